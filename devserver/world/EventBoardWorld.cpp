@@ -114,15 +114,19 @@ void monopolyWalk(json& b, int steps, msg::DseMillionaire& r) {
 
 msg::DseLuckyRobbery robberyInfo(json& s) {
     msg::DseLuckyRobbery r;
-    for (const auto& [key, t] : s["types"].items()) {
+    // Read through a const view: a field the state lacks is read as 0, not written as null.
+    const json& types = s["types"];
+    for (const auto& [key, t] : types.items()) {
+        auto field = [&t = t](const char* k) { return static_cast<int>(t.contains(k) ? world::jsonInt(t[k]) : 0); };
         auto* d = r.add_typedata();
         d->set_index(std::stoi(key));
-        d->set_luckyvalue(static_cast<int>(world::jsonInt(t["luckyvalue"])));
-        d->set_totaltimes(static_cast<int>(world::jsonInt(t["totaltimes"])));
-        d->set_freetimes1(static_cast<int>(world::jsonInt(t["freetimes1"])));
-        d->set_freetimes5(static_cast<int>(world::jsonInt(t["freetimes5"])));
-        d->set_prewrewardid(static_cast<int>(world::jsonInt(t["prewrewardid"])));
-        for (const auto& x : t["extrarewards"]) d->add_extrarewards(static_cast<int>(world::jsonInt(x)));
+        d->set_luckyvalue(field("luckyvalue"));
+        d->set_totaltimes(field("totaltimes"));
+        d->set_freetimes1(field("freetimes1"));
+        d->set_freetimes5(field("freetimes5"));
+        d->set_prewrewardid(field("prewrewardid"));
+        if (t.contains("extrarewards"))
+            for (const auto& x : t["extrarewards"]) d->add_extrarewards(static_cast<int>(world::jsonInt(x)));
     }
     r.set_ticketnum(static_cast<int>(world::jsonInt(s["ticketnum"])));
     r.set_totalcash(static_cast<int>(world::jsonInt(s["totalcash"])));

@@ -11,10 +11,12 @@
 // paid attack costs 50 gems (a ten-shot 450) and every attack scores 10 per
 // shot and drops a small gold pack per shot; any score reward can be claimed once.
 // The anniversary review: one free low challenge, books at 20 gems; a fight
-// spends a book, wins the stage's event item and plays the recorded battle
-// (a sweep sends its result instead); a combine spends one of each item of
-// edition one.
+// spends a book, wins the stage's event item and plays the recorded battle;
+// a sweep of n battles is only for a stage already won, spends n books and
+// sends the n battles' results at once; a combine spends one of each item
+// of edition one.
 
+#include <algorithm>
 #include <string>
 
 #include <google/protobuf/text_format.h>
@@ -38,6 +40,8 @@ constexpr int kCardPrizeItem = 1001;
 constexpr long long kCardRefitTurnGems = 10;
 constexpr long long kCardRefitRestartGems = 100;
 constexpr long long kCardLuckyRestartGems = 50;
+// The review's refusal of a sweep of a stage not won yet.
+constexpr int kCardReviewNotWon = 6;
 constexpr long long kCardAttackGems = 50;
 constexpr long long kCardTenShotGems = 450;
 constexpr long long kCardBookGems = 20;
@@ -274,20 +278,26 @@ void cardStormRule(const Request& q, Exchange& ex, const char* name, bool thunde
 // ---- the anniversary review ----
 
 // A fight is the recorded battle of the review's battle type, won; a sweep
-// gives its result at once instead.
+// of n gives the n battles' results at once instead.
 void cardReviewBattle(const msg::DceAnniversaryReview& q, Exchange& ex) {
     msg::DseBattleStart start;
     google::protobuf::TextFormat::ParseFromString(kRecordedBattleStart, &start);
     start.set_type(45);
     start.mutable_atktac()->set_uid(ex.uid());
-    if (q.sweep() != 0) {
+    if (q.sweep() > 0) {
         msg::DseBattleStartBySweep sweep;
-        *sweep.add_battlelist() = start;
+        for (int i = 0; i < q.sweep(); ++i) *sweep.add_battlelist() = start;
         ex.reply(sweep);
         return;
     }
     ex.reply(start);
     ex.reply("DseBattleInfo", kRecordedBattleInfo);
+}
+
+bool cardReviewWon(const json& wins, int stage) {
+    for (const auto& w : wins)
+        if (jsonInt(w) == stage) return true;
+    return false;
 }
 
 void cardReviewRule(const msg::DceAnniversaryReview& q, Exchange& ex) {
@@ -302,24 +312,30 @@ void cardReviewRule(const msg::DceAnniversaryReview& q, Exchange& ex) {
     int result = 0;
     switch (q.opt()) {
         case 2: {
-            if (stage == 0) {
+            if (stage == 0 || q.sweep() < 0) {
                 result = 5;
+                break;
+            }
+            // A sweep is for a stage won before; a fight is one battle.
+            const int battles = q.sweep() > 0 ? q.sweep() : 1;
+            if (q.sweep() > 0 && !cardReviewWon(e["wins"], stage)) {
+                result = kCardReviewNotWon;
                 break;
             }
             auto& books = e["books"];
             const char* bought = kBooks[stage - 1];
-            if (stage == 1 && jsonInt(books["free_low_challenge"]) > 0)
-                books["free_low_challenge"] = jsonInt(books["free_low_challenge"]) - 1;
-            else if (jsonInt(books[bought]) > 0)
-                books[bought] = jsonInt(books[bought]) - 1;
-            else {
+            const long long free = stage == 1 ? jsonInt(books["free_low_challenge"]) : 0;
+            if (free + jsonInt(books[bought]) < battles) {
                 result = 3;
                 break;
             }
-            // Edition one's event items: 17, 18, 19 for the three stages.
+            const long long fromFree = std::min<long long>(free, battles);
+            if (stage == 1) books["free_low_challenge"] = free - fromFree;
+            books[bought] = jsonInt(books[bought]) - (battles - fromFree);
+            // Edition one's event items: 17, 18, 19 for the three stages, one a battle.
             const std::string item = std::to_string(16 + stage);
-            e["items"][item] = jsonInt(e["items"].value(item, json(0))) + 1;
-            e["wins"].push_back(stage);
+            e["items"][item] = jsonInt(e["items"].value(item, json(0))) + battles;
+            if (!cardReviewWon(e["wins"], stage)) e["wins"].push_back(stage);
             break;
         }
         case 3: {

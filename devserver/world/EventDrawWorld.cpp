@@ -32,6 +32,8 @@ namespace {
 using nlohmann::json;
 
 constexpr int kDrawGoddess = 16, kDrawGhost = 11, kDrawLimited = 13, kDrawGold = 39, kDrawGoldSecond = 49;
+// A week after the standard world's server opening (1690000000).
+constexpr long long kDrawWeekAfterOpening = 1690000000 + 7 * 86400;
 constexpr int kDrawCaptain = 84, kDrawShip = 83;
 // The goddess's free and paid token items, the gold leader's order item.
 constexpr int kDrawFreeToken = 2101, kDrawPaidToken = 2102, kDrawOrder = 2103;
@@ -528,8 +530,12 @@ void addEventDrawWorld(nlohmann::json& world) {
     // The gold leader's order item (1) and order prices (7, 8).
     const std::string gold = std::to_string(kDrawOrder) + "|0|0|0|0|0|" + std::to_string(kDrawOrderOne) + "|" +
                              std::to_string(kDrawOrderTen);
+    // The gold leader's entries open only for a switch that started two (39)
+    // and six (49) days after the server's opening day: a week after it.
     addEventSwitch(world, kDrawGold, gold);
+    world["state"]["switches"]["rows"].back()["start"] = kDrawWeekAfterOpening;
     addEventSwitch(world, kDrawGoldSecond, gold);
+    world["state"]["switches"]["rows"].back()["start"] = kDrawWeekAfterOpening;
     addEventSwitch(world, kDrawShip);
     addEventSwitch(world, kDrawCaptain);
 }

@@ -342,7 +342,9 @@ void addEventGiftWorld(nlohmann::json& world) {
     addEventSwitch(world, 31);
     addEventSwitch(world, 20);
     addEventSwitch(world, 14);
+    // The login cards run only for a switch that started after the player's server opened.
     addEventSwitch(world, 26);
+    world["state"]["switches"]["rows"].back()["start"] = 1690000000 + 86400;
     addEventSwitch(world, 75, "999999|0|0");
     addEventSwitch(world, 108);
     // The shopping festival's notice: a festival that started on 5 March 2026 at 8:00 (UTC).
@@ -351,6 +353,12 @@ void addEventGiftWorld(nlohmann::json& world) {
     // The anniversary double-reward notice: its dates and offers, and a red dot until it is opened that day.
     addEventSwitch(world, 94);
     world["state"]["switches"]["rows"].back()["start"] = 1797724800;  // 20 December 2026
+    // The anniversary gift (its first form, a small gold pack), the arena
+    // double in its anniversary form and the campaign's reward double of
+    // coins and experience (title 3).
+    addEventSwitch(world, 101, "1|1001");
+    addEventSwitch(world, 90, "1");
+    addEventSwitch(world, 40, "0|0|0|0|0|1|1|0|0|0|3");
     // The festival events: Valentine's Day, seize the beach, hero paean, the
     // trade fleet and the dragon-boat race.
     for (int id : {30, 68, 71, 88, 123}) addEventSwitch(world, id);

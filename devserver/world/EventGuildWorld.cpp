@@ -9,7 +9,8 @@
 // aid of kind 0, 1, 2 scores 1, 10, 50; every full 20 points is one claim),
 // the lantern team and claimed awards (award n needs a score of n x 100),
 // today's guild donation and its reward, and the world cup's four matches
-// and cheers. The captain exchange is the gear part's.
+// and cheers; the captain exchange's captains on offer, the ones exchanged,
+// its free refreshes and its discount.
 
 #include <algorithm>
 #include <string>
@@ -17,6 +18,7 @@
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "festival.pb.h"
+#include "fleet.pb.h"
 #include "lottery.pb.h"
 #include "social.pb.h"
 
@@ -92,6 +94,54 @@ void onShineTimes(const msg::DceShineTimesAction& q, Exchange& ex) {
         e->set_score(ranks[i].score);
         if (ranks[i].uid == ex.uid()) r.set_rank(static_cast<int>(i + 1));
     }
+    ex.reply(r);
+}
+
+// ---- captain exchange
+
+constexpr int kCaptainOffered = 3;  // captains on offer at a time
+
+// Info (3) shows what is on offer; a refresh (5) offers the next three
+// captains, spending a free refresh while one is left; a hand-in of pieces (6)
+// needs some pieces (or all of them) and earns a discount; an exchange (4) or
+// any other mode takes a captain on offer (`leftid`) into the exchanged ones.
+void onCaptainExchange(const msg::DceCaptainExchange& q, Exchange& ex) {
+    auto& s = guildEvent(ex, "captainExchange");
+    msg::DseCaptainExchange r;
+    r.set_mode(q.mode());
+    r.set_res(0);
+    auto& offer = s["offer"];
+    if (!offer.is_array()) offer = json::array();
+    switch (q.mode()) {
+        case 3: break;
+        case 5: {
+            const long long last = offer.empty() ? 100 : jsonInt(offer.back());
+            offer = json::array();
+            for (int i = 1; i <= kCaptainOffered; ++i) offer.push_back(last + i);
+            if (jsonInt(s.value("free_reset", json(0))) > 0) s["free_reset"] = jsonInt(s["free_reset"]) - 1;
+            break;
+        }
+        case 6:
+            if (!q.piece_all() && q.piece_list_size() == 0) r.set_res(1);
+            else s["discount"] = jsonInt(s.value("discount", json(0))) + 1;
+            break;
+        default: {
+            const auto at = std::ranges::find(offer, json(q.leftid()));
+            if (q.leftid() == 0 || at == offer.end()) {
+                r.set_res(1);
+                break;
+            }
+            offer.erase(at);
+            s["exchanged"].push_back(q.leftid());
+            r.set_rightid(q.leftid());
+            break;
+        }
+    }
+    for (const auto& id : offer) r.add_cap_list(static_cast<int>(jsonInt(id)));
+    if (s["exchanged"].is_array())
+        for (const auto& id : s["exchanged"]) r.add_ehg_cap_list(static_cast<int>(jsonInt(id)));
+    r.set_free_reset(static_cast<int>(jsonInt(s.value("free_reset", json(0)))));
+    r.set_discount_count(static_cast<int>(jsonInt(s.value("discount", json(0)))));
     ex.reply(r);
 }
 
@@ -345,6 +395,8 @@ void world::addEventGuildWorld(nlohmann::json& world) {
     addEventSwitch(world, 126);
     auto& e = world["state"]["events"];
     e["flowers"] = {{"freetimes", 3}, {"score", 0}, {"seniorcaptain", 2}};
+    e["captainExchange"] = {{"offer", json::array({101, 102, 103})}, {"exchanged", json::array()},
+                            {"free_reset", 1}, {"discount", 0}};
     e["guildPack"] = {{"buy", json::array({1, 2, 3})}, {"claimed", json::array({1})}};
     e["limitChallenge"] = {
         {"days",
@@ -363,6 +415,7 @@ void world::addEventGuildWorld(nlohmann::json& world) {
 
 void world::addEventGuildRules(Rules& rules) {
     rules.on<msg::DceShineTimesAction>(onShineTimes);
+    rules.on<msg::DceCaptainExchange>(onCaptainExchange);
     rules.on<msg::DceGuildPackOp>(onGuildPack);
     rules.on<msg::DceLimitChallenge>(onLimitChallenge);
     rules.on<msg::DceAirPlaneFly>(onAirPlaneFly);

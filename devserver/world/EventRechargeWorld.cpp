@@ -177,7 +177,10 @@ void world::addEventRechargeWorld(nlohmann::json& world) {
     addEventSwitch(world, 27);
     // Threshold 100, reward gift 1, listed from the server's first day.
     addEventSwitch(world, 61, "100|1|0");
+    // The rebate opens only for a switch that started six days after the
+    // server's opening day: a week after the standard world's opening.
     addEventSwitch(world, 48);
+    world["state"]["switches"]["rows"].back()["start"] = 1690000000 + 7 * 86400;
     addEventSwitch(world, 124);
     // The ticket item 1001, at most 50 tickets a day.
     addEventSwitch(world, 125, "0|1001|0|50");

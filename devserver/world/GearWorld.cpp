@@ -72,7 +72,6 @@ void addCaptains(nlohmann::json& w) {
     set(w, "DceCaptainPieceSale",
         {reply("DseCaptainPieceList", "captainpiecelist { id: 2104 count: 3 }"), reply("DseCaptainPieceSale", "res: 0")});
     set(w, "DceUseSuperCaptainGift", {reply("DseUseSuperCaptainGift", "sucess: true changepice: false")});
-    set(w, "DceCaptainExchange", {reply("DseCaptainExchange", "res: 0 mode: 3 free_reset: 1 cap_list: [101, 102, 103]")});
 }
 
 // Science levels, talents, the medal ladder and the tactic training.

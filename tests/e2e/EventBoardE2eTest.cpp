@@ -6,7 +6,10 @@
 // entry opens its screen with the march state; a march moves it on by the
 // world's next roll, and its draw goes out as the shop's march draw. A
 // Riraru stage's fight plays its battle and the battle's exit reopens the
-// stages with the win counted.
+// stages with the win counted. The lucky robbery's draw counts on its page,
+// and its box screen claims the box the draws reached; a box short of draws
+// is refused with its text. A won Riraru stage without a buff takes the buff
+// chosen in its choice window.
 // Nothing waits
 // afterwards: no loading frame, no touch lock.
 
@@ -26,6 +29,9 @@
 #include "app/events/ActivityMonopolySystem.h"
 #include "app/events/MarchGachaSystem.h"
 #include "app/events/ActivityRiraruSystem.h"
+#include "app/events/ActivityLuckyRobberySystem.h"
+#include "app/campaign/screens/BagChestOpenPanel.h"
+#include "app/base/ScreenRows.h"
 #include "app/battle/BattleSystem.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/kit/LayoutRowList.h"
@@ -41,6 +47,7 @@ namespace {
 using test::press;
 
 struct BoardRun : test::DevRun {
+    using test::DevRun::DevRun;
     bool atHome() {
         return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
@@ -167,5 +174,80 @@ TEST(EventBoardE2e, ARiraruFightPlaysItsBattleAndTheExitReopensTheStages) {
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->serverData.winnum, 1) << "the fresh info after the battle";
     EXPECT_EQ(stage->serverData.state, 1) << "its reward can be claimed";
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(EventBoardE2e, TheLuckyRobberysBoxScreenClaimsTheBoxItsDrawsReached) {
+    BoardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.openEntry(ActivityLuckyRobberySystem::kSwitch, [] { return ActivityLuckyRobberyPanel::isOpen(); }))
+        << w.status();
+    auto& r = ActivityLuckyRobberySystem::instance();
+    ASSERT_TRUE(r.luckyParams);
+    EXPECT_EQ(r.params.ticketnum, 10) << "the world's tickets";
+    auto panel = ActivityLuckyRobberyPanel::panel();
+    ASSERT_TRUE(panel);
+
+    // One draw on the lucky page: a ticket goes, the page counts the draw and its prize is shown.
+    w.advance(0.1);
+    ASSERT_TRUE(press(test::at(*panel, "btn_one")));
+    ASSERT_TRUE(w.runUntil([&r] { return r.luckyParams && r.luckyParams->totaltimes == 1; }, 10)) << w.status();
+    EXPECT_EQ(r.params.ticketnum, 9);
+    ASSERT_TRUE(w.runUntil([] { return BagChestOpenPanel::isOpen(); }, 10)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(press(BagChestOpenPanel::panel()->layout->findPath("btn_buy/btn_red").get()));
+    ASSERT_TRUE(w.runUntil([] { return !BagChestOpenPanel::isOpen() && test::settled(); }, 10));
+
+    w.advance(0.1);
+    ASSERT_TRUE(press(test::at(*panel, "btn_box")));
+    ASSERT_TRUE(w.runUntil([] { return ActivityLuckyRobberyBoxPanel::isOpen(); }, 10)) << w.status();
+    auto box = ActivityLuckyRobberyBoxPanel::panel();
+    w.advance(0.1);
+    using Box = ActivityLuckyRobberyBoxPanel::Box;
+    EXPECT_EQ(box->boxState(1), Box::Ready) << "one draw reaches the first box";
+    EXPECT_EQ(box->boxState(2), Box::Short);
+
+    const std::string got = Config_LocaleText::instance().lang("ui_world_battle_get_suc");
+    ASSERT_TRUE(press(screen::rowNode(box->list(), 1, "btn_get")));
+    ASSERT_TRUE(w.runUntil([&r] { return r.ifGetBoxIndex(1, 1); }, 10)) << w.status();
+    EXPECT_TRUE(test::toasted(got));
+    EXPECT_EQ(box->boxState(1), Box::Claimed);
+    const auto s = run.state();
+    ASSERT_TRUE(s.contains("events"));
+    EXPECT_EQ(s["events"]["robbery"]["types"]["1"]["extrarewards"], nlohmann::json::array({1}));
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+
+    // The second box needs five draws: the server refuses it and it stays open.
+    w.advance(0.1);
+    ASSERT_TRUE(press(screen::rowNode(box->list(), 2, "btn_get")));
+    const std::string refused = Config_LocaleText::instance().lang("panel_activity_lucky_robbery_res_4");
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10)) << w.status();
+    EXPECT_EQ(box->boxState(2), Box::Short);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(EventBoardE2e, AWonRiraruStageTakesTheBuffChosenInItsWindow) {
+    BoardRun run([](nlohmann::json& s) {
+        s["events"]["riraru"]["stages"]["101"] = {{"winnum", 1}, {"boxaccepted", 0}, {"buffchose", 0}};
+    });
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.openEntry(ActivityRiraruSystem::kSwitch, [] { return ActivityRiraruPanel::isOpen(); })) << w.status();
+    auto& r = ActivityRiraruSystem::instance();
+    ASSERT_EQ(r.GetIfChosenBuff(), 101);
+    auto panel = ActivityRiraruPanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(press(test::at(*panel, "btn_buff")));
+    ASSERT_TRUE(w.runUntil([] { return ActivityRiraruChooseBuffPanel::isOpen(); }, 5)) << w.status();
+    auto choice = ActivityRiraruChooseBuffPanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(press(test::at(*choice, "btn_buff1")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityRiraruChooseBuffPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_EQ(r.stage(101)->serverData.buff, 1);
+    const auto s = run.state();
+    ASSERT_TRUE(s.contains("events"));
+    EXPECT_EQ(s["events"]["riraru"]["stages"]["101"]["buffchose"], 1);
+    EXPECT_FALSE(test::at(*panel, "btn_buff")->isVisible()) << "no won stage is left without a buff";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

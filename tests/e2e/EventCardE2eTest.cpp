@@ -4,9 +4,9 @@
 // cards, a tap on a card turns it and shows the world's first prize there,
 // and a ticket is spent; a turn the server refuses shows its text. The
 // coastal storm's entry opens its screen, whose first attack is paid by a
-// free fire and shows its drop; the anniversary review's sweep shows what
-// the swept battle gave. Nothing waits afterwards: no loading frame,
-// no touch lock.
+// free fire and shows its drop; the anniversary review's sweep dialog sweeps
+// a stage won before and shows what each swept battle gave, and refuses a
+// stage not won. Nothing waits afterwards: no loading frame, no touch lock.
 
 #include <algorithm>
 
@@ -37,6 +37,7 @@ using namespace kh;
 namespace {
 
 struct CardRun : test::DevRun {
+    using test::DevRun::DevRun;
     bool atHome() {
         return world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
@@ -148,7 +149,13 @@ TEST(EventCardE2e, TheCoastalStormAttacksWithAFreeFireAndShowsWhatItGave) {
 }
 
 TEST(EventCardE2e, TheAnniversaryReviewSweepsAStageAndShowsWhatItGave) {
-    CardRun run;
+    // The first stage was won before; its free challenge and one bought book are left.
+    CardRun run([](nlohmann::json& state) {
+        state["events"]["anniversaryReview"] = {
+            {"books", {{"free_low_challenge", 1}, {"low_buyed_no", 1}, {"mid_buyed_no", 0}, {"high_buyed_no", 0}}},
+            {"items", nlohmann::json::object()},
+            {"wins", {1}}};
+    });
     auto& w = run.world;
     ASSERT_TRUE(run.atHome()) << w.status();
     ASSERT_TRUE(run.tapEntry(96)) << w.status();
@@ -158,14 +165,37 @@ TEST(EventCardE2e, TheAnniversaryReviewSweepsAStageAndShowsWhatItGave) {
     ASSERT_TRUE(review.pkgData.has());
     EXPECT_EQ(review.pkgData->act_info().challenge_books().free_low_challenge(), 1);
 
-    // The first stage's sweep spends the free challenge and shows the battle's drops.
+    // The first stage's sweep dialog: two fights spend the free challenge and the book.
     auto screen = ActivitySZNHGPanel::panel();
     w.advance(0.1);
     ASSERT_TRUE(test::press(screen->button("stage_1/btn_sweep")));
+    ASSERT_TRUE(w.runUntil([] { return ActivitySZNHGSweepPanel::isOpen(); }, 5)) << w.status();
+    auto dialog = ActivitySZNHGSweepPanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(dialog->button("count/add/btn")));
+    EXPECT_EQ(dialog->count, 2);
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(dialog->button("btn_sweep/btn")));
     ASSERT_TRUE(w.runUntil([] { return ActivitySZNHGSweepResultPanel::isOpen(); }, 10)) << w.status();
-    EXPECT_EQ(ActivitySZNHGSweepResultPanel::panel()->lines.size(), 1u);
-    EXPECT_EQ(review.getCountByID(17), 1) << "the stage's event item";
+    EXPECT_FALSE(ActivitySZNHGSweepPanel::isOpen()) << "the result replaces the dialog";
+    EXPECT_EQ(ActivitySZNHGSweepResultPanel::panel()->lines.size(), 2u);
+    EXPECT_EQ(review.getCountByID(17), 2) << "the stage's event item, one a battle";
     EXPECT_EQ(review.pkgData->act_info().challenge_books().free_low_challenge(), 0);
+    EXPECT_EQ(review.booksOf(1), 0);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+
+    // The second stage was never won: its dialog says so and sends nothing.
+    auto result = ActivitySZNHGSweepResultPanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*result, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivitySZNHGSweepResultPanel::isOpen(); }, 5)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(screen->button("stage_2/btn_sweep")));
+    ASSERT_TRUE(w.runUntil([] { return ActivitySZNHGSweepPanel::isOpen(); }, 5)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(ActivitySZNHGSweepPanel::panel()->button("btn_sweep/btn")));
+    const std::string notWon = Config_LocaleText::instance().lang("panel_ActivitySZNHG_sweep_not_won");
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(notWon); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
 
@@ -186,6 +216,10 @@ TEST(EventCardE2e, AnAnniversaryFightPlaysItsBattleAndTheEventOpensAgainAfter) {
                            20))
         << w.status();
     EXPECT_FALSE(ActivitySZNHGPanel::isOpen()) << "the battle closes the event screen";
+    const auto enemy = BattleSystem::instance().getRightTeam();
+    ASSERT_TRUE(enemy);
+    EXPECT_EQ(enemy->name, Config_LocaleText::instance().lang("panel_ActivitySZNHG_enemy_name_1"))
+        << "the first edition's first fleet";
     BattleSystem::instance().setBattleSpeed(3);
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
     auto result = BattleOverPanel::panel();

@@ -2,7 +2,9 @@
 // headless: from the home port the activity bar's entry opens the event;
 // the discount shop buys an offer, shows what it gave and marks the offer
 // bought; the alloy furnace takes a pour, paid with gems while the bag
-// holds no metal, and shows its new progress. Nothing waits afterwards: no loading frame, no touch lock.
+// holds no metal, and shows its new progress; the plane goods claim the day's
+// login reward and the black market exchanges an offer, each shown in its
+// reward window. Nothing waits afterwards: no loading frame, no touch lock.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,10 @@
 #include "app/base/SceneSystem.h"
 #include "app/events/ActivityAlloySmeltSystem.h"
 #include "app/events/ActivityLimitDiscountShopSystem.h"
+#include "app/events/ActivityCSYXSystem.h"
+#include "app/events/ActivityGlobalBlackMarketSystem.h"
+#include "app/campaign/screens/BagChestOpenPanel.h"
+#include "app/base/ScreenRows.h"
 #include "app/events/screens/AlloySmeltScreens.h"
 #include "app/events/screens/ShopEventScreens.h"
 #include "app/home/BaseUI.h"
@@ -104,5 +110,46 @@ TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
     w.advance(0.1);
     ASSERT_TRUE(test::press(test::at(*detail, "top")));
     ASSERT_TRUE(w.runUntil([] { return !ActivityAlloySmeltDetailPanel::isOpen(); }, 5));
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(EventShopE2e, ThePlaneGoodsClaimTheFirstLoginDay) {
+    ShopRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.tapEntry(ActivityCSYXSystem::kSwitch)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityCSYXPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    auto& c = ActivityCSYXSystem::instance();
+    ASSERT_TRUE(c.loginList && c.loginList->count(1));
+    EXPECT_EQ(c.loginList->at(1).state, ActivityCSYXSystem::Claimable) << "the world's second login day";
+    auto panel = ActivityCSYXPanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(screen::rowNode(panel->loginList(), 1, "btn/btn")));
+    ASSERT_TRUE(w.runUntil([&c] { return c.loginList->at(1).state == ActivityCSYXSystem::Claimed; }, 10)) << w.status();
+    const auto s = run.state();
+    ASSERT_TRUE(s.contains("events"));
+    EXPECT_EQ(s["events"]["planegoods"]["claimeddays"], nlohmann::json::array({1}));
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+TEST(EventShopE2e, TheBlackMarketExchangesAnOfferAndShowsWhatItGave) {
+    ShopRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.tapEntry(ActivityGlobalBlackMarketSystem::kSwitch)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityGlobalBlackMarketPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    auto& m = ActivityGlobalBlackMarketSystem::instance();
+    ASSERT_FALSE(m.offers.empty());
+    ASSERT_FALSE(m.exchanged[0]);
+    auto market = ActivityGlobalBlackMarketPanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*market, "goods_1/btn_buy/btn_red")));
+    ASSERT_TRUE(w.runUntil([&m] { return m.exchanged[0]; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return BagChestOpenPanel::isOpen(); }, 10)) << "what the exchange gave";
+    const auto s = run.state();
+    ASSERT_TRUE(s.contains("bag"));
+    EXPECT_EQ(s["bag"]["blackmarket"]["bought"], nlohmann::json::array({m.offers[0]}));
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

@@ -1,6 +1,6 @@
 -- panel_activity_monopoly: the dice board (ActivityMonopolyPanel): the countdown, score and place, laps, dice left, the last roll and its rewards, the 30 cells round the board (cell_1 is position 0), the top ten (rows item_activity_monopoly, 333 x 37, in list_rank), the roll button and the pending reward's three choices.
 -- Atlas: ui_common.
--- names: background txt_title btn_close txt_time txt_score txt_circle txt_dice txt_steps txt_gifts cell_1 cell_2 cell_3 cell_4 cell_5 cell_6 cell_7 cell_8 cell_9 cell_10 cell_11 cell_12 cell_13 cell_14 cell_15 cell_16 cell_17 cell_18 cell_19 cell_20 cell_21 cell_22 cell_23 cell_24 cell_25 cell_26 cell_27 cell_28 cell_29 cell_30 list_rank btn_roll txt_roll btn_take txt_take btn_double1 txt_double1 btn_double2 txt_double2
+-- names: background txt_title btn_close txt_time txt_score txt_circle txt_dice txt_steps txt_gifts cell_1 cell_2 cell_3 cell_4 cell_5 cell_6 cell_7 cell_8 cell_9 cell_10 cell_11 cell_12 cell_13 cell_14 cell_15 cell_16 cell_17 cell_18 cell_19 cell_20 cell_21 cell_22 cell_23 cell_24 cell_25 cell_26 cell_27 cell_28 cell_29 cell_30 list_rank btn_roll txt_roll btn_take txt_take btn_double1 txt_double1 btn_double2 txt_double2 btn_desc txt_desc
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -42,6 +42,8 @@ local layout = {
     { name = "cell_28", type = "label", text = "", size = 18, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -294, y = 20, width = 48, height = 36 },
     { name = "cell_29", type = "label", text = "", size = 18, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -294, y = 80, width = 48, height = 36 },
     { name = "cell_30", type = "label", text = "", size = 18, align = "center", color = 0xFFE9A5FF, shadow = 1, x = -294, y = 140, width = 48, height = 36 },
+    { name = "btn_desc", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 460, y = -250 },
+    { name = "txt_desc", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 390, y = -250, width = 140, height = 40 },
     { name = "list_rank", type = "list", x = 390, y = 30, width = 330, height = 380 },
     { name = "btn_roll", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 60, y = -250 },
     { name = "txt_roll", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -10, y = -250, width = 140, height = 40 },

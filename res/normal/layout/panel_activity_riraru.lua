@@ -1,6 +1,6 @@
 -- panel_activity_riraru: the Riraru chapter stages (ActivityRiraruPanel): the countdown, the chapter shown with its previous and next buttons, score and place, the buff totals, the chapter's stages (rows item_activity_riraru_stage, 620 x 64, in huadong), the ranking button and the buff choice of a won stage.
 -- Atlas: ui_common.
--- names: background txt_title btn_close txt_time txt_chapter txt_score txt_buff btn_prev btn_next txt_prev txt_next huadong btn_rank txt_rank_btn btn_buff1 txt_buff1 btn_buff2 txt_buff2
+-- names: background txt_title btn_close txt_time txt_chapter txt_score txt_buff btn_prev btn_next txt_prev txt_next huadong btn_rank txt_rank_btn btn_buff txt_buff_choose
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -15,10 +15,8 @@ local layout = {
     { name = "huadong", type = "list", x = 0, y = -40, width = 640, height = 330 },
     { name = "btn_rank", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 420, y = -250 },
     { name = "txt_rank_btn", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 350, y = -250, width = 140, height = 40 },
-    { name = "btn_buff1", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = -420, y = -190 },
-    { name = "txt_buff1", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -490, y = -190, width = 140, height = 40 },
-    { name = "btn_buff2", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = -420, y = -250 },
-    { name = "txt_buff2", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -490, y = -250, width = 140, height = 40 },
+    { name = "btn_buff", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = -420, y = -250 },
+    { name = "txt_buff_choose", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -490, y = -250, width = 140, height = 40 },
     { name = "txt_prev", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -330, y = 200, width = 140, height = 40 },
     { name = "txt_next", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 190, y = 200, width = 140, height = 40 },
   },

@@ -30,6 +30,9 @@ void addActivityRewardModules(ModuleSet& set) {
     a.ActivityRewardScreens.showGift.bind([](int activityId, int giftId, int count) {
         ActivityShowPanel::open(activityId, giftId, count);
     });
+    a.ActivityRewardScreens.showList.bind([](int activityId, const std::vector<std::array<int, 3>>& rewards) {
+        ActivityShowPanel::openList(activityId, rewards);
+    });
     a.ActivityRewardScreens.loginGiftCreate.bind([](const std::vector<int>&) { LoginBigGiftPanel::open(); });
     a.ActivityRewardScreens.loginGiftUpdate.bind([](const std::vector<int>&) { LoginBigGiftPanel::update(); });
 

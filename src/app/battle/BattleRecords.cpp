@@ -18,6 +18,7 @@
 #include "app/base/SceneKit.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Contests.h"
+#include "app/ports/Events.h"
 #include "app/ports/Home.h"
 #include "app/ports/Pve.h"
 #include "app/ports/Services.h"
@@ -150,10 +151,16 @@ SideRule sideRule(const msg::TacticInfo& t, std::optional<bool> flag) {
                 return row ? row->npcname : t.name();
             });
         case B::BATTLE_TYPE_OCEAN_CRUISE:
-        case B::BATTLE_TYPE_ANNIVERSARY_REVIEW:
-            // The names of these modes' stages come from their controllers'
-            // state; the report's name stands in until they are built.
+            // The names of this mode's stages come from its controller's
+            // state; the report's name stands in until it is built.
             return ruleO(npc, report);
+        case B::BATTLE_TYPE_ANNIVERSARY_REVIEW:
+            // The edition's enemy fleet that the event screen chose; the
+            // report's name for an edition without enemy names.
+            return ruleO(npc, [&] {
+                const auto name = ports::Events::exists() ? ports::events().ActivitySZNHGSystem.enemyName() : "";
+                return name.empty() ? t.name() : name;
+            });
         case B::BATTLE_TYPE_RIRARU:
             return ruleO(npc, [] { return std::string("npcName"); });
         case B::BATTLE_TYPE_GLOBALARENA:

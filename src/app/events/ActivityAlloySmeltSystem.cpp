@@ -213,7 +213,7 @@ void ActivityAlloySmeltSystem::DealData(const msg::DseAlloySmeltOpt& pkg) {
                     break;
                 }
             ActivityAlloySmeltRewardPanel::addItemToListForShipYard(false);
-            shopkit::showRewards(pkg.drop_list());
+            shopkit::showRewards(pkg.drop_list(), kRewardSource);
             recordTasks(pkg);
             ActivityAlloySmeltRewardPanel::refreshRedPot();
             ActivityAlloySmeltPanel::refreshPanel();

@@ -25,6 +25,7 @@ public:
     static constexpr int kLastCode = 10;
     static constexpr int kFurnaces = 4;
     static constexpr int kLastPhase = 5;
+    static constexpr int kRewardSource = 26;  // the reward windows' source number of this event
     enum Cmd { Info = 1, AddMetal = 2, SmeltOut = 3, TaskInfo = 4, GetReward = 5 };
     enum TaskState { Claimable = 1, InProgress = 2, Claimed = 3 };
 

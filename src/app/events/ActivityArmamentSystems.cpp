@@ -3,6 +3,7 @@
 // is open.
 
 #include <algorithm>
+#include <array>
 
 #include "app/base/CanUseSystem.h"
 #include "app/base/replies/ReplyConventions.h"
@@ -16,6 +17,14 @@
 namespace kh {
 
 namespace {
+
+// The prizes of a claim or an exchange in the reward display, under the event's switch id.
+void armamentShowPrizes(const msg::DropList& drops, int switchId) {
+    if (!ports::Activities::exists()) return;
+    std::vector<std::array<int, 3>> rewards;
+    for (const auto& d : drops.droplist()) rewards.push_back({d.type(), d.id(), d.count()});
+    ports::activities().ActivityRewardScreens.showList(switchId, rewards);
+}
 
 void armamentRefreshWelfare() {
     if (ports::Activities::exists() && ports::activities().ActivityPanel.isopen()) ports::activities().ActivityPanel.update();
@@ -47,7 +56,7 @@ void ActivityMRCZSystem::SetPkgData(const msg::DseArmamentDailyRecharge& pkg) {
     std::stable_sort(listed.begin(), listed.end(), [&rank](const Task& a, const Task& b) { return rank(a.status) < rank(b.status); });
     tasks = std::move(listed);
     armamentRefreshWelfare();
-    if (pkg.op_type() == 1) rechargekit::showRewards(pkg.taskprizes(), kId);
+    if (pkg.op_type() == 1) armamentShowPrizes(pkg.taskprizes(), kId);
 }
 
 bool ActivityJXDHSystem::isEnabled() { return rechargekit::enabled(kId); }
@@ -83,7 +92,7 @@ void ActivityJXDHSystem::SetPkgData(const msg::DseArmamentExchange& pkg) {
     exchange_list = std::move(goods);
     if (pkg.op_type() == 0) todayGot = pkg.got_armament_ticket();
     armamentRefreshWelfare();
-    if (pkg.op_type() == 1) rechargekit::showRewards(pkg.exchangeprizes(), kId);
+    if (pkg.op_type() == 1) armamentShowPrizes(pkg.exchangeprizes(), kId);
 }
 
 }  // namespace kh

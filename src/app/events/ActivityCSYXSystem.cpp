@@ -144,7 +144,7 @@ void ActivityCSYXSystem::DealOpt(const msg::DsePlaneMilitaryGoodsAction& pkg) {
             reply::toast("panel_mail_txt_wind_1");
             msg::DropList list;
             *list.add_droplist() = shopkit::drop(kCsyxItemType, kRechargeGift, canGetGift.value_or(0));
-            shopkit::showRewards(list);
+            shopkit::showRewards(list, kRewardSource);
             rechargegiftnum = rechargegiftnum.value_or(0) + canGetGift.value_or(0);
             ActivityCSYXPanel::refreshPanel();
             break;
@@ -154,7 +154,7 @@ void ActivityCSYXSystem::DealOpt(const msg::DsePlaneMilitaryGoodsAction& pkg) {
             if (loginList) {
                 auto it = loginList->find(pkg.id());
                 if (it != loginList->end()) {
-                    shopkit::showRewards(csyxDrops(it->second.itemList));
+                    shopkit::showRewards(csyxDrops(it->second.itemList), kRewardSource);
                     it->second.state = Claimed;
                 }
             }
@@ -167,7 +167,7 @@ void ActivityCSYXSystem::DealOpt(const msg::DsePlaneMilitaryGoodsAction& pkg) {
             if (giftList) {
                 auto it = giftList->find(pkg.id());
                 if (it != giftList->end()) {
-                    shopkit::showRewards(csyxDrops(it->second.itemList));
+                    shopkit::showRewards(csyxDrops(it->second.itemList), kRewardSource);
                     it->second.count = pkg.count();
                 }
             }
@@ -180,7 +180,7 @@ void ActivityCSYXSystem::DealOpt(const msg::DsePlaneMilitaryGoodsAction& pkg) {
             if (cardList) {
                 auto it = cardList->find(pkg.id());
                 if (it != cardList->end()) {
-                    shopkit::showRewards(csyxDrops({it->second.goods}, pkg.times()));
+                    shopkit::showRewards(csyxDrops({it->second.goods}, pkg.times()), kRewardSource);
                     it->second.count = it->second.countlimit - pkg.count();
                 }
             }

@@ -18,6 +18,7 @@ public:
     static constexpr int kSwitch = 117;
     static constexpr int kRechargeGift = 1648;
     static constexpr int kLastCode = 4;
+    static constexpr int kRewardSource = 26;  // the reward windows' source number of this event
     enum Action { RechargeReward = 0, LoginReward = 1, BuyGift = 2, CardExchange = 3 };
     enum LoginState { Claimable = 1, Coming = 2, Claimed = 3 };
 

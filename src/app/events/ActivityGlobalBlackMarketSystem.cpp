@@ -21,8 +21,8 @@ void askPapers() {
     if (SocketSender::exists()) SocketSender::instance().getPaperList();
 }
 
-void showReward(const msg::DropData& drop) {
-    if (ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open({drop}, 0);
+void showReward(const msg::DropData& drop, int source) {
+    if (ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open({drop}, source);
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ void ActivityGlobalBlackMarketSystem::DealData(const msg::DseUniversalBlackMarke
             coins.set_type(kMarketDropItem);
             coins.set_id(kCoinItem);
             coins.set_count(soldCoins_);
-            showReward(coins);
+            showReward(coins, kSaleSource);
             reply::toast("panel_activity_global_black_market_res_retire");
             break;
         }
@@ -107,7 +107,7 @@ void ActivityGlobalBlackMarketSystem::DealData(const msg::DseUniversalBlackMarke
             break;
         case Exchange:
             ActivityGlobalBlackMarketPanel::refreshPanel();
-            if (chosen_) showReward(*chosen_);
+            if (chosen_) showReward(*chosen_, kExchangeSource);
             askPapers();
             break;
         default: break;

@@ -17,6 +17,8 @@ namespace kh {
 class ActivityGlobalBlackMarketSystem : public Module<ActivityGlobalBlackMarketSystem> {
 public:
     static constexpr int kSwitch = 85;
+    // The chest window's source numbers: an exchanged good, the currency of a sale.
+    static constexpr int kExchangeSource = 17, kSaleSource = 16;
     static constexpr int kCoinItem = 1465;
     enum Op { State = 1, Sell = 2, Refresh = 3, Exchange = 4 };
 

@@ -73,7 +73,7 @@ void ActivityLimitDiscountShopSystem::DealData(const msg::DseLimitDiscountShop& 
             break;
         case Buy:
             preOptType = Buy;
-            shopkit::showRewards(pkg.reward());
+            shopkit::showRewards(pkg.reward(), kRewardSource);
             ActivityLimitDiscountShopPanel::outcomeShown();
             break;
         case Refresh:

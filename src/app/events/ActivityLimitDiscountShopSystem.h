@@ -16,6 +16,7 @@ namespace kh {
 class ActivityLimitDiscountShopSystem : public Module<ActivityLimitDiscountShopSystem> {
 public:
     static constexpr int kSwitch = 102;
+    static constexpr int kRewardSource = 21;  // the reward window's source number of a buy
     static constexpr int kSlots = 3;
     static constexpr int kRedDotRefreshes = 10;
     enum Op { State = 1, Buy = 2, Refresh = 3, QuitLucky = 4 };

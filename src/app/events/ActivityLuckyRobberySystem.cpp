@@ -135,6 +135,7 @@ void ActivityLuckyRobberySystem::DealData(const msg::DseLuckyRobbery& pkg) {
             reply::toast("ui_world_battle_get_suc");
             record(pkg);
             ActivityLuckyRobberyPanel::refreshPage();
+            ActivityLuckyRobberyBoxPanel::refresh();
             return;
         default: return;
     }
@@ -153,18 +154,53 @@ void ActivityLuckyRobberySystem::DealShopData(const msg::DseLuckyRobberyShop& pk
     }
 }
 
-bool ActivityLuckyRobberySystem::ifGetBoxIndex(int type, int box) const {
+std::optional<int> ActivityLuckyRobberySystem::boxThreshold(int type, int box) {
     auto row = LuckyRobberyTypeDataLib::getDataById(type);
-    if (!row || box < 1 || static_cast<std::size_t>(box) > row->score.size()) return false;
-    int threshold = 0;
+    if (!row || box < 1 || static_cast<std::size_t>(box) > row->score.size()) return std::nullopt;
     try {
-        threshold = std::stoi(row->score[static_cast<std::size_t>(box - 1)]);
+        return std::stoi(row->score[static_cast<std::size_t>(box - 1)]);
     } catch (...) {
-        return false;
+        return std::nullopt;
     }
-    const auto& rec = row->costType == 1 ? luckyParams : gemParams;
-    if (!rec) return false;
-    return std::find(rec->extrarewards.begin(), rec->extrarewards.end(), threshold) != rec->extrarewards.end();
+}
+
+int ActivityLuckyRobberySystem::boxCount(int type) {
+    auto row = LuckyRobberyTypeDataLib::getDataById(type);
+    return row ? static_cast<int>(row->score.size()) : 0;
+}
+
+int ActivityLuckyRobberySystem::boxGiftId(int type, int box) {
+    auto row = LuckyRobberyTypeDataLib::getDataById(type);
+    if (!row || box < 1) return 0;
+    // The gifts stand in box order, "|"-separated (a leading "|" as in the lists).
+    std::vector<std::string> gifts;
+    std::string part;
+    for (char c : row->scoreGiftID + "|") {
+        if (c != '|') {
+            part += c;
+            continue;
+        }
+        if (!part.empty()) gifts.push_back(part);
+        part.clear();
+    }
+    if (static_cast<std::size_t>(box) > gifts.size()) return 0;
+    try {
+        return std::stoi(gifts[static_cast<std::size_t>(box - 1)]);
+    } catch (...) {
+        return 0;
+    }
+}
+
+const ActivityLuckyRobberySystem::TypeRecord* ActivityLuckyRobberySystem::typeRecord(int type) const {
+    const auto& rec = costTypeOf(type) == 1 ? luckyParams : gemParams;
+    return rec ? &*rec : nullptr;
+}
+
+bool ActivityLuckyRobberySystem::ifGetBoxIndex(int type, int box) const {
+    const auto threshold = boxThreshold(type, box);
+    const auto* rec = typeRecord(type);
+    if (!threshold || !rec) return false;
+    return std::find(rec->extrarewards.begin(), rec->extrarewards.end(), *threshold) != rec->extrarewards.end();
 }
 
 int ActivityLuckyRobberySystem::getLimitCountByIndex(int index) {

@@ -42,6 +42,13 @@ public:
 
     // Whether box `box` (from 1) of the draw type `type` has been claimed.
     bool ifGetBoxIndex(int type, int box) const;
+    // The draws box `box` (from 1) of a type needs; nothing for a box the type row does not list.
+    static std::optional<int> boxThreshold(int type, int box);
+    // The number of boxes of a type, and the gift of box `box` (0: none given).
+    static int boxCount(int type);
+    static int boxGiftId(int type, int box);
+    // The record of a type's page (the lucky page for cost type 1, else the gem page); null before a reply.
+    const TypeRecord* typeRecord(int type) const;
     static int getLimitCountByIndex(int index);
     int boughtTimes(int index) const;
     static void ShowError(int code);

@@ -169,6 +169,7 @@ void ActivityRiraruSystem::DealData(const msg::DseSndWorldOpt& pkg) {
             reply::toast("panel_activity_riraru_buff_2");
             auto it = stageList.find(pkg.stage());
             if (it != stageList.end()) it->second.serverData.buff = chosenBuff;
+            ActivityRiraruChooseBuffPanel::closePanelByOther();
             ActivityRiraruStagePanel::StageFresh();
             ActivityRiraruPanel::refreshPanel();
             return;

@@ -56,6 +56,11 @@ std::string ActivitySZNHGSystem::enemyNameKey() const {
     return reply::codeKey("panel_ActivitySZNHG_enemy_name_", (type - 1) * 3 + fleet);
 }
 
+std::string ActivitySZNHGSystem::enemyName() const {
+    const auto key = enemyNameKey();
+    return key.empty() ? std::string() : reply::text(key);
+}
+
 threeYearsBattleDataLib::Ptr ActivitySZNHGSystem::getThreeYearsBattleByType(int k) const {
     const int type = GetActivityType();
     int seen = 0;
@@ -112,9 +117,36 @@ void ActivitySZNHGSystem::FightByType(int k) {
     if (auto* s = sznhgSender()) s->DceAnniversaryReview(2, k);
 }
 
-void ActivitySZNHGSystem::SweepByType(int k) {
+int ActivitySZNHGSystem::booksOf(int k) const {
+    if (!pkgData.has()) return 0;
+    const auto& c = pkgData->act_info().challenge_books();
+    switch (k) {
+        case 1: return c.free_low_challenge() + c.low_buyed_no();
+        case 2: return c.mid_buyed_no();
+        case 3: return c.high_buyed_no();
+        default: return 0;
+    }
+}
+
+bool ActivitySZNHGSystem::isStageWon(int k) const {
+    if (!pkgData.has()) return false;
+    for (const int won : pkgData->act_info().stage_win_list())
+        if (won == k) return true;
+    return false;
+}
+
+bool ActivitySZNHGSystem::SweepByType(int k, int count) {
+    if (!isStageWon(k)) {
+        reply::toast("panel_ActivitySZNHG_sweep_not_won");
+        return false;
+    }
+    if (count < 1 || booksOf(k) < count) {
+        reply::toastCode("panel_ActivitySZNHGBuyPanel_error_wind_", 3);
+        return false;
+    }
     cardevent::noImageWait();
-    if (auto* s = sznhgSender()) s->DceAnniversaryReview(2, k, 1);
+    if (auto* s = sznhgSender()) s->DceAnniversaryReview(2, k, count);
+    return true;
 }
 
 void ActivitySZNHGSystem::ComposeFunc(int composeid) {

@@ -32,6 +32,8 @@ public:
     std::string GetActivityPressPic() const;
     // The localisation key of the enemy team's name, or "" for an edition without enemy names.
     std::string enemyNameKey() const;
+    // Its text, "" without a key.
+    std::string enemyName() const;
     threeYearsBattleDataLib::Ptr getThreeYearsBattleByType(int k) const;
     int getActivityitemByType(int k) const;  // 0 when the edition has none
 
@@ -41,8 +43,14 @@ public:
     int getCountByID(int id) const;
     void BuyChallengeByType(int k);
     void FightByType(int k);
-    // A fight of stage kind k swept: the server answers with the sweep's result.
-    void SweepByType(int k);
+    // The challenge books of stage kind k: the free low challenges and the books bought.
+    int booksOf(int k) const;
+    // Whether stage kind k is in the reply's won stages (only a won stage is swept).
+    bool isStageWon(int k) const;
+    // `count` fights of stage kind k swept; the server answers with the battles'
+    // results. A stage not won yet, or too few books, is a toast and sends
+    // nothing (false).
+    bool SweepByType(int k, int count);
     void ComposeFunc(int composeid);
     void openSweepResultPanel(const msg::DseBattleStartBySweep& pkg);
     // The catalogue's flag of the event is on and the switch has not ended.

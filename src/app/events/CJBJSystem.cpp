@@ -49,11 +49,12 @@ void CJBJSystem::onReply(const msg::DseSuperSupplyOp& pkg) {
         return false;
     };
     if (pkg.op_type() == 0) {
-        const bool asked = isOpen.take();
+        // A failed info reply leaves the screen asked for: the next good one opens it.
         if (res != 0) {
             reply::toast("CJBJ_ac_wind_suc");
             return;
         }
+        const bool asked = isOpen.take();
         setPkg(pkg);
         if (ActivityCJBJPanel::isOpen())
             ActivityCJBJPanel::Fresh();

@@ -37,6 +37,7 @@ void addEventCardModules(ModuleSet& set) {
     events.ActivitySZNHGPanel.close.bind([] { ActivitySZNHGPanel::close(); });
     events.ActivitySZNHGSystem.IsOpenFlag.bind([&review] { return review.IsOpenFlag(); });
     events.ActivitySZNHGSystem.OpenPanelFunc.bind([&review] { review.OpenPanelFunc(); });
+    events.ActivitySZNHGSystem.enemyName.bind([&review] { return review.enemyName(); });
     replyPorts().SweepScreens.anniversarySweepResult.bind(
         [&review](const msg::DseBattleStartBySweep& pkg) { review.openSweepResultPanel(pkg); });
 }

@@ -90,10 +90,10 @@ std::vector<std::string> AnnualDoubleSystem::textsOf(int index, int count) {
     return out;
 }
 
-std::shared_ptr<ColorLabel> AnnualDoubleSystem::GetColorLabelByIndex(int index) {
-    const engine::Color3B green{0, 244, 69}, white{255, 255, 255};
-    auto label = ColorLabel::create(900, 30, 18);
-    const auto texts = textsOf(index, 4);
+std::shared_ptr<ColorLabel> AnnualDoubleSystem::GetColorLabelByIndex(int index, int count) {
+    const engine::Color3B green{0, 255, 0}, white{255, 255, 255};
+    auto label = ColorLabel::create(1000, 30, 20);
+    const auto texts = textsOf(index, count);
     for (std::size_t k = 0; k < texts.size(); ++k) label->addString(texts[k], "", k % 2 == 0 ? green : white);
     return label;
 }

@@ -51,9 +51,9 @@ public:
     static std::optional<ports::ActivityEventFace> arenaFace();
     // The texts of an annual-double item: "panel_activity_annual_double_text_<index>_<i>" for i = 1..count.
     static std::vector<std::string> textsOf(int index, int count = 4);
-    // The offer line <index> of the anniversary notice: its four texts on one
-    // line, the odd ones green and the even ones white.
-    static std::shared_ptr<ColorLabel> GetColorLabelByIndex(int index);
+    // The offer line <index> of the anniversary notice: its `count` texts on
+    // one line 1000 wide, font size 20, the odd ones green and the even ones white.
+    static std::shared_ptr<ColorLabel> GetColorLabelByIndex(int index, int count = 4);
 };
 
 class RewardDoubleSystem : public Module<RewardDoubleSystem> {

@@ -1,3 +1,4 @@
+#include "app/base/replies/ReplyConventions.h"
 #include "app/events/ActivityAnnualRechargeSystem.h"
 #include "app/events/ActivityCentennialNavySystem.h"
 #include "app/events/ActivityFestivalGiftSystem.h"
@@ -80,7 +81,7 @@ void addEventRechargeModules(ModuleSet& set) {
     // The seven-day entry's title and images follow its variant.
     catalogue.add(SevenDaySystem::kId, {[&seven] { seven.OpenPanel(); }, [&seven] {
                                             return std::optional<ports::ActivityEventFace>(ports::ActivityEventFace{
-                                                seven.getTitleStr(), seven.getUIPushButtonPRESSEDIMG(),
+                                                reply::text(seven.getTitleStr()), seven.getUIPushButtonPRESSEDIMG(),
                                                 seven.getUIPushButtonNORMALIMG()});
                                         }});
 

@@ -66,12 +66,12 @@ void askPapers() {
     if (auto* s = SocketSender::find()) s->getPaperList();
 }
 
-void showRewards(const msg::DropList& drops) {
-    if (FleetPorts::exists()) fleetPorts().AtlasScreens.bagTenOpen(drops, 0);
+void showRewards(const msg::DropList& drops, int source) {
+    if (FleetPorts::exists()) fleetPorts().AtlasScreens.bagTenOpen(drops, source);
 }
 
-void showChest(const std::vector<msg::DropData>& drops) {
-    if (ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open(drops, 0);
+void showChest(const std::vector<msg::DropData>& drops, int source) {
+    if (ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open(drops, source);
 }
 
 msg::DropData drop(int type, int id, long long count) {

@@ -24,9 +24,10 @@ long long bagCount(int itemId);
 // The bag list (no loading frame) and the blueprint list.
 void askBag();
 void askPapers();
-// The item-reward window with a drop list, and the chest window with records.
-void showRewards(const msg::DropList& drops);
-void showChest(const std::vector<msg::DropData>& drops);
+// The item-reward window with a drop list, and the chest window with records,
+// each given the source number that names the event.
+void showRewards(const msg::DropList& drops, int source);
+void showChest(const std::vector<msg::DropData>& drops, int source);
 msg::DropData drop(int type, int id, long long count);
 // Splits "a|b|c" into whole numbers (a missing or bad part reads 0).
 std::vector<int> splitNumbers(const std::string& text);

@@ -7,7 +7,6 @@
 #include "app/events/screens/GoodsScreens.h"
 #include "app/game/library/EventGoodsTables.h"
 #include "app/game/library/ShopPackTables.h"
-#include "app/game/models/ports/ModelPorts.h"
 #include "app/ports/Activities.h"
 
 namespace kh {
@@ -87,7 +86,8 @@ Row* jzzbFind(google::protobuf::RepeatedPtrField<Row>& rows, int id, F&&) {
 }
 
 void jzzbShowGift(int giftId) {
-    if (ports::Activities::exists()) ports::activities().ActivityRewardScreens.showGift(335, giftId, 1);
+    if (ports::Activities::exists())
+        ports::activities().ActivityRewardScreens.showGift(MilitaryGoodsSystem::kGiftShowId, giftId, 1);
 }
 
 }  // namespace
@@ -175,14 +175,12 @@ void MilitaryGoodsSystem::OpenBagChestData(const msg::DseMilitaryGoodsAction& pk
         return;
     }
     if (type != 3) return;
-    // The exchange shows the row's item times the count the server exchanged.
+    // The exchange shows the row's item times the count the server exchanged
+    // in the reward display's exchange mode.
     const auto row = find(4);
-    if (!row || !ModelPorts::exists()) return;
-    msg::DropData drop;
-    drop.set_type(row->itemType);
-    drop.set_id(row->gift);
-    drop.set_count(std::max(1, row->scale) * pkg.times());
-    ModelPorts::instance().BagChestOpenPanel.open({drop}, 0);
+    if (!row || !ports::Activities::exists()) return;
+    ports::activities().ActivityRewardScreens.showList(
+        kExchangeShowId, {{row->itemType, row->gift, std::max(1, row->scale) * pkg.times()}});
 }
 
 void MilitaryGoodsSystem::UpdateRedFlag() {

@@ -30,6 +30,8 @@ struct MilitaryGoodsRow {
 
 class MilitaryGoodsSystem {
 public:
+    // The reward display's modes: a claimed gift, and an exchange.
+    static constexpr int kGiftShowId = 335, kExchangeShowId = 336;
     // What the twins differ in.
     struct Twin {
         int entry = 77;                // catalogue entry and switch model

@@ -198,6 +198,8 @@ public:
     struct {
         // The reward display: activity id, gift id, count.
         Port<void(int, int, int)> showGift{"ActivityShowPanel.new"};
+        // The same display given its rewards (type, item, count) instead of a gift.
+        Port<void(int, const std::vector<std::array<int, 3>>&)> showList{"ActivityShowPanel.showList"};
         Port<void(int)> nextDaySetBtnFlag{"ActivityNextDayPanel.setBtnFlag"};
         Port<void()> nextDayNew{"ActivityNextDayPanel.new"};
         Port<void(const std::vector<int>&)> loginGiftCreate{"LoginBigGiftPanel.new"};

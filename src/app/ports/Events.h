@@ -230,6 +230,8 @@ public:
     struct {
         Port<bool()> IsOpenFlag{"ActivitySZNHGSystem.IsOpenFlag"};
         Port<void()> OpenPanelFunc{"ActivitySZNHGSystem.OpenPanelFunc"};
+        // The enemy team's name of the coming battle ("" for an edition without enemy names).
+        Port<std::string()> enemyName{"ActivitySZNHGSystem.enemyName", std::string()};
     } ActivitySZNHGSystem;
     struct {
         Port<void()> refreshPanelTime{"ActivityTuanGouPanel.refreshPanelTime"};

@@ -237,7 +237,10 @@ TEST(WelfareReplies, TheLoginGiftCalendarScrollsAndShowsTheClaimedDay) {
         std::vector<int> receive;
         int scrollDay;
     };
-    const std::vector<Case> cases = {{{1, 3, 0, 0}, 2}, {{1, 1, 0, 0}, 3}, {{1, 1, 1, 1}, 4}, {{}, 4}};
+    // A ready day (3) wins over an earlier open one (0); days the server did not
+    // list show 0 but are not scrolled to.
+    const std::vector<Case> cases = {{{1, 3, 0, 0}, 2}, {{0, 3, 3, 1}, 2}, {{1, 1, 0, 0}, 3},
+                                     {{1, 1, 1, 1}, 4}, {{}, 4},           {{1}, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.receive));
         WelfareWorld w;
@@ -362,6 +365,16 @@ TEST(WelfareScreens, TheRewardDisplayShowsTheGiftTimesTheCountAndTheNewestReplac
     ASSERT_EQ(p->items.size(), 1u);
     EXPECT_EQ(p->items[0].count, 70) << "a count of 0 shows the gift once";
     EXPECT_FALSE(p->layout->findPath("middle/item_2")->isVisible());
+
+    // Given its rewards instead of a gift: those, in their order, in place of the gift's.
+    ports::activities().ActivityRewardScreens.showList(124, {{3, 0, 40}, {1, 1001, 2}});
+    ASSERT_EQ(ActivityShowPanel::panel(), p);
+    EXPECT_EQ(p->activityId, 124);
+    ASSERT_EQ(p->items.size(), 2u);
+    EXPECT_EQ(p->items[0].count, 40);
+    EXPECT_EQ(p->items[1].item, 1001);
+    EXPECT_EQ(p->items[1].count, 2);
+    EXPECT_TRUE(p->layout->findPath("middle/item_2")->isVisible());
 }
 
 }  // namespace

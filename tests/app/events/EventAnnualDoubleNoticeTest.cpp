@@ -13,6 +13,7 @@
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
+#include "app/kit/ColorLabel.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/ports/Services.h"
@@ -48,7 +49,7 @@ void annualTables(EventGiftWorld& w) {
     w.table("stageSpecialData.txt", stageRow("200001", "20") + stageRow("200002", "30"));
 }
 
-const engine::Color3B kWhite{255, 255, 255}, kGold{255, 210, 0}, kGreen{0, 244, 69};
+const engine::Color3B kWhite{255, 255, 255}, kGold{255, 210, 0}, kGreen{0, 255, 0};
 
 TEST(AnnualDoubleNotice, EachOfferButtonLetsThroughFromItsLevelAndOpensItsMode) {
     struct Case {
@@ -126,6 +127,29 @@ TEST(AnnualDoubleNotice, EachOfferLineHoldsItsFourTextsGreenAndWhiteByTurns) {
     EXPECT_EQ(ActivityAnnualDoublePanel::open(), p);
     ASSERT_TRUE(pressButton(p->layout->findPath("close").get()));
     EXPECT_FALSE(ActivityAnnualDoublePanel::isOpen());
+}
+
+TEST(AnnualDoubleNotice, AnOfferLineHoldsTheCountOfTextsItIsAskedForAtItsOwnSize) {
+    EventGiftWorld w;
+    struct Case {
+        int index, count;
+        std::vector<std::pair<std::string, engine::Color3B>> want;
+    } cases[] = {
+        {2, 1, {{"panel_activity_annual_double_text_2_1", kGreen}}},
+        {3, 3,
+         {{"panel_activity_annual_double_text_3_1", kGreen},
+          {"panel_activity_annual_double_text_3_2", kWhite},
+          {"panel_activity_annual_double_text_3_3", kGreen}}},
+        {1, 0, {}},
+    };
+    for (const auto& c : cases) {
+        auto label = AnnualDoubleSystem::GetColorLabelByIndex(c.index, c.count);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(annualRuns(label->layer.get()), c.want) << c.index << " x" << c.count;
+        EXPECT_EQ(label->mSize.width, 1000) << c.index;
+        EXPECT_EQ(label->mSize.height, 30) << c.index;
+        EXPECT_EQ(label->fontSize, 20) << c.index;
+    }
 }
 
 TEST(AnnualDoubleNotice, OpeningRecomputesTheCatalogueDotsAfterTheDaysMark) {

@@ -7,6 +7,8 @@
 #include "app/events/ActivityMonopolySystem.h"
 #include "app/events/screens/BoardScreens.h"
 #include "app/ports/Events.h"
+#include "TouchPress.h"
+#include "app/base/ScreenRows.h"
 
 namespace kh::test {
 namespace {
@@ -119,6 +121,56 @@ TEST(EventBoardMonopoly, ResultsAndTakesShowTheirTexts) {
         else
             EXPECT_TRUE(w.toasted(c.toast)) << c.reply;
         EXPECT_FALSE(ActivityMonopolyPanel::isOpen()) << c.reply;
+    }
+}
+
+// The board's rules button opens its description: the recharge still
+// needed for the next dice and the laps to the next lap reward follow what
+// the open reply counted; one row per dice tier (the repeating tier says
+// "for every") and one per ranking reward, a single place or a range.
+TEST(EventBoardMonopoly, TheDescriptionShowsTheNextDiceTheNextLapRewardAndTheTiers) {
+    struct Case {
+        int cash, circle;
+        const char* rest;    // "" when no further dice are listed
+        const char* rounds;
+    };
+    const Case cases[] = {{60, 1, "rest 40", "laps 2"}, {300, 3, "rest 500", "laps 2"}, {900, 5, "rest 400", "done"}};
+    for (const auto& c : cases) {
+        EventBoardWorld w;
+        w.table("MonopolydiceData.txt", "1\t100\t0\t1\n2\t300\t0\t2\n3\t-1\t500\t1\n");
+        w.table("MonopolyroundsData.txt", "1\t0\n3\t0\n5\t0\n");
+        w.table("MonopolyrewardData.txt", "1\t1\t1\t500\t0\n2\t2\t3\t300\t0\n");
+        w.text("panel_activity_monopoly_desc_rest", "rest #0#");
+        w.text("panel_activity_monopoly_desc_rounds", "laps #0#");
+        w.text("panel_activity_monopoly_desc_rounds_done", "done");
+        w.text("panel_activity_monopoly_desc_dice_count", "#0# dice");
+        w.text("panel_activity_monopoly_desc_money", "at #0#");
+        w.text("panel_activity_monopoly_desc_every", "every #0#");
+        w.text("panel_activity_monopoly_desc_place", "place #0#");
+        w.text("panel_activity_monopoly_desc_places", "places #0#-#1#");
+        ports::events().ActivityEventOpener.open(74);
+        w.deliverText<msg::DseMillionaire>("cmd: 2 type: 0 res: 0 count: 4 cash: " + std::to_string(c.cash) +
+                                           " circle: " + std::to_string(c.circle));
+        auto board = ActivityMonopolyPanel::panel();
+        ASSERT_TRUE(board);
+        w.frame();
+        ASSERT_TRUE(test::pressButton(board->layout->findPath("btn_desc").get()));
+        auto desc = ActivityMonopolyDescPanel::panel();
+        ASSERT_TRUE(desc) << c.cash;
+        w.frame();
+        auto text = [](engine::Node* n) {
+            auto* l = dynamic_cast<engine::Label*>(n);
+            return l ? l->getString() : std::string("(none)");
+        };
+        EXPECT_EQ(text(desc->layout->findPath("txt_rest").get()), c.rest) << c.cash;
+        EXPECT_EQ(text(desc->layout->findPath("txt_rounds").get()), c.rounds) << c.circle;
+        const std::pair<const char*, const char*> tiers[] = {{"1 dice", "at 100"}, {"2 dice", "at 300"}, {"1 dice", "every 500"}};
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(text(screen::rowNode(desc->diceList(), i, "txt_dice")), tiers[i - 1].first) << "tier " << i;
+            EXPECT_EQ(text(screen::rowNode(desc->diceList(), i, "txt_money")), tiers[i - 1].second) << "tier " << i;
+        }
+        EXPECT_EQ(text(screen::rowNode(desc->rankList(), 1, "txt_mingci_2")), "place 1");
+        EXPECT_EQ(text(screen::rowNode(desc->rankList(), 2, "txt_mingci_2")), "places 2-3");
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/ports/Events.h"
 #include "app/ports/Services.h"
 #include "platform/KeyValueStore.h"
+#include "TouchPress.h"
 
 namespace kh::test {
 namespace {
@@ -162,6 +163,57 @@ TEST(EventBoardRiraru, ComicsBuffsAndRewardsFollowTheStages) {
     w.deliverText<msg::DseSndWorldOpt>("opt: 5 result: 0 stage: 102");
     EXPECT_TRUE(w.toasted("panel_activity_riraru_buff_2"));
     EXPECT_EQ(r.stage(102)->serverData.buff, 2);
+}
+
+// The buff choice: the stage screen's buff button shows while a won stage
+// has none and opens the choice for that stage, with its two buffs' values;
+// a tap asks for that buff; a refusal keeps the window, the choice's reply
+// closes it and the button goes.
+TEST(EventBoardRiraru, TheBuffChoiceOfAWonStageAsksForTheBuffTappedAndClosesOnItsReply) {
+    struct Case {
+        int tap;          // the buff tapped
+        const char* shown;  // its text on the window
+    };
+    const Case cases[] = {{1, "First buff +5"}, {2, "Second buff +3"}};
+    for (const auto& c : cases) {
+        EventBoardWorld w;
+        w.text("panel_activity_riraru_buff_value", "#0# +#1#");
+        w.text("panel_activity_riraru_buff_choose_1", "First buff");
+        w.text("panel_activity_riraru_buff_choose_2", "Second buff");
+        auto& r = ActivityRiraruSystem::instance();
+        r.OpenPanel();
+        w.deliverText<msg::DseSndWorldOpt>(riraruInfo(won(101, 1, 0, 1) + won(102)));
+        auto panel = ActivityRiraruPanel::panel();
+        ASSERT_TRUE(panel);
+        auto* button = panel->layout->findPath("btn_buff").get();
+        ASSERT_TRUE(button && button->isVisible()) << "stage 102 is won without a buff";
+        w.frame();
+        ASSERT_TRUE(test::pressButton(button));
+        auto choice = ActivityRiraruChooseBuffPanel::panel();
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->stage, 102);
+        const std::string n = std::to_string(c.tap);
+        auto* text = dynamic_cast<engine::Label*>(choice->layout->findPath("txt_buff" + n).get());
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->getString(), c.shown);
+
+        w.clearSent();
+        w.frame();
+        ASSERT_TRUE(test::pressButton(choice->layout->findPath("btn_buff" + n).get()));
+        ASSERT_EQ(w.sent(), std::vector<std::string>{"DceSndWorldOpt"});
+        const auto& q = w.last<msg::DceSndWorldOpt>();
+        EXPECT_EQ(q.opt(), 5);
+        EXPECT_EQ(q.stage(), 102);
+        EXPECT_EQ(q.buff(), c.tap);
+
+        w.deliverText<msg::DseSndWorldOpt>("opt: 5 result: 7 stage: 102");
+        EXPECT_TRUE(ActivityRiraruChooseBuffPanel::isOpen()) << "a refusal keeps the choice";
+        EXPECT_EQ(r.stage(102)->serverData.buff, 0);
+        w.deliverText<msg::DseSndWorldOpt>("opt: 5 result: 0 stage: 102");
+        EXPECT_FALSE(ActivityRiraruChooseBuffPanel::isOpen());
+        EXPECT_EQ(r.stage(102)->serverData.buff, c.tap);
+        EXPECT_FALSE(panel->layout->findPath("btn_buff")->isVisible()) << "no won stage is left without a buff";
+    }
 }
 
 }  // namespace

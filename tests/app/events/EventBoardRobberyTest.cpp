@@ -9,6 +9,8 @@
 #include "app/events/ActivityRetrieveSystem.h"
 #include "app/events/screens/BoardScreens.h"
 #include "app/ports/Events.h"
+#include "TouchPress.h"
+#include "app/base/ScreenRows.h"
 
 namespace kh::test {
 namespace {
@@ -118,6 +120,118 @@ TEST(EventBoardRobbery, BoxesShopsAndFailuresFollowTheReplies) {
     run.w.deliverText<msg::DseLuckyRobbery>("opcode: 1 ret: 0 typedata { index: 3 luckyvalue: 99 }");
     EXPECT_NE(r.luckyParams->luckyvalue, 99);
     EXPECT_NE(r.gemParams->luckyvalue, 99);
+}
+
+// The box screen of a page: each box by the draws made on its type against
+// its threshold, claimed boxes marked; a tap claims that box of that type,
+// and the box reply redraws the screen. A box short of draws keeps its button
+// (the server refuses it) and a refusal changes nothing.
+TEST(EventBoardRobbery, TheBoxScreenShowsEachBoxByItsDrawsAndClaimsTheTappedOne) {
+    using Box = ActivityLuckyRobberyBoxPanel::Box;
+    struct Case {
+        int page;
+        std::vector<Box> boxes;  // type 1: 5 draws, its box at 5 claimed; type 2: 2 draws
+        int tap;                 // the box tapped
+    };
+    const Case cases[] = {{1, {Box::Ready, Box::Claimed, Box::Short}, 1}, {2, {Box::Ready, Box::Short}, 2}};
+    for (const auto& c : cases) {
+        RobberyRun run;
+        auto robbery = ActivityLuckyRobberyPanel::panel();
+        ASSERT_TRUE(robbery);
+        robbery->showPage(c.page);
+        run.w.frame();
+        ASSERT_TRUE(test::pressButton(robbery->layout->findPath("btn_box").get()));
+        auto p = ActivityLuckyRobberyBoxPanel::panel();
+        ASSERT_TRUE(p) << "page " << c.page;
+        EXPECT_EQ(p->type, c.page) << "the page's draw type";
+        ASSERT_EQ(ActivityLuckyRobberySystem::boxCount(p->type), static_cast<int>(c.boxes.size()));
+        run.w.frame();
+        for (std::size_t k = 1; k <= c.boxes.size(); ++k) {
+            const int box = static_cast<int>(k);
+            const auto at = "page " + std::to_string(c.page) + " box " + std::to_string(box);
+            EXPECT_EQ(p->boxState(box), c.boxes[k - 1]) << at;
+            auto* get = screen::rowNode(p->list(), box, "btn_get");
+            auto* taken = screen::rowNode(p->list(), box, "hav_flag");
+            ASSERT_TRUE(get && taken) << at;
+            EXPECT_EQ(get->isVisible(), c.boxes[k - 1] != Box::Claimed) << at;
+            EXPECT_EQ(taken->isVisible(), c.boxes[k - 1] == Box::Claimed) << at;
+        }
+
+        run.w.clearSent();
+        ASSERT_TRUE(test::pressButton(screen::rowNode(p->list(), c.tap, "btn_get")));
+        ASSERT_EQ(run.w.sent(), std::vector<std::string>{"DceLuckyRobbery"});
+        const auto& q = run.w.last<msg::DceLuckyRobbery>();
+        EXPECT_EQ(q.opcode(), 3);
+        EXPECT_EQ(q.index(), c.page);
+        EXPECT_EQ(q.extraindex(), c.tap);
+
+        // A refusal keeps the box as it was; the grant marks it claimed.
+        const auto before = p->boxState(c.tap);
+        run.w.deliverText<msg::DseLuckyRobbery>("opcode: 3 ret: 4 index: " + std::to_string(c.page));
+        EXPECT_TRUE(run.w.toasted("panel_activity_lucky_robbery_res_4"));
+        EXPECT_EQ(p->boxState(c.tap), before);
+        const auto threshold = ActivityLuckyRobberySystem::boxThreshold(c.page, c.tap);
+        ASSERT_TRUE(threshold);
+        run.w.deliverText<msg::DseLuckyRobbery>("opcode: 3 ret: 0 index: " + std::to_string(c.page) +
+                                                " typedata { index: " + std::to_string(c.page) +
+                                                " totaltimes: 10 extrarewards: " + std::to_string(*threshold) + " }");
+        EXPECT_TRUE(run.w.toasted("ui_world_battle_get_suc"));
+        EXPECT_EQ(p->boxState(c.tap), Box::Claimed);
+        run.w.frame();
+        EXPECT_TRUE(screen::rowNode(p->list(), c.tap, "hav_flag")->isVisible()) << "the row redrawn";
+        EXPECT_FALSE(screen::rowNode(p->list(), c.tap, "btn_get")->isVisible());
+    }
+}
+
+// The rules window of a page: the recharge still needed for the next tickets
+// (from the recharge counted by the last reply) and the cells of that page's
+// board only, rare cells marked.
+TEST(EventBoardRobbery, TheRulesWindowShowsThePagesBoardAndTheRechargeToTheNextTickets) {
+    struct Case {
+        int page;
+        std::vector<std::string> lines;     // shown, in order
+        std::vector<std::string> notShown;  // the other page's cells
+    };
+    const Case cases[] = {
+        {1, {"rest 70", "cell 1", "rare 2"}, {"cell 3"}},
+        {2, {"rest 70", "cell 3"}, {"cell 1", "rare 2"}},
+    };
+    for (const auto& c : cases) {
+        RobberyRun run;
+        for (const char* k : {"panel_activity_lucky_robbery_desc_text", "panel_activity_lucky_robbery_desc"}) run.w.text(k, "rules");
+        run.w.text("panel_activity_lucky_robbery_desc_rest", "rest #0#");
+        run.w.text("panel_activity_lucky_robbery_desc_cell", "cell #0#");
+        run.w.text("panel_activity_lucky_robbery_desc_rare", "rare #0#");
+        run.w.table("LuckyRobberyData.txt", "1\t0\t0\t10\t0\t1\t\t\n2\t0\t0\t10\t1\t1\t\t\n3\t0\t0\t10\t0\t2\t\t\n");
+        run.w.table("LuckyRobberyRecharge.txt", "1\t100\t0\t1\n2\t300\t0\t2\n3\t-1\t500\t2\n");
+        auto robbery = ActivityLuckyRobberyPanel::panel();
+        ASSERT_TRUE(robbery);
+        robbery->showPage(c.page);
+        run.w.frame();
+        ASSERT_TRUE(test::pressButton(robbery->layout->findPath("btn_desc").get()));
+        auto desc = ActivityLuckyRobberyDescPanel::panel();
+        ASSERT_TRUE(desc) << "page " << c.page;
+        EXPECT_EQ(desc->type, c.page);
+        std::size_t at = 0;
+        for (const auto& line : c.lines) {
+            const auto found = desc->body.find(line, at);
+            ASSERT_NE(found, std::string::npos) << "page " << c.page << ": " << line << " in\n" << desc->body;
+            at = found + line.size();
+        }
+        for (const auto& line : c.notShown)
+            EXPECT_EQ(desc->body.find(line), std::string::npos) << "page " << c.page << ": " << line;
+    }
+}
+
+// The gifts of the boxes stand in box order in the type row; a box beyond them has none.
+TEST(EventBoardRobbery, EachBoxHasTheGiftOfItsPlace) {
+    EventBoardWorld w;
+    struct Case {
+        int type, box, gift;
+    };
+    const Case cases[] = {{1, 1, 501}, {1, 3, 503}, {1, 4, 0}, {2, 1, 7}, {2, 2, 0}, {3, 1, 0}, {9, 1, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ActivityLuckyRobberySystem::boxGiftId(c.type, c.box), c.gift) << c.type << "/" << c.box;
 }
 
 TEST(EventBoardRetrieve, TheListShowsWhatThePlayerMayClaimAndTheDotFollowsTheClaims) {

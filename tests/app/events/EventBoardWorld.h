@@ -77,8 +77,8 @@ private:
                           "\t\t0\t0\t0\t0\t0\t0\t0\t0\t10\t|41|5\t|42|3\t0\t0\t\t\t10\t0\t0\t0\t\t1\n";
         table("CartoonstageData.txt", stages);
         table("LuckyRobberyType.txt",
-              "1\t1\t1\t10\t100\t|0|0\t\t|1|5|10\t\n"
-              "2\t2\t50\t10\t100\t|20|100\t\t|2|6\t\n"
+              "1\t1\t1\t10\t100\t|0|0\t\t|1|5|10\t|501|502|503\n"
+              "2\t2\t50\t10\t100\t|20|100\t\t|2|6\t7\n"
               "3\t7\t1\t10\t100\t|0|0\t\t|1\t\n");
         table("LuckyRobberyExchange.txt", "1\t0\t1577\t5\t3\t1\t0\n2\t0\t1577\t8\t1\t2\t0\n3\t0\t1578\t9\t2\t1\t0\n");
         table("MonopolyeventData.txt", "1\t3\t0\t0\t|1|2\t|50|100\n");

@@ -1,6 +1,9 @@
 // The anniversary review: the edition's face and enemy names, the reply that
 // builds the event screen once and refreshes it after, the combine screen's
-// showing, the end of the event after a battle, and the sweep result.
+// showing, the end of the event after a battle, the sweep dialog of a stage
+// and the sweep result.
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,9 @@ TEST(EventCardReview, EachEditionNamesItsEntryAndItsEnemies) {
         EXPECT_EQ(review().GetActivityPressPic(), c.press);
         EXPECT_EQ(review().getActivityitemByType(1), c.item1);
         EXPECT_EQ(review().enemyNameKey(), c.enemy);
+        // The battle names the enemy team through the port, in the key's text.
+        if (*c.enemy) w.text(c.enemy, std::string("fleet of ") + c.enemy);
+        EXPECT_EQ(ports::events().ActivitySZNHGSystem.enemyName(), *c.enemy ? std::string("fleet of ") + c.enemy : "");
         const auto face = ports::events().ActivityEventOpener.face(96);
         ASSERT_TRUE(face);
         EXPECT_EQ(face->normal, c.normal) << "the bar shows the edition's icons";
@@ -114,4 +120,93 @@ TEST(EventCardReview, ASweepOfTheEventShowsWhatEachBattleGave) {
     auto result = ActivitySZNHGSweepResultPanel::panel();
     ASSERT_TRUE(result);
     EXPECT_EQ(result->lines, (std::vector<std::string>{"1 x50", "1 x70"}));
+}
+
+// The sweep dialog of a stage: only a won stage with books is swept, as many
+// fights as chosen (never more than the books, never fewer than one); a
+// refusal is a toast and nothing is sent.
+TEST(EventCardReview, TheSweepDialogSendsOnlyAWonStageWithItsBooks) {
+    struct Case {
+        const char* name;
+        const char* act;  // the event state of the info reply
+        int kind;
+        int steps;         // taps on the count's plus (negative: minus)
+        int sweep;         // the sweep sent, 0 for none
+        const char* toast;  // the text shown, "" for none
+    };
+    const Case cases[] = {
+        {"a stage not won", "challenge_books { free_low_challenge: 1 low_buyed_no: 2 } stage_win_list: 2", 1, 0, 0,
+         "panel_ActivitySZNHG_sweep_not_won"},
+        {"no books", "challenge_books { free_low_challenge: 0 } stage_win_list: 1", 1, 0, 0,
+         "panel_ActivitySZNHGBuyPanel_error_wind_3"},
+        {"the free challenge and the bought books", "challenge_books { free_low_challenge: 1 low_buyed_no: 2 } stage_win_list: 1",
+         1, 5, 3, ""},
+        {"the count stays at one", "challenge_books { mid_buyed_no: 4 } stage_win_list: 1 stage_win_list: 2", 2, -3, 1,
+         ""},
+        {"a bought book of another kind", "challenge_books { mid_buyed_no: 4 } stage_win_list: 3", 3, 1, 0,
+         "panel_ActivitySZNHGBuyPanel_error_wind_3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::EventCardWorld w;
+        w.switchOn(96, "1");
+        w.open(96);
+        w.deliverText<msg::DseAnniversaryReview>(std::string("opt: 1 result: 0 act_info { ") + c.act + " }");
+        auto screen = ActivitySZNHGPanel::panel();
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(test::cardTap(screen->button("stage_" + std::to_string(c.kind) + "/btn_sweep")));
+        auto dialog = ActivitySZNHGSweepPanel::panel();
+        ASSERT_TRUE(dialog) << "the stage's sweep button opens the dialog";
+        EXPECT_EQ(dialog->kind, c.kind);
+        for (int i = 0; i < std::abs(c.steps); ++i)
+            ASSERT_TRUE(test::cardTap(dialog->button(c.steps > 0 ? "count/add/btn" : "count/sub/btn")));
+        w.clearSent();
+        ASSERT_TRUE(test::cardTap(dialog->button("btn_sweep/btn")));
+        if (c.sweep == 0) {
+            EXPECT_EQ(w.sentCount("DceAnniversaryReview"), 0);
+            EXPECT_FALSE(w.waiting());
+        } else {
+            ASSERT_EQ(w.sentCount("DceAnniversaryReview"), 1);
+            const auto sent = w.last<msg::DceAnniversaryReview>();
+            EXPECT_EQ(sent.opt(), 2);
+            EXPECT_EQ(sent.stage(), c.kind);
+            EXPECT_EQ(sent.sweep(), c.sweep);
+        }
+        if (*c.toast) {
+            EXPECT_TRUE(w.toasted(c.toast)) << c.toast;
+        }
+        EXPECT_TRUE(ActivitySZNHGSweepPanel::isOpen()) << "only the sweep's result closes the dialog";
+    }
+}
+
+TEST(EventCardReview, TheSweepsResultClosesTheDialogAndARefusalLeavesItOpen) {
+    test::EventCardWorld w;
+    w.switchOn(96, "1");
+    w.open(96);
+    w.deliverText<msg::DseAnniversaryReview>(
+        "opt: 1 result: 0 act_info { challenge_books { free_low_challenge: 2 } stage_win_list: 1 }");
+    ASSERT_TRUE(ActivitySZNHGSweepPanel::open(1));
+    ASSERT_TRUE(test::cardTap(ActivitySZNHGSweepPanel::panel()->button("btn_sweep/btn")));
+    EXPECT_TRUE(w.waiting());
+
+    // The server refuses: its text, the stored state kept, the dialog still there.
+    w.deliverText<msg::DseAnniversaryReview>("opt: 2 stage: 1 sweep: 1 result: 6");
+    EXPECT_FALSE(w.waiting());
+    EXPECT_TRUE(w.toasted("panel_ActivitySZNHGBuyPanel_error_wind_6"));
+    EXPECT_EQ(review().booksOf(1), 2);
+    EXPECT_TRUE(ActivitySZNHGSweepPanel::isOpen());
+
+    // A sweep of battles of another mode is not this event's.
+    w.deliverText<msg::DseBattleStartBySweep>("battlelist { type: 43 }");
+    EXPECT_TRUE(ActivitySZNHGSweepPanel::isOpen());
+    EXPECT_FALSE(ActivitySZNHGSweepResultPanel::isOpen());
+
+    w.deliverText<msg::DseAnniversaryReview>(
+        "opt: 2 stage: 1 sweep: 1 result: 0 act_info { challenge_books { free_low_challenge: 1 } stage_win_list: 1 }");
+    w.deliverText<msg::DseBattleStartBySweep>("battlelist { type: 45 droplist { droplist { type: 1 id: 1 count: 5 } } }");
+    EXPECT_FALSE(ActivitySZNHGSweepPanel::isOpen()) << "the result replaces the dialog";
+    ASSERT_TRUE(ActivitySZNHGSweepResultPanel::isOpen());
+    EXPECT_EQ(ActivitySZNHGSweepResultPanel::panel()->lines, (std::vector<std::string>{"1 x5"}));
+    EXPECT_TRUE(ActivitySZNHGPanel::isOpen()) << "the event screen stays below";
+    EXPECT_EQ(review().booksOf(1), 1);
 }

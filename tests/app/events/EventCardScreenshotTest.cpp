@@ -1,11 +1,14 @@
 // The lucky card flip's board drawn with the placeholder art by the SDL2
 // backend (offscreen driver): a deal with two cards turned, the tickets, the
-// gems to the next ticket and the best two of the ranking, compared with the
-// committed reference in data/. KH_UPDATE_REFERENCE=1 rewrites it.
+// gems to the next ticket and the best two of the ranking; and the
+// anniversary review's sweep dialog of a won stage over the event screen,
+// three fights chosen. Each is compared with the committed reference in
+// data/. KH_UPDATE_REFERENCE=1 rewrites them.
 
 #include "EventCardWorld.h"
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
+#include "app/events/screens/AnniversaryReviewScreens.h"
 #include "app/events/screens/CardFlipScreens.h"
 
 namespace kh::test {
@@ -38,6 +41,31 @@ TEST(EventCardScreenshot, TheLuckyFlipBoardWithTwoCardsTurned) {
     ASSERT_TRUE(XingYunFanPaiPanel::isOpen());
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "lucky_card_flip.png").string(),
                      std::string(kh::test::sourceDir()) + "/tests/app/events/data/lucky_card_flip.png");
+}
+
+TEST(EventCardScreenshot, TheReviewsSweepDialogOfAWonStage) {
+    std::string error;
+    auto backend = hiddenWindow(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    EventCardWorld w(std::move(backend));
+    w.switchOn(96, "1");
+    w.table("threeYearsBattle.txt", "1\tHarbour Patrol\t1\t1\ta\ta\t1\n2\tEscort Line\t1\t1\ta\ta\t1\n");
+    w.text("ActivitySZNHG_desc_title", "Anniversary Review");
+    w.text("panel_ActivitySZNHG_sweep", "Sweep");
+    w.text("panel_ActivitySZNHG_books", "Challenge books: #0#");
+    w.text("panel_ActivitySZNHG_sweep_won", "Won: this stage can be swept.");
+    w.text("panel_ActivitySZNHG_items", "Event items: #0#");
+    w.text("panel_ActivitySZNHG_fight", "Fight");
+    w.text("panel_ActivitySZNHG_buy", "Books");
+    w.text("panel_ActivitySZNHG_compose", "Combine");
+    w.open(96);
+    w.deliverText<msg::DseAnniversaryReview>(
+        "opt: 1 result: 0 act_info { challenge_books { free_low_challenge: 1 low_buyed_no: 4 } stage_win_list: 1 }");
+    auto dialog = ActivitySZNHGSweepPanel::open(1);
+    ASSERT_TRUE(dialog);
+    dialog->step(2);
+    compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "review_sweep.png").string(),
+                     std::string(kh::test::sourceDir()) + "/tests/app/events/data/review_sweep.png");
 }
 
 }  // namespace

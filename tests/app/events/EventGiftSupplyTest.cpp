@@ -62,6 +62,17 @@ TEST_F(EventGiftSupply, TheEntryAsksForThePacksAndTheInfoReplyOpensTheScreenOnce
     EXPECT_FALSE(CJBJSystem::instance().isOpen.isSet()) << "the screen takes the open request";
 }
 
+TEST_F(EventGiftSupply, AFailedInfoReplyLeavesTheScreenAskedForTheNextGoodOne) {
+    EXPECT_TRUE(EventCatalogue::instance().open(75));
+    reply("op_type: 0 res: 2");
+    EXPECT_TRUE(w.toasted("CJBJ_ac_wind_suc"));
+    EXPECT_FALSE(ActivityCJBJPanel::isOpen());
+    EXPECT_TRUE(CJBJSystem::instance().isOpen.isSet());
+    reply("op_type: 0 res: 0 " + packs(5));
+    EXPECT_TRUE(ActivityCJBJPanel::isOpen());
+    EXPECT_FALSE(CJBJSystem::instance().isOpen.isSet());
+}
+
 TEST_F(EventGiftSupply, AnInfoReplyNobodyAskedForIsOnlyStored) {
     reply("op_type: 0 res: 0 " + packs(5));
     EXPECT_FALSE(ActivityCJBJPanel::isOpen());

@@ -3,9 +3,14 @@
 // red-dot flags follow the data, and the rewards and failure texts per
 // action. The Riraru twin runs the same logic on its own messages.
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "EventGoodsWorld.h"
+#include "app/ports/Activities.h"
 
 namespace kh::test {
 namespace {
@@ -114,6 +119,9 @@ TEST_F(EventGoodsMilitary, AnActionReplyPatchesItsRowAndShowsItsReward) {
 
 // The exchange shows the row's item times the count the server exchanged, not the count asked for.
 TEST_F(EventGoodsMilitary, AnExchangeShowsTheRepliedTimes) {
+    std::vector<std::pair<int, std::vector<std::array<int, 3>>>> shown;
+    ports::activities().ActivityRewardScreens.showList.bind(
+        [&shown](int id, const std::vector<std::array<int, 3>>& rewards) { shown.emplace_back(id, rewards); });
     jzzb().setPkg(w.parse<msg::DseMilitaryGoodsData>(kGoodsData));
     jzzb().GetGift(3, 1, 5);
     EXPECT_EQ(w.last<msg::DceMilitaryGoodsAction>().times(), 5);
@@ -121,7 +129,11 @@ TEST_F(EventGoodsMilitary, AnExchangeShowsTheRepliedTimes) {
     w.deliverText<msg::DseMilitaryGoodsAction>("result: 0 actiontype: 3 id: 1 count: 3 times: 3 itmenum1: 2 itmenum2: 3");
     EXPECT_EQ(jzzb().pkgData()->exchangedata(0).count(), 3);
     EXPECT_EQ(jzzb().pkgData()->itmenum1(), 2);
-    ASSERT_EQ(w.calls().count("BagChestOpenPanel.open"), 1);
+    // The reward display's exchange mode: the row's item, its scale of 2 times the three exchanged.
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, 336);
+    EXPECT_EQ(shown[0].second, (std::vector<std::array<int, 3>>{{1, 1004, 6}}));
+    EXPECT_FALSE(w.calls().has("BagChestOpenPanel.open")) << "not the chest window";
 }
 
 TEST_F(EventGoodsMilitary, ActionRepliesBeforeTheFirstDataChangeNothing) {

@@ -130,6 +130,40 @@ TEST(EventGuildCaptainExchange, TheHubsRequestOpensTheScreenAndTheModeDecidesThe
     EXPECT_EQ(ActivityJZDHSystem::instance().CaptainList, (std::vector<int>{103}));
 }
 
+TEST(EventGuildCaptainExchange, TheServerAnswersEachModeInItsOwnFormAndRemembersTheExchange) {
+    EventGuildWorld w;
+    ActivityHub::instance().openJZDHPanel();
+    w.answerSent();
+    auto p = ActivityJZDHPanel::panel();
+    ASSERT_TRUE(p);
+    auto& c = ActivityJZDHSystem::instance();
+    EXPECT_EQ(c.CaptainList, (std::vector<int>{101, 102, 103}));
+    EXPECT_EQ(c.free_reset, 1);
+    // The exchange of the first captain on offer is answered as an exchange.
+    ASSERT_TRUE(w.tap(p->rowButton(1)));
+    EXPECT_EQ(w.last<msg::DceCaptainExchange>().mode(), ActivityJZDHSystem::kExchange);
+    EXPECT_EQ(w.last<msg::DceCaptainExchange>().leftid(), 101);
+    w.answerSent();
+    EXPECT_EQ(c.CaptainList, (std::vector<int>{102, 103}));
+    EXPECT_EQ(c.ehg_cap_list, std::vector<int>{101});
+    EXPECT_FALSE(p->result.empty()) << "an exchange shows its result";
+    // A refresh offers the next captains and spends the free refresh.
+    ASSERT_TRUE(w.tap(p->actionButton(1)));
+    w.answerSent();
+    EXPECT_EQ(c.CaptainList, (std::vector<int>{104, 105, 106}));
+    EXPECT_EQ(c.free_reset, 0);
+    // The hand-in of all pieces earns a discount; the exchanged captain stays exchanged.
+    ASSERT_TRUE(w.tap(p->actionButton(2)));
+    w.answerSent();
+    EXPECT_EQ(c.discount_count, 1);
+    EXPECT_EQ(c.ehg_cap_list, std::vector<int>{101});
+    // A captain not on offer is refused.
+    c.MMZMSocket(ActivityJZDHSystem::kExchange, 101);
+    w.answerSent();
+    EXPECT_TRUE(w.toasted("panel_shipyard_shipbuild_show_new_error_1_1"));
+    EXPECT_FALSE(w.framed());
+}
+
 TEST(EventGuildCaptainExchange, AnInfoReplyNotAskedForRefreshesAndOpensNothing) {
     EventGuildWorld w;
     w.deliver<msg::DseCaptainExchange>("res: 0 mode: 3 cap_list: [101]");

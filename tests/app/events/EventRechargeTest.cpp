@@ -262,6 +262,19 @@ TEST(EventRechargeArmament, TheListsAreOrderedAndADisabledSwitchSendsNothing) {
     w.deliverText<msg::DseArmamentDailyRecharge>("op_type: 1 res: 2");
     EXPECT_TRUE(w.toasted("panel_plane_desc_err"));
 
+    // A claim and an exchange show their prizes in the reward display under their switch.
+    std::vector<std::pair<int, std::vector<std::array<int, 3>>>> shown;
+    ports::activities().ActivityRewardScreens.showList.bind(
+        [&shown](int id, const std::vector<std::array<int, 3>>& rewards) { shown.emplace_back(id, rewards); });
+    w.deliverText<msg::DseArmamentDailyRecharge>(
+        "op_type: 1 res: 0 taskPrizes { droplist { type: 1 id: 1001 count: 2 } droplist { type: 3 id: 0 count: 500 } }");
+    w.deliverText<msg::DseArmamentExchange>("op_type: 1 res: 0 exchangePrizes { droplist { type: 1 id: 1002 count: 1 } }");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].first, 124);
+    EXPECT_EQ(shown[0].second, (std::vector<std::array<int, 3>>{{1, 1001, 2}, {3, 0, 500}}));
+    EXPECT_EQ(shown[1].first, 125);
+    EXPECT_EQ(shown[1].second, (std::vector<std::array<int, 3>>{{1, 1002, 1}}));
+
     w.deliverText<msg::DseArmamentExchange>(
         "op_type: 0 res: 0 exchange_list { exchange_id: 1 valid_num: 4 } exchange_list { exchange_id: 2 } "
         "exchange_list { exchange_id: 3 } exchange_list { exchange_id: 99 } got_armament_ticket: 6");
@@ -304,6 +317,12 @@ TEST(EventRechargeSevenDay, TheHolidayMarkerChoosesTheVariant) {
         EXPECT_EQ(SevenDaySystem::instance().getTitleStr(), c.title);
     }
     EXPECT_EQ(SevenDaySystem::instance().getUIPushButtonPRESSEDIMG(), "xmas-day7-butte-prees.png");
+    // The bar's entry shows the variant's title text, not its key.
+    w.text("panel_yy_activite_title_3_5", "Holiday exchange");
+    const auto face = ports::events().ActivityEventOpener.face(10);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->name, "Holiday exchange");
+    EXPECT_EQ(face->normal, "xmas-day7-butte-prees.png");
     // The bar's entry asks for the rows; the rows open the screen; not asked again while open.
     w.clearSent();
     ports::activities().ActivityRewardOpeners.openSevenDayExchange();

@@ -182,20 +182,44 @@ void LoginBigGiftPanel::update() {
 
 // ---- the reward display ----
 
-std::shared_ptr<ActivityShowPanel> ActivityShowPanel::open(int activityId, int giftId, int count) {
-    auto p = panel();
+namespace {
+
+// The reward display, open or built, showing `items` under the activity id.
+std::shared_ptr<ActivityShowPanel> showPanelWith(int activityId, std::vector<library::DataTables::DisplayItem> items) {
+    auto p = ActivityShowPanel::panel();
     if (!p) {
-        p = build(kLayout, PANELTYPE_LVL_3);
+        p = ActivityShowPanel::openEmpty();
         if (!p) return nullptr;
-        welfareTap(p->layout.get(), "btn_red/btn_red", [] { close(); });
-        welfareLabel(p->layout.get(), "txt_introduce", reply::text("panel_activity_show_title"));
-        welfareLabel(p->layout.get(), "btn_red/txt_name", reply::text("panel_activity_show_ok"));
     }
     p->activityId = activityId;
-    p->items = GiftDataLib::getItemListByGiftId(giftId);
-    for (auto& it : p->items) it.count *= std::max(1, count);
-    welfareItemCells(p->layout.get(), "middle/", p->items, kCells);
+    p->items = std::move(items);
+    welfareItemCells(p->layout.get(), "middle/", p->items, ActivityShowPanel::kCells);
     return p;
+}
+
+}  // namespace
+
+std::shared_ptr<ActivityShowPanel> ActivityShowPanel::openEmpty() {
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    welfareTap(p->layout.get(), "btn_red/btn_red", [] { close(); });
+    welfareLabel(p->layout.get(), "txt_introduce", reply::text("panel_activity_show_title"));
+    welfareLabel(p->layout.get(), "btn_red/txt_name", reply::text("panel_activity_show_ok"));
+    return p;
+}
+
+std::shared_ptr<ActivityShowPanel> ActivityShowPanel::open(int activityId, int giftId, int count) {
+    auto items = GiftDataLib::getItemListByGiftId(giftId);
+    for (auto& it : items) it.count *= std::max(1, count);
+    return showPanelWith(activityId, std::move(items));
+}
+
+std::shared_ptr<ActivityShowPanel> ActivityShowPanel::openList(int activityId,
+                                                               const std::vector<std::array<int, 3>>& rewards) {
+    std::vector<library::DataTables::DisplayItem> items;
+    for (const auto& [type, item, count] : rewards)
+        items.push_back(library::DataTables::instance().displayItem(type, item, count));
+    return showPanelWith(activityId, std::move(items));
 }
 
 }  // namespace kh

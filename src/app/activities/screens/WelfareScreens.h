@@ -4,6 +4,7 @@
 // and the reward display. The welfare window's monthly sign-in is a page of
 // the general activity window (ActivityPanel).
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,10 +65,14 @@ public:
     static constexpr int kCells = 4;
     // A second open while it is shown replaces the items: the newest reward is the one to see.
     static std::shared_ptr<ActivityShowPanel> open(int activityId, int giftId, int count);
+    // The same with the rewards listed (type, item, count).
+    static std::shared_ptr<ActivityShowPanel> openList(int activityId, const std::vector<std::array<int, 3>>& rewards);
 
     int activityId = 0;
     std::vector<library::DataTables::DisplayItem> items;
     std::string panelName() const override { return "ActivityShowPanel"; }
+    // Builds the display without items (what open and openList fill).
+    static std::shared_ptr<ActivityShowPanel> openEmpty();
 };
 
 }  // namespace kh

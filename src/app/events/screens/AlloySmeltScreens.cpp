@@ -139,7 +139,7 @@ void ActivityAlloySmeltPanel::playOutAction(int alloyPartsId, int outResult) {
         if (!self || !self->isOnStack()) return;
         shopui::show(self->layout.get(), "ten_dice_bg", false);
         (void)outResult;
-        shopkit::showChest({shopkit::drop(kAlloyDropType, alloyPartsId, 1)});
+        shopkit::showChest({shopkit::drop(kAlloyDropType, alloyPartsId, 1)}, 0);
         self->redraw();
     });
 }

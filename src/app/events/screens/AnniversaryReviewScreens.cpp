@@ -1,5 +1,7 @@
 #include "app/events/screens/AnniversaryReviewScreens.h"
 
+#include <algorithm>
+
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/ActivitySZNHGSystem.h"
 #include "app/events/CardEventKit.h"
@@ -12,15 +14,6 @@ namespace kh {
 namespace {
 
 std::string sznhgRow(int i) { return "row_" + std::to_string(i); }
-
-// The books of a stage kind: the free low challenges and the books bought.
-long long sznhgBooks(const msg::AnniversaryChallenge& c, int k) {
-    switch (k) {
-        case 1: return c.free_low_challenge() + c.low_buyed_no();
-        case 2: return c.mid_buyed_no();
-        default: return c.high_buyed_no();
-    }
-}
 
 }  // namespace
 
@@ -39,9 +32,7 @@ std::shared_ptr<ActivitySZNHGPanel> ActivitySZNHGPanel::open() {
                 sys->FightByType(k);
             }
         });
-        cardscreen::tap(root, stage + "/btn_sweep/btn", [k] {
-            if (auto* sys = ActivitySZNHGSystem::find()) sys->SweepByType(k);
-        });
+        cardscreen::tap(root, stage + "/btn_sweep/btn", [k] { ActivitySZNHGSweepPanel::open(k); });
         cardscreen::label(root, stage + "/btn_fight/txt_name", reply::text("panel_ActivitySZNHG_fight"));
         cardscreen::label(root, stage + "/btn_sweep/txt_name", reply::text("panel_ActivitySZNHG_sweep"));
     }
@@ -58,14 +49,12 @@ void ActivitySZNHGPanel::redraw() {
     if (!sys) return;
     const auto* root = layout.get();
     cardscreen::label(root, "txt_title", sys->GetActivityName());
-    const msg::AnniversaryChallenge books =
-        sys->pkgData.has() ? sys->pkgData->act_info().challenge_books() : msg::AnniversaryChallenge();
     for (int k = 1; k <= 3; ++k) {
         const std::string stage = "stage_" + std::to_string(k);
         const auto row = sys->getThreeYearsBattleByType(k);
         cardscreen::label(root, stage + "/txt_name", row ? row->name : "");
         cardscreen::label(root, stage + "/txt_books",
-                   reply::text("panel_ActivitySZNHG_books", {sznhgBooks(books, k)}));
+                   reply::text("panel_ActivitySZNHG_books", {static_cast<long long>(sys->booksOf(k))}));
         const int item = sys->getActivityitemByType(k);
         cardscreen::label(root, stage + "/txt_items",
                    reply::text("panel_ActivitySZNHG_items", {static_cast<long long>(sys->getCountByID(item))}));
@@ -99,15 +88,13 @@ void ActivitySZNHGBuyPanel::update() { redrawOpen(); }
 void ActivitySZNHGBuyPanel::redraw() {
     auto* sys = ActivitySZNHGSystem::find();
     if (!sys) return;
-    const msg::AnniversaryChallenge books =
-        sys->pkgData.has() ? sys->pkgData->act_info().challenge_books() : msg::AnniversaryChallenge();
     for (int i = 1; i <= kRows; ++i) {
         cardscreen::show(layout.get(), sznhgRow(i), i <= 3);
         if (i > 3) continue;
         const auto row = sys->getThreeYearsBattleByType(i);
         cardscreen::label(layout.get(), sznhgRow(i) + "/txt",
                    (row ? row->name + "  " : std::string()) +
-                       reply::text("panel_ActivitySZNHG_books", {sznhgBooks(books, i)}));
+                       reply::text("panel_ActivitySZNHG_books", {static_cast<long long>(sys->booksOf(i))}));
     }
 }
 
@@ -155,6 +142,59 @@ void ActivitySZNHGHCPanel::redraw() {
             if (auto* s = ActivitySZNHGSystem::find()) s->ComposeFunc(id);
         });
     }
+}
+
+// ---- the sweep of one stage ----
+
+std::shared_ptr<ActivitySZNHGSweepPanel> ActivitySZNHGSweepPanel::open(int kind) {
+    auto p = panel();
+    if (!p) {
+        p = build(kLayout, PANELTYPE_LVL_3);
+        if (!p) return nullptr;
+        const auto* root = p->layout.get();
+        std::weak_ptr<ActivitySZNHGSweepPanel> weak = p;
+        for (const auto& [path, delta] : {std::pair{"count/sub/btn", -1}, std::pair{"count/add/btn", 1}})
+            cardscreen::tap(root, path, [weak, delta] {
+                if (auto s = weak.lock()) s->step(delta);
+            });
+        cardscreen::tap(root, "btn_sweep/btn", [weak] {
+            if (auto s = weak.lock()) s->sweep();
+        });
+        cardscreen::label(root, "txt_title", reply::text("panel_ActivitySZNHG_sweep"));
+        cardscreen::label(root, "btn_sweep/txt_name", reply::text("panel_ActivitySZNHG_sweep"));
+    }
+    p->kind = kind;
+    p->count = 1;
+    p->redraw();
+    return p;
+}
+
+void ActivitySZNHGSweepPanel::step(int delta) {
+    auto* sys = ActivitySZNHGSystem::find();
+    const int most = std::max(1, sys ? sys->booksOf(kind) : 0);
+    count = std::clamp(count + delta, 1, most);
+    redraw();
+}
+
+void ActivitySZNHGSweepPanel::sweep() {
+    if (auto* sys = ActivitySZNHGSystem::find()) sys->SweepByType(kind, count);
+}
+
+void ActivitySZNHGSweepPanel::redraw() {
+    auto* sys = ActivitySZNHGSystem::find();
+    if (!sys) return;
+    const auto* root = layout.get();
+    const auto row = sys->getThreeYearsBattleByType(kind);
+    cardscreen::label(root, "txt_stage", row ? row->name : "");
+    cardscreen::label(root, "txt_books",
+                      reply::text("panel_ActivitySZNHG_books", {static_cast<long long>(sys->booksOf(kind))}));
+    cardscreen::label(root, "txt_state", reply::text(sys->isStageWon(kind) ? "panel_ActivitySZNHG_sweep_won"
+                                                                            : "panel_ActivitySZNHG_sweep_not_won"));
+    cardscreen::label(root, "count/txt_count", std::to_string(count));
+}
+
+engine::Node* ActivitySZNHGSweepPanel::button(const std::string& path) const {
+    return layout ? layout->findPath(path).get() : nullptr;
 }
 
 // ---- the sweep result ----

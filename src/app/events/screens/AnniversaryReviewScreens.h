@@ -1,9 +1,10 @@
 #pragma once
 // The anniversary review's screens: the event screen (the three stages with
-// their challenge books, event items and fight buttons, on the layout
-// "activity_sznhg_panel"), the challenge-book shop, the combine screen, the
-// sweep screen and the sweep result (all on "activity_storm_list"). The
-// update operations do nothing while their screen is closed.
+// their challenge books, event items, fight and sweep buttons, on the layout
+// "activity_sznhg_panel"), the challenge-book shop, the combine screen and
+// the sweep result (on "activity_storm_list"), and the sweep dialog of one
+// stage ("activity_sznhg_sweep"). The update operations do nothing while
+// their screen is closed.
 
 #include <memory>
 #include <string>
@@ -57,9 +58,24 @@ public:
     void redraw();
 };
 
-class ActivitySZNHGSweepPanel : public ReplyScreen<ActivitySZNHGSweepPanel>, public SznhgRowsView {
+// The sweep of one stage kind: its name, books and whether it was won, the
+// number of fights to sweep (1 up to the books, at least 1) and the sweep
+// button. The sweep's result closes it (`ActivitySZNHGSystem::openSweepResultPanel`);
+// a refused sweep leaves it open.
+class ActivitySZNHGSweepPanel : public ReplyScreen<ActivitySZNHGSweepPanel> {
 public:
+    static constexpr const char* kLayout = "activity_sznhg_sweep";
+    // Opens the dialog for stage kind `kind` (1-3) with one fight chosen; an
+    // open dialog turns to that kind.
+    static std::shared_ptr<ActivitySZNHGSweepPanel> open(int kind);
     std::string panelName() const override { return "ActivitySZNHGSweepPanel"; }
+
+    int kind = 1;
+    int count = 1;
+    void step(int delta);
+    void sweep();
+    void redraw();
+    engine::Node* button(const std::string& path) const;
 };
 
 // What each swept battle gave.

@@ -96,6 +96,8 @@ std::shared_ptr<ActivityMonopolyPanel> ActivityMonopolyPanel::open() {
     screenpath::label(root, "txt_title", screenpath::text("panel_activity_monopoly_title"));
     screenpath::label(root, "txt_roll", screenpath::text("panel_activity_monopoly_roll"));
     screenpath::label(root, "txt_take", screenpath::text("panel_activity_monopoly_take"));
+    screenpath::label(root, "txt_desc", screenpath::text("panel_activity_monopoly_desc"));
+    screenpath::onTap(root, "btn_desc", [] { ActivityMonopolyDescPanel::open(); });
     screenpath::onTap(root, "btn_roll", [] {
         auto& m = ActivityMonopolySystem::instance();
         if (!m.IfHaveFreeTimes()) return reply::toast("panel_activity_monopoly_no_dice");
@@ -202,6 +204,68 @@ void ActivityMonopolyPanel::redraw() {
     if (ranks_) ranks_->reset();
 }
 
+std::shared_ptr<ActivityMonopolyDescPanel> ActivityMonopolyDescPanel::open() {
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    auto* root = p->layout.get();
+    const auto* m = ActivityMonopolySystem::find();
+    screenpath::label(root, "txt_title", screenpath::text("panel_activity_monopoly_desc"));
+    const long long rest = MonopolydiceDataLib::getRestByCash(m ? m->cash : 0);
+    screenpath::label(root, "txt_rest", rest > 0 ? screenpath::text("panel_activity_monopoly_desc_rest", {rest}) : "");
+    const int laps = MonopolyroundsDataLib::getRestRounds(m ? m->circle : 0);
+    screenpath::label(root, "txt_rounds", laps > 0 ? screenpath::text("panel_activity_monopoly_desc_rounds", {boardNum(laps)})
+                                                   : screenpath::text("panel_activity_monopoly_desc_rounds_done"));
+    screenpath::label(root, "txt_dice_title", screenpath::text("panel_activity_monopoly_desc_dice"));
+    screenpath::label(root, "txt_rank_title", screenpath::text("panel_activity_monopoly_desc_rank"));
+    // The tiers in id order; the repeating row (-1) gives its dice at every further step.
+    auto tiers = [] {
+        std::vector<MonopolydiceDataLib::Ptr> out;
+        for (const auto& [id, row] : MonopolydiceDataLib::getData())
+            if (row && (row->Rechargeamount > 0 || row->Rechargeamount == -1)) out.push_back(row);
+        return out;
+    };
+    p->dice_ = screen::rowList(
+        root, "list_dice", kDiceRow, 845, 42, [tiers] { return static_cast<int>(tiers().size()); },
+        [tiers](LayoutNode& row, int i) {
+            const auto all = tiers();
+            if (i < 1 || i > static_cast<int>(all.size())) return;
+            const auto& t = all[static_cast<std::size_t>(i - 1)];
+            screenpath::label(&row, "txt_dice", screenpath::text("panel_activity_monopoly_desc_dice_count", {boardNum(t->dicecounts)}));
+            screenpath::label(&row, "txt_money", t->Rechargeamount == -1
+                                                     ? screenpath::text("panel_activity_monopoly_desc_every", {boardNum(t->Length)})
+                                                     : screenpath::text("panel_activity_monopoly_desc_money", {boardNum(t->Rechargeamount)}));
+        });
+    auto rewards = [] {
+        std::vector<MonopolyrewardDataLib::Ptr> out;
+        for (const auto& [id, row] : MonopolyrewardDataLib::getData())
+            if (row) out.push_back(row);
+        return out;
+    };
+    p->ranks_ = screen::rowList(
+        root, "list_rank", kRankRow, 845, 133.85f, [rewards] { return static_cast<int>(rewards().size()); },
+        [rewards](LayoutNode& row, int i) {
+            const auto all = rewards();
+            if (i < 1 || i > static_cast<int>(all.size())) return;
+            const auto& r = all[static_cast<std::size_t>(i - 1)];
+            screenpath::label(&row, "txt_mingci_1", "");
+            screenpath::label(&row, "txt_mingci_3", "");
+            screenpath::label(&row, "txt_mingci_2",
+                              r->Rankup == r->Rankdown
+                                  ? screenpath::text("panel_activity_monopoly_desc_place", {boardNum(r->Rankup)})
+                                  : screenpath::text("panel_activity_monopoly_desc_places", {boardNum(r->Rankup), boardNum(r->Rankdown)}));
+            screenpath::label(&row, "txt_other", screenpath::text("panel_activity_monopoly_desc_points", {boardNum(r->NeedPoint)}));
+            const auto items = GiftDataLib::getItemListByGiftId(r->Reward);
+            for (std::size_t k = 0; k < 5; ++k) {
+                const std::string cell = "item_" + std::to_string(k + 1);
+                screenpath::show(&row, cell, k < items.size());
+                if (k >= items.size()) continue;
+                screenpath::label(&row, cell + "/item_name", items[k].name);
+                screenpath::label(&row, cell + "/item_count/txt_num", std::to_string(items[k].count));
+            }
+        });
+    return p;
+}
+
 // ---- lucky robbery ----
 
 std::shared_ptr<ActivityLuckyRobberyPanel> ActivityLuckyRobberyPanel::open() {
@@ -215,6 +279,10 @@ std::shared_ptr<ActivityLuckyRobberyPanel> ActivityLuckyRobberyPanel::open() {
     screenpath::label(root, "txt_five", screenpath::text("panel_activity_lucky_robbery_five"));
     screenpath::label(root, "txt_box", screenpath::text("panel_activity_lucky_robbery_box"));
     screenpath::label(root, "txt_shop", screenpath::text("panel_activity_lucky_robbery_shop"));
+    screenpath::label(root, "txt_desc", screenpath::text("panel_activity_lucky_robbery_desc"));
+    screenpath::onTap(root, "btn_desc", [] {
+        ifOpen([](ActivityLuckyRobberyPanel& s) { ActivityLuckyRobberyDescPanel::open(s.pageTypeId()); });
+    });
     screenpath::onTap(root, "btn_page1", [] { ifOpen([](ActivityLuckyRobberyPanel& s) { s.showPage(1); }); });
     screenpath::onTap(root, "btn_page2", [] { ifOpen([](ActivityLuckyRobberyPanel& s) { s.showPage(2); }); });
     auto draw = [](int times) {
@@ -227,15 +295,7 @@ std::shared_ptr<ActivityLuckyRobberyPanel> ActivityLuckyRobberyPanel::open() {
     screenpath::onTap(root, "btn_one", draw(1));
     screenpath::onTap(root, "btn_five", draw(5));
     screenpath::onTap(root, "btn_box", [] {
-        ifOpen([](ActivityLuckyRobberyPanel& s) {
-            const int type = s.pageTypeId();
-            auto row = LuckyRobberyTypeDataLib::getDataById(type);
-            auto& r = ActivityLuckyRobberySystem::instance();
-            for (std::size_t k = 1; row && k <= row->score.size(); ++k)
-                if (!r.ifGetBoxIndex(type, static_cast<int>(k)))
-                    return ActivityLuckyRobberySystem::requestRobberyExtraReward(type, static_cast<int>(k));
-            reply::toast("panel_activity_lucky_robbery_box_none");
-        });
+        ifOpen([](ActivityLuckyRobberyPanel& s) { ActivityLuckyRobberyBoxPanel::open(s.pageTypeId()); });
     });
     screenpath::onTap(root, "btn_shop", [] {
         auto& r = ActivityLuckyRobberySystem::instance();
@@ -317,6 +377,25 @@ std::shared_ptr<ActivityLuckyRobberyFivePanel> ActivityLuckyRobberyFivePanel::op
     return p;
 }
 
+std::shared_ptr<ActivityLuckyRobberyDescPanel> ActivityLuckyRobberyDescPanel::open(int type) {
+    const auto* r = ActivityLuckyRobberySystem::find();
+    const long long cash = r ? r->params.totalcash : 0;
+    std::string body = screenpath::text("panel_activity_lucky_robbery_desc_text");
+    body += "\n" + screenpath::text("panel_activity_lucky_robbery_desc_rest",
+                                    {LuckyRobberyRechargeDataLib::getRestByCash(cash)});
+    for (const auto& cell : LuckyRobberyDataLib::getDataByLuckyType(type)) {
+        std::string prize;
+        for (const auto& it : cell.item) prize += (prize.empty() ? "" : ", ") + it.name + " x" + std::to_string(it.count);
+        body += "\n" + screenpath::text(cell.rare ? "panel_activity_lucky_robbery_desc_rare" : "panel_activity_lucky_robbery_desc_cell",
+                                        {boardNum(cell.index), prize});
+    }
+    auto p = notice(screenpath::text("panel_activity_lucky_robbery_desc"), body);
+    if (!p) return nullptr;
+    p->type = type;
+    p->body = body;
+    return p;
+}
+
 std::shared_ptr<ActivityLuckyRobberyExchangePanel> ActivityLuckyRobberyExchangePanel::open(int shop) {
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
@@ -354,6 +433,62 @@ void ActivityLuckyRobberyExchangePanel::refresh() {
     });
 }
 
+std::shared_ptr<ActivityLuckyRobberyBoxPanel> ActivityLuckyRobberyBoxPanel::open(int type) {
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    p->type = type;
+    auto* root = p->layout.get();
+    screenpath::label(root, "txt_title", screenpath::text("panel_activity_lucky_robbery_box"));
+    std::weak_ptr<ActivityLuckyRobberyBoxPanel> weak = p;
+    p->list_ = screen::rowList(
+        root, "huadong", kRow, 560, 90,
+        [weak] {
+            auto s = weak.lock();
+            return s ? ActivityLuckyRobberySystem::boxCount(s->type) : 0;
+        },
+        [weak](LayoutNode& row, int box) {
+            auto s = weak.lock();
+            if (!s) return;
+            const int type = s->type;
+            const auto* rec = ActivityLuckyRobberySystem::instance().typeRecord(type);
+            const auto need = ActivityLuckyRobberySystem::boxThreshold(type, box).value_or(0);
+            screenpath::label(&row, "txt_box", screenpath::text("panel_activity_lucky_robbery_box_name", {boardNum(box)}));
+            screenpath::label(&row, "txt_need", screenpath::text("panel_activity_lucky_robbery_box_need",
+                                                                 {boardNum(rec ? rec->totaltimes : 0), boardNum(need)}));
+            std::string gift;
+            for (const auto& it : GiftDataLib::getItemListByGiftId(ActivityLuckyRobberySystem::boxGiftId(type, box)))
+                gift += (gift.empty() ? "" : ", ") + it.name + " x" + std::to_string(it.count);
+            screenpath::label(&row, "txt_gift", gift);
+            const auto state = s->boxState(box);
+            screenpath::show(&row, "btn_get", state != Box::Claimed);
+            screenpath::show(&row, "txt_get", state != Box::Claimed);
+            screenpath::show(&row, "hav_flag", state == Box::Claimed);
+            screenpath::label(&row, "txt_get", screenpath::text("panel_activity_lucky_robbery_box_get"));
+            screenpath::label(&row, "hav_flag/comment", screenpath::text("panel_activity_lucky_robbery_box_taken"));
+            screenpath::onTap(&row, "btn_get",
+                              [type, box] { ActivityLuckyRobberySystem::requestRobberyExtraReward(type, box); });
+        });
+    p->redraw();
+    return p;
+}
+
+ActivityLuckyRobberyBoxPanel::Box ActivityLuckyRobberyBoxPanel::boxState(int box) const {
+    const auto& r = ActivityLuckyRobberySystem::instance();
+    if (r.ifGetBoxIndex(type, box)) return Box::Claimed;
+    const auto need = ActivityLuckyRobberySystem::boxThreshold(type, box);
+    const auto* rec = r.typeRecord(type);
+    return need && rec && rec->totaltimes >= *need ? Box::Ready : Box::Short;
+}
+
+void ActivityLuckyRobberyBoxPanel::redraw() {
+    const auto* rec = ActivityLuckyRobberySystem::instance().typeRecord(type);
+    screenpath::label(layout.get(), "txt_draws",
+                      screenpath::text("panel_activity_lucky_robbery_box_draws", {boardNum(rec ? rec->totaltimes : 0)}));
+    if (list_) list_->reset();
+}
+
+void ActivityLuckyRobberyBoxPanel::refresh() { ifOpen([](ActivityLuckyRobberyBoxPanel& p) { p.redraw(); }); }
+
 void ActivityRetrievePage::RetrieveRefresh() { ports::activities().ActivityPanel.RetrieveRefresh(); }
 
 // ---- Riraru ----
@@ -366,19 +501,13 @@ std::shared_ptr<ActivityRiraruPanel> ActivityRiraruPanel::open() {
     screenpath::label(root, "txt_rank_btn", screenpath::text("panel_activity_riraru_rank"));
     screenpath::label(root, "txt_prev", screenpath::text("panel_activity_riraru_prev"));
     screenpath::label(root, "txt_next", screenpath::text("panel_activity_riraru_next"));
-    screenpath::label(root, "txt_buff1", screenpath::text("panel_activity_riraru_buff_choose_1"));
-    screenpath::label(root, "txt_buff2", screenpath::text("panel_activity_riraru_buff_choose_2"));
+    screenpath::label(root, "txt_buff_choose", screenpath::text("panel_activity_riraru_buff_choose"));
     screenpath::onTap(root, "btn_rank", [] { ActivityRiraruSystem::instance().RequestRiraruRankList(); });
     screenpath::onTap(root, "btn_prev", [] { ifOpen([](ActivityRiraruPanel& s) { s.showChapter(s.chapter - 1); }); });
     screenpath::onTap(root, "btn_next", [] { ifOpen([](ActivityRiraruPanel& s) { s.showChapter(s.chapter + 1); }); });
-    auto buff = [](int b) {
-        return [b] {
-            auto& r = ActivityRiraruSystem::instance();
-            if (const int stage = r.GetIfChosenBuff()) r.RequestChooseBuff(stage, b);
-        };
-    };
-    screenpath::onTap(root, "btn_buff1", buff(1));
-    screenpath::onTap(root, "btn_buff2", buff(2));
+    screenpath::onTap(root, "btn_buff", [] {
+        if (const int stage = ActivityRiraruSystem::instance().GetIfChosenBuff()) ActivityRiraruChooseBuffPanel::open(stage);
+    });
     std::weak_ptr<ActivityRiraruPanel> weak = p;
     p->list_ = screen::rowList(
         root, "huadong", kRow, 620, 64,
@@ -437,8 +566,34 @@ void ActivityRiraruPanel::redraw() {
     const auto buffs = r->GetBuffTotal();
     screenpath::label(root, "txt_buff", screenpath::text("panel_activity_riraru_buff_total", {buffs.first, buffs.second}));
     const bool choose = r->GetIfChosenBuff() != 0;
-    for (const char* n : {"btn_buff1", "txt_buff1", "btn_buff2", "txt_buff2"}) screenpath::show(root, n, choose);
+    for (const char* n : {"btn_buff", "txt_buff_choose"}) screenpath::show(root, n, choose);
     if (list_) list_->reset();
+}
+
+std::shared_ptr<ActivityRiraruChooseBuffPanel> ActivityRiraruChooseBuffPanel::open(int stage) {
+    const auto* s = ActivityRiraruSystem::instance().stage(stage);
+    if (!s) return nullptr;
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    p->stage = stage;
+    auto* root = p->layout.get();
+    screenpath::label(root, "txt_title", screenpath::text("panel_activity_riraru_buff_choose"));
+    auto data = CartoonstageDataLib::getDataById(stage);
+    screenpath::label(root, "txt_stage", data && !data->roundname.empty() ? data->roundname : std::to_string(stage));
+    // Each buff is a pair of buff id and value; a stage without it offers nothing there.
+    const std::vector<std::string>* buffs[] = {&s->buff1, &s->buff2};
+    for (int b = 1; b <= 2; ++b) {
+        const auto& pair = *buffs[b - 1];
+        const std::string n = std::to_string(b);
+        const bool offered = pair.size() == 2;
+        screenpath::show(root, "btn_buff" + n, offered);
+        screenpath::label(root, "txt_buff" + n,
+                          offered ? screenpath::text("panel_activity_riraru_buff_value",
+                                                     {screenpath::text("panel_activity_riraru_buff_choose_" + n), pair[1]})
+                                  : "");
+        screenpath::onTap(root, "btn_buff" + n, [stage, b] { ActivityRiraruSystem::instance().RequestChooseBuff(stage, b); });
+    }
+    return p;
 }
 
 std::shared_ptr<ActivityRiraruRewardPanel> ActivityRiraruRewardPanel::open(int chapter) {

@@ -70,6 +70,23 @@ private:
     std::shared_ptr<List> ranks_;
 };
 
+// The dice board's description: the recharge still needed for the next dice,
+// the laps to the next lap reward, the dice each recharge tier gives and the
+// ranking rewards by place.
+class ActivityMonopolyDescPanel : public ReplyScreen<ActivityMonopolyDescPanel> {
+public:
+    static constexpr const char* kLayout = "panel_activity_monopoly_desc";
+    static constexpr const char* kDiceRow = "item_activity_monopoly_desc";
+    static constexpr const char* kRankRow = "item_activity_monopoly_rank_desc";
+    static std::shared_ptr<ActivityMonopolyDescPanel> open();
+    std::string panelName() const override { return "ActivityMonopolyDescPanel"; }
+    const std::shared_ptr<List>& diceList() const { return dice_; }
+    const std::shared_ptr<List>& rankList() const { return ranks_; }
+
+private:
+    std::shared_ptr<List> dice_, ranks_;
+};
+
 class ActivityLuckyRobberyPanel : public ReplyScreen<ActivityLuckyRobberyPanel> {
 public:
     static constexpr const char* kLayout = "panel_activity_lucky_robbery";
@@ -99,6 +116,17 @@ public:
     std::vector<library::DataTables::DisplayItem> items;
 };
 
+// The rules of the lucky robbery with what the page's board holds (each
+// cell's prize, rare cells marked) and the recharge still needed for the
+// next tickets.
+class ActivityLuckyRobberyDescPanel : public BoardNoticeScreen<ActivityLuckyRobberyDescPanel> {
+public:
+    static std::shared_ptr<ActivityLuckyRobberyDescPanel> open(int type);
+    std::string panelName() const override { return "ActivityLuckyRobberyDescPanel"; }
+    int type = 1;
+    std::string body;
+};
+
 class ActivityLuckyRobberyExchangePanel : public ReplyScreen<ActivityLuckyRobberyExchangePanel> {
 public:
     static constexpr const char* kLayout = "panel_activity_lucky_robbery_exchange";
@@ -109,6 +137,28 @@ public:
     int shop = 1;
 
 private:
+    std::shared_ptr<List> list_;
+};
+
+// The lucky boxes of one draw type: per box the draws it needs against the
+// draws made, its gift, and the claim button or the claimed mark. The server
+// decides a claim; a box short of draws is refused with its code.
+class ActivityLuckyRobberyBoxPanel : public ReplyScreen<ActivityLuckyRobberyBoxPanel> {
+public:
+    static constexpr const char* kLayout = "panel_activity_lucky_robbery_box";
+    static constexpr const char* kRow = "item_activity_lucky_robbery_box";
+    enum class Box { Short, Ready, Claimed };
+    static std::shared_ptr<ActivityLuckyRobberyBoxPanel> open(int type);
+    // Redraws the boxes from the controller's last reply.
+    static void refresh();
+    std::string panelName() const override { return "ActivityLuckyRobberyBoxPanel"; }
+    // The state of box `box` (from 1) of the type shown.
+    Box boxState(int box) const;
+    const std::shared_ptr<List>& list() const { return list_; }
+    int type = 1;
+
+private:
+    void redraw();
     std::shared_ptr<List> list_;
 };
 
@@ -139,6 +189,17 @@ private:
 struct ActivityRiraruStagePanel {
     static void StageFresh() { ActivityRiraruPanel::refreshPanel(); }
     static void closePanel() { ActivityRiraruPanel::close(); }
+};
+
+// The buff choice of a won stage: its two buffs with their values; a tap asks
+// for that buff, and the choice's reply closes the window.
+class ActivityRiraruChooseBuffPanel : public ReplyScreen<ActivityRiraruChooseBuffPanel> {
+public:
+    static constexpr const char* kLayout = "panel_activity_riraru_choose_buff";
+    static std::shared_ptr<ActivityRiraruChooseBuffPanel> open(int stage);
+    static void closePanelByOther() { close(); }
+    std::string panelName() const override { return "ActivityRiraruChooseBuffPanel"; }
+    int stage = 0;
 };
 
 // The stage rewards of a chapter: per stage its win reward and the claim

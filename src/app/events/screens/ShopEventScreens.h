@@ -70,6 +70,8 @@ public:
     static void addItemToListForCard(bool inPlace);
     void claimRecharge();
     std::string panelName() const override { return "ActivityCSYXPanel"; }
+    // The login days' list (rows by state, then day).
+    const std::shared_ptr<List>& loginList() const { return login_; }
 
 private:
     void redraw();
