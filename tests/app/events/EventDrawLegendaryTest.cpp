@@ -108,9 +108,7 @@ TEST(EventDrawLegendary, FailuresShowTheirTextsAndKeepTheLastReply) {
             else
                 EXPECT_TRUE(w.toasts().empty()) << ::testing::PrintToString(w.toasts());
             EXPECT_FALSE(twin.open());
-            if (c.res <= 3) {
-                EXPECT_FALSE(w.waiting());
-            }
+            EXPECT_FALSE(w.waiting()) << "no code leaves the draw's frame up";
         }
     }
     EventDrawTestWorld w;
