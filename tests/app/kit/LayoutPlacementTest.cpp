@@ -1,7 +1,8 @@
 // Where the committed layout tables put their controls, checked on every table
 // at once with the placeholder frames' sizes: a red dot marks a corner of its
 // button instead of covering the caption, and a list row's buttons stay
-// inside the row, so the next row or the list's edge does not cut them.
+// inside the row, so the next row or the list's edge does not cut them,
+// and a button's caption stands on it.
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -41,7 +42,7 @@ bool isRedDot(const Node& n) {
 
 bool isStandardButton(const Button& b) {
     auto f = b.getRenderer() ? b.getRenderer()->getSpriteFrame() : nullptr;
-    return f && (f->name == "common_btn_blue.png" || f->name == "common_btn_orange.png");
+    return f && (f->name == "common_btn_blue.png" || f->name == "common_btn_orange.png" || f->name == "common_btn_red.png");
 }
 
 // Distance from a point to a rectangle (0 inside).
@@ -117,7 +118,32 @@ TEST_F(LayoutPlacementTest, RedDotsMarkACornerOfTheirButton) {
     EXPECT_GE(dots, 3);
 }
 
-// Every standard blue or orange button of a list row (the frames every screen
+// A standard button's caption (the "txt_name" of a group that holds just the
+// button and its caption) stands on the button's middle line, not below or
+// above it.
+TEST_F(LayoutPlacementTest, ButtonCaptionsSitOnTheirButton) {
+    int captions = 0;
+    for (const auto& name : layoutNames()) {
+        auto root = LayoutLoader::load("normal/layout/" + name);
+        if (!root) continue;
+        std::vector<const Node*> nodes;
+        collect(*root, nodes);
+        for (auto* n : nodes) {
+            auto* button = dynamic_cast<const Button*>(n);
+            const Node* group = n->getParent();
+            if (!button || !isStandardButton(*button) || !group || group == root.get() || group->getChildrenCount() != 2)
+                continue;
+            const Node* caption = group->getChildByName("txt_name");
+            if (!caption) continue;
+            ++captions;
+            Rect b = boxIn(*root, *n), c = boxIn(*root, *caption);
+            EXPECT_NEAR(c.getMidY(), b.getMidY(), 4.0f) << name << ": " << group->getName() << "/txt_name";
+        }
+    }
+    EXPECT_GE(captions, 20);
+}
+
+// Every standard blue, orange or red button of a list row (the frames every screen
 // draws at one size, with a caption of their width over them) lies inside
 // the row's own frame (the sprite of the row's size), so the next row or the
 // list's edge does not cut it.
