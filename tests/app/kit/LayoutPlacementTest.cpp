@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 
 #include "UiFixture.h"
@@ -34,6 +35,9 @@ void collect(const Node& n, std::vector<const Node*>& out) {
     out.push_back(&n);
     for (const auto& c : n.getChildren()) collect(*c, out);
 }
+
+// Each committed table by name, loaded, with all its nodes (the root first).
+void eachLayout(const std::function<void(const std::string&, const Node&, const std::vector<const Node*>&)>& fn);
 
 bool isRedDot(const Node& n) {
     auto* s = dynamic_cast<const Sprite*>(&n);
@@ -67,6 +71,16 @@ std::vector<std::string> layoutNames() {
     return names;
 }
 
+void eachLayout(const std::function<void(const std::string&, const Node&, const std::vector<const Node*>&)>& fn) {
+    for (const auto& name : layoutNames()) {
+        auto root = LayoutLoader::load("normal/layout/" + name);
+        if (!root) continue;
+        std::vector<const Node*> nodes;
+        collect(*root, nodes);
+        fn(name, *root, nodes);
+    }
+}
+
 // "List row, W x H" in a row table's header.
 std::optional<Size> rowSize(const std::string& name) {
     std::ifstream in(fs::path(kh::test::sourceDir()) / "res/normal/layout" / (name + ".lua"));
@@ -88,33 +102,29 @@ class LayoutPlacementTest : public UiTest {};
 // caption free.
 TEST_F(LayoutPlacementTest, RedDotsMarkACornerOfTheirButton) {
     int dots = 0;
-    for (const auto& name : layoutNames()) {
-        auto root = LayoutLoader::load("normal/layout/" + name);
-        if (!root) continue;
-        std::vector<const Node*> nodes;
-        collect(*root, nodes);
+    eachLayout([&](const std::string& name, const Node& root, const std::vector<const Node*>& nodes) {
         std::vector<const Node*> buttons;
         for (auto* n : nodes)
             if (dynamic_cast<const Button*>(n)) buttons.push_back(n);
         for (auto* n : nodes) {
             if (!isRedDot(*n)) continue;
-            Rect dot = boxIn(*root, *n);
+            Rect dot = boxIn(root, *n);
             Vec2 centre{dot.getMidX(), dot.getMidY()};
             const Node* owner = nullptr;
             float nearest = 1e9f;
             for (auto* b : buttons) {
-                float d = distanceTo(boxIn(*root, *b), centre);
+                float d = distanceTo(boxIn(root, *b), centre);
                 if (d < nearest) nearest = d, owner = b;
             }
             if (!owner || nearest > dot.size.width / 2) continue;
             ++dots;
-            Rect button = boxIn(*root, *owner);
+            Rect button = boxIn(root, *owner);
             EXPECT_LE(distanceToNearestCorner(button, centre), 10.0f)
                 << name << ": " << n->getName() << " at " << centre.x << "," << centre.y << " over " << owner->getName()
                 << " (" << button.getMinX() << ".." << button.getMaxX() << ", " << button.getMinY() << ".."
                 << button.getMaxY() << ")";
         }
-    }
+    });
     EXPECT_GE(dots, 3);
 }
 
@@ -123,23 +133,19 @@ TEST_F(LayoutPlacementTest, RedDotsMarkACornerOfTheirButton) {
 // above it.
 TEST_F(LayoutPlacementTest, ButtonCaptionsSitOnTheirButton) {
     int captions = 0;
-    for (const auto& name : layoutNames()) {
-        auto root = LayoutLoader::load("normal/layout/" + name);
-        if (!root) continue;
-        std::vector<const Node*> nodes;
-        collect(*root, nodes);
+    eachLayout([&](const std::string& name, const Node& root, const std::vector<const Node*>& nodes) {
         for (auto* n : nodes) {
             auto* button = dynamic_cast<const Button*>(n);
             const Node* group = n->getParent();
-            if (!button || !isStandardButton(*button) || !group || group == root.get() || group->getChildrenCount() != 2)
+            if (!button || !isStandardButton(*button) || !group || group == &root || group->getChildrenCount() != 2)
                 continue;
             const Node* caption = group->getChildByName("txt_name");
             if (!caption) continue;
             ++captions;
-            Rect b = boxIn(*root, *n), c = boxIn(*root, *caption);
+            Rect b = boxIn(root, *n), c = boxIn(root, *caption);
             EXPECT_NEAR(c.getMidY(), b.getMidY(), 4.0f) << name << ": " << group->getName() << "/txt_name";
         }
-    }
+    });
     EXPECT_GE(captions, 20);
 }
 
@@ -149,34 +155,30 @@ TEST_F(LayoutPlacementTest, ButtonCaptionsSitOnTheirButton) {
 // list's edge does not cut it.
 TEST_F(LayoutPlacementTest, RowButtonsStayInsideTheirRow) {
     int rows = 0;
-    for (const auto& name : layoutNames()) {
+    eachLayout([&](const std::string& name, const Node& root, const std::vector<const Node*>& nodes) {
         auto size = rowSize(name);
-        if (!size) continue;
-        auto root = LayoutLoader::load("normal/layout/" + name);
-        if (!root) continue;
-        std::vector<const Node*> nodes;
-        collect(*root, nodes);
+        if (!size) return;
         std::optional<Rect> row;
         for (auto* n : nodes) {
             if (!dynamic_cast<const Sprite*>(n) || dynamic_cast<const Button*>(n->getParent())) continue;
-            Rect b = boxIn(*root, *n);
+            Rect b = boxIn(root, *n);
             if (std::abs(b.size.width - size->width) <= 1 && std::abs(b.size.height - size->height) <= 1) {
                 row = b;
                 break;
             }
         }
-        if (!row) continue;
+        if (!row) return;
         ++rows;
         for (auto* n : nodes) {
             auto* button = dynamic_cast<const Button*>(n);
             if (!button || !isStandardButton(*button)) continue;
-            Rect b = boxIn(*root, *n);
+            Rect b = boxIn(root, *n);
             bool inside = b.getMinX() >= row->getMinX() - 0.5f && b.getMaxX() <= row->getMaxX() + 0.5f &&
                           b.getMinY() >= row->getMinY() - 0.5f && b.getMaxY() <= row->getMaxY() + 0.5f;
             EXPECT_TRUE(inside) << name << ": " << n->getName() << " (" << b.getMinX() << ".." << b.getMaxX() << ", "
                                 << b.getMinY() << ".." << b.getMaxY() << ") in a row frame (" << row->getMinX() << ".."
                                 << row->getMaxX() << ", " << row->getMinY() << ".." << row->getMaxY() << ")";
         }
-    }
+    });
     EXPECT_GE(rows, 30);
 }
