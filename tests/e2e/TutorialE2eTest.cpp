@@ -43,8 +43,10 @@
 #include "app/ports/Campaign.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Home.h"
 #include "app/ports/Pve.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/LimitWarPanel.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "app/tutorial/TutorialSystem.h"
@@ -163,6 +165,21 @@ struct TutorialRun {
         if (!world.runUntil([] { return !battleover::openName().empty() && BattleOverPanel::panel(); }, 60))
             return testing::AssertionFailure() << "no result: " << world.status();
         return testing::AssertionSuccess();
+    }
+    // The refit phase from the home port's fleet button to the ship screen's
+    // way back, the refit stored as checkpoint 82, which leads to the last round.
+    testing::AssertionResult throughTheRefit() {
+        if (auto r = throughFleet("onStep76", "onStep77", "up/weapon/bg"); !r) return r;
+        if (auto r = pressOnShip("onStep78", "btn_red1"); !r) return r;
+        if (auto r = pressOnShip("onStep79", "btn_red"); !r) return r;
+        if (auto r = storedAsCheckpoint("DceRemouldParts", 82); !r) return r;
+        return pressOnShip("onStep80_1", "back");
+    }
+    // The middle of the current step's touch window, where a player touches what it points at.
+    engine::Vec2 windowMiddle() {
+        auto* overlay = TutorialSystem::instance().current();
+        const engine::Rect window = overlay ? overlay->touchWindow() : engine::Rect{};
+        return {window.getMidX(), window.getMidY()};
     }
     void tapAt(engine::Vec2 at) {
         auto& touch = engine::Engine::current().touch();
@@ -545,34 +562,11 @@ TEST(TutorialE2e, ACommanderAtTheArenaPhaseFightsOnceAndClosesTheArena) {
     EXPECT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15)) << w.status();
 }
 
-// The last round after the refit, on the campaign road: the way back from
-// the refit, the campaign button, the first campaign's icon, the stage's
-// fight and its battle, back on the map the chapter's reward box, its award
-// and close, the way home, the shop's senior scouting card and the two
-// closing lines.
-TEST(TutorialE2e, AfterTheRefitTheLastRoundLeadsToTheClosingLines) {
-    TutorialRun run(78);
+// The last round from its stage battle's way back: on the map the chapter's
+// reward box, its award and close, the way home, the shop's senior scouting
+// card and the two closing lines.
+static void lastRoundFromTheMap(TutorialRun& run) {
     auto& w = run.world;
-    ASSERT_TRUE(run.throughFleet("onStep76", "onStep77", "up/weapon/bg"));
-    ASSERT_TRUE(run.pressOnShip("onStep78", "btn_red1"));
-    ASSERT_TRUE(run.pressOnShip("onStep79", "btn_red"));
-    EXPECT_TRUE(run.storedAsCheckpoint("DceRemouldParts", 82));
-    ASSERT_TRUE(run.pressOnShip("onStep80_1", "back"));
-    if (run.lastShown() != "onStep80_2") GTEST_SKIP() << "the limited-war road";
-    ASSERT_TRUE(run.backHomeAt("onStep80_2"));
-    ASSERT_TRUE(run.readLines());
-    ASSERT_TRUE(run.pressHome("bottomRight", "btn_campaign/btn_campaign"));
-    ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") &&
-                                        run.lastShown() == "onStep80_14"; },
-                           10))
-        << w.status() << " " << run.lastShown();
-    w.advance(0.1);
-    ASSERT_TRUE(press(MainWorldCampaignScene::getGuidestep()));
-    ASSERT_TRUE(run.shownOn(MainWorldStageSelectNormalPanel::isOpen, "onStep80_3"));
-    ASSERT_TRUE(run.readLines());
-    ASSERT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get()));
-    ASSERT_TRUE(run.battleToResult());
-    ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));
     // Back on the map, drawn once for each stage list that comes: the reward box.
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 30)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15)) << w.status();
@@ -610,6 +604,33 @@ TEST(TutorialE2e, AfterTheRefitTheLastRoundLeadsToTheClosingLines) {
     run.tapAt({10, 10});
     EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
     EXPECT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15)) << w.status();
+}
+
+// The last round after the refit, on the campaign road: the way back from
+// the refit, the campaign button, the first campaign's icon, the stage's
+// fight and its battle, back on the map the chapter's reward box, its award
+// and close, the way home, the shop's senior scouting card and the two
+// closing lines.
+TEST(TutorialE2e, AfterTheRefitTheLastRoundLeadsToTheClosingLines) {
+    TutorialRun run(78);
+    auto& w = run.world;
+    ASSERT_TRUE(run.throughTheRefit());
+    if (run.lastShown() != "onStep80_2") GTEST_SKIP() << "the limited-war road";
+    ASSERT_TRUE(run.backHomeAt("onStep80_2"));
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(run.pressHome("bottomRight", "btn_campaign/btn_campaign"));
+    ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") &&
+                                        run.lastShown() == "onStep80_14"; },
+                           10))
+        << w.status() << " " << run.lastShown();
+    w.advance(0.1);
+    ASSERT_TRUE(press(MainWorldCampaignScene::getGuidestep()));
+    ASSERT_TRUE(run.shownOn(MainWorldStageSelectNormalPanel::isOpen, "onStep80_3"));
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get()));
+    ASSERT_TRUE(run.battleToResult());
+    ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));
+    ASSERT_NO_FATAL_FAILURE(lastRoundFromTheMap(run));
 }
 
 // The four campaigns, each from the step stored before it (the first one is
@@ -693,3 +714,50 @@ INSTANTIATE_TEST_SUITE_P(Campaigns, TutorialCampaignE2e,
                          [](const testing::TestParamInfo<TutorialCampaignCase>& info) {
                              return "FromStoredStep" + std::to_string(info.param.stored);
                          });
+
+// The last round on the limited-war road, for a commander whose new-player
+// limited war is still open (and no other activity crowding the bar): the way
+// back from the refit, the home port's limited-activity button, the limited
+// war's button in the opened list, a goal of the limited war claimed, the
+// campaign's stage and its battle, and on as on the campaign road.
+TEST(TutorialE2e, AfterTheRefitTheLimitedWarRoadLeadsToTheClosingLines) {
+    TutorialRun run(78, [](json& state) {
+        state["player"]["regdaycount"] = 1;
+        state["player"]["regtime"] = state["player"]["serverstarttime"];
+        state["switches"]["rows"] = json::array();
+    });
+    auto& w = run.world;
+    ASSERT_TRUE(run.throughTheRefit());
+    ASSERT_TRUE(run.backHomeAt("onStep80_4")) << "the limited war is open";
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(run.pressHome("topLeft", "btn_limt_active/btn"));
+    ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == "onStep80_5" && TutorialSystem::instance().current(); }, 10))
+        << run.lastShown();
+    w.advance(0.1);
+    ASSERT_TRUE(run.readLines());
+    // The limited war's button in the list, touched in the middle of its window.
+    run.tapAt(run.windowMiddle());
+    ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == "onStep80_6" && TutorialSystem::instance().current(); }, 10))
+        << run.lastShown() << " " << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(test::touchCentre(ports::campaign().LimitWarPanelAnchors.getGuidestep()));
+    // The claim's answer takes the goal's highlight away: the player is free
+    // to close the limited war and take the campaign to the stage.
+    ASSERT_TRUE(w.runUntil([] { return TutorialSystem::instance().current() == nullptr && test::settled(); }, 10))
+        << run.lastShown() << " " << w.status();
+    ASSERT_TRUE(press(LimitWarPanel::panel()->layout->findPath("btn_close").get()));
+    ASSERT_TRUE(w.runUntil([] { return !LimitWarPanel::isOpen(); }, 5)) << w.status();
+    ASSERT_TRUE(run.pressHome("bottomRight", "btn_campaign/btn_campaign"));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") &&
+                                       !SceneSystem::instance().checkSceneIsLock() && test::settled(); },
+                           15))
+        << w.status();
+    ASSERT_TRUE(press(MainWorldCampaignScene::getGuidestep()));
+    ASSERT_TRUE(run.shownOn(MainWorldStageSelectNormalPanel::isOpen, "onStep80_3")) << run.lastShown();
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get()));
+    ASSERT_TRUE(run.battleToResult());
+    ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));
+    ASSERT_NO_FATAL_FAILURE(lastRoundFromTheMap(run));
+}
