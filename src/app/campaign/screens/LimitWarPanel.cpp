@@ -79,7 +79,7 @@ void LimitWarPanel::getGiftSuccess() {
     asked = 0;
     scenekit::toast(scenekit::text("panel_limit_war_get_success"));
     ifOpen([](LimitWarPanel& p) { p.redraw(); });
-    ports::tutorial().TutorialManager.limitWarClaimed();
+    if (ports::Tutorial::exists()) ports::tutorial().TutorialManager.limitWarClaimed();
 }
 
 void LimitWarPanel::redraw() {
