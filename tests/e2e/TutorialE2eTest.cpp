@@ -8,7 +8,8 @@
 // scouting card, the single draw, its result read, and on through the
 // shipyard, lineup and first campaign phases); at 19 the shipyard phase (the shipyard building, the
 // build button); at 23 the lineup phase (the fleet button, the third
-// position's cell, the lineup list's first ship).
+// position's cell, the lineup list's first ship); at 27, 41, 58 and 71 each
+// campaign through its battle and the way home to the next phase.
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,10 @@
 #include "app/ports/Campaign.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Home.h"
 #include "app/ports/Pve.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/LimitWarPanel.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "app/tutorial/TutorialSystem.h"
@@ -162,6 +165,21 @@ struct TutorialRun {
         if (!world.runUntil([] { return !battleover::openName().empty() && BattleOverPanel::panel(); }, 60))
             return testing::AssertionFailure() << "no result: " << world.status();
         return testing::AssertionSuccess();
+    }
+    // The refit phase from the home port's fleet button to the ship screen's
+    // way back, the refit stored as checkpoint 82, which leads to the last round.
+    testing::AssertionResult throughTheRefit() {
+        if (auto r = throughFleet("onStep76", "onStep77", "up/weapon/bg"); !r) return r;
+        if (auto r = pressOnShip("onStep78", "btn_red1"); !r) return r;
+        if (auto r = pressOnShip("onStep79", "btn_red"); !r) return r;
+        if (auto r = storedAsCheckpoint("DceRemouldParts", 82); !r) return r;
+        return pressOnShip("onStep80_1", "back");
+    }
+    // The middle of the current step's touch window, where a player touches what it points at.
+    engine::Vec2 windowMiddle() {
+        auto* overlay = TutorialSystem::instance().current();
+        const engine::Rect window = overlay ? overlay->touchWindow() : engine::Rect{};
+        return {window.getMidX(), window.getMidY()};
     }
     void tapAt(engine::Vec2 at) {
         auto& touch = engine::Engine::current().touch();
@@ -544,34 +562,11 @@ TEST(TutorialE2e, ACommanderAtTheArenaPhaseFightsOnceAndClosesTheArena) {
     EXPECT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15)) << w.status();
 }
 
-// The last round after the refit, on the campaign road: the way back from
-// the refit, the campaign button, the first campaign's icon, the stage's
-// fight and its battle, back on the map the chapter's reward box, its award
-// and close, the way home, the shop's senior scouting card and the two
-// closing lines.
-TEST(TutorialE2e, AfterTheRefitTheLastRoundLeadsToTheClosingLines) {
-    TutorialRun run(78);
+// The last round from its stage battle's way back: on the map the chapter's
+// reward box, its award and close, the way home, the shop's senior scouting
+// card and the two closing lines.
+static void lastRoundFromTheMap(TutorialRun& run) {
     auto& w = run.world;
-    ASSERT_TRUE(run.throughFleet("onStep76", "onStep77", "up/weapon/bg"));
-    ASSERT_TRUE(run.pressOnShip("onStep78", "btn_red1"));
-    ASSERT_TRUE(run.pressOnShip("onStep79", "btn_red"));
-    EXPECT_TRUE(run.storedAsCheckpoint("DceRemouldParts", 82));
-    ASSERT_TRUE(run.pressOnShip("onStep80_1", "back"));
-    if (run.lastShown() != "onStep80_2") GTEST_SKIP() << "the limited-war road";
-    ASSERT_TRUE(run.backHomeAt("onStep80_2"));
-    ASSERT_TRUE(run.readLines());
-    ASSERT_TRUE(run.pressHome("bottomRight", "btn_campaign/btn_campaign"));
-    ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") &&
-                                        run.lastShown() == "onStep80_14"; },
-                           10))
-        << w.status() << " " << run.lastShown();
-    w.advance(0.1);
-    ASSERT_TRUE(press(MainWorldCampaignScene::getGuidestep()));
-    ASSERT_TRUE(run.shownOn(MainWorldStageSelectNormalPanel::isOpen, "onStep80_3"));
-    ASSERT_TRUE(run.readLines());
-    ASSERT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get()));
-    ASSERT_TRUE(run.battleToResult());
-    ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));
     // Back on the map, drawn once for each stage list that comes: the reward box.
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 30)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15)) << w.status();
@@ -609,4 +604,160 @@ TEST(TutorialE2e, AfterTheRefitTheLastRoundLeadsToTheClosingLines) {
     run.tapAt({10, 10});
     EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
     EXPECT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15)) << w.status();
+}
+
+// The last round after the refit, on the campaign road: the way back from
+// the refit, the campaign button, the first campaign's icon, the stage's
+// fight and its battle, back on the map the chapter's reward box, its award
+// and close, the way home, the shop's senior scouting card and the two
+// closing lines.
+TEST(TutorialE2e, AfterTheRefitTheLastRoundLeadsToTheClosingLines) {
+    TutorialRun run(78);
+    auto& w = run.world;
+    ASSERT_TRUE(run.throughTheRefit());
+    if (run.lastShown() != "onStep80_2") GTEST_SKIP() << "the limited-war road";
+    ASSERT_TRUE(run.backHomeAt("onStep80_2"));
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(run.pressHome("bottomRight", "btn_campaign/btn_campaign"));
+    ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") &&
+                                        run.lastShown() == "onStep80_14"; },
+                           10))
+        << w.status() << " " << run.lastShown();
+    w.advance(0.1);
+    ASSERT_TRUE(press(MainWorldCampaignScene::getGuidestep()));
+    ASSERT_TRUE(run.shownOn(MainWorldStageSelectNormalPanel::isOpen, "onStep80_3"));
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get()));
+    ASSERT_TRUE(run.battleToResult());
+    ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));
+    ASSERT_NO_FATAL_FAILURE(lastRoundFromTheMap(run));
+}
+
+// The four campaigns, each from the step stored before it (the first one is
+// also followed above, as far as the map): the home port's campaign button
+// after its line, the first campaign's icon, the stage's fight stored as the
+// campaign's checkpoint, the battle to its result, the result's way back to
+// the map, the stage list closed, the map's way home, and the home port
+// pointing at the next phase's fleet button.
+namespace {
+struct TutorialCampaignCase {
+    int stored;              // the guide step stored before the campaign
+    const char* home;        // the campaign button's step on the home port
+    const char* icon;        // the first campaign's icon on the map
+    const char* fight;       // the stage panel's fight button
+    int checkpoint;          // stored with the fight
+    const char* result;      // the result screen's way back
+    const char* next;        // the next phase's first step at the home port
+};
+
+void PrintTo(const TutorialCampaignCase& c, std::ostream* os) { *os << "the campaign after stored step " << c.stored; }
+
+class TutorialCampaignE2e : public testing::TestWithParam<TutorialCampaignCase> {};
+}  // namespace
+
+TEST_P(TutorialCampaignE2e, TheCampaignRunsByTouchToTheNextPhase) {
+    const TutorialCampaignCase& c = GetParam();
+    TutorialRun run(c.stored);
+    auto& w = run.world;
+    ASSERT_TRUE(run.pointingAtHome(c.home));
+    ASSERT_TRUE(run.pressHome("bottomRight", "btn_campaign/btn_campaign"));
+
+    ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") &&
+                                        run.lastShown() == c.icon; },
+                           10))
+        << w.status() << " " << run.lastShown();
+    w.advance(0.1);
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(press(MainWorldCampaignScene::getGuidestep()));
+
+    ASSERT_TRUE(run.shownOn(MainWorldStageSelectNormalPanel::isOpen, c.fight));
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get()));
+    ASSERT_TRUE(w.runUntil([&] { return !run.received("DceCombineProto").empty(); }, 10)) << w.status();
+    EXPECT_TRUE(run.received("DceBattleStart").empty()) << "no ordinary battle request";
+    ASSERT_TRUE(w.runUntil([] { return !TutorialManager::instance().isSocket; }, 10)) << w.status();
+    EXPECT_EQ(PlayerOptData::instance().getGuidestep(), c.checkpoint);
+    auto state = run.control.Get("/control/state?uid=10001");
+    ASSERT_TRUE(state);
+    EXPECT_EQ(json::parse(state->body)["player"]["guidestep"], c.checkpoint);
+
+    // The battle's start and its result pass the waiting steps on to the result's way back.
+    ASSERT_TRUE(run.battleToResult());
+    ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == c.result && TutorialSystem::instance().current(); }, 10))
+        << run.lastShown();
+    w.advance(0.1);
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 30)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15)) << w.status();
+    EXPECT_EQ(run.lastShown(), c.result) << "the map drawn again moves nothing";
+    EXPECT_EQ(TutorialSystem::instance().current(), nullptr) << "nothing is pointed at on the map";
+
+    // The stage list closed and the map's way home; the home port resumes at the next phase.
+    ASSERT_TRUE(MainWorldStageSelectNormalPanel::isOpen()) << "the battle leads back to the stages";
+    ASSERT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_close").get()));
+    ASSERT_TRUE(w.runUntil([] { return !MainWorldStageSelectNormalPanel::isOpen(); }, 5)) << w.status();
+    ASSERT_TRUE(press(ports::campaign().MainWorldCampaignUIAnchors.getGuidestepClose()));
+    ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("BaseScene", "BaseUI") && run.lastShown() == c.next; }, 20))
+        << w.status() << " " << run.lastShown();
+    EXPECT_EQ(PlayerOptData::instance().getGuidestep(), c.checkpoint);
+    EXPECT_NE(TutorialSystem::instance().current(), nullptr) << "the fleet button is pointed at";
+    EXPECT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15)) << w.status();
+    EXPECT_FALSE(TutorialManager::instance().isSocket);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaigns, TutorialCampaignE2e,
+                         testing::Values(TutorialCampaignCase{27, "onStep28", "onStep29", "onStep30", 34, "onStep33", "onStep35"},
+                                         TutorialCampaignCase{41, "onStep42", "onStep43", "onStep44", 48, "onStep47", "onStep49"},
+                                         TutorialCampaignCase{58, "onStep58", "onStep59", "onStep60", 64, "onStep62", "onStep64"},
+                                         TutorialCampaignCase{71, "onStep69", "onStep70", "onStep71", 78, "onStep74", "onStep76"}),
+                         [](const testing::TestParamInfo<TutorialCampaignCase>& info) {
+                             return "FromStoredStep" + std::to_string(info.param.stored);
+                         });
+
+// The last round on the limited-war road, for a commander whose new-player
+// limited war is still open (and no other activity crowding the bar): the way
+// back from the refit, the home port's limited-activity button, the limited
+// war's button in the opened list, a goal of the limited war claimed, the
+// campaign's stage and its battle, and on as on the campaign road.
+TEST(TutorialE2e, AfterTheRefitTheLimitedWarRoadLeadsToTheClosingLines) {
+    TutorialRun run(78, [](json& state) {
+        state["player"]["regdaycount"] = 1;
+        state["player"]["regtime"] = state["player"]["serverstarttime"];
+        state["switches"]["rows"] = json::array();
+    });
+    auto& w = run.world;
+    ASSERT_TRUE(run.throughTheRefit());
+    ASSERT_TRUE(run.backHomeAt("onStep80_4")) << "the limited war is open";
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(run.pressHome("topLeft", "btn_limt_active/btn"));
+    ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == "onStep80_5" && TutorialSystem::instance().current(); }, 10))
+        << run.lastShown();
+    w.advance(0.1);
+    ASSERT_TRUE(run.readLines());
+    // The limited war's button in the list, touched in the middle of its window.
+    run.tapAt(run.windowMiddle());
+    ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == "onStep80_6" && TutorialSystem::instance().current(); }, 10))
+        << run.lastShown() << " " << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(test::touchCentre(ports::campaign().LimitWarPanelAnchors.getGuidestep()));
+    // The claim's answer takes the goal's highlight away: the player is free
+    // to close the limited war and take the campaign to the stage.
+    ASSERT_TRUE(w.runUntil([] { return TutorialSystem::instance().current() == nullptr && test::settled(); }, 10))
+        << run.lastShown() << " " << w.status();
+    ASSERT_TRUE(press(LimitWarPanel::panel()->layout->findPath("btn_close").get()));
+    ASSERT_TRUE(w.runUntil([] { return !LimitWarPanel::isOpen(); }, 5)) << w.status();
+    ASSERT_TRUE(run.pressHome("bottomRight", "btn_campaign/btn_campaign"));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") &&
+                                       !SceneSystem::instance().checkSceneIsLock() && test::settled(); },
+                           15))
+        << w.status();
+    ASSERT_TRUE(press(MainWorldCampaignScene::getGuidestep()));
+    ASSERT_TRUE(run.shownOn(MainWorldStageSelectNormalPanel::isOpen, "onStep80_3")) << run.lastShown();
+    ASSERT_TRUE(run.readLines());
+    ASSERT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get()));
+    ASSERT_TRUE(run.battleToResult());
+    ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));
+    ASSERT_NO_FATAL_FAILURE(lastRoundFromTheMap(run));
 }

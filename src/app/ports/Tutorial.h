@@ -35,6 +35,9 @@ public:
         // campaign's icon to the fight button (not when a battle's return
         // opens the panel again).
         Port<void()> stagesShown{"TutorialManager.stagesShown"};
+        // A goal of the limited war was claimed: on the last round's limited-war
+        // road the tutorial moves on from the goal it pointed at.
+        Port<void()> limitWarClaimed{"TutorialManager.limitWarClaimed"};
     } TutorialManager;
 };
 

@@ -620,6 +620,11 @@ void show(TutorialSystem& system, const std::string& name, const Row& row) {
     }
     const Where where = row.anchor == AnchorKind::Building ? Where::CurrentScreen : row.where;
     auto m = TutorialSteps::measure(anchor, offsetOf(row.adjust));
+    // An activity bar's item is placed by its top-left point, its button 57.5
+    // right of and 58 below it: the window's offsets count from that point,
+    // not from the middle of what the item draws.
+    if (m && row.adjust == Adjust::LimitList && anchor->getParent())
+        m->p = anchor->getParent()->convertToWorldSpace(anchor->getPosition());
     if (!m) {
         platform::logWarning("tutorial: the control of " + name + " is not on screen");
     } else {

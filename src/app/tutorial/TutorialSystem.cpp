@@ -109,6 +109,7 @@ void TutorialSystem::bindPorts() {
         t.arenaShown.bind([this] { arenaShown(); });
         t.campaignAreaShown.bind([this] { campaignAreaShown(); });
         t.stagesShown.bind([this] { stagesShown(); });
+        t.limitWarClaimed.bind([this] { limitWarClaimed(); });
     }
     if (SceneSystem::exists()) {
         auto& h = SceneSystem::instance().hooks;
@@ -155,6 +156,7 @@ void TutorialSystem::unbindPorts() {
         ports::tutorial().TutorialManager.arenaShown.unbind();
         ports::tutorial().TutorialManager.campaignAreaShown.unbind();
         ports::tutorial().TutorialManager.stagesShown.unbind();
+        ports::tutorial().TutorialManager.limitWarClaimed.unbind();
     }
     if (SceneSystem::exists()) {
         SceneSystem::instance().hooks.TutorialManager_first.unbind();
@@ -221,7 +223,17 @@ void TutorialSystem::campaignAreaShown() {
 void TutorialSystem::stagesShown() {
     if (!isRun() || shown.empty()) return;
     static const std::set<std::string> kIcons = {"onStep10", "onStep29", "onStep43", "onStep59", "onStep70", "onStep80_14"};
-    if (kIcons.count(shown.back())) RunStep();
+    // On the limited-war road the claimed goal leaves nothing pointed at; the
+    // next stage list the player opens shows the stage's fight button.
+    const std::string& last = shown.back();
+    const bool afterLimitWarGoal = last == "onStep80" && shown.size() >= 2 && shown[shown.size() - 2] == "onStep80_6";
+    if (kIcons.count(last) || afterLimitWarGoal) RunStep();
+}
+
+void TutorialSystem::limitWarClaimed() {
+    // The goal's claim was answered: its highlight goes, and the player is free
+    // to take the road to the stage battle.
+    if (isRun() && !shown.empty() && shown.back() == "onStep80_6") RunStep();
 }
 
 std::string TutorialSystem::mainStepName(int n) {

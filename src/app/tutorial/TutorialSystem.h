@@ -54,6 +54,8 @@ public:
     void campaignAreaShown();
     // A campaign's stage panel has opened (see the port).
     void stagesShown();
+    // A goal of the limited war was claimed (see the port).
+    void limitWarClaimed();
     void tick();
     void SetPause(bool on);
     void setFirst(bool on);

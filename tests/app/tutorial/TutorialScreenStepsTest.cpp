@@ -23,6 +23,7 @@
 #include "app/services/ShopSystem.h"
 #include "app/game/models/WarehouseOptData.h"
 #include "app/services/screens/ShopPanel.h"
+#include "app/ports/Activities.h"
 #include "app/ports/Tutorial.h"
 #include "app/tutorial/TutorialSteps.h"
 #include "common.pb.h"
@@ -351,5 +352,38 @@ TEST(TutorialScreenSteps, TheStagePanelMovesTheTutorialOnOnlyFromTheCampaignsIco
         ASSERT_EQ(w.lastShown(), c.shown);
         for (int i = 0; i < 2; ++i) ports::tutorial().TutorialManager.stagesShown();
         EXPECT_EQ(w.lastShown(), c.next);
+    }
+}
+
+// A limited war's claim answered moves the tutorial on only from the last
+// round's limited-war goal: its highlight goes, and the next stage panel
+// shows the stage's fight button; at any other step the claim moves nothing.
+TEST(TutorialScreenSteps, AClaimedLimitWarGoalMovesOnOnlyFromTheLimitWarStep) {
+    struct Case {
+        int counter;  // before the step shown when the goal is claimed
+        int pause;
+        const char* shown;
+        const char* afterClaim;
+        const char* afterStages;
+    };
+    for (const Case c : {Case{82, 4, "onStep80_6", "onStep80", "onStep80_3"},
+                         Case{82, 3, "onStep80_5", "onStep80_5", "onStep80_5"},
+                         Case{42, 0, "onStep43", "onStep43", "onStep44"}}) {
+        SCOPED_TRACE(c.shown);
+        TutorialTestWorld w;
+        ports::activities().ActivitySystemFlags.getLimitWarFlag.bind([] { return true; });
+        w.home(12, 27);
+        w.state().step = c.counter;
+        w.tutorial().setPauseStep(c.pause);
+        w.tutorial().RunStep();
+        ASSERT_EQ(w.lastShown(), c.shown);
+        LimitWarPanel::getGiftSuccess();
+        EXPECT_EQ(w.lastShown(), c.afterClaim);
+        if (std::string(c.afterClaim) == "onStep80") {
+            EXPECT_EQ(w.tutorial().current(), nullptr) << "nothing is pointed at";
+        }
+        for (int i = 0; i < 2; ++i) ports::tutorial().TutorialManager.stagesShown();
+        EXPECT_EQ(w.lastShown(), c.afterStages);
+        ports::activities().ActivitySystemFlags.getLimitWarFlag.unbind();
     }
 }

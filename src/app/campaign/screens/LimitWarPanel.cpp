@@ -3,6 +3,7 @@
 #include "app/base/replies/FleetPorts.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/ProgressRewardTables.h"
+#include "app/ports/Tutorial.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
 
@@ -78,6 +79,7 @@ void LimitWarPanel::getGiftSuccess() {
     asked = 0;
     scenekit::toast(scenekit::text("panel_limit_war_get_success"));
     ifOpen([](LimitWarPanel& p) { p.redraw(); });
+    if (ports::Tutorial::exists()) ports::tutorial().TutorialManager.limitWarClaimed();
 }
 
 void LimitWarPanel::redraw() {
