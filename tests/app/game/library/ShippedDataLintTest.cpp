@@ -40,7 +40,7 @@ struct ShippedWorld {
     ShippedWorld() {
         auto& libs = set.add<LibraryManager>(readSource, readSource);
         auto& locale = set.add<Config_LocaleText>();
-        for (const char* file : {"localText.txt", "configLocalText.txt"})
+        for (const char* file : Config_LocaleText::kTextFiles)
             for (auto& [k, v] : libs.loadTable(kLocaleDir, file)) locale.data[k] = std::move(v);
         set.add<library::DataTables>();
         for (const auto& t : allTables().tables()) {
@@ -147,7 +147,7 @@ TEST(ShippedData, TheEagerSetLoadsFromTheEncipheredPackageWithoutAWarning) {
 // Feature branches append to the two text files and merge by keeping both
 // sides' lines, so a key can land twice; the second text would silently win.
 TEST(ShippedData, EveryLocalisedKeyIsListedOnce) {
-    for (const char* file : {"localText.txt", "configLocalText.txt"}) {
+    for (const char* file : Config_LocaleText::kTextFiles) {
         std::map<std::string, int> lines;
         std::string text = readSource(kLocaleDir + file);
         std::size_t at = 0, n = 0;
