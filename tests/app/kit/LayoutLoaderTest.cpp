@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "app/game/utils/LocaleTextFiles.h"
 #include "app/game/managers/ConfigTable.h"
 #include "engine/Button.h"
 #include "engine/CheckBox.h"
@@ -468,7 +469,7 @@ TEST(LayoutParse, EveryShippedCaptionInAnotherScriptHasAnEnglishText) {
         return std::all_of(t.begin(), t.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
     };
     std::map<std::string, std::string, std::less<>> english;
-    for (const char* file : Config_LocaleText::kTextFiles) {
+    for (const char* file : kLocaleTextFiles) {
         std::ifstream in(std::filesystem::path(kh::test::sourceDir()) / "res/normal/localization/en" / file);
         std::stringstream text;
         text << in.rdbuf();

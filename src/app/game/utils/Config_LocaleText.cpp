@@ -5,6 +5,7 @@
 
 #include "app/game/core/Config.h"
 #include "app/game/managers/LibraryManager.h"
+#include "app/game/utils/LocaleTextFiles.h"
 
 namespace kh {
 
@@ -89,7 +90,7 @@ std::string makeLineBreaks(const std::string& text) {
 
 void Config_LocaleText::init() {
     auto& libs = LibraryManager::instance();
-    for (const char* file : kTextFiles)
+    for (const char* file : kLocaleTextFiles)
         for (auto& [k, v] : libs.loadTable(Config::instance().LOCALLIZE_PATH, file)) data[k] = std::move(v);
 }
 

@@ -1,12 +1,9 @@
 #pragma once
-// Every text the client shows, by locale key, from "captionLocalText.txt"
-// (the English of the layouts' default captions, keyed by the caption itself),
-// "localText.txt" and "configLocalText.txt" (a later file wins for a key in
-// more than one). `lang` fills the
+// Every text the client shows, by locale key, from "localText.txt" and
+// "configLocalText.txt" (the latter wins for a key in both). `lang` fills the
 // placeholders "#0#", "#1#", ... with its arguments, removes tags in angle
 // brackets and turns "{n}" into line breaks; a missing key shows as the key.
 
-#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -25,11 +22,7 @@ using LangArg = std::variant<std::monostate, bool, long long, double, std::strin
 
 class Config_LocaleText : public Module<Config_LocaleText> {
 public:
-    // The texts files of the localisation folder, in the order init loads them.
-    static constexpr std::array<const char*, 3> kTextFiles = {"captionLocalText.txt", "localText.txt",
-                                                              "configLocalText.txt"};
-
-    // Loads the texts files from the localisation folder through LibraryManager.
+    // Loads both tables from the localisation folder through LibraryManager.
     void init();
 
     std::string lang(std::string_view key, std::initializer_list<LangArg> args = {}) const;
