@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "FeatureWorld.h"
+#include "ShippedCaptions.h"
 #include "app/base/CanUseSystem.h"
 #include "app/game/models/GuildOptData.h"
 #include "app/services/ServicesModules.h"
@@ -93,6 +94,7 @@ private:
         o.features = [](ModuleSet& set) {
             bindTheModelsRequests();
             addGuildModules(set);
+            kh::test::loadShippedCaptions();
             std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
             for (std::string line; std::getline(texts, line);)
                 if (const auto tab = line.find('\t'); tab != std::string::npos)
