@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 
 #include "FeatureWorld.h"
-#include "ShippedCaptions.h"
 #include "app/base/CanUseSystem.h"
 #include "app/game/models/GuildOptData.h"
+#include "ShippedCaptions.h"
 #include "app/services/ServicesModules.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
