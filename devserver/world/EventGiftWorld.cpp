@@ -2,8 +2,9 @@
 // Costs are fixed; no balance rules. Spins and draws give from fixed lists
 // in turn, so tests know what comes next; the account's state remembers
 // spins, draws, flips and claims under state["events"]["<event>"]; the
-// festival events (Valentine, hero paean, seize the beach) keep their scores
-// under state["events"]["festival"]; the Christmas tree and treasure are the
+// festival events (Valentine, hero paean, seize the beach) keep their scores,
+// and the trade fleet its bought and claimed goods, under
+// state["events"]["festival"]; the Christmas tree and treasure are the
 // seasonal part's (EventSeasonalWorld.cpp).
 
 #include <algorithm>
@@ -135,6 +136,45 @@ long long festivalAdd(Exchange& ex, const char* key, long long by) {
 }
 
 long long festivalGet(Exchange& ex, const char* key, long long fallback = 0) { return jsonInt(festival(ex)[key], fallback); }
+
+// The trade fleet: goods 1 to 3 of "tradeFleets.txt", 10 gems each, bought
+// once; a bought row's special reward (special state 1) is claimed once (2).
+constexpr int kTradeFleetGoods = 3;
+constexpr int kTradeFleetPrice = 10;
+
+bool tradeFleetHas(Exchange& ex, const char* list, int id) {
+    const auto& l = festival(ex)[list];
+    if (!l.is_array()) return false;
+    return std::any_of(l.begin(), l.end(), [id](const json& v) { return jsonInt(v) == id; });
+}
+
+void addTradeFleetRules(Rules& rules) {
+    rules.on<msg::DceTradeFleet>([](const msg::DceTradeFleet& q, Exchange& ex) {
+        msg::DseTradeFleet r;
+        r.set_opt(q.opt());
+        r.set_index(q.index());
+        const int id = q.index();
+        const bool known = id >= 1 && id <= kTradeFleetGoods;
+        if (q.opt() == 2) {
+            if (!known) r.set_result(7);
+            else if (tradeFleetHas(ex, "tradeFleetBought", id)) r.set_result(4);
+            else if (!giftSpend(ex, kTradeFleetPrice)) r.set_result(7);
+            else festival(ex)["tradeFleetBought"].push_back(id);
+        } else if (q.opt() == 3) {
+            if (!known || !tradeFleetHas(ex, "tradeFleetBought", id)) r.set_result(7);
+            else if (tradeFleetHas(ex, "tradeFleetClaimed", id)) r.set_result(4);
+            else festival(ex)["tradeFleetClaimed"].push_back(id);
+        }
+        for (int g = 1; g <= kTradeFleetGoods; ++g) {
+            auto* item = r.add_itemlist();
+            item->set_id(g);
+            item->set_hasbuy(tradeFleetHas(ex, "tradeFleetBought", g));
+            item->set_specialid(g);
+            item->set_specialstate(tradeFleetHas(ex, "tradeFleetClaimed", g) ? 2 : item->hasbuy() ? 1 : 0);
+        }
+        ex.reply(r);
+    });
+}
 
 // The dragon-boat race under state["events"]["dragonboat"]: three boats and
 // their distances, the rice dumplings a cheer spends (10 km and 10 points
@@ -290,8 +330,7 @@ void addFestivalRules(Rules& rules) {
         r.set_rank(1);
         ex.reply(r);
     });
-    // Operations the world keeps no state for get their success in their own form.
-    answerInForm(rules, "DceTradeFleet", {{"DseTradeFleet", "result: 0"}});
+    addTradeFleetRules(rules);
     addDragonBoatRules(rules);
 }
 
@@ -320,6 +359,9 @@ void addEventGiftWorld(nlohmann::json& world) {
     addEventSwitch(world, 101, "1|1001");
     addEventSwitch(world, 90, "1");
     addEventSwitch(world, 40, "0|0|0|0|0|1|1|0|0|0|3");
+    // The festival events: Valentine's Day, seize the beach, hero paean, the
+    // trade fleet and the dragon-boat race.
+    for (int id : {30, 68, 71, 88, 123}) addEventSwitch(world, id);
     addEventSeasonalWorld(world);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/Button.h"
 
+#include "engine/DisabledLook.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -34,8 +35,13 @@ bool Button::loadTextures(const std::string& normal, const std::string& pressed,
 void Button::showState() {
     const Size cs = getContentSize();
     image_->setPosition(cs.width / 2, cs.height / 2);
-    const std::string& want = !isEnabled() && !disabled_.empty() ? disabled_ : isHeld() ? pressed_ : normal_;
-    auto frame = Engine::current().frames().getSpriteFrameByName(want);
+    auto& frames = Engine::current().frames();
+    std::shared_ptr<SpriteFrame> frame;
+    // Disabled: its own image, else the disabled look of the normal one (when
+    // the frame source makes one), else the normal one.
+    if (!isEnabled())
+        frame = frames.getSpriteFrameByName(disabled_.empty() ? disabledLookOf(normal_) : disabled_);
+    if (!frame) frame = frames.getSpriteFrameByName(isHeld() ? pressed_ : normal_);
     if (frame) image_->setSpriteFrame(frame);
 }
 

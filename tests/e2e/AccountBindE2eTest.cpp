@@ -10,6 +10,8 @@
 
 #include <httplib.h>
 
+#include "ActivityBarRun.h"
+#include "DevRun.h"
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -23,47 +25,21 @@
 using namespace kh;
 using nlohmann::json;
 
-namespace {
-
-bool listed(int id) {
-    const auto& ids = BaseUIState::instance().limitOpenList;
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-}  // namespace
-
 TEST(AccountBindE2e, TheBarOffersTheSurveyAndTheBindCarriesItsDataInTheBody) {
-    test::DevServerProcess server({"--quiet"});
-    httplib::Client control("127.0.0.1", server.port());
-    auto world = devserver::standardWorld();
-    world["state"]["switches"]["rows"] =
-        json::array({{{"id", 55}, {"enable", true}, {"start", 0}, {"end", 2147483647}, {"para", ""}}});
-    world["state"]["player"]["level"] = 30;
-    ASSERT_TRUE(control.Post("/control/state?uid=10001", world["state"].dump(), "application/json"));
-
-    test::AppWorld w(true);
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
+    test::DevRun run([](json& state) {
+        state["switches"]["rows"] =
+            json::array({{{"id", 55}, {"enable", true}, {"start", 0}, {"end", 2147483647}, {"para", ""}}});
+        state["player"]["level"] = 30;
+    });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    auto& control = run.control;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
     // The direct connection skips the web login, which keeps the account's open id.
     platform::KeyValueStore::instance().setStringForKey(LoginSystem::OPENID, "jb-open-1");
 
     // The bar's build asks the web host; its "not bound" lists the survey.
-    w.advance(0.1);
-    auto* barButton = home->find("topLeft", "btn_limt_active/btn");
-    ASSERT_TRUE(test::press(barButton)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return listed(ActivityBlindUser::kActivityId); }, 10)) << w.status();
-    w.advance(1.1);
-    auto& st = BaseUIState::instance();
-    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 55) - st.limitOpenList.begin();
-    ASSERT_LT(static_cast<std::size_t>(at), st.limitButtons.size());
-    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-    ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(test::press(item->findPath("btn").get()));
+    ASSERT_TRUE(test::tapBarEntry(w, ActivityBlindUser::kActivityId)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityBlindUser::isOpen(); }, 5)) << w.status();
     auto p = ActivityBlindUser::panel();
 
@@ -96,6 +72,6 @@ TEST(AccountBindE2e, TheBarOffersTheSurveyAndTheBindCarriesItsDataInTheBody) {
     EXPECT_EQ((*bind)["form"], json::parse(R"(["uid","openid","channel","account","passwd"])"));
 
     // The bar drops the survey; nothing is left waiting.
-    ASSERT_TRUE(w.runUntil([] { return !listed(ActivityBlindUser::kActivityId); }, 5)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return !test::onActivityBar(ActivityBlindUser::kActivityId); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }

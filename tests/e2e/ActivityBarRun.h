@@ -12,30 +12,66 @@
 #include "E2eKit.h"
 #include "GameServer.h"
 #include "app/home/BaseUI.h"
+#include "app/kit/BasePanel.h"
 
 namespace kh::test {
+
+// The entry `id` is listed on the home port's activity bar.
+inline bool onActivityBar(int id) {
+    const auto& ids = BaseUIState::instance().limitOpenList;
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// Presses the home port's activity-bar button, then waits until the entry
+// `id` is listed and the bar has slid out.
+inline ::testing::AssertionResult unfoldActivityBar(AppWorld& w, int id) {
+    auto* home = BaseUIState::instance().screen;
+    w.advance(0.1);
+    auto* bar = home ? home->find("topLeft", "btn_limt_active/btn") : nullptr;
+    if (!bar) return ::testing::AssertionFailure() << "no bar button";
+    if (!press(bar))
+        return ::testing::AssertionFailure() << "the bar button takes no tap (visible " << bar->isVisible() << ", parent "
+                                             << (bar->getParent() && bar->getParent()->isVisible()) << ", panels "
+                                             << BasePanel::getPanelCount() << ")";
+    if (!w.runUntil([id] { return onActivityBar(id); }, 10))
+        return ::testing::AssertionFailure() << "entry " << id << " not listed";
+    w.advance(1.1);
+    return ::testing::AssertionSuccess();
+}
+
+// Taps the entry `id` on the unfolded bar: its button's own button.
+inline ::testing::AssertionResult tapListedEntry(AppWorld& w, int id) {
+    auto& st = BaseUIState::instance();
+    if (!onActivityBar(id)) return ::testing::AssertionFailure() << "entry " << id << " not on the bar";
+    if (st.limitButtons.size() != st.limitOpenList.size())
+        return ::testing::AssertionFailure() << "the bar shows " << st.limitButtons.size() << " buttons for "
+                                             << st.limitOpenList.size() << " entries";
+    const auto at = static_cast<std::size_t>(std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) -
+                                             st.limitOpenList.begin());
+    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[at].get());
+    w.advance(0.1);
+    if (!item || !press(item->findPath("btn").get()))
+        return ::testing::AssertionFailure() << "entry " << id << " takes no tap (" << at << " of "
+                                             << st.limitOpenList.size() << " at "
+                                             << (item ? item->convertToWorldSpace({0, 0}).x : 0) << ","
+                                             << (item ? item->convertToWorldSpace({0, 0}).y : 0) << ")";
+    return ::testing::AssertionSuccess();
+}
+
+// From the home port: the bar button, then the entry `id`.
+inline ::testing::AssertionResult tapBarEntry(AppWorld& w, int id) {
+    auto unfolded = unfoldActivityBar(w, id);
+    return unfolded ? tapListedEntry(w, id) : unfolded;
+}
 
 // Boots into the home port with the bar entry `id` open and presses it (the
 // bar button first, unless the bar is unfolded already).
 inline ::testing::AssertionResult pressBarEntry(AppWorld& w, int id) {
     if (!w.runUntil([] { return sceneIs("BaseScene", "BaseUI"); }, 20)) return ::testing::AssertionFailure() << w.status();
     if (!w.runUntil([] { return settled(); }, 15)) return ::testing::AssertionFailure() << w.status();
-    auto* home = BaseUIState::instance().screen;
-    auto& st = BaseUIState::instance();
-    auto listed = [&st, id] { return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) != st.limitOpenList.end(); };
-    if (!st.limitUnfolded) {
-        w.advance(0.1);
-        if (!home || !press(home->find("topLeft", "btn_limt_active/btn"))) return ::testing::AssertionFailure() << "no bar button";
-        if (!w.runUntil(listed, 10)) return ::testing::AssertionFailure() << "entry " << id << " not listed";
-        w.advance(1.1);
-    }
-    if (!listed() || st.limitButtons.size() != st.limitOpenList.size())
-        return ::testing::AssertionFailure() << "entry " << id << " not on the bar";
-    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) - st.limitOpenList.begin();
-    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-    w.advance(0.1);
-    if (!item || !press(item->findPath("btn").get())) return ::testing::AssertionFailure() << "entry " << id << " not pressed";
-    return ::testing::AssertionSuccess();
+    if (!BaseUIState::instance().limitUnfolded)
+        if (auto unfolded = unfoldActivityBar(w, id); !unfolded) return unfolded;
+    return tapListedEntry(w, id);
 }
 
 // The switches of `ids`, open from `start` to the end of time.

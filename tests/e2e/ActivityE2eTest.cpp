@@ -11,6 +11,8 @@
 
 #include <httplib.h>
 
+#include "ActivityBarRun.h"
+#include "DevRun.h"
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -32,50 +34,30 @@ json activityRow(int id, long long end) {
     return {{"id", id}, {"enable", true}, {"start", 0}, {"end", end}, {"para", ""}};
 }
 
-bool listed(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
-
 }  // namespace
 
 TEST(ActivityE2e, TheBarListsTheScheduleAndTheWindowsClaimComesBackClaimed) {
-    test::DevServerProcess server({"--quiet"});
-    httplib::Client control("127.0.0.1", server.port());
     // The account's schedule: the first-recharge gift and the gem gift run,
     // the recharge rebate ended long ago; a commander in the third day.
-    auto world = devserver::standardWorld();
-    world["state"]["switches"]["rows"] =
-        json::array({activityRow(41, 2147483647), activityRow(7, 2147483647), activityRow(48, 1000)});
-    world["state"]["player"]["regdaycount"] = 3;
-    ASSERT_TRUE(control.Post("/control/state?uid=10001", world["state"].dump(), "application/json"));
-
-    test::AppWorld w(true);
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
+    test::DevRun run([](json& state) {
+        state["switches"]["rows"] =
+            json::array({activityRow(41, 2147483647), activityRow(7, 2147483647), activityRow(48, 1000)});
+        state["player"]["regdaycount"] = 3;
+    });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    auto& control = run.control;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
 
     // The bar button unfolds the bar with the open activities, in the bar's order.
-    w.advance(0.1);
-    auto* barButton = home->find("topLeft", "btn_limt_active/btn");
-    ASSERT_NE(barButton, nullptr);
-    ASSERT_TRUE(test::press(barButton)) << "visible " << barButton->isVisible() << " parent "
-                                        << barButton->getParent()->isVisible() << " panels "
-                                        << BasePanel::getPanelCount() << " " << w.status();
+    ASSERT_TRUE(test::unfoldActivityBar(w, 995)) << w.status();
     auto& st = BaseUIState::instance();
-    ASSERT_TRUE(w.runUntil([&st] { return listed(st.limitOpenList, 995); }, 10)) << w.status();
-    w.advance(1.1);
     EXPECT_EQ(st.limitOpenList, ActivityBar::instance().getOpenList());
-    EXPECT_FALSE(listed(st.limitOpenList, 48)) << "the rebate's run has ended";
+    EXPECT_FALSE(test::onActivityBar(48)) << "the rebate's run has ended";
     ASSERT_EQ(st.limitButtons.size(), st.limitOpenList.size());
 
     // The trainee welfare entry: the general activity window, whose sign-in the server takes.
-    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 995) - st.limitOpenList.begin();
-    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-    ASSERT_NE(item, nullptr);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(item->findPath("btn").get()));
+    ASSERT_TRUE(test::tapListedEntry(w, 995));
     ASSERT_TRUE(w.runUntil([] { return ActivityPanel::isOpen(); }, 10)) << w.status();
     auto p = ActivityPanel::panel();
     EXPECT_EQ(p->page, ActivityPanel::Page::Trainee) << "the trainee view opens on its page";
@@ -106,30 +88,14 @@ TEST(ActivityE2e, TheBarListsTheScheduleAndTheWindowsClaimComesBackClaimed) {
 // bought, a buy comes back as the reward display, and the next shop data
 // counts it.
 TEST(ActivityE2e, TheLimitedShopEntrySellsAnOfferAndCountsIt) {
-    test::DevServerProcess server({"--quiet"});
-    httplib::Client control("127.0.0.1", server.port());
-    auto world = devserver::standardWorld();
-    world["state"]["switches"]["rows"] = json::array({activityRow(37, 2147483647)});
-    ASSERT_TRUE(control.Post("/control/state?uid=10001", world["state"].dump(), "application/json"));
-
-    test::AppWorld w(true);
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(home->find("topLeft", "btn_limt_active/btn")));
-    auto& st = BaseUIState::instance();
-    ASSERT_TRUE(w.runUntil([&st] { return listed(st.limitOpenList, 37); }, 10)) << w.status();
-    w.advance(1.1);
-    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 37) - st.limitOpenList.begin();
-    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-    ASSERT_NE(item, nullptr);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(item->findPath("btn").get()));
+    test::DevRun run([](json& state) {
+        state["switches"]["rows"] = json::array({activityRow(37, 2147483647)});
+    });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    auto& control = run.control;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(test::tapBarEntry(w, 37)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityLimitShopPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto shop = ActivityLimitShopPanel::panel();
@@ -149,8 +115,7 @@ TEST(ActivityE2e, TheLimitedShopEntrySellsAnOfferAndCountsIt) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
     // The next visit counts the offer bought.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(item->findPath("btn").get()));
+    ASSERT_TRUE(test::tapListedEntry(w, 37));
     ASSERT_TRUE(w.runUntil([] { return ActivityLimitShopPanel::isOpen() && ActivityLimitShopPanel::bought(1) == 1; }, 10))
         << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();

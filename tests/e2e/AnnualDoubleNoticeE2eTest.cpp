@@ -2,7 +2,8 @@
 // world, headless: from the home port the activity bar's entry opens the
 // notice and clears its red dot for the day; an offer above the commander's
 // level only toasts, and the pirates' offer closes the notice and opens the
-// combat-mode hub. Nothing waits afterwards: no loading frame, no touch lock.
+// combat-mode hub with the pirate lines above it. Nothing waits afterwards:
+// no loading frame, no touch lock.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,9 @@
 #include "E2eKit.h"
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
+#include "app/campaign/GuardSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/GuardScreens.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/game/core/Alerts.h"
 #include "app/ports/Activities.h"
@@ -48,5 +51,9 @@ TEST(AnnualDoubleNoticeE2e, TheBarOpensTheNoticeWhoseOffersAreGatedAndLeadToTheH
     ASSERT_TRUE(test::press(notice->layout->findPath("btn_1/btn").get()));
     ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
     EXPECT_FALSE(ActivityAnnualDoublePanel::isOpen());
+    // The hub finishes the jump: the pirate lines open above it.
+    ASSERT_TRUE(w.runUntil([] { return GuardPiratePanel::isOpen(); }, 10)) << w.status();
+    EXPECT_EQ(GuardPiratePanel::panel()->type, GuardSystem::PIRATE_TYPE) << "the pirate lines, not the transport lines";
+    EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the hub stays beneath";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "ActivityBarRun.h"
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -33,7 +34,7 @@ struct DevRun {
         if (seed) {
             auto s = devserver::standardWorld()["state"];
             seed(s);
-            control.Post("/control/state?uid=10001", s.dump(), "application/json");
+            seeded = static_cast<bool>(control.Post("/control/state?uid=10001", s.dump(), "application/json"));
         }
         world.settings(directConnect(server));
         world.packageTables();
@@ -52,28 +53,13 @@ struct DevRun {
         return world.runUntil([] { return sceneIs("BaseScene", "BaseUI"); }, 20) &&
                world.runUntil([] { return settled(); }, 15) && BaseUIState::instance().screen != nullptr;
     }
-    // Unfolds the home port's activity bar and taps the entry `id` by touch;
-    // false when it is not listed.
-    bool tapActivityEntry(int id) {
-        auto* home = BaseUIState::instance().screen;
-        world.advance(0.1);
-        if (!home || !press(home->find("topLeft", "btn_limt_active/btn"))) return false;
-        auto& st = BaseUIState::instance();
-        const auto listed = [&st, id] {
-            return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) != st.limitOpenList.end();
-        };
-        if (!world.runUntil(listed, 10)) return false;
-        world.advance(1.1);
-        if (st.limitButtons.size() != st.limitOpenList.size()) return false;
-        const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) - st.limitOpenList.begin();
-        auto* entry = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-        world.advance(0.1);
-        return entry && press(entry->findPath("btn").get());
-    }
+    // Unfolds the home port's activity bar and taps the entry `id` by touch.
+    ::testing::AssertionResult tapActivityEntry(int id) { return tapBarEntry(world, id); }
 
     DevServerProcess server;
     AppWorld world;
     httplib::Client control;
+    bool seeded = true;  // false when the seeded state did not reach the server
 };
 
 }  // namespace kh::test

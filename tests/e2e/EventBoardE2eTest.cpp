@@ -48,29 +48,11 @@ using test::press;
 
 struct BoardRun : test::DevRun {
     using test::DevRun::DevRun;
-    bool atHome() {
-        return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
-               world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
-    }
     // Unfolds the activity bar and taps the dice board's entry.
     bool openBoard() { return openEntry(ActivityMonopolySystem::kSwitch, [] { return ActivityMonopolyPanel::isOpen(); }); }
     // Unfolds the activity bar and taps the entry `id`, until `open` holds.
     bool openEntry(int id, const std::function<bool()>& open) {
-        auto* home = BaseUIState::instance().screen;
-        world.advance(0.1);
-        if (!press(home->find("topLeft", "btn_limt_active/btn"))) return false;
-        auto& st = BaseUIState::instance();
-        auto listed = [&st, id] {
-            return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) != st.limitOpenList.end();
-        };
-        if (!world.runUntil(listed, 10)) return false;
-        world.advance(1.1);
-        const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) - st.limitOpenList.begin();
-        if (static_cast<std::size_t>(at) >= st.limitButtons.size()) return false;
-        auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-        world.advance(0.1);
-        if (!item || !press(item->findPath("btn").get())) return false;
-        return world.runUntil(open, 10) && world.runUntil([] { return test::settled(); }, 10);
+        return tapActivityEntry(id) && world.runUntil(open, 10) && world.runUntil([] { return test::settled(); }, 10);
     }
     long long serverBoard(const char* key) {
         auto r = control.Get("/control/state?uid=10001");
@@ -85,7 +67,7 @@ struct BoardRun : test::DevRun {
 TEST(EventBoardE2e, TheBarOpensTheDiceBoardAndARollMovesTheMarker) {
     BoardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.openBoard()) << w.status();
     auto& m = ActivityMonopolySystem::instance();
     EXPECT_EQ(m.FreeTimes, 5);
@@ -110,7 +92,7 @@ TEST(EventBoardE2e, TheBarOpensTheDiceBoardAndARollMovesTheMarker) {
 TEST(EventBoardE2e, ARefusedRollShowsItsTextAndTakesNoDie) {
     BoardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.openBoard()) << w.status();
     ASSERT_TRUE(run.control.Get("/control/result?request=DceMillionaire&code=2"));
     auto panel = ActivityMonopolyPanel::panel();
@@ -127,7 +109,7 @@ TEST(EventBoardE2e, ARefusedRollShowsItsTextAndTakesNoDie) {
 TEST(EventBoardE2e, TheMarchEntryOpensTheMarchAndAMarchMovesItOn) {
     BoardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.openEntry(MarchGachaSystem::kSwitch, [] { return MarchGachaPanel::isOpen(); })) << w.status();
     auto& m = MarchGachaSystem::instance();
     EXPECT_EQ(m.tendiscount, 1) << "the world's ten-draw discount";
@@ -155,7 +137,7 @@ TEST(EventBoardE2e, TheMarchEntryOpensTheMarchAndAMarchMovesItOn) {
 TEST(EventBoardE2e, ARiraruFightPlaysItsBattleAndTheExitReopensTheStages) {
     BoardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.openEntry(ActivityRiraruSystem::kSwitch, [] { return ActivityRiraruPanel::isOpen(); })) << w.status();
     auto panel = ActivityRiraruPanel::panel();
     ASSERT_TRUE(panel && panel->list());
@@ -180,7 +162,7 @@ TEST(EventBoardE2e, ARiraruFightPlaysItsBattleAndTheExitReopensTheStages) {
 TEST(EventBoardE2e, TheLuckyRobberysBoxScreenClaimsTheBoxItsDrawsReached) {
     BoardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.openEntry(ActivityLuckyRobberySystem::kSwitch, [] { return ActivityLuckyRobberyPanel::isOpen(); }))
         << w.status();
     auto& r = ActivityLuckyRobberySystem::instance();
@@ -232,7 +214,7 @@ TEST(EventBoardE2e, AWonRiraruStageTakesTheBuffChosenInItsWindow) {
         s["events"]["riraru"]["stages"]["101"] = {{"winnum", 1}, {"boxaccepted", 0}, {"buffchose", 0}};
     });
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.openEntry(ActivityRiraruSystem::kSwitch, [] { return ActivityRiraruPanel::isOpen(); })) << w.status();
     auto& r = ActivityRiraruSystem::instance();
     ASSERT_EQ(r.GetIfChosenBuff(), 101);

@@ -38,31 +38,9 @@ namespace {
 
 struct CardRun : test::DevRun {
     using test::DevRun::DevRun;
-    bool atHome() {
-        return world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
-               world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
-    }
-    // Unfolds the activity bar and taps the entry `id`; false when it is not listed.
-    bool tapEntry(int id) {
-        auto* home = BaseUIState::instance().screen;
-        world.advance(0.1);
-        if (!test::press(home->find("topLeft", "btn_limt_active/btn"))) return false;
-        auto& st = BaseUIState::instance();
-        const auto listed = [&st, id] {
-            return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) != st.limitOpenList.end();
-        };
-        if (!world.runUntil(listed, 10)) return false;
-        world.advance(1.1);
-        if (st.limitButtons.size() != st.limitOpenList.size()) return false;
-        const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) - st.limitOpenList.begin();
-        auto* entry = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-        world.advance(0.1);
-        return entry && test::press(entry->findPath("btn").get());
-    }
-
     // From the home port, the lucky flip's board, settled.
     bool openBoard() {
-        return atHome() && tapEntry(109) && world.runUntil([] { return XingYunFanPaiPanel::isOpen(); }, 10) &&
+        return homeSettled() && tapActivityEntry(109) && world.runUntil([] { return XingYunFanPaiPanel::isOpen(); }, 10) &&
                world.runUntil([] { return test::settled(); }, 10);
     }
 };
@@ -126,8 +104,8 @@ TEST(EventCardE2e, ATurnWithoutTicketsShowsItsTextAndTurnsNothing) {
 TEST(EventCardE2e, TheCoastalStormAttacksWithAFreeFireAndShowsWhatItGave) {
     CardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
-    ASSERT_TRUE(run.tapEntry(97)) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(97)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityHAFBPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto screen = ActivityHAFBPanel::panel();
@@ -157,8 +135,8 @@ TEST(EventCardE2e, TheAnniversaryReviewSweepsAStageAndShowsWhatItGave) {
             {"wins", {1}}};
     });
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
-    ASSERT_TRUE(run.tapEntry(96)) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(96)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivitySZNHGPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto& review = ActivitySZNHGSystem::instance();
@@ -202,8 +180,8 @@ TEST(EventCardE2e, TheAnniversaryReviewSweepsAStageAndShowsWhatItGave) {
 TEST(EventCardE2e, AnAnniversaryFightPlaysItsBattleAndTheEventOpensAgainAfter) {
     CardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
-    ASSERT_TRUE(run.tapEntry(96)) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(96)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivitySZNHGPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 

@@ -10,6 +10,8 @@
 
 #include <httplib.h>
 
+#include "ActivityBarRun.h"
+#include "DevRun.h"
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -24,44 +26,28 @@ using namespace kh;
 using nlohmann::json;
 
 TEST(EventDrawE2e, TheLuckyGoddessEntryOpensTheDrawAndADrawShowsTheScriptedPrize) {
-    test::DevServerProcess server({"--quiet"});
-    httplib::Client control("127.0.0.1", server.port());
     // The account's schedule: the lucky goddess alone, so its entry is on the
     // bar's first page; the scripted list gives a gold prize first.
-    auto world = devserver::standardWorld();
-    json rows = json::array();
-    for (const auto& r : world["state"]["switches"]["rows"])
-        if (r.value("id", 0) == 16) rows.push_back(r);
-    ASSERT_EQ(rows.size(), 1u) << "the world lists the lucky goddess";
-    world["state"]["switches"]["rows"] = rows;
-    world["state"]["events"]["drawScript"] = json::array({{{"type", 3}, {"id", 0}, {"count", 7777}}});
-    // Two free goddess tokens and a paid one in the bag.
-    world["state"]["bag"]["items"].push_back({{"id", 2101}, {"count", 2}});
-    world["state"]["bag"]["items"].push_back({{"id", 2102}, {"count", 1}});
-    ASSERT_TRUE(control.Post("/control/state?uid=10001", world["state"].dump(), "application/json"));
-
-    test::AppWorld w(true);
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << w.status();
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
+    std::size_t goddessRows = 0;
+    test::DevRun run([&goddessRows](json& state) {
+        json rows = json::array();
+        for (const auto& r : state["switches"]["rows"])
+            if (r.value("id", 0) == 16) rows.push_back(r);
+        goddessRows = rows.size();
+        state["switches"]["rows"] = rows;
+        state["events"]["drawScript"] = json::array({{{"type", 3}, {"id", 0}, {"count", 7777}}});
+        // Two free goddess tokens and a paid one in the bag.
+        state["bag"]["items"].push_back({{"id", 2101}, {"count", 2}});
+        state["bag"]["items"].push_back({{"id", 2102}, {"count", 1}});
+    });
+    ASSERT_EQ(goddessRows, 1u) << "the world lists the lucky goddess";
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    auto& control = run.control;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
 
     // The bar button unfolds the bar; the lucky goddess entry opens its screen.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(home->find("topLeft", "btn_limt_active/btn"))) << w.status();
-    auto& st = BaseUIState::instance();
-    auto listed = [&st] { return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 16) != st.limitOpenList.end(); };
-    ASSERT_TRUE(w.runUntil(listed, 10)) << w.status();
-    w.advance(1.1);
-    ASSERT_EQ(st.limitButtons.size(), st.limitOpenList.size());
-    const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 16) - st.limitOpenList.begin();
-    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-    ASSERT_NE(item, nullptr);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(item->findPath("btn").get())) << w.status();
+    ASSERT_TRUE(test::tapBarEntry(w, 16)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return LuckGirlPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto p = LuckGirlPanel::panel();

@@ -84,30 +84,86 @@ TEST(EventFestivalE2e, TheDragonBoatEntryOpensTheRaceAndACheerTakesTheBoatFurthe
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
 
+namespace {
+
+// The limited captains list only when they began two days after the server's opening day.
+void openLimitCaptains(httplib::Client& control) { test::openSwitches(control, {32}, 1700000000); }
+
+// At the home port, the player at level 60, the bar entry pressed: the recruitment screen once it settled.
+std::shared_ptr<LimitCaptainPanel> openRecruitment(test::AppWorld& w, httplib::Client& control) {
+    EXPECT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    test::playerAtLevel(control, 60);
+    EXPECT_TRUE(test::pressBarEntry(w, 32));
+    EXPECT_TRUE(w.runUntil([] { return LimitCaptainPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    return LimitCaptainPanel::panel();
+}
+
+}  // namespace
+
 TEST(EventFestivalE2e, TheLimitedCaptainEntryOpensTheRecruitmentAndTenAreRecruited) {
     test::DevServerProcess server({"--quiet"});
     httplib::Client control("127.0.0.1", server.port());
-    // The limited captains list only when they began two days after the server's opening day.
-    test::openSwitches(control, {32}, 1700000000);
+    openLimitCaptains(control);
     test::AppWorld w(true);
     w.settings(test::directConnect(server));
     w.packageTables();
     w.boot();
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    test::playerAtLevel(control, 60);
-    ASSERT_TRUE(test::pressBarEntry(w, 32));
-    ASSERT_TRUE(w.runUntil([] { return LimitCaptainPanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto p = openRecruitment(w, control);
+    ASSERT_TRUE(p);
     EXPECT_EQ(test::received(control, "DceRankList").size(), 1u);
-    auto p = LimitCaptainPanel::panel();
     const int before = LimitCaptainState::instance().totalScore;
     w.advance(0.1);
     ASSERT_TRUE(test::press(p->actionButton(2)));
     ASSERT_TRUE(w.runUntil([before] { return LimitCaptainState::instance().totalScore == before + 100; }, 10)) << w.status();
-    EXPECT_FALSE(LimitCaptainState::instance().lastDraw.empty());
+    ASSERT_TRUE(w.runUntil([] { return LimitCaptainGetTenPanel::isOpen(); }, 10)) << w.status();
+    auto ten = LimitCaptainGetTenPanel::panel();
+    EXPECT_EQ(ten->captains.size(), 10u);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(ten->node("btn_ok/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return !LimitCaptainGetTenPanel::isOpen(); }, 5)) << w.status();
     w.advance(0.1);
     ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
     ASSERT_TRUE(w.runUntil([] { return !LimitCaptainPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+TEST(EventFestivalE2e, AfterTheFreeRecruitmentTheSingleRecruitmentShowsItsCaptain) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    openLimitCaptains(control);
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    auto p = openRecruitment(w, control);
+    ASSERT_TRUE(p);
+    w.advance(0.1);
+    // The free recruitment only tells that it is done.
+    ASSERT_TRUE(test::press(p->actionButton(1)));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("The recruitment is done."); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    EXPECT_FALSE(LimitCaptainGetPanel::isOpen());
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !LimitCaptainPanel::isOpen(); }, 5)) << w.status();
+    w.advance(0.1);
+
+    // Opened again, the state brings the free recruitment's time: the first button recruits one.
+    p = openRecruitment(w, control);
+    ASSERT_TRUE(p);
+    w.advance(0.1);
+    EXPECT_GT(LimitCaptainPanel::freeIn(), 0);
+    ASSERT_TRUE(test::press(p->actionButton(1)));
+    ASSERT_TRUE(w.runUntil([] { return LimitCaptainGetPanel::isOpen(); }, 10)) << w.status();
+    auto one = LimitCaptainGetPanel::panel();
+    EXPECT_EQ(one->captain, 101);
+    EXPECT_TRUE(one->owned);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(one->node("btn_ok/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return !LimitCaptainGetPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(LimitCaptainPanel::isOpen()) << "the recruitment stays under its result";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }

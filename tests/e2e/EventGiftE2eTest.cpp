@@ -11,6 +11,7 @@
 
 #include <httplib.h>
 
+#include "ActivityBarRun.h"
 #include "AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -46,21 +47,7 @@ struct GiftEventRun {
     ::testing::AssertionResult tapEntry(int entry) {
         if (!w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20) || !w.runUntil([] { return test::settled(); }, 15))
             return ::testing::AssertionFailure() << "no home port: " << w.status();
-        auto* home = BaseUIState::instance().screen;
-        w.advance(0.1);
-        auto* barButton = home->find("topLeft", "btn_limt_active/btn");
-        if (!barButton || !test::press(barButton)) return ::testing::AssertionFailure() << "no bar button";
-        auto& st = BaseUIState::instance();
-        auto where = [&st, entry] { return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), entry); };
-        if (!w.runUntil([&] { return where() != st.limitOpenList.end(); }, 10))
-            return ::testing::AssertionFailure() << "entry " << entry << " not listed";
-        w.advance(1.1);
-        const auto at = static_cast<std::size_t>(where() - st.limitOpenList.begin());
-        if (at >= st.limitButtons.size()) return ::testing::AssertionFailure() << "no button for the entry";
-        auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[at].get());
-        w.advance(0.1);
-        if (!item || !test::press(item->findPath("btn").get())) return ::testing::AssertionFailure() << "entry not pressed";
-        return ::testing::AssertionSuccess();
+        return test::tapBarEntry(w, entry);
     }
     test::DevServerProcess server;
     httplib::Client control;

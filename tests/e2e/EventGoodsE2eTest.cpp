@@ -41,20 +41,7 @@ struct GoodsRun : test::DevRun {
         return ActivityJZZBPanel::panel();
     }
     bool enterMilitaryGoods() {
-        auto* home = BaseUIState::instance().screen;
-        world.advance(0.1);
-        if (!press(home->find("topLeft", "btn_limt_active/btn"))) return false;
-        auto& st = BaseUIState::instance();
-        const auto listed = [&st] { return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 77) != st.limitOpenList.end(); };
-        if (!world.runUntil(listed, 10)) return false;
-        world.advance(1.1);
-        const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), 77) - st.limitOpenList.begin();
-        if (static_cast<std::size_t>(at) >= st.limitButtons.size()) return false;
-        auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-        if (!item) return false;
-        world.advance(0.1);
-        if (!press(item->findPath("btn").get())) return false;
-        return world.runUntil([] { return ActivityJZZBPanel::isOpen(); }, 10) &&
+        return tapActivityEntry(77) && world.runUntil([] { return ActivityJZZBPanel::isOpen(); }, 10) &&
                world.runUntil([] { return test::settled(); }, 10);
     }
     nlohmann::json serverGoods() {

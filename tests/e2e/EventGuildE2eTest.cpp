@@ -27,32 +27,14 @@ using namespace kh;
 namespace {
 
 struct FlowerRun : test::DevRun {
-    bool atHome() {
-        return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
-               world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
-    }
     // Unfolds the activity bar and taps the flower giving's entry.
     bool openFlowers() {
-        auto* home = BaseUIState::instance().screen;
-        world.advance(0.1);
-        if (!test::press(home->find("topLeft", "btn_limt_active/btn"))) return false;
-        auto& st = BaseUIState::instance();
-        const auto listed = [&st] {
-            return std::ranges::find(st.limitOpenList, ActivityGHSYSystem::kId) != st.limitOpenList.end();
-        };
-        if (!world.runUntil(listed, 10)) return false;
-        world.advance(1.1);
-        const auto at = std::ranges::find(st.limitOpenList, ActivityGHSYSystem::kId) - st.limitOpenList.begin();
-        if (static_cast<std::size_t>(at) >= st.limitButtons.size()) return false;
-        auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-        world.advance(0.1);
-        if (!item || !test::press(item->findPath("btn").get())) return false;
-        return world.runUntil([] { return ActivityGHSYPanel::isOpen(); }, 10) &&
+        return tapActivityEntry(ActivityGHSYSystem::kId) && world.runUntil([] { return ActivityGHSYPanel::isOpen(); }, 10) &&
                world.runUntil([] { return test::settled(); }, 10);
     }
     // From the home port to the open flower screen; nullptr when a step fails.
     std::shared_ptr<ActivityGHSYPanel> openedFromHome() {
-        if (!atHome() || !openFlowers()) return nullptr;
+        if (!homeSettled() || !openFlowers()) return nullptr;
         return ActivityGHSYPanel::panel();
     }
     long long serverScore() {

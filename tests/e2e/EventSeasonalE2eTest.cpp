@@ -42,19 +42,6 @@ struct SeasonalRun : test::DevRun {
         world.advance(0.1);
         return test::press(find());
     }
-    // Unfolds the activity bar and taps the entry `id`; false when it is not listed.
-    bool tapBarEntry(int id) {
-        auto* home = BaseUIState::instance().screen;
-        if (!tap([home] { return home->find("topLeft", "btn_limt_active/btn"); })) return false;
-        auto& st = BaseUIState::instance();
-        const auto where = [&st, id] { return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id); };
-        if (!world.runUntil([&] { return where() != st.limitOpenList.end(); }, 10)) return false;
-        world.advance(1.1);
-        const auto at = static_cast<std::size_t>(where() - st.limitOpenList.begin());
-        if (at >= st.limitButtons.size()) return false;
-        auto* entry = dynamic_cast<LayoutNode*>(st.limitButtons[at].get());
-        return entry && tap([entry] { return entry->findPath("btn").get(); });
-    }
     // The close button of a screen, or the confirm of a reward window.
     bool closeTop(const BasePanel& p) {
         return tap([&p] {
@@ -70,7 +57,7 @@ TEST(EventSeasonalE2e, TheTreeEntryWishesAndItsFirstRewardPutsAPackIntoTheBag) {
     SeasonalRun run([](nlohmann::json& s) { s["player"]["cash"] = 2000; });
     auto& w = run.world;
     ASSERT_TRUE(run.home()) << w.status();
-    ASSERT_TRUE(run.tapBarEntry(ChristmasTreePanel::kEntry)) << "the tree is on the bar";
+    ASSERT_TRUE(run.tapActivityEntry(ChristmasTreePanel::kEntry)) << "the tree is on the bar";
     ASSERT_TRUE(w.runUntil([] { return ChristmasTreePanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
     auto tree = ChristmasTreePanel::panel();

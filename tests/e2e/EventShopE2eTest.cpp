@@ -29,37 +29,11 @@
 
 using namespace kh;
 
-namespace {
-
-struct ShopRun : test::DevRun {
-    bool atHome() {
-        return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
-               world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
-    }
-    // Unfolds the activity bar and taps the entry of `id`.
-    ::testing::AssertionResult tapEntry(int id) {
-        auto* home = BaseUIState::instance().screen;
-        world.advance(0.1);
-        if (!test::press(home->find("topLeft", "btn_limt_active/btn"))) return ::testing::AssertionFailure() << "no bar button";
-        auto& st = BaseUIState::instance();
-        if (!world.runUntil([&st, id] { return std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) != st.limitOpenList.end(); }, 10))
-            return ::testing::AssertionFailure() << "entry " << id << " is not on the bar";
-        world.advance(1.1);
-        const auto at = std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) - st.limitOpenList.begin();
-        if (static_cast<std::size_t>(at) >= st.limitButtons.size()) return ::testing::AssertionFailure() << "no button of " << id;
-        auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[static_cast<std::size_t>(at)].get());
-        if (!item || !test::press(item->findPath("btn").get())) return ::testing::AssertionFailure() << "entry " << id << " takes no tap (" << at << " of " << st.limitOpenList.size() << " at " << (item ? item->convertToWorldSpace({0, 0}).x : 0) << "," << (item ? item->convertToWorldSpace({0, 0}).y : 0) << ")";
-        return ::testing::AssertionSuccess();
-    }
-};
-
-}  // namespace
-
 TEST(EventShopE2e, TheDiscountShopBuysAnOfferAndMarksItBought) {
-    ShopRun run;
+    test::DevRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
-    ASSERT_TRUE(run.tapEntry(102)) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(102)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityLimitDiscountShopPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
     auto shop = ActivityLimitDiscountShopPanel::panel();
@@ -85,10 +59,10 @@ TEST(EventShopE2e, TheDiscountShopBuysAnOfferAndMarksItBought) {
 // With every event of the standard world on, the furnace's entry is on the
 // bar's sixth row.
 TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
-    ShopRun run;
+    test::DevRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
-    ASSERT_TRUE(run.tapEntry(ActivityAlloySmeltSystem::kSwitch)) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(ActivityAlloySmeltSystem::kSwitch)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityAlloySmeltPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
     auto furnaces = ActivityAlloySmeltPanel::panel();
@@ -114,10 +88,10 @@ TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
 }
 
 TEST(EventShopE2e, ThePlaneGoodsClaimTheFirstLoginDay) {
-    ShopRun run;
+    test::DevRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
-    ASSERT_TRUE(run.tapEntry(ActivityCSYXSystem::kSwitch)) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(ActivityCSYXSystem::kSwitch)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityCSYXPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
     auto& c = ActivityCSYXSystem::instance();
@@ -134,10 +108,10 @@ TEST(EventShopE2e, ThePlaneGoodsClaimTheFirstLoginDay) {
 }
 
 TEST(EventShopE2e, TheBlackMarketExchangesAnOfferAndShowsWhatItGave) {
-    ShopRun run;
+    test::DevRun run;
     auto& w = run.world;
-    ASSERT_TRUE(run.atHome()) << w.status();
-    ASSERT_TRUE(run.tapEntry(ActivityGlobalBlackMarketSystem::kSwitch)) << w.status();
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(ActivityGlobalBlackMarketSystem::kSwitch)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityGlobalBlackMarketPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
     auto& m = ActivityGlobalBlackMarketSystem::instance();

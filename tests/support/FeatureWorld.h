@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
+#include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
 #include "MessageIds.h"
 #include "TempDir.h"
 #include "TestPaths.h"
+#include "ToastHistory.h"
 #include "app/base/SceneKit.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/FleetPorts.h"
@@ -169,6 +171,8 @@ public:
     // A table file under the config folder (two header lines, then rows).
     void table(const std::string& name, const std::string& rows) { files["config/" + name] = "h\nh\n" + rows; }
     void text(const std::string& key, const std::string& value) { Config_LocaleText::instance().data[key] = value; }
+    // The localised text of a key.
+    std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
 
     // The clock at raw server time t, zone 0; the server opened `ageDays` before.
     void clockAt(long long t, long long ageDays = 100) {
@@ -201,6 +205,20 @@ public:
         ASSERT_TRUE(id.has_value()) << M::descriptor()->name();
         transport->receiveBytes(frames::incomingFrame(*id, body));
     }
+    // A message written in protobuf text form.
+    template <class M>
+    static M parse(const std::string& text) {
+        M m;
+        EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
+        return m;
+    }
+    // Delivers a message written in protobuf text form (nothing when the text does not parse).
+    template <class M>
+    void deliverText(const std::string& text) {
+        M m;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
+        deliver(m);
+    }
     int sentCount(const std::string& name) const {
         int n = 0;
         for (const auto& s : sent()) n += s == name ? 1 : 0;
@@ -212,7 +230,17 @@ public:
         return map->GetPkg<M>();
     }
     const std::vector<std::string>& toasts() const { return Alerts::instance().toasts(); }
+    // A toast showed the localised text of `key`.
+    bool toastedKey(const std::string& key) const {
+        const std::string shown = text(key);
+        for (const auto& t : toasts())
+            if (t == shown) return true;
+        return false;
+    }
     PortCalls& calls() { return PortCalls::instance(); }
+    // The touch lock of a request is up; any loading frame is shown.
+    bool waiting() const { return LoadingFrame::instance().waiting(); }
+    bool framed() const { return LoadingFrame::instance().shown() != LoadingFrame::Kind::None; }
 
     // Runs the timer poll once a second for `seconds` seconds.
     void tick(int seconds) {

@@ -14,7 +14,7 @@ local layout = {
       { name = "txt_cost", type = "label", text = "0", size = 20, align = "left", color = 0xFFFFFFFF, x = 0, y = -5, width = 200, height = 30 },
       { name = "btn_buy", type = "node", x = 300, y = 0, children = {
         { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "Buy", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -20, width = 140, height = 40 },
+        { name = "txt_name", type = "label", text = "Buy", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
       } },
     } },
     { name = "buff_2", type = "node", x = 0, y = -70, children = {
@@ -23,7 +23,7 @@ local layout = {
       { name = "txt_cost", type = "label", text = "0", size = 20, align = "left", color = 0xFFFFFFFF, x = 0, y = -5, width = 200, height = 30 },
       { name = "btn_buy", type = "node", x = 300, y = 0, children = {
         { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "Buy", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -20, width = 140, height = 40 },
+        { name = "txt_name", type = "label", text = "Buy", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
       } },
     } },
   },

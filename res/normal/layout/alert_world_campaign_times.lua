@@ -12,7 +12,7 @@ local layout = {
     { name = "txt_cost", type = "label", text = "0", size = 22, align = "left", color = 0xFFE9A5FF, x = -20, y = -40, width = 200, height = 30 },
     { name = "btn_ok", type = "node", x = 0, y = -120, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Buy", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -20, width = 140, height = 40 },
+      { name = "txt_name", type = "label", text = "Buy", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },
   },
 }

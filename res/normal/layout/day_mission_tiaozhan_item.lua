@@ -9,7 +9,7 @@ local layout = {
     { name = "txt_progress", type = "label", text = "0/1", size = 20, align = "center", color = 0x00FF00FF, x = 60, y = -15, width = 150, height = 30 },
     { name = "btn_red", type = "node", x = 350, y = 0, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Claim", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -20, width = 140, height = 40 },
+      { name = "txt_name", type = "label", text = "Claim", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },
     { name = "txt_done", type = "label", text = "", size = 20, align = "center", color = 0x00FF00FF, x = 290, y = -15, width = 120, height = 30 },
   },

@@ -11,11 +11,11 @@ local layout = {
     { name = "level", type = "label", text = "\231\173\137\231\186\167\239\188\154", size = 20, align = "right", color = 0xFFFFFFFF, x = -20, y = 20, width = 80, height = 40 },
     { name = "levelV", type = "label", text = "XXXXXXX", size = 20, align = "left", color = 0xFFFFFFFF, x = 60, y = 20, width = 120, height = 40 },
     { name = "last_day", type = "label", text = "\231\166\187\231\186\191", size = 20, align = "left", color = 0x999999FF, x = -20, y = -20, width = 120, height = 40 },
-    { name = "agreeBt", type = "node", x = 250, y = 0, children = {
+    { name = "agreeBt", type = "node", x = 210, y = 0, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "\231\161\174\229\174\154\231\161\174\229\174\154 ", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },
-    { name = "refuseBt", type = "node", x = 390, y = 0, children = {
+    { name = "refuseBt", type = "node", x = 360, y = 0, children = {
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_join.png", img_down = "ui_common/common_btn_join_active.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "\228\184\128\228\186\140", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },

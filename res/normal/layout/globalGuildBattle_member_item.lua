@@ -16,13 +16,13 @@ local layout = {
     { name = "powerV", type = "node", x = 30, y = 20 },
     { name = "contribute", type = "label", text = "\230\128\187\232\180\161\231\140\174\239\188\154", size = 20, align = "right", color = 0xFFFFFFFF, x = -90, y = -20, width = 110, height = 40 },
     { name = "contributeV", type = "label", text = "XXXXXX", size = 20, align = "left", color = 0xFFFFFFFF, x = 20, y = -20, width = 120, height = 40 },
-    { name = "post", type = "label", text = "XXXX", size = 20, align = "left", color = 0xFFFFFFFF, x = 160, y = 0, width = 100, height = 40 },
-    { name = "choose", type = "label", text = "XX", size = 20, align = "left", color = 0x00FF00FF, x = 260, y = 0, width = 80, height = 40 },
-    { name = "agreeBt", type = "node", x = 370, y = 0, children = {
+    { name = "post", type = "label", text = "XXXX", size = 20, align = "left", color = 0xFFFFFFFF, x = 150, y = 0, width = 80, height = 40 },
+    { name = "choose", type = "label", text = "XX", size = 20, align = "left", color = 0x00FF00FF, x = 232, y = 0, width = 50, height = 40 },
+    { name = "agreeBt", type = "node", x = 360, y = 0, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "\233\128\137\230\139\169\233\128\137\230\139\169 ", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },
-    { name = "refuseBt", type = "node", x = 370, y = 0, children = {
+    { name = "refuseBt", type = "node", x = 360, y = 0, children = {
       { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "\229\143\150\230\182\136\229\143\150\230\182\136", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },

@@ -9,16 +9,16 @@ local layout = {
     { name = "img_1", type = "node", x = -130, y = 0 },
     { name = "img_2", type = "node", x = 90, y = 0 },
     { name = "user_name", type = "label", text = "\231\142\169\229\174\182\229\144\141\229\173\151\231\142\169\229\174\182\229\144\141\229\173\151", size = 20, align = "right", color = 0xFFFFFFFF, shadow = 1, x = -350, y = 20, width = 180, height = 40 },
-    { name = "user_name_2", type = "label", text = "\231\142\169\229\174\182\229\144\141\229\173\151\231\142\169\229\174\182\229\144\141\229\173\151", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 130, y = 20, width = 180, height = 40 },
+    { name = "user_name_2", type = "label", text = "\231\142\169\229\174\182\229\144\141\229\173\151\231\142\169\229\174\182\229\144\141\229\173\151", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 60, y = 20, width = 150, height = 40 },
     { name = "user_region", type = "label", text = "S1", size = 20, align = "right", color = 0x999999FF, x = -350, y = -20, width = 180, height = 40 },
-    { name = "user_region_2", type = "label", text = "S1", size = 20, align = "left", color = 0x999999FF, x = 130, y = -20, width = 180, height = 40 },
+    { name = "user_region_2", type = "label", text = "S1", size = 20, align = "left", color = 0x999999FF, x = 60, y = -20, width = 150, height = 40 },
     { name = "txt_win_1", type = "label", text = "XX", size = 20, align = "center", color = 0xFF3C3CFF, x = -330, y = 0, width = 60, height = 40 },
-    { name = "txt_win_2", type = "label", text = "XX", size = 20, align = "center", color = 0xFF3C3CFF, x = 230, y = 0, width = 60, height = 40 },
-    { name = "btn", type = "node", x = 360, y = 0, children = {
+    { name = "txt_win_2", type = "label", text = "XX", size = 20, align = "center", color = 0xFF3C3CFF, x = 215, y = 0, width = 60, height = 40 },
+    { name = "btn", type = "node", x = 348, y = 0, children = {
       { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "\230\159\165\231\156\139\230\159\165\231\156\139", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },
-    { name = "txt_2", type = "label", text = "\231\172\172\228\184\128\232\189\174", size = 20, align = "center", color = 0x00FF00FF, x = 290, y = 0, width = 140, height = 40 },
+    { name = "txt_2", type = "label", text = "\231\172\172\228\184\128\232\189\174", size = 20, align = "center", color = 0x00FF00FF, x = 278, y = 0, width = 140, height = 40 },
   },
 }
 return layout

@@ -48,7 +48,7 @@ local layout = {
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },
-    { name = "btn_exchange", type = "node", x = 375, y = -290, children = {
+    { name = "btn_exchange", type = "node", x = 320, y = -290, children = {
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "Exchange", size = 20, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 36 },
     } },

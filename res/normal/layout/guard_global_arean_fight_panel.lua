@@ -12,19 +12,19 @@ local layout = {
     { name = "island_list", type = "node", x = 0, y = 110 },
     { name = "btn_prev", type = "node", x = -350, y = -240, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Previous", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Previous", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_next", type = "node", x = -170, y = -240, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Next", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Next", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_collect", type = "node", x = 190, y = -240, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Collect", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Collect", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_back", type = "node", x = 370, y = -240, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Main", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Main", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
   },
 }

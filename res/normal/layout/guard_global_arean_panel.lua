@@ -17,27 +17,27 @@ local layout = {
     { name = "rank_list", type = "node", x = 0, y = 20 },
     { name = "btn_islands", type = "node", x = -400, y = -255, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Islands", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Islands", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_rank", type = "node", x = -240, y = -255, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Ranking", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Ranking", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_report", type = "node", x = -80, y = -255, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Reports", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Reports", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_science", type = "node", x = 80, y = -255, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Science", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Science", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_exchange", type = "node", x = 240, y = -255, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Exchange", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Exchange", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_worship", type = "node", x = 400, y = -255, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Worship", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Worship", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
   },
 }

@@ -9,7 +9,7 @@ local layout = {
     { name = "report_list", type = "node", x = 0, y = 150 },
     { name = "btn_share", type = "node", x = 370, y = -240, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Share", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Share", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
   },
 }

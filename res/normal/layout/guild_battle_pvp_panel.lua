@@ -25,9 +25,9 @@ local layout = {
     { name = "btn_rank_name", type = "label", text = "Ranking", size = 20, align = "center", color = 0xFFFFFFFF, x = -340, y = -270, width = 160, height = 30 },
     { name = "btn_honour", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 260, y = -270 },
     { name = "btn_honour_name", type = "label", text = "Honours", size = 20, align = "center", color = 0xFFFFFFFF, x = 180, y = -270, width = 160, height = 30 },
-    { name = "btn_bracket", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = -130 },
-    { name = "btn_bracket_name", type = "label", text = "Bracket", size = 20, align = "center", color = 0xFFFFFFFF, x = -80, y = -130, width = 160, height = 30 },
-    { name = "red_point", type = "sprite", img = "ui_common/common_red_point.png", x = 60, y = -180 },
+    { name = "btn_bracket", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = -110 },
+    { name = "btn_bracket_name", type = "label", text = "Bracket", size = 20, align = "center", color = 0xFFFFFFFF, x = -80, y = -110, width = 160, height = 30 },
+    { name = "red_point", type = "sprite", img = "ui_common/common_red_point.png", x = 75, y = -172 },
   },
 }
 return layout

@@ -8,7 +8,7 @@ local layout = {
     { name = "txt_desc", type = "label", text = "XXX", size = 18, align = "left", color = 0xFFFFFFFF, x = -420, y = -35, width = 560, height = 30 },
     { name = "btn_red", type = "node", x = 340, y = 0, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "OK", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -20, width = 140, height = 40 },
+      { name = "txt_name", type = "label", text = "OK", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },
   },
 }

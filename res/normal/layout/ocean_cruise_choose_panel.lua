@@ -44,11 +44,11 @@ local layout = {
     { name = "txt_cost", type = "label", text = "Cost", size = 20, align = "center", color = 0x7CFC00FF, x = -300, y = -170, width = 600, height = 30 },
     { name = "btn_plan", type = "node", x = -160, y = -225, children = {
       { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Plan", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -20, width = 140, height = 40 },
+      { name = "txt_name", type = "label", text = "Plan", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },
     { name = "btn_start", type = "node", x = 160, y = -225, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Start", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -20, width = 140, height = 40 },
+      { name = "txt_name", type = "label", text = "Start", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },
   },
 }

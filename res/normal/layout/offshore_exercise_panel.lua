@@ -11,11 +11,11 @@ local layout = {
       { name = "txt_runs", type = "label", text = "Runs", size = 22, align = "left", color = 0xFFE9A5FF, x = -440, y = 0, width = 400, height = 30 },
       { name = "btn_start", type = "node", x = -120, y = -200, children = {
         { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "Start", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -20, width = 140, height = 40 },
+        { name = "txt_name", type = "label", text = "Start", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
       } },
       { name = "btn_buy", type = "node", x = 120, y = -200, children = {
         { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "Buy", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -20, width = 140, height = 40 },
+        { name = "txt_name", type = "label", text = "Buy", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
       } },
     } },
     { name = "page_exercise", type = "node", x = 0, y = 0, children = {
@@ -24,20 +24,20 @@ local layout = {
       { name = "txt_max", type = "label", text = "Best", size = 20, align = "left", color = 0xFFFFFFFF, x = -440, y = 110, width = 400, height = 30 },
       { name = "btn_fight", type = "node", x = -240, y = -200, children = {
         { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "Fight", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -20, width = 140, height = 40 },
+        { name = "txt_name", type = "label", text = "Fight", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
       } },
       { name = "btn_sweep", type = "node", x = 0, y = -200, children = {
         { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "Sweep", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -20, width = 140, height = 40 },
+        { name = "txt_name", type = "label", text = "Sweep", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
       } },
       { name = "btn_reset", type = "node", x = 240, y = -200, children = {
         { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "Reset", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -20, width = 140, height = 40 },
+        { name = "txt_name", type = "label", text = "Reset", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
       } },
     } },
     { name = "btn_rank", type = "node", x = 400, y = -200, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Ranking", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -20, width = 140, height = 40 },
+      { name = "txt_name", type = "label", text = "Ranking", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },
   },
 }

@@ -31,42 +31,42 @@ local layout = {
     { name = "bottomLeft", type = "node", x = -560, y = -300, children = {
       { name = "ac_bg", type = "btn", img_normal = "ui_main/ui_main_action_bg.png", img_down = "ui_main/ui_main_action_bg.png", x = 150, y = 190 },
       { name = "ac_item_1", type = "node", x = 10, y = 230, children = {
-        { name = "img", type = "sprite", img = "ui_main/altbattle_s_icon_1.png", x = 12, y = 0 },
+        { name = "img", type = "sprite", img = "ui_main/altbattle_s_icon_1.png", x = 12, y = 0, width = 26, height = 26 },
         { name = "txt_name", type = "label", text = "", size = 16, align = "left", color = 0xE4F3F3FF, shadow = 1, x = 30, y = -11, width = 140, height = 22 },
         { name = "txt_time", type = "label", text = "", size = 16, align = "left", color = 0xFFE9A5FF, shadow = 1, x = 180, y = -11, width = 100, height = 22 },
       } },
       { name = "ac_item_2", type = "node", x = 10, y = 200, children = {
-        { name = "img", type = "sprite", img = "ui_main/altbattle_s_icon_1.png", x = 12, y = 0 },
+        { name = "img", type = "sprite", img = "ui_main/altbattle_s_icon_1.png", x = 12, y = 0, width = 26, height = 26 },
         { name = "txt_name", type = "label", text = "", size = 16, align = "left", color = 0xE4F3F3FF, shadow = 1, x = 30, y = -11, width = 140, height = 22 },
         { name = "txt_time", type = "label", text = "", size = 16, align = "left", color = 0xFFE9A5FF, shadow = 1, x = 180, y = -11, width = 100, height = 22 },
       } },
       { name = "ac_item_3", type = "node", x = 10, y = 170, children = {
-        { name = "img", type = "sprite", img = "ui_main/altbattle_s_icon_1.png", x = 12, y = 0 },
+        { name = "img", type = "sprite", img = "ui_main/altbattle_s_icon_1.png", x = 12, y = 0, width = 26, height = 26 },
         { name = "txt_name", type = "label", text = "", size = 16, align = "left", color = 0xE4F3F3FF, shadow = 1, x = 30, y = -11, width = 140, height = 22 },
         { name = "txt_time", type = "label", text = "", size = 16, align = "left", color = 0xFFE9A5FF, shadow = 1, x = 180, y = -11, width = 100, height = 22 },
       } },
       { name = "huadong", type = "node", x = 16, y = 10 },
     } },
     { name = "bottomRight", type = "node", x = 560, y = -300, children = {
-      { name = "btn_1", type = "node", x = -460, y = 45, children = {
+      { name = "btn_1", type = "node", x = -460, y = 55, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/altbattle_ui_btn.png", img_down = "ui_main/altbattle_ui_btn.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -45, y = -40, width = 90, height = 22 },
+        { name = "txt_name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -47, y = -47, width = 94, height = 22 },
       } },
-      { name = "btn_2", type = "node", x = -365, y = 45, children = {
+      { name = "btn_2", type = "node", x = -365, y = 55, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/altbattle_ui_btn.png", img_down = "ui_main/altbattle_ui_btn.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -45, y = -40, width = 90, height = 22 },
+        { name = "txt_name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -47, y = -47, width = 94, height = 22 },
       } },
-      { name = "btn_3", type = "node", x = -270, y = 45, children = {
+      { name = "btn_3", type = "node", x = -270, y = 55, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/altbattle_ui_btn.png", img_down = "ui_main/altbattle_ui_btn.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -45, y = -40, width = 90, height = 22 },
+        { name = "txt_name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -47, y = -47, width = 94, height = 22 },
       } },
-      { name = "btn_4", type = "node", x = -175, y = 45, children = {
+      { name = "btn_4", type = "node", x = -175, y = 55, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/altbattle_ui_btn.png", img_down = "ui_main/altbattle_ui_btn.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -45, y = -40, width = 90, height = 22 },
+        { name = "txt_name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -47, y = -47, width = 94, height = 22 },
       } },
-      { name = "btn_5", type = "node", x = -80, y = 45, children = {
+      { name = "btn_5", type = "node", x = -80, y = 55, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/altbattle_ui_btn.png", img_down = "ui_main/altbattle_ui_btn.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -45, y = -40, width = 90, height = 22 },
+        { name = "txt_name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -47, y = -47, width = 94, height = 22 },
       } },
     } },
   },

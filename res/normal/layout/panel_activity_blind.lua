@@ -34,7 +34,7 @@ local layout = {
       { name = "txtbg2", type = "sprite", img = "panel_activity_blind/blind_box.png", x = 0, y = -10, width = 320, height = 48 },
       { name = "confirmBt", type = "node", x = 0, y = -110, children = {
         { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "\231\187\145\229\174\154", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+        { name = "txt_name", type = "label", text = "\231\187\145\229\174\154", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
       } },
     } },
     { name = "awawrd", type = "sprite", img = "panel_activity_blind/blind_award.png", x = 270, y = -120, width = 100, height = 100 },

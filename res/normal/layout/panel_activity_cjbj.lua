@@ -55,11 +55,11 @@ local layout = {
       } },
       { name = "btn_desc", type = "node", x = -150, y = -180, children = {
         { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "Contents", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+        { name = "txt_name", type = "label", text = "Contents", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
       } },
       { name = "btn_buy", type = "node", x = 150, y = -180, children = {
         { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "Buy", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+        { name = "txt_name", type = "label", text = "Buy", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
       } },
       { name = "comment_6", type = "label", text = "Window 0:00:00", size = 20, align = "left", color = 0xFFFFFFFF, x = -320, y = -235, width = 300, height = 30 },
       { name = "comment_7", type = "label", text = "Open", size = 20, align = "left", color = 0xFFCC00FF, x = 20, y = -235, width = 300, height = 30 },

@@ -9,11 +9,11 @@ local layout = {
     { name = "txt_desc", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -400, y = -120, width = 800, height = 320 },
     { name = "btn_ok", type = "node", x = 150, y = -220, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "OK", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "OK", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_2", type = "node", x = -150, y = -220, children = {
       { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Other", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Other", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
     } },
   },
 }

@@ -15,7 +15,7 @@ local layout = {
         { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", img_disable = "#tab_bar_btn_gold.png", x = 0, y = 0 },
         { name = "btn_name", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
       } },
-      { name = "btn_3", type = "node", x = 420, y = 235, children = {
+      { name = "btn_3", type = "node", x = 400, y = 235, children = {
         { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", img_disable = "#tab_bar_btn_gold.png", x = 0, y = 0 },
         { name = "btn_name", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
       } },

@@ -39,11 +39,11 @@ local layout = {
     { name = "txt_time", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -300, y = -100, width = 600, height = 30 },
     { name = "btn_flip", type = "node", x = -150, y = -200, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Flip", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Flip", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_final", type = "node", x = 150, y = -200, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Final reward", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Final reward", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
     } },
   },
 }

@@ -9,7 +9,7 @@ local layout = {
     { name = "input", type = "node", x = 0, y = 20 },
     { name = "btn_ok", type = "node", x = 0, y = -110, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Confirm", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Confirm", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
     } },
   },
 }

@@ -37,19 +37,19 @@ local layout = {
     { name = "txt_rank", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, x = -480, y = -110, width = 960, height = 90 },
     { name = "btn_red", type = "node", x = -360, y = -230, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Spin", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Spin", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_red10", type = "node", x = -120, y = -230, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Ten spins", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Ten spins", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_blue", type = "node", x = 120, y = -230, children = {
       { name = "btn_blue", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Premium", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Premium", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_again", type = "node", x = 360, y = -230, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Again", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Again", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
     } },
   },
 }

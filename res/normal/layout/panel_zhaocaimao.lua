@@ -13,7 +13,7 @@ local layout = {
     { name = "txt_time", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, x = -300, y = -50, width = 600, height = 30 },
     { name = "btn_zhaocai", type = "node", x = 0, y = -180, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Spin", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Spin", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
     } },
   },
 }

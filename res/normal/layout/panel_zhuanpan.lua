@@ -13,7 +13,7 @@ local layout = {
       { name = "txt_need", type = "label", text = "Recharge", size = 16, align = "center", color = 0xFFFFFFFF, x = -90, y = 5, width = 180, height = 26 },
       { name = "btn", type = "node", x = 0, y = -45, children = {
         { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "Draw", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+        { name = "txt_name", type = "label", text = "Draw", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
       } },
       { name = "dui_img", type = "sprite", img = "ui_common/ui_common_get.png", x = 60, y = 40 },
     } },
@@ -22,7 +22,7 @@ local layout = {
       { name = "txt_need", type = "label", text = "Recharge", size = 16, align = "center", color = 0xFFFFFFFF, x = -90, y = 5, width = 180, height = 26 },
       { name = "btn", type = "node", x = 0, y = -45, children = {
         { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "Draw", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+        { name = "txt_name", type = "label", text = "Draw", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
       } },
       { name = "dui_img", type = "sprite", img = "ui_common/ui_common_get.png", x = 60, y = 40 },
     } },
@@ -31,7 +31,7 @@ local layout = {
       { name = "txt_need", type = "label", text = "Recharge", size = 16, align = "center", color = 0xFFFFFFFF, x = -90, y = 5, width = 180, height = 26 },
       { name = "btn", type = "node", x = 0, y = -45, children = {
         { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "Draw", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+        { name = "txt_name", type = "label", text = "Draw", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
       } },
       { name = "dui_img", type = "sprite", img = "ui_common/ui_common_get.png", x = 60, y = 40 },
     } },
@@ -40,7 +40,7 @@ local layout = {
       { name = "txt_need", type = "label", text = "Recharge", size = 16, align = "center", color = 0xFFFFFFFF, x = -90, y = 5, width = 180, height = 26 },
       { name = "btn", type = "node", x = 0, y = -45, children = {
         { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "Draw", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+        { name = "txt_name", type = "label", text = "Draw", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
       } },
       { name = "dui_img", type = "sprite", img = "ui_common/ui_common_get.png", x = 60, y = 40 },
     } },
@@ -49,7 +49,7 @@ local layout = {
       { name = "txt_need", type = "label", text = "Recharge", size = 16, align = "center", color = 0xFFFFFFFF, x = -90, y = 5, width = 180, height = 26 },
       { name = "btn", type = "node", x = 0, y = -45, children = {
         { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "Draw", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+        { name = "txt_name", type = "label", text = "Draw", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
       } },
       { name = "dui_img", type = "sprite", img = "ui_common/ui_common_get.png", x = 60, y = 40 },
     } },
@@ -58,7 +58,7 @@ local layout = {
       { name = "txt_need", type = "label", text = "Recharge", size = 16, align = "center", color = 0xFFFFFFFF, x = -90, y = 5, width = 180, height = 26 },
       { name = "btn", type = "node", x = 0, y = -45, children = {
         { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "Draw", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+        { name = "txt_name", type = "label", text = "Draw", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
       } },
       { name = "dui_img", type = "sprite", img = "ui_common/ui_common_get.png", x = 60, y = 40 },
     } },
@@ -67,7 +67,7 @@ local layout = {
       { name = "txt_need", type = "label", text = "Recharge", size = 16, align = "center", color = 0xFFFFFFFF, x = -90, y = 5, width = 180, height = 26 },
       { name = "btn", type = "node", x = 0, y = -45, children = {
         { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "Draw", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+        { name = "txt_name", type = "label", text = "Draw", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
       } },
       { name = "dui_img", type = "sprite", img = "ui_common/ui_common_get.png", x = 60, y = 40 },
     } },
@@ -76,7 +76,7 @@ local layout = {
       { name = "txt_need", type = "label", text = "Recharge", size = 16, align = "center", color = 0xFFFFFFFF, x = -90, y = 5, width = 180, height = 26 },
       { name = "btn", type = "node", x = 0, y = -45, children = {
         { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "Draw", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },
+        { name = "txt_name", type = "label", text = "Draw", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 0, width = 140, height = 30 },
       } },
       { name = "dui_img", type = "sprite", img = "ui_common/ui_common_get.png", x = 60, y = 40 },
     } },

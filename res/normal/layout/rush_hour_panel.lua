@@ -15,7 +15,7 @@ local layout = {
     { name = "btn_award", type = "node", x = 470, y = 150, children = {
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
-      { name = "red", type = "sprite", img = "ui_common/common_red_point.png", x = 60, y = 20 },
+      { name = "red", type = "sprite", img = "ui_common/common_red_point.png", x = 75, y = 28 },
     } },
     { name = "btn_rank", type = "node", x = 470, y = 70, children = {
       { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },

@@ -9,7 +9,7 @@ local layout = {
     { name = "txt_reward", type = "label", text = "Reward", size = 18, align = "left", color = 0xFFFFFFFF, x = -40, y = -5, width = 300, height = 30 },
     { name = "btn_get", type = "node", x = 340, y = 0, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Claim", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -20, width = 140, height = 40 },
+      { name = "txt_name", type = "label", text = "Claim", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 40 },
     } },
     { name = "img_got", type = "sprite", img = "ui_common/ui_common_get.png", x = 340, y = 0 },
   },

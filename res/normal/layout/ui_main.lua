@@ -33,47 +33,47 @@ local layout = {
       { name = "txt_gold", type = "label", text = "0", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, width = 90, height = 24, x = 280, y = -92 },
       { name = "gem_btn", type = "btn", img_normal = "ui_main/ui_main_gem_icon.png", img_down = "ui_main/ui_main_gem_icon_press.png", x = 380, y = -92 },
       { name = "txt_gem", type = "label", text = "0", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, width = 90, height = 24, x = 400, y = -92 },
-      { name = "txt_servertime", type = "label", text = "1970-01-01 00:00:00", size = 16, align = "left", color = 0xFFFFFFFF, shadow = 1, width = 240, height = 22, x = 20, y = -128 },
-      { name = "richang_btn", type = "node", x = 50, y = -175, children = {
+      { name = "txt_servertime", type = "label", text = "1970-01-01 00:00:00", size = 16, align = "left", color = 0xFFFFFFFF, shadow = 1, width = 240, height = 22, x = 430, y = -24 },
+      { name = "richang_btn", type = "node", x = 50, y = -148, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_richang.png", img_down = "ui_main/ui_main_richang_press.png", x = 0, y = 0 },
-        { name = "name", type = "label", text = "Daily", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
-        { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 28, y = 28 },
-        { name = "xin", type = "sprite", img = "ui_main/ui_main_new.png", x = -28, y = 28 },
+        { name = "name", type = "label", text = "Daily", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 100, height = 20, x = -50, y = -42 },
+        { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 24, y = 24 },
+        { name = "xin", type = "sprite", img = "ui_main/ui_main_new.png", x = -24, y = 24 },
       } },
       { name = "huadong", type = "node", width = 500, height = 30, x = 450, y = -150 },
-      { name = "btn_limt_active", type = "node", x = 130, y = -175, children = {
+      { name = "btn_limt_active", type = "node", x = 130, y = -148, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_limt_active.png", img_down = "ui_main/ui_main_limt_active_press.png", x = 0, y = 0 },
-        { name = "name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 24, x = -60, y = -46 },
-        { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 30, y = 30 },
-        { name = "img", type = "sprite", img = "ui_main/ui_main_open_marker.png", x = 0, y = -30 },
+        { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 20, x = -60, y = -42 },
+        { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 24, y = 24 },
+        { name = "img", type = "sprite", img = "ui_main/ui_main_open_marker.png", x = 0, y = -24 },
       } },
-      { name = "btn_kf_active", type = "node", x = 220, y = -175, children = {
+      { name = "btn_kf_active", type = "node", x = 230, y = -148, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_kf_active.png", img_down = "ui_main/ui_main_kf_active_press.png", x = 0, y = 0 },
-        { name = "name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 24, x = -60, y = -46 },
-        { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 30, y = 30 },
-        { name = "img", type = "sprite", img = "ui_main/ui_main_open_marker.png", x = 0, y = -30 },
+        { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 20, x = -60, y = -42 },
+        { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 24, y = 24 },
+        { name = "img", type = "sprite", img = "ui_main/ui_main_open_marker.png", x = 0, y = -24 },
       } },
-      { name = "btn_pacific", type = "node", x = 310, y = -175, children = {
+      { name = "btn_pacific", type = "node", x = 330, y = -148, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_pacific.png", img_down = "ui_main/ui_main_pacific_press.png", x = 0, y = 0 },
-        { name = "name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 24, x = -60, y = -46 },
-        { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 30, y = 30 },
+        { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 20, x = -60, y = -42 },
+        { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 24, y = 24 },
       } },
-      { name = "btn_global_pacific", type = "node", x = 400, y = -175, children = {
+      { name = "btn_global_pacific", type = "node", x = 430, y = -148, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_global_pacific.png", img_down = "ui_main/ui_main_global_pacific_press.png", x = 0, y = 0 },
-        { name = "name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 24, x = -60, y = -46 },
-        { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 30, y = 30 },
+        { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 20, x = -60, y = -42 },
+        { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 24, y = 24 },
       } },
-      { name = "btn_guildBattle", type = "node", x = 490, y = -175, children = {
+      { name = "btn_guildBattle", type = "node", x = 530, y = -148, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_guildbattle.png", img_down = "ui_main/ui_main_guildbattle_press.png", x = 0, y = 0 },
-        { name = "name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 24, x = -60, y = -46 },
-        { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 30, y = 30 },
+        { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 20, x = -60, y = -42 },
+        { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 24, y = 24 },
       } },
-      { name = "btn_zaixian", type = "node", x = 580, y = -175, children = {
+      { name = "btn_zaixian", type = "node", x = 630, y = -148, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_zaixian.png", img_down = "ui_main/ui_main_zaixian_press.png", x = 0, y = 0 },
-        { name = "name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 24, x = -60, y = -46 },
-        { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 30, y = 30 },
+        { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 20, x = -60, y = -42 },
+        { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 24, y = 24 },
         { name = "effect", type = "node", x = 0, y = 0 },
-        { name = "timeLast", type = "label", text = "00:00:00", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 100, height = 20, x = -50, y = 36 },
+        { name = "timeLast", type = "label", text = "00:00:00", size = 14, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 60, height = 18, x = -30, y = -18 },
       } },
       { name = "btn_sc", type = "node", x = 50, y = -260, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_sc.png", img_down = "ui_main/ui_main_sc_press.png", x = 0, y = 0 },
@@ -87,28 +87,28 @@ local layout = {
       { name = "list_bg6", type = "sprite", img = "ui_main/ui_main_list_bg.png", width = 910, height = 93, x = 220, y = -353 },
     } },
     { name = "topRight", type = "node", x = 0, y = 0, children = {
-      { name = "txt_pay", type = "label", text = "Recharge", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 100, height = 24, x = -200, y = -40 },
       { name = "btn_pay", type = "btn", img_normal = "ui_main/ui_main_pay.png", img_down = "ui_main/ui_main_pay_press.png", x = -150, y = -40 },
-      { name = "btn_month", type = "node", x = -50, y = -110, children = {
+      { name = "txt_pay", type = "label", text = "Recharge", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 100, height = 24, x = -200, y = -40 },
+      { name = "btn_month", type = "node", x = -60, y = -110, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_side_btn.png", img_down = "ui_main/ui_main_side_btn_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
+        { name = "txt_name", type = "label", text = "", size = 14, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 100, height = 18, x = -50, y = -24 },
         { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 28, y = 28 },
       } },
-      { name = "btn_award_center", type = "node", x = -50, y = -205, children = {
+      { name = "btn_award_center", type = "node", x = -60, y = -205, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_side_btn.png", img_down = "ui_main/ui_main_side_btn_press.png", x = 0, y = 0 },
-        { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
+        { name = "name", type = "label", text = "", size = 14, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 100, height = 18, x = -50, y = -24 },
       } },
-      { name = "btn_guanwang", type = "node", x = -50, y = -300, children = {
+      { name = "btn_guanwang", type = "node", x = -60, y = -395, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_side_btn.png", img_down = "ui_main/ui_main_side_btn_press.png", x = 0, y = 0 },
-        { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
+        { name = "name", type = "label", text = "", size = 14, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 100, height = 18, x = -50, y = -24 },
       } },
-      { name = "btn_guanzhu", type = "node", x = -50, y = -395, children = {
+      { name = "btn_guanzhu", type = "node", x = -60, y = -300, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_side_btn.png", img_down = "ui_main/ui_main_side_btn_press.png", x = 0, y = 0 },
-        { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
+        { name = "name", type = "label", text = "", size = 14, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 100, height = 18, x = -50, y = -24 },
       } },
-      { name = "btn_rushhour", type = "node", x = -50, y = -490, children = {
+      { name = "btn_rushhour", type = "node", x = -60, y = -490, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_side_btn.png", img_down = "ui_main/ui_main_side_btn_press.png", x = 0, y = 0 },
-        { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
+        { name = "name", type = "label", text = "", size = 14, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 100, height = 18, x = -50, y = -24 },
       } },
     } },
     { name = "bottomLeft", type = "node", x = 0, y = 0, children = {
@@ -130,8 +130,8 @@ local layout = {
       { name = "shop_flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 75, y = 85 },
       { name = "adviser_flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 165, y = 85 },
       { name = "assault_flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 255, y = 85 },
-      { name = "chatNode", type = "node", width = 420, height = 50, x = 300, y = 30 },
-      { name = "chat_flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 290, y = 55 },
+      { name = "chatNode", type = "node", width = 420, height = 50, x = 10, y = 122 },
+      { name = "chat_flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 14, y = 206 },
     } },
     { name = "bottomRight", type = "node", x = 0, y = 0, children = {
       { name = "btn_campaign", type = "node", x = -60, y = 55, children = {
@@ -139,23 +139,23 @@ local layout = {
         { name = "txt_name", type = "label", text = "Campaign", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
       } },
       { name = "btn_marine", type = "node", x = -150, y = 55, children = {
-        { name = "btn_marine", type = "btn", img_normal = "ui_main/ui_main_btn_marine.png", img_down = "ui_main/ui_main_btn_marine_press.png", x = 0, y = 0 },
+        { name = "btn_marine", type = "btn", img_normal = "ui_main/ui_main_btn_fleet.png", img_down = "ui_main/ui_main_btn_fleet_press.png", x = 0, y = 0 },
         { name = "txt_name", type = "label", text = "Fleet", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
       } },
       { name = "btn_science", type = "node", x = -240, y = 55, children = {
-        { name = "btn_science", type = "btn", img_normal = "ui_main/ui_main_btn_science.png", img_down = "ui_main/ui_main_btn_science_press.png", x = 0, y = 0 },
+        { name = "btn_science", type = "btn", img_normal = "ui_main/ui_main_btn_parts.png", img_down = "ui_main/ui_main_btn_parts_press.png", x = 0, y = 0 },
         { name = "txt_name", type = "label", text = "Parts", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
       } },
       { name = "btn_paper", type = "node", x = -330, y = 55, children = {
-        { name = "btn_warehouse", type = "btn", img_normal = "ui_main/ui_main_btn_paper.png", img_down = "ui_main/ui_main_btn_paper_press.png", x = 0, y = 0 },
+        { name = "btn_warehouse", type = "btn", img_normal = "ui_main/ui_main_btn_bag.png", img_down = "ui_main/ui_main_btn_bag_press.png", x = 0, y = 0 },
         { name = "txt_name", type = "label", text = "Bag", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
       } },
       { name = "bag_btn", type = "node", x = -420, y = 55, children = {
-        { name = "btn_paper", type = "btn", img_normal = "ui_main/ui_main_bag_btn.png", img_down = "ui_main/ui_main_bag_btn_press.png", x = 0, y = 0 },
+        { name = "btn_paper", type = "btn", img_normal = "ui_main/ui_main_btn_exchange.png", img_down = "ui_main/ui_main_btn_exchange_press.png", x = 0, y = 0 },
         { name = "txt_name", type = "label", text = "Exchange", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
       } },
       { name = "btn_ship", type = "node", x = -510, y = 55, children = {
-        { name = "btn", type = "btn", img_normal = "ui_main/ui_main_btn_ship.png", img_down = "ui_main/ui_main_btn_ship_press.png", x = 0, y = 0 },
+        { name = "btn", type = "btn", img_normal = "ui_main/ui_main_btn_arena.png", img_down = "ui_main/ui_main_btn_arena_press.png", x = 0, y = 0 },
         { name = "btn_name", type = "label", text = "PvP", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
       } },
       { name = "btn_challenge", type = "node", x = -600, y = 55, children = {
@@ -163,11 +163,11 @@ local layout = {
         { name = "btn_name", type = "label", text = "PvE", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
       } },
       { name = "btn_huodong", type = "node", x = -150, y = 145, children = {
-        { name = "btn", type = "btn", img_normal = "ui_main/ui_main_btn_huodong.png", img_down = "ui_main/ui_main_btn_huodong_press.png", x = 0, y = 0 },
+        { name = "btn", type = "btn", img_normal = "ui_main/ui_main_btn_events.png", img_down = "ui_main/ui_main_btn_events_press.png", x = 0, y = 0 },
         { name = "name", type = "label", text = "Events", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
       } },
       { name = "config_btn", type = "node", x = -240, y = 145, children = {
-        { name = "btn", type = "btn", img_normal = "ui_main/ui_main_config_btn.png", img_down = "ui_main/ui_main_config_btn_press.png", x = 0, y = 0 },
+        { name = "btn", type = "btn", img_normal = "ui_main/ui_main_btn_settings.png", img_down = "ui_main/ui_main_btn_settings_press.png", x = 0, y = 0 },
         { name = "name", type = "label", text = "Settings", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
       } },
       { name = "hav_flag_1", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -35, y = 80 },
@@ -196,22 +196,22 @@ local layout = {
           { name = "btn", type = "btn", img_normal = "ui_main/ui_main_dec.png", img_down = "ui_main/ui_main_dec_press.png", x = 0, y = 0 },
           { name = "txt", type = "label", text = "Decor", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
         } },
-        { name = "jg_btn", type = "node", x = -420, y = 235, children = {
+        { name = "jg_btn", type = "node", x = -600, y = 235, children = {
           { name = "btn", type = "btn", img_normal = "ui_main/ui_main_jg.png", img_down = "ui_main/ui_main_jg_press.png", x = 0, y = 0 },
           { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
         } },
-        { name = "hav_flag_3", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -395, y = 260 },
+        { name = "hav_flag_3", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -575, y = 260 },
         { name = "hav_flag_7", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -35, y = 260 },
         { name = "hav_flag_8", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -125, y = 260 },
         { name = "hav_flag_9", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -305, y = 260 },
         { name = "hav_flag_11", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -215, y = 260 },
       } },
       { name = "gongneng_btn", type = "node", x = 0, y = 0, children = {
-        { name = "mail_btn", type = "node", x = -510, y = 235, children = {
+        { name = "mail_btn", type = "node", x = -420, y = 235, children = {
           { name = "btn", type = "btn", img_normal = "ui_main/ui_main_mail.png", img_down = "ui_main/ui_main_mail_press.png", x = 0, y = 0 },
           { name = "name", type = "label", text = "Mail", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
         } },
-        { name = "paihang_btn", type = "node", x = -600, y = 235, children = {
+        { name = "paihang_btn", type = "node", x = -510, y = 235, children = {
           { name = "btn", type = "btn", img_normal = "ui_main/ui_main_paihang.png", img_down = "ui_main/ui_main_paihang_press.png", x = 0, y = 0 },
           { name = "name", type = "label", text = "Ranks", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
         } },
@@ -219,8 +219,8 @@ local layout = {
           { name = "btn", type = "btn", img_normal = "ui_main/ui_main_gl.png", img_down = "ui_main/ui_main_gl_press.png", x = 0, y = 0 },
           { name = "txt_name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
         } },
-        { name = "hav_flag_2", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -485, y = 260 },
-        { name = "hav_flag_4", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -575, y = 260 },
+        { name = "hav_flag_2", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -395, y = 260 },
+        { name = "hav_flag_4", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = -485, y = 260 },
       } },
     } },
     { name = "zb_node", type = "node", x = 0, y = 0 },

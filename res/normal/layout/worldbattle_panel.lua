@@ -12,35 +12,35 @@ local layout = {
     { name = "txt_result", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -460, y = 70, width = 900, height = 30 },
     { name = "btn_signup", type = "node", x = -350, y = -60, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Sign up", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Sign up", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_update", type = "node", x = -170, y = -60, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Update fleet", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Update fleet", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_32", type = "node", x = 10, y = -60, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Playoffs", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Playoffs", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_myfight", type = "node", x = 190, y = -60, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "My fights", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "My fights", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_bracket", type = "node", x = 370, y = -60, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Bracket", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Bracket", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_champions", type = "node", x = -350, y = -160, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Champions", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Champions", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_worship", type = "node", x = -170, y = -160, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Worship", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Worship", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
     { name = "btn_review", type = "node", x = 10, y = -160, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
-      { name = "txt_name", type = "label", text = "Last contest", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -15, width = 140, height = 30 },
+      { name = "txt_name", type = "label", text = "Last contest", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
   },
 }

@@ -16,6 +16,7 @@
 #include "app/ports/Home.h"
 #include "arena.pb.h"
 #include "festival.pb.h"
+#include "lottery.pb.h"
 #include "platform/BuildSettings.h"
 #include "app/base/AppEnvironment.h"
 #include "platform/Json.h"
@@ -115,6 +116,18 @@ void ActivityHub::openActivitLipaoPanel() {
     if (auto* s = hubSender()) s->GetSaluteData(SocketSender::SaluteType{true});
 }
 
+void ActivityHub::showActivityLipaoPanel(const msg::DseSaluteData& pkg) {
+    auto& screen = ports::events().ActivityLiPaoPanel;
+    if (lipao_.take())
+        screen.new_(pkg);
+    else
+        screen.updateLastCount(pkg);
+}
+
+void ActivityHub::ShowRedBagPanel(const msg::BonusFlyList& list) {
+    if (redBag_.take()) ports::events().ActivityRedBagPanel.new_(list);
+}
+
 void ActivityHub::openQTDLPanel() {
     qtdl_.set();
     if (auto* s = hubSender()) s->SeizeBeachData();
@@ -123,6 +136,22 @@ void ActivityHub::openQTDLPanel() {
 void ActivityHub::openYXZGPanel() {
     yxzg_.set();
     if (auto* s = hubSender()) s->HeroPaeanData();
+}
+
+void ActivityHub::showQTDLPanel(const msg::DseSeizeBeachData& pkg) {
+    auto& screen = ports::events().ActivityQTDLPanel;
+    if (qtdl_.take())
+        screen.new_(pkg);
+    else
+        screen.refresh(pkg);
+}
+
+void ActivityHub::showYXZGPanel(const msg::DseHeroPaeanData& pkg) {
+    auto& screen = ports::events().ActivityYXZGPanel;
+    if (yxzg_.take())
+        screen.new_(pkg);
+    else
+        screen.refresh(pkg);
 }
 
 void ActivityHub::openJZDHPanel() {
@@ -144,9 +173,8 @@ void ActivityHub::openXHFLPanel() {
 }
 
 void ActivityHub::showXHFLPanel(const msg::DseAlloyActivityOpt& pkg) {
-    // A failed reply, or the answer of an action, opens nothing: the request
-    // stays for the next state reply.
-    if (pkg.res() != 0) return;
+    // Every reply, refused or not, goes to the event screen, which reports a
+    // refusal: the one the player just asked for opens it, the others refresh it.
     auto& screen = ports::events().ActivityXHFLPanel;
     if (pkg.cmd() == 0 && xhfl_.take())
         screen.new_(pkg);

@@ -26,6 +26,10 @@ namespace kh::msg {
 class DseAlloyActivityOpt;
 class DseRankList;
 class DseValentineDataRequest;
+class DseSaluteData;
+class BonusFlyList;
+class DseHeroPaeanData;
+class DseSeizeBeachData;
 }  // namespace kh::msg
 
 namespace kh {
@@ -88,8 +92,14 @@ public:
     void ShowValentinesDayPanel(const msg::DseValentineDataRequest& pkg);
     void openActivitLipaoPanel();
     void setActivityLipaoOPenFlag(bool v) { lipao_.set(v); }
+    // A successful salute data reply: opens the screen once when asked for,
+    // otherwise refreshes the open screen's counts.
+    void showActivityLipaoPanel(const msg::DseSaluteData& pkg);
     void openQTDLPanel();
     void openYXZGPanel();
+    // Their state: opens the screen once when asked for, else refreshes it.
+    void showQTDLPanel(const msg::DseSeizeBeachData& pkg);
+    void showYXZGPanel(const msg::DseHeroPaeanData& pkg);
     void openJZDHPanel();
     void showJZSPPanel();
     void openXHFLPanel();
@@ -99,6 +109,8 @@ public:
     void SetRechargeEveryFlag(bool v) { rechargeEvery_.set(v); }
     void ShowRechargeEvery();
     void SetRedBagPanelFlag(bool v) { redBag_.set(v); }
+    // The envelope list opens the envelope screen once when asked for; else it is dropped.
+    void ShowRedBagPanel(const msg::BonusFlyList& list);
 
     // ---- small event state ----
     // (The recharge exchange and the general welfare have their own controller.)

@@ -60,6 +60,8 @@ void bindActivityModelPorts() {
         if (auto* d = ActivityRedDots::find()) d->resetForLogin();
     });
     a.YYActivitySystem.getTTXFIsOpenFlag.bind([] { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(61); });
+    a.YYActivitySystem.getGuildBattleIsOpenFlag.bind(
+        [] { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(36); });
     a.YYActivitySystem.getActivityDateString.bind([](int id) -> std::optional<std::string> {
         const auto rec = ModelManager::exists() ? ModelManager::instance().getModelDataByID(id) : std::nullopt;
         if (!rec) return std::nullopt;

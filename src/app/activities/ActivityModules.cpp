@@ -9,6 +9,8 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
+#include "festival.pb.h"
+#include "lottery.pb.h"
 
 namespace kh {
 
@@ -67,6 +69,18 @@ void bindActivityHubPorts(ports::Activities& a) {
     });
     a.ActivityHubReplies.ShowValentinesDayPanel.bind([](const msg::DseValentineDataRequest& pkg) {
         if (auto* h = hub()) h->ShowValentinesDayPanel(pkg);
+    });
+    a.ActivityHubReplies.showActivityLipaoPanel.bind([](const msg::DseSaluteData& pkg) {
+        if (auto* h = hub()) h->showActivityLipaoPanel(pkg);
+    });
+    a.ActivityHubReplies.ShowRedBagPanel.bind([](const msg::BonusFlyList& list) {
+        if (auto* h = hub()) h->ShowRedBagPanel(list);
+    });
+    a.ActivityHubReplies.showYXZGPanel.bind([](const msg::DseHeroPaeanData& pkg) {
+        if (auto* h = hub()) h->showYXZGPanel(pkg);
+    });
+    a.ActivityHubReplies.showQTDLPanel.bind([](const msg::DseSeizeBeachData& pkg) {
+        if (auto* h = hub()) h->showQTDLPanel(pkg);
     });
     a.ActivityHubReplies.setValentinesCurScore.bind([](int score) {
         if (auto* h = hub()) h->setValentinesCurScore(score);

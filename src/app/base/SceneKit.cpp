@@ -1,6 +1,7 @@
 #include "app/base/SceneKit.h"
 
 #include "app/kit/GlobalSystem.h"
+#include "app/game/core/Alerts.h"
 #include "app/game/core/Config.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/io/SocketSender.h"
@@ -23,7 +24,10 @@ void send(std::string_view name, const std::function<void(SocketSender&)>& fn) {
 
 void toast(const std::string& t) {
     if (PortCalls::exists()) PortCalls::instance().note("toast:" + t);
-    if (GlobalSystem::exists()) GlobalSystem::Wind_Words(nullptr, t);
+    if (GlobalSystem::exists())
+        GlobalSystem::Wind_Words(nullptr, t);
+    else if (Alerts::exists())
+        Alerts::instance().Wind_Words(t);
 }
 
 void levelToast(int level) { toast(text("ui_main_function_scientific", {static_cast<long long>(level)})); }

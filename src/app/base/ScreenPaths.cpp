@@ -23,6 +23,13 @@ void onTap(const LayoutNode* root, const std::string& path, std::function<void()
     });
 }
 
+void rebind(const LayoutNode* root, const std::string& path, std::function<void()> fn) {
+    auto b = std::dynamic_pointer_cast<engine::Button>(nodeAtPath(root, path));
+    if (!b) return;
+    b->removeAllEventListeners();
+    if (fn) onTap(root, path, std::move(fn));
+}
+
 void show(const LayoutNode* root, const std::string& path, bool visible) {
     if (auto n = nodeAtPath(root, path)) n->setVisible(visible);
 }

@@ -16,6 +16,8 @@ namespace kh::screenpath {
 void label(const LayoutNode* root, const std::string& path, const std::string& text);
 // A tap on the button at `path` runs fn.
 void onTap(const LayoutNode* root, const std::string& path, std::function<void()> fn);
+// The same on a reused row: the listeners bound before go; an empty fn leaves the button unbound.
+void rebind(const LayoutNode* root, const std::string& path, std::function<void()> fn);
 // Shows or hides the node at `path`.
 void show(const LayoutNode* root, const std::string& path, bool visible);
 bool shown(const LayoutNode* root, const std::string& path);

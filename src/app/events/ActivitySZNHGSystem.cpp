@@ -97,6 +97,7 @@ void ActivitySZNHGSystem::dealReply(const msg::DseAnniversaryReview& pkg) {
     ActivitySZNHGPanel::update();
     ActivitySZNHGBuyPanel::update();
     ActivitySZNHGHCPanel::update();
+    ActivitySZNHGSweepPanel::update();
     if (pkg.opt() == 3 && pkg.composeid() != 0) ActivitySZNHGHCPanel::Show();
 }
 

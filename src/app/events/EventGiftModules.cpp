@@ -18,6 +18,10 @@
 #include "app/events/screens/LimitCaptainScreens.h"
 #include "app/events/screens/LuckyBagScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
+#include "app/events/screens/OceanExplorationScreens.h"
+#include "app/events/screens/OlympicScreens.h"
+#include "app/events/screens/SaluteScreens.h"
+#include "app/events/screens/ScoredEventScreens.h"
 #include "app/events/screens/SuperSupplyScreens.h"
 #include "app/events/screens/ValentineScreens.h"
 #include "app/base/replies/ReplyPorts.h"
@@ -34,6 +38,10 @@ void addEventGiftModules(ModuleSet& set) {
     addCursorGiftScreen(set);
     addDragonBoatScreens(set);
     addLimitCaptainScreen(set);
+    addSaluteScreens(set);
+    addScoredEventScreens(set);
+    addOceanExplorationScreen(set);
+    addOlympicScreens(set);
     auto& slot = set.add<LaohujiSystem>();
     auto& cat = set.add<ZhaocaimaoSystem>();
     auto& wheel = set.add<ZhuanPanSystem>();

@@ -81,7 +81,7 @@ void addEventRechargeModules(ModuleSet& set) {
     // The seven-day entry's title and images follow its variant.
     catalogue.add(SevenDaySystem::kId, {[&seven] { seven.OpenPanel(); }, [&seven] {
                                             return std::optional<ports::ActivityEventFace>(ports::ActivityEventFace{
-                                                reply::text(seven.getTitleStr()), seven.getUIPushButtonPRESSEDIMG(),
+                                                seven.getTitleStr(), seven.getUIPushButtonPRESSEDIMG(),
                                                 seven.getUIPushButtonNORMALIMG()});
                                         }});
 

@@ -6,6 +6,7 @@
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventModules.h"
 #include "app/events/screens/ShopEventScreens.h"
+#include "app/events/screens/TradeFleetScreens.h"
 
 namespace kh {
 
@@ -16,6 +17,7 @@ void addEventShopModules(ModuleSet& set) {
     set.add<ActivityGlobalBlackMarketSystem>();
     set.add<ActivityLimitDiscountShopSystem>();
     set.add<ActivitySPUPSystem>();
+    addTradeFleetScreen(set);
 
     auto& catalogue = EventCatalogue::instance();
     catalogue.add(ActivityAlloySmeltSystem::kSwitch, {[] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/base/replies/FleetPorts.h"
+#include "app/events/GiftEventKit.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/models/ServerClock.h"
@@ -13,37 +14,16 @@
 
 namespace kh::rechargekit {
 
-std::optional<SwitchRecord> record(int id) {
-    if (!ModelManager::exists()) return std::nullopt;
-    return ModelManager::instance().getModelDataByID(id);
-}
+std::optional<SwitchRecord> record(int id) { return giftkit::switchRecord(id); }
 
-bool online(int id) {
-    if (!ModelManager::exists()) return false;
-    const auto m = ModelManager::instance().getModelByID(id);
-    return m && m->isOnline();
-}
+bool online(int id) { return giftkit::switchOnline(id); }
 
 bool enabled(int id) {
     const auto r = record(id);
     return r && r->enabled;
 }
 
-std::vector<std::string> params(int id) {
-    const auto r = record(id);
-    std::string p = r ? r->para : std::string();
-    std::erase_if(p, [](char c) { return c == '\n' || c == '\r'; });
-    std::vector<std::string> out;
-    if (p.empty()) return out;
-    std::size_t from = 0;
-    for (;;) {
-        const auto bar = p.find('|', from);
-        out.push_back(p.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
-        if (bar == std::string::npos) break;
-        from = bar + 1;
-    }
-    return out;
-}
+std::vector<std::string> params(int id) { return giftkit::params(id); }
 
 int param(int id, int pos) {
     const auto p = params(id);
@@ -83,25 +63,5 @@ void showRewards(const msg::DropList& drops, int source) {
     if (FleetPorts::exists()) fleetPorts().AtlasScreens.bagTenOpen(drops, source);
 }
 
-void label(const LayoutNode* root, const std::string& path, const std::string& text) {
-    if (!root) return;
-    if (auto l = std::dynamic_pointer_cast<engine::Label>(root->findPath(path))) l->setString(text);
-}
-
-void show(const LayoutNode* root, const std::string& path, bool visible) {
-    if (!root) return;
-    if (auto n = root->findPath(path)) n->setVisible(visible);
-}
-
-void tap(const LayoutNode* root, const std::string& path, std::function<void()> fn) {
-    if (!root) return;
-    auto b = std::dynamic_pointer_cast<engine::Button>(root->findPath(path));
-    if (!b) return;
-    b->removeAllEventListeners();
-    if (!fn) return;
-    b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
-        if (e == engine::Button::Event::Click) fn();
-    });
-}
 
 }  // namespace kh::rechargekit

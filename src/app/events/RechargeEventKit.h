@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "app/base/ScreenPaths.h"
 #include "app/game/library/GiftTables.h"
 #include "app/game/managers/ModelManager.h"
 #include "bag.pb.h"
 
 namespace kh {
 class SocketSender;
-class LayoutNode;
 }
 
 namespace kh::rechargekit {
@@ -45,9 +45,11 @@ msg::DropList giftDrops(int giftId, std::size_t most = std::numeric_limits<std::
 void showRewards(const msg::DropList& drops, int source);
 
 // The label at `path` below `root` shows `text`; nothing when there is none.
-void label(const LayoutNode* root, const std::string& path, const std::string& text);
-void show(const LayoutNode* root, const std::string& path, bool visible);
+using screenpath::label;
+using screenpath::show;
 // The button at `path` runs fn on a click, its earlier listeners removed (rows are reused).
-void tap(const LayoutNode* root, const std::string& path, std::function<void()> fn);
+inline void tap(const LayoutNode* root, const std::string& path, std::function<void()> fn) {
+    screenpath::rebind(root, path, std::move(fn));
+}
 
 }  // namespace kh::rechargekit

@@ -31,10 +31,11 @@ std::string SevenDaySystem::getHolidayButtonImg() {
     return p.size() >= 2 ? p[1] : std::string();
 }
 
+// The text, as the bar's entry and the exchange screen show it.
 std::string SevenDaySystem::getTitleStr() const {
-    if (isHoliday()) return "panel_yy_activite_title_3_5";
-    if (isZhouNian) return "panel_yy_activite_title_3_4";
-    return "panel_yy_activite_title_3_3";
+    if (isHoliday()) return reply::text("panel_yy_activite_title_3_5");
+    if (isZhouNian) return reply::text("panel_yy_activite_title_3_4");
+    return reply::text("panel_yy_activite_title_3_3");
 }
 
 std::string SevenDaySystem::getTitle_img() const {

@@ -166,7 +166,7 @@ void AlertFrame::leaveSlot() {
 void AlertFrame::installView() {
     if (!Alerts::exists()) return;
     Alerts::View view;
-    view.toast = [](const std::string& text) { GlobalSystem::Wind_Words(nullptr, text); };
+    view.toast = [](const std::string& text) { GlobalSystem::drawToast(text); };
     view.openDialog = [](const AlertRequest& r) { return r.picture ? AlertFrameImg::show(r) : show(r); };
     view.closeDialog = [] {
         // The queue closes it: do not report back.

@@ -185,8 +185,12 @@ public:
     static void resetRight(engine::Node* node, bool isPicture);
 
     // ---- toasts and transient texts ----
+    // Every toast, whichever way it is asked for, is recorded in the history of
+    // Alerts (what tests and the lower layers read) and drawn once.
     static void Wind_Words(engine::Node* panel, const std::string& text, int r = 255, int g = 255, int b = 255,
                            float x = 0, float y = 0, bool otherColor = false);
+    // Draws a toast that Alerts has recorded already (its view); others call Wind_Words.
+    static void drawToast(const std::string& text);
     static void Wind_Words_Multi_Color(engine::Node* panel, float x, float y, const std::vector<ColorSegment>& segments);
     static void globalWindWords(const std::string& text);
     static void showOneLineWords(const std::string& text, int r, int g, int b, float x, float y);
@@ -301,6 +305,8 @@ public:
 
 private:
     static GlobalSystem* self();
+    static void drawToastIn(engine::Node* panel, const std::string& text, int r, int g, int b, float x, float y,
+                            bool otherColor);
     static engine::Node* alertLayer();
     void restack();
 

@@ -81,8 +81,24 @@ void showToast(const Node::Ptr& container, float x, float y, std::vector<std::we
 
 }  // namespace
 
-void GlobalSystem::Wind_Words(Node*, const std::string& text, int r, int g, int b, float x, float y,
+namespace {
+
+void noteInHistory(const std::string& text) {
+    if (Alerts::exists()) Alerts::instance().noteToast(text);
+}
+
+}  // namespace
+
+void GlobalSystem::Wind_Words(Node* panel, const std::string& text, int r, int g, int b, float x, float y,
                               bool otherColor) {
+    noteInHistory(text);
+    drawToastIn(panel, text, r, g, b, x, y, otherColor);
+}
+
+void GlobalSystem::drawToast(const std::string& text) { drawToastIn(nullptr, text, 255, 255, 255, 0, 0, false); }
+
+void GlobalSystem::drawToastIn(Node*, const std::string& text, int r, int g, int b, float x, float y,
+                               bool otherColor) {
     GlobalSystem* gs = self();
     Node* layer = alertLayer();
     if (!gs || !layer) return;
@@ -97,6 +113,9 @@ void GlobalSystem::Wind_Words(Node*, const std::string& text, int r, int g, int 
 }
 
 void GlobalSystem::Wind_Words_Multi_Color(Node*, float x, float y, const std::vector<ColorSegment>& segments) {
+    std::string whole;
+    for (const auto& seg : segments) whole += seg.str;
+    noteInHistory(whole);
     GlobalSystem* gs = self();
     Node* layer = alertLayer();
     if (!gs || !layer) return;

@@ -11,6 +11,7 @@
 
 #include "app/game/core/Config.h"
 #include "app/kit/ResourcePath.h"
+#include "engine/DisabledLook.h"
 #include "engine/Engine.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
@@ -27,6 +28,8 @@ constexpr int kMaxSide = 2048;
 constexpr float kNameFontSize = 13;
 constexpr float kMarkFontSize = 14;
 constexpr int kUniformSide = 4;
+// The texture name of every placeholder frame, before the frame's name.
+constexpr std::string_view kPlaceholderTexture = "placeholder:";
 
 struct Rgba {
     std::uint8_t r, g, b, a;
@@ -58,6 +61,18 @@ void blend(engine::ImageData& dst, const engine::ImageData& src, int x0, int y0,
 }
 
 }  // namespace
+
+void PlaceholderFrames::dim(engine::ImageData& img) {
+    // Grey, darker and less opaque: a disabled control reads as one beside
+    // its enabled neighbours.
+    for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+        std::uint8_t* p = &img.rgba[i];
+        const int grey = (p[0] * 30 + p[1] * 59 + p[2] * 11) / 100;
+        const auto shade = static_cast<std::uint8_t>(grey * 11 / 20 + 18);
+        p[0] = p[1] = p[2] = shade;
+        p[3] = static_cast<std::uint8_t>(p[3] * 4 / 5);
+    }
+}
 
 std::string PlaceholderFrames::listName() {
     return (Module<Config>::exists() ? Config::instance().RES_PATH : std::string("normal/")) + "dev/placeholders.txt";
@@ -257,17 +272,28 @@ bool PlaceholderFrames::install() {
     const char* names = std::getenv("KH_PLACEHOLDER_NAMES");
     const bool withNames = names != nullptr && std::string(names) == "1";
     platform::logInfo("placeholders: " + std::to_string(list->size()) + " frames on demand");
-    e->frames().setFrameSource([list, withNames](const std::string& name) -> std::shared_ptr<engine::SpriteFrame> {
-        auto it = list->find(name);
+    e->frames().setFrameSource([list, withNames](const std::string& asked) -> std::shared_ptr<engine::SpriteFrame> {
         engine::Engine* eng = engine::Engine::currentOrNull();
-        if (it == list->end() || !eng) return nullptr;
+        if (!eng) return nullptr;
+        // A disabled control's look of a frame: only of a placeholder (real
+        // art keeps its own look).
+        const std::string_view suffix = engine::kDisabledLookMark;
+        const bool disabledLook = asked.ends_with(suffix);
+        const std::string name = disabledLook ? asked.substr(0, asked.size() - suffix.size()) : asked;
+        auto it = list->find(name);
+        if (it == list->end()) return nullptr;
+        if (disabledLook) {
+            auto base = eng->frames().getSpriteFrameByName(name);
+            if (!base || !base->texture || !base->texture->path().starts_with(kPlaceholderTexture)) return nullptr;
+        }
         engine::Backend& backend = eng->backend();
-        const engine::ImageData img = draw(name, it->second, backend, withNames);
+        engine::ImageData img = draw(name, it->second, backend, withNames);
+        if (disabledLook) dim(img);
         // The frame's size, whatever the texels: the texture is drawn over all of it.
         const engine::Size size{static_cast<float>(it->second.width), static_cast<float>(it->second.height)};
-        auto texture = std::make_shared<engine::Texture>("placeholder:" + name, size, backend.createTexture(img));
+        auto texture = std::make_shared<engine::Texture>(std::string(kPlaceholderTexture) + asked, size, backend.createTexture(img));
         auto frame = engine::SpriteFrame::fromTexture(std::move(texture));
-        frame->name = name;
+        frame->name = asked;
         return frame;
     });
     return true;

@@ -51,6 +51,10 @@ public:
     // when asked (KH_PLACEHOLDER_NAMES=1 for the installed frames).
     static engine::ImageData draw(const std::string& name, const FrameShape& shape, engine::Backend& backend,
                                   bool withName = false);
+    // The disabled look of a drawn placeholder, in place: grey, darker and a
+    // little see-through. The frame source gives it for a placeholder's name
+    // followed by the frame cache's disabled-look mark.
+    static void dim(engine::ImageData& img);
 };
 
 }  // namespace kh

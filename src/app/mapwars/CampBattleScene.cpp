@@ -93,15 +93,8 @@ CampBattleScene::CampBattleScene(const CampMapSide& side) : side_(side) {
     rightLimit_ = GlobalSystem::getLeftAndRight().second;
     container = engine::Node::create();
     container->setName(side_.name);
-    engine::TouchListener l;
-    l.hitTest = false;
-    l.onBegan = [this](const engine::Touch& t) {
-        touchBegan(t.location);
-        return true;
-    };
-    l.onMoved = [this](const engine::Touch& t) { touchMoved(t.location); };
-    l.onEnded = [this](const engine::Touch& t) { touchEnded(t.location); };
-    container->addTouchListener(std::move(l));
+    scenekit::onMapTouches(
+        *container, [this](Vec2 p) { touchBegan(p); }, [this](Vec2 p) { touchMoved(p); }, [this](Vec2 p) { touchEnded(p); });
     bg_ = campImage(kMapImage);
     bg_->setName("bg");
     container->addChild(bg_);
@@ -218,7 +211,7 @@ void CampBattleScene::redraw() {
             auto text = scenekit::label(scenekit::text(atk ? "ui_campBattle_opt_atk_name" : "ui_campBattle_opt_mov_name"), 18,
                                         atk ? Color3B{255, 39, 41} : Color3B{255, 222, 69}, {300, 35.7f},
                                         engine::TextHAlign::Center, 3);
-            text->setPosition(0, msize.height / 2 + 10);
+            text->setPosition(msize.width / 2, msize.height + 10);
             marker->addChild(text);
             marker->runAction(engine::RepeatForever::create(engine::Sequence::create(
                 {engine::EaseIn::create(engine::MoveTo::create(0.5f, {at.x, at.y + 30}), 0.2f),

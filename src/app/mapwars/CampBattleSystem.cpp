@@ -16,6 +16,7 @@
 #include "app/kit/AudioManager.h"
 #include "app/mapwars/CampBattleScene.h"
 #include "app/mapwars/CampBattleUI.h"
+#include "app/mapwars/CampWarAid.h"
 #include "app/mapwars/screens/CampWarPanels.h"
 
 namespace kh {
@@ -113,13 +114,7 @@ void CampBattleSystem::processOptData(const msg::DseCampBattleMove& pkg) {
     if (detectTime_ <= 0) CampBattleScene::processDetect();
 }
 
-void CampBattleSystem::voidRepair() {
-    if (bloodTimes_ > 0) {
-        bloodTimes_ = 0;
-        reply::toast("ui_campbattle_bloodTimeFail");
-        CampBattleScene::processBlood();
-    }
-}
+void CampBattleSystem::voidRepair() { campwar::voidRepair<CampBattleScene>(bloodTimes_); }
 
 void CampBattleSystem::setDeadCDTime() {
     const auto row = CampBattleBaseDataLib::getData();
@@ -144,22 +139,7 @@ void CampBattleSystem::showBattleMsg(const msg::DseCampBattleMsg& pkg) {
 }
 
 void CampBattleSystem::processDetectAndBlood(const msg::DseCampBattleBuy& pkg) {
-    reply::endWait(reply::Wait::Framed);
-    if (pkg.res() > 0) {
-        reply::toastCode("ui_campBattle_buyError", pkg.res());
-        return;
-    }
-    const auto row = CampBattleBaseDataLib::getData();
-    if (!row) return;
-    if (pkg.type() == 1) {
-        detectTime_ = row->detectTime;
-        CampBattleScene::processDetect();
-        reply::toast("ui_campbattle_detectTimeSucc", {static_cast<long long>(row->detectTime)});
-    } else if (pkg.type() == 2) {
-        bloodTimes_ = row->bloodTimes;
-        CampBattleScene::processBlood();
-        reply::toast("ui_campbattle_bloodTimeSucc", {static_cast<long long>(row->bloodCostMorale)});
-    }
+    campwar::takeBoughtAid<CampBattleScene>(pkg, CampBattleBaseDataLib::getData().get(), detectTime_, bloodTimes_);
 }
 
 void CampBattleSystem::processSetAI(const msg::DseCampBattleSetTrustee& pkg) {

@@ -13,6 +13,7 @@
 #include "app/base/SceneSystem.h"
 #include "app/kit/AudioManager.h"
 #include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/CampWarAid.h"
 #include "app/mapwars/GlobalCampBattleScene.h"
 #include "app/mapwars/GlobalCampBattleUI.h"
 #include "app/mapwars/screens/GlobalCampPanels.h"
@@ -98,13 +99,7 @@ void GlobalCampBattleSystem::processOptData(const msg::DseCenterCampBattleMove& 
     if (detectTime_ <= 0) GlobalCampBattleScene::processDetect();
 }
 
-void GlobalCampBattleSystem::voidRepair() {
-    if (bloodTimes_ > 0) {
-        bloodTimes_ = 0;
-        reply::toast("ui_campbattle_bloodTimeFail");
-        GlobalCampBattleScene::processBlood();
-    }
-}
+void GlobalCampBattleSystem::voidRepair() { campwar::voidRepair<GlobalCampBattleScene>(bloodTimes_); }
 
 void GlobalCampBattleSystem::setDeadCDTime(bool keepInTrustee) {
     const auto row = GlobalCampBattleBaseDataLib::getData();
@@ -131,22 +126,7 @@ void GlobalCampBattleSystem::showBattleMsg(const msg::DseCenterCampBattleMsg& pk
 }
 
 void GlobalCampBattleSystem::processDetectAndBlood(const msg::DseCenterCampBattleBuy& pkg) {
-    reply::endWait(reply::Wait::Framed);
-    if (pkg.res() > 0) {
-        reply::toastCode("ui_campBattle_buyError", pkg.res());
-        return;
-    }
-    const auto row = GlobalCampBattleBaseDataLib::getData();
-    if (!row) return;
-    if (pkg.type() == 1) {
-        detectTime_ = row->detectTime;
-        GlobalCampBattleScene::processDetect();
-        reply::toast("ui_campbattle_detectTimeSucc", {static_cast<long long>(row->detectTime)});
-    } else if (pkg.type() == 2) {
-        bloodTimes_ = row->bloodTimes;
-        GlobalCampBattleScene::processBlood();
-        reply::toast("ui_campbattle_bloodTimeSucc", {static_cast<long long>(row->bloodCostMorale)});
-    }
+    campwar::takeBoughtAid<GlobalCampBattleScene>(pkg, GlobalCampBattleBaseDataLib::getData().get(), detectTime_, bloodTimes_);
 }
 
 void GlobalCampBattleSystem::processClearCD(const msg::DseClearCenterCampBattleCD& pkg) {

@@ -252,10 +252,8 @@ void GuildBattleSystem::moveAndAtkPort(const GuildIsland* island, int optType) {
 void GuildBattleSystem::buyBlood() {
     const auto row = GuildBattleBaseDataLib::getData();
     const long long cash = PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0;
-    if (bloodTimes_ > 0) return reply::toast("ui_campbattle_bloodTimeUse");
-    if (row && cash < campwar::repairPrice(bloodUseTimes_, row->bloodCostPlus, row->bloodCost))
-        return reply::toast("ui_campBattle_buyError3");
-    if (row && morale_ <= row->bloodCostMorale) return reply::toast("ui_campBattle_buyError4");
+    if (const char* refused = campwar::bloodRefusal(row.get(), bloodTimes_, bloodUseTimes_, cash, morale_))
+        return reply::toast(refused);
     scenekit::loadingFrame(1);
     scenekit::send("guildBattleBuy", [](SocketSender& s) { s.guildBattleBuy(); });
 }

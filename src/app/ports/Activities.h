@@ -26,6 +26,10 @@ namespace kh::msg {
 class DseActivityData;
 class DseAlloyActivityOpt;
 class DseValentineDataRequest;
+class DseSaluteData;
+class BonusFlyList;
+class DseHeroPaeanData;
+class DseSeizeBeachData;
 class DseActivity;
 class DseHolidayPackOp;
 class DseLogOffRecoveryOp;
@@ -141,6 +145,15 @@ public:
         Port<int()> getValentinesCurScore{"ActivitySystem.getValentinesCurScore", 0};
         // The recharge-every-day data has been handed to its screen.
         Port<void()> ShowRechargeEvery{"ActivitySystem.ShowRechargeEvery"};
+        // A salute data reply with `result` 0: opens the salute screen when
+        // the bar asked for it, else refreshes the open screen's counts.
+        Port<void(const msg::DseSaluteData&)> showActivityLipaoPanel{"ActivitySystem.showActivityLipaoPanel"};
+        // The red-envelope list: opens the envelope screen when the bar asked for it.
+        Port<void(const msg::BonusFlyList&)> ShowRedBagPanel{"ActivitySystem.ShowRedBagPanel"};
+        // Hero paean's and seize the beach's state: opens the screen the bar
+        // asked for, else refreshes the open one.
+        Port<void(const msg::DseHeroPaeanData&)> showYXZGPanel{"ActivitySystem.showYXZGPanel"};
+        Port<void(const msg::DseSeizeBeachData&)> showQTDLPanel{"ActivitySystem.showQTDLPanel"};
     } ActivityHubReplies;
     struct {
         Port<void()> new_{"ActivityXSPQPanel.new"};
@@ -153,6 +166,8 @@ public:
         // The daily spend's entry: whether it is switched on, and its red dot.
         Port<bool()> getTTXFIsOpenFlag{"YYActivitySystem.getTTXFIsOpenFlag", false};
         Port<void(bool)> TTXFFlag{"YYActivitySystem.TTXFFlag"};
+        // The guild war's feature switch (its activity flag, never on the bar).
+        Port<bool()> getGuildBattleIsOpenFlag{"YYActivitySystem.getGuildBattleIsOpenFlag", false};
         // An activity's date range on the server's calendar; none while the
         // switch lists hold no row for it.
         Port<std::optional<std::string>(int)> getActivityDateString{"YYActivitySystem.getActivityDateString", std::nullopt};

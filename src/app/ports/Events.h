@@ -26,6 +26,10 @@ class DseSevenDaysExchangeData;
 class DropList;
 class RankPlayer;
 class DseDragonboatRace;
+class DseSaluteData;
+class BonusFlyList;
+class DseHeroPaeanData;
+class DseSeizeBeachData;
 }
 
 namespace kh::ports {
@@ -74,6 +78,23 @@ public:
         // The ranking, sorted by rank.
         Port<void(const std::vector<msg::RankPlayer>&)> addRankList{"ActivtyValentinesDayPanel.addRankList"};
     } ActivtyValentinesDayPanel;
+    // The salute (entry 38) and the red envelopes (entry 25): the screens the hub opens.
+    struct {
+        Port<void(const msg::DseSaluteData&)> new_{"ActivityLiPaoPanel.new"};
+        Port<void(const msg::DseSaluteData&)> updateLastCount{"ActivityLiPaoPanel.updateLastCount"};
+    } ActivityLiPaoPanel;
+    struct {
+        Port<void(const msg::BonusFlyList&)> new_{"ActivityRedBagPanel.new"};
+    } ActivityRedBagPanel;
+    // Hero paean (entry 71) and seize the beach (entry 68): the screens the hub opens or refreshes.
+    struct {
+        Port<void(const msg::DseHeroPaeanData&)> new_{"ActivityYXZGPanel.new"};
+        Port<void(const msg::DseHeroPaeanData&)> refresh{"ActivityYXZGPanel.refresh"};
+    } ActivityYXZGPanel;
+    struct {
+        Port<void(const msg::DseSeizeBeachData&)> new_{"ActivityQTDLPanel.new"};
+        Port<void(const msg::DseSeizeBeachData&)> refresh{"ActivityQTDLPanel.refresh"};
+    } ActivityQTDLPanel;
     struct {
         Port<void(const msg::DseActivityData&)> refresh{"ActivityCursorLibaoPanel.refresh"};
     } ActivityCursorLibaoRefresh;

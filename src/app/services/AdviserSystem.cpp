@@ -22,6 +22,7 @@
 #include "app/ports/Fleet.h"
 #include "app/ports/Gear.h"
 #include "app/ports/Home.h"
+#include "app/ports/MapWars.h"
 #include "app/ports/Pve.h"
 #include "app/ports/Services.h"
 #include "app/services/screens/AdviserPanel.h"
@@ -33,6 +34,15 @@ namespace {
 constexpr int kDecorationLevel = 40;
 
 int adviserLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
+
+// The combat-mode hub's list of a mode's target: the side modes' or the
+// versus modes'; the other targets leave the choice as it is.
+void chooseHubList(int index) {
+    static const std::vector<int> pve{2, 3, 5, 10, 23, 25, 26, 28};
+    static const std::vector<int> pvp{4, 6, 7, 8, 9, 11, 12, 27};
+    if (std::find(pve.begin(), pve.end(), index) != pve.end()) ports::pve().ActiveGamePanel.setIsPVE(true);
+    else if (std::find(pvp.begin(), pvp.end(), index) != pvp.end()) ports::pve().ActiveGamePanel.setIsPVE(false);
+}
 
 void adviserToast(const std::string& key, std::initializer_list<LangArg> args = {}) {
     Alerts::instance().Wind_Words(Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args) : key);
@@ -265,10 +275,7 @@ void AdviserSystem::goToJingGong(bool kf) {
 
 void AdviserSystem::goToActiveGamePanel(int index) {
     enter_panel_flag_for_resource = index;
-    static const std::vector<int> pve{2, 3, 5, 10, 23, 25, 26, 28};
-    static const std::vector<int> pvp{4, 6, 7, 8, 9, 11, 12, 27};
-    if (std::find(pve.begin(), pve.end(), index) != pve.end()) ports::pve().ActiveGamePanel.setIsPVE(true);
-    else if (std::find(pvp.begin(), pvp.end(), index) != pvp.end()) ports::pve().ActiveGamePanel.setIsPVE(false);
+    chooseHubList(index);
     ports::contests().ArenaSystem.SetOpenArenaPanel(1);
     if (auto* s = adviserSender()) {
         s->GoldIslandOpen(2, 1, true);
@@ -282,23 +289,48 @@ void AdviserSystem::EnterPanelForResource() {
     const int index = *enter_panel_flag_for_resource;
     enter_panel_flag_for_resource.reset();
     auto& hub = ports::pve().ActiveGamePanel;
+    // The hub's list is chosen again for the modes it lists.
+    chooseHubList(index);
+    auto& guard = ports::pve().GuardSystem;
+    auto& contests = ports::contests();
     switch (index) {
+        case 2: guard.openPirateLines(); break;
         case 3: hub.fun_Question(); break;
+        case 4: contests.PlunderSystem.GetPlunderList(); break;
+        case 5: guard.openOilField(); break;
         case 6:
         case 19:
             adviserFrame(1);
             if (auto* s = adviserSender()) s->enterCampBattle();
             break;
+        case 7:
+            if (!ports::activities().YYActivitySystem.getGuildBattleIsOpenFlag()) {
+                adviserToast("panel_guildBattle_contribute_26");
+                break;
+            }
+            ports::mapWars().GuildBattleSystem.setIsOpenContributeRank(1);
+            if (auto* s = adviserSender()) {
+                s->getGuildData();
+                s->enterGuildCampBattle();
+                s->getGuildBattleData();
+            }
+            break;
         case 8:
             adviserFrame(1);
             if (auto* s = adviserSender()) s->enterGlobalCampBattle();
             break;
+        case 9: hub.fun_GoldIsland(0, 0, false, std::nullopt); break;
         case 10: ports::pve().ChallengeShipSystem.SocketOpen(); break;
         case 11:
-        case 20: ports::contests().BiwuSystem.StarBiwuSystem(); break;
+        case 20: contests.BiwuSystem.StarBiwuSystem(); break;
+        case 12: contests.WorldBattleSystem.openFromHub(); break;
+        case 23: guard.openTransportLines(); break;
         case 24: ports::gear().DecorationListSystem.openPanel(2); break;
         case 25: hub.fun_Drama(); break;
         case 26: hub.fun_ZongHeng(); break;
+        case 27: contests.GuildBattlePVPSystem.openFromHub(); break;
+        case 28: contests.GuardGuildBossSystem.openFromHub(); break;
+        // 18 (the guild shop) has no screen in this client yet; 21 and 22 are dropped.
         default: break;
     }
 }

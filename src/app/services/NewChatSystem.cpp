@@ -139,7 +139,9 @@ void NewChatSystem::draw(LayoutNode& strip) {
         }
         if (content) {
             scenekit::setLabelText(*content, item->content);
-            if (name) content->setPositionX(name->getPositionX() + ColorLabel::getStrWidth(who, 18) - 20);
+            // The line goes on right after the name's own text (the name's box
+            // is wider than most names), never under it.
+            if (name) content->setPositionX(name->getPositionX() + ColorLabel::getStrWidth(who, 18) + kNameGap);
         }
     }
 }

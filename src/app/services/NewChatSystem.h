@@ -18,6 +18,8 @@ namespace kh {
 class NewChatSystem : public Module<NewChatSystem> {
 public:
     static constexpr const char* kLayout = "newchat_baseui_item";
+    // The space between a line's name and its text.
+    static constexpr float kNameGap = 6;
     // One feed line; ChatType 1 world, 2 camp, 3 guild, 4 private.
     struct Item {
         int ChatType = 1;

@@ -8,6 +8,7 @@
 #include "app/game/models/WarehouseOptData.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Events.h"
 #include "app/ports/Services.h"
 #include "app/services/screens/BagPanel.h"
 #include "app/services/screens/BagSellPanel.h"
@@ -31,16 +32,20 @@ void WarehouseSystem::openPanel() {
 }
 
 bool WarehouseSystem::bagitemUseById(int id, std::optional<int>, std::optional<int> useten) {
+    // A pack to choose in is not used here: its screen lets the player choose
+    // and sends the use with the choice. The pick-one pack's screen comes
+    // before the alloy storage's check, the choice packs' after it.
+    const ItemDataLib::Ptr item = useten.value_or(0) == 0 ? ItemDataLib::getItemById(id) : nullptr;
+    const int kind = item ? item->type : 0;
+    if (kind == kPickOnePackType && ports::Events::exists() && ports::events().JTLBselect1Panel.new_(id)) return true;
     if (id >= kAlloyBoxFirst && id <= kAlloyBoxLast && alloyStorageFull()) {
         BagPanel::Wind_Words_AlloyNumLimit();
         return false;
     }
-    // A choice pack is not used here: its screen lets the player choose and sends the use with the choice.
-    if (useten.value_or(0) == 0 && ports::Activities::exists())
-        if (auto item = ItemDataLib::getItemById(id); item && item->type == kChoicePackType) {
-            auto& a = ports::activities();
-            if (a.CZ98_2Select1Panel.new_(id) || a.CZ328_2Select3Panel.new_(id)) return true;
-        }
+    if (kind == kChoicePackType && ports::Activities::exists()) {
+        auto& a = ports::activities();
+        if (a.CZ98_2Select1Panel.new_(id) || a.CZ328_2Select3Panel.new_(id)) return true;
+    }
     if (!SocketSender::exists()) return false;
     SocketSender::instance().BagItemUse(id, useten.value_or(0));
     return true;

@@ -17,8 +17,10 @@ public:
     // Alloy boxes: a use needs room in the alloy storage.
     static constexpr int kAlloyBoxFirst = 1431, kAlloyBoxLast = 1440;
     static constexpr std::size_t kAlloyLimit = 500;
-    // The item type of the choice packs, whose use goes through their choice screen.
+    // The item types whose plain use opens a screen to choose in, which then
+    // sends the use with the choice: the choice packs and the pick-one pack.
     static constexpr int kChoicePackType = 7;
+    static constexpr int kPickOnePackType = 9;
 
     // Armed by the home port's bag button before it asks for the bag.
     void SetWarehouseSystem_Open(bool open) { open_ = open; }
@@ -28,7 +30,9 @@ public:
 
     // Uses an item (`useten` 0 one, 1 and 2 the batch modes); an alloy box
     // while the alloy storage is full shows the bag's warning and sends nothing.
-    // Answers whether the request went out.
+    // This is where a use decides its screen: a plain use of a pick-one pack
+    // with choices or of a choice pack opens that pack's screen instead.
+    // Answers whether the request went out or the screen opened.
     bool bagitemUseById(int id, std::optional<int> type = std::nullopt, std::optional<int> useten = std::nullopt);
     void bagitemSellById(int id, int count);
     // The sale dialog of a stack.

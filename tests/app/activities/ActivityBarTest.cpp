@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 
 #include "ActivityHubWorld.h"
+#include "TestPaths.h"
+#include "app/activities/ActivityCatalogueTable.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/ports/Activities.h"
 
@@ -161,6 +164,20 @@ TEST(ActivityBar, TheCatalogueHoldsEveryEntryOnceBuilt) {
     // An entry's countdown is the time left in its switch's window.
     s.online[7] = on("", kNow - 10, kNow + kDaySeconds + 61);
     EXPECT_EQ(bar.getActivityList().at(7).time(), (Countdown{1, 0, 1, 1}));
+}
+
+// Every name the catalogue takes from the texts has its text, so no button of
+// the bar shows a raw key under its picture.
+TEST(ActivityBar, EveryNameKeyOfTheCatalogueHasItsText) {
+    std::ifstream in(sourceDir() + "/res/normal/localization/en/localText.txt");
+    ASSERT_TRUE(in);
+    std::set<std::string> keys;
+    for (std::string line; std::getline(in, line);)
+        if (auto tab = line.find('\t'); tab != std::string::npos) keys.insert(line.substr(0, tab));
+    for (const auto& f : activitycatalogue::kFaces) {
+        if (!f.name) continue;
+        EXPECT_TRUE(keys.contains(f.name)) << "entry " << f.id << ": " << f.name;
+    }
 }
 
 struct TapCase {

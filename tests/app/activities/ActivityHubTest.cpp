@@ -70,13 +70,15 @@ struct AlloyCase {
     bool opens, refreshes;
 };
 
-TEST(ActivityHub, AnAlloyReplyOpensItsScreenOnlyOnSuccess) {
+// The hub does not judge the result: a refused reply reaches the event screen
+// like any other, and the screen reports it.
+TEST(ActivityHub, AnAlloyReplyReachesItsScreenWhateverItsResult) {
     const std::vector<AlloyCase> cases = {
         {0, 0, true, true, false},
         {0, 0, false, false, true},
-        {0, 3, true, false, false},
+        {0, 3, true, true, false},
         {1, 0, true, false, true},
-        {1, 2, false, false, false},
+        {1, 2, false, false, true},
     };
     for (const auto& c : cases) {
         ActivityHubWorld w;
@@ -91,7 +93,7 @@ TEST(ActivityHub, AnAlloyReplyOpensItsScreenOnlyOnSuccess) {
         EXPECT_EQ(w.calls().has("ActivityXHFLPanel.new"), c.opens) << what;
         EXPECT_EQ(w.calls().has("ActivityXHFLPanel.refresh"), c.refreshes) << what;
     }
-    // A failed reply keeps the request for the next successful one.
+    // A refused opening answers the player's request: a later reply only refreshes.
     ActivityHubWorld w;
     ActivityHub::instance().openXHFLPanel();
     msg::DseAlloyActivityOpt failed;
@@ -100,7 +102,8 @@ TEST(ActivityHub, AnAlloyReplyOpensItsScreenOnlyOnSuccess) {
     msg::DseAlloyActivityOpt ok;
     w.clearSent();
     ActivityHub::instance().showXHFLPanel(ok);
-    EXPECT_TRUE(w.calls().has("ActivityXHFLPanel.new"));
+    EXPECT_FALSE(w.calls().has("ActivityXHFLPanel.new"));
+    EXPECT_TRUE(w.calls().has("ActivityXHFLPanel.refresh"));
 }
 
 TEST(ActivityHub, ValentinesDayOpensOnceAndKeepsItsRankingSorted) {

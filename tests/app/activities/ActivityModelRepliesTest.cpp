@@ -36,17 +36,7 @@ protected:
     }
     msg::DseFuncSwich switches(std::vector<int> ids, long long start, long long end) {
         msg::DseFuncSwich m;
-        for (int id : ids) {
-            m.add_index(id);
-            m.add_enable(true);
-            m.add_start_time(static_cast<int>(start));
-            m.add_end_time(static_cast<int>(end));
-            m.add_day("-1");
-            m.add_channel("-1");
-            m.add_nid("-1");
-            m.add_plat("-1");
-            m.add_para("");
-        }
+        for (int id : ids) addSwitchRow(m, id, start, end);
         return m;
     }
     FeatureWorld w;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "SwitchList.h"
 #include "TempDir.h"
 #include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivityRedDots.h"
@@ -87,17 +88,7 @@ public:
     // An old-style switch list, applied as its message is.
     void switches(const std::vector<SwitchRow>& rows) {
         msg::DseFuncSwich m;
-        for (const auto& r : rows) {
-            m.add_index(r.id);
-            m.add_enable(r.enable);
-            m.add_start_time(static_cast<int>(r.start));
-            m.add_end_time(static_cast<int>(r.end));
-            m.add_day("-1");
-            m.add_channel("-1");
-            m.add_nid("-1");
-            m.add_plat("-1");
-            m.add_para(r.para);
-        }
+        for (const auto& r : rows) addSwitchRow(m, r.id, r.start, r.end, r.para, r.enable);
         registry->updateOnline(&m);
     }
 

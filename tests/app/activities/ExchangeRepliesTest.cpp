@@ -111,15 +111,7 @@ TEST(ExchangeReplies, TheNoticeAfterARechargeNeedsTheTierTheLevelAndTheServerAge
         w.table("cashData.txt", "1\tSmall\t0.99\t60\n2\tPack\t4.99\t300\n3\tMid\t9.99\t600\n7\tCard\t9.99\t600\n");
         w.text("panel_activity_czddh_txt_13", "Recharged #0#");
         msg::DseFuncSwich sw;
-        sw.add_index(53);
-        sw.add_enable(true);
-        sw.add_start_time(0);
-        sw.add_end_time(2147483647);
-        sw.add_day("-1");
-        sw.add_channel("-1");
-        sw.add_nid("-1");
-        sw.add_plat("-1");
-        sw.add_para("3|10");
+        addSwitchRow(sw, 53, 0, 2147483647, "3|10");
         w.clockAt(1700000000, c.ageDays);
         w.deliver(sw);
         ASSERT_TRUE(ModelManager::instance().getModelDataByID(53));

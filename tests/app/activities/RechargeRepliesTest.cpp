@@ -49,8 +49,8 @@ TEST(RechargeReplies, TheRewardTextFollowsTheDropKind) {
     }
 }
 
-TEST(RechargeReplies, TheRebateScreenOpensOnlyWhenTheServerLetsThePlayerIn) {
-    for (int res : {0, 2}) {
+TEST(RechargeReplies, TheRebateScreenOpensOnEveryEnterReply) {
+    for (int res : {0, 2, -1}) {
         SCOPED_TRACE(res);
         WelfareWorld w;
         w.raiseWait(false);
@@ -58,8 +58,8 @@ TEST(RechargeReplies, TheRebateScreenOpensOnlyWhenTheServerLetsThePlayerIn) {
         pkg.set_res(res);
         w.deliver(pkg);
         EXPECT_FALSE(w.waiting());
-        EXPECT_EQ(w.calls().has("CZFLPanel.new"), res == 0);
-        EXPECT_EQ(w.toasted("panel_activity_czfl_enter_2"), res == 2);
+        EXPECT_TRUE(w.calls().has("CZFLPanel.new"));
+        EXPECT_TRUE(w.toasts().empty()) << w.toasts().front();
     }
 }
 

@@ -38,12 +38,7 @@ public:
     void deliver(const std::string& text) {
         deliver(arenaMessage<M>(text));
     }
-    std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
-    bool toasted(const std::string& key) const {
-        for (const auto& t : toasts())
-            if (t == text(key)) return true;
-        return false;
-    }
+    bool toasted(const std::string& key) const { return toastedKey(key); }
     ArenaSystem& arena() { return ArenaSystem::instance(); }
     BiwuSystem& biwu() { return BiwuSystem::instance(); }
 

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
 #include "ContestTap.h"
@@ -22,13 +21,6 @@
 
 namespace kh::test {
 
-template <class M>
-M zbMessage(const std::string& text) {
-    M m;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-    return m;
-}
-
 class ChampionshipTestWorld : public FeatureWorld {
 public:
     explicit ChampionshipTestWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
@@ -37,11 +29,9 @@ public:
     using FeatureWorld::deliver;
     template <class M>
     void deliver(const std::string& text) {
-        deliver(zbMessage<M>(text));
+        deliver(parse<M>(text));
     }
     AllServerZBSystem& zb() { return AllServerZBSystem::instance(); }
-    std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
-    bool framed() const { return LoadingFrame::instance().shown() != LoadingFrame::Kind::None; }
     // A tap at a button through the engine's touch input; the text of a screen's label.
     bool tap(engine::Node* node) { return contestTap(*engine, node); }
     static std::string labelOf(const BasePanel& p, const std::string& path) {

@@ -78,14 +78,10 @@ public:
     void deliver(const std::string& text) {
         deliver(contestMessage<M>(text));
     }
-    std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
     bool waiting() const { return LoadingFrame::instance().shown() != LoadingFrame::Kind::None; }
     // The toasts since the last clearToasts.
-    std::vector<std::string> newToasts() const {
-        const auto& all = toasts();
-        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(toastsFrom_, all.size())), all.end()};
-    }
-    void clearToasts() { toastsFrom_ = toasts().size(); }
+    std::vector<std::string> newToasts() const { return toastsSince(toastsFrom_); }
+    void clearToasts() { toastsFrom_ = toastMark(); }
 
     // Runs the devserver's rule for the request as it was last sent and delivers its replies
     // (those `take` accepts, when given).

@@ -186,6 +186,7 @@ TEST(GlobalGuildBattleRosterScreens, AChampionsMembersAndCardOpenFromTheHonourPa
     EXPECT_FALSE(GlobalGuildBattleInfoPanel::isOpen());
     EXPECT_TRUE(w.g().IS_LOOK_PANEL_OPEN);
     EXPECT_EQ(w.lastToast(), scenekit::text("panel_globalGuildBattle_txt_76"));
+    EXPECT_EQ(w.lastToast(), "The guild could not be scouted.") << "the refusal names the scouting, not a sign-up";
 }
 
 TEST(GlobalGuildBattleRosterScreens, TheRosterSignsUpTheMarkedMembersThenAdjustsThem) {

@@ -73,7 +73,6 @@ public:
     void deliver(const std::string& text) {
         deliver(message<M>(text));
     }
-    std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
     std::string lastToast() const { return toasts().empty() ? std::string{} : toasts().back(); }
 
     // Runs the devserver's rule for the request as it was last sent and delivers its replies.

@@ -1,7 +1,7 @@
 // The anniversary double-reward notice: each offer button's level gate (a
 // toast and the notice stays, or the notice closes and the hub opens on the
 // mode), the date line with and without the event's row, the coloured offer
-// lines, and the day's red dot going when the notice opens.
+// lines, and the day's red dot going when either notice of the event opens.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
+#include "app/events/screens/GiftScreens.h"
 #include "app/kit/ColorLabel.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
@@ -152,17 +153,36 @@ TEST(AnnualDoubleNotice, AnOfferLineHoldsTheCountOfTextsItIsAskedForAtItsOwnSize
     }
 }
 
+// Both notices of the double-reward event: opening one marks the day, then
+// the catalogue's dots are recomputed, so the entry's own dot goes at once.
 TEST(AnnualDoubleNotice, OpeningRecomputesTheCatalogueDotsAfterTheDaysMark) {
-    EventGiftWorld w;
-    w.clockAt(1767225600);
-    EventGiftWorld::switchOn(ActivityAnnualDoublePanel::kEntry, "");
-    std::vector<bool> dotWhenRecomputed;
-    replyPorts().YYActivitySystem.setAnuualDoubleFlag.bind(
-        [&] { dotWhenRecomputed.push_back(ports::events().AnnualDoubleSystem.ifFirstChapterRedPot()); });
-    ASSERT_TRUE(ports::events().AnnualDoubleSystem.ifFirstChapterRedPot());
-    ASSERT_TRUE(EventCatalogue::instance().open(ActivityAnnualDoublePanel::kEntry));
-    EXPECT_TRUE(ActivityAnnualDoublePanel::isOpen());
-    EXPECT_EQ(dotWhenRecomputed, std::vector<bool>{false}) << "the dots are recomputed once the day is marked";
+    struct Case {
+        const char* name;
+        int entry;
+        const char* para;
+        std::function<bool()> dot;
+        std::function<bool()> opened;
+    };
+    const Case cases[] = {
+        {"the anniversary double", ActivityAnnualDoublePanel::kEntry, "",
+         [] { return ports::events().AnnualDoubleSystem.ifFirstChapterRedPot(); },
+         [] { return ActivityAnnualDoublePanel::isOpen(); }},
+        {"the arena double", AnnualDoubleSystem::kArena, "1",
+         [] { return ports::events().AnnualDoubleSystem.ifSecondChapterRedPot(); },
+         [] { return ActivityJJCDoublePanel::isOpen(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventGiftWorld w;
+        w.clockAt(1767225600);
+        EventGiftWorld::switchOn(c.entry, c.para);
+        std::vector<bool> dotWhenRecomputed;
+        replyPorts().YYActivitySystem.setAnuualDoubleFlag.bind([&] { dotWhenRecomputed.push_back(c.dot()); });
+        ASSERT_TRUE(c.dot());
+        ASSERT_TRUE(EventCatalogue::instance().open(c.entry));
+        EXPECT_TRUE(c.opened());
+        EXPECT_EQ(dotWhenRecomputed, std::vector<bool>{false}) << "the dots are recomputed once the day is marked";
+    }
 }
 
 }  // namespace

@@ -1,71 +1,43 @@
 #pragma once
-// The world of the board events' tests: the shared feature world with the
-// switch models, the key-value store and the event catalogue and board
-// modules added by their production adders. Small stage, draw-type, board
+// The world of the board events' tests: the area worlds' shared boot (its
+// log lines kept) with the switch models, the key-value store and the event
+// catalogue and board modules added by their production adders. Small stage, draw-type, board
 // event and retrieval tables; the screens the board events open that other
 // features own are recorded port calls.
 
 #include <memory>
 #include <string>
 
-#include <google/protobuf/text_format.h>
-
-#include "FeatureWorld.h"
-#include "login.pb.h"
-#include "app/base/CanUseSystem.h"
+#include "SwitchAreaWorld.h"
 #include "app/events/EventModules.h"
-#include "app/game/managers/ModelManager.h"
 
 namespace kh::test {
 
-class EventBoardWorld : public FeatureWorld {
+class EventBoardWorld : public SwitchAreaWorld {
 public:
     explicit EventBoardWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
-        : FeatureWorld(std::move(backend), options()) {
+        : SwitchAreaWorld(std::move(backend), options()) {
         tables();
         clockAt(1'000'000);
     }
 
-    template <class M>
-    void deliverText(const std::string& text) {
-        M m;
-        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-        deliver(m);
-    }
     // A switch running from `start` to `end` (raw server seconds) with its parameter text.
     void switchOn(int id, const std::string& para = "", long long start = 0, long long end = 2147483647) {
-        struct On : SwitchModel {
-            bool on = true;
-            bool isOnline() const override { return on; }
-            void online(bool) override { on = true; }
-            void offline(bool) override { on = false; }
-        };
-        if (!ModelManager::instance().getModelByID(id)) ModelManager::instance().registerModel(id, std::make_shared<On>());
-        deliverText<msg::DseFuncSwich>("index: [" + std::to_string(id) + "] enable: [true] start_time: [" +
-                                       std::to_string(start) + "] end_time: [" + std::to_string(end) +
-                                       "] day: ['-1'] channel: ['-1'] nid: ['-1'] plat: ['-1'] para: ['" + para + "']");
+        followSwitch(id);
+        msg::DseFuncSwich m;
+        addSwitchRow(m, id, start, end, para);
+        deliver(m);
     }
-    bool toasted(const std::string& text) const {
-        for (const auto& t : toasts())
-            if (t == text) return true;
-        return false;
-    }
-    bool waiting() const { return LoadingFrame::instance().waiting(); }
 
 private:
     static FeatureWorldOptions options() {
-        FeatureWorldOptions o;
-        o.bindTables = true;
-        o.storeAndBridge = true;
-        o.uid = "10001";
-        o.afterModels = [](ModuleSet& set) {
-            set.add<ModelManager>();
-            set.add<CanUseSystem>();
-        };
-        o.features = [](ModuleSet& set) {
+        auto o = areaOptions(CanUse::Yes, [](ModuleSet& set) {
             addEventCatalogueModules(set);
             addEventBoardModules(set);
-        };
+        });
+        o.captureLogs = true;
+        o.storeAndBridge = true;
+        o.uid = "10001";
         return o;
     }
     void tables() {

@@ -12,6 +12,7 @@
 #include "app/events/screens/AnniversaryReviewScreens.h"
 #include "app/game/models/ServerClock.h"
 #include "app/ports/Events.h"
+#include "engine/Label.h"
 
 using namespace kh;
 
@@ -209,4 +210,51 @@ TEST(EventCardReview, TheSweepsResultClosesTheDialogAndARefusalLeavesItOpen) {
     EXPECT_EQ(ActivitySZNHGSweepResultPanel::panel()->lines, (std::vector<std::string>{"1 x5"}));
     EXPECT_TRUE(ActivitySZNHGPanel::isOpen()) << "the event screen stays below";
     EXPECT_EQ(review().booksOf(1), 1);
+}
+
+// A reply while the sweep dialog is open (a challenge book bought in the shop,
+// books spent elsewhere) redraws it: the books it shows and a count that never
+// stays above them; a refused reply leaves it as it was.
+TEST(EventCardReview, TheOpenSweepDialogFollowsEachGoodReply) {
+    struct Case {
+        const char* name;
+        const char* before;  // the books of the info reply
+        int steps;           // taps on the count's plus before the reply
+        const char* reply;   // the reply that arrives while the dialog is open
+        const char* books;   // the books shown afterwards
+        const char* count;   // the count shown afterwards
+    };
+    const Case cases[] = {
+        {"a bought book", "free_low_challenge: 1", 0,
+         "opt: 4 stage: 1 result: 0 act_info { challenge_books { free_low_challenge: 1 low_buyed_no: 1 } stage_win_list: 1 }",
+         "Books: 2", "1"},
+        {"fewer books than chosen", "free_low_challenge: 1 low_buyed_no: 2", 2,
+         "opt: 1 result: 0 act_info { challenge_books { low_buyed_no: 1 } stage_win_list: 1 }", "Books: 1", "1"},
+        {"a refused purchase", "free_low_challenge: 1 low_buyed_no: 2", 2, "opt: 4 stage: 1 result: 3", "Books: 3",
+         "3"},
+    };
+    auto shown = [](const char* path) {
+        auto* l = dynamic_cast<engine::Label*>(ActivitySZNHGSweepPanel::panel()->layout->findPath(path).get());
+        return l ? l->getString() : std::string("(none)");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::EventCardWorld w;
+        w.text("panel_ActivitySZNHG_books", "Books: #0#");
+        w.switchOn(96, "1");
+        w.open(96);
+        w.deliverText<msg::DseAnniversaryReview>(std::string("opt: 1 result: 0 act_info { challenge_books { ") +
+                                                 c.before + " } stage_win_list: 1 }");
+        auto screen = ActivitySZNHGPanel::panel();
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(test::cardTap(screen->button("stage_1/btn_sweep")));
+        auto dialog = ActivitySZNHGSweepPanel::panel();
+        ASSERT_TRUE(dialog);
+        for (int i = 0; i < c.steps; ++i) ASSERT_TRUE(test::cardTap(dialog->button("count/add/btn")));
+        w.deliverText<msg::DseAnniversaryReview>(c.reply);
+        ASSERT_TRUE(ActivitySZNHGSweepPanel::isOpen());
+        EXPECT_EQ(shown("txt_books"), c.books);
+        EXPECT_EQ(shown("count/txt_count"), c.count);
+        EXPECT_EQ(dialog->count, std::stoi(c.count));
+    }
 }

@@ -101,16 +101,14 @@ TEST(EventDrawLegendary, FailuresShowTheirTextsAndKeepTheLastReply) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(twin.name) + " op " + std::to_string(c.op) + " res " + std::to_string(c.res));
             EventDrawTestWorld w;
-            w.raiseWait();
+            w.raiseWait(false);
             twin.deliver(w, "op_type: " + std::to_string(c.op) + " res: " + std::to_string(c.res) + " score: 99");
             if (*c.toast)
                 EXPECT_TRUE(w.toasted(c.toast)) << ::testing::PrintToString(w.toasts());
             else
                 EXPECT_TRUE(w.toasts().empty()) << ::testing::PrintToString(w.toasts());
             EXPECT_FALSE(twin.open());
-            if (c.res <= 3) {
-                EXPECT_FALSE(w.waiting());
-            }
+            EXPECT_FALSE(w.waiting()) << "no code leaves the draw's frame up";
         }
     }
     EventDrawTestWorld w;

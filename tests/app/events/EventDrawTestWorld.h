@@ -1,50 +1,31 @@
 #pragma once
-// The world of the draw-event tests: the shared feature world with the
-// switch registry and the draw events added by their production adders
-// (the event catalogue first, as the module order has it). The switches and
-// the bag are set as their messages set them; the reward windows of other
-// features are recorded port calls. Buttons are pressed as the end-to-end
-// cases press them.
+// The world of the draw-event tests: the area worlds' shared boot with the
+// draw events added by their production adders (the event catalogue first,
+// as the module order has it). The switches and the bag are set as their
+// messages set them; the reward windows of other features are recorded port
+// calls. Buttons are pressed as the end-to-end cases press them.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <google/protobuf/text_format.h>
-
 #include "../../e2e/E2eKit.h"
-#include "FeatureWorld.h"
+#include "SwitchAreaWorld.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventModules.h"
-#include "app/game/managers/ModelManager.h"
 #include "app/game/models/WarehouseOptData.h"
-#include "login.pb.h"
 
 namespace kh::test {
 
-class EventDrawTestWorld : public FeatureWorld {
+class EventDrawTestWorld : public SwitchAreaWorld {
 public:
     explicit EventDrawTestWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
-        : FeatureWorld(std::move(backend), options()) {}
+        : SwitchAreaWorld(std::move(backend), options()) {}
 
-    template <class M>
-    void deliverText(const std::string& text) {
-        M m;
-        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-        deliver(m);
-    }
     // One switch row with its parameter text, open over the whole clock.
     void switchPara(int id, const std::string& para) {
         msg::DseFuncSwich m;
-        m.add_index(id);
-        m.add_enable(true);
-        m.add_start_time(0);
-        m.add_end_time(2147483647);
-        m.add_day("-1");
-        m.add_channel("-1");
-        m.add_nid("-1");
-        m.add_plat("-1");
-        m.add_para(para);
+        addSwitchRow(m, id, 0, 2147483647, para);
         ModelManager::instance().updateOnline(&m);
     }
     // The bag: {item id, count} stacks.
@@ -57,26 +38,16 @@ public:
         }
         WarehouseOptData::instance().processData(list);
     }
-    void gems(int n) { PlayerOptData::instance().setCash(n); }
     // A tap on an activity-bar entry, as the bar hands it to the events.
     void tapEntry(int id) { EventCatalogue::instance().open(id); }
-    void raiseWait() { LoadingFrame::instance().LoadingFrame_NoImg_Show(); }
-    bool waiting() const { return LoadingFrame::instance().waiting(); }
-    bool toasted(const std::string& text) const {
-        for (const auto& t : toasts())
-            if (t == text) return true;
-        return false;
-    }
 
 private:
     static FeatureWorldOptions options() {
-        FeatureWorldOptions o;
-        o.captureLogs = false;
-        o.afterModels = [](ModuleSet& set) { set.add<ModelManager>(); };
-        o.features = [](ModuleSet& set) {
+        auto o = areaOptions(CanUse::No, [](ModuleSet& set) {
             addEventCatalogueModules(set);
             addEventDrawModules(set);
-        };
+        });
+        o.bindTables = false;
         return o;
     }
 };

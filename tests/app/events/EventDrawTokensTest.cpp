@@ -82,7 +82,7 @@ TEST(EventDrawGhostShip, TheResultGoesToItsWindowByReqidAndCount) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
         EventDrawTestWorld w;
-        w.raiseWait();
+        w.raiseWait(false);
         w.deliverText<msg::DseGhostShip>(c.reply);
         EXPECT_FALSE(w.waiting());
         EXPECT_EQ(TanbaoOpenOnePanel::isOpen(), c.one);
@@ -178,7 +178,7 @@ TEST(EventDrawGoldLeader, RepliesShowTheirTexts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EventDrawTestWorld w;
-        w.raiseWait();
+        w.raiseWait(false);
         c.deliver(w);
         EXPECT_TRUE(w.toasted(c.toast)) << ::testing::PrintToString(w.toasts());
         EXPECT_FALSE(w.waiting());

@@ -73,6 +73,22 @@ TEST_F(EventGiftSupply, AFailedInfoReplyLeavesTheScreenAskedForTheNextGoodOne) {
     EXPECT_FALSE(CJBJSystem::instance().isOpen.isSet());
 }
 
+TEST_F(EventGiftSupply, AClaimReplyThatOpensTheScreenTakesTheOpenRequest) {
+    for (int res : {0, 6}) {
+        SCOPED_TRACE(res);
+        EXPECT_TRUE(EventCatalogue::instance().open(75));
+        reply("op_type: 0 res: 2");
+        ASSERT_TRUE(CJBJSystem::instance().isOpen.isSet());
+        reply("op_type: 1 res: " + std::to_string(res) + " " + packs(6, "got_ids: 5"));
+        ASSERT_TRUE(ActivityCJBJPanel::isOpen());
+        EXPECT_FALSE(CJBJSystem::instance().isOpen.isSet());
+        // Closed again, an info reply nobody asked for stays in the background.
+        ActivityCJBJPanel::close();
+        reply("op_type: 0 res: 0 " + packs(7));
+        EXPECT_FALSE(ActivityCJBJPanel::isOpen());
+    }
+}
+
 TEST_F(EventGiftSupply, AnInfoReplyNobodyAskedForIsOnlyStored) {
     reply("op_type: 0 res: 0 " + packs(5));
     EXPECT_FALSE(ActivityCJBJPanel::isOpen());

@@ -1,64 +1,34 @@
 #pragma once
-// The world of the gift-area event tests: the shared feature world with the
-// switch models and the event catalogue and gift modules added by their
-// production adders. A reply is built in the test and handed to the
-// handler as the server sends it.
+// The world of the gift-area event tests: the area worlds' shared boot with
+// the key-value store, the switch models and the event catalogue and gift
+// modules added by their production adders. A reply is built in the test
+// and handed to the handler as the server sends it.
 
 #include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
 
-#include <google/protobuf/text_format.h>
-
-#include "FeatureWorld.h"
-#include "app/base/CanUseSystem.h"
+#include "SwitchAreaWorld.h"
 #include "app/events/EventModules.h"
-#include "app/game/managers/ModelManager.h"
-#include "login.pb.h"
 
 namespace kh::test {
 
-class EventGiftWorld : public FeatureWorld {
+class EventGiftWorld : public SwitchAreaWorld {
 public:
     explicit EventGiftWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
-        : FeatureWorld(std::move(backend), options()) {}
+        : SwitchAreaWorld(std::move(backend), options()) {}
 
-    template <class M>
-    void deliverText(const std::string& text) {
-        M m;
-        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-        deliver(m);
-    }
-    bool waiting() const { return LoadingFrame::instance().waiting(); }
+    // A toast with the text of `key` was shown.
     bool toasted(const std::string& key) const {
-        const std::string t = Config_LocaleText::instance().lang(key);
-        for (const auto& s : toasts())
-            if (s == t) return true;
-        return false;
+        return toastedKey(key);
     }
-    void gems(int cash) { PlayerOptData::instance().setCash(cash); }
     // A switch in the switch list (the only one), open from 0 to `end` on the client's clock.
     static void switchOn(int id, const std::string& para, long long end = 2000000000) {
-        struct Model : SwitchModel {
-            bool on = false;
-            bool isOnline() const override { return on; }
-            void online(bool v) override { on = v; }
-            void offline(bool v) override { on = v; }
-        };
-        auto& mm = ModelManager::instance();
-        if (!mm.getModelByID(id)) mm.registerModel(id, std::make_shared<Model>());
+        followSwitch(id);
         msg::DseFuncSwich m;
-        m.add_index(id);
-        m.add_enable(true);
-        m.add_start_time(0);
-        m.add_end_time(static_cast<int>(end));
-        m.add_day("-1");
-        m.add_channel("-1");
-        m.add_nid("-1");
-        m.add_plat("-1");
-        m.add_para(para);
-        mm.updateOnline(&m);
+        addSwitchRow(m, id, 0, end, para);
+        ModelManager::instance().updateOnline(&m);
     }
     // The shipped English texts of the keys that begin with one of the prefixes.
     void shippedTexts(std::initializer_list<std::string> prefixes) {
@@ -73,19 +43,12 @@ public:
 
 private:
     static FeatureWorldOptions options() {
-        FeatureWorldOptions o;
-        o.captureLogs = false;
-        o.bindTables = true;
-        o.storeAndBridge = true;
-        o.uid = "10001";
-        o.afterModels = [](ModuleSet& set) {
-            set.add<ModelManager>();
-            set.add<CanUseSystem>();
-        };
-        o.features = [](ModuleSet& set) {
+        auto o = areaOptions(CanUse::Yes, [](ModuleSet& set) {
             addEventCatalogueModules(set);
             addEventGiftModules(set);
-        };
+        });
+        o.storeAndBridge = true;
+        o.uid = "10001";
         return o;
     }
 };

@@ -1,16 +1,14 @@
 #pragma once
-// The world of the goods-area event tests: the shared feature world with the
-// switch registry and the production adders of the event catalogue and the
-// goods events. Small tables are given in memory; the catalogue's models of
+// The world of the goods-area event tests: the area worlds' shared boot with
+// the key-value store and the production adders of the event catalogue and
+// the goods events. Small tables are given in memory; the catalogue's models of
 // the goods entries are stand-ins a test switches on or off.
 
 #include <map>
 #include <memory>
 #include <string>
 
-#include <google/protobuf/text_format.h>
-
-#include "FeatureWorld.h"
+#include "SwitchAreaWorld.h"
 #include "app/events/ActivityFDJJHSystem.h"
 #include "app/events/ActivityHJTGSystem.h"
 #include "app/events/ActivityPowerContestSystem.h"
@@ -18,7 +16,6 @@
 #include "app/events/EventModules.h"
 #include "app/events/JZZBSystem.h"
 #include "app/events/screens/GoodsScreens.h"
-#include "app/game/managers/ModelManager.h"
 
 namespace kh::test {
 
@@ -31,10 +28,10 @@ public:
     bool on = true;
 };
 
-class EventGoodsWorld : public FeatureWorld {
+class EventGoodsWorld : public SwitchAreaWorld {
 public:
     explicit EventGoodsWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
-        : FeatureWorld(std::move(backend), options()) {
+        : SwitchAreaWorld(std::move(backend), options()) {
         defaultTables(files);
         for (int id : {69, 77, 98, 114, 121, 122}) {
             auto m = std::make_shared<GoodsTestModel>();
@@ -46,36 +43,9 @@ public:
     // The switch rows with their para (open over the whole clock).
     void switches(const std::map<int, std::string>& paras) {
         msg::DseFuncSwich m;
-        for (const auto& [id, para] : paras) {
-            m.add_index(id);
-            m.add_enable(true);
-            m.add_start_time(0);
-            m.add_end_time(2147483647);
-            m.add_day("-1");
-            m.add_channel("-1");
-            m.add_nid("-1");
-            m.add_plat("-1");
-            m.add_para(para);
-        }
+        for (const auto& [id, para] : paras) addSwitchRow(m, id, 0, 2147483647, para);
         ModelManager::instance().updateOnline(&m);
     }
-
-    template <class M>
-    M parse(const std::string& text) {
-        M m;
-        EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-        return m;
-    }
-    template <class M>
-    void deliverText(const std::string& text) {
-        deliver(parse<M>(text));
-    }
-    bool toasted(const std::string& key) const {
-        for (const auto& t : toasts())
-            if (t == key) return true;
-        return false;
-    }
-    bool waiting() const { return LoadingFrame::instance().waiting(); }
 
     std::map<int, std::shared_ptr<GoodsTestModel>> models;
 
@@ -102,14 +72,12 @@ private:
         return f;
     }
     static FeatureWorldOptions options() {
-        FeatureWorldOptions o;
-        o.captureLogs = false;
-        o.storeAndBridge = true;
-        o.afterModels = [](ModuleSet& set) { set.add<ModelManager>(); };
-        o.features = [](ModuleSet& set) {
+        auto o = areaOptions(CanUse::No, [](ModuleSet& set) {
             addEventCatalogueModules(set);
             addEventGoodsModules(set);
-        };
+        });
+        o.bindTables = false;
+        o.storeAndBridge = true;
         return o;
     }
 };

@@ -15,6 +15,8 @@
 #include "GameServer.h"
 #include "Rules.h"
 #include "StateKit.h"
+#include "SwitchList.h"
+#include "TouchPress.h"
 #include "WorldRuleAnswer.h"
 #include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivityModules.h"
@@ -29,13 +31,6 @@
 
 namespace kh::test {
 
-template <class M>
-M guildEventMessage(const std::string& text) {
-    M m;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-    return m;
-}
-
 class EventGuildWorld : public FeatureWorld {
 public:
     explicit EventGuildWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
@@ -46,17 +41,8 @@ public:
         ActivityFlags::instance().registerModels();
         // The switches of the login burst: the event ids and their parameters.
         msg::DseFuncSwich list;
-        for (const auto& row : state["switches"]["rows"]) {
-            list.add_index(row.value("id", 0));
-            list.add_enable(true);
-            list.add_start_time(0);
-            list.add_end_time(2147483647);
-            list.add_day("-1");
-            list.add_channel("-1");
-            list.add_nid("-1");
-            list.add_plat("-1");
-            list.add_para(row.value("para", ""));
-        }
+        for (const auto& row : state["switches"]["rows"])
+            addSwitchRow(list, row.value("id", 0), 0, 2147483647, row.value("para", ""));
         deliver(list);
         clearSent();
     }
@@ -64,7 +50,7 @@ public:
     using FeatureWorld::deliver;
     template <class M>
     void deliver(const std::string& text) {
-        deliver(guildEventMessage<M>(text));
+        deliver(parse<M>(text));
     }
     // Runs the devserver's rule for `request` (its text form) and delivers its replies.
     void answer(const std::string& request, const std::string& text = "") {
@@ -83,24 +69,9 @@ public:
             answer(pkgName(*p), text);
         }
     }
-    bool framed() const { return LoadingFrame::instance().shown() != LoadingFrame::Kind::None; }
-    using FeatureWorld::text;
-    std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
-    bool toasted(const std::string& key) const {
-        for (const auto& t : toasts())
-            if (t == text(key)) return true;
-        return false;
-    }
+    bool toasted(const std::string& key) const { return toastedKey(key); }
     // A tap at a button's centre through the engine's touch input.
-    bool tap(engine::Node* node) {
-        auto* b = dynamic_cast<engine::Button*>(node);
-        if (!b) return false;
-        const engine::Vec2 p = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-        engine->touch().touchBegan(p);
-        const bool got = b->isHighlighted();
-        engine->touch().touchEnded(p);
-        return got;
-    }
+    bool tap(engine::Node* node) { return pressButton(node); }
 
     nlohmann::json state;
 

@@ -262,6 +262,47 @@ TEST(AlloyActivity, ReadyRewardsAreTakenByTheirOperationAndARefusalChangesNothin
     EXPECT_NE(p->shown().lines.back().find("Received"), std::string::npos);
 }
 
+// The hub hands the screen every alloy reply, refused ones too: the screen
+// tells a refusal by what was asked (the event's state or a claim), never
+// opens on a refused state, and keeps what it shows.
+TEST(AlloyActivity, TheScreenTellsEveryRefusalAndNeverOpensOnARefusedState) {
+    struct Case {
+        bool shownBefore;
+        bool asOpening;  // the reply to the player's opening (else a later reply)
+        int cmd, res;
+        const char* toast;
+    };
+    const std::vector<Case> cases = {
+        {false, true, 0, 4, "The alloy event could not be opened (4)."},
+        {true, true, 0, 4, "The alloy event could not be opened (4)."},
+        {true, false, 0, 6, "The alloy event could not be opened (6)."},
+        {true, false, ActivityXHFLPanel::kClaimExtra, 1, "The alloy reward could not be taken (1)."},
+        {false, false, ActivityXHFLPanel::kClaimNormal, 3, "The alloy reward could not be taken (3)."},
+    };
+    for (const auto& c : cases) {
+        EventGiftWorld w;
+        w.shippedTexts({"panel_activity_xhfl_"});
+        if (c.shownBefore) {
+            msg::DseAlloyActivityOpt state;
+            state.set_recharge(300);
+            ActivityXHFLPanel::open(state);
+        }
+        msg::DseAlloyActivityOpt refused;
+        refused.set_cmd(c.cmd);
+        refused.set_res(c.res);
+        const auto mark = toastMark();
+        if (c.asOpening) ports::events().ActivityXHFLPanel.new_(refused);
+        else ports::events().ActivityXHFLPanel.refresh(refused);
+        const std::string at = "cmd " + std::to_string(c.cmd) + " res " + std::to_string(c.res);
+        EXPECT_EQ(toastsSince(mark), std::vector<std::string>{c.toast}) << at;
+        auto p = ActivityXHFLPanel::panel();
+        EXPECT_EQ(static_cast<bool>(p), c.shownBefore) << at;
+        if (p) {
+            EXPECT_EQ(p->kept.recharge(), 300) << at << ": the refusal keeps what was shown";
+        }
+    }
+}
+
 TEST(PickOnePack, ThePackOffersItsGiftRowsAndTheUseReplyNamesThePickAndCloses) {
     EventGiftWorld w;
     w.shippedTexts({"panel_jtlb_"});

@@ -1,39 +1,28 @@
 #pragma once
-// The world of the event shop tests: the shared feature world with the
-// switch models and the event modules added by their production adders
-// (the catalogue, then the shops); replies are delivered through the reply
+// The world of the event shop tests: the area worlds' shared boot (its log
+// lines kept) with the switch models and the event modules added by their
+// production adders (the catalogue, then the shops); replies are delivered through the reply
 // table. The reward windows and the screens of other features are recorded
 // port calls.
 
 #include <memory>
 #include <string>
 
-#include <google/protobuf/text_format.h>
-
-#include "FeatureWorld.h"
+#include "SwitchAreaWorld.h"
 #include "app/events/EventModules.h"
-#include "app/game/managers/ModelManager.h"
 #include "app/ports/Events.h"
 #include "engine/Label.h"
-#include "app/game/models/PlayerOptData.h"
 #include "app/game/models/WarehouseOptData.h"
-#include "login.pb.h"
 
 namespace kh::test {
 
-class EventShopWorld : public FeatureWorld {
+class EventShopWorld : public SwitchAreaWorld {
 public:
     explicit EventShopWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
-        : FeatureWorld(std::move(backend), options()) {
+        : SwitchAreaWorld(std::move(backend), options()) {
         clearSent();
     }
 
-    template <class M>
-    void deliverText(const std::string& text) {
-        M m;
-        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-        deliver(m);
-    }
     // A switch row with its parameter text, open over the whole clock.
     void switchOn(int id, const std::string& para = "", int start = 0, int end = 2000000000) {
         msg::DseFuncSwitchNew m;
@@ -56,24 +45,15 @@ public:
         p->set_count(count);
         WarehouseOptData::instance().processData(list);
     }
-    void gems(int cash) { PlayerOptData::instance().setCash(cash); }
     bool called(const std::string& call) const { return PortCalls::instance().has(call); }
-    bool toasted(const std::string& text) const {
-        for (const auto& t : toasts())
-            if (t == text) return true;
-        return false;
-    }
-    bool waiting() const { return LoadingFrame::instance().waiting(); }
 
 private:
     static FeatureWorldOptions options() {
-        FeatureWorldOptions o;
-        o.bindTables = true;
-        o.afterModels = [](ModuleSet& set) { set.add<ModelManager>(); };
-        o.features = [](ModuleSet& set) {
+        auto o = areaOptions(CanUse::No, [](ModuleSet& set) {
             addEventCatalogueModules(set);
             addEventShopModules(set);
-        };
+        });
+        o.captureLogs = true;
         return o;
     }
 };

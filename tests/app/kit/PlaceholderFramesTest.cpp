@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/Button.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
+#include "engine/DisabledLook.h"
+#include "engine/SpriteFrameCache.h"
 #include "platform/Log.h"
 #include "TestPaths.h"
 
@@ -84,6 +87,49 @@ TEST_F(PlaceholderTest, RealAtlasFramesWinAndThePlaceholderComesBackAfterThem) {
     EXPECT_EQ(engine->frames().getSpriteFrameByName("a.png")->originalSize, Size(10, 10));
     GuiManager::removeResourceCache({"normal/ui/a/a"});
     EXPECT_EQ(engine->frames().getSpriteFrameByName("a.png")->originalSize, Size(40, 30));
+}
+
+// A disabled button without an image of its own for that state shows the
+// dimmed copy of its placeholder, and its normal frame again once enabled;
+// its own disabled image, or real art, keeps its own look.
+TEST_F(PlaceholderTest, ADisabledButtonShowsItsPlaceholderDimmed) {
+    tmp.write("res/normal/dev/placeholders.txt",
+              "btn.png 150 56 button\nbtn_press.png 150 56 button\nbtn_grey.png 150 56 button\nreal.png 40 30 button\n");
+    ASSERT_TRUE(PlaceholderFrames::install());
+    writeAtlas("normal/ui/r/r", {"real.png", "real_press.png"});
+    GuiManager::addResource({"normal/ui/r/r"});
+    struct Case {
+        const char* normal;
+        const char* pressed;
+        const char* disabled;
+        const char* shownDisabled;
+    };
+    const Case cases[] = {
+        {"btn.png", "btn_press.png", "", "btn.png|disabled"},
+        {"#btn.png", "#btn_press.png", "", "btn.png|disabled"},
+        {"btn.png", "btn_press.png", "btn_grey.png", "btn_grey.png"},
+        {"real.png", "real_press.png", "", "real.png"},  // real art: no dimmed copy
+        {"unlisted.png", "unlisted.png", "", ""},         // nothing to show either way
+    };
+    for (const auto& c : cases) {
+        auto b = Button::create(c.normal, c.pressed, c.disabled);
+        auto shown = [&] {
+            auto f = b->getRenderer()->getSpriteFrame();
+            return f ? f->name : std::string();
+        };
+        const std::string normal = shown();
+        b->setEnabled(false);
+        EXPECT_EQ(shown(), c.shownDisabled) << c.normal << " / " << c.disabled;
+        b->setEnabled(true);
+        EXPECT_EQ(shown(), normal) << c.normal << ": enabled again";
+    }
+    // The dimmed copy has the frame's size and is shared by name like any frame.
+    auto dimmed = engine->frames().getSpriteFrameByName(disabledLookOf("btn.png"));
+    ASSERT_TRUE(dimmed);
+    EXPECT_EQ(dimmed->originalSize, Size(150, 56));
+    EXPECT_EQ(engine->frames().getSpriteFrameByName(disabledLookOf("#btn.png")), dimmed);
+    EXPECT_FALSE(engine->frames().getSpriteFrameByName(disabledLookOf("unlisted.png")));
+    EXPECT_EQ(disabledLookOf(""), "");
 }
 
 TEST_F(PlaceholderTest, WithoutAListNothingIsInstalled) {
@@ -162,6 +208,28 @@ TEST(PlaceholderPixels, EachRoleHasItsNeutralLookAndOnlyIconsCarryAMark) {
     EXPECT_EQ(pixel(arrow, 59, 20), bright) << "the shaft's end";
     for (auto [x, y] : {std::pair{0, 0}, std::pair{59, 0}, std::pair{0, 39}, std::pair{59, 39}})
         EXPECT_EQ(pixel(arrow, x, y)[3], 0) << x << "," << y;
+}
+
+// The disabled look: grey, darker and a little see-through, so a disabled
+// button reads apart from an enabled one of the same frame.
+TEST(PlaceholderPixels, TheDisabledLookIsAGreyDarkerCopy) {
+    DrawingBackend backend;
+    for (const auto& [name, shape] : {std::pair{"common_btn_blue.png", PlaceholderFrames::FrameShape{150, 56, "button"}},
+                                      std::pair{"suo_open.png", PlaceholderFrames::FrameShape{42, 40, "button"}}}) {
+        const ImageData normal = PlaceholderFrames::draw(name, shape, backend);
+        ImageData dimmed = normal;
+        PlaceholderFrames::dim(dimmed);
+        ASSERT_EQ(dimmed.rgba.size(), normal.rgba.size()) << name;
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{3, 3}, std::pair{shape.width / 2, shape.height / 2}}) {
+            const std::size_t i = (static_cast<std::size_t>(y) * normal.width + x) * 4;
+            const std::uint8_t* n = &normal.rgba[i];
+            const std::uint8_t* d = &dimmed.rgba[i];
+            EXPECT_TRUE(d[0] == d[1] && d[1] == d[2]) << name << " " << x << "," << y << ": grey";
+            EXPECT_LT(d[0] + d[1] + d[2], n[0] + n[1] + n[2]) << name << " " << x << "," << y << ": darker";
+            EXPECT_LT(d[3], n[3]) << name << " " << x << "," << y << ": less opaque";
+            EXPECT_GT(d[3], 0) << name << " " << x << "," << y << ": still there";
+        }
+    }
 }
 
 // Icons and small buttons are told apart by a short mark.

@@ -30,16 +30,9 @@ protected:
     }
     template <class M>
     void send(const std::string& text) {
-        M m;
-        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-        w.deliver(m);
+        w.deliverText<M>(text);
     }
-    bool toasted(const std::string& key) const {
-        const std::string t = Config_LocaleText::instance().lang(key);
-        for (const auto& s : w.toasts())
-            if (s == t) return true;
-        return false;
-    }
+    bool toasted(const std::string& key) const { return w.toastedKey(key); }
     CampWarWorld w;
 };
 

@@ -76,12 +76,10 @@ public:
         AtlanticeBattleUI::refresh();
         frame();
     }
-    std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
     // The toasts since the last mark.
     std::vector<std::string> newToasts() {
-        const auto& all = toasts();
-        std::vector<std::string> out(all.begin() + static_cast<std::ptrdiff_t>(std::min(mark_, all.size())), all.end());
-        mark_ = all.size();
+        auto out = toastsSince(mark_);
+        mark_ = toastMark();
         return out;
     }
     const msg::DceOceanBattle& lastRequest() { return last<msg::DceOceanBattle>(); }

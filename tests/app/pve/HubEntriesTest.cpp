@@ -49,13 +49,6 @@ protected:
         auto* l = dynamic_cast<engine::Label*>(n);
         return l ? l->getString() : "<none>";
     }
-    // The toasts shown so far: the controllers' and the screens' kit's.
-    std::vector<std::string> toasts() const {
-        auto out = w.toasts();
-        for (const auto& c : PortCalls::instance().calls())
-            if (c.rfind("toast:", 0) == 0) out.push_back(c.substr(6));
-        return out;
-    }
     PveWorld w;
 };
 
@@ -88,10 +81,9 @@ TEST_F(HubEntries, EachCardSendsItsModeRequestOrNamesItsLevel) {
         ASSERT_TRUE(ActiveGamePanel::open()) << c.mode;
         w.clearSent();
         PortCalls::instance().clear();
-        const auto before = toasts();
+        const auto before = toastMark();
         ASSERT_TRUE(tap(c.mode)) << c.mode << " has no card";
-        auto shown = toasts();
-        shown.erase(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(std::min(before.size(), shown.size())));
+        const auto shown = toastsSince(before);
         const auto sent = w.sent();
         auto at = sent.begin();
         for (const auto& name : c.sent) {
@@ -293,7 +285,7 @@ TEST_F(HubEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
         path = c.path;
         showHub = c.showHub;
         PortCalls::instance().clear();
-        const auto before = toasts().size();
+        const auto before = toastMark();
         c.entry();
         const auto calls = PortCalls::instance().calls();
         auto called = [&calls](const std::string& name) {
@@ -309,8 +301,7 @@ TEST_F(HubEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
             }
         }
         EXPECT_EQ(ActiveGamePanel::isOpen(), c.hub) << c.what;
-        auto shown = toasts();
-        shown.erase(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(std::min(before, shown.size())));
+        const auto shown = toastsSince(before);
         if (c.toast.empty()) {
             EXPECT_TRUE(shown.empty()) << c.what;
         } else {

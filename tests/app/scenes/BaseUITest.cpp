@@ -3,6 +3,7 @@
 // dots and the month card, and the clean-up.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -17,7 +18,11 @@
 #include "app/ports/Services.h"
 #include "app/home/screens/ReHeadPanel.h"
 #include "app/home/screens/SetAlarmPanel.h"
+#include "app/base/SceneKit.h"
+#include "app/kit/PlaceholderFrames.h"
+#include "engine/Button.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 
 namespace kh::test {
 namespace {
@@ -90,6 +95,69 @@ TEST_F(HomeScreen, ShowsThePlayerFromTheModel) {
         EXPECT_NE(at("bottomRight", path), nullptr) << path;
     EXPECT_NE(at("bottomLeft", "btn_shop"), nullptr);
     EXPECT_NE(at("topLeft", "btn_limt_active"), nullptr);
+}
+
+// Each button of the bottom bars carries the caption of its own feature,
+// right under its own picture, and its development picture names the same
+// feature, so a player never reads one button's caption under another's.
+TEST_F(HomeScreen, EachBottomButtonIsCaptionedUnderItsOwnPicture) {
+    w.loadTexts();
+    build();
+    struct Case {
+        const char* group;
+        const char* node;
+        const char* button;
+        const char* caption;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"bottomRight", "btn_challenge", "btn", "btn_name", "panel_guard_biwu_btn_name_1"},
+        {"bottomRight", "btn_ship", "btn", "btn_name", "btn_ship"},
+        {"bottomRight", "bag_btn", "btn_paper", "txt_name", "btn_paper"},
+        {"bottomRight", "btn_paper", "btn_warehouse", "txt_name", "btn_warehouse"},
+        {"bottomRight", "btn_science", "btn_science", "txt_name", "btn_science"},
+        {"bottomRight", "btn_marine", "btn_marine", "txt_name", "btn_marine"},
+        {"bottomRight", "btn_campaign", "btn_campaign", "txt_name", "btn_campaign"},
+        {"bottomRight", "btn_huodong", "btn", "name", "ui_main_activity"},
+        {"bottomRight", "config_btn", "btn", "name", "ui_main_sys"},
+        {"bottomLeft", "btn_shop", "btn_shop", "txt_name", "btn_shop"},
+        {"bottomLeft", "btn_adviser", "btn_adviser", "txt_name", "panel_adviser_comment_1"},
+        {"bottomLeft", "btn_assault", "btn_adviser", "txt_name", "panel_assault_title"},
+    };
+    auto path = [](const Case& c, const char* child) { return std::string(c.node) + "/" + child; };
+    auto box = [&](const Case& c, const char* child) {
+        Node* n = at(c.group, path(c, child).c_str());
+        return n ? n->getCascadeBoundingBox() : engine::Rect();
+    };
+    auto distance = [](const engine::Rect& a, const engine::Rect& b) {
+        return std::hypot(a.getMidX() - b.getMidX(), a.getMidY() - b.getMidY());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(path(c, c.button));
+        const std::string caption = textOf(c.group, path(c, c.caption).c_str());
+        EXPECT_EQ(caption, scenekit::text(c.key));
+        auto* button = dynamic_cast<engine::Button*>(at(c.group, path(c, c.button).c_str()));
+        ASSERT_NE(button, nullptr);
+        // Under its own picture: centred below it, and nearer to it than to
+        // any other button of the bars.
+        const engine::Rect art = box(c, c.button), words = box(c, c.caption);
+        EXPECT_NEAR(words.getMidX(), art.getMidX(), 1.0f);
+        EXPECT_LT(words.getMidY(), art.getMidY());
+        for (const Case& other : cases) {
+            if (&other == &c || std::string(other.group) != c.group) continue;
+            EXPECT_LT(distance(words, art), distance(words, box(other, other.button))) << "closer to " << other.node;
+        }
+        // The development picture's mark names the captioned feature.
+        ASSERT_TRUE(button->getRenderer() && button->getRenderer()->getSpriteFrame() &&
+                    button->getRenderer()->getSpriteFrame()->texture);
+        std::string frame = button->getRenderer()->getSpriteFrame()->texture->path();
+        const std::string prefix = "placeholder:";
+        ASSERT_TRUE(frame.starts_with(prefix)) << frame;
+        frame = frame.substr(prefix.size());
+        std::string lower = caption;
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(PlaceholderFrames::markOf(frame), lower) << frame;
+    }
 }
 
 TEST_F(HomeScreen, ANegativeGemCountShowsZeroAndOneDialogThatCloses) {

@@ -5,7 +5,11 @@
 // once the screen has gone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "BattleSceneWorld.h"
 #include "PortAnswers.h"
@@ -165,6 +169,28 @@ TEST_F(BattleScreen, ReplayMarksNameSwitchAndLineUpFollowTheBattleType) {
     EXPECT_EQ(text("btn_change_ship_name/txt_name"), "Class names");
     BattleUI::SetChangeShipName(true);
     EXPECT_NE(text("btn_change_ship_name/txt_name"), "Class names");
+}
+
+// The skip button's caption is the localised text, and no caption of the
+// screen is a text written into its layout in another language.
+TEST_F(BattleScreen, TheCaptionsAreTheLocalisedTexts) {
+    std::function<void(const engine::Node&, std::vector<std::string>&)> foreign = [&](const engine::Node& n,
+                                                                                   std::vector<std::string>& out) {
+        if (auto* l = dynamic_cast<const engine::Label*>(&n)) {
+            const std::string& t = l->getString();
+            if (std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+                out.push_back(n.getName() + ": " + t);
+        }
+        for (const auto& c : n.getChildren())
+            if (c) foreign(*c, out);
+    };
+    for (int type : {BattleSystem::BATTLE_TYPE_MAIN_PVE, BattleSystem::BATTLE_TYPE_VIRTUAL, BattleSystem::BATTLE_TYPE_DFTZ}) {
+        open(type);
+        EXPECT_EQ(text("bottomRight/txt_close"), "Skip") << type;
+        std::vector<std::string> found;
+        foreign(*ui->root(), found);
+        EXPECT_TRUE(found.empty()) << type << ": " << (found.empty() ? "" : found.front());
+    }
 }
 
 TEST(BattleScreenLineUp, PlacesBeforeEachTeamsFighterAreFoughtAndTheFighterIsLit) {

@@ -5,6 +5,8 @@
 // while the alloy storage is full.
 
 #include "BagTestWorld.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Events.h"
 
 namespace kh::test {
 namespace {
@@ -126,6 +128,59 @@ TEST(BagReplies, AnAlloyBoxWaitsForRoomInTheAlloyStorage) {
         EXPECT_EQ(WarehouseSystem::instance().bagitemUseById(c.item), c.sent) << c.alloys << " " << c.item;
         EXPECT_EQ(w.sentCount("DceUseProp"), c.sent ? 1 : 0);
         EXPECT_EQ(w.toasts().size(), c.sent ? 0u : 1u);
+    }
+}
+
+// Whatever asks for a use (the bag screen's Use or the warehouse directly),
+// one place decides which screen it opens: a plain use of a pick-one pack
+// with choices or of a choice pack opens that pack's screen and sends
+// nothing; a pack whose screen declines, a batch use and any other item are
+// used at once.
+TEST(BagReplies, APacksPlainUseOpensItsChoiceScreenWhoeverAsks) {
+    struct Case {
+        int item;
+        std::optional<int> useten;
+        std::vector<std::string> asked;  // the screens asked to take the use, in order
+        bool sent;
+    };
+    const std::vector<Case> cases = {
+        {2201, std::nullopt, {"JTLBselect1Panel.new(2201)"}, false},
+        {1008, std::nullopt, {"JTLBselect1Panel.new(1008)"}, true},  // a pick-one item without choices
+        {1951, std::nullopt, {"CZ98_2Select1Panel.new(1951)"}, false},
+        {1952, std::nullopt, {"CZ98_2Select1Panel.new(1952)", "CZ328_2Select3Panel.new(1952)"}, false},
+        {1009, std::nullopt, {"CZ98_2Select1Panel.new(1009)", "CZ328_2Select3Panel.new(1009)"}, true},
+        {2201, 1, {}, true},  // a batch use opens no screen
+        {1951, 1, {}, true},
+        {1001, std::nullopt, {}, true},
+    };
+    for (bool fromScreen : {true, false}) {
+        for (const auto& c : cases) {
+            if (fromScreen && c.useten) continue;  // the screen's Use is a plain use
+            BagTestWorld w;
+            auto takes = [](int pack) { return [pack](int id) { return id == pack; }; };
+            ports::events().JTLBselect1Panel.new_.bind(takes(2201));
+            ports::activities().CZ98_2Select1Panel.new_.bind(takes(1951));
+            ports::activities().CZ328_2Select3Panel.new_.bind(takes(1952));
+            const std::string at = std::to_string(c.item) + (fromScreen ? " from the bag screen" : " from the warehouse");
+            if (fromScreen) {
+                ports::services().WarehouseSystem.SetWarehouseSystem_Open(1);
+                w.deliverText("DsePropList", "proplist { id: " + std::to_string(c.item) + " count: 1 }");
+                auto p = BagPanel::panel();
+                ASSERT_TRUE(p) << at;
+                ASSERT_EQ(p->rows.size(), 1u) << at;
+                w.clearSent();
+                p->use(0);
+            } else {
+                w.clearSent();
+                EXPECT_TRUE(WarehouseSystem::instance().bagitemUseById(c.item, std::nullopt, c.useten)) << at;
+            }
+            std::vector<std::string> asked;
+            for (const auto& call : w.calls())
+                for (const char* screen : {"JTLBselect1Panel.new", "CZ98_2Select1Panel.new", "CZ328_2Select3Panel.new"})
+                    if (call.rfind(screen, 0) == 0) asked.push_back(call);
+            EXPECT_EQ(asked, c.asked) << at;
+            EXPECT_EQ(w.sentCount("DceUseProp"), c.sent ? 1 : 0) << at;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "SocialWorld.h"
 #include "app/game/models/ChatOptData.h"
+#include "app/kit/ColorLabel.h"
 #include "app/services/NewChatSystem.h"
 #include "app/base/CanUseSystem.h"
 #include "app/services/screens/ChatNewPanel.h"
@@ -71,6 +72,26 @@ TEST_F(Feed, NamesAreColouredByWhoSpokeAndPrivateLinesNameTheAddressee) {
     EXPECT_EQ(labelOf("txt_name2")->getColor(), (engine::Color3B{255, 132, 50}));
     EXPECT_EQ(labelOf("txt_name3")->getString(), "panel_newchat_comment_7D8:");
     EXPECT_EQ(labelOf("txt_title3")->getString(), "panel_newchat_comment_5");
+}
+
+// A line's text starts after its sender's name, whatever the name's length,
+// so the two never overlap.
+TEST_F(Feed, ALinesTextStartsAfterItsName) {
+    auto& chat = ChatOptData::instance();
+    const char* names[] = {"Bo", "Saltmarsh", "Ironkeel of the Northern Reach"};
+    int time = 10;
+    for (const char* n : names) {
+        msg::DseChatMsg m = feedLine(0, "7", time++);
+        m.set_name(n);
+        chat.addWorldChat(m);
+    }
+    for (int i = 1; i <= 3; ++i) {
+        engine::Label* name = labelOf("txt_name" + std::to_string(i));
+        engine::Label* content = labelOf("txt_content" + std::to_string(i));
+        ASSERT_TRUE(name && content) << i;
+        const float nameEnd = name->getBoundingBox().getMinX() + ColorLabel::getStrWidth(name->getString(), 18);
+        EXPECT_GE(content->getBoundingBox().getMinX(), nameEnd) << name->getString();
+    }
 }
 
 TEST_F(Feed, ABroadcastLineShowsItsRedTitleAndNoName) {

@@ -501,7 +501,8 @@ TEST(GuildDirectory, TheTypedIdIsLookedUpAndTheTypedNameFoundsTheGuild) {
     w.deliver<msg::DseSearchGuild>("data { index: 3 id: \"7003\" name: \"Grey Wolves\" } camp: 1");
     EXPECT_EQ(w.labelOf(*join, "txt_search_result"), "Grey Wolves");
     w.deliver<msg::DseSearchGuild>("data { id: \"0\" }");
-    EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text("panel_guild_notFound")});
+    // The empty search's hint, then the unknown id's refusal.
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{w.text("panel_guild_search_empty"), w.text("panel_guild_notFound")}));
     EXPECT_EQ(GuildOptData::instance().getSearchData()->data.name(), "Grey Wolves") << "the last result stays";
 
     w.clearSent();

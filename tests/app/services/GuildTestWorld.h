@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
 #include "FeatureWorld.h"
+#include "TouchPress.h"
 #include "app/base/CanUseSystem.h"
 #include "app/game/models/GuildOptData.h"
 #include "ShippedCaptions.h"
@@ -25,13 +25,6 @@
 
 namespace kh::test {
 
-template <class M>
-M guildMessage(const std::string& text) {
-    M m;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-    return m;
-}
-
 class GuildTestWorld : public FeatureWorld {
 public:
     explicit GuildTestWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
@@ -40,30 +33,17 @@ public:
     // Unlike the other worlds, leaves the recorded port calls and counts the toasts from here.
     void clearSent() {
         sentFrom_ = transport->queuedIds().size();
-        toastsFrom_ = Alerts::instance().toasts().size();
+        toastsFrom_ = toastMark();
     }
     using FeatureWorld::deliver;
     template <class M>
     void deliver(const std::string& text) {
-        deliver(guildMessage<M>(text));
+        deliver(parse<M>(text));
     }
     // The toasts since the last clearSent.
-    std::vector<std::string> toasts() const {
-        const auto& all = Alerts::instance().toasts();
-        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(toastsFrom_, all.size())), all.end()};
-    }
-    std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
-    bool framed() const { return LoadingFrame::instance().shown() != LoadingFrame::Kind::None; }
+    std::vector<std::string> toasts() const { return toastsSince(toastsFrom_); }
     // A tap at the button's centre through the engine's touch input; false when it is no button or did not get it.
-    bool tap(const std::shared_ptr<engine::Node>& node) {
-        auto* b = dynamic_cast<engine::Button*>(node.get());
-        if (!b) return false;
-        const engine::Vec2 p = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-        engine->touch().touchBegan(p);
-        const bool got = b->isHighlighted();
-        engine->touch().touchEnded(p);
-        return got;
-    }
+    bool tap(const std::shared_ptr<engine::Node>& node) { return pressButton(node.get()); }
     // The node at a "/"-separated path of names below a screen, rows added by code included.
     static std::shared_ptr<engine::Node> nodeAt(const BasePanel& p, const std::string& path) {
         std::shared_ptr<engine::Node> n = p.layout;

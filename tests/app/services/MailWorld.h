@@ -9,8 +9,6 @@
 #include <memory>
 #include <string>
 
-#include <google/protobuf/text_format.h>
-
 #include "FeatureWorld.h"
 #include "app/base/CanUseSystem.h"
 #include "app/services/ServicesModules.h"
@@ -36,13 +34,6 @@ public:
         engine->touch().touchEnded(p);
     }
 
-    // Delivers a message written in protobuf text form.
-    template <class M>
-    void deliverText(const std::string& text) {
-        M m;
-        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-        deliver(m);
-    }
     bool called(const std::string& name) const {
         for (const auto& c : PortCalls::instance().calls())
             if (c.rfind(name, 0) == 0) return true;

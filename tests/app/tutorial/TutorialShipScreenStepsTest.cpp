@@ -217,6 +217,33 @@ TEST(TutorialShipScreenSteps, TheWayBackEndsAPhaseAtTheHomePortWhileTheTutorialR
     }
 }
 
+// A level branch moves on from its own controls and from the home port's
+// entry, never from the ship screen's way back, which no branch points at:
+// there the way back only closes the ship screen.
+TEST(TutorialShipScreenSteps, InALevelBranchTheWayBackOnlyClosesTheShipScreen) {
+    struct Case {
+        int stored;  // the main sequence's checkpoint (150: done)
+        int branch, position;
+    };
+    for (const Case c : {Case{150, 1003, 15}, Case{150, 1012, 4}, Case{82, 1004, 3}}) {
+        SCOPED_TRACE(std::to_string(c.branch) + " at " + std::to_string(c.position));
+        WorldWithShip s(c.stored);
+        ASSERT_TRUE(MarinePanel::open());
+        auto ship = MarineShipPanel::open(1, kTutorialShip);
+        ASSERT_NE(ship, nullptr);
+        s.w.state().branch_type = c.branch;
+        s.w.state().branch_index = c.position;
+        ASSERT_TRUE(s.w.tutorial().isRun());
+        const auto shown = s.w.tutorial().shown.size();
+        s.press(*ship, "back");
+        EXPECT_FALSE(MarineShipPanel::isOpen());
+        EXPECT_TRUE(MarinePanel::isOpen()) << "the fleet screen beneath stays";
+        EXPECT_EQ(s.w.state().branch_type, c.branch);
+        EXPECT_EQ(s.w.state().branch_index, c.position) << "the branch stays where it was";
+        EXPECT_EQ(s.w.tutorial().shown.size(), shown) << "no step is shown";
+    }
+}
+
 TEST(TutorialShipScreenSteps, TheShipsPictureInItsFleetCellOpensItsScreen) {
     TutorialTestWorld w;
     w.home(15, 150);

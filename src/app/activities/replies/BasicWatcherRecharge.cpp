@@ -109,13 +109,10 @@ void registerRecharge(BasicWatcher& t) {
         if (auto* w = rechargeWelfare()) w->openActivityShowPanel(1000);
     });
     t.on<msg::DseRechargeBackGiftData>([](msg::DseRechargeBackGiftData& pkg) { rechargeScreens().czflSetData(pkg); });
-    t.on<msg::DseRechargeBackGiftEnter>([](msg::DseRechargeBackGiftEnter& pkg) {
+    t.on<msg::DseRechargeBackGiftEnter>([](msg::DseRechargeBackGiftEnter&) {
         WaitCloser wait(Wait::NoImage);
-        // Only an entry the server let in opens the rebate screen.
-        if (pkg.res() != 0) {
-            reply::toastCode("panel_activity_czfl_enter_", pkg.res());
-            return;
-        }
+        // The enter reply always opens the rebate screen: its result is not
+        // the player's to read (what can be claimed comes with the data reply).
         rechargeScreens().czflNew();
     });
     t.on<msg::DseRechargeBackGift>([](msg::DseRechargeBackGift& pkg) {

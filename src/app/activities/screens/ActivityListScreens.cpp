@@ -7,6 +7,7 @@
 #include "app/activities/ActivityClock.h"
 #include "app/activities/ActivitySystem.h"
 #include "app/activities/WelfareSystem.h"
+#include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/game/core/io/SocketSender.h"
@@ -29,17 +30,6 @@ namespace {
 
 constexpr float kListRowWidth = 700;
 constexpr float kListRowHeight = 90;
-
-
-void listLabel(LayoutNode* root, const std::string& path, const std::string& text) {
-    if (!root) return;
-    if (auto l = std::dynamic_pointer_cast<engine::Label>(root->findPath(path))) l->setString(text);
-}
-
-void listShow(LayoutNode* root, const std::string& path, bool visible) {
-    if (!root) return;
-    if (auto n = root->findPath(path)) n->setVisible(visible);
-}
 
 std::string itemName(const GiftItem& it) { return it.name.empty() ? std::to_string(it.item) : it.name; }
 
@@ -89,10 +79,10 @@ void attach(LayoutNode* root, std::shared_ptr<List>& list, std::function<std::ve
         [shown](LayoutNode& row, int i) {
             if (i < 1 || i > static_cast<int>(shown->size())) return;
             const auto& r = (*shown)[static_cast<std::size_t>(i - 1)];
-            listLabel(&row, "txt_name", r.name);
-            listLabel(&row, "txt_state", r.state);
-            listShow(&row, "btn", !r.button.empty());
-            listLabel(&row, "btn/txt_name", r.button);
+            screenpath::label(&row, "txt_name", r.name);
+            screenpath::label(&row, "txt_state", r.state);
+            screenpath::show(&row, "btn", !r.button.empty());
+            screenpath::label(&row, "btn/txt_name", r.button);
             if (auto b = std::dynamic_pointer_cast<engine::Button>(row.findPath("btn/btn_red"))) {
                 b->setEnabled(r.live);
                 b->removeAllEventListeners();
@@ -105,10 +95,10 @@ void attach(LayoutNode* root, std::shared_ptr<List>& list, std::function<std::ve
 
 void draw(LayoutNode* root, const std::shared_ptr<List>& list, const std::string& title, const std::string& info,
           const std::string& action) {
-    listLabel(root, "txt_title", title);
-    listLabel(root, "txt_info", info);
-    listShow(root, "btn_action", !action.empty());
-    listLabel(root, "btn_action/txt_name", action);
+    screenpath::label(root, "txt_title", title);
+    screenpath::label(root, "txt_info", info);
+    screenpath::show(root, "btn_action", !action.empty());
+    screenpath::label(root, "btn_action/txt_name", action);
     if (list) list->reset();
 }
 

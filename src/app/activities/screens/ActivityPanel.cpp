@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/base/CanUseSystem.h"
+#include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/game/core/Alerts.h"
@@ -23,16 +24,6 @@ constexpr int kStartDays = 7;
 
 std::string panelText(const std::string& key, std::initializer_list<LangArg> args = {}) {
     return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args) : key;
-}
-
-void panelShow(LayoutNode* root, const std::string& path, bool visible) {
-    if (!root) return;
-    if (auto n = root->findPath(path)) n->setVisible(visible);
-}
-
-// The label at `path` below the row shows `text`.
-void panelLabel(LayoutNode* root, const std::string& path, const std::string& text) {
-    if (auto l = root ? std::dynamic_pointer_cast<engine::Label>(root->findPath(path)) : nullptr) l->setString(text);
 }
 
 // A tap on the push button at `path` below the row runs fn (once per button).
@@ -162,12 +153,12 @@ std::shared_ptr<ActivityPanel> ActivityPanel::new_(const msg::DseActivityData& p
                 if (!self || i < 1 || i > static_cast<int>(self->pages.size())) return;
                 const Page pg = self->pages[static_cast<std::size_t>(i - 1)];
                 screen::label(&row, "item_name", pageName(pg));
-                panelShow(&row, "item/light_box", pg == self->page);
-                panelShow(&row, "item/icon", pg != self->page);
+                screenpath::show(&row, "item/light_box", pg == self->page);
+                screenpath::show(&row, "item/icon", pg != self->page);
                 const auto rs = rowsOf(pg, self->data);
                 bool dot = false;
                 for (const auto& r : rs) dot = dot || r.claimable;
-                panelShow(&row, "flag", dot);
+                screenpath::show(&row, "flag", dot);
             });
         if (p->menu_)
             p->menu_->setOnTapFunc([weak](ListRow&, int i, float, float) {
@@ -191,14 +182,14 @@ std::shared_ptr<ActivityPanel> ActivityPanel::new_(const msg::DseActivityData& p
                 if (!self || i < 1 || i > static_cast<int>(self->rows.size())) return;
                 const auto& r = self->rows[static_cast<std::size_t>(i - 1)];
                 screen::label(&row, "title", r.title);
-                for (int c = 1; c <= 4; ++c) panelShow(&row, "item_" + std::to_string(c), false);
-                panelShow(&row, "btn", !r.done);
-                panelShow(&row, "hav_flag", r.done);
-                panelLabel(&row, "btn/txt_name",
-                           panelText(self->page == Page::ArmamentExchange ? "panel_activity_exchange"
-                                     : self->page == Page::MonthSign      ? "panel_monthSignIn_btn"
-                                                                          : "panel_activity_claim"));
-                panelLabel(&row, "hav_flag/comment", panelText("panel_activity_claimed"));
+                for (int c = 1; c <= 4; ++c) screenpath::show(&row, "item_" + std::to_string(c), false);
+                screenpath::show(&row, "btn", !r.done);
+                screenpath::show(&row, "hav_flag", r.done);
+                screenpath::label(&row, "btn/txt_name",
+                                  panelText(self->page == Page::ArmamentExchange ? "panel_activity_exchange"
+                                            : self->page == Page::MonthSign      ? "panel_monthSignIn_btn"
+                                                                                 : "panel_activity_claim"));
+                screenpath::label(&row, "hav_flag/comment", panelText("panel_activity_claimed"));
                 if (auto b = std::dynamic_pointer_cast<engine::Button>(row.findPath("btn/btn_red")))
                     b->setEnabled(r.claimable);
                 panelTap(&row, "btn/btn_red", [weak, i] {
@@ -278,11 +269,11 @@ void ActivityPanel::redraw() {
     auto* root = layout.get();
     const bool signPage = page == Page::MonthSign;
     const bool canSign = data.monthsign_cantake() == 1;
-    panelShow(root, "txt_signed", signPage);
+    screenpath::show(root, "txt_signed", signPage);
     screen::label(root, "txt_signed",
                   panelText("panel_monthSignIn_count", {static_cast<long long>(data.monthsigntake())}));
-    panelShow(root, "btn_sign", signPage && canSign);
-    panelShow(root, "txt_signed_today", signPage && !canSign);
+    screenpath::show(root, "btn_sign", signPage && canSign);
+    screenpath::show(root, "txt_signed_today", signPage && !canSign);
     if (menu_) menu_->reset();
     if (list_) list_->reset();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/base/ScreenPaths.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/ItemDataLib.h"
@@ -41,16 +42,6 @@ std::vector<GiftItem> rewardsOf(int pack) {
 
 namespace {
 
-void choiceShow(const LayoutNode* root, const std::string& path, bool visible) {
-    if (!root) return;
-    if (auto n = root->findPath(path)) n->setVisible(visible);
-}
-
-void choiceEnable(const LayoutNode* root, const std::string& path, bool on) {
-    if (!root) return;
-    if (auto b = std::dynamic_pointer_cast<engine::Pressable>(root->findPath(path))) b->setEnabled(on);
-}
-
 // A reward's name: the drop lookup's, else the resource's name (gold, gems ...), else its id.
 std::string choiceName(const GiftItem& it) {
     if (!it.name.empty()) return it.name;
@@ -82,18 +73,18 @@ bool ChoicePackScreen<Self>::new_(int itemId) {
     screen::onTap(root, "btn_red/btn_red", [weak] {
         if (auto s = weak.lock()) s->confirm();
     });
-    choiceEnable(root, "btn_red/btn_red", false);
+    screenpath::enable(root, "btn_red/btn_red", false);
     for (int i = 1; i <= choicepack::choicesOf(Self::kPack); ++i) {
         const std::string cell = "item_" + std::to_string(i);
         const bool has = i <= static_cast<int>(p->rewards.size());
-        choiceShow(root, cell, has);
+        screenpath::show(root, cell, has);
         if (!has) continue;
         const auto& it = p->rewards[static_cast<std::size_t>(i - 1)];
         screen::label(root, cell + "/item_name", choiceName(it));
         screen::label(root, cell + "/item_count/txt_num", std::to_string(it.count));
-        choiceShow(root, cell + "/item_count", it.count > 1);
-        choiceShow(root, cell + "/select", false);
-        choiceShow(root, cell + "/frame", false);
+        screenpath::show(root, cell + "/item_count", it.count > 1);
+        screenpath::show(root, cell + "/select", false);
+        screenpath::show(root, cell + "/frame", false);
         screen::onTap(root, cell + "/touch", [weak, i] {
             if (auto s = weak.lock()) s->choose(i);
         });
@@ -107,13 +98,13 @@ void ChoicePackScreen<Self>::choose(int i) {
     auto* root = this->layout.get();
     auto marks = [root](int k, bool on) {
         if (k < 1) return;
-        choiceShow(root, "item_" + std::to_string(k) + "/select", on);
-        choiceShow(root, "item_" + std::to_string(k) + "/frame", on);
+        screenpath::show(root, "item_" + std::to_string(k) + "/select", on);
+        screenpath::show(root, "item_" + std::to_string(k) + "/frame", on);
     };
     marks(selectIndex, false);
     selectIndex = i == selectIndex ? 0 : i;
     marks(selectIndex, true);
-    choiceEnable(root, "btn_red/btn_red", selectIndex != 0);
+    screenpath::enable(root, "btn_red/btn_red", selectIndex != 0);
 }
 
 template <class Self>

@@ -4,6 +4,7 @@
 
 #include "app/activities/LoginBigGiftSystem.h"
 #include "app/activities/WelfareSystem.h"
+#include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/game/core/io/SocketSender.h"
@@ -16,33 +17,12 @@ namespace kh {
 
 namespace {
 
-void welfareLabel(const LayoutNode* root, const std::string& path, const std::string& text) {
-    if (!root) return;
-    if (auto l = std::dynamic_pointer_cast<engine::Label>(root->findPath(path))) l->setString(text);
-}
-
-void welfareShow(const LayoutNode* root, const std::string& path, bool visible) {
-    if (!root) return;
-    if (auto n = root->findPath(path)) n->setVisible(visible);
-}
-
-// Rebinds the button at `path` (rows are reused, so the previous listener goes).
-void welfareTap(const LayoutNode* root, const std::string& path, std::function<void()> fn) {
-    if (!root) return;
-    auto b = std::dynamic_pointer_cast<engine::Button>(root->findPath(path));
-    if (!b) return;
-    b->removeAllEventListeners();
-    b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
-        if (e == engine::Button::Event::Click) fn();
-    });
-}
-
 // A reward cell: its item's name and count, or hidden when there is no item.
 void welfareItemCell(const LayoutNode* root, const std::string& cell, const GiftItem* it) {
-    welfareShow(root, cell, it != nullptr);
+    screenpath::show(root, cell, it != nullptr);
     if (!it) return;
-    welfareLabel(root, cell + "/item_name", it->name.empty() ? std::to_string(it->item) : it->name);
-    welfareLabel(root, cell + "/item_count/txt_num", std::to_string(it->count));
+    screenpath::label(root, cell + "/item_name", it->name.empty() ? std::to_string(it->item) : it->name);
+    screenpath::label(root, cell + "/item_count/txt_num", std::to_string(it->count));
 }
 
 // The cells item_1 .. item_n of `parent` ("" or "middle/") filled from the items in order.
@@ -80,25 +60,25 @@ std::shared_ptr<GeneralWelfarePanel> GeneralWelfarePanel::open(const msg::DseGen
                 const int paidGift = i <= static_cast<int>(paid.size()) ? paid[static_cast<std::size_t>(i - 1)].giftid : 0;
                 welfareGiftCell(&row, "item_1", f.giftid);
                 welfareGiftCell(&row, "item_2", paidGift);
-                welfareShow(&row, "item_3", false);
+                screenpath::show(&row, "item_3", false);
                 const auto freeState = self->freeGift(f.id);
                 const auto paidState = self->rechargeGift(f.id, f.num);
                 const int op = freeState == Gift::Ready ? 1 : paidState == Gift::Ready ? 2 : 0;
                 const bool done = freeState == Gift::Taken && paidState == Gift::Taken;
-                welfareShow(&row, "btn", !done);
-                welfareShow(&row, "hav_flag", done);
-                welfareLabel(&row, "hav_flag/comment", reply::text("panel_activity_qffl_show_txt_3"));
-                welfareLabel(&row, "btn/txt_name",
-                             reply::text(op == 0 ? "panel_activity_qffl_show_txt_2" : "panel_activity_qffl_show_txt_1"));
+                screenpath::show(&row, "btn", !done);
+                screenpath::show(&row, "hav_flag", done);
+                screenpath::label(&row, "hav_flag/comment", reply::text("panel_activity_qffl_show_txt_3"));
+                screenpath::label(&row, "btn/txt_name",
+                                  reply::text(op == 0 ? "panel_activity_qffl_show_txt_2" : "panel_activity_qffl_show_txt_1"));
                 const int id = f.id;
-                welfareTap(&row, "btn/btn_red", [id, op] {
+                screenpath::rebind(&row, "btn/btn_red", [id, op] {
                     if (op == 0)
                         reply::toast("panel_activity_qffl_show_txt_2");
                     else
                         take(id, op);
                 });
             });
-        welfareLabel(p->layout.get(), "txt_title", reply::text("panel_activity_qffl_show_txt_6"));
+        screenpath::label(p->layout.get(), "txt_title", reply::text("panel_activity_qffl_show_txt_6"));
     }
     p->state.CopyFrom(pkg);
     p->redraw();
@@ -128,8 +108,8 @@ GeneralWelfarePanel::Gift GeneralWelfarePanel::rechargeGift(int rewardId, int ne
 }
 
 void GeneralWelfarePanel::redraw() {
-    welfareLabel(layout.get(), "txt_recharge",
-                 reply::text("panel_activity_qffl_show_txt_7", {static_cast<long long>(state.recharge_num())}));
+    screenpath::label(layout.get(), "txt_recharge",
+                      reply::text("panel_activity_qffl_show_txt_7", {static_cast<long long>(state.recharge_num())}));
     if (list_) list_->reset();
 }
 
@@ -153,15 +133,15 @@ std::shared_ptr<LoginBigGiftPanel> LoginBigGiftPanel::open() {
             const auto all = days();
             if (i < 1 || i > static_cast<int>(all.size())) return;
             const auto& d = all[static_cast<std::size_t>(i - 1)];
-            welfareLabel(&row, "title", d.title);
+            screenpath::label(&row, "title", d.title);
             welfareItemCells(&row, "", GiftDataLib::getItemListByGiftId(d.giftId), 4);
-            welfareShow(&row, "btn", d.state != kTaken);
-            welfareShow(&row, "hav_flag", d.state == kTaken);
-            welfareLabel(&row, "hav_flag/comment", reply::text("panel_activity_qffl_show_txt_3"));
-            welfareLabel(&row, "btn/txt_name", reply::text("panel_activity_qffl_show_txt_1"));
+            screenpath::show(&row, "btn", d.state != kTaken);
+            screenpath::show(&row, "hav_flag", d.state == kTaken);
+            screenpath::label(&row, "hav_flag/comment", reply::text("panel_activity_qffl_show_txt_3"));
+            screenpath::label(&row, "btn/txt_name", reply::text("panel_activity_qffl_show_txt_1"));
             const int day = d.day;
             const bool ready = d.state == kReady;
-            welfareTap(&row, "btn/btn_red", [day, ready] {
+            screenpath::rebind(&row, "btn/btn_red", [day, ready] {
                 if (!ready) {
                     reply::toast("panel_loginbiggift_not_ready");
                     return;
@@ -169,7 +149,7 @@ std::shared_ptr<LoginBigGiftPanel> LoginBigGiftPanel::open() {
                 if (auto* gift = LoginBigGiftSystem::find()) gift->claimLoginDay(day);
             });
         });
-    welfareLabel(p->layout.get(), "txt_title", reply::text("panel_loginbiggift_title"));
+    screenpath::label(p->layout.get(), "txt_title", reply::text("panel_loginbiggift_title"));
     update();
     return p;
 }
@@ -202,9 +182,9 @@ std::shared_ptr<ActivityShowPanel> showPanelWith(int activityId, std::vector<lib
 std::shared_ptr<ActivityShowPanel> ActivityShowPanel::openEmpty() {
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
-    welfareTap(p->layout.get(), "btn_red/btn_red", [] { close(); });
-    welfareLabel(p->layout.get(), "txt_introduce", reply::text("panel_activity_show_title"));
-    welfareLabel(p->layout.get(), "btn_red/txt_name", reply::text("panel_activity_show_ok"));
+    screenpath::rebind(p->layout.get(), "btn_red/btn_red", [] { close(); });
+    screenpath::label(p->layout.get(), "txt_introduce", reply::text("panel_activity_show_title"));
+    screenpath::label(p->layout.get(), "btn_red/txt_name", reply::text("panel_activity_show_ok"));
     return p;
 }
 

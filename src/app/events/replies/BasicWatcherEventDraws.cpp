@@ -54,7 +54,10 @@ void onLegendaryDraw(Reply& pkg) {
         case 3:
             reply::endWait(reply::Wait::NoImage);
             return reply::toast("ActivityCQZJPanel_wind_1");
-        default: return;
+        default:
+            // An unknown code shows nothing, but the draw's frame must not stay up.
+            reply::endWait(reply::Wait::NoImage);
+            return;
     }
 }
 

@@ -2,11 +2,13 @@
 // bar entry asked for it; a gift's reply replaces the score and shows what
 // the gift brought), of the dragon-boat race (every reply goes to its
 // screen, which decides what to keep and show) and of the limited captain
-// recruitment (its state, draws and item purchases).
+// recruitment (its state, draws and item purchases), and of hero paean and
+// seize the beach.
 
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/screens/LimitCaptainScreens.h"
+#include "app/events/screens/ScoredEventScreens.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "festival.pb.h"
@@ -38,18 +40,77 @@ void registerEventFestivals(BasicWatcher& t) {
     t.on<msg::DseLimitCaptainData>([](msg::DseLimitCaptainData& pkg) {
         WaitCloser wait(Wait::NoImage);
         if (pkg.res() != 0) {
+            // The open-on-reply mark stays: the next state that comes opens the screen.
             reply::toast("panel_zhaocaimao_txt_wind_3");
             return;
         }
-        LimitCaptainPanel::setValue(pkg);
+        LimitCaptainPanel::setValue(pkg.rank(), pkg.totalscore(), pkg.lastfreetime());
+        if (LimitCaptainPanel::getNeedOpen()) {
+            LimitCaptainPanel::setNeedOpen(false);
+            LimitCaptainPanel::new_();
+        } else {
+            LimitCaptainPanel::Refresh();
+        }
     });
     t.on<msg::DseLimitCaptain>([](msg::DseLimitCaptain& pkg) {
         WaitCloser wait(Wait::NoImage);
-        LimitCaptainPanel::showDraw(pkg);
+        // Mode 1 only tells its result; 2 shows the first captain drawn, any other all of them.
+        if (pkg.mode() == LimitCaptainPanel::kFree || pkg.res() != 0) {
+            LimitCaptainGetPanel::Wind_Words(pkg.res());
+            return;
+        }
+        if (auto* s = LimitCaptainState::find()) s->totalScore += pkg.score();
+        LimitCaptainPanel::Refresh();
+        if (pkg.mode() == LimitCaptainPanel::kOne) {
+            LimitCaptainGetPanel::ctor(pkg.captainlist_size() > 0 ? pkg.captainlist(0) : 0,
+                                       pkg.ishave_size() > 0 && pkg.ishave(0),
+                                       pkg.captainpiecelist_size() > 0 ? pkg.captainpiecelist(0) : 0, pkg.score());
+            return;
+        }
+        LimitCaptainGetTenPanel::ctor({pkg.captainlist().begin(), pkg.captainlist().end()},
+                                      {pkg.ishave().begin(), pkg.ishave().end()},
+                                      {pkg.captainpiecelist().begin(), pkg.captainpiecelist().end()}, pkg.score());
     });
     t.on<msg::DseBuyLimitCaptain>([](msg::DseBuyLimitCaptain& pkg) {
         WaitCloser wait(Wait::NoImage);
-        LimitCaptainPanel::showBuy(pkg);
+        switch (pkg.res()) {
+            case 0:
+                reply::toast("panel_xianshizhanjian_wind_comment_1_1",
+                             {pkg.type() == 2 ? LimitCaptainPanel::getTenGold() : LimitCaptainPanel::getOneGold()});
+                LimitCaptainGetPanel::updateCount();
+                LimitCaptainGetTenPanel::updateCount();
+                LimitCaptainPanel::updateCount();
+                break;
+            case 1: reply::toast("panel_shop_spy_txt_windword_2"); break;
+            case 3: reply::toast("panel_reward_txt_xfhd_wind_2"); break;
+            default: break;
+        }
+    });
+    // Hero paean and seize the beach: the state goes to the hub, an action's
+    // result and the ranking to the event's screen.
+    t.on<msg::DseHeroPaeanData>([](msg::DseHeroPaeanData& pkg) {
+        WaitCloser wait(Wait::Framed);
+        ports::activities().ActivityHubReplies.showYXZGPanel(pkg);
+    });
+    t.on<msg::DseHeroPaeanAction>([](msg::DseHeroPaeanAction& pkg) {
+        WaitCloser wait(Wait::Framed);
+        ActivityYXZGPanel::showResult(pkg);
+    });
+    t.on<msg::DseHeroPaeanRank>([](msg::DseHeroPaeanRank& pkg) {
+        WaitCloser wait(Wait::Framed);
+        ActivityYXZGPanel::openRankPanel(pkg);
+    });
+    t.on<msg::DseSeizeBeachData>([](msg::DseSeizeBeachData& pkg) {
+        WaitCloser wait(Wait::Framed);
+        ports::activities().ActivityHubReplies.showQTDLPanel(pkg);
+    });
+    t.on<msg::DseSeizeBeachAction>([](msg::DseSeizeBeachAction& pkg) {
+        WaitCloser wait(Wait::Framed);
+        ActivityQTDLPanel::showResult(pkg);
+    });
+    t.on<msg::DseSeizeBeachRank>([](msg::DseSeizeBeachRank& pkg) {
+        WaitCloser wait(Wait::Framed);
+        ActivityQTDLPanel::openRankPanel(pkg);
     });
     t.on<msg::DseDragonboatRace>([](msg::DseDragonboatRace& pkg) {
         platform::logInfo("DseDragonboatRace opcode " + std::to_string(pkg.opcode()) + " res " + std::to_string(pkg.res()));

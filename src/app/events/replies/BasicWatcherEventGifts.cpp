@@ -104,6 +104,8 @@ void onXmasSpecialGift(msg::DseXmasSpecialGift& pkg) {
 
 // Valentine's Day and the dragon-boat race (BasicWatcherEventFestivals.cpp).
 void registerEventFestivals(BasicWatcher& t);
+// The salute and the red envelopes (BasicWatcherEventSalutes.cpp).
+void registerEventSalutes(BasicWatcher& t);
 
 void registerEventGifts(BasicWatcher& t) {
     t.on<msg::DseOnearmedBanditDataRequest>(onOnearmedBanditData);
@@ -120,6 +122,7 @@ void registerEventGifts(BasicWatcher& t) {
     t.on<msg::DseXmasSpecialGift>(onXmasSpecialGift);
     registerEventSeasonal(t);
     registerEventFestivals(t);
+    registerEventSalutes(t);
 }
 
 }  // namespace kh::replies

@@ -9,6 +9,7 @@
 #include "app/events/ActivityGlobalBlackMarketSystem.h"
 #include "app/events/ActivityLimitDiscountShopSystem.h"
 #include "app/events/ActivitySPUPSystem.h"
+#include "app/events/screens/TradeFleetScreens.h"
 
 namespace kh::replies {
 
@@ -25,7 +26,44 @@ void shopDeal(Msg& pkg, void (System::*deal)(const Msg&), Wait kind = Wait::Fram
 
 }  // namespace
 
+namespace {
+
+// The trade fleet: a list is taken whatever its result; a buy or a claim only on success.
+void onTradeFleet(msg::DseTradeFleet& pkg) {
+    reply::WaitCloser wait(reply::Wait::NoImage);
+    const int res = pkg.result();
+    switch (pkg.opt()) {
+        case ActivityHjmyPanel::kList:
+            ActivityHjmyPanel::setData(pkg.itemlist());
+            if (ActivityHjmyPanel::needOpen()) {
+                ActivityHjmyPanel::setNeedOpen(false);
+                ActivityHjmyPanel::new_();
+            } else {
+                ActivityHjmyPanel::refreshPanel();
+            }
+            return;
+        case ActivityHjmyPanel::kBuy:
+        case ActivityHjmyPanel::kClaim: {
+            const bool buy = pkg.opt() == ActivityHjmyPanel::kBuy;
+            if (res == 0) {
+                ActivityHjmyPanel::setData(pkg.itemlist());
+                ActivityHjmyPanel::refreshPanel();
+                return reply::toast(buy ? "panel_activity_czddh_show_txt_0" : "panel_mail_txt_wind_1");
+            }
+            if (res == 6) return reply::toast("panel_ac_ttxf_wind_1");
+            if (buy && res == 4) return reply::toast("panel_activity_global_black_market_have_exchange");
+            if (buy && res == 5) return reply::toast("CJBJ_ac_wind_7");
+            if (!buy && res == 4) return reply::toast("panel_Military_btn_red_2");
+            return reply::toast("panel_reward_txt_growup_window_7");
+        }
+        default: return;
+    }
+}
+
+}  // namespace
+
 void registerEventShops(BasicWatcher& t) {
+    t.on<msg::DseTradeFleet>(onTradeFleet);
     t.on<msg::DseAlloySmeltOpt>([](msg::DseAlloySmeltOpt& pkg) { shopDeal(pkg, &ActivityAlloySmeltSystem::DealData); });
     t.on<msg::DsePlaneMilitaryGoodsData>(
         [](msg::DsePlaneMilitaryGoodsData& pkg) { shopDeal(pkg, &ActivityCSYXSystem::DealData); });

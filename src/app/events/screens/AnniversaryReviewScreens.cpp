@@ -169,6 +169,13 @@ std::shared_ptr<ActivitySZNHGSweepPanel> ActivitySZNHGSweepPanel::open(int kind)
     return p;
 }
 
+void ActivitySZNHGSweepPanel::update() {
+    auto p = panel();
+    if (!p) return;
+    // Fewer books than chosen (spent elsewhere) bring the count down with them.
+    p->step(0);
+}
+
 void ActivitySZNHGSweepPanel::step(int delta) {
     auto* sys = ActivitySZNHGSystem::find();
     const int most = std::max(1, sys ? sys->booksOf(kind) : 0);

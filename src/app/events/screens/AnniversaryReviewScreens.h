@@ -68,6 +68,9 @@ public:
     // Opens the dialog for stage kind `kind` (1-3) with one fight chosen; an
     // open dialog turns to that kind.
     static std::shared_ptr<ActivitySZNHGSweepPanel> open(int kind);
+    // Redraws the open dialog from the latest reply (a bought book raises the
+    // most that can be swept); nothing while it is closed.
+    static void update();
     std::string panelName() const override { return "ActivitySZNHGSweepPanel"; }
 
     int kind = 1;

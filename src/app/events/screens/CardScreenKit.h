@@ -6,13 +6,16 @@
 #include <functional>
 #include <string>
 
+#include "app/base/ScreenPaths.h"
 #include "app/kit/LayoutLoader.h"
 
 namespace kh::cardscreen {
 
-void label(const LayoutNode* root, const std::string& path, const std::string& text);
-void show(const LayoutNode* root, const std::string& path, bool visible);
+using screenpath::label;
+using screenpath::show;
 // Replaces the button's listeners (rows are redrawn, so a previous tap goes).
-void tap(const LayoutNode* root, const std::string& path, std::function<void()> fn);
+inline void tap(const LayoutNode* root, const std::string& path, std::function<void()> fn) {
+    screenpath::rebind(root, path, std::move(fn));
+}
 
 }  // namespace kh::cardscreen

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/base/ScreenPaths.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/events/LegendaryDrawSystems.h"
@@ -23,26 +24,10 @@ std::string dropLine(const msg::DropData& d) {
     return name + " x" + std::to_string(d.count());
 }
 
-void setLine(LayoutNode* root, const std::string& name, const std::string& text) {
-    if (!root) return;
-    if (auto l = std::dynamic_pointer_cast<engine::Label>(root->findPath(name))) l->setString(text);
-}
-
-void showNode(LayoutNode* root, const std::string& path, bool visible) {
-    if (!root) return;
-    if (auto n = root->findPath(path)) n->setVisible(visible);
-}
-
 void setButton(LayoutNode* root, const std::string& name, const std::string& caption, std::function<void()> fn) {
-    if (!root) return;
-    showNode(root, name, true);
-    setLine(root, name + "/txt_name", caption);
-    auto b = std::dynamic_pointer_cast<engine::Button>(root->findPath(name + "/btn_red"));
-    if (!b) return;
-    b->removeAllEventListeners();
-    b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
-        if (e == engine::Button::Event::Click) fn();
-    });
+    screenpath::show(root, name, true);
+    screenpath::label(root, name + "/txt_name", caption);
+    screenpath::rebind(root, name + "/btn_red", std::move(fn));
 }
 
 }  // namespace drawscreen
@@ -183,12 +168,12 @@ void LuckGirlPanel::redraw() {
                 ? reply::text("panel_luckgirl_last_draw", {drawscreen::dropLine(s->reallist.droplist(0))})
                 : std::string());
     line(4, reply::text("panel_luckgirl_price", {LuckGirlSystem::getOneGem(), LuckGirlSystem::getTenGem()}));
-    drawscreen::setLine(layout.get(), "btn_free/txt_name",
-                        reply::text(s && s->freeDrawReady() ? "panel_luckgirl_free_draw" : "panel_luckgirl_free_token"));
-    drawscreen::setLine(layout.get(), "txt_rank_title", reply::text("panel_luckgirl_winners"));
+    screenpath::label(layout.get(), "btn_free/txt_name",
+                      reply::text(s && s->freeDrawReady() ? "panel_luckgirl_free_draw" : "panel_luckgirl_free_token"));
+    screenpath::label(layout.get(), "txt_rank_title", reply::text("panel_luckgirl_winners"));
     for (int i = 1; i <= drawscreen::kRankRows; ++i)
-        drawscreen::setLine(layout.get(), "txt_rank_" + std::to_string(i),
-                            i <= static_cast<int>(winners.size()) ? winners[static_cast<std::size_t>(i - 1)] : "");
+        screenpath::label(layout.get(), "txt_rank_" + std::to_string(i),
+                          i <= static_cast<int>(winners.size()) ? winners[static_cast<std::size_t>(i - 1)] : "");
 }
 
 void LuckGirlPanel::RefreshCash(int pool) {
@@ -307,7 +292,7 @@ std::shared_ptr<TanbaoPanel> TanbaoPanel::open() {
 void TanbaoPanel::redraw() {
     line(1, reply::text("panel_tanbao_tokens", {drawNum(tokens)}));
     line(2, reply::text(canfree ? "panel_tanbao_free_ready" : "panel_tanbao_free_used"));
-    drawscreen::showNode(layout.get(), "btn_free", canfree);
+    screenpath::show(layout.get(), "btn_free", canfree);
     if (const auto* s = drawSys<TanbaoSystem>()) rankRows(drawRankLines(s->getRankData()));
 }
 
@@ -486,8 +471,8 @@ std::shared_ptr<XianshizhanjianShipGet> XianshizhanjianShipGet::open(const msg::
 
 void XianshizhanjianShipGet::update() {
     ifOpen([](XianshizhanjianShipGet& p) {
-        drawscreen::setLine(p.layout.get(), "txt_item_1", reply::text("panel_xianshi_paper", {drawNum(p.paperId)}));
-        drawscreen::setLine(p.layout.get(), "txt_item_2", reply::text("panel_event_draw_score", {drawNum(p.score)}));
+        screenpath::label(p.layout.get(), "txt_item_1", reply::text("panel_xianshi_paper", {drawNum(p.paperId)}));
+        screenpath::label(p.layout.get(), "txt_item_2", reply::text("panel_event_draw_score", {drawNum(p.score)}));
     });
 }
 
@@ -504,10 +489,10 @@ std::shared_ptr<ShopSpyHavTenForXianshiPanel> ShopSpyHavTenForXianshiPanel::open
 void ShopSpyHavTenForXianshiPanel::RefreshPanel() {
     ifOpen([](ShopSpyHavTenForXianshiPanel& p) {
         for (int i = 1; i <= drawscreen::kResultLines; ++i)
-            drawscreen::setLine(p.layout.get(), "txt_item_" + std::to_string(i),
-                                i <= static_cast<int>(p.ids.size())
-                                    ? reply::text("panel_xianshi_paper", {drawNum(p.ids[static_cast<std::size_t>(i - 1)])})
-                                    : "");
+            screenpath::label(p.layout.get(), "txt_item_" + std::to_string(i),
+                              i <= static_cast<int>(p.ids.size())
+                                  ? reply::text("panel_xianshi_paper", {drawNum(p.ids[static_cast<std::size_t>(i - 1)])})
+                                  : "");
     });
 }
 

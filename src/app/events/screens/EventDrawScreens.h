@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
+#include "app/base/ScreenPaths.h"
 #include "common.pb.h"
 #include "lottery.pb.h"
 
@@ -26,8 +27,6 @@ inline constexpr int kResultLines = 10;
 
 // A drop as a line of the result window ("<item name> x<count>").
 std::string dropLine(const msg::DropData& d);
-void setLine(LayoutNode* root, const std::string& name, const std::string& text);
-void showNode(LayoutNode* root, const std::string& path, bool visible);
 // The action button btn_<name>: its caption and its tap (the previous tap goes).
 void setButton(LayoutNode* root, const std::string& name, const std::string& caption, std::function<void()> fn);
 }  // namespace drawscreen
@@ -68,23 +67,23 @@ protected:
     static std::shared_ptr<Self> buildDraw(const std::string& titleKey) {
         auto p = ReplyScreen<Self>::build(drawscreen::kPanelLayout);
         if (!p) return nullptr;
-        drawscreen::setLine(p->layout.get(), "txt_title", screen::text(titleKey));
+        screenpath::label(p->layout.get(), "txt_title", screen::text(titleKey));
         for (const char* b : {"btn_one", "btn_ten", "btn_fifty", "btn_free", "btn_extra"})
-            drawscreen::showNode(p->layout.get(), b, false);
+            screenpath::show(p->layout.get(), b, false);
         return p;
     }
     void line(int i, const std::string& text) {
-        drawscreen::setLine(this->layout.get(), "txt_line_" + std::to_string(i), text);
+        screenpath::label(this->layout.get(), "txt_line_" + std::to_string(i), text);
     }
     void button(const std::string& name, const std::string& captionKey, std::function<void()> fn) {
         drawscreen::setButton(this->layout.get(), name, screen::text(captionKey), std::move(fn));
     }
     // The ranking rows from the given lines (the rest left empty).
     void rankRows(const std::vector<std::string>& rows) {
-        drawscreen::setLine(this->layout.get(), "txt_rank_title", screen::text("panel_event_draw_rank"));
+        screenpath::label(this->layout.get(), "txt_rank_title", screen::text("panel_event_draw_rank"));
         for (int i = 1; i <= drawscreen::kRankRows; ++i)
-            drawscreen::setLine(this->layout.get(), "txt_rank_" + std::to_string(i),
-                                i <= static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(i - 1)] : "");
+            screenpath::label(this->layout.get(), "txt_rank_" + std::to_string(i),
+                              i <= static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(i - 1)] : "");
     }
 };
 
@@ -96,13 +95,13 @@ public:
     static std::shared_ptr<Self> show(const std::string& titleKey, const std::vector<std::string>& lines) {
         auto p = ReplyScreen<Self>::build(drawscreen::kResultLayout, PANELTYPE_LVL_3);
         if (!p) return nullptr;
-        drawscreen::setLine(p->layout.get(), "txt_title", screen::text(titleKey));
+        screenpath::label(p->layout.get(), "txt_title", screen::text(titleKey));
         drawscreen::setButton(p->layout.get(), "btn_ok", screen::text("panel_event_draw_ok"),
                               [] { ReplyScreen<Self>::close(); });
         p->lines = lines;
         for (int i = 1; i <= drawscreen::kResultLines; ++i)
-            drawscreen::setLine(p->layout.get(), "txt_item_" + std::to_string(i),
-                                i <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(i - 1)] : "");
+            screenpath::label(p->layout.get(), "txt_item_" + std::to_string(i),
+                              i <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(i - 1)] : "");
         return p;
     }
     static std::shared_ptr<Self> showDrops(const std::string& titleKey, const msg::DropList& drops) {

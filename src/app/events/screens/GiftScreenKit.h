@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/base/ScreenPaths.h"
 #include "app/game/library/GiftTables.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/LayoutLoader.h"
@@ -16,10 +17,7 @@
 
 namespace kh::giftui {
 
-inline void label(const LayoutNode* root, const std::string& path, const std::string& text) {
-    if (!root) return;
-    if (auto l = std::dynamic_pointer_cast<engine::Label>(root->findPath(path))) l->setString(text);
-}
+using screenpath::label;
 inline std::string labelText(const LayoutNode* root, const std::string& path) {
     if (!root) return {};
     auto l = std::dynamic_pointer_cast<engine::Label>(root->findPath(path));
@@ -29,33 +27,19 @@ inline void color(const LayoutNode* root, const std::string& path, engine::Color
     if (!root) return;
     if (auto n = root->findPath(path)) n->setColor(c);
 }
-inline void show(const LayoutNode* root, const std::string& path, bool visible) {
-    if (!root) return;
-    if (auto n = root->findPath(path)) n->setVisible(visible);
-}
-inline bool shown(const LayoutNode* root, const std::string& path) {
-    if (!root) return false;
-    auto n = root->findPath(path);
-    return n && n->isVisible();
-}
+using screenpath::show;
+using screenpath::shown;
 inline std::shared_ptr<engine::Button> button(const LayoutNode* root, const std::string& path) {
     return root ? std::dynamic_pointer_cast<engine::Button>(root->findPath(path)) : nullptr;
 }
 inline void tap(const LayoutNode* root, const std::string& path, std::function<void()> fn) {
-    auto b = button(root, path);
-    if (!b) return;
-    b->removeAllEventListeners();
-    b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
-        if (e == engine::Button::Event::Click) fn();
-    });
+    screenpath::rebind(root, path, std::move(fn));
 }
 // The see-through button over a cell that takes its taps.
 inline void touchArea(const LayoutNode* root, const std::string& path, std::function<void()> fn) {
     tap(root, path, std::move(fn));
 }
-inline void enable(const LayoutNode* root, const std::string& path, bool on) {
-    if (auto b = button(root, path)) b->setEnabled(on);
-}
+using screenpath::enable;
 inline void icon(const LayoutNode* root, const std::string& path, const std::string& name) {
     auto anchor = root ? root->findPath(path) : nullptr;
     if (!anchor) return;

@@ -4,6 +4,7 @@
 
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
+#include "app/base/replies/ReplyPorts.h"
 #include "app/events/ActivityXMasSpGiftSystem.h"
 #include "app/events/DenglufanpaiSystem.h"
 #include "app/events/EventDescriptorSystems.h"
@@ -424,7 +425,9 @@ void ThreeYearsPanel::refresh() {
 std::shared_ptr<ActivityJJCDoublePanel> ActivityJJCDoublePanel::open() {
     auto p = panel() ? panel() : build(kLayout);
     if (!p) return nullptr;
+    // Today's visit: the entry's red dot goes until tomorrow.
     AnnualDoubleSystem::setSecondChapterRedPot();
+    replyPorts().YYActivitySystem.setAnuualDoubleFlag();
     auto* root = p->layout.get();
     giftui::label(root, "txt_title", text("panel_activity_jjc_double_title"));
     giftui::label(root, "txt_desc", giftLines(AnnualDoubleSystem::textsOf(4, 2)));

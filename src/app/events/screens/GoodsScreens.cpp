@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/ActivityFDJJHSystem.h"
@@ -18,27 +19,6 @@
 namespace kh {
 
 namespace {
-
-void goodsLabel(const LayoutNode* root, const std::string& path, const std::string& text) {
-    if (!root) return;
-    if (auto l = std::dynamic_pointer_cast<engine::Label>(root->findPath(path))) l->setString(text);
-}
-
-void goodsShow(const LayoutNode* root, const std::string& path, bool visible) {
-    if (!root) return;
-    if (auto n = root->findPath(path)) n->setVisible(visible);
-}
-
-// Rebinds the button at `path` (rows are reused, so the previous listener goes).
-void goodsTap(const LayoutNode* root, const std::string& path, std::function<void()> fn) {
-    if (!root) return;
-    auto b = std::dynamic_pointer_cast<engine::Button>(root->findPath(path));
-    if (!b) return;
-    b->removeAllEventListeners();
-    b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
-        if (e == engine::Button::Event::Click && fn) fn();
-    });
-}
 
 std::string goodsNum(long long n) { return std::to_string(n); }
 
@@ -81,14 +61,14 @@ namespace goodsscreen {
 void draw(LayoutNode* root, std::shared_ptr<List>& list, const std::string& title, const std::string& info,
           const std::vector<std::string>& tabs, int page, const std::vector<GoodsScreenRow>& rows) {
     if (!root) return;
-    goodsLabel(root, "txt_title", title);
-    goodsLabel(root, "txt_info", info);
+    screenpath::label(root, "txt_title", title);
+    screenpath::label(root, "txt_info", info);
     for (int i = 1; i <= 4; ++i) {
         const std::string tab = "tab_" + std::to_string(i);
         const bool has = i <= static_cast<int>(tabs.size());
-        goodsShow(root, tab, has);
-        if (has) goodsLabel(root, tab + "/txt_name", tabs[static_cast<std::size_t>(i - 1)]);
-        goodsShow(root, tab + "/img_on", i == page);
+        screenpath::show(root, tab, has);
+        if (has) screenpath::label(root, tab + "/txt_name", tabs[static_cast<std::size_t>(i - 1)]);
+        screenpath::show(root, tab + "/img_on", i == page);
     }
     auto shared = std::make_shared<std::vector<GoodsScreenRow>>(rows);
     list = screen::rowList(
@@ -96,11 +76,11 @@ void draw(LayoutNode* root, std::shared_ptr<List>& list, const std::string& titl
         [shared](LayoutNode& row, int i) {
             if (i < 1 || i > static_cast<int>(shared->size())) return;
             const auto& r = (*shared)[static_cast<std::size_t>(i - 1)];
-            goodsLabel(&row, "txt_name", r.name);
-            goodsLabel(&row, "txt_state", r.state);
-            goodsShow(&row, "btn", r.live);
-            goodsLabel(&row, "btn/txt_name", r.button);
-            goodsTap(&row, "btn/btn_red", r.tap);
+            screenpath::label(&row, "txt_name", r.name);
+            screenpath::label(&row, "txt_state", r.state);
+            screenpath::show(&row, "btn", r.live);
+            screenpath::label(&row, "btn/txt_name", r.button);
+            screenpath::rebind(&row, "btn/btn_red", r.tap);
         });
 }
 
@@ -109,13 +89,13 @@ engine::Node* rowButton(const std::shared_ptr<List>& list, int index) {
 }
 
 void tapTab(LayoutNode* root, int n, std::function<void()> fn) {
-    goodsTap(root, "tab_" + std::to_string(n) + "/btn", std::move(fn));
+    screenpath::rebind(root, "tab_" + std::to_string(n) + "/btn", std::move(fn));
 }
 
 void tapAction(LayoutNode* root, const std::string& text, bool visible, std::function<void()> fn) {
-    goodsShow(root, "btn_action", visible);
-    goodsLabel(root, "btn_action/txt_name", text);
-    goodsTap(root, "btn_action/btn_red", std::move(fn));
+    screenpath::show(root, "btn_action", visible);
+    screenpath::label(root, "btn_action/txt_name", text);
+    screenpath::rebind(root, "btn_action/btn_red", std::move(fn));
 }
 
 std::vector<GoodsScreenRow> militaryGoodsRows(MilitaryGoodsSystem& sys, int page) {

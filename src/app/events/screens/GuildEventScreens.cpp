@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/ActivityGHSYSystem.h"
@@ -27,34 +28,12 @@ using reply::text;
 
 std::string guildNum(long long n) { return std::to_string(n); }
 
-void guildLabel(const LayoutNode* root, const std::string& path, const std::string& value) {
-    if (!root) return;
-    if (auto l = std::dynamic_pointer_cast<engine::Label>(root->findPath(path))) l->setString(value);
-}
-
-void guildShow(const LayoutNode* root, const std::string& path, bool visible) {
-    if (!root) return;
-    if (auto n = root->findPath(path)) n->setVisible(visible);
-}
-
-// Rebinds a button (rows are reused, so the previous listener goes).
-void guildTap(const LayoutNode* root, const std::string& path, std::function<void()> fn) {
-    if (!root) return;
-    auto b = std::dynamic_pointer_cast<engine::Button>(root->findPath(path));
-    if (!b) return;
-    b->removeAllEventListeners();
-    if (!fn) return;
-    b->addEventListener([fn = std::move(fn)](engine::Button&, engine::Button::Event e) {
-        if (e == engine::Button::Event::Click) fn();
-    });
-}
-
 // A button node ("btn_act1", "btn") with its text, hidden when the row has no action.
 void guildButton(const LayoutNode* root, const std::string& node, const GuildEventRow* row) {
     const bool shown = row && !row->action.empty();
-    guildShow(root, node, shown);
-    guildTap(root, node + "/btn_red", shown ? row->tap : nullptr);
-    if (shown) guildLabel(root, node + "/txt_name", row->action);
+    screenpath::show(root, node, shown);
+    screenpath::rebind(root, node + "/btn_red", shown ? row->tap : nullptr);
+    if (shown) screenpath::label(root, node + "/txt_name", row->action);
 }
 
 std::string guildYesNo(bool v, const char* yes, const char* no) { return text(v ? yes : no); }
@@ -92,17 +71,17 @@ std::shared_ptr<List> rowList(LayoutNode* root, std::function<const GuildEventVi
             const auto* v = view();
             if (!v || i < 1 || i > static_cast<int>(v->rows.size())) return;
             const auto& r = v->rows[static_cast<std::size_t>(i - 1)];
-            guildLabel(&row, "txt_name", r.name);
-            guildLabel(&row, "txt_state", r.state);
+            screenpath::label(&row, "txt_name", r.name);
+            screenpath::label(&row, "txt_state", r.state);
             guildButton(&row, "btn", &r);
         });
 }
 
 void render(LayoutNode* root, const GuildEventView& view, List* list) {
-    guildLabel(root, "txt_title", view.title);
+    screenpath::label(root, "txt_title", view.title);
     std::string lines;
     for (const auto& l : view.lines) lines += (lines.empty() ? "" : "\n") + l;
-    guildLabel(root, "txt_info", lines);
+    screenpath::label(root, "txt_info", lines);
     for (int n = 1; n <= kActions; ++n)
         guildButton(root, "btn_act" + std::to_string(n),
                     n <= static_cast<int>(view.actions.size()) ? &view.actions[static_cast<std::size_t>(n - 1)] : nullptr);

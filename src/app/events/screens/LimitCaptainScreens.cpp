@@ -6,6 +6,7 @@
 #include "app/events/EventCatalogue.h"
 #include "app/events/GiftEventKit.h"
 #include "app/game/core/io/SocketSender.h"
+#include "app/game/library/CaptainTables.h"
 #include "app/ports/Events.h"
 
 namespace kh {
@@ -17,13 +18,7 @@ LimitCaptainState* limitCaptain() { return LimitCaptainState::find(); }
 // The gems of one or ten recruitment items: the model's switch parameters 1 and 2.
 long long limitCaptainPrice(bool ten) {
     const auto* s = limitCaptain();
-    const auto rec = giftkit::switchRecord(s ? s->model : 32);
-    if (!rec) return 0;
-    const std::string& para = rec->para;
-    const auto bar = para.find('|');
-    const std::string one = para.substr(0, bar);
-    const std::string tenText = bar == std::string::npos ? "" : para.substr(bar + 1);
-    return std::atoll((ten ? tenText : one).c_str());
+    return giftkit::paramInt(giftkit::params(s ? s->model : 32), ten ? 2 : 1);
 }
 
 }  // namespace
@@ -40,48 +35,28 @@ void LimitCaptainPanel::openFrom(int model) {
     snd->getLimitCaptainData();
 }
 
-void LimitCaptainPanel::setValue(const msg::DseLimitCaptainData& pkg) {
+void LimitCaptainPanel::setValue(int rank, int totalScore, long long lastFreeTime) {
     auto* s = limitCaptain();
     if (!s) return;
-    s->rank = pkg.rank();
-    s->totalScore = pkg.totalscore();
-    s->lastFreeTime = pkg.lastfreetime();
-    if (s->needOpen) {
-        s->needOpen = false;
-        new_();
-    } else {
-        refresh();
-    }
+    s->rank = rank;
+    s->totalScore = totalScore;
+    s->lastFreeTime = lastFreeTime;
 }
+
+bool LimitCaptainPanel::getNeedOpen() {
+    const auto* s = limitCaptain();
+    return s && s->needOpen;
+}
+
+void LimitCaptainPanel::setNeedOpen(bool flag) {
+    if (auto* s = limitCaptain()) s->needOpen = flag;
+}
+
+long long LimitCaptainPanel::getOneGold() { return limitCaptainPrice(false); }
+long long LimitCaptainPanel::getTenGold() { return limitCaptainPrice(true); }
 
 void LimitCaptainPanel::setRankData(const msg::DseRankList& pkg) {
     if (auto* s = limitCaptain()) s->ranks.assign(pkg.data().list().begin(), pkg.data().list().end());
-    refresh();
-}
-
-void LimitCaptainPanel::showDraw(const msg::DseLimitCaptain& pkg) {
-    if (pkg.res() != 0) return reply::toastCode("panel_limit_captain_draw_", pkg.res());
-    std::string got;
-    for (int i = 0; i < pkg.captainlist_size(); ++i) {
-        const bool had = i < pkg.ishave_size() && pkg.ishave(i);
-        got += (got.empty() ? "" : ", ") + reply::text(had ? "panel_limit_captain_piece" : "panel_limit_captain_captain",
-                                                       {static_cast<long long>(pkg.captainlist(i))});
-    }
-    if (auto* s = limitCaptain()) {
-        s->lastDraw = got;
-        s->totalScore += pkg.score();
-    }
-    reply::toast("panel_limit_captain_score", {static_cast<long long>(pkg.score())});
-    refresh();
-}
-
-void LimitCaptainPanel::showBuy(const msg::DseBuyLimitCaptain& pkg) {
-    switch (pkg.res()) {
-        case 0: reply::toast("panel_xianshizhanjian_wind_comment_1_1", {limitCaptainPrice(pkg.type() == 2)}); break;
-        case 1: reply::toast("panel_shop_spy_txt_windword_2"); break;
-        case 3: reply::toast("panel_reward_txt_xfhd_wind_2"); break;
-        default: break;
-    }
     refresh();
 }
 
@@ -107,7 +82,6 @@ GuildEventView LimitCaptainPanel::view() const {
     } else {
         v.lines.push_back(reply::text("panel_limit_captain_free_now"));
     }
-    if (s && !s->lastDraw.empty()) v.lines.push_back(reply::text("panel_limit_captain_got") + s->lastDraw);
     if (s)
         for (std::size_t i = 0; i < s->ranks.size() && i < kRanksShown; ++i)
             v.rows.push_back({std::to_string(s->ranks[i].rank()) + ". " + s->ranks[i].name(),
@@ -125,6 +99,96 @@ GuildEventView LimitCaptainPanel::view() const {
                       if (auto* snd = giftkit::sender()) snd->getLimitCaptain(1);
                   }}};
     return v;
+}
+
+namespace {
+
+// A recruited captain by name (its id when the table does not know it).
+std::string limitCaptainName(int captain) {
+    if (const auto c = CaptainDataLib::getDataBtId(captain); c && !c->name.empty()) return c->name;
+    return reply::text("panel_limit_captain_captain", {static_cast<long long>(captain)});
+}
+
+// What a recruited captain became: a new captain, or pieces when it was had already.
+std::string limitCaptainOutcome(bool owned, int piece) {
+    return owned ? reply::text("panel_limit_captain_owned", {static_cast<long long>(piece)})
+                 : reply::text("panel_limit_captain_new");
+}
+
+}  // namespace
+
+void limitcaptain::resultButtons(LayoutNode* root, int mode, std::function<void()> ok) {
+    screen::label(root, "btn_again/txt_name",
+                  reply::text(mode == LimitCaptainPanel::kTen ? "panel_limit_captain_draw_ten" : "panel_limit_captain_draw_one"));
+    screen::onTap(root, "btn_again/btn_red", [mode] {
+        if (auto* snd = giftkit::sender()) snd->buyLimitCaptain(mode);
+    });
+    screen::label(root, "btn_ok/txt_name", reply::text("panel_event_draw_ok"));
+    screen::onTap(root, "btn_ok/btn_red", std::move(ok));
+}
+
+std::shared_ptr<LimitCaptainGetPanel> LimitCaptainGetPanel::ctor(int captain_, bool owned_, int piece_, int score_) {
+    return showResult(LimitCaptainPanel::kOne, [&](LimitCaptainGetPanel& p) {
+        p.captain = captain_;
+        p.owned = owned_;
+        p.piece = piece_;
+        p.score = score_;
+    });
+}
+
+void LimitCaptainGetPanel::Wind_Words(int res) { reply::toastCode("panel_limit_captain_draw_", res); }
+
+void LimitCaptainGetPanel::redraw() {
+    auto* root = layout.get();
+    screen::label(root, "txt_title", reply::text("panel_limit_captain_get_title"));
+    screen::label(root, "txt_captain", limitCaptainName(captain));
+    screen::label(root, "txt_owned", limitCaptainOutcome(owned, piece));
+    screen::label(root, "txt_score", reply::text("panel_limit_captain_score", {static_cast<long long>(score)}));
+}
+
+std::shared_ptr<LimitCaptainGetTenPanel> LimitCaptainGetTenPanel::ctor(const std::vector<int>& captains_,
+                                                                       const std::vector<bool>& owned_,
+                                                                       const std::vector<int>& pieces_, int score_) {
+    return showResult(LimitCaptainPanel::kTen, [&](LimitCaptainGetTenPanel& p) {
+        p.captains = captains_;
+        p.owned = owned_;
+        p.pieces = pieces_;
+        p.score = score_;
+    });
+}
+
+std::string LimitCaptainGetTenPanel::nameText(int i) const {
+    if (i < 1 || i > static_cast<int>(captains.size())) return "";
+    return limitCaptainName(captains[static_cast<std::size_t>(i - 1)]);
+}
+
+std::string LimitCaptainGetTenPanel::outcomeText(int i) const {
+    if (i < 1 || i > static_cast<int>(captains.size())) return "";
+    const auto k = static_cast<std::size_t>(i - 1);
+    // The three lists run side by side; a short list reads as a new captain without pieces.
+    return limitCaptainOutcome(k < owned.size() && owned[k], k < pieces.size() ? pieces[k] : 0);
+}
+
+void LimitCaptainGetTenPanel::redraw() {
+    auto* root = layout.get();
+    screen::label(root, "txt_title", reply::text("panel_limit_captain_get_ten_title"));
+    screen::label(root, "txt_score", reply::text("panel_limit_captain_score", {static_cast<long long>(score)}));
+    if (!list_) {
+        std::weak_ptr<LimitCaptainGetTenPanel> weak = std::static_pointer_cast<LimitCaptainGetTenPanel>(shared_from_this());
+        list_ = screen::rowList(
+            root, "list", kRow, 600, 40,
+            [weak] {
+                auto p = weak.lock();
+                return p ? static_cast<int>(p->captains.size()) : 0;
+            },
+            [weak](LayoutNode& row, int i) {
+                auto p = weak.lock();
+                if (!p) return;
+                screen::label(&row, "txt_name", p->nameText(i));
+                screen::label(&row, "txt_state", p->outcomeText(i));
+            });
+    }
+    if (list_) list_->reset();
 }
 
 void addLimitCaptainScreen(ModuleSet& set) {

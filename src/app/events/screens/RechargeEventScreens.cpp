@@ -473,7 +473,7 @@ void SevenDayPanel::wind_word(int res) {
 
 std::string SevenDayPanel::title() const {
     auto* e = SevenDaySystem::find();
-    return reply::text(e ? e->getTitleStr() : "panel_yy_activite_title_3_3");
+    return e ? e->getTitleStr() : reply::text("panel_yy_activite_title_3_3");
 }
 
 std::vector<RechargeRow> SevenDayPanel::rows() const {

@@ -6,17 +6,22 @@
 #include <memory>
 #include <string>
 
+#include "app/base/ScreenPaths.h"
 #include "app/kit/LayoutLoader.h"
 
 namespace kh::shopui {
 
 // The label at `path` shows `text`; nothing when there is no such label.
-void setText(const LayoutNode* root, const std::string& path, const std::string& text);
-void show(const LayoutNode* root, const std::string& path, bool visible);
-bool shown(const LayoutNode* root, const std::string& path);
+inline void setText(const LayoutNode* root, const std::string& path, const std::string& text) {
+    screenpath::label(root, path, text);
+}
+using screenpath::enable;
+using screenpath::show;
+using screenpath::shown;
 // The button at `path` runs fn on a click; earlier listeners go (rows are reused).
-void onTap(const LayoutNode* root, const std::string& path, std::function<void()> fn);
-void enable(const LayoutNode* root, const std::string& path, bool enabled);
+inline void onTap(const LayoutNode* root, const std::string& path, std::function<void()> fn) {
+    screenpath::rebind(root, path, std::move(fn));
+}
 // 90, 85.5: no trailing zeros.
 std::string number(double v);
 // A reward cell (item_name, item_count/txt_num) from a display item; hidden without one.

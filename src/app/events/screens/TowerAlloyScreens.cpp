@@ -57,6 +57,8 @@ GuildEventView ActivityZonghengPanel::view() const {
 // ============================================================ alloy activity
 
 void ActivityXHFLPanel::open(const msg::DseAlloyActivityOpt& pkg) {
+    // A refused state opens no screen of empty figures: the refusal is told.
+    if (pkg.res() != 0) return refresh(pkg);
     auto p = panel();
     if (!p) p = new_();
     if (!p) return;
@@ -67,7 +69,9 @@ void ActivityXHFLPanel::open(const msg::DseAlloyActivityOpt& pkg) {
 
 void ActivityXHFLPanel::refresh(const msg::DseAlloyActivityOpt& pkg) {
     if (pkg.res() != 0) {
-        reply::toast("panel_activity_xhfl_fail", {static_cast<long long>(pkg.res())});
+        // A refused state (operation 0) is the event's, any other a claim's.
+        reply::toast(pkg.cmd() == 0 ? "panel_activity_xhfl_state_fail" : "panel_activity_xhfl_fail",
+                     {static_cast<long long>(pkg.res())});
         return;
     }
     ifOpen([&pkg](ActivityXHFLPanel& p) {

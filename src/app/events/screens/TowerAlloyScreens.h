@@ -33,6 +33,7 @@ public:
     static constexpr const char* kName = "ActivityXHFLPanel";
     static constexpr int kClaimNormal = 1, kClaimExtra = 2;
     static constexpr int kReady = 1, kTaken = 2;
+    // The reply to the player's opening; a refused one opens nothing and is told.
     static void open(const msg::DseAlloyActivityOpt& pkg);
     // A later reply: a state or a claim; a refused one is told and changes nothing.
     static void refresh(const msg::DseAlloyActivityOpt& pkg);

@@ -11,6 +11,7 @@
 #include "app/game/events/EventDefines.h"
 #include "app/game/library/ShipTables.h"
 #include "app/kit/BasePanel.h"
+#include "app/ports/Home.h"
 
 namespace kh {
 
@@ -133,8 +134,10 @@ void MarineShipPanel::act() {
 
 void MarineShipPanel::back() {
     // The guided tutorial's phases end on this way back: every screen closes
-    // and the tutorial goes on from the home port.
-    if (fleet::tutorialRunning()) {
+    // and the tutorial goes on from the home port. A level branch points at
+    // no such way back and moves on from its own controls, so while one runs
+    // the way back only closes this screen.
+    if (fleet::tutorialRunning() && ports::home().TutorialManager.branch_type() == 0) {
         BasePanel::CloseAllPanel();
         FleetPorts::instance().TutorialManager.init();
         return;

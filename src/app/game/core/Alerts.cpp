@@ -15,8 +15,13 @@ void remember(std::vector<T>& history, T item) {
 }  // namespace
 
 void Alerts::Wind_Words(const std::string& text) {
-    remember(toasts_, text);
+    noteToast(text);
     if (view_.toast) view_.toast(text);
+}
+
+void Alerts::noteToast(const std::string& text) {
+    remember(toasts_, text);
+    ++toastsShown_;
 }
 
 bool Alerts::openDialog(AlertRequest request) {

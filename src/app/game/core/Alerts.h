@@ -58,6 +58,9 @@ public:
 
     // A short text that rises and fades (`GlobalSystem.Wind_Words`).
     void Wind_Words(const std::string& text);
+    // Records a toast that the kit draws itself (its coloured and direct
+    // toasts), so that every toast shown is in one history; draws nothing.
+    void noteToast(const std::string& text);
     // The dialog itself (`AlertFrame.new`); true when it is shown at once,
     // false when it waits behind the open one.
     bool openDialog(AlertRequest request);
@@ -82,6 +85,9 @@ public:
     // and picture are freed when it closes.
     static constexpr std::size_t kHistory = 32;
     const std::vector<std::string>& toasts() const { return toasts_; }
+    // How many toasts were shown since the queue was made (the history above
+    // keeps only the latest of them).
+    std::size_t toastsShown() const { return toastsShown_; }
     const std::vector<AlertRequest>& dialogs() const { return dialogs_; }
 
 private:
@@ -91,6 +97,7 @@ private:
     std::optional<AlertRequest> open_;
     std::vector<AlertRequest> waiting_;
     std::vector<std::string> toasts_;
+    std::size_t toastsShown_ = 0;
     std::vector<AlertRequest> dialogs_;
 };
 

@@ -62,15 +62,8 @@ GuildBattleScene::GuildBattleScene() {
     rightLimit_ = GlobalSystem::getLeftAndRight().second;
     container = engine::Node::create();
     container->setName("GuildBattleScene");
-    engine::TouchListener l;
-    l.hitTest = false;
-    l.onBegan = [this](const engine::Touch& t) {
-        touchBegan(t.location);
-        return true;
-    };
-    l.onMoved = [this](const engine::Touch& t) { touchMoved(t.location); };
-    l.onEnded = [this](const engine::Touch& t) { touchEnded(t.location); };
-    container->addTouchListener(std::move(l));
+    scenekit::onMapTouches(
+        *container, [this](Vec2 p) { touchBegan(p); }, [this](Vec2 p) { touchMoved(p); }, [this](Vec2 p) { touchEnded(p); });
     bg_ = scenekit::image(islandArtPath() + "campBattleScene_global.png");
     bg_->setName("bg");
     container->addChild(bg_);

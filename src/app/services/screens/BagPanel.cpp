@@ -5,7 +5,6 @@
 #include "app/game/events/EventDefines.h"
 #include "app/game/library/ItemDataLib.h"
 #include "app/game/models/WarehouseOptData.h"
-#include "app/ports/Events.h"
 #include "app/services/WarehouseSystem.h"
 
 namespace kh {
@@ -15,7 +14,6 @@ namespace {
 constexpr float kBagRowWidth = 1051, kBagRowHeight = 152;
 constexpr int kBagDropItem = 1;   // the drop type of a bag item
 constexpr long long kBatch = 10;  // a batch use opens ten
-constexpr int kPickOnePack = 9;   // the item kind whose use picks one of its choices
 
 BagPanel::Row bagRowOf(const WarehouseOptData::Entry& e) {
     BagPanel::Row r;
@@ -91,11 +89,7 @@ void BagPanel::fill() {
 
 void BagPanel::use(std::size_t index) {
     if (index >= rows.size()) return;
-    const int id = rows[index].id;
-    // A pick-one pack with choices is used from its choice screen.
-    auto item = ItemDataLib::getItemById(id);
-    if (item && item->type == kPickOnePack && ports::Events::exists() && ports::events().JTLBselect1Panel.new_(id)) return;
-    if (auto* w = WarehouseSystem::find()) w->bagitemUseById(id);
+    if (auto* w = WarehouseSystem::find()) w->bagitemUseById(rows[index].id);
 }
 
 void BagPanel::second(std::size_t index) {

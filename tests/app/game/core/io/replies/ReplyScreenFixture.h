@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "ToastHistory.h"
 #include "UiFixture.h"
 #include "app/game/core/GameTimer.h"
 #include "app/game/core/io/IODefines.h"
@@ -60,15 +61,15 @@ protected:
     struct Mark {
         std::size_t sent = 0, toasts = 0;
     };
-    Mark mark() const { return {sent().size(), Alerts::instance().toasts().size()}; }
+    Mark mark() const { return {sent().size(), toastMark()}; }
     std::vector<std::string> sentSince(const Mark& m) const {
         auto all = sent();
         return {all.begin() + static_cast<std::ptrdiff_t>(m.sent), all.end()};
     }
     // The last toast since the mark, or "".
     std::string toastSince(const Mark& m) const {
-        const auto& t = Alerts::instance().toasts();
-        return t.size() > m.toasts ? t.back() : "";
+        const auto t = toastsSince(m.toasts);
+        return t.empty() ? "" : t.back();
     }
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
     ReplyPorts* ports = nullptr;

@@ -1,0 +1,184 @@
+// Where the committed layout tables put their controls, checked on every table
+// at once with the placeholder frames' sizes: a red dot marks a corner of its
+// button instead of covering the caption, and a list row's buttons stay
+// inside the row, so the next row or the list's edge does not cut them,
+// and a button's caption stands on it.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+
+#include "UiFixture.h"
+#include "engine/Button.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "TestPaths.h"
+
+using namespace kh;
+using namespace kh::engine;
+using kh::test::UiTest;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The node's own rectangle in the coordinates of the table's root.
+Rect boxIn(const Node& root, const Node& n) {
+    Size s = n.getContentSize();
+    Vec2 a = root.convertToNodeSpace(n.convertToWorldSpace({0, 0}));
+    Vec2 b = root.convertToNodeSpace(n.convertToWorldSpace({s.width, s.height}));
+    return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+void collect(const Node& n, std::vector<const Node*>& out) {
+    out.push_back(&n);
+    for (const auto& c : n.getChildren()) collect(*c, out);
+}
+
+// Each committed table by name, loaded, with all its nodes (the root first).
+void eachLayout(const std::function<void(const std::string&, const Node&, const std::vector<const Node*>&)>& fn);
+
+bool isRedDot(const Node& n) {
+    auto* s = dynamic_cast<const Sprite*>(&n);
+    return s && s->getSpriteFrame() && s->getSpriteFrame()->name == "common_red_point.png";
+}
+
+bool isStandardButton(const Button& b) {
+    auto f = b.getRenderer() ? b.getRenderer()->getSpriteFrame() : nullptr;
+    return f && (f->name == "common_btn_blue.png" || f->name == "common_btn_orange.png" || f->name == "common_btn_red.png");
+}
+
+// Distance from a point to a rectangle (0 inside).
+float distanceTo(const Rect& r, Vec2 p) {
+    float dx = std::max({r.getMinX() - p.x, 0.0f, p.x - r.getMaxX()});
+    float dy = std::max({r.getMinY() - p.y, 0.0f, p.y - r.getMaxY()});
+    return std::hypot(dx, dy);
+}
+
+float distanceToNearestCorner(const Rect& r, Vec2 p) {
+    float best = 1e9f;
+    for (float x : {r.getMinX(), r.getMaxX()})
+        for (float y : {r.getMinY(), r.getMaxY()}) best = std::min(best, std::hypot(p.x - x, p.y - y));
+    return best;
+}
+
+std::vector<std::string> layoutNames() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(fs::path(kh::test::sourceDir()) / "res/normal/layout"))
+        if (e.path().extension() == ".lua") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void eachLayout(const std::function<void(const std::string&, const Node&, const std::vector<const Node*>&)>& fn) {
+    for (const auto& name : layoutNames()) {
+        auto root = LayoutLoader::load("normal/layout/" + name);
+        if (!root) continue;
+        std::vector<const Node*> nodes;
+        collect(*root, nodes);
+        fn(name, *root, nodes);
+    }
+}
+
+// "List row, W x H" in a row table's header.
+std::optional<Size> rowSize(const std::string& name) {
+    std::ifstream in(fs::path(kh::test::sourceDir()) / "res/normal/layout" / (name + ".lua"));
+    std::string line;
+    static const std::regex re(R"(^-- List row, (\d+) x (\d+))");
+    for (int i = 0; i < 4 && std::getline(in, line); ++i) {
+        std::smatch m;
+        if (std::regex_search(line, m, re)) return Size(std::stof(m[1]), std::stof(m[2]));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+class LayoutPlacementTest : public UiTest {};
+
+// A dot that belongs to a button (within half a dot of it) has its centre on
+// one of the button's corners (10 px at most away), where it leaves the
+// caption free.
+TEST_F(LayoutPlacementTest, RedDotsMarkACornerOfTheirButton) {
+    int dots = 0;
+    eachLayout([&](const std::string& name, const Node& root, const std::vector<const Node*>& nodes) {
+        std::vector<const Node*> buttons;
+        for (auto* n : nodes)
+            if (dynamic_cast<const Button*>(n)) buttons.push_back(n);
+        for (auto* n : nodes) {
+            if (!isRedDot(*n)) continue;
+            Rect dot = boxIn(root, *n);
+            Vec2 centre{dot.getMidX(), dot.getMidY()};
+            const Node* owner = nullptr;
+            float nearest = 1e9f;
+            for (auto* b : buttons) {
+                float d = distanceTo(boxIn(root, *b), centre);
+                if (d < nearest) nearest = d, owner = b;
+            }
+            if (!owner || nearest > dot.size.width / 2) continue;
+            ++dots;
+            Rect button = boxIn(root, *owner);
+            EXPECT_LE(distanceToNearestCorner(button, centre), 10.0f)
+                << name << ": " << n->getName() << " at " << centre.x << "," << centre.y << " over " << owner->getName()
+                << " (" << button.getMinX() << ".." << button.getMaxX() << ", " << button.getMinY() << ".."
+                << button.getMaxY() << ")";
+        }
+    });
+    EXPECT_GE(dots, 3);
+}
+
+// A standard button's caption (the "txt_name" of a group that holds just the
+// button and its caption) stands on the button's middle line, not below or
+// above it.
+TEST_F(LayoutPlacementTest, ButtonCaptionsSitOnTheirButton) {
+    int captions = 0;
+    eachLayout([&](const std::string& name, const Node& root, const std::vector<const Node*>& nodes) {
+        for (auto* n : nodes) {
+            auto* button = dynamic_cast<const Button*>(n);
+            const Node* group = n->getParent();
+            if (!button || !isStandardButton(*button) || !group || group == &root || group->getChildrenCount() != 2)
+                continue;
+            const Node* caption = group->getChildByName("txt_name");
+            if (!caption) continue;
+            ++captions;
+            Rect b = boxIn(root, *n), c = boxIn(root, *caption);
+            EXPECT_NEAR(c.getMidY(), b.getMidY(), 4.0f) << name << ": " << group->getName() << "/txt_name";
+        }
+    });
+    EXPECT_GE(captions, 20);
+}
+
+// Every standard blue, orange or red button of a list row (the frames every screen
+// draws at one size, with a caption of their width over them) lies inside
+// the row's own frame (the sprite of the row's size), so the next row or the
+// list's edge does not cut it.
+TEST_F(LayoutPlacementTest, RowButtonsStayInsideTheirRow) {
+    int rows = 0;
+    eachLayout([&](const std::string& name, const Node& root, const std::vector<const Node*>& nodes) {
+        auto size = rowSize(name);
+        if (!size) return;
+        std::optional<Rect> row;
+        for (auto* n : nodes) {
+            if (!dynamic_cast<const Sprite*>(n) || dynamic_cast<const Button*>(n->getParent())) continue;
+            Rect b = boxIn(root, *n);
+            if (std::abs(b.size.width - size->width) <= 1 && std::abs(b.size.height - size->height) <= 1) {
+                row = b;
+                break;
+            }
+        }
+        if (!row) return;
+        ++rows;
+        for (auto* n : nodes) {
+            auto* button = dynamic_cast<const Button*>(n);
+            if (!button || !isStandardButton(*button)) continue;
+            Rect b = boxIn(root, *n);
+            bool inside = b.getMinX() >= row->getMinX() - 0.5f && b.getMaxX() <= row->getMaxX() + 0.5f &&
+                          b.getMinY() >= row->getMinY() - 0.5f && b.getMaxY() <= row->getMaxY() + 0.5f;
+            EXPECT_TRUE(inside) << name << ": " << n->getName() << " (" << b.getMinX() << ".." << b.getMaxX() << ", "
+                                << b.getMinY() << ".." << b.getMaxY() << ") in a row frame (" << row->getMinX() << ".."
+                                << row->getMaxX() << ", " << row->getMinY() << ".." << row->getMaxY() << ")";
+        }
+    });
+    EXPECT_GE(rows, 30);
+}

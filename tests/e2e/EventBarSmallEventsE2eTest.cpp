@@ -1,0 +1,179 @@
+// The anniversary salute, the red envelopes, the trade fleet, the ocean
+// exploration and the military Olympics end to end against the devserver's
+// standard world, headless, from the home port by real taps: the bar entry
+// opens the screen from the server's data, the free salute is fired and its
+// counts come back, an envelope is opened and shows what it paid, goods are
+// bought and their reward claimed, ten explorations are made, a shot is
+// fired; every screen closes and nothing is left waiting.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <httplib.h>
+
+#include "ActivityBarRun.h"
+#include "AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "GameServer.h"
+#include "app/home/BaseUI.h"
+#include "app/events/screens/OceanExplorationScreens.h"
+#include "app/events/screens/OlympicScreens.h"
+#include "app/events/screens/SaluteScreens.h"
+#include "app/events/screens/ScoredEventScreens.h"
+#include "app/events/screens/TradeFleetScreens.h"
+
+using namespace kh;
+
+TEST(EventBarSmallEventsE2e, TheSaluteEntryOpensTheScreenAndTheFreeSaluteIsFired) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    test::openSwitches(control, {38});
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(test::pressBarEntry(w, 38));
+    ASSERT_TRUE(w.runUntil([] { return ActivityLiPaoPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto p = ActivityLiPaoPanel::panel();
+    EXPECT_EQ(SaluteState::instance().freeNum, 1);
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(p->actionButton(1)));
+    ASSERT_TRUE(w.runUntil([] { return SaluteState::instance().freeNum == 0; }, 10)) << w.status();
+    EXPECT_EQ(test::received(control, "DceSalute").size(), 1u);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    EXPECT_EQ(ActivityLiPaoPanel::panel(), p) << "the counts came back to the open screen";
+}
+
+TEST(EventBarSmallEventsE2e, TheRedEnvelopeEntryListsTheEnvelopesAndOneIsOpened) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    // The envelopes list only when they began after the server's opening activity.
+    test::openSwitches(control, {25}, 1700000000);
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(test::pressBarEntry(w, 25));
+    ASSERT_TRUE(w.runUntil([] { return ActivityRedBagPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto p = ActivityRedBagPanel::panel();
+    ASSERT_EQ(p->shown().rows.size(), 3u);
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(p->rowButton(3)));
+    ASSERT_TRUE(w.runUntil([] { return ActivityRedBagShowPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_TRUE(p->shown().rows[2].action.empty()) << "the opened envelope has no button now";
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto shown = ActivityRedBagShowPanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(shown->node("btn_ok/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityRedBagShowPanel::isOpen(); }, 5)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityRedBagPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+TEST(EventBarSmallEventsE2e, TheTradeFleetEntryListsTheGoodsAndOneIsBoughtThenItsRewardClaimed) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    test::openSwitches(control, {ActivityHjmyPanel::kEntry});
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(test::pressBarEntry(w, ActivityHjmyPanel::kEntry));
+    ASSERT_TRUE(w.runUntil([] { return ActivityHjmyPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto p = ActivityHjmyPanel::panel();
+    ASSERT_EQ(p->shown().rows.size(), 3u);
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(p->rowButton(1)));
+    ASSERT_TRUE(w.runUntil([] { return TradeFleetState::instance().items.at(0).hasbuy(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(p->rowButton(1))) << "the bought row's reward is ready";
+    ASSERT_TRUE(w.runUntil([] { return TradeFleetState::instance().items.at(0).specialstate() == 2; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityHjmyPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+TEST(EventBarSmallEventsE2e, TheOceanExplorationEntryOpensTheScreenAndTenExplorationsAreMade) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    test::openSwitches(control, {64});
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(test::pressBarEntry(w, 64));
+    ASSERT_TRUE(w.runUntil([] { return OceanicTreasurePanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto p = OceanicTreasurePanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(p->actionButton(2)));
+    ASSERT_TRUE(w.runUntil([] { return OceanExplorationState::instance().exploreCount == 10; }, 10)) << w.status();
+    EXPECT_FALSE(OceanExplorationState::instance().lastDrops.empty());
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !OceanicTreasurePanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+TEST(EventBarSmallEventsE2e, TheOlympicsEntryOpensTheGamesAndAShotIsFired) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    test::openSwitches(control, {93});
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    test::playerAtLevel(control, 70);
+    ASSERT_TRUE(test::pressBarEntry(w, 93));
+    ASSERT_TRUE(w.runUntil([] { return OlympicPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto p = OlympicPanel::panel();
+    EXPECT_EQ(OlympicState::instance().coupon, 5);
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(p->actionButton(1)));
+    ASSERT_TRUE(w.runUntil([] { return OlympicShootPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    auto shoot = OlympicShootPanel::panel();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(shoot->actionButton(1)));
+    ASSERT_TRUE(w.runUntil([&control] { return test::received(control, "DceOlympicOp").size() == 3u; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*shoot, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !OlympicShootPanel::isOpen(); }, 5)) << w.status();
+    w.advance(0.1);
+    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(w.runUntil([] { return !OlympicPanel::isOpen(); }, 5)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// The standard world's own schedule lists these events on the bar, so they
+// open in ./run as they come; hero paean is opened from it.
+TEST(EventBarSmallEventsE2e, TheStandardScheduleListsTheseEventsOnTheBar) {
+    test::DevServerProcess server({"--quiet"});
+    httplib::Client control("127.0.0.1", server.port());
+    test::AppWorld w(true);
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    test::playerAtLevel(control, 70);
+    ASSERT_TRUE(test::pressBarEntry(w, 71));
+    ASSERT_TRUE(w.runUntil([] { return ActivityYXZGPanel::isOpen(); }, 10)) << w.status();
+    const auto& listed = BaseUIState::instance().limitOpenList;
+    for (int id : {25, 30, 32, 38, 64, 68, 71, 88, 93, 123})
+        EXPECT_NE(std::find(listed.begin(), listed.end(), id), listed.end()) << "entry " << id;
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
