@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "ActivityHubWorld.h"
+#include "ShippedCaptions.h"
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
 
@@ -19,6 +20,7 @@ TEST(ActivityHubScreenshot, TheOpeningGiftsPageOfTheGeneralWindow) {
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     ActivityHubWorld w(std::move(backend));
     GuiManager::initStart();
+    kh::test::loadShippedCaptions();
     std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
     for (std::string line; std::getline(texts, line);)
         if (const auto tab = line.find('\t'); tab != std::string::npos) w.text(line.substr(0, tab), line.substr(tab + 1));

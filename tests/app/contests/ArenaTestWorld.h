@@ -12,6 +12,7 @@
 
 #include "FeatureWorld.h"
 #include "app/contests/ArenaSystem.h"
+#include "app/game/utils/LocaleTextFiles.h"
 #include "app/contests/BiwuSystem.h"
 #include "app/contests/ContestModules.h"
 #include "app/ports/Contests.h"
@@ -50,7 +51,7 @@ private:
         o.features = [](ModuleSet& set) {
             modelPorts().GlobalSystem.Wind_Words.bind([](const std::string& t) { Alerts::instance().Wind_Words(t); });
             addArenaModules(set);
-            for (const char* file : {"localText.txt", "configLocalText.txt"}) {
+            for (const char* file : kLocaleTextFiles) {
                 std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/" + file);
                 for (std::string line; std::getline(texts, line);)
                     if (const auto tab = line.find('\t'); tab != std::string::npos)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ContestTap.h"
+#include "ShippedCaptions.h"
 #include "FeatureWorld.h"
 #include "app/contests/AllServerZBSystem.h"
 #include "app/contests/ContestModules.h"
@@ -47,6 +48,7 @@ private:
         o.uid = "30001";
         o.features = [](ModuleSet& set) {
             addChampionshipModules(set);
+            kh::test::loadShippedCaptions();
             std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
             for (std::string line; std::getline(texts, line);)
                 if (const auto tab = line.find('\t'); tab != std::string::npos)

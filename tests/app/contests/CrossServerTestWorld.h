@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "ContestTap.h"
+#include "ShippedCaptions.h"
 #include "FeatureWorld.h"
 #include "GameServer.h"
 #include "Rules.h"
@@ -128,6 +129,7 @@ private:
         o.uid = "30001";
         o.features = [](ModuleSet& set) {
             addCrossServerModules(set);
+            kh::test::loadShippedCaptions();
             std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
             for (std::string line; std::getline(texts, line);)
                 if (const auto tab = line.find('\t'); tab != std::string::npos)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "FeatureWorld.h"
+#include "ShippedCaptions.h"
 #include "GameServer.h"
 #include "Rules.h"
 #include "StateKit.h"
@@ -113,6 +114,7 @@ private:
                 set.add<SceneSystem>();
             }
             addChampionshipModules(set);
+            kh::test::loadShippedCaptions();
             std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
             for (std::string line; std::getline(texts, line);)
                 if (const auto tab = line.find('\t'); tab != std::string::npos)

@@ -1,13 +1,17 @@
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <vector>
 
 #include "UiFixture.h"
+#include "app/game/utils/LocaleTextFiles.h"
+#include "app/game/managers/ConfigTable.h"
 #include "engine/Button.h"
 #include "engine/CheckBox.h"
 #include "engine/ClippingNode.h"
@@ -282,6 +286,46 @@ TEST_F(LayoutTest, ACaptionWrittenAsATextKeyShowsItsText) {
     EXPECT_EQ(caption("placeholder"), "XXX");
 }
 
+// A default caption in another script shows its English text where the
+// tables have one and stands as written where they do not; the lookup is made
+// each time a label is built, so the cached table keeps the caption itself.
+TEST_F(LayoutTest, ADefaultCaptionShowsItsEnglishTextWhereTheTablesHaveOne) {
+    auto& texts = Config_LocaleText::instance().data;
+    texts["\xE5\xB7\xB2\xE9\xA2\x86\xE5\x8F\x96"] = std::string("Claimed");
+    texts["\xE7\xAC\xAC#0#\xE5\xA4\xA9"] = std::string("Day #0#");
+    const std::string children = R"(
+    { name = "claimed", type = "label", text = "\229\183\178\233\162\134\229\143\150" },
+    { name = "shadowed", type = "label", text = "\229\183\178\233\162\134\229\143\150", shadow = 1, width = 100, height = 30 },
+    { name = "marker", type = "label", text = "\231\172\172#0#\229\164\169" },
+    { name = "untranslated", type = "label", text = "\230\148\185\229\144\141" },
+    )";
+    struct Case {
+        const char* name;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"claimed", "Claimed"},
+        {"shadowed", "Claimed"},
+        {"marker", "Day #0#"},
+        {"untranslated", "\xE6\x94\xB9\xE5\x90\x8D"},
+    };
+    auto root = build("default_captions", children);
+    ASSERT_TRUE(root);
+    layer(UiLayers::Ui)->addChild(root);
+    frame();
+    for (const auto& c : cases) EXPECT_EQ(root->getChildAs<Label>(c.name)->getString(), c.shown) << c.name;
+    // The shadow copy drawn behind the label shows the same English text.
+    auto shadowed = root->getChildAs<Label>("shadowed");
+    ASSERT_EQ(shadowed->getChildrenCount(), 1u);
+    EXPECT_EQ(static_cast<Label*>(shadowed->getChildren().front().get())->getString(), "Claimed");
+
+    // A later build of the same layout looks the caption up again.
+    texts.erase("\xE5\xB7\xB2\xE9\xA2\x86\xE5\x8F\x96");
+    auto again = LayoutLoader::load("normal/layout/default_captions");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->getChildAs<Label>("claimed")->getString(), "\xE5\xB7\xB2\xE9\xA2\x86\xE5\x8F\x96");
+}
+
 TEST_F(LayoutTest, ButtonsPlayTheSoundOfTheirType) {
     auto root = build("buttons", R"(
     { name = "plain", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -300 },
@@ -370,21 +414,17 @@ TEST_F(LayoutTest, EveryLayoutBuildsAndHoldsTheNamesItsCodeUses) {
 // takes red, green and blue from the three high bytes and the opacity from
 // `alpha`). A low byte other than 0xFF means the value was written alpha
 // first (0xAARRGGBB), which draws the wrong colour.
-TEST(LayoutParse, EveryShippedColourIsRedGreenBlueThenFullAlpha) {
+namespace {
+
+// Calls f(entry, layout file) for every node entry of every shipped layout,
+// nested ones included; gives the number of layouts read.
+int forEachShippedEntry(const std::function<void(const LayoutEntry&, const std::string&)>& f) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(kh::test::sourceDir()) / "res/normal/layout";
-    std::vector<std::string> wrong;
+    const fs::path dir = fs::path(kh::test::sourceDir()) / "res/normal/layout";
     std::function<void(const LayoutList&, const std::string&)> walk = [&](const LayoutList& nodes,
                                                                          const std::string& rel) {
         for (const auto& e : nodes) {
-            if (auto c = e->number("color")) {
-                auto v = static_cast<std::uint64_t>(*c);
-                if (v > 0xFFFFFFFFu || (v & 0xFF) != 0xFF) {
-                    std::ostringstream out;
-                    out << rel << ":" << e->line << " 0x" << std::hex << std::uppercase << v;
-                    wrong.push_back(out.str());
-                }
-            }
+            f(*e, rel);
             if (auto* children = e->list("children")) walk(*children, rel);
         }
     };
@@ -395,12 +435,56 @@ TEST(LayoutParse, EveryShippedColourIsRedGreenBlueThenFullAlpha) {
         std::stringstream text;
         text << in.rdbuf();
         auto parsed = parseLayout(text.str(), entry.path().string());
-        ASSERT_TRUE(parsed.layout) << parsed.error;
+        EXPECT_TRUE(parsed.layout) << parsed.error;
+        if (!parsed.layout) continue;
         if (auto* children = parsed.layout->list("children")) walk(*children, fs::relative(entry.path(), dir).string());
         ++count;
     }
+    return count;
+}
+
+}  // namespace
+
+TEST(LayoutParse, EveryShippedColourIsRedGreenBlueThenFullAlpha) {
+    std::vector<std::string> wrong;
+    const int count = forEachShippedEntry([&](const LayoutEntry& e, const std::string& rel) {
+        if (auto c = e.number("color")) {
+            auto v = static_cast<std::uint64_t>(*c);
+            if (v > 0xFFFFFFFFu || (v & 0xFF) != 0xFF) {
+                std::ostringstream out;
+                out << rel << ":" << e.line << " 0x" << std::hex << std::uppercase << v;
+                wrong.push_back(out.str());
+            }
+        }
+    });
     EXPECT_GE(count, 1);
     EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+}
+
+// Every default caption of a shipped label that is not plain ASCII has an
+// English text in the localisation tables (keyed by the caption itself), so
+// an English player never sees a layout's own caption in another script.
+TEST(LayoutParse, EveryShippedCaptionInAnotherScriptHasAnEnglishText) {
+    auto ascii = [](const std::string& t) {
+        return std::all_of(t.begin(), t.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    };
+    std::map<std::string, std::string, std::less<>> english;
+    for (const char* file : kLocaleTextFiles) {
+        std::ifstream in(std::filesystem::path(kh::test::sourceDir()) / "res/normal/localization/en" / file);
+        std::stringstream text;
+        text << in.rdbuf();
+        for (auto& row : parseConfigTable(text.str()))
+            if (row.size() >= 2) english[fieldText(row[0])] = fieldText(row[1]);
+    }
+    std::set<std::string> missing;
+    const int count = forEachShippedEntry([&](const LayoutEntry& e, const std::string& rel) {
+        const std::string caption = e.text("type") == "label" ? e.text("text").value_or("") : "";
+        if (ascii(caption)) return;
+        auto it = english.find(caption);
+        if (it == english.end() || !ascii(it->second)) missing.insert(rel + ":" + std::to_string(e.line) + " " + caption);
+    });
+    EXPECT_GE(count, 1);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " captions without English text: " << ::testing::PrintToString(missing);
 }
 
 namespace {

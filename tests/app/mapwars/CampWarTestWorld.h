@@ -16,6 +16,7 @@
 #include "StateKit.h"
 #include "WorldRuleCall.h"
 #include "app/base/CanUseSystem.h"
+#include "app/game/utils/LocaleTextFiles.h"
 #include "app/base/SceneSystem.h"
 #include "app/game/models/GuildOptData.h"
 #include "app/mapwars/CampBattleSystem.h"
@@ -61,7 +62,7 @@ public:
                           const FeatureWorldOptions& options = campWarOptions())
         : FeatureWorld(std::move(backend), options) {
         // The shipped texts: "key<TAB>text" lines below two header lines.
-        for (const char* file : {"localText.txt", "configLocalText.txt"}) {
+        for (const char* file : kLocaleTextFiles) {
             std::ifstream in(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/" + file);
             std::string line;
             for (int n = 0; std::getline(in, line); ++n) {

@@ -16,6 +16,7 @@
 #include "MessageTable.h"
 #include "Rules.h"
 #include "app/base/SceneSystem.h"
+#include "app/game/utils/LocaleTextFiles.h"
 #include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/mapwars/MapWarModules.h"
 #include "app/mapwars/screens/AtlanticeBattleScene.h"
@@ -111,7 +112,7 @@ private:
         o.features = [](ModuleSet& set) {
             set.add<SceneSystem>().initViewFrame(UiLayers::instance().root()->shared_from_this());
             addOceanWarModules(set);
-            for (const char* file : {"localText.txt", "configLocalText.txt"}) {
+            for (const char* file : kLocaleTextFiles) {
                 std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/" + file);
                 for (std::string line; std::getline(texts, line);)
                     if (const auto tab = line.find('\t'); tab != std::string::npos)

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "PveWorld.h"
+#include "ShippedCaptions.h"
 #include "PveScreenshot.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "TestPaths.h"
@@ -19,6 +20,7 @@ TEST(ActiveGameScreenshot, SideModeCardsOfALevel22Player) {
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     PveWorld w(std::move(backend));
     GuiManager::initStart();
+    kh::test::loadShippedCaptions();
     std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
     for (std::string line; std::getline(texts, line);)
         if (const auto tab = line.find('\t'); tab != std::string::npos) w.text(line.substr(0, tab), line.substr(tab + 1));

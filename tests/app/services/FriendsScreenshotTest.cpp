@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "ScreenshotCompare.h"
+#include "ShippedCaptions.h"
 #include "SocialWorld.h"
 #include "TestPaths.h"
 #include "app/services/FriendsSystem.h"
@@ -34,6 +35,7 @@ TEST(FriendsScreenshot, TheFriendListWithABlockedFriendAndTheTabMarks) {
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     SocialWorld w(std::move(backend));
     GuiManager::initStart();
+    kh::test::loadShippedCaptions();
     std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
     for (std::string line; std::getline(texts, line);)
         if (const auto tab = line.find('\t'); tab != std::string::npos) w.text(line.substr(0, tab), line.substr(tab + 1));

@@ -17,6 +17,7 @@
 #include "TouchPress.h"
 #include "app/base/CanUseSystem.h"
 #include "app/game/models/GuildOptData.h"
+#include "ShippedCaptions.h"
 #include "app/services/ServicesModules.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -73,6 +74,7 @@ private:
         o.features = [](ModuleSet& set) {
             bindTheModelsRequests();
             addGuildModules(set);
+            kh::test::loadShippedCaptions();
             std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
             for (std::string line; std::getline(texts, line);)
                 if (const auto tab = line.find('\t'); tab != std::string::npos)

@@ -7,6 +7,7 @@
 #include "CdnPublisher.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/managers/EventManager.h"
+#include "app/game/utils/LocaleTextFiles.h"
 #include "app/client/startup.h"
 #include "engine/Director.h"
 #include "platform/Files.h"
@@ -59,7 +60,7 @@ AppWorld::AppWorld(bool realTransports, std::unique_ptr<engine::Backend> drawing
     fs::create_directories(app / "res");
     fs::create_directories(writable);
     // The packaged localisation table of the repository.
-    for (const char* name : {"localText.txt", "configLocalText.txt"}) {
+    for (const char* name : kLocaleTextFiles) {
         fs::path loc = fs::path("normal/localization/en") / name;
         fs::create_directories((app / "res" / loc).parent_path());
         fs::copy_file(fs::path(kh::test::sourceDir()) / "res" / loc, app / "res" / loc);

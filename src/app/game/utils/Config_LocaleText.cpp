@@ -5,6 +5,7 @@
 
 #include "app/game/core/Config.h"
 #include "app/game/managers/LibraryManager.h"
+#include "app/game/utils/LocaleTextFiles.h"
 
 namespace kh {
 
@@ -89,8 +90,8 @@ std::string makeLineBreaks(const std::string& text) {
 
 void Config_LocaleText::init() {
     auto& libs = LibraryManager::instance();
-    for (auto& [k, v] : libs.loadTable(Config::instance().LOCALLIZE_PATH, "localText.txt")) data[k] = std::move(v);
-    for (auto& [k, v] : libs.loadTable(Config::instance().LOCALLIZE_PATH, "configLocalText.txt")) data[k] = std::move(v);
+    for (const char* file : kLocaleTextFiles)
+        for (auto& [k, v] : libs.loadTable(Config::instance().LOCALLIZE_PATH, file)) data[k] = std::move(v);
 }
 
 std::string Config_LocaleText::process(std::string text, std::initializer_list<LangArg> args) {

@@ -1,6 +1,6 @@
 #pragma once
-// Every text the client shows, by locale key, from "localText.txt" and
-// "configLocalText.txt" (the latter wins for a key in both). `lang` fills the
+// Every text the client shows, by locale key, from the texts files of
+// kLocaleTextFiles (a later file wins for a key in more than one). `lang` fills the
 // placeholders "#0#", "#1#", ... with its arguments, removes tags in angle
 // brackets and turns "{n}" into line breaks; a missing key shows as the key.
 
@@ -22,7 +22,7 @@ using LangArg = std::variant<std::monostate, bool, long long, double, std::strin
 
 class Config_LocaleText : public Module<Config_LocaleText> {
 public:
-    // Loads both tables from the localisation folder through LibraryManager.
+    // Loads the texts files from the localisation folder through LibraryManager.
     void init();
 
     std::string lang(std::string_view key, std::initializer_list<LangArg> args = {}) const;

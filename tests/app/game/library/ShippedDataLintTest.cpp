@@ -14,6 +14,7 @@
 #include "app/game/managers/ConfigReaders.h"
 #include "app/game/managers/LibraryManager.h"
 #include "app/game/utils/Config_LocaleText.h"
+#include "app/game/utils/LocaleTextFiles.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "TestPaths.h"
@@ -40,7 +41,7 @@ struct ShippedWorld {
     ShippedWorld() {
         auto& libs = set.add<LibraryManager>(readSource, readSource);
         auto& locale = set.add<Config_LocaleText>();
-        for (const char* file : {"localText.txt", "configLocalText.txt"})
+        for (const char* file : kLocaleTextFiles)
             for (auto& [k, v] : libs.loadTable(kLocaleDir, file)) locale.data[k] = std::move(v);
         set.add<library::DataTables>();
         for (const auto& t : allTables().tables()) {
@@ -147,7 +148,7 @@ TEST(ShippedData, TheEagerSetLoadsFromTheEncipheredPackageWithoutAWarning) {
 // Feature branches append to the two text files and merge by keeping both
 // sides' lines, so a key can land twice; the second text would silently win.
 TEST(ShippedData, EveryLocalisedKeyIsListedOnce) {
-    for (const char* file : {"localText.txt", "configLocalText.txt"}) {
+    for (const char* file : kLocaleTextFiles) {
         std::map<std::string, int> lines;
         std::string text = readSource(kLocaleDir + file);
         std::size_t at = 0, n = 0;

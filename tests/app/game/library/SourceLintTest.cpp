@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/game/library/TableRegistry.h"
+#include "app/game/utils/LocaleTextFiles.h"
 #include "platform/Files.h"
 #include "TestPaths.h"
 
@@ -144,7 +145,7 @@ std::vector<std::string> literalKeys(const std::string& arg) {
 // its line number, the key and the text.
 template <class F>
 void forEachShippedText(F&& f) {
-    for (const char* file : {"localText.txt", "configLocalText.txt"}) {
+    for (const char* file : kh::kLocaleTextFiles) {
         const std::string text = readText(kLocale / file);
         std::size_t at = 0;
         int n = 0;

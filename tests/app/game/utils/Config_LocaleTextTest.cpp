@@ -17,7 +17,10 @@ struct Texts : ::testing::Test {
             if (path == "normal/localization/en/localText.txt")
                 return std::string("k\tv\nk\tv\nlevel\tLevel #0#\ntwo\t#0# and #1#\nboth\tlocal\n"
                                    "tagged\t<c=red>word</c>\nlist\t|<b>a{n}|b\nbreak\ta{n}b\nonly\t{n}\n"
-                                   "open\ta < b\nzero\t#00#!\n");
+                                   "open\ta < b\nzero\t#00#!\nshared\tlocal\n");
+            // The layouts' captions, keyed by the caption; the screens' texts win over them.
+            if (path == "normal/localization/en/captionLocalText.txt")
+                return std::string("k\tv\nk\tv\n\xE5\x90\x8D\xE5\xAD\x97\tName\nboth\tcaption\nshared\tcaption\n");
             if (path == "normal/localization/en/configLocalText.txt")
                 return std::string("k\tv\nk\tv\nboth\tconfig\n");
             return std::string();
@@ -35,6 +38,8 @@ TEST_F(Texts, Lookups) {
     EXPECT_EQ(lang(""), "");
     EXPECT_EQ(lang("no_such_key"), "no_such_key");
     EXPECT_EQ(lang("both"), "config");
+    EXPECT_EQ(lang("shared"), "local");
+    EXPECT_EQ(lang("\xE5\x90\x8D\xE5\xAD\x97"), "Name");
     EXPECT_EQ(lang("list"), "|<b>a{n}|b");
     EXPECT_EQ(Config_LocaleText::instance().langList("list"), (ConfigList{"<b>a{n}", "b"}));
 }

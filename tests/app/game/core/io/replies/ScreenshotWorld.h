@@ -105,6 +105,7 @@ struct ScreenshotWorld {
         data = std::make_unique<GearTables>(set);
         for (const char* t : tables)
             data->files[std::string("config/") + t] = readFile(std::string(kh::test::sourceDir()) + "/res/config/" + t);
+        loadTexts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/captionLocalText.txt");
         loadTexts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/configLocalText.txt");
         loadTexts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
         UiLayers::instance().attach(&scene);
