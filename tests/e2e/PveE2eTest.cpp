@@ -91,7 +91,9 @@ TEST(PveE2e, TheOilFieldOpensResetsAndShowsTheWeeksRanking) {
 
     // The home port's combat hub, then a tap on its oil-field card (open
     // from level 25 on).
+    // The hub remembers its last list; the oil field is on the PvE one.
     PlayerOptData::instance().setLevel(30);
+    ports::pve().ActiveGamePanel.setIsPVE(true);
     ports::pve().ActiveGamePanel.new_();
     ASSERT_TRUE(ActiveGamePanel::isOpen());
     const auto& cards = ActiveGamePanel::panel()->cards();
