@@ -26,14 +26,25 @@
 
 using namespace kh;
 
+// The client booted against a devserver whose schedule opens the events
+// `ids` (from `start` on; the standard schedule when there are none).
+struct SmallEventRun {
+    explicit SmallEventRun(std::initializer_list<int> ids, long long start = 0)
+        : server({"--quiet"}), control("127.0.0.1", server.port()), w(true) {
+        if (ids.size() > 0) test::openSwitches(control, ids, start);
+        w.settings(test::directConnect(server));
+        w.packageTables();
+        w.boot();
+    }
+    test::DevServerProcess server;
+    httplib::Client control;
+    test::AppWorld w;
+};
+
 TEST(EventBarSmallEventsE2e, TheSaluteEntryOpensTheScreenAndTheFreeSaluteIsFired) {
-    test::DevServerProcess server({"--quiet"});
-    httplib::Client control("127.0.0.1", server.port());
-    test::openSwitches(control, {38});
-    test::AppWorld w(true);
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
+    SmallEventRun run({38});
+    auto& w = run.w;
+    auto& control = run.control;
     ASSERT_TRUE(test::pressBarEntry(w, 38));
     ASSERT_TRUE(w.runUntil([] { return ActivityLiPaoPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
@@ -48,14 +59,9 @@ TEST(EventBarSmallEventsE2e, TheSaluteEntryOpensTheScreenAndTheFreeSaluteIsFired
 }
 
 TEST(EventBarSmallEventsE2e, TheRedEnvelopeEntryListsTheEnvelopesAndOneIsOpened) {
-    test::DevServerProcess server({"--quiet"});
-    httplib::Client control("127.0.0.1", server.port());
     // The envelopes list only when they began after the server's opening activity.
-    test::openSwitches(control, {25}, 1700000000);
-    test::AppWorld w(true);
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
+    SmallEventRun run({25}, 1700000000);
+    auto& w = run.w;
     ASSERT_TRUE(test::pressBarEntry(w, 25));
     ASSERT_TRUE(w.runUntil([] { return ActivityRedBagPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
@@ -77,13 +83,8 @@ TEST(EventBarSmallEventsE2e, TheRedEnvelopeEntryListsTheEnvelopesAndOneIsOpened)
 }
 
 TEST(EventBarSmallEventsE2e, TheTradeFleetEntryListsTheGoodsAndOneIsBoughtThenItsRewardClaimed) {
-    test::DevServerProcess server({"--quiet"});
-    httplib::Client control("127.0.0.1", server.port());
-    test::openSwitches(control, {ActivityHjmyPanel::kEntry});
-    test::AppWorld w(true);
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
+    SmallEventRun run({ActivityHjmyPanel::kEntry});
+    auto& w = run.w;
     ASSERT_TRUE(test::pressBarEntry(w, ActivityHjmyPanel::kEntry));
     ASSERT_TRUE(w.runUntil([] { return ActivityHjmyPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
@@ -104,13 +105,8 @@ TEST(EventBarSmallEventsE2e, TheTradeFleetEntryListsTheGoodsAndOneIsBoughtThenIt
 }
 
 TEST(EventBarSmallEventsE2e, TheOceanExplorationEntryOpensTheScreenAndTenExplorationsAreMade) {
-    test::DevServerProcess server({"--quiet"});
-    httplib::Client control("127.0.0.1", server.port());
-    test::openSwitches(control, {64});
-    test::AppWorld w(true);
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
+    SmallEventRun run({64});
+    auto& w = run.w;
     ASSERT_TRUE(test::pressBarEntry(w, 64));
     ASSERT_TRUE(w.runUntil([] { return OceanicTreasurePanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
@@ -127,13 +123,9 @@ TEST(EventBarSmallEventsE2e, TheOceanExplorationEntryOpensTheScreenAndTenExplora
 }
 
 TEST(EventBarSmallEventsE2e, TheOlympicsEntryOpensTheGamesAndAShotIsFired) {
-    test::DevServerProcess server({"--quiet"});
-    httplib::Client control("127.0.0.1", server.port());
-    test::openSwitches(control, {93});
-    test::AppWorld w(true);
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
+    SmallEventRun run({93});
+    auto& w = run.w;
+    auto& control = run.control;
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     test::playerAtLevel(control, 70);
     ASSERT_TRUE(test::pressBarEntry(w, 93));
@@ -162,12 +154,9 @@ TEST(EventBarSmallEventsE2e, TheOlympicsEntryOpensTheGamesAndAShotIsFired) {
 // The standard world's own schedule lists these events on the bar, so they
 // open in ./run as they come; hero paean is opened from it.
 TEST(EventBarSmallEventsE2e, TheStandardScheduleListsTheseEventsOnTheBar) {
-    test::DevServerProcess server({"--quiet"});
-    httplib::Client control("127.0.0.1", server.port());
-    test::AppWorld w(true);
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
+    SmallEventRun run({});
+    auto& w = run.w;
+    auto& control = run.control;
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     test::playerAtLevel(control, 70);
     ASSERT_TRUE(test::pressBarEntry(w, 71));
