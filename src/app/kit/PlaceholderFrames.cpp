@@ -136,7 +136,7 @@ struct Look {
 }  // namespace
 
 std::string PlaceholderFrames::roleOf(const std::string& name, const FrameShape& shape) {
-    if (shape.kind == "clear" || shape.kind == "dark" || shape.kind == "arrow") return shape.kind;
+    if (shape.kind == "clear" || shape.kind == "dark" || shape.kind == "arrow" || shape.kind == "dot") return shape.kind;
     const int small = std::min(shape.width, shape.height), large = std::max(shape.width, shape.height);
     if (shape.kind == "button") return large <= 80 ? "icon-button" : "button";
     if (hasWord(name, {"star"}) && large <= 160) return "star";
@@ -214,6 +214,16 @@ engine::ImageData PlaceholderFrames::draw(const std::string& name, const FrameSh
         }
         const int shaft = std::max(1, img.height * 2 / 5);
         fill(img, head, mid - shaft / 2, img.width - head, shaft, c);
+        return img;
+    }
+    if (role == "dot") {
+        // A notice mark on a button's corner: a round red dot, clear around
+        // it, small enough to leave the button's caption readable.
+        const Rgba c{220, 40, 40, 255};
+        const float cx = img.width / 2.f, cy = img.height / 2.f, r = std::min(cx, cy);
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (std::hypot(x + 0.5f - cx, y + 0.5f - cy) <= r) fill(img, x, y, 1, 1, c);
         return img;
     }
     if (role == "star") {

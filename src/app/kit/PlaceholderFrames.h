@@ -9,7 +9,8 @@
 // icons and small buttons carry a short mark, the file name only with the
 // developer setting KH_PLACEHOLDER_NAMES=1; the one-colour kinds "dark" and
 // "clear" are a few texels stretched over the frame; the kind "arrow" is a
-// bright pointer, its tip at the left), and the frame cache
+// bright pointer, its tip at the left; the kind "dot" a round red dot), and
+// the frame cache
 // shares it by name. So
 // nothing is decoded at start and the cost grows with what screens show,
 // not with the number of names. Real atlas frames always win over these.
@@ -28,7 +29,7 @@ class PlaceholderFrames {
 public:
     struct FrameShape {
         int width = 64, height = 64;
-        std::string kind = "plain";  // plain, button, dark, clear, arrow
+        std::string kind = "plain";  // plain, button, dark, clear, arrow, dot
     };
     using List = std::map<std::string, FrameShape, std::less<>>;
 
@@ -39,7 +40,7 @@ public:
     static bool install();
     // The list's lines; unreadable lines are skipped.
     static List parse(std::string_view text);
-    // The role a frame is drawn for: "clear", "dark", "arrow", "button", "icon-button"
+    // The role a frame is drawn for: "clear", "dark", "arrow", "dot", "button", "icon-button"
     // (a button of 80 or less each way), "star", "bar", "icon" (160 or less
     // each way) or "panel".
     static std::string roleOf(const std::string& name, const FrameShape& shape);

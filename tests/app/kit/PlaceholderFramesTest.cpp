@@ -208,7 +208,19 @@ TEST(PlaceholderPixels, EachRoleHasItsNeutralLookAndOnlyIconsCarryAMark) {
     EXPECT_EQ(pixel(arrow, 59, 20), bright) << "the shaft's end";
     for (auto [x, y] : {std::pair{0, 0}, std::pair{59, 0}, std::pair{0, 39}, std::pair{59, 39}})
         EXPECT_EQ(pixel(arrow, x, y)[3], 0) << x << "," << y;
+    // The dot kind: a round red dot, clear in its corners, without a mark
+    // (the name's words would otherwise be drawn over it).
+    const PlaceholderFrames::FrameShape dotShape{24, 24, "dot"};
+    EXPECT_EQ(PlaceholderFrames::roleOf("common_red_point.png", dotShape), "dot");
+    const ImageData dot = PlaceholderFrames::draw("common_red_point.png", dotShape, backend);
+    ASSERT_EQ(dot.rgba.size(), 24u * 24 * 4);
+    const std::vector<int> red{220, 40, 40, 255};
+    for (auto [x, y] : {std::pair{12, 12}, std::pair{1, 12}, std::pair{12, 22}})
+        EXPECT_EQ(pixel(dot, x, y), red) << x << "," << y;
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{23, 0}, std::pair{0, 23}, std::pair{23, 23}, std::pair{3, 3}})
+        EXPECT_EQ(pixel(dot, x, y)[3], 0) << x << "," << y;
 }
+
 
 // The disabled look: grey, darker and a little see-through, so a disabled
 // button reads apart from an enabled one of the same frame.
@@ -246,6 +258,18 @@ TEST(PlaceholderPixels, MarksNameWhatAnIconIs) {
         {"fleet_raid_icon.png", "raid"},
     };
     for (const auto& [name, mark] : cases) EXPECT_EQ(PlaceholderFrames::markOf(name), mark) << name;
+}
+
+// The red dot on buttons with something new has a small size of its own in
+// the build's list, whatever size the layouts would guess for it, so it sits
+// on a button's corner without covering the caption.
+TEST_F(PlaceholderTest, TheRedDotIsASmallFrameOfItsOwn) {
+    ASSERT_TRUE(PlaceholderFrames::install()) << "the build writes dev-res/normal/dev/placeholders.txt";
+    auto dot = engine->frames().getSpriteFrameByName("common_red_point.png");
+    ASSERT_TRUE(dot);
+    EXPECT_LE(dot->originalSize.width, 32);
+    EXPECT_LE(dot->originalSize.height, 32);
+    EXPECT_EQ(dot->originalSize.width, dot->originalSize.height) << "round";
 }
 
 // The build's list covers every image the layouts and the kit's code name:
