@@ -23,9 +23,10 @@ target_include_directories(app_tests PRIVATE ${PROJECT_SOURCE_DIR}/devserver/wor
 
 # Tests of the tutorial and of the player services (controllers, replies and
 # screens, headless, with screenshots of their main screens).
-foreach(area tutorial services activities contests mapwars events)
+foreach(area ${KH_FEATURES})
   file(GLOB APP_AREA_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${area}/*.cpp)
-  if(APP_AREA_TESTS)
+  # login and fleet have folders with their own CMakeLists.txt.
+  if(APP_AREA_TESTS AND NOT EXISTS ${CMAKE_CURRENT_LIST_DIR}/${area}/CMakeLists.txt)
     kh_test(${area}_tests SOURCES ${APP_AREA_TESTS} ${CMAKE_CURRENT_LIST_DIR}/shell/AppWorld.cpp
             LIBS kh_client kh_devserver kh_testsupport)
     target_include_directories(${area}_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/${area} ${CMAKE_CURRENT_LIST_DIR}/shell

@@ -1,6 +1,6 @@
 // The production wiring: the client's real module order, booted and with its
 // game connection made, and every port it leaves unbound. Each unbound port
-// must be on the stand-in list (data/standins.txt) with the feature that will
+// must be on the stand-in list (data/standins.txt) with the library that will
 // bind it, and the list holds nothing else, so an owner that starts binding
 // its port (or a port that goes away) takes its line off the list.
 
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "AppWorld.h"
+#include "LayerList.h"
 #include "app/base/AppEnvironment.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
 #include "platform/Log.h"
@@ -24,15 +25,22 @@ using namespace kh;
 
 namespace {
 
-// The features a stand-in may name. The first group is built: their ports
-// left unbound are faults to mend, listed until they are. The second group
-// is still to come.
-const std::set<std::string> kBuiltFeatures = {"home",    "battle",   "campaign", "pve",    "fleet",
-                                              "gear",    "tutorial", "services", "replies", "models"};
-const std::set<std::string> kComingFeatures = {"activities", "mapWars", "contests", "events", "modeScreens"};
+// The names a stand-in may give for the library that will bind its port:
+// the folder name of a library of the application (a feature such as
+// "mapwars", or a layer such as "models" or "base"), or a feature still to
+// come, as the build's layer list names them.
+std::set<std::string> bindingLibraries() {
+    std::set<std::string> out;
+    const auto& layers = test::LayerList::ofBuild();
+    for (const auto& lib : layers.libraries())
+        if (lib.folder.starts_with("src/app/")) out.insert(lib.folderName());
+    for (const auto& name : layers.coming()) out.insert(name);
+    return out;
+}
 
 std::map<std::string, std::string> readStandIns(std::vector<std::string>& problems) {
     std::map<std::string, std::string> out;
+    const auto known = bindingLibraries();
     std::ifstream in(std::string(kh::test::sourceDir()) + "/tests/app/shell/data/standins.txt");
     std::string line;
     int n = 0;
@@ -42,8 +50,8 @@ std::map<std::string, std::string> readStandIns(std::vector<std::string>& proble
         std::istringstream fields(line);
         std::string name, feature;
         fields >> name >> feature;
-        if (feature.empty() || (!kBuiltFeatures.contains(feature) && !kComingFeatures.contains(feature)))
-            problems.push_back("line " + std::to_string(n) + ": no known feature in \"" + line + "\"");
+        if (feature.empty() || !known.contains(feature))
+            problems.push_back("line " + std::to_string(n) + ": no library of the application in \"" + line + "\"");
         else if (!out.emplace(name, feature).second)
             problems.push_back("line " + std::to_string(n) + ": " + name + " is listed twice");
     }
