@@ -15,10 +15,17 @@ function(kh_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
-# kh_library(NAME SOURCES ... LIBS ...): one static library of a layer. The
-# include root is src/, so code includes "platform/Files.h", "engine/Node.h".
+# kh_library(NAME [SOURCES ...] LIBS ...): one static library of a layer: the
+# calling folder, whose every .cpp below it is a source (globbed, so a new
+# file needs no edit here) except a main.cpp at its top, which belongs to the
+# folder's executable; SOURCES, where given, lists them instead. The include
+# root is src/, so code includes "platform/Files.h", "engine/Node.h".
 function(kh_library name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS;PUBLIC_INCLUDES" ${ARGN})
+  if(NOT A_SOURCES)
+    file(GLOB_RECURSE A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    list(REMOVE_ITEM A_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  endif()
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${A_PUBLIC_INCLUDES})
   target_link_libraries(${name} PUBLIC ${A_LIBS})
