@@ -17,7 +17,7 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
-#include "app/game/core/Alerts.h"
+#include "app/shell/core/Alerts.h"
 #include "app/ports/Activities.h"
 #include "engine/NodeDump.h"
 

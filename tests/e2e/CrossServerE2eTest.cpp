@@ -19,7 +19,7 @@
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"

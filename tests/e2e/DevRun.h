@@ -19,7 +19,7 @@
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"
-#include "app/game/core/io/IODefines.h"
+#include "app/connection/IODefines.h"
 #include "app/home/BaseUI.h"
 
 namespace kh::test {

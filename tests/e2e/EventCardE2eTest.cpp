@@ -28,7 +28,7 @@
 #include "app/events/screens/AnniversaryReviewScreens.h"
 #include "app/events/screens/CardFlipScreens.h"
 #include "app/events/screens/StormScreens.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
 #include "engine/Label.h"
 

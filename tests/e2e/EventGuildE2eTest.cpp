@@ -18,9 +18,9 @@
 #include "app/base/SceneSystem.h"
 #include "app/events/ActivityGHSYSystem.h"
 #include "app/events/screens/GuildEventScreens.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 
 using namespace kh;
 

@@ -17,7 +17,7 @@
 #include "E2eKit.h"
 #include "app/events/screens/ChristmasScreens.h"
 #include "app/events/screens/SelectPackScreens.h"
-#include "app/game/models/ChristmasOptData.h"
+#include "app/models/ChristmasOptData.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/BasePanel.h"
 #include "app/services/WarehouseSystem.h"

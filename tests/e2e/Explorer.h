@@ -31,8 +31,8 @@
 
 #include "AppWorld.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/core/LoadingFrame.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/kit/BasePanel.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "engine/Button.h"

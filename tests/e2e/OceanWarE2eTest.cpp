@@ -17,7 +17,7 @@
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneKit.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/mapwars/AtlanticeBattleSystem.h"

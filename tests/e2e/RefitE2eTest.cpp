@@ -16,7 +16,7 @@
 #include "E2eKit.h"
 #include "GameServer.h"
 #include "app/fleet/MarineSystem.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/models/ShipOptData.h"
 #include "app/kit/UiLayers.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"

@@ -30,8 +30,8 @@
 #include "app/services/screens/ChatNewPanel.h"
 #include "app/services/screens/FriendsPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
-#include "app/game/models/ShipOptData.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/models/ShipOptData.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/home/screens/ChatPlayerMenu.h"
 
 using namespace kh;

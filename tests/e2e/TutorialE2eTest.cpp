@@ -39,7 +39,7 @@
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "app/fleet/screens/ShopSpyHavOnePanel.h"
 #include "app/services/screens/ShopPanel.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"

@@ -15,8 +15,8 @@
 #include "FeatureWorld.h"
 #include "SwitchList.h"
 #include "app/base/CanUseSystem.h"
-#include "app/game/managers/ModelManager.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/shell/managers/ModelManager.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh::test {
 

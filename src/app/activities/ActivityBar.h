@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/activities/ActivityClock.h"
-#include "app/game/managers/ModelManager.h"
+#include "app/shell/managers/ModelManager.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {

@@ -1,13 +1,13 @@
 #include "app/base/SceneKit.h"
 
 #include "app/kit/GlobalSystem.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/core/Config.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/Config.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
 #include "app/kit/FileManager.h"
 #include "app/kit/LayoutLoader.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "engine/Button.h"
 #include "engine/TouchDispatcher.h"
 

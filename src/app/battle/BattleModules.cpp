@@ -11,8 +11,8 @@
 #include "app/battle/BattleScene.h"
 #include "app/base/SceneKit.h"
 #include "app/base/replies/FleetPorts.h"
-#include "app/game/library/VirtualBattleTables.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/tables/VirtualBattleTables.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/ports/Battle.h"
 
 namespace kh {

@@ -4,7 +4,7 @@
 #include "app/battle/BattleRecords.h"
 #include "app/battle/BattleScene.h"
 #include "app/battle/BattleSystem.h"
-#include "app/game/models/GuardOptData.h"
+#include "app/models/GuardOptData.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Pve.h"

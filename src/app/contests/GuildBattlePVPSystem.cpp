@@ -5,8 +5,8 @@
 
 #include "app/base/SceneKit.h"
 #include "app/contests/GuildTournamentMap.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/NewGuildBattleTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/NewGuildBattleTables.h"
 
 namespace kh {
 

@@ -5,8 +5,8 @@
 #include "app/contests/PlunderSystem.h"
 #include "app/contests/screens/AutoPlunderScreens.h"
 #include "app/contests/screens/PlunderScreens.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/WarehouseOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/WarehouseOptData.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Services.h"
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "app/base/SceneKit.h"
-#include "app/game/library/RankRobTables.h"
-#include "app/game/models/ServerClock.h"
+#include "app/tables/RankRobTables.h"
+#include "app/models/ServerClock.h"
 
 namespace kh {
 

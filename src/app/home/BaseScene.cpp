@@ -4,7 +4,7 @@
 #include "app/base/CanUseSystem.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/FileManager.h"
 #include "app/kit/GuiManager.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/game/core/Channels.h"
-#include "app/game/core/StartupGlobals.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/requests/SocketSender.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Services.h"
 #include "app/base/SceneKit.h"

@@ -4,8 +4,8 @@
 
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginSystem_local.h"
-#include "app/game/core/StartupGlobals.h"
-#include "app/game/core/io/IODefines.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/connection/IODefines.h"
 #include "app/login/NativeCalls.h"
 #include "app/login/WebExchange.h"
 #include "app/base/AppEnvironment.h"

@@ -20,7 +20,7 @@
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
-#include "app/client/SenderHooks.h"
+#include "app/base/SenderHooks.h"
 
 namespace kh::test {
 

@@ -9,7 +9,7 @@
 #include "app/activities/WelfareSystem.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/ports/Activities.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Services.h"
 

@@ -6,7 +6,7 @@
 
 #include "WelfareWorld.h"
 #include "app/activities/WelfareSystem.h"
-#include "app/game/managers/ModelManager.h"
+#include "app/shell/managers/ModelManager.h"
 #include "app/ports/Activities.h"
 #include "bag.pb.h"
 

@@ -6,8 +6,8 @@
 
 #include "WelfareWorld.h"
 #include "app/activities/WelfareSystem.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/library/TableEngine.h"
+#include "app/shell/core/Alerts.h"
+#include "app/tables/TableEngine.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
 #include "bag.pb.h"

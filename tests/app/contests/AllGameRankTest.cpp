@@ -6,7 +6,7 @@
 
 #include "ArenaTestWorld.h"
 #include "app/contests/screens/AllGameRankPanel.h"
-#include "app/game/models/GuildOptData.h"
+#include "app/models/GuildOptData.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"

@@ -12,7 +12,7 @@
 
 #include "FeatureWorld.h"
 #include "app/contests/ArenaSystem.h"
-#include "app/game/utils/LocaleTextFiles.h"
+#include "app/shell/utils/LocaleTextFiles.h"
 #include "app/contests/BiwuSystem.h"
 #include "app/contests/ContestModules.h"
 #include "app/ports/Contests.h"

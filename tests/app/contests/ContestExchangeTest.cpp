@@ -11,7 +11,7 @@
 #include "app/contests/DianFengTiaoZhanSystem.h"
 #include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/contests/screens/GuardBiwuScreens.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/ports/Contests.h"
 #include "bag.pb.h"
 #include "engine/Label.h"

@@ -18,7 +18,7 @@
 #include "app/contests/screens/GuildBattlePvpScene.h"
 #include "app/contests/screens/GuildTournamentBracket.h"
 #include "app/contests/screens/GuildTournamentScreens.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/kit/LayoutRowList.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"

@@ -6,9 +6,9 @@
 // the one-key plunder's request from its options dialog and its report.
 
 #include "CrossServerTestWorld.h"
-#include "app/client/SenderHooks.h"
+#include "app/base/SenderHooks.h"
 #include "app/contests/PlunderSystem.h"
-#include "app/game/library/PaperPartTables.h"
+#include "app/tables/PaperPartTables.h"
 #include "app/contests/screens/AutoPlunderScreens.h"
 #include "app/contests/screens/PlunderScreens.h"
 

@@ -5,9 +5,9 @@
 
 #include "ArenaTestWorld.h"
 #include "app/contests/screens/GuardBiwuScreens.h"
-#include "app/game/library/VipTables.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
+#include "app/tables/VipTables.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
 
 namespace kh::test {
 namespace {

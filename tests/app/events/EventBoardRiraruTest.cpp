@@ -7,7 +7,7 @@
 #include "EventBoardWorld.h"
 #include "app/events/ActivityRiraruSystem.h"
 #include "app/events/screens/BoardScreens.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/ports/Events.h"
 #include "app/ports/Services.h"
 #include "platform/KeyValueStore.h"

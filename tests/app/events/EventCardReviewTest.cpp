@@ -10,7 +10,7 @@
 #include "EventCardWorld.h"
 #include "app/events/ActivitySZNHGSystem.h"
 #include "app/events/screens/AnniversaryReviewScreens.h"
-#include "app/game/models/ServerClock.h"
+#include "app/models/ServerClock.h"
 #include "app/ports/Events.h"
 #include "engine/Label.h"
 

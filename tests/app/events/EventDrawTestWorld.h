@@ -13,7 +13,7 @@
 #include "SwitchAreaWorld.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventModules.h"
-#include "app/game/models/WarehouseOptData.h"
+#include "app/models/WarehouseOptData.h"
 
 namespace kh::test {
 

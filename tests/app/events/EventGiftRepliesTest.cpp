@@ -16,7 +16,7 @@
 #include "app/events/ZhuanPanSystem.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/events/screens/GiftScreens.h"
-#include "app/game/library/FestivalTables.h"
+#include "app/tables/FestivalTables.h"
 #include "festival.pb.h"
 #include "login.pb.h"
 #include "app/base/replies/ReplyPorts.h"

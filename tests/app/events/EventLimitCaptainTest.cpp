@@ -10,7 +10,7 @@
 #include "HubGiftWorld.h"
 #include "TouchPress.h"
 #include "app/events/screens/LimitCaptainScreens.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/ports/Events.h"
 #include "engine/Label.h"
 #include "arena.pb.h"

@@ -7,7 +7,7 @@
 
 #include "EventGiftWorld.h"
 #include "app/events/screens/LuckyBagScreens.h"
-#include "app/game/models/ShopOptData.h"
+#include "app/models/ShopOptData.h"
 #include "app/ports/Events.h"
 #include "bag.pb.h"
 

@@ -7,7 +7,7 @@
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
 #include "app/events/screens/RechargeGiftScreens.h"
-#include "app/game/library/TableEngine.h"
+#include "app/tables/TableEngine.h"
 #include "app/ports/Events.h"
 
 namespace kh::test {

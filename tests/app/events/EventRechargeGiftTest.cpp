@@ -8,7 +8,7 @@
 #include "EventRechargeWorld.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
-#include "app/game/core/Alerts.h"
+#include "app/shell/core/Alerts.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "bag.pb.h"

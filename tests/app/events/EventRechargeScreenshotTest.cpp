@@ -6,7 +6,7 @@
 #include "EventRechargeWorld.h"
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
-#include "app/game/library/TableEngine.h"
+#include "app/tables/TableEngine.h"
 #include "app/events/ActivityAnnualRechargeSystem.h"
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/ports/Events.h"

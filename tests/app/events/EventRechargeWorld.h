@@ -11,7 +11,7 @@
 #include "SwitchAreaWorld.h"
 #include "app/activities/ActivityModules.h"
 #include "app/events/EventModules.h"
-#include "app/game/library/TableEngine.h"
+#include "app/tables/TableEngine.h"
 
 namespace kh::test {
 

@@ -12,7 +12,7 @@
 #include "app/activities/ActivityHub.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/events/screens/SaluteScreens.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/models/ports/ModelPorts.h"
 #include "lottery.pb.h"
 
 namespace kh::test {

@@ -8,7 +8,7 @@
 #include "app/events/screens/ChristmasScreens.h"
 #include "app/events/screens/SelectPackScreens.h"
 #include "app/events/screens/TowerAlloyScreens.h"
-#include "app/game/models/ChristmasOptData.h"
+#include "app/models/ChristmasOptData.h"
 #include "app/ports/Events.h"
 #include "bag.pb.h"
 #include "festival.pb.h"

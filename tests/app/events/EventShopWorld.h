@@ -12,7 +12,7 @@
 #include "app/events/EventModules.h"
 #include "app/ports/Events.h"
 #include "engine/Label.h"
-#include "app/game/models/WarehouseOptData.h"
+#include "app/models/WarehouseOptData.h"
 
 namespace kh::test {
 

@@ -8,7 +8,7 @@
 #include "HubGiftWorld.h"
 #include "app/activities/ActivityHub.h"
 #include "app/events/screens/ValentineScreens.h"
-#include "app/game/managers/ModelManager.h"
+#include "app/shell/managers/ModelManager.h"
 #include "app/ports/Events.h"
 #include "arena.pb.h"
 #include "festival.pb.h"

@@ -8,7 +8,7 @@
 
 #include "SwitchAreaWorld.h"
 #include "app/activities/ActivityModules.h"
-#include "app/client/SenderHooks.h"
+#include "app/base/SenderHooks.h"
 #include "app/events/EventModules.h"
 #include "app/events/screens/GuildEventScreens.h"
 

@@ -7,7 +7,7 @@
 #include "FleetWorld.h"
 #include "app/ports/Fleet.h"
 #include "app/base/QualitySystem.h"
-#include "app/game/events/EventDefines.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
 #include "app/fleet/screens/DockPanel.h"
 #include "app/fleet/screens/PaperPanel.h"

@@ -10,7 +10,7 @@
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/TelentDescPanel.h"
 #include "TestPaths.h"
-#include "app/game/models/MedalOptData.h"
+#include "app/models/MedalOptData.h"
 
 namespace kh::test {
 namespace {

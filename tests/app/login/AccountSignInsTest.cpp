@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
-#include "app/game/core/Channels.h"
+#include "app/shell/core/Channels.h"
 #include "app/login/AccountSignIns.h"
 #include "app/login/ChannelAdapters.h"
 #include "app/login/NativeCalls.h"

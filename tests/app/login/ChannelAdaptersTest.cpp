@@ -9,9 +9,9 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Home.h"
 #include "app/login/PaySystem.h"
-#include "app/game/core/Channels.h"
+#include "app/shell/core/Channels.h"
 #include "app/login/ChannelAdapters.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 
 using namespace kh;
 using namespace kh::test;

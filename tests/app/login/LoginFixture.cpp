@@ -5,10 +5,10 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/login/PaySystem.h"
 #include "app/login/FenXiangSystem.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
-#include "app/game/models/ports/ModelPorts.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
+#include "app/models/ports/ModelPorts.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/ports/PortModules.h"
 
 namespace kh::test {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "CampWarTestWorld.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "bag.pb.h"
 #include "login.pb.h"

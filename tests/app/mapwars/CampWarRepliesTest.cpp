@@ -8,9 +8,9 @@
 
 #include "CampWarTestWorld.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/mapwars/CampBattleScene.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/CampBattleUI.h"

@@ -15,7 +15,7 @@
 #include "app/mapwars/screens/GuildWarPanels.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
 #include "app/mapwars/screens/WarScreenKit.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/ports/MapWars.h"
 #include "engine/Button.h"
 #include "engine/Label.h"

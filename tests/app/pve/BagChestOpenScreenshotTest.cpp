@@ -5,7 +5,7 @@
 
 #include "PveWorld.h"
 #include "PveScreenshot.h"
-#include "app/game/library/ModelTableBindings.h"
+#include "app/tables/ModelTableBindings.h"
 #include "app/campaign/screens/BagChestOpenPanel.h"
 
 namespace kh::test {

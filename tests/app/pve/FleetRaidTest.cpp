@@ -4,7 +4,7 @@
 
 #include "PveWorld.h"
 #include "app/campaign/FleetRaidSystem.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/models/ShipOptData.h"
 #include "app/campaign/screens/FleetRaidScreens.h"
 #include "platform/KeyValueStore.h"
 

@@ -6,7 +6,7 @@
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/FullAssaultSystem.h"
 #include "app/ports/Gear.h"
-#include "app/game/library/FullAssaultTables.h"
+#include "app/tables/FullAssaultTables.h"
 #include "app/campaign/screens/FullAssaultPanel.h"
 
 namespace kh::test {

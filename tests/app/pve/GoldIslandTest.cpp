@@ -3,7 +3,7 @@
 
 #include "PveWorld.h"
 #include "app/campaign/GoldIslandSystem.h"
-#include "app/game/events/EventDefines.h"
+#include "app/shell/events/EventDefines.h"
 
 namespace kh::test {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "PveWorld.h"
 #include "app/campaign/OceanCruiseSystem.h"
-#include "app/game/models/JianZhangOptData.h"
-#include "app/game/models/ShipOptData.h"
-#include "app/game/models/WarehouseOptData.h"
+#include "app/models/JianZhangOptData.h"
+#include "app/models/ShipOptData.h"
+#include "app/models/WarehouseOptData.h"
 #include "app/campaign/screens/OceanCruiseChoosePanel.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/KeyValueStore.h"

@@ -4,7 +4,7 @@
 
 #include "BoardWorld.h"
 #include "app/campaign/DramaEncounterSystem.h"
-#include "app/game/library/ModelTableBindings.h"
+#include "app/tables/ModelTableBindings.h"
 #include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/campaign/screens/DramaEncounterSweepScreens.h"
 #include "engine/CheckBox.h"

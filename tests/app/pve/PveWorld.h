@@ -12,7 +12,7 @@
 
 #include "FeatureWorld.h"
 #include "app/campaign/PveModules.h"
-#include "app/client/SenderHooks.h"
+#include "app/base/SenderHooks.h"
 #include "app/ports/Pve.h"
 
 namespace kh::test {

@@ -7,7 +7,7 @@
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/DayMissionTiaoZhanSystem.h"
-#include "app/game/library/GuildBattleTables.h"
+#include "app/tables/GuildBattleTables.h"
 #include "app/campaign/screens/ChengJiuPanel.h"
 #include "app/campaign/screens/DayMissionPanel.h"
 #include "app/campaign/screens/DayMissionTaskScreens.h"

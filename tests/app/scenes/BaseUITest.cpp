@@ -8,9 +8,9 @@
 #include <ctime>
 
 #include "SceneWorld.h"
-#include "app/game/core/StartupGlobals.h"
+#include "app/shell/core/StartupGlobals.h"
 #include "app/base/replies/FleetPorts.h"
-#include "app/game/events/EventDefines.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Home.h"
 #include "app/ports/MapWars.h"

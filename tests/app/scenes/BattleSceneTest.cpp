@@ -11,7 +11,7 @@
 #include <map>
 
 #include "BattleSceneWorld.h"
-#include "app/game/library/VirtualBattleTables.h"
+#include "app/tables/VirtualBattleTables.h"
 #include "app/base/TutorialManager.h"
 #include "engine/Label.h"
 #include "app/ports/Battle.h"

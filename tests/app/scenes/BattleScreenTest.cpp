@@ -17,7 +17,7 @@
 #include "app/ports/Contests.h"
 #include "app/ports/Pve.h"
 #include "app/ports/Services.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "engine/Label.h"
 #include "engine/NodeDump.h"
 #include "platform/KeyValueStore.h"

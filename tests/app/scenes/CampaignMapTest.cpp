@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneWorld.h"
-#include "app/game/events/EventDefines.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/campaign/MainWorldCampaignScene.h"
 #include "app/campaign/WorldCampaignScene.h"

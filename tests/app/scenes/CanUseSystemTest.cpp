@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "SceneWorld.h"
-#include "app/game/core/StartupGlobals.h"
-#include "app/game/events/EventDefines.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/shell/events/EventDefines.h"
 
 namespace kh::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "SceneWorld.h"
-#include "app/game/core/Channels.h"
-#include "app/game/core/StartupGlobals.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/core/StartupGlobals.h"
 #include "app/ports/Events.h"
 #include "app/home/Cursor.h"
 

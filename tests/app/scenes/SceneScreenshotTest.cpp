@@ -12,7 +12,7 @@
 #include "SceneWorld.h"
 #include "ScreenshotCompare.h"
 #include "engine/Sdl2Backend.h"
-#include "app/game/core/StartupGlobals.h"
+#include "app/shell/core/StartupGlobals.h"
 #include "login.pb.h"
 #include "TestPaths.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneWorld.h"
-#include "app/game/events/EventDefines.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/kit/UiLayers.h"
 #include "engine/NodeDump.h"
 #include "engine/Sprite.h"

@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include "app/kit/LayoutLoader.h"
-#include "app/game/managers/ConfigReaders.h"
+#include "app/shell/managers/ConfigReaders.h"
 #include "app/ports/PortModules.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/managers/LibraryManager.h"
+#include "app/shell/managers/LibraryManager.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/FileManager.h"
 #include "app/kit/GuiManager.h"

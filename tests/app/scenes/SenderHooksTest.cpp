@@ -3,13 +3,13 @@
 // level and VIP guards read the player model, and calls into screens and
 // controllers reach their owners' typed ports.
 
-#include "app/client/SenderHooks.h"
+#include "app/base/SenderHooks.h"
 
 #include <gtest/gtest.h>
 
 #include "SceneWorld.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/core/io/protocol/PkgMap.h"
+#include "app/models/PlayerOptData.h"
+#include "app/protocol/PkgMap.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"
 #include "equipment.pb.h"

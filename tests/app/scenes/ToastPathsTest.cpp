@@ -10,7 +10,7 @@
 #include "FeatureWorld.h"
 #include "app/base/SceneKit.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/core/io/Outbox.h"
+#include "app/requests/Outbox.h"
 #include "app/kit/GlobalSystem.h"
 
 namespace kh::test {

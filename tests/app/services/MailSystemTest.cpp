@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "MailWorld.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/models/ChatOptData.h"
-#include "app/game/models/EmailOptData.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/models/ChatOptData.h"
+#include "app/models/EmailOptData.h"
 #include "app/ports/Battle.h"
 #include "app/ports/Services.h"
 #include "app/services/EmailSystem.h"

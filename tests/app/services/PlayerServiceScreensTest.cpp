@@ -8,8 +8,8 @@
 
 #include "BagTestWorld.h"
 #include "app/base/replies/FleetPorts.h"
-#include "app/game/library/CashDataLib.h"
-#include "app/game/library/VipTables.h"
+#include "app/tables/CashDataLib.h"
+#include "app/tables/VipTables.h"
 #include "app/kit/AlertFrame.h"
 #include "app/ports/Activities.h"
 #include "app/services/screens/PlayerServiceScreens.h"

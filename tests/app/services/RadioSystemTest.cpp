@@ -6,7 +6,7 @@
 
 #include "SocialWorld.h"
 #include "app/base/ModeScreen.h"
-#include "app/game/models/ChatOptData.h"
+#include "app/models/ChatOptData.h"
 #include "app/ports/Home.h"
 #include "app/services/RadioSystem.h"
 #include "login.pb.h"

@@ -4,7 +4,7 @@
 // by its switch; short of gems the pay alert shows and nothing is sent.
 
 #include "BagTestWorld.h"
-#include "app/game/models/SpyOptData.h"
+#include "app/models/SpyOptData.h"
 #include "app/ports/Events.h"
 
 namespace kh::test {

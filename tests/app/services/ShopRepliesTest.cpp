@@ -6,7 +6,7 @@
 // gems shown below zero.
 
 #include "BagTestWorld.h"
-#include "app/game/models/GuildOptData.h"
+#include "app/models/GuildOptData.h"
 #include "app/ports/MapWars.h"
 
 namespace kh::test {

@@ -5,9 +5,9 @@
 #include <thread>
 
 #include "CdnPublisher.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/managers/EventManager.h"
-#include "app/game/utils/LocaleTextFiles.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/shell/utils/LocaleTextFiles.h"
 #include "app/client/startup.h"
 #include "engine/Director.h"
 #include "platform/Files.h"

@@ -13,7 +13,7 @@
 #include "app/fleet/JianZhangSystem.h"
 #include "app/fleet/PartsSystem.h"
 #include "app/fleet/RefitSystem.h"
-#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/protocol/ProtocolMgr.h"
 #include "fleet.pb.h"
 
 using namespace kh;

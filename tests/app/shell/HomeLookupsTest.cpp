@@ -5,7 +5,7 @@
 
 #include "AppWorld.h"
 #include "app/base/CanUseSystem.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/login/FenXiangSystem.h"
 
 using namespace kh;

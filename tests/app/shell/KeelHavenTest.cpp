@@ -5,7 +5,7 @@
 #include "AppWorld.h"
 #include "app/tutorial/DemoSystem.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/events/EventDefines.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/login/SDKManager.h"
 #include "app/home/MainScene.h"
 #include "app/client/startup.h"
@@ -13,7 +13,7 @@
 #include "engine/Director.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Files.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "platform/Log.h"
 
 using namespace kh;

@@ -9,8 +9,8 @@
 #include "AppWorld.h"
 #include "app/client/KeelHaven.h"
 #include "app/login/LoginSystem.h"
-#include "app/game/core/Config.h"
-#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/shell/core/Config.h"
+#include "app/protocol/ProtocolMgr.h"
 #include "app/base/TutorialManager.h"
 #include "platform/Log.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "AppWorld.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/core/Channels.h"
-#include "app/game/core/StartupGlobals.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/core/StartupGlobals.h"
 #include "app/client/upgrade.h"
 #include "app/base/SceneSystem.h"
 #include "platform/KeyValueStore.h"

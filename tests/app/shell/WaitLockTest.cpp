@@ -8,7 +8,7 @@
 #include "AppWorld.h"
 #include "app/base/AppEnvironment.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/core/LoadingFrame.h"
+#include "app/shell/core/LoadingFrame.h"
 
 using namespace kh;
 

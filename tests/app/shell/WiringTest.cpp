@@ -15,7 +15,7 @@
 #include "AppWorld.h"
 #include "LayerList.h"
 #include "app/base/AppEnvironment.h"
-#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/protocol/ProtocolMgr.h"
 #include "platform/Log.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"

@@ -8,7 +8,7 @@
 #include "TutorialTestWorld.h"
 #include "../../messages/WireTestSupport.h"
 #include "app/base/replies/FleetPorts.h"
-#include "app/game/core/Alerts.h"
+#include "app/shell/core/Alerts.h"
 #include "app/ports/Home.h"
 #include "battle.pb.h"
 #include "fleet.pb.h"

@@ -5,8 +5,8 @@
 
 #include "TutorialTestWorld.h"
 #include "app/base/AppEnvironment.h"
-#include "app/game/core/StartupGlobals.h"
-#include "app/game/core/io/IODefines.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/connection/IODefines.h"
 #include "app/ports/Home.h"
 #include "app/tutorial/TutorialMarks.h"
 #include "platform/KeyValueStore.h"

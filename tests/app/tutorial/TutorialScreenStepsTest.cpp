@@ -21,7 +21,7 @@
 #include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/services/ShopSystem.h"
-#include "app/game/models/WarehouseOptData.h"
+#include "app/models/WarehouseOptData.h"
 #include "app/services/screens/ShopPanel.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Tutorial.h"

@@ -14,7 +14,7 @@
 #include "app/fleet/ShipSystem.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/MarineShipPanel.h"
-#include "app/game/models/PartsOptData.h"
+#include "app/models/PartsOptData.h"
 #include "equipment.pb.h"
 
 using namespace kh;

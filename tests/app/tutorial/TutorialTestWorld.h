@@ -12,9 +12,9 @@
 
 #include "SceneWorld.h"
 #include "app/base/TutorialManager.h"
-#include "app/game/core/io/protocol/PkgMap.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/protocol/PkgMap.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ShipOptData.h"
 #include "app/tutorial/TutorialCheckpoints.h"
 #include "app/tutorial/TutorialModules.h"
 #include "app/tutorial/TutorialOverlay.h"

@@ -21,7 +21,7 @@
 
 #include <google/protobuf/message.h>
 
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 
 namespace kh::reply {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/models/ServerClock.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/models/ServerClock.h"
 
 namespace kh::test {
 namespace {

@@ -2,9 +2,9 @@
 // so the red dot that follows counts it as received.
 #include "CampaignWorld.h"
 
-#include "app/game/library/ProgressRewardTables.h"
-#include "app/game/models/LimitOptData.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/tables/ProgressRewardTables.h"
+#include "app/models/LimitOptData.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/campaign/screens/LimitWarPanel.h"
 
 namespace kh::test {

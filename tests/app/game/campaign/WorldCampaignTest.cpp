@@ -2,7 +2,7 @@
 // zones, the current stage, attempts, commands, sweeps and the one-key fight.
 #include "CampaignWorld.h"
 
-#include "app/game/models/ServerClock.h"
+#include "app/models/ServerClock.h"
 #include "app/campaign/screens/CampaignAwardScreens.h"
 
 namespace kh::test {

@@ -12,7 +12,7 @@
 #include "app/ports/Home.h"
 #include "app/ports/Pve.h"
 #include "app/ports/Services.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/models/ports/ModelPorts.h"
 
 namespace kh::test {
 namespace {

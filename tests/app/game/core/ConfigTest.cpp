@@ -1,4 +1,4 @@
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/game/core/GameTimer.h"
+#include "app/shell/core/GameTimer.h"
 
 #include <gtest/gtest.h>
 

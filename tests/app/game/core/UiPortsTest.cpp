@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/game/core/Alerts.h"
-#include "app/game/core/LoadingFrame.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "platform/Log.h"
 
 using namespace kh;

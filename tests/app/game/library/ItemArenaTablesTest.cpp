@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TableWorld.h"
-#include "app/game/library/ArenaTables.h"
-#include "app/game/library/ItemDataLib.h"
-#include "app/game/library/ItemTables.h"
+#include "app/tables/ArenaTables.h"
+#include "app/tables/ItemDataLib.h"
+#include "app/tables/ItemTables.h"
 
 using namespace kh;
 using kh::test::TableWorld;

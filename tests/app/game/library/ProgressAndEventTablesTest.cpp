@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "TableWorld.h"
-#include "app/game/library/AdviserTables.h"
-#include "app/game/library/AlloyTables.h"
-#include "app/game/library/BuildingTables.h"
-#include "app/game/library/CaptainTables.h"
-#include "app/game/library/CashDataLib.h"
-#include "app/game/library/ChallengeTaskTables.h"
-#include "app/game/library/ModelTableBindings.h"
-#include "app/game/models/tables/ModelTables.h"
+#include "app/tables/AdviserTables.h"
+#include "app/tables/AlloyTables.h"
+#include "app/tables/BuildingTables.h"
+#include "app/tables/CaptainTables.h"
+#include "app/tables/CashDataLib.h"
+#include "app/tables/ChallengeTaskTables.h"
+#include "app/tables/ModelTableBindings.h"
+#include "app/models/tables/ModelTables.h"
 
 using namespace kh;
 using kh::test::TableWorld;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "TableWorld.h"
-#include "app/game/library/CampBattleTables.h"
-#include "app/game/library/GiftTables.h"
-#include "app/game/library/GlobalArenaTables.h"
-#include "app/game/library/GlobalCampBattleTables.h"
-#include "app/game/library/GuildBattleTables.h"
-#include "app/game/library/StageModeTables.h"
+#include "app/tables/CampBattleTables.h"
+#include "app/tables/GiftTables.h"
+#include "app/tables/GlobalArenaTables.h"
+#include "app/tables/GlobalCampBattleTables.h"
+#include "app/tables/GuildBattleTables.h"
+#include "app/tables/StageModeTables.h"
 
 using namespace kh;
 using kh::test::TableWorld;

@@ -10,11 +10,11 @@
 #include <map>
 #include <set>
 
-#include "app/game/library/TableRegistry.h"
-#include "app/game/managers/ConfigReaders.h"
-#include "app/game/managers/LibraryManager.h"
-#include "app/game/utils/Config_LocaleText.h"
-#include "app/game/utils/LocaleTextFiles.h"
+#include "app/tables/TableRegistry.h"
+#include "app/shell/managers/ConfigReaders.h"
+#include "app/shell/managers/LibraryManager.h"
+#include "app/shell/utils/Config_LocaleText.h"
+#include "app/shell/utils/LocaleTextFiles.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "TestPaths.h"

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "TableWorld.h"
-#include "app/game/library/FakeBroadcastNameDataLib.h"
-#include "app/game/library/GoldislandTables.h"
-#include "app/game/library/GuildTables.h"
-#include "app/game/library/LotteryTables.h"
-#include "app/game/library/LuckyRobberyTables.h"
-#include "app/game/library/ProgressRewardTables.h"
-#include "app/game/library/ShopPackTables.h"
-#include "app/game/library/WelfareExchangeTables.h"
+#include "app/tables/FakeBroadcastNameDataLib.h"
+#include "app/tables/GoldislandTables.h"
+#include "app/tables/GuildTables.h"
+#include "app/tables/LotteryTables.h"
+#include "app/tables/LuckyRobberyTables.h"
+#include "app/tables/ProgressRewardTables.h"
+#include "app/tables/ShopPackTables.h"
+#include "app/tables/WelfareExchangeTables.h"
 #include "world.pb.h"
 
 using namespace kh;

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game/library/TableRegistry.h"
-#include "app/game/utils/LocaleTextFiles.h"
+#include "app/tables/TableRegistry.h"
+#include "app/shell/utils/LocaleTextFiles.h"
 #include "platform/Files.h"
 #include "TestPaths.h"
 
@@ -279,7 +279,7 @@ TEST(SourceLint, EveryTableTheCodeReadsShipsASampleFile) {
     ASSERT_GT(files.size(), 100u);
     std::set<std::string> reported;
     for (const auto& f : appSources()) {
-        if (f.path.rfind("src/app/game/library/", 0) == 0) continue;  // the table classes themselves
+        if (f.path.rfind("src/app/tables/", 0) == 0) continue;  // the table classes themselves
         const std::string& code = f.code;
         for (std::size_t i = 0; i < code.size();) {
             if (!identChar(code[i]) || (i > 0 && identChar(code[i - 1]))) {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "TableWorld.h"
-#include "app/game/library/TableRegistry.h"
+#include "app/tables/TableRegistry.h"
 
 using namespace kh;
 using namespace kh::library;

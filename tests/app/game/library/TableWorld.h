@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/game/core/StartupGlobals.h"
-#include "app/game/library/TableEngine.h"
-#include "app/game/managers/LibraryManager.h"
-#include "app/game/models/LimitOptData.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
-#include "app/game/models/ports/ModelPorts.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/tables/TableEngine.h"
+#include "app/shell/managers/LibraryManager.h"
+#include "app/models/LimitOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
+#include "app/models/ports/ModelPorts.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "platform/Log.h"
 #include "platform/ModuleSet.h"
 

@@ -1,9 +1,9 @@
-#include "app/game/managers/ConfigReaders.h"
+#include "app/shell/managers/ConfigReaders.h"
 
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "platform/Log.h"
 
 using namespace kh;

@@ -1,10 +1,10 @@
-#include "app/game/managers/EventManager.h"
+#include "app/shell/managers/EventManager.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "app/game/events/EventDefines.h"
+#include "app/shell/events/EventDefines.h"
 #include "platform/Log.h"
 
 using namespace kh;

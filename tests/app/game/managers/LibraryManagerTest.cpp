@@ -1,4 +1,4 @@
-#include "app/game/managers/LibraryManager.h"
+#include "app/shell/managers/LibraryManager.h"
 
 #include <gtest/gtest.h>
 

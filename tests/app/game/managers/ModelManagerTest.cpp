@@ -1,4 +1,4 @@
-#include "app/game/managers/ModelManager.h"
+#include "app/shell/managers/ModelManager.h"
 
 #include <gtest/gtest.h>
 

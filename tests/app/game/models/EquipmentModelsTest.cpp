@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelWorld.h"
-#include "app/game/events/EventDefines.h"
+#include "app/shell/events/EventDefines.h"
 
 namespace kh::test {
 namespace {

@@ -8,12 +8,12 @@
 #include <optional>
 #include <vector>
 
-#include "app/game/managers/EventManager.h"
-#include "app/game/models/AllModels.h"
-#include "app/game/models/ServerClock.h"
-#include "app/game/models/ports/ModelPorts.h"
-#include "app/game/models/tables/ModelTables.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/models/AllModels.h"
+#include "app/models/ServerClock.h"
+#include "app/models/ports/ModelPorts.h"
+#include "app/models/tables/ModelTables.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "platform/ModuleSet.h"
 
 namespace kh::test {

@@ -1,4 +1,4 @@
-#include "app/game/utils/CharTransTool.h"
+#include "app/shell/utils/CharTransTool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 
 #include <gtest/gtest.h>
 
-#include "app/game/core/Config.h"
-#include "app/game/managers/LibraryManager.h"
+#include "app/shell/core/Config.h"
+#include "app/shell/managers/LibraryManager.h"
 
 using namespace kh;
 

@@ -1,4 +1,4 @@
-#include "app/game/utils/LogHelper.h"
+#include "app/shell/utils/LogHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/game/utils/MarlBase64.h"
+#include "app/shell/utils/MarlBase64.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/game/utils/NumberUtils.h"
+#include "app/shell/utils/NumberUtils.h"
 
 #include <gtest/gtest.h>
 

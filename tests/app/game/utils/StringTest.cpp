@@ -1,4 +1,4 @@
-#include "app/game/utils/String.h"
+#include "app/shell/utils/String.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Byte forms of the connection and the frame cutter.
-#include "app/game/core/io/Frames.h"
+#include "app/connection/Frames.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "MessageIds.h"
-#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/protocol/ProtocolMgr.h"
 #include "login.pb.h"
 
 using namespace kh;

@@ -1,12 +1,12 @@
 // Heartbeat timing on the manual clock.
-#include "app/game/core/io/general/HeartBeat.h"
+#include "app/connection/HeartBeat.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "ConnectionFixture.h"
-#include "app/game/events/EventDefines.h"
+#include "app/shell/events/EventDefines.h"
 
 using namespace kh;
 using namespace kh::test;

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/game/core/Alerts.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
+#include "app/protocol/ProtocolMgr.h"
 
 namespace kh::test {
 

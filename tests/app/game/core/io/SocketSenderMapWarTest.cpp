@@ -4,7 +4,7 @@
 
 #include "MessageIds.h"
 #include "RequestFixture.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/game/core/io/protocol/PkgMap.h"
+#include "app/protocol/PkgMap.h"
 
 #include <gtest/gtest.h>
 

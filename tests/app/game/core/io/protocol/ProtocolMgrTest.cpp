@@ -1,4 +1,4 @@
-#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/protocol/ProtocolMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "GameServer.h"
 #include "ScreenshotWorld.h"
 #include "app/fleet/PlaneSystem.h"
-#include "app/game/models/PlaneOptData.h"
+#include "app/models/PlaneOptData.h"
 #include "app/fleet/screens/PlaneFormationPanel.h"
 #include "fleet.pb.h"
 

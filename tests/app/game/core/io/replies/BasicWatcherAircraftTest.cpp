@@ -8,9 +8,9 @@
 #include "ReplyFixture.h"
 #include "app/fleet/PlaneSystem.h"
 #include "app/fleet/RefitSystem.h"
-#include "app/game/models/PlaneOptData.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/WarehouseOptData.h"
+#include "app/models/PlaneOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/WarehouseOptData.h"
 
 namespace kh::test {
 namespace {

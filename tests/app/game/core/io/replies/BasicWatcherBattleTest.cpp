@@ -3,8 +3,8 @@
 
 #include "ReplyFixture.h"
 #include "app/battle/BattleResultSystem.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/models/ChatOptData.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/models/ChatOptData.h"
 #include "battle.pb.h"
 #include "login.pb.h"
 

@@ -11,7 +11,7 @@
 #include "app/campaign/MainWorldSystem.h"
 #include "app/fleet/PaperSystem.h"
 #include "app/base/replies/FleetPorts.h"
-#include "app/game/events/EventDefines.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/base/SceneKit.h"
 #include "world.pb.h"
 

@@ -7,8 +7,8 @@
 #include "GearTables.h"
 #include "ReplyFixture.h"
 #include "app/fleet/JianZhangSystem.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/models/JianZhangOptData.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/models/JianZhangOptData.h"
 
 namespace kh::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "ReplyFixture.h"
 #include "app/campaign/GuardSystem.h"
-#include "app/game/models/GuardOptData.h"
+#include "app/models/GuardOptData.h"
 
 namespace kh::test {
 namespace {

@@ -6,8 +6,8 @@
 #include "ReplyFixture.h"
 #include "TempDir.h"
 #include "app/base/CanUseSystem.h"
-#include "app/game/core/Channels.h"
-#include "app/game/events/EventDefines.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/events/EventDefines.h"
 #include "login.pb.h"
 #include "platform/KeyValueStore.h"
 

@@ -9,9 +9,9 @@
 #include "app/fleet/DecorationChangeSystem.h"
 #include "app/fleet/DecorationDataSystem.h"
 #include "app/fleet/DecorationListSystem.h"
-#include "app/game/models/AlloyOptData.h"
-#include "app/game/models/PartsOptData.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/AlloyOptData.h"
+#include "app/models/PartsOptData.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "MessageTable.h"
 #include "ReplyFixture.h"
-#include "app/game/events/EventDefines.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/login/SDKManager.h"
 #include "login.pb.h"
 

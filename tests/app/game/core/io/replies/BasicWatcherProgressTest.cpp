@@ -6,11 +6,11 @@
 #include "GearTables.h"
 #include "ReplyFixture.h"
 #include "app/fleet/ScienceSystem.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/models/ScienceOptData.h"
-#include "app/game/models/TacticTrainOptData.h"
-#include "app/game/models/TalentOptData.h"
-#include "app/game/models/WarehouseOptData.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/models/ScienceOptData.h"
+#include "app/models/TacticTrainOptData.h"
+#include "app/models/TalentOptData.h"
+#include "app/models/WarehouseOptData.h"
 #include "app/kit/GlobalSystem.h"
 
 namespace kh::test {

@@ -7,8 +7,8 @@
 #include "GearTables.h"
 #include "ReplyFixture.h"
 #include "app/fleet/JingGongSystem.h"
-#include "app/game/models/JinggongOptData.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/JinggongOptData.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh::test {
 namespace {

@@ -6,11 +6,11 @@
 #include <map>
 #include <string>
 
-#include "app/game/library/ModelTableBindings.h"
-#include "app/game/library/TableEngine.h"
-#include "app/game/managers/LibraryManager.h"
-#include "app/game/models/tables/ModelTables.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/tables/ModelTableBindings.h"
+#include "app/tables/TableEngine.h"
+#include "app/shell/managers/LibraryManager.h"
+#include "app/models/tables/ModelTables.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "platform/ModuleSet.h"
 
 namespace kh::test {

@@ -17,7 +17,7 @@
 #include "app/fleet/DecorationTenResultSystem.h"
 #include "app/fleet/DecorationUpgradeSystem.h"
 #include "app/fleet/MedalModules.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "fleet.pb.h"
 
 namespace kh::test {

@@ -14,7 +14,7 @@
 #include "app/fleet/DecorationGenerateSystem.h"
 #include "app/fleet/DecorationListSystem.h"
 #include "app/fleet/MedalModules.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/fleet/screens/DecorationListPanel.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
