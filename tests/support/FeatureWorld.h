@@ -3,7 +3,9 @@
 // SDL2 backend for screenshots) with the kit's modules, the data tables (from
 // `files` in memory, or the shipped ones), the models and the server clock,
 // the reply ports, the ports modules (recording), a Transport without a
-// socket for the requests and the reply table of the production families.
+// socket for the requests and the reply table of the families the world
+// names (its feature's own; the production list, replyFamilies(), only in
+// a test of how features meet).
 // A derived world names what its area adds through the options: the modules
 // placed among these, and its own modules and bindings, added before the
 // first frame.
@@ -19,6 +21,7 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include "FeatureFamilies.h"
 #include "MessageIds.h"
 #include "TempDir.h"
 #include "TestPaths.h"
@@ -27,8 +30,6 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/client/ReplyFamilies.h"
-#include "app/base/SenderHooks.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/Config.h"
 #include "app/shell/core/GameTimer.h"
@@ -78,6 +79,7 @@ struct FeatureWorldOptions {
     bool storeAndBridge = false;  // a key-value store in the temporary folder and the native bridge
     bool bindTables = false;      // the model tables bound to their table files
     std::string uid;              // the player's uid, when the area needs one
+    std::vector<BasicWatcher::Family> families;      // the reply families the reply table registers, in order
     std::function<void(ModuleSet&)> afterModels;     // modules added right after the models
     std::function<void(ModuleSet&)> afterIODefines;  // modules added right after IODefines
     std::function<void(ModuleSet&)> features;        // the area's modules and bindings, before the first frame
@@ -154,7 +156,7 @@ public:
         ProtocolMgr::InitPkgMap(*map);
         transport = &set.add<Transport>(map, "game.test", 8601);
         set.add<SocketSender>(*transport);
-        set.add<BasicWatcher>(replyFamilies()).init(*transport);
+        set.add<BasicWatcher>(families::worldFamilies(o.families)).init(*transport);
         UiLayers::instance().attach(scene.get());
         AlertFrame::installView();
         PlaceholderFrames::install();

@@ -55,6 +55,7 @@ public:
 private:
     static FeatureWorldOptions options() {
         FeatureWorldOptions o;
+        o.families = families::activities();
         o.uid = "30001";
         o.afterIODefines = [](ModuleSet& set) {
             set.add<SceneSystem>();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "WelfareWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/activities/ActivityHub.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/activities/screens/ActivityListScreens.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ActivityModelTestWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "FeatureWorld.h"
 #include "app/activities/ActivityModules.h"
 #include "app/base/YYActivitySystem.h"
@@ -17,6 +18,7 @@ namespace {
 
 FeatureWorldOptions activityOptions() {
     FeatureWorldOptions o;
+    o.families = families::activities();
     o.storeAndBridge = true;
     o.afterModels = [](ModuleSet& set) { set.add<ModelManager>(); };
     o.features = [](ModuleSet& set) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "StandardRuleRun.h"
+#include "../shell/ProductionReplies.h"
 #include "StateKit.h"
 #include "ChoicePackWorld.h"
 #include "app/activities/screens/ChoicePackScreens.h"

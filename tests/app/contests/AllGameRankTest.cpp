@@ -5,6 +5,7 @@
 // guild tab.
 
 #include "ArenaTestWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/contests/screens/AllGameRankPanel.h"
 #include "app/models/GuildOptData.h"
 #include "engine/Button.h"

@@ -4,6 +4,7 @@
 // and the devserver's purchase that spends the points and gives the item.
 
 #include "ChampionshipTestWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "GameServer.h"
 #include "Rules.h"
 #include "StateKit.h"

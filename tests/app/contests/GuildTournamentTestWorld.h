@@ -104,6 +104,7 @@ public:
 private:
     static FeatureWorldOptions options(bool withScenes) {
         FeatureWorldOptions o;
+        o.families = families::contests();
         o.storeAndBridge = true;
         o.uid = "3000100001";
         o.shippedTables = withScenes;

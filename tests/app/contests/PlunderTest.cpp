@@ -6,6 +6,7 @@
 // the one-key plunder's request from its options dialog and its report.
 
 #include "CrossServerTestWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/base/SenderHooks.h"
 #include "app/contests/PlunderSystem.h"
 #include "app/tables/PaperPartTables.h"

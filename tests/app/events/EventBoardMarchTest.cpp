@@ -4,6 +4,7 @@
 // while the screen is open inside the event's window.
 
 #include "EventBoardWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/events/MarchGachaSystem.h"
 #include "app/events/screens/BoardScreens.h"
 #include "app/ports/Events.h"

@@ -5,6 +5,7 @@
 // wins; buffs add up over the won stages.
 
 #include "EventBoardWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/events/ActivityRiraruSystem.h"
 #include "app/events/screens/BoardScreens.h"
 #include "app/models/PlayerOptData.h"

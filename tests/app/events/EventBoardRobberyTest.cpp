@@ -5,6 +5,7 @@
 // may claim and its red dot goes out once each is claimed twice.
 
 #include "EventBoardWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/events/ActivityLuckyRobberySystem.h"
 #include "app/events/ActivityRetrieveSystem.h"
 #include "app/events/screens/BoardScreens.h"

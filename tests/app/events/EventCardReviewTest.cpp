@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "EventCardWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/events/ActivitySZNHGSystem.h"
 #include "app/events/screens/AnniversaryReviewScreens.h"
 #include "app/models/ServerClock.h"

@@ -11,6 +11,7 @@
 
 #include "../../e2e/E2eKit.h"
 #include "SwitchAreaWorld.h"
+#include "app/client/ReplyFamilies.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventModules.h"
 #include "app/models/WarehouseOptData.h"
@@ -43,7 +44,7 @@ public:
 
 private:
     static FeatureWorldOptions options() {
-        auto o = areaOptions(CanUse::No, [](ModuleSet& set) {
+        auto o = areaOptions(CanUse::No, replyFamilies(), [](ModuleSet& set) {
             addEventCatalogueModules(set);
             addEventDrawModules(set);
         });

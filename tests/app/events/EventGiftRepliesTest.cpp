@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EventGiftWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/events/ActivityXMasSpGiftSystem.h"
 #include "app/events/DenglufanpaiSystem.h"
 #include "app/events/EventCatalogue.h"

@@ -4,6 +4,7 @@
 // while the gift is ready, and a refused claim keeps what was shown.
 
 #include "EventGiftWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/screens/GiftScreenKit.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "EventGoodsWorld.h"
+#include "../shell/ProductionReplies.h"
 
 namespace kh::test {
 namespace {

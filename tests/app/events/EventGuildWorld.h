@@ -18,6 +18,7 @@
 #include "SwitchList.h"
 #include "TouchPress.h"
 #include "WorldRuleAnswer.h"
+#include "app/client/ReplyFamilies.h"
 #include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivityModules.h"
 #include "app/base/CanUseSystem.h"
@@ -78,6 +79,7 @@ public:
 private:
     static FeatureWorldOptions options() {
         FeatureWorldOptions o;
+        o.families = replyFamilies();
         o.uid = "30001";
         o.storeAndBridge = true;
         o.afterModels = [](ModuleSet& set) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "EventGiftWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/events/screens/LuckyBagScreens.h"
 #include "app/models/ShopOptData.h"
 #include "app/ports/Events.h"

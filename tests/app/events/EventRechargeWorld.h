@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "SwitchAreaWorld.h"
+#include "app/client/ReplyFamilies.h"
 #include "app/activities/ActivityModules.h"
+#include "app/base/SenderHooks.h"
 #include "app/events/EventModules.h"
 #include "app/tables/TableEngine.h"
 
@@ -18,7 +20,7 @@ namespace kh::test {
 class EventRechargeWorld : public SwitchAreaWorld {
 public:
     explicit EventRechargeWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
-        : SwitchAreaWorld(std::move(backend), areaOptions(CanUse::Yes, [](ModuleSet& set) {
+        : SwitchAreaWorld(std::move(backend), areaOptions(CanUse::Yes, replyFamilies(), [](ModuleSet& set) {
                               addActivityRewardModules(set);
                               addEventCatalogueModules(set);
                               addEventRechargeModules(set);

@@ -4,6 +4,7 @@
 // send their requests; every reply ends its wait.
 
 #include "EventGiftWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/screens/ChristmasScreens.h"
 #include "app/events/screens/SelectPackScreens.h"

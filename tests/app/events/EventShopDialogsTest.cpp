@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "EventCardWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "EventShopWorld.h"
 #include "app/events/ActivityCSYXSystem.h"
 #include "app/events/ActivitySPUPSystem.h"

@@ -49,7 +49,7 @@ public:
 
 private:
     static FeatureWorldOptions options() {
-        auto o = areaOptions(CanUse::No, [](ModuleSet& set) {
+        auto o = areaOptions(CanUse::No, families::events(), [](ModuleSet& set) {
             addEventCatalogueModules(set);
             addEventShopModules(set);
         });

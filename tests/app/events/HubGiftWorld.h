@@ -7,6 +7,7 @@
 #include <string>
 
 #include "SwitchAreaWorld.h"
+#include "app/client/ReplyFamilies.h"
 #include "app/activities/ActivityModules.h"
 #include "app/base/SenderHooks.h"
 #include "app/events/EventModules.h"
@@ -17,7 +18,7 @@ namespace kh::test {
 class HubGiftWorld : public SwitchAreaWorld {
 public:
     HubGiftWorld()
-        : SwitchAreaWorld(std::make_unique<engine::HeadlessBackend>(), areaOptions(CanUse::Yes, [](ModuleSet& set) {
+        : SwitchAreaWorld(std::make_unique<engine::HeadlessBackend>(), areaOptions(CanUse::Yes, replyFamilies(), [](ModuleSet& set) {
                               addActivityModules(set);
                               addEventCatalogueModules(set);
                               addEventGiftModules(set);

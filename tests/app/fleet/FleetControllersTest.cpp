@@ -5,6 +5,7 @@
 // the atlas's collection sets and their toasts.
 
 #include "FleetWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/ports/Fleet.h"
 #include "app/base/QualitySystem.h"
 #include "app/shell/events/EventDefines.h"

@@ -26,7 +26,6 @@
 #include "app/ports/Home.h"
 #include "app/ports/PortModules.h"
 #include "app/base/CanUseSystem.h"
-#include "app/tutorial/DemoSystem.h"
 #include "app/fleet/FleetModules.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/fleet/MarineSystem.h"
@@ -44,7 +43,7 @@
 #include "app/connection/HeartBeat.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "app/base/replies/BasicWatcher.h"
-#include "app/client/ReplyFamilies.h"
+#include "FeatureFamilies.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "platform/Port.h"
@@ -70,7 +69,6 @@
 #include "app/kit/BasePanel.h"
 #include "app/kit/UiLayers.h"
 #include "app/kit/AlertFrame.h"
-#include "app/home/screens/PlayerScreens.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -87,7 +85,9 @@ namespace kh::test {
 
 class FleetWorld {
 public:
-    explicit FleetWorld(std::unique_ptr<engine::Backend> backend = nullptr)
+    // families: the reply table's (the fleet's own; a world of how the fleet
+    // meets other features gives the production list).
+    explicit FleetWorld(std::unique_ptr<engine::Backend> backend = nullptr, families::List families = families::fleet())
         : engine(std::make_unique<engine::Engine>(backend ? std::move(backend)
                                                           : std::make_unique<engine::HeadlessBackend>())) {
         logSink_ = std::make_unique<platform::ScopedLogSink>(
@@ -126,10 +126,9 @@ public:
         set.add<ModelPorts>();
         bindModelTables(set.add<ModelTables>());
         addAllModels(set);
-        set.add<DemoSystem>();
         set.add<PortCalls>();
-        bindPlayerScreens(set.add<ReplyPorts>());
-        watcher = &set.add<BasicWatcher>(replyFamilies());
+        set.add<ReplyPorts>();
+        watcher = &set.add<BasicWatcher>(families::worldFamilies(std::move(families)));
         ProtocolMgr::InitPkgMap(*map);
         transport = &set.add<Transport>(map, "game.test", 8601, TransportOptions{[this] { return timers.now; }, nullptr});
         sender = &set.add<SocketSender>(*transport);

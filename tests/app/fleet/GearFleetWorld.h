@@ -9,13 +9,15 @@
 
 #include "FleetWorld.h"
 #include "app/campaign/CampaignModules.h"
+#include "app/client/ReplyFamilies.h"
 #include "app/fleet/GearModules.h"
 
 namespace kh::test {
 
 class GearFleetWorld : public FleetWorld {
 public:
-    explicit GearFleetWorld(std::unique_ptr<engine::Backend> backend = nullptr) : FleetWorld(std::move(backend)) {
+    explicit GearFleetWorld(std::unique_ptr<engine::Backend> backend = nullptr)
+        : FleetWorld(std::move(backend), replyFamilies()) {
         addCampaignModules(set);
         addGearModules(set);
     }

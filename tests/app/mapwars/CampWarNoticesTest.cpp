@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CampWarTestWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"

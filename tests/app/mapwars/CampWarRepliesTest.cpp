@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "CampWarTestWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/models/PlayerOptData.h"

@@ -32,6 +32,7 @@ namespace kh::test {
 
 inline FeatureWorldOptions campWarOptions() {
     FeatureWorldOptions o;
+    o.families = families::mapwars();
     o.shippedTables = true;
     o.tmpResFirst = false;
     o.bindTables = true;

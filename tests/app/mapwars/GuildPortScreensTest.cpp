@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "CampWarTestWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/mapwars/screens/GuildPortScreens.h"
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "app/ports/Contests.h"

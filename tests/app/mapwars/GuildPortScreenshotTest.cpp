@@ -4,6 +4,7 @@
 // KH_UPDATE_REFERENCE=1 rewrites the reference.
 
 #include "CampWarTestWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
 #include "app/mapwars/screens/GuildPortScreens.h"

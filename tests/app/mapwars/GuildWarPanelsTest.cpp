@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "CampWarTestWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/screens/CampWarPanels.h"
 #include "app/mapwars/screens/GuildWarPanels.h"

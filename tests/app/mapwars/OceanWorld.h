@@ -106,6 +106,7 @@ public:
 private:
     static FeatureWorldOptions options() {
         FeatureWorldOptions o;
+        o.families = families::mapwars();
         o.tmpResFirst = false;
         o.shippedTables = true;
         o.uid = kOceanUid;

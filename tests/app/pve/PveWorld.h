@@ -37,6 +37,7 @@ public:
 private:
     static FeatureWorldOptions options() {
         FeatureWorldOptions o;
+        o.families = families::campaign();
         o.features = [](ModuleSet& set) {
             addPveModules(set);
             bindPvePorts();

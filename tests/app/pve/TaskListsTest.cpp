@@ -4,6 +4,7 @@
 // achievement group, and the replies the controllers take.
 
 #include "PveWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/DayMissionTiaoZhanSystem.h"

@@ -3,6 +3,7 @@
 // reference in data/ (KH_UPDATE_REFERENCE=1 rewrites it).
 
 #include "PveWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "PveScreenshot.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/screens/DayMissionPanel.h"

@@ -26,7 +26,7 @@ TEST_P(BattleSceneScreenshot, MatchesTheReference) {
     BattleSceneWorld w(std::move(backend));
     w.startRecorded();
     ASSERT_TRUE(w.until([&] { return GetParam().ready(w); }, 200)) << GetParam().name;
-    w.shoot(GetParam().name);
+    w.shoot(std::string("scenes/data/") + GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(

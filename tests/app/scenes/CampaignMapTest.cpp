@@ -4,6 +4,7 @@
 #include "SceneWorld.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/campaign/CampaignMapData.h"
+#include "app/campaign/CampaignModules.h"
 #include "app/campaign/MainWorldCampaignScene.h"
 #include "app/campaign/WorldCampaignScene.h"
 #include "engine/Label.h"
@@ -24,6 +25,15 @@ CampaignPlace place(int id, float x, float y) {
     c.iconY = y;
     return c;
 }
+
+// The home port's scene world with the campaign's scenes and their map data
+// (the campaign's modules stay out: the tests fill the map data themselves).
+struct CampaignMapWorld : SceneWorld {
+    CampaignMapWorld() {
+        registerCampaignScenes();
+        set.add<CampaignMapData>();
+    }
+};
 
 int countNamed(const Node* n, const std::string& name) {
     int k = 0;
@@ -65,7 +75,7 @@ protected:
     engine::Label* name(int id) {
         return dynamic_cast<engine::Label*>(scene->elements->getChildByName("name_" + std::to_string(id)));
     }
-    SceneWorld w;
+    CampaignMapWorld w;
     MainWorldCampaignScene* scene = nullptr;
     int area = 10, kind = BATTLE_TYPE_NORMAL;
 };
@@ -142,7 +152,7 @@ TEST_F(AreaMap, AreasOutsideTheMapAreClampedAndLogged) {
 }
 
 TEST(WorldMap, StagesWithABossGiftBoxesAndTheDragClamp) {
-    SceneWorld w;
+    CampaignMapWorld w;
     auto& d = CampaignMapData::instance();
     d.worldLastId = [] { return 10005; };
     d.currentStageId = [] { return 10003; };
@@ -184,7 +194,7 @@ TEST(WorldMap, StagesWithABossGiftBoxesAndTheDragClamp) {
 }
 
 TEST(WorldMap, UpdateProcessReopensTheStagePanelOnce) {
-    SceneWorld w;
+    CampaignMapWorld w;
     auto& d = CampaignMapData::instance();
     d.stageId = [] { return 10004; };
     d.ifOpenPanel = true;

@@ -7,6 +7,7 @@
 
 #include "SceneWorld.h"
 #include "app/battle/BattleModules.h"
+#include "app/campaign/CampaignMapData.h"
 #include "app/campaign/CampaignModules.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/connection/IODefines.h"
@@ -34,6 +35,7 @@ inline void campaignModules(SceneWorld& w) {
     bindModelTables(ModelTables::instance());
     w.set.add<platform::KeyValueStore>(w.tmp.path() / "store.db");
     w.set.add<IODefines>().uid = "1000001";
+    w.set.add<CampaignMapData>();
     addCampaignModules(w.set);
     MainWorldSystem::instance().init();
     w.setPlayer(20);

@@ -29,7 +29,7 @@ protected:
     // A few frames, so that actions and panel animations settle.
     void shoot(const std::string& name) {
         w->run(0.2);
-        w->shoot(name);
+        w->shoot("scenes/data/" + name);
     }
     std::unique_ptr<SceneWorld> w;
 };

@@ -1,4 +1,6 @@
-// The login scene's picture, and the back key and the return to the foreground.
+// The login scene's picture (and its screenshot against a committed reference;
+// KH_UPDATE_REFERENCE=1 rewrites it), and the back key and the return to the
+// foreground.
 #include <gtest/gtest.h>
 
 #include "SceneWorld.h"
@@ -15,8 +17,27 @@ namespace {
 
 std::string frameOf(const engine::Sprite& s) { return s.getSpriteFrame() ? s.getSpriteFrame()->name : ""; }
 
+// The home port's scene world with the login scene registered.
+struct LoginSceneWorld : SceneWorld {
+    explicit LoginSceneWorld(std::unique_ptr<engine::Backend> backend = nullptr) : SceneWorld(std::move(backend)) {
+        registerLoginScene();
+    }
+};
+
+TEST(SceneScreenshot, LoginScene) {
+    std::string error;
+    auto backend = SceneWorld::offscreen(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    LoginSceneWorld w(std::move(backend));
+    w.loadTexts();
+    w.set.add<StartupGlobals>().SCRIPT_VERSION = "1.4.2";
+    StartupGlobals::instance().NATIVE_VERSION = "1.0.7";
+    w.scenes().initLoginScene();
+    w.shoot("scenes/data/login_scene");
+}
+
 TEST(LoginScene, PictureLogoAndVersionsInTheBottomRight) {
-    SceneWorld w;
+    LoginSceneWorld w;
     auto& g = w.set.add<StartupGlobals>();
     g.SCRIPT_VERSION = "1.4.2";
     g.NATIVE_VERSION = "";
@@ -36,7 +57,7 @@ TEST(LoginScene, PictureLogoAndVersionsInTheBottomRight) {
 }
 
 TEST(LoginScene, PublisherEditionsShowTheOtherLogoAndTheAtlasIsReleased) {
-    SceneWorld w;
+    LoginSceneWorld w;
     w.writeAtlas(LoginScene::atlas().substr(0), {"panel_login_x.png"});
     w.set.add<StartupGlobals>().LOGIN_CHANNEL = Channels::QN_USA_ANDROID_SERVER;
     w.scenes().initLoadingScene();
@@ -54,7 +75,7 @@ TEST(LoginScene, PublisherEditionsShowTheOtherLogoAndTheAtlasIsReleased) {
 }
 
 TEST(BackKey, ActsFromLevelSevenWhileTouchesAreFree) {
-    SceneWorld w;
+    LoginSceneWorld w;
     w.frame();
     w.run(0.6);  // the back key counts from 0.5 s after the scene was entered
     struct Case {
@@ -73,21 +94,21 @@ TEST(BackKey, ActsFromLevelSevenWhileTouchesAreFree) {
 }
 
 TEST(BackKey, TheFirstHalfSecondIgnoresIt) {
-    SceneWorld w;
+    LoginSceneWorld w;
     w.setPlayer(30);
     w.engine->keys().dispatch(engine::KeyEvents::Kind::BackKey);
     EXPECT_FALSE(Alerts::instance().dialogOpen());
 }
 
 TEST(Foreground, SendsAHeartbeatOnlyWithAConnection) {
-    SceneWorld w;
+    LoginSceneWorld w;
     w.sink->sent.clear();
     w.engine->keys().dispatch(engine::KeyEvents::Kind::Foreground);
     EXPECT_TRUE(w.sink->sent.empty());  // the login screen: no connection yet
 }
 
 TEST(PowerChange, ShownOnTheTopLayerAndFadesAway) {
-    SceneWorld w;
+    LoginSceneWorld w;
     MainScene::PowerChangeShow(1000, 250);
     auto* holder = w.scenes().layer("powerChange")->getChildByName("powerChange");
     ASSERT_NE(holder, nullptr);

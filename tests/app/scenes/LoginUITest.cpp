@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneWorld.h"
+#include "app/login/LoginScene.h"
 #include "ScreenshotCompare.h"
 #include "app/ports/Home.h"
 #include "engine/Sdl2Backend.h"
@@ -58,6 +59,7 @@ struct LoginScreenWorld {
         w.set.add<IODefines>();
         w.set.add<LoginSystem>();
         w.set.add<LoginUIState>();
+        registerLoginScene();
         bindLoginScreen();
         w.loadTexts();
     }
@@ -323,7 +325,7 @@ TEST(LoginUI, ThePublisherLoginTurnsTheStartButtonOffWhileItsSdkRuns) {
 namespace {
 std::unique_ptr<engine::Backend> offscreen(std::string& error) { return SceneWorld::offscreen(error); }
 
-void shoot(LoginScreenWorld& s, const std::string& name) { s.w.shoot(name); }
+void shoot(LoginScreenWorld& s, const std::string& name) { s.w.shoot("scenes/data/" + name); }
 }  // namespace
 
 TEST(LoginUI, Screenshot) {

@@ -1,6 +1,6 @@
-// The login scene and the home port drawn by the SDL2 backend (offscreen
-// driver) with the placeholder art, the home port with a player filled from
-// a recorded login burst, compared with committed references.
+// The home port drawn by the SDL2 backend (offscreen driver) with the
+// placeholder art, with a player filled from a recorded login burst,
+// compared with committed references.
 // KH_UPDATE_REFERENCE=1 rewrites the references.
 #include <google/protobuf/text_format.h>
 
@@ -53,18 +53,6 @@ void replayBurst(const std::string& file) {
     }
 }
 
-TEST(SceneScreenshot, LoginScene) {
-    std::string error;
-    auto backend = SceneWorld::offscreen(error);
-    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
-    SceneWorld w(std::move(backend));
-    w.loadTexts();
-    w.set.add<StartupGlobals>().SCRIPT_VERSION = "1.4.2";
-    StartupGlobals::instance().NATIVE_VERSION = "1.0.7";
-    w.scenes().initLoginScene();
-    w.shoot("login_scene");
-}
-
 TEST(SceneScreenshot, HomePortAfterTheLoginBurst) {
     std::string error;
     auto backend = SceneWorld::offscreen(error);
@@ -76,7 +64,7 @@ TEST(SceneScreenshot, HomePortAfterTheLoginBurst) {
     w.setBuildings();
     replayBurst(std::string(kh::test::sourceDir()) + "/tests/app/scenes/data/login_burst.txt");
     w.scenes().initBaseScene();
-    w.shoot("home_port");
+    w.shoot("scenes/data/home_port");
 }
 
 // Every event of a full world on the bar: six rows of seven, all on the
@@ -102,7 +90,7 @@ TEST(SceneScreenshot, HomePortWithAFullActivityBar) {
     w.frame();
     BaseUI::resetActivityPos(true);
     BaseUI::updateLimitActivity();
-    w.shoot("home_port_full_activity_bar");
+    w.shoot("scenes/data/home_port_full_activity_bar");
 }
 
 }  // namespace

@@ -17,10 +17,7 @@
 #include "app/kit/BasePanel.h"
 #include "app/kit/UiLayers.h"
 #include "app/kit/AlertFrame.h"
-#include "app/campaign/CampaignMapData.h"
-#include "app/campaign/CampaignModules.h"
 #include "app/home/HomeModules.h"
-#include "app/login/LoginScene.h"
 #include "engine/Button.h"
 #include "ScreenshotCompare.h"
 #include "engine/Director.h"
@@ -59,9 +56,6 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend)
     set.add<CanUseSystem>();
     set.add<SceneSystem>();
     addHomeModules(set);
-    registerLoginScene();
-    registerCampaignScenes();
-    set.add<CampaignMapData>();
     set.add<MainSystem>().clock = [this] { return clockNow; };
     PlaceholderFrames::install();
     scene = MainScene::create();
@@ -120,9 +114,10 @@ std::unique_ptr<engine::Backend> SceneWorld::offscreen(std::string& error) {
     return hiddenWindow(error);
 }
 
-void SceneWorld::shoot(const std::string& name) {
+void SceneWorld::shoot(const std::string& reference) {
+    const std::string name = std::filesystem::path(reference).filename().string();
     compareNextFrame(engine->director(), [this] { frame(); }, (tmp.path() / (name + ".png")).string(),
-                     std::string(kh::test::sourceDir()) + "/tests/app/scenes/data/" + name + ".png");
+                     std::string(kh::test::sourceDir()) + "/tests/app/" + reference + ".png");
 }
 
 void SceneWorld::loadTexts() {

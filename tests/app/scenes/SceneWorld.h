@@ -1,7 +1,8 @@
 #pragma once
 // A headless engine running the main scene with the scene layer's modules,
-// the presentation kit, the models (ModelWorld) and a request table on a
-// recording sink. PortCalls records every call into later modules and every
+// the presentation kit, the models (ModelWorld), the home port's modules and
+// a request table on a recording sink. Other features' scenes are not
+// registered: a test of how the home port meets them registers them. PortCalls records every call into later modules and every
 // request in `calls()`. Resources are the source tree's res/ and the build's
 // placeholder atlas.
 
@@ -88,8 +89,9 @@ public:
     // The SDL2 backend on a hidden window (the offscreen driver), or nullptr
     // with the reason.
     static std::unique_ptr<engine::Backend> offscreen(std::string& error);
-    // Draws a frame to `name`.png and compares it with tests/app/scenes/data/`name`.png.
-    void shoot(const std::string& name);
+    // Draws a frame and compares it with the reference tests/app/`reference`.png
+    // (a path below tests/app, "scenes/data/home_port").
+    void shoot(const std::string& reference);
 
     TempDir tmp;
     std::unique_ptr<engine::Engine> engine;

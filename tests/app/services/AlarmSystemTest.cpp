@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MailWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/services/AlarmSystem.h"
 #include "login.pb.h"
 

@@ -11,6 +11,7 @@
 #include "../fleet/FleetWorld.h"
 #include "GameServer.h"
 #include "Rules.h"
+#include "app/client/ReplyFamilies.h"
 #include "app/models/AlloyOptData.h"
 #include "app/models/ShopOptData.h"
 #include "app/models/WarehouseOptData.h"
@@ -34,7 +35,8 @@ namespace kh::test {
 
 class BagTestWorld : public FleetWorld {
 public:
-    explicit BagTestWorld(std::unique_ptr<engine::Backend> backend = nullptr) : FleetWorld(std::move(backend)) {
+    explicit BagTestWorld(std::unique_ptr<engine::Backend> backend = nullptr)
+        : FleetWorld(std::move(backend), replyFamilies()) {
         addBagModules(set);
         bindBagChestOpenPanel();
         state = devserver::standardWorld()["state"];

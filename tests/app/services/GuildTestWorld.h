@@ -68,6 +68,7 @@ public:
 private:
     static FeatureWorldOptions options() {
         FeatureWorldOptions o;
+        o.families = families::services();
         o.tmpResFirst = false;
         o.shippedTables = true;
         o.afterModels = [](ModuleSet& set) { set.add<CanUseSystem>(); };

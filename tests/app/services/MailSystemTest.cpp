@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "MailWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/models/ChatOptData.h"
 #include "app/models/EmailOptData.h"

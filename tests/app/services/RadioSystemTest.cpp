@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SocialWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/base/ModeScreen.h"
 #include "app/models/ChatOptData.h"
 #include "app/ports/Home.h"

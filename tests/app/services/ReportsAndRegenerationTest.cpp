@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MailWorld.h"
+#include "../shell/ProductionReplies.h"
 #include "app/ports/Services.h"
 #include "app/services/PersonInfSystem.h"
 #include "app/services/ZhanBaoSystem.h"

@@ -23,6 +23,7 @@ public:
 private:
     static FeatureWorldOptions options() {
         FeatureWorldOptions o;
+        o.families = families::services();
         o.uid = "10001";
         o.afterIODefines = [](ModuleSet& set) {
             set.add<SceneSystem>();

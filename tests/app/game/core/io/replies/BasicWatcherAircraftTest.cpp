@@ -34,7 +34,7 @@ struct PlaneWorld {
         ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m));
         WarehouseOptData::instance().processData(m.proplist());
     }
-    ReplyWorld w;
+    ReplyWorld w{families::fleet()};
     GearTables tables;
     PlaneSystem* planes = nullptr;
     RefitSystem* refit = nullptr;

@@ -38,7 +38,7 @@ TEST(BattleReplies, StartRecordsTheModeMarksDispatchesAndCountsTheAttacker) {
         {46, 0, 2, false, true, true},   {46, 4, 2, false, false, false}, {19, 0, 1, false, false, false},
     };
     for (const auto& c : cases) {
-        ReplyWorld w;
+        ReplyWorld w{families::battle()};
         w.set.add<BattleResultSystem>();
         int& entered = w.countEvent(EventDefines::BATTLE_ENTER);
         w.deliver(start(c.type, c.result, c.star));
@@ -55,7 +55,7 @@ TEST(BattleReplies, StartRecordsTheModeMarksDispatchesAndCountsTheAttacker) {
 }
 
 TEST(BattleReplies, RoundsGoToTheControllerAndLowerTheKeptHitPoints) {
-    ReplyWorld w;
+    ReplyWorld w{families::battle()};
     w.set.add<BattleResultSystem>();
     w.deliver(start(1, 0, 3));
     int& started = w.countEvent(EventDefines::BATTLE_START);
@@ -78,20 +78,20 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
         {43, "ActivityRiraruSystem.showSweepResult"},
     };
     for (const auto& [type, call] : cases) {
-        ReplyWorld w;
+        ReplyWorld w{families::battle()};
         msg::DseBattleStartBySweep sweep;
         sweep.add_battlelist()->set_type(type);
         sweep.add_battlelist()->set_type(99);
         w.deliver(sweep);
         EXPECT_TRUE(w.calls().has(call)) << type;
     }
-    ReplyWorld empty;
+    ReplyWorld empty{families::battle()};
     empty.deliver(msg::DseBattleStartBySweep{});
     EXPECT_TRUE(empty.calls().calls().empty());
 }
 
 TEST(BattleReplies, AReviewWithoutRoundsTellsThePlayer) {
-    ReplyWorld w;
+    ReplyWorld w{families::battle()};
     ChatOptData::instance().chatbattle = true;
     msg::DseBattleReview review;
     review.mutable_info();
@@ -108,7 +108,7 @@ TEST(BattleReplies, AReviewWithoutRoundsTellsThePlayer) {
 }
 
 TEST(BattleReplies, TheSparRemembersToReopenFriendsAndSharesToastEveryCode) {
-    ReplyWorld w;
+    ReplyWorld w{families::battle()};
     auto& f = replyPorts().FriendsSystem;
     f.ifQiecuoFromFriendsPanel = true;
     msg::DseFightPlayer fight;
@@ -128,7 +128,7 @@ TEST(BattleReplies, TheSparRemembersToReopenFriendsAndSharesToastEveryCode) {
 }
 
 TEST(BattleReplies, ReportListsAndScouting) {
-    ReplyWorld w;
+    ReplyWorld w{families::battle()};
     msg::DseBattleRecordNotify one;
     one.set_type(3);
     w.deliver(one);

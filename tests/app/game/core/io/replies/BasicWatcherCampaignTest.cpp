@@ -38,7 +38,7 @@ struct CampaignReplies {
             if (x == c) return true;
         return false;
     }
-    ReplyWorld w;
+    ReplyWorld w{families::campaign()};
 };
 
 TEST(CampaignReplies, StageListsGoWhereTheirTypeSends) {
@@ -174,7 +174,7 @@ namespace {
 // The blueprint-source screen of the fleet asks for the campaign's lists; they
 // feed it and do not open the campaign map.
 TEST(CampaignReplies, TheBlueprintSourceScreenTakesTheListsItAskedFor) {
-    ReplyWorld w;
+    ReplyWorld w{families::campaign()};
     w.set.add<PortCalls>();
     ports::addPortModules(w.set);
     addFleetModules(w.set);

@@ -32,7 +32,7 @@ struct CaptainWorld {
         tables.text("Config_skillData_1_1", "Salvo");
         tables.text("Config_skillData_27_1", " when firing");
     }
-    ReplyWorld w;
+    ReplyWorld w{families::fleet()};
     GearTables tables;
     JianZhangSystem* captains = nullptr;
     int opened = 0, refreshed = 0;

@@ -52,7 +52,7 @@ TEST(GuardReplies, TheGuardShowsTheTextOfEachCodeAndEndsItsWait) {
         {"DseFleetRaidOpt", "type: 4 res: 22", 0, {"FleetRaidSystem.DealData(DseFleetRaidOpt)"}, {"panel_fleet_raid_res_22"}},
     };
     for (const auto& c : cases) {
-        ReplyWorld w;
+        ReplyWorld w{families::campaign()};
         PlayerOptData::instance().setViplevel(c.vip);
         w.calls().clear();  // the record starts with the reply
         w.frame().LoadingFrame_Show();
@@ -76,7 +76,7 @@ TEST(GuardReplies, AFailedStageNamesTheStageFromTheHeldGuardData) {
         {3, 6, 5, {}},                        // a stage in between: nothing to explain
     };
     for (const auto& c : cases) {
-        ReplyWorld w;
+        ReplyWorld w{families::campaign()};
         auto& texts = Config_LocaleText::instance();
         texts.data["panel_oilfiled_skip_5"] = std::string("skip #0# (best)");
         texts.data["panel_oilfiled_skip_4"] = std::string("stage #0#");
@@ -93,7 +93,7 @@ TEST(GuardReplies, AFailedStageNamesTheStageFromTheHeldGuardData) {
 }
 
 TEST(GuardReplies, TheGuardRankOpensTheOilFieldOnlyWhenAskedAndTakesTheFlag) {
-    ReplyWorld w;
+    ReplyWorld w{families::campaign()};
     auto& guard = w.set.add<GuardSystem>();
     msg::DseGetGuardRank rank;
     rank.set_rank(3);
@@ -105,7 +105,7 @@ TEST(GuardReplies, TheGuardRankOpensTheOilFieldOnlyWhenAskedAndTakesTheFlag) {
 }
 
 TEST(GuardReplies, FirstWinRewardRefusalsShowTheirTextAndEndTheWait) {
-    ReplyWorld w;
+    ReplyWorld w{families::campaign()};
     w.set.add<GuardSystem>();
     for (int ret : {1, 2, 3}) {
         w.frame().LoadingFrame_NoImg_Show();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ReplyFixture.h"
+#include "app/tutorial/DemoSystem.h"
 #include "TempDir.h"
 #include "app/base/CanUseSystem.h"
 #include "app/shell/core/Channels.h"
@@ -36,7 +37,7 @@ protected:
         replyPorts().FullLevelDataLib.openLevel.bind([] { return std::optional<int>(30); });
         replyPorts().GlobalArenaBaseDataLib.reqLevel.bind([] { return std::optional<int>(40); });
     }
-    ReplyWorld w;
+    ReplyWorld w{families::home()};
 };
 
 TEST_F(HubTest, ALevelOnePlayerStartsTheDemoAndNotTheHomePort) {
@@ -107,7 +108,7 @@ TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
                    "DceGlobalArenaData"}},
     };
     for (const auto& c : cases) {
-        ReplyWorld world;
+        ReplyWorld world{families::home()};
         replyPorts().FullLevelDataLib.openLevel.bind([] { return std::optional<int>(30); });
         replyPorts().GlobalArenaBaseDataLib.reqLevel.bind([] { return std::optional<int>(40); });
         world.deliver(userData(c.level, c.regDays));
@@ -152,7 +153,7 @@ TEST(Hub, TheChannelReportsFollowPlatformAndChannel) {
         {TargetPlatform::Android, NEW_USA_ANDROID_SERVER, {"PlatformNewUSGoogle.handleIncompleteOrder(1)"}},
     };
     for (const auto& c : cases) {
-        ReplyWorld world;
+        ReplyWorld world{families::home()};
         replyPorts().Build.platform = [&] { return c.platform; };
         replyPorts().Build.LOGIN_CHANNEL = [&] { return c.channel; };
         world.deliver(userData(5));
@@ -175,7 +176,7 @@ TEST_F(HubTest, TheNavySupplyDayRecordMarksTheFirstLoginOfEachServerDay) {
 }
 
 TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
-    ReplyWorld w;
+    ReplyWorld w{families::home()};
     int& uiFlag = w.countEvent(EventDefines::EVENT_MAIN_UI_FALG);
     msg::DseActiveTips tips;
     tips.set_activity(true);
@@ -211,7 +212,7 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
 }
 
 TEST(ClockReplies, HeartbeatNewDayGuideStepStartTimeAndBroadcast) {
-    ReplyWorld w;
+    ReplyWorld w{families::home()};
     ServerClock::instance().setDeviceOffset(ServerClock::fixedOffset(0));
     ServerClock::instance().setTimeZone(8);
     msg::DseHeartbeat beat;
@@ -281,7 +282,7 @@ TEST(FeatureSwitches, AreJudgedWithTheServerClockAndTheLoginsChannelRegionAndPla
         {"the clock is at the window's end", "-1", "-1", "-1", "-1", now - 120, now, true},
     };
     for (const auto& c : cases) {
-        ReplyWorld w;
+        ReplyWorld w{families::home()};
         replyPorts().Build.LOGIN_CHANNEL = [] { return 1; };
         IODefines::instance().region = "7";
         ServerClock::instance().setDeviceOffset(ServerClock::fixedOffset(0));
@@ -305,7 +306,7 @@ TEST(FeatureSwitches, AreJudgedWithTheServerClockAndTheLoginsChannelRegionAndPla
 }
 
 TEST(FeatureSwitches, TheHubJudgesTheStoredListAgainAtTheNewServerTime) {
-    ReplyWorld w;
+    ReplyWorld w{families::home()};
     ServerClock::instance().setDeviceOffset(ServerClock::fixedOffset(0));
     PlayerOptData::instance().setServerTime(1'700'000'000);
     auto sw = std::make_shared<Switch>();

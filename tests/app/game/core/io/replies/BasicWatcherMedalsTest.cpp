@@ -30,7 +30,7 @@ struct MedalWorld {
                                          GearTables::row(13, {{1, "12"}, {4, "5"}, {13, "1"}}) +
                                          GearTables::row(13, {{1, "31"}, {4, "4"}, {13, "3"}}));
     }
-    ReplyWorld w;
+    ReplyWorld w{families::fleet()};
     GearTables tables;
     DecorationDataSystem* data = nullptr;
     DecorationListSystem* list = nullptr;

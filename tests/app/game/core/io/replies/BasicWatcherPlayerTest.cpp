@@ -5,6 +5,7 @@
 #include <google/protobuf/text_format.h>
 
 #include "MessageTable.h"
+#include "../../../../shell/ProductionReplies.h"
 #include "ReplyFixture.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/login/SDKManager.h"
@@ -53,7 +54,7 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
 }
 
 TEST(PlayerReplies, ACreatedRoleIsStoredAndReportedAndARefusedOneChangesNothing) {
-    ReplyWorld w;
+    ReplyWorld w{families::home()};
     auto& sdk = w.set.add<SDKManager>();
     auto& player = PlayerOptData::instance();
     player.setName("old");
@@ -71,7 +72,7 @@ TEST(PlayerReplies, ACreatedRoleIsStoredAndReportedAndARefusedOneChangesNothing)
 }
 
 TEST(PlayerReplies, TheNameCheckGoesToItsScreenWithTheMessage) {
-    ReplyWorld w;
+    ReplyWorld w{families::home()};
     const msg::DseCheckPlayerName* seen = nullptr;
     auto l = makeListener([&](const EventData& d) { seen = std::any_cast<const msg::DseCheckPlayerName*>(d); });
     EventManager::instance().addEventListener(EventDefines::PLAYER_CHOOSE_NAME, l);
@@ -81,7 +82,7 @@ TEST(PlayerReplies, TheNameCheckGoesToItsScreenWithTheMessage) {
 }
 
 TEST(PlayerReplies, TheNotificationSettingsKeepWhatTheReplyCarries) {
-    ReplyWorld w;
+    ReplyWorld w{families::home()};
     auto& a = replyPorts().SetAlarmSystem;
     ASSERT_TRUE(deliverText(w, "DsePushNotificationSetting",
                             "setting { enable: [true, false, true, true, true, true, true, true, true, true, true, "
@@ -109,7 +110,7 @@ TEST(PlayerReplies, TheNotificationSettingsKeepWhatTheReplyCarries) {
 TEST(PlayerReplies, TheComeBackGiftOpensInIndexOrderUnlessTheTutorialRuns) {
     std::vector<ReplyPorts::GiftRow> opened;
     for (bool tutorial : {false, true}) {
-        ReplyWorld w;
+        ReplyWorld w{families::home()};
         replyPorts().Tutorial.isRunning.bind([tutorial] { return tutorial; });
         replyPorts().GiftDataLib.rows.bind([](int) {
             return std::vector<ReplyPorts::GiftRow>{{3, 1, 1001, 5}, {1, 1, 1002, 1}, {2, 7, 0, 100}};
@@ -132,7 +133,7 @@ TEST(PlayerReplies, TheComeBackGiftOpensInIndexOrderUnlessTheTutorialRuns) {
 }
 
 TEST(PlayerReplies, ThePlayerMenuKeepsACopyOfThePlayer) {
-    ReplyWorld w;
+    ReplyWorld w{families::home()};
     ASSERT_TRUE(deliverText(w, "DseLoadPlayerInfo", "uid: '20001' name: 'Kongo' level: 30"));
     ASSERT_TRUE(deliverText(w, "DseSearchPlayer", "uid: '30001'"));  // another message, same step
     const auto& kept = replyPorts().ChatSystem.player;

@@ -74,7 +74,7 @@ TEST(PlotCopyReplies, EachReplyCallsItsScreensAndShowsItsText) {
         {"DseGoldIslandCancelHelped", "sucess: 5", {}, {"panel_guard_goldisland_comment_for_Cancel_5"}},
     };
     for (const auto& c : cases) {
-        ReplyWorld w;
+        ReplyWorld w{families::campaign()};
         w.set.add<ZonghengSystem>();
         w.frame().LoadingFrame_Show();
         ASSERT_TRUE(deliverText(w, c.type, c.text)) << c.type << " " << c.text;
@@ -96,7 +96,7 @@ TEST(PlotCopyReplies, TheRemainingAttemptsFollowTheCopysDailyCountAndNeverGoNega
         {std::nullopt, 3, 2, 3}, // no table row: the count stays
     };
     for (const auto& c : cases) {
-        ReplyWorld w;
+        ReplyWorld w{families::campaign()};
         auto& plot = replyPorts().DramaEncounterSystem;
         plot.openPerDay.bind([&c] { return c.perDay; });
         plot.lastTimes = c.before;
@@ -110,7 +110,7 @@ TEST(PlotCopyReplies, TheRemainingAttemptsFollowTheCopysDailyCountAndNeverGoNega
 
 TEST(PlotCopyReplies, AStrongerEnemyIsAnnouncedAndAWeakerOneIsMetAtOnce) {
     for (int stronger : {5, 4}) {
-        ReplyWorld w;
+        ReplyWorld w{families::campaign()};
         PlayerOptData::instance().setPower(1000);
         replyPorts().DramaEncounterSystem.getCurPolt.bind([] { return 3; });
         msg::DsePlotCopyWarBattleInfo info;
@@ -129,7 +129,7 @@ TEST(PlotCopyReplies, AStrongerEnemyIsAnnouncedAndAWeakerOneIsMetAtOnce) {
 }
 
 TEST(PlotCopyReplies, AGoldIslandSearchOpensTheFoundSeaAndADataOnlyOpenKeepsTheData) {
-    ReplyWorld w;
+    ReplyWorld w{families::campaign()};
     msg::DseGoldIslandSearch search;
     search.set_islandid(20105);  // island 5 of sub-sea 1 of sea 2
     w.deliver(search);
@@ -156,7 +156,7 @@ TEST(PlotCopyReplies, AGoldIslandSearchOpensTheFoundSeaAndADataOnlyOpenKeepsTheD
 // The return from an island battle fetches the data only (under the framed
 // frame) and then clears the mark, so the reply opens the screen: both waits end.
 TEST(PlotCopyReplies, AnOpenAfterADataOnlyFetchWhoseMarkWasClearedEndsItsFramedWait) {
-    ReplyWorld w;
+    ReplyWorld w{families::campaign()};
     auto& panel = replyPorts().GuardGoldIslandPanel;
     SocketSender::instance().GoldIslandOpen(2, 1, true, false);
     panel.isOpenActiveGame = false;

@@ -4,6 +4,7 @@
 // the tactic state the science controller keeps.
 
 #include "GearTables.h"
+#include "../../../../shell/ProductionReplies.h"
 #include "ReplyFixture.h"
 #include "app/fleet/ScienceSystem.h"
 #include "app/shell/events/EventDefines.h"
@@ -31,7 +32,7 @@ struct ProgressWorld {
         tables.text("Config_item_1_1366", "Chart");
         tables.text("panel_science_center_new_show_txt_4", "need #0#");
     }
-    ReplyWorld w;
+    ReplyWorld w{families::fleet()};
     GearTables tables;
     ScienceSystem* science = nullptr;
 };

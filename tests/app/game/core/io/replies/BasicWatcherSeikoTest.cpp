@@ -15,7 +15,7 @@ namespace {
 
 struct SeikoWorld {
     SeikoWorld() { seiko = &w.set.add<JingGongSystem>(); }
-    ReplyWorld w;
+    ReplyWorld w{families::fleet()};
     JingGongSystem* seiko = nullptr;
 };
 
@@ -201,7 +201,7 @@ TEST(SeikoControls, PiecesThatWereWorkedOnComeBeforeUntouchedOnes) {
 }
 
 TEST(SeikoControls, AttributeTotalsOfBaseRemouldTrainingAndSets) {
-    ReplyWorld w;
+    ReplyWorld w{families::fleet()};
     GearTables tables(w.set);
     const auto seiko = [](int id, int quality, const char* basic, const char* upgrade, int train, int group) {
         return GearTables::row(25, {{1, std::to_string(id)}, {3, "1"}, {4, std::to_string(quality)}, {6, "1"},

@@ -8,6 +8,7 @@
 
 #include "MessageTable.h"
 #include "ReplyFixture.h"
+#include "app/client/ReplyFamilies.h"
 #include "lottery.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
@@ -16,7 +17,7 @@ namespace kh::test {
 namespace {
 
 TEST(BasicWatcher, FamiliesRegisterInTheirFixedOrderAndOnlyOnce) {
-    ReplyWorld w;
+    ReplyWorld w{replyFamilies()};
     const auto& ids = w.watcher->registrations();
     ASSERT_FALSE(ids.empty());
     // The login family comes first and starts with the clock; the player family follows it.
@@ -35,7 +36,7 @@ TEST(BasicWatcher, FamiliesRegisterInTheirFixedOrderAndOnlyOnce) {
 }
 
 TEST(BasicWatcher, TheFirstRegistrationOfAnIdHoldsAndTheSecondIsLogged) {
-    ReplyWorld w;
+    ReplyWorld w{replyFamilies()};
     int first = 0, second = 0;
     w.watcher->on<msg::DseMillionaireData>([&](msg::DseMillionaireData&) { ++first; });
     w.watcher->on<msg::DseMillionaireData>([&](msg::DseMillionaireData&) { ++second; });
@@ -46,7 +47,7 @@ TEST(BasicWatcher, TheFirstRegistrationOfAnIdHoldsAndTheSecondIsLogged) {
 }
 
 TEST(BasicWatcher, EveryRegisteredIdOfTheTableIsAServerMessageWithOneHandler) {
-    ReplyWorld w;
+    ReplyWorld w{replyFamilies()};
     std::set<int> seen;
     for (int id : w.watcher->registrations()) {
         const Pkg* p = w.map->GetPkg(id);
@@ -67,7 +68,7 @@ TEST(BasicWatcher, TheCaptainAtlasSettingLeavesItsTwoMessagesWithoutHandler) {
         bool registered;
     };
     for (auto c : {Case{std::nullopt, true}, Case{false, true}, Case{true, false}}) {
-        ReplyWorld w(false);
+        ReplyWorld w(replyFamilies(), false);
         w.watcher->ATLAS_CAP_IS_CLOSE = c.setting;
         w.watcher->init(*w.transport);
         w.watcher->on<msg::DseCaptainPaperFirstFlag>([](msg::DseCaptainPaperFirstFlag&) {});
@@ -80,7 +81,7 @@ TEST(BasicWatcher, TheCaptainAtlasSettingLeavesItsTwoMessagesWithoutHandler) {
 }
 
 TEST(BasicWatcher, AThrowingHandlerIsLoggedAndTheNextFrameOfTheSameStepIsHandled) {
-    ReplyWorld w;
+    ReplyWorld w{replyFamilies()};
     w.watcher->on<msg::DseMillionaireData>([](msg::DseMillionaireData&) { throw std::runtime_error("boom"); });
     msg::DseHeartbeat beat;
     beat.set_time(1'700'000'500);
@@ -96,7 +97,7 @@ TEST(BasicWatcher, AThrowingHandlerIsLoggedAndTheNextFrameOfTheSameStepIsHandled
 }
 
 TEST(BasicWatcher, TheDroppedTypesGetNoHandlerAndTheirArrivalChangesNothing) {
-    ReplyWorld w;
+    ReplyWorld w{replyFamilies()};
     ASSERT_EQ(BasicWatcher::droppedTypes().size(), 18u);
     std::set<std::string_view> dropped(BasicWatcher::droppedTypes().begin(), BasicWatcher::droppedTypes().end());
     int found = 0;
@@ -114,7 +115,7 @@ TEST(BasicWatcher, TheDroppedTypesGetNoHandlerAndTheirArrivalChangesNothing) {
 }
 
 TEST(BasicWatcher, AnUnregisteredMessageTypeIsRefusedWithALogLine) {
-    ReplyWorld w;
+    ReplyWorld w{replyFamilies()};
     auto before = w.watcher->registrations().size();
     // A record type has no id.
     w.watcher->on<msg::StartServerData>([](msg::StartServerData&) {});

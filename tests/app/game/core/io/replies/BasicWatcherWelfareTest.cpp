@@ -8,7 +8,7 @@ namespace kh::test {
 namespace {
 
 TEST(WelfareReplies, TheActivityDataEndsTheWaitOfTheActivityButton) {
-    ReplyWorld w;
+    ReplyWorld w{families::activities()};
     w.sender->ActivityData();
     ASSERT_EQ(w.frame().shown(), LoadingFrame::Kind::Framed);
     msg::DseActivityData data;

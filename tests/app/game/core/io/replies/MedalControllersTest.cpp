@@ -66,7 +66,7 @@ struct Medals {
         }
         w.deliver(l);
     }
-    ReplyWorld w;
+    ReplyWorld w{families::fleet()};
     GearTables tables;
     std::vector<std::string> notes;
 };

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "FeatureFamilies.h"
 #include "ManualTimers.h"
 #include "MessageTable.h"
 #include "MessageIds.h"
 #include "app/base/CanUseSystem.h"
-#include "app/tutorial/DemoSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/GameTimer.h"
 #include "app/shell/core/LoadingFrame.h"
@@ -30,7 +30,6 @@
 #include "app/connection/HeartBeat.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "app/base/replies/BasicWatcher.h"
-#include "app/client/ReplyFamilies.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "platform/Port.h"
 #include "app/shell/managers/EventManager.h"
@@ -48,8 +47,10 @@ namespace kh::test {
 
 class ReplyWorld {
 public:
-    // build: whether init() runs at once (a test may set flags first).
-    explicit ReplyWorld(bool build = true) {
+    // families: what the reply table registers (a feature's own, families::X();
+    // none for the shared conventions); build: whether init() runs at once (a
+    // test may set flags first).
+    explicit ReplyWorld(families::List families = {}, bool build = true) {
         logSink_ = std::make_unique<platform::ScopedLogSink>(
             [this](platform::LogLevel, std::string_view line) { logs.emplace_back(line); });
         set.add<GameTimer>(timers.scheduler(), timers.clock());
@@ -66,12 +67,11 @@ public:
         set.add<ModelPorts>();
         set.add<ModelTables>();
         addAllModels(set);
-        set.add<DemoSystem>();
         set.add<CanUseSystem>();
         set.add<PortCalls>();
         ports::addPortModules(set);
         set.add<ReplyPorts>();
-        watcher = &set.add<BasicWatcher>(replyFamilies());
+        watcher = &set.add<BasicWatcher>(families::worldFamilies(std::move(families)));
         ProtocolMgr::InitPkgMap(*map);
         transport = &set.add<Transport>(map, "game.test", 8601, TransportOptions{[this] { return now; }, nullptr});
         sender = &set.add<SocketSender>(*transport);
