@@ -24,6 +24,7 @@
 #include "FeatureFamilies.h"
 #include "MessageIds.h"
 #include "TempDir.h"
+#include "TextMessage.h"
 #include "TestPaths.h"
 #include "ToastHistory.h"
 #include "app/base/SceneKit.h"
@@ -210,9 +211,7 @@ public:
     // A message written in protobuf text form.
     template <class M>
     static M parse(const std::string& text) {
-        M m;
-        EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-        return m;
+        return parsed<M>(text);
     }
     // Delivers a message written in protobuf text form (nothing when the text does not parse).
     template <class M>

@@ -10,6 +10,7 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include "TextMessage.h"
 #include "FeatureWorld.h"
 #include "app/contests/ArenaSystem.h"
 #include "app/shell/utils/LocaleTextFiles.h"
@@ -21,9 +22,7 @@ namespace kh::test {
 
 template <class M>
 M arenaMessage(const std::string& text) {
-    M m;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-    return m;
+    return parsed<M>(text);
 }
 
 class ArenaTestWorld : public FeatureWorld {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TextMessage.h"
 #include "CampWarTestWorld.h"
 #include "../shell/ProductionReplies.h"
 #include "app/shell/core/LoadingFrame.h"
@@ -15,13 +16,6 @@
 
 namespace kh::test {
 namespace {
-
-template <class M>
-M parsed(const std::string& text) {
-    M m;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-    return m;
-}
 
 std::string shipped(const std::string& key) { return Config_LocaleText::instance().lang(key); }
 

@@ -5,6 +5,7 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "TextMessage.h"
 #include "SceneWorld.h"
 #include "app/battle/BattleModules.h"
 #include "app/campaign/CampaignMapData.h"
@@ -19,13 +20,6 @@
 #include "world.pb.h"
 
 namespace kh::test {
-
-template <class M>
-M parsed(const std::string& text) {
-    M m;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-    return m;
-}
 
 // The shipped tables, the store and the campaign's modules in the scene world.
 inline void campaignModules(SceneWorld& w) {

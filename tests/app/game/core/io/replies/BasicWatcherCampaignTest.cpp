@@ -4,6 +4,7 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "TextMessage.h"
 #include "ReplyFixture.h"
 #include "app/fleet/FleetModules.h"
 #include "app/campaign/CampaignModules.h"
@@ -17,13 +18,6 @@
 
 namespace kh::test {
 namespace {
-
-template <class M>
-M parsed(const std::string& text) {
-    M m;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-    return m;
-}
 
 // The reply world with the campaign's modules and recording scene ports.
 struct CampaignReplies {

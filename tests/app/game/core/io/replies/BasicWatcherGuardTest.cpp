@@ -9,7 +9,7 @@
 namespace kh::test {
 namespace {
 
-struct Case {
+struct GuardCase {
     const char* type;
     const char* text;
     int vip;
@@ -18,7 +18,7 @@ struct Case {
 };
 
 TEST(GuardReplies, TheGuardShowsTheTextOfEachCodeAndEndsItsWait) {
-    const std::vector<Case> cases = {
+    const std::vector<GuardCase> cases = {
         {"DseResetGuard", "res: 0", 0, {}, {"panel_oilfiled_reset_0"}},
         {"DseResetGuard", "res: 1", 0, {}, {"panel_oilfiled_reset_1"}},
         {"DseResetGuard", "res: 2", 0, {}, {"panel_oil_txt_windword_2"}},

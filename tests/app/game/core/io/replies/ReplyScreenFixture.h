@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "TextMessage.h"
 #include "ToastHistory.h"
 #include "UiFixture.h"
 #include "app/shell/core/GameTimer.h"
@@ -27,9 +28,7 @@ namespace kh::test {
 // A message from its text form, as the cases write the replies they play.
 template <class M>
 M parseMessage(const std::string& text) {
-    M m;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-    return m;
+    return parsed<M>(text);
 }
 
 class ReplyScreenTest : public UiTest {
