@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "SceneWorld.h"
+#include "../../tests/app/home/SceneWorld.h"
 #include "engine/Sdl2Backend.h"
 #include "platform/Log.h"
 

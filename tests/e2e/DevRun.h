@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "ActivityBarRun.h"
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"

@@ -29,7 +29,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"

@@ -8,7 +8,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "app/client/KeelHaven.h"
 #include "app/login/LoginSystem.h"

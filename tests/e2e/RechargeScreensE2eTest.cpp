@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/tables/CashDataLib.h"

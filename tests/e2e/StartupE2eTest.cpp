@@ -7,7 +7,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "CdnPublisher.h"
 #include "DevServerProcess.h"
 #include "app/client/KeelHaven.h"
