@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "HubWorld.h"
 #include "PveWorld.h"
 #include "app/ports/Events.h"
 #include "app/campaign/DayMissionSystem.h"
@@ -37,7 +38,7 @@ protected:
         auto p = ActiveGamePanel::panel();
         if (!p) return false;
         const auto& cards = p->cards();
-        const auto it = std::find_if(cards.begin(), cards.end(), [&](const HubCard& c) { return c.mode == mode; });
+        const auto it = std::find_if(cards.begin(), cards.end(), [&](const ShownCard& c) { return c.card.key == mode; });
         if (it == cards.end()) return false;
         ActiveGamePanel::tapCard(static_cast<std::size_t>(it - cards.begin()));
         return true;
@@ -222,10 +223,11 @@ TEST_F(HubEntries, TheModesRedrawTheirCountersOnTheOpenHub) {
     EXPECT_EQ(counter("leyte"), "resets 0");
 }
 
-// The versus entries that battles' returns and jumps call, for modes of
-// features still to come: each checks its mode's gate (its text as the
-// toast), opens the hub beneath where the mode wants it, and calls the mode.
-TEST_F(HubEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
+// The versus entries that battles' returns call, bound by the contests and
+// the map wars: each checks its mode's gate (its text as the toast), opens
+// the hub beneath where the mode wants it, and calls the mode.
+TEST(HubVersusEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
+    HubWorld w;
     using Gate = std::pair<bool, std::string>;
     auto& hub = ports::pve().ActiveGamePanel;
     auto& contests = ports::contests();
