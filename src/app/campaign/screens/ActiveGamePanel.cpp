@@ -219,6 +219,9 @@ void bindActiveGamePanel() {
     hub.new_.bind([] { ActiveGamePanel::open(); });
     replies.ActiveGameHub.closePanelOnClick.bind(&ActiveGamePanel::closePanelOnClick);
     hub.setIsPVE.bind([](bool pveList) { ActiveGamePanel::isPVE = pveList; });
+    // The replies that redraw a card's counter line while the hub shows it.
+    replies.ActiveGamePanel.fun_NewAdd_update.bind([] { ActiveGamePanel::refreshCard("plunder"); });
+    replies.ActiveGamePanel.fun_jjc_update.bind([] { ActiveGamePanel::refreshCard("arena"); });
     // The war cards' auto-fight badges, redrawn while the hub shows those cards.
     replies.ActiveGamePanel.SetAutoFlag.bind([](bool camp, bool crossCamp, bool guild, bool guildPrepared) {
         ActiveGamePanel::autoFlags = {camp, crossCamp, guild, guildPrepared};
