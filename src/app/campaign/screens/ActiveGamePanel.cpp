@@ -53,8 +53,9 @@ std::vector<ShownCard> hubCards(ports::HubList list) {
     std::vector<ShownCard> out;
     for (const auto& card : ports::records<ports::HubCard>().all())
         if (card.list == list) out.push_back({card, card.gate ? card.gate() : ports::HubCardGate{}});
-    // The records come by rising order: the open ones first, each group in it.
-    std::stable_sort(out.begin(), out.end(), [](const ShownCard& a, const ShownCard& b) { return a.gate.open && !b.gate.open; });
+    // The registry lists the records by rising order; the open cards come
+    // first, each group keeping that order.
+    std::stable_partition(out.begin(), out.end(), [](const ShownCard& c) { return c.gate.open; });
     return out;
 }
 
@@ -89,7 +90,6 @@ void ActiveGamePanel::followJumps() {
     for (const auto& t : ports::records<ports::JumpTarget>().all())
         if (t.key.kind == ports::JumpKind::HubLink && t.go) links.push_back(&t);
     std::stable_sort(links.begin(), links.end(), [](const auto* a, const auto* b) { return a->key.number < b->key.number; });
-    // A link's go may open screens that register nothing: the list stays valid.
     for (const auto* t : links) t->go();
 }
 
