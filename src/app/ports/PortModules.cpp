@@ -13,6 +13,9 @@
 #include "app/ports/Contests.h"
 #include "app/ports/Events.h"
 #include "app/ports/ModeScreens.h"
+#include "app/ports/HubCards.h"
+#include "app/ports/JumpTargets.h"
+#include "app/ports/Records.h"
 
 namespace kh::ports {
 
@@ -30,6 +33,8 @@ void addPortModules(ModuleSet& set) {
     set.add<Contests>();
     set.add<Events>();
     set.add<ModeScreens>();
+    set.add<Records<HubCard>>();
+    set.add<Records<JumpTarget>>();
 }
 
 }  // namespace kh::ports
