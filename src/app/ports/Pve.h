@@ -51,6 +51,8 @@ public:
         Port<void()> fun_leyteBay{"ActiveGamePanel.fun_leyteBay"};
         Port<void()> fun_raceShip{"ActiveGamePanel.fun_raceShip"};
         Port<void()> new_{"ActiveGamePanel.new"};
+        // Closes the hub (a map war's battle started from it).
+        Port<void()> closePanelOnClick{"ActiveGamePanel.closePanelOnClick"};
         Port<void(bool)> setIsPVE{"ActiveGamePanel.setIsPVE"};
         Port<void(bool)> setGlobalAreanFlag{"ActiveGamePanel.setGlobalAreanFlag"};
         Port<void()> tick{"ActiveGamePanel.tick"};
@@ -211,12 +213,6 @@ public:
     struct {
         Port<void(const msg::DseRankList&)> new_{"LeyteBayRankPanel.new"};
     } LeyteBayRankPanel;
-    // ---- anchors of the guided tutorial ----
-    struct {
-        // The hub's first mode card (its "liteBack").
-        Port<engine::Node*()> getGuidestep{"ActiveGamePanel.getGuidestep", nullptr};
-        Port<void()> closePanelOnClick{"ActiveGamePanel.closePanelOnClick"};
-    } ActiveGamePanelAnchors;
 };
 
 inline Pve& pve() { return Pve::instance(); }

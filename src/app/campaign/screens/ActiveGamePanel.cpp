@@ -31,6 +31,7 @@
 #include "app/ports/MapWars.h"
 #include "app/ports/Pve.h"
 #include "app/ports/Services.h"
+#include "app/ports/TutorialAnchors.h"
 #include "app/base/SceneKit.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -498,9 +499,10 @@ void bindActiveGamePanel() {
     hub.fun_raceShip.bind([] { ports::pve().RaceShipSystem.enter(); });
     ActiveGamePanel::bindVersusEntries();
     // The guided tutorial's anchors on the hub.
-    auto& anchors = ports::pve().ActiveGamePanelAnchors;
-    anchors.getGuidestep.bind([] { return ActiveGamePanel::getGuidestep(); });
-    anchors.closePanelOnClick.bind([] { ActiveGamePanel::closePanelOnClick(); });
+    ports::addTutorialAnchor("ActiveGamePanel.getGuidestep", [] { return ActiveGamePanel::getGuidestep(); });
+    ports::addTutorialAction("ActiveGamePanel.closePanelOnClick", [] { ActiveGamePanel::closePanelOnClick(); });
+    // The map wars close the hub when a battle of theirs starts from it.
+    hub.closePanelOnClick.bind([] { ActiveGamePanel::closePanelOnClick(); });
 }
 
 // The entries of the versus modes, which their battles' returns and the
