@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -67,15 +68,7 @@ void addBarFeatures(ModuleSet& set) {
     addActivityRewardModules(set);
     addBagModules(set);
     bindAccountBindSurvey();
-    addEventCatalogueModules(set);
-    addEventShopModules(set);
-    addEventRechargeModules(set);
-    addEventBoardModules(set);
-    addEventGoodsModules(set);
-    addEventCardModules(set);
-    addEventDrawModules(set);
-    addEventGuildModules(set);
-    addEventGiftModules(set);
+    addEventModules(set);
 }
 
 struct BarWorld : ActivityHubWorld {
@@ -167,7 +160,11 @@ TEST(ActivityBar, TheCatalogueHoldsEveryEntryOnceBuilt) {
     for (const auto& [id, e] : list) {
         ids.insert(id);
         EXPECT_EQ(e.id, id);
-        EXPECT_FALSE(e.name.empty()) << id;
+        // The military goods (77) are named by the edition their switch
+        // names; no switch of theirs is online here.
+        if (id != 77) {
+            EXPECT_FALSE(e.name.empty()) << id;
+        }
         EXPECT_FALSE(e.normal.empty()) << id;
         EXPECT_FALSE(e.press.empty()) << id;
         EXPECT_TRUE(e.time) << id;
@@ -229,12 +226,16 @@ TEST(ActivityBar, ATapRunsTheOpenerItsFeatureRegistered) {
         {76, 49, {}, "panel_limit_captain_txt_6 50"},
         {76, 50, {"DceCaptainList", "DceCaptainPieceList", "DceCaptainExchange"}, ""},
         {49, 49, {}, "panel_jinpailingxiu_comment_26"},
-        {997, 1, {"DceActivityData"}, "", view(ActivityPanelView::Rebate)},
+        // The general window asks the retrieval page's data with its own.
+        {997, 1, {"DceLogOffRecoveryOp", "DceActivityData"}, "", view(ActivityPanelView::Rebate)},
         {12, 1, {"DceActivityData"}, ""},
         {30, 1, {"DceValentineDataRequest"}, ""},
         {999, 1, {"DceDayLimitFightData"}, ""},
-        {41, 1, {"DceActivityData"}, "", view(ActivityPanelView::Normal)},
+        {41, 1, {"DceLogOffRecoveryOp", "DceActivityData"}, "", view(ActivityPanelView::Normal)},
         {72, 1, {}, "", [] { return ActivityDownload::isOpen(); }},
+        {53, 1, {"DceRechargeExchangeOpen"}, ""},
+        {998, 1, {"DceRechargeSevenDayRequestData"}, ""},
+        {108, 1, {"DceXmasSpecialGift"}, ""},
     };
     for (const auto& c : cases) {
         BarWorld w;
@@ -278,9 +279,13 @@ TEST(ActivityBar, ATouchOnTheHomePortsBarOpensTheEntrysScreen) {
     auto* bar = BaseUIState::instance().screen->find("topLeft", "btn_limt_active/btn");
     ASSERT_TRUE(pressButton(bar)) << "the bar button takes the touch";
     for (int i = 0; i < 60 && BaseUIState::instance().limitButtons.empty(); ++i) w.frame();
-    ASSERT_EQ(BaseUIState::instance().limitOpenList, std::vector<int>{7});
-    w.run(1.1);
-    auto* item = dynamic_cast<LayoutNode*>(BaseUIState::instance().limitButtons.front().get());
+    // The gem gift's button, among the newcomer windows this player has.
+    const auto& open = BaseUIState::instance().limitOpenList;
+    const auto at = std::find(open.begin(), open.end(), 7);
+    ASSERT_NE(at, open.end()) << ::testing::PrintToString(open);
+    const auto index = static_cast<std::size_t>(at - open.begin());
+    ASSERT_LT(index, BaseUIState::instance().limitButtons.size());
+    auto* item = dynamic_cast<LayoutNode*>(BaseUIState::instance().limitButtons[index].get());
     ASSERT_NE(item, nullptr);
     w.sink->sent.clear();
     ASSERT_TRUE(pressButton(item->findPath("btn").get())) << "the entry takes the touch";
