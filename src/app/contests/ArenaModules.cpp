@@ -12,6 +12,7 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/base/SceneKit.h"
 #include "app/ports/Contests.h"
+#include "app/ports/TutorialAnchors.h"
 
 namespace kh {
 
@@ -46,7 +47,7 @@ void addArenaModules(ModuleSet& set) {
     modelPorts().AllGameRankPanel.openRankList2.bind([] { AllGameRankPanel::openRankList2(); });
     c.ArenaPanel.GetPanel.bind([] { return ArenaPanel::isOpen(); });
     c.ArenaPanel.closePanelOnClick.bind([] { ArenaPanel::closePanelOnClick(); });
-    c.ArenaPanelAnchors.getGuidestep.bind([] { return ArenaPanel::getGuidestep(); });
+    ports::addTutorialAnchor("ArenaPanel.getGuidestep", [] { return ArenaPanel::getGuidestep(); });
     ReplyPorts::instance().SweepScreens.arenaSweepResult.bind(
         [](const msg::DseBattleStartBySweep& sweep) { ArenaSweepResultPanel::open(sweep); });
     set.add<BiwuSystem>();

@@ -156,7 +156,6 @@ public:
     // ---- the daily discount shop's record and openers (entry 54), kept by the shop replies ----
     struct {
         Port<DailyDiscountView()> getTttjData{"ActivitySystem.getTttjData", DailyDiscountView{}};
-        Port<void()> openTttjPanel{"ActivitySystem.openTttjPanel"};
         Port<void()> openTttjRankPanel{"ActivitySystem.openTttjRankPanel"};
     } DailyDiscountShop;
     struct {
@@ -173,10 +172,6 @@ public:
         Port<void(long long)> openReports{"ZhanBaoSystem.openReports"};
         Port<void()> openXQ{"ZhanBaoSystem.openXQ"};
     } ZhanBaoSystem;
-    struct {
-        // Closes the shop (a step of the guided tutorial).
-        Port<void()> onCloseBtnClicked{"ShopPanel.onCloseBtnClicked"};
-    } ShopPanelClose;
 };
 
 inline Services& services() { return Services::instance(); }
