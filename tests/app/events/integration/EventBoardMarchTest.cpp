@@ -5,6 +5,7 @@
 
 #include "../EventBoardWorld.h"
 #include "../../client/ProductionReplies.h"
+#include "ActivityEntryTaps.h"
 #include "app/events/MarchGachaSystem.h"
 #include "app/events/screens/BoardScreens.h"
 #include "app/ports/Events.h"
@@ -21,8 +22,7 @@ TEST(EventBoardMarch, TheOpenReplyOpensOnceAfterTheOpenerAndRefreshesAfterwards)
     EXPECT_EQ(ports::events().MarchGachaSystem.onediscount(), 0);
 
     w.clearSent();
-    ASSERT_TRUE(ports::events().ActivityEventOpener.open.bound());
-    ports::events().ActivityEventOpener.open(78);
+    ASSERT_TRUE(test::openActivityEntry(78));
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceMarchOpen"});
     EXPECT_TRUE(w.waiting());
     w.deliverText<msg::DseMarchOpen>("position: 6 onediscount: 1 tendiscount: 0 doubleleft: 1");

@@ -6,6 +6,7 @@
 
 #include "../EventBoardWorld.h"
 #include "../../client/ProductionReplies.h"
+#include "ActivityEntryTaps.h"
 #include "app/events/ActivityRiraruSystem.h"
 #include "app/events/screens/BoardScreens.h"
 #include "app/models/PlayerOptData.h"
@@ -51,7 +52,7 @@ TEST(EventBoardRiraru, TheLastStageOfAChapterOpensTheNextUpToTheThird) {
 TEST(EventBoardRiraru, TheOpenerOpensTheScreenAndAFailureLeavesItToTheNextReply) {
     EventBoardWorld w;
     w.clearSent();
-    ports::events().ActivityEventOpener.open(92);
+    test::openActivityEntry(92);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceSndWorldOpt"});
     EXPECT_EQ(w.last<msg::DceSndWorldOpt>().opt(), 1);
     w.deliverText<msg::DseSndWorldOpt>("opt: 1 result: 2");

@@ -6,6 +6,7 @@
 
 #include "../EventBoardWorld.h"
 #include "../../client/ProductionReplies.h"
+#include "ActivityEntryTaps.h"
 #include "app/events/ActivityLuckyRobberySystem.h"
 #include "app/events/ActivityRetrieveSystem.h"
 #include "app/events/screens/BoardScreens.h"
@@ -25,7 +26,7 @@ struct RobberyRun {
     RobberyRun() {
         w.text("panel_activity_lucky_robbery_30", "gold #0#");
         w.clearSent();
-        ports::events().ActivityEventOpener.open(110);
+        test::openActivityEntry(110);
         w.deliverText<msg::DseLuckyRobbery>(kRobberyInfo);
     }
     EventBoardWorld w;

@@ -13,6 +13,7 @@
 #include "SwitchAreaWorld.h"
 #include "app/client/ReplyFamilies.h"
 #include "app/events/EventCatalogue.h"
+#include "ActivityEntryTaps.h"
 #include "app/events/EventModules.h"
 #include "app/models/WarehouseOptData.h"
 
@@ -40,7 +41,7 @@ public:
         WarehouseOptData::instance().processData(list);
     }
     // A tap on an activity-bar entry, as the bar hands it to the events.
-    void tapEntry(int id) { EventCatalogue::instance().open(id); }
+    void tapEntry(int id) { test::openActivityEntry(id); }
 
 private:
     static FeatureWorldOptions options() {

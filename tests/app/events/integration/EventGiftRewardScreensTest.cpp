@@ -5,6 +5,7 @@
 
 #include "../EventGiftWorld.h"
 #include "../../client/ProductionReplies.h"
+#include "ActivityEntryTaps.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/screens/GiftScreenKit.h"
@@ -84,7 +85,7 @@ TEST(EventGiftGroupBuy, JoiningOffersTheGoodsUpToTheirTimes) {
         "2\t\t5002\t300\t2\t\t600\t10\tgroupbuy_icon_2\t1\n";
     // The bar entry asks for the group buy.
     w.clearSent();
-    ports::events().ActivityEventOpener.open(ActivityTuanGouPanel::kEntry);
+    test::openActivityEntry(ActivityTuanGouPanel::kEntry);
     ASSERT_EQ(w.sentCount("DceTuanGouOpt"), 1);
     EXPECT_EQ(w.last<msg::DceTuanGouOpt>().opt_type(), 1);
     w.deliverText<msg::DseTuanGouInfo>("status: 1 isjoin: 0 join_num: 12");

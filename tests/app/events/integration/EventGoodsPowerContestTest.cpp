@@ -7,6 +7,7 @@
 
 #include "../EventGoodsWorld.h"
 #include "../../client/ProductionReplies.h"
+#include "ActivityEntryTaps.h"
 
 namespace kh::test {
 namespace {
@@ -19,7 +20,7 @@ protected:
 };
 
 TEST_F(EventGoodsPowerContest, TheTapAsksForTheGradesThenTheRanking) {
-    ASSERT_TRUE(EventCatalogue::instance().open(69));
+    ASSERT_TRUE(test::openActivityEntry(69));
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DcePowerRaceOp", "DceRankList"}));
     EXPECT_EQ(w.last<msg::DcePowerRaceOp>().op_type(), 0);
     EXPECT_TRUE(w.last<msg::DcePowerRaceOp>().has_power_grade());
