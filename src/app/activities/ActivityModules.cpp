@@ -156,6 +156,7 @@ void addActivityModules(ModuleSet& set) {
     bindActivityHubPorts(ports::activities());
     if (ReplyPorts::exists()) bindActivityReplyPorts(ReplyPorts::instance());
     if (ModelPorts::exists()) bindActivityModelPorts(ModelPorts::instance());
+    addActivityTickRows(ActivityArea::Hub);
 }
 
 }  // namespace kh

@@ -11,5 +11,7 @@ void addCampaignModules(ModuleSet& set);
 // The campaign's scene classes (the area map and the world campaign), which
 // addCampaignModules registers with the scene system.
 void registerCampaignScenes();
+// The campaign's rows of the main tick (added by addCampaignModules).
+void addCampaignTickRows();
 
 }  // namespace kh

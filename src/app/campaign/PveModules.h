@@ -10,6 +10,8 @@ class ReplyPorts;
 
 // Adds the controllers of the task lists and the side modes.
 void addPveModules(ModuleSet& set);
+// Their rows of the main tick (from addPveModules).
+void addPveTickRows();
 // Binds the ports of these controllers that the home port, the main tick and
 // the battle call (the ports modules are in the set).
 void bindPvePorts();

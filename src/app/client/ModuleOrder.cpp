@@ -37,6 +37,7 @@
 #include "app/base/SceneKit.h"
 #include "app/ports/Home.h"
 #include "app/ports/PortModules.h"
+#include "app/ports/TickRows.h"
 #include "app/home/BaseUI.h"
 #include "app/login/LoginUI.h"
 #include "app/login/ChannelAdapters.h"
@@ -430,8 +431,9 @@ ModuleOrder ModuleOrder::standard() {
             if (CanUseSystem::exists()) CanUseSystem::instance().setActivityUseFlag(true);
             ports::home().BaseUI.ShowActivityCanUse();
         });
-        ports::home().FenXiangSystem.tick.bind([] {
-            if (FenXiangSystem::exists()) FenXiangSystem::instance().tick();
+        ports::addTickRows({
+            {200, "FenXiangSystem.tick", 1,
+             ports::whileLive(&FenXiangSystem::tick)},
         });
         if (ReplyPorts::exists()) {
             auto& r = ReplyPorts::instance();

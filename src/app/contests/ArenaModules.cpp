@@ -23,7 +23,6 @@ void addArenaModules(ModuleSet& set) {
             if (auto* arena = ArenaSystem::find()) fn(*arena, a...);
         };
     };
-    c.ArenaSystem.init.bind(with([](ArenaSystem& a) { a.init(); }));
     c.ArenaSystem.OpenArenaPanel.bind(with([](ArenaSystem& a) { a.OpenArenaPanel(); }));
     c.ArenaSystem.SetOpenArenaPanel.bind(with([](ArenaSystem& a, long long v) { a.SetOpenArenaPanel(v != 0); }));
     c.ArenaSystem.setIsOpenArenaRankFlag.bind(
@@ -55,7 +54,6 @@ void addArenaModules(ModuleSet& set) {
         };
     };
     c.BiwuSystem.StarBiwuSystem.bind(biwu([](BiwuSystem& b) { b.StarBiwuSystem(); }));
-    c.BiwuSystem.tick.bind(biwu([](BiwuSystem& b) { b.tick(); }));
     c.GuardBiwuDHPanel.Wind_Words.bind([](int res, int id) { GuardBiwuDHPanel::Wind_Words(res, id); });
     c.BiwuSystem.openFromHub.bind(biwu([](BiwuSystem& b) {
         const auto gate = b.getBiwuCanUse(true);
@@ -65,11 +63,11 @@ void addArenaModules(ModuleSet& set) {
         }
         b.StarBiwuSystem();
     }));
-    c.GuardBiwuPanel.refresBomontText.bind([] { GuardBiwuPanel::refresBomontText(); });
     c.GuradBiwuOverPanel.new_.bind([](long long) {
         const auto* m = BiwuSystem::find() ? BiwuSystem::instance().getBiwuMainData() : nullptr;
         GuradBiwuOverPanel::open(0, m ? m->score() : 0, 0);
     });
+    addContestTickRows(ContestArea::Arena);
 }
 
 }  // namespace kh

@@ -15,9 +15,6 @@ namespace {
 // teardown does nothing.
 void bindChampionshipPorts() {
     auto& zb = ports::contests().AllServerZBSystem;
-    zb.tick.bind([] {
-        if (auto* s = AllServerZBSystem::find()) s->tick();
-    });
     zb.ifLightInZhengbaPanel.bind([] {
         auto* s = AllServerZBSystem::find();
         return s ? s->ifLightInZhengbaPanel() : std::tuple<bool, std::string, std::string>{false, "", ""};
@@ -37,10 +34,6 @@ void bindPeakPorts() {
             if (auto* s = DianFengTiaoZhanSystem::find()) fn(*s);
         };
     };
-    d.tick.bind(with([](DianFengTiaoZhanSystem& s) { s.tick(); }));
-    d.countdown.bind(with([](DianFengTiaoZhanSystem& s) {
-        if (s.countdown > 0) --s.countdown;
-    }));
     d.SocketOpen.bind(with([](DianFengTiaoZhanSystem& s) { s.SocketOpen(); }));
     d.LoginDataSocket.bind(with([](DianFengTiaoZhanSystem& s) { s.LoginDataSocket(); }));
     d.startBattle.bind(with([](DianFengTiaoZhanSystem& s) { s.startBattle(); }));
@@ -83,6 +76,7 @@ void addChampionshipModules(ModuleSet& set) {
     bindChampionshipPorts();
     bindPeakPorts();
     addGuildTournamentModules(set);
+    addContestTickRows(ContestArea::Championship);
 }
 
 }  // namespace kh

@@ -71,7 +71,6 @@ void rushHourHooks(RushHourSystem& rush) {
 void rushHourPorts(RushHourSystem& rush) {
     auto& c = ports::contests();
     auto& s = c.RushHourSystem;
-    s.FreshControl.bind([&rush] { rush.FreshControl(); });
     s.IsCanFight.bind([&rush] { return rush.IsCanFight() ? 1LL : 0LL; });
     s.ReplayFight.bind([&rush] {
         rush.ReplayFight();
@@ -87,7 +86,6 @@ void rushHourPorts(RushHourSystem& rush) {
     s.welfare_state.bind([&rush] { return rush.welfare_state; });
     c.RushHourPanel.new_.bind([] { RushHourPanel::new_(); });
     c.RushHourPanel.onCloseBtnClicked.bind([] { RushHourPanel::onCloseBtnClicked(); });
-    c.RushHourPanel.tick.bind([] { RushHourPanel::tick(); });
     c.RushHourOverPanel.onCloseBtnClicked.bind([] { RushHourOverPanel::onCloseBtnClicked(); });
     c.RushHourJFSOverPanel.onCloseBtnClicked.bind([] { RushHourJFSOverPanel::onCloseBtnClicked(); });
     c.RushHourZhanBaoPanel.onCloseBtnClicked.bind([] { RushHourZhanBaoPanel::onCloseBtnClicked(); });

@@ -27,6 +27,7 @@ void addEventCatalogueModules(ModuleSet& set) {
         if (!catalogue.open(id)) platform::logInfo("no event behind activity entry " + std::to_string(id));
     });
     opener.face.bind([&catalogue](int id) { return catalogue.face(id); });
+    addEventTickRows();
 }
 
 }  // namespace kh

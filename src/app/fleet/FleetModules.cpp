@@ -73,6 +73,7 @@ void addFleetModules(ModuleSet& set) {
     if (ReplyPorts::exists()) bindFleetReplyPorts(ReplyPorts::instance());
     if (ReplyPorts::exists()) bindFleetSubScreenReplyPorts(ReplyPorts::instance());
     bindBlueprintSources(ReplyPorts::exists() ? &ReplyPorts::instance() : nullptr);
+    addFleetTickRows();
 }
 
 void bindFleetReplyPorts(ReplyPorts& p) {

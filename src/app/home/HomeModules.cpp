@@ -24,6 +24,7 @@
 #include "app/ports/Pve.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Services.h"
+#include "app/ports/TickRows.h"
 
 namespace kh {
 
@@ -84,7 +85,6 @@ void bindModelPorts(ModelPorts& p) {
 
 void bindHomePorts(ports::Home& h) {
     h.ExitGamePanel.new_.bind([] { ExitGamePanel::new_(); });
-    h.ExitGamePanel.refreshTime.bind(ExitGamePanel::refreshTime);
     h.ModelManager.downloadSwitchTime.bind([] { return downloadSwitchTime(); });
     // The Android side learns that the game logic runs; elsewhere the bridge is not there.
     h.Keelhaven.gameLogicRunning.bind([] {
@@ -140,9 +140,6 @@ void bindHomePorts(ports::Home& h) {
     h.ModelManager.updateOnline.bind([] {
         if (ModelManager::exists()) ModelManager::instance().updateOnline();
     });
-    h.ChatOptData.BloodBattleMain.bind([] {
-        if (ChatOptData::exists()) ChatOptData::instance().BloodBattleMain();
-    });
     auto& c = h.CanUseSystem;
     c.CheckGetOil.bind([] {
         if (CanUseSystem::exists()) CanUseSystem::instance().CheckGetOil();
@@ -189,12 +186,6 @@ std::optional<std::pair<std::string, std::string>> militaryRankPictures(int type
 
 void bindServicePorts(ports::Services& s) {
     s.SupplySystem.openPanel.bind(SupplySystem::openPanel);
-    s.SupplySystem.Autosupply.bind([] {
-        if (SupplySystem::exists()) SupplySystem::instance().Autosupply();
-    });
-    s.SupplySystem.BtnLimitRefresh.bind([] {
-        if (SupplySystem::exists()) SupplySystem::instance().BtnLimitRefresh();
-    });
 }
 
 // The limited-time bar reads the activity catalogue through its ports.
@@ -207,6 +198,19 @@ void bindActivityBar(ActivityCatalogue& yy) {
     };
     yy.getTip = [](int id) { return ports::activities().YYActivityBar.getTipList(id); };
     yy.getActiveFlag = [] { return ports::activities().YYActivityBar.getActiveFlag(); };
+}
+
+// The home feature's rows of the main tick (numbers on the scale of TickRows.h).
+void addHomeTickRows() {
+    ports::addTickRows({
+        {30, "SupplySystem.Autosupply", 1,
+         ports::whileLive(&SupplySystem::Autosupply)},
+        {50, "SupplySystem.BtnLimitRefresh", 1,
+         ports::whileLive(&SupplySystem::BtnLimitRefresh)},
+        {250, "ChatOptData.BloodBattleMain", 1,
+         ports::whileLive(&ChatOptData::BloodBattleMain)},
+        {450, "ExitGamePanel.refreshTime", 1, ExitGamePanel::refreshTime},
+    });
 }
 
 }  // namespace
@@ -232,6 +236,7 @@ void addHomeModules(ModuleSet& set) {
     if (ModelPorts::exists()) bindModelPorts(ModelPorts::instance());
     if (ports::Home::exists()) bindHomePorts(ports::home());
     if (ports::Services::exists()) bindServicePorts(ports::services());
+    addHomeTickRows();
 }
 
 }  // namespace kh

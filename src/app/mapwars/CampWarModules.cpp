@@ -44,9 +44,6 @@ void bindCampWarPorts(ports::MapWars& wars) {
     c.showBattleOver.bind([](const msg::DseBattleStart& pkg) {
         if (auto* w = campModuleWar()) w->showBattleOver(pkg);
     });
-    c.update.bind([] {
-        if (auto* w = campModuleWar()) w->update();
-    });
     c.Wind_Words.bind([](int res, int id, int count) { CampBattleSystem::Wind_Words(res, id, count); });
     wars.ChangeCampPanel.open.bind([] { ChangeCampPanel::open(); });
     wars.CampBattleRankListPanel.getInstance.bind([] { return CampBattleRankListPanel::isOpen(); });
@@ -75,6 +72,7 @@ void addCampWarModules(ModuleSet& set) {
         r.ChangeCampHeadPanel.close.bind([] { ChangeCampHeadPanel::close(); });
     }
     if (ModelPorts::exists()) ModelPorts::instance().CampBattleUI.ShowChatCanUse.bind([] { CampBattleUI::ShowChatCanUse(); });
+    addMapWarTickRows();
 }
 
 }  // namespace kh

@@ -24,9 +24,6 @@ void bindGlobalCampWarPorts(ports::MapWars& wars) {
     g.showBattleOver.bind([](const msg::DseBattleStart& pkg) {
         if (auto* w = globalModuleWar()) w->showBattleOver(pkg);
     });
-    g.update.bind([] {
-        if (auto* w = globalModuleWar()) w->update();
-    });
     wars.RankList.GlobalCampBattleRankListPanel.bind(
         [](const msg::DseRankList& pkg) { GlobalCampBattleRankListPanel::updateRankList(pkg); });
 }

@@ -9,5 +9,7 @@ namespace kh {
 
 void addCampWarModules(ModuleSet& set);  // the camp battle, the cross-server camp battle, the port models and their map scenes
 void addOceanWarModules(ModuleSet& set);  // the island guild battle and the ocean battle
+// The map wars' rows of the main tick (from addCampWarModules).
+void addMapWarTickRows();
 
 }  // namespace kh

@@ -34,9 +34,6 @@ void bindGuildWarPorts(ports::MapWars& wars) {
     g.showBattleOver.bind([](const msg::DseBattleStart& pkg) {
         if (auto* w = guildModuleWar()) w->showBattleOver(pkg);
     });
-    g.update.bind([] {
-        if (auto* w = guildModuleWar()) w->update();
-    });
     wars.GuildBattleContributeRankPanel.getInstance.bind([] { return GuildBattleContributeRankPanel::isOpen(); });
     wars.RankList.GuildBattleSystem.bind([](const msg::DseRankList& pkg) {
         if (auto* w = guildModuleWar()) w->processPersonData(pkg);

@@ -41,7 +41,6 @@ public:
         Port<void(const msg::DseRankList&)> setRankList{"AllGameRankPanel.setRankData1"};
     } AllGameRankPanel;
     struct {
-        Port<void()> tick{"AllServerZBSystem.tick"};
         // The hub card's state: (lit, text, the tap's text).
         Port<std::tuple<bool, std::string, std::string>()> ifLightInZhengbaPanel{
             "AllServerZBSystem.ifLightInZhengbaPanel", std::tuple<bool, std::string, std::string>{false, "", ""}};
@@ -60,7 +59,6 @@ public:
         Port<void()> OpenArenaPanel{"ArenaSystem.OpenArenaPanel"};
         Port<void(long long)> SetOpenArenaPanel{"ArenaSystem.SetOpenArenaPanel"};
         Port<long long(long long)> getGuardRemainTimes{"ArenaSystem.getGuardRemainTimes", 2};
-        Port<void()> init{"ArenaSystem.init"};
         Port<void()> quickFight{"ArenaSystem.quickFight"};
         Port<long long()> remaincount{"ArenaSystem.remaincount"};
         Port<void(long long)> setIsOpenArenaRankFlag{"ArenaSystem.setIsOpenArenaRankFlag"};
@@ -69,7 +67,6 @@ public:
         Port<void()> OpenPanel{"AtlanticeBattleSystem.OpenPanel"};
         Port<std::pair<bool, std::string>()> getBattleCanUse{"AtlanticeBattleSystem.getBattleCanUse",
                                                               std::pair<bool, std::string>{false, ""}};
-        Port<void()> Tick{"AtlanticeBattleSystem.Tick"};
         Port<void()> clearAll{"AtlanticeBattleSystem.clearAll"};
         Port<bool()> getShowActiviPanel{"AtlanticeBattleSystem.getShowActiviPanel"};
         Port<bool()> havOtherBattle{"AtlanticeBattleSystem.havOtherBattle"};
@@ -87,7 +84,6 @@ public:
     } AtlanticeZhanBaoPanel;
     struct {
         Port<void()> StarBiwuSystem{"BiwuSystem.StarBiwuSystem"};
-        Port<void()> tick{"BiwuSystem.tick"};
         // The combat-mode hub's card: the gate's text when it refuses, else the tournament.
         Port<void()> openFromHub{"BiwuSystem.openFromHub"};
     } BiwuSystem;
@@ -98,13 +94,11 @@ public:
         // The login burst's state request on an opening day (the connection passes it on).
         Port<void()> LoginDataSocket{"DianFengTiaoZhanSystem.LoginDataSocket"};
         Port<void()> clearAll{"DianFengTiaoZhanSystem.clearAll"};
-        Port<void()> countdown{"DianFengTiaoZhanSystem.countdown"};
         Port<bool()> getShowActiviPanel{"DianFengTiaoZhanSystem.getShowActiviPanel"};
         Port<bool()> havOtherBattle{"DianFengTiaoZhanSystem.havOtherBattle"};
         Port<void(long long)> initLastBattleSkip{"DianFengTiaoZhanSystem.initLastBattleSkip"};
         Port<void(long long)> setShowActiviPanel{"DianFengTiaoZhanSystem.setShowActiviPanel"};
         Port<void()> startBattle{"DianFengTiaoZhanSystem.startBattle"};
-        Port<void()> tick{"DianFengTiaoZhanSystem.tick"};
         // The hub card's gate: (allowed, the refusal's text), and the launch instant.
         Port<std::pair<bool, std::string>()> getBattleCanUse{"DianFengTiaoZhanSystem.getBattleCanUse",
                                                               std::pair<bool, std::string>{false, ""}};
@@ -158,8 +152,6 @@ public:
         Port<bool()> getShowActiviPanel{"GlobalGuildBattleSystem.getShowActiviPanel", false};
         Port<void()> openMainPanel{"GlobalGuildBattleSystem.openMainPanel"};
         Port<void(long long)> setShowActiviPanel{"GlobalGuildBattleSystem.setShowActiviPanel"};
-        Port<void()> tick{"GlobalGuildBattleSystem.tick"};
-        Port<void()> update{"GlobalGuildBattleSystem.update"};
         // On every guild member list: the members who may fight are counted again.
         Port<void()> setCanFightMember{"GlobalGuildBattleSystem.setCanFightMember"};
         // The connection's silent refresh at login.
@@ -176,7 +168,6 @@ public:
         Port<void(int, int)> Wind_Words{"GuardBiwuDHPanel.Wind_Words"};
     } GuardBiwuDHPanel;
     struct {
-        Port<void()> refresBomontText{"GuardBiwuPanel.refresBomontText"};
     } GuardBiwuPanel;
     struct {
         Port<void()> closeCurPanel{"GuardGuildBossFightPanel.closeCurPanel"};
@@ -207,13 +198,10 @@ public:
     struct {
         Port<void()> close{"GuildBattlePVPPanel.close"};
         Port<void()> new_{"GuildBattlePVPPanel.new"};
-        Port<void()> tick{"GuildBattlePVPPanel.tick"};
     } GuildBattlePVPPanel;
     struct {
-        Port<long long()> Refresh{"GuildBattlePVPSaiChengPanel.Refresh"};
     } GuildBattlePVPSaiChengPanel;
     struct {
-        Port<void()> ChangePVPPanel{"GuildBattlePVPSystem.ChangePVPPanel"};
         Port<long long()> PanelRecallType{"GuildBattlePVPSystem.PanelRecallType"};
         Port<long long()> StartFight{"GuildBattlePVPSystem.StartFight"};
         Port<bool()> getShowActiviPanel{"GuildBattlePVPSystem.getShowActiviPanel"};
@@ -243,12 +231,10 @@ public:
     } GuradBiwuOverPanel;
     struct {
         Port<void()> closePanelOnClick{"PlunderFightPanel.closePanelOnClick"};
-        Port<void()> refreshchangeBtn{"PlunderFightPanel.refreshchangeBtn"};
     } PlunderFightPanel;
     struct {
         Port<void()> closePanelOnClick{"PlunderPanel.closePanelOnClick"};
         Port<long long()> getPartType{"PlunderPanel.getPartType"};
-        Port<void()> update{"PlunderPanel.update"};
     } PlunderPanel;
     struct {
         Port<long long()> QuickFight{"PlunderSystem.QuickFight"};
@@ -265,10 +251,8 @@ public:
     struct {
         Port<void()> new_{"RushHourPanel.new"};
         Port<void()> onCloseBtnClicked{"RushHourPanel.onCloseBtnClicked"};
-        Port<void()> tick{"RushHourPanel.tick"};
     } RushHourPanel;
     struct {
-        Port<void()> FreshControl{"RushHourSystem.FreshControl"};
         Port<long long()> IsCanFight{"RushHourSystem.IsCanFight", 1};
         Port<long long()> ReplayFight{"RushHourSystem.ReplayFight"};
         Port<bool()> attack_win{"RushHourSystem.attack_win"};

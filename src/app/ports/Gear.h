@@ -73,7 +73,6 @@ public:
         GiftBox new_{"Jianzhang8select1.new"};
     } Jianzhang8select1;
     struct {
-        Port<void()> Second{"JianzhangPanel.Second"};
     } JianzhangPanel;
     struct {
         Port<void()> openJingGongPanel{"JingGongSystem.openJingGongPanel"};
@@ -94,10 +93,8 @@ public:
         Port<void()> requestAllPlaneData{"PlaneSystem.requestAllPlaneData"};
         Port<void()> requestOpenPlaneCenter{"PlaneSystem.requestOpenPlaneCenter"};
         Port<void()> requestOpenPlaneFormation{"PlaneSystem.requestOpenPlaneFormation"};
-        Port<void()> tickRefreshPlaneCenterCanUse{"PlaneSystem.tickRefreshPlaneCenterCanUse"};
     } PlaneSystem;
     struct {
-        Port<long long()> tick{"RefitGaiZaoPanel.tick"};
     } RefitGaiZaoPanel;
     struct {
         // The refit of the ship at a fleet position (the first refittable ship

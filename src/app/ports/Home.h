@@ -69,7 +69,6 @@ public:
         Port<bool()> getChatUseFlag{"CanUseSystem.getChatUseFlag"};
     } CanUseSystem;
     struct {
-        Port<void()> BloodBattleMain{"ChatOptData.BloodBattleMain"};
         Port<bool()> chatbattle{"ChatOptData.chatbattle"};
         Port<void()> clearChatbattle{"ChatOptData.clearChatbattle"};
         Port<bool()> isInitData{"ChatOptData.isInitData"};
@@ -89,10 +88,8 @@ public:
     } EffectSystem;
     struct {
         Port<void()> new_{"ExitGamePanel.new"};
-        Port<void()> refreshTime{"ExitGamePanel.refreshTime"};
     } ExitGamePanel;
     struct {
-        Port<void()> tick{"FenXiangSystem.tick"};
     } FenXiangSystem;
     struct {
         Port<void()> addTutorialResources{"GuiManager.addTutorialResources"};
@@ -132,7 +129,6 @@ public:
     } ModelManager;
     struct {
         Port<void(int)> new_{"OilSupplyPanel.new"};
-        Port<void()> refreshSupply{"OilSupplyPanel.refreshSupply"};
     } OilSupplyPanel;
     struct {
         Port<void()> Close{"PasswordLoginPanel.Close"};
@@ -142,7 +138,6 @@ public:
     struct {
         Port<void(bool)> SetPersonInfPanel_Open{"PersonInfPanel.SetPersonInfPanel_Open"};
         Port<void(bool)> SetPersonInfPanel_baseui{"PersonInfPanel.SetPersonInfPanel_baseui"};
-        Port<void()> update{"PersonInfPanel.update"};
     } PersonInfPanel;
     struct {
         Port<void()> ExitRequestForQiHoo360{"PlatformQiHoo360.ExitRequestForQiHoo360"};
@@ -179,13 +174,11 @@ public:
         Port<void(int)> setBranch{"TutorialManager.setBranch"};
         Port<void(bool)> setSpe_flag{"TutorialManager.setSpe_flag"};
         Port<int()> step{"TutorialManager.step"};
-        Port<void()> tick{"TutorialManager.tick"};
     } TutorialManager;
     struct {
         Port<void()> ucSdkExit{"UCHelper.ucSdkExit"};
     } UCHelper;
     struct {
-        Port<void()> SCHLteshuchuli{"YYActivitySystem.SCHLteshuchuli"};
         Port<bool()> getDownloadIsOpenFlag{"YYActivitySystem.getDownloadIsOpenFlag"};
         Port<bool()> getSopzkIsOpenFlag{"YYActivitySystem.getSopzkIsOpenFlag"};
     } YYActivitySystem;

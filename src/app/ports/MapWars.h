@@ -25,7 +25,6 @@ public:
         Port<void()> resetSync{"CampBattleSystem.resetSync"};
         // The battle replay hands over the start of a camp-war battle (battle type 10).
         Port<void(const msg::DseBattleStart&)> showBattleOver{"CampBattleSystem.showBattleOver"};
-        Port<void()> update{"CampBattleSystem.update"};
         // The war shop's purchase result (res, shop row id, count).
         Port<void(int, int, int)> Wind_Words{"CampBattleSystem.Wind_Words"};
     } CampBattleSystem;
@@ -42,7 +41,6 @@ public:
         Port<bool()> isStart{"GlobalCampBattleSystem.isStart"};
         // The battle replay hands over the start of a cross-server camp-war battle (battle type 11).
         Port<void(const msg::DseBattleStart&)> showBattleOver{"GlobalCampBattleSystem.showBattleOver"};
-        Port<void()> update{"GlobalCampBattleSystem.update"};
     } GlobalCampBattleSystem;
     struct {
         // The guild-battle contribution ranking is open: a donation asks for the sign-up list again.
@@ -56,7 +54,6 @@ public:
         Port<void(long long)> setIsOpenContributeRank{"GuildBattleSystem.setIsOpenContributeRank"};
         // The battle replay hands over the start of a guild-war battle (battle type 13).
         Port<void(const msg::DseBattleStart&)> showBattleOver{"GuildBattleSystem.showBattleOver"};
-        Port<void()> update{"GuildBattleSystem.update"};
     } GuildBattleSystem;
     // The guild transport screens, drawn from GuildTransportSystem (services).
     struct {
@@ -71,7 +68,6 @@ public:
     } GuildNewPortJieShouPanel;
     struct {
         Port<void()> close{"GuildNewPortPanel.close"};
-        Port<void()> tick{"GuildNewPortPanel.tick"};
         Port<void()> new_{"GuildNewPortPanel.new"};
         Port<bool()> isOpen{"GuildNewPortPanel.isOpen"};
         Port<void()> UpdatePanel{"GuildNewPortPanel.UpdatePanel"};
@@ -87,7 +83,6 @@ public:
         Port<void()> close{"GuildNewPortZuDuiPanel.close"};
     } GuildNewPortZuDuiPanel;
     struct {
-        Port<void()> SecondFresh{"WorldBattleDuiZhenPanel.SecondFresh"};
         Port<void()> close{"WorldBattleDuiZhenPanel.close"};
         Port<void(long long)> new_{"WorldBattleDuiZhenPanel.new"};
     } WorldBattleDuiZhenPanel;
@@ -96,7 +91,6 @@ public:
         Port<void()> new_{"WorldBattleMyFightPanel.new"};
     } WorldBattleMyFightPanel;
     struct {
-        Port<void()> SecondFresh{"WorldBattlePanel.SecondFresh"};
         Port<void()> close{"WorldBattlePanel.close"};
         Port<void()> new_{"WorldBattlePanel.new"};
         Port<void()> onDuoFuJinRuClicked{"WorldBattlePanel.onDuoFuJinRuClicked"};

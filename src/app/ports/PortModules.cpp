@@ -13,6 +13,7 @@
 #include "app/ports/Contests.h"
 #include "app/ports/Events.h"
 #include "app/ports/ModeScreens.h"
+#include "app/ports/TickRows.h"
 
 namespace kh::ports {
 
@@ -30,6 +31,8 @@ void addPortModules(ModuleSet& set) {
     set.add<Contests>();
     set.add<Events>();
     set.add<ModeScreens>();
+    set.add<Records<TickRow>>();
+    set.add<Records<TickStart>>();
 }
 
 }  // namespace kh::ports

@@ -11,5 +11,7 @@ void addBagModules(ModuleSet& set);     // bag, shops, warehouse, military rank
 void addMailModules(ModuleSet& set);    // mail, battle reports, award centre, notifications, supply, names, adviser
 void addSocialModules(ModuleSet& set);  // chat, radio, friends, block list
 void addGuildModules(ModuleSet& set);   // guilds
+// The services' rows of the main tick (added by addMailModules).
+void addServiceTickRows();
 
 }  // namespace kh

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "WelfareWorld.h"
+#include "TickRowRun.h"
 #include "app/activities/ActivityHub.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/activities/screens/ActivityListScreens.h"
@@ -109,7 +110,7 @@ TEST(ActivityListScreens, TheOnlineGiftScreenClaimsTheDueGiftOnce) {
     EXPECT_EQ(p->rows()[0].state, "00:01:05");
 
     player.setplayerwealtime(10000 - 1);
-    ports::services().ZaiXianPanel.tick();
+    ASSERT_TRUE(runTickRow("ZaiXianPanel.tick"));
     ASSERT_TRUE(p->rows()[0].live) << "the second's tick redraws it as due";
     w.clearSent();
     p->rows()[0].tap();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ActivityModelTestWorld.h"
+#include "TickRowRun.h"
 #include "FeatureWorld.h"
 #include "app/activities/ActivityModules.h"
 #include "app/base/YYActivitySystem.h"
@@ -85,7 +86,7 @@ TEST_F(ActivityModelReplies, TheFirstRechargeDataIsAskedForOnceInsideItsWindow) 
     const long long ten = serverLocal(2026, 5, 4, 10);
     w.deliver(switches({41}, ten, serverLocal(2026, 5, 4, 20)));
     w.clearSent();
-    auto tick = [] { ports::home().YYActivitySystem.SCHLteshuchuli(); };
+    auto tick = [] { ASSERT_TRUE(runTickRow("YYActivitySystem.SCHLteshuchuli")); };
     tick();
     EXPECT_EQ(w.sentCount("DceActivityData"), 0) << "09:59:59";
     ServerClock::instance().setServerTime(ten);

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "SceneWorld.h"
+#include "TickRowRun.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/home/SupplySystem.h"
 #include "app/home/screens/SmrzPanel.h"
 #include "app/kit/BasePanel.h"
-#include "app/ports/Services.h"
 
 namespace kh::test {
 namespace {
@@ -46,7 +46,7 @@ TEST(SupplyCentre, TheRecoveryIsAskedWhenItIsDue) {
         p.setCentergoldcount(c.collections);
         p.setCentergoldupdate(c.eveningDone);
         w.sink->sent.clear();
-        ports::services().SupplySystem.Autosupply();
+        ASSERT_TRUE(runTickRow("SupplySystem.Autosupply"));
         EXPECT_EQ(recoveries(w), c.asks ? 1u : 0u) << c.what;
     }
 }
@@ -74,7 +74,7 @@ TEST(SupplyCentre, TheCollectButtonCoolsDownAndTheSupplyDotFollows) {
         supply.setBtnLimit(c.limited);
         supply.setSconds(c.seconds);
         w.flags().setSupplyUseFlag(false);
-        ports::services().SupplySystem.BtnLimitRefresh();
+        ASSERT_TRUE(runTickRow("SupplySystem.BtnLimitRefresh"));
         EXPECT_EQ(supply.getBtnLimit(), c.limitedAfter) << c.what;
         EXPECT_EQ(supply.getSconds(), c.secondsAfter) << c.what;
         EXPECT_EQ(w.flags().getSupplyUseFlag(), c.dot) << c.what;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MailWorld.h"
+#include "TickRowRun.h"
 #include "app/ports/Services.h"
 #include "app/services/PersonInfSystem.h"
 #include "app/services/ZhanBaoSystem.h"
@@ -78,7 +79,7 @@ TEST(Regeneration, OilAndElectricityAreAskedForWhenAUnitIsDue) {
         p.setElectric(c.electric);
         p.setElectricLastRecoverTime(static_cast<int>(now - c.sinceElectric));
         w.clearSent();
-        ports::services().PersonInfSystem.AutoOilAdd();
+        ASSERT_TRUE(runTickRow("PersonInfSystem.AutoOilAdd"));
         EXPECT_EQ(w.sent(), c.sent);
     }
 }

@@ -577,14 +577,15 @@ void ActiveGamePanel::bindVersusEntries() {
         autoFlags = {camp, crossCamp, guild, guildPrepared};
         for (const char* mode : {"camp", "crossCamp", "guild"}) refreshCard(mode);
     });
-    hub.tick.bind([] {
-        const auto* clock = ServerClock::find();
-        if (!panel() || clock == nullptr) return;
-        const auto wall = clock->serverWallClock();
-        const int at = wall.hour * 3600 + wall.minute * 60 + wall.second;
-        if (at >= kBadgeRefreshAt && at <= kBadgeRefreshAt + 5)
-            for (const char* mode : {"camp", "crossCamp", "guild"}) refreshCard(mode);
-    });
+}
+
+void ActiveGamePanel::tick() {
+    const auto* clock = ServerClock::find();
+    if (!panel() || clock == nullptr) return;
+    const auto wall = clock->serverWallClock();
+    const int at = wall.hour * 3600 + wall.minute * 60 + wall.second;
+    if (at >= kBadgeRefreshAt && at <= kBadgeRefreshAt + 5)
+        for (const char* mode : {"camp", "crossCamp", "guild"}) refreshCard(mode);
 }
 
 }  // namespace kh

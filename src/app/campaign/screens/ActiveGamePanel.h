@@ -76,6 +76,8 @@ public:
     static void refreshRace();
     // Redraws the counter line of the card of that mode while the hub shows it.
     static void refreshCard(const std::string& mode);
+    // The main tick's second: at the badge refresh time the war cards redraw.
+    static void tick();
     static bool isPVE;
     // Whether the global arena opens over the hub (the activity list clears it).
     static bool globalAreanFlag;
