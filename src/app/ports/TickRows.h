@@ -52,6 +52,12 @@ std::function<void()> whileLive(void (M::*fn)()) {
         if (auto* m = M::find()) (m->*fn)();
     };
 }
+template <class M>
+std::function<void()> whileLive(void (M::*fn)() const) {
+    return [fn] {
+        if (const auto* m = M::find()) (m->*fn)();
+    };
+}
 template <class M, class F>
 std::function<void()> whileLive(F fn) {
     return [fn] {
