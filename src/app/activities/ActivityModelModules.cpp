@@ -41,7 +41,6 @@ void bindActivityModelPorts() {
     });
 
     auto& h = ports::home().YYActivitySystem;
-    h.getDownloadIsOpenFlag.bind([] { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(72); });
     h.getSopzkIsOpenFlag.bind([] { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(35); });
 
     auto& a = ports::activities();

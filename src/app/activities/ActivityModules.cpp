@@ -157,6 +157,7 @@ void addActivityModules(ModuleSet& set) {
     if (ReplyPorts::exists()) bindActivityReplyPorts(ReplyPorts::instance());
     if (ModelPorts::exists()) bindActivityModelPorts(ModelPorts::instance());
     addActivityTickRows(ActivityArea::Hub);
+    addActivityHomeEntries(ActivityArea::Hub);
 }
 
 }  // namespace kh

@@ -13,5 +13,7 @@ void addActivityRewardModules(ModuleSet& set);  // welfare, gifts, exchanges and
 // The activities' rows of the main tick, one list for each adder above.
 enum class ActivityArea { Models, Hub, Rewards };
 void addActivityTickRows(ActivityArea area);
+// Their controls of the home port, likewise.
+void addActivityHomeEntries(ActivityArea area);
 
 }  // namespace kh

@@ -53,6 +53,7 @@ void addActivityRewardModules(ModuleSet& set) {
     a.CZ328_2Select3Panel.new_.bind([](int itemId) { return CZ328_2Select3Panel::new_(itemId); });
     a.CZ328_2Select3Panel.selectResult.bind([] { CZ328_2Select3Panel::selectResult(); });
     addActivityTickRows(ActivityArea::Rewards);
+    addActivityHomeEntries(ActivityArea::Rewards);
 }
 
 // The list screens of the welfare, gift, exchange and recharge replies.
@@ -63,8 +64,6 @@ void bindActivityListScreens(ports::Activities& a) {
     s.zaiXianWindWords.bind([](int res) { ZaiXianPanel::Wind_Words(res); });
     s.xspqWind.bind([](int res) { ActivityXSPQPanel::Wind(res); });
     s.xfflWord.bind([](int res) { ActivityXFFLPanel::ShowXFFLWord(res); });
-    auto& online = ports::services().ZaiXianPanel;
-    online.new_.bind([] { ZaiXianPanel::show(); });
     if (GlobalSystem::exists())
         GlobalSystem::instance().hooks.activityItem.bind(
             [](int id, int type, int) -> std::optional<DropRecord> { return unnamedDropRecord(id, type); });

@@ -237,6 +237,7 @@ void addCampaignModules(ModuleSet& set) {
     }
     bindCampaignScreens();
     addCampaignTickRows();
+    addCampaignHomeEntries();
 }
 
 }  // namespace kh

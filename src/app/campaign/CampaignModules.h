@@ -13,5 +13,7 @@ void addCampaignModules(ModuleSet& set);
 void registerCampaignScenes();
 // The campaign's rows of the main tick (added by addCampaignModules).
 void addCampaignTickRows();
+// The campaign's controls of the home port (added by addCampaignModules).
+void addCampaignHomeEntries();
 
 }  // namespace kh

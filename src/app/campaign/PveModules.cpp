@@ -103,6 +103,7 @@ void addPveModules(ModuleSet& set) {
         });
     }
     addPveTickRows();
+    addPveHomeEntries();
 }
 
 void bindPvePorts() {

@@ -35,7 +35,6 @@ void addArenaModules(ModuleSet& set) {
     c.ArenaPanel.new_.bind([] { ArenaPanel::open(); });
     c.ArenaSweepResultPanel.updateCount.bind([] { ArenaSweepResultPanel::updateCount(); });
     // The home port's all-game ranking board and the replies routed to it.
-    c.AllGameRankPanel.new_.bind([] { AllGameRankPanel::new_(); });
     c.AllGameRankPanel.getPanelIsOpen.bind([] { return AllGameRankPanel::getPanelIsOpen(); });
     c.AllGameRankPanel.setRankList.bind([](const msg::DseRankList& pkg) { AllGameRankPanel::setRankData1(pkg); });
     // The fleet raid's ranking comes with its own reply: the board draws again.
@@ -68,6 +67,7 @@ void addArenaModules(ModuleSet& set) {
         GuradBiwuOverPanel::open(0, m ? m->score() : 0, 0);
     });
     addContestTickRows(ContestArea::Arena);
+    addContestHomeEntries(ContestArea::Arena);
 }
 
 }  // namespace kh

@@ -16,5 +16,7 @@ void addGuildTournamentModules(ModuleSet& set);  // the guild tournament (from a
 // The contests' rows of the main tick, one list for each of the first three adders.
 enum class ContestArea { Arena, CrossServer, Championship };
 void addContestTickRows(ContestArea area);
+// Their controls of the home port, likewise.
+void addContestHomeEntries(ContestArea area);
 
 }  // namespace kh

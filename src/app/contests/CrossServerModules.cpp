@@ -162,6 +162,7 @@ void addCrossServerModules(ModuleSet& set) {
     addPlunderModules(set);
     addRushHourModules(set);
     addContestTickRows(ContestArea::CrossServer);
+    addContestHomeEntries(ContestArea::CrossServer);
 }
 
 }  // namespace kh

@@ -83,7 +83,6 @@ void rushHourPorts(RushHourSystem& rush) {
     s.getShowActiviPanel.bind([&rush] { return rush.getShowActiviPanel(); });
     s.selfZB_Win.bind([&rush] { return rush.selfZB_Win; });
     s.type.bind([&rush](long long t) { rush.type = static_cast<int>(t); });
-    s.welfare_state.bind([&rush] { return rush.welfare_state; });
     c.RushHourPanel.new_.bind([] { RushHourPanel::new_(); });
     c.RushHourPanel.onCloseBtnClicked.bind([] { RushHourPanel::onCloseBtnClicked(); });
     c.RushHourOverPanel.onCloseBtnClicked.bind([] { RushHourOverPanel::onCloseBtnClicked(); });

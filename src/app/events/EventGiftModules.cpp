@@ -33,6 +33,7 @@ namespace kh {
 
 // The events of this area: login and returning-player gifts, slot machine, lucky cat and lucky wheel, super supply and the Christmas gift, the anniversary gift, double reward and reward double.
 void addEventGiftModules(ModuleSet& set) {
+    addEventHomeEntries();
     addValentineScreen(set);
     addLuckyBagScreen(set);
     addCursorGiftScreen(set);
@@ -97,7 +98,6 @@ void addEventGiftModules(ModuleSet& set) {
     screens.monthCardGotten.bind([] { MonthCardPanel::gottenSuccess(); });
     screens.tuanGouSetCurData.bind([](const msg::DseTuanGouInfo& pkg) { ActivityTuanGouPanel::setCurData(pkg); });
     screens.tuanGouNew.bind([] { ActivityTuanGouPanel::new_(); });
-    e.MonthCardPanel.new_.bind([] { MonthCardPanel::new_(); });
     // The group buy's bar entry fetches it; the reply opens its screen.
     EventCatalogue::instance().add(ActivityTuanGouPanel::kEntry, {[] {
                                        if (auto* s = giftkit::sender()) s->GetTuanGouOpt(1);

@@ -20,5 +20,7 @@ void addEventGiftModules(ModuleSet& set);  // login and returning-player gifts, 
 void addEventSeasonalModules(ModuleSet& set);
 // The events' rows of the main tick (from addEventCatalogueModules).
 void addEventTickRows();
+// The events' controls of the home port (from addEventGiftModules).
+void addEventHomeEntries();
 
 }  // namespace kh

@@ -74,6 +74,7 @@ void addFleetModules(ModuleSet& set) {
     if (ReplyPorts::exists()) bindFleetSubScreenReplyPorts(ReplyPorts::instance());
     bindBlueprintSources(ReplyPorts::exists() ? &ReplyPorts::instance() : nullptr);
     addFleetTickRows();
+    addFleetHomeEntries();
 }
 
 void bindFleetReplyPorts(ReplyPorts& p) {

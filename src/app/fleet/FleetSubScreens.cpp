@@ -75,7 +75,6 @@ void bindFleetSubScreenPorts(ports::Fleet& p) {
     bindFleetTutorialAnchors(p);
     // The profile screen is the home port's; the fleet builds it.
     auto& person = ports::home().PersonInfPanel;
-    person.SetPersonInfPanel_baseui.bind([](long long flag) { PersonInfPanel::SetPersonInfPanel_baseui(flag != 0); });
     person.SetPersonInfPanel_Open.bind([](long long flag) { PersonInfPanel::SetPersonInfPanel_Open(flag != 0); });
     // The end of a battle shows the atlas notices kept while it ran.
     p.AtlasMainPanel.hasPkg.bind(AtlasMainPanel::hasPkg);

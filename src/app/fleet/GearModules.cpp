@@ -61,7 +61,6 @@ void bindCaptains(JianZhangSystem& c) {
 
 void bindPlanes(PlaneSystem& p) {
     auto& planes = ports::gear().PlaneSystem;
-    planes.requestOpenPlaneCenter.bind([&p] { p.requestOpenPlaneCenter(); });
     planes.requestOpenPlaneFormation.bind([&p] { p.requestOpenPlaneFormation(); });
     planes.requestAllPlaneData.bind([] { PlaneSystem::requestAllPlaneData(); });
     if (!ReplyPorts::exists()) return;
@@ -110,6 +109,7 @@ void addGearModules(ModuleSet& set) {
     bindGearSubScreens();
     bindRefitAlloyPaperScreens();
     bindRuneScreens();
+    addGearHomeEntries();
 }
 
 }  // namespace kh

@@ -61,10 +61,6 @@ void bindReplyPorts(ReplyPorts& r) {
         if (MainSystem::exists()) MainSystem::instance().init();
     });
     r.BuildingSystem.updateBuildings.bind(BuildingSystem::updateBuildings);
-    r.BaseUI.ShowActivityCanUse.bind(BaseUI::ShowActivityCanUse);
-    r.BaseUI.ShowGuardCanUse.bind(BaseUI::ShowGuardCanUse);
-    r.BaseUI.ShowSoldierCanUse.bind(BaseUI::ShowSoldierCanUse);
-    r.BaseUI.ShowShopCanUse.bind(BaseUI::ShowShopCanUse);
     r.BaseUI.refreshHeadAndCamp.bind([] {
         BaseUI::UpdateHead();
         BaseUI::UpdateCamp();
@@ -73,12 +69,9 @@ void bindReplyPorts(ReplyPorts& r) {
 }
 
 void bindModelPorts(ModelPorts& p) {
-    p.BaseUI.ShowActivityCanUse.bind([] { BaseUI::ShowActivityCanUse(); });
-    p.BaseUI.ShowSoldierCanUse.bind([] { BaseUI::ShowSoldierCanUse(); });
-    p.BaseUI.ShowGuardCanUse.bind([] { BaseUI::ShowGuardCanUse(); });
+    p.BaseUI.refreshEntry.bind([](const std::string& key) { BaseUI::refreshEntry(key); });
     p.BaseUI.UpdateVip.bind([] { BaseUI::UpdateVip(); });
     p.BaseUI.UpdateMilitary.bind([] { BaseUI::UpdateMilitary(); });
-    p.BaseUI.ShowMilitaryCanUse.bind([] { BaseUI::ShowMilitaryCanUse(); });
     p.BaseScene.showBuildFlag.bind([] { BaseScene::showBuildFlag(); });
     p.PowerChangeShow.show.bind([](long long oldPower, long long diff) { MainScene::PowerChangeShow(oldPower, diff); });
 }
@@ -118,14 +111,7 @@ void bindHomePorts(ports::Home& h) {
     b.setOwnedFormationFirstFlag.bind(BaseUI::setOwnedFormationFirstFlag);
     b.setJianZhangFirstFlag.bind(BaseUI::setJianZhangFirstFlag);
     b.setTelentFirstFlag.bind(BaseUI::setTelentFirstFlag);
-    b.ShowActivityCanUse.bind(BaseUI::ShowActivityCanUse);
-    b.ShowActivityOilCanUse.bind(BaseUI::ShowActivityOilCanUse);
-    b.ShowDecCanUse.bind(BaseUI::ShowDecCanUse);
-    b.ShowGuardCanUse.bind(BaseUI::ShowGuardCanUse);
-    b.ShowPartCanUse.bind(BaseUI::ShowPartCanUse);
-    b.ShowRiChangCanUse.bind(BaseUI::ShowRiChangCanUse);
-    b.ShowSoldierCanUse.bind(BaseUI::ShowSoldierCanUse);
-    b.ShowBagCanUse.bind(BaseUI::ShowBagCanUse);
+    b.refreshEntry.bind(BaseUI::refreshEntry);
     b.showRadio.bind(BaseUI::showRadio);
     b.initChat.bind(BaseUI::initChat);
     b.chatNode.bind([]() -> engine::Node* {
@@ -135,8 +121,6 @@ void bindHomePorts(ports::Home& h) {
     b.onAward.bind(BaseUI::onAward);
     b.initZBIcon.bind(BaseUI::initZBIcon);
     h.MainScene.UCExitGame.bind([](const std::string& text) { MainScene::UCExitGame(text); });
-    h.SmrzPanel.needShowPanel.bind(SmrzPanel::needShowPanel);
-    h.SmrzPanel.new_.bind([] { SmrzPanel::open(); });
     h.ModelManager.updateOnline.bind([] {
         if (ModelManager::exists()) ModelManager::instance().updateOnline();
     });

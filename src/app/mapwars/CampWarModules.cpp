@@ -29,10 +29,6 @@ void registerCampWarScenes() {
 
 void bindCampWarPorts(ports::MapWars& wars) {
     auto& c = wars.CampBattleSystem;
-    c.checkNeedUpdate.bind([] {
-        if (auto* w = campModuleWar()) w->checkNeedUpdate();
-    });
-    c.isStart.bind([] { return campModuleWar() && campModuleWar()->isStart; });
     c.needOpen.bind([](long long on) {
         if (auto* w = campModuleWar()) w->needOpen = on != 0;
     });
@@ -73,6 +69,7 @@ void addCampWarModules(ModuleSet& set) {
     }
     if (ModelPorts::exists()) ModelPorts::instance().CampBattleUI.ShowChatCanUse.bind([] { CampBattleUI::ShowChatCanUse(); });
     addMapWarTickRows();
+    addCampWarHomeEntries();
 }
 
 }  // namespace kh

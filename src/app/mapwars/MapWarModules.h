@@ -11,5 +11,8 @@ void addCampWarModules(ModuleSet& set);  // the camp battle, the cross-server ca
 void addOceanWarModules(ModuleSet& set);  // the island guild battle and the ocean battle
 // The map wars' rows of the main tick (from addCampWarModules).
 void addMapWarTickRows();
+// Their icons on the home port (from addCampWarModules and addOceanWarModules).
+void addCampWarHomeEntries();
+void addGuildWarHomeEntries();
 
 }  // namespace kh

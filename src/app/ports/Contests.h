@@ -35,7 +35,6 @@ class Contests : public Module<Contests> {
 public:
     struct {
         Port<bool()> getPanelIsOpen{"AllGameRankPanel.getPanelIsOpen"};
-        Port<void()> new_{"AllGameRankPanel.new"};
         Port<void()> setRankData1{"AllGameRankPanel.setRankData1"};
         // The same operation with a rank-list reply of one of its tabs.
         Port<void(const msg::DseRankList&)> setRankList{"AllGameRankPanel.setRankData1"};
@@ -262,7 +261,6 @@ public:
         Port<bool()> getShowActiviPanel{"RushHourSystem.getShowActiviPanel"};
         Port<bool()> selfZB_Win{"RushHourSystem.selfZB_Win"};
         Port<void(long long)> type{"RushHourSystem.type"};
-        Port<bool()> welfare_state{"RushHourSystem.welfare_state"};
     } RushHourSystem;
     struct {
         Port<void()> onCloseBtnClicked{"RushHourZhanBaoPanel.onCloseBtnClicked"};

@@ -255,9 +255,6 @@ public:
         Port<int()> tendiscount{"MarchGachaSystem.tendiscount", 0};
     } MarchGachaSystem;
     struct {
-        Port<void()> new_{"MonthCardPanel.new"};
-    } MonthCardPanel;
-    struct {
         Port<void(long long)> new_{"NewDuiHuanPanel.new"};
     } NewDuiHuanPanel;
     struct {

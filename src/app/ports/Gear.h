@@ -78,9 +78,6 @@ public:
         Port<void()> openJingGongPanel{"JingGongSystem.openJingGongPanel"};
     } JingGongSystem;
     struct {
-        Port<void(bool)> setOpen{"MilitarySystem.setOpen"};
-    } MilitarySystem;
-    struct {
         Port<void()> refreshList{"PaperPieceFromPanel.refreshList"};
     } PaperPieceFromPanel;
     struct {
@@ -91,7 +88,6 @@ public:
     } PlaneItemSelectPlane;
     struct {
         Port<void()> requestAllPlaneData{"PlaneSystem.requestAllPlaneData"};
-        Port<void()> requestOpenPlaneCenter{"PlaneSystem.requestOpenPlaneCenter"};
         Port<void()> requestOpenPlaneFormation{"PlaneSystem.requestOpenPlaneFormation"};
     } PlaneSystem;
     struct {

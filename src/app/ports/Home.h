@@ -34,8 +34,9 @@ public:
         Port<void()> CloseAllPanel{"BasePanel.CloseAllPanel"};
     } BasePanel;
     // The home port's UI: the first-visit marks of its buttons (cleared when
-    // the server says the player has seen the screen) and the "can use"
-    // marks that the features ask it to refresh.
+    // the server says the player has seen the screen) and the redraws of the
+    // red dots and controls that the features ask for (their records are
+    // HomeEntry, app/ports/HomeEntries.h).
     struct {
         Port<void(bool)> setOwnedPaperFirstFlag{"BaseUI.setOwnedPaperFirstFlag"};
         Port<void(bool)> setOwnedCapFirstFlag{"BaseUI.setOwnedCapFirstFlag"};
@@ -44,14 +45,9 @@ public:
         Port<void(bool)> setOwnedFormationFirstFlag{"BaseUI.setOwnedFormationFirstFlag"};
         Port<void(bool)> setJianZhangFirstFlag{"BaseUI.setJianZhangFirstFlag"};
         Port<void(bool)> setTelentFirstFlag{"BaseUI.setTelentFirstFlag"};
-        Port<void()> ShowActivityCanUse{"BaseUI.ShowActivityCanUse"};
-        Port<void()> ShowActivityOilCanUse{"BaseUI.ShowActivityOilCanUse"};
-        Port<void()> ShowDecCanUse{"BaseUI.ShowDecCanUse"};
-        Port<void()> ShowGuardCanUse{"BaseUI.ShowGuardCanUse"};
-        Port<void()> ShowPartCanUse{"BaseUI.ShowPartCanUse"};
-        Port<void()> ShowRiChangCanUse{"BaseUI.ShowRiChangCanUse"};
-        Port<void()> ShowSoldierCanUse{"BaseUI.ShowSoldierCanUse"};
-        Port<void()> ShowBagCanUse{"BaseUI.ShowBagCanUse"};
+        // Redraws a control or a red dot, and those below it, by its record's
+        // key ("bottomRight/hav_flag_5"): what a change of a flag it reads asks for.
+        Port<void(const std::string& key)> refreshEntry{"BaseUI.refreshEntry"};
         // One 20 s pass of a broadcast on the home marquee.
         Port<void(const RadioMessage&)> showRadio{"BaseUI.showRadio"};
         // The node that holds the chat feed ("bottomLeft/chatNode"), or nullptr.
@@ -71,7 +67,6 @@ public:
     struct {
         Port<bool()> chatbattle{"ChatOptData.chatbattle"};
         Port<void()> clearChatbattle{"ChatOptData.clearChatbattle"};
-        Port<bool()> isInitData{"ChatOptData.isInitData"};
     } ChatOptData;
     struct {
         Port<bool()> RUNNING{"DemoSystem.RUNNING"};
@@ -107,7 +102,6 @@ public:
         Port<void()> new_{"LoginForQQPanel.new"};
     } LoginForQQPanel;
     struct {
-        Port<void(int)> AddRoleInfo{"LoginSystem.AddRoleInfo"};
         // The region the player last chose at the login ("" before the first).
         Port<std::string()> region{"LoginSystem.region", std::string{}};
         // The device model as the login reports it.
@@ -137,7 +131,6 @@ public:
     } PasswordLoginPanel;
     struct {
         Port<void(bool)> SetPersonInfPanel_Open{"PersonInfPanel.SetPersonInfPanel_Open"};
-        Port<void(bool)> SetPersonInfPanel_baseui{"PersonInfPanel.SetPersonInfPanel_baseui"};
     } PersonInfPanel;
     struct {
         Port<void()> ExitRequestForQiHoo360{"PlatformQiHoo360.ExitRequestForQiHoo360"};
@@ -159,12 +152,7 @@ public:
     } SceneSystem;
     struct {
         Port<void()> requestShareReward{"ShareSystem.requestShareReward"};
-        Port<void()> setFirstGameTime{"ShareSystem.setFirstGameTime"};
     } ShareSystem;
-    struct {
-        Port<bool()> needShowPanel{"SmrzPanel.needShowPanel"};
-        Port<void()> new_{"SmrzPanel.new"};
-    } SmrzPanel;
     struct {
         Port<void()> CleanPanel{"TutorialManager.CleanPanel"};
         Port<void(int, int, int, int)> SetGuideStep34_48_64_78{"TutorialManager.SetGuideStep34_48_64_78"};
@@ -179,7 +167,6 @@ public:
         Port<void()> ucSdkExit{"UCHelper.ucSdkExit"};
     } UCHelper;
     struct {
-        Port<bool()> getDownloadIsOpenFlag{"YYActivitySystem.getDownloadIsOpenFlag"};
         Port<bool()> getSopzkIsOpenFlag{"YYActivitySystem.getSopzkIsOpenFlag"};
     } YYActivitySystem;
 

@@ -19,8 +19,6 @@ namespace kh::ports {
 class MapWars : public Module<MapWars> {
 public:
     struct {
-        Port<void()> checkNeedUpdate{"CampBattleSystem.checkNeedUpdate"};
-        Port<bool()> isStart{"CampBattleSystem.isStart"};
         Port<void(long long)> needOpen{"CampBattleSystem.needOpen"};
         Port<void()> resetSync{"CampBattleSystem.resetSync"};
         // The battle replay hands over the start of a camp-war battle (battle type 10).
@@ -37,8 +35,6 @@ public:
         Port<void()> open{"ChangeCampPanel.open"};
     } ChangeCampPanel;
     struct {
-        Port<void()> checkNeedUpdate{"GlobalCampBattleSystem.checkNeedUpdate"};
-        Port<bool()> isStart{"GlobalCampBattleSystem.isStart"};
         // The battle replay hands over the start of a cross-server camp-war battle (battle type 11).
         Port<void(const msg::DseBattleStart&)> showBattleOver{"GlobalCampBattleSystem.showBattleOver"};
     } GlobalCampBattleSystem;
@@ -47,9 +43,7 @@ public:
         Port<bool()> getInstance{"GuildBattleContributeRankPanel.getInstance"};
     } GuildBattleContributeRankPanel;
     struct {
-        Port<void()> checkNeedUpdate{"GuildBattleSystem.checkNeedUpdate"};
         Port<void(long long)> clientAskData{"GuildBattleSystem.clientAskData"};
-        Port<bool()> isStart{"GuildBattleSystem.isStart"};
         Port<void(long long)> needOpen{"GuildBattleSystem.needOpen"};
         Port<void(long long)> setIsOpenContributeRank{"GuildBattleSystem.setIsOpenContributeRank"};
         // The battle replay hands over the start of a guild-war battle (battle type 13).

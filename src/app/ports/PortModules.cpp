@@ -13,6 +13,7 @@
 #include "app/ports/Contests.h"
 #include "app/ports/Events.h"
 #include "app/ports/ModeScreens.h"
+#include "app/ports/HomeEntries.h"
 #include "app/ports/TickRows.h"
 
 namespace kh::ports {
@@ -33,6 +34,7 @@ void addPortModules(ModuleSet& set) {
     set.add<ModeScreens>();
     set.add<Records<TickRow>>();
     set.add<Records<TickStart>>();
+    set.add<Records<HomeEntry>>();
 }
 
 }  // namespace kh::ports

@@ -153,9 +153,6 @@ public:
         Port<void()> openTttjRankPanel{"ActivitySystem.openTttjRankPanel"};
     } DailyDiscountShop;
     struct {
-        Port<void()> new_{"ZaiXianPanel.new"};
-    } ZaiXianPanel;
-    struct {
         Port<void()> Close{"ZhanBaoInfoPanel.Close"};
     } ZhanBaoInfoPanel;
     struct {

@@ -36,14 +36,6 @@ struct TickStart {
     std::function<void()> run;
 };
 
-// Adds records to their live registry; without one (a test world without
-// the ports) nothing is added.
-template <class R>
-void addRecords(std::initializer_list<R> list) {
-    if (!Records<R>::exists()) return;
-    for (const R& r : list) records<R>().add(r);
-}
-
 // A row or a start-up call that calls module M while it exists: a member
 // (`whileLive(&M::tick)`) or a function of it (`whileLive<M>([](M& m) {...})`).
 template <class M>

@@ -80,6 +80,7 @@ void addGuildModules(ModuleSet& set) {
     set.add<GuildTransportSystem>();
     bindGuildPorts();
     bindGuildBossPorts();
+    addGuildHomeEntries();
 }
 
 }  // namespace kh

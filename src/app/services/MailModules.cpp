@@ -30,6 +30,7 @@ void addMailModules(ModuleSet& set) {
     bindAwardCenterPorts(set.add<AwardCenterSystem>());
     bindAdviserPorts(set.add<AdviserSystem>());
     addServiceTickRows();
+    addMailHomeEntries();
 }
 
 }  // namespace kh

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/HomeEntries.h"
 #include "WelfareWorld.h"
 #include "TickRowRun.h"
 #include "app/activities/ActivityHub.h"
@@ -102,7 +103,7 @@ TEST(ActivityListScreens, TheOnlineGiftScreenClaimsTheDueGiftOnce) {
     auto& player = PlayerOptData::instance();
     player.setplayergiftid(3);
     player.setplayerwealtime(10000 + 65);
-    ports::services().ZaiXianPanel.new_();
+    ports::openHomeEntry("topLeft/btn_zaixian/btn");  // the home port's online-gift button
     auto p = ZaiXianPanel::panel();
     ASSERT_TRUE(p) << "the home port's side button opens it";
     ASSERT_EQ(p->rows().size(), 1u);

@@ -8,6 +8,7 @@
 #include "ActivityModelTestWorld.h"
 #include "TickRowRun.h"
 #include "FeatureWorld.h"
+#include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivityModules.h"
 #include "app/base/YYActivitySystem.h"
 #include "app/ports/Activities.h"
@@ -65,9 +66,9 @@ TEST_F(ActivityModelReplies, TheServerOpenTimeIsKeptRawAndHandedOutShifted) {
 
 TEST_F(ActivityModelReplies, SwitchListsOpenTheModelsTheHomePortReads) {
     const long long now = ServerClock::instance().getOldServerTime();
-    EXPECT_FALSE(ports::home().YYActivitySystem.getDownloadIsOpenFlag());
+    EXPECT_FALSE(ActivityFlags::instance().isOpen(72));
     w.deliver(switches({72, 35}, now - 60, now + 86400));
-    EXPECT_TRUE(ports::home().YYActivitySystem.getDownloadIsOpenFlag());
+    EXPECT_TRUE(ActivityFlags::instance().isOpen(72)) << "the download offer's activity";
     EXPECT_TRUE(ports::home().YYActivitySystem.getSopzkIsOpenFlag());
 }
 
