@@ -79,6 +79,15 @@ nlohmann::json standardWorld();
 // rule sends on the starting state for the request with the fields named
 // after its name ("DceTrain shipid=s-1001"). Tests feed screens with it.
 nlohmann::json standardReplies(const std::string& request);
+// A world file that changes the standard world: {"extends": "standard",
+// "merge": {...}, "patch": [...]}. "merge" is merged into the standard world
+// as a JSON merge patch (objects merge key by key, any other value replaces,
+// null removes), then "patch" (JSON patch operations: add, remove, replace,
+// ...) is applied; the other keys of the file are its readers' (a walk's
+// levels, say). `out` is the world so changed; false with a reason when the
+// file does not extend the standard world or a change does not apply.
+bool extendsStandard(const nlohmann::json& file);
+bool changedStandardWorld(const nlohmann::json& file, nlohmann::json& out, std::string& error);
 // Sets the commander's level in a world's login burst (the "level" of every
 // DseUserData answer to DceUserData); other replies are left as they are.
 void setPlayerLevel(nlohmann::json& world, int level);
