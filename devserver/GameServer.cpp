@@ -580,12 +580,11 @@ void GameServer::handleFrame(Connection& c, int id, std::string payload) {
         if (met > best) best = met, scripted = it;
     }
     if (scripted != world_.replies.end()) {
-        auto chosen = results_.find(name);
+        const ChosenResult* chosen = chosenResult(name, *m);
         // The request's own key answers every operation: its replies name the
         // operation asked for. A key with conditions names its own.
         const google::protobuf::Message* formOf = best == 0 ? m.get() : nullptr;
-        for (const auto& r : scripted->second)
-            sendMessage(c, r.message, r.text, chosen == results_.end() ? nullptr : &chosen->second, formOf);
+        for (const auto& r : scripted->second) sendMessage(c, r.message, r.text, chosen, formOf);
         return;
     }
     if (runRule(c, name, *m)) return;
@@ -603,8 +602,7 @@ bool GameServer::runRule(Connection& c, const std::string& name, const google::p
     if (rule == nullptr) return false;
     auto known = states_.find(c.uid);
     if (known == states_.end() || known->second.is_null()) known = states_.insert_or_assign(c.uid, world_.state).first;
-    auto chosen = results_.find(name);
-    const ChosenResult* result = chosen == results_.end() ? nullptr : &chosen->second;
+    const ChosenResult* result = chosenResult(name, request);
     // A refused request leaves the account as it was: the rule works on a copy.
     const bool refused = result != nullptr && result->code != 0;
     nlohmann::json scratch = refused ? known->second : nlohmann::json();
@@ -627,6 +625,16 @@ bool GameServer::runRule(Connection& c, const std::string& name, const google::p
         }
     }
     return true;
+}
+
+const GameServer::ChosenResult* GameServer::chosenResult(const std::string& name, const google::protobuf::Message& request) const {
+    const ChosenResult* out = nullptr;
+    int best = -1;
+    for (auto it = results_.lower_bound(name); it != results_.end() && it->first.compare(0, name.size(), name) == 0; ++it) {
+        const int met = conditionsMet(it->first, name, request);
+        if (met > best) best = met, out = &it->second;
+    }
+    return out;
 }
 
 void GameServer::sendDue(Connection& c) {
@@ -775,6 +783,18 @@ int GameServer::push(const std::string& name, const std::string& text) {
                 sendMessage(*c, name, text);
                 ++n;
             }
+    });
+    return n;
+}
+
+std::size_t GameServer::pending(double within) {
+    std::size_t n = 0;
+    call([&] {
+        const auto by = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(within));
+        for (const auto& c : connections_)
+            if (!c->closed)
+                for (const auto& [due, m] : c->later) n += due <= by ? 1 : 0;
     });
     return n;
 }

@@ -124,7 +124,9 @@ public:
     bool script(const std::string& request, std::vector<GameWorld::Reply> replies, std::string& error);
     // Every later reply to this request carries `code` in its result field
     // (`field`, or the first of "res", "result", "ret", "code", "state" the
-    // message has); -1 clears it. Lets a test choose a failure.
+    // message has); -1 clears it. Lets a test choose a failure. The request
+    // may carry conditions as a reply key does ("DceBattleStart type=3"): the
+    // choice with the most met conditions holds.
     void setResult(const std::string& request, int code, const std::string& field);
     // Back to the world description: scripts and chosen results cleared.
     void clearScripts();
@@ -132,6 +134,9 @@ public:
     // set it; setting null starts the account over from the world's state.
     nlohmann::json state(const std::string& uid);
     void setState(const std::string& uid, nlohmann::json state);
+    // The pushes a rule asked for later that are not sent yet (all
+    // connections), of those due within `within` seconds from now.
+    std::size_t pending(double within = 1e9);
     // What arrived and what happened, in order.
     nlohmann::json received();
     nlohmann::json events();
@@ -154,6 +159,8 @@ private:
                      const google::protobuf::Message* formOf = nullptr);
     void sendMessage(Connection& c, google::protobuf::Message& m, const ChosenResult* result);
     bool runRule(Connection& c, const std::string& name, const google::protobuf::Message& request);
+    // The chosen result of the key that names this request with the most met conditions, or nullptr.
+    const ChosenResult* chosenResult(const std::string& name, const google::protobuf::Message& request) const;
     void sendDue(Connection& c);
     void sendFrame(Connection& c, int id, const std::string& body);
     void flushOut(Connection& c);
