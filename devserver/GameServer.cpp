@@ -213,6 +213,7 @@ bool GameWorld::fromJson(const nlohmann::json& j, GameWorld& out, std::string& e
             return false;
         }
         out.time = j.value("time", 0LL);
+        out.timeRuns = j.value("timeRuns", false);
         out.zone = j.value("zone", 0);
         if (j.contains("auth")) {
             const auto& a = j.at("auth");
@@ -285,7 +286,11 @@ GameServer::GameServer(GameWorld world) : world_(std::move(world)), original_(wo
 
 GameServer::~GameServer() { stop(); }
 
-long long GameServer::now() const { return world_.time != 0 ? world_.time : static_cast<long long>(std::time(nullptr)); }
+long long GameServer::now() const {
+    if (world_.time == 0) return static_cast<long long>(std::time(nullptr));
+    if (!world_.timeRuns) return world_.time;
+    return world_.time + std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started_).count();
+}
 
 bool GameServer::bindIpv4(int port, std::string& error) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

@@ -11,6 +11,7 @@
 // their effect when the call returns.
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -40,7 +41,8 @@ int conditionsMet(const std::string& key, const std::string& name, const google:
 
 // The world description: clock, auth answer, scripted replies, and the
 // rules with their starting state (world/Rules.h). JSON:
-// {"time": 0 (0: the system clock), "zone": 8,
+// {"time": 0 (0: the system clock), "timeRuns": false (true: the clock starts
+//  at "time" and runs on from there), "zone": 8,
 //  "auth": {"pass": true, "type": 0, "leftMin": 0},
 //  "replies": {"DceUserData": [{"message": "DseUserData", "text": "<text format>"}]},
 //  "rules": "standard" (or absent: no rules), "state": {"<feature>": {...}}}
@@ -51,6 +53,7 @@ int conditionsMet(const std::string& key, const std::string& name, const google:
 // where they have them, so each operation is answered in its own form.
 struct GameWorld {
     long long time = 0;
+    bool timeRuns = false;
     int zone = 0;
     bool pass = true;
     int refuseType = 0;
@@ -170,6 +173,7 @@ private:
     bool bindIpv4(int port, std::string& error);
 
     GameWorld world_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();  // a running world clock's start
     GameWorld::Replies original_;  // the world's own replies, for clearScripts
     std::map<std::string, ChosenResult> results_;
     std::map<std::string, nlohmann::json> states_;  // by uid

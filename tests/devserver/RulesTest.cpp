@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+
 #include "BareClient.h"
 
 #include "GameServer.h"
@@ -96,6 +99,30 @@ TEST_F(Rules, AScriptWinsAndARefusalChangesNothing) {
     EXPECT_EQ(refused.time(), 12) << "the answer the rule would give";
     server.setResult("DceNewDay", -1, "");
     EXPECT_EQ(a.newDay().time(), 12) << "the refused request left the count as it was";
+}
+
+// A world clock that runs starts at the world's time and moves on; one that
+// does not stays at the world's time meanwhile.
+TEST(WorldClock, ARunningClockStartsAtTheWorldsTimeAndMovesOn) {
+    auto serve = [](bool runs) {
+        GameWorld w;
+        w.time = 1700000000;
+        w.timeRuns = runs;
+        return std::make_unique<GameServer>(w);
+    };
+    auto fixed = serve(false), running = serve(true);
+    std::string error;
+    ASSERT_TRUE(fixed->start(0, error)) << error;
+    ASSERT_TRUE(running->start(0, error)) << error;
+    BareClient still(fixed->port(), "30001"), moving(running->port(), "30001");
+    const auto first = moving.newDay().time();
+    EXPECT_GE(first, 1700000000);
+    EXPECT_LE(first, 1700000000 + 5);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    int later = first;
+    while (later == first && std::chrono::steady_clock::now() < until) later = moving.newDay().time();
+    EXPECT_GT(later, first) << "the clock runs on";
+    EXPECT_EQ(still.newDay().time(), 1700000000) << "the clock stays at the world's time";
 }
 
 // A refusal may name the requests it refuses by their fields, as a reply key
