@@ -65,8 +65,7 @@ TEST(GuildTournamentE2e, TheHubCardOpensTheTournamentAndSignsTheGuildUp) {
     auto members = GuildBattlePVPMemberPanel::panel();
     ASSERT_FALSE(GuildBattlePVPSystem::instance().memberEntries().empty());
     ASSERT_TRUE(press(test::GuildCommanderRun::rowButton(members->rowList(), 0, "btn_blue/btn_blue")));
-    w.advance(0.2);
-    ASSERT_TRUE(press(test::at(*GuildBattlePVPMemberPanel::panel(), "btn_confirm")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*GuildBattlePVPMemberPanel::panel(), "btn_confirm"); }));
     ASSERT_TRUE(w.runUntil([] { return !GuildBattlePVPMemberPanel::isOpen(); }, 10)) << w.status();
     EXPECT_TRUE(test::toasted("Your guild has signed up."));
     EXPECT_EQ(run.state()["guildTournament"]["signedUp"].size(), 1u);

@@ -119,9 +119,10 @@ TEST(GuildTournamentMapE2e, TheAttackMapAttacksASlotAndShowsTheStarsWonWhenEnter
     // A tap on the first slot opens it; its attack button fights.
     test::tapAt(map->slotNode(1)->convertToWorldSpace({0, 0}));
     ASSERT_TRUE(w.runUntil([] { return GuildBattlePVPFightDescPanel::isOpen(); }, 5)) << w.status();
-    w.advance(0.6);
     EXPECT_EQ(GuildBattlePVPFightDescPanel::shownPosition(), 1);
-    ASSERT_TRUE(press(test::GuildCommanderRun::rowButton(GuildBattlePVPFightDescPanel::panel()->rowList(), 0, "btn_blue/btn_blue")));
+    ASSERT_TRUE(test::pressWhenReady(w, [] {
+        return test::GuildCommanderRun::rowButton(GuildBattlePVPFightDescPanel::panel()->rowList(), 0, "btn_blue/btn_blue");
+    }));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
                                        !BattleScene::current()->units.empty(); },
                            20))

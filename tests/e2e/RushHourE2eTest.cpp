@@ -115,8 +115,7 @@ TEST(RushHourE2e, TheCrossServerListOpensTheLadderAndAFightIsReplayedAndBackOnTh
     EXPECT_EQ(run.state()["rushHour"].value("star", 0), 1) << "the won fight brought a star";
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 
-    w.advance(0.3);
-    ASSERT_TRUE(press(rushResultButton("btn_replay/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return rushResultButton("btn_replay/btn"); }));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
                                        !BattleScene::current()->units.empty(); },
                            20))
@@ -146,8 +145,9 @@ TEST(RushHourE2e, TheLaddersShopSellsForHonourAndTheDialogBuysAFight) {
         auto p = RushHourShopPanel::panel();
         return p && test::listRowNode(p->rowList(), 0, "btn_go/btn") != nullptr;
     }, 10)) << w.status();
-    w.advance(0.3);
-    ASSERT_TRUE(press(test::listRowNode(RushHourShopPanel::panel()->rowList(), 0, "btn_go/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        return test::listRowNode(RushHourShopPanel::panel()->rowList(), 0, "btn_go/btn");
+    }));
     ASSERT_TRUE(w.runUntil([honour] { return PlayerOptData::instance().getRush_honor() == honour - 100; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
     EXPECT_EQ(run.state()["player"].value("rush_honor", 0), honour - 100);
@@ -156,8 +156,9 @@ TEST(RushHourE2e, TheLaddersShopSellsForHonourAndTheDialogBuysAFight) {
     // A purchase the server refuses: its toast, the honour and the bag as they were.
     ASSERT_TRUE(run.control.Get("/control/result?request=DceRushHourOp&code=14"));
     const auto bagBefore = run.state()["bag"];
-    w.advance(0.3);
-    ASSERT_TRUE(press(test::listRowNode(RushHourShopPanel::panel()->rowList(), 0, "btn_go/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        return test::listRowNode(RushHourShopPanel::panel()->rowList(), 0, "btn_go/btn");
+    }));
     const std::string refused = Config_LocaleText::instance().lang("panel_rushhour_error_wind_14");
     ASSERT_TRUE(w.runUntil([&] { return rushToastShown(refused); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
@@ -171,8 +172,9 @@ TEST(RushHourE2e, TheLaddersShopSellsForHonourAndTheDialogBuysAFight) {
     ASSERT_TRUE(w.runUntil([] { return rushLadderButton("btn_buy/btn") != nullptr; }, 10)) << test::settled();
     ASSERT_TRUE(press(rushLadderButton("btn_buy/btn")));
     ASSERT_TRUE(w.runUntil([] { return RushHourBuyAlert::isOpen(); }, 5));
-    w.advance(0.3);
-    ASSERT_TRUE(press(RushHourBuyAlert::panel()->layout->findPath("btn_ok/btn").get()));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        return RushHourBuyAlert::panel()->layout->findPath("btn_ok/btn").get();
+    }));
     ASSERT_TRUE(w.runUntil([] { return RushHourSystem::instance().buy_challenge_count == 1; }, 10)) << w.status();
     EXPECT_EQ(run.state()["rushHour"].value("bought", 0), 1);
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
