@@ -11,5 +11,8 @@ void addCampaignModules(ModuleSet& set);
 // The campaign's scene classes (the area map and the world campaign), which
 // addCampaignModules registers with the scene system.
 void registerCampaignScenes();
+// The battle modes of the stages and the world campaign, which
+// addCampaignModules registers (ports/BattleModes.h).
+void addCampaignBattleModes();
 
 }  // namespace kh

@@ -24,12 +24,6 @@ M* boardModule() {
     return M::exists() ? &M::instance() : nullptr;
 }
 
-// The battle the board kept, or nothing.
-const msg::DsePlotCopyWarMove* keptBattle() {
-    auto* d = boardModule<DramaEncounterSystem>();
-    return d ? d->getBattleData() : nullptr;
-}
-
 // The hub's plot card: the reason when the plot is closed, else the entry screen.
 void openPlotEntry() {
     auto* d = boardModule<DramaEncounterSystem>();
@@ -74,19 +68,6 @@ void bindBoardPorts() {
         return d && d->PoltCopyIsOpen().first;
     });
     plot.getCurPoltLastTimes.bind(&DE::getCurPoltLastTimes);
-    plot.hasbattle.bind([] {
-        const auto* b = keptBattle();
-        return b ? static_cast<int>(b->hasbattle()) : 0;
-    });
-    plot.stars.bind([] {
-        auto* d = boardModule<DE>();
-        return d ? d->battleStars() : 0;
-    });
-    plot.expAll.bind([] {
-        auto* d = boardModule<DE>();
-        auto row = d ? d->getCurPoltBaseData() : nullptr;
-        return row ? static_cast<int>(row->expAll) : 0;
-    });
     // The hub's plot card, and the return after the plot's last battle.
     plot.enter.bind(openPlotEntry);
     if (!p.ActiveGamePanel.fun_Drama.bound()) p.ActiveGamePanel.fun_Drama.bind(openPlotEntry);

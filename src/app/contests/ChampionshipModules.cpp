@@ -43,17 +43,9 @@ void bindPeakPorts() {
     }));
     d.SocketOpen.bind(with([](DianFengTiaoZhanSystem& s) { s.SocketOpen(); }));
     d.LoginDataSocket.bind(with([](DianFengTiaoZhanSystem& s) { s.LoginDataSocket(); }));
-    d.startBattle.bind(with([](DianFengTiaoZhanSystem& s) { s.startBattle(); }));
-    d.clearAll.bind(with([](DianFengTiaoZhanSystem& s) { s.clearAll(); }));
-    d.SkipAll.bind(with([](DianFengTiaoZhanSystem& s) { s.SkipAll(); }));
-    d.GetWin.bind([] { return DianFengTiaoZhanSystem::find() && DianFengTiaoZhanSystem::find()->GetWin(); });
-    d.havOtherBattle.bind([] { return DianFengTiaoZhanSystem::find() && DianFengTiaoZhanSystem::find()->havOtherBattle(); });
     d.getShowActiviPanel.bind([] { return !DianFengTiaoZhanSystem::find() || DianFengTiaoZhanSystem::find()->getShowActiviPanel(); });
     d.setShowActiviPanel.bind([](long long flag) {
         if (auto* s = DianFengTiaoZhanSystem::find()) s->setShowActiviPanel(flag != 0);
-    });
-    d.initLastBattleSkip.bind([](long long star) {
-        if (auto* s = DianFengTiaoZhanSystem::find()) s->initLastBattleSkip(static_cast<int>(star));
     });
     d.getBattleCanUse.bind([] {
         auto* s = DianFengTiaoZhanSystem::find();
@@ -67,8 +59,6 @@ void bindPeakPorts() {
         return list;
     });
     d.SelfIsInLeft.bind([] { return !DianFengTiaoZhanSystem::find() || DianFengTiaoZhanSystem::find()->SelfIsInLeft(); });
-    p.DianFengTiaozhanPanel.close.bind([] { DianFengTiaozhanPanel::close(); });
-    p.DianFengTiaozhanBattleInfoPanel.close.bind([] { DianFengTiaozhanBattleInfoPanel::close(); });
     p.DianFengTiaozhanBattleInfoDescPanel.close.bind([] { DianFengTiaozhanBattleInfoDescPanel::close(); });
     p.DianFengTiaozhanZuDuiPiPeiPanel.close.bind([] { DianFengTiaozhanZuDuiPiPeiPanel::close(); });
     p.DianFengTiaozhanDHPanel.Wind_Words.bind([](int res) { DianFengTiaozhanDHPanel::Wind_Words(res); });
@@ -82,6 +72,7 @@ void addChampionshipModules(ModuleSet& set) {
     set.add<DianFengTiaoZhanSystem>();
     bindChampionshipPorts();
     bindPeakPorts();
+    addChampionshipBattleModes();
     addGuildTournamentModules(set);
 }
 

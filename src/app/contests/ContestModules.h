@@ -14,4 +14,12 @@ void addPlunderModules(ModuleSet& set);  // plunder (from addCrossServerModules)
 void addRushHourModules(ModuleSet& set);  // the rush-hour ladder (from addCrossServerModules)
 void addGuildTournamentModules(ModuleSet& set);  // the guild tournament (from addChampionshipModules)
 
+// The battle modes of each area (ports/BattleModes.h), registered by its adder.
+void addArenaBattleModes();
+void addPlunderBattleModes();
+void addCrossServerBattleModes();
+void addRushHourBattleModes();
+void addChampionshipBattleModes();
+void addGuildTournamentBattleModes();
+
 }  // namespace kh

@@ -87,9 +87,6 @@ void gtBindPorts() {
     g.ChangePVPPanel.bind([] {
         if (auto* s = GuildBattlePVPSystem::find()) s->ChangePVPPanel();
     });
-    g.PanelRecallType.bind([] { return GuildBattlePVPSystem::find() ? static_cast<long long>(GuildBattlePVPSystem::find()->PanelRecallType) : 0LL; });
-    g.StartFight.bind([] { return GuildBattlePVPSystem::find() ? GuildBattlePVPSystem::find()->StartFight() : 0LL; });
-    g.getShowActiviPanel.bind([] { return !GuildBattlePVPSystem::find() || GuildBattlePVPSystem::find()->getShowActiviPanel(); });
     g.setShowActiviPanel.bind([](long long flag) {
         if (auto* s = GuildBattlePVPSystem::find()) s->setShowActiviPanel(flag != 0);
     });
@@ -109,16 +106,12 @@ void gtBindPorts() {
         }
         s->openMainPanel();
     });
-    c.GuildBattlePVPPanel.new_.bind([] { GuildBattlePVPPanel::open(); });
-    c.GuildBattlePVPPanel.close.bind([] { GuildBattlePVPPanel::close(); });
     c.GuildBattlePVPPanel.tick.bind([] { GuildBattlePVPPanel::tick(); });
     c.GuildBattlePVPSaiChengPanel.Refresh.bind([] {
         GuildBattlePVPSaiChengPanel::Refresh();
         return 0LL;
     });
-    c.GuildBattlePVPFightDescPanel.close.bind([] { GuildBattlePVPFightDescPanel::close(); });
     c.GuildBattlePVPFightDescPanel.isOpen.bind([] { return GuildBattlePVPFightDescPanel::isOpen(); });
-    c.GuildBattlePVPZhanKuangPanel.close.bind([] { GuildBattlePVPZhanKuangPanel::close(); });
 }
 
 }  // namespace
@@ -128,6 +121,7 @@ void addGuildTournamentModules(ModuleSet& set) {
     auto& s = set.add<GuildBattlePVPSystem>();
     gtBindHooks(s);
     gtBindPorts();
+    addGuildTournamentBattleModes();
     // The attack map and its heads-up screen, built by the scene switch.
     if (SceneSystem::exists()) {
         SceneSystem::instance().registerObject("GuildBattlePvpScene", [] { return std::make_shared<GuildBattlePvpScene>(); });

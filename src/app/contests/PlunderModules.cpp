@@ -38,12 +38,9 @@ void addPlunderModules(ModuleSet& set) {
 
     auto& c = ports::contests();
     c.PlunderSystem.GetPlunderList.bind([&plunder] { plunder.GetPlunderList(); });
-    c.PlunderSystem.QuickFight.bind([&plunder] { return plunder.QuickFight() ? 1LL : 0LL; });
     c.PlunderSystem.ShowBuyCount.bind([&plunder] { plunder.ShowBuyCount(); });
-    c.PlunderPanel.closePanelOnClick.bind([] { PlunderPanel::closePanelOnClick(); });
     c.PlunderPanel.getPartType.bind([] { return static_cast<long long>(PlunderPanel::getPartType()); });
     c.PlunderPanel.update.bind([] { PlunderPanel::update(); });
-    c.PlunderFightPanel.closePanelOnClick.bind([] { PlunderFightPanel::closePanelOnClick(); });
     c.PlunderFightPanel.refreshchangeBtn.bind([] { PlunderFightPanel::refreshchangeBtn(); });
     c.PlunderFightPanelAnchors.getGuidestep.bind([] { return PlunderFightPanel::getGuidestep(); });
 
@@ -73,6 +70,7 @@ void addPlunderModules(ModuleSet& set) {
         s.OpenTenValueSet.bind([] { PlunderPanel::OpenTenValueSet(); });
         s.openRobbertyTenPanel.bind([&plunder](const msg::DseBattleStartBySweep& pkg) { plunder.openRobbertyTenPanel(pkg); });
     }
+    addPlunderBattleModes();
 }
 
 }  // namespace kh

@@ -41,9 +41,6 @@ void bindCampWarPorts(ports::MapWars& wars) {
         if (auto* w = campModuleWar()) w->inited = false;
         if (auto* m = CampBattlePortOptData::find()) m->clearData();
     });
-    c.showBattleOver.bind([](const msg::DseBattleStart& pkg) {
-        if (auto* w = campModuleWar()) w->showBattleOver(pkg);
-    });
     c.update.bind([] {
         if (auto* w = campModuleWar()) w->update();
     });
@@ -65,6 +62,7 @@ void addCampWarModules(ModuleSet& set) {
     set.add<GuildBattlePortOptData>();
     set.add<CampBattleSystem>();
     addGlobalCampWarModules(set);
+    addCampWarBattleModes();
     if (ports::MapWars::exists()) bindCampWarPorts(ports::mapWars());
     bindGuildPortScreens();
     if (ReplyPorts::exists()) {

@@ -21,9 +21,6 @@ void bindGlobalCampWarPorts(ports::MapWars& wars) {
         if (auto* w = globalModuleWar()) w->checkNeedUpdate();
     });
     g.isStart.bind([] { return globalModuleWar() && globalModuleWar()->isStart; });
-    g.showBattleOver.bind([](const msg::DseBattleStart& pkg) {
-        if (auto* w = globalModuleWar()) w->showBattleOver(pkg);
-    });
     g.update.bind([] {
         if (auto* w = globalModuleWar()) w->update();
     });

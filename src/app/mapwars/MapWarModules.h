@@ -9,5 +9,8 @@ namespace kh {
 
 void addCampWarModules(ModuleSet& set);  // the camp battle, the cross-server camp battle, the port models and their map scenes
 void addOceanWarModules(ModuleSet& set);  // the island guild battle and the ocean battle
+// Their battle modes (ports/BattleModes.h), registered by those adders.
+void addCampWarBattleModes();
+void addOceanWarBattleModes();
 
 }  // namespace kh

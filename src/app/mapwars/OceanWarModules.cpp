@@ -31,9 +31,6 @@ void bindGuildWarPorts(ports::MapWars& wars) {
     g.setIsOpenContributeRank.bind([](long long on) {
         if (auto* w = guildModuleWar()) w->isOpenContributeRank = on != 0;
     });
-    g.showBattleOver.bind([](const msg::DseBattleStart& pkg) {
-        if (auto* w = guildModuleWar()) w->showBattleOver(pkg);
-    });
     g.update.bind([] {
         if (auto* w = guildModuleWar()) w->update();
     });
@@ -50,6 +47,7 @@ void addOceanWarModules(ModuleSet& set) {
     set.add<GuildBattleSystem>();
     if (ports::MapWars::exists()) bindGuildWarPorts(ports::mapWars());
     bindAtlanticePorts(set.add<AtlanticeBattleSystem>());
+    addOceanWarBattleModes();
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
         scenes.registerObject("AtlanticeBattleScene", [] { return std::make_shared<AtlanticeBattleScene>(); });

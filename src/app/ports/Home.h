@@ -71,7 +71,6 @@ public:
     struct {
         Port<void()> BloodBattleMain{"ChatOptData.BloodBattleMain"};
         Port<bool()> chatbattle{"ChatOptData.chatbattle"};
-        Port<void()> clearChatbattle{"ChatOptData.clearChatbattle"};
         Port<bool()> isInitData{"ChatOptData.isInitData"};
     } ChatOptData;
     struct {
@@ -103,9 +102,6 @@ public:
     struct {
         Port<void()> gameLogicRunning{"Keelhaven.gameLogicRunning"};
     } Keelhaven;
-    struct {
-        Port<void()> LoadingFrame_Cloud_Hide_NoDelay{"LoadingFrame.LoadingFrame_Cloud_Hide_NoDelay"};
-    } LoadingFrame;
     struct {
         Port<void()> new_{"LoginForQQPanel.new"};
     } LoginForQQPanel;

@@ -2,6 +2,7 @@
 
 #include "app/ports/Home.h"
 #include "app/ports/Battle.h"
+#include "app/ports/BattleModes.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Pve.h"
 #include "app/ports/Fleet.h"
@@ -13,6 +14,7 @@
 #include "app/ports/Contests.h"
 #include "app/ports/Events.h"
 #include "app/ports/ModeScreens.h"
+#include "app/ports/Records.h"
 
 namespace kh::ports {
 
@@ -30,6 +32,8 @@ void addPortModules(ModuleSet& set) {
     set.add<Contests>();
     set.add<Events>();
     set.add<ModeScreens>();
+    set.add<Records<BattleMode>>();
+    set.add<Records<BattleEntry>>();
 }
 
 }  // namespace kh::ports

@@ -11,5 +11,10 @@ void addBagModules(ModuleSet& set);     // bag, shops, warehouse, military rank
 void addMailModules(ModuleSet& set);    // mail, battle reports, award centre, notifications, supply, names, adviser
 void addSocialModules(ModuleSet& set);  // chat, radio, friends, block list
 void addGuildModules(ModuleSet& set);   // guilds
+// The battle modes of mail, chat and the guilds (ports/BattleModes.h),
+// registered by their adders.
+void addMailBattleModes();
+void addSocialBattleModes();
+void addGuildBattleModes();
 
 }  // namespace kh

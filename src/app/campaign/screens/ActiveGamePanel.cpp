@@ -453,9 +453,6 @@ void bindActiveGamePanel() {
             mode();
         };
     };
-    hub.fun_Pirate.bind(overHub(modes.GuardSystem.openPirateLines));
-    hub.fun_TransportLine.bind(overHub(modes.GuardSystem.openTransportLines));
-    hub.fun_ChallengeBack.bind(overHub(modes.ChallengeShipSystem.SocketOpen));
     hub.fun_ZongHeng.bind(overHub(modes.ZonghengSystem.enter));
     // The gold island over the hub (sea, page, data-only, flag): without a
     // sea or page the first page of sea 2, without a flag the occupied

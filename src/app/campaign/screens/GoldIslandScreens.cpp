@@ -273,10 +273,6 @@ void bindGoldIslandScreens() {
     }
     auto& p = ports::pve().GuardGoldIslandPanel;
     p.update.bind([] { GuardGoldIslandPanel::update(); });
-    p.closeCurPanel.bind([] {
-        GoldIslandPlayerListPanel::close();
-        GuardGoldIslandPanel::close();
-    });
     p.isOpen.bind([] { return GuardGoldIslandPanel::isOpen(); });
 }
 
