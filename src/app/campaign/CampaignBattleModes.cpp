@@ -25,6 +25,7 @@
 #include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
+#include "app/campaign/PveBoardModules.h"
 #include "app/campaign/UnlockSystem.h"
 #include "app/campaign/ZonghengSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
@@ -418,7 +419,7 @@ void addPlotMode() {
     plot.wayBack = [bigFight](BattleHost& host) {
         auto* d = campaignModule<DramaEncounterSystem>();
         if (bigFight() == 3 && d && d->battleStars() > 0)
-            host.home([] { ports::pve().ActiveGamePanel.fun_Drama(); });
+            host.home(openPlotEntry);
         else if (SceneSystem::exists())
             SceneSystem::instance().initDramaEncounterScene(d != nullptr && d->getBattleLostFlag());
     };

@@ -24,7 +24,8 @@ M* boardModule() {
     return M::exists() ? &M::instance() : nullptr;
 }
 
-// The hub's plot card: the reason when the plot is closed, else the entry screen.
+}  // namespace
+
 void openPlotEntry() {
     auto* d = boardModule<DramaEncounterSystem>();
     if (!d) return;
@@ -35,8 +36,6 @@ void openPlotEntry() {
     }
     GuardDramaEncounterPanel::open();
 }
-
-}  // namespace
 
 void addBoardModules(ModuleSet& set) { set.add<RaceShipSystem>(); }
 
@@ -68,9 +67,8 @@ void bindBoardPorts() {
         return d && d->PoltCopyIsOpen().first;
     });
     plot.getCurPoltLastTimes.bind(&DE::getCurPoltLastTimes);
-    // The hub's plot card, and the return after the plot's last battle.
+    // The hub's plot card.
     plot.enter.bind(openPlotEntry);
-    if (!p.ActiveGamePanel.fun_Drama.bound()) p.ActiveGamePanel.fun_Drama.bind(openPlotEntry);
 }
 
 void bindBoardReplyPorts(ReplyPorts& r) {

@@ -1,4 +1,5 @@
 #include "app/contests/ContestModules.h"
+#include "app/contests/ContestHubCards.h"
 
 #include "app/contests/ArenaSystem.h"
 #include "app/contests/BiwuSystem.h"
@@ -52,16 +53,9 @@ void addArenaModules(ModuleSet& set) {
     c.BiwuSystem.StarBiwuSystem.bind(biwu([](BiwuSystem& b) { b.StarBiwuSystem(); }));
     c.BiwuSystem.tick.bind(biwu([](BiwuSystem& b) { b.tick(); }));
     c.GuardBiwuDHPanel.Wind_Words.bind([](int res, int id) { GuardBiwuDHPanel::Wind_Words(res, id); });
-    c.BiwuSystem.openFromHub.bind(biwu([](BiwuSystem& b) {
-        const auto gate = b.getBiwuCanUse(true);
-        if (!gate.first) {
-            if (!gate.second.empty()) scenekit::toast(gate.second);
-            return;
-        }
-        b.StarBiwuSystem();
-    }));
     c.GuardBiwuPanel.refresBomontText.bind([] { GuardBiwuPanel::refresBomontText(); });
     addArenaBattleModes();
+    addArenaHubRecords();
 }
 
 }  // namespace kh

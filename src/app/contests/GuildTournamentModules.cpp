@@ -1,6 +1,7 @@
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/contests/ContestModules.h"
+#include "app/contests/ContestHubCards.h"
 #include "app/contests/GuildBattlePVPSystem.h"
 #include "app/contests/screens/GuildBattlePVPUI.h"
 #include "app/contests/screens/GuildBattlePvpScene.h"
@@ -90,22 +91,7 @@ void gtBindPorts() {
     g.setShowActiviPanel.bind([](long long flag) {
         if (auto* s = GuildBattlePVPSystem::find()) s->setShowActiviPanel(flag != 0);
     });
-    g.getGlobalGuildBattleCanUse.bind([] {
-        auto* s = GuildBattlePVPSystem::find();
-        return s ? s->getGlobalGuildBattleCanUse() : std::pair<bool, std::string>{false, ""};
-    });
     g.getGlobalGuildBattleMoBaiCanUse.bind([] { return GuildBattlePVPSystem::find() && GuildBattlePVPSystem::find()->getGlobalGuildBattleMoBaiCanUse(); });
-    // The hub's card: the gate's refusal is the card's own; a tap opens the tournament.
-    g.openFromHub.bind([] {
-        auto* s = GuildBattlePVPSystem::find();
-        if (!s) return;
-        const auto [open, text] = s->getGlobalGuildBattleCanUse();
-        if (!open) {
-            scenekit::toast(text);
-            return;
-        }
-        s->openMainPanel();
-    });
     c.GuildBattlePVPPanel.tick.bind([] { GuildBattlePVPPanel::tick(); });
     c.GuildBattlePVPSaiChengPanel.Refresh.bind([] {
         GuildBattlePVPSaiChengPanel::Refresh();
@@ -122,6 +108,7 @@ void addGuildTournamentModules(ModuleSet& set) {
     gtBindHooks(s);
     gtBindPorts();
     addGuildTournamentBattleModes();
+    addGuildTournamentHubRecords();
     // The attack map and its heads-up screen, built by the scene switch.
     if (SceneSystem::exists()) {
         SceneSystem::instance().registerObject("GuildBattlePvpScene", [] { return std::make_shared<GuildBattlePvpScene>(); });

@@ -1,4 +1,5 @@
 #include "app/contests/ContestModules.h"
+#include "app/contests/ContestHubCards.h"
 
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
@@ -71,6 +72,7 @@ void addPlunderModules(ModuleSet& set) {
         s.openRobbertyTenPanel.bind([&plunder](const msg::DseBattleStartBySweep& pkg) { plunder.openRobbertyTenPanel(pkg); });
     }
     addPlunderBattleModes();
+    addPlunderHubRecords();
 }
 
 }  // namespace kh

@@ -48,6 +48,7 @@ void addOceanWarModules(ModuleSet& set) {
     if (ports::MapWars::exists()) bindGuildWarPorts(ports::mapWars());
     bindAtlanticePorts(set.add<AtlanticeBattleSystem>());
     addOceanWarBattleModes();
+    addMapWarHubRecords();
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
         scenes.registerObject("AtlanticeBattleScene", [] { return std::make_shared<AtlanticeBattleScene>(); });

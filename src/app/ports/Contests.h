@@ -42,10 +42,6 @@ public:
     } AllGameRankPanel;
     struct {
         Port<void()> tick{"AllServerZBSystem.tick"};
-        // The hub card's state: (lit, text, the tap's text).
-        Port<std::tuple<bool, std::string, std::string>()> ifLightInZhengbaPanel{
-            "AllServerZBSystem.ifLightInZhengbaPanel", std::tuple<bool, std::string, std::string>{false, "", ""}};
-        Port<void()> requestNormalData{"AllServerZBSystem.requestNormalData"};
     } AllServerZBSystem;
     struct {
         Port<void()> new_{"ArenaPanel.new"};
@@ -72,8 +68,6 @@ public:
     struct {
         Port<void()> StarBiwuSystem{"BiwuSystem.StarBiwuSystem"};
         Port<void()> tick{"BiwuSystem.tick"};
-        // The combat-mode hub's card: the gate's text when it refuses, else the tournament.
-        Port<void()> openFromHub{"BiwuSystem.openFromHub"};
     } BiwuSystem;
     struct {
         // The login burst's state request on an opening day (the connection passes it on).
@@ -84,9 +78,6 @@ public:
         Port<void(long long)> setShowActiviPanel{"DianFengTiaoZhanSystem.setShowActiviPanel"};
         Port<void()> tick{"DianFengTiaoZhanSystem.tick"};
         // The hub card's gate: (allowed, the refusal's text), and the launch instant.
-        Port<std::pair<bool, std::string>()> getBattleCanUse{"DianFengTiaoZhanSystem.getBattleCanUse",
-                                                              std::pair<bool, std::string>{false, ""}};
-        Port<bool()> SpeTimeCheckFun{"DianFengTiaoZhanSystem.SpeTimeCheckFun", false};
         // The battle screen's line-up: the ten fighters (places 1-5 the left
         // team, 6-10 the right), and whether the player is in the left team.
         Port<std::vector<PeakFighter>()> tacticlist{"DianFengTiaoZhanSystem.tacticlist", std::vector<PeakFighter>{}};
@@ -112,8 +103,6 @@ public:
         Port<void(bool)> openGlobalAreanPanel{"GlobalAreanSystem.openGlobalAreanPanel"};
         // The tips' rob-gold mark (the activity red dots pass it on).
         Port<void(bool)> setGlobalAreanFlag{"GlobalAreanSystem.setGlobalAreanFlag"};
-        // The combat-mode hub's card: the gate, then the contest.
-        Port<void()> openFromHub{"GlobalAreanSystem.openFromHub"};
         // The red dot of the contest (the activity tips' flag).
         Port<bool()> isShowFlag{"GlobalAreanSystem.isShowFlag"};
     } GlobalAreanSystem;
@@ -151,12 +140,6 @@ public:
         Port<void()> new_{"GuardGuildBossRankPanel.new"};
     } GuardGuildBossRankPanel;
     struct {
-        // The combat-mode hub's card: the gate's text when it refuses, else the boss.
-        Port<void()> openFromHub{"GuardGuildBossSystem.openFromHub"};
-        Port<std::pair<bool, std::string>()> getGuildBossCanUse{"GuardGuildBossSystem.getGuildBossCanUse",
-                                                                std::pair<bool, std::string>{false, ""}};
-    } GuardGuildBossSystem;
-    struct {
         Port<bool()> isOpen{"GuildBattlePVPFightDescPanel.isOpen", false};
     } GuildBattlePVPFightDescPanel;
     struct {
@@ -168,8 +151,6 @@ public:
     struct {
         Port<void()> ChangePVPPanel{"GuildBattlePVPSystem.ChangePVPPanel"};
         Port<void(long long)> setShowActiviPanel{"GuildBattlePVPSystem.setShowActiviPanel"};
-        Port<void()> openFromHub{"GuildBattlePVPSystem.openFromHub"};
-        Port<std::pair<bool, std::string>()> getGlobalGuildBattleCanUse{"GuildBattlePVPSystem.getGlobalGuildBattleCanUse"};
         Port<bool()> getGlobalGuildBattleMoBaiCanUse{"GuildBattlePVPSystem.getGlobalGuildBattleMoBaiCanUse"};
     } GuildBattlePVPSystem;
     struct {
@@ -212,7 +193,6 @@ public:
     // ---- the cross-server arena (contests, cross-server) ----
     struct {
         // The combat-mode hub's card: the day and level gate, then the contest.
-        Port<void()> openFromHub{"WorldBattleSystem.openFromHub"};
         Port<bool()> getCanUse{"WorldBattleSystem.getCanUse"};
     } WorldBattleSystem;
     // ---- the cross-server activity list of the home port (contests, cross-server) ----

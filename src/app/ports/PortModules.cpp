@@ -14,6 +14,8 @@
 #include "app/ports/Contests.h"
 #include "app/ports/Events.h"
 #include "app/ports/ModeScreens.h"
+#include "app/ports/HubCards.h"
+#include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"
 
 namespace kh::ports {
@@ -34,6 +36,8 @@ void addPortModules(ModuleSet& set) {
     set.add<ModeScreens>();
     set.add<Records<BattleMode>>();
     set.add<Records<BattleEntry>>();
+    set.add<Records<HubCard>>();
+    set.add<Records<JumpTarget>>();
 }
 
 }  // namespace kh::ports

@@ -31,7 +31,6 @@ public:
         Port<void(long long)> setSpecial{"AdviserSystem.setSpecial"};
         Port<void()> tick{"AdviserSystem.tick"};
         // The combat-mode hub, as it is built, finishes the adviser's jump into one of its modes.
-        Port<void()> EnterPanelForResource{"AdviserSystem.EnterPanelForResource"};
         // Opens the combat-mode hub on the list of a mode (by its adviser index) and then the mode.
         Port<void(int)> goToActiveGamePanel{"AdviserSystem.goToActiveGamePanel"};
     } AdviserSystem;

@@ -12,6 +12,8 @@
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleSystem.h"
 #include "app/campaign/GuardSystem.h"
+#include "app/campaign/OceanCruiseSystem.h"
+#include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/ChallengeShipPanel.h"
 #include "app/campaign/screens/FleetRaidScreens.h"
@@ -108,15 +110,16 @@ TEST(BattleRoad, LeavingForTheHomePortOpensTheCurtainAndReturnsToTheMode) {
         int type;
         std::vector<std::string> calls;  // the mode's return through the hub's entries
         bool hub;                        // the combat-mode hub is open beneath the mode
-        std::function<bool()> shown;     // the mode's own screen, where the return opens it at once
+        std::function<bool()> shown;     // the mode's own screen or entry, where the return opens it at once
     };
     const std::vector<Case> cases = {
         {BattleSystem::BATTLE_TYPE_PRESSURE, {}, true, [] { return GuardPiratePanel::isOpen(); }},
         {BattleSystem::BATTLE_TYPE_TRANSPORT, {}, true, [] { return GuardPiratePanel::isOpen(); }},
         {BattleSystem::BATTLE_TYPE_GUARD_OIL, {"ActiveGamePanel.fun_Defence", "GuardSystem.openOilField"}, false, nullptr},
         {BattleSystem::BATTLE_TYPE_ZONGHENG, {"ActiveGamePanel.fun_ZongHeng", "ZonghengSystem.enter"}, false, nullptr},
-        {BattleSystem::BATTLE_TYPE_OFFSHORE_EXERCISE, {"ActiveGamePanel.fun_OffshoreExercise"}, false, nullptr},
-        {BattleSystem::BATTLE_TYPE_OCEAN_CRUISE, {"ActiveGamePanel.fun_OceanCruise"}, false, nullptr},
+        // Straight into the mode's page, through the hub's gate.
+        {BattleSystem::BATTLE_TYPE_OFFSHORE_EXERCISE, {}, false, [] { return OffshoreExerciseSystem::instance().IfDirectEnter; }},
+        {BattleSystem::BATTLE_TYPE_OCEAN_CRUISE, {}, false, [] { return OceanCruiseSystem::instance().IfDirectEnter; }},
         {BattleSystem::BATTLE_TYPE_FLEET_RAID, {}, true, nullptr},
         {BattleSystem::BATTLE_TYPE_PLANE_STAGE, {"PlaneSystem.requestAllPlaneData"}, true, nullptr},
         {BattleSystem::BATTLE_TYPE_CHALLENGEARMADA, {}, true, nullptr},
