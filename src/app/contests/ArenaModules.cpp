@@ -12,6 +12,7 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/base/SceneKit.h"
 #include "app/ports/Contests.h"
+#include "app/ports/TutorialAnchors.h"
 
 namespace kh {
 
@@ -41,7 +42,7 @@ void addArenaModules(ModuleSet& set) {
     c.AllGameRankPanel.setRankData1.bind([] { AllGameRankPanel::refresh(); });
     modelPorts().AllGameRankPanel.getPanelIsOpen.bind([] { return AllGameRankPanel::getPanelIsOpen(); });
     modelPorts().AllGameRankPanel.openRankList2.bind([] { AllGameRankPanel::openRankList2(); });
-    c.ArenaPanelAnchors.getGuidestep.bind([] { return ArenaPanel::getGuidestep(); });
+    ports::addTutorialAnchor("ArenaPanel.getGuidestep", [] { return ArenaPanel::getGuidestep(); });
     ReplyPorts::instance().SweepScreens.arenaSweepResult.bind(
         [](const msg::DseBattleStartBySweep& sweep) { ArenaSweepResultPanel::open(sweep); });
     set.add<BiwuSystem>();

@@ -10,6 +10,7 @@
 #include "app/game/models/WarehouseOptData.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Services.h"
+#include "app/ports/TutorialAnchors.h"
 
 namespace kh {
 
@@ -43,7 +44,7 @@ void addPlunderModules(ModuleSet& set) {
     c.PlunderPanel.getPartType.bind([] { return static_cast<long long>(PlunderPanel::getPartType()); });
     c.PlunderPanel.update.bind([] { PlunderPanel::update(); });
     c.PlunderFightPanel.refreshchangeBtn.bind([] { PlunderFightPanel::refreshchangeBtn(); });
-    c.PlunderFightPanelAnchors.getGuidestep.bind([] { return PlunderFightPanel::getGuidestep(); });
+    ports::addTutorialAnchor("PlunderFightPanel.getGuidestep", [] { return PlunderFightPanel::getGuidestep(); });
 
     if (FleetPorts::exists()) {
         auto& f = FleetPorts::instance();

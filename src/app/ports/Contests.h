@@ -206,15 +206,6 @@ public:
         Port<bool(int)> getTip{"KFActivitySystem.getTip", false};
         Port<bool()> getActiveFlag{"KFActivitySystem.getActiveFlag", false};
     } KFActivitySystem;
-    // ---- anchors of the guided tutorial ----
-    struct {
-        // The fight button of the opponent to fight.
-        Port<engine::Node*()> getGuidestep{"ArenaPanel.getGuidestep", nullptr};
-    } ArenaPanelAnchors;
-    struct {
-        // The fight button of the plunder target to fight.
-        Port<engine::Node*()> getGuidestep{"PlunderFightPanel.getGuidestep", nullptr};
-    } PlunderFightPanelAnchors;
 };
 
 inline Contests& contests() { return Contests::instance(); }

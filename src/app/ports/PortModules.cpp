@@ -17,6 +17,8 @@
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"
+#include "app/ports/TutorialAnchors.h"
+#include "app/ports/ActivityEntries.h"
 
 namespace kh::ports {
 
@@ -38,6 +40,8 @@ void addPortModules(ModuleSet& set) {
     set.add<Records<BattleEntry>>();
     set.add<Records<HubCard>>();
     set.add<Records<JumpTarget>>();
+    set.add<Records<TutorialAnchor>>();
+    set.add<Records<ActivityEntry>>();
 }
 
 }  // namespace kh::ports

@@ -39,6 +39,8 @@ public:
         Port<void()> fun_WorldBattleBack{"ActiveGamePanel.fun_WorldBattleBack"};
         Port<void()> fun_ZongHeng{"ActiveGamePanel.fun_ZongHeng"};
         Port<void()> new_{"ActiveGamePanel.new"};
+        // Closes the hub (a map war's battle started from it).
+        Port<void()> closePanelOnClick{"ActiveGamePanel.closePanelOnClick"};
         Port<void(bool)> setIsPVE{"ActiveGamePanel.setIsPVE"};
         Port<void(bool)> setGlobalAreanFlag{"ActiveGamePanel.setGlobalAreanFlag"};
         Port<void()> tick{"ActiveGamePanel.tick"};
@@ -147,12 +149,6 @@ public:
     struct {
         Port<void(const msg::DseRankList&)> new_{"LeyteBayRankPanel.new"};
     } LeyteBayRankPanel;
-    // ---- anchors of the guided tutorial ----
-    struct {
-        // The hub's first mode card (its "liteBack").
-        Port<engine::Node*()> getGuidestep{"ActiveGamePanel.getGuidestep", nullptr};
-        Port<void()> closePanelOnClick{"ActiveGamePanel.closePanelOnClick"};
-    } ActiveGamePanelAnchors;
 };
 
 inline Pve& pve() { return Pve::instance(); }

@@ -146,7 +146,6 @@ public:
     // ---- the daily discount shop's record and openers (entry 54), kept by the shop replies ----
     struct {
         Port<DailyDiscountView()> getTttjData{"ActivitySystem.getTttjData", DailyDiscountView{}};
-        Port<void()> openTttjPanel{"ActivitySystem.openTttjPanel"};
         Port<void()> openTttjRankPanel{"ActivitySystem.openTttjRankPanel"};
     } DailyDiscountShop;
     struct {
@@ -158,10 +157,6 @@ public:
         Port<bool(int)> hasNewReport{"ZhanBaoSystem.hasNewReport"};
         Port<void(long long)> openReports{"ZhanBaoSystem.openReports"};
     } ZhanBaoSystem;
-    struct {
-        // Closes the shop (a step of the guided tutorial).
-        Port<void()> onCloseBtnClicked{"ShopPanel.onCloseBtnClicked"};
-    } ShopPanelClose;
 };
 
 inline Services& services() { return Services::instance(); }

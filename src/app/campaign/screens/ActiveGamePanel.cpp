@@ -11,6 +11,8 @@
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Pve.h"
 #include "app/ports/Records.h"
+#include "app/ports/Services.h"
+#include "app/ports/TutorialAnchors.h"
 #include "app/base/SceneKit.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -237,9 +239,10 @@ void bindActiveGamePanel() {
             for (const char* mode : {"camp", "crossCamp", "guild"}) ActiveGamePanel::refreshCard(mode);
     });
     // The guided tutorial's anchors on the hub.
-    auto& anchors = ports::pve().ActiveGamePanelAnchors;
-    anchors.getGuidestep.bind([] { return ActiveGamePanel::getGuidestep(); });
-    anchors.closePanelOnClick.bind([] { ActiveGamePanel::closePanelOnClick(); });
+    ports::addTutorialAnchor("ActiveGamePanel.getGuidestep", [] { return ActiveGamePanel::getGuidestep(); });
+    ports::addTutorialAction("ActiveGamePanel.closePanelOnClick", [] { ActiveGamePanel::closePanelOnClick(); });
+    // The map wars close the hub when a battle of theirs starts from it.
+    hub.closePanelOnClick.bind([] { ActiveGamePanel::closePanelOnClick(); });
 }
 
 }  // namespace kh
