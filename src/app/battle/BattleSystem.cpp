@@ -56,8 +56,7 @@ const M* messageOf(const EventData& data) {
 }  // namespace
 
 BattleSystem::BattleSystem() {
-    // The main tick's start-up and the scene switch call into this controller.
-    if (ports::Battle::exists()) ports::battle().BattleSystem.init.bind([this] { init(); });
+    // The scene switch calls into this controller.
     if (SceneSystem::exists()) {
         auto& hooks = SceneSystem::instance().hooks;
         hooks.BattleSystem_setSavedBattleSpeed.bind([this] { setSavedBattleSpeed(); });
@@ -73,7 +72,6 @@ BattleSystem::~BattleSystem() {
         for (auto& [type, l] : listeners_) EventManager::instance().removeEventListener(type, l);
     if (auto* e = engine::Engine::currentOrNull())
         for (auto h : timers_) e->scheduler().unschedule(h);
-    if (ports::Battle::exists()) ports::battle().BattleSystem.init.unbind();
     if (SceneSystem::exists()) {
         auto& hooks = SceneSystem::instance().hooks;
         hooks.BattleSystem_setSavedBattleSpeed.unbind();

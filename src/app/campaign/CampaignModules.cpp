@@ -51,7 +51,6 @@ void bindTo(Port<R(A...)>& port, auto module, Fn fn) {
 
 void bindCampaignPorts(ports::Campaign& c) {
     auto& w = c.MainWorldSystem;
-    bindTo(w.init, world, [](MainWorldSystem& m) { m.init(); });
     bindTo(w.checkAreaVisible, world, [](MainWorldSystem& m, int area) { m.checkAreaVisible(area); });
     bindTo(w.checkAreaEnable, world, [](MainWorldSystem& m, int area) { m.checkAreaEnable(area); });
     bindTo(w.upArea, world, [](MainWorldSystem& m) { m.upArea(); });
@@ -74,8 +73,6 @@ void bindCampaignPorts(ports::Campaign& c) {
     });
     bindTo(u.addGrayPic, unlocks, [](UnlockSystem& s, int) { s.addGrayPic(); });
     bindTo(u.CampaignUnlockAnimation, unlocks, [](UnlockSystem& s) { s.CampaignUnlockAnimation(); });
-    auto days = [] { return DayCheckSystem::find(); };
-    bindTo(ports::pve().GuardSystem.checkDays, days, [](DayCheckSystem& d) { d.checkDays(); });
 }
 
 void bindMapData(CampaignMapData& d) {
@@ -221,6 +218,8 @@ void addCampaignModules(ModuleSet& set) {
     }
     bindCampaignScreens();
     addCampaignBattleModes();
+    addCampaignTickRows();
+    addCampaignHomeEntries();
 }
 
 }  // namespace kh

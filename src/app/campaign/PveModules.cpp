@@ -105,6 +105,8 @@ void addPveModules(ModuleSet& set) {
         });
     }
     addPveBattleModes();
+    addPveTickRows();
+    addPveHomeEntries();
 }
 
 void bindPvePorts() {
@@ -112,7 +114,6 @@ void bindPvePorts() {
     using DM = DayMissionSystem;
     p.DayMissionSystem.OpenPanel.bind(run<DM>([](DM& m) { m.OpenPanel(); }));
     p.DayMissionSystem.ReOpenPanel.bind(run<DM>([](DM& m) { m.ReOpenPanel(); }));
-    p.DayMissionSystem.tick.bind(run<DM>([](DM& m) { m.tick(); }));
     p.DayMissionSystem.CanUse.bind(answer<DM>([](DM& m) { return m.CanUse; }));
     p.DayMissionSystem.IsOnMission.bind(answer<DM>([](DM& m) { return m.IsOnMission(); }));
     p.ChengJiuSystem.CanUse.bind(answer<ChengJiuSystem>([](ChengJiuSystem& m) { return m.CanUse; }));
@@ -122,7 +123,6 @@ void bindPvePorts() {
     guard.openPirateLines.bind(run<GuardSystem>([](GuardSystem& g) { g.openLines(GuardSystem::PIRATE_TYPE); }));
     guard.openTransportLines.bind(run<GuardSystem>([](GuardSystem& g) { g.openLines(GuardSystem::TRAN_LINE_TYPE); }));
     guard.LoginRequest.bind(run<GuardSystem>([](GuardSystem& g) { g.LoginRequest(); }));
-    p.GuardOilFieldPanel.update.bind([] { GuardOilFieldPanel::update(); });
     using LB = LeytebaySystem;
     auto& leyte = p.LeytebaySystem;
     leyte.enter.bind(run<LB>([](LB& l) { l.enter(false); }));
@@ -144,7 +144,6 @@ void bindPvePorts() {
     using OC = OceanCruiseSystem;
     auto& cruise = p.OceanCruiseSystem;
     cruise.enter.bind(run<OC>([](OC& o) { o.enter(); }));
-    cruise.tick.bind(run<OC>([](OC& o) { o.tick(); }));
     cruise.ifShowRedPot.bind(answer<OC>([](OC& o) { return o.ifShowRedPot; }));
     cruise.ifCanGetAchieveReward.bind(answer<OC>([](OC& o) { return o.ifCanGetAchieveReward; }));
     using FA = FullAssaultSystem;
@@ -161,7 +160,6 @@ void bindPvePorts() {
     using ZH = ZonghengSystem;
     auto& tower = p.ZonghengSystem;
     tower.enter.bind(run<ZH>([](ZH& z) { z.enter(); }));
-    p.GuardZonghengShopPanel.update.bind([] { GuardZonghengShopPanel::update(); });
     // The request functions' marks: a tower box purchase from the sweep result.
     tower.isSDBuyBZ.bind([](bool bought) {
         if (auto* z = live<ZH>()) z->isSDBuyBZ = bought;

@@ -54,10 +54,8 @@ void bindWorldBattlePorts() {
     auto& m = ports::mapWars();
     m.WorldBattleSystem.OpenPath.bind([wbFind] { return wbFind() ? static_cast<long long>(wbFind()->OpenPath) : 0LL; });
     m.WorldBattlePanel.new_.bind([] { WorldBattlePanel::new_(); });
-    m.WorldBattlePanel.SecondFresh.bind([] { WorldBattlePanel::SecondFresh(); });
     m.WorldBattlePanel.onDuoFuJinRuClicked.bind([] { WorldBattlePanel::onDuoFuJinRuClicked(); });
     m.WorldBattleDuiZhenPanel.new_.bind([](long long mode) { WorldBattleDuiZhenPanel::new_(static_cast<int>(mode)); });
-    m.WorldBattleDuiZhenPanel.SecondFresh.bind([] { WorldBattleDuiZhenPanel::SecondFresh(); });
     m.WorldBattleMyFightPanel.new_.bind([] { WorldBattleMyFightPanel::new_(); });
 }
 
@@ -106,9 +104,6 @@ void addGlobalGuildBattle(ModuleSet& set) {
     p.openMainPanel.bind([&g] {
         if (g.getGlobalGuildBattleCanUse().first) g.openMainPanel();
     });
-    p.tick.bind([&g] { g.tick(); });
-    // The main screen's sign-up countdown, while the screen exists.
-    p.update.bind([] { GlobalGuildBattlePanel::refreshTimeForSign(); });
     p.setCanFightMember.bind([&g] { g.setCanFightMember(); });
     p.setJustForData.bind([&g](bool on) { g.setJustForData(on); });
 }
@@ -127,6 +122,8 @@ void addCrossServerModules(ModuleSet& set) {
     addPlunderModules(set);
     addRushHourModules(set);
     addCrossServerHubRecords();
+    addContestTickRows(ContestArea::CrossServer);
+    addContestHomeEntries(ContestArea::CrossServer);
 }
 
 }  // namespace kh

@@ -85,18 +85,10 @@ void gtBindHooks(GuildBattlePVPSystem& s) {
 void gtBindPorts() {
     auto& c = ports::contests();
     auto& g = c.GuildBattlePVPSystem;
-    g.ChangePVPPanel.bind([] {
-        if (auto* s = GuildBattlePVPSystem::find()) s->ChangePVPPanel();
-    });
     g.setShowActiviPanel.bind([](long long flag) {
         if (auto* s = GuildBattlePVPSystem::find()) s->setShowActiviPanel(flag != 0);
     });
     g.getGlobalGuildBattleMoBaiCanUse.bind([] { return GuildBattlePVPSystem::find() && GuildBattlePVPSystem::find()->getGlobalGuildBattleMoBaiCanUse(); });
-    c.GuildBattlePVPPanel.tick.bind([] { GuildBattlePVPPanel::tick(); });
-    c.GuildBattlePVPSaiChengPanel.Refresh.bind([] {
-        GuildBattlePVPSaiChengPanel::Refresh();
-        return 0LL;
-    });
     c.GuildBattlePVPFightDescPanel.isOpen.bind([] { return GuildBattlePVPFightDescPanel::isOpen(); });
 }
 

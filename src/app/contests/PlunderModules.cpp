@@ -42,8 +42,6 @@ void addPlunderModules(ModuleSet& set) {
     c.PlunderSystem.GetPlunderList.bind([&plunder] { plunder.GetPlunderList(); });
     c.PlunderSystem.ShowBuyCount.bind([&plunder] { plunder.ShowBuyCount(); });
     c.PlunderPanel.getPartType.bind([] { return static_cast<long long>(PlunderPanel::getPartType()); });
-    c.PlunderPanel.update.bind([] { PlunderPanel::update(); });
-    c.PlunderFightPanel.refreshchangeBtn.bind([] { PlunderFightPanel::refreshchangeBtn(); });
     ports::addTutorialAnchor("PlunderFightPanel.getGuidestep", [] { return PlunderFightPanel::getGuidestep(); });
 
     if (FleetPorts::exists()) {

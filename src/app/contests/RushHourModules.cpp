@@ -71,16 +71,13 @@ void rushHourHooks(RushHourSystem& rush) {
 void rushHourPorts(RushHourSystem& rush) {
     auto& c = ports::contests();
     auto& s = c.RushHourSystem;
-    s.FreshControl.bind([&rush] { rush.FreshControl(); });
     s.IsCanFight.bind([&rush] { return rush.IsCanFight() ? 1LL : 0LL; });
     s.battleFlag.bind([&rush] { return rush.battleFlag; });
     s.fightStarts.bind([&rush] { rush.fightStarts(); });
     s.selfZB_Win.bind([&rush] { return rush.selfZB_Win; });
     s.type.bind([&rush](long long t) { rush.type = static_cast<int>(t); });
-    s.welfare_state.bind([&rush] { return rush.welfare_state; });
     c.RushHourPanel.new_.bind([] { RushHourPanel::new_(); });
     c.RushHourPanel.onCloseBtnClicked.bind([] { RushHourPanel::onCloseBtnClicked(); });
-    c.RushHourPanel.tick.bind([] { RushHourPanel::tick(); });
     c.RushHourZhanBaoPanel.onCloseBtnClicked.bind([] { RushHourZhanBaoPanel::onCloseBtnClicked(); });
 }
 

@@ -52,7 +52,6 @@ void addEventBoardModules(ModuleSet& set) {
     e.MarchGachaSystem.RequestNewDayRefresh.bind([&march] { march.RequestNewDayRefresh(); });
     e.MarchGachaSystem.onediscount.bind([&march] { return march.onediscount; });
     e.MarchGachaSystem.tendiscount.bind([&march] { return march.tendiscount; });
-    e.ActivityMonopolyPanel.refreshTime.bind([] { ActivityMonopolyPanel::refreshTime(); });
     e.ActivityRetrieveSystem.requestNormalData.bind([&retrieve] { retrieve.requestNormalData(); });
     e.RankList.ActivityRiraruRankPanel.bind([](const msg::DseRankList& list) { ActivityRiraruRankPanel::open(list); });
     ports::activities().ActivityRewardScreens.retrieveDealData.bind(

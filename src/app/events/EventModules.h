@@ -25,5 +25,9 @@ void addEventSeasonalModules(ModuleSet& set);
 // (ports/BattleModes.h), registered by addEventBoardModules and addEventCardModules.
 void addEventBoardBattleModes();
 void addEventCardBattleModes();
+// The events' rows of the main tick (from addEventCatalogueModules).
+void addEventTickRows();
+// The events' controls of the home port (from addEventGiftModules).
+void addEventHomeEntries();
 
 }  // namespace kh

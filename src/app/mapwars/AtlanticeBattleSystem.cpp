@@ -480,7 +480,6 @@ void bindAtlanticePorts(AtlanticeBattleSystem& s) {
     auto& p = ports::contests();
     p.AtlanticeBattleSystem.OpenPanel.bind([&s] { s.OpenPanel(); });
     p.AtlanticeBattleSystem.getBattleCanUse.bind([&s] { return s.getBattleCanUse(); });
-    p.AtlanticeBattleSystem.Tick.bind([&s] { s.Tick(); });
     p.AtlanticeBattleSystem.mobai_day.bind([&s] { s.mobai_day(); });
     p.AtlanticeBattleSystem.setShowActiviPanel.bind([&s](long long f) { s.setShowActiviPanel(f != 0); });
 }

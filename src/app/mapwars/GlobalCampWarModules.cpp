@@ -13,17 +13,7 @@ namespace kh {
 
 namespace {
 
-GlobalCampBattleSystem* globalModuleWar() { return GlobalCampBattleSystem::find(); }
-
 void bindGlobalCampWarPorts(ports::MapWars& wars) {
-    auto& g = wars.GlobalCampBattleSystem;
-    g.checkNeedUpdate.bind([] {
-        if (auto* w = globalModuleWar()) w->checkNeedUpdate();
-    });
-    g.isStart.bind([] { return globalModuleWar() && globalModuleWar()->isStart; });
-    g.update.bind([] {
-        if (auto* w = globalModuleWar()) w->update();
-    });
     wars.RankList.GlobalCampBattleRankListPanel.bind(
         [](const msg::DseRankList& pkg) { GlobalCampBattleRankListPanel::updateRankList(pkg); });
 }

@@ -13,5 +13,10 @@ void addMapWarHubRecords();  // the wars' hub card and jump targets (from addOce
 // Their battle modes (ports/BattleModes.h), registered by those adders.
 void addCampWarBattleModes();
 void addOceanWarBattleModes();
+// The map wars' rows of the main tick (from addCampWarModules).
+void addMapWarTickRows();
+// Their icons on the home port (from addCampWarModules and addOceanWarModules).
+void addCampWarHomeEntries();
+void addGuildWarHomeEntries();
 
 }  // namespace kh

@@ -18,21 +18,14 @@ GuildBattleSystem* guildModuleWar() { return GuildBattleSystem::find(); }
 
 void bindGuildWarPorts(ports::MapWars& wars) {
     auto& g = wars.GuildBattleSystem;
-    g.checkNeedUpdate.bind([] {
-        if (auto* w = guildModuleWar()) w->checkNeedUpdate();
-    });
     g.clientAskData.bind([](long long on) {
         if (auto* w = guildModuleWar()) w->clientAskData = on != 0;
     });
-    g.isStart.bind([] { return guildModuleWar() && guildModuleWar()->isStart; });
     g.needOpen.bind([](long long on) {
         if (auto* w = guildModuleWar()) w->needOpen = on != 0;
     });
     g.setIsOpenContributeRank.bind([](long long on) {
         if (auto* w = guildModuleWar()) w->isOpenContributeRank = on != 0;
-    });
-    g.update.bind([] {
-        if (auto* w = guildModuleWar()) w->update();
     });
     wars.GuildBattleContributeRankPanel.getInstance.bind([] { return GuildBattleContributeRankPanel::isOpen(); });
     wars.RankList.GuildBattleSystem.bind([](const msg::DseRankList& pkg) {
@@ -46,6 +39,7 @@ void bindGuildWarPorts(ports::MapWars& wars) {
 void addOceanWarModules(ModuleSet& set) {
     set.add<GuildBattleSystem>();
     if (ports::MapWars::exists()) bindGuildWarPorts(ports::mapWars());
+    addGuildWarHomeEntries();
     bindAtlanticePorts(set.add<AtlanticeBattleSystem>());
     addOceanWarBattleModes();
     addMapWarHubRecords();

@@ -36,7 +36,6 @@ public:
         Port<void()> ChangeShipName{"BattleScene.ChangeShipName"};
     } BattleScene;
     struct {
-        Port<void()> init{"BattleSystem.init"};
         // The scripted first battle of the first-start demo.
         Port<void()> startVirtualBattle{"BattleSystem.startVirtualBattle"};
         // The replay of a battle report: the scene with the two line-ups, then its rounds.
@@ -98,7 +97,6 @@ public:
         Port<void(int)> battleRoundChange{"BattleUI.battleRoundChange"};
     } BattleUI;
     struct {
-        Port<void()> init{"BuffSystem.init"};
     } BuffSystem;
     struct {
         Port<bool()> isReplaceVirtualData{"VirtualBattleShipDataLib.isReplaceVirtualData"};

@@ -38,7 +38,6 @@ public:
         Port<void(int)> new_{"BuyStageCountPanel.new"};
     } BuyStageCountPanel;
     struct {
-        Port<void()> update{"LimitWarPanel.update"};
     } LimitWarPanel;
     struct {
         Port<void()> setRewardState{"MainWorldCampaignUI.setRewardState"};
@@ -64,7 +63,6 @@ public:
         Port<void()> downArea{"MainWorldSystem.downArea"};
         // Makes a campaign the open one (the first-start demo opens campaign 1).
         Port<void(int)> setOpenCampain{"MainWorldSystem.setOpenCampain"};
-        Port<void()> init{"MainWorldSystem.init"};
         Port<void(bool)> setIsOpenNormalStagePanel{"MainWorldSystem.setIsOpenNormalStagePanel"};
         Port<void(int)> setNewStar{"MainWorldSystem.setNewStar"};
         Port<void(int)> setOldStar{"MainWorldSystem.setOldStar"};
@@ -112,7 +110,6 @@ public:
         Port<void(int)> new_{"WorldCampaignPanel.new"};
         Port<void()> refreshBuff{"WorldCampaignPanel.refreshBuff"};
         Port<void()> refreshPage{"WorldCampaignPanel.refreshPage"};
-        Port<void()> refreshTime{"WorldCampaignPanel.refreshTime"};
     } WorldCampaignPanel;
     struct {
         Port<void()> new_{"WorldCampaignSweepResultPanel.new"};

@@ -35,14 +35,10 @@ class Contests : public Module<Contests> {
 public:
     struct {
         Port<bool()> getPanelIsOpen{"AllGameRankPanel.getPanelIsOpen"};
-        Port<void()> new_{"AllGameRankPanel.new"};
         Port<void()> setRankData1{"AllGameRankPanel.setRankData1"};
         // The same operation with a rank-list reply of one of its tabs.
         Port<void(const msg::DseRankList&)> setRankList{"AllGameRankPanel.setRankData1"};
     } AllGameRankPanel;
-    struct {
-        Port<void()> tick{"AllServerZBSystem.tick"};
-    } AllServerZBSystem;
     struct {
         Port<void()> new_{"ArenaPanel.new"};
     } ArenaPanel;
@@ -54,29 +50,24 @@ public:
         Port<void()> OpenArenaPanel{"ArenaSystem.OpenArenaPanel"};
         Port<void(long long)> SetOpenArenaPanel{"ArenaSystem.SetOpenArenaPanel"};
         Port<long long(long long)> getGuardRemainTimes{"ArenaSystem.getGuardRemainTimes", 2};
-        Port<void()> init{"ArenaSystem.init"};
         Port<long long()> remaincount{"ArenaSystem.remaincount"};
     } ArenaSystem;
     struct {
         Port<void()> OpenPanel{"AtlanticeBattleSystem.OpenPanel"};
         Port<std::pair<bool, std::string>()> getBattleCanUse{"AtlanticeBattleSystem.getBattleCanUse",
                                                               std::pair<bool, std::string>{false, ""}};
-        Port<void()> Tick{"AtlanticeBattleSystem.Tick"};
         Port<void()> mobai_day{"AtlanticeBattleSystem.mobai_day"};
         Port<void(long long)> setShowActiviPanel{"AtlanticeBattleSystem.setShowActiviPanel"};
     } AtlanticeBattleSystem;
     struct {
         Port<void()> StarBiwuSystem{"BiwuSystem.StarBiwuSystem"};
-        Port<void()> tick{"BiwuSystem.tick"};
     } BiwuSystem;
     struct {
         // The login burst's state request on an opening day (the connection passes it on).
         Port<void()> LoginDataSocket{"DianFengTiaoZhanSystem.LoginDataSocket"};
         Port<void()> SocketOpen{"DianFengTiaoZhanSystem.SocketOpen"};
-        Port<void()> countdown{"DianFengTiaoZhanSystem.countdown"};
         Port<bool()> getShowActiviPanel{"DianFengTiaoZhanSystem.getShowActiviPanel"};
         Port<void(long long)> setShowActiviPanel{"DianFengTiaoZhanSystem.setShowActiviPanel"};
-        Port<void()> tick{"DianFengTiaoZhanSystem.tick"};
         // The hub card's gate: (allowed, the refusal's text), and the launch instant.
         // The battle screen's line-up: the ten fighters (places 1-5 the left
         // team, 6-10 the right), and whether the player is in the left team.
@@ -112,8 +103,6 @@ public:
         Port<bool()> getShowActiviPanel{"GlobalGuildBattleSystem.getShowActiviPanel", false};
         Port<void()> openMainPanel{"GlobalGuildBattleSystem.openMainPanel"};
         Port<void(long long)> setShowActiviPanel{"GlobalGuildBattleSystem.setShowActiviPanel"};
-        Port<void()> tick{"GlobalGuildBattleSystem.tick"};
-        Port<void()> update{"GlobalGuildBattleSystem.update"};
         // On every guild member list: the members who may fight are counted again.
         Port<void()> setCanFightMember{"GlobalGuildBattleSystem.setCanFightMember"};
         // The connection's silent refresh at login.
@@ -123,9 +112,6 @@ public:
         // The purchase result (res, row id) of a row of the tournament's exchange (shop type 5).
         Port<void(int, int)> Wind_Words{"GuardBiwuDHPanel.Wind_Words"};
     } GuardBiwuDHPanel;
-    struct {
-        Port<void()> refresBomontText{"GuardBiwuPanel.refresBomontText"};
-    } GuardBiwuPanel;
     struct {
         // The guild boss screens, drawn from GuardGuildBossSystem (services).
         Port<void()> new_{"GuardGuildBossFightPanel.new"};
@@ -143,13 +129,8 @@ public:
         Port<bool()> isOpen{"GuildBattlePVPFightDescPanel.isOpen", false};
     } GuildBattlePVPFightDescPanel;
     struct {
-        Port<void()> tick{"GuildBattlePVPPanel.tick"};
     } GuildBattlePVPPanel;
     struct {
-        Port<long long()> Refresh{"GuildBattlePVPSaiChengPanel.Refresh"};
-    } GuildBattlePVPSaiChengPanel;
-    struct {
-        Port<void()> ChangePVPPanel{"GuildBattlePVPSystem.ChangePVPPanel"};
         Port<void(long long)> setShowActiviPanel{"GuildBattlePVPSystem.setShowActiviPanel"};
         Port<bool()> getGlobalGuildBattleMoBaiCanUse{"GuildBattlePVPSystem.getGlobalGuildBattleMoBaiCanUse"};
     } GuildBattlePVPSystem;
@@ -162,11 +143,9 @@ public:
         Port<void()> openPort{"GuildTransportSystem.openPort"};
     } GuildTransportSystem;
     struct {
-        Port<void()> refreshchangeBtn{"PlunderFightPanel.refreshchangeBtn"};
     } PlunderFightPanel;
     struct {
         Port<long long()> getPartType{"PlunderPanel.getPartType"};
-        Port<void()> update{"PlunderPanel.update"};
     } PlunderPanel;
     struct {
         Port<void()> GetPlunderList{"PlunderSystem.GetPlunderList"};
@@ -176,15 +155,12 @@ public:
     struct {
         Port<void()> new_{"RushHourPanel.new"};
         Port<void()> onCloseBtnClicked{"RushHourPanel.onCloseBtnClicked"};
-        Port<void()> tick{"RushHourPanel.tick"};
     } RushHourPanel;
     struct {
-        Port<void()> FreshControl{"RushHourSystem.FreshControl"};
         Port<long long()> IsCanFight{"RushHourSystem.IsCanFight", 1};
         Port<bool()> battleFlag{"RushHourSystem.battleFlag"};
         Port<void()> fightStarts{"RushHourSystem.fightStarts"};
         Port<void(long long)> type{"RushHourSystem.type"};
-        Port<bool()> welfare_state{"RushHourSystem.welfare_state"};
         Port<bool()> selfZB_Win{"RushHourSystem.selfZB_Win"};
     } RushHourSystem;
     struct {

@@ -43,7 +43,6 @@ public:
         Port<void()> closePanelOnClick{"ActiveGamePanel.closePanelOnClick"};
         Port<void(bool)> setIsPVE{"ActiveGamePanel.setIsPVE"};
         Port<void(bool)> setGlobalAreanFlag{"ActiveGamePanel.setGlobalAreanFlag"};
-        Port<void()> tick{"ActiveGamePanel.tick"};
         Port<void()> updateLeyteBayWidget{"ActiveGamePanel.updateLeyteBayWidget"};
     } ActiveGamePanel;
     struct {
@@ -58,7 +57,6 @@ public:
         Port<bool()> IsOnMission{"DayMissionSystem.IsOnMission"};
         Port<void()> OpenPanel{"DayMissionSystem.OpenPanel"};
         Port<void()> ReOpenPanel{"DayMissionSystem.ReOpenPanel"};
-        Port<void()> tick{"DayMissionSystem.tick"};
     } DayMissionSystem;
     struct {
         Port<bool()> CanUseFlag{"DayMissionTiaoZhanSystem.CanUseFlag"};
@@ -93,17 +91,11 @@ public:
     struct {
         Port<bool()> isOpen{"GuardGoldIslandPanel.isOpen"};
         Port<void(bool)> isOpenActiveGame{"GuardGoldIslandPanel.isOpenActiveGame"};
-        Port<void()> update{"GuardGoldIslandPanel.update"};
     } GuardGoldIslandPanel;
     struct {
-        Port<void()> update{"GuardOilFieldPanel.update"};
     } GuardOilFieldPanel;
     struct {
-        Port<void()> refresQuestionTime{"GuardQuestionPanel.refresQuestionTime"};
-    } GuardQuestionPanel;
-    struct {
         Port<void()> LoginRequest{"GuardSystem.LoginRequest"};
-        Port<long long()> checkDays{"GuardSystem.checkDays"};
         Port<bool()> ifShowRewardRedPot{"GuardSystem.ifShowRewardRedPot"};
         Port<void(int)> openMainWorldRank{"GuardSystem.openMainWorldRank"};
         Port<void()> openOilField{"GuardSystem.openOilField"};
@@ -111,9 +103,6 @@ public:
         Port<void()> openQuestion{"GuardSystem.openQuestion"};
         Port<void()> openTransportLines{"GuardSystem.openTransportLines"};
     } GuardSystem;
-    struct {
-        Port<void()> update{"GuardZonghengShopPanel.update"};
-    } GuardZonghengShopPanel;
     struct {
         Port<void()> enter{"LeytebaySystem.enter"};
         Port<int()> enterLevel{"LeytebaySystem.enterLevel", 140};
@@ -126,7 +115,6 @@ public:
         Port<void()> enter{"OceanCruiseSystem.enter"};
         Port<bool()> ifCanGetAchieveReward{"OceanCruiseSystem.ifCanGetAchieveReward"};
         Port<bool()> ifShowRedPot{"OceanCruiseSystem.ifShowRedPot"};
-        Port<void()> tick{"OceanCruiseSystem.tick"};
     } OceanCruiseSystem;
     struct {
         // The last stage cleared (the next one is fought).

@@ -44,7 +44,6 @@ void bindGuildPorts() {
     m.GuildContributePanel.updateUi.bind([] { GuildContributePanel::updateUi(); });
 
     auto& s = ports::services();
-    s.GuildJoinPanel.update.bind([] { GuildJoinPanel::update(); });
     s.GuildNewHouqinPanel.refresh.bind([] { GuildNewHouqinPanel::refresh(); });
     s.GuildNewPanel.IsOpen.bind([] { return GuildNewPanel::IsOpen(); });
     s.GuildNewPanel.onCloseBtnClicked.bind([] { GuildNewPanel::onCloseBtnClicked(); });
@@ -71,6 +70,7 @@ void addGuildModules(ModuleSet& set) {
     bindGuildPorts();
     bindGuildBossPorts();
     addGuildBattleModes();
+    addGuildHomeEntries();
 }
 
 }  // namespace kh

@@ -16,5 +16,12 @@ void addGuildModules(ModuleSet& set);   // guilds
 void addMailBattleModes();
 void addSocialBattleModes();
 void addGuildBattleModes();
+// The services' rows of the main tick (added by addMailModules).
+void addServiceTickRows();
+// The services' controls of the home port, one list per area (each added by its area's adder).
+void addBagHomeEntries();
+void addMailHomeEntries();
+void addSocialHomeEntries();
+void addGuildHomeEntries();
 
 }  // namespace kh

@@ -89,6 +89,7 @@ void addSocialModules(ModuleSet& set) {
     set.add<NewChatSystem>();
     set.add<ChatSystem>();
     set.add<FriendsSystem>();
+    addSocialHomeEntries();
     if (ModelPorts::exists()) bindSocialModelPorts(ModelPorts::instance());
     if (ports::Services::exists()) bindSocialServicePorts(ports::services());
     if (ReplyPorts::exists()) {
@@ -101,7 +102,6 @@ void addSocialModules(ModuleSet& set) {
     }
     if (ports::Home::exists()) {
         auto& c = ports::home().ChatOptData;
-        c.isInitData.bind([] { return ChatOptData::exists() && ChatOptData::instance().isInitData; });
         c.chatbattle.bind([] { return ChatOptData::exists() && ChatOptData::instance().chatbattle; });
     }
     addSocialBattleModes();
