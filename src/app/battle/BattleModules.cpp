@@ -13,7 +13,11 @@
 #include "app/base/replies/FleetPorts.h"
 #include "app/game/library/VirtualBattleTables.h"
 #include "app/game/models/ports/ModelPorts.h"
+#include "app/battle/screens/BattleOverPanels.h"
 #include "app/ports/Battle.h"
+#include "app/ports/BattleModes.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Home.h"
 #include "app/ports/TickRows.h"
 
 namespace kh {
@@ -79,7 +83,6 @@ void bindBattlePorts(ports::Battle& b) {
         return m != nullptr && m->isNextStage;
     });
     s.startVirtualBattle.bind(ports::whileLive(&BattleSystem::startVirtualBattle));
-    s.startSecondVirtualBattle.bind(ports::whileLive(&BattleSystem::startSecondVirtualBattle));
     s.EmailRepalybattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def) {
         if (auto* m = BattleSystem::find()) m->EmailRepalybattleInit(atk, def);
     });
@@ -105,6 +108,31 @@ void bindBattlePorts(ports::Battle& b) {
 
 }  // namespace
 
+void addBattleModes() {
+    using B = BattleSystem;
+    // The first-start demo's scripted battle: the sunset over the open sea,
+    // the player's fleet the attacker's; the narrator ends it.
+    ports::BattleMode demo{.key = B::BATTLE_TYPE_VIRTUAL};
+    demo.layout = {.weather = std::vector<int>{WeatherSystem::SUNDOWN}, .field = BattleFieldSystem::MAP_NORMAL,
+                   .sides = ports::BattleSides::Attacker, .tally = true};
+    demo.prepare = [](ports::BattleSetUp&) { ports::home().GuiManager.addTutorialResources(); };
+    demo.closeScreens = [] { ports::campaign().MainWorldStageSelectNormalPanel.closePanel(); };
+    demo.result = [](const ports::BattleOutcome&) {
+        if (VirtualBattleShipDataLib::isReplaceVirtualData()) {
+            // The scripted rounds of a campaign stage: the dialogue, then the win.
+            ports::home().DemoSystem.showVirtualChat(6, [] { battleover::open(ports::BattleOverScreen::BattleOverWinPanel); });
+            return ports::BattleResult{.levelUp = false, .keep = true};
+        }
+        ports::home().DemoSystem.showGirlWords2();
+        return ports::BattleResult{.levelUp = false};
+    };
+    // It stands for a campaign stage: back the campaign's way.
+    demo.wayBack = [](ports::BattleHost& host) {
+        if (const auto* stage = B::modeOf(B::BATTLE_TYPE_MAIN_PVE); stage && stage->wayBack) stage->wayBack(host);
+    };
+    ports::addBattleMode(std::move(demo));
+}
+
 void addBattleModules(ModuleSet& set) {
     set.add<WeatherSystem>();
     set.add<BattleFieldSystem>();
@@ -128,6 +156,7 @@ void addBattleModules(ModuleSet& set) {
     set.add<EffectSystem>();
     set.add<BattleSceneState>();
     registerBattleScene();
+    addBattleModes();
     if (ports::Battle::exists()) bindBattlePorts(ports::battle());
     if (FleetPorts::exists())
         FleetPorts::instance().BattleSystem.isStart.bind([] {

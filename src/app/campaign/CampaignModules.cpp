@@ -58,25 +58,11 @@ void bindCampaignPorts(ports::Campaign& c) {
     bindTo(w.setIsOpenNormalStagePanel, world, [](MainWorldSystem& m, bool open) { m.IsOpenNormalStagePanel.set(open); });
     bindTo(w.setOldStar, world, [](MainWorldSystem& m, int star) { m.oldStar = star; });
     bindTo(w.setNewStar, world, [](MainWorldSystem& m, int star) { m.newStar = star; });
-    bindTo(w.oldStar, world, [](MainWorldSystem& m) { return m.oldStar; });
-    bindTo(w.newStar, world, [](MainWorldSystem& m) { return m.newStar; });
-    bindTo(w.reCallPanel, world, [](MainWorldSystem& m, int kind) { m.reCallPanel(kind); });
-    bindTo(w.setIfOpenWorldCampaign, world, [](MainWorldSystem& m, bool open) { m.setIfOpenWorldCampaign(open); });
-    bindTo(w.reEnterWorldCampaign, world, [](MainWorldSystem& m) { m.reEnterWorldCampaign(); });
-    bindTo(w.getNormalStageData, world, [](MainWorldSystem& m) { return m.getNormalStageData(); });
-    bindTo(w.getEnterWorldCampaignDataID, world, [](MainWorldSystem& m) { return m.getEnterWorldCampaignDataID(); });
     bindTo(w.bakeSpecialData, world, [](MainWorldSystem& m) { return m.bakeSpecialData(); });
     bindTo(w.campaign, world, [](MainWorldSystem& m) { return m.campaign(); });
-    bindTo(w.enterCampaignOfStage, world, [](MainWorldSystem& m, int stage) { m.enterCampaignOfStage(stage); });
     bindTo(w.setOpenCampain, world, [](MainWorldSystem& m, int c) { m.setOpenCampain(c); });
     auto& u = c.UnlockSystem;
-    bindTo(u.SectionUnlockShow, unlocks, [](UnlockSystem& s) { return s.SectionUnlockShow(); });
-    bindTo(u.SpecialSectionUnlockShow, unlocks, [](UnlockSystem& s) { return s.SpecialSectionUnlockShow(); });
     bindTo(u.setSpecialStageId, unlocks, [](UnlockSystem& s, int stage) { s.specialStageId = stage; });
-    bindTo(u.setNextStageID, unlocks, [](UnlockSystem& s, int stage) {
-        s.NextStageID = stage;
-        s.nextStageFight = true;
-    });
     bindTo(u.setCampaignIcon, unlocks, [](UnlockSystem& s, int campaign) {
         s.campaignIcon = campaign;
         if (const auto row = CampaignDataLib::getDataById(s.campaignIcon)) {
@@ -87,11 +73,6 @@ void bindCampaignPorts(ports::Campaign& c) {
     });
     bindTo(u.addGrayPic, unlocks, [](UnlockSystem& s, int) { s.addGrayPic(); });
     bindTo(u.CampaignUnlockAnimation, unlocks, [](UnlockSystem& s) { s.CampaignUnlockAnimation(); });
-    c.WorldCampaignScene.setPlayBack.bind([](bool playBack) {
-        if (!CampaignMapData::exists()) return;
-        CampaignMapData::instance().ifPlayBack = playBack;
-        CampaignMapData::instance().ifOpenPanel = playBack;
-    });
 }
 
 void bindMapData(CampaignMapData& d) {
@@ -236,6 +217,7 @@ void addCampaignModules(ModuleSet& set) {
         });
     }
     bindCampaignScreens();
+    addCampaignBattleModes();
     addCampaignTickRows();
     addCampaignHomeEntries();
 }

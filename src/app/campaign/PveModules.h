@@ -10,6 +10,9 @@ class ReplyPorts;
 
 // Adds the controllers of the task lists and the side modes.
 void addPveModules(ModuleSet& set);
+// The battle modes of the side modes, which addPveModules registers
+// (ports/BattleModes.h).
+void addPveBattleModes();
 // Their rows of the main tick (from addPveModules).
 void addPveTickRows();
 // Their controls of the home port (from addPveModules).

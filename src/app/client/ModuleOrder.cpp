@@ -290,8 +290,6 @@ ModuleOrder ModuleOrder::standard() {
     order.add(638, "loading/LoadingFrame", [](ModuleSet& set) {
         auto& frame = set.add<LoadingFrame>();
         installLoadingFrameView(frame);
-        // The cloud cover goes at once (it has no fading of its own).
-        ports::home().LoadingFrame.LoadingFrame_Cloud_Hide_NoDelay.bind([&frame] { frame.LoadingFrame_Cloud_Hide(); });
         frame.setTimeout(LoadingFrame::kDefaultTimeout, [] {
             if (Alerts::exists() && Config_LocaleText::exists())
                 Alerts::instance().Wind_Words(Config_LocaleText::instance().lang("loading_frame_timeout"));

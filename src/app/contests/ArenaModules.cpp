@@ -27,9 +27,6 @@ void addArenaModules(ModuleSet& set) {
     };
     c.ArenaSystem.OpenArenaPanel.bind(with([](ArenaSystem& a) { a.OpenArenaPanel(); }));
     c.ArenaSystem.SetOpenArenaPanel.bind(with([](ArenaSystem& a, long long v) { a.SetOpenArenaPanel(v != 0); }));
-    c.ArenaSystem.setIsOpenArenaRankFlag.bind(
-        with([](ArenaSystem& a, long long v) { a.setIsOpenArenaRankFlag(v != 0); }));
-    c.ArenaSystem.quickFight.bind(with([](ArenaSystem& a) { a.quickFight(); }));
     c.ArenaSystem.remaincount.bind([] {
         auto* a = ArenaSystem::find();
         return a ? static_cast<long long>(a->remaincount()) : 0LL;
@@ -43,8 +40,6 @@ void addArenaModules(ModuleSet& set) {
     c.AllGameRankPanel.setRankData1.bind([] { AllGameRankPanel::refresh(); });
     modelPorts().AllGameRankPanel.getPanelIsOpen.bind([] { return AllGameRankPanel::getPanelIsOpen(); });
     modelPorts().AllGameRankPanel.openRankList2.bind([] { AllGameRankPanel::openRankList2(); });
-    c.ArenaPanel.GetPanel.bind([] { return ArenaPanel::isOpen(); });
-    c.ArenaPanel.closePanelOnClick.bind([] { ArenaPanel::closePanelOnClick(); });
     ports::addTutorialAnchor("ArenaPanel.getGuidestep", [] { return ArenaPanel::getGuidestep(); });
     ReplyPorts::instance().SweepScreens.arenaSweepResult.bind(
         [](const msg::DseBattleStartBySweep& sweep) { ArenaSweepResultPanel::open(sweep); });
@@ -56,10 +51,7 @@ void addArenaModules(ModuleSet& set) {
     };
     c.BiwuSystem.StarBiwuSystem.bind(biwu([](BiwuSystem& b) { b.StarBiwuSystem(); }));
     c.GuardBiwuDHPanel.Wind_Words.bind([](int res, int id) { GuardBiwuDHPanel::Wind_Words(res, id); });
-    c.GuradBiwuOverPanel.new_.bind([](long long) {
-        const auto* m = BiwuSystem::find() ? BiwuSystem::instance().getBiwuMainData() : nullptr;
-        GuradBiwuOverPanel::open(0, m ? m->score() : 0, 0);
-    });
+    addArenaBattleModes();
     addArenaHubRecords();
     addContestTickRows(ContestArea::Arena);
     addContestHomeEntries(ContestArea::Arena);

@@ -23,17 +23,9 @@ void bindPeakPorts() {
     };
     d.SocketOpen.bind(with([](DianFengTiaoZhanSystem& s) { s.SocketOpen(); }));
     d.LoginDataSocket.bind(with([](DianFengTiaoZhanSystem& s) { s.LoginDataSocket(); }));
-    d.startBattle.bind(with([](DianFengTiaoZhanSystem& s) { s.startBattle(); }));
-    d.clearAll.bind(with([](DianFengTiaoZhanSystem& s) { s.clearAll(); }));
-    d.SkipAll.bind(with([](DianFengTiaoZhanSystem& s) { s.SkipAll(); }));
-    d.GetWin.bind([] { return DianFengTiaoZhanSystem::find() && DianFengTiaoZhanSystem::find()->GetWin(); });
-    d.havOtherBattle.bind([] { return DianFengTiaoZhanSystem::find() && DianFengTiaoZhanSystem::find()->havOtherBattle(); });
     d.getShowActiviPanel.bind([] { return !DianFengTiaoZhanSystem::find() || DianFengTiaoZhanSystem::find()->getShowActiviPanel(); });
     d.setShowActiviPanel.bind([](long long flag) {
         if (auto* s = DianFengTiaoZhanSystem::find()) s->setShowActiviPanel(flag != 0);
-    });
-    d.initLastBattleSkip.bind([](long long star) {
-        if (auto* s = DianFengTiaoZhanSystem::find()) s->initLastBattleSkip(static_cast<int>(star));
     });
     d.tacticlist.bind([] {
         std::vector<ports::PeakFighter> list;
@@ -42,8 +34,6 @@ void bindPeakPorts() {
         return list;
     });
     d.SelfIsInLeft.bind([] { return !DianFengTiaoZhanSystem::find() || DianFengTiaoZhanSystem::find()->SelfIsInLeft(); });
-    p.DianFengTiaozhanPanel.close.bind([] { DianFengTiaozhanPanel::close(); });
-    p.DianFengTiaozhanBattleInfoPanel.close.bind([] { DianFengTiaozhanBattleInfoPanel::close(); });
     p.DianFengTiaozhanBattleInfoDescPanel.close.bind([] { DianFengTiaozhanBattleInfoDescPanel::close(); });
     p.DianFengTiaozhanZuDuiPiPeiPanel.close.bind([] { DianFengTiaozhanZuDuiPiPeiPanel::close(); });
     p.DianFengTiaozhanDHPanel.Wind_Words.bind([](int res) { DianFengTiaozhanDHPanel::Wind_Words(res); });
@@ -56,6 +46,7 @@ void addChampionshipModules(ModuleSet& set) {
     set.add<AllServerZBSystem>();
     set.add<DianFengTiaoZhanSystem>();
     bindPeakPorts();
+    addChampionshipBattleModes();
     addChampionshipHubRecords();
     addGuildTournamentModules(set);
     addContestTickRows(ContestArea::Championship);

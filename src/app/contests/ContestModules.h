@@ -19,4 +19,12 @@ void addContestTickRows(ContestArea area);
 // Their controls of the home port, likewise.
 void addContestHomeEntries(ContestArea area);
 
+// The battle modes of each area (ports/BattleModes.h), registered by its adder.
+void addArenaBattleModes();
+void addPlunderBattleModes();
+void addCrossServerBattleModes();
+void addRushHourBattleModes();
+void addChampionshipBattleModes();
+void addGuildTournamentBattleModes();
+
 }  // namespace kh

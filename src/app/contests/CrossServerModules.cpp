@@ -33,9 +33,6 @@ void bindGlobalArenaPorts() {
         if (auto* a = gaFind()) a->chatbattle = false;
     });
     g.ifBattleReview.bind([gaFind] { return gaFind() && gaFind()->ifBattleReview; });
-    g.initGlobalBattle.bind([gaFind] {
-        if (auto* a = gaFind()) a->initGlobalBattle();
-    });
     g.getGlobalAreanCanUse.bind([gaFind] {
         return gaFind() ? gaFind()->getGlobalAreanCanUse() : std::pair<bool, std::string>{false, ""};
     });
@@ -46,14 +43,6 @@ void bindGlobalArenaPorts() {
     g.setGlobalAreanFlag.bind([gaFind](bool on) {
         if (auto* a = gaFind()) a->setGlobalAreanFlag(on);
     });
-    g.closeScreens.bind([] {
-        GuardGlobalAreanDHPanel::close();
-        GuardGloablAreanKJPanel::close();
-        GuardGlobalAreanZBPanel::close();
-        GuardGlobalAreanPRank::close();
-        GuardGlobalAreanFightPanel::close();
-        GuardGlobalAreanPanel::close();
-    });
 }
 
 // The cross-server arena's entry from the hub, its screens' operations that
@@ -63,20 +52,11 @@ void bindWorldBattlePorts() {
     auto& c = ports::contests().WorldBattleSystem;
     c.getCanUse.bind([wbFind] { return wbFind() && wbFind()->getCanUse(); });
     auto& m = ports::mapWars();
-    m.WorldBattleSystem.PanelType.bind([wbFind] { return wbFind() ? static_cast<long long>(wbFind()->PanelType) : 0LL; });
     m.WorldBattleSystem.OpenPath.bind([wbFind] { return wbFind() ? static_cast<long long>(wbFind()->OpenPath) : 0LL; });
-    m.WorldBattleSystem.StartFight.bind([wbFind] {
-        if (auto* w = wbFind()) w->StartFight();
-        return 0LL;
-    });
     m.WorldBattlePanel.new_.bind([] { WorldBattlePanel::new_(); });
-    m.WorldBattlePanel.close.bind([] { WorldBattlePanel::close(); });
     m.WorldBattlePanel.onDuoFuJinRuClicked.bind([] { WorldBattlePanel::onDuoFuJinRuClicked(); });
     m.WorldBattleDuiZhenPanel.new_.bind([](long long mode) { WorldBattleDuiZhenPanel::new_(static_cast<int>(mode)); });
-    m.WorldBattleDuiZhenPanel.close.bind([] { WorldBattleDuiZhenPanel::close(); });
     m.WorldBattleMyFightPanel.new_.bind([] { WorldBattleMyFightPanel::new_(); });
-    m.WorldBattleMyFightPanel.close.bind([] { WorldBattleMyFightPanel::close(); });
-    m.WorldBattleZhanKuangPanel.close.bind([] { WorldBattleZhanKuangPanel::close(); });
 }
 
 // The cross-server guild battle: switched off, it keeps its data and answers its tests.
@@ -116,15 +96,7 @@ void addGlobalGuildBattle(ModuleSet& set) {
         if (screen == 2 || screen == 3) GlobalGuildBattleInfoPanel::new_(screen - 1);
     };
     h.openLook = [](const std::vector<msg::ChallengePlayer>& players) { GlobalGuildBattleLookPanel::new_(players); };
-    auto& screens = ports::contests();
-    screens.GlobalGuildBattlePanel.closeCurWindow.bind([] { GlobalGuildBattlePanel::closeCurWindow(); });
-    screens.GlobalGuildBattleZKPanel.closeCurWindow.bind([] { GlobalGuildBattleZKPanel::closeCurWindow(); });
-    screens.GlobalGuildBattleZKXQPanel.closeCurWindow.bind([] { GlobalGuildBattleZKXQPanel::closeCurWindow(); });
     auto& p = ports::contests().GlobalGuildBattleSystem;
-    p.initBattle.bind([&g] {
-        g.initBattle();
-        return 0LL;
-    });
     p.getGlobalGuildBattleCanUse.bind([&g] { return g.getGlobalGuildBattleCanUse(); });
     p.getShowActiviPanel.bind([&g] { return g.getShowActiviPanel(); });
     p.setShowActiviPanel.bind([&g](long long on) { g.setShowActiviPanel(on != 0); });
@@ -146,6 +118,7 @@ void addCrossServerModules(ModuleSet& set) {
     bindGlobalArenaPorts();
     bindWorldBattlePorts();
     kfactivity::bindPorts();
+    addCrossServerBattleModes();
     addPlunderModules(set);
     addRushHourModules(set);
     addCrossServerHubRecords();

@@ -85,18 +85,11 @@ void gtBindHooks(GuildBattlePVPSystem& s) {
 void gtBindPorts() {
     auto& c = ports::contests();
     auto& g = c.GuildBattlePVPSystem;
-    g.PanelRecallType.bind([] { return GuildBattlePVPSystem::find() ? static_cast<long long>(GuildBattlePVPSystem::find()->PanelRecallType) : 0LL; });
-    g.StartFight.bind([] { return GuildBattlePVPSystem::find() ? GuildBattlePVPSystem::find()->StartFight() : 0LL; });
-    g.getShowActiviPanel.bind([] { return !GuildBattlePVPSystem::find() || GuildBattlePVPSystem::find()->getShowActiviPanel(); });
     g.setShowActiviPanel.bind([](long long flag) {
         if (auto* s = GuildBattlePVPSystem::find()) s->setShowActiviPanel(flag != 0);
     });
     g.getGlobalGuildBattleMoBaiCanUse.bind([] { return GuildBattlePVPSystem::find() && GuildBattlePVPSystem::find()->getGlobalGuildBattleMoBaiCanUse(); });
-    c.GuildBattlePVPPanel.new_.bind([] { GuildBattlePVPPanel::open(); });
-    c.GuildBattlePVPPanel.close.bind([] { GuildBattlePVPPanel::close(); });
-    c.GuildBattlePVPFightDescPanel.close.bind([] { GuildBattlePVPFightDescPanel::close(); });
     c.GuildBattlePVPFightDescPanel.isOpen.bind([] { return GuildBattlePVPFightDescPanel::isOpen(); });
-    c.GuildBattlePVPZhanKuangPanel.close.bind([] { GuildBattlePVPZhanKuangPanel::close(); });
 }
 
 }  // namespace
@@ -106,6 +99,7 @@ void addGuildTournamentModules(ModuleSet& set) {
     auto& s = set.add<GuildBattlePVPSystem>();
     gtBindHooks(s);
     gtBindPorts();
+    addGuildTournamentBattleModes();
     addGuildTournamentHubRecords();
     // The attack map and its heads-up screen, built by the scene switch.
     if (SceneSystem::exists()) {

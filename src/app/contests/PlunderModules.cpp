@@ -40,11 +40,8 @@ void addPlunderModules(ModuleSet& set) {
 
     auto& c = ports::contests();
     c.PlunderSystem.GetPlunderList.bind([&plunder] { plunder.GetPlunderList(); });
-    c.PlunderSystem.QuickFight.bind([&plunder] { return plunder.QuickFight() ? 1LL : 0LL; });
     c.PlunderSystem.ShowBuyCount.bind([&plunder] { plunder.ShowBuyCount(); });
-    c.PlunderPanel.closePanelOnClick.bind([] { PlunderPanel::closePanelOnClick(); });
     c.PlunderPanel.getPartType.bind([] { return static_cast<long long>(PlunderPanel::getPartType()); });
-    c.PlunderFightPanel.closePanelOnClick.bind([] { PlunderFightPanel::closePanelOnClick(); });
     ports::addTutorialAnchor("PlunderFightPanel.getGuidestep", [] { return PlunderFightPanel::getGuidestep(); });
 
     if (FleetPorts::exists()) {
@@ -73,6 +70,7 @@ void addPlunderModules(ModuleSet& set) {
         s.OpenTenValueSet.bind([] { PlunderPanel::OpenTenValueSet(); });
         s.openRobbertyTenPanel.bind([&plunder](const msg::DseBattleStartBySweep& pkg) { plunder.openRobbertyTenPanel(pkg); });
     }
+    addPlunderBattleModes();
     addPlunderHubRecords();
 }
 

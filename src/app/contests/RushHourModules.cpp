@@ -72,21 +72,12 @@ void rushHourPorts(RushHourSystem& rush) {
     auto& c = ports::contests();
     auto& s = c.RushHourSystem;
     s.IsCanFight.bind([&rush] { return rush.IsCanFight() ? 1LL : 0LL; });
-    s.ReplayFight.bind([&rush] {
-        rush.ReplayFight();
-        return 0LL;
-    });
-    s.attack_win.bind([&rush] { return rush.attack_win; });
     s.battleFlag.bind([&rush] { return rush.battleFlag; });
     s.fightStarts.bind([&rush] { rush.fightStarts(); });
-    s.fight_type.bind([&rush] { return static_cast<long long>(rush.fight_type); });
-    s.getShowActiviPanel.bind([&rush] { return rush.getShowActiviPanel(); });
     s.selfZB_Win.bind([&rush] { return rush.selfZB_Win; });
     s.type.bind([&rush](long long t) { rush.type = static_cast<int>(t); });
     c.RushHourPanel.new_.bind([] { RushHourPanel::new_(); });
     c.RushHourPanel.onCloseBtnClicked.bind([] { RushHourPanel::onCloseBtnClicked(); });
-    c.RushHourOverPanel.onCloseBtnClicked.bind([] { RushHourOverPanel::onCloseBtnClicked(); });
-    c.RushHourJFSOverPanel.onCloseBtnClicked.bind([] { RushHourJFSOverPanel::onCloseBtnClicked(); });
     c.RushHourZhanBaoPanel.onCloseBtnClicked.bind([] { RushHourZhanBaoPanel::onCloseBtnClicked(); });
 }
 
@@ -98,6 +89,7 @@ void addRushHourModules(ModuleSet& set) {
     auto& rush = set.add<RushHourSystem>();
     rushHourHooks(rush);
     rushHourPorts(rush);
+    addRushHourBattleModes();
 }
 
 }  // namespace kh

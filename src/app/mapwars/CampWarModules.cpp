@@ -37,9 +37,6 @@ void bindCampWarPorts(ports::MapWars& wars) {
         if (auto* w = campModuleWar()) w->inited = false;
         if (auto* m = CampBattlePortOptData::find()) m->clearData();
     });
-    c.showBattleOver.bind([](const msg::DseBattleStart& pkg) {
-        if (auto* w = campModuleWar()) w->showBattleOver(pkg);
-    });
     c.Wind_Words.bind([](int res, int id, int count) { CampBattleSystem::Wind_Words(res, id, count); });
     wars.ChangeCampPanel.open.bind([] { ChangeCampPanel::open(); });
     wars.CampBattleRankListPanel.getInstance.bind([] { return CampBattleRankListPanel::isOpen(); });
@@ -58,6 +55,7 @@ void addCampWarModules(ModuleSet& set) {
     set.add<GuildBattlePortOptData>();
     set.add<CampBattleSystem>();
     addGlobalCampWarModules(set);
+    addCampWarBattleModes();
     if (ports::MapWars::exists()) bindCampWarPorts(ports::mapWars());
     bindGuildPortScreens();
     if (ReplyPorts::exists()) {

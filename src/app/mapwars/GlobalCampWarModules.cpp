@@ -13,13 +13,7 @@ namespace kh {
 
 namespace {
 
-GlobalCampBattleSystem* globalModuleWar() { return GlobalCampBattleSystem::find(); }
-
 void bindGlobalCampWarPorts(ports::MapWars& wars) {
-    auto& g = wars.GlobalCampBattleSystem;
-    g.showBattleOver.bind([](const msg::DseBattleStart& pkg) {
-        if (auto* w = globalModuleWar()) w->showBattleOver(pkg);
-    });
     wars.RankList.GlobalCampBattleRankListPanel.bind(
         [](const msg::DseRankList& pkg) { GlobalCampBattleRankListPanel::updateRankList(pkg); });
 }

@@ -27,9 +27,6 @@ void bindGuildWarPorts(ports::MapWars& wars) {
     g.setIsOpenContributeRank.bind([](long long on) {
         if (auto* w = guildModuleWar()) w->isOpenContributeRank = on != 0;
     });
-    g.showBattleOver.bind([](const msg::DseBattleStart& pkg) {
-        if (auto* w = guildModuleWar()) w->showBattleOver(pkg);
-    });
     wars.GuildBattleContributeRankPanel.getInstance.bind([] { return GuildBattleContributeRankPanel::isOpen(); });
     wars.RankList.GuildBattleSystem.bind([](const msg::DseRankList& pkg) {
         if (auto* w = guildModuleWar()) w->processPersonData(pkg);
@@ -44,6 +41,7 @@ void addOceanWarModules(ModuleSet& set) {
     if (ports::MapWars::exists()) bindGuildWarPorts(ports::mapWars());
     addGuildWarHomeEntries();
     bindAtlanticePorts(set.add<AtlanticeBattleSystem>());
+    addOceanWarBattleModes();
     addMapWarHubRecords();
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();

@@ -169,22 +169,9 @@ public:
         Port<int(int)> exchanged{"ActivityRechargeGiftPanel.exchanged", 0};
     } ActivityRechargeGiftPanel;
     struct {
-        Port<void()> close{"ActivityRiraruPanel.close"};
-    } ActivityRiraruPanel;
-    struct {
-        Port<void()> closePanel{"ActivityRiraruStagePanel.closePanel"};
-    } ActivityRiraruStagePanel;
-    struct {
-        Port<void()> OpenPanel{"ActivityRiraruSystem.OpenPanel"};
-        Port<long long()> RequestChallengeTwice{"ActivityRiraruSystem.RequestChallengeTwice"};
-    } ActivityRiraruSystem;
-    struct {
-        Port<void()> close{"ActivitySZNHGPanel.close"};
         Port<bool()> isOpen{"ActivitySZNHGPanel.isOpen"};
     } ActivitySZNHGPanel;
     struct {
-        Port<bool()> IsOpenFlag{"ActivitySZNHGSystem.IsOpenFlag"};
-        Port<void()> OpenPanelFunc{"ActivitySZNHGSystem.OpenPanelFunc"};
         // The enemy team's name of the coming battle ("" for an edition without enemy names).
         Port<std::string()> enemyName{"ActivitySZNHGSystem.enemyName", std::string()};
     } ActivitySZNHGSystem;

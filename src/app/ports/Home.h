@@ -66,7 +66,6 @@ public:
     } CanUseSystem;
     struct {
         Port<bool()> chatbattle{"ChatOptData.chatbattle"};
-        Port<void()> clearChatbattle{"ChatOptData.clearChatbattle"};
     } ChatOptData;
     struct {
         Port<bool()> RUNNING{"DemoSystem.RUNNING"};
@@ -95,9 +94,6 @@ public:
     struct {
         Port<void()> gameLogicRunning{"Keelhaven.gameLogicRunning"};
     } Keelhaven;
-    struct {
-        Port<void()> LoadingFrame_Cloud_Hide_NoDelay{"LoadingFrame.LoadingFrame_Cloud_Hide_NoDelay"};
-    } LoadingFrame;
     struct {
         Port<void()> new_{"LoginForQQPanel.new"};
     } LoginForQQPanel;

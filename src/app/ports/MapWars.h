@@ -21,8 +21,6 @@ public:
     struct {
         Port<void(long long)> needOpen{"CampBattleSystem.needOpen"};
         Port<void()> resetSync{"CampBattleSystem.resetSync"};
-        // The battle replay hands over the start of a camp-war battle (battle type 10).
-        Port<void(const msg::DseBattleStart&)> showBattleOver{"CampBattleSystem.showBattleOver"};
         // The war shop's purchase result (res, shop row id, count).
         Port<void(int, int, int)> Wind_Words{"CampBattleSystem.Wind_Words"};
     } CampBattleSystem;
@@ -35,10 +33,6 @@ public:
         Port<void()> open{"ChangeCampPanel.open"};
     } ChangeCampPanel;
     struct {
-        // The battle replay hands over the start of a cross-server camp-war battle (battle type 11).
-        Port<void(const msg::DseBattleStart&)> showBattleOver{"GlobalCampBattleSystem.showBattleOver"};
-    } GlobalCampBattleSystem;
-    struct {
         // The guild-battle contribution ranking is open: a donation asks for the sign-up list again.
         Port<bool()> getInstance{"GuildBattleContributeRankPanel.getInstance"};
     } GuildBattleContributeRankPanel;
@@ -46,8 +40,6 @@ public:
         Port<void(long long)> clientAskData{"GuildBattleSystem.clientAskData"};
         Port<void(long long)> needOpen{"GuildBattleSystem.needOpen"};
         Port<void(long long)> setIsOpenContributeRank{"GuildBattleSystem.setIsOpenContributeRank"};
-        // The battle replay hands over the start of a guild-war battle (battle type 13).
-        Port<void(const msg::DseBattleStart&)> showBattleOver{"GuildBattleSystem.showBattleOver"};
     } GuildBattleSystem;
     // The guild transport screens, drawn from GuildTransportSystem (services).
     struct {
@@ -77,28 +69,20 @@ public:
         Port<void()> close{"GuildNewPortZuDuiPanel.close"};
     } GuildNewPortZuDuiPanel;
     struct {
-        Port<void()> close{"WorldBattleDuiZhenPanel.close"};
         Port<void(long long)> new_{"WorldBattleDuiZhenPanel.new"};
     } WorldBattleDuiZhenPanel;
     struct {
-        Port<void()> close{"WorldBattleMyFightPanel.close"};
         Port<void()> new_{"WorldBattleMyFightPanel.new"};
     } WorldBattleMyFightPanel;
     struct {
-        Port<void()> close{"WorldBattlePanel.close"};
         Port<void()> new_{"WorldBattlePanel.new"};
         Port<void()> onDuoFuJinRuClicked{"WorldBattlePanel.onDuoFuJinRuClicked"};
     } WorldBattlePanel;
     struct {
-        Port<long long()> PanelType{"WorldBattleSystem.PanelType"};
         // The sub-screen to reopen after a replay: 1 own fights, 2 and 3 the
         // bracket (argument 0 or 1), 4 the multi-server view; 0 none.
         Port<long long()> OpenPath{"WorldBattleSystem.OpenPath"};
-        Port<long long()> StartFight{"WorldBattleSystem.StartFight"};
     } WorldBattleSystem;
-    struct {
-        Port<void()> close{"WorldBattleZhanKuangPanel.close"};
-    } WorldBattleZhanKuangPanel;
     // The rank lists (DseRankList) of the map wars, by the owner that takes them.
     struct {
         Port<void(const msg::DseRankList&)> CampBattleRankListPanel{"CampBattleRankListPanel.addItemToList"};

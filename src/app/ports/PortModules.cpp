@@ -2,6 +2,7 @@
 
 #include "app/ports/Home.h"
 #include "app/ports/Battle.h"
+#include "app/ports/BattleModes.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Pve.h"
 #include "app/ports/Fleet.h"
@@ -37,6 +38,8 @@ void addPortModules(ModuleSet& set) {
     set.add<Contests>();
     set.add<Events>();
     set.add<ModeScreens>();
+    set.add<Records<BattleMode>>();
+    set.add<Records<BattleEntry>>();
     set.add<Records<HubCard>>();
     set.add<Records<JumpTarget>>();
     set.add<Records<TutorialAnchor>>();

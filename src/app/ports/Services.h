@@ -49,8 +49,6 @@ public:
         Port<long long(long long)> getItemCount{"BagSystem.getItemCount"};
     } BagSystem;
     struct {
-        Port<void()> Closefunc{"ChatNewPanel.Closefunc"};
-        Port<void()> close{"ChatNewPanel.close"};
         Port<void(long long)> new_{"ChatNewPanel.new"};
     } ChatNewPanel;
     struct {
@@ -61,14 +59,9 @@ public:
         Port<long long()> GetReviewType{"EmailSystem.GetReviewType"};
         Port<void(long long)> SetEmailSystem_Open{"EmailSystem.SetEmailSystem_Open"};
         Port<void(long long)> SetReviewType{"EmailSystem.SetReviewType"};
-        Port<bool()> attackerWin{"EmailSystem.attackerWin"};
-        Port<void(long long)> setEmailPanelType{"EmailSystem.setEmailPanelType"};
-        // The defender's uid of the report being replayed; none before a report is kept.
-        Port<std::optional<std::string>()> replayDefenderUid{"EmailSystem.replayDefenderUid", std::nullopt};
     } EmailSystem;
     struct {
         Port<bool()> ifQiecuoReturnFriendsPanel{"FriendsSystem.ifQiecuoReturnFriendsPanel"};
-        Port<void()> reopenFriends{"FriendsSystem.reopenFriends"};
         Port<void(long long)> setFriendsPanelFlag{"FriendsSystem.setFriendsPanelFlag"};
         // The electricity gifts friends sent, and the draws of them left today.
         Port<int()> getGetFriendsNum{"FriendsSystem.getGetFriendsNum", 0};
@@ -97,10 +90,7 @@ public:
     } GuildNewPanel;
     struct {
         Port<void(long long)> Init{"NewChatSystem.Init"};
-        Port<bool()> IsGuildEmailReplay{"NewChatSystem.IsGuildEmailReplay"};
         Port<bool()> PersonChatFlag{"NewChatSystem.PersonChatFlag"};
-        Port<void()> reopenGuild{"NewChatSystem.reopenGuild"};
-        Port<void()> setIsGuildEmailReplay{"NewChatSystem.setIsGuildEmailReplay"};
     } NewChatSystem;
     struct {
         Port<void(long long)> new_{"NoticePanel.new"};
@@ -147,14 +137,9 @@ public:
         Port<void()> openTttjRankPanel{"ActivitySystem.openTttjRankPanel"};
     } DailyDiscountShop;
     struct {
-        Port<void()> Close{"ZhanBaoInfoPanel.Close"};
-    } ZhanBaoInfoPanel;
-    struct {
-        Port<bool()> battleFlag{"ZhanBaoSystem.battleFlag"};
         // Whether battle reports of a kind (1..5) are unread: the home screen shows its icon.
         Port<bool(int)> hasNewReport{"ZhanBaoSystem.hasNewReport"};
         Port<void(long long)> openReports{"ZhanBaoSystem.openReports"};
-        Port<void()> openXQ{"ZhanBaoSystem.openXQ"};
     } ZhanBaoSystem;
 };
 

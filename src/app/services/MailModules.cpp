@@ -29,6 +29,7 @@ void addMailModules(ModuleSet& set) {
     bindAlarmPorts(alarms, set.add<SetAlarmSystem>());
     bindAwardCenterPorts(set.add<AwardCenterSystem>());
     bindAdviserPorts(set.add<AdviserSystem>());
+    addMailBattleModes();
     addServiceTickRows();
     addMailHomeEntries();
 }

@@ -202,7 +202,8 @@ TEST_F(GoldIslandScreens, TheMemberListInvitesAFreeMember) {
 
 TEST_F(GoldIslandScreens, OperationsOnClosedScreensAreHarmless) {
     GuardGoldIslandPanel::update();
-    ports::pve().GuardGoldIslandPanel.closeCurPanel();
+    GoldIslandPlayerListPanel::close();
+    GuardGoldIslandPanel::close();
     EXPECT_FALSE(GuardGoldIslandPanel::isOpen());
     EXPECT_EQ(GuardGoldIslandPanel::getCurSeverData(), nullptr);
     EXPECT_EQ(BasePanel::getPanelCount(), 0);

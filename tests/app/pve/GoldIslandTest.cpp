@@ -32,7 +32,7 @@ TEST(GoldIsland, TheChainPlaysEachBattleOnceThenStops) {
         gold.clearAll();
         EXPECT_TRUE(gold.havOtherBattle()) << "a reset chain plays again from its first battle";
     }
-    EXPECT_TRUE(ports::pve().GoldIslandSystem.havOtherBattle());
+    EXPECT_TRUE(GoldIslandSystem::instance().havOtherBattle());
 }
 
 TEST(GoldIsland, TheTimeTextNeverGoesNegative) {

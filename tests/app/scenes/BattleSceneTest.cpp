@@ -11,6 +11,7 @@
 #include <map>
 
 #include "BattleSceneWorld.h"
+#include "app/campaign/MainWorldSystem.h"
 #include "app/game/library/VirtualBattleTables.h"
 #include "app/base/TutorialManager.h"
 #include "engine/Label.h"
@@ -275,7 +276,7 @@ TEST(BattleSceneAction, TheActionAfterABenchEntryWaitsTwoAndAHalfSecondsAtEveryS
 
 TEST(BattleSceneEnd, SkipEndsTheBattleAndLaterActionsAreIgnored) {
     BattleSceneWorld w;
-    answer(ports::campaign().MainWorldSystem.oldStar, 3);  // the stage was cleared before: skipping is allowed
+    w.set.add<MainWorldSystem>().oldStar = 3;  // the stage was cleared before: skipping is allowed
     w.startRecorded();
     ASSERT_TRUE(w.until([&] { return w.started.size() >= 2; }, 20));
     w.battle().pressEndButton();

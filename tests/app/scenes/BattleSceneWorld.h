@@ -14,6 +14,7 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "BattleModeKit.h"
 #include "PortAnswers.h"
 #include "RecordedBattle.h"
 #include "SceneWorld.h"
@@ -65,7 +66,10 @@ public:
         bool hit = false;
     };
 
-    explicit BattleSceneWorld(std::unique_ptr<engine::Backend> backend = nullptr) : SceneWorld(std::move(backend)) {
+    // `modes`: the features' battle modes are registered (else every type gets
+    // the battle's own behaviour).
+    explicit BattleSceneWorld(std::unique_ptr<engine::Backend> backend = nullptr, bool modes = true)
+        : SceneWorld(std::move(backend)) {
         // Extra config files (a test's own skill rows) win over the shipped ones.
         loadTexts();
         // The battle type tables call the reply handlers' ports (the hub's close).
@@ -87,6 +91,7 @@ public:
         fx.random01 = [] { return 0.0; };
         set.add<BattleSceneState>().random = low;
         registerBattleScene();
+        if (modes) addEveryBattleMode();
         setPlayer(30);
         listen(EventDefines::BATTLE_ACTION_START, [this](const EventData& d) {
             if (const auto* a = std::any_cast<BattleActionPtr>(&d)) {

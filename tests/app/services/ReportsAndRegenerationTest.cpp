@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleModeKit.h"
 #include "app/ports/HomeEntries.h"
 #include "MailWorld.h"
 #include "TickRowRun.h"
@@ -24,7 +25,6 @@ TEST(BattleReports, AnAnnouncedKindKeepsItsIconAndItsListOpensTheReportList) {
         return e && e->visible && e->visible();
     };
     auto open = [](int kind) { ports::openHomeEntry("zb_node/" + std::to_string(kind)); };
-    auto& icons = ports::services().ZhanBaoSystem;
     EXPECT_FALSE(shown(1));
     w.deliverText<msg::DseBattleRecordNotify>("type: 1");
     w.deliverText<msg::DseBattleRecordNotify>("type: 1");
@@ -52,12 +52,14 @@ TEST(BattleReports, AnAnnouncedKindKeepsItsIconAndItsListOpensTheReportList) {
     ZhanBaoInfoPanel::panel()->replay(2);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceBattleReview"}));
     EXPECT_EQ(w.last<msg::DceBattleReview>().id(), "r2");
-    EXPECT_TRUE(icons.battleFlag());
+    EXPECT_TRUE(reports.battleFlag);
     ZhanBaoInfoPanel::close();
-    icons.openXQ();
+    // The report replay's way back, as the mail's battle mode takes it.
+    TestBattleHost host;
+    takeWayBack(ports::BattleTypes::BATTLE_TYPE_EMAIL_REPLAY, host);
     EXPECT_TRUE(ZhanBaoInfoPanel::isOpen());
     EXPECT_EQ(reports.curIndex, 2);
-    EXPECT_FALSE(icons.battleFlag()) << "the return takes the flag";
+    EXPECT_FALSE(reports.battleFlag) << "the return takes the flag";
 }
 
 TEST(Regeneration, OilAndElectricityAreAskedForWhenAUnitIsDue) {

@@ -50,7 +50,6 @@ void bindCampaignScreens() {
     c.MainWorldStageSelectNormalPanel.setstageindex.bind([] { MainWorldStageSelectNormalPanel::setstageindex(); });
     c.MainWorldStageSelectNormalPanel.refreshItem.bind([](int, int) { MainWorldStageSelectNormalPanel::refreshItem(); });
     c.MainWorldStageSelectSpecialPanel.new_.bind([](int campaign) { MainWorldStageSelectSpecialPanel::open(campaign); });
-    c.MainWorldStageSelectSpecialPanel.closePanel.bind([] { MainWorldStageSelectSpecialPanel::close(); });
     c.BattleSweepPanel.new_.bind([](int stage, int campaign) { BattleSweepPanel::open(stage, campaign); });
     c.BattleSweepSpePanel.new_.bind([](int stage) { BattleSweepPanel::open(stage, 0, true); });
     c.BattleSweepPanel.panelClose.bind([] { BattleSweepPanel::panelClose(); });
@@ -78,7 +77,6 @@ void bindCampaignScreens() {
     c.WorldCampaignPanel.refreshPage.bind([] { WorldCampaignPanel::refreshPage(); });
     // The main tick's second: the open stage screen follows the fights left.
     c.WorldCampaignPanel.refreshBuff.bind([] { WorldCampaignPanel::refreshBuff(); });
-    c.WorldCampaignPanel.closePanelByBattleSystem.bind([] { WorldCampaignPanel::closePanelByBattleSystem(); });
     c.WorldBattleUI.ResetOneKeyBtn.bind([] { WorldBattleUI::ResetOneKeyBtn(); });
     bindCampaignAwardScreens(c);
     // The guided tutorial's anchors on the campaign's screens.

@@ -1,7 +1,9 @@
 #pragma once
 // A headless world for the battle controller: the engine's manual clock, the
 // event bus, the ports modules and the call record, in-memory data tables, the player and the
-// battle modules. Reports are built with the small makers below.
+// battle modules, and the battle modes every feature registers (their records
+// only: the features' own modules are not here). Reports are built with the
+// small makers below.
 
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleModeKit.h"
 #include "PortAnswers.h"
 #include "TableWorld.h"
 #include "TempDir.h"
@@ -108,7 +111,9 @@ inline msg::BattleInfo report(const std::vector<std::vector<msg::BattleAction>>&
 
 class BattleWorld {
 public:
-    BattleWorld() : engine(std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>())) {
+    // `modes`: the features' battle modes are registered (else every type
+    // gets the battle's own behaviour).
+    explicit BattleWorld(bool modes = true) : engine(std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>())) {
         auto& set = tables.set;
         set.add<platform::KeyValueStore>(tmp.path() / "store.json");
         set.add<EventManager>();
@@ -135,6 +140,7 @@ public:
         std::string exp;
         for (int lv = 1; lv <= 30; ++lv) exp += row(20, {{1, std::to_string(lv)}, {10, lv < 10 ? "1" : lv < 20 ? "2" : "3"}});
         tables.file("exp.txt", exp);
+        if (modes) addEveryBattleMode();
     }
     ~BattleWorld() {
         if (EventManager::exists()) EventManager::instance().removeEventListener(EventDefines::BATTLE_ACTION_START, listener);
