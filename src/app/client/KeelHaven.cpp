@@ -92,7 +92,7 @@ void KeelHaven::run() {
     auto& demo = DemoSystem::instance();
     demo.loadStartup = [] { loadStartup(); };
     demo.init();
-    if (env.hooks.initStart) env.hooks.initStart();
+    env.hooks.initStart();
 
     auto& store = platform::KeyValueStore::instance();
     std::string openId = store.getStringForKey(kOpenIdKey);

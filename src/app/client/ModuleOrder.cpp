@@ -325,13 +325,13 @@ ModuleOrder ModuleOrder::standard() {
         // The application's own restart and quit (the engine's restart path
         // and the end of the director's loop); the scene layer's touch lock.
         g.hooks.restart.bind([&env] {
-            if (env.hooks.restart)
+            if (env.hooks.restart.bound())
                 env.hooks.restart();
             else if (auto* e = engine::Engine::currentOrNull())
                 e->director().restart();
         });
         g.hooks.quitApplication.bind([&env] {
-            if (env.hooks.exit) env.hooks.exit();
+            env.hooks.exit();
         });
         g.hooks.setAllTouchEnable.bind([](bool on) {
             if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(on, "GlobalSystem");

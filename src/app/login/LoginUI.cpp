@@ -221,6 +221,17 @@ void LoginUI::showParticle() {
     }
 }
 
+void LoginUI::setLoginButtonEnabled(bool enabled) {
+    LoginUI* s = liveLoginUI();
+    if (auto* b = s ? dynamic_cast<engine::Button*>(s->find("btn_red/btn_red")) : nullptr) b->setEnabled(enabled);
+}
+
+void LoginUI::openRegistBindEmail(const std::string& title) {
+    platform::logInfo("LoginUI: RegistBindEmailPanel is not part of this build (" + title + ")");
+}
+
+void LoginUI::openBindEmail() { platform::logInfo("LoginUI: BindEmailPanel is not part of this build"); }
+
 // ============================================================ binding
 
 void bindLoginScreen() {
@@ -239,21 +250,6 @@ void bindLoginScreen() {
         AlertFrameData::instance().comment.requestCommentReward.bind([] {
             if (auto* rating = IosCommentSystem::find()) rating->requestCommentReward();
         });
-    if (!LoginSystem::exists()) return;
-    auto& hooks = LoginSystem::instance().screen;
-    hooks.update = [] { LoginUI::refresh(); };
-    hooks.rebuild = [] { LoginUI::rebuild(); };
-    hooks.clearQQLogin = [] {
-        if (LoginUI::getInstance()) LoginUI::clearQQLogin();
-        else hideLoadingFrame();
-    };
-    hooks.openServerChoice = [](const platform::Json& servers) { ServerChoosePanel::open(servers); };
-    hooks.openRoleChoice = [](const platform::Json& roles) { LoginChoosePanel::open(roles); };
-    hooks.closePasswordPanel = [] { ports::home().PasswordLoginPanel.Close(); };
-    hooks.setLoginButtonEnabled = [](bool enabled) {
-        LoginUI* s = LoginUI::getInstance();
-        if (auto* b = s ? dynamic_cast<engine::Button*>(s->find("btn_red/btn_red")) : nullptr) b->setEnabled(enabled);
-    };
 }
 
 }  // namespace kh

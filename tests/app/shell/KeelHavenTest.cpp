@@ -153,12 +153,12 @@ TEST(KeelHaven, StartRoads) {
         auto configure = world.options.configure;
         world.options.configure = [&, configure](AppEnvironment& env) {
             configure(env);
-            env.hooks.openConnection = [&](std::shared_ptr<PkgMap> registry, const std::string& i, int p) {
+            env.hooks.openConnection.bind([&](std::shared_ptr<PkgMap> registry, const std::string& i, int p) {
                 seen = registry;
                 ip = i;
                 port = p;
                 return std::function<void()>([&] { ++steps; });
-            };
+            });
         };
         world.boot();
         if (c.forced) {
