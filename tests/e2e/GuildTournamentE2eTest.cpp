@@ -21,7 +21,7 @@ namespace {
 
 // Noon of 2 March 2027 on the server's wall clock, inside the season's sign-up
 // (from the day before to three days on; the later phases days after it).
-constexpr long long kGtSignUpDay = 1803988800 + 86400 + 12 * 3600;
+constexpr long long kGtSignUpDay = 1803988800;
 
 gbpvp::Season gtSignUpSeason() {
     gbpvp::Season s;

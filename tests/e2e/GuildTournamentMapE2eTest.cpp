@@ -29,7 +29,7 @@ using test::press;
 namespace {
 
 // Noon of 15 March 2027 on the server's wall clock.
-constexpr long long kGmDay = 1803988800 + 14 * 86400 + 12 * 3600;
+constexpr long long kGmDay = 1803988800 + 13 * 86400;
 
 // A season whose preliminaries (first) or playoffs cover that day.
 gbpvp::Season gmSeason(bool playoffs) {

@@ -406,9 +406,8 @@ TEST_F(GuildTournamentMap, TheBattleListAndTheExtraAttackAskTheServerOnlyWhenThe
 
     // Outside the day's fight window: no question, a toast.
     w.at(gbpvp::at({2027, 3, 4}, 21, 30));
-    ok = nullptr;
     ASSERT_TRUE(gmPress(hud()->findPath("btn_red/btn_red").get()));
-    EXPECT_FALSE(ok);
+    EXPECT_FALSE(Alerts::instance().dialogOpen());
     EXPECT_EQ(w.lastToast(), w.text("panel_GuildBattlePVPPanel_yxs_comment_42"));
     // During sign-up the battle list is not asked for.
     w.at(gbpvp::at({2027, 3, 2}, 12, 0));
