@@ -71,19 +71,9 @@ struct SceneSystem::Transition {
 
 SceneSystem::SceneSystem() { watchWaits(); }
 
-SceneSystem::~SceneSystem() {
-    if (EventManager::exists())
-        for (auto& [type, l] : listeners_) EventManager::instance().removeEventListener(type, l);
-}
+SceneSystem::~SceneSystem() = default;
 
 // ---- root and layers ----
-
-void SceneSystem::addListener(std::string_view type, ListenerFn fn) {
-    if (!EventManager::exists()) return;
-    auto l = makeListener(std::move(fn));
-    listeners_.emplace_back(std::string(type), l);
-    EventManager::instance().addEventListener(type, l);
-}
 
 void SceneSystem::initViewFrame(const Node::Ptr& root) {
     rootScene = root;
@@ -99,17 +89,13 @@ void SceneSystem::initViewFrame(const Node::Ptr& root) {
     if (UiLayers::exists()) UiLayers::instance().setSceneVisible = [this](bool on) { setSceneVisible(on); };
     if (GlobalSystem::exists())
         GlobalSystem::instance().hooks.setAllTouchEnable.bind([this](bool on) { setAllTouchEnable(on, "GlobalSystem"); });
-    for (auto& [type, l] : listeners_)
-        if (EventManager::exists()) EventManager::instance().removeEventListener(type, l);
     listeners_.clear();
-    addListener(EventDefines::BASE_ENTER, [this](const EventData&) { initBaseScene(); });
-    addListener(EventDefines::SCENE_SWITCH, [this](const EventData&) { resumeTransition(); });
-    addListener(EventDefines::SCENE_SWITCH_START, [this](const EventData& data) {
-        if (const auto* start = std::any_cast<SceneSwitchStart>(&data))
-            playBackMove(start->callback, start->notAuto, start->afterCallBack);
-        else
-            platform::logError("SceneSystem: SCENE_SWITCH_START without its record");
-    });
+    using namespace EventDefines;
+    listeners_.push_back(listenGameEvent<BASE_ENTER>([this](const BASE_ENTER&) { initBaseScene(); }));
+    listeners_.push_back(listenGameEvent<SCENE_SWITCH>([this](const SCENE_SWITCH&) { resumeTransition(); }));
+    listeners_.push_back(listenGameEvent<SCENE_SWITCH_START>([this](const SCENE_SWITCH_START& e) {
+        playBackMove(e.start.callback, e.start.notAuto, e.start.afterCallBack);
+    }));
 }
 
 Node* SceneSystem::layer(const char* name) const { return rootScene ? rootScene->getChildByName(name) : nullptr; }
@@ -222,7 +208,7 @@ void SceneSystem::initBaseScene(Callback callback) {
     hideLoadingFrame();
     AudioManager::playBaseMusic();
     if (hooks.TutorialManager_first() && EventManager::exists())
-        EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
+        dispatchGameEvent(EventDefines::SCENE_SWITCH{});
     hooks.TutorialManager_init();
     fireHook(callback);
 }
@@ -235,7 +221,7 @@ void SceneSystem::initMainWorldScene() {
     addScene();
     currentUI = makeObject("WorldBattleUI");
     addUI();
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::MAINWORLD_UPDATEPROCESS);
+    dispatchGameEvent(EventDefines::MAINWORLD_UPDATEPROCESS{});
     AudioManager::playBaseMusic();
 }
 

@@ -41,6 +41,14 @@ struct SceneSwitchStart {
     std::function<void()> afterCallBack;
 };
 
+namespace EventDefines {
+// A scene switch begins: the transition plays, and its record's callback runs in it.
+struct SCENE_SWITCH_START {
+    static constexpr const char* kName = "SCENE_SWITCH_START";
+    SceneSwitchStart start;
+};
+}  // namespace EventDefines
+
 class SceneSystem : public Module<SceneSystem> {
 public:
     using Callback = std::function<void()>;
@@ -152,10 +160,9 @@ private:
     void finishTransition();
     void resumeTransition();
     void addBorders();
-    void addListener(std::string_view type, ListenerFn fn);
 
     std::map<std::string, Factory> factories_;
-    std::vector<std::pair<std::string, Listener>> listeners_;
+    std::vector<Subscription> listeners_;
     std::set<std::string> lockOwners_;
     // The locks a wait took: those taken while it is up, and those taken in
     // the same step just before it went up (a screen locks, then sends).

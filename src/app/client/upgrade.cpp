@@ -242,7 +242,7 @@ void upgrade::tick() {
                 stopTick();
                 outcome_ = Outcome::Success;
                 setStatus("Update successful");
-                EventManager::instance().dispatchGameEvent(EventDefines::GAME_START);
+                dispatchGameEvent(EventDefines::GAME_START{});
                 return;
             case StepStatus::Waiting:
                 break;

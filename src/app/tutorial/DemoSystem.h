@@ -69,11 +69,11 @@ public:
     // prologue's cover, for the screens' tests.
     engine::Node* narrator() const { return narrator_.get(); }
     engine::Node* prologue() const { return words_.get(); }
-    bool listening() const { return listening_; }
+    bool listening() const { return static_cast<bool>(listener_); }
     const std::string& narratorPortrait() const { return portrait_; }
 
 private:
-    void onStep(const EventData& data);
+    void onStep(int step);
     // The native player takes the video; false where there is none.
     bool playVideo(const std::string& file);
     void startVirtual();
@@ -88,8 +88,7 @@ private:
     void closeNarrator();
     void chatPage(const std::string& key, const std::string& portrait);
 
-    Listener listener_;
-    bool listening_ = false;
+    Subscription listener_;
     engine::Node::Ptr narrator_, words_;
     int wordsRun_ = 0;  // the prologue shown; a skip or end moves it on so late actions do nothing
     int chatIndex_ = 0;

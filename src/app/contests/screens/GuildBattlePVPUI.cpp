@@ -91,8 +91,7 @@ GuildBattlePVPUI::GuildBattlePVPUI()
     auto* s = hudGt();
     // The scene switch ends half a second after the screen is built.
     container->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([] {
-                                                       if (EventManager::exists())
-                                                           EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
+                                                       dispatchGameEvent(EventDefines::SCENE_SWITCH{});
                                                    })}));
     screen::onTap(r, "close", [] { returnHome(); });
     if (auto* right = hudNode(r, "Right")) right->setPosition(GlobalSystem::getLeftAndRight().second - 34, right->getPosition().y);

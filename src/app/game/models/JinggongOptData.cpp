@@ -109,7 +109,7 @@ void JinggongOptData::setPieceData(const msg::DseSeikoPieceList& reply) {
         }
     }
     modelPorts().CanUseSystem.jingGongUseFlag = compose;
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
     // Kept only after the event: its listeners still read the previous pieces.
     pieces_.assign(reply.seikopiecelist().begin(), reply.seikopiecelist().end());
 }
