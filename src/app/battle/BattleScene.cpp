@@ -268,8 +268,8 @@ Node* BattleScene::hudWidget(const std::string& path) const {
 
 void registerBattleScene() {
     if (SceneSystem::exists()) {
-        SceneSystem::instance().registerObject("BattleScene", [] { return BattleScene::create(); });
-        SceneSystem::instance().registerObject("BattleUI", [] { return std::make_shared<BattleUI>(); });
+        SceneSystem::instance().classes.BattleScene.bind([] { return BattleScene::create(); });
+        SceneSystem::instance().classes.BattleUI.bind([] { return std::make_shared<BattleUI>(); });
     }
     if (!ports::Battle::exists()) return;
     battleover::bindResultPanels();

@@ -69,8 +69,8 @@ void addGuildTournamentModules(ModuleSet& set) {
     gtBindPorts();
     // The attack map and its heads-up screen, built by the scene switch.
     if (SceneSystem::exists()) {
-        SceneSystem::instance().registerObject("GuildBattlePvpScene", [] { return std::make_shared<GuildBattlePvpScene>(); });
-        SceneSystem::instance().registerObject("GuildBattlePVPUI", [] { return std::make_shared<GuildBattlePVPUI>(); });
+        SceneSystem::instance().classes.GuildBattlePvpScene.bind([] { return std::make_shared<GuildBattlePvpScene>(); });
+        SceneSystem::instance().classes.GuildBattlePVPUI.bind([] { return std::make_shared<GuildBattlePVPUI>(); });
     }
 }
 

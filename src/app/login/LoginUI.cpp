@@ -164,7 +164,7 @@ void LoginUI::rebuild() {
     // late web error must not raise a login screen over another scene.
     if (!scenes.currentScene || scenes.currentScene->className() != "LoginScene") return;
     if (scenes.currentUI) scenes.currentUI->clear();
-    scenes.currentUI = scenes.makeObject("LoginUI");
+    scenes.currentUI = scenes.makeObject(scenes.classes.LoginUI);
     scenes.addUI();
     refresh();
 }
@@ -238,7 +238,7 @@ void bindLoginScreen() {
     // The account-binding survey's web calls go to the channel's activity host.
     bindAccountBindSurvey();
     if (SceneSystem::exists())
-        SceneSystem::instance().registerObject("LoginUI", [] { return std::make_shared<LoginUI>(); });
+        SceneSystem::instance().classes.LoginUI.bind([] { return std::make_shared<LoginUI>(); });
     bindPasswordLoginPanel();
     bindLoginForQQPanel();
     // The new-version dialog opens the full package's page of the version reply.

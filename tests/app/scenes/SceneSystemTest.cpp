@@ -84,7 +84,7 @@ TEST(SceneSwitching, RegisteredFactoriesBuildTheOtherModesPairs) {
     SceneWorld w;
     auto& s = w.scenes();
     int built = 0;
-    s.registerObject("GuildBattleScene", [&] {
+    s.classes.GuildBattleScene.bind([&] {
         ++built;
         return std::make_shared<StandInSceneObject>("RealGuildMap");
     });
