@@ -77,6 +77,12 @@ public:
 
     std::size_t size() const { return entries_.size(); }
 
+    // Binds `owner` as the implementation of the contract T (platform/Contract.h)
+    // for the life of this set; the binding goes before the modules added
+    // earlier, so an owner is never reached after it is destroyed.
+    template <class T, class Owner>
+    void bind(Owner& owner);
+
     // The set that is alive now, or nullptr.
     static ModuleSet* current();
 

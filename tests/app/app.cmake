@@ -31,11 +31,12 @@ foreach(area tutorial services activities contests mapwars events)
     target_include_directories(${area}_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/${area} ${CMAKE_CURRENT_LIST_DIR}/shell
                                ${PROJECT_SOURCE_DIR}/devserver/world)
     add_dependencies(${area}_tests kh_dev_atlas keelhaven-devserver)
-    if(area STREQUAL "tutorial")
-      # The tutorial's steps run on the real home port of the scene tests' world.
-      target_sources(tutorial_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/scenes/SceneWorld.cpp
+    if(area STREQUAL "tutorial" OR area STREQUAL "activities")
+      # The tutorial's steps and the activity bar's buttons run on the real
+      # home port of the scene tests' world.
+      target_sources(${area}_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/scenes/SceneWorld.cpp
                      ${CMAKE_CURRENT_LIST_DIR}/game/models/ModelWorld.cpp)
-      target_include_directories(tutorial_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/scenes
+      target_include_directories(${area}_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/scenes
                                  ${CMAKE_CURRENT_LIST_DIR}/game/models)
     endif()
   endif()

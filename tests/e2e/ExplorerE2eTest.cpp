@@ -197,7 +197,7 @@ TEST(ExplorerE2e, ADragBringsTheHubCardPastTheScreensEdgeIntoReach) {
 
     auto hub = ActiveGamePanel::panel();
     ASSERT_FALSE(hub->cards().empty());
-    const std::string last = hub->cards().back().mode;
+    const std::string last = hub->cards().back().card.key;
     auto* found = test::at(*hub, "cards/" + last + "/btn_card");
     ASSERT_NE(found, nullptr) << last;
     auto card = found->shared_from_this();

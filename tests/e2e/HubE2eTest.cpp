@@ -58,7 +58,7 @@ TEST(HubE2e, ThePvEButtonOpensTheHubAndTheCruiseCardItsScreen) {
     // Every side mode has its card; the cruise, open from level 11, comes first.
     auto hub = ActiveGamePanel::panel();
     std::vector<std::string> modes;
-    for (const auto& c : hub->cards()) modes.push_back(c.mode);
+    for (const auto& c : hub->cards()) modes.push_back(c.card.key);
     for (const char* mode : {"cruise", "offshore", "raid", "leyte", "tower"})
         EXPECT_NE(std::find(modes.begin(), modes.end(), mode), modes.end()) << mode;
     ASSERT_EQ(modes.front(), "cruise");

@@ -97,7 +97,7 @@ TEST(PveE2e, TheOilFieldOpensResetsAndShowsTheWeeksRanking) {
     ports::pve().ActiveGamePanel.new_();
     ASSERT_TRUE(ActiveGamePanel::isOpen());
     const auto& cards = ActiveGamePanel::panel()->cards();
-    const auto defence = std::find_if(cards.begin(), cards.end(), [](const HubCard& c) { return c.mode == "defence"; });
+    const auto defence = std::find_if(cards.begin(), cards.end(), [](const ShownCard& c) { return c.card.key == "defence"; });
     ASSERT_NE(defence, cards.end());
     ActiveGamePanel::tapCard(static_cast<std::size_t>(defence - cards.begin()));
     ASSERT_TRUE(run.world.runUntil([] { return GuardOilFieldPanel::isOpen(); }, 10));

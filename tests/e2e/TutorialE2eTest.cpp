@@ -22,6 +22,7 @@
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"
+#include "app/ports/TutorialAnchors.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/TutorialManager.h"
 #include "app/battle/BattleScene.h"
@@ -298,7 +299,7 @@ static void shipyardPhase(TutorialRun& run) {
 
     // The shipyard opens and its build button is next; the build is the checkpoint.
     ASSERT_TRUE(run.shownOn(ShipyardPanel::isOpen, "onStep21"));
-    auto* build = ports::fleet().ShipyardPanel.getGuidestep();
+    auto* build = ports::findTutorialAnchor("ShipyardPanel.getGuidestep");
     ASSERT_NE(build, nullptr);
     const auto box = build->getCascadeBoundingBox();
     run.tapAt({box.getMidX(), box.getMidY()});
@@ -328,14 +329,14 @@ static void lineupPhase(TutorialRun& run) {
 
     // The fleet opens on its positions: the third cell, whose button opens the lineup list.
     ASSERT_TRUE(run.shownOn(MarinePanel::isOpen, "onStep25"));
-    auto* cell = ports::fleet().MarinePanelAnchors.getTutorial_3();
+    auto* cell = ports::findTutorialAnchor("MarinePanel.getTutorial_3");
     ASSERT_NE(cell, nullptr);
     ASSERT_NE(cell->getParent(), nullptr);
     ASSERT_TRUE(press(cell->getParent()->getChildByName("btn_change")));
 
     // The lineup list's first ship is next; setting it is the checkpoint.
     ASSERT_TRUE(run.shownOn(ShipChangePanel::isOpen, "onStep26"));
-    auto* choose = ports::fleet().ShipChangePanel.getGuidestep();
+    auto* choose = ports::findTutorialAnchor("ShipChangePanel.getGuidestep");
     ASSERT_NE(choose, nullptr);
     ASSERT_TRUE(press(choose));
     EXPECT_TRUE(run.storedAsCheckpoint("DceSetSoldier", 27));
@@ -450,7 +451,7 @@ TEST(TutorialE2e, ACommanderAtThePartsPhaseFitsAndUpgradesAPart) {
     ASSERT_TRUE(run.throughFleet("onStep49", "onStep50", "up/weapon/bg"));
     ASSERT_TRUE(run.shownOn(PartsChangePanel::isOpen, "onStep51"));
     ASSERT_TRUE(run.readLines());
-    ASSERT_TRUE(press(ports::fleet().PartsChangePanel.getGuidestep()));
+    ASSERT_TRUE(press(ports::findTutorialAnchor("PartsChangePanel.getGuidestep")));
     EXPECT_TRUE(run.storedAsCheckpoint("DceEquipParts", 58));
     // The list closes on the fleet, whose slot now holds the part.
     ASSERT_TRUE(run.shownOn([] { return MarinePanel::isOpen() && !PartsChangePanel::isOpen(); }, "onStep52"));
@@ -535,7 +536,7 @@ TEST(TutorialE2e, ACommanderAtTheArenaPhaseFightsOnceAndClosesTheArena) {
     ASSERT_TRUE(run.shownOn(ActiveGamePanel::isOpen, "onStep86"));
     ASSERT_TRUE(run.readLines());
     // The first card is the arena's; its button takes the touch inside the window.
-    auto* card = ports::pve().ActiveGamePanelAnchors.getGuidestep();
+    auto* card = ports::findTutorialAnchor("ActiveGamePanel.getGuidestep");
     ASSERT_NE(card, nullptr);
     ASSERT_NE(card->getParent(), nullptr);
     EXPECT_EQ(card->getParent()->getName(), "arena");
@@ -543,7 +544,7 @@ TEST(TutorialE2e, ACommanderAtTheArenaPhaseFightsOnceAndClosesTheArena) {
     ASSERT_TRUE(w.runUntil([] { return ArenaPanel::isOpen(); }, 10)) << w.status() << " " << run.lastShown();
     ASSERT_TRUE(run.shownOn(ArenaPanel::isOpen, "onStep87"));
     ASSERT_TRUE(run.readLines());
-    auto* fight = ports::contests().ArenaPanelAnchors.getGuidestep();
+    auto* fight = ports::findTutorialAnchor("ArenaPanel.getGuidestep");
     ASSERT_NE(fight, nullptr);
     ASSERT_TRUE(press(fight->getChildByName("btn_red")));
     EXPECT_TRUE(run.storedAsCheckpoint("DceBattleStart", 93));
@@ -585,11 +586,10 @@ static void lastRoundFromTheMap(TutorialRun& run) {
         if (!test::touchCentre(control())) return testing::AssertionFailure() << step << ": no control";
         return testing::AssertionSuccess();
     };
-    auto& campaign = ports::campaign();
-    ASSERT_TRUE(touchStep("onStep80_7", [&] { return campaign.MainWorldCampaignUIAnchors.getGuidestep(); }));
-    ASSERT_TRUE(touchStep("onStep80_8", [&] { return campaign.NormalStageRewardPanelAnchors.getGuidestep(); }));
-    ASSERT_TRUE(touchStep("onStep80_9", [&] { return campaign.NormalStageRewardPanelAnchors.getGuidestepClose(); }));
-    ASSERT_TRUE(touchStep("onStep80_10", [&] { return campaign.MainWorldCampaignUIAnchors.getGuidestepClose(); }));
+    ASSERT_TRUE(touchStep("onStep80_7", [&] { return ports::findTutorialAnchor("MainWorldCampaignUI.getGuidestep"); }));
+    ASSERT_TRUE(touchStep("onStep80_8", [&] { return ports::findTutorialAnchor("NormalStageRewardPanel.getGuidestep"); }));
+    ASSERT_TRUE(touchStep("onStep80_9", [&] { return ports::findTutorialAnchor("NormalStageRewardPanel.getGuidestepClose"); }));
+    ASSERT_TRUE(touchStep("onStep80_10", [&] { return ports::findTutorialAnchor("MainWorldCampaignUI.getGuidestepClose"); }));
     // At the home port: the shop, its senior scouting card, the closing lines.
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(touchStep("onStep80_11", [] { return BaseUIState::instance().screen->find("bottomLeft", "btn_shop/btn_shop"); }));
@@ -697,7 +697,7 @@ TEST_P(TutorialCampaignE2e, TheCampaignRunsByTouchToTheNextPhase) {
     ASSERT_TRUE(MainWorldStageSelectNormalPanel::isOpen()) << "the battle leads back to the stages";
     ASSERT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_close").get()));
     ASSERT_TRUE(w.runUntil([] { return !MainWorldStageSelectNormalPanel::isOpen(); }, 5)) << w.status();
-    ASSERT_TRUE(press(ports::campaign().MainWorldCampaignUIAnchors.getGuidestepClose()));
+    ASSERT_TRUE(press(ports::findTutorialAnchor("MainWorldCampaignUI.getGuidestepClose")));
     ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("BaseScene", "BaseUI") && run.lastShown() == c.next; }, 20))
         << w.status() << " " << run.lastShown();
     EXPECT_EQ(PlayerOptData::instance().getGuidestep(), c.checkpoint);
@@ -741,7 +741,7 @@ TEST(TutorialE2e, AfterTheRefitTheLimitedWarRoadLeadsToTheClosingLines) {
         << run.lastShown() << " " << w.status();
     w.advance(0.1);
     ASSERT_TRUE(run.readLines());
-    ASSERT_TRUE(test::touchCentre(ports::campaign().LimitWarPanelAnchors.getGuidestep()));
+    ASSERT_TRUE(test::touchCentre(ports::findTutorialAnchor("LimitWarPanel.getGuidestep")));
     // The claim's answer takes the goal's highlight away: the player is free
     // to close the limited war and take the campaign to the stage.
     ASSERT_TRUE(w.runUntil([] { return TutorialSystem::instance().current() == nullptr && test::settled(); }, 10))

@@ -1,24 +1,28 @@
 #pragma once
-// The activity bar of the home port: which operational activities are offered
-// to this player now and in which order (the open list), and the catalogue of
-// the 96 activities the bar can show: the name under each button, its two
-// images, its countdown and the opener a tap runs.
+// The activity bar of the home port: which activities are offered to this
+// player now and in which order (the open list), and the catalogue of the
+// entries the bar can show: the name under each button, its two images, its
+// countdown and the opener a tap runs. The entries are the records the
+// features register (ports/ActivityEntries.h); the bar names none of them.
 //
 // The open list is computed anew on every call from the switches, the
-// player's level, registration age and the server-open clock; the catalogue
-// is built at the first call of getActivityList and kept for the process.
-// What the rules read comes through ActivityBarSource, so the bar does not
-// depend on how the switches and clocks are kept.
+// player's level, registration age and the server-open clock, each entry
+// deciding by its own rule; the catalogue is built at the first call of
+// getActivityList and kept for the process. What the rules read comes
+// through ActivityBarSource, so the bar does not depend on how the switches
+// and clocks are kept.
 
 #include <array>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/activities/ActivityClock.h"
 #include "app/game/managers/ModelManager.h"
+#include "app/ports/ActivityEntries.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -29,7 +33,7 @@ struct ActivityBarEntry {
     std::string normal;  // sprite frame at rest
     std::string press;   // sprite frame while held
     std::function<Countdown()> time;  // every entry has one
-    std::function<void()> fun;        // the opener
+    std::function<void()> fun;        // the opener: the entry's own
 };
 
 // What the rules and the countdowns read. The defaults read the switch
@@ -74,24 +78,22 @@ public:
     // Builds every entry, replacing an entry of the same id.
     void initList();
 
-    // The sort weight of an id: the higher first, then the lower id.
-    static int sortWeight(int id);
     // The time left in an activity's switch window (zeros when none).
     Countdown getExcessTimeById(int id) const;
     // Whole days since the server opened; 0 before the opening time arrived.
     long long daysOpen() const;
-    // Value n (from 1) of a switch's parameter text split at "|"; 0 when
-    // missing or not a number.
-    static long long para(const std::string& text, int n);
+    // What an entry's rules read of the id now.
+    ports::ActivityEntryState stateOf(int id, bool online) const;
 
     // Set when a bar button opened an activity, so the panel it pushes
     // leaves the bar unfolded.
     bool isOpenActivityPanel = false;
 
 private:
-    bool listed(int id) const;
     ActivityBarSource source_;
     std::map<int, ActivityBarEntry> catalogue_;
+    // Online ids without an entry, logged once each.
+    mutable std::set<int> unexplained_;
 };
 
 }  // namespace kh

@@ -9,6 +9,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
+#include "app/ports/TutorialAnchors.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
 
@@ -109,12 +110,14 @@ void bindActivityHubPorts(ports::Activities& a) {
     a.ActivityPanel.frushYYHD.bind([] { ActivityPanel::redrawOpen(); });
     // The retrieval list or a retrieval claim changed: the open window redraws.
     a.ActivityPanel.RetrieveRefresh.bind([] { ActivityPanel::update(); });
-    a.ActivityPanelAnchors.showPanelByIndex.bind([](int index) { ActivityPanel::showPanelByIndex(index); });
-    a.ActivityPanelAnchors.getGuidestep.bind([]() -> engine::Node* {
+    // The guided tutorial's anchors on the window: a page by index, the open page's claim.
+    ports::records<ports::TutorialAnchor>().add(
+        {"ActivityPanel.showPanelByIndex", {}, [](int index) { ActivityPanel::showPanelByIndex(index); }});
+    ports::addTutorialAnchor("ActivityPanel.getGuidestep", []() -> engine::Node* {
         auto p = ActivityPanel::panel();
         return p ? p->claimButton() : nullptr;
     });
-    a.ActivityPanelAnchors.ChangeSuccess.bind([] { ActivityPanel::redrawOpen(); });
+    ports::addTutorialAction("ActivityPanel.ChangeSuccess", [] { ActivityPanel::redrawOpen(); });
 }
 
 void bindActivityReplyPorts(ReplyPorts& r) {
@@ -153,6 +156,7 @@ void addActivityModules(ModuleSet& set) {
     set.add<ActivityHub>().listenForClaims();
     set.add<ActivityBar>();
     bindActivityBarPorts(ports::activities());
+    addActivityHubEntries();
     bindActivityHubPorts(ports::activities());
     if (ReplyPorts::exists()) bindActivityReplyPorts(ReplyPorts::instance());
     if (ModelPorts::exists()) bindActivityModelPorts(ModelPorts::instance());

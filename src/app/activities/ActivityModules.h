@@ -11,4 +11,10 @@ void addActivityModelModules(ModuleSet& set);  // activity models, switches, ope
 void addActivityModules(ModuleSet& set);  // the activity bar, its catalogue and the activity hub
 void addActivityRewardModules(ModuleSet& set);  // welfare, gifts, exchanges and recharge events
 
+class WelfareSystem;
+// The activity bar's entries of the hub's pages and of the newcomer windows,
+// and those of the welfare part (ActivityBarEntries.cpp).
+void addActivityHubEntries();
+void addActivityRewardEntries(WelfareSystem& welfare);
+
 }  // namespace kh

@@ -36,15 +36,8 @@ void addActivityRewardModules(ModuleSet& set) {
     a.ActivityRewardScreens.loginGiftCreate.bind([](const std::vector<int>&) { LoginBigGiftPanel::open(); });
     a.ActivityRewardScreens.loginGiftUpdate.bind([](const std::vector<int>&) { LoginBigGiftPanel::update(); });
 
-    auto& o = a.ActivityRewardOpeners;
-    o.openQMFLPanel.bind([&w] { w.openQMFLPanel(); });
-    o.openLoginBigGift.bind([&loginGift] { loginGift.openLoginBigGift(); });
-    o.openNextDay.bind([] {
-        if (SocketSender::exists()) SocketSender::instance().getNextDay(1);
-    });
-    o.openCzddhPanel.bind([&w] { w.openCzddhPanel(); });
-    o.openSuperDH.bind([&w](int kind) { w.openSuperDH(kind); });
-    o.openRechargeEvery.bind([&w] { w.openRechargeEvery(); });
+    a.ActivityRewardOpeners.openLoginBigGift.bind([&loginGift] { loginGift.openLoginBigGift(); });
+    addActivityRewardEntries(w);
     bindActivityListScreens(a);
 
     // The bag's choice packs open their screens on use and take the use reply's answer.

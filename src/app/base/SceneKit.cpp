@@ -8,6 +8,8 @@
 #include "app/kit/FileManager.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/game/models/PlayerOptData.h"
+#include "app/game/models/ServerClock.h"
+#include "app/base/replies/ReplyPorts.h"
 #include "engine/Button.h"
 #include "engine/TouchDispatcher.h"
 
@@ -124,6 +126,11 @@ void onMapTouches(engine::Node& node, std::function<void(engine::Vec2)> began, s
 }
 
 int playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
+
+long long serverDaysLeft(long long day) {
+    const long long start = ReplyPorts::exists() ? ReplyPorts::instance().ActivitySystem.serverStartTime.value_or(0) : 0;
+    return day - (start > 0 ? (serverNow() - start) / 86400 : 0);
+}
 
 void anchorText(LayoutNode* parent, const std::string& anchor, const std::string& value, float size) {
     LayoutNode* at = parent ? parent->getNode(anchor) : nullptr;

@@ -85,4 +85,8 @@ void onMapTouches(engine::Node& node, std::function<void(engine::Vec2)> began, s
 // The player's level (0 without the player model).
 int playerLevel();
 
+// The days until the server has run `day` whole days (0 or less: it has),
+// counting from the server's opening, or from 0 while that is unknown.
+long long serverDaysLeft(long long day);
+
 }  // namespace kh::scenekit

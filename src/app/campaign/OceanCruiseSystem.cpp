@@ -1,4 +1,5 @@
 #include "app/campaign/OceanCruiseSystem.h"
+#include "app/campaign/screens/PveHubCards.h"
 
 #include <algorithm>
 
@@ -75,7 +76,7 @@ void OceanCruiseSystem::enter() {
 
 void OceanCruiseSystem::OpenIsland() {
     IfDirectEnter = true;
-    ports::pve().ActiveGamePanel.fun_OceanCruise();
+    openCruiseOverHub();
 }
 
 void OceanCruiseSystem::RequsetIslandData() {

@@ -1,4 +1,5 @@
 #include "app/campaign/OffshoreExerciseSystem.h"
+#include "app/campaign/screens/PveHubCards.h"
 
 #include <algorithm>
 
@@ -101,7 +102,7 @@ void OffshoreExerciseSystem::ShowError(int code) {
 
 void OffshoreExerciseSystem::EnterExercisePage() {
     IfDirectEnter = true;
-    ports::pve().ActiveGamePanel.fun_OffshoreExercise();
+    openExerciseOverHub();
 }
 
 int OffshoreExerciseSystem::runsLeft() const {

@@ -30,7 +30,8 @@ const msg::DsePlotCopyWarMove* keptBattle() {
     return d ? d->getBattleData() : nullptr;
 }
 
-// The hub's plot card: the reason when the plot is closed, else the entry screen.
+}  // namespace
+
 void openPlotEntry() {
     auto* d = boardModule<DramaEncounterSystem>();
     if (!d) return;
@@ -41,8 +42,6 @@ void openPlotEntry() {
     }
     GuardDramaEncounterPanel::open();
 }
-
-}  // namespace
 
 void addBoardModules(ModuleSet& set) { set.add<RaceShipSystem>(); }
 

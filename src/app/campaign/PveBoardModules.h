@@ -12,6 +12,9 @@ void addBoardModules(ModuleSet& set);
 // Registers the board's scene and screen and binds the race's and the
 // board's ports.
 void bindBoardPorts();
+// The plot board's entry (the hub's plot card, the return after the plot's
+// last battle): the reason when the plot is closed, else the entry screen.
+void openPlotEntry();
 // Binds the plot-copy replies' stand-ins to the board's scene and screens.
 void bindBoardReplyPorts(ReplyPorts& ports);
 

@@ -30,6 +30,7 @@
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/campaign/screens/OffshoreExerciseScreens.h"
 #include "app/campaign/screens/PveScreenPorts.h"
+#include "app/campaign/screens/PveHubCards.h"
 #include "app/campaign/screens/ZonghengScreens.h"
 
 namespace kh {
@@ -79,6 +80,7 @@ void addPveModules(ModuleSet& set) {
     set.add<DramaEncounterSystem>();
     addBoardModules(set);
     auto& guard = set.add<GuardSystem>();
+    addPveHubRecords();
     // The guard counts the lines' attempts from the hub's stage list, and reads the bag for the oil item.
     guard.hooks.attemptsLeft.bind([](int line) { return GuardSystem::instance().getGuardRemainTimes(line); });
     ports::contests().ArenaSystem.getGuardRemainTimes.bind([](long long line) -> long long {

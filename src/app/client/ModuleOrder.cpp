@@ -456,17 +456,7 @@ ModuleOrder ModuleOrder::standard() {
         };
     });
     // The limited-time events, after the activity bar whose entries open them.
-    order.add(900, "TTXFActivitySystem", [](ModuleSet& set) {
-        addEventCatalogueModules(set);
-        addEventShopModules(set);
-        addEventRechargeModules(set);
-        addEventBoardModules(set);
-        addEventGoodsModules(set);
-        addEventCardModules(set);
-        addEventDrawModules(set);
-        addEventGuildModules(set);
-        addEventGiftModules(set);
-    });
+    order.add(900, "TTXFActivitySystem", addEventModules);
     order.add(905, "PaySystem", [](ModuleSet& set) {
         // The catalogue's price is a number; the roads take its shortest
         // decimal text, so 0.99 stays 0.99 (99 hundredths).

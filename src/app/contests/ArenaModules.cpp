@@ -1,4 +1,5 @@
 #include "app/contests/ContestModules.h"
+#include "app/contests/ContestHubCards.h"
 
 #include "app/contests/ArenaSystem.h"
 #include "app/contests/BiwuSystem.h"
@@ -11,6 +12,7 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/base/SceneKit.h"
 #include "app/ports/Contests.h"
+#include "app/ports/TutorialAnchors.h"
 
 namespace kh {
 
@@ -45,7 +47,7 @@ void addArenaModules(ModuleSet& set) {
     modelPorts().AllGameRankPanel.openRankList2.bind([] { AllGameRankPanel::openRankList2(); });
     c.ArenaPanel.GetPanel.bind([] { return ArenaPanel::isOpen(); });
     c.ArenaPanel.closePanelOnClick.bind([] { ArenaPanel::closePanelOnClick(); });
-    c.ArenaPanelAnchors.getGuidestep.bind([] { return ArenaPanel::getGuidestep(); });
+    ports::addTutorialAnchor("ArenaPanel.getGuidestep", [] { return ArenaPanel::getGuidestep(); });
     ReplyPorts::instance().SweepScreens.arenaSweepResult.bind(
         [](const msg::DseBattleStartBySweep& sweep) { ArenaSweepResultPanel::open(sweep); });
     set.add<BiwuSystem>();
@@ -57,19 +59,12 @@ void addArenaModules(ModuleSet& set) {
     c.BiwuSystem.StarBiwuSystem.bind(biwu([](BiwuSystem& b) { b.StarBiwuSystem(); }));
     c.BiwuSystem.tick.bind(biwu([](BiwuSystem& b) { b.tick(); }));
     c.GuardBiwuDHPanel.Wind_Words.bind([](int res, int id) { GuardBiwuDHPanel::Wind_Words(res, id); });
-    c.BiwuSystem.openFromHub.bind(biwu([](BiwuSystem& b) {
-        const auto gate = b.getBiwuCanUse(true);
-        if (!gate.first) {
-            if (!gate.second.empty()) scenekit::toast(gate.second);
-            return;
-        }
-        b.StarBiwuSystem();
-    }));
     c.GuardBiwuPanel.refresBomontText.bind([] { GuardBiwuPanel::refresBomontText(); });
     c.GuradBiwuOverPanel.new_.bind([](long long) {
         const auto* m = BiwuSystem::find() ? BiwuSystem::instance().getBiwuMainData() : nullptr;
         GuradBiwuOverPanel::open(0, m ? m->score() : 0, 0);
     });
+    addArenaHubRecords();
 }
 
 }  // namespace kh

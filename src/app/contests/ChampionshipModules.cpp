@@ -1,5 +1,6 @@
 #include "app/contests/AllServerZBSystem.h"
 #include "app/contests/ContestModules.h"
+#include "app/contests/ContestHubCards.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
 #include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/contests/screens/DianFengScreens.h"
@@ -17,13 +18,6 @@ void bindChampionshipPorts() {
     auto& zb = ports::contests().AllServerZBSystem;
     zb.tick.bind([] {
         if (auto* s = AllServerZBSystem::find()) s->tick();
-    });
-    zb.ifLightInZhengbaPanel.bind([] {
-        auto* s = AllServerZBSystem::find();
-        return s ? s->ifLightInZhengbaPanel() : std::tuple<bool, std::string, std::string>{false, "", ""};
-    });
-    zb.requestNormalData.bind([] {
-        if (auto* s = AllServerZBSystem::find()) s->requestNormalData();
     });
 }
 
@@ -55,11 +49,6 @@ void bindPeakPorts() {
     d.initLastBattleSkip.bind([](long long star) {
         if (auto* s = DianFengTiaoZhanSystem::find()) s->initLastBattleSkip(static_cast<int>(star));
     });
-    d.getBattleCanUse.bind([] {
-        auto* s = DianFengTiaoZhanSystem::find();
-        return s ? s->getBattleCanUse() : std::pair<bool, std::string>{false, ""};
-    });
-    d.SpeTimeCheckFun.bind([] { return DianFengTiaoZhanSystem::find() && DianFengTiaoZhanSystem::find()->SpeTimeCheckFun(); });
     d.tacticlist.bind([] {
         std::vector<ports::PeakFighter> list;
         if (auto* s = DianFengTiaoZhanSystem::find())
@@ -82,6 +71,7 @@ void addChampionshipModules(ModuleSet& set) {
     set.add<DianFengTiaoZhanSystem>();
     bindChampionshipPorts();
     bindPeakPorts();
+    addChampionshipHubRecords();
     addGuildTournamentModules(set);
 }
 

@@ -1,5 +1,6 @@
 #include "app/base/SceneKit.h"
 #include "app/contests/ContestModules.h"
+#include "app/contests/ContestHubCards.h"
 #include "app/contests/GlobalAreanSystem.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
 #include "app/contests/screens/GlobalGuildBattleRosterScreens.h"
@@ -53,9 +54,6 @@ void bindGlobalArenaPorts() {
         GuardGlobalAreanFightPanel::close();
         GuardGlobalAreanPanel::close();
     });
-    // The hub's card goes through the hub's entry: the gate's text while it
-    // refuses, else the hub beneath (when its flag says so) and the contest.
-    g.openFromHub.bind([] { ports::pve().ActiveGamePanel.fun_GlobalArean(0); });
 }
 
 // The cross-server arena's entry from the hub, its screens' operations that
@@ -64,17 +62,6 @@ void bindWorldBattlePorts() {
     auto wbFind = [] { return WorldBattleSystem::find(); };
     auto& c = ports::contests().WorldBattleSystem;
     c.getCanUse.bind([wbFind] { return wbFind() && wbFind()->getCanUse(); });
-    c.openFromHub.bind([wbFind] {
-        auto* w = wbFind();
-        if (!w) return;
-        if (!w->getCanUse()) {
-            auto base = GlobalArenaBaseDataLib::getDataById(1);
-            if (base && scenekit::playerLevel() < base->reqLevel) return scenekit::levelToast(base->reqLevel);
-            return scenekit::toast(scenekit::text("panel_active_game_txt_comment_1"));
-        }
-        w->PanelType = 2;
-        w->OpenPanel();
-    });
     auto& m = ports::mapWars();
     m.WorldBattleSystem.PanelType.bind([wbFind] { return wbFind() ? static_cast<long long>(wbFind()->PanelType) : 0LL; });
     m.WorldBattleSystem.OpenPath.bind([wbFind] { return wbFind() ? static_cast<long long>(wbFind()->OpenPath) : 0LL; });
@@ -132,6 +119,7 @@ void addCrossServerModules(ModuleSet& set) {
     kfactivity::bindPorts();
     addPlunderModules(set);
     addRushHourModules(set);
+    addCrossServerHubRecords();
 }
 
 }  // namespace kh

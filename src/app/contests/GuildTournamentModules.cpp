@@ -1,6 +1,7 @@
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/contests/ContestModules.h"
+#include "app/contests/ContestHubCards.h"
 #include "app/contests/GuildBattlePVPSystem.h"
 #include "app/contests/screens/GuildBattlePVPUI.h"
 #include "app/contests/screens/GuildBattlePvpScene.h"
@@ -33,22 +34,7 @@ void gtBindPorts() {
     g.setShowActiviPanel.bind([](long long flag) {
         if (auto* s = GuildBattlePVPSystem::find()) s->setShowActiviPanel(flag != 0);
     });
-    g.getGlobalGuildBattleCanUse.bind([] {
-        auto* s = GuildBattlePVPSystem::find();
-        return s ? s->getGlobalGuildBattleCanUse() : std::pair<bool, std::string>{false, ""};
-    });
     g.getGlobalGuildBattleMoBaiCanUse.bind([] { return GuildBattlePVPSystem::find() && GuildBattlePVPSystem::find()->getGlobalGuildBattleMoBaiCanUse(); });
-    // The hub's card: the gate's refusal is the card's own; a tap opens the tournament.
-    g.openFromHub.bind([] {
-        auto* s = GuildBattlePVPSystem::find();
-        if (!s) return;
-        const auto [open, text] = s->getGlobalGuildBattleCanUse();
-        if (!open) {
-            scenekit::toast(text);
-            return;
-        }
-        s->openMainPanel();
-    });
     c.GuildBattlePVPPanel.new_.bind([] { GuildBattlePVPPanel::open(); });
     c.GuildBattlePVPPanel.close.bind([] { GuildBattlePVPPanel::close(); });
     c.GuildBattlePVPPanel.tick.bind([] { GuildBattlePVPPanel::tick(); });
@@ -67,6 +53,7 @@ void gtBindPorts() {
 void addGuildTournamentModules(ModuleSet& set) {
     set.add<GuildBattlePVPSystem>();
     gtBindPorts();
+    addGuildTournamentHubRecords();
     // The attack map and its heads-up screen, built by the scene switch.
     if (SceneSystem::exists()) {
         SceneSystem::instance().classes.GuildBattlePvpScene.bind([] { return std::make_shared<GuildBattlePvpScene>(); });

@@ -1,4 +1,5 @@
 #include "app/contests/ContestModules.h"
+#include "app/contests/ContestHubCards.h"
 
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
@@ -6,6 +7,7 @@
 #include "app/contests/screens/AutoPlunderScreens.h"
 #include "app/contests/screens/PlunderScreens.h"
 #include "app/ports/Contests.h"
+#include "app/ports/TutorialAnchors.h"
 
 namespace kh {
 
@@ -22,7 +24,7 @@ void addPlunderModules(ModuleSet& set) {
     c.PlunderPanel.update.bind([] { PlunderPanel::update(); });
     c.PlunderFightPanel.closePanelOnClick.bind([] { PlunderFightPanel::closePanelOnClick(); });
     c.PlunderFightPanel.refreshchangeBtn.bind([] { PlunderFightPanel::refreshchangeBtn(); });
-    c.PlunderFightPanelAnchors.getGuidestep.bind([] { return PlunderFightPanel::getGuidestep(); });
+    ports::addTutorialAnchor("PlunderFightPanel.getGuidestep", [] { return PlunderFightPanel::getGuidestep(); });
 
     if (FleetPorts::exists()) {
         auto& f = FleetPorts::instance();
@@ -50,6 +52,7 @@ void addPlunderModules(ModuleSet& set) {
         s.OpenTenValueSet.bind([] { PlunderPanel::OpenTenValueSet(); });
         s.openRobbertyTenPanel.bind([&plunder](const msg::DseBattleStartBySweep& pkg) { plunder.openRobbertyTenPanel(pkg); });
     }
+    addPlunderHubRecords();
 }
 
 }  // namespace kh

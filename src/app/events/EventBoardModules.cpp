@@ -21,11 +21,10 @@ void addEventBoardModules(ModuleSet& set) {
     auto& retrieve = set.add<ActivityRetrieveSystem>();
     auto& riraru = set.add<ActivityRiraruSystem>();
 
-    auto& catalogue = EventCatalogue::instance();
-    catalogue.add(MarchGachaSystem::kSwitch, {[&march] { march.OpenPanel(); }, {}});
-    catalogue.add(ActivityMonopolySystem::kSwitch, {[&monopoly] { monopoly.SendRequestData(); }, {}});
-    catalogue.add(ActivityLuckyRobberySystem::kSwitch, {[&robbery] { robbery.requestDataAndOpenPanel(); }, {}});
-    catalogue.add(ActivityRiraruSystem::kSwitch, {[&riraru] { riraru.OpenPanel(); }, {}});
+    eventcatalogue::add(MarchGachaSystem::kSwitch, {[&march] { march.OpenPanel(); }, {}});
+    eventcatalogue::add(ActivityMonopolySystem::kSwitch, {[&monopoly] { monopoly.SendRequestData(); }, {}});
+    eventcatalogue::add(ActivityLuckyRobberySystem::kSwitch, {[&robbery] { robbery.requestDataAndOpenPanel(); }, {}});
+    eventcatalogue::add(ActivityRiraruSystem::kSwitch, {[&riraru] { riraru.OpenPanel(); }, {}});
 
     auto& e = ports::events();
     e.MarchGachaSystem.RequestNewDayRefresh.bind([&march] { march.RequestNewDayRefresh(); });

@@ -17,15 +17,14 @@ void addEventCardModules(ModuleSet& set) {
     auto& thunder = set.add<ActivityLTHZSystem>();
     auto& review = set.add<ActivitySZNHGSystem>();
 
-    auto& catalogue = EventCatalogue::instance();
-    catalogue.add(ActivityJDGZSystem::kId, {[&refit] { refit.requestInfo(); }, {}});
-    catalogue.add(ActivityXYFPSystem::kId, {[&lucky] { lucky.requestInfo(); }, {}});
-    catalogue.add(ActivityHAFBSystem::kId, {[&storm] { storm.OpenPanelFunc(); }, {}});
-    catalogue.add(ActivityLTHZSystem::kId, {[&thunder] { thunder.OpenPanelFunc(); }, {}});
-    catalogue.add(ActivitySZNHGSystem::kId,
+    eventcatalogue::add(ActivityJDGZSystem::kId, {[&refit] { refit.requestInfo(); }, {}});
+    eventcatalogue::add(ActivityXYFPSystem::kId, {[&lucky] { lucky.requestInfo(); }, {}});
+    eventcatalogue::add(ActivityHAFBSystem::kId, {[&storm] { storm.OpenPanelFunc(); }, {}});
+    eventcatalogue::add(ActivityLTHZSystem::kId, {[&thunder] { thunder.OpenPanelFunc(); }, {}});
+    eventcatalogue::add(ActivitySZNHGSystem::kId,
                   {[&review] { review.OpenPanelFunc(); },
-                   [&review]() -> std::optional<ports::ActivityEventFace> {
-                       return ports::ActivityEventFace{review.GetActivityName(), review.GetActivityNormalPic(),
+                   [&review]() -> std::optional<ports::ActivityEntryFace> {
+                       return ports::ActivityEntryFace{review.GetActivityName(), review.GetActivityNormalPic(),
                                                        review.GetActivityPressPic()};
                    }});
 

@@ -1,35 +1,25 @@
 #pragma once
-// The event catalogue: per activity-bar entry id, the opener a tap runs and,
-// for the events that name their own entry, its name and images. Each area's
-// adder puts its entries here; the activity bar reaches them through
-// ActivityEventOpener.open and .face.
+// The limited-time events on the home port's activity bar. The events' table
+// (EventCatalogue.cpp) holds the face, the rule and the lead of each event's
+// entry; each area's adder registers the entries of its events with their
+// openers through eventcatalogue::add, and addEventCatalogueModules those of
+// the events not built yet.
 
 #include <functional>
-#include <map>
 #include <optional>
 
-#include "app/ports/Events.h"
-#include "platform/ModuleSet.h"
+#include "app/ports/ActivityEntries.h"
 
-namespace kh {
+namespace kh::eventcatalogue {
 
-class EventCatalogue : public Module<EventCatalogue> {
-public:
-    struct Entry {
-        std::function<void()> open;
-        // Empty: the bar's own table names the entry.
-        std::function<std::optional<ports::ActivityEventFace>()> face;
-    };
-
-    // An id added twice keeps the later entry.
-    void add(int id, Entry entry) { entries_[id] = std::move(entry); }
-    bool has(int id) const { return entries_.contains(id); }
-    // Runs the entry's opener; false for an id no event has taken.
-    bool open(int id) const;
-    std::optional<ports::ActivityEventFace> face(int id) const;
-
-private:
-    std::map<int, Entry> entries_;
+struct Entry {
+    std::function<void()> open;
+    // The face the event chooses; empty: the table's.
+    std::function<std::optional<ports::ActivityEntryFace>()> face;
 };
 
-}  // namespace kh
+// Registers the bar entry of the event `id` (a row of the table) with its
+// opener; an id the table lacks is logged and left out.
+void add(int id, Entry entry);
+
+}  // namespace kh::eventcatalogue

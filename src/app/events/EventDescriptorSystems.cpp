@@ -18,11 +18,11 @@ namespace kh {
 long long ActivityThreeYearsSystem::GetActivityType() { return giftkit::paramInt(giftkit::params(kEntry), 1); }
 long long ActivityThreeYearsSystem::GetActivityPara() { return giftkit::paramInt(giftkit::params(kEntry), 2); }
 
-std::optional<ports::ActivityEventFace> ActivityThreeYearsSystem::face() {
+std::optional<ports::ActivityEntryFace> ActivityThreeYearsSystem::face() {
     switch (GetActivityType()) {
-        case 1: return ports::ActivityEventFace{reply::text("panel_tree_yaers_title"), "three_years_enter.png", "three_years_enter_press.png"};
+        case 1: return ports::ActivityEntryFace{reply::text("panel_tree_yaers_title"), "three_years_enter.png", "three_years_enter_press.png"};
         case 2:
-            return ports::ActivityEventFace{reply::text("panel_tree_yaers_title_2"), "three_years_enter_2.png",
+            return ports::ActivityEntryFace{reply::text("panel_tree_yaers_title_2"), "three_years_enter_2.png",
                                             "three_years_enter_press_2.png"};
         default: return std::nullopt;
     }
@@ -73,12 +73,12 @@ bool AnnualDoubleSystem::ifSecondChapterRedPot() {
 void AnnualDoubleSystem::setFirstChapterRedPot() { giftMarkWrite(markKey(kFirstKey)); }
 void AnnualDoubleSystem::setSecondChapterRedPot() { giftMarkWrite(markKey(kSecondKey)); }
 
-std::optional<ports::ActivityEventFace> AnnualDoubleSystem::arenaFace() {
+std::optional<ports::ActivityEntryFace> AnnualDoubleSystem::arenaFace() {
     const auto rec = giftkit::switchRecord(kArena);
     std::string p = rec ? rec->para : std::string();
     std::erase_if(p, [](char c) { return c == '\n' || c == '\r'; });
     const bool anniversary = toint(p) == 1;
-    return ports::ActivityEventFace{reply::text("panel_activity_jjc_double_title"),
+    return ports::ActivityEntryFace{reply::text("panel_activity_jjc_double_title"),
                                     anniversary ? "year_jingji.png" : "jingji_double.png",
                                     anniversary ? "year_jingji_active.png" : "jingji_double_active.png"};
 }

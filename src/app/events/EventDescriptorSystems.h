@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ports/ActivityEntries.h"
 #include "app/ports/Events.h"
 #include "platform/ModuleSet.h"
 
@@ -27,7 +28,7 @@ public:
     // Position 2: the item id of the gift.
     static long long GetActivityPara();
     // The entry's name and images; none for a variant other than 1 and 2.
-    static std::optional<ports::ActivityEventFace> face();
+    static std::optional<ports::ActivityEntryFace> face();
 };
 
 class AnnualDoubleSystem : public Module<AnnualDoubleSystem> {
@@ -48,7 +49,7 @@ public:
     static void setSecondChapterRedPot();
     // The mark key: the prefix, the user id, "_" and the server date (y m d without zeros).
     static std::string markKey(const char* prefix);
-    static std::optional<ports::ActivityEventFace> arenaFace();
+    static std::optional<ports::ActivityEntryFace> arenaFace();
     // The texts of an annual-double item: "panel_activity_annual_double_text_<index>_<i>" for i = 1..count.
     static std::vector<std::string> textsOf(int index, int count = 4);
     // The offer line <index> of the anniversary notice: its `count` texts on

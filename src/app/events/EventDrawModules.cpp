@@ -20,20 +20,19 @@ void addEventDrawModules(ModuleSet& set) {
     auto& gold = set.add<JinPaiLingXiuSystem>();
     auto& limited = set.add<XianshizhanjianSystem>();
 
-    auto& catalogue = EventCatalogue::instance();
-    catalogue.add(ActivityCQJZSystem::kEntry, {[&captain] { captain.openFromCatalogue(); }, {}});
-    catalogue.add(ActivityCQZJSystem::kEntry, {[&ship] { ship.openFromCatalogue(); }, {}});
-    catalogue.add(LuckGirlSystem::kModel, {[&goddess] {
+    eventcatalogue::add(ActivityCQJZSystem::kEntry, {[&captain] { captain.openFromCatalogue(); }, {}});
+    eventcatalogue::add(ActivityCQZJSystem::kEntry, {[&ship] { ship.openFromCatalogue(); }, {}});
+    eventcatalogue::add(LuckGirlSystem::kModel, {[&goddess] {
                                                drawevent::askBagOnce();
                                                goddess.Open = true;
                                                goddess.GetlData();
                                            },
                                            {}});
-    catalogue.add(TanbaoSystem::kEntry, {[&ghost] { ghost.openFromCatalogue(); }, {}});
-    catalogue.add(JinPaiLingXiuSystem::kEntry, {[&gold] { gold.openFromCatalogue(JinPaiLingXiuSystem::kEntry); }, {}});
-    catalogue.add(JinPaiLingXiuSystem::kSecondEntry,
+    eventcatalogue::add(TanbaoSystem::kEntry, {[&ghost] { ghost.openFromCatalogue(); }, {}});
+    eventcatalogue::add(JinPaiLingXiuSystem::kEntry, {[&gold] { gold.openFromCatalogue(JinPaiLingXiuSystem::kEntry); }, {}});
+    eventcatalogue::add(JinPaiLingXiuSystem::kSecondEntry,
                   {[&gold] { gold.openFromCatalogue(JinPaiLingXiuSystem::kSecondEntry); }, {}});
-    catalogue.add(XianshizhanjianSystem::kEntry, {[&limited] { limited.openFromCatalogue(); }, {}});
+    eventcatalogue::add(XianshizhanjianSystem::kEntry, {[&limited] { limited.openFromCatalogue(); }, {}});
 
     auto& e = ports::events();
     e.RankList.TanbaoSystem.bind([&ghost](const msg::DseRankList& pkg) { ghost.onRankList(pkg); });

@@ -57,21 +57,20 @@ void addEventGiftModules(ModuleSet& set) {
     ports::events().InvitationCodeSystem.openPanel.bind([&invitation] { invitation.openPanel(); });
     ports::events().InvitationCodeSystem.unlock.bind([] { return InvitationCodeSystem::unlock(); });
 
-    auto& catalogue = EventCatalogue::instance();
-    catalogue.add(31, {[&slot] { slot.OpenPanel(); }, {}});
-    catalogue.add(20, {[&cat] { cat.OpenPanel(); }, {}});
-    catalogue.add(14, {[&wheel] { wheel.SendOpenSocket(); }, {}});
-    catalogue.add(26, {[&poker] { poker.OpenPanel(); }, {}});
-    catalogue.add(CJBJSystem::kEntry, {[&supply] { supply.open(); }, {}});
-    catalogue.add(ActivityXMasSpGiftSystem::kEntry, {[&xmas] { xmas.requestInfo(); }, {}});
-    catalogue.add(ActivityThreeYearsSystem::kEntry, {[] { ThreeYearsPanel::open(); }, [] { return ActivityThreeYearsSystem::face(); }});
-    catalogue.add(AnnualDoubleSystem::kArena, {[] { ActivityJJCDoublePanel::open(); }, [] { return AnnualDoubleSystem::arenaFace(); }});
-    catalogue.add(AnnualDoubleSystem::kAnnual, {[] { ActivityAnnualDoublePanel::open(); }, {}});
-    catalogue.add(Activity1111Panel::kEntry, {[] { Activity1111Panel::open(); }, {}});
-    catalogue.add(RewardDoubleSystem::kEntry,
+    eventcatalogue::add(31, {[&slot] { slot.OpenPanel(); }, {}});
+    eventcatalogue::add(20, {[&cat] { cat.OpenPanel(); }, {}});
+    eventcatalogue::add(14, {[&wheel] { wheel.SendOpenSocket(); }, {}});
+    eventcatalogue::add(26, {[&poker] { poker.OpenPanel(); }, {}});
+    eventcatalogue::add(CJBJSystem::kEntry, {[&supply] { supply.open(); }, {}});
+    eventcatalogue::add(ActivityXMasSpGiftSystem::kEntry, {[&xmas] { xmas.requestInfo(); }, {}});
+    eventcatalogue::add(ActivityThreeYearsSystem::kEntry, {[] { ThreeYearsPanel::open(); }, [] { return ActivityThreeYearsSystem::face(); }});
+    eventcatalogue::add(AnnualDoubleSystem::kArena, {[] { ActivityJJCDoublePanel::open(); }, [] { return AnnualDoubleSystem::arenaFace(); }});
+    eventcatalogue::add(AnnualDoubleSystem::kAnnual, {[] { ActivityAnnualDoublePanel::open(); }, {}});
+    eventcatalogue::add(Activity1111Panel::kEntry, {[] { Activity1111Panel::open(); }, {}});
+    eventcatalogue::add(RewardDoubleSystem::kEntry,
                   {[&rewardDouble] { rewardDouble.openPanel(); },
                    [] {
-                       return std::optional<ports::ActivityEventFace>(ports::ActivityEventFace{
+                       return std::optional<ports::ActivityEntryFace>(ports::ActivityEntryFace{
                            reply::text(RewardDoubleSystem::getLobbyTitleStr()), "reward_double.png", "reward_double_active.png"});
                    }});
 
@@ -106,7 +105,7 @@ void addEventGiftModules(ModuleSet& set) {
     e.MonthCardPanel.refresMonthCardPanel.bind([] { MonthCardPanel::refresMonthCardPanel(); });
     e.ActivityTuanGouPanel.refreshPanelTime.bind([] { ActivityTuanGouPanel::refreshPanelTime(); });
     // The group buy's bar entry fetches it; the reply opens its screen.
-    EventCatalogue::instance().add(ActivityTuanGouPanel::kEntry, {[] {
+    eventcatalogue::add(ActivityTuanGouPanel::kEntry, {[] {
                                        if (auto* s = giftkit::sender()) s->GetTuanGouOpt(1);
                                    },
                                                                    {}});

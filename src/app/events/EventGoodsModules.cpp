@@ -30,19 +30,17 @@ void addEventGoodsModules(ModuleSet& set) {
     if (ReplyPorts::exists())
         ReplyPorts::instance().ActivityHJTGSystem.recordLoginTime.bind([&hjtg] { hjtg.recordLoginTime(); });
 
-    if (!EventCatalogue::exists()) return;
-    auto& catalogue = EventCatalogue::instance();
     // The normal world's entry takes its name and icons from the edition's switch row.
-    catalogue.add(77, {[&jzzb] { jzzb.openFromCatalogue(); },
-                       [&jzzb]() -> std::optional<ports::ActivityEventFace> {
-                           return ports::ActivityEventFace{jzzb.getTitleStr(), jzzb.getUIPushButtonNORMALIMG(),
+    eventcatalogue::add(77, {[&jzzb] { jzzb.openFromCatalogue(); },
+                       [&jzzb]() -> std::optional<ports::ActivityEntryFace> {
+                           return ports::ActivityEntryFace{jzzb.getTitleStr(), jzzb.getUIPushButtonNORMALIMG(),
                                                            jzzb.getUIPushButtonPRESSEDIMG()};
                        }});
-    catalogue.add(98, {[&riraru] { riraru.openFromCatalogue(); }, {}});
-    catalogue.add(ActivityPowerContestSystem::kEntry, {[&power] { power.SendOpenPanelRequest(); }, {}});
-    catalogue.add(122, {[&fdjjh] { fdjjh.requestInfo(); }, {}});
-    catalogue.add(121, {[&qxgj] { qxgj.requestInfo(); }, {}});
-    catalogue.add(ActivityHJTGSystem::kEntry, {[&hjtg] { hjtg.openFromCatalogue(); }, {}});
+    eventcatalogue::add(98, {[&riraru] { riraru.openFromCatalogue(); }, {}});
+    eventcatalogue::add(ActivityPowerContestSystem::kEntry, {[&power] { power.SendOpenPanelRequest(); }, {}});
+    eventcatalogue::add(122, {[&fdjjh] { fdjjh.requestInfo(); }, {}});
+    eventcatalogue::add(121, {[&qxgj] { qxgj.requestInfo(); }, {}});
+    eventcatalogue::add(ActivityHJTGSystem::kEntry, {[&hjtg] { hjtg.openFromCatalogue(); }, {}});
 }
 
 }  // namespace kh

@@ -70,15 +70,14 @@ void addEventGuildModules(ModuleSet& set) {
     e.ActivityJXTZPanel.tick.bind([] { ActivityJXTZPanel::tick(); });
 
     // The activity bar's entries (76, the captain exchange, the hub opens itself).
-    auto& catalogue = set.add<EventCatalogue>();
-    catalogue.add(ActivityGHSYSystem::kId, {[&ghsy] { ghsy.requestInfo(); }, {}});
-    catalogue.add(ActivityJTLBSystem::kId, {[&jtlb] { jtlb.open(); }, {}});
-    catalogue.add(ActivityJXTZSystem::kId, {[&jxtz] { jxtz.open(); }, {}});
-    catalogue.add(ActivityLYZZSystem::kId, {[&lyzz] { lyzz.requestInfo(); }, {}});
-    catalogue.add(ActivityZDYZSystem::kId, {[&zdyz] { zdyz.selectField(0); }, {}});
-    catalogue.add(ActivityTXZZSystem::kId, {[&txzz] { txzz.requestInfo(); }, {}});
-    catalogue.add(ActivityZZCCSystem::kId, {[&zzcc] { zzcc.OpenPanel(); }, {}});
-    catalogue.add(ActivitySJBSystem::kId, {[&sjb] { sjb.requestInfo(); }, {}});
+    eventcatalogue::add(ActivityGHSYSystem::kId, {[&ghsy] { ghsy.requestInfo(); }, {}});
+    eventcatalogue::add(ActivityJTLBSystem::kId, {[&jtlb] { jtlb.open(); }, {}});
+    eventcatalogue::add(ActivityJXTZSystem::kId, {[&jxtz] { jxtz.open(); }, {}});
+    eventcatalogue::add(ActivityLYZZSystem::kId, {[&lyzz] { lyzz.requestInfo(); }, {}});
+    eventcatalogue::add(ActivityZDYZSystem::kId, {[&zdyz] { zdyz.selectField(0); }, {}});
+    eventcatalogue::add(ActivityTXZZSystem::kId, {[&txzz] { txzz.requestInfo(); }, {}});
+    eventcatalogue::add(ActivityZZCCSystem::kId, {[&zzcc] { zzcc.OpenPanel(); }, {}});
+    eventcatalogue::add(ActivitySJBSystem::kId, {[&sjb] { sjb.requestInfo(); }, {}});
 }
 
 }  // namespace kh

@@ -7,6 +7,9 @@
 
 namespace kh {
 
+// Every area below, in this order: what the composition root adds.
+void addEventModules(ModuleSet& set);
+
 void addEventCatalogueModules(ModuleSet& set);  // the event catalogue behind the activity bar's event entries
 void addEventShopModules(ModuleSet& set);  // alloy smelting, plane military goods, the global black market, the limited discount shop, the limited blueprint draw
 void addEventRechargeModules(ModuleSet& set);  // recharge gift events, daily picks, armament exchange and daily recharge, exchanges and spend rewards

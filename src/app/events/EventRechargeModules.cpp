@@ -46,10 +46,6 @@ void bindRechargeReplyPorts(ActivityAnnualRechargeSystem& annual, ActivityFestiv
     s.ttxfFresh.bind([] { ActivityTTXFPanel::Fresh(); });
     s.ttxfGetNew.bind([] { ActivityTTXFGetPanel::open(); });
 
-    auto& o = ports::activities().ActivityRewardOpeners;
-    o.openDailySpend.bind([&ttxf] { ttxf.OpenPanel(); });
-    o.openSevenDayExchange.bind([&seven] { seven.OpenPanel(); });
-
     auto& e = ports::events();
     e.SevenDaySystem.processData.bind([&seven](const msg::DseSevenDaysExchangeData& pkg) { seven.processData(pkg); });
     e.TTXFActivitySystem.DealData.bind([&ttxf](const msg::DseDailyConsume& pkg) { ttxf.DealData(pkg); });
@@ -70,17 +66,16 @@ void addEventRechargeModules(ModuleSet& set) {
     auto& ttxf = set.add<TTXFActivitySystem>();
     auto& czfl = set.add<CZFLSystem>();
 
-    auto& catalogue = EventCatalogue::instance();
-    catalogue.add(ActivityAnnualRechargeSystem::kId, {[&annual] { annual.RequestOpenPanel(); }, {}});
-    catalogue.add(ActivityFestivalGiftSystem::kId, {[&festival] { festival.OpenPanel(); }, {}});
-    catalogue.add(ActivityCentennialNavySystem::kId, {[&navy] { navy.OpenPanel(); }, {}});
-    catalogue.add(ActivityNXWSSystem::kId, {[&nxws] { nxws.OpenPanel(); }, {}});
-    catalogue.add(BaoxiangDHSystem::kId, {[&box] { box.OpenPanel(); }, {}});
-    catalogue.add(CZFLSystem::kId, {[&czfl] { czfl.OpenPanel(); }, {}});
-    catalogue.add(TTXFActivitySystem::kId, {[&ttxf] { ttxf.OpenPanel(); }, {}});
+    eventcatalogue::add(ActivityAnnualRechargeSystem::kId, {[&annual] { annual.RequestOpenPanel(); }, {}});
+    eventcatalogue::add(ActivityFestivalGiftSystem::kId, {[&festival] { festival.OpenPanel(); }, {}});
+    eventcatalogue::add(ActivityCentennialNavySystem::kId, {[&navy] { navy.OpenPanel(); }, {}});
+    eventcatalogue::add(ActivityNXWSSystem::kId, {[&nxws] { nxws.OpenPanel(); }, {}});
+    eventcatalogue::add(BaoxiangDHSystem::kId, {[&box] { box.OpenPanel(); }, {}});
+    eventcatalogue::add(CZFLSystem::kId, {[&czfl] { czfl.OpenPanel(); }, {}});
+    eventcatalogue::add(TTXFActivitySystem::kId, {[&ttxf] { ttxf.OpenPanel(); }, {}});
     // The seven-day entry's title and images follow its variant.
-    catalogue.add(SevenDaySystem::kId, {[&seven] { seven.OpenPanel(); }, [&seven] {
-                                            return std::optional<ports::ActivityEventFace>(ports::ActivityEventFace{
+    eventcatalogue::add(SevenDaySystem::kId, {[&seven] { seven.OpenPanel(); }, [&seven] {
+                                            return std::optional<ports::ActivityEntryFace>(ports::ActivityEntryFace{
                                                 seven.getTitleStr(), seven.getUIPushButtonPRESSEDIMG(),
                                                 seven.getUIPushButtonNORMALIMG()});
                                         }});

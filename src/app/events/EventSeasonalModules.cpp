@@ -16,16 +16,15 @@
 namespace kh {
 
 void addEventSeasonalModules(ModuleSet&) {
-    auto& catalogue = EventCatalogue::instance();
-    catalogue.add(ChristmasTreePanel::kEntry, {[] {
+    eventcatalogue::add(ChristmasTreePanel::kEntry, {[] {
                                                    if (auto* s = giftkit::sender()) s->ChritmasLottery();
                                                },
                                                [] { return ChristmasTreePanel::face(); }});
-    catalogue.add(ChristmasTreasurePanel::kEntry, {[] {
+    eventcatalogue::add(ChristmasTreasurePanel::kEntry, {[] {
                                                        if (auto* s = giftkit::sender()) s->DceChristmasMineral();
                                                    },
                                                    [] { return ChristmasTreasurePanel::face(); }});
-    catalogue.add(ActivityZonghengPanel::kEntry, {[] { ActivityZonghengPanel::openFromBar(); }, {}});
+    eventcatalogue::add(ActivityZonghengPanel::kEntry, {[] { ActivityZonghengPanel::openFromBar(); }, {}});
 
     if (ModelPorts::exists()) {
         auto& m = modelPorts();

@@ -19,20 +19,19 @@ void addEventShopModules(ModuleSet& set) {
     set.add<ActivitySPUPSystem>();
     addTradeFleetScreen(set);
 
-    auto& catalogue = EventCatalogue::instance();
-    catalogue.add(ActivityAlloySmeltSystem::kSwitch, {[] {
+    eventcatalogue::add(ActivityAlloySmeltSystem::kSwitch, {[] {
                       if (auto* s = ActivityAlloySmeltSystem::find()) s->requestDataAndOpenPanel();
                   }, {}});
-    catalogue.add(ActivityCSYXSystem::kSwitch, {[] {
+    eventcatalogue::add(ActivityCSYXSystem::kSwitch, {[] {
                       if (auto* s = ActivityCSYXSystem::find()) s->openActivity();
                   }, {}});
-    catalogue.add(ActivityGlobalBlackMarketSystem::kSwitch, {[] {
+    eventcatalogue::add(ActivityGlobalBlackMarketSystem::kSwitch, {[] {
                       if (auto* s = ActivityGlobalBlackMarketSystem::find()) s->OpenPanel();
                   }, {}});
-    catalogue.add(ActivityLimitDiscountShopSystem::kSwitch, {[] {
+    eventcatalogue::add(ActivityLimitDiscountShopSystem::kSwitch, {[] {
                       if (auto* s = ActivityLimitDiscountShopSystem::find()) s->RequestOpenData();
                   }, {}});
-    catalogue.add(ActivitySPUPSystem::kSwitch, {[] {
+    eventcatalogue::add(ActivitySPUPSystem::kSwitch, {[] {
                       if (auto* s = ActivitySPUPSystem::find()) s->requestDataAndOpenPanel();
                   }, {}});
 

@@ -70,6 +70,7 @@ void addFleetModules(ModuleSet& set) {
     set.add<AtlasSystem>();
     bindFleetPorts(ports::fleet());
     bindFleetSubScreenPorts(ports::fleet());
+    addFleetTutorialAnchors();
     if (ReplyPorts::exists()) bindFleetReplyPorts(ReplyPorts::instance());
     if (ReplyPorts::exists()) bindFleetSubScreenReplyPorts(ReplyPorts::instance());
     bindBlueprintSources(ReplyPorts::exists() ? &ReplyPorts::instance() : nullptr);

@@ -26,7 +26,8 @@ void bindFleetScreens(FleetPorts& ports);
 void bindFleetSubScreens(FleetPorts& ports);
 void bindFleetSubScreenReplyPorts(ReplyPorts& ports);
 void bindFleetSubScreenPorts(ports::Fleet& ports);
-// The controls of the fleet's screens that the guided tutorial points at.
-void bindFleetTutorialAnchors(ports::Fleet& ports);
+// Registers the controls of the fleet's screens that the guided tutorial
+// points at, and its close of the shipyard (tutorial anchor records).
+void addFleetTutorialAnchors();
 
 }  // namespace kh

@@ -72,7 +72,6 @@ void bindFleetSubScreenReplyPorts(ReplyPorts& p) {
 }
 
 void bindFleetSubScreenPorts(ports::Fleet& p) {
-    bindFleetTutorialAnchors(p);
     // The profile screen is the home port's; the fleet builds it.
     auto& person = ports::home().PersonInfPanel;
     person.SetPersonInfPanel_baseui.bind([](long long flag) { PersonInfPanel::SetPersonInfPanel_baseui(flag != 0); });

@@ -9,7 +9,7 @@
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "app/kit/LayoutLoader.h"
-#include "app/ports/Fleet.h"
+#include "app/ports/TutorialAnchors.h"
 
 namespace kh {
 
@@ -74,21 +74,24 @@ engine::Node* firstScienceUpgrade() {
 
 }  // namespace fleet_tutorial_anchors
 
-void bindFleetTutorialAnchors(ports::Fleet& p) {
+void addFleetTutorialAnchors() {
+    namespace a = fleet_tutorial_anchors;
+    using ports::addTutorialAction;
+    auto point = ports::addTutorialAnchor;
     // The build button of the shipyard's first blueprint.
-    p.ShipyardPanel.getGuidestep.bind(fleet_tutorial_anchors::shipyardBuild);
-    p.ShipyardPanel.getGuidestep_2.bind([] { return fleet_tutorial_anchors::shipyardBuild(); });
-    p.ShipyardPanel.onCloseBtnClicked.bind([] { ShipyardPanel::close(); });
-    p.MarinePanelAnchors.getTutorial_1.bind([] { return fleet_tutorial_anchors::marineCell(0); });
-    p.MarinePanelAnchors.getTutorial_3.bind([] { return fleet_tutorial_anchors::marineCell(2); });
-    p.MarinePanelAnchors.getTutorial_4.bind([] { return fleet_tutorial_anchors::marineCell(3); });
+    point("ShipyardPanel.getGuidestep", a::shipyardBuild);
+    point("ShipyardPanel.getGuidestep_2", a::shipyardBuild);
+    addTutorialAction("ShipyardPanel.onCloseBtnClicked", [] { ShipyardPanel::close(); });
+    point("MarinePanel.getTutorial_1", [] { return a::marineCell(0); });
+    point("MarinePanel.getTutorial_3", [] { return a::marineCell(2); });
+    point("MarinePanel.getTutorial_4", [] { return a::marineCell(3); });
     // The fleet screen's cells stand in a fixed grid: there is no scrolled
     // row to bring back before a cell is measured.
-    p.MarinePanelAnchors.LeftPositionChange.bind([] {});
-    p.ShipChangePanel.getGuidestep.bind(fleet_tutorial_anchors::firstShipChoice);
-    p.ShipChangePanel.getGuidestep_2.bind(fleet_tutorial_anchors::firstShipChoice);
-    p.PartsChangePanel.getGuidestep.bind(fleet_tutorial_anchors::firstPartFit);
-    p.ScienceCenterPanel.getGuidestep.bind(fleet_tutorial_anchors::firstScienceUpgrade);
+    addTutorialAction("MarinePanel.LeftPositionChange", [] {});
+    point("ShipChangePanel.getGuidestep", a::firstShipChoice);
+    point("ShipChangePanel.getGuidestep_2", a::firstShipChoice);
+    point("PartsChangePanel.getGuidestep", a::firstPartFit);
+    point("ScienceCenterPanel.getGuidestep", a::firstScienceUpgrade);
 }
 
 }  // namespace kh

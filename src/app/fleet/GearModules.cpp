@@ -15,6 +15,8 @@
 #include "app/fleet/ScienceSystem.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Gear.h"
+#include "app/ports/JumpTargets.h"
+#include "app/ports/Records.h"
 #include "app/fleet/screens/DecorationListPanel.h"
 #include "app/fleet/screens/JianzhangPanel.h"
 #include "app/fleet/screens/JingGongPanel.h"
@@ -99,6 +101,11 @@ void addGearModules(ModuleSet& set) {
     auto& list = set.add<DecorationListSystem>();
     ports::gear().DecorationListSystem.openPanel.bind([&list](int tab) { list.openPanel(false, tab); });
     ports::gear().DecorationListSystem.onEnterRequest.bind([] { DecorationListSystem::onEnterRequest(); });
+    // The adviser's medal item: the medal list on its second tab, once the
+    // combat-mode hub it passes through is up.
+    ports::records<ports::JumpTarget>().add({{ports::JumpKind::HubMode, 24}, {}, [] {
+                                                 if (auto* l = DecorationListSystem::find()) l->openPanel(false, 2);
+                                             }});
     set.add<DecorationChangeSystem>();
     addMedalModules(set);
     if (ReplyPorts::exists()) {

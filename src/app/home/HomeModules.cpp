@@ -24,6 +24,7 @@
 #include "app/ports/Pve.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Services.h"
+#include "app/ports/TutorialAnchors.h"
 
 namespace kh {
 
@@ -103,13 +104,15 @@ void bindHomePorts(ports::Home& h) {
         return PlayerOptData::exists() ? PlayerOptData::instance().getplayerwealtime() : 0;
     });
     // The guided tutorial's anchors on the home port.
-    h.BaseSceneAnchors.getBuildingList.bind([](int id) -> engine::Node* {
-        const auto* list = BaseScene::getBuildingList();
-        if (!list) return nullptr;
-        auto it = list->find(id);
-        return it == list->end() || !it->second ? nullptr : it->second->dio.get();
-    });
-    h.BaseUIAnchors.Getlimit_active_btn_list.bind(BaseUI::Getlimit_active_btn_list);
+    // A building's display node by the building's id.
+    ports::records<ports::TutorialAnchor>().add({"BaseScene.getBuildingList", [](int id) -> engine::Node* {
+                                                     const auto* list = BaseScene::getBuildingList();
+                                                     if (!list) return nullptr;
+                                                     auto it = list->find(id);
+                                                     return it == list->end() || !it->second ? nullptr : it->second->dio.get();
+                                                 }, {}});
+    // The activity bar's button of the limited war (activity 999), else its first.
+    ports::addTutorialAnchor("BaseUI.Getlimit_active_btn_list", BaseUI::Getlimit_active_btn_list);
     auto& b = h.BaseUI;
     b.setOwnedPaperFirstFlag.bind(BaseUI::setOwnedPaperFirstFlag);
     b.setOwnedCapFirstFlag.bind(BaseUI::setOwnedCapFirstFlag);

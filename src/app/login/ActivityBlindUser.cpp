@@ -8,6 +8,7 @@
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginSystem_local.h"
 #include "app/login/WebExchange.h"
+#include "app/ports/ActivityEntries.h"
 #include "app/ports/ModeScreens.h"
 #include "common.pb.h"
 #include "engine/EditBox.h"
@@ -242,13 +243,17 @@ void bindAccountBindSurvey() {
     bindAlive() = std::make_shared<int>(0);
     ActivityBlindUser::IsBlind = true;
     ActivityBlindUser::IsAsk = false;
-    if (!ports::ModeScreens::exists()) return;
-    auto& p = ports::modeScreens().ActivityBlindUser;
-    p.askBlind.bind([] {
-        if (!ActivityBlindUser::IsAsk) ActivityBlindUser::askBlind();
-    });
-    p.offered.bind([](int level) { return ActivityBlindUser::offered(level); });
-    p.new_.bind([] { ActivityBlindUser::new_(); });
+    // Entry 55 of the activity bar: listing it sends the bind check while
+    // none has been sent; it is offered once the web host answered that the
+    // account is not bound.
+    if (!ports::Records<ports::ActivityEntry>::exists()) return;
+    ports::activityEntries().add({.key = 55, .nameKey = "panel_activity_blind_title", .normal = "activity_blind_user.png",
+                                  .press = "activity_blind_user_press.png",
+                                  .offered = [](const ports::ActivityEntryState& s) {
+                                      if (!ActivityBlindUser::IsAsk) ActivityBlindUser::askBlind();
+                                      return ActivityBlindUser::offered(s.level);
+                                  },
+                                  .open = [] { ActivityBlindUser::new_(); }});
 }
 
 }  // namespace kh

@@ -9,5 +9,6 @@ namespace kh {
 
 void addCampWarModules(ModuleSet& set);  // the camp battle, the cross-server camp battle, the port models and their map scenes
 void addOceanWarModules(ModuleSet& set);  // the island guild battle and the ocean battle
+void addMapWarHubRecords();  // the wars' hub card and jump targets (from addOceanWarModules)
 
 }  // namespace kh

@@ -50,6 +50,7 @@ void addOceanWarModules(ModuleSet& set) {
     set.add<GuildBattleSystem>();
     if (ports::MapWars::exists()) bindGuildWarPorts(ports::mapWars());
     bindAtlanticePorts(set.add<AtlanticeBattleSystem>());
+    addMapWarHubRecords();
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
         scenes.classes.AtlanticeBattleScene.bind([] { return std::make_shared<AtlanticeBattleScene>(); });

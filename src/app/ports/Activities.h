@@ -172,24 +172,9 @@ public:
         // switch lists hold no row for it.
         Port<std::optional<std::string>(int)> getActivityDateString{"YYActivitySystem.getActivityDateString", std::nullopt};
     } YYActivitySystem;
-    // ---- welfare, gifts, exchanges and recharge events: the openers the hub calls ----
+    // ---- welfare: the login gift calendar's opener ----
     struct {
-        // The general welfare event (its state, then its screen).
-        Port<void()> openQMFLPanel{"ActivitySystem.openQMFLPanel"};
-        // The login gift calendar.
         Port<void()> openLoginBigGift{"LoginBigGiftSystem.OpenPanel"};
-        // The second-day gift: asks its state; the reply opens the screen.
-        Port<void()> openNextDay{"ActivitySystem.openNextDayPanel"};
-        // The recharge exchange.
-        Port<void()> openCzddhPanel{"ActivitySystem.openCzddhPanel"};
-        // The shared exchange screen: 0 the super exchange, 1 the captain exchange.
-        Port<void(int)> openSuperDH{"YYActivitySystem.openSuperDH"};
-        // The daily recharge of the first days.
-        Port<void()> openRechargeEvery{"ActivitySystem.openRechargeEvery"};
-        // The daily spend reward.
-        Port<void()> openDailySpend{"TTXFActivitySystem.OpenPanel"};
-        // The seven-day exchange (not asked again while its screen is open).
-        Port<void()> openSevenDayExchange{"SevenDayPanel.request"};
     } ActivityRewardOpeners;
     // ---- what the gift events (events feature) ask of the activity framework ----
     struct {
@@ -268,14 +253,6 @@ public:
         Port<void(bool)> JZZBFlag{"YYActivitySystem.JZZBFlag"};
         Port<void(bool)> RiraruJZZBFlag{"YYActivitySystem.RiraruJZZBFlag"};
     } YYActivityGoodsDots;
-    // ---- anchors of the guided tutorial ----
-    struct {
-        // Opens the activity screen on a page, or switches it there.
-        Port<void(int)> showPanelByIndex{"ActivityPanel.showPanelByIndex"};
-        // The open page's claim button.
-        Port<engine::Node*()> getGuidestep{"ActivityPanel.getGuidestep", nullptr};
-        Port<void()> ChangeSuccess{"ActivityPanel.ChangeSuccess"};
-    } ActivityPanelAnchors;
 };
 
 inline Activities& activities() { return Activities::instance(); }

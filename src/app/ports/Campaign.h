@@ -133,29 +133,6 @@ public:
     struct {
         Port<void()> new_{"WorldCampaignSweepResultPanel.new"};
     } WorldCampaignSweepResultPanel;
-
-    // ---- anchors of the guided tutorial: each returns the control a step
-    // points at (nullptr while its screen is not shown) ----
-    struct {
-        // The icon of the first campaign of the shown area.
-        Port<engine::Node*()> getGuidestep{"MainWorldCampaignScene.getGuidestep", nullptr};
-    } MainWorldCampaignSceneAnchors;
-    struct {
-        // The fight button of the stage to fight.
-        Port<engine::Node*()> getGuidestep{"MainWorldStageSelectNormalPanel.getGuidestep", nullptr};
-    } MainWorldStageSelectNormalPanelAnchors;
-    struct {
-        // The chapter's stage reward box and the return-home button.
-        Port<engine::Node*()> getGuidestep{"MainWorldCampaignUI.getGuidestep", nullptr};
-        Port<engine::Node*()> getGuidestepClose{"MainWorldCampaignUI.getGuidestepClose", nullptr};
-    } MainWorldCampaignUIAnchors;
-    struct {
-        Port<engine::Node*()> getGuidestep{"LimitWarPanel.getGuidestep", nullptr};
-    } LimitWarPanelAnchors;
-    struct {
-        Port<engine::Node*()> getGuidestep{"NormalStageRewardPanel.getGuidestep", nullptr};
-        Port<engine::Node*()> getGuidestepClose{"NormalStageRewardPanel.getGuidestepClose", nullptr};
-    } NormalStageRewardPanelAnchors;
 };
 
 inline Campaign& campaign() { return Campaign::instance(); }

@@ -42,10 +42,6 @@ public:
     } AllGameRankPanel;
     struct {
         Port<void()> tick{"AllServerZBSystem.tick"};
-        // The hub card's state: (lit, text, the tap's text).
-        Port<std::tuple<bool, std::string, std::string>()> ifLightInZhengbaPanel{
-            "AllServerZBSystem.ifLightInZhengbaPanel", std::tuple<bool, std::string, std::string>{false, "", ""}};
-        Port<void()> requestNormalData{"AllServerZBSystem.requestNormalData"};
     } AllServerZBSystem;
     struct {
         Port<bool()> GetPanel{"ArenaPanel.GetPanel"};
@@ -88,8 +84,6 @@ public:
     struct {
         Port<void()> StarBiwuSystem{"BiwuSystem.StarBiwuSystem"};
         Port<void()> tick{"BiwuSystem.tick"};
-        // The combat-mode hub's card: the gate's text when it refuses, else the tournament.
-        Port<void()> openFromHub{"BiwuSystem.openFromHub"};
     } BiwuSystem;
     struct {
         Port<bool()> GetWin{"DianFengTiaoZhanSystem.GetWin"};
@@ -106,9 +100,6 @@ public:
         Port<void()> startBattle{"DianFengTiaoZhanSystem.startBattle"};
         Port<void()> tick{"DianFengTiaoZhanSystem.tick"};
         // The hub card's gate: (allowed, the refusal's text), and the launch instant.
-        Port<std::pair<bool, std::string>()> getBattleCanUse{"DianFengTiaoZhanSystem.getBattleCanUse",
-                                                              std::pair<bool, std::string>{false, ""}};
-        Port<bool()> SpeTimeCheckFun{"DianFengTiaoZhanSystem.SpeTimeCheckFun", false};
         // The battle screen's line-up: the ten fighters (places 1-5 the left
         // team, 6-10 the right), and whether the player is in the left team.
         Port<std::vector<PeakFighter>()> tacticlist{"DianFengTiaoZhanSystem.tacticlist", std::vector<PeakFighter>{}};
@@ -142,7 +133,6 @@ public:
         // The tips' rob-gold mark (the activity red dots pass it on).
         Port<void(bool)> setGlobalAreanFlag{"GlobalAreanSystem.setGlobalAreanFlag"};
         // The combat-mode hub's card: the gate, then the contest.
-        Port<void()> openFromHub{"GlobalAreanSystem.openFromHub"};
         // The red dot of the contest (the activity tips' flag).
         Port<bool()> isShowFlag{"GlobalAreanSystem.isShowFlag"};
         // Closes the contest's screens (the battle scene starts).
@@ -195,10 +185,6 @@ public:
     struct {
         Port<void()> closeFromWindow{"GuardGuildBossSystem.closeFromWindow"};
         Port<void()> openFromWindow{"GuardGuildBossSystem.openFromWindow"};
-        // The combat-mode hub's card: the gate's text when it refuses, else the boss.
-        Port<void()> openFromHub{"GuardGuildBossSystem.openFromHub"};
-        Port<std::pair<bool, std::string>()> getGuildBossCanUse{"GuardGuildBossSystem.getGuildBossCanUse",
-                                                                std::pair<bool, std::string>{false, ""}};
     } GuardGuildBossSystem;
     struct {
         Port<void()> close{"GuildBattlePVPFightDescPanel.close"};
@@ -218,8 +204,6 @@ public:
         Port<long long()> StartFight{"GuildBattlePVPSystem.StartFight"};
         Port<bool()> getShowActiviPanel{"GuildBattlePVPSystem.getShowActiviPanel"};
         Port<void(long long)> setShowActiviPanel{"GuildBattlePVPSystem.setShowActiviPanel"};
-        Port<void()> openFromHub{"GuildBattlePVPSystem.openFromHub"};
-        Port<std::pair<bool, std::string>()> getGlobalGuildBattleCanUse{"GuildBattlePVPSystem.getGlobalGuildBattleCanUse"};
         Port<bool()> getGlobalGuildBattleMoBaiCanUse{"GuildBattlePVPSystem.getGlobalGuildBattleMoBaiCanUse"};
     } GuildBattlePVPSystem;
     struct {
@@ -286,7 +270,6 @@ public:
     // ---- the cross-server arena (contests, cross-server) ----
     struct {
         // The combat-mode hub's card: the day and level gate, then the contest.
-        Port<void()> openFromHub{"WorldBattleSystem.openFromHub"};
         Port<bool()> getCanUse{"WorldBattleSystem.getCanUse"};
     } WorldBattleSystem;
     // ---- the cross-server activity list of the home port (contests, cross-server) ----
@@ -300,15 +283,6 @@ public:
         Port<bool(int)> getTip{"KFActivitySystem.getTip", false};
         Port<bool()> getActiveFlag{"KFActivitySystem.getActiveFlag", false};
     } KFActivitySystem;
-    // ---- anchors of the guided tutorial ----
-    struct {
-        // The fight button of the opponent to fight.
-        Port<engine::Node*()> getGuidestep{"ArenaPanel.getGuidestep", nullptr};
-    } ArenaPanelAnchors;
-    struct {
-        // The fight button of the plunder target to fight.
-        Port<engine::Node*()> getGuidestep{"PlunderFightPanel.getGuidestep", nullptr};
-    } PlunderFightPanelAnchors;
 };
 
 inline Contests& contests() { return Contests::instance(); }

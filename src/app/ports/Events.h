@@ -34,11 +34,6 @@ class DseSeizeBeachData;
 
 namespace kh::ports {
 
-// The face of an activity-bar entry that its event chooses.
-struct ActivityEventFace {
-    std::string name, normal, press;
-};
-
 // The armament pages of the general activity window: a daily recharge task
 // (status 0 running, 1 claimable, 2 claimed) and an armament exchange good
 // (`valid` exchanges left today).
@@ -52,14 +47,6 @@ struct ArmamentGoodView {
 
 class Events : public Module<Events> {
 public:
-    // ---- the activity bar's events whose controllers are not built yet ----
-    struct {
-        // A tap on the bar button of an activity whose event is not built.
-        Port<void(int)> open{"ActivityEventOpener.open"};
-        // The name and images of an entry that its event chooses (by its
-        // switch's parameter); none until the event is built.
-        Port<std::optional<ActivityEventFace>(int)> face{"ActivityEventOpener.face", std::nullopt};
-    } ActivityEventOpener;
     struct {
         Port<void()> requestNormalData{"ActivityRetrieveSystem.requestNormalData"};
     } ActivityRetrieveSystem;

@@ -89,32 +89,6 @@ public:
     struct {
         Port<void()> refresSkillTimes{"SkillPanel.refresSkillTimes"};
     } SkillPanel;
-
-    // ---- anchors of the guided tutorial: each returns the control a step
-    // points at (nullptr while its screen is not shown) ----
-    struct {
-        Port<engine::Node*()> getGuidestep{"ShipyardPanel.getGuidestep", nullptr};
-        Port<engine::Node*()> getGuidestep_2{"ShipyardPanel.getGuidestep_2", nullptr};
-        Port<void()> onCloseBtnClicked{"ShipyardPanel.onCloseBtnClicked"};
-    } ShipyardPanel;
-    struct {
-        Port<engine::Node*()> getTutorial_1{"MarinePanel.getTutorial_1", nullptr};
-        Port<engine::Node*()> getTutorial_3{"MarinePanel.getTutorial_3", nullptr};
-        Port<engine::Node*()> getTutorial_4{"MarinePanel.getTutorial_4", nullptr};
-        // Scrolls the cells so that the fourth position is in view.
-        Port<void()> LeftPositionChange{"MarinePanel.LeftPositionChange"};
-    } MarinePanelAnchors;
-    struct {
-        Port<engine::Node*()> getGuidestep{"ShipChangePanel.getGuidestep", nullptr};
-        Port<engine::Node*()> getGuidestep_2{"ShipChangePanel.getGuidestep_2", nullptr};
-    } ShipChangePanel;
-    struct {
-        Port<engine::Node*()> getGuidestep{"PartsChangePanel.getGuidestep", nullptr};
-    } PartsChangePanel;
-    struct {
-        // The upgrade button of the science panel.
-        Port<engine::Node*()> getGuidestep{"ScienceCenterPanel.getGuidestep", nullptr};
-    } ScienceCenterPanel;
 };
 
 inline Fleet& fleet() { return Fleet::instance(); }

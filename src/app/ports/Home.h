@@ -189,17 +189,6 @@ public:
         Port<bool()> getDownloadIsOpenFlag{"YYActivitySystem.getDownloadIsOpenFlag"};
         Port<bool()> getSopzkIsOpenFlag{"YYActivitySystem.getSopzkIsOpenFlag"};
     } YYActivitySystem;
-
-    // ---- anchors of the guided tutorial: each returns the control a step
-    // points at (nullptr while its screen is not shown) ----
-    struct {
-        // The display node of a building of the home port, by building id.
-        Port<engine::Node*(int)> getBuildingList{"BaseScene.getBuildingList", nullptr};
-    } BaseSceneAnchors;
-    struct {
-        // The activity bar's button of the limited war (activity 999), else its first.
-        Port<engine::Node*()> Getlimit_active_btn_list{"BaseUI.Getlimit_active_btn_list", nullptr};
-    } BaseUIAnchors;
 };
 
 inline Home& home() { return Home::instance(); }

@@ -13,6 +13,11 @@
 #include "app/ports/Contests.h"
 #include "app/ports/Events.h"
 #include "app/ports/ModeScreens.h"
+#include "app/ports/HubCards.h"
+#include "app/ports/JumpTargets.h"
+#include "app/ports/Records.h"
+#include "app/ports/TutorialAnchors.h"
+#include "app/ports/ActivityEntries.h"
 
 namespace kh::ports {
 
@@ -30,6 +35,10 @@ void addPortModules(ModuleSet& set) {
     set.add<Contests>();
     set.add<Events>();
     set.add<ModeScreens>();
+    set.add<Records<HubCard>>();
+    set.add<Records<JumpTarget>>();
+    set.add<Records<TutorialAnchor>>();
+    set.add<Records<ActivityEntry>>();
 }
 
 }  // namespace kh::ports

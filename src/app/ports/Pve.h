@@ -30,32 +30,25 @@ public:
         Port<void()> createLite_RaceShip_update{"ActiveGamePanel.createLite_RaceShip_update"};
         Port<void()> fun_AltanticeBattle{"ActiveGamePanel.fun_AltanticeBattle"};
         Port<void()> fun_Arena{"ActiveGamePanel.fun_Arena"};
-        Port<void()> fun_allServerZB{"ActiveGamePanel.fun_allServerZB"};
-        Port<void()> fun_DianFengTiaoZhanBattle{"ActiveGamePanel.fun_DianFengTiaoZhanBattle"};
         Port<void()> fun_ChallengeBack{"ActiveGamePanel.fun_ChallengeBack"};
         Port<void()> fun_Defence{"ActiveGamePanel.fun_Defence"};
         Port<void()> fun_Drama{"ActiveGamePanel.fun_Drama"};
-        Port<void()> fun_FleetRaid{"ActiveGamePanel.fun_FleetRaid"};
         Port<void(long long)> fun_GlobalArean{"ActiveGamePanel.fun_GlobalArean"};
         Port<void()> fun_GlobalGuildBattle{"ActiveGamePanel.fun_GlobalGuildBattle"};
         // (sea, page, data only, occupation flag: true when the caller gives none)
         Port<void(int, int, bool, std::optional<bool>)> fun_GoldIsland{"ActiveGamePanel.fun_GoldIsland"};
         Port<void()> fun_NewAdd_1{"ActiveGamePanel.fun_NewAdd_1"};
-        Port<void()> fun_OceanCruise{"ActiveGamePanel.fun_OceanCruise"};
-        Port<void()> fun_OffshoreExercise{"ActiveGamePanel.fun_OffshoreExercise"};
         Port<void()> fun_Pirate{"ActiveGamePanel.fun_Pirate"};
-        Port<void()> fun_Question{"ActiveGamePanel.fun_Question"};
         Port<void()> fun_TransportLine{"ActiveGamePanel.fun_TransportLine"};
         Port<void()> fun_WorldBattleBack{"ActiveGamePanel.fun_WorldBattleBack"};
         Port<void()> fun_ZongHeng{"ActiveGamePanel.fun_ZongHeng"};
-        Port<void()> fun_leyteBay{"ActiveGamePanel.fun_leyteBay"};
-        Port<void()> fun_raceShip{"ActiveGamePanel.fun_raceShip"};
         Port<void()> new_{"ActiveGamePanel.new"};
+        // Closes the hub (a map war's battle started from it).
+        Port<void()> closePanelOnClick{"ActiveGamePanel.closePanelOnClick"};
         Port<void(bool)> setIsPVE{"ActiveGamePanel.setIsPVE"};
         Port<void(bool)> setGlobalAreanFlag{"ActiveGamePanel.setGlobalAreanFlag"};
         Port<void()> tick{"ActiveGamePanel.tick"};
         Port<void()> updateLeyteBayWidget{"ActiveGamePanel.updateLeyteBayWidget"};
-        Port<void()> updateRaceShipWidget{"ActiveGamePanel.updateRaceShipWidget"};
     } ActiveGamePanel;
     struct {
         Port<void()> close{"ChallengeShipPanel.close"};
@@ -211,12 +204,6 @@ public:
     struct {
         Port<void(const msg::DseRankList&)> new_{"LeyteBayRankPanel.new"};
     } LeyteBayRankPanel;
-    // ---- anchors of the guided tutorial ----
-    struct {
-        // The hub's first mode card (its "liteBack").
-        Port<engine::Node*()> getGuidestep{"ActiveGamePanel.getGuidestep", nullptr};
-        Port<void()> closePanelOnClick{"ActiveGamePanel.closePanelOnClick"};
-    } ActiveGamePanelAnchors;
 };
 
 inline Pve& pve() { return Pve::instance(); }

@@ -31,7 +31,6 @@ public:
         Port<void(long long)> setSpecial{"AdviserSystem.setSpecial"};
         Port<void()> tick{"AdviserSystem.tick"};
         // The combat-mode hub, as it is built, finishes the adviser's jump into one of its modes.
-        Port<void()> EnterPanelForResource{"AdviserSystem.EnterPanelForResource"};
         // Opens the combat-mode hub on the list of a mode (by its adviser index) and then the mode.
         Port<void(int)> goToActiveGamePanel{"AdviserSystem.goToActiveGamePanel"};
     } AdviserSystem;
@@ -157,7 +156,6 @@ public:
     // ---- the daily discount shop's record and openers (entry 54), kept by the shop replies ----
     struct {
         Port<DailyDiscountView()> getTttjData{"ActivitySystem.getTttjData", DailyDiscountView{}};
-        Port<void()> openTttjPanel{"ActivitySystem.openTttjPanel"};
         Port<void()> openTttjRankPanel{"ActivitySystem.openTttjRankPanel"};
     } DailyDiscountShop;
     struct {
@@ -174,10 +172,6 @@ public:
         Port<void(long long)> openReports{"ZhanBaoSystem.openReports"};
         Port<void()> openXQ{"ZhanBaoSystem.openXQ"};
     } ZhanBaoSystem;
-    struct {
-        // Closes the shop (a step of the guided tutorial).
-        Port<void()> onCloseBtnClicked{"ShopPanel.onCloseBtnClicked"};
-    } ShopPanelClose;
 };
 
 inline Services& services() { return Services::instance(); }

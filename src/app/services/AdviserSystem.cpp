@@ -7,10 +7,6 @@
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/AdviserTables.h"
-#include "app/game/library/CampBattleTables.h"
-#include "app/game/library/ContestShopTables.h"
-#include "app/game/library/GlobalArenaTables.h"
-#include "app/game/library/GlobalCampBattleTables.h"
 #include "app/game/library/MedalSeikoTables.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/models/ServerClock.h"
@@ -22,7 +18,7 @@
 #include "app/ports/Fleet.h"
 #include "app/ports/Gear.h"
 #include "app/ports/Home.h"
-#include "app/ports/MapWars.h"
+#include "app/ports/JumpTargets.h"
 #include "app/ports/Pve.h"
 #include "app/ports/Services.h"
 #include "app/services/screens/AdviserPanel.h"
@@ -35,13 +31,11 @@ constexpr int kDecorationLevel = 40;
 
 int adviserLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
 
-// The combat-mode hub's list of a mode's target: the side modes' or the
-// versus modes'; the other targets leave the choice as it is.
+// The combat-mode hub's list of a mode's target (the other targets leave
+// the choice as it is).
 void chooseHubList(int index) {
-    static const std::vector<int> pve{2, 3, 5, 10, 23, 25, 26, 28};
-    static const std::vector<int> pvp{4, 6, 7, 8, 9, 11, 12, 27};
-    if (std::find(pve.begin(), pve.end(), index) != pve.end()) ports::pve().ActiveGamePanel.setIsPVE(true);
-    else if (std::find(pvp.begin(), pvp.end(), index) != pvp.end()) ports::pve().ActiveGamePanel.setIsPVE(false);
+    const auto* target = ports::jumpTarget(ports::JumpKind::HubMode, index);
+    if (target && target->list) ports::pve().ActiveGamePanel.setIsPVE(*target->list == ports::HubList::Pve);
 }
 
 void adviserToast(const std::string& key, std::initializer_list<LangArg> args = {}) {
@@ -87,11 +81,6 @@ AdviserSystem::ItemEntry powerItem(const AdviserImprovePowerDataLib& r) {
 
 AdviserSystem::ItemEntry gainItem(const AdviserGainResourceDataLib& r) {
     return {r.id, r.belongType, r.itemType, r.openLevel, r.starNum, r.order, 0, r.typeIcon, r.typeName, r.itemName};
-}
-
-long long daysRun() {
-    const long long start = ReplyPorts::exists() ? ReplyPorts::instance().ActivitySystem.serverStartTime.value_or(0) : 0;
-    return start > 0 ? (serverNow() - start) / 86400 : 0;
 }
 
 }  // namespace
@@ -160,62 +149,23 @@ bool AdviserSystem::isQuestionTime() const {
     return d > 0 && d < 897;
 }
 
-std::pair<bool, long long> AdviserSystem::canGoToActiveGamePanel(int index) const {
-    long long left = 0;
-    auto days = [](auto row, auto field) { return row ? static_cast<long long>((*row).*field) - daysRun() : 0LL; };
-    switch (index) {
-        case 6:
-        case 19: left = days(CampBattleBaseDataLib::first(), &CampBattleBaseDataLib::beginDay); break;
-        case 8: left = days(GlobalCampBattleBaseDataLib::first(), &GlobalCampBattleBaseDataLib::beginDay); break;
-        case 10: left = days(bigSevenDataLib::first(), &bigSevenDataLib::delayDay); break;
-        case 12: left = days(GlobalArenaBaseDataLib::first(), &GlobalArenaBaseDataLib::beginDay); break;
-        default: break;
-    }
-    return {left <= 0, left};
-}
-
 AdviserSystem::Check AdviserSystem::checkCanGoToWindow(int book, int index) const {
     if (book == 1) return Check::of(true);
     if (book != 2) return Check::of(false);
-    const bool guild = PlayerOptData::exists() && PlayerOptData::instance().getHaveGuild();
-    switch (index) {
-        case 6:
-        case 8:
-        case 10:
-        case 12:
-        case 19: {
-            auto [open, left] = canGoToActiveGamePanel(index);
-            return Check::of(open, left);
-        }
-        case 7: {
-            if (!guild) return Check::of(false);
-            auto [open, left] = canGoToActiveGamePanel(index);
-            return Check::of(open, left);
-        }
-        case 18: return Check::of(guild);
-        case 25: return Check::of(ports::pve().DramaEncounterSystem.PoltCopyIsOpen());
-        default: return Check::of(true);
-    }
+    // The guild shop needs a guild; a combat mode answers for itself.
+    if (index == 18) return Check::of(PlayerOptData::exists() && PlayerOptData::instance().getHaveGuild());
+    const auto* target = ports::jumpTarget(ports::JumpKind::HubMode, index);
+    if (!target || !target->check) return Check::of(true);
+    const auto [open, refusal] = target->check();
+    Check c = Check::of(open);
+    if (!refusal.empty()) c.reasonText = refusal;
+    return c;
 }
 
 void AdviserSystem::Wind_Words(int book, int index, const Check& reason) const {
     if (book != 2) return;
-    switch (index) {
-        case 3:
-        case 19: adviserToast("panel_active_game_txt_comment_1"); break;
-        case 6:
-        case 8:
-        case 10:
-        case 12: adviserToast("panel_active_game_campBattle_desc_2_1", {reason.reason.value_or(0)}); break;
-        case 7:
-            if (reason.reason) adviserToast("panel_active_game_campBattle_desc_2_1", {*reason.reason});
-            else adviserToast("panel_guildBattle_contribute_25");
-            break;
-        case 18: adviserToast("panel_guildBattle_contribute_29"); break;
-        default:
-            if (reason.reasonText) Alerts::instance().Wind_Words(*reason.reasonText);
-            break;
-    }
+    if (index == 18) return adviserToast("panel_guildBattle_contribute_29");
+    if (reason.reasonText) Alerts::instance().Wind_Words(*reason.reasonText);
 }
 
 void AdviserSystem::go(int book, int index) {
@@ -288,51 +238,12 @@ void AdviserSystem::EnterPanelForResource() {
     if (!enter_panel_flag_for_resource) return;
     const int index = *enter_panel_flag_for_resource;
     enter_panel_flag_for_resource.reset();
-    auto& hub = ports::pve().ActiveGamePanel;
-    // The hub's list is chosen again for the modes it lists.
+    // The hub's list is chosen again for the modes it lists. A number without
+    // a target (18, the guild shop, has no screen in this client yet; 21 and
+    // 22 are dropped) opens nothing.
     chooseHubList(index);
-    auto& guard = ports::pve().GuardSystem;
-    auto& contests = ports::contests();
-    switch (index) {
-        case 2: guard.openPirateLines(); break;
-        case 3: hub.fun_Question(); break;
-        case 4: contests.PlunderSystem.GetPlunderList(); break;
-        case 5: guard.openOilField(); break;
-        case 6:
-        case 19:
-            adviserFrame(1);
-            if (auto* s = adviserSender()) s->enterCampBattle();
-            break;
-        case 7:
-            if (!ports::activities().YYActivitySystem.getGuildBattleIsOpenFlag()) {
-                adviserToast("panel_guildBattle_contribute_26");
-                break;
-            }
-            ports::mapWars().GuildBattleSystem.setIsOpenContributeRank(1);
-            if (auto* s = adviserSender()) {
-                s->getGuildData();
-                s->enterGuildCampBattle();
-                s->getGuildBattleData();
-            }
-            break;
-        case 8:
-            adviserFrame(1);
-            if (auto* s = adviserSender()) s->enterGlobalCampBattle();
-            break;
-        case 9: hub.fun_GoldIsland(0, 0, false, std::nullopt); break;
-        case 10: ports::pve().ChallengeShipSystem.SocketOpen(); break;
-        case 11:
-        case 20: contests.BiwuSystem.StarBiwuSystem(); break;
-        case 12: contests.WorldBattleSystem.openFromHub(); break;
-        case 23: guard.openTransportLines(); break;
-        case 24: ports::gear().DecorationListSystem.openPanel(2); break;
-        case 25: hub.fun_Drama(); break;
-        case 26: hub.fun_ZongHeng(); break;
-        case 27: contests.GuildBattlePVPSystem.openFromHub(); break;
-        case 28: contests.GuardGuildBossSystem.openFromHub(); break;
-        // 18 (the guild shop) has no screen in this client yet; 21 and 22 are dropped.
-        default: break;
-    }
+    const auto* target = ports::jumpTarget(ports::JumpKind::HubMode, index);
+    if (target && target->go) target->go();
 }
 
 void AdviserSystem::goToWindow(int book, int index) {
@@ -421,13 +332,16 @@ void AdviserSystem::goToWindow(int book, int index) {
 
 void bindAdviserPorts(AdviserSystem& adviser) {
     AdviserSystem* a = &adviser;
+    // The hub, once built, finishes the jump the adviser took there.
+    ports::records<ports::JumpTarget>().add({{ports::JumpKind::HubLink, 9}, {}, [] {
+                                                 if (auto* s = AdviserSystem::find()) s->EnterPanelForResource();
+                                             }});
     auto& p = ports::services().AdviserSystem;
     p.OpenPanel.bind([a] { a->OpenPanel(); });
     p.isUseFlag.bind([a] { return a->isUseFlag; });
     p.setOpen.bind([a](long long on) { a->Open = on != 0; });
     p.setSpecial.bind([a](long long on) { a->enter_special = on != 0; });
     p.tick.bind([] {});
-    p.EnterPanelForResource.bind([a] { a->EnterPanelForResource(); });
     p.goToActiveGamePanel.bind([a](int index) { a->goToActiveGamePanel(index); });
 }
 

@@ -30,12 +30,10 @@ public:
     };
     struct Check {
         bool res = false;
-        std::optional<long long> reason;       // days left
-        std::optional<std::string> reasonText;  // a gate's own text
-        static Check of(bool res, std::optional<long long> days = std::nullopt) {
+        std::optional<std::string> reasonText;  // the refusal's toast
+        static Check of(bool res) {
             Check c;
             c.res = res;
-            c.reason = days;
             return c;
         }
     };
@@ -54,10 +52,10 @@ public:
     // The go button of an item: the jump when allowed, otherwise its toast.
     void go(int book, int index);
     bool isQuestionTime() const;
-    // (open now, days left) of a combat mode.
-    std::pair<bool, long long> canGoToActiveGamePanel(int index) const;
     bool checkMedal() const;
     bool checkScience() const;
+    // Takes the player to the combat-mode hub for the mode of that number;
+    // the hub, once built, runs the mode's jump target (EnterPanelForResource).
     void goToActiveGamePanel(int index);
     void EnterPanelForResource();
     void goToBattle();

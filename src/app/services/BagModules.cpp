@@ -1,3 +1,4 @@
+#include "app/ports/ActivityEntries.h"
 #include "app/ports/Services.h"
 #include "app/services/ServicesModules.h"
 #include "app/services/ShopDayDayData.h"
@@ -21,14 +22,20 @@ void addBagModules(ModuleSet& set) {
         return ports::DailyDiscountView{dayDay.discount,          dayDay.point,          dayDay.rank,
                                         dayDay.discountRefreshes, dayDay.goodsRefreshes, dayDay.goods};
     });
-    d.openTttjPanel.bind([&dayDay] {
-        dayDay.openPanel.set();
-        if (auto* s = SocketSender::find()) s->DayDayOpen();
-    });
     d.openTttjRankPanel.bind([&dayDay] {
         dayDay.openRankPanel.set();
         if (auto* s = SocketSender::find()) s->DayDayDayRank();
     });
+    // The daily discount shop on the activity bar: from the switch's day
+    // (value 1) and level (value 2); a tap asks for the shop, whose reply opens it.
+    ports::activityEntries().add(
+        {.key = 54, .nameKey = "panel_activity_tttj_title", .normal = "main_tttj_dh_icon.png",
+         .press = "main_tttj_dh_icon_p.png",
+         .offered = [](const ports::ActivityEntryState& s) { return s.value(1) <= s.daysOpen && s.level >= s.value(2); },
+         .open = [&dayDay] {
+             dayDay.openPanel.set();
+             if (auto* s = SocketSender::find()) s->DayDayOpen();
+         }});
     bindWarehousePorts();
     bindShopPorts();
     bindPlayerServiceScreens();

@@ -10,6 +10,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Events.h"
 #include "app/ports/Services.h"
+#include "app/ports/TutorialAnchors.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/screens/ShopPanel.h"
 
@@ -140,7 +141,7 @@ void bindShopPorts() {
     });
     s.ShopPanel.update.bind([] { ShopPanel::refresh(); });
     // The tutorial closes the shop after its scouting draw.
-    s.ShopPanelClose.onCloseBtnClicked.bind([] { ShopPanel::close(); });
+    ports::addTutorialAction("ShopPanel.onCloseBtnClicked", [] { ShopPanel::close(); });
 }
 
 }  // namespace kh

@@ -8,12 +8,8 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Campaign.h"
-#include "app/ports/Contests.h"
-#include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
-#include "app/ports/Pve.h"
-#include "app/ports/Services.h"
+#include "app/ports/TutorialAnchors.h"
 #include "app/tutorial/TutorialMarks.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "app/tutorial/TutorialSystem.h"
@@ -155,33 +151,42 @@ Row silent(Row r) {
     return r;
 }
 
-Node* shipyardItem() { return ports::fleet().ShipyardPanel.getGuidestep(); }
-Node* marineFirst() { return ports::fleet().MarinePanelAnchors.getTutorial_1(); }
-Node* marineThird() { return ports::fleet().MarinePanelAnchors.getTutorial_3(); }
-Node* lineupItem() { return ports::fleet().ShipChangePanel.getGuidestep(); }
-Node* partsItem() { return ports::fleet().PartsChangePanel.getGuidestep(); }
-Node* campaignIcon() { return ports::campaign().MainWorldCampaignSceneAnchors.getGuidestep(); }
-Node* stageFight() { return ports::campaign().MainWorldStageSelectNormalPanelAnchors.getGuidestep(); }
-Node* rewardBox() { return ports::campaign().MainWorldCampaignUIAnchors.getGuidestep(); }
-Node* returnHome() { return ports::campaign().MainWorldCampaignUIAnchors.getGuidestepClose(); }
-Node* limitWarItem() { return ports::campaign().LimitWarPanelAnchors.getGuidestep(); }
-Node* stageReward() { return ports::campaign().NormalStageRewardPanelAnchors.getGuidestep(); }
-Node* stageRewardClose() { return ports::campaign().NormalStageRewardPanelAnchors.getGuidestepClose(); }
-Node* shipyardSecond() { return ports::fleet().ShipyardPanel.getGuidestep_2(); }
-Node* marineFourth() { return ports::fleet().MarinePanelAnchors.getTutorial_4(); }
-Node* lineupSecond() { return ports::fleet().ShipChangePanel.getGuidestep_2(); }
-Node* scienceUpgrade() { return ports::fleet().ScienceCenterPanel.getGuidestep(); }
-Node* activityClaim() { return ports::activities().ActivityPanelAnchors.getGuidestep(); }
-Node* plunderFight() { return ports::contests().PlunderFightPanelAnchors.getGuidestep(); }
-Node* hubCard() { return ports::pve().ActiveGamePanelAnchors.getGuidestep(); }
-Node* arenaFight() { return ports::contests().ArenaPanelAnchors.getGuidestep(); }
-Node* limitList() { return ports::home().BaseUIAnchors.Getlimit_active_btn_list(); }
+// A control of another feature's screen, by the name its feature registered.
+std::function<Node*()> anchorNamed(std::string name) {
+    return [name = std::move(name)] { return ports::findTutorialAnchor(name); };
+}
+// An action a step runs on another feature's screen.
+std::function<void()> actionNamed(std::string name, int which = 0) {
+    return [name = std::move(name), which] { ports::runTutorialAnchor(name, which); };
+}
 
-void closeShipyard() { ports::fleet().ShipyardPanel.onCloseBtnClicked(); }
+const auto shipyardItem = anchorNamed("ShipyardPanel.getGuidestep");
+const auto marineFirst = anchorNamed("MarinePanel.getTutorial_1");
+const auto marineThird = anchorNamed("MarinePanel.getTutorial_3");
+const auto lineupItem = anchorNamed("ShipChangePanel.getGuidestep");
+const auto partsItem = anchorNamed("PartsChangePanel.getGuidestep");
+const auto campaignIcon = anchorNamed("MainWorldCampaignScene.getGuidestep");
+const auto stageFight = anchorNamed("MainWorldStageSelectNormalPanel.getGuidestep");
+const auto rewardBox = anchorNamed("MainWorldCampaignUI.getGuidestep");
+const auto returnHome = anchorNamed("MainWorldCampaignUI.getGuidestepClose");
+const auto limitWarItem = anchorNamed("LimitWarPanel.getGuidestep");
+const auto stageReward = anchorNamed("NormalStageRewardPanel.getGuidestep");
+const auto stageRewardClose = anchorNamed("NormalStageRewardPanel.getGuidestepClose");
+const auto shipyardSecond = anchorNamed("ShipyardPanel.getGuidestep_2");
+const auto marineFourth = anchorNamed("MarinePanel.getTutorial_4");
+const auto lineupSecond = anchorNamed("ShipChangePanel.getGuidestep_2");
+const auto scienceUpgrade = anchorNamed("ScienceCenterPanel.getGuidestep");
+const auto activityClaim = anchorNamed("ActivityPanel.getGuidestep");
+const auto plunderFight = anchorNamed("PlunderFightPanel.getGuidestep");
+const auto hubCard = anchorNamed("ActiveGamePanel.getGuidestep");
+const auto arenaFight = anchorNamed("ArenaPanel.getGuidestep");
+const auto limitList = anchorNamed("BaseUI.Getlimit_active_btn_list");
+
+const auto closeShipyard = actionNamed("ShipyardPanel.onCloseBtnClicked");
 void closeMarine() {
     if (ReplyPorts::exists()) ReplyPorts::instance().PlaneScreens.marineClose();
 }
-void closeShop() { ports::services().ShopPanelClose.onCloseBtnClicked(); }
+const auto closeShop = actionNamed("ShopPanel.onCloseBtnClicked");
 
 const std::vector<std::string> kMarine = {"bottomRight", "btn_marine"};
 const std::vector<std::string> kCampaign = {"bottomRight", "btn_campaign"};
@@ -314,14 +319,14 @@ std::map<std::string, Row> rows() {
     r["onStep89"] = empty();
     r["onStep90"] = top({"clise"}, Adjust::Close50);
     r["onStep91"] = hud(kMarine, Adjust::Up5);
-    r["onStep91"].before = [] { ports::pve().ActiveGamePanelAnchors.closePanelOnClick(); };
+    r["onStep91"].before = actionNamed("ActiveGamePanel.closePanelOnClick");
     r["onStep92"] = top({"middle"}, Adjust::Middle);
     r["onStep96"] = top({"btn_blue2"});
     r["onStep97"] = top({"btn_blue"});
     r["onStep98"] = top({"btn_red"});
     // level branches
     const auto topLeft = [] { return top({"topLeft"}, Adjust::SizeOfBox); };
-    const auto activities = [](int page) { return [page] { ports::activities().ActivityPanelAnchors.showPanelByIndex(page); }; };
+    const auto activities = [](int page) { return actionNamed("ActivityPanel.showPanelByIndex", page); };
     const std::vector<std::string> kActivities = {"bottomRight", "btn_huodong"};
     const std::vector<std::string> kChallenge = {"bottomRight", "btn_challenge"};
     const std::vector<std::string> kPvp = {"bottomRight", "btn_ship"};
@@ -348,14 +353,14 @@ std::map<std::string, Row> rows() {
     r["lvl10_onStep05"] = accessor(activityClaim, panel);
     r["lvl10_onStep05"].before = activities(6);
     r["lvl10_onStep06"] = empty();
-    r["lvl10_onStep07"] = closer([] { ports::activities().ActivityPanelAnchors.ChangeSuccess(); });
+    r["lvl10_onStep07"] = closer(actionNamed("ActivityPanel.ChangeSuccess"));
     r["lvl10_onStep08"] = building();
     r["lvl10_onStep09"] = accessor(shipyardSecond, panel);
     r["lvl10_onStep10"] = empty();
     r["lvl10_onStep11"] = closer(closeShipyard);
     r["lvl10_onStep12"] = hud(kMarine, Adjust::Up5);
     r["lvl10_onStep13"] = accessor(marineFourth, panel, Adjust::Up200);
-    r["lvl10_onStep13"].before = [] { ports::fleet().MarinePanelAnchors.LeftPositionChange(); };
+    r["lvl10_onStep13"].before = actionNamed("MarinePanel.LeftPositionChange");
     r["lvl10_onStep14"] = accessor(lineupSecond, panel);
     r["lvl10_onStep15"] = empty();
     r["lvl10_onStep15"].kind = Kind::Rerun;
@@ -611,7 +616,7 @@ void show(TutorialSystem& system, const std::string& name, const Row& row) {
     Node* anchor = nullptr;
     switch (row.anchor) {
         case AnchorKind::Building:
-            anchor = ports::Home::exists() ? ports::home().BaseSceneAnchors.getBuildingList(row.building) : nullptr;
+            anchor = ports::findTutorialAnchor("BaseScene.getBuildingList", row.building);
             break;
         case AnchorKind::Screen: anchor = TutorialSteps::findPath(currentScreen(), row.path); break;
         case AnchorKind::Top: anchor = TutorialSteps::findPath(BasePanel::topPanelLayout(), row.path); break;

@@ -1,19 +1,25 @@
 // The activity bar: which activities are listed and in which order, from the
 // switches, the player's level and registration, the newcomer windows and
-// the server-open clock; the catalogue behind the buttons; and what a tap on
-// a button sends or shows, through the production wiring.
+// the server-open clock, by the entries the features register; the catalogue
+// behind the buttons; and what a tap on a button sends or shows, through the
+// production wiring.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
 
 #include "ActivityHubWorld.h"
+#include "SceneWorld.h"
 #include "TestPaths.h"
-#include "app/activities/ActivityCatalogueTable.h"
+#include "TouchPress.h"
 #include "app/activities/screens/ActivityListScreens.h"
+#include "app/events/EventModules.h"
+#include "app/login/ActivityBlindUser.h"
 #include "app/ports/Activities.h"
+#include "app/services/ServicesModules.h"
 
 namespace kh::test {
 namespace {
@@ -57,6 +63,18 @@ ActivityBarSource barSource(const BarScene& s) {
     return src;
 }
 
+// Every feature that puts entries on the bar, by its production adder.
+void addBarFeatures(ModuleSet& set) {
+    addActivityRewardModules(set);
+    addBagModules(set);
+    bindAccountBindSurvey();
+    addEventModules(set);
+}
+
+struct BarWorld : ActivityHubWorld {
+    BarWorld() : ActivityHubWorld(std::make_unique<engine::HeadlessBackend>(), addBarFeatures) {}
+};
+
 SwitchRecord on(std::string para = "", long long start = kNow - 3600, long long end = kNow + 3 * kDaySeconds) {
     SwitchRecord r;
     r.enabled = true;
@@ -73,6 +91,7 @@ struct OpenListCase {
 };
 
 TEST(ActivityBar, TheOpenListFollowsTheRulesAndTheSortWeights) {
+    BarWorld w;
     constexpr long long reg62 = kNow - 3600 - 1123200;
     const std::vector<OpenListCase> cases = {
         {"nothing on and past every window", [](BarScene&) {}, {}},
@@ -81,7 +100,7 @@ TEST(ActivityBar, TheOpenListFollowsTheRulesAndTheSortWeights) {
         {"every weight",
          [](BarScene& s) { s.online = {{119, on()}, {59, on()}, {48, on()}, {41, on()}, {7, on()}}; s.flags = {119, 41, 995, 996, 997, 998, 999}; },
          {119, 995, 48, 997, 59, 7, 41, 996, 998, 999}},
-        {"the ids that never show",
+        {"the ids that have no entry",
          [](BarScene& s) { s.online = {{35, on()}, {36, on()}, {44, on()}, {47, on("99999999999")}, {50, on()}, {51, on()},
                      {52, on()}, {55, on()}, {58, on()}, {86, on()}, {99, on()}, {100, on()}, {111, on()}}; s.level = 200; },
          {}},
@@ -124,14 +143,15 @@ TEST(ActivityBar, DaysOpenCountWholeDaysAndSwitchParametersReadAsNumbers) {
     EXPECT_EQ(bar.daysOpen(), -1);
     bar.source().serverStartTime = [] { return std::optional<long long>(); };
     EXPECT_EQ(bar.daysOpen(), 0);
-    EXPECT_EQ(ActivityBar::para("3|20", 2), 20);
-    EXPECT_EQ(ActivityBar::para("3|20", 3), 0);
-    EXPECT_EQ(ActivityBar::para("", 1), 0);
-    EXPECT_EQ(ActivityBar::para("x|7", 1), 0);
+    EXPECT_EQ(ports::switchPara("3|20", 2), 20);
+    EXPECT_EQ(ports::switchPara("3|20", 3), 0);
+    EXPECT_EQ(ports::switchPara("", 1), 0);
+    EXPECT_EQ(ports::switchPara("x|7", 1), 0);
+    EXPECT_EQ(ports::switchPara(ports::withoutLineBreaks("1|\r\n40\r\n"), 2), 40);
 }
 
 TEST(ActivityBar, TheCatalogueHoldsEveryEntryOnceBuilt) {
-    ActivityHubWorld w;
+    BarWorld w;
     BarScene s;
     s.online[81] = on("1");
     ActivityBar bar(barSource(s));
@@ -140,7 +160,11 @@ TEST(ActivityBar, TheCatalogueHoldsEveryEntryOnceBuilt) {
     for (const auto& [id, e] : list) {
         ids.insert(id);
         EXPECT_EQ(e.id, id);
-        EXPECT_FALSE(e.name.empty()) << id;
+        // The military goods (77) are named by the edition their switch
+        // names; no switch of theirs is online here.
+        if (id != 77) {
+            EXPECT_FALSE(e.name.empty()) << id;
+        }
         EXPECT_FALSE(e.normal.empty()) << id;
         EXPECT_FALSE(e.press.empty()) << id;
         EXPECT_TRUE(e.time) << id;
@@ -174,9 +198,11 @@ TEST(ActivityBar, EveryNameKeyOfTheCatalogueHasItsText) {
     std::set<std::string> keys;
     for (std::string line; std::getline(in, line);)
         if (auto tab = line.find('\t'); tab != std::string::npos) keys.insert(line.substr(0, tab));
-    for (const auto& f : activitycatalogue::kFaces) {
-        if (!f.name) continue;
-        EXPECT_TRUE(keys.contains(f.name)) << "entry " << f.id << ": " << f.name;
+    BarWorld w;
+    ASSERT_GT(ports::activityEntries().size(), 0u);
+    for (const auto& e : ports::activityEntries().all()) {
+        if (e.nameKey.empty()) continue;
+        EXPECT_TRUE(keys.contains(e.nameKey)) << "entry " << e.key << ": " << e.nameKey;
     }
 }
 
@@ -184,29 +210,35 @@ struct TapCase {
     int id;
     int level;
     std::vector<std::string> sent;
-    std::string toast;      // "" for none
-    std::string portCall;   // "" for none
+    std::string toast;  // "" for none
+    std::function<bool()> shown = nullptr;  // what the player sees after the tap, where it is a screen or a view
 };
 
-TEST(ActivityBar, ATapRunsTheEntrysOpener) {
+// The button of an entry runs what its feature registered: requests, a
+// toast below a level, a screen or the general window's view.
+TEST(ActivityBar, ATapRunsTheOpenerItsFeatureRegistered) {
+    const auto view = [](ActivityPanelView v) {
+        return [v] { return ActivityHub::instance().generalRequested() && ActivityHub::instance().view() == v; };
+    };
     const std::vector<TapCase> cases = {
-        {93, 69, {}, "panel_offshore_exercise_level_not_enough 70", ""},
-        {93, 70, {"DceOlympicOp"}, "", ""},
-        {76, 49, {}, "panel_limit_captain_txt_6 50", ""},
-        {76, 50, {"DceCaptainList", "DceCaptainPieceList", "DceCaptainExchange"}, "", ""},
-        {49, 49, {}, "panel_jinpailingxiu_comment_26", ""},
-        {997, 1, {"DceActivityData"}, "", "ActivitySystem.setActivityPanelFlag(2)"},
-        {12, 1, {"DceActivityData"}, "", ""},
-        {30, 1, {"DceValentineDataRequest"}, "", ""},
-        {999, 1, {"DceDayLimitFightData"}, "", ""},
-        {41, 1, {"DceActivityData"}, "", "ActivitySystem.setActivityPanelFlag(1)"},
-        {108, 1, {}, "", "ActivityEventOpener.open(108)"},
-        {72, 1, {}, "", "ActivityDownload.new"},
-        {53, 1, {}, "", "ActivitySystem.openCzddhPanel"},
-        {998, 1, {}, "", "ActivitySystem.openRechargeEvery"},
+        {93, 69, {}, "panel_offshore_exercise_level_not_enough 70"},
+        {93, 70, {"DceOlympicOp"}, ""},
+        {76, 49, {}, "panel_limit_captain_txt_6 50"},
+        {76, 50, {"DceCaptainList", "DceCaptainPieceList", "DceCaptainExchange"}, ""},
+        {49, 49, {}, "panel_jinpailingxiu_comment_26"},
+        // The general window asks the retrieval page's data with its own.
+        {997, 1, {"DceLogOffRecoveryOp", "DceActivityData"}, "", view(ActivityPanelView::Rebate)},
+        {12, 1, {"DceActivityData"}, ""},
+        {30, 1, {"DceValentineDataRequest"}, ""},
+        {999, 1, {"DceDayLimitFightData"}, ""},
+        {41, 1, {"DceLogOffRecoveryOp", "DceActivityData"}, "", view(ActivityPanelView::Normal)},
+        {72, 1, {}, "", [] { return ActivityDownload::isOpen(); }},
+        {53, 1, {"DceRechargeExchangeOpen"}, ""},
+        {998, 1, {"DceRechargeSevenDayRequestData"}, ""},
+        {108, 1, {"DceXmasSpecialGift"}, ""},
     };
     for (const auto& c : cases) {
-        ActivityHubWorld w;
+        BarWorld w;
         w.text("panel_offshore_exercise_level_not_enough", "panel_offshore_exercise_level_not_enough #0#");
         w.text("panel_limit_captain_txt_6", "panel_limit_captain_txt_6 #0#");
         w.level(c.level);
@@ -221,28 +253,48 @@ TEST(ActivityBar, ATapRunsTheEntrysOpener) {
             EXPECT_EQ(w.toasts().size(), toasts) << what;
         else
             EXPECT_TRUE(!w.toasts().empty() && w.toasts().back() == c.toast) << what;
-        if (!c.portCall.empty()) {
-            EXPECT_TRUE(w.calls().has(c.portCall)) << what;
+        if (c.shown) {
+            EXPECT_TRUE(c.shown()) << what;
         }
         EXPECT_TRUE(ActivityBar::instance().isOpenActivityPanel) << what;
     }
 }
 
-// The gem gift (entry 7) is the activity framework's own screen: the bar
-// opens it without a request instead of passing it to the events.
-TEST(ActivityBar, TheGemGiftEntryOpensItsScreenWithoutARequest) {
-    ActivityHubWorld w;
-    auto button = ports::activities().YYActivityBar.getActivity(7);
-    ASSERT_TRUE(button);
-    w.clearSent();
-    button->fun();
-    EXPECT_TRUE(w.sent().empty());
+// The home port's bar through the engine's touch input: the bar button
+// unfolds the bar, the entry's button opens the screen its feature
+// registered (the gem gift: the activity framework's own, without a request).
+TEST(ActivityBar, ATouchOnTheHomePortsBarOpensTheEntrysScreen) {
+    SceneWorld w;
+    addActivityModelModules(w.set);
+    addActivityModules(w.set);
+    addActivityRewardModules(w.set);
+    w.setBuildings();
+    w.setPlayer(30);
+    // The gem gift's switch is online.
+    auto& source = ActivityBar::instance().source();
+    source.onlineIds = [] { return std::vector<int>{7}; };
+    source.record = [](int id) { return id == 7 ? std::optional<SwitchRecord>(on()) : std::nullopt; };
+    w.scenes().initBaseScene();
+    w.frame();
+    auto* bar = BaseUIState::instance().screen->find("topLeft", "btn_limt_active/btn");
+    ASSERT_TRUE(pressButton(bar)) << "the bar button takes the touch";
+    for (int i = 0; i < 60 && BaseUIState::instance().limitButtons.empty(); ++i) w.frame();
+    // The gem gift's button, among the newcomer windows this player has.
+    const auto& open = BaseUIState::instance().limitOpenList;
+    const auto at = std::find(open.begin(), open.end(), 7);
+    ASSERT_NE(at, open.end()) << ::testing::PrintToString(open);
+    const auto index = static_cast<std::size_t>(at - open.begin());
+    ASSERT_LT(index, BaseUIState::instance().limitButtons.size());
+    auto* item = dynamic_cast<LayoutNode*>(BaseUIState::instance().limitButtons[index].get());
+    ASSERT_NE(item, nullptr);
+    w.sink->sent.clear();
+    ASSERT_TRUE(pressButton(item->findPath("btn").get())) << "the entry takes the touch";
     EXPECT_TRUE(ActivtyGemPanel::isOpen());
-    EXPECT_FALSE(w.calls().has("ActivityEventOpener.open(7)"));
+    EXPECT_TRUE(w.sink->sent.empty());
 }
 
 TEST(ActivityBar, TheStartActivityAsksForTheRebateViewAndTheTraineeWindowForItsOwn) {
-    ActivityHubWorld w;
+    BarWorld w;
     ports::activities().YYActivityBar.getActivity(997)->fun();
     EXPECT_TRUE(ActivityHub::instance().generalRequested());
     EXPECT_EQ(ActivityHub::instance().view(), ActivityPanelView::Rebate);

@@ -6,6 +6,7 @@
 // the devserver's rule for a request on this world's account state and
 // delivers its replies, as the server sends them.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,8 +27,10 @@ namespace kh::test {
 
 class ActivityHubWorld : public FeatureWorld {
 public:
-    explicit ActivityHubWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
-        : FeatureWorld(std::move(backend), options()) {
+    // `more`: the adders of further features, after the activity modules.
+    explicit ActivityHubWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>(),
+                              std::function<void(ModuleSet&)> more = nullptr)
+        : FeatureWorld(std::move(backend), options(std::move(more))) {
         state = devserver::standardWorld()["state"];
         clearSent();
     }
@@ -53,16 +56,17 @@ public:
     nlohmann::json state;
 
 private:
-    static FeatureWorldOptions options() {
+    static FeatureWorldOptions options(std::function<void(ModuleSet&)> more) {
         FeatureWorldOptions o;
         o.uid = "30001";
         o.afterIODefines = [](ModuleSet& set) {
             set.add<SceneSystem>();
             set.add<CanUseSystem>();
         };
-        o.features = [](ModuleSet& set) {
+        o.features = [more = std::move(more)](ModuleSet& set) {
             addActivityModelModules(set);
             addActivityModules(set);
+            if (more) more(set);
             bindSenderHooks(SocketSender::instance());
         };
         return o;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ActivityEntryTaps.h"
 #include "WelfareWorld.h"
 #include "app/activities/ActivityHub.h"
 #include "app/activities/WelfareSystem.h"
@@ -166,7 +167,7 @@ TEST(ActivityListScreens, TheSuperExchangeSendsOneExchangeAndNamesItInTheResult)
     WelfareWorld w;
     w.table("ConsumeExchange.txt", "4\t50\t8\t1\t20\t2\n5\t500\t8\t1\t10\t0\n");
     w.text("panel_DHtrade_wind_3", "Exchanged: #0#");
-    ports::activities().ActivityRewardOpeners.openSuperDH(0);
+    test::openActivityEntry(9);
     w.deliverText<msg::DseConsumeExchangeData>("spyscore: 100 spyexchange_ids: 4 spyexchange_ids: 5 "
                                                "spyexchange_times: 1 spyexchange_times: 0");
     auto p = SuperDHPanel::panel();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ActivityEntryTaps.h"
 #include "WelfareWorld.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/game/managers/ModelManager.h"
@@ -16,7 +17,7 @@ namespace {
 TEST(ExchangeReplies, TheCaptainExchangeTakesTheSuperExchangesShapeAndOpensWhenArmed) {
     WelfareWorld w;
     auto& welfare = WelfareSystem::instance();
-    ports::activities().ActivityRewardOpeners.openSuperDH(1);
+    test::openActivityEntry(34);
     EXPECT_EQ(w.sentCount("DceSuperExchangeInfo"), 1);
     w.clearSent();
     w.deliverText<msg::DseSuperExchangeInfo>("point: 120 items { id: 3 num: 1 } items { id: 5 num: 0 }");
@@ -77,7 +78,7 @@ TEST(ExchangeReplies, AnExchangeResultShowsItsTextAndAlwaysRefreshes) {
 TEST(ExchangeReplies, TheRechargeExchangeOpensWhenArmedElseRefreshes) {
     WelfareWorld w;
     auto& welfare = WelfareSystem::instance();
-    ports::activities().ActivityRewardOpeners.openCzddhPanel();
+    test::openActivityEntry(53);
     w.deliverText<msg::DseRechargeExchangeOpen>("ownpoint: 70 exchangeunitinfo { id: 4 times: 2 }");
     EXPECT_TRUE(w.calls().has("ActivityCHDDHPanel.new"));
     EXPECT_EQ(welfare.rechargePoints(), 70);

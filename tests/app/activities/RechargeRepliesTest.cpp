@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ActivityEntryTaps.h"
 #include "WelfareWorld.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/game/core/Alerts.h"
@@ -90,7 +91,7 @@ TEST(RechargeReplies, TheDailyRechargeOpensOnlyWhenArmed) {
     w.deliverText<msg::DseRechargeSevenDayRequestData>("data { everydaystate: [1, 0] } continueday: 1");
     EXPECT_TRUE(w.calls().has("ActivityLikeRecharge.setRechargeflag(1)"));
     EXPECT_FALSE(w.calls().has("ActivityLikeRecharge.new"));
-    ports::activities().ActivityRewardOpeners.openRechargeEvery();
+    test::openActivityEntry(998);
     EXPECT_EQ(w.sentCount("DceRechargeSevenDayRequestData"), 1);
     w.deliverText<msg::DseRechargeSevenDayRequestData>("data { everydaystate: [1, 0] } continueday: 1");
     EXPECT_TRUE(w.calls().has("ActivityLikeRecharge.new"));

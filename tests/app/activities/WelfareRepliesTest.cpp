@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ActivityEntryTaps.h"
 #include "WelfareWorld.h"
 #include "app/activities/LoginBigGiftSystem.h"
 #include "app/activities/WelfareSystem.h"
@@ -100,7 +101,7 @@ TEST(WelfareReplies, TheGeneralWelfareOpensOnlyWhenAskedAndShowsTheGiftTaken) {
         SCOPED_TRACE(c.what);
         WelfareWorld w;
         w.table("GeneralWelfare.txt", "1\t10\t10\t10\t601\t602\n2\t30\t30\t30\t701\t702\n");
-        if (c.asked) ports::activities().ActivityRewardOpeners.openQMFLPanel();
+        if (c.asked) test::openActivityEntry(73);
         EXPECT_EQ(w.sentCount("DceGeneralWelfareOp"), c.asked ? 1 : 0);
         w.clearSent();
         w.deliverText<msg::DseGeneralWelfareOp>(c.reply);
@@ -125,7 +126,7 @@ TEST(WelfareReplies, TheGeneralWelfareOpensOnlyWhenAskedAndShowsTheGiftTaken) {
 TEST(WelfareReplies, AFailedGeneralWelfareReplyKeepsTheTiersShown) {
     WelfareWorld w;
     w.table("GeneralWelfare.txt", "1\t10\t10\t10\t601\t602\n");
-    ports::activities().ActivityRewardOpeners.openQMFLPanel();
+    test::openActivityEntry(73);
     w.deliverText<msg::DseGeneralWelfareOp>("op_type: 0 res: 0 recharge_num: 50 got_free_ids: 1");
     w.deliverText<msg::DseGeneralWelfareOp>("op_type: 1 res: 5");
     ASSERT_TRUE(GeneralWelfarePanel::isOpen());

@@ -4,6 +4,8 @@
 // worship, the champions' defaults, and the timed silent refreshes.
 
 #include "ArenaTestWorld.h"
+#include "app/ports/HubCards.h"
+#include "app/ports/Records.h"
 #include "app/contests/screens/GuardBiwuScreens.h"
 #include "app/game/library/VipTables.h"
 #include "app/game/models/PlayerOptData.h"
@@ -260,15 +262,18 @@ TEST(WeeklyTournament, ItOpensAtLevel40OnTheEighthDayAfterTheServerOpened) {
 
 TEST(WeeklyTournament, TheHubsCardTellsTheGateOrOpensTheTournament) {
     ArenaTestWorld w;
+    // The card the tournament registers for the combat-mode hub.
+    const auto* card = ports::records<ports::HubCard>().find("biwu");
+    ASSERT_NE(card, nullptr);
     w.level(30);
     w.clearSent();
-    ports::contests().BiwuSystem.openFromHub();
+    card->open();
     EXPECT_TRUE(w.sent().empty());
     EXPECT_TRUE(w.calls().has("toast:" + scenekit::text("ui_main_function_scientific", {40LL})))
         << ::testing::PrintToString(w.calls().calls());
     w.level(40);
     w.clockAt(1798848000, 30);
-    ports::contests().BiwuSystem.openFromHub();
+    card->open();
     EXPECT_EQ(w.sentCount("DceChallengeDataRequest"), 2);
     w.deliver<msg::DseChallengeDataRequest>("state: 0 sign: false worship: true");
     EXPECT_TRUE(GuardBiwuPanel::isOpen());

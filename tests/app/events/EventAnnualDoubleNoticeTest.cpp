@@ -10,7 +10,7 @@
 #include "EventGiftWorld.h"
 #include "TouchPress.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/events/EventCatalogue.h"
+#include "ActivityEntryTaps.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/events/screens/GiftScreens.h"
@@ -179,7 +179,7 @@ TEST(AnnualDoubleNotice, OpeningRecomputesTheCatalogueDotsAfterTheDaysMark) {
         std::vector<bool> dotWhenRecomputed;
         replyPorts().YYActivitySystem.setAnuualDoubleFlag.bind([&] { dotWhenRecomputed.push_back(c.dot()); });
         ASSERT_TRUE(c.dot());
-        ASSERT_TRUE(EventCatalogue::instance().open(c.entry));
+        ASSERT_TRUE(test::openActivityEntry(c.entry));
         EXPECT_TRUE(c.opened());
         EXPECT_EQ(dotWhenRecomputed, std::vector<bool>{false}) << "the dots are recomputed once the day is marked";
     }

@@ -3,6 +3,7 @@
 // draw; a failed march keeps the last march; the day change asks again only
 // while the screen is open inside the event's window.
 
+#include "ActivityEntryTaps.h"
 #include "EventBoardWorld.h"
 #include "app/events/MarchGachaSystem.h"
 #include "app/events/screens/BoardScreens.h"
@@ -20,8 +21,7 @@ TEST(EventBoardMarch, TheOpenReplyOpensOnceAfterTheOpenerAndRefreshesAfterwards)
     EXPECT_EQ(ports::events().MarchGachaSystem.onediscount(), 0);
 
     w.clearSent();
-    ASSERT_TRUE(ports::events().ActivityEventOpener.open.bound());
-    ports::events().ActivityEventOpener.open(78);
+    ASSERT_TRUE(test::openActivityEntry(78));
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceMarchOpen"});
     EXPECT_TRUE(w.waiting());
     w.deliverText<msg::DseMarchOpen>("position: 6 onediscount: 1 tendiscount: 0 doubleleft: 1");

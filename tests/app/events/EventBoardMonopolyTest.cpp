@@ -3,6 +3,7 @@
 // reward choice on code 5); rolls keep the dice and rewards of their kind;
 // results outside the known codes show nothing.
 
+#include "ActivityEntryTaps.h"
 #include "EventBoardWorld.h"
 #include "app/events/ActivityMonopolySystem.h"
 #include "app/events/screens/BoardScreens.h"
@@ -28,7 +29,7 @@ TEST(EventBoardMonopoly, TheOpenReplyLaysOutMarkersTakenCellsAndPlaces) {
     std::string taken;
     for (int i = 0; i < 17; ++i) taken += "getrewardpos: " + std::to_string(i) + " ";
     w.clearSent();
-    ports::events().ActivityEventOpener.open(74);
+    test::openActivityEntry(74);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceMillionaire"});
     w.deliverText<msg::DseMillionaire>(boardOpen(0, pos + taken +
                                                       "data { list { name: 'Third' rank: 3 score: 40 } "
@@ -148,7 +149,7 @@ TEST(EventBoardMonopoly, TheDescriptionShowsTheNextDiceTheNextLapRewardAndTheTie
         w.text("panel_activity_monopoly_desc_every", "every #0#");
         w.text("panel_activity_monopoly_desc_place", "place #0#");
         w.text("panel_activity_monopoly_desc_places", "places #0#-#1#");
-        ports::events().ActivityEventOpener.open(74);
+        test::openActivityEntry(74);
         w.deliverText<msg::DseMillionaire>("cmd: 2 type: 0 res: 0 count: 4 cash: " + std::to_string(c.cash) +
                                            " circle: " + std::to_string(c.circle));
         auto board = ActivityMonopolyPanel::panel();

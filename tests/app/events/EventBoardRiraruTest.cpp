@@ -4,6 +4,7 @@
 // through its result); the repeat fight is refused short of oil or at three
 // wins; buffs add up over the won stages.
 
+#include "ActivityEntryTaps.h"
 #include "EventBoardWorld.h"
 #include "app/events/ActivityRiraruSystem.h"
 #include "app/events/screens/BoardScreens.h"
@@ -50,7 +51,7 @@ TEST(EventBoardRiraru, TheLastStageOfAChapterOpensTheNextUpToTheThird) {
 TEST(EventBoardRiraru, TheOpenerOpensTheScreenAndAFailureLeavesItToTheNextReply) {
     EventBoardWorld w;
     w.clearSent();
-    ports::events().ActivityEventOpener.open(92);
+    test::openActivityEntry(92);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceSndWorldOpt"});
     EXPECT_EQ(w.last<msg::DceSndWorldOpt>().opt(), 1);
     w.deliverText<msg::DseSndWorldOpt>("opt: 1 result: 2");

@@ -4,6 +4,7 @@
 // counts follow each reply; the retrieval list shows the entries the player
 // may claim and its red dot goes out once each is claimed twice.
 
+#include "ActivityEntryTaps.h"
 #include "EventBoardWorld.h"
 #include "app/events/ActivityLuckyRobberySystem.h"
 #include "app/events/ActivityRetrieveSystem.h"
@@ -24,7 +25,7 @@ struct RobberyRun {
     RobberyRun() {
         w.text("panel_activity_lucky_robbery_30", "gold #0#");
         w.clearSent();
-        ports::events().ActivityEventOpener.open(110);
+        test::openActivityEntry(110);
         w.deliverText<msg::DseLuckyRobbery>(kRobberyInfo);
     }
     EventBoardWorld w;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ActivityEntryTaps.h"
 #include "EventCardWorld.h"
 #include "app/events/ActivitySZNHGSystem.h"
 #include "app/events/screens/AnniversaryReviewScreens.h"
@@ -55,7 +56,7 @@ TEST(EventCardReview, EachEditionNamesItsEntryAndItsEnemies) {
         // The battle names the enemy team through the port, in the key's text.
         if (*c.enemy) w.text(c.enemy, std::string("fleet of ") + c.enemy);
         EXPECT_EQ(ports::events().ActivitySZNHGSystem.enemyName(), *c.enemy ? std::string("fleet of ") + c.enemy : "");
-        const auto face = ports::events().ActivityEventOpener.face(96);
+        const auto face = test::activityEntryFace(96);
         ASSERT_TRUE(face);
         EXPECT_EQ(face->normal, c.normal) << "the bar shows the edition's icons";
     }

@@ -9,7 +9,7 @@
 
 #include "SwitchAreaWorld.h"
 #include "TouchPress.h"
-#include "app/events/EventCatalogue.h"
+#include "ActivityEntryTaps.h"
 #include "app/events/EventModules.h"
 
 namespace kh::test {
@@ -33,7 +33,7 @@ public:
         addSwitchRow(switches_, id, 0, end, para);
         ModelManager::instance().updateOnline(&switches_);
     }
-    void open(int id) { EventCatalogue::instance().open(id); }
+    void open(int id) { test::openActivityEntry(id); }
 
 private:
     msg::DseFuncSwich switches_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ActivityEntryTaps.h"
 #include "HubGiftWorld.h"
 #include "app/events/screens/DragonBoatScreens.h"
 #include "app/ports/Events.h"
@@ -34,7 +35,7 @@ constexpr const char* kState =
 TEST(EventDragonBoat, TheStateOpensTheRaceWithItsBoatsAndTasks) {
     DragonBoatWorld w;
     w.clearSent();
-    ports::events().ActivityEventOpener.open(ActivityLZDSPanel::kId);
+    test::openActivityEntry(ActivityLZDSPanel::kId);
     ASSERT_EQ(w.sentCount("DceDragonboatRace"), 1);
     EXPECT_EQ(w.last<msg::DceDragonboatRace>().opcode(), 1);
     EXPECT_FALSE(w.last<msg::DceDragonboatRace>().has_boatid());

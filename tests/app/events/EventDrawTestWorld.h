@@ -11,7 +11,7 @@
 
 #include "../../e2e/E2eKit.h"
 #include "SwitchAreaWorld.h"
-#include "app/events/EventCatalogue.h"
+#include "ActivityEntryTaps.h"
 #include "app/events/EventModules.h"
 #include "app/game/models/WarehouseOptData.h"
 
@@ -39,7 +39,7 @@ public:
         WarehouseOptData::instance().processData(list);
     }
     // A tap on an activity-bar entry, as the bar hands it to the events.
-    void tapEntry(int id) { EventCatalogue::instance().open(id); }
+    void tapEntry(int id) { test::openActivityEntry(id); }
 
 private:
     static FeatureWorldOptions options() {

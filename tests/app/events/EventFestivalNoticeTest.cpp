@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "EventGiftWorld.h"
-#include "app/events/EventCatalogue.h"
+#include "ActivityEntryTaps.h"
 #include "app/events/screens/Activity1111Panel.h"
 #include "app/ports/Services.h"
 #include "engine/Button.h"
@@ -46,7 +46,7 @@ TEST(FestivalNotice, TheRechargeButtonClosesTheNoticeBeforeTheRechargeScreenOpen
         openWhenPaying = Activity1111Panel::isOpen() || Activity1111Panel::panel_open_flag();
         ++payScreens;
     });
-    ASSERT_TRUE(EventCatalogue::instance().open(Activity1111Panel::kEntry));
+    ASSERT_TRUE(test::openActivityEntry(Activity1111Panel::kEntry));
     auto p = Activity1111Panel::panel();
     ASSERT_TRUE(p);
     EXPECT_TRUE(Activity1111Panel::panel_open_flag());

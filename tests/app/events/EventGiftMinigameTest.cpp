@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "EventGiftWorld.h"
-#include "app/events/EventCatalogue.h"
+#include "ActivityEntryTaps.h"
 #include "app/events/LaohujiSystem.h"
 #include "app/events/ZhaocaimaoSystem.h"
 #include "app/events/ZhuanPanSystem.h"

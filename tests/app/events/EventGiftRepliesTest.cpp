@@ -7,7 +7,8 @@
 #include "EventGiftWorld.h"
 #include "app/events/ActivityXMasSpGiftSystem.h"
 #include "app/events/DenglufanpaiSystem.h"
-#include "app/events/EventCatalogue.h"
+#include "ActivityEntryTaps.h"
+#include "app/ports/Events.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/InvitationCodeSystem.h"
 #include "app/events/LaohujiSystem.h"
@@ -54,7 +55,7 @@ TEST(EventGiftTenSpins, TenResultsOpenTheResultWindow) {
 
 TEST(EventGiftSlotReplies, TheDataAndSpinRepliesEndTheWaitTheirRequestsRaised) {
     test::EventGiftWorld w;
-    EventCatalogue::instance().open(31);
+    test::openActivityEntry(31);
     EXPECT_TRUE(w.waiting());
     w.deliverText<msg::DseOnearmedBanditDataRequest>("free: 0");
     EXPECT_FALSE(w.waiting()) << "no frame is left up over the machine";
@@ -121,7 +122,7 @@ TEST(EventGiftLuckyWheel, ADrawnRewardOrTooLittleRechargeIsRefused) {
 
 TEST(EventGiftLoginCards, TheRepliesOpenTheScreenAndShowTheFlipAndTheFinalClaim) {
     test::EventGiftWorld w;
-    EventCatalogue::instance().open(26);
+    test::openActivityEntry(26);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceLoginPokerOpen"});
     w.deliverText<msg::DseLoginPokerOpen>("nums: 3 today: 2 todayhaspoker: false");
     ASSERT_TRUE(DenglufanpaiPanel::isOpen());
@@ -139,7 +140,7 @@ TEST(EventGiftChristmas, TheDataReplyOpensStoresAndAnAwardNeedsTheEventOnline) {
     w.table("XmasSpecialGift.txt", "1\t100\t0\t1\t2\t0\t50\n2\t200\t1\t1\t1\t0\t51\n");
     w.clockAt(1767225600);
     giftSwitch(108, "");
-    EventCatalogue::instance().open(108);
+    test::openActivityEntry(108);
     EXPECT_EQ(w.last<msg::DceXmasSpecialGift>().opcode(), 1);
     w.deliverText<msg::DseXmasSpecialGift>("ret: 0 opcode: 1 score: 150 rechargetypes: 1 datas { id: 1 taketimes: 1 }");
     ASSERT_TRUE(ChristmasSpecialGiftPanel::isOpen());
@@ -170,7 +171,7 @@ TEST(EventGiftDescriptors, TheAnniversaryGiftNamesItsEntryByVariant) {
     for (const auto& c : cases) {
         test::EventGiftWorld w;
         giftSwitch(101, c.para);
-        const auto face = ports::events().ActivityEventOpener.face(101);
+        const auto face = test::activityEntryFace(101);
         if (!c.name) {
             EXPECT_FALSE(face) << c.para;
             continue;
@@ -200,11 +201,11 @@ TEST(EventGiftDescriptors, BelowLevelTenTheRewardDoubleShowsAToastAndNoScreen) {
     test::EventGiftWorld w;
     giftSwitch(40, "");
     w.level(9);
-    EventCatalogue::instance().open(40);
+    test::openActivityEntry(40);
     EXPECT_FALSE(RewardDoublePanel::isOpen());
     EXPECT_FALSE(w.toasts().empty());
     w.level(10);
-    EventCatalogue::instance().open(40);
+    test::openActivityEntry(40);
     EXPECT_TRUE(RewardDoublePanel::isOpen());
 }
 
@@ -213,7 +214,7 @@ TEST(EventGiftDescriptors, TheAnnualDoubleDotGoesForTheDayItsScreenIsOpened) {
     w.clockAt(1767225600);  // 2026-01-01 00:00 (zone 0)
     giftSwitch(94, "");
     EXPECT_TRUE(ports::events().AnnualDoubleSystem.ifFirstChapterRedPot());
-    EventCatalogue::instance().open(94);
+    test::openActivityEntry(94);
     EXPECT_TRUE(ActivityAnnualDoublePanel::isOpen());
     EXPECT_FALSE(ports::events().AnnualDoubleSystem.ifFirstChapterRedPot());
     EXPECT_EQ(platform::KeyValueStore::instance().getStringForKey("ANNUALDOUBLE_FIRSTCHAPTER_10001_202611"), "1");

@@ -3,6 +3,7 @@
 // activity framework's replies open and redraw them; a claim is offered only
 // while the gift is ready, and a refused claim keeps what was shown.
 
+#include "ActivityEntryTaps.h"
 #include "EventGiftWorld.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/events/EventDescriptorSystems.h"
@@ -83,7 +84,7 @@ TEST(EventGiftGroupBuy, JoiningOffersTheGoodsUpToTheirTimes) {
         "2\t\t5002\t300\t2\t\t600\t10\tgroupbuy_icon_2\t1\n";
     // The bar entry asks for the group buy.
     w.clearSent();
-    ports::events().ActivityEventOpener.open(ActivityTuanGouPanel::kEntry);
+    test::openActivityEntry(ActivityTuanGouPanel::kEntry);
     ASSERT_EQ(w.sentCount("DceTuanGouOpt"), 1);
     EXPECT_EQ(w.last<msg::DceTuanGouOpt>().opt_type(), 1);
     w.deliverText<msg::DseTuanGouInfo>("status: 1 isjoin: 0 join_num: 12");

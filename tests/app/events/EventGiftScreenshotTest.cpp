@@ -6,7 +6,7 @@
 #include "EventGiftWorld.h"
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
-#include "app/events/EventCatalogue.h"
+#include "ActivityEntryTaps.h"
 #include "app/events/screens/Activity1111Panel.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/ports/Activities.h"
@@ -32,7 +32,7 @@ TEST(EventGiftScreenshot, TheSuperSupplyDayListOfABoughtPack) {
     w.clockAt(1767225600);
     // The purchase window ran out; the event runs two more days.
     EventGiftWorld::switchOn(75, "24|0|0", 1767225600 + 2 * 86400 + 3 * 3600 + 40);
-    EventCatalogue::instance().open(75);
+    test::openActivityEntry(75);
     w.deliverText<msg::DseSuperSupplyOp>("op_type: 0 res: 0 items { type: 0 today_reward_id: 5 got_ids: 1 got_ids: 3 }");
     ASSERT_TRUE(ActivityCJBJPanel::isOpen());
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "super_supply_days.png").string(),
@@ -48,7 +48,7 @@ TEST(EventGiftScreenshot, TheShoppingFestivalNotice) {
     EventGiftWorld w(std::move(backend));
     w.shippedTexts({"panel_activity1111_"});
     EventGiftWorld::switchOn(Activity1111Panel::kEntry, "");
-    EventCatalogue::instance().open(Activity1111Panel::kEntry);
+    test::openActivityEntry(Activity1111Panel::kEntry);
     ASSERT_TRUE(Activity1111Panel::isOpen());
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "festival_notice.png").string(),
                      std::string(kh::test::sourceDir()) + "/tests/app/events/data/festival_notice.png");
@@ -65,7 +65,7 @@ TEST(EventGiftScreenshot, TheAnniversaryDoubleNotice) {
     ports::activities().YYActivitySystem.getActivityDateString.bind(
         [](int) { return std::optional<std::string>("12/20 ~ 1/10 24:00"); });
     EventGiftWorld::switchOn(ActivityAnnualDoublePanel::kEntry, "");
-    EventCatalogue::instance().open(ActivityAnnualDoublePanel::kEntry);
+    test::openActivityEntry(ActivityAnnualDoublePanel::kEntry);
     ASSERT_TRUE(ActivityAnnualDoublePanel::isOpen());
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "anniversary_double_notice.png").string(),
                      std::string(kh::test::sourceDir()) + "/tests/app/events/data/anniversary_double_notice.png");

@@ -6,7 +6,8 @@
 
 #include "EventGiftWorld.h"
 #include "app/events/CJBJSystem.h"
-#include "app/events/EventCatalogue.h"
+#include "ActivityEntryTaps.h"
+#include "app/ports/Events.h"
 #include "app/events/screens/SuperSupplyScreens.h"
 #include "app/kit/LayoutRowList.h"
 #include "app/kit/List.h"
@@ -41,7 +42,7 @@ protected:
         return s;
     }
     void openScreen(const std::string& items) {
-        EventCatalogue::instance().open(75);
+        test::openActivityEntry(75);
         reply("op_type: 0 res: 0 " + items);
         ASSERT_TRUE(ActivityCJBJPanel::isOpen());
     }
@@ -50,7 +51,7 @@ protected:
 };
 
 TEST_F(EventGiftSupply, TheEntryAsksForThePacksAndTheInfoReplyOpensTheScreenOnce) {
-    EXPECT_TRUE(EventCatalogue::instance().open(75));
+    EXPECT_TRUE(test::openActivityEntry(75));
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceSuperSupplyOp"});
     EXPECT_EQ(w.last<msg::DceSuperSupplyOp>().op_type(), 0);
     EXPECT_TRUE(w.waiting());
@@ -63,7 +64,7 @@ TEST_F(EventGiftSupply, TheEntryAsksForThePacksAndTheInfoReplyOpensTheScreenOnce
 }
 
 TEST_F(EventGiftSupply, AFailedInfoReplyLeavesTheScreenAskedForTheNextGoodOne) {
-    EXPECT_TRUE(EventCatalogue::instance().open(75));
+    EXPECT_TRUE(test::openActivityEntry(75));
     reply("op_type: 0 res: 2");
     EXPECT_TRUE(w.toasted("CJBJ_ac_wind_suc"));
     EXPECT_FALSE(ActivityCJBJPanel::isOpen());
@@ -76,7 +77,7 @@ TEST_F(EventGiftSupply, AFailedInfoReplyLeavesTheScreenAskedForTheNextGoodOne) {
 TEST_F(EventGiftSupply, AClaimReplyThatOpensTheScreenTakesTheOpenRequest) {
     for (int res : {0, 6}) {
         SCOPED_TRACE(res);
-        EXPECT_TRUE(EventCatalogue::instance().open(75));
+        EXPECT_TRUE(test::openActivityEntry(75));
         reply("op_type: 0 res: 2");
         ASSERT_TRUE(CJBJSystem::instance().isOpen.isSet());
         reply("op_type: 1 res: " + std::to_string(res) + " " + packs(6, "got_ids: 5"));

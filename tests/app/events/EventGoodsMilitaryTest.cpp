@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ActivityEntryTaps.h"
+#include "app/ports/Events.h"
 #include "EventGoodsWorld.h"
 #include "app/ports/Activities.h"
 
@@ -28,7 +30,7 @@ protected:
 };
 
 TEST_F(EventGoodsMilitary, TheCatalogueTapAsksForTheDataAndTheReplyOpensTheScreen) {
-    ASSERT_TRUE(EventCatalogue::instance().open(77));
+    ASSERT_TRUE(test::openActivityEntry(77));
     EXPECT_EQ(w.sentCount("DceMilitaryGoodsData"), 1);
     EXPECT_TRUE(w.waiting());
     w.deliverText<msg::DseMilitaryGoodsData>(kGoodsData);
@@ -207,13 +209,13 @@ TEST_F(EventGoodsMilitary, TheTwinsNameTheirEntriesAndPages) {
     // Without the edition's row the normal world's names are empty.
     w.switches({{77, "7"}});
     EXPECT_EQ(jzzb().getTitleStr(), "");
-    const auto face = ports::events().ActivityEventOpener.face(77);
+    const auto face = test::activityEntryFace(77);
     ASSERT_TRUE(face.has_value());
     EXPECT_EQ(face->name, "");
 }
 
 TEST_F(EventGoodsMilitary, TheRiraruTwinRunsOnItsOwnMessagesAndScreen) {
-    ASSERT_TRUE(EventCatalogue::instance().open(98));
+    ASSERT_TRUE(test::openActivityEntry(98));
     EXPECT_EQ(w.sentCount("DceSndWorldMilitaryGoodsData"), 1);
     w.deliverText<msg::DseSndWorldMilitaryGoodsData>(kGoodsData);
     EXPECT_TRUE(ActivityRiraruJZZBPanel::isOpen());
@@ -229,7 +231,7 @@ TEST_F(EventGoodsMilitary, TheRiraruTwinRunsOnItsOwnMessagesAndScreen) {
 }
 
 TEST_F(EventGoodsMilitary, TheScreensButtonsSendTheRowsActions) {
-    EventCatalogue::instance().open(77);
+    test::openActivityEntry(77);
     w.deliverText<msg::DseMilitaryGoodsData>(kGoodsData);
     auto p = ActivityJZZBPanel::panel();
     ASSERT_NE(p, nullptr);
@@ -251,7 +253,7 @@ TEST_F(EventGoodsMilitary, TheScreensButtonsSendTheRowsActions) {
 // The exchange asks for a quantity first: up to what the tokens (5 and 6 at
 // one each) and the row's limit of 10 allow.
 TEST_F(EventGoodsMilitary, TheExchangeDialogStepsWithinTheTokensHeld) {
-    EventCatalogue::instance().open(77);
+    test::openActivityEntry(77);
     w.deliverText<msg::DseMilitaryGoodsData>(kGoodsData);
     auto p = ActivityJZZBPanel::panel();
     p->showPage(4);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ActivityEntryTaps.h"
 #include "EventGoodsWorld.h"
 #include "platform/KeyValueStore.h"
 
@@ -18,7 +19,7 @@ protected:
 
 TEST_F(EventGoodsNavySupply, TheTapClearsTheDayDotAndTheInfoOpensTheScreen) {
     ReplyPorts::instance().ActivityHJTGSystem.dayFirstLogin = true;
-    ASSERT_TRUE(EventCatalogue::instance().open(114));
+    ASSERT_TRUE(test::openActivityEntry(114));
     EXPECT_FALSE(hjtg().dayFirstLogin());
     EXPECT_EQ(w.last<msg::DceNavySupply>().opcode(), 1);
     EXPECT_TRUE(w.waiting());

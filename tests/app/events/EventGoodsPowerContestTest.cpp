@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ActivityEntryTaps.h"
 #include "EventGoodsWorld.h"
 
 namespace kh::test {
@@ -18,7 +19,7 @@ protected:
 };
 
 TEST_F(EventGoodsPowerContest, TheTapAsksForTheGradesThenTheRanking) {
-    ASSERT_TRUE(EventCatalogue::instance().open(69));
+    ASSERT_TRUE(test::openActivityEntry(69));
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DcePowerRaceOp", "DceRankList"}));
     EXPECT_EQ(w.last<msg::DcePowerRaceOp>().op_type(), 0);
     EXPECT_TRUE(w.last<msg::DcePowerRaceOp>().has_power_grade());

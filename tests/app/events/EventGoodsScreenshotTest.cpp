@@ -3,6 +3,7 @@
 // one not reached, compared with the committed reference in data/.
 // KH_UPDATE_REFERENCE=1 rewrites it.
 
+#include "ActivityEntryTaps.h"
 #include "EventGoodsWorld.h"
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
@@ -30,7 +31,7 @@ TEST(EventGoodsScreenshot, TheMilitaryGoodsRechargePage) {
              {"Config_MilitarygoodsSwitch_11_1", "Discounted goods"},
              {"Config_MilitarygoodsSwitch_12_1", "Exchange shop"}})
         w.text(key, text);
-    EventCatalogue::instance().open(77);
+    test::openActivityEntry(77);
     w.deliverText<msg::DseMilitaryGoodsData>(
         "result: 0 rechargetotal: 150 rechargedata { id: 1 state: 1 } rechargedata { id: 2 state: 0 } itmenum1: 5 itmenum2: 6");
     ASSERT_TRUE(ActivityJZZBPanel::isOpen());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ActivityEntryTaps.h"
 #include "EventGoodsWorld.h"
 
 namespace kh::test {
@@ -41,7 +42,7 @@ protected:
 };
 
 TEST_P(EventGoodsUrgent, TheTapAsksForTheInfoAndItsReplyOpensTheScreenOnce) {
-    ASSERT_TRUE(EventCatalogue::instance().open(GetParam().entry));
+    ASSERT_TRUE(test::openActivityEntry(GetParam().entry));
     EXPECT_EQ(w.sentCount(GetParam().request), 1);
     EXPECT_TRUE(w.waiting());
     GetParam().deliver(w, "op_type: 0 res: 0");

@@ -12,7 +12,7 @@
 #include "app/events/ActivityFDJJHSystem.h"
 #include "app/events/ActivityHJTGSystem.h"
 #include "app/events/ActivityPowerContestSystem.h"
-#include "app/events/EventCatalogue.h"
+#include "ActivityEntryTaps.h"
 #include "app/events/EventModules.h"
 #include "app/events/JZZBSystem.h"
 #include "app/events/screens/GoodsScreens.h"

@@ -4,6 +4,7 @@
 // task screen taking the main screen's place, the award table read up to its
 // first gap, the donation reply's codes, and the world cup's matches.
 
+#include "ActivityEntryTaps.h"
 #include "EventGuildWorld.h"
 #include "app/events/ActivitySJBSystem.h"
 #include "app/events/ActivityTXZZSystem.h"
@@ -52,7 +53,7 @@ TEST(EventGuildAid, TheEntryOpensTheFieldsAndAnotherInfoSwitchesTheField) {
     EventGuildWorld w;
     auto& a = ActivityZDYZSystem::instance();
     EXPECT_FALSE(a.isInited());
-    ports::events().ActivityEventOpener.open(ActivityZDYZSystem::kId);
+    test::openActivityEntry(ActivityZDYZSystem::kId);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceBattlefieldAidOp"});
     w.answerSent();
     auto p = ZhanDiYuanZhuPanel::panel();
@@ -135,7 +136,7 @@ TEST(EventGuildLanterns, TheTaskScreenTakesTheMainScreensPlace) {
     EventGuildWorld w;
     w.table("lanternfestival.txt", "1\ttask_one\t10\t100\n2\ttask_two\t10\t50\n");
     w.table("lanternfestivalaward.txt", "1\t100\t2001\t1\t0\t0\n2\t200\t2001\t2\t0\t0\n4\t400\t2001\t4\t0\t0\n");
-    ports::events().ActivityEventOpener.open(ActivityTXZZSystem::kId);
+    test::openActivityEntry(ActivityTXZZSystem::kId);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceLanternFestivalOp"});
     w.answerSent();
     ASSERT_TRUE(ActivityTXZZPanel::isOpen());
@@ -174,7 +175,7 @@ TEST(EventGuildLanterns, TheTaskScreenTakesTheMainScreensPlace) {
 
 TEST(EventGuildDonation, TheReplyCodesDecideTheRefreshAndTheText) {
     EventGuildWorld w;
-    ports::events().ActivityEventOpener.open(ActivityZZCCSystem::kId);
+    test::openActivityEntry(ActivityZZCCSystem::kId);
     EXPECT_TRUE(w.framed());
     w.answerSent();
     EXPECT_FALSE(w.framed());
@@ -207,7 +208,7 @@ TEST(EventGuildWorldCup, AnyReplyOpensTheClosedScreenAndFourMatchesAreKept) {
     EXPECT_EQ(WorldCupPanel::panel()->shown().rows.size(), 3u);
 
     // Through the server: the entry's info, then a cheer for the first match.
-    ports::events().ActivityEventOpener.open(ActivitySJBSystem::kId);
+    test::openActivityEntry(ActivitySJBSystem::kId);
     w.answerSent();
     EXPECT_TRUE(c.matchData[4].has_value());
     WorldCupPanel::panel()->shown().rows[0].tap();

@@ -5,6 +5,7 @@
 // and the switch on. The captain exchange opens from the activity hub's
 // request and redraws by the reply's mode.
 
+#include "ActivityEntryTaps.h"
 #include "EventGuildWorld.h"
 #include "app/activities/ActivityHub.h"
 #include "app/events/ActivityGHSYSystem.h"
@@ -17,7 +18,7 @@ namespace {
 
 TEST(EventGuildFlowers, TheEntryAsksAndTheInfoReplyOpensOnceThenRefreshes) {
     EventGuildWorld w;
-    ports::events().ActivityEventOpener.open(ActivityGHSYSystem::kId);
+    test::openActivityEntry(ActivityGHSYSystem::kId);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceShineTimesAction"});
     EXPECT_EQ(w.last<msg::DceShineTimesAction>().opt(), 1);
     EXPECT_TRUE(w.framed());
@@ -79,7 +80,7 @@ TEST(EventGuildFlowers, AGivingNamesTheGoldOfItsKindAndFailuresTheirOwnTexts) {
 
 TEST(EventGuildFlowers, AGivingThroughTheScreenScoresAndShowsItsDrops) {
     EventGuildWorld w;
-    ports::events().ActivityEventOpener.open(ActivityGHSYSystem::kId);
+    test::openActivityEntry(ActivityGHSYSystem::kId);
     w.answerSent();
     auto p = ActivityGHSYPanel::panel();
     ASSERT_TRUE(p);

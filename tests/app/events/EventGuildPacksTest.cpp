@@ -3,6 +3,7 @@
 // challenge only when the entry asked); claims redraw and name their result;
 // failures show their texts and keep what was stored.
 
+#include "ActivityEntryTaps.h"
 #include "EventGuildWorld.h"
 #include "app/events/ActivityJTLBSystem.h"
 #include "app/events/ActivityJXTZSystem.h"
@@ -15,7 +16,7 @@ namespace {
 
 TEST(EventGuildPack, TheEntryOpensThePacksAndAClaimComesBackTaken) {
     EventGuildWorld w;
-    ports::events().ActivityEventOpener.open(ActivityJTLBSystem::kId);
+    test::openActivityEntry(ActivityJTLBSystem::kId);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildPackOp"});
     EXPECT_TRUE(w.framed()) << "the pack's opener shows the frame itself";
     w.answerSent();
@@ -51,7 +52,7 @@ TEST(EventGuildLimitChallenge, TheEntryOpensTheDaysAndMarksTodaySeen) {
     const std::string key = ActivityJXTZSystem::dayKey();
     EXPECT_NE(key.find("30001"), std::string::npos);
     EXPECT_EQ(key.substr(key.size() - 4), "JXTZ");
-    ports::events().ActivityEventOpener.open(ActivityJXTZSystem::kId);
+    test::openActivityEntry(ActivityJXTZSystem::kId);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceLimitChallenge"});
     w.answerSent();
     auto p = ActivityJXTZPanel::panel();
@@ -122,7 +123,7 @@ TEST(EventGuildLimitChallenge, ErrorCodesShowTheirTextsAndAFailedInfoLeavesTheSc
 
 TEST(EventGuildPlaneFly, TheInfoOpensOnceAndTheReceiptIsNamedOnlyWhenGiven) {
     EventGuildWorld w;
-    ports::events().ActivityEventOpener.open(ActivityLYZZSystem::kId);
+    test::openActivityEntry(ActivityLYZZSystem::kId);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceAirPlaneFly"});
     w.answerSent();
     ASSERT_TRUE(ActivityLYZZPanel::isOpen());

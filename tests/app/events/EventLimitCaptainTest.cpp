@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ActivityEntryTaps.h"
 #include "EventGiftWorld.h"
 #include "HubGiftWorld.h"
 #include "TouchPress.h"
@@ -28,7 +29,7 @@ TEST(EventLimitCaptain, TheEntryAsksInOrderAndTheStateOpensTheScreenOnce) {
     HubGiftWorld w;
     w.text("panel_limit_captain_place", "Place #0#, score #1#");
     w.clearSent();
-    ports::events().ActivityEventOpener.open(33);
+    test::openActivityEntry(33);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCaptainPieceList", "DceRankList", "DceLimitCaptainData"}));
     EXPECT_EQ(w.last<msg::DceRankList>().type(), LimitCaptainPanel::kRankType);
     EXPECT_EQ(LimitCaptainState::instance().model, 33);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ActivityEntryTaps.h"
 #include "EventGiftWorld.h"
 #include "app/events/screens/LuckyBagScreens.h"
 #include "app/game/models/ShopOptData.h"
@@ -22,7 +23,7 @@ TEST(EventLuckyBag, TheOffersAreTheLuckyBagRowsAndADaysLimitSellsThemOut) {
                             "3\t0\t1\t1006\tOff\t6\t10\t2\t0\t1\t0\t0\t0\t0\t1\t1\n"
                             "4\t1\t1\t1007\tGeneral\t1\t10\t2\t0\t1\t0\t0\t0\t0\t1\t1\n");
     w.text("panel_fudai_ac_bought", "Bought: #0#");
-    ports::events().ActivityEventOpener.open(ActivityFDPanel::kId);
+    test::openActivityEntry(ActivityFDPanel::kId);
     auto p = ActivityFDPanel::panel();
     ASSERT_TRUE(p) << "the bar entry opens the shop at once";
     ASSERT_EQ(p->shown().size(), 2u) << "a disabled row and another shop's row are not offered";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ActivityEntryTaps.h"
 #include "HubGiftWorld.h"
 #include "app/events/screens/OceanExplorationScreens.h"
 #include "app/ports/Events.h"
@@ -23,7 +24,7 @@ TEST(EventOceanExploration, TheEntrysStateOpensTheScreenOnceAndEveryReplyRedraws
     w.text("panel_oceanic_treasure_got", "Got: ");
     w.text("panel_oceanic_treasure_res_3", "Refused");
     w.clearSent();
-    ports::events().ActivityEventOpener.open(65);
+    test::openActivityEntry(65);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DcePaperPieceList", "DceOceanExploration"}));
     EXPECT_EQ(w.last<msg::DceOceanExploration>().cmd(), OceanicTreasurePanel::kInfo);
     EXPECT_EQ(OceanExplorationState::instance().entry, 65);

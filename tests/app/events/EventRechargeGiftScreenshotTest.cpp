@@ -3,6 +3,7 @@
 // claimed, one ready and one still locked, compared with the committed
 // reference in data/. KH_UPDATE_REFERENCE=1 rewrites it.
 
+#include "ActivityEntryTaps.h"
 #include "EventRechargeWorld.h"
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
@@ -36,7 +37,7 @@ TEST(EventRechargeScreenshot, TheRechargeGiftsOfTheFirstProduct) {
     w.text("panel_activity_recharge_gift_lock", "Recharge first");
     w.text("panel_activity_trainee_already", "Claimed");
     w.text("panel_activity1111_btn_pay", "Recharge");
-    ports::events().ActivityEventOpener.open(ActivityRechargeGiftPanel::kId);
+    test::openActivityEntry(ActivityRechargeGiftPanel::kId);
     w.deliverText<msg::DseRechargeGiftInfo>("points: 600 cashid: 2 retimes: 2 get: 1 cashid: 4 retimes: 0 get: 0");
     ASSERT_TRUE(ActivityRechargeGiftPanel::isOpen());
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "recharge_gift.png").string(),

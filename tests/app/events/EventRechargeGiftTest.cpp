@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ActivityEntryTaps.h"
 #include "EventRechargeWorld.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
@@ -64,7 +65,7 @@ TEST(EventRechargeGift, TheBarEntryClosesThePointsScreenAndOpensTheGifts) {
     ActivityRechargePointPanel::open();
     ASSERT_TRUE(ActivityRechargePointPanel::isOpen());
     w.clearSent();
-    ports::events().ActivityEventOpener.open(ActivityRechargeGiftPanel::kId);
+    test::openActivityEntry(ActivityRechargeGiftPanel::kId);
     EXPECT_EQ(w.sentCount("DceRechargeGiftInfo"), 1);
     EXPECT_TRUE(ActivityRechargePointPanel::ifClose());
     w.deliverText<msg::DseRechargeGiftInfo>("points: 40 cashid: 2 retimes: 2 get: 1 cashid: 4 retimes: 0 get: 0");

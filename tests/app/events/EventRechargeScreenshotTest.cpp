@@ -3,6 +3,7 @@
 // claimable, one pack bought and one on sale, compared with the committed
 // reference in data/. KH_UPDATE_REFERENCE=1 rewrites it.
 
+#include "ActivityEntryTaps.h"
 #include "EventRechargeWorld.h"
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
@@ -41,7 +42,7 @@ TEST(EventRechargeScreenshot, TheFiveDayRechargeOnItsSecondDay) {
     const long long start = 1'700'006'400;
     w.clockAt(start + 86400 + 3600);
     w.switches({{95, start + 100, start + 5 * 86400, ""}});
-    ports::events().ActivityEventOpener.open(95);
+    test::openActivityEntry(95);
     w.deliverText<msg::DseRechargeLoginOp>(
         "op_type: 0 res: 0 day_list { day: 1 got_login_reward: true } day_list { day: 2 buy_list: 21 }");
     ASSERT_TRUE(ActivityAnnualRechargePanel::isOpen());

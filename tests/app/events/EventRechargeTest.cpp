@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ActivityEntryTaps.h"
 #include "EventRechargeWorld.h"
 #include "app/base/CanUseSystem.h"
 #include "app/events/ActivityAnnualRechargeSystem.h"
@@ -98,7 +99,7 @@ TEST(EventRechargeAnnual, AFailedInfoShowsItsTextAndTheNextSuccessOpensTheScreen
     w.switches({{95, kStart + 100, kStart + 10 * kDay, ""}});
     EXPECT_EQ(ActivityAnnualRechargeSystem::instance().GetNowDayIndex(), 3);
     w.clearSent();
-    ports::events().ActivityEventOpener.open(95);
+    test::openActivityEntry(95);
     EXPECT_EQ(w.sentCount("DceRechargeLoginOp"), 1);
     w.deliverText<msg::DseRechargeLoginOp>("op_type: 0 res: 3");
     EXPECT_TRUE(w.toasted("panel_activity_annual_recharge_res_3"));
@@ -141,7 +142,7 @@ TEST(EventRechargeAnnual, APastDaysGiftAsksFirstAndTheScreenClosesAfterTheLastDa
     rechargeDays(w);
     w.clockAt(kStart + 2 * kDay + 3600);
     w.switches({{95, kStart + 100, kStart + 10 * kDay, ""}});
-    ports::events().ActivityEventOpener.open(95);
+    test::openActivityEntry(95);
     w.deliverText<msg::DseRechargeLoginOp>("op_type: 0 res: 0 day_list { day: 1 buy_list: 11 }");
     auto p = ActivityAnnualRechargePanel::panel();
     ASSERT_TRUE(p);
@@ -177,7 +178,7 @@ TEST(EventRechargeFestival, OnlyThePagesPacksTakeStatesAndAClaimShowsItsGift) {
     w.table("HolidayPack.txt", "1\t501\tA\t100\t1\t6\t3\ti\t2\n2\t502\tB\t101\t2\t6\t3\ti\t2\n3\t601\tC\t102\t1\t6\t3\ti\t1\n");
     w.switches({{81, 0, 2'000'000'000, "2"}});
     auto& f = ActivityFestivalGiftSystem::instance();
-    ports::events().ActivityEventOpener.open(81);
+    test::openActivityEntry(81);
     w.deliverText<msg::DseHolidayPackOp>("op_type: 0 res: 0 buy_list: [501, 601] reward_list: [502]");
     EXPECT_EQ(f.stateOf(501), ActivityFestivalGiftSystem::Bought);
     EXPECT_EQ(f.stateOf(502), ActivityFestivalGiftSystem::Claimed);
@@ -193,7 +194,7 @@ TEST(EventRechargeFestival, OnlyThePagesPacksTakeStatesAndAClaimShowsItsGift) {
 TEST(EventRechargeNavy, AZeroDayKeepsTheStoredDayAndAClaimMarksItTaken) {
     EventRechargeWorld w;
     auto& n = ActivityCentennialNavySystem::instance();
-    ports::events().ActivityEventOpener.open(82);
+    test::openActivityEntry(82);
     w.deliverText<msg::DseCentennialNavy>("eventtype: 1 res: 0 day: 3 flag: 1 days: [1, 2, 3] flags: [2, 2, 1]");
     ASSERT_TRUE(n.copyPkg);
     EXPECT_EQ(n.copyPkg->preData.at(2), 2);
@@ -219,7 +220,7 @@ TEST(EventRechargePick, TheFreeFlagThePickAndTheNewDayWindow) {
         p.record(m);
         EXPECT_EQ(p.IfFree, free) << flag;
     }
-    ports::events().ActivityEventOpener.open(80);
+    test::openActivityEntry(80);
     w.deliverText<msg::DseYouMe>(
         "type: 1 res: 0 ids: [7, 8, 9] droplist { droplist { type: 3 id: 0 count: 5 } droplist { type: 4 id: 0 count: 6 } "
         "droplist { type: 14 id: 0 count: 7 } } ifset: 0 freeflag: 0");
@@ -319,19 +320,19 @@ TEST(EventRechargeSevenDay, TheHolidayMarkerChoosesTheVariant) {
     EXPECT_EQ(SevenDaySystem::instance().getUIPushButtonPRESSEDIMG(), "xmas-day7-butte-prees.png");
     // The bar's entry shows the variant's title text, not its key.
     w.text("panel_yy_activite_title_3_5", "Holiday exchange");
-    const auto face = ports::events().ActivityEventOpener.face(10);
+    const auto face = test::activityEntryFace(10);
     ASSERT_TRUE(face);
     EXPECT_EQ(face->name, "Holiday exchange");
     EXPECT_EQ(face->normal, "xmas-day7-butte-prees.png");
     // The bar's entry asks for the rows; the rows open the screen; not asked again while open.
     w.clearSent();
-    ports::activities().ActivityRewardOpeners.openSevenDayExchange();
+    test::openActivityEntry(10);
     EXPECT_EQ(w.sentCount("DceSevenDaysExchangeData"), 1);
     w.deliverText<msg::DseSevenDaysExchangeData>("recvlist { id: 1 recvcommon: 0 } recvlist { id: 2 recvcommon: 1 }");
     EXPECT_EQ(SevenDaySystem::instance().rows.size(), 2u);
     EXPECT_TRUE(SevenDayPanel::isOpen());
     w.clearSent();
-    ports::activities().ActivityRewardOpeners.openSevenDayExchange();
+    test::openActivityEntry(10);
     EXPECT_EQ(w.sentCount("DceSevenDaysExchangeData"), 0);
 }
 
@@ -373,7 +374,7 @@ TEST(EventRechargeDailySpend, TheSilentFetchQueryAndClaim) {
         EventRechargeWorld w;
         auto& t = TTXFActivitySystem::instance();
         t.firstlogin = c.silent;
-        if (c.asked) ports::activities().ActivityRewardOpeners.openDailySpend();
+        if (c.asked) test::openActivityEntry(61);
         w.deliverText<msg::DseDailyConsume>(c.reply);
         EXPECT_EQ(t.consume, c.consume);
         EXPECT_EQ(ActivityTTXFPanel::isOpen(), c.opens);
@@ -460,7 +461,7 @@ TEST(EventRechargePointsExchange, OneExchangeGoesAtOnceTheOthersAskTheCount) {
     EventRechargeWorld w;
     czddhTable(w);
     PlayerOptData::instance().setLevel(20);
-    ports::activities().ActivityRewardOpeners.openCzddhPanel();
+    test::openActivityEntry(53);
     w.deliverText<msg::DseRechargeExchangeOpen>("ownpoint: 15 exchangeunitinfo { id: 3 times: 2 }");
     auto p = ActivityCHDDHPanel::panel();
     ASSERT_TRUE(p);

@@ -4,7 +4,7 @@
 // send their requests; every reply ends its wait.
 
 #include "EventGiftWorld.h"
-#include "app/events/EventCatalogue.h"
+#include "ActivityEntryTaps.h"
 #include "app/events/screens/ChristmasScreens.h"
 #include "app/events/screens/SelectPackScreens.h"
 #include "app/events/screens/TowerAlloyScreens.h"
@@ -135,8 +135,8 @@ TEST(ChristmasEntries, TheBarEntriesAskForTheirStateAndNameThemselvesByEdition) 
     EventGiftWorld w;
     w.shippedTexts({"panel_yy_activite_title_"});
     w.clearSent();
-    EXPECT_TRUE(EventCatalogue::instance().open(18));
-    EXPECT_TRUE(EventCatalogue::instance().open(19));
+    EXPECT_TRUE(test::openActivityEntry(18));
+    EXPECT_TRUE(test::openActivityEntry(19));
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceChritmasLottery", "DceChristmasMineral"}));
     struct Case {
         int entry;
@@ -146,7 +146,7 @@ TEST(ChristmasEntries, TheBarEntriesAskForTheirStateAndNameThemselvesByEdition) 
     for (const Case c : {Case{18, "", "Wishing Tree"}, Case{18, "1", "Wishing Tree"}, Case{18, "2", "Christmas Wishes"},
                          Case{19, "", "Treasure Hunt"}, Case{19, "2", "Christmas Treasure"}}) {
         EventGiftWorld::switchOn(c.entry, c.para);
-        auto face = EventCatalogue::instance().face(c.entry);
+        auto face = test::activityEntryFace(c.entry);
         ASSERT_TRUE(face);
         EXPECT_EQ(face->name, c.name) << c.entry << " " << c.para;
     }
@@ -197,12 +197,12 @@ TEST(TowerEvent, TheEntryAsksFromItsLevelAndTheOperationSpendsATime) {
     EventGiftWorld::switchOn(46, "30");
     w.level(20);
     w.clearSent();
-    EventCatalogue::instance().open(46);
+    test::openActivityEntry(46);
     EXPECT_TRUE(w.sent().empty());
     ASSERT_FALSE(w.toasts().empty());
     EXPECT_EQ(w.toasts().back(), "Reach level 30 to open the limited captains.");
     w.level(30);
-    EventCatalogue::instance().open(46);
+    test::openActivityEntry(46);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceStageTowerAcityData"});
     w.deliverText<msg::DseStageTowerAcityData>("res: 0 remaintimes: 1 finishednum: 2");
     auto p = ActivityZonghengPanel::panel();

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "EventShopWorld.h"
-#include "app/events/EventCatalogue.h"
+#include "ActivityEntryTaps.h"
 #include "app/events/screens/TradeFleetScreens.h"
 #include "festival.pb.h"
 
@@ -21,7 +21,7 @@ TEST(EventTradeFleet, TheEntrysListOpensTheScreenOnceWhateverItsResult) {
     w.text("panel_hjmy_claim", "Claim");
     w.deliverText<msg::DseTradeFleet>(std::string("opt: 1 ") + kTwoGoods);
     EXPECT_FALSE(ActivityHjmyPanel::isOpen()) << "nobody asked";
-    ASSERT_TRUE(EventCatalogue::instance().open(ActivityHjmyPanel::kEntry));
+    ASSERT_TRUE(test::openActivityEntry(ActivityHjmyPanel::kEntry));
     EXPECT_EQ(w.last<msg::DceTradeFleet>().opt(), ActivityHjmyPanel::kList);
     EXPECT_EQ(w.last<msg::DceTradeFleet>().index(), 0);
     w.deliverText<msg::DseTradeFleet>(std::string("opt: 1 result: 3 ") + kTwoGoods);

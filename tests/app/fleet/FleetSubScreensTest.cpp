@@ -4,6 +4,7 @@
 // closed.
 
 #include "FleetWorld.h"
+#include "app/ports/TutorialAnchors.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/fleet/screens/DockPanel.h"
@@ -556,17 +557,16 @@ TEST(FleetSubScreens, TheTutorialsAnchorsAreTheFirstOffersOfTheOpenScreens) {
         std::function<engine::Node*()> anchor;
         const char* control;  // the path below the screen; empty when nothing is offered
     };
-    auto& f = ports::fleet();
     const std::vector<Case> cases = {
-        {"ship choice", [] { return ShipChangePanel::open(3); }, [&f] { return f.ShipChangePanel.getGuidestep(); },
+        {"ship choice", [] { return ShipChangePanel::open(3); }, [] { return ports::findTutorialAnchor("ShipChangePanel.getGuidestep"); },
          "list"},
         {"ship choice, second step", [] { return ShipChangePanel::open(3); },
-         [&f] { return f.ShipChangePanel.getGuidestep_2(); }, "list"},
-        {"parts of a ship", [] { return PartsChangePanel::open(1); }, [&f] { return f.PartsChangePanel.getGuidestep(); },
+         [] { return ports::findTutorialAnchor("ShipChangePanel.getGuidestep_2"); }, "list"},
+        {"parts of a ship", [] { return PartsChangePanel::open(1); }, [] { return ports::findTutorialAnchor("PartsChangePanel.getGuidestep"); },
          "list/part_1/btn_a"},
         {"parts of an empty position", [] { return PartsChangePanel::open(3); },
-         [&f] { return f.PartsChangePanel.getGuidestep(); }, ""},
-        {"science", [] { return ScienceCenterPanel::open(1); }, [&f] { return f.ScienceCenterPanel.getGuidestep(); },
+         [] { return ports::findTutorialAnchor("PartsChangePanel.getGuidestep"); }, ""},
+        {"science", [] { return ScienceCenterPanel::open(1); }, [] { return ports::findTutorialAnchor("ScienceCenterPanel.getGuidestep"); },
          "row_1/btn_action"},
     };
     for (const auto& c : cases) {
@@ -594,7 +594,7 @@ TEST(FleetSubScreens, TheTutorialsAnchorsAreTheFirstOffersOfTheOpenScreens) {
     // Pressing the ship choice's anchor places its ship.
     ShipChangePanel::open(3);
     w.clearSent();
-    auto* place = dynamic_cast<engine::Pressable*>(ports::fleet().ShipChangePanel.getGuidestep());
+    auto* place = dynamic_cast<engine::Pressable*>(ports::findTutorialAnchor("ShipChangePanel.getGuidestep"));
     ASSERT_NE(place, nullptr);
     const auto size = place->getContentSize();
     const auto at = place->convertToWorldSpace({size.width / 2, size.height / 2});

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ActivityEntryTaps.h"
 #include "DevServer.h"
 #include "FeatureWorld.h"
 #include "Options.h"
@@ -16,7 +17,6 @@
 #include "app/game/core/WebAddress.h"
 #include "app/login/ActivityBlindUser.h"
 #include "app/login/LoginSystem.h"
-#include "app/ports/ModeScreens.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
@@ -73,8 +73,19 @@ public:
     void chooseCode(const std::string& path, int code) {
         web_->Post("/test/web/error", json{{"path", path}, {"code", code}, {"times", 1}}.dump(), "application/json");
     }
+    // What the activity bar asks of the survey's entry (55) when it lists
+    // the entries for a player of `level`: the first listing sends the check.
+    bool listed(int level) {
+        const auto* entry = activityEntry(55);
+        EXPECT_TRUE(entry && entry->offered) << "the survey registers its bar entry";
+        ports::ActivityEntryState state;
+        state.id = 55;
+        state.level = level;
+        return entry && entry->offered && entry->offered(state);
+    }
+    // A tap on the survey's bar entry.
     std::shared_ptr<ActivityBlindUser> open() {
-        ports::modeScreens().ActivityBlindUser.new_();
+        EXPECT_TRUE(openActivityEntry(55));
         world_->frame();
         return ActivityBlindUser::panel();
     }
@@ -119,14 +130,15 @@ protected:
 };
 
 TEST_F(BindSurvey, TheCheckDecidesWhetherTheSurveyIsOffered) {
-    auto& p = ports::modeScreens().ActivityBlindUser;
-    // Before any check has answered "not bound", the survey is not offered.
-    EXPECT_FALSE(p.offered(60));
-    p.askBlind();
+    // Before any check has answered "not bound", the survey is not offered;
+    // the bar's first listing sends the check.
+    EXPECT_FALSE(ActivityBlindUser::offered(60));
+    EXPECT_TRUE(received().empty());
+    listed(60);
     EXPECT_TRUE(ActivityBlindUser::IsAsk);
     // The devserver's open id is not bound: offered from level 20.
-    EXPECT_FALSE(p.offered(19));
-    EXPECT_TRUE(p.offered(20));
+    EXPECT_FALSE(listed(19));
+    EXPECT_TRUE(listed(20));
     const json got = received();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0]["path"], "active/iosjailbreak/bind/check");
@@ -135,24 +147,22 @@ TEST_F(BindSurvey, TheCheckDecidesWhetherTheSurveyIsOffered) {
     EXPECT_EQ(got[0]["form"], json::parse(R"(["openid","channel"])"));
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(bodies[0], "openid=open-7&channel=41");
-    // A second build of the catalogue does not ask again.
-    p.askBlind();
+    // A second listing does not ask again.
+    listed(60);
     EXPECT_EQ(received().size(), 1u);
 
     // A bound account (33) is never offered; an unreadable code changes nothing.
     ActivityBlindUser::IsAsk = false;
     chooseCode("active/iosjailbreak/bind/check", 33);
-    p.askBlind();
-    EXPECT_FALSE(p.offered(60));
+    EXPECT_FALSE(listed(60));
     ActivityBlindUser::IsAsk = false;
     chooseCode("active/iosjailbreak/bind/check", 5);
-    p.askBlind();
-    EXPECT_FALSE(p.offered(60));
+    EXPECT_FALSE(listed(60));
 }
 
 TEST_F(BindSurvey, AFailedCheckIsAskedAgainAtTheNextBuild) {
     server_->stop();
-    ports::modeScreens().ActivityBlindUser.askBlind();
+    EXPECT_FALSE(listed(60));
     EXPECT_FALSE(ActivityBlindUser::IsAsk);
     EXPECT_TRUE(ActivityBlindUser::IsBlind);
 }
@@ -224,8 +234,7 @@ TEST_F(BindSurvey, TheBindSendsItsDataInTheBodyAndNeverLogsThePassword) {
     EXPECT_FALSE(LoadingFrame::instance().waiting());
     // The account arrived as typed: the same open id is now bound.
     ActivityBlindUser::IsAsk = false;
-    ports::modeScreens().ActivityBlindUser.askBlind();
-    EXPECT_FALSE(ActivityBlindUser::offered(60));
+    EXPECT_FALSE(listed(60));
 }
 
 TEST_F(BindSurvey, TheWebHostsCodes) {

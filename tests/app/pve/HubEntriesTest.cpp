@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "HubWorld.h"
 #include "PveWorld.h"
 #include "app/ports/Events.h"
 #include "app/campaign/DayMissionSystem.h"
@@ -12,6 +13,8 @@
 #include "app/campaign/LeytebaySystem.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/contests/screens/ArenaPanel.h"
+#include "app/contests/screens/CrossServerScreens.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Contests.h"
@@ -37,7 +40,7 @@ protected:
         auto p = ActiveGamePanel::panel();
         if (!p) return false;
         const auto& cards = p->cards();
-        const auto it = std::find_if(cards.begin(), cards.end(), [&](const HubCard& c) { return c.mode == mode; });
+        const auto it = std::find_if(cards.begin(), cards.end(), [&](const ShownCard& c) { return c.card.key == mode; });
         if (it == cards.end()) return false;
         ActiveGamePanel::tapCard(static_cast<std::size_t>(it - cards.begin()));
         return true;
@@ -222,10 +225,11 @@ TEST_F(HubEntries, TheModesRedrawTheirCountersOnTheOpenHub) {
     EXPECT_EQ(counter("leyte"), "resets 0");
 }
 
-// The versus entries that battles' returns and jumps call, for modes of
-// features still to come: each checks its mode's gate (its text as the
-// toast), opens the hub beneath where the mode wants it, and calls the mode.
-TEST_F(HubEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
+// The versus entries that battles' returns call, bound by the contests and
+// the map wars: each checks its mode's gate (its text as the toast), opens
+// the hub beneath where the mode wants it, and calls the mode.
+TEST(HubVersusEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
+    HubWorld w;
     using Gate = std::pair<bool, std::string>;
     auto& hub = ports::pve().ActiveGamePanel;
     auto& contests = ports::contests();
@@ -245,60 +249,72 @@ TEST_F(HubEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
         Gate gate;
         long long path;
         bool showHub;
-        std::string called;  // the mode's call; empty: none
-        bool hub;            // the hub is open afterwards
+        std::vector<std::string> sent;  // the mode's requests
+        std::function<bool()> shown;    // the mode's screen is up; none: no screen to look at
+        bool hub;                       // the hub is open afterwards
         std::string toast;
+        // Where the screen shows nothing of it, the mode's call: the
+        // switched-off cross-server guild battle refuses in its own
+        // controller, the multi-server view is a state of the arena's screen.
+        std::string called = {};
     };
+    auto arenaUp = [] { return ArenaPanel::isOpen(); };
     const std::vector<Case> cases = {
-        {"arena", [&] { hub.fun_Arena(); }, 15, {true, ""}, 0, false, "ArenaPanel.new", false, ""},
-        {"arena below its level", [&] { hub.fun_Arena(); }, 14, {true, ""}, 0, false, "", false,
+        {"arena", [&] { hub.fun_Arena(); }, 15, {true, ""}, 0, false, {}, arenaUp, false, ""},
+        {"arena below its level", [&] { hub.fun_Arena(); }, 14, {true, ""}, 0, false, {}, nullptr, false,
          "ui_main_function_scientific"},
-        {"plunder", [&] { hub.fun_NewAdd_1(); }, 19, {true, ""}, 0, false, "PlunderSystem.GetPlunderList", true, ""},
-        {"plunder below its level", [&] { hub.fun_NewAdd_1(); }, 18, {true, ""}, 0, false, "", false,
+        {"plunder", [&] { hub.fun_NewAdd_1(); }, 19, {true, ""}, 0, false, {"DcePartPieceList"}, nullptr, true, ""},
+        {"plunder below its level", [&] { hub.fun_NewAdd_1(); }, 18, {true, ""}, 0, false, {}, nullptr, false,
          "ui_main_function_scientific"},
-        {"global arena from its contest", [&] { hub.fun_GlobalArean(1); }, 140, {true, ""}, 0, false,
-         "GlobalAreanSystem.openGlobalAreanPanel(true)", true, ""},
-        {"global arena refused", [&] { hub.fun_GlobalArean(0); }, 140, {false, "not yet"}, 0, false, "", false,
+        {"global arena from its contest", [&] { hub.fun_GlobalArean(1); }, 140, {true, ""}, 0, false, {"DceRobGoldOp"},
+         nullptr, true, ""},
+        {"global arena refused", [&] { hub.fun_GlobalArean(0); }, 140, {false, "not yet"}, 0, false, {}, nullptr, false,
          "not yet"},
-        {"cross-server guild battle with the hub", [&] { hub.fun_GlobalGuildBattle(); }, 140, {true, ""}, 0, true,
-         "GlobalGuildBattleSystem.openMainPanel", true, ""},
-        {"cross-server guild battle alone", [&] { hub.fun_GlobalGuildBattle(); }, 140, {true, ""}, 0, false,
-         "GlobalGuildBattleSystem.openMainPanel", false, ""},
-        {"cross-server guild battle refused", [&] { hub.fun_GlobalGuildBattle(); }, 140, {false, "closed"}, 0, true,
-         "", false, "closed"},
-        {"ocean battle", [&] { hub.fun_AltanticeBattle(); }, 140, {true, ""}, 0, false, "AtlanticeBattleSystem.OpenPanel",
-         true, ""},
-        {"ocean battle refused", [&] { hub.fun_AltanticeBattle(); }, 140, {false, "level"}, 0, false, "", false,
+        {"cross-server guild battle with the hub", [&] { hub.fun_GlobalGuildBattle(); }, 140, {true, ""}, 0, true, {},
+         nullptr, true, "", "GlobalGuildBattleSystem.openMainPanel"},
+        {"cross-server guild battle alone", [&] { hub.fun_GlobalGuildBattle(); }, 140, {true, ""}, 0, false, {}, nullptr,
+         false, "", "GlobalGuildBattleSystem.openMainPanel"},
+        {"cross-server guild battle refused", [&] { hub.fun_GlobalGuildBattle(); }, 140, {false, "closed"}, 0, true, {},
+         nullptr, false, "closed"},
+        {"ocean battle", [&] { hub.fun_AltanticeBattle(); }, 140, {true, ""}, 0, false, {"DceOceanBattle"}, nullptr, true,
+         ""},
+        {"ocean battle refused", [&] { hub.fun_AltanticeBattle(); }, 140, {false, "level"}, 0, false, {}, nullptr, false,
          "level"},
-        {"cross-server arena, own fights", [&] { hub.fun_WorldBattleBack(); }, 140, {true, ""}, 1, false,
-         "WorldBattleMyFightPanel.new", true, ""},
-        {"cross-server arena, second bracket", [&] { hub.fun_WorldBattleBack(); }, 140, {true, ""}, 3, false,
-         "WorldBattleDuiZhenPanel.new(1)", true, ""},
-        {"cross-server arena, multi-server view", [&] { hub.fun_WorldBattleBack(); }, 140, {true, ""}, 4, false,
-         "WorldBattlePanel.onDuoFuJinRuClicked", true, ""},
+        {"cross-server arena, own fights", [&] { hub.fun_WorldBattleBack(); }, 140, {true, ""}, 1, false, {},
+         [] { return WorldBattlePanel::isOpen() && WorldBattleMyFightPanel::isOpen(); }, true, ""},
+        {"cross-server arena, second bracket", [&] { hub.fun_WorldBattleBack(); }, 140, {true, ""}, 3, false, {},
+         [] { return WorldBattleDuiZhenPanel::isOpen() && WorldBattleDuiZhenPanel::panel()->mode == 1; }, true, ""},
+        {"cross-server arena, multi-server view", [&] { hub.fun_WorldBattleBack(); }, 140, {true, ""}, 4, false, {},
+         [] { return WorldBattlePanel::isOpen(); }, true, "", "WorldBattlePanel.onDuoFuJinRuClicked"},
     };
     for (const auto& c : cases) {
         ActiveGamePanel::closePanelOnClick();
+        ArenaPanel::closePanelOnClick();
+        WorldBattleMyFightPanel::close();
+        WorldBattleDuiZhenPanel::close();
+        WorldBattlePanel::close();
         w.frame();
         w.level(c.level);
         gate = c.gate;
         path = c.path;
         showHub = c.showHub;
-        PortCalls::instance().clear();
+        w.clearSent();
         const auto before = toastMark();
         c.entry();
-        const auto calls = PortCalls::instance().calls();
-        auto called = [&calls](const std::string& name) {
-            return std::find(calls.begin(), calls.end(), name) != calls.end();
-        };
-        if (!c.called.empty()) {
-            EXPECT_TRUE(called(c.called)) << c.what;
+        const auto sent = w.sent();
+        for (const auto& name : c.sent)
+            EXPECT_NE(std::find(sent.begin(), sent.end(), name), sent.end()) << c.what << ": " << name;
+        if (c.sent.empty()) {
+            EXPECT_TRUE(sent.empty()) << c.what;
         }
-        for (const char* mode : {"ArenaPanel.new", "PlunderSystem.GetPlunderList", "GlobalGuildBattleSystem.openMainPanel",
-                                 "AtlanticeBattleSystem.OpenPanel"}) {
-            if (c.called != mode) {
-                EXPECT_FALSE(called(mode)) << c.what << ": " << mode;
-            }
+        if (c.shown) {
+            EXPECT_TRUE(c.shown()) << c.what;
+        }
+        if (!c.toast.empty()) {
+            EXPECT_FALSE(ArenaPanel::isOpen()) << c.what;
+        }
+        if (!c.called.empty()) {
+            EXPECT_TRUE(w.calls().has(c.called)) << c.what;
         }
         EXPECT_EQ(ActiveGamePanel::isOpen(), c.hub) << c.what;
         const auto shown = toastsSince(before);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "CampaignSceneWorld.h"
+#include "app/ports/TutorialAnchors.h"
 #include "app/campaign/BattleSweepSystem.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
 #include "app/game/events/EventDefines.h"
@@ -86,7 +87,7 @@ TEST_F(CampaignAwards, AChapterAwardIsClaimedForItsStageAndShowsItsStamp) {
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->findPath("btn_get")->isVisible());
     // The guided tutorial points at the claim.
-    EXPECT_EQ(ports::campaign().NormalStageRewardPanelAnchors.getGuidestep(), row->findPath("btn_get/btn_red").get());
+    EXPECT_EQ(ports::findTutorialAnchor("NormalStageRewardPanel.getGuidestep"), row->findPath("btn_get/btn_red").get());
     SceneWorld::click(row->findPath("btn_get/btn_red").get());
     EXPECT_EQ(w.sink->sent, std::vector<std::string>{"DceStageList"});
     EXPECT_EQ(lastSent<msg::DceStageList>().type(), 5);
@@ -99,7 +100,7 @@ TEST_F(CampaignAwards, AChapterAwardIsClaimedForItsStageAndShowsItsStamp) {
     ASSERT_TRUE(row);
     EXPECT_FALSE(row->findPath("btn_get")->isVisible());
     EXPECT_TRUE(row->findPath("img_got")->isVisible());
-    EXPECT_EQ(ports::campaign().NormalStageRewardPanelAnchors.getGuidestep(), nullptr) << "nothing left to claim";
+    EXPECT_EQ(ports::findTutorialAnchor("NormalStageRewardPanel.getGuidestep"), nullptr) << "nothing left to claim";
 }
 
 TEST_F(CampaignAwards, AnAwardNotReachedSendsNothing) {
@@ -108,7 +109,7 @@ TEST_F(CampaignAwards, AnAwardNotReachedSendsNothing) {
     ASSERT_EQ(panel->awards.size(), 1u);
     EXPECT_EQ(panel->awards[0].state, 0);
     w.frame();
-    EXPECT_EQ(ports::campaign().NormalStageRewardPanelAnchors.getGuidestep(), nullptr) << "an award not reached";
+    EXPECT_EQ(ports::findTutorialAnchor("NormalStageRewardPanel.getGuidestep"), nullptr) << "an award not reached";
     SceneWorld::click(rowOf(*panel, 1)->findPath("btn_get/btn_red").get());
     EXPECT_TRUE(w.sink->sent.empty());
     EXPECT_EQ(lastToast(), Config_LocaleText::instance().lang("panel_stage_reward_get_error_1"));
@@ -250,7 +251,7 @@ TEST_F(CampaignAwards, TheLimitedWarsTutorialAnchorIsTheFirstClaimLeft) {
     const auto& goals = LimitDataLib::getData();
     ASSERT_GE(goals.size(), 2u) << "the sample table has goals";
     const int first = goals.begin()->first, second = std::next(goals.begin())->first;
-    auto anchor = [] { return ports::campaign().LimitWarPanelAnchors.getGuidestep(); };
+    auto anchor = [] { return ports::findTutorialAnchor("LimitWarPanel.getGuidestep"); };
     EXPECT_EQ(anchor(), nullptr) << "no screen";
     LimitDataLib::setCompletedById(second);
     auto panel = LimitWarPanel::open();

@@ -1,11 +1,12 @@
 // The adviser: the two books built for the player's level and sorted, the
-// checks of the gain-resources jumps with their toasts, the quiz window, and
-// the home screen's adviser button opening the screen.
+// checks of its own gain-resources jumps with their toasts, the quiz window,
+// and the home screen's adviser button opening the screen. The jumps into a
+// combat mode, checked and finished by their modes' targets, are tested with
+// the hub (tests/app/pve/HubJumpsTest.cpp).
 
 #include <gtest/gtest.h>
 
 #include "MailWorld.h"
-#include "app/ports/Activities.h"
 #include "app/ports/Services.h"
 #include "app/services/AdviserSystem.h"
 #include "app/services/screens/AdviserPanel.h"
@@ -52,7 +53,6 @@ TEST(Adviser, TheBooksFollowThePlayersLevelAndSortByOrder) {
 
 TEST(Adviser, GainJumpsAreCheckedAndARefusalExplainsItself) {
     MailWorld w;
-    w.text("panel_guildBattle_contribute_25", "NO GUILD");
     w.text("panel_guildBattle_contribute_29", "NO GUILD SHOP");
     auto& a = AdviserSystem::instance();
     struct Case {
@@ -63,7 +63,7 @@ TEST(Adviser, GainJumpsAreCheckedAndARefusalExplainsItself) {
     const std::vector<Case> cases = {
         {1, 5, false, true, ""},
         {3, 1, false, false, ""},
-        {2, 7, false, false, "NO GUILD"},
+        {2, 7, false, true, ""},  // without the guild war's feature, nothing holds the jump
         {2, 18, false, false, "NO GUILD SHOP"},
         {2, 18, true, true, ""},
         {2, 1, false, true, ""},
@@ -79,70 +79,6 @@ TEST(Adviser, GainJumpsAreCheckedAndARefusalExplainsItself) {
     w.clearSent();
     a.go(2, 1);
     EXPECT_TRUE(w.calls().has("SupplySystem.openPanel")) << "the first resource jump opens the supply centre";
-}
-
-// The combat-mode hub, once built, finishes the jump the adviser remembered:
-// the hub's list for the target again, then the target mode's own entry
-// (which keeps its own gate) or its requests; once, whatever the target.
-TEST(Adviser, TheHubFinishesTheRememberedJumpWithTheTargetsMode) {
-    MailWorld w;
-    w.text("panel_guildBattle_contribute_26", "GUILD WAR OFF");
-    auto& a = AdviserSystem::instance();
-    bool guildWarOn = false;
-    ports::activities().YYActivitySystem.getGuildBattleIsOpenFlag.bind([&] { return guildWarOn; });
-    struct Case {
-        int target;
-        bool guildWar;
-        const char* list;  // the hub's list chosen again, "" when left as it is
-        std::vector<std::string> opens;
-        std::vector<std::string> sends;
-        const char* toast;
-    };
-    const std::vector<Case> cases = {
-        {2, false, "true", {"GuardSystem.openPirateLines"}, {}, ""},
-        {3, false, "true", {"ActiveGamePanel.fun_Question"}, {}, ""},
-        {4, false, "false", {"PlunderSystem.GetPlunderList"}, {}, ""},
-        {5, false, "true", {"GuardSystem.openOilField"}, {}, ""},
-        {6, false, "false", {}, {"DceEnterCampBattle"}, ""},
-        {7, false, "false", {}, {}, "GUILD WAR OFF"},
-        {7, true, "false", {"GuildBattleSystem.setIsOpenContributeRank(1)"},
-         {"DceGuildData", "DceGuildBattleEnter", "DceGuildBattleData"}, ""},
-        {8, false, "false", {}, {"DceEnterCenterCampBattle"}, ""},
-        {9, false, "false", {"ActiveGamePanel.fun_GoldIsland(0, 0, false, none)"}, {}, ""},
-        {10, false, "true", {"ChallengeShipSystem.SocketOpen"}, {}, ""},
-        {11, false, "false", {"BiwuSystem.StarBiwuSystem"}, {}, ""},
-        {12, false, "false", {"WorldBattleSystem.openFromHub"}, {}, ""},
-        {19, false, "", {}, {"DceEnterCampBattle"}, ""},
-        {20, false, "", {"BiwuSystem.StarBiwuSystem"}, {}, ""},
-        {23, false, "true", {"GuardSystem.openTransportLines"}, {}, ""},
-        {24, false, "", {"DecorationListSystem.openPanel(2)"}, {}, ""},
-        {25, false, "true", {"ActiveGamePanel.fun_Drama"}, {}, ""},
-        {26, false, "true", {"ActiveGamePanel.fun_ZongHeng"}, {}, ""},
-        {27, false, "false", {"GuildBattlePVPSystem.openFromHub"}, {}, ""},
-        {28, false, "true", {"GuardGuildBossSystem.openFromHub"}, {}, ""},
-        {21, false, "", {}, {}, ""},
-    };
-    for (const auto& c : cases) {
-        guildWarOn = c.guildWar;
-        a.enter_panel_flag_for_resource = c.target;
-        w.clearSent();
-        const auto toasts = toastMark();
-        a.EnterPanelForResource();
-        const std::string at = "target " + std::to_string(c.target);
-        EXPECT_FALSE(a.enter_panel_flag_for_resource) << at;
-        EXPECT_EQ(w.calls().has("ActiveGamePanel.setIsPVE(true)"), std::string(c.list) == "true") << at;
-        EXPECT_EQ(w.calls().has("ActiveGamePanel.setIsPVE(false)"), std::string(c.list) == "false") << at;
-        for (const auto& call : c.opens) EXPECT_TRUE(w.calls().has(call)) << at << ": " << call;
-        EXPECT_EQ(w.sent(), c.sends) << at;
-        const auto shown = toastsSince(toasts);
-        EXPECT_EQ(shown.empty() ? std::string() : shown.back(), c.toast) << at;
-
-        // The jump is finished once: the next build of the hub opens nothing.
-        w.clearSent();
-        a.EnterPanelForResource();
-        EXPECT_TRUE(w.calls().calls().empty()) << at;
-        EXPECT_TRUE(w.sent().empty()) << at;
-    }
 }
 
 TEST(Adviser, TheQuizWindowOpensJustBeforeTheStartForTenMinutes) {

@@ -8,6 +8,7 @@
 #include "app/home/BaseUI.h"
 #include "app/kit/ColorLabel.h"
 #include "app/ports/Home.h"
+#include "app/ports/TutorialAnchors.h"
 #include "app/tutorial/TutorialSteps.h"
 #include "engine/Label.h"
 
@@ -178,7 +179,42 @@ TEST(TutorialAnchors, TheHomePortOffersEveryControlTheStepsName) {
         ASSERT_TRUE(m) << path[1] << " is not shown";
         EXPECT_GT(m->b.size.width, 0) << path[1];
     }
-    auto* shipyard = ports::home().BaseSceneAnchors.getBuildingList(4);
+    auto* shipyard = ports::findTutorialAnchor("BaseScene.getBuildingList", 4);
     ASSERT_NE(shipyard, nullptr);
     EXPECT_TRUE(TutorialSteps::measure(shipyard));
+}
+
+// A step names the control it points at; the feature of the control's screen
+// registers it. The home port's buildings are found only while the home port
+// is up; a step whose control no feature of this world registered (the
+// shipyard's build button: no fleet here) shows no overlay, as for a control
+// that is not on screen, and the next step still finds its own.
+TEST(TutorialAnchors, AStepFindsARegisteredControlOnlyWhileItsScreenIsUp) {
+    TutorialTestWorld w;
+    EXPECT_EQ(ports::findTutorialAnchor("BaseScene.getBuildingList", 4), nullptr) << "no home port yet";
+    EXPECT_EQ(ports::findTutorialAnchor("ShipyardPanel.getGuidestep"), nullptr) << "no record";
+    w.home(12, 150);
+    auto* shipyard = ports::findTutorialAnchor("BaseScene.getBuildingList", 4);
+    ASSERT_NE(shipyard, nullptr);
+    EXPECT_EQ(shipyard, BaseScene::getBuildingList()->at(4)->dio.get());
+    EXPECT_EQ(ports::findTutorialAnchor("BaseScene.getBuildingList", 999), nullptr) << "no such building";
+
+    struct Case {
+        const char* step;
+        int counter;  // the counter before the step's RunStep
+        bool overlay;
+    };
+    const std::vector<Case> cases = {
+        {"onStep02", 1, false},  // the shipyard's build button: no record
+        {"onStep01", 0, true},   // the home port's shipyard
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        w.tutorial().RemovePanel();
+        w.state().model = true;
+        w.state().step = c.counter;
+        w.tutorial().RunStep();
+        EXPECT_EQ(w.lastShown(), c.step);
+        EXPECT_EQ(w.overlay() != nullptr, c.overlay);
+    }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "TutorialTestWorld.h"
+#include "app/ports/TutorialAnchors.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Home.h"
 #include "app/home/BaseUI.h"
@@ -129,9 +130,11 @@ TEST(TutorialDispatch, SkipAndRerunStepsMoveTheCounterAsTheScriptSays) {
     {
         // Resuming at 93 closes the combat-mode hub before the fleet button shows.
         TutorialTestWorld w;
+        int hubClosed = 0;  // the hub's own close, as the campaign registers it
+        ports::addTutorialAction("ActiveGamePanel.closePanelOnClick", [&hubClosed] { ++hubClosed; });
         w.home(30, 93);
         EXPECT_EQ(w.lastShown(), "onStep91");
-        EXPECT_EQ(PortCalls::instance().count("ActiveGamePanel.closePanelOnClick"), 1);
+        EXPECT_EQ(hubClosed, 1);
         EXPECT_NE(w.overlay(), nullptr) << "the fleet button on the home port";
     }
     TutorialTestWorld w;

@@ -342,7 +342,8 @@ std::shared_ptr<SuperDHPanel> SuperDHPanel::open(int kind) {
 std::optional<std::pair<std::string, int>> SuperDHPanel::getWindWordData() { return exchangeMemory().superShown; }
 
 void SuperDHPanel::refreshDaDUiHuan() {
-    if (auto p = panel()) ports::activities().ActivityRewardOpeners.openSuperDH(p->kind);
+    auto p = panel();
+    if (auto* welfare = WelfareSystem::find(); p && welfare) welfare->openSuperDH(p->kind);
 }
 
 void SuperDHPanel::exchange(int id) {

@@ -21,6 +21,7 @@
 #include "app/campaign/screens/WorldBattleUI.h"
 #include "app/campaign/screens/WorldCampaignPanel.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
+#include "app/ports/TutorialAnchors.h"
 
 namespace kh {
 
@@ -82,8 +83,9 @@ void bindCampaignScreens() {
     c.WorldBattleUI.ResetOneKeyBtn.bind([] { WorldBattleUI::ResetOneKeyBtn(); });
     bindCampaignAwardScreens(c);
     // The guided tutorial's anchors on the campaign's screens.
-    c.MainWorldCampaignSceneAnchors.getGuidestep.bind([] { return MainWorldCampaignScene::getGuidestep(); });
-    c.MainWorldStageSelectNormalPanelAnchors.getGuidestep.bind([]() -> engine::Node* {
+    auto point = ports::addTutorialAnchor;
+    point("MainWorldCampaignScene.getGuidestep", [] { return MainWorldCampaignScene::getGuidestep(); });
+    point("MainWorldStageSelectNormalPanel.getGuidestep", []() -> engine::Node* {
         auto panel = MainWorldStageSelectNormalPanel::panel();
         return panel && panel->layout ? panel->layout->findPath("btn_fight/btn").get() : nullptr;
     });
@@ -91,14 +93,14 @@ void bindCampaignScreens() {
         auto* ui = MainWorldCampaignUI::current();
         return ui && ui->root() ? ui->root()->findPath(path).get() : nullptr;
     };
-    c.MainWorldCampaignUIAnchors.getGuidestep.bind([campaignUi] { return campaignUi("btn_reward/btn"); });
-    c.MainWorldCampaignUIAnchors.getGuidestepClose.bind([campaignUi] { return campaignUi("btn_close/btn"); });
-    c.LimitWarPanelAnchors.getGuidestep.bind([] { return LimitWarPanel::firstClaim(); });
-    c.NormalStageRewardPanelAnchors.getGuidestep.bind([]() -> engine::Node* {
+    point("MainWorldCampaignUI.getGuidestep", [campaignUi] { return campaignUi("btn_reward/btn"); });
+    point("MainWorldCampaignUI.getGuidestepClose", [campaignUi] { return campaignUi("btn_close/btn"); });
+    point("LimitWarPanel.getGuidestep", [] { return LimitWarPanel::firstClaim(); });
+    point("NormalStageRewardPanel.getGuidestep", []() -> engine::Node* {
         auto panel = NormalStageRewardPanel::panel();
         return panel ? panel->firstClaim() : nullptr;
     });
-    c.NormalStageRewardPanelAnchors.getGuidestepClose.bind([]() -> engine::Node* {
+    point("NormalStageRewardPanel.getGuidestepClose", []() -> engine::Node* {
         auto panel = NormalStageRewardPanel::panel();
         return panel && panel->layout ? panel->layout->findPath("btn_close").get() : nullptr;
     });

@@ -9,6 +9,7 @@
 #include "app/campaign/screens/OffshoreExerciseScreens.h"
 #include "app/campaign/screens/ZonghengScreens.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/PveHubCards.h"
 #include "app/campaign/screens/DramaEncounterSweepScreens.h"
 #include "app/campaign/screens/GoldIslandScreens.h"
 #include "app/campaign/screens/OceanCruiseChoosePanel.h"
@@ -19,6 +20,7 @@ namespace kh {
 
 void bindPveScreenPorts() {
     bindActiveGamePanel();
+    bindPveHubEntries();
     bindGoldIslandScreens();
     bindQuizScreens();
     bindDramaEncounterSweepScreens();

@@ -44,10 +44,10 @@ void ChristmasTreePanel::closePanel() {
 
 int ChristmasTreePanel::getType() { return xmasEdition(kEntry); }
 
-std::optional<ports::ActivityEventFace> ChristmasTreePanel::face() {
+std::optional<ports::ActivityEntryFace> ChristmasTreePanel::face() {
     if (getType() == 1)
-        return ports::ActivityEventFace{text("panel_yy_activite_title_9"), "Wishing-tree_03.png", "Wishing-tree-prees_03.png"};
-    return ports::ActivityEventFace{text("panel_yy_activite_title_9_1"), "Christmas-wish_03.png", "Christmas-wish-prees_03.png"};
+        return ports::ActivityEntryFace{text("panel_yy_activite_title_9"), "Wishing-tree_03.png", "Wishing-tree-prees_03.png"};
+    return ports::ActivityEntryFace{text("panel_yy_activite_title_9_1"), "Christmas-wish_03.png", "Christmas-wish-prees_03.png"};
 }
 
 GuildEventView ChristmasTreePanel::view() const {
@@ -102,8 +102,8 @@ void ChristmasTreasurePanel::closePanel() {
 
 int ChristmasTreasurePanel::getType() { return xmasEdition(kEntry); }
 
-std::optional<ports::ActivityEventFace> ChristmasTreasurePanel::face() {
-    return ports::ActivityEventFace{text(getType() == 1 ? "panel_yy_activite_title_10" : "panel_yy_activite_title_10_1"),
+std::optional<ports::ActivityEntryFace> ChristmasTreasurePanel::face() {
+    return ports::ActivityEntryFace{text(getType() == 1 ? "panel_yy_activite_title_10" : "panel_yy_activite_title_10_1"),
                                     "Christmas-treasure_03.png", "Christmas-treasure-prees_03.png"};
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ports/ActivityEntries.h"
 #include "app/events/screens/GuildEventScreens.h"
 #include "app/ports/Events.h"
 
@@ -37,7 +38,7 @@ public:
     // The edition of the event (switch 18's first parameter; 1 when absent),
     // which picks the bar entry's name and images.
     static int getType();
-    static std::optional<ports::ActivityEventFace> face();
+    static std::optional<ports::ActivityEntryFace> face();
     void closePanel() override;
     GuildEventView view() const;
 };
@@ -52,7 +53,7 @@ public:
         ifOpen([](ChristmasTreasurePanel& p) { p.redrawFigures(); });
     }
     static int getType();
-    static std::optional<ports::ActivityEventFace> face();
+    static std::optional<ports::ActivityEntryFace> face();
     void closePanel() override;
     GuildEventView view() const;
 };

@@ -148,7 +148,7 @@ void addDragonBoatScreens(ModuleSet& set) {
     e.ActivityLZDSPanel.tick.bind([] { ActivityLZDSPanel::tick(); });
     e.ActivityLZDSRacePanel.tick.bind([] { ActivityLZDSRacePanel::tick(); });
     e.ActivityLZDSPanel.dealPkg.bind([](const msg::DseDragonboatRace& pkg) { ActivityLZDSPanel::dealPkg(pkg); });
-    EventCatalogue::instance().add(ActivityLZDSPanel::kId, {[] { dragonBoatSend(DragonBoatState::kInfo); }, {}});
+    eventcatalogue::add(ActivityLZDSPanel::kId, {[] { dragonBoatSend(DragonBoatState::kInfo); }, {}});
 }
 
 }  // namespace kh

@@ -196,7 +196,7 @@ void addLimitCaptainScreen(ModuleSet& set) {
     auto& e = ports::events();
     e.LimitCaptainPanel.secondFresh.bind([] { LimitCaptainPanel::secondFresh(); });
     e.RankList.LimitCaptainPanel.bind([](const msg::DseRankList& pkg) { LimitCaptainPanel::setRankData(pkg); });
-    for (int model : {32, 33}) EventCatalogue::instance().add(model, {[model] { LimitCaptainPanel::openFrom(model); }, {}});
+    for (int model : {32, 33}) eventcatalogue::add(model, {[model] { LimitCaptainPanel::openFrom(model); }, {}});
 }
 
 }  // namespace kh

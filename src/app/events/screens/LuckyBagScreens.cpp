@@ -108,7 +108,7 @@ void addLuckyBagScreen(ModuleSet&) {
     auto& p = ports::events().ActivityFDPanel;
     p.RefreshPanel.bind([] { ActivityFDPanel::RefreshPanel(); });
     p.Wind_Words.bind([](int res) { ActivityFDPanel::Wind_Words(res); });
-    EventCatalogue::instance().add(ActivityFDPanel::kId, {[] { ActivityFDPanel::open(); }, {}});
+    eventcatalogue::add(ActivityFDPanel::kId, {[] { ActivityFDPanel::open(); }, {}});
 }
 
 }  // namespace kh

@@ -69,7 +69,7 @@ GuildEventView OceanicTreasurePanel::view() const {
 void addOceanExplorationScreen(ModuleSet& set) {
     set.add<OceanExplorationState>();
     for (int instance : {64, 65})
-        EventCatalogue::instance().add(instance, {[instance] { OceanicTreasurePanel::openFrom(instance); }, {}});
+        eventcatalogue::add(instance, {[instance] { OceanicTreasurePanel::openFrom(instance); }, {}});
 }
 
 }  // namespace kh

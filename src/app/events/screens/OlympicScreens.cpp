@@ -1,6 +1,7 @@
 #include "app/events/screens/OlympicScreens.h"
 
 #include "app/base/replies/ReplyConventions.h"
+#include "app/events/EventCatalogue.h"
 #include "app/events/GiftEventKit.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/EventGoodsTables.h"
@@ -126,6 +127,12 @@ GuildEventView OlympicFootballPanel::view() const {
     return v;
 }
 
-void addOlympicScreens(ModuleSet& set) { set.add<OlympicState>(); }
+void addOlympicScreens(ModuleSet& set) {
+    set.add<OlympicState>();
+    // The bar's entry asks for the games' state; the reply opens the screen.
+    eventcatalogue::add(93, {[] {
+                            if (auto* s = SocketSender::find()) s->ID_DceOlympicOp(3, 0);
+                        }, {}});
+}
 
 }  // namespace kh

@@ -210,7 +210,7 @@ void addRechargeGiftScreen(ModuleSet& set) {
     e.exchanged.bind([&data](int id) { return data.exchanged(id); });
     // The bar entry closes the points screen with the data it asks for, and
     // the reply shows the gift screen.
-    EventCatalogue::instance().add(ActivityRechargeGiftPanel::kId, {[] {
+    eventcatalogue::add(ActivityRechargeGiftPanel::kId, {[] {
                                        if (ports::Activities::exists())
                                            ports::activities().ActivityRewardScreens.rechargePointMarkClose(true);
                                        if (auto* sender = rechargekit::sender()) sender->DceRechargeGiftInfo();

@@ -79,7 +79,7 @@ GuildEventView ActivityHjmyPanel::view() const {
 
 void addTradeFleetScreen(ModuleSet& set) {
     set.add<TradeFleetState>();
-    EventCatalogue::instance().add(ActivityHjmyPanel::kEntry, {[] { ActivityHjmyPanel::openFromBar(); }, {}});
+    eventcatalogue::add(ActivityHjmyPanel::kEntry, {[] { ActivityHjmyPanel::openFromBar(); }, {}});
 }
 
 }  // namespace kh

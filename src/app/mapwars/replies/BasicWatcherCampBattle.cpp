@@ -43,7 +43,7 @@ void onCampBattleData(msg::DseCampBattleData& pkg) {
     if (w->isOpen) {
         if (CampBattleUI::getInstance()) CampBattleScene::updatePortList();
         else if (auto* scenes = SceneSystem::find()) scenes->initCampBattleScene();
-        ports::pve().ActiveGamePanelAnchors.closePanelOnClick();
+        ports::pve().ActiveGamePanel.closePanelOnClick();
         return;
     }
     reply::endWait(reply::Wait::Framed);

@@ -57,7 +57,7 @@ void onGuildBattleData(msg::DseGuildBattleData& pkg) {
             return;
         }
         w->clientAskData = false;
-        ports::pve().ActiveGamePanelAnchors.closePanelOnClick();
+        ports::pve().ActiveGamePanel.closePanelOnClick();
         ports::services().GuildNewPanel.onCloseBtnClicked();
         GuildBattleContributeRankPanel::onCloseBtnClicked();
         if (auto* scenes = SceneSystem::find()) scenes->initGuildBattleScene();

@@ -94,7 +94,7 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
         case 4:
             if (s->getShowMapPanel()) {
                 AtlanticePanel::close();
-                ports::pve().ActiveGamePanelAnchors.closePanelOnClick();
+                ports::pve().ActiveGamePanel.closePanelOnClick();
                 if (SceneSystem::exists()) SceneSystem::instance().initAtlanticeBattleScenee();
             }
             break;

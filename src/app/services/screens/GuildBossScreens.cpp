@@ -7,6 +7,9 @@
 #include "app/game/library/GuildContestTables.h"
 #include "app/kit/LayoutRowList.h"
 #include "app/ports/Contests.h"
+#include "app/ports/HubCards.h"
+#include "app/ports/JumpTargets.h"
+#include "app/ports/Records.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "social.pb.h"
@@ -184,13 +187,20 @@ void bindGuildBossPorts() {
     s.closeFromWindow.bind([] {
         if (auto* b = gbBoss()) b->closeFromWindow();
     });
-    s.openFromHub.bind([] {
+    // The hub's card: grey with the gate's text, which a tap shows; the
+    // adviser's guild-boss item leads to the same entry.
+    auto open = [] {
         if (auto* b = gbBoss()) b->openFromHub();
-    });
-    s.getGuildBossCanUse.bind([] {
-        auto* b = gbBoss();
-        return b ? b->getGuildBossCanUse() : std::pair<bool, std::string>{false, ""};
-    });
+    };
+    ports::records<ports::HubCard>().add({"guildboss", ports::HubList::Versus, 21, "panel_guard_guild_boss_1",
+                                          "guard_guild_boss_main_icon",
+                                          [] {
+                                              auto* b = gbBoss();
+                                              return ports::textGate(
+                                                  b ? b->getGuildBossCanUse() : std::pair<bool, std::string>{false, ""}, true);
+                                          },
+                                          {}, open});
+    ports::records<ports::JumpTarget>().add({{ports::JumpKind::HubMode, 28}, {}, open, ports::HubList::Pve});
 }
 
 }  // namespace kh

@@ -1,0 +1,132 @@
+// The activity framework's own entries on the home port's activity bar: the
+// pages of the activity hub and of the welfare part, and the newcomer windows.
+
+#include "app/activities/ActivityHub.h"
+#include "app/activities/ActivityModules.h"
+#include "app/activities/WelfareSystem.h"
+#include "app/activities/screens/ActivityListScreens.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/ProgressRewardTables.h"
+#include "app/ports/ActivityEntries.h"
+
+namespace kh {
+
+namespace {
+
+void barSend(const std::function<void(SocketSender&)>& fn) {
+    if (auto* s = SocketSender::find()) fn(*s);
+}
+
+void requestActivityData() {
+    barSend([](SocketSender& s) { s.ActivityData(); });
+}
+
+// Runs fn on the hub, when there is one.
+std::function<void()> onHub(std::function<void(ActivityHub&)> fn) {
+    return [fn = std::move(fn)] {
+        if (auto* hub = ActivityHub::find()) fn(*hub);
+    };
+}
+
+// The general activity window in a view: the hub arms it, the data reply opens it.
+std::function<void()> generalWindow(ActivityPanelView view) {
+    return [view] {
+        if (auto* hub = ActivityHub::find()) hub->setActivityPanelFlag(true, view);
+        requestActivityData();
+    };
+}
+
+using ports::offeredByFlag;
+using ports::offeredFromLevel;
+
+}  // namespace
+
+void addActivityHubEntries() {
+    auto& bar = ports::activityEntries();
+    bar.add({.key = 12, .nameKey = "btn_xffl", .normal = "Consumer-rebates_03.png",
+             .press = "Consumer-rebates-prees_03.png", .open = [] {
+                 if (auto* hub = ActivityHub::find()) {
+                     hub->setActivityPanelFlag(false);
+                     hub->setXFFLPanelOpen(true);
+                 }
+                 requestActivityData();
+             }});
+    bar.add({.key = 21, .nameKey = "panel_yy_activite_title_12", .normal = "Pay_Ship_Model.png",
+             .press = "Pay_Ship_Model_press.png", .open = [] {
+                 if (auto* hub = ActivityHub::find()) hub->setCJZJData(true, false);
+                 requestActivityData();
+             }});
+    bar.add({.key = 25, .nameKey = "btn_hong_bao", .normal = "icon_hong_ac.png", .press = "icon_hong.png", .open = [] {
+                 if (auto* hub = ActivityHub::find()) hub->SetRedBagPanelFlag(true);
+                 barSend([](SocketSender& s) { s.GetBonusFlyData(); });
+             }});
+    bar.add({.key = 30, .nameKey = "btn_qing_ren_jie", .normal = "qingrenjieicon.png", .press = "qingrenjieicondown.png",
+             .open = onHub([](ActivityHub& h) { h.openValentinesDayPanel(); })});
+    bar.add({.key = 38, .nameKey = "btn_zhounianlipao", .normal = "main_lipao_activity_icon.png",
+             .press = "main_lipao_activity_icon_press.png", .open = onHub([](ActivityHub& h) { h.openActivitLipaoPanel(); })});
+    bar.add({.key = 41, .nameKey = "panel_reward_txt_comment_title_1", .normal = "schl_icon.png",
+             .press = "schl_icon_light.png", .offered = offeredByFlag, .open = generalWindow(ActivityPanelView::Normal)});
+    bar.add({.key = 68, .nameKey = "panel_activity_qtdl_txt_1", .normal = "w_activity_icon_qiangtan.png",
+             .press = "w_activity_icon_qiangtan_active.png",
+             .offered = [](const ports::ActivityEntryState& s) { return s.level >= s.value(1); },
+             .open = onHub([](ActivityHub& h) { h.openQTDLPanel(); })});
+    bar.add({.key = 71, .nameKey = "panel_activity_yxzg_txt_8", .normal = "w_activity_icon_hero_flower.png",
+             .press = "w_activity_icon_hero_flower_active.png", .open = onHub([](ActivityHub& h) { h.openYXZGPanel(); })});
+    bar.add({.key = 76, .nameKey = "panel_shipyard_shipbuild_txt_new_name_12",
+             .normal = "w_activity_icon_change_capatain.png", .press = "w_activity_icon_change_capatain_active.png",
+             .offered = offeredFromLevel(50), .open = [] {
+                 if (ports::belowLevel(50, "panel_limit_captain_txt_6")) return;
+                 if (auto* hub = ActivityHub::find()) hub->openJZDHPanel();
+             }});
+    bar.add({.key = 79, .nameKey = "panel_activity_xhfl_txt_8", .normal = "main_activity_cion_xunhuan.png",
+             .press = "main_activity_cion_xunhuan_active.png", .offered = offeredFromLevel(40),
+             .open = onHub([](ActivityHub& h) { h.openXHFLPanel(); })});
+    bar.add({.key = 103, .nameKey = "ActivityXSPQPanel_name", .normal = "limit_girl.png", .press = "limit_girl_active.png",
+             .offered = offeredByFlag, .open = [] {
+                 if (auto* hub = ActivityHub::find()) hub->setXSPQOpen(true);
+                 requestActivityData();
+             }});
+    // The newcomer windows are listed by their own flags, without a switch.
+    bar.add({.key = 995, .lead = 3, .nameKey = "panel_activity_trainee_title", .normal = "new_welfare_xbtg_n.png",
+             .press = "new_welfare_xbtg_h.png", .needsSwitch = false, .offered = offeredByFlag,
+             .open = generalWindow(ActivityPanelView::Trainee)});
+    bar.add({.key = 997, .lead = 2, .nameKey = "panel_reward_txt_comment_title_7", .normal = "feedBack_btn.png",
+             .press = "feedBack_btn_a.png", .needsSwitch = false, .offered = offeredByFlag,
+             .open = generalWindow(ActivityPanelView::Rebate)});
+    bar.add({.key = 999, .nameKey = "btn_limitwar", .normal = "Time-limit_03.png", .press = "Time-limit-press_03.png",
+             .needsSwitch = false, .offered = offeredByFlag, .open = [] {
+                 LimitDataLib::setIsAsk(true);
+                 barSend([](SocketSender& s) { s.GetLimitWarData(); });
+             }});
+}
+
+void addActivityRewardEntries(WelfareSystem& w) {
+    auto& bar = ports::activityEntries();
+    // The gem gift shows what the last top-up notice kept; it asks for nothing.
+    bar.add({.key = 7, .nameKey = "btn_gemactivity", .normal = "Gem-gift_03.png", .press = "Gem-gift-prees_03.png",
+             .open = [] { ActivtyGemPanel::show(); }});
+    bar.add({.key = 9, .nameKey = "panel_yy_activite_title_2", .normal = "Super-conversion_03.png",
+             .press = "Super-conversion-prees_03.png", .open = [&w] { w.openSuperDH(0); }});
+    bar.add({.key = 34, .nameKey = "btn_capExchange", .normal = "captain-change-icon.png",
+             .press = "captain-change-icon_push.png", .offered = offeredFromLevel(50), .open = [&w] { w.openSuperDH(1); }});
+    bar.add({.key = 37, .nameKey = "btn_limit_shop", .normal = "limit_shop_icon.png", .press = "limit_shop_icon_press.png",
+             .open = [] { barSend([](SocketSender& s) { s.LimitTimeShopInfo(); }); }});
+    bar.add({.key = 53, .nameKey = "panel_activity_czddh_title", .normal = "main_activity_czddh.png",
+             .press = "main_activity_czddh_p.png",
+             .offered = [](const ports::ActivityEntryState& s) { return s.value(1) <= s.daysOpen && s.level >= s.value(2); },
+             .open = [&w] { w.openCzddhPanel(); }});
+    // The update reward: its name is fixed, and it is offered with its red dot.
+    bar.add({.key = 72, .normal = "duihuan.png", .press = "duihuan_active.png",
+             .face = [](const ports::ActivityEntryState&) { return ports::ActivityEntryFace{"更新有奖", "", ""}; },
+             .offered = [](const ports::ActivityEntryState& s) { return s.tip; },
+             .open = [] { ActivityDownload::show(); }});
+    bar.add({.key = 73, .nameKey = "panel_activity_qffl_show_txt_6", .normal = "main_icon_quanmin.png",
+             .press = "main_icon_quanmin_active.png", .open = [&w] { w.openQMFLPanel(); }});
+    bar.add({.key = 996, .nameKey = "btn_next_day", .normal = "next_day_normal_icon.png", .press = "next_day_down_icon.png",
+             .needsSwitch = false, .offered = offeredByFlag,
+             .open = [] { barSend([](SocketSender& s) { s.getNextDay(1); }); }});
+    bar.add({.key = 998, .nameKey = "btn_recharge_every", .normal = "recharge_icon.png", .press = "recharge_press_icon.png",
+             .needsSwitch = false, .offered = offeredByFlag, .open = [&w] { w.openRechargeEvery(); }});
+}
+
+}  // namespace kh

@@ -1,0 +1,388 @@
+#include "app/campaign/screens/PveHubCards.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
+#include "app/base/SceneKit.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/campaign/ChallengeShipSystem.h"
+#include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/DramaEncounterSystem.h"
+#include "app/campaign/FleetRaidSystem.h"
+#include "app/campaign/GoldIslandSystem.h"
+#include "app/campaign/GuardSystem.h"
+#include "app/campaign/LeytebaySystem.h"
+#include "app/campaign/OceanCruiseSystem.h"
+#include "app/campaign/OffshoreExerciseSystem.h"
+#include "app/campaign/PveBoardModules.h"
+#include "app/campaign/PveCommon.h"
+#include "app/campaign/RaceShipSystem.h"
+#include "app/campaign/ZonghengSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/GoldIslandScreens.h"
+#include "app/campaign/screens/PveScreenKit.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/ContestShopTables.h"
+#include "app/game/library/StageModeTables.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/ports/Events.h"
+#include "app/ports/Gear.h"
+#include "app/ports/HubCards.h"
+#include "app/ports/JumpTargets.h"
+#include "app/ports/Pve.h"
+#include "app/ports/Records.h"
+
+namespace kh {
+
+namespace pvehub {
+
+using ports::HubCard;
+using ports::HubCardGate;
+using ports::HubList;
+using ports::JumpKind;
+using ports::JumpTarget;
+
+constexpr int kOilLevel = 25;
+
+template <class M>
+M* live() {
+    return M::exists() ? &M::instance() : nullptr;
+}
+
+int level() { return scenekit::playerLevel(); }
+
+// The level a guard line's first stage needs (0 without its table row).
+int lineLevel(int line) {
+    auto n = GuardSystem::lineNeeds(line);
+    return n ? n->first : 0;
+}
+
+// The anniversary double rewards of the pirate, transport-line and oil-field modes.
+bool annualDouble() { return ports::events().AnnualDoubleSystem.GetIfAnnualDoubleOpen(); }
+
+// The armada's days and hour: "open on" the weekdays (1 Monday to 7 Sunday)
+// "at" the opening time.
+std::string armadaSchedule() {
+    auto row = bigSevenDataLib::getData();
+    if (!row) return {};
+    std::string days;
+    for (const auto& d : row->openDay)
+        days += (days.empty() ? "" : pvescreen::text("panel_challengs_ui_comment_8")) + pvescreen::text("panel_challengs_ui_comment_" + d);
+    auto part = [&row](std::size_t i) {
+        return i < row->openTime.size() ? std::atoi(row->openTime[i].c_str()) : 0;
+    };
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d:%02d", part(0), part(1));
+    return pvescreen::text("panel_challengs_ui_3") + days + pvescreen::text("panel_challengs_ui_4", {std::string(time)});
+}
+
+// The armada waits for its server age first, then for its level; an unknown
+// server age leaves the decision to the armada's reply.
+HubCardGate armadaGate() {
+    HubCardGate g;
+    auto row = bigSevenDataLib::getData();
+    const int needed = row ? row->level : 0;
+    int daysLeft = 0;
+    if (row)
+        if (auto age = pve::serverAgeDays()) daysLeft = row->delayDay - static_cast<int>(*age);
+    if (daysLeft > 0) {
+        g.lockLine = "panel_active_game_campBattle_desc_2_1";
+        g.lockArg = daysLeft;
+        g.refusal = "panel_active_game_txt_comment_1";
+    } else if (level() < needed) {
+        g.lockLine = "panel_active_game_campBattle_desc_2_2";
+        g.lockArg = needed;
+        g.refusal = "ui_main_function_scientific";
+    }
+    g.locked = !g.refusal.empty();
+    g.open = !g.locked;
+    return g;
+}
+
+// "before", the count, "after": the counter line of the cards that count runs.
+std::string countLine(const char* before, int n, const char* after) {
+    return pvescreen::text(before) + std::to_string(std::max(0, n)) + pvescreen::text(after);
+}
+
+std::string defenceCounter(LayoutNode&) {
+    auto* guard = live<GuardSystem>();
+    if (guard && guard->ifShowRewardRedPot()) return pvescreen::text("panel_active_game_defence_desc_7");
+    const int n = PlayerOptData::exists() ? PlayerOptData::instance().getGuardcount() : 0;
+    return pvescreen::text("panel_active_game_defence_desc_3") + std::to_string(n) +
+           pvescreen::text("panel_active_game_defence_desc_2_3");
+}
+
+// The gold island's two status lines: whether the player holds and guards an
+// island, from the last island data.
+std::string goldCounter(LayoutNode& card) {
+    const auto* data = GuardGoldIslandPanel::getCurSeverData();
+    pvescreen::label(&card, "gold_text_1",
+                     !data ? std::string{}
+                           : pvescreen::text(data->occupyislandid() == -1 ? "panel_guard_goldisland_comment_12"
+                                                                          : "panel_guard_goldisland_comment_13"));
+    pvescreen::label(&card, "gold_text_2",
+                     !data ? std::string{}
+                           : pvescreen::text(data->helpislandid() == -1 ? "panel_guard_goldisland_comment_14"
+                                                                        : "panel_guard_goldisland_comment_15"));
+    return {};
+}
+
+void openLines(int type) {
+    if (auto* g = live<GuardSystem>()) g->openLines(type);
+}
+
+void openOilField() {
+    if (auto* g = live<GuardSystem>()) g->enterOilField(true);
+}
+
+// The oil-field defence over the hub, from its card and its battle's return.
+void openDefence() {
+    if (level() < kOilLevel) return scenekit::levelToast(kOilLevel);
+    ActiveGamePanel::open();
+    ports::pve().GuardSystem.openOilField();
+}
+
+void openQuestion() {
+    if (auto* g = live<GuardSystem>()) g->openQuestion();
+}
+
+void openArmada() {
+    if (auto* a = live<ChallengeShipSystem>()) a->SocketOpen();
+}
+
+// A side mode's gate first (its toast names the level), then the hub beneath
+// and the mode's request; its screen opens on the reply.
+template <class Usable, class Enter>
+void gatedOverHub(Usable usable, Enter enter) {
+    if (usable()) ActiveGamePanel::open();
+    enter();
+}
+
+void openTower() {
+    gatedOverHub([] { return level() >= ZonghengSystem::kEnterLevel; }, [] { ports::pve().ZonghengSystem.enter(); });
+}
+
+void openRaid() {
+    gatedOverHub([] { return live<FleetRaidSystem>() && FleetRaidSystem::instance().FleetRaidCanUse().first; }, [] {
+        if (auto* f = live<FleetRaidSystem>()) f->enter();
+    });
+}
+
+void openLeyte() {
+    gatedOverHub([] { return level() >= LeytebaySystem::enterLevel; }, [] {
+        if (auto* l = live<LeytebaySystem>()) l->enter(false);
+    });
+}
+
+void openGold() {
+    if (auto* g = live<GoldIslandSystem>()) g->enter();
+}
+
+// The gold island over the hub (sea, page, data-only, flag): without a sea or
+// page the first page of sea 2, without a flag the occupied islands' view; a
+// data-only fetch opens the island screen only when its caller clears the
+// mark before the reply.
+void goldIslandOverHub(int sea, int page, bool dataOnly, std::optional<bool> flag) {
+    if (level() < GoldIslandSystem::kEnterLevel) return scenekit::levelToast(GoldIslandSystem::kEnterLevel);
+    ActiveGamePanel::open();
+    if (sea <= 0) sea = 2;
+    if (page <= 0) page = 1;
+    pve::send([sea, page, dataOnly, flag](SocketSender& s) { s.GoldIslandOpen(sea, page, dataOnly, flag.value_or(true)); });
+}
+
+void addCards() {
+    auto& cards = ports::records<HubCard>();
+    auto byLevel = [](int needed) { return [needed] { return ports::levelGate(level(), needed); }; };
+    auto withRibbon = [](int line) {
+        return [line] {
+            auto g = ports::levelGate(level(), lineLevel(line));
+            g.ribbon = annualDouble();
+            return g;
+        };
+    };
+    cards.add({"pirate", HubList::Pve, 2, "panel_pirate_text_title_1", "pirate", withRibbon(1), {},
+               [] { openLines(GuardSystem::PIRATE_TYPE); }});
+    cards.add({"line", HubList::Pve, 3, "panel_pirate_text_title_2", "stage_tran_line", withRibbon(4), {},
+               [] { openLines(GuardSystem::TRAN_LINE_TYPE); }});
+    cards.add({"defence", HubList::Pve, 6, "panel_active_game_defence_title", "defence",
+               [] {
+                   auto g = ports::levelGate(level(), kOilLevel);
+                   g.ribbon = annualDouble();
+                   return g;
+               },
+               defenceCounter, openDefence});
+    // The race card looks open on the level alone but sorts among the closed
+    // ones while the race is switched off.
+    cards.add({"race", HubList::Pve, 7, "panel_raceship_title", "jianduijingcai_rukou",
+               [] {
+                   auto g = ports::levelGate(level(), RaceShipSystem::enterLevel());
+                   g.open = g.open && RaceShipSystem::isEnabled();
+                   return g;
+               },
+               {},
+               [] {
+                   if (auto* r = live<RaceShipSystem>()) r->enter();
+               }});
+    cards.add({"drama", HubList::Pve, 10, "panel_guard_drama_title", "polt_copy_icon",
+               [] {
+                   auto* d = live<DramaEncounterSystem>();
+                   const bool open = d && d->PoltCopyIsOpen().first;
+                   return HubCardGate{open, !open, 0};
+               },
+               {}, openPlotEntry});
+    cards.add({"armada", HubList::Pve, 11, "panel_active_game_newadd_title_3", "challengeship_bg_2", armadaGate,
+               [](LayoutNode&) { return armadaSchedule(); }, openArmada});
+    cards.add({"question", HubList::Pve, 12, "panel_question_txt_title", "question", {},
+               [](LayoutNode&) { return pvescreen::text("panel_active_game_questiontxt_comment_1"); }, openQuestion});
+    // The modes gated by a level alone; a tap on a closed one runs its entry,
+    // which names the level.
+    cards.add({"cruise", HubList::Pve, 1, "panel_ocean_cruise_title", "ocean_cruise_icon",
+               byLevel(OceanCruiseSystem::kEnterLevel),
+               [](LayoutNode&) {
+                   auto* c = live<OceanCruiseSystem>();
+                   const int state = c ? c->GetActiveStateByIslandData() : 0;
+                   return state > 0 ? pvescreen::text("panel_ocean_cruise_warn_" + std::to_string(state)) : std::string{};
+               },
+               openCruiseOverHub});
+    cards.add({"tower", HubList::Pve, 8, "panel_guard_zongheng_comment_1", "guard_zongheng_main_icon",
+               byLevel(ZonghengSystem::kEnterLevel), {}, openTower});
+    cards.add({"offshore", HubList::Pve, 23, "panel_offshore_exercise_title", "offshore_exercise_icon",
+               byLevel(OffshoreExerciseSystem::kEnterLevel),
+               [](LayoutNode&) {
+                   auto* o = live<OffshoreExerciseSystem>();
+                   return o ? countLine("panel_fleet_raid_6_1", o->runsLeft(), "panel_fleet_raid_7") : std::string{};
+               },
+               openExerciseOverHub});
+    cards.add({"raid", HubList::Pve, 25, "panel_fleet_raid_1", "fleet_raid_icon",
+               [] {
+                   auto row = FleetRaidBaseDataLib::getFirstData();
+                   return ports::levelGate(level(), row ? row->reqLevel : 0);
+               },
+               [](LayoutNode&) {
+                   auto* f = live<FleetRaidSystem>();
+                   return f ? countLine("panel_fleet_raid_6_1", f->attacksLeft(), "panel_fleet_raid_7") : std::string{};
+               },
+               openRaid});
+    cards.add({"leyte", HubList::Pve, 28, "Leytebay_title", "leytebay", byLevel(LeytebaySystem::enterLevel),
+               [](LayoutNode&) {
+                   auto* l = live<LeytebaySystem>();
+                   return l ? countLine("panel_active_game_defence_desc_3", l->freeResetsLeft(),
+                                        "panel_active_game_defence_desc_2_3")
+                            : std::string{};
+               },
+               openLeyte});
+    cards.add({"gold", HubList::Versus, 9, "panel_guard_goldisland_title", "gold_island",
+               byLevel(GoldIslandSystem::kEnterLevel), goldCounter, openGold});
+}
+
+// The side modes the adviser's gain-resource items lead to, run once the hub is up.
+void addJumpTargets() {
+    auto& targets = ports::records<JumpTarget>();
+    auto mode = [](int number) { return ports::JumpKey{JumpKind::HubMode, number}; };
+    targets.add({mode(2), {}, [] { openLines(GuardSystem::PIRATE_TYPE); }, HubList::Pve});
+    targets.add({mode(3), {}, openQuestion, HubList::Pve});
+    targets.add({mode(5), {}, openOilField, HubList::Pve});
+    targets.add({mode(9), {}, [] { goldIslandOverHub(0, 0, false, std::nullopt); }, HubList::Versus});
+    targets.add({mode(10),
+                 [] {
+                     auto row = bigSevenDataLib::first();
+                     const long long left = row ? scenekit::serverDaysLeft(row->delayDay) : 0;
+                     return std::pair{left <= 0, scenekit::text("panel_active_game_campBattle_desc_2_1", {left})};
+                 },
+                 openArmada, HubList::Pve});
+    targets.add({mode(23), {}, [] { openLines(GuardSystem::TRAN_LINE_TYPE); }, HubList::Pve});
+    targets.add({mode(25),
+                 [] {
+                     auto* d = live<DramaEncounterSystem>();
+                     return std::pair{d && d->PoltCopyIsOpen().first, std::string{}};
+                 },
+                 openPlotEntry, HubList::Pve});
+    targets.add({mode(26), {}, openTower, HubList::Pve});
+
+    // The daily tasks' and the refit screen's links into a side mode: each
+    // flag is taken once, before its mode opens above the hub.
+    auto link = [](int number) { return ports::JumpKey{JumpKind::HubLink, number}; };
+    auto taken = [](bool DayMissionSystem::*flag) {
+        auto* tasks = live<DayMissionSystem>();
+        return tasks && std::exchange(tasks->*flag, false);
+    };
+    targets.add({link(1), {}, [taken] {
+                     if (taken(&DayMissionSystem::zhsh_flag)) pve::send([](SocketSender& s) { s.EnterStageTower(); });
+                 }});
+    targets.add({link(2), {}, [taken] {
+                     if (taken(&DayMissionSystem::offshore_exercise_flag)) openExerciseOverHub();
+                 }});
+    targets.add({link(3), {}, [taken] {
+                     auto& refit = ports::gear().RefitSystem;
+                     const bool fromRefit = refit.ifGotoFleet();
+                     if (fromRefit) refit.setIfGotoFleet(false);
+                     if (taken(&DayMissionSystem::fleet_raid_flag) || fromRefit) openRaid();
+                 }});
+    targets.add({link(4), {}, [taken] {
+                     if (taken(&DayMissionSystem::leytebay_flag)) openLeyte();
+                 }});
+    targets.add({link(5), {}, [taken] {
+                     if (taken(&DayMissionSystem::ocean_cruise_flag)) openCruiseOverHub();
+                 }});
+}
+
+// The entries the battles' returns call: each opens the hub beneath and runs
+// the mode's own entry.
+
+void bindPveHubEntries() {
+    auto& modes = ports::pve();
+    auto& hub = modes.ActiveGamePanel;
+    hub.fun_Defence.bind(openDefence);
+    auto overHub = [](Port<void()>& mode) {
+        return [&mode] {
+            ActiveGamePanel::open();
+            mode();
+        };
+    };
+    hub.fun_Pirate.bind(overHub(modes.GuardSystem.openPirateLines));
+    hub.fun_TransportLine.bind(overHub(modes.GuardSystem.openTransportLines));
+    hub.fun_ChallengeBack.bind(overHub(modes.ChallengeShipSystem.SocketOpen));
+    hub.fun_ZongHeng.bind(openTower);
+    hub.fun_GoldIsland.bind(goldIslandOverHub);
+    hub.RefreshOceanCruise.bind([] { ActiveGamePanel::refreshCard("cruise"); });
+    hub.RefreshOffshore.bind([] { ActiveGamePanel::refreshCard("offshore"); });
+    hub.RefreshFleetRaid.bind([] { ActiveGamePanel::refreshCard("raid"); });
+    hub.updateLeyteBayWidget.bind([] { ActiveGamePanel::refreshCard("leyte"); });
+    hub.createLite_RaceShip_update.bind([] { ActiveGamePanel::refreshCard("race"); });
+    auto& replies = replyPorts();
+    replies.ActiveGamePanel.createLite_Defence_update.bind([] { ActiveGamePanel::refreshCard("defence"); });
+    replies.ActiveGameHub.fun_GoldIsland_update.bind([] { ActiveGamePanel::refreshCard("gold"); });
+}
+
+
+void openCruiseOverHub() {
+    gatedOverHub([] { return live<OceanCruiseSystem>() && OceanCruiseSystem::instance().OceanCruiseCanUse().first; },
+                 [] {
+                     if (auto* c = live<OceanCruiseSystem>()) c->enter();
+                 });
+}
+
+void openExerciseOverHub() {
+    gatedOverHub(
+        [] { return live<OffshoreExerciseSystem>() && OffshoreExerciseSystem::instance().OffshoreExerciseCanUse().first; },
+        [] {
+            if (auto* o = live<OffshoreExerciseSystem>()) o->enter();
+        });
+}
+
+void addPveHubRecords() {
+    addCards();
+    addJumpTargets();
+}
+
+}  // namespace pvehub
+
+void addPveHubRecords() { pvehub::addPveHubRecords(); }
+void bindPveHubEntries() { pvehub::bindPveHubEntries(); }
+void openCruiseOverHub() { pvehub::openCruiseOverHub(); }
+void openExerciseOverHub() { pvehub::openExerciseOverHub(); }
+
+}  // namespace kh

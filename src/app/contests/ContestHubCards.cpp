@@ -1,0 +1,237 @@
+#include "app/contests/ContestHubCards.h"
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "app/base/SceneKit.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/contests/AllServerZBSystem.h"
+#include "app/contests/ArenaSystem.h"
+#include "app/contests/BiwuSystem.h"
+#include "app/contests/DianFengTiaoZhanSystem.h"
+#include "app/contests/GuildBattlePVPSystem.h"
+#include "app/contests/WorldBattleSystem.h"
+#include "app/game/library/GlobalArenaTables.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Events.h"
+#include "app/ports/MapWars.h"
+#include "app/ports/HubCards.h"
+#include "app/ports/JumpTargets.h"
+#include "app/ports/Pve.h"
+#include "app/ports/Records.h"
+
+namespace kh {
+
+namespace contesthub {
+
+using ports::HubCard;
+using ports::HubCardGate;
+using ports::HubList;
+using ports::JumpKind;
+using ports::JumpTarget;
+
+constexpr int kArenaLevel = 15;
+constexpr int kPlunderLevel = 19;
+constexpr int kBiwuLevel = 40;  // the weekly tournament's level
+
+int level() { return scenekit::playerLevel(); }
+void openHub() { ports::pve().ActiveGamePanel.new_(); }
+ports::JumpKey mode(int number) { return {JumpKind::HubMode, number}; }
+
+// Whether the global arena opens over the hub (the cross-server list clears it).
+bool globalAreanOverHub = true;
+
+// A gate that refuses: true, with its text as a toast when it has one.
+bool refused(const std::pair<bool, std::string>& gate) {
+    if (gate.first) return false;
+    if (!gate.second.empty()) scenekit::toast(gate.second);
+    return true;
+}
+
+void openArena() {
+    if (level() < kArenaLevel) return scenekit::levelToast(kArenaLevel);
+    // The tutorial's arena step wants the arena alone on the screen.
+    if (fleetPorts().TutorialManager.isRun()) replyPorts().ActiveGameHub.closePanelOnClick();
+    ports::contests().ArenaPanel.new_();
+}
+
+void openPlunder() {
+    if (level() < kPlunderLevel) return scenekit::levelToast(kPlunderLevel);
+    openHub();
+    ports::contests().PlunderSystem.GetPlunderList();
+}
+
+void openBiwu() {
+    auto* b = BiwuSystem::find();
+    if (!b || refused(b->getBiwuCanUse(true))) return;
+    b->StarBiwuSystem();
+}
+
+void startBiwu() {
+    if (auto* b = BiwuSystem::find()) b->StarBiwuSystem();
+}
+
+void openGlobalArean(bool fromContest) {
+    auto& arena = ports::contests().GlobalAreanSystem;
+    if (refused(arena.getGlobalAreanCanUse())) return;
+    if (globalAreanOverHub) openHub();
+    arena.openGlobalAreanPanel(fromContest);
+}
+
+void openWorldBattle() {
+    auto* w = WorldBattleSystem::find();
+    if (!w) return;
+    if (!w->getCanUse()) {
+        auto base = GlobalArenaBaseDataLib::getDataById(1);
+        if (base && level() < base->reqLevel) return scenekit::levelToast(base->reqLevel);
+        return scenekit::toast(scenekit::text("panel_active_game_txt_comment_1"));
+    }
+    w->PanelType = 2;
+    w->OpenPanel();
+}
+
+std::tuple<bool, std::string, std::string> championshipGate() {
+    auto* s = AllServerZBSystem::find();
+    return s ? s->ifLightInZhengbaPanel() : std::tuple<bool, std::string, std::string>{false, "", ""};
+}
+
+void openChampionship() {
+    const auto [lit, text, tapText] = championshipGate();
+    if (!lit) return scenekit::toast(text);
+    if (!tapText.empty()) return scenekit::toast(tapText);
+    openHub();
+    if (auto* s = AllServerZBSystem::find()) s->requestNormalData();
+}
+
+std::pair<bool, std::string> peakGate() {
+    auto* s = DianFengTiaoZhanSystem::find();
+    return s ? s->getBattleCanUse() : std::pair<bool, std::string>{false, ""};
+}
+
+void openPeak() {
+    auto* s = DianFengTiaoZhanSystem::find();
+    if (refused(peakGate())) return;
+    if (!s->SpeTimeCheckFun()) return scenekit::toast(scenekit::text("panel_dftz_error_2"));
+    if (s->getShowActiviPanel()) openHub();
+    s->SocketOpen();
+}
+
+std::pair<bool, std::string> guildTournamentGate() {
+    auto* s = GuildBattlePVPSystem::find();
+    return s ? s->getGlobalGuildBattleCanUse() : std::pair<bool, std::string>{false, ""};
+}
+
+void openGuildTournament() {
+    auto* s = GuildBattlePVPSystem::find();
+    if (!s) return;
+    const auto [open, text] = s->getGlobalGuildBattleCanUse();
+    if (!open) return scenekit::toast(text);
+    s->openMainPanel();
+}
+
+// The days until a cross-server contest opens, from its base table's begin day.
+std::pair<bool, std::string> crossServerAge() {
+    auto row = GlobalArenaBaseDataLib::first();
+    const long long left = row ? scenekit::serverDaysLeft(row->beginDay) : 0;
+    return {left <= 0, scenekit::text("panel_active_game_campBattle_desc_2_1", {left})};
+}
+
+
+void addArenaHubRecords() {
+    auto& cards = ports::records<HubCard>();
+    cards.add({"arena", HubList::Versus, 1, "panel_arena_txt_title", "arena",
+               [] {
+                   auto g = ports::levelGate(level(), kArenaLevel);
+                   g.ribbon = ports::events().AnnualDoubleSystem.GetIfAnnualDoubleOneOpen();
+                   return g;
+               },
+               [](LayoutNode&) {
+                   auto* a = ArenaSystem::find();
+                   return scenekit::text("panel_arena_txt_comment_3") + " " + std::to_string(std::max(0, a ? a->remaincount() : 0));
+               },
+               openArena});
+    cards.add({"biwu", HubList::Versus, 5, "panel_guard_biwu_title", "guard_biwu",
+               [] { return ports::levelGate(level(), kBiwuLevel); }, {}, openBiwu});
+    auto& targets = ports::records<JumpTarget>();
+    targets.add({mode(11), {}, startBiwu, HubList::Versus});
+    targets.add({mode(20), {}, startBiwu});
+    ports::pve().ActiveGamePanel.fun_Arena.bind(openArena);
+}
+
+void addPlunderHubRecords() {
+    ports::records<HubCard>().add({"plunder", HubList::Versus, 0, "panel_active_game_newadd_title_1", "guard_new_add_2",
+                                   [] { return ports::levelGate(level(), kPlunderLevel); }, {}, openPlunder});
+    ports::records<JumpTarget>().add({mode(4), {}, [] { ports::contests().PlunderSystem.GetPlunderList(); }, HubList::Versus});
+    ports::pve().ActiveGamePanel.fun_NewAdd_1.bind(openPlunder);
+}
+
+void addCrossServerHubRecords() {
+    auto& cards = ports::records<HubCard>();
+    // The cross-server contests check their own gates on a tap.
+    cards.add({"global", HubList::Versus, 4, "panel_guard_global_arean_title", "global_arean", {}, {},
+               [] { openGlobalArean(false); }});
+    cards.add({"worldbattle", HubList::Versus, 5, "panel_active_game_newadd_title_4", "shijie", {}, {}, openWorldBattle});
+    ports::records<JumpTarget>().add({mode(12), crossServerAge, openWorldBattle, HubList::Versus});
+    auto& hub = ports::pve().ActiveGamePanel;
+    hub.fun_GlobalArean.bind([](long long fromContest) { openGlobalArean(fromContest != 0); });
+    hub.setGlobalAreanFlag.bind([](bool flag) { globalAreanOverHub = flag; });
+    // The cross-server guild battle's way back: its gate, the hub beneath
+    // where the contest wants it, then the contest.
+    hub.fun_GlobalGuildBattle.bind([] {
+        auto& battle = ports::contests().GlobalGuildBattleSystem;
+        if (refused(battle.getGlobalGuildBattleCanUse())) return;
+        if (battle.getShowActiviPanel()) openHub();
+        battle.openMainPanel();
+    });
+    // The cross-server arena's way back: the hub, the arena, then the
+    // sub-screen the replay came from.
+    hub.fun_WorldBattleBack.bind([] {
+        auto& wars = ports::mapWars();
+        openHub();
+        wars.WorldBattlePanel.new_();
+        switch (wars.WorldBattleSystem.OpenPath()) {
+            case 1: wars.WorldBattleMyFightPanel.new_(); break;
+            case 2: wars.WorldBattleDuiZhenPanel.new_(0); break;
+            case 3: wars.WorldBattleDuiZhenPanel.new_(1); break;
+            case 4: wars.WorldBattlePanel.onDuoFuJinRuClicked(); break;
+            default: break;
+        }
+    });
+}
+
+void addChampionshipHubRecords() {
+    auto& cards = ports::records<HubCard>();
+    // The championship's card: grey with the gate's text until the server is
+    // old enough and the first contest has begun; the tap decides the rest.
+    cards.add({"allserverzb", HubList::Versus, 10, "panel_allserver_zb_title", "guard_allserver_zb_icon",
+               [] {
+                   const auto [lit, text, tapText] = championshipGate();
+                   (void)tapText;
+                   return HubCardGate{lit && text.empty(), !lit || !text.empty(), 0, text};
+               },
+               {}, openChampionship});
+    // The peak challenge's card: grey with the gate's text while it refuses.
+    cards.add({"dianfengtiaozhan", HubList::Versus, 11, "panel_dftz_title", "dianfengtiaozhan_ac_icon",
+               [] { return ports::textGate(peakGate(), false); }, {}, openPeak});
+}
+
+void addGuildTournamentHubRecords() {
+    // The guild tournament's card: grey with the gate's text, which a tap shows.
+    ports::records<HubCard>().add({"guildtournament", HubList::Versus, 20, "panel_GuildBattlePVPPanel_main_title",
+                                   "arean_games_globalGuildBattle", [] { return ports::textGate(guildTournamentGate(), true); },
+                                   {}, openGuildTournament});
+    ports::records<JumpTarget>().add({mode(27), {}, openGuildTournament, HubList::Versus});
+}
+
+}  // namespace contesthub
+
+void addArenaHubRecords() { contesthub::addArenaHubRecords(); }
+void addPlunderHubRecords() { contesthub::addPlunderHubRecords(); }
+void addCrossServerHubRecords() { contesthub::addCrossServerHubRecords(); }
+void addChampionshipHubRecords() { contesthub::addChampionshipHubRecords(); }
+void addGuildTournamentHubRecords() { contesthub::addGuildTournamentHubRecords(); }
+
+}  // namespace kh

@@ -1,0 +1,105 @@
+// The map wars on the combat-mode hub: the ocean battle's card and entry, and
+// the camp battles' and the island guild battle's jump targets.
+
+#include <string>
+#include <utility>
+
+#include "app/base/SceneKit.h"
+#include "app/game/core/io/SocketSender.h"
+#include "app/game/library/CampBattleTables.h"
+#include "app/game/library/GlobalCampBattleTables.h"
+#include "app/game/library/OceanBattleTables.h"
+#include "app/game/models/PlayerOptData.h"
+#include "app/mapwars/GuildBattleSystem.h"
+#include "app/mapwars/MapWarModules.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Contests.h"
+#include "app/ports/HubCards.h"
+#include "app/ports/JumpTargets.h"
+#include "app/ports/Pve.h"
+#include "app/ports/Records.h"
+
+namespace kh {
+
+namespace warhub {
+
+using ports::HubList;
+using ports::JumpKind;
+
+// The ocean battle over the hub: its gate's text when it refuses, else the
+// hub beneath and the battle's screen.
+void openOceanBattle() {
+    auto& battle = ports::contests().AtlanticeBattleSystem;
+    const auto gate = battle.getBattleCanUse();
+    if (!gate.first) {
+        if (!gate.second.empty()) scenekit::toast(gate.second);
+        return;
+    }
+    ports::pve().ActiveGamePanel.new_();
+    battle.OpenPanel();
+}
+
+// Open once the server has run a camp battle's begin days; `refusal` names the
+// days left unless it is the plain "not yet" text.
+template <class Lib>
+std::pair<bool, std::string> campAge(const char* refusal, bool namesDays) {
+    auto row = Lib::first();
+    const long long left = row ? scenekit::serverDaysLeft(row->beginDay) : 0;
+    return {left <= 0, namesDays ? scenekit::text(refusal, {left}) : scenekit::text(refusal)};
+}
+
+void enterCampBattle() {
+    scenekit::loadingFrame(1);
+    scenekit::send("enterCampBattle", [](SocketSender& s) { s.enterCampBattle(); });
+}
+
+
+void addMapWarHubRecords() {
+    // The ocean battle: its entry names the level when it refuses.
+    ports::records<ports::HubCard>().add({"atlantice", HubList::Versus, 8, "panel_ActivityAtlanticeBattle_title",
+                                          "atlantice_battle",
+                                          [] {
+                                              auto row = oceanBattleBaseDataLib::getDataById(1);
+                                              return ports::levelGate(scenekit::playerLevel(), row ? row->reqLevel : 15);
+                                          },
+                                          {}, openOceanBattle});
+    ports::pve().ActiveGamePanel.fun_AltanticeBattle.bind(openOceanBattle);
+
+    auto& targets = ports::records<ports::JumpTarget>();
+    auto mode = [](int number) { return ports::JumpKey{JumpKind::HubMode, number}; };
+    const char* daysLeft = "panel_active_game_campBattle_desc_2_1";
+    targets.add({mode(6), [daysLeft] { return campAge<CampBattleBaseDataLib>(daysLeft, true); }, enterCampBattle,
+                 HubList::Versus});
+    targets.add({mode(19), [] { return campAge<CampBattleBaseDataLib>("panel_active_game_txt_comment_1", false); },
+                 enterCampBattle});
+    targets.add({mode(8), [daysLeft] { return campAge<GlobalCampBattleBaseDataLib>(daysLeft, true); },
+                 [] {
+                     scenekit::loadingFrame(1);
+                     scenekit::send("enterGlobalCampBattle", [](SocketSender& s) { s.enterGlobalCampBattle(); });
+                 },
+                 HubList::Versus});
+    // The island guild battle: only for a guild member, and only while the
+    // guild war runs.
+    targets.add({mode(7),
+                 [] {
+                     const bool guild = PlayerOptData::exists() && PlayerOptData::instance().getHaveGuild();
+                     return std::pair{guild, guild ? std::string{} : scenekit::text("panel_guildBattle_contribute_25")};
+                 },
+                 [] {
+                     if (!ports::activities().YYActivitySystem.getGuildBattleIsOpenFlag())
+                         return scenekit::toast(scenekit::text("panel_guildBattle_contribute_26"));
+                     if (auto* w = GuildBattleSystem::find()) w->isOpenContributeRank = true;
+                     scenekit::send("getGuildData", [](SocketSender& s) {
+                         s.getGuildData();
+                         s.enterGuildCampBattle();
+                         s.getGuildBattleData();
+                     });
+                 },
+                 HubList::Versus});
+}
+
+}  // namespace warhub
+
+void addMapWarHubRecords() { warhub::addMapWarHubRecords(); }
+
+}  // namespace kh

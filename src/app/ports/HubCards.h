@@ -1,0 +1,61 @@
+#pragma once
+// The combat-mode hub's cards. Each mode brings its card as a record
+// (`ports::records<HubCard>()`), added in its feature's adder; the hub builds
+// its two lists from them, open cards first and each group by `order`, and
+// names no mode.
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace kh {
+class LayoutNode;
+}
+
+namespace kh::ports {
+
+// The hub's two lists.
+enum class HubList { Pve, Versus };
+
+// What a card looks like at this moment, computed each time the hub builds.
+struct HubCardGate {
+    bool open = true;     // sorts among the open cards, before the closed ones
+    bool locked = false;  // drawn grey with the lock reason
+    int lockLevel = 0;    // the level the lock reason names (0: none)
+    // A card with its own lock: the counter line's key with its number, and
+    // the toast a tap shows instead of running the opener (empty: it runs).
+    std::string lockLine = {};
+    int lockArg = 0;
+    std::string refusal = {};
+    bool ribbon = false;  // the double-reward corner ribbon
+};
+
+struct HubCard {
+    std::string key;  // the mode's short name, also the card node's name
+    HubList list = HubList::Pve;
+    int order = 0;        // the sort number within its group
+    std::string title;    // localisation key
+    std::string picture;  // picture name
+    // The card's state; none: open.
+    std::function<HubCardGate()> gate;
+    // The counter line of a card that is not locked (none: empty); it may
+    // draw the card's own further lines on `card`.
+    std::function<std::string(LayoutNode& card)> counter;
+    // Runs on a tap of a card without a refusal.
+    std::function<void()> open;
+};
+
+// The gate of a mode that opens at a level: closed and named below it.
+inline HubCardGate levelGate(int level, int needed) {
+    return {level >= needed, level < needed, needed};
+}
+
+// The gate of a mode with its own gate (open, its text): grey with the text
+// while it refuses; with `tapShows`, a tap shows the text instead of opening.
+inline HubCardGate textGate(const std::pair<bool, std::string>& gate, bool tapShows) {
+    HubCardGate g{gate.first, !gate.first, 0, gate.second};
+    if (tapShows) g.refusal = gate.second;
+    return g;
+}
+
+}  // namespace kh::ports
