@@ -11,7 +11,6 @@
 #include "app/kit/FileManager.h"
 #include "app/kit/GuiManager.h"
 #include "app/kit/BasePanel.h"
-#include "app/kit/UiLayers.h"
 #include "engine/Armature.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
@@ -86,7 +85,6 @@ void SceneSystem::initViewFrame(const Node::Ptr& root) {
     if (GuiManager::exists()) GuiManager::addResource({uiCommon() + "ui_common"});
     addBorders();
     if (Module<platform::Files>::exists() && config()) platform::Files::instance().addSearchPath(config()->RES_PATH);
-    if (UiLayers::exists()) UiLayers::instance().setSceneVisible = [this](bool on) { setSceneVisible(on); };
     if (GlobalSystem::exists())
         GlobalSystem::instance().hooks.setAllTouchEnable.bind([this](bool on) { setAllTouchEnable(on, "GlobalSystem"); });
     listeners_.clear();

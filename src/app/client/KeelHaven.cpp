@@ -90,7 +90,6 @@ void KeelHaven::run() {
 
     YYActivitySystem::instance().init();
     auto& demo = DemoSystem::instance();
-    demo.loadStartup = [] { loadStartup(); };
     demo.init();
     env.hooks.initStart();
 

@@ -42,14 +42,14 @@ void DemoSystem::mark(const char* key, const char* event) { ports::tutorial().Tu
 void DemoSystem::onStep(int step) {
     switch (step) {
         case DEMO_CG:
-            if (!playVideo(kVideo) && !ISREPEAT && loadStartup) loadStartup();
+            if (!playVideo(kVideo) && !ISREPEAT) loadStartup();
             break;
         case CHECK_VERSION:
             if (AppEnvironment::exists()) {
                 AppEnvironment::instance().after(0.1, [this] {
-                    if (loadStartup) loadStartup();
+                    loadStartup();
                 });
-            } else if (loadStartup) {
+            } else {
                 loadStartup();
             }
             break;

@@ -19,6 +19,7 @@
 #include "app/game/managers/EventManager.h"
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"
+#include "platform/Port.h"
 
 namespace kh {
 
@@ -63,7 +64,7 @@ public:
     bool RUNNING = false;  // the first campaign stage of the demo is under way
 
     // How the start-up module is loaded (set by the application).
-    std::function<void()> loadStartup;
+    Port<void()> loadStartup{"KeelHaven.loadStartup"};
 
     // What is shown (nullptr when nothing): the narrator's touch layer and the
     // prologue's cover, for the screens' tests.
