@@ -1,21 +1,9 @@
 # Shared by ./test and the scripts that configure a build folder (sourced, not
 # run): the compiler launcher arguments of cmake.
 
-# $launcher: ccache as the compiler launcher where it is installed, else nothing.
+# $launcher: no compiler launcher of its own: CMakeLists.txt takes the compiler
+# cache where it is installed, for these scripts and `cmake --preset` by hand.
 launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  # The batched folders compile with a precompiled header; the cache takes
-  # such compiles only with these two checks relaxed (its own advice for
-  # precompiled headers), and runs the compiler uncached otherwise.
-  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
-  # Paths below the checkout are hashed relative to it, so a clone in another
-  # folder (as CI makes) is served from the same cache; the compile folder is
-  # left out of the hash. The presets map the checkout to "." in debug info
-  # and file names (-ffile-prefix-map), so no object names the first clone.
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(pwd)}
-  export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-fi
 
 # memory_jobs MB_PER_JOB MAX: how many jobs of MB_PER_JOB megabytes each the
 # memory now available carries, between 1 and MAX (a build that runs out of

@@ -41,10 +41,6 @@ void bindActivityModelPorts() {
     });
 
     auto& h = ports::home().YYActivitySystem;
-    h.SCHLteshuchuli.bind([] {
-        if (auto* f = ActivityFlags::find()) f->SCHLteshuchuli();
-    });
-    h.getDownloadIsOpenFlag.bind([] { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(72); });
     h.getSopzkIsOpenFlag.bind([] { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(35); });
 
     auto& a = ports::activities();
@@ -107,6 +103,7 @@ void addActivityModelModules(ModuleSet& set) {
         if (auto* d = ActivityRedDots::find()) d->resetForLogin();
     });
     bindActivityModelPorts();
+    addActivityTickRows(ActivityArea::Models);
 }
 
 }  // namespace kh

@@ -79,9 +79,8 @@ void CanUseSystem::CheckGetOil() {
     bool oil = (h >= 12 && h < 14 && !activity_->oil_noon()) || (h >= 18 && h < 20 && !activity_->oil_evening());
     auto apply = [&](bool value) {
         activityOil_ = value;
-        ports::home().BaseUI.ShowActivityOilCanUse();
         setActivityUseFlag(getActivityUseFlag() || value);
-        ports::home().BaseUI.ShowActivityCanUse();
+        ports::home().BaseUI.refreshEntry("bottomRight/hav_flag_1");  // the activities' dot
     };
     apply(oil);
     if (!getActivityUseFlag()) return;
@@ -93,7 +92,6 @@ void CanUseSystem::CheckAllCanUseByTime() {
     const WallClock c = serverClock();
     if (c.minute != 0 || c.second != 0) return;
     activityOil_ = true;
-    ports::home().BaseUI.ShowActivityOilCanUse();
 }
 
 bool CanUseSystem::isCanGetGood(int id) const {

@@ -14,6 +14,7 @@
 #include "app/game/library/VirtualBattleTables.h"
 #include "app/game/models/ports/ModelPorts.h"
 #include "app/ports/Battle.h"
+#include "app/ports/TickRows.h"
 
 namespace kh {
 
@@ -77,12 +78,8 @@ void bindBattlePorts(ports::Battle& b) {
         auto* m = BattleSystem::find();
         return m != nullptr && m->isNextStage;
     });
-    s.startVirtualBattle.bind([] {
-        if (auto* m = BattleSystem::find()) m->startVirtualBattle();
-    });
-    s.startSecondVirtualBattle.bind([] {
-        if (auto* m = BattleSystem::find()) m->startSecondVirtualBattle();
-    });
+    s.startVirtualBattle.bind(ports::whileLive(&BattleSystem::startVirtualBattle));
+    s.startSecondVirtualBattle.bind(ports::whileLive(&BattleSystem::startSecondVirtualBattle));
     s.EmailRepalybattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def) {
         if (auto* m = BattleSystem::find()) m->EmailRepalybattleInit(atk, def);
     });
@@ -115,13 +112,19 @@ void addBattleModules(ModuleSet& set) {
     set.add<BattleResultSystem>();
     set.add<CaptainSkillSystem>();
     auto& buffs = set.add<BuffSystem>();
-    if (ports::Battle::exists()) ports::battle().BuffSystem.init.bind([&buffs] { buffs.init(); });
     // The tables' buff texts (title and part bonuses) read the catalogue.
     if (auto* models = ModelPorts::find()) {
         models->BuffSystem.getBuffNameById.bind([&buffs](int id) { return buffs.getBuffNameById(id).name; });
         models->BuffSystem.getBuffValueByIdEx.bind(&BuffSystem::getBuffValueByIdEx);
     }
     set.add<BattleSystem>();
+    // The game's start readies the battle controller and the buff catalogue.
+    ports::addTickStarts({
+        {10, "BattleSystem.init",
+         ports::whileLive(&BattleSystem::init)},
+        {30, "BuffSystem.init",
+         ports::whileLive(&BuffSystem::init)},
+    });
     set.add<EffectSystem>();
     set.add<BattleSceneState>();
     registerBattleScene();

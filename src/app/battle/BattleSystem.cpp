@@ -51,8 +51,7 @@ void touchesOn() {
 }  // namespace
 
 BattleSystem::BattleSystem() {
-    // The main tick's start-up and the scene switch call into this controller.
-    if (ports::Battle::exists()) ports::battle().BattleSystem.init.bind([this] { init(); });
+    // The scene switch calls into this controller.
     if (SceneSystem::exists()) {
         auto& hooks = SceneSystem::instance().hooks;
         hooks.BattleSystem_setSavedBattleSpeed.bind([this] { setSavedBattleSpeed(); });
@@ -64,7 +63,6 @@ BattleSystem::BattleSystem() {
 BattleSystem::~BattleSystem() {
     if (auto* e = engine::Engine::currentOrNull())
         for (auto h : timers_) e->scheduler().unschedule(h);
-    if (ports::Battle::exists()) ports::battle().BattleSystem.init.unbind();
     if (SceneSystem::exists()) {
         auto& hooks = SceneSystem::instance().hooks;
         hooks.BattleSystem_setSavedBattleSpeed.unbind();

@@ -51,7 +51,6 @@ void bindTo(Port<R(A...)>& port, auto module, Fn fn) {
 
 void bindCampaignPorts(ports::Campaign& c) {
     auto& w = c.MainWorldSystem;
-    bindTo(w.init, world, [](MainWorldSystem& m) { m.init(); });
     bindTo(w.checkAreaVisible, world, [](MainWorldSystem& m, int area) { m.checkAreaVisible(area); });
     bindTo(w.checkAreaEnable, world, [](MainWorldSystem& m, int area) { m.checkAreaEnable(area); });
     bindTo(w.upArea, world, [](MainWorldSystem& m) { m.upArea(); });
@@ -93,8 +92,6 @@ void bindCampaignPorts(ports::Campaign& c) {
         CampaignMapData::instance().ifPlayBack = playBack;
         CampaignMapData::instance().ifOpenPanel = playBack;
     });
-    auto days = [] { return DayCheckSystem::find(); };
-    bindTo(ports::pve().GuardSystem.checkDays, days, [](DayCheckSystem& d) { d.checkDays(); });
 }
 
 void bindMapData(CampaignMapData& d) {
@@ -239,6 +236,8 @@ void addCampaignModules(ModuleSet& set) {
         });
     }
     bindCampaignScreens();
+    addCampaignTickRows();
+    addCampaignHomeEntries();
 }
 
 }  // namespace kh

@@ -104,6 +104,8 @@ void addPveModules(ModuleSet& set) {
             GuardSystem::instance().openGuardOilRankShowPanel();
         });
     }
+    addPveTickRows();
+    addPveHomeEntries();
 }
 
 void bindPvePorts() {
@@ -111,7 +113,6 @@ void bindPvePorts() {
     using DM = DayMissionSystem;
     p.DayMissionSystem.OpenPanel.bind(run<DM>([](DM& m) { m.OpenPanel(); }));
     p.DayMissionSystem.ReOpenPanel.bind(run<DM>([](DM& m) { m.ReOpenPanel(); }));
-    p.DayMissionSystem.tick.bind(run<DM>([](DM& m) { m.tick(); }));
     p.DayMissionSystem.CanUse.bind(answer<DM>([](DM& m) { return m.CanUse; }));
     p.DayMissionSystem.IsOnMission.bind(answer<DM>([](DM& m) { return m.IsOnMission(); }));
     p.ChengJiuSystem.CanUse.bind(answer<ChengJiuSystem>([](ChengJiuSystem& m) { return m.CanUse; }));
@@ -122,7 +123,6 @@ void bindPvePorts() {
     guard.openPirateLines.bind(run<GuardSystem>([](GuardSystem& g) { g.openLines(GuardSystem::PIRATE_TYPE); }));
     guard.openTransportLines.bind(run<GuardSystem>([](GuardSystem& g) { g.openLines(GuardSystem::TRAN_LINE_TYPE); }));
     guard.LoginRequest.bind(run<GuardSystem>([](GuardSystem& g) { g.LoginRequest(); }));
-    p.GuardOilFieldPanel.update.bind([] { GuardOilFieldPanel::update(); });
     using LB = LeytebaySystem;
     auto& leyte = p.LeytebaySystem;
     leyte.enter.bind(run<LB>([](LB& l) { l.enter(false); }));
@@ -161,7 +161,6 @@ void bindPvePorts() {
     using OC = OceanCruiseSystem;
     auto& cruise = p.OceanCruiseSystem;
     cruise.enter.bind(run<OC>([](OC& o) { o.enter(); }));
-    cruise.tick.bind(run<OC>([](OC& o) { o.tick(); }));
     cruise.ifShowRedPot.bind(answer<OC>([](OC& o) { return o.ifShowRedPot; }));
     cruise.ifCanGetAchieveReward.bind(answer<OC>([](OC& o) { return o.ifCanGetAchieveReward; }));
     cruise.RequestTwiceEnterBattle.bind(run<OC>([](OC& o) { o.RequestTwiceEnterBattle(); }));
@@ -188,7 +187,6 @@ void bindPvePorts() {
     tower.setShowWin.bind([](bool win) {
         if (auto* z = live<ZH>()) z->setShowWin(win);
     });
-    p.GuardZonghengShopPanel.update.bind([] { GuardZonghengShopPanel::update(); });
     // The request functions' marks: a tower box purchase from the sweep result.
     tower.isSDBuyBZ.bind([](bool bought) {
         if (auto* z = live<ZH>()) z->isSDBuyBZ = bought;

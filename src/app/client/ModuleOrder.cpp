@@ -38,6 +38,8 @@
 #include "app/base/SceneKit.h"
 #include "app/ports/Home.h"
 #include "app/ports/PortModules.h"
+#include "app/ports/HomeEntries.h"
+#include "app/ports/TickRows.h"
 #include "app/home/BaseUI.h"
 #include "app/login/LoginUI.h"
 #include "app/login/ChannelAdapters.h"
@@ -436,10 +438,11 @@ ModuleOrder ModuleOrder::standard() {
         });
         share.hooks.raiseActivityDot.bind([] {
             if (CanUseSystem::exists()) CanUseSystem::instance().setActivityUseFlag(true);
-            ports::home().BaseUI.ShowActivityCanUse();
+            ports::home().BaseUI.refreshEntry("bottomRight/hav_flag_1");  // the activities' dot
         });
-        ports::home().FenXiangSystem.tick.bind([] {
-            if (FenXiangSystem::exists()) FenXiangSystem::instance().tick();
+        ports::addTickRows({
+            {200, "FenXiangSystem.tick", 1,
+             ports::whileLive(&FenXiangSystem::tick)},
         });
         if (ReplyPorts::exists()) {
             auto& r = ReplyPorts::instance();
@@ -451,10 +454,16 @@ ModuleOrder ModuleOrder::standard() {
             r.PlatformBrightloom.RoleLogin.bind([] { PlatformBrightloom::RoleLogin(); });
             r.PlatformBrightloom.RoleRegister.bind([] { PlatformBrightloom::RoleRegister(); });
         }
-        ports::home().LoginSystem.AddRoleInfo.bind([](int head) {
-            if (!LoginSystem::exists() || !IODefines::exists() || !PlayerOptData::exists()) return;
-            LoginSystem::instance().AddRoleInfo(IODefines::instance().region, std::to_string(head) + ".png",
-                                                PlayerOptData::instance().getName());
+        // Each entry to the home port puts the role on the login's recent-roles list.
+        ports::addHomeEntries({
+            {.key = "start/roles",
+             .enter =
+                 [] {
+                     if (!LoginSystem::exists() || !IODefines::exists() || !PlayerOptData::exists()) return;
+                     const auto& player = PlayerOptData::instance();
+                     LoginSystem::instance().AddRoleInfo(IODefines::instance().region,
+                                                         std::to_string(player.getHead()) + ".png", player.getName());
+                 }},
         });
         auto& rating = set.add<IosCommentSystem>();
         rating.ratingModel.bind([model] { return model(IosCommentSystem::kRatingModel); });

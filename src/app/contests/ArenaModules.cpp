@@ -25,7 +25,6 @@ void addArenaModules(ModuleSet& set) {
             if (auto* arena = ArenaSystem::find()) fn(*arena, a...);
         };
     };
-    c.ArenaSystem.init.bind(with([](ArenaSystem& a) { a.init(); }));
     c.ArenaSystem.OpenArenaPanel.bind(with([](ArenaSystem& a) { a.OpenArenaPanel(); }));
     c.ArenaSystem.SetOpenArenaPanel.bind(with([](ArenaSystem& a, long long v) { a.SetOpenArenaPanel(v != 0); }));
     c.ArenaSystem.setIsOpenArenaRankFlag.bind(
@@ -38,7 +37,6 @@ void addArenaModules(ModuleSet& set) {
     c.ArenaPanel.new_.bind([] { ArenaPanel::open(); });
     c.ArenaSweepResultPanel.updateCount.bind([] { ArenaSweepResultPanel::updateCount(); });
     // The home port's all-game ranking board and the replies routed to it.
-    c.AllGameRankPanel.new_.bind([] { AllGameRankPanel::new_(); });
     c.AllGameRankPanel.getPanelIsOpen.bind([] { return AllGameRankPanel::getPanelIsOpen(); });
     c.AllGameRankPanel.setRankList.bind([](const msg::DseRankList& pkg) { AllGameRankPanel::setRankData1(pkg); });
     // The fleet raid's ranking comes with its own reply: the board draws again.
@@ -57,14 +55,14 @@ void addArenaModules(ModuleSet& set) {
         };
     };
     c.BiwuSystem.StarBiwuSystem.bind(biwu([](BiwuSystem& b) { b.StarBiwuSystem(); }));
-    c.BiwuSystem.tick.bind(biwu([](BiwuSystem& b) { b.tick(); }));
     c.GuardBiwuDHPanel.Wind_Words.bind([](int res, int id) { GuardBiwuDHPanel::Wind_Words(res, id); });
-    c.GuardBiwuPanel.refresBomontText.bind([] { GuardBiwuPanel::refresBomontText(); });
     c.GuradBiwuOverPanel.new_.bind([](long long) {
         const auto* m = BiwuSystem::find() ? BiwuSystem::instance().getBiwuMainData() : nullptr;
         GuradBiwuOverPanel::open(0, m ? m->score() : 0, 0);
     });
     addArenaHubRecords();
+    addContestTickRows(ContestArea::Arena);
+    addContestHomeEntries(ContestArea::Arena);
 }
 
 }  // namespace kh

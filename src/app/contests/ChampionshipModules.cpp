@@ -11,16 +11,6 @@ namespace kh {
 
 namespace {
 
-// The main tick, the hub card and the cross-server list reach the
-// championship through these; looked up when called, so a call during a
-// teardown does nothing.
-void bindChampionshipPorts() {
-    auto& zb = ports::contests().AllServerZBSystem;
-    zb.tick.bind([] {
-        if (auto* s = AllServerZBSystem::find()) s->tick();
-    });
-}
-
 // The peak challenge's operations that the hub, the home port, the main tick
 // and the battle replay (its duel chain) call.
 void bindPeakPorts() {
@@ -31,10 +21,6 @@ void bindPeakPorts() {
             if (auto* s = DianFengTiaoZhanSystem::find()) fn(*s);
         };
     };
-    d.tick.bind(with([](DianFengTiaoZhanSystem& s) { s.tick(); }));
-    d.countdown.bind(with([](DianFengTiaoZhanSystem& s) {
-        if (s.countdown > 0) --s.countdown;
-    }));
     d.SocketOpen.bind(with([](DianFengTiaoZhanSystem& s) { s.SocketOpen(); }));
     d.LoginDataSocket.bind(with([](DianFengTiaoZhanSystem& s) { s.LoginDataSocket(); }));
     d.startBattle.bind(with([](DianFengTiaoZhanSystem& s) { s.startBattle(); }));
@@ -69,10 +55,10 @@ void bindPeakPorts() {
 void addChampionshipModules(ModuleSet& set) {
     set.add<AllServerZBSystem>();
     set.add<DianFengTiaoZhanSystem>();
-    bindChampionshipPorts();
     bindPeakPorts();
     addChampionshipHubRecords();
     addGuildTournamentModules(set);
+    addContestTickRows(ContestArea::Championship);
 }
 
 }  // namespace kh

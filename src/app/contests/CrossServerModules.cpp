@@ -71,11 +71,9 @@ void bindWorldBattlePorts() {
     });
     m.WorldBattlePanel.new_.bind([] { WorldBattlePanel::new_(); });
     m.WorldBattlePanel.close.bind([] { WorldBattlePanel::close(); });
-    m.WorldBattlePanel.SecondFresh.bind([] { WorldBattlePanel::SecondFresh(); });
     m.WorldBattlePanel.onDuoFuJinRuClicked.bind([] { WorldBattlePanel::onDuoFuJinRuClicked(); });
     m.WorldBattleDuiZhenPanel.new_.bind([](long long mode) { WorldBattleDuiZhenPanel::new_(static_cast<int>(mode)); });
     m.WorldBattleDuiZhenPanel.close.bind([] { WorldBattleDuiZhenPanel::close(); });
-    m.WorldBattleDuiZhenPanel.SecondFresh.bind([] { WorldBattleDuiZhenPanel::SecondFresh(); });
     m.WorldBattleMyFightPanel.new_.bind([] { WorldBattleMyFightPanel::new_(); });
     m.WorldBattleMyFightPanel.close.bind([] { WorldBattleMyFightPanel::close(); });
     m.WorldBattleZhanKuangPanel.close.bind([] { WorldBattleZhanKuangPanel::close(); });
@@ -100,9 +98,6 @@ void addGlobalGuildBattle(ModuleSet& set) {
     p.openMainPanel.bind([&g] {
         if (g.getGlobalGuildBattleCanUse().first) g.openMainPanel();
     });
-    p.tick.bind([&g] { g.tick(); });
-    // The main screen's sign-up countdown, while the screen exists.
-    p.update.bind([] { GlobalGuildBattlePanel::refreshTimeForSign(); });
     p.setCanFightMember.bind([&g] { g.setCanFightMember(); });
     p.setJustForData.bind([&g](bool on) { g.setJustForData(on); });
 }
@@ -120,6 +115,8 @@ void addCrossServerModules(ModuleSet& set) {
     addPlunderModules(set);
     addRushHourModules(set);
     addCrossServerHubRecords();
+    addContestTickRows(ContestArea::CrossServer);
+    addContestHomeEntries(ContestArea::CrossServer);
 }
 
 }  // namespace kh

@@ -25,9 +25,6 @@ namespace {
 void gtBindPorts() {
     auto& c = ports::contests();
     auto& g = c.GuildBattlePVPSystem;
-    g.ChangePVPPanel.bind([] {
-        if (auto* s = GuildBattlePVPSystem::find()) s->ChangePVPPanel();
-    });
     g.PanelRecallType.bind([] { return GuildBattlePVPSystem::find() ? static_cast<long long>(GuildBattlePVPSystem::find()->PanelRecallType) : 0LL; });
     g.StartFight.bind([] { return GuildBattlePVPSystem::find() ? GuildBattlePVPSystem::find()->StartFight() : 0LL; });
     g.getShowActiviPanel.bind([] { return !GuildBattlePVPSystem::find() || GuildBattlePVPSystem::find()->getShowActiviPanel(); });
@@ -37,11 +34,6 @@ void gtBindPorts() {
     g.getGlobalGuildBattleMoBaiCanUse.bind([] { return GuildBattlePVPSystem::find() && GuildBattlePVPSystem::find()->getGlobalGuildBattleMoBaiCanUse(); });
     c.GuildBattlePVPPanel.new_.bind([] { GuildBattlePVPPanel::open(); });
     c.GuildBattlePVPPanel.close.bind([] { GuildBattlePVPPanel::close(); });
-    c.GuildBattlePVPPanel.tick.bind([] { GuildBattlePVPPanel::tick(); });
-    c.GuildBattlePVPSaiChengPanel.Refresh.bind([] {
-        GuildBattlePVPSaiChengPanel::Refresh();
-        return 0LL;
-    });
     c.GuildBattlePVPFightDescPanel.close.bind([] { GuildBattlePVPFightDescPanel::close(); });
     c.GuildBattlePVPFightDescPanel.isOpen.bind([] { return GuildBattlePVPFightDescPanel::isOpen(); });
     c.GuildBattlePVPZhanKuangPanel.close.bind([] { GuildBattlePVPZhanKuangPanel::close(); });

@@ -21,9 +21,7 @@ void addPlunderModules(ModuleSet& set) {
     c.PlunderSystem.ShowBuyCount.bind([&plunder] { plunder.ShowBuyCount(); });
     c.PlunderPanel.closePanelOnClick.bind([] { PlunderPanel::closePanelOnClick(); });
     c.PlunderPanel.getPartType.bind([] { return static_cast<long long>(PlunderPanel::getPartType()); });
-    c.PlunderPanel.update.bind([] { PlunderPanel::update(); });
     c.PlunderFightPanel.closePanelOnClick.bind([] { PlunderFightPanel::closePanelOnClick(); });
-    c.PlunderFightPanel.refreshchangeBtn.bind([] { PlunderFightPanel::refreshchangeBtn(); });
     ports::addTutorialAnchor("PlunderFightPanel.getGuidestep", [] { return PlunderFightPanel::getGuidestep(); });
 
     if (FleetPorts::exists()) {

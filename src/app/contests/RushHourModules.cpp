@@ -12,7 +12,6 @@ namespace {
 void rushHourPorts(RushHourSystem& rush) {
     auto& c = ports::contests();
     auto& s = c.RushHourSystem;
-    s.FreshControl.bind([&rush] { rush.FreshControl(); });
     s.IsCanFight.bind([&rush] { return rush.IsCanFight() ? 1LL : 0LL; });
     s.ReplayFight.bind([&rush] {
         rush.ReplayFight();
@@ -25,10 +24,8 @@ void rushHourPorts(RushHourSystem& rush) {
     s.getShowActiviPanel.bind([&rush] { return rush.getShowActiviPanel(); });
     s.selfZB_Win.bind([&rush] { return rush.selfZB_Win; });
     s.type.bind([&rush](long long t) { rush.type = static_cast<int>(t); });
-    s.welfare_state.bind([&rush] { return rush.welfare_state; });
     c.RushHourPanel.new_.bind([] { RushHourPanel::new_(); });
     c.RushHourPanel.onCloseBtnClicked.bind([] { RushHourPanel::onCloseBtnClicked(); });
-    c.RushHourPanel.tick.bind([] { RushHourPanel::tick(); });
     c.RushHourOverPanel.onCloseBtnClicked.bind([] { RushHourOverPanel::onCloseBtnClicked(); });
     c.RushHourJFSOverPanel.onCloseBtnClicked.bind([] { RushHourJFSOverPanel::onCloseBtnClicked(); });
     c.RushHourZhanBaoPanel.onCloseBtnClicked.bind([] { RushHourZhanBaoPanel::onCloseBtnClicked(); });

@@ -30,7 +30,6 @@ void addEventBoardModules(ModuleSet& set) {
     e.MarchGachaSystem.RequestNewDayRefresh.bind([&march] { march.RequestNewDayRefresh(); });
     e.MarchGachaSystem.onediscount.bind([&march] { return march.onediscount; });
     e.MarchGachaSystem.tendiscount.bind([&march] { return march.tendiscount; });
-    e.ActivityMonopolyPanel.refreshTime.bind([] { ActivityMonopolyPanel::refreshTime(); });
     e.ActivityRetrieveSystem.requestNormalData.bind([&retrieve] { retrieve.requestNormalData(); });
     e.ActivityRiraruSystem.OpenPanel.bind([&riraru] { riraru.OpenPanel(); });
     e.ActivityRiraruSystem.RequestChallengeTwice.bind([&riraru] { return riraru.RequestChallengeTwice() ? 1LL : 0LL; });

@@ -37,7 +37,7 @@ public:
         Port<std::optional<SwitchRecord>()> shareModel{"ModelManager.getShareModel"};  // feature model 50
         Port<std::optional<std::vector<bool>>()> shareList{"CanUseSystem.getShareList"};  // getActivityData().share
         Port<void(int type)> sendShare{"SocketSender.DceWechatShare"};
-        // CanUseSystem.setActivityUseFlag(true), BaseUI.ShowActivityCanUse.
+        // CanUseSystem.setActivityUseFlag(true), the activities' dot redrawn.
         Port<void()> raiseActivityDot{"CanUseSystem.raiseActivityDot"};
     } hooks;
 

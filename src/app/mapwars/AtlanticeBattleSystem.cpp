@@ -480,7 +480,6 @@ void bindAtlanticePorts(AtlanticeBattleSystem& s) {
     auto& p = ports::contests();
     p.AtlanticeBattleSystem.OpenPanel.bind([&s] { s.OpenPanel(); });
     p.AtlanticeBattleSystem.getBattleCanUse.bind([&s] { return s.getBattleCanUse(); });
-    p.AtlanticeBattleSystem.Tick.bind([&s] { s.Tick(); });
     p.AtlanticeBattleSystem.clearAll.bind([&s] { s.clearAll(); });
     p.AtlanticeBattleSystem.getShowActiviPanel.bind([&s] { return s.getShowActiviPanel(); });
     p.AtlanticeBattleSystem.havOtherBattle.bind([&s] { return s.havOtherBattle(); });

@@ -29,10 +29,6 @@ void registerCampWarScenes() {
 
 void bindCampWarPorts(ports::MapWars& wars) {
     auto& c = wars.CampBattleSystem;
-    c.checkNeedUpdate.bind([] {
-        if (auto* w = campModuleWar()) w->checkNeedUpdate();
-    });
-    c.isStart.bind([] { return campModuleWar() && campModuleWar()->isStart; });
     c.needOpen.bind([](long long on) {
         if (auto* w = campModuleWar()) w->needOpen = on != 0;
     });
@@ -43,9 +39,6 @@ void bindCampWarPorts(ports::MapWars& wars) {
     });
     c.showBattleOver.bind([](const msg::DseBattleStart& pkg) {
         if (auto* w = campModuleWar()) w->showBattleOver(pkg);
-    });
-    c.update.bind([] {
-        if (auto* w = campModuleWar()) w->update();
     });
     c.Wind_Words.bind([](int res, int id, int count) { CampBattleSystem::Wind_Words(res, id, count); });
     wars.ChangeCampPanel.open.bind([] { ChangeCampPanel::open(); });
@@ -75,6 +68,8 @@ void addCampWarModules(ModuleSet& set) {
         r.ChangeCampHeadPanel.close.bind([] { ChangeCampHeadPanel::close(); });
     }
     if (ModelPorts::exists()) ModelPorts::instance().CampBattleUI.ShowChatCanUse.bind([] { CampBattleUI::ShowChatCanUse(); });
+    addMapWarTickRows();
+    addCampWarHomeEntries();
 }
 
 }  // namespace kh

@@ -17,15 +17,8 @@ GlobalCampBattleSystem* globalModuleWar() { return GlobalCampBattleSystem::find(
 
 void bindGlobalCampWarPorts(ports::MapWars& wars) {
     auto& g = wars.GlobalCampBattleSystem;
-    g.checkNeedUpdate.bind([] {
-        if (auto* w = globalModuleWar()) w->checkNeedUpdate();
-    });
-    g.isStart.bind([] { return globalModuleWar() && globalModuleWar()->isStart; });
     g.showBattleOver.bind([](const msg::DseBattleStart& pkg) {
         if (auto* w = globalModuleWar()) w->showBattleOver(pkg);
-    });
-    g.update.bind([] {
-        if (auto* w = globalModuleWar()) w->update();
     });
     wars.RankList.GlobalCampBattleRankListPanel.bind(
         [](const msg::DseRankList& pkg) { GlobalCampBattleRankListPanel::updateRankList(pkg); });

@@ -18,13 +18,9 @@ GuildBattleSystem* guildModuleWar() { return GuildBattleSystem::find(); }
 
 void bindGuildWarPorts(ports::MapWars& wars) {
     auto& g = wars.GuildBattleSystem;
-    g.checkNeedUpdate.bind([] {
-        if (auto* w = guildModuleWar()) w->checkNeedUpdate();
-    });
     g.clientAskData.bind([](long long on) {
         if (auto* w = guildModuleWar()) w->clientAskData = on != 0;
     });
-    g.isStart.bind([] { return guildModuleWar() && guildModuleWar()->isStart; });
     g.needOpen.bind([](long long on) {
         if (auto* w = guildModuleWar()) w->needOpen = on != 0;
     });
@@ -33,9 +29,6 @@ void bindGuildWarPorts(ports::MapWars& wars) {
     });
     g.showBattleOver.bind([](const msg::DseBattleStart& pkg) {
         if (auto* w = guildModuleWar()) w->showBattleOver(pkg);
-    });
-    g.update.bind([] {
-        if (auto* w = guildModuleWar()) w->update();
     });
     wars.GuildBattleContributeRankPanel.getInstance.bind([] { return GuildBattleContributeRankPanel::isOpen(); });
     wars.RankList.GuildBattleSystem.bind([](const msg::DseRankList& pkg) {
@@ -49,6 +42,7 @@ void bindGuildWarPorts(ports::MapWars& wars) {
 void addOceanWarModules(ModuleSet& set) {
     set.add<GuildBattleSystem>();
     if (ports::MapWars::exists()) bindGuildWarPorts(ports::mapWars());
+    addGuildWarHomeEntries();
     bindAtlanticePorts(set.add<AtlanticeBattleSystem>());
     addMapWarHubRecords();
     if (SceneSystem::exists()) {

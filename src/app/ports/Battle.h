@@ -57,7 +57,6 @@ public:
         Port<void()> ChangeShipName{"BattleScene.ChangeShipName"};
     } BattleScene;
     struct {
-        Port<void()> init{"BattleSystem.init"};
         // The scripted first battle of the first-start demo.
         Port<void()> startVirtualBattle{"BattleSystem.startVirtualBattle"};
         Port<void()> startSecondVirtualBattle{"BattleSystem.startSecondVirtualBattle"};
@@ -120,7 +119,6 @@ public:
         Port<void(int)> battleRoundChange{"BattleUI.battleRoundChange"};
     } BattleUI;
     struct {
-        Port<void()> init{"BuffSystem.init"};
     } BuffSystem;
     struct {
         Port<bool()> isReplaceVirtualData{"VirtualBattleShipDataLib.isReplaceVirtualData"};

@@ -38,7 +38,6 @@ public:
         Port<void(int)> new_{"BuyStageCountPanel.new"};
     } BuyStageCountPanel;
     struct {
-        Port<void()> update{"LimitWarPanel.update"};
     } LimitWarPanel;
     struct {
         Port<void()> setRewardState{"MainWorldCampaignUI.setRewardState"};
@@ -68,7 +67,6 @@ public:
         Port<void(int)> setOpenCampain{"MainWorldSystem.setOpenCampain"};
         Port<int()> getEnterWorldCampaignDataID{"MainWorldSystem.getEnterWorldCampaignDataID"};
         Port<int()> getNormalStageData{"MainWorldSystem.getNormalStageData"};
-        Port<void()> init{"MainWorldSystem.init"};
         Port<int()> newStar{"MainWorldSystem.newStar"};
         Port<int()> oldStar{"MainWorldSystem.oldStar"};
         Port<void(int)> reCallPanel{"MainWorldSystem.reCallPanel"};
@@ -125,7 +123,6 @@ public:
         Port<void(int)> new_{"WorldCampaignPanel.new"};
         Port<void()> refreshBuff{"WorldCampaignPanel.refreshBuff"};
         Port<void()> refreshPage{"WorldCampaignPanel.refreshPage"};
-        Port<void()> refreshTime{"WorldCampaignPanel.refreshTime"};
     } WorldCampaignPanel;
     struct {
         Port<void(bool)> setPlayBack{"WorldCampaignScene.setPlayBack"};

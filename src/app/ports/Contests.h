@@ -35,14 +35,10 @@ class Contests : public Module<Contests> {
 public:
     struct {
         Port<bool()> getPanelIsOpen{"AllGameRankPanel.getPanelIsOpen"};
-        Port<void()> new_{"AllGameRankPanel.new"};
         Port<void()> setRankData1{"AllGameRankPanel.setRankData1"};
         // The same operation with a rank-list reply of one of its tabs.
         Port<void(const msg::DseRankList&)> setRankList{"AllGameRankPanel.setRankData1"};
     } AllGameRankPanel;
-    struct {
-        Port<void()> tick{"AllServerZBSystem.tick"};
-    } AllServerZBSystem;
     struct {
         Port<bool()> GetPanel{"ArenaPanel.GetPanel"};
         Port<void()> closePanelOnClick{"ArenaPanel.closePanelOnClick"};
@@ -56,7 +52,6 @@ public:
         Port<void()> OpenArenaPanel{"ArenaSystem.OpenArenaPanel"};
         Port<void(long long)> SetOpenArenaPanel{"ArenaSystem.SetOpenArenaPanel"};
         Port<long long(long long)> getGuardRemainTimes{"ArenaSystem.getGuardRemainTimes", 2};
-        Port<void()> init{"ArenaSystem.init"};
         Port<void()> quickFight{"ArenaSystem.quickFight"};
         Port<long long()> remaincount{"ArenaSystem.remaincount"};
         Port<void(long long)> setIsOpenArenaRankFlag{"ArenaSystem.setIsOpenArenaRankFlag"};
@@ -65,7 +60,6 @@ public:
         Port<void()> OpenPanel{"AtlanticeBattleSystem.OpenPanel"};
         Port<std::pair<bool, std::string>()> getBattleCanUse{"AtlanticeBattleSystem.getBattleCanUse",
                                                               std::pair<bool, std::string>{false, ""}};
-        Port<void()> Tick{"AtlanticeBattleSystem.Tick"};
         Port<void()> clearAll{"AtlanticeBattleSystem.clearAll"};
         Port<bool()> getShowActiviPanel{"AtlanticeBattleSystem.getShowActiviPanel"};
         Port<bool()> havOtherBattle{"AtlanticeBattleSystem.havOtherBattle"};
@@ -83,7 +77,6 @@ public:
     } AtlanticeZhanBaoPanel;
     struct {
         Port<void()> StarBiwuSystem{"BiwuSystem.StarBiwuSystem"};
-        Port<void()> tick{"BiwuSystem.tick"};
     } BiwuSystem;
     struct {
         Port<bool()> GetWin{"DianFengTiaoZhanSystem.GetWin"};
@@ -92,13 +85,11 @@ public:
         // The login burst's state request on an opening day (the connection passes it on).
         Port<void()> LoginDataSocket{"DianFengTiaoZhanSystem.LoginDataSocket"};
         Port<void()> clearAll{"DianFengTiaoZhanSystem.clearAll"};
-        Port<void()> countdown{"DianFengTiaoZhanSystem.countdown"};
         Port<bool()> getShowActiviPanel{"DianFengTiaoZhanSystem.getShowActiviPanel"};
         Port<bool()> havOtherBattle{"DianFengTiaoZhanSystem.havOtherBattle"};
         Port<void(long long)> initLastBattleSkip{"DianFengTiaoZhanSystem.initLastBattleSkip"};
         Port<void(long long)> setShowActiviPanel{"DianFengTiaoZhanSystem.setShowActiviPanel"};
         Port<void()> startBattle{"DianFengTiaoZhanSystem.startBattle"};
-        Port<void()> tick{"DianFengTiaoZhanSystem.tick"};
         // The hub card's gate: (allowed, the refusal's text), and the launch instant.
         // The battle screen's line-up: the ten fighters (places 1-5 the left
         // team, 6-10 the right), and whether the player is in the left team.
@@ -148,8 +139,6 @@ public:
         Port<bool()> getShowActiviPanel{"GlobalGuildBattleSystem.getShowActiviPanel", false};
         Port<void()> openMainPanel{"GlobalGuildBattleSystem.openMainPanel"};
         Port<void(long long)> setShowActiviPanel{"GlobalGuildBattleSystem.setShowActiviPanel"};
-        Port<void()> tick{"GlobalGuildBattleSystem.tick"};
-        Port<void()> update{"GlobalGuildBattleSystem.update"};
         // On every guild member list: the members who may fight are counted again.
         Port<void()> setCanFightMember{"GlobalGuildBattleSystem.setCanFightMember"};
         // The connection's silent refresh at login.
@@ -165,9 +154,6 @@ public:
         // The purchase result (res, row id) of a row of the tournament's exchange (shop type 5).
         Port<void(int, int)> Wind_Words{"GuardBiwuDHPanel.Wind_Words"};
     } GuardBiwuDHPanel;
-    struct {
-        Port<void()> refresBomontText{"GuardBiwuPanel.refresBomontText"};
-    } GuardBiwuPanel;
     struct {
         Port<void()> closeCurPanel{"GuardGuildBossFightPanel.closeCurPanel"};
         // The guild boss screens, drawn from GuardGuildBossSystem (services).
@@ -193,13 +179,8 @@ public:
     struct {
         Port<void()> close{"GuildBattlePVPPanel.close"};
         Port<void()> new_{"GuildBattlePVPPanel.new"};
-        Port<void()> tick{"GuildBattlePVPPanel.tick"};
     } GuildBattlePVPPanel;
     struct {
-        Port<long long()> Refresh{"GuildBattlePVPSaiChengPanel.Refresh"};
-    } GuildBattlePVPSaiChengPanel;
-    struct {
-        Port<void()> ChangePVPPanel{"GuildBattlePVPSystem.ChangePVPPanel"};
         Port<long long()> PanelRecallType{"GuildBattlePVPSystem.PanelRecallType"};
         Port<long long()> StartFight{"GuildBattlePVPSystem.StartFight"};
         Port<bool()> getShowActiviPanel{"GuildBattlePVPSystem.getShowActiviPanel"};
@@ -227,12 +208,10 @@ public:
     } GuradBiwuOverPanel;
     struct {
         Port<void()> closePanelOnClick{"PlunderFightPanel.closePanelOnClick"};
-        Port<void()> refreshchangeBtn{"PlunderFightPanel.refreshchangeBtn"};
     } PlunderFightPanel;
     struct {
         Port<void()> closePanelOnClick{"PlunderPanel.closePanelOnClick"};
         Port<long long()> getPartType{"PlunderPanel.getPartType"};
-        Port<void()> update{"PlunderPanel.update"};
     } PlunderPanel;
     struct {
         Port<long long()> QuickFight{"PlunderSystem.QuickFight"};
@@ -249,10 +228,8 @@ public:
     struct {
         Port<void()> new_{"RushHourPanel.new"};
         Port<void()> onCloseBtnClicked{"RushHourPanel.onCloseBtnClicked"};
-        Port<void()> tick{"RushHourPanel.tick"};
     } RushHourPanel;
     struct {
-        Port<void()> FreshControl{"RushHourSystem.FreshControl"};
         Port<long long()> IsCanFight{"RushHourSystem.IsCanFight", 1};
         Port<long long()> ReplayFight{"RushHourSystem.ReplayFight"};
         Port<bool()> attack_win{"RushHourSystem.attack_win"};
@@ -262,7 +239,6 @@ public:
         Port<bool()> getShowActiviPanel{"RushHourSystem.getShowActiviPanel"};
         Port<bool()> selfZB_Win{"RushHourSystem.selfZB_Win"};
         Port<void(long long)> type{"RushHourSystem.type"};
-        Port<bool()> welfare_state{"RushHourSystem.welfare_state"};
     } RushHourSystem;
     struct {
         Port<void()> onCloseBtnClicked{"RushHourZhanBaoPanel.onCloseBtnClicked"};

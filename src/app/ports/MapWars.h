@@ -19,13 +19,10 @@ namespace kh::ports {
 class MapWars : public Module<MapWars> {
 public:
     struct {
-        Port<void()> checkNeedUpdate{"CampBattleSystem.checkNeedUpdate"};
-        Port<bool()> isStart{"CampBattleSystem.isStart"};
         Port<void(long long)> needOpen{"CampBattleSystem.needOpen"};
         Port<void()> resetSync{"CampBattleSystem.resetSync"};
         // The battle replay hands over the start of a camp-war battle (battle type 10).
         Port<void(const msg::DseBattleStart&)> showBattleOver{"CampBattleSystem.showBattleOver"};
-        Port<void()> update{"CampBattleSystem.update"};
         // The war shop's purchase result (res, shop row id, count).
         Port<void(int, int, int)> Wind_Words{"CampBattleSystem.Wind_Words"};
     } CampBattleSystem;
@@ -38,25 +35,19 @@ public:
         Port<void()> open{"ChangeCampPanel.open"};
     } ChangeCampPanel;
     struct {
-        Port<void()> checkNeedUpdate{"GlobalCampBattleSystem.checkNeedUpdate"};
-        Port<bool()> isStart{"GlobalCampBattleSystem.isStart"};
         // The battle replay hands over the start of a cross-server camp-war battle (battle type 11).
         Port<void(const msg::DseBattleStart&)> showBattleOver{"GlobalCampBattleSystem.showBattleOver"};
-        Port<void()> update{"GlobalCampBattleSystem.update"};
     } GlobalCampBattleSystem;
     struct {
         // The guild-battle contribution ranking is open: a donation asks for the sign-up list again.
         Port<bool()> getInstance{"GuildBattleContributeRankPanel.getInstance"};
     } GuildBattleContributeRankPanel;
     struct {
-        Port<void()> checkNeedUpdate{"GuildBattleSystem.checkNeedUpdate"};
         Port<void(long long)> clientAskData{"GuildBattleSystem.clientAskData"};
-        Port<bool()> isStart{"GuildBattleSystem.isStart"};
         Port<void(long long)> needOpen{"GuildBattleSystem.needOpen"};
         Port<void(long long)> setIsOpenContributeRank{"GuildBattleSystem.setIsOpenContributeRank"};
         // The battle replay hands over the start of a guild-war battle (battle type 13).
         Port<void(const msg::DseBattleStart&)> showBattleOver{"GuildBattleSystem.showBattleOver"};
-        Port<void()> update{"GuildBattleSystem.update"};
     } GuildBattleSystem;
     // The guild transport screens, drawn from GuildTransportSystem (services).
     struct {
@@ -71,7 +62,6 @@ public:
     } GuildNewPortJieShouPanel;
     struct {
         Port<void()> close{"GuildNewPortPanel.close"};
-        Port<void()> tick{"GuildNewPortPanel.tick"};
         Port<void()> new_{"GuildNewPortPanel.new"};
         Port<bool()> isOpen{"GuildNewPortPanel.isOpen"};
         Port<void()> UpdatePanel{"GuildNewPortPanel.UpdatePanel"};
@@ -87,7 +77,6 @@ public:
         Port<void()> close{"GuildNewPortZuDuiPanel.close"};
     } GuildNewPortZuDuiPanel;
     struct {
-        Port<void()> SecondFresh{"WorldBattleDuiZhenPanel.SecondFresh"};
         Port<void()> close{"WorldBattleDuiZhenPanel.close"};
         Port<void(long long)> new_{"WorldBattleDuiZhenPanel.new"};
     } WorldBattleDuiZhenPanel;
@@ -96,7 +85,6 @@ public:
         Port<void()> new_{"WorldBattleMyFightPanel.new"};
     } WorldBattleMyFightPanel;
     struct {
-        Port<void()> SecondFresh{"WorldBattlePanel.SecondFresh"};
         Port<void()> close{"WorldBattlePanel.close"};
         Port<void()> new_{"WorldBattlePanel.new"};
         Port<void()> onDuoFuJinRuClicked{"WorldBattlePanel.onDuoFuJinRuClicked"};

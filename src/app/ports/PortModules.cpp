@@ -18,6 +18,8 @@
 #include "app/ports/Records.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/ports/ActivityEntries.h"
+#include "app/ports/HomeEntries.h"
+#include "app/ports/TickRows.h"
 
 namespace kh::ports {
 
@@ -39,6 +41,9 @@ void addPortModules(ModuleSet& set) {
     set.add<Records<JumpTarget>>();
     set.add<Records<TutorialAnchor>>();
     set.add<Records<ActivityEntry>>();
+    set.add<Records<TickRow>>();
+    set.add<Records<TickStart>>();
+    set.add<Records<HomeEntry>>();
 }
 
 }  // namespace kh::ports

@@ -47,7 +47,6 @@ public:
         Port<void()> closePanelOnClick{"ActiveGamePanel.closePanelOnClick"};
         Port<void(bool)> setIsPVE{"ActiveGamePanel.setIsPVE"};
         Port<void(bool)> setGlobalAreanFlag{"ActiveGamePanel.setGlobalAreanFlag"};
-        Port<void()> tick{"ActiveGamePanel.tick"};
         Port<void()> updateLeyteBayWidget{"ActiveGamePanel.updateLeyteBayWidget"};
     } ActiveGamePanel;
     struct {
@@ -65,7 +64,6 @@ public:
         Port<bool()> IsOnMission{"DayMissionSystem.IsOnMission"};
         Port<void()> OpenPanel{"DayMissionSystem.OpenPanel"};
         Port<void()> ReOpenPanel{"DayMissionSystem.ReOpenPanel"};
-        Port<void()> tick{"DayMissionSystem.tick"};
     } DayMissionSystem;
     struct {
         Port<bool()> CanUseFlag{"DayMissionTiaoZhanSystem.CanUseFlag"};
@@ -116,22 +114,16 @@ public:
         Port<bool()> isOpen{"GuardGoldIslandPanel.isOpen"};
         Port<void(bool)> isOpenActiveGame{"GuardGoldIslandPanel.isOpenActiveGame"};
         Port<void(bool)> setIsOpenActiveGame{"GuardGoldIslandPanel.setIsOpenActiveGame"};
-        Port<void()> update{"GuardGoldIslandPanel.update"};
     } GuardGoldIslandPanel;
     struct {
         Port<void()> onCloseBtnClicked{"GuardOilFieldPanel.onCloseBtnClicked"};
-        Port<void()> update{"GuardOilFieldPanel.update"};
     } GuardOilFieldPanel;
     struct {
         Port<void()> onCloseBtnClicked{"GuardPiratePanel.onCloseBtnClicked"};
     } GuardPiratePanel;
     struct {
-        Port<void()> refresQuestionTime{"GuardQuestionPanel.refresQuestionTime"};
-    } GuardQuestionPanel;
-    struct {
         Port<void()> LoginRequest{"GuardSystem.LoginRequest"};
         Port<void()> ReEnterGuard{"GuardSystem.ReEnterGuard"};
-        Port<long long()> checkDays{"GuardSystem.checkDays"};
         Port<bool()> ifShowRewardRedPot{"GuardSystem.ifShowRewardRedPot"};
         Port<void(int)> openMainWorldRank{"GuardSystem.openMainWorldRank"};
         Port<void()> openOilField{"GuardSystem.openOilField"};
@@ -145,9 +137,6 @@ public:
     struct {
         Port<void()> closeCurWindow{"GuardZonghengPanel.closeCurWindow"};
     } GuardZonghengPanel;
-    struct {
-        Port<void()> update{"GuardZonghengShopPanel.update"};
-    } GuardZonghengShopPanel;
     struct {
         Port<void()> closeMainPanel{"LeytebaySystem.closeMainPanel"};
         Port<void()> closeStagePanel{"LeytebaySystem.closeStagePanel"};
@@ -171,7 +160,6 @@ public:
         Port<void()> enter{"OceanCruiseSystem.enter"};
         Port<bool()> ifCanGetAchieveReward{"OceanCruiseSystem.ifCanGetAchieveReward"};
         Port<bool()> ifShowRedPot{"OceanCruiseSystem.ifShowRedPot"};
-        Port<void()> tick{"OceanCruiseSystem.tick"};
     } OceanCruiseSystem;
     struct {
         Port<void()> onCloseBtnClicked{"OceanIslandPanel.onCloseBtnClicked"};

@@ -29,7 +29,6 @@ public:
         Port<bool()> isUseFlag{"AdviserSystem.isUseFlag"};
         Port<void(long long)> setOpen{"AdviserSystem.setOpen"};
         Port<void(long long)> setSpecial{"AdviserSystem.setSpecial"};
-        Port<void()> tick{"AdviserSystem.tick"};
         // The combat-mode hub, as it is built, finishes the adviser's jump into one of its modes.
         // Opens the combat-mode hub on the list of a mode (by its adviser index) and then the mode.
         Port<void(int)> goToActiveGamePanel{"AdviserSystem.goToActiveGamePanel"};
@@ -83,7 +82,6 @@ public:
         Port<long long(long long)> new_{"GetGoodFromPanel.new"};
     } GetGoodFromPanel;
     struct {
-        Port<void()> update{"GuildJoinPanel.update"};
     } GuildJoinPanel;
     struct {
         // The guild shop's purchase result (res, row id, count).
@@ -108,14 +106,8 @@ public:
         Port<void(long long)> new_{"NoticePanel.new"};
     } NoticePanel;
     struct {
-        Port<void()> AutoOilAdd{"PersonInfSystem.AutoOilAdd"};
-    } PersonInfSystem;
-    struct {
         Port<void(long long)> new_{"PlayerLevelUpPanel.new"};
     } PlayerLevelUpPanel;
-    struct {
-        Port<void()> init{"PlayerNameSystem.init"};
-    } PlayerNameSystem;
     struct {
         Port<void()> clearList{"RadioSystem.clearList"};
         Port<void()> deleteRadio{"RadioSystem.deleteRadio"};
@@ -123,11 +115,9 @@ public:
         Port<void()> showRadio{"RadioSystem.showRadio"};
     } RadioSystem;
     struct {
-        Port<void()> update{"ShopPanel.update"};
     } ShopPanel;
     struct {
         Port<void(long long)> SetShopSystem_Open{"ShopSystem.SetShopSystem_Open"};
-        Port<void()> resveSpyShow{"ShopSystem.resveSpyShow"};
         // The march gacha's blueprint draw, one or ten, at the march price.
         Port<void(bool)> marchDraw{"ShopSystem.marchDraw"};
     } ShopSystem;
@@ -135,8 +125,6 @@ public:
         Port<void(long long)> new_{"ShowWebPanel.new"};
     } ShowWebPanel;
     struct {
-        Port<void()> Autosupply{"SupplySystem.Autosupply"};
-        Port<void()> BtnLimitRefresh{"SupplySystem.BtnLimitRefresh"};
         Port<void()> openPanel{"SupplySystem.openPanel"};
     } SupplySystem;
     struct {
@@ -158,10 +146,6 @@ public:
         Port<DailyDiscountView()> getTttjData{"ActivitySystem.getTttjData", DailyDiscountView{}};
         Port<void()> openTttjRankPanel{"ActivitySystem.openTttjRankPanel"};
     } DailyDiscountShop;
-    struct {
-        Port<void()> new_{"ZaiXianPanel.new"};
-        Port<void()> tick{"ZaiXianPanel.tick"};
-    } ZaiXianPanel;
     struct {
         Port<void()> Close{"ZhanBaoInfoPanel.Close"};
     } ZhanBaoInfoPanel;

@@ -44,7 +44,6 @@ void bindGuildPorts() {
     m.GuildContributePanel.updateUi.bind([] { GuildContributePanel::updateUi(); });
 
     auto& s = ports::services();
-    s.GuildJoinPanel.update.bind([] { GuildJoinPanel::update(); });
     s.GuildNewHouqinPanel.refresh.bind([] { GuildNewHouqinPanel::refresh(); });
     s.GuildNewPanel.IsOpen.bind([] { return GuildNewPanel::IsOpen(); });
     s.GuildNewPanel.onCloseBtnClicked.bind([] { GuildNewPanel::onCloseBtnClicked(); });
@@ -81,6 +80,7 @@ void addGuildModules(ModuleSet& set) {
     set.add<GuildTransportSystem>();
     bindGuildPorts();
     bindGuildBossPorts();
+    addGuildHomeEntries();
 }
 
 }  // namespace kh

@@ -22,13 +22,15 @@ void addMailModules(ModuleSet& set) {
     }
     bindZhanBaoPorts(set.add<ZhanBaoSystem>());
     bindSharePorts(set.add<ShareSystem>());
-    bindPlayerNamePorts(set.add<PlayerNameSystem>());
-    bindPersonInfPorts(set.add<PersonInfSystem>());
+    set.add<PlayerNameSystem>();
+    set.add<PersonInfSystem>();
     bindEmailPorts(set.add<EmailSystem>());
     auto& alarms = set.add<AlarmSystem>();
     bindAlarmPorts(alarms, set.add<SetAlarmSystem>());
     bindAwardCenterPorts(set.add<AwardCenterSystem>());
     bindAdviserPorts(set.add<AdviserSystem>());
+    addServiceTickRows();
+    addMailHomeEntries();
 }
 
 }  // namespace kh

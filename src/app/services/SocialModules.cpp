@@ -95,6 +95,7 @@ void addSocialModules(ModuleSet& set) {
     set.add<NewChatSystem>();
     set.add<ChatSystem>();
     set.add<FriendsSystem>();
+    addSocialHomeEntries();
     if (ModelPorts::exists()) bindSocialModelPorts(ModelPorts::instance());
     if (ports::Services::exists()) bindSocialServicePorts(ports::services());
     if (ReplyPorts::exists()) {
@@ -107,7 +108,6 @@ void addSocialModules(ModuleSet& set) {
     }
     if (ports::Home::exists()) {
         auto& c = ports::home().ChatOptData;
-        c.isInitData.bind([] { return ChatOptData::exists() && ChatOptData::instance().isInitData; });
         c.chatbattle.bind([] { return ChatOptData::exists() && ChatOptData::instance().chatbattle; });
         c.clearChatbattle.bind([] {
             if (ChatOptData::exists()) ChatOptData::instance().chatbattle = false;

@@ -21,6 +21,7 @@ void addTutorialModules(ModuleSet& set) {
     set.add<LoadingSystem>();
     if (SceneSystem::exists())
         SceneSystem::instance().classes.LoadingUI.bind([] { return std::make_shared<LoadingUI>(); });
+    addTutorialTickRows();
 }
 
 }  // namespace kh

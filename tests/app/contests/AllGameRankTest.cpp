@@ -4,6 +4,7 @@
 // when it is tapped, and shows the guild directory's first page as its
 // guild tab.
 
+#include "app/ports/HomeEntries.h"
 #include "ArenaTestWorld.h"
 #include "app/contests/screens/AllGameRankPanel.h"
 #include "app/game/models/GuildOptData.h"
@@ -23,7 +24,7 @@ std::string agLabel(const BasePanel& p, const std::string& path) {
 TEST(AllGameRank, TheBoardShowsTheKindItAskedForAndTheGuilds) {
     ArenaTestWorld w;
     EXPECT_FALSE(ports::contests().AllGameRankPanel.getPanelIsOpen());
-    ports::contests().AllGameRankPanel.new_();
+    ports::openHomeEntry("bottomRight/gongneng_btn/paihang_btn/btn");  // the home port's ranking button
     auto board = AllGameRankPanel::panel();
     ASSERT_TRUE(board);
     EXPECT_TRUE(ports::contests().AllGameRankPanel.getPanelIsOpen());

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "FeatureWorld.h"
+#include "TickRowRun.h"
 #include "app/contests/ArenaSystem.h"
 #include "app/game/utils/LocaleTextFiles.h"
 #include "app/contests/BiwuSystem.h"
@@ -31,7 +32,7 @@ public:
     static constexpr const char* kUid = "30001";
     explicit ArenaTestWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
         : FeatureWorld(std::move(backend), options()) {
-        ports::contests().ArenaSystem.init();
+        runTickStart("ArenaSystem.init");
     }
     using FeatureWorld::deliver;
     template <class M>

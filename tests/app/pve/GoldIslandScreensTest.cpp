@@ -6,6 +6,7 @@
 // and the member list invites a member.
 
 #include "PveWorld.h"
+#include "TickRowRun.h"
 #include "app/campaign/GoldIslandSystem.h"
 #include "app/campaign/screens/GoldIslandScreens.h"
 #include "engine/Label.h"
@@ -99,7 +100,7 @@ TEST_F(GoldIslandScreens, AnOpenReplyOpensTheScreenAndADataOnlyReplyKeepsTheData
     EXPECT_FALSE(visible("island_2/flag_mine"));
 
     // The main tick counts the times down.
-    ports::pve().GuardGoldIslandPanel.update();
+    ASSERT_TRUE(runTickRow("GuardGoldIslandPanel.update"));
     EXPECT_EQ(text("island_2/txt_time"), "01:02:04");
 }
 

@@ -1,51 +1,75 @@
-// The one-second tick: its rows in order, each guarded, the clock advanced by
-// whole elapsed seconds, the periodic rows, and a single start.
+// The one-second tick: the rows the features register, run by their order
+// across features, each guarded; the clock advanced by whole elapsed
+// seconds; rows with a period; the start-up calls and a single start.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "SceneWorld.h"
-#include "app/ports/Battle.h"
-#include "app/ports/Contests.h"
-#include "app/ports/Events.h"
-#include "app/ports/Gear.h"
-#include "app/ports/Services.h"
+#include "app/ports/TickRows.h"
+#include "app/services/ServicesModules.h"
+#include "platform/Log.h"
 
 namespace kh::test {
 namespace {
 
-TEST(MainTick, RowsRunInTheirFixedOrderWithTheClockFirst) {
-    SceneWorld w;
-    const auto& rows = MainSystem::instance().rows();
-    ASSERT_EQ(rows.size(), 83u);
-    const std::pair<int, const char*> fixed[] = {
-        {1, "PlayerOptData.addServerTime"}, {2, "SceneSystem.rendUI"},           {3, "SupplySystem.Autosupply"},
-        {9, "LoadingFrame_Schedule"},       {10, "CanUseSystem.CheckGetOil"},     {24, "DianFengTiaoZhanSystem.countdown"},
-        {30, "GuildBattlePVPSaiChengPanel.Refresh"}, {45, "ExitGamePanel.refreshTime"}, {68, "ActivityCJBJPanel.tick"},
-        {75, "TutorialManager.tick"},       {79, "PlaneSystem.tickRefreshPlaneCenterCanUse"}, {83, "RefitGaiZaoPanel.tick"},
-    };
-    for (const auto& [n, name] : fixed) EXPECT_EQ(rows[n - 1].name, name) << "row " << n;
-    // A tick calls the later modules in that order.
-    w.clearCalls();
-    MainSystem::instance().tick();
-    const auto calls = w.calls();
-    auto at = [&](const std::string& c) { return std::find(calls.begin(), calls.end(), c) - calls.begin(); };
-    EXPECT_LT(at("SupplySystem.Autosupply"), at("GuardSystem.checkDays"));
-    EXPECT_LT(at("GuardSystem.checkDays"), at("CampBattleSystem.update"));
-    EXPECT_LT(at("AllServerZBSystem.tick"), at("TutorialManager.tick"));
-    EXPECT_LT(at("TutorialManager.tick"), at("RefitGaiZaoPanel.tick"));
+std::vector<std::string> rowNames() {
+    std::vector<std::string> out;
+    for (const auto& r : ports::records<ports::TickRow>().all()) out.push_back(r.name);
+    return out;
 }
 
-TEST(MainTick, AFailingRowIsLoggedAndTheLaterRowsStillRun) {
+// The scene world holds the home feature (its adder) and the tick; the
+// services' rows join through their own adder. Their rows interleave by
+// order with the tick's own and the home port's; the events are absent, and
+// so are their rows.
+TEST(MainTick, RowsOfTheFeaturesRunInOneOrderAndAnAbsentFeatureHasNone) {
     SceneWorld w;
-    ports::services().SupplySystem.Autosupply.bind([] {
-        throw std::runtime_error("supply broke");
+    addServiceTickRows();
+    const auto names = rowNames();
+    ASSERT_GE(names.size(), 10u);
+    const std::vector<std::string> firstRows(names.begin(), names.begin() + 10);
+    EXPECT_EQ(firstRows, (std::vector<std::string>{
+                             "PlayerOptData.addServerTime", "SceneSystem.rendUI", "SupplySystem.Autosupply",
+                             "PersonInfSystem.AutoOilAdd", "SupplySystem.BtnLimitRefresh", "ShopSystem.resveSpyShow",
+                             "RadioSystem.showRadio", "LoadingFrame_Schedule", "CanUseSystem.CheckGetOil",
+                             "ChatOptData.BloodBattleMain"}));
+    for (const char* absent : {"ZhuanpanPanel.secondFresh", "DianFengTiaoZhanSystem.tick", "TutorialManager.tick"})
+        EXPECT_EQ(std::count(names.begin(), names.end(), absent), 0) << absent;
+
+    // A tick runs them in that order: rows placed between the features' rows
+    // run between them (the home port's supply check asks for the collection
+    // when the last one is two hours old).
+    std::vector<std::string> ran;
+    ports::addTickRows({{35, "probe.afterSupply", 1, [&] { ran.push_back("afterSupply:" + std::to_string(w.sink->sent.size())); }},
+                        {25, "probe.beforeSupply", 1, [&] { ran.push_back("beforeSupply:" + std::to_string(w.sink->sent.size())); }},
+                        {455, "probe.last", 1, [&] { ran.push_back("last"); }}});
+    w.setPlayer(30);
+    auto& p = PlayerOptData::instance();
+    p.setServerTime(100000);
+    p.setLastcenterrecoverytime(0);
+    p.setCentergoldcount(1);
+    w.sink->sent.clear();
+    MainSystem::instance().tick();
+    EXPECT_EQ(ran, (std::vector<std::string>{"beforeSupply:0", "afterSupply:1", "last"}));
+}
+
+TEST(MainTick, AFailingRowIsLoggedWithItsNameAndTheLaterRowsStillRun) {
+    SceneWorld w;
+    std::vector<std::string> errors;
+    platform::ScopedLogSink sink([&](platform::LogLevel level, std::string_view t) {
+        if (level == platform::LogLevel::Error && t.find("probe.") != std::string_view::npos) errors.emplace_back(t);
     });
     int later = 0;
-    ports::gear().RefitGaiZaoPanel.tick.bind([&] { return ++later; });
+    ports::addTickRows({{15, "probe.broken", 1, [] { throw std::runtime_error("supply broke"); }},
+                        {16, "probe.brokenOddly", 1, [] { throw 7; }},
+                        {10000, "probe.later", 1, [&] { ++later; }}});
     MainSystem::instance().tick();
     MainSystem::instance().tick();
     EXPECT_EQ(later, 2);
+    ASSERT_EQ(errors.size(), 4u);
+    EXPECT_NE(errors[0].find("(probe.broken) failed: supply broke"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("(probe.brokenOddly) failed"), std::string::npos) << errors[1];
 }
 
 TEST(MainTick, TheClockAdvancesByWholeElapsedSeconds) {
@@ -67,44 +91,29 @@ TEST(MainTick, TheClockAdvancesByWholeElapsedSeconds) {
     }
 }
 
-TEST(MainTick, ASecondInitDoesNothing) {
+TEST(MainTick, TheStartRunsTheStartUpCallsInOrderOnce) {
     SceneWorld w;
     auto& m = MainSystem::instance();
     int ticks = 0;
-    ports::gear().RefitGaiZaoPanel.tick.bind([&] { return ++ticks; });
-    int inits = 0;
-    ports::battle().BattleSystem.init.bind([&] { return ++inits; });
+    ports::addTickRows({{10000, "probe.tick", 1, [&] { ++ticks; }}});
+    std::vector<std::string> starts;
+    ports::addTickStarts({{20, "probe.second", [&] { starts.push_back("second"); }},
+                          {10, "probe.first", [&] { starts.push_back("first"); }}});
     m.init();
     m.init();
     EXPECT_TRUE(m.started());
-    EXPECT_EQ(inits, 1);
+    EXPECT_EQ(starts, (std::vector<std::string>{"first", "second"}));
     w.run(3.05);
     EXPECT_EQ(ticks, 3);  // one tick a second, not two
 }
 
-TEST(MainTick, PeriodicAndOneShotRows) {
+TEST(MainTick, ARowWithAPeriodRunsOnEveryPeriodthTick) {
     SceneWorld w;
-    auto& m = MainSystem::instance();
-    int refreshes = 0, jzzb = 0;
-    ports::contests().GuildBattlePVPSaiChengPanel.Refresh.bind([&] { return ++refreshes; });
-    ports::events().JZZBSystem.UpdateRedFlag.bind([&] { return ++jzzb; });
-    m.DianFengTiaoZhanSystem_countdown = 3;
-    std::vector<int> countdown;
-    for (int t = 1; t <= 60; ++t) {
-        if (t == 5) m.JZZBSystem_isfirst = true;
-        m.tick();
-        if (t <= 4) countdown.push_back(m.DianFengTiaoZhanSystem_countdown);
-        if (t == 29) {
-            EXPECT_EQ(refreshes, 0);
-        }
-        if (t == 30) {
-            EXPECT_EQ(refreshes, 1);
-        }
-    }
-    EXPECT_EQ(refreshes, 2);
-    EXPECT_EQ(countdown, (std::vector<int>{2, 1, 0, 0}));
-    EXPECT_EQ(jzzb, 1);
-    EXPECT_FALSE(m.JZZBSystem_isfirst);
+    std::vector<int> ranAt;
+    int tick = 0;
+    ports::addTickRows({{10000, "probe.every30", 30, [&] { ranAt.push_back(tick); }}});
+    for (tick = 1; tick <= 61; ++tick) MainSystem::instance().tick();
+    EXPECT_EQ(ranAt, (std::vector<int>{30, 60}));
 }
 
 TEST(MainTick, TheScreenIsRefreshedEverySecondAndTheSceneEveryFrame) {

@@ -3,7 +3,8 @@
 // the presentation kit, the models (ModelWorld) and a request table on a
 // recording sink. PortCalls records every call into later modules and every
 // request in `calls()`. Resources are the source tree's res/ and the build's
-// placeholder atlas.
+// placeholder atlas. The home port's controls have no records (their
+// features are absent) unless a test adds them.
 
 #include <memory>
 #include <string>
@@ -81,6 +82,10 @@ public:
     // Player state through the model's own processing of a user-data message.
     void setPlayer(int level, long long gems = 100, const std::string& gold = "1000");
     void setBuildings();
+    // The records of the home port's controls that the features add in
+    // their adders (the same lists), without the features' modules: a test
+    // adds the modules whose state it reads.
+    void addFeatureEntries();
     SceneSystem& scenes() { return SceneSystem::instance(); }
     BaseUIState& ui() { return BaseUIState::instance(); }
     CanUseSystem& flags() { return CanUseSystem::instance(); }

@@ -21,7 +21,7 @@ TEST(BagReplies, TheBagListRebuildsTheModelAndOpensTheBagOnceWhenAskedFor) {
     EXPECT_EQ(w.held(1010), 7);
     EXPECT_EQ(WarehouseOptData::instance().getBagitemList().size(), 1u);
 
-    ports::services().WarehouseSystem.SetWarehouseSystem_Open(1);
+    WarehouseSystem::instance().SetWarehouseSystem_Open(true);
     w.deliverText("DsePropList", "proplist { id: 1001 count: 2 } proplist { id: 1008 count: 1 }");
     auto p = BagPanel::panel();
     ASSERT_NE(p, nullptr);
@@ -162,7 +162,7 @@ TEST(BagReplies, APacksPlainUseOpensItsChoiceScreenWhoeverAsks) {
             ports::activities().CZ328_2Select3Panel.new_.bind(takes(1952));
             const std::string at = std::to_string(c.item) + (fromScreen ? " from the bag screen" : " from the warehouse");
             if (fromScreen) {
-                ports::services().WarehouseSystem.SetWarehouseSystem_Open(1);
+                WarehouseSystem::instance().SetWarehouseSystem_Open(true);
                 w.deliverText("DsePropList", "proplist { id: " + std::to_string(c.item) + " count: 1 }");
                 auto p = BagPanel::panel();
                 ASSERT_TRUE(p) << at;

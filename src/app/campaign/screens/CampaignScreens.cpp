@@ -76,8 +76,6 @@ void bindCampaignScreens() {
     c.WorldCampaignPanel.new_.bind([](int stage) { WorldCampaignPanel::open(stage); });
     c.WorldCampaignPanel.refreshPage.bind([] { WorldCampaignPanel::refreshPage(); });
     // The main tick's second: the open stage screen follows the fights left.
-    c.WorldCampaignPanel.refreshTime.bind([] { WorldCampaignPanel::refreshPage(); });
-    c.LimitWarPanel.update.bind([] { LimitWarPanel::update(); });
     c.WorldCampaignPanel.refreshBuff.bind([] { WorldCampaignPanel::refreshBuff(); });
     c.WorldCampaignPanel.closePanelByBattleSystem.bind([] { WorldCampaignPanel::closePanelByBattleSystem(); });
     c.WorldBattleUI.ResetOneKeyBtn.bind([] { WorldBattleUI::ResetOneKeyBtn(); });
@@ -107,7 +105,6 @@ void bindCampaignScreens() {
     auto& oil = ports::home().OilSupplyPanel.new_;
     if (!oil.bound()) oil.bind([](auto&&...) { OilSupplyPanel::open(); });
     // The main tick's second: the open supply screen follows the player's counts.
-    ports::home().OilSupplyPanel.refreshSupply.bind([] { OilSupplyPanel::ifOpen([](OilSupplyPanel& p) { p.refreshLabels(); }); });
 }
 
 }  // namespace kh

@@ -49,7 +49,7 @@ void onSoulList(msg::DseSoulList& pkg) {
     if (DecorationUpgradeSystem::exists()) DecorationUpgradeSystem::instance().onListResponse();
     medals().generateEnter(pkg);
     medals().storeRefresh();
-    ports::home().BaseUI.ShowDecCanUse();
+    ports::home().BaseUI.refreshEntry("bottomRight/sys_btn/hav_flag_9");  // the medals' dot
 }
 
 // Every exploration result goes to the exploration view; the senior and

@@ -45,7 +45,7 @@ void onPartsList(msg::DsePartsList& pkg) {
     PartsPanel::refresh();
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     dispatchGameEvent(EventDefines::EVENT_REFRESH_PART_REFRESH{});
-    ports::home().BaseUI.ShowPartCanUse();
+    ports::home().BaseUI.refreshEntry("bottomRight/hav_flag_3");  // the parts' dot
 }
 
 void onUpdateParts(msg::DseUpdateParts& pkg) {

@@ -177,7 +177,7 @@ void onSoldierList(msg::DseSoldierList& pkg) {
     auto row = UserExpDataLib::getDataBylevel(level);
     const int open = row ? row->poslevel : 0;
     if (CanUseSystem::exists()) CanUseSystem::instance().setSoldierUseFlag(occupied < open);
-    ports::home().BaseUI.ShowSoldierCanUse();
+    ports::home().BaseUI.refreshEntry("bottomRight/hav_flag_4");  // the fleet's dot
     dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH{});
     if (MarineSystem::exists()) MarineSystem::instance().openPanel();
     openShipScreen();

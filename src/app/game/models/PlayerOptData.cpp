@@ -67,9 +67,9 @@ void PlayerOptData::levelRise(int oldLevel, int N) {
             break;
         }
     }
-    p.BaseUI.ShowActivityCanUse();
-    p.BaseUI.ShowSoldierCanUse();
-    p.BaseUI.ShowGuardCanUse();
+    // The dots of the activities, the fleet and the PvE modes.
+    for (const char* dot : {"bottomRight/hav_flag_1", "bottomRight/hav_flag_4", "bottomRight/hav_flag_5"})
+        p.BaseUI.refreshEntry(dot);
     p.PlatformFaceBook.LogLevelup(N);
 }
 

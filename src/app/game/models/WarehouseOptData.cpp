@@ -35,7 +35,7 @@ void WarehouseOptData::MilitaryTips() {
     const auto hasReward = modelPorts().MilitarySystem.getpkgdataHasReward();
     if (hasReward.has_value() && !*hasReward && current && current->diamond != 0) hint = true;
     modelPorts().CanUseSystem.militaryUseFlag = hint;
-    modelPorts().BaseUI.ShowMilitaryCanUse();
+    modelPorts().BaseUI.refreshEntry("topLeft/btn_junxian/vip_img");  // the military rank's dot
 }
 
 }  // namespace kh

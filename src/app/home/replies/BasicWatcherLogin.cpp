@@ -218,10 +218,9 @@ void onActiveTips(msg::DseActiveTips& pkg) {
     p.ActiveGamePanel.SetAutoFlag(pkg.campbattleauto(), pkg.centercampbattleauto(), pkg.guildbattleauto(),
                                   pkg.guildbattleprepare());
     dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
-    p.BaseUI.ShowActivityCanUse();
-    p.BaseUI.ShowGuardCanUse();
-    p.BaseUI.ShowSoldierCanUse();
-    p.BaseUI.ShowShopCanUse();
+    // The dots of the activities, the PvE modes, the fleet and the shop.
+    for (const char* dot : {"bottomRight/hav_flag_1", "bottomRight/hav_flag_5", "bottomRight/hav_flag_4", "bottomLeft/shop_flag"})
+        ports::home().BaseUI.refreshEntry(dot);
     p.BaseScene.showBuildFlag();
 }
 

@@ -198,8 +198,9 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     EXPECT_TRUE(w.calls().has("YYActivitySystem.JXTZlag(true, false)"));
     EXPECT_TRUE(w.calls().has("ActiveGamePanel.SetAutoFlag(false, false, true, false)"));
     EXPECT_EQ(uiFlag, 1);
-    for (const char* dot : {"BaseUI.ShowActivityCanUse", "BaseUI.ShowGuardCanUse", "BaseUI.ShowSoldierCanUse",
-                            "BaseUI.ShowShopCanUse", "BaseScene.showBuildFlag"})
+    for (const char* dot : {"BaseUI.refreshEntry(\"bottomRight/hav_flag_1\")", "BaseUI.refreshEntry(\"bottomRight/hav_flag_5\")",
+                            "BaseUI.refreshEntry(\"bottomRight/hav_flag_4\")", "BaseUI.refreshEntry(\"bottomLeft/shop_flag\")",
+                            "BaseScene.showBuildFlag"})
         EXPECT_TRUE(w.calls().has(dot)) << dot;
 
     w.deliver(msg::DseActiveTips{});  // a push without fields clears every mark

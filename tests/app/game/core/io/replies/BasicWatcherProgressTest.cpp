@@ -78,7 +78,7 @@ TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseMedalPromote", "result: 0 strid: '7'", {"DecorationTransformPanel.Wind_Words(DseMedalPromote)"}, {}, true},
         {"DseMilitaryRankInfo", "hasreward: true",
          {"MilitarySystem.setpkgdata(DseMilitaryRankInfo)", "MilitarySystem.getpkgdataHasReward",
-          "BaseUI.ShowMilitaryCanUse", "MilitarySystem.OpenPanel"},
+          "BaseUI.refreshEntry(\"topLeft/btn_junxian/vip_img\")", "MilitarySystem.OpenPanel"},
          {}, false},
         {"DseMilitaryRankGetDailyReward", "issucess: true num: 5",
          {"MilitaryPanel.DailyRewardWind(DseMilitaryRankGetDailyReward)"}, {}, true},
@@ -148,7 +148,7 @@ TEST(ProgressReplies, TheBagListReplacesTheBagModel) {
     ASSERT_NE(WarehouseOptData::instance().getBagitemById(1365), nullptr);
     EXPECT_EQ(WarehouseOptData::instance().getBagitemById(1365)->serverData.count(), 5);
     EXPECT_TRUE(w.calls().has("WarehouseSystem.openPanel"));
-    EXPECT_TRUE(w.calls().has("BaseUI.ShowBagCanUse"));
+    EXPECT_TRUE(w.calls().has("BaseUI.refreshEntry(\"bottomRight/hav_flag_2\")"));
     EXPECT_EQ(refreshed, 1);
     ASSERT_TRUE(deliverText(w, "DsePropList", "proplist { id: 1366 count: 1 }"));
     EXPECT_EQ(WarehouseOptData::instance().getBagitemById(1365), nullptr) << "the second list replaces the first";
