@@ -98,10 +98,10 @@ void addActivityModelModules(ModuleSet& set) {
     flags.holdsSuperSupplyPack = [] { return ports::Events::exists() && ports::events().CJBJSystem.holdsPack(); };
     set.add<ActivityRedDots>();
     // The start-up's init registers the models and lights the two military-goods dots.
-    set.add<YYActivitySystem>().onInit = [] {
+    set.add<YYActivitySystem>().onInit.bind([] {
         if (auto* f = ActivityFlags::find()) f->registerModels();
         if (auto* d = ActivityRedDots::find()) d->resetForLogin();
-    };
+    });
     bindActivityModelPorts();
     addActivityTickRows(ActivityArea::Models);
 }

@@ -3,6 +3,7 @@
 #include "app/battle/BattleSystem.h"
 
 #include "app/battle/BattleFieldSystem.h"
+#include "app/battle/BattleScene.h"
 #include "app/battle/CaptainSkillSystem.h"
 #include "app/battle/DamageCalcSystem.h"
 #include "app/kit/GlobalSystem.h"
@@ -41,17 +42,6 @@ void touchesOn() {
     if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(true);
 }
 
-void dispatch(std::string_view type, const EventData& data = {}) {
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(type, data);
-}
-
-template <class M>
-const M* messageOf(const EventData& data) {
-    if (const auto* p = std::any_cast<const M*>(&data)) return *p;
-    if (const auto* p = std::any_cast<M*>(&data)) return *p;
-    if (const auto* p = std::any_cast<M>(&data)) return p;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -68,8 +58,6 @@ BattleSystem::BattleSystem() {
 }
 
 BattleSystem::~BattleSystem() {
-    if (EventManager::exists())
-        for (auto& [type, l] : listeners_) EventManager::instance().removeEventListener(type, l);
     if (auto* e = engine::Engine::currentOrNull())
         for (auto h : timers_) e->scheduler().unschedule(h);
     if (SceneSystem::exists()) {
@@ -95,25 +83,19 @@ void BattleSystem::delay(double seconds, std::function<void()> fn) {
     timers_.push_back(*handle);
 }
 
-void BattleSystem::addListener(std::string_view type, ListenerFn fn) {
-    if (!EventManager::exists()) return;
-    auto l = makeListener(std::move(fn));
-    listeners_.emplace_back(std::string(type), l);
-    EventManager::instance().addEventListener(type, l);
-}
-
 void BattleSystem::init() {
     if (inited_) return;
     inited_ = true;
-    addListener(EventDefines::BATTLE_ENTER, [this](const EventData& d) {
-        if (const auto* pkg = messageOf<msg::DseBattleStart>(d)) onBattleEnter(*pkg);
+    listeners_.push_back(listenGameEvent<EventDefines::BATTLE_ENTER>([this](const EventDefines::BATTLE_ENTER& e) {
+        if (e.pkg) onBattleEnter(*e.pkg);
         else platform::logError("BattleSystem: BATTLE_ENTER without its message");
-    });
-    addListener(EventDefines::BATTLE_START, [this](const EventData& d) {
-        if (const auto* pkg = messageOf<msg::DseBattleInfo>(d)) onBattleStart(*pkg);
+    }));
+    listeners_.push_back(listenGameEvent<EventDefines::BATTLE_START>([this](const EventDefines::BATTLE_START& e) {
+        if (e.pkg) onBattleStart(*e.pkg);
         else platform::logError("BattleSystem: BATTLE_START without its message");
-    });
-    addListener(EventDefines::BATTLE_ACTION_END, [this](const EventData&) { actionProcess(); });
+    }));
+    listeners_.push_back(
+        listenGameEvent<EventDefines::BATTLE_ACTION_END>([this](const EventDefines::BATTLE_ACTION_END&) { actionProcess(); }));
 }
 
 // ---- arrival of a battle start ----
@@ -253,7 +235,7 @@ void BattleSystem::actionProcess() {
                 CaptainSkillSystem::instance().before_action = true;
                 CaptainSkillSystem::instance().after_action = true;
             }
-            dispatch(EventDefines::BATTLE_ACTION_START, currentAction);
+            dispatchGameEvent(EventDefines::BATTLE_ACTION_START{currentAction});
             return;
         }
         hasCurrentRound = false;
@@ -364,7 +346,7 @@ void BattleSystem::ModeHost::home(std::function<void()> after) {
     else if (after) after();
 }
 
-void BattleSystem::ModeHost::sceneSwitch() { dispatch(EventDefines::SCENE_SWITCH); }
+void BattleSystem::ModeHost::sceneSwitch() { dispatchGameEvent(EventDefines::SCENE_SWITCH{}); }
 
 void BattleSystem::existBattle(std::function<void()> endBattleCallback) {
     setBattleSpeed(1);
@@ -385,7 +367,7 @@ void BattleSystem::existBattle(std::function<void()> endBattleCallback) {
         start.afterCallBack();
         return;
     }
-    dispatch(EventDefines::SCENE_SWITCH_START, start);
+    dispatchGameEvent(EventDefines::SCENE_SWITCH_START{start});
 }
 
 void BattleSystem::sceneSwitchBack(const std::function<void()>& endBattleCallback) {

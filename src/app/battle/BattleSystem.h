@@ -195,9 +195,8 @@ private:
     void levelUpStep();
     void copyBattleInfo(const msg::DseBattleStart& pkg) { battleInfoCopy = pkg; }
     void copyBattleRound(const BattleRoundList& pkg);
-    void addListener(std::string_view type, ListenerFn fn);
 
-    std::vector<std::pair<std::string, Listener>> listeners_;
+    std::vector<Subscription> listeners_;
     std::vector<engine::Scheduler::Handle> timers_;
     bool inited_ = false;
     bool ended_ = false;  // endBattle ran since the last set-up or play

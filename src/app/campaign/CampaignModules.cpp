@@ -187,8 +187,8 @@ void bindReplyPorts(ReplyPorts& r) {
 void registerCampaignScenes() {
     if (!SceneSystem::exists()) return;
     auto& scenes = SceneSystem::instance();
-    scenes.registerObject("MainWorldCampaignScene", [] { return std::make_shared<MainWorldCampaignScene>(); });
-    scenes.registerObject("WorldCampaignScene", [] {
+    scenes.classes.MainWorldCampaignScene.bind([] { return std::make_shared<MainWorldCampaignScene>(); });
+    scenes.classes.WorldCampaignScene.bind([] {
         auto scene = std::make_shared<WorldCampaignScene>();
         WorldCampaignScene::initScene();  // the stages are drawn before the container is added
         return scene;

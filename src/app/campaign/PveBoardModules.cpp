@@ -42,9 +42,8 @@ void addBoardModules(ModuleSet& set) { set.add<RaceShipSystem>(); }
 void bindBoardPorts() {
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
-        scenes.registerObject("DramaEncounterScene", [] { return std::make_shared<DramaEncounterScene>(false); });
-        scenes.registerObject("DramaEncounterScene:show", [] { return std::make_shared<DramaEncounterScene>(true); });
-        scenes.registerObject("DramaEncounterUI", [] { return std::make_shared<DramaEncounterUI>(); });
+        scenes.classes.DramaEncounterScene.bind([](bool isShow) { return std::make_shared<DramaEncounterScene>(isShow); });
+        scenes.classes.DramaEncounterUI.bind([] { return std::make_shared<DramaEncounterUI>(); });
     }
     auto& p = ports::pve();
     using RS = RaceShipSystem;

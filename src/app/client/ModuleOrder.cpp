@@ -6,6 +6,7 @@
 
 #include "app/kit/LayoutLoader.h"
 #include "app/base/AppEnvironment.h"
+#include "app/client/KeelHaven.h"
 #include "app/client/LoadingFrameView.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/tutorial/DemoModules.h"
@@ -84,6 +85,7 @@
 #include "app/battle/BattleModules.h"
 #include "app/campaign/CampaignModules.h"
 #include "app/services/ServicesModules.h"
+#include "app/tutorial/DemoSystem.h"
 #include "app/tutorial/TutorialModules.h"
 #include "platform/BuildSettings.h"
 #include "platform/ConfigCipher.h"
@@ -296,11 +298,17 @@ ModuleOrder ModuleOrder::standard() {
         });
     });
     order.add(814, "SceneSystem", [](ModuleSet& set) {
-        set.add<SceneSystem>();
+        auto& scenes = set.add<SceneSystem>();
+        // Full-screen panels hide the scene and its screen behind their picture.
+        if (auto* layers = UiLayers::find())
+            layers->setSceneVisible.bind([&scenes](bool on) { scenes.setSceneVisible(on); });
         addHomeModules(set);
         set.add<CampaignMapData>();
     });
-    order.add(815, "DemoSystem", addDemoModules);
+    order.add(815, "DemoSystem", [](ModuleSet& set) {
+        addDemoModules(set);
+        DemoSystem::instance().loadStartup.bind([] { KeelHaven::loadStartup(); });
+    });
     order.add(816, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>().bindTableLookups(); });
     order.add(818, "WarehouseSystem", [](ModuleSet& set) { addBagModules(set); });
     order.add(823, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
@@ -325,13 +333,13 @@ ModuleOrder ModuleOrder::standard() {
         // The application's own restart and quit (the engine's restart path
         // and the end of the director's loop); the scene layer's touch lock.
         g.hooks.restart.bind([&env] {
-            if (env.hooks.restart)
+            if (env.hooks.restart.bound())
                 env.hooks.restart();
             else if (auto* e = engine::Engine::currentOrNull())
                 e->director().restart();
         });
         g.hooks.quitApplication.bind([&env] {
-            if (env.hooks.exit) env.hooks.exit();
+            env.hooks.exit();
         });
         g.hooks.setAllTouchEnable.bind([](bool on) {
             if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(on, "GlobalSystem");
@@ -456,11 +464,11 @@ ModuleOrder ModuleOrder::standard() {
                  }},
         });
         auto& rating = set.add<IosCommentSystem>();
-        rating.ratingModel = [model] { return model(IosCommentSystem::kRatingModel); };
-        rating.ratingIsOpen = [model] {
+        rating.ratingModel.bind([model] { return model(IosCommentSystem::kRatingModel); });
+        rating.ratingIsOpen.bind([model] {
             auto m = model(IosCommentSystem::kRatingModel);
             return m && m->enabled;
-        };
+        });
     });
     // The limited-time events, after the activity bar whose entries open them.
     order.add(900, "TTXFActivitySystem", addEventModules);

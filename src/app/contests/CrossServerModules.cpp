@@ -62,40 +62,6 @@ void bindWorldBattlePorts() {
 // The cross-server guild battle: switched off, it keeps its data and answers its tests.
 void addGlobalGuildBattle(ModuleSet& set) {
     auto& g = set.add<GlobalGuildBattleSystem>();
-    auto& h = g.hooks;
-    h.now = [] { return serverNow(); };
-    h.rawNow = [] { return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0LL; };
-    h.wallNow = [] {
-        if (!ServerClock::exists()) return 0LL;
-        const auto& c = ServerClock::instance();
-        return c.getOldServerTime() + c.getTimeZone() * 3600LL;
-    };
-    h.members = [] { return GuildOptData::exists() ? GuildOptData::instance().getMemberList() : std::vector<msg::GuildMemberData>{}; };
-    h.sendMemberList = [] { scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); }); };
-    h.sendData = [] { scenekit::send("getGlobalGuildBattleData", [](SocketSender& s) { s.getGlobalGuildBattleData(); }); };
-    h.toast = [](const std::string& t) { scenekit::toast(t); };
-    h.initBattle = [&g] {
-        if (g.battleData) ports::battle().BattleSystem.initGlobalGuildBattle(g.battleData->atktac(), g.battleData->deftac());
-    };
-    h.playBattle = [&g] {
-        if (g.battleData) ports::battle().BattleSystem.battlePlay(g.battleData->info());
-    };
-    h.openMain = [] { GlobalGuildBattlePanel::open(); };
-    h.refreshMain = [] { GlobalGuildBattlePanel::refreshPanel(); };
-    h.sendGuildData = [] { scenekit::send("getGuildData", [](SocketSender& s) { s.getGuildData(); }); };
-    h.sendSeeMember = [] {
-        scenekit::send("getGlobalGuildBattleSeeMember", [](SocketSender& s) { s.getGlobalGuildBattleSeeMember(); });
-    };
-    h.uid = [] { return IODefines::exists() ? IODefines::instance().uid : std::string(); };
-    h.openMembers = [](int count) {
-        GlobalGuildBattleMemberPanel::setChooseCount(count);
-        GlobalGuildBattleMemberPanel::new_();
-    };
-    h.openScouted = [](int screen) {
-        if (screen == 1) GlobalGuildBattleMBPanel::new_();
-        if (screen == 2 || screen == 3) GlobalGuildBattleInfoPanel::new_(screen - 1);
-    };
-    h.openLook = [](const std::vector<msg::ChallengePlayer>& players) { GlobalGuildBattleLookPanel::new_(players); };
     auto& p = ports::contests().GlobalGuildBattleSystem;
     p.getGlobalGuildBattleCanUse.bind([&g] { return g.getGlobalGuildBattleCanUse(); });
     p.getShowActiviPanel.bind([&g] { return g.getShowActiviPanel(); });

@@ -6,10 +6,7 @@
 #include "app/contests/PlunderSystem.h"
 #include "app/contests/screens/AutoPlunderScreens.h"
 #include "app/contests/screens/PlunderScreens.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/WarehouseOptData.h"
 #include "app/ports/Contests.h"
-#include "app/ports/Services.h"
 #include "app/ports/TutorialAnchors.h"
 
 namespace kh {
@@ -18,26 +15,6 @@ namespace kh {
 // battle flow, the hub and the weekly tournament call.
 void addPlunderModules(ModuleSet& set) {
     auto& plunder = set.add<PlunderSystem>();
-    auto& h = plunder.hooks;
-    h.electric = [] { return PlayerOptData::exists() ? PlayerOptData::instance().getElectric() : 0; };
-    h.friendGifts = [] { return ports::Services::exists() ? ports::services().FriendsSystem.getGetFriendsNum() : 0; };
-    h.friendDraws = [] { return ports::Services::exists() ? ports::services().FriendsSystem.drawnum() : 0; };
-    h.tokens = [] {
-        if (!WarehouseOptData::exists()) return 0;
-        const auto* e = WarehouseOptData::instance().getBagitemById(PlunderSystem::kTokenItem);
-        return e ? static_cast<int>(e->serverData.count()) : 0;
-    };
-    h.tutorial = [] { return FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun(); };
-    h.openPlunderPanel = [] { PlunderPanel::open(); };
-    h.openFightPanel = [] { PlunderFightPanel::open(); };
-    h.refreshFightList = [] { PlunderFightPanel::RefreshRobbertyList(); };
-    h.openTenPanel = [](const msg::DseBattleStartBySweep& pkg) { PlunderOpenTen::open(pkg); };
-    h.openFriends = [](int view) {
-        if (ports::Services::exists()) ports::services().FriendsPanel.new_(view);
-    };
-    h.openUseTokens = [] { PlunderTokenAlert::open(PlunderTokenAlert::Use); };
-    h.openBuyTokens = [] { PlunderTokenAlert::open(PlunderTokenAlert::Buy); };
-
     auto& c = ports::contests();
     c.PlunderSystem.GetPlunderList.bind([&plunder] { plunder.GetPlunderList(); });
     c.PlunderSystem.ShowBuyCount.bind([&plunder] { plunder.ShowBuyCount(); });

@@ -219,11 +219,6 @@ BaseUI::BaseUI() {
 
 BaseUI::~BaseUI() {
     if (auto* s = st(); s && s->screen == this) s->screen = nullptr;
-    if (EventManager::exists()) {
-        if (monthCardListener_)
-            EventManager::instance().removeEventListener(EventDefines::EVENT_MONTH_CARD_REFRESH, monthCardListener_);
-        if (mainUiListener_) EventManager::instance().removeEventListener(EventDefines::EVENT_MAIN_UI_FALG, mainUiListener_);
-    }
 }
 
 void BaseUI::wireTopLeft() {
@@ -303,9 +298,8 @@ void BaseUI::wireTopLeft() {
     setText(find("topRight", "txt_pay"), text("btn_pay"));
     tapTo("topRight", "btn_pay");
     buildSideButtons();
-    monthCardListener_ = makeListener([](const EventData&) { ShowMonthCard(); });
-    if (EventManager::exists())
-        EventManager::instance().addEventListener(EventDefines::EVENT_MONTH_CARD_REFRESH, monthCardListener_);
+    monthCardListener_ = listenGameEvent<EventDefines::EVENT_MONTH_CARD_REFRESH>(
+        [](const EventDefines::EVENT_MONTH_CARD_REFRESH&) { ShowMonthCard(); });
 }
 
 void BaseUI::wireBottomLeft() {
@@ -690,10 +684,9 @@ void BaseUI::buildDrawer() {
                                                         ports::homeEntryDot("bottomRight/sys_btn/hav_flag_8") ||
                                                         ports::homeEntryDot("bottomRight/sys_btn/hav_flag_11"));
     onClick(find("bottomRight", "sys_btn/open_btn/btn"), [this] { toggleDrawer(); });
-    mainUiListener_ = makeListener([this](const EventData&) {
+    mainUiListener_ = listenGameEvent<EventDefines::EVENT_MAIN_UI_FALG>([this](const EventDefines::EVENT_MAIN_UI_FALG&) {
         refreshDrawerDots(!shown(find("bottomRight", "sys_btn/open_btn/img")));
     });
-    if (EventManager::exists()) EventManager::instance().addEventListener(EventDefines::EVENT_MAIN_UI_FALG, mainUiListener_);
     for (const char* f : {"sys_btn/hav_flag_3", "sys_btn/hav_flag_8", "sys_btn/hav_flag_9", "sys_btn/hav_flag_11"})
         show(find("bottomRight", f), false);
 }
@@ -1177,11 +1170,6 @@ void BaseUI::clear() {
     GuiManager::removeResourceCache(atlases());
     // Only this screen's own listeners: other modules' listeners of the same
     // events stay.
-    if (EventManager::exists()) {
-        if (monthCardListener_)
-            EventManager::instance().removeEventListener(EventDefines::EVENT_MONTH_CARD_REFRESH, monthCardListener_);
-        if (mainUiListener_) EventManager::instance().removeEventListener(EventDefines::EVENT_MAIN_UI_FALG, mainUiListener_);
-    }
     monthCardListener_.reset();
     mainUiListener_.reset();
 }

@@ -198,7 +198,7 @@ private:
     LimitBarArea limitBarArea(engine::Node* firstRow);
 
     std::shared_ptr<LayoutNode> root_;
-    Listener monthCardListener_, mainUiListener_;
+    Subscription monthCardListener_, mainUiListener_;
     std::optional<float> firstRowLayoutY_;
 };
 

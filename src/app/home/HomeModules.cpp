@@ -216,8 +216,8 @@ void addHomeModules(ModuleSet& set) {
     ports::home().BasePanel.CloseAllPanel.bind([] { BasePanel::CloseAllPanel(); });
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
-        scenes.registerObject("BaseScene", [] { return std::make_shared<BaseScene>(); });
-        scenes.registerObject("BaseUI", [] { return std::make_shared<BaseUI>(); });
+        scenes.classes.BaseScene.bind([] { return std::make_shared<BaseScene>(); });
+        scenes.classes.BaseUI.bind([] { return std::make_shared<BaseUI>(); });
     }
     if (ReplyPorts::exists()) bindReplyPorts(ReplyPorts::instance());
     if (ModelPorts::exists()) bindModelPorts(ModelPorts::instance());

@@ -67,8 +67,9 @@ class IosCommentSystem : public Module<IosCommentSystem> {
 public:
     static constexpr int kRatingModel = 44;
     bool needShow = false;
-    std::function<bool()> ratingIsOpen;                         // YYActivitySystem.getIOSPJIsOpenFlag
-    std::function<std::optional<SwitchRecord>()> ratingModel;  // feature model 44
+    // The rating switch is on, and its feature model (44).
+    Port<bool()> ratingIsOpen{"YYActivitySystem.getIOSPJIsOpenFlag", false};
+    Port<std::optional<SwitchRecord>()> ratingModel{"YYActivitySystem.getIOSPJModel", std::nullopt};
 
     bool IsActiveOpen() const;
     void requestCommentReward();

@@ -23,8 +23,8 @@ CampBattleSystem* campModuleWar() { return CampBattleSystem::find(); }
 void registerCampWarScenes() {
     if (!SceneSystem::exists()) return;
     auto& scenes = SceneSystem::instance();
-    scenes.registerObject("CampBattleScene", [] { return std::make_shared<CampBattleScene>(); });
-    scenes.registerObject("CampBattleUI", [] { return std::make_shared<CampBattleUI>(); });
+    scenes.classes.CampBattleScene.bind([] { return std::make_shared<CampBattleScene>(); });
+    scenes.classes.CampBattleUI.bind([] { return std::make_shared<CampBattleUI>(); });
 }
 
 void bindCampWarPorts(ports::MapWars& wars) {

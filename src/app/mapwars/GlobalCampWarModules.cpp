@@ -23,8 +23,8 @@ void bindGlobalCampWarPorts(ports::MapWars& wars) {
 void addGlobalCampWarModules(ModuleSet& set) {
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
-        scenes.registerObject("GlobalCampBattleScene", [] { return std::make_shared<GlobalCampBattleScene>(); });
-        scenes.registerObject("GlobalCampBattleUI", [] { return std::make_shared<GlobalCampBattleUI>(); });
+        scenes.classes.GlobalCampBattleScene.bind([] { return std::make_shared<GlobalCampBattleScene>(); });
+        scenes.classes.GlobalCampBattleUI.bind([] { return std::make_shared<GlobalCampBattleUI>(); });
     }
     set.add<GlobalCampBattleSystem>();
     if (ModelPorts::exists())

@@ -45,10 +45,10 @@ void addOceanWarModules(ModuleSet& set) {
     addMapWarHubRecords();
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
-        scenes.registerObject("AtlanticeBattleScene", [] { return std::make_shared<AtlanticeBattleScene>(); });
-        scenes.registerObject("AtlanticeBattleUI", [] { return std::make_shared<AtlanticeBattleUI>(); });
-        scenes.registerObject("GuildBattleScene", [] { return std::make_shared<GuildBattleScene>(); });
-        scenes.registerObject("GuildBattleUI", [] { return std::make_shared<GuildBattleUI>(); });
+        scenes.classes.AtlanticeBattleScene.bind([] { return std::make_shared<AtlanticeBattleScene>(); });
+        scenes.classes.AtlanticeBattleUI.bind([] { return std::make_shared<AtlanticeBattleUI>(); });
+        scenes.classes.GuildBattleScene.bind([] { return std::make_shared<GuildBattleScene>(); });
+        scenes.classes.GuildBattleUI.bind([] { return std::make_shared<GuildBattleUI>(); });
     }
 }
 

@@ -17,8 +17,8 @@ void addMailModules(ModuleSet& set) {
     // The settings: the home port's settings button, and the switches the audio reads.
     ports::services().SystemSetingPanel.new_.bind([] { SystemSetingPanel::new_(); });
     if (auto* audio = AudioManager::find()) {
-        audio->musicOn = &SystemSetingPanel::getbgVolume;
-        audio->effectsOn = &SystemSetingPanel::getEffectVolume;
+        audio->musicOn.bind(&SystemSetingPanel::getbgVolume);
+        audio->effectsOn.bind(&SystemSetingPanel::getEffectVolume);
     }
     bindZhanBaoPorts(set.add<ZhanBaoSystem>());
     bindSharePorts(set.add<ShareSystem>());

@@ -20,7 +20,7 @@ void addTutorialModules(ModuleSet& set) {
     TutorialSteps::registerAll(system);
     set.add<LoadingSystem>();
     if (SceneSystem::exists())
-        SceneSystem::instance().registerObject("LoadingUI", [] { return std::make_shared<LoadingUI>(); });
+        SceneSystem::instance().classes.LoadingUI.bind([] { return std::make_shared<LoadingUI>(); });
     addTutorialTickRows();
 }
 

@@ -484,7 +484,7 @@ TEST_F(HomeScreen, DrawerAndItsDots) {
     build();
     const char* mailDot = "gongneng_btn/hav_flag_2";
     const char* summary = "sys_btn/hav_flag_7";
-    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
     EXPECT_TRUE(visible("bottomRight", summary));
     EXPECT_FALSE(visible("bottomRight", mailDot));
     SceneWorld::click(at("bottomRight", "sys_btn/open_btn/btn"));
@@ -494,7 +494,7 @@ TEST_F(HomeScreen, DrawerAndItsDots) {
     EXPECT_FALSE(visible("bottomRight", "gongneng_btn/gl_btn"));
     // A friend request while open shows its dot at once.
     f.setFriendUseFlag(true);
-    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
     EXPECT_TRUE(visible("bottomRight", "sys_btn/hav_flag_8"));
     SceneWorld::click(at("bottomRight", "sys_btn/open_btn/btn"));
     EXPECT_FALSE(visible("bottomRight", "gongneng_btn/mail_btn"));
@@ -661,25 +661,23 @@ TEST_F(HomeScreen, RedDotsAndDisplays) {
 
 TEST_F(HomeScreen, EachScreenHasOneListenerPerEventAndRemovesOnlyItsOwn) {
     int other = 0;
-    auto mine = makeListener([&](const EventData&) { ++other; });
-    EventManager::instance().addEventListener(EventDefines::EVENT_MAIN_UI_FALG, mine);
+    auto mine = EventManager::instance().listen<EventDefines::EVENT_MAIN_UI_FALG>([&](const EventDefines::EVENT_MAIN_UI_FALG&) { ++other; });
     build();
     build();
     // Count the screen's refreshes through the drawer's summary dot.
     int refreshes = 0;
-    auto counter = makeListener([&](const EventData&) { ++refreshes; });
-    EventManager::instance().addEventListener(EventDefines::EVENT_MONTH_CARD_REFRESH, counter);
-    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    auto counter = EventManager::instance().listen<EventDefines::EVENT_MONTH_CARD_REFRESH>([&](const EventDefines::EVENT_MONTH_CARD_REFRESH&) { ++refreshes; });
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
     EXPECT_EQ(other, 1);
     w.scenes().initCampBattleScene();
-    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
-    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MONTH_CARD_REFRESH);
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
+    dispatchGameEvent(EventDefines::EVENT_MONTH_CARD_REFRESH{});
     EXPECT_EQ(other, 2);  // another module's listener stays
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(BaseUI::getHuadong(), nullptr);
     BaseUI::refreshEntry("bottomRight/hav_flag_2");  // no screen: nothing
-    EventManager::instance().removeEventListener(EventDefines::EVENT_MAIN_UI_FALG, mine);
-    EventManager::instance().removeEventListener(EventDefines::EVENT_MONTH_CARD_REFRESH, counter);
+    mine.reset();
+    counter.reset();
 }
 
 TEST_F(HomeScreen, MarqueeTemplatedBroadcast) {
@@ -804,7 +802,7 @@ TEST_F(HomeScreen, AControlWithoutARecordDoesNothingAndShowsNoDot) {
         EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None) << key;
     }
     ui->update();
-    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
     for (const char* key : kDots) {
         ports::home().BaseUI.refreshEntry(key);
         EXPECT_FALSE(visible("", key)) << key;

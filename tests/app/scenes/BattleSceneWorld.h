@@ -93,22 +93,22 @@ public:
         registerBattleScene();
         if (modes) addEveryBattleMode();
         setPlayer(30);
-        listen(EventDefines::BATTLE_ACTION_START, [this](const EventData& d) {
-            if (const auto* a = std::any_cast<BattleActionPtr>(&d)) {
-                started.push_back(*a);
-                startTimes.push_back(now);
-            }
-        });
-        listen(EventDefines::BATTLE_ACTION_END, [this](const EventData&) { endTimes.push_back(now); });
-        listen(EventDefines::BATTLE_SHIP_HIT, [this](const EventData& d) {
-            if (const auto* h = std::any_cast<BattleShipHit>(&d))
-                landings.push_back({h->record->targetBattleUnit.id(), h->index, now, h->x, h->y, h->record->targetBattleUnit.hit()});
-        });
+        auto& bus = EventManager::instance();
+        using namespace EventDefines;
+        listeners.push_back(bus.listen<BATTLE_ACTION_START>([this](const BATTLE_ACTION_START& e) {
+            started.push_back(e.action);
+            startTimes.push_back(now);
+        }));
+        listeners.push_back(bus.listen<BATTLE_ACTION_END>([this](const BATTLE_ACTION_END&) { endTimes.push_back(now); }));
+        listeners.push_back(bus.listen<BATTLE_SHIP_HIT>([this](const BATTLE_SHIP_HIT& e) {
+            const auto& h = e.hit;
+            landings.push_back({h.record->targetBattleUnit.id(), h.index, now, h.x, h.y, h.record->targetBattleUnit.hit()});
+        }));
         step = engine->scheduler().scheduleUpdate([](float) { SceneSystem::instance().rendScene(); });
     }
     ~BattleSceneWorld() {
         engine->scheduler().unschedule(step);
-        for (auto& [type, l] : listeners) EventManager::instance().removeEventListener(type, l);
+        listeners.clear();
     }
 
     static int low(int lo, int) { return lo; }
@@ -167,12 +167,7 @@ public:
     double placedAt = 0;  // when the fleets were placed
 
 private:
-    void listen(std::string_view type, ListenerFn fn) {
-        auto l = makeListener(std::move(fn));
-        EventManager::instance().addEventListener(type, l);
-        listeners.emplace_back(std::string(type), l);
-    }
-    std::vector<std::pair<std::string, Listener>> listeners;
+    std::vector<Subscription> listeners;
     engine::Scheduler::Handle step = 0;
 };
 

@@ -236,7 +236,7 @@ TEST_F(CampaignAwards, TheOilPackAlertUsesAPackAndClosesWhenNoneIsLeft) {
     EXPECT_EQ(w.sink->sent, std::vector<std::string>{"DceUseProp"});
     EXPECT_EQ(lastSent<msg::DceUseProp>().id(), 1076);
     WarehouseOptData::instance().processData(parsed<msg::DsePropList>("").proplist());
-    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_LUEDUOLING_REFRESH);
+    dispatchGameEvent(EventDefines::EVENT_LUEDUOLING_REFRESH{});
     EXPECT_FALSE(AlertLueduolingBuy::isOpen());
 }
 

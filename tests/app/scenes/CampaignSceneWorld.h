@@ -48,7 +48,7 @@ inline void enterCampaign() {
     const auto last = parsed<msg::DseAllLastID>(
         "stagelist: [110103] stagedatalist { stageID: 110101 star: 3 } stagedatalist { stageID: 110102 star: 2 } "
         "stagedatalist { stageID: 110103 star: 3 } laststageid: 110103");
-    EventManager::instance().dispatchGameEvent(EventDefines::MAINWORLD_ENTER, static_cast<const msg::DseAllLastID*>(&last));
+    dispatchGameEvent(EventDefines::MAINWORLD_ENTER{static_cast<const msg::DseAllLastID*>(&last)});
 }
 
 }  // namespace kh::test

@@ -84,8 +84,7 @@ TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
         w.loading().LoadingFrame_SetCallback_falg(1);
         w.loading().LoadingFrame_Show();
         int refreshes = 0;
-        auto listener = makeListener([&refreshes](const EventData&) { ++refreshes; });
-        EventManager::instance().addEventListener(EventDefines::EVENT_LUEDUOLING_REFRESH, listener);
+        auto listener = EventManager::instance().listen<EventDefines::EVENT_LUEDUOLING_REFRESH>([&refreshes](const EventDefines::EVENT_LUEDUOLING_REFRESH&) { ++refreshes; });
         ASSERT_TRUE(w.deliverText("DseUseProp", c.reply)) << c.reply;
         EXPECT_EQ(w.toasts(), c.toasts) << c.reply;
         EXPECT_EQ(openScreen(), c.screen) << c.reply;
@@ -94,7 +93,7 @@ TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
         }
         EXPECT_EQ(w.loading().shown(), LoadingFrame::Kind::None) << c.reply;
         EXPECT_EQ(refreshes, 1) << c.reply;
-        EventManager::instance().removeEventListener(EventDefines::EVENT_LUEDUOLING_REFRESH, listener);
+        listener.reset();
     }
 }
 

@@ -154,8 +154,7 @@ TEST(MailReplies, SingleMailsAndResultsAsTheyArrive) {
     MailWorld w;
     mailTables(w);
     int uiFlags = 0;
-    auto l = makeListener([&uiFlags](const EventData&) { ++uiFlags; });
-    EventManager::instance().addEventListener(EventDefines::EVENT_MAIN_UI_FALG, l);
+    auto l = EventManager::instance().listen<EventDefines::EVENT_MAIN_UI_FALG>([&uiFlags](const EventDefines::EVENT_MAIN_UI_FALG&) { ++uiFlags; });
     auto& model = EmailOptData::instance();
 
     w.deliverText<msg::DseAddMail>("type: 2 mail { id: 'p1' text: 'a|b' proplist { id: 1003 count: 1 } }");

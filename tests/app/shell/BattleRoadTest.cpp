@@ -54,7 +54,7 @@ struct BattleRoad {
         start.set_result(0);
         start.set_targetid(target);
         const msg::DseBattleStart* pkg = &start;
-        EventManager::instance().dispatchGameEvent(EventDefines::BATTLE_ENTER, pkg);
+        dispatchGameEvent(EventDefines::BATTLE_ENTER{pkg});
     }
     bool called(const std::string& call) const {
         for (const auto& c : PortCalls::instance().calls())

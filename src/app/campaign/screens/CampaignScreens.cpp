@@ -28,9 +28,8 @@ namespace kh {
 void bindCampaignScreens() {
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
-        scenes.registerObject("MainWorldCampaignUI", [] { return std::make_shared<MainWorldCampaignUI>(); });
-        scenes.registerObject("WorldBattleUI", [] { return std::make_shared<WorldBattleUI>(); });
-        scenes.registerObject("MainWorldUI", [] { return std::make_shared<MainWorldUI>(); });
+        scenes.classes.MainWorldCampaignUI.bind([] { return std::make_shared<MainWorldCampaignUI>(); });
+        scenes.classes.WorldBattleUI.bind([] { return std::make_shared<WorldBattleUI>(); });
     }
     if (ReplyPorts::exists()) {
         auto& r = ReplyPorts::instance().LimitWarPanel;

@@ -18,6 +18,7 @@
 #include "app/battle/BattleFieldSystem.h"
 #include "app/ports/PortModules.h"
 #include "app/battle/BattleResultSystem.h"
+#include "app/battle/BattleScene.h"
 #include "app/battle/BattleSystem.h"
 #include "app/base/BuffSystem.h"
 #include "app/battle/CaptainSkillSystem.h"
@@ -132,22 +133,17 @@ public:
         set.add<CaptainSkillSystem>();
         set.add<BuffSystem>();
         set.add<BattleSystem>().init();
-        listener = makeListener([this](const EventData& d) {
-            if (const auto* a = std::any_cast<BattleActionPtr>(&d)) started.push_back(*a);
-        });
-        EventManager::instance().addEventListener(EventDefines::BATTLE_ACTION_START, listener);
+        listener = EventManager::instance().listen<EventDefines::BATTLE_ACTION_START>(
+            [this](const EventDefines::BATTLE_ACTION_START& e) { started.push_back(e.action); });
         // Speed limits: level 1-9 x1, 10-19 x2, 20 and up x3.
         std::string exp;
         for (int lv = 1; lv <= 30; ++lv) exp += row(20, {{1, std::to_string(lv)}, {10, lv < 10 ? "1" : lv < 20 ? "2" : "3"}});
         tables.file("exp.txt", exp);
         if (modes) addEveryBattleMode();
     }
-    ~BattleWorld() {
-        if (EventManager::exists()) EventManager::instance().removeEventListener(EventDefines::BATTLE_ACTION_START, listener);
-    }
 
     BattleSystem& battle() { return BattleSystem::instance(); }
-    void actionEnd() { EventManager::instance().dispatchGameEvent(EventDefines::BATTLE_ACTION_END); }
+    void actionEnd() { dispatchGameEvent(EventDefines::BATTLE_ACTION_END{}); }
     void advance(double seconds) {
         const int frames = static_cast<int>(seconds * 30 + 0.5);
         for (int i = 0; i < frames; ++i) engine->director().step(1.0f / 30);
@@ -172,7 +168,7 @@ public:
     TempDir tmp;
     TableWorld tables;
     std::vector<BattleActionPtr> started;
-    Listener listener;
+    Subscription listener;
     int nextRandom = 1;
 };
 

@@ -40,11 +40,10 @@ protected:
 };
 
 TEST_F(HubTest, ALevelOnePlayerStartsTheDemoAndNotTheHomePort) {
-    int& demo = w.countEvent(EventDefines::DEMO_STEP);
-    int& base = w.countEvent(EventDefines::BASE_ENTER);
+    int& demo = w.countEvent<EventDefines::DEMO_STEP>();
+    int& base = w.countEvent<EventDefines::BASE_ENTER>();
     std::optional<int> step;
-    auto l = makeListener([&](const EventData& d) { step = std::any_cast<int>(d); });
-    EventManager::instance().addEventListener(EventDefines::DEMO_STEP, l);
+    auto l = EventManager::instance().listen<EventDefines::DEMO_STEP>([&](const EventDefines::DEMO_STEP& e) { step = e.step; });
     w.deliver(userData(1));
     EXPECT_EQ(demo, 1);
     EXPECT_EQ(step, DemoSystem::DEMO_VIDEO);
@@ -58,8 +57,8 @@ TEST_F(HubTest, ALevelOnePlayerStartsTheDemoAndNotTheHomePort) {
 }
 
 TEST_F(HubTest, AHigherPlayerEntersTheHomePortOnceAndASecondArrivalOnlyRefreshes) {
-    int& base = w.countEvent(EventDefines::BASE_ENTER);
-    int& userEvent = w.countEvent(EventDefines::EVENT_REFERSH_USERDATA);
+    int& base = w.countEvent<EventDefines::BASE_ENTER>();
+    int& userEvent = w.countEvent<EventDefines::EVENT_REFERSH_USERDATA>();
     w.deliver(userData(2));
     EXPECT_EQ(base, 1);
     EXPECT_EQ(w.calls().count("MainSystem.init"), 1);
@@ -123,8 +122,8 @@ TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
 TEST_F(HubTest, AFailingStepIsLoggedAndTheHomePortStillStarts) {
     replyPorts().MainSystem.init.bind([] { throw std::runtime_error("tick refused"); });
     replyPorts().GlobalSystem.checkEnterGame.bind([] { throw std::runtime_error("no beacon"); });
-    int& base = w.countEvent(EventDefines::BASE_ENTER);
-    int& userEvent = w.countEvent(EventDefines::EVENT_REFERSH_USERDATA);
+    int& base = w.countEvent<EventDefines::BASE_ENTER>();
+    int& userEvent = w.countEvent<EventDefines::EVENT_REFERSH_USERDATA>();
     w.deliver(userData(10));
     EXPECT_TRUE(w.logged("tick refused"));
     EXPECT_TRUE(w.logged("no beacon"));
@@ -176,7 +175,7 @@ TEST_F(HubTest, TheNavySupplyDayRecordMarksTheFirstLoginOfEachServerDay) {
 
 TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     ReplyWorld w;
-    int& uiFlag = w.countEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    int& uiFlag = w.countEvent<EventDefines::EVENT_MAIN_UI_FALG>();
     msg::DseActiveTips tips;
     tips.set_activity(true);
     tips.set_spy(true);

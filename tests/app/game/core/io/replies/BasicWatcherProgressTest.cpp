@@ -143,7 +143,7 @@ TEST(ProgressReplies, TheScienceCentreDecomposesPartsAsThePartsControllerDoes) {
 TEST(ProgressReplies, TheBagListReplacesTheBagModel) {
     ProgressWorld pw;
     auto& w = pw.w;
-    int& refreshed = w.countEvent(EventDefines::EVENT_REFRESH_ITEM);
+    int& refreshed = w.countEvent<EventDefines::EVENT_REFRESH_ITEM>();
     ASSERT_TRUE(deliverText(w, "DsePropList", "proplist { id: 1365 count: 5 } proplist { id: 1366 count: 2 }"));
     ASSERT_NE(WarehouseOptData::instance().getBagitemById(1365), nullptr);
     EXPECT_EQ(WarehouseOptData::instance().getBagitemById(1365)->serverData.count(), 5);
@@ -158,7 +158,7 @@ TEST(ProgressReplies, TheBagListReplacesTheBagModel) {
 TEST(ProgressReplies, TheScienceListStoresTheLevelsAndOpensTheCentreOnlyWhenArmed) {
     ProgressWorld pw;
     auto& w = pw.w;
-    int& refreshed = w.countEvent(EventDefines::EVENT_REFRESH_ITEM);
+    int& refreshed = w.countEvent<EventDefines::EVENT_REFRESH_ITEM>();
     ASSERT_TRUE(deliverText(w, "DseScienceList", "levels: 4 levels: 0"));
     EXPECT_EQ(ScienceOptData::instance().getScienceList().size(), 2u);
     EXPECT_EQ(refreshed, 1);
