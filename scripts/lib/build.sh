@@ -1,9 +1,6 @@
 # Shared by ./test and the scripts that configure a build folder (sourced, not
-# run): the compiler launcher arguments of cmake.
-
-# $launcher: no compiler launcher of its own: CMakeLists.txt takes the compiler
-# cache where it is installed, for these scripts and `cmake --preset` by hand.
-launcher=()
+# run): how a build folder is configured and how many jobs it takes. The
+# compiler cache needs nothing here: CMakeLists.txt takes it where installed.
 
 # memory_jobs MB_PER_JOB MAX: how many jobs of MB_PER_JOB megabytes each the
 # memory now available carries, between 1 and MAX (a build that runs out of
@@ -22,7 +19,7 @@ memory_jobs() {
 # (one configuration, so that running one after the other rebuilds nothing):
 # the preset dev of CMakePresets.json, which `cmake --preset dev` gives by hand.
 configure_build() {
-  cmake --preset dev -B "$1" "${launcher[@]}" >/dev/null
+  cmake --preset dev -B "$1" >/dev/null
 }
 
 # build_jobs MAX: the build jobs for the batched folders; a batch needs up to
