@@ -52,15 +52,30 @@ bool DevServer::start(std::string& error) {
         error = "refusing to bind non-loopback address " + options_.host;
         return false;
     }
-    if (options_.gamePort >= 0) {
-        GameWorld world;
-        if (options_.world.empty()) {
-            nlohmann::json standard = standardWorld();
-            if (options_.playerLevel > 0) setPlayerLevel(standard, options_.playerLevel);
-            if (!GameWorld::fromJson(standard, world, error)) return false;
-        } else if (!GameWorld::load(options_.world, world, error)) {
+    // The world: the standard one, a file that changes it, or a file of its own.
+    nlohmann::json described;
+    bool ownWorld = false;
+    if (options_.world.empty()) {
+        described = standardWorld();
+    } else {
+        std::ifstream in(options_.world);
+        if (!in) {
+            error = "cannot read world " + options_.world.string();
             return false;
         }
+        const auto file = nlohmann::json::parse(in, nullptr, false);
+        if (file.is_discarded()) {
+            error = "world " + options_.world.string() + " is not JSON";
+            return false;
+        }
+        ownWorld = !extendsStandard(file);
+        if (ownWorld) described = file;
+        else if (!changedStandardWorld(file, described, error)) return false;
+    }
+    if (!ownWorld && options_.playerLevel > 0) setPlayerLevel(described, options_.playerLevel);
+    if (options_.gamePort >= 0) {
+        GameWorld world;
+        if (!GameWorld::fromJson(described, world, error)) return false;
         game_ = std::make_unique<GameServer>(std::move(world));
         if (!game_->start(options_.gamePort, error)) {
             game_.reset();
@@ -68,17 +83,11 @@ bool DevServer::start(std::string& error) {
         }
         services_.push_back(std::make_unique<GameControlRoutes>(*game_));
     }
-    // The account side answers from the world's "account" object.
-    nlohmann::json accountWorld = options_.world.empty() ? standardWorld()["account"] : nlohmann::json::object();
-    if (!options_.world.empty()) {
-        std::ifstream in(options_.world);
-        auto j = nlohmann::json::parse(in, nullptr, false);
-        if (j.is_object() && j.contains("account")) accountWorld = j["account"];
-    }
-    services_.push_back(std::make_unique<AccountService>(accountWorld, "127.0.0.1", gamePort()));
-    // The weekly oil-field ranking, from the world's "oilRank" object.
-    services_.push_back(std::make_unique<OilRankService>(
-        options_.world.empty() ? standardWorld().value("oilRank", nlohmann::json::object()) : nlohmann::json::object()));
+    // The account side answers from the world's "account" object, the weekly
+    // oil-field ranking from its "oilRank" object.
+    services_.push_back(std::make_unique<AccountService>(described.value("account", nlohmann::json::object()),
+                                                         "127.0.0.1", gamePort()));
+    services_.push_back(std::make_unique<OilRankService>(described.value("oilRank", nlohmann::json::object())));
     if (!endpoint_.bind(options_.host, options_.port, error)) return false;
     ServerInfo serverInfo = info();
     for (auto& service : services_) service->install(endpoint_, serverInfo);

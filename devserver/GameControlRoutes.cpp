@@ -1,6 +1,7 @@
 #include "GameControlRoutes.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "GameServer.h"
 #include "HttpEndpoint.h"
@@ -105,8 +106,20 @@ void GameControlRoutes::install(HttpEndpoint& endpoint, const ServerInfo&) {
         game.setState(req.get_param_value("uid"), std::move(j));
         replyJson(res, {{"uid", req.get_param_value("uid")}});
     });
-    both("/control/received", "client messages received", [&game](const Request&, Response& res) {
-        replyJson(res, game.received());
+    // ?from=N: only the messages from the Nth on; ?count=1: only how many arrived.
+    both("/control/received", "client messages received", [&game](const Request& req, Response& res) {
+        const auto all = game.received();
+        if (req.has_param("count")) return replyJson(res, {{"count", all.size()}});
+        const int from = intParam(req, "from", 0);
+        if (from <= 0) return replyJson(res, all);
+        nlohmann::json out = nlohmann::json::array();
+        for (std::size_t i = static_cast<std::size_t>(from); i < all.size(); ++i) out.push_back(all[i]);
+        replyJson(res, out);
+    });
+    // ?within=S: only those due within S seconds.
+    both("/control/pending", "pushes asked for later, not sent yet", [&game](const Request& req, Response& res) {
+        const double within = req.has_param("within") ? std::atof(req.get_param_value("within").c_str()) : 1e9;
+        replyJson(res, {{"pending", game.pending(within)}});
     });
     both("/control/events", "connection events", [&game](const Request&, Response& res) {
         replyJson(res, game.events());

@@ -213,6 +213,7 @@ bool GameWorld::fromJson(const nlohmann::json& j, GameWorld& out, std::string& e
             return false;
         }
         out.time = j.value("time", 0LL);
+        out.timeRuns = j.value("timeRuns", false);
         out.zone = j.value("zone", 0);
         if (j.contains("auth")) {
             const auto& a = j.at("auth");
@@ -285,7 +286,11 @@ GameServer::GameServer(GameWorld world) : world_(std::move(world)), original_(wo
 
 GameServer::~GameServer() { stop(); }
 
-long long GameServer::now() const { return world_.time != 0 ? world_.time : static_cast<long long>(std::time(nullptr)); }
+long long GameServer::now() const {
+    if (world_.time == 0) return static_cast<long long>(std::time(nullptr));
+    if (!world_.timeRuns) return world_.time;
+    return world_.time + std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started_).count();
+}
 
 bool GameServer::bindIpv4(int port, std::string& error) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -580,12 +585,11 @@ void GameServer::handleFrame(Connection& c, int id, std::string payload) {
         if (met > best) best = met, scripted = it;
     }
     if (scripted != world_.replies.end()) {
-        auto chosen = results_.find(name);
+        const ChosenResult* chosen = chosenResult(name, *m);
         // The request's own key answers every operation: its replies name the
         // operation asked for. A key with conditions names its own.
         const google::protobuf::Message* formOf = best == 0 ? m.get() : nullptr;
-        for (const auto& r : scripted->second)
-            sendMessage(c, r.message, r.text, chosen == results_.end() ? nullptr : &chosen->second, formOf);
+        for (const auto& r : scripted->second) sendMessage(c, r.message, r.text, chosen, formOf);
         return;
     }
     if (runRule(c, name, *m)) return;
@@ -603,8 +607,7 @@ bool GameServer::runRule(Connection& c, const std::string& name, const google::p
     if (rule == nullptr) return false;
     auto known = states_.find(c.uid);
     if (known == states_.end() || known->second.is_null()) known = states_.insert_or_assign(c.uid, world_.state).first;
-    auto chosen = results_.find(name);
-    const ChosenResult* result = chosen == results_.end() ? nullptr : &chosen->second;
+    const ChosenResult* result = chosenResult(name, request);
     // A refused request leaves the account as it was: the rule works on a copy.
     const bool refused = result != nullptr && result->code != 0;
     nlohmann::json scratch = refused ? known->second : nlohmann::json();
@@ -627,6 +630,16 @@ bool GameServer::runRule(Connection& c, const std::string& name, const google::p
         }
     }
     return true;
+}
+
+const GameServer::ChosenResult* GameServer::chosenResult(const std::string& name, const google::protobuf::Message& request) const {
+    const ChosenResult* out = nullptr;
+    int best = -1;
+    for (auto it = results_.lower_bound(name); it != results_.end() && it->first.compare(0, name.size(), name) == 0; ++it) {
+        const int met = conditionsMet(it->first, name, request);
+        if (met > best) best = met, out = &it->second;
+    }
+    return out;
 }
 
 void GameServer::sendDue(Connection& c) {
@@ -775,6 +788,18 @@ int GameServer::push(const std::string& name, const std::string& text) {
                 sendMessage(*c, name, text);
                 ++n;
             }
+    });
+    return n;
+}
+
+std::size_t GameServer::pending(double within) {
+    std::size_t n = 0;
+    call([&] {
+        const auto by = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(within));
+        for (const auto& c : connections_)
+            if (!c->closed)
+                for (const auto& [due, m] : c->later) n += due <= by ? 1 : 0;
     });
     return n;
 }

@@ -11,6 +11,7 @@
 // their effect when the call returns.
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -40,7 +41,8 @@ int conditionsMet(const std::string& key, const std::string& name, const google:
 
 // The world description: clock, auth answer, scripted replies, and the
 // rules with their starting state (world/Rules.h). JSON:
-// {"time": 0 (0: the system clock), "zone": 8,
+// {"time": 0 (0: the system clock), "timeRuns": false (true: the clock starts
+//  at "time" and runs on from there), "zone": 8,
 //  "auth": {"pass": true, "type": 0, "leftMin": 0},
 //  "replies": {"DceUserData": [{"message": "DseUserData", "text": "<text format>"}]},
 //  "rules": "standard" (or absent: no rules), "state": {"<feature>": {...}}}
@@ -51,6 +53,7 @@ int conditionsMet(const std::string& key, const std::string& name, const google:
 // where they have them, so each operation is answered in its own form.
 struct GameWorld {
     long long time = 0;
+    bool timeRuns = false;
     int zone = 0;
     bool pass = true;
     int refuseType = 0;
@@ -79,6 +82,15 @@ nlohmann::json standardWorld();
 // rule sends on the starting state for the request with the fields named
 // after its name ("DceTrain shipid=s-1001"). Tests feed screens with it.
 nlohmann::json standardReplies(const std::string& request);
+// A world file that changes the standard world: {"extends": "standard",
+// "merge": {...}, "patch": [...]}. "merge" is merged into the standard world
+// as a JSON merge patch (objects merge key by key, any other value replaces,
+// null removes), then "patch" (JSON patch operations: add, remove, replace,
+// ...) is applied; the other keys of the file are its readers' (a walk's
+// levels, say). `out` is the world so changed; false with a reason when the
+// file does not extend the standard world or a change does not apply.
+bool extendsStandard(const nlohmann::json& file);
+bool changedStandardWorld(const nlohmann::json& file, nlohmann::json& out, std::string& error);
 // Sets the commander's level in a world's login burst (the "level" of every
 // DseUserData answer to DceUserData); other replies are left as they are.
 void setPlayerLevel(nlohmann::json& world, int level);
@@ -115,7 +127,9 @@ public:
     bool script(const std::string& request, std::vector<GameWorld::Reply> replies, std::string& error);
     // Every later reply to this request carries `code` in its result field
     // (`field`, or the first of "res", "result", "ret", "code", "state" the
-    // message has); -1 clears it. Lets a test choose a failure.
+    // message has); -1 clears it. Lets a test choose a failure. The request
+    // may carry conditions as a reply key does ("DceBattleStart type=3"): the
+    // choice with the most met conditions holds.
     void setResult(const std::string& request, int code, const std::string& field);
     // Back to the world description: scripts and chosen results cleared.
     void clearScripts();
@@ -123,6 +137,9 @@ public:
     // set it; setting null starts the account over from the world's state.
     nlohmann::json state(const std::string& uid);
     void setState(const std::string& uid, nlohmann::json state);
+    // The pushes a rule asked for later that are not sent yet (all
+    // connections), of those due within `within` seconds from now.
+    std::size_t pending(double within = 1e9);
     // What arrived and what happened, in order.
     nlohmann::json received();
     nlohmann::json events();
@@ -145,6 +162,8 @@ private:
                      const google::protobuf::Message* formOf = nullptr);
     void sendMessage(Connection& c, google::protobuf::Message& m, const ChosenResult* result);
     bool runRule(Connection& c, const std::string& name, const google::protobuf::Message& request);
+    // The chosen result of the key that names this request with the most met conditions, or nullptr.
+    const ChosenResult* chosenResult(const std::string& name, const google::protobuf::Message& request) const;
     void sendDue(Connection& c);
     void sendFrame(Connection& c, int id, const std::string& body);
     void flushOut(Connection& c);
@@ -154,6 +173,7 @@ private:
     bool bindIpv4(int port, std::string& error);
 
     GameWorld world_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();  // a running world clock's start
     GameWorld::Replies original_;  // the world's own replies, for clearScripts
     std::map<std::string, ChosenResult> results_;
     std::map<std::string, nlohmann::json> states_;  // by uid

@@ -33,7 +33,8 @@ std::string usage() {
            "  --quiet               no request log\n"
            "  --game-port N         game protocol port on 127.0.0.1 and [::1]; 0 (default) picks one\n"
            "  --no-game             no game protocol\n"
-           "  --world FILE          world description of the game side (JSON)\n"
+           "  --world FILE          world description of the game side (JSON), or a change of the\n"
+           "                        standard world ({\"extends\": \"standard\", \"merge\": ..., \"patch\": ...})\n"
            "  --player-level N      the standard world's commander at level N (1-200)\n";
 }
 

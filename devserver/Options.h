@@ -21,10 +21,11 @@ struct Options {
     // Port of the game protocol on 127.0.0.1 and [::1]; 0 picks a free one,
     // -1 (--no-game) serves no game protocol.
     int gamePort = 0;
-    // The world description of the game side; empty uses a minimal one.
+    // The world description of the game side, or a file that changes the
+    // standard world (GameServer.h, changedStandardWorld); empty: the standard world.
     std::filesystem::path world;
-    // The commander's level in the standard world's login burst (1-200); 0
-    // keeps the world's own. Features behind a level gate (the airport, the
+    // The commander's level in the standard world's login burst (1-200), also
+    // in a changed standard world; 0 keeps the world's own. Features behind a level gate (the airport, the
     // medals, the precision equipment) can then be tried in a run.
     int playerLevel = 0;
 };

@@ -140,6 +140,31 @@ nlohmann::json standardReplies(const std::string& request) {
     return out;
 }
 
+bool extendsStandard(const nlohmann::json& file) { return file.is_object() && file.value("extends", "") == "standard"; }
+
+bool changedStandardWorld(const nlohmann::json& file, nlohmann::json& out, std::string& error) {
+    if (!extendsStandard(file)) {
+        error = "the world does not extend the standard world";
+        return false;
+    }
+    nlohmann::json world = standardWorld();
+    try {
+        if (file.contains("merge")) {
+            if (!file["merge"].is_object()) {
+                error = "merge: not an object";
+                return false;
+            }
+            world.merge_patch(file["merge"]);
+        }
+        if (file.contains("patch")) world = world.patch(file["patch"]);
+    } catch (const std::exception& e) {
+        error = std::string("the change does not apply: ") + e.what();
+        return false;
+    }
+    out = std::move(world);
+    return true;
+}
+
 void setPlayerLevel(nlohmann::json& world, int level) {
     // The standard world's login record lives in the state; a world file may
     // still script its own login burst.

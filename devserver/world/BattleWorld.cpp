@@ -28,6 +28,16 @@ std::string startOfType(int type) {
     return text;
 }
 
+// The level the world's level-up gives, once the experience reaches its mark.
+void levelUp(nlohmann::json& state) {
+    if (!state.contains("levelUp") || !state["levelUp"].is_object()) return;
+    const auto& up = state["levelUp"];
+    const long long mark = jsonInt(up.value("exp", nlohmann::json(0)));
+    const long long level = jsonInt(up.value("level", nlohmann::json(0)));
+    if (playerFigure(state, "exp") < mark || playerFigure(state, "level") >= level) return;
+    state["player"]["level"] = level;
+}
+
 }  // namespace
 
 void addBattleWorld(nlohmann::json&) {}
@@ -44,6 +54,7 @@ void addBattleRules(Rules& rules) {
         if (start.result() != 0) return;
         addToPlayer(ex.state(), "gold", start.gold());
         addToPlayer(ex.state(), "exp", start.exp());
+        levelUp(ex.state());
         pushPlayer(ex);
     });
 }

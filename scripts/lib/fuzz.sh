@@ -4,7 +4,7 @@
 # fuzz_configure BUILD_DIR: the clang build with -DKH_FUZZ=ON (the preset fuzz).
 fuzz_configure() {
   . scripts/lib/build.sh
-  cmake --preset fuzz -B "$1" "${launcher[@]}" >/dev/null
+  cmake --preset fuzz -B "$1" >/dev/null
 }
 
 # fuzz_options TARGET: the libFuzzer options a target needs beyond the common

@@ -13,8 +13,9 @@
 // Every port made while a module set is alive joins that set's list of ports
 // (ModuleSet::ports), which is how the wiring test and the development build
 // find the ports that nobody binds. Every call, bound or not, is noted in
-// PortCalls when a test adds that module, so tests see what a module asked of
-// the modules around it without building them.
+// PortCalls when a test adds that module (unless the port is declared
+// `unnoted`), so tests see what a module asked of the modules around it
+// without building them.
 
 #include <functional>
 #include <optional>
@@ -120,6 +121,12 @@ private:
     ModuleSet* set_ = nullptr;
 };
 
+// Marks a port whose calls PortCalls does not note: a read made over and
+// over while screens draw (a table row), which would bury the operations a
+// test looks for among them.
+struct UnnotedTag {};
+inline constexpr UnnotedTag unnoted{};
+
 template <class Sig>
 class Port;
 
@@ -137,9 +144,14 @@ public:
         : PortBase(std::move(name)), fallback_(std::move(fallback)) {}
     // Least behaviour: `least`, the caller's own stand-in for the owner.
     Port(std::string name, Fn least) : PortBase(std::move(name)), least_(std::move(least)) {}
+    // The same, without notes in PortCalls.
+    Port(std::string name, UnnotedTag) : PortBase(std::move(name)), noted_(false) {}
+    Port(std::string name, Fallback fallback, UnnotedTag)
+        requires(!std::is_void_v<R>)
+        : PortBase(std::move(name)), fallback_(std::move(fallback)), noted_(false) {}
 
     R operator()(const A&... args) const {
-        noteCall(args...);
+        if (noted_) noteCall(args...);
         if (fn_) return fn_(args...);
         if (least_) return least_(args...);
         if constexpr (!std::is_void_v<R>) return fallback_;
@@ -155,6 +167,7 @@ public:
 
 private:
     [[no_unique_address]] Fallback fallback_{};
+    bool noted_ = true;
     Fn least_;
     Fn fn_;
 };

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "BareClient.h"
 #include "ContentService.h"
 #include "DevServer.h"
 #include "DevServerProcess.h"
@@ -119,6 +120,30 @@ TEST_F(InProcess, TestRoutesCheckTheirArguments) {
         ASSERT_TRUE(r) << c.path;
         EXPECT_EQ(r->status, c.status) << c.path;
     }
+}
+
+// The requests a game client sent, as the control route lists them: all of
+// them, only how many, or those from an index on.
+TEST_F(InProcess, TheReceivedRequestsComeWholeCountedOrFromAnIndex) {
+    ASSERT_GT(server_->gamePort(), 0);
+    kh::test::BareClient game(server_->gamePort(), "30001");
+    ASSERT_TRUE(game.connected());
+    game.newDay();
+    game.newDay();
+    auto count = client_->Get("/control/received?count=1");
+    ASSERT_TRUE(count && count->status == 200);
+    EXPECT_EQ(nlohmann::json::parse(count->body)["count"], 2);
+    auto all = client_->Get("/control/received");
+    ASSERT_TRUE(all);
+    EXPECT_EQ(nlohmann::json::parse(all->body).size(), 2u);
+    auto from = client_->Get("/control/received?from=1");
+    ASSERT_TRUE(from);
+    const auto later = nlohmann::json::parse(from->body);
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_EQ(later[0]["name"], "DceNewDay");
+    auto past = client_->Get("/control/received?from=5");
+    ASSERT_TRUE(past);
+    EXPECT_TRUE(nlohmann::json::parse(past->body).empty());
 }
 
 TEST_F(InProcess, DropSendsLessThanItAnnounces) {

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+
 #include "BareClient.h"
 
 #include "GameServer.h"
 #include "MessageTable.h"
 #include "arena.pb.h"
+#include "battle.pb.h"
 #include "login.pb.h"
 
 namespace {
@@ -19,6 +23,20 @@ using kh::devserver::GameWorld;
 namespace world = kh::devserver::world;
 
 using kh::test::BareClient;
+
+// A battle world: each start is answered in its own type, started.
+GameWorld battleWorld() {
+    auto rules = std::make_shared<world::Rules>();
+    rules->on<kh::msg::DceBattleStart>([](const kh::msg::DceBattleStart& q, world::Exchange& ex) {
+        kh::msg::DseBattleStart reply;
+        reply.set_type(q.type());
+        reply.set_result(0);
+        ex.reply(reply);
+    });
+    GameWorld w;
+    w.rules = rules;
+    return w;
+}
 
 // A counter world: each new-day request counts one and answers the count as its
 // time; the count 13 also pushes a heartbeat a moment later.
@@ -57,7 +75,10 @@ TEST_F(Rules, TheStateIsTheAccountsAndOutlivesItsConnection) {
     }
     BareClient again(server.port(), "30001");
     EXPECT_EQ(again.newDay().time(), 13);
+    EXPECT_EQ(server.pending(), 1u) << "the push of the count 13 waits";
+    EXPECT_EQ(server.pending(0.1), 0u) << "it is not due within 0.1 s";
     EXPECT_EQ(again.next(), "DseHeartbeat") << "the later push of the count 13";
+    EXPECT_EQ(server.pending(), 0u);
     BareClient other(server.port(), "30002");
     EXPECT_EQ(other.newDay().time(), 11);
     EXPECT_EQ(server.state("30001")["count"], 13);
@@ -78,6 +99,58 @@ TEST_F(Rules, AScriptWinsAndARefusalChangesNothing) {
     EXPECT_EQ(refused.time(), 12) << "the answer the rule would give";
     server.setResult("DceNewDay", -1, "");
     EXPECT_EQ(a.newDay().time(), 12) << "the refused request left the count as it was";
+}
+
+// A world clock that runs starts at the world's time and moves on; one that
+// does not stays at the world's time meanwhile.
+TEST(WorldClock, ARunningClockStartsAtTheWorldsTimeAndMovesOn) {
+    auto serve = [](bool runs) {
+        GameWorld w;
+        w.time = 1700000000;
+        w.timeRuns = runs;
+        return std::make_unique<GameServer>(w);
+    };
+    auto fixed = serve(false), running = serve(true);
+    std::string error;
+    ASSERT_TRUE(fixed->start(0, error)) << error;
+    ASSERT_TRUE(running->start(0, error)) << error;
+    BareClient still(fixed->port(), "30001"), moving(running->port(), "30001");
+    const auto first = moving.newDay().time();
+    EXPECT_GE(first, 1700000000);
+    EXPECT_LE(first, 1700000000 + 5);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    int later = first;
+    while (later == first && std::chrono::steady_clock::now() < until) later = moving.newDay().time();
+    EXPECT_GT(later, first) << "the clock runs on";
+    EXPECT_EQ(still.newDay().time(), 1700000000) << "the clock stays at the world's time";
+}
+
+// A refusal may name the requests it refuses by their fields, as a reply key
+// does: the choice with the most met conditions holds.
+TEST(ChosenResults, ARefusalWithConditionsRefusesOnlyTheRequestsThatMeetThem) {
+    GameServer server(battleWorld());
+    std::string error;
+    ASSERT_TRUE(server.start(0, error)) << error;
+    BareClient a(server.port(), "30001");
+    auto start = [&a](int type) {
+        kh::msg::DceBattleStart q;
+        q.set_type(type);
+        a.request(q);
+        std::string body;
+        EXPECT_EQ(a.next(&body), "DseBattleStart");
+        kh::msg::DseBattleStart r;
+        r.ParseFromString(body);
+        EXPECT_EQ(r.type(), type);
+        return r.result();
+    };
+    server.setResult("DceBattleStart type=3", 5, "");
+    EXPECT_EQ(start(3), 5);
+    EXPECT_EQ(start(1), 0) << "another type is not refused";
+    server.setResult("DceBattleStart", 7, "");
+    EXPECT_EQ(start(1), 7);
+    EXPECT_EQ(start(3), 5) << "the choice with the condition met holds";
+    server.setResult("DceBattleStart type=3", -1, "");
+    EXPECT_EQ(start(3), 7);
 }
 
 // Each ranking asked for (the modes' and the home port's all-game one) is

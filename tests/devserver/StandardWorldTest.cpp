@@ -1,12 +1,18 @@
 // The standard world's scripted replies: every reply names a registered
 // server message and its text parses as that message, so a typo in a
 // feature's part shows here and not as a silent empty reply in a client run.
+// The files that change the standard world: their merge and patch, their
+// refusal, and the world files of devserver/worlds/, each of which applies.
 
 #include <google/protobuf/text_format.h>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "GameServer.h"
+#include "TestPaths.h"
 #include "MessageTable.h"
 #include "battle.pb.h"
 #include "login.pb.h"
@@ -88,6 +94,90 @@ TEST(StandardWorld, TheWorldCampaignsPeriodBeginsOnTheDayOfTheVisit) {
         EXPECT_EQ(m.res(), 0);
         EXPECT_EQ(m.time(), (now - now % 86400) * 1000) << now;
         EXPECT_GT(m.stage_size(), 0);
+    }
+}
+
+// A change merges into the standard world and then patches it: merged objects
+// keep their other keys, a patch adds to a list; the file's own keys stay out.
+TEST(WorldChange, MergesThenPatchesTheStandardWorld) {
+    const auto standard = kh::devserver::standardWorld();
+    const nlohmann::json file = {
+        {"extends", "standard"},
+        {"levels", {30}},
+        {"merge", {{"time", 1699963800}, {"state", {{"player", {{"viplevel", 3}}}}}}},
+        {"patch", {{{"op", "add"}, {"path", "/state/switches/rows/-"}, {"value", {{"id", 7}}}}}}};
+    nlohmann::json world;
+    std::string error;
+    ASSERT_TRUE(kh::devserver::changedStandardWorld(file, world, error)) << error;
+    EXPECT_EQ(world["time"], 1699963800);
+    EXPECT_EQ(world["state"]["player"]["viplevel"], 3);
+    EXPECT_EQ(world["state"]["player"]["name"], standard["state"]["player"]["name"]) << "the record's other fields stay";
+    EXPECT_EQ(world["state"]["switches"]["rows"].size(), standard["state"]["switches"]["rows"].size() + 1);
+    EXPECT_EQ(world["state"]["switches"]["rows"].back()["id"], 7);
+    EXPECT_FALSE(world.contains("levels"));
+    EXPECT_EQ(world["rules"], "standard");
+}
+
+TEST(WorldChange, RefusesAFileThatDoesNotApply) {
+    struct Case {
+        const char* what;
+        nlohmann::json file;
+    };
+    const std::vector<Case> cases = {
+        {"no extends", {{"merge", {{"time", 5}}}}},
+        {"another base", {{"extends", "minimal"}}},
+        {"merge not an object", {{"extends", "standard"}, {"merge", {1, 2}}}},
+        {"a patch on a missing path", {{"extends", "standard"}, {"patch", {{{"op", "replace"}, {"path", "/state/nowhere/x"}, {"value", 1}}}}}},
+        {"a failed test", {{"extends", "standard"}, {"patch", {{{"op", "test"}, {"path", "/rules"}, {"value", "none"}}}}}},
+    };
+    for (const auto& c : cases) {
+        nlohmann::json world;
+        std::string error;
+        EXPECT_FALSE(kh::devserver::changedStandardWorld(c.file, world, error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+}
+
+// Every world file of the repository applies to the standard world as it is now.
+TEST(WorldChange, EveryWorldFileApplies) {
+    const std::filesystem::path dir = std::filesystem::path(kh::test::sourceDir()) / "devserver" / "worlds";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const auto file = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(file.is_discarded()) << entry.path() << " is not JSON";
+        nlohmann::json world;
+        std::string error;
+        EXPECT_TRUE(kh::devserver::changedStandardWorld(file, world, error)) << entry.path() << ": " << error;
+        kh::devserver::GameWorld game;
+        EXPECT_TRUE(kh::devserver::GameWorld::fromJson(world, game, error)) << entry.path() << ": " << error;
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+}
+
+// A world one fight from a level: the won battle's experience reaches the
+// mark and the pushed record carries the new level; short of it, the old one.
+TEST(WorldChange, ALevelUpMarkRaisesTheLevelAtItsExperience) {
+    const auto* rule = kh::devserver::world::standardRules()->find("DceBattleStart");
+    ASSERT_NE(rule, nullptr);
+    for (const auto& [exp, level] : std::vector<std::pair<int, int>>{{3000, 10}, {2000, 9}}) {
+        nlohmann::json state = kh::devserver::standardWorld()["state"];
+        state["player"]["level"] = 9;
+        state["player"]["exp"] = exp;
+        state["levelUp"] = {{"exp", 3100}, {"level", 10}};
+        kh::msg::DceBattleStart request;
+        request.set_type(1);
+        kh::devserver::world::Exchange ex(request, state, "30001", 1798502400);
+        (*rule)(ex);
+        int records = 0;
+        for (const auto& out : ex.out())
+            if (const auto* m = dynamic_cast<const kh::msg::DseUserData*>(out.message.get())) {
+                EXPECT_EQ(m->level(), level) << "from " << exp;
+                ++records;
+            }
+        EXPECT_EQ(records, 1);
     }
 }
 

@@ -45,14 +45,14 @@ TEST(AccountBindE2e, TheBarOffersTheSurveyAndTheBindCarriesItsDataInTheBody) {
 
     // Five answers, then the form.
     for (int i = 1; i <= ActivityBlindUser::kQuestions; ++i) {
-        w.advance(0.1);
-        ASSERT_TRUE(test::touchCentre(test::at(*p, "question/answer" + std::to_string(i % 4 + 1) + "/normal")));
+        ASSERT_TRUE(test::touchWhenReady(w, [&] {
+            return test::at(*p, "question/answer" + std::to_string(i % 4 + 1) + "/normal");
+        }));
     }
     ASSERT_TRUE(test::at(*p, "edit")->isVisible());
     p->accountBox()->setText("sea wolf");
     p->passwordBox()->setText("s3cret&pass");
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*p, "edit/confirmBt/btn_red")))
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "edit/confirmBt/btn_red"); }))
         << BasePanel::getPanelCount() << " " << PanelStack::instance().Panel_Stack.back().instance->panelName() << " "
         << test::settled() << " " << w.status();
     ASSERT_TRUE(w.runUntil([] { return !ActivityBlindUser::isOpen(); }, 10))

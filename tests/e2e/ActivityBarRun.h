@@ -26,10 +26,9 @@ inline bool onActivityBar(int id) {
 // `id` is listed and the bar has slid out.
 inline ::testing::AssertionResult unfoldActivityBar(AppWorld& w, int id) {
     auto* home = BaseUIState::instance().screen;
-    w.advance(0.1);
     auto* bar = home ? home->find("topLeft", "btn_limt_active/btn") : nullptr;
     if (!bar) return ::testing::AssertionFailure() << "no bar button";
-    if (!press(bar))
+    if (!pressWhenReady(w, [bar] { return bar; }))
         return ::testing::AssertionFailure() << "the bar button takes no tap (visible " << bar->isVisible() << ", parent "
                                              << (bar->getParent() && bar->getParent()->isVisible()) << ", panels "
                                              << BasePanel::getPanelCount() << ")";
@@ -49,8 +48,7 @@ inline ::testing::AssertionResult tapListedEntry(AppWorld& w, int id) {
     const auto at = static_cast<std::size_t>(std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) -
                                              st.limitOpenList.begin());
     auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[at].get());
-    w.advance(0.1);
-    if (!item || !press(item->findPath("btn").get()))
+    if (!item || !pressWhenReady(w, [item] { return item->findPath("btn").get(); }))
         return ::testing::AssertionFailure() << "entry " << id << " takes no tap (" << at << " of "
                                              << st.limitOpenList.size() << " at "
                                              << (item ? item->convertToWorldSpace({0, 0}).x : 0) << ","

@@ -62,13 +62,11 @@ TEST(ActivityE2e, TheBarListsTheScheduleAndTheWindowsClaimComesBackClaimed) {
     auto p = ActivityPanel::panel();
     EXPECT_EQ(p->page, ActivityPanel::Page::Trainee) << "the trainee view opens on its page";
     // The monthly sign-in is a page of the same window: its menu row leads there.
-    w.advance(0.1);
-    ASSERT_TRUE(test::touchCentre(p->menuRow(ActivityPanel::Page::MonthSign)));
+    ASSERT_TRUE(test::touchWhenReady(w, [&] { return p->menuRow(ActivityPanel::Page::MonthSign); }));
     ASSERT_EQ(p->page, ActivityPanel::Page::MonthSign);
     const int signed_ = p->data.monthsigntake();
     ASSERT_TRUE(p->signButton() && p->signButton()->isVisible());
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(p->signButton()));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->signButton(); }));
     ASSERT_TRUE(w.runUntil([&p, signed_] { return p->data.monthsigntake() == signed_ + 1; }, 10)) << w.status();
     EXPECT_EQ(test::received(control, "DceMonthSignTake").size(), 1u);
     while (BasePanel::getPanelCount() > 1) {
@@ -78,8 +76,7 @@ TEST(ActivityE2e, TheBarListsTheScheduleAndTheWindowsClaimComesBackClaimed) {
     }
 
     // Close: nothing is left waiting.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
@@ -101,16 +98,13 @@ TEST(ActivityE2e, TheLimitedShopEntrySellsAnOfferAndCountsIt) {
     auto shop = ActivityLimitShopPanel::panel();
     EXPECT_EQ(ActivityLimitShopPanel::bought(1), 0);
 
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(shop->rowButton(1)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return shop->rowButton(1); }));
     ASSERT_TRUE(w.runUntil([] { return ActivityShowPanel::isOpen(); }, 10)) << w.status();
     EXPECT_EQ(test::received(control, "DceLimitTimeShopBuy").size(), 1u);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*ActivityShowPanel::panel(), "btn_red/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*ActivityShowPanel::panel(), "btn_red/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityShowPanel::isOpen(); }, 5)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*shop, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*shop, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityLimitShopPanel::isOpen(); }, 5)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 

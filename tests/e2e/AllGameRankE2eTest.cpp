@@ -26,10 +26,8 @@ TEST(AllGameRankE2e, TheRankingButtonOpensTheBoardAndItsGuildTab) {
 
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
-    w.advance(0.1);
-    ASSERT_TRUE(press(home->find("bottomRight", "sys_btn/open_btn/btn")));
-    w.advance(0.1);
-    ASSERT_TRUE(press(home->find("bottomRight", "gongneng_btn/paihang_btn/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return home->find("bottomRight", "sys_btn/open_btn/btn"); }));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return home->find("bottomRight", "gongneng_btn/paihang_btn/btn"); }));
     ASSERT_TRUE(w.runUntil([] { return AllGameRankPanel::isOpen(); }, 10)) << w.status();
     auto board = AllGameRankPanel::panel();
     ASSERT_TRUE(w.runUntil([&] { return board->rowList() && !board->rowList()->getDisplayItems().empty(); }, 10))
@@ -37,8 +35,7 @@ TEST(AllGameRankE2e, TheRankingButtonOpensTheBoardAndItsGuildTab) {
     EXPECT_EQ(board->tab(), 14);
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 
-    w.advance(0.3);
-    ASSERT_TRUE(press(test::at(*board, "btn_tab_4")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*board, "btn_tab_4"); }));
     ASSERT_TRUE(w.runUntil([&] { return board->tab() == 0 && !board->rowList()->getDisplayItems().empty(); }, 10))
         << "the guild directory's first page";
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();

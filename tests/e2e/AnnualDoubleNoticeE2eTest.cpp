@@ -40,15 +40,13 @@ TEST(AnnualDoubleNoticeE2e, TheBarOpensTheNoticeWhoseOffersAreGatedAndLeadToTheH
     EXPECT_NE(dates.find(scenekit::text("panel_activity_zongheng_text_1")), std::string::npos) << dates;
     EXPECT_EQ(dates.find(scenekit::text("panel_yy_activite_money_rank_3")), std::string::npos) << dates;
     const auto toasts = Alerts::instance().toasts().size();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(notice->layout->findPath("btn_3/btn").get()));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return notice->layout->findPath("btn_3/btn").get(); }));
     w.advance(0.5);
     EXPECT_TRUE(ActivityAnnualDoublePanel::isOpen()) << "below the gate the notice stays";
     EXPECT_EQ(Alerts::instance().toasts().size(), toasts + 1);
     EXPECT_FALSE(ActiveGamePanel::isOpen());
 
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(notice->layout->findPath("btn_1/btn").get()));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return notice->layout->findPath("btn_1/btn").get(); }));
     ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
     EXPECT_FALSE(ActivityAnnualDoublePanel::isOpen());
     // The hub finishes the jump: the pirate lines open above it.

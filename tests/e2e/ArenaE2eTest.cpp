@@ -52,7 +52,6 @@ TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturn
     auto hub = ActiveGamePanel::panel();
     ASSERT_TRUE(test::touchCentre(test::at(*hub, "cards/arena/btn_card")));
     ASSERT_TRUE(w.runUntil([] { return ArenaPanel::isOpen(); }, 10)) << w.status();
-    w.advance(0.6);
     auto arena = ArenaPanel::panel();
     const auto& rows = ArenaSystem::instance().getItemList();
     ASSERT_FALSE(rows.empty());
@@ -63,12 +62,13 @@ TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturn
     ASSERT_GT(own, 0u);
     const std::string target = rows[own - 1].serverData.uid();
     const int targetRank = rows[own - 1].serverData.rank();
-    engine::Node* fight = nullptr;
-    for (const auto& d : arena->rowList()->getDisplayItems())
-        if (d.index == static_cast<int>(own))
-            if (auto* row = dynamic_cast<LayoutRow*>(d.item.get())) fight = row->node().findPath("btn_fight/btn_red").get();
-    ASSERT_NE(fight, nullptr) << "the row above the player's own is in view";
-    ASSERT_TRUE(press(fight));
+    // The row above the player's own is in view once the list is laid out.
+    ASSERT_TRUE(test::pressWhenReady(w, [&]() -> engine::Node* {
+        for (const auto& d : arena->rowList()->getDisplayItems())
+            if (d.index == static_cast<int>(own))
+                if (auto* row = dynamic_cast<LayoutRow*>(d.item.get())) return row->node().findPath("btn_fight/btn_red").get();
+        return nullptr;
+    })) << "the row above the player's own takes no press";
     ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceBattleStart").empty(); }, 10)) << w.status();
     EXPECT_NE(test::received(run.control, "DceBattleStart").front().find(target), std::string::npos);
 

@@ -26,17 +26,15 @@ struct BagRun : test::DevRun {
                world.runUntil([] { return BagPanel::isOpen(); }, 10);
     }
     bool tap(engine::Node* node) {
-        world.advance(0.1);
-        return test::press(node);
+        return test::pressWhenReady(world, [node] { return node; });
     }
-    // A tap on what `find` gives once the frames before the finger have run:
-    // a list may redraw its rows in them (a reply arriving), so a row's
-    // button is looked up only then.
+    // A tap on what `find` gives once a finger's touch reaches it: a list may
+    // redraw its rows meanwhile (a reply arriving), so a row's button is
+    // looked up each frame until then.
     template <class Find>
         requires std::is_invocable_r_v<engine::Node*, Find>
     bool tap(Find find) {
-        world.advance(0.1);
-        return test::press(find());
+        return test::pressWhenReady(world, find);
     }
 };
 

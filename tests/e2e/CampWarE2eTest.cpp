@@ -42,10 +42,12 @@ std::string warWorld(const std::filesystem::path& dir) {
 }
 
 // Taps the port's node through the engine's touch input.
-void tapPort(int id) {
+// A tap on a port of the war map once the map has come to rest.
+void tapPort(test::AppWorld& w, int id) {
     auto* scene = CampBattleScene::panel();
     ASSERT_NE(scene, nullptr);
     const auto& n = scene->portNodes().at(id);
+    ASSERT_TRUE(test::restsAt(w, [&] { return n.node->convertToWorldSpace({0, 0}); })) << "the map keeps moving";
     test::tapAt(n.node->convertToWorldSpace({0, 0}));
 }
 
@@ -79,21 +81,18 @@ TEST(CampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBackOnTheMap) {
     EXPECT_EQ(ports.port(5)->camp, 3);
 
     // A move onto the own camp's port next door.
-    w.advance(1.0);  // the map has settled on the player's port
-    tapPort(4);
+    tapPort(w, 4);
     ASSERT_TRUE(w.runUntil([&] { return war.getCurrentPortId() == 4; }, 10)) << w.status();
     EXPECT_EQ(test::received(control, "DceCampBattleMove").size(), 1u);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
     // An attack on camp 3's port once the cooldown is over: the battle's result.
     ASSERT_TRUE(w.runUntil([&] { return war.getCanOpt(); }, 30)) << w.status();
-    w.advance(0.6);  // the map has followed the fleet
-    tapPort(5);
+    tapPort(w, 5);
     ASSERT_TRUE(w.runUntil([] { return CampBattleOverPanel::isOpen(); }, 10)) << w.status();
     auto over = CampBattleOverPanel::panel();
     EXPECT_TRUE(test::shows(*over->layout, "Victory"));
-    w.advance(0.2);
-    ASSERT_TRUE(test::press(test::at(*over, "btn_ok/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*over, "btn_ok/btn_red"); }));
 
     // Back on the map: the port has changed hands and the fleet lies there.
     ASSERT_TRUE(w.runUntil([&] { return !CampBattleOverPanel::isOpen() && war.getCurrentPortId() == 5; }, 10)) << w.status();

@@ -58,8 +58,7 @@ TEST(CampaignE2e, FromTheHomePortThroughAStageBattleAndItsStarsBackToTheStages) 
     // A tap on the first campaign opens its stages.
     auto* map = dynamic_cast<MainWorldCampaignScene*>(SceneSystem::instance().currentScene.get());
     ASSERT_NE(map, nullptr);
-    w.advance(0.1);
-    ASSERT_TRUE(press(map->elements->getChildByName("icon_1")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return map->elements->getChildByName("icon_1"); }));
     ASSERT_TRUE(w.runUntil([] { return MainWorldStageSelectNormalPanel::isOpen(); }, 10)) << w.status();
     auto panel = MainWorldStageSelectNormalPanel::panel();
     EXPECT_EQ(panel->campaignId(), 1);
@@ -96,8 +95,9 @@ TEST(CampaignE2e, FromTheHomePortThroughAStageBattleAndItsStarsBackToTheStages) 
     // Once the curtain is open nothing waits, and the next fight takes a touch.
     ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << w.status();
     EXPECT_TRUE(test::settled());
-    w.advance(0.1);
-    EXPECT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get()));
+    EXPECT_TRUE(test::pressWhenReady(w, [&] {
+        return MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get();
+    }));
 }
 
 TEST(CampaignE2e, TheMapsAwardButtonClaimsTheChapterAwardOfTheShownArea) {
@@ -106,13 +106,12 @@ TEST(CampaignE2e, TheMapsAwardButtonClaimsTheChapterAwardOfTheShownArea) {
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(press(BaseUIState::instance().screen->find("bottomRight", "btn_campaign/btn_campaign")));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 10)) << w.status();
-    w.advance(0.1);
 
     // The head-up display's award button opens the awards of area 11; the
     // standard world's stage 110103 carries campaign 1's award, ready to claim.
     auto* hud = MainWorldCampaignUI::current();
     ASSERT_NE(hud, nullptr);
-    ASSERT_TRUE(press(hud->root()->findPath("btn_reward/btn").get()));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return hud->root()->findPath("btn_reward/btn").get(); }));
     ASSERT_TRUE(NormalStageRewardPanel::isOpen());
     auto awards = NormalStageRewardPanel::panel();
     EXPECT_EQ(awards->area, 11);

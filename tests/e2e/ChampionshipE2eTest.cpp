@@ -113,8 +113,7 @@ TEST(ChampionshipE2e, TheHubCardOpensTheChampionshipAndItsBracket) {
         auto bracket = AllServerZBPlayoffPanel::panel();
         EXPECT_EQ(ZbRun::label(*bracket, "m1_4_a"), "Server 7 *");
         EXPECT_EQ(ZbRun::label(*bracket, "txt_champion"), "Server 7");
-        w.advance(0.1);
-        ASSERT_TRUE(test::press(test::at(*bracket, "btn_champion")));
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*bracket, "btn_champion"); }));
         ASSERT_TRUE(w.runUntil([] { return AllServerZBBattlePanel::isOpen(); }, 10)) << w.status();
         EXPECT_TRUE(AllServerZBSystem::instance().ifPlayRecord);
         EXPECT_EQ(AllServerZBSystem::instance().video.battleList.size(), 4u);
@@ -153,8 +152,7 @@ TEST(PeakChallengeE2e, TheHubCardOpensTheResultsAndTheRanking) {
     EXPECT_FALSE(test::received(control, "DceTeamOperation").empty());
     ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
 
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*DianFengTiaozhanPanel::panel(), "btn_rank")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*DianFengTiaozhanPanel::panel(), "btn_rank"); }));
     ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanRankPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(DianFengTiaoZhanSystem::instance().RankInfoData.has());
     EXPECT_EQ(DianFengTiaoZhanSystem::instance().RankInfoData->rankdata_size(), 5);
@@ -188,14 +186,12 @@ TEST(PeakExchangeE2e, TheMainScreensExchangeSpendsTheAchievementPointsOnARow) {
     ASSERT_TRUE(w.runUntil([] { return DianFengTiaoZhanSystem::instance().battleachive == 250; }, 10))
         << "the state fetch brought the points";
 
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*DianFengTiaozhanPanel::panel(), "btn_dh")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*DianFengTiaozhanPanel::panel(), "btn_dh"); }));
     ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanDHPanel::isOpen(); }, 5)) << w.status();
-    w.advance(0.3);
     auto exchange = DianFengTiaozhanDHPanel::panel();
     ASSERT_FALSE(exchange->rows().empty());
     const int row = exchange->rows().front()->id;
-    ASSERT_TRUE(test::press(screen::rowNode(exchange->rowList(), 1, "btn_buy/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(exchange->rowList(), 1, "btn_buy/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return DianFengTiaoZhanSystem::instance().battleachive == 150; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
     EXPECT_EQ(test::received(run.control, "DceBuy").size(), 1u);

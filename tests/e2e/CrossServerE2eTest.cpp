@@ -67,15 +67,13 @@ TEST(CrossServerE2e, TheHubsGlobalArenaCardOpensTheContestAndAnAttackPlaysItsBat
     ASSERT_FALSE(test::received(run.control, "DceRobGoldOp").empty());
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 
-    w.advance(0.1);
     auto main = GuardGlobalAreanPanel::panel();
-    ASSERT_TRUE(press(test::at(*main, "btn_islands/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*main, "btn_islands/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return GuardGlobalAreanFightPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 
-    w.advance(0.1);
     auto fight = GuardGlobalAreanFightPanel::panel();
-    ASSERT_TRUE(press(test::at(*fight, "island_list/island_2/btn/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*fight, "island_list/island_2/btn/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene"); }, 20)) << w.status();
     const auto sent = test::received(run.control, "DceRobGoldOp");
     EXPECT_NE(sent.back().find("op_type: 5"), std::string::npos) << sent.back();
@@ -95,8 +93,7 @@ TEST(CrossServerE2e, TheHubsCrossServerArenaCardOpensTheContestAndItsSignUpReach
     EXPECT_EQ(WorldBattleSystem::instance().PanelType, 2);
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 
-    w.advance(0.1);
-    ASSERT_TRUE(press(test::at(*WorldBattlePanel::panel(), "btn_signup/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*WorldBattlePanel::panel(), "btn_signup/btn_red"); }));
     ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceSignUpAudition").empty(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::toasted("You have signed up."); }, 10)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();

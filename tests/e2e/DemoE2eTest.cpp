@@ -82,8 +82,7 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     // The prologue's skip button, once it shows.
     ASSERT_TRUE(w.runUntil([] { return skipButton() != nullptr; }, 5));
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << run.state() << test::settled().message();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(skipButton()));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return skipButton(); }));
 
     // The server proposes its weakest camp; the portrait-and-name screen opens for it.
     ASSERT_TRUE(w.runUntil([] { return ChoosePersonPanel::isOpen(); }, 10)) << run.state();
@@ -92,8 +91,7 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     EXPECT_EQ(person->camp, 2);
     EXPECT_TRUE(person->randomflag);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 5)) << run.state();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*person, "cards/card_202/btn_choose")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*person, "cards/card_202/btn_choose"); }));
     EXPECT_EQ(person->chosen, 202);
     auto* edit = dynamic_cast<engine::EditBox*>(test::at(*person, "txt_name/edit_name"));
     ASSERT_NE(edit, nullptr);
@@ -141,8 +139,7 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 90)) << run.state();
     auto result = BattleOverPanel::panel();
     ASSERT_NE(result, nullptr);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(result->layout->findPath("btn_ok").get()));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return result->layout->findPath("btn_ok").get(); }));
 
     // Back in the home port (through the campaign map while the tutorial
     // does not send the first-run player home itself).
@@ -155,8 +152,7 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
         auto* ui = dynamic_cast<MainWorldCampaignUI*>(SceneSystem::instance().currentUI.get());
         ASSERT_NE(ui, nullptr);
         BasePanel::CloseAllPanel();
-        w.advance(0.1);
-        ASSERT_TRUE(test::press(ui->root()->findPath("btn_close/btn").get()));
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return ui->root()->findPath("btn_close/btn").get(); }));
         ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 30)) << run.state();
     }
     EXPECT_TRUE(MainSystem::instance().started());

@@ -20,16 +20,33 @@
 #include "E2eKit.h"
 #include "GameServer.h"
 #include "app/connection/IODefines.h"
+#include "TempDir.h"
 #include "app/home/BaseUI.h"
 
 namespace kh::test {
+
+// The standard world in a file, its clock standing at an instant whose UTC
+// fields are the server's wall clock (the world's zone taken off): a case
+// whose client reads a calendar starts on the day it needs.
+struct WorldFileAt {
+    explicit WorldFileAt(long long wall) {
+        auto w = devserver::standardWorld();
+        w["time"] = wall - w.value("zone", 0) * 3600LL;
+        path = dir.write("world_at.json", w.dump()).string();
+    }
+    std::vector<std::string> serverArgs() const { return {"--quiet", "--world", path}; }
+    TempDir dir;
+    std::string path;
+};
 
 struct DevRun {
     explicit DevRun(std::vector<std::string> serverArgs = {"--quiet"}) : DevRun(nullptr, std::move(serverArgs)) {}
     // The same, with the test account's standard state changed by `seed`
     // before the client boots (what the login burst then carries).
+    // `package`, when given, changes the client's packaged files (its tables) before it boots.
     explicit DevRun(const std::function<void(nlohmann::json& state)>& seed,
-                    std::vector<std::string> serverArgs = {"--quiet"})
+                    std::vector<std::string> serverArgs = {"--quiet"},
+                    const std::function<void(AppWorld&)>& package = nullptr)
         : server(std::move(serverArgs)), world(true), control("127.0.0.1", server.port()) {
         if (seed) {
             auto s = devserver::standardWorld()["state"];
@@ -38,6 +55,7 @@ struct DevRun {
         }
         world.settings(directConnect(server));
         world.packageTables();
+        if (package) package(world);
         world.boot();
     }
     // The account's world state on the server (empty when it cannot be read).

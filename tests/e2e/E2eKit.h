@@ -1,11 +1,15 @@
 #pragma once
 // What the end-to-end cases share: a button pressed through the engine's
-// touch input, whether anything still waits, the requests the devserver
+// touch input (at once, or once a finger's touch would reach it), whether
+// anything still waits, the requests the devserver
 // received under a name, whether the home port is shown, whether a toast was
 // shown, the node at a path of names below a screen or in a list row, and
 // whether a label of a text stands below a node.
 
+#include <cmath>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "../app/client/AppWorld.h"
 #include "TouchPress.h"
 
 #include "app/base/SceneSystem.h"
@@ -25,6 +30,7 @@
 #include "app/kit/LayoutRowList.h"
 #include "app/kit/List.h"
 #include "engine/Button.h"
+#include "engine/Pressable.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
@@ -44,6 +50,44 @@ inline engine::Node* listRowNode(List* list, int index, const std::string& path)
 // Presses a button at its centre the way a finger does (TouchPress.h).
 inline bool press(engine::Node* node) { return pressButton(node); }
 
+// A touch at `at` goes to the node now: it is the first control a touch
+// there is offered to, and neither the top screen's touch blocker nor a
+// touch lock takes the touch before it.
+inline bool takesTouchAt(engine::Node* node, engine::Vec2 at) {
+    if (node == nullptr || !node->isRunning()) return false;
+    auto& touch = engine::Engine::current().touch();
+    if (!touch.isEnabled()) return false;
+    if (auto* b = dynamic_cast<engine::Pressable*>(node); b && !b->isEnabled()) return false;
+    std::set<const engine::Node*> controls;
+    for (const auto& t : touch.targets()) controls.insert(t.get());
+    const engine::Node* blocker = PanelStack::exists() && !PanelStack::instance().Panel_Stack.empty()
+                                      ? PanelStack::instance().Panel_Stack.back().swallow.get()
+                                      : nullptr;
+    for (const auto& c : touch.candidatesAt(at)) {
+        if (c.get() == node) return true;
+        if (controls.contains(c.get()) || c.get() == blocker) return false;
+    }
+    return false;
+}
+inline engine::Vec2 centreOf(const engine::Node& n) {
+    return n.convertToWorldSpace({n.getContentSize().width / 2, n.getContentSize().height / 2});
+}
+
+// Presses the button that `find` gives as soon as a finger's touch would
+// reach it (drawn, enabled, on the top screen, no lock over it), running the
+// frames until then, within a deadline of real seconds: a row built by a
+// late reply or a screen still opening is waited for, not stepped past by a
+// fixed time. False when it never can be pressed.
+inline bool pressWhenReady(AppWorld& w, const std::function<engine::Node*()>& find, double limit = 10) {
+    bool pressed = false;
+    w.runUntil([&] {
+        auto* n = find();
+        pressed = n != nullptr && takesTouchAt(n, centreOf(*n)) && press(n);
+        return pressed;
+    }, limit);
+    return pressed;
+}
+
 // A touch at a world point through the engine's touch input, as the player gives it.
 inline void tapAt(engine::Vec2 at) {
     auto& touch = engine::Engine::current().touch();
@@ -58,6 +102,61 @@ inline bool touchCentre(engine::Node* node) {
     const engine::Rect r = node->getCascadeBoundingBox();
     tapAt({r.getMidX(), r.getMidY()});
     return true;
+}
+
+// Runs the frames until `at` gives the same point a few frames running (a
+// map that pans has come to rest) and touches are taken, within a deadline
+// of real seconds.
+inline bool restsAt(AppWorld& w, const std::function<engine::Vec2()>& at, double limit = 10) {
+    engine::Vec2 last = at();
+    int still = 0;
+    return w.runUntil([&] {
+        const engine::Vec2 p = at();
+        const bool same = std::abs(p.x - last.x) < 0.5f && std::abs(p.y - last.y) < 0.5f;
+        last = p;
+        still = same && engine::Engine::current().touch().isEnabled() ? still + 1 : 0;
+        return still >= 10;
+    }, limit);
+}
+
+// A touch on the centre of what `find` gives (its cascade box, as
+// touchCentre) as soon as that touch would reach it: no touch lock, and
+// neither the top screen's touch blocker nor another control takes it
+// before the node or what lies inside it (a card's button), unless a
+// listener offered every touch comes first (a list's row decides for
+// itself, as a finger's touch there would).
+inline bool touchWhenReady(AppWorld& w, const std::function<engine::Node*()>& find, double limit = 10) {
+    auto ready = [](engine::Node* n, engine::Vec2 at) {
+        auto& touch = engine::Engine::current().touch();
+        if (!n->isRunning() || !touch.isEnabled()) return false;
+        std::set<const engine::Node*> controls;
+        for (const auto& t : touch.targets()) controls.insert(t.get());
+        const engine::Node* blocker = PanelStack::exists() && !PanelStack::instance().Panel_Stack.empty()
+                                          ? PanelStack::instance().Panel_Stack.back().swallow.get()
+                                          : nullptr;
+        // A listener that is offered every touch (a list's, a menu's) and comes
+        // first decides for itself, as it would for a finger.
+        bool listenerFirst = false;
+        for (const auto& c : touch.candidatesAt(at)) {
+            bool inside = false;
+            for (const engine::Node* a = c.get(); a != nullptr && !inside; a = a->getParent()) inside = a == n;
+            if (inside) return true;
+            if (controls.contains(c.get())) return false;
+            if (c.get() == blocker) return listenerFirst;
+            listenerFirst = true;
+        }
+        return true;
+    };
+    bool touched = false;
+    w.runUntil([&] {
+        auto* n = find();
+        if (n == nullptr || !n->isVisible()) return false;
+        const engine::Rect r = n->getCascadeBoundingBox();
+        if (!ready(n, {r.getMidX(), r.getMidY()})) return false;
+        touched = touchCentre(n);
+        return touched;
+    }, limit);
+    return touched;
 }
 
 // The commander's level in the account's state on the devserver (so every

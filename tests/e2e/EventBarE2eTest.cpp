@@ -73,8 +73,7 @@ TEST(EventBarE2e, EachEventOfTheBarOpensItsScreenAndClosesAgain) {
         ASSERT_TRUE(w.runUntil([&c] { return c.open() != nullptr; }, 10)) << w.status();
         ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled().message();
         const auto screen = c.open();
-        w.advance(0.1);
-        ASSERT_TRUE(test::press(closeCross(*screen))) << "the close cross";
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return closeCross(*screen); })) << "the close cross";
         ASSERT_TRUE(w.runUntil([&c] { return c.open() == nullptr; }, 5)) << w.status();
         ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled().message();
     }

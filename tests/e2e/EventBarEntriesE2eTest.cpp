@@ -189,8 +189,7 @@ TEST_P(EventMainActionsE2e, EachEntrysMainActionIsAnsweredAndRemembered) {
         ASSERT_TRUE(w.runUntil(a.open, 10)) << w.status();
         ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
         ASSERT_FALSE(a.done()) << "done before the action";
-        w.advance(0.1);
-        ASSERT_TRUE(test::press(a.button())) << "no button";
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return a.button(); })) << "no button";
         EXPECT_TRUE(w.runUntil(a.done, 10)) << w.status();
         EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
         a.close();

@@ -50,8 +50,7 @@ TEST(EventBarSmallEventsE2e, TheSaluteEntryOpensTheScreenAndTheFreeSaluteIsFired
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto p = ActivityLiPaoPanel::panel();
     EXPECT_EQ(SaluteState::instance().freeNum, 1);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(p->actionButton(1)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->actionButton(1); }));
     ASSERT_TRUE(w.runUntil([] { return SaluteState::instance().freeNum == 0; }, 10)) << w.status();
     EXPECT_EQ(test::received(control, "DceSalute").size(), 1u);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
@@ -67,17 +66,14 @@ TEST(EventBarSmallEventsE2e, TheRedEnvelopeEntryListsTheEnvelopesAndOneIsOpened)
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto p = ActivityRedBagPanel::panel();
     ASSERT_EQ(p->shown().rows.size(), 3u);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(p->rowButton(3)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(3); }));
     ASSERT_TRUE(w.runUntil([] { return ActivityRedBagShowPanel::isOpen(); }, 10)) << w.status();
     EXPECT_TRUE(p->shown().rows[2].action.empty()) << "the opened envelope has no button now";
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto shown = ActivityRedBagShowPanel::panel();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(shown->node("btn_ok/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return shown->node("btn_ok/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityRedBagShowPanel::isOpen(); }, 5)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityRedBagPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
@@ -90,16 +86,13 @@ TEST(EventBarSmallEventsE2e, TheTradeFleetEntryListsTheGoodsAndOneIsBoughtThenIt
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto p = ActivityHjmyPanel::panel();
     ASSERT_EQ(p->shown().rows.size(), 3u);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(p->rowButton(1)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); }));
     ASSERT_TRUE(w.runUntil([] { return TradeFleetState::instance().items.at(0).hasbuy(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(p->rowButton(1))) << "the bought row's reward is ready";
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); })) << "the bought row's reward is ready";
     ASSERT_TRUE(w.runUntil([] { return TradeFleetState::instance().items.at(0).specialstate() == 2; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityHjmyPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
@@ -111,13 +104,11 @@ TEST(EventBarSmallEventsE2e, TheOceanExplorationEntryOpensTheScreenAndTenExplora
     ASSERT_TRUE(w.runUntil([] { return OceanicTreasurePanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto p = OceanicTreasurePanel::panel();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(p->actionButton(2)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->actionButton(2); }));
     ASSERT_TRUE(w.runUntil([] { return OceanExplorationState::instance().exploreCount == 10; }, 10)) << w.status();
     EXPECT_FALSE(OceanExplorationState::instance().lastDrops.empty());
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !OceanicTreasurePanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
@@ -133,20 +124,16 @@ TEST(EventBarSmallEventsE2e, TheOlympicsEntryOpensTheGamesAndAShotIsFired) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto p = OlympicPanel::panel();
     EXPECT_EQ(OlympicState::instance().coupon, 5);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(p->actionButton(1)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->actionButton(1); }));
     ASSERT_TRUE(w.runUntil([] { return OlympicShootPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto shoot = OlympicShootPanel::panel();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(shoot->actionButton(1)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return shoot->actionButton(1); }));
     ASSERT_TRUE(w.runUntil([&control] { return test::received(control, "DceOlympicOp").size() == 3u; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*shoot, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*shoot, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !OlympicShootPanel::isOpen(); }, 5)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !OlympicPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }

@@ -75,8 +75,7 @@ TEST(EventBoardE2e, TheBarOpensTheDiceBoardAndARollMovesTheMarker) {
     auto panel = ActivityMonopolyPanel::panel();
     ASSERT_TRUE(panel);
 
-    w.advance(0.1);
-    ASSERT_TRUE(press(test::at(*panel, "btn_roll")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_roll"); }));
     ASSERT_TRUE(w.runUntil([&m] { return m.FreeTimes == 4; }, 10)) << w.status();
     EXPECT_EQ(m.Steps, std::vector<int>{3}) << "the world's first die";
     EXPECT_EQ(m.currentPos, 3);
@@ -97,8 +96,7 @@ TEST(EventBoardE2e, ARefusedRollShowsItsTextAndTakesNoDie) {
     ASSERT_TRUE(run.control.Get("/control/result?request=DceMillionaire&code=2"));
     auto panel = ActivityMonopolyPanel::panel();
     ASSERT_TRUE(panel);
-    w.advance(0.1);
-    ASSERT_TRUE(press(test::at(*panel, "btn_roll")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_roll"); }));
     const std::string refused = Config_LocaleText::instance().lang("panel_activity_monopoly_error_2");
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10));
     EXPECT_EQ(ActivityMonopolySystem::instance().FreeTimes, 5);
@@ -116,8 +114,7 @@ TEST(EventBoardE2e, TheMarchEntryOpensTheMarchAndAMarchMovesItOn) {
     EXPECT_EQ(m.doubleleft, 3);
     auto panel = MarchGachaPanel::panel();
     ASSERT_TRUE(panel);
-    w.advance(0.1);
-    ASSERT_TRUE(press(test::at(*panel, "btn_one")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_one"); }));
     ASSERT_TRUE(w.runUntil([&m] { return m.cachePkg() != nullptr; }, 10)) << w.status();
     EXPECT_EQ(m.cachePkg()->step(), 2) << "the world's first roll";
     EXPECT_EQ(m.cachePkg()->doublenum(), 2);
@@ -125,8 +122,7 @@ TEST(EventBoardE2e, TheMarchEntryOpensTheMarchAndAMarchMovesItOn) {
 
     // The draw goes through the shop's blueprint draw with the march mark.
     PlayerOptData::instance().setCash(5000);
-    w.advance(0.1);
-    ASSERT_TRUE(press(test::at(*panel, "btn_draw_one")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_draw_one"); }));
     ASSERT_TRUE(w.runUntil([&run] { return !test::received(run.control, "DceSpy").empty(); }, 10)) << w.status();
     const auto spy = test::received(run.control, "DceSpy");
     EXPECT_NE(spy.front().find("type: 1"), std::string::npos) << spy.front();
@@ -144,8 +140,7 @@ TEST(EventBoardE2e, ARiraruFightPlaysItsBattleAndTheExitReopensTheStages) {
     ASSERT_EQ(panel->stages.front(), 101);
     auto row = std::dynamic_pointer_cast<LayoutRow>(panel->list()->getItemAt(1));
     ASSERT_NE(row, nullptr);
-    w.advance(0.1);
-    ASSERT_TRUE(press(row->node().findPath("btn_fight").get()));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return row->node().findPath("btn_fight").get(); }));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI"); }, 20)) << w.status();
     EXPECT_EQ(BattleSystem::instance().battleType, BattleSystem::BATTLE_TYPE_RIRARU);
     BattleSystem::instance().setBattleSpeed(3);
@@ -172,26 +167,24 @@ TEST(EventBoardE2e, TheLuckyRobberysBoxScreenClaimsTheBoxItsDrawsReached) {
     ASSERT_TRUE(panel);
 
     // One draw on the lucky page: a ticket goes, the page counts the draw and its prize is shown.
-    w.advance(0.1);
-    ASSERT_TRUE(press(test::at(*panel, "btn_one")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_one"); }));
     ASSERT_TRUE(w.runUntil([&r] { return r.luckyParams && r.luckyParams->totaltimes == 1; }, 10)) << w.status();
     EXPECT_EQ(r.params.ticketnum, 9);
     ASSERT_TRUE(w.runUntil([] { return BagChestOpenPanel::isOpen(); }, 10)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(press(BagChestOpenPanel::panel()->layout->findPath("btn_buy/btn_red").get()));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        return BagChestOpenPanel::panel()->layout->findPath("btn_buy/btn_red").get();
+    }));
     ASSERT_TRUE(w.runUntil([] { return !BagChestOpenPanel::isOpen() && test::settled(); }, 10));
 
-    w.advance(0.1);
-    ASSERT_TRUE(press(test::at(*panel, "btn_box")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_box"); }));
     ASSERT_TRUE(w.runUntil([] { return ActivityLuckyRobberyBoxPanel::isOpen(); }, 10)) << w.status();
     auto box = ActivityLuckyRobberyBoxPanel::panel();
-    w.advance(0.1);
     using Box = ActivityLuckyRobberyBoxPanel::Box;
     EXPECT_EQ(box->boxState(1), Box::Ready) << "one draw reaches the first box";
     EXPECT_EQ(box->boxState(2), Box::Short);
 
     const std::string got = Config_LocaleText::instance().lang("ui_world_battle_get_suc");
-    ASSERT_TRUE(press(screen::rowNode(box->list(), 1, "btn_get")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(box->list(), 1, "btn_get"); }));
     ASSERT_TRUE(w.runUntil([&r] { return r.ifGetBoxIndex(1, 1); }, 10)) << w.status();
     EXPECT_TRUE(test::toasted(got));
     EXPECT_EQ(box->boxState(1), Box::Claimed);
@@ -201,8 +194,7 @@ TEST(EventBoardE2e, TheLuckyRobberysBoxScreenClaimsTheBoxItsDrawsReached) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 
     // The second box needs five draws: the server refuses it and it stays open.
-    w.advance(0.1);
-    ASSERT_TRUE(press(screen::rowNode(box->list(), 2, "btn_get")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(box->list(), 2, "btn_get"); }));
     const std::string refused = Config_LocaleText::instance().lang("panel_activity_lucky_robbery_res_4");
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10)) << w.status();
     EXPECT_EQ(box->boxState(2), Box::Short);
@@ -219,12 +211,10 @@ TEST(EventBoardE2e, AWonRiraruStageTakesTheBuffChosenInItsWindow) {
     auto& r = ActivityRiraruSystem::instance();
     ASSERT_EQ(r.GetIfChosenBuff(), 101);
     auto panel = ActivityRiraruPanel::panel();
-    w.advance(0.1);
-    ASSERT_TRUE(press(test::at(*panel, "btn_buff")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_buff"); }));
     ASSERT_TRUE(w.runUntil([] { return ActivityRiraruChooseBuffPanel::isOpen(); }, 5)) << w.status();
     auto choice = ActivityRiraruChooseBuffPanel::panel();
-    w.advance(0.1);
-    ASSERT_TRUE(press(test::at(*choice, "btn_buff1")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*choice, "btn_buff1"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityRiraruChooseBuffPanel::isOpen(); }, 10)) << w.status();
     EXPECT_EQ(r.stage(101)->serverData.buff, 1);
     const auto s = run.state();

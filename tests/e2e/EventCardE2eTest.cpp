@@ -57,12 +57,10 @@ TEST(EventCardE2e, TheLuckyFlipDealsAndTurnsACardFromTheActivityBar) {
     EXPECT_EQ(lucky.rank, 1) << "the ranking reply opened the board";
 
     // Deal, then turn the fifth card.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(board->button("btn_start")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return board->button("btn_start"); }));
     ASSERT_TRUE(w.runUntil([&lucky] { return lucky.isStarted(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(board->card(5)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return board->card(5); }));
     ASSERT_TRUE(w.runUntil([&lucky] { return lucky.deal.openedAwards.contains(5); }, 10)) << w.status();
     EXPECT_EQ(lucky.deal.openedAwards.at(5).count(), 1) << "the world's first prize";
     EXPECT_EQ(lucky.activityItemCount, 4);
@@ -73,8 +71,7 @@ TEST(EventCardE2e, TheLuckyFlipDealsAndTurnsACardFromTheActivityBar) {
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 
     // Close: nothing is left waiting.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*board, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*board, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !XingYunFanPaiPanel::isOpen(); }, 5)) << w.status();
     EXPECT_FALSE(lucky.OpenPanel);
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
@@ -86,14 +83,12 @@ TEST(EventCardE2e, ATurnWithoutTicketsShowsItsTextAndTurnsNothing) {
     ASSERT_TRUE(run.openBoard()) << w.status();
     auto board = XingYunFanPaiPanel::panel();
     auto& lucky = ActivityXYFPSystem::instance();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(board->button("btn_start")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return board->button("btn_start"); }));
     ASSERT_TRUE(w.runUntil([&lucky] { return lucky.isStarted(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
     ASSERT_TRUE(run.control.Get("/control/result?request=DceCenterLuckyCard&code=5"));
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(board->card(2)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return board->card(2); }));
     const std::string refused = Config_LocaleText::instance().lang("panel_ActivityXYFP_error_1");
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10)) << w.status();
     EXPECT_FALSE(lucky.deal.openedAwards.contains(2));
@@ -113,15 +108,13 @@ TEST(EventCardE2e, TheCoastalStormAttacksWithAFreeFireAndShowsWhatItGave) {
     ASSERT_TRUE(storm.state.self_info);
     EXPECT_EQ(storm.state.self_info->free_fire(), 3);
 
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(screen->button("btn_attack_1")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen->button("btn_attack_1"); }));
     ASSERT_TRUE(w.runUntil([&storm] { return storm.state.score() == 10; }, 10)) << w.status();
     EXPECT_EQ(storm.state.self_info->free_fire(), 2) << "the free fire paid for it";
     EXPECT_EQ(screen->result, "Small Gold Pack x1");
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*screen, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*screen, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityHAFBPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
@@ -145,15 +138,12 @@ TEST(EventCardE2e, TheAnniversaryReviewSweepsAStageAndShowsWhatItGave) {
 
     // The first stage's sweep dialog: two fights spend the free challenge and the book.
     auto screen = ActivitySZNHGPanel::panel();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(screen->button("stage_1/btn_sweep")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen->button("stage_1/btn_sweep"); }));
     ASSERT_TRUE(w.runUntil([] { return ActivitySZNHGSweepPanel::isOpen(); }, 5)) << w.status();
     auto dialog = ActivitySZNHGSweepPanel::panel();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(dialog->button("count/add/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return dialog->button("count/add/btn"); }));
     EXPECT_EQ(dialog->count, 2);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(dialog->button("btn_sweep/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return dialog->button("btn_sweep/btn"); }));
     ASSERT_TRUE(w.runUntil([] { return ActivitySZNHGSweepResultPanel::isOpen(); }, 10)) << w.status();
     EXPECT_FALSE(ActivitySZNHGSweepPanel::isOpen()) << "the result replaces the dialog";
     EXPECT_EQ(ActivitySZNHGSweepResultPanel::panel()->lines.size(), 2u);
@@ -164,14 +154,11 @@ TEST(EventCardE2e, TheAnniversaryReviewSweepsAStageAndShowsWhatItGave) {
 
     // The second stage was never won: its dialog says so and sends nothing.
     auto result = ActivitySZNHGSweepResultPanel::panel();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*result, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*result, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivitySZNHGSweepResultPanel::isOpen(); }, 5)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(screen->button("stage_2/btn_sweep")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen->button("stage_2/btn_sweep"); }));
     ASSERT_TRUE(w.runUntil([] { return ActivitySZNHGSweepPanel::isOpen(); }, 5)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(ActivitySZNHGSweepPanel::panel()->button("btn_sweep/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return ActivitySZNHGSweepPanel::panel()->button("btn_sweep/btn"); }));
     const std::string notWon = Config_LocaleText::instance().lang("panel_ActivitySZNHG_sweep_not_won");
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(notWon); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
@@ -186,8 +173,7 @@ TEST(EventCardE2e, AnAnniversaryFightPlaysItsBattleAndTheEventOpensAgainAfter) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
     auto screen = ActivitySZNHGPanel::panel();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(screen->button("stage_1/btn_fight")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen->button("stage_1/btn_fight"); }));
     EXPECT_EQ(ActivitySZNHGSystem::instance().EnemyType, 1);
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
                                        !BattleScene::current()->units.empty(); },

@@ -55,8 +55,7 @@ TEST(EventDrawE2e, TheLuckyGoddessEntryOpensTheDrawAndADrawShowsTheScriptedPrize
     ASSERT_TRUE(w.runUntil([] { return LuckGirlSystem::getNvShenLingCount() == 3; }, 10)) << "the bag's tokens arrived";
 
     // A single draw: one token spent, the scripted prize shown.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(p->node("btn_one/btn_red"))) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->node("btn_one/btn_red"); })) << w.status();
     ASSERT_TRUE(w.runUntil([] { return LuckGirlResultPanel::isOpen(); }, 10)) << w.status();
     auto result = LuckGirlResultPanel::panel();
     ASSERT_EQ(result->lines.size(), 1u);
@@ -67,11 +66,9 @@ TEST(EventDrawE2e, TheLuckyGoddessEntryOpensTheDrawAndADrawShowsTheScriptedPrize
 
     // The result's OK, then the screen's close: nothing is left waiting.
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(result->node("btn_ok/btn_red"))) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return result->node("btn_ok/btn_red"); })) << w.status();
     ASSERT_TRUE(w.runUntil([] { return !LuckGirlResultPanel::isOpen(); }, 5)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*p, "btn_close"))) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); })) << w.status();
     ASSERT_TRUE(w.runUntil([] { return !LuckGirlPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

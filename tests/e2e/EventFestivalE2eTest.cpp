@@ -38,13 +38,11 @@ TEST(EventFestivalE2e, ValentinesEntryOpensTheScreenAndItsRankingButtonShowsTheR
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto p = ActivtyValentinesDayPanel::panel();
     const auto before = p->shown().rows.size();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(p->actionButton(1)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->actionButton(1); }));
     ASSERT_TRUE(w.runUntil([&p, before] { return p->shown().rows.size() > before; }, 10)) << w.status();
     EXPECT_EQ(p->shown().rows[before].name.rfind("1. ", 0), 0u) << p->shown().rows[before].name;
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivtyValentinesDayPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
@@ -65,21 +63,17 @@ TEST(EventFestivalE2e, TheDragonBoatEntryOpensTheRaceAndACheerTakesTheBoatFurthe
     ASSERT_FALSE(state->boats.empty());
     const std::string before = state->distance(1);
     auto p = ActivityLZDSPanel::panel();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(p->rowButton(1))) << "the first boat's button";
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); })) << "the first boat's button";
     ASSERT_TRUE(w.runUntil([] { return ActivityLZDSRacePanel::isOpen(); }, 5)) << w.status();
     auto race = ActivityLZDSRacePanel::panel();
     ASSERT_TRUE(race);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(race->actionButton(1)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return race->actionButton(1); }));
     ASSERT_TRUE(w.runUntil([state, before] { return state->distance(1) != before; }, 10)) << w.status();
     EXPECT_EQ(test::received(control, "DceDragonboatRace").size(), 2u);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(race->actionButton(2)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return race->actionButton(2); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityLZDSRacePanel::isOpen(); }, 5)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityLZDSPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
@@ -113,18 +107,15 @@ TEST(EventFestivalE2e, TheLimitedCaptainEntryOpensTheRecruitmentAndTenAreRecruit
     ASSERT_TRUE(p);
     EXPECT_EQ(test::received(control, "DceRankList").size(), 1u);
     const int before = LimitCaptainState::instance().totalScore;
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(p->actionButton(2)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->actionButton(2); }));
     ASSERT_TRUE(w.runUntil([before] { return LimitCaptainState::instance().totalScore == before + 100; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return LimitCaptainGetTenPanel::isOpen(); }, 10)) << w.status();
     auto ten = LimitCaptainGetTenPanel::panel();
     EXPECT_EQ(ten->captains.size(), 10u);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(ten->node("btn_ok/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return ten->node("btn_ok/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return !LimitCaptainGetTenPanel::isOpen(); }, 5)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !LimitCaptainPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
@@ -139,30 +130,26 @@ TEST(EventFestivalE2e, AfterTheFreeRecruitmentTheSingleRecruitmentShowsItsCaptai
     w.boot();
     auto p = openRecruitment(w, control);
     ASSERT_TRUE(p);
-    w.advance(0.1);
     // The free recruitment only tells that it is done.
-    ASSERT_TRUE(test::press(p->actionButton(1)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->actionButton(1); }));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("The recruitment is done."); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     EXPECT_FALSE(LimitCaptainGetPanel::isOpen());
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !LimitCaptainPanel::isOpen(); }, 5)) << w.status();
     w.advance(0.1);
 
     // Opened again, the state brings the free recruitment's time: the first button recruits one.
     p = openRecruitment(w, control);
     ASSERT_TRUE(p);
-    w.advance(0.1);
     EXPECT_GT(LimitCaptainPanel::freeIn(), 0);
-    ASSERT_TRUE(test::press(p->actionButton(1)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->actionButton(1); }));
     ASSERT_TRUE(w.runUntil([] { return LimitCaptainGetPanel::isOpen(); }, 10)) << w.status();
     auto one = LimitCaptainGetPanel::panel();
     EXPECT_EQ(one->captain, 101);
     EXPECT_TRUE(one->owned);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(one->node("btn_ok/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return one->node("btn_ok/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return !LimitCaptainGetPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(LimitCaptainPanel::isOpen()) << "the recruitment stays under its result";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();

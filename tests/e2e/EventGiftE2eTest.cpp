@@ -66,13 +66,14 @@ TEST(EventGiftE2e, TheSuperSupplyEntryOpensTheDayListAndTodaysRewardIsClaimed) {
     auto panel = ActivityCJBJPanel::panel();
     EXPECT_EQ(panel->ShowType, 0);
     ASSERT_TRUE(panel->list());
-    w.advance(0.2);
+    // The list lays its rows out: the second day's row.
+    ASSERT_TRUE(w.runUntil([&] { return std::dynamic_pointer_cast<LayoutRow>(panel->list()->getItemAt(2)) != nullptr; }, 10));
     auto row = std::dynamic_pointer_cast<LayoutRow>(panel->list()->getItemAt(2));
     ASSERT_TRUE(row);
     EXPECT_FALSE(row->node().findPath("item_1/dui_img")->isVisible()) << "today, day 5, is open";
 
     // Today's reward: the claim goes out, the server takes it, the list ticks the day.
-    ASSERT_TRUE(test::press(row->node().findPath("item_1/touch").get()));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return row->node().findPath("item_1/touch").get(); }));
     ASSERT_TRUE(w.runUntil([] { return CJBJSystem::instance().IsHaveReceive(0, 5); }, 10)) << w.status();
     const auto claims = test::received(run.control, "DceSuperSupplyOp");
     ASSERT_FALSE(claims.empty());
@@ -83,8 +84,7 @@ TEST(EventGiftE2e, TheSuperSupplyEntryOpensTheDayListAndTodaysRewardIsClaimed) {
     EXPECT_TRUE(row->node().findPath("item_1/dui_img")->isVisible());
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*panel, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityCJBJPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
@@ -100,8 +100,7 @@ TEST(EventGiftE2e, TheSlotMachineEntryOpensTheMachineAndASpinShowsItsPrize) {
     ASSERT_NE(LaohujiSystem::instance().data(), nullptr);
 
     // A spin: the first of the day is free and gives the world's first prize.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*panel, "btn_red/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_red/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return !LaohujiSystem::instance().RequestData.empty(); }, 10)) << w.status();
     EXPECT_EQ(test::received(control, "DceOnearmedBanditRequest").size(), 1u);
     EXPECT_TRUE(LaohujiSystem::instance().isfree);
@@ -112,8 +111,7 @@ TEST(EventGiftE2e, TheSlotMachineEntryOpensTheMachineAndASpinShowsItsPrize) {
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 
     // Close: nothing is left waiting.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*panel, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !LaohujiPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

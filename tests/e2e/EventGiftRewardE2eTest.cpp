@@ -45,18 +45,17 @@ TEST(EventGiftRewardE2e, TheMonthCardButtonOpensTheCardAndTodaysGemsAreTaken) {
     ASSERT_TRUE(bootAtHome(world, server)) << world.status();
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
-    world.advance(0.1);
-    ASSERT_TRUE(test::press(home->find("topRight", "btn_month/btn"))) << "the month-card button is shown";
+    ASSERT_TRUE(test::pressWhenReady(world, [&] {
+        return home->find("topRight", "btn_month/btn");
+    })) << "the month-card button is shown";
     ASSERT_TRUE(world.runUntil([] { return MonthCardPanel::isOpen(); }, 5)) << world.status();
     auto card = MonthCardPanel::panel();
     ASSERT_FALSE(card->shown().actions.empty()) << "today's gems are offered";
-    world.advance(0.1);
-    ASSERT_TRUE(test::press(card->actionButton(1)));
+    ASSERT_TRUE(test::pressWhenReady(world, [&] { return card->actionButton(1); }));
     ASSERT_TRUE(world.runUntil([&card] { return card->shown().actions.empty(); }, 10)) << world.status();
     EXPECT_EQ(test::received(control, "DceMonthCard").size(), 1u);
     EXPECT_TRUE(world.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
-    world.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*card, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(world, [&] { return test::at(*card, "btn_close"); }));
     ASSERT_TRUE(world.runUntil([] { return !MonthCardPanel::isOpen(); }, 5));
     EXPECT_TRUE(world.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
@@ -68,14 +67,12 @@ TEST(EventGiftRewardE2e, TheExchangeButtonOpensTheMaterialExchange) {
     ASSERT_TRUE(bootAtHome(world, server)) << world.status();
     test::playerAtLevel(control, 30);
     auto* home = BaseUIState::instance().screen;
-    world.advance(0.1);
-    ASSERT_TRUE(test::press(home->find("bottomRight", "bag_btn/btn_paper")));
+    ASSERT_TRUE(test::pressWhenReady(world, [&] { return home->find("bottomRight", "bag_btn/btn_paper"); }));
     ASSERT_TRUE(world.runUntil([] { return NewDuiHuanPanel::isOpen(); }, 5)) << world.status();
     auto exchange = NewDuiHuanPanel::panel();
     EXPECT_FALSE(exchange->shown().rows.empty()) << "the table's offers";
     EXPECT_TRUE(world.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
-    world.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*exchange, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(world, [&] { return test::at(*exchange, "btn_close"); }));
     ASSERT_TRUE(world.runUntil([] { return !NewDuiHuanPanel::isOpen(); }, 5));
     EXPECT_TRUE(world.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

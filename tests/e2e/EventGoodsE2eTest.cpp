@@ -61,8 +61,7 @@ TEST(EventGoodsE2e, TheBarEntryOpensMilitaryGoodsAndTheReadyRewardIsClaimed) {
     ASSERT_FALSE(panel->rows().empty());
     ASSERT_TRUE(panel->rows()[0].live) << "the first recharge reward is ready";
 
-    w.advance(0.1);
-    ASSERT_TRUE(press(panel->rowButton(1)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->rowButton(1); }));
     ASSERT_TRUE(w.runUntil([] { return ActivityShowPanel::isOpen(); }, 10)) << "the claim shows what it gave";
     ASSERT_TRUE(w.runUntil([&] { return !panel->rows()[0].live; }, 10)) << "the screen shows the reward claimed";
     const auto goods = run.serverGoods();
@@ -70,8 +69,7 @@ TEST(EventGoodsE2e, TheBarEntryOpensMilitaryGoodsAndTheReadyRewardIsClaimed) {
     EXPECT_EQ(goods["rechargedata"][0].value("state", 0), 2);
     EXPECT_EQ(test::received(run.control, "DceMilitaryGoodsAction").size(), 1u);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
-    w.advance(0.1);
-    ASSERT_TRUE(press(test::at(*ActivityShowPanel::panel(), "btn_red/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*ActivityShowPanel::panel(), "btn_red/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityShowPanel::isOpen(); }, 5));
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
@@ -81,12 +79,10 @@ TEST(EventGoodsE2e, ARefusedPurchaseShowsItsTextAndChangesNothing) {
     auto& w = run.world;
     auto panel = run.openMilitaryGoods();
     ASSERT_TRUE(panel) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(press(test::at(*panel, "tab_3/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "tab_3/btn"); }));
     ASSERT_EQ(panel->page(), 3);
     ASSERT_TRUE(run.control.Get("/control/result?request=DceMilitaryGoodsAction&code=4"));
-    w.advance(0.1);
-    ASSERT_TRUE(press(panel->rowButton(1)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->rowButton(1); }));
     const std::string refused = Config_LocaleText::instance().lang("JZZB_ac_wind_4");
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10));
     EXPECT_FALSE(ActivityShowPanel::isOpen());

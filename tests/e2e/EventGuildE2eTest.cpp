@@ -54,8 +54,7 @@ TEST(EventGuildE2e, TheFlowerEntryOpensTheFlowersAndAGivingScores) {
     EXPECT_EQ(ActivityGHSYSystem::instance().freeTimes, 3);
     EXPECT_EQ(panel->shown().rows.size(), 3u) << "the ranking";
 
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(panel->actionButton(1))) << "give one";
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->actionButton(1); })) << "give one";
     ASSERT_TRUE(w.runUntil([] { return ActivityGHSYSystem::instance().score == 10; }, 10)) << w.status();
     EXPECT_EQ(run.serverScore(), 10);
     EXPECT_EQ(ActivityGHSYSystem::instance().freeTimes, 2);
@@ -63,8 +62,7 @@ TEST(EventGuildE2e, TheFlowerEntryOpensTheFlowersAndAGivingScores) {
     EXPECT_FALSE(panel->award.empty()) << "the drops of the giving";
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*panel, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityGHSYPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
@@ -75,8 +73,7 @@ TEST(EventGuildE2e, ARefusedGivingShowsItsTextAndScoresNothing) {
     auto panel = run.openedFromHome();
     ASSERT_TRUE(panel) << w.status();
     ASSERT_TRUE(run.control.Get("/control/result?request=DceShineTimesAction&code=2"));
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(panel->actionButton(2))) << "give ten";
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->actionButton(2); })) << "give ten";
     const std::string refused = Config_LocaleText::instance().lang("panel_ActivityZDYZ_error3");
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10)) << w.status();
     EXPECT_EQ(ActivityGHSYSystem::instance().score, 0);

@@ -44,8 +44,7 @@ TEST(EventRechargeE2e, TheBarEntryOpensTheFiveDayRechargeAndTodaysLoginGiftIsCla
     EXPECT_EQ(p->rows[0].state, ActivityAnnualRechargeSystem::Claimable);
 
     // Today's login gift: claimed at once, remembered by the server, shown claimed.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(p->rowButton(1)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); }));
     ASSERT_TRUE(w.runUntil([&p] { return p->rows[0].state == ActivityAnnualRechargeSystem::Claimed; }, 10))
         << w.status();
     const auto claims = test::received(control, "DceRechargeLoginOp");
@@ -58,8 +57,7 @@ TEST(EventRechargeE2e, TheBarEntryOpensTheFiveDayRechargeAndTodaysLoginGiftIsCla
     }
 
     // Close: nothing is left waiting.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*p, "closebtn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "closebtn"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityAnnualRechargePanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }

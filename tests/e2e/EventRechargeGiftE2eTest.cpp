@@ -39,8 +39,7 @@ TEST(EventRechargeGiftE2e, TheBarEntryOpensTheGiftsAClaimComesBackAndThePointsEx
     ASSERT_EQ(gifts->shownGifts()[0].state, RechargeGiftRow::State::Ready) << "the world counts two recharges of product 2";
 
     // The claim is answered with its rewards, then the new data shows it claimed.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(gifts->claimButton(1)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return gifts->claimButton(1); }));
     ASSERT_TRUE(w.runUntil([&gifts] { return gifts->shownGifts()[0].state == RechargeGiftRow::State::Claimed; }, 10))
         << w.status();
     EXPECT_EQ(test::received(control, "DceRechargeGiftGain").size(), 1u);
@@ -48,21 +47,17 @@ TEST(EventRechargeGiftE2e, TheBarEntryOpensTheGiftsAClaimComesBackAndThePointsEx
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
     // The points button opens the exchange; one exchange is taken.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*gifts, "points/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*gifts, "points/btn"); }));
     ASSERT_TRUE(w.runUntil([] { return ActivityRechargePointPanel::isOpen(); }, 5)) << w.status();
     auto points = ActivityRechargePointPanel::panel();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(points->rowButton(1)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return points->rowButton(1); }));
     ASSERT_TRUE(w.runUntil([&control] { return test::received(control, "DceRechargeGiftExchange").size() == 1u; }, 10))
         << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     EXPECT_TRUE(ActivityRechargePointPanel::isOpen()) << "the points that follow an exchange redraw the open screen";
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*points, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*points, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityRechargePointPanel::isOpen(); }, 5)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*gifts, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*gifts, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityRechargeGiftPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }

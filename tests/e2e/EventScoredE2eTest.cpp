@@ -33,16 +33,13 @@ void runScoredEvent(int entry) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     auto p = Panel::panel();
     const int before = Panel::shownState()->score;
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(p->actionButton(2)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->actionButton(2); }));
     ASSERT_TRUE(w.runUntil([before] { return Panel::shownState()->score > before; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(p->actionButton(3)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->actionButton(3); }));
     ASSERT_TRUE(w.runUntil([] { return Panel::shownState()->rankingShown; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*p, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !Panel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }

@@ -36,11 +36,10 @@ struct SeasonalRun : test::DevRun {
         return world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
     }
-    // A tap on what `find` gives once the frames before the finger have run.
+    // A tap on what `find` gives once a finger's touch reaches it.
     template <class Find>
     bool tap(Find find) {
-        world.advance(0.1);
-        return test::press(find());
+        return test::pressWhenReady(world, find);
     }
     // The close button of a screen, or the confirm of a reward window.
     bool closeTop(const BasePanel& p) {

@@ -40,8 +40,7 @@ TEST(EventShopE2e, TheDiscountShopBuysAnOfferAndMarksItBought) {
     auto& d = ActivityLimitDiscountShopSystem::instance();
     ASSERT_FALSE(d.slots[0].bought);
 
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*shop, "goods_1/btn_buy/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*shop, "goods_1/btn_buy/btn_red"); }));
     ASSERT_TRUE(w.runUntil([&d] { return d.slots[0].bought; }, 10)) << "the shop asks for its state after the reward";
     EXPECT_EQ(test::received(run.control, "DceLimitDiscountShop").size(), 3u) << "the state, the buy, the state";
     EXPECT_TRUE(w.runUntil([&shop] { return !test::at(*shop, "goods_1/btn_buy")->isVisible(); }, 5)) << "the offer shows bought";
@@ -50,8 +49,7 @@ TEST(EventShopE2e, TheDiscountShopBuysAnOfferAndMarksItBought) {
         ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
         PanelStack::instance().Panel_Stack.back().instance->closePanel();  // what the buy gave
     }
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*shop, "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*shop, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityLimitDiscountShopPanel::isOpen(); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
@@ -66,14 +64,12 @@ TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
     ASSERT_TRUE(w.runUntil([] { return ActivityAlloySmeltPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
     auto furnaces = ActivityAlloySmeltPanel::panel();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*furnaces, "right/alloy_1/bg")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*furnaces, "right/alloy_1/bg"); }));
     ASSERT_TRUE(w.runUntil([] { return ActivityAlloySmeltDetailPanel::isOpen(); }, 5)) << w.status();
     auto detail = ActivityAlloySmeltDetailPanel::panel();
     auto& alloy = ActivityAlloySmeltSystem::instance();
     const int before = (*alloy.params)[0].smeltprof;
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*detail, "btn_1/btn_blue")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*detail, "btn_1/btn_blue"); }));
     ASSERT_TRUE(w.runUntil([&alloy, before] { return (*alloy.params)[0].smeltprof == before + 10; }, 10)) << w.status();
     EXPECT_TRUE(alloy.ifBuyMetal) << "no metal in the bag: gems paid";
     w.advance(1.5);
@@ -81,8 +77,7 @@ TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
     ASSERT_NE(value, nullptr);
     EXPECT_NE(value->getString().find(std::to_string(before + 10)), std::string::npos) << value->getString();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*detail, "top")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*detail, "top"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityAlloySmeltDetailPanel::isOpen(); }, 5));
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
@@ -98,8 +93,7 @@ TEST(EventShopE2e, ThePlaneGoodsClaimTheFirstLoginDay) {
     ASSERT_TRUE(c.loginList && c.loginList->count(1));
     EXPECT_EQ(c.loginList->at(1).state, ActivityCSYXSystem::Claimable) << "the world's second login day";
     auto panel = ActivityCSYXPanel::panel();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(screen::rowNode(panel->loginList(), 1, "btn/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(panel->loginList(), 1, "btn/btn"); }));
     ASSERT_TRUE(w.runUntil([&c] { return c.loginList->at(1).state == ActivityCSYXSystem::Claimed; }, 10)) << w.status();
     const auto s = run.state();
     ASSERT_TRUE(s.contains("events"));
@@ -118,8 +112,7 @@ TEST(EventShopE2e, TheBlackMarketExchangesAnOfferAndShowsWhatItGave) {
     ASSERT_FALSE(m.offers.empty());
     ASSERT_FALSE(m.exchanged[0]);
     auto market = ActivityGlobalBlackMarketPanel::panel();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*market, "goods_1/btn_buy/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*market, "goods_1/btn_buy/btn_red"); }));
     ASSERT_TRUE(w.runUntil([&m] { return m.exchanged[0]; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return BagChestOpenPanel::isOpen(); }, 10)) << "what the exchange gave";
     const auto s = run.state();

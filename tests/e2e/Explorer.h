@@ -4,32 +4,56 @@
 // the home port it taps, through the engine's touch input, every visible
 // control that a touch at its centre reaches, watches what follows (a screen
 // opened or closed, a scene switched, a request sent, a toast or a dialog,
-// or nothing), goes back (the screen's close control, else the panel's own
-// close) and goes on, in an order drawn from a seed it reports, until its
-// step or manual-time budget is spent. A control beyond the edge of what
-// shows it (a card past the screen's edge, a row below a list's clipped
-// area) is brought into reach by a finger's drag of what holds it, begun
-// where no push control takes the touch.
+// or nothing), goes back (the screen's own close or back control) and goes
+// on, in an order drawn from a seed it reports, until its step or
+// manual-time budget is spent. A control beyond the edge of what shows it (a
+// card past the screen's edge, a row below a list's clipped area) is brought
+// into reach by a finger's drag of what holds it, begun where no push
+// control takes the touch.
 //
-// What fails a walk: a loading frame or a touch lock still up once its wait
-// should long have ended, a time-out of the loading frame, a failure caught
-// by one of the engine's guards (touch, key, action, scheduler). What it
-// reports: every control tapped with what it did.
+// What it judges (ExplorerJudge.h names each invariant), each finding with
+// its step, screen and control or text:
+// - a visible label, toast or dialog whose text a player cannot read;
+// - a screen or scene that comes back by itself within 30 s of the manual
+//   clock after it was left (the ticks run, nothing is tapped);
+// - a screen with no control of its own that leaves it, a scene that only
+//   code can leave;
+// - a loading frame or touch lock that a tap raised and that still holds at
+//   the end of its settle time although the tap sent no request;
+// - a dead end: over several rounds, under the tutorial's overlay, every
+//   control a finger can reach does nothing or comes back to the same place;
+// - a wait that outlives its limit, a failure caught by one of the engine's
+//   guards (touch, key, action, scheduler).
+// A finding the caller knows (the known list) lets the walk go on, after a
+// restart of the client where the player would need one (no way out, a dead
+// end, a wait that never ends); any other finding ends the walk.
+// It reports every control tapped with what it did, and the screen classes
+// it saw open.
+
+#include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <typeinfo>
 #include <vector>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "../app/client/AppWorld.h"
+#include "ExplorerJudge.h"
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
@@ -38,10 +62,10 @@
 #include "engine/Button.h"
 #include "engine/CheckBox.h"
 #include "engine/ClippingNode.h"
-#include "engine/Pressable.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
+#include "engine/Pressable.h"
 #include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/Log.h"
@@ -53,9 +77,15 @@ public:
     struct Options {
         unsigned seed = 1;
         int maxSteps = 400;
-        double manualSeconds = 120;  // the walk's budget of manual time
+        double manualSeconds = 120;  // the walk's budget of manual time (watches after a leave not counted)
         double settle = 1.5;         // manual seconds watched after a tap
         double waitLimit = 20;       // a wait still up after this long is a failure
+        double comeBackSeconds = 30;  // how long a screen or scene left is watched for its return
+        int deadEndRounds = 3;       // rounds without a way on under the overlay that make a dead end
+        double realWaitLimit = 20;   // real seconds a known wait is waited out before a restart
+        // Controls ("screen | path") tapped before the others whenever they are
+        // within reach and not tried yet, in this order: what a world is for.
+        std::vector<std::string> first;
     };
     // One control tapped and what it did.
     struct Record {
@@ -63,19 +93,43 @@ public:
         std::string control;  // its path of names
         std::string outcome;  // "opened X", "closed X", "scene X", "request DceY", "toast", "dialog", "nothing"
     };
+    // What a walk found against an invariant.
+    struct Finding {
+        std::string invariant;  // judge::invariant
+        std::string screen;     // the screen or scene it shows on
+        std::string what;       // the control (its path of names), the text shown, or "-"
+        std::string detail;     // what happened, with the step
+        bool known = false;     // the walk went on past it
+    };
 
     Explorer(AppWorld& world, httplib::Client& control, Options options)
         : world_(world), control_(control), options_(options), rng_(options.seed) {}
 
-    // Walks until the budget is spent; the failures found (empty: a clean walk).
+    // Whether the walk goes on past a finding (one the caller knows; default: none).
+    std::function<bool(const Finding&)> known;
+    // Called with each request a tap sent; true when the server will answer it
+    // otherwise now (a refusal with the next code), so the control is tapped again.
+    std::function<bool(const std::string& request)> tryAgainAfter;
+
+    // Walks until the budget is spent or a finding the caller does not know
+    // ends it; the failures (the unknown findings; empty: a clean walk).
     std::vector<std::string> walk() {
-        platform::ScopedLogSink sink([this](platform::LogLevel level, std::string_view text) {
-            const std::string line(text);
-            if (level == platform::LogLevel::Error && isGuardFailure(line)) failures_.push_back("at step " + std::to_string(step_) + ", guard: " + line);
-        });
+        platform::ScopedLogSink sink([this](platform::LogLevel level, std::string_view text) { onLog(level, text); });
         const double start = manualTime_;
-        for (step_ = 1; step_ <= options_.maxSteps && manualTime_ - start < options_.manualSeconds; ++step_) {
-            if (!failures_.empty()) break;
+        awaitFirst();
+        placeOfRound_ = place();
+        for (step_ = 1; step_ <= options_.maxSteps && manualTime_ - watchedTime_ - start < options_.manualSeconds;
+             ++step_) {
+            if (stopped()) break;
+            // At the home port the ways back may serve again.
+            if (PanelStack::instance().Panel_Stack.empty() && sceneName().rfind("BaseScene", 0) == 0) backTried_.clear();
+            if (!guardLines_.empty()) {
+                for (const auto& line : guardLines_) find(judge::invariant::kGuard, where(), "-", "guard: " + line);
+                guardLines_.clear();
+                if (stopped()) break;
+                restart("a guard's failure");
+                continue;
+            }
             if (Alerts::instance().dialogOpen()) {
                 answerDialog();
                 continue;
@@ -84,21 +138,47 @@ public:
             if (!next) next = pickBeyondEdge();
             if (!next) {
                 if (goBack()) continue;
+                if (stopped()) break;
                 // Everything reachable was tapped: another round in another order,
                 // while the budget lasts (a long walk meets later states).
-                if (tried_.empty() || records_.size() == roundStart_) break;
+                const bool tappedNothing = records_.size() == roundStart_;
+                if (judgeRound(tappedNothing)) continue;
+                if (stopped() || tried_.empty() || tappedNothing) break;
                 tried_.clear();
                 stuck_.clear();
                 roundStart_ = records_.size();
                 ++rounds_;
                 continue;
             }
+            backTried_.clear();
             tap(*next);
         }
-        return failures_;
+        std::vector<std::string> out;
+        for (const auto& f : findings_)
+            if (!f.known) out.push_back(f.invariant + " | " + f.screen + " | " + f.what + ": " + f.detail);
+        return out;
     }
 
     const std::vector<Record>& records() const { return records_; }
+    const std::vector<Finding>& findings() const { return findings_; }
+    // The classes of the screens (panels, scene and screen objects) seen open.
+    const std::set<std::string>& screenClasses() const { return classes_; }
+    // Whether the walk met the case an invariant judges, there: so a known
+    // finding that did not show was put to the test. A text's screen was on
+    // view; a control was tapped (its return watched, for a return by
+    // itself); a screen's way out was looked for; a round was played under
+    // the tutorial's overlay on the screen.
+    bool reached(const std::string& inv, const std::string& screen, const std::string& what) const {
+        namespace i = judge::invariant;
+        if (inv == i::kComesBack) return watchedBy_.contains(screen + " | " + what);
+        if (inv == i::kSilentWait || inv == i::kNothing) return tappedKeys_.contains(screen + " | " + what);
+        if (inv == i::kNoWayOut) return wayOutSought_.contains(screen);
+        if (inv == i::kDeadEnd) return guidedRounds_.contains(screen);
+        return visited_.contains(screen);
+    }
+    double manualTime() const { return manualTime_; }
+    int restarts() const { return restarts_; }
+
     // The requests of the walk that the server had no answer for, by name.
     std::set<std::string> unanswered() {
         std::set<std::string> out;
@@ -122,8 +202,11 @@ public:
     // controls they did not bring in.
     int drags() const { return drags_; }
     const std::set<std::string>& outOfReach() const { return outOfReach_; }
+    // Judges the texts shown now (labels, toasts, the dialog); the walk does
+    // this after every tap.
+    void judgeTexts() { judgeShownTexts(); }
 
-    // The records as a table: control, where, outcome; then the counts by outcome kind.
+    // The records as a table: control, where, outcome; then the findings and the counts by outcome kind.
     std::string table() const {
         std::ostringstream out;
         std::map<std::string, int> kinds;
@@ -131,13 +214,25 @@ public:
             out << r.where << " | " << r.control << " | " << r.outcome << "\n";
             ++kinds[r.outcome.substr(0, r.outcome.find(' '))];
         }
-        for (const auto& screen : noCloseControl_) out << "no control of its own closes " << screen << "\n";
         for (const auto& control : outOfReach_) out << "no drag brought into reach " << control << "\n";
+        for (const auto& f : findings_)
+            out << (f.known ? "known: " : "found: ") << f.invariant << " | " << f.screen << " | " << f.what << " | "
+                << f.detail << "\n";
         out << "seed " << options_.seed << ", " << rounds_ << " round(s), " << records_.size() << " taps, " << drags_
-            << " drags, " << static_cast<int>(manualTime_) << " s of the manual clock:";
+            << " drags, " << restarts_ << " restart(s), " << static_cast<int>(manualTime_) << " s of the manual clock:";
         for (const auto& [k, n] : kinds) out << " " << k << " " << n;
         out << "\n";
         return out.str();
+    }
+
+    // A class's name as the sources write it, without the namespace.
+    static std::string className(const std::type_info& type) {
+        int status = 0;
+        char* d = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+        std::string name = status == 0 && d ? d : type.name();
+        std::free(d);
+        for (std::size_t at; (at = name.find("kh::")) != std::string::npos;) name.erase(at, 4);
+        return name;
     }
 
 private:
@@ -151,11 +246,40 @@ private:
         std::string look;
     };
 
+    void onLog(platform::LogLevel level, std::string_view text) {
+        const std::string line(text);
+        if (level == platform::LogLevel::Error && isGuardFailure(line)) guardLines_.push_back(line);
+        static constexpr std::string_view kSent = "message sent...";
+        if (line.rfind(kSent, 0) == 0) {
+            ++sentAll_;
+            const std::string name = line.substr(kSent.size());
+            if (name != "DceHeartbeat") sent_.push_back({name, manualTime_});
+        }
+    }
     static bool isGuardFailure(const std::string& line) {
         for (const char* mark : {"touch listener failed", "key listener failed", "action failed", "scheduler: callback failed"})
             if (line.find(mark) != std::string::npos) return true;
         return false;
     }
+
+    // ---- findings ----
+
+    bool stopped() const {
+        return std::any_of(findings_.begin(), findings_.end(), [](const Finding& f) { return !f.known; });
+    }
+    // Notes a finding once (by invariant, screen and what); true when the caller knows it.
+    bool find(const std::string& inv, const std::string& screen, const std::string& what, const std::string& detail) {
+        for (const auto& f : findings_)
+            if (f.invariant == inv && f.screen == screen && f.what == what) return f.known;
+        Finding f{inv, screen, what, "at step " + std::to_string(step_) + " (seed " + std::to_string(options_.seed) + "): " + detail,
+                  false};
+        f.known = known && known(f);
+        platform::logInfo("explorer: " + std::string(f.known ? "known " : "") + "finding " + inv + " | " + screen + " | " + what);
+        findings_.push_back(f);
+        return f.known;
+    }
+
+    // ---- what is shown ----
 
     static std::string sceneName() {
         auto& s = SceneSystem::instance();
@@ -163,21 +287,75 @@ private:
         if (s.currentUI) out += "/" + s.currentUI->className();
         return out;
     }
+    static std::string panelName(const PanelEntry& e) {
+        if (e.instance) return className(typeid(*e.instance));
+        return e.panel ? e.panel->getName() : "?";
+    }
     static std::vector<std::string> panelNames() {
         std::vector<std::string> out;
-        for (const auto& e : PanelStack::instance().Panel_Stack)
-            out.push_back(e.instance ? e.instance->panelName() : (e.panel ? e.panel->getName() : "?"));
+        for (const auto& e : PanelStack::instance().Panel_Stack) out.push_back(panelName(e));
         return out;
     }
+    // The classes of what is open now (stand-ins of scenes not built are no class of the game).
+    void noteClasses() {
+        for (const auto& e : PanelStack::instance().Panel_Stack)
+            if (e.instance) classes_.insert(className(typeid(*e.instance)));
+        auto& s = SceneSystem::instance();
+        for (const auto* o : {s.currentScene.get(), s.currentUI.get()})
+            if (o != nullptr && dynamic_cast<const StandInSceneObject*>(o) == nullptr) classes_.insert(className(typeid(*o)));
+    }
+    // The requests the server received, and the name of its last one.
     std::size_t requestCount() {
-        auto r = control_.Get("/control/received");
-        const auto all = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
-        return all.is_array() ? all.size() : 0;
+        auto r = control_.Get("/control/received?count=1");
+        const auto got = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
+        return got.is_object() ? got.value("count", std::size_t{0}) : 0;
     }
     std::string lastRequest() {
-        auto r = control_.Get("/control/received");
+        const std::size_t n = requestCount();
+        auto r = control_.Get(("/control/received?from=" + std::to_string(n == 0 ? 0 : n - 1)).c_str());
         const auto all = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
         return all.is_array() && !all.empty() ? all.back().value("name", "?") : "?";
+    }
+    // What the client has sent and the server received as a touch begins.
+    void markTouch() {
+        sentAllAt_ = sentAll_;
+        receivedAt_ = requestCount();
+        waitingAtTouch_ = waiting();
+    }
+    // Runs the ticks until the server has received every request the client
+    // sent since `sentFrom` and `receivedFrom` and has sent the pushes it
+    // holds for later (a deadline of real seconds), then a few more, so its
+    // answers are in: what follows a tap does not hang on how busy the
+    // machine is; then the screens hold still a while.
+    void catchUp(std::size_t sentFrom, std::size_t receivedFrom) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kCatchUpRealSeconds);
+        // An answer may bring another request (an entry, then the state): until none comes.
+        for (std::size_t sent = sentAll_ + 1; sent != sentAll_ && std::chrono::steady_clock::now() < until;) {
+            sent = sentAll_;
+            while ((requestCount() - receivedFrom < sentAll_ - sentFrom || pendingPushes() > 0) &&
+                   std::chrono::steady_clock::now() < until) {
+                run(0.1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            run(0.2);
+        }
+        // What an answer starts may show a moment later (a list's screen once its
+        // rows are laid out): the screens must hold still for a while.
+        auto shown = [] { return std::make_tuple(panelNames(), sceneName(), Alerts::instance().dialogOpen()); };
+        for (double quiet = 0, t = 0; quiet < kQuietSeconds && t < kQuietLimitSeconds; t += 0.25) {
+            const auto before = shown();
+            const std::size_t sent = sentAll_;
+            run(0.25);
+            quiet = shown() == before && sentAll_ == sent ? quiet + 0.25 : 0;
+        }
+    }
+    // The server's pushes asked for later and due soon (a push on a long
+    // clock of its own, a fleet's arrival, is no answer to wait for).
+    std::size_t pendingPushes() {
+        auto r = control_.Get("/control/pending?within=" + std::to_string(kPushHorizonSeconds));
+        const auto got = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
+        return got.is_object() ? got.value("pending", std::size_t{0}) : 0;
     }
     // What the screen shows in words: the visible labels' texts and which
     // nodes are visible, so a tab or a page turned on one screen counts.
@@ -187,6 +365,9 @@ private:
         if (auto* l = dynamic_cast<const engine::Label*>(&n)) out += "=" + l->getString();
         if (auto* c = dynamic_cast<const engine::CheckBox*>(&n)) out += c->isSelected() ? "[x]" : "[ ]";
         if (auto* b = dynamic_cast<const engine::Pressable*>(&n)) out += b->isEnabled() ? "" : "[off]";
+        // A node scaled to stand out (a chosen card), unless it is moving.
+        if (n.getNumberOfRunningActions() == 0 && std::abs(n.getScale() - 1.0f) > 0.01f)
+            out += "*" + std::to_string(static_cast<int>(std::lround(n.getScale() * 100)));
         out += '(';
         for (const auto& c : n.getChildren()) lookOf(*c, out);
         out += ')';
@@ -197,12 +378,53 @@ private:
         return out;
     }
     View view() {
+        noteClasses();
+        visited_.insert(where());
         return {sceneName(), panelNames(), requestCount(), Alerts::instance().toasts(), Alerts::instance().dialogOpen(),
                 look()};
     }
-    std::string where() const {
-        const auto panels = panelNames();
-        return panels.empty() ? sceneName() : panels.back();
+    static std::string where() {
+        const auto& stack = PanelStack::instance().Panel_Stack;
+        return stack.empty() ? sceneName() : panelName(stack.back());
+    }
+    // Where the walk stands, with the tutorial's pointing: what a round must change to be a way on.
+    static std::string place() {
+        std::string out = where();
+        if (const auto* g = guide()) {
+            const auto w = g->touchWindow();
+            std::string words;
+            lookOf(*g, words);
+            out += " under the guide at " + std::to_string(static_cast<int>(w.getMinX())) + "," +
+                   std::to_string(static_cast<int>(w.getMinY())) + " " + std::to_string(static_cast<int>(w.size.width)) + "x" +
+                   std::to_string(static_cast<int>(w.size.height)) + " " + words;
+        }
+        return out;
+    }
+
+    // The screen a node shows on: the panel whose layout holds it, else the scene.
+    static std::string screenOf(const engine::Node& n) {
+        for (const auto& e : PanelStack::instance().Panel_Stack)
+            for (const engine::Node* a = &n; a != nullptr; a = a->getParent())
+                if (a == e.panel.get()) return panelName(e);
+        return sceneName();
+    }
+    void judgeText(const std::string& text, const std::string& screen, const std::string& from) {
+        const auto inv = judge::unreadable(text, judge::TextTables::shipped(), allowedHan_);
+        if (inv) find(*inv, screen, judge::shownAs(*inv, text), from + " reads \"" + judge::oneLine(text) + "\"");
+    }
+    void judgeLabels(const engine::Node& n) {
+        if (!n.isVisible()) return;
+        if (auto* l = dynamic_cast<const engine::Label*>(&n)) {
+            const std::string path = pathOf(n);
+            // The toasts on the alert layer are judged as toasts, on the screen they follow.
+            if (path.rfind("_rootScene/root/alert/", 0) != 0) judgeText(l->getString(), screenOf(n), "the label " + path);
+        }
+        for (const auto& c : n.getChildren()) judgeLabels(*c);
+    }
+    // The labels and the dialog shown now (the toasts are judged as they come, after a tap).
+    void judgeShownTexts() {
+        if (auto* scene = engine::Engine::current().director().getRunningScene()) judgeLabels(*scene);
+        if (const auto& d = Alerts::instance().openRequest()) judgeText(d->text, where(), "the dialog");
     }
 
     // A control's path of names from its scene (unnamed nodes by their index).
@@ -233,10 +455,10 @@ private:
     }
     // A control is reachable when a touch at its centre, on the screen, is
     // offered to it before any other control. Listeners that are offered
-    // every touch (an overlay's, a list's) decide for themselves and are
-    // passed over: the tap goes through them as a finger's would; but the
-    // top screen's touch blocker takes every touch that reaches it, so
-    // nothing below it is reachable.
+    // every touch (a list's) decide for themselves and are passed over: the
+    // tap goes through them as a finger's would; but the top screen's touch
+    // blocker takes every touch that reaches it, and the tutorial's overlay
+    // every one outside its window, so nothing below them is reachable.
     // The guided tutorial's overlay on screen, if any: it lets a touch
     // through only inside its touch window.
     static const TutorialOverlay* guide(const engine::Node* n = nullptr) {
@@ -275,7 +497,6 @@ private:
     }
     static bool reachable(const engine::Node& n) {
         const auto p = centreOf(n);
-        if (const auto* g = guide(); g != nullptr && !g->touchWindow().containsPoint(p)) return false;
         if (!viewOf(n).containsPoint(p)) return false;
         if (!tappable(n)) return false;
         auto& touch = engine::Engine::current().touch();
@@ -283,9 +504,12 @@ private:
         for (const auto& t : touch.targets()) controls.insert(t.get());
         const auto& stack = PanelStack::instance().Panel_Stack;
         const engine::Node* blocker = stack.empty() ? nullptr : stack.back().swallow.get();
+        // The tutorial's overlay takes, before what lies below it, every touch outside its window.
+        const auto* g = guide();
         for (const auto& c : touch.candidatesAt(p)) {
             if (controls.contains(c.get())) return c.get() == &n;
             if (blocker != nullptr && c.get() == blocker) return false;
+            if (g != nullptr && c.get() == g && !g->touchWindow().containsPoint(p)) return false;
         }
         return false;
     }
@@ -297,15 +521,34 @@ private:
     // An untried reachable control of what is shown now, drawn at random.
     // Controls that leave a screen (its close or back) wait until the rest of it is tried.
     std::optional<Control> pickControl() {
-        std::vector<Control> fresh;
+        std::vector<Control> fresh, firsts;
         const std::string here = where();
+        static const bool tell = std::getenv("KH_EXPLORE_TELL") != nullptr;
         for (auto& n : engine::Engine::current().touch().targets()) {
-            if (!reachable(*n)) continue;
+            if (!reachable(*n)) {
+                if (tell) {
+                    const auto p = centreOf(*n);
+                    const auto asked = engine::Engine::current().touch().candidatesAt(p);
+                    platform::logInfo("explorer: out of reach " + here + " | " + pathOf(*n) + " at " +
+                                      std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)) +
+                                      ", first taker " + (asked.empty() ? "none" : pathOf(*asked.front())));
+                }
+                continue;
+            }
             const std::string path = pathOf(*n);
             std::string key = here + " | " + path;
+            if (tried_.contains(key)) continue;
+            // A world's first controls come first, a way out among them too.
+            if (std::find(options_.first.begin(), options_.first.end(), key) != options_.first.end()) {
+                firsts.push_back({n, key});
+                continue;
+            }
             if (isLeaving(path) || leaving_.contains(key)) continue;
-            if (!tried_.contains(key)) fresh.push_back({n, std::move(key)});
+            fresh.push_back({n, std::move(key)});
         }
+        for (const auto& key : options_.first)
+            for (const auto& c : firsts)
+                if (c.key == key) return c;
         if (fresh.empty()) return std::nullopt;
         // The draw from a seed picks the same control whatever order the listeners were added in.
         std::sort(fresh.begin(), fresh.end(), [](const Control& a, const Control& b) { return a.key < b.key; });
@@ -340,7 +583,7 @@ private:
                 outOfReach_.erase(c.key);
                 return c;
             }
-            if (!failures_.empty() || where() != here || Alerts::instance().dialogOpen()) return std::nullopt;
+            if (stopped() || where() != here || Alerts::instance().dialogOpen()) return std::nullopt;
             outOfReach_.insert(c.key);
             stuck_.insert(holderOf(*c.node, here));
             std::erase_if(beyond, [&](const Control& o) { return stuck_.contains(holderOf(*o.node, here)); });
@@ -413,6 +656,7 @@ private:
                                       std::clamp(from.y + move.y, view.getMinY() + 4, view.getMaxY() - 4)};
                 if (std::abs(to.x - from.x) < 12 && std::abs(to.y - from.y) < 12) continue;
                 ++drags_;
+                markTouch();
                 touch.touchBegan(from);
                 for (int k = 1; k <= kMovesPerDrag; ++k) {
                     const float f = static_cast<float>(k) / kMovesPerDrag;
@@ -420,8 +664,8 @@ private:
                     run(1.0 / 30);
                 }
                 touch.touchEnded(to);
-                settle("a drag towards " + c.key, 0.5);
-                if (!failures_.empty() || where() != here || Alerts::instance().dialogOpen()) return false;
+                settle(here, "", sent_.size(), manualTime_, 0.5);
+                if (stopped() || where() != here || Alerts::instance().dialogOpen()) return false;
                 const auto now = centreOf(*c.node);
                 if (std::abs(now.x - at.x) >= 1 || std::abs(now.y - at.y) >= 1) {
                     moved = true;
@@ -443,10 +687,10 @@ private:
         return lower.find("close") != std::string::npos || lower.find("back") != std::string::npos;
     }
 
-    void run(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 30) {
-            world_.engine->director().step(1.0f / 30);
-            manualTime_ += 1.0 / 30;
+    void run(double seconds, double frame = 1.0 / 30) {
+        for (double t = 0; t < seconds; t += frame) {
+            world_.engine->director().step(static_cast<float>(frame));
+            manualTime_ += frame;
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
     }
@@ -460,14 +704,39 @@ private:
         if (box.size.width < size.width * 0.9f || box.size.height < size.height * 0.9f) return false;
         return pathOf(*asked.front()).rfind("_rootScene/root/alert/", 0) == 0;
     }
-    bool waiting() const {
+    static bool waiting() {
         return LoadingFrame::instance().shown() != LoadingFrame::Kind::None || LoadingFrame::instance().cloudUp() ||
                !SceneSystem::instance().lockOwners().empty();
     }
-    // Lets what the tap started run; a wait that outlives its limit is a failure.
-    void settle(const std::string& after, std::optional<double> first = std::nullopt) {
+    static std::string waitText() {
+        std::string locks;
+        for (const auto& o : SceneSystem::instance().lockOwners()) locks += " " + o;
+        return "locks:" + locks + ", loading frame " + std::to_string(static_cast<int>(LoadingFrame::instance().shown())) +
+               (LoadingFrame::instance().cloudUp() ? ", cloud" : "");
+    }
+    // The requests the client sent since `from` (an index into sent_) that are
+    // the tap's own: not one it also sends of its own accord (sent in the ten
+    // manual seconds before the tap, a resynchronisation's).
+    // A request sent while the touch itself was handled is the tap's in any case.
+    std::vector<std::string> ownRequests(std::size_t from, double tappedAt) const {
+        std::set<std::string> periodic;
+        for (std::size_t i = 0; i < from; ++i)
+            if (sent_[i].at >= tappedAt - 10) periodic.insert(sent_[i].name);
+        std::vector<std::string> out;
+        for (std::size_t i = from; i < sent_.size(); ++i)
+            if (sent_[i].at <= tappedAt || !periodic.contains(sent_[i].name)) out.push_back(sent_[i].name);
+        return out;
+    }
+    // Lets what the tap started run; a wait that outlives its limit is a
+    // finding: one the tap raised without a request of its own, else one that
+    // never ended. `screen` and `control` name the tap (empty: no tap).
+    void settle(const std::string& screen, const std::string& control, std::size_t sentFrom, double tappedAt,
+                std::optional<double> first = std::nullopt) {
         run(first.value_or(options_.settle));
+        catchUp(sentAllAt_, receivedAt_);
         double waited = first.value_or(options_.settle);
+        // The wait up now is the tap's when nothing waited as its touch began.
+        const bool raisedBy = waiting() && !waitingAtTouch_;
         // A cover held by the system clock (a searching curtain), which the
         // manual clock does not move, is given a few real seconds; what it
         // starts may be a wait of its own.
@@ -483,19 +752,43 @@ private:
                 break;
             }
         }
+        const std::string what = control.empty() ? "-" : control;
+        const auto own = ownRequests(sentFrom, tappedAt);
+        // A wait that a tap raised without a request of its own and that held
+        // the screen a while (till its time-out, perhaps) is a finding.
+        if (!control.empty() && own.empty() && raisedBy && waited >= kSilentWaitSeconds) {
+            const std::string held = waiting() ? "is still up after " + std::to_string(static_cast<int>(waited)) + " s"
+                                               : "held the screen " + std::to_string(static_cast<int>(waited)) + " s";
+            if (!find(judge::invariant::kSilentWait, screen, what,
+                      "the tap raised a wait and sent no request; it " + held + " (" + waitText() + ")"))
+                return;
+            if (!waiting()) return;
+        }
         if (!waiting()) return;
-        std::string locks;
-        for (const auto& o : SceneSystem::instance().lockOwners()) locks += " " + o;
-        failures_.push_back("at step " + std::to_string(step_) + ", after " + after + " (seed " +
-                            std::to_string(options_.seed) + "): still waiting after " +
-                            std::to_string(static_cast<int>(options_.waitLimit)) + " s; locks:" + locks +
-                            " loading frame " + std::to_string(static_cast<int>(LoadingFrame::instance().shown())));
-        // The frame's own time-out runs on the device clock, which the manual
-        // clock does not move: a request the server left unanswered is the
-        // usual cause, so the failure names them.
-        std::string silent;
-        for (const auto& name : unanswered()) silent += " " + name;
-        if (!silent.empty()) failures_.back() += "; unanswered:" + silent;
+        bool isKnown = false;
+        if (!control.empty() && own.empty()) {
+            isKnown = find(judge::invariant::kSilentWait, screen, what,
+                           "the tap raised a wait and sent no request; still up after " +
+                               std::to_string(static_cast<int>(options_.waitLimit)) + " s (" + waitText() + ")");
+        } else {
+            std::string detail = "still waiting after " + std::to_string(static_cast<int>(options_.waitLimit)) + " s (" +
+                                 waitText() + ")";
+            // The frame's own time-out runs on the device clock, which the manual
+            // clock does not move: a request the server left unanswered is the
+            // usual cause, so the finding names them.
+            std::string silent;
+            for (const auto& name : unanswered()) silent += " " + name;
+            if (!silent.empty()) detail += "; unanswered:" + silent;
+            isKnown = find(judge::invariant::kStillWaiting, screen, what, detail);
+        }
+        if (!isKnown) return;
+        // Known: the player waits it out on the device clock, else restarts.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(options_.realWaitLimit);
+        while (waiting() && std::chrono::steady_clock::now() < until) {
+            run(0.1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (waiting()) restart("a wait that did not end");
     }
 
     static std::string outcome(const View& before, const View& after, const std::string& request) {
@@ -510,105 +803,309 @@ private:
         return "nothing";
     }
 
+    // The top screen of `before` is gone (closed, or closed for another).
+    static bool leftTop(const View& before, const View& after) {
+        if (before.panels.empty()) return false;
+        const auto& top = before.panels.back();
+        return std::count(after.panels.begin(), after.panels.end(), top) <
+               std::count(before.panels.begin(), before.panels.end(), top);
+    }
+
+    // The toasts of `after` that `before` did not show.
+    static std::vector<std::string> newToasts(const View& before, const View& after) {
+        std::multiset<std::string> old(before.toasts.begin(), before.toasts.end());
+        std::vector<std::string> out;
+        for (const auto& t : after.toasts) {
+            if (auto it = old.find(t); it != old.end()) old.erase(it);
+            else out.push_back(t);
+        }
+        return out;
+    }
+
     void tap(const Control& c) {
         tried_.insert(c.key);
         screenTaps_ = 0;
         platform::logInfo("explorer: step " + std::to_string(step_) + " at " + std::to_string(static_cast<int>(manualTime_)) +
                           " s: " + c.key);
         const View before = view();
+        const std::string here = before.panels.empty() ? before.scene : before.panels.back();
+        const std::string control = c.key.substr(c.key.find(" | ") + 3);
+        visited_.insert(here);
+        tappedKeys_.insert(c.key);
+        const std::size_t sentFrom = sent_.size();
+        const double tappedAt = manualTime_;
         auto& touch = world_.engine->touch();
         const auto p = centreOf(*c.node);
+        markTouch();
         touch.touchBegan(p);
         touch.touchEnded(p);
-        settle(c.key);
+        settle(here, control, sentFrom, tappedAt);
+        if (stopped()) return;
         const View after = view();
-        records_.push_back({before.panels.empty() ? before.scene : before.panels.back(), c.key.substr(c.key.find(" | ") + 3),
-                            outcome(before, after, after.requests > before.requests ? lastRequest() : "")});
-        // A control that closed its screen (whatever its name) waits, on later
-        // visits, until the rest of the screen is tried.
-        if (records_.back().outcome.rfind("closed ", 0) == 0) leaving_.insert(c.key);
+        records_.push_back({here, control, outcome(before, after, after.requests > before.requests ? lastRequest() : "")});
+        for (const auto& t : newToasts(before, after)) judgeText(t, here, "a toast after " + control);
+        judgeShownTexts();
+        const std::string& did = records_.back().outcome;
+        // A control that closed its screen, or left its scene (whatever its
+        // name), waits, on later visits, until the rest of the screen is tried.
+        if (before.panels.empty() ? did.rfind("scene ", 0) == 0 : leftTop(before, after)) leaving_.insert(c.key);
+        // What was left is watched where the player stays: a screen closed on
+        // the same scene, but not over a battle, which plays on to its
+        // result; a scene left for the home port.
+        if (did.rfind("closed ", 0) == 0 && after.scene == before.scene && before.scene.rfind("BattleScene", 0) != 0)
+            watchReturn(before.panels.back(), false, control);
+        else if (did.rfind("scene ", 0) == 0 && before.panels.empty() && after.scene.rfind("BaseScene", 0) == 0)
+            watchReturn(before.scene, true, control);
+        if (tryAgainAfter)
+            for (const auto& name : ownRequests(sentFrom, tappedAt))
+                if (tryAgainAfter(name)) tried_.erase(c.key);
+    }
+
+    // A screen (or scene) just left must stay away while nothing is tapped:
+    // the first time each is left, the ticks run for the watch's time. The
+    // watch's manual time does not count against the walk's budget.
+    void watchReturn(const std::string& left, bool scene, const std::string& control) {
+        if (!watched_.insert(left).second) return;
+        watchedBy_.insert(left + " | " + control);
+        const double from = manualTime_;
+        const std::string sceneLeftFor = sceneName();
+        for (double t = 0; t < options_.comeBackSeconds; t += 0.5) {
+            run(0.5, 0.1);
+            // A screen that follows a scene the tap started (a fight's result) is no return by itself.
+            if (Alerts::instance().dialogOpen() || (!scene && sceneName() != sceneLeftFor)) break;
+            const bool back = scene ? sceneName() == left : where() == left;
+            // Back at once is the tap's own doing (a screen drawn again).
+            if (!back || t < kOwnDoingSeconds) continue;
+            find(judge::invariant::kComesBack, left, control,
+                 "left by " + control + ", back by itself after " + std::to_string(static_cast<int>(t + 0.5)) + " s");
+            break;
+        }
+        watchedTime_ += manualTime_ - from;
     }
 
     // A dialog: its cancel when it has one (leaving and restarting are not explored), else its OK.
     void answerDialog() {
         const auto& d = Alerts::instance().openRequest();
-        records_.push_back({"dialog", d ? d->text : "?", d && !d->cancelLabel.empty() ? "cancel" : "ok"});
+        const std::string text = d ? d->text : "?";
+        judgeText(text, where(), "the dialog");
+        records_.push_back({"dialog", text, d && !d->cancelLabel.empty() ? "cancel" : "ok"});
+        const View before = view();
+        const std::size_t sentFrom = sent_.size();
+        const double at = manualTime_;
+        markTouch();
         if (d && !d->cancelLabel.empty()) Alerts::instance().pressCancel();
         else Alerts::instance().pressOk();
-        settle("the dialog " + records_.back().control);
+        settle(where(), "", sentFrom, at);
+        for (const auto& t : newToasts(before, view())) judgeText(t, where(), "a toast after the dialog");
+        judgeShownTexts();
     }
 
     // A touch on the middle of the screen when something there takes every
     // touch (a narrator's line, a story page): what a finger does to go on.
-    bool tapScreen() {
-        const auto size = world_.engine->director().getVisibleSize();
-        const engine::Vec2 middle{size.width / 2, size.height / 2};
-        const auto asked = world_.engine->touch().candidatesAt(middle);
-        if (asked.empty() || ++screenTaps_ > kScreenTapsPerState) return false;
+    static engine::Rect wholeScreen() {
+        const auto size = engine::Engine::current().director().getVisibleSize();
+        return {0, 0, size.width, size.height};
+    }
+    static bool screenTakesTouch(const engine::Rect& area = wholeScreen()) {
+        return !engine::Engine::current().touch().candidatesAt({area.getMidX(), area.getMidY()}).empty();
+    }
+    // A touch on the middle of an area (the screen, the guide's window).
+    bool tapScreen(const engine::Rect& area = wholeScreen()) {
+        const engine::Vec2 middle{area.getMidX(), area.getMidY()};
+        if (!screenTakesTouch(area) || ++screenTaps_ > kScreenTapsPerState) return false;
 
         const View before = view();
+        const std::string here = before.panels.empty() ? before.scene : before.panels.back();
+        const std::size_t sentFrom = sent_.size();
+        const double at = manualTime_;
+        markTouch();
         world_.engine->touch().touchBegan(middle);
         world_.engine->touch().touchEnded(middle);
-        settle("a touch on the screen");
-        records_.push_back({before.panels.empty() ? before.scene : before.panels.back(), "(the screen)",
-                            outcome(before, view(), "")});
+        settle(here, "", sentFrom, at);
+        const View after = view();
+        records_.push_back({here, "(the screen)", outcome(before, after, "")});
+        for (const auto& t : newToasts(before, after)) judgeText(t, here, "a toast after a touch on the screen");
+        judgeShownTexts();
         return true;
     }
 
-    // Closes the top screen by its own close control, else by the panel's close;
-    // with no screen open, back to the home port. False when there is nowhere to go back to.
+    // Leaves the top screen by its own close control (or one that closed it
+    // before), the scene by a control that left it before; with no screen
+    // open at the home port, nothing. A screen or scene that no control of
+    // its own leaves is a finding. False when there is nowhere to go back to.
     bool goBack() {
         auto& stack = PanelStack::instance().Panel_Stack;
-        if (stack.empty() && tapScreen()) return true;
+        const auto* g = guide();
+        if ((stack.empty() || (g != nullptr && g->phase() == TutorialOverlay::Phase::Dialogue)) && tapScreen()) return true;
+        // The guide's window with no control in reach: a finger touches the window itself.
+        if (g != nullptr && g->phase() == TutorialOverlay::Phase::Pointing && tapScreen(g->touchWindow())) return true;
         const std::string top = where();
         const std::string scene = sceneName();
-        auto entry = stack.empty() ? PanelEntry{} : stack.back();
+        const auto panels = panelNames();
+        const auto entry = stack.empty() ? nullptr : stack.back().panel;
+        wayOutSought_.insert(top);
+        auto onStack = [&stack](const std::shared_ptr<LayoutNode>& p) {
+            return std::any_of(stack.begin(), stack.end(), [&](const PanelEntry& e) { return e.panel == p; });
+        };
+        // The controls named to close or go back first, then those that left
+        // the screen before; each once on the way back (a fight's button
+        // leaves its result only to bring it back).
+        std::vector<Control> ways;
         for (auto& n : engine::Engine::current().touch().targets()) {
             const std::string path = pathOf(*n);
-            if ((!isLeaving(path) && !leaving_.contains(top + " | " + path)) || !reachable(*n)) continue;
-            tap({n, top + " | " + path});
-            if (entry.panel ? stack.empty() || stack.back().panel != entry.panel : sceneName() != scene) return true;
+            const std::string key = top + " | " + path;
+            if ((!isLeaving(path) && !leaving_.contains(key)) || backTried_.contains(key) || !reachable(*n)) continue;
+            ways.push_back({n, key});
         }
-        if (!stack.empty()) {
-            noCloseControl_.insert(top);
-            if (entry.instance) entry.instance->closePanel();
-            run(0.5);
-            if (!stack.empty() && stack.back().panel == entry.panel) {
-                failures_.push_back("at step " + std::to_string(step_) + ": the screen " + top + " cannot be left");
-                return false;
+        std::stable_sort(ways.begin(), ways.end(), [](const Control& a, const Control& b) {
+            return isLeaving(a.key.substr(a.key.find(" | ") + 3)) > isLeaving(b.key.substr(b.key.find(" | ") + 3));
+        });
+        for (const auto& [n, key] : ways) {
+            if (!n->isRunning() || !reachable(*n)) continue;
+            backTried_.insert(key);
+            tap({n, key});
+            if (stopped()) return false;
+            if (entry ? !onStack(entry) : panelNames() != panels || sceneName() != scene) return true;
+            // It led elsewhere without leaving (a screen over this one): the walk
+            // goes on from there, and it is no way back from here.
+            if (panelNames() != panels || sceneName() != scene) {
+                leaving_.erase(key);
+                return true;
             }
-            return true;
         }
-        if (scene.rfind("BaseScene", 0) == 0) return false;  // the home port is done
-        SceneSystem::instance().initBaseScene();
-        settle("back to the home port");
+        if (stack.empty() && scene.rfind("BaseScene", 0) == 0) return false;  // the home port is done
+        // Under the tutorial's overlay the way out is the guide's to give: a
+        // round that finds none is judged as a dead end.
+        if (guide() != nullptr) return false;
+        // What plays by itself (a battle) leaves by itself: the player watches.
+        if (waitForChange(kWatchSeconds)) return true;
+        const std::string what = !panels.empty() ? "a screen with no control of its own that closes it"
+                                                 : "a scene that no control leaves";
+        if (find(judge::invariant::kNoWayOut, top, "-", what)) return restart("no way out of " + top);
+        return false;
+    }
+
+    // A world's first control of the screen the walk begins on may show a
+    // moment after it (a war's button once the war's clock is read): the
+    // ticks run a while for it.
+    void awaitFirst() {
+        const std::string here = where() + " | ";
+        if (std::none_of(options_.first.begin(), options_.first.end(),
+                         [&](const std::string& k) { return k.rfind(here, 0) == 0; }))
+            return;
+        for (double t = 0; t < kFirstSeconds; t += 0.5) {
+            for (auto& n : engine::Engine::current().touch().targets())
+                if (reachable(*n) && std::find(options_.first.begin(), options_.first.end(), here + pathOf(*n)) !=
+                                         options_.first.end())
+                    return;
+            run(0.5);
+        }
+    }
+
+    // Lets the ticks run while nothing is tapped until the screens or the
+    // scene change, a dialog opens or a control not tried yet comes within
+    // reach; false when nothing changes within `seconds`.
+    bool waitForChange(double seconds) {
+        const auto panels = panelNames();
+        const std::string scene = sceneName();
+        for (double t = 0; t < seconds; t += 0.5) {
+            run(0.5, 0.1);
+            if (panelNames() != panels || sceneName() != scene || Alerts::instance().dialogOpen()) return true;
+            if (pickControl() || guide() != nullptr) return true;
+            if (panels.empty() && screenTakesTouch() && screenTaps_ <= kScreenTapsPerState) return true;
+        }
+        return false;
+    }
+
+    // The end of a round: under the tutorial's overlay, a round that found no
+    // way on (nothing tapped, or the same place as the round began) counts;
+    // enough of them in a row are a dead end. True when the walk goes on
+    // from a restart.
+    bool judgeRound(bool tappedNothing) {
+        const std::string now = place();
+        const bool underGuide = guide() != nullptr;
+        if (underGuide) guidedRounds_.insert(where());
+        if (underGuide && (tappedNothing || now == placeOfRound_)) ++roundsWithoutWay_;
+        else roundsWithoutWay_ = 0;
+        placeOfRound_ = now;
+        if (!underGuide || (!tappedNothing && roundsWithoutWay_ < options_.deadEndRounds)) return false;
+        std::string live;
+        for (std::size_t i = roundStart_; i < records_.size(); ++i)
+            if (records_[i].where != "dialog") live += (live.empty() ? "" : ", ") + records_[i].control + " (" + records_[i].outcome + ")";
+        const std::string detail = "under the tutorial's overlay for " + std::to_string(roundsWithoutWay_) +
+                                   " round(s) no control leads on: " + (live.empty() ? "none within reach" : live);
+        roundsWithoutWay_ = 0;
+        if (find(judge::invariant::kDeadEnd, where(), "-", detail)) return restart("a dead end at " + where());
+        return false;
+    }
+
+    // What frees a player: the client restarted, back at the home port.
+    bool restart(const std::string& why) {
+        const int boots = world_.client->boots();
+        world_.engine->director().restart();
+        const bool booted = world_.runUntil([&] { return world_.client->boots() > boots; }, 20) &&
+                            world_.runUntil([] { return SceneSystem::exists() && SceneSystem::instance().currentScene; }, 30);
+        ++restarts_;
+        records_.push_back({"(restart)", why, booted ? "restarted" : "no start"});
+        tried_.clear();
+        stuck_.clear();
+        roundStart_ = records_.size();
+        placeOfRound_ = booted ? place() : "";
+        if (!booted) {
+            find(judge::invariant::kStillWaiting, "(restart)", "-", "the client did not start again after " + why);
+            return false;
+        }
+        world_.runUntil([] { return !waiting(); }, 20);
         return true;
     }
 
-public:
-    // The screens that had no control of their own to leave them by.
-    const std::set<std::string>& screensWithoutClose() const { return noCloseControl_; }
+    struct Sent {
+        std::string name;
+        double at;
+    };
 
-private:
     AppWorld& world_;
     httplib::Client& control_;
     Options options_;
     std::mt19937 rng_;
     double manualTime_ = 0;
+    double watchedTime_ = 0;
     std::set<std::string> tried_;
     static constexpr int kScreenTapsPerState = 8;
     static constexpr double kCoverRealSeconds = 4;
+    static constexpr double kWatchSeconds = 90;
+    static constexpr double kFirstSeconds = 10;
+    static constexpr int kCatchUpRealSeconds = 10;
+    static constexpr int kPushHorizonSeconds = 3;
+    static constexpr double kQuietSeconds = 1.5, kQuietLimitSeconds = 6;  // how long the screens hold still after a tap  // how long the server is waited for to take the requests  // how long the walk's start waits for its first control
+    static constexpr double kOwnDoingSeconds = 2;
+    static constexpr double kSilentWaitSeconds = 5;  // a wait without a request that holds this long is a finding  // a return sooner than this after the settle is the tap's  // how long a scene is watched for a way on by itself
     int screenTaps_ = 0;
     int step_ = 0;
     int drags_ = 0;
+    int restarts_ = 0;
+    int roundsWithoutWay_ = 0;
+    std::string placeOfRound_;
     std::set<std::string> outOfReach_;
     std::set<std::string> stuck_;
     std::set<std::string> leaving_;
+    std::set<std::string> watched_;
+    std::set<std::string> watchedBy_, wayOutSought_, guidedRounds_;  // what reached() reads
+    std::set<std::string> backTried_;  // the ways back tapped since the last fresh control
+    std::set<std::string> visited_;
+    std::set<std::string> tappedKeys_;
+    std::set<std::string> classes_;
     std::size_t roundStart_ = 0;
     int rounds_ = 1;
-    std::set<std::string> noCloseControl_;
     std::vector<Record> records_;
-    std::vector<std::string> failures_;
+    std::vector<Finding> findings_;
+    std::vector<std::string> guardLines_;
+    std::vector<Sent> sent_;
+    std::size_t sentAll_ = 0;      // every request the client sent, the heartbeat's too
+    std::size_t sentAllAt_ = 0;    // ... and the server received, when the last touch began
+    std::size_t receivedAt_ = 0;
+    bool waitingAtTouch_ = false;
+    std::set<std::string> allowedHan_ = judge::allowedHan();
 };
 
 }  // namespace kh::test

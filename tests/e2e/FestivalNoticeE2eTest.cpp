@@ -25,8 +25,7 @@ TEST(FestivalNoticeE2e, TheBarOpensTheNoticeAndItsButtonLeadsToTheRechargeScreen
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
     auto notice = Activity1111Panel::panel();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(notice->layout->findPath("btn_pay/btn_red").get()));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return notice->layout->findPath("btn_pay/btn_red").get(); }));
     ASSERT_TRUE(w.runUntil([] { return VipPayPanel::isOpen(); }, 10)) << w.status();
     EXPECT_FALSE(Activity1111Panel::isOpen());
     EXPECT_FALSE(Activity1111Panel::panel_open_flag());

@@ -74,15 +74,16 @@ TEST(GlobalCampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBack) {
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("GlobalCampBattleScene", "GlobalCampBattleUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return GlobalCampBattleRandomCampPanel::isOpen(); }, 10)) << w.status();
     EXPECT_FALSE(war.isFirstEnter);
-    w.advance(0.2);
-    ASSERT_TRUE(test::press(test::at(*GlobalCampBattleRandomCampPanel::panel(), "btn_ok/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        return test::at(*GlobalCampBattleRandomCampPanel::panel(), "btn_ok/btn_red");
+    }));
     ASSERT_TRUE(w.runUntil([] { return !GlobalCampBattleRandomCampPanel::isOpen() && test::settled(); }, 10)) << w.status();
     auto* scene = GlobalCampBattleScene::panel();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->portNodes().size(), GlobalCampBattlePortOptData::instance().getPortList().size());
 
     // A move onto the camp's port next door, tapped on the map.
-    w.advance(1.0);  // the map has settled on the player's port
+    ASSERT_TRUE(test::restsAt(w, [&] { return scene->portNodes().at(6).node->convertToWorldSpace({0, 0}); }));
     test::tapAt(scene->portNodes().at(6).node->convertToWorldSpace({0, 0}));
     ASSERT_TRUE(w.runUntil([&] { return war.getCurrentPortId() == 6; }, 10)) << w.status();
     EXPECT_FALSE(war.getCanOpt());
@@ -90,7 +91,8 @@ TEST(GlobalCampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBack) {
 
     // An attack on camp 3's port next door once the cooldown is over: it changes hands.
     ASSERT_TRUE(w.runUntil([&] { return war.getCanOpt(); }, 40)) << w.status();
-    w.advance(0.6);  // the map has followed the fleet
+    ASSERT_TRUE(test::restsAt(w, [&] { return scene->portNodes().at(7).node->convertToWorldSpace({0, 0}); }))
+        << "the map keeps following the fleet";
     test::tapAt(scene->portNodes().at(7).node->convertToWorldSpace({0, 0}));
     ASSERT_TRUE(w.runUntil([&] { return GlobalCampBattlePortOptData::instance().port(7)->camp == 2; }, 10)) << w.status();
     EXPECT_EQ(war.getCdType(), GlobalCampBattleSystem::CD_ATTACK);
@@ -99,19 +101,17 @@ TEST(GlobalCampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBack) {
     // The chat button: the chat screen on the war's channel; the rules button: the war's rules.
     auto* ui = GlobalCampBattleUI::getInstance();
     ASSERT_NE(ui, nullptr);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(warui::find(ui->root(), "bottomLeft/btn_chat/btn_chat")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return warui::find(ui->root(), "bottomLeft/btn_chat/btn_chat"); }));
     ASSERT_TRUE(w.runUntil([] { return ChatNewPanel::isOpen(); }, 5)) << w.status();
     EXPECT_EQ(ChatNewPanel::getOpenType(), ChatNewPanel::kWarTab);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*ChatNewPanel::panel(), "btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*ChatNewPanel::panel(), "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !ChatNewPanel::isOpen(); }, 5)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(warui::find(ui->root(), "bottomRight/btn_desc/btn_desc")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return warui::find(ui->root(), "bottomRight/btn_desc/btn_desc"); }));
     ASSERT_TRUE(w.runUntil([] { return ChristmasTreeDesPanel::isOpen(); }, 5)) << w.status();
     EXPECT_EQ(ChristmasTreeDesPanel::panel()->index, 14);
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*ChristmasTreeDesPanel::panel(), "btn_close/btn_close")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        return test::at(*ChristmasTreeDesPanel::panel(), "btn_close/btn_close");
+    }));
     ASSERT_TRUE(w.runUntil([] { return !ChristmasTreeDesPanel::isOpen(); }, 5)) << w.status();
 
     // Back to the home port through the screen's return button.

@@ -60,8 +60,7 @@ TEST(GoldIslandE2e, TheHubCardOpensTheIslandsAndAnAttackPlaysItsBattles) {
     EXPECT_EQ(GuardGoldIslandPanel::islandInfo(20102)->username(), "Tidewatch");
 
     // The page arrow asks for page 2, whose reply redraws the open screen.
-    w.advance(0.1);
-    ASSERT_TRUE(press(run.node("btn_next_page/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return run.node("btn_next_page/btn"); }));
     ASSERT_TRUE(w.runUntil([] { return GuardGoldIslandPanel::isOpen() && GuardGoldIslandPanel::panel()->page == 2; }, 10))
         << w.status();
     EXPECT_EQ(GoldIslandSystem::instance().getCurIslandIndex(), 2);

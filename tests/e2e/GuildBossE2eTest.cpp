@@ -31,9 +31,8 @@ TEST(GuildBossE2e, TheHubCardOpensABossThatTheCommanderRanksAndAttacks) {
     ASSERT_TRUE(w.runUntil([] { return GuardGuildBossFightPanel::isOpen(); }, 10)) << w.status();
     EXPECT_FALSE(GuardGuildBossPanel::isOpen());
     EXPECT_EQ(run.state()["guild"]["boss"]["id"], 1);
-    w.advance(0.6);
 
-    ASSERT_TRUE(press(test::at(*GuardGuildBossFightPanel::panel(), "btn_rank")));
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*GuardGuildBossFightPanel::panel(), "btn_rank"); }));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("Nobody has fought the boss yet."); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 

@@ -26,6 +26,7 @@
 namespace kh::test {
 
 struct GuildCommanderRun : DevRun {
+    using DevRun::DevRun;
     // At the home port at `level`, commanding guild 7001 of the world; false (with a failure) otherwise.
     bool commanderAtHome(int level) {
         if (!world.runUntil([] { return SceneSystem::exists() && sceneIs("BaseScene", "BaseUI"); }, 20)) return false;

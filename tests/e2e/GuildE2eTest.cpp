@@ -88,8 +88,7 @@ TEST(GuildE2e, TheGuildBuildingLeadsToTheDirectoryAJoinedGuildAndADonation) {
     EXPECT_EQ(guildLabel(*join, "list/guild_2/txt_name"), "Northern Star");
 
     // Iron Tide admits at once: the guild screen shows the guild and its members.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*join, "list/guild_1/btn_apply")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*join, "list/guild_1/btn_apply"); }));
     ASSERT_TRUE(w.runUntil(
         [] {
             auto g = GuildNewPanel::panel();
@@ -106,13 +105,11 @@ TEST(GuildE2e, TheGuildBuildingLeadsToTheDirectoryAJoinedGuildAndADonation) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
     // One gold donation: 10000 gold on the server, ten experience and ten points for the guild.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*guild, "btn_donate")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*guild, "btn_donate"); }));
     ASSERT_TRUE(w.runUntil([] { return GuildContributePanel::isOpen(); }, 10)) << w.status();
     auto donate = GuildContributePanel::panel();
     EXPECT_EQ(guildLabel(*donate, "txt_point"), "300");
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*donate, "list/kind_1/btn_donate")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*donate, "list/kind_1/btn_donate"); }));
     ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildPoint() == 310; }, 10)) << w.status();
     w.advance(0.5);
     EXPECT_EQ(guildLabel(*donate, "txt_point"), "310");
@@ -138,8 +135,7 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
 
     // The guild building, the directory, and a guild of the commander's own.
     ASSERT_TRUE(touchTheGuildBuilding(w));
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*GuildJoinPanel::panel(), "btn_create")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*GuildJoinPanel::panel(), "btn_create"); }));
     ASSERT_TRUE(w.runUntil([] { return !GuildJoinPanel::isOpen() && GuildOptData::instance().getGuildPos() == 0 &&
                                        GuildOptData::instance().getGuildMedal() == 1; }, 30))
         << guildScreens();
@@ -148,29 +144,24 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     ASSERT_TRUE(guild);
 
     // Management, the emblem screen, the fifth emblem, confirm: the toast, and the emblem on the management screen.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*guild, "btn_manage")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*guild, "btn_manage"); }));
     ASSERT_TRUE(w.runUntil([] { return GuildManagePanel::isOpen(); }, 10)) << guildScreens();
     auto manage = GuildManagePanel::panel();
-    w.advance(0.1);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    ASSERT_TRUE(test::press(test::at(*manage, "btn_icon")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*manage, "btn_icon"); }));
     ASSERT_TRUE(GuildIconPanel::isOpen());
     auto icons = GuildIconPanel::panel();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*icons, "btn_icon_5")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*icons, "btn_icon_5"); }));
     EXPECT_EQ(icons->chosen(), 5);
     // A server that refuses: the failure's toast, the screen stays with the choice, the emblem stays the first.
     ASSERT_TRUE(control.Get("/control/result?request=DceGuildSetMedal&code=2"));
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*icons, "btn_ok")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*icons, "btn_ok"); }));
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(lang("panel_guild_changeIconFail")); }, 10)) << guildScreens();
     EXPECT_TRUE(GuildIconPanel::isOpen());
     EXPECT_EQ(icons->chosen(), 5);
     EXPECT_EQ(GuildOptData::instance().getGuildMedal(), 1);
     ASSERT_TRUE(control.Get("/control/result?request=DceGuildSetMedal&code=-1"));
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*icons, "btn_ok")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*icons, "btn_ok"); }));
     ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildMedal() == 5; }, 10)) << guildScreens();
     EXPECT_TRUE(test::toasted(lang("panel_guild_changeIconSuccess")));
     EXPECT_FALSE(GuildIconPanel::isOpen());
@@ -179,19 +170,16 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     EXPECT_EQ(test::received(control, "DceGuildSetMedal").size(), 2u);
 
     // The rename: another guild's name is refused and the screen stays; then a free one.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*manage, "btn_rename")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*manage, "btn_rename"); }));
     ASSERT_TRUE(GuildRenamePanel::isOpen());
     auto rename = GuildRenamePanel::panel();
     rename->setTyped("Iron Tide");
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*rename, "btn_ok")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*rename, "btn_ok"); }));
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(lang("panel_rename_txt_3")); }, 10)) << guildScreens();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     EXPECT_TRUE(GuildRenamePanel::isOpen());
     rename->setTyped("Sea Wolves");
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*rename, "btn_ok")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*rename, "btn_ok"); }));
     ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildName() == "Sea Wolves"; }, 10)) << guildScreens();
     EXPECT_TRUE(test::toasted(lang("panel_rename_txt_0")));
     EXPECT_FALSE(GuildRenamePanel::isOpen());
@@ -206,12 +194,10 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     EXPECT_EQ(dir.back()["medal"], 5);
 
     // The notice: sent, and the guild screen shows it once the record is back.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*manage, "btn_notice")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*manage, "btn_notice"); }));
     ASSERT_TRUE(GuildNoticePanel::isOpen());
     GuildNoticePanel::panel()->setTyped("Sail at dawn");
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*GuildNoticePanel::panel(), "btn_ok")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*GuildNoticePanel::panel(), "btn_ok"); }));
     EXPECT_FALSE(GuildNoticePanel::isOpen());
     ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildNotify() == "Sail at dawn"; }, 10))
         << guildScreens();

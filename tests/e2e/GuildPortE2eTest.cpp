@@ -70,8 +70,7 @@ void openPortFromHome(test::AppWorld& w) {
     w.engine->touch().touchBegan(*at);
     w.engine->touch().touchEnded(*at);
     ASSERT_TRUE(w.runUntil([] { return GuildJoinPanel::isOpen(); }, 10)) << w.status();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*GuildJoinPanel::panel(), "list/guild_1/btn_apply")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*GuildJoinPanel::panel(), "list/guild_1/btn_apply"); }));
     ASSERT_TRUE(w.runUntil(
         [] {
             auto g = GuildNewPanel::panel();
@@ -82,8 +81,7 @@ void openPortFromHome(test::AppWorld& w) {
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
     // The port button: the transport screen on the full refresh.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*GuildNewPanel::panel(), "btn_port")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*GuildNewPanel::panel(), "btn_port"); }));
     ASSERT_TRUE(w.runUntil([] { return GuildNewPortPanel::isOpen(); }, 10)) << portScreens();
     EXPECT_EQ(portLabel(*GuildNewPortPanel::panel(), "line_2/txt_team"), "Corsair and Gull (Storm Petrels)");
 }
@@ -99,17 +97,17 @@ TEST(GuildPortE2e, TheGuildScreensPortButtonLeadsToATransportThatSetsSail) {
     auto port = GuildNewPortPanel::panel();
 
     // A ship, then the waiting team: the transport sails.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*port, "btn_accept/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*port, "btn_accept/btn"); }));
     ASSERT_TRUE(w.runUntil([] { return GuildNewPortJieShouPanel::isOpen(); }, 10)) << portScreens();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*GuildNewPortJieShouPanel::panel(), "ship_1/btn/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        return test::at(*GuildNewPortJieShouPanel::panel(), "ship_1/btn/btn_red");
+    }));
     ASSERT_TRUE(w.runUntil([] { return !GuildNewPortJieShouPanel::isOpen(); }, 10)) << portScreens();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*port, "btn_team/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*port, "btn_team/btn"); }));
     ASSERT_TRUE(w.runUntil([] { return GuildNewPortZuDuiPanel::isOpen(); }, 10)) << portScreens();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*GuildNewPortZuDuiPanel::panel(), "list/team_1/btn/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        return test::at(*GuildNewPortZuDuiPanel::panel(), "list/team_1/btn/btn_red");
+    }));
     ASSERT_TRUE(w.runUntil([] { return !GuildNewPortZuDuiPanel::isOpen(); }, 10)) << portScreens();
     w.advance(0.5);
     EXPECT_EQ(portLabel(*port, "txt_own"), "Your transport is under way.");
@@ -130,11 +128,11 @@ TEST(GuildPortE2e, ARobberyOfTheRivalTransportPlaysItsBattlesAndReturnsToThePort
     if (HasFatalFailure()) return;
 
     // The Storm Petrels' transport on line 2: its detail, then Rob.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*GuildNewPortPanel::panel(), "line_2/btn/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*GuildNewPortPanel::panel(), "line_2/btn/btn"); }));
     ASSERT_TRUE(w.runUntil([] { return GuildNewPortIntroductionPanel::isOpen(); }, 10)) << portScreens();
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(test::at(*GuildNewPortIntroductionPanel::panel(), "btn_rob/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        return test::at(*GuildNewPortIntroductionPanel::panel(), "btn_rob/btn_red");
+    }));
 
     // The first battle, against the leader's ship; the follower's waits for it.
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&

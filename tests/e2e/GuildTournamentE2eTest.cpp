@@ -4,12 +4,12 @@
 // screen), chooses a member on the member screen and signs the guild up,
 // with no wait or touch lock left.
 
-#include <ctime>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "GuildCommanderRun.h"
+#include "GuildSeasonRow.h"
 #include "app/contests/GuildBattlePVPSystem.h"
 #include "app/contests/screens/GuildTournamentScreens.h"
 #include "app/models/PlayerOptData.h"
@@ -20,38 +20,40 @@ using test::press;
 
 namespace {
 
-// A season whose sign-up covers t, with the later phases days after it.
-gbpvp::Season gtSignUpSeason(long long t) {
-    auto day = [t](int days) {
-        const std::time_t at = static_cast<std::time_t>(t + days * 86400LL);
-        std::tm tm{};
-        localtime_r(&at, &tm);
-        return gbpvp::Season::Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
-    };
+// Noon of 2 March 2027 on the server's wall clock, inside the season's sign-up
+// (from the day before to three days on; the later phases days after it).
+constexpr long long kGtSignUpDay = 1803988800;
+
+gbpvp::Season gtSignUpSeason() {
     gbpvp::Season s;
     s.id = 1;
-    s.applyStart = day(-1);
-    s.applyEnd = day(3);
-    s.regularStart = day(3);
-    s.regularEnd = day(5);
-    s.playoffStart = day(5);
-    s.playoffEnd = day(7);
-    s.regularEndAll = day(9);
-    s.playoffStartAll = day(9);
+    s.applyStart = {2027, 3, 1};
+    s.applyEnd = {2027, 3, 5};
+    s.regularStart = {2027, 3, 5};
+    s.regularEnd = {2027, 3, 7};
+    s.playoffStart = {2027, 3, 7};
+    s.playoffEnd = {2027, 3, 9};
+    s.regularEndAll = {2027, 3, 11};
+    s.playoffStartAll = {2027, 3, 11};
     s.start = {20, 0, 2000};
     s.award = {21, 0, 2100};
     s.rematch = {22, 0, 2200};
     return s;
 }
 
+// The guild commander's run on the sign-up day, the tournament's table holding that season.
+struct GtSignUpRun : test::WorldFileAt, test::GuildCommanderRun {
+    GtSignUpRun()
+        : WorldFileAt(kGtSignUpDay), GuildCommanderRun(nullptr, serverArgs(), [](test::AppWorld& w) {
+              w.packageTable("NewGuildBattleData.txt", test::guildSeasonRow(gtSignUpSeason()));
+          }) {}
+};
+
 }  // namespace
 
 TEST(GuildTournamentE2e, TheHubCardOpensTheTournamentAndSignsTheGuildUp) {
-    test::GuildCommanderRun run;
+    GtSignUpRun run;
     auto& w = run.world;
-    // The season the client reads runs its sign-up from yesterday to three days on,
-    // whatever hour the case runs at.
-    GuildBattlePVPSystem::instance().hooks.seasons = [] { return std::vector<gbpvp::Season>{gtSignUpSeason(serverNow())}; };
     ASSERT_TRUE(run.commanderAtHome(30)) << w.status();
     ASSERT_TRUE(run.tapHubCard("guildtournament")) << w.status();
     ASSERT_TRUE(w.runUntil([] { return GuildBattlePVPPanel::IsPanel(); }, 10)) << w.status();
@@ -65,8 +67,7 @@ TEST(GuildTournamentE2e, TheHubCardOpensTheTournamentAndSignsTheGuildUp) {
     auto members = GuildBattlePVPMemberPanel::panel();
     ASSERT_FALSE(GuildBattlePVPSystem::instance().memberEntries().empty());
     ASSERT_TRUE(press(test::GuildCommanderRun::rowButton(members->rowList(), 0, "btn_blue/btn_blue")));
-    w.advance(0.2);
-    ASSERT_TRUE(press(test::at(*GuildBattlePVPMemberPanel::panel(), "btn_confirm")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*GuildBattlePVPMemberPanel::panel(), "btn_confirm"); }));
     ASSERT_TRUE(w.runUntil([] { return !GuildBattlePVPMemberPanel::isOpen(); }, 10)) << w.status();
     EXPECT_TRUE(test::toasted("Your guild has signed up."));
     EXPECT_EQ(run.state()["guildTournament"]["signedUp"].size(), 1u);

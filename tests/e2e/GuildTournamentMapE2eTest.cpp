@@ -7,12 +7,12 @@
 // entered again plays the stars won, and its close button goes home; no
 // wait or touch lock is left.
 
-#include <ctime>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "GuildCommanderRun.h"
+#include "GuildSeasonRow.h"
 #include "app/battle/BattleScene.h"
 #include "app/battle/BattleSystem.h"
 #include "app/battle/screens/BattleOverPanels.h"
@@ -29,37 +29,50 @@ using test::press;
 
 namespace {
 
-gbpvp::Season::Date gmDay(long long t, int days) {
-    const std::time_t at = static_cast<std::time_t>(t + days * 86400LL);
-    std::tm tm{};
-    localtime_r(&at, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
-}
+// Noon of 15 March 2027 on the server's wall clock.
+constexpr long long kGmDay = 1803988800 + 13 * 86400;
 
-// A season whose preliminaries (first) or playoffs cover t at any hour.
-gbpvp::Season gmSeason(long long t, bool playoffs) {
-    const int o = playoffs ? -6 : 0;
+// A season whose preliminaries (first) or playoffs cover that day.
+gbpvp::Season gmSeason(bool playoffs) {
     gbpvp::Season s;
     s.id = 1;
-    s.applyStart = gmDay(t, o - 5);
-    s.applyEnd = gmDay(t, o - 2);
-    s.regularStart = gmDay(t, o - 1);
-    s.regularEnd = gmDay(t, o + 3);
-    s.playoffStart = gmDay(t, o + 4);
-    s.playoffEnd = gmDay(t, o + 9);
-    s.regularEndAll = gmDay(t, o + 12);
-    s.playoffStartAll = gmDay(t, o + 13);
+    if (playoffs) {
+        s.applyStart = {2027, 3, 4};
+        s.applyEnd = {2027, 3, 7};
+        s.regularStart = {2027, 3, 8};
+        s.regularEnd = {2027, 3, 12};
+        s.playoffStart = {2027, 3, 13};
+        s.playoffEnd = {2027, 3, 18};
+        s.regularEndAll = {2027, 3, 21};
+        s.playoffStartAll = {2027, 3, 22};
+    } else {
+        s.applyStart = {2027, 3, 10};
+        s.applyEnd = {2027, 3, 13};
+        s.regularStart = {2027, 3, 14};
+        s.regularEnd = {2027, 3, 18};
+        s.playoffStart = {2027, 3, 19};
+        s.playoffEnd = {2027, 3, 24};
+        s.regularEndAll = {2027, 3, 27};
+        s.playoffStartAll = {2027, 3, 28};
+    }
     s.start = {20, 0, 2000};
     s.award = {21, 0, 2100};
     s.rematch = {22, 0, 2200};
     return s;
 }
 
+// The guild commander's run on that day, the tournament's table holding the season.
+struct GmRun : test::WorldFileAt, test::GuildCommanderRun {
+    explicit GmRun(bool playoffs)
+        : WorldFileAt(kGmDay), GuildCommanderRun(nullptr, serverArgs(), [playoffs](test::AppWorld& w) {
+              w.packageTable("NewGuildBattleData.txt", test::guildSeasonRow(gmSeason(playoffs)));
+          }) {}
+};
+
 // The tournament's main screen from the hub, the devserver's tournament in `phase`
 // with the player signed up.
-bool gmMainScreen(test::GuildCommanderRun& run, int phase, bool playoffs) {
+bool gmMainScreen(test::GuildCommanderRun& run, int phase) {
     auto& w = run.world;
-    GuildBattlePVPSystem::instance().hooks.seasons = [playoffs] { return std::vector<gbpvp::Season>{gmSeason(serverNow(), playoffs)}; };
     if (!run.commanderAtHome(30)) return false;
     auto s = run.state();
     s["guildTournament"]["phase"] = phase;
@@ -75,9 +88,9 @@ bool gmMainScreen(test::GuildCommanderRun& run, int phase, bool playoffs) {
 }  // namespace
 
 TEST(GuildTournamentMapE2e, ThePlayoffBracketShowsItsRoundsFromTheMainScreen) {
-    test::GuildCommanderRun run;
+    GmRun run(true);
     auto& w = run.world;
-    ASSERT_TRUE(gmMainScreen(run, 3, true)) << w.status();
+    ASSERT_TRUE(gmMainScreen(run, 3)) << w.status();
     ASSERT_TRUE(press(test::at(*GuildBattlePVPPanel::panel(), "btn_bracket")));
     ASSERT_TRUE(w.runUntil([] { return GuildBattlePVP32QiangPanel::isOpen(); }, 10)) << w.status();
     w.advance(0.6);
@@ -101,9 +114,9 @@ TEST(GuildTournamentMapE2e, ThePlayoffBracketShowsItsRoundsFromTheMainScreen) {
 }
 
 TEST(GuildTournamentMapE2e, TheAttackMapAttacksASlotAndShowsTheStarsWonWhenEnteredAgain) {
-    test::GuildCommanderRun run;
+    GmRun run(false);
     auto& w = run.world;
-    ASSERT_TRUE(gmMainScreen(run, 2, false)) << w.status();
+    ASSERT_TRUE(gmMainScreen(run, 2)) << w.status();
 
     // The attack button asks for the recommendation; its reply enters the map on the opponent.
     ASSERT_TRUE(press(test::at(*GuildBattlePVPPanel::panel(), "btn_fight")));
@@ -119,9 +132,10 @@ TEST(GuildTournamentMapE2e, TheAttackMapAttacksASlotAndShowsTheStarsWonWhenEnter
     // A tap on the first slot opens it; its attack button fights.
     test::tapAt(map->slotNode(1)->convertToWorldSpace({0, 0}));
     ASSERT_TRUE(w.runUntil([] { return GuildBattlePVPFightDescPanel::isOpen(); }, 5)) << w.status();
-    w.advance(0.6);
     EXPECT_EQ(GuildBattlePVPFightDescPanel::shownPosition(), 1);
-    ASSERT_TRUE(press(test::GuildCommanderRun::rowButton(GuildBattlePVPFightDescPanel::panel()->rowList(), 0, "btn_blue/btn_blue")));
+    ASSERT_TRUE(test::pressWhenReady(w, [] {
+        return test::GuildCommanderRun::rowButton(GuildBattlePVPFightDescPanel::panel()->rowList(), 0, "btn_blue/btn_blue");
+    }));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
                                        !BattleScene::current()->units.empty(); },
                            20))

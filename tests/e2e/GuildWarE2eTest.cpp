@@ -70,9 +70,9 @@ TEST(GuildWarE2e, FromTheHomePortOntoTheIslandMapAndAnAttack) {
     EXPECT_TRUE(war.isOpen);
     EXPECT_EQ(war.getCurrentPortId(), 1);
 
-    w.advance(1.0);
     auto* map = GuildBattleScene::panel();
     ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(test::restsAt(w, [&] { return map->islandNodes().at(2).node->convertToWorldSpace({0, 0}); }));
     test::tapAt(map->islandNodes().at(2).node->convertToWorldSpace({0, 0}));
     ASSERT_TRUE(w.runUntil([&] { return war.getCurrentPortId() == 2; }, 10)) << w.status();
     EXPECT_EQ(test::received(control, "DceGuildBattleMove").size(), 1u);

@@ -40,9 +40,8 @@ TEST(InvitationE2e, TheProfileOpensTheCodeScreenAndACodeIsBoundOnce) {
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 15)) << test::settled().message();
-    w.advance(0.1);
     auto* home = BaseUIState::instance().screen;
-    ASSERT_TRUE(test::touchCentre(home->find("topLeft", "headImg")));
+    ASSERT_TRUE(test::touchWhenReady(w, [&] { return home->find("topLeft", "headImg"); }));
     ASSERT_TRUE(w.runUntil([] { return PersonInfPanel::isOpen(); }, 10)) << w.status();
     auto* invite = test::at(*PersonInfPanel::panel(), "btn_invitation");
     ASSERT_TRUE(invite && invite->isVisible()) << "the standard commander is past level 10";

@@ -68,10 +68,8 @@ TEST(MailE2e, TheMailButtonOpensTheMailAndAnAttachmentReachesTheBag) {
     auto& w = run.world;
     ASSERT_TRUE(run.atHome()) << w.status();
     auto* home = BaseUIState::instance().screen;
-    w.advance(0.1);
-    ASSERT_TRUE(press(home->find("bottomRight", "sys_btn/open_btn/btn")));
-    w.advance(0.1);
-    ASSERT_TRUE(press(home->find("bottomRight", "gongneng_btn/mail_btn/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return home->find("bottomRight", "sys_btn/open_btn/btn"); }));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return home->find("bottomRight", "gongneng_btn/mail_btn/btn"); }));
     ASSERT_TRUE(w.runUntil([] { return EmailPanel::isOpen(); }, 10)) << w.status();
     auto panel = EmailPanel::panel();
     EXPECT_EQ(panel->tab, 1);
@@ -79,20 +77,17 @@ TEST(MailE2e, TheMailButtonOpensTheMailAndAnAttachmentReachesTheBag) {
     EXPECT_EQ(panel->mails().front().title, "Welcome aboard");
 
     // The item tab and its supply mail.
-    w.advance(0.1);
-    ASSERT_TRUE(press(run.node("tab_4")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return run.node("tab_4"); }));
     ASSERT_EQ(panel->tab, 4);
     ASSERT_EQ(panel->mails().size(), 1u);
     ASSERT_EQ(panel->mails()[0].proplist.size(), 1u);
-    w.advance(0.1);
-    ASSERT_TRUE(press(MailRun::button(run.node("prop_list"), "btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return MailRun::button(run.node("prop_list"), "btn_red"); }));
     ASSERT_TRUE(panel->reading.has_value());
     EXPECT_EQ(panel->reading->title, "Supplies");
     EXPECT_TRUE(run.node("view")->isVisible());
 
     const long long before = run.bagCount(kOilBarrel);
-    w.advance(0.1);
-    ASSERT_TRUE(press(run.node("view/btn_take/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return run.node("view/btn_take/btn_red"); }));
     ASSERT_TRUE(w.runUntil([&] { return run.bagCount(kOilBarrel) == before + 2; }, 10)) << w.status();
     EXPECT_EQ(run.serverState()["bag"]["items"][std::to_string(kOilBarrel)], before + 2);
     ASSERT_TRUE(w.runUntil([&] { return panel->reading && panel->reading->proplist.empty(); }, 5));
@@ -110,19 +105,18 @@ TEST(MailE2e, TheAwardButtonOpensTheAwardCentreAndAClaimEmptiesIt) {
     ASSERT_TRUE(w.runUntil([&] { return home->find("topRight", "btn_award_center")->isVisible(); }, 10)) << w.status();
     EXPECT_FALSE(AwardCenterPanel::isOpen()) << "a list nobody asked for opens nothing";
 
-    w.advance(0.1);
-    ASSERT_TRUE(press(home->find("topRight", "btn_award_center/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return home->find("topRight", "btn_award_center/btn"); }));
     ASSERT_TRUE(w.runUntil([] { return AwardCenterPanel::isOpen(); }, 10)) << w.status();
     auto panel = AwardCenterPanel::panel();
     ASSERT_EQ(panel->awards.size(), 1u);
     const long long before = run.bagCount(kOilBarrel);
-    w.advance(0.1);
-    ASSERT_TRUE(press(panel->layout->findPath("btn_all/btn_red").get()));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->layout->findPath("btn_all/btn_red").get(); }));
     ASSERT_TRUE(w.runUntil([] { return AwardAcceptPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([&] { return run.bagCount(kOilBarrel) == before + 1; }, 10)) << w.status();
     EXPECT_TRUE(run.serverState()["mail"]["awards"].empty());
-    w.advance(0.1);
-    ASSERT_TRUE(press(AwardAcceptPanel::panel()->layout->findPath("btn_ok/btn_red").get()));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        return AwardAcceptPanel::panel()->layout->findPath("btn_ok/btn_red").get();
+    }));
     ASSERT_TRUE(w.runUntil([] { return AwardCenterPanel::isOpen() && AwardCenterPanel::panel()->awards.empty(); }, 10))
         << w.status();
     ASSERT_TRUE(w.runUntil([&] { return !home->find("topRight", "btn_award_center")->isVisible(); }, 10))
@@ -135,8 +129,7 @@ TEST(MailE2e, TheAdviserButtonOpensTheAdviser) {
     auto& w = run.world;
     ASSERT_TRUE(run.atHome()) << w.status();
     auto* home = BaseUIState::instance().screen;
-    w.advance(0.1);
-    ASSERT_TRUE(press(home->find("bottomLeft", "btn_adviser/btn_adviser")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return home->find("bottomLeft", "btn_adviser/btn_adviser"); }));
     ASSERT_TRUE(w.runUntil([] { return AdviserPanel::isOpen(); }, 5)) << w.status();
     EXPECT_EQ(AdviserPanel::panel()->book, 1);
     EXPECT_TRUE(test::settled());

@@ -40,8 +40,7 @@ struct OceanRun {
         world.boot();
     }
     bool tap(engine::Node* node) {
-        world.advance(0.1);
-        return test::press(node);
+        return test::pressWhenReady(world, [node] { return node; });
     }
     // The button `path` of the panel's line whose text is `text`, or nullptr.
     static engine::Node* lineButton(engine::Node& root, const std::string& text, const std::string& path) {
@@ -90,8 +89,9 @@ void enterRoom(OceanRun& run) {
 
     // Enter: the room's map with the player at Port Royal.
     const std::string enter = scenekit::text("panel_AtlanticePanel_room");
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(OceanRun::lineButton(*AtlanticePanel::panel()->layout, enter, "btn_1/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        return OceanRun::lineButton(*AtlanticePanel::panel()->layout, enter, "btn_1/btn");
+    }));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("AtlanticeBattleScene", "AtlanticeBattleUI"); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10));
     ASSERT_NE(AtlanticeBattleScene::current(), nullptr);
@@ -102,12 +102,12 @@ void enterRoom(OceanRun& run) {
 void pressHomePortButton(OceanRun& run, int button) {
     auto* map = AtlanticeBattleScene::current();
     ASSERT_NE(map, nullptr);
-    run.world.advance(0.1);
+    ASSERT_TRUE(test::restsAt(run.world, [&] { return map->portScreenPoint(1); }));
     test::tapAt(map->portScreenPoint(1));
     ASSERT_EQ(AtlanticeBattleScene::selectedPort(), 1);
-    run.world.advance(0.1);
-    auto* b = map->container->getChildByName("btnwidget")->getChildByName("btn_bg")->getChildByName("btn_" + std::to_string(button));
-    ASSERT_TRUE(test::press(b));
+    ASSERT_TRUE(test::pressWhenReady(run.world, [&] {
+        return map->container->getChildByName("btnwidget")->getChildByName("btn_bg")->getChildByName("btn_" + std::to_string(button));
+    }));
 }
 
 // The fleet screen of Port Royal, from a tap on the port and its fleets button.
@@ -134,7 +134,7 @@ TEST(OceanWarE2e, FromTheHubIntoTheRoomAndAnAttackUnderWay) {
     EXPECT_FALSE(AtlanticeJianDuiPanel::isOpen());
 
     // Nassau, the sortie, and the attack.
-    w.advance(0.1);
+    ASSERT_TRUE(test::restsAt(w, [&] { return map->portScreenPoint(3); }));
     test::tapAt(map->portScreenPoint(3));
     ASSERT_TRUE(w.runUntil([] { return AtlanticeChuZhengPanel::isOpen(); }, 5)) << w.status();
     ASSERT_TRUE(test::press(run.firstLineButton<AtlanticeChuZhengPanel>("btn_1/btn")));
@@ -162,15 +162,17 @@ TEST(OceanWarE2e, TheFleetScreenGathersTortugasGarrisonAtPortRoyal) {
     ASSERT_EQ(s.getPortData(2)->soldiernum(), 300);
 
     // The gathering screen over the fleet screen, Tortuga picked, Gather.
-    w.advance(0.1);
-    ASSERT_TRUE(test::press(OceanRun::lineButton(*AtlanticeJianDuiPanel::panel()->layout,
-                                                 scenekit::text("panel_AtlanticeJianDuiPanel_gather_line"), "btn_1/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [] {
+        return OceanRun::lineButton(*AtlanticeJianDuiPanel::panel()->layout,
+                                    scenekit::text("panel_AtlanticeJianDuiPanel_gather_line"), "btn_1/btn");
+    }));
     ASSERT_TRUE(w.runUntil([] { return AtlanticeJiJiePanel::isOpen(); }, 5)) << w.status();
     ASSERT_TRUE(test::press(run.firstLineButton<AtlanticeJiJiePanel>("btn_1/btn")));
     ASSERT_EQ(AtlanticeJiJiePanel::panel()->picked, std::set<int>{2});
-    w.advance(0.1);
     const auto& lines = AtlanticeJiJiePanel::panel()->lines;
-    ASSERT_TRUE(test::press(OceanRun::lineButton(*AtlanticeJiJiePanel::panel()->layout, lines.back().text, "btn_2/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        return OceanRun::lineButton(*AtlanticeJiJiePanel::panel()->layout, lines.back().text, "btn_2/btn");
+    }));
 
     // The answer closes both screens; Tortuga's garrison is under way to Port Royal.
     ASSERT_TRUE(w.runUntil([] { return !AtlanticeJiJiePanel::isOpen() && !AtlanticeJianDuiPanel::isOpen(); }, 10))

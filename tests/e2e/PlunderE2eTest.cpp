@@ -96,8 +96,7 @@ TEST(PlunderE2e, TheHubsPlunderCardFightsForAMissingPieceAndTenFightsInARow) {
     ASSERT_GE(missing, 0);
     PlunderSystem::instance().GetRobberyList(1010102);
     ASSERT_TRUE(w.runUntil([] { return PlunderFightPanel::isOpen(); }, 10)) << w.status();
-    w.advance(0.6);
-    ASSERT_TRUE(press(test::listRowNode(PlunderFightPanel::panel()->rowList(), 1, "btn_ten/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::listRowNode(PlunderFightPanel::panel()->rowList(), 1, "btn_ten/btn"); }));
     ASSERT_TRUE(w.runUntil([] { return PlunderOpenTen::isOpen(); }, 15)) << w.status();
     EXPECT_EQ(PlunderOpenTen::panel()->fights(), 10);
     ASSERT_TRUE(press(PlunderOpenTen::panel()->layout->findPath("btn_ok/btn").get()));
@@ -115,11 +114,9 @@ TEST(PlunderE2e, TheOneKeyPlunderFromATargetListRunsOnTheServerAndReportsTheRun)
     const long long electric = run.state()["player"].value("electric", 0LL);
     ASSERT_GT(electric, 0);
 
-    w.advance(0.3);
-    ASSERT_TRUE(press(test::at(*PlunderFightPanel::panel(), "btn_auto/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*PlunderFightPanel::panel(), "btn_auto/btn"); }));
     ASSERT_TRUE(w.runUntil([] { return AlertAutoPlunderPanel::isOpen(); }, 5)) << w.status();
-    w.advance(0.3);
-    ASSERT_TRUE(press(test::at(*AlertAutoPlunderPanel::panel(), "btn_red/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*AlertAutoPlunderPanel::panel(), "btn_red/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return AlertAutoPlunderResultPanel::isOpen(); }, 10)) << w.status();
     const auto& report = AlertAutoPlunderResultPanel::panel()->shown();
     const long long fights = std::min<long long>(5, electric);
@@ -129,8 +126,9 @@ TEST(PlunderE2e, TheOneKeyPlunderFromATargetListRunsOnTheServerAndReportsTheRun)
     EXPECT_EQ(run.held("1010102"), fights);
     EXPECT_EQ(run.state()["player"].value("electric", 0LL), electric - fights);
 
-    w.advance(0.3);
-    ASSERT_TRUE(press(test::at(*AlertAutoPlunderResultPanel::panel(), "btn_red/btn_red")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        return test::at(*AlertAutoPlunderResultPanel::panel(), "btn_red/btn_red");
+    }));
     ASSERT_TRUE(w.runUntil([] { return !AlertAutoPlunderResultPanel::isOpen(); }, 5));
     // The pieces came again: the piece list shows the won piece held.
     ASSERT_TRUE(w.runUntil([] {

@@ -12,6 +12,7 @@
 #include <httplib.h>
 
 #include "../app/client/AppWorld.h"
+#include "TouchPress.h"
 #include "DevServerProcess.h"
 #include "app/client/KeelHaven.h"
 #include "app/campaign/GuardSystem.h"
@@ -27,6 +28,7 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/DayMissionPanel.h"
 #include "app/campaign/screens/GuardScreens.h"
+#include "app/home/BaseUI.h"
 #include "engine/Button.h"
 #include "platform/KeyValueStore.h"
 #include "engine/TouchDispatcher.h"
@@ -128,7 +130,7 @@ TEST(PveE2e, TheHomePortOpensTheDailyTasksAndAClaimShowsItsReward) {
     PveRun run;
     ASSERT_TRUE(run.reachHomePort()) << run.world.status();
     // The home port's daily button.
-    ports::pve().DayMissionSystem.OpenPanel();
+    ASSERT_TRUE(test::pressButton(BaseUIState::instance().screen->find("topLeft", "richang_btn/btn")));
     ASSERT_TRUE(run.world.runUntil([] { return DayMissionPanel::isOpen(); }, 10));
     auto panel = DayMissionPanel::panel();
     // Tasks 1 and 2 wait to be claimed and lead the list; task 3 is claimed.

@@ -29,8 +29,7 @@ struct RechargeRun {
                world.runUntil([] { return test::settled(); }, 15);
     }
     bool tap(engine::Node* node) {
-        world.advance(0.1);
-        return test::press(node);
+        return test::pressWhenReady(world, [node] { return node; });
     }
     test::DevServerProcess server;
     test::AppWorld world;

@@ -4,7 +4,7 @@
 // scene, and back on the ladder with the star won; the shop's goods bought
 // for honour and a fight bought; a bet in the points phase. Nothing left
 // waiting. The ladder's step follows the server's calendar, so each case
-// sets the wall clock the ladder reads to a day of the step it needs.
+// starts the server's clock on a day of the step it needs.
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,9 @@ namespace {
 
 using test::press;
 
-struct RushHourRun : test::DevRun {};
+struct RushHourRun : test::WorldFileAt, test::DevRun {
+    explicit RushHourRun(long long wall) : WorldFileAt(wall), DevRun(nullptr, serverArgs()) {}
+};
 
 bool rushResultOpen() { return RushHourOverPanel::isOpen() || RushHourJFSOverPanel::isOpen(); }
 
@@ -50,14 +52,13 @@ engine::Node* rushResultButton(const std::string& path) {
 // ranking, three of points, each ending at 22:00): 3 and 28 January 2027, noon.
 constexpr long long kRushRankingDay = 1798977600, kRushPointsDay = 1801137600;
 
-// The home port's cross-server list opens the ladder alone, its wall clock at `wall`.
-void rushOpenLadder(RushHourRun& run, long long wall) {
+// The home port's cross-server list opens the ladder alone.
+void rushOpenLadder(RushHourRun& run) {
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
     test::playerAtLevel(run.control, 50);
     PlayerOptData::instance().setLevel(50);
-    RushHourSystem::instance().hooks.wallNow = [wall] { return wall; };
 
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
@@ -92,9 +93,9 @@ engine::Node* rushLadderButton(const std::string& path) {
 }  // namespace
 
 TEST(RushHourE2e, TheCrossServerListOpensTheLadderAndAFightIsReplayedAndBackOnTheLadder) {
-    RushHourRun run;
+    RushHourRun run(kRushRankingDay);
     auto& w = run.world;
-    rushOpenLadder(run, kRushRankingDay);
+    rushOpenLadder(run);
     if (HasFatalFailure()) return;
 
     w.advance(1.2);  // the fight spacing's first ticks
@@ -115,8 +116,7 @@ TEST(RushHourE2e, TheCrossServerListOpensTheLadderAndAFightIsReplayedAndBackOnTh
     EXPECT_EQ(run.state()["rushHour"].value("star", 0), 1) << "the won fight brought a star";
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 
-    w.advance(0.3);
-    ASSERT_TRUE(press(rushResultButton("btn_replay/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return rushResultButton("btn_replay/btn"); }));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
                                        !BattleScene::current()->units.empty(); },
                            20))
@@ -133,9 +133,9 @@ TEST(RushHourE2e, TheCrossServerListOpensTheLadderAndAFightIsReplayedAndBackOnTh
 }
 
 TEST(RushHourE2e, TheLaddersShopSellsForHonourAndTheDialogBuysAFight) {
-    RushHourRun run;
+    RushHourRun run(kRushRankingDay);
     auto& w = run.world;
-    rushOpenLadder(run, kRushRankingDay);
+    rushOpenLadder(run);
     if (HasFatalFailure()) return;
     const int honour = PlayerOptData::instance().getRush_honor();
     ASSERT_EQ(honour, 500) << "the login record carries the honour";
@@ -146,8 +146,9 @@ TEST(RushHourE2e, TheLaddersShopSellsForHonourAndTheDialogBuysAFight) {
         auto p = RushHourShopPanel::panel();
         return p && test::listRowNode(p->rowList(), 0, "btn_go/btn") != nullptr;
     }, 10)) << w.status();
-    w.advance(0.3);
-    ASSERT_TRUE(press(test::listRowNode(RushHourShopPanel::panel()->rowList(), 0, "btn_go/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        return test::listRowNode(RushHourShopPanel::panel()->rowList(), 0, "btn_go/btn");
+    }));
     ASSERT_TRUE(w.runUntil([honour] { return PlayerOptData::instance().getRush_honor() == honour - 100; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
     EXPECT_EQ(run.state()["player"].value("rush_honor", 0), honour - 100);
@@ -156,8 +157,9 @@ TEST(RushHourE2e, TheLaddersShopSellsForHonourAndTheDialogBuysAFight) {
     // A purchase the server refuses: its toast, the honour and the bag as they were.
     ASSERT_TRUE(run.control.Get("/control/result?request=DceRushHourOp&code=14"));
     const auto bagBefore = run.state()["bag"];
-    w.advance(0.3);
-    ASSERT_TRUE(press(test::listRowNode(RushHourShopPanel::panel()->rowList(), 0, "btn_go/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        return test::listRowNode(RushHourShopPanel::panel()->rowList(), 0, "btn_go/btn");
+    }));
     const std::string refused = Config_LocaleText::instance().lang("panel_rushhour_error_wind_14");
     ASSERT_TRUE(w.runUntil([&] { return rushToastShown(refused); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
@@ -171,17 +173,18 @@ TEST(RushHourE2e, TheLaddersShopSellsForHonourAndTheDialogBuysAFight) {
     ASSERT_TRUE(w.runUntil([] { return rushLadderButton("btn_buy/btn") != nullptr; }, 10)) << test::settled();
     ASSERT_TRUE(press(rushLadderButton("btn_buy/btn")));
     ASSERT_TRUE(w.runUntil([] { return RushHourBuyAlert::isOpen(); }, 5));
-    w.advance(0.3);
-    ASSERT_TRUE(press(RushHourBuyAlert::panel()->layout->findPath("btn_ok/btn").get()));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        return RushHourBuyAlert::panel()->layout->findPath("btn_ok/btn").get();
+    }));
     ASSERT_TRUE(w.runUntil([] { return RushHourSystem::instance().buy_challenge_count == 1; }, 10)) << w.status();
     EXPECT_EQ(run.state()["rushHour"].value("bought", 0), 1);
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 }
 
 TEST(RushHourE2e, InThePointsPhaseTheLadderTakesABetOnAListedPlayer) {
-    RushHourRun run;
+    RushHourRun run(kRushPointsDay);
     auto& w = run.world;
-    rushOpenLadder(run, kRushPointsDay);
+    rushOpenLadder(run);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(w.runUntil([] {
         auto p = RushHourPanel::panel();

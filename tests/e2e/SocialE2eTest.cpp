@@ -43,18 +43,16 @@ using test::press;
 struct SocialRun : test::DevRun {
     SocialRun() : DevRun({"--quiet", "--player-level", "25"}) {}
     std::vector<std::string> received(const std::string& name) { return test::received(control, name); }
-    // A press after a frame, so the button's touch listener is in place.
+    // A press once the button takes a finger's touch (its touch listener in place).
     bool tap(engine::Node* node) {
-        world.advance(0.1);
-        return press(node);
+        return test::pressWhenReady(world, [node] { return node; });
     }
-    // The same on what `find` gives after that frame: the feed and the lists
-    // redraw their rows when lines and replies arrive.
+    // The same on what `find` gives, looked up each frame until then: the
+    // feed and the lists redraw their rows when lines and replies arrive.
     template <class Find>
         requires std::is_invocable_r_v<engine::Node*, Find>
     bool tap(Find find) {
-        world.advance(0.1);
-        return press(find());
+        return test::pressWhenReady(world, find);
     }
 };
 

@@ -220,16 +220,14 @@ static void campaignPhase(TutorialRun& run) {
                                         run.lastShown() == "onStep29"; },
                            10))
         << w.status();
-    w.advance(0.1);
     ASSERT_NE(TutorialSystem::instance().current(), nullptr);
-    ASSERT_TRUE(press(MainWorldCampaignScene::getGuidestep()));
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return MainWorldCampaignScene::getGuidestep(); }));
 
     // The stage screen opens on top: its fight button.
     ASSERT_TRUE(w.runUntil([&] { return MainWorldStageSelectNormalPanel::isOpen() && run.lastShown() == "onStep30"; }, 10))
         << w.status();
-    w.advance(0.1);
     auto panel = MainWorldStageSelectNormalPanel::panel();
-    ASSERT_TRUE(press(panel->layout->findPath("btn_fight/btn").get()));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->layout->findPath("btn_fight/btn").get(); }));
 
     // The fight goes out with the guide step 34 in one combined request; the
     // server stores the step and answers both.
@@ -540,7 +538,7 @@ TEST(TutorialE2e, ACommanderAtTheArenaPhaseFightsOnceAndClosesTheArena) {
     ASSERT_NE(card, nullptr);
     ASSERT_NE(card->getParent(), nullptr);
     EXPECT_EQ(card->getParent()->getName(), "arena");
-    ASSERT_TRUE(test::touchCentre(card->getParent()->getChildByName("btn_card")));
+    ASSERT_TRUE(test::touchWhenReady(w, [card] { return card->getParent()->getChildByName("btn_card"); }));
     ASSERT_TRUE(w.runUntil([] { return ArenaPanel::isOpen(); }, 10)) << w.status() << " " << run.lastShown();
     ASSERT_TRUE(run.shownOn(ArenaPanel::isOpen, "onStep87"));
     ASSERT_TRUE(run.readLines());
@@ -581,9 +579,8 @@ static void lastRoundFromTheMap(TutorialRun& run) {
         // What the last touch sent is answered first.
         if (!w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 10))
             return testing::AssertionFailure() << step << ": " << w.status();
-        w.advance(0.1);
         if (auto r = run.readLines(); !r) return r;
-        if (!test::touchCentre(control())) return testing::AssertionFailure() << step << ": no control";
+        if (!test::touchWhenReady(w, control)) return testing::AssertionFailure() << step << ": no control";
         return testing::AssertionSuccess();
     };
     ASSERT_TRUE(touchStep("onStep80_7", [&] { return ports::findTutorialAnchor("MainWorldCampaignUI.getGuidestep"); }));
@@ -623,8 +620,7 @@ TEST(TutorialE2e, AfterTheRefitTheLastRoundLeadsToTheClosingLines) {
                                         run.lastShown() == "onStep80_14"; },
                            10))
         << w.status() << " " << run.lastShown();
-    w.advance(0.1);
-    ASSERT_TRUE(press(MainWorldCampaignScene::getGuidestep()));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return MainWorldCampaignScene::getGuidestep(); }));
     ASSERT_TRUE(run.shownOn(MainWorldStageSelectNormalPanel::isOpen, "onStep80_3"));
     ASSERT_TRUE(run.readLines());
     ASSERT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get()));
@@ -666,9 +662,8 @@ TEST_P(TutorialCampaignE2e, TheCampaignRunsByTouchToTheNextPhase) {
                                         run.lastShown() == c.icon; },
                            10))
         << w.status() << " " << run.lastShown();
-    w.advance(0.1);
     ASSERT_TRUE(run.readLines());
-    ASSERT_TRUE(press(MainWorldCampaignScene::getGuidestep()));
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return MainWorldCampaignScene::getGuidestep(); }));
 
     ASSERT_TRUE(run.shownOn(MainWorldStageSelectNormalPanel::isOpen, c.fight));
     ASSERT_TRUE(run.readLines());
@@ -685,9 +680,8 @@ TEST_P(TutorialCampaignE2e, TheCampaignRunsByTouchToTheNextPhase) {
     ASSERT_TRUE(run.battleToResult());
     ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == c.result && TutorialSystem::instance().current(); }, 10))
         << run.lastShown();
-    w.advance(0.1);
     ASSERT_TRUE(run.readLines());
-    ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return BattleOverPanel::panel()->layout->findPath("btn_ok").get(); }));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 30)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15)) << w.status();
     EXPECT_EQ(run.lastShown(), c.result) << "the map drawn again moves nothing";
@@ -739,9 +733,8 @@ TEST(TutorialE2e, AfterTheRefitTheLimitedWarRoadLeadsToTheClosingLines) {
     run.tapAt(run.windowMiddle());
     ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == "onStep80_6" && TutorialSystem::instance().current(); }, 10))
         << run.lastShown() << " " << w.status();
-    w.advance(0.1);
     ASSERT_TRUE(run.readLines());
-    ASSERT_TRUE(test::touchCentre(ports::findTutorialAnchor("LimitWarPanel.getGuidestep")));
+    ASSERT_TRUE(test::touchWhenReady(w, [] { return ports::findTutorialAnchor("LimitWarPanel.getGuidestep"); }));
     // The claim's answer takes the goal's highlight away: the player is free
     // to close the limited war and take the campaign to the stage.
     ASSERT_TRUE(w.runUntil([] { return TutorialSystem::instance().current() == nullptr && test::settled(); }, 10))

@@ -35,8 +35,7 @@ struct WelfareRun : test::DevRun {
     // Opens the welfare window by the home port's activity button.
     bool openWelfare() {
         auto* home = BaseUIState::instance().screen;
-        world.advance(0.1);
-        if (!press(home->find("bottomRight", "btn_huodong/btn"))) return false;
+        if (!test::pressWhenReady(world, [home] { return home->find("bottomRight", "btn_huodong/btn"); })) return false;
         return world.runUntil([] { return ActivityPanel::isOpen(); }, 10) &&
                world.runUntil([] { return test::settled(); }, 10);
     }
@@ -94,14 +93,12 @@ TEST(WelfareE2e, TheOnlineGiftButtonOpensItsScreenAndTheDueGiftIsTakenOnce) {
     auto& w = run.world;
     ASSERT_TRUE(run.atHome()) << w.status();
     auto* home = BaseUIState::instance().screen;
-    w.advance(1.1);
-    ASSERT_TRUE(press(home->find("topLeft", "btn_zaixian/btn"))) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return home->find("topLeft", "btn_zaixian/btn"); })) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ZaiXianPanel::isOpen(); }, 10)) << w.status();
     auto p = ZaiXianPanel::panel();
     ASSERT_TRUE(p && p->rows().size() == 1 && p->rows()[0].live) << "the gift is due";
 
-    w.advance(0.1);
-    ASSERT_TRUE(press(p->rowButton(1)));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); }));
     const std::string taken = Config_LocaleText::instance().lang("panel_zaixian_wind_0");
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(taken); }, 10)) << w.status();
     EXPECT_EQ(test::received(run.control, "DceWeal").size(), 1u);

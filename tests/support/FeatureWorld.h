@@ -76,7 +76,7 @@ namespace kh::test {
 struct FeatureWorldOptions {
     bool captureLogs = true;      // log lines kept in `logs` (else they go to the default sink)
     bool tmpResFirst = true;      // the temporary "res" folder searched before the shipped one
-    bool shippedTables = false;   // tables read from the shipped res folder instead of `files`
+    bool shippedTables = false;   // tables read from the shipped res folder, below those of `files`
     bool storeAndBridge = false;  // a key-value store in the temporary folder and the native bridge
     bool bindTables = false;      // the model tables bound to their table files
     std::string uid;              // the player's uid, when the area needs one
@@ -111,7 +111,9 @@ public:
         set.add<Config>();
         if (o.shippedTables)
             set.add<LibraryManager>(
-                [res](const std::string& path) {
+                [this, res](const std::string& path) {
+                    // A table the test gave stands over the shipped one.
+                    if (auto it = files.find(path); it != files.end()) return it->second;
                     std::ifstream in(res + "/" + path, std::ios::binary);
                     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
                 },

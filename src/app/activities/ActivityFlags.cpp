@@ -4,7 +4,7 @@
 #include <map>
 
 #include "app/activities/ActivityRules.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/ports/Home.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/ServerClock.h"
@@ -221,7 +221,7 @@ bool ActivityFlags::isOpen(int id) {
 void ActivityFlags::setOpen(int id, bool value) {
     if (id < 0 || id >= kFlagSlots || !hasActivityModel(id)) return;
     flags_[static_cast<std::size_t>(id)] = value;
-    if (refreshesShopDot(id) && ReplyPorts::exists()) ReplyPorts::instance().BaseUI.ShowShopCanUse();
+    if (refreshesShopDot(id) && ports::Home::exists()) ports::home().BaseUI.refreshEntry("bottomLeft/shop_flag");
 }
 
 Countdown ActivityFlags::getExcessTimeById(int id) const {
@@ -302,7 +302,7 @@ void ActivityFlags::resetForLogin() {
     for (int id = 0; id < kFlagSlots; ++id) shopDotShown = shopDotShown || (refreshesShopDot(id) && flags_[static_cast<std::size_t>(id)]);
     std::fill(flags_.begin(), flags_.end(), false);
     // No later switch pass calls a setter of a flag its list leaves out.
-    if (shopDotShown && ReplyPorts::exists()) ReplyPorts::instance().BaseUI.ShowShopCanUse();
+    if (shopDotShown && ports::Home::exists()) ports::home().BaseUI.refreshEntry("bottomLeft/shop_flag");
     moneyRankRequested_ = false;
     superDHRequested_ = false;
     firstRechargeSent_ = false;

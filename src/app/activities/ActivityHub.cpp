@@ -42,21 +42,14 @@ std::string hubOpenId() {
 
 // ============================================================ general data
 
-ActivityHub::~ActivityHub() {
-    if (claimListener_ && EventManager::exists())
-        EventManager::instance().removeEventListener(EventDefines::EVENT_ACTIVITY_REFRESH, claimListener_);
-}
+ActivityHub::~ActivityHub() = default;
 
 void ActivityHub::listenForClaims() {
     if (claimListener_ || !EventManager::exists()) return;
-    claimListener_ = makeListener([](const EventData& d) {
-        const msg::DseActivity* pkg = nullptr;
-        if (const auto* v = std::any_cast<msg::DseActivity>(&d)) pkg = v;
-        if (const auto* p = std::any_cast<const msg::DseActivity*>(&d); p && *p) pkg = *p;
-        if (const auto* p = std::any_cast<msg::DseActivity*>(&d); p && *p) pkg = *p;
-        if (pkg) ActivityPanel::claimAnswered(pkg->id(), pkg->res());
-    });
-    EventManager::instance().addEventListener(EventDefines::EVENT_ACTIVITY_REFRESH, claimListener_);
+    claimListener_ = EventManager::instance().listen<EventDefines::EVENT_ACTIVITY_REFRESH>(
+        [](const EventDefines::EVENT_ACTIVITY_REFRESH& e) {
+            if (e.pkg) ActivityPanel::claimAnswered(e.pkg->id(), e.pkg->res());
+        });
 }
 
 void ActivityHub::setActivityPanelFlag(bool flag, ActivityPanelView view) {

@@ -10,7 +10,6 @@
 // sends the three fire-and-forget calls to the activity web host.
 
 #include <functional>
-#include <any>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "app/base/replies/ReplyConventions.h"
+#include "app/shell/managers/EventManager.h"
 #include "bag.pb.h"
 #include "common.pb.h"
 #include "platform/ModuleSet.h"
@@ -147,7 +147,7 @@ public:
     const std::vector<std::string>& webPaths() const { return sentPaths_; }
 
 private:
-    std::shared_ptr<const std::function<void(const std::any&)>> claimListener_;
+    Subscription claimListener_;
     void sendWeb(const std::string& path, const std::vector<std::pair<std::string, std::string>>& query, bool token);
     reply::OneShot general_, xspq_, xffl_, cursor_, cjzjOpen_, cjzjRefresh_, show_;
     reply::OneShot valentine_, lipao_, qtdl_, yxzg_, jzdh_, xhfl_, rechargeEvery_, redBag_;

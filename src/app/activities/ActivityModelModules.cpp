@@ -41,10 +41,6 @@ void bindActivityModelPorts() {
     });
 
     auto& h = ports::home().YYActivitySystem;
-    h.SCHLteshuchuli.bind([] {
-        if (auto* f = ActivityFlags::find()) f->SCHLteshuchuli();
-    });
-    h.getDownloadIsOpenFlag.bind([] { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(72); });
     h.getSopzkIsOpenFlag.bind([] { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(35); });
 
     auto& a = ports::activities();
@@ -102,11 +98,12 @@ void addActivityModelModules(ModuleSet& set) {
     flags.holdsSuperSupplyPack = [] { return ports::Events::exists() && ports::events().CJBJSystem.holdsPack(); };
     set.add<ActivityRedDots>();
     // The start-up's init registers the models and lights the two military-goods dots.
-    set.add<YYActivitySystem>().onInit = [] {
+    set.add<YYActivitySystem>().onInit.bind([] {
         if (auto* f = ActivityFlags::find()) f->registerModels();
         if (auto* d = ActivityRedDots::find()) d->resetForLogin();
-    };
+    });
     bindActivityModelPorts();
+    addActivityTickRows(ActivityArea::Models);
 }
 
 }  // namespace kh

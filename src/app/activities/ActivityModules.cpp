@@ -160,6 +160,8 @@ void addActivityModules(ModuleSet& set) {
     bindActivityHubPorts(ports::activities());
     if (ReplyPorts::exists()) bindActivityReplyPorts(ReplyPorts::instance());
     if (ModelPorts::exists()) bindActivityModelPorts(ModelPorts::instance());
+    addActivityTickRows(ActivityArea::Hub);
+    addActivityHomeEntries(ActivityArea::Hub);
 }
 
 }  // namespace kh

@@ -45,6 +45,8 @@ void addActivityRewardModules(ModuleSet& set) {
     a.CZ98_2Select1Panel.selectResult.bind([] { CZ98_2Select1Panel::selectResult(); });
     a.CZ328_2Select3Panel.new_.bind([](int itemId) { return CZ328_2Select3Panel::new_(itemId); });
     a.CZ328_2Select3Panel.selectResult.bind([] { CZ328_2Select3Panel::selectResult(); });
+    addActivityTickRows(ActivityArea::Rewards);
+    addActivityHomeEntries(ActivityArea::Rewards);
 }
 
 // The list screens of the welfare, gift, exchange and recharge replies.
@@ -55,9 +57,6 @@ void bindActivityListScreens(ports::Activities& a) {
     s.zaiXianWindWords.bind([](int res) { ZaiXianPanel::Wind_Words(res); });
     s.xspqWind.bind([](int res) { ActivityXSPQPanel::Wind(res); });
     s.xfflWord.bind([](int res) { ActivityXFFLPanel::ShowXFFLWord(res); });
-    auto& online = ports::services().ZaiXianPanel;
-    online.new_.bind([] { ZaiXianPanel::show(); });
-    online.tick.bind([] { ZaiXianPanel::refresh(); });
     if (GlobalSystem::exists())
         GlobalSystem::instance().hooks.activityItem.bind(
             [](int id, int type, int) -> std::optional<DropRecord> { return unnamedDropRecord(id, type); });
@@ -89,12 +88,8 @@ void bindActivityListScreens(ports::Activities& a) {
     a.ActivityXSPQPanel.new_.bind([] { ActivityXSPQPanel::show(); });
     a.ActivityXFFLPanel.new_.bind([](const msg::DseActivityData& pkg) { ActivityXFFLPanel::open(pkg); });
     a.ActivityXFFLPanel.setPkg.bind([](const msg::DseActivityData& pkg) { ActivityXFFLPanel::setPkg(pkg); });
-    // The home port's calls into the two screens: the bar's refresh redraws
-    // the spending rebate, the main tick the newcomer offer's time left.
-    if (ports::Events::exists()) {
-        ports::events().ActivityXFFLPanel.update.bind([] { ActivityXFFLPanel::refresh(); });
-        ports::events().ActivityXSPQPanel.tick.bind([] { ActivityXSPQPanel::refresh(); });
-    }
+    // The home port's call into the spending rebate: the bar's refresh redraws it.
+    if (ports::Events::exists()) ports::events().ActivityXFFLPanel.update.bind([] { ActivityXFFLPanel::refresh(); });
 }
 
 }  // namespace kh

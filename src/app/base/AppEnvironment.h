@@ -1,8 +1,8 @@
 #pragma once
 // What the application shell needs of its surroundings, in one module: the
 // engine, the global scheduler, the target platform, the web-service and
-// download transports, and the hooks that later layers fill in (restart and
-// exit of the client, the common atlases, the connection). The client builds
+// download transports, and the ports the client binds (restart and exit of
+// the client, the common atlases, the connection). The client builds
 // it from the real services; tests build it with scripted transports.
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "app/shell/core/Config.h"
 #include "app/shell/core/GameTimer.h"
 #include "platform/ModuleSet.h"
+#include "platform/Port.h"
 
 namespace kh {
 
@@ -44,12 +45,20 @@ using FileFetch = std::function<void(const std::string& url, const std::filesyst
 using ConnectionOpener =
     std::function<std::function<void()>(std::shared_ptr<PkgMap> registry, const std::string& ip, int port)>;
 
+// What the shell asks of the client that contains it; the client binds these
+// when it builds the environment.
 struct AppHooks {
-    std::function<void()> restart;    // restart the whole client (GlobalSystem.restart)
-    std::function<void()> exit;       // end the app (GlobalSystem.exit)
-    std::function<void()> initStart;  // load the common atlases (GuiManager.initStart)
-    std::function<bool(const std::string& url)> openURL;
-    ConnectionOpener openConnection;
+    // Restarts the whole client (GlobalSystem.restart) at the end of the frame.
+    Port<void()> restart{"Client.restart"};
+    // Ends the app (GlobalSystem.exit).
+    Port<void()> exit{"Client.exit"};
+    // Loads the common atlases (GuiManager.initStart).
+    Port<void()> initStart{"GuiManager.initStart"};
+    // Opens an address in the device's browser; false when it could not.
+    Port<bool(const std::string& url)> openURL{"Device.openURL", false};
+    // See ConnectionOpener: the game connection's step, none without a connection layer.
+    Port<std::function<void()>(std::shared_ptr<PkgMap> registry, const std::string& ip, int port)> openConnection{
+        "GameConnection.open"};
 };
 
 class AppEnvironment : public Module<AppEnvironment> {

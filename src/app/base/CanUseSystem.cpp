@@ -35,15 +35,12 @@ bool listHas(const google::protobuf::RepeatedField<std::int32_t>& list, int id) 
 
 }  // namespace
 
-CanUseSystem::~CanUseSystem() {
-    if (mailListener_ && EventManager::exists())
-        EventManager::instance().removeEventListener(EventDefines::EVENT_MAIL_FALG, mailListener_);
-}
+CanUseSystem::~CanUseSystem() = default;
 
 void CanUseSystem::init() {
     if (mailListener_ || !EventManager::exists()) return;
-    mailListener_ = makeListener([this](const EventData&) { recountMail(); });
-    EventManager::instance().addEventListener(EventDefines::EVENT_MAIL_FALG, mailListener_);
+    mailListener_ = EventManager::instance().listen<EventDefines::EVENT_MAIL_FALG>(
+        [this](const EventDefines::EVENT_MAIL_FALG&) { recountMail(); });
 }
 
 #define KH_DEFINE_PORT_FLAG(field, Setter, Getter)                                  \
@@ -82,9 +79,8 @@ void CanUseSystem::CheckGetOil() {
     bool oil = (h >= 12 && h < 14 && !activity_->oil_noon()) || (h >= 18 && h < 20 && !activity_->oil_evening());
     auto apply = [&](bool value) {
         activityOil_ = value;
-        ports::home().BaseUI.ShowActivityOilCanUse();
         setActivityUseFlag(getActivityUseFlag() || value);
-        ports::home().BaseUI.ShowActivityCanUse();
+        ports::home().BaseUI.refreshEntry("bottomRight/hav_flag_1");  // the activities' dot
     };
     apply(oil);
     if (!getActivityUseFlag()) return;
@@ -96,7 +92,6 @@ void CanUseSystem::CheckAllCanUseByTime() {
     const WallClock c = serverClock();
     if (c.minute != 0 || c.second != 0) return;
     activityOil_ = true;
-    ports::home().BaseUI.ShowActivityOilCanUse();
 }
 
 bool CanUseSystem::isCanGetGood(int id) const {
@@ -162,7 +157,7 @@ void CanUseSystem::recountMail() {
             charge_ = type1 <= p.getJuniorpaper() || type2 <= p.getSeniorpaper();
         }
     }
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
 }
 
 }  // namespace kh

@@ -144,7 +144,7 @@ private:
     bool activityXFFL_ = false;
     [[maybe_unused]] bool tuJian_ = false, capCollect_ = false;
     std::optional<msg::DseActivityData> activity_;
-    Listener mailListener_;
+    Subscription mailListener_;
 };
 
 }  // namespace kh

@@ -4,10 +4,7 @@
 // screen opened, or out of the order the screen expected, still shows), and
 // removes its own listeners when it closes.
 
-#include <initializer_list>
 #include <memory>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
@@ -24,37 +21,27 @@ public:
     }
 
     void closePanel() override {
-        unlisten();
+        listeners_.clear();
         ReplyScreen<Self>::closePanel();
     }
-    ~EventScreen() override { unlisten(); }
 
 protected:
     virtual void fill() = 0;
 
     // Redraw on each of these events while open.
-    void follow(std::initializer_list<std::string_view> events) {
+    template <GameEvent... E>
+    void follow() {
         if (!EventManager::exists()) return;
         std::weak_ptr<BasePanel> weak = this->shared_from_this();
         auto* self = static_cast<Self*>(this);
-        listener_ = makeListener([weak, self](const EventData&) {
+        auto redraw = [weak, self] {
             if (weak.lock() && self->isOnStack()) self->fill();
-        });
-        for (auto e : events) {
-            events_.emplace_back(e);
-            EventManager::instance().addEventListener(e, listener_);
-        }
+        };
+        (listeners_.push_back(EventManager::instance().listen<E>([redraw](const E&) { redraw(); })), ...);
     }
 
 private:
-    void unlisten() {
-        if (listener_ && EventManager::exists())
-            for (const auto& e : events_) EventManager::instance().removeEventListener(e, listener_);
-        events_.clear();
-        listener_.reset();
-    }
-    Listener listener_;
-    std::vector<std::string> events_;
+    std::vector<Subscription> listeners_;
 };
 
 }  // namespace kh

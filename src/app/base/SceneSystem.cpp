@@ -11,7 +11,6 @@
 #include "app/kit/FileManager.h"
 #include "app/kit/GuiManager.h"
 #include "app/kit/BasePanel.h"
-#include "app/kit/UiLayers.h"
 #include "engine/Armature.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
@@ -71,19 +70,9 @@ struct SceneSystem::Transition {
 
 SceneSystem::SceneSystem() { watchWaits(); }
 
-SceneSystem::~SceneSystem() {
-    if (EventManager::exists())
-        for (auto& [type, l] : listeners_) EventManager::instance().removeEventListener(type, l);
-}
+SceneSystem::~SceneSystem() = default;
 
 // ---- root and layers ----
-
-void SceneSystem::addListener(std::string_view type, ListenerFn fn) {
-    if (!EventManager::exists()) return;
-    auto l = makeListener(std::move(fn));
-    listeners_.emplace_back(std::string(type), l);
-    EventManager::instance().addEventListener(type, l);
-}
 
 void SceneSystem::initViewFrame(const Node::Ptr& root) {
     rootScene = root;
@@ -96,20 +85,15 @@ void SceneSystem::initViewFrame(const Node::Ptr& root) {
     if (GuiManager::exists()) GuiManager::addResource({uiCommon() + "ui_common"});
     addBorders();
     if (Module<platform::Files>::exists() && config()) platform::Files::instance().addSearchPath(config()->RES_PATH);
-    if (UiLayers::exists()) UiLayers::instance().setSceneVisible = [this](bool on) { setSceneVisible(on); };
     if (GlobalSystem::exists())
         GlobalSystem::instance().hooks.setAllTouchEnable.bind([this](bool on) { setAllTouchEnable(on, "GlobalSystem"); });
-    for (auto& [type, l] : listeners_)
-        if (EventManager::exists()) EventManager::instance().removeEventListener(type, l);
     listeners_.clear();
-    addListener(EventDefines::BASE_ENTER, [this](const EventData&) { initBaseScene(); });
-    addListener(EventDefines::SCENE_SWITCH, [this](const EventData&) { resumeTransition(); });
-    addListener(EventDefines::SCENE_SWITCH_START, [this](const EventData& data) {
-        if (const auto* start = std::any_cast<SceneSwitchStart>(&data))
-            playBackMove(start->callback, start->notAuto, start->afterCallBack);
-        else
-            platform::logError("SceneSystem: SCENE_SWITCH_START without its record");
-    });
+    using namespace EventDefines;
+    listeners_.push_back(listenGameEvent<BASE_ENTER>([this](const BASE_ENTER&) { initBaseScene(); }));
+    listeners_.push_back(listenGameEvent<SCENE_SWITCH>([this](const SCENE_SWITCH&) { resumeTransition(); }));
+    listeners_.push_back(listenGameEvent<SCENE_SWITCH_START>([this](const SCENE_SWITCH_START& e) {
+        playBackMove(e.start.callback, e.start.notAuto, e.start.afterCallBack);
+    }));
 }
 
 Node* SceneSystem::layer(const char* name) const { return rootScene ? rootScene->getChildByName(name) : nullptr; }
@@ -153,14 +137,10 @@ void SceneSystem::addBorders() {
 
 // ---- the pair ----
 
-void SceneSystem::registerObject(const std::string& className, Factory factory) {
-    factories_[className] = std::move(factory);
-}
-
-SceneObjectPtr SceneSystem::makeObject(const std::string& className) const {
-    if (auto it = factories_.find(className); it != factories_.end() && it->second) {
-        if (auto obj = it->second()) return obj;
-    }
+SceneObjectPtr SceneSystem::orStandIn(SceneObjectPtr built, const PortBase& cls) {
+    if (built) return built;
+    std::string className = cls.name();
+    className = className.substr(0, className.rfind(".new"));
     platform::logInfo("SceneSystem: " + className + " is not part of this build; an empty stand-in is shown");
     return std::make_shared<StandInSceneObject>(className);
 }
@@ -208,21 +188,26 @@ void SceneSystem::setSceneVisible(bool isShow) {
     if (Node* l = layer("ui")) l->setVisible(isShow);
 }
 
-void SceneSystem::replacePair(const std::string& sceneClass, const std::string& uiClass, const Callback& beforeScreen) {
+void SceneSystem::replacePair(const std::function<SceneObjectPtr()>& makeScene, const SceneClass& uiClass,
+                              const Callback& beforeScreen) {
     clearScene();
-    currentScene = makeObject(sceneClass);
+    currentScene = makeScene();
     addScene();
     fireHook(beforeScreen);
     currentUI = makeObject(uiClass);
     addUI();
 }
 
+void SceneSystem::replacePair(const SceneClass& sceneClass, const SceneClass& uiClass, const Callback& beforeScreen) {
+    replacePair([&] { return makeObject(sceneClass); }, uiClass, beforeScreen);
+}
+
 void SceneSystem::initBaseScene(Callback callback) {
-    replacePair("BaseScene", "BaseUI");
+    replacePair(classes.BaseScene, classes.BaseUI);
     hideLoadingFrame();
     AudioManager::playBaseMusic();
     if (hooks.TutorialManager_first() && EventManager::exists())
-        EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
+        dispatchGameEvent(EventDefines::SCENE_SWITCH{});
     hooks.TutorialManager_init();
     fireHook(callback);
 }
@@ -231,23 +216,23 @@ void SceneSystem::initMainWorldScene() {
     clearScene();
     // The world campaign's factory draws its stages (initScene) before the
     // container is added.
-    currentScene = makeObject("WorldCampaignScene");
+    currentScene = makeObject(classes.WorldCampaignScene);
     addScene();
-    currentUI = makeObject("WorldBattleUI");
+    currentUI = makeObject(classes.WorldBattleUI);
     addUI();
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::MAINWORLD_UPDATEPROCESS);
+    dispatchGameEvent(EventDefines::MAINWORLD_UPDATEPROCESS{});
     AudioManager::playBaseMusic();
 }
 
 void SceneSystem::initMainWorldCampaignScene() {
-    replacePair("MainWorldCampaignScene", "MainWorldCampaignUI");
+    replacePair(classes.MainWorldCampaignScene, classes.MainWorldCampaignUI);
     AudioManager::playMusic(MUSIC_CHOOSE_CHECKPOINT_UI);
 }
 
 void SceneSystem::initMainBattleScene(Callback callback) {
     playBackMove(
         [this, callback] {
-            replacePair("BattleScene", "BattleUI", [this] { hooks.BattleSystem_setSavedBattleSpeed(); });
+            replacePair(classes.BattleScene, classes.BattleUI, [this] { hooks.BattleSystem_setSavedBattleSpeed(); });
             if (hooks.BattleSystem_isArenaBattle())
                 AudioManager::playMusic(MUSIC_ARENA_UI);
             else
@@ -258,13 +243,13 @@ void SceneSystem::initMainBattleScene(Callback callback) {
         false, nullptr);
 }
 
-void SceneSystem::initLoadingScene() { replacePair("LoginScene", "LoadingUI"); }
+void SceneSystem::initLoadingScene() { replacePair(classes.LoginScene, classes.LoadingUI); }
 
 void SceneSystem::initConnectingScene() {
     // The login picture under the status line of showPlaceholder; no screen
     // of its own runs above it while the connection is made.
     clearScene();
-    currentScene = makeObject("LoginScene");
+    currentScene = makeObject(classes.LoginScene);
     addScene();
     currentUI = std::make_shared<StandInSceneObject>("ConnectingUI");
     addUI();
@@ -273,33 +258,34 @@ void SceneSystem::initConnectingScene() {
 void SceneSystem::initLoginScene() {
     loginShown_ = true;
     platform::logInfo("SceneSystem: login scene");
-    replacePair("LoginScene", "LoginUI");
+    replacePair(classes.LoginScene, classes.LoginUI);
     hooks.LoginSystem_StartRequest();
 }
 
 void SceneSystem::initDramaEncounterScene(bool isShow) {
-    // The encounter's factory is registered as "DramaEncounterScene" for the
-    // plain form and "DramaEncounterScene:show" for isShow.
-    warMapPair(isShow && factories_.count("DramaEncounterScene:show") ? "DramaEncounterScene:show" : "DramaEncounterScene",
-               "DramaEncounterUI");
+    warMapPair([this, isShow] { return makeObject(classes.DramaEncounterScene, isShow); }, classes.DramaEncounterUI);
 }
 
 // The war maps: the pair, the camp-battle music, the loading frame hidden.
-void SceneSystem::warMapPair(const std::string& scene, const std::string& ui) {
-    replacePair(scene, ui);
+void SceneSystem::warMapPair(const std::function<SceneObjectPtr()>& makeScene, const SceneClass& ui) {
+    replacePair(makeScene, ui);
     AudioManager::playMusic(MUSIC_CAMPBATTLE);
     hideLoadingFrame();
 }
 
-void SceneSystem::initCampBattleScene() { warMapPair("CampBattleScene", "CampBattleUI"); }
+void SceneSystem::warMapPair(const SceneClass& scene, const SceneClass& ui) {
+    warMapPair([this, &scene] { return makeObject(scene); }, ui);
+}
 
-void SceneSystem::initGlobalCampBattleScene() { warMapPair("GlobalCampBattleScene", "GlobalCampBattleUI"); }
+void SceneSystem::initCampBattleScene() { warMapPair(classes.CampBattleScene, classes.CampBattleUI); }
 
-void SceneSystem::initGuildBattleScene() { warMapPair("GuildBattleScene", "GuildBattleUI"); }
+void SceneSystem::initGlobalCampBattleScene() { warMapPair(classes.GlobalCampBattleScene, classes.GlobalCampBattleUI); }
 
-void SceneSystem::initGuildBattlePvpScene() { warMapPair("GuildBattlePvpScene", "GuildBattlePVPUI"); }
+void SceneSystem::initGuildBattleScene() { warMapPair(classes.GuildBattleScene, classes.GuildBattleUI); }
 
-void SceneSystem::initAtlanticeBattleScenee() { warMapPair("AtlanticeBattleScene", "AtlanticeBattleUI"); }
+void SceneSystem::initGuildBattlePvpScene() { warMapPair(classes.GuildBattlePvpScene, classes.GuildBattlePVPUI); }
+
+void SceneSystem::initAtlanticeBattleScenee() { warMapPair(classes.AtlanticeBattleScene, classes.AtlanticeBattleUI); }
 
 // ---- drive ----
 

@@ -16,8 +16,9 @@
 // unlock once.
 //
 // Pairs built by other parts of the client (battles, war maps, their
-// screens) are made through registered factories; a class that is not
-// registered yet gets a stand-in object with an empty container.
+// screens) are made through the factory ports of their classes (`classes`),
+// which each feature binds; a class that is not bound gets a stand-in object
+// with an empty container.
 
 #include <functional>
 #include <map>
@@ -41,10 +42,19 @@ struct SceneSwitchStart {
     std::function<void()> afterCallBack;
 };
 
+namespace EventDefines {
+// A scene switch begins: the transition plays, and its record's callback runs in it.
+struct SCENE_SWITCH_START {
+    static constexpr const char* kName = "SCENE_SWITCH_START";
+    SceneSwitchStart start;
+};
+}  // namespace EventDefines
+
 class SceneSystem : public Module<SceneSystem> {
 public:
     using Callback = std::function<void()>;
-    using Factory = std::function<SceneObjectPtr()>;
+    // The factory of a scene or screen class ("<Class>.new").
+    using SceneClass = Port<SceneObjectPtr()>;
 
     static constexpr int SHAKE_NORMAL = 1;
     static constexpr int SHAKE_HIGH = 2;
@@ -101,11 +111,40 @@ public:
     void initGuildBattlePvpScene();
     void initAtlanticeBattleScenee();
 
-    // The scene or screen class of a feature, which registers it when the
-    // composition root adds the feature; a class nobody registered shows as
-    // an empty stand-in.
-    void registerObject(const std::string& className, Factory factory);
-    SceneObjectPtr makeObject(const std::string& className) const;
+    // The scene and screen classes of the features, each bound by its
+    // feature when the composition root adds it.
+    struct Classes {
+        SceneClass BaseScene{"BaseScene.new"};
+        SceneClass BaseUI{"BaseUI.new"};
+        SceneClass WorldCampaignScene{"WorldCampaignScene.new"};
+        SceneClass WorldBattleUI{"WorldBattleUI.new"};
+        SceneClass MainWorldCampaignScene{"MainWorldCampaignScene.new"};
+        SceneClass MainWorldCampaignUI{"MainWorldCampaignUI.new"};
+        SceneClass BattleScene{"BattleScene.new"};
+        SceneClass BattleUI{"BattleUI.new"};
+        SceneClass LoginScene{"LoginScene.new"};
+        SceneClass LoginUI{"LoginUI.new"};
+        SceneClass LoadingUI{"LoadingUI.new"};
+        // isShow: the encounter's board is shown as it opens.
+        Port<SceneObjectPtr(bool isShow)> DramaEncounterScene{"DramaEncounterScene.new"};
+        SceneClass DramaEncounterUI{"DramaEncounterUI.new"};
+        SceneClass CampBattleScene{"CampBattleScene.new"};
+        SceneClass CampBattleUI{"CampBattleUI.new"};
+        SceneClass GlobalCampBattleScene{"GlobalCampBattleScene.new"};
+        SceneClass GlobalCampBattleUI{"GlobalCampBattleUI.new"};
+        SceneClass GuildBattleScene{"GuildBattleScene.new"};
+        SceneClass GuildBattleUI{"GuildBattleUI.new"};
+        SceneClass GuildBattlePvpScene{"GuildBattlePvpScene.new"};
+        SceneClass GuildBattlePVPUI{"GuildBattlePVPUI.new"};
+        SceneClass AtlanticeBattleScene{"AtlanticeBattleScene.new"};
+        SceneClass AtlanticeBattleUI{"AtlanticeBattleUI.new"};
+    } classes;
+    // An object of a class: what its factory builds, or (unbound, or nothing
+    // built) an empty stand-in named after the class.
+    template <class... A>
+    SceneObjectPtr makeObject(const Port<SceneObjectPtr(A...)>& cls, const A&... args) const {
+        return orStandIn(cls(args...), cls);
+    }
 
     // ---- drive ----
     void rendScene();
@@ -147,15 +186,18 @@ public:
 
 private:
     struct Transition;
-    void replacePair(const std::string& sceneClass, const std::string& uiClass, const Callback& beforeScene = nullptr);
-    void warMapPair(const std::string& scene, const std::string& ui);
+    static SceneObjectPtr orStandIn(SceneObjectPtr built, const PortBase& cls);
+    // The scene is made after the old pair is cleared.
+    void replacePair(const std::function<SceneObjectPtr()>& makeScene, const SceneClass& uiClass,
+                     const Callback& beforeScene = nullptr);
+    void replacePair(const SceneClass& sceneClass, const SceneClass& uiClass, const Callback& beforeScene = nullptr);
+    void warMapPair(const std::function<SceneObjectPtr()>& makeScene, const SceneClass& ui);
+    void warMapPair(const SceneClass& scene, const SceneClass& ui);
     void finishTransition();
     void resumeTransition();
     void addBorders();
-    void addListener(std::string_view type, ListenerFn fn);
 
-    std::map<std::string, Factory> factories_;
-    std::vector<std::pair<std::string, Listener>> listeners_;
+    std::vector<Subscription> listeners_;
     std::set<std::string> lockOwners_;
     // The locks a wait took: those taken while it is up, and those taken in
     // the same step just before it went up (a screen locks, then sends).

@@ -1,11 +1,10 @@
 #pragma once
 // The activity framework's start-up step: `init` runs once at `run`, before
 // any switch message can arrive. The framework (its adder in the module
-// order) sets onInit, which registers its activity models with ModelManager.
-
-#include <functional>
+// order) binds onInit, which registers its activity models with ModelManager.
 
 #include "platform/ModuleSet.h"
+#include "platform/Port.h"
 
 namespace kh {
 
@@ -13,11 +12,11 @@ class YYActivitySystem : public Module<YYActivitySystem> {
 public:
     void init() {
         initialised_ = true;
-        if (onInit) onInit();
+        onInit();
     }
     bool initialised() const { return initialised_; }
 
-    std::function<void()> onInit;
+    Port<void()> onInit{"ActivityFlags.registerModels"};
 
 private:
     bool initialised_ = false;

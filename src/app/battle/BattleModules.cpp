@@ -13,7 +13,12 @@
 #include "app/base/replies/FleetPorts.h"
 #include "app/tables/VirtualBattleTables.h"
 #include "app/models/ports/ModelPorts.h"
+#include "app/battle/screens/BattleOverPanels.h"
 #include "app/ports/Battle.h"
+#include "app/ports/BattleModes.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Home.h"
+#include "app/ports/TickRows.h"
 
 namespace kh {
 
@@ -77,12 +82,7 @@ void bindBattlePorts(ports::Battle& b) {
         auto* m = BattleSystem::find();
         return m != nullptr && m->isNextStage;
     });
-    s.startVirtualBattle.bind([] {
-        if (auto* m = BattleSystem::find()) m->startVirtualBattle();
-    });
-    s.startSecondVirtualBattle.bind([] {
-        if (auto* m = BattleSystem::find()) m->startSecondVirtualBattle();
-    });
+    s.startVirtualBattle.bind(ports::whileLive(&BattleSystem::startVirtualBattle));
     s.EmailRepalybattleInit.bind([](const msg::TacticInfo& atk, const msg::TacticInfo& def) {
         if (auto* m = BattleSystem::find()) m->EmailRepalybattleInit(atk, def);
     });
@@ -108,6 +108,31 @@ void bindBattlePorts(ports::Battle& b) {
 
 }  // namespace
 
+void addBattleModes() {
+    using B = BattleSystem;
+    // The first-start demo's scripted battle: the sunset over the open sea,
+    // the player's fleet the attacker's; the narrator ends it.
+    ports::BattleMode demo{.key = B::BATTLE_TYPE_VIRTUAL};
+    demo.layout = {.weather = std::vector<int>{WeatherSystem::SUNDOWN}, .field = BattleFieldSystem::MAP_NORMAL,
+                   .sides = ports::BattleSides::Attacker, .tally = true};
+    demo.prepare = [](ports::BattleSetUp&) { ports::home().GuiManager.addTutorialResources(); };
+    demo.closeScreens = [] { ports::campaign().MainWorldStageSelectNormalPanel.closePanel(); };
+    demo.result = [](const ports::BattleOutcome&) {
+        if (VirtualBattleShipDataLib::isReplaceVirtualData()) {
+            // The scripted rounds of a campaign stage: the dialogue, then the win.
+            ports::home().DemoSystem.showVirtualChat(6, [] { battleover::open(ports::BattleOverScreen::BattleOverWinPanel); });
+            return ports::BattleResult{.levelUp = false, .keep = true};
+        }
+        ports::home().DemoSystem.showGirlWords2();
+        return ports::BattleResult{.levelUp = false};
+    };
+    // It stands for a campaign stage: back the campaign's way.
+    demo.wayBack = [](ports::BattleHost& host) {
+        if (const auto* stage = B::modeOf(B::BATTLE_TYPE_MAIN_PVE); stage && stage->wayBack) stage->wayBack(host);
+    };
+    ports::addBattleMode(std::move(demo));
+}
+
 void addBattleModules(ModuleSet& set) {
     set.add<WeatherSystem>();
     set.add<BattleFieldSystem>();
@@ -115,16 +140,23 @@ void addBattleModules(ModuleSet& set) {
     set.add<BattleResultSystem>();
     set.add<CaptainSkillSystem>();
     auto& buffs = set.add<BuffSystem>();
-    if (ports::Battle::exists()) ports::battle().BuffSystem.init.bind([&buffs] { buffs.init(); });
     // The tables' buff texts (title and part bonuses) read the catalogue.
     if (auto* models = ModelPorts::find()) {
         models->BuffSystem.getBuffNameById.bind([&buffs](int id) { return buffs.getBuffNameById(id).name; });
         models->BuffSystem.getBuffValueByIdEx.bind(&BuffSystem::getBuffValueByIdEx);
     }
     set.add<BattleSystem>();
+    // The game's start readies the battle controller and the buff catalogue.
+    ports::addTickStarts({
+        {10, "BattleSystem.init",
+         ports::whileLive(&BattleSystem::init)},
+        {30, "BuffSystem.init",
+         ports::whileLive(&BuffSystem::init)},
+    });
     set.add<EffectSystem>();
     set.add<BattleSceneState>();
     registerBattleScene();
+    addBattleModes();
     if (ports::Battle::exists()) bindBattlePorts(ports::battle());
     if (FleetPorts::exists())
         FleetPorts::instance().BattleSystem.isStart.bind([] {

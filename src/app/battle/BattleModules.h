@@ -7,5 +7,8 @@
 namespace kh {
 
 void addBattleModules(ModuleSet& set);
+// The records of the battle's own modes (the first-start demo's battle);
+// addBattleModules adds them.
+void addBattleModes();
 
 }  // namespace kh

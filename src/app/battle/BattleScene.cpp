@@ -104,29 +104,18 @@ void BattleScene::build() {
     // 8. The listeners.
     if (!EventManager::exists()) return;
     std::weak_ptr<BattleScene> weak = shared_from_this();
-    auto on = [&](std::string_view type, std::function<void(BattleScene&, const EventData&)> fn) {
-        auto l = makeListener([weak, fn](const EventData& d) {
-            if (auto s = weak.lock()) fn(*s, d);
-        });
-        EventManager::instance().addEventListener(type, l);
-        listeners_.emplace_back(std::string(type), l);
+    auto on = [&]<class E>(void (*fn)(BattleScene&, const E&)) {
+        listeners_.push_back(EventManager::instance().listen<E>([weak, fn](const E& e) {
+            if (auto s = weak.lock()) fn(*s, e);
+        }));
     };
-    on(EventDefines::BATTLE_ACTION_START, [](BattleScene& s, const EventData& d) {
-        if (const auto* a = std::any_cast<BattleActionPtr>(&d)) s.onActionStart(*a);
-    });
-    on(EventDefines::BATTLE_CAPTAIN_SKILL, [](BattleScene& s, const EventData& d) {
-        if (const auto* a = std::any_cast<BattleActionPtr>(&d)) s.onCaptainSkill(*a);
-    });
-    on(EventDefines::BATTLE_SKILLBACK_REMOVE, [](BattleScene& s, const EventData&) { s.onSkillBackRemove(); });
-    on(EventDefines::BATTLE_SHIP_HIT, [](BattleScene& s, const EventData& d) {
-        if (const auto* h = std::any_cast<BattleShipHit>(&d)) s.onShipHit(*h);
-    });
-    on(EventDefines::BATTLE_SHIP_HP, [](BattleScene& s, const EventData& d) {
-        if (const auto* t = std::any_cast<msg::BattleUnit>(&d)) s.onShipHp(*t);
-    });
-    on(EventDefines::BATTLE_EXCHANGE_BENCH, [](BattleScene& s, const EventData& d) {
-        if (const auto* r = std::any_cast<BattleUnitActionPtr>(&d)) s.onExchangeBench(*r);
-    });
+    using namespace EventDefines;
+    on(+[](BattleScene& s, const BATTLE_ACTION_START& e) { s.onActionStart(e.action); });
+    on(+[](BattleScene& s, const BATTLE_CAPTAIN_SKILL& e) { s.onCaptainSkill(e.action); });
+    on(+[](BattleScene& s, const BATTLE_SKILLBACK_REMOVE&) { s.onSkillBackRemove(); });
+    on(+[](BattleScene& s, const BATTLE_SHIP_HIT& e) { s.onShipHit(e.hit); });
+    on(+[](BattleScene& s, const BATTLE_SHIP_HP& e) { s.onShipHp(e.target); });
+    on(+[](BattleScene& s, const BATTLE_EXCHANGE_BENCH& e) { s.onExchangeBench(e.record); });
 }
 
 Node* BattleScene::layer(int layerType) const {
@@ -219,8 +208,6 @@ void BattleScene::clear() {
     container.reset();
     background.reset();
     layers_.clear();
-    if (EventManager::exists())
-        for (const auto& [type, l] : listeners_) EventManager::instance().removeEventListener(type, l);
     listeners_.clear();
     for (auto& [id, v] : units)
         if (v) v->clear();
@@ -244,7 +231,7 @@ void BattleScene::clear() {
 void BattleScene::nextAction() {
     if (auto* e = Engine::currentOrNull(); e && actionEndTimer_) e->scheduler().unschedule(actionEndTimer_);
     actionEndTimer_ = 0;
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::BATTLE_ACTION_END);
+    dispatchGameEvent(EventDefines::BATTLE_ACTION_END{});
 }
 
 void BattleScene::ChangeShipName() {
@@ -281,8 +268,8 @@ Node* BattleScene::hudWidget(const std::string& path) const {
 
 void registerBattleScene() {
     if (SceneSystem::exists()) {
-        SceneSystem::instance().registerObject("BattleScene", [] { return BattleScene::create(); });
-        SceneSystem::instance().registerObject("BattleUI", [] { return std::make_shared<BattleUI>(); });
+        SceneSystem::instance().classes.BattleScene.bind([] { return BattleScene::create(); });
+        SceneSystem::instance().classes.BattleUI.bind([] { return std::make_shared<BattleUI>(); });
     }
     if (!ports::Battle::exists()) return;
     battleover::bindResultPanels();

@@ -64,6 +64,35 @@ struct BattleShipHit {
     int index = 1;
 };
 
+// The battle scene's own events: an action and a captain's skill begin, a
+// shot lands, a ship's hit points change, a bench ship comes in, the skill
+// back-drops go.
+namespace EventDefines {
+struct BATTLE_ACTION_START {
+    static constexpr const char* kName = "BATTLE_ACTION_START";
+    BattleActionPtr action;
+};
+struct BATTLE_CAPTAIN_SKILL {
+    static constexpr const char* kName = "BATTLE_CAPTAIN_SKILL";
+    BattleActionPtr action;
+};
+struct BATTLE_SHIP_HIT {
+    static constexpr const char* kName = "BATTLE_SHIP_HIT";
+    BattleShipHit hit;
+};
+struct BATTLE_SHIP_HP {
+    static constexpr const char* kName = "BATTLE_SHIP_HP";
+    msg::BattleUnit target;
+};
+struct BATTLE_EXCHANGE_BENCH {
+    static constexpr const char* kName = "BATTLE_EXCHANGE_BENCH";
+    BattleUnitActionPtr record;
+};
+struct BATTLE_SKILLBACK_REMOVE {
+    static constexpr const char* kName = "BATTLE_SKILLBACK_REMOVE";
+};
+}  // namespace EventDefines
+
 // The battle scene's state that outlives one scene (class fields of the
 // scene): the ship-name mode, the consecutive-skill counter, the virtual
 // chat mark, the views' shared shake pacing, and the random source.
@@ -202,7 +231,7 @@ private:
     engine::Node* hudWidget(const std::string& path) const;
 
     std::vector<std::shared_ptr<engine::Node>> layers_;
-    std::vector<std::pair<std::string, Listener>> listeners_;
+    std::vector<Subscription> listeners_;
     std::vector<engine::Scheduler::Handle> timers_;
     engine::Scheduler::Handle actionEndTimer_ = 0;
     std::vector<std::string> sheets_;

@@ -36,7 +36,6 @@ using namespace engine;
 namespace {
 
 constexpr int QUALITY_B = 3;
-using battleview::dispatch;
 using battleview::SHIP_TYPE_CANNON;
 using battleview::unit;
 bool isPlane(const BattleTeamPtr& t, const std::string& id) { return t && t->isMinePlane(id); }
@@ -53,7 +52,7 @@ void BattleScene::onActionStart(const BattleActionPtr& action) {
             BattleSystem::instance().isDelay = false;
             if (BattleSystem::instance().getBattleType() == BattleSystem::BATTLE_TYPE_VIRTUAL && BattleSceneState::exists())
                 BattleSceneState::instance().isShowVirtualChat = true;
-            dispatch(EventDefines::BATTLE_ACTION_START, action);
+            dispatchGameEvent(EventDefines::BATTLE_ACTION_START{action});
         });
         return;
     }
@@ -61,13 +60,13 @@ void BattleScene::onActionStart(const BattleActionPtr& action) {
     const bool before = CaptainSkillSystem::exists() && CaptainSkillSystem::instance().before_action;
     if (action->before_action_size() > 0 && before) {
         bs.isCaptainDelay = 1;
-        dispatch(EventDefines::BATTLE_CAPTAIN_SKILL, action);
+        dispatchGameEvent(EventDefines::BATTLE_CAPTAIN_SKILL{action});
         return;
     }
     // 4. The virtual battle's chat.
     if (BattleSceneState::exists() && BattleSceneState::instance().isShowVirtualChat) {
         BattleSceneState::instance().isShowVirtualChat = false;
-        const std::function<void()> go = [action] { dispatch(EventDefines::BATTLE_ACTION_START, action); };
+        const std::function<void()> go = [action] { dispatchGameEvent(EventDefines::BATTLE_ACTION_START{action}); };
         battleview::narrator(ports::home().DemoSystem.showVirtualChat, go, 4, go);
         return;
     }
@@ -324,7 +323,7 @@ void BattleScene::completionCheck(std::size_t inFlight) {
     if (current && current->after_action_size() > 0 && afterFlag) {
         if (bs.isCaptainDelay != 2) {
             bs.isCaptainDelay = 2;
-            after(unit(), [current] { dispatch(EventDefines::BATTLE_CAPTAIN_SKILL, current); });
+            after(unit(), [current] { dispatchGameEvent(EventDefines::BATTLE_CAPTAIN_SKILL{current}); });
         }
         return;
     }
@@ -389,7 +388,7 @@ void BattleScene::onCaptainSkill(const BattleActionPtr& action) {
         if (!CaptainSkillSystem::exists()) return;
         if (before) {
             CaptainSkillSystem::instance().before_action = false;
-            dispatch(EventDefines::BATTLE_ACTION_START, action);
+            dispatchGameEvent(EventDefines::BATTLE_ACTION_START{action});
         } else {
             CaptainSkillSystem::instance().after_action = false;
         }

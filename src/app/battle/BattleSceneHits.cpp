@@ -36,7 +36,6 @@ namespace {
 
 constexpr int kMarkSkill = 87;
 constexpr int kSilenceSkill = 92;
-using battleview::dispatch;
 using battleview::effectPath;
 using battleview::unit;
 
@@ -76,7 +75,7 @@ void BattleScene::onShipHit(const BattleShipHit& h) {
         if (h.index != 1) return;
         const Vec2 viewAt = r.targetViewUnit && r.targetViewUnit->container ? r.targetViewUnit->container->getPosition() : at;
         createDamageNum(t.damage(), viewAt, t.cri());
-        dispatch(EventDefines::BATTLE_SHIP_HP, t);
+        dispatchGameEvent(EventDefines::BATTLE_SHIP_HP{t});
         if (r.targetViewUnit) r.targetViewUnit->hurt(t.hp(), t.maxhp());
         if (t.hp() <= 0) sink(h.record, at);
         else if (r.targetViewUnit) r.targetViewUnit->hit();
@@ -155,7 +154,7 @@ void BattleScene::sink(const BattleUnitActionPtr& record, Vec2 at) {
         if (bench == 0 || bench == 1) {
             if (view) view->dead(true);
             if (BattleSystem::exists()) BattleSystem::instance().isDelay = true;
-            after(u, [record] { dispatch(EventDefines::BATTLE_EXCHANGE_BENCH, record); });
+            after(u, [record] { dispatchGameEvent(EventDefines::BATTLE_EXCHANGE_BENCH{record}); });
         } else if (view) {
             view->dead(view->isCannon());
         }

@@ -256,7 +256,7 @@ void BattleScene::startPlay() {
     if (speedBlack) speedBlack->setVisible(true);
     const int type = battleType();
     auto first = [] {
-        if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::BATTLE_ACTION_END);
+        dispatchGameEvent(EventDefines::BATTLE_ACTION_END{});
     };
     if (type == BattleSystem::BATTLE_TYPE_VIRTUAL) {
         if (ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData()) first();

@@ -3,6 +3,7 @@
 #include "app/battle/BattleSystem.h"
 
 #include "app/battle/BattleFieldSystem.h"
+#include "app/battle/BattleScene.h"
 #include "app/battle/CaptainSkillSystem.h"
 #include "app/battle/DamageCalcSystem.h"
 #include "app/kit/GlobalSystem.h"
@@ -19,21 +20,16 @@
 #include "app/base/SceneKit.h"
 #include "engine/Engine.h"
 #include "platform/Log.h"
-#include "app/base/replies/FleetPorts.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/battle/screens/BattleOverPanels.h"
+#include "app/tables/VirtualBattleTables.h"
 #include "app/ports/Battle.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Contests.h"
-#include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
-#include "app/ports/MapWars.h"
-#include "app/ports/ModeScreens.h"
-#include "app/ports/Pve.h"
+#include "app/ports/Records.h"
 #include "app/ports/Services.h"
 
 namespace kh {
-
 
 void battleToast(const std::string& text) {
     if (PortCalls::exists()) PortCalls::instance().note("toast:" + text);
@@ -46,37 +42,24 @@ void touchesOn() {
     if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(true);
 }
 
-void dispatch(std::string_view type, const EventData& data = {}) {
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(type, data);
-}
-
-template <class M>
-const M* messageOf(const EventData& data) {
-    if (const auto* p = std::any_cast<const M*>(&data)) return *p;
-    if (const auto* p = std::any_cast<M*>(&data)) return *p;
-    if (const auto* p = std::any_cast<M>(&data)) return p;
-    return nullptr;
-}
 
 }  // namespace
 
 BattleSystem::BattleSystem() {
-    // The main tick's start-up and the scene switch call into this controller.
-    if (ports::Battle::exists()) ports::battle().BattleSystem.init.bind([this] { init(); });
+    // The scene switch calls into this controller.
     if (SceneSystem::exists()) {
         auto& hooks = SceneSystem::instance().hooks;
         hooks.BattleSystem_setSavedBattleSpeed.bind([this] { setSavedBattleSpeed(); });
-        hooks.BattleSystem_isArenaBattle.bind(
-            [this] { return battleType == BATTLE_TYPE_ARENA || battleType == BATTLE_TYPE_RUSHHOUR; });
+        hooks.BattleSystem_isArenaBattle.bind([this] {
+            const auto* m = mode();
+            return m != nullptr && m->arenaMusic;
+        });
     }
 }
 
 BattleSystem::~BattleSystem() {
-    if (EventManager::exists())
-        for (auto& [type, l] : listeners_) EventManager::instance().removeEventListener(type, l);
     if (auto* e = engine::Engine::currentOrNull())
         for (auto h : timers_) e->scheduler().unschedule(h);
-    if (ports::Battle::exists()) ports::battle().BattleSystem.init.unbind();
     if (SceneSystem::exists()) {
         auto& hooks = SceneSystem::instance().hooks;
         hooks.BattleSystem_setSavedBattleSpeed.unbind();
@@ -100,25 +83,19 @@ void BattleSystem::delay(double seconds, std::function<void()> fn) {
     timers_.push_back(*handle);
 }
 
-void BattleSystem::addListener(std::string_view type, ListenerFn fn) {
-    if (!EventManager::exists()) return;
-    auto l = makeListener(std::move(fn));
-    listeners_.emplace_back(std::string(type), l);
-    EventManager::instance().addEventListener(type, l);
-}
-
 void BattleSystem::init() {
     if (inited_) return;
     inited_ = true;
-    addListener(EventDefines::BATTLE_ENTER, [this](const EventData& d) {
-        if (const auto* pkg = messageOf<msg::DseBattleStart>(d)) onBattleEnter(*pkg);
+    listeners_.push_back(listenGameEvent<EventDefines::BATTLE_ENTER>([this](const EventDefines::BATTLE_ENTER& e) {
+        if (e.pkg) onBattleEnter(*e.pkg);
         else platform::logError("BattleSystem: BATTLE_ENTER without its message");
-    });
-    addListener(EventDefines::BATTLE_START, [this](const EventData& d) {
-        if (const auto* pkg = messageOf<msg::DseBattleInfo>(d)) onBattleStart(*pkg);
+    }));
+    listeners_.push_back(listenGameEvent<EventDefines::BATTLE_START>([this](const EventDefines::BATTLE_START& e) {
+        if (e.pkg) onBattleStart(*e.pkg);
         else platform::logError("BattleSystem: BATTLE_START without its message");
-    });
-    addListener(EventDefines::BATTLE_ACTION_END, [this](const EventData&) { actionProcess(); });
+    }));
+    listeners_.push_back(
+        listenGameEvent<EventDefines::BATTLE_ACTION_END>([this](const EventDefines::BATTLE_ACTION_END&) { actionProcess(); }));
 }
 
 // ---- arrival of a battle start ----
@@ -135,11 +112,15 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
             battleToast(scenekit::text(key));
             touchesOn();
         };
+        // The mode's own answer to a refusal, else the battle's.
+        const auto* entry = entryOf(type);
+        if (const auto own = entry && entry->refused ? entry->refused(result) : std::nullopt) {
+            if (own->empty()) touchesOn();
+            else show(*own);
+            return;
+        }
         switch (result) {
-            case 1: show(type == BATTLE_TYPE_GUARD_OIL ? "panel_oilfiled_battle_err1" : code); return;
-            case 2: show(type == BATTLE_TYPE_PLANE_STAGE ? "Leytebay_txt_desc_28" : code); return;
             case 3:
-                if (type == BATTLE_TYPE_ROBBERY) return show("battleResult_qiangduo");
                 touchesOn();
                 if (WarehouseOptData::exists()) {
                     const auto* item = WarehouseOptData::instance().getBagitemById(1076);
@@ -150,12 +131,8 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
                 }
                 ports::home().OilSupplyPanel.new_(1);
                 return;
-            case 4: case 6: case 8: case 9: show(code); return;
-            case 5: case 11: case 22: case 23: case 24: case 25: case 26:
-                if (type == BATTLE_TYPE_ARENA && ports::contests().ArenaPanel.GetPanel()) {
-                    ports::contests().ArenaSystem.setIsOpenArenaRankFlag(1);
-                    scenekit::send("enterArena", [](SocketSender& s) { s.enterArena(); });
-                }
+            case 1: case 2: case 4: case 5: case 6: case 8: case 9: case 11:
+            case 22: case 23: case 24: case 25: case 26:
                 show(code);
                 return;
             case 17: show("panel_guard_guild_boss_show_txt_1"); return;
@@ -163,11 +140,6 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
             case 19: show("panel_guard_guild_boss_27"); return;
             case 20: show("panel_guard_guild_boss_28"); return;
             case 21: show("panel_guildBattle_contribute_25"); return;
-            case 30: case 31: case 32: case 33: case 34:
-                // The cruise shows its own refusal text.
-                ports::pve().OceanCruiseSystem.ShowError(result);
-                touchesOn();
-                return;
             default:
                 // A refusal without a text of its own still tells the player
                 // and gives the touches back that the request took.
@@ -176,17 +148,14 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
                 return;
         }
     }
-    auto& b = ports::battle();
+    // A fight started from a result screen closes it.
+    using S = ports::BattleOverScreen;
     if (onemoreplay_flag_win)
-        for (auto* close : {&b.BattleOverWinPanel.closePanelOnClick, &b.BattleOverPvpWinPanel.closePanelOnClick,
-                            &b.BattleOverQiangduoWinPanel.closePanelOnClick, &b.BattleOverWinLeyteBayPanel.closePanelOnClick,
-                            &b.BattleOverLoseLeyteBayPanel.closePanelOnClick})
-            (*close)();
+        battleover::close({S::BattleOverWinPanel, S::BattleOverPvpWinPanel, S::BattleOverQiangduoWinPanel,
+                           S::BattleOverWinLeyteBayPanel, S::BattleOverLoseLeyteBayPanel});
     if (onemoreplay_flag_lost)
-        for (auto* close : {&b.BattleOverLostPanel.closePanelOnClick, &b.BattleOverPvpLostPanel.closePanelOnClick,
-                            &b.BattleOverQiangduoLostPanel.closePanelOnClick, &b.BattleOverWinLeyteBayPanel.closePanelOnClick,
-                            &b.BattleOverLoseLeyteBayPanel.closePanelOnClick})
-            (*close)();
+        battleover::close({S::BattleOverLostPanel, S::BattleOverPvpLostPanel, S::BattleOverQiangduoLostPanel,
+                           S::BattleOverWinLeyteBayPanel, S::BattleOverLoseLeyteBayPanel});
     copyBattleInfo(pkg);
     battleInit(*battleInfoCopy);
     if (DamageCalcSystem::exists()) DamageCalcSystem::instance().initByPkg(*battleInfoCopy);
@@ -197,60 +166,11 @@ void BattleSystem::onBattleStart(const msg::DseBattleInfo& pkg) {
         platform::logWarning("BattleSystem: a report after a refused battle start is not played");
         return;
     }
-    if (ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData()) {
-        ports::battle().BattleSystem.startSecondVirtualBattle();
+    if (VirtualBattleShipDataLib::isReplaceVirtualData()) {
+        startSecondVirtualBattle();
         return;
     }
     battlePlay(pkg.info());
-}
-
-void BattleSystem::battleInit(const msg::DseBattleStart& pkg) {
-    const Drops drops(pkg.droplist().droplist().begin(), pkg.droplist().droplist().end());
-    const auto& a = pkg.atktac();
-    const auto& d = pkg.deftac();
-    const double exp = pkg.exp();
-    const int gold = pkg.gold(), star = pkg.star();
-    auto oldStarZero = [] { ports::campaign().MainWorldSystem.setOldStar(0); };
-    switch (pkg.type()) {
-        case 1:
-            if (ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData()) initVirtualBattle(&pkg);
-            else initMainBattle(a, d, drops, exp, gold, star);
-            break;
-        case 2: initMainSpecialBattle(a, d, drops, exp, gold, star); break;
-        case 3: oldStarZero(); initArenaBattle(a, d, {}, exp, gold, star, pkg.militaryhonour()); break;
-        case 4: {
-            oldStarZero();
-            if (toint(pkg.targetid()) < 4) initPressureBattle(a, d, drops, exp, gold, star, pkg.scence(), pkg.guildextraplusper());
-            else initTransportBattle(a, d, drops, exp, gold, star, pkg.scence(), pkg.guildextraplusper());
-            break;
-        }
-        case 5: oldStarZero(); initTransportBattle(a, d, drops, exp, gold, star, pkg.scence(), pkg.guildextraplusper()); break;
-        case 8: oldStarZero(); initRobbertyBattle(a, d, drops, exp, gold, star); break;
-        case 9:
-            if (GuardOptData::exists() && GuardOptData::instance().getIsFromBattle()) {
-                if (auto* g = GuardOptData::instance().getGuardData()) g->data.set_curstage(g->data.curstage() + 1);
-                GuardOptData::instance().setIsFromBattle(false);
-            }
-            oldStarZero();
-            initGuardOilBattle(a, d, drops, exp, gold, star, pkg.condition());
-            break;
-        case 10: ports::mapWars().CampBattleSystem.showBattleOver(pkg); break;
-        case 11: ports::mapWars().GlobalCampBattleSystem.showBattleOver(pkg); break;
-        case 13: ports::mapWars().GuildBattleSystem.showBattleOver(pkg); break;
-        case 14: initChallengsBattle(a, d, drops, exp, gold, star, pkg.dmg()); break;
-        case 16: initZonghengBattle(a, d, drops, exp, gold, star); break;
-        case 17: initNewGuildBattle(a, d, drops, exp, gold, star, pkg.dmg(), pkg.score()); break;
-        case 19: initGuildBossBattle(a, d, drops, exp, gold, star, pkg.dmg()); break;
-        case 20: initQieCuoBattle(a, d, {}, 0, 0, star); break;
-        case 40: initWorldCampaign(a, d, drops, exp, gold, star); break;
-        case 42: initOffshoreExercise(a, d, drops, exp, gold, star, pkg.condition()); break;
-        case 43: initRiraruBattle(a, d, drops, exp, gold, star, pkg.condition()); break;
-        case 44: initOceanCruiseBattle(a, d, drops, exp, gold, star, pkg.condition()); break;
-        case 45: initSZNHGBattle(a, d, drops, exp, gold, star); break;
-        case 46: initFleetRaidBattle(a, d, drops, exp, gold, star, pkg.condition()); break;
-        case 47: initLeyteBayBattle(a, d, drops, exp, gold, star, pkg.condition(), pkg.targetid()); break;
-        default: break;
-    }
 }
 
 // ---- play and the stepper ----
@@ -315,7 +235,7 @@ void BattleSystem::actionProcess() {
                 CaptainSkillSystem::instance().before_action = true;
                 CaptainSkillSystem::instance().after_action = true;
             }
-            dispatch(EventDefines::BATTLE_ACTION_START, currentAction);
+            dispatchGameEvent(EventDefines::BATTLE_ACTION_START{currentAction});
             return;
         }
         hasCurrentRound = false;
@@ -336,58 +256,24 @@ void BattleSystem::endBattle(std::optional<int> type) {
     isStop = true;
     isStart = false;
     bool kept = false;
-    const bool win = battleResult && battleResult->star > 0;
+    const int star = battleResult ? battleResult->star : 0;
+    const bool win = battleResult && star > 0;
     const bool skip = type && *type == 1;
-    if (battleType == BATTLE_TYPE_VIRTUAL && ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData()) {
+    const auto* m = mode();
+    if (m && m->hasNext && m->hasNext()) {
+        // A chain goes on with its next battle instead of a result screen.
+        clearBattle();
         kept = true;
-        ports::home().DemoSystem.showVirtualChat(6, [] { ports::battle().BattleOverWinPanel.new_(); });
-    } else if (battleType == BATTLE_TYPE_VIRTUAL) {
-        ports::home().DemoSystem.showGirlWords2();
-    } else if (battleType == BATTLE_TYPE_GLOBALARENA) {
-        ports::contests().GuradBiwuOverPanel.new_(1);
-    } else if (battleType == BATTLE_TYPE_GOLDISLAND && ports::pve().GoldIslandSystem.havOtherBattle()) {
-        clearBattleforGoldIsland();
-        kept = true;
-        replyPorts().GoldIslandSystem.startBattle();
-    } else if (battleType == BATTLE_TYPE_JTYS && ports::contests().GuildTransportSystem.havOtherBattle()) {
-        clearBattleforJTYS();
-        kept = true;
-        ports::contests().GuildTransportSystem.startBattle();
-    } else if (battleType == BATTLE_TYPE_DFTZ && ports::contests().DianFengTiaoZhanSystem.havOtherBattle()) {
-        clearBattleforDFTZ();
-        kept = true;
-        if (skip) {
-            ports::contests().DianFengTiaoZhanSystem.SkipAll();
-            const int outcome = ports::contests().DianFengTiaoZhanSystem.GetWin() ? 3 : 0;
-            // The chain's last battle, as its controller hands it over.
-            ports::contests().DianFengTiaoZhanSystem.initLastBattleSkip(outcome);
+        if (m->next && m->next(skip)) {
             ended_ = false;  // the chain's own end follows
             endBattle();
-        } else {
-            ports::contests().DianFengTiaoZhanSystem.startBattle();
         }
-    } else if (battleType == BATTLE_TYPE_CANNON && ports::contests().AtlanticeBattleSystem.havOtherBattle()) {
-        clearBattleforCannon();
-        kept = true;
-        ports::contests().AtlanticeBattleSystem.startBattle();
-    } else if (battleType == BATTLE_TYPE_CHALLENGEARMADA || battleType == BATTLE_TYPE_GUILD_BOSS) {
-        ports::battle().BattleOverChallengeWinPanel.new_();
-    } else if (battleType == BATTLE_TYPE_RUSHHOUR) {
-        const bool won = ports::contests().RushHourSystem.attack_win();
-        switch (ports::contests().RushHourSystem.fight_type()) {
-            case 1: won ? ports::battle().BattleOverRushHourWinPanel.new_(1) : ports::battle().BattleOverPvpLostPanel.new_(); break;
-            case 2: ports::battle().BattleOverRushHourWinPanel.new_(won ? 2 : 3); break;
-            case 3: ports::battle().BattleOverRushHourWinPanel.new_(won ? 4 : 5); break;
-            case 4: ports::battle().BattleOverRushHourWinPanel.new_(won ? 6 : 7); break;
-            default: break;
-        }
-    } else if (battleType == BATTLE_TYPE_CANNON) {
-        ports::battle().BattleOverCannonPanel.new_();
     } else {
-        const bool levelUp = PlayerOptData::exists() && PlayerOptData::instance().getLevelUpFlag();
-        if (levelUp && TutorialManager::exists()) ports::home().TutorialManager.SetPause(1);
-        resultPanels(win);
-        levelUpStep();
+        using S = ports::BattleOverScreen;
+        const auto result = m && m->result ? m->result({win, star})
+                                           : ports::BattleResult{win ? S::BattleOverWinPanel : S::BattleOverLostPanel};
+        kept = result.keep;
+        openResult(result);
     }
     if (ports::fleet().AtlasMainPanel.hasPkg()) {
         ports::fleet().AtlasMainPanel.showMsg(battleInfoCopy ? battleInfoCopy->atktac().power() : 0);
@@ -395,59 +281,19 @@ void BattleSystem::endBattle(std::optional<int> type) {
     }
     if (!kept) {
         clearBattle();
-        ports::pve().GoldIslandSystem.clearAll();
-        ports::contests().DianFengTiaoZhanSystem.clearAll();
-        ports::contests().AtlanticeBattleSystem.clearAll();
+        // No chain outlives a battle that ended without a next one.
+        if (ports::Records<ports::BattleMode>::exists())
+            for (const auto& other : ports::records<ports::BattleMode>().all())
+                if (other.clearChain) other.clearChain();
     }
 }
 
-void BattleSystem::resultPanels(bool win) {
-    const int star = battleResult ? battleResult->star : 0;
-    auto& b = ports::battle();
-    auto open = [](const Port<void()>& screen) { screen(); };
-    switch (battleType) {
-        case BATTLE_TYPE_ARENA:
-        case BATTLE_TYPE_QIECUO:
-        case BATTLE_TYPE_DAXIYANG:
-            open(win ? b.BattleOverPvpWinPanel.new_ : b.BattleOverPvpLostPanel.new_);
-            return;
-        case BATTLE_TYPE_ROBBERY: open(win ? b.BattleOverQiangduoWinPanel.new_ : b.BattleOverQiangduoLostPanel.new_); return;
-        case BATTLE_TYPE_NEWGUILDBATTLE_YXS:
-        case BATTLE_TYPE_NEWGUILDBATTLE_YXS_REPLAY:
-            open(star > 1 ? b.BattleOverNewGuildPvpWinPanel.new_ : b.BattleOverNewGuildPvpLostPanel.new_);
-            return;
-        case BATTLE_TYPE_POLT: {
-            const long long has = ports::pve().DramaEncounterSystem.hasbattle();
-            const bool big = has == 2 || has == 3;
-            if (win) open(big ? b.BattleOverWinPanel.new_ : b.BattleOverQiangduoWinPanel.new_);
-            else open(big ? b.BattleOverLostPanel.new_ : b.BattleOverQiangduoLostPanel.new_);
-            return;
-        }
-        case BATTLE_TYPE_DFTZ: open(b.BattleOverDFTZPanel.new_); return;
-        case BATTLE_TYPE_JTYS: open(win ? b.BattleOverPvpWinPanel.new_ : b.BattleOverQiangduoLostPanel.new_); return;
-        case BATTLE_TYPE_PLANE_STAGE: open(win ? b.BattleOverWinLeyteBayPanel.new_ : b.BattleOverLoseLeyteBayPanel.new_); return;
-        case BATTLE_TYPE_WORLDBATTLE_REPLAY:
-        case BATTLE_TYPE_GLOBAL_GUILD: open(b.BattleOverPvpWinPanel.new_); return;
-        case BATTLE_TYPE_EMAIL_REPLAY: {
-            const bool atkWin = ports::services().EmailSystem.attackerWin();
-            const long long review = ports::services().EmailSystem.GetReviewType();
-            const long long cast = ports::services().EmailSystem.GetBroadCastId();
-            if (review == 2) {
-                if (cast == 94 || cast == 95 || cast == 97 || cast == 98)
-                    open(atkWin ? b.BattleOverPvpWinPanel.new_ : b.BattleOverPvpLostPanel.new_);
-                else if (cast >= 99 && cast <= 101) open(atkWin ? b.BattleOverWinPanel.new_ : b.BattleOverLostPanel.new_);
-                return;
-            }
-            if (ports::home().ChatOptData.chatbattle()) return open(atkWin ? b.BattleOverPvpWinPanel.new_ : b.BattleOverPvpLostPanel.new_);
-            if (ports::contests().RushHourSystem.battleFlag())
-                return open(ports::contests().RushHourSystem.selfZB_Win() ? b.BattleOverPvpWinPanel.new_ : b.BattleOverPvpLostPanel.new_);
-            if (review == 7) return open(b.BattleOverPvpWinPanel.new_);
-            // The player's own reports are shown from the defender's side.
-            open(atkWin ? b.BattleOverPvpLostPanel.new_ : b.BattleOverPvpWinPanel.new_);
-            return;
-        }
-        default: open(win ? b.BattleOverWinPanel.new_ : b.BattleOverLostPanel.new_); return;
-    }
+void BattleSystem::openResult(const ports::BattleResult& result) {
+    if (!result.levelUp) return battleover::open(result.screen, result.mode);
+    const bool levelUp = PlayerOptData::exists() && PlayerOptData::instance().getLevelUpFlag();
+    if (levelUp && TutorialManager::exists()) ports::home().TutorialManager.SetPause(1);
+    battleover::open(result.screen, result.mode);
+    levelUpStep();
 }
 
 void BattleSystem::levelUpStep() {
@@ -494,6 +340,14 @@ void BattleSystem::clearBattle() {
 
 // ---- leaving ----
 
+void BattleSystem::ModeHost::home(std::function<void()> after) {
+    atHome = true;
+    if (SceneSystem::exists()) SceneSystem::instance().initBaseScene(std::move(after));
+    else if (after) after();
+}
+
+void BattleSystem::ModeHost::sceneSwitch() { dispatchGameEvent(EventDefines::SCENE_SWITCH{}); }
+
 void BattleSystem::existBattle(std::function<void()> endBattleCallback) {
     setBattleSpeed(1);
     if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
@@ -505,7 +359,7 @@ void BattleSystem::existBattle(std::function<void()> endBattleCallback) {
     start.callback = [this, endBattleCallback] { sceneSwitchBack(endBattleCallback); };
     start.notAuto = true;
     start.afterCallBack = [this] {
-        if (battleType == BATTLE_TYPE_OFFSHORE_EXERCISE) ports::pve().OffshoreExercisePanel.StartShipMoveAnim();
+        if (const auto* m = mode(); m && m->afterReturn) m->afterReturn();
     };
     if (!SceneSystem::exists()) {
         // Without scene switching there is no curtain: go straight on.
@@ -513,175 +367,21 @@ void BattleSystem::existBattle(std::function<void()> endBattleCallback) {
         start.afterCallBack();
         return;
     }
-    dispatch(EventDefines::SCENE_SWITCH_START, start);
+    dispatchGameEvent(EventDefines::SCENE_SWITCH_START{start});
 }
 
 void BattleSystem::sceneSwitchBack(const std::function<void()>& endBattleCallback) {
-    auto& b = ports::battle();
-    for (auto* close : {&b.BattleOverWinPanel.closePanelOnClick, &b.BattleOverLostPanel.closePanelOnClick,
-                        &b.BattleOverPvpWinPanel.closePanelOnClick, &b.BattleOverPvpLostPanel.closePanelOnClick,
-                        &b.BattleOverQiangduoLostPanel.closePanelOnClick, &b.BattleOverQiangduoWinPanel.closePanelOnClick,
-                        &b.BattleOverChallengeWinPanel.closePanelOnClick, &b.BattleOverNewGuildPvpWinPanel.closePanelOnClick,
-                        &b.BattleOverNewGuildPvpLostPanel.closePanelOnClick, &b.BattleOverDFTZPanel.closePanelOnClick,
-                        &b.BattleOverRushHourWinPanel.closePanelOnClick, &b.BattleOverCannonPanel.closePanelOnClick,
-                        &b.BattleOverLoseLeyteBayPanel.closePanelOnClick, &b.BattleOverWinLeyteBayPanel.closePanelOnClick})
-        (*close)();
+    BattleOverPanel::close();
     battleInfoCopy.reset();
     battleRoundCopy.reset();
-    bool atHome = false;
-    auto home = [&atHome](std::function<void()> after = nullptr) {
-        atHome = true;
-        if (SceneSystem::exists()) SceneSystem::instance().initBaseScene(std::move(after));
-        else if (after) after();
-    };
-    // The mode's own screen, opened after the home scene is up (then) or by
-    // the home scene once it is up (with).
-    auto then = [&](auto& open) {
-        home();
-        open();
-    };
-    auto with = [&](auto& open) { home([&open] { open(); }); };
-    auto sceneSwitch = [] { dispatch(EventDefines::SCENE_SWITCH); };
-    switch (battleType) {
-        case BATTLE_TYPE_MAIN_PVE:
-        case BATTLE_TYPE_VIRTUAL:
-            if (TutorialManager::exists() && ports::home().TutorialManager.first()) {
-                home();
-            } else {
-                scenekit::send("enterMainWorld", [](SocketSender& s) { s.enterMainWorld(); });
-                if (ports::campaign().UnlockSystem.SectionUnlockShow()) ports::campaign().MainWorldSystem.reCallPanel(1);
-            }
-            isNextStage = false;
-            break;
-        case BATTLE_TYPE_MAIN_SPECIAL:
-            FleetPorts::instance().MainWorldSystem.sendEnterCampaign(0, 2);
-            if (ports::campaign().UnlockSystem.SpecialSectionUnlockShow()) ports::campaign().MainWorldSystem.reCallPanel(2);
-            isNextStage = false;
-            break;
-        case BATTLE_TYPE_WORLD_CAMPAIGN:
-            ports::campaign().MainWorldSystem.setIfOpenWorldCampaign(true);
-            ports::campaign().WorldCampaignScene.setPlayBack(true);
-            scenekit::send("RequestWorldCampaign", [](SocketSender& s) { s.RequestWorldCampaign(); });
-            break;
-        case BATTLE_TYPE_ARENA: with(ports::pve().ActiveGamePanel.fun_Arena); break;
-        case BATTLE_TYPE_ZONGHENG: with(ports::pve().ActiveGamePanel.fun_ZongHeng); break;
-        case BATTLE_TYPE_ROBBERY: with(ports::pve().ActiveGamePanel.fun_NewAdd_1); break;
-        case BATTLE_TYPE_PRESSURE: then(ports::pve().ActiveGamePanel.fun_Pirate); break;
-        case BATTLE_TYPE_TRANSPORT: then(ports::pve().ActiveGamePanel.fun_TransportLine); break;
-        case BATTLE_TYPE_GUARD_OIL: then(ports::pve().ActiveGamePanel.fun_Defence); break;
-        case BATTLE_TYPE_OFFSHORE_EXERCISE: then(ports::pve().OffshoreExerciseSystem.EnterExercisePage); break;
-        case BATTLE_TYPE_DAXIYANG:
-            ports::pve().ActiveGamePanel.fun_GlobalArean(0);
-            home();
-            break;
-        case BATTLE_TYPE_GLOBALARENA: then(ports::contests().BiwuSystem.StarBiwuSystem); break;
-        case BATTLE_TYPE_POLT:
-            if (ports::pve().DramaEncounterSystem.hasbattle() == 3 && ports::pve().DramaEncounterSystem.stars() > 0)
-                with(ports::pve().ActiveGamePanel.fun_Drama);
-            else if (SceneSystem::exists())
-                SceneSystem::instance().initDramaEncounterScene(ports::pve().DramaEncounterSystem.getBattleLostFlag());
-            break;
-        case BATTLE_TYPE_GOLDISLAND: {
-            // Back on the page the island screen showed; the request goes out
-            // as a data-only fetch, and clearing that mark makes its reply
-            // open the island screen.
-            home();
-            const long long sea = ports::pve().GoldIslandSystem.getCurSeaIndex();
-            const long long island = ports::pve().GoldIslandSystem.getCurIslandIndex();
-            ports::pve().ActiveGamePanel.fun_GoldIsland(sea, island, true, false);
-            ports::pve().GuardGoldIslandPanel.setIsOpenActiveGame(0);
-            break;
-        }
-        case BATTLE_TYPE_DFTZ:
-            home();
-            if (ports::contests().DianFengTiaoZhanSystem.getShowActiviPanel()) ports::pve().ActiveGamePanel.new_();
-            ports::contests().DianFengTiaoZhanSystem.SocketOpen();
-            break;
-        case BATTLE_TYPE_CANNON:
-            ports::contests().AtlanticeBattleSystem.setCannonBattleBackFunc(1);
-            home();
-            if (ports::contests().AtlanticeBattleSystem.getShowActiviPanel()) with(ports::pve().ActiveGamePanel.fun_AltanticeBattle);
-            else ports::contests().AtlanticeBattleSystem.OpenPanel();
-            break;
-        case BATTLE_TYPE_RUSHHOUR:
-            home();
-            if (ports::contests().RushHourSystem.getShowActiviPanel()) ports::pve().ActiveGamePanel.new_();
-            ports::contests().RushHourPanel.new_();
-            break;
-        case BATTLE_TYPE_JTYS:
-            home();
-            sceneSwitch();
-            if (ports::contests().GuildTransportSystem.BattleType() == 1) ports::contests().GuildTransportSystem.reopenGuild();
-            break;
-        case BATTLE_TYPE_EMAIL_REPLAY:
-            home();
-            if (ports::home().ChatOptData.chatbattle()) {
-                ports::home().ChatOptData.clearChatbattle();
-                sceneSwitch();
-                if (ports::services().NewChatSystem.IsGuildEmailReplay()) ports::services().NewChatSystem.reopenGuild();
-                else if (ports::contests().GlobalAreanSystem.chatbattle() && !endBattleCallback)
-                    ports::pve().ActiveGamePanel.fun_GlobalArean(1);
-            } else if (ports::contests().GlobalAreanSystem.chatbattle()) {
-                ports::contests().GlobalAreanSystem.clearChatbattle();
-                if (!endBattleCallback) ports::pve().ActiveGamePanel.fun_GlobalArean(1);
-            } else if (ports::services().ZhanBaoSystem.battleFlag()) {
-                ports::services().ZhanBaoSystem.openXQ();
-                sceneSwitch();
-            } else if (ports::contests().RushHourSystem.battleFlag()) {
-                ports::contests().RushHourPanel.new_();
-            } else if (ports::services().EmailSystem.GetReviewType() == 7) {
-                ports::mapWars().WorldBattlePanel.new_();
-            } else {
-                ports::services().EmailSystem.setEmailPanelType(2);
-                ports::services().EmailSystem.SetEmailSystem_Open(1);
-                scenekit::send("GetEmailList", [](SocketSender& s) {
-                    s.GetEmailList(1);
-                    s.GetEmailList(2);
-                });
-            }
-            break;
-        case BATTLE_TYPE_WORLDBATTLE_REPLAY:
-            home();
-            if (ports::mapWars().WorldBattleSystem.PanelType() == 1) ports::mapWars().WorldBattlePanel.new_();
-            else ports::pve().ActiveGamePanel.fun_WorldBattleBack();
-            break;
-        case BATTLE_TYPE_GLOBAL_GUILD: with(ports::pve().ActiveGamePanel.fun_GlobalGuildBattle); break;
-        case BATTLE_TYPE_CHALLENGEARMADA: then(ports::pve().ActiveGamePanel.fun_ChallengeBack); break;
-        case BATTLE_TYPE_GUILD_BOSS: then(ports::contests().GuardGuildBossSystem.openFromWindow); break;
-        case BATTLE_TYPE_NEWGUILDBATTLE_YXS: then(ports::contests().GuildBattlePVPPanel.new_); break;
-        case BATTLE_TYPE_QIECUO:
-            home();
-            sceneSwitch();
-            if (ports::services().NewChatSystem.IsGuildEmailReplay()) ports::services().NewChatSystem.reopenGuild();
-            else if (ports::services().FriendsSystem.ifQiecuoReturnFriendsPanel()) ports::services().FriendsSystem.reopenFriends();
-            break;
-        case BATTLE_TYPE_NEWGUILDBATTLE_YXS_REPLAY:
-            home();
-            if (ports::contests().GuildBattlePVPSystem.PanelRecallType() == 2 && ports::contests().GuildBattlePVPSystem.getShowActiviPanel())
-                ports::pve().ActiveGamePanel.new_();
-            ports::contests().GuildBattlePVPPanel.new_();
-            break;
-        case BATTLE_TYPE_RIRARU: then(ports::events().ActivityRiraruSystem.OpenPanel); break;
-        case BATTLE_TYPE_OCEAN_CRUISE: then(ports::pve().OceanCruiseSystem.OpenIsland); break;
-        case BATTLE_TYPE_ANNIVERSARY_REVIEW:
-            home();
-            if (ports::events().ActivitySZNHGSystem.IsOpenFlag()) ports::events().ActivitySZNHGSystem.OpenPanelFunc();
-            else sceneSwitch();
-            break;
-        case BATTLE_TYPE_FLEET_RAID: then(ports::pve().FleetRaidSystem.OpenFleet); break;
-        case BATTLE_TYPE_PLANE_STAGE:
-            // The plane stages over the hub, back at the mission fought.
-            home([] {
-                ports::pve().ActiveGamePanel.new_();
-                ports::pve().LeytebaySystem.onBattleReturn();
-            });
-            break;
-        default: break;
-    }
+    // The mode's way back: the screen or scene the battle was started from.
+    ModeHost host(*this, endBattleCallback != nullptr);
+    const auto* m = mode();
+    if (m && m->wayBack) m->wayBack(host);
     if (endBattleCallback) endBattleCallback();
-    // The home port with its mode screen is shown: the curtain may open. The
-    // arena's screen says so itself once it is up.
-    if (atHome && battleType != BATTLE_TYPE_ARENA) sceneSwitch();
+    // The home port with its mode screen is shown: the curtain may open,
+    // unless the mode's screen says so itself once it is up.
+    if (host.atHome && !(m && m->curtainByMode)) host.sceneSwitch();
     if (auto* e = engine::Engine::currentOrNull()) e->audio().stopAllEffects();
 }
 

@@ -10,11 +10,10 @@
 //
 // Waits are one-shot delays of the engine's scheduler in multiples of
 // PLAYFRAMES (the speed factor), apart from a few fixed waits in seconds.
-// The mode controllers and screens a battle type calls (set-up closes, the
-// return road, the chains, the result screens) are typed ports of their
-// feature's ports module (ports::pve().ActiveGamePanel.fun_Arena); each battle
-// type picks its own from a table, and an unbound port does its least
-// behaviour.
+// What a battle type does around the replay (its layout, the screens it
+// closes, its result screen, chain, replay, fight again and way back) is the
+// record of its mode (ports/BattleModes.h), which the feature owning the mode
+// registers; a type without one gets the plain behaviour written here.
 //
 // Sources: BattleSystem.cpp (state, listeners, stepper, end, leaving),
 // BattleSystemSetup.cpp (the set-up operations), BattleSystemControls.cpp
@@ -27,6 +26,7 @@
 #include <vector>
 
 #include "app/battle/BattleRecords.h"
+#include "app/ports/BattleModes.h"
 #include "app/shell/managers/EventManager.h"
 #include "battle.pb.h"
 #include "engine/Scheduler.h"
@@ -38,45 +38,9 @@ namespace engine {
 class Node;
 }
 
-class BattleSystem : public Module<BattleSystem> {
+// The battle types (BATTLE_TYPE_*) are the modes' (ports::BattleTypes).
+class BattleSystem : public Module<BattleSystem>, public ports::BattleTypes {
 public:
-    // ---- battle types ----
-    static constexpr int BATTLE_TYPE_MAIN_PVE = 1;
-    static constexpr int BATTLE_TYPE_MAIN_SPECIAL = 2;
-    static constexpr int BATTLE_TYPE_ARENA = 3;
-    static constexpr int BATTLE_TYPE_PRESSURE = 4;
-    static constexpr int BATTLE_TYPE_TRANSPORT = 5;
-    static constexpr int BATTLE_TYPE_VIRTUAL = 7;
-    static constexpr int BATTLE_TYPE_ROBBERY = 8;
-    static constexpr int BATTLE_TYPE_GUARD_OIL = 9;
-    static constexpr int BATTLE_TYPE_CAMP = 10;
-    static constexpr int BATTLE_TYPE_EMAIL_REPLAY = 10;
-    static constexpr int BATTLE_TYPE_GLOBALCAMP = 11;
-    static constexpr int BATTLE_TYPE_GLOBALARENA = 12;
-    static constexpr int BATTLE_TYPE_GUILD = 13;
-    static constexpr int BATTLE_TYPE_CHALLENGEARMADA = 14;
-    static constexpr int BATTLE_TYPE_WORLDBATTLE_REPLAY = 15;
-    static constexpr int BATTLE_TYPE_ZONGHENG = 16;
-    static constexpr int BATTLE_TYPE_NEWGUILDBATTLE_YXS = 17;
-    static constexpr int BATTLE_TYPE_NEWGUILDBATTLE_YXS_REPLAY = 18;
-    static constexpr int BATTLE_TYPE_GUILD_BOSS = 19;
-    static constexpr int BATTLE_TYPE_GOLDISLAND = 20;
-    static constexpr int BATTLE_TYPE_POLT = 21;
-    static constexpr int BATTLE_TYPE_DFTZ = 22;
-    static constexpr int BATTLE_TYPE_JTYS = 23;
-    static constexpr int BATTLE_TYPE_RUSHHOUR = 24;
-    static constexpr int BATTLE_TYPE_CANNON = 25;
-    static constexpr int BATTLE_TYPE_GLOBAL_GUILD = 33;
-    static constexpr int BATTLE_TYPE_DAXIYANG = 34;
-    static constexpr int BATTLE_TYPE_WORLD_CAMPAIGN = 40;
-    static constexpr int BATTLE_TYPE_QIECUO = 41;
-    static constexpr int BATTLE_TYPE_OFFSHORE_EXERCISE = 42;
-    static constexpr int BATTLE_TYPE_RIRARU = 43;
-    static constexpr int BATTLE_TYPE_OCEAN_CRUISE = 44;
-    static constexpr int BATTLE_TYPE_ANNIVERSARY_REVIEW = 45;
-    static constexpr int BATTLE_TYPE_FLEET_RAID = 46;
-    static constexpr int BATTLE_TYPE_PLANE_STAGE = 47;
-
     // ---- speed ----
     static constexpr double FRAME_NUM_24 = 24;
     static constexpr double FRAME_MAX = 48;
@@ -112,7 +76,6 @@ public:
         std::vector<msg::DropData> drop;
     };
     std::optional<PoltCopy> poltCopyData;
-    int ZH_power = 0;
     BattleTeamPtr mine, enemy;
     std::optional<int> currentStage, currentCampain;
     // The two teams of the last peak-challenge, cannon or ladder set-up (the
@@ -120,8 +83,6 @@ public:
     BattleTeamPtr tmpMine, tmpEnemy;
     // The scripted first-start fleets, set by the scripted tables' owner.
     std::optional<std::pair<msg::TacticInfo, msg::TacticInfo>> virtualTactics;
-    // The aircraft stage whose last mission was just won with a drop (0: none).
-    int leyteStageMark = 0;
     double fitst_base_exp = 0, fitst_base_gold = 0;
 
     // ---- flags ----
@@ -155,27 +116,14 @@ public:
     void endBattle(std::optional<int> type = std::nullopt);
     void existBattle(std::function<void()> endBattleCallback = nullptr);
     void clearBattle();
-    void clearBattleforGoldIsland() { clearBattle(); }
-    void clearBattleforDFTZ() { clearBattle(); }
-    void clearBattleforCannon() { clearBattle(); }
-    void clearBattleforJTYS() { clearBattle(); }
 
-    // ---- set-up by type ----
+    // ---- set-up ----
+    // An accepted start reply is set up by the mode its type names (a
+    // BattleEntry record); the modes that bring their own line-ups and
+    // reports set theirs up below. Each is laid out by its mode's record.
     using Drops = std::vector<msg::DropData>;
-    void initMainBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star);
-    void initMainSpecialBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star);
-    void initWorldCampaign(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star);
-    void initPressureBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star, int scence, int plusPer);
-    void initTransportBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star, int scence, int plusPer);
-    void initQieCuoBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star);
-    void initArenaBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star, int honour);
-    void initRobbertyBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star);
     void initGlobalGuildBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def);
     void initDaXiYangBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, int res, int getCount);
-    void initZonghengBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star);
-    void initGuardOilBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop = {}, double exp = 0, int gold = 0, int star = 0, int condition = 0);
-    void battleGuardOilInit(const msg::DseBattleStart& pkg) { initGuardOilBattle(pkg.atktac(), pkg.deftac()); }
-    void initOffshoreExercise(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star, int condition);
     void EmailRepalybattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def);
     void WorldBattleRepalybattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def);
     void initWangzheForDamageCalc(const msg::TacticInfo& atk, const msg::TacticInfo& def);
@@ -191,17 +139,13 @@ public:
     void startVirtualBattle();
     // The scripted rounds in place of a campaign report (the second scripted battle).
     void startSecondVirtualBattle();
-    void initGuildBossBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star, const std::string& dmg);
-    void initRiraruBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star, int condition);
-    void initOceanCruiseBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star, int condition);
-    void initSZNHGBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star);
-    void initFleetRaidBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star, int condition);
-    void initChallengsBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star, const std::string& dmg);
-    void initNewGuildBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star, const std::string& dmg, int score);
     void NewGuildBattleRepalyInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int star);
     void RushHourbattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, bool isWin);
-    void initLeyteBayBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, const Drops& drop, double exp, int gold, int star, int condition, const std::string& targetId);
-    int getZHPower() const { return ZH_power; }
+    // The record of a battle type's mode; none: the battle's own behaviour.
+    static const ports::BattleMode* modeOf(int type);
+    // The record of a start reply's type; none: the reply sets nothing up.
+    static const ports::BattleEntry* entryOf(int type);
+    const ports::BattleMode* mode() const { return modeOf(battleType); }
 
     // ---- speed, skip, replay ----
     int getBattleType() const { return battleType; }
@@ -239,21 +183,20 @@ public:
     // One-shot delay of the scheduler; cancelled when the module goes.
     void delay(double seconds, std::function<void()> fn);
 
-public:
-    struct SetUp;
-
 private:
-    enum class Sides { ById, Attacker, AttackerLeft };
-    void setUp(const SetUp& s);
-    void buildTeams(const msg::TacticInfo& atk, const msg::TacticInfo& def, Sides sides);
+    class ModeHost;
+    // Lays the battle of `type` out by its mode, builds the teams and switches
+    // to the battle scene (unless told not to).
+    void setUp(int type, const msg::TacticInfo& atk, const msg::TacticInfo& def, std::optional<BattleResultRecord> result,
+               const std::string& targetId = {}, bool sceneSwitch = true);
+    void buildTeams(const msg::TacticInfo& atk, const msg::TacticInfo& def, ports::BattleSides sides);
     void sceneSwitchBack(const std::function<void()>& endBattleCallback);
-    void resultPanels(bool win);
+    void openResult(const ports::BattleResult& result);
     void levelUpStep();
     void copyBattleInfo(const msg::DseBattleStart& pkg) { battleInfoCopy = pkg; }
     void copyBattleRound(const BattleRoundList& pkg);
-    void addListener(std::string_view type, ListenerFn fn);
 
-    std::vector<std::pair<std::string, Listener>> listeners_;
+    std::vector<Subscription> listeners_;
     std::vector<engine::Scheduler::Handle> timers_;
     bool inited_ = false;
     bool ended_ = false;  // endBattle ran since the last set-up or play
@@ -262,6 +205,25 @@ private:
     bool reportAwaited_ = false;
     bool openingAsked_ = false;
     bool startRefused_ = false;
+};
+
+// The battle as its modes' hooks reach it on the way back and in a fight again.
+class BattleSystem::ModeHost final : public ports::BattleHost {
+public:
+    ModeHost(BattleSystem& battle, bool withCallback) : battle_(battle), withCallback_(withCallback) {}
+    void home(std::function<void()> after) override;
+    void sceneSwitch() override;
+    bool leavesWithCallback() const override { return withCallback_; }
+    std::optional<int> currentStage() const override { return battle_.currentStage; }
+    std::optional<int> currentSpecialStage() const override { return battle_.currentCampain; }
+    void setCurrentStage(int stage) override { battle_.currentStage = stage; }
+    void setNextStage(bool next) override { battle_.isNextStage = next; }
+
+    bool atHome = false;  // home() built the home port
+
+private:
+    BattleSystem& battle_;
+    bool withCallback_;
 };
 
 // Toast helper of the battle screens: red text, noted for the tests.

@@ -9,9 +9,7 @@
 #include "app/base/SceneSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/TalentTables.h"
-#include "app/tables/VipTables.h"
 #include "app/base/TutorialManager.h"
-#include "app/models/GuardOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
 #include "engine/Node.h"
@@ -19,27 +17,15 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "app/base/replies/FleetPorts.h"
-#include "app/base/replies/ReplyPorts.h"
-#include "app/ports/Battle.h"
+#include "app/tables/VirtualBattleTables.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Contests.h"
-#include "app/ports/Events.h"
 #include "app/ports/Home.h"
-#include "app/ports/MapWars.h"
-#include "app/ports/Pve.h"
 
 namespace kh {
-
 
 namespace {
 
 int level() { return scenekit::playerLevel(); }
-
-bool vipSkip() {
-    if (!PlayerOptData::exists()) return false;
-    const auto row = ViplDataLib::getDataBylevel(PlayerOptData::instance().getViplevel());
-    return row && row->oilguardskip == 1;
-}
 
 // The level's speed limit answers true when the level may use `speed`;
 // otherwise the lowest level whose limit is exactly `speed`, or false.
@@ -102,94 +88,63 @@ void BattleSystem::nextSpeed() {
 
 bool BattleSystem::checkEndButtonShow() const {
     if (replay_flag) return true;
-    bool show = true;
-    if (battleType == BATTLE_TYPE_MAIN_PVE || battleType == BATTLE_TYPE_MAIN_SPECIAL) {
-        if (level() < 7) show = false;
-        if (ports::campaign().MainWorldSystem.newStar() == 3 || ports::campaign().MainWorldSystem.oldStar() == 3 || vipSkip()) show = true;
-    } else if (battleType == BATTLE_TYPE_GUARD_OIL) {
-        show = false;
-        if (GuardOptData::exists())
-            if (const auto* g = GuardOptData::instance().getGuardData()) show = g->data.maxstage() > g->data.curstage();
-        if (vipSkip()) show = true;
-    }
-    if (ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData()) show = false;
+    const auto* m = mode();
+    bool show = m && m->endShown ? m->endShown() : true;
+    if (VirtualBattleShipDataLib::isReplaceVirtualData()) show = false;
     return show;
 }
 
 void BattleSystem::pressEndButton() {
-    if (!replay_flag && (battleType == BATTLE_TYPE_MAIN_PVE || battleType == BATTLE_TYPE_MAIN_SPECIAL)) {
-        if (!(ports::campaign().MainWorldSystem.oldStar() > 0 || vipSkip() || level() < 2)) {
-            battleToast(scenekit::text("panel_battle_wind_skip"));
-            return;
-        }
+    if (const auto* m = mode(); !replay_flag && m && m->mayEnd && !m->mayEnd()) {
+        battleToast(scenekit::text("panel_battle_wind_skip"));
+        return;
     }
     endBattle(1);
 }
 
 bool BattleSystem::checkFightisShow() const {
-    bool show = true;
-    switch (battleType) {
-        case BATTLE_TYPE_ARENA: case BATTLE_TYPE_QIECUO: case BATTLE_TYPE_ZONGHENG: case BATTLE_TYPE_GUARD_OIL:
-        case BATTLE_TYPE_EMAIL_REPLAY: case BATTLE_TYPE_WORLDBATTLE_REPLAY: case BATTLE_TYPE_GLOBAL_GUILD:
-        case BATTLE_TYPE_NEWGUILDBATTLE_YXS_REPLAY: case BATTLE_TYPE_GOLDISLAND: case BATTLE_TYPE_DFTZ:
-        case BATTLE_TYPE_CANNON: case BATTLE_TYPE_JTYS: case BATTLE_TYPE_POLT: case BATTLE_TYPE_DAXIYANG:
-        case BATTLE_TYPE_NEWGUILDBATTLE_YXS: case BATTLE_TYPE_RUSHHOUR: case BATTLE_TYPE_ANNIVERSARY_REVIEW:
-        case BATTLE_TYPE_FLEET_RAID:
-            show = false;
-            break;
-        default: break;
-    }
-    if (level() < 10 && battleType != BATTLE_TYPE_ROBBERY) show = false;
+    const auto* m = mode();
+    bool show = m ? m->fightAgainShown : true;
+    if (level() < (m ? m->fightAgainLevel : ports::BattleMode{}.fightAgainLevel)) show = false;
     return show;
 }
 
 bool BattleSystem::checkReplayShow() const {
-    return battleType != BATTLE_TYPE_GOLDISLAND && battleType != BATTLE_TYPE_DFTZ && battleType != BATTLE_TYPE_JTYS &&
-           battleType != BATTLE_TYPE_CANNON;
+    const auto* m = mode();
+    return m ? m->replayShown : true;
 }
 
 void BattleSystem::replay() {
+    using Kind = ports::BattleReplay;
+    using Recount = ports::BattleRecount;
     replay_flag = true;
     auto playCopy = [this] {
         if (battleRoundCopy) battlePlay(BattleRoundList(*battleRoundCopy));
         else platform::logWarning("BattleSystem: no rounds kept for a replay");
     };
-    // A mode that plays its battles one after another starts its chain anew.
-    auto chain = [](auto& clearAll, auto& startBattle) {
-        clearAll();
-        startBattle();
+    const auto* m = mode();
+    const Kind kind = m ? m->replay : Kind::StartAgain;
+    auto step = [m] {
+        if (m && m->replayStep) m->replayStep();
     };
-    switch (battleType) {
-        case BATTLE_TYPE_EMAIL_REPLAY: replyPorts().EmailSystem.StartEmailFight(); playCopy(); return;
-        case BATTLE_TYPE_WORLDBATTLE_REPLAY: ports::mapWars().WorldBattleSystem.StartFight(); playCopy(); return;
-        case BATTLE_TYPE_GLOBAL_GUILD: ports::contests().GlobalGuildBattleSystem.initBattle(); playCopy(); return;
-        case BATTLE_TYPE_GOLDISLAND:
-            chain(ports::pve().GoldIslandSystem.clearAll, replyPorts().GoldIslandSystem.startBattle);
+    switch (kind) {
+        case Kind::Chain:
+            // A mode that plays its battles one after another starts its chain anew.
+            step();
             return;
-        case BATTLE_TYPE_DFTZ:
-            chain(ports::contests().DianFengTiaoZhanSystem.clearAll, ports::contests().DianFengTiaoZhanSystem.startBattle);
+        case Kind::Rounds:
+            if (m->recount == Recount::Again) replay_calcdamage_flag = true;
+            step();
+            playCopy();
             return;
-        case BATTLE_TYPE_CANNON:
-            chain(ports::contests().AtlanticeBattleSystem.clearAll, ports::contests().AtlanticeBattleSystem.startBattle);
-            return;
-        case BATTLE_TYPE_JTYS:
-            chain(ports::contests().GuildTransportSystem.clearAll, ports::contests().GuildTransportSystem.startBattle);
-            return;
-        case BATTLE_TYPE_RUSHHOUR: ports::contests().RushHourSystem.ReplayFight(); playCopy(); return;
-        case BATTLE_TYPE_POLT:
+        case Kind::SetUpAgain:
             if (poltCopyData) {
                 const PoltCopy c = *poltCopyData;
                 initPoltBattleInit(c.atkInfo, c.defInfo, c.isWin, c.drop);
             }
             playCopy();
             return;
-        case BATTLE_TYPE_DAXIYANG:
-            replay_calcdamage_flag = true;
-            ports::contests().GlobalAreanSystem.initGlobalBattle();
-            playCopy();
-            return;
-        case BATTLE_TYPE_NEWGUILDBATTLE_YXS_REPLAY: ports::contests().GuildBattlePVPSystem.StartFight(); playCopy(); return;
-        default: break;
+        case Kind::StartAgain: break;
     }
     if (!battleInfoCopy) {
         platform::logWarning("BattleSystem: no battle kept for a replay");
@@ -197,12 +152,14 @@ void BattleSystem::replay() {
     }
     const msg::DseBattleStart copy = *battleInfoCopy;
     battleInit(copy);
-    if (battleType == BATTLE_TYPE_NEWGUILDBATTLE_YXS) {
-        replay_flag = true;
-        replay_calcdamage_flag = false;
+    // The set-up may have changed the type: the statistics follow the new one.
+    if (const auto* now = mode()) {
+        if (now->recount == Recount::Kept) {
+            replay_flag = true;
+            replay_calcdamage_flag = false;
+        }
+        if (now->recount == Recount::FromStart && DamageCalcSystem::exists()) DamageCalcSystem::instance().initByPkg(copy);
     }
-    if (battleType == BATTLE_TYPE_CHALLENGEARMADA && DamageCalcSystem::exists())
-        DamageCalcSystem::instance().initByPkg(copy);
     playCopy();
 }
 
@@ -213,54 +170,9 @@ void BattleSystem::replayBiwuBattle() {
 }
 
 void BattleSystem::quickFight(std::optional<int> next) {
-    switch (battleType) {
-        case BATTLE_TYPE_MAIN_PVE:
-            if (ports::home().DemoSystem.RUNNING()) currentStage = 10010;
-            if (next) {
-                isNextStage = true;
-                ports::campaign().UnlockSystem.setNextStageID(*next);
-                sendMainBattleStart(*next);
-                ports::campaign().MainWorldStageSelectNormalPanel.setstageindex();
-                ports::campaign().MainWorldSystem.enterCampaignOfStage(*next);
-            } else if (currentStage) {
-                sendMainBattleStart(*currentStage);
-            }
-            return;
-        case BATTLE_TYPE_MAIN_SPECIAL:
-            if (next) {
-                isNextStage = true;
-                sendMainSpecialBattleStart(*next);
-                FleetPorts::instance().MainWorldSystem.sendEnterCampaign(0, 2);
-            } else if (currentCampain) {
-                sendMainSpecialBattleStart(*currentCampain);
-            }
-            return;
-        case BATTLE_TYPE_ARENA:
-            if (ports::contests().ArenaSystem.remaincount() <= 0) {
-                ports::campaign().AlertLueduolingBuy.new_(2);
-            } else {
-                if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
-                ports::contests().ArenaSystem.quickFight();
-            }
-            return;
-        case BATTLE_TYPE_ROBBERY: ports::contests().PlunderSystem.QuickFight(); return;
-        case BATTLE_TYPE_PRESSURE:
-        case BATTLE_TYPE_TRANSPORT: ports::pve().GuardSystem.ReEnterGuard(); return;
-        case BATTLE_TYPE_GUARD_OIL:
-            if (GuardOptData::exists()) GuardOptData::instance().setIsFromBattle(true);
-            scenekit::send("enterOilBattle", [](SocketSender& s) { s.enterOilBattle(); });
-            return;
-        case BATTLE_TYPE_WORLD_CAMPAIGN: ports::campaign().MainWorldSystem.reEnterWorldCampaign(); return;
-        case BATTLE_TYPE_OFFSHORE_EXERCISE: ports::pve().OffshoreExerciseSystem.ReqeustEnterBattle(); return;
-        case BATTLE_TYPE_OCEAN_CRUISE: ports::pve().OceanCruiseSystem.RequestTwiceEnterBattle(); return;
-        case BATTLE_TYPE_RIRARU: ports::events().ActivityRiraruSystem.RequestChallengeTwice(); return;
-        case BATTLE_TYPE_PLANE_STAGE:
-            if (next) {
-                const std::string id = std::to_string(*next);
-                scenekit::send("enterLeytebayBattle", [&id](SocketSender& s) { s.enterLeytebayBattle(id); });
-            }
-            return;
-        default: return;
+    if (const auto* m = mode(); m && m->fightAgain) {
+        ModeHost host(*this, false);
+        m->fightAgain(host, next);
     }
 }
 

@@ -4,11 +4,8 @@
 #include "app/battle/BattleRecords.h"
 #include "app/battle/BattleScene.h"
 #include "app/battle/BattleSystem.h"
-#include "app/models/GuardOptData.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Contests.h"
-#include "app/ports/Pve.h"
-#include "app/ports/Services.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
@@ -241,27 +238,14 @@ void BattleUI::setMyData(bool has) { myData_ = has; }
 
 void BattleUI::setOherData(bool has) { otherData_ = has; }
 
-int BattleUI::roundMax(int battleType) { return battleType == BattleSystem::BATTLE_TYPE_CHALLENGEARMADA ? 1 : 30; }
+int BattleUI::roundMax(int battleType) {
+    const auto* m = BattleSystem::modeOf(battleType);
+    return m ? m->rounds : ports::BattleMode{}.rounds;
+}
 
 std::optional<std::string> BattleUI::stageCaption(int battleType) {
-    if (battleType == BattleSystem::BATTLE_TYPE_GUARD_OIL) {
-        const auto* g = GuardOptData::exists() ? GuardOptData::instance().getGuardData() : nullptr;
-        const long long stage = g ? g->data.curstage() + 1 : 1;
-        return scenekit::text("panel_oilfiled_battle_ui_txt_1", {stage});
-    }
-    // A mail replay of a defence broadcast's report names the stage its defender held.
-    if (battleType == BattleSystem::BATTLE_TYPE_EMAIL_REPLAY) {
-        auto& mail = ports::services().EmailSystem;
-        const long long cast = mail.GetBroadCastId();
-        if (mail.GetReviewType() != 2 || cast < 99 || cast > 101) return std::nullopt;
-        const auto uid = mail.replayDefenderUid();
-        if (!uid) return std::nullopt;
-        return scenekit::text("panel_oilfiled_battle_ui_txt_1", {*uid});
-    }
-    if (battleType == BattleSystem::BATTLE_TYPE_OFFSHORE_EXERCISE)
-        return scenekit::text("panel_offshore_exercise_stage_name",
-                              {static_cast<long long>(ports::pve().OffshoreExerciseSystem.curstage() + 1)});
-    return std::nullopt;
+    const auto* m = BattleSystem::modeOf(battleType);
+    return m && m->stageCaption ? m->stageCaption() : std::nullopt;
 }
 
 void BattleUI::panelAction() {

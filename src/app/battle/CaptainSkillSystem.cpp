@@ -26,10 +26,7 @@ void loadGlyphSheet() {
     }
 }
 
-std::optional<CaptainRow> captainRow(int id) {
-    if (!ModelTables::exists() || !ModelTables::instance().CaptainDataLib.getDataBtId) return std::nullopt;
-    return ModelTables::instance().CaptainDataLib.getDataBtId(id);
-}
+std::optional<CaptainRow> captainRow(int id) { return tables().CaptainDataLib.getDataBtId(id); }
 
 }  // namespace
 

@@ -51,7 +51,6 @@ void bindTo(Port<R(A...)>& port, auto module, Fn fn) {
 
 void bindCampaignPorts(ports::Campaign& c) {
     auto& w = c.MainWorldSystem;
-    bindTo(w.init, world, [](MainWorldSystem& m) { m.init(); });
     bindTo(w.checkAreaVisible, world, [](MainWorldSystem& m, int area) { m.checkAreaVisible(area); });
     bindTo(w.checkAreaEnable, world, [](MainWorldSystem& m, int area) { m.checkAreaEnable(area); });
     bindTo(w.upArea, world, [](MainWorldSystem& m) { m.upArea(); });
@@ -59,25 +58,11 @@ void bindCampaignPorts(ports::Campaign& c) {
     bindTo(w.setIsOpenNormalStagePanel, world, [](MainWorldSystem& m, bool open) { m.IsOpenNormalStagePanel.set(open); });
     bindTo(w.setOldStar, world, [](MainWorldSystem& m, int star) { m.oldStar = star; });
     bindTo(w.setNewStar, world, [](MainWorldSystem& m, int star) { m.newStar = star; });
-    bindTo(w.oldStar, world, [](MainWorldSystem& m) { return m.oldStar; });
-    bindTo(w.newStar, world, [](MainWorldSystem& m) { return m.newStar; });
-    bindTo(w.reCallPanel, world, [](MainWorldSystem& m, int kind) { m.reCallPanel(kind); });
-    bindTo(w.setIfOpenWorldCampaign, world, [](MainWorldSystem& m, bool open) { m.setIfOpenWorldCampaign(open); });
-    bindTo(w.reEnterWorldCampaign, world, [](MainWorldSystem& m) { m.reEnterWorldCampaign(); });
-    bindTo(w.getNormalStageData, world, [](MainWorldSystem& m) { return m.getNormalStageData(); });
-    bindTo(w.getEnterWorldCampaignDataID, world, [](MainWorldSystem& m) { return m.getEnterWorldCampaignDataID(); });
     bindTo(w.bakeSpecialData, world, [](MainWorldSystem& m) { return m.bakeSpecialData(); });
     bindTo(w.campaign, world, [](MainWorldSystem& m) { return m.campaign(); });
-    bindTo(w.enterCampaignOfStage, world, [](MainWorldSystem& m, int stage) { m.enterCampaignOfStage(stage); });
     bindTo(w.setOpenCampain, world, [](MainWorldSystem& m, int c) { m.setOpenCampain(c); });
     auto& u = c.UnlockSystem;
-    bindTo(u.SectionUnlockShow, unlocks, [](UnlockSystem& s) { return s.SectionUnlockShow(); });
-    bindTo(u.SpecialSectionUnlockShow, unlocks, [](UnlockSystem& s) { return s.SpecialSectionUnlockShow(); });
     bindTo(u.setSpecialStageId, unlocks, [](UnlockSystem& s, int stage) { s.specialStageId = stage; });
-    bindTo(u.setNextStageID, unlocks, [](UnlockSystem& s, int stage) {
-        s.NextStageID = stage;
-        s.nextStageFight = true;
-    });
     bindTo(u.setCampaignIcon, unlocks, [](UnlockSystem& s, int campaign) {
         s.campaignIcon = campaign;
         if (const auto row = CampaignDataLib::getDataById(s.campaignIcon)) {
@@ -88,13 +73,6 @@ void bindCampaignPorts(ports::Campaign& c) {
     });
     bindTo(u.addGrayPic, unlocks, [](UnlockSystem& s, int) { s.addGrayPic(); });
     bindTo(u.CampaignUnlockAnimation, unlocks, [](UnlockSystem& s) { s.CampaignUnlockAnimation(); });
-    c.WorldCampaignScene.setPlayBack.bind([](bool playBack) {
-        if (!CampaignMapData::exists()) return;
-        CampaignMapData::instance().ifPlayBack = playBack;
-        CampaignMapData::instance().ifOpenPanel = playBack;
-    });
-    auto days = [] { return DayCheckSystem::find(); };
-    bindTo(ports::pve().GuardSystem.checkDays, days, [](DayCheckSystem& d) { d.checkDays(); });
 }
 
 void bindMapData(CampaignMapData& d) {
@@ -209,8 +187,8 @@ void bindReplyPorts(ReplyPorts& r) {
 void registerCampaignScenes() {
     if (!SceneSystem::exists()) return;
     auto& scenes = SceneSystem::instance();
-    scenes.registerObject("MainWorldCampaignScene", [] { return std::make_shared<MainWorldCampaignScene>(); });
-    scenes.registerObject("WorldCampaignScene", [] {
+    scenes.classes.MainWorldCampaignScene.bind([] { return std::make_shared<MainWorldCampaignScene>(); });
+    scenes.classes.WorldCampaignScene.bind([] {
         auto scene = std::make_shared<WorldCampaignScene>();
         WorldCampaignScene::initScene();  // the stages are drawn before the container is added
         return scene;
@@ -239,6 +217,9 @@ void addCampaignModules(ModuleSet& set) {
         });
     }
     bindCampaignScreens();
+    addCampaignBattleModes();
+    addCampaignTickRows();
+    addCampaignHomeEntries();
 }
 
 }  // namespace kh

@@ -11,5 +11,12 @@ void addCampaignModules(ModuleSet& set);
 // The campaign's scene classes (the area map and the world campaign), which
 // addCampaignModules registers with the scene system.
 void registerCampaignScenes();
+// The battle modes of the stages and the world campaign, which
+// addCampaignModules registers (ports/BattleModes.h).
+void addCampaignBattleModes();
+// The campaign's rows of the main tick (added by addCampaignModules).
+void addCampaignTickRows();
+// The campaign's controls of the home port (added by addCampaignModules).
+void addCampaignHomeEntries();
 
 }  // namespace kh

@@ -19,7 +19,7 @@ class DayCheckSystem : public Module<DayCheckSystem> {
 public:
     // 0 Sunday .. 6 Saturday of the server's wall clock at the raw instant.
     static int weekdayOf(long long rawServerTime, int zoneHours);
-    // GuardSystem.checkDays: one call per main tick.
+    // One call per main tick (its row "GuardSystem.checkDays").
     void checkDays();
     std::optional<int> lastWeekday() const { return last_; }
 

@@ -86,8 +86,7 @@ void DramaEncounterSystem::BattleEnd() {
     // The rounds of this battle, as a battle-info message would bring them.
     msg::DseBattleInfo info;
     *info.mutable_info() = battle.defs().battle();
-    if (EventManager::exists())
-        EventManager::instance().dispatchGameEvent(EventDefines::BATTLE_START, static_cast<const msg::DseBattleInfo*>(&info));
+    dispatchGameEvent(EventDefines::BATTLE_START{static_cast<const msg::DseBattleInfo*>(&info)});
 }
 
 void DramaEncounterSystem::showAlertBox(int eventType, int eventId, const msg::DropList& drops) {

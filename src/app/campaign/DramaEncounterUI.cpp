@@ -105,8 +105,7 @@ DramaEncounterUI::DramaEncounterUI()
     plot_ = board() ? board()->getCurPoltBaseData() : nullptr;
     // The scene switch ends half a second after the screen is built.
     container->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([] {
-                                                       if (EventManager::exists())
-                                                           EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
+                                                       dispatchGameEvent(EventDefines::SCENE_SWITCH{});
                                                    })}));
     pvescreen::onTap(r, "topLeft/optBtn/btn", [] {
         shipPanelOpen() = !shipPanelOpen();

@@ -31,8 +31,7 @@ void GoldIslandSystem::startBattle() {
     // The rounds of this battle, as a battle-info message would bring them.
     msg::DseBattleInfo info;
     *info.mutable_info() = battle.battle();
-    if (EventManager::exists())
-        EventManager::instance().dispatchGameEvent(EventDefines::BATTLE_START, static_cast<const msg::DseBattleInfo*>(&info));
+    dispatchGameEvent(EventDefines::BATTLE_START{static_cast<const msg::DseBattleInfo*>(&info)});
 }
 
 std::string GoldIslandSystem::getDifTime(long long seconds) {

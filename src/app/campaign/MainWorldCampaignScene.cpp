@@ -84,7 +84,7 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
         using namespace engine;
         container->runAction(Sequence::create(
             {DelayTime::create(0.5f), CallFunc::create([] {
-                 if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
+                 dispatchGameEvent(EventDefines::SCENE_SWITCH{});
              }),
              DelayTime::create(1.7f), CallFunc::create([] { ports::campaign().UnlockSystem.CampaignUnlockAnimation(); }),
              DelayTime::create(1.5f), CallFunc::create([] {
@@ -94,29 +94,20 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
              })}));
     }
     if (!EventManager::exists()) return;
-    showListener_ = makeListener([this](const EventData& d) {
-        const int* a = std::any_cast<int>(&d);
-        if (!a) return;
-        ports::campaign().MainWorldSystem.checkAreaVisible(*a);
-        ports::campaign().MainWorldSystem.checkAreaEnable(*a);
-        gotoArea(*a);
+    using namespace EventDefines;
+    showListener_ = EventManager::instance().listen<MAINWORLD_SHOW_CAMPAIGN>([this](const MAINWORLD_SHOW_CAMPAIGN& e) {
+        ports::campaign().MainWorldSystem.checkAreaVisible(e.area);
+        ports::campaign().MainWorldSystem.checkAreaEnable(e.area);
+        gotoArea(e.area);
         ports::home().TutorialManager.CleanPanel();
         ports::tutorial().TutorialManager.campaignAreaShown();
     });
-    switchListener_ = makeListener([this](const EventData& d) {
-        if (const int* k = std::any_cast<int>(&d)) switchType(*k);
-    });
-    EventManager::instance().addEventListener(EventDefines::MAINWORLD_SHOW_CAMPAIGN, showListener_);
-    EventManager::instance().addEventListener(EventDefines::MAINWORLD_SWITCH_BATTLE, switchListener_);
+    switchListener_ = EventManager::instance().listen<MAINWORLD_SWITCH_BATTLE>(
+        [this](const MAINWORLD_SWITCH_BATTLE& e) { switchType(e.kind); });
 }
 
 MainWorldCampaignScene::~MainWorldCampaignScene() {
     if (liveScene == this) liveScene = nullptr;
-    if (EventManager::exists()) {
-        if (showListener_) EventManager::instance().removeEventListener(EventDefines::MAINWORLD_SHOW_CAMPAIGN, showListener_);
-        if (switchListener_)
-            EventManager::instance().removeEventListener(EventDefines::MAINWORLD_SWITCH_BATTLE, switchListener_);
-    }
 }
 
 void MainWorldCampaignScene::clearArea() {
@@ -346,11 +337,6 @@ void MainWorldCampaignScene::clear() {
     if (elements) elements->removeAllChildren();
     SceneObject::clear();
     bg.reset();
-    if (EventManager::exists()) {
-        if (showListener_) EventManager::instance().removeEventListener(EventDefines::MAINWORLD_SHOW_CAMPAIGN, showListener_);
-        if (switchListener_)
-            EventManager::instance().removeEventListener(EventDefines::MAINWORLD_SWITCH_BATTLE, switchListener_);
-    }
     showListener_.reset();
     switchListener_.reset();
     if (alive) {

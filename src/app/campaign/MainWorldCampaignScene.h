@@ -51,7 +51,7 @@ private:
     void arrow(const struct CampaignPlace& c, bool unlockPending);
     void stars(const struct CampaignPlace& c, int count, int slots, const std::string& starImage);
 
-    Listener showListener_, switchListener_;
+    Subscription showListener_, switchListener_;
     float swipeX_ = 0;
     bool pagedThisGesture_ = false;
     std::set<int> loadedAtlases_;

@@ -23,10 +23,6 @@ namespace kh {
 
 namespace {
 
-void dispatch(std::string_view type, const EventData& data = {}) {
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(type, data);
-}
-
 int playerOil() { return PlayerOptData::exists() ? PlayerOptData::instance().getOil() : 0; }
 
 UnlockSystem* unlock() { return UnlockSystem::find(); }
@@ -39,52 +35,42 @@ MainStageOptData* stages() { return MainStageOptData::find(); }
 
 MainWorldSystem::MainWorldSystem() = default;
 
-MainWorldSystem::~MainWorldSystem() {
-    if (!EventManager::exists()) return;
-    for (auto& [type, l] : listeners_) EventManager::instance().removeEventListener(type, l);
-}
+MainWorldSystem::~MainWorldSystem() = default;
 
 void MainWorldSystem::init() {
     if (inited_ || !EventManager::exists()) return;
     inited_ = true;
-    auto on = [this](std::string_view type, std::function<void(const EventData&)> fn) {
-        auto l = makeListener(std::move(fn));
-        EventManager::instance().addEventListener(type, l);
-        listeners_.emplace_back(type, l);
-    };
-    on(EventDefines::MAINWORLD_ENTER, [this](const EventData& d) {
-        if (auto* const* m = std::any_cast<const msg::DseAllLastID*>(&d); m && *m) {
-            const auto& r = **m;
-            initCampaign({r.stagelist().begin(), r.stagelist().end()},
-                         {r.stagedatalist().begin(), r.stagedatalist().end()}, r.laststageid());
-        }
-    });
-    on(EventDefines::MAINWORLD_OPEN_CAMPAIGN, [this](const EventData& d) {
-        if (auto* const* m = std::any_cast<const msg::DseStageList*>(&d); m && *m) openCampaignPanel(**m);
-    });
-    on(EventDefines::MAINWORLD_UPDATE_STAGE, [](const EventData&) {});
+    auto& bus = EventManager::instance();
+    using namespace EventDefines;
+    listeners_.push_back(bus.listen<MAINWORLD_ENTER>([this](const MAINWORLD_ENTER& e) {
+        if (!e.pkg) return;
+        const auto& r = *e.pkg;
+        initCampaign({r.stagelist().begin(), r.stagelist().end()}, {r.stagedatalist().begin(), r.stagedatalist().end()},
+                     r.laststageid());
+    }));
+    listeners_.push_back(bus.listen<MAINWORLD_OPEN_CAMPAIGN>([this](const MAINWORLD_OPEN_CAMPAIGN& e) {
+        if (e.pkg) openCampaignPanel(*e.pkg);
+    }));
+    listeners_.push_back(bus.listen<MAINWORLD_UPDATE_STAGE>([](const MAINWORLD_UPDATE_STAGE&) {}));
     // A campaign battle's verdict: the stars it earned, and whether the unlock show may follow.
-    on(EventDefines::BATTLE_ENTER, [this](const EventData& d) {
-        auto* const* m = std::any_cast<const msg::DseBattleStart*>(&d);
-        if (!m || !*m) return;
-        const auto& b = **m;
+    listeners_.push_back(bus.listen<BATTLE_ENTER>([this](const BATTLE_ENTER& e) {
+        if (!e.pkg) return;
+        const auto& b = *e.pkg;
         if (b.type() != BATTLE_TYPE_NORMAL && b.type() != BATTLE_TYPE_SPECIAL) return;
         newStar = b.star();
         if (auto* u = unlock()) u->BattleWin = b.result() == 0 && b.star() > 0;
-    });
-    on(EventDefines::MAINWORLD_BAKE, [this](const EventData& d) { onBake(d); });
+    }));
+    listeners_.push_back(bus.listen<MAINWORLD_BAKE>([this](const MAINWORLD_BAKE& e) { onBake(e); }));
     // The world map asks for its progress once it is built.
-    on(EventDefines::MAINWORLD_UPDATEPROCESS, [this](const EventData&) {
+    listeners_.push_back(bus.listen<MAINWORLD_UPDATEPROCESS>([this](const MAINWORLD_UPDATEPROCESS&) {
         if (auto* world = WorldCampaignScene::current()) world->updateProcess(newestArea_);
-    });
+    }));
 }
 
-// What the stage panels hand over before a battle: {kind, campaign or elite id}.
-void MainWorldSystem::onBake(const EventData& d) {
-    const auto* v = std::any_cast<std::pair<int, int>>(&d);
-    if (!v) return;
-    if (v->first == BATTLE_TYPE_NORMAL) bakeCampaign_ = v->second;
-    else if (v->first == BATTLE_TYPE_SPECIAL) bakeSpecial_ = v->second;
+// What the stage panels hand over before a battle: the kind and the campaign or elite id.
+void MainWorldSystem::onBake(const EventDefines::MAINWORLD_BAKE& e) {
+    if (e.kind == BATTLE_TYPE_NORMAL) bakeCampaign_ = e.id;
+    else if (e.kind == BATTLE_TYPE_SPECIAL) bakeSpecial_ = e.id;
 }
 
 // ---- entering ----
@@ -130,7 +116,7 @@ void MainWorldSystem::initCampaign(const std::vector<int>& lastIds, const std::v
     currentKind_ = BATTLE_TYPE_NORMAL;
     if (SceneSystem::exists()) SceneSystem::instance().initMainWorldCampaignScene();
     chooseLookArea(BATTLE_TYPE_NORMAL);
-    dispatch(EventDefines::MAINWORLD_SHOW_CAMPAIGN, getLookArea());
+    dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN{getLookArea()});
     // A blueprint source's stage is entered once: later map entries open the map as usual.
     if (const long long jump = ports::fleet().PaperSystem.Show_StageID(); jump > 0) {
         ports::fleet().PaperSystem.resetShow_StageID();
@@ -174,8 +160,8 @@ void MainWorldSystem::initSpecialCampaign(const google::protobuf::RepeatedPtrFie
         newestArea_ = StageDataLib::getCurrentActiveArea(*area, look);
     chooseLookArea(BATTLE_TYPE_SPECIAL);
     if (quickSweep) return;
-    dispatch(EventDefines::MAINWORLD_SHOW_CAMPAIGN, getLookArea());
-    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN{getLookArea()});
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     if (auto* u = unlock()) u->LocalAddSpecialCampaignLock(records);
 }
 
@@ -216,7 +202,7 @@ void MainWorldSystem::reLoadCampaign() {
 
 void MainWorldSystem::switchBattleType(int kind) {
     currentKind_ = kind;
-    dispatch(EventDefines::MAINWORLD_SWITCH_BATTLE, kind);
+    dispatchGameEvent(EventDefines::MAINWORLD_SWITCH_BATTLE{kind});
 }
 
 bool MainWorldSystem::checkAreaExist(int area) { return AreaDataLib::getDataById(area) != nullptr; }
@@ -235,7 +221,7 @@ void MainWorldSystem::upArea() {
     int& s = lookArea_[kindSlot(currentKind_)];
     if (!checkAreaExist(s - 1) || s - 1 > newestArea_) return;
     s = s - 1;
-    dispatch(EventDefines::MAINWORLD_SHOW_CAMPAIGN, s);
+    dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN{s});
     ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(2, true);
 }
 
@@ -243,7 +229,7 @@ void MainWorldSystem::downArea() {
     int& s = lookArea_[kindSlot(currentKind_)];
     if (!checkAreaExist(s + 1) || s + 1 > newestArea_) return;
     s = s + 1;
-    dispatch(EventDefines::MAINWORLD_SHOW_CAMPAIGN, s);
+    dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN{s});
     ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(1, true);
 }
 
@@ -306,7 +292,7 @@ bool MainWorldSystem::sendNormalBattle(const MainStageOptData::Entry& entry, int
     oldStar = entry.serverData ? entry.serverData->star() : 0;
     if (ports::battle().BattleSystem.sendMainBattleStart.bound()) ports::battle().BattleSystem.sendMainBattleStart(id);
     else scenekit::send("enterBattle", [id](SocketSender& s) { s.enterBattle(1, std::to_string(id), 0); });
-    dispatch(EventDefines::MAINWORLD_BAKE, std::pair<int, int>{BATTLE_TYPE_NORMAL, campaignId});
+    dispatchGameEvent(EventDefines::MAINWORLD_BAKE{BATTLE_TYPE_NORMAL, campaignId});
     return true;
 }
 

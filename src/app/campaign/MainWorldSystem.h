@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/base/replies/ReplyConventions.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/MainStageOptData.h"
 #include "app/base/StageIds.h"
@@ -176,7 +177,7 @@ private:
     static int kindSlot(int kind) { return kind == BATTLE_TYPE_SPECIAL ? 1 : 0; }
     void chooseLookArea(int kind);
     void showCampaign();
-    void onBake(const EventData& d);
+    void onBake(const EventDefines::MAINWORLD_BAKE& e);
     void openNormalStagePanel(int campaignId);
 
     std::vector<int> lastIds_;
@@ -205,7 +206,7 @@ private:
     msg::DseBattleStartBySweep lastSweep_;
 
     bool inited_ = false;
-    std::vector<std::pair<std::string_view, Listener>> listeners_;
+    std::vector<Subscription> listeners_;
 };
 
 }  // namespace kh

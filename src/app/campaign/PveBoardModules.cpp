@@ -24,12 +24,6 @@ M* boardModule() {
     return M::exists() ? &M::instance() : nullptr;
 }
 
-// The battle the board kept, or nothing.
-const msg::DsePlotCopyWarMove* keptBattle() {
-    auto* d = boardModule<DramaEncounterSystem>();
-    return d ? d->getBattleData() : nullptr;
-}
-
 }  // namespace
 
 void openPlotEntry() {
@@ -48,9 +42,8 @@ void addBoardModules(ModuleSet& set) { set.add<RaceShipSystem>(); }
 void bindBoardPorts() {
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
-        scenes.registerObject("DramaEncounterScene", [] { return std::make_shared<DramaEncounterScene>(false); });
-        scenes.registerObject("DramaEncounterScene:show", [] { return std::make_shared<DramaEncounterScene>(true); });
-        scenes.registerObject("DramaEncounterUI", [] { return std::make_shared<DramaEncounterUI>(); });
+        scenes.classes.DramaEncounterScene.bind([](bool isShow) { return std::make_shared<DramaEncounterScene>(isShow); });
+        scenes.classes.DramaEncounterUI.bind([] { return std::make_shared<DramaEncounterUI>(); });
     }
     auto& p = ports::pve();
     using RS = RaceShipSystem;
@@ -73,22 +66,8 @@ void bindBoardPorts() {
         return d && d->PoltCopyIsOpen().first;
     });
     plot.getCurPoltLastTimes.bind(&DE::getCurPoltLastTimes);
-    plot.hasbattle.bind([] {
-        const auto* b = keptBattle();
-        return b ? static_cast<int>(b->hasbattle()) : 0;
-    });
-    plot.stars.bind([] {
-        auto* d = boardModule<DE>();
-        return d ? d->battleStars() : 0;
-    });
-    plot.expAll.bind([] {
-        auto* d = boardModule<DE>();
-        auto row = d ? d->getCurPoltBaseData() : nullptr;
-        return row ? static_cast<int>(row->expAll) : 0;
-    });
-    // The hub's plot card, and the return after the plot's last battle.
+    // The hub's plot card.
     plot.enter.bind(openPlotEntry);
-    if (!p.ActiveGamePanel.fun_Drama.bound()) p.ActiveGamePanel.fun_Drama.bind(openPlotEntry);
 }
 
 void bindBoardReplyPorts(ReplyPorts& r) {

@@ -104,6 +104,9 @@ void addPveModules(ModuleSet& set) {
             GuardSystem::instance().openGuardOilRankShowPanel();
         });
     }
+    addPveBattleModes();
+    addPveTickRows();
+    addPveHomeEntries();
 }
 
 void bindPvePorts() {
@@ -111,42 +114,25 @@ void bindPvePorts() {
     using DM = DayMissionSystem;
     p.DayMissionSystem.OpenPanel.bind(run<DM>([](DM& m) { m.OpenPanel(); }));
     p.DayMissionSystem.ReOpenPanel.bind(run<DM>([](DM& m) { m.ReOpenPanel(); }));
-    p.DayMissionSystem.tick.bind(run<DM>([](DM& m) { m.tick(); }));
     p.DayMissionSystem.CanUse.bind(answer<DM>([](DM& m) { return m.CanUse; }));
     p.DayMissionSystem.IsOnMission.bind(answer<DM>([](DM& m) { return m.IsOnMission(); }));
     p.ChengJiuSystem.CanUse.bind(answer<ChengJiuSystem>([](ChengJiuSystem& m) { return m.CanUse; }));
     auto& guard = p.GuardSystem;
-    guard.ReEnterGuard.bind(run<GuardSystem>([](GuardSystem& g) { g.ReEnterGuard(); }));
     guard.ifShowRewardRedPot.bind(answer<GuardSystem>([](GuardSystem& g) { return g.ifShowRewardRedPot(); }));
     guard.openOilField.bind(run<GuardSystem>([](GuardSystem& g) { g.enterOilField(true); }));
     guard.openPirateLines.bind(run<GuardSystem>([](GuardSystem& g) { g.openLines(GuardSystem::PIRATE_TYPE); }));
     guard.openTransportLines.bind(run<GuardSystem>([](GuardSystem& g) { g.openLines(GuardSystem::TRAN_LINE_TYPE); }));
     guard.LoginRequest.bind(run<GuardSystem>([](GuardSystem& g) { g.LoginRequest(); }));
-    p.GuardOilFieldPanel.update.bind([] { GuardOilFieldPanel::update(); });
     using LB = LeytebaySystem;
     auto& leyte = p.LeytebaySystem;
     leyte.enter.bind(run<LB>([](LB& l) { l.enter(false); }));
     leyte.enterLevel.bind([] { return LB::enterLevel; });
-    leyte.setLastBattleId.bind([](int id) {
-        if (auto* l = live<LB>()) l->lastBattleId = id;
-    });
-    leyte.setShowAnimLastChapterStageId.bind([](int id) {
-        if (auto* l = live<LB>()) l->showAnimLastChapterStageId = id;
-    });
-    leyte.onBattleReturn.bind(run<LB>([](LB& l) { l.onBattleReturn(); }));
     leyte.lastBattleId.bind(answer<LB>([](LB& l) { return l.lastBattleId; }));
-    leyte.closeStagePanel.bind(run<LB>([](LB& l) { l.closeStagePanel(); }));
-    leyte.closeMainPanel.bind(run<LB>([](LB& l) { l.closeMainPanel(); }));
     p.ChallengeShipSystem.SocketOpen.bind(run<ChallengeShipSystem>([](ChallengeShipSystem& a) { a.SocketOpen(); }));
     p.ChallengeShipSystem.socketRankList.bind(
         run<ChallengeShipSystem>([](ChallengeShipSystem& a) { a.socketRankList(); }));
     using FR = FleetRaidSystem;
     p.FleetRaidSystem.enter.bind(run<FR>([](FR& f) { f.enter(); }));
-    // Back from a raid battle: the raid over the hub.
-    p.FleetRaidSystem.OpenFleet.bind(run<FR>([](FR& f) {
-        ports::pve().ActiveGamePanel.new_();
-        f.enter();
-    }));
     p.FleetRaidSystem.attacktimes.bind(answer<FR>([](FR& f) { return f.attacktimes; }));
     p.FleetRaidSystem.nowChallengId.bind(answer<FR>([](FR& f) { return f.nowChallengId; }));
     using OE = OffshoreExerciseSystem;
@@ -154,19 +140,12 @@ void bindPvePorts() {
     offshore.enter.bind(run<OE>([](OE& o) { o.enter(); }));
     // The arena entry's silent refresh of the hub's counts.
     offshore.RequsetData.bind(run<OE>([](OE& o) { o.RequestSilentData(); }));
-    offshore.ReqeustEnterBattle.bind(run<OE>([](OE& o) { o.ReqeustEnterBattle(); }));
-    offshore.EnterExercisePage.bind(run<OE>([](OE& o) { o.EnterExercisePage(); }));
     offshore.curstage.bind(answer<OE>([](OE& o) { return o.curstage; }));
-    p.OffshoreExercisePanel.StartShipMoveAnim.bind([] { OffshoreExercisePanel::StartShipMoveAnim(); });
     using OC = OceanCruiseSystem;
     auto& cruise = p.OceanCruiseSystem;
     cruise.enter.bind(run<OC>([](OC& o) { o.enter(); }));
-    cruise.tick.bind(run<OC>([](OC& o) { o.tick(); }));
     cruise.ifShowRedPot.bind(answer<OC>([](OC& o) { return o.ifShowRedPot; }));
     cruise.ifCanGetAchieveReward.bind(answer<OC>([](OC& o) { return o.ifCanGetAchieveReward; }));
-    cruise.RequestTwiceEnterBattle.bind(run<OC>([](OC& o) { o.RequestTwiceEnterBattle(); }));
-    cruise.OpenIsland.bind(run<OC>([](OC& o) { o.OpenIsland(); }));
-    cruise.ShowError.bind([](long long code) { OceanCruiseSystem::ShowError(code); });
     using FA = FullAssaultSystem;
     auto& assault = p.FullAssaultSystem;
     assault.OpenPanel.bind(run<FA>([](FA& f) { f.OpenPanel(); }));
@@ -176,19 +155,11 @@ void bindPvePorts() {
     using GI = GoldIslandSystem;
     auto& gold = p.GoldIslandSystem;
     gold.enter.bind(run<GI>([](GI& g) { g.enter(); }));
-    gold.havOtherBattle.bind(answer<GI>([](GI& g) { return g.havOtherBattle(); }));
-    gold.clearAll.bind(run<GI>([](GI& g) { g.clearAll(); }));
-    gold.getCurSeaIndex.bind(answer<GI>([](GI& g) { return g.getCurSeaIndex(); }));
-    gold.getCurIslandIndex.bind(answer<GI>([](GI& g) { return g.getCurIslandIndex(); }));
     p.DramaEncounterSystem.getBattleLostFlag.bind(
         answer<DramaEncounterSystem>([](DramaEncounterSystem& d) { return d.battleLost; }));
     using ZH = ZonghengSystem;
     auto& tower = p.ZonghengSystem;
     tower.enter.bind(run<ZH>([](ZH& z) { z.enter(); }));
-    tower.setShowWin.bind([](bool win) {
-        if (auto* z = live<ZH>()) z->setShowWin(win);
-    });
-    p.GuardZonghengShopPanel.update.bind([] { GuardZonghengShopPanel::update(); });
     // The request functions' marks: a tower box purchase from the sweep result.
     tower.isSDBuyBZ.bind([](bool bought) {
         if (auto* z = live<ZH>()) z->isSDBuyBZ = bought;
@@ -198,7 +169,6 @@ void bindPvePorts() {
         if (ReplyPorts::exists()) ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame = dataOnly;
     };
     p.GuardGoldIslandPanel.isOpenActiveGame.bind(markDataOnly);
-    p.GuardGoldIslandPanel.setIsOpenActiveGame.bind(markDataOnly);
     p.DayMissionTiaoZhanSystem.CanUseFlag.bind(
         answer<DayMissionTiaoZhanSystem>([](DayMissionTiaoZhanSystem& m) { return m.CanUseFlag; }));
     bindBoardPorts();

@@ -10,6 +10,13 @@ class ReplyPorts;
 
 // Adds the controllers of the task lists and the side modes.
 void addPveModules(ModuleSet& set);
+// The battle modes of the side modes, which addPveModules registers
+// (ports/BattleModes.h).
+void addPveBattleModes();
+// Their rows of the main tick (from addPveModules).
+void addPveTickRows();
+// Their controls of the home port (from addPveModules).
+void addPveHomeEntries();
 // Binds the ports of these controllers that the home port, the main tick and
 // the battle call (the ports modules are in the set).
 void bindPvePorts();

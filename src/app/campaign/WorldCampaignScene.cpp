@@ -49,8 +49,7 @@ WorldCampaignScene::WorldCampaignScene() {
         d->ifPlayBack = false;
         using namespace engine;
         container->runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([] {
-                                                   if (EventManager::exists())
-                                                       EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
+                                                   dispatchGameEvent(EventDefines::SCENE_SWITCH{});
                                                })}));
     }
     bgRoot = Node::create();

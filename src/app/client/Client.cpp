@@ -101,14 +101,14 @@ void Client::buildEnvironment() {
     env.nativeVersion = buildSettings.getString("update/nativeVersion", "1.0.0");
     engine::Director* director = &engine_.director();
     // A restart takes effect at the end of the frame, never inside a callback.
-    env.hooks.restart = [director] { director->restart(); };
-    env.hooks.exit = [director] { director->end(); };
-    env.hooks.openURL = [&device](const std::string& url) { return device.openURL(url); };
-    env.hooks.initStart = [] { GuiManager::initStart(); };
-    env.hooks.openConnection = gameConnectionOpener([] {
+    env.hooks.restart.bind([director] { director->restart(); });
+    env.hooks.exit.bind([director] { director->end(); });
+    env.hooks.openURL.bind([&device](const std::string& url) { return device.openURL(url); });
+    env.hooks.initStart.bind([] { GuiManager::initStart(); });
+    env.hooks.openConnection.bind(gameConnectionOpener([] {
         if (SceneSystem::exists())
             SceneSystem::instance().showPlaceholder("connected to the local server - the home port comes next");
-    });
+    }));
 
     // HTTP and downloads deliver their results from this poll, once a frame.
     scheduler.scheduleUpdate([&http](float) { http.poll(); });

@@ -85,27 +85,26 @@ void KeelHaven::run() {
 
     Config_LocaleText::instance().init();
 
-    startListener_ = makeListener([this](const EventData&) { start(); });
-    EventManager::instance().addEventListener(EventDefines::GAME_START, startListener_);
+    startListener_ =
+        EventManager::instance().listen<EventDefines::GAME_START>([this](const EventDefines::GAME_START&) { start(); });
 
     YYActivitySystem::instance().init();
     auto& demo = DemoSystem::instance();
-    demo.loadStartup = [] { loadStartup(); };
     demo.init();
-    if (env.hooks.initStart) env.hooks.initStart();
+    env.hooks.initStart();
 
     auto& store = platform::KeyValueStore::instance();
     std::string openId = store.getStringForKey(kOpenIdKey);
     if (openId.empty()) {
         if (demo.CG_EXIST && !store.getBoolForKey(kCgPlayedKey, false)) {
-            EventManager::instance().dispatchGameEvent(EventDefines::DEMO_STEP, DemoSystem::DEMO_CG);
+            dispatchGameEvent(EventDefines::DEMO_STEP{DemoSystem::DEMO_CG});
             demo.isPlayCG = true;
             store.setBoolForKey(kCgPlayedKey, true);
         } else {
             loadStartup();
         }
     } else {
-        EventManager::instance().dispatchGameEvent(EventDefines::DEMO_STEP, DemoSystem::CHECK_VERSION);
+        dispatchGameEvent(EventDefines::DEMO_STEP{DemoSystem::CHECK_VERSION});
     }
 }
 

@@ -49,7 +49,7 @@ public:
 private:
     void openConnection(double stepInterval);
 
-    Listener startListener_;
+    Subscription startListener_;
     std::map<std::string, std::function<std::shared_ptr<engine::Scene>()>> scenes_;
     Road road_ = Road::None;
     int starts_ = 0;

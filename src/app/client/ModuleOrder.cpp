@@ -6,6 +6,7 @@
 
 #include "app/kit/LayoutLoader.h"
 #include "app/base/AppEnvironment.h"
+#include "app/client/KeelHaven.h"
 #include "app/client/LoadingFrameView.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/tutorial/DemoModules.h"
@@ -37,6 +38,8 @@
 #include "app/base/SceneKit.h"
 #include "app/ports/Home.h"
 #include "app/ports/PortModules.h"
+#include "app/ports/HomeEntries.h"
+#include "app/ports/TickRows.h"
 #include "app/home/BaseUI.h"
 #include "app/login/LoginUI.h"
 #include "app/login/ChannelAdapters.h"
@@ -82,6 +85,7 @@
 #include "app/battle/BattleModules.h"
 #include "app/campaign/CampaignModules.h"
 #include "app/services/ServicesModules.h"
+#include "app/tutorial/DemoSystem.h"
 #include "app/tutorial/TutorialModules.h"
 #include "platform/BuildSettings.h"
 #include "platform/ConfigCipher.h"
@@ -288,19 +292,23 @@ ModuleOrder ModuleOrder::standard() {
     order.add(638, "loading/LoadingFrame", [](ModuleSet& set) {
         auto& frame = set.add<LoadingFrame>();
         installLoadingFrameView(frame);
-        // The cloud cover goes at once (it has no fading of its own).
-        ports::home().LoadingFrame.LoadingFrame_Cloud_Hide_NoDelay.bind([&frame] { frame.LoadingFrame_Cloud_Hide(); });
         frame.setTimeout(LoadingFrame::kDefaultTimeout, [] {
             if (Alerts::exists() && Config_LocaleText::exists())
                 Alerts::instance().Wind_Words(Config_LocaleText::instance().lang("loading_frame_timeout"));
         });
     });
     order.add(814, "SceneSystem", [](ModuleSet& set) {
-        set.add<SceneSystem>();
+        auto& scenes = set.add<SceneSystem>();
+        // Full-screen panels hide the scene and its screen behind their picture.
+        if (auto* layers = UiLayers::find())
+            layers->setSceneVisible.bind([&scenes](bool on) { scenes.setSceneVisible(on); });
         addHomeModules(set);
         set.add<CampaignMapData>();
     });
-    order.add(815, "DemoSystem", addDemoModules);
+    order.add(815, "DemoSystem", [](ModuleSet& set) {
+        addDemoModules(set);
+        DemoSystem::instance().loadStartup.bind([] { KeelHaven::loadStartup(); });
+    });
     order.add(816, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>().bindTableLookups(); });
     order.add(818, "WarehouseSystem", [](ModuleSet& set) { addBagModules(set); });
     order.add(823, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
@@ -325,13 +333,13 @@ ModuleOrder ModuleOrder::standard() {
         // The application's own restart and quit (the engine's restart path
         // and the end of the director's loop); the scene layer's touch lock.
         g.hooks.restart.bind([&env] {
-            if (env.hooks.restart)
+            if (env.hooks.restart.bound())
                 env.hooks.restart();
             else if (auto* e = engine::Engine::currentOrNull())
                 e->director().restart();
         });
         g.hooks.quitApplication.bind([&env] {
-            if (env.hooks.exit) env.hooks.exit();
+            env.hooks.exit();
         });
         g.hooks.setAllTouchEnable.bind([](bool on) {
             if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(on, "GlobalSystem");
@@ -428,10 +436,11 @@ ModuleOrder ModuleOrder::standard() {
         });
         share.hooks.raiseActivityDot.bind([] {
             if (CanUseSystem::exists()) CanUseSystem::instance().setActivityUseFlag(true);
-            ports::home().BaseUI.ShowActivityCanUse();
+            ports::home().BaseUI.refreshEntry("bottomRight/hav_flag_1");  // the activities' dot
         });
-        ports::home().FenXiangSystem.tick.bind([] {
-            if (FenXiangSystem::exists()) FenXiangSystem::instance().tick();
+        ports::addTickRows({
+            {200, "FenXiangSystem.tick", 1,
+             ports::whileLive(&FenXiangSystem::tick)},
         });
         if (ReplyPorts::exists()) {
             auto& r = ReplyPorts::instance();
@@ -443,17 +452,23 @@ ModuleOrder ModuleOrder::standard() {
             r.PlatformBrightloom.RoleLogin.bind([] { PlatformBrightloom::RoleLogin(); });
             r.PlatformBrightloom.RoleRegister.bind([] { PlatformBrightloom::RoleRegister(); });
         }
-        ports::home().LoginSystem.AddRoleInfo.bind([](int head) {
-            if (!LoginSystem::exists() || !IODefines::exists() || !PlayerOptData::exists()) return;
-            LoginSystem::instance().AddRoleInfo(IODefines::instance().region, std::to_string(head) + ".png",
-                                                PlayerOptData::instance().getName());
+        // Each entry to the home port puts the role on the login's recent-roles list.
+        ports::addHomeEntries({
+            {.key = "start/roles",
+             .enter =
+                 [] {
+                     if (!LoginSystem::exists() || !IODefines::exists() || !PlayerOptData::exists()) return;
+                     const auto& player = PlayerOptData::instance();
+                     LoginSystem::instance().AddRoleInfo(IODefines::instance().region,
+                                                         std::to_string(player.getHead()) + ".png", player.getName());
+                 }},
         });
         auto& rating = set.add<IosCommentSystem>();
-        rating.ratingModel = [model] { return model(IosCommentSystem::kRatingModel); };
-        rating.ratingIsOpen = [model] {
+        rating.ratingModel.bind([model] { return model(IosCommentSystem::kRatingModel); });
+        rating.ratingIsOpen.bind([model] {
             auto m = model(IosCommentSystem::kRatingModel);
             return m && m->enabled;
-        };
+        });
     });
     // The limited-time events, after the activity bar whose entries open them.
     order.add(900, "TTXFActivitySystem", addEventModules);

@@ -220,11 +220,11 @@ void upgrade::tick() {
                     dialog.cancelLabel = upgradeText("alert_quit");
                     dialog.onOk = [] {
                         auto& env = AppEnvironment::instance();
-                        if (env.hooks.openURL) env.hooks.openURL(StartupGlobals::instance().downInstallURL);
+                        env.hooks.openURL(StartupGlobals::instance().downInstallURL);
                     };
                     dialog.onCancel = [] {
                         auto& env = AppEnvironment::instance();
-                        if (env.hooks.exit) env.hooks.exit();
+                        env.hooks.exit();
                     };
                     Alerts::instance().openDialog(std::move(dialog));
                 }
@@ -235,14 +235,14 @@ void upgrade::tick() {
                 outcome_ = Outcome::Restart;
                 setStatus("Update successful");
                 auto& env = AppEnvironment::instance();
-                if (env.hooks.restart) env.hooks.restart();
+                env.hooks.restart();
                 return;
             }
             case StepStatus::Success:
                 stopTick();
                 outcome_ = Outcome::Success;
                 setStatus("Update successful");
-                EventManager::instance().dispatchGameEvent(EventDefines::GAME_START);
+                dispatchGameEvent(EventDefines::GAME_START{});
                 return;
             case StepStatus::Waiting:
                 break;
@@ -548,7 +548,7 @@ Procedure upgrade::mainProcedure() {
         dialog.onOk = [] { StartupGlobals::instance().isDownloaded = true; };
         dialog.onCancel = [] {
             auto& e = AppEnvironment::instance();
-            if (e.hooks.exit) e.hooks.exit();
+            e.hooks.exit();
         };
         Alerts::instance().openDialog(std::move(dialog));
     } else {
@@ -648,7 +648,7 @@ Procedure upgrade::downloadProcedure() {
         SDKManager::instance().endDownload();
     }
     auto& env = AppEnvironment::instance();
-    if (env.hooks.restart) env.hooks.restart();
+    env.hooks.restart();
     co_return StepStatus::Restart;
 }
 

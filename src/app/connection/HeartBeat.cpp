@@ -7,15 +7,13 @@ namespace kh {
 
 HeartBeat::~HeartBeat() {
     if (timer_ && GameTimer::exists()) GameTimer::instance().stopTimer(timer_);
-    if (listener_ && EventManager::exists()) EventManager::instance().removeEventListener(EventDefines::FLUSH_WORLD_TIME, listener_);
 }
 
 void HeartBeat::init(std::function<void()> send) {
     send_ = std::move(send);
     if (timer_) return;
     timer_ = GameTimer::instance().newTimer(kInterval, [this](int) { heartBeat(); });
-    listener_ = makeListener([this](const EventData&) { heartBeat(); });
-    if (EventManager::exists()) EventManager::instance().addEventListener(EventDefines::FLUSH_WORLD_TIME, listener_);
+    listener_ = listenGameEvent<EventDefines::FLUSH_WORLD_TIME>([this](const EventDefines::FLUSH_WORLD_TIME&) { heartBeat(); });
 }
 
 void HeartBeat::heartBeat() {

@@ -32,7 +32,7 @@ private:
 
     std::function<void()> send_;
     Timer timer_;
-    Listener listener_;
+    Subscription listener_;
 };
 
 }  // namespace kh

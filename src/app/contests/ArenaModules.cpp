@@ -25,12 +25,8 @@ void addArenaModules(ModuleSet& set) {
             if (auto* arena = ArenaSystem::find()) fn(*arena, a...);
         };
     };
-    c.ArenaSystem.init.bind(with([](ArenaSystem& a) { a.init(); }));
     c.ArenaSystem.OpenArenaPanel.bind(with([](ArenaSystem& a) { a.OpenArenaPanel(); }));
     c.ArenaSystem.SetOpenArenaPanel.bind(with([](ArenaSystem& a, long long v) { a.SetOpenArenaPanel(v != 0); }));
-    c.ArenaSystem.setIsOpenArenaRankFlag.bind(
-        with([](ArenaSystem& a, long long v) { a.setIsOpenArenaRankFlag(v != 0); }));
-    c.ArenaSystem.quickFight.bind(with([](ArenaSystem& a) { a.quickFight(); }));
     c.ArenaSystem.remaincount.bind([] {
         auto* a = ArenaSystem::find();
         return a ? static_cast<long long>(a->remaincount()) : 0LL;
@@ -38,15 +34,12 @@ void addArenaModules(ModuleSet& set) {
     c.ArenaPanel.new_.bind([] { ArenaPanel::open(); });
     c.ArenaSweepResultPanel.updateCount.bind([] { ArenaSweepResultPanel::updateCount(); });
     // The home port's all-game ranking board and the replies routed to it.
-    c.AllGameRankPanel.new_.bind([] { AllGameRankPanel::new_(); });
     c.AllGameRankPanel.getPanelIsOpen.bind([] { return AllGameRankPanel::getPanelIsOpen(); });
     c.AllGameRankPanel.setRankList.bind([](const msg::DseRankList& pkg) { AllGameRankPanel::setRankData1(pkg); });
     // The fleet raid's ranking comes with its own reply: the board draws again.
     c.AllGameRankPanel.setRankData1.bind([] { AllGameRankPanel::refresh(); });
     modelPorts().AllGameRankPanel.getPanelIsOpen.bind([] { return AllGameRankPanel::getPanelIsOpen(); });
     modelPorts().AllGameRankPanel.openRankList2.bind([] { AllGameRankPanel::openRankList2(); });
-    c.ArenaPanel.GetPanel.bind([] { return ArenaPanel::isOpen(); });
-    c.ArenaPanel.closePanelOnClick.bind([] { ArenaPanel::closePanelOnClick(); });
     ports::addTutorialAnchor("ArenaPanel.getGuidestep", [] { return ArenaPanel::getGuidestep(); });
     ReplyPorts::instance().SweepScreens.arenaSweepResult.bind(
         [](const msg::DseBattleStartBySweep& sweep) { ArenaSweepResultPanel::open(sweep); });
@@ -57,14 +50,11 @@ void addArenaModules(ModuleSet& set) {
         };
     };
     c.BiwuSystem.StarBiwuSystem.bind(biwu([](BiwuSystem& b) { b.StarBiwuSystem(); }));
-    c.BiwuSystem.tick.bind(biwu([](BiwuSystem& b) { b.tick(); }));
     c.GuardBiwuDHPanel.Wind_Words.bind([](int res, int id) { GuardBiwuDHPanel::Wind_Words(res, id); });
-    c.GuardBiwuPanel.refresBomontText.bind([] { GuardBiwuPanel::refresBomontText(); });
-    c.GuradBiwuOverPanel.new_.bind([](long long) {
-        const auto* m = BiwuSystem::find() ? BiwuSystem::instance().getBiwuMainData() : nullptr;
-        GuradBiwuOverPanel::open(0, m ? m->score() : 0, 0);
-    });
+    addArenaBattleModes();
     addArenaHubRecords();
+    addContestTickRows(ContestArea::Arena);
+    addContestHomeEntries(ContestArea::Arena);
 }
 
 }  // namespace kh

@@ -15,13 +15,6 @@ namespace {
 
 constexpr int kArenaBattleType = 3;  // the battle controller's arena fights
 
-template <class M>
-const M* arenaEventMessage(const EventData& data) {
-    if (auto* p = std::any_cast<const M*>(&data)) return *p;
-    if (auto* p = std::any_cast<M*>(&data)) return *p;
-    return nullptr;
-}
-
 // Adds the records of one list as `type`: a player already among the rows
 // takes the kind instead of standing twice.
 void arenaMergeIn(std::vector<ArenaSystem::Entry>& rows, const msg::RankPlayerList& list, int type) {
@@ -58,26 +51,21 @@ ArenaSystem::Rows ArenaSystem::mergeRows(const msg::DseArenaList& lists, int own
     return out;
 }
 
-ArenaSystem::~ArenaSystem() {
-    if (auto* events = EventManager::find())
-        for (auto& [type, l] : listeners_) events->removeEventListener(type, l);
-}
+ArenaSystem::~ArenaSystem() = default;
 
 void ArenaSystem::init() {
     auto* events = EventManager::find();
     if (!events || !listeners_.empty()) return;
-    listeners_ = {
-        {EventDefines::ARENA_ENTER, makeListener([this](const EventData& d) {
-             if (auto* m = arenaEventMessage<msg::DseArenaData>(d)) onEnter(*m);
-         })},
-        {EventDefines::ARENA_LIST, makeListener([this](const EventData& d) {
-             if (auto* m = arenaEventMessage<msg::DseArenaList>(d)) onList(*m);
-         })},
-        {EventDefines::ARENA_DUIHUAN, makeListener([this](const EventData& d) {
-             if (auto* m = arenaEventMessage<msg::DseArenaExchange>(d)) onExchange(*m);
-         })},
-    };
-    for (auto& [type, l] : listeners_) events->addEventListener(type, l);
+    using namespace EventDefines;
+    listeners_.push_back(events->listen<ARENA_ENTER>([this](const ARENA_ENTER& e) {
+        if (e.pkg) onEnter(*e.pkg);
+    }));
+    listeners_.push_back(events->listen<ARENA_LIST>([this](const ARENA_LIST& e) {
+        if (e.pkg) onList(*e.pkg);
+    }));
+    listeners_.push_back(events->listen<ARENA_DUIHUAN>([this](const ARENA_DUIHUAN& e) {
+        if (e.pkg) onExchange(*e.pkg);
+    }));
 }
 
 void ArenaSystem::onEnter(const msg::DseArenaData& pkg) {

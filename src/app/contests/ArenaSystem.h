@@ -81,7 +81,7 @@ private:
     std::vector<Entry> topTen_, items_;
     bool openArenaShop_ = false, openArena_ = false, openHub_ = false;
     Chosen chosen_;
-    std::vector<std::pair<std::string_view, Listener>> listeners_;
+    std::vector<Subscription> listeners_;
 };
 
 }  // namespace kh

@@ -11,16 +11,6 @@ namespace kh {
 
 namespace {
 
-// The main tick, the hub card and the cross-server list reach the
-// championship through these; looked up when called, so a call during a
-// teardown does nothing.
-void bindChampionshipPorts() {
-    auto& zb = ports::contests().AllServerZBSystem;
-    zb.tick.bind([] {
-        if (auto* s = AllServerZBSystem::find()) s->tick();
-    });
-}
-
 // The peak challenge's operations that the hub, the home port, the main tick
 // and the battle replay (its duel chain) call.
 void bindPeakPorts() {
@@ -31,23 +21,11 @@ void bindPeakPorts() {
             if (auto* s = DianFengTiaoZhanSystem::find()) fn(*s);
         };
     };
-    d.tick.bind(with([](DianFengTiaoZhanSystem& s) { s.tick(); }));
-    d.countdown.bind(with([](DianFengTiaoZhanSystem& s) {
-        if (s.countdown > 0) --s.countdown;
-    }));
     d.SocketOpen.bind(with([](DianFengTiaoZhanSystem& s) { s.SocketOpen(); }));
     d.LoginDataSocket.bind(with([](DianFengTiaoZhanSystem& s) { s.LoginDataSocket(); }));
-    d.startBattle.bind(with([](DianFengTiaoZhanSystem& s) { s.startBattle(); }));
-    d.clearAll.bind(with([](DianFengTiaoZhanSystem& s) { s.clearAll(); }));
-    d.SkipAll.bind(with([](DianFengTiaoZhanSystem& s) { s.SkipAll(); }));
-    d.GetWin.bind([] { return DianFengTiaoZhanSystem::find() && DianFengTiaoZhanSystem::find()->GetWin(); });
-    d.havOtherBattle.bind([] { return DianFengTiaoZhanSystem::find() && DianFengTiaoZhanSystem::find()->havOtherBattle(); });
     d.getShowActiviPanel.bind([] { return !DianFengTiaoZhanSystem::find() || DianFengTiaoZhanSystem::find()->getShowActiviPanel(); });
     d.setShowActiviPanel.bind([](long long flag) {
         if (auto* s = DianFengTiaoZhanSystem::find()) s->setShowActiviPanel(flag != 0);
-    });
-    d.initLastBattleSkip.bind([](long long star) {
-        if (auto* s = DianFengTiaoZhanSystem::find()) s->initLastBattleSkip(static_cast<int>(star));
     });
     d.tacticlist.bind([] {
         std::vector<ports::PeakFighter> list;
@@ -56,8 +34,6 @@ void bindPeakPorts() {
         return list;
     });
     d.SelfIsInLeft.bind([] { return !DianFengTiaoZhanSystem::find() || DianFengTiaoZhanSystem::find()->SelfIsInLeft(); });
-    p.DianFengTiaozhanPanel.close.bind([] { DianFengTiaozhanPanel::close(); });
-    p.DianFengTiaozhanBattleInfoPanel.close.bind([] { DianFengTiaozhanBattleInfoPanel::close(); });
     p.DianFengTiaozhanBattleInfoDescPanel.close.bind([] { DianFengTiaozhanBattleInfoDescPanel::close(); });
     p.DianFengTiaozhanZuDuiPiPeiPanel.close.bind([] { DianFengTiaozhanZuDuiPiPeiPanel::close(); });
     p.DianFengTiaozhanDHPanel.Wind_Words.bind([](int res) { DianFengTiaozhanDHPanel::Wind_Words(res); });
@@ -69,10 +45,11 @@ void bindPeakPorts() {
 void addChampionshipModules(ModuleSet& set) {
     set.add<AllServerZBSystem>();
     set.add<DianFengTiaoZhanSystem>();
-    bindChampionshipPorts();
     bindPeakPorts();
+    addChampionshipBattleModes();
     addChampionshipHubRecords();
     addGuildTournamentModules(set);
+    addContestTickRows(ContestArea::Championship);
 }
 
 }  // namespace kh

@@ -13,5 +13,18 @@ void addChampionshipModules(ModuleSet& set);  // the championship and the peak c
 void addPlunderModules(ModuleSet& set);  // plunder (from addCrossServerModules)
 void addRushHourModules(ModuleSet& set);  // the rush-hour ladder (from addCrossServerModules)
 void addGuildTournamentModules(ModuleSet& set);  // the guild tournament (from addChampionshipModules)
+// The contests' rows of the main tick, one list for each of the first three adders.
+enum class ContestArea { Arena, CrossServer, Championship };
+void addContestTickRows(ContestArea area);
+// Their controls of the home port, likewise.
+void addContestHomeEntries(ContestArea area);
+
+// The battle modes of each area (ports/BattleModes.h), registered by its adder.
+void addArenaBattleModes();
+void addPlunderBattleModes();
+void addCrossServerBattleModes();
+void addRushHourBattleModes();
+void addChampionshipBattleModes();
+void addGuildTournamentBattleModes();
 
 }  // namespace kh

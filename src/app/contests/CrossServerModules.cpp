@@ -33,9 +33,6 @@ void bindGlobalArenaPorts() {
         if (auto* a = gaFind()) a->chatbattle = false;
     });
     g.ifBattleReview.bind([gaFind] { return gaFind() && gaFind()->ifBattleReview; });
-    g.initGlobalBattle.bind([gaFind] {
-        if (auto* a = gaFind()) a->initGlobalBattle();
-    });
     g.getGlobalAreanCanUse.bind([gaFind] {
         return gaFind() ? gaFind()->getGlobalAreanCanUse() : std::pair<bool, std::string>{false, ""};
     });
@@ -46,14 +43,6 @@ void bindGlobalArenaPorts() {
     g.setGlobalAreanFlag.bind([gaFind](bool on) {
         if (auto* a = gaFind()) a->setGlobalAreanFlag(on);
     });
-    g.closeScreens.bind([] {
-        GuardGlobalAreanDHPanel::close();
-        GuardGloablAreanKJPanel::close();
-        GuardGlobalAreanZBPanel::close();
-        GuardGlobalAreanPRank::close();
-        GuardGlobalAreanFightPanel::close();
-        GuardGlobalAreanPanel::close();
-    });
 }
 
 // The cross-server arena's entry from the hub, its screens' operations that
@@ -63,70 +52,17 @@ void bindWorldBattlePorts() {
     auto& c = ports::contests().WorldBattleSystem;
     c.getCanUse.bind([wbFind] { return wbFind() && wbFind()->getCanUse(); });
     auto& m = ports::mapWars();
-    m.WorldBattleSystem.PanelType.bind([wbFind] { return wbFind() ? static_cast<long long>(wbFind()->PanelType) : 0LL; });
     m.WorldBattleSystem.OpenPath.bind([wbFind] { return wbFind() ? static_cast<long long>(wbFind()->OpenPath) : 0LL; });
-    m.WorldBattleSystem.StartFight.bind([wbFind] {
-        if (auto* w = wbFind()) w->StartFight();
-        return 0LL;
-    });
     m.WorldBattlePanel.new_.bind([] { WorldBattlePanel::new_(); });
-    m.WorldBattlePanel.close.bind([] { WorldBattlePanel::close(); });
-    m.WorldBattlePanel.SecondFresh.bind([] { WorldBattlePanel::SecondFresh(); });
     m.WorldBattlePanel.onDuoFuJinRuClicked.bind([] { WorldBattlePanel::onDuoFuJinRuClicked(); });
     m.WorldBattleDuiZhenPanel.new_.bind([](long long mode) { WorldBattleDuiZhenPanel::new_(static_cast<int>(mode)); });
-    m.WorldBattleDuiZhenPanel.close.bind([] { WorldBattleDuiZhenPanel::close(); });
-    m.WorldBattleDuiZhenPanel.SecondFresh.bind([] { WorldBattleDuiZhenPanel::SecondFresh(); });
     m.WorldBattleMyFightPanel.new_.bind([] { WorldBattleMyFightPanel::new_(); });
-    m.WorldBattleMyFightPanel.close.bind([] { WorldBattleMyFightPanel::close(); });
-    m.WorldBattleZhanKuangPanel.close.bind([] { WorldBattleZhanKuangPanel::close(); });
 }
 
 // The cross-server guild battle: switched off, it keeps its data and answers its tests.
 void addGlobalGuildBattle(ModuleSet& set) {
     auto& g = set.add<GlobalGuildBattleSystem>();
-    auto& h = g.hooks;
-    h.now = [] { return serverNow(); };
-    h.rawNow = [] { return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0LL; };
-    h.wallNow = [] {
-        if (!ServerClock::exists()) return 0LL;
-        const auto& c = ServerClock::instance();
-        return c.getOldServerTime() + c.getTimeZone() * 3600LL;
-    };
-    h.members = [] { return GuildOptData::exists() ? GuildOptData::instance().getMemberList() : std::vector<msg::GuildMemberData>{}; };
-    h.sendMemberList = [] { scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); }); };
-    h.sendData = [] { scenekit::send("getGlobalGuildBattleData", [](SocketSender& s) { s.getGlobalGuildBattleData(); }); };
-    h.toast = [](const std::string& t) { scenekit::toast(t); };
-    h.initBattle = [&g] {
-        if (g.battleData) ports::battle().BattleSystem.initGlobalGuildBattle(g.battleData->atktac(), g.battleData->deftac());
-    };
-    h.playBattle = [&g] {
-        if (g.battleData) ports::battle().BattleSystem.battlePlay(g.battleData->info());
-    };
-    h.openMain = [] { GlobalGuildBattlePanel::open(); };
-    h.refreshMain = [] { GlobalGuildBattlePanel::refreshPanel(); };
-    h.sendGuildData = [] { scenekit::send("getGuildData", [](SocketSender& s) { s.getGuildData(); }); };
-    h.sendSeeMember = [] {
-        scenekit::send("getGlobalGuildBattleSeeMember", [](SocketSender& s) { s.getGlobalGuildBattleSeeMember(); });
-    };
-    h.uid = [] { return IODefines::exists() ? IODefines::instance().uid : std::string(); };
-    h.openMembers = [](int count) {
-        GlobalGuildBattleMemberPanel::setChooseCount(count);
-        GlobalGuildBattleMemberPanel::new_();
-    };
-    h.openScouted = [](int screen) {
-        if (screen == 1) GlobalGuildBattleMBPanel::new_();
-        if (screen == 2 || screen == 3) GlobalGuildBattleInfoPanel::new_(screen - 1);
-    };
-    h.openLook = [](const std::vector<msg::ChallengePlayer>& players) { GlobalGuildBattleLookPanel::new_(players); };
-    auto& screens = ports::contests();
-    screens.GlobalGuildBattlePanel.closeCurWindow.bind([] { GlobalGuildBattlePanel::closeCurWindow(); });
-    screens.GlobalGuildBattleZKPanel.closeCurWindow.bind([] { GlobalGuildBattleZKPanel::closeCurWindow(); });
-    screens.GlobalGuildBattleZKXQPanel.closeCurWindow.bind([] { GlobalGuildBattleZKXQPanel::closeCurWindow(); });
     auto& p = ports::contests().GlobalGuildBattleSystem;
-    p.initBattle.bind([&g] {
-        g.initBattle();
-        return 0LL;
-    });
     p.getGlobalGuildBattleCanUse.bind([&g] { return g.getGlobalGuildBattleCanUse(); });
     p.getShowActiviPanel.bind([&g] { return g.getShowActiviPanel(); });
     p.setShowActiviPanel.bind([&g](long long on) { g.setShowActiviPanel(on != 0); });
@@ -134,9 +70,6 @@ void addGlobalGuildBattle(ModuleSet& set) {
     p.openMainPanel.bind([&g] {
         if (g.getGlobalGuildBattleCanUse().first) g.openMainPanel();
     });
-    p.tick.bind([&g] { g.tick(); });
-    // The main screen's sign-up countdown, while the screen exists.
-    p.update.bind([] { GlobalGuildBattlePanel::refreshTimeForSign(); });
     p.setCanFightMember.bind([&g] { g.setCanFightMember(); });
     p.setJustForData.bind([&g](bool on) { g.setJustForData(on); });
 }
@@ -151,9 +84,12 @@ void addCrossServerModules(ModuleSet& set) {
     bindGlobalArenaPorts();
     bindWorldBattlePorts();
     kfactivity::bindPorts();
+    addCrossServerBattleModes();
     addPlunderModules(set);
     addRushHourModules(set);
     addCrossServerHubRecords();
+    addContestTickRows(ContestArea::CrossServer);
+    addContestHomeEntries(ContestArea::CrossServer);
 }
 
 }  // namespace kh

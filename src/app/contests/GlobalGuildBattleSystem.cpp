@@ -4,8 +4,14 @@
 #include <cstdlib>
 
 #include "app/base/SceneKit.h"
+#include "app/contests/screens/GlobalGuildBattleRosterScreens.h"
+#include "app/contests/screens/GlobalGuildBattleScreens.h"
+#include "app/connection/IODefines.h"
+#include "app/requests/SocketSender.h"
 #include "app/tables/GuildContestTables.h"
+#include "app/models/GuildOptData.h"
 #include "app/models/ServerClock.h"
+#include "app/ports/Battle.h"
 
 namespace kh {
 
@@ -36,24 +42,32 @@ long long ggbFightTime(int step) {
     return ggbDayOne() + (ggbLastDay(step) - 1) * kGgbDay + h * 3600LL + m * 60LL;
 }
 
+std::vector<msg::GuildMemberData> ggbMembers() {
+    return GuildOptData::exists() ? GuildOptData::instance().getMemberList() : std::vector<msg::GuildMemberData>{};
+}
+
 }  // namespace
+
+void GlobalGuildBattleSystem::initBattle() {
+    if (battleData) ports::battle().BattleSystem.initGlobalGuildBattle(battleData->atktac(), battleData->deftac());
+}
 
 void GlobalGuildBattleSystem::openMainPanel() {
     playerAsked_ = true;
-    hooks.sendMemberList();
-    hooks.sendData();
+    scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); });
+    scenekit::send("getGlobalGuildBattleData", [](SocketSender& s) { s.getGlobalGuildBattleData(); });
 }
 
 void GlobalGuildBattleSystem::openMemberPanel(int setType) {
     Sign_Type = setType;
-    hooks.sendGuildData();
-    hooks.sendMemberList();
-    hooks.sendSeeMember();
+    scenekit::send("getGuildData", [](SocketSender& s) { s.getGuildData(); });
+    scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); });
+    scenekit::send("getGlobalGuildBattleSeeMember", [](SocketSender& s) { s.getGlobalGuildBattleSeeMember(); });
 }
 
 std::vector<std::string> GlobalGuildBattleSystem::chosenIds() {
     std::vector<std::string> ids;
-    const std::string self = hooks.uid();
+    const std::string self = (IODefines::exists() ? IODefines::instance().uid : std::string());
     isChooseSelf = false;
     for (const auto& m : GuildMemberData) {
         if (!m.isChoose) continue;
@@ -71,15 +85,14 @@ bool GlobalGuildBattleSystem::sendRoster(const std::function<void(bool sign, con
 }
 
 void GlobalGuildBattleSystem::setLookCurData(const msg::DseGlobalGuildBattleChamptionMember& pkg) {
-    hooks.hideFrame();
-    hooks.openLook({pkg.playerlist().begin(), pkg.playerlist().end()});
+    GlobalGuildBattleLookPanel::new_({pkg.playerlist().begin(), pkg.playerlist().end()});
 }
 
 void GlobalGuildBattleSystem::silentRefresh() {
     JustForData = true;
     ++silentPending_;
-    hooks.sendMemberList();
-    hooks.sendData();
+    scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); });
+    scenekit::send("getGlobalGuildBattleData", [](SocketSender& s) { s.getGlobalGuildBattleData(); });
 }
 
 void GlobalGuildBattleSystem::setJustForData(bool on) {
@@ -91,7 +104,6 @@ void GlobalGuildBattleSystem::setJustForData(bool on) {
 // pending, the next data reply is its answer, and a request the player made
 // after it is answered by the reply after that.
 void GlobalGuildBattleSystem::DealData(const msg::DseGlobalGuildBattleData& pkg) {
-    hooks.hideFrame();
     const bool silent = silentPending_ > 0;
     if (silent) --silentPending_;
     JustForData = silentPending_ > 0;
@@ -103,19 +115,18 @@ void GlobalGuildBattleSystem::DealData(const msg::DseGlobalGuildBattleData& pkg)
         return;
     }
     playerAsked_ = false;
-    if (pkg.res() != 0) return hooks.toast(scenekit::text("panel_globalGuildBattle_show_data_err_" + std::to_string(pkg.res())));
-    if (pkg.step() == 0 && pkg.promote().top16list_size() == 0) return hooks.toast(scenekit::text("panel_jinpailingxiu_comment_22"));
+    if (pkg.res() != 0) return scenekit::toast(scenekit::text("panel_globalGuildBattle_show_data_err_" + std::to_string(pkg.res())));
+    if (pkg.step() == 0 && pkg.promote().top16list_size() == 0) return scenekit::toast(scenekit::text("panel_jinpailingxiu_comment_22"));
     setAllData(pkg);
 }
 
 void GlobalGuildBattleSystem::setAllData(const msg::DseGlobalGuildBattleData& pkg) {
     AllData = pkg;
     isSign = pkg.issign();
-    hooks.openMain();
+    GlobalGuildBattlePanel::open();
 }
 
 void GlobalGuildBattleSystem::DealSign(const msg::DseGlobalGuildBattleSign& pkg, int adjustTime) {
-    hooks.hideFrame();
     if (pkg.res() == 0) {
         isSign = true;
         if (AllData) {
@@ -125,29 +136,26 @@ void GlobalGuildBattleSystem::DealSign(const msg::DseGlobalGuildBattleSign& pkg,
                 AllData->set_out(false);
             }
         }
-        hooks.refreshMain();
+        GlobalGuildBattlePanel::refreshPanel();
     }
-    hooks.toast(scenekit::text("panel_globalGuildBattle_show_Sign_err_" + std::to_string(pkg.res())));
+    scenekit::toast(scenekit::text("panel_globalGuildBattle_show_Sign_err_" + std::to_string(pkg.res())));
 }
 
 void GlobalGuildBattleSystem::DealAdjust(const msg::DseGlobalGuildBattleAdjust& pkg) {
-    hooks.hideFrame();
     if (pkg.res() == 0 && AllData) AllData->set_adjustremain(AllData->adjustremain() - 1);
-    hooks.toast(scenekit::text("panel_globalGuildBattle_show_Adjust_err_" + std::to_string(pkg.res())));
+    scenekit::toast(scenekit::text("panel_globalGuildBattle_show_Adjust_err_" + std::to_string(pkg.res())));
 }
 
 // Only a battle the server found (res 0) is replayed; a refusal plays nothing.
 void GlobalGuildBattleSystem::DealVsBattle(const msg::DseGlobalGuildBattleVsBattle& pkg) {
-    hooks.hideFrame();
     if (pkg.res() != 0) return;
     battleData = pkg;
-    hooks.initBattle();
-    hooks.playBattle();
+    initBattle();
+    ports::battle().BattleSystem.battlePlay(battleData->info());
 }
 
 void GlobalGuildBattleSystem::DealScout(const msg::DseScoutGuild& pkg) {
-    hooks.hideFrame();
-    if (pkg.res() != 0) return hooks.toast(scenekit::text("panel_globalGuildBattle_txt_76"));
+    if (pkg.res() != 0) return scenekit::toast(scenekit::text("panel_globalGuildBattle_txt_76"));
     Choose_Guild_data = pkg;
     lastScoutScreen = 0;
     if (IS_MB_PANEL_OPEN) {
@@ -160,15 +168,16 @@ void GlobalGuildBattleSystem::DealScout(const msg::DseScoutGuild& pkg) {
         IS_OLD_LOOK_PANEL_OPEN = false;
         lastScoutScreen = 3;
     }
-    if (lastScoutScreen) hooks.openScouted(lastScoutScreen);
+    if (lastScoutScreen == 1) GlobalGuildBattleMBPanel::new_();
+    if (lastScoutScreen == 2 || lastScoutScreen == 3) GlobalGuildBattleInfoPanel::new_(lastScoutScreen - 1);
 }
 
 int GlobalGuildBattleSystem::setCanFightMember() {
     GuildMemberData.clear();
     auto row = globalGuildBattleBaseDataLib::getItemById(1);
     const long long limit = (row ? row->joinGuildTimeLimit : 0) * kGgbDay;
-    const long long raw = hooks.rawNow();
-    for (const auto& m : hooks.members())
+    const long long raw = (ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0LL);
+    for (const auto& m : ggbMembers())
         if (raw - m.jointime() > limit) GuildMemberData.push_back({m, false});
     std::stable_sort(GuildMemberData.begin(), GuildMemberData.end(),
                      [](const Member& a, const Member& b) { return a.data.power() > b.data.power(); });
@@ -176,7 +185,6 @@ int GlobalGuildBattleSystem::setCanFightMember() {
 }
 
 void GlobalGuildBattleSystem::setGuildMemberData(const msg::DseGlobalGuildBattleSeeMember& pkg) {
-    hooks.hideFrame();
     setCanFightMember();
     int count = 0, i = 0;
     for (auto& m : GuildMemberData) {
@@ -185,7 +193,8 @@ void GlobalGuildBattleSystem::setGuildMemberData(const msg::DseGlobalGuildBattle
         m.isChoose = (Sign_Type == 1 && i <= kPreselected) || onRoster;
         count += m.isChoose ? 1 : 0;
     }
-    hooks.openMembers(count);
+    GlobalGuildBattleMemberPanel::setChooseCount(count);
+    GlobalGuildBattleMemberPanel::new_();
 }
 
 void GlobalGuildBattleSystem::setGuildVS(const msg::DseGlobalGuildBattleGuildVs& pkg) {
@@ -209,7 +218,7 @@ void GlobalGuildBattleSystem::setGroupVS(const msg::DseGlobalGuildBattleGuildGro
 
 bool GlobalGuildBattleSystem::BaoMingCanUse() {
     if (!AllData) return false;
-    const long long now = hooks.now();
+    const long long now = serverNow();
     if (!(ggbStart() < now && now < ggbDayOne() + ggbLastDay(1) * kGgbDay)) return false;
     if (AllData->step() != 0 && AllData->step() != 1) return false;
     if (isSign) return false;
@@ -223,7 +232,7 @@ bool GlobalGuildBattleSystem::ZhuWeiCanUse() const {
     if (!AllData || AllData->step() == 0) return false;
     const int step = AllData->step();
     if (!globalGuildBattleStepDataLib::getItemById(step)) return false;
-    const long long now = hooks.now(), t = ggbFightTime(step);
+    const long long now = serverNow(), t = ggbFightTime(step);
     const bool fresh = AllData->encourageuid().empty();
     const auto& p = AllData->promote();
     const int listed[] = {0, 0, p.top16list_size(), p.top8list_size(), p.top4list_size(), p.top2list_size(), 0};
@@ -239,13 +248,13 @@ bool GlobalGuildBattleSystem::ZhuWeiCanUse() const {
 
 bool GlobalGuildBattleSystem::MoBaiCanUse() const {
     if (!AllData) return false;
-    const long long now = hooks.now();
+    const long long now = serverNow();
     const bool window = now < ggbStart() || now > ggbDayOne() + (ggbLastDay(6) - 1) * kGgbDay;
     return window && !AllData->isprostrate() && AllData->promote().chamption() > 0;
 }
 
 void GlobalGuildBattleSystem::tick() {
-    const WallClock w = ServerClock::utcFields(hooks.wallNow());
+    const WallClock w = ServerClock::utcFields(serverWallNow());
     if (w.hour == 0 && w.minute == 0 && w.second == 0) silentRefresh();
 }
 

@@ -36,30 +36,6 @@ public:
         int res = 0, rank = 0, Lregion = 0, Rregion = 0;
     };
 
-    struct Hooks {
-        std::function<long long()> now = [] { return 0LL; };     // the server clock
-        std::function<long long()> rawNow = [] { return 0LL; };  // the raw server clock
-        std::function<long long()> wallNow = [] { return 0LL; }; // seconds whose UTC fields are the server's wall clock
-        std::function<std::vector<msg::GuildMemberData>()> members = [] { return std::vector<msg::GuildMemberData>{}; };
-        std::function<void()> sendMemberList = [] {};
-        std::function<void()> sendData = [] {};
-        std::function<void(const std::string&)> toast = [](const std::string&) {};
-        std::function<void()> hideFrame = [] {};
-        std::function<void()> initBattle = [] {};
-        std::function<void()> playBattle = [] {};
-        // The main screen and the roster screen.
-        std::function<void()> openMain = [] {};
-        std::function<void()> refreshMain = [] {};
-        std::function<void(int count)> openMembers = [](int) {};
-        // The roster's requests: the guild record and the roster the server holds.
-        std::function<void()> sendGuildData = [] {};
-        std::function<void()> sendSeeMember = [] {};
-        std::function<std::string()> uid = [] { return std::string(); };
-        // The screen a scout reply opens (1 worship, 2 card, 3 old card) and the champion's members.
-        std::function<void(int screen)> openScouted = [](int) {};
-        std::function<void(const std::vector<msg::ChallengePlayer>&)> openLook = [](const std::vector<msg::ChallengePlayer>&) {};
-    } hooks;
-
     std::optional<msg::DseGlobalGuildBattleData> AllData;
     bool isSign = false;
     int Sign_Type = 1;
@@ -104,7 +80,8 @@ public:
     void setGuildMemberData(const msg::DseGlobalGuildBattleSeeMember& pkg);
     void setGuildVS(const msg::DseGlobalGuildBattleGuildVs& pkg);
     void setGroupVS(const msg::DseGlobalGuildBattleGuildGroupVs& pkg);
-    void initBattle() { hooks.initBattle(); }
+    // The battle scene's set-up of the last battle the server found.
+    void initBattle();
 
     bool BaoMingCanUse();
     bool ZhuWeiCanUse() const;

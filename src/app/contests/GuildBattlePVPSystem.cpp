@@ -4,9 +4,21 @@
 #include <ctime>
 
 #include "app/base/SceneKit.h"
+#include "app/base/SceneSystem.h"
 #include "app/contests/GuildTournamentMap.h"
+#include "app/contests/screens/GuildBattlePVPUI.h"
+#include "app/contests/screens/GuildBattlePvpScene.h"
+#include "app/contests/screens/GuildTournamentBracket.h"
+#include "app/contests/screens/GuildTournamentScreens.h"
+#include "app/shell/core/Alerts.h"
+#include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/NewGuildBattleTables.h"
+#include "app/models/GuildOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
+#include "app/kit/BasePanel.h"
+#include "app/ports/Battle.h"
 
 namespace kh {
 
@@ -70,7 +82,48 @@ int gtPlayoffDayStep(const gbpvp::Season& s, long long t) {
 
 void gtSend(std::string_view name, const std::function<void(SocketSender&)>& fn) { scenekit::send(name, fn); }
 
+int gtMemberLevelLimit() {
+    auto row = NewGuildBattleBaseDataLib::getItemById(1);
+    return row ? row->memberLevelLimit : 0;
+}
+
+std::vector<msg::GuildMemberData> gtGuildMembers() {
+    return GuildOptData::exists() ? GuildOptData::instance().getMemberList() : std::vector<msg::GuildMemberData>{};
+}
+
+// The recommendation's reply enters the attack map, centred on the recommended
+// slots; the windows over the home port go with it.
+void gtGetInFight() {
+    GuildBattlePvpScene::isFirst = true;
+    BasePanel::CloseAllPanel();
+    if (SceneSystem::exists()) SceneSystem::instance().initGuildBattlePvpScene();
+}
+
 }  // namespace
+
+std::vector<gbpvp::Season> gbpvp::seasons() {
+    std::vector<Season> out;
+    for (int id = 1;; ++id) {
+        auto row = NewGuildBattleDataLib::getItemById(id);
+        if (!row) break;
+        out.push_back(season(*row));
+    }
+    return out;
+}
+
+std::optional<std::string> gbpvp::ownGuildId() {
+    return GuildOptData::exists() ? GuildOptData::instance().getGuildId() : std::optional<std::string>{};
+}
+
+std::string gbpvp::playerUid() { return IODefines::exists() ? IODefines::instance().uid : std::string{}; }
+
+void gbpvp::touches(bool on) {
+    if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(on);
+}
+
+void gbpvp::confirm(const std::string& text, std::function<void()> ok) {
+    if (Alerts::exists()) Alerts::instance().alertNormal(text, std::move(ok));
+}
 
 // ---- the calendar ----------------------------------------------------------
 
@@ -231,34 +284,34 @@ std::string gbpvp::timeText(long long x) {
 }
 
 std::optional<gbpvp::Season> Self::GetGuildBattlePVPTimeData() const {
-    const auto rows = hooks.seasons();
-    const int i = gbpvp::currentIndex(rows, hooks.now());
+    const auto rows = gbpvp::seasons();
+    const int i = gbpvp::currentIndex(rows, serverNow());
     if (i < 0) return std::nullopt;
     return rows[static_cast<std::size_t>(i)];
 }
 
 std::optional<gbpvp::Season> Self::GetNextGuildBattlePVPTimeData() const {
-    const auto rows = hooks.seasons();
-    const int i = gbpvp::currentIndex(rows, hooks.now());
+    const auto rows = gbpvp::seasons();
+    const int i = gbpvp::currentIndex(rows, serverNow());
     if (i < 0 || static_cast<std::size_t>(i + 1) >= rows.size()) return std::nullopt;
     return rows[static_cast<std::size_t>(i + 1)];
 }
 
 int Self::GetGuildBattlePVPStep() const {
     const auto s = GetGuildBattlePVPTimeData();
-    return s ? gbpvp::phaseAt(*s, hooks.now()) : diyijie;
+    return s ? gbpvp::phaseAt(*s, serverNow()) : diyijie;
 }
 
 std::string Self::GetFreshCode() const {
     const auto s = GetGuildBattlePVPTimeData();
-    return s ? gbpvp::freshCode(*s, hooks.now()) : std::string{};
+    return s ? gbpvp::freshCode(*s, serverNow()) : std::string{};
 }
 
 namespace {
 template <class Fn>
 std::pair<int, int> gtStepOf(const Self& self, Fn fn) {
     const auto s = self.GetGuildBattlePVPTimeData();
-    return s ? fn(*s, self.hooks.now()) : std::pair<int, int>{1, 1};
+    return s ? fn(*s, serverNow()) : std::pair<int, int>{1, 1};
 }
 }  // namespace
 
@@ -271,7 +324,7 @@ std::string Self::GetTimeFormat() const {
     const auto s = GetGuildBattlePVPTimeData();
     if (!s) return {};
     const auto next = GetNextGuildBattlePVPTimeData();
-    const long long now = hooks.now();
+    const long long now = serverNow();
     const auto target = gbpvp::countdownTarget(*s, next ? &*next : nullptr, now);
     return target ? gbpvp::timeText(*target - now) : std::string{};
 }
@@ -292,14 +345,14 @@ std::string Self::phaseText() const {
 // ---- entry and refresh -----------------------------------------------------
 
 bool Self::hasGuild() const {
-    const auto id = hooks.guildId();
+    const auto id = gbpvp::ownGuildId();
     return id && !id->empty();
 }
 
 void Self::openMainPanel() {
     if (!hasGuild()) {
         reply::toast("panel_GuildBattlePVPPanel_bm_wind_9");
-        hooks.touches(true);
+        gbpvp::touches(true);
         return;
     }
     scenekit::loadingFrame(2);
@@ -318,11 +371,11 @@ void Self::openMainPanel() {
 void Self::OpenPanel() {
     if (!IsOpen) return;
     IsOpen = false;
-    hooks.openMain();
+    GuildBattlePVPPanel::open();
 }
 
 void Self::ChangePVPPanel() {
-    if (!hooks.mainOpen()) return;
+    if (!GuildBattlePVPPanel::IsPanel()) return;
     const std::string code = GetFreshCode();
     const int phase = GetGuildBattlePVPStep();
     if (code == FereshCode || phase == diyijie) return;
@@ -349,17 +402,17 @@ void Self::ChangePVPPanel() {
         default: break;
     }
     FereshCode = code;
-    hooks.initMain();
+    GuildBattlePVPPanel::Init();
 }
 
 std::pair<bool, std::string> Self::getGlobalGuildBattleCanUse() const {
-    if (hooks.level() < kLevel) return {false, reply::text("ui_main_function_scientific", {static_cast<long long>(kLevel)})};
+    if (scenekit::playerLevel() < kLevel) return {false, reply::text("ui_main_function_scientific", {static_cast<long long>(kLevel)})};
     return {true, {}};
 }
 
 bool Self::getGlobalGuildBattleMoBaiCanUse() const {
-    if (hooks.level() < kLevel) return false;
-    const auto id = hooks.guildId();
+    if (scenekit::playerLevel() < kLevel) return false;
+    const auto id = gbpvp::ownGuildId();
     if (id && id->empty()) return false;
     const int phase = GetGuildBattlePVPStep();
     if (phase == mobai && !worshiped) return true;
@@ -371,12 +424,12 @@ void Self::onPlayerInfo(const msg::DseNewGuildBattlePlayerInfo& pkg) {
     PlayerInfo.keep(pkg);
     setGuildMemberData(PlayerInfo.get());
     OpenPanel();
-    if (hooks.mainOpen()) hooks.initMain();
+    if (GuildBattlePVPPanel::IsPanel()) GuildBattlePVPPanel::Init();
 }
 
 void Self::onMatchInfo(const msg::DseNewGuildBattleMatchInfo& pkg) {
     MatchInfo.keep(pkg);
-    if (hooks.mainOpen()) hooks.initMain();
+    if (GuildBattlePVPPanel::IsPanel()) GuildBattlePVPPanel::Init();
 }
 
 void Self::onTips(const msg::DseNewGuildBattleTips& pkg) {
@@ -387,15 +440,15 @@ void Self::onTips(const msg::DseNewGuildBattleTips& pkg) {
 
 void Self::onBattleResult(const msg::DseNewGuildBattleBattleResult& pkg) {
     YXSBattleResult.keep(pkg);
-    if (hooks.mainOpen()) hooks.initMain();
+    if (GuildBattlePVPPanel::IsPanel()) GuildBattlePVPPanel::Init();
 }
 
 // ---- sign-up ---------------------------------------------------------------
 
 int Self::setCanFightMember() {
     members_.clear();
-    const int limit = hooks.memberLevelLimit();
-    for (const auto& m : hooks.guildMembers())
+    const int limit = gtMemberLevelLimit();
+    for (const auto& m : gtGuildMembers())
         if (m.level() >= limit) members_.push_back({m, false});
     std::stable_sort(members_.begin(), members_.end(),
                      [](const Member& a, const Member& b) { return a.data.power() > b.data.power(); });
@@ -416,7 +469,7 @@ void Self::setGuildMemberData(const msg::DseNewGuildBattlePlayerInfo* info) {
         m.isChoose = gtListed(info, m.data.uid());
         chosen += m.isChoose ? 1 : 0;
     }
-    hooks.setChooseCount(chosen);
+    GuildBattlePVPMemberPanel::setChooseCount(chosen);
 }
 
 void Self::ReBackGuildMemberData() {
@@ -424,7 +477,7 @@ void Self::ReBackGuildMemberData() {
 }
 
 const std::vector<Self::Member>& Self::getGuildMemberData() {
-    const int pos = hooks.guildPos();
+    const int pos = (GuildOptData::exists() ? GuildOptData::instance().getGuildPos() : 2);
     if (signType_ == 2 && pos != 0 && pos != 1)
         members_.erase(std::remove_if(members_.begin(), members_.end(), [](const Member& m) { return !m.isChoose; }),
                        members_.end());
@@ -433,10 +486,10 @@ const std::vector<Self::Member>& Self::getGuildMemberData() {
 
 void Self::openMemberPanel(int signType) {
     signType_ = signType;
-    hooks.openMember();
+    GuildBattlePVPMemberPanel::open();
 }
 
-bool Self::isInNumberList() const { return gtListed(PlayerInfo.get(), hooks.uid()); }
+bool Self::isInNumberList() const { return gtListed(PlayerInfo.get(), gbpvp::playerUid()); }
 
 void Self::signUp(bool signup) {
     std::vector<std::string> ids;
@@ -469,8 +522,8 @@ void Self::onSignup(const msg::DseNewGuildBattleSignup& pkg) {
     } else {
         reply::toast("panel_vippay_code", {static_cast<long long>(pkg.result())});
     }
-    hooks.closeMember();
-    if (hooks.mainOpen()) hooks.initMain();
+    GuildBattlePVPMemberPanel::close();
+    if (GuildBattlePVPPanel::IsPanel()) GuildBattlePVPPanel::Init();
 }
 
 // ---- matches and attacks ---------------------------------------------------
@@ -513,7 +566,7 @@ int gtPositionOf(const msg::DseNewGuildBattleMatchInfo* m, long long id) {
 }  // namespace
 
 int Self::GetSelfGuildINDEX() const {
-    const auto id = hooks.guildId();
+    const auto id = gbpvp::ownGuildId();
     const int p = gtPositionOf(MatchInfo.get(), gtNumberLL(id.value_or("")));
     return p > 0 ? p : 1;
 }
@@ -533,7 +586,7 @@ std::optional<int> Self::bracketOpponent() const {
         case 5: bracket = &m.guild2(); break;
         default: return std::nullopt;
     }
-    const long long self = gtNumberLL(hooks.guildId().value_or(""));
+    const long long self = gtNumberLL(gbpvp::ownGuildId().value_or(""));
     long long opponent = 0;
     for (const auto& p : *bracket) {
         if (p.guild1() == self) {
@@ -565,7 +618,7 @@ void Self::SetSelfGuildBattlePVPSystemFightPanelType() {
 
 void Self::YXSBattleStar(const std::string& uid, long long npcidx, long long showstar) {
     scenekit::loadingFrame(1);
-    hooks.touches(false);
+    gbpvp::touches(false);
     ReCallUid = uid;
     ReCallNPCId = npcidx;
     TX_Star = showstar;
@@ -582,12 +635,12 @@ void Self::StarChange() {
 void Self::onAttack(const msg::DseNewGuildBattleAttack& pkg) {
     PanelRecallType = 0;
     // A refused attack gives the touches back: the attack locked them and no battle follows.
-    hooks.touches(true);
+    gbpvp::touches(true);
     switch (pkg.error()) {
         case 17:
-            hooks.redrawSlots();
-            hooks.redrawTargets();
-            hooks.confirm(reply::text("panel_GuildBattlePVPPanel_battleover_comment_3"), [] {
+            GuildBattlePvpScene::updatePortList();
+            GuildBattlePVPFightDescPanel::RefreshPanel();
+            gbpvp::confirm(reply::text("panel_GuildBattlePVPPanel_battleover_comment_3"), [] {
                 if (auto* s = GuildBattlePVPSystem::find()) s->StarChange();
             });
             break;
@@ -616,7 +669,7 @@ void Self::SetTJPos(const msg::DseNewGuildBattleRecommend& pkg) {
 
 void Self::onRecommend(const msg::DseNewGuildBattleRecommend& pkg) {
     SetTJPos(pkg);
-    if (hooks.mainOpen()) hooks.getInFight();
+    if (GuildBattlePVPPanel::IsPanel()) gtGetInFight();
 }
 
 void Self::ReSetGuildMatchInfo(const msg::DseNewGuildBattleGuildInfo& pkg) {
@@ -658,13 +711,13 @@ void Self::ReSetGuildMatchInfo(const msg::DseNewGuildBattleGuildInfo& pkg) {
 
 void Self::setBattleInfo(const msg::DseNewGuildBattleBattleList& pkg) {
     BattleInfo.keep(pkg);
-    hooks.openReport();
+    GuildBattlePVPZhanKuangPanel::open();
 }
 
 void Self::onBuyAttack(const msg::DseNewGuildBattleBuyAttack& pkg) {
     switch (pkg.result()) {
         case 0:
-            hooks.refreshCounters();
+            GuildBattlePVPUI::ReFreshPanel();
             reply::toast("panel_GuildBattlePVPPanel_buytimes_wind_1");
             break;
         case 21: reply::toast("panel_GuildBattlePVPPanel_buytimes_wind_2"); break;
@@ -688,34 +741,35 @@ void Self::onBattleInfo(const msg::DseNewGuildBattleBattleInfo& pkg) {
 }
 
 void Self::StartFight_step2() {
-    if (pkg_.has()) hooks.play(pkg_->battleinfo());
+    if (pkg_.has()) ports::battle().BattleSystem.battlePlay(pkg_->battleinfo().info());
 }
 
 long long Self::StartFight() {
     if (!pkg_.has()) return 0;
-    hooks.replay(pkg_->battleinfo());
+    const auto& b = pkg_->battleinfo();
+    ports::battle().BattleSystem.NewGuildBattleRepalyInit(b.attacker(), b.defender(), b.star());
     ifChangeSide = false;
     return 1;
 }
 
 bool Self::IsCanSupport(const std::string& guildId) const {
     if (!MatchInfo.has()) return false;
-    return gbpvp::canSupport(*MatchInfo, gtNumberLL(hooks.guildId().value_or("")), gtNumberLL(guildId), gtNumberLL(supportId));
+    return gbpvp::canSupport(*MatchInfo, gtNumberLL(gbpvp::ownGuildId().value_or("")), gtNumberLL(guildId), gtNumberLL(supportId));
 }
 
 void Self::ShowSupport(const std::string& guildId) {
     supportIdForSocket = guildId;
-    if (hooks.gold() < kSupportGold) {
+    if ((PlayerOptData::exists() ? PlayerOptData::instance().getGold() : 0.0) < kSupportGold) {
         reply::toast("panel_GuildBattlePVPPanel_mobai_comment_13");
         return;
     }
-    hooks.confirm(reply::text("panel_GuildBattlePVPPanel_mobai_comment_14"), [] {
+    gbpvp::confirm(reply::text("panel_GuildBattlePVPPanel_mobai_comment_14"), [] {
         if (auto* s = GuildBattlePVPSystem::find()) s->Support();
     });
 }
 
 void Self::Support() {
-    ZhiChiPanelType = hooks.bracketTab();
+    ZhiChiPanelType = GuildBattlePVP32QiangPanel::GetPanelType();
     scenekit::loadingFrame(1);
     const std::string id = supportIdForSocket;
     gtSend("DceNewGuildBattleSupport", [id](SocketSender& s) { s.DceNewGuildBattleSupport(id); });
@@ -725,8 +779,8 @@ void Self::onSupport(const msg::DseNewGuildBattleSupport& pkg) {
     if (pkg.result() == 7) {
         supported = false;
         reply::toast("panel_GuildBattlePVPPanel_mobai_comment_16");
-        if (hooks.mainOpen()) {
-            hooks.initMain();
+        if (GuildBattlePVPPanel::IsPanel()) {
+            GuildBattlePVPPanel::Init();
             ZhiChiPanelType = 0;
         }
     } else if (pkg.result() == 9) {
@@ -743,7 +797,7 @@ void Self::onWorship(const msg::DseNewGuildBattleWorship& pkg) {
         case 0:
             worshiped = true;
             reply::toast("panel_GuildBattlePVPPanel_mobai_wind_4");
-            if (hooks.mainOpen()) hooks.initMain();
+            if (GuildBattlePVPPanel::IsPanel()) GuildBattlePVPPanel::Init();
             break;
         case 25: reply::toast("panel_GuildBattlePVPPanel_mobai_wind_1"); break;
         case 26: reply::toast("panel_GuildBattlePVPPanel_mobai_wind_2"); break;
@@ -754,7 +808,7 @@ void Self::onWorship(const msg::DseNewGuildBattleWorship& pkg) {
 
 void Self::onWorshipInfo(const msg::DseNewGuildBattleWorshipInfo& pkg) {
     isMoBai = pkg.worship();
-    if (hooks.mainOpen()) hooks.initMain();
+    if (GuildBattlePVPPanel::IsPanel()) GuildBattlePVPPanel::Init();
 }
 
 void Self::GetChampionList() {
@@ -765,7 +819,7 @@ void Self::GetChampionList() {
 void Self::SetChampionList(const msg::DseNewGuildBattleChampionList& pkg) {
     ChampionList.clear();
     for (int i = pkg.championlist_size() - 1; i >= 0; --i) ChampionList.emplace_back(pkg.championlist(i), i + 1);
-    hooks.openHonours();
+    GuildBattlePVPRongyaoPanel::open();
 }
 
 void Self::DceNewGuildBattleChampionMember(int season) {
@@ -776,7 +830,7 @@ void Self::DceNewGuildBattleChampionMember(int season) {
 void Self::onChampionMember(const msg::DseNewGuildBattleChampionMember& pkg) {
     ChampionListType = 2;
     HisChampionNumberList.assign(pkg.memberlist().begin(), pkg.memberlist().end());
-    hooks.openChampionMembers();
+    GuildBattlePVPMoBaiMemberPanel::open();
 }
 
 std::vector<msg::NewGuildBattleGuildMember> Self::GetMoBaiNemberData() const {
@@ -804,7 +858,7 @@ void Self::setGuildRankInfo(const msg::DseNewGuildBattleGuildRankInfo& pkg) {
     for (int i = 0; i < pkg.guildlistall_size(); ++i) QuanFuGuildRankInfo.emplace_back(pkg.guildlistall(i), i + 1);
     if (IsOpenRank) {
         IsOpenRank = false;
-        hooks.openRank();
+        GuildBattlePVPRankPanel::open();
     }
 }
 

@@ -79,6 +79,16 @@ struct Countdown {
 Countdown countdownParts(long long x);
 std::string timeText(long long x);
 
+// The seasons of the table in id order, from 1 up to the first missing id.
+std::vector<Season> seasons();
+// The player's guild id: none before the guild data arrived, empty without a guild.
+std::optional<std::string> ownGuildId();
+std::string playerUid();
+// The scene's touches, under the scene switch's default owner.
+void touches(bool on);
+// A question with its confirm button.
+void confirm(const std::string& text, std::function<void()> ok);
+
 }  // namespace gbpvp
 
 class GuildBattlePVPSystem : public Module<GuildBattlePVPSystem> {
@@ -86,42 +96,6 @@ public:
     static constexpr int diyijie = 0, baoming = 1, yuxuan = 2, jinji = 3, Allyuxuan = 4, Alljinji = 5, mobai = 6;
     static constexpr int kLevel = 18;
     static constexpr int kSupportGold = 100000;
-
-    // What the controller reads of other modules and the screens it drives;
-    // the adder binds them, a test replaces them.
-    struct Hooks {
-        std::function<long long()> now = [] { return 0LL; };
-        std::function<std::vector<gbpvp::Season>()> seasons = [] { return std::vector<gbpvp::Season>{}; };
-        std::function<int()> level = [] { return 0; };
-        std::function<std::optional<std::string>()> guildId = [] { return std::optional<std::string>{}; };
-        std::function<int()> guildPos = [] { return 2; };
-        std::function<std::vector<msg::GuildMemberData>()> guildMembers = [] { return std::vector<msg::GuildMemberData>{}; };
-        std::function<int()> memberLevelLimit = [] { return 0; };
-        std::function<std::string()> uid = [] { return std::string{}; };
-        std::function<double()> gold = [] { return 0.0; };
-        std::function<void(bool)> touches = [](bool) {};
-        std::function<void(const std::string&, std::function<void()>)> confirm = [](const std::string&, std::function<void()>) {};
-        // Screens.
-        std::function<void()> openMain = [] {};
-        std::function<bool()> mainOpen = [] { return false; };
-        std::function<void()> initMain = [] {};
-        std::function<void()> getInFight = [] {};
-        std::function<void(int)> setChooseCount = [](int) {};
-        std::function<void()> closeMember = [] {};
-        std::function<void()> openMember = [] {};
-        std::function<void()> openReport = [] {};
-        std::function<void()> openRank = [] {};
-        std::function<void()> openHonours = [] {};
-        std::function<void()> openChampionMembers = [] {};
-        std::function<void()> redrawTargets = [] {};
-        std::function<void()> refreshCounters = [] {};
-        // The attack map's slots redrawn, and the bracket screen's tab (0 while it is closed).
-        std::function<void()> redrawSlots = [] {};
-        std::function<int()> bracketTab = [] { return 0; };
-        // The replay of a recorded battle: set up (line-ups and stars), then its rounds played.
-        std::function<void(const msg::NewGuildBattleGuildBattleInfo&)> replay = [](const msg::NewGuildBattleGuildBattleInfo&) {};
-        std::function<void(const msg::NewGuildBattleGuildBattleInfo&)> play = [](const msg::NewGuildBattleGuildBattleInfo&) {};
-    } hooks;
 
     // ---- the calendar (fresh from the clock and the table on every call)
     std::optional<gbpvp::Season> GetGuildBattlePVPTimeData() const;

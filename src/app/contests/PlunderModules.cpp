@@ -6,10 +6,7 @@
 #include "app/contests/PlunderSystem.h"
 #include "app/contests/screens/AutoPlunderScreens.h"
 #include "app/contests/screens/PlunderScreens.h"
-#include "app/models/PlayerOptData.h"
-#include "app/models/WarehouseOptData.h"
 #include "app/ports/Contests.h"
-#include "app/ports/Services.h"
 #include "app/ports/TutorialAnchors.h"
 
 namespace kh {
@@ -18,35 +15,10 @@ namespace kh {
 // battle flow, the hub and the weekly tournament call.
 void addPlunderModules(ModuleSet& set) {
     auto& plunder = set.add<PlunderSystem>();
-    auto& h = plunder.hooks;
-    h.electric = [] { return PlayerOptData::exists() ? PlayerOptData::instance().getElectric() : 0; };
-    h.friendGifts = [] { return ports::Services::exists() ? ports::services().FriendsSystem.getGetFriendsNum() : 0; };
-    h.friendDraws = [] { return ports::Services::exists() ? ports::services().FriendsSystem.drawnum() : 0; };
-    h.tokens = [] {
-        if (!WarehouseOptData::exists()) return 0;
-        const auto* e = WarehouseOptData::instance().getBagitemById(PlunderSystem::kTokenItem);
-        return e ? static_cast<int>(e->serverData.count()) : 0;
-    };
-    h.tutorial = [] { return FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun(); };
-    h.openPlunderPanel = [] { PlunderPanel::open(); };
-    h.openFightPanel = [] { PlunderFightPanel::open(); };
-    h.refreshFightList = [] { PlunderFightPanel::RefreshRobbertyList(); };
-    h.openTenPanel = [](const msg::DseBattleStartBySweep& pkg) { PlunderOpenTen::open(pkg); };
-    h.openFriends = [](int view) {
-        if (ports::Services::exists()) ports::services().FriendsPanel.new_(view);
-    };
-    h.openUseTokens = [] { PlunderTokenAlert::open(PlunderTokenAlert::Use); };
-    h.openBuyTokens = [] { PlunderTokenAlert::open(PlunderTokenAlert::Buy); };
-
     auto& c = ports::contests();
     c.PlunderSystem.GetPlunderList.bind([&plunder] { plunder.GetPlunderList(); });
-    c.PlunderSystem.QuickFight.bind([&plunder] { return plunder.QuickFight() ? 1LL : 0LL; });
     c.PlunderSystem.ShowBuyCount.bind([&plunder] { plunder.ShowBuyCount(); });
-    c.PlunderPanel.closePanelOnClick.bind([] { PlunderPanel::closePanelOnClick(); });
     c.PlunderPanel.getPartType.bind([] { return static_cast<long long>(PlunderPanel::getPartType()); });
-    c.PlunderPanel.update.bind([] { PlunderPanel::update(); });
-    c.PlunderFightPanel.closePanelOnClick.bind([] { PlunderFightPanel::closePanelOnClick(); });
-    c.PlunderFightPanel.refreshchangeBtn.bind([] { PlunderFightPanel::refreshchangeBtn(); });
     ports::addTutorialAnchor("PlunderFightPanel.getGuidestep", [] { return PlunderFightPanel::getGuidestep(); });
 
     if (FleetPorts::exists()) {
@@ -75,6 +47,7 @@ void addPlunderModules(ModuleSet& set) {
         s.OpenTenValueSet.bind([] { PlunderPanel::OpenTenValueSet(); });
         s.openRobbertyTenPanel.bind([&plunder](const msg::DseBattleStartBySweep& pkg) { plunder.openRobbertyTenPanel(pkg); });
     }
+    addPlunderBattleModes();
     addPlunderHubRecords();
 }
 

@@ -2,8 +2,13 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/contests/screens/PlunderScreens.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/WarehouseOptData.h"
+#include "app/ports/Services.h"
 
 namespace kh {
 
@@ -12,6 +17,13 @@ namespace {
 constexpr int kRobberyBattle = 8;
 
 void plunderSend(std::string_view name, const std::function<void(SocketSender&)>& fn) { scenekit::send(name, fn); }
+
+// Plunder tokens in the bag.
+int plunderTokens() {
+    if (!WarehouseOptData::exists()) return 0;
+    const auto* e = WarehouseOptData::instance().getBagitemById(PlunderSystem::kTokenItem);
+    return e ? static_cast<int>(e->serverData.count()) : 0;
+}
 
 msg::RankPlayer tutorialTarget(const char* uid, std::initializer_list<const char*> models) {
     msg::RankPlayer r;
@@ -49,7 +61,7 @@ void PlunderSystem::GetPlunderList() {
 void PlunderSystem::OpenPlunderPanel() {
     if (!open_) return;
     open_ = false;
-    hooks.openPlunderPanel();
+    PlunderPanel::open();
 }
 
 void PlunderSystem::GetRobberyList(int pieceId) {
@@ -61,7 +73,7 @@ void PlunderSystem::GetRobberyList(int pieceId) {
 void PlunderSystem::RefreshRobbertyList() { GetRobberyList(piece_); }
 
 void PlunderSystem::SetRobberyList(const msg::DseRobberyList& pkg) {
-    if (hooks.tutorial()) {
+    if ((FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun())) {
         targets_ = tutorialTargets();
     } else {
         npcs_ = pkg.npclist();
@@ -73,15 +85,15 @@ void PlunderSystem::SetRobberyList(const msg::DseRobberyList& pkg) {
     OpenRobberyPanel();
 }
 
-void PlunderSystem::OpenRobberyPanel() { hooks.openFightPanel(); }
+void PlunderSystem::OpenRobberyPanel() { PlunderFightPanel::open(); }
 
 void PlunderSystem::getRefreshRobbertyList() {
     refreshMark_ = 1;
-    hooks.refreshFightList();
+    PlunderFightPanel::RefreshRobbertyList();
 }
 
 bool PlunderSystem::startFight(Fight kind, const std::string& uid) {
-    if (hooks.electric() > 0) {
+    if ((PlayerOptData::exists() ? PlayerOptData::instance().getElectric() : 0) > 0) {
         scenekit::loadingFrame(1);
         if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
         if (kind != Fight::Again) target_ = uid;
@@ -97,8 +109,8 @@ bool PlunderSystem::startFight(Fight kind, const std::string& uid) {
             });
         return true;
     }
-    if (hooks.friendGifts() > 0 && hooks.friendDraws() > 0) {
-        hooks.openFriends(2);
+    if (ports::services().FriendsSystem.getGetFriendsNum() > 0 && ports::services().FriendsSystem.drawnum() > 0) {
+        ports::services().FriendsPanel.new_(2);
         return false;
     }
     ShowBuyCount();
@@ -110,10 +122,10 @@ bool PlunderSystem::RobbertyTenBattleStar(const std::string& uid) { return start
 bool PlunderSystem::QuickFight() { return startFight(Fight::Again, target_); }
 
 void PlunderSystem::ShowBuyCount() {
-    if (hooks.tokens() > 0)
-        hooks.openUseTokens();
+    if (plunderTokens() > 0)
+        PlunderTokenAlert::open(PlunderTokenAlert::Use);
     else
-        hooks.openBuyTokens();
+        PlunderTokenAlert::open(PlunderTokenAlert::Buy);
 }
 
 void PlunderSystem::OneKeyPlunder() {
@@ -133,5 +145,7 @@ void PlunderSystem::ComposeSouls(int pieceId, int mode) {
     scenekit::loadingFrame(1);
     plunderSend("DceComposeSouls", [pieceId, mode](SocketSender& s) { s.DceComposeSouls(pieceId, mode); });
 }
+
+void PlunderSystem::openRobbertyTenPanel(const msg::DseBattleStartBySweep& pkg) { PlunderOpenTen::open(pkg); }
 
 }  // namespace kh

@@ -7,7 +7,6 @@
 // screens when the replies arrive. During the guided tutorial the target
 // list is three fixed NPC targets.
 
-#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,22 +27,6 @@ public:
         msg::RankPlayer serverData;
         int type = kNpcTarget;
     };
-
-    // What the controller reads of other modules; the adder binds them, a test replaces them.
-    struct Hooks {
-        std::function<int()> electric = [] { return 0; };
-        std::function<int()> friendGifts = [] { return 0; };  // gifts of electricity friends sent
-        std::function<int()> friendDraws = [] { return 0; };  // draws of them left today
-        std::function<int()> tokens = [] { return 0; };       // plunder tokens in the bag
-        std::function<bool()> tutorial = [] { return false; };
-        std::function<void()> openPlunderPanel = [] {};
-        std::function<void()> openFightPanel = [] {};
-        std::function<void()> refreshFightList = [] {};
-        std::function<void(const msg::DseBattleStartBySweep&)> openTenPanel = [](const msg::DseBattleStartBySweep&) {};
-        std::function<void(int view)> openFriends = [](int) {};
-        std::function<void()> openUseTokens = [] {};
-        std::function<void()> openBuyTokens = [] {};
-    } hooks;
 
     // Sets the open flag and asks for the lists the plunder screen shows; the
     // part-piece list opens it.
@@ -77,7 +60,7 @@ public:
 
     void ComposeParts(int pieceId, int mode);
     void ComposeSouls(int pieceId, int mode);
-    void openRobbertyTenPanel(const msg::DseBattleStartBySweep& pkg) { hooks.openTenPanel(pkg); }
+    void openRobbertyTenPanel(const msg::DseBattleStartBySweep& pkg);
 
     int getPiecesId() const { return piece_; }
     const std::string& getPlunderUid() const { return target_; }

@@ -4,8 +4,14 @@
 #include <cstdlib>
 
 #include "app/base/SceneKit.h"
+#include "app/contests/screens/RushHourScreens.h"
+#include "app/contests/screens/RushHourStoreScreens.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/connection/IODefines.h"
+#include "app/requests/SocketSender.h"
 #include "app/tables/RankRobTables.h"
 #include "app/models/ServerClock.h"
+#include "app/ports/Battle.h"
 
 namespace kh {
 
@@ -116,6 +122,10 @@ namespace {
 
 int rhListInt(const library::List<std::string>& l, std::size_t i) { return i < l.size() ? std::atoi(l[i].c_str()) : 0; }
 
+std::string rhUid() { return IODefines::exists() ? IODefines::instance().uid : std::string(); }
+
+void rhToast(const std::string& key) { scenekit::toast(scenekit::text(key)); }
+
 bool rhHas(const std::vector<int>& v, int id) { return std::find(v.begin(), v.end(), id) != v.end(); }
 
 template <class T, class R>
@@ -186,59 +196,63 @@ void RushHourSystem::SetPkgData(const msg::DseRushHourOp& pkg) {
 }
 
 void RushHourSystem::DealData(const msg::DseRushHourOp& pkg) {
-    hooks.hideFrame();
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Hide();
     const int res = pkg.res();
     if (res == 0) {
         SetPkgData(pkg);
         if (OPenPanel) {
             OPenPanel = false;
-            hooks.openPanel();
+            RushHourPanel::new_();
         } else if (IsChangeToJJS() || (op_type == 1 && fight_type == fight_pws_jj)) {
             // The promotion fight's own screens follow.
         } else {
-            hooks.updatePanel();
+            RushHourPanel::Update();
         }
         switch (pkg.op_type()) {
             case 1:
             case 11: BattleOverShow(pkg); break;
-            case 3: hooks.showAwards(); break;
-            case 4: hooks.updateBuy(); break;
-            case 5: hooks.openRank(); break;
+            case 3:
+                RushHourAwardPanel::Show();
+                RushHourAwardPanel::update();
+                break;
+            case 4: RushHourBuyAlert::update(); break;
+            case 5: RushHourRankPanel::new_(); break;
             case 7:
-                hooks.refreshShop();
-                hooks.toast("panel_rushhour_error_wind_17");
+                RushHourShopPanel::FreshRight();
+                rhToast("panel_rushhour_error_wind_17");
                 break;
             case 8:
                 worshiped = true;
-                hooks.toast("panel_rushhour_mobai_wind_1");
+                rhToast("panel_rushhour_mobai_wind_1");
                 // The worship buttons follow the flag even when the reply left it out.
-                hooks.updatePanel();
+                RushHourPanel::Update();
                 break;
-            case 9: hooks.openHonour(); break;
-            case 10: hooks.openRecords(); break;
+            case 9: RushHourRongYaoPanel::new_(); break;
+            case 10: RushHourZhanBaoPanel::new_(); break;
             default: break;
         }
         return;
     }
-    if (res >= 1 && res <= 14) return hooks.toast("panel_rushhour_error_wind_" + std::to_string(res));
-    if (res == 15) return hooks.toast("panel_rushhour_error_wind_19");
+    if (res >= 1 && res <= 14) return rhToast("panel_rushhour_error_wind_" + std::to_string(res));
+    if (res == 15) return rhToast("panel_rushhour_error_wind_19");
     if (res == 16) {
-        hooks.toast("panel_rushhour_error_wind_18");
+        rhToast("panel_rushhour_error_wind_18");
         SetPkgData(pkg);
-        hooks.updatePanel();
+        RushHourPanel::Update();
     }
 }
 
 void RushHourSystem::DealWelfare(const msg::DseRushHourWelfareOp& pkg) {
-    hooks.hideFrame();
-    if (pkg.res() != 0) return hooks.toast("panel_rushhour_fuli_wind_1");
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Hide();
+    if (pkg.res() != 0) return rhToast("panel_rushhour_fuli_wind_1");
     welfare_state = pkg.welfare_state();
     if (pkg.op_type() == 1) {
         welfare_list = rhCopy<msg::RushHourWelfareInfo>(pkg.welfare_list());
-        hooks.openWelfare();
+        RushHourRankQuanFuPanel::new_();
     } else if (pkg.op_type() == 2) {
         welfare_list = rhCopy<msg::RushHourWelfareInfo>(pkg.welfare_list());
-        hooks.updateWelfare();
+        RushHourRankQuanFuPanel::update();
+        RushHourRankQuanFuPanel::ShowAward();
     }
 }
 
@@ -249,14 +263,15 @@ void RushHourSystem::BattleOverShow(const msg::DseRushHourOp& pkg) {
     def_tactic = pkg.def_tactic();
     battle_info = pkg.battle_info();
     attack_win = pkg.attack_win();
-    hooks.tallyBattle();
+    std::vector<const msg::BattleInfo*> battles{&battle_info};
+    ports::battle().BattleResultSystem.tally(att_tactic, battles);
     switch (fight_type) {
-        case fight_pws_pt: hooks.openOver(); break;
+        case fight_pws_pt: RushHourOverPanel::new_(); break;
         case fight_pws_jj: BattleFightShow(); break;
-        case fight_pws_jf: hooks.openPointsOver(); break;
+        case fight_pws_jf: RushHourJFSOverPanel::new_(); break;
         case fight_record:
             // A record the player defended: the attacker's win is the player's loss.
-            if (def_tactic.uid() == hooks.uid() && attack_win) attack_win = false;
+            if (def_tactic.uid() == rhUid() && attack_win) attack_win = false;
             BattleFightShow();
             break;
         default: break;
@@ -264,24 +279,35 @@ void RushHourSystem::BattleOverShow(const msg::DseRushHourOp& pkg) {
 }
 
 void RushHourSystem::BattleFightShow() {
-    hooks.initBattle();
-    hooks.playBattle();
+    ReplayFight();
+    ports::battle().BattleSystem.battlePlay(battle_info);
 }
 
-void RushHourSystem::ReplayFight() { hooks.initBattle(); }
+void RushHourSystem::ReplayFight() { ports::battle().BattleSystem.RushHourbattleInit(att_tactic, def_tactic, attack_win); }
 
 // ---- gates, clock and requests
 
 std::pair<bool, std::string> RushHourSystem::getBattleCanUse() const {
     auto row = rankBaseDataLib::getItemById(1);
     const int req = row ? row->reqLevel : 0;
-    if (hooks.level() < req) return {false, scenekit::text("ui_main_function_scientific", {static_cast<long long>(req)})};
+    if (scenekit::playerLevel() < req) return {false, scenekit::text("ui_main_function_scientific", {static_cast<long long>(req)})};
     return {true, ""};
 }
 
+void RushHourSystem::showWait() {
+    if (!LoadingFrame::exists()) return;
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
+}
+
 void RushHourSystem::request(int op, int requestType, const std::string& uid, int param) {
-    hooks.waitFrame();
-    hooks.send(op, requestType, uid, param);
+    showWait();
+    // A negative type or param, or an empty uid, is left out of the request.
+    scenekit::send("DceRushHourOp", [=](SocketSender& s) {
+        s.DceRushHourOp(op, requestType >= 0 ? std::optional<int>(requestType) : std::nullopt,
+                        uid.empty() ? std::nullopt : std::optional<std::string>(uid),
+                        param >= 0 ? std::optional<int>(param) : std::nullopt);
+    });
 }
 
 void RushHourSystem::OpenPanel() {
@@ -290,7 +316,7 @@ void RushHourSystem::OpenPanel() {
 }
 
 void RushHourSystem::openFromList() {
-    if (hooks.now() < calendar().firstStarTime) return hooks.toast("panel_rushhour_ac_wind_1");
+    if (serverNow() < calendar().firstStarTime) return rhToast("panel_rushhour_ac_wind_1");
     isSocket = true;
     showFlag_ = false;
     OpenPanel();
@@ -298,14 +324,14 @@ void RushHourSystem::openFromList() {
 
 int RushHourSystem::GetRushHourStep() const {
     const auto c = calendar();
-    if (hooks.now() < c.firstStarTime) return YB;
+    if (serverNow() < c.firstStarTime) return YB;
     // The season's days are counted on the server's wall clock.
     auto wall = c;
     wall.firstStarTime = 0;
-    return rushhour::stepAt(wall, hooks.wallNow());
+    return rushhour::stepAt(wall, serverWallNow());
 }
 
-int RushHourSystem::GetRushHourTimes() const { return rushhour::seasonCount(calendar(), hooks.wallNow()); }
+int RushHourSystem::GetRushHourTimes() const { return rushhour::seasonCount(calendar(), serverWallNow()); }
 
 bool RushHourSystem::IsChangeToJJS() const {
     auto row = rankStarDataLib::getItemById(grade);
@@ -316,21 +342,21 @@ bool RushHourSystem::IsChangeToJJS() const {
 }
 
 bool RushHourSystem::IsInJFS() const {
-    const std::string me = hooks.uid();
+    const std::string me = rhUid();
     return std::any_of(opponent_list.begin(), opponent_list.end(), [&](const auto& p) { return p.uid() == me; });
 }
 
 bool RushHourSystem::IsLastHalfHour() const {
     const auto c = calendar();
-    if (hooks.now() < c.firstStarTime) return false;
+    if (serverNow() < c.firstStarTime) return false;
     auto wall = c;
     wall.firstStarTime = 0;
-    return rushhour::lastHalfHour(wall, hooks.wallNow());
+    return rushhour::lastHalfHour(wall, serverWallNow());
 }
 
 bool RushHourSystem::IsCanFight() {
     if (counter <= SecondLimit) {
-        hooks.toast("panel_rushhour_error_wind_5");
+        rhToast("panel_rushhour_error_wind_5");
         return false;
     }
     return true;
@@ -349,7 +375,7 @@ void RushHourSystem::tick() {
 
 void RushHourSystem::FreshControl() {
     const std::string code = "10" + std::to_string(GetRushHourStep());
-    if (hooks.panelIsOpen() && code != StepCode) {
+    if (RushHourPanel::IsOpen() && code != StepCode) {
         StepCode = code;
         request(0);
     } else {
@@ -413,14 +439,14 @@ rushhour::RowAction RushHourSystem::rowAction(const msg::RushHourPlayerInfo& pla
 bool RushHourSystem::canBet() const { return GetRushHourStep() == JFS && !IsInJFS() && bet_rank == 0; }
 
 void RushHourSystem::bet(const std::string& playerUid) {
-    if (GetRushHourStep() != JFS || IsInJFS()) return hooks.toast("panel_rushhour_error_wind_12");
-    if (bet_rank != 0) return hooks.toast("panel_rushhour_error_wind_11");
+    if (GetRushHourStep() != JFS || IsInJFS()) return rhToast("panel_rushhour_error_wind_12");
+    if (bet_rank != 0) return rhToast("panel_rushhour_error_wind_11");
     request(6, -1, playerUid);
 }
 
 void RushHourSystem::worship(int kind) {
-    if (GetRushHourStep() != MB) return hooks.toast("panel_rushhour_error_wind_1");
-    if (worshiped) return hooks.toast("panel_rushhour_error_wind_10");
+    if (GetRushHourStep() != MB) return rhToast("panel_rushhour_error_wind_1");
+    if (worshiped) return rhToast("panel_rushhour_error_wind_10");
     request(8, -1, "", kind);
 }
 

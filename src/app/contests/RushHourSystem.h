@@ -7,7 +7,6 @@
 // from the server clock, spaces fights near the end of a phase, lights the
 // red dots and hands fights to the battle replay.
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,35 +67,6 @@ public:
     static constexpr int fight_pws_pt = 1, fight_pws_jj = 2, fight_pws_jf = 3, fight_record = 4;
     static constexpr int SecondLimit = 5;
     static constexpr int kBattleType = 24;
-
-    // What the controller asks of its screens and of the rest of the client; the adder binds them.
-    struct Hooks {
-        std::function<long long()> now = [] { return 0LL; };       // the server clock
-        std::function<long long()> wallNow = [] { return 0LL; };   // seconds whose UTC fields are the server's wall clock
-        std::function<int()> level = [] { return 0; };
-        std::function<std::string()> uid = [] { return std::string(); };
-        std::function<void()> waitFrame = [] {};
-        std::function<void()> hideFrame = [] {};
-        // A ladder request (a negative type or param, an empty uid: not given).
-        std::function<void(int op, int type, const std::string& uid, int param)> send = [](int, int, const std::string&, int) {};
-        std::function<void(const std::string&)> toast = [](const std::string&) {};
-        std::function<bool()> panelIsOpen = [] { return false; };
-        std::function<void()> openPanel = [] {};
-        std::function<void()> updatePanel = [] {};
-        std::function<void()> openOver = [] {};
-        std::function<void()> openPointsOver = [] {};
-        std::function<void()> showAwards = [] {};
-        std::function<void()> updateBuy = [] {};     // the fight purchase dialog redrawn
-        std::function<void()> refreshShop = [] {};   // the shop redrawn after a purchase
-        std::function<void()> openHonour = [] {};    // the honour hall
-        std::function<void()> openRank = [] {};
-        std::function<void()> openRecords = [] {};
-        std::function<void()> openWelfare = [] {};
-        std::function<void()> updateWelfare = [] {};
-        std::function<void()> tallyBattle = [] {};   // the result statistics of the stored fight
-        std::function<void()> initBattle = [] {};    // the battle scene's set-up of the stored fight
-        std::function<void()> playBattle = [] {};    // the stored rounds played
-    } hooks;
 
     // ---- state the server sent
     bool OPenPanel = false;
@@ -173,6 +143,8 @@ public:
     void worship(int kind);  // 1 the plain worship, 2 the grand one
     // Sends a ladder request with the loading frame (the screens' actions).
     void request(int op, int requestType = -1, const std::string& uid = "", int param = -1);
+    // The loading frame a ladder request waits under.
+    static void showWait();
 
     rushhour::Calendar calendar() const;
 

@@ -9,9 +9,31 @@
 #include "app/events/MarchGachaSystem.h"
 #include "app/events/screens/BoardScreens.h"
 #include "app/ports/Activities.h"
+#include "app/ports/BattleModes.h"
 #include "app/ports/Events.h"
 
 namespace kh {
+
+// A chapter stage's battle over the open sea, the player's fleet the attacker;
+// the way back is the chapter's screen.
+void addEventBoardBattleModes() {
+    constexpr int type = ports::BattleTypes::BATTLE_TYPE_RIRARU;
+    ports::addBattleEntry(ports::BattleEntry{.key = type, .enter = [](const msg::DseBattleStart&) { return type; }});
+    ports::BattleMode stage{.key = type};
+    stage.layout = {.field = 1, .sides = ports::BattleSides::Attacker};
+    stage.closeScreens = [] {
+        ActivityRiraruStagePanel::closePanel();
+        ActivityRiraruPanel::close();
+    };
+    stage.fightAgain = [](ports::BattleHost&, std::optional<int>) {
+        if (auto* r = ActivityRiraruSystem::find()) r->RequestChallengeTwice();
+    };
+    stage.wayBack = [](ports::BattleHost& host) {
+        host.home();
+        if (auto* r = ActivityRiraruSystem::find()) r->OpenPanel();
+    };
+    ports::addBattleMode(std::move(stage));
+}
 
 // The events of this area: march gacha, lucky robbery and retrieval, the dice board, Riraru chapter stages.
 void addEventBoardModules(ModuleSet& set) {
@@ -30,17 +52,13 @@ void addEventBoardModules(ModuleSet& set) {
     e.MarchGachaSystem.RequestNewDayRefresh.bind([&march] { march.RequestNewDayRefresh(); });
     e.MarchGachaSystem.onediscount.bind([&march] { return march.onediscount; });
     e.MarchGachaSystem.tendiscount.bind([&march] { return march.tendiscount; });
-    e.ActivityMonopolyPanel.refreshTime.bind([] { ActivityMonopolyPanel::refreshTime(); });
     e.ActivityRetrieveSystem.requestNormalData.bind([&retrieve] { retrieve.requestNormalData(); });
-    e.ActivityRiraruSystem.OpenPanel.bind([&riraru] { riraru.OpenPanel(); });
-    e.ActivityRiraruSystem.RequestChallengeTwice.bind([&riraru] { return riraru.RequestChallengeTwice() ? 1LL : 0LL; });
-    e.ActivityRiraruPanel.close.bind([] { ActivityRiraruPanel::close(); });
-    e.ActivityRiraruStagePanel.closePanel.bind([] { ActivityRiraruStagePanel::closePanel(); });
     e.RankList.ActivityRiraruRankPanel.bind([](const msg::DseRankList& list) { ActivityRiraruRankPanel::open(list); });
     ports::activities().ActivityRewardScreens.retrieveDealData.bind(
         [&retrieve](const msg::DseLogOffRecoveryOp& pkg) { retrieve.DealData(pkg); });
     ReplyPorts::instance().SweepScreens.riraruSweepResult.bind(
         [&riraru](const msg::DseBattleStartBySweep& sweep) { riraru.showSweepResult(sweep); });
+    addEventBoardBattleModes();
 }
 
 }  // namespace kh

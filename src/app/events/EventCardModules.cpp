@@ -6,8 +6,27 @@
 #include "app/events/StormSystems.h"
 #include "app/events/screens/AnniversaryReviewScreens.h"
 #include "app/events/screens/StormScreens.h"
+#include "app/ports/BattleModes.h"
 
 namespace kh {
+
+// The anniversary review's battles over the open sea, against the fleet the
+// event screen chose; back on the event's screen while it is open.
+void addEventCardBattleModes() {
+    constexpr int type = ports::BattleTypes::BATTLE_TYPE_ANNIVERSARY_REVIEW;
+    ports::addBattleEntry(ports::BattleEntry{.key = type, .enter = [](const msg::DseBattleStart&) { return type; }});
+    ports::BattleMode review{.key = type};
+    review.layout = {.field = 1, .sides = ports::BattleSides::Attacker};
+    review.closeScreens = [] { ActivitySZNHGPanel::close(); };
+    review.fightAgainShown = false;
+    review.wayBack = [](ports::BattleHost& host) {
+        host.home();
+        auto* r = ActivitySZNHGSystem::find();
+        if (r && r->IsOpenFlag()) r->OpenPanelFunc();
+        else host.sceneSwitch();
+    };
+    ports::addBattleMode(std::move(review));
+}
 
 // The events of this area: card flips, coastal storm and thunder bombing, the anniversary review.
 void addEventCardModules(ModuleSet& set) {
@@ -33,12 +52,10 @@ void addEventCardModules(ModuleSet& set) {
     events.ActivityLTHZPanel.isOpen.bind([] { return ActivityLTHZPanel::isOpen(); });
     events.ActivityLTHZSystem.requestInfo.bind([&thunder] { thunder.requestInfo(); });
     events.ActivitySZNHGPanel.isOpen.bind([] { return ActivitySZNHGPanel::isOpen(); });
-    events.ActivitySZNHGPanel.close.bind([] { ActivitySZNHGPanel::close(); });
-    events.ActivitySZNHGSystem.IsOpenFlag.bind([&review] { return review.IsOpenFlag(); });
-    events.ActivitySZNHGSystem.OpenPanelFunc.bind([&review] { review.OpenPanelFunc(); });
     events.ActivitySZNHGSystem.enemyName.bind([&review] { return review.enemyName(); });
     replyPorts().SweepScreens.anniversarySweepResult.bind(
         [&review](const msg::DseBattleStartBySweep& pkg) { review.openSweepResultPanel(pkg); });
+    addEventCardBattleModes();
 }
 
 }  // namespace kh

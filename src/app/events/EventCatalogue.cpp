@@ -184,6 +184,7 @@ void add(int id, Entry entry) {
 void addEventCatalogueModules(ModuleSet&) {
     for (int id : {8, 45, 57, 62, 63})
         eventcatalogue::add(id, {[id] { platform::logInfo("no event behind activity entry " + std::to_string(id)); }, {}});
+    addEventTickRows();
 }
 
 }  // namespace kh

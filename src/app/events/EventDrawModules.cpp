@@ -37,10 +37,6 @@ void addEventDrawModules(ModuleSet& set) {
     auto& e = ports::events();
     e.RankList.TanbaoSystem.bind([&ghost](const msg::DseRankList& pkg) { ghost.onRankList(pkg); });
     e.RankList.XianshizhanjianSystem.bind([&limited](const msg::DseRankList& pkg) { limited.onRankList(pkg); });
-    e.ActivityCQJZPanel.tick.bind([] { ActivityCQJZPanel::tick(); });
-    e.ActivityCQZJPanel.tick.bind([] { ActivityCQZJPanel::tick(); });
-    e.LuckGirlPanel.SecondFresh.bind([] { LuckGirlPanel::SecondFresh(); });
-    e.XianshizhanjianPanel.secondFresh.bind([] { XianshizhanjianPanel::secondFresh(); });
 }
 
 }  // namespace kh

@@ -33,6 +33,7 @@ namespace kh {
 
 // The events of this area: login and returning-player gifts, slot machine, lucky cat and lucky wheel, super supply and the Christmas gift, the anniversary gift, double reward and reward double.
 void addEventGiftModules(ModuleSet& set) {
+    addEventHomeEntries();
     addValentineScreen(set);
     addLuckyBagScreen(set);
     addCursorGiftScreen(set);
@@ -75,12 +76,8 @@ void addEventGiftModules(ModuleSet& set) {
                    }});
 
     auto& e = ports::events();
-    e.ActivityCJBJPanel.tick.bind([] { ActivityCJBJPanel::tick(); });
     e.CJBJSystem.holdsPack.bind([&supply] { return supply.holdsPack(); });
     e.ActivityXMasSpGiftSystem.RequestNewDayRefresh.bind([&xmas] { xmas.RequestNewDayRefresh(); });
-    e.DenglufanpaiPanel.freshlabel.bind([] { DenglufanpaiPanel::freshlabel(); });
-    e.ZhaocaimaoPanel.updatelabel.bind([] { ZhaocaimaoPanel::updatelabel(); });
-    e.ZhuanpanPanel.secondFresh.bind([] { ZhuanpanPanel::secondFresh(); });
     e.AnnualDoubleSystem.ifFirstChapterRedPot.bind([] { return AnnualDoubleSystem::ifFirstChapterRedPot(); });
     e.AnnualDoubleSystem.ifSecondChapterRedPot.bind([] { return AnnualDoubleSystem::ifSecondChapterRedPot(); });
     e.AnnualDoubleSystem.GetIfAnnualDoubleOpen.bind([] { return AnnualDoubleSystem::GetIfAnnualDoubleOpen(); });
@@ -100,10 +97,6 @@ void addEventGiftModules(ModuleSet& set) {
     screens.monthCardGotten.bind([] { MonthCardPanel::gottenSuccess(); });
     screens.tuanGouSetCurData.bind([](const msg::DseTuanGouInfo& pkg) { ActivityTuanGouPanel::setCurData(pkg); });
     screens.tuanGouNew.bind([] { ActivityTuanGouPanel::new_(); });
-    e.ActivityNextDayPanel.refreshPanelComment.bind([] { ActivityNextDayPanel::refreshPanelComment(); });
-    e.MonthCardPanel.new_.bind([] { MonthCardPanel::new_(); });
-    e.MonthCardPanel.refresMonthCardPanel.bind([] { MonthCardPanel::refresMonthCardPanel(); });
-    e.ActivityTuanGouPanel.refreshPanelTime.bind([] { ActivityTuanGouPanel::refreshPanelTime(); });
     // The group buy's bar entry fetches it; the reply opens its screen.
     eventcatalogue::add(ActivityTuanGouPanel::kEntry, {[] {
                                        if (auto* s = giftkit::sender()) s->GetTuanGouOpt(1);
@@ -112,7 +105,6 @@ void addEventGiftModules(ModuleSet& set) {
     screens.likeRechargeSetData.bind([](const msg::RechargeSevenDayData& d) { ActivityLikeRecharge::setRechargeData(d); });
     screens.likeRechargeSetFlag.bind([](int days) { ActivityLikeRecharge::setRechargeflag(days); });
     screens.likeRechargeNew.bind([] { ActivityLikeRecharge::new_(); });
-    e.ActivityLikeRecharge.refrePanelTitle.bind([] { ActivityLikeRecharge::refrePanelTitle(); });
     e.NewDuiHuanPanel.new_.bind([](long long from) { NewDuiHuanPanel::open(from); });
     e.ActivityYaoQingDescPanel.new_.bind([](long long page) { ActivityYaoQingDescPanel::open(page); });
     if (ReplyPorts::exists()) {

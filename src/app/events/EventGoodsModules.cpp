@@ -20,13 +20,7 @@ void addEventGoodsModules(ModuleSet& set) {
     auto& hjtg = set.add<ActivityHJTGSystem>();
 
     auto& e = ports::events();
-    e.JZZBSystem.UpdateRedFlag.bind([&jzzb] {
-        jzzb.UpdateRedFlag();
-        return 0LL;
-    });
-    e.RiraruJZZBSystem.UpdateRedFlag.bind([&riraru] { riraru.UpdateRedFlag(); });
     e.RankList.ActivityPowerContestSystem.bind([&power](const msg::DseRankList& rank) { power.OpenPanel(rank); });
-    e.ActivityPowerContestPanel.refreshTime.bind([] { ActivityPowerContestPanel::refreshTime(); });
     if (ReplyPorts::exists())
         ReplyPorts::instance().ActivityHJTGSystem.recordLoginTime.bind([&hjtg] { hjtg.recordLoginTime(); });
 

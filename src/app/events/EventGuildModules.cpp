@@ -67,7 +67,6 @@ void addEventGuildModules(ModuleSet& set) {
     bindGuildActivityEvents(jtlb, zzcc);
     auto& e = ports::events();
     e.ActivityGHSYSystem.RequestNewDayRefresh.bind([&ghsy] { ghsy.RequestNewDayRefresh(); });
-    e.ActivityJXTZPanel.tick.bind([] { ActivityJXTZPanel::tick(); });
 
     // The activity bar's entries (76, the captain exchange, the hub opens itself).
     eventcatalogue::add(ActivityGHSYSystem::kId, {[&ghsy] { ghsy.requestInfo(); }, {}});

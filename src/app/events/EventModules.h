@@ -21,5 +21,13 @@ void addEventGuildModules(ModuleSet& set);  // flower giving, captain exchange, 
 void addEventGiftModules(ModuleSet& set);  // login and returning-player gifts, slot machine, lucky cat and lucky wheel, super supply and the Christmas gift, the anniversary gift, double reward and reward double
 // The Christmas tree and treasure, the tower event, the alloy activity and the bag's pick-one pack (called by addEventGiftModules).
 void addEventSeasonalModules(ModuleSet& set);
+// The battle modes of the Riraru chapter stages and of the anniversary review
+// (ports/BattleModes.h), registered by addEventBoardModules and addEventCardModules.
+void addEventBoardBattleModes();
+void addEventCardBattleModes();
+// The events' rows of the main tick (from addEventCatalogueModules).
+void addEventTickRows();
+// The events' controls of the home port (from addEventGiftModules).
+void addEventHomeEntries();
 
 }  // namespace kh

@@ -106,8 +106,6 @@ void addEventRechargeModules(ModuleSet& set) {
         return out;
     });
     e.TTXFActivitySystem.JustForData.bind([&ttxf] { ttxf.JustForData(); });
-    e.TTXFActivitySystem.XianShiACFlag.bind([&ttxf] { ttxf.XianShiACFlag(); });
-    e.CZFLPanel.tick.bind([] { CZFLPanel::tick(); });
     bindRechargeReplyPorts(annual, festival, mrcz, jxdh, seven, ttxf, czfl);
     addRechargeGiftScreen(set);
 }

@@ -36,8 +36,6 @@ void addEventSeasonalModules(ModuleSet&) {
         m.ChristmasTreasurePanel.updateUI.bind([] { ChristmasTreasurePanel::updateUI(); });
     }
     auto& e = ports::events();
-    e.ChristmasTreePanel.update.bind([] { ChristmasTreePanel::tick(); });
-    e.ChristmasTreasurePanel.update.bind([] { ChristmasTreasurePanel::tick(); });
     e.ActivityXHFLPanel.new_.bind([](const msg::DseAlloyActivityOpt& pkg) { ActivityXHFLPanel::open(pkg); });
     e.ActivityXHFLPanel.refresh.bind([](const msg::DseAlloyActivityOpt& pkg) { ActivityXHFLPanel::refresh(pkg); });
     e.JTLBselect1Panel.new_.bind([](int packId) { return JTLBselect1Panel::open(packId); });

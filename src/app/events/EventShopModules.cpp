@@ -7,6 +7,7 @@
 #include "app/events/EventModules.h"
 #include "app/events/screens/ShopEventScreens.h"
 #include "app/events/screens/TradeFleetScreens.h"
+#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -42,7 +43,6 @@ void addEventShopModules(ModuleSet& set) {
     events.ActivityLimitDiscountShopSystem.RequestNewDayRefresh.bind([] {
         if (auto* m = ActivityLimitDiscountShopSystem::find()) m->RequestNewDayRefresh();
     });
-    events.ActivityLimitDiscountShopPanel.refreshTimeCount.bind([] { ActivityLimitDiscountShopPanel::refreshTimeCount(); });
     events.ActivityCSYXSystem.checkedActiveTips.bind([](bool recharge, bool receive) {
         if (auto* c = ActivityCSYXSystem::find()) {
             c->checkedActiveTipsRechargeFlag = recharge;

@@ -58,6 +58,8 @@ public:
     void OpenBagChestData(const msg::DseMilitaryGoodsAction& pkg);
     void UpdateRedFlag();
     std::vector<std::string> getServerItem() const;
+    // Asks the main tick for one red-flag update (its row clears the mark).
+    bool isfirst = false;
 
     // The replies, as their handlers pass them on.
     void onData(const msg::DseMilitaryGoodsData& pkg);

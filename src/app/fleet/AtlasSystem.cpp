@@ -125,7 +125,7 @@ void AtlasSystem::setListPkg(const msg::DseCollectionSuitOp& pkg) {
                 c.setTuJianFlag(res == 0 && pkg.can_act_ship());
                 c.setCapCollectFlag(res == 0 && pkg.can_act_cap());
             }
-            if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+            dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
             return;
         }
         case 4:

@@ -74,6 +74,8 @@ void addFleetModules(ModuleSet& set) {
     if (ReplyPorts::exists()) bindFleetReplyPorts(ReplyPorts::instance());
     if (ReplyPorts::exists()) bindFleetSubScreenReplyPorts(ReplyPorts::instance());
     bindBlueprintSources(ReplyPorts::exists() ? &ReplyPorts::instance() : nullptr);
+    addFleetTickRows();
+    addFleetHomeEntries();
 }
 
 void bindFleetReplyPorts(ReplyPorts& p) {

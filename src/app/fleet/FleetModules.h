@@ -16,6 +16,10 @@ class FleetPorts;
 class ReplyPorts;
 
 void addFleetModules(ModuleSet& set);
+// The fleet's rows of the main tick (from addFleetModules).
+void addFleetTickRows();
+// The fleet's controls of the home port (from addFleetModules).
+void addFleetHomeEntries();
 // The fleet controllers' operations in the fleet's ports module.
 void bindFleetPorts(ports::Fleet& ports);
 // The reply ports the fleet controllers answer (the captains' family).

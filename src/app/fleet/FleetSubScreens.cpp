@@ -74,9 +74,7 @@ void bindFleetSubScreenReplyPorts(ReplyPorts& p) {
 void bindFleetSubScreenPorts(ports::Fleet& p) {
     // The profile screen is the home port's; the fleet builds it.
     auto& person = ports::home().PersonInfPanel;
-    person.SetPersonInfPanel_baseui.bind([](long long flag) { PersonInfPanel::SetPersonInfPanel_baseui(flag != 0); });
     person.SetPersonInfPanel_Open.bind([](long long flag) { PersonInfPanel::SetPersonInfPanel_Open(flag != 0); });
-    person.update.bind(PersonInfPanel::update);
     // The end of a battle shows the atlas notices kept while it ran.
     p.AtlasMainPanel.hasPkg.bind(AtlasMainPanel::hasPkg);
     p.AtlasMainPanel.showMsg.bind([](long long) { AtlasMainPanel::showPending(); });
@@ -109,7 +107,6 @@ void bindFleetSubScreenPorts(ports::Fleet& p) {
         ports::gear().DecorationListSystem.onEnterRequest();
         s.GetSeikoList();
     });
-    p.SkillPanel.refresSkillTimes.bind(SkillPanel::refresSkillTimes);
     // A tower battle's set-up closes the formation screen it was started from.
     p.FormationPanel.closeCurWindow.bind([] { FormationPanel::close(); });
 }

@@ -59,18 +59,12 @@ void bindCaptains(JianZhangSystem& c) {
     auto& captains = ports::gear().JianZhangSystem;
     captains.OpenPanelSocket.bind([&c] { c.OpenPanelSocket(); });
     captains.OpenPanelfirstSendSocket.bind([&c] { c.OpenPanelfirstSendSocket(); });
-    // The main tick's second: the captain and final-refit screens show no
-    // clock, so their seconds change nothing (their data replies redraw them).
-    ports::gear().JianzhangPanel.Second.bind([] {});
-    ports::gear().RefitGaiZaoPanel.tick.bind([] { return 0LL; });
 }
 
 void bindPlanes(PlaneSystem& p) {
     auto& planes = ports::gear().PlaneSystem;
-    planes.requestOpenPlaneCenter.bind([&p] { p.requestOpenPlaneCenter(); });
     planes.requestOpenPlaneFormation.bind([&p] { p.requestOpenPlaneFormation(); });
     planes.requestAllPlaneData.bind([] { PlaneSystem::requestAllPlaneData(); });
-    planes.tickRefreshPlaneCenterCanUse.bind([&p] { p.tickRefreshPlaneCenterCanUse(); });
     if (!ReplyPorts::exists()) return;
     auto& c = ReplyPorts::instance().PlaneCenterPanel;
     c.open.bind([] { PlaneCenterPanel::open(); });
@@ -122,6 +116,7 @@ void addGearModules(ModuleSet& set) {
     bindGearSubScreens();
     bindRefitAlloyPaperScreens();
     bindRuneScreens();
+    addGearHomeEntries();
 }
 
 }  // namespace kh

@@ -10,5 +10,7 @@
 namespace kh {
 
 void addGearModules(ModuleSet& set);
+// The equipment's controls of the home port (from addGearModules).
+void addGearHomeEntries();
 
 }  // namespace kh

@@ -4,7 +4,6 @@
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/models/ports/ModelPorts.h"
-#include "app/ports/Gear.h"
 #include "app/fleet/screens/MilitaryPanel.h"
 
 namespace kh {
@@ -51,7 +50,7 @@ void MilitarySystem::requestInfo() {
 void addMilitaryModules(ModuleSet& set) {
     set.add<MilitarySystem>();
     if (ReplyPorts::exists()) bindMilitaryReplyPorts(ReplyPorts::instance());
-    bindMilitaryPorts(ports::gear());
+    addMilitaryHomeEntries();
     // The rank red dot counts a reward that waits only once a record came.
     if (ModelPorts::exists())
         ModelPorts::instance().MilitarySystem.getpkgdataHasReward.bind([]() -> std::optional<bool> {
@@ -71,12 +70,6 @@ void bindMilitaryReplyPorts(ReplyPorts& p) {
     p.MilitaryPanel.DailyRewardWind.bind(MilitaryPanel::DailyRewardWind);
     p.MilitaryPanel.updatePanel.bind(MilitaryPanel::updatePanel);
     p.MilitaryPanel.UpgradeWind.bind(MilitaryPanel::UpgradeWind);
-}
-
-void bindMilitaryPorts(ports::Gear& p) {
-    p.MilitarySystem.setOpen.bind([](bool open) {
-        if (auto* m = live()) m->setOpen(open);
-    });
 }
 
 }  // namespace kh

@@ -12,9 +12,6 @@
 
 namespace kh {
 
-namespace ports {
-class Gear;
-}
 class ReplyPorts;
 
 class MilitarySystem : public Module<MilitarySystem> {
@@ -40,9 +37,10 @@ private:
     std::optional<msg::DseMilitaryRankInfo> pkgdata_;
 };
 
-// Adds the controller and binds the reply, model and equipment ports it answers.
+// Adds the controller and binds the reply and model ports it answers.
 void addMilitaryModules(ModuleSet& set);
+// The rank's controls of the home port (from addMilitaryModules).
+void addMilitaryHomeEntries();
 void bindMilitaryReplyPorts(ReplyPorts& p);
-void bindMilitaryPorts(ports::Gear& p);
 
 }  // namespace kh

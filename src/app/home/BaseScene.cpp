@@ -4,15 +4,11 @@
 #include "app/base/CanUseSystem.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/base/SceneSystem.h"
-#include "app/requests/SocketSender.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/FileManager.h"
 #include "app/kit/GuiManager.h"
 #include "app/ports/Battle.h"
-#include "app/ports/Fleet.h"
-#include "app/ports/Gear.h"
-#include "app/ports/Home.h"
-#include "app/ports/Services.h"
+#include "app/ports/HomeEntries.h"
 #include "app/base/SceneKit.h"
 #include "engine/Animation.h"
 #include "engine/Armature.h"
@@ -147,50 +143,9 @@ bool BaseBuildingDIO::takesPress(int id, Vec2 p, Vec2 A, Vec2 B) {
     }
 }
 
-void BaseBuildingDIO::openFeature(int id) {
-    const int level = playerLevel();
-    switch (id) {
-        case BUILD_CENTER:
-            if (level < 50) return toast(text("panel_jianzhang_60jicheck"));
-            send("DceExchangeCaptainCount", [](SocketSender& s) { s.DceExchangeCaptainCount(); });
-            ports::gear().JianZhangSystem.OpenPanelSocket();
-            return;
-        case BUILD_STAFF:
-            if (level < 18) return levelToast(18);
-            ports::home().GuildOptData.openManagePanel();
-            return;
-        case BUILD_TECH:
-            if (level < 14) return levelToast(14);
-            ports::gear().ScienceSystem.openNewSciencePanel(1);
-            return;
-        case BUILD_SHIPFACTORY:
-            ports::fleet().PaperSystem.GetPaperPiece();
-            send("getPaperChargeCount", [](SocketSender& s) { s.getPaperChargeCount(); });
-            send("PaperChange", [](SocketSender& s) { s.PaperChange(3, 0, 0); });
-            ports::fleet().ShipSystem.SetShipSystem_Open(SHIPSYSTEM_SHIPYARD);
-            send("getPaperList", [](SocketSender& s) { s.getPaperList(); });
-            send("getShipList", [](SocketSender& s) { s.getShipList(); });
-            return;
-        case BUILD_YARD:
-            send("getPaperList", [](SocketSender& s) { s.getPaperList(); });
-            send("getShipList", [](SocketSender& s) { s.getShipList(); });
-            send("getSoliderList", [](SocketSender& s) { s.getSoliderList(); });
-            send("DceCaptainList", [](SocketSender& s) { s.DceCaptainList(); });
-            ports::fleet().ShipSystem.SetShipSystem_Open(SHIPSYSTEM_DOCK);
-            ports::gear().DecorationListSystem.onEnterRequest();
-            send("GetSeikoList", [](SocketSender& s) { s.GetSeikoList(); });
-            return;
-        case BUILD_OILFACTORY:
-            ports::home().OilSupplyPanel.new_(3);
-            return;
-        case BUILD_AIRPORT:
-            if (level < kAirportLevel) return levelToast(kAirportLevel);
-            ports::gear().PlaneSystem.requestOpenPlaneCenter();
-            return;
-        default:
-            return;
-    }
-}
+std::string BaseBuildingDIO::entryKey(int id) { return "building/" + std::to_string(id); }
+
+void BaseBuildingDIO::openFeature(int id) { ports::openHomeEntry(entryKey(id)); }
 
 // ---- name plate ----
 
@@ -358,22 +313,17 @@ std::pair<Vec2, Vec2> BaseScene::pictureOffsets() const {
 
 void BaseScene::showBuildFlag() {
     if (!liveBaseScene || !CanUseSystem::exists()) return;
-    const auto& c = CanUseSystem::instance();
-    auto set = [](int id, bool on) {
-        auto it = liveBaseScene->buildingTitleList.find(id);
-        if (it != liveBaseScene->buildingTitleList.end()) it->second->flag_img->setVisible(on);
-    };
-    if (playerLevel() < 50) set(BUILD_CENTER, false);
-    else set(BUILD_CENTER, c.getJianzhangUseFlag());
-    set(BUILD_SHIPFACTORY, c.getVeveRoeFlag());
-    set(BUILD_TECH, c.getScienceUseFlag() || c.getMedalUseFlag() || c.getTelentUseFlag());
-    set(BUILD_STAFF, c.getGuildFlag() || c.getGuildApplyFlag() || c.getGuildBossFlag() || c.getGuildbattleFlag() ||
-                         c.getGuildJinkuFlag() || c.getGuildYanhuiFlag() || c.getGuildShaiziFlag() ||
-                         c.getguildtransformFlag());
-    set(BUILD_OILFACTORY, c.getSupplyUseFlag());
-    set(BUILD_AIRPORT, playerLevel() >= kAirportLevel && c.getAirplaneBuildItemFlag());
-    ports::services().GuildNewPanel.update();
-    ports::services().GuildNewHouqinPanel.refresh();
+    // Each plate's flag is its building record's dot; a building without a
+    // dot keeps its flag down.
+    std::vector<const ports::HomeEntry*> drawn;
+    for (auto& [id, plate] : liveBaseScene->buildingTitleList) {
+        const ports::HomeEntry* e = ports::homeEntry(BaseBuildingDIO::entryKey(id));
+        if (!e || !e->dot) continue;
+        plate->flag_img->setVisible(e->dot());
+        drawn.push_back(e);
+    }
+    for (const ports::HomeEntry* e : drawn)
+        if (e->alsoRedraw) e->alsoRedraw();
 }
 
 const std::map<int, std::unique_ptr<BaseBuildingDIO>>* BaseScene::getBuildingList() {

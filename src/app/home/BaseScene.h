@@ -40,8 +40,10 @@ public:
     // with the offsets A (shipyard and refinery) and B (technology and dock)
     // of the port picture from its reference place.
     static bool takesPress(int id, engine::Vec2 p, engine::Vec2 A, engine::Vec2 B);
-    // Opens the building's feature (level gates and requests).
+    // Opens the building's feature: its record's opener (app/ports/HomeEntries.h).
     static void openFeature(int id);
+    // The key of a building's record: "building/<id>".
+    static std::string entryKey(int id);
 
     BuildingOptData::EntryPtr optData;
     engine::Node::Ptr dio;

@@ -26,16 +26,13 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Contests.h"
 #include "app/ports/Events.h"
-#include "app/ports/Fleet.h"
-#include "app/ports/Gear.h"
 #include "app/ports/Home.h"
-#include "app/ports/MapWars.h"
-#include "app/ports/Pve.h"
+#include "app/ports/HomeEntries.h"
 #include "app/ports/Services.h"
 #include "app/base/SceneKit.h"
 #include "app/home/Cursor.h"
+#include "app/home/screens/SmrzPanel.h"
 #include "app/kit/BasePanel.h"
 #include "engine/Button.h"
 #include "engine/CompositeActions.h"
@@ -62,7 +59,6 @@ namespace {
 BaseUIState* st() { return BaseUIState::find(); }
 BaseUI* liveBaseUI() { return st() ? st()->screen : nullptr; }
 CanUseSystem* flags() { return CanUseSystem::find(); }
-bool flag(bool (CanUseSystem::*get)() const) { return flags() && (flags()->*get)(); }
 
 void show(Node* n, bool on) {
     if (n) n->setVisible(on);
@@ -86,7 +82,44 @@ void alert(AlertRequest r) {
     if (Alerts::exists()) Alerts::instance().openDialog(std::move(r));
 }
 
+std::string keyOf(const std::string& group, const std::string& path) { return group.empty() ? path : group + "/" + path; }
+
+// A node that is no button: a tap that ends on it.
+void onTapOf(Node* n, const std::string& key) {
+    if (!n) return;
+    onTap(*n, [n, key](engine::Vec2 end, engine::Vec2) {
+        if (n->hitTest(end)) ports::openHomeEntry(key);
+    });
+}
+
 }  // namespace
+
+void BaseUI::tapTo(const std::string& group, const std::string& path) const {
+    onClick(find(group, path), [key = keyOf(group, path)] { ports::openHomeEntry(key); });
+}
+
+void BaseUI::drawEntry(const ports::HomeEntry& e) {
+    Node* n = find("", e.key);
+    if (!n) return;
+    if (e.visible || e.dot) show(n, (!e.visible || e.visible()) && (!e.dot || e.dot()));
+    if (e.alsoRedraw) e.alsoRedraw();
+}
+
+void BaseUI::drawEntries(ports::HomeRedraw when) {
+    if (!ports::Records<ports::HomeEntry>::exists()) return;
+    // A copy: a record's function may add records.
+    const auto entries = ports::records<ports::HomeEntry>().all();
+    for (const auto& e : entries)
+        if (e.redraw == when) drawEntry(e);
+}
+
+void BaseUI::refreshEntry(const std::string& key) {
+    BaseUI* ui = liveBaseUI();
+    if (!ui || !ports::Records<ports::HomeEntry>::exists()) return;
+    const auto entries = ports::records<ports::HomeEntry>().all();
+    for (const auto& e : entries)
+        if (e.key == key || e.key.starts_with(key + "/")) ui->drawEntry(e);
+}
 
 BaseUI* BaseUI::getInstance() { return liveBaseUI(); }
 
@@ -123,7 +156,6 @@ bool BaseUI::CheckIsInView() {
 // ============================================================ construction
 
 BaseUI::BaseUI() {
-    ports::home().ShareSystem.setFirstGameTime();
     GuiManager::addResource(atlases());
     root_ = LayoutLoader::load((Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") + "ui_main");
     if (!root_) {
@@ -159,25 +191,19 @@ BaseUI::BaseUI() {
         update();
         resetActivityPos(false);
         resetKFActivityPos(false);
-        ShowDecCanUse();
-        ShowPartCanUse();
-        ShowBagCanUse();
-        ShowActivityCanUse();
-        ShowGuardCanUse();
-        ShowSoldierCanUse();
-        ShowShopCanUse();
+        drawEntries(ports::HomeRedraw::OnBuild);
         ShowMonthCanUse();
-        ShowMilitaryCanUse();
-        ShowAdviserCanUse();
         showKFCanUse();
-        initChat();
         initZBIcon();
-        ports::mapWars().CampBattleSystem.checkNeedUpdate();
-        ports::mapWars().GlobalCampBattleSystem.checkNeedUpdate();
-        ports::mapWars().GuildBattleSystem.checkNeedUpdate();
+        // The controls' own starts (the chat strip, the wars' checks, ...).
+        if (ports::Records<ports::HomeEntry>::exists()) {
+            const auto entries = ports::records<ports::HomeEntry>().all();
+            for (const auto& e : entries)
+                if (e.enter) e.enter();
+        }
         send("getTalentList", [](SocketSender& ss) { ss.getTalentList(); });
         send("GetSeikoPieceList", [](SocketSender& ss) { ss.GetSeikoPieceList(); });
-        if (ports::events().ActivityCursorLibaoPanel.ifOpen()) {
+        if (const auto* cursor = ports::homeEntry("cursor"); cursor && cursor->visible && cursor->visible()) {
             initCursor();
         } else {
             show(find("", "cursor"), false);
@@ -189,74 +215,34 @@ BaseUI::BaseUI() {
         pulse(find("bottomLeft", "chat_flag"));
         ShowOldApkPanel();
     }
-    // The recent-roles list of the login.
-    if (PlayerOptData::find())
-        ports::home().LoginSystem.AddRoleInfo(PlayerOptData::find()->getHead());
 }
 
 BaseUI::~BaseUI() {
     if (auto* s = st(); s && s->screen == this) s->screen = nullptr;
-    if (EventManager::exists()) {
-        if (monthCardListener_)
-            EventManager::instance().removeEventListener(EventDefines::EVENT_MONTH_CARD_REFRESH, monthCardListener_);
-        if (mainUiListener_) EventManager::instance().removeEventListener(EventDefines::EVENT_MAIN_UI_FALG, mainUiListener_);
-    }
 }
 
 void BaseUI::wireTopLeft() {
     auto& s = BaseUIState::instance();
-    onClick(find("topLeft", "oil_btn"), [] { ports::home().OilSupplyPanel.new_(1); });
-    onClick(find("topLeft", "gem_btn"), [this] { openRecharge(); });
-    onClick(find("topLeft", "gold_btn"), [] {
-        if (playerLevel() < 9) return levelToast(9);
-        ports::services().SupplySystem.openPanel();
-    });
-    onClick(find("topLeft", "btn_vip/btn_vip"), [] { ports::services().VipIntroducePanel.new_(); });
+    for (const char* c : {"oil_btn", "gem_btn", "gold_btn", "btn_vip/btn_vip"}) tapTo("topLeft", c);
     setText(find("topLeft", "richang_btn/name"), text("panel_day_mission_comment_5"));
-    onClick(find("topLeft", "richang_btn/btn"), [] { ports::pve().DayMissionSystem.OpenPanel(); });
+    tapTo("topLeft", "richang_btn/btn");
     show(find("topLeft", "richang_btn/flag"), false);
     show(find("topLeft", "richang_btn/xin"), false);
-    if (Node* trans = find("topLeft", "trans"))
-        onTap(*trans, [trans](engine::Vec2 end, engine::Vec2) {
-            if (!trans->hitTest(end)) return;
-            ports::gear().MilitarySystem.setOpen(1);
-            replyPorts().MilitarySystem.OpenPanel();
-        });
+    onTapOf(find("topLeft", "trans"), "topLeft/trans");
     show(find("topLeft", "btn_junxian/btn_vip"), false);
     if (Node* holder = find("topLeft", "btn_junxian/vip_img")) {
         auto dot = image(uiPath() + "ui_main/ui_main_red_pot" + resFormat());
         holder->addChild(dot);
         holder->setVisible(false);
     }
-    struct Entry {
-        const char* node;
-        const char* key;
-        std::function<void()> tap;
-    };
-    const Entry entries[] = {
-        {"btn_pacific", "panel_active_game_campBattle_title",
-         [] {
-             loadingFrame(1);
-             send("enterCampBattle", [](SocketSender& ss) { ss.enterCampBattle(); });
-         }},
-        {"btn_global_pacific", "panel_active_game_globalCampBattle_title",
-         [] {
-             loadingFrame(1);
-             send("enterGlobalCampBattle", [](SocketSender& ss) { ss.enterGlobalCampBattle(); });
-         }},
-        {"btn_guildBattle", "panel_active_game_newadd_title_2",
-         [] {
-             ports::mapWars().GuildBattleSystem.setIsOpenContributeRank(1);
-             send("getGuildData", [](SocketSender& ss) { ss.getGuildData(); });
-             send("enterGuildCampBattle", [](SocketSender& ss) { ss.enterGuildCampBattle(); });
-             send("getGuildBattleData", [](SocketSender& ss) { ss.getGuildBattleData(); });
-         }},
-        {"btn_zaixian", "btn_zaixian", [] { ports::services().ZaiXianPanel.new_(); }},
-    };
-    for (const auto& e : entries) {
-        const std::string n = e.node;
-        setText(find("topLeft", n + "/name"), text(e.key));
-        onClick(find("topLeft", n + "/btn"), e.tap);
+    const std::pair<const char*, const char*> icons[] = {{"btn_pacific", "panel_active_game_campBattle_title"},
+                                                         {"btn_global_pacific", "panel_active_game_globalCampBattle_title"},
+                                                         {"btn_guildBattle", "panel_active_game_newadd_title_2"},
+                                                         {"btn_zaixian", "btn_zaixian"}};
+    for (const auto& [node, caption] : icons) {
+        const std::string n = node;
+        setText(find("topLeft", n + "/name"), text(caption));
+        tapTo("topLeft", n + "/btn");
         show(find("topLeft", n), false);
     }
     if (Node* effect = find("topLeft", "btn_zaixian/effect"))
@@ -288,10 +274,7 @@ void BaseUI::wireTopLeft() {
         if (st2.kfUnfolded) updateKFLimitActivity();
     });
     setText(find("topLeft", "btn_sc/txt_name"), text("panel_reward_txt_comment_title_1"));
-    onClick(find("topLeft", "btn_sc/btn"), [] {
-        ports::activities().ActivitySystem.setActivityPanelFlag(1);
-        send("ActivityData", [](SocketSender& ss) { ss.ActivityData(); });
-    });
+    tapTo("topLeft", "btn_sc/btn");
     s.huadong = find("topLeft", "huadong") ? find("topLeft", "huadong")->shared_from_this() : nullptr;
     s.limitOpenList.clear();
     s.kfOpenList.clear();
@@ -313,102 +296,58 @@ void BaseUI::wireTopLeft() {
     // Top right: 5 units below the corner, the recharge button and the side buttons.
     if (Node* tr = find("", "topRight")) tr->setPositionY(tr->getPositionY() - 5);
     setText(find("topRight", "txt_pay"), text("btn_pay"));
-    onClick(find("topRight", "btn_pay"), [this] { openRecharge(); });
+    tapTo("topRight", "btn_pay");
     buildSideButtons();
-    monthCardListener_ = makeListener([](const EventData&) { ShowMonthCard(); });
-    if (EventManager::exists())
-        EventManager::instance().addEventListener(EventDefines::EVENT_MONTH_CARD_REFRESH, monthCardListener_);
-}
-
-void BaseUI::openRecharge() {
-    ports::services().VipPayPanel.new_();
-    const auto* data = flags() ? flags()->getActivityData() : nullptr;
-    if (data && data->cashtype() == 0) ports::services().AlertSCtishiPanel.new_();
+    monthCardListener_ = listenGameEvent<EventDefines::EVENT_MONTH_CARD_REFRESH>(
+        [](const EventDefines::EVENT_MONTH_CARD_REFRESH&) { ShowMonthCard(); });
 }
 
 void BaseUI::wireBottomLeft() {
     if (Node* shop = find("bottomLeft", "btn_shop")) shop->setScale(1.2f);
     setText(find("bottomLeft", "btn_shop/txt_name"), text("btn_shop"));
-    onClick(find("bottomLeft", "btn_shop/btn_shop"), [] { openShop(); });
+    tapTo("bottomLeft", "btn_shop/btn_shop");
     Node* adviser = find("bottomLeft", "btn_adviser/btn_adviser");
     if (adviser) adviser->setScale(1.3f);
     setText(find("bottomLeft", "btn_adviser/txt_name"), text("panel_adviser_comment_1"));
     onClick(adviser, [adviser] {
         adviser->setScale(1.3f);
-        ports::services().AdviserSystem.setOpen(1);
-        ports::services().AdviserSystem.OpenPanel();
+        ports::openHomeEntry("bottomLeft/btn_adviser/btn_adviser");
     });
     show(find("bottomLeft", "adviser_flag"), false);
     show(find("bottomLeft", "btn_gongshi"), false);
     if (Node* assault = find("bottomLeft", "btn_assault")) assault->setScale(1.2f);
     setText(find("bottomLeft", "btn_assault/txt_name"), text("panel_assault_title"));
-    onClick(find("bottomLeft", "btn_assault/btn_adviser"), [] { ports::pve().FullAssaultSystem.OpenPanel(); });
+    tapTo("bottomLeft", "btn_assault/btn_adviser");
+    // Shown while its feature says so.
+    show(find("bottomLeft", "btn_assault"), false);
     show(find("bottomLeft", "assault_flag"), false);
+    show(find("bottomLeft", "chat_flag"), false);
 }
 
 void BaseUI::wireBottomRight() {
-    setText(find("bottomRight", "btn_huodong/name"), text("ui_main_activity"));
-    onClick(find("bottomRight", "btn_huodong/btn"), [] {
-        ports::activities().ActivitySystem.setActivityPanelFlag(1);
-        send("ActivityData", [](SocketSender& ss) { ss.ActivityData(); });
-    });
-    setText(find("bottomRight", "btn_ship/btn_name"), text("btn_ship"));
-    onClick(find("bottomRight", "btn_ship/btn"), [this] { combatHub(false); });
-    setText(find("bottomRight", "btn_challenge/btn_name"), text("panel_guard_biwu_btn_name_1"));
-    onClick(find("bottomRight", "btn_challenge/btn"), [this] { combatHub(true); });
+    struct Control {
+        const char* node;
+        const char* button;
+        const char* caption;
+        const char* key;
+    };
+    const Control controls[] = {
+        {"btn_huodong", "btn", "name", "ui_main_activity"},
+        {"btn_ship", "btn", "btn_name", "btn_ship"},
+        {"btn_challenge", "btn", "btn_name", "panel_guard_biwu_btn_name_1"},
+        {"btn_science", "btn_science", "txt_name", "btn_science"},
+        {"btn_marine", "btn_marine", "txt_name", "btn_marine"},
+        {"btn_paper", "btn_warehouse", "txt_name", "btn_warehouse"},
+        {"btn_campaign", "btn_campaign", "txt_name", "btn_campaign"},
+        {"bag_btn", "btn_paper", "txt_name", "btn_paper"},
+        {"config_btn", "btn", "name", "ui_main_sys"},
+    };
+    for (const Control& c : controls) {
+        const std::string n = c.node;
+        setText(find("bottomRight", n + "/" + c.caption), text(c.key));
+        tapTo("bottomRight", n + "/" + c.button);
+    }
     for (const char* n : {"btn_huodong", "btn_ship", "btn_challenge"}) show(find("bottomRight", n), true);
-    setText(find("bottomRight", "btn_science/txt_name"), text("btn_science"));
-    onClick(find("bottomRight", "btn_science/btn_science"), [] {
-        ports::fleet().PartsSystem.SetPartsSystem_Open(1);
-        send("getShipList", [](SocketSender& ss) { ss.getShipList(); });
-        send("getSoliderList", [](SocketSender& ss) { ss.getSoliderList(); });
-        send("getPartsList", [](SocketSender& ss) { ss.getPartsList(); });
-    });
-    setText(find("bottomRight", "btn_marine/txt_name"), text("btn_marine"));
-    onClick(find("bottomRight", "btn_marine/btn_marine"), [] {
-        loadingFrame(1);
-        ports::fleet().MarineSystem.SetMarineSystem_Open(true, false, false);
-    });
-    setText(find("bottomRight", "btn_paper/txt_name"), text("btn_warehouse"));
-    onClick(find("bottomRight", "btn_paper/btn_warehouse"), [] {
-        ports::services().WarehouseSystem.SetWarehouseSystem_Open(1);
-        send("RequestAlloyList", [](SocketSender& ss) { ss.RequestAlloyList(); });
-        send("getBagItemData", [](SocketSender& ss) { ss.getBagItemData(); });
-        ports::gear().DecorationListSystem.onEnterRequest();
-    });
-    setText(find("bottomRight", "btn_campaign/txt_name"), text("btn_campaign"));
-    onClick(find("bottomRight", "btn_campaign/btn_campaign"), [] {
-        loadingFrame(1);
-        send("DceGuildScienceList", [](SocketSender& ss) { ss.DceGuildScienceList(); });
-        send("enterMainWorld", [](SocketSender& ss) { ss.enterMainWorld(); });
-    });
-    setText(find("bottomRight", "bag_btn/txt_name"), text("btn_paper"));
-    onClick(find("bottomRight", "bag_btn/btn_paper"), [] {
-        if (playerLevel() < 15) return levelToast(15);
-        ports::events().NewDuiHuanPanel.new_(0);
-    });
-    setText(find("bottomRight", "config_btn/name"), text("ui_main_sys"));
-    onClick(find("bottomRight", "config_btn/btn"), [] { ports::services().SystemSetingPanel.new_(); });
-}
-
-void BaseUI::combatHub(bool pve) {
-    const int gate = pve ? 11 : 15;
-    if (playerLevel() < gate) return levelToast(gate);
-    ports::pve().ActiveGamePanel.setIsPVE(pve ? 1 : 0);
-    ports::contests().GlobalGuildBattleSystem.setShowActiviPanel(1);
-    ports::contests().GuildBattlePVPSystem.setShowActiviPanel(1);
-    ports::contests().DianFengTiaoZhanSystem.setShowActiviPanel(1);
-    if (!pve) ports::contests().AtlanticeBattleSystem.setShowActiviPanel(1);
-    ports::contests().ArenaSystem.SetOpenArenaPanel(1);
-    const int plot = static_cast<int>(replyPorts().DramaEncounterSystem.getCurPolt());
-    send("PlotCopyWarOpen", [plot](SocketSender& ss) { ss.PlotCopyWarOpen(plot); });
-    send("getShipList", [](SocketSender& ss) { ss.getShipList(); });
-    send("getSoliderList", [](SocketSender& ss) { ss.getSoliderList(); });
-    if (!pve) send("GoldIslandOpen", [](SocketSender& ss) { ss.GoldIslandOpen(2, 1, true); });
-    send("enterCampaign", [](SocketSender& ss) { ss.enterCampaign(3, 0); });
-    send("enterArena", [](SocketSender& ss) { ss.enterArena(); });
-    // Without the arena controller no arena reply opens the hub: open it here.
-    if (!ports::contests().ArenaSystem.OpenArenaPanel.bound()) ports::pve().ActiveGamePanel.new_();
 }
 
 void BaseUI::initZBIcon() {
@@ -421,7 +360,9 @@ void BaseUI::initZBIcon() {
     int n = 0;
     for (int kind = 1; kind <= 5; ++kind) {
         // ZhanBaoSystem.getIconByIndex: an icon while the kind has a new report.
-        if (!ports::services().ZhanBaoSystem.hasNewReport(kind)) continue;
+        const std::string key = "zb_node/" + std::to_string(kind);
+        const auto* entry = ports::homeEntry(key);
+        if (!entry || !entry->visible || !entry->visible()) continue;
         auto b = engine::Button::create("#ui_main_zb_" + std::to_string(kind) + ".png", "");
         if (!b) continue;
         b->setName("zb_" + std::to_string(kind));
@@ -430,9 +371,8 @@ void BaseUI::initZBIcon() {
         b->runAction(RepeatForever::create(Sequence::create(
             {Spawn::create({ScaleTo::create(1, 0.8f), FadeTo::create(1, 204)}),
              Spawn::create({ScaleTo::create(1, 1), FadeTo::create(1, 255)})})));
-        const int k = kind;
-        b->addEventListener([k](Button&, Button::Event e) {
-            if (e == Button::Event::Click) ports::services().ZhanBaoSystem.openReports(k);
+        b->addEventListener([key](Button&, Button::Event e) {
+            if (e == Button::Event::Click) ports::openHomeEntry(key);
         });
         row->addChild(b);
         ++n;
@@ -443,9 +383,8 @@ void BaseUI::initZBIcon() {
 }
 
 void BaseUI::initChat() {
-    BaseUI* ui = liveBaseUI();
-    if (!ui || !ports::home().ChatOptData.isInitData()) return;
-    ports::services().NewChatSystem.Init(1);
+    if (!liveBaseUI()) return;
+    if (const auto* e = ports::homeEntry("bottomLeft/chatNode"); e && e->enter) e->enter();
 }
 
 // ============================================================ per-second refresh
@@ -492,13 +431,11 @@ void BaseUI::update() {
     }
     updateLimitActivity();
     updateKFLimitActivity();
+    drawEntries(ports::HomeRedraw::EverySecond);
     RefreshHuoDongPos();
     ShowMonthCanUse();
-    ShowPersonChatCanUse();
     sideButtonsTick();
-    show(find("bottomLeft", "btn_assault"), ports::pve().FullAssaultSystem.ifShowFullAssault());
-    show(find("bottomLeft", "assault_flag"), ports::pve().FullAssaultSystem.ifShowRedPot());
-    if (ports::home().SmrzPanel.needShowPanel()) ports::home().SmrzPanel.new_();
+    if (SmrzPanel::needShowPanel()) SmrzPanel::open();
 }
 
 void BaseUI::UpdateHead() {
@@ -513,8 +450,7 @@ void BaseUI::UpdateHead() {
     onTap(*img, [raw = img.get()](engine::Vec2 end, engine::Vec2) {
         if (!raw->hitTest(end)) return;
         AudioManager::playSound(SOUND_BTN);
-        ports::home().PersonInfPanel.SetPersonInfPanel_baseui(true);
-        ports::home().PersonInfPanel.SetPersonInfPanel_Open(true);
+        ports::openHomeEntry("topLeft/headImg");
     });
     holder->addChild(img);
 }
@@ -537,35 +473,33 @@ void BaseUI::setFirst(int i, bool f) {
 }
 
 void BaseUI::showFirstOpenNotices() {
+    // In the order of BaseUIState::firstOpen; each opens the record "notice/<name>".
     struct Notice {
+        const char* name;
         int level;
         const char* textKey;
         const char* okKey;
-        void (*open)();
     };
     static const Notice notices[7] = {
-        {20, "panel_atlas_main_panel_buff_txt_show_18", "panel_atlas_main_panel_buff_txt_show_19",
-         [] { ports::fleet().AtlasSystem.OpenTuJianSocket(1); }},
-        {50, "panel_atlas_main_panel_buff_txt_show_21", "panel_atlas_main_panel_buff_txt_show_19",
-         [] { ports::fleet().AtlasSystem.OpenTuJianSocket(3); }},
-        {40, "panel_atlas_main_panel_buff_txt_show_20", "panel_atlas_main_panel_buff_txt_show_19",
-         [] { ports::fleet().AtlasSystem.OpenTuJianSocket(2); }},
-        {70, "panel_atlas_main_panel_buff_txt_show_22", "panel_atlas_main_panel_buff_txt_show_23",
-         [] { ports::gear().JingGongSystem.openJingGongPanel(); }},
-        {0, "panel_formation_windWord5", "panel_formation_get_1",
-         [] { ports::fleet().MarineSystem.SetMarineSystem_OpenFormation(); }},
-        {0, "panel_formation_windWord8", "panel_formation_get_1",
-         [] { ports::gear().JianZhangSystem.OpenPanelSocket(); }},
-        {47, "panel_telent_show", "panel_telent_show1",
-         [] { ports::gear().ScienceSystem.openNewSciencePanel(3); }},
+        {"OwnedPaper", 20, "panel_atlas_main_panel_buff_txt_show_18", "panel_atlas_main_panel_buff_txt_show_19"},
+        {"OwnedCap", 50, "panel_atlas_main_panel_buff_txt_show_21", "panel_atlas_main_panel_buff_txt_show_19"},
+        {"OwnedMedal", 40, "panel_atlas_main_panel_buff_txt_show_20", "panel_atlas_main_panel_buff_txt_show_19"},
+        {"OwnedJG", 70, "panel_atlas_main_panel_buff_txt_show_22", "panel_atlas_main_panel_buff_txt_show_23"},
+        {"OwnedFormation", 0, "panel_formation_windWord5", "panel_formation_get_1"},
+        {"JianZhang", 0, "panel_formation_windWord8", "panel_formation_get_1"},
+        {"Telent", 47, "panel_telent_show", "panel_telent_show1"},
     };
     auto& s = BaseUIState::instance();
     const int level = playerLevel();
     for (std::size_t i = 0; i < 7; ++i) {
         const Notice& n = notices[i];
-        if (s.firstOpen[i] || level < n.level) continue;
+        const std::string key = std::string("notice/") + n.name;
+        // A notice leads into its feature: without the feature's record there is none.
+        const auto* entry = ports::homeEntry(key);
+        if (s.firstOpen[i] || level < n.level || !entry || !entry->open) continue;
         // Every due notice is queued: the alert queue shows them one after another.
-        alert(AlertRequest::buttons(text(n.textKey), text(n.okKey), text("panel_rank_txt_comment_1"), n.open));
+        alert(AlertRequest::buttons(text(n.textKey), text(n.okKey), text("panel_rank_txt_comment_1"),
+                                    [key] { ports::openHomeEntry(key); }));
         s.firstOpen[i] = true;
     }
 }
@@ -652,7 +586,7 @@ void BaseUI::buildSideButtons() {
         const char* key;
         std::optional<engine::Vec2> BaseUIState::*pos;
         bool BaseUIState::*visible;
-        std::function<void()> tap;
+        bool tap;  // a button that leads somewhere, and pulses
     };
     auto take = [this](const char* node, std::optional<engine::Vec2>& pos) {
         if (!pos)
@@ -663,23 +597,18 @@ void BaseUI::buildSideButtons() {
         take(side.node, s.*side.pos);
         setText(find("topRight", n + "/name"), text(side.key));
         if (side.tap) {
-            onClick(find("topRight", n + "/btn"), side.tap);
+            tapTo("topRight", n + "/btn");
             pulse(find("topRight", n + "/btn"));
         }
         show(find("topRight", n), s.*side.visible);
     };
-    build({"btn_award_center", "BaseUI_AwardCenter_BTN", &BaseUIState::posAward, &BaseUIState::awardVisible,
-           [] { ports::services().AwardCenterSystem.openPanel(); }});
+    build({"btn_award_center", "BaseUI_AwardCenter_BTN", &BaseUIState::posAward, &BaseUIState::awardVisible, true});
     ShowMonthCard();
-    build({"btn_guanwang", "BaseUI_GuanWang_BTN", &BaseUIState::posGuanwang, &BaseUIState::guanwangVisible, nullptr});
-    build({"btn_guanzhu", "BaseUI_GuanZhu_BTN", &BaseUIState::posGuanzhu, &BaseUIState::guanzhuVisible, nullptr});
-    build({"btn_rushhour", "panel_rushhour_ui_main_title", &BaseUIState::posRushhour, &BaseUIState::rushhourVisible, [] {
-               if (LoadingFrame::exists()) {
-                   LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
-                   LoadingFrame::instance().LoadingFrame_NoImg_Show();
-               }
-               send("DceRushHourWelfareOp", [](SocketSender& ss) { ss.DceRushHourWelfareOp(1); });
-           }});
+    build({"btn_guanwang", "BaseUI_GuanWang_BTN", &BaseUIState::posGuanwang, &BaseUIState::guanwangVisible, false});
+    build({"btn_guanzhu", "BaseUI_GuanZhu_BTN", &BaseUIState::posGuanzhu, &BaseUIState::guanzhuVisible, false});
+    // Shown while its feature says so (a record of EverySecond).
+    build({"btn_rushhour", "panel_rushhour_ui_main_title", &BaseUIState::posRushhour, &BaseUIState::rushhourVisible,
+           true});
     if (s.awardVisible) placeAward();
 }
 
@@ -716,8 +645,8 @@ void BaseUI::sideButtonsTick() {
     }
     show(find("topRight", "btn_guanwang"), false);
     show(find("topRight", "btn_guanzhu"), false);
-    s.rushhourVisible = ports::contests().RushHourSystem.welfare_state();
-    show(find("topRight", "btn_rushhour"), s.rushhourVisible);
+    // Drawn from its record just before.
+    s.rushhourVisible = shown(find("topRight", "btn_rushhour"));
     if (s.rushhourVisible) placeRushhour();
 }
 
@@ -726,41 +655,20 @@ void BaseUI::sideButtonsTick() {
 void BaseUI::buildDrawer() {
     const bool review = CheckIsInView();
     setText(find("bottomRight", "gongneng_btn/mail_btn/name"), text("ui_main_mail"));
-    onClick(find("bottomRight", "gongneng_btn/mail_btn/btn"), [] {
-        ports::services().EmailSystem.SetEmailSystem_Open(1);
-        send("GetEmailList", [](SocketSender& ss) { ss.GetEmailList(1); });
-        send("GetEmailList", [](SocketSender& ss) { ss.GetEmailList(2); });
-    });
-    if (review) {
-        setText(find("bottomRight", "gongneng_btn/paihang_btn/name"), text("panel_system_seting_text_gonggao"));
-        onClick(find("bottomRight", "gongneng_btn/paihang_btn/btn"), [] { ports::services().NoticePanel.new_(1); });
-    } else {
-        setText(find("bottomRight", "gongneng_btn/paihang_btn/name"), text("panel_all_game_rank_title_txt"));
-        onClick(find("bottomRight", "gongneng_btn/paihang_btn/btn"), [] {
-            send("getGuildData", [](SocketSender& ss) { ss.getGuildData(); });
-            send("GetRankList", [](SocketSender& ss) { ss.GetRankList(14, 0); });
-            ports::contests().AllGameRankPanel.new_();
-        });
-    }
+    tapTo("bottomRight", "gongneng_btn/mail_btn/btn");
+    // In the review mode the ranking's place holds the notices.
+    setText(find("bottomRight", "gongneng_btn/paihang_btn/name"),
+            text(review ? "panel_system_seting_text_gonggao" : "panel_all_game_rank_title_txt"));
+    onClick(find("bottomRight", "gongneng_btn/paihang_btn/btn"),
+            [key = std::string("bottomRight/gongneng_btn/paihang_btn/btn") + (review ? "@review" : "")] {
+                ports::openHomeEntry(key);
+            });
     setText(find("bottomRight", "sys_btn/friends_btn/name"), text("btn_friends"));
-    onClick(find("bottomRight", "sys_btn/friends_btn/btn"), [] {
-        if (playerLevel() < 20) return levelToast(20);
-        send("GetRecElectricList", [](SocketSender& ss) { ss.GetRecElectricList(); });
-        send("GetInviteList", [](SocketSender& ss) { ss.GetInviteList(); });
-        send("GetRecommandInviteList", [](SocketSender& ss) { ss.GetRecommandInviteList(); });
-        send("GetFriendList", [](SocketSender& ss) { ss.GetFriendList(); });
-        ports::services().FriendsSystem.setFriendsPanelFlag(1);
-    });
+    tapTo("bottomRight", "sys_btn/friends_btn/btn");
     setText(find("bottomRight", "sys_btn/tj_btn/comment"), text("btn_tujian"));
-    onClick(find("bottomRight", "sys_btn/tj_btn/atlen"), [] { ports::fleet().AtlasSystem.OpenTuJianSocket(1); });
+    tapTo("bottomRight", "sys_btn/tj_btn/atlen");
     setText(find("bottomRight", "sys_btn/btn_dec/txt"), text("btn_dec"));
-    onClick(find("bottomRight", "sys_btn/btn_dec/btn"), [] {
-        // Until the decoration data is built the player's level alone decides.
-        const auto& unlock = ports::gear().DecorationDataSystem.unlock;
-        const bool unlocked = unlock();
-        if (!(unlock.bound() ? unlocked : playerLevel() >= 40)) return toast(text("btn_dec_tips"));
-        ports::gear().DecorationListSystem.openPanel(1);
-    });
+    tapTo("bottomRight", "sys_btn/btn_dec/btn");
     setText(find("bottomRight", "sys_btn/jg_btn/name"), text("btn_main_jinggong"));
     setText(find("bottomRight", "gongneng_btn/gl_btn/txt_name"), text("btn_gonglue"));
     // Closed.
@@ -771,14 +679,14 @@ void BaseUI::buildDrawer() {
     show(find("bottomRight", "gongneng_btn/hav_flag_2"), false);
     show(find("bottomRight", "gongneng_btn/hav_flag_4"), false);
     const auto* p = PlayerOptData::find();
-    show(find("bottomRight", "sys_btn/hav_flag_7"),
-         (p && (p->getUnreadmail() > 0 || p->getUngetmail() > 0)) || flag(&CanUseSystem::getFriendUseFlag) ||
-             flag(&CanUseSystem::getTuJianFlag) || flag(&CanUseSystem::getCapCollectFlag));
+    // At the build the mail counts stand for the mail's dot, and the precision equipment's is left out.
+    show(find("bottomRight", "sys_btn/hav_flag_7"), (p && (p->getUnreadmail() > 0 || p->getUngetmail() > 0)) ||
+                                                        ports::homeEntryDot("bottomRight/sys_btn/hav_flag_8") ||
+                                                        ports::homeEntryDot("bottomRight/sys_btn/hav_flag_11"));
     onClick(find("bottomRight", "sys_btn/open_btn/btn"), [this] { toggleDrawer(); });
-    mainUiListener_ = makeListener([this](const EventData&) {
+    mainUiListener_ = listenGameEvent<EventDefines::EVENT_MAIN_UI_FALG>([this](const EventDefines::EVENT_MAIN_UI_FALG&) {
         refreshDrawerDots(!shown(find("bottomRight", "sys_btn/open_btn/img")));
     });
-    if (EventManager::exists()) EventManager::instance().addEventListener(EventDefines::EVENT_MAIN_UI_FALG, mainUiListener_);
     for (const char* f : {"sys_btn/hav_flag_3", "sys_btn/hav_flag_8", "sys_btn/hav_flag_9", "sys_btn/hav_flag_11"})
         show(find("bottomRight", f), false);
 }
@@ -798,9 +706,10 @@ void BaseUI::toggleDrawer() {
 }
 
 void BaseUI::refreshDrawerDots(bool open) {
-    const bool mail = flag(&CanUseSystem::getMailUseFlag), jg = flag(&CanUseSystem::getJingGongUseFlag),
-               fr = flag(&CanUseSystem::getFriendUseFlag),
-               tj = flag(&CanUseSystem::getTuJianFlag) || flag(&CanUseSystem::getCapCollectFlag);
+    const bool mail = ports::homeEntryDot("bottomRight/gongneng_btn/hav_flag_2"),
+               jg = ports::homeEntryDot("bottomRight/sys_btn/hav_flag_3"),
+               fr = ports::homeEntryDot("bottomRight/sys_btn/hav_flag_8"),
+               tj = ports::homeEntryDot("bottomRight/sys_btn/hav_flag_11");
     show(find("bottomRight", "gongneng_btn/hav_flag_2"), open && mail);
     show(find("bottomRight", "gongneng_btn/hav_flag_4"), false);
     show(find("bottomRight", "sys_btn/hav_flag_3"), open && jg);
@@ -1105,17 +1014,9 @@ void BaseUI::RefreshHuoDongPos() {
     const bool kfShown = !review && !s.kfOpenList.empty();
     if (kfShown) s.sideIcons.push_back(kf);
     show(kf, kfShown);
-    auto& wars = ports::mapWars();
-    const std::pair<const char*, const Port<bool()>*> warIcons[] = {
-        {"btn_pacific", &wars.CampBattleSystem.isStart},
-        {"btn_global_pacific", &wars.GlobalCampBattleSystem.isStart},
-        {"btn_guildBattle", &wars.GuildBattleSystem.isStart}};
-    for (const auto& [node, started] : warIcons) {
-        Node* n = ui->find("topLeft", node);
-        const bool on = (*started)();
-        if (on) s.sideIcons.push_back(n);
-        show(n, on);
-    }
+    // The war icons show while their records say so (drawn just before).
+    for (const char* node : {"btn_pacific", "btn_global_pacific", "btn_guildBattle"})
+        if (Node* n = ui->find("topLeft", node); shown(n)) s.sideIcons.push_back(n);
     for (std::size_t i = 0; i < s.sideIcons.size() && i < s.iconSlots.size(); ++i)
         if (s.sideIcons[i]) s.sideIcons[i]->setPositionX(s.iconSlots[i]);
     const auto* data = flags() ? flags()->getActivityData() : nullptr;
@@ -1124,59 +1025,9 @@ void BaseUI::RefreshHuoDongPos() {
 
 // ============================================================ red dots and displays
 
-namespace {
-void dot(const char* group, const char* path, bool on) {
-    if (BaseUI* ui = liveBaseUI()) show(ui->find(group, path), on);
-}
-}  // namespace
-
-void BaseUI::ShowActivityCanUse() {
-    dot("bottomRight", "hav_flag_1", flag(&CanUseSystem::getActivityYYHDUseFlag) || flag(&CanUseSystem::getActivityUseFlag));
-}
-void BaseUI::ShowBagCanUse() { dot("bottomRight", "hav_flag_2", flag(&CanUseSystem::getBagUseFlag)); }
-void BaseUI::ShowPartCanUse() { dot("bottomRight", "hav_flag_3", flag(&CanUseSystem::getPartUseFlag)); }
-void BaseUI::ShowSoldierCanUse() { dot("bottomRight", "hav_flag_4", flag(&CanUseSystem::getSoldierUseFlag)); }
-void BaseUI::ShowGuardCanUse() {
-    dot("bottomRight", "hav_flag_5",
-        flag(&CanUseSystem::getGuardUseFlag) || ports::pve().OceanCruiseSystem.ifShowRedPot() ||
-            ports::pve().OceanCruiseSystem.ifCanGetAchieveReward() || ports::pve().FleetRaidSystem.attacktimes() > 0 ||
-            flag(&CanUseSystem::getAirplanestageFlag) || ports::pve().GuardSystem.ifShowRewardRedPot());
-}
-void BaseUI::ShowDecCanUse() { dot("bottomRight", "sys_btn/hav_flag_9", flag(&CanUseSystem::getDecUseFlag)); }
-void BaseUI::ShowShopCanUse() {
-    dot("bottomLeft", "shop_flag",
-        flag(&CanUseSystem::getShopUseFlag) || ports::home().YYActivitySystem.getSopzkIsOpenFlag());
-}
-void BaseUI::ShowAdviserCanUse() { dot("bottomLeft", "adviser_flag", ports::services().AdviserSystem.isUseFlag()); }
-void BaseUI::ShowPersonChatCanUse() {
-    dot("bottomLeft", "chat_flag", ports::services().NewChatSystem.PersonChatFlag());
-}
-void BaseUI::ShowMilitaryCanUse() { dot("topLeft", "btn_junxian/vip_img", flag(&CanUseSystem::getMilitaryUseFlag)); }
-void BaseUI::ShowPacificCanUse() { dot("topLeft", "btn_pacific", ports::mapWars().CampBattleSystem.isStart()); }
-void BaseUI::ShowGlobalPacificCanUse() {
-    dot("topLeft", "btn_global_pacific", ports::mapWars().GlobalCampBattleSystem.isStart());
-}
-void BaseUI::ShowGuildBattleCanUse() {
-    dot("topLeft", "btn_guildBattle", ports::mapWars().GuildBattleSystem.isStart());
-}
 void BaseUI::showKFCanUse() {
     auto* s = st();
-    dot("topLeft", "btn_kf_active/flag", s && s->kf.getActiveFlag && s->kf.getActiveFlag());
-}
-
-void BaseUI::ShowRiChangCanUse() {
-    BaseUI* ui = liveBaseUI();
-    if (!ui) return;
-    show(ui->find("topLeft", "richang_btn"), !fleetPorts().TutorialManager.isRun());
-    Node* f = ui->find("topLeft", "richang_btn/flag");
-    Node* xin = ui->find("topLeft", "richang_btn/xin");
-    const long long canUse = ports::pve().DayMissionSystem.CanUse();
-    show(f, canUse == 1);
-    show(xin, canUse == 2);
-    if (ports::pve().ChengJiuSystem.CanUse() || ports::pve().DayMissionTiaoZhanSystem.CanUseFlag()) {
-        show(f, true);
-        show(xin, false);
-    }
+    if (BaseUI* ui = liveBaseUI()) show(ui->find("topLeft", "btn_kf_active/flag"), s && s->kf.getActiveFlag && s->kf.getActiveFlag());
 }
 
 void BaseUI::UpdateVip() {
@@ -1246,11 +1097,7 @@ void BaseUI::ShowMonthCard() {
     if (PlayerOptData::find() && PlayerOptData::find()->getmonthcardcheck() == 1) {
         show(month, true);
         setText(ui->find("topRight", "btn_month/txt_name"), text("btn_monthGift"));
-        onClick(ui->find("topRight", "btn_month/btn"), [] {
-            send("HideMonthCard", [](SocketSender& ss) { ss.HideMonthCard(0); });
-            if (PlayerOptData::find()) PlayerOptData::find()->setmonthcardtips(0);
-            ports::events().MonthCardPanel.new_();
-        });
+        ui->tapTo("topRight", "btn_month/btn");
     } else {
         show(month, false);
     }
@@ -1262,12 +1109,15 @@ void BaseUI::ShowOldApkPanel() {
     auto* s = st();
     if (!s || s->oldApkTips || !liveBaseUI()) return;
     const long long active = StartupGlobals::exists() ? StartupGlobals::instance().active : 0;
-    if (active != 0 || !ports::home().YYActivitySystem.getDownloadIsOpenFlag() || playerLevel() < 20) return;
+    // The download gift's record: whether its activity is open, and its screen.
+    const auto* offer = ports::homeEntry("notice/download");
+    if (!offer || !offer->open) return;
+    if (active != 0 || !offer->visible || !offer->visible() || playerLevel() < 20) return;
     // The date of switch 72's para, as a server-zone time (0 when it has none).
     const long long since = ports::home().ModelManager.downloadSwitchTime();
     if (since <= 0) return;  // no date to compare with: no prompt
     if (PlayerOptData::find() && PlayerOptData::find()->getRegtime() < since) {
-        ports::activities().ActivityDownload.new_();
+        offer->open();
         s->oldApkTips = true;
     }
 }
@@ -1275,14 +1125,6 @@ void BaseUI::ShowOldApkPanel() {
 Node* BaseUI::getHuadong() {
     auto* s = st();
     return s && s->screen ? s->huadong.get() : nullptr;
-}
-
-void BaseUI::openShop() {
-    send("DceCaptainData", [](SocketSender& ss) { ss.DceCaptainData(); });
-    send("GetShopSpyData", [](SocketSender& ss) { ss.GetShopSpyData(); });
-    send("getBagItemData", [](SocketSender& ss) { ss.getBagItemData(); });
-    ports::services().ShopSystem.SetShopSystem_Open(1);
-    send("getShopItemData", [](SocketSender& ss) { ss.getShopItemData(); });
 }
 
 // ============================================================ cursor
@@ -1328,11 +1170,6 @@ void BaseUI::clear() {
     GuiManager::removeResourceCache(atlases());
     // Only this screen's own listeners: other modules' listeners of the same
     // events stay.
-    if (EventManager::exists()) {
-        if (monthCardListener_)
-            EventManager::instance().removeEventListener(EventDefines::EVENT_MONTH_CARD_REFRESH, monthCardListener_);
-        if (mainUiListener_) EventManager::instance().removeEventListener(EventDefines::EVENT_MAIN_UI_FALG, mainUiListener_);
-    }
     monthCardListener_.reset();
     mainUiListener_.reset();
 }

@@ -8,9 +8,11 @@
 // port, refreshed once a second by the main tick, cleared at the next switch.
 //
 // Static operations act on the live screen and return at once without one;
-// the module state (BaseUIState) outlives every screen. Controls lead to
-// feature controllers through their typed ports and to requests through
-// SocketSender.
+// the module state (BaseUIState) outlives every screen. The controls that
+// lead into a feature, their red dots and their visibility come from the
+// records the features add (app/ports/HomeEntries.h): the screen binds a
+// control's tap to its record and draws the record's dot; a control without
+// a record does nothing and shows no dot.
 
 #include <array>
 #include <map>
@@ -24,6 +26,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/base/SceneObject.h"
 #include "app/ports/Home.h"
+#include "app/ports/HomeEntries.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -154,29 +157,17 @@ public:
     static LimitBarPlace placeLimitBar(std::size_t rows, float width, float buttonX, const LimitBarArea& area);
 
     // ---- red dots and displays ----
-    static void ShowActivityCanUse();
-    static void ShowBagCanUse();
-    static void ShowPartCanUse();
-    static void ShowSoldierCanUse();
-    static void ShowGuardCanUse();
-    static void ShowDecCanUse();
-    static void ShowShopCanUse();
-    static void ShowAdviserCanUse();
-    static void ShowPersonChatCanUse();
-    static void ShowMilitaryCanUse();
-    static void ShowActivityOilCanUse() {}
-    static void ShowPacificCanUse();
-    static void ShowGlobalPacificCanUse();
-    static void ShowGuildBattleCanUse();
+    // Redraws the record of a key and those below it ("topLeft/richang_btn"
+    // and its two dots), whatever their redraw: what a change of the flags
+    // they read asks for.
+    static void refreshEntry(const std::string& key);
     static void showKFCanUse();
-    static void ShowRiChangCanUse();
     static void UpdateVip();
     static void UpdateMilitary();
     static void ShowMonthCanUse();
     static void ShowMonthCard();
     static void ShowOldApkPanel();
     static engine::Node* getHuadong();
-    static void openShop();
 
     // ---- cursor ----
     static void ifCursorShowRedPot(bool show);
@@ -195,8 +186,11 @@ private:
     void sideButtonsTick();
     void placeAward();
     void placeRushhour();
-    void combatHub(bool pve);
-    void openRecharge();
+    // Binds the control at group/path to the record of that key.
+    void tapTo(const std::string& group, const std::string& path) const;
+    // Draws a record's dot or visibility on the node at its key (none: nothing).
+    void drawEntry(const ports::HomeEntry& e);
+    void drawEntries(ports::HomeRedraw when);
     bool syncBar(bool limited);
     std::vector<engine::Node*> barRows(const std::vector<const char*>& names, std::vector<engine::Node::Ptr>& extra,
                                        std::size_t needed, float rowHeight);
@@ -204,7 +198,7 @@ private:
     LimitBarArea limitBarArea(engine::Node* firstRow);
 
     std::shared_ptr<LayoutNode> root_;
-    Listener monthCardListener_, mainUiListener_;
+    Subscription monthCardListener_, mainUiListener_;
     std::optional<float> firstRowLayoutY_;
 };
 

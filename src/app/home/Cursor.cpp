@@ -4,9 +4,7 @@
 
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/StartupGlobals.h"
-#include "app/requests/SocketSender.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Services.h"
+#include "app/ports/HomeEntries.h"
 #include "app/base/SceneKit.h"
 #include "app/home/BaseUI.h"
 #include "engine/Button.h"
@@ -92,20 +90,20 @@ void Cursor::initLabel() {
                 if (e == engine::Button::Event::Click) fn();
             });
         };
-        wire("btn_1", [this] {
+        // Each button opens its record "menu/btn_<n>" and folds the menu to
+        // its side; a button without a record does nothing.
+        auto open = [this](const char* key) {
+            const auto* e = ports::homeEntry(key);
+            if (!e || !e->open) return;
+            e->open();
+            changeState(CURSOR_FOLD_VISIBLE_SIDE);
+        };
+        wire("btn_1", [open] {
             if (playerLevel() < 10) return toast(text("panel_activity_cursor_label_9"));
-            ports::activities().ActivitySystem.setCursorLibaoOpen(1);
-            send("RequestCursorData", [](SocketSender& s) { s.RequestCursorData(); });
-            changeState(CURSOR_FOLD_VISIBLE_SIDE);
+            open("menu/btn_1");
         });
-        wire("btn_2", [this] {
-            ports::services().ShowWebPanel.new_(1);
-            changeState(CURSOR_FOLD_VISIBLE_SIDE);
-        });
-        wire("btn_3", [this] {
-            ports::services().ShowWebPanel.new_(2);
-            changeState(CURSOR_FOLD_VISIBLE_SIDE);
-        });
+        wire("btn_2", [open] { open("menu/btn_2"); });
+        wire("btn_3", [open] { open("menu/btn_3"); });
         if (Node* bg = childOf(group, "bg")) swallowTouches(*bg);
     }
     menuNode->setScale(0.85f);

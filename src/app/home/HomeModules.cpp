@@ -25,6 +25,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Services.h"
 #include "app/ports/TutorialAnchors.h"
+#include "app/ports/TickRows.h"
 
 namespace kh {
 
@@ -61,10 +62,6 @@ void bindReplyPorts(ReplyPorts& r) {
         if (MainSystem::exists()) MainSystem::instance().init();
     });
     r.BuildingSystem.updateBuildings.bind(BuildingSystem::updateBuildings);
-    r.BaseUI.ShowActivityCanUse.bind(BaseUI::ShowActivityCanUse);
-    r.BaseUI.ShowGuardCanUse.bind(BaseUI::ShowGuardCanUse);
-    r.BaseUI.ShowSoldierCanUse.bind(BaseUI::ShowSoldierCanUse);
-    r.BaseUI.ShowShopCanUse.bind(BaseUI::ShowShopCanUse);
     r.BaseUI.refreshHeadAndCamp.bind([] {
         BaseUI::UpdateHead();
         BaseUI::UpdateCamp();
@@ -73,19 +70,15 @@ void bindReplyPorts(ReplyPorts& r) {
 }
 
 void bindModelPorts(ModelPorts& p) {
-    p.BaseUI.ShowActivityCanUse.bind([] { BaseUI::ShowActivityCanUse(); });
-    p.BaseUI.ShowSoldierCanUse.bind([] { BaseUI::ShowSoldierCanUse(); });
-    p.BaseUI.ShowGuardCanUse.bind([] { BaseUI::ShowGuardCanUse(); });
+    p.BaseUI.refreshEntry.bind([](const std::string& key) { BaseUI::refreshEntry(key); });
     p.BaseUI.UpdateVip.bind([] { BaseUI::UpdateVip(); });
     p.BaseUI.UpdateMilitary.bind([] { BaseUI::UpdateMilitary(); });
-    p.BaseUI.ShowMilitaryCanUse.bind([] { BaseUI::ShowMilitaryCanUse(); });
     p.BaseScene.showBuildFlag.bind([] { BaseScene::showBuildFlag(); });
     p.PowerChangeShow.show.bind([](long long oldPower, long long diff) { MainScene::PowerChangeShow(oldPower, diff); });
 }
 
 void bindHomePorts(ports::Home& h) {
     h.ExitGamePanel.new_.bind([] { ExitGamePanel::new_(); });
-    h.ExitGamePanel.refreshTime.bind(ExitGamePanel::refreshTime);
     h.ModelManager.downloadSwitchTime.bind([] { return downloadSwitchTime(); });
     // The Android side learns that the game logic runs; elsewhere the bridge is not there.
     h.Keelhaven.gameLogicRunning.bind([] {
@@ -121,14 +114,7 @@ void bindHomePorts(ports::Home& h) {
     b.setOwnedFormationFirstFlag.bind(BaseUI::setOwnedFormationFirstFlag);
     b.setJianZhangFirstFlag.bind(BaseUI::setJianZhangFirstFlag);
     b.setTelentFirstFlag.bind(BaseUI::setTelentFirstFlag);
-    b.ShowActivityCanUse.bind(BaseUI::ShowActivityCanUse);
-    b.ShowActivityOilCanUse.bind(BaseUI::ShowActivityOilCanUse);
-    b.ShowDecCanUse.bind(BaseUI::ShowDecCanUse);
-    b.ShowGuardCanUse.bind(BaseUI::ShowGuardCanUse);
-    b.ShowPartCanUse.bind(BaseUI::ShowPartCanUse);
-    b.ShowRiChangCanUse.bind(BaseUI::ShowRiChangCanUse);
-    b.ShowSoldierCanUse.bind(BaseUI::ShowSoldierCanUse);
-    b.ShowBagCanUse.bind(BaseUI::ShowBagCanUse);
+    b.refreshEntry.bind(BaseUI::refreshEntry);
     b.showRadio.bind(BaseUI::showRadio);
     b.initChat.bind(BaseUI::initChat);
     b.chatNode.bind([]() -> engine::Node* {
@@ -138,13 +124,8 @@ void bindHomePorts(ports::Home& h) {
     b.onAward.bind(BaseUI::onAward);
     b.initZBIcon.bind(BaseUI::initZBIcon);
     h.MainScene.UCExitGame.bind([](const std::string& text) { MainScene::UCExitGame(text); });
-    h.SmrzPanel.needShowPanel.bind(SmrzPanel::needShowPanel);
-    h.SmrzPanel.new_.bind([] { SmrzPanel::open(); });
     h.ModelManager.updateOnline.bind([] {
         if (ModelManager::exists()) ModelManager::instance().updateOnline();
-    });
-    h.ChatOptData.BloodBattleMain.bind([] {
-        if (ChatOptData::exists()) ChatOptData::instance().BloodBattleMain();
     });
     auto& c = h.CanUseSystem;
     c.CheckGetOil.bind([] {
@@ -192,12 +173,6 @@ std::optional<std::pair<std::string, std::string>> militaryRankPictures(int type
 
 void bindServicePorts(ports::Services& s) {
     s.SupplySystem.openPanel.bind(SupplySystem::openPanel);
-    s.SupplySystem.Autosupply.bind([] {
-        if (SupplySystem::exists()) SupplySystem::instance().Autosupply();
-    });
-    s.SupplySystem.BtnLimitRefresh.bind([] {
-        if (SupplySystem::exists()) SupplySystem::instance().BtnLimitRefresh();
-    });
 }
 
 // The limited-time bar reads the activity catalogue through its ports.
@@ -210,6 +185,19 @@ void bindActivityBar(ActivityCatalogue& yy) {
     };
     yy.getTip = [](int id) { return ports::activities().YYActivityBar.getTipList(id); };
     yy.getActiveFlag = [] { return ports::activities().YYActivityBar.getActiveFlag(); };
+}
+
+// The home feature's rows of the main tick (numbers on the scale of TickRows.h).
+void addHomeTickRows() {
+    ports::addTickRows({
+        {30, "SupplySystem.Autosupply", 1,
+         ports::whileLive(&SupplySystem::Autosupply)},
+        {50, "SupplySystem.BtnLimitRefresh", 1,
+         ports::whileLive(&SupplySystem::BtnLimitRefresh)},
+        {250, "ChatOptData.BloodBattleMain", 1,
+         ports::whileLive(&ChatOptData::BloodBattleMain)},
+        {450, "ExitGamePanel.refreshTime", 1, ExitGamePanel::refreshTime},
+    });
 }
 
 }  // namespace
@@ -228,13 +216,14 @@ void addHomeModules(ModuleSet& set) {
     ports::home().BasePanel.CloseAllPanel.bind([] { BasePanel::CloseAllPanel(); });
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
-        scenes.registerObject("BaseScene", [] { return std::make_shared<BaseScene>(); });
-        scenes.registerObject("BaseUI", [] { return std::make_shared<BaseUI>(); });
+        scenes.classes.BaseScene.bind([] { return std::make_shared<BaseScene>(); });
+        scenes.classes.BaseUI.bind([] { return std::make_shared<BaseUI>(); });
     }
     if (ReplyPorts::exists()) bindReplyPorts(ReplyPorts::instance());
     if (ModelPorts::exists()) bindModelPorts(ModelPorts::instance());
     if (ports::Home::exists()) bindHomePorts(ports::home());
     if (ports::Services::exists()) bindServicePorts(ports::services());
+    addHomeTickRows();
 }
 
 }  // namespace kh

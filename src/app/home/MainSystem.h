@@ -4,19 +4,17 @@
 // client's server clock and then calls, in one fixed order, the per-second
 // operations of the models, controllers and open panels.
 //
-// Each row of the tick runs under its own guard: a row that fails is logged
-// and the later rows still run. The clock advances by the whole seconds that
-// have passed on a monotonic clock since the last advance, so late ticks do
-// not make it drift. `init` starts both loops once; a second call does
-// nothing.
-//
-// Rows of modules built later call their typed ports and carry the port's
-// name ("SupplySystem.Autosupply"); until their owners bind them they do
-// nothing.
+// The rows and the start-up calls are records (app/ports/TickRows.h): the
+// tick's own rows are added here, every other row by the feature that owns
+// it, in its adder. Rows run by rising order, each under its own guard: a
+// row that fails is logged with its name and the later rows still run; a
+// row with a period runs on every period-th tick. The clock advances by the
+// whole seconds that have passed on a monotonic clock since the last
+// advance, so late ticks do not make it drift. `init` starts both loops
+// once; a second call does nothing.
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/ModuleSet.h"
 
@@ -24,23 +22,11 @@ namespace kh {
 
 class MainSystem : public Module<MainSystem> {
 public:
-    struct Row {
-        std::string name;
-        std::function<void()> call;
-    };
-
     MainSystem();
     ~MainSystem();
 
     // Read and set by the player-data handler (the game starts on its first arrival).
     bool inited = false;
-    int newGuildBattleTickCons = 30;
-    int newGuildBattleTick = 0;
-    // Values of later modules that rows change: the peak challenge's
-    // countdown and the first-update marks of two events.
-    int DianFengTiaoZhanSystem_countdown = 0;
-    bool JZZBSystem_isfirst = false;
-    bool RiraruJZZBSystem_isfirst = false;
 
     // Monotonic seconds (the steady clock; tests set a manual one).
     std::function<double()> clock;
@@ -49,13 +35,12 @@ public:
     bool started() const { return started_; }
     void step();
     void tick();
-    const std::vector<Row>& rows() const { return rows_; }
 
 private:
-    void buildRows();
+    void addOwnRows();
 
-    std::vector<Row> rows_;
     bool started_ = false;
+    long long ticks_ = 0;
     double lastAdvance_ = 0;
     std::uint64_t tickHandle_ = 0, stepHandle_ = 0;
 };

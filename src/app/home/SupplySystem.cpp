@@ -17,7 +17,7 @@ namespace {
 void supplyFlag(bool on) {
     if (CanUseSystem::exists()) CanUseSystem::instance().setSupplyUseFlag(on);
     BaseScene::showBuildFlag();
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
 }
 
 }  // namespace

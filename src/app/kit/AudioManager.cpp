@@ -59,7 +59,7 @@ void AudioManager::playMusic(int id) {
     AudioManager& m = instance();
     auto* a = audio();
     if (m.current_ == id && a && a->isMusicPlaying()) return;
-    bool on = !m.musicOn || m.musicOn();
+    bool on = m.musicOn();
     platform::logInfo(std::string("AudioManager.playMusic switch: ") + (on ? "on" : "off"));
     if (!on) return;
     const char* file = musicFile(id);
@@ -75,7 +75,7 @@ void AudioManager::playSound(int id, bool loop) {
 }
 
 void AudioManager::playSound(const std::string& file, bool loop) {
-    if (exists() && instance().effectsOn && !instance().effectsOn()) return;
+    if (exists() && !instance().effectsOn()) return;
     auto* a = audio();
     if (!a) return;
     platform::logInfo("AudioManager.playSound: " + file);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/ModuleSet.h"
+#include "platform/Port.h"
 
 namespace kh {
 
@@ -68,10 +69,10 @@ class AudioManager : public Module<AudioManager> {
 public:
     AudioManager();
 
-    // The settings switches (`getbgVolume`, `getEffectVolume` of the settings
-    // screen); both on when unset.
-    std::function<bool()> musicOn;
-    std::function<bool()> effectsOn;
+    // The settings switches of the settings screen; both on while unbound.
+    // Read at every sound, so not noted among a test's port calls.
+    Port<bool()> musicOn{"SystemSetingPanel.getbgVolume", true, unnoted};
+    Port<bool()> effectsOn{"SystemSetingPanel.getEffectVolume", true, unnoted};
     // The random pick of the music families (index 0..2); tests fix it.
     std::function<int()> pick3;
 

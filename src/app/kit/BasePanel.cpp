@@ -92,8 +92,7 @@ void removeEntry(std::size_t i) {
         if (st->scenePicture) {
             st->scenePicture->removeFromParent(true);
             st->scenePicture.reset();
-            if (Module<UiLayers>::exists() && UiLayers::instance().setSceneVisible)
-                UiLayers::instance().setSceneVisible(true);
+            if (Module<UiLayers>::exists()) UiLayers::instance().setSceneVisible(true);
         }
     }
 }
@@ -214,7 +213,7 @@ bool BasePanel::doLayout(const std::string& layoutName, std::optional<int> panel
         Node* whole = root->getParent() ? root->getParent() : root;
         if (auto picture = GlobalSystem::createMaskByScene(*whole)) {
             st->scenePicture = picture;
-            if (UiLayers::instance().setSceneVisible) UiLayers::instance().setSceneVisible(false);
+            UiLayers::instance().setSceneVisible(false);
             if (Node* win = winLayer()) win->addChild(picture);
         }
     }

@@ -41,7 +41,7 @@ DropRecord recordOf(int type, int id, const Row& row) {
 // when it has one).
 template <class Row>
 DropDisplay fromTable(int type, int id, const RowById<Row>& lookup, const char* what) {
-    if (auto row = lookupRow(lookup, id)) return recordOf(type, id, *row);
+    if (auto row = lookup(id)) return recordOf(type, id, *row);
     if (what) logMissing(what, type, id);
     return {};
 }
@@ -50,7 +50,7 @@ DropDisplay fromTable(int type, int id, const RowById<Row>& lookup, const char* 
 // the lookup's own copy: the table row keeps no trace of it.
 template <class Row, class Quality>
 DropDisplay pieceOf(int type, int id, const RowById<Row>& lookup, const char* what, Quality quality) {
-    auto row = lookupRow(lookup, id);
+    auto row = lookup(id);
     if (!row) {
         if (what) logMissing(what, type, id);
         return {};
@@ -122,19 +122,19 @@ DropDisplay GlobalSystem::getDropDataByTypeAndId(int type, int id, int count) {
     case DROP_TYPE_VIRTUAL: return fromTable(type, id, t.VirtualDataLib.getDataById, "VirtualData");
     case DROP_TYPE_PARTSPIECE:
         return pieceOf(type, id, t.PartspiecesDataLib.getDataByid, "PartspiecesData", [&](const PartsPieceRow& p) {
-            auto part = lookupRow(t.PartDataLib.getPartById, p.part_id);
+            auto part = t.PartDataLib.getPartById(p.part_id);
             return part ? part->quality : 0;
         });
     case DROP_TYPE_ACTIVITY: return fromTable(type, id, t.ActivityitemLib.getItemById, nullptr);
     case DROP_TYPE_MEDALPIECE:
         return pieceOf(type, id, t.medalpieceDataLib.getDataByid, nullptr, [&](const MedalPieceRow& p) {
-            auto medal = lookupRow(t.MedalDecDataLib.getDataById, p.medal_id);
+            auto medal = t.MedalDecDataLib.getDataById(p.medal_id);
             return medal ? medal->quality : 0;
         });
     case DROP_TYPE_CAPTAINPIECE: {
-        auto piece = lookupRow(t.CaptainPieceDataDataLib.getDataBtId, id);
+        auto piece = t.CaptainPieceDataDataLib.getDataBtId(id);
         if (!piece) return {};
-        auto captain = lookupRow(t.CaptainDataLib.getDataBtId, piece->captainId);
+        auto captain = t.CaptainDataLib.getDataBtId(piece->captainId);
         if (!captain) return {};
         DropRecord r;
         r.type = type;
@@ -145,7 +145,7 @@ DropDisplay GlobalSystem::getDropDataByTypeAndId(int type, int id, int count) {
         return r;
     }
     case DROP_TYPE_JINGGONG_SUIPIAN: {
-        auto row = lookupRow(t.SeikopieceDataLib.getItemById, id);
+        auto row = t.SeikopieceDataLib.getItemById(id);
         if (!row) return {};
         DropRecord r;
         r.type = type;

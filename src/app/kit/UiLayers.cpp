@@ -23,12 +23,10 @@ engine::Node::Ptr UiLayers::attach(engine::Node* scene) {
         root_->addChild(layers_[i]);
     }
     if (scene != nullptr) scene->addChild(root_);
-    if (!setSceneVisible) {
-        setSceneVisible = [this](bool on) {
-            if (layers_[Scene]) layers_[Scene]->setVisible(on);
-            if (layers_[Ui]) layers_[Ui]->setVisible(on);
-        };
-    }
+    setSceneVisible.standIn([this](bool on) {
+        if (layers_[Scene]) layers_[Scene]->setVisible(on);
+        if (layers_[Ui]) layers_[Ui]->setVisible(on);
+    });
     return root_;
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"
+#include "platform/Port.h"
 
 namespace kh {
 
@@ -27,9 +28,9 @@ public:
     engine::Node* root() const { return root_.get(); }
     engine::Node* layer(Layer which) const { return layers_[which].get(); }
 
-    // `setSceneVisible` of the scene layer: shows or hides "scene" and "ui".
-    // Scene switching may replace it; the default does just that.
-    std::function<void(bool)> setSceneVisible;
+    // `setSceneVisible` of the scene switch: shows or hides "scene" and "ui";
+    // without the scene switch, these layers of the root.
+    Port<void(bool)> setSceneVisible{"SceneSystem.setSceneVisible"};
 
 private:
     engine::Node::Ptr root_;

@@ -8,6 +8,9 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginSystem_local.h"
+#include "app/login/LoginUI.h"
+#include "app/login/screens/LoginChoosePanel.h"
+#include "app/login/screens/PasswordLoginPanel.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/connection/IODefines.h"
@@ -36,7 +39,7 @@ void showFrame() {
     if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
 }
 void closePasswordPanel() {
-    if (auto* l = loginSystem(); l && l->screen.closePasswordPanel) l->screen.closePasswordPanel();
+    PasswordLoginPanel::Close();
 }
 bool nameInBook(const std::string& name) {
     if (!loginSystem()) return false;
@@ -72,8 +75,7 @@ void send(const QueryBuilder& query, Handling handling, std::weak_ptr<void> owne
                 }
                 const Json* content = reply.content();
                 if (content != nullptr && content->is_array() && content->size() > 1) {
-                    auto* l = loginSystem();
-                    if (handling.roleChoice && l && l->screen.openRoleChoice) l->screen.openRoleChoice(*content);
+                    if (handling.roleChoice) LoginChoosePanel::open(*content);
                     return;
                 }
                 const Json* account = content;
@@ -121,7 +123,7 @@ void iosFacebook(const Json& data, int channel, std::string* accountName, std::w
     Handling h;
     h.hideOnArrival = true;
     h.onFailure = [](bool transport) {
-        if (auto* l = loginSystem(); transport && l && l->screen.rebuild) l->screen.rebuild();
+        if (transport) LoginUI::rebuild();
     };
     h.onSuccess = [channel, accountName](const Json& account) {
         const std::string openid = field(account, "openid", "");

@@ -141,8 +141,8 @@ std::string IosCommentSystem::stateKey() {
 bool IosCommentSystem::IsActiveOpen() const {
     if (loginChannel() != Channels::APPSTORE_SERVER) return false;
     if (store() && store()->getBoolForKey(stateKey(), false)) return false;
-    if (!ratingIsOpen || !ratingIsOpen()) return false;
-    std::optional<SwitchRecord> model = ratingModel ? ratingModel() : std::nullopt;
+    if (!ratingIsOpen()) return false;
+    std::optional<SwitchRecord> model = ratingModel();
     if (!model) return false;
     long long now = serverNow();
     long long day = now >= model->startTime ? (now - model->startTime) / 86400 : 0;

@@ -37,7 +37,7 @@ public:
         Port<std::optional<SwitchRecord>()> shareModel{"ModelManager.getShareModel"};  // feature model 50
         Port<std::optional<std::vector<bool>>()> shareList{"CanUseSystem.getShareList"};  // getActivityData().share
         Port<void(int type)> sendShare{"SocketSender.DceWechatShare"};
-        // CanUseSystem.setActivityUseFlag(true), BaseUI.ShowActivityCanUse.
+        // CanUseSystem.setActivityUseFlag(true), the activities' dot redrawn.
         Port<void()> raiseActivityDot{"CanUseSystem.raiseActivityDot"};
     } hooks;
 
@@ -67,8 +67,9 @@ class IosCommentSystem : public Module<IosCommentSystem> {
 public:
     static constexpr int kRatingModel = 44;
     bool needShow = false;
-    std::function<bool()> ratingIsOpen;                         // YYActivitySystem.getIOSPJIsOpenFlag
-    std::function<std::optional<SwitchRecord>()> ratingModel;  // feature model 44
+    // The rating switch is on, and its feature model (44).
+    Port<bool()> ratingIsOpen{"YYActivitySystem.getIOSPJIsOpenFlag", false};
+    Port<std::optional<SwitchRecord>()> ratingModel{"YYActivitySystem.getIOSPJModel", std::nullopt};
 
     bool IsActiveOpen() const;
     void requestCommentReward();

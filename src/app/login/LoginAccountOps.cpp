@@ -4,6 +4,8 @@
 
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginSystem_local.h"
+#include "app/login/LoginUI.h"
+#include "app/login/screens/PasswordLoginPanel.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/connection/IODefines.h"
 #include "app/login/NativeCalls.h"
@@ -108,7 +110,7 @@ void LoginSystem::onAccountReply(const std::string& kind, const WebReply& reply)
         put(OPENID_VISITOR, "");
         put(DEVICE_ACCOUNT_VISITER, "");
         loginToast("visitor_txt_web_binded");
-        if (screen.closePasswordPanel) screen.closePasswordPanel();
+        PasswordLoginPanel::Close();
         hideLoadingFrame();
         return;
     }
@@ -120,7 +122,7 @@ void LoginSystem::onAccountReply(const std::string& kind, const WebReply& reply)
     }
     addOpenIdToUserList(openid, lastAccount_, false, "1", "0");
     put(UNIQUECODE, uniqueCode_);
-    if (screen.closePasswordPanel) screen.closePasswordPanel();
+    PasswordLoginPanel::Close();
     hideLoadingFrame();
     if (kind == "register" && StartupGlobals::exists()) StartupGlobals::instance().isClickRegister = true;
 }
@@ -168,16 +170,15 @@ void LoginSystem::registBindEmail(const std::string& account, const std::string&
 
 void LoginSystem::registeAndBindEmail() {
     if (checkVisitor()) {
-        if (screen.openRegistBindEmail)
-            screen.openRegistBindEmail(Config_LocaleText::exists()
-                                           ? Config_LocaleText::instance().lang("panel_passwordlogin_txt_bind_email_tip3")
-                                           : std::string("panel_passwordlogin_txt_bind_email_tip3"));
+        LoginUI::openRegistBindEmail(Config_LocaleText::exists()
+                                         ? Config_LocaleText::instance().lang("panel_passwordlogin_txt_bind_email_tip3")
+                                         : std::string("panel_passwordlogin_txt_bind_email_tip3"));
         return;
     }
     checkBindMail(get(ACCOUNT), [this](int errorCode, const std::string& body) {
         WebReply reply = decodeWebReply(errorCode, body);
         if (!reply.decoded()) return;
-        if (reply.code() == 20 && screen.openBindEmail) screen.openBindEmail();
+        if (reply.code() == 20) LoginUI::openBindEmail();
     });
 }
 
@@ -206,8 +207,10 @@ void LoginSystem::LoginRequestForPP(const std::string& token) {
 
 void LoginSystem::LoginRequestForQQ(const std::string& pfOpenid) {
     if (native::isFailureText(pfOpenid) || pfOpenid.empty()) {
-        if (screen.clearQQLogin) screen.clearQQLogin();
-        else hideLoadingFrame();
+        if (LoginUI::getInstance())
+            LoginUI::clearQQLogin();
+        else
+            hideLoadingFrame();
         return;
     }
     put(TOKEN_UNIQUE, pfOpenid);

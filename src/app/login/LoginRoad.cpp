@@ -6,6 +6,9 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginSystem_local.h"
+#include "app/login/LoginUI.h"
+#include "app/login/screens/LoginChoosePanel.h"
+#include "app/login/screens/ServerChoosePanel.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/connection/IODefines.h"
@@ -171,7 +174,7 @@ std::optional<RoleRecord> LoginSystem::takeRole(const WebReply& reply, bool rebu
     }
     switch (checkWebReply(reply)) {
     case WebVerdict::TransportFailed:
-        if (rebuildOnTransportFailure && screen.rebuild) screen.rebuild();
+        if (rebuildOnTransportFailure) LoginUI::rebuild();
         return std::nullopt;
     case WebVerdict::Unreadable:
     case WebVerdict::ServiceError: return std::nullopt;
@@ -196,11 +199,8 @@ std::optional<RoleRecord> LoginSystem::takeRole(const WebReply& reply, bool rebu
         return std::nullopt;
     }
     if (roles.size() > 1) {
-        if (screen.openRoleChoice) {
-            screen.openRoleChoice(*content);
-            return std::nullopt;
-        }
-        platform::logInfo("LoginSystem: no role-choice panel in this build; the first role is taken");
+        if (LoginChoosePanel::open(*content)) return std::nullopt;
+        platform::logInfo("LoginSystem: the role-choice panel cannot be built; the first role is taken");
     }
     return roles.front();
 }
@@ -318,7 +318,7 @@ void LoginSystem::pressLoginButton() {
 }
 
 void LoginSystem::loginScreenReady() {
-    if (screen.update) screen.update();
+    LoginUI::refresh();
     // Development builds may press the login button themselves (a headless
     // run has nobody to press it).
     if (autoLogin && !isInit) pressLoginButton();
@@ -364,7 +364,7 @@ void LoginSystem::ServerChooseRequest() {
                 return;
             }
             hideLoadingFrame();
-            if (screen.openServerChoice) screen.openServerChoice(list);
+            ServerChoosePanel::open(list);
         },
         alive);
 }

@@ -197,7 +197,7 @@ void LoginSystem::GameLogin() {
 bool LoginSystem::connectGame(double stepInterval) {
     if (!AppEnvironment::exists()) return false;
     auto& env = AppEnvironment::instance();
-    if (!env.hooks.openConnection) {
+    if (!env.hooks.openConnection.bound()) {
         platform::logWarning("LoginSystem: no connection layer in this build");
         return false;
     }

@@ -61,20 +61,6 @@ struct BookAccount {
     bool operator==(const BookAccount&) const = default;
 };
 
-// What the login system asks of the login screen and its panels.
-struct LoginScreenHooks {
-    std::function<void()> update;   // LoginUI.update: button text and server label
-    std::function<void()> rebuild;  // LoginUI.new: builds the screen when it is gone
-    std::function<void(const platform::Json& roles)> openRoleChoice;      // LoginChoosePanel.new
-    std::function<void(const platform::Json& servers)> openServerChoice;  // ServerChoosePanel.new
-    std::function<void()> closePasswordPanel;                             // PasswordLoginPanel.Close
-    std::function<void(const std::string& title)> openRegistBindEmail;    // RegistBindEmailPanel.new
-    std::function<void()> openBindEmail;                                  // BindEmailPanel.new
-    std::function<void()> clearQQLogin;                                   // LoginUI.clearQQLogin
-    // The touch of the login button (btn_red/btn_red of LoginUI.getLoginUIPanel).
-    std::function<void(bool enabled)> setLoginButtonEnabled;
-};
-
 // Verdict of a field check: accepted, refused, empty (neither), or a well
 // formed name that the name filter reports.
 enum class FieldVerdict { Accepted, Refused, Empty, Filtered };
@@ -113,8 +99,6 @@ public:
     // the developer fields of a development build.
     LoginSystem();
     ~LoginSystem();
-
-    LoginScreenHooks screen;
 
     // ---- device identity ----------------------------------------------------
     std::string getDeviceName() const { return deviceName_; }

@@ -164,7 +164,7 @@ void LoginUI::rebuild() {
     // late web error must not raise a login screen over another scene.
     if (!scenes.currentScene || scenes.currentScene->className() != "LoginScene") return;
     if (scenes.currentUI) scenes.currentUI->clear();
-    scenes.currentUI = scenes.makeObject("LoginUI");
+    scenes.currentUI = scenes.makeObject(scenes.classes.LoginUI);
     scenes.addUI();
     refresh();
 }
@@ -221,13 +221,24 @@ void LoginUI::showParticle() {
     }
 }
 
+void LoginUI::setLoginButtonEnabled(bool enabled) {
+    LoginUI* s = liveLoginUI();
+    if (auto* b = s ? dynamic_cast<engine::Button*>(s->find("btn_red/btn_red")) : nullptr) b->setEnabled(enabled);
+}
+
+void LoginUI::openRegistBindEmail(const std::string& title) {
+    platform::logInfo("LoginUI: RegistBindEmailPanel is not part of this build (" + title + ")");
+}
+
+void LoginUI::openBindEmail() { platform::logInfo("LoginUI: BindEmailPanel is not part of this build"); }
+
 // ============================================================ binding
 
 void bindLoginScreen() {
     // The account-binding survey's web calls go to the channel's activity host.
     bindAccountBindSurvey();
     if (SceneSystem::exists())
-        SceneSystem::instance().registerObject("LoginUI", [] { return std::make_shared<LoginUI>(); });
+        SceneSystem::instance().classes.LoginUI.bind([] { return std::make_shared<LoginUI>(); });
     bindPasswordLoginPanel();
     bindLoginForQQPanel();
     // The new-version dialog opens the full package's page of the version reply.
@@ -239,21 +250,6 @@ void bindLoginScreen() {
         AlertFrameData::instance().comment.requestCommentReward.bind([] {
             if (auto* rating = IosCommentSystem::find()) rating->requestCommentReward();
         });
-    if (!LoginSystem::exists()) return;
-    auto& hooks = LoginSystem::instance().screen;
-    hooks.update = [] { LoginUI::refresh(); };
-    hooks.rebuild = [] { LoginUI::rebuild(); };
-    hooks.clearQQLogin = [] {
-        if (LoginUI::getInstance()) LoginUI::clearQQLogin();
-        else hideLoadingFrame();
-    };
-    hooks.openServerChoice = [](const platform::Json& servers) { ServerChoosePanel::open(servers); };
-    hooks.openRoleChoice = [](const platform::Json& roles) { LoginChoosePanel::open(roles); };
-    hooks.closePasswordPanel = [] { ports::home().PasswordLoginPanel.Close(); };
-    hooks.setLoginButtonEnabled = [](bool enabled) {
-        LoginUI* s = LoginUI::getInstance();
-        if (auto* b = s ? dynamic_cast<engine::Button*>(s->find("btn_red/btn_red")) : nullptr) b->setEnabled(enabled);
-    };
 }
 
 }  // namespace kh

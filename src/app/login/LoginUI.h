@@ -49,6 +49,13 @@ public:
     // The layout tree of the live screen, nullptr without one.
     static LayoutNode* getLoginUIPanel();
     static void showParticle();
+    // The touch of the login button (btn_red/btn_red).
+    static void setLoginButtonEnabled(bool enabled);
+    // RegistBindEmailPanel.new and BindEmailPanel.new: the e-mail binding of
+    // the App Store edition's visitors, whose panels this build does not
+    // have; the request is logged.
+    static void openRegistBindEmail(const std::string& title);
+    static void openBindEmail();
 
     engine::Node* find(const std::string& path) const;
 
@@ -57,8 +64,9 @@ private:
     void addDownloadLink();
 };
 
-// Binds the login system's screen hooks to the login screen and its panels
-// (server choice, role choice) and registers the screen with scene switching.
+// Registers the login screen with scene switching and binds the ports its
+// panels serve (the password panel, the QQ panel, the version dialog's
+// address, the rating prompt).
 void bindLoginScreen();
 
 }  // namespace kh

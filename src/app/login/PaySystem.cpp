@@ -1,5 +1,6 @@
 #include "app/login/PaySystem.h"
 
+#include "app/login/LoginUI.h"
 #include "app/models/ServerClock.h"
 #include "app/base/AppEnvironment.h"
 #include "app/login/LoginSystem.h"
@@ -71,10 +72,9 @@ void PaySystem::Recharge(int rechargeId) {
                          get(LoginSystem::CHANNEL_CUR) == "1");
     if (visitorCheck && LoginSystem::exists() && LoginSystem::instance().checkVisitor() &&
         (!g.VISITOR_IMEI || g.VISITOR_IMEI->empty())) {
-        if (openRegistBindEmail)
-            openRegistBindEmail(Config_LocaleText::exists()
-                                    ? Config_LocaleText::instance().lang("panel_passwordlogin_txt_bind_email_tip4")
-                                    : std::string("panel_passwordlogin_txt_bind_email_tip4"));
+        LoginUI::openRegistBindEmail(Config_LocaleText::exists()
+                                         ? Config_LocaleText::instance().lang("panel_passwordlogin_txt_bind_email_tip4")
+                                         : std::string("panel_passwordlogin_txt_bind_email_tip4"));
         return;
     }
     if (sdkRoad(g.LOGIN_CHANNEL, *row)) return;

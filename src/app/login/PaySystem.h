@@ -43,8 +43,6 @@ public:
     std::map<int, std::function<void(const CashRow&)>> adapterPays;
     std::function<void(const CashRow&)> appStorePay;
     std::function<void(const CashRow&)> iosNewUsaPay;
-    // RegistBindEmailPanel.new of the login screen.
-    std::function<void(const std::string& title)> openRegistBindEmail;
 
     void Recharge(int rechargeId);
     // The global pay-result entry of the native payments: closes the frame.

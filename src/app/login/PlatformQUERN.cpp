@@ -3,6 +3,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginSystem_local.h"
+#include "app/login/LoginUI.h"
 #include "app/shell/core/Channels.h"
 #include "app/connection/IODefines.h"
 #include "app/login/NativeCalls.h"
@@ -62,10 +63,7 @@ std::string PlatformQUERN::extraString() {
 namespace {
 // The login button stays off while the SDK login runs, so it cannot be
 // pressed twice, and comes back when the login fails.
-void loginButton(bool enabled) {
-    if (LoginSystem::exists() && LoginSystem::instance().screen.setLoginButtonEnabled)
-        LoginSystem::instance().screen.setLoginButtonEnabled(enabled);
-}
+void loginButton(bool enabled) { LoginUI::setLoginButtonEnabled(enabled); }
 }  // namespace
 
 void PlatformQUERN::LoginRequestForQUERN() {

@@ -480,17 +480,8 @@ void bindAtlanticePorts(AtlanticeBattleSystem& s) {
     auto& p = ports::contests();
     p.AtlanticeBattleSystem.OpenPanel.bind([&s] { s.OpenPanel(); });
     p.AtlanticeBattleSystem.getBattleCanUse.bind([&s] { return s.getBattleCanUse(); });
-    p.AtlanticeBattleSystem.Tick.bind([&s] { s.Tick(); });
-    p.AtlanticeBattleSystem.clearAll.bind([&s] { s.clearAll(); });
-    p.AtlanticeBattleSystem.getShowActiviPanel.bind([&s] { return s.getShowActiviPanel(); });
-    p.AtlanticeBattleSystem.havOtherBattle.bind([&s] { return s.havOtherBattle(); });
     p.AtlanticeBattleSystem.mobai_day.bind([&s] { s.mobai_day(); });
-    p.AtlanticeBattleSystem.scene.bind([&s] { return static_cast<long long>(s.scene); });
-    p.AtlanticeBattleSystem.setCannonBattleBackFunc.bind([&s](long long f) { s.CannonBattleBackFunc = f != 0; });
     p.AtlanticeBattleSystem.setShowActiviPanel.bind([&s](long long f) { s.setShowActiviPanel(f != 0); });
-    p.AtlanticeBattleSystem.startBattle.bind([&s] { s.startBattle(); });
-    p.AtlanticePanel.close.bind([] { AtlanticePanel::close(); });
-    p.AtlanticeZhanBaoPanel.close.bind([] { AtlanticeZhanBaoPanel::close(); });
 }
 
 }  // namespace kh

@@ -105,8 +105,7 @@ CampBattleUI::CampBattleUI(const CampHudSide& side)
       side_(side) {
     // The scene switch ends half a second after the screen is built.
     container->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([] {
-                                                       if (EventManager::exists())
-                                                           EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
+                                                       dispatchGameEvent(EventDefines::SCENE_SWITCH{});
                                                    })}));
     auto* r = root_.get();
     const int camp = side_.emblemCamp();

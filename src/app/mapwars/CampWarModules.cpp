@@ -23,16 +23,12 @@ CampBattleSystem* campModuleWar() { return CampBattleSystem::find(); }
 void registerCampWarScenes() {
     if (!SceneSystem::exists()) return;
     auto& scenes = SceneSystem::instance();
-    scenes.registerObject("CampBattleScene", [] { return std::make_shared<CampBattleScene>(); });
-    scenes.registerObject("CampBattleUI", [] { return std::make_shared<CampBattleUI>(); });
+    scenes.classes.CampBattleScene.bind([] { return std::make_shared<CampBattleScene>(); });
+    scenes.classes.CampBattleUI.bind([] { return std::make_shared<CampBattleUI>(); });
 }
 
 void bindCampWarPorts(ports::MapWars& wars) {
     auto& c = wars.CampBattleSystem;
-    c.checkNeedUpdate.bind([] {
-        if (auto* w = campModuleWar()) w->checkNeedUpdate();
-    });
-    c.isStart.bind([] { return campModuleWar() && campModuleWar()->isStart; });
     c.needOpen.bind([](long long on) {
         if (auto* w = campModuleWar()) w->needOpen = on != 0;
     });
@@ -40,12 +36,6 @@ void bindCampWarPorts(ports::MapWars& wars) {
     c.resetSync.bind([] {
         if (auto* w = campModuleWar()) w->inited = false;
         if (auto* m = CampBattlePortOptData::find()) m->clearData();
-    });
-    c.showBattleOver.bind([](const msg::DseBattleStart& pkg) {
-        if (auto* w = campModuleWar()) w->showBattleOver(pkg);
-    });
-    c.update.bind([] {
-        if (auto* w = campModuleWar()) w->update();
     });
     c.Wind_Words.bind([](int res, int id, int count) { CampBattleSystem::Wind_Words(res, id, count); });
     wars.ChangeCampPanel.open.bind([] { ChangeCampPanel::open(); });
@@ -65,6 +55,7 @@ void addCampWarModules(ModuleSet& set) {
     set.add<GuildBattlePortOptData>();
     set.add<CampBattleSystem>();
     addGlobalCampWarModules(set);
+    addCampWarBattleModes();
     if (ports::MapWars::exists()) bindCampWarPorts(ports::mapWars());
     bindGuildPortScreens();
     if (ReplyPorts::exists()) {
@@ -75,6 +66,8 @@ void addCampWarModules(ModuleSet& set) {
         r.ChangeCampHeadPanel.close.bind([] { ChangeCampHeadPanel::close(); });
     }
     if (ModelPorts::exists()) ModelPorts::instance().CampBattleUI.ShowChatCanUse.bind([] { CampBattleUI::ShowChatCanUse(); });
+    addMapWarTickRows();
+    addCampWarHomeEntries();
 }
 
 }  // namespace kh

@@ -13,20 +13,7 @@ namespace kh {
 
 namespace {
 
-GlobalCampBattleSystem* globalModuleWar() { return GlobalCampBattleSystem::find(); }
-
 void bindGlobalCampWarPorts(ports::MapWars& wars) {
-    auto& g = wars.GlobalCampBattleSystem;
-    g.checkNeedUpdate.bind([] {
-        if (auto* w = globalModuleWar()) w->checkNeedUpdate();
-    });
-    g.isStart.bind([] { return globalModuleWar() && globalModuleWar()->isStart; });
-    g.showBattleOver.bind([](const msg::DseBattleStart& pkg) {
-        if (auto* w = globalModuleWar()) w->showBattleOver(pkg);
-    });
-    g.update.bind([] {
-        if (auto* w = globalModuleWar()) w->update();
-    });
     wars.RankList.GlobalCampBattleRankListPanel.bind(
         [](const msg::DseRankList& pkg) { GlobalCampBattleRankListPanel::updateRankList(pkg); });
 }
@@ -36,8 +23,8 @@ void bindGlobalCampWarPorts(ports::MapWars& wars) {
 void addGlobalCampWarModules(ModuleSet& set) {
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
-        scenes.registerObject("GlobalCampBattleScene", [] { return std::make_shared<GlobalCampBattleScene>(); });
-        scenes.registerObject("GlobalCampBattleUI", [] { return std::make_shared<GlobalCampBattleUI>(); });
+        scenes.classes.GlobalCampBattleScene.bind([] { return std::make_shared<GlobalCampBattleScene>(); });
+        scenes.classes.GlobalCampBattleUI.bind([] { return std::make_shared<GlobalCampBattleUI>(); });
     }
     set.add<GlobalCampBattleSystem>();
     if (ModelPorts::exists())

@@ -10,5 +10,13 @@ namespace kh {
 void addCampWarModules(ModuleSet& set);  // the camp battle, the cross-server camp battle, the port models and their map scenes
 void addOceanWarModules(ModuleSet& set);  // the island guild battle and the ocean battle
 void addMapWarHubRecords();  // the wars' hub card and jump targets (from addOceanWarModules)
+// Their battle modes (ports/BattleModes.h), registered by those adders.
+void addCampWarBattleModes();
+void addOceanWarBattleModes();
+// The map wars' rows of the main tick (from addCampWarModules).
+void addMapWarTickRows();
+// Their icons on the home port (from addCampWarModules and addOceanWarModules).
+void addCampWarHomeEntries();
+void addGuildWarHomeEntries();
 
 }  // namespace kh

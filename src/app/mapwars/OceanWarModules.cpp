@@ -18,24 +18,14 @@ GuildBattleSystem* guildModuleWar() { return GuildBattleSystem::find(); }
 
 void bindGuildWarPorts(ports::MapWars& wars) {
     auto& g = wars.GuildBattleSystem;
-    g.checkNeedUpdate.bind([] {
-        if (auto* w = guildModuleWar()) w->checkNeedUpdate();
-    });
     g.clientAskData.bind([](long long on) {
         if (auto* w = guildModuleWar()) w->clientAskData = on != 0;
     });
-    g.isStart.bind([] { return guildModuleWar() && guildModuleWar()->isStart; });
     g.needOpen.bind([](long long on) {
         if (auto* w = guildModuleWar()) w->needOpen = on != 0;
     });
     g.setIsOpenContributeRank.bind([](long long on) {
         if (auto* w = guildModuleWar()) w->isOpenContributeRank = on != 0;
-    });
-    g.showBattleOver.bind([](const msg::DseBattleStart& pkg) {
-        if (auto* w = guildModuleWar()) w->showBattleOver(pkg);
-    });
-    g.update.bind([] {
-        if (auto* w = guildModuleWar()) w->update();
     });
     wars.GuildBattleContributeRankPanel.getInstance.bind([] { return GuildBattleContributeRankPanel::isOpen(); });
     wars.RankList.GuildBattleSystem.bind([](const msg::DseRankList& pkg) {
@@ -49,14 +39,16 @@ void bindGuildWarPorts(ports::MapWars& wars) {
 void addOceanWarModules(ModuleSet& set) {
     set.add<GuildBattleSystem>();
     if (ports::MapWars::exists()) bindGuildWarPorts(ports::mapWars());
+    addGuildWarHomeEntries();
     bindAtlanticePorts(set.add<AtlanticeBattleSystem>());
+    addOceanWarBattleModes();
     addMapWarHubRecords();
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
-        scenes.registerObject("AtlanticeBattleScene", [] { return std::make_shared<AtlanticeBattleScene>(); });
-        scenes.registerObject("AtlanticeBattleUI", [] { return std::make_shared<AtlanticeBattleUI>(); });
-        scenes.registerObject("GuildBattleScene", [] { return std::make_shared<GuildBattleScene>(); });
-        scenes.registerObject("GuildBattleUI", [] { return std::make_shared<GuildBattleUI>(); });
+        scenes.classes.AtlanticeBattleScene.bind([] { return std::make_shared<AtlanticeBattleScene>(); });
+        scenes.classes.AtlanticeBattleUI.bind([] { return std::make_shared<AtlanticeBattleUI>(); });
+        scenes.classes.GuildBattleScene.bind([] { return std::make_shared<GuildBattleScene>(); });
+        scenes.classes.GuildBattleUI.bind([] { return std::make_shared<GuildBattleUI>(); });
     }
 }
 

@@ -17,7 +17,7 @@ void cutToFour(google::protobuf::RepeatedField<int32_t>* list) {
 }  // namespace
 
 JinggongOptData::EntryPtr JinggongOptData::newEntry(const msg::SeikoData& record) {
-    return std::make_shared<Entry>(Entry{lookupRow(tables().SeikoDataLib.getItemById, record.seikoid()), record});
+    return std::make_shared<Entry>(Entry{tables().SeikoDataLib.getItemById(record.seikoid()), record});
 }
 
 bool JinggongOptData::sortList(const EntryPtr& a, const EntryPtr& b) {
@@ -84,7 +84,7 @@ void JinggongOptData::UpdateJingGong(const msg::SeikoData& record) {
     e->serverData = std::move(next);
     cutToFour(e->serverData.mutable_buffvaluelist());
     cutToFour(e->serverData.mutable_lastbuffvaluelist());
-    e->baseData = lookupRow(tables().SeikoDataLib.getItemById, record.seikoid());
+    e->baseData = tables().SeikoDataLib.getItemById(record.seikoid());
     if (e->type() != oldType) {
         refileType(oldType);
         refileType(e->type());
@@ -102,14 +102,14 @@ void JinggongOptData::RemoveJingGong(const std::string& id) {
 void JinggongOptData::setPieceData(const msg::DseSeikoPieceList& reply) {
     bool compose = false;
     for (const auto& p : reply.seikopiecelist()) {
-        const auto row = lookupRow(tables().SeikopieceDataLib.getItemById, p.id());
+        const auto row = tables().SeikopieceDataLib.getItemById(p.id());
         if (row && p.count() >= row->pieceNum) {
             compose = true;
             break;
         }
     }
     modelPorts().CanUseSystem.jingGongUseFlag = compose;
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
     // Kept only after the event: its listeners still read the previous pieces.
     pieces_.assign(reply.seikopiecelist().begin(), reply.seikopiecelist().end());
 }

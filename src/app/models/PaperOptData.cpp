@@ -9,15 +9,12 @@ namespace kh {
 namespace {
 
 // The price of the next charge; 100 while the charge table is not bound.
-int priceAfter(int count) {
-    const auto& price = tables().PaperChargeCountDataLib.getPriceDataByCount;
-    return price ? price(count) : 100;
-}
+int priceAfter(int count) { return tables().PaperChargeCountDataLib.getPriceDataByCount(count); }
 
 }  // namespace
 
 PaperOptData::Entry PaperOptData::newEntry(const msg::PaperData& record) {
-    return Entry{lookupRow(tables().PaperDataLib.getDataByPaperId, record.id()), record};
+    return Entry{tables().PaperDataLib.getDataByPaperId(record.id()), record};
 }
 
 bool PaperOptData::sortList(const Entry& a, const Entry& b) {
@@ -25,7 +22,7 @@ bool PaperOptData::sortList(const Entry& a, const Entry& b) {
     if (qa != qb) return qa > qb;
     auto shipType = [](const Entry& e) {
         if (!e.baseData) return 0;
-        const auto ship = lookupRow(tables().ShipDataLib.getShipDataById, e.baseData->shipId);
+        const auto ship = tables().ShipDataLib.getShipDataById(e.baseData->shipId);
         return ship ? ship->shipType : 0;
     };
     const int sa = shipType(a), sb = shipType(b);
@@ -43,7 +40,7 @@ void PaperOptData::addPieceData(const google::protobuf::RepeatedPtrField<msg::Pa
     pieces_.assign(list.begin(), list.end());
     bool compose = false;
     for (int id = 1;; ++id) {
-        const auto row = lookupRow(tables().PaperDataLib.getDataByPaperId, id);
+        const auto row = tables().PaperDataLib.getDataByPaperId(id);
         if (!row) break;
         if (row->pieceId <= 0) continue;
         const auto count = getPiecePaperListById(row->pieceId);
@@ -95,7 +92,7 @@ long long PaperOptData::purchaseCost(long long count, long long pricePercent) {
 std::pair<std::optional<long long>, std::optional<long long>> PaperOptData::getPaperChargeCount() const {
     std::optional<long long> junior, senior;
     for (int id = 1;; ++id) {
-        const auto row = lookupRow(tables().PaperChargeDataLib.getDataById, id);
+        const auto row = tables().PaperChargeDataLib.getDataById(id);
         if (!row) break;
         if (row->chargeType != 1 && row->chargeType != 2) continue;
         const auto reported = getPieceChargeCountreferDataPriceByID(id);

@@ -61,15 +61,15 @@ void PlayerOptData::levelRise(int oldLevel, int N) {
         if (lvl > oldLevel && lvl <= N) p.CanUseSystem.soldierUseFlag = true;
     }
     if (12 > oldLevel && 12 <= N) p.CanUseSystem.guardUseFlag = true;
-    for (const auto& row : lookupRow(tables().LevelRewardDataLib.getDataList)) {
+    for (const auto& row : tables().LevelRewardDataLib.getDataList()) {
         if (row.level > oldLevel && row.level <= N) {
             p.CanUseSystem.activityUseFlag = true;
             break;
         }
     }
-    p.BaseUI.ShowActivityCanUse();
-    p.BaseUI.ShowSoldierCanUse();
-    p.BaseUI.ShowGuardCanUse();
+    // The dots of the activities, the fleet and the PvE modes.
+    for (const char* dot : {"bottomRight/hav_flag_1", "bottomRight/hav_flag_4", "bottomRight/hav_flag_5"})
+        p.BaseUI.refreshEntry(dot);
     p.PlatformFaceBook.LogLevelup(N);
 }
 
@@ -156,7 +156,7 @@ int PlayerOptData::getHead() const {
 
 int PlayerOptData::getOilMax() const {
     // A VIP level without a table row adds no bonus.
-    const auto row = lookupRow(tables().ViplDataLib.getDataBylevel, viplevel_);
+    const auto row = tables().ViplDataLib.getDataBylevel(viplevel_);
     return oilMax_ + (row ? row->addOilLimit : 0);
 }
 

@@ -48,6 +48,9 @@ public:
     void addServerTime();
     long long getServerTime() const { return serverTime_; }
     long long getOldServerTime() const { return oldServerTime_; }
+    // The raw clock moved by the server's zone: seconds whose UTC calendar
+    // fields are the server's wall clock.
+    long long wallSeconds() const { return oldServerTime_ + timeZone_ * 3600LL; }
 
     // The server's wall clock now: the UTC calendar fields of raw + zone * 3600.
     // This is what the shifted clock shows in the device calendar, computed
@@ -74,6 +77,13 @@ private:
 inline long long serverNow() {
     const ServerClock* clock = ServerClock::find();
     return clock != nullptr ? clock->getServerTime() : 0;
+}
+
+// The server's wall clock now as seconds whose UTC fields show it; 0 while no
+// clock is live.
+inline long long serverWallNow() {
+    const ServerClock* clock = ServerClock::find();
+    return clock != nullptr ? clock->wallSeconds() : 0;
 }
 
 }  // namespace kh

@@ -9,7 +9,7 @@ namespace kh {
 void WarehouseOptData::processData(const google::protobuf::RepeatedPtrField<msg::PropData>& proplist) {
     received_ = true;
     list_.clear();
-    for (const auto& r : proplist) list_.push_back(Entry{lookupRow(tables().ItemDataLib.getItemById, r.id()), r});
+    for (const auto& r : proplist) list_.push_back(Entry{tables().ItemDataLib.getItemById(r.id()), r});
     if (ScienceOptData::exists()) ScienceOptData::instance().tips();
     MilitaryTips();
 }
@@ -25,9 +25,9 @@ void WarehouseOptData::MilitaryTips() {
     bool hint = false;
     const auto& t = tables();
     const auto& player = PlayerOptData::instance();
-    const auto current = lookupRow(t.MilitaryRankDataLib.getDataByid, militaryRankId(player.getMilitaryranktype()));
+    const auto current = t.MilitaryRankDataLib.getDataByid(militaryRankId(player.getMilitaryranktype()));
     if (current) {
-        const auto next = lookupRow(t.MilitaryRankDataLib.getDataByindex, current->index + 1);
+        const auto next = t.MilitaryRankDataLib.getDataByindex(current->index + 1);
         if (next && static_cast<double>(next->gold) <= player.getGold() && next->honour <= player.getMilitaryrankhon()) {
             hint = true;
         }
@@ -35,7 +35,7 @@ void WarehouseOptData::MilitaryTips() {
     const auto hasReward = modelPorts().MilitarySystem.getpkgdataHasReward();
     if (hasReward.has_value() && !*hasReward && current && current->diamond != 0) hint = true;
     modelPorts().CanUseSystem.militaryUseFlag = hint;
-    modelPorts().BaseUI.ShowMilitaryCanUse();
+    modelPorts().BaseUI.refreshEntry("topLeft/btn_junxian/vip_img");  // the military rank's dot
 }
 
 }  // namespace kh

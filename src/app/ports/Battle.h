@@ -22,32 +22,11 @@ namespace kh::ports {
 
 class Battle : public Module<Battle> {
 public:
-    // A result screen of a battle: opened when the battle ends (the rush-hour
-    // screen with the mode its fight and outcome show) and closed on the
-    // player's tap, on a replay and when the player leaves the battle.
-    template <class Open>
-    struct ResultScreen {
-        explicit ResultScreen(const std::string& owner)
-            : new_{owner + ".new"}, closePanelOnClick{owner + ".closePanelOnClick"} {}
-        Port<Open> new_;
-        Port<void()> closePanelOnClick;
-    };
-    using PlainResultScreen = ResultScreen<void()>;
-
-    PlainResultScreen BattleOverWinPanel{"BattleOverWinPanel"};
-    PlainResultScreen BattleOverLostPanel{"BattleOverLostPanel"};
-    PlainResultScreen BattleOverPvpWinPanel{"BattleOverPvpWinPanel"};
-    PlainResultScreen BattleOverPvpLostPanel{"BattleOverPvpLostPanel"};
-    PlainResultScreen BattleOverQiangduoWinPanel{"BattleOverQiangduoWinPanel"};
-    PlainResultScreen BattleOverQiangduoLostPanel{"BattleOverQiangduoLostPanel"};
-    PlainResultScreen BattleOverChallengeWinPanel{"BattleOverChallengeWinPanel"};
-    PlainResultScreen BattleOverNewGuildPvpWinPanel{"BattleOverNewGuildPvpWinPanel"};
-    PlainResultScreen BattleOverNewGuildPvpLostPanel{"BattleOverNewGuildPvpLostPanel"};
-    PlainResultScreen BattleOverDFTZPanel{"BattleOverDFTZPanel"};
-    ResultScreen<void(int)> BattleOverRushHourWinPanel{"BattleOverRushHourWinPanel"};
-    PlainResultScreen BattleOverCannonPanel{"BattleOverCannonPanel"};
-    PlainResultScreen BattleOverWinLeyteBayPanel{"BattleOverWinLeyteBayPanel"};
-    PlainResultScreen BattleOverLoseLeyteBayPanel{"BattleOverLoseLeyteBayPanel"};
+    struct {
+        // Closes the peak challenge's result screen when it is open (its
+        // automatic match goes on without it).
+        Port<void()> closePanelOnClick{"BattleOverDFTZPanel.closePanelOnClick"};
+    } BattleOverDFTZPanel;
 
     struct {
         // Adds the home port's sea to the container (its lowest child).
@@ -57,10 +36,8 @@ public:
         Port<void()> ChangeShipName{"BattleScene.ChangeShipName"};
     } BattleScene;
     struct {
-        Port<void()> init{"BattleSystem.init"};
         // The scripted first battle of the first-start demo.
         Port<void()> startVirtualBattle{"BattleSystem.startVirtualBattle"};
-        Port<void()> startSecondVirtualBattle{"BattleSystem.startSecondVirtualBattle"};
         // The replay of a battle report: the scene with the two line-ups, then its rounds.
         Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender)> EmailRepalybattleInit{
             "BattleSystem.EmailRepalybattleInit"};
@@ -120,7 +97,6 @@ public:
         Port<void(int)> battleRoundChange{"BattleUI.battleRoundChange"};
     } BattleUI;
     struct {
-        Port<void()> init{"BuffSystem.init"};
     } BuffSystem;
     struct {
         Port<bool()> isReplaceVirtualData{"VirtualBattleShipDataLib.isReplaceVirtualData"};

@@ -38,7 +38,6 @@ public:
         Port<void(int)> new_{"BuyStageCountPanel.new"};
     } BuyStageCountPanel;
     struct {
-        Port<void()> update{"LimitWarPanel.update"};
     } LimitWarPanel;
     struct {
         Port<void()> setRewardState{"MainWorldCampaignUI.setRewardState"};
@@ -53,7 +52,6 @@ public:
         Port<void()> setstageindex{"MainWorldStageSelectNormalPanel.setstageindex"};
     } MainWorldStageSelectNormalPanel;
     struct {
-        Port<void()> closePanel{"MainWorldStageSelectSpecialPanel.closePanel"};
         Port<void(int)> new_{"MainWorldStageSelectSpecialPanel.new"};
     } MainWorldStageSelectSpecialPanel;
     struct {
@@ -63,17 +61,8 @@ public:
         Port<void(int)> checkAreaEnable{"MainWorldSystem.checkAreaEnable"};
         Port<void(int)> checkAreaVisible{"MainWorldSystem.checkAreaVisible"};
         Port<void()> downArea{"MainWorldSystem.downArea"};
-        Port<void(int)> enterCampaignOfStage{"MainWorldSystem.enterCampaignOfStage"};
         // Makes a campaign the open one (the first-start demo opens campaign 1).
         Port<void(int)> setOpenCampain{"MainWorldSystem.setOpenCampain"};
-        Port<int()> getEnterWorldCampaignDataID{"MainWorldSystem.getEnterWorldCampaignDataID"};
-        Port<int()> getNormalStageData{"MainWorldSystem.getNormalStageData"};
-        Port<void()> init{"MainWorldSystem.init"};
-        Port<int()> newStar{"MainWorldSystem.newStar"};
-        Port<int()> oldStar{"MainWorldSystem.oldStar"};
-        Port<void(int)> reCallPanel{"MainWorldSystem.reCallPanel"};
-        Port<void()> reEnterWorldCampaign{"MainWorldSystem.reEnterWorldCampaign"};
-        Port<void(bool)> setIfOpenWorldCampaign{"MainWorldSystem.setIfOpenWorldCampaign"};
         Port<void(bool)> setIsOpenNormalStagePanel{"MainWorldSystem.setIsOpenNormalStagePanel"};
         Port<void(int)> setNewStar{"MainWorldSystem.setNewStar"};
         Port<void(int)> setOldStar{"MainWorldSystem.setOldStar"};
@@ -99,11 +88,8 @@ public:
     } SpecialStageRewardPanel;
     struct {
         Port<void()> CampaignUnlockAnimation{"UnlockSystem.CampaignUnlockAnimation"};
-        Port<bool()> SectionUnlockShow{"UnlockSystem.SectionUnlockShow"};
-        Port<bool()> SpecialSectionUnlockShow{"UnlockSystem.SpecialSectionUnlockShow"};
         Port<void(int)> addGrayPic{"UnlockSystem.addGrayPic"};
         Port<void(int)> setCampaignIcon{"UnlockSystem.setCampaignIcon"};
-        Port<void(int)> setNextStageID{"UnlockSystem.setNextStageID"};
         Port<void(int)> setSpecialStageId{"UnlockSystem.setSpecialStageId"};
     } UnlockSystem;
     struct {
@@ -121,15 +107,10 @@ public:
         Port<void()> refreshByPkg{"WorldCampaignBuyTimesPanel.refreshByPkg"};
     } WorldCampaignBuyTimesPanel;
     struct {
-        Port<void()> closePanelByBattleSystem{"WorldCampaignPanel.closePanelByBattleSystem"};
         Port<void(int)> new_{"WorldCampaignPanel.new"};
         Port<void()> refreshBuff{"WorldCampaignPanel.refreshBuff"};
         Port<void()> refreshPage{"WorldCampaignPanel.refreshPage"};
-        Port<void()> refreshTime{"WorldCampaignPanel.refreshTime"};
     } WorldCampaignPanel;
-    struct {
-        Port<void(bool)> setPlayBack{"WorldCampaignScene.setPlayBack"};
-    } WorldCampaignScene;
     struct {
         Port<void()> new_{"WorldCampaignSweepResultPanel.new"};
     } WorldCampaignSweepResultPanel;

@@ -35,17 +35,11 @@ class Contests : public Module<Contests> {
 public:
     struct {
         Port<bool()> getPanelIsOpen{"AllGameRankPanel.getPanelIsOpen"};
-        Port<void()> new_{"AllGameRankPanel.new"};
         Port<void()> setRankData1{"AllGameRankPanel.setRankData1"};
         // The same operation with a rank-list reply of one of its tabs.
         Port<void(const msg::DseRankList&)> setRankList{"AllGameRankPanel.setRankData1"};
     } AllGameRankPanel;
     struct {
-        Port<void()> tick{"AllServerZBSystem.tick"};
-    } AllServerZBSystem;
-    struct {
-        Port<bool()> GetPanel{"ArenaPanel.GetPanel"};
-        Port<void()> closePanelOnClick{"ArenaPanel.closePanelOnClick"};
         Port<void()> new_{"ArenaPanel.new"};
     } ArenaPanel;
     struct {
@@ -56,49 +50,24 @@ public:
         Port<void()> OpenArenaPanel{"ArenaSystem.OpenArenaPanel"};
         Port<void(long long)> SetOpenArenaPanel{"ArenaSystem.SetOpenArenaPanel"};
         Port<long long(long long)> getGuardRemainTimes{"ArenaSystem.getGuardRemainTimes", 2};
-        Port<void()> init{"ArenaSystem.init"};
-        Port<void()> quickFight{"ArenaSystem.quickFight"};
         Port<long long()> remaincount{"ArenaSystem.remaincount"};
-        Port<void(long long)> setIsOpenArenaRankFlag{"ArenaSystem.setIsOpenArenaRankFlag"};
     } ArenaSystem;
     struct {
         Port<void()> OpenPanel{"AtlanticeBattleSystem.OpenPanel"};
         Port<std::pair<bool, std::string>()> getBattleCanUse{"AtlanticeBattleSystem.getBattleCanUse",
                                                               std::pair<bool, std::string>{false, ""}};
-        Port<void()> Tick{"AtlanticeBattleSystem.Tick"};
-        Port<void()> clearAll{"AtlanticeBattleSystem.clearAll"};
-        Port<bool()> getShowActiviPanel{"AtlanticeBattleSystem.getShowActiviPanel"};
-        Port<bool()> havOtherBattle{"AtlanticeBattleSystem.havOtherBattle"};
         Port<void()> mobai_day{"AtlanticeBattleSystem.mobai_day"};
-        Port<long long()> scene{"AtlanticeBattleSystem.scene", 1};  // the normal sea (BattleFieldSystem::MAP_NORMAL)
-        Port<void(long long)> setCannonBattleBackFunc{"AtlanticeBattleSystem.setCannonBattleBackFunc"};
         Port<void(long long)> setShowActiviPanel{"AtlanticeBattleSystem.setShowActiviPanel"};
-        Port<void()> startBattle{"AtlanticeBattleSystem.startBattle"};
     } AtlanticeBattleSystem;
     struct {
-        Port<void()> close{"AtlanticePanel.close"};
-    } AtlanticePanel;
-    struct {
-        Port<void()> close{"AtlanticeZhanBaoPanel.close"};
-    } AtlanticeZhanBaoPanel;
-    struct {
         Port<void()> StarBiwuSystem{"BiwuSystem.StarBiwuSystem"};
-        Port<void()> tick{"BiwuSystem.tick"};
     } BiwuSystem;
     struct {
-        Port<bool()> GetWin{"DianFengTiaoZhanSystem.GetWin"};
-        Port<void()> SkipAll{"DianFengTiaoZhanSystem.SkipAll"};
-        Port<void()> SocketOpen{"DianFengTiaoZhanSystem.SocketOpen"};
         // The login burst's state request on an opening day (the connection passes it on).
         Port<void()> LoginDataSocket{"DianFengTiaoZhanSystem.LoginDataSocket"};
-        Port<void()> clearAll{"DianFengTiaoZhanSystem.clearAll"};
-        Port<void()> countdown{"DianFengTiaoZhanSystem.countdown"};
+        Port<void()> SocketOpen{"DianFengTiaoZhanSystem.SocketOpen"};
         Port<bool()> getShowActiviPanel{"DianFengTiaoZhanSystem.getShowActiviPanel"};
-        Port<bool()> havOtherBattle{"DianFengTiaoZhanSystem.havOtherBattle"};
-        Port<void(long long)> initLastBattleSkip{"DianFengTiaoZhanSystem.initLastBattleSkip"};
         Port<void(long long)> setShowActiviPanel{"DianFengTiaoZhanSystem.setShowActiviPanel"};
-        Port<void()> startBattle{"DianFengTiaoZhanSystem.startBattle"};
-        Port<void()> tick{"DianFengTiaoZhanSystem.tick"};
         // The hub card's gate: (allowed, the refusal's text), and the launch instant.
         // The battle screen's line-up: the ten fighters (places 1-5 the left
         // team, 6-10 the right), and whether the player is in the left team.
@@ -113,63 +82,37 @@ public:
         Port<void(int)> Wind_Words{"DianFengTiaozhanDHPanel.Wind_Words"};
     } DianFengTiaozhanDHPanel;
     struct {
-        Port<void()> close{"DianFengTiaozhanBattleInfoPanel.close"};
-    } DianFengTiaozhanBattleInfoPanel;
-    struct {
-        Port<void()> close{"DianFengTiaozhanPanel.close"};
-    } DianFengTiaozhanPanel;
-    struct {
         Port<void()> close{"DianFengTiaozhanZuDuiPiPeiPanel.close"};
     } DianFengTiaozhanZuDuiPiPeiPanel;
     struct {
         Port<bool()> chatbattle{"GlobalAreanSystem.chatbattle"};
         Port<void()> clearChatbattle{"GlobalAreanSystem.clearChatbattle"};
         Port<bool()> ifBattleReview{"GlobalAreanSystem.ifBattleReview"};
-        Port<void()> initGlobalBattle{"GlobalAreanSystem.initGlobalBattle"};
         // The contest's gate: (open, the refusal's text).
         Port<std::pair<bool, std::string>()> getGlobalAreanCanUse{"GlobalAreanSystem.getGlobalAreanCanUse",
                                                                    std::pair<bool, std::string>{false, ""}};
         Port<void(bool)> openGlobalAreanPanel{"GlobalAreanSystem.openGlobalAreanPanel"};
         // The tips' rob-gold mark (the activity red dots pass it on).
         Port<void(bool)> setGlobalAreanFlag{"GlobalAreanSystem.setGlobalAreanFlag"};
-        // The combat-mode hub's card: the gate, then the contest.
         // The red dot of the contest (the activity tips' flag).
         Port<bool()> isShowFlag{"GlobalAreanSystem.isShowFlag"};
-        // Closes the contest's screens (the battle scene starts).
-        Port<void()> closeScreens{"GlobalAreanSystem.closeScreens"};
     } GlobalAreanSystem;
     struct {
-        Port<void()> closeCurWindow{"GlobalGuildBattlePanel.closeCurWindow"};
-    } GlobalGuildBattlePanel;
-    struct {
-        Port<long long()> initBattle{"GlobalGuildBattleSystem.initBattle"};
         Port<std::pair<bool, std::string>()> getGlobalGuildBattleCanUse{
             "GlobalGuildBattleSystem.getGlobalGuildBattleCanUse", std::pair<bool, std::string>{false, ""}};
         Port<bool()> getShowActiviPanel{"GlobalGuildBattleSystem.getShowActiviPanel", false};
         Port<void()> openMainPanel{"GlobalGuildBattleSystem.openMainPanel"};
         Port<void(long long)> setShowActiviPanel{"GlobalGuildBattleSystem.setShowActiviPanel"};
-        Port<void()> tick{"GlobalGuildBattleSystem.tick"};
-        Port<void()> update{"GlobalGuildBattleSystem.update"};
         // On every guild member list: the members who may fight are counted again.
         Port<void()> setCanFightMember{"GlobalGuildBattleSystem.setCanFightMember"};
         // The connection's silent refresh at login.
         Port<void(bool)> setJustForData{"GlobalGuildBattleSystem.setJustForData"};
     } GlobalGuildBattleSystem;
     struct {
-        Port<void()> closeCurWindow{"GlobalGuildBattleZKPanel.closeCurWindow"};
-    } GlobalGuildBattleZKPanel;
-    struct {
-        Port<void()> closeCurWindow{"GlobalGuildBattleZKXQPanel.closeCurWindow"};
-    } GlobalGuildBattleZKXQPanel;
-    struct {
         // The purchase result (res, row id) of a row of the tournament's exchange (shop type 5).
         Port<void(int, int)> Wind_Words{"GuardBiwuDHPanel.Wind_Words"};
     } GuardBiwuDHPanel;
     struct {
-        Port<void()> refresBomontText{"GuardBiwuPanel.refresBomontText"};
-    } GuardBiwuPanel;
-    struct {
-        Port<void()> closeCurPanel{"GuardGuildBossFightPanel.closeCurPanel"};
         // The guild boss screens, drawn from GuardGuildBossSystem (services).
         Port<void()> new_{"GuardGuildBossFightPanel.new"};
         Port<void()> refresh{"GuardGuildBossFightPanel.refresh"};
@@ -183,38 +126,15 @@ public:
         Port<void()> new_{"GuardGuildBossRankPanel.new"};
     } GuardGuildBossRankPanel;
     struct {
-        Port<void()> closeFromWindow{"GuardGuildBossSystem.closeFromWindow"};
-        Port<void()> openFromWindow{"GuardGuildBossSystem.openFromWindow"};
-    } GuardGuildBossSystem;
-    struct {
-        Port<void()> close{"GuildBattlePVPFightDescPanel.close"};
         Port<bool()> isOpen{"GuildBattlePVPFightDescPanel.isOpen", false};
     } GuildBattlePVPFightDescPanel;
     struct {
-        Port<void()> close{"GuildBattlePVPPanel.close"};
-        Port<void()> new_{"GuildBattlePVPPanel.new"};
-        Port<void()> tick{"GuildBattlePVPPanel.tick"};
     } GuildBattlePVPPanel;
     struct {
-        Port<long long()> Refresh{"GuildBattlePVPSaiChengPanel.Refresh"};
-    } GuildBattlePVPSaiChengPanel;
-    struct {
-        Port<void()> ChangePVPPanel{"GuildBattlePVPSystem.ChangePVPPanel"};
-        Port<long long()> PanelRecallType{"GuildBattlePVPSystem.PanelRecallType"};
-        Port<long long()> StartFight{"GuildBattlePVPSystem.StartFight"};
-        Port<bool()> getShowActiviPanel{"GuildBattlePVPSystem.getShowActiviPanel"};
         Port<void(long long)> setShowActiviPanel{"GuildBattlePVPSystem.setShowActiviPanel"};
         Port<bool()> getGlobalGuildBattleMoBaiCanUse{"GuildBattlePVPSystem.getGlobalGuildBattleMoBaiCanUse"};
     } GuildBattlePVPSystem;
     struct {
-        Port<void()> close{"GuildBattlePVPZhanKuangPanel.close"};
-    } GuildBattlePVPZhanKuangPanel;
-    struct {
-        Port<long long()> BattleType{"GuildTransportSystem.BattleType"};
-        Port<void()> clearAll{"GuildTransportSystem.clearAll"};
-        Port<bool()> havOtherBattle{"GuildTransportSystem.havOtherBattle"};
-        Port<void()> reopenGuild{"GuildTransportSystem.reopenGuild"};
-        Port<void()> startBattle{"GuildTransportSystem.startBattle"};
         // The transport as last told, written into a reply of the full
         // refresh's form: the counters, the lists, the records and the
         // pop-up's record. Nothing while the controller is missing.
@@ -223,46 +143,25 @@ public:
         Port<void()> openPort{"GuildTransportSystem.openPort"};
     } GuildTransportSystem;
     struct {
-        Port<void(long long)> new_{"GuradBiwuOverPanel.new"};
-    } GuradBiwuOverPanel;
-    struct {
-        Port<void()> closePanelOnClick{"PlunderFightPanel.closePanelOnClick"};
-        Port<void()> refreshchangeBtn{"PlunderFightPanel.refreshchangeBtn"};
     } PlunderFightPanel;
     struct {
-        Port<void()> closePanelOnClick{"PlunderPanel.closePanelOnClick"};
         Port<long long()> getPartType{"PlunderPanel.getPartType"};
-        Port<void()> update{"PlunderPanel.update"};
     } PlunderPanel;
     struct {
-        Port<long long()> QuickFight{"PlunderSystem.QuickFight"};
         Port<void()> GetPlunderList{"PlunderSystem.GetPlunderList"};
         // The electricity refill: the token dialog when the bag holds tokens, else their purchase.
         Port<void()> ShowBuyCount{"PlunderSystem.ShowBuyCount"};
     } PlunderSystem;
     struct {
-        Port<void()> onCloseBtnClicked{"RushHourJFSOverPanel.onCloseBtnClicked"};
-    } RushHourJFSOverPanel;
-    struct {
-        Port<void()> onCloseBtnClicked{"RushHourOverPanel.onCloseBtnClicked"};
-    } RushHourOverPanel;
-    struct {
         Port<void()> new_{"RushHourPanel.new"};
         Port<void()> onCloseBtnClicked{"RushHourPanel.onCloseBtnClicked"};
-        Port<void()> tick{"RushHourPanel.tick"};
     } RushHourPanel;
     struct {
-        Port<void()> FreshControl{"RushHourSystem.FreshControl"};
         Port<long long()> IsCanFight{"RushHourSystem.IsCanFight", 1};
-        Port<long long()> ReplayFight{"RushHourSystem.ReplayFight"};
-        Port<bool()> attack_win{"RushHourSystem.attack_win"};
         Port<bool()> battleFlag{"RushHourSystem.battleFlag"};
         Port<void()> fightStarts{"RushHourSystem.fightStarts"};
-        Port<long long()> fight_type{"RushHourSystem.fight_type"};
-        Port<bool()> getShowActiviPanel{"RushHourSystem.getShowActiviPanel"};
-        Port<bool()> selfZB_Win{"RushHourSystem.selfZB_Win"};
         Port<void(long long)> type{"RushHourSystem.type"};
-        Port<bool()> welfare_state{"RushHourSystem.welfare_state"};
+        Port<bool()> selfZB_Win{"RushHourSystem.selfZB_Win"};
     } RushHourSystem;
     struct {
         Port<void()> onCloseBtnClicked{"RushHourZhanBaoPanel.onCloseBtnClicked"};

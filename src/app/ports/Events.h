@@ -109,20 +109,10 @@ public:
         Port<void()> RequestNewDayRefresh{"ActivityAnnualRechargeSystem.RequestNewDayRefresh"};
     } ActivityAnnualRechargeSystem;
     struct {
-        Port<void()> tick{"ActivityCJBJPanel.tick"};
-    } ActivityCJBJPanel;
-    struct {
-        Port<void()> tick{"ActivityCQJZPanel.tick"};
-    } ActivityCQJZPanel;
-    struct {
-        Port<void()> tick{"ActivityCQZJPanel.tick"};
-    } ActivityCQZJPanel;
-    struct {
         Port<void()> RequestNewDayRefresh{"ActivityCentennialNavySystem.RequestNewDayRefresh"};
     } ActivityCentennialNavySystem;
     struct {
         Port<bool()> ifOpen{"ActivityCursorLibaoPanel.ifOpen"};
-        Port<void()> tick{"ActivityCursorLibaoPanel.tick"};
     } ActivityCursorLibaoPanel;
     struct {
         Port<void()> RequestNewDayRefresh{"ActivityGHSYSystem.RequestNewDayRefresh"};
@@ -141,9 +131,6 @@ public:
         Port<void(int)> requestGetItem{"ActivityJXDHSystem.requestGetItem"};
     } ActivityJXDHSystem;
     struct {
-        Port<void()> tick{"ActivityJXTZPanel.tick"};
-    } ActivityJXTZPanel;
-    struct {
         Port<bool()> isOpen{"ActivityJZDHPanel.isOpen"};
     } ActivityJZDHPanel;
     struct {
@@ -153,19 +140,9 @@ public:
         Port<void()> requestInfo{"ActivityLTHZSystem.requestInfo"};
     } ActivityLTHZSystem;
     struct {
-        Port<void()> tick{"ActivityLZDSPanel.tick"};
         // Every dragon-boat race reply.
         Port<void(const msg::DseDragonboatRace&)> dealPkg{"ActivityLZDSPanel.dealPkg"};
     } ActivityLZDSPanel;
-    struct {
-        Port<void()> tick{"ActivityLZDSRacePanel.tick"};
-    } ActivityLZDSRacePanel;
-    struct {
-        Port<void()> refrePanelTitle{"ActivityLikeRecharge.refrePanelTitle"};
-    } ActivityLikeRecharge;
-    struct {
-        Port<void()> refreshTimeCount{"ActivityLimitDiscountShopPanel.refreshTimeCount"};
-    } ActivityLimitDiscountShopPanel;
     struct {
         Port<void()> RequestNewDayRefresh{"ActivityLimitDiscountShopSystem.RequestNewDayRefresh"};
     } ActivityLimitDiscountShopSystem;
@@ -177,17 +154,8 @@ public:
         Port<void(int)> requestChanllengeAward{"ActivityMRCZSystem.requestChanllengeAward"};
     } ActivityMRCZSystem;
     struct {
-        Port<void()> refreshTime{"ActivityMonopolyPanel.refreshTime"};
-    } ActivityMonopolyPanel;
-    struct {
         Port<void()> RequestNewDayRefresh{"ActivityNXWSSystem.RequestNewDayRefresh"};
     } ActivityNXWSSystem;
-    struct {
-        Port<void()> refreshPanelComment{"ActivityNextDayPanel.refreshPanelComment"};
-    } ActivityNextDayPanel;
-    struct {
-        Port<void()> refreshTime{"ActivityPowerContestPanel.refreshTime"};
-    } ActivityPowerContestPanel;
     // The lucky-bag shop (activity 56): a purchase's result and the shop data.
     struct {
         Port<void(int)> Wind_Words{"ActivityFDPanel.Wind_Words"};
@@ -201,28 +169,12 @@ public:
         Port<int(int)> exchanged{"ActivityRechargeGiftPanel.exchanged", 0};
     } ActivityRechargeGiftPanel;
     struct {
-        Port<void()> close{"ActivityRiraruPanel.close"};
-    } ActivityRiraruPanel;
-    struct {
-        Port<void()> closePanel{"ActivityRiraruStagePanel.closePanel"};
-    } ActivityRiraruStagePanel;
-    struct {
-        Port<void()> OpenPanel{"ActivityRiraruSystem.OpenPanel"};
-        Port<long long()> RequestChallengeTwice{"ActivityRiraruSystem.RequestChallengeTwice"};
-    } ActivityRiraruSystem;
-    struct {
-        Port<void()> close{"ActivitySZNHGPanel.close"};
         Port<bool()> isOpen{"ActivitySZNHGPanel.isOpen"};
     } ActivitySZNHGPanel;
     struct {
-        Port<bool()> IsOpenFlag{"ActivitySZNHGSystem.IsOpenFlag"};
-        Port<void()> OpenPanelFunc{"ActivitySZNHGSystem.OpenPanelFunc"};
         // The enemy team's name of the coming battle ("" for an edition without enemy names).
         Port<std::string()> enemyName{"ActivitySZNHGSystem.enemyName", std::string()};
     } ActivitySZNHGSystem;
-    struct {
-        Port<void()> refreshPanelTime{"ActivityTuanGouPanel.refreshPanelTime"};
-    } ActivityTuanGouPanel;
     struct {
         Port<void()> update{"ActivityXFFLPanel.update"};
     } ActivityXFFLPanel;
@@ -230,32 +182,14 @@ public:
         Port<void()> RequestNewDayRefresh{"ActivityXMasSpGiftSystem.RequestNewDayRefresh"};
     } ActivityXMasSpGiftSystem;
     struct {
-        Port<void()> tick{"ActivityXSPQPanel.tick"};
-    } ActivityXSPQPanel;
-    struct {
         Port<void(long long)> new_{"ActivityYaoQingDescPanel.new"};
     } ActivityYaoQingDescPanel;
     struct {
-        Port<void()> tick{"CZFLPanel.tick"};
-    } CZFLPanel;
-    struct {
-        Port<void()> update{"ChristmasTreasurePanel.update"};
     } ChristmasTreasurePanel;
     struct {
-        Port<void()> update{"ChristmasTreePanel.update"};
     } ChristmasTreePanel;
     struct {
-        Port<void()> freshlabel{"DenglufanpaiPanel.freshlabel"};
-    } DenglufanpaiPanel;
-    struct {
-        Port<long long()> UpdateRedFlag{"JZZBSystem.UpdateRedFlag"};
-    } JZZBSystem;
-    struct {
-        Port<void()> secondFresh{"LimitCaptainPanel.secondFresh"};
     } LimitCaptainPanel;
-    struct {
-        Port<void()> SecondFresh{"LuckGirlPanel.SecondFresh"};
-    } LuckGirlPanel;
     struct {
         Port<void()> RequestNewDayRefresh{"MarchGachaSystem.RequestNewDayRefresh"};
         // The draw discounts of the last march state (0: none), read by the shop's march draw.
@@ -263,18 +197,10 @@ public:
         Port<int()> tendiscount{"MarchGachaSystem.tendiscount", 0};
     } MarchGachaSystem;
     struct {
-        Port<void()> new_{"MonthCardPanel.new"};
-        Port<void()> refresMonthCardPanel{"MonthCardPanel.refresMonthCardPanel"};
-    } MonthCardPanel;
-    struct {
         Port<void(long long)> new_{"NewDuiHuanPanel.new"};
     } NewDuiHuanPanel;
     struct {
-        Port<void()> UpdateRedFlag{"RiraruJZZBSystem.UpdateRedFlag"};
-    } RiraruJZZBSystem;
-    struct {
         Port<void()> JustForData{"TTXFActivitySystem.JustForData"};
-        Port<void()> XianShiACFlag{"TTXFActivitySystem.XianShiACFlag"};
         // Every daily-spend reply (the handler has hidden the frame).
         Port<void(const msg::DseDailyConsume&)> DealData{"TTXFActivitySystem.DealData"};
     } TTXFActivitySystem;
@@ -302,15 +228,6 @@ public:
     struct {
         Port<void(const CountAsk&)> open{"AddCountNormalPanel.open"};
     } AddCountNormalPanel;
-    struct {
-        Port<void()> secondFresh{"XianshizhanjianPanel.secondFresh"};
-    } XianshizhanjianPanel;
-    struct {
-        Port<void()> updatelabel{"ZhaocaimaoPanel.updatelabel"};
-    } ZhaocaimaoPanel;
-    struct {
-        Port<void()> secondFresh{"ZhuanpanPanel.secondFresh"};
-    } ZhuanpanPanel;
     // ---- what the activity models and red dots ask of the events ----
     struct {
         // Whether the player holds a super-supply pack (the countdown then runs to the end).

@@ -87,7 +87,6 @@ public:
         Port<void(int)> setCombineType{"ShipSystem.setCombineType"};
     } ShipSystem;
     struct {
-        Port<void()> refresSkillTimes{"SkillPanel.refresSkillTimes"};
     } SkillPanel;
 };
 

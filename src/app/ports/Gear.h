@@ -73,14 +73,10 @@ public:
         GiftBox new_{"Jianzhang8select1.new"};
     } Jianzhang8select1;
     struct {
-        Port<void()> Second{"JianzhangPanel.Second"};
     } JianzhangPanel;
     struct {
         Port<void()> openJingGongPanel{"JingGongSystem.openJingGongPanel"};
     } JingGongSystem;
-    struct {
-        Port<void(bool)> setOpen{"MilitarySystem.setOpen"};
-    } MilitarySystem;
     struct {
         Port<void()> refreshList{"PaperPieceFromPanel.refreshList"};
     } PaperPieceFromPanel;
@@ -92,13 +88,8 @@ public:
     } PlaneItemSelectPlane;
     struct {
         Port<void()> requestAllPlaneData{"PlaneSystem.requestAllPlaneData"};
-        Port<void()> requestOpenPlaneCenter{"PlaneSystem.requestOpenPlaneCenter"};
         Port<void()> requestOpenPlaneFormation{"PlaneSystem.requestOpenPlaneFormation"};
-        Port<void()> tickRefreshPlaneCenterCanUse{"PlaneSystem.tickRefreshPlaneCenterCanUse"};
     } PlaneSystem;
-    struct {
-        Port<long long()> tick{"RefitGaiZaoPanel.tick"};
-    } RefitGaiZaoPanel;
     struct {
         // The refit of the ship at a fleet position (the first refittable ship
         // when that position holds none).

@@ -34,8 +34,9 @@ public:
         Port<void()> CloseAllPanel{"BasePanel.CloseAllPanel"};
     } BasePanel;
     // The home port's UI: the first-visit marks of its buttons (cleared when
-    // the server says the player has seen the screen) and the "can use"
-    // marks that the features ask it to refresh.
+    // the server says the player has seen the screen) and the redraws of the
+    // red dots and controls that the features ask for (their records are
+    // HomeEntry, app/ports/HomeEntries.h).
     struct {
         Port<void(bool)> setOwnedPaperFirstFlag{"BaseUI.setOwnedPaperFirstFlag"};
         Port<void(bool)> setOwnedCapFirstFlag{"BaseUI.setOwnedCapFirstFlag"};
@@ -44,14 +45,9 @@ public:
         Port<void(bool)> setOwnedFormationFirstFlag{"BaseUI.setOwnedFormationFirstFlag"};
         Port<void(bool)> setJianZhangFirstFlag{"BaseUI.setJianZhangFirstFlag"};
         Port<void(bool)> setTelentFirstFlag{"BaseUI.setTelentFirstFlag"};
-        Port<void()> ShowActivityCanUse{"BaseUI.ShowActivityCanUse"};
-        Port<void()> ShowActivityOilCanUse{"BaseUI.ShowActivityOilCanUse"};
-        Port<void()> ShowDecCanUse{"BaseUI.ShowDecCanUse"};
-        Port<void()> ShowGuardCanUse{"BaseUI.ShowGuardCanUse"};
-        Port<void()> ShowPartCanUse{"BaseUI.ShowPartCanUse"};
-        Port<void()> ShowRiChangCanUse{"BaseUI.ShowRiChangCanUse"};
-        Port<void()> ShowSoldierCanUse{"BaseUI.ShowSoldierCanUse"};
-        Port<void()> ShowBagCanUse{"BaseUI.ShowBagCanUse"};
+        // Redraws a control or a red dot, and those below it, by its record's
+        // key ("bottomRight/hav_flag_5"): what a change of a flag it reads asks for.
+        Port<void(const std::string& key)> refreshEntry{"BaseUI.refreshEntry"};
         // One 20 s pass of a broadcast on the home marquee.
         Port<void(const RadioMessage&)> showRadio{"BaseUI.showRadio"};
         // The node that holds the chat feed ("bottomLeft/chatNode"), or nullptr.
@@ -69,10 +65,7 @@ public:
         Port<bool()> getChatUseFlag{"CanUseSystem.getChatUseFlag"};
     } CanUseSystem;
     struct {
-        Port<void()> BloodBattleMain{"ChatOptData.BloodBattleMain"};
         Port<bool()> chatbattle{"ChatOptData.chatbattle"};
-        Port<void()> clearChatbattle{"ChatOptData.clearChatbattle"};
-        Port<bool()> isInitData{"ChatOptData.isInitData"};
     } ChatOptData;
     struct {
         Port<bool()> RUNNING{"DemoSystem.RUNNING"};
@@ -89,10 +82,8 @@ public:
     } EffectSystem;
     struct {
         Port<void()> new_{"ExitGamePanel.new"};
-        Port<void()> refreshTime{"ExitGamePanel.refreshTime"};
     } ExitGamePanel;
     struct {
-        Port<void()> tick{"FenXiangSystem.tick"};
     } FenXiangSystem;
     struct {
         Port<void()> addTutorialResources{"GuiManager.addTutorialResources"};
@@ -104,13 +95,9 @@ public:
         Port<void()> gameLogicRunning{"Keelhaven.gameLogicRunning"};
     } Keelhaven;
     struct {
-        Port<void()> LoadingFrame_Cloud_Hide_NoDelay{"LoadingFrame.LoadingFrame_Cloud_Hide_NoDelay"};
-    } LoadingFrame;
-    struct {
         Port<void()> new_{"LoginForQQPanel.new"};
     } LoginForQQPanel;
     struct {
-        Port<void(int)> AddRoleInfo{"LoginSystem.AddRoleInfo"};
         // The region the player last chose at the login ("" before the first).
         Port<std::string()> region{"LoginSystem.region", std::string{}};
         // The device model as the login reports it.
@@ -132,7 +119,6 @@ public:
     } ModelManager;
     struct {
         Port<void(int)> new_{"OilSupplyPanel.new"};
-        Port<void()> refreshSupply{"OilSupplyPanel.refreshSupply"};
     } OilSupplyPanel;
     struct {
         Port<void()> Close{"PasswordLoginPanel.Close"};
@@ -141,8 +127,6 @@ public:
     } PasswordLoginPanel;
     struct {
         Port<void(bool)> SetPersonInfPanel_Open{"PersonInfPanel.SetPersonInfPanel_Open"};
-        Port<void(bool)> SetPersonInfPanel_baseui{"PersonInfPanel.SetPersonInfPanel_baseui"};
-        Port<void()> update{"PersonInfPanel.update"};
     } PersonInfPanel;
     struct {
         Port<void()> ExitRequestForQiHoo360{"PlatformQiHoo360.ExitRequestForQiHoo360"};
@@ -164,12 +148,7 @@ public:
     } SceneSystem;
     struct {
         Port<void()> requestShareReward{"ShareSystem.requestShareReward"};
-        Port<void()> setFirstGameTime{"ShareSystem.setFirstGameTime"};
     } ShareSystem;
-    struct {
-        Port<bool()> needShowPanel{"SmrzPanel.needShowPanel"};
-        Port<void()> new_{"SmrzPanel.new"};
-    } SmrzPanel;
     struct {
         Port<void()> CleanPanel{"TutorialManager.CleanPanel"};
         Port<void(int, int, int, int)> SetGuideStep34_48_64_78{"TutorialManager.SetGuideStep34_48_64_78"};
@@ -179,14 +158,11 @@ public:
         Port<void(int)> setBranch{"TutorialManager.setBranch"};
         Port<void(bool)> setSpe_flag{"TutorialManager.setSpe_flag"};
         Port<int()> step{"TutorialManager.step"};
-        Port<void()> tick{"TutorialManager.tick"};
     } TutorialManager;
     struct {
         Port<void()> ucSdkExit{"UCHelper.ucSdkExit"};
     } UCHelper;
     struct {
-        Port<void()> SCHLteshuchuli{"YYActivitySystem.SCHLteshuchuli"};
-        Port<bool()> getDownloadIsOpenFlag{"YYActivitySystem.getDownloadIsOpenFlag"};
         Port<bool()> getSopzkIsOpenFlag{"YYActivitySystem.getSopzkIsOpenFlag"};
     } YYActivitySystem;
 };

@@ -19,13 +19,8 @@ namespace kh::ports {
 class MapWars : public Module<MapWars> {
 public:
     struct {
-        Port<void()> checkNeedUpdate{"CampBattleSystem.checkNeedUpdate"};
-        Port<bool()> isStart{"CampBattleSystem.isStart"};
         Port<void(long long)> needOpen{"CampBattleSystem.needOpen"};
         Port<void()> resetSync{"CampBattleSystem.resetSync"};
-        // The battle replay hands over the start of a camp-war battle (battle type 10).
-        Port<void(const msg::DseBattleStart&)> showBattleOver{"CampBattleSystem.showBattleOver"};
-        Port<void()> update{"CampBattleSystem.update"};
         // The war shop's purchase result (res, shop row id, count).
         Port<void(int, int, int)> Wind_Words{"CampBattleSystem.Wind_Words"};
     } CampBattleSystem;
@@ -38,25 +33,13 @@ public:
         Port<void()> open{"ChangeCampPanel.open"};
     } ChangeCampPanel;
     struct {
-        Port<void()> checkNeedUpdate{"GlobalCampBattleSystem.checkNeedUpdate"};
-        Port<bool()> isStart{"GlobalCampBattleSystem.isStart"};
-        // The battle replay hands over the start of a cross-server camp-war battle (battle type 11).
-        Port<void(const msg::DseBattleStart&)> showBattleOver{"GlobalCampBattleSystem.showBattleOver"};
-        Port<void()> update{"GlobalCampBattleSystem.update"};
-    } GlobalCampBattleSystem;
-    struct {
         // The guild-battle contribution ranking is open: a donation asks for the sign-up list again.
         Port<bool()> getInstance{"GuildBattleContributeRankPanel.getInstance"};
     } GuildBattleContributeRankPanel;
     struct {
-        Port<void()> checkNeedUpdate{"GuildBattleSystem.checkNeedUpdate"};
         Port<void(long long)> clientAskData{"GuildBattleSystem.clientAskData"};
-        Port<bool()> isStart{"GuildBattleSystem.isStart"};
         Port<void(long long)> needOpen{"GuildBattleSystem.needOpen"};
         Port<void(long long)> setIsOpenContributeRank{"GuildBattleSystem.setIsOpenContributeRank"};
-        // The battle replay hands over the start of a guild-war battle (battle type 13).
-        Port<void(const msg::DseBattleStart&)> showBattleOver{"GuildBattleSystem.showBattleOver"};
-        Port<void()> update{"GuildBattleSystem.update"};
     } GuildBattleSystem;
     // The guild transport screens, drawn from GuildTransportSystem (services).
     struct {
@@ -71,7 +54,6 @@ public:
     } GuildNewPortJieShouPanel;
     struct {
         Port<void()> close{"GuildNewPortPanel.close"};
-        Port<void()> tick{"GuildNewPortPanel.tick"};
         Port<void()> new_{"GuildNewPortPanel.new"};
         Port<bool()> isOpen{"GuildNewPortPanel.isOpen"};
         Port<void()> UpdatePanel{"GuildNewPortPanel.UpdatePanel"};
@@ -87,30 +69,20 @@ public:
         Port<void()> close{"GuildNewPortZuDuiPanel.close"};
     } GuildNewPortZuDuiPanel;
     struct {
-        Port<void()> SecondFresh{"WorldBattleDuiZhenPanel.SecondFresh"};
-        Port<void()> close{"WorldBattleDuiZhenPanel.close"};
         Port<void(long long)> new_{"WorldBattleDuiZhenPanel.new"};
     } WorldBattleDuiZhenPanel;
     struct {
-        Port<void()> close{"WorldBattleMyFightPanel.close"};
         Port<void()> new_{"WorldBattleMyFightPanel.new"};
     } WorldBattleMyFightPanel;
     struct {
-        Port<void()> SecondFresh{"WorldBattlePanel.SecondFresh"};
-        Port<void()> close{"WorldBattlePanel.close"};
         Port<void()> new_{"WorldBattlePanel.new"};
         Port<void()> onDuoFuJinRuClicked{"WorldBattlePanel.onDuoFuJinRuClicked"};
     } WorldBattlePanel;
     struct {
-        Port<long long()> PanelType{"WorldBattleSystem.PanelType"};
         // The sub-screen to reopen after a replay: 1 own fights, 2 and 3 the
         // bracket (argument 0 or 1), 4 the multi-server view; 0 none.
         Port<long long()> OpenPath{"WorldBattleSystem.OpenPath"};
-        Port<long long()> StartFight{"WorldBattleSystem.StartFight"};
     } WorldBattleSystem;
-    struct {
-        Port<void()> close{"WorldBattleZhanKuangPanel.close"};
-    } WorldBattleZhanKuangPanel;
     // The rank lists (DseRankList) of the map wars, by the owner that takes them.
     struct {
         Port<void(const msg::DseRankList&)> CampBattleRankListPanel{"CampBattleRankListPanel.addItemToList"};

@@ -2,6 +2,7 @@
 
 #include "app/ports/Home.h"
 #include "app/ports/Battle.h"
+#include "app/ports/BattleModes.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Pve.h"
 #include "app/ports/Fleet.h"
@@ -18,6 +19,8 @@
 #include "app/ports/Records.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/ports/ActivityEntries.h"
+#include "app/ports/HomeEntries.h"
+#include "app/ports/TickRows.h"
 
 namespace kh::ports {
 
@@ -35,10 +38,15 @@ void addPortModules(ModuleSet& set) {
     set.add<Contests>();
     set.add<Events>();
     set.add<ModeScreens>();
+    set.add<Records<BattleMode>>();
+    set.add<Records<BattleEntry>>();
     set.add<Records<HubCard>>();
     set.add<Records<JumpTarget>>();
     set.add<Records<TutorialAnchor>>();
     set.add<Records<ActivityEntry>>();
+    set.add<Records<TickRow>>();
+    set.add<Records<TickStart>>();
+    set.add<Records<HomeEntry>>();
 }
 
 }  // namespace kh::ports

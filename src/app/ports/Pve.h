@@ -30,16 +30,12 @@ public:
         Port<void()> createLite_RaceShip_update{"ActiveGamePanel.createLite_RaceShip_update"};
         Port<void()> fun_AltanticeBattle{"ActiveGamePanel.fun_AltanticeBattle"};
         Port<void()> fun_Arena{"ActiveGamePanel.fun_Arena"};
-        Port<void()> fun_ChallengeBack{"ActiveGamePanel.fun_ChallengeBack"};
         Port<void()> fun_Defence{"ActiveGamePanel.fun_Defence"};
-        Port<void()> fun_Drama{"ActiveGamePanel.fun_Drama"};
         Port<void(long long)> fun_GlobalArean{"ActiveGamePanel.fun_GlobalArean"};
         Port<void()> fun_GlobalGuildBattle{"ActiveGamePanel.fun_GlobalGuildBattle"};
         // (sea, page, data only, occupation flag: true when the caller gives none)
         Port<void(int, int, bool, std::optional<bool>)> fun_GoldIsland{"ActiveGamePanel.fun_GoldIsland"};
         Port<void()> fun_NewAdd_1{"ActiveGamePanel.fun_NewAdd_1"};
-        Port<void()> fun_Pirate{"ActiveGamePanel.fun_Pirate"};
-        Port<void()> fun_TransportLine{"ActiveGamePanel.fun_TransportLine"};
         Port<void()> fun_WorldBattleBack{"ActiveGamePanel.fun_WorldBattleBack"};
         Port<void()> fun_ZongHeng{"ActiveGamePanel.fun_ZongHeng"};
         Port<void()> new_{"ActiveGamePanel.new"};
@@ -47,12 +43,8 @@ public:
         Port<void()> closePanelOnClick{"ActiveGamePanel.closePanelOnClick"};
         Port<void(bool)> setIsPVE{"ActiveGamePanel.setIsPVE"};
         Port<void(bool)> setGlobalAreanFlag{"ActiveGamePanel.setGlobalAreanFlag"};
-        Port<void()> tick{"ActiveGamePanel.tick"};
         Port<void()> updateLeyteBayWidget{"ActiveGamePanel.updateLeyteBayWidget"};
     } ActiveGamePanel;
-    struct {
-        Port<void()> close{"ChallengeShipPanel.close"};
-    } ChallengeShipPanel;
     struct {
         Port<void()> SocketOpen{"ChallengeShipSystem.SocketOpen"};
         Port<void()> socketRankList{"ChallengeShipSystem.socketRankList"};
@@ -65,7 +57,6 @@ public:
         Port<bool()> IsOnMission{"DayMissionSystem.IsOnMission"};
         Port<void()> OpenPanel{"DayMissionSystem.OpenPanel"};
         Port<void()> ReOpenPanel{"DayMissionSystem.ReOpenPanel"};
-        Port<void()> tick{"DayMissionSystem.tick"};
     } DayMissionSystem;
     struct {
         Port<bool()> CanUseFlag{"DayMissionTiaoZhanSystem.CanUseFlag"};
@@ -73,17 +64,10 @@ public:
     struct {
         Port<bool()> PoltCopyIsOpen{"DramaEncounterSystem.PoltCopyIsOpen"};
         Port<void()> enter{"DramaEncounterSystem.enter"};
-        Port<int()> expAll{"DramaEncounterSystem.expAll"};
         Port<bool()> getBattleLostFlag{"DramaEncounterSystem.getBattleLostFlag"};
         Port<int()> getCurPoltLastTimes{"DramaEncounterSystem.getCurPoltLastTimes"};
-        Port<int()> hasbattle{"DramaEncounterSystem.hasbattle"};
-        Port<int()> stars{"DramaEncounterSystem.stars"};
     } DramaEncounterSystem;
     struct {
-        Port<void()> close{"FleetRaidPanel.close"};
-    } FleetRaidPanel;
-    struct {
-        Port<void()> OpenFleet{"FleetRaidSystem.OpenFleet"};
         Port<int()> attacktimes{"FleetRaidSystem.attacktimes"};
         // The raid stage being fought (its battle names the enemy after it).
         Port<int()> nowChallengId{"FleetRaidSystem.nowChallengId"};
@@ -96,11 +80,7 @@ public:
         Port<bool()> ifShowRedPot{"FullAssaultSystem.ifShowRedPot"};
     } FullAssaultSystem;
     struct {
-        Port<void()> clearAll{"GoldIslandSystem.clearAll"};
         Port<void()> enter{"GoldIslandSystem.enter"};
-        Port<int()> getCurIslandIndex{"GoldIslandSystem.getCurIslandIndex"};
-        Port<int()> getCurSeaIndex{"GoldIslandSystem.getCurSeaIndex"};
-        Port<bool()> havOtherBattle{"GoldIslandSystem.havOtherBattle"};
     } GoldIslandSystem;
     struct {
         Port<void()> new_{"GuardDramaEncounterQkPanel.new"};
@@ -109,29 +89,13 @@ public:
         Port<void()> new_{"GuardDramaEncounterYLPanel.new"};
     } GuardDramaEncounterYLPanel;
     struct {
-        Port<void()> closeCurPanel{"GuardGoldIslandFightPanel.closeCurPanel"};
-    } GuardGoldIslandFightPanel;
-    struct {
-        Port<void()> closeCurPanel{"GuardGoldIslandPanel.closeCurPanel"};
         Port<bool()> isOpen{"GuardGoldIslandPanel.isOpen"};
         Port<void(bool)> isOpenActiveGame{"GuardGoldIslandPanel.isOpenActiveGame"};
-        Port<void(bool)> setIsOpenActiveGame{"GuardGoldIslandPanel.setIsOpenActiveGame"};
-        Port<void()> update{"GuardGoldIslandPanel.update"};
     } GuardGoldIslandPanel;
     struct {
-        Port<void()> onCloseBtnClicked{"GuardOilFieldPanel.onCloseBtnClicked"};
-        Port<void()> update{"GuardOilFieldPanel.update"};
     } GuardOilFieldPanel;
     struct {
-        Port<void()> onCloseBtnClicked{"GuardPiratePanel.onCloseBtnClicked"};
-    } GuardPiratePanel;
-    struct {
-        Port<void()> refresQuestionTime{"GuardQuestionPanel.refresQuestionTime"};
-    } GuardQuestionPanel;
-    struct {
         Port<void()> LoginRequest{"GuardSystem.LoginRequest"};
-        Port<void()> ReEnterGuard{"GuardSystem.ReEnterGuard"};
-        Port<long long()> checkDays{"GuardSystem.checkDays"};
         Port<bool()> ifShowRewardRedPot{"GuardSystem.ifShowRewardRedPot"};
         Port<void(int)> openMainWorldRank{"GuardSystem.openMainWorldRank"};
         Port<void()> openOilField{"GuardSystem.openOilField"};
@@ -140,51 +104,21 @@ public:
         Port<void()> openTransportLines{"GuardSystem.openTransportLines"};
     } GuardSystem;
     struct {
-        Port<void()> closeCurWindow{"GuardZonghengFight.closeCurWindow"};
-    } GuardZonghengFight;
-    struct {
-        Port<void()> closeCurWindow{"GuardZonghengPanel.closeCurWindow"};
-    } GuardZonghengPanel;
-    struct {
-        Port<void()> update{"GuardZonghengShopPanel.update"};
-    } GuardZonghengShopPanel;
-    struct {
-        Port<void()> closeMainPanel{"LeytebaySystem.closeMainPanel"};
-        Port<void()> closeStagePanel{"LeytebaySystem.closeStagePanel"};
         Port<void()> enter{"LeytebaySystem.enter"};
         Port<int()> enterLevel{"LeytebaySystem.enterLevel", 140};
-        Port<void()> onBattleReturn{"LeytebaySystem.onBattleReturn"};
-        Port<void(int)> setLastBattleId{"LeytebaySystem.setLastBattleId"};
         Port<int()> lastBattleId{"LeytebaySystem.lastBattleId"};
-        Port<void(int)> setShowAnimLastChapterStageId{"LeytebaySystem.setShowAnimLastChapterStageId"};
     } LeytebaySystem;
     struct {
         Port<void()> onCloseBtnClicked{"OceanCruiseChoosePanel.onCloseBtnClicked"};
     } OceanCruiseChoosePanel;
     struct {
-        Port<void()> onCloseBtnClicked{"OceanCruisePanel.onCloseBtnClicked"};
-    } OceanCruisePanel;
-    struct {
-        Port<void()> OpenIsland{"OceanCruiseSystem.OpenIsland"};
-        Port<void()> RequestTwiceEnterBattle{"OceanCruiseSystem.RequestTwiceEnterBattle"};
-        Port<void(long long)> ShowError{"OceanCruiseSystem.ShowError"};
         Port<void()> enter{"OceanCruiseSystem.enter"};
         Port<bool()> ifCanGetAchieveReward{"OceanCruiseSystem.ifCanGetAchieveReward"};
         Port<bool()> ifShowRedPot{"OceanCruiseSystem.ifShowRedPot"};
-        Port<void()> tick{"OceanCruiseSystem.tick"};
     } OceanCruiseSystem;
     struct {
-        Port<void()> onCloseBtnClicked{"OceanIslandPanel.onCloseBtnClicked"};
-    } OceanIslandPanel;
-    struct {
-        Port<void()> StartShipMoveAnim{"OffshoreExercisePanel.StartShipMoveAnim"};
-        Port<void()> close{"OffshoreExercisePanel.close"};
-    } OffshoreExercisePanel;
-    struct {
-        Port<void()> EnterExercisePage{"OffshoreExerciseSystem.EnterExercisePage"};
         // The last stage cleared (the next one is fought).
         Port<int()> curstage{"OffshoreExerciseSystem.curstage"};
-        Port<void()> ReqeustEnterBattle{"OffshoreExerciseSystem.ReqeustEnterBattle"};
         Port<void()> RequsetData{"OffshoreExerciseSystem.RequsetData"};
         Port<void()> enter{"OffshoreExerciseSystem.enter"};
     } OffshoreExerciseSystem;
@@ -199,7 +133,6 @@ public:
     struct {
         Port<void()> enter{"ZonghengSystem.enter"};
         Port<void(bool)> isSDBuyBZ{"ZonghengSystem.isSDBuyBZ"};
-        Port<void(bool)> setShowWin{"ZonghengSystem.setShowWin"};
     } ZonghengSystem;
     struct {
         Port<void(const msg::DseRankList&)> new_{"LeyteBayRankPanel.new"};

@@ -15,6 +15,7 @@
 // every feature, and they outlive every module whose records they hold.
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,6 +90,14 @@ private:
 template <class R>
 Records<R>& records() {
     return Records<R>::instance();
+}
+
+// Adds records to their live registry; without one (a test world without
+// the ports) nothing is added.
+template <class R>
+void addRecords(std::initializer_list<R> list) {
+    if (!Records<R>::exists()) return;
+    for (const R& r : list) records<R>().add(r);
 }
 
 }  // namespace kh::ports

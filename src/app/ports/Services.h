@@ -29,7 +29,6 @@ public:
         Port<bool()> isUseFlag{"AdviserSystem.isUseFlag"};
         Port<void(long long)> setOpen{"AdviserSystem.setOpen"};
         Port<void(long long)> setSpecial{"AdviserSystem.setSpecial"};
-        Port<void()> tick{"AdviserSystem.tick"};
         // The combat-mode hub, as it is built, finishes the adviser's jump into one of its modes.
         // Opens the combat-mode hub on the list of a mode (by its adviser index) and then the mode.
         Port<void(int)> goToActiveGamePanel{"AdviserSystem.goToActiveGamePanel"};
@@ -50,8 +49,6 @@ public:
         Port<long long(long long)> getItemCount{"BagSystem.getItemCount"};
     } BagSystem;
     struct {
-        Port<void()> Closefunc{"ChatNewPanel.Closefunc"};
-        Port<void()> close{"ChatNewPanel.close"};
         Port<void(long long)> new_{"ChatNewPanel.new"};
     } ChatNewPanel;
     struct {
@@ -62,14 +59,9 @@ public:
         Port<long long()> GetReviewType{"EmailSystem.GetReviewType"};
         Port<void(long long)> SetEmailSystem_Open{"EmailSystem.SetEmailSystem_Open"};
         Port<void(long long)> SetReviewType{"EmailSystem.SetReviewType"};
-        Port<bool()> attackerWin{"EmailSystem.attackerWin"};
-        Port<void(long long)> setEmailPanelType{"EmailSystem.setEmailPanelType"};
-        // The defender's uid of the report being replayed; none before a report is kept.
-        Port<std::optional<std::string>()> replayDefenderUid{"EmailSystem.replayDefenderUid", std::nullopt};
     } EmailSystem;
     struct {
         Port<bool()> ifQiecuoReturnFriendsPanel{"FriendsSystem.ifQiecuoReturnFriendsPanel"};
-        Port<void()> reopenFriends{"FriendsSystem.reopenFriends"};
         Port<void(long long)> setFriendsPanelFlag{"FriendsSystem.setFriendsPanelFlag"};
         // The electricity gifts friends sent, and the draws of them left today.
         Port<int()> getGetFriendsNum{"FriendsSystem.getGetFriendsNum", 0};
@@ -83,7 +75,6 @@ public:
         Port<long long(long long)> new_{"GetGoodFromPanel.new"};
     } GetGoodFromPanel;
     struct {
-        Port<void()> update{"GuildJoinPanel.update"};
     } GuildJoinPanel;
     struct {
         // The guild shop's purchase result (res, row id, count).
@@ -99,23 +90,14 @@ public:
     } GuildNewPanel;
     struct {
         Port<void(long long)> Init{"NewChatSystem.Init"};
-        Port<bool()> IsGuildEmailReplay{"NewChatSystem.IsGuildEmailReplay"};
         Port<bool()> PersonChatFlag{"NewChatSystem.PersonChatFlag"};
-        Port<void()> reopenGuild{"NewChatSystem.reopenGuild"};
-        Port<void()> setIsGuildEmailReplay{"NewChatSystem.setIsGuildEmailReplay"};
     } NewChatSystem;
     struct {
         Port<void(long long)> new_{"NoticePanel.new"};
     } NoticePanel;
     struct {
-        Port<void()> AutoOilAdd{"PersonInfSystem.AutoOilAdd"};
-    } PersonInfSystem;
-    struct {
         Port<void(long long)> new_{"PlayerLevelUpPanel.new"};
     } PlayerLevelUpPanel;
-    struct {
-        Port<void()> init{"PlayerNameSystem.init"};
-    } PlayerNameSystem;
     struct {
         Port<void()> clearList{"RadioSystem.clearList"};
         Port<void()> deleteRadio{"RadioSystem.deleteRadio"};
@@ -123,11 +105,9 @@ public:
         Port<void()> showRadio{"RadioSystem.showRadio"};
     } RadioSystem;
     struct {
-        Port<void()> update{"ShopPanel.update"};
     } ShopPanel;
     struct {
         Port<void(long long)> SetShopSystem_Open{"ShopSystem.SetShopSystem_Open"};
-        Port<void()> resveSpyShow{"ShopSystem.resveSpyShow"};
         // The march gacha's blueprint draw, one or ten, at the march price.
         Port<void(bool)> marchDraw{"ShopSystem.marchDraw"};
     } ShopSystem;
@@ -135,8 +115,6 @@ public:
         Port<void(long long)> new_{"ShowWebPanel.new"};
     } ShowWebPanel;
     struct {
-        Port<void()> Autosupply{"SupplySystem.Autosupply"};
-        Port<void()> BtnLimitRefresh{"SupplySystem.BtnLimitRefresh"};
         Port<void()> openPanel{"SupplySystem.openPanel"};
     } SupplySystem;
     struct {
@@ -159,18 +137,9 @@ public:
         Port<void()> openTttjRankPanel{"ActivitySystem.openTttjRankPanel"};
     } DailyDiscountShop;
     struct {
-        Port<void()> new_{"ZaiXianPanel.new"};
-        Port<void()> tick{"ZaiXianPanel.tick"};
-    } ZaiXianPanel;
-    struct {
-        Port<void()> Close{"ZhanBaoInfoPanel.Close"};
-    } ZhanBaoInfoPanel;
-    struct {
-        Port<bool()> battleFlag{"ZhanBaoSystem.battleFlag"};
         // Whether battle reports of a kind (1..5) are unread: the home screen shows its icon.
         Port<bool(int)> hasNewReport{"ZhanBaoSystem.hasNewReport"};
         Port<void(long long)> openReports{"ZhanBaoSystem.openReports"};
-        Port<void()> openXQ{"ZhanBaoSystem.openXQ"};
     } ZhanBaoSystem;
 };
 

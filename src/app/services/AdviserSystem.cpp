@@ -341,7 +341,6 @@ void bindAdviserPorts(AdviserSystem& adviser) {
     p.isUseFlag.bind([a] { return a->isUseFlag; });
     p.setOpen.bind([a](long long on) { a->Open = on != 0; });
     p.setSpecial.bind([a](long long on) { a->enter_special = on != 0; });
-    p.tick.bind([] {});
     p.goToActiveGamePanel.bind([a](int index) { a->goToActiveGamePanel(index); });
 }
 

@@ -40,6 +40,7 @@ void addBagModules(ModuleSet& set) {
     bindShopPorts();
     bindPlayerServiceScreens();
     bindShopSpyScreens();
+    addBagHomeEntries();
     // The account-binding survey previews its reward in the pack display.
     if (ports::ModeScreens::exists())
         ports::modeScreens().ActivityBlindUser.showGift.bind([](const msg::DropList& drops) { VipBagOpenPanel::new_(drops, 0); });

@@ -84,7 +84,7 @@ MailDisplay EmailSystem::addMail(const msg::MailData& mail) {
         d.pkgParam = d.serverData;
         return d;
     }
-    if (auto row = lookupRow(tables().MailDataLib.getDataById, mail.mailid())) d.color = row->color;
+    if (auto row = tables().MailDataLib.getDataById(mail.mailid())) d.color = row->color;
     if (const auto* c = MailDataLib::getContent(mail.mailid())) {
         d.title = c->title;
         d.content = c->pieces;
@@ -178,12 +178,6 @@ void bindEmailPorts(EmailSystem& mail) {
     s.GetReviewType.bind([m] { return static_cast<long long>(m->GetReviewType()); });
     s.SetEmailSystem_Open.bind([m](long long on) { m->SetEmailSystem_Open(on != 0); });
     s.SetReviewType.bind([m](long long kind) { m->SetReviewType(static_cast<int>(kind)); });
-    s.attackerWin.bind([m] { return m->attackerWin(); });
-    s.setEmailPanelType.bind([m](long long tab) { m->setEmailPanelType(static_cast<int>(tab)); });
-    s.replayDefenderUid.bind([m]() -> std::optional<std::string> {
-        if (!m->review()) return std::nullopt;
-        return m->review()->deftac().uid();
-    });
     ports::services().EmailPanel.close.bind([] { EmailPanel::close(); });
     if (ReplyPorts::exists()) {
         auto& r = ReplyPorts::instance().EmailSystem;

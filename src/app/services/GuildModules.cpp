@@ -44,7 +44,6 @@ void bindGuildPorts() {
     m.GuildContributePanel.updateUi.bind([] { GuildContributePanel::updateUi(); });
 
     auto& s = ports::services();
-    s.GuildJoinPanel.update.bind([] { GuildJoinPanel::update(); });
     s.GuildNewHouqinPanel.refresh.bind([] { GuildNewHouqinPanel::refresh(); });
     s.GuildNewPanel.IsOpen.bind([] { return GuildNewPanel::IsOpen(); });
     s.GuildNewPanel.onCloseBtnClicked.bind([] { GuildNewPanel::onCloseBtnClicked(); });
@@ -52,19 +51,8 @@ void bindGuildPorts() {
 
     replyPorts().GuildNewPanel.UpdateLable.bind([] { GuildNewPanel::UpdateLable(); });
 
-    // The battle replay drives the robbery chain through these.
+    // The guild port's screens fill and open the transport through these.
     auto& t = ports::contests().GuildTransportSystem;
-    t.BattleType.bind([] { return GuildTransportSystem::find() ? GuildTransportSystem::find()->BattleType() : 0LL; });
-    t.clearAll.bind([] {
-        if (auto* s = GuildTransportSystem::find()) s->clearAll();
-    });
-    t.havOtherBattle.bind([] { return GuildTransportSystem::find() && GuildTransportSystem::find()->havOtherBattle(); });
-    t.reopenGuild.bind([] {
-        if (auto* s = GuildTransportSystem::find()) s->reopenGuild();
-    });
-    t.startBattle.bind([] {
-        if (auto* s = GuildTransportSystem::find()) s->startBattle();
-    });
     t.fill.bind([](msg::DseGuildTransformation& out) {
         if (auto* s = GuildTransportSystem::find()) s->fill(out);
     });
@@ -81,6 +69,8 @@ void addGuildModules(ModuleSet& set) {
     set.add<GuildTransportSystem>();
     bindGuildPorts();
     bindGuildBossPorts();
+    addGuildBattleModes();
+    addGuildHomeEntries();
 }
 
 }  // namespace kh

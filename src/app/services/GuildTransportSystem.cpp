@@ -97,8 +97,7 @@ void GuildTransportSystem::startBattle() {
     ports::battle().BattleSystem.initGuildTransportBattleInit(chain_->attacker(), battle.attc(), stars, gold);
     msg::DseBattleInfo info;
     *info.mutable_info() = battle.battle();
-    if (EventManager::exists())
-        EventManager::instance().dispatchGameEvent(EventDefines::BATTLE_START, static_cast<const msg::DseBattleInfo*>(&info));
+    dispatchGameEvent(EventDefines::BATTLE_START{static_cast<const msg::DseBattleInfo*>(&info)});
 }
 
 void GuildTransportSystem::reopenGuild() {

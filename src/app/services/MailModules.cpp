@@ -17,18 +17,21 @@ void addMailModules(ModuleSet& set) {
     // The settings: the home port's settings button, and the switches the audio reads.
     ports::services().SystemSetingPanel.new_.bind([] { SystemSetingPanel::new_(); });
     if (auto* audio = AudioManager::find()) {
-        audio->musicOn = &SystemSetingPanel::getbgVolume;
-        audio->effectsOn = &SystemSetingPanel::getEffectVolume;
+        audio->musicOn.bind(&SystemSetingPanel::getbgVolume);
+        audio->effectsOn.bind(&SystemSetingPanel::getEffectVolume);
     }
     bindZhanBaoPorts(set.add<ZhanBaoSystem>());
     bindSharePorts(set.add<ShareSystem>());
-    bindPlayerNamePorts(set.add<PlayerNameSystem>());
-    bindPersonInfPorts(set.add<PersonInfSystem>());
+    set.add<PlayerNameSystem>();
+    set.add<PersonInfSystem>();
     bindEmailPorts(set.add<EmailSystem>());
     auto& alarms = set.add<AlarmSystem>();
     bindAlarmPorts(alarms, set.add<SetAlarmSystem>());
     bindAwardCenterPorts(set.add<AwardCenterSystem>());
     bindAdviserPorts(set.add<AdviserSystem>());
+    addMailBattleModes();
+    addServiceTickRows();
+    addMailHomeEntries();
 }
 
 }  // namespace kh

@@ -2,7 +2,6 @@
 
 #include "app/requests/SocketSender.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Services.h"
 
 namespace kh {
 
@@ -13,11 +12,6 @@ void PersonInfSystem::AutoOilAdd() {
     if (now - p.getLastRecoverTime() >= FIVE_MINUTE && p.getOil() < p.getOilMax()) SocketSender::instance().UpdateOil();
     if (now - p.getElectricLastRecoverTime() >= TWENTY_MINUTE && p.getElectric() < p.getElectricMax())
         SocketSender::instance().UpdateElectric();
-}
-
-void bindPersonInfPorts(PersonInfSystem& person) {
-    PersonInfSystem* p = &person;
-    ports::services().PersonInfSystem.AutoOilAdd.bind([p] { p->AutoOilAdd(); });
 }
 
 }  // namespace kh

@@ -14,6 +14,4 @@ public:
     void AutoOilAdd();
 };
 
-void bindPersonInfPorts(PersonInfSystem& person);
-
 }  // namespace kh

@@ -6,7 +6,6 @@
 
 #include "app/tables/TextTables.h"
 #include "app/shell/utils/Config_LocaleText.h"
-#include "app/ports/Services.h"
 
 namespace kh {
 
@@ -95,11 +94,6 @@ std::string PlayerNameSystem::getPalyerChooseName() {
     const long long number = random(1000, 9999);
     return Config_LocaleText::exists() ? Config_LocaleText::instance().lang("PlayerNameSystem_numbered", {number})
                                        : "Captain" + std::to_string(number);
-}
-
-void bindPlayerNamePorts(PlayerNameSystem& names) {
-    PlayerNameSystem* n = &names;
-    ports::services().PlayerNameSystem.init.bind([n] { n->init(); });
 }
 
 }  // namespace kh

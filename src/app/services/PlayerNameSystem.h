@@ -48,6 +48,4 @@ private:
     int drawPosition(int n, int last) const;
 };
 
-void bindPlayerNamePorts(PlayerNameSystem& names);
-
 }  // namespace kh

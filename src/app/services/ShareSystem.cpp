@@ -160,7 +160,6 @@ void bindSharePorts(ShareSystem& share) {
     ShareSystem* s = &share;
     auto& p = ports::home().ShareSystem;
     p.requestShareReward.bind([s] { s->requestShareReward(); });
-    p.setFirstGameTime.bind([s] { s->setFirstGameTime(); });
     // The share prompt's share button.
     if (auto* alerts = AlertFrameData::find()) alerts->toShare = [s] { s->ToShare(); };
 }

@@ -32,19 +32,18 @@ void ShieldSystem::updateShield(const msg::DseBlackList& pkg) {
         it->militaryranktype = r.militaryranktype();
         if (r.has_viplevel()) it->viplevel = r.viplevel();
     }
-    if (auto* ev = EventManager::find()) ev->dispatchGameEvent("ShieldData");
+    dispatchGameEvent(ShieldData{});
 }
 
 void ShieldSystem::shieldListOpt(const msg::DseBlackListOpt& pkg) {
-    auto* ev = EventManager::find();
     auto sign = curSign.lock();
     if (pkg.type() == 0) {
-        if (find(pkg.uid()) && ev) ev->dispatchGameEvent("ShieldData");
+        if (find(pkg.uid())) dispatchGameEvent(ShieldData{});
         if (sign) sign->setVisible(true);
     } else {
         const auto before = shieldList.size();
         std::erase_if(shieldList, [&](const Entry& e) { return e.uid == pkg.uid(); });
-        if (shieldList.size() != before && ev) ev->dispatchGameEvent("ShieldData");
+        if (shieldList.size() != before) dispatchGameEvent(ShieldData{});
         if (sign) sign->setVisible(false);
     }
     FriendsPanel::showToBlackNameWorw(pkg.res());

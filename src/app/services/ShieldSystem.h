@@ -13,6 +13,11 @@
 
 namespace kh {
 
+// The block list changed (an entry came, went or was redrawn).
+struct ShieldData {
+    static constexpr const char* kName = "ShieldData";
+};
+
 class ShieldSystem : public Module<ShieldSystem> {
 public:
     static constexpr std::size_t kLimit = 50;

@@ -132,14 +132,11 @@ void bindShopPorts() {
     s.ShopSystem.SetShopSystem_Open.bind([](long long tab) {
         if (auto* shop = ShopSystem::find()) shop->SetShopSystem_Open(true, tab > 1 ? static_cast<int>(tab) : 0);
     });
-    // The per-second draw display of the shop screen; nothing while it is closed.
-    s.ShopSystem.resveSpyShow.bind([] { ShopPanel::revelSpyShow(); });
     s.GuildShopPanel.Wind_Words.bind(GuildShopPanel::Wind_Words);
     // The march gacha's draw buttons: blueprint draw 3 with the march mark.
     s.ShopSystem.marchDraw.bind([](bool ten) {
         if (auto* shop = ShopSystem::find()) shop->Spy2Ship(3, 1, ten, true, true);
     });
-    s.ShopPanel.update.bind([] { ShopPanel::refresh(); });
     // The tutorial closes the shop after its scouting draw.
     ports::addTutorialAction("ShopPanel.onCloseBtnClicked", [] { ShopPanel::close(); });
 }

@@ -59,13 +59,10 @@ void bindSocialModelPorts(ModelPorts& m) {
 
 void bindSocialServicePorts(ports::Services& s) {
     s.ChatNewPanel.new_.bind([](long long tab) { ChatNewPanel::open(static_cast<int>(tab)); });
-    s.ChatNewPanel.close.bind([] { ChatNewPanel::close(); });
-    s.ChatNewPanel.Closefunc.bind([] { ChatNewPanel::close(); });
     s.FriendsSystem.setFriendsPanelFlag.bind([](long long on) { FriendsSystem::instance().setFriendsPanelFlag(on != 0); });
     s.FriendsSystem.ifQiecuoReturnFriendsPanel.bind([] {
         return ReplyPorts::exists() && ReplyPorts::instance().FriendsSystem.ifQiecuoReturnFriendsPanel;
     });
-    s.FriendsSystem.reopenFriends.bind([] { FriendsSystem::instance().reopenFriends(); });
     s.FriendsSystem.getGetFriendsNum.bind([] { return FriendsSystem::instance().getGetFriendsNum(); });
     s.FriendsSystem.drawnum.bind([] {
         const auto& gifts = FriendsSystem::instance().getGetFriendsData();
@@ -77,10 +74,7 @@ void bindSocialServicePorts(ports::Services& s) {
         NewChatSystem::instance().Init(parent, static_cast<int>(kind));
     });
     s.NewChatSystem.PersonChatFlag.bind([] { return NewChatSystem::instance().PersonChatFlag; });
-    s.NewChatSystem.IsGuildEmailReplay.bind([] { return NewChatSystem::instance().IsGuildEmailReplay; });
-    s.NewChatSystem.setIsGuildEmailReplay.bind([] { NewChatSystem::instance().IsGuildEmailReplay = true; });
     // The guild management screen is not built yet: the return only clears the mark.
-    s.NewChatSystem.reopenGuild.bind([] { NewChatSystem::instance().IsGuildEmailReplay = false; });
     s.RadioSystem.clearList.bind([] { RadioSystem::instance().clearList(); });
     s.RadioSystem.deleteRadio.bind([] { RadioSystem::instance().deleteRadio(); });
     s.RadioSystem.setRunFlag.bind([](long long on) { RadioSystem::instance().setRunFlag(on != 0); });
@@ -95,6 +89,7 @@ void addSocialModules(ModuleSet& set) {
     set.add<NewChatSystem>();
     set.add<ChatSystem>();
     set.add<FriendsSystem>();
+    addSocialHomeEntries();
     if (ModelPorts::exists()) bindSocialModelPorts(ModelPorts::instance());
     if (ports::Services::exists()) bindSocialServicePorts(ports::services());
     if (ReplyPorts::exists()) {
@@ -107,12 +102,9 @@ void addSocialModules(ModuleSet& set) {
     }
     if (ports::Home::exists()) {
         auto& c = ports::home().ChatOptData;
-        c.isInitData.bind([] { return ChatOptData::exists() && ChatOptData::instance().isInitData; });
         c.chatbattle.bind([] { return ChatOptData::exists() && ChatOptData::instance().chatbattle; });
-        c.clearChatbattle.bind([] {
-            if (ChatOptData::exists()) ChatOptData::instance().chatbattle = false;
-        });
     }
+    addSocialBattleModes();
 }
 
 }  // namespace kh

@@ -58,14 +58,8 @@ void ZhanBaoSystem::openXQ() {
 void bindZhanBaoPorts(ZhanBaoSystem& reports) {
     ZhanBaoSystem* z = &reports;
     auto& s = ports::services().ZhanBaoSystem;
-    s.battleFlag.bind([z] { return z->battleFlag; });
     s.hasNewReport.bind([z](int kind) { return z->hasIcon(kind); });
     s.openReports.bind([z](long long kind) { z->openReports(static_cast<int>(kind)); });
-    s.openXQ.bind([z] {
-        z->battleFlag = false;
-        z->openXQ();
-    });
-    ports::services().ZhanBaoInfoPanel.Close.bind([] { ZhanBaoInfoPanel::close(); });
     if (auto* r = ReplyPorts::find()) {
         r->ZhanBaoSystem.setOpenFlagByindex.bind([z](int kind, bool on) { z->setOpenFlagByindex(kind, on); });
         r->ZhanBaoSystem.setOpenList.bind(

@@ -118,7 +118,7 @@ struct CaptainKey {
     int id = 0;
 };
 CaptainKey captainOf(int id) {
-    auto row = lookupRow(tables().CaptainDataLib.getDataBtId, id);
+    auto row = tables().CaptainDataLib.getDataBtId(id);
     return {row ? row->country : 0, id};
 }
 }  // namespace

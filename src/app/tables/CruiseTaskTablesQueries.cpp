@@ -23,7 +23,7 @@ std::string oceanCruiseItemDataLib::getItemStr() {
     std::string out = lang("panel_ocean_cruise_make_more_2");
     bool firstName = true;
     forEachRow([&](const Ptr& row) {
-        auto item = lookupRow(tables().ItemDataLib.getItemById, row->id);
+        auto item = tables().ItemDataLib.getItemById(row->id);
         if (!item) return;
         if (!firstName) out += lang("panel_atlas_collection_comma");
         out += item->name;

@@ -42,29 +42,30 @@ CaptainPieceRow captainPieceRow(const CaptainPieceDataDataLib& r) { return {r.id
 }  // namespace
 
 void bindModelTablesAL(ModelTables& t) {
-    t.ItemDataLib.getItemById = copied<ItemRow>([](int id) { return ItemDataLib::getItemById(id); }, itemRow);
-    t.ActivityitemLib.getItemById =
-        copied<ActivityItemRow>([](int id) { return ActivityitemLib::getItemById(id); }, activityItemRow);
-    t.BuildingLib.getDataById = copied<BuildingRow>([](int id) { return BuildingLib::getDataById(id); }, buildingRow);
-    t.AlloyDataLib.getDataById = copied<AlloyRow>([](int id) { return AlloyDataLib::getDataById(id); }, alloyRow);
-    t.AlloyDataLib.getDataByTypeAndLv = copied<AlloyRow>(
-        [](int level, int location) { return AlloyDataLib::getDataByTypeAndLv(level, location); }, alloyRow);
-    t.CaptainDataLib.getDataBtId =
-        copied<CaptainRow>([](int id) { return CaptainDataLib::getDataBtId(id); }, captainRow);
-    t.CaptainDataLib.getDataBtPieceId =
-        copied<CaptainRow>([](int id) { return CaptainDataLib::getDataBtPieceId(id); }, captainRow);
-    t.CaptainPieceDataDataLib.getDataBtId =
-        copied<CaptainPieceRow>([](int id) { return CaptainPieceDataDataLib::getDataBtId(id); }, captainPieceRow);
-    t.LevelRewardDataLib.getDataList = [] {
+    t.ItemDataLib.getItemById.bind(copied<ItemRow>([](int id) { return ItemDataLib::getItemById(id); }, itemRow));
+    t.ActivityitemLib.getItemById.bind(
+        copied<ActivityItemRow>([](int id) { return ActivityitemLib::getItemById(id); }, activityItemRow));
+    t.BuildingLib.getDataById.bind(
+        copied<BuildingRow>([](int id) { return BuildingLib::getDataById(id); }, buildingRow));
+    t.AlloyDataLib.getDataById.bind(copied<AlloyRow>([](int id) { return AlloyDataLib::getDataById(id); }, alloyRow));
+    t.AlloyDataLib.getDataByTypeAndLv.bind(copied<AlloyRow>(
+        [](int level, int location) { return AlloyDataLib::getDataByTypeAndLv(level, location); }, alloyRow));
+    t.CaptainDataLib.getDataBtId.bind(
+        copied<CaptainRow>([](int id) { return CaptainDataLib::getDataBtId(id); }, captainRow));
+    t.CaptainDataLib.getDataBtPieceId.bind(
+        copied<CaptainRow>([](int id) { return CaptainDataLib::getDataBtPieceId(id); }, captainRow));
+    t.CaptainPieceDataDataLib.getDataBtId.bind(
+        copied<CaptainPieceRow>([](int id) { return CaptainPieceDataDataLib::getDataBtId(id); }, captainPieceRow));
+    t.LevelRewardDataLib.getDataList.bind([] {
         std::vector<LevelRewardRow> out;
         LevelRewardDataLib::forEachRow([&](const LevelRewardDataLib::Ptr& r) { out.push_back({r->level}); });
         return out;
-    };
-    t.GlobalCampBattleBaseDataLib.getData = []() -> std::optional<GlobalCampBattleBaseRow> {
+    });
+    t.GlobalCampBattleBaseDataLib.getData.bind([]() -> std::optional<GlobalCampBattleBaseRow> {
         auto row = GlobalCampBattleBaseDataLib::getData();
         if (!row) return std::nullopt;
         return GlobalCampBattleBaseRow{row->openDay, row->startTime};
-    };
+    });
 }
 
 }  // namespace kh

@@ -17,7 +17,7 @@ namespace {
 
 // A lookup by key that copies the row into the model's row type.
 template <class Lib, class Out, class Convert>
-RowById<Out> byKey(Convert convert) {
+typename RowById<Out>::Fn byKey(Convert convert) {
     return [convert](int id) -> std::optional<Out> {
         auto row = Lib::get(id);
         if (!row) return std::nullopt;
@@ -50,106 +50,109 @@ MilitaryRankRow rankRow(const MilitaryRankDataLib& r) { return {r.index, r.id, r
 
 // The lookups of the tables from M to Z.
 void bindModelTablesMZ(ModelTables& t) {
-    t.ViplDataLib.getDataBylevel = byKey<ViplDataLib, VipRow>([](const ViplDataLib& r) {
+    t.ViplDataLib.getDataBylevel.bind(byKey<ViplDataLib, VipRow>([](const ViplDataLib& r) {
         return VipRow{r.level, r.addOilLimit, r.oilguardskip};
-    });
-    t.ShipDataLib.getShipDataById = byKey<ShipDataLib, ShipRow>(shipRow);
-    t.ShipModelDataLib.getModelById = byKey<ShipModelDataLib, ShipModelRow>([](const ShipModelDataLib& r) {
+    }));
+    t.ShipDataLib.getShipDataById.bind(byKey<ShipDataLib, ShipRow>(shipRow));
+    t.ShipModelDataLib.getModelById.bind(byKey<ShipModelDataLib, ShipModelRow>([](const ShipModelDataLib& r) {
         return ShipModelRow{r.id, r.url};
-    });
-    t.PowerDataLib.getDataById = byKey<PowerDataLib, PowerRow>([](const PowerDataLib& r) {
+    }));
+    t.PowerDataLib.getDataById.bind(byKey<PowerDataLib, PowerRow>([](const PowerDataLib& r) {
         return PowerRow{r.id, r.power.value_or(0)};
-    });
-    t.SkillDataLib.getSkillDataById = byKey<SkillDataLib, SkillRow>([](const SkillDataLib& r) {
+    }));
+    t.SkillDataLib.getSkillDataById.bind(byKey<SkillDataLib, SkillRow>([](const SkillDataLib& r) {
         return SkillRow{r.id, r.level};
-    });
-    t.PlaneDataLib.getDataById = byKey<PlaneDataLib, PlaneRow>([](const PlaneDataLib& r) {
+    }));
+    t.PlaneDataLib.getDataById.bind(byKey<PlaneDataLib, PlaneRow>([](const PlaneDataLib& r) {
         const auto b = r.remouldBase();
         return PlaneRow{r.id, r.quality, r.remouldMaterial, r.remouldGold, r.decomposition, r.skilllimit,
                         {b.hp, b.fire, b.explosion, b.fireDef, b.explosionDef}};
-    });
-    t.PlanePieceDataLib.getDataById = byKey<PlanePieceDataLib, PlanePieceRow>([](const PlanePieceDataLib& r) {
+    }));
+    t.PlanePieceDataLib.getDataById.bind(byKey<PlanePieceDataLib, PlanePieceRow>([](const PlanePieceDataLib& r) {
         return PlanePieceRow{r.id, r.pieceNum};
-    });
-    t.PlaneTeamTitleDataLib.getDataList = [] {
+    }));
+    t.PlaneTeamTitleDataLib.getDataList.bind([] {
         std::vector<PlaneTeamTitleRow> out;
         for (const auto& [id, r] : PlaneTeamTitleDataLib::all())
             out.push_back({r->id, r->remouldLv, r->addBuffId, r->addBuffValue, r->name, r->quality});
         return out;
-    };
-    t.ScienceLib.getScienceList = [] {
+    });
+    t.ScienceLib.getScienceList.bind([] {
         std::vector<ScienceRow> out;
         for (const auto& [id, r] : ScienceLib::all()) out.push_back({r->id, r->name, r->desc, r->icon});
         return out;
-    };
-    t.ScienceDataLib.getDataByIdAndLevel = [](int kind, int level) -> std::optional<ScienceCost> {
+    });
+    t.ScienceDataLib.getDataByIdAndLevel.bind([](int kind, int level) -> std::optional<ScienceCost> {
         const auto answer = ScienceDataLib::getDataByIdAndLevel(kind, level);
         if (!answer.cost) return std::nullopt;
         const auto& c = *answer.cost;
         return ScienceCost{c.costGold, c.costItem, c.costCount, c.needlevel};
-    };
-    t.PartDataLib.getPartById = byKey<PartDataLib, PartRow>([](const PartDataLib& r) {
+    });
+    t.PartDataLib.getPartById.bind(byKey<PartDataLib, PartRow>([](const PartDataLib& r) {
         return PartRow{r.id, r.type, r.quality, r.name, r.icon};
-    });
-    t.PartspiecesDataLib.getDataByid = byKey<PartspiecesDataLib, PartsPieceRow>([](const PartspiecesDataLib& r) {
+    }));
+    t.PartspiecesDataLib.getDataByid.bind(byKey<PartspiecesDataLib, PartsPieceRow>([](const PartspiecesDataLib& r) {
         return PartsPieceRow{r.id, r.part_id, r.name, r.icon};
-    });
-    t.SeikoDataLib.getItemById = byKey<SeikoDataLib, SeikoRow>([](const SeikoDataLib& r) {
+    }));
+    t.SeikoDataLib.getItemById.bind(byKey<SeikoDataLib, SeikoRow>([](const SeikoDataLib& r) {
         return SeikoRow{r.id, r.name, r.type, r.quality};
-    });
-    t.SeikopieceDataLib.getItemById = byKey<SeikopieceDataLib, SeikoPieceRow>([](const SeikopieceDataLib& r) {
+    }));
+    t.SeikopieceDataLib.getItemById.bind(byKey<SeikopieceDataLib, SeikoPieceRow>([](const SeikopieceDataLib& r) {
         return SeikoPieceRow{r.id, r.pieceNum, r.name, r.icon, r.quality};
-    });
-    t.medalpieceDataLib.getDataByid = byKey<medalpieceDataLib, MedalPieceRow>([](const medalpieceDataLib& r) {
+    }));
+    t.medalpieceDataLib.getDataByid.bind(byKey<medalpieceDataLib, MedalPieceRow>([](const medalpieceDataLib& r) {
         return MedalPieceRow{r.id, r.medal_id, r.name, r.icon};
-    });
-    t.MedalDecDataLib.getDataById = byKey<MedalDecDataLib, MedalDecRow>([](const MedalDecDataLib& r) {
+    }));
+    t.MedalDecDataLib.getDataById.bind(byKey<MedalDecDataLib, MedalDecRow>([](const MedalDecDataLib& r) {
         return MedalDecRow{r.id, r.name, r.quality};
-    });
-    t.MedalDataLib.getDataByMedal = [](int step) -> std::optional<MedalStepRow> {
+    }));
+    t.MedalDataLib.getDataByMedal.bind([](int step) -> std::optional<MedalStepRow> {
         auto r = MedalDataLib::getDataByMedal(step);
         if (!r) return std::nullopt;
         return MedalStepRow{r->id, r->decorationType, r->buffValue, r->costType, r->costStars, r->costGold};
-    };
-    t.PaperDataLib.getDataByPaperId = byKey<PaperDataLib, PaperRow>([](const PaperDataLib& r) {
+    });
+    t.PaperDataLib.getDataByPaperId.bind(byKey<PaperDataLib, PaperRow>([](const PaperDataLib& r) {
         return PaperRow{r.id, r.name, r.quality, r.shipId, r.pieceId, r.pieceCount, r.icon};
-    });
-    t.PaperPieceDataLib.getDataById = byKey<PaperPieceDataLib, PaperPieceRow>([](const PaperPieceDataLib& r) {
+    }));
+    t.PaperPieceDataLib.getDataById.bind(byKey<PaperPieceDataLib, PaperPieceRow>([](const PaperPieceDataLib& r) {
         return PaperPieceRow{r.id, r.name, r.icon, r.quality};
-    });
-    t.VirtualDataLib.getDataById = byKey<VirtualDataLib, VirtualRow>([](const VirtualDataLib& r) {
+    }));
+    t.VirtualDataLib.getDataById.bind(byKey<VirtualDataLib, VirtualRow>([](const VirtualDataLib& r) {
         return VirtualRow{r.id, r.name, r.icon, r.quality};
-    });
-    t.PaperChargeDataLib.getDataById = byKey<PaperChargeDataLib, PaperChargeRow>([](const PaperChargeDataLib& r) {
+    }));
+    t.PaperChargeDataLib.getDataById.bind(byKey<PaperChargeDataLib, PaperChargeRow>([](const PaperChargeDataLib& r) {
         return PaperChargeRow{r.id, r.chargeType, r.type, r.count, r.vipLevel, r.order};
-    });
-    t.PaperChargeCountDataLib.getPriceDataByCount = [](int c) { return PaperChargeCountDataLib::getPriceDataByCount(c); };
-    t.MilitaryRankDataLib.getDataByindex = byKey<MilitaryRankDataLib, MilitaryRankRow>(rankRow);
-    t.MilitaryRankDataLib.getDataByid = [](int rankId) -> std::optional<MilitaryRankRow> {
+    }));
+    t.PaperChargeCountDataLib.getPriceDataByCount.bind([](int c) { return PaperChargeCountDataLib::getPriceDataByCount(c); });
+    t.MilitaryRankDataLib.getDataByindex.bind(byKey<MilitaryRankDataLib, MilitaryRankRow>(rankRow));
+    t.MilitaryRankDataLib.getDataByid.bind([](int rankId) -> std::optional<MilitaryRankRow> {
         auto r = MilitaryRankDataLib::getDataByid(rankId);
         if (!r) return std::nullopt;
         return rankRow(*r);
-    };
-    t.MailDataLib.getDataById = byKey<MailDataLib, MailRow>([](const MailDataLib& r) {
-        return MailRow{r.id, r.newType, textList(r.color)};
     });
-    t.SevendaysexchangeDataLib.getListById = byKey<SevendaysexchangeDataLib, SevendaysRow>(
+    t.MailDataLib.getDataById.bind(byKey<MailDataLib, MailRow>([](const MailDataLib& r) {
+        return MailRow{r.id, r.newType, textList(r.color)};
+    }));
+    t.SevendaysexchangeDataLib.getListById.bind(byKey<SevendaysexchangeDataLib, SevendaysRow>(
         [](const SevendaysexchangeDataLib& r) {
             return SevendaysRow{r.id, r.itemid, r.itemcount, r.vipitemid, r.vipitemcount, r.viplevel, r.playerlevel};
-        });
-    t.StageDataLib.getDataById = byKey<StageDataLib, StageRow>(stageRow);
-    t.StageDataLib.getStageListByCampaign = [](int campaign) {
+        }));
+    t.StageDataLib.getDataById.bind(byKey<StageDataLib, StageRow>(stageRow));
+    t.StageDataLib.getStageListByCampaign.bind([](int campaign) {
         std::vector<StageRow> out;
         if (const auto* list = StageDataLib::getStageListByCampaign(campaign))
             for (const auto& r : *list) out.push_back(stageRow(*r));
         return out;
-    };
-    t.StageSpecialDataLib.getDataById = byKey<StageSpecialDataLib, StageRow>(specialRow);
-    t.StageSpecialDataLib.getFirstData = []() -> std::optional<StageRow> {
+    });
+    t.StageSpecialDataLib.getDataById.bind(byKey<StageSpecialDataLib, StageRow>(specialRow));
+    t.StageSpecialDataLib.getFirstData.bind([]() -> std::optional<StageRow> {
         auto r = StageSpecialDataLib::getFirstData();
         if (!r) return std::nullopt;
         return specialRow(*r);
-    };
+    });
+    t.SpyDataLib.getDataBySpyId.bind(byKey<SpyDataLib, SpyRow>([](const SpyDataLib& r) {
+        return SpyRow{r.id, r.name_1, r.freeCount, r.cd, r.itemId, r.credit, r.gold};
+    }));
 }
 
 }  // namespace kh

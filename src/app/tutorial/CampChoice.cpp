@@ -30,7 +30,7 @@ void ChooseSystem::ChoosePanelOpen() {
         auto& tutorial = TutorialManager::instance();
         if (player.getLevel() == 1) tutorial.first = true;
         if (tutorial.first && EventManager::exists())
-            EventManager::instance().dispatchGameEvent(EventDefines::DEMO_STEP, DemoSystem::DEMO_FIRST);
+            dispatchGameEvent(EventDefines::DEMO_STEP{DemoSystem::DEMO_FIRST});
     }
     roleReports();
 }

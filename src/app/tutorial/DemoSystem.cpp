@@ -19,40 +19,37 @@ namespace kh {
 namespace {
 
 void demoDispatch(int step) {
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::DEMO_STEP, step);
+    dispatchGameEvent(EventDefines::DEMO_STEP{step});
 }
 
 }  // namespace
 
 void DemoSystem::init() {
-    if (!listener_) listener_ = makeListener([this](const EventData& data) { onStep(data); });
-    EventManager::instance().addEventListener(EventDefines::DEMO_STEP, listener_);
-    listening_ = true;
+    if (!listener_)
+        listener_ = EventManager::instance().listen<EventDefines::DEMO_STEP>(
+            [this](const EventDefines::DEMO_STEP& e) { onStep(e.step); });
     CG_EXIST = Module<platform::Files>::exists() && platform::Files::instance().fullPathFor(kVideo).has_value();
 }
 
 void DemoSystem::clearSystem() {
     RUNNING = false;
     // Only the demo's own listener: whoever else listens to the steps keeps listening.
-    if (listening_ && EventManager::exists()) EventManager::instance().removeEventListener(EventDefines::DEMO_STEP, listener_);
-    listening_ = false;
+    listener_.reset();
 }
 
 void DemoSystem::mark(const char* key, const char* event) { ports::tutorial().TutorialManager.WebMark(key, event); }
 
-void DemoSystem::onStep(const EventData& data) {
-    const int* step = std::any_cast<int>(&data);
-    if (step == nullptr) return;
-    switch (*step) {
+void DemoSystem::onStep(int step) {
+    switch (step) {
         case DEMO_CG:
-            if (!playVideo(kVideo) && !ISREPEAT && loadStartup) loadStartup();
+            if (!playVideo(kVideo) && !ISREPEAT) loadStartup();
             break;
         case CHECK_VERSION:
             if (AppEnvironment::exists()) {
                 AppEnvironment::instance().after(0.1, [this] {
-                    if (loadStartup) loadStartup();
+                    loadStartup();
                 });
-            } else if (loadStartup) {
+            } else {
                 loadStartup();
             }
             break;

@@ -19,6 +19,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"
+#include "platform/Port.h"
 
 namespace kh {
 
@@ -63,17 +64,17 @@ public:
     bool RUNNING = false;  // the first campaign stage of the demo is under way
 
     // How the start-up module is loaded (set by the application).
-    std::function<void()> loadStartup;
+    Port<void()> loadStartup{"KeelHaven.loadStartup"};
 
     // What is shown (nullptr when nothing): the narrator's touch layer and the
     // prologue's cover, for the screens' tests.
     engine::Node* narrator() const { return narrator_.get(); }
     engine::Node* prologue() const { return words_.get(); }
-    bool listening() const { return listening_; }
+    bool listening() const { return static_cast<bool>(listener_); }
     const std::string& narratorPortrait() const { return portrait_; }
 
 private:
-    void onStep(const EventData& data);
+    void onStep(int step);
     // The native player takes the video; false where there is none.
     bool playVideo(const std::string& file);
     void startVirtual();
@@ -88,8 +89,7 @@ private:
     void closeNarrator();
     void chatPage(const std::string& key, const std::string& portrait);
 
-    Listener listener_;
-    bool listening_ = false;
+    Subscription listener_;
     engine::Node::Ptr narrator_, words_;
     int wordsRun_ = 0;  // the prologue shown; a skip or end moves it on so late actions do nothing
     int chatIndex_ = 0;

@@ -52,7 +52,7 @@ void DemoSystem::showWords() {
     engine::Node* ui = UiLayers::exists() ? UiLayers::instance().layer(UiLayers::Alert) : nullptr;
     if (ui == nullptr) {
         platform::logWarning("DemoSystem: no layer for the prologue; on to the role choice");
-        EventManager::instance().dispatchGameEvent(EventDefines::DEMO_STEP, DEMO_SELECT);
+        dispatchGameEvent(EventDefines::DEMO_STEP{DEMO_SELECT});
         return;
     }
     if (words_) words_->removeFromParent();
@@ -107,7 +107,7 @@ void DemoSystem::endWords(int run) {
     cover->stopAllActions();
     cover->removeFromParent();
     if (SceneSystem::exists()) SceneSystem::instance().clearScene();
-    EventManager::instance().dispatchGameEvent(EventDefines::DEMO_STEP, DEMO_SELECT);
+    dispatchGameEvent(EventDefines::DEMO_STEP{DEMO_SELECT});
 }
 
 }  // namespace kh

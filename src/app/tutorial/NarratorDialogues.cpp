@@ -23,10 +23,6 @@ namespace {
 
 constexpr const char* kNarratorKey = "demo_girl_words_";
 
-void narratorDispatch(std::string_view type, const EventData& data = {}) {
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(type, data);
-}
-
 }  // namespace
 
 engine::Node* DemoSystem::openNarrator(const std::string& key, const std::string& portrait) {
@@ -118,18 +114,18 @@ void DemoSystem::girlWords(const std::string& key, const std::string& portrait, 
 }
 
 void DemoSystem::showGirlWords1() {
-    girlWords("demo_girl_words_1", "tutorial_3.png", [] { narratorDispatch(EventDefines::BATTLE_ACTION_END); });
+    girlWords("demo_girl_words_1", "tutorial_3.png", [] { dispatchGameEvent(EventDefines::BATTLE_ACTION_END{}); });
 }
 
 void DemoSystem::showGirlWords2() {
     girlWords("demo_girl_words_2", "tutorial_3.png",
-              [] { narratorDispatch(EventDefines::DEMO_STEP, DemoSystem::DEMO_WORDS); });
+              [] { dispatchGameEvent(EventDefines::DEMO_STEP{DemoSystem::DEMO_WORDS}); });
 }
 
 void DemoSystem::showGirlWords3() {
     girlWords("demo_girl_words_3", "tutorial_1.png", [this] {
         clearSystem();
-        narratorDispatch(EventDefines::BATTLE_ACTION_END);
+        dispatchGameEvent(EventDefines::BATTLE_ACTION_END{});
     });
 }
 

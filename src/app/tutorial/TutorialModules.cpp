@@ -20,7 +20,8 @@ void addTutorialModules(ModuleSet& set) {
     TutorialSteps::registerAll(system);
     set.add<LoadingSystem>();
     if (SceneSystem::exists())
-        SceneSystem::instance().registerObject("LoadingUI", [] { return std::make_shared<LoadingUI>(); });
+        SceneSystem::instance().classes.LoadingUI.bind([] { return std::make_shared<LoadingUI>(); });
+    addTutorialTickRows();
 }
 
 }  // namespace kh

@@ -7,5 +7,7 @@
 namespace kh {
 
 void addTutorialModules(ModuleSet& set);
+// The tutorial's row of the main tick (from addTutorialModules).
+void addTutorialTickRows();
 
 }  // namespace kh

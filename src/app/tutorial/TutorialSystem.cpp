@@ -56,7 +56,6 @@ void TutorialSystem::bindPorts() {
         t.setBranch.bind([this](int code) { setBranch(code); });
         t.setSpe_flag.bind([this](bool on) { setSpe_flag(on); });
         t.step.bind([this] { return state().step; });
-        t.tick.bind([this] { tick(); });
         ports::home().GuiManager.addTutorialResources.bind(tutorial_system::addTutorialResources);
     }
     if (FleetPorts::exists()) {
@@ -129,7 +128,6 @@ void TutorialSystem::unbindPorts() {
         t.setBranch.unbind();
         t.setSpe_flag.unbind();
         t.step.unbind();
-        t.tick.unbind();
         ports::home().GuiManager.addTutorialResources.unbind();
     }
     if (FleetPorts::exists()) {

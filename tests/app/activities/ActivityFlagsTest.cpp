@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/Home.h"
 #include "ActivityModelTestWorld.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/shell/utils/Config_LocaleText.h"
@@ -17,7 +18,11 @@ class ActivityFlagsTest : public ::testing::Test {
 protected:
     ActivityFlagsTest() {
         w.modules->add<PortCalls>();
-        w.modules->add<ReplyPorts>().BaseUI.ShowShopCanUse.bind([this] { ++shopDotRefreshes; });
+        w.modules->add<ReplyPorts>();
+        if (!ports::Home::exists()) w.modules->add<ports::Home>();
+        ports::home().BaseUI.refreshEntry.bind([this](const std::string& key) {
+            if (key == "bottomLeft/shop_flag") ++shopDotRefreshes;
+        });
         w.at(serverLocal(2026, 5, 4, 12));
         w.playerRecord(20);
     }

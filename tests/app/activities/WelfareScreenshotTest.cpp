@@ -3,6 +3,7 @@
 // compared with the committed reference in data/. KH_UPDATE_REFERENCE=1
 // rewrites it.
 
+#include "app/ports/HomeEntries.h"
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
 #include "WelfareWorld.h"
@@ -47,7 +48,7 @@ TEST(WelfareScreenshot, TheOnlineGiftCountingDown) {
     w.clockAt(50000);
     PlayerOptData::instance().setplayergiftid(2);
     PlayerOptData::instance().setplayerwealtime(50000 + 5400);
-    ports::services().ZaiXianPanel.new_();
+    ports::openHomeEntry("topLeft/btn_zaixian/btn");  // the home port's online-gift button
     ASSERT_TRUE(ZaiXianPanel::isOpen());
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "online_gift.png").string(),
                      std::string(kh::test::sourceDir()) + "/tests/app/activities/data/online_gift.png");

@@ -119,11 +119,10 @@ public:
     }
 
     // Counts dispatches of an event type from now on.
-    int& countEvent(std::string_view type) {
-        auto& n = eventCounts_[std::string(type)];
-        auto l = makeListener([&n](const EventData&) { ++n; });
-        listeners_.push_back(l);
-        EventManager::instance().addEventListener(type, l);
+    template <GameEvent E>
+    int& countEvent() {
+        auto& n = eventCounts_[E::kName];
+        listeners_.push_back(EventManager::instance().listen<E>([&n](const E&) { ++n; }));
         return n;
     }
 
@@ -140,7 +139,7 @@ private:
     std::unique_ptr<platform::ScopedLogSink> logSink_;
     std::size_t sentFrom_ = 0;
     std::map<std::string, int> eventCounts_;
-    std::vector<Listener> listeners_;
+    std::vector<Subscription> listeners_;
 };
 
 // Delivers the message of `type` written in protobuf text form, as the server

@@ -40,7 +40,7 @@ TEST(BattleReplies, StartRecordsTheModeMarksDispatchesAndCountsTheAttacker) {
     for (const auto& c : cases) {
         ReplyWorld w{families::battle()};
         w.set.add<BattleResultSystem>();
-        int& entered = w.countEvent(EventDefines::BATTLE_ENTER);
+        int& entered = w.countEvent<EventDefines::BATTLE_ENTER>();
         w.deliver(start(c.type, c.result, c.star));
         EXPECT_EQ(entered, 1);
         EXPECT_EQ(w.calls().has("MainWorldSystem.addFightTimes"), c.fightTimes) << c.type << "/" << c.star;
@@ -58,7 +58,7 @@ TEST(BattleReplies, RoundsGoToTheControllerAndLowerTheKeptHitPoints) {
     ReplyWorld w{families::battle()};
     w.set.add<BattleResultSystem>();
     w.deliver(start(1, 0, 3));
-    int& started = w.countEvent(EventDefines::BATTLE_START);
+    int& started = w.countEvent<EventDefines::BATTLE_START>();
     msg::DseBattleInfo info;
     auto* a = info.mutable_info()->add_roundlist()->add_actionlist();
     auto* t = a->add_targetlist();

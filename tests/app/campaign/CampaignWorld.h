@@ -138,7 +138,7 @@ public:
         for (int id : lastIds) m.add_stagelist(id);
         for (auto& s : stars) *m.add_stagedatalist() = s;
         m.set_laststageid(last ? last : (lastIds.empty() ? 0 : lastIds.back()));
-        EventManager::instance().dispatchGameEvent(EventDefines::MAINWORLD_ENTER, static_cast<const msg::DseAllLastID*>(&m));
+        dispatchGameEvent(EventDefines::MAINWORLD_ENTER{static_cast<const msg::DseAllLastID*>(&m)});
     }
     void allStages(std::vector<msg::StageData> records) {
         google::protobuf::RepeatedPtrField<msg::StageData> list;

@@ -2,6 +2,7 @@
 // taken by every reply of their kind, refusals shown by code), a bought
 // attack that chains into a sweep, and the raid fleet's slots in storage.
 
+#include "app/ports/HomeEntries.h"
 #include "PveWorld.h"
 #include "app/campaign/FleetRaidSystem.h"
 #include "app/models/ShipOptData.h"
@@ -54,7 +55,7 @@ TEST_F(FleetRaid, RepliesOpenTheirScreensOnceAndRefusalsShowTheirCode) {
     EXPECT_TRUE(FleetRaidPanel::isOpen());
     EXPECT_EQ(raid().attacktimes, 3);
     EXPECT_EQ(raid().attacksLeft(), 3);  // five a day, two used
-    EXPECT_EQ(ports::pve().FleetRaidSystem.attacktimes(), 3);
+    EXPECT_TRUE(ports::homeEntryDot("bottomRight/hav_flag_5")) << "the attempts light the home port's PvE dot";
 
     const auto before = w.toasts().size();
     raid().DealData(reply(1, 23));  // outside the texts: only logged

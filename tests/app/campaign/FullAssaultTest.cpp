@@ -2,6 +2,7 @@
 // red mark, the replies by operation (the ultimate reward keeps the task and
 // shows four items at most), and the jump that keeps the board open.
 
+#include "app/ports/HomeEntries.h"
 #include "PveWorld.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/FullAssaultSystem.h"
@@ -53,7 +54,7 @@ TEST_F(FullAssault, TheButtonShowsBetweenItsLevelsAndAtTheCloseUntilTheUltimateR
         }
         w.level(c.level);
         EXPECT_EQ(board().ifShowFullAssault(), c.shown) << c.what;
-        EXPECT_EQ(ports::pve().FullAssaultSystem.ifShowRedPot(), c.shown && c.ultimate) << c.what;
+        EXPECT_EQ(ports::homeEntryDot("bottomLeft/assault_flag"), c.shown && c.ultimate) << c.what << ": the home port's dot";
     }
     levels(0);
     w.level(30);
@@ -82,7 +83,7 @@ TEST_F(FullAssault, TheUltimateRewardKeepsTheTaskAndShowsFourItems) {
 }
 
 TEST_F(FullAssault, TheBoardOpensOnceAndRefusalsShowTheirCode) {
-    ports::pve().FullAssaultSystem.OpenPanel();
+    ports::openHomeEntry("bottomLeft/btn_assault/btn_adviser");  // the home port's button
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceFullAssaultOp"});
     board().DealData(reply(0, 4));
     EXPECT_EQ(w.toasts().back(), "panel_assault_result_4");

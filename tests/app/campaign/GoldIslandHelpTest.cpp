@@ -128,7 +128,7 @@ TEST_F(GoldIslandHelp, BelowItsLevelTheHubEntrySendsNothing) {
 TEST_F(GoldIslandHelp, AfterABattleTheDataOnlyFetchOpensTheScreenOnceItsMarkIsCleared) {
     // What the battle's return does: the entry as a data-only fetch, then the mark cleared.
     ports::pve().ActiveGamePanel.fun_GoldIsland(3, 4, true, false);
-    ports::pve().GuardGoldIslandPanel.setIsOpenActiveGame(false);
+    ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame = false;
     msg::DseGoldIslandOpen reply;
     reply.set_seatype(3);
     reply.set_subtype(4);

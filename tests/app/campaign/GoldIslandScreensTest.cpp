@@ -6,6 +6,7 @@
 // and the member list invites a member.
 
 #include "PveWorld.h"
+#include "TickRowRun.h"
 #include "app/campaign/GoldIslandSystem.h"
 #include "app/campaign/screens/GoldIslandScreens.h"
 #include "engine/Label.h"
@@ -99,7 +100,7 @@ TEST_F(GoldIslandScreens, AnOpenReplyOpensTheScreenAndADataOnlyReplyKeepsTheData
     EXPECT_FALSE(visible("island_2/flag_mine"));
 
     // The main tick counts the times down.
-    ports::pve().GuardGoldIslandPanel.update();
+    ASSERT_TRUE(runTickRow("GuardGoldIslandPanel.update"));
     EXPECT_EQ(text("island_2/txt_time"), "01:02:04");
 }
 
@@ -201,7 +202,8 @@ TEST_F(GoldIslandScreens, TheMemberListInvitesAFreeMember) {
 
 TEST_F(GoldIslandScreens, OperationsOnClosedScreensAreHarmless) {
     GuardGoldIslandPanel::update();
-    ports::pve().GuardGoldIslandPanel.closeCurPanel();
+    GoldIslandPlayerListPanel::close();
+    GuardGoldIslandPanel::close();
     EXPECT_FALSE(GuardGoldIslandPanel::isOpen());
     EXPECT_EQ(GuardGoldIslandPanel::getCurSeverData(), nullptr);
     EXPECT_EQ(BasePanel::getPanelCount(), 0);

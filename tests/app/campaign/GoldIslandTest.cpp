@@ -12,8 +12,7 @@ TEST(GoldIsland, TheChainPlaysEachBattleOnceThenStops) {
     PveWorld w;
     auto& gold = GoldIslandSystem::instance();
     int started = 0;
-    auto counter = makeListener([&started](const EventData&) { ++started; });
-    EventManager::instance().addEventListener(EventDefines::BATTLE_START, counter);
+    auto counter = EventManager::instance().listen<EventDefines::BATTLE_START>([&started](const EventDefines::BATTLE_START&) { ++started; });
     for (int battles : {1, 2}) {
         started = 0;
         msg::DseGoldIslandOccupy pkg;
@@ -32,7 +31,7 @@ TEST(GoldIsland, TheChainPlaysEachBattleOnceThenStops) {
         gold.clearAll();
         EXPECT_TRUE(gold.havOtherBattle()) << "a reset chain plays again from its first battle";
     }
-    EXPECT_TRUE(ports::pve().GoldIslandSystem.havOtherBattle());
+    EXPECT_TRUE(GoldIslandSystem::instance().havOtherBattle());
 }
 
 TEST(GoldIsland, TheTimeTextNeverGoesNegative) {

@@ -2,6 +2,7 @@
 // the tick's red dot over the held islands, the achievement total that only
 // rises, the reward cache, the refusal texts and the one-key plan in storage.
 
+#include "app/ports/HomeEntries.h"
 #include "PveWorld.h"
 #include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/screens/OceanCruiseScreens.h"
@@ -78,7 +79,7 @@ TEST_F(OceanCruise, TheTickRaisesTheDotWhenACruiseEndsAndThenRests) {
     cruise().tick();
     EXPECT_TRUE(cruise().ifShowRedPot);
     EXPECT_TRUE(cruise().ifResultCertain);
-    EXPECT_TRUE(ports::pve().OceanCruiseSystem.ifShowRedPot());
+    EXPECT_TRUE(ports::homeEntryDot("bottomRight/hav_flag_5")) << "the home port's PvE dot";
 }
 
 TEST_F(OceanCruise, TheCruiseHoursOnlyRiseAndOpenAchievementsRaiseTheMark) {

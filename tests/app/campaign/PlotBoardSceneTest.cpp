@@ -370,15 +370,17 @@ TEST_F(PlotBoardScene, AMovesBattleIsShownThenPlayedWithItsStars) {
         w.deliver(move);
         ASSERT_TRUE(GuardDramaEncounterOverPanel::isOpen()) << c.what;
         EXPECT_EQ(DramaEncounterSystem::getCurPoltLastTimes(), 2) << c.what;
-        EXPECT_EQ(ports::pve().DramaEncounterSystem.stars(), c.played) << c.what;
-        EXPECT_EQ(ports::pve().DramaEncounterSystem.hasbattle(), c.hasbattle) << c.what;
+        EXPECT_EQ(board().battleStars(), c.played) << c.what;
+        ASSERT_TRUE(board().getBattleData()) << c.what;
+        EXPECT_EQ(board().getBattleData()->hasbattle(), c.hasbattle) << c.what;
         press(GuardDramaEncounterOverPanel::panel()->layout->findPath("main_panel/btn_2/btn_red"));
         EXPECT_FALSE(GuardDramaEncounterOverPanel::isOpen()) << c.what;
         EXPECT_EQ(board().getBattleLostFlag(), c.lost) << c.what;
         EXPECT_EQ(board().getValue(), (std::pair<std::string, int>{"Raider", 900})) << c.what;
         w.frame();
     }
-    EXPECT_EQ(ports::pve().DramaEncounterSystem.expAll(), 1000);
+    ASSERT_TRUE(board().getCurPoltBaseData());
+    EXPECT_EQ(board().getCurPoltBaseData()->expAll, 1000);
 }
 
 TEST_F(PlotBoardScene, AMoveWithoutBattleShowsItsEvent) {

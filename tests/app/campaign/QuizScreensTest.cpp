@@ -7,6 +7,7 @@
 // shows its text; the campaign ranking opens only when asked for.
 
 #include "PveWorld.h"
+#include "TickRowRun.h"
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/screens/QuizScreens.h"
 #include "engine/Label.h"
@@ -113,11 +114,11 @@ TEST_F(QuizScreens, AnsweringRunsThroughTheListAndOpensTheResult) {
 
     // The count-down of the last question runs out: it is answered blank.
     w.clearSent();
-    for (int s = 0; s < 20; ++s) ports::pve().GuardQuestionPanel.refresQuestionTime();
+    for (int s = 0; s < 20; ++s) ASSERT_TRUE(runTickRow("GuardQuestionPanel.refresQuestionTime"));
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceQuestionAnswer"});
     EXPECT_EQ(w.last<msg::DceQuestionAnswer>().answer(), 0);
     EXPECT_EQ(w.last<msg::DceQuestionAnswer>().id(), 3);
-    ports::pve().GuardQuestionPanel.refresQuestionTime();
+    ASSERT_TRUE(runTickRow("GuardQuestionPanel.refresQuestionTime"));
     EXPECT_EQ(w.sentCount("DceQuestionAnswer"), 1) << "one blank answer per question";
 
     // The last mark ends the run and asks for the ranking; its reply opens the result.

@@ -172,6 +172,14 @@ void AppWorld::packageTables() {
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
+void AppWorld::packageTable(const std::string& file, const std::string& rows) {
+    std::ifstream shipped(fs::path(kh::test::sourceDir()) / "res" / "config" / file);
+    std::string names, types;
+    std::getline(shipped, names);
+    std::getline(shipped, types);
+    std::ofstream(app / "res" / "config" / file, std::ios::trunc) << names << "\n" << types << "\n" << rows;
+}
+
 std::string AppWorld::status() const {
     if (!startup::exists() || startup::instance().screen() == nullptr) return {};
     return startup::instance().screen()->status();

@@ -60,6 +60,9 @@ public:
     // Packages the repository's config tables (plain text, as in res/config),
     // for runs that read game data (battles, stages).
     void packageTables();
+    // Replaces one packaged table (after packageTables): the shipped file's
+    // two header lines, then `rows`.
+    void packageTable(const std::string& file, const std::string& rows);
 
     void boot();
     // Runs frames of 1/30 s for seconds of manual time.

@@ -12,6 +12,8 @@
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleSystem.h"
 #include "app/campaign/GuardSystem.h"
+#include "app/campaign/OceanCruiseSystem.h"
+#include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/ChallengeShipPanel.h"
 #include "app/campaign/screens/FleetRaidScreens.h"
@@ -22,6 +24,9 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"
+#include "app/contests/ArenaSystem.h"
+#include "app/contests/screens/ArenaPanel.h"
+#include "app/contests/screens/PlunderScreens.h"
 #include "app/ports/Contests.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
@@ -49,7 +54,7 @@ struct BattleRoad {
         start.set_result(0);
         start.set_targetid(target);
         const msg::DseBattleStart* pkg = &start;
-        EventManager::instance().dispatchGameEvent(EventDefines::BATTLE_ENTER, pkg);
+        dispatchGameEvent(EventDefines::BATTLE_ENTER{pkg});
     }
     bool called(const std::string& call) const {
         for (const auto& c : PortCalls::instance().calls())
@@ -73,7 +78,9 @@ TEST(BattleRoad, EveryStartsLockEndsWithTheBattlesCurtain) {
         {"elite stage", BattleSystem::BATTLE_TYPE_MAIN_SPECIAL, [] { BattleSystem::instance().sendMainSpecialBattleStart(1); }},
         {"arena fight again", BattleSystem::BATTLE_TYPE_ARENA,
          [] {
-             ports::contests().ArenaSystem.remaincount.bind([] { return 3LL; });
+             msg::DseArenaData standing;  // the arena's standing as its reply leaves it: attempts left
+             standing.set_remaincount(3);
+             ArenaSystem::instance().onEnter(standing);
              BattleSystem::instance().battleType = BattleSystem::BATTLE_TYPE_ARENA;
              BattleSystem::instance().quickFight();
          }},
@@ -95,24 +102,27 @@ TEST(BattleRoad, EveryStartsLockEndsWithTheBattlesCurtain) {
         EXPECT_EQ(scenes.currentScene->className(), "BattleScene") << c.name;
         EXPECT_FALSE(scenes.checkSceneIsLock()) << c.name;
         EXPECT_TRUE(scenes.lockOwners().empty()) << c.name << ": touches are back once the battle shows";
-        if (c.type == BattleSystem::BATTLE_TYPE_ARENA) ports::contests().ArenaSystem.remaincount.unbind();
     }
 }
 
 TEST(BattleRoad, LeavingForTheHomePortOpensTheCurtainAndReturnsToTheMode) {
     struct Case {
         int type;
-        std::vector<std::string> calls;  // the mode's return, down to the mode's own entry
+        std::vector<std::string> calls;  // the mode's return through the hub's entries
+        bool hub;                        // the combat-mode hub is open beneath the mode
+        std::function<bool()> shown;     // the mode's own screen or entry, where the return opens it at once
     };
     const std::vector<Case> cases = {
-        {BattleSystem::BATTLE_TYPE_PRESSURE, {"ActiveGamePanel.fun_Pirate", "GuardSystem.openPirateLines"}},
-        {BattleSystem::BATTLE_TYPE_GUARD_OIL, {"ActiveGamePanel.fun_Defence", "GuardSystem.openOilField"}},
-        {BattleSystem::BATTLE_TYPE_ZONGHENG, {"ActiveGamePanel.fun_ZongHeng", "ZonghengSystem.enter"}},
-        {BattleSystem::BATTLE_TYPE_OFFSHORE_EXERCISE, {"OffshoreExerciseSystem.EnterExercisePage"}},
-        {BattleSystem::BATTLE_TYPE_OCEAN_CRUISE, {"OceanCruiseSystem.OpenIsland"}},
-        {BattleSystem::BATTLE_TYPE_FLEET_RAID, {"FleetRaidSystem.OpenFleet", "ActiveGamePanel.new"}},
-        {BattleSystem::BATTLE_TYPE_PLANE_STAGE, {"ActiveGamePanel.new", "LeytebaySystem.onBattleReturn", "PlaneSystem.requestAllPlaneData"}},
-        {BattleSystem::BATTLE_TYPE_CHALLENGEARMADA, {"ActiveGamePanel.fun_ChallengeBack", "ChallengeShipSystem.SocketOpen"}},
+        {BattleSystem::BATTLE_TYPE_PRESSURE, {}, true, [] { return GuardPiratePanel::isOpen(); }},
+        {BattleSystem::BATTLE_TYPE_TRANSPORT, {}, true, [] { return GuardPiratePanel::isOpen(); }},
+        {BattleSystem::BATTLE_TYPE_GUARD_OIL, {"ActiveGamePanel.fun_Defence", "GuardSystem.openOilField"}, false, nullptr},
+        {BattleSystem::BATTLE_TYPE_ZONGHENG, {"ActiveGamePanel.fun_ZongHeng", "ZonghengSystem.enter"}, false, nullptr},
+        // Straight into the mode's page, through the hub's gate.
+        {BattleSystem::BATTLE_TYPE_OFFSHORE_EXERCISE, {}, false, [] { return OffshoreExerciseSystem::instance().IfDirectEnter; }},
+        {BattleSystem::BATTLE_TYPE_OCEAN_CRUISE, {}, false, [] { return OceanCruiseSystem::instance().IfDirectEnter; }},
+        {BattleSystem::BATTLE_TYPE_FLEET_RAID, {}, true, nullptr},
+        {BattleSystem::BATTLE_TYPE_PLANE_STAGE, {"PlaneSystem.requestAllPlaneData"}, true, nullptr},
+        {BattleSystem::BATTLE_TYPE_CHALLENGEARMADA, {}, true, nullptr},
     };
     for (const auto& c : cases) {
         BattleRoad road;
@@ -125,6 +135,8 @@ TEST(BattleRoad, LeavingForTheHomePortOpensTheCurtainAndReturnsToTheMode) {
         EXPECT_FALSE(scenes.checkSceneIsLock()) << c.type << ": the curtain is open without the watchdog";
         EXPECT_TRUE(scenes.lockOwners().empty()) << c.type;
         for (const auto& call : c.calls) EXPECT_TRUE(road.called(call)) << c.type << ": " << call;
+        if (c.hub) { EXPECT_TRUE(ActiveGamePanel::isOpen()) << c.type; }
+        if (c.shown) { EXPECT_TRUE(c.shown()) << c.type; }
     }
 }
 
@@ -144,6 +156,8 @@ TEST(BattleRoad, AModesBattleClosesTheModesScreensAndTheHub) {
         {44, "", [] { OceanIslandPanel::open(1); }, [] { return OceanIslandPanel::isOpen(); }},
         {46, "", [] { FleetRaidPanel::open(); }, [] { return FleetRaidPanel::isOpen(); }},
         {14, "", [] { ChallengeShipPanel::open(); }, [] { return ChallengeShipPanel::isOpen(); }},
+        {3, "", [] { ArenaPanel::open(); }, [] { return ArenaPanel::isOpen(); }},
+        {8, "", [] { PlunderPanel::open(); }, [] { return PlunderPanel::isOpen(); }},
     };
     for (const auto& c : cases) {
         BattleRoad road;

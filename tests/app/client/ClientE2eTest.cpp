@@ -101,8 +101,7 @@ TEST(ClientE2e, TheServersUserDataFillsThePlayerAndEntersTheHomePort) {
     world.boot();
     ASSERT_TRUE(EventManager::exists());
     int baseEnter = 0;
-    auto listener = makeListener([&](const EventData&) { ++baseEnter; });
-    EventManager::instance().addEventListener(EventDefines::BASE_ENTER, listener);
+    auto listener = EventManager::instance().listen<EventDefines::BASE_ENTER>([&](const EventDefines::BASE_ENTER&) { ++baseEnter; });
     ASSERT_TRUE(world.runUntil([&] { return baseEnter > 0; }, 15)) << world.status();
     EXPECT_EQ(baseEnter, 1);
     const auto& player = PlayerOptData::instance();

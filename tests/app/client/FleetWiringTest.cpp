@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         world.boot();
         auto& env = AppEnvironment::instance();
-        ASSERT_TRUE(env.hooks.openConnection);
+        ASSERT_TRUE(env.hooks.openConnection.bound());
         env.hooks.openConnection(ProtocolSlot::instance().pkgMap, "127.0.0.1", 9);
     }
     test::AppWorld world;

@@ -35,7 +35,7 @@ TEST(KeelHaven, RunPreparesTheProcess) {
     EXPECT_DOUBLE_EQ(world.engine->director().getAnimationInterval(), 1.0 / 30.0);
     EXPECT_EQ(SDKManager::instance().calls().front(), "gameStart");
     EXPECT_EQ(Config_LocaleText::instance().lang("alert_quit"), "Quit");
-    EXPECT_TRUE(EventManager::instance().hasEventListener(EventDefines::GAME_START));
+    EXPECT_TRUE(EventManager::instance().hasListener<EventDefines::GAME_START>());
 }
 
 TEST(KeelHaven, StartSwitchesTheLogOnForDevelopmentBuildsOnly) {
@@ -80,14 +80,15 @@ TEST(KeelHaven, FirstRunDecision) {
         }
         bool playCgDuringDispatch = true;
         int cgSteps = 0;
+        Subscription probe;
         world.options.extendOrder = [&](ModuleOrder& order) {
             order.add(900, "probe", [&](ModuleSet&) {
-                EventManager::instance().addEventListener(EventDefines::DEMO_STEP, makeListener([&](const EventData& d) {
-                    if (std::any_cast<int>(d) == DemoSystem::DEMO_CG) {
+                probe = EventManager::instance().listen<EventDefines::DEMO_STEP>([&](const EventDefines::DEMO_STEP& e) {
+                    if (e.step == DemoSystem::DEMO_CG) {
                         ++cgSteps;
                         playCgDuringDispatch = DemoSystem::instance().isPlayCG;
                     }
-                }));
+                });
             });
         };
         world.boot();
@@ -153,12 +154,12 @@ TEST(KeelHaven, StartRoads) {
         auto configure = world.options.configure;
         world.options.configure = [&, configure](AppEnvironment& env) {
             configure(env);
-            env.hooks.openConnection = [&](std::shared_ptr<PkgMap> registry, const std::string& i, int p) {
+            env.hooks.openConnection.bind([&](std::shared_ptr<PkgMap> registry, const std::string& i, int p) {
                 seen = registry;
                 ip = i;
                 port = p;
                 return std::function<void()>([&] { ++steps; });
-            };
+            });
         };
         world.boot();
         if (c.forced) {

@@ -198,10 +198,10 @@ TEST(Upgrade, NativePackageTooOldOpensTheNewVersionDialog) {
     auto configure = world.options.configure;
     world.options.configure = [&, configure](AppEnvironment& env) {
         configure(env);
-        env.hooks.openURL = [&](const std::string& url) {
+        env.hooks.openURL.bind([&](const std::string& url) {
             opened = url;
             return true;
-        };
+        });
     };
     world.boot();
     world.advance(3);

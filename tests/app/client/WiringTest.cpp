@@ -66,7 +66,7 @@ TEST(Wiring, EveryPortTheProductionOrderLeavesUnboundIsAListedStandIn) {
     // The connection and the request functions are made when the start
     // opens the game connection; nothing listens on the address.
     auto& env = AppEnvironment::instance();
-    ASSERT_TRUE(env.hooks.openConnection);
+    ASSERT_TRUE(env.hooks.openConnection.bound());
     env.hooks.openConnection(ProtocolSlot::instance().pkgMap, "127.0.0.1", 9);
 
     std::vector<std::string> problems;

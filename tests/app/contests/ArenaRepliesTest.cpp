@@ -199,7 +199,7 @@ TEST(ArenaScreen, ASecondOpenKeepsTheScreenAndItsTabAndAListRedrawsIt) {
     EXPECT_EQ(ArenaPanel::open(), p);
     EXPECT_TRUE(p->showingTopTen()) << "the tabs keep their state";
     // The screen is armed by the battle's refusal: the next list rebuilds the open screen.
-    ports::contests().ArenaSystem.setIsOpenArenaRankFlag(1);
+    w.arena().setIsOpenArenaRankFlag(true);
     w.deliver<msg::DseArenaList>(arenaPlayers("target8list", {{"30001", 120}, {"50000001", 110}, {"50000002", 115}}));
     EXPECT_EQ(ArenaPanel::panel(), p);
     EXPECT_EQ(w.arena().getItemList().size(), 3u);

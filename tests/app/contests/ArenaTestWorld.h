@@ -12,6 +12,7 @@
 
 #include "TextMessage.h"
 #include "FeatureWorld.h"
+#include "TickRowRun.h"
 #include "app/contests/ArenaSystem.h"
 #include "app/shell/utils/LocaleTextFiles.h"
 #include "app/contests/BiwuSystem.h"
@@ -30,7 +31,7 @@ public:
     static constexpr const char* kUid = "30001";
     explicit ArenaTestWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
         : FeatureWorld(std::move(backend), options()) {
-        ports::contests().ArenaSystem.init();
+        runTickStart("ArenaSystem.init");
     }
     using FeatureWorld::deliver;
     template <class M>

@@ -181,7 +181,7 @@ TEST(GlobalArenaReplies, AnAttackPlaysItsBattleAndKeepsItsEventUnshown) {
     EXPECT_EQ(w.arena().battleId, "b-9");
     // A replay on the result screen sets the same battle up again.
     w.clearSent();
-    ports::contests().GlobalAreanSystem.initGlobalBattle();
+    GlobalAreanSystem::instance().initGlobalBattle();
     EXPECT_EQ(w.calls().count("BattleSystem.initDaXiYangBattle"), 1);
 }
 

@@ -24,17 +24,17 @@ struct GgbRosterWorld : CrossServerTestWorld {
     explicit GgbRosterWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
         : CrossServerTestWorld(std::move(backend)) {
         state["guild"]["joined"] = "g-7";
-        // Four members who joined long ago, the player the weakest.
+        // Four members who joined long ago, the player the weakest, as the guild's member list brings them.
+        msg::DseGuildMemberList members;
         for (int i = 0; i < 4; ++i) {
-            msg::GuildMemberData m;
-            m.set_uid(i == 0 ? "30001" : "m" + std::to_string(i));
-            m.set_name("Member " + std::to_string(i));
-            m.set_power(1000 + i * 100);
-            m.set_level(30 + i);
-            members.push_back(m);
+            auto* m = members.add_memberlist();
+            m->set_uid(i == 0 ? "30001" : "m" + std::to_string(i));
+            m->set_name("Member " + std::to_string(i));
+            m->set_power(1000 + i * 100);
+            m->set_level(30 + i);
         }
-        g().hooks.members = [this] { return members; };
-        g().hooks.rawNow = [] { return 1767000000LL; };
+        deliver(members);
+        clockAt(1767000000);
     }
     G& g() { return G::instance(); }
     // The player's own data request: the main screen.
@@ -53,7 +53,6 @@ struct GgbRosterWorld : CrossServerTestWorld {
             if (it->rfind("toast:", 0) == 0) return it->substr(6);
         return {};
     }
-    std::vector<msg::GuildMemberData> members;
 };
 
 // The cheer's and the worship's replies, as the reply table hands them on:

@@ -64,10 +64,9 @@ TEST(GlobalGuildBattleScreens, EachListsButtonAsksForTheNextListAndItsReplyOpens
     EXPECT_EQ(bout.uidright(), "90001");
     EXPECT_EQ(bout.guildidright(), "g-guard");
 
-    // The battle replay closes the screens through the contests' ports.
-    auto& c = ports::contests();
-    c.GlobalGuildBattleZKXQPanel.closeCurWindow();
-    c.GlobalGuildBattleZKPanel.closeCurWindow();
+    // A battle's scene closes the report screens over the main one.
+    GlobalGuildBattleZKXQPanel::closeCurWindow();
+    GlobalGuildBattleZKPanel::closeCurWindow();
     EXPECT_TRUE(GlobalGuildBattlePanel::isOpen());
 
     // The honour page.
@@ -77,12 +76,12 @@ TEST(GlobalGuildBattleScreens, EachListsButtonAsksForTheNextListAndItsReplyOpens
     ASSERT_EQ(main->champions().size(), 1u);
     EXPECT_NE(CrossServerTestWorld::labelOf(*main, "txt_champions").find(main->champions()[0].name()), std::string::npos);
 
-    c.GlobalGuildBattlePanel.closeCurWindow();
+    GlobalGuildBattlePanel::closeCurWindow();
     EXPECT_FALSE(GlobalGuildBattleZKXQPanel::isOpen());
     EXPECT_FALSE(GlobalGuildBattleZKPanel::isOpen());
     EXPECT_FALSE(GlobalGuildBattlePanel::isOpen());
     // The contest's own entry stays shut.
-    c.GlobalGuildBattleSystem.openMainPanel();
+    ports::contests().GlobalGuildBattleSystem.openMainPanel();
     EXPECT_FALSE(GlobalGuildBattlePanel::isOpen());
 }
 

@@ -8,6 +8,8 @@
 #include "CrossServerTestWorld.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
 #include "app/contests/KFActivitySystem.h"
+#include "app/contests/screens/GlobalGuildBattleRosterScreens.h"
+#include "app/contests/screens/GlobalGuildBattleScreens.h"
 #include "app/ports/Contests.h"
 
 namespace kh::test {
@@ -26,15 +28,7 @@ public:
                                                    "\t10\t|3\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t2\t1\t1\t1\t3\n");
         table("globalGuildBattleStep.txt",
               "1\ts\t|1|2\t|20|0\n2\ts\t|3\t|20|0\n3\ts\t|4\t|20|30\n4\ts\t|5\t|20|0\n5\ts\t|6\t|20|0\n6\ts\t|7\t|20|0\n");
-        auto& h = g().hooks;
-        h.now = [this] { return now; };
-        h.rawNow = [this] { return now; };
-        h.sendData = [this] { ++dataAsked; };
-        h.sendMemberList = [] {};
-        h.openMain = [this] { ++mainOpened; };
-        h.initBattle = [this] { ++replays; };
-        h.openMembers = [this](int c) { chosen = c; };
-        h.members = [this] { return members; };
+        at(kS + 3600);
     }
     static constexpr long long kS = 1803988800 + 12 * 3600;  // 2027-03-01 12:00 UTC
     G& g() { return G::instance(); }
@@ -43,18 +37,37 @@ public:
                                                               " pos: 1 level: 20 promote { top16list { } top16list { } }");
         return d;
     }
+    // The server clock at t (zone 0).
+    void at(long long t) {
+        now = t;
+        clockAt(t);
+    }
+    // The guild's member list, as its reply brings it: n more members who joined at `joined`.
     void addMembers(int n, long long joined) {
         for (int i = 0; i < n; ++i) {
-            msg::GuildMemberData m;
-            m.set_uid("m" + std::to_string(i));
-            m.set_power(1000 + i);
-            m.set_jointime(static_cast<int>(joined));
-            members.push_back(m);
+            auto* m = members.add_memberlist();
+            m->set_uid("m" + std::to_string(i));
+            m->set_power(1000 + i);
+            m->set_jointime(static_cast<int>(joined));
         }
+        deliver(members);
     }
-    long long now = kS + 3600;
-    int dataAsked = 0, mainOpened = 0, replays = 0, chosen = -1;
-    std::vector<msg::GuildMemberData> members;
+    void clearMembers() {
+        members.clear_memberlist();
+        deliver(members);
+    }
+    // The main screen opened since the last look (and is closed again).
+    bool mainOpened() {
+        const bool open = GlobalGuildBattlePanel::isOpen();
+        GlobalGuildBattlePanel::close();
+        return open;
+    }
+    int dataAsked() { return calls().count("SocketSender.getGlobalGuildBattleData"); }
+    int replays() { return calls().count("BattleSystem.initGlobalGuildBattle"); }
+    // The marked members the roster screen opened with.
+    int chosen() { return GlobalGuildBattleMemberPanel::isOpen() ? GlobalGuildBattleMemberPanel::chooseCount() : -1; }
+    long long now = 0;
+    msg::DseGuildMemberList members;
 };
 
 TEST(GlobalGuildBattle, TheEntryRefusesAndTheListNeverShowsIt) {
@@ -63,8 +76,9 @@ TEST(GlobalGuildBattle, TheEntryRefusesAndTheListNeverShowsIt) {
     EXPECT_EQ(w.g().getGlobalGuildBattleCanUse(), (std::pair<bool, std::string>{false, ""}));
     auto list = kfactivity::getOpenList();
     EXPECT_EQ(std::count(list.begin(), list.end(), kfactivity::KFA_order_index_JTZB), 0);
+    w.calls().clear();
     ports::contests().GlobalGuildBattleSystem.openMainPanel();
-    EXPECT_EQ(w.dataAsked, 0) << "the hub's and the list's openers ask nothing";
+    EXPECT_EQ(w.dataAsked(), 0) << "the hub's and the list's openers ask nothing";
 }
 
 TEST(GlobalGuildBattle, ASilentRefreshDoesNotSwallowTheRequestThePlayerMadeAfterIt) {
@@ -73,10 +87,10 @@ TEST(GlobalGuildBattle, ASilentRefreshDoesNotSwallowTheRequestThePlayerMadeAfter
     w.g().openMainPanel();
     EXPECT_TRUE(w.g().JustForData);
     w.g().DealData(w.data(1));
-    EXPECT_EQ(w.mainOpened, 0) << "the first reply answers the silent refresh";
+    EXPECT_FALSE(w.mainOpened()) << "the first reply answers the silent refresh";
     EXPECT_FALSE(w.g().JustForData);
     w.g().DealData(w.data(1));
-    EXPECT_EQ(w.mainOpened, 1) << "the second answers the player";
+    EXPECT_TRUE(w.mainOpened()) << "the second answers the player";
 
     w.g().silentRefresh();
     w.calls().clear();
@@ -89,18 +103,20 @@ TEST(GlobalGuildBattle, ASilentRefreshDoesNotSwallowTheRequestThePlayerMadeAfter
     w.g().silentRefresh();
     w.g().setJustForData(true);
     w.g().DealData(w.data(1));
+    EXPECT_FALSE(w.mainOpened()) << "the new login's own silent request is answered first";
     w.g().DealData(w.data(1));
-    EXPECT_EQ(w.mainOpened, 2);
+    EXPECT_TRUE(w.mainOpened()) << "and only that one: the next reply answers the player";
 }
 
 TEST(GlobalGuildBattle, OnlyABattleTheServerFoundIsReplayed) {
     GgbWorld w;
     for (int res : {1, 2, 3}) {
         w.deliver<msg::DseGlobalGuildBattleVsBattle>("res: " + std::to_string(res));
-        EXPECT_EQ(w.replays, 0) << "res " << res;
+        EXPECT_EQ(w.replays(), 0) << "res " << res;
     }
     w.deliver<msg::DseGlobalGuildBattleVsBattle>("res: 0 attackerWin: true atkTac { uid: \"a\" }");
-    EXPECT_EQ(w.replays, 1);
+    EXPECT_EQ(w.replays(), 1);
+    EXPECT_TRUE(w.calls().has("BattleSystem.battlePlay")) << "its rounds are played";
     ASSERT_TRUE(w.g().battleData.has_value());
     EXPECT_TRUE(w.g().battleData->attackerwin());
     EXPECT_FALSE(w.waiting());
@@ -117,14 +133,14 @@ TEST(GlobalGuildBattle, TheSignUpWindowAndTheMembersWhoMayFight) {
         bool open;
     } cases[] = {{GgbWorld::kS, false}, {GgbWorld::kS + 1, true}, {end - 1, true}, {end, false}};
     for (const auto& c : cases) {
-        w.now = c.at;
+        w.at(c.at);
         EXPECT_EQ(w.g().BaoMingCanUse(), c.open) << c.at - GgbWorld::kS;
     }
-    w.members.clear();
-    w.now = GgbWorld::kS + 3600;
+    w.clearMembers();
+    w.at(GgbWorld::kS + 3600);
     w.addMembers(1, w.now - limit);
     EXPECT_EQ(w.g().setCanFightMember(), 0) << "exactly two days in the guild is not enough";
-    w.now += 1;
+    w.at(w.now + 1);
     EXPECT_EQ(w.g().setCanFightMember(), 1);
 }
 
@@ -133,13 +149,13 @@ TEST(GlobalGuildBattle, ANewSignUpPreselectsTheTwentyStrongestAndAnAdjustmentThe
     w.addMembers(25, 0);
     w.g().Sign_Type = 1;
     w.g().setGuildMemberData({});
-    EXPECT_EQ(w.chosen, 20);
+    EXPECT_EQ(w.chosen(), 20);
     EXPECT_EQ(w.g().GuildMemberData.front().data.uid(), "m24") << "strongest first";
     w.g().Sign_Type = 2;
     w.g().setGuildMemberData({});
-    EXPECT_EQ(w.chosen, 0);
+    EXPECT_EQ(w.chosen(), 0);
     w.g().setGuildMemberData(contestMessage<msg::DseGlobalGuildBattleSeeMember>("memberlist: \"m0\" memberlist: \"gone\""));
-    EXPECT_EQ(w.chosen, 1) << "an id of no member who may fight is dropped";
+    EXPECT_EQ(w.chosen(), 1) << "an id of no member who may fight is dropped";
 }
 
 TEST(GlobalGuildBattle, ScoutRepliesServeTheWaitingScreensInOrderAndVersusRowsAreNumbered) {

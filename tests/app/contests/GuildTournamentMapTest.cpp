@@ -224,7 +224,7 @@ class GuildTournamentMap : public ::testing::Test {
 protected:
     GuildTournamentMap() : w(std::make_unique<engine::HeadlessBackend>(), true), tz("UTC0") {
         // A fight day of the preliminaries, in the fight window.
-        w.now = gbpvp::at({2027, 3, 4}, 20, 30);
+        w.at(gbpvp::at({2027, 3, 4}, 20, 30));
         w.deliver<msg::DseNewGuildBattleMatchInfo>(kGmMatch);
         w.deliver<msg::DseNewGuildBattlePlayerInfo>("members: \"3000100001\" members: \"4000100002\"");
         GuildBattlePVPPanel::open();
@@ -367,12 +367,6 @@ TEST_F(GuildTournamentMap, TheScreenShowsBothGuildsAndTheSwitchShowsTheOwnLineUp
 
 TEST_F(GuildTournamentMap, TheBattleListAndTheExtraAttackAskTheServerOnlyWhenTheirGatesOpen) {
     enter();
-    std::function<void()> ok;
-    std::string question;
-    w.gt().hooks.confirm = [&](const std::string& q, std::function<void()> fn) {
-        question = q;
-        ok = std::move(fn);
-    };
     w.clearSent();
     ASSERT_TRUE(gmPress(hud()->findPath("btn_blue/btn_blue").get()));
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceNewGuildBattleBattleList"}));
@@ -384,9 +378,8 @@ TEST_F(GuildTournamentMap, TheBattleListAndTheExtraAttackAskTheServerOnlyWhenThe
     PlayerOptData::instance().setViplevel(9);
     w.clearSent();
     ASSERT_TRUE(gmPress(hud()->findPath("btn_red/btn_red").get()));
-    EXPECT_EQ(question, w.text("panel_GuildBattlePVPPanel_yxs_comment_40"));
-    ASSERT_TRUE(ok);
-    ok();
+    EXPECT_EQ(w.question(), w.text("panel_GuildBattlePVPPanel_yxs_comment_40"));
+    ASSERT_TRUE(w.confirm());
     EXPECT_EQ(w.lastToast(), w.text("panel_GuildBattlePVPPanel_buytimes_wind_3"));
     EXPECT_TRUE(w.sent().empty());
     PlayerOptData::instance().setViplevel(10);
@@ -394,7 +387,8 @@ TEST_F(GuildTournamentMap, TheBattleListAndTheExtraAttackAskTheServerOnlyWhenThe
     u.set_cash(500);
     u.set_viplevel(10);
     PlayerOptData::instance().processData(u);
-    ok();
+    ASSERT_TRUE(gmPress(hud()->findPath("btn_red/btn_red").get()));
+    ASSERT_TRUE(w.confirm());
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceNewGuildBattleBuyAttack"}));
     struct Reply {
         int result;
@@ -411,32 +405,31 @@ TEST_F(GuildTournamentMap, TheBattleListAndTheExtraAttackAskTheServerOnlyWhenThe
     EXPECT_EQ(w.toasts().size(), toasts) << "another code only ends the wait";
 
     // Outside the day's fight window: no question, a toast.
-    w.now = gbpvp::at({2027, 3, 4}, 21, 30);
-    ok = nullptr;
+    w.at(gbpvp::at({2027, 3, 4}, 21, 30));
     ASSERT_TRUE(gmPress(hud()->findPath("btn_red/btn_red").get()));
-    EXPECT_FALSE(ok);
+    EXPECT_FALSE(Alerts::instance().dialogOpen());
     EXPECT_EQ(w.lastToast(), w.text("panel_GuildBattlePVPPanel_yxs_comment_42"));
     // During sign-up the battle list is not asked for.
-    w.now = gbpvp::at({2027, 3, 2}, 12, 0);
+    w.at(gbpvp::at({2027, 3, 2}, 12, 0));
     w.clearSent();
     GuildBattlePVPUI::battleList();
     EXPECT_TRUE(w.sent().empty());
 }
 
 TEST_F(GuildTournamentMap, TheScreenRefreshesOnceASecondOnTheManualClock) {
-    w.now = gbpvp::at({2027, 3, 4}, 19, 59) + 58;
+    w.at(gbpvp::at({2027, 3, 4}, 19, 59) + 58);
     enter();
     const std::string begins = w.text("panel_GuildBattlePVPPanel_txt_bm_comment_13");
     const std::string ends = w.text("panel_GuildBattlePVPPanel_txt_bm_comment_14");
     EXPECT_EQ(hudText("txt_comment_1").rfind(begins, 0), 0u) << hudText("txt_comment_1");
     EXPECT_EQ(w.gt().attacktimes, 1) << "2 + 0 bought - 1 made, written by the screen";
     EXPECT_EQ(hudText("btn_red/txt_count"), "Attacks left: 1");
-    w.now += 2;
+    w.at(w.now + 2);
     SceneSystem::instance().rendUI();
     EXPECT_EQ(hudText("txt_comment_1").rfind(ends, 0), 0u) << hudText("txt_comment_1");
     // The worship phase keeps the line.
     const std::string kept = hudText("txt_comment_1");
-    w.now = gbpvp::at({2027, 3, 30}, 12, 0);
+    w.at(gbpvp::at({2027, 3, 30}, 12, 0));
     SceneSystem::instance().rendUI();
     EXPECT_EQ(hudText("txt_comment_1"), kept);
 }
@@ -444,7 +437,7 @@ TEST_F(GuildTournamentMap, TheScreenRefreshesOnceASecondOnTheManualClock) {
 TEST(GuildTournamentMapMember, APlayerWhoIsNotSignedUpSeesNoPurchaseAndLeavesTheCountAlone) {
     ScopedTimeZone tz("UTC0");
     GuildTournamentTestWorld w(std::make_unique<engine::HeadlessBackend>(), true);
-    w.now = gbpvp::at({2027, 3, 4}, 20, 30);
+    w.at(gbpvp::at({2027, 3, 4}, 20, 30));
     w.deliver<msg::DseNewGuildBattleMatchInfo>(kGmMatch);
     w.deliver<msg::DseNewGuildBattleTips>("attacktimes: 5");
     SceneSystem::instance().initGuildBattlePvpScene();
@@ -508,28 +501,24 @@ TEST_F(GuildTournamentMap, LeavingTheMapReturnsToTheHomePortAndTheTournament) {
 
 TEST_F(GuildTournamentMap, ARefusedAttackForChangedStarsRedrawsTheMap) {
     enter();
-    std::function<void()> ok;
-    w.gt().hooks.confirm = [&](const std::string&, std::function<void()> fn) { ok = std::move(fn); };
     // A pushed record changed Brine's stars; the map shows them only at its next redraw.
     w.deliver<msg::DseNewGuildBattleGuildInfo>(
         "guildinfo { guildid: \"8001\" playerlist { } playerlist { npcidx: 1001 defendinfo { star: 3 } } playerlist { defendinfo { star: 2 } } }");
     EXPECT_EQ(count(map().slotNode(3), "star"), 1);
     w.deliver<msg::DseNewGuildBattleAttack>("error: 17");
     EXPECT_EQ(count(map().slotNode(3), "star"), 2);
-    EXPECT_TRUE(ok);
+    EXPECT_EQ(w.question(), w.text("panel_GuildBattlePVPPanel_battleover_comment_3"));
 }
 
 TEST_F(GuildTournamentMap, TheBracketShowsARoundATabAndOffersTheSupportItsRulesAllow) {
-    w.now = gbpvp::at({2027, 3, 11}, 12, 0);
+    w.at(gbpvp::at({2027, 3, 11}, 12, 0));
     w.deliver<msg::DseNewGuildBattleMatchInfo>(
         "guildlist { guildid: \"7001\" name: \"Anchor\" } guildlist { guildid: \"8001\" name: \"Coral Reef\" } "
         "guildlist { guildid: \"8002\" name: \"Iron Tide\" } guildlist { guildid: \"8003\" name: \"Storm Wake\" } "
         "guild32 { guild1: 7001 guild2: 8001 win: 1 guild1star: 30 guild2star: 12 } guild32 { guild1: 8002 guild2: 0 } "
         "guild16 { guild1: 8002 guild2: 8003 }");
-    w.gt().hooks.guildId = [] { return std::optional<std::string>("9999"); };
-    w.gt().hooks.gold = [] { return 200000.0; };
-    std::function<void()> ok;
-    w.gt().hooks.confirm = [&](const std::string&, std::function<void()> fn) { ok = std::move(fn); };
+    w.guild("9999");
+    w.gold(200000);
     GuildBattlePVPPanel::open();
     ASSERT_TRUE(gmPress(gmAt(*GuildBattlePVPPanel::panel(), "btn_bracket")));
     auto p = GuildBattlePVP32QiangPanel::panel();
@@ -544,8 +533,8 @@ TEST_F(GuildTournamentMap, TheBracketShowsARoundATabAndOffersTheSupportItsRulesA
     EXPECT_TRUE(support->getParent()->isVisible());
     w.clearSent();
     ASSERT_TRUE(gmPress(support));
-    ASSERT_TRUE(ok);
-    ok();
+    EXPECT_EQ(w.question(), w.text("panel_GuildBattlePVPPanel_mobai_comment_14"));
+    ASSERT_TRUE(w.confirm());
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceNewGuildBattleSupport"}));
     EXPECT_EQ(w.last<msg::DceNewGuildBattleSupport>().guildid(), "8002");
     EXPECT_EQ(w.gt().ZhiChiPanelType, 2) << "the tab the support came from";
@@ -563,10 +552,9 @@ TEST_F(GuildTournamentMap, TheBracketShowsARoundATabAndOffersTheSupportItsRulesA
     EXPECT_EQ(GuildBattlePVP32QiangPanel::GetPanelType(), 0);
 
     // Too little gold: a toast, nothing asked.
-    w.gt().hooks.gold = [] { return 99999.0; };
-    ok = nullptr;
+    w.gold(99999);
     w.gt().ShowSupport("8003");
-    EXPECT_FALSE(ok);
+    EXPECT_FALSE(Alerts::instance().dialogOpen());
     EXPECT_EQ(w.lastToast(), w.text("panel_GuildBattlePVPPanel_mobai_comment_13"));
     EXPECT_EQ(w.gt().supportIdForSocket, "8003");
 }

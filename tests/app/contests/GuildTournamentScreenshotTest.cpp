@@ -22,7 +22,7 @@ TEST(GuildTournamentScreenshot, TheMainScreenInTheFightWindow) {
     ScopedTimeZone tz("UTC0");
     GuildTournamentTestWorld w(std::move(backend));
     GuiManager::initStart();
-    w.now = gbpvp::at({2027, 3, 4}, 20, 17) + 30;
+    w.at(gbpvp::at({2027, 3, 4}, 20, 17) + 30);
     w.deliver<msg::DseNewGuildBattleMatchInfo>(
         "guildlist { guildid: \"7001\" name: \"Iron Tide\" star: 4 playerlist { attackinfo { star: 3 } attackinfo { star: 1 } } } "
         "guildlist { guildid: \"7102\" name: \"Coral Reef\" star: 3 playerlist { attackinfo { star: 3 } } }");
@@ -44,7 +44,7 @@ TEST(GuildTournamentScreenshot, TheAttackMapOnTheOpponent) {
     ScopedTimeZone tz("UTC0");
     GuildTournamentTestWorld w(std::move(backend), true);
     GuiManager::initStart();
-    w.now = gbpvp::at({2027, 3, 4}, 20, 17) + 30;
+    w.at(gbpvp::at({2027, 3, 4}, 20, 17) + 30);
     w.deliver<msg::DseNewGuildBattleMatchInfo>(
         "guildlist { guildid: \"7001\" name: \"Iron Tide\" star: 27 medal: 1 region: 1 "
         "  playerlist { uid: \"3000100001\" name: \"Me\" level: 30 attackinfo { star: 3 } } } "

@@ -11,6 +11,7 @@
 #include "ScopedTimeZone.h"
 #include "app/contests/screens/GuildTournamentScreens.h"
 #include "engine/Button.h"
+#include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 
 namespace kh::test {
@@ -18,21 +19,27 @@ namespace {
 
 using S = GuildBattlePVPSystem;
 
-std::vector<msg::GuildMemberData> gtMembers() {
-    std::vector<msg::GuildMemberData> out;
+// The guild's members arrive with their list, and the tournament takes members from level 20.
+void gtMembersArrive(GuildTournamentTestWorld& w) {
+    w.table("NewGuildBattleBaseData.txt", "1\t1\t1\t1\t1\t20\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\ta\t1\t1\ta\ta\ta\n");
+    msg::DseGuildMemberList list;
     auto add = [&](const char* uid, int level, int power) {
-        msg::GuildMemberData m;
-        m.set_uid(uid);
-        m.set_name(std::string("m") + uid);
-        m.set_level(level);
-        m.set_power(power);
-        out.push_back(m);
+        auto* m = list.add_memberlist();
+        m->set_uid(uid);
+        m->set_name(std::string("m") + uid);
+        m->set_level(level);
+        m->set_power(power);
     };
     add("3000100001", 30, 15000);
     add("4000100002", 20, 30000);  // exactly the level limit
     add("4000100003", 19, 50000);  // one below
     add("4000100004", 25, 9000);
-    return out;
+    w.deliver(list);
+}
+
+std::string gtLabel(const BasePanel& p, const std::string& path) {
+    auto* l = dynamic_cast<engine::Label*>(p.layout->findPath(path).get());
+    return l ? l->getString() : "<none>";
 }
 
 std::vector<std::string> gtChosen(S& s) {
@@ -62,7 +69,7 @@ TEST(GuildTournamentEntry, OpeningAsksForTheStateAndThePlayerRecordOpensTheScree
     EXPECT_FALSE(w.gt().isInNumberList());
 
     w.clearSent();
-    w.guildId = std::string{};
+    w.guild("");
     w.gt().openMainPanel();
     EXPECT_TRUE(w.sent().empty());
     EXPECT_EQ(w.lastToast(), w.text("panel_GuildBattlePVPPanel_bm_wind_9"));
@@ -71,7 +78,7 @@ TEST(GuildTournamentEntry, OpeningAsksForTheStateAndThePlayerRecordOpensTheScree
 TEST(GuildTournamentEntry, TheRefreshActsOnceAtEachChangeOfTheDaysCodeWhileTheScreenIsOpen) {
     ScopedTimeZone tz("JST-9");
     GuildTournamentTestWorld w;
-    w.now = gbpvp::at({2027, 3, 4}, 19, 0);  // preliminaries, waiting: "110"
+    w.at(gbpvp::at({2027, 3, 4}, 19, 0));  // preliminaries, waiting: "110"
     w.gt().ChangePVPPanel();
     EXPECT_TRUE(w.sent().empty()) << "nothing while the screen is closed";
     GuildBattlePVPPanel::open();
@@ -80,20 +87,20 @@ TEST(GuildTournamentEntry, TheRefreshActsOnceAtEachChangeOfTheDaysCodeWhileTheSc
     w.clearSent();
     w.gt().ChangePVPPanel();
     EXPECT_TRUE(w.sent().empty());
-    w.now = gbpvp::at({2027, 3, 4}, 20, 0);  // the fight window: "210" asks for nothing
+    w.at(gbpvp::at({2027, 3, 4}, 20, 0));  // the fight window: "210" asks for nothing
     w.gt().ChangePVPPanel();
     EXPECT_TRUE(w.sent().empty());
     EXPECT_EQ(w.gt().FereshCode, "210");
-    w.now = gbpvp::at({2027, 3, 4}, 21, 0);  // the results: "310"
+    w.at(gbpvp::at({2027, 3, 4}, 21, 0));  // the results: "310"
     w.gt().ChangePVPPanel();
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceNewGuildBattleMatchInfo", "DceNewGuildBattleTips",
                                                   "DceNewGuildBattlePlayerInfo", "DceNewGuildBattleBattleResult"}));
     w.clearSent();
-    w.now = gbpvp::at({2027, 3, 9}, 20, 0);  // playoffs
+    w.at(gbpvp::at({2027, 3, 9}, 20, 0));  // playoffs
     w.gt().ChangePVPPanel();
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceNewGuildBattleTips", "DceNewGuildBattleSupportInfo", "DceNewGuildBattleMatchInfo"}));
     w.clearSent();
-    w.now = gbpvp::at({2027, 2, 9}, 20, 0);  // before sign-up: never acts
+    w.at(gbpvp::at({2027, 2, 9}, 20, 0));  // before sign-up: never acts
     w.gt().ChangePVPPanel();
     EXPECT_TRUE(w.sent().empty());
     EXPECT_EQ(w.gt().FereshCode, "2110");
@@ -118,38 +125,49 @@ TEST(GuildTournamentEntry, TheGateAndTheRedDot) {
         {3, 25, 12, 3, false, true, false},  // worship phase: attacks do not count
     };
     for (const auto& c : cases) {
-        w.now = gbpvp::at({2027, c.m, c.d}, c.h, 0);
+        w.at(gbpvp::at({2027, c.m, c.d}, c.h, 0));
         w.gt().attacktimes = c.attacks;
         w.gt().supported = c.supported;
         w.gt().worshiped = c.worshiped;
         EXPECT_EQ(w.gt().getGlobalGuildBattleMoBaiCanUse(), c.dot) << c.m << "/" << c.d;
     }
     w.gt().attacktimes = 1;
-    w.now = gbpvp::at({2027, 3, 4}, 20, 0);
-    w.guildId = std::nullopt;
-    EXPECT_TRUE(w.gt().getGlobalGuildBattleMoBaiCanUse()) << "guild data not yet arrived";
-    w.guildId = std::string{};
-    EXPECT_FALSE(w.gt().getGlobalGuildBattleMoBaiCanUse());
-    w.gt().hooks.level = [] { return 17; };
-    w.guildId = std::string("7001");
+    w.at(gbpvp::at({2027, 3, 4}, 20, 0));
+    w.guild("");
+    EXPECT_FALSE(w.gt().getGlobalGuildBattleMoBaiCanUse()) << "no guild";
+    w.level(17);
+    w.guild("7001");
     EXPECT_FALSE(w.gt().getGlobalGuildBattleMoBaiCanUse());
     const auto [open, text] = w.gt().getGlobalGuildBattleCanUse();
     EXPECT_FALSE(open);
     EXPECT_EQ(text, "Opens at level 18");
 }
 
+TEST(GuildTournamentEntry, BeforeTheGuildDataArrivesTheDotCountsTheAttacksLeft) {
+    ScopedTimeZone tz("EST5");
+    GuildTournamentTestWorld w(std::make_unique<engine::HeadlessBackend>(), false, false);
+    w.at(gbpvp::at({2027, 3, 4}, 20, 0));
+    w.gt().attacktimes = 1;
+    EXPECT_TRUE(w.gt().getGlobalGuildBattleMoBaiCanUse());
+    w.gt().attacktimes = 0;
+    EXPECT_FALSE(w.gt().getGlobalGuildBattleMoBaiCanUse());
+}
+
 TEST(GuildTournamentSignUp, TheEligibleMembersAndWhatEachSignUpReplyDoesToTheChoice) {
     ScopedTimeZone tz("UTC0");
     GuildTournamentTestWorld w;
     auto& s = w.gt();
-    s.hooks.guildMembers = gtMembers;
-    s.hooks.memberLevelLimit = [] { return 20; };
-    int counted = -1;
-    s.hooks.setChooseCount = [&counted](int n) { counted = n; };
+    gtMembersArrive(w);
     w.deliver<msg::DseNewGuildBattlePlayerInfo>("members: \"4000100002\" members: \"4000100003\"");
     EXPECT_EQ(gtChosen(s), (std::vector<std::string>{"4000100002+", "3000100001-", "4000100004-"}))
         << "strongest first; below the level limit not offered";
-    EXPECT_EQ(counted, 1) << "a signed-up member below the limit is not counted";
+    {
+        auto panel = GuildBattlePVPMemberPanel::open();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(gtLabel(*panel, "txt_count"), reply::text("panel_GuildBattlePVPPanel_choose_count", {1LL}))
+            << "a signed-up member below the limit is not counted";
+        GuildBattlePVPMemberPanel::close();
+    }
 
     struct Case {
         int result;
@@ -168,11 +186,11 @@ TEST(GuildTournamentSignUp, TheEligibleMembersAndWhatEachSignUpReplyDoesToTheCho
     }
 
     // Sign type 2 for a plain member shows only the chosen ones.
-    s.hooks.guildPos = [] { return 2; };
+    w.deliverText<msg::DseGuildData>("id: \"7001\" pos: 2");
     s.ReBackGuildMemberData();
     s.openMemberPanel(2);
     EXPECT_EQ(gtChosen(s), (std::vector<std::string>{"4000100002+"}));
-    s.hooks.guildPos = [] { return 1; };
+    w.deliverText<msg::DseGuildData>("id: \"7001\" pos: 1");
     s.setGuildMemberData(s.PlayerInfo.get());
     s.openMemberPanel(2);
     EXPECT_EQ(s.memberEntries().size(), 3u);
@@ -182,8 +200,7 @@ TEST(GuildTournamentSignUp, TheDevserverKeepsTheChosenMembersDuringSignUpOnly) {
     ScopedTimeZone tz("UTC0");
     GuildTournamentTestWorld w;
     auto& s = w.gt();
-    s.hooks.guildMembers = gtMembers;
-    s.hooks.memberLevelLimit = [] { return 20; };
+    gtMembersArrive(w);
     s.setCanFightMember();
     s.memberEntries()[0].isChoose = true;
     s.memberEntries()[2].isChoose = true;
@@ -202,12 +219,9 @@ TEST(GuildTournamentSignUp, TheDevserverKeepsTheChosenMembersDuringSignUpOnly) {
 
 TEST(GuildTournamentAttack, AnAttackNotesItsTargetAndARefusalGivesTheTouchesBack) {
     ScopedTimeZone tz("UTC0");
-    GuildTournamentTestWorld w;
+    GuildTournamentTestWorld w(std::make_unique<engine::HeadlessBackend>(), true);
     auto& s = w.gt();
-    std::vector<bool> touches;
-    s.hooks.touches = [&touches](bool on) { touches.push_back(on); };
-    std::function<void()> ok;
-    s.hooks.confirm = [&ok](const std::string&, std::function<void()> fn) { ok = std::move(fn); };
+    auto locked = [] { return SceneSystem::instance().lockOwners().contains(SceneSystem::kDefaultOwner); };
 
     s.YXSBattleStar("2", 1002, 1);
     EXPECT_EQ(s.TX_Id, std::optional<std::string>("1002")) << "an NPC position is noted by its index";
@@ -216,7 +230,7 @@ TEST(GuildTournamentAttack, AnAttackNotesItsTargetAndARefusalGivesTheTouchesBack
     EXPECT_EQ(q.targetplayer(), "2");
     EXPECT_EQ(q.targetnpc(), 1002);
     EXPECT_EQ(q.showstar(), 1);
-    EXPECT_EQ(touches, (std::vector<bool>{false}));
+    EXPECT_TRUE(locked()) << "the attack takes the touches";
 
     s.YXSBattleStar("4000710201", 0, 0);
     EXPECT_EQ(s.TX_Id, std::optional<std::string>("4000710201"));
@@ -225,19 +239,19 @@ TEST(GuildTournamentAttack, AnAttackNotesItsTargetAndARefusalGivesTheTouchesBack
         const char* toast;
     } cases[] = {{16, "panel_GuildBattlePVPPanel_bm_wind_12"}, {20, "panel_GuildBattlePVPPanel_battleover_comment_4"}};
     for (const auto& c : cases) {
-        touches.clear();
+        s.YXSBattleStar("4000710201", 0, 0);
         s.PanelRecallType = 1;
         w.deliver<msg::DseNewGuildBattleAttack>("error: " + std::to_string(c.error));
         EXPECT_EQ(w.lastToast(), w.text(c.toast));
         EXPECT_EQ(s.PanelRecallType, 0);
-        EXPECT_EQ(touches, (std::vector<bool>{true})) << c.error;
+        EXPECT_FALSE(locked()) << c.error;
     }
     // The stars changed: confirming attacks the noted target again with three stars shown.
     s.StarChangeUid = "4000710202";
     s.StarChangeNpcUid = 0;
     w.deliver<msg::DseNewGuildBattleAttack>("error: 17");
-    ASSERT_TRUE(ok);
-    ok();
+    EXPECT_EQ(w.question(), w.text("panel_GuildBattlePVPPanel_battleover_comment_3"));
+    ASSERT_TRUE(w.confirm());
     EXPECT_EQ(w.last<msg::DceNewGuildBattleAttack>().targetplayer(), "4000710202");
     EXPECT_EQ(w.last<msg::DceNewGuildBattleAttack>().showstar(), 3);
     EXPECT_EQ(s.PanelRecallType, 1);
@@ -248,8 +262,7 @@ TEST(GuildTournamentAttack, TheDevserverAnswersAnAttackWithTheBattleAndTheNewSta
     GuildTournamentTestWorld w;
     auto& s = w.gt();
     w.state["guildTournament"]["phase"] = 2;
-    w.now = gbpvp::at({2027, 3, 4}, 20, 30);
-    w.gt().hooks.guildId = [] { return std::optional<std::string>("7001"); };
+    w.at(gbpvp::at({2027, 3, 4}, 20, 30));
     scenekit::send("DceNewGuildBattleMatchInfo", [](SocketSender& x) { x.DceNewGuildBattleMatchInfo(); });
     w.answer<msg::DceNewGuildBattleMatchInfo>();
     ASSERT_TRUE(s.MatchInfo.has());
@@ -296,14 +309,14 @@ TEST(GuildTournamentMatch, TheOpponentOfAPlayoffRoundTheRecommendationAndPushedF
                  {3, 13, 3},  // round 5: the final
                  {3, 14, 2}}; // all-server preliminaries: position 2
     for (const auto& c : cases) {
-        w.now = gbpvp::at({2027, c.m, c.d}, 20, 30);
+        w.at(gbpvp::at({2027, c.m, c.d}, 20, 30));
         EXPECT_EQ(s.GetEnemyGuildINDEX(), c.enemy) << c.m << "/" << c.d;
     }
     s.FightPanelType = 3;
-    w.now = gbpvp::at({2027, 3, 10}, 20, 30);
+    w.at(gbpvp::at({2027, 3, 10}, 20, 30));
     s.SetEnemyGuildBattlePVPSystemFightPanelType();
     EXPECT_EQ(s.FightPanelType, 3) << "no opponent leaves the map where it was";
-    w.now = gbpvp::at({2027, 3, 9}, 20, 30);
+    w.at(gbpvp::at({2027, 3, 9}, 20, 30));
     s.SetEnemyGuildBattlePVPSystemFightPanelType();
     EXPECT_EQ(s.FightPanelType, 2);
 

@@ -3,7 +3,8 @@
 // the championship adder of the production order (which adds the guild
 // tournament), the shipped texts, the devserver's standard world state and
 // answer() running its rule for the request last sent. The tournament's
-// clock and table readers are replaced by a test season on the local calendar.
+// table holds one test season on the local calendar, and the server clock
+// stands where the test puts it.
 
 #include <fstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "FeatureWorld.h"
+#include "GuildSeasonRow.h"
 #include "ShippedCaptions.h"
 #include "GameServer.h"
 #include "Rules.h"
@@ -46,18 +48,18 @@ inline gbpvp::Season gtSampleSeason(int id = 1, gbpvp::Season::Date applyStart =
 class GuildTournamentTestWorld : public FeatureWorld {
 public:
     // withScenes: the scene switch too (the attack map and its screen), over the shipped tables.
+    // guildData: the player's guild (7001) has come with its reply; without it the
+    // client knows of no guild yet.
     explicit GuildTournamentTestWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>(),
-                                      bool withScenes = false)
+                                      bool withScenes = false, bool guildData = true)
         : FeatureWorld(std::move(backend), options(withScenes)) {
         if (withScenes) SceneSystem::instance().initViewFrame(UiLayers::instance().root()->shared_from_this());
         state = devserver::standardWorld()["state"];
         state["guild"]["joined"] = "7001";
-        auto& h = gt().hooks;
-        h.seasons = [] { return std::vector<gbpvp::Season>{gtSampleSeason()}; };
-        h.now = [this] { return now; };
-        h.level = [] { return 30; };
-        h.guildId = [this] { return guildId; };
-        h.uid = [] { return std::string("3000100001"); };
+        table("NewGuildBattleData.txt", guildSeasonRow(gtSampleSeason()));
+        at(gbpvp::at({2027, 3, 2}, 12, 0));
+        level(30);
+        if (guildData) guild("7001");
         clearSent();
     }
     GuildBattlePVPSystem& gt() { return GuildBattlePVPSystem::instance(); }
@@ -96,8 +98,27 @@ public:
         }
     }
 
-    long long now = gbpvp::at({2027, 3, 2}, 12, 0);
-    std::optional<std::string> guildId = std::string("7001");
+    // The server clock at t (zone 0, no device offset), which the tournament reads on the local calendar.
+    void at(long long t) {
+        now = t;
+        clockAt(t);
+    }
+    // The player's guild, as the guild data reply brings it ("": no guild).
+    void guild(const std::string& id) { deliverText<msg::DseGuildData>("id: \"" + id + "\""); }
+    // The commander's gold, as the player record carries it.
+    void gold(double g) { PlayerOptData::instance().setGold(g); }
+    // The open question, answered with its confirm button; false when none is open.
+    bool confirm() {
+        if (!Alerts::instance().dialogOpen()) return false;
+        Alerts::instance().pressOk();
+        return true;
+    }
+    std::string question() const {
+        const auto& open = Alerts::instance().openRequest();
+        return open ? open->text : std::string{};
+    }
+
+    long long now = 0;
     nlohmann::json state;
     std::vector<std::string> answered;  // the names of the last answer's replies
 

@@ -8,6 +8,7 @@
 
 #include "ChampionshipTestWorld.h"
 #include "ScopedTimeZone.h"
+#include "TickRowRun.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
 #include "app/base/ScreenRows.h"
 #include "app/contests/screens/ContestExchangeScreens.h"
@@ -245,6 +246,18 @@ TEST(PeakChallenge, TheLockFlipsAndTheReadyReminderComesEveryThirtySeconds) {
     w.peak().tick();
     ASSERT_EQ(w.toasts().size(), before + 1);
     EXPECT_EQ(w.toasts().back(), w.text("panel_DianFengTiaozhan_wind_1"));
+}
+
+// The main tick's row counts the peak challenge's countdown down to zero.
+TEST(PeakChallenge, TheMainTickCountsTheCountdownDownToZero) {
+    PeakWorld w;
+    w.peak().countdown = 3;
+    std::vector<int> seen;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(runTickRow("DianFengTiaoZhanSystem.countdown"));
+        seen.push_back(w.peak().countdown);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{2, 1, 0, 0}));
 }
 
 TEST(PeakChallenge, WorshipPurchasesAndTips) {

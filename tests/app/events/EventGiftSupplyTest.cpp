@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EventGiftWorld.h"
+#include "TickRowRun.h"
 #include "app/events/CJBJSystem.h"
 #include "ActivityEntryTaps.h"
 #include "app/ports/Events.h"
@@ -281,7 +282,7 @@ TEST_F(EventGiftSupply, ThePurchaseWindowRunsOutOnceAndTheBuyButtonStaysGrey) {
         << "nothing bought: the countdown runs to the window's end";
     EXPECT_TRUE(root()->findPath("newyear")->isVisible()) << "para 3 is 1";
     ServerClock::instance().setServerTime(3600 + 1);
-    ports::events().ActivityCJBJPanel.tick();
+    ASSERT_TRUE(kh::test::runTickRow("ActivityCJBJPanel.tick"));
     EXPECT_FALSE(static_cast<engine::Button*>(buy)->isEnabled());
     EXPECT_FALSE(root()->findPath("panel_buy/comment_6")->isVisible());
     EXPECT_EQ(label("panel_buy/comment_7"), Config_LocaleText::instance().lang("CJBJ_ac_panel_comment_12"));

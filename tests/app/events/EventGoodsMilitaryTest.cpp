@@ -12,6 +12,7 @@
 #include "ActivityEntryTaps.h"
 #include "app/ports/Events.h"
 #include "EventGoodsWorld.h"
+#include "TickRowRun.h"
 #include "app/ports/Activities.h"
 
 namespace kh::test {
@@ -179,9 +180,16 @@ TEST_F(EventGoodsMilitary, TheRedDotFollowsTheFlagsWhileTheEventIsOpen) {
         jzzb().flag_3 = c.f3;
         jzzb().flag_4 = c.f4;
         w.clearSent();
-        ports::events().JZZBSystem.UpdateRedFlag();
+        w.calls().clear();
+        // The main tick updates the flag once when the mark asks for it.
+        jzzb().isfirst = true;
+        ASSERT_TRUE(runTickRow("JZZBSystem.UpdateRedFlag"));
         EXPECT_TRUE(w.calls().has(std::string("YYActivitySystem.JZZBFlag(") + (c.dot ? "true" : "false") + ")"))
             << ::testing::PrintToString(w.calls().calls());
+        EXPECT_FALSE(jzzb().isfirst);
+        w.calls().clear();
+        ASSERT_TRUE(runTickRow("JZZBSystem.UpdateRedFlag"));
+        EXPECT_FALSE(w.calls().has("YYActivitySystem.JZZBFlag")) << "no mark, no update";
     }
 }
 

@@ -135,7 +135,7 @@ TEST_F(CaptainShop, TheShopShowsCostsFreeTimeAndSoulsAndBuysItems) {
 
     // The item refresh redraws the held count.
     bag(1006, 12);
-    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     EXPECT_EQ(labelText(junior, "txt_cost_ten"), "1006 x10");
 }
 

@@ -3,6 +3,7 @@
 // (its list answers delivered as the server sends them), and compared with
 // the committed references in data/. KH_UPDATE_REFERENCE=1 rewrites them.
 
+#include "app/ports/HomeEntries.h"
 #include "FleetWorld.h"
 #include "ScreenshotCompare.h"
 #include "GameServer.h"
@@ -83,8 +84,7 @@ TEST(FleetScreenshot, TheMilitaryRankScreenWithTheStandardWorldsRecord) {
     w.setPlayer(40, "5000");
     PlayerOptData::instance().setMilitaryranktype(12);
     PlayerOptData::instance().setMilitaryrankhon(150);
-    ports::gear().MilitarySystem.setOpen(true);
-    replyPorts().MilitarySystem.OpenPanel();
+    ports::openHomeEntry("topLeft/trans");  // the home port's rank area
     answer(w, {"DceMilitaryRankInfo"});
     ASSERT_TRUE(MilitaryPanel::isOpen());
     ASSERT_TRUE(MilitaryPanel::panel()->canReward);

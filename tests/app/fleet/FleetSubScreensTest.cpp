@@ -3,6 +3,7 @@
 // which they hold back), and what the replies do to it while it is open or
 // closed.
 
+#include "app/ports/HomeEntries.h"
 #include "FleetWorld.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
@@ -267,8 +268,7 @@ TEST(FleetSubScreens, TheProfileOpensOnTheFleetPositionsItAskedForAndRedrawsAfte
     w.deliverText("DseSoldierList", kSoldiers);
     EXPECT_FALSE(PersonInfPanel::isOpen()) << "a fleet-position list that nobody asked for opens nothing";
     w.clearSent();
-    ports::home().PersonInfPanel.SetPersonInfPanel_baseui(1);
-    ports::home().PersonInfPanel.SetPersonInfPanel_Open(1);
+    ports::openHomeEntry("topLeft/headImg");  // the home port's head picture
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSoldierList"}));
     EXPECT_FALSE(PersonInfPanel::isOpen());
     w.deliverText("DseSoldierList", kSoldiers);

@@ -4,6 +4,7 @@
 // their replies show their texts and ask for the record again; the record
 // feeds the rank red dot.
 
+#include "app/ports/HomeEntries.h"
 #include "FleetWorld.h"
 #include "app/fleet/MilitarySystem.h"
 #include "app/fleet/screens/MilitaryPanel.h"
@@ -20,10 +21,7 @@ struct RankWorld : FleetWorld {
         PlayerOptData::instance().setMilitaryrankhon(150);
         clearSent();
     }
-    void tapRankArea() {
-        ports::gear().MilitarySystem.setOpen(true);
-        replyPorts().MilitarySystem.OpenPanel();
-    }
+    void tapRankArea() { ports::openHomeEntry("topLeft/trans"); }
 };
 
 TEST(MilitaryRank, TheRankAreaOpensTheScreenWhichAsksForTheRecordAndActsOnlyAsItAllows) {

@@ -72,8 +72,8 @@ TEST_F(CacheTest, FileManagerImagesAndTheCacheList) {
 
 TEST_F(CacheTest, MusicAndSounds) {
     bool musicOn = true, effectsOn = true;
-    AudioManager::instance().musicOn = [&] { return musicOn; };
-    AudioManager::instance().effectsOn = [&] { return effectsOn; };
+    AudioManager::instance().musicOn.bind([&] { return musicOn; });
+    AudioManager::instance().effectsOn.bind([&] { return effectsOn; });
     AudioManager::playMusic(MUSIC_CHOOSE_CHECKPOINT_UI);
     AudioManager::playMusic(MUSIC_CHOOSE_CHECKPOINT_UI);  // still playing: not restarted
     int starts = 0;

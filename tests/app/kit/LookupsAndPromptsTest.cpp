@@ -21,16 +21,16 @@ class LookupTest : public UiTest {
 protected:
     LookupTest() {
         auto& t = modules->add<ModelTables>();
-        t.ItemDataLib.getItemById = byId(items);
-        t.PartDataLib.getPartById = byId(parts);
-        t.PartspiecesDataLib.getDataByid = byId(partPieces);
-        t.medalpieceDataLib.getDataByid = byId(medalPieces);
-        t.MedalDecDataLib.getDataById = byId(medals);
-        t.CaptainPieceDataDataLib.getDataBtId = byId(captainPieces);
-        t.CaptainDataLib.getDataBtId = byId(captains);
-        t.PaperDataLib.getDataByPaperId = byId(papers);
-        t.ShipDataLib.getShipDataById = byId(ships);
-        t.ShipModelDataLib.getModelById = byId(models);
+        t.ItemDataLib.getItemById.bind(byId(items));
+        t.PartDataLib.getPartById.bind(byId(parts));
+        t.PartspiecesDataLib.getDataByid.bind(byId(partPieces));
+        t.medalpieceDataLib.getDataByid.bind(byId(medalPieces));
+        t.MedalDecDataLib.getDataById.bind(byId(medals));
+        t.CaptainPieceDataDataLib.getDataBtId.bind(byId(captainPieces));
+        t.CaptainDataLib.getDataBtId.bind(byId(captains));
+        t.PaperDataLib.getDataByPaperId.bind(byId(papers));
+        t.ShipDataLib.getShipDataById.bind(byId(ships));
+        t.ShipModelDataLib.getModelById.bind(byId(models));
         items[7] = ItemRow{7, "Oil drum", 3, "item_7"};
         parts[40] = PartRow{40, 1, 5, "Turret", "part_40"};
         partPieces[41] = PartsPieceRow{41, 40, "Turret piece", "piece_41"};
@@ -47,7 +47,7 @@ protected:
         tap(centreOf(button));
     }
     template <class Row>
-    static RowById<Row> byId(std::map<int, Row>& rows) {
+    static typename RowById<Row>::Fn byId(std::map<int, Row>& rows) {
         return [&rows](int id) -> std::optional<Row> {
             auto it = rows.find(id);
             if (it == rows.end()) return std::nullopt;

@@ -5,6 +5,8 @@
 
 #include "LoginFixture.h"
 #include "app/shell/core/Channels.h"
+#include "app/login/LoginUI.h"
+#include "app/login/screens/PasswordLoginPanel.h"
 #include "app/login/AccountSignIns.h"
 #include "app/login/ChannelAdapters.h"
 #include "app/login/NativeCalls.h"
@@ -36,9 +38,10 @@ struct SignIns {
         f.set.add<IosSSO>();
         f.set.add<TencentAccredit>();
         installAccountSignIns();
-        f.login().screen.closePasswordPanel = [this] { ++panelCloses; };
-        f.login().screen.openRoleChoice = [this](const json& list) { offered = list; };
-        f.login().screen.rebuild = [this] { ++rebuilds; };
+        // The login scene without its screen (a transport failure builds it
+        // again) and the password panel a sign-in closes.
+        f.showLoginScene(false);
+        PasswordLoginPanel::open();
         // One-shot timers run when the test says so.
         AppEnvironment::instance().scheduler.schedule = [this](std::function<void()> fn, double) {
             timers.push_back(std::move(fn));
@@ -61,9 +64,10 @@ struct SignIns {
     }
     std::vector<BookAccount> book() { return f.login().accountBook(); }
 
+    bool panelClosed() const { return !PasswordLoginPanel::isOpen(); }
+    bool rebuilt() const { return LoginUI::getInstance() != nullptr; }
+
     LoginFixture f;
-    int panelCloses = 0, rebuilds = 0;
-    json offered;
     std::vector<std::function<void()>> timers;
 };
 
@@ -106,7 +110,7 @@ TEST(GoogleSignIn, RepliesRecordTheAccountOrOfferTheChoice) {
         EXPECT_EQ(s.book().front(), (BookAccount{"v-1", "Ann", "3", "1"}));
         EXPECT_EQ(s.f.stored(LoginSystem::OPENID_VISITOR), "");
         EXPECT_EQ(s.f.stored(LoginSystem::TOKEN_UNIQUE), "");
-        EXPECT_EQ(s.panelCloses, 1);
+        EXPECT_TRUE(s.panelClosed());
         EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
     }
     {
@@ -123,7 +127,7 @@ TEST(GoogleSignIn, RepliesRecordTheAccountOrOfferTheChoice) {
         PlatformNewUSGoogleLogin::instance().onSignIn(R"({"userId":"g","sessionId":"t"})");
         const json two = json::array({{{"openid", "x"}}, {{"openid", "y"}}});
         s.f.answerJson({{"code", 0}, {"content", two}});
-        EXPECT_EQ(s.offered, two);
+        EXPECT_EQ(s.f.offeredRoles(), two);
         EXPECT_TRUE(s.book().empty());
         EXPECT_EQ(s.f.stored(LoginSystem::OPENID), "a-1");
     }
@@ -180,7 +184,7 @@ TEST(FacebookSignIn, AndroidBindsAFreshDeviceAndMarksItNew) {
     EXPECT_EQ(s.f.stored(LoginSystem::TOKEN_UNIQUE), "fb-open");
     EXPECT_FALSE(s.f.stored(LoginSystem::UNIQUECODE).empty());
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
-    EXPECT_EQ(s.panelCloses, 1);
+    EXPECT_TRUE(s.panelClosed());
 }
 
 TEST(FacebookSignIn, IosTakesTheLoginRoadWithItsTypeAndStoresTheAccount) {
@@ -207,7 +211,7 @@ TEST(FacebookSignIn, IosTakesTheLoginRoadWithItsTypeAndStoresTheAccount) {
     EXPECT_EQ(valueOf(s.f.pending(), "openid"), "v");  // binds the visitor account
     EXPECT_EQ(valueOf(s.f.pending(), "type"), "<missing>");
     s.f.answer(7, "");
-    EXPECT_EQ(s.rebuilds, 1);
+    EXPECT_TRUE(s.rebuilt());
     EXPECT_EQ(s.f.lastToast(), "login_txt_error");
 }
 
@@ -254,7 +258,7 @@ TEST(SocialSignIn, IosSignInsNameTheAccountAndKeepTheirChannel) {
     s.f.answerJson({{"code", 0}, {"content", {{"openid", "sina-open"}}}});
     EXPECT_EQ(s.book().front(), (BookAccount{"sina-open", "Sina55", "48", "0"}));
     EXPECT_EQ(StartupGlobals::instance().LOGIN_CHANNEL, 48);
-    EXPECT_EQ(s.panelCloses, 1);
+    EXPECT_TRUE(s.panelClosed());
     sso.onResult(IosSSO::kWeibo, {{"userid", "55"}, {"token", "w"}});
     EXPECT_EQ(valueOf(s.f.pending(), "type"), "login");
     s.f.answer(0, "");

@@ -3,10 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
+#include "app/login/LoginUI.h"
+#include "app/login/screens/PasswordLoginPanel.h"
+#include "app/login/screens/ServerChoosePanel.h"
+#include "platform/Log.h"
 
 using namespace kh;
 using namespace kh::test;
 using nlohmann::json;
+
+namespace {
+// The login screen's server line.
+std::string opsServerLine(const LoginFixture& f) { return f.loginLabel("btn_choose_server/txt_serve"); }
+}  // namespace
 
 TEST(LoginRegions, StartRequestOnANewDevice) {
     struct Case {
@@ -23,46 +32,44 @@ TEST(LoginRegions, StartRequestOnANewDevice) {
         LoginFixture::Options o;
         o.seed = [](platform::KeyValueStore& kv) { kv.setStringForKey(LoginSystem::REGIONNAME, "old name"); };
         LoginFixture f(o);
-        int updates = 0;
-        f.login().screen.update = [&] { ++updates; };
+        f.showLoginScene();
         f.login().StartRequest();
         EXPECT_EQ(f.pending().path, "region/get") << c.what;
         EXPECT_TRUE(f.pending().query.empty()) << c.what;
         f.answerJson({{"code", 0}, {"content", c.content}});
         EXPECT_EQ(f.stored(LoginSystem::REGION), c.region) << c.what;
         EXPECT_EQ(f.stored(LoginSystem::REGIONNAME), c.name) << c.what;
-        EXPECT_EQ(updates, 1) << c.what;
+        EXPECT_EQ(opsServerLine(f), std::string(c.region) + "panel_login_regeion\xE2\x80\x94" + c.name)
+            << c.what << ": the login screen shows the server";
     }
     // A device that logged in before only refreshes the screen.
     LoginFixture::Options o;
     o.seed = [](platform::KeyValueStore& kv) { kv.setStringForKey(LoginSystem::OPENID, "acc"); };
     LoginFixture f(o);
-    int updates = 0;
-    f.login().screen.update = [&] { ++updates; };
+    f.showLoginScene();
+    f.store().setStringForKey(LoginSystem::REGION, "5");
     f.login().StartRequest();
     EXPECT_TRUE(f.unanswered.empty());
-    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(opsServerLine(f), "5panel_login_regeion\xE2\x80\x94");
 }
 
 TEST(LoginRegions, ServerListOpensThePanelOrRefreshesSilently) {
     LoginFixture f;
-    json shown;
-    f.login().screen.openServerChoice = [&](const json& list) { shown = list; };
     const json list = json::array({{{"regionId", 1}}, {{"regionId", 2}}});
     LoadingFrame::instance().LoadingFrame_Show();
     f.login().ServerChooseRequest();
     EXPECT_EQ(f.pending().path, "region/find");
     f.answerJson({{"code", 0}, {"content", list}});
-    EXPECT_EQ(shown, list);
+    EXPECT_EQ(f.offeredServers(), list);
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
 
     // After a key exchange: kept for the cross-server view, nothing shown.
-    shown = nullptr;
+    ServerChoosePanel::close();
     f.login().serverIsHave = false;
     LoadingFrame::instance().LoadingFrame_Show();
     f.login().ServerChooseRequest();
     f.answerJson({{"code", 0}, {"content", list}});
-    EXPECT_TRUE(shown.is_null());
+    EXPECT_TRUE(f.offeredServers().is_null());
     EXPECT_TRUE(f.login().serverIsHave);
     EXPECT_EQ(f.login().serveList, list);
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed);
@@ -71,7 +78,7 @@ TEST(LoginRegions, ServerListOpensThePanelOrRefreshesSilently) {
     f.login().ServerChooseRequest();
     f.answerJson({{"code", 16}});
     EXPECT_EQ(f.lastToast(), "login_txt_web_error_16");
-    EXPECT_TRUE(shown.is_null());
+    EXPECT_TRUE(f.offeredServers().is_null());
 }
 
 TEST(LoginAccountOps, RequestsCarryTheirKeysInOrderInTheBodyAndPasswordsOnlySubstituted) {
@@ -150,8 +157,7 @@ TEST(LoginAccountOps, RepliesOfBindRegisterAndLogin) {
     };
     LoginFixture f(o);
     auto& l = f.login();
-    int closes = 0;
-    l.screen.closePasswordPanel = [&] { ++closes; };
+    PasswordLoginPanel::open();
 
     LoadingFrame::instance().LoadingFrame_Show();
     l.BindLoginRequest("captain", "Secret99");
@@ -162,20 +168,22 @@ TEST(LoginAccountOps, RepliesOfBindRegisterAndLogin) {
     EXPECT_FALSE(l.checkVisitor());
     EXPECT_EQ(l.accountBook().front(), (BookAccount{"v-1", "captain", "1", "0"}));
     EXPECT_EQ(f.lastToast(), "visitor_txt_web_binded");
-    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(PasswordLoginPanel::isOpen());
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
 
+    PasswordLoginPanel::open();
     l.RegisterLoginRequest("mate", "Secret99");
     f.answerJson({{"code", 0}, {"content", {{"openid", "a-2"}}}});
     EXPECT_EQ(f.stored(LoginSystem::OPENID), "a-2");
     EXPECT_TRUE(StartupGlobals::instance().isClickRegister);
-    EXPECT_EQ(closes, 2);
+    EXPECT_FALSE(PasswordLoginPanel::isOpen());
 
     // An error keeps the panel open and stores nothing.
+    PasswordLoginPanel::open();
     l.AccountPasswordLoginRequest("bosun", "Secret99");
     f.answerJson({{"code", 3}});
     EXPECT_EQ(f.lastToast(), "login_txt_web_error_3");
-    EXPECT_EQ(closes, 2);
+    EXPECT_TRUE(PasswordLoginPanel::isOpen());
     EXPECT_EQ(f.stored(LoginSystem::OPENID), "a-2");
 
     l.AccountPasswordLoginRequest("bosun", "Secret99");
@@ -193,23 +201,27 @@ TEST(LoginAccountOps, OfferToBindAMail) {
             kv.setStringForKey(LoginSystem::OPENID, "v-1");
         };
         LoginFixture f(o);
-        std::string title;
-        f.login().screen.openRegistBindEmail = [&](const std::string& t) { title = t; };
+        std::vector<std::string> logged;
+        platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view t) { logged.emplace_back(t); });
         f.login().registeAndBindEmail();
-        EXPECT_EQ(title, "panel_passwordlogin_txt_bind_email_tip3");
+        EXPECT_EQ(std::count(logged.begin(), logged.end(),
+                             "LoginUI: RegistBindEmailPanel is not part of this build (panel_passwordlogin_txt_bind_email_tip3)"),
+                  1);
         EXPECT_TRUE(f.unanswered.empty());
     }
     for (int code : {20, 21, 10}) {
         LoginFixture::Options o;
         o.seed = [](platform::KeyValueStore& kv) { kv.setStringForKey(LoginSystem::ACCOUNT, "captain"); };
         LoginFixture f(o);
-        int opened = 0;
-        f.login().screen.openBindEmail = [&] { ++opened; };
+        std::vector<std::string> logged;
+        platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view t) { logged.emplace_back(t); });
         f.login().registeAndBindEmail();
         EXPECT_EQ(f.pending().path, "mail/bind/check");
         EXPECT_EQ(valueOf(f.pending(), "account"), "captain");
         f.answerJson({{"code", code}});
-        EXPECT_EQ(opened, code == 20 ? 1 : 0) << code;
+        EXPECT_EQ(std::count(logged.begin(), logged.end(), "LoginUI: BindEmailPanel is not part of this build"),
+                  code == 20 ? 1 : 0)
+            << code;
         EXPECT_TRUE(f.toasts().empty()) << code;
     }
 }

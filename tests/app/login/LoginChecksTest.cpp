@@ -50,7 +50,6 @@ TEST(LoginChecks, MailAddress) {
 }
 
 TEST(LoginChecks, FieldsWithTheirHintsAndNames) {
-    engine::Engine engine(std::make_unique<engine::HeadlessBackend>());
     LoginFixture f;
     auto form = engine::Node::create();
     auto row = engine::Node::create();

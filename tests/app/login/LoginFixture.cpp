@@ -2,7 +2,28 @@
 
 #include <stdexcept>
 
+#include "TestPaths.h"
+#include "app/base/CanUseSystem.h"
+#include "app/base/SceneSystem.h"
+#include "app/shell/core/Config.h"
+#include "app/kit/AlertFrame.h"
+#include "app/kit/AudioManager.h"
+#include "app/kit/BasePanel.h"
+#include "app/kit/FileManager.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/kit/GuiManager.h"
+#include "app/kit/LayoutLoader.h"
+#include "app/kit/PlaceholderFrames.h"
+#include "app/kit/UiLayers.h"
+#include "app/login/LoginScene.h"
+#include "app/login/LoginUI.h"
+#include "app/login/screens/LoginChoosePanel.h"
+#include "app/login/screens/ServerChoosePanel.h"
+#include "engine/Director.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "platform/Files.h"
 #include "app/login/PaySystem.h"
 #include "app/login/FenXiangSystem.h"
 #include "app/models/PlayerOptData.h"
@@ -69,7 +90,13 @@ SentRequest parseRequest(const std::string& base, const std::string& url) {
     return r;
 }
 
-LoginFixture::LoginFixture(Options options) {
+LoginFixture::LoginFixture(Options options)
+    : engine(std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>())) {
+    auto scene = engine::Scene::create();
+    engine->director().runWithScene(scene);
+    const std::string res = std::string(kh::test::sourceDir()) + "/res";
+    set.add<platform::Files>(dir.path() / "writable", res)
+        .setSearchPaths({dir.path() / "res", res, std::string(kh::test::binaryDir()) + "/dev-res"});
     auto& kv = set.add<platform::KeyValueStore>(dir / "store.sqlite");
     if (options.seed) options.seed(kv);
     auto& env = set.add<AppEnvironment>();
@@ -96,12 +123,12 @@ LoginFixture::LoginFixture(Options options) {
         return static_cast<IntervalScheduler::Handle>(scheduled.size());
     };
     env.scheduler.unschedule = [](IntervalScheduler::Handle) {};
-    env.hooks.openConnection = [this](std::shared_ptr<PkgMap>, const std::string& ip, int port) {
+    env.hooks.openConnection.bind([this](std::shared_ptr<PkgMap>, const std::string& ip, int port) {
         ++connections;
         connectedIp = ip;
         connectedPort = port;
         return std::function<void()>([] {});
-    };
+    });
     auto& g = set.add<StartupGlobals>();
     g.LOGIN_CHANNEL = options.channel;
     g.LOGIN_PACKBAG_CHANNEL = options.channel;
@@ -112,6 +139,13 @@ LoginFixture::LoginFixture(Options options) {
     set.add<ProtocolSlot>();
     set.add<IODefines>();
     set.add<Config_LocaleText>();
+    set.add<Config>();
+    set.add<LayoutLoader>();
+    set.add<UiLayers>();
+    set.add<PanelStack>();
+    set.add<GuiManager>();
+    set.add<FileManager>();
+    set.add<AudioManager>();
     set.add<Alerts>();
     set.add<LoadingFrame>();
     auto& bridge = set.add<platform::NativeBridge>();
@@ -128,12 +162,57 @@ LoginFixture::LoginFixture(Options options) {
         SentRequest r = parseRequest("http://web.test/", url);
         sent.push_back(std::move(r));
     });
+    set.add<AlertFrameData>();
+    set.add<CanUseSystem>();
+    set.add<SceneSystem>();
     set.add<LoginSystem>();
     set.add<PaySystem>();
     set.add<FenXiangSystem>();
     set.add<IosCommentSystem>();
+    set.add<LoginUIState>();
+    UiLayers::instance().attach(scene.get());
+    SceneSystem::instance().initViewFrame(UiLayers::instance().root()->shared_from_this());
+    PlaceholderFrames::install();
+    registerLoginScene();
+    bindLoginScreen();
     platform::BuildSettings::instance().merge({{"attribution", {{"base", "http://web.test/attribution/"}}}});
 }
+
+LoginFixture::~LoginFixture() {
+    // The screens first, then the modules, then the engine.
+    if (SceneSystem::exists()) SceneSystem::instance().clearScene();
+    engine->director().purge();
+}
+
+void LoginFixture::showLoginScene(bool screen) {
+    SceneSystem::instance().initConnectingScene();
+    if (screen) LoginUI::rebuild();
+    engine->director().step(1.0f / 30);
+}
+
+void LoginFixture::run(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5); ++i) engine->director().step(1.0f / 30);
+}
+
+std::string LoginFixture::loginLabel(const std::string& path) const {
+    auto* ui = LoginUI::getInstance();
+    auto* l = ui ? dynamic_cast<engine::Label*>(ui->find(path)) : nullptr;
+    return l ? l->getString() : "<none>";
+}
+
+namespace {
+template <class Panel>
+nlohmann::json offered() {
+    auto p = Panel::panel();
+    if (!p) return nullptr;
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& r : p->records()) out.push_back(r);
+    return out;
+}
+}  // namespace
+
+nlohmann::json LoginFixture::offeredRoles() const { return offered<LoginChoosePanel>(); }
+nlohmann::json LoginFixture::offeredServers() const { return offered<ServerChoosePanel>(); }
 
 SentRequest& LoginFixture::pending() {
     if (unanswered.empty()) throw std::runtime_error("no request is waiting");

@@ -2,7 +2,8 @@
 // A login system over a scripted web service: every POST is recorded (path
 // and ordered query, decoded) and waits until the test answers it; the
 // connection opener and the scheduler are recorded too. Storage is a real
-// key-value file in a temporary folder.
+// key-value file in a temporary folder. A headless engine with the kit's
+// panels and scene switching shows the login screen and its panels.
 
 #include <deque>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "app/protocol/ProtocolMgr.h"
 #include "platform/KeyValueStore.h"
 #include "platform/NativeBridge.h"
+#include "engine/Engine.h"
 
 namespace kh::test {
 
@@ -57,6 +59,9 @@ public:
     };
     explicit LoginFixture(Options options);
     LoginFixture() : LoginFixture(Options{}) {}
+    ~LoginFixture();
+    LoginFixture(const LoginFixture&) = delete;
+    LoginFixture& operator=(const LoginFixture&) = delete;
 
     LoginSystem& login() { return LoginSystem::instance(); }
     platform::KeyValueStore& store() { return platform::KeyValueStore::instance(); }
@@ -73,7 +78,20 @@ public:
     std::vector<std::string> toasts() const { return Alerts::instance().toasts(); }
     std::string lastToast() const { return toasts().empty() ? std::string{} : toasts().back(); }
 
+    // The login scene, with its screen or (screen false) with none, as the
+    // wait for the game server leaves it; no server list is asked for.
+    void showLoginScene(bool screen = true);
+    // Frames of 1/30 s for the given time.
+    void run(double seconds);
+    // A label of the live login screen ("<none>" without one).
+    std::string loginLabel(const std::string& path) const;
+    // The records the open role or server choice lists (null when it is closed).
+    nlohmann::json offeredRoles() const;
+    nlohmann::json offeredServers() const;
+
     TempDir dir;
+    // Headless, for the login screen and its panels.
+    std::unique_ptr<engine::Engine> engine;
     ModuleSet set;
     std::vector<SentRequest> sent;       // every request, in order
     std::deque<std::size_t> unanswered;  // indices into sent

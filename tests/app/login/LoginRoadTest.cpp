@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
+#include "app/login/LoginUI.h"
+#include "app/login/screens/LoginChoosePanel.h"
 #include "app/login/WebExchange.h"
 #include "platform/Log.h"
 
@@ -145,14 +147,13 @@ TEST(LoginRoad, RefusedLoginsShowTheirTextAndStoreNothing) {
     };
     for (const auto& c : cases) {
         LoginFixture f;
-        int rebuilds = 0;
-        f.login().screen.rebuild = [&] { ++rebuilds; };
+        f.showLoginScene(false);
         LoadingFrame::instance().LoadingFrame_Show();
         f.login().LoginRequest();
         f.answer(c.errorCode, c.body);
         EXPECT_EQ(f.lastToast(), c.toast) << c.what;
         EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None) << c.what;
-        EXPECT_EQ(rebuilds, c.rebuild ? 1 : 0) << c.what;
+        EXPECT_EQ(LoginUI::getInstance() != nullptr, c.rebuild) << c.what << ": the login screen is built again";
         EXPECT_EQ(f.stored(LoginSystem::OPENID), "") << c.what;
         EXPECT_EQ(f.connections, 0) << c.what;
         EXPECT_FALSE(f.login().handedOver()) << c.what;
@@ -164,19 +165,18 @@ TEST(LoginRoad, SeveralRolesOpenTheRoleChoiceAndThePickedRoleLogsIn) {
         LoginFixture::Options o;
         o.channel = channel;
         LoginFixture f(o);
-        json offered;
-        f.login().screen.openRoleChoice = [&](const json& roles) { offered = roles; };
         LoadingFrame::instance().LoadingFrame_Show();
         if (channel == 1) f.login().LoginRequest();
         if (channel == 10) f.login().LoginRequestForPP("pp-token");
         if (channel == 12) f.login().LoginRequestForUC("uc-token");
         f.answerRoles(json::array({role("1", "3"), role("2", "4")}));
-        EXPECT_EQ(offered.size(), 2u) << channel;
+        EXPECT_EQ(f.offeredRoles().size(), 2u) << channel;
         EXPECT_EQ(f.stored(LoginSystem::OPENID), "") << channel;
         EXPECT_EQ(f.connections, 0) << channel;
         EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed) << channel;
 
-        f.login().HefuFunction(offered[1]);
+        ASSERT_NE(LoginChoosePanel::panel(), nullptr) << channel;
+        LoginChoosePanel::panel()->choose(f.offeredRoles()[1]);
         EXPECT_EQ(f.io().uid, "2") << channel;
         EXPECT_EQ(f.io().region, "4") << channel;
         EXPECT_EQ(f.stored(LoginSystem::OPENID), "acc-1") << channel;
@@ -262,11 +262,12 @@ TEST(LoginRoad, ChannelLoginsOfTheController) {
                      {{true, nullptr, ""}, std::string("0")});
         };
         LoginFixture f(o);
-        int cleared = 0;
-        f.login().screen.clearQQLogin = [&] { ++cleared; };
+        f.showLoginScene();
         f.login().LoginRequest();
-        EXPECT_EQ(cleared, 1);
         EXPECT_TRUE(f.unanswered.empty());
+        f.run(1.1);
+        EXPECT_EQ(f.lastToast(), "login_txt_errorSDK") << "a second later the player is told";
+        EXPECT_NE(lastCall("loginOut"), nullptr) << "and the SDK signs out";
     }
     // QQ: the open id is the token of the request; one role hands over.
     {

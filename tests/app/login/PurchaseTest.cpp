@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
+#include "platform/Log.h"
 #include "app/login/AccountSignIns.h"
 #include "app/shell/core/Channels.h"
 #include "app/login/PaySystem.h"
@@ -121,12 +122,15 @@ TEST(PaySystem, VisitorWithoutDeviceIdMustBindFirstOnTheAppStore) {
     LoginFixture f(o);
     auto& pay = PaySystem::instance();
     catalogue(pay);
-    std::string title;
+    std::vector<std::string> logged;
+    platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view t) { logged.emplace_back(t); });
     int appStore = 0;
-    pay.openRegistBindEmail = [&](const std::string& t) { title = t; };
     pay.appStorePay = [&](const CashRow&) { ++appStore; };
     pay.Recharge(3);
-    EXPECT_EQ(title, "panel_passwordlogin_txt_bind_email_tip4");
+    EXPECT_EQ(std::count(logged.begin(), logged.end(),
+                         "LoginUI: RegistBindEmailPanel is not part of this build (panel_passwordlogin_txt_bind_email_tip4)"),
+              1)
+        << "the visitor is sent to bind an e-mail first";
     EXPECT_EQ(appStore, 0);
     StartupGlobals::instance().VISITOR_IMEI = "idfa-1";
     pay.Recharge(3);

@@ -183,8 +183,8 @@ TEST(StoreRating, WindowsAndTheRewardPerAccount) {
     auto& rating = IosCommentSystem::instance();
     bool on = true;
     SwitchRecord model{"", 0, 0, 0, 0, true, "", "0024"};
-    rating.ratingIsOpen = [&] { return on; };
-    rating.ratingModel = [&] { return std::optional<SwitchRecord>(model); };
+    rating.ratingIsOpen.bind([&] { return on; });
+    rating.ratingModel.bind([&] { return std::optional<SwitchRecord>(model); });
     f.io().openid = "acc-1";
     PlayerOptData::instance().setServerTime(1700000000);
     EXPECT_TRUE(rating.IsActiveOpen());

@@ -121,7 +121,7 @@ TEST_F(GlobalCampWar, TrusteeModeHoldsNoCooldown) {
     msg::DseBattleStart b;
     b.set_type(11);
     b.mutable_campbattle()->set_morale(100);
-    ports::mapWars().GlobalCampBattleSystem.showBattleOver(b);
+    handOverBattle(b);
     EXPECT_EQ(war().getCDTime(), row->deadCD);
 }
 

@@ -238,7 +238,7 @@ TEST_F(GlobalCampScreens, TheDefeatNoticeNeedsTheScreenAndTheResultAndSummaryAlw
     msg::DseBattleStart b;
     b.set_type(11);
     b.mutable_campbattle()->set_morale(10);
-    ports::mapWars().GlobalCampBattleSystem.showBattleOver(b);
+    handOverBattle(b);
     EXPECT_TRUE(GlobalCampBattleOverPanel::isOpen());
     send<msg::DseCenterCampBattleResult>("attacknum: 3 rank: 2");
     auto first = GlobalCampBattleEndPanel::panel();

@@ -208,8 +208,8 @@ TEST(JinggongOptData, PieceRedDotBeforeKeepingPieces) {
     w.rows.seikoPiece[7] = {7, 10};
     auto& m = JinggongOptData::instance();
     std::size_t seenPieces = 99;
-    w.events.addEventListener(EventDefines::EVENT_MAIN_UI_FALG,
-                              makeListener([&](const EventData&) { seenPieces = m.getPieceData().size(); }));
+    auto flags = w.events.listen<EventDefines::EVENT_MAIN_UI_FALG>(
+        [&](const EventDefines::EVENT_MAIN_UI_FALG&) { seenPieces = m.getPieceData().size(); });
     msg::DseSeikoPieceList reply;
     auto* p = reply.add_seikopiecelist();
     p->set_id(7);

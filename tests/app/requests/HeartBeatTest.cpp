@@ -45,7 +45,7 @@ TEST_F(HeartBeatTest, OneAtOnceThenEveryThirtySeconds) {
     tick(90);
     EXPECT_EQ(beats(), 3);
 
-    EventManager::instance().dispatchGameEvent(EventDefines::FLUSH_WORLD_TIME);
+    dispatchGameEvent(EventDefines::FLUSH_WORLD_TIME{});
     EXPECT_EQ(beats(), 4);  // queued while down, whatever the timer does
 
     hb.resetHeartBeat();  // starts without an immediate one

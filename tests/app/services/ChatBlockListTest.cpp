@@ -15,7 +15,7 @@ namespace {
 
 struct BlockList : ::testing::Test {
     BlockList() {
-        EventManager::instance().addEventListener("ShieldData", listener);
+        listener = EventManager::instance().listen<ShieldData>([this](const ShieldData&) { ++events; });
     }
     ShieldSystem& shield() { return ShieldSystem::instance(); }
     void serverList(int from, int to) {
@@ -37,7 +37,7 @@ struct BlockList : ::testing::Test {
     }
     SocialWorld w;
     int events = 0;
-    Listener listener = makeListener([this](const EventData&) { ++events; });
+    Subscription listener;
 };
 
 TEST_F(BlockList, AnAddIsRefusedLocallyAtFiftyAndSentBelow) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/HomeEntries.h"
 #include "MailWorld.h"
 #include "app/kit/AudioManager.h"
 #include "app/ports/Services.h"
@@ -40,8 +41,8 @@ std::string off() { return Config_LocaleText::instance().lang("panel_set_alarm_o
 
 TEST(SettingsPanel, TheSwitchesTurnTheMusicAndTheEffectsOffAndOn) {
     MailWorld w;
-    ports::services().SystemSetingPanel.new_();
-    ASSERT_TRUE(SystemSetingPanel::isOpen()) << "the settings button's port opens the screen";
+    ports::openHomeEntry("bottomRight/config_btn/btn");
+    ASSERT_TRUE(SystemSetingPanel::isOpen()) << "the home port's settings button opens the screen";
     EXPECT_EQ(caption("btn_music_txt"), on());
     EXPECT_EQ(caption("btn_effect_txt"), on());
 

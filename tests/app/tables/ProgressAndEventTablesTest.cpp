@@ -146,12 +146,12 @@ TEST(CaptainTables, TheModelLookupCarriesTheSkillNationAndPortrait) {
     std::string captain = "101";
     for (int c = 2; c <= 36; ++c) captain += c == 4 ? "\t3" : c == 31 ? "\tcaptain_101_s.png" : c == 36 ? "\t4101" : "\t0";
     w.file("captainData.txt", captain + "\n");
-    const auto row = lookupRow(tables.CaptainDataLib.getDataBtId, 101);
+    const auto row = tables.CaptainDataLib.getDataBtId(101);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->captainSkill, 4101);
     EXPECT_EQ(row->country, 3);
     EXPECT_EQ(row->pictureSmall, "captain_101_s.png");
-    EXPECT_FALSE(lookupRow(tables.CaptainDataLib.getDataBtId, 102));
+    EXPECT_FALSE(tables.CaptainDataLib.getDataBtId(102));
 }
 
 TEST(CashDataLib, OffersFollowTheLoginChannelWhenAsked) {

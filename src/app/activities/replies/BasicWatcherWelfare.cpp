@@ -50,7 +50,7 @@ void onActivityData(msg::DseActivityData& pkg) {
 // The result of a welfare claim; the first matching branch ends it.
 void onActivity(msg::DseActivity& pkg) {
     WaitCloser wait(Wait::Framed);
-    reply::dispatch(EventDefines::EVENT_ACTIVITY_REFRESH, pkg);
+    dispatchGameEvent(EventDefines::EVENT_ACTIVITY_REFRESH{&pkg});
     const int id = pkg.id();
     const int res = pkg.res();
     auto* w = welfare();

@@ -11,7 +11,6 @@
 
 namespace kh::replies::fleet {
 
-using reply::dispatch;
 
 inline FleetPorts* ports() { return FleetPorts::find(); }
 

@@ -63,9 +63,6 @@ std::string codeKey(std::string_view prefix, long long code) { return std::strin
 
 void toastCode(std::string_view prefix, long long code) { toast(codeKey(prefix, code)); }
 
-void dispatch(std::string_view type, const std::any& data) {
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(type, data);
-}
 
 void endWait(Wait kind) {
     if (!LoadingFrame::exists()) return;

@@ -13,7 +13,6 @@
 //    (the next arrival overwrites the shared one), and a failed reply leaves
 //    the kept copy as it was.
 
-#include <any>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -21,6 +20,8 @@
 
 #include <google/protobuf/message.h>
 
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/shell/utils/Config_LocaleText.h"
 
 namespace kh::reply {
@@ -41,9 +42,6 @@ bool succeeded(const google::protobuf::Message& pkg, long long success = 0);
 std::string text(std::string_view key, std::initializer_list<LangArg> args = {});
 // A white toast of the key's text.
 void toast(std::string_view key, std::initializer_list<LangArg> args = {});
-// Sends a game event with its data to the event manager's listeners; nothing
-// when the set has no event manager.
-void dispatch(std::string_view type, const std::any& data = {});
 // The key of a prefix followed by the code in decimal ("..._txt_" + 3).
 std::string codeKey(std::string_view prefix, long long code);
 // A toast of the key prefix + code.

@@ -50,9 +50,7 @@ public:
         Port<void(const std::vector<BuildingOptData::EntryPtr>&)> updateBuildings{"BuildingSystem.updateBuildings"};
     } BuildingSystem;
     struct {
-        Port<void()> ShowActivityCanUse{"BaseUI.ShowActivityCanUse"}, ShowGuardCanUse{"BaseUI.ShowGuardCanUse"},
-            ShowSoldierCanUse{"BaseUI.ShowSoldierCanUse"}, ShowShopCanUse{"BaseUI.ShowShopCanUse"},
-            refreshHeadAndCamp{"BaseUI.refreshHeadAndCamp"};
+        Port<void()> refreshHeadAndCamp{"BaseUI.refreshHeadAndCamp"};
     } BaseUI;
     struct {
         Port<void()> showBuildFlag{"BaseScene.showBuildFlag"};

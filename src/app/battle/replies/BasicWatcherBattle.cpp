@@ -21,7 +21,6 @@ namespace {
 
 using B = BattleSystem;
 
-using reply::dispatch;
 
 void onBattleStart(msg::DseBattleStart& pkg) {
     auto& p = replyPorts();
@@ -35,7 +34,7 @@ void onBattleStart(msg::DseBattleStart& pkg) {
         }
     }
     reply::endWait(reply::Wait::Framed);
-    dispatch(EventDefines::BATTLE_ENTER, static_cast<const msg::DseBattleStart*>(&pkg));
+    dispatchGameEvent(EventDefines::BATTLE_ENTER{static_cast<const msg::DseBattleStart*>(&pkg)});
     if (BattleResultSystem::exists()) {
         auto& r = BattleResultSystem::instance();
         r.ReSetInit();
@@ -44,7 +43,7 @@ void onBattleStart(msg::DseBattleStart& pkg) {
 }
 
 void onBattleInfo(msg::DseBattleInfo& pkg) {
-    dispatch(EventDefines::BATTLE_START, static_cast<const msg::DseBattleInfo*>(&pkg));
+    dispatchGameEvent(EventDefines::BATTLE_START{static_cast<const msg::DseBattleInfo*>(&pkg)});
     // The hit points the counted fleet keeps, round by round.
     if (BattleResultSystem::exists())
         for (const auto& round : pkg.info().roundlist()) BattleResultSystem::instance().FreshDataByRound(round.actionlist());

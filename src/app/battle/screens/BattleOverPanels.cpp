@@ -19,56 +19,47 @@ using namespace engine;
 
 namespace battleover {
 
-namespace {
-
-constexpr ResultKind kWin{"BattleOverWinPanel", true, "battle_over_title_win"};
-constexpr ResultKind kLost{"BattleOverLostPanel", false, "battle_over_title_lost"};
-constexpr ResultKind kPvpWin{"BattleOverPvpWinPanel", true, "battle_over_title_pvp_win"};
-constexpr ResultKind kPvpLost{"BattleOverPvpLostPanel", false, "battle_over_title_pvp_lost"};
-constexpr ResultKind kPlunderWin{"BattleOverQiangduoWinPanel", true, "battle_over_title_plunder_win"};
-constexpr ResultKind kPlunderLost{"BattleOverQiangduoLostPanel", false, "battle_over_title_plunder_lost"};
-constexpr ResultKind kChallengeWin{"BattleOverChallengeWinPanel", true, "battle_over_title_challenge"};
-constexpr ResultKind kGuildPvpWin{"BattleOverNewGuildPvpWinPanel", true, "battle_over_title_pvp_win"};
-constexpr ResultKind kGuildPvpLost{"BattleOverNewGuildPvpLostPanel", false, "battle_over_title_pvp_lost"};
-constexpr ResultKind kPeak{"BattleOverDFTZPanel", true, "battle_over_title_challenge"};
-constexpr ResultKind kRushHourWin{"BattleOverRushHourWinPanel", true, "battle_over_title_pvp_win"};
-constexpr ResultKind kCannon{"BattleOverCannonPanel", true, "battle_over_title_challenge"};
-constexpr ResultKind kLeyteBayWin{"BattleOverWinLeyteBayPanel", true, "battle_over_title_win"};
-constexpr ResultKind kLeyteBayLost{"BattleOverLoseLeyteBayPanel", false, "battle_over_title_lost"};
-
-// The screen's ports open it with the mode the caller gives (none: mode 0).
-template <class Screen>
-void bindScreen(Screen& screen, const ResultKind& kind) {
-    screen.new_.bind([kind](auto... mode) { BattleOverPanel::open(kind, mode...); });
-    screen.closePanelOnClick.bind([kind] { BattleOverPanel::closePanelOnClick(kind.name); });
+const std::vector<ResultKind>& resultKinds() {
+    using S = ports::BattleOverScreen;
+    static const std::vector<ResultKind> kKinds = {
+        {S::BattleOverWinPanel, "BattleOverWinPanel", true, "battle_over_title_win"},
+        {S::BattleOverLostPanel, "BattleOverLostPanel", false, "battle_over_title_lost"},
+        {S::BattleOverPvpWinPanel, "BattleOverPvpWinPanel", true, "battle_over_title_pvp_win"},
+        {S::BattleOverPvpLostPanel, "BattleOverPvpLostPanel", false, "battle_over_title_pvp_lost"},
+        {S::BattleOverQiangduoWinPanel, "BattleOverQiangduoWinPanel", true, "battle_over_title_plunder_win"},
+        {S::BattleOverQiangduoLostPanel, "BattleOverQiangduoLostPanel", false, "battle_over_title_plunder_lost"},
+        {S::BattleOverChallengeWinPanel, "BattleOverChallengeWinPanel", true, "battle_over_title_challenge"},
+        {S::BattleOverNewGuildPvpWinPanel, "BattleOverNewGuildPvpWinPanel", true, "battle_over_title_pvp_win"},
+        {S::BattleOverNewGuildPvpLostPanel, "BattleOverNewGuildPvpLostPanel", false, "battle_over_title_pvp_lost"},
+        {S::BattleOverDFTZPanel, "BattleOverDFTZPanel", true, "battle_over_title_challenge"},
+        {S::BattleOverRushHourWinPanel, "BattleOverRushHourWinPanel", true, "battle_over_title_pvp_win"},
+        {S::BattleOverCannonPanel, "BattleOverCannonPanel", true, "battle_over_title_challenge"},
+        {S::BattleOverWinLeyteBayPanel, "BattleOverWinLeyteBayPanel", true, "battle_over_title_win"},
+        {S::BattleOverLoseLeyteBayPanel, "BattleOverLoseLeyteBayPanel", false, "battle_over_title_lost"},
+    };
+    return kKinds;
 }
 
-}  // namespace
+void open(ports::BattleOverScreen screen, long long mode) {
+    for (const auto& kind : resultKinds())
+        if (kind.screen == screen) {
+            // Noted for the tests as "<panel>.new", with the mode it shows.
+            if (PortCalls::exists())
+                PortCalls::instance().note(std::string(kind.name) + ".new" +
+                                           (mode != 0 ? "(" + std::to_string(mode) + ")" : std::string()));
+            BattleOverPanel::open(kind, mode);
+            return;
+        }
+}
 
-const std::vector<ResultKind>& resultKinds() {
-    static const std::vector<ResultKind> kResultKinds = {
-        kWin,          kLost,       kPvpWin,      kPvpLost,         kPlunderWin,       kPlunderLost,  kChallengeWin,
-        kGuildPvpWin, kGuildPvpLost, kPeak,       kRushHourWin,     kCannon,           kLeyteBayWin, kLeyteBayLost,
-    };
-    return kResultKinds;
+void close(std::initializer_list<ports::BattleOverScreen> screens) {
+    for (const auto screen : screens)
+        for (const auto& kind : resultKinds())
+            if (kind.screen == screen) BattleOverPanel::closePanelOnClick(kind.name);
 }
 
 void bindResultPanels() {
-    auto& b = ports::battle();
-    bindScreen(b.BattleOverWinPanel, kWin);
-    bindScreen(b.BattleOverLostPanel, kLost);
-    bindScreen(b.BattleOverPvpWinPanel, kPvpWin);
-    bindScreen(b.BattleOverPvpLostPanel, kPvpLost);
-    bindScreen(b.BattleOverQiangduoWinPanel, kPlunderWin);
-    bindScreen(b.BattleOverQiangduoLostPanel, kPlunderLost);
-    bindScreen(b.BattleOverChallengeWinPanel, kChallengeWin);
-    bindScreen(b.BattleOverNewGuildPvpWinPanel, kGuildPvpWin);
-    bindScreen(b.BattleOverNewGuildPvpLostPanel, kGuildPvpLost);
-    bindScreen(b.BattleOverDFTZPanel, kPeak);
-    bindScreen(b.BattleOverRushHourWinPanel, kRushHourWin);
-    bindScreen(b.BattleOverCannonPanel, kCannon);
-    bindScreen(b.BattleOverWinLeyteBayPanel, kLeyteBayWin);
-    bindScreen(b.BattleOverLoseLeyteBayPanel, kLeyteBayLost);
+    ports::battle().BattleOverDFTZPanel.closePanelOnClick.bind([] { BattleOverPanel::closePanelOnClick("BattleOverDFTZPanel"); });
 }
 
 std::string openName() {

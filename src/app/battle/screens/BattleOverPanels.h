@@ -10,23 +10,30 @@
 // Layouts: "battle_over_win" and "battle_over_lost"; every win screen of a
 // mode uses the first and every loss screen the second, with its own title.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
+#include "app/ports/BattleModes.h"
 
 namespace kh {
 
 namespace battleover {
 
 struct ResultKind {
+    ports::BattleOverScreen screen;
     const char* name;   // panel class name, as the controller names it
     bool win;           // layout and content
     const char* title;  // localisation key of the title
 };
 // Every result screen the controller opens.
 const std::vector<ResultKind>& resultKinds();
-// Binds the open and close ports of every screen (ports::battle()).
+// Opens a result screen with the mode it shows; None opens nothing.
+void open(ports::BattleOverScreen screen, long long mode = 0);
+// Closes the open result screen if it is one of these.
+void close(std::initializer_list<ports::BattleOverScreen> screens);
+// Binds the close port the other features call (ports::battle()).
 void bindResultPanels();
 // The screen open now (its class name), or empty.
 std::string openName();

@@ -28,9 +28,6 @@ inline int random(int lo, int hi) {
     return BattleSceneState::exists() && BattleSceneState::instance().random ? BattleSceneState::instance().random(lo, hi)
                                                                                : lo;
 }
-inline void dispatch(std::string_view type, const EventData& data = {}) {
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(type, data);
-}
 inline int battleType() { return BattleSystem::exists() ? BattleSystem::instance().getBattleType() : 0; }
 
 // A narrator dialogue of the first-start demo, whose tap goes on with `then`;

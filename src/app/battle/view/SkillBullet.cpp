@@ -163,9 +163,7 @@ void SkillBullet::arrive(bool remove) {
         container->stopAllActions();
         container->removeFromParent();
     }
-    if (EventManager::exists())
-        EventManager::instance().dispatchGameEvent(EventDefines::BATTLE_SHIP_HIT,
-                                                   BattleShipHit{data, damage, target.x, target.y, index});
+    dispatchGameEvent(EventDefines::BATTLE_SHIP_HIT{BattleShipHit{data, damage, target.x, target.y, index}});
 }
 
 }  // namespace kh

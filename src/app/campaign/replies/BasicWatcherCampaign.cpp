@@ -22,7 +22,6 @@ namespace kh::replies {
 
 namespace {
 
-using reply::dispatch;
 
 MainWorldSystem* campaign() { return MainWorldSystem::find(); }
 
@@ -36,7 +35,7 @@ void onAllLastId(msg::DseAllLastID& pkg) {
         if (auto* c = campaign()) c->initOverStageData(pkg);
         return;
     }
-    dispatch(EventDefines::MAINWORLD_ENTER, static_cast<const msg::DseAllLastID*>(&pkg));
+    dispatchGameEvent(EventDefines::MAINWORLD_ENTER{static_cast<const msg::DseAllLastID*>(&pkg)});
 }
 
 void onStageList(msg::DseStageList& pkg) {
@@ -63,11 +62,11 @@ void onStageList(msg::DseStageList& pkg) {
         p.PaperSystem.openPieceFromPanel();
         return;
     }
-    dispatch(EventDefines::MAINWORLD_OPEN_CAMPAIGN, static_cast<const msg::DseStageList*>(&pkg));
+    dispatchGameEvent(EventDefines::MAINWORLD_OPEN_CAMPAIGN{static_cast<const msg::DseStageList*>(&pkg)});
 }
 
 void onStageData(msg::DseStageData& pkg) {
-    dispatch(EventDefines::MAINWORLD_UPDATE_STAGE, static_cast<const msg::DseStageData*>(&pkg));
+    dispatchGameEvent(EventDefines::MAINWORLD_UPDATE_STAGE{static_cast<const msg::DseStageData*>(&pkg)});
 }
 
 void onResetStageCount(msg::DseResetStageCount& pkg) {

@@ -145,7 +145,7 @@ void onTowerTactic(msg::DseGetTacticForStageTower& pkg) {
         }
     }
     replyPorts().MarineSystem.openFormationPanel();
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH, {});
+    dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH{});
 }
 
 void onTowerSetTactic(msg::DseSetTacticForStageTower&) { reply::endWait(Wait::Framed); }

@@ -229,20 +229,20 @@ void bindActiveGamePanel() {
         ActiveGamePanel::autoFlags = {camp, crossCamp, guild, guildPrepared};
         for (const char* mode : {"camp", "crossCamp", "guild"}) ActiveGamePanel::refreshCard(mode);
     });
-    hub.tick.bind([] {
-        const auto* clock = ServerClock::find();
-        if (!ActiveGamePanel::panel() || clock == nullptr) return;
-        const auto wall = clock->serverWallClock();
-        const int at = wall.hour * 3600 + wall.minute * 60 + wall.second;
-        const int from = ActiveGamePanel::kBadgeRefreshAt;
-        if (at >= from && at <= from + 5)
-            for (const char* mode : {"camp", "crossCamp", "guild"}) ActiveGamePanel::refreshCard(mode);
-    });
     // The guided tutorial's anchors on the hub.
     ports::addTutorialAnchor("ActiveGamePanel.getGuidestep", [] { return ActiveGamePanel::getGuidestep(); });
     ports::addTutorialAction("ActiveGamePanel.closePanelOnClick", [] { ActiveGamePanel::closePanelOnClick(); });
     // The map wars close the hub when a battle of theirs starts from it.
     hub.closePanelOnClick.bind([] { ActiveGamePanel::closePanelOnClick(); });
+}
+
+void ActiveGamePanel::tick() {
+    const auto* clock = ServerClock::find();
+    if (!panel() || clock == nullptr) return;
+    const auto wall = clock->serverWallClock();
+    const int at = wall.hour * 3600 + wall.minute * 60 + wall.second;
+    if (at >= kBadgeRefreshAt && at <= kBadgeRefreshAt + 5)
+        for (const char* mode : {"camp", "crossCamp", "guild"}) refreshCard(mode);
 }
 
 }  // namespace kh

@@ -38,6 +38,8 @@ public:
     static void tapCard(std::size_t index);
     // Redraws the counter line of the card of that mode while the hub shows it.
     static void refreshCard(const std::string& mode);
+    // The main tick's second: at the badge refresh time the war cards redraw.
+    static void tick();
     static bool isPVE;
     // The auto-fight states of the camp, cross-server camp and guild wars, and
     // whether the guild war's preparation is done.

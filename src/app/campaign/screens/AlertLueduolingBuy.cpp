@@ -37,12 +37,10 @@ std::shared_ptr<AlertLueduolingBuy> AlertLueduolingBuy::open(int kind) {
             if (held(item) <= 0) return scenekit::toast(numText("panel_lueduoling_none"));
             scenekit::send("BagItemUse", [item](SocketSender& s) { s.BagItemUse(item); });
         });
-        if (EventManager::exists()) {
-            p->itemsUsed_ = makeListener([weak](const EventData&) {
+        p->itemsUsed_ = listenGameEvent<EventDefines::EVENT_LUEDUOLING_REFRESH>(
+            [weak](const EventDefines::EVENT_LUEDUOLING_REFRESH&) {
                 if (auto self = weak.lock()) self->redraw();
             });
-            EventManager::instance().addEventListener(EventDefines::EVENT_LUEDUOLING_REFRESH, p->itemsUsed_);
-        }
     }
     p->kind = kind;
     p->item = kOilItem;
@@ -72,8 +70,6 @@ void AlertLueduolingBuy::redraw() {
 }
 
 void AlertLueduolingBuy::closePanel() {
-    if (itemsUsed_ && EventManager::exists())
-        EventManager::instance().removeEventListener(EventDefines::EVENT_LUEDUOLING_REFRESH, itemsUsed_);
     itemsUsed_.reset();
     ReplyScreen::closePanel();
 }

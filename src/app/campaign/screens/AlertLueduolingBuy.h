@@ -26,7 +26,7 @@ public:
 
 private:
     void redraw();
-    Listener itemsUsed_;
+    Subscription itemsUsed_;
 };
 
 }  // namespace kh

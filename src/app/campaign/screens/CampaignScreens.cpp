@@ -28,9 +28,8 @@ namespace kh {
 void bindCampaignScreens() {
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
-        scenes.registerObject("MainWorldCampaignUI", [] { return std::make_shared<MainWorldCampaignUI>(); });
-        scenes.registerObject("WorldBattleUI", [] { return std::make_shared<WorldBattleUI>(); });
-        scenes.registerObject("MainWorldUI", [] { return std::make_shared<MainWorldUI>(); });
+        scenes.classes.MainWorldCampaignUI.bind([] { return std::make_shared<MainWorldCampaignUI>(); });
+        scenes.classes.WorldBattleUI.bind([] { return std::make_shared<WorldBattleUI>(); });
     }
     if (ReplyPorts::exists()) {
         auto& r = ReplyPorts::instance().LimitWarPanel;
@@ -50,7 +49,6 @@ void bindCampaignScreens() {
     c.MainWorldStageSelectNormalPanel.setstageindex.bind([] { MainWorldStageSelectNormalPanel::setstageindex(); });
     c.MainWorldStageSelectNormalPanel.refreshItem.bind([](int, int) { MainWorldStageSelectNormalPanel::refreshItem(); });
     c.MainWorldStageSelectSpecialPanel.new_.bind([](int campaign) { MainWorldStageSelectSpecialPanel::open(campaign); });
-    c.MainWorldStageSelectSpecialPanel.closePanel.bind([] { MainWorldStageSelectSpecialPanel::close(); });
     c.BattleSweepPanel.new_.bind([](int stage, int campaign) { BattleSweepPanel::open(stage, campaign); });
     c.BattleSweepSpePanel.new_.bind([](int stage) { BattleSweepPanel::open(stage, 0, true); });
     c.BattleSweepPanel.panelClose.bind([] { BattleSweepPanel::panelClose(); });
@@ -77,10 +75,7 @@ void bindCampaignScreens() {
     c.WorldCampaignPanel.new_.bind([](int stage) { WorldCampaignPanel::open(stage); });
     c.WorldCampaignPanel.refreshPage.bind([] { WorldCampaignPanel::refreshPage(); });
     // The main tick's second: the open stage screen follows the fights left.
-    c.WorldCampaignPanel.refreshTime.bind([] { WorldCampaignPanel::refreshPage(); });
-    c.LimitWarPanel.update.bind([] { LimitWarPanel::update(); });
     c.WorldCampaignPanel.refreshBuff.bind([] { WorldCampaignPanel::refreshBuff(); });
-    c.WorldCampaignPanel.closePanelByBattleSystem.bind([] { WorldCampaignPanel::closePanelByBattleSystem(); });
     c.WorldBattleUI.ResetOneKeyBtn.bind([] { WorldBattleUI::ResetOneKeyBtn(); });
     bindCampaignAwardScreens(c);
     // The guided tutorial's anchors on the campaign's screens.
@@ -108,7 +103,6 @@ void bindCampaignScreens() {
     auto& oil = ports::home().OilSupplyPanel.new_;
     if (!oil.bound()) oil.bind([](auto&&...) { OilSupplyPanel::open(); });
     // The main tick's second: the open supply screen follows the player's counts.
-    ports::home().OilSupplyPanel.refreshSupply.bind([] { OilSupplyPanel::ifOpen([](OilSupplyPanel& p) { p.refreshLabels(); }); });
 }
 
 }  // namespace kh

@@ -272,11 +272,6 @@ void bindGoldIslandScreens() {
         g.playerList.bind([](const std::vector<msg::GuildMemberData>& list) { GoldIslandPlayerListPanel::open(list); });
     }
     auto& p = ports::pve().GuardGoldIslandPanel;
-    p.update.bind([] { GuardGoldIslandPanel::update(); });
-    p.closeCurPanel.bind([] {
-        GoldIslandPlayerListPanel::close();
-        GuardGoldIslandPanel::close();
-    });
     p.isOpen.bind([] { return GuardGoldIslandPanel::isOpen(); });
 }
 

@@ -54,9 +54,7 @@ bool MainWorldStageSelectSpecialPanel::fight(int campaign) {
         return false;
     }
     if (MainWorldSystem::exists()) MainWorldSystem::instance().oldStar = v.star;
-    if (EventManager::exists())
-        EventManager::instance().dispatchGameEvent(EventDefines::MAINWORLD_BAKE,
-                                                   std::pair<int, int>{MainWorldSystem::BATTLE_TYPE_SPECIAL, v.id});
+    dispatchGameEvent(EventDefines::MAINWORLD_BAKE{MainWorldSystem::BATTLE_TYPE_SPECIAL, v.id});
     ports::battle().BattleSystem.sendMainSpecialBattleStart(v.id);
     return true;
 }

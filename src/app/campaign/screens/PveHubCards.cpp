@@ -336,15 +336,6 @@ void bindPveHubEntries() {
     auto& modes = ports::pve();
     auto& hub = modes.ActiveGamePanel;
     hub.fun_Defence.bind(openDefence);
-    auto overHub = [](Port<void()>& mode) {
-        return [&mode] {
-            ActiveGamePanel::open();
-            mode();
-        };
-    };
-    hub.fun_Pirate.bind(overHub(modes.GuardSystem.openPirateLines));
-    hub.fun_TransportLine.bind(overHub(modes.GuardSystem.openTransportLines));
-    hub.fun_ChallengeBack.bind(overHub(modes.ChallengeShipSystem.SocketOpen));
     hub.fun_ZongHeng.bind(openTower);
     hub.fun_GoldIsland.bind(goldIslandOverHub);
     hub.RefreshOceanCruise.bind([] { ActiveGamePanel::refreshCard("cruise"); });

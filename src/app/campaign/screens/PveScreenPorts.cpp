@@ -27,19 +27,7 @@ void bindPveScreenPorts() {
     bindBagChestOpenPanel();
     auto& p = ports::pve();
     p.OceanCruiseChoosePanel.onCloseBtnClicked.bind([] { OceanCruiseChoosePanel::onCloseBtnClicked(); });
-    // The mode screens a battle of the mode closes when its scene comes in.
-    p.GuardPiratePanel.onCloseBtnClicked.bind([] { GuardPiratePanel::close(); });
-    p.GuardOilFieldPanel.onCloseBtnClicked.bind([] { GuardOilFieldPanel::close(); });
-    p.GuardZonghengFight.closeCurWindow.bind([] { GuardZonghengFight::close(); });
-    p.GuardZonghengPanel.closeCurWindow.bind([] { GuardZonghengPanel::close(); });
-    p.OffshoreExercisePanel.close.bind([] { OffshoreExercisePanel::close(); });
-    p.OceanIslandPanel.onCloseBtnClicked.bind([] { OceanIslandPanel::close(); });
-    p.OceanCruisePanel.onCloseBtnClicked.bind([] { OceanCruisePanel::close(); });
-    p.FleetRaidPanel.close.bind([] { FleetRaidPanel::close(); });
-    p.ChallengeShipPanel.close.bind([] { ChallengeShipPanel::close(); });
     p.LeyteBayRankPanel.new_.bind([](const msg::DseRankList& pkg) { LeyteBayRankPanel::open(pkg); });
-    // The island screen's player list is the dialog over the islands that a gold-island battle closes.
-    p.GuardGoldIslandFightPanel.closeCurPanel.bind([] { GoldIslandPlayerListPanel::close(); });
 }
 
 }  // namespace kh

@@ -26,12 +26,12 @@ constexpr int kThreeStars = 3;
 MainWorldSystem* world() { return MainWorldSystem::find(); }
 BattleSweepSystem* sweeps() { return BattleSweepSystem::find(); }
 
-int vipLevel() { return PlayerOptData::find() ? PlayerOptData::find()->getViplevel() : 0; }
 int level() { return PlayerOptData::find() ? PlayerOptData::find()->getLevel() : 0; }
 
 // The VIP gate of a quick sweep: the lowest VIP level whose row allows it.
 bool vipAllows(std::optional<int> lowest) {
-    if (lowest && vipLevel() >= *lowest) return true;
+    const int vip = PlayerOptData::find() ? PlayerOptData::find()->getViplevel() : 0;
+    if (lowest && vip >= *lowest) return true;
     scenekit::toast(numText("panel_onekey_supply_vip_unopen", {lowest.value_or(0)}));
     return false;
 }

@@ -209,7 +209,6 @@ std::shared_ptr<MainWorldRankPanel> MainWorldRankPanel::open(int rankType) {
 
 void bindQuizScreens() {
     auto& p = ports::pve();
-    p.GuardQuestionPanel.refresQuestionTime.bind([] { GuardQuestionPanel::refresQuestionTime(); });
     // The hub's quiz card.
     p.GuardSystem.openQuestion.bind([] {
         if (auto* g = guard()) g->openQuestion();

@@ -160,11 +160,11 @@ void registerBiwu(BasicWatcher& t) {
 
 void registerArena(BasicWatcher& t) {
     t.on<msg::DseArenaData>([](msg::DseArenaData& pkg) {
-        reply::dispatch(EventDefines::ARENA_ENTER, static_cast<const msg::DseArenaData*>(&pkg));
+        dispatchGameEvent(EventDefines::ARENA_ENTER{static_cast<const msg::DseArenaData*>(&pkg)});
         ReplyPorts::instance().SeikoScreens.duiHuanRefresh();
     });
     t.on<msg::DseArenaList>([](msg::DseArenaList& pkg) {
-        reply::dispatch(EventDefines::ARENA_LIST, static_cast<const msg::DseArenaList*>(&pkg));
+        dispatchGameEvent(EventDefines::ARENA_LIST{static_cast<const msg::DseArenaList*>(&pkg)});
     });
     // In this reply 1 means entered, not 0.
     t.on<msg::DseEnterArena>([](msg::DseEnterArena& pkg) {
@@ -173,7 +173,7 @@ void registerArena(BasicWatcher& t) {
     });
     t.on<msg::DseArenaExchange>([](msg::DseArenaExchange& pkg) {
         reply::WaitCloser wait(reply::Wait::NoImage);
-        reply::dispatch(EventDefines::ARENA_DUIHUAN, static_cast<const msg::DseArenaExchange*>(&pkg));
+        dispatchGameEvent(EventDefines::ARENA_DUIHUAN{static_cast<const msg::DseArenaExchange*>(&pkg)});
     });
     registerBiwu(t);
 }

@@ -143,7 +143,7 @@ std::shared_ptr<ArenaPanel> ArenaPanel::open() {
     if (auto* e = engine::Engine::currentOrNull())
         e->scheduler().scheduleOnce(
             [tutorial](float) {
-                reply::dispatch(EventDefines::SCENE_SWITCH);
+                dispatchGameEvent(EventDefines::SCENE_SWITCH{});
                 if (tutorial && isOpen()) ports::tutorial().TutorialManager.arenaShown();
             },
             0.5f);

@@ -46,7 +46,7 @@ engine::Node* hudNode(LayoutNode* root, const std::string& path) {
 const msg::NewGuildBattleGuildJoiner* hudOwnGuild() {
     auto* s = hudGt();
     if (!s || !s->MatchInfo.has()) return nullptr;
-    const auto id = s->hooks.guildId();
+    const auto id = gbpvp::ownGuildId();
     return id ? s->GetMatchInfoById(*id) : nullptr;
 }
 const msg::NewGuildBattleGuildJoiner* hudEnemyGuild() {
@@ -55,7 +55,7 @@ const msg::NewGuildBattleGuildJoiner* hudEnemyGuild() {
 }
 const msg::NewGuildBattleGuildMember* hudOwnSlot() {
     auto* s = hudGt();
-    return s ? gbpvp::ownSlot(s->guildAt(s->GetSelfGuildINDEX()), s->hooks.uid()) : nullptr;
+    return s ? gbpvp::ownSlot(s->guildAt(s->GetSelfGuildINDEX()), gbpvp::playerUid()) : nullptr;
 }
 long long hudGain() {
     auto* s = hudGt();
@@ -91,8 +91,7 @@ GuildBattlePVPUI::GuildBattlePVPUI()
     auto* s = hudGt();
     // The scene switch ends half a second after the screen is built.
     container->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([] {
-                                                       if (EventManager::exists())
-                                                           EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
+                                                       dispatchGameEvent(EventDefines::SCENE_SWITCH{});
                                                    })}));
     screen::onTap(r, "close", [] { returnHome(); });
     if (auto* right = hudNode(r, "Right")) right->setPosition(GlobalSystem::getLeftAndRight().second - 34, right->getPosition().y);
@@ -231,7 +230,7 @@ void GuildBattlePVPUI::buyAttack() {
         reply::toast(no);
         return;
     }
-    s->hooks.confirm(reply::text(gbpvp::buyQuestion(hudOwnSlot())), [] {
+    gbpvp::confirm(reply::text(gbpvp::buyQuestion(hudOwnSlot())), [] {
         const int vip = PlayerOptData::exists() ? PlayerOptData::instance().getViplevel() : 0;
         const long long gems = PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0;
         if (const char* no = gbpvp::buyRefusalAfterOk(hudOwnSlot(), vip, gems)) {

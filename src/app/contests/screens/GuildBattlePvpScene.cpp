@@ -189,7 +189,7 @@ void GuildBattlePvpScene::drawSlot(int slot, engine::Node& node, float x, float 
     // A user id of fewer than 10 characters marks a position an NPC guard holds.
     if (m.uid().size() >= 10) {
         text = std::to_string(slot) + "." + m.name() + reply::text("panel_GuildBattlePVPPanel_yxs_comment_15", {static_cast<long long>(m.level())});
-        if (m.uid() == s->hooks.uid()) colour = {0, 255, 0};
+        if (m.uid() == gbpvp::playerUid()) colour = {0, 255, 0};
     } else {
         const auto npc = NewGuildBattleNPCDataLib::getItemById(gbpvp::npcRowOf(m.npcidx()));
         text = std::to_string(slot) + "." + reply::text("panel_GuildBattlePVPPanel_yxs_comment_21") +

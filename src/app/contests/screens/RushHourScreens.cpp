@@ -7,6 +7,7 @@
 #include "app/contests/screens/RushHourStoreScreens.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/RankRobTables.h"
+#include "app/models/ServerClock.h"
 #include "app/kit/LayoutRowList.h"
 
 #include <algorithm>
@@ -121,7 +122,7 @@ void RushHourPanel::countdown() {
     if (!r) return;
     const int step = r->GetRushHourStep();
     const auto c = r->calendar();
-    const long long now = r->hooks.wallNow();
+    const long long now = serverWallNow();
     const auto s = rushhour::seasonAt(c, now);
     long long until = 0;
     switch (step) {
@@ -344,7 +345,7 @@ std::vector<RushHourRow> RushHourRankQuanFuPanel::makeRows() const {
         const int id = w.id();
         out.push_back({text("panel_rushhour_player", {w.name(), rhNum(w.region())}), text("panel_rushhour_fuli_gift", {rhNum(w.gift_id())}),
                        text("panel_rushhour_award_claim"), true, [id] {
-                           if (auto* s = rush()) s->hooks.waitFrame();
+                           RushHourSystem::showWait();
                            scenekit::send("DceRushHourWelfareOp", [id](SocketSender& s) { s.DceRushHourWelfareOp(2, id); });
                        }});
     }

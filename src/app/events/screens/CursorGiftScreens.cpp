@@ -60,7 +60,6 @@ void addCursorGiftScreen(ModuleSet& set) {
     set.add<CursorGiftData>();
     auto& e = ports::events();
     e.ActivityCursorLibaoPanel.ifOpen.bind([] { return ActivityCursorLibaoPanel::enabled(); });
-    e.ActivityCursorLibaoPanel.tick.bind([] { ActivityCursorLibaoPanel::tick(); });
     e.ActivityCursorLibaoRefresh.refresh.bind([](const msg::DseActivityData& pkg) { ActivityCursorLibaoPanel::refreshFrom(pkg); });
     ports::activities().ActivityRewardScreens.cursorLibaoShowMsg.bind(
         [](const msg::DseActivity& pkg) { ActivityCursorLibaoPanel::showMsg(pkg); });

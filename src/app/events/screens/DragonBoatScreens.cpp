@@ -145,8 +145,6 @@ GuildEventView ActivityLZDSRacePanel::view() const {
 void addDragonBoatScreens(ModuleSet& set) {
     set.add<DragonBoatState>();
     auto& e = ports::events();
-    e.ActivityLZDSPanel.tick.bind([] { ActivityLZDSPanel::tick(); });
-    e.ActivityLZDSRacePanel.tick.bind([] { ActivityLZDSRacePanel::tick(); });
     e.ActivityLZDSPanel.dealPkg.bind([](const msg::DseDragonboatRace& pkg) { ActivityLZDSPanel::dealPkg(pkg); });
     eventcatalogue::add(ActivityLZDSPanel::kId, {[] { dragonBoatSend(DragonBoatState::kInfo); }, {}});
 }

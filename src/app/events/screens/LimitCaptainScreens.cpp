@@ -194,7 +194,6 @@ void LimitCaptainGetTenPanel::redraw() {
 void addLimitCaptainScreen(ModuleSet& set) {
     set.add<LimitCaptainState>();
     auto& e = ports::events();
-    e.LimitCaptainPanel.secondFresh.bind([] { LimitCaptainPanel::secondFresh(); });
     e.RankList.LimitCaptainPanel.bind([](const msg::DseRankList& pkg) { LimitCaptainPanel::setRankData(pkg); });
     for (int model : {32, 33}) eventcatalogue::add(model, {[model] { LimitCaptainPanel::openFrom(model); }, {}});
 }

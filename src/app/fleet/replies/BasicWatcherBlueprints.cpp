@@ -30,20 +30,19 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-using fleet::dispatch;
 using fleet::ports;
 
 std::vector<int> ids(const google::protobuf::RepeatedField<int>& list) { return {list.begin(), list.end()}; }
 
 void onPaperList(msg::DsePaperList& pkg) {
     PaperOptData::instance().processData(pkg.paperlist());
-    dispatch(EventDefines::EVENT_PAPER_REFRESH);
+    dispatchGameEvent(EventDefines::EVENT_PAPER_REFRESH{});
 }
 
 void onPaperPieceList(msg::DsePaperPieceList& pkg) {
     PaperOptData::instance().addPieceData(pkg.paperpiecelist());
     if (PaperSystem::exists()) PaperSystem::instance().openPanel();
-    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
 }
 
 void onPaperChargeCount(msg::DsePaperChargeCount& pkg) {
@@ -55,7 +54,7 @@ void onChargePaper(msg::DseChargePaper& pkg) {
     // The counter is the server's, whatever the result.
     PaperOptData::instance().addPieceChargeCountreferData(pkg.id(), pkg.count());
     PaperPanel::Wind_Words(pkg.res(), pkg.id());
-    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
 }
 
 void onSalePaper(msg::DseSalePaper& pkg) { ShipyardPanel::Wind_Words(4, pkg.res()); }
@@ -180,7 +179,7 @@ void onSpy(msg::DseSpy& pkg) {
             p->SpyScreens.shopSpyWindWords(pkg.res());
         }
     }
-    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ using reply::Wait;
 using reply::WaitCloser;
 
 void refreshItems() {
-    if (EventManager::exists()) EventManager::instance().dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
 }
 
 JianZhangSystem* captains() { return JianZhangSystem::find(); }

@@ -30,7 +30,6 @@ auto& medals() { return replyPorts().MedalScreens; }
 auto& alloys() { return replyPorts().AlloyScreens; }
 DecorationDataSystem* data() { return Module<DecorationDataSystem>::find(); }
 
-using reply::dispatch;
 
 bool typeIn(int type, std::initializer_list<int> types) {
     for (int t : types)
@@ -50,7 +49,7 @@ void onSoulList(msg::DseSoulList& pkg) {
     if (DecorationUpgradeSystem::exists()) DecorationUpgradeSystem::instance().onListResponse();
     medals().generateEnter(pkg);
     medals().storeRefresh();
-    ports::home().BaseUI.ShowDecCanUse();
+    ports::home().BaseUI.refreshEntry("bottomRight/sys_btn/hav_flag_9");  // the medals' dot
 }
 
 // Every exploration result goes to the exploration view; the senior and
@@ -66,7 +65,7 @@ void onSoul(msg::DseSoul& pkg) {
 
 void onSoulEat(msg::DseSoulEat& pkg) {
     WaitCloser wait(Wait::Framed);
-    dispatch(EventDefines::EVENT_DECORATION_REFRESH);
+    dispatchGameEvent(EventDefines::EVENT_DECORATION_REFRESH{});
     auto& m = medals();
     switch (pkg.op_type()) {
         case 0:
@@ -94,7 +93,7 @@ void onEquipSoul(msg::DseEquipSoul& pkg) {
     WaitCloser wait(Wait::Framed);
     if (DecorationChangeSystem::exists()) DecorationChangeSystem::instance().onEquip(pkg);
     else if (pkg.res() == 5) reply::toast("DecEquipPanel_txt_tips_5");
-    dispatch(EventDefines::EVENT_DECORATION_REFRESH);
+    dispatchGameEvent(EventDefines::EVENT_DECORATION_REFRESH{});
 }
 
 void onUnEquipSoul(msg::DseUnEquipSoul&) { reply::endWait(Wait::Framed); }
@@ -194,14 +193,14 @@ void onAlloyPartsList(msg::DseAlloyPartsList& pkg) {
         s.resolveRefresh();
         s.refreshCheckAutoResolve(AlloyOptData::exists() && AlloyOptData::instance().getAutoResolve());
     }    // The alloy screens other than the resolve screen redraw on the new list.
-    dispatch(EventDefines::EVENT_REFRESH_ALLOY);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ALLOY{});
 }
 
 void onAlloyPartsOpt(msg::DseAlloyPartsOpt& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (AlloySystem::exists()) AlloySystem::instance().DealData(pkg);
-    dispatch(EventDefines::EVENT_REFRESH_ALLOY);
-    dispatch(EventDefines::EVENT_MARINE_REFRESH);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ALLOY{});
+    dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH{});
 }
 
 void onAlloyPointList(msg::DseAlloyPointList& pkg) {

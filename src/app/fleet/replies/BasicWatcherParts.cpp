@@ -28,7 +28,6 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-using fleet::dispatch;
 using fleet::ports;
 
 // A fitting or removal changed the fleet: the parts, alloys and positions again.
@@ -44,22 +43,22 @@ void onPartsList(msg::DsePartsList& pkg) {
     PartsOptData::instance().processData(pkg.parts().list());
     if (PartsSystem::exists()) PartsSystem::instance().openPanel();
     PartsPanel::refresh();
-    dispatch(EventDefines::EVENT_REFRESH_ITEM);
-    dispatch(EventDefines::EVENT_REFRESH_PART_REFRESH);
-    ports::home().BaseUI.ShowPartCanUse();
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_PART_REFRESH{});
+    ports::home().BaseUI.refreshEntry("bottomRight/hav_flag_3");  // the parts' dot
 }
 
 void onUpdateParts(msg::DseUpdateParts& pkg) {
     PartsOptData::instance().UpdatePart(pkg.parts());
     PartsPanel::refresh();
-    dispatch(EventDefines::EVENT_REFRESH_PART_REFRESH);
-    dispatch(EventDefines::EVENT_MARINE_REFRESH);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_PART_REFRESH{});
+    dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH{});
 }
 
 void onDelParts(msg::DseDelParts& pkg) {
     PartsOptData::instance().RemovePart(pkg.partsid());
     PartsPanel::refresh();
-    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
 }
 
 void onEquipParts(msg::DseEquipParts& pkg) {

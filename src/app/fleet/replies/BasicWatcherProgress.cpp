@@ -36,7 +36,6 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-using reply::dispatch;
 
 std::string itemName(int id) {
     auto row = ItemDataLib::getItemById(id);
@@ -69,19 +68,19 @@ ScienceSystem* science() { return ScienceSystem::find(); }
 void onScienceList(msg::DseScienceList& pkg) {
     if (ScienceOptData::exists())
         ScienceOptData::instance().processData(std::vector<int>(pkg.levels().begin(), pkg.levels().end()));
-    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     if (auto* s = science()) s->openPanel();
 }
 
 void onUpgradeScience(msg::DseUpgradeScience& pkg) {
     replyPorts().ScienceCenterPanel.Wind_Words(pkg.res(), 1, pkg.id());
-    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
 }
 
 void onAutoUpgradeScience(msg::DseAutoUpgradeScience& pkg) {
     WaitCloser wait(Wait::NoImage);
     replyPorts().ScienceCenterPanel.autoupgradeWind_Words(pkg);
-    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
 }
 
 void onStrategyOpt(msg::DseStrategyOpt& pkg) {
@@ -161,7 +160,7 @@ void onSetTalentRedBall(msg::DseSetTalentRedBall& pkg) {
 void onMedalData(msg::DseMedalData& pkg) {
     WaitCloser wait(Wait::Framed);
     if (MedalOptData::exists()) MedalOptData::instance().processServerData(pkg);
-    dispatch(EventDefines::EVENT_MAIN_UI_FALG);
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
 }
 
 void onGetMedal(msg::DseGetMedal& pkg) {
@@ -175,7 +174,7 @@ void onGetMedal(msg::DseGetMedal& pkg) {
 void onMedalPromote(msg::DseMedalPromote& pkg) {
     WaitCloser wait(Wait::NoImage);
     replyPorts().DecorationTransformPanel.Wind_Words(pkg);
-    dispatch(EventDefines::EVENT_DECORATION_REFRESH);
+    dispatchGameEvent(EventDefines::EVENT_DECORATION_REFRESH{});
 }
 
 void onMilitaryRankInfo(msg::DseMilitaryRankInfo& pkg) {

@@ -44,7 +44,6 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-using fleet::dispatch;
 using fleet::ports;
 
 void openShipScreen() {
@@ -54,8 +53,8 @@ void openShipScreen() {
 void onShipList(msg::DseShipList& pkg) {
     ShipOptData::instance().processData(pkg.shiplist());
     openShipScreen();
-    dispatch(EventDefines::EVENT_REFRESH_ITEM);
-    dispatch(EventDefines::EVENT_PAPER_REFRESH);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
+    dispatchGameEvent(EventDefines::EVENT_PAPER_REFRESH{});
 }
 
 void onCreateShip(msg::DseCreateShip& pkg) {
@@ -72,19 +71,19 @@ void onCreateShip(msg::DseCreateShip& pkg) {
 
 void onAddShip(msg::DseAddShip& pkg) {
     ShipOptData::instance().addShip(pkg.ship());
-    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
 }
 
 void onUpdateShip(msg::DseUpdateShip& pkg) {
     ShipOptData::instance().RemouldShip(pkg.ships());
-    dispatch(EventDefines::EVENT_REFRESH_ITEM);
-    dispatch(EventDefines::EVENT_MARINE_REFRESH);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
+    dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH{});
     if (auto* p = ports()) p->TrainPanel.refresh();
 }
 
 void onDelShip(msg::DseDelShip& pkg) {
     ShipOptData::instance().RemoveShip(pkg.shipid());
-    dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
 }
 
 void onRemouldShip(msg::DseRemouldShip& pkg) {
@@ -114,14 +113,14 @@ void onUpgradeShip(msg::DseUpgradeShip& pkg) {
 void onRetireShip(msg::DseRetireShip& pkg) { DockPanel::Wind_Words(pkg.type(), pkg.res()); }
 
 void onTrain(msg::DseTrain& pkg) {
-    if (pkg.res() == 0) dispatch(EventDefines::EVENT_REFRESH_ITEM);
+    if (pkg.res() == 0) dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     if (auto* p = ports()) p->TrainPanel.Wind_Words(pkg.res(), pkg.type());
 }
 
 void onTrainInherit(msg::DseTrainInherit& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.res() == 0) {
-        dispatch(EventDefines::EVENT_REFRESH_ITEM);
+        dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
         reply::toast("panel_train_txt_windword_113");
         return;
     }
@@ -159,7 +158,7 @@ void onGetTactic(msg::DseGetTactic& pkg) {
     for (int slot = 9; slot <= 10; ++slot)
         ships.addActiveShipShip(slot, slot - 8 <= t.reserveshiplist_size() ? &t.reserveshiplist(slot - 9) : nullptr);
     if (MarineSystem::exists()) MarineSystem::instance().openFormationPanel();
-    dispatch(EventDefines::EVENT_MARINE_REFRESH);
+    dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH{});
     FormationPanel::refresh();
 }
 
@@ -178,8 +177,8 @@ void onSoldierList(msg::DseSoldierList& pkg) {
     auto row = UserExpDataLib::getDataBylevel(level);
     const int open = row ? row->poslevel : 0;
     if (CanUseSystem::exists()) CanUseSystem::instance().setSoldierUseFlag(occupied < open);
-    ports::home().BaseUI.ShowSoldierCanUse();
-    dispatch(EventDefines::EVENT_MARINE_REFRESH);
+    ports::home().BaseUI.refreshEntry("bottomRight/hav_flag_4");  // the fleet's dot
+    dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH{});
     if (MarineSystem::exists()) MarineSystem::instance().openPanel();
     openShipScreen();
     MarinePanel::refresh();
@@ -189,8 +188,8 @@ void onSoldierList(msg::DseSoldierList& pkg) {
         p->PartsDetailPanel.ShowWord();
         p->AlloySystem.ShowChangeNum();
     }
-    dispatch(EventDefines::EVENT_REFRESH_ITEM);
-    dispatch(EventDefines::EVENT_REFRESH_PART_REFRESH);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_PART_REFRESH{});
     if (auto* p = ports()) {
         p->JingGongDetilPanel.refreshCurItem();
         p->AllCaptainPanel.addItemToJianzhangPeizhiList();

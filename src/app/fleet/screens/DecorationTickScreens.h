@@ -98,7 +98,7 @@ protected:
     }
     // Redraws now and on every medal change.
     void followStore() {
-        this->follow({EventDefines::EVENT_DECORATION_REFRESH});
+        this->template follow<EventDefines::EVENT_DECORATION_REFRESH>();
         fill();
     }
     medalui::TickList ticks_;

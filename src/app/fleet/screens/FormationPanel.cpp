@@ -26,7 +26,7 @@ std::shared_ptr<FormationPanel> FormationPanel::open(bool zongHeng) {
     });
     screen::label(p->layout.get(), "btn_upgrade_txt", fleetui::text("panel_formation_upgrade"));
     screen::onTap(p->layout.get(), "btn_upgrade", [] { FormationUpdatePanel::open(); });
-    p->follow({EventDefines::EVENT_MARINE_REFRESH});
+    p->follow<EventDefines::EVENT_MARINE_REFRESH>();
     p->fill();
     return p;
 }

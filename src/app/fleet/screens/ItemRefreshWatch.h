@@ -15,22 +15,17 @@ public:
     ItemRefreshWatch() = default;
     ItemRefreshWatch(const ItemRefreshWatch&) = delete;
     ItemRefreshWatch& operator=(const ItemRefreshWatch&) = delete;
-    ~ItemRefreshWatch() { stop(); }
 
     // Runs fn on each refresh; a second watch keeps the first.
     void watch(std::function<void()> fn) {
         if (listener_ || !EventManager::exists()) return;
-        listener_ = makeListener([fn = std::move(fn)](const EventData&) { fn(); });
-        EventManager::instance().addEventListener(EventDefines::EVENT_REFRESH_ITEM, listener_);
+        listener_ = EventManager::instance().listen<EventDefines::EVENT_REFRESH_ITEM>(
+            [fn = std::move(fn)](const EventDefines::EVENT_REFRESH_ITEM&) { fn(); });
     }
-    void stop() {
-        if (listener_ && EventManager::exists())
-            EventManager::instance().removeEventListener(EventDefines::EVENT_REFRESH_ITEM, listener_);
-        listener_.reset();
-    }
+    void stop() { listener_.reset(); }
 
 private:
-    Listener listener_;
+    Subscription listener_;
 };
 
 }  // namespace kh

@@ -83,7 +83,7 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
             if (ShipSystem::exists()) ShipSystem::instance().GetTactic();
         }
     }
-    p->follow({EventDefines::EVENT_MARINE_REFRESH, EventDefines::EVENT_REFRESH_ITEM});
+    p->follow<EventDefines::EVENT_MARINE_REFRESH, EventDefines::EVENT_REFRESH_ITEM>();
     p->fill();
     // While the guided tutorial runs, its next step points into this screen.
     if (fleet::tutorialRunning()) FleetPorts::instance().TutorialManager.RunStep();

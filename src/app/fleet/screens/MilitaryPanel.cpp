@@ -53,7 +53,7 @@ std::shared_ptr<MilitaryPanel> MilitaryPanel::open() {
         if (auto s = weak.lock()) s->upgrade();
     });
     // The player's honour, gold and rank come with the player pushes.
-    p->follow({EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_MAIN_UI_FALG});
+    p->follow<EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_MAIN_UI_FALG>();
     p->fill();
     if (auto* m = controller()) m->requestInfo();
     return p;

@@ -26,7 +26,7 @@ std::shared_ptr<PaperPanel> PaperPanel::open() {
     screen::onTap(p->layout.get(), "btn_quality", [] {
         if (PaperSystem::exists()) PaperSystem::instance().openQualityPanel();
     });
-    p->follow({EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_PAPER_REFRESH});
+    p->follow<EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_PAPER_REFRESH>();
     p->fill();
     return p;
 }

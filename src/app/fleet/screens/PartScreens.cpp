@@ -87,7 +87,7 @@ std::shared_ptr<PartsChangePanel> PartsChangePanel::open(int pos) {
     if (!p) return nullptr;
     p->pos = pos;
     screen::label(p->layout.get(), "txt_title", fleetui::text("panel_parts_change_title"));
-    p->follow({EventDefines::EVENT_REFRESH_PART_REFRESH, EventDefines::EVENT_MARINE_REFRESH});
+    p->follow<EventDefines::EVENT_REFRESH_PART_REFRESH, EventDefines::EVENT_MARINE_REFRESH>();
     p->fill();
     // The tutorial's parts step points at the part to fit once the list is up.
     nextTutorialStep();
@@ -166,7 +166,7 @@ std::shared_ptr<Self> PartScreen<Self>::openFor(const std::string& layoutName, c
             if (auto s = weak.lock()) ((*s).*fn)();
         });
     }
-    p->follow({EventDefines::EVENT_REFRESH_PART_REFRESH, EventDefines::EVENT_REFRESH_ITEM});
+    p->template follow<EventDefines::EVENT_REFRESH_PART_REFRESH, EventDefines::EVENT_REFRESH_ITEM>();
     p->fill();
     return p;
 }

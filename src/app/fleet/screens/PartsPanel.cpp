@@ -39,7 +39,7 @@ std::shared_ptr<PartsPanel> PartsPanel::open() {
     screen::onTap(root, "btn_detail", [weak] {
         if (auto s = weak.lock()) s->detail();
     });
-    p->follow({EventDefines::EVENT_REFRESH_PART_REFRESH, EventDefines::EVENT_REFRESH_ITEM});
+    p->follow<EventDefines::EVENT_REFRESH_PART_REFRESH, EventDefines::EVENT_REFRESH_ITEM>();
     p->fill();
     return p;
 }

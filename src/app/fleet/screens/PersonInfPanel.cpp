@@ -37,7 +37,7 @@ std::shared_ptr<PersonInfPanel> PersonInfPanel::open() {
     const bool invite = ports::Events::exists() && ports::events().InvitationCodeSystem.unlock();
     for (const char* name : {"btn_invitation", "btn_invitation_txt"})
         if (auto n = root->getChild(name)) n->setVisible(invite);
-    p->follow({EventDefines::EVENT_MARINE_REFRESH});
+    p->follow<EventDefines::EVENT_MARINE_REFRESH>();
     p->fill();
     return p;
 }

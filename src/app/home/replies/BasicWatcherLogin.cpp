@@ -39,7 +39,6 @@ constexpr int kDemoVideo = 1;
 
 using namespace Channels;
 
-using reply::dispatch;
 
 // One step of the hub under its own guard: a failing step is logged and the
 // next one runs, so a fault in a report or a side request never leaves the
@@ -86,11 +85,11 @@ void firstArrival(int level) {
         if (level == 1) {
             if (TutorialManager::exists()) TutorialManager::instance().first = true;
             ports::home().DemoSystem.resetVideoFlags();
-            dispatch(EventDefines::DEMO_STEP, kDemoVideo);
+            dispatchGameEvent(EventDefines::DEMO_STEP{kDemoVideo});
             return;
         }
         step("MainSystem.init", [&] { p.MainSystem.init(); });
-        step("BASE_ENTER", [] { dispatch(EventDefines::BASE_ENTER); });
+        step("BASE_ENTER", [] { dispatchGameEvent(EventDefines::BASE_ENTER{}); });
         if (auto* s = sender()) s->getCenterRecovery();
     });
     step("channel reports", channelLoginReports);
@@ -148,9 +147,9 @@ void onUserData(BasicWatcher& table, msg::DseUserData& pkg) {
         p.ActiveGamePanel.fun_NewAdd_update();
         p.ActiveGamePanel.createLite_Defence_update();
         p.ActiveGamePanel.fun_jjc_update();
-        dispatch(EventDefines::EVENT_MONTH_CARD_REFRESH);
-        dispatch(EventDefines::EVENT_REFRESH_ITEM);
-        dispatch(EventDefines::EVENT_MAIL_FALG);
+        dispatchGameEvent(EventDefines::EVENT_MONTH_CARD_REFRESH{});
+        dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
+        dispatchGameEvent(EventDefines::EVENT_MAIL_FALG{});
         p.QuickSweepPanel.refreshOil();
         p.QuickWorldSweepPanel.refreshOil();
     });
@@ -165,7 +164,7 @@ void onUserData(BasicWatcher& table, msg::DseUserData& pkg) {
         });
     }
     step("guild labels", [&] { p.GuildNewPanel.UpdateLable(); });
-    dispatch(EventDefines::EVENT_REFERSH_USERDATA);
+    dispatchGameEvent(EventDefines::EVENT_REFERSH_USERDATA{});
 }
 
 // The red dots: every arrival sets every mark anew (a missing field clears it).
@@ -218,11 +217,10 @@ void onActiveTips(msg::DseActiveTips& pkg) {
     set(&CanUseSystem::setAirplanestageFlag, pkg.airplanestage());
     p.ActiveGamePanel.SetAutoFlag(pkg.campbattleauto(), pkg.centercampbattleauto(), pkg.guildbattleauto(),
                                   pkg.guildbattleprepare());
-    dispatch(EventDefines::EVENT_MAIN_UI_FALG);
-    p.BaseUI.ShowActivityCanUse();
-    p.BaseUI.ShowGuardCanUse();
-    p.BaseUI.ShowSoldierCanUse();
-    p.BaseUI.ShowShopCanUse();
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
+    // The dots of the activities, the PvE modes, the fleet and the shop.
+    for (const char* dot : {"bottomRight/hav_flag_1", "bottomRight/hav_flag_5", "bottomRight/hav_flag_4", "bottomLeft/shop_flag"})
+        ports::home().BaseUI.refreshEntry(dot);
     p.BaseScene.showBuildFlag();
 }
 

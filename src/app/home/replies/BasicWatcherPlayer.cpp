@@ -52,8 +52,7 @@ void onGetWeakCamp(msg::DseGetWeakCamp& pkg) {
 }
 
 void onCheckPlayerName(msg::DseCheckPlayerName& pkg) {
-    if (EventManager::exists())
-        EventManager::instance().dispatchGameEvent(EventDefines::PLAYER_CHOOSE_NAME, static_cast<const msg::DseCheckPlayerName*>(&pkg));
+    dispatchGameEvent(EventDefines::PLAYER_CHOOSE_NAME{static_cast<const msg::DseCheckPlayerName*>(&pkg)});
 }
 
 void onRenameRole(msg::DseRenameRole& pkg) {

@@ -63,8 +63,7 @@ AtlanticeBattleUI::AtlanticeBattleUI()
     auto* r = root_.get();
     // The report screen comes back after a replay, once the screen has settled.
     container->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([] {
-                                                       if (EventManager::exists())
-                                                           EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
+                                                       dispatchGameEvent(EventDefines::SCENE_SWITCH{});
                                                        auto* s = hudSys();
                                                        if (s && s->BattlePanelType == 1) {
                                                            s->BattlePanelType = 0;

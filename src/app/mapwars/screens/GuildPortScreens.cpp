@@ -398,7 +398,6 @@ void bindGuildPortScreens() {
     w.GuildNewPortPanel.close.bind([] { GuildNewPortPanel::close(); });
     w.GuildNewPortPanel.isOpen.bind([] { return GuildNewPortPanel::isOpen(); });
     w.GuildNewPortPanel.new_.bind([] { GuildNewPortPanel::new_(); });
-    w.GuildNewPortPanel.tick.bind([] { GuildNewPortPanel::tick(); });
     w.GuildNewPortPanel.UpdatePanel.bind([] { GuildNewPortPanel::UpdatePanel(); });
     w.GuildNewPortZhanBaoPanel.Close.bind([] { GuildNewPortZhanBaoPanel::Close(); });
     w.GuildNewPortZhanBaoPanel.isOpen.bind([] { return GuildNewPortZhanBaoPanel::isOpen(); });

@@ -67,9 +67,9 @@ public:
     } CanUseSystem;
 
     struct {
-        Port<void()> ShowActivityCanUse{"BaseUI.ShowActivityCanUse"}, ShowSoldierCanUse{"BaseUI.ShowSoldierCanUse"},
-            ShowGuardCanUse{"BaseUI.ShowGuardCanUse"}, UpdateVip{"BaseUI.UpdateVip"},
-            UpdateMilitary{"BaseUI.UpdateMilitary"}, ShowMilitaryCanUse{"BaseUI.ShowMilitaryCanUse"};
+        // Redraws a red dot of the home port by its record's key (a flag it reads changed).
+        Port<void(const std::string& key)> refreshEntry{"BaseUI.refreshEntry"};
+        Port<void()> UpdateVip{"BaseUI.UpdateVip"}, UpdateMilitary{"BaseUI.UpdateMilitary"};
     } BaseUI;
     struct { Port<void()> showBuildFlag{"BaseScene.showBuildFlag"}; } BaseScene;
     struct { Port<void(long long oldPower, long long diff)> show{"PowerChangeShow.show"}; } PowerChangeShow;

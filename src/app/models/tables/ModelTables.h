@@ -1,17 +1,18 @@
 #pragma once
 // The data-table rows the models read, and one small row-lookup interface per
-// table. The data-table layer fills these lookups when it is built; until then
-// (and in tests) they are bound to fixture rows. An unbound lookup finds
-// nothing. Rows are returned by value: a model keeps its own copy as an
-// entry's `baseData`.
+// table: typed ports named "<table>.<lookup>", which the data-table layer binds
+// when it is built (and tests bind to fixture rows). An unbound lookup finds
+// nothing, and the wiring test lists it. Lookups are reads, so PortCalls does
+// not note them. Rows are returned by value: a model
+// keeps its own copy as an entry's `baseData`.
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ModuleSet.h"
+#include "platform/Port.h"
 
 namespace kh {
 
@@ -71,76 +72,91 @@ struct SpyRow { int id = 0; std::string name_1; int freeCount = 0; int cd = 0; i
 struct MedalStepRow { int id = 0; int decorationType = 0; int buffValue = 0; int costType = 0; int costStars = 0; long long costGold = 0; };
 struct GlobalCampBattleBaseRow { std::vector<std::string> openDay; std::vector<std::string> startTime; };
 
+// A table's lookup by one key, and its whole list; the data-table layer binds
+// them (ModelTableBindings), and an unbound one finds nothing.
 template <class Row>
-using RowById = std::function<std::optional<Row>(int)>;
+using RowById = Port<std::optional<Row>(int)>;
 template <class Row>
-using RowList = std::function<std::vector<Row>()>;
+using RowList = Port<std::vector<Row>()>;
 
 class ModelTables : public Module<ModelTables> {
 public:
-    struct { RowById<VipRow> getDataBylevel; } ViplDataLib;
-    struct { RowList<LevelRewardRow> getDataList; } LevelRewardDataLib;
-    struct { RowById<BuildingRow> getDataById; } BuildingLib;
-    struct { RowById<ShipRow> getShipDataById; } ShipDataLib;
-    struct { RowById<ShipModelRow> getModelById; } ShipModelDataLib;
-    struct { RowById<PowerRow> getDataById; } PowerDataLib;
-    struct { RowById<SkillRow> getSkillDataById; } SkillDataLib;
-    struct { RowById<PlaneRow> getDataById; } PlaneDataLib;
-    struct { RowById<PlanePieceRow> getDataById; } PlanePieceDataLib;
-    struct { RowList<PlaneTeamTitleRow> getDataList; } PlaneTeamTitleDataLib;  // in id order
-    struct { RowList<ScienceRow> getScienceList; } ScienceLib;                // in id order
+    struct { RowById<VipRow> getDataBylevel{"ViplDataLib.getDataBylevel", unnoted}; } ViplDataLib;
+    struct { RowList<LevelRewardRow> getDataList{"LevelRewardDataLib.getDataList", unnoted}; } LevelRewardDataLib;
+    struct { RowById<BuildingRow> getDataById{"BuildingLib.getDataById", unnoted}; } BuildingLib;
+    struct { RowById<ShipRow> getShipDataById{"ShipDataLib.getShipDataById", unnoted}; } ShipDataLib;
+    struct { RowById<ShipModelRow> getModelById{"ShipModelDataLib.getModelById", unnoted}; } ShipModelDataLib;
+    struct { RowById<PowerRow> getDataById{"PowerDataLib.getDataById", unnoted}; } PowerDataLib;
+    struct { RowById<SkillRow> getSkillDataById{"SkillDataLib.getSkillDataById", unnoted}; } SkillDataLib;
+    struct { RowById<PlaneRow> getDataById{"PlaneDataLib.getDataById", unnoted}; } PlaneDataLib;
+    struct { RowById<PlanePieceRow> getDataById{"PlanePieceDataLib.getDataById", unnoted}; } PlanePieceDataLib;
+    // In id order, both.
+    struct {
+        RowList<PlaneTeamTitleRow> getDataList{"PlaneTeamTitleDataLib.getDataList", unnoted};
+    } PlaneTeamTitleDataLib;
+    struct { RowList<ScienceRow> getScienceList{"ScienceLib.getScienceList", unnoted}; } ScienceLib;
     // (science id, level) -> the cost record, or nothing when the table has no
     // row of that level (or science 6 has fewer records).
-    struct { std::function<std::optional<ScienceCost>(int, int)> getDataByIdAndLevel; } ScienceDataLib;
-    struct { RowById<PartRow> getPartById; } PartDataLib;
-    struct { RowById<PartsPieceRow> getDataByid; } PartspiecesDataLib;
     struct {
-        RowById<AlloyRow> getDataById;
+        Port<std::optional<ScienceCost>(int, int)> getDataByIdAndLevel{"ScienceDataLib.getDataByIdAndLevel", unnoted};
+    } ScienceDataLib;
+    struct { RowById<PartRow> getPartById{"PartDataLib.getPartById", unnoted}; } PartDataLib;
+    struct { RowById<PartsPieceRow> getDataByid{"PartspiecesDataLib.getDataByid", unnoted}; } PartspiecesDataLib;
+    struct {
+        RowById<AlloyRow> getDataById{"AlloyDataLib.getDataById", unnoted};
         // (level, location) -> a row of that level and location.
-        std::function<std::optional<AlloyRow>(int, int)> getDataByTypeAndLv;
+        Port<std::optional<AlloyRow>(int, int)> getDataByTypeAndLv{"AlloyDataLib.getDataByTypeAndLv", unnoted};
     } AlloyDataLib;
-    struct { RowById<SeikoRow> getItemById; } SeikoDataLib;
-    struct { RowById<SeikoPieceRow> getItemById; } SeikopieceDataLib;
-    struct { RowById<MedalPieceRow> getDataByid; } medalpieceDataLib;
-    struct { RowById<MedalDecRow> getDataById; } MedalDecDataLib;
-    struct { RowById<PaperRow> getDataByPaperId; } PaperDataLib;
-    struct { RowById<PaperPieceRow> getDataById; } PaperPieceDataLib;
-    struct { RowById<VirtualRow> getDataById; } VirtualDataLib;
-    struct { RowById<ActivityItemRow> getItemById; } ActivityitemLib;
-    struct { RowById<CaptainPieceRow> getDataBtId; } CaptainPieceDataDataLib;
+    struct { RowById<SeikoRow> getItemById{"SeikoDataLib.getItemById", unnoted}; } SeikoDataLib;
+    struct { RowById<SeikoPieceRow> getItemById{"SeikopieceDataLib.getItemById", unnoted}; } SeikopieceDataLib;
+    struct { RowById<MedalPieceRow> getDataByid{"medalpieceDataLib.getDataByid", unnoted}; } medalpieceDataLib;
+    struct { RowById<MedalDecRow> getDataById{"MedalDecDataLib.getDataById", unnoted}; } MedalDecDataLib;
+    struct { RowById<PaperRow> getDataByPaperId{"PaperDataLib.getDataByPaperId", unnoted}; } PaperDataLib;
+    struct { RowById<PaperPieceRow> getDataById{"PaperPieceDataLib.getDataById", unnoted}; } PaperPieceDataLib;
+    struct { RowById<VirtualRow> getDataById{"VirtualDataLib.getDataById", unnoted}; } VirtualDataLib;
+    struct { RowById<ActivityItemRow> getItemById{"ActivityitemLib.getItemById", unnoted}; } ActivityitemLib;
     struct {
-        RowById<PaperChargeRow> getDataById;
+        RowById<CaptainPieceRow> getDataBtId{"CaptainPieceDataDataLib.getDataBtId", unnoted};
+    } CaptainPieceDataDataLib;
+    struct {
+        RowById<PaperChargeRow> getDataById{"PaperChargeDataLib.getDataById", unnoted};
     } PaperChargeDataLib;
-    // c purchases made -> the price of the next one, in percent.
-    struct { std::function<int(int)> getPriceDataByCount; } PaperChargeCountDataLib;
-    struct { RowById<CaptainRow> getDataBtId; RowById<CaptainRow> getDataBtPieceId; } CaptainDataLib;
-    struct { RowById<ItemRow> getItemById; } ItemDataLib;
-    struct { RowById<MilitaryRankRow> getDataByid; RowById<MilitaryRankRow> getDataByindex; } MilitaryRankDataLib;
-    struct { RowById<MailRow> getDataById; } MailDataLib;
-    struct { RowById<MedalStepRow> getDataByMedal; } MedalDataLib;
-    struct { RowById<SevendaysRow> getListById; } SevendaysexchangeDataLib;
+    // c purchases made -> the price of the next one, in percent (100 while unbound).
     struct {
-        std::function<std::vector<StageRow>(int)> getStageListByCampaign;
-        RowById<StageRow> getDataById;
+        Port<int(int)> getPriceDataByCount{"PaperChargeCountDataLib.getPriceDataByCount", 100, unnoted};
+    } PaperChargeCountDataLib;
+    struct {
+        RowById<CaptainRow> getDataBtId{"CaptainDataLib.getDataBtId", unnoted};
+        RowById<CaptainRow> getDataBtPieceId{"CaptainDataLib.getDataBtPieceId", unnoted};
+    } CaptainDataLib;
+    struct { RowById<ItemRow> getItemById{"ItemDataLib.getItemById", unnoted}; } ItemDataLib;
+    struct {
+        RowById<MilitaryRankRow> getDataByid{"MilitaryRankDataLib.getDataByid", unnoted};
+        RowById<MilitaryRankRow> getDataByindex{"MilitaryRankDataLib.getDataByindex", unnoted};
+    } MilitaryRankDataLib;
+    struct { RowById<MailRow> getDataById{"MailDataLib.getDataById", unnoted}; } MailDataLib;
+    struct { RowById<MedalStepRow> getDataByMedal{"MedalDataLib.getDataByMedal", unnoted}; } MedalDataLib;
+    struct {
+        RowById<SevendaysRow> getListById{"SevendaysexchangeDataLib.getListById", unnoted};
+    } SevendaysexchangeDataLib;
+    struct {
+        Port<std::vector<StageRow>(int)> getStageListByCampaign{"StageDataLib.getStageListByCampaign", unnoted};
+        RowById<StageRow> getDataById{"StageDataLib.getDataById", unnoted};
     } StageDataLib;
     struct {
-        RowById<StageRow> getDataById;
-        std::function<std::optional<StageRow>()> getFirstData;
+        RowById<StageRow> getDataById{"StageSpecialDataLib.getDataById", unnoted};
+        Port<std::optional<StageRow>()> getFirstData{"StageSpecialDataLib.getFirstData", unnoted};
     } StageSpecialDataLib;
-    struct { std::function<std::optional<GlobalCampBattleBaseRow>()> getData; } GlobalCampBattleBaseDataLib;
-    struct { RowById<SpyRow> getDataBySpyId; } SpyDataLib;  // the draw table, by draw id
+    struct {
+        Port<std::optional<GlobalCampBattleBaseRow>()> getData{"GlobalCampBattleBaseDataLib.getData", unnoted};
+    } GlobalCampBattleBaseDataLib;
+    // The draw table, by draw id.
+    struct { RowById<SpyRow> getDataBySpyId{"SpyDataLib.getDataBySpyId", unnoted}; } SpyDataLib;
 };
 
 // The military-rank id of a player's rank type: a type of 0 (no rank sent yet)
 // is the first rank, id 10.
 inline int militaryRankId(int type) { return type == 0 ? 10 : type; }
-
-// Calls a lookup, or finds nothing when the lookup is not bound.
-template <class Fn, class... Args>
-auto lookupRow(const Fn& fn, Args&&... args) -> decltype(fn(std::forward<Args>(args)...)) {
-    if (!fn) return {};
-    return fn(std::forward<Args>(args)...);
-}
 
 // The live table set; an empty one (every lookup unbound) while none is part
 // of the module set.

@@ -25,7 +25,6 @@ namespace kh::replies {
 
 namespace {
 
-using reply::dispatch;
 
 constexpr int kWalletType = 2, kGiftType = 6, kChoicePackType = WarehouseSystem::kChoicePackType, kPickOneType = 9, kFixedTextType = 10,
               kMultiOpenType = 11;
@@ -115,8 +114,8 @@ void nothingDropped(const ItemDataLib::Ptr& item) {
 void onPropList(msg::DsePropList& pkg) {
     if (WarehouseOptData::exists()) WarehouseOptData::instance().processData(pkg.proplist());
     ports::services().WarehouseSystem.openPanel();
-    dispatch(EventDefines::EVENT_REFRESH_ITEM);
-    ports::home().BaseUI.ShowBagCanUse();
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
+    ports::home().BaseUI.refreshEntry("bottomRight/hav_flag_2");  // the bag's dot
 }
 
 void onUseProp(msg::DseUseProp& pkg) {
@@ -129,7 +128,7 @@ void onUseProp(msg::DseUseProp& pkg) {
         else nothingDropped(item);
         if (pkg.integral() > 0) reply::toast("panel_shop_txt_windword_12", {static_cast<long long>(pkg.integral())});
     }
-    dispatch(EventDefines::EVENT_LUEDUOLING_REFRESH);
+    dispatchGameEvent(EventDefines::EVENT_LUEDUOLING_REFRESH{});
     WarehouseSystem::refreshOpenBag();
 }
 

@@ -29,21 +29,21 @@ using reply::WaitCloser;
 void friendsRedDot() {
     const auto& f = FriendsSystem::instance();
     if (CanUseSystem::exists()) CanUseSystem::instance().setFriendUseFlag(f.getAddFriendsFlag() || f.getGetFriendsFlag());
-    reply::dispatch(EventDefines::EVENT_MAIN_UI_FALG);
-    reply::dispatch(EventDefines::EVENT_FRIENDS_REFRESH);
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
+    dispatchGameEvent(EventDefines::EVENT_FRIENDS_REFRESH{});
 }
 
 void onFriendList(msg::DseFriendList& pkg) {
     WaitCloser wait(Wait::Framed);
     // The peak-challenge picker is not built yet: every list goes to the friends holder.
     FriendsSystem::instance().openFriendsPanel(pkg);
-    reply::dispatch(EventDefines::EVENT_FRIENDS_REFRESH);
+    dispatchGameEvent(EventDefines::EVENT_FRIENDS_REFRESH{});
 }
 
 void onRecommand(msg::DseRecommandInviteList& pkg) {
     WaitCloser wait(Wait::Framed);
     FriendsSystem::instance().setSysFriendsData(pkg);
-    reply::dispatch(EventDefines::EVENT_FRIENDS_REFRESH);
+    dispatchGameEvent(EventDefines::EVENT_FRIENDS_REFRESH{});
 }
 
 void onInvitedList(msg::DseInvitedList& pkg) {

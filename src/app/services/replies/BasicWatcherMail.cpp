@@ -46,7 +46,7 @@ void onAddMail(msg::DseAddMail& pkg) {
     }
     EmailPanel::refresh();
     if (auto* flags = CanUseSystem::find()) flags->setMailUseFlag(true);
-    reply::dispatch(EventDefines::EVENT_MAIN_UI_FALG);
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
 }
 
 void onSendMail(msg::DseSendMail& pkg) {

@@ -26,7 +26,6 @@ namespace kh::replies {
 
 namespace {
 
-using reply::dispatch;
 using reply::Wait;
 using reply::WaitCloser;
 
@@ -40,9 +39,9 @@ void onShopData(msg::DseShopData& pkg) {
     const bool campRanking = ports::mapWars().CampBattleRankListPanel.getInstance();
     if (!guildShopOpen && !campRanking) {
         if (auto* shop = ShopSystem::find()) shop->openPanel();
-        dispatch(EventDefines::EVENT_REFRESH_ITEM);
+        dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     }
-    dispatch(EventDefines::EVENT_LUEDUOLING_REFRESH);
+    dispatchGameEvent(EventDefines::EVENT_LUEDUOLING_REFRESH{});
     ports::events().ActivityFDPanel.RefreshPanel();
     if (ReplyPorts::exists()) ReplyPorts::instance().SeikoScreens.duiHuanRefresh();
 }

@@ -70,7 +70,7 @@ std::shared_ptr<BagPanel> BagPanel::open() {
                 if (auto s = weak.lock()) s->second(at);
             });
         });
-        p->follow({EventDefines::EVENT_REFRESH_ITEM});
+        p->follow<EventDefines::EVENT_REFRESH_ITEM>();
     }
     p->fill();
     return p;

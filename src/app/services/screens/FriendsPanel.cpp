@@ -90,22 +90,15 @@ std::shared_ptr<FriendsPanel> FriendsPanel::open(int v) {
             const std::string name = s->search->getText();
             send("SearchPlayer", [&name](SocketSender& ss) { ss.SearchPlayer(name); });
         });
-        if (auto* ev = EventManager::find()) {
-            p->refreshListener_ = makeListener([](const EventData&) { redrawOpen(); });
-            p->shieldListener_ = makeListener([](const EventData&) { redrawOpen(); });
-            ev->addEventListener(EventDefines::EVENT_FRIENDS_REFRESH, p->refreshListener_);
-            ev->addEventListener("ShieldData", p->shieldListener_);
-        }
+        p->refreshListener_ =
+            listenGameEvent<EventDefines::EVENT_FRIENDS_REFRESH>([](const EventDefines::EVENT_FRIENDS_REFRESH&) { redrawOpen(); });
+        p->shieldListener_ = listenGameEvent<ShieldData>([](const ShieldData&) { redrawOpen(); });
     }
     p->showView(v >= Friends && v <= Blocked ? v : Friends);
     return p;
 }
 
 void FriendsPanel::closePanel() {
-    if (auto* ev = EventManager::find()) {
-        if (refreshListener_) ev->removeEventListener(EventDefines::EVENT_FRIENDS_REFRESH, refreshListener_);
-        if (shieldListener_) ev->removeEventListener("ShieldData", shieldListener_);
-    }
     refreshListener_.reset(), shieldListener_.reset();
     ReplyScreen::closePanel();
 }

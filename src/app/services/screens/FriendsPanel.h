@@ -6,7 +6,7 @@
 // remove, give and draw electricity (one gift or all). Its result operations
 // take the server's code and choose the text; each asks again for the list
 // the operation changed, so the next list shows it. It redraws on
-// EVENT_FRIENDS_REFRESH and on "ShieldData" while open.
+// EVENT_FRIENDS_REFRESH and on ShieldData while open.
 //
 // FriendsShowBox: the dialog of actions on one friend (give electricity,
 // friendly spar, remove, block or unblock).
@@ -45,7 +45,7 @@ public:
     std::shared_ptr<engine::EditBox> search;
 
 private:
-    Listener refreshListener_, shieldListener_;
+    Subscription refreshListener_, shieldListener_;
 };
 
 class FriendsShowBox : public ReplyScreen<FriendsShowBox> {

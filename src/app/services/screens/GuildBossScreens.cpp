@@ -176,17 +176,9 @@ void bindGuildBossPorts() {
     c.GuardGuildBossPanel.closeCurPanel.bind([] { GuardGuildBossPanel::closeCurPanel(); });
     c.GuardGuildBossFightPanel.new_.bind([] { GuardGuildBossFightPanel::new_(); });
     c.GuardGuildBossFightPanel.refresh.bind([] { GuardGuildBossFightPanel::refreshPanel(); });
-    c.GuardGuildBossFightPanel.closeCurPanel.bind([] { GuardGuildBossFightPanel::closeCurPanel(); });
     c.GuardGuildBossFightPanel.killBoss.bind([](const msg::DseGuildBossKilledInfo& pkg) { GuardGuildBossFightPanel::killBoss(pkg); });
     replyPorts().GuardGuildBossFightPanel.setBattleFlag.bind([](bool f) { GuardGuildBossFightPanel::setBattleFlag(f); });
     c.GuardGuildBossRankPanel.new_.bind([] { GuardGuildBossRankPanel::new_(); });
-    auto& s = c.GuardGuildBossSystem;
-    s.openFromWindow.bind([] {
-        if (auto* b = gbBoss()) b->openFromWindow();
-    });
-    s.closeFromWindow.bind([] {
-        if (auto* b = gbBoss()) b->closeFromWindow();
-    });
     // The hub's card: grey with the gate's text, which a tap shows; the
     // adviser's guild-boss item leads to the same entry.
     auto open = [] {

@@ -110,7 +110,7 @@ std::shared_ptr<VipPayPanel> VipPayPanel::new_() {
                 if (ports::Events::exists()) ports::events().PaySystem.Recharge(id);
             });
         });
-        p->follow({EventDefines::EVENT_REFERSH_USERDATA});
+        p->follow<EventDefines::EVENT_REFERSH_USERDATA>();
     }
     p->fill();
     return p;
@@ -146,7 +146,7 @@ std::shared_ptr<VipIntroducePanel> VipIntroducePanel::new_() {
         });
         const int vip = svPlayer() ? svPlayer()->getViplevel() : 0;
         p->viewed = std::clamp(vip + 1, 1, std::max(1, ViplDataLib::getMaxLevel()));
-        p->follow({EventDefines::EVENT_REFERSH_USERDATA});
+        p->follow<EventDefines::EVENT_REFERSH_USERDATA>();
     }
     p->fill();
     return p;

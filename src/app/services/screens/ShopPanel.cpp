@@ -92,7 +92,7 @@ std::shared_ptr<ShopPanel> ShopPanel::open() {
         bagui::onTap(root, "panel_btn/btn_1", [weak] {
             if (auto s = weak.lock()) s->scoutOnce();
         });
-        p->follow({EventDefines::EVENT_REFRESH_ITEM});
+        p->follow<EventDefines::EVENT_REFRESH_ITEM>();
     }
     p->fill();
     // The tutorial's shop steps point into the screen once it is up (a

@@ -1,96 +1,153 @@
 #pragma once
-// The event types of the event bus. Each constant holds its own name as its key,
-// so keys are distinct and readable in logs; none equals the literal type
-// "ShieldData", which the shield controller dispatches.
+// The events of the event bus that several parts of the client share: one
+// struct per event, carrying its data and its name for the log. Events only
+// one feature dispatches and hears are declared in that feature (the battle
+// scene's, the scene switch's start, the shield list's). Server messages
+// travel as pointers to the registry's shared object, valid during the
+// dispatch.
 
-#include <string_view>
+#include <utility>
+
+namespace kh::msg {
+class DseActivity;
+class DseAllLastID;
+class DseArenaData;
+class DseArenaExchange;
+class DseArenaList;
+class DseBattleInfo;
+class DseBattleStart;
+class DseCheckPlayerName;
+class DseStageData;
+class DseStageList;
+}  // namespace kh::msg
 
 namespace kh::EventDefines {
 
-inline constexpr std::string_view GAME_START = "GAME_START";
-inline constexpr std::string_view DEMO_STEP = "DEMO_STEP";
-inline constexpr std::string_view BASE_ENTER = "BASE_ENTER";
-inline constexpr std::string_view SCENE_SWITCH = "SCENE_SWITCH";
-inline constexpr std::string_view SCENE_SWITCH_START = "SCENE_SWITCH_START";
-inline constexpr std::string_view FLUSH_WORLD_TIME = "FLUSH_WORLD_TIME";
-inline constexpr std::string_view EVENT_MAIL_FALG = "EVENT_MAIL_FALG";
-inline constexpr std::string_view EVENT_MAIN_UI_FALG = "EVENT_MAIN_UI_FALG";
-inline constexpr std::string_view EVENT_MONTH_CARD_REFRESH = "EVENT_MONTH_CARD_REFRESH";
-inline constexpr std::string_view EVENT_REFRESH_ITEM = "EVENT_REFRESH_ITEM";
-inline constexpr std::string_view EVENT_REFERSH_USERDATA = "EVENT_REFERSH_USERDATA";
-inline constexpr std::string_view EVENT_LUEDUOLING_REFRESH = "EVENT_LUEDUOLING_REFRESH";
-inline constexpr std::string_view EVENT_PAPER_REFRESH = "EVENT_PAPER_REFRESH";
-inline constexpr std::string_view EVENT_MARINE_REFRESH = "EVENT_MARINE_REFRESH";
-inline constexpr std::string_view EVENT_REFRESH_PART_REFRESH = "EVENT_REFRESH_PART_REFRESH";
-inline constexpr std::string_view EVENT_FRIENDS_REFRESH = "EVENT_FRIENDS_REFRESH";
-inline constexpr std::string_view EVENT_ACTIVITY_REFRESH = "EVENT_ACTIVITY_REFRESH";
-inline constexpr std::string_view EVENT_DECORATION_REFRESH = "EVENT_DECORATION_REFRESH";
-inline constexpr std::string_view EVENT_REFRESH_ALLOY = "EVENT_REFRESH_ALLOY";
-inline constexpr std::string_view PLAYER_CHOOSE_NAME = "PLAYER_CHOOSE_NAME";
-inline constexpr std::string_view ARENA_ENTER = "ARENA_ENTER";
-inline constexpr std::string_view ARENA_LIST = "ARENA_LIST";
-inline constexpr std::string_view ARENA_DUIHUAN = "ARENA_DUIHUAN";
-inline constexpr std::string_view BATTLE_ENTER = "BATTLE_ENTER";
-inline constexpr std::string_view BATTLE_START = "BATTLE_START";
-inline constexpr std::string_view BATTLE_ACTION_START = "BATTLE_ACTION_START";
-inline constexpr std::string_view BATTLE_ACTION_END = "BATTLE_ACTION_END";
-inline constexpr std::string_view BATTLE_CAPTAIN_SKILL = "BATTLE_CAPTAIN_SKILL";
-inline constexpr std::string_view BATTLE_SHIP_HIT = "BATTLE_SHIP_HIT";
-inline constexpr std::string_view BATTLE_SHIP_HP = "BATTLE_SHIP_HP";
-inline constexpr std::string_view BATTLE_EXCHANGE_BENCH = "BATTLE_EXCHANGE_BENCH";
-inline constexpr std::string_view BATTLE_SKILLBACK_REMOVE = "BATTLE_SKILLBACK_REMOVE";
-inline constexpr std::string_view MAINWORLD_ENTER = "MAINWORLD_ENTER";
-inline constexpr std::string_view MAINWORLD_OPEN_CAMPAIGN = "MAINWORLD_OPEN_CAMPAIGN";
-inline constexpr std::string_view MAINWORLD_UPDATE_STAGE = "MAINWORLD_UPDATE_STAGE";
-inline constexpr std::string_view MAINWORLD_UPDATEPROCESS = "MAINWORLD_UPDATEPROCESS";
-inline constexpr std::string_view MAINWORLD_BAKE = "MAINWORLD_BAKE";
-inline constexpr std::string_view MAINWORLD_SHOW_CAMPAIGN = "MAINWORLD_SHOW_CAMPAIGN";
-inline constexpr std::string_view MAINWORLD_SWITCH_BATTLE = "MAINWORLD_SWITCH_BATTLE";
-
-// Every constant above, for checks over the whole set.
-inline constexpr std::string_view kAll[] = {
-    GAME_START,
-    DEMO_STEP,
-    BASE_ENTER,
-    SCENE_SWITCH,
-    SCENE_SWITCH_START,
-    FLUSH_WORLD_TIME,
-    EVENT_MAIL_FALG,
-    EVENT_MAIN_UI_FALG,
-    EVENT_MONTH_CARD_REFRESH,
-    EVENT_REFRESH_ITEM,
-    EVENT_REFERSH_USERDATA,
-    EVENT_LUEDUOLING_REFRESH,
-    EVENT_PAPER_REFRESH,
-    EVENT_MARINE_REFRESH,
-    EVENT_REFRESH_PART_REFRESH,
-    EVENT_FRIENDS_REFRESH,
-    EVENT_ACTIVITY_REFRESH,
-    EVENT_DECORATION_REFRESH,
-    EVENT_REFRESH_ALLOY,
-    PLAYER_CHOOSE_NAME,
-    ARENA_ENTER,
-    ARENA_LIST,
-    ARENA_DUIHUAN,
-    BATTLE_ENTER,
-    BATTLE_START,
-    BATTLE_ACTION_START,
-    BATTLE_ACTION_END,
-    BATTLE_CAPTAIN_SKILL,
-    BATTLE_SHIP_HIT,
-    BATTLE_SHIP_HP,
-    BATTLE_EXCHANGE_BENCH,
-    BATTLE_SKILLBACK_REMOVE,
-    MAINWORLD_ENTER,
-    MAINWORLD_OPEN_CAMPAIGN,
-    MAINWORLD_UPDATE_STAGE,
-    MAINWORLD_UPDATEPROCESS,
-    MAINWORLD_BAKE,
-    MAINWORLD_SHOW_CAMPAIGN,
-    MAINWORLD_SWITCH_BATTLE,
+// The start-up is over: the game begins.
+struct GAME_START {
+    static constexpr const char* kName = "GAME_START";
 };
-
-// The one event type that is a literal text rather than a constant.
-inline constexpr std::string_view SHIELD_DATA_LITERAL = "ShieldData";
+// A step of the first-start demo (DemoSystem's step numbers).
+struct DEMO_STEP {
+    static constexpr const char* kName = "DEMO_STEP";
+    int step = 0;
+};
+// The login burst is over: the home port is entered.
+struct BASE_ENTER {
+    static constexpr const char* kName = "BASE_ENTER";
+};
+// The receiving side of a scene switch is ready: the transition resumes.
+struct SCENE_SWITCH {
+    static constexpr const char* kName = "SCENE_SWITCH";
+};
+struct FLUSH_WORLD_TIME {
+    static constexpr const char* kName = "FLUSH_WORLD_TIME";
+};
+// The red dots of the mail button and of the home port's buttons.
+struct EVENT_MAIL_FALG {
+    static constexpr const char* kName = "EVENT_MAIL_FALG";
+};
+struct EVENT_MAIN_UI_FALG {
+    static constexpr const char* kName = "EVENT_MAIN_UI_FALG";
+};
+// What the screens redraw from: the models of a kind have changed.
+struct EVENT_MONTH_CARD_REFRESH {
+    static constexpr const char* kName = "EVENT_MONTH_CARD_REFRESH";
+};
+struct EVENT_REFRESH_ITEM {
+    static constexpr const char* kName = "EVENT_REFRESH_ITEM";
+};
+struct EVENT_REFERSH_USERDATA {
+    static constexpr const char* kName = "EVENT_REFERSH_USERDATA";
+};
+struct EVENT_LUEDUOLING_REFRESH {
+    static constexpr const char* kName = "EVENT_LUEDUOLING_REFRESH";
+};
+struct EVENT_PAPER_REFRESH {
+    static constexpr const char* kName = "EVENT_PAPER_REFRESH";
+};
+struct EVENT_MARINE_REFRESH {
+    static constexpr const char* kName = "EVENT_MARINE_REFRESH";
+};
+struct EVENT_REFRESH_PART_REFRESH {
+    static constexpr const char* kName = "EVENT_REFRESH_PART_REFRESH";
+};
+struct EVENT_FRIENDS_REFRESH {
+    static constexpr const char* kName = "EVENT_FRIENDS_REFRESH";
+};
+struct EVENT_DECORATION_REFRESH {
+    static constexpr const char* kName = "EVENT_DECORATION_REFRESH";
+};
+struct EVENT_REFRESH_ALLOY {
+    static constexpr const char* kName = "EVENT_REFRESH_ALLOY";
+};
+// An activity claim's reply.
+struct EVENT_ACTIVITY_REFRESH {
+    static constexpr const char* kName = "EVENT_ACTIVITY_REFRESH";
+    const msg::DseActivity* pkg = nullptr;
+};
+// The answer to a name check.
+struct PLAYER_CHOOSE_NAME {
+    static constexpr const char* kName = "PLAYER_CHOOSE_NAME";
+    const msg::DseCheckPlayerName* pkg = nullptr;
+};
+// The arena's state, opponent list and exchange replies.
+struct ARENA_ENTER {
+    static constexpr const char* kName = "ARENA_ENTER";
+    const msg::DseArenaData* pkg = nullptr;
+};
+struct ARENA_LIST {
+    static constexpr const char* kName = "ARENA_LIST";
+    const msg::DseArenaList* pkg = nullptr;
+};
+struct ARENA_DUIHUAN {
+    static constexpr const char* kName = "ARENA_DUIHUAN";
+    const msg::DseArenaExchange* pkg = nullptr;
+};
+// A battle's start (its line-ups and verdict) and its rounds.
+struct BATTLE_ENTER {
+    static constexpr const char* kName = "BATTLE_ENTER";
+    const msg::DseBattleStart* pkg = nullptr;
+};
+struct BATTLE_START {
+    static constexpr const char* kName = "BATTLE_START";
+    const msg::DseBattleInfo* pkg = nullptr;
+};
+// The battle scene has played an action out.
+struct BATTLE_ACTION_END {
+    static constexpr const char* kName = "BATTLE_ACTION_END";
+};
+// The campaign's replies: the campaigns reached, a campaign's stages, one stage.
+struct MAINWORLD_ENTER {
+    static constexpr const char* kName = "MAINWORLD_ENTER";
+    const msg::DseAllLastID* pkg = nullptr;
+};
+struct MAINWORLD_OPEN_CAMPAIGN {
+    static constexpr const char* kName = "MAINWORLD_OPEN_CAMPAIGN";
+    const msg::DseStageList* pkg = nullptr;
+};
+struct MAINWORLD_UPDATE_STAGE {
+    static constexpr const char* kName = "MAINWORLD_UPDATE_STAGE";
+    const msg::DseStageData* pkg = nullptr;
+};
+// The world map is built: it shows the campaigns' progress.
+struct MAINWORLD_UPDATEPROCESS {
+    static constexpr const char* kName = "MAINWORLD_UPDATEPROCESS";
+};
+// What a stage panel hands over before a battle: the battle kind and the campaign or elite id.
+struct MAINWORLD_BAKE {
+    static constexpr const char* kName = "MAINWORLD_BAKE";
+    int kind = 0;
+    int id = 0;
+};
+// The campaign map shows an area; it switches between the normal and the elite stages.
+struct MAINWORLD_SHOW_CAMPAIGN {
+    static constexpr const char* kName = "MAINWORLD_SHOW_CAMPAIGN";
+    int area = 0;
+};
+struct MAINWORLD_SWITCH_BATTLE {
+    static constexpr const char* kName = "MAINWORLD_SWITCH_BATTLE";
+    int kind = 0;
+};
 
 }  // namespace kh::EventDefines

@@ -1,55 +1,118 @@
 #pragma once
-// The in-process event bus. Listeners register a function for an event type; a
-// dispatch calls every listener of the type in registration order,
+// The in-process event bus. An event is a struct type that carries its data
+// (the shared ones in events/EventDefines.h, a feature's own beside it) and
+// names itself in `kName` for the log. listen<E>(fn) registers a listener of
+// E; dispatch(E{...}) calls every listener of E in registration order,
 // synchronously, each under its own guard, so that a listener that throws is
-// reported and the others still run. Listeners are compared by identity: the
-// same Listener object registered twice stands once.
+// reported and the others still run.
 //
 // A dispatch calls the listeners registered when it starts: one added during
 // the dispatch is first called by the next dispatch, one removed during it is
 // not called any more, and no other listener is skipped because of a removal.
+//
+// A listener stands while its Subscription lives (or until its reset()), so
+// an owner that goes away takes its listeners with it; a subscription that
+// outlives the bus does nothing.
 
-#include <any>
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/ModuleSet.h"
 
 namespace kh {
 
-// Event data: any value or none; the same object reaches every listener of one
-// dispatch. Server messages travel as pointers to the registry's shared object.
-using EventData = std::any;
-using ListenerFn = std::function<void(const EventData&)>;
-using Listener = std::shared_ptr<const ListenerFn>;
+// An event type: a struct with its name for the log.
+template <class E>
+concept GameEvent = requires {
+    { E::kName } -> std::convertible_to<std::string_view>;
+};
 
-inline Listener makeListener(ListenerFn fn) { return std::make_shared<const ListenerFn>(std::move(fn)); }
+namespace eventbus {
+
+struct Entry {
+    std::function<void(const void*)> call;
+    bool live = true;
+};
+using Table = std::map<std::type_index, std::vector<std::shared_ptr<Entry>>>;
+
+}  // namespace eventbus
+
+class Subscription {
+public:
+    Subscription() = default;
+    Subscription(Subscription&& other) noexcept { *this = std::move(other); }
+    Subscription& operator=(Subscription&& other) noexcept;
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { reset(); }
+
+    // Removes the listener; nothing when it is gone already.
+    void reset();
+    // The listener is registered with a live bus.
+    explicit operator bool() const;
+
+private:
+    friend class EventManager;
+    Subscription(std::weak_ptr<eventbus::Table> table, std::type_index type, std::shared_ptr<eventbus::Entry> entry)
+        : table_(std::move(table)), type_(type), entry_(std::move(entry)) {}
+
+    std::weak_ptr<eventbus::Table> table_;
+    std::type_index type_ = typeid(void);
+    std::shared_ptr<eventbus::Entry> entry_;
+};
 
 class EventManager : public Module<EventManager> {
 public:
     EventManager();
 
-    void addEventListener(std::string_view eventType, const Listener& listener);
-    void removeEventListener(std::string_view eventType, const Listener& listener);
-    void removeEventListenerList(std::string_view eventType);
-    void dispatchGameEvent(std::string_view eventType, const EventData& data = {});
-    bool hasEventListener(std::string_view eventType) const;
+    template <GameEvent E>
+    [[nodiscard]] Subscription listen(std::function<void(const E&)> fn) {
+        if (!table_ || !fn) return {};
+        auto entry = std::make_shared<eventbus::Entry>();
+        entry->call = [fn = std::move(fn)](const void* e) { fn(*static_cast<const E*>(e)); };
+        (*table_)[typeid(E)].push_back(entry);
+        return Subscription(table_, typeid(E), std::move(entry));
+    }
+
+    template <GameEvent E>
+    void dispatch(const E& event) {
+        dispatchErased(typeid(E), E::kName, &event);
+    }
+
+    // Listeners of E are registered.
+    template <GameEvent E>
+    bool hasListener() const {
+        if (!table_) return false;
+        auto it = table_->find(typeid(E));
+        return it != table_->end() && !it->second.empty();
+    }
+
     // Drops the whole listener table; later dispatches only log a call stack.
     void destory();
 
-    // The value printer that each dispatch with data calls once per listener
-    // before the listener; its result is not used. Tests replace it to count calls.
-    using TablePrinter = std::function<std::string(const EventData&)>;
-    void setTablePrinter(TablePrinter printer) { tablePrinter_ = std::move(printer); }
-
 private:
-    std::optional<std::map<std::string, std::vector<Listener>, std::less<>>> table_;
-    TablePrinter tablePrinter_;
+    void dispatchErased(std::type_index type, std::string_view name, const void* event);
+
+    std::shared_ptr<eventbus::Table> table_;
 };
+
+// Dispatches on the live bus; nothing without one.
+template <GameEvent E>
+void dispatchGameEvent(const E& event) {
+    if (auto* bus = EventManager::find()) bus->dispatch(event);
+}
+
+// Listens on the live bus; an empty subscription without one.
+template <GameEvent E>
+[[nodiscard]] Subscription listenGameEvent(std::function<void(const E&)> fn) {
+    auto* bus = EventManager::find();
+    return bus ? bus->listen<E>(std::move(fn)) : Subscription{};
+}
 
 }  // namespace kh

@@ -12,7 +12,7 @@
 #include <set>
 
 #include "../ActivityHubWorld.h"
-#include "../../home/SceneWorld.h"
+#include "../../home/integration/SceneWorld.h"
 #include "TestPaths.h"
 #include "TouchPress.h"
 #include "app/activities/screens/ActivityListScreens.h"

@@ -7,6 +7,9 @@
 #include "../WelfareWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "ActivityEntryTaps.h"
+#include "app/ports/HomeEntries.h"
+#include "../WelfareWorld.h"
+#include "TickRowRun.h"
 #include "app/activities/ActivityHub.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/activities/screens/ActivityListScreens.h"
@@ -103,7 +106,7 @@ TEST(ActivityListScreens, TheOnlineGiftScreenClaimsTheDueGiftOnce) {
     auto& player = PlayerOptData::instance();
     player.setplayergiftid(3);
     player.setplayerwealtime(10000 + 65);
-    ports::services().ZaiXianPanel.new_();
+    ports::openHomeEntry("topLeft/btn_zaixian/btn");  // the home port's online-gift button
     auto p = ZaiXianPanel::panel();
     ASSERT_TRUE(p) << "the home port's side button opens it";
     ASSERT_EQ(p->rows().size(), 1u);
@@ -111,7 +114,7 @@ TEST(ActivityListScreens, TheOnlineGiftScreenClaimsTheDueGiftOnce) {
     EXPECT_EQ(p->rows()[0].state, "00:01:05");
 
     player.setplayerwealtime(10000 - 1);
-    ports::services().ZaiXianPanel.tick();
+    ASSERT_TRUE(runTickRow("ZaiXianPanel.tick"));
     ASSERT_TRUE(p->rows()[0].live) << "the second's tick redraws it as due";
     w.clearSent();
     p->rows()[0].tap();

@@ -7,7 +7,9 @@
 
 #include "../ActivityModelTestWorld.h"
 #include "../../client/ProductionReplies.h"
+#include "TickRowRun.h"
 #include "FeatureWorld.h"
+#include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivityModules.h"
 #include "app/base/YYActivitySystem.h"
 #include "app/ports/Activities.h"
@@ -66,9 +68,9 @@ TEST_F(ActivityModelReplies, TheServerOpenTimeIsKeptRawAndHandedOutShifted) {
 
 TEST_F(ActivityModelReplies, SwitchListsOpenTheModelsTheHomePortReads) {
     const long long now = ServerClock::instance().getOldServerTime();
-    EXPECT_FALSE(ports::home().YYActivitySystem.getDownloadIsOpenFlag());
+    EXPECT_FALSE(ActivityFlags::instance().isOpen(72));
     w.deliver(switches({72, 35}, now - 60, now + 86400));
-    EXPECT_TRUE(ports::home().YYActivitySystem.getDownloadIsOpenFlag());
+    EXPECT_TRUE(ActivityFlags::instance().isOpen(72)) << "the download offer's activity";
     EXPECT_TRUE(ports::home().YYActivitySystem.getSopzkIsOpenFlag());
 }
 
@@ -87,7 +89,7 @@ TEST_F(ActivityModelReplies, TheFirstRechargeDataIsAskedForOnceInsideItsWindow) 
     const long long ten = serverLocal(2026, 5, 4, 10);
     w.deliver(switches({41}, ten, serverLocal(2026, 5, 4, 20)));
     w.clearSent();
-    auto tick = [] { ports::home().YYActivitySystem.SCHLteshuchuli(); };
+    auto tick = [] { ASSERT_TRUE(runTickRow("YYActivitySystem.SCHLteshuchuli")); };
     tick();
     EXPECT_EQ(w.sentCount("DceActivityData"), 0) << "09:59:59";
     ServerClock::instance().setServerTime(ten);

@@ -2,7 +2,7 @@
 // reward tiers, the mail recount and the activity data.
 #include <gtest/gtest.h>
 
-#include "../../home/SceneWorld.h"
+#include "../../home/integration/SceneWorld.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/shell/events/EventDefines.h"
 
@@ -140,16 +140,15 @@ TEST(CanUseSystem, MailRecountOnUserDataAndTheDrawerEvent) {
     f.init();
     f.init();
     int drawer = 0;
-    auto l = makeListener([&](const EventData&) { ++drawer; });
-    EventManager::instance().addEventListener(EventDefines::EVENT_MAIN_UI_FALG, l);
+    auto l = EventManager::instance().listen<EventDefines::EVENT_MAIN_UI_FALG>([&](const EventDefines::EVENT_MAIN_UI_FALG&) { ++drawer; });
     PlayerOptData::instance().setUnreadmail(2);
-    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIL_FALG);
+    dispatchGameEvent(EventDefines::EVENT_MAIL_FALG{});
     EXPECT_TRUE(f.getMailUseFlag());
     EXPECT_EQ(drawer, 1);  // one recount for two inits
     PlayerOptData::instance().setUnreadmail(0);
-    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIL_FALG);
+    dispatchGameEvent(EventDefines::EVENT_MAIL_FALG{});
     EXPECT_FALSE(f.getMailUseFlag());
-    EventManager::instance().removeEventListener(EventDefines::EVENT_MAIN_UI_FALG, l);
+    l.reset();
 }
 
 }  // namespace

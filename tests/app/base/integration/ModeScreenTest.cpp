@@ -4,7 +4,7 @@
 // main tick, the column of quick messages and the chat red flag.
 #include <gtest/gtest.h>
 
-#include "../../home/SceneWorld.h"
+#include "../../home/integration/SceneWorld.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/ModeScreen.h"
 #include "app/home/BaseUI.h"
@@ -36,7 +36,7 @@ class ModeScreens : public ::testing::Test {
 protected:
     ModeScreens() {
         ProbeHud::built = ProbeHud::cleared = ProbeHud::updates = 0;
-        w.scenes().registerObject("DramaEncounterUI", [] { return std::make_shared<ProbeHud>(); });
+        w.scenes().classes.DramaEncounterUI.bind([] { return std::make_shared<ProbeHud>(); });
     }
     std::size_t children(const char* layer) { return w.scenes().layer(layer)->getChildren().size(); }
     SceneWorld w;

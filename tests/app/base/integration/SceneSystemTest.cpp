@@ -2,7 +2,7 @@
 // and the shake.
 #include <gtest/gtest.h>
 
-#include "../../home/SceneWorld.h"
+#include "../../home/integration/SceneWorld.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/kit/UiLayers.h"
 #include "engine/NodeDump.h"
@@ -84,7 +84,7 @@ TEST(SceneSwitching, RegisteredFactoriesBuildTheOtherModesPairs) {
     SceneWorld w;
     auto& s = w.scenes();
     int built = 0;
-    s.registerObject("GuildBattleScene", [&] {
+    s.classes.GuildBattleScene.bind([&] {
         ++built;
         return std::make_shared<StandInSceneObject>("RealGuildMap");
     });
@@ -98,7 +98,7 @@ TEST(SceneSwitching, BaseEnterOpensTheHomePortAndReloadBackShowsTheKeptPair) {
     SceneWorld w;
     w.setBuildings();
     auto& s = w.scenes();
-    EventManager::instance().dispatchGameEvent(EventDefines::BASE_ENTER);
+    dispatchGameEvent(EventDefines::BASE_ENTER{});
     ASSERT_TRUE(s.currentScene);
     EXPECT_EQ(s.currentScene->className(), "BaseScene");
     // A kept pair, hidden in the layers, comes back with reloadBack.
@@ -188,7 +188,7 @@ TEST(Transition, AnotherOwnersUnlockDoesNotEndTheTransitionsLock) {
     s.setAllTouchEnable(true);  // someone unlocks for their own reasons
     EXPECT_TRUE(s.isLock);
     w.run(1.1);
-    EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
+    dispatchGameEvent(EventDefines::SCENE_SWITCH{});
     EXPECT_FALSE(s.isLock);
 }
 
@@ -205,7 +205,7 @@ TEST(Transition, ItsEndGivesBackTheUnnamedLockButNotANamedOne) {
         s.playBackMove(nullptr, true, nullptr);
         w.run(1.1);
         EXPECT_TRUE(s.isLock) << c.owner;
-        EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
+        dispatchGameEvent(EventDefines::SCENE_SWITCH{});
         EXPECT_EQ(s.isLock, c.lockedAfter) << c.owner;
         EXPECT_EQ(s.lockOwners().contains(c.owner), c.lockedAfter) << c.owner;
     }
@@ -220,7 +220,7 @@ TEST(Transition, NotAutoWaitsForSceneSwitchOrResumesAfterTheWatchdog) {
     });
     int after = 0;
     SceneSwitchStart start{[] {}, true, [&] { ++after; }};
-    EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH_START, start);
+    dispatchGameEvent(EventDefines::SCENE_SWITCH_START{start});
     w.run(5);
     EXPECT_TRUE(s.isLock);
     EXPECT_EQ(after, 0);
@@ -231,7 +231,7 @@ TEST(Transition, NotAutoWaitsForSceneSwitchOrResumesAfterTheWatchdog) {
     for (const auto& l : warnings) logged |= l.find("no SCENE_SWITCH") != std::string::npos;
     EXPECT_TRUE(logged);
     // A SCENE_SWITCH without a transition does nothing.
-    EventManager::instance().dispatchGameEvent(EventDefines::SCENE_SWITCH);
+    dispatchGameEvent(EventDefines::SCENE_SWITCH{});
     EXPECT_EQ(after, 1);
 }
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../home/SceneWorld.h"
+#include "../../home/integration/SceneWorld.h"
 #include "app/models/PlayerOptData.h"
 #include "app/protocol/PkgMap.h"
 #include "app/ports/Contests.h"

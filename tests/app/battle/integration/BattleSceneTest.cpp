@@ -12,6 +12,7 @@
 
 #include "BattleSceneWorld.h"
 #include "app/tables/VirtualBattleTables.h"
+#include "app/campaign/MainWorldSystem.h"
 #include "app/base/TutorialManager.h"
 #include "engine/Label.h"
 #include "app/ports/Battle.h"
@@ -275,7 +276,7 @@ TEST(BattleSceneAction, TheActionAfterABenchEntryWaitsTwoAndAHalfSecondsAtEveryS
 
 TEST(BattleSceneEnd, SkipEndsTheBattleAndLaterActionsAreIgnored) {
     BattleSceneWorld w;
-    answer(ports::campaign().MainWorldSystem.oldStar, 3);  // the stage was cleared before: skipping is allowed
+    w.set.add<MainWorldSystem>().oldStar = 3;  // the stage was cleared before: skipping is allowed
     w.startRecorded();
     ASSERT_TRUE(w.until([&] { return w.started.size() >= 2; }, 20));
     w.battle().pressEndButton();

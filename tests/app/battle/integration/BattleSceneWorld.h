@@ -14,9 +14,10 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "BattleModeKit.h"
 #include "PortAnswers.h"
 #include "RecordedBattle.h"
-#include "../../home/SceneWorld.h"
+#include "../../home/integration/SceneWorld.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/battle/BattleFieldSystem.h"
 #include "app/battle/BattleResultSystem.h"
@@ -65,7 +66,10 @@ public:
         bool hit = false;
     };
 
-    explicit BattleSceneWorld(std::unique_ptr<engine::Backend> backend = nullptr) : SceneWorld(std::move(backend)) {
+    // `modes`: the features' battle modes are registered (else every type gets
+    // the battle's own behaviour).
+    explicit BattleSceneWorld(std::unique_ptr<engine::Backend> backend = nullptr, bool modes = true)
+        : SceneWorld(std::move(backend)) {
         // Extra config files (a test's own skill rows) win over the shipped ones.
         loadTexts();
         // The battle type tables call the reply handlers' ports (the hub's close).
@@ -87,23 +91,24 @@ public:
         fx.random01 = [] { return 0.0; };
         set.add<BattleSceneState>().random = low;
         registerBattleScene();
+        if (modes) addEveryBattleMode();
         setPlayer(30);
-        listen(EventDefines::BATTLE_ACTION_START, [this](const EventData& d) {
-            if (const auto* a = std::any_cast<BattleActionPtr>(&d)) {
-                started.push_back(*a);
-                startTimes.push_back(now);
-            }
-        });
-        listen(EventDefines::BATTLE_ACTION_END, [this](const EventData&) { endTimes.push_back(now); });
-        listen(EventDefines::BATTLE_SHIP_HIT, [this](const EventData& d) {
-            if (const auto* h = std::any_cast<BattleShipHit>(&d))
-                landings.push_back({h->record->targetBattleUnit.id(), h->index, now, h->x, h->y, h->record->targetBattleUnit.hit()});
-        });
+        auto& bus = EventManager::instance();
+        using namespace EventDefines;
+        listeners.push_back(bus.listen<BATTLE_ACTION_START>([this](const BATTLE_ACTION_START& e) {
+            started.push_back(e.action);
+            startTimes.push_back(now);
+        }));
+        listeners.push_back(bus.listen<BATTLE_ACTION_END>([this](const BATTLE_ACTION_END&) { endTimes.push_back(now); }));
+        listeners.push_back(bus.listen<BATTLE_SHIP_HIT>([this](const BATTLE_SHIP_HIT& e) {
+            const auto& h = e.hit;
+            landings.push_back({h.record->targetBattleUnit.id(), h.index, now, h.x, h.y, h.record->targetBattleUnit.hit()});
+        }));
         step = engine->scheduler().scheduleUpdate([](float) { SceneSystem::instance().rendScene(); });
     }
     ~BattleSceneWorld() {
         engine->scheduler().unschedule(step);
-        for (auto& [type, l] : listeners) EventManager::instance().removeEventListener(type, l);
+        listeners.clear();
     }
 
     static int low(int lo, int) { return lo; }
@@ -162,12 +167,7 @@ public:
     double placedAt = 0;  // when the fleets were placed
 
 private:
-    void listen(std::string_view type, ListenerFn fn) {
-        auto l = makeListener(std::move(fn));
-        EventManager::instance().addEventListener(type, l);
-        listeners.emplace_back(std::string(type), l);
-    }
-    std::vector<std::pair<std::string, Listener>> listeners;
+    std::vector<Subscription> listeners;
     engine::Scheduler::Handle step = 0;
 };
 

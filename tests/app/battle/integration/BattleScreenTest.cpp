@@ -14,6 +14,8 @@
 #include "BattleSceneWorld.h"
 #include "PortAnswers.h"
 #include "app/battle/BattleUI.h"
+#include "app/campaign/OffshoreExerciseSystem.h"
+#include "app/services/EmailSystem.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Pve.h"
 #include "app/ports/Services.h"
@@ -240,7 +242,7 @@ TEST_F(BattleScreen, ThePeakChallengeLineUpShowsCampsPlacesAndTheFightersReached
 }
 
 TEST_F(BattleScreen, TheRevealCaptionsTheOffshoreStageAndNothingReachesAGoneScreen) {
-    answer(ports::pve().OffshoreExerciseSystem.curstage, 4);
+    w.set.add<OffshoreExerciseSystem>().curstage = 4;
     open(BattleSystem::BATTLE_TYPE_OFFSHORE_EXERCISE);
     auto root = ui->root()->shared_from_this();
     EXPECT_FALSE(shown("bottomLeft"));
@@ -277,22 +279,27 @@ TEST_F(BattleScreen, AMailReplayOfADefenceBroadcastCaptionsTheDefendersStage) {
         std::optional<std::string> uid;
         bool caption;
     } cases[] = {
+        {BattleSystem::BATTLE_TYPE_EMAIL_REPLAY, 2, 99, std::nullopt, false},  // no report kept yet
         {BattleSystem::BATTLE_TYPE_EMAIL_REPLAY, 2, 99, "12", true},
         {BattleSystem::BATTLE_TYPE_EMAIL_REPLAY, 2, 100, "7", true},
         {BattleSystem::BATTLE_TYPE_EMAIL_REPLAY, 2, 101, "30", true},
         {BattleSystem::BATTLE_TYPE_EMAIL_REPLAY, 2, 98, "12", false},   // a broadcast of another kind
         {BattleSystem::BATTLE_TYPE_EMAIL_REPLAY, 2, 102, "12", false},
         {BattleSystem::BATTLE_TYPE_EMAIL_REPLAY, 1, 99, "12", false},   // the player's own report
-        {BattleSystem::BATTLE_TYPE_EMAIL_REPLAY, 2, 99, std::nullopt, false},  // no report kept
         {BattleSystem::BATTLE_TYPE_ARENA, 2, 99, "12", false},          // a later battle of another kind
     };
     w.set.add<Config_LocaleText>().data["panel_oilfiled_battle_ui_txt_1"] = "Defence stage #0#";
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << c.battleType << " review " << c.review << " broadcast " << c.cast);
-        auto& mail = ports::services().EmailSystem;
-        answer(mail.GetReviewType, c.review);
-        answer(mail.GetBroadCastId, c.cast);
-        mail.replayDefenderUid.bind([uid = c.uid] { return uid; });
+        // The mail controller with the report as its reply left it.
+        auto& mail = EmailSystem::exists() ? EmailSystem::instance() : w.set.add<EmailSystem>();
+        mail.SetReviewType(c.review);
+        mail.SetBroadCastId(c.cast);
+        if (c.uid) {
+            msg::DseBattleReview review;
+            review.mutable_deftac()->set_uid(*c.uid);
+            mail.setPkg(review);
+        }
         open(c.battleType, true);
         auto root = ui->root()->shared_from_this();
         BattleUI::panelAction();

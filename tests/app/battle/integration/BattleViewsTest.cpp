@@ -8,6 +8,10 @@
 #include <map>
 
 #include "BattleSceneWorld.h"
+#include "TouchPress.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/ports/BattleModes.h"
+#include "app/ports/Records.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 
@@ -265,12 +269,22 @@ struct TypeCase {
     const char* name;
     int wireType;
     const char* resultPanel;
-    const char* returnCall;  // noted after leaving
+    // What the way back shows: a request or call noted, "hub" the combat-mode
+    // hub, "home" the home port.
+    const char* returned;
 };
 void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.name; }
 
+// Leaves the battle through the result screen's own button, as a finger does.
+bool pressResultOk() {
+    auto panel = BattleOverPanel::panel();
+    return panel && pressButton(panel->layout->findPath("btn_ok").get());
+}
+
 class BattleTypes : public ::testing::TestWithParam<TypeCase> {};
 
+// The modes' own records (each registered by the feature owning the mode) set
+// the battle up, pick its result screen and take the way back.
 TEST_P(BattleTypes, SetUpPlaysAndReturnsByTheirType) {
     const auto& c = GetParam();
     BattleSceneWorld w;
@@ -281,19 +295,73 @@ TEST_P(BattleTypes, SetUpPlaysAndReturnsByTheirType) {
     EXPECT_EQ(w.scene()->mine.size(), 8u) << "the player's fleet stands on the left";
     ASSERT_TRUE(w.until([&] { return w.resultOpen(); }, 200));
     EXPECT_EQ(battleover::openName(), c.resultPanel);
-    BattleOverPanel::close();
     w.clearCalls();
-    w.battle().existBattle();
-    w.advance(3);
-    EXPECT_TRUE(w.called(c.returnCall)) << c.name;
+    ASSERT_TRUE(pressResultOk()) << c.name;
+    EXPECT_FALSE(w.resultOpen());
+    const std::string returned = c.returned;
+    EXPECT_TRUE(w.until(
+        [&] {
+            if (returned == "hub") return ActiveGamePanel::isOpen();
+            if (returned == "home") return w.scenes().currentScene->className() == "BaseScene";
+            return w.called(returned);
+        },
+        5))
+        << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Types, BattleTypes,
     ::testing::Values(TypeCase{"campaign", 1, "BattleOverWinPanel", "SocketSender.enterMainWorld"},
                       TypeCase{"arena", 3, "BattleOverPvpWinPanel", "ActiveGamePanel.fun_Arena"},
-                      TypeCase{"pirate", 4, "BattleOverWinPanel", "ActiveGamePanel.fun_Pirate"}),
+                      TypeCase{"pirate", 4, "BattleOverWinPanel", "hub"},
+                      TypeCase{"plunder", 8, "BattleOverQiangduoWinPanel", "ActiveGamePanel.fun_NewAdd_1"},
+                      TypeCase{"spar", 20, "BattleOverPvpWinPanel", "home"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A type whose mode is absent gets the battle's own behaviour: the plain
+// result screen, and a way back that builds nothing.
+TEST(BattleModes, ATypeWithoutItsModeFallsBackToThePlainResultAndNoWayBack) {
+    BattleSceneWorld w(nullptr, false);
+    auto pkg = recordedStart();
+    w.battle().RushHourbattleInit(pkg.atktac(), pkg.deftac(), true);
+    w.battle().battlePlay(recordedReport());
+    ASSERT_TRUE(w.until([&] { return w.scene() && !w.scene()->units.empty(); }, 5));
+    w.battle().setBattleSpeed(3);
+    ASSERT_TRUE(w.until([&] { return w.resultOpen(); }, 200));
+    EXPECT_EQ(battleover::openName(), "BattleOverWinPanel") << "not the ladder's own screen";
+    w.clearCalls();
+    ASSERT_TRUE(pressResultOk());
+    w.advance(3);
+    EXPECT_EQ(w.scenes().currentScene->className(), "BattleScene") << "no home port is built";
+}
+
+// A mode registered for a type takes its battles' way back from the result screen.
+TEST(BattleModes, ARegisteredModesWayBackRunsFromTheResultScreen) {
+    BattleSceneWorld w;
+    constexpr int kType = 90;
+    int wayBacks = 0;
+    ports::records<ports::BattleEntry>().add({.key = kType, .enter = [](const msg::DseBattleStart&) { return kType; }});
+    ports::BattleMode mode{.key = kType};
+    mode.result = [](const ports::BattleOutcome& o) {
+        return ports::BattleResult{o.win ? ports::BattleOverScreen::BattleOverPvpWinPanel
+                                         : ports::BattleOverScreen::BattleOverPvpLostPanel};
+    };
+    mode.wayBack = [&wayBacks](ports::BattleHost& host) {
+        ++wayBacks;
+        host.home();
+    };
+    ports::records<ports::BattleMode>().add(std::move(mode));
+    auto pkg = recordedStart();
+    pkg.set_type(kType);
+    w.start(pkg, recordedReport(), 3);
+    ASSERT_TRUE(w.until([&] { return w.resultOpen(); }, 200));
+    EXPECT_EQ(battleover::openName(), "BattleOverPvpWinPanel");
+    EXPECT_EQ(wayBacks, 0);
+    ASSERT_TRUE(pressResultOk());
+    EXPECT_TRUE(w.until([&] { return w.scenes().currentScene->className() == "BaseScene"; }, 5));
+    EXPECT_EQ(wayBacks, 1);
+    EXPECT_FALSE(w.scenes().checkSceneIsLock()) << "the home port opened the curtain";
+}
 
 }  // namespace
 }  // namespace kh::test

@@ -59,7 +59,7 @@ TEST(CampaignReplies, StageListsGoWhereTheirTypeSends) {
     for (const auto& c : cases) {
         CampaignReplies r;
         replyPorts().PaperSystem.getPiecePanelIsOpen.bind([&c] { return c.pieceFlag; });
-        int& opened = r.w.countEvent(EventDefines::MAINWORLD_OPEN_CAMPAIGN);
+        int& opened = r.w.countEvent<EventDefines::MAINWORLD_OPEN_CAMPAIGN>();
         r.w.frame().LoadingFrame_NoImg_Show();
         r.w.deliver(parsed<msg::DseStageList>(c.text));
         EXPECT_FALSE((r.w.frame().shown() != LoadingFrame::Kind::None)) << c.what << ": the no-image wait ends";
@@ -81,7 +81,7 @@ TEST(CampaignReplies, ClearedStagesEnterTheMapUnlessAPieceScreenWaits) {
     for (bool piece : {false, true}) {
         CampaignReplies r;
         replyPorts().PaperSystem.getPieceOutPanelIsOpen.bind([piece] { return piece; });
-        int& entered = r.w.countEvent(EventDefines::MAINWORLD_ENTER);
+        int& entered = r.w.countEvent<EventDefines::MAINWORLD_ENTER>();
         r.w.deliver(parsed<msg::DseAllLastID>("stagelist: [110103] laststageid: 110201"));
         EXPECT_EQ(entered, piece ? 0 : 1);
         EXPECT_EQ(MainWorldSystem::instance().getOverLastId(), piece ? 110201 : 0);
@@ -138,7 +138,7 @@ TEST(CampaignReplies, WorldCommandsEndTheWaitAndSpeakByCode) {
 
 TEST(CampaignReplies, StagePushChangesNothing) {
     CampaignReplies r;
-    int& pushed = r.w.countEvent(EventDefines::MAINWORLD_UPDATE_STAGE);
+    int& pushed = r.w.countEvent<EventDefines::MAINWORLD_UPDATE_STAGE>();
     r.w.deliver(parsed<msg::DseStageData>("stage { stageID: 110101 star: 3 } type: 1"));
     EXPECT_EQ(pushed, 1);
     EXPECT_TRUE(PortCalls::instance().calls().empty());
@@ -174,7 +174,7 @@ TEST(CampaignReplies, TheBlueprintSourceScreenTakesTheListsItAskedFor) {
     addFleetModules(w.set);
     addCampaignModules(w.set);
     MainWorldSystem::instance().init();
-    int& entered = w.countEvent(EventDefines::MAINWORLD_ENTER);
+    int& entered = w.countEvent<EventDefines::MAINWORLD_ENTER>();
     w.clearSent();
     PaperSystem::instance().showCaptainPicecFromPanel(7);
     EXPECT_TRUE(MainWorldSystem::instance().getPieceOpenFlag());

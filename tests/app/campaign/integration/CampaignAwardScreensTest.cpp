@@ -8,6 +8,7 @@
 
 #include "CampaignSceneWorld.h"
 #include "app/ports/TutorialAnchors.h"
+#include "TickRowRun.h"
 #include "app/campaign/BattleSweepSystem.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "app/shell/events/EventDefines.h"
@@ -235,7 +236,7 @@ TEST_F(CampaignAwards, TheOilPackAlertUsesAPackAndClosesWhenNoneIsLeft) {
     EXPECT_EQ(w.sink->sent, std::vector<std::string>{"DceUseProp"});
     EXPECT_EQ(lastSent<msg::DceUseProp>().id(), 1076);
     WarehouseOptData::instance().processData(parsed<msg::DsePropList>("").proplist());
-    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_LUEDUOLING_REFRESH);
+    dispatchGameEvent(EventDefines::EVENT_LUEDUOLING_REFRESH{});
     EXPECT_FALSE(AlertLueduolingBuy::isOpen());
 }
 
@@ -279,7 +280,7 @@ TEST_F(CampaignAwards, TheLimitedWarsSecondRedrawsTheGoalStatesInPlace) {
     const auto& goals = LimitDataLib::getData();
     ASSERT_FALSE(goals.empty());
     const int id = goals.begin()->first;
-    ports::campaign().LimitWarPanel.update();  // closed: nothing happens
+    ASSERT_TRUE(runTickRow("LimitWarPanel.update"));  // closed: nothing happens
     EXPECT_FALSE(LimitWarPanel::isOpen());
     auto panel = LimitWarPanel::open();
     ASSERT_TRUE(panel);
@@ -294,11 +295,11 @@ TEST_F(CampaignAwards, TheLimitedWarsSecondRedrawsTheGoalStatesInPlace) {
     ASSERT_TRUE(claim());
     EXPECT_FALSE(claim()->isVisible());
     LimitDataLib::setCompletedById(id);
-    ports::campaign().LimitWarPanel.update();
+    ASSERT_TRUE(runTickRow("LimitWarPanel.update"));
     EXPECT_EQ(rowOf(), row) << "the same row";
     EXPECT_TRUE(claim()->isVisible());
     LimitDataLib::setGottenById(id);
-    ports::campaign().LimitWarPanel.update();
+    ASSERT_TRUE(runTickRow("LimitWarPanel.update"));
     EXPECT_FALSE(claim()->isVisible());
 }
 

@@ -1,7 +1,7 @@
 // The campaign area map and the world campaign map.
 #include <gtest/gtest.h>
 
-#include "../../home/SceneWorld.h"
+#include "../../home/integration/SceneWorld.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/campaign/CampaignModules.h"
@@ -70,7 +70,7 @@ protected:
         w.scenes().initMainWorldCampaignScene();
         scene = dynamic_cast<MainWorldCampaignScene*>(w.scenes().currentScene.get());
         ASSERT_NE(scene, nullptr);
-        EventManager::instance().dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN, 10);
+        dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN{10});
     }
     engine::Label* name(int id) {
         return dynamic_cast<engine::Label*>(scene->elements->getChildByName("name_" + std::to_string(id)));
@@ -96,7 +96,7 @@ TEST_F(AreaMap, OpenCampaignsWithIconsLockedOnesGrey) {
 }
 
 TEST_F(AreaMap, EliteEntriesWithAndWithoutRecords) {
-    EventManager::instance().dispatchGameEvent(EventDefines::MAINWORLD_SWITCH_BATTLE, BATTLE_TYPE_SPECIAL);
+    dispatchGameEvent(EventDefines::MAINWORLD_SWITCH_BATTLE{BATTLE_TYPE_SPECIAL});
     EXPECT_NE(scene->elements->getChildByName("icon_1"), nullptr);
     EXPECT_NE(scene->elements->getChildByName("icon_2"), nullptr);  // no record yet: icon, no stars
     EXPECT_EQ(scene->elements->getChildByName("icon_3"), nullptr);
@@ -107,7 +107,7 @@ TEST_F(AreaMap, EliteEntriesWithAndWithoutRecords) {
 
 TEST_F(AreaMap, TheCurrentCampaignOfEitherKindHoldsItsUnlockAnimation) {
     for (const int k : {BATTLE_TYPE_NORMAL, BATTLE_TYPE_SPECIAL, BATTLE_TYPE_NORMAL}) {
-        EventManager::instance().dispatchGameEvent(EventDefines::MAINWORLD_SWITCH_BATTLE, k);
+        dispatchGameEvent(EventDefines::MAINWORLD_SWITCH_BATTLE{k});
         int holders = 0;
         for (const auto& c : scene->elements->getChildren()) holders += c->getTag() == 105;
         EXPECT_EQ(holders, 1) << k;
@@ -131,7 +131,7 @@ TEST_F(AreaMap, OnePagePerGestureAndNoIconOfThePreviousArea) {
     w.touch().touchEnded({p.x + 16, p.y});
     EXPECT_TRUE(w.callsOf("MainWorldSystem.").empty());
     area = 14;
-    EventManager::instance().dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN, 14);
+    dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN{14});
     EXPECT_EQ(scene->elements->getChildByName("icon_1"), nullptr);
     EXPECT_NE(name(4), nullptr);
 }

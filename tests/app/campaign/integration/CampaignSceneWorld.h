@@ -6,7 +6,7 @@
 #include <google/protobuf/text_format.h>
 
 #include "TextMessage.h"
-#include "../../home/SceneWorld.h"
+#include "../../home/integration/SceneWorld.h"
 #include "app/battle/BattleModules.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/campaign/CampaignModules.h"
@@ -44,7 +44,7 @@ inline void enterCampaign() {
     const auto last = parsed<msg::DseAllLastID>(
         "stagelist: [110103] stagedatalist { stageID: 110101 star: 3 } stagedatalist { stageID: 110102 star: 2 } "
         "stagedatalist { stageID: 110103 star: 3 } laststageid: 110103");
-    EventManager::instance().dispatchGameEvent(EventDefines::MAINWORLD_ENTER, static_cast<const msg::DseAllLastID*>(&last));
+    dispatchGameEvent(EventDefines::MAINWORLD_ENTER{static_cast<const msg::DseAllLastID*>(&last)});
 }
 
 }  // namespace kh::test

@@ -143,7 +143,7 @@ TEST(OldWorldMapScreen, TheCloseButtonRebuildsTheChapterMapLastShown) {
     campaignModules(w);
     enterCampaign();
     w.scenes().initBaseScene();
-    auto screen = w.scenes().makeObject("MainWorldUI");
+    SceneObjectPtr screen = std::make_shared<MainWorldUI>();
     auto* ui = dynamic_cast<MainWorldUI*>(screen.get());
     ASSERT_TRUE(ui);
     EXPECT_EQ(MainWorldUI::getInstance(), ui);

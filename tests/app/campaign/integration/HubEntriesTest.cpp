@@ -11,6 +11,7 @@
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/FleetRaidSystem.h"
 #include "app/campaign/LeytebaySystem.h"
+#include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/contests/screens/ArenaPanel.h"
@@ -178,23 +179,23 @@ TEST_F(HubEntries, AJumpFlagOpensItsModeOnceWhenTheHubIsBuilt) {
 TEST_F(HubEntries, ReturnsFromABattleReopenTheHubBeneathTheMode) {
     struct Case {
         const char* what;
-        Port<void()>* back;
+        std::function<void()> back;
         int level;
         bool hub;
         std::string sent;
     };
-    auto& modes = ports::pve();
+    auto cruise = [] { OceanCruiseSystem::instance().OpenIsland(); };
     const std::vector<Case> cases = {
-        {"cruise", &modes.OceanCruiseSystem.OpenIsland, 11, true, "DceOceanCruisePortData"},
-        {"cruise below its level", &modes.OceanCruiseSystem.OpenIsland, 10, false, ""},
-        {"exercise", &modes.OffshoreExerciseSystem.EnterExercisePage, 100, true, "DceAlloyTowerOpt"},
+        {"cruise", cruise, 11, true, "DceOceanCruisePortData"},
+        {"cruise below its level", cruise, 10, false, ""},
+        {"exercise", [] { OffshoreExerciseSystem::instance().EnterExercisePage(); }, 100, true, "DceAlloyTowerOpt"},
     };
     for (const auto& c : cases) {
         ActiveGamePanel::closePanelOnClick();
         w.frame();
         w.level(c.level);
         w.clearSent();
-        (*c.back)();
+        c.back();
         EXPECT_EQ(ActiveGamePanel::isOpen(), c.hub) << c.what;
         const auto sent = w.sent();
         if (c.sent.empty()) EXPECT_TRUE(sent.empty()) << c.what;

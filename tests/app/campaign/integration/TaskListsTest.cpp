@@ -5,6 +5,7 @@
 
 #include "../PveWorld.h"
 #include "../../client/ProductionReplies.h"
+#include "app/ports/HomeEntries.h"
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/DayMissionTiaoZhanSystem.h"
@@ -147,7 +148,7 @@ TEST_F(TaskLists, ThePassWaitsForTheFirstTaskDataAndThenDrivesTheMarks) {
     auto& m = DayMissionSystem::instance();
     m.tick();
     EXPECT_EQ(m.CanUse, 0);
-    EXPECT_EQ(ports::pve().DayMissionSystem.CanUse(), 0);
+    EXPECT_FALSE(ports::homeEntryDot("topLeft/richang_btn/flag"));
 
     // A claimable challenge task and a claimable achievement raise their marks.
     msg::DseChallengeTaskData challenge;
@@ -163,11 +164,12 @@ TEST_F(TaskLists, ThePassWaitsForTheFirstTaskDataAndThenDrivesTheMarks) {
     ChengJiuSystem::instance().setData(achievements);
 
     EXPECT_EQ(tickWith(allTaken()), DayMissionSystem::kNothing);
-    EXPECT_EQ(ports::pve().DayMissionSystem.CanUse(), DayMissionSystem::kNothing);
     EXPECT_TRUE(DayMissionTiaoZhanSystem::instance().CanUseFlag);
-    EXPECT_TRUE(ports::pve().DayMissionTiaoZhanSystem.CanUseFlag());
     // Category 41 is never listed, but it still raises the mark.
-    EXPECT_TRUE(ports::pve().ChengJiuSystem.CanUse());
+    EXPECT_TRUE(ChengJiuSystem::instance().CanUse);
+    // The home port's daily button shows its dot for them, not the to-do mark.
+    EXPECT_TRUE(ports::homeEntryDot("topLeft/richang_btn/flag"));
+    EXPECT_FALSE(ports::homeEntryDot("topLeft/richang_btn/xin"));
 }
 
 TEST_F(TaskLists, ClaimsSendTheirIndexAndKind) {
@@ -438,7 +440,7 @@ TEST_F(TaskLists, TheTaskScreenShowsClaimOutcomesAndAsksForTheDataAgain) {
 }
 
 TEST_F(TaskLists, TheHomePortOpensTheTaskScreenAndItsTabsLeadToTheOtherLists) {
-    ports::pve().DayMissionSystem.OpenPanel();
+    ports::openHomeEntry("topLeft/richang_btn/btn");
     EXPECT_EQ(w.sentCount("DceTaskRewardData"), 1);
     auto pkg = allTaken();
     open(task(pkg, 2), false);

@@ -6,6 +6,7 @@
 
 #include "../ArenaTestWorld.h"
 #include "../../client/ProductionReplies.h"
+#include "app/ports/HomeEntries.h"
 #include "app/contests/screens/AllGameRankPanel.h"
 #include "app/models/GuildOptData.h"
 #include "engine/Button.h"
@@ -24,7 +25,7 @@ std::string agLabel(const BasePanel& p, const std::string& path) {
 TEST(AllGameRank, TheBoardShowsTheKindItAskedForAndTheGuilds) {
     ArenaTestWorld w;
     EXPECT_FALSE(ports::contests().AllGameRankPanel.getPanelIsOpen());
-    ports::contests().AllGameRankPanel.new_();
+    ports::openHomeEntry("bottomRight/gongneng_btn/paihang_btn/btn");  // the home port's ranking button
     auto board = AllGameRankPanel::panel();
     ASSERT_TRUE(board);
     EXPECT_TRUE(ports::contests().AllGameRankPanel.getPanelIsOpen());

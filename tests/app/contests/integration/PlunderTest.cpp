@@ -12,6 +12,7 @@
 #include "app/tables/PaperPartTables.h"
 #include "app/contests/screens/AutoPlunderScreens.h"
 #include "app/contests/screens/PlunderScreens.h"
+#include "app/ports/Services.h"
 
 namespace kh::test {
 namespace {
@@ -26,6 +27,8 @@ public:
         bindSenderHooks(SocketSender::instance());
         bindModelTables(ModelTables::instance());
     }
+    // The commander's electricity, as the player record carries it.
+    void electric(int n) { PlayerOptData::instance().setElectric(n); }
     // The devserver's answer to the request last sent, without the commander
     // record it pushes (the record's own replies are not under test here).
     template <class Request>
@@ -66,7 +69,7 @@ TEST(PlunderTargets, PlayersComeFirstThenTheNpcsAndASecondListRefreshesTheOpenSc
 
 TEST(PlunderTargets, TheTutorialFightsItsThreeFixedTargetsWhateverTheServerOffers) {
     PlunderTestWorld w;
-    plunder().hooks.tutorial = [] { return true; };
+    FleetPorts::instance().TutorialManager.isRun.bind([] { return true; });
     w.deliver<msg::DseRobberyList>(kTwoPlayersThreeNpcs);
     EXPECT_EQ(targetUids(), (std::vector<std::string>{"100n", "99n", "98n"}));
     const auto& first = plunder().getRobberyItemList().front().serverData;
@@ -87,17 +90,15 @@ TEST(PlunderFight, WithoutElectricityTheFriendsGiftsOrTheTokenDialogOpenInstead)
     };
     for (const auto& c : cases) {
         PlunderTestWorld w;
-        auto& h = plunder().hooks;
-        h.electric = [c] { return c.electric; };
-        h.friendGifts = [c] { return c.gifts; };
-        h.friendDraws = [c] { return c.draws; };
-        h.tokens = [c] { return c.tokens; };
-        int friendsView = -1;
-        h.openFriends = [&friendsView](int v) { friendsView = v; };
+        w.electric(c.electric);
+        auto& friends = ports::services().FriendsSystem;
+        friends.getGetFriendsNum.bind([c] { return c.gifts; });
+        friends.drawnum.bind([c] { return c.draws; });
+        w.deliverText<msg::DsePropList>("proplist { id: 1132 count: " + std::to_string(c.tokens) + " }");
         w.clearSent();
         const bool sent = plunder().RobbertyBattleStar("40000301");
         const std::string got = sent                                      ? "fight"
-                                : friendsView == 2                        ? "friends"
+                                : w.calls().has("FriendsPanel.new(2)")    ? "friends"
                                 : PlunderTokenAlert::isOpen() && PlunderTokenAlert::panel()->mode() == PlunderTokenAlert::Use ? "use"
                                 : PlunderTokenAlert::isOpen()             ? "buy"
                                                                           : "nothing";
@@ -113,7 +114,7 @@ TEST(PlunderFight, WithoutElectricityTheFriendsGiftsOrTheTokenDialogOpenInstead)
 TEST(PlunderFight, TheKindOfThePieceGoesIntoTheTargetAndFightRequests) {
     for (const int kind : {PlunderPanel::kMedals, PlunderPanel::kParts}) {
         PlunderTestWorld w;
-        plunder().hooks.electric = [] { return 5; };
+        w.electric(5);
         auto panel = PlunderPanel::open();
         ASSERT_NE(panel, nullptr);
         panel->showKind(kind);
@@ -138,7 +139,7 @@ long long heldPiece(const PlunderTestWorld& w, const char* kind, int id) {
 TEST(PlunderRoad, TheListOpensTheScreenAMissingPiecesFightWinsItAndAFullSetComposes) {
     PlunderTestWorld w;
     w.state["player"]["electric"] = 5;
-    plunder().hooks.electric = [] { return 5; };
+    w.electric(5);
     plunder().GetPlunderList();
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceRecElectricList", "DceInvitedList", "DceRecommandInviteList",
                                                   "DceFriendList", "DceSoulPieceList", "DcePartPieceList", "DcePropList"}));
@@ -182,7 +183,7 @@ TEST(PlunderRoad, TheListOpensTheScreenAMissingPiecesFightWinsItAndAFullSetCompo
 TEST(PlunderRoad, TenFightsRunAsFarAsTheElectricityGoesAndGiveTheScreenBack) {
     PlunderTestWorld w;
     w.state["player"]["electric"] = 3;
-    plunder().hooks.electric = [] { return 3; };
+    w.electric(3);
     plunder().GetRobberyList(1010102);
     plunder().RobbertyTenBattleStar("1");
     w.answerPieces<msg::DceBattleStart>();

@@ -104,7 +104,7 @@ TEST(EventBoardRiraru, TheRepeatFightIsRefusedShortOfOilOrAtThreeWins) {
         auto& r = ActivityRiraruSystem::instance();
         r.fightStageId = 105;
         w.clearSent();
-        const bool sent = ports::events().ActivityRiraruSystem.RequestChallengeTwice() != 0;
+        const bool sent = r.RequestChallengeTwice();
         EXPECT_EQ(sent, c.call == nullptr) << c.oil << " " << c.wins;
         EXPECT_EQ(w.sentCount("DceSndWorldOpt"), c.call == nullptr ? 1 : 0);
         if (!c.call) continue;

@@ -10,6 +10,8 @@
 #include "../EventCardWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "ActivityEntryTaps.h"
+#include "BattleModeKit.h"
+#include "../EventCardWorld.h"
 #include "app/events/ActivitySZNHGSystem.h"
 #include "app/events/screens/AnniversaryReviewScreens.h"
 #include "app/models/ServerClock.h"
@@ -106,13 +108,17 @@ TEST(EventCardReview, AFinishedBattleReopensTheEventOnlyWhileItRuns) {
     test::EventCardWorld w;
     w.clockAt(1000000);
     w.switchOn(96, "1", 2000000);
-    auto& port = ports::events().ActivitySZNHGSystem;
-    EXPECT_TRUE(port.IsOpenFlag());
-    w.clockAt(2000001);
-    EXPECT_FALSE(port.IsOpenFlag()) << "past its end time";
+    test::TestBattleHost host;
     w.clearSent();
-    port.OpenPanelFunc();
-    EXPECT_EQ(w.sentCount("DceAnniversaryReview"), 1);
+    test::takeWayBack(ports::BattleTypes::BATTLE_TYPE_ANNIVERSARY_REVIEW, host);
+    EXPECT_EQ(host.homes, 1);
+    EXPECT_EQ(w.sentCount("DceAnniversaryReview"), 1) << "the event opens again";
+    EXPECT_EQ(host.sceneSwitches, 0) << "its screen opens the curtain";
+    w.clockAt(2000001);
+    w.clearSent();
+    test::takeWayBack(ports::BattleTypes::BATTLE_TYPE_ANNIVERSARY_REVIEW, host);
+    EXPECT_EQ(w.sentCount("DceAnniversaryReview"), 0) << "past its end time";
+    EXPECT_EQ(host.sceneSwitches, 1) << "the home port alone";
 }
 
 TEST(EventCardReview, ASweepOfTheEventShowsWhatEachBattleGave) {

@@ -7,6 +7,8 @@
 #include "../../client/ProductionReplies.h"
 #include "app/events/EventCatalogue.h"
 #include "ActivityEntryTaps.h"
+#include "TickRowRun.h"
+#include "app/events/EventCatalogue.h"
 #include "app/events/screens/ChristmasScreens.h"
 #include "app/events/screens/SelectPackScreens.h"
 #include "app/events/screens/TowerAlloyScreens.h"
@@ -126,10 +128,10 @@ TEST(ChristmasTree, TheFreeWishCountsDownOnTheOnceASecondTick) {
     EXPECT_EQ(p->shown().lines.at(1), "Next free wish in 0:01:05");
     // The main tick's once-a-second call redraws the countdown.
     w.clockAt(1767225600 + 2);
-    ports::events().ChristmasTreePanel.update();
+    ASSERT_TRUE(runTickRow("ChristmasTreePanel.update"));
     EXPECT_EQ(p->shown().lines.at(1), "Next free wish in 0:01:03");
     w.clockAt(1767225600 + 65);
-    ports::events().ChristmasTreePanel.update();
+    ASSERT_TRUE(runTickRow("ChristmasTreePanel.update"));
     EXPECT_EQ(p->shown().lines.at(1), "The next wish costs gems.");
 }
 

@@ -79,7 +79,7 @@ TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseMedalPromote", "result: 0 strid: '7'", {"DecorationTransformPanel.Wind_Words(DseMedalPromote)"}, {}, true},
         {"DseMilitaryRankInfo", "hasreward: true",
          {"MilitarySystem.setpkgdata(DseMilitaryRankInfo)", "MilitarySystem.getpkgdataHasReward",
-          "BaseUI.ShowMilitaryCanUse", "MilitarySystem.OpenPanel"},
+          "BaseUI.refreshEntry(\"topLeft/btn_junxian/vip_img\")", "MilitarySystem.OpenPanel"},
          {}, false},
         {"DseMilitaryRankGetDailyReward", "issucess: true num: 5",
          {"MilitaryPanel.DailyRewardWind(DseMilitaryRankGetDailyReward)"}, {}, true},
@@ -144,12 +144,12 @@ TEST(ProgressReplies, TheScienceCentreDecomposesPartsAsThePartsControllerDoes) {
 TEST(ProgressReplies, TheBagListReplacesTheBagModel) {
     ProgressWorld pw;
     auto& w = pw.w;
-    int& refreshed = w.countEvent(EventDefines::EVENT_REFRESH_ITEM);
+    int& refreshed = w.countEvent<EventDefines::EVENT_REFRESH_ITEM>();
     ASSERT_TRUE(deliverText(w, "DsePropList", "proplist { id: 1365 count: 5 } proplist { id: 1366 count: 2 }"));
     ASSERT_NE(WarehouseOptData::instance().getBagitemById(1365), nullptr);
     EXPECT_EQ(WarehouseOptData::instance().getBagitemById(1365)->serverData.count(), 5);
     EXPECT_TRUE(w.calls().has("WarehouseSystem.openPanel"));
-    EXPECT_TRUE(w.calls().has("BaseUI.ShowBagCanUse"));
+    EXPECT_TRUE(w.calls().has("BaseUI.refreshEntry(\"bottomRight/hav_flag_2\")"));
     EXPECT_EQ(refreshed, 1);
     ASSERT_TRUE(deliverText(w, "DsePropList", "proplist { id: 1366 count: 1 }"));
     EXPECT_EQ(WarehouseOptData::instance().getBagitemById(1365), nullptr) << "the second list replaces the first";
@@ -159,7 +159,7 @@ TEST(ProgressReplies, TheBagListReplacesTheBagModel) {
 TEST(ProgressReplies, TheScienceListStoresTheLevelsAndOpensTheCentreOnlyWhenArmed) {
     ProgressWorld pw;
     auto& w = pw.w;
-    int& refreshed = w.countEvent(EventDefines::EVENT_REFRESH_ITEM);
+    int& refreshed = w.countEvent<EventDefines::EVENT_REFRESH_ITEM>();
     ASSERT_TRUE(deliverText(w, "DseScienceList", "levels: 4 levels: 0"));
     EXPECT_EQ(ScienceOptData::instance().getScienceList().size(), 2u);
     EXPECT_EQ(refreshed, 1);

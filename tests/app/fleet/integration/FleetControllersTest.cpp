@@ -422,12 +422,11 @@ TEST(Atlas, SetListsRebuildTheMapAndEachResultHasItsToast) {
     }
     // The red-dot probe tells the home port whatever its result.
     int flags = 0;
-    auto l = makeListener([&](const EventData&) { ++flags; });
-    EventManager::instance().addEventListener(EventDefines::EVENT_MAIN_UI_FALG, l);
+    auto l = EventManager::instance().listen<EventDefines::EVENT_MAIN_UI_FALG>([&](const EventDefines::EVENT_MAIN_UI_FALG&) { ++flags; });
     w.deliverText("DseCollectionSuitOp", "op_type: 3 res: 0 can_act_ship: true can_act_cap: true");
     w.deliverText("DseCollectionSuitOp", "op_type: 3 res: 1 can_act_ship: true");
     EXPECT_EQ(flags, 2);
-    EventManager::instance().removeEventListener(EventDefines::EVENT_MAIN_UI_FALG, l);
+    l.reset();
     a.RequestUpgradeCollection(1);
     EXPECT_EQ(a.upgradeId, 1);
     w.deliverText("DseCollectionSuitOp", "op_type: 2 res: 0");

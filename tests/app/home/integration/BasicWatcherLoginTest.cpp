@@ -41,11 +41,10 @@ protected:
 };
 
 TEST_F(HubTest, ALevelOnePlayerStartsTheDemoAndNotTheHomePort) {
-    int& demo = w.countEvent(EventDefines::DEMO_STEP);
-    int& base = w.countEvent(EventDefines::BASE_ENTER);
+    int& demo = w.countEvent<EventDefines::DEMO_STEP>();
+    int& base = w.countEvent<EventDefines::BASE_ENTER>();
     std::optional<int> step;
-    auto l = makeListener([&](const EventData& d) { step = std::any_cast<int>(d); });
-    EventManager::instance().addEventListener(EventDefines::DEMO_STEP, l);
+    auto l = EventManager::instance().listen<EventDefines::DEMO_STEP>([&](const EventDefines::DEMO_STEP& e) { step = e.step; });
     w.deliver(userData(1));
     EXPECT_EQ(demo, 1);
     EXPECT_EQ(step, DemoSystem::DEMO_VIDEO);
@@ -59,8 +58,8 @@ TEST_F(HubTest, ALevelOnePlayerStartsTheDemoAndNotTheHomePort) {
 }
 
 TEST_F(HubTest, AHigherPlayerEntersTheHomePortOnceAndASecondArrivalOnlyRefreshes) {
-    int& base = w.countEvent(EventDefines::BASE_ENTER);
-    int& userEvent = w.countEvent(EventDefines::EVENT_REFERSH_USERDATA);
+    int& base = w.countEvent<EventDefines::BASE_ENTER>();
+    int& userEvent = w.countEvent<EventDefines::EVENT_REFERSH_USERDATA>();
     w.deliver(userData(2));
     EXPECT_EQ(base, 1);
     EXPECT_EQ(w.calls().count("MainSystem.init"), 1);
@@ -124,8 +123,8 @@ TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
 TEST_F(HubTest, AFailingStepIsLoggedAndTheHomePortStillStarts) {
     replyPorts().MainSystem.init.bind([] { throw std::runtime_error("tick refused"); });
     replyPorts().GlobalSystem.checkEnterGame.bind([] { throw std::runtime_error("no beacon"); });
-    int& base = w.countEvent(EventDefines::BASE_ENTER);
-    int& userEvent = w.countEvent(EventDefines::EVENT_REFERSH_USERDATA);
+    int& base = w.countEvent<EventDefines::BASE_ENTER>();
+    int& userEvent = w.countEvent<EventDefines::EVENT_REFERSH_USERDATA>();
     w.deliver(userData(10));
     EXPECT_TRUE(w.logged("tick refused"));
     EXPECT_TRUE(w.logged("no beacon"));
@@ -177,7 +176,7 @@ TEST_F(HubTest, TheNavySupplyDayRecordMarksTheFirstLoginOfEachServerDay) {
 
 TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     ReplyWorld w{families::home()};
-    int& uiFlag = w.countEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    int& uiFlag = w.countEvent<EventDefines::EVENT_MAIN_UI_FALG>();
     msg::DseActiveTips tips;
     tips.set_activity(true);
     tips.set_spy(true);
@@ -200,8 +199,9 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     EXPECT_TRUE(w.calls().has("YYActivitySystem.JXTZlag(true, false)"));
     EXPECT_TRUE(w.calls().has("ActiveGamePanel.SetAutoFlag(false, false, true, false)"));
     EXPECT_EQ(uiFlag, 1);
-    for (const char* dot : {"BaseUI.ShowActivityCanUse", "BaseUI.ShowGuardCanUse", "BaseUI.ShowSoldierCanUse",
-                            "BaseUI.ShowShopCanUse", "BaseScene.showBuildFlag"})
+    for (const char* dot : {"BaseUI.refreshEntry(\"bottomRight/hav_flag_1\")", "BaseUI.refreshEntry(\"bottomRight/hav_flag_5\")",
+                            "BaseUI.refreshEntry(\"bottomRight/hav_flag_4\")", "BaseUI.refreshEntry(\"bottomLeft/shop_flag\")",
+                            "BaseScene.showBuildFlag"})
         EXPECT_TRUE(w.calls().has(dot)) << dot;
 
     w.deliver(msg::DseActiveTips{});  // a push without fields clears every mark

@@ -74,8 +74,8 @@ TEST(PlayerReplies, ACreatedRoleIsStoredAndReportedAndARefusedOneChangesNothing)
 TEST(PlayerReplies, TheNameCheckGoesToItsScreenWithTheMessage) {
     ReplyWorld w{families::home()};
     const msg::DseCheckPlayerName* seen = nullptr;
-    auto l = makeListener([&](const EventData& d) { seen = std::any_cast<const msg::DseCheckPlayerName*>(d); });
-    EventManager::instance().addEventListener(EventDefines::PLAYER_CHOOSE_NAME, l);
+    auto l = EventManager::instance().listen<EventDefines::PLAYER_CHOOSE_NAME>(
+        [&](const EventDefines::PLAYER_CHOOSE_NAME& e) { seen = e.pkg; });
     ASSERT_TRUE(deliverText(w, "DseCheckPlayerName", "name: 'Yamato' res: true"));
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(seen->name(), "Yamato");

@@ -196,13 +196,11 @@ TEST(ChannelAdapters, TheStoredRegionIsSentAndSeveralRolesOpenTheRoleChoice) {
     for (int channel : {Channels::LENOVO_SERVER, Channels::YYH_SERVER, Channels::BAIDU_SERVER, Channels::MI_SERVER}) {
         Store s(channel, channel == Channels::YYH_SERVER ? "0,t" : channel == Channels::BAIDU_SERVER ? "u,t" : "u|t",
                 [](platform::KeyValueStore& kv) { kv.setStringForKey(LoginSystem::REGION, "9"); });
-        json offered;
-        s.f.login().screen.openRoleChoice = [&](const json& roles) { offered = roles; };
         s.login();
         EXPECT_EQ(valueOf(s.f.pending(), "region"), "9");
         const json roles = json::array({role("1", "3"), role("2", "4")});
         s.f.answerRoles(roles);
-        EXPECT_EQ(offered, roles) << channel;
+        EXPECT_EQ(s.f.offeredRoles(), roles) << channel;
         EXPECT_FALSE(s.f.login().handedOver());
         EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed);
     }

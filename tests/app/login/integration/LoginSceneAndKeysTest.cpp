@@ -3,7 +3,7 @@
 // foreground.
 #include <gtest/gtest.h>
 
-#include "../../home/SceneWorld.h"
+#include "../../home/integration/SceneWorld.h"
 #include "app/home/screens/ExitGamePanel.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/shell/core/Channels.h"

@@ -3,7 +3,7 @@
 // editions, the server choice and the role choice.
 #include <gtest/gtest.h>
 
-#include "../../home/SceneWorld.h"
+#include "../../home/integration/SceneWorld.h"
 #include "app/login/LoginScene.h"
 #include "ScreenshotCompare.h"
 #include "app/ports/Home.h"
@@ -121,18 +121,18 @@ TEST(LoginUI, RebuildKeepsOneScreenAndNeverLeavesTheLoginScene) {
     LoginScreenWorld s;
     s.w.scenes().initLoginScene();
     LoginUI* first = s.screen();
-    LoginSystem::instance().screen.rebuild();
+    LoginUI::rebuild();
     EXPECT_EQ(s.screen(), first);
     EXPECT_EQ(s.w.scenes().layer("ui")->getChildrenCount(), 1u);
     // Gone (a cleared pair) on the login scene: built again.
     s.w.scenes().currentUI->clear();
     s.w.scenes().currentUI.reset();
-    LoginSystem::instance().screen.rebuild();
+    LoginUI::rebuild();
     ASSERT_NE(s.screen(), nullptr);
     EXPECT_EQ(s.w.scenes().layer("ui")->getChildrenCount(), 1u);
     // After the game has left the login scene, a late error builds nothing.
     s.w.scenes().initBaseScene();
-    LoginSystem::instance().screen.rebuild();
+    LoginUI::rebuild();
     EXPECT_EQ(s.screen(), nullptr);
 }
 
@@ -264,7 +264,7 @@ TEST(LoginUI, TheServerChoiceStoresTheTappedServerAndPagesThroughLongLists) {
     EXPECT_EQ(panel->page(), 1);
     EXPECT_FALSE(l->getNode("item_3")->isVisible());
     // A second list while the panel is open refills it, on the first page.
-    LoginSystem::instance().screen.openServerChoice(list);
+    ServerChoosePanel::open(list);
     EXPECT_EQ(ServerChoosePanel::panel(), panel);
     EXPECT_EQ(panel->page(), 0);
     s.tap(l->getChild("btn_next").get());
@@ -286,7 +286,7 @@ TEST(LoginUI, TheRoleChoiceLogsInWithTheTappedRoleAndClosingEndsTheLogin) {
     const json roles = json::array({roleOf("501", "3"), roleOf("502", "4")});
     // Closed without a choice: the frame of the login goes.
     LoadingFrame::instance().LoadingFrame_Show();
-    LoginSystem::instance().screen.openRoleChoice(roles);
+    LoginChoosePanel::open(roles);
     ASSERT_TRUE(LoginChoosePanel::isOpen());
     s.tap(LoginChoosePanel::panel()->layout->getChild("btn_close").get());
     EXPECT_FALSE(LoginChoosePanel::isOpen());
@@ -294,7 +294,7 @@ TEST(LoginUI, TheRoleChoiceLogsInWithTheTappedRoleAndClosingEndsTheLogin) {
     EXPECT_FALSE(LoginSystem::instance().handedOver());
     // A tapped role hands over with that role.
     LoadingFrame::instance().LoadingFrame_Show();
-    LoginSystem::instance().screen.openRoleChoice(roles);
+    LoginChoosePanel::open(roles);
     s.tap(LoginChoosePanel::panel()->layout->getNode("item_2")->getChild("btn").get());
     EXPECT_EQ(IODefines::instance().uid, "502");
     EXPECT_EQ(platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGION), "4");
@@ -352,7 +352,7 @@ TEST(LoginUI, ServerChoiceScreenshot) {
     const char* names[] = {"North Sea", "Atlantic", "Pacific", "Coral Sea", "Baltic", "Arctic", "Indian Ocean"};
     for (int i = 0; i < 7; ++i)
         servers.push_back({{"regionId", i + 1}, {"regionName", names[i]}, {"regionState", std::to_string(i % 4 + 1)}});
-    LoginSystem::instance().screen.openServerChoice(servers);
+    ServerChoosePanel::open(servers);
     shoot(s, "server_choose");
 }
 

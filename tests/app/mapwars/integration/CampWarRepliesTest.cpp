@@ -250,7 +250,7 @@ TEST_F(CampWarReplies, BattleReportOfADefeatStartsTheDeadCooldown) {
     msg::DseBattleStart b;
     b.set_type(10);
     b.mutable_campbattle()->set_morale(10);
-    w.war().showBattleOver(b);
+    handOverBattle(b);
     EXPECT_EQ(w.war().getCdTime(), 60);
     EXPECT_TRUE(CampBattleOverPanel::isOpen());
 }

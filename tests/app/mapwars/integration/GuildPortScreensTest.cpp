@@ -8,6 +8,7 @@
 
 #include "../CampWarTestWorld.h"
 #include "../../client/ProductionReplies.h"
+#include "app/services/GuildTransportSystem.h"
 #include "app/mapwars/screens/GuildPortScreens.h"
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "app/ports/Contests.h"
@@ -194,8 +195,7 @@ TEST_F(GuildPortScreens, ARobberyIsFoughtOnceAndKeptAmongTheRecords) {
     w.calls().clear();
     w.answer("DceGuildTransformRobbery", "cmd: 1 teamid: 't-9'");
     EXPECT_EQ(w.calls().count("BattleSystem.initGuildTransportBattleInit"), 1) << "the first battle starts at once";
-    auto& chain = ports::contests().GuildTransportSystem;
-    EXPECT_TRUE(chain.havOtherBattle()) << "the follower's battle waits for the first to end";
+    EXPECT_TRUE(GuildTransportSystem::instance().havOtherBattle()) << "the follower's battle waits for the first to end";
     EXPECT_EQ(w.state["guildPort"]["robberycount"], 1);
 
     // The same transport is not robbed twice: the refusal closes the detail

@@ -147,7 +147,7 @@ TEST(GuildWarNotices, EachReplyOpensItsPanelOnlyWhereTheWarIsShown) {
                 w, std::string(R"(id: 1 param: "Iron Tide" param: "lost" param: ")") + morale + R"(" param: "12")");
         };
     };
-    auto handOver = [](CampWarWorld&) { ports::mapWars().GuildBattleSystem.showBattleOver(guildWarBattle(5)); };
+    auto handOver = [](CampWarWorld&) { handOverBattle(guildWarBattle(5)); };
     auto result = [](CampWarWorld& w) { deliverText<msg::DseGuildBattleResult>(w, R"(guildname: "Sea Dogs" guildrank: 2)"); };
     const Case cases[] = {
         {"a defeat on the map", true, true, notice("0"), Dead},
@@ -194,7 +194,7 @@ TEST(GuildWarNotices, ThePanelsShowWhatTheirRepliesCarryAndOkClosesThem) {
 
     // The battle took all the morale left: the defeat's cooldown, shown with the result.
     auto& war = GuildBattleSystem::instance();
-    ports::mapWars().GuildBattleSystem.showBattleOver(guildWarBattle(war.getMorale()));
+    handOverBattle(guildWarBattle(war.getMorale()));
     EXPECT_EQ(war.getCdType(), 2);
     EXPECT_EQ(war.getCdTime(), 60);
     EXPECT_FALSE(war.getCanOpt());

@@ -21,7 +21,7 @@ TEST(BagReplies, TheBagListRebuildsTheModelAndOpensTheBagOnceWhenAskedFor) {
     EXPECT_EQ(w.held(1010), 7);
     EXPECT_EQ(WarehouseOptData::instance().getBagitemList().size(), 1u);
 
-    ports::services().WarehouseSystem.SetWarehouseSystem_Open(1);
+    WarehouseSystem::instance().SetWarehouseSystem_Open(true);
     w.deliverText("DsePropList", "proplist { id: 1001 count: 2 } proplist { id: 1008 count: 1 }");
     auto p = BagPanel::panel();
     ASSERT_NE(p, nullptr);
@@ -84,8 +84,7 @@ TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
         w.loading().LoadingFrame_SetCallback_falg(1);
         w.loading().LoadingFrame_Show();
         int refreshes = 0;
-        auto listener = makeListener([&refreshes](const EventData&) { ++refreshes; });
-        EventManager::instance().addEventListener(EventDefines::EVENT_LUEDUOLING_REFRESH, listener);
+        auto listener = EventManager::instance().listen<EventDefines::EVENT_LUEDUOLING_REFRESH>([&refreshes](const EventDefines::EVENT_LUEDUOLING_REFRESH&) { ++refreshes; });
         ASSERT_TRUE(w.deliverText("DseUseProp", c.reply)) << c.reply;
         EXPECT_EQ(w.toasts(), c.toasts) << c.reply;
         EXPECT_EQ(openScreen(), c.screen) << c.reply;
@@ -94,7 +93,7 @@ TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
         }
         EXPECT_EQ(w.loading().shown(), LoadingFrame::Kind::None) << c.reply;
         EXPECT_EQ(refreshes, 1) << c.reply;
-        EventManager::instance().removeEventListener(EventDefines::EVENT_LUEDUOLING_REFRESH, listener);
+        listener.reset();
     }
 }
 
@@ -163,7 +162,7 @@ TEST(BagReplies, APacksPlainUseOpensItsChoiceScreenWhoeverAsks) {
             ports::activities().CZ328_2Select3Panel.new_.bind(takes(1952));
             const std::string at = std::to_string(c.item) + (fromScreen ? " from the bag screen" : " from the warehouse");
             if (fromScreen) {
-                ports::services().WarehouseSystem.SetWarehouseSystem_Open(1);
+                WarehouseSystem::instance().SetWarehouseSystem_Open(true);
                 w.deliverText("DsePropList", "proplist { id: " + std::to_string(c.item) + " count: 1 }");
                 auto p = BagPanel::panel();
                 ASSERT_TRUE(p) << at;

@@ -53,7 +53,7 @@ public:
 
     // The bag button of the home port: arms the bag and asks for it.
     void openBag() {
-        ports::services().WarehouseSystem.SetWarehouseSystem_Open(1);
+        WarehouseSystem::instance().SetWarehouseSystem_Open(true);
         answer("DcePropList");
     }
     void openShop() {

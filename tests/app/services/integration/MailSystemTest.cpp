@@ -11,6 +11,7 @@
 #include "app/models/ChatOptData.h"
 #include "app/models/EmailOptData.h"
 #include "app/ports/Battle.h"
+#include "app/ports/BattleModes.h"
 #include "app/ports/Services.h"
 #include "app/services/EmailSystem.h"
 #include "app/services/screens/EmailPanel.h"
@@ -154,8 +155,7 @@ TEST(MailReplies, SingleMailsAndResultsAsTheyArrive) {
     MailWorld w;
     mailTables(w);
     int uiFlags = 0;
-    auto l = makeListener([&uiFlags](const EventData&) { ++uiFlags; });
-    EventManager::instance().addEventListener(EventDefines::EVENT_MAIN_UI_FALG, l);
+    auto l = EventManager::instance().listen<EventDefines::EVENT_MAIN_UI_FALG>([&uiFlags](const EventDefines::EVENT_MAIN_UI_FALG&) { ++uiFlags; });
     auto& model = EmailOptData::instance();
 
     w.deliverText<msg::DseAddMail>("type: 2 mail { id: 'p1' text: 'a|b' proplist { id: 1003 count: 1 } }");
@@ -256,12 +256,17 @@ TEST(MailReplay, TheTrackedSideAndTheWinnerFollowTheReviewKind) {
     }
 }
 
+// The battle screen's caption of a defence broadcast's replay, as the mail's
+// battle mode gives it: the stage its defender held, once a report is kept.
 TEST(MailReplay, TheBattleReadsTheReplayedReportsDefenderOnlyOnceAReportIsKept) {
     MailWorld w;
-    EXPECT_EQ(ports::services().EmailSystem.replayDefenderUid(), std::nullopt);
+    const auto* mode = ports::records<ports::BattleMode>().find(ports::BattleTypes::BATTLE_TYPE_EMAIL_REPLAY);
+    ASSERT_TRUE(mode && mode->stageCaption);
     EmailSystem::instance().SetReviewType(2);
+    EmailSystem::instance().SetBroadCastId(99);
+    EXPECT_EQ(mode->stageCaption(), std::nullopt);
     w.deliverText<msg::DseBattleReview>("res: 0 info { roundlist { } } atkTac { uid: 'atk' } defTac { uid: '12' } attackerWin: true");
-    EXPECT_EQ(ports::services().EmailSystem.replayDefenderUid(), std::optional<std::string>("12"));
+    EXPECT_EQ(mode->stageCaption(), scenekit::text("panel_oilfiled_battle_ui_txt_1", {std::string("12")}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "app/ports/HomeEntries.h"
 #include "BagTestWorld.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/tables/CashDataLib.h"
@@ -27,12 +28,13 @@ struct OpenCase {
 TEST(PlayerServiceScreens, EachPortOpensItsScreen) {
     const std::vector<OpenCase> cases = {
         {"recharge", [] { ports::services().VipPayPanel.new_(); }, [] { return VipPayPanel::isOpen(); }},
-        {"VIP privileges", [] { ports::services().VipIntroducePanel.new_(); }, [] { return VipIntroducePanel::isOpen(); }},
+        {"VIP privileges", [] { ports::openHomeEntry("topLeft/btn_vip/btn_vip"); }, [] { return VipIntroducePanel::isOpen(); }},
         {"recharge hint", [] { ports::services().AlertSCtishiPanel.new_(); }, [] { return AlertSCtishiPanel::isOpen(); }},
         {"first recharge", [] { ModelPorts::instance().FirstChargeAlert.open(1); }, [] { return FirstChargeAlert::isOpen(); }},
         {"level up", [] { ports::services().PlayerLevelUpPanel.new_(12); }, [] { return PlayerLevelUpPanel::isOpen(); }},
-        {"notice board", [] { ports::services().NoticePanel.new_(1); }, [] { return NoticePanel::isOpen(); }},
-        {"web page", [] { ports::services().ShowWebPanel.new_(2); }, [] { return ShowWebPanel::isOpen(); }},
+        {"notice board", [] { ports::openHomeEntry("bottomRight/gongneng_btn/paihang_btn/btn@review"); },
+         [] { return NoticePanel::isOpen(); }},
+        {"web page", [] { ports::openHomeEntry("menu/btn_3"); }, [] { return ShowWebPanel::isOpen(); }},
         {"item source", [] { EXPECT_EQ(ports::services().GetGoodFromPanel.new_(1), 1); }, [] { return GetGoodFromPanel::isOpen(); }},
         {"hundred draws", [] { FleetPorts::instance().SpyScreens.hundredResult(msg::DseSpy()); },
          [] { return ShopSpyHundredResultPanel::isOpen(); }},
@@ -48,7 +50,7 @@ TEST(PlayerServiceScreens, UnknownKindsOpenNothing) {
     BagTestWorld w;
     EXPECT_EQ(ports::services().GetGoodFromPanel.new_(7), 0);
     EXPECT_FALSE(GetGoodFromPanel::isOpen());
-    ports::services().ShowWebPanel.new_(0);
+    ShowWebPanel::new_(0);
     EXPECT_FALSE(ShowWebPanel::isOpen());
     EXPECT_EQ(ShopSpyShipDitlPanel::open(-1), nullptr) << "no such ship";
 }

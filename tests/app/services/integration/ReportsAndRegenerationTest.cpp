@@ -5,6 +5,9 @@
 
 #include "../MailWorld.h"
 #include "../../client/ProductionReplies.h"
+#include "BattleModeKit.h"
+#include "app/ports/HomeEntries.h"
+#include "TickRowRun.h"
 #include "app/ports/Services.h"
 #include "app/services/PersonInfSystem.h"
 #include "app/services/ZhanBaoSystem.h"
@@ -17,22 +20,27 @@ namespace {
 TEST(BattleReports, AnAnnouncedKindKeepsItsIconAndItsListOpensTheReportList) {
     MailWorld w;
     auto& reports = ZhanBaoSystem::instance();
-    auto& icons = ports::services().ZhanBaoSystem;
-    EXPECT_FALSE(icons.hasNewReport(1));
+    // The home port's report icons, as their records show and open them.
+    auto shown = [](int kind) {
+        const auto* e = ports::homeEntry("zb_node/" + std::to_string(kind));
+        return e && e->visible && e->visible();
+    };
+    auto open = [](int kind) { ports::openHomeEntry("zb_node/" + std::to_string(kind)); };
+    EXPECT_FALSE(shown(1));
     w.deliverText<msg::DseBattleRecordNotify>("type: 1");
     w.deliverText<msg::DseBattleRecordNotify>("type: 1");
-    EXPECT_TRUE(icons.hasNewReport(1));
-    EXPECT_FALSE(icons.hasNewReport(2));
+    EXPECT_TRUE(shown(1));
+    EXPECT_FALSE(shown(2));
     EXPECT_EQ(w.calls().count("BaseUI.initZBIcon"), 2) << "the icon row is rebuilt each time";
 
     w.clearSent();
-    icons.openReports(2);
+    open(2);
     EXPECT_TRUE(w.sent().empty()) << "a kind without its icon asks for nothing";
-    icons.openReports(1);
+    open(1);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceBattleRecordNotifyList"}));
 
     w.deliverText<msg::DseBattleRecordNotifyList>("type: 1");
-    EXPECT_TRUE(icons.hasNewReport(1)) << "an empty list keeps the icon";
+    EXPECT_TRUE(shown(1)) << "an empty list keeps the icon";
     ASSERT_TRUE(ZhanBaoInfoPanel::isOpen());
     EXPECT_EQ(reports.curKind, 1);
     w.deliverText<msg::DseBattleRecordNotify>("type: 1");
@@ -45,12 +53,14 @@ TEST(BattleReports, AnAnnouncedKindKeepsItsIconAndItsListOpensTheReportList) {
     ZhanBaoInfoPanel::panel()->replay(2);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceBattleReview"}));
     EXPECT_EQ(w.last<msg::DceBattleReview>().id(), "r2");
-    EXPECT_TRUE(icons.battleFlag());
+    EXPECT_TRUE(reports.battleFlag);
     ZhanBaoInfoPanel::close();
-    icons.openXQ();
+    // The report replay's way back, as the mail's battle mode takes it.
+    TestBattleHost host;
+    takeWayBack(ports::BattleTypes::BATTLE_TYPE_EMAIL_REPLAY, host);
     EXPECT_TRUE(ZhanBaoInfoPanel::isOpen());
     EXPECT_EQ(reports.curIndex, 2);
-    EXPECT_FALSE(icons.battleFlag()) << "the return takes the flag";
+    EXPECT_FALSE(reports.battleFlag) << "the return takes the flag";
 }
 
 TEST(Regeneration, OilAndElectricityAreAskedForWhenAUnitIsDue) {
@@ -79,7 +89,7 @@ TEST(Regeneration, OilAndElectricityAreAskedForWhenAUnitIsDue) {
         p.setElectric(c.electric);
         p.setElectricLastRecoverTime(static_cast<int>(now - c.sinceElectric));
         w.clearSent();
-        ports::services().PersonInfSystem.AutoOilAdd();
+        ASSERT_TRUE(runTickRow("PersonInfSystem.AutoOilAdd"));
         EXPECT_EQ(w.sent(), c.sent);
     }
 }

@@ -43,8 +43,7 @@ TEST(ShopReplies, TheShopDataOverTheGuildShopOrTheCampRankingOpensNothing) {
         GuildOptData::instance().setShopIsOpen(guild);
         if (!guild) ports::mapWars().CampBattleRankListPanel.getInstance.bind([] { return true; });
         int items = 0;
-        auto listener = makeListener([&items](const EventData&) { ++items; });
-        EventManager::instance().addEventListener(EventDefines::EVENT_REFRESH_ITEM, listener);
+        auto listener = EventManager::instance().listen<EventDefines::EVENT_REFRESH_ITEM>([&items](const EventDefines::EVENT_REFRESH_ITEM&) { ++items; });
         ShopSystem::instance().SetShopSystem_Open(true);
         w.deliverText("DseShopData", "shopdata { oncebuyid: 4 }");
         EXPECT_FALSE(ShopPanel::isOpen());
@@ -52,7 +51,7 @@ TEST(ShopReplies, TheShopDataOverTheGuildShopOrTheCampRankingOpensNothing) {
         EXPECT_TRUE(ShopOptData::instance().OnceItemById(4).has_value());
         EXPECT_TRUE(w.called("ActivityFDPanel.RefreshPanel"));
         EXPECT_TRUE(w.called("NewDuiHuanPanel.refresh"));
-        EventManager::instance().removeEventListener(EventDefines::EVENT_REFRESH_ITEM, listener);
+        listener.reset();
     }
 }
 

@@ -11,24 +11,34 @@ using namespace kh;
 
 namespace {
 
+struct Ping {
+    static constexpr const char* kName = "Ping";
+    int n = 0;
+};
+struct Pong {
+    static constexpr const char* kName = "Pong";
+};
+
 struct Bus : ::testing::Test {
     ModuleSet set;
     EventManager& bus = set.add<EventManager>();
     std::vector<std::string> calls;
-    Listener record(std::string name) {
-        return makeListener([this, name](const EventData&) { calls.push_back(name); });
+    Subscription record(std::string name) {
+        return bus.listen<Ping>([this, name](const Ping&) { calls.push_back(name); });
     }
 };
 
 }  // namespace
 
-TEST_F(Bus, SameListenerTwiceStandsOnce) {
-    auto a = record("a");
-    bus.addEventListener(EventDefines::GAME_START, a);
-    bus.addEventListener(EventDefines::GAME_START, a);
-    bus.addEventListener(EventDefines::GAME_START, record("a"));  // another object: another listener
-    bus.dispatchGameEvent(EventDefines::GAME_START);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a", "a"}));
+TEST_F(Bus, ListenersHearTheirOwnTypeInOrderWithItsData) {
+    std::vector<int> seen;
+    auto a = bus.listen<Ping>([&](const Ping& p) { seen.push_back(p.n); });
+    auto b = bus.listen<Ping>([&](const Ping& p) { seen.push_back(p.n * 10); });
+    auto other = bus.listen<Pong>([&](const Pong&) { seen.push_back(-1); });
+    bus.dispatch(Ping{3});
+    EXPECT_EQ(seen, (std::vector<int>{3, 30}));
+    dispatchGameEvent(Pong{});
+    EXPECT_EQ(seen, (std::vector<int>{3, 30, -1}));
 }
 
 TEST_F(Bus, AFailingListenerIsReportedAndTheOthersRun) {
@@ -36,99 +46,96 @@ TEST_F(Bus, AFailingListenerIsReportedAndTheOthersRun) {
     platform::ScopedLogSink sink([&](platform::LogLevel l, std::string_view t) {
         if (l == platform::LogLevel::Error) errors.emplace_back(t);
     });
-    bus.addEventListener("T", makeListener([](const EventData&) { throw std::runtime_error("boom"); }));
-    bus.addEventListener("T", record("b"));
-    bus.addEventListener("T", record("c"));
-    bus.dispatchGameEvent("T");
+    auto boom = bus.listen<Ping>([](const Ping&) { throw std::runtime_error("boom"); });
+    auto b = record("b");
+    auto c = record("c");
+    bus.dispatch(Ping{});
     EXPECT_EQ(calls, (std::vector<std::string>{"b", "c"}));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("boom"), std::string::npos);
-}
-
-TEST_F(Bus, TablePrinterRunsOncePerListenerOnlyWithData) {
-    int printed = 0;
-    bus.setTablePrinter([&](const EventData&) {
-        ++printed;
-        return std::string();
-    });
-    bus.dispatchGameEvent("T", 5);
-    EXPECT_EQ(printed, 0);
-    for (auto n : {"a", "b", "c"}) bus.addEventListener("T", record(n));
-    bus.dispatchGameEvent("T", 5);
-    EXPECT_EQ(printed, 3);
-    bus.dispatchGameEvent("T");
-    EXPECT_EQ(printed, 3);
+    EXPECT_NE(errors[0].find("Ping"), std::string::npos) << "the event is named";
 }
 
 TEST_F(Bus, TheLiveListDecidesWhoIsCalled) {
     // Added during its own type's dispatch: first called next time.
-    auto late = record("late");
-    bus.addEventListener("T", makeListener([&](const EventData&) {
-                             calls.push_back("adder");
-                             bus.addEventListener("T", late);
-                         }));
-    bus.dispatchGameEvent("T");
+    Subscription late;
+    auto adder = bus.listen<Ping>([&](const Ping&) {
+        calls.push_back("adder");
+        if (!late) late = record("late");
+    });
+    bus.dispatch(Ping{});
     EXPECT_EQ(calls, (std::vector<std::string>{"adder"}));
     calls.clear();
-    bus.dispatchGameEvent("T");
+    bus.dispatch(Ping{});
     EXPECT_EQ(calls, (std::vector<std::string>{"adder", "late"}));
+    adder.reset();
+    late.reset();
 
     // Removing oneself does not make the dispatch skip the next listener, and a
     // listener removed before its turn is not called.
     calls.clear();
-    bus.removeEventListenerList("T");
-    Listener self;
-    self = makeListener([&](const EventData&) {
+    Subscription self, last;
+    self = bus.listen<Ping>([&](const Ping&) {
         calls.push_back("self");
-        bus.removeEventListener("U", self);
+        self.reset();
     });
-    auto last = record("last");
-    bus.addEventListener("U", self);
-    bus.addEventListener("U", makeListener([&](const EventData&) {
-                             calls.push_back("next");
-                             bus.removeEventListener("U", last);
-                         }));
-    bus.addEventListener("U", last);
-    bus.dispatchGameEvent("U");
+    auto next = bus.listen<Ping>([&](const Ping&) {
+        calls.push_back("next");
+        last.reset();
+    });
+    last = record("last");
+    bus.dispatch(Ping{});
     EXPECT_EQ(calls, (std::vector<std::string>{"self", "next"}));
+    calls.clear();
+    bus.dispatch(Ping{});
+    EXPECT_EQ(calls, (std::vector<std::string>{"next"}));
 }
 
 TEST_F(Bus, NestedDispatchRunsToItsEndFirst) {
-    bus.addEventListener(EventDefines::EVENT_MAIL_FALG, makeListener([&](const EventData&) {
-                             calls.push_back("mail");
-                             bus.dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
-                             calls.push_back("mail done");
-                         }));
-    bus.addEventListener(EventDefines::EVENT_MAIN_UI_FALG, record("ui"));
-    bus.dispatchGameEvent(EventDefines::EVENT_MAIL_FALG);
-    EXPECT_EQ(calls, (std::vector<std::string>{"mail", "ui", "mail done"}));
+    auto outer = bus.listen<Ping>([&](const Ping&) {
+        calls.push_back("ping");
+        bus.dispatch(Pong{});
+        calls.push_back("ping done");
+    });
+    auto inner = bus.listen<Pong>([&](const Pong&) { calls.push_back("pong"); });
+    bus.dispatch(Ping{});
+    EXPECT_EQ(calls, (std::vector<std::string>{"ping", "pong", "ping done"}));
 }
 
-TEST_F(Bus, RemovalAndDestory) {
+TEST_F(Bus, ASubscriptionRemovesItsListenerWhenItGoesOrMoves) {
+    {
+        auto a = record("a");
+        EXPECT_TRUE(bus.hasListener<Ping>());
+    }
+    EXPECT_FALSE(bus.hasListener<Ping>()) << "gone with its subscription";
     auto a = record("a");
-    bus.addEventListener("T", a);
-    bus.addEventListener("T", record("b"));
-    bus.removeEventListener("T", a);
-    EXPECT_TRUE(bus.hasEventListener("T"));
-    bus.removeEventListenerList("T");
-    EXPECT_FALSE(bus.hasEventListener("T"));
-    bus.removeEventListener("none", a);  // no list: nothing happens
-    bus.addEventListener("V", a);
-    bus.removeEventListener("V", a);
-    EXPECT_FALSE(bus.hasEventListener("V"));
-
-    std::vector<std::string> errors;
-    platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view t) { errors.emplace_back(t); });
-    bus.addEventListener("W", a);
-    bus.destory();
-    bus.dispatchGameEvent("W");
-    EXPECT_TRUE(calls.empty());
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("stack traceback"), std::string::npos);
+    Subscription moved = std::move(a);
+    EXPECT_FALSE(a);
+    bus.dispatch(Ping{});
+    EXPECT_EQ(calls, (std::vector<std::string>{"a"})) << "a moved subscription keeps its one listener";
+    moved = record("b");
+    calls.clear();
+    bus.dispatch(Ping{});
+    EXPECT_EQ(calls, (std::vector<std::string>{"b"})) << "assigning a new one drops the old";
 }
 
-TEST(EventDefines, KeysAreDistinctAndNotTheShieldLiteral) {
-    std::set<std::string_view> keys(std::begin(EventDefines::kAll), std::end(EventDefines::kAll));
-    EXPECT_EQ(keys.size(), std::size(EventDefines::kAll));
-    EXPECT_EQ(keys.count(EventDefines::SHIELD_DATA_LITERAL), 0u);
+TEST(EventBus, DestoryEndsEveryListenerAndLaterDispatchesOnlyLog) {
+    Subscription outlives;
+    std::vector<std::string> errors;
+    {
+        ModuleSet set;
+        auto& bus = set.add<EventManager>();
+        int calls = 0;
+        outlives = bus.listen<Ping>([&](const Ping&) { ++calls; });
+        platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view t) { errors.emplace_back(t); });
+        bus.destory();
+        EXPECT_FALSE(outlives);
+        EXPECT_FALSE(bus.listen<Ping>([](const Ping&) {})) << "no table, no listener";
+        bus.dispatch(Ping{});
+        EXPECT_EQ(calls, 0);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("stack traceback"), std::string::npos);
+    }
+    outlives.reset();  // the bus is gone: nothing to do
+    dispatchGameEvent(Ping{});  // no bus: nothing happens
 }

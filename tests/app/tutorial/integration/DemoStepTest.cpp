@@ -33,15 +33,12 @@ struct DemoWorld {
         world.options.platform = platform;
         world.packageTables();
         world.boot();
-        steps = makeListener([this](const EventData& d) {
-            if (const int* s = std::any_cast<int>(&d)) seen.push_back(*s);
-        });
-        ends = makeListener([this](const EventData&) { ++actionEnds; });
-        EventManager::instance().addEventListener(EventDefines::DEMO_STEP, steps);
-        EventManager::instance().addEventListener(EventDefines::BATTLE_ACTION_END, ends);
+        auto& bus = EventManager::instance();
+        steps = bus.listen<EventDefines::DEMO_STEP>([this](const EventDefines::DEMO_STEP& e) { seen.push_back(e.step); });
+        ends = bus.listen<EventDefines::BATTLE_ACTION_END>([this](const EventDefines::BATTLE_ACTION_END&) { ++actionEnds; });
     }
     DemoSystem& demo() { return DemoSystem::instance(); }
-    void step(int s) { EventManager::instance().dispatchGameEvent(EventDefines::DEMO_STEP, s); }
+    void step(int s) { dispatchGameEvent(EventDefines::DEMO_STEP{s}); }
     void touch() {
         auto& t = world.engine->touch();
         t.touchBegan({50, 50});
@@ -59,7 +56,7 @@ struct DemoWorld {
     }
 
     test::AppWorld world;
-    Listener steps, ends;
+    Subscription steps, ends;
     std::vector<int> seen;
     int actionEnds = 0;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MessageIds.h"
+#include "TickRowRun.h"
 #include "TutorialTestWorld.h"
 #include "../../../messages/WireTestSupport.h"
 #include "app/base/replies/FleetPorts.h"
@@ -122,11 +123,11 @@ TEST(TutorialWatchdog, AMissingAnswerIsSentAgainWithGrowingPausesBeforeTheAlert)
         TutorialCheckpoints::instance().SetGuideStep23(110100, "Nagato", 23);
         const std::size_t before = w.bytes->sent.size();
         const int ticks = c.answerAfter < 0 ? 60 : c.answerAfter;
-        for (int i = 0; i < ticks; ++i) ports::home().TutorialManager.tick();
+        for (int i = 0; i < ticks; ++i) ASSERT_TRUE(kh::test::runTickRow("TutorialManager.tick"));
         if (c.answerAfter >= 0) {  // what the reply handler does
             w.state().isSocket = false;
             w.state().ticks = 0;
-            for (int i = 0; i < 60; ++i) ports::home().TutorialManager.tick();
+            for (int i = 0; i < 60; ++i) ASSERT_TRUE(kh::test::runTickRow("TutorialManager.tick"));
         }
         int resends = 0;
         for (std::size_t i = before; i < w.bytes->sent.size(); ++i) {

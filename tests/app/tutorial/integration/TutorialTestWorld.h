@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../home/SceneWorld.h"
+#include "../../home/integration/SceneWorld.h"
 #include "app/base/TutorialManager.h"
 #include "app/protocol/PkgMap.h"
 #include "app/models/PlayerOptData.h"

@@ -4,7 +4,8 @@
 // a request table on a recording sink. Other features' scenes are not
 // registered: a test of how the home port meets them registers them. PortCalls records every call into later modules and every
 // request in `calls()`. Resources are the source tree's res/ and the build's
-// placeholder atlas.
+// placeholder atlas. The home port's controls have no records (their
+// features are absent) unless a test adds them.
 
 #include <memory>
 #include <string>
@@ -12,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../models/ModelWorld.h"
+#include "../../models/ModelWorld.h"
 #include "TempDir.h"
 #include "app/base/CanUseSystem.h"
 #include "app/home/MainSystem.h"
@@ -82,6 +83,10 @@ public:
     // Player state through the model's own processing of a user-data message.
     void setPlayer(int level, long long gems = 100, const std::string& gold = "1000");
     void setBuildings();
+    // The records of the home port's controls that the features add in
+    // their adders (the same lists), without the features' modules: a test
+    // adds the modules whose state it reads.
+    void addFeatureEntries();
     SceneSystem& scenes() { return SceneSystem::instance(); }
     BaseUIState& ui() { return BaseUIState::instance(); }
     CanUseSystem& flags() { return CanUseSystem::instance(); }

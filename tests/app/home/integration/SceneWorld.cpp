@@ -18,6 +18,18 @@
 #include "app/kit/UiLayers.h"
 #include "app/kit/AlertFrame.h"
 #include "app/home/HomeModules.h"
+#include "app/campaign/CampaignMapData.h"
+#include "app/activities/ActivityModules.h"
+#include "app/campaign/CampaignModules.h"
+#include "app/campaign/PveModules.h"
+#include "app/contests/ContestModules.h"
+#include "app/events/EventModules.h"
+#include "app/fleet/FleetModules.h"
+#include "app/fleet/GearModules.h"
+#include "app/fleet/MilitarySystem.h"
+#include "app/mapwars/MapWarModules.h"
+#include "app/services/ServicesModules.h"
+#include "app/login/LoginScene.h"
 #include "engine/Button.h"
 #include "ScreenshotCompare.h"
 #include "engine/Director.h"
@@ -137,6 +149,25 @@ void SceneWorld::setPlayer(int level, long long gems, const std::string& gold) {
     u.set_camp(2);
     u.set_power(15000);
     PlayerOptData::instance().processData(u);
+}
+
+void SceneWorld::addFeatureEntries() {
+    addCampaignHomeEntries();
+    addPveHomeEntries();
+    addBagHomeEntries();
+    addMailHomeEntries();
+    addSocialHomeEntries();
+    addGuildHomeEntries();
+    addFleetHomeEntries();
+    addGearHomeEntries();
+    addMilitaryHomeEntries();
+    addActivityHomeEntries(ActivityArea::Hub);
+    addActivityHomeEntries(ActivityArea::Rewards);
+    addContestHomeEntries(ContestArea::Arena);
+    addContestHomeEntries(ContestArea::CrossServer);
+    addCampWarHomeEntries();
+    addGuildWarHomeEntries();
+    addEventHomeEntries();
 }
 
 void SceneWorld::setBuildings() {

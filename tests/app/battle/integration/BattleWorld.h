@@ -1,7 +1,9 @@
 #pragma once
 // A headless world for the battle controller: the engine's manual clock, the
 // event bus, the ports modules and the call record, in-memory data tables, the player and the
-// battle modules. Reports are built with the small makers below.
+// battle modules, and the battle modes every feature registers (their records
+// only: the features' own modules are not here). Reports are built with the
+// small makers below.
 
 #include <memory>
 #include <string>
@@ -9,12 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleModeKit.h"
 #include "PortAnswers.h"
-#include "../tables/TableWorld.h"
+#include "../../tables/TableWorld.h"
 #include "TempDir.h"
 #include "app/battle/BattleFieldSystem.h"
 #include "app/ports/PortModules.h"
 #include "app/battle/BattleResultSystem.h"
+#include "app/battle/BattleScene.h"
 #include "app/battle/BattleSystem.h"
 #include "app/base/BuffSystem.h"
 #include "app/battle/CaptainSkillSystem.h"
@@ -108,7 +112,9 @@ inline msg::BattleInfo report(const std::vector<std::vector<msg::BattleAction>>&
 
 class BattleWorld {
 public:
-    BattleWorld() : engine(std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>())) {
+    // `modes`: the features' battle modes are registered (else every type
+    // gets the battle's own behaviour).
+    explicit BattleWorld(bool modes = true) : engine(std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>())) {
         auto& set = tables.set;
         set.add<platform::KeyValueStore>(tmp.path() / "store.json");
         set.add<EventManager>();
@@ -127,21 +133,17 @@ public:
         set.add<CaptainSkillSystem>();
         set.add<BuffSystem>();
         set.add<BattleSystem>().init();
-        listener = makeListener([this](const EventData& d) {
-            if (const auto* a = std::any_cast<BattleActionPtr>(&d)) started.push_back(*a);
-        });
-        EventManager::instance().addEventListener(EventDefines::BATTLE_ACTION_START, listener);
+        listener = EventManager::instance().listen<EventDefines::BATTLE_ACTION_START>(
+            [this](const EventDefines::BATTLE_ACTION_START& e) { started.push_back(e.action); });
         // Speed limits: level 1-9 x1, 10-19 x2, 20 and up x3.
         std::string exp;
         for (int lv = 1; lv <= 30; ++lv) exp += row(20, {{1, std::to_string(lv)}, {10, lv < 10 ? "1" : lv < 20 ? "2" : "3"}});
         tables.file("exp.txt", exp);
-    }
-    ~BattleWorld() {
-        if (EventManager::exists()) EventManager::instance().removeEventListener(EventDefines::BATTLE_ACTION_START, listener);
+        if (modes) addEveryBattleMode();
     }
 
     BattleSystem& battle() { return BattleSystem::instance(); }
-    void actionEnd() { EventManager::instance().dispatchGameEvent(EventDefines::BATTLE_ACTION_END); }
+    void actionEnd() { dispatchGameEvent(EventDefines::BATTLE_ACTION_END{}); }
     void advance(double seconds) {
         const int frames = static_cast<int>(seconds * 30 + 0.5);
         for (int i = 0; i < frames; ++i) engine->director().step(1.0f / 30);
@@ -166,7 +168,7 @@ public:
     TempDir tmp;
     TableWorld tables;
     std::vector<BattleActionPtr> started;
-    Listener listener;
+    Subscription listener;
     int nextRandom = 1;
 };
 

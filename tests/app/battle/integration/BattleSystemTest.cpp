@@ -13,6 +13,11 @@
 #include "app/ports/Pve.h"
 #include "app/ports/Services.h"
 #include "app/models/ports/ModelPorts.h"
+#include "app/campaign/GoldIslandSystem.h"
+#include "app/campaign/MainWorldSystem.h"
+#include "app/shell/core/Alerts.h"
+#include "app/models/ChatOptData.h"
+#include "app/services/EmailSystem.h"
 
 namespace kh::test {
 namespace {
@@ -84,7 +89,6 @@ TEST(BattleStepper, EmptyRoundsPassWithoutAWaitAndAnEmptyListEnds) {
 
 TEST(BattleStepper, PlayKeepsACopySoAReplayHasItsRounds) {
     BattleWorld w;
-    answer(ports::campaign().MainWorldSystem.getNormalStageData, 0);
     w.battle().onBattleEnter(startReply(1));
     w.battle().onBattleStart([] {
         msg::DseBattleInfo i;
@@ -121,22 +125,22 @@ TEST(BattleStart, RefusalsShowTheirTextAndGiveTouchesBack) {
         {1, 6, "battleResult_6", ""},
         {1, 24, "battleResult_24", ""},
         {1, 19, "panel_guard_guild_boss_27", ""},
-        // The cruise's refusals are the cruise's to show: the battle adds no toast.
-        {44, 31, "", "OceanCruiseSystem.ShowError(31)"},
+        // The cruise's refusals are the cruise's to show: its text, no other.
+        {44, 31, "panel_ocean_cruise_result_31", ""},
         // Codes without a text of their own: a generic text, touches back.
         {1, 10, "battleResult_default", ""},
         {1, 77, "battleResult_default", ""},
     };
     for (const auto& c : cases) {
         BattleWorld w;
+        auto& alerts = w.tables.set.add<Alerts>();
         w.battle().onBattleEnter(startReply(c.type, c.result));
-        if (!c.toast.empty()) { EXPECT_TRUE(w.called("toast:" + c.toast)) << c.result; }
-        if (c.toast.empty()) {
-            EXPECT_EQ(std::count_if(w.calls().begin(), w.calls().end(),
-                                    [](const std::string& x) { return x.rfind("toast:", 0) == 0; }),
-                      0)
-                << c.result;
-        }
+        // The texts shown: the battle's toasts and the modes' own (the alert history).
+        std::vector<std::string> shown = alerts.toasts();
+        for (const auto& call : w.calls())
+            if (call.rfind("toast:", 0) == 0) shown.push_back(call.substr(6));
+        EXPECT_EQ(shown, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast})
+            << c.result << ": one text at most";
         if (!c.call.empty()) { EXPECT_TRUE(w.called(c.call)) << c.result; }
         EXPECT_FALSE(w.battle().battleInfoCopy) << "a refusal keeps no copy";
         EXPECT_FALSE(w.battle().battleResult) << c.result;
@@ -174,27 +178,16 @@ TEST(BattleStart, TheReportPlaysWhenItComesAfterTheOpeningButNotAfterARefusal) {
     EXPECT_TRUE(w.started.empty());
 }
 
+// The screens each battle closes are the modes' (tests/app/client/BattleRoadTest.cpp).
 TEST(BattleStart, WireTypesSetUpTheirBattle) {
     struct Case {
         int wire;
         std::string target;
-        int type;  // battle type after the set-up
-        std::string call;
+        int type;  // battle type after the set-up; -1: none (a war map shows it)
     };
     const std::vector<Case> cases = {
-        {1, "", 1, "MainWorldStageSelectNormalPanel.closePanel"},
-        {2, "", 2, "MainWorldStageSelectSpecialPanel.closePanel"},
-        {3, "", 3, "ArenaPanel.closePanelOnClick"},
-        {4, "2", 4, "GuardPiratePanel.onCloseBtnClicked"},
-        {4, "5", 5, "GuardPiratePanel.onCloseBtnClicked"},
-        {8, "", 8, "PlunderPanel.closePanelOnClick"},
-        {9, "", 9, "GuardOilFieldPanel.onCloseBtnClicked"},
-        {10, "", -1, "CampBattleSystem.showBattleOver(DseBattleStart)"},
-        {13, "", -1, "GuildBattleSystem.showBattleOver(DseBattleStart)"},
-        {20, "", 41, "BasePanel.CloseAllPanel"},
-        {47, "1210", 47, "LeytebaySystem.closeStagePanel"},
-        {7, "", -1, ""},
-        {99, "", -1, ""},
+        {1, "", 1}, {2, "", 2}, {3, "", 3}, {4, "2", 4}, {4, "5", 5}, {8, "", 8}, {9, "", 9},
+        {10, "", -1}, {13, "", -1}, {20, "", 41}, {47, "1210", 47}, {7, "", -1}, {99, "", -1},
     };
     for (const auto& c : cases) {
         BattleWorld w;
@@ -203,9 +196,15 @@ TEST(BattleStart, WireTypesSetUpTheirBattle) {
         pkg.set_targetid(c.target);
         w.battle().onBattleEnter(pkg);
         EXPECT_EQ(w.battle().battleType, c.type) << c.wire;
-        if (!c.call.empty()) { EXPECT_TRUE(w.called(c.call)) << c.wire; }
+        EXPECT_EQ(w.battle().battleResult.has_value(), c.type != -1) << c.wire;
         EXPECT_TRUE(w.battle().battleInfoCopy) << "every success is copied";
     }
+    // Without the modes' records no start type sets a battle up.
+    BattleWorld bare(false);
+    bare.battle().battleType = -1;
+    bare.battle().onBattleEnter(startReply(3));
+    EXPECT_EQ(bare.battle().battleType, -1);
+    EXPECT_TRUE(bare.battle().battleInfoCopy);
 }
 
 TEST(BattleSetUp, SidesResultAndLooksFollowTheType) {
@@ -306,6 +305,8 @@ TEST(BattleSetUp, AReportReplayPutsTheSidesByWhereItWasOpened) {
         BattleWorld w;
         answer(ports::services().EmailSystem.GetReviewType, c.review);
         answer(ports::home().ChatOptData.chatbattle, c.chat ? 1 : 0);
+        w.tables.set.add<EmailSystem>().SetReviewType(static_cast<int>(c.review));
+        w.tables.set.add<ChatOptData>().chatbattle = c.chat;
         const auto pkg = startReply(1);
         w.battle().EmailRepalybattleInit(pkg.atktac(), pkg.deftac());
         ASSERT_TRUE(w.battle().mine && w.battle().enemy) << c.name;
@@ -342,45 +343,64 @@ TEST(BattleEnd, ResultPanelsByTypeAndOutcome) {
         {8, 2, "BattleOverQiangduoWinPanel.new"},  {8, 0, "BattleOverQiangduoLostPanel.new"},
         {17, 1, "BattleOverNewGuildPvpLostPanel.new"}, {17, 2, "BattleOverNewGuildPvpWinPanel.new"},
         {14, 0, "BattleOverChallengeWinPanel.new"}, {47, 3, "BattleOverWinLeyteBayPanel.new"},
-        {15, 0, "BattleOverPvpWinPanel.new"},      {12, 0, "GuradBiwuOverPanel.new(1)"},
-        {25, 0, "BattleOverCannonPanel.new"},
+        {15, 0, "BattleOverPvpWinPanel.new"},      {25, 0, "BattleOverCannonPanel.new"},
+        // The global arena shows its own result screen; a type without a mode the plain ones.
+        {12, 3, ""},                               {99, 3, "BattleOverWinPanel.new"},
+        {99, 0, "BattleOverLostPanel.new"},
     };
     for (const auto& c : cases) {
         BattleWorld w;
         w.battle().battleType = c.type;
         w.battle().battleResult = BattleResultRecord{.star = c.star};
         w.battle().endBattle();
-        EXPECT_TRUE(w.called(c.panel)) << c.type << "/" << c.star;
+        std::vector<std::string> screens;
+        for (const auto& call : w.calls())
+            if (call.rfind("BattleOver", 0) == 0) screens.push_back(call);
+        EXPECT_EQ(screens, c.panel.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.panel})
+            << c.type << "/" << c.star;
         EXPECT_FALSE(w.battle().battleResult) << c.type;
     }
 }
 
+// An occupation of two islands: the first battle's end starts the second one
+// without a result screen; the last one's shows it and resets the chain.
 TEST(BattleEnd, ChainsGoOnWithoutAPanelAndResetAtTheLast) {
     BattleWorld w;
-    w.battle().battleType = BattleSystem::BATTLE_TYPE_GOLDISLAND;
-    answer(ports::pve().GoldIslandSystem.havOtherBattle, 1);
+    auto& gold = w.tables.set.add<GoldIslandSystem>();
+    msg::DseGoldIslandOccupy occupy;
+    occupy.set_sucess(1);
+    for (const char* defender : {"9001", "9002"}) *occupy.add_info()->mutable_attc() = tactic(defender, {ship("d1", 800)});
+    *occupy.mutable_attacker() = tactic(kOwnUid, {ship("a1", 1000)});
+    gold.setGoldBattleData(occupy);
+    gold.startBattle();
+    w.battle().initGoldIslandBattleInit(occupy.attacker(), occupy.info(0).attc(), 0);
     w.battle().endBattle();
-    EXPECT_TRUE(w.called("GoldIslandSystem.startBattle"));
-    EXPECT_FALSE(w.called("BattleOverWinPanel.new"));
-    EXPECT_FALSE(w.called("GoldIslandSystem.clearAll"));
-    answer(ports::pve().GoldIslandSystem.havOtherBattle, 0);
-    w.battle().startBattle();
+    const auto starts = [&w] {
+        return std::count_if(w.calls().begin(), w.calls().end(), [](const std::string& c) {
+            return c.rfind("BattleSystem.initGoldIslandBattleInit", 0) == 0;
+        });
+    };
+    EXPECT_EQ(starts(), 2) << "the chain's second battle";
+    EXPECT_FALSE(gold.havOtherBattle());
+    EXPECT_FALSE(w.called("BattleOverLostPanel.new"));
+    w.battle().initGoldIslandBattleInit(occupy.attacker(), occupy.info(1).attc(), 0);
     w.battle().endBattle();
     EXPECT_TRUE(w.called("BattleOverLostPanel.new"));
-    EXPECT_TRUE(w.called("GoldIslandSystem.clearAll"));
+    EXPECT_TRUE(gold.havOtherBattle()) << "the chain starts again from its first battle";
 }
 
 TEST(BattleEnd, LeavingAGoldIslandBattleAsksForTheLastPageAndLetsItsReplyOpenTheScreen) {
     BattleWorld w;
+    auto& gold = w.tables.set.add<GoldIslandSystem>();
+    gold.curSea = 3;
+    gold.curIsland = 4;
+    ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame = true;
     w.battle().battleType = BattleSystem::BATTLE_TYPE_GOLDISLAND;
-    answer(ports::pve().GoldIslandSystem.getCurSeaIndex, 3);
-    answer(ports::pve().GoldIslandSystem.getCurIslandIndex, 4);
     w.battle().existBattle();
-    const auto& calls = w.calls();
-    const auto entry = std::find(calls.begin(), calls.end(), "ActiveGamePanel.fun_GoldIsland(3, 4, true, false)");
-    ASSERT_NE(entry, calls.end()) << "the hub's entry with the page the island screen showed, as a data-only fetch";
+    EXPECT_TRUE(w.called("ActiveGamePanel.fun_GoldIsland(3, 4, true, false)"))
+        << "the hub's entry with the page the island screen showed, as a data-only fetch";
     // The data-only mark is cleared after the request, so its reply opens the screen.
-    EXPECT_NE(std::find(entry, calls.end(), "GuardGoldIslandPanel.setIsOpenActiveGame(false)"), calls.end());
+    EXPECT_FALSE(ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame);
 }
 
 TEST(BattleEnd, LevelUpBranchesThenThePanel) {
@@ -466,13 +486,14 @@ TEST(BattleControls, EndFightAgainAndReplayVisibility) {
 
 TEST(BattleControls, TheEndControlOfAnUnclearedStageOnlyWarns) {
     BattleWorld w;
+    auto& campaign = w.tables.set.add<MainWorldSystem>();
     PlayerOptData::instance().setLevel(7);
     w.battle().battleType = BattleSystem::BATTLE_TYPE_MAIN_PVE;
     w.battle().startBattle();
     w.battle().pressEndButton();
     EXPECT_TRUE(w.called("toast:panel_battle_wind_skip"));
     EXPECT_TRUE(w.battle().isStart);
-    answer(ports::campaign().MainWorldSystem.oldStar, 2);
+    campaign.oldStar = 2;
     w.battle().pressEndButton();
     EXPECT_FALSE(w.battle().isStart);
 }

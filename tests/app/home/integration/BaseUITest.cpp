@@ -1,6 +1,8 @@
 // The home-port screen: construction and controls, the per-second refresh,
 // first-open notices, side buttons, the drawer, the activity bars, the red
-// dots and the month card, and the clean-up.
+// dots and the month card, and the clean-up. Where the screen's own
+// behaviour is tested, a control's record is a fixture of the test; where a
+// control leads into a feature, the feature's own records are added.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,10 +14,16 @@
 #include "app/base/replies/FleetPorts.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/ports/Contests.h"
+#include "TouchPress.h"
+#include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/ChengJiuSystem.h"
+#include "app/campaign/FleetRaidSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/ports/Home.h"
-#include "app/ports/MapWars.h"
-#include "app/ports/Pve.h"
+#include "app/ports/HomeEntries.h"
 #include "app/ports/Services.h"
+#include "app/services/ShopSystem.h"
+#include "app/services/screens/PlayerServiceScreens.h"
 #include "app/home/screens/ReHeadPanel.h"
 #include "app/home/screens/SetAlarmPanel.h"
 #include "app/base/SceneKit.h"
@@ -178,9 +186,14 @@ TEST_F(HomeScreen, ANegativeGemCountShowsZeroAndOneDialogThatCloses) {
 }
 
 TEST_F(HomeScreen, DueFirstOpenNoticesAreShownOneAfterAnother) {
+    std::vector<std::string> opened;
+    ports::addHomeEntries({{.key = "notice/OwnedPaper", .open = [&] { opened.push_back("paper"); }},
+                           {.key = "notice/OwnedCap", .open = [&] { opened.push_back("cap"); }}});
     w.setPlayer(60);
     BaseUI::setOwnedPaperFirstFlag(false);
     BaseUI::setOwnedCapFirstFlag(false);
+    // A notice whose feature is absent has no record, and is not shown.
+    BaseUI::setOwnedMedalFirstFlag(false);
     build();
     auto& alerts = Alerts::instance();
     ASSERT_TRUE(alerts.dialogOpen());
@@ -188,14 +201,15 @@ TEST_F(HomeScreen, DueFirstOpenNoticesAreShownOneAfterAnother) {
     EXPECT_EQ(alerts.waiting(), 1u);
     EXPECT_TRUE(w.ui().firstOpen[0]);
     EXPECT_TRUE(w.ui().firstOpen[1]);
-    w.clearCalls();
+    EXPECT_FALSE(w.ui().firstOpen[2]);
     alerts.pressOk();
-    EXPECT_TRUE(w.called("AtlasSystem.OpenTuJianSocket(1)"));
+    EXPECT_EQ(opened, std::vector<std::string>{"paper"});
     ASSERT_TRUE(alerts.dialogOpen());
     EXPECT_EQ(alerts.openRequest()->text, "panel_atlas_main_panel_buff_txt_show_21");
 }
 
 TEST_F(HomeScreen, ANoticeBelowItsLevelWaitsForALaterBuild) {
+    ports::addHomeEntries({{.key = "notice/OwnedPaper", .open = [] {}}});
     w.setPlayer(19);
     BaseUI::setOwnedPaperFirstFlag(false);
     build();
@@ -206,6 +220,7 @@ TEST_F(HomeScreen, ANoticeBelowItsLevelWaitsForALaterBuild) {
 }
 
 TEST_F(HomeScreen, CombatHubGatesAndRequestOrder) {
+    w.addFeatureEntries();
     build();
     struct Case {
         const char* button;
@@ -229,10 +244,13 @@ TEST_F(HomeScreen, CombatHubGatesAndRequestOrder) {
         EXPECT_EQ(w.callsOf("SocketSender."), c.requests) << c.button << " at " << c.level;
         EXPECT_EQ(w.callsOf("toast:").size(), c.requests.empty() ? 1u : 0u);
     }
+    // Without the arena, whose reply would open it, the hub opens at once on
+    // its PvP list; the ocean battle's card is asked to reopen it.
     w.setPlayer(15);
     w.clearCalls();
     SceneWorld::click(at("bottomRight", "btn_ship/btn"));
-    EXPECT_TRUE(w.called("ActiveGamePanel.setIsPVE(false)"));
+    EXPECT_TRUE(ActiveGamePanel::isOpen());
+    EXPECT_FALSE(ActiveGamePanel::isPVE);
     EXPECT_TRUE(w.called("AtlanticeBattleSystem.setShowActiviPanel(1)"));
 }
 
@@ -421,11 +439,13 @@ TEST_F(HomeScreen, CrossServerBarShrinks) {
 }
 
 TEST_F(HomeScreen, SideIconsPackIntoTheSlots) {
+    // The guild battle runs: its icon's record shows it.
+    ports::addHomeEntries(
+        {{.key = "topLeft/btn_guildBattle", .visible = [] { return true; }, .redraw = ports::HomeRedraw::EverySecond}});
     build();
     auto& s = w.ui();
-    ports::mapWars().GuildBattleSystem.isStart.bind([] { return true; });
     PlayerOptData::instance().setRegDayCount(8);
-    BaseUI::RefreshHuoDongPos();
+    ui->update();
     EXPECT_FALSE(visible("topLeft", "btn_zaixian"));
     EXPECT_FLOAT_EQ(at("topLeft", "btn_limt_active")->getPositionX(), s.iconSlots[0]);
     EXPECT_FLOAT_EQ(at("topLeft", "btn_guildBattle")->getPositionX(), s.iconSlots[1]);
@@ -434,14 +454,18 @@ TEST_F(HomeScreen, SideIconsPackIntoTheSlots) {
     const long long now = PlayerOptData::instance().getOldServerTime();
     ports::home().PlayerOptData.getplayerwealtime.bind([now] { return now + 26 * 3600; });
     ports::home().PlayerOptData.getplayergiftid.bind([] { return 3; });
-    BaseUI::RefreshHuoDongPos();
+    ui->update();
     EXPECT_TRUE(visible("topLeft", "btn_zaixian"));
     EXPECT_EQ(textOf("topLeft", "btn_zaixian/timeLast"), "02:00:00");
     EXPECT_FLOAT_EQ(at("topLeft", "btn_zaixian")->getPositionX(), s.iconSlots[0]);
 }
 
 TEST_F(HomeScreen, ReportIconsCentredOnTheirNode) {
-    ports::services().ZhanBaoSystem.hasNewReport.bind([](int kind) { return kind == 1 || kind == 3 || kind == 5; });
+    // New reports of kinds 1, 3 and 5; kind 2's record has none, kind 4 none at all.
+    for (int kind : {1, 2, 3, 5})
+        ports::addHomeEntries({{.key = "zb_node/" + std::to_string(kind),
+                                .visible = [kind] { return kind != 2; },
+                                .redraw = ports::HomeRedraw::WhenAsked}});
     build();
     Node* row = at("", "zb_node")->getChildByName("zb_row");
     ASSERT_NE(row, nullptr);
@@ -455,12 +479,13 @@ TEST_F(HomeScreen, ReportIconsCentredOnTheirNode) {
 }
 
 TEST_F(HomeScreen, DrawerAndItsDots) {
+    w.addFeatureEntries();
     auto& f = w.flags();
     f.setMailUseFlag(true);
     build();
     const char* mailDot = "gongneng_btn/hav_flag_2";
     const char* summary = "sys_btn/hav_flag_7";
-    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
     EXPECT_TRUE(visible("bottomRight", summary));
     EXPECT_FALSE(visible("bottomRight", mailDot));
     SceneWorld::click(at("bottomRight", "sys_btn/open_btn/btn"));
@@ -470,7 +495,7 @@ TEST_F(HomeScreen, DrawerAndItsDots) {
     EXPECT_FALSE(visible("bottomRight", "gongneng_btn/gl_btn"));
     // A friend request while open shows its dot at once.
     f.setFriendUseFlag(true);
-    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
     EXPECT_TRUE(visible("bottomRight", "sys_btn/hav_flag_8"));
     SceneWorld::click(at("bottomRight", "sys_btn/open_btn/btn"));
     EXPECT_FALSE(visible("bottomRight", "gongneng_btn/mail_btn"));
@@ -480,6 +505,7 @@ TEST_F(HomeScreen, DrawerAndItsDots) {
 }
 
 TEST_F(HomeScreen, DrawerGatesAndReviewMode) {
+    w.addFeatureEntries();
     auto& g = w.set.add<StartupGlobals>();
     g.ClientBuild = 20;
     g.ServerBuild = 10;
@@ -492,8 +518,7 @@ TEST_F(HomeScreen, DrawerGatesAndReviewMode) {
     };
     const Case cases[] = {
         {"sys_btn/friends_btn/btn", 19, {"toast:ui_main_function_scientific"}},
-        {"sys_btn/btn_dec/btn", 39, {"DecorationDataSystem.unlock", "toast:btn_dec_tips"}},
-        {"gongneng_btn/paihang_btn/btn", 30, {"NoticePanel.new(1)"}},
+        {"sys_btn/btn_dec/btn", 39, {"toast:btn_dec_tips"}},
     };
     for (const auto& c : cases) {
         w.setPlayer(c.level);
@@ -501,6 +526,11 @@ TEST_F(HomeScreen, DrawerGatesAndReviewMode) {
         SceneWorld::click(at("bottomRight", c.button));
         EXPECT_EQ(w.calls(), c.calls) << c.button;
     }
+    // In the review mode the ranking's place opens the notices, not the ranking.
+    w.sink->sent.clear();
+    SceneWorld::click(at("bottomRight", "gongneng_btn/paihang_btn/btn"));
+    EXPECT_TRUE(NoticePanel::isOpen());
+    EXPECT_TRUE(w.sink->sent.empty()) << "the ranking asks for its lists";
     EXPECT_EQ(textOf("bottomRight", "gongneng_btn/paihang_btn/name"), "panel_system_seting_text_gonggao");
     EXPECT_TRUE(BaseUI::CheckIsInView());
 }
@@ -517,7 +547,8 @@ TEST_F(HomeScreen, SideButtonsPlacement) {
     EXPECT_FLOAT_EQ(at("topRight", "btn_award_center")->getPositionY(), monthPlace.y);
     // Month card shown, awards waiting, welfare on.
     p.setmonthcardcheck(1);
-    ports::contests().RushHourSystem.welfare_state.bind([] { return true; });
+    ports::addHomeEntries(
+        {{.key = "topRight/btn_rushhour", .visible = [] { return true; }, .redraw = ports::HomeRedraw::EverySecond}});
     build();
     ui->update();
     EXPECT_TRUE(visible("topRight", "btn_month"));
@@ -566,43 +597,54 @@ TEST_F(HomeScreen, MonthCardCountdown) {
     EXPECT_EQ(at("topRight", "btn_month")->getChildByTag(111), nullptr);
 }
 
+// The features' dots, redrawn when a feature asks for its key (as their
+// replies and controllers do), and the displays of the player.
 TEST_F(HomeScreen, RedDotsAndDisplays) {
+    w.addFeatureEntries();
+    auto& raid = w.set.add<FleetRaidSystem>();
+    auto& tasks = w.set.add<DayMissionSystem>();
+    auto& achievements = w.set.add<ChengJiuSystem>();
     build();
     auto& f = w.flags();
+    auto refresh = [](const char* key) { ports::home().BaseUI.refreshEntry(key); };
     struct Case {
         std::function<void(bool)> set;
-        std::function<void()> show;
-        const char* group;
-        const char* node;
+        const char* key;
     };
     const Case cases[] = {
-        {[&](bool v) { f.setBagUseFlag(v); }, BaseUI::ShowBagCanUse, "bottomRight", "hav_flag_2"},
-        {[&](bool v) { f.setSoldierUseFlag(v); }, BaseUI::ShowSoldierCanUse, "bottomRight", "hav_flag_4"},
-        {[&](bool v) { f.setAirplanestageFlag(v); }, BaseUI::ShowGuardCanUse, "bottomRight", "hav_flag_5"},
-        {[&](bool v) { f.setDecUseFlag(v); }, BaseUI::ShowDecCanUse, "bottomRight", "sys_btn/hav_flag_9"},
-        {[&](bool v) { f.setShopUseFlag(v); }, BaseUI::ShowShopCanUse, "bottomLeft", "shop_flag"},
-        {[&](bool v) { f.setMilitaryUseFlag(v); }, BaseUI::ShowMilitaryCanUse, "topLeft", "btn_junxian/vip_img"},
-        {[&](bool v) { f.setActivityYYHDUseFlag(v); }, BaseUI::ShowActivityCanUse, "bottomRight", "hav_flag_1"},
+        {[&](bool v) { f.setBagUseFlag(v); }, "bottomRight/hav_flag_2"},
+        {[&](bool v) { f.setPartUseFlag(v); }, "bottomRight/hav_flag_3"},
+        {[&](bool v) { f.setSoldierUseFlag(v); }, "bottomRight/hav_flag_4"},
+        {[&](bool v) { f.setAirplanestageFlag(v); }, "bottomRight/hav_flag_5"},
+        {[&](bool v) { f.setDecUseFlag(v); }, "bottomRight/sys_btn/hav_flag_9"},
+        {[&](bool v) { f.setShopUseFlag(v); }, "bottomLeft/shop_flag"},
+        {[&](bool v) { f.setMilitaryUseFlag(v); }, "topLeft/btn_junxian/vip_img"},
+        {[&](bool v) { f.setActivityYYHDUseFlag(v); }, "bottomRight/hav_flag_1"},
     };
     for (const auto& c : cases) {
         for (bool v : {true, false}) {
             c.set(v);
-            c.show();
-            EXPECT_EQ(visible(c.group, c.node), v) << c.node;
+            EXPECT_EQ(visible("", c.key), !v) << c.key << ": redrawn only when asked";
+            refresh(c.key);
+            EXPECT_EQ(visible("", c.key), v) << c.key;
         }
     }
     // A raid attempt alone lights the PvE dot.
-    ports::pve().FleetRaidSystem.attacktimes.bind([] { return 1; });
-    BaseUI::ShowGuardCanUse();
+    raid.attacktimes = 1;
+    refresh("bottomRight/hav_flag_5");
     EXPECT_TRUE(visible("bottomRight", "hav_flag_5"));
     // Daily tasks: an open task and a due achievement show the dot, not the mark.
-    ports::pve().DayMissionSystem.CanUse.bind([] { return 2; });
-    ports::pve().ChengJiuSystem.CanUse.bind([] { return true; });
-    BaseUI::ShowRiChangCanUse();
+    tasks.CanUse = 2;
+    achievements.CanUse = true;
+    refresh("topLeft/richang_btn");
     EXPECT_TRUE(visible("topLeft", "richang_btn/flag"));
     EXPECT_FALSE(visible("topLeft", "richang_btn/xin"));
+    achievements.CanUse = false;
+    refresh("topLeft/richang_btn");
+    EXPECT_FALSE(visible("topLeft", "richang_btn/flag"));
+    EXPECT_TRUE(visible("topLeft", "richang_btn/xin"));
     fleetPorts().TutorialManager.isRun.bind([] { return true; });
-    BaseUI::ShowRiChangCanUse();
+    refresh("topLeft/richang_btn");
     EXPECT_FALSE(visible("topLeft", "richang_btn"));
     PlayerOptData::instance().setViplevel(12);
     BaseUI::UpdateVip();
@@ -620,25 +662,23 @@ TEST_F(HomeScreen, RedDotsAndDisplays) {
 
 TEST_F(HomeScreen, EachScreenHasOneListenerPerEventAndRemovesOnlyItsOwn) {
     int other = 0;
-    auto mine = makeListener([&](const EventData&) { ++other; });
-    EventManager::instance().addEventListener(EventDefines::EVENT_MAIN_UI_FALG, mine);
+    auto mine = EventManager::instance().listen<EventDefines::EVENT_MAIN_UI_FALG>([&](const EventDefines::EVENT_MAIN_UI_FALG&) { ++other; });
     build();
     build();
     // Count the screen's refreshes through the drawer's summary dot.
     int refreshes = 0;
-    auto counter = makeListener([&](const EventData&) { ++refreshes; });
-    EventManager::instance().addEventListener(EventDefines::EVENT_MONTH_CARD_REFRESH, counter);
-    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
+    auto counter = EventManager::instance().listen<EventDefines::EVENT_MONTH_CARD_REFRESH>([&](const EventDefines::EVENT_MONTH_CARD_REFRESH&) { ++refreshes; });
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
     EXPECT_EQ(other, 1);
     w.scenes().initCampBattleScene();
-    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
-    EventManager::instance().dispatchGameEvent(EventDefines::EVENT_MONTH_CARD_REFRESH);
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
+    dispatchGameEvent(EventDefines::EVENT_MONTH_CARD_REFRESH{});
     EXPECT_EQ(other, 2);  // another module's listener stays
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(BaseUI::getHuadong(), nullptr);
-    BaseUI::ShowBagCanUse();  // no screen: nothing
-    EventManager::instance().removeEventListener(EventDefines::EVENT_MAIN_UI_FALG, mine);
-    EventManager::instance().removeEventListener(EventDefines::EVENT_MONTH_CARD_REFRESH, counter);
+    BaseUI::refreshEntry("bottomRight/hav_flag_2");  // no screen: nothing
+    mine.reset();
+    counter.reset();
 }
 
 TEST_F(HomeScreen, MarqueeTemplatedBroadcast) {
@@ -668,13 +708,17 @@ TEST_F(HomeScreen, MarqueeTemplatedBroadcast) {
     EXPECT_EQ(w.calls(), (std::vector<std::string>{"RadioSystem.setRunFlag(0)", "RadioSystem.clearList"}));
 }
 
+// The shop asks for the captains, the scouting and the bag before its goods,
+// and opens on the goods' reply.
 TEST_F(HomeScreen, ShopOpenerOrder) {
+    w.addFeatureEntries();
+    auto& shop = w.set.add<ShopSystem>();
     build();
-    w.clearCalls();
+    w.sink->sent.clear();
     SceneWorld::click(at("bottomLeft", "btn_shop/btn_shop"));
-    EXPECT_EQ(w.calls(), (std::vector<std::string>{"SocketSender.DceCaptainData", "SocketSender.GetShopSpyData",
-                                                   "SocketSender.getBagItemData", "ShopSystem.SetShopSystem_Open(1)",
-                                                   "SocketSender.getShopItemData"}));
+    EXPECT_EQ(w.sink->sent, (std::vector<std::string>{"DceCaptainData", "DceSpyData", "DcePropList", "DceDayDayOrange",
+                                                      "DceShopData"}));
+    EXPECT_TRUE(shop.isArmed());
 }
 
 }  // namespace
@@ -694,6 +738,125 @@ TEST_F(HomeScreen, TheCloseAllPortClosesEveryOpenScreen) {
     EXPECT_EQ(BasePanel::getPanelCount(), 0);
     EXPECT_FALSE(SetAlarmPanel::isOpen());
     EXPECT_FALSE(ReHeadPanel::isOpen());
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The screen's controls that lead into a feature, by their records' keys.
+const char* const kControls[] = {
+    "topLeft/oil_btn", "topLeft/gem_btn", "topLeft/gold_btn", "topLeft/btn_vip/btn_vip", "topLeft/richang_btn/btn",
+    "topLeft/btn_pacific/btn", "topLeft/btn_global_pacific/btn", "topLeft/btn_guildBattle/btn",
+    "topLeft/btn_zaixian/btn", "topLeft/btn_sc/btn", "topRight/btn_pay", "topRight/btn_award_center/btn",
+    "topRight/btn_rushhour/btn", "topRight/btn_month/btn", "bottomLeft/btn_shop/btn_shop",
+    "bottomLeft/btn_adviser/btn_adviser", "bottomLeft/btn_assault/btn_adviser", "bottomRight/btn_huodong/btn",
+    "bottomRight/btn_ship/btn", "bottomRight/btn_challenge/btn", "bottomRight/btn_science/btn_science",
+    "bottomRight/btn_marine/btn_marine", "bottomRight/btn_paper/btn_warehouse",
+    "bottomRight/btn_campaign/btn_campaign", "bottomRight/bag_btn/btn_paper", "bottomRight/config_btn/btn",
+    "bottomRight/gongneng_btn/mail_btn/btn", "bottomRight/gongneng_btn/paihang_btn/btn",
+    "bottomRight/sys_btn/friends_btn/btn", "bottomRight/sys_btn/tj_btn/atlen", "bottomRight/sys_btn/btn_dec/btn",
+};
+// Its red dots.
+const char* const kDots[] = {
+    "bottomRight/hav_flag_1", "bottomRight/hav_flag_2", "bottomRight/hav_flag_3", "bottomRight/hav_flag_4",
+    "bottomRight/hav_flag_5", "bottomRight/sys_btn/hav_flag_9", "bottomLeft/shop_flag", "bottomLeft/adviser_flag",
+    "bottomLeft/assault_flag", "bottomLeft/chat_flag", "topLeft/btn_junxian/vip_img", "topLeft/richang_btn/flag",
+    "topLeft/richang_btn/xin",
+};
+
+// Every red-dot flag up, the player past every gate.
+void raiseEveryFlag(CanUseSystem& f) {
+    for (auto set : {&CanUseSystem::setActivityUseFlag, &CanUseSystem::setActivityYYHDUseFlag, &CanUseSystem::setBagUseFlag,
+                     &CanUseSystem::setPartUseFlag, &CanUseSystem::setSoldierUseFlag, &CanUseSystem::setGuardUseFlag,
+                     &CanUseSystem::setDecUseFlag, &CanUseSystem::setShopUseFlag, &CanUseSystem::setMilitaryUseFlag,
+                     &CanUseSystem::setMailUseFlag, &CanUseSystem::setFriendUseFlag, &CanUseSystem::setTuJianFlag,
+                     &CanUseSystem::setJingGongUseFlag, &CanUseSystem::setAirplanestageFlag})
+        (f.*set)(true);
+}
+
+// The features are absent: their controls do nothing when pressed and show
+// no dot, however the flags stand and whoever asks for a redraw; a record
+// added for one of them lights its dot.
+TEST_F(HomeScreen, AControlWithoutARecordDoesNothingAndShowsNoDot) {
+    raiseEveryFlag(w.flags());
+    w.setPlayer(150);
+    PlayerOptData::instance().setmonthcardcheck(1);  // the month card's button shows
+    build();
+    // The controls a feature shows while it says so are hidden.
+    for (const char* optional : {"bottomLeft/btn_assault", "topRight/btn_rushhour", "topLeft/btn_pacific",
+                                 "topLeft/btn_global_pacific", "topLeft/btn_guildBattle", "cursor"})
+        EXPECT_FALSE(visible("", optional)) << optional;
+    SceneWorld::click(at("bottomRight", "sys_btn/open_btn/btn"));  // the drawer open
+    for (const char* key : kControls) {
+        // Shown, so that the finger reaches it.
+        for (Node* n = at("", key); n; n = n->getParent()) n->setVisible(true);
+        w.clearCalls();
+        w.sink->sent.clear();
+        EXPECT_TRUE(pressButton(at("", key))) << key;
+        w.frame();
+        EXPECT_TRUE(w.calls().empty()) << key;
+        EXPECT_TRUE(w.sink->sent.empty()) << key;
+        EXPECT_EQ(BasePanel::getPanelCount(), 0) << key;
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None) << key;
+    }
+    ui->update();
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
+    for (const char* key : kDots) {
+        ports::home().BaseUI.refreshEntry(key);
+        EXPECT_FALSE(visible("", key)) << key;
+    }
+    for (const char* drawerDot : {"gongneng_btn/hav_flag_2", "sys_btn/hav_flag_3", "sys_btn/hav_flag_8",
+                                  "sys_btn/hav_flag_11", "sys_btn/hav_flag_7"})
+        EXPECT_FALSE(visible("bottomRight", drawerDot)) << drawerDot;
+    ports::addHomeEntries({{.key = "bottomRight/hav_flag_2", .dot = [] { return true; }}});
+    ports::home().BaseUI.refreshEntry("bottomRight/hav_flag_2");
+    EXPECT_TRUE(visible("bottomRight", "hav_flag_2"));
+}
+
+// In the production lists every control of the screen has its feature's
+// record, and every record names a node of the home port.
+TEST_F(HomeScreen, EveryControlHasItsFeaturesRecordAndEveryRecordANode) {
+    w.addFeatureEntries();
+    build();
+    for (const char* key : kControls) {
+        const auto* e = ports::homeEntry(key);
+        EXPECT_TRUE(e && e->open) << key;
+    }
+    for (const char* key : kDots) {
+        const auto* e = ports::homeEntry(key);
+        EXPECT_TRUE(e && e->dot) << key;
+    }
+    for (const char* notice : {"OwnedPaper", "OwnedCap", "OwnedMedal", "OwnedJG", "OwnedFormation", "JianZhang", "Telent",
+                               "download"}) {
+        const auto* e = ports::homeEntry(std::string("notice/") + notice);
+        EXPECT_TRUE(e && e->open) << notice;
+    }
+    for (int id = BUILD_CENTER; id <= BUILD_AIRPORT; ++id) {
+        const auto* e = ports::homeEntry(BaseBuildingDIO::entryKey(id));
+        EXPECT_TRUE(e && e->open) << "building " << id;
+    }
+    const auto* buildings = BaseScene::getBuildingList();
+    ASSERT_NE(buildings, nullptr);
+    for (const auto& e : ports::records<ports::HomeEntry>().all()) {
+        const std::string& key = e.key;
+        if (key.starts_with("building/")) {
+            const int id = std::atoi(key.c_str() + 9);
+            EXPECT_TRUE(buildings->contains(id) || id == BUILD_AIRPORT) << key;
+        } else if (key.starts_with("zb_node/")) {
+            const int kind = std::atoi(key.c_str() + 8);
+            EXPECT_TRUE(kind >= 1 && kind <= 5) << key;
+        } else if (key.starts_with("menu/")) {
+            EXPECT_NE(at("menu", ("buttonsL/" + key.substr(5)).c_str()), nullptr) << key;
+        } else if (key.starts_with("notice/") || key.starts_with("start/")) {
+            EXPECT_TRUE(e.open || e.enter) << key;
+        } else {
+            const std::string path = key.ends_with("@review") ? key.substr(0, key.size() - 7) : key;
+            EXPECT_NE(at("", path.c_str()), nullptr) << key;
+        }
+    }
 }
 
 }  // namespace

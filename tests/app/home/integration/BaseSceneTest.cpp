@@ -3,6 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "SceneWorld.h"
+#include "app/campaign/screens/OilSupplyPanel.h"
+#include "app/fleet/JianZhangSystem.h"
+#include "app/fleet/PaperSystem.h"
+#include "app/fleet/PlaneSystem.h"
+#include "app/fleet/ScienceSystem.h"
+#include "app/fleet/ShipSystem.h"
+#include "app/ports/Fleet.h"
 #include "engine/Label.h"
 
 namespace kh::test {
@@ -35,47 +42,84 @@ TEST(BaseBuildings, OverlappingPairsSplitPressesAlongTheirLines) {
     EXPECT_FALSE(BaseBuildingDIO::takesPress(BUILD_SHIPFACTORY, {160, 260}, {10, 40}, none));
 }
 
+// A building opens its feature through the feature's record: the level gate's
+// toast, or the requests whose replies open the screen, in their order.
 TEST(BaseBuildings, FeaturesBehindTheLevelGates) {
     SceneWorld w;
+    w.addFeatureEntries();
+    auto& captains = w.set.add<JianZhangSystem>();
+    auto& science = w.set.add<ScienceSystem>();
+    auto& ships = w.set.add<ShipSystem>();
+    auto& planes = w.set.add<PlaneSystem>();
+    w.set.add<PaperSystem>();
     struct Case {
         int id, level;
-        std::vector<std::string> calls;
+        const char* toast;  // "" when the gate lets the player through
+        std::vector<std::string> requests;  // the first requests on the wire
+        std::function<bool()> opening;      // what waits for the replies
     };
     const Case cases[] = {
-        {BUILD_CENTER, 49, {"toast:panel_jianzhang_60jicheck"}},
-        {BUILD_CENTER, 50, {"SocketSender.DceExchangeCaptainCount", "JianZhangSystem.OpenPanelSocket"}},
-        {BUILD_STAFF, 17, {"toast:ui_main_function_scientific"}},
-        {BUILD_STAFF, 18, {"GuildOptData.openManagePanel"}},
-        {BUILD_TECH, 13, {"toast:ui_main_function_scientific"}},
-        {BUILD_TECH, 14, {"ScienceSystem.openNewSciencePanel(1)"}},
-        {BUILD_SHIPFACTORY, 1,
-         {"PaperSystem.GetPaperPiece", "SocketSender.getPaperChargeCount", "SocketSender.PaperChange",
-          "ShipSystem.SetShipSystem_Open(2)", "SocketSender.getPaperList", "SocketSender.getShipList"}},
-        {BUILD_YARD, 1,
-         {"SocketSender.getPaperList", "SocketSender.getShipList", "SocketSender.getSoliderList",
-          "SocketSender.DceCaptainList", "ShipSystem.SetShipSystem_Open(1)", "DecorationListSystem.onEnterRequest",
-          "SocketSender.GetSeikoList"}},
-        {BUILD_OILFACTORY, 1, {"OilSupplyPanel.new(3)"}},
-        {BUILD_AIRPORT, 139, {"toast:ui_main_function_scientific"}},
-        {BUILD_AIRPORT, 140, {"PlaneSystem.requestOpenPlaneCenter"}},
+        {BUILD_CENTER, 49, "panel_jianzhang_60jicheck", {}, [&] { return !captains.Open; }},
+        {BUILD_CENTER, 50, "", {"DceExchangeCaptainCount"}, [&] { return captains.Open; }},
+        {BUILD_STAFF, 17, "ui_main_function_scientific", {}, [&] { return !w.called("GuildNewPanel.open"); }},
+        {BUILD_STAFF, 18, "", {}, [&] { return w.called("GuildNewPanel.open"); }},
+        {BUILD_TECH, 13, "ui_main_function_scientific", {}, [&] { return !science.ScienceSystem_Open; }},
+        {BUILD_TECH, 14, "", {}, [&] { return science.ScienceSystem_Open && science.openType == 1; }},
+        {BUILD_SHIPFACTORY, 1, "",
+         {"DcePaperPieceList", "DcePaperChargeCount", "DcePaperChange", "DcePaperList", "DceShipList"},
+         [&] { return ships.ShipSystem_Open == SHIPSYSTEM_SHIPYARD; }},
+        {BUILD_YARD, 1, "",
+         {"DcePaperList", "DceShipList", "DceSoldierList", "DceCaptainList", "DceShipList", "DceSoldierList",
+          "DceSoulList", "DceSeikoList"},
+         [&] { return ships.ShipSystem_Open == SHIPSYSTEM_DOCK; }},
+        {BUILD_OILFACTORY, 1, "", {}, [] { return OilSupplyPanel::isOpen(); }},
+        {BUILD_AIRPORT, 139, "ui_main_function_scientific", {}, [&] { return !planes.OpenPlaneCenterFlag; }},
+        {BUILD_AIRPORT, 140, "", {"DceAirPlaneData"}, [&] { return planes.OpenPlaneCenterFlag; }},
     };
     for (const auto& c : cases) {
         w.setPlayer(c.level);
         w.clearCalls();
         w.sink->sent.clear();
         BaseBuildingDIO::openFeature(c.id);
-        EXPECT_EQ(w.calls(), c.calls) << "building " << c.id << " at level " << c.level;
+        const std::string why = "building " + std::to_string(c.id) + " at level " + std::to_string(c.level);
+        EXPECT_EQ(w.callsOf("toast:"), *c.toast ? std::vector<std::string>{std::string("toast:") + c.toast}
+                                                : std::vector<std::string>{})
+            << why;
+        if (*c.toast) {
+            EXPECT_TRUE(w.sink->sent.empty()) << why << ": below a gate nothing is sent";
+        }
+        const std::size_t n = std::min(c.requests.size(), w.sink->sent.size());
+        EXPECT_EQ(std::vector<std::string>(w.sink->sent.begin(), w.sink->sent.begin() + static_cast<long>(n)),
+                  c.requests)
+            << why;
+        EXPECT_TRUE(c.opening()) << why;
     }
-    // Below a gate nothing is sent.
-    w.setPlayer(49);
-    w.sink->sent.clear();
-    BaseBuildingDIO::openFeature(BUILD_CENTER);
-    EXPECT_TRUE(w.sink->sent.empty());
+}
+
+// A building whose feature is absent has no record: a tap does nothing, its flag stays down.
+TEST(BaseBuildings, ABuildingWithoutARecordDoesNothing) {
+    SceneWorld w;
+    w.setBuildings();
+    w.setPlayer(60);
+    w.scenes().initBaseScene();
+    w.flags().setSupplyUseFlag(true);
+    w.flags().setJianzhangUseFlag(true);
+    BaseScene::showBuildFlag();
+    for (int id = BUILD_CENTER; id <= BUILD_OILFACTORY; ++id) {
+        w.clearCalls();
+        w.sink->sent.clear();
+        BaseBuildingDIO::openFeature(id);
+        EXPECT_TRUE(w.calls().empty()) << id;
+        EXPECT_TRUE(w.sink->sent.empty()) << id;
+        EXPECT_FALSE(BaseScene::current()->buildingTitleList.at(id)->flag_img->isVisible()) << id;
+    }
+    EXPECT_FALSE(OilSupplyPanel::isOpen());
 }
 
 class HomePort : public ::testing::Test {
 protected:
     void SetUp() override {
+        w.addFeatureEntries();
         w.setBuildings();
         w.setPlayer(30);
         w.scenes().initBaseScene();
@@ -145,19 +189,22 @@ TEST_F(HomePort, ThePressSoundOnlyForTheBuildingThatTakesThePress) {
     EXPECT_TRUE(yard.img->isVisible());
     EXPECT_EQ(sounds(), before + 1);
     w.clearCalls();
+    w.sink->sent.clear();
     w.touch().touchEnded(above);
     EXPECT_FALSE(yard.img->isVisible());
-    EXPECT_TRUE(w.called("PaperSystem.GetPaperPiece"));
+    EXPECT_FALSE(w.sink->sent.empty()) << "the shipyard asks for its data";
 }
 
 TEST_F(HomePort, SlidingOffABuildingOpensNothing) {
     auto& centre = building(BUILD_CENTER);
     const Vec2 p = SceneWorld::worldOf(*centre.dio);
     w.clearCalls();
+    w.sink->sent.clear();
     w.touch().touchBegan(p);
     w.touch().touchMoved({p.x + 300, p.y});
     w.touch().touchEnded({p.x + 300, p.y});
     EXPECT_TRUE(w.calls().empty());
+    EXPECT_TRUE(w.sink->sent.empty());
     EXPECT_FALSE(centre.img->isVisible());
 }
 

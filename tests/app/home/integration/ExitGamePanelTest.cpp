@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneWorld.h"
+#include "TickRowRun.h"
 #include "app/home/screens/ExitGamePanel.h"
 #include "app/ports/Home.h"
 #include "engine/Label.h"
@@ -26,12 +27,12 @@ TEST(ExitGamePanel, TheClockCountsToMidnightOfTheServersZone) {
     for (const auto& c : cases) EXPECT_EQ(ExitGamePanel::secondsToDayEnd(c.now, c.zone), c.left) << c.now << " " << c.zone;
 }
 
-TEST(ExitGamePanel, TheBackKeysDialogOpensThroughItsPortAndItsSecondsChangeNothingWhileClosed) {
+TEST(ExitGamePanel, TheBackKeysDialogOpensThroughItsPortAndItsTickRowChangesNothingWhileClosed) {
     SceneWorld w;
     w.setPlayer(30);
     auto& port = ports::home().ExitGamePanel;
     ASSERT_TRUE(port.new_.bound());
-    port.refreshTime();
+    ASSERT_TRUE(runTickRow("ExitGamePanel.refreshTime"));
     EXPECT_FALSE(ExitGamePanel::isOpen()) << "a closed dialog stays closed";
     port.new_();
     auto p = ExitGamePanel::panel();
@@ -41,7 +42,7 @@ TEST(ExitGamePanel, TheBackKeysDialogOpensThroughItsPortAndItsSecondsChangeNothi
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString().size(), 8u) << label->getString();  // hh:mm:ss
     EXPECT_FALSE(p->layout->findPath("item_2")->isVisible()) << "one clock only";
-    port.refreshTime();
+    ASSERT_TRUE(runTickRow("ExitGamePanel.refreshTime"));
     SceneWorld::click(p->layout->findPath("btn_cancel/btn_blue").get());
     w.frame();
     EXPECT_FALSE(ExitGamePanel::isOpen());

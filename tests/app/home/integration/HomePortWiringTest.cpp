@@ -1,14 +1,16 @@
 // What the home port's own modules bind when the home feature is registered:
-// the supply centre's gold button and its two rows of the main tick, the
+// the supply centre's two rows of the main tick (its gold button is the
+// campaign's record), the
 // folding of the activity bars when a panel opens and the real-name offer.
 #include <gtest/gtest.h>
 
 #include "SceneWorld.h"
+#include "TickRowRun.h"
 #include "app/base/replies/ReplyPorts.h"
+#include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/home/SupplySystem.h"
 #include "app/home/screens/SmrzPanel.h"
 #include "app/kit/BasePanel.h"
-#include "app/ports/Services.h"
 
 namespace kh::test {
 namespace {
@@ -46,7 +48,7 @@ TEST(SupplyCentre, TheRecoveryIsAskedWhenItIsDue) {
         p.setCentergoldcount(c.collections);
         p.setCentergoldupdate(c.eveningDone);
         w.sink->sent.clear();
-        ports::services().SupplySystem.Autosupply();
+        ASSERT_TRUE(runTickRow("SupplySystem.Autosupply"));
         EXPECT_EQ(recoveries(w), c.asks ? 1u : 0u) << c.what;
     }
 }
@@ -74,7 +76,7 @@ TEST(SupplyCentre, TheCollectButtonCoolsDownAndTheSupplyDotFollows) {
         supply.setBtnLimit(c.limited);
         supply.setSconds(c.seconds);
         w.flags().setSupplyUseFlag(false);
-        ports::services().SupplySystem.BtnLimitRefresh();
+        ASSERT_TRUE(runTickRow("SupplySystem.BtnLimitRefresh"));
         EXPECT_EQ(supply.getBtnLimit(), c.limitedAfter) << c.what;
         EXPECT_EQ(supply.getSconds(), c.secondsAfter) << c.what;
         EXPECT_EQ(w.flags().getSupplyUseFlag(), c.dot) << c.what;
@@ -105,12 +107,14 @@ protected:
     BaseUI* ui = nullptr;
 };
 
+// The supply centre is the campaign's screen, opened through its record.
 TEST_F(HomePortScreen, TheGoldButtonOpensTheSupplyCentreFromLevelNine) {
+    w.addFeatureEntries();
     for (const int level : {8, 9}) {
         build(level);
         w.clearCalls();
         SceneWorld::click(ui->find("topLeft", "gold_btn"));
-        EXPECT_EQ(w.called("OilSupplyPanel.new(2)"), level >= 9) << level;
+        EXPECT_EQ(OilSupplyPanel::isOpen(), level >= 9) << level;
         EXPECT_EQ(w.callsOf("toast:").size(), level >= 9 ? 0u : 1u) << level;
     }
 }

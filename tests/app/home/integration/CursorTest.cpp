@@ -6,6 +6,7 @@
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/ports/Events.h"
+#include "app/activities/ActivityHub.h"
 #include "app/home/Cursor.h"
 
 namespace kh::test {
@@ -17,7 +18,8 @@ class CursorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         w.set.add<StartupGlobals>().LOGIN_CHANNEL = Channels::DRUV_LOCAL_SERVER;
-        ports::events().ActivityCursorLibaoPanel.ifOpen.bind([] { return true; });
+        // The cursor gift's record shows the cursor; the activities' records serve its menu.
+        w.addFeatureEntries();
         w.setBuildings();
         w.setPlayer(30);
     }
@@ -88,6 +90,7 @@ TEST_F(CursorTest, ADragAcrossTheCentreDocksOnTheOtherEdge) {
 }
 
 TEST_F(CursorTest, MenuEntriesAndTheirGate) {
+    auto& hub = w.set.add<ActivityHub>();
     Cursor& c = build();
     drag(c, 0, 0);
     ASSERT_EQ(c.state(), Cursor::CURSOR_UNFOLD_VISIBLE_SIDE);
@@ -100,7 +103,8 @@ TEST_F(CursorTest, MenuEntriesAndTheirGate) {
     w.setPlayer(10);
     w.clearCalls();
     SceneWorld::click(group->getChildByName("btn_1"));
-    EXPECT_EQ(w.calls(), (std::vector<std::string>{"ActivitySystem.setCursorLibaoOpen(1)", "SocketSender.RequestCursorData"}));
+    EXPECT_EQ(w.calls(), std::vector<std::string>{"SocketSender.RequestCursorData"});
+    EXPECT_TRUE(hub.getCursorLibaoOpen()) << "the cursor data's reply opens the gift";
     EXPECT_EQ(c.state(), Cursor::CURSOR_FOLD_VISIBLE_SIDE);
 }
 

@@ -1,0 +1,66 @@
+// The home port's controls of the activities (app/ports/HomeEntries.h): the
+// activity buttons with their dot, the cursor's gift button, the online gift
+// and the old package's download offer.
+#include "app/activities/ActivityFlags.h"
+#include "app/activities/ActivityHub.h"
+#include "app/activities/ActivityModules.h"
+#include "app/activities/screens/ActivityListScreens.h"
+#include "app/base/CanUseSystem.h"
+#include "app/base/SceneKit.h"
+#include "app/requests/SocketSender.h"
+#include "app/ports/HomeEntries.h"
+
+namespace kh {
+
+using namespace scenekit;
+
+namespace {
+
+// The activity window: its normal view, opened by the activity data's reply.
+void openActivities() {
+    if (auto* h = ActivityHub::find()) h->setActivityPanelFlag(true, ActivityPanelView::Normal);
+    send("ActivityData", [](SocketSender& ss) { ss.ActivityData(); });
+}
+
+// The download gift's activity (72), offered to players of an older package.
+constexpr int kDownloadActivity = 72;
+
+}  // namespace
+
+void addActivityHomeEntries(ActivityArea area) {
+    using ports::HomeRedraw;
+    switch (area) {
+        case ActivityArea::Models:
+            return;
+        case ActivityArea::Hub:
+            ports::addHomeEntries({
+                {.key = "bottomRight/btn_huodong/btn", .open = openActivities},
+                {.key = "topLeft/btn_sc/btn", .open = openActivities},
+                {.key = "bottomRight/hav_flag_1",
+                 .dot =
+                     [] {
+                         return CanUseSystem::exists() && (CanUseSystem::instance().getActivityYYHDUseFlag() ||
+                                                           CanUseSystem::instance().getActivityUseFlag());
+                     }},
+                {.key = "menu/btn_1",
+                 .open =
+                     [] {
+                         if (auto* h = ActivityHub::find()) h->setCursorLibaoOpen(true);
+                         send("RequestCursorData", [](SocketSender& s) { s.RequestCursorData(); });
+                     },
+                 .redraw = HomeRedraw::WhenAsked},
+            });
+            return;
+        case ActivityArea::Rewards:
+            ports::addHomeEntries({
+                {.key = "topLeft/btn_zaixian/btn", .open = [] { ZaiXianPanel::show(); }},
+                {.key = "notice/download",
+                 .open = [] { ActivityDownload::show(); },
+                 .visible = [] { return ActivityFlags::exists() && ActivityFlags::instance().isOpen(kDownloadActivity); },
+                 .redraw = HomeRedraw::WhenAsked},
+            });
+            return;
+    }
+}
+
+}  // namespace kh

@@ -1,0 +1,541 @@
+// The campaign's battle modes: the main and elite stages and the world
+// campaign (addCampaignBattleModes), and the side modes the combat-mode hub
+// lists (addPveBattleModes). Each record says how its battles are laid out,
+// which screens they close, what their result screen, fight again and way
+// back do; the battle controller plays them.
+
+#include "app/campaign/CampaignModules.h"
+#include "app/campaign/PveModules.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/base/SceneKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/base/TutorialManager.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/campaign/CampaignMapData.h"
+#include "app/campaign/ChallengeShipSystem.h"
+#include "app/campaign/DramaEncounterSystem.h"
+#include "app/campaign/FleetRaidSystem.h"
+#include "app/campaign/GoldIslandSystem.h"
+#include "app/campaign/GuardSystem.h"
+#include "app/campaign/LeytebaySystem.h"
+#include "app/campaign/MainWorldSystem.h"
+#include "app/campaign/OceanCruiseSystem.h"
+#include "app/campaign/OffshoreExerciseSystem.h"
+#include "app/campaign/PveBoardModules.h"
+#include "app/campaign/UnlockSystem.h"
+#include "app/campaign/ZonghengSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/ChallengeShipPanel.h"
+#include "app/campaign/screens/FleetRaidScreens.h"
+#include "app/campaign/screens/GoldIslandScreens.h"
+#include "app/campaign/screens/GuardScreens.h"
+#include "app/campaign/screens/MainWorldStageSelectElitePanel.h"
+#include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
+#include "app/campaign/screens/OceanCruiseScreens.h"
+#include "app/campaign/screens/OffshoreExerciseScreens.h"
+#include "app/campaign/screens/WorldCampaignPanel.h"
+#include "app/campaign/screens/ZonghengScreens.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/StageTables.h"
+#include "app/tables/VipTables.h"
+#include "app/models/GuardOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/ports/Battle.h"
+#include "app/ports/BattleModes.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Home.h"
+#include "app/ports/Pve.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+namespace {
+
+using T = ports::BattleTypes;
+using ports::BattleMode;
+using ports::BattleEntry;
+using ports::BattleHost;
+using ports::BattleSetUp;
+using Screen = ports::BattleOverScreen;
+
+constexpr int kOpenSea = 1;  // the battle field of the open sea
+
+template <class M>
+M* campaignModule() {
+    return M::exists() ? &M::instance() : nullptr;
+}
+
+// A start reply of `wire` sets up the battle type of the same number.
+void addEntry(int wire, std::function<void(const msg::DseBattleStart&)> steps = nullptr) {
+    BattleEntry entry{.key = wire};
+    entry.enter = [wire, steps](const msg::DseBattleStart& pkg) {
+        if (steps) steps(pkg);
+        return wire;
+    };
+    ports::addBattleEntry(std::move(entry));
+}
+
+// A fight outside the campaign forgets the stars of the last stage fought.
+void forgetStageStars(const msg::DseBattleStart&) {
+    if (auto* w = campaignModule<MainWorldSystem>()) w->oldStar = 0;
+}
+
+// The weathers and field of a stage row; without the row, weathers 1-3 over the open sea.
+template <class Row>
+void stageLook(BattleSetUp& s, const std::shared_ptr<const Row>& row) {
+    if (!row) {
+        s.layout.weather = std::vector<int>{1, 2, 3};
+        s.layout.field = kOpenSea;
+        return;
+    }
+    std::vector<int> weather;
+    for (const auto& w : row->weather) {
+        try {
+            weather.push_back(std::stoi(w));
+        } catch (...) {
+            platform::logWarning("campaign: weather entry \"" + w + "\" is not a number");
+        }
+    }
+    s.layout.weather = std::move(weather);
+    s.layout.field = row->background;
+}
+
+template <class Lib>
+void stageLookOf(BattleSetUp& s, long long stage) {
+    stageLook(s, stage > 0 ? Lib::getDataById(static_cast<int>(stage)) : nullptr);
+}
+
+// The VIP levels that may skip a first showing.
+bool vipSkip() {
+    if (!PlayerOptData::exists()) return false;
+    const auto row = ViplDataLib::getDataBylevel(PlayerOptData::instance().getViplevel());
+    return row && row->oilguardskip == 1;
+}
+
+// ---- the stages ----
+
+// The end control of a stage: from level 7, or once the stage has three stars.
+bool stageEndShown() {
+    const auto* w = campaignModule<MainWorldSystem>();
+    if (w && (w->newStar == 3 || w->oldStar == 3)) return true;
+    return scenekit::playerLevel() >= 7 || vipSkip();
+}
+
+// A first showing ends early only on a stage fought before (or at the very start).
+bool stageMayEnd() {
+    const auto* w = campaignModule<MainWorldSystem>();
+    return (w && w->oldStar > 0) || vipSkip() || scenekit::playerLevel() < 2;
+}
+
+BattleMode stageMode(int type) {
+    BattleMode m{.key = type};
+    m.endShown = stageEndShown;
+    m.mayEnd = stageMayEnd;
+    return m;
+}
+
+void addStageModes() {
+    // The first-start demo's second battle replaces a stage's report with its scripted rounds.
+    ports::addBattleEntry(BattleEntry{
+        .key = T::BATTLE_TYPE_MAIN_PVE,
+        .enter = [](const msg::DseBattleStart&) {
+            return ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData() ? T::BATTLE_TYPE_VIRTUAL
+                                                                                    : T::BATTLE_TYPE_MAIN_PVE;
+        }});
+    addEntry(T::BATTLE_TYPE_MAIN_SPECIAL);
+
+    auto stage = stageMode(T::BATTLE_TYPE_MAIN_PVE);
+    stage.prepare = [](BattleSetUp& s) {
+        const auto* w = campaignModule<MainWorldSystem>();
+        stageLookOf<StageDataLib>(s, w ? w->getNormalStageData() : 0);
+    };
+    stage.closeScreens = [] { MainWorldStageSelectNormalPanel::close(); };
+    stage.fightAgain = [](BattleHost& host, std::optional<int> next) {
+        if (ports::home().DemoSystem.RUNNING()) host.setCurrentStage(10010);
+        auto& battle = ports::battle().BattleSystem;
+        if (next) {
+            host.setNextStage(true);
+            if (auto* u = campaignModule<UnlockSystem>()) {
+                u->NextStageID = *next;
+                u->nextStageFight = true;
+            }
+            battle.sendMainBattleStart(*next);
+            MainWorldStageSelectNormalPanel::setstageindex();
+            if (auto* w = campaignModule<MainWorldSystem>()) w->enterCampaignOfStage(*next);
+        } else if (const auto current = host.currentStage()) {
+            battle.sendMainBattleStart(*current);
+        }
+    };
+    // Back on the campaign map (the stage list again where a new section
+    // opened); during the first-start demo, the home port.
+    stage.wayBack = [](BattleHost& host) {
+        if (TutorialManager::exists() && ports::home().TutorialManager.first()) {
+            host.home();
+        } else {
+            scenekit::send("enterMainWorld", [](SocketSender& s) { s.enterMainWorld(); });
+            auto* u = campaignModule<UnlockSystem>();
+            if (u && u->SectionUnlockShow())
+                if (auto* w = campaignModule<MainWorldSystem>()) w->reCallPanel(1);
+        }
+        host.setNextStage(false);
+    };
+    ports::addBattleMode(std::move(stage));
+
+    auto elite = stageMode(T::BATTLE_TYPE_MAIN_SPECIAL);
+    elite.prepare = [](BattleSetUp& s) {
+        const auto* w = campaignModule<MainWorldSystem>();
+        stageLookOf<StageSpecialDataLib>(s, w ? w->bakeSpecialData() : 0);
+    };
+    elite.closeScreens = [] { MainWorldStageSelectSpecialPanel::close(); };
+    elite.fightAgain = [](BattleHost& host, std::optional<int> next) {
+        auto& battle = ports::battle().BattleSystem;
+        if (next) {
+            host.setNextStage(true);
+            battle.sendMainSpecialBattleStart(*next);
+            if (auto* w = campaignModule<MainWorldSystem>()) w->sendEnterCampaign(0, MainWorldSystem::BATTLE_TYPE_SPECIAL);
+        } else if (const auto current = host.currentSpecialStage()) {
+            battle.sendMainSpecialBattleStart(*current);
+        }
+    };
+    elite.wayBack = [](BattleHost& host) {
+        auto* w = campaignModule<MainWorldSystem>();
+        if (w) w->sendEnterCampaign(0, MainWorldSystem::BATTLE_TYPE_SPECIAL);
+        auto* u = campaignModule<UnlockSystem>();
+        if (u && u->SpecialSectionUnlockShow() && w) w->reCallPanel(2);
+        host.setNextStage(false);
+    };
+    ports::addBattleMode(std::move(elite));
+}
+
+void addWorldCampaignMode() {
+    addEntry(T::BATTLE_TYPE_WORLD_CAMPAIGN);
+    BattleMode world{.key = T::BATTLE_TYPE_WORLD_CAMPAIGN};
+    world.prepare = [](BattleSetUp& s) {
+        const auto* w = campaignModule<MainWorldSystem>();
+        stageLookOf<StageWorldDataLib>(s, w ? w->getEnterWorldCampaignDataID() : 0);
+    };
+    world.closeScreens = [] { WorldCampaignPanel::closePanelByBattleSystem(); };
+    world.fightAgain = [](BattleHost&, std::optional<int>) {
+        if (auto* w = campaignModule<MainWorldSystem>()) w->reEnterWorldCampaign();
+    };
+    // Back on the world campaign's map, played back to the stage fought.
+    world.wayBack = [](BattleHost&) {
+        if (auto* w = campaignModule<MainWorldSystem>()) w->setIfOpenWorldCampaign(true);
+        if (auto* d = campaignModule<CampaignMapData>()) d->ifPlayBack = d->ifOpenPanel = true;
+        scenekit::send("RequestWorldCampaign", [](SocketSender& s) { s.RequestWorldCampaign(); });
+    };
+    ports::addBattleMode(std::move(world));
+}
+
+// ---- the side modes ----
+
+// A side mode's battle: the mode's screens and the hub beneath them close
+// once the battle scene is up.
+BattleMode sideMode(int type, std::function<void()> closeScreens) {
+    BattleMode m{.key = type};
+    m.closeScreens = [closeScreens = std::move(closeScreens)] {
+        closeScreens();
+        ActiveGamePanel::closePanelOnClick();
+    };
+    return m;
+}
+
+// A mode fought over the open sea from the player's own fleet.
+BattleMode seaMode(int type, std::function<void()> closeScreens) {
+    auto m = sideMode(type, std::move(closeScreens));
+    m.layout.field = kOpenSea;
+    m.layout.sides = ports::BattleSides::Attacker;
+    return m;
+}
+
+void addGuardModes() {
+    // The pirate lines (1-3) and the transport lines (from 4) share a start type.
+    ports::addBattleEntry(BattleEntry{
+        .key = T::BATTLE_TYPE_PRESSURE, .enter = [](const msg::DseBattleStart& pkg) {
+            forgetStageStars(pkg);
+            return kh::toint(pkg.targetid()) < 4 ? T::BATTLE_TYPE_PRESSURE : T::BATTLE_TYPE_TRANSPORT;
+        }});
+    addEntry(T::BATTLE_TYPE_TRANSPORT, forgetStageStars);
+    for (const auto& [type, lines] : {std::pair{T::BATTLE_TYPE_PRESSURE, GuardSystem::PIRATE_TYPE},
+                                     std::pair{T::BATTLE_TYPE_TRANSPORT, GuardSystem::TRAN_LINE_TYPE}}) {
+        auto line = sideMode(type, [] { GuardPiratePanel::close(); });
+        line.prepare = [](BattleSetUp& s) {
+            stageLook(s, StageSpecialDataLib::getDataById(static_cast<int>(kh::toint(s.def.uid()))));
+        };
+        line.fightAgain = [](BattleHost&, std::optional<int>) {
+            if (auto* g = campaignModule<GuardSystem>()) g->ReEnterGuard();
+        };
+        // Back on the lines over the hub.
+        line.wayBack = [lines](BattleHost& host) {
+            host.home();
+            ActiveGamePanel::open();
+            if (auto* g = campaignModule<GuardSystem>()) g->openLines(lines);
+        };
+        ports::addBattleMode(std::move(line));
+    }
+
+    ports::addBattleEntry(BattleEntry{
+        .key = T::BATTLE_TYPE_GUARD_OIL,
+        .enter = [](const msg::DseBattleStart& pkg) {
+            // A fight again goes on to the oil field's next stage.
+            if (GuardOptData::exists() && GuardOptData::instance().getIsFromBattle()) {
+                if (auto* g = GuardOptData::instance().getGuardData()) g->data.set_curstage(g->data.curstage() + 1);
+                GuardOptData::instance().setIsFromBattle(false);
+            }
+            forgetStageStars(pkg);
+            return T::BATTLE_TYPE_GUARD_OIL;
+        },
+        .refused = [](int result) -> std::optional<std::string> {
+            if (result == 1) return "panel_oilfiled_battle_err1";
+            return std::nullopt;
+        }});
+    auto oil = seaMode(T::BATTLE_TYPE_GUARD_OIL, [] { GuardOilFieldPanel::close(); });
+    // The end control shows while stages are left to fight.
+    oil.endShown = [] {
+        bool show = false;
+        if (GuardOptData::exists())
+            if (const auto* g = GuardOptData::instance().getGuardData()) show = g->data.maxstage() > g->data.curstage();
+        return show || vipSkip();
+    };
+    oil.stageCaption = []() -> std::optional<std::string> {
+        const auto* g = GuardOptData::exists() ? GuardOptData::instance().getGuardData() : nullptr;
+        const long long stage = g ? g->data.curstage() + 1 : 1;
+        return scenekit::text("panel_oilfiled_battle_ui_txt_1", {stage});
+    };
+    oil.fightAgainShown = false;
+    oil.fightAgain = [](BattleHost&, std::optional<int>) {
+        if (GuardOptData::exists()) GuardOptData::instance().setIsFromBattle(true);
+        scenekit::send("enterOilBattle", [](SocketSender& s) { s.enterOilBattle(); });
+    };
+    // Back on the oil field over the hub (its level gate first).
+    oil.wayBack = [](BattleHost& host) {
+        host.home();
+        ports::pve().ActiveGamePanel.fun_Defence();
+    };
+    ports::addBattleMode(std::move(oil));
+}
+
+void addArmadaMode() {
+    addEntry(T::BATTLE_TYPE_CHALLENGEARMADA);
+    auto armada = sideMode(T::BATTLE_TYPE_CHALLENGEARMADA, [] { ChallengeShipPanel::close(); });
+    armada.layout = {.sides = ports::BattleSides::Attacker, .replay = ports::BattleReplayMark::Fresh};
+    armada.rounds = 1;
+    armada.result = [](const ports::BattleOutcome&) {
+        return ports::BattleResult{.screen = Screen::BattleOverChallengeWinPanel, .levelUp = false};
+    };
+    armada.recount = ports::BattleRecount::FromStart;
+    armada.wayBack = [](BattleHost& host) {
+        host.home();
+        ActiveGamePanel::open();
+        if (auto* a = campaignModule<ChallengeShipSystem>()) a->SocketOpen();
+    };
+    ports::addBattleMode(std::move(armada));
+}
+
+void addTowerMode() {
+    addEntry(T::BATTLE_TYPE_ZONGHENG);
+    auto tower = sideMode(T::BATTLE_TYPE_ZONGHENG, [] {
+        ports::fleet().FormationPanel.closeCurWindow();
+        GuardZonghengFight::close();
+        GuardZonghengPanel::close();
+    });
+    tower.prepare = [](BattleSetUp& s) {
+        if (auto* z = campaignModule<ZonghengSystem>()) z->setShowWin(s.star > 0);
+    };
+    tower.fightAgainShown = false;
+    tower.wayBack = [](BattleHost& host) { host.home([] { ports::pve().ActiveGamePanel.fun_ZongHeng(); }); };
+    ports::addBattleMode(std::move(tower));
+}
+
+void addGoldIslandMode() {
+    auto gold = sideMode(T::BATTLE_TYPE_GOLDISLAND, [] {
+        GoldIslandPlayerListPanel::close();
+        GuardGoldIslandPanel::close();
+    });
+    gold.layout = {.sides = ports::BattleSides::Attacker, .replay = ports::BattleReplayMark::Fresh, .tally = true};
+    // An occupation is fought island by island.
+    gold.hasNext = [] {
+        const auto* g = campaignModule<GoldIslandSystem>();
+        return g != nullptr && g->havOtherBattle();
+    };
+    gold.next = [](bool) {
+        if (auto* g = campaignModule<GoldIslandSystem>()) g->startBattle();
+        return false;
+    };
+    gold.clearChain = [] {
+        if (auto* g = campaignModule<GoldIslandSystem>()) g->clearAll();
+    };
+    gold.replayShown = false;
+    gold.replay = ports::BattleReplay::Chain;
+    gold.replayStep = [] {
+        if (auto* g = campaignModule<GoldIslandSystem>()) {
+            g->clearAll();
+            g->startBattle();
+        }
+    };
+    gold.fightAgainShown = false;
+    // Back on the page the island screen showed; the request goes out as a
+    // data-only fetch, and clearing that mark makes its reply open the
+    // island screen.
+    gold.wayBack = [](BattleHost& host) {
+        host.home();
+        const auto* g = campaignModule<GoldIslandSystem>();
+        ports::pve().ActiveGamePanel.fun_GoldIsland(g ? g->getCurSeaIndex() : 0, g ? g->getCurIslandIndex() : 0, true,
+                                                    false);
+        if (auto* r = ReplyPorts::find()) r->GuardGoldIslandPanel.isOpenActiveGame = false;
+    };
+    ports::addBattleMode(std::move(gold));
+}
+
+void addPlotMode() {
+    BattleMode plot{.key = T::BATTLE_TYPE_POLT};
+    plot.layout = {.sides = ports::BattleSides::Attacker, .replay = ports::BattleReplayMark::Fresh, .tally = true};
+    // A fight against the board's big fleets (moves 2 and 3) earns more.
+    auto bigFight = [] {
+        const auto* d = campaignModule<DramaEncounterSystem>();
+        const auto* b = d ? d->getBattleData() : nullptr;
+        return b ? static_cast<int>(b->hasbattle()) : 0;
+    };
+    plot.prepare = [bigFight](BattleSetUp& s) {
+        const auto* d = campaignModule<DramaEncounterSystem>();
+        const auto row = d ? d->getCurPoltBaseData() : nullptr;
+        const double all = row ? static_cast<double>(static_cast<int>(row->expAll)) : 0;
+        s.exp = all * (bigFight() == 3 ? 0.4 : 0.3);
+    };
+    plot.result = [bigFight](const ports::BattleOutcome& o) {
+        const bool big = bigFight() == 2 || bigFight() == 3;
+        if (o.win) return ports::BattleResult{big ? Screen::BattleOverWinPanel : Screen::BattleOverQiangduoWinPanel};
+        return ports::BattleResult{big ? Screen::BattleOverLostPanel : Screen::BattleOverQiangduoLostPanel};
+    };
+    plot.replay = ports::BattleReplay::SetUpAgain;
+    plot.fightAgainShown = false;
+    // A won last battle leads back to the plot's entry over the hub; any
+    // other goes back to the board.
+    plot.wayBack = [bigFight](BattleHost& host) {
+        auto* d = campaignModule<DramaEncounterSystem>();
+        if (bigFight() == 3 && d && d->battleStars() > 0)
+            host.home(openPlotEntry);
+        else if (SceneSystem::exists())
+            SceneSystem::instance().initDramaEncounterScene(d != nullptr && d->getBattleLostFlag());
+    };
+    ports::addBattleMode(std::move(plot));
+}
+
+void addExerciseModes() {
+    addEntry(T::BATTLE_TYPE_OFFSHORE_EXERCISE);
+    auto offshore = seaMode(T::BATTLE_TYPE_OFFSHORE_EXERCISE, [] { OffshoreExercisePanel::close(); });
+    offshore.stageCaption = []() -> std::optional<std::string> {
+        const auto* o = campaignModule<OffshoreExerciseSystem>();
+        return scenekit::text("panel_offshore_exercise_stage_name", {static_cast<long long>((o ? o->curstage : 0) + 1)});
+    };
+    offshore.fightAgain = [](BattleHost&, std::optional<int>) {
+        if (auto* o = campaignModule<OffshoreExerciseSystem>()) o->ReqeustEnterBattle();
+    };
+    offshore.wayBack = [](BattleHost& host) {
+        host.home();
+        if (auto* o = campaignModule<OffshoreExerciseSystem>()) o->EnterExercisePage();
+    };
+    offshore.afterReturn = [] { OffshoreExercisePanel::StartShipMoveAnim(); };
+    ports::addBattleMode(std::move(offshore));
+
+    ports::addBattleEntry(BattleEntry{
+        .key = T::BATTLE_TYPE_OCEAN_CRUISE,
+        .enter = [](const msg::DseBattleStart&) { return T::BATTLE_TYPE_OCEAN_CRUISE; },
+        // The cruise's refusals (30-34) are the cruise's to show.
+        .refused = [](int result) -> std::optional<std::string> {
+            if (result < 30 || result > 34) return std::nullopt;
+            OceanCruiseSystem::ShowError(result);
+            return std::string();
+        }});
+    auto cruise = seaMode(T::BATTLE_TYPE_OCEAN_CRUISE, [] {
+        OceanIslandPanel::close();
+        OceanCruisePanel::close();
+    });
+    cruise.fightAgain = [](BattleHost&, std::optional<int>) {
+        if (auto* o = campaignModule<OceanCruiseSystem>()) o->RequestTwiceEnterBattle();
+    };
+    cruise.wayBack = [](BattleHost& host) {
+        host.home();
+        if (auto* o = campaignModule<OceanCruiseSystem>()) o->OpenIsland();
+    };
+    ports::addBattleMode(std::move(cruise));
+
+    addEntry(T::BATTLE_TYPE_FLEET_RAID);
+    auto raid = seaMode(T::BATTLE_TYPE_FLEET_RAID, [] { FleetRaidPanel::close(); });
+    raid.fightAgainShown = false;
+    // Back on the raid over the hub.
+    raid.wayBack = [](BattleHost& host) {
+        host.home();
+        if (auto* f = campaignModule<FleetRaidSystem>()) {
+            ActiveGamePanel::open();
+            f->enter();
+        }
+    };
+    ports::addBattleMode(std::move(raid));
+}
+
+void addPlaneStageMode() {
+    ports::addBattleEntry(BattleEntry{
+        .key = T::BATTLE_TYPE_PLANE_STAGE,
+        .enter = [](const msg::DseBattleStart&) { return T::BATTLE_TYPE_PLANE_STAGE; },
+        .refused = [](int result) -> std::optional<std::string> {
+            if (result == 2) return "Leytebay_txt_desc_28";
+            return std::nullopt;
+        }});
+    auto plane = seaMode(T::BATTLE_TYPE_PLANE_STAGE, [] {
+        if (auto* l = campaignModule<LeytebaySystem>()) {
+            l->closeStagePanel();
+            l->closeMainPanel();
+        }
+    });
+    plane.prepare = [](BattleSetUp& s) {
+        auto* l = campaignModule<LeytebaySystem>();
+        const long long id = kh::toint(s.targetId);
+        if (l) l->lastBattleId = static_cast<int>(id);
+        // The chapter-stage whose last mission was just won with a drop.
+        const long long chapterStage = id / 100, mission = id % 100;
+        long long mark = 0;
+        if (s.star > 0 && mission == 10 && s.hasDrops) mark = chapterStage == 46 ? 0 : chapterStage;
+        if (l) l->showAnimLastChapterStageId = static_cast<int>(mark);
+    };
+    plane.result = [](const ports::BattleOutcome& o) {
+        return ports::BattleResult{o.win ? Screen::BattleOverWinLeyteBayPanel : Screen::BattleOverLoseLeyteBayPanel};
+    };
+    plane.fightAgain = [](BattleHost&, std::optional<int> next) {
+        if (!next) return;
+        const std::string id = std::to_string(*next);
+        scenekit::send("enterLeytebayBattle", [&id](SocketSender& s) { s.enterLeytebayBattle(id); });
+    };
+    // The plane stages over the hub, back at the mission fought.
+    plane.wayBack = [](BattleHost& host) {
+        host.home([] {
+            ActiveGamePanel::open();
+            if (auto* l = campaignModule<LeytebaySystem>()) l->onBattleReturn();
+        });
+    };
+    ports::addBattleMode(std::move(plane));
+}
+
+}  // namespace
+
+void addCampaignBattleModes() {
+    addStageModes();
+    addWorldCampaignMode();
+}
+
+void addPveBattleModes() {
+    addGuardModes();
+    addArmadaMode();
+    addTowerMode();
+    addGoldIslandMode();
+    addPlotMode();
+    addExerciseModes();
+    addPlaneStageMode();
+}
+
+}  // namespace kh

@@ -1,0 +1,137 @@
+// The home port's controls of the campaign, the task lists and the side
+// modes (app/ports/HomeEntries.h): what they open, their red dots and when
+// they show.
+#include "app/base/CanUseSystem.h"
+#include "app/base/SceneKit.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/campaign/CampaignModules.h"
+#include "app/campaign/ChengJiuSystem.h"
+#include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/DayMissionTiaoZhanSystem.h"
+#include "app/campaign/DramaEncounterSystem.h"
+#include "app/campaign/FleetRaidSystem.h"
+#include "app/campaign/FullAssaultSystem.h"
+#include "app/campaign/GuardSystem.h"
+#include "app/campaign/OceanCruiseSystem.h"
+#include "app/campaign/PveModules.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/OilSupplyPanel.h"
+#include "app/requests/SocketSender.h"
+#include "app/ports/Contests.h"
+#include "app/ports/HomeEntries.h"
+
+namespace kh {
+
+using namespace scenekit;
+
+namespace {
+
+bool canUse(bool (CanUseSystem::*get)() const) { return CanUseSystem::exists() && (CanUseSystem::instance().*get)(); }
+
+// The combat-mode hub from the bottom bar: the PvE list from level 11, the
+// PvP list from 15. The contests' flags make their replies reopen the hub;
+// the requests fill its cards.
+void openCombatHub(bool pve) {
+    const int gate = pve ? 11 : 15;
+    if (playerLevel() < gate) return levelToast(gate);
+    ActiveGamePanel::isPVE = pve;
+    auto& contests = ports::contests();
+    contests.GlobalGuildBattleSystem.setShowActiviPanel(1);
+    contests.GuildBattlePVPSystem.setShowActiviPanel(1);
+    contests.DianFengTiaoZhanSystem.setShowActiviPanel(1);
+    if (!pve) contests.AtlanticeBattleSystem.setShowActiviPanel(1);
+    contests.ArenaSystem.SetOpenArenaPanel(1);
+    const int plot = DramaEncounterSystem::exists() ? DramaEncounterSystem::instance().getCurPolt() : 0;
+    send("PlotCopyWarOpen", [plot](SocketSender& ss) { ss.PlotCopyWarOpen(plot); });
+    send("getShipList", [](SocketSender& ss) { ss.getShipList(); });
+    send("getSoliderList", [](SocketSender& ss) { ss.getSoliderList(); });
+    if (!pve) send("GoldIslandOpen", [](SocketSender& ss) { ss.GoldIslandOpen(2, 1, true); });
+    send("enterCampaign", [](SocketSender& ss) { ss.enterCampaign(3, 0); });
+    send("enterArena", [](SocketSender& ss) { ss.enterArena(); });
+    // Without the arena controller no arena reply opens the hub: open it here.
+    if (!contests.ArenaSystem.OpenArenaPanel.bound()) ActiveGamePanel::open();
+}
+
+// The daily tasks' button: the tasks' state (1 something to claim, 2 something
+// to do), the achievements and the challenge tasks.
+int dailyTasks() { return DayMissionSystem::exists() ? DayMissionSystem::instance().CanUse : 0; }
+bool dailyExtras() {
+    return (ChengJiuSystem::exists() && ChengJiuSystem::instance().CanUse) ||
+           (DayMissionTiaoZhanSystem::exists() && DayMissionTiaoZhanSystem::instance().CanUseFlag);
+}
+
+}  // namespace
+
+// The campaign's controls (addCampaignModules): the oil and gold buttons and
+// the oil refinery open the supply screen, the campaign button the area map.
+void addCampaignHomeEntries() {
+    ports::addHomeEntries({
+        {.key = "topLeft/oil_btn", .open = [] { OilSupplyPanel::open(); }},
+        {.key = "topLeft/gold_btn",
+         .open =
+             [] {
+                 if (playerLevel() < 9) return levelToast(9);
+                 OilSupplyPanel::open();
+             }},
+        {.key = "building/6",  // the oil refinery
+         .open = [] { OilSupplyPanel::open(); },
+         .dot = [] { return canUse(&CanUseSystem::getSupplyUseFlag); },
+         .redraw = ports::HomeRedraw::WhenAsked},
+        {.key = "bottomRight/btn_campaign/btn_campaign",
+         .open =
+             [] {
+                 loadingFrame(1);
+                 send("DceGuildScienceList", [](SocketSender& ss) { ss.DceGuildScienceList(); });
+                 send("enterMainWorld", [](SocketSender& ss) { ss.enterMainWorld(); });
+             }},
+    });
+}
+
+// The side modes' and task lists' controls (addPveModules): the two combat
+// hub buttons and the PvE dot, the daily tasks with their dots, the full
+// assault while it runs.
+void addPveHomeEntries() {
+    using ports::HomeRedraw;
+    ports::addHomeEntries({
+        {.key = "bottomRight/btn_ship/btn", .open = [] { openCombatHub(false); }},
+        {.key = "bottomRight/btn_challenge/btn", .open = [] { openCombatHub(true); }},
+        {.key = "bottomRight/hav_flag_5",
+         .dot =
+             [] {
+                 const auto* cruise = OceanCruiseSystem::find();
+                 const auto* raid = FleetRaidSystem::find();
+                 const auto* guard = GuardSystem::find();
+                 return canUse(&CanUseSystem::getGuardUseFlag) || (cruise && cruise->ifShowRedPot) ||
+                        (cruise && cruise->ifCanGetAchieveReward) || (raid && raid->attacktimes > 0) ||
+                        canUse(&CanUseSystem::getAirplanestageFlag) || (guard && guard->ifShowRewardRedPot());
+             }},
+        // Drawn when the tasks' pass asks; hidden while the tutorial runs.
+        {.key = "topLeft/richang_btn/btn",
+         .open =
+             [] {
+                 if (auto* m = DayMissionSystem::find()) m->OpenPanel();
+             }},
+        {.key = "topLeft/richang_btn",
+         .visible = [] { return !(FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun()); },
+         .redraw = HomeRedraw::WhenAsked},
+        {.key = "topLeft/richang_btn/flag",
+         .dot = [] { return dailyTasks() == 1 || dailyExtras(); },
+         .redraw = HomeRedraw::WhenAsked},
+        {.key = "topLeft/richang_btn/xin",
+         .dot = [] { return dailyTasks() == 2 && !dailyExtras(); },
+         .redraw = HomeRedraw::WhenAsked},
+        {.key = "bottomLeft/btn_assault/btn_adviser",
+         .open =
+             [] {
+                 if (auto* f = FullAssaultSystem::find()) f->OpenPanel();
+             }},
+        {.key = "bottomLeft/btn_assault",
+         .visible = [] { return FullAssaultSystem::exists() && FullAssaultSystem::instance().ifShowFullAssault(); },
+         .redraw = HomeRedraw::EverySecond},
+        {.key = "bottomLeft/assault_flag",
+         .dot = [] { return FullAssaultSystem::exists() && FullAssaultSystem::instance().ifShowRedPot(); },
+         .redraw = HomeRedraw::EverySecond},
+    });
+}
+
+}  // namespace kh

@@ -1,0 +1,342 @@
+// The contests' battle modes: what each contest's battles close, which result
+// screen they show, how they replay and fight again and where they go back
+// to (ports/BattleModes.h). Each adder of the feature registers its own.
+
+#include "app/contests/ContestModules.h"
+
+#include <utility>
+
+#include "app/base/SceneKit.h"
+#include "app/base/SceneSystem.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/contests/ArenaSystem.h"
+#include "app/contests/BiwuSystem.h"
+#include "app/contests/DianFengTiaoZhanSystem.h"
+#include "app/contests/GlobalAreanSystem.h"
+#include "app/contests/GlobalGuildBattleSystem.h"
+#include "app/contests/GuildBattlePVPSystem.h"
+#include "app/contests/PlunderSystem.h"
+#include "app/contests/RushHourSystem.h"
+#include "app/contests/WorldBattleSystem.h"
+#include "app/contests/screens/ArenaPanel.h"
+#include "app/contests/screens/CrossServerScreens.h"
+#include "app/contests/screens/DianFengScreens.h"
+#include "app/contests/screens/DianFengTeamScreens.h"
+#include "app/contests/screens/GlobalArenaScreens.h"
+#include "app/contests/screens/GlobalGuildBattleScreens.h"
+#include "app/contests/screens/GuardBiwuScreens.h"
+#include "app/contests/screens/GuildTournamentScreens.h"
+#include "app/contests/screens/PlunderScreens.h"
+#include "app/contests/screens/RushHourScreens.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
+#include "app/kit/BasePanel.h"
+#include "app/ports/BattleModes.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Pve.h"
+
+namespace kh {
+
+namespace {
+
+using T = ports::BattleTypes;
+using ports::BattleHost;
+using ports::BattleMode;
+using Screen = ports::BattleOverScreen;
+
+// A start reply of `wire` sets up the battle type of the same number.
+void addEntry(ports::BattleEntry entry) {
+    const int wire = entry.key;
+    if (!entry.enter) entry.enter = [wire](const msg::DseBattleStart&) { return wire; };
+    ports::addBattleEntry(std::move(entry));
+}
+
+// A contest's battle: its screens and the combat-mode hub beneath them close
+// once the battle scene is up.
+BattleMode contestMode(int type, std::function<void()> closeScreens) {
+    BattleMode m{.key = type};
+    m.closeScreens = [closeScreens = std::move(closeScreens)] {
+        closeScreens();
+        replyPorts().ActiveGameHub.closePanelOnClick();
+    };
+    m.fightAgainShown = false;
+    return m;
+}
+
+// A fight outside the campaign forgets the stars of the last stage fought.
+int forgetStageStars(int type) {
+    ports::campaign().MainWorldSystem.setOldStar(0);
+    return type;
+}
+
+ports::BattleResult pvpResult(const ports::BattleOutcome& o) {
+    return ports::BattleResult{o.win ? Screen::BattleOverPvpWinPanel : Screen::BattleOverPvpLostPanel};
+}
+
+ports::BattleResult guildPvpResult(const ports::BattleOutcome& o) {
+    return ports::BattleResult{o.star > 1 ? Screen::BattleOverNewGuildPvpWinPanel : Screen::BattleOverNewGuildPvpLostPanel};
+}
+
+// The hub beneath the contest's screen when the contest's flag says so.
+void hubIf(bool shown) {
+    if (shown) ports::pve().ActiveGamePanel.new_();
+}
+
+}  // namespace
+
+void addArenaBattleModes() {
+    addEntry({.key = T::BATTLE_TYPE_ARENA,
+              .enter = [](const msg::DseBattleStart&) { return forgetStageStars(T::BATTLE_TYPE_ARENA); },
+              // A refusal for a changed ranking brings the arena's list up to date.
+              .refused = [](int result) -> std::optional<std::string> {
+                  const bool ranking = result == 5 || result == 11 || (result >= 22 && result <= 26);
+                  if (ranking && ArenaPanel::isOpen()) {
+                      if (auto* a = ArenaSystem::find()) a->setIsOpenArenaRankFlag(true);
+                      scenekit::send("enterArena", [](SocketSender& s) { s.enterArena(); });
+                  }
+                  return std::nullopt;
+              }});
+    auto arena = contestMode(T::BATTLE_TYPE_ARENA, [] { ArenaPanel::closePanelOnClick(); });
+    arena.rewards = ports::BattleRewards::NoDrops;
+    arena.arenaMusic = true;
+    arena.result = pvpResult;
+    // Another challenge while attempts are left, else the offer to buy more.
+    arena.fightAgain = [](BattleHost&, std::optional<int>) {
+        auto* a = ArenaSystem::find();
+        if (a == nullptr || a->remaincount() <= 0) {
+            ports::campaign().AlertLueduolingBuy.new_(2);
+            return;
+        }
+        if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
+        a->quickFight();
+    };
+    // Back on the arena over the home port; its screen opens the curtain.
+    arena.wayBack = [](BattleHost& host) { host.home([] { ports::pve().ActiveGamePanel.fun_Arena(); }); };
+    arena.curtainByMode = true;
+    ports::addBattleMode(std::move(arena));
+
+    // The global arena's bouts bring their own result screen.
+    BattleMode global{.key = T::BATTLE_TYPE_GLOBALARENA};
+    global.closeScreens = [] { BasePanel::CloseAllPanel(); };
+    global.layout = {.sides = ports::BattleSides::Attacker, .replay = ports::BattleReplayMark::Fresh, .tally = true};
+    global.result = [](const ports::BattleOutcome&) {
+        const auto* m = BiwuSystem::find() ? BiwuSystem::instance().getBiwuMainData() : nullptr;
+        GuradBiwuOverPanel::open(0, m ? m->score() : 0, 0);
+        return ports::BattleResult{.levelUp = false};
+    };
+    global.wayBack = [](BattleHost& host) {
+        host.home();
+        if (auto* b = BiwuSystem::find()) b->StarBiwuSystem();
+    };
+    ports::addBattleMode(std::move(global));
+}
+
+void addPlunderBattleModes() {
+    addEntry({.key = T::BATTLE_TYPE_ROBBERY,
+              .enter = [](const msg::DseBattleStart&) { return forgetStageStars(T::BATTLE_TYPE_ROBBERY); },
+              .refused = [](int result) -> std::optional<std::string> {
+                  if (result == 3) return "battleResult_qiangduo";
+                  return std::nullopt;
+              }});
+    auto plunder = contestMode(T::BATTLE_TYPE_ROBBERY, [] {
+        PlunderFightPanel::closePanelOnClick();
+        PlunderPanel::closePanelOnClick();
+    });
+    plunder.result = [](const ports::BattleOutcome& o) {
+        return ports::BattleResult{o.win ? Screen::BattleOverQiangduoWinPanel : Screen::BattleOverQiangduoLostPanel};
+    };
+    // Plunder offers the next fight at any level.
+    plunder.fightAgainShown = true;
+    plunder.fightAgainLevel = 0;
+    plunder.fightAgain = [](BattleHost&, std::optional<int>) {
+        if (auto* p = PlunderSystem::find()) p->QuickFight();
+    };
+    plunder.wayBack = [](BattleHost& host) { host.home([] { ports::pve().ActiveGamePanel.fun_NewAdd_1(); }); };
+    ports::addBattleMode(std::move(plunder));
+}
+
+void addCrossServerBattleModes() {
+    // The cross-server arena's bouts, replayed from its records.
+    auto bout = contestMode(T::BATTLE_TYPE_WORLDBATTLE_REPLAY, [] {
+        WorldBattleZhanKuangPanel::close();
+        WorldBattleDuiZhenPanel::close();
+        WorldBattleMyFightPanel::close();
+        WorldBattlePanel::close();
+    });
+    bout.layout = {.sides = ports::BattleSides::AttackerLeft, .replay = ports::BattleReplayMark::Report, .tally = true};
+    bout.result = [](const ports::BattleOutcome&) { return ports::BattleResult{Screen::BattleOverPvpWinPanel}; };
+    bout.replay = ports::BattleReplay::Rounds;
+    bout.replayStep = [] {
+        if (auto* w = WorldBattleSystem::find()) w->StartFight();
+    };
+    // Back on the contest's own screen, or on the hub's entry to the bracket it came from.
+    bout.wayBack = [](BattleHost& host) {
+        host.home();
+        const auto* w = WorldBattleSystem::find();
+        if (w != nullptr && w->PanelType == 1) WorldBattlePanel::new_();
+        else ports::pve().ActiveGamePanel.fun_WorldBattleBack();
+    };
+    ports::addBattleMode(std::move(bout));
+
+    auto guild = contestMode(T::BATTLE_TYPE_GLOBAL_GUILD, [] {
+        GlobalGuildBattleZKXQPanel::closeCurWindow();
+        GlobalGuildBattleZKPanel::closeCurWindow();
+        GlobalGuildBattlePanel::closeCurWindow();
+    });
+    guild.layout.sides = ports::BattleSides::AttackerLeft;
+    guild.result = [](const ports::BattleOutcome&) { return ports::BattleResult{Screen::BattleOverPvpWinPanel}; };
+    guild.replay = ports::BattleReplay::Rounds;
+    guild.replayStep = [] {
+        if (auto* g = GlobalGuildBattleSystem::find()) g->initBattle();
+    };
+    guild.wayBack = [](BattleHost& host) { host.home([] { ports::pve().ActiveGamePanel.fun_GlobalGuildBattle(); }); };
+    ports::addBattleMode(std::move(guild));
+
+    // The global arena's raids.
+    auto raid = contestMode(T::BATTLE_TYPE_DAXIYANG, [] {
+        BasePanel::CloseAllPanel();
+        GuardGlobalAreanDHPanel::close();
+        GuardGloablAreanKJPanel::close();
+        GuardGlobalAreanZBPanel::close();
+        GuardGlobalAreanPRank::close();
+        GuardGlobalAreanFightPanel::close();
+        GuardGlobalAreanPanel::close();
+    });
+    raid.layout = {.sides = ports::BattleSides::AttackerLeft, .tally = true};
+    raid.result = pvpResult;
+    raid.replay = ports::BattleReplay::Rounds;
+    raid.recount = ports::BattleRecount::Again;
+    raid.replayStep = [] {
+        if (auto* g = GlobalAreanSystem::find()) g->initGlobalBattle();
+    };
+    raid.wayBack = [](BattleHost& host) {
+        ports::pve().ActiveGamePanel.fun_GlobalArean(0);
+        host.home();
+    };
+    ports::addBattleMode(std::move(raid));
+}
+
+void addRushHourBattleModes() {
+    auto ladder = contestMode(T::BATTLE_TYPE_RUSHHOUR, [] {
+        RushHourOverPanel::onCloseBtnClicked();
+        RushHourJFSOverPanel::onCloseBtnClicked();
+        RushHourZhanBaoPanel::onCloseBtnClicked();
+        RushHourPanel::onCloseBtnClicked();
+    });
+    ladder.layout = {.sides = ports::BattleSides::AttackerLeft,
+                     .replay = ports::BattleReplayMark::Fresh,
+                     .tally = true,
+                     .keepsTeams = true};
+    ladder.arenaMusic = true;
+    // The ladder's own screen by the kind of fight and its outcome.
+    ladder.result = [](const ports::BattleOutcome&) {
+        const auto* r = RushHourSystem::find();
+        const bool won = r != nullptr && r->attack_win;
+        switch (r ? r->fight_type : 0) {
+            case 1:
+                return won ? ports::BattleResult{Screen::BattleOverRushHourWinPanel, 1, false}
+                           : ports::BattleResult{Screen::BattleOverPvpLostPanel, 0, false};
+            case 2: return ports::BattleResult{Screen::BattleOverRushHourWinPanel, won ? 2 : 3, false};
+            case 3: return ports::BattleResult{Screen::BattleOverRushHourWinPanel, won ? 4 : 5, false};
+            case 4: return ports::BattleResult{Screen::BattleOverRushHourWinPanel, won ? 6 : 7, false};
+            default: return ports::BattleResult{.levelUp = false};
+        }
+    };
+    ladder.replay = ports::BattleReplay::Rounds;
+    ladder.replayStep = [] {
+        if (auto* r = RushHourSystem::find()) r->ReplayFight();
+    };
+    ladder.wayBack = [](BattleHost& host) {
+        host.home();
+        const auto* r = RushHourSystem::find();
+        hubIf(r != nullptr && r->getShowActiviPanel());
+        RushHourPanel::new_();
+    };
+    ports::addBattleMode(std::move(ladder));
+}
+
+void addChampionshipBattleModes() {
+    // The peak challenge's duels, one after another.
+    auto peak = contestMode(T::BATTLE_TYPE_DFTZ, [] {
+        // The cloud cover goes at once (it has no fading of its own).
+        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Cloud_Hide();
+        DianFengTiaozhanBattleInfoDescPanel::close();
+        DianFengTiaozhanBattleInfoPanel::close();
+        DianFengTiaozhanZuDuiPiPeiPanel::close();
+        DianFengTiaozhanPanel::close();
+    });
+    peak.layout = {.sides = ports::BattleSides::Attacker,
+                   .replay = ports::BattleReplayMark::Fresh,
+                   .tally = true,
+                   .keepsTeams = true};
+    peak.result = [](const ports::BattleOutcome&) { return ports::BattleResult{Screen::BattleOverDFTZPanel}; };
+    peak.hasNext = [] {
+        const auto* d = DianFengTiaoZhanSystem::find();
+        return d != nullptr && d->havOtherBattle();
+    };
+    // The end control plays the rest at once: the chain's last duel as its controller hands it over.
+    peak.next = [](bool skip) {
+        auto* d = DianFengTiaoZhanSystem::find();
+        if (d == nullptr) return skip;
+        if (!skip) {
+            d->startBattle();
+            return false;
+        }
+        d->SkipAll();
+        d->initLastBattleSkip(d->GetWin() ? 3 : 0);
+        return true;
+    };
+    peak.clearChain = [] {
+        if (auto* d = DianFengTiaoZhanSystem::find()) d->clearAll();
+    };
+    peak.replayShown = false;
+    peak.replay = ports::BattleReplay::Chain;
+    peak.replayStep = [] {
+        if (auto* d = DianFengTiaoZhanSystem::find()) {
+            d->clearAll();
+            d->startBattle();
+        }
+    };
+    peak.wayBack = [](BattleHost& host) {
+        host.home();
+        auto* d = DianFengTiaoZhanSystem::find();
+        hubIf(d == nullptr || d->getShowActiviPanel());
+        if (d) d->SocketOpen();
+    };
+    ports::addBattleMode(std::move(peak));
+}
+
+void addGuildTournamentBattleModes() {
+    addEntry({.key = T::BATTLE_TYPE_NEWGUILDBATTLE_YXS});
+    BattleMode fight{.key = T::BATTLE_TYPE_NEWGUILDBATTLE_YXS};
+    fight.layout = {.sides = ports::BattleSides::Attacker, .replay = ports::BattleReplayMark::Fresh};
+    fight.closeScreens = [] { GuildBattlePVPFightDescPanel::close(); };
+    fight.result = guildPvpResult;
+    fight.recount = ports::BattleRecount::Kept;
+    fight.fightAgainShown = false;
+    fight.wayBack = [](BattleHost& host) {
+        host.home();
+        GuildBattlePVPPanel::open();
+    };
+    ports::addBattleMode(std::move(fight));
+
+    auto replay = contestMode(T::BATTLE_TYPE_NEWGUILDBATTLE_YXS_REPLAY, [] {
+        GuildBattlePVPZhanKuangPanel::close();
+        GuildBattlePVPPanel::close();
+    });
+    replay.layout = {.sides = ports::BattleSides::AttackerLeft, .replay = ports::BattleReplayMark::Report, .tally = true};
+    replay.result = guildPvpResult;
+    replay.replay = ports::BattleReplay::Rounds;
+    replay.replayStep = [] {
+        if (auto* g = GuildBattlePVPSystem::find()) g->StartFight();
+    };
+    replay.wayBack = [](BattleHost& host) {
+        host.home();
+        const auto* g = GuildBattlePVPSystem::find();
+        hubIf(g != nullptr && g->PanelRecallType == 2 && g->getShowActiviPanel());
+        GuildBattlePVPPanel::open();
+    };
+    ports::addBattleMode(std::move(replay));
+}
+
+}  // namespace kh

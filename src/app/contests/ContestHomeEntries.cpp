@@ -1,0 +1,50 @@
+// The home port's controls of the contests (app/ports/HomeEntries.h): the
+// all-game ranking in the drawer and the rush-hour welfare button.
+#include "app/base/SceneKit.h"
+#include "app/contests/ContestModules.h"
+#include "app/contests/RushHourSystem.h"
+#include "app/contests/screens/AllGameRankPanel.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
+#include "app/ports/HomeEntries.h"
+
+namespace kh {
+
+using namespace scenekit;
+
+void addContestHomeEntries(ContestArea area) {
+    switch (area) {
+        case ContestArea::Arena:
+            ports::addHomeEntries({
+                {.key = "bottomRight/gongneng_btn/paihang_btn/btn",
+                 .open =
+                     [] {
+                         send("getGuildData", [](SocketSender& ss) { ss.getGuildData(); });
+                         send("GetRankList", [](SocketSender& ss) { ss.GetRankList(14, 0); });
+                         AllGameRankPanel::new_();
+                     }},
+            });
+            return;
+        case ContestArea::CrossServer:
+            // The rush hour's welfare: shown while it runs, its claim behind the loading frame.
+            ports::addHomeEntries({
+                {.key = "topRight/btn_rushhour/btn",
+                 .open =
+                     [] {
+                         if (LoadingFrame::exists()) {
+                             LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
+                             LoadingFrame::instance().LoadingFrame_NoImg_Show();
+                         }
+                         send("DceRushHourWelfareOp", [](SocketSender& ss) { ss.DceRushHourWelfareOp(1); });
+                     }},
+                {.key = "topRight/btn_rushhour",
+                 .visible = [] { return RushHourSystem::exists() && RushHourSystem::instance().welfare_state; },
+                 .redraw = ports::HomeRedraw::EverySecond},
+            });
+            return;
+        case ContestArea::Championship:
+            return;
+    }
+}
+
+}  // namespace kh

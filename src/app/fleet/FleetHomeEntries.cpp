@@ -1,0 +1,196 @@
+// The home port's controls of the fleet, its equipment and the military rank
+// (app/ports/HomeEntries.h): the bottom bar's fleet buttons, the atlas and
+// the medals in the drawer, the player's head, the rank area, the buildings
+// of the fleet and the equipment, and the first-open notices of their screens.
+#include "app/base/CanUseSystem.h"
+#include "app/base/SceneKit.h"
+#include "app/fleet/AtlasSystem.h"
+#include "app/fleet/DecorationDataSystem.h"
+#include "app/fleet/DecorationListSystem.h"
+#include "app/fleet/FleetModules.h"
+#include "app/fleet/GearModules.h"
+#include "app/fleet/JianZhangSystem.h"
+#include "app/fleet/JingGongSystem.h"
+#include "app/fleet/MarineSystem.h"
+#include "app/fleet/MilitarySystem.h"
+#include "app/fleet/PaperSystem.h"
+#include "app/fleet/PartsSystem.h"
+#include "app/fleet/PlaneSystem.h"
+#include "app/fleet/ScienceSystem.h"
+#include "app/fleet/ShipSystem.h"
+#include "app/fleet/screens/PersonInfPanel.h"
+#include "app/requests/SocketSender.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/HomeEntries.h"
+
+namespace kh {
+
+using namespace scenekit;
+using ports::HomeRedraw;
+
+namespace {
+
+bool canUse(bool (CanUseSystem::*get)() const) { return CanUseSystem::exists() && (CanUseSystem::instance().*get)(); }
+std::string building(int id) { return "building/" + std::to_string(id); }
+
+// The buildings by the building table's ids; the airport stands beside the
+// six, and its aircraft centre opens at level 140.
+constexpr int kCommandCentre = 1, kTechnology = 3, kShipyard = 4, kDock = 5, kAirport = 7;
+constexpr int kAirportLevel = 140;
+
+void openAtlas(int kind) {
+    if (auto* a = AtlasSystem::find()) a->OpenTuJianSocket(kind);
+}
+
+void openShips(int mode) {
+    if (auto* s = ShipSystem::find()) s->SetShipSystem_Open(mode);
+}
+
+void openFormation() {
+    if (auto* m = MarineSystem::find()) m->SetMarineSystem_Open(true, true);
+}
+
+}  // namespace
+
+// The fleet's controls (addFleetModules).
+void addFleetHomeEntries() {
+    ports::addHomeEntries({
+        {.key = "bottomRight/btn_science/btn_science",
+         .open =
+             [] {
+                 if (auto* p = PartsSystem::find()) p->SetPartsSystem_Open(true);
+                 send("getShipList", [](SocketSender& ss) { ss.getShipList(); });
+                 send("getSoliderList", [](SocketSender& ss) { ss.getSoliderList(); });
+                 send("getPartsList", [](SocketSender& ss) { ss.getPartsList(); });
+             }},
+        {.key = "bottomRight/btn_marine/btn_marine",
+         .open =
+             [] {
+                 loadingFrame(1);
+                 if (auto* m = MarineSystem::find()) m->SetMarineSystem_Open(true, false, {}, false);
+             }},
+        {.key = "bottomRight/hav_flag_3", .dot = [] { return canUse(&CanUseSystem::getPartUseFlag); }},
+        {.key = "bottomRight/hav_flag_4", .dot = [] { return canUse(&CanUseSystem::getSoldierUseFlag); }},
+        {.key = "bottomRight/sys_btn/tj_btn/atlen", .open = [] { openAtlas(1); }},
+        {.key = "bottomRight/sys_btn/hav_flag_11",
+         .dot = [] { return canUse(&CanUseSystem::getTuJianFlag) || canUse(&CanUseSystem::getCapCollectFlag); },
+         .redraw = HomeRedraw::WhenAsked},
+        // The player's profile from the head picture.
+        {.key = "topLeft/headImg",
+         .open =
+             [] {
+                 PersonInfPanel::SetPersonInfPanel_baseui(true);
+                 PersonInfPanel::SetPersonInfPanel_Open(true);
+             }},
+        {.key = building(kShipyard),
+         .open =
+             [] {
+                 if (auto* p = PaperSystem::find()) p->GetPaperPiece();
+                 send("getPaperChargeCount", [](SocketSender& s) { s.getPaperChargeCount(); });
+                 send("PaperChange", [](SocketSender& s) { s.PaperChange(3, 0, 0); });
+                 openShips(SHIPSYSTEM_SHIPYARD);
+                 send("getPaperList", [](SocketSender& s) { s.getPaperList(); });
+                 send("getShipList", [](SocketSender& s) { s.getShipList(); });
+             },
+         .dot = [] { return canUse(&CanUseSystem::getVeveRoeFlag); },
+         .redraw = HomeRedraw::WhenAsked},
+        {.key = building(kDock),
+         .open =
+             [] {
+                 send("getPaperList", [](SocketSender& s) { s.getPaperList(); });
+                 send("getShipList", [](SocketSender& s) { s.getShipList(); });
+                 send("getSoliderList", [](SocketSender& s) { s.getSoliderList(); });
+                 send("DceCaptainList", [](SocketSender& s) { s.DceCaptainList(); });
+                 openShips(SHIPSYSTEM_DOCK);
+                 DecorationListSystem::onEnterRequest();
+                 send("GetSeikoList", [](SocketSender& s) { s.GetSeikoList(); });
+             },
+         .redraw = HomeRedraw::WhenAsked},
+        {.key = "notice/OwnedPaper", .open = [] { openAtlas(1); }, .redraw = HomeRedraw::WhenAsked},
+        {.key = "notice/OwnedCap", .open = [] { openAtlas(3); }, .redraw = HomeRedraw::WhenAsked},
+        {.key = "notice/OwnedMedal", .open = [] { openAtlas(2); }, .redraw = HomeRedraw::WhenAsked},
+        {.key = "notice/OwnedFormation", .open = openFormation, .redraw = HomeRedraw::WhenAsked},
+    });
+}
+
+// The equipment's controls (addGearModules): the medals in the drawer, the
+// precision equipment's dot there, the command centre (captains), the
+// technology building (science) and the airport.
+void addGearHomeEntries() {
+    ports::addHomeEntries({
+        {.key = "bottomRight/sys_btn/btn_dec/btn",
+         .open =
+             [] {
+                 if (!DecorationDataSystem::unlock()) return toast(text("btn_dec_tips"));
+                 if (auto* list = DecorationListSystem::find()) list->openPanel(false, 1);
+             }},
+        {.key = "bottomRight/sys_btn/hav_flag_9", .dot = [] { return canUse(&CanUseSystem::getDecUseFlag); }},
+        {.key = "bottomRight/sys_btn/hav_flag_3",
+         .dot = [] { return canUse(&CanUseSystem::getJingGongUseFlag); },
+         .redraw = HomeRedraw::WhenAsked},
+        {.key = building(kCommandCentre),
+         .open =
+             [] {
+                 if (playerLevel() < 50) return toast(text("panel_jianzhang_60jicheck"));
+                 send("DceExchangeCaptainCount", [](SocketSender& s) { s.DceExchangeCaptainCount(); });
+                 if (auto* c = JianZhangSystem::find()) c->OpenPanelSocket();
+             },
+         .dot = [] { return playerLevel() >= 50 && canUse(&CanUseSystem::getJianzhangUseFlag); },
+         .redraw = HomeRedraw::WhenAsked},
+        {.key = building(kTechnology),
+         .open =
+             [] {
+                 if (playerLevel() < 14) return levelToast(14);
+                 if (auto* s = ScienceSystem::find()) s->openNewSciencePanel(1);
+             },
+         .dot =
+             [] {
+                 return canUse(&CanUseSystem::getScienceUseFlag) || canUse(&CanUseSystem::getMedalUseFlag) ||
+                        canUse(&CanUseSystem::getTelentUseFlag);
+             },
+         .redraw = HomeRedraw::WhenAsked},
+        {.key = building(kAirport),
+         .open =
+             [] {
+                 if (playerLevel() < kAirportLevel) return levelToast(kAirportLevel);
+                 if (auto* p = PlaneSystem::find()) p->requestOpenPlaneCenter();
+             },
+         .dot = [] { return playerLevel() >= kAirportLevel && canUse(&CanUseSystem::getAirplaneBuildItemFlag); },
+         .redraw = HomeRedraw::WhenAsked},
+        {.key = "notice/OwnedJG",
+         .open =
+             [] {
+                 if (auto* j = JingGongSystem::find()) j->openJingGongPanel();
+             },
+         .redraw = HomeRedraw::WhenAsked},
+        {.key = "notice/JianZhang",
+         .open =
+             [] {
+                 if (auto* c = JianZhangSystem::find()) c->OpenPanelSocket();
+             },
+         .redraw = HomeRedraw::WhenAsked},
+        {.key = "notice/Telent",
+         .open =
+             [] {
+                 if (auto* s = ScienceSystem::find()) s->openNewSciencePanel(3);
+             },
+         .redraw = HomeRedraw::WhenAsked},
+    });
+}
+
+// The military rank's area of the top bar, with its dot (addMilitaryModules).
+void addMilitaryHomeEntries() {
+    ports::addHomeEntries({
+        {.key = "topLeft/trans",
+         .open =
+             [] {
+                 if (auto* m = MilitarySystem::find()) {
+                     m->setOpen(true);
+                     m->OpenPanel();
+                 }
+             }},
+        {.key = "topLeft/btn_junxian/vip_img", .dot = [] { return canUse(&CanUseSystem::getMilitaryUseFlag); }},
+    });
+}
+
+}  // namespace kh

@@ -1,0 +1,90 @@
+// The map wars' battle modes (ports/BattleModes.h): the war maps take their
+// battles' start replies themselves, and the ocean battle's port battles are
+// a chain the battle replay plays.
+
+#include "app/mapwars/MapWarModules.h"
+
+#include <utility>
+
+#include "app/base/replies/ReplyPorts.h"
+#include "app/mapwars/AtlanticeBattleSystem.h"
+#include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/GlobalCampBattleSystem.h"
+#include "app/mapwars/GuildBattleSystem.h"
+#include "app/mapwars/screens/OceanPanels.h"
+#include "app/ports/BattleModes.h"
+#include "app/ports/Pve.h"
+
+namespace kh {
+
+namespace {
+
+using T = ports::BattleTypes;
+
+// A war map's battle: the map shows its result over itself, no replay scene.
+template <class War>
+void addWarEntry(int wire) {
+    ports::addBattleEntry(ports::BattleEntry{
+        .key = wire, .enter = [](const msg::DseBattleStart& pkg) {
+            if (auto* w = War::find()) w->showBattleOver(pkg);
+            return 0;
+        }});
+}
+
+AtlanticeBattleSystem* ocean() { return AtlanticeBattleSystem::find(); }
+
+}  // namespace
+
+void addCampWarBattleModes() {
+    addWarEntry<CampBattleSystem>(T::BATTLE_TYPE_CAMP);
+    addWarEntry<GlobalCampBattleSystem>(T::BATTLE_TYPE_GLOBALCAMP);
+}
+
+void addOceanWarBattleModes() {
+    addWarEntry<GuildBattleSystem>(T::BATTLE_TYPE_GUILD);
+    // The ocean battle's port battles, one after another over the gun backdrop.
+    ports::BattleMode cannon{.key = T::BATTLE_TYPE_CANNON};
+    cannon.layout = {.sides = ports::BattleSides::AttackerLeft,
+                     .replay = ports::BattleReplayMark::Fresh,
+                     .tally = true,
+                     .keepsTeams = true};
+    cannon.prepare = [](ports::BattleSetUp& s) { s.layout.field = ocean() ? ocean()->scene : 0; };
+    cannon.closeScreens = [] {
+        AtlanticeZhanBaoPanel::close();
+        AtlanticePanel::close();
+        replyPorts().ActiveGameHub.closePanelOnClick();
+    };
+    cannon.hasNext = [] { return ocean() != nullptr && ocean()->havOtherBattle(); };
+    cannon.next = [](bool) {
+        if (auto* o = ocean()) o->startBattle();
+        return false;
+    };
+    cannon.clearChain = [] {
+        if (auto* o = ocean()) o->clearAll();
+    };
+    cannon.result = [](const ports::BattleOutcome&) {
+        return ports::BattleResult{.screen = ports::BattleOverScreen::BattleOverCannonPanel, .levelUp = false};
+    };
+    cannon.replayShown = false;
+    cannon.replay = ports::BattleReplay::Chain;
+    cannon.replayStep = [] {
+        if (auto* o = ocean()) {
+            o->clearAll();
+            o->startBattle();
+        }
+    };
+    cannon.fightAgainShown = false;
+    // Back on the ocean battle's map, over the hub where it was opened from.
+    cannon.wayBack = [](ports::BattleHost& host) {
+        auto* o = ocean();
+        if (o) o->CannonBattleBackFunc = true;
+        host.home();
+        if (o && o->getShowActiviPanel())
+            host.home([] { ports::pve().ActiveGamePanel.fun_AltanticeBattle(); });
+        else if (o)
+            o->OpenPanel();
+    };
+    ports::addBattleMode(std::move(cannon));
+}
+
+}  // namespace kh

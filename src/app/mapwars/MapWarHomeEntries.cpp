@@ -1,0 +1,70 @@
+// The home port's icons of the map wars (app/ports/HomeEntries.h): each
+// shows while its war starts soon or runs today, checks its war's day when
+// the screen is built, and enters its war map.
+#include "app/base/SceneKit.h"
+#include "app/requests/SocketSender.h"
+#include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/GlobalCampBattleSystem.h"
+#include "app/mapwars/GuildBattleSystem.h"
+#include "app/mapwars/MapWarModules.h"
+#include "app/ports/HomeEntries.h"
+
+namespace kh {
+
+using namespace scenekit;
+using ports::HomeRedraw;
+
+namespace {
+
+// An icon's record: shown while the war's controller says it starts; its
+// check runs at each build of the screen.
+template <class War>
+ports::HomeEntry warIcon(const char* key) {
+    return {.key = key,
+            .visible = [] { return War::exists() && War::instance().isStart; },
+            .redraw = HomeRedraw::EverySecond,
+            .enter =
+                [] {
+                    if (auto* w = War::find()) w->checkNeedUpdate();
+                }};
+}
+
+}  // namespace
+
+// The camp battle and the cross-server camp battle (addCampWarModules).
+void addCampWarHomeEntries() {
+    ports::addHomeEntries({
+        warIcon<CampBattleSystem>("topLeft/btn_pacific"),
+        {.key = "topLeft/btn_pacific/btn",
+         .open =
+             [] {
+                 loadingFrame(1);
+                 send("enterCampBattle", [](SocketSender& ss) { ss.enterCampBattle(); });
+             }},
+        warIcon<GlobalCampBattleSystem>("topLeft/btn_global_pacific"),
+        {.key = "topLeft/btn_global_pacific/btn",
+         .open =
+             [] {
+                 loadingFrame(1);
+                 send("enterGlobalCampBattle", [](SocketSender& ss) { ss.enterGlobalCampBattle(); });
+             }},
+    });
+}
+
+// The island guild battle (addOceanWarModules): its entry opens on the
+// contribution ranking.
+void addGuildWarHomeEntries() {
+    ports::addHomeEntries({
+        warIcon<GuildBattleSystem>("topLeft/btn_guildBattle"),
+        {.key = "topLeft/btn_guildBattle/btn",
+         .open =
+             [] {
+                 if (auto* w = GuildBattleSystem::find()) w->isOpenContributeRank = true;
+                 send("getGuildData", [](SocketSender& ss) { ss.getGuildData(); });
+                 send("enterGuildCampBattle", [](SocketSender& ss) { ss.enterGuildCampBattle(); });
+                 send("getGuildBattleData", [](SocketSender& ss) { ss.getGuildBattleData(); });
+             }},
+    });
+}
+
+}  // namespace kh

@@ -1,0 +1,249 @@
+#pragma once
+// Battle modes: what a battle type does around the battle itself. The battle
+// controller plays every battle alike; how a type is laid out, which result
+// screen it shows, how it replays, fights again and goes back afterwards is
+// the record of its mode, which the feature owning the mode registers in its
+// adder (ports::records<BattleMode>()). A type without a record gets the
+// battle's own behaviour: the plain win and loss screens, a fight again and a
+// way back that do nothing.
+//
+// A start reply names a type of its own, which is not always the battle type
+// (a spar arrives as 20, the gold island's battle type; the camp battles' 10
+// is also the mail replay's battle type), so its records are apart:
+// `BattleEntry`, by the start reply's type, turns an accepted reply into the
+// battle type to set up.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <battle.pb.h>
+#include <common.pb.h>
+
+#include "app/ports/Records.h"
+
+namespace kh::ports {
+
+// The battle types, as the server and the battle controller name them
+// (BattleSystem::BATTLE_TYPE_*).
+struct BattleTypes {
+    static constexpr int BATTLE_TYPE_MAIN_PVE = 1;
+    static constexpr int BATTLE_TYPE_MAIN_SPECIAL = 2;
+    static constexpr int BATTLE_TYPE_ARENA = 3;
+    static constexpr int BATTLE_TYPE_PRESSURE = 4;
+    static constexpr int BATTLE_TYPE_TRANSPORT = 5;
+    static constexpr int BATTLE_TYPE_VIRTUAL = 7;
+    static constexpr int BATTLE_TYPE_ROBBERY = 8;
+    static constexpr int BATTLE_TYPE_GUARD_OIL = 9;
+    static constexpr int BATTLE_TYPE_CAMP = 10;
+    static constexpr int BATTLE_TYPE_EMAIL_REPLAY = 10;
+    static constexpr int BATTLE_TYPE_GLOBALCAMP = 11;
+    static constexpr int BATTLE_TYPE_GLOBALARENA = 12;
+    static constexpr int BATTLE_TYPE_GUILD = 13;
+    static constexpr int BATTLE_TYPE_CHALLENGEARMADA = 14;
+    static constexpr int BATTLE_TYPE_WORLDBATTLE_REPLAY = 15;
+    static constexpr int BATTLE_TYPE_ZONGHENG = 16;
+    static constexpr int BATTLE_TYPE_NEWGUILDBATTLE_YXS = 17;
+    static constexpr int BATTLE_TYPE_NEWGUILDBATTLE_YXS_REPLAY = 18;
+    static constexpr int BATTLE_TYPE_GUILD_BOSS = 19;
+    static constexpr int BATTLE_TYPE_GOLDISLAND = 20;
+    static constexpr int BATTLE_TYPE_POLT = 21;
+    static constexpr int BATTLE_TYPE_DFTZ = 22;
+    static constexpr int BATTLE_TYPE_JTYS = 23;
+    static constexpr int BATTLE_TYPE_RUSHHOUR = 24;
+    static constexpr int BATTLE_TYPE_CANNON = 25;
+    static constexpr int BATTLE_TYPE_GLOBAL_GUILD = 33;
+    static constexpr int BATTLE_TYPE_DAXIYANG = 34;
+    static constexpr int BATTLE_TYPE_WORLD_CAMPAIGN = 40;
+    static constexpr int BATTLE_TYPE_QIECUO = 41;
+    static constexpr int BATTLE_TYPE_OFFSHORE_EXERCISE = 42;
+    static constexpr int BATTLE_TYPE_RIRARU = 43;
+    static constexpr int BATTLE_TYPE_OCEAN_CRUISE = 44;
+    static constexpr int BATTLE_TYPE_ANNIVERSARY_REVIEW = 45;
+    static constexpr int BATTLE_TYPE_FLEET_RAID = 46;
+    static constexpr int BATTLE_TYPE_PLANE_STAGE = 47;
+};
+
+// The battle's result screens, by their panel names; None: the mode shows
+// its own or nothing.
+enum class BattleOverScreen {
+    None,
+    BattleOverWinPanel,
+    BattleOverLostPanel,
+    BattleOverPvpWinPanel,
+    BattleOverPvpLostPanel,
+    BattleOverQiangduoWinPanel,
+    BattleOverQiangduoLostPanel,
+    BattleOverChallengeWinPanel,
+    BattleOverNewGuildPvpWinPanel,
+    BattleOverNewGuildPvpLostPanel,
+    BattleOverDFTZPanel,
+    BattleOverRushHourWinPanel,
+    BattleOverCannonPanel,
+    BattleOverWinLeyteBayPanel,
+    BattleOverLoseLeyteBayPanel,
+};
+
+// Which fleet is the player's (the left side): the one of the player's uid
+// (else the defender), or the attacker; AttackerLeft also draws the attacker
+// as the left side's ships whatever its uid.
+enum class BattleSides { ById, Attacker, AttackerLeft };
+
+// What a set-up does to the replay marks: keeps them, marks a stored report
+// shown again (its statistics counted anew), or clears them (a fight of its own).
+enum class BattleReplayMark { Keep, Report, Fresh };
+
+// What a result screen's replay plays: the kept start reply set up again
+// (the default), the mode's own kept line-ups set up again, the kept rounds
+// after the mode's step, or the mode's chain of battles started anew.
+enum class BattleReplay { StartAgain, SetUpAgain, Rounds, Chain };
+
+// How a replay counts the damage statistics: as its set-up leaves them,
+// anew from the kept start reply, kept from the first showing (and shown as a
+// replay), or counted again over the kept rounds.
+enum class BattleRecount { AsSetUp, FromStart, Kept, Again };
+
+// The rewards of an accepted start reply that the result screen shows: all,
+// all but the drops, or none (the stars only).
+enum class BattleRewards { All, NoDrops, None };
+
+// How a battle is laid out; the mode's data, which its `prepare` may change
+// for the battle at hand.
+struct BattleLayout {
+    std::optional<std::vector<int>> weather{};  // the weathers drawn from; none: all five
+    std::optional<int> field{};                 // the field (1 the open sea); none: a random one
+    BattleSides sides = BattleSides::ById;
+    BattleReplayMark replay = BattleReplayMark::Keep;
+    // The statistics are counted from the line-ups (a battle that brings its
+    // own report, not the start reply's).
+    bool tally = false;
+    // The battle screen's team heads show these line-ups (the peak
+    // challenge's, the coastal guns', the ladder's).
+    bool keepsTeams = false;
+};
+
+// A battle being set up, as its mode's `prepare` sees it.
+struct BattleSetUp {
+    const msg::TacticInfo& atk;
+    const msg::TacticInfo& def;
+    int star = 0;
+    bool hasDrops = false;
+    std::string targetId{};  // the start reply's target (a plane stage's mission); empty otherwise
+    BattleLayout layout{};
+    // The result's experience, where the mode reckons its own.
+    std::optional<double> exp{};
+    // The damage statistics count the other side (a report seen from its defender).
+    bool changeSide = false;
+};
+
+// A battle that has ended, as its mode's result choice sees it.
+struct BattleOutcome {
+    bool win = false;  // the result's stars above 0
+    int star = 0;
+};
+
+// What the end of a battle shows.
+struct BattleResult {
+    BattleOverScreen screen = BattleOverScreen::None;
+    long long mode = 0;   // the screen's mode (the ladder screen's fight and outcome)
+    bool levelUp = true;  // the player's level-up steps follow the screen
+    bool keep = false;    // the battle is not cleared (its mode goes on in the scene)
+};
+
+// The battle controller as its modes' hooks reach it.
+class BattleHost {
+public:
+    // ---- the way back (within `wayBack`) ----
+    // Builds the home port; `after` runs once it is up.
+    virtual void home(std::function<void()> after = nullptr) = 0;
+    // Lets the scene curtain open (SCENE_SWITCH).
+    virtual void sceneSwitch() = 0;
+    // The leaving came with a callback of its own (a replay a chat card started).
+    virtual bool leavesWithCallback() const = 0;
+    // ---- the campaign's stage fights ----
+    virtual std::optional<int> currentStage() const = 0;
+    virtual std::optional<int> currentSpecialStage() const = 0;
+    virtual void setCurrentStage(int stage) = 0;
+    // Whether the fight goes on to the next stage (BattleSystem.isNextStage).
+    virtual void setNextStage(bool next) = 0;
+
+protected:
+    ~BattleHost() = default;
+};
+
+struct BattleMode {
+    int key = 0;  // the battle type
+
+    // ---- set-up ----
+    BattleLayout layout{};
+    BattleRewards rewards = BattleRewards::All;
+    // The mode's own values for the battle at hand, before the teams are built.
+    std::function<void(BattleSetUp&)> prepare{};
+    // Closes the mode's screens once the battle scene is up.
+    std::function<void()> closeScreens{};
+
+    // ---- the battle screen ----
+    // The end control shows in a first showing (a replay always has it).
+    std::function<bool()> endShown{};
+    // The end control may end a first showing now; false: the battle says
+    // the stage must be cleared first.
+    std::function<bool()> mayEnd{};
+    // The caption the battle screen shows under its opening (the stage fought).
+    std::function<std::optional<std::string>()> stageCaption{};
+    int rounds = 30;          // the most rounds the battle screen counts
+    bool arenaMusic = false;  // the battle plays the arena's music
+
+    // ---- the end ----
+    // A mode that plays its battles one after another (a chain): whether
+    // another follows the one just ended.
+    std::function<bool()> hasNext{};
+    // Starts the chain's next battle once the ended one is cleared. `skip`:
+    // the end control plays the chain out; true: its last battle is set up
+    // to end at once.
+    std::function<bool(bool skip)> next{};
+    // The chain's state goes whenever a battle of any type ends without a next one.
+    std::function<void()> clearChain{};
+    // The result screen; none: the win or loss screen.
+    std::function<BattleResult(const BattleOutcome&)> result{};
+
+    // ---- the result screen's controls ----
+    bool replayShown = true;
+    BattleReplay replay = BattleReplay::StartAgain;
+    BattleRecount recount = BattleRecount::AsSetUp;
+    // The mode's step of a replay (Rounds, Chain).
+    std::function<void()> replayStep{};
+    bool fightAgainShown = true;
+    int fightAgainLevel = 10;  // below it the fight again hides
+    // The fight again; `next`: the stage to go on to (none: the same fight).
+    std::function<void(BattleHost&, std::optional<int> next)> fightAgain{};
+
+    // ---- the way back ----
+    std::function<void(BattleHost&)> wayBack{};
+    // The mode's screen opens the curtain itself once it is up.
+    bool curtainByMode = false;
+    // Once the curtain has opened on the way back.
+    std::function<void()> afterReturn{};
+};
+
+struct BattleEntry {
+    int key = 0;  // the start reply's type
+    // The mode's own steps for the battle, and the battle type to set up (0:
+    // the mode shows the battle its own way).
+    std::function<int(const msg::DseBattleStart&)> enter{};
+    // A refused start reply: the mode's steps and its text for the code
+    // (none: the battle's own text; empty: the mode showed its own).
+    std::function<std::optional<std::string>(int result)> refused{};
+};
+
+// A feature's records, added while the registries exist (a world without the
+// ports modules keeps none).
+inline void addBattleMode(BattleMode mode) {
+    if (Records<BattleMode>::exists()) records<BattleMode>().add(std::move(mode));
+}
+inline void addBattleEntry(BattleEntry entry) {
+    if (Records<BattleEntry>::exists()) records<BattleEntry>().add(std::move(entry));
+}
+
+}  // namespace kh::ports

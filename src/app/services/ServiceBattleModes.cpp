@@ -1,0 +1,236 @@
+// The services' battle modes (ports/BattleModes.h): the replays of mail and
+// chat reports, the friendly spar, the guild boss and the guild transport's
+// robberies. Each adder of the feature registers its own.
+
+#include "app/services/ServicesModules.h"
+
+#include <string>
+#include <utility>
+
+#include "app/base/replies/ReplyPorts.h"
+#include "app/base/SceneKit.h"
+#include "app/requests/SocketSender.h"
+#include "app/models/ChatOptData.h"
+#include "app/kit/BasePanel.h"
+#include "app/ports/BattleModes.h"
+#include "app/ports/Contests.h"
+#include "app/ports/MapWars.h"
+#include "app/ports/Pve.h"
+#include "app/services/EmailSystem.h"
+#include "app/services/FriendsSystem.h"
+#include "app/services/GuardGuildBossSystem.h"
+#include "app/services/GuildTransportSystem.h"
+#include "app/services/NewChatSystem.h"
+#include "app/services/ZhanBaoSystem.h"
+#include "app/services/screens/ChatNewPanel.h"
+#include "app/services/screens/EmailPanel.h"
+#include "app/services/screens/GuildBossScreens.h"
+#include "app/services/screens/GuildScreens.h"
+#include "app/services/screens/ZhanBaoInfoPanel.h"
+
+namespace kh {
+
+namespace {
+
+using T = ports::BattleTypes;
+using ports::BattleHost;
+using ports::BattleMode;
+using Screen = ports::BattleOverScreen;
+
+bool chatBattle() { return ChatOptData::exists() && ChatOptData::instance().chatbattle; }
+
+// A replay or spar started from the guild's screen closes the chat and the
+// guild screen, and marks the way back to the guild.
+void closeGuildScreens() {
+    if (!GuildNewPanel::IsOpen()) return;
+    ChatNewPanel::close();
+    GuildNewPanel::onCloseBtnClicked();
+    if (auto* chat = NewChatSystem::find()) chat->IsGuildEmailReplay = true;
+}
+
+// Back to the guild's screen a replay or spar was started from (the mark goes).
+bool backToGuild() {
+    auto* chat = NewChatSystem::find();
+    if (chat == nullptr || !chat->IsGuildEmailReplay) return false;
+    chat->IsGuildEmailReplay = false;
+    return true;
+}
+
+ports::BattleResult pvp(bool win) {
+    return ports::BattleResult{win ? Screen::BattleOverPvpWinPanel : Screen::BattleOverPvpLostPanel};
+}
+
+// The result of a stored report by where it was opened from; the player's
+// own reports are shown from the defender's side.
+ports::BattleResult reportResult(const ports::BattleOutcome&) {
+    const auto* mail = EmailSystem::find();
+    const bool atkWin = mail != nullptr && mail->attackerWin();
+    const int review = mail ? mail->GetReviewType() : 0;
+    const int cast = mail ? mail->GetBroadCastId() : 0;
+    if (review == 2) {
+        if (cast == 94 || cast == 95 || cast == 97 || cast == 98) return pvp(atkWin);
+        if (cast >= 99 && cast <= 101)
+            return ports::BattleResult{atkWin ? Screen::BattleOverWinPanel : Screen::BattleOverLostPanel};
+        return ports::BattleResult{};
+    }
+    if (chatBattle()) return pvp(atkWin);
+    auto& ladder = ports::contests().RushHourSystem;
+    if (ladder.battleFlag()) return pvp(ladder.selfZB_Win());
+    if (review == 7) return ports::BattleResult{Screen::BattleOverPvpWinPanel};
+    return pvp(!atkWin);
+}
+
+// Back where the report was opened: the chat, the global arena's records,
+// the report list, the ladder, the cross-server arena or the mail.
+void reportWayBack(BattleHost& host) {
+    host.home();
+    auto& arena = ports::contests().GlobalAreanSystem;
+    if (chatBattle()) {
+        ChatOptData::instance().chatbattle = false;
+        host.sceneSwitch();
+        if (!backToGuild() && arena.chatbattle() && !host.leavesWithCallback())
+            ports::pve().ActiveGamePanel.fun_GlobalArean(1);
+    } else if (arena.chatbattle()) {
+        arena.clearChatbattle();
+        if (!host.leavesWithCallback()) ports::pve().ActiveGamePanel.fun_GlobalArean(1);
+    } else if (auto* reports = ZhanBaoSystem::find(); reports && reports->battleFlag) {
+        reports->battleFlag = false;
+        reports->openXQ();
+        host.sceneSwitch();
+    } else if (ports::contests().RushHourSystem.battleFlag()) {
+        ports::contests().RushHourPanel.new_();
+    } else if (const auto* mail = EmailSystem::find(); mail && mail->GetReviewType() == 7) {
+        ports::mapWars().WorldBattlePanel.new_();
+    } else {
+        if (auto* m = EmailSystem::find()) {
+            m->setEmailPanelType(2);
+            m->SetEmailSystem_Open(true);
+        }
+        scenekit::send("GetEmailList", [](SocketSender& s) {
+            s.GetEmailList(1);
+            s.GetEmailList(2);
+        });
+    }
+}
+
+}  // namespace
+
+void addMailBattleModes() {
+    BattleMode report{.key = T::BATTLE_TYPE_EMAIL_REPLAY};
+    report.layout = {.replay = ports::BattleReplayMark::Report, .tally = true};
+    // A report opened from the chat, the ladder or the cross-server arena has
+    // its attacker on the left; the player's own mail shows the defender's side.
+    report.prepare = [](ports::BattleSetUp& s) {
+        const auto* mail = EmailSystem::find();
+        const bool left = chatBattle() || ports::contests().RushHourSystem.battleFlag() ||
+                          (mail != nullptr && mail->GetReviewType() == 7);
+        s.layout.sides = left ? ports::BattleSides::AttackerLeft : ports::BattleSides::Attacker;
+        s.changeSide = !ports::contests().GlobalAreanSystem.ifBattleReview();
+    };
+    report.closeScreens = [] {
+        EmailPanel::close();
+        ChatNewPanel::close();
+        closeGuildScreens();
+        ports::contests().RushHourZhanBaoPanel.onCloseBtnClicked();
+        ports::contests().RushHourPanel.onCloseBtnClicked();
+        BasePanel::CloseAllPanel();
+    };
+    // A defence broadcast's report names the stage its defender held.
+    report.stageCaption = []() -> std::optional<std::string> {
+        const auto* mail = EmailSystem::find();
+        if (mail == nullptr) return std::nullopt;
+        const int cast = mail->GetBroadCastId();
+        if (mail->GetReviewType() != 2 || cast < 99 || cast > 101 || !mail->review()) return std::nullopt;
+        return scenekit::text("panel_oilfiled_battle_ui_txt_1", {mail->review()->deftac().uid()});
+    };
+    report.result = reportResult;
+    report.replay = ports::BattleReplay::Rounds;
+    report.replayStep = [] {
+        if (auto* m = EmailSystem::find()) m->StartEmailFight();
+    };
+    report.fightAgainShown = false;
+    report.wayBack = reportWayBack;
+    ports::addBattleMode(std::move(report));
+}
+
+void addSocialBattleModes() {
+    // A spar arrives under a start type of its own.
+    ports::addBattleEntry(ports::BattleEntry{
+        .key = T::BATTLE_TYPE_GOLDISLAND, .enter = [](const msg::DseBattleStart&) { return T::BATTLE_TYPE_QIECUO; }});
+    BattleMode spar{.key = T::BATTLE_TYPE_QIECUO};
+    spar.rewards = ports::BattleRewards::None;
+    spar.closeScreens = [] {
+        closeGuildScreens();
+        BasePanel::CloseAllPanel();
+    };
+    spar.result = [](const ports::BattleOutcome& o) { return pvp(o.win); };
+    spar.fightAgainShown = false;
+    // Back to the guild or the friends list it was started from.
+    spar.wayBack = [](BattleHost& host) {
+        host.home();
+        host.sceneSwitch();
+        if (backToGuild()) return;
+        if (ReplyPorts::exists() && ReplyPorts::instance().FriendsSystem.ifQiecuoReturnFriendsPanel)
+            if (auto* f = FriendsSystem::find()) f->reopenFriends();
+    };
+    ports::addBattleMode(std::move(spar));
+}
+
+void addGuildBattleModes() {
+    ports::addBattleEntry(ports::BattleEntry{
+        .key = T::BATTLE_TYPE_GUILD_BOSS, .enter = [](const msg::DseBattleStart&) { return T::BATTLE_TYPE_GUILD_BOSS; }});
+    BattleMode boss{.key = T::BATTLE_TYPE_GUILD_BOSS};
+    boss.layout = {.sides = ports::BattleSides::Attacker, .replay = ports::BattleReplayMark::Fresh};
+    boss.closeScreens = [] {
+        GuardGuildBossFightPanel::closeCurPanel();
+        if (auto* b = GuardGuildBossSystem::find()) b->closeFromWindow();
+    };
+    boss.result = [](const ports::BattleOutcome&) {
+        return ports::BattleResult{.screen = Screen::BattleOverChallengeWinPanel, .levelUp = false};
+    };
+    boss.wayBack = [](BattleHost& host) {
+        host.home();
+        if (auto* b = GuardGuildBossSystem::find()) b->openFromWindow();
+    };
+    ports::addBattleMode(std::move(boss));
+
+    // A transport robbery is fought battle by battle.
+    BattleMode robbery{.key = T::BATTLE_TYPE_JTYS};
+    robbery.layout = {.sides = ports::BattleSides::AttackerLeft, .replay = ports::BattleReplayMark::Fresh, .tally = true};
+    robbery.closeScreens = [] {
+        auto& wars = ports::mapWars();
+        wars.GuildNewPortIntroductionPanel.Close();
+        wars.GuildNewPortZhanBaoPanel.Close();
+        ZhanBaoInfoPanel::close();
+        wars.GuildNewPortPanel.close();
+        GuildNewPanel::onCloseBtnClicked();
+    };
+    robbery.hasNext = [] {
+        const auto* t = GuildTransportSystem::find();
+        return t != nullptr && t->havOtherBattle();
+    };
+    robbery.next = [](bool) {
+        if (auto* t = GuildTransportSystem::find()) t->startBattle();
+        return false;
+    };
+    robbery.result = [](const ports::BattleOutcome& o) {
+        return ports::BattleResult{o.win ? Screen::BattleOverPvpWinPanel : Screen::BattleOverQiangduoLostPanel};
+    };
+    robbery.replayShown = false;
+    robbery.replay = ports::BattleReplay::Chain;
+    robbery.replayStep = [] {
+        if (auto* t = GuildTransportSystem::find()) {
+            t->clearAll();
+            t->startBattle();
+        }
+    };
+    robbery.fightAgainShown = false;
+    robbery.wayBack = [](BattleHost& host) {
+        host.home();
+        host.sceneSwitch();
+        if (auto* t = GuildTransportSystem::find(); t && t->BattleType() == 1) t->reopenGuild();
+    };
+    ports::addBattleMode(std::move(robbery));
+}
+
+}  // namespace kh

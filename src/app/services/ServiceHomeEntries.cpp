@@ -1,0 +1,181 @@
+// The home port's controls of the player services (app/ports/HomeEntries.h):
+// what they open, their red dots and the strips they fill.
+#include "app/base/CanUseSystem.h"
+#include "app/base/SceneKit.h"
+#include "app/requests/SocketSender.h"
+#include "app/models/ChatOptData.h"
+#include "app/models/GuildOptData.h"
+#include "app/ports/Gear.h"
+#include "app/ports/Home.h"
+#include "app/ports/HomeEntries.h"
+#include "app/services/AdviserSystem.h"
+#include "app/services/AwardCenterSystem.h"
+#include "app/services/EmailSystem.h"
+#include "app/services/FriendsSystem.h"
+#include "app/services/NewChatSystem.h"
+#include "app/services/ServicesModules.h"
+#include "app/services/ShareSystem.h"
+#include "app/services/ShopSystem.h"
+#include "app/services/WarehouseSystem.h"
+#include "app/services/ZhanBaoSystem.h"
+#include "app/services/screens/GuildActivityScreens.h"
+#include "app/services/screens/GuildScreens.h"
+#include "app/services/screens/PlayerServiceScreens.h"
+#include "app/services/screens/SystemSetingPanel.h"
+
+namespace kh {
+
+using namespace scenekit;
+using ports::HomeRedraw;
+
+namespace {
+
+bool canUse(bool (CanUseSystem::*get)() const) { return CanUseSystem::exists() && (CanUseSystem::instance().*get)(); }
+
+// The gem and recharge buttons: the recharge screen, and the first-recharge
+// notice over it while the player has never recharged.
+void openRecharge() {
+    VipPayPanel::new_();
+    const auto* data = CanUseSystem::exists() ? CanUseSystem::instance().getActivityData() : nullptr;
+    if (data && data->cashtype() == 0) AlertSCtishiPanel::new_();
+}
+
+}  // namespace
+
+// The bag's area (addBagModules): the warehouse, the shop, the recharge and
+// VIP screens, the notices in the review mode and the cursor's web pages.
+void addBagHomeEntries() {
+    ports::addHomeEntries({
+        {.key = "bottomRight/btn_paper/btn_warehouse",
+         .open =
+             [] {
+                 if (auto* w = WarehouseSystem::find()) w->SetWarehouseSystem_Open(true);
+                 send("RequestAlloyList", [](SocketSender& ss) { ss.RequestAlloyList(); });
+                 send("getBagItemData", [](SocketSender& ss) { ss.getBagItemData(); });
+                 ports::gear().DecorationListSystem.onEnterRequest();
+             }},
+        {.key = "bottomRight/hav_flag_2", .dot = [] { return canUse(&CanUseSystem::getBagUseFlag); }},
+        {.key = "bottomLeft/btn_shop/btn_shop",
+         .open =
+             [] {
+                 if (auto* shop = ShopSystem::find()) shop->openShop();
+             }},
+        // The shop's dot, also for the daily discount shop's activity (35).
+        {.key = "bottomLeft/shop_flag",
+         .dot = [] { return canUse(&CanUseSystem::getShopUseFlag) || ports::home().YYActivitySystem.getSopzkIsOpenFlag(); }},
+        {.key = "topLeft/gem_btn", .open = openRecharge},
+        {.key = "topRight/btn_pay", .open = openRecharge},
+        {.key = "topLeft/btn_vip/btn_vip", .open = [] { VipIntroducePanel::new_(); }},
+        {.key = "bottomRight/gongneng_btn/paihang_btn/btn@review", .open = [] { NoticePanel::new_(1); }},
+        {.key = "menu/btn_2", .open = [] { ShowWebPanel::new_(1); }},
+        {.key = "menu/btn_3", .open = [] { ShowWebPanel::new_(2); }},
+    });
+}
+
+// The mail's area (addMailModules): settings, mail, the award centre, the
+// battle-report icons, the adviser, and the first game time for sharing.
+void addMailHomeEntries() {
+    ports::addHomeEntries({
+        {.key = "bottomRight/config_btn/btn", .open = [] { SystemSetingPanel::new_(); }},
+        {.key = "bottomRight/gongneng_btn/mail_btn/btn",
+         .open =
+             [] {
+                 if (auto* m = EmailSystem::find()) m->SetEmailSystem_Open(true);
+                 send("GetEmailList", [](SocketSender& ss) { ss.GetEmailList(1); });
+                 send("GetEmailList", [](SocketSender& ss) { ss.GetEmailList(2); });
+             }},
+        {.key = "bottomRight/gongneng_btn/hav_flag_2",
+         .dot = [] { return canUse(&CanUseSystem::getMailUseFlag); },
+         .redraw = HomeRedraw::WhenAsked},
+        {.key = "topRight/btn_award_center/btn",
+         .open =
+             [] {
+                 if (auto* a = AwardCenterSystem::find()) a->openPanel();
+             }},
+        {.key = "bottomLeft/btn_adviser/btn_adviser",
+         .open =
+             [] {
+                 if (auto* a = AdviserSystem::find()) {
+                     a->Open = true;
+                     a->OpenPanel();
+                 }
+             }},
+        {.key = "bottomLeft/adviser_flag", .dot = [] { return AdviserSystem::exists() && AdviserSystem::instance().isUseFlag; }},
+        {.key = "start/share",
+         .enter =
+             [] {
+                 if (auto* s = ShareSystem::find()) s->setFirstGameTime();
+             }},
+    });
+    // A battle-report icon of each kind while it has a new report.
+    for (int kind = 1; kind <= 5; ++kind)
+        ports::addHomeEntries({
+            {.key = "zb_node/" + std::to_string(kind),
+             .open =
+                 [kind] {
+                     if (auto* z = ZhanBaoSystem::find()) z->openReports(kind);
+                 },
+             .visible = [kind] { return ZhanBaoSystem::exists() && ZhanBaoSystem::instance().hasIcon(kind); },
+             .redraw = HomeRedraw::WhenAsked},
+        });
+}
+
+// The social area (addSocialModules): the friends in the drawer, the chat
+// strip with its dot.
+void addSocialHomeEntries() {
+    ports::addHomeEntries({
+        {.key = "bottomRight/sys_btn/friends_btn/btn",
+         .open =
+             [] {
+                 if (playerLevel() < 20) return levelToast(20);
+                 send("GetRecElectricList", [](SocketSender& ss) { ss.GetRecElectricList(); });
+                 send("GetInviteList", [](SocketSender& ss) { ss.GetInviteList(); });
+                 send("GetRecommandInviteList", [](SocketSender& ss) { ss.GetRecommandInviteList(); });
+                 send("GetFriendList", [](SocketSender& ss) { ss.GetFriendList(); });
+                 if (auto* f = FriendsSystem::find()) f->setFriendsPanelFlag(true);
+             }},
+        {.key = "bottomRight/sys_btn/hav_flag_8",
+         .dot = [] { return canUse(&CanUseSystem::getFriendUseFlag); },
+         .redraw = HomeRedraw::WhenAsked},
+        // The chat strip, once the chat history has arrived.
+        {.key = "bottomLeft/chatNode",
+         .enter =
+             [] {
+                 if (!ChatOptData::exists() || !ChatOptData::instance().isInitData || !NewChatSystem::exists()) return;
+                 NewChatSystem::instance().Init(ports::home().BaseUI.chatNode(), 1);
+             }},
+        {.key = "bottomLeft/chat_flag",
+         .dot = [] { return NewChatSystem::exists() && NewChatSystem::instance().PersonChatFlag; },
+         .redraw = HomeRedraw::EverySecond},
+    });
+}
+
+// The guilds (addGuildModules): the staff building opens the guild from
+// level 18; its flag gathers the guild's dots, which the open guild screens
+// redraw with it.
+void addGuildHomeEntries() {
+    ports::addHomeEntries({
+        {.key = "building/2",  // the staff building
+         .open =
+             [] {
+                 if (playerLevel() < 18) return levelToast(18);
+                 if (auto* g = GuildOptData::find()) g->openManagePanel();
+             },
+         .dot =
+             [] {
+                 if (!CanUseSystem::exists()) return false;
+                 const auto& c = CanUseSystem::instance();
+                 return c.getGuildFlag() || c.getGuildApplyFlag() || c.getGuildBossFlag() || c.getGuildbattleFlag() ||
+                        c.getGuildJinkuFlag() || c.getGuildYanhuiFlag() || c.getGuildShaiziFlag() ||
+                        c.getguildtransformFlag();
+             },
+         .redraw = HomeRedraw::WhenAsked,
+         .alsoRedraw =
+             [] {
+                 GuildNewPanel::update();
+                 GuildNewHouqinPanel::refresh();
+             }},
+    });
+}
+
+}  // namespace kh

@@ -1,0 +1,445 @@
+// The explorer's walks (Explorer.h): one walk of one world of
+// devserver/worlds/ at one level, and the coverage of the screen classes
+// across the walks. CTest runs one case per world and level the world file
+// names (tests/e2e/CMakeLists.txt), then the coverage; scripts/explore runs
+// them long.
+//
+// A walk fails on a finding not on the known list (tests/e2e/data/
+// explorer_known.txt), on a known line of its world that no longer happens
+// where the walk reached its case (its screen on view, its control tapped,
+// the screen's way out looked for; Explorer::reached), on a request
+// the server left unanswered that is not of a feature still to be built
+// (tests/devserver/data/requests_not_built.txt), and on a control that did
+// nothing and is neither inert (explorer_inert.txt) nor known. What it
+// found and what each control did go to its table,
+// <build>/tests/e2e/explorer/<world>-<level>.txt, with the screen classes
+// it saw open (<world>-<level>.classes).
+//
+// The walk's world and level: KH_EXPLORE_WORLD (default "standard") and
+// KH_EXPLORE_LEVEL (default the world's first level). KH_EXPLORE_SEED sets
+// the seed (else one drawn from the world and level), KH_EXPLORE_SECONDS
+// and KH_EXPLORE_STEPS its length (else the world's "walk": {"seconds",
+// "steps"}, or 600 s). The world's "walk": {"first": ["screen | control",
+// ...]} names the controls tapped before the others when within reach:
+// what the world is for.
+//
+// A world file may name refusals: {"refusals": {"DceX": [codes]}}: the
+// server answers each request named with its first code, and after each
+// refused tap the next code, the control tapped again, until the codes are
+// spent (the codes the client's reply handler tells apart).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "../app/client/AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "Explorer.h"
+#include "ExplorerJudge.h"
+#include "TestPaths.h"
+#include "app/base/AppEnvironment.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+
+using namespace kh;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string envText(const char* name, const std::string& fallback) {
+    const char* v = std::getenv(name);
+    return v == nullptr || *v == '\0' ? fallback : std::string(v);
+}
+double envNumber(const char* name, double fallback) {
+    const char* v = std::getenv(name);
+    if (v == nullptr || *v == '\0') return fallback;
+    char* end = nullptr;
+    const double d = std::strtod(v, &end);
+    return end != v ? d : fallback;
+}
+
+constexpr long long kDeviceStart = 1798502400;  // the device's clock at the start of a walk
+
+fs::path worldPath(const std::string& name) { return fs::path(test::sourceDir()) / "devserver" / "worlds" / (name + ".json"); }
+fs::path walkDir() {
+    const fs::path dir = fs::path(test::binaryDir()) / "tests" / "e2e" / "explorer";
+    fs::create_directories(dir);
+    return dir;
+}
+
+// The requests the server may leave unanswered: those of features not built
+// yet (tests/devserver/data/requests_not_built.txt); none when it cannot be read.
+std::optional<std::set<std::string>> requestsNotBuilt() {
+    std::set<std::string> out;
+    std::ifstream in(test::sourceDir() + "/tests/devserver/data/requests_not_built.txt");
+    if (!in) return std::nullopt;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') out.insert(line.substr(0, line.find(' ')));
+    return out;
+}
+
+// The walk's controls by what they did, each counted once by the most it
+// ever did (a screen or scene opened, then a close, a request, a change on
+// the screen).
+std::string controlTable(const std::vector<test::Explorer::Record>& records) {
+    auto rank = [](const std::string& outcome) {
+        const std::string kind = outcome.substr(0, outcome.find(' '));
+        if (kind == "opened" || kind == "scene" || kind == "dialog") return 4;
+        if (kind == "closed") return 3;
+        if (kind == "request") return 2;
+        if (kind == "changed" || kind == "toast") return 1;
+        return 0;
+    };
+    std::map<std::string, int> best;
+    for (const auto& r : records) {
+        if (r.where == "dialog" || r.where == "(restart)" || r.control == "(the screen)") continue;
+        const auto [it, fresh] = best.emplace(r.where + " | " + r.control, rank(r.outcome));
+        if (!fresh) it->second = std::max(it->second, rank(r.outcome));
+    }
+    int counts[5] = {};
+    for (const auto& [key, r] : best) ++counts[r];
+    std::ostringstream out;
+    out << "controls: " << best.size() << "\n"
+        << "  open something (a screen, a scene, a dialog): " << counts[4] << "\n"
+        << "  close their screen: " << counts[3] << "\n"
+        << "  send a request: " << counts[2] << "\n"
+        << "  change something on the screen (a toast, a text, a tab): " << counts[1] << "\n"
+        << "  do nothing: " << counts[0] << "\n";
+    return out.str();
+}
+
+// A known line for a finding, as the list writes it.
+std::string knownLine(const std::string& invariant, const std::string& world, const std::string& screen,
+                      const std::string& what) {
+    return invariant + " | " + world + " | " + screen + " | " + what + " | <feature>: <why>";
+}
+
+struct Refusals {
+    std::map<std::string, std::vector<int>> codes;
+    std::map<std::string, std::size_t> at;
+};
+
+bool chooseResult(httplib::Client& control, const std::string& request, int code) {
+    httplib::Params p{{"request", request}, {"code", std::to_string(code)}};
+    return static_cast<bool>(control.Post("/control/result", p));
+}
+
+}  // namespace
+
+TEST(ExplorerWalk, World) {
+    const std::string name = envText("KH_EXPLORE_WORLD", "standard");
+    std::ifstream in(worldPath(name));
+    ASSERT_TRUE(in) << "no world file " << worldPath(name);
+    const auto file = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(file.is_object()) << worldPath(name) << " is not JSON";
+    const auto levels = file.value("levels", nlohmann::json::array({12}));
+    const int level = static_cast<int>(envNumber("KH_EXPLORE_LEVEL", levels.empty() ? 12 : levels[0].get<int>()));
+
+    test::DevServerProcess server(
+        {"--quiet", "--world", worldPath(name).string(), "--player-level", std::to_string(level)});
+    test::AppWorld world(true);
+    world.settings(test::directConnect(server));
+    world.packageTables();
+    // The device's clock (the loading frame's time-out, the timers) runs on the
+    // manual clock, from a fixed date: what a walk meets does not hang on how
+    // fast the machine runs it, nor on the day it runs.
+    world.options.configure = [before = world.options.configure](AppEnvironment& env) {
+        if (before) before(env);
+        env.now = [] { return kDeviceStart + static_cast<long long>(engine::Engine::current().director().getWallClock()); };
+    };
+    world.boot();
+    httplib::Client control("127.0.0.1", server.port());
+    ASSERT_TRUE(world.runUntil([] { return SceneSystem::exists() && SceneSystem::instance().currentScene; }, 30))
+        << world.status();
+    // A commander of level 1 starts in the first-start demo, which the walk goes through.
+    if (level > 1) {
+        ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 30)) << world.status();
+    }
+    ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 20)) << world.status();
+
+    // The refusals: each request's first code now, the next after each refused tap.
+    Refusals refusals;
+    const auto refused = file.value("refusals", nlohmann::json::object());
+    for (const auto& [request, codes] : refused.items()) {
+        for (const auto& c : codes) refusals.codes[request].push_back(c.get<int>());
+        if (!refusals.codes[request].empty()) {
+            ASSERT_TRUE(chooseResult(control, request, refusals.codes[request][0]));
+        }
+    }
+
+    const auto walkSpec = file.value("walk", nlohmann::json::object());
+    test::Explorer::Options options;
+    options.seed = static_cast<unsigned>(
+        envNumber("KH_EXPLORE_SEED", static_cast<double>(std::hash<std::string>()(name) % 1000 + static_cast<unsigned>(level))));
+    options.manualSeconds = envNumber("KH_EXPLORE_SECONDS", walkSpec.value("seconds", 600.0));
+    options.maxSteps = static_cast<int>(envNumber("KH_EXPLORE_STEPS", walkSpec.value("steps", 1000)));
+    for (const auto& key : walkSpec.value("first", nlohmann::json::array())) options.first.push_back(key.get<std::string>());
+    test::Explorer explorer(world, control, options);
+
+    std::vector<std::string> listProblems;
+    const auto knownList = test::judge::knownList(&listProblems);
+    const auto inert = test::judge::inertList(&listProblems);
+    test::judge::allowedHan(&listProblems);
+    for (const auto& p : listProblems) ADD_FAILURE() << "a list line that is not of its form (or holds a wildcard): " << p;
+    std::vector<const test::judge::Known*> mine;
+    for (const auto& k : knownList)
+        if (k.covers(name, level)) mine.push_back(&k);
+    auto knownAs = [&](const std::string& inv, const std::string& screen, const std::string& what) {
+        return std::any_of(mine.begin(), mine.end(), [&](const test::judge::Known* k) {
+            return k->invariant == inv && k->screen == screen && k->what == what;
+        });
+    };
+    // KH_EXPLORE_ALL=1 goes on past every finding (a walk that lists them all, for the known list).
+    const bool goOnPastAll = envText("KH_EXPLORE_ALL", "0") == "1";
+    explorer.known = [&](const test::Explorer::Finding& f) { return goOnPastAll || knownAs(f.invariant, f.screen, f.what); };
+    // A refused request of a refusal's key (its name, before any conditions)
+    // moves that key on to its next code.
+    explorer.tryAgainAfter = [&](const std::string& request) {
+        bool again = false;
+        for (auto& [key, codes] : refusals.codes) {
+            if (key.substr(0, key.find(' ')) != request) continue;
+            auto& at = refusals.at[key];
+            if (at + 1 >= codes.size()) continue;
+            ++at;
+            again = chooseResult(control, key, codes[at]) || again;
+        }
+        return again;
+    };
+
+    const auto stoppedBy = explorer.walk();
+
+    std::vector<std::string> found;
+    std::vector<std::string> proposed;
+    for (const auto& f : explorer.findings()) {
+        if (knownAs(f.invariant, f.screen, f.what)) continue;
+        found.push_back(f.invariant + " | " + f.screen + " | " + f.what + ": " + f.detail);
+        proposed.push_back(knownLine(f.invariant, name, f.screen, f.what));
+    }
+
+    // A request left unanswered is of a feature not built yet, or a fault.
+    const auto notBuilt = requestsNotBuilt();
+    ASSERT_TRUE(notBuilt.has_value()) << "the list of requests not built is missing";
+    std::ostringstream table;
+    table << "world " << name << " at level " << level << "\n" << explorer.table();
+    for (const auto& request : explorer.unanswered()) {
+        table << "the server did not answer " << request << "\n";
+        if (!notBuilt->contains(request)) found.push_back("the server did not answer " + request);
+    }
+
+    // A control that did nothing is inert (doing nothing is right), known (a
+    // fault to mend), or a finding.
+    std::set<std::string> didNothing, didSomething;
+    for (const auto& r : explorer.records()) {
+        if (r.where == "dialog" || r.where == "(restart)" || r.control == "(the screen)") continue;
+        (r.outcome == "nothing" ? didNothing : didSomething).insert(r.where + " | " + r.control);
+    }
+    std::vector<test::Explorer::Finding> nothing;
+    for (const auto& key : didNothing) {
+        const auto bar = key.find(" | ");
+        const std::string screen = key.substr(0, bar), control = key.substr(bar + 3);
+        if (std::any_of(inert.begin(), inert.end(),
+                        [&](const test::judge::Inert& i) { return i.screen == screen && i.control == control; }))
+            continue;
+        const bool isKnown = knownAs(test::judge::invariant::kNothing, screen, control);
+        table << (isKnown ? "known: " : "found: ") << test::judge::invariant::kNothing << " | " << screen << " | "
+              << control << "\n";
+        if (isKnown) continue;
+        found.push_back(std::string(test::judge::invariant::kNothing) + " | " + screen + " | " + control);
+        proposed.push_back(knownLine(test::judge::invariant::kNothing, name, screen, control));
+    }
+
+    // A known line of this world that no longer happens where the walk reached it.
+    for (const auto* k : mine) {
+        bool happened = false;
+        if (k->invariant == test::judge::invariant::kNothing) {
+            happened = didNothing.contains(k->screen + " | " + k->what);
+        } else {
+            for (const auto& f : explorer.findings())
+                happened = happened || (f.invariant == k->invariant && f.screen == k->screen && f.what == k->what);
+        }
+        if (happened) continue;
+        const bool reached = k->firm(name, level) && explorer.reached(k->invariant, k->screen, k->what);
+        table << (reached ? "no longer happens: " : "not reached: ") << k->line << "\n";
+        // A walk ended early by a new finding judges no line: it may not have got that far.
+        if (reached && stoppedBy.empty()) found.push_back("a known line that no longer happens (take it off the list): " + k->line);
+    }
+
+    table << controlTable(explorer.records());
+    table << "screen classes seen open: " << explorer.screenClasses().size() << "\n";
+    for (const auto& p : proposed) table << "not listed: " << p << "\n";
+    // A walk of a chosen seed keeps its own table beside the others'.
+    const std::string base = name + "-" + std::to_string(level) +
+                             (envText("KH_EXPLORE_SEED", "").empty() ? "" : "-" + std::to_string(explorer.seed()));
+    const fs::path out = walkDir() / (base + ".txt");
+    std::ofstream(out) << table.str();
+    {
+        std::ofstream classes(walkDir() / (base + ".classes"));
+        for (const auto& c : explorer.screenClasses()) classes << c << "\n";
+    }
+
+    std::string all;
+    for (const auto& f : found) all += "\n  " + f;
+    EXPECT_TRUE(found.empty()) << "world " << name << " at level " << level << ", seed " << explorer.seed() << ":" << all
+                               << "\nthe walk: " << out;
+    EXPECT_GT(explorer.records().size(), 10u) << "the walk tapped almost nothing: " << out;
+}
+
+namespace {
+
+// A class of the sources with its bases, as its definition writes them.
+struct SourceClass {
+    std::vector<std::string> bases;
+    bool isTemplate = false;
+    bool abstract = false;  // a pure virtual member
+    std::string file;
+};
+
+// The base names of a base clause ("public ReplyScreen<X>, private kh::Y"): ReplyScreen, Y.
+std::vector<std::string> baseNames(const std::string& clause) {
+    std::vector<std::string> out;
+    int depth = 0;
+    std::string part;
+    auto flush = [&] {
+        static const std::regex access(R"(\b(public|protected|private|virtual)\b)");
+        std::string b = std::regex_replace(part, access, "");
+        b = test::judge::trimmed(b);
+        if (const auto lt = b.find('<'); lt != std::string::npos) b = b.substr(0, lt);
+        if (const auto colon = b.rfind("::"); colon != std::string::npos) b = b.substr(colon + 2);
+        b = test::judge::trimmed(b);
+        if (!b.empty()) out.push_back(b);
+        part.clear();
+    };
+    for (char c : clause) {
+        if (c == '<') ++depth;
+        if (c == '>') --depth;
+        if (c == ',' && depth == 0) flush();
+        else part += c;
+    }
+    flush();
+    return out;
+}
+
+// Every class of src/app with a base clause.
+std::map<std::string, SourceClass> sourceClasses() {
+    std::map<std::string, SourceClass> out;
+    static const std::regex head(R"((template\s*<[^;{}]*>\s*)?\b(class|struct)\s+(\w+)\s*(final\s*)?:\s*([^{};]+)\{)");
+    static const std::regex pure(R"(\)\s*(const\s*)?(override\s*)?=\s*0\s*;)");
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(test::sourceDir()) / "src" / "app")) {
+        const auto ext = e.path().extension();
+        if (ext != ".h" && ext != ".cpp") continue;
+        std::ifstream in(e.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string s = text.str();
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), head); it != std::sregex_iterator(); ++it) {
+            const auto& m = *it;
+            SourceClass c;
+            c.isTemplate = m[1].matched;
+            c.bases = baseNames(m[5].str());
+            c.file = fs::relative(e.path(), test::sourceDir()).string();
+            // The body: from its brace to the matching one.
+            std::size_t at = static_cast<std::size_t>(m.position(0) + m.length(0)), depth = 1, end = at;
+            for (; end < s.size() && depth > 0; ++end) depth += s[end] == '{' ? 1 : s[end] == '}' ? -1 : 0;
+            const std::string body = s.substr(at, end - at);
+            c.abstract = std::regex_search(body, pure);
+            out.emplace(m[3].str(), std::move(c));
+        }
+    }
+    return out;
+}
+
+// The screen classes: those that derive from the panel base or the scene
+// object's, neither abstract nor the templates that others derive from.
+std::set<std::string> screenClasses(const std::map<std::string, SourceClass>& classes) {
+    std::map<std::string, bool> isScreen{{"BasePanel", true}, {"SceneObject", true}};
+    std::function<bool(const std::string&, int)> derives = [&](const std::string& name, int depth) {
+        if (auto it = isScreen.find(name); it != isScreen.end()) return it->second;
+        const auto c = classes.find(name);
+        bool yes = false;
+        if (c != classes.end() && depth < 20)
+            for (const auto& b : c->second.bases) yes = yes || derives(b, depth + 1);
+        isScreen[name] = yes;
+        return yes;
+    };
+    // A template is a screen of its own when no class derives from it (a list
+    // screen made for several kinds); one that others derive from is their base.
+    std::set<std::string> bases;
+    for (const auto& [name, c] : classes) bases.insert(c.bases.begin(), c.bases.end());
+    std::set<std::string> out;
+    for (const auto& [name, c] : classes)
+        if (!(c.isTemplate && bases.contains(name)) && !c.abstract && name != "StandInSceneObject" && derives(name, 0))
+            out.insert(name);
+    return out;
+}
+
+}  // namespace
+
+// The screen classes opened at least once across the walks of the worlds,
+// against all screen classes of the sources; the figure and the classes
+// never reached (with why, where explorer_unreached.txt says) go to
+// <build>/tests/e2e/explorer/coverage.txt.
+TEST(ExplorerWalk, Coverage) {
+    const auto all = screenClasses(sourceClasses());
+    ASSERT_GT(all.size(), 100u) << "the sources' screen classes were not found";
+    std::set<std::string> opened;
+    int walks = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(test::sourceDir()) / "devserver" / "worlds")) {
+        if (e.path().extension() != ".json") continue;
+        std::ifstream in(e.path());
+        const auto file = nlohmann::json::parse(in, nullptr, false);
+        if (!file.is_object()) continue;
+        // The walks of the world at its levels, of any seed ("<world>-<level>[-<seed>].classes").
+        std::set<std::string> prefixes;
+        for (const auto& level : file.value("levels", nlohmann::json::array()))
+            prefixes.insert(e.path().stem().string() + "-" + std::to_string(level.get<int>()));
+        for (const auto& walk : fs::directory_iterator(walkDir())) {
+            if (walk.path().extension() != ".classes") continue;
+            const std::string stem = walk.path().stem().string();
+            const auto dash = stem.rfind('-');
+            if (!prefixes.contains(stem) && (dash == std::string::npos || !prefixes.contains(stem.substr(0, dash)))) continue;
+            std::ifstream classes(walk.path());
+            ++walks;
+            // An instance of a template screen counts for its template ("ChallengeGroupPanel<1>").
+            for (std::string c; std::getline(classes, c);)
+                if (!c.empty()) opened.insert(c.substr(0, c.find('<')));
+        }
+    }
+    std::map<std::string, std::string> why;
+    for (const auto& line : test::judge::dataLines("explorer_unreached.txt")) {
+        const auto f = test::judge::fields(line, 2);
+        if (f.size() == 2) why[f[0]] = f[1];
+    }
+    int reached = 0;
+    std::ostringstream never;
+    for (const auto& c : all) {
+        if (opened.contains(c)) {
+            ++reached;
+            continue;
+        }
+        never << "never reached: " << c << " | " << (why.contains(c) ? why[c] : "no world reaches it yet") << "\n";
+    }
+    std::ostringstream out;
+    out << "screen classes opened across " << walks << " walk(s): " << reached << " of " << all.size() << " ("
+        << (100 * reached / static_cast<int>(all.size())) << "%)\n"
+        << never.str();
+    for (const auto& c : opened)
+        if (!all.contains(c)) out << "opened, not a screen class of the sources: " << c << "\n";
+    std::ofstream(walkDir() / "coverage.txt") << out.str();
+    std::cout << out.str().substr(0, out.str().find('\n')) << " (" << (walkDir() / "coverage.txt").string() << ")\n";
+    EXPECT_GT(walks, 0) << "no walk's classes were found: run the walks first";
+}
