@@ -6,7 +6,8 @@
 // list, a scout opens the screen that waited for it, and the roster sends
 // the marked members as a sign-up and then as an adjustment.
 
-#include "CrossServerTestWorld.h"
+#include "../../client/ProductionReplies.h"  // the guild's member list comes with the services' replies
+#include "../CrossServerTestWorld.h"
 #include "ScreenshotCompare.h"
 #include "ScopedTimeZone.h"
 #include "TestPaths.h"

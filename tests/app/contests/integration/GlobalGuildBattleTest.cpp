@@ -4,8 +4,9 @@
 // the members who may fight and the roster preselection, the scout replies'
 // screens in order and the versus rows.
 
-#include "ContestTestClock.h"
-#include "CrossServerTestWorld.h"
+#include "../../client/ProductionReplies.h"  // the guild's member list comes with the services' replies
+#include "../ContestTestClock.h"
+#include "../CrossServerTestWorld.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
 #include "app/contests/KFActivitySystem.h"
 #include "app/contests/screens/GlobalGuildBattleRosterScreens.h"

@@ -4,7 +4,9 @@
 // tournament), the shipped texts, the devserver's standard world state and
 // answer() running its rule for the request last sent. The tournament's
 // table holds one test season on the local calendar, and the server clock
-// stands where the test puts it.
+// stands where the test puts it. The player's guild arrives with the guild's
+// data reply, whose family is the services': the world registers the
+// production reply families.
 
 #include <fstream>
 #include <string>
@@ -12,6 +14,7 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include "../../client/ProductionReplies.h"
 #include "FeatureWorld.h"
 #include "GuildSeasonRow.h"
 #include "ShippedCaptions.h"
