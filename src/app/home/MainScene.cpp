@@ -4,6 +4,7 @@
 #include "app/base/SceneSystem.h"
 #include "app/game/core/Channels.h"
 #include "app/game/core/StartupGlobals.h"
+#include "app/home/screens/ExitGamePanel.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/core/io/Transport.h"
 #include "app/ports/Home.h"
@@ -49,7 +50,7 @@ std::shared_ptr<MainScene> MainScene::create() {
         s.initViewFrame(root);
     }
     if (GlobalSystem::exists() && GlobalSystem::instance().platform == TargetPlatform::Android)
-        ports::home().Keelhaven.gameLogicRunning();
+        GlobalSystem::instance().hooks.callAndroid("com/morrowdale/games/keelhaven/Keelhaven", "gameLogicRunning", "()V", {});
     return scene;
 }
 
@@ -86,11 +87,8 @@ void MainScene::onGameExit() {
     } else if (channel == M360_SERVER) {
         GlobalSystem::alertNormal(text("system_alert_gameExit"),
                                   [] { ports::home().PlatformQiHoo360.ExitRequestForQiHoo360(); });
-    } else if (ports::home().ExitGamePanel.new_.bound()) {
-        ports::home().ExitGamePanel.new_();
     } else {
-        // The quit dialog until its panel is built: confirm, then quit.
-        GlobalSystem::alertNormal(text("system_alert_gameExit"), [] { GlobalSystem::exit(); });
+        ExitGamePanel::new_();
     }
 }
 

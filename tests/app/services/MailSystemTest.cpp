@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "MailWorld.h"
+#include "app/base/CanUseSystem.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/models/ChatOptData.h"
 #include "app/game/models/EmailOptData.h"

@@ -10,6 +10,7 @@
 #include "app/game/library/ShipTables.h"
 #include "app/game/models/PaperOptData.h"
 #include "app/game/models/ShipOptData.h"
+#include "app/ports/Tutorial.h"
 
 namespace kh {
 
@@ -60,7 +61,7 @@ std::shared_ptr<ShipyardPanel> ShipyardPanel::open(const Opening& how) {
     p->follow<EventDefines::EVENT_PAPER_REFRESH, EventDefines::EVENT_REFRESH_ITEM>();
     p->fill();
     // While the guided tutorial runs, its next step points into this screen.
-    if (fleet::tutorialRunning()) FleetPorts::instance().TutorialManager.RunStep();
+    if (fleet::tutorialRunning()) ports::Tutorial::get().RunStep();
     return p;
 }
 

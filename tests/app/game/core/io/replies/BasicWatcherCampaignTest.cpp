@@ -4,6 +4,7 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "ContractFakes.h"
 #include "ReplyFixture.h"
 #include "app/fleet/FleetModules.h"
 #include "app/campaign/CampaignModules.h"
@@ -30,6 +31,7 @@ struct CampaignReplies {
     CampaignReplies() {
         w.set.add<PortCalls>();
         ports::addPortModules(w.set);
+        bindContractFakes(w.set);
         addCampaignModules(w.set);
         MainWorldSystem::instance().init();
     }
@@ -177,6 +179,7 @@ TEST(CampaignReplies, TheBlueprintSourceScreenTakesTheListsItAskedFor) {
     ReplyWorld w;
     w.set.add<PortCalls>();
     ports::addPortModules(w.set);
+    bindContractFakes(w.set);
     addFleetModules(w.set);
     addCampaignModules(w.set);
     MainWorldSystem::instance().init();

@@ -3,6 +3,7 @@
 // ends the wait.
 
 #include "ReplyFixture.h"
+#include "app/base/CanUseSystem.h"
 
 namespace kh::test {
 namespace {

@@ -3,6 +3,7 @@
 // bindings, redraw from the models, do nothing while closed, and send what
 // their buttons ask for.
 
+#include "ContractFakes.h"
 #include "ReplyScreenFixture.h"
 #include "app/ports/PortModules.h"
 #include "app/fleet/GearModules.h"
@@ -42,6 +43,7 @@ protected:
     GearScreens() {
         modules->add<EventManager>();
         ports::addPortModules(*modules);
+        bindContractFakes(*modules);
         addGearModules(*modules);
     }
 };
