@@ -35,6 +35,7 @@
 #include "app/models/tables/ModelTables.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/ports/PortModules.h"
+#include "platform/Contract.h"
 #include "platform/Log.h"
 
 namespace kh::fuzz {
@@ -43,6 +44,9 @@ namespace {
 
 struct World {
     World() {
+        // The features' contracts this harness leaves out: their calls are
+        // noted, not run (it looks for faults of the reply handlers).
+        set.add<UnboundCalls>(nullptr);
         set.add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });
         set.add<EventManager>();
         set.add<LoadingFrame>();

@@ -27,6 +27,8 @@
 #include "TextMessage.h"
 #include "TestPaths.h"
 #include "ToastHistory.h"
+#include "HomeFake.h"
+#include "TutorialFake.h"
 #include "app/base/SceneKit.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/FleetPorts.h"
@@ -149,6 +151,10 @@ public:
         set.add<ReplyPorts>();
         set.add<FleetPorts>();
         ports::addPortModules(set);
+        // The tutorial and the home port as fakes (their calls kept) unless
+        // the area adds them itself, whose binding then stands over the fake.
+        tutorial = &TutorialFake::bindIn(set);
+        home = &HomeFake::bindIn(set);
         auto& io = set.add<IODefines>();
         if (!o.uid.empty()) {
             io.uid = o.uid;
@@ -254,6 +260,8 @@ public:
     }
 
     long long timerNow = 0;
+    TutorialFake* tutorial = nullptr;
+    HomeFake* home = nullptr;  // the home port, left out
     TempDir tmp;
     std::map<std::string, std::string> files;
     std::vector<std::string> logs;

@@ -221,7 +221,7 @@ bool ActivityFlags::isOpen(int id) {
 void ActivityFlags::setOpen(int id, bool value) {
     if (id < 0 || id >= kFlagSlots || !hasActivityModel(id)) return;
     flags_[static_cast<std::size_t>(id)] = value;
-    if (refreshesShopDot(id) && ports::Home::exists()) ports::home().BaseUI.refreshEntry("bottomLeft/shop_flag");
+    if (refreshesShopDot(id) ) ports::Home::get().refreshEntry("bottomLeft/shop_flag");
 }
 
 Countdown ActivityFlags::getExcessTimeById(int id) const {
@@ -302,7 +302,7 @@ void ActivityFlags::resetForLogin() {
     for (int id = 0; id < kFlagSlots; ++id) shopDotShown = shopDotShown || (refreshesShopDot(id) && flags_[static_cast<std::size_t>(id)]);
     std::fill(flags_.begin(), flags_.end(), false);
     // No later switch pass calls a setter of a flag its list leaves out.
-    if (shopDotShown && ports::Home::exists()) ports::home().BaseUI.refreshEntry("bottomLeft/shop_flag");
+    if (shopDotShown ) ports::Home::get().refreshEntry("bottomLeft/shop_flag");
     moneyRankRequested_ = false;
     superDHRequested_ = false;
     firstRechargeSent_ = false;

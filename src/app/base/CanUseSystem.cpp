@@ -80,7 +80,7 @@ void CanUseSystem::CheckGetOil() {
     auto apply = [&](bool value) {
         activityOil_ = value;
         setActivityUseFlag(getActivityUseFlag() || value);
-        ports::home().BaseUI.refreshEntry("bottomRight/hav_flag_1");  // the activities' dot
+        ports::Home::get().refreshEntry("bottomRight/hav_flag_1");  // the activities' dot
     };
     apply(oil);
     if (!getActivityUseFlag()) return;

@@ -124,6 +124,11 @@ public:
     // Activity data (a copy of the last DseActivityData).
     void setActivityData(const msg::DseActivityData& data);
     const msg::DseActivityData* getActivityData() const { return activity_ ? &*activity_ : nullptr; }
+    // The cash type of the live activity data, 0 without it (or without this module).
+    static int cashtype() {
+        const auto* data = exists() ? instance().getActivityData() : nullptr;
+        return data ? data->cashtype() : 0;
+    }
 
     void CheckGetOil();
     void CheckAllCanUseByTime();

@@ -19,6 +19,7 @@
 #include "app/ports/Campaign.h"
 #include "app/ports/Home.h"
 #include "app/ports/TickRows.h"
+#include "app/ports/Tutorial.h"
 
 namespace kh {
 
@@ -115,15 +116,15 @@ void addBattleModes() {
     ports::BattleMode demo{.key = B::BATTLE_TYPE_VIRTUAL};
     demo.layout = {.weather = std::vector<int>{WeatherSystem::SUNDOWN}, .field = BattleFieldSystem::MAP_NORMAL,
                    .sides = ports::BattleSides::Attacker, .tally = true};
-    demo.prepare = [](ports::BattleSetUp&) { ports::home().GuiManager.addTutorialResources(); };
+    demo.prepare = [](ports::BattleSetUp&) { ports::Tutorial::get().addTutorialResources(); };
     demo.closeScreens = [] { ports::campaign().MainWorldStageSelectNormalPanel.closePanel(); };
     demo.result = [](const ports::BattleOutcome&) {
         if (VirtualBattleShipDataLib::isReplaceVirtualData()) {
             // The scripted rounds of a campaign stage: the dialogue, then the win.
-            ports::home().DemoSystem.showVirtualChat(6, [] { battleover::open(ports::BattleOverScreen::BattleOverWinPanel); });
+            ports::Tutorial::get().showVirtualChat(6, [] { battleover::open(ports::BattleOverScreen::BattleOverWinPanel); });
             return ports::BattleResult{.levelUp = false, .keep = true};
         }
-        ports::home().DemoSystem.showGirlWords2();
+        ports::Tutorial::get().showGirlWords2();
         return ports::BattleResult{.levelUp = false};
     };
     // It stands for a campaign stage: back the campaign's way.

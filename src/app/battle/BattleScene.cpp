@@ -21,6 +21,7 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/battle/BattleUI.h"
 #include "app/battle/screens/BattleOverPanels.h"
+#include "app/ports/Tutorial.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "platform/Log.h"
@@ -187,7 +188,7 @@ void BattleScene::initBattle(BattleTeamPtr left, BattleTeamPtr right) {
     place(enemyList, false);
     startIntro();
     // The guided tutorial's fight button has been used.
-    if (FleetPorts::exists()) FleetPorts::instance().TutorialManager.battleStarted();
+    ports::Tutorial::get().battleStarted();
 }
 
 void BattleScene::update() {

@@ -20,6 +20,7 @@
 #include "app/base/SceneKit.h"
 #include "app/battle/BattleUI.h"
 #include "app/ports/Home.h"
+#include "app/ports/Tutorial.h"
 #include "engine/CompositeActions.h"
 #include "engine/EaseActions.h"
 #include "engine/Engine.h"
@@ -67,7 +68,7 @@ void BattleScene::onActionStart(const BattleActionPtr& action) {
     if (BattleSceneState::exists() && BattleSceneState::instance().isShowVirtualChat) {
         BattleSceneState::instance().isShowVirtualChat = false;
         const std::function<void()> go = [action] { dispatchGameEvent(EventDefines::BATTLE_ACTION_START{action}); };
-        battleview::narrator(ports::home().DemoSystem.showVirtualChat, go, 4, go);
+        battleview::narrator([go](ports::Tutorial& t) { t.showVirtualChat(4, go); }, go);
         return;
     }
     // 5. Icons and markers off.

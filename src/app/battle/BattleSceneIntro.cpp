@@ -24,6 +24,7 @@
 #include "app/battle/BattleScene.h"
 #include "app/base/SceneKit.h"
 #include "app/battle/BattleUI.h"
+#include "app/ports/Tutorial.h"
 #include "engine/Animation.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
@@ -260,11 +261,11 @@ void BattleScene::startPlay() {
     };
     if (type == BattleSystem::BATTLE_TYPE_VIRTUAL) {
         if (ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData()) first();
-        else battleview::narrator(ports::home().DemoSystem.showGirlWords1, first);
+        else battleview::narrator([](ports::Tutorial& t) { t.showGirlWords1(); }, first);
         return;
     }
     if (TutorialManager::exists() && TutorialManager::instance().first) {
-        battleview::narrator(ports::home().DemoSystem.showGirlWords3, first);
+        battleview::narrator([](ports::Tutorial& t) { t.showGirlWords3(); }, first);
         return;
     }
     first();

@@ -2,6 +2,7 @@
 
 #include "app/battle/BattleSystem.h"
 
+#include "app/base/CanUseSystem.h"
 #include "app/battle/BattleFieldSystem.h"
 #include "app/battle/BattleScene.h"
 #include "app/battle/CaptainSkillSystem.h"
@@ -291,7 +292,7 @@ void BattleSystem::endBattle(std::optional<int> type) {
 void BattleSystem::openResult(const ports::BattleResult& result) {
     if (!result.levelUp) return battleover::open(result.screen, result.mode);
     const bool levelUp = PlayerOptData::exists() && PlayerOptData::instance().getLevelUpFlag();
-    if (levelUp && TutorialManager::exists()) ports::home().TutorialManager.SetPause(1);
+    if (levelUp && TutorialManager::exists()) TutorialManager::instance().pause = true;
     battleover::open(result.screen, result.mode);
     levelUpStep();
 }
@@ -300,14 +301,18 @@ void BattleSystem::levelUpStep() {
     if (PlayerOptData::exists() && PlayerOptData::instance().getLevelUpFlag()) {
         auto& p = PlayerOptData::instance();
         const int level = p.getLevel();
-        auto branch = [](int b) { ports::home().TutorialManager.setBranch(b); };
-        auto spe = [this] { ports::home().TutorialManager.setSpe_flag(battleType == BATTLE_TYPE_MAIN_SPECIAL ? 1 : 0); };
+        auto branch = [](int b) {
+            if (auto* t = TutorialManager::find()) t->branch_type = b;
+        };
+        auto spe = [this] {
+            if (auto* t = TutorialManager::find()) t->Spe_flag = battleType == BATTLE_TYPE_MAIN_SPECIAL;
+        };
         switch (level) {
             case 10: branch(1003); break;
             case 11: branch(1012); break;
             case 12: branch(1004); break;
             case 13:
-                if (ports::home().CanUseSystem.cashtype() == 0) branch(1010);
+                if (CanUseSystem::cashtype() == 0) branch(1010);
                 break;
             case 14: branch(1005); break;
             case 15: scenekit::send("setGuideStep", [](SocketSender& s) { s.setGuideStep(87); }); break;

@@ -12,6 +12,7 @@
 #include "app/base/TutorialManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
+#include "app/ports/Tutorial.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "platform/KeyValueStore.h"
@@ -184,11 +185,11 @@ void BattleSystem::sendMainBattleStart(int stageId) {
     currentStage = stageId;
     battleType = BATTLE_TYPE_MAIN_PVE;
     const std::string id = std::to_string(stageId);
-    if (FleetPorts::instance().TutorialManager.isRun()) {
+    if (ports::Tutorial::get().isRun()) {
         const int step = PlayerOptData::exists() ? PlayerOptData::instance().getGuidestep() : 0;
         const int checkpoint = step <= 27 ? 34 : step <= 41 ? 48 : step <= 58 ? 64 : step <= 71 ? 78 : 0;
         if (checkpoint > 0) {
-            ports::home().TutorialManager.SetGuideStep34_48_64_78(BATTLE_TYPE_MAIN_PVE, stageId, 0, checkpoint);
+            ports::Tutorial::get().SetGuideStep34_48_64_78(BATTLE_TYPE_MAIN_PVE, stageId, 0, checkpoint);
             return;
         }
     }

@@ -50,6 +50,7 @@
 #include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
 #include "app/ports/Pve.h"
+#include "app/ports/Tutorial.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -156,7 +157,7 @@ void addStageModes() {
     };
     stage.closeScreens = [] { MainWorldStageSelectNormalPanel::close(); };
     stage.fightAgain = [](BattleHost& host, std::optional<int> next) {
-        if (ports::home().DemoSystem.RUNNING()) host.setCurrentStage(10010);
+        if (ports::Tutorial::get().RUNNING()) host.setCurrentStage(10010);
         auto& battle = ports::battle().BattleSystem;
         if (next) {
             host.setNextStage(true);
@@ -174,7 +175,7 @@ void addStageModes() {
     // Back on the campaign map (the stage list again where a new section
     // opened); during the first-start demo, the home port.
     stage.wayBack = [](BattleHost& host) {
-        if (TutorialManager::exists() && ports::home().TutorialManager.first()) {
+        if (TutorialManager::exists() && TutorialManager::instance().first) {
             host.home();
         } else {
             scenekit::send("enterMainWorld", [](SocketSender& s) { s.enterMainWorld(); });

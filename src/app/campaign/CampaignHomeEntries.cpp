@@ -19,6 +19,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/ports/Contests.h"
 #include "app/ports/HomeEntries.h"
+#include "app/ports/Tutorial.h"
 
 namespace kh {
 
@@ -112,7 +113,7 @@ void addPveHomeEntries() {
                  if (auto* m = DayMissionSystem::find()) m->OpenPanel();
              }},
         {.key = "topLeft/richang_btn",
-         .visible = [] { return !(FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun()); },
+         .visible = [] { return !ports::Tutorial::get().isRun(); },
          .redraw = HomeRedraw::WhenAsked},
         {.key = "topLeft/richang_btn/flag",
          .dot = [] { return dailyTasks() == 1 || dailyExtras(); },

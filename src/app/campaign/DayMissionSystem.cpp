@@ -202,7 +202,7 @@ void DayMissionSystem::tick() {
         DayMissionTiaoZhanSystem::instance().CanUseFlag = DayMissionTiaoZhanSystem::instance().CanUse();
     if (ChengJiuSystem::exists()) ChengJiuSystem::instance().CanUseFunc();
     DayMissionPanel::RefreshFlag();
-    ports::home().BaseUI.refreshEntry("topLeft/richang_btn");
+    ports::Home::get().refreshEntry("topLeft/richang_btn");
 }
 
 }  // namespace kh

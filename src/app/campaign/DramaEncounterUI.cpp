@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/base/CanUseSystem.h"
 #include "app/campaign/DramaEncounterSystem.h"
 #include "app/campaign/PveCommon.h"
 #include "app/kit/GlobalSystem.h"
@@ -118,7 +119,7 @@ DramaEncounterUI::DramaEncounterUI()
     pvescreen::onTap(r, "topLeft/headImg/btn", [] { ports::home().PersonInfPanel.SetPersonInfPanel_Open(1); });
     pvescreen::label(r, "bottomLeft/btn_chat/txt_name", pvescreen::text("panel_chat_icon"));
     pvescreen::onTap(r, "bottomLeft/btn_chat/btn_chat", [] {
-        ports::services().ChatNewPanel.new_(ports::home().CanUseSystem.getChatUseFlag() ? 2 : 3);
+        ports::services().ChatNewPanel.new_((CanUseSystem::exists() && CanUseSystem::instance().getChatUseFlag()) ? 2 : 3);
     });
     pvescreen::label(r, "bottomRight/btn_desc/txt_name", pvescreen::text("panel_oilfiled_txt_btn_1"));
     pvescreen::onTap(r, "bottomRight/btn_desc/btn_desc", [] { ports::events().ActivityYaoQingDescPanel.new_(10); });

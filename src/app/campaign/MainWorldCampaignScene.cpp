@@ -99,8 +99,8 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
         ports::campaign().MainWorldSystem.checkAreaVisible(e.area);
         ports::campaign().MainWorldSystem.checkAreaEnable(e.area);
         gotoArea(e.area);
-        ports::home().TutorialManager.CleanPanel();
-        ports::tutorial().TutorialManager.campaignAreaShown();
+        ports::Tutorial::get().CleanPanel();
+        ports::Tutorial::get().campaignAreaShown();
     });
     switchListener_ = EventManager::instance().listen<MAINWORLD_SWITCH_BATTLE>(
         [this](const MAINWORLD_SWITCH_BATTLE& e) { switchType(e.kind); });

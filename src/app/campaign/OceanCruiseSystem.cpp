@@ -174,7 +174,7 @@ void OceanCruiseSystem::applyAchievements(const msg::DseOceanCruiseAchievementDa
     oceanCruiseAchievementDataLib::walkFromOne([&](const oceanCruiseAchievementDataLib::Ptr& row) {
         if (!alreadyAchieve.count(row->id) && hours >= row->parameter) ifCanGetAchieveReward = true;
     });
-    if (ifCanGetAchieveReward) ports::home().BaseUI.refreshEntry("bottomRight/hav_flag_5");  // the PvE dot
+    if (ifCanGetAchieveReward) ports::Home::get().refreshEntry("bottomRight/hav_flag_5");  // the PvE dot
 }
 
 void OceanCruiseSystem::DealData(const google::protobuf::Message& pkg, int kind) {
@@ -285,7 +285,7 @@ void OceanCruiseSystem::tick() {
     }
     ifResultCertain = certain;
     if (ifShowRedPot != old) {
-        ports::home().BaseUI.refreshEntry("bottomRight/hav_flag_5");  // the PvE dot
+        ports::Home::get().refreshEntry("bottomRight/hav_flag_5");  // the PvE dot
         refreshHub();
     }
 }

@@ -1,4 +1,5 @@
 #include "app/campaign/UnlockSystem.h"
+#include "app/base/TutorialManager.h"
 #include "app/ports/Battle.h"
 
 #include "app/campaign/MainWorldSystem.h"
@@ -285,8 +286,10 @@ void UnlockSystem::setCampaignOpen(bool v) {
 }
 
 bool UnlockSystem::tutorialKeepsPanel() const {
-    const long long step = ports::home().TutorialManager.step();
-    return (step > 0 && step < 82) || step == 85 || ports::home().TutorialManager.branch_type() != 0;
+    const auto* t = TutorialManager::find();
+    if (!t) return false;
+    const long long step = t->step;
+    return (step > 0 && step < 82) || step == 85 || t->branch_type != 0;
 }
 
 bool UnlockSystem::SectionUnlockShow() {

@@ -276,7 +276,7 @@ ModuleOrder ModuleOrder::standard() {
             ModelPorts::instance().PlatformQUERN.LogLevelUpEvent.bind([&android](int level) { android.LogLevelUpEvent(level); });
             ModelPorts::instance().PlatformQrnUsaIOS.setLevel.bind([&ios](int level) { ios.setLevel(level); });
         }
-        if (ports::Home::exists()) {
+        if (ports::HomePorts::exists()) {
             ports::home().PlatformQUERN.ShareFaceBookFriends.bind(
                 [&android](const std::string& text) { android.ShareFaceBookFriends(text); });
             ports::home().PlatformQrnUsaIOS.Share.bind([&ios](const std::string& text) { ios.Share(platform::Json(text)); });
@@ -436,7 +436,7 @@ ModuleOrder ModuleOrder::standard() {
         });
         share.hooks.raiseActivityDot.bind([] {
             if (CanUseSystem::exists()) CanUseSystem::instance().setActivityUseFlag(true);
-            ports::home().BaseUI.refreshEntry("bottomRight/hav_flag_1");  // the activities' dot
+            ports::Home::get().refreshEntry("bottomRight/hav_flag_1");  // the activities' dot
         });
         ports::addTickRows({
             {200, "FenXiangSystem.tick", 1,

@@ -22,6 +22,7 @@
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Pve.h"
 #include "app/ports/Records.h"
+#include "app/ports/Tutorial.h"
 
 namespace kh {
 
@@ -54,7 +55,7 @@ bool refused(const std::pair<bool, std::string>& gate) {
 void openArena() {
     if (level() < kArenaLevel) return scenekit::levelToast(kArenaLevel);
     // The tutorial's arena step wants the arena alone on the screen.
-    if (fleetPorts().TutorialManager.isRun()) replyPorts().ActiveGameHub.closePanelOnClick();
+    if (ports::Tutorial::get().isRun()) replyPorts().ActiveGameHub.closePanelOnClick();
     ports::contests().ArenaPanel.new_();
 }
 

@@ -9,6 +9,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/ports/Services.h"
+#include "app/ports/Tutorial.h"
 
 namespace kh {
 
@@ -73,7 +74,7 @@ void PlunderSystem::GetRobberyList(int pieceId) {
 void PlunderSystem::RefreshRobbertyList() { GetRobberyList(piece_); }
 
 void PlunderSystem::SetRobberyList(const msg::DseRobberyList& pkg) {
-    if ((FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun())) {
+    if (ports::Tutorial::get().isRun()) {
         targets_ = tutorialTargets();
     } else {
         npcs_ = pkg.npclist();

@@ -5,6 +5,8 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/events/GiftEventKit.h"
+#include "app/ports/Home.h"
+#include "app/ports/Tutorial.h"
 #include "login.pb.h"
 
 namespace kh {
@@ -12,15 +14,15 @@ namespace kh {
 void OldPlayerBackSystem::oldPlayerData(const msg::DseUserComeBack& pkg) {
     if (!ReplyPorts::exists()) return;
     auto& p = ReplyPorts::instance();
-    if (p.Tutorial.isRunning()) return;
+    if (ports::Tutorial::get().isRun()) return;
     // Gift rows come in no defined order.
     auto rows = p.GiftDataLib.rows(pkg.giftid());
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
-    p.OldPlayerBackSystem.openPanel(pkg.giftid(), rows);
+    ports::Home::get().openOldPlayerBack(pkg.giftid(), rows);
 }
 
 void OldPlayerBackSystem::oldPlayerReward() {
-    if (ReplyPorts::exists()) ReplyPorts::instance().OldPlayerBackSystem.closePanel();
+    ports::Home::get().closeOldPlayerBack();
     reply::toast("panel_reward_txt_window_0");
 }
 

@@ -7,6 +7,8 @@
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/ports/Tutorial.h"
 
 namespace kh::fleet {
 
@@ -22,7 +24,7 @@ inline void showFrame(int kind, bool withImage = true) {
     else f.LoadingFrame_NoImg_Show();
 }
 
-inline bool tutorialRunning() { return FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun(); }
+inline bool tutorialRunning() { return ports::Tutorial::get().isRun(); }
 inline int guideStep() { return PlayerOptData::exists() ? PlayerOptData::instance().getGuidestep() : 0; }
 inline int playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
 

@@ -4,6 +4,7 @@
 #include "app/fleet/ShipSystem.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/fleet/screens/PartsPanel.h"
+#include "app/ports/Tutorial.h"
 
 namespace kh {
 
@@ -67,7 +68,7 @@ void PartsSystem::UpgradeParts(const std::string& id, bool all) {
 
 void PartsSystem::TransformParts(const std::string& id, bool all) {
     if (fleet::tutorialRunning() && fleet::guideStep() <= 78) {
-        fleetPorts().TutorialManager.SetGuideStep82(id, all, 82);
+        ports::Tutorial::get().SetGuideStep82(id, all, 82);
         return;
     }
     if (auto* s = fleet::sender()) s->TransformParts(id, all);
@@ -76,7 +77,7 @@ void PartsSystem::TransformParts(const std::string& id, bool all) {
 void PartsSystem::EquipParts(const std::string& id, int pos) {
     if (fleet::tutorialRunning() && fleet::guideStep() <= 48) {
         // The checkpoint shows no loading frame.
-        fleetPorts().TutorialManager.SetGuideStep58(id, pos, 58);
+        ports::Tutorial::get().SetGuideStep58(id, pos, 58);
         return;
     }
     if (auto* s = fleet::sender()) s->EquipParts(id, pos);

@@ -11,6 +11,10 @@
 #include "app/tables/CaptainPlaneTables.h"
 #include "app/models/PlaneOptData.h"
 #include "app/models/PlayerOptData.h"
+#include "app/tables/CaptainPlaneTables.h"
+#include "app/models/PlaneOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/ports/Home.h"
 
 namespace kh {
 
@@ -23,7 +27,7 @@ DrawPrice buildPrice(const PlaneBuildDataLib& row) { return {row.itemId, row.fre
 bool noGemPrice(const PlaneBuildDataLib& row) { return !buildPrice(row).gemPriced(); }
 
 void refreshBuildHints() {
-    if (ReplyPorts::find()) ReplyPorts::find()->BaseScene.showBuildFlag();
+    ports::Home::get().showBuildFlag();
 }
 
 constexpr const char* kCostIcons[4] = {"zzl_2_s", "zzl_3_s", "zzl_4_s", "zzl_5_s"};

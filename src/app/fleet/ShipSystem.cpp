@@ -9,6 +9,7 @@
 #include "app/fleet/screens/DockPanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "app/fleet/screens/ShipyardShipGet.h"
+#include "app/ports/Tutorial.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
 #include "platform/Log.h"
@@ -85,7 +86,7 @@ void ShipSystem::OpenShipGet(const msg::ShipData& ship) {
 void ShipSystem::BuildingShipByid(int id, const std::string& name) {
     fleet::showFrame(1);
     if (fleet::tutorialRunning() && fleet::guideStep() <= 19) {
-        fleetPorts().TutorialManager.SetGuideStep23(id, name, 23);
+        ports::Tutorial::get().SetGuideStep23(id, name, 23);
         return;
     }
     if (auto* s = fleet::sender()) s->BuildingShipById(id, name);
@@ -107,7 +108,7 @@ void ShipSystem::SetTactic(const std::vector<std::string>& shipids) {
 void ShipSystem::UpgradeShipByid(const std::string& id, bool all) {
     // The tutorial's ship-upgrade phase stores its step with the upgrade.
     if (fleet::tutorialRunning() && fleet::guideStep() < 41) {
-        fleetPorts().TutorialManager.SetGuideStep41(id, all, 41);
+        ports::Tutorial::get().SetGuideStep41(id, all, 41);
         return;
     }
     if (auto* s = fleet::sender()) s->UpgradeShipByid(id, all);
@@ -123,7 +124,7 @@ void ShipSystem::SaveTrainShipByid(const std::string& id, bool besave) {
 
 void ShipSystem::TrainShipByid(const std::string& id, int type) {
     if (fleet::tutorialRunning() && fleet::guideStep() <= 93) {
-        fleetPorts().TutorialManager.SetGuideStep150(id, type, 150);
+        ports::Tutorial::get().SetGuideStep150(id, type, 150);
         return;
     }
     if (auto* s = fleet::sender()) s->TrainShipByid(id, type);
@@ -132,7 +133,7 @@ void ShipSystem::TrainShipByid(const std::string& id, int type) {
 void ShipSystem::SetSolider(const std::string& id, int pos) {
     // The tutorial's lineup phase stores its step with the lineup.
     if (fleet::tutorialRunning() && fleet::guideStep() < 27) {
-        fleetPorts().TutorialManager.SetGuideStep27(id, pos, 27);
+        ports::Tutorial::get().SetGuideStep27(id, pos, 27);
         return;
     }
     if (auto* s = fleet::sender()) s->setSolider(id, pos);
@@ -145,7 +146,7 @@ void ShipSystem::SkillUpgrade(const std::string& shipid, int skillid, std::optio
         const int step = fleet::guideStep();
         const int next = step <= 64 ? 65 : step == 65 ? 66 : step == 66 ? 71 : 0;
         if (next != 0) {
-            fleetPorts().TutorialManager.SetGuideStep65_66_71(shipid, skillid, restore, next);
+            ports::Tutorial::get().SetGuideStep65_66_71(shipid, skillid, restore, next);
             return;
         }
     }

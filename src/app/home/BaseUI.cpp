@@ -25,6 +25,9 @@
 #include "app/kit/GuiManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
+#include "app/shell/managers/ModelManager.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/ports/Home.h"
@@ -34,6 +37,7 @@
 #include "app/home/Cursor.h"
 #include "app/home/screens/SmrzPanel.h"
 #include "app/kit/BasePanel.h"
+#include "app/ports/Tutorial.h"
 #include "engine/Button.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
@@ -55,6 +59,19 @@ using engine::Node;
 // ============================================================ helpers
 
 namespace {
+
+// The update-reward switch; its parameter's first part is the date before
+// which a registered player counts as an old-package player (0 without one).
+constexpr int kDownloadSwitch = 72;
+
+long long downloadSwitchTime() {
+    if (!ModelManager::exists()) return 0;
+    const auto row = ModelManager::instance().getModelDataByID(kDownloadSwitch);
+    if (!row || row->para.empty()) return 0;
+    const std::string date = row->para.substr(0, row->para.find('|'));
+    const long long t = GlobalSystem::getTimeStrByForm(date);
+    return t > 0 ? GlobalSystem::timeZoneChange(t) : 0;
+}
 
 BaseUIState* st() { return BaseUIState::find(); }
 BaseUI* liveBaseUI() { return st() ? st()->screen : nullptr; }
@@ -259,7 +276,7 @@ void BaseUI::wireTopLeft() {
         }
         // A tap refreshes the bar at once.
         if (st2.limitUnfolded) updateLimitActivity();
-        fleetPorts().TutorialManager.RunStep();
+        ports::Tutorial::get().RunStep();
     });
     setText(find("topLeft", "btn_kf_active/name"), text("btn_KF_limt_active"));
     show(find("topLeft", "btn_kf_active/flag"), false);
@@ -692,7 +709,7 @@ void BaseUI::buildDrawer() {
 }
 
 void BaseUI::toggleDrawer() {
-    fleetPorts().TutorialManager.RunStep();
+    ports::Tutorial::get().RunStep();
     const bool opening = shown(find("bottomRight", "sys_btn/open_btn/img"));
     show(find("bottomRight", "sys_btn/open_btn/img"), !opening);
     show(find("bottomRight", "sys_btn/open_btn/img_2"), opening);
@@ -804,7 +821,7 @@ void BaseUI::updateLimitActivity() {
     BaseUI* ui = liveBaseUI();
     if (!ui || !BaseUIState::instance().limitUnfolded) return;
     if (PanelStack::exists() && BasePanel::getPanelCount() != 0) return;
-    ports::home().ModelManager.updateOnline();
+    if (ModelManager::exists()) ModelManager::instance().updateOnline();
     if (ui->syncBar(true)) resetActivityPos(true);
     if (ports::activities().ActivitySystem.getStartTime()) {
         ports::activities().ActivityPanel.frushYYHD();
@@ -848,7 +865,7 @@ std::vector<Node*> BaseUI::barRows(const std::vector<const char*>& names, std::v
 void BaseUI::resetActivityPos(bool isShow) {
     BaseUI* ui = liveBaseUI();
     if (!ui) return;
-    if (isShow) ports::home().ModelManager.updateOnline();
+    if (isShow && ModelManager::exists()) ModelManager::instance().updateOnline();
     auto& s = BaseUIState::instance();
     s.limitUnfolded = isShow;
     const std::size_t n = s.limitOpenList.size();
@@ -984,7 +1001,7 @@ void BaseUI::RefreshHuoDongPos() {
     if (regDay >= 1 && regDay <= 7) {
         s.sideIcons.push_back(zaixian);
         show(zaixian, true);
-        const long long secs = ports::home().PlayerOptData.getplayerwealtime() -
+        const long long secs = (PlayerOptData::find() ? PlayerOptData::find()->getplayerwealtime() : 0) -
                                (PlayerOptData::find() ? PlayerOptData::find()->getOldServerTime() : 0);
         Node* timeLast = ui->find("topLeft", "btn_zaixian/timeLast");
         Node* effect = ui->find("topLeft", "btn_zaixian/effect");
@@ -999,7 +1016,7 @@ void BaseUI::RefreshHuoDongPos() {
             show(effect, true);
             show(dot, true);
         }
-        if (ports::home().PlayerOptData.getplayergiftid() == 0) {
+        if ((!PlayerOptData::find() || PlayerOptData::find()->getplayergiftid() == 0)) {
             show(effect, false);
             show(dot, false);
         }
@@ -1114,7 +1131,7 @@ void BaseUI::ShowOldApkPanel() {
     if (!offer || !offer->open) return;
     if (active != 0 || !offer->visible || !offer->visible() || playerLevel() < 20) return;
     // The date of switch 72's para, as a server-zone time (0 when it has none).
-    const long long since = ports::home().ModelManager.downloadSwitchTime();
+    const long long since = downloadSwitchTime();
     if (since <= 0) return;  // no date to compare with: no prompt
     if (PlayerOptData::find() && PlayerOptData::find()->getRegtime() < since) {
         offer->open();

@@ -6,6 +6,11 @@
 #include "app/shell/core/StartupGlobals.h"
 #include "app/requests/SocketSender.h"
 #include "app/connection/Transport.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/home/screens/ExitGamePanel.h"
+#include "app/requests/SocketSender.h"
+#include "app/connection/Transport.h"
 #include "app/ports/Home.h"
 #include "app/base/SceneKit.h"
 #include "app/kit/UiLayers.h"
@@ -49,7 +54,7 @@ std::shared_ptr<MainScene> MainScene::create() {
         s.initViewFrame(root);
     }
     if (GlobalSystem::exists() && GlobalSystem::instance().platform == TargetPlatform::Android)
-        ports::home().Keelhaven.gameLogicRunning();
+        GlobalSystem::instance().hooks.callAndroid("com/morrowdale/games/keelhaven/Keelhaven", "gameLogicRunning", "()V", {});
     return scene;
 }
 
@@ -86,11 +91,8 @@ void MainScene::onGameExit() {
     } else if (channel == M360_SERVER) {
         GlobalSystem::alertNormal(text("system_alert_gameExit"),
                                   [] { ports::home().PlatformQiHoo360.ExitRequestForQiHoo360(); });
-    } else if (ports::home().ExitGamePanel.new_.bound()) {
-        ports::home().ExitGamePanel.new_();
     } else {
-        // The quit dialog until its panel is built: confirm, then quit.
-        GlobalSystem::alertNormal(text("system_alert_gameExit"), [] { GlobalSystem::exit(); });
+        ExitGamePanel::new_();
     }
 }
 

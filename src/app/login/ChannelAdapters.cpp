@@ -389,7 +389,7 @@ void ChannelAdapters::install() {
     // Without the SDK the back key still offers to quit.
     home.UCHelper.ucSdkExit.bind([] {
         auto r = native::callAndroid(native::androidClass("UCHelper"), "ucSdkExit", Json::array(), native::kCallbackOnly,
-                                     [](const std::string& text) { ports::home().MainScene.UCExitGame(text); });
+                                     [](const std::string& text) { ports::Home::get().UCExitGame(text); });
         if (!r.ok) GlobalSystem::alertNormal(scenekit::text("system_alert_gameExit"), [] { GlobalSystem::exit(); });
     });
 }

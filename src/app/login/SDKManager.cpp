@@ -20,13 +20,13 @@ int edition() {
 }  // namespace
 
 SDKManager::SDKManager() {
-    if (!ports::Home::exists()) return;
+    if (!ports::HomePorts::exists()) return;
     ports::home().SDKManager.RoleRegister.bind([this] { RoleRegister(); });
     ports::home().SDKManager.FinishTutorial.bind([this] { FinishTutorial(); });
 }
 
 SDKManager::~SDKManager() {
-    if (!ports::Home::exists()) return;
+    if (!ports::HomePorts::exists()) return;
     ports::home().SDKManager.RoleRegister.unbind();
     ports::home().SDKManager.FinishTutorial.unbind();
 }

@@ -8,6 +8,7 @@
 #include "app/models/ServerClock.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/mapwars/CampBattleSystem.h"
+#include "app/ports/Home.h"
 #include "login.pb.h"
 
 namespace kh {
@@ -34,7 +35,7 @@ void CampBattleSystem::DealChangeCamp(const msg::DseChangeRole& pkg) {
         } else {
             reply::toast("panel_change_camp_choose_head_suc");
             p.PersonInfPanel.refresh();
-            p.BaseUI.refreshHeadAndCamp();
+            ports::Home::get().refreshHeadAndCamp();
             p.ChangeCampHeadPanel.close();
             p.ChangeCampPanel.close();
         }

@@ -1,5 +1,6 @@
 #include "app/mapwars/CampBattleUI.h"
 
+#include "app/base/CanUseSystem.h"
 #include "app/base/SceneKit.h"
 #include "app/shell/core/Config.h"
 #include "app/shell/events/EventDefines.h"
@@ -49,7 +50,7 @@ const CampHudSide& CampBattleUI::campSide() {
         true,
         [] { ports::home().PersonInfPanel.SetPersonInfPanel_Open(true); },
         "panel_chat_icon",
-        [] { ports::services().ChatNewPanel.new_(ports::home().CanUseSystem.getChatUseFlag() ? 2 : 3); },
+        [] { ports::services().ChatNewPanel.new_((CanUseSystem::exists() && CanUseSystem::instance().getChatUseFlag()) ? 2 : 3); },
         [] {
             if (auto* w = campUiWar()) w->moveToCurrentPosition();
         },

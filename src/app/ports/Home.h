@@ -1,16 +1,15 @@
 #pragma once
-// The operations of the home port, the scenes and the main tick, the login
-// road, the player screens and the platform integration that other features and
-// the layers below call. Each is a typed port (see platform/Port.h) named
-// "Owner.operation", grouped by its owner; the owner binds it when the
-// composition root registers the owner, and until then the call does its least
-// behaviour.
+// The operations of the home port, its screen, the main tick and the player
+// screens that other features and the reply table call: one contract, bound
+// by the home feature (HomeContract, app/home). Below it, the typed ports
+// (see platform/Port.h) of other owners that are still declared here.
 
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/Contract.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
@@ -28,72 +27,76 @@ struct RadioMessage {
     std::map<int, std::string> pkgParam;    // type 2: text by parameter number
 };
 
-class Home : public Module<Home> {
+// A gift of the come-back offer as its panel lists it (a row of the gift table).
+struct GiftRow {
+    int index = 0, type = 0, item = 0, count = 0;
+};
+
+struct Home : Contract<Home> {
+    static constexpr const char* kContractName = "Home";
+
+    // ---- the home port's screen ----
+    // The first-visit marks of its buttons, cleared when the server says the
+    // player has seen the screen.
+    virtual void setOwnedPaperFirstFlag(bool on) { (void)on, unbound("setOwnedPaperFirstFlag"); }
+    virtual void setOwnedCapFirstFlag(bool on) { (void)on, unbound("setOwnedCapFirstFlag"); }
+    virtual void setOwnedMedalFirstFlag(bool on) { (void)on, unbound("setOwnedMedalFirstFlag"); }
+    virtual void setOwnedJGFirstFlag(bool on) { (void)on, unbound("setOwnedJGFirstFlag"); }
+    virtual void setOwnedFormationFirstFlag(bool on) { (void)on, unbound("setOwnedFormationFirstFlag"); }
+    virtual void setJianZhangFirstFlag(bool on) { (void)on, unbound("setJianZhangFirstFlag"); }
+    virtual void setTelentFirstFlag(bool on) { (void)on, unbound("setTelentFirstFlag"); }
+    // Redraws a control or a red dot, and those below it, by its record's
+    // key ("bottomRight/hav_flag_5"): what a change of a flag it reads asks
+    // for (the records are HomeEntry, app/ports/HomeEntries.h).
+    virtual void refreshEntry(const std::string& key) { (void)key, unbound("refreshEntry"); }
+    // One 20 s pass of a broadcast on the home marquee.
+    virtual void showRadio(const RadioMessage& message) { (void)message, unbound("showRadio"); }
+    // The node that holds the chat feed ("bottomLeft/chatNode"), or nullptr.
+    virtual engine::Node* chatNode() {
+        unbound("chatNode");
+        return nullptr;
+    }
+    // Builds the chat feed once the chat history has arrived and the screen exists.
+    virtual void initChat() { unbound("initChat"); }
+    // Whether the award button shows (awards wait in the award centre).
+    virtual void onAward(bool shown) { (void)shown, unbound("onAward"); }
+    // Rebuilds the row of battle-report icons.
+    virtual void initZBIcon() { unbound("initZBIcon"); }
+    // The portrait and the camp badge again, after a change of either.
+    virtual void refreshHeadAndCamp() { unbound("refreshHeadAndCamp"); }
+    // The buildings' upgrade marks again (what they read has changed).
+    virtual void showBuildFlag() { unbound("showBuildFlag"); }
+    // The first player data starts the main tick's two loops.
+    virtual void init() { unbound("init"); }
+    // The supply centre.
+    virtual void openPanel() { unbound("openPanel"); }
+    // The channel SDK's answer to its exit dialog.
+    virtual void UCExitGame(const std::string& text) { (void)text, unbound("UCExitGame"); }
+
+    // ---- the player screens ----
+    // The portrait-and-name screen of a new commander, for a camp.
+    virtual void openChoosePerson(int camp) { (void)camp, unbound("openChoosePerson"); }
+    // The come-back offer with its gifts in index order, and its close.
+    virtual void openOldPlayerBack(int giftId, const std::vector<GiftRow>& rows) {
+        (void)giftId, (void)rows, unbound("openOldPlayerBack");
+    }
+    virtual void closeOldPlayerBack() { unbound("closeOldPlayerBack"); }
+};
+
+// The ports of other owners that are still declared here.
+class HomePorts : public Module<HomePorts> {
 public:
-    struct {
-        Port<void()> CloseAllPanel{"BasePanel.CloseAllPanel"};
-    } BasePanel;
-    // The home port's UI: the first-visit marks of its buttons (cleared when
-    // the server says the player has seen the screen) and the redraws of the
-    // red dots and controls that the features ask for (their records are
-    // HomeEntry, app/ports/HomeEntries.h).
-    struct {
-        Port<void(bool)> setOwnedPaperFirstFlag{"BaseUI.setOwnedPaperFirstFlag"};
-        Port<void(bool)> setOwnedCapFirstFlag{"BaseUI.setOwnedCapFirstFlag"};
-        Port<void(bool)> setOwnedMedalFirstFlag{"BaseUI.setOwnedMedalFirstFlag"};
-        Port<void(bool)> setOwnedJGFirstFlag{"BaseUI.setOwnedJGFirstFlag"};
-        Port<void(bool)> setOwnedFormationFirstFlag{"BaseUI.setOwnedFormationFirstFlag"};
-        Port<void(bool)> setJianZhangFirstFlag{"BaseUI.setJianZhangFirstFlag"};
-        Port<void(bool)> setTelentFirstFlag{"BaseUI.setTelentFirstFlag"};
-        // Redraws a control or a red dot, and those below it, by its record's
-        // key ("bottomRight/hav_flag_5"): what a change of a flag it reads asks for.
-        Port<void(const std::string& key)> refreshEntry{"BaseUI.refreshEntry"};
-        // One 20 s pass of a broadcast on the home marquee.
-        Port<void(const RadioMessage&)> showRadio{"BaseUI.showRadio"};
-        // The node that holds the chat feed ("bottomLeft/chatNode"), or nullptr.
-        Port<engine::Node*()> chatNode{"BaseUI.chatNode", nullptr};
-        // Builds the chat feed once the chat history has arrived and the screen exists.
-        Port<void()> initChat{"BaseUI.initChat"};
-        // Whether the award button shows (awards wait in the award centre).
-        Port<void(bool)> onAward{"BaseUI.onAward"};
-        // Rebuilds the row of battle-report icons.
-        Port<void()> initZBIcon{"BaseUI.initZBIcon"};
-    } BaseUI;
-    struct {
-        Port<void()> CheckGetOil{"CanUseSystem.CheckGetOil"};
-        Port<int()> cashtype{"CanUseSystem.cashtype"};
-        Port<bool()> getChatUseFlag{"CanUseSystem.getChatUseFlag"};
-    } CanUseSystem;
     struct {
         Port<bool()> chatbattle{"ChatOptData.chatbattle"};
     } ChatOptData;
     struct {
-        Port<bool()> RUNNING{"DemoSystem.RUNNING"};
-        Port<void()> showGirlWords1{"DemoSystem.showGirlWords1"};
-        Port<void()> showGirlWords2{"DemoSystem.showGirlWords2"};
-        Port<void()> showGirlWords3{"DemoSystem.showGirlWords3"};
-        // The paged dialogue from a page; the callback runs when it closes.
-        Port<void(int, std::function<void()>)> showVirtualChat{"DemoSystem.showVirtualChat"};
-        // The first login data of a new commander: no video of the start is playing.
-        Port<void()> resetVideoFlags{"DemoSystem.resetVideoFlags"};
-    } DemoSystem;
-    struct {
         Port<void()> initSkillEffect{"EffectSystem.initSkillEffect"};
     } EffectSystem;
     struct {
-        Port<void()> new_{"ExitGamePanel.new"};
-    } ExitGamePanel;
-    struct {
     } FenXiangSystem;
-    struct {
-        Port<void()> addTutorialResources{"GuiManager.addTutorialResources"};
-    } GuiManager;
     struct {
         Port<void()> openManagePanel{"GuildOptData.openManagePanel"};
     } GuildOptData;
-    struct {
-        Port<void()> gameLogicRunning{"Keelhaven.gameLogicRunning"};
-    } Keelhaven;
     struct {
         Port<void()> new_{"LoginForQQPanel.new"};
     } LoginForQQPanel;
@@ -104,19 +107,11 @@ public:
         Port<std::string()> GetModel{"LoginSystem.GetModel", std::string{}};
     } LoginSystem;
     struct {
-        // The channel SDK's answer to its exit dialog.
-        Port<void(const std::string&)> UCExitGame{"MainScene.UCExitGame"};
-    } MainScene;
-    struct {
         // A new role was made: the channel SDK's report.
         Port<void()> RoleRegister{"SDKManager.RoleRegister"};
         // The guided tutorial has reached its closing dialogue.
         Port<void()> FinishTutorial{"SDKManager.FinishTutorial"};
     } SDKManager;
-    struct {
-        Port<long long()> downloadSwitchTime{"ModelManager.downloadSwitchTime"};
-        Port<void()> updateOnline{"ModelManager.updateOnline"};
-    } ModelManager;
     struct {
         Port<void(int)> new_{"OilSupplyPanel.new"};
     } OilSupplyPanel;
@@ -139,26 +134,8 @@ public:
         Port<void(const std::string& text)> Share{"PlatformQrnUsaIOS.Share"};
     } PlatformQrnUsaIOS;
     struct {
-        Port<void()> addServerTime{"PlayerOptData.addServerTime"};
-        Port<int()> getplayergiftid{"PlayerOptData.getplayergiftid"};
-        Port<long long()> getplayerwealtime{"PlayerOptData.getplayerwealtime"};
-    } PlayerOptData;
-    struct {
-        Port<void()> rendUI{"SceneSystem.rendUI"};
-    } SceneSystem;
-    struct {
         Port<void()> requestShareReward{"ShareSystem.requestShareReward"};
     } ShareSystem;
-    struct {
-        Port<void()> CleanPanel{"TutorialManager.CleanPanel"};
-        Port<void(int, int, int, int)> SetGuideStep34_48_64_78{"TutorialManager.SetGuideStep34_48_64_78"};
-        Port<void(bool)> SetPause{"TutorialManager.SetPause"};
-        Port<int()> branch_type{"TutorialManager.branch_type"};
-        Port<bool()> first{"TutorialManager.first"};
-        Port<void(int)> setBranch{"TutorialManager.setBranch"};
-        Port<void(bool)> setSpe_flag{"TutorialManager.setSpe_flag"};
-        Port<int()> step{"TutorialManager.step"};
-    } TutorialManager;
     struct {
         Port<void()> ucSdkExit{"UCHelper.ucSdkExit"};
     } UCHelper;
@@ -167,6 +144,6 @@ public:
     } YYActivitySystem;
 };
 
-inline Home& home() { return Home::instance(); }
+inline HomePorts& home() { return HomePorts::instance(); }
 
 }  // namespace kh::ports

@@ -25,13 +25,12 @@
 namespace kh::ports {
 
 void addPortModules(ModuleSet& set) {
-    set.add<Home>();
+    set.add<HomePorts>();
     set.add<Battle>();
     set.add<Campaign>();
     set.add<Pve>();
     set.add<Fleet>();
     set.add<Gear>();
-    set.add<Tutorial>();
     set.add<Services>();
     set.add<Activities>();
     set.add<MapWars>();

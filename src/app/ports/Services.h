@@ -115,9 +115,6 @@ public:
         Port<void(long long)> new_{"ShowWebPanel.new"};
     } ShowWebPanel;
     struct {
-        Port<void()> openPanel{"SupplySystem.openPanel"};
-    } SupplySystem;
-    struct {
         Port<void()> new_{"SystemSetingPanel.new"};
     } SystemSetingPanel;
     struct {

@@ -278,7 +278,7 @@ void AdviserSystem::goToWindow(int book, int index) {
         return;
     }
     switch (index) {
-        case 1: ports::services().SupplySystem.openPanel(); break;
+        case 1: ports::Home::get().openPanel(); break;
         case 13: goToBattle(); break;
         case 14:
             enter_special = true;

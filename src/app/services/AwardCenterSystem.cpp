@@ -25,7 +25,7 @@ void AwardCenterSystem::awardCenterResponse(const msg::DseAwardCenter& pkg) {
 void AwardCenterSystem::refreshPanle(const std::vector<msg::AwardData>& list) {
     if (openFlag) AwardCenterPanel::open(list);
     buttonShown = !list.empty();
-    ports::home().BaseUI.onAward(buttonShown);
+    ports::Home::get().onAward(buttonShown);
 }
 
 void AwardCenterSystem::onClosePanel() { openFlag = false; }

@@ -268,7 +268,7 @@ void RadioSystem::showRadio() {
                     m.color[static_cast<int>(*n)] = camp == 1 ? "058ddb" : camp == 2 ? "ff0000" : "00ff00";
             }
         }
-        ports::home().BaseUI.showRadio(m);
+        ports::Home::get().showRadio(m);
         return;
     }
     if (home) {

@@ -142,7 +142,7 @@ void addSocialHomeEntries() {
          .enter =
              [] {
                  if (!ChatOptData::exists() || !ChatOptData::instance().isInitData || !NewChatSystem::exists()) return;
-                 NewChatSystem::instance().Init(ports::home().BaseUI.chatNode(), 1);
+                 NewChatSystem::instance().Init(ports::Home::get().chatNode(), 1);
              }},
         {.key = "bottomLeft/chat_flag",
          .dot = [] { return NewChatSystem::exists() && NewChatSystem::instance().PersonChatFlag; },

@@ -10,6 +10,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Events.h"
 #include "app/ports/Services.h"
+#include "app/ports/Tutorial.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/screens/ShopPanel.h"
@@ -67,7 +68,7 @@ void payAlert() {
 
 // The guided tutorial runs and has not passed its scouting draw yet.
 bool tutorialScouting() {
-    return FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun() && PlayerOptData::exists() &&
+    return ports::Tutorial::get().isRun() && PlayerOptData::exists() &&
            PlayerOptData::instance().getGuidestep() <= 15;
 }
 
@@ -120,7 +121,7 @@ void ShopSystem::Spy2Ship(int id, int mod, bool tencount, bool flag, bool ifMarc
                                       : WarehouseSystem::getItemCount(1008) + WarehouseSystem::getItemCount(1260);
     // The tutorial's scouting draw stores its step with the draw.
     if (id == 2 && !tencount && tickets > 0 && tutorialScouting())
-        return FleetPorts::instance().TutorialManager.SetGuideStep19(id, mod, tencount, 19);
+        return ports::Tutorial::get().SetGuideStep19(id, mod, tencount, 19);
     if (tickets > 0 && (!tencount || tickets >= kTen)) return draw();
     if (tencount) return buyThenDraw(s, price.ten, price.tenCode, price.mode, draw);
     buyThenDraw(s, price.one, price.oneCode, price.mode, draw);

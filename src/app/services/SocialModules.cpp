@@ -70,7 +70,7 @@ void bindSocialServicePorts(ports::Services& s) {
     });
     s.FriendsPanel.new_.bind([](int view) { FriendsPanel::open(view); });
     s.NewChatSystem.Init.bind([](long long kind) {
-        engine::Node* parent = kind == 1 ? ports::home().BaseUI.chatNode() : nullptr;
+        engine::Node* parent = kind == 1 ? ports::Home::get().chatNode() : nullptr;
         NewChatSystem::instance().Init(parent, static_cast<int>(kind));
     });
     s.NewChatSystem.PersonChatFlag.bind([] { return NewChatSystem::instance().PersonChatFlag; });
@@ -100,7 +100,7 @@ void addSocialModules(ModuleSet& set) {
         scenes->hooks.NewChatSystem_CloseBaseUI.bind([] { NewChatSystem::instance().CloseBaseUI(); });
         scenes->hooks.RadioSystem_clearList.bind([] { RadioSystem::instance().clearList(); });
     }
-    if (ports::Home::exists()) {
+    if (ports::HomePorts::exists()) {
         auto& c = ports::home().ChatOptData;
         c.chatbattle.bind([] { return ChatOptData::exists() && ChatOptData::instance().chatbattle; });
     }

@@ -21,13 +21,13 @@ void ZhanBaoSystem::setOpenFlagByindex(int kind, bool value) {
     } else {
         f = std::monostate{};
     }
-    ports::home().BaseUI.initZBIcon();
+    ports::Home::get().initZBIcon();
 }
 
 void ZhanBaoSystem::setOpenFlagByindex(int kind, const msg::DseBattleRecordNotifyList& list) {
     if (!zhanBaoKind(kind)) return;
     flags_[static_cast<std::size_t>(kind)] = list;
-    ports::home().BaseUI.initZBIcon();
+    ports::Home::get().initZBIcon();
 }
 
 const ZhanBaoSystem::Flag* ZhanBaoSystem::getOpenFlagByindex(int kind) const {

@@ -9,6 +9,12 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"
+#include "app/shell/core/Channels.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/models/PlayerOptData.h"
+#include "app/ports/Home.h"
 #include "app/tutorial/DemoSystem.h"
 
 namespace kh {
@@ -23,7 +29,7 @@ void ChooseSystem::ChoosePanelOpen() {
         return;
     }
     if (!player.hasHead()) {
-        replyPorts().ChoosePersonPanel.new_(player.getCamp());
+        ports::Home::get().openChoosePerson(player.getCamp());
         return;
     }
     if (TutorialManager::exists()) {
@@ -39,7 +45,7 @@ void ChooseSystem::getWeakCamp() {
     scenekit::send("getWeakCamp", [](SocketSender& s) { s.getWeakCamp(); });
 }
 
-void ChooseSystem::ChoosePersonPanel(int camp) { replyPorts().ChoosePersonPanel.new_(camp); }
+void ChooseSystem::ChoosePersonPanel(int camp) { ports::Home::get().openChoosePerson(camp); }
 
 void ChooseSystem::setRole(const std::string& name, int head, int camp, bool randomflag) {
     scenekit::send("setRole", [&](SocketSender& s) { s.setRole(name, head, camp, randomflag); });

@@ -7,7 +7,9 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/ports/Battle.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/Home.h"
+#include "app/tutorial/TutorialContract.h"
+#include "app/tutorial/TutorialMarks.h"
 #include "app/tutorial/CampChoice.h"
 #include "app/base/SceneKit.h"
 #include "platform/Files.h"
@@ -37,7 +39,9 @@ void DemoSystem::clearSystem() {
     listener_.reset();
 }
 
-void DemoSystem::mark(const char* key, const char* event) { ports::tutorial().TutorialManager.WebMark(key, event); }
+void DemoSystem::mark(const char* key, const char*) {
+    if (auto* m = TutorialMarks::find()) m->WebMark(key);
+}
 
 void DemoSystem::onStep(int step) {
     switch (step) {
@@ -116,7 +120,7 @@ void DemoSystem::movieCallBack(const std::string& type) {
 void DemoSystem::startVirtual() {
     if (SceneSystem::exists()) SceneSystem::instance().clearScene();
     auto go = [] {
-        replyPorts().MainSystem.init();
+        ports::Home::get().init();
         ports::battle().BattleSystem.startVirtualBattle();
     };
     if (AppEnvironment::exists()) AppEnvironment::instance().after(0.1, go);
@@ -126,7 +130,7 @@ void DemoSystem::startVirtual() {
 void DemoSystem::startFirstStage() {
     RUNNING = true;
     ports::campaign().MainWorldSystem.setOpenCampain(kFirstCampaign);
-    ports::tutorial().TutorialManager.SetGuideStep15(kFirstStage, kFirstStageType, 0);
+    startTutorialStage(kFirstStage, kFirstStageType, 0);
 }
 
 }  // namespace kh

@@ -1,6 +1,6 @@
 #pragma once
 // The tutorial's modules, added by the composition root at their place in the
-// module order; each binds the ports of ports::Tutorial it owns.
+// module order; the tutorial's contract is bound by addDemoModules.
 
 #include "platform/ModuleSet.h"
 

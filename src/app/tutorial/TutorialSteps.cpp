@@ -744,7 +744,7 @@ void TutorialSteps::onStep80(TutorialSystem& system) {
         system.runNamed(it->second);
         if (it->second == "onStep80_13") {
             m.Tutorial_middle_pause_step = 0;
-            if (ports::Home::exists()) ports::home().SDKManager.FinishTutorial();
+            if (ports::HomePorts::exists()) ports::home().SDKManager.FinishTutorial();
         }
     }
     m.step = 82;

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "app/ports/Tutorial.h"
 #include "app/tutorial/TutorialMarks.h"
 
 #include "app/base/SceneKit.h"
@@ -10,6 +9,8 @@
 #include "app/shell/core/Config.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
+#include "app/models/PlayerOptData.h"
+#include "app/shell/core/Config.h"
 #include "app/models/PlayerOptData.h"
 #include "app/kit/BasePanel.h"
 #include "app/kit/GlobalSystem.h"
@@ -43,73 +44,6 @@ TutorialSystem::TutorialSystem() { bindPorts(); }
 TutorialSystem::~TutorialSystem() { unbindPorts(); }
 
 void TutorialSystem::bindPorts() {
-    if (ports::Home::exists()) {
-        auto& t = ports::home().TutorialManager;
-        t.CleanPanel.bind([this] { CleanPanel(); });
-        t.SetGuideStep34_48_64_78.bind([](int type, int target, int rank, int step) {
-            if (TutorialCheckpoints::exists())
-                TutorialCheckpoints::instance().SetGuideStep34_48_64_78(type, std::to_string(target), rank, step);
-        });
-        t.SetPause.bind([this](bool on) { SetPause(on); });
-        t.branch_type.bind([this] { return state().branch_type; });
-        t.first.bind([this] { return state().first; });
-        t.setBranch.bind([this](int code) { setBranch(code); });
-        t.setSpe_flag.bind([this](bool on) { setSpe_flag(on); });
-        t.step.bind([this] { return state().step; });
-        ports::home().GuiManager.addTutorialResources.bind(tutorial_system::addTutorialResources);
-    }
-    if (FleetPorts::exists()) {
-        auto& t = FleetPorts::instance().TutorialManager;
-        t.isRun.bind([this] { return isRun(); });
-        t.RunStep.bind([this] { RunStep(); });
-        t.battleStarted.bind([this] { battleStarted(); });
-        t.battleOver.bind([this] { battleOver(); });
-        t.init.bind([this] { init(); });
-        auto cp = [] { return TutorialCheckpoints::find(); };
-        t.SetGuideStep19.bind([cp](int id, int mode, bool tencount, int step) {
-            if (auto* c = cp()) c->SetGuideStep19(id, mode, tencount, step);
-        });
-        t.SetGuideStep23.bind([cp](int id, const std::string& name, int step) {
-            if (auto* c = cp()) c->SetGuideStep23(id, name, step);
-        });
-        t.SetGuideStep150.bind([cp](const std::string& id, int type, int step) {
-            if (auto* c = cp()) c->SetGuideStep150(id, type, step);
-        });
-        t.SetGuideStep65_66_71.bind([cp](const std::string& ship, int skill, bool restore, int step) {
-            if (auto* c = cp()) c->SetGuideStep65_66_71(ship, skill, restore, step);
-        });
-        t.SetGuideStep82.bind([cp](const std::string& id, bool all, int step) {
-            if (auto* c = cp()) c->SetGuideStep82(id, all, step);
-        });
-        t.SetGuideStep58.bind([cp](const std::string& id, int pos, int step) {
-            if (auto* c = cp()) c->SetGuideStep58(id, pos, step);
-        });
-        t.SetGuideStep27.bind([cp](const std::string& id, int pos, int step) {
-            if (auto* c = cp()) c->SetGuideStep27(id, pos, step);
-        });
-        t.SetGuideStep41.bind([cp](const std::string& id, bool all, int step) {
-            if (auto* c = cp()) c->SetGuideStep41(id, all, step);
-        });
-    }
-    if (ReplyPorts::exists()) ReplyPorts::instance().Tutorial.isRunning.bind([this] { return isRun(); });
-    // What the first-start demo asks of the machinery: its first stage as
-    // checkpoint 15, and its marks (the table gives each key's event).
-    if (ports::Tutorial::exists()) {
-        auto& t = ports::tutorial().TutorialManager;
-        t.SetGuideStep15.bind([](const std::string& stage, int type, int rank) {
-            if (auto* c = TutorialCheckpoints::find()) c->SetGuideStep15(type, stage, rank);
-        });
-        t.WebMark.bind([](const std::string& key, const std::string&) {
-            if (auto* m = TutorialMarks::find()) m->WebMark(key);
-        });
-        t.SetGuideStep93.bind([](int type, const std::string& target, int rank, int selfRank, int step) {
-            if (auto* c = TutorialCheckpoints::find()) c->SetGuideStep93(type, target, rank, selfRank, step);
-        });
-        t.arenaShown.bind([this] { arenaShown(); });
-        t.campaignAreaShown.bind([this] { campaignAreaShown(); });
-        t.stagesShown.bind([this] { stagesShown(); });
-        t.limitWarClaimed.bind([this] { limitWarClaimed(); });
-    }
     if (SceneSystem::exists()) {
         auto& h = SceneSystem::instance().hooks;
         h.TutorialManager_first.bind([this] { return state().first; });
@@ -118,44 +52,6 @@ void TutorialSystem::bindPorts() {
 }
 
 void TutorialSystem::unbindPorts() {
-    if (ports::Home::exists()) {
-        auto& t = ports::home().TutorialManager;
-        t.CleanPanel.unbind();
-        t.SetGuideStep34_48_64_78.unbind();
-        t.SetPause.unbind();
-        t.branch_type.unbind();
-        t.first.unbind();
-        t.setBranch.unbind();
-        t.setSpe_flag.unbind();
-        t.step.unbind();
-        ports::home().GuiManager.addTutorialResources.unbind();
-    }
-    if (FleetPorts::exists()) {
-        auto& t = FleetPorts::instance().TutorialManager;
-        t.isRun.unbind();
-        t.RunStep.unbind();
-        t.battleStarted.unbind();
-        t.battleOver.unbind();
-        t.init.unbind();
-        t.SetGuideStep19.unbind();
-        t.SetGuideStep23.unbind();
-        t.SetGuideStep150.unbind();
-        t.SetGuideStep65_66_71.unbind();
-        t.SetGuideStep82.unbind();
-        t.SetGuideStep58.unbind();
-        t.SetGuideStep27.unbind();
-        t.SetGuideStep41.unbind();
-    }
-    if (ReplyPorts::exists()) ReplyPorts::instance().Tutorial.isRunning.unbind();
-    if (ports::Tutorial::exists()) {
-        ports::tutorial().TutorialManager.SetGuideStep15.unbind();
-        ports::tutorial().TutorialManager.WebMark.unbind();
-        ports::tutorial().TutorialManager.SetGuideStep93.unbind();
-        ports::tutorial().TutorialManager.arenaShown.unbind();
-        ports::tutorial().TutorialManager.campaignAreaShown.unbind();
-        ports::tutorial().TutorialManager.stagesShown.unbind();
-        ports::tutorial().TutorialManager.limitWarClaimed.unbind();
-    }
     if (SceneSystem::exists()) {
         SceneSystem::instance().hooks.TutorialManager_first.unbind();
         SceneSystem::instance().hooks.TutorialManager_init.unbind();

@@ -6,7 +6,8 @@
 // and watches each checkpoint until its DseGuideStep arrives.
 //
 // The state itself lives in TutorialManager (app/base), which some callers
-// read directly; this module binds the tutorial's ports when it loads.
+// read directly; other features reach this module through ports::Tutorial
+// (TutorialContract).
 //
 // The watchdog: a checkpoint whose DseGuideStep has not come after 5 ticks
 // sends the checkpoint's guide step again (a plain DceGuideStep: repeating
@@ -26,6 +27,11 @@
 namespace kh {
 
 class TutorialOverlay;
+
+namespace tutorial_system {
+// The two atlases of the overlay's images.
+void addTutorialResources();
+}  // namespace tutorial_system
 
 class TutorialSystem : public Module<TutorialSystem> {
 public:

@@ -19,15 +19,13 @@ protected:
     ActivityFlagsTest() {
         w.modules->add<PortCalls>();
         w.modules->add<ReplyPorts>();
-        if (!ports::Home::exists()) w.modules->add<ports::Home>();
-        ports::home().BaseUI.refreshEntry.bind([this](const std::string& key) {
-            if (key == "bottomLeft/shop_flag") ++shopDotRefreshes;
-        });
+        if (!ports::HomePorts::exists()) w.modules->add<ports::HomePorts>();
         w.at(serverLocal(2026, 5, 4, 12));
         w.playerRecord(20);
     }
     ActivityModelWorld w;
-    int shopDotRefreshes = 0;
+    // The redraws of the shop's dot the flags asked the home port for.
+    int shopDotRefreshes() const { return w.home->count("refreshEntry(\"bottomLeft/shop_flag\")"); }
 };
 
 TEST_F(ActivityFlagsTest, EveryRegisteredIdHasItsOwnModelAndFlag) {
@@ -61,16 +59,16 @@ TEST_F(ActivityFlagsTest, SwitchListsDecideAndKeepWhatTheyDoNotName) {
 
 TEST_F(ActivityFlagsTest, ShopActivitiesRefreshTheShopDotOnlyWhenTheirFlagChanges) {
     w.switches({{37}, {35}, {12}});
-    EXPECT_EQ(shopDotRefreshes, 2);
+    EXPECT_EQ(shopDotRefreshes(), 2);
     w.switches({{37}, {35}, {12}});
-    EXPECT_EQ(shopDotRefreshes, 2) << "no change, no call";
+    EXPECT_EQ(shopDotRefreshes(), 2) << "no change, no call";
     w.switches({{37, false}});
-    EXPECT_EQ(shopDotRefreshes, 3);
+    EXPECT_EQ(shopDotRefreshes(), 3);
     // A new login clears 35, which no later list may name again.
     w.flags->resetForLogin();
-    EXPECT_EQ(shopDotRefreshes, 4);
+    EXPECT_EQ(shopDotRefreshes(), 4);
     w.flags->resetForLogin();
-    EXPECT_EQ(shopDotRefreshes, 4) << "nothing of the shop was on";
+    EXPECT_EQ(shopDotRefreshes(), 4) << "nothing of the shop was on";
 }
 
 TEST_F(ActivityFlagsTest, DailyChallengeIsGatedByRegistrationAgeLevelAndParameter) {

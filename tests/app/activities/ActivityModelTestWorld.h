@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "HomeFake.h"
 #include "SwitchList.h"
 #include "TempDir.h"
 #include "app/activities/ActivityFlags.h"
@@ -69,6 +70,7 @@ public:
         opening = &set.add<ActivitySystem>();
         flags = &set.add<ActivityFlags>();
         dots = &set.add<ActivityRedDots>();
+        home = &HomeFake::bindIn(set);  // the home port, whose dots the flags redraw
         flags->registerModels();
         dots->resetForLogin();
     }
@@ -94,6 +96,7 @@ public:
 
     TempDir tmp;
     std::unique_ptr<ModuleSet> modules;
+    HomeFake* home = nullptr;
     ServerClock* clock = nullptr;
     PlayerOptData* player = nullptr;
     ModelManager* registry = nullptr;

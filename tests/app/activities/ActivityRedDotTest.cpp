@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ContractFakes.h"
 #include "ActivityModelTestWorld.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/connection/IODefines.h"
@@ -17,6 +18,7 @@ protected:
         w.modules->add<PortCalls>();
         w.modules->add<ReplyPorts>();
         ports::addPortModules(*w.modules);
+        bindContractFakes(*w.modules);
         w.modules->add<IODefines>().uid = "30001";
         w.at(serverLocal(2026, 5, 4, 12));
         w.playerRecord(3);

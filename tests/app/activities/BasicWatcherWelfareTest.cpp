@@ -3,6 +3,8 @@
 // ends the wait.
 
 #include "../base/ReplyFixture.h"
+#include "../base/ReplyFixture.h"
+#include "app/base/CanUseSystem.h"
 
 namespace kh::test {
 namespace {

@@ -11,6 +11,7 @@
 #include "app/activities/WelfareSystem.h"
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/activities/screens/WelfareScreens.h"
+#include "app/base/CanUseSystem.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "bag.pb.h"

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "FeatureFamilies.h"
+#include "ContractFakes.h"
 #include "ManualTimers.h"
 #include "MessageTable.h"
 #include "MessageIds.h"
@@ -70,6 +71,8 @@ public:
         set.add<CanUseSystem>();
         set.add<PortCalls>();
         ports::addPortModules(set);
+        tutorial = &TutorialFake::bindIn(set);
+        home = &HomeFake::bindIn(set);
         set.add<ReplyPorts>();
         watcher = &set.add<BasicWatcher>(families::worldFamilies(std::move(families)));
         ProtocolMgr::InitPkgMap(*map);
@@ -129,6 +132,8 @@ public:
     std::vector<std::string> logs;
     ManualTimers timers;
     long long& now = timers.now;
+    TutorialFake* tutorial = nullptr;  // the tutorial, left out
+    HomeFake* home = nullptr;  // the home port, left out
     ModuleSet set;
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
     BasicWatcher* watcher = nullptr;
@@ -161,7 +166,7 @@ inline bool deliverText(ReplyWorld& w, const std::string& type, const std::strin
 struct ReplyCase {
     const char* type;
     const char* text;
-    std::vector<std::string> calls;
+    std::vector<std::string> calls;  // port calls in order; the fakes' as "Tutorial.*", "Home.*"
     std::vector<std::string> toasts;
     bool endsWait;
 };
@@ -176,7 +181,10 @@ void expectReplyCases(const std::vector<ReplyCase>& cases, Get reply) {
         w.frame().LoadingFrame_Show();
         SCOPED_TRACE(std::string(c.type) + " " + c.text);
         ASSERT_TRUE(deliverText(w, c.type, c.text));
-        EXPECT_EQ(w.calls().calls(), c.calls);
+        const auto expected = splitExpected(c.calls);
+        EXPECT_EQ(w.calls().calls(), expected.ports);
+        EXPECT_EQ(w.tutorial->named(), expected.tutorial);
+        EXPECT_EQ(w.home->named(), expected.home);
         EXPECT_EQ(w.toasts(), c.toasts);
         EXPECT_EQ(w.frame().shown() == LoadingFrame::Kind::None, c.endsWait);
     }

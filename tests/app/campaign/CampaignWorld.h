@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "../tables/TableWorld.h"
+#include "HomeFake.h"
+#include "TutorialFake.h"
+#include "../tables/TableWorld.h"
 #include "TempDir.h"
 #include "app/campaign/BattleSweepSystem.h"
 #include "app/ports/PortModules.h"
@@ -90,6 +93,8 @@ public:
         set.add<EventManager>();
         set.add<PortCalls>();
         ports::addPortModules(set);
+        tutorial = &TutorialFake::bindIn(set);
+        home = &HomeFake::bindIn(set);
         set.add<ReplyPorts>();
         set.add<IODefines>().uid = kUid;
         tables.player();  // clock, model ports, player
@@ -175,6 +180,9 @@ public:
     }
     const std::vector<std::string>& sent() const { return sink->sent; }
 
+    TutorialFake* tutorial = nullptr;  // the tutorial, left out
+
+    HomeFake* home = nullptr;  // the home port, left out
     TempDir tmp;
     TableWorld tables;
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();

@@ -2,6 +2,7 @@
 // (their keys and the keys earlier builds wrote) and the story talks.
 #include "CampaignWorld.h"
 
+#include "app/base/TutorialManager.h"
 #include "app/kit/UiLayers.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -72,7 +73,8 @@ TEST(UnlockDecision, AfterANormalBattle) {
     };
     for (const auto& c : cases) {
         CampaignWorld w;
-        answer(ports::home().TutorialManager.step, c.tutorialStep);
+        if (!TutorialManager::exists()) w.tables.set.add<TutorialManager>();
+        TutorialManager::instance().step = c.tutorialStep;
         auto& u = w.unlock();
         u.StageId = c.stage;
         u.StageCount = c.stageCount;

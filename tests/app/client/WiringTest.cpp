@@ -16,6 +16,8 @@
 #include "LayerList.h"
 #include "app/base/AppEnvironment.h"
 #include "app/protocol/ProtocolMgr.h"
+#include "app/protocol/ProtocolMgr.h"
+#include "platform/Contract.h"
 #include "platform/Log.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
@@ -94,6 +96,17 @@ TEST(Wiring, EveryPortTheProductionOrderLeavesUnboundIsAListedStandIn) {
     for (const auto& [feature, n] : byFeature) summary += " " + feature + " " + std::to_string(n);
     platform::logInfo(summary);
     std::cout << summary << "\n";
+}
+
+// Every contract the program uses is bound once the production order has
+// booted; those of the tutorial and the home port are named so that their bindings cannot go unnoticed.
+TEST(Wiring, TheProductionOrderBindsEveryContract) {
+    test::AppWorld world;
+    world.boot();
+    std::set<std::string> bound, unbound;
+    for (const ContractEntry& c : contracts()) (c.bound() ? bound : unbound).insert(c.name);
+    EXPECT_EQ(unbound, std::set<std::string>{});
+    for (const char* name : {"Tutorial", "Home"}) EXPECT_TRUE(bound.contains(name)) << name;
 }
 
 TEST(Wiring, ADevelopmentStartLogsEachUnboundPortOnce) {

@@ -8,6 +8,7 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "ContractFakes.h"
 #include "GearTables.h"
 #include "../base/ReplyScreenFixture.h"
 #include "app/ports/PortModules.h"
@@ -38,6 +39,7 @@ protected:
         modules->add<EventManager>();
         modules->add<FleetPorts>();
         ports::addPortModules(*modules);
+        bindContractFakes(*modules);
         addGearModules(*modules);
         // Build type 1 takes item 901 only; type 3 takes item 903 or gems (100 / 900).
         // The junior free item (type 2) is due every 3600 s, the senior (type 3) every 7200 s.

@@ -6,6 +6,8 @@
 
 #include "GearTables.h"
 #include "../base/ReplyFixture.h"
+#include "../base/ReplyFixture.h"
+#include "app/base/CanUseSystem.h"
 #include "app/fleet/PlaneSystem.h"
 #include "app/fleet/RefitSystem.h"
 #include "app/models/PlaneOptData.h"
@@ -47,11 +49,11 @@ TEST(AircraftReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         // The centre takes the free-item refreshes while closed (it does nothing then).
         {"DseAirPlaneFreeItem", "res: 0 id: 1",
          {"PlaneCenterPanel.refreshFreeTimeCount", "PlaneCenterPanel.refreshBuildItems", "PlaneCenterPanel.setAlarm",
-          "BaseScene.showBuildFlag"},
+          "Home.showBuildFlag"},
          {"panel_plane_desc_14"}, true},
         {"DseAirPlaneFreeItem", "res: 0 id: 2",
          {"PlaneCenterPanel.refreshFreeTimeCount", "PlaneCenterPanel.refreshBuildItems", "PlaneCenterPanel.setAlarm",
-          "BaseScene.showBuildFlag"},
+          "Home.showBuildFlag"},
          {"panel_plane_desc_15"}, true},
         {"DseAirPlaneFreeItem", "res: 3 id: 1", {}, {}, true},
         {"DseAirPlaneRnd", "res: 0 id: 3 mode: 2 randlist: [10101, 10101]", {"PlaneBuyTenPanel.new(3, [2])"},
@@ -210,7 +212,7 @@ TEST(AircraftControls, TheFreeBuildDotWaitsForBothClaimTimes) {
     pw.planes->lastGetZJ = 99000;
     pw.planes->tickRefreshPlaneCenterCanUse();
     EXPECT_TRUE(flags.getAirplaneBuildItemFlag());
-    EXPECT_TRUE(w.calls().has("BaseScene.showBuildFlag"));
+    EXPECT_TRUE(w.home->has("showBuildFlag"));
 }
 
 TEST(AircraftControls, TheBattleAsksWhetherAnActingUnitIsAnAircraftOfEitherSide) {

@@ -43,7 +43,7 @@ ReplyWorld& medalReplies(MedalWorld& x) { return x.w; }
 TEST(MedalReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
         {"DseAddSoulOwnedPaper", "paperid: 3", {"AtlasMainPanel.showMedalMsg(DseAddSoulOwnedPaper)"}, {}, false},
-        {"DseSoulList", "soul { }", {"DecorationGenerateSystem.onEnterResponse(DseSoulList)", "DecorationStoreScreens.refresh", "BaseUI.refreshEntry(\"bottomRight/sys_btn/hav_flag_9\")"},
+        {"DseSoulList", "soul { }", {"DecorationGenerateSystem.onEnterResponse(DseSoulList)", "DecorationStoreScreens.refresh", "Home.refreshEntry(\"bottomRight/sys_btn/hav_flag_9\")"},
          {}, true},
         // Type 4 reaches the exploration view and the senior screen, not the quick one.
         {"DseSoul", "type: 4 res: 0",

@@ -8,6 +8,7 @@
 
 #include <fstream>
 
+#include "ContractFakes.h"
 #include "GearTables.h"
 #include "../base/ReplyScreenFixture.h"
 #include "app/fleet/GearModules.h"
@@ -41,6 +42,7 @@ protected:
         modules->add<EventManager>();
         modules->add<FleetPorts>();
         ports::addPortModules(*modules);
+        bindContractFakes(*modules);
         addGearModules(*modules);
         // Junior: item 1006, a free recruitment an hour, or 80 / 720 gems.
         // Senior: item 1009 only, no free recruitment.

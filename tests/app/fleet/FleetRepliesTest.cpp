@@ -5,6 +5,7 @@
 // replies change no list).
 
 #include "FleetWorld.h"
+#include "app/base/CanUseSystem.h"
 #include "app/fleet/AtlasSystem.h"
 #include "app/models/FormationOptData.h"
 #include "app/models/PaperOptData.h"
@@ -18,7 +19,7 @@ namespace {
 struct Case {
     const char* type;
     const char* text;
-    std::vector<std::string> calls;   // stand-in calls, in order (only these)
+    std::vector<std::string> calls;   // stand-in calls, in order (only these; the fakes' as "Tutorial.*", "Home.*")
     std::vector<std::string> toasts;  // toast texts, in order
     bool endsWait;
 };
@@ -31,7 +32,10 @@ void runCases(const std::vector<Case>& cases) {
         w.loading().LoadingFrame_Show();
         w.clearSent();
         ASSERT_TRUE(w.deliverText(c.type, c.text)) << c.type << " " << c.text;
-        EXPECT_EQ(w.calls(), c.calls) << c.type << " " << c.text;
+        const auto expected = splitExpected(c.calls);
+        EXPECT_EQ(w.calls(), expected.ports) << c.type << " " << c.text;
+        EXPECT_EQ(w.tutorial->named(), expected.tutorial) << c.type << " " << c.text;
+        EXPECT_EQ(w.home->named(), expected.home) << c.type << " " << c.text;
         EXPECT_EQ(w.toasts(), c.toasts) << c.type << " " << c.text;
         EXPECT_EQ(w.loading().shown() == LoadingFrame::Kind::None, c.endsWait) << c.type << " " << c.text;
     }
@@ -39,7 +43,7 @@ void runCases(const std::vector<Case>& cases) {
 
 TEST(ShipReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     runCases({
-        {"DseCreateShip", "res: 0", {"TutorialManager.isRun", "TutorialManager.isRun"}, {"The ship was built"}, true},
+        {"DseCreateShip", "res: 0", {}, {"The ship was built"}, true},
         {"DseCreateShip", "res: 2", {}, {"The dock is full"}, true},
         {"DseUpdateShip", "ships { id: 's-1' level: 3 }", {"TrainPanel.refresh"}, {}, false},
         {"DseRemouldShip", "res: 1", {}, {"Not enough blueprints to remould"}, true},
@@ -55,14 +59,14 @@ TEST(ShipReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseTrainInherit", "res: 5", {}, {"ERROR 5"}, true},
         {"DseRenameShip", "res: 0", {"RenamePanel.Wind_Words(0)"}, {"The name is changed."}, true},
         {"DseShipLockOperation", "sucess: 1", {}, {"The lock could not be changed"}, true},
-        {"DseUpgradeSkill", "res: 0 byauto: true", {"TutorialManager.RunStep", "SkillUpResultPanel.new(DseUpgradeSkill)"}, {}, true},
-        {"DseUpgradeSkill", "res: 1 restore: true", {"TutorialManager.RunStep", "SkillPanel.Wind_Words(1, true)"}, {"The skill cannot be restored"}, true},
-        {"DseUpgradeSkill", "res: 1", {"TutorialManager.RunStep", "SkillPanel.Wind_Words(1, false)"}, {"Not enough skill items"}, true},
+        {"DseUpgradeSkill", "res: 0 byauto: true", {"Tutorial.RunStep", "SkillUpResultPanel.new(DseUpgradeSkill)"}, {}, true},
+        {"DseUpgradeSkill", "res: 1 restore: true", {"Tutorial.RunStep", "SkillPanel.Wind_Words(1, true)"}, {"The skill cannot be restored"}, true},
+        {"DseUpgradeSkill", "res: 1", {"Tutorial.RunStep", "SkillPanel.Wind_Words(1, false)"}, {"Not enough skill items"}, true},
         // An automatic upgrade that failed shows its text and no result dialog.
-        {"DseUpgradeSkill", "res: 2 byauto: true", {"TutorialManager.RunStep", "SkillUpResultPanel.new(DseUpgradeSkill)"}, {"The skill is at its highest level"}, true},
+        {"DseUpgradeSkill", "res: 2 byauto: true", {"Tutorial.RunStep", "SkillUpResultPanel.new(DseUpgradeSkill)"}, {"The skill is at its highest level"}, true},
         {"DseGetTactic", "tactic { captionid: 's-1' }", {"ZonghengSystem.setFightShipData(DseGetTactic)"}, {}, false},
         // A set ship asks whether the tutorial runs, whose next step closes the fleet.
-        {"DseSetSoldier", "res: 0", {"TutorialManager.isRun"}, {}, false},
+        {"DseSetSoldier", "res: 0", {}, {}, false},
         // The placing's result is never read by the described behaviour; a failure shows its text.
         {"DseSetSoldier", "res: 2", {}, {"This position is not open yet"}, false},
         {"DseAssistShip", "ret: 1", {}, {"The ship cannot take this position"}, true},
@@ -185,7 +189,7 @@ TEST(BlueprintReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseSpyData", "midprice: 200", {}, {}, true},
         {"DseBuySpyItem", "id: 1 mode: 2 res: 3", {"ShopBuySpyForType3Panel.Spy_Wind_Words(3, 1, 2)"}, {}, true},
         {"DseSpy", "id: 2 res: 0 paperlist: [1301] score: 10",
-         {"ShopSystem.SetShopSpyHavOnePaperList([1])", "ShopSystem.openShopSpyHavOnePanel(2)", "TutorialManager.isRun"},
+         {"ShopSystem.SetShopSpyHavOnePaperList([1])", "ShopSystem.openShopSpyHavOnePanel(2)"},
          {"Points +10"}, true},
         {"DseSpy", "id: 3 res: 0 tencount: true type: 1 paperlist: [1, 2] score: 0",
          {"ShopSystem.SetShopSpyHavTenPaperMarchList([2], 3)", "ShopSystem.openShopSpyHavTenMarchPanel(3)",
@@ -279,7 +283,7 @@ TEST(PartReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseUpgradeParts", "res: 2 alltactic: true", {}, {"No part can be upgraded"}, true},
         // Every fitted part at three times the player's level: the result screen and no hint.
         {"DseUpgradeParts", "res: 0 alltactic: true", {"MarineAllUpgradeResultForPartsPanel.new(DseUpgradeParts)"}, {}, true},
-        {"DseRemouldParts", "res: 0", {"PartsTransformPanel.Wind_Words(0)", "TutorialManager.RunStep"},
+        {"DseRemouldParts", "res: 0", {"PartsTransformPanel.Wind_Words(0)", "Tutorial.RunStep"},
          {"The part was remoulded"}, false},
         {"DsePartsOperation", "res: 0 optype: 0", {"PartsRevolvePanel.Wind_Words_Revolve(0)"}, {"The part was revolved"}, false},
         {"DsePartsOperation", "res: 2 optype: 0", {}, {}, false},

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ContractFakes.h"
 #include "app/kit/LayoutLoader.h"
 #include "ManualTimers.h"
 #include "MessageIds.h"
@@ -133,6 +134,8 @@ public:
         transport = &set.add<Transport>(map, "game.test", 8601, TransportOptions{[this] { return timers.now; }, nullptr});
         sender = &set.add<SocketSender>(*transport);
         ports::addPortModules(set);
+        tutorial = &TutorialFake::bindIn(set);
+        home = &HomeFake::bindIn(set);
         set.add<CanUseSystem>();
         set.add<SceneSystem>();
         addFleetModules(set);
@@ -232,6 +235,8 @@ public:
     }
 
     std::vector<std::string> logs;
+    TutorialFake* tutorial = nullptr;  // the tutorial, left out
+    HomeFake* home = nullptr;  // the home port, left out
     TempDir tmp;
     ManualTimers timers;
     std::unique_ptr<engine::Engine> engine;

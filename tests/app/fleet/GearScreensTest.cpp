@@ -4,6 +4,8 @@
 // their buttons ask for.
 
 #include "../base/ReplyScreenFixture.h"
+#include "ContractFakes.h"
+#include "../base/ReplyScreenFixture.h"
 #include "app/ports/PortModules.h"
 #include "app/fleet/GearModules.h"
 #include "app/fleet/JianZhangSystem.h"
@@ -42,6 +44,7 @@ protected:
     GearScreens() {
         modules->add<EventManager>();
         ports::addPortModules(*modules);
+        bindContractFakes(*modules);
         addGearModules(*modules);
     }
 };

@@ -8,6 +8,7 @@
 
 #include <fstream>
 
+#include "ContractFakes.h"
 #include "GearTables.h"
 #include "../base/ReplyScreenFixture.h"
 #include "app/ports/PortModules.h"
@@ -50,6 +51,7 @@ protected:
         modules->add<EventManager>();
         modules->add<FleetPorts>();
         ports::addPortModules(*modules);
+        bindContractFakes(*modules);
         addGearModules(*modules);
         // Seiko 1-4, one of each type; grade 3, so remould +3 is the top.
         std::string seiko;

@@ -4,6 +4,7 @@
 // controllers' one screen per kind, and the upgrade controller's feeding,
 // whose reply comes back as a conversion.
 
+#include "ContractFakes.h"
 #include "GearTables.h"
 #include "../base/ReplyFixture.h"
 #include "app/ports/PortModules.h"
@@ -40,6 +41,7 @@ struct Medals {
         w.set.add<DecorationDataSystem>();
         w.set.add<DecorationListSystem>();
         ports::addPortModules(w.set);
+        bindContractFakes(w.set);
         addMedalModules(w.set);
         // Every screen hook notes its call instead of building a screen.
         quick().screen = {[this] { notes.push_back("quick open"); },

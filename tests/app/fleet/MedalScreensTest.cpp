@@ -3,6 +3,7 @@
 // opens, the quick screen's gate, the fifty-exploration repeat, the upgrade
 // screen's picks and its refusals, and the information screen's buttons.
 
+#include "ContractFakes.h"
 #include "GearTables.h"
 #include "../base/ReplyScreenFixture.h"
 #include "app/fleet/DecorationDataSystem.h"
@@ -34,6 +35,7 @@ protected:
     MedalScreens() : tables(*modules) {
         modules->add<EventManager>();
         ports::addPortModules(*modules);
+        bindContractFakes(*modules);
         addGearModules(*modules);
         // Kinds 1 and 2 (quality 2, the second a percentage bonus).
         tables.file("medalData.txt", GearTables::row(26, {{1, "1"}, {2, "Iron Anchor"}, {4, "2"}, {5, "1"}, {6, "1"}, {7, "5"}}) +

@@ -5,6 +5,7 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "ContractFakes.h"
 #include "GameServer.h"
 #include "ScreenshotCompare.h"
 #include "ScreenshotWorld.h"
@@ -43,6 +44,7 @@ TEST(MedalScreenshot, TheExplorationTabWithTheStandardWorldsMedals) {
         world.set.add<DecorationDataSystem>();
         world.set.add<DecorationListSystem>();
         ports::addPortModules(world.set);
+        bindContractFakes(world.set);
         addMedalModules(world.set);
         PlayerOptData::instance().setLevel(55);
 

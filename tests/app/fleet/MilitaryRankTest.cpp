@@ -6,6 +6,7 @@
 
 #include "app/ports/HomeEntries.h"
 #include "FleetWorld.h"
+#include "app/base/CanUseSystem.h"
 #include "app/fleet/MilitarySystem.h"
 #include "app/fleet/screens/MilitaryPanel.h"
 

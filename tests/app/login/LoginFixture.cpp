@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "TestPaths.h"
+#include "TutorialFake.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/Config.h"
@@ -136,6 +137,8 @@ LoginFixture::LoginFixture(Options options)
     g.active = 7;
     set.add<platform::BuildSettings>();
     ports::addPortModules(set);
+    tutorial = &TutorialFake::bindIn(set);
+    home = &HomeFake::bindIn(set);
     set.add<ProtocolSlot>();
     set.add<IODefines>();
     set.add<Config_LocaleText>();

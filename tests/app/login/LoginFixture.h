@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "HomeFake.h"
+#include "TutorialFake.h"
 #include "TempDir.h"
 #include "app/base/AppEnvironment.h"
 #include "app/login/LoginSystem.h"
@@ -92,6 +94,8 @@ public:
     TempDir dir;
     // Headless, for the login screen and its panels.
     std::unique_ptr<engine::Engine> engine;
+    TutorialFake* tutorial = nullptr;  // the tutorial, left out
+    HomeFake* home = nullptr;  // the home port, left out
     ModuleSet set;
     std::vector<SentRequest> sent;       // every request, in order
     std::deque<std::size_t> unanswered;  // indices into sent

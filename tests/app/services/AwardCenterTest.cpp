@@ -21,9 +21,9 @@ TEST(AwardCenter, ListsOpenTheWantedScreenAndMoveTheHomeButton) {
         const char* button;
     };
     const std::vector<Case> cases = {
-        {"asked for, with an award", true, "awardlist { id: 'a1' awardid: 1 }", true, "BaseUI.onAward(true)"},
-        {"asked for, empty", true, "", true, "BaseUI.onAward(false)"},
-        {"pushed while closed", false, "awardlist { id: 'a1' }", false, "BaseUI.onAward(true)"},
+        {"asked for, with an award", true, "awardlist { id: 'a1' awardid: 1 }", true, "onAward(true)"},
+        {"asked for, empty", true, "", true, "onAward(false)"},
+        {"pushed while closed", false, "awardlist { id: 'a1' }", false, "onAward(true)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -33,7 +33,7 @@ TEST(AwardCenter, ListsOpenTheWantedScreenAndMoveTheHomeButton) {
         EXPECT_EQ(w.sent(), c.wanted ? std::vector<std::string>{"DceAwardCenter"} : std::vector<std::string>{});
         w.deliverText<msg::DseAwardCenter>(c.list);
         EXPECT_EQ(AwardCenterPanel::isOpen(), c.opens);
-        EXPECT_TRUE(w.calls().has(c.button)) << ::testing::PrintToString(w.calls().calls());
+        EXPECT_TRUE(w.home->has(c.button)) << ::testing::PrintToString(w.home->calls);
     }
 }
 

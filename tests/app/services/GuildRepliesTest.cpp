@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "GuildTestWorld.h"
+#include "app/base/CanUseSystem.h"
 #include "engine/Button.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "app/services/GuildActivitySystem.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ports/Tutorial.h"
 #include "platform/Port.h"
 #include "equipment.pb.h"
 #include "fleet.pb.h"
@@ -163,29 +164,6 @@ public:
         Port<bool()> isStart{"BattleSystem.isStart", false};
     } BattleSystem;
 
-    // ---- the guided tutorial: checkpoints that carry an action and a new step ----
-    struct {
-        Port<bool()> isRun{"TutorialManager.isRun", false};
-        Port<void()> RunStep{"TutorialManager.RunStep"};
-        // A battle has begun / its result screen has opened: the tutorial
-        // moves on from the fight button it pointed at, and on to the result
-        // screen's way back.
-        Port<void()> battleStarted{"TutorialManager.battleStarted"};
-        Port<void()> battleOver{"TutorialManager.battleOver"};
-        // The home port is back on top: the tutorial resumes from the stored
-        // step, as on each entry to the home port.
-        Port<void()> init{"TutorialManager.init"};
-        // The shop's single scouting draw (kind, mode, ten draws) with its step.
-        Port<void(int, int, bool, int)> SetGuideStep19{"TutorialManager.SetGuideStep19"};
-        Port<void(int, const std::string&, int)> SetGuideStep23{"TutorialManager.SetGuideStep23"};
-        Port<void(const std::string&, int, int)> SetGuideStep150{"TutorialManager.SetGuideStep150"};
-        Port<void(const std::string&, int, bool, int)> SetGuideStep65_66_71{"TutorialManager.SetGuideStep65_66_71"};
-        Port<void(const std::string&, bool, int)> SetGuideStep82{"TutorialManager.SetGuideStep82"};
-        Port<void(const std::string&, int, int)> SetGuideStep58{"TutorialManager.SetGuideStep58"};
-        Port<void(const std::string&, int, int)> SetGuideStep27{"TutorialManager.SetGuideStep27"};
-        Port<void(const std::string&, bool, int)> SetGuideStep41{"TutorialManager.SetGuideStep41"};
-    } TutorialManager;
-
     // ---- the campaign, for the blueprint source screens (bound by the campaign) ----
     struct {
         Port<void(bool)> setPieceOpenFlag{"MainWorldSystem.setPieceOpenFlag"};
@@ -206,7 +184,7 @@ inline FleetPorts& fleetPorts() { return FleetPorts::instance(); }
 // A screen whose control the guided tutorial pointed at moves it on to its
 // next step once the player has used it; nothing while the tutorial is off.
 inline void nextTutorialStep() {
-    if (FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun()) FleetPorts::instance().TutorialManager.RunStep();
+    if (ports::Tutorial::get().isRun()) ports::Tutorial::get().RunStep();
 }
 
 }  // namespace kh

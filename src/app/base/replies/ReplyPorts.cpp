@@ -11,6 +11,15 @@
 #include "app/tables/GlobalArenaTables.h"
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/FullAssaultTables.h"
+#include "app/tables/GiftTables.h"
+#include "app/tables/GlobalArenaTables.h"
+#include "app/models/ServerClock.h"
+#include "app/models/ports/ModelPorts.h"
+#include "app/ports/Home.h"
+#include "app/ports/Tutorial.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh {
@@ -112,13 +121,13 @@ ReplyPorts::ReplyPorts() {
     ChatSystem.SetPkg.standIn([this](const msg::DseLoadPlayerInfo& pkg) { ChatSystem.player.keep(pkg); });
     // The come-back gift: its contents in index order; nothing while the tutorial runs.
     OldPlayerBackSystem.oldPlayerData.standIn([this](const msg::DseUserComeBack& pkg) {
-        if (Tutorial.isRunning()) return;
+        if (ports::Tutorial::get().isRun()) return;
         auto rows = GiftDataLib.rows(pkg.giftid());
         std::stable_sort(rows.begin(), rows.end(), [](const GiftRow& a, const GiftRow& b) { return a.index < b.index; });
-        OldPlayerBackSystem.openPanel(pkg.giftid(), rows);
+        ports::Home::get().openOldPlayerBack(pkg.giftid(), rows);
     });
     OldPlayerBackSystem.oldPlayerReward.standIn([this] {
-        OldPlayerBackSystem.closePanel();
+        ports::Home::get().closeOldPlayerBack();
         reply::toast("panel_reward_txt_window_0");
     });
 

@@ -1,7 +1,7 @@
 #pragma once
 // The operations the reply handlers call on modules that are not built yet:
 // feature controllers, screens, data tables and channel adapters, grouped by
-// the module that owns them (`replyPorts().MainSystem.init()`). Each
+// the module that owns them (`replyPorts().SetAlarmSystem.refresh()`). Each
 // operation is a Port: the owner binds it when it is built; until then it
 // does its least behaviour (nothing, its fallback answer, or the default
 // binding made in ReplyPorts.cpp, such as the request the controller would
@@ -18,6 +18,7 @@
 
 #include "app/shell/core/Config.h"
 #include "app/base/replies/ReplyConventions.h"
+#include "app/ports/Home.h"
 #include "platform/Port.h"
 #include "battle.pb.h"
 #include "equipment.pb.h"
@@ -44,17 +45,7 @@ public:
     // ---- scenes, main tick, home port ----
     struct {
         bool inited = false;  // used only while the main tick's module is not in the set
-        Port<void()> init{"MainSystem.init"};
     } MainSystem;
-    struct {
-        Port<void(const std::vector<BuildingOptData::EntryPtr>&)> updateBuildings{"BuildingSystem.updateBuildings"};
-    } BuildingSystem;
-    struct {
-        Port<void()> refreshHeadAndCamp{"BaseUI.refreshHeadAndCamp"};
-    } BaseUI;
-    struct {
-        Port<void()> showBuildFlag{"BaseScene.showBuildFlag"};
-    } BaseScene;
 
     // ---- combat-mode hub and quick sweeps ----
     struct {
@@ -466,9 +457,6 @@ public:
         Port<void()> checkEnterGame{"GlobalSystem.checkEnterGame"};
     } GlobalSystem;
     struct {
-        Port<void()> ChoosePanelOpen{"ChooseSystem.ChoosePanelOpen"};
-    } ChooseSystem;
-    struct {
         Port<void(const msg::DseChangeRole&)> DealChangeCamp{"CampBattleSystem.DealChangeCamp"};
     } CampBattleSystem;
     struct {
@@ -487,26 +475,12 @@ public:
 
     // ---- role, profile and base screens (bound by the screens) ----
     struct {
-        Port<void(int)> new_{"ChoosePersonPanel.new"};
-        Port<void()> Close{"ChoosePersonPanel.Close"};
-    } ChoosePersonPanel;
-    struct {
-        Port<void()> Close{"ChooseCampPanel.Close"};
-    } ChooseCampPanel;
-    struct {
         Port<void(int)> Wind_Words{"RenamePanel.Wind_Words"};
     } RenamePanel;
     struct {
-        Port<void(int)> Wind_Words{"ReHeadPanel.Wind_Words"};
-    } ReHeadPanel;
-    struct {
         std::optional<msg::DseIdentity> state;  // the last identity reply, kept by the screen
         bool needShow = false;                  // the home port offers the screen once
-        Port<void(const msg::DseIdentity&)> processData{"SmrzPanel.processData"};
     } SmrzPanel;
-    struct {
-        Port<void()> close{"WXGuanZhuPanel.close"};
-    } WXGuanZhuPanel;
     struct {
         Port<void(int)> Wind_Words{"OilSupplyPanel.Wind_Words"}, Supply_Wind_Words{"OilSupplyPanel.Supply_Wind_Words"};
     } OilSupplyPanel;
@@ -527,20 +501,13 @@ public:
         Port<void(const msg::DseLoadPlayerInfo&)> SetPkg{"ChatSystem.SetPkg"};
     } ChatSystem;
     // One content row of a gift package.
-    struct GiftRow {
-        int index = 0, type = 0, item = 0, count = 0;
-    };
+    using GiftRow = ports::GiftRow;
     struct {
         Port<std::vector<GiftRow>(int)> rows{"GiftDataLib.rows"};
     } GiftDataLib;
     struct {
-        Port<bool()> isRunning{"TutorialManager.isRunning", false};
-    } Tutorial;
-    struct {
         Port<void(const msg::DseUserComeBack&)> oldPlayerData{"OldPlayerBackSystem.oldPlayerData"};
         Port<void()> oldPlayerReward{"OldPlayerBackSystem.oldPlayerReward"};
-        Port<void(int, const std::vector<GiftRow>&)> openPanel{"OldPlayerBackPanel.new"};
-        Port<void()> closePanel{"OldPlayerBackPanel.close"};
     } OldPlayerBackSystem;
 
     // ---- channel adapters (nothing on this build: no channel SDK) ----

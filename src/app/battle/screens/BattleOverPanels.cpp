@@ -10,6 +10,7 @@
 #include "app/kit/FileManager.h"
 #include "app/ports/Battle.h"
 #include "app/base/SceneKit.h"
+#include "app/ports/Tutorial.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 
@@ -84,7 +85,7 @@ std::shared_ptr<BattleOverPanel> BattleOverPanel::open(const battleover::ResultK
     p->mode_ = mode;
     p->fill(kind);
     // The guided tutorial points at the way back once the result is shown.
-    if (FleetPorts::exists()) FleetPorts::instance().TutorialManager.battleOver();
+    ports::Tutorial::get().battleOver();
     return p;
 }
 

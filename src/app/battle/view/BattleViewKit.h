@@ -12,6 +12,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/battle/BattleScene.h"
 #include "app/base/SceneKit.h"
+#include "app/ports/Tutorial.h"
 
 namespace kh::battleview {
 
@@ -31,13 +32,11 @@ inline int random(int lo, int hi) {
 inline int battleType() { return BattleSystem::exists() ? BattleSystem::instance().getBattleType() : 0; }
 
 // A narrator dialogue of the first-start demo, whose tap goes on with `then`;
-// while the demo does not bind it, the battle goes on at once (a dialogue
-// nobody can tap would hold the replay for ever).
-template <class Dialogue, class... A>
-void narrator(Dialogue& dialogue, const std::function<void()>& then, const A&... args) {
-    const bool bound = dialogue.bound();
-    dialogue(args...);
-    if (!bound && then) then();
+// while the tutorial (which holds the demo) is not bound, the battle goes on
+// at once (a dialogue nobody can tap would hold the replay for ever).
+inline void narrator(const std::function<void(ports::Tutorial&)>& show, const std::function<void()>& then) {
+    if (ports::Tutorial::bound()) show(ports::Tutorial::get());
+    else if (then) then();
 }
 
 // Ship type of a coastal gun.

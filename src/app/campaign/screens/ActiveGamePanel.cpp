@@ -12,6 +12,7 @@
 #include "app/ports/Pve.h"
 #include "app/ports/Records.h"
 #include "app/ports/Services.h"
+#include "app/ports/Tutorial.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/base/SceneKit.h"
 #include "engine/Director.h"
@@ -70,10 +71,10 @@ std::shared_ptr<ActiveGamePanel> ActiveGamePanel::open() {
     followJumps();
     // While the guided tutorial runs, its next step points at the first card
     // once the hub has settled.
-    if (FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun())
+    if (ports::Tutorial::get().isRun())
         if (auto* e = engine::Engine::currentOrNull())
             e->scheduler().scheduleOnce([](float) {
-                if (panel() && FleetPorts::exists()) FleetPorts::instance().TutorialManager.RunStep();
+                if (panel()) ports::Tutorial::get().RunStep();
             }, 0.2f);
     return p;
 }

@@ -79,7 +79,7 @@ void LimitWarPanel::getGiftSuccess() {
     asked = 0;
     scenekit::toast(scenekit::text("panel_limit_war_get_success"));
     ifOpen([](LimitWarPanel& p) { p.redraw(); });
-    if (ports::Tutorial::exists()) ports::tutorial().TutorialManager.limitWarClaimed();
+    ports::Tutorial::get().limitWarClaimed();
 }
 
 void LimitWarPanel::redraw() {

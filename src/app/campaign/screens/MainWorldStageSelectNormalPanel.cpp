@@ -99,7 +99,7 @@ std::shared_ptr<MainWorldStageSelectNormalPanel> MainWorldStageSelectNormalPanel
     });
     p->redraw();
     // While the guided tutorial runs, its next step points at the fight button.
-    ports::tutorial().TutorialManager.stagesShown();
+    ports::Tutorial::get().stagesShown();
     return p;
 }
 

@@ -139,12 +139,12 @@ std::shared_ptr<ArenaPanel> ArenaPanel::open() {
     if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(true);
     // The curtain of a return from battle opens once the screen stands; the
     // tutorial goes on once the list stands still.
-    const bool tutorial = FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun();
+    const bool tutorial = ports::Tutorial::get().isRun();
     if (auto* e = engine::Engine::currentOrNull())
         e->scheduler().scheduleOnce(
             [tutorial](float) {
                 dispatchGameEvent(EventDefines::SCENE_SWITCH{});
-                if (tutorial && isOpen()) ports::tutorial().TutorialManager.arenaShown();
+                if (tutorial && isOpen()) ports::Tutorial::get().arenaShown();
             },
             0.5f);
     return p;
@@ -250,9 +250,9 @@ void ArenaPanel::fight(const ArenaSystem::Entry& e) {
     arena->setArena_value({arenaRowName(p), p.power(), p.camp(), p.rank(), ownRank_, p.score(), ownScore_, p.uid()});
     const int own = ownRank_;
     // The tutorial's arena fight goes out as its checkpoint.
-    if (FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun() && PlayerOptData::exists() &&
+    if (ports::Tutorial::get().isRun() && PlayerOptData::exists() &&
         PlayerOptData::instance().getGuidestep() <= 87) {
-        ports::tutorial().TutorialManager.SetGuideStep93(kArenaFight, p.uid(), p.rank(), own, 93);
+        ports::Tutorial::get().SetGuideStep93(kArenaFight, p.uid(), p.rank(), own, 93);
         return;
     }
     scenekit::send("enterBattle", [p, own](SocketSender& s) { s.enterBattle(kArenaFight, p.uid(), p.rank(), own); });
@@ -340,9 +340,9 @@ void ArenaPanel::closePanel() {
     ownRank_ = 0;
     ReplyScreen::closePanel();
     // The tutorial forgets the arena's overlay and goes on.
-    if (FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun()) {
-        ports::home().TutorialManager.CleanPanel();
-        FleetPorts::instance().TutorialManager.RunStep();
+    if (ports::Tutorial::get().isRun()) {
+        ports::Tutorial::get().CleanPanel();
+        ports::Tutorial::get().RunStep();
     }
 }
 

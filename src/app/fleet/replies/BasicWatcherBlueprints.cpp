@@ -111,8 +111,8 @@ void onUsePaperPieceGift(msg::DseUsePaperPieceGift& pkg) {
     }
 }
 
-void onOwnedPaperFirstFlag(msg::DseOwnedPaperFirstFlag&) { ports::home().BaseUI.setOwnedPaperFirstFlag(false); }
-void onCaptainPaperFirstFlag(msg::DseCaptainPaperFirstFlag&) { ports::home().BaseUI.setOwnedCapFirstFlag(false); }
+void onOwnedPaperFirstFlag(msg::DseOwnedPaperFirstFlag&) { ports::Home::get().setOwnedPaperFirstFlag(false); }
+void onCaptainPaperFirstFlag(msg::DseCaptainPaperFirstFlag&) { ports::Home::get().setOwnedCapFirstFlag(false); }
 void onCaptainPaperAdd(msg::DseCaptainPaperAdd& pkg) { AtlasMainPanel::showCapMsg(pkg); }
 
 void onCollectionSuitOp(msg::DseCollectionSuitOp& pkg) {

@@ -171,7 +171,7 @@ void onCaptainLockOpt(msg::DseCaptainLockOpt& pkg) {
     replyPorts().JianzhangPanel.lock_wind_word(pkg.sucess());
 }
 
-void onCaptainFirstFlag(msg::DseCaptainFirstFlag&) { ports::home().BaseUI.setJianZhangFirstFlag(false); }
+void onCaptainFirstFlag(msg::DseCaptainFirstFlag&) { ports::Home::get().setJianZhangFirstFlag(false); }
 
 void onCaptainExchange(msg::DseCaptainExchange& pkg) {
     WaitCloser wait(Wait::Framed);

@@ -37,7 +37,7 @@ bool typeIn(int type, std::initializer_list<int> types) {
     return false;
 }
 
-void onOwnedSoulPaperFirstFlag(msg::DseOwnedSoulPaperFirstFlag&) { ports::home().BaseUI.setOwnedMedalFirstFlag(false); }
+void onOwnedSoulPaperFirstFlag(msg::DseOwnedSoulPaperFirstFlag&) { ports::Home::get().setOwnedMedalFirstFlag(false); }
 
 void onAddSoulOwnedPaper(msg::DseAddSoulOwnedPaper& pkg) { medals().showMedalMsg(pkg); }
 
@@ -49,7 +49,7 @@ void onSoulList(msg::DseSoulList& pkg) {
     if (DecorationUpgradeSystem::exists()) DecorationUpgradeSystem::instance().onListResponse();
     medals().generateEnter(pkg);
     medals().storeRefresh();
-    ports::home().BaseUI.refreshEntry("bottomRight/sys_btn/hav_flag_9");  // the medals' dot
+    ports::Home::get().refreshEntry("bottomRight/sys_btn/hav_flag_9");  // the medals' dot
 }
 
 // Every exploration result goes to the exploration view; the senior and

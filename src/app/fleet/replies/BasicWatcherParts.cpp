@@ -19,6 +19,7 @@
 #include "app/models/PartsOptData.h"
 #include "app/models/PartspiecesOptData.h"
 #include "app/fleet/screens/PartsPanel.h"
+#include "app/ports/Tutorial.h"
 #include "equipment.pb.h"
 
 namespace kh::replies {
@@ -45,7 +46,7 @@ void onPartsList(msg::DsePartsList& pkg) {
     PartsPanel::refresh();
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     dispatchGameEvent(EventDefines::EVENT_REFRESH_PART_REFRESH{});
-    ports::home().BaseUI.refreshEntry("bottomRight/hav_flag_3");  // the parts' dot
+    ports::Home::get().refreshEntry("bottomRight/hav_flag_3");  // the parts' dot
 }
 
 void onUpdateParts(msg::DseUpdateParts& pkg) {
@@ -106,7 +107,7 @@ void onUpgradeParts(msg::DseUpgradeParts& pkg) {
 void onRemouldParts(msg::DseRemouldParts& pkg) {
     auto* p = ports();
     if (p) p->PartsTransformPanel.Wind_Words(pkg.res());
-    if (p) p->TutorialManager.RunStep();
+    if (p) ports::Tutorial::get().RunStep();
 }
 
 void onDecomposeParts(msg::DseDecomposeParts& pkg) {

@@ -150,7 +150,7 @@ void onUpgradeTalent(msg::DseUpgradeTalent& pkg) {
     }
 }
 
-void onTalentSysFirstFlag(msg::DseTalentSysFirstFlag&) { ports::home().BaseUI.setTelentFirstFlag(false); }
+void onTalentSysFirstFlag(msg::DseTalentSysFirstFlag&) { ports::Home::get().setTelentFirstFlag(false); }
 
 void onSetTalentRedBall(msg::DseSetTalentRedBall& pkg) {
     if (TalentOptData::exists()) TalentOptData::instance().processServerRedFlagData(pkg.talentlist());

@@ -62,7 +62,7 @@ void mergeReductionPreview(const msg::DseReductionSeikoInfo& pkg, msg::DseReduct
     }
 }
 
-void onSeikoSysFirstFlag(msg::DseSeikoSysFirstFlag&) { ports::home().BaseUI.setOwnedJGFirstFlag(false); }
+void onSeikoSysFirstFlag(msg::DseSeikoSysFirstFlag&) { ports::Home::get().setOwnedJGFirstFlag(false); }
 
 void onSeikoList(msg::DseSeikoList& pkg) {
     WaitCloser wait(Wait::Framed);

@@ -34,6 +34,7 @@
 #include "app/fleet/screens/ShipupgradePanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "app/fleet/screens/ShipyardShipGet.h"
+#include "app/ports/Tutorial.h"
 #include "fleet.pb.h"
 #include "platform/Log.h"
 
@@ -143,7 +144,7 @@ void onUpgradeSkill(msg::DseUpgradeSkill& pkg) {
     WaitCloser wait(Wait::NoImage);
     auto* p = ports();
     if (p == nullptr) return;
-    p->TutorialManager.RunStep();
+    ports::Tutorial::get().RunStep();
     if (pkg.byauto()) p->SkillUpResultPanel.new_(pkg);
     else p->SkillPanel.Wind_Words(pkg.res(), pkg.restore());
 }
@@ -177,7 +178,7 @@ void onSoldierList(msg::DseSoldierList& pkg) {
     auto row = UserExpDataLib::getDataBylevel(level);
     const int open = row ? row->poslevel : 0;
     if (CanUseSystem::exists()) CanUseSystem::instance().setSoldierUseFlag(occupied < open);
-    ports::home().BaseUI.refreshEntry("bottomRight/hav_flag_4");  // the fleet's dot
+    ports::Home::get().refreshEntry("bottomRight/hav_flag_4");  // the fleet's dot
     dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH{});
     if (MarineSystem::exists()) MarineSystem::instance().openPanel();
     openShipScreen();
@@ -262,7 +263,7 @@ void onFormationStarUp(msg::DseShipFormationStarUp& pkg) {
     if (auto* p = ports()) p->FormationUpgrade.new_(pkg.level());
 }
 
-void onFormationFirstFlag(msg::DseShipFormationFistFlag&) { ports::home().BaseUI.setOwnedFormationFirstFlag(false); }
+void onFormationFirstFlag(msg::DseShipFormationFistFlag&) { ports::Home::get().setOwnedFormationFirstFlag(false); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/ShipChangePanel.h"
+#include "app/ports/Tutorial.h"
 
 namespace kh {
 
@@ -86,7 +87,7 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
     p->follow<EventDefines::EVENT_MARINE_REFRESH, EventDefines::EVENT_REFRESH_ITEM>();
     p->fill();
     // While the guided tutorial runs, its next step points into this screen.
-    if (fleet::tutorialRunning()) FleetPorts::instance().TutorialManager.RunStep();
+    if (fleet::tutorialRunning()) ports::Tutorial::get().RunStep();
     return p;
 }
 

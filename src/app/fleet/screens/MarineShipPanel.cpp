@@ -1,6 +1,7 @@
 #include "app/fleet/screens/MarineShipPanel.h"
 
 #include "app/base/ScreenPaths.h"
+#include "app/base/TutorialManager.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/fleet/FleetKit.h"
 #include "app/fleet/ShipSystem.h"
@@ -12,6 +13,7 @@
 #include "app/tables/ShipTables.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/Home.h"
+#include "app/ports/Tutorial.h"
 
 namespace kh {
 
@@ -137,9 +139,9 @@ void MarineShipPanel::back() {
     // and the tutorial goes on from the home port. A level branch points at
     // no such way back and moves on from its own controls, so while one runs
     // the way back only closes this screen.
-    if (fleet::tutorialRunning() && ports::home().TutorialManager.branch_type() == 0) {
+    if (fleet::tutorialRunning() && (!TutorialManager::exists() || TutorialManager::instance().branch_type == 0)) {
         BasePanel::CloseAllPanel();
-        FleetPorts::instance().TutorialManager.init();
+        ports::Tutorial::get().init();
         return;
     }
     close();

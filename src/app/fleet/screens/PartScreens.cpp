@@ -11,6 +11,7 @@
 #include "app/models/PartsOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/fleet/screens/FleetLines.h"
+#include "app/ports/Tutorial.h"
 
 namespace kh {
 
@@ -139,7 +140,7 @@ void PartsChangePanel::ChangeSuccess() {
     screen::toastCode("panel_parts_equip_res_", 0);
     // In the guided tutorial the fitted part's slot, on the screen below the
     // list, is what comes next.
-    if (isOpen() && FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun()) {
+    if (isOpen() && ports::Tutorial::get().isRun()) {
         close();
         nextTutorialStep();
         return;

@@ -10,6 +10,12 @@
 #include "app/tables/ShipTables.h"
 #include "app/models/PaperOptData.h"
 #include "app/models/ShipOptData.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/PaperPartTables.h"
+#include "app/tables/ShipTables.h"
+#include "app/models/PaperOptData.h"
+#include "app/models/ShipOptData.h"
+#include "app/ports/Tutorial.h"
 
 namespace kh {
 
@@ -60,7 +66,7 @@ std::shared_ptr<ShipyardPanel> ShipyardPanel::open(const Opening& how) {
     p->follow<EventDefines::EVENT_PAPER_REFRESH, EventDefines::EVENT_REFRESH_ITEM>();
     p->fill();
     // While the guided tutorial runs, its next step points into this screen.
-    if (fleet::tutorialRunning()) FleetPorts::instance().TutorialManager.RunStep();
+    if (fleet::tutorialRunning()) ports::Tutorial::get().RunStep();
     return p;
 }
 

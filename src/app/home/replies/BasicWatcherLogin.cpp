@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "app/base/CanUseSystem.h"
+#include "app/home/BaseScene.h"
+#include "app/home/BaseUI.h"
 #include "app/home/MainSystem.h"
 #include "app/shell/core/Channels.h"
 #include "app/connection/IODefines.h"
@@ -27,6 +29,7 @@
 #include "app/models/ServerClock.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/ports/Home.h"
+#include "app/ports/Tutorial.h"
 #include "login.pb.h"
 #include "platform/Log.h"
 
@@ -84,11 +87,13 @@ void firstArrival(int level) {
     step("enter", [&] {
         if (level == 1) {
             if (TutorialManager::exists()) TutorialManager::instance().first = true;
-            ports::home().DemoSystem.resetVideoFlags();
+            ports::Tutorial::get().resetVideoFlags();
             dispatchGameEvent(EventDefines::DEMO_STEP{kDemoVideo});
             return;
         }
-        step("MainSystem.init", [&] { p.MainSystem.init(); });
+        step("MainSystem.init", [] {
+            if (auto* m = MainSystem::find()) m->init();
+        });
         step("BASE_ENTER", [] { dispatchGameEvent(EventDefines::BASE_ENTER{}); });
         if (auto* s = sender()) s->getCenterRecovery();
     });
@@ -133,7 +138,7 @@ void onUserData(BasicWatcher& table, msg::DseUserData& pkg) {
     const int level = player.getLevel();
     step("buildings", [&] {
         BuildingOptData::instance().processData();
-        p.BuildingSystem.updateBuildings(BuildingOptData::instance().getBuildingList());
+        BuildingSystem::updateBuildings(BuildingOptData::instance().getBuildingList());
     });
     step("switches", [] { ModelManager::instance().updateOnline(); });
     step("tips", [] {
@@ -220,8 +225,8 @@ void onActiveTips(msg::DseActiveTips& pkg) {
     dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
     // The dots of the activities, the PvE modes, the fleet and the shop.
     for (const char* dot : {"bottomRight/hav_flag_1", "bottomRight/hav_flag_5", "bottomRight/hav_flag_4", "bottomLeft/shop_flag"})
-        ports::home().BaseUI.refreshEntry(dot);
-    p.BaseScene.showBuildFlag();
+        BaseUI::refreshEntry(dot);
+    BaseScene::showBuildFlag();
 }
 
 void onHeartbeat(msg::DseHeartbeat& pkg) { PlayerOptData::instance().setServerTime(pkg.time()); }

@@ -15,6 +15,15 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
+#include "app/home/screens/ChooseCampPanel.h"
+#include "app/home/screens/ChoosePersonPanel.h"
+#include "app/home/screens/ReHeadPanel.h"
+#include "app/home/screens/SmrzPanel.h"
+#include "app/home/screens/WXGuanZhuPanel.h"
+#include "app/ports/Tutorial.h"
 #include "login.pb.h"
 #include "platform/Log.h"
 
@@ -27,7 +36,6 @@ using reply::WaitCloser;
 
 void onSetRole(msg::DseSetRole& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto& p = replyPorts();
     if (pkg.res() == 2) {
         reply::toast("panel_chooseperson_txt_windword");
         return;
@@ -40,15 +48,15 @@ void onSetRole(msg::DseSetRole& pkg) {
     player.setName(pkg.name());
     player.setHead(pkg.head());
     player.setCamp(pkg.camp());
-    p.ChoosePersonPanel.Close();
-    p.ChooseCampPanel.Close();
-    p.ChooseSystem.ChoosePanelOpen();
+    ChoosePersonPanel::Close();
+    ChooseCampPanel::Close();
+    ports::Tutorial::get().ChoosePanelOpen();
     ports::home().SDKManager.RoleRegister();
 }
 
 void onGetWeakCamp(msg::DseGetWeakCamp& pkg) {
     WaitCloser wait(Wait::Framed);
-    replyPorts().ChoosePersonPanel.new_(pkg.camp());
+    ChoosePersonPanel::open(pkg.camp());
 }
 
 void onCheckPlayerName(msg::DseCheckPlayerName& pkg) {
@@ -62,11 +70,11 @@ void onRenameRole(msg::DseRenameRole& pkg) {
 
 void onChangeRole(msg::DseChangeRole& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (pkg.type() == 1) replyPorts().ReHeadPanel.Wind_Words(pkg.res());
+    if (pkg.type() == 1) ReHeadPanel::Wind_Words(pkg.res());
     else replyPorts().CampBattleSystem.DealChangeCamp(pkg);
 }
 
-void onIdentity(msg::DseIdentity& pkg) { replyPorts().SmrzPanel.processData(pkg); }
+void onIdentity(msg::DseIdentity& pkg) { SmrzPanel::processData(pkg); }
 
 void onPushSetting(msg::DsePushNotificationSetting& pkg) {
     WaitCloser wait(Wait::NoImage);
@@ -99,7 +107,7 @@ void onPromoteAward(msg::DsePromoteAward& pkg) {
         case 0:
             if (pkg.type() == 2) {
                 reply::toast("panel_wxguanzhu_wind_1");
-                replyPorts().WXGuanZhuPanel.close();
+                WXGuanZhuPanel::close();
             }
             break;
         case 1: reply::toast("panel_wxguanzhu_wind_2"); break;

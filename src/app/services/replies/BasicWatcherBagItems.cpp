@@ -115,7 +115,7 @@ void onPropList(msg::DsePropList& pkg) {
     if (WarehouseOptData::exists()) WarehouseOptData::instance().processData(pkg.proplist());
     ports::services().WarehouseSystem.openPanel();
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
-    ports::home().BaseUI.refreshEntry("bottomRight/hav_flag_2");  // the bag's dot
+    ports::Home::get().refreshEntry("bottomRight/hav_flag_2");  // the bag's dot
 }
 
 void onUseProp(msg::DseUseProp& pkg) {

@@ -156,7 +156,7 @@ void onChatMsgLog(msg::DseChatMsgLog& pkg) {
     for (const auto& m : pkg.privatemsglist()) chat.addPersonalChat(m);
     chat.setChatTimes(pkg.chattimes());
     chat.isInitData = true;
-    ports::home().BaseUI.initChat();
+    ports::Home::get().initChat();
 }
 
 void onComplainChat(msg::DseComplainChat& pkg) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/base/TutorialManager.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/shell/core/Config.h"
 #include "app/requests/SocketSender.h"
@@ -17,6 +18,7 @@
 #include "app/ports/Events.h"
 #include "app/ports/Home.h"
 #include "app/ports/Services.h"
+#include "app/ports/Tutorial.h"
 #include "app/services/ShopSystem.h"
 #include "engine/Label.h"
 
@@ -256,8 +258,8 @@ void PlayerLevelUpPanel::closePanel() {
     const bool pausing = level > kTutorialPauseLevel;
     ReplyScreen<PlayerLevelUpPanel>::closePanel();
     if (!pausing) return;
-    if (ports::Home::exists()) ports::home().TutorialManager.SetPause(false);
-    if (FleetPorts::exists()) FleetPorts::instance().TutorialManager.RunStep();
+    if (auto* t = TutorialManager::find()) t->pause = false;
+    ports::Tutorial::get().RunStep();
 }
 
 // ---- text boards ------------------------------------------------------------

@@ -12,6 +12,7 @@
 
 #include "BattleSceneWorld.h"
 #include "app/tables/VirtualBattleTables.h"
+#include "platform/Contract.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/base/TutorialManager.h"
 #include "engine/Label.h"
@@ -315,7 +316,9 @@ struct PlayStartCase {
     int type;
     bool replacedData, tutorialFirst;
     const char* narrator;  // the dialogue called, or nullptr: the first action follows
-    bool demoBound = true;  // false: the demo is not there, the battle goes on
+    // false: the tutorial, which holds the demo, is not bound (a release
+    // build notes such calls and goes on), and the battle goes on
+    bool demoBound = true;
 };
 void PrintTo(const PlayStartCase& c, std::ostream* os) { *os << c.name; }
 
@@ -323,19 +326,23 @@ class BattleScenePlayStart : public ::testing::TestWithParam<PlayStartCase> {};
 
 TEST_P(BattleScenePlayStart, AsksForTheFirstActionOrHandsOverToTheNarrator) {
     const auto& c = GetParam();
-    BattleSceneWorld w;
+    BattleSceneWorld w(nullptr, true, c.demoBound);
     if (!TutorialManager::exists()) w.set.add<TutorialManager>();
     TutorialManager::instance().first = c.tutorialFirst;
     answer(ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData, c.replacedData ? 1 : 0);
-    if (c.narrator && c.demoBound) {
-        auto& demo = ports::home().DemoSystem;
-        (std::string_view(c.narrator) == demo.showGirlWords1.name() ? demo.showGirlWords1 : demo.showGirlWords3).bind([] {});
-    }
+    UnboundCalls* unbound = c.demoBound ? nullptr : &w.set.add<UnboundCalls>(nullptr);
     w.startRecorded();
     w.battle().battleType = c.type;
     w.advance(4);
-    if (c.narrator) {
-        EXPECT_TRUE(w.called(c.narrator)) << c.name;
+    if (c.demoBound) {
+        EXPECT_EQ(w.tutorial->has("showGirlWords1") || w.tutorial->has("showGirlWords3"), c.narrator != nullptr)
+            << c.name;
+        if (c.narrator) {
+            EXPECT_TRUE(w.tutorial->has(c.narrator)) << c.name;
+        }
+    } else {
+        for (const auto& call : unbound->calls())
+            EXPECT_EQ(call.find("showGirlWords"), std::string::npos) << "no dialogue without the demo: " << call;
     }
     if (c.narrator && c.demoBound) {
         EXPECT_TRUE(w.started.empty()) << "the dialogue asks for the first action";
@@ -348,12 +355,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BattleScenePlayStart,
     ::testing::Values(PlayStartCase{"campaign", BattleSystem::BATTLE_TYPE_MAIN_PVE, false, false, nullptr},
                       PlayStartCase{"first_start_battle", BattleSystem::BATTLE_TYPE_VIRTUAL, false, false,
-                                    "DemoSystem.showGirlWords1"},
+                                    "showGirlWords1"},
                       PlayStartCase{"first_start_battle_replaced", BattleSystem::BATTLE_TYPE_VIRTUAL, true, false, nullptr},
                       PlayStartCase{"tutorial_first_run", BattleSystem::BATTLE_TYPE_MAIN_PVE, false, true,
-                                    "DemoSystem.showGirlWords3"},
+                                    "showGirlWords3"},
                       PlayStartCase{"first_start_battle_without_the_demo", BattleSystem::BATTLE_TYPE_VIRTUAL, false,
-                                    false, "DemoSystem.showGirlWords1", false}),
+                                    false, "showGirlWords1", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BattleSceneOpening, SupportShipsDelayTheFirstActionAndFillTheNoteBox) {

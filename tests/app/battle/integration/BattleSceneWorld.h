@@ -67,9 +67,11 @@ public:
     };
 
     // `modes`: the features' battle modes are registered (else every type gets
-    // the battle's own behaviour).
-    explicit BattleSceneWorld(std::unique_ptr<engine::Backend> backend = nullptr, bool modes = true)
-        : SceneWorld(std::move(backend)) {
+    // the battle's own behaviour); `tutorial`: the tutorial is a fake, else
+    // left unbound.
+    explicit BattleSceneWorld(std::unique_ptr<engine::Backend> backend = nullptr, bool modes = true,
+                              bool tutorial = true)
+        : SceneWorld(std::move(backend), tutorial) {
         // Extra config files (a test's own skill rows) win over the shipped ones.
         loadTexts();
         // The battle type tables call the reply handlers' ports (the hub's close).

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "BattleWorld.h"
+#include "app/base/CanUseSystem.h"
+#include "app/base/TutorialManager.h"
 #include "engine/Sprite.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/ports/Campaign.h"
@@ -406,25 +408,23 @@ TEST(BattleEnd, LeavingAGoldIslandBattleAsksForTheLastPageAndLetsItsReplyOpenThe
 TEST(BattleEnd, LevelUpBranchesThenThePanel) {
     struct Case {
         int level, cashtype;
-        std::string branch;
+        int branch;  // the tutorial's level branch afterwards, 0 for none
     };
-    const std::vector<Case> cases = {{12, 0, "TutorialManager.setBranch(1004)"},
-                                     {13, 1, ""},
-                                     {13, 0, "TutorialManager.setBranch(1010)"},
-                                     {9, 0, ""}};
+    const std::vector<Case> cases = {{12, 0, 1004}, {13, 1, 0}, {13, 0, 1010}, {9, 0, 0}};
     for (const auto& c : cases) {
         BattleWorld w;
-        answer(ports::home().CanUseSystem.cashtype, c.cashtype);
+        w.tables.set.add<ProtocolSlot>();
+        w.tables.set.add<TutorialManager>();
+        msg::DseActivityData activity;
+        activity.set_cashtype(c.cashtype);
+        w.tables.set.add<CanUseSystem>().setActivityData(activity);
         PlayerOptData::instance().setLevel(c.level);
         PlayerOptData::instance().setLevelUpFlag(true);
         w.battle().battleResult = BattleResultRecord{.star = 3};
         w.battle().endBattle();
         EXPECT_TRUE(w.called("BattleOverWinPanel.new"));
         EXPECT_TRUE(w.called("PlayerLevelUpPanel.new(" + std::to_string(c.level) + ")")) << c.level;
-        bool branched = false;
-        for (const auto& call : w.calls()) branched |= call.rfind("TutorialManager.setBranch", 0) == 0;
-        EXPECT_EQ(branched, !c.branch.empty()) << c.level;
-        if (!c.branch.empty()) { EXPECT_TRUE(w.called(c.branch)); }
+        EXPECT_EQ(TutorialManager::instance().branch_type, c.branch) << c.level;
         EXPECT_FALSE(PlayerOptData::instance().getLevelUpFlag());
     }
 }
@@ -506,15 +506,18 @@ TEST(BattleRequests, CampaignCheckpointsFollowTheStoredGuideStep) {
     for (const Case c : {Case{27, 34}, Case{28, 48}, Case{41, 48}, Case{42, 64}, Case{58, 64}, Case{59, 78}, Case{71, 78},
                          Case{72, 0}}) {
         BattleWorld w;
-        answer(FleetPorts::instance().TutorialManager.isRun, 1);
+        w.tutorial->running = true;
         PlayerOptData::instance().setGuidestep(c.step);
         w.battle().sendMainBattleStart(10102);
         EXPECT_EQ(w.battle().battleType, 1);
         EXPECT_EQ(w.battle().getCurrentStage(), 10102);
-        const std::string expected =
-            c.checkpoint ? "TutorialManager.SetGuideStep34_48_64_78(1, 10102, 0, " + std::to_string(c.checkpoint) + ")"
-                         : "SocketSender.enterBattle";
-        EXPECT_TRUE(w.called(expected)) << c.step;
+        if (c.checkpoint) {
+            EXPECT_TRUE(w.tutorial->has("SetGuideStep34_48_64_78(1, 10102, 0, " + std::to_string(c.checkpoint) + ")"))
+                << c.step;
+        } else {
+            EXPECT_TRUE(w.called("SocketSender.enterBattle")) << c.step;
+        }
+        EXPECT_EQ(w.tutorial->has("SetGuideStep34_48_64_78"), c.checkpoint != 0) << c.step;
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "HomeFake.h"
+#include "TutorialFake.h"
 #include "BattleModeKit.h"
 #include "PortAnswers.h"
 #include "../../tables/TableWorld.h"
@@ -120,6 +122,8 @@ public:
         set.add<EventManager>();
         set.add<PortCalls>();
         ports::addPortModules(set);
+        tutorial = &TutorialFake::bindIn(set);
+        home = &HomeFake::bindIn(set);
         set.add<ReplyPorts>();
         set.add<FleetPorts>();
         set.add<IODefines>().uid = kOwnUid;
@@ -165,6 +169,8 @@ public:
     }
 
     std::unique_ptr<engine::Engine> engine;
+    TutorialFake* tutorial = nullptr;  // the tutorial, left out
+    HomeFake* home = nullptr;  // the home port, left out
     TempDir tmp;
     TableWorld tables;
     std::vector<BattleActionPtr> started;

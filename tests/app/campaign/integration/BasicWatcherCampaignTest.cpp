@@ -6,6 +6,8 @@
 
 #include "TextMessage.h"
 #include "../../base/ReplyFixture.h"
+#include "ContractFakes.h"
+#include "../../base/ReplyFixture.h"
 #include "app/fleet/FleetModules.h"
 #include "app/campaign/CampaignModules.h"
 #include "app/ports/PortModules.h"
@@ -24,6 +26,7 @@ struct CampaignReplies {
     CampaignReplies() {
         w.set.add<PortCalls>();
         ports::addPortModules(w.set);
+        bindContractFakes(w.set);
         addCampaignModules(w.set);
         MainWorldSystem::instance().init();
     }
@@ -171,6 +174,7 @@ TEST(CampaignReplies, TheBlueprintSourceScreenTakesTheListsItAskedFor) {
     ReplyWorld w{families::campaign()};
     w.set.add<PortCalls>();
     ports::addPortModules(w.set);
+    bindContractFakes(w.set);
     addFleetModules(w.set);
     addCampaignModules(w.set);
     MainWorldSystem::instance().init();

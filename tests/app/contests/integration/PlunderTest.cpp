@@ -69,7 +69,7 @@ TEST(PlunderTargets, PlayersComeFirstThenTheNpcsAndASecondListRefreshesTheOpenSc
 
 TEST(PlunderTargets, TheTutorialFightsItsThreeFixedTargetsWhateverTheServerOffers) {
     PlunderTestWorld w;
-    FleetPorts::instance().TutorialManager.isRun.bind([] { return true; });
+    w.tutorial->running = true;
     w.deliver<msg::DseRobberyList>(kTwoPlayersThreeNpcs);
     EXPECT_EQ(targetUids(), (std::vector<std::string>{"100n", "99n", "98n"}));
     const auto& first = plunder().getRobberyItemList().front().serverData;

@@ -232,12 +232,10 @@ TEST(EventGiftComeBack, TheOfferOpensInIndexOrderAndNotDuringTheTutorial) {
     for (bool tutorial : {false, true}) {
         test::EventGiftWorld w;
         w.table("giftData.txt", "2\t900\t1\t1005\t1\n1\t900\t1\t1004\t2\n");
-        ReplyPorts::instance().Tutorial.isRunning.bind([tutorial] { return tutorial; });
-        std::vector<int> order;
-        ReplyPorts::instance().OldPlayerBackSystem.openPanel.bind([&order](int, const std::vector<ReplyPorts::GiftRow>& rows) {
-            for (const auto& r : rows) order.push_back(r.index);
-        });
+        w.tutorial->running = tutorial;
         w.deliverText<msg::DseUserComeBack>("giftid: 900");
+        std::vector<int> order;
+        for (const auto& r : w.home->lastGifts) order.push_back(r.index);
         EXPECT_EQ(order, tutorial ? std::vector<int>{} : std::vector<int>({1, 2})) << tutorial;
         w.deliverText<msg::DseUserComeBackReward>("sucess: false");
         EXPECT_TRUE(w.toasted("panel_reward_txt_window_0")) << "the claim's reply is not read";

@@ -265,7 +265,7 @@ TEST_F(HomeScreen, BarButtonsFoldOneBarAndUnfoldTheOther) {
     EXPECT_FALSE(s.kfUnfolded);
     EXPECT_TRUE(s.limitUnfolded);
     EXPECT_TRUE(visible("topLeft", "list_bg"));
-    EXPECT_TRUE(w.called("TutorialManager.RunStep"));
+    EXPECT_TRUE(w.tutorial->has("RunStep"));
     SceneWorld::click(at("topLeft", "btn_limt_active/btn"));
     EXPECT_FALSE(s.limitUnfolded);
     EXPECT_FALSE(visible("topLeft", "list_bg"));
@@ -452,8 +452,8 @@ TEST_F(HomeScreen, SideIconsPackIntoTheSlots) {
     // The online gift due in 26 hours shows 02:00:00.
     PlayerOptData::instance().setRegDayCount(2);
     const long long now = PlayerOptData::instance().getOldServerTime();
-    ports::home().PlayerOptData.getplayerwealtime.bind([now] { return now + 26 * 3600; });
-    ports::home().PlayerOptData.getplayergiftid.bind([] { return 3; });
+    PlayerOptData::instance().setplayerwealtime(static_cast<int>(now + 26 * 3600));
+    PlayerOptData::instance().setplayergiftid(3);
     ui->update();
     EXPECT_TRUE(visible("topLeft", "btn_zaixian"));
     EXPECT_EQ(textOf("topLeft", "btn_zaixian/timeLast"), "02:00:00");
@@ -606,7 +606,7 @@ TEST_F(HomeScreen, RedDotsAndDisplays) {
     auto& achievements = w.set.add<ChengJiuSystem>();
     build();
     auto& f = w.flags();
-    auto refresh = [](const char* key) { ports::home().BaseUI.refreshEntry(key); };
+    auto refresh = [](const char* key) { ports::Home::get().refreshEntry(key); };
     struct Case {
         std::function<void(bool)> set;
         const char* key;
@@ -643,7 +643,7 @@ TEST_F(HomeScreen, RedDotsAndDisplays) {
     refresh("topLeft/richang_btn");
     EXPECT_FALSE(visible("topLeft", "richang_btn/flag"));
     EXPECT_TRUE(visible("topLeft", "richang_btn/xin"));
-    fleetPorts().TutorialManager.isRun.bind([] { return true; });
+    w.tutorial->running = true;
     refresh("topLeft/richang_btn");
     EXPECT_FALSE(visible("topLeft", "richang_btn"));
     PlayerOptData::instance().setViplevel(12);
@@ -727,13 +727,13 @@ TEST_F(HomeScreen, ShopOpenerOrder) {
 namespace kh::test {
 namespace {
 
-// A battle that leaves every screen behind closes them through the home port's port.
-TEST_F(HomeScreen, TheCloseAllPortClosesEveryOpenScreen) {
+// A battle that leaves every screen behind closes them all.
+TEST_F(HomeScreen, CloseAllPanelClosesEveryOpenScreen) {
     build();
     ASSERT_TRUE(SetAlarmPanel::open());
     ASSERT_TRUE(ReHeadPanel::open());
     ASSERT_EQ(BasePanel::getPanelCount(), 2);
-    ports::home().BasePanel.CloseAllPanel();
+    BasePanel::CloseAllPanel();
     w.frame();
     EXPECT_EQ(BasePanel::getPanelCount(), 0);
     EXPECT_FALSE(SetAlarmPanel::isOpen());
@@ -805,14 +805,14 @@ TEST_F(HomeScreen, AControlWithoutARecordDoesNothingAndShowsNoDot) {
     ui->update();
     dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
     for (const char* key : kDots) {
-        ports::home().BaseUI.refreshEntry(key);
+        ports::Home::get().refreshEntry(key);
         EXPECT_FALSE(visible("", key)) << key;
     }
     for (const char* drawerDot : {"gongneng_btn/hav_flag_2", "sys_btn/hav_flag_3", "sys_btn/hav_flag_8",
                                   "sys_btn/hav_flag_11", "sys_btn/hav_flag_7"})
         EXPECT_FALSE(visible("bottomRight", drawerDot)) << drawerDot;
     ports::addHomeEntries({{.key = "bottomRight/hav_flag_2", .dot = [] { return true; }}});
-    ports::home().BaseUI.refreshEntry("bottomRight/hav_flag_2");
+    ports::Home::get().refreshEntry("bottomRight/hav_flag_2");
     EXPECT_TRUE(visible("bottomRight", "hav_flag_2"));
 }
 

@@ -9,6 +9,11 @@
 #include "app/base/CanUseSystem.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/events/EventDefines.h"
+#include "../../base/ReplyFixture.h"
+#include "app/home/MainSystem.h"
+#include "app/base/TutorialManager.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/events/EventDefines.h"
 #include "login.pb.h"
 #include "platform/KeyValueStore.h"
 
@@ -36,7 +41,11 @@ protected:
     HubTest() {
         replyPorts().FullLevelDataLib.openLevel.bind([] { return std::optional<int>(30); });
         replyPorts().GlobalArenaBaseDataLib.reqLevel.bind([] { return std::optional<int>(40); });
+        w.set.add<MainSystem>();
     }
+    // Whether the main tick's loops run (the first arrival of a commander past
+    // the demo starts them).
+    bool ticking() const { return MainSystem::instance().started(); }
     ReplyWorld w{families::home()};
 };
 
@@ -49,12 +58,12 @@ TEST_F(HubTest, ALevelOnePlayerStartsTheDemoAndNotTheHomePort) {
     EXPECT_EQ(demo, 1);
     EXPECT_EQ(step, DemoSystem::DEMO_VIDEO);
     EXPECT_EQ(base, 0);
-    EXPECT_FALSE(w.calls().has("MainSystem.init"));
+    EXPECT_FALSE(ticking());
     EXPECT_EQ(w.sentCount("DceCenterRecovery"), 0);
     EXPECT_TRUE(TutorialManager::instance().first);
-    // The demo's video flags are reset through its port (its binding is tested with the demo).
-    EXPECT_TRUE(w.calls().has("DemoSystem.resetVideoFlags"));
-    EXPECT_TRUE(replyPorts().MainSystem.inited);
+    // The demo's video flags are reset through the tutorial (its side is tested with the demo).
+    EXPECT_TRUE(w.tutorial->has("resetVideoFlags"));
+    EXPECT_TRUE(MainSystem::instance().inited);
 }
 
 TEST_F(HubTest, AHigherPlayerEntersTheHomePortOnceAndASecondArrivalOnlyRefreshes) {
@@ -62,7 +71,7 @@ TEST_F(HubTest, AHigherPlayerEntersTheHomePortOnceAndASecondArrivalOnlyRefreshes
     int& userEvent = w.countEvent<EventDefines::EVENT_REFERSH_USERDATA>();
     w.deliver(userData(2));
     EXPECT_EQ(base, 1);
-    EXPECT_EQ(w.calls().count("MainSystem.init"), 1);
+    EXPECT_TRUE(ticking());
     EXPECT_EQ(w.sentCount("DceCenterRecovery"), 1);
     EXPECT_EQ(PlayerOptData::instance().getName(), "Admiral");
 
@@ -72,7 +81,7 @@ TEST_F(HubTest, AHigherPlayerEntersTheHomePortOnceAndASecondArrivalOnlyRefreshes
     w.deliver(again);
     EXPECT_EQ(base, 1) << "the home port is entered once per process";
     EXPECT_TRUE(w.sent().empty()) << "a second arrival sends none of the first-arrival requests";
-    EXPECT_FALSE(w.calls().has("MainSystem.init"));
+    EXPECT_FALSE(w.logged("MainSystem: init called again")) << "a second arrival starts nothing again";
     EXPECT_EQ(PlayerOptData::instance().getName(), "Rear Admiral");
     EXPECT_EQ(PlayerOptData::instance().getLevel(), 3);
     EXPECT_EQ(userEvent, 2);
@@ -121,13 +130,12 @@ TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
 }
 
 TEST_F(HubTest, AFailingStepIsLoggedAndTheHomePortStillStarts) {
-    replyPorts().MainSystem.init.bind([] { throw std::runtime_error("tick refused"); });
     replyPorts().GlobalSystem.checkEnterGame.bind([] { throw std::runtime_error("no beacon"); });
     int& base = w.countEvent<EventDefines::BASE_ENTER>();
     int& userEvent = w.countEvent<EventDefines::EVENT_REFERSH_USERDATA>();
     w.deliver(userData(10));
-    EXPECT_TRUE(w.logged("tick refused"));
     EXPECT_TRUE(w.logged("no beacon"));
+    EXPECT_TRUE(ticking());
     EXPECT_EQ(base, 1);
     EXPECT_EQ(w.sentCount("DceCenterRecovery"), 1);
     EXPECT_EQ(w.sentCount("DceOceanCruisePortData"), 1);
@@ -199,10 +207,6 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     EXPECT_TRUE(w.calls().has("YYActivitySystem.JXTZlag(true, false)"));
     EXPECT_TRUE(w.calls().has("ActiveGamePanel.SetAutoFlag(false, false, true, false)"));
     EXPECT_EQ(uiFlag, 1);
-    for (const char* dot : {"BaseUI.refreshEntry(\"bottomRight/hav_flag_1\")", "BaseUI.refreshEntry(\"bottomRight/hav_flag_5\")",
-                            "BaseUI.refreshEntry(\"bottomRight/hav_flag_4\")", "BaseUI.refreshEntry(\"bottomLeft/shop_flag\")",
-                            "BaseScene.showBuildFlag"})
-        EXPECT_TRUE(w.calls().has(dot)) << dot;
 
     w.deliver(msg::DseActiveTips{});  // a push without fields clears every mark
     EXPECT_FALSE(f.getActivityUseFlag());

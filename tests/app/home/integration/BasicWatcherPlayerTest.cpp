@@ -17,20 +17,20 @@ namespace {
 TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
         {"DseSetRole", "res: 0 name: 'Nagato' head: 102 camp: 1",
-         {"ChoosePersonPanel.Close", "ChooseCampPanel.Close", "ChooseSystem.ChoosePanelOpen", "SDKManager.RoleRegister"},
+         {"Tutorial.ChoosePanelOpen", "SDKManager.RoleRegister"},
          {},
          true},
         {"DseSetRole", "res: 2", {}, {"panel_chooseperson_txt_windword"}, true},
         // Any other code shows nothing, and the wait still ends.
         {"DseSetRole", "res: 1", {}, {}, true},
-        {"DseGetWeakCamp", "camp: 3", {"ChoosePersonPanel.new(3)"}, {}, true},
+        {"DseGetWeakCamp", "camp: 3", {}, {}, true},
         {"DseRenameRole", "res: 4 name: 'X'", {"RenamePanel.Wind_Words(4)"}, {}, true},
-        {"DseChangeRole", "type: 1 res: 0", {"ReHeadPanel.Wind_Words(0)"}, {}, true},
+        {"DseChangeRole", "type: 1 res: 0", {}, {"panel_rehead_txt_0"}, true},
         // The camp change is the camp war's (its own tests hold the results).
         {"DseChangeRole", "type: 2 res: 0", {"CampBattleSystem.DealChangeCamp(DseChangeRole)"}, {}, true},
         {"DseChangeRole", "type: 3 res: 5", {"CampBattleSystem.DealChangeCamp(DseChangeRole)"}, {}, true},
         {"DseChangeRole", "type: 4 res: 0", {"CampBattleSystem.DealChangeCamp(DseChangeRole)"}, {}, true},
-        {"DseIdentity", "type: 2 state: 1", {"SmrzPanel.processData(DseIdentity)"}, {}, false},
+        {"DseIdentity", "type: 2 state: 1", {}, {}, false},
         {"DsePushNotificationSetting", "setting { enable: true mute_start: 22 mute_end: 7 }",
          {"SetAlarmSystem.SetPkgData(DsePushNotificationSetting)", "SetAlarmSystem.scheduleAll",
           "SetAlarmSystem.refresh"},
@@ -39,8 +39,8 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseSearchPlayer", "uid: '-1'", {}, {"panel_friends_panel_2_comment_6"}, true},
         {"DseSearchPlayer", "uid: '20001' name: 'Kongo'", {}, {}, true},
         {"DseUserComeBackReward", "",
-         {"OldPlayerBackSystem.oldPlayerReward", "OldPlayerBackPanel.close"}, {"panel_reward_txt_window_0"}, true},
-        {"DsePromoteAward", "res: 0 type: 2", {"WXGuanZhuPanel.close"}, {"panel_wxguanzhu_wind_1"}, true},
+         {"OldPlayerBackSystem.oldPlayerReward", "Home.closeOldPlayerBack"}, {"panel_reward_txt_window_0"}, true},
+        {"DsePromoteAward", "res: 0 type: 2", {}, {"panel_wxguanzhu_wind_1"}, true},
         {"DsePromoteAward", "res: 0 type: 1", {}, {}, true},
         {"DsePromoteAward", "res: 1", {}, {"panel_wxguanzhu_wind_2"}, true},
         {"DsePromoteAward", "res: 2", {}, {"panel_wxguanzhu_wind_3"}, true},
@@ -108,21 +108,18 @@ TEST(PlayerReplies, TheNotificationSettingsKeepWhatTheReplyCarries) {
 }
 
 TEST(PlayerReplies, TheComeBackGiftOpensInIndexOrderUnlessTheTutorialRuns) {
-    std::vector<ReplyPorts::GiftRow> opened;
     for (bool tutorial : {false, true}) {
         ReplyWorld w{families::home()};
-        replyPorts().Tutorial.isRunning.bind([tutorial] { return tutorial; });
+        w.tutorial->running = tutorial;
         replyPorts().GiftDataLib.rows.bind([](int) {
             return std::vector<ReplyPorts::GiftRow>{{3, 1, 1001, 5}, {1, 1, 1002, 1}, {2, 7, 0, 100}};
         });
-        replyPorts().OldPlayerBackSystem.openPanel.bind(
-            [&](int, const std::vector<ReplyPorts::GiftRow>& rows) { opened = rows; });
-        opened.clear();
         ASSERT_TRUE(deliverText(w, "DseUserComeBack", "giftid: 88"));
+        const auto& opened = w.home->lastGifts;
         if (tutorial) {
-            EXPECT_TRUE(opened.empty());
-            EXPECT_FALSE(w.calls().has("OldPlayerBackPanel.new"));
+            EXPECT_FALSE(w.home->has("openOldPlayerBack"));
         } else {
+            EXPECT_TRUE(w.home->has("openOldPlayerBack(88, [3])"));
             ASSERT_EQ(opened.size(), 3u);
             EXPECT_EQ(opened[0].index, 1);
             EXPECT_EQ(opened[1].index, 2);

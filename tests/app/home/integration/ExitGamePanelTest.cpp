@@ -4,6 +4,7 @@
 
 #include "SceneWorld.h"
 #include "TickRowRun.h"
+#include "app/home/MainScene.h"
 #include "app/home/screens/ExitGamePanel.h"
 #include "app/ports/Home.h"
 #include "engine/Label.h"
@@ -27,14 +28,12 @@ TEST(ExitGamePanel, TheClockCountsToMidnightOfTheServersZone) {
     for (const auto& c : cases) EXPECT_EQ(ExitGamePanel::secondsToDayEnd(c.now, c.zone), c.left) << c.now << " " << c.zone;
 }
 
-TEST(ExitGamePanel, TheBackKeysDialogOpensThroughItsPortAndItsTickRowChangesNothingWhileClosed) {
+TEST(ExitGamePanel, TheBackKeysDialogOpensAndItsTickRowChangesNothingWhileClosed) {
     SceneWorld w;
     w.setPlayer(30);
-    auto& port = ports::home().ExitGamePanel;
-    ASSERT_TRUE(port.new_.bound());
     ASSERT_TRUE(runTickRow("ExitGamePanel.refreshTime"));
     EXPECT_FALSE(ExitGamePanel::isOpen()) << "a closed dialog stays closed";
-    port.new_();
+    MainScene::onGameExit();
     auto p = ExitGamePanel::panel();
     ASSERT_NE(p, nullptr);
     auto time = p->layout->findPath("item_1/text_time");

@@ -1,7 +1,7 @@
 // The screens the player replies drive, on the headless engine with their
 // real layouts: refresh operations do nothing while a screen is closed, open
 // flags read false until it is open, toast operations take the code, and the
-// reply ports reach the screens once they are bound.
+// reply ports and the home feature's contract reach the screens once bound.
 
 #include "../../base/ReplyScreenFixture.h"
 #include "app/connection/IODefines.h"
@@ -15,6 +15,19 @@
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/models/tables/ModelTables.h"
+#include "../../base/ReplyScreenFixture.h"
+#include "TutorialFake.h"
+#include "app/connection/IODefines.h"
+#include "app/requests/SocketSender.h"
+#include "app/connection/Transport.h"
+#include "app/connection/HeartBeat.h"
+#include "app/protocol/ProtocolMgr.h"
+#include "app/shell/core/GameTimer.h"
+#include "app/models/AllModels.h"
+#include "app/models/ServerClock.h"
+#include "app/models/ports/ModelPorts.h"
+#include "app/models/tables/ModelTables.h"
+#include "app/home/HomeContract.h"
 #include "app/home/screens/ChatPlayerMenu.h"
 #include "app/home/screens/ChooseCampPanel.h"
 #include "app/home/screens/ChoosePersonPanel.h"
@@ -36,7 +49,13 @@ namespace {
 
 class PlayerScreens : public ReplyScreenTest {
 protected:
-    PlayerScreens() { bindPlayerScreens(*ports); }
+    PlayerScreens() {
+        bindPlayerScreens(*ports);
+        // The home feature's contract reaches the screens as in the game;
+        // the tutorial is left out (not running).
+        modules->bind<ports::Home>(modules->add<HomeContract>());
+        TutorialFake::bindIn(*modules);
+    }
 };
 
 TEST_F(PlayerScreens, OperationsOnClosedScreensAreHarmlessAndOpenFlagsReadFalse) {
@@ -98,8 +117,7 @@ TEST_F(PlayerScreens, TheRenameEntryTakesTypedTextAndTheReturnKeyConfirms) {
 }
 
 TEST_F(PlayerScreens, TheRoleCreationChoosesAPortraitOfTheCampAndSendsTheRole) {
-    auto& ports = ReplyPorts::instance();
-    ports.ChoosePersonPanel.new_(2);  // as DseGetWeakCamp does
+    ChoosePersonPanel::open(2);  // as DseGetWeakCamp does
     auto p = ChoosePersonPanel::panel();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->portraits, (std::vector<int>{201, 202, 203, 204}));
@@ -118,12 +136,12 @@ TEST_F(PlayerScreens, TheRoleCreationChoosesAPortraitOfTheCampAndSendsTheRole) {
     p->confirm();
     EXPECT_EQ(sent(), std::vector<std::string>{"DceSetRole"});
     // Another camp while it is open: the same screen, redrawn for that camp.
-    ports.ChoosePersonPanel.new_(3);
+    ChoosePersonPanel::open(3);
     EXPECT_EQ(ChoosePersonPanel::panel(), p);
     EXPECT_EQ(p->portraits, (std::vector<int>{301, 302, 303, 304}));
     EXPECT_EQ(p->chosen, 0);
     EXPECT_EQ(cards->getChildrenCount(), 4u);
-    ports.ChoosePersonPanel.Close();  // as DseSetRole 0 does
+    ChoosePersonPanel::Close();  // as DseSetRole 0 does
     EXPECT_FALSE(ChoosePersonPanel::isOpen());
 }
 
@@ -132,14 +150,14 @@ TEST_F(PlayerScreens, TheIdentityAndSettingsScreensRedrawFromTheirRepliesOnlyWhi
     msg::DseIdentity id;
     id.set_state(2);
     id.set_birthtime(19900101);
-    ports.SmrzPanel.processData(id);  // closed: kept, nothing drawn
+    SmrzPanel::processData(id);  // closed: kept, nothing drawn
     auto smrz = SmrzPanel::open();
     ASSERT_NE(smrz, nullptr);
     EXPECT_EQ(labelText(*smrz, "txt_state"), "panel_smrz_state_2");
     for (const char* name : {"txt_state", "txt_reward"})
         EXPECT_EQ(labelText(*smrz, name).find("19900101"), std::string::npos) << "the birth date is never shown";
     id.set_state(3);
-    ports.SmrzPanel.processData(id);
+    SmrzPanel::processData(id);
     EXPECT_EQ(labelText(*smrz, "txt_state"), "panel_smrz_state_3");
     SmrzPanel::close();
     frame();

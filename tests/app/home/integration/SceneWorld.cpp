@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "TutorialFake.h"
+#include "app/base/CanUseSystem.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/shell/managers/ConfigReaders.h"
 #include "app/ports/PortModules.h"
@@ -40,7 +42,7 @@
 
 namespace kh::test {
 
-SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend)
+SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend, bool tutorialFake)
     : engine(std::make_unique<engine::Engine>(backend ? std::move(backend) : std::make_unique<engine::HeadlessBackend>())),
       set(models.set) {
     auto& files = set.add<platform::Files>(tmp.path() / "writable", std::string(kh::test::sourceDir()) + "/res");
@@ -63,6 +65,7 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend)
     set.add<SocketSender>(*sink);
     set.add<PortCalls>();
     ports::addPortModules(set);
+    if (tutorialFake) tutorial = &TutorialFake::bindIn(set);
     set.add<ReplyPorts>();
     set.add<FleetPorts>();
     set.add<CanUseSystem>();

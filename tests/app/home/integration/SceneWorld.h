@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "../../models/ModelWorld.h"
+#include "TutorialFake.h"
+#include "../../models/ModelWorld.h"
 #include "TempDir.h"
 #include "app/base/CanUseSystem.h"
 #include "app/home/MainSystem.h"
@@ -49,8 +51,9 @@ private:
 
 class SceneWorld {
 public:
-    // With an engine backend of the caller (the SDL2 one for screenshots).
-    explicit SceneWorld(std::unique_ptr<engine::Backend> backend = nullptr);
+    // With an engine backend of the caller (the SDL2 one for screenshots);
+    // `tutorialFake`: the tutorial is a fake (`tutorial`), else left unbound.
+    explicit SceneWorld(std::unique_ptr<engine::Backend> backend = nullptr, bool tutorialFake = true);
     ~SceneWorld();
 
     void frame(float dt = 1.0f / 30) { engine->director().step(dt); }
@@ -102,6 +105,7 @@ public:
     std::unique_ptr<engine::Engine> engine;
     std::shared_ptr<MainScene> scene;
     ModelWorld models;
+    TutorialFake* tutorial = nullptr;  // the tutorial, left out
     ModuleSet& set;
     std::unique_ptr<NameSink> sink;
     double clockNow = 1000;  // the main tick's manual monotonic clock

@@ -28,7 +28,7 @@ TEST(CampWarNotices, ACampChangeShowsItsStepOrItsRefusal) {
     const std::vector<Case> cases = {
         {"type: 2 res: 0", {"ChangeCampPanel.ShowPart"}, "panel_change_camp_success"},
         {"type: 3 res: 0",
-         {"PersonInfPanel.refresh", "BaseUI.refreshHeadAndCamp", "ChangeCampHeadPanel.close", "ChangeCampPanel.close"},
+         {"PersonInfPanel.refresh", "Home.refreshHeadAndCamp", "ChangeCampHeadPanel.close", "ChangeCampPanel.close"},
          "panel_change_camp_choose_head_suc"},
         {"type: 3 res: 5", {}, "panel_change_camp_days_res_5"},
         {"type: 2 res: 8", {}, "panel_change_camp_days_res_8"},
@@ -38,7 +38,10 @@ TEST(CampWarNotices, ACampChangeShowsItsStepOrItsRefusal) {
     for (const auto& c : cases) {
         CampWarWorld w;
         w.deliver(parsed<msg::DseChangeRole>(c.reply));
-        for (const auto& call : c.calls) EXPECT_TRUE(w.calls().has(call)) << c.reply << " " << call;
+        for (const auto& call : c.calls) {
+            const bool home = call.rfind(HomeFake::kPrefix, 0) == 0;
+            EXPECT_TRUE(home ? w.home->has(call.substr(5)) : w.calls().has(call)) << c.reply << " " << call;
+        }
         if (c.calls.empty()) {
             EXPECT_FALSE(w.calls().has("ChangeCampPanel.ShowPart")) << c.reply;
         }

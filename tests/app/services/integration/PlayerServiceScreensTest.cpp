@@ -8,6 +8,7 @@
 
 #include "app/ports/HomeEntries.h"
 #include "BagTestWorld.h"
+#include "app/base/TutorialManager.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/tables/CashDataLib.h"
 #include "app/tables/VipTables.h"
@@ -146,16 +147,13 @@ TEST(PlayerLevelUp, ClosingLiftsTheBattlePauseAboveLevelThree) {
     };
     for (const auto& c : std::vector<Case>{{3, false}, {4, true}, {12, true}}) {
         BagTestWorld w;
-        int runs = 0;
-        std::vector<bool> pauses;
-        ports::home().TutorialManager.SetPause.bind([&](bool on) { pauses.push_back(on); });
-        FleetPorts::instance().TutorialManager.RunStep.bind([&] { ++runs; });
+        TutorialManager::instance().pause = true;
         auto p = PlayerLevelUpPanel::new_(c.level);
         ASSERT_NE(p, nullptr);
         press(p, "btn_ok/btn_red");
         EXPECT_FALSE(PlayerLevelUpPanel::isOpen());
-        EXPECT_EQ(pauses, c.lifts ? std::vector<bool>{false} : std::vector<bool>{}) << c.level;
-        EXPECT_EQ(runs, c.lifts ? 1 : 0) << c.level;
+        EXPECT_EQ(TutorialManager::instance().pause, !c.lifts) << c.level;
+        EXPECT_EQ(w.tutorial->count("RunStep"), c.lifts ? 1 : 0) << c.level;
     }
 }
 

@@ -212,10 +212,7 @@ public:
 
 TEST_F(Radio, OutsideTheHomePortOnlyAModeScreenWithAMarqueeTakesTheBroadcast) {
     for (bool marquee : {true, false}) {
-        std::vector<std::string> scrolled;
-        ports::home().BaseUI.showRadio.bind([&scrolled](const ports::RadioMessage& m) {
-            scrolled.push_back(m.content.empty() ? "" : m.content.front());
-        });
+        w.home->radios.clear();
         auto screen = std::make_shared<MarqueeHud>(marquee);
         SceneSystem::instance().currentUI = screen;
         radio().clearList();
@@ -223,6 +220,8 @@ TEST_F(Radio, OutsideTheHomePortOnlyAModeScreenWithAMarqueeTakesTheBroadcast) {
         b.set_type(1);
         b.set_content("Docks open");
         w.deliver(b);
+        std::vector<std::string> scrolled;
+        for (const auto& m : w.home->radios) scrolled.push_back(m.content.empty() ? "" : m.content.front());
         EXPECT_EQ(scrolled, marquee ? std::vector<std::string>{"Docks open"} : std::vector<std::string>{}) << marquee;
         EXPECT_TRUE(radio().isRunRadio) << "the queue waits for the pass or the next scene";
         EXPECT_EQ(radio().RadioList.size(), 1u);

@@ -10,6 +10,7 @@
 #include "TestPaths.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/home/screens/ChoosePersonPanel.h"
+#include "app/ports/Home.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 
@@ -22,7 +23,7 @@ TEST(DemoScreenshot, ThePortraitAndNameScreenOfTheProposedCamp) {
     test::AppWorld w(false, std::move(backend));
     w.boot();
     w.advance(0.5);
-    replyPorts().ChoosePersonPanel.new_(2);
+    ports::Home::get().openChoosePerson(2);
     auto panel = ChoosePersonPanel::panel();
     ASSERT_NE(panel, nullptr);
     panel->choose(202);

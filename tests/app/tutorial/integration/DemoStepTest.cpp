@@ -17,6 +17,7 @@
 #include "app/home/MainSystem.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/ports/Home.h"
+#include "app/ports/Tutorial.h"
 #include "app/tutorial/CampChoice.h"
 #include "app/tutorial/DemoSystem.h"
 #include "engine/Button.h"
@@ -126,7 +127,7 @@ TEST(DemoStep, TheVideoEndGoesOnByWhichVideoWasPlaying) {
     // The first login data of a new commander resets both flags through the port.
     DemoWorld w;
     w.demo().ISREPEAT = w.demo().isPlayCG = true;
-    ports::home().DemoSystem.resetVideoFlags();
+    ports::Tutorial::get().resetVideoFlags();
     EXPECT_FALSE(w.demo().ISREPEAT);
     EXPECT_FALSE(w.demo().isPlayCG);
 }
@@ -155,7 +156,7 @@ TEST(DemoStep, TheProloguesEndOrSkipGivesTheRoleChoiceOnce) {
 
 TEST(DemoStep, NarratorDialoguesAreDismissedByOneTouch) {
     DemoWorld w;
-    ports::home().DemoSystem.showGirlWords1();
+    ports::Tutorial::get().showGirlWords1();
     ASSERT_NE(w.demo().narrator(), nullptr);
     w.touch();
     EXPECT_EQ(w.demo().narrator(), nullptr);
@@ -163,16 +164,16 @@ TEST(DemoStep, NarratorDialoguesAreDismissedByOneTouch) {
     w.touch();
     EXPECT_EQ(w.actionEnds, 1) << "the layer and its handler are gone";
 
-    ports::home().DemoSystem.showGirlWords2();
+    ports::Tutorial::get().showGirlWords2();
     w.touch();
     EXPECT_EQ(w.count(DemoSystem::DEMO_WORDS), 1);
 
     // The first stage's dialogue ends the demo: the step machine is off.
     w.demo().RUNNING = true;
-    ports::home().DemoSystem.showGirlWords3();
+    ports::Tutorial::get().showGirlWords3();
     w.touch();
     EXPECT_EQ(w.actionEnds, 2);
-    EXPECT_FALSE(ports::home().DemoSystem.RUNNING());
+    EXPECT_FALSE(ports::Tutorial::get().RUNNING());
     EXPECT_FALSE(w.demo().listening());
     auto* prologue = w.demo().prologue();
     w.step(DemoSystem::DEMO_WORDS);
@@ -187,7 +188,7 @@ TEST(DemoStep, ThePagedDialogueShowsItsPagesThenCallsBack) {
     for (const auto& c : cases) {
         DemoWorld w;
         int done = 0;
-        ports::home().DemoSystem.showVirtualChat(c.index, [&] { ++done; });
+        ports::Tutorial::get().showVirtualChat(c.index, [&] { ++done; });
         EXPECT_NE(w.portrait().find(c.first), std::string::npos) << c.index << " " << w.portrait();
         for (int page = 1; page < c.pages; ++page) {
             w.touch();
@@ -220,13 +221,15 @@ TEST(DemoStep, TheRoleChoiceGoesOnFromWhatIsMissing) {
         player.setHead(c.head);
         player.setLevel(c.level);
         TutorialManager::instance().first = false;
-        // The screen itself is the home feature's (opened for real end to end).
-        std::vector<int> screens;
-        replyPorts().ChoosePersonPanel.new_.bind([&](int camp) { screens.push_back(camp); });
+        // The screen itself is the home feature's: its portraits are the camp's.
         LoadingFrame::instance().LoadingFrame_Hide();
         w.step(DemoSystem::DEMO_SELECT);
         EXPECT_EQ(LoadingFrame::instance().shown() != LoadingFrame::Kind::None, c.frame) << c.what;
-        EXPECT_EQ(screens, c.screen ? std::vector<int>{c.camp} : std::vector<int>{}) << c.what;
+        EXPECT_EQ(ChoosePersonPanel::isOpen(), c.screen) << c.what;
+        if (c.screen && ChoosePersonPanel::panel() && !ChoosePersonPanel::panel()->portraits.empty()) {
+            EXPECT_EQ(ChoosePersonPanel::panel()->portraits.front() / 100, c.camp) << c.what;
+        }
+        ChoosePersonPanel::Close();
         EXPECT_EQ(w.count(DemoSystem::DEMO_FIRST), c.first ? 1 : 0) << c.what;
         EXPECT_EQ(w.demo().RUNNING, c.first) << c.what;
         EXPECT_EQ(TutorialManager::instance().first, c.first) << c.what;

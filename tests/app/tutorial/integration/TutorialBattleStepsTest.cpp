@@ -9,6 +9,7 @@
 #include "TutorialTestWorld.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/battle/screens/BattleOverPanels.h"
+#include "app/ports/Tutorial.h"
 #include "app/tutorial/TutorialSteps.h"
 
 using namespace kh;
@@ -51,7 +52,7 @@ TEST(TutorialBattleSteps, TheBattleAndItsResultMoveTheTutorialOn) {
         w.state().step = c.fightCounter - 1;
         w.tutorial().RunStep();
         ASSERT_EQ(w.state().step, c.fightCounter);
-        fleetPorts().TutorialManager.battleStarted();
+        ports::Tutorial::get().battleStarted();
         EXPECT_EQ(w.lastShown(), c.afterStart);
         EXPECT_EQ(w.state().step, c.counterAfterStart);
         ASSERT_NE(openWin(), nullptr);
@@ -68,7 +69,7 @@ TEST(TutorialBattleSteps, TheWayBackOfTheResultScreenIsHighlighted) {
         w.home(5, 41);
         w.state().step = fight - 1;
         w.tutorial().RunStep();
-        fleetPorts().TutorialManager.battleStarted();
+        ports::Tutorial::get().battleStarted();
         auto result = openWin();
         ASSERT_NE(result, nullptr);
         ASSERT_NE(w.overlay(), nullptr);
@@ -86,7 +87,7 @@ TEST(TutorialBattleSteps, ABattleDuringTheSubSequenceWaitsForTheCampaign) {
     w.tutorial().setPauseStep(4);  // the next sub-step is the stage's fight button
     w.tutorial().RunStep();
     ASSERT_EQ(w.lastShown(), "onStep80_3");
-    fleetPorts().TutorialManager.battleStarted();
+    ports::Tutorial::get().battleStarted();
     EXPECT_EQ(w.state().Tutorial_middle_pause_step, 6);
     ASSERT_NE(openWin(), nullptr);
     // The reward box lies on the campaign's screen: the return there shows it.
@@ -98,7 +99,7 @@ TEST(TutorialBattleSteps, WithTheTutorialOverABattleLeavesItAlone) {
     w.home(30, 150);
     ASSERT_FALSE(w.tutorial().isRun());
     const int before = w.state().step;
-    fleetPorts().TutorialManager.battleStarted();
+    ports::Tutorial::get().battleStarted();
     ASSERT_NE(openWin(), nullptr);
     EXPECT_TRUE(w.tutorial().shown.empty());
     EXPECT_EQ(w.state().step, before);

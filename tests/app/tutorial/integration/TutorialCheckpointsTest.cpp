@@ -8,9 +8,12 @@
 #include "TickRowRun.h"
 #include "TutorialTestWorld.h"
 #include "../../../messages/WireTestSupport.h"
+#include "../../messages/WireTestSupport.h"
+#include "app/base/TutorialManager.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/shell/core/Alerts.h"
 #include "app/ports/Home.h"
+#include "app/ports/Tutorial.h"
 #include "battle.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
@@ -84,14 +87,14 @@ TEST(TutorialCheckpoints, SendersWriteTheirFieldsOverWhatAnEarlierSendLeft) {
     EXPECT_EQ(innerOf<msg::DceGuideStep>(lastCombined(w)[1]).guidestep(), 93);
 }
 
-TEST(TutorialCheckpoints, TheControllersPortsGoOutAsCombinedRequests) {
+TEST(TutorialCheckpoints, TheControllersCallsGoOutAsCombinedRequests) {
     TutorialTestWorld w;
     struct Case {
         std::function<void()> call;
         int actionId;
         int step;
     };
-    auto& fleet = FleetPorts::instance().TutorialManager;
+    auto& fleet = ports::Tutorial::get();
     const Case cases[] = {
         {[&] { fleet.SetGuideStep19(2, 1, false, 19); }, ID_DceSpy, 19},
         {[&] { fleet.SetGuideStep23(110100, "Nagato", 23); }, ID_DceCreateShip, 23},
@@ -99,7 +102,7 @@ TEST(TutorialCheckpoints, TheControllersPortsGoOutAsCombinedRequests) {
         {[&] { fleet.SetGuideStep65_66_71("9", 3, false, 66); }, ID_DceUpgradeSkill, 66},
         {[&] { fleet.SetGuideStep82("501", false, 82); }, ID_DceRemouldParts, 82},
         {[&] { fleet.SetGuideStep150("9", 1, 150); }, ID_DceTrain, 150},
-        {[] { ports::home().TutorialManager.SetGuideStep34_48_64_78(1, 10102, 0, 34); }, ID_DceBattleStart, 34},
+        {[] { ports::Tutorial::get().SetGuideStep34_48_64_78(1, 10102, 0, 34); }, ID_DceBattleStart, 34},
     };
     for (const auto& c : cases) {
         c.call();

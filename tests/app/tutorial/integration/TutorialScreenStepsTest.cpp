@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TutorialTestWorld.h"
+#include "TutorialFake.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/campaign/screens/CampaignAwardScreens.h"
 #include "app/campaign/screens/LimitWarPanel.h"
@@ -94,11 +95,11 @@ TEST(TutorialScreenSteps, WithTheTutorialOverTheScreensLeaveItAlone) {
         TutorialTestWorld w;
         w.home(30, 150);
         ASSERT_FALSE(w.tutorial().isRun());
-        // The dispatcher would ignore a stray call: count the calls themselves.
-        int calls = 0;
-        fleetPorts().TutorialManager.RunStep.bind([&calls] { ++calls; });
+        // The dispatcher would ignore a stray call: a fake over the tutorial
+        // (not running either) counts the calls themselves.
+        auto& fake = kh::test::TutorialFake::bindIn(w.set);
         c.use(w);
-        EXPECT_EQ(calls, 0);
+        EXPECT_EQ(fake.count("RunStep"), 0);
         EXPECT_TRUE(w.tutorial().shown.empty());
     }
 }
@@ -327,7 +328,7 @@ TEST(TutorialScreenSteps, TheCampaignMapMovesTheTutorialOnOnceFromWhatLedThere) 
         w.tutorial().RunStep();
         if (c.battle) w.tutorial().battleStarted();
         ASSERT_EQ(w.lastShown(), c.led);
-        for (int i = 0; i < 2; ++i) ports::tutorial().TutorialManager.campaignAreaShown();
+        for (int i = 0; i < 2; ++i) ports::Tutorial::get().campaignAreaShown();
         EXPECT_EQ(w.lastShown(), c.next);
     }
 }
@@ -350,7 +351,7 @@ TEST(TutorialScreenSteps, TheStagePanelMovesTheTutorialOnOnlyFromTheCampaignsIco
         w.tutorial().setPauseStep(c.pause);
         w.tutorial().RunStep();
         ASSERT_EQ(w.lastShown(), c.shown);
-        for (int i = 0; i < 2; ++i) ports::tutorial().TutorialManager.stagesShown();
+        for (int i = 0; i < 2; ++i) ports::Tutorial::get().stagesShown();
         EXPECT_EQ(w.lastShown(), c.next);
     }
 }
@@ -382,7 +383,7 @@ TEST(TutorialScreenSteps, AClaimedLimitWarGoalMovesOnOnlyFromTheLimitWarStep) {
         if (std::string(c.afterClaim) == "onStep80") {
             EXPECT_EQ(w.tutorial().current(), nullptr) << "nothing is pointed at";
         }
-        for (int i = 0; i < 2; ++i) ports::tutorial().TutorialManager.stagesShown();
+        for (int i = 0; i < 2; ++i) ports::Tutorial::get().stagesShown();
         EXPECT_EQ(w.lastShown(), c.afterStages);
         ports::activities().ActivitySystemFlags.getLimitWarFlag.unbind();
     }

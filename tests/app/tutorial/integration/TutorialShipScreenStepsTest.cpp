@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "TutorialTestWorld.h"
+#include "app/base/TutorialManager.h"
 #include "app/fleet/PartsSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/fleet/screens/MarinePanel.h"

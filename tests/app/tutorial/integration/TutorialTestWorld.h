@@ -1,7 +1,7 @@
 #pragma once
 // The scene tests' world (headless engine, kit, models, the real home port)
 // with the tutorial manager and the tutorial's own modules added by their
-// production adder, and a sink that keeps the bytes of every message the
+// production adder, its contract bound, and a sink that keeps the bytes of every message the
 // checkpoints send.
 
 #include <memory>
@@ -16,6 +16,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
 #include "app/tutorial/TutorialCheckpoints.h"
+#include "app/tutorial/TutorialContract.h"
 #include "app/tutorial/TutorialModules.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "app/tutorial/TutorialSystem.h"
@@ -55,10 +56,13 @@ public:
 };
 
 struct TutorialTestWorld : SceneWorld {
-    explicit TutorialTestWorld(std::unique_ptr<engine::Backend> backend = nullptr) : SceneWorld(std::move(backend)) {
+    explicit TutorialTestWorld(std::unique_ptr<engine::Backend> backend = nullptr)
+        : SceneWorld(std::move(backend), false) {
         set.add<TutorialManager>();
         bytes = std::make_unique<BytesSink>(TutorialManager::instance().registry);
         addTutorialModules(set);
+        // The tutorial's contract, as the demo's adder binds it.
+        set.bind<ports::Tutorial>(set.add<TutorialContract>());
         TutorialCheckpoints::instance().sinkOverride = bytes.get();
         TutorialCheckpoints::instance().registryOverride = TutorialManager::instance().registry;
     }

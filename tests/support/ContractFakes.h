@@ -1,0 +1,34 @@
+#pragma once
+// The fakes of the contracts a test world leaves out, and the split of a case
+// table's expected calls: a table lists the calls of a fake beside the port
+// calls, named by the contract ("Tutorial.RunStep", "Home.init").
+
+#include <string>
+#include <vector>
+
+#include "HomeFake.h"
+#include "TutorialFake.h"
+
+namespace kh::test {
+
+// Binds the fakes of the contracts in a set that has none of them yet.
+inline void bindContractFakes(ModuleSet& set) {
+    if (!TutorialFake::exists()) TutorialFake::bindIn(set);
+    if (!HomeFake::exists()) HomeFake::bindIn(set);
+}
+
+struct ExpectedCalls {
+    std::vector<std::string> ports, tutorial, home;
+};
+
+inline ExpectedCalls splitExpected(const std::vector<std::string>& expected) {
+    ExpectedCalls out;
+    for (const auto& c : expected) {
+        if (c.rfind(TutorialFake::kPrefix, 0) == 0) out.tutorial.push_back(c);
+        else if (c.rfind(HomeFake::kPrefix, 0) == 0) out.home.push_back(c);
+        else out.ports.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace kh::test
