@@ -2,7 +2,8 @@
 // The shared set-up of the feature test worlds: an engine (headless, or the
 // SDL2 backend for screenshots) with the kit's modules, the data tables (from
 // `files` in memory, or the shipped ones), the models and the server clock,
-// the reply ports, the ports modules (recording), a Transport without a
+// the reply ports, the ports modules (recording), fakes of the battle's and
+// the fleet's contracts, a Transport without a
 // socket for the requests and the reply table of the production families.
 // A derived world names what its area adds through the options: the modules
 // placed among these, and its own modules and bindings, added before the
@@ -19,6 +20,8 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include "BattleFake.h"
+#include "FleetFake.h"
 #include "MessageIds.h"
 #include "TempDir.h"
 #include "TestPaths.h"
@@ -146,6 +149,10 @@ public:
         set.add<ReplyPorts>();
         set.add<FleetPorts>();
         ports::addPortModules(set);
+        // The battle and the fleet, as fakes of their contracts that record
+        // what the area asks of them; an area that adds them binds the real ones.
+        BattleFake::bindIn(set);
+        FleetFake::bindIn(set);
         auto& io = set.add<IODefines>();
         if (!o.uid.empty()) {
             io.uid = o.uid;

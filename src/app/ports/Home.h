@@ -78,9 +78,6 @@ public:
         Port<void()> resetVideoFlags{"DemoSystem.resetVideoFlags"};
     } DemoSystem;
     struct {
-        Port<void()> initSkillEffect{"EffectSystem.initSkillEffect"};
-    } EffectSystem;
-    struct {
         Port<void()> new_{"ExitGamePanel.new"};
     } ExitGamePanel;
     struct {
@@ -125,9 +122,6 @@ public:
         Port<void()> new_{"PasswordLoginPanel.new"};
         Port<void(bool)> setOutTimeFlag{"PasswordLoginPanel.setOutTimeFlag"};
     } PasswordLoginPanel;
-    struct {
-        Port<void(bool)> SetPersonInfPanel_Open{"PersonInfPanel.SetPersonInfPanel_Open"};
-    } PersonInfPanel;
     struct {
         Port<void()> ExitRequestForQiHoo360{"PlatformQiHoo360.ExitRequestForQiHoo360"};
     } PlatformQiHoo360;

@@ -42,7 +42,7 @@ void addDemoModules(ModuleSet& set) {
     // Without the tutorial's checkpoints (a set built without them) the
     // first stage starts as a plain campaign battle.
     ports::tutorial().TutorialManager.SetGuideStep15.standIn([](const std::string& stage, int, int) {
-        ports::battle().BattleSystem.sendMainBattleStart(static_cast<int>(library::toint(stage)));
+        ports::Battle::get().sendMainBattleStart(static_cast<int>(library::toint(stage)));
     });
 }
 

@@ -117,7 +117,7 @@ void DemoSystem::startVirtual() {
     if (SceneSystem::exists()) SceneSystem::instance().clearScene();
     auto go = [] {
         replyPorts().MainSystem.init();
-        ports::battle().BattleSystem.startVirtualBattle();
+        ports::Battle::get().startVirtualBattle();
     };
     if (AppEnvironment::exists()) AppEnvironment::instance().after(0.1, go);
     else go();

@@ -4,6 +4,7 @@
 // the members who may fight and the roster preselection, the scout replies'
 // screens in order and the versus rows.
 
+#include "BattleFake.h"
 #include "ContestTestClock.h"
 #include "CrossServerTestWorld.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
@@ -63,7 +64,7 @@ public:
         return open;
     }
     int dataAsked() { return calls().count("SocketSender.getGlobalGuildBattleData"); }
-    int replays() { return calls().count("BattleSystem.initGlobalGuildBattle"); }
+    int replays() { return BattleFake::instance().count("initGlobalGuildBattle"); }
     // The marked members the roster screen opened with.
     int chosen() { return GlobalGuildBattleMemberPanel::isOpen() ? GlobalGuildBattleMemberPanel::chooseCount() : -1; }
     long long now = 0;
@@ -77,6 +78,7 @@ TEST(GlobalGuildBattle, TheEntryRefusesAndTheListNeverShowsIt) {
     auto list = kfactivity::getOpenList();
     EXPECT_EQ(std::count(list.begin(), list.end(), kfactivity::KFA_order_index_JTZB), 0);
     w.calls().clear();
+    BattleFake::instance().calls.clear();
     ports::contests().GlobalGuildBattleSystem.openMainPanel();
     EXPECT_EQ(w.dataAsked(), 0) << "the hub's and the list's openers ask nothing";
 }
@@ -94,6 +96,7 @@ TEST(GlobalGuildBattle, ASilentRefreshDoesNotSwallowTheRequestThePlayerMadeAfter
 
     w.g().silentRefresh();
     w.calls().clear();
+    BattleFake::instance().calls.clear();
     w.g().DealData(w.data(1, 4));
     EXPECT_FALSE(w.calls().has("toast:" + w.text("panel_globalGuildBattle_show_data_err_4"))) << "a refused silent refresh shows nothing";
     w.g().DealData(w.data(1, 4));
@@ -116,7 +119,7 @@ TEST(GlobalGuildBattle, OnlyABattleTheServerFoundIsReplayed) {
     }
     w.deliver<msg::DseGlobalGuildBattleVsBattle>("res: 0 attackerWin: true atkTac { uid: \"a\" }");
     EXPECT_EQ(w.replays(), 1);
-    EXPECT_TRUE(w.calls().has("BattleSystem.battlePlay")) << "its rounds are played";
+    EXPECT_TRUE(BattleFake::instance().has("battlePlay")) << "its rounds are played";
     ASSERT_TRUE(w.g().battleData.has_value());
     EXPECT_TRUE(w.g().battleData->attackerwin());
     EXPECT_FALSE(w.waiting());

@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "app/kit/LayoutLoader.h"
+#include "BattleFake.h"
 #include "ManualTimers.h"
 #include "MessageIds.h"
 #include "MessageTable.h"
 #include "TempDir.h"
 #include "app/fleet/AtlasSystem.h"
 #include "app/ports/Fleet.h"
-#include "app/ports/Gear.h"
 #include "app/ports/Home.h"
 #include "app/ports/PortModules.h"
 #include "app/base/CanUseSystem.h"
@@ -136,6 +136,7 @@ public:
         ports::addPortModules(set);
         set.add<CanUseSystem>();
         set.add<SceneSystem>();
+        BattleFake::bindIn(set);  // the battle, as the fleet's replies ask whether one is playing
         addFleetModules(set);
         watcher->init(*transport);
         frame();

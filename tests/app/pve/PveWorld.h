@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "BattleFake.h"
 #include "FeatureWorld.h"
+#include "FleetFake.h"
 #include "app/campaign/PveModules.h"
 #include "app/client/SenderHooks.h"
 #include "app/ports/Pve.h"
@@ -38,6 +40,10 @@ private:
     static FeatureWorldOptions options() {
         FeatureWorldOptions o;
         o.features = [](ModuleSet& set) {
+            // The fleet's screens and the fights the side modes open are the
+            // fleet's and the battle's: fakes of their contracts record them.
+            FleetFake::bindIn(set);
+            BattleFake::bindIn(set);
             addPveModules(set);
             bindPvePorts();
             bindPveReplyPorts(ReplyPorts::instance());

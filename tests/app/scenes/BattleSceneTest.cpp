@@ -15,7 +15,7 @@
 #include "app/game/library/VirtualBattleTables.h"
 #include "app/base/TutorialManager.h"
 #include "engine/Label.h"
-#include "app/ports/Battle.h"
+#include "app/game/models/VirtualBattleOptData.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Home.h"
 
@@ -326,7 +326,8 @@ TEST_P(BattleScenePlayStart, AsksForTheFirstActionOrHandsOverToTheNarrator) {
     BattleSceneWorld w;
     if (!TutorialManager::exists()) w.set.add<TutorialManager>();
     TutorialManager::instance().first = c.tutorialFirst;
-    answer(ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData, c.replacedData ? 1 : 0);
+    if (!VirtualBattleOptData::exists()) w.set.add<VirtualBattleOptData>();
+    VirtualBattleOptData::instance().isReplaceVirtualData = c.replacedData;
     if (c.narrator && c.demoBound) {
         auto& demo = ports::home().DemoSystem;
         (std::string_view(c.narrator) == demo.showGirlWords1.name() ? demo.showGirlWords1 : demo.showGirlWords3).bind([] {});

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleFake.h"
+#include "FleetFake.h"
 #include "TableWorld.h"
 #include "TempDir.h"
 #include "app/campaign/BattleSweepSystem.h"
@@ -101,6 +103,10 @@ public:
         ProtocolMgr::InitPkgMap(*map);
         sink = std::make_unique<SentNames>(map);
         set.add<SocketSender>(*sink);
+        // The fights and the fleet's screens the campaign asks for: fakes of
+        // the battle's and the fleet's contracts record them.
+        BattleFake::bindIn(set);
+        FleetFake::bindIn(set);
         addCampaignModules(set);
         world().init();
         // Area 11: campaigns 1 (three stages) and 2 (two stages); area 12: campaign 3.

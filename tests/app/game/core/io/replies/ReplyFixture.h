@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "BattleFake.h"
+#include "FleetFake.h"
 #include "ManualTimers.h"
 #include "MessageTable.h"
 #include "MessageIds.h"
@@ -70,6 +72,10 @@ public:
         set.add<CanUseSystem>();
         set.add<PortCalls>();
         ports::addPortModules(set);
+        // The battle and the fleet, as fakes of their contracts that record
+        // what the replies ask of them; a test that adds them binds the real ones.
+        BattleFake::bindIn(set);
+        FleetFake::bindIn(set);
         set.add<ReplyPorts>();
         watcher = &set.add<BasicWatcher>(replyFamilies());
         ProtocolMgr::InitPkgMap(*map);
