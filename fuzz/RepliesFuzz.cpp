@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "BattleFake.h"
+#include "FleetFake.h"
 #include "FuzzInput.h"
 #include "app/base/CanUseSystem.h"
 #include "app/campaign/CampaignModules.h"
@@ -65,6 +67,10 @@ struct World {
         set.add<CanUseSystem>();
         set.add<ReplyPorts>();
         ports::addPortModules(set);
+        // The battle and the fleet are not built here: fakes of their
+        // contracts take what the replies ask of them.
+        test::BattleFake::bindIn(set);
+        test::FleetFake::bindIn(set);
         addCampaignModules(set);
         MainWorldSystem::instance().init();
         auto& watcher = set.add<BasicWatcher>(replyFamilies());
@@ -100,6 +106,8 @@ void feedReply(const std::uint8_t* data, std::size_t size) {
     // each input: over a long run the replies that ask again would fill it.
     KH_FUZZ_CHECK(w.transport->queuedIds().size() < 64);
     w.transport->discardQueued();
+    test::BattleFake::instance().calls.clear();
+    test::FleetFake::instance().calls.clear();
 }
 
 }  // namespace kh::fuzz

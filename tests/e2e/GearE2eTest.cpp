@@ -25,7 +25,8 @@
 #include "GameServer.h"
 #include "app/fleet/PlaneSystem.h"
 #include "app/models/PlaneOptData.h"
-#include "app/ports/Gear.h"
+#include "app/models/PlaneOptData.h"
+#include "app/ports/Fleet.h"
 #include "app/home/BaseScene.h"
 #include "app/requests/SocketSender.h"
 #include "app/fleet/screens/CaptainShopRules.h"
@@ -101,7 +102,7 @@ TEST(GearE2e, ACaptainUpgradeShowsInTheCaptainList) {
     auto& w = run.world;
     ASSERT_TRUE(run.reachHomePort()) << w.status();
 
-    ports::gear().JianZhangSystem.OpenPanelSocket();  // the command centre
+    ports::Fleet::get().OpenPanelSocket();  // the command centre
     ASSERT_TRUE(w.runUntil([] { return JianzhangPanel::isOpen() && !JianZhangSystem::instance().Open; }, 10))
         << w.status();
     EXPECT_EQ(JianZhangOptData::instance().getDataList().size(), 6u);
@@ -174,7 +175,7 @@ TEST(GearE2e, TheCaptainShopRecruitsTenCaptainsAndExchangesOne) {
     auto& captains = JianZhangSystem::instance();
     // The command centre asks the exchange counts, then opens the captain screen.
     SocketSender::instance().DceExchangeCaptainCount();
-    ports::gear().JianZhangSystem.OpenPanelSocket();
+    ports::Fleet::get().OpenPanelSocket();
     ASSERT_TRUE(w.runUntil([&] { return JianzhangPanel::isOpen() && captains.pkgData && captains.ExchangeData.size() == 2; }, 10))
         << w.status();
 

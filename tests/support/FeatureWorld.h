@@ -2,10 +2,10 @@
 // The shared set-up of the feature test worlds: an engine (headless, or the
 // SDL2 backend for screenshots) with the kit's modules, the data tables (from
 // `files` in memory, or the shipped ones), the models and the server clock,
-// the reply ports, the ports modules (recording), a Transport without a
-// socket for the requests and the reply table of the families the world
-// names (its feature's own; the production list, replyFamilies(), only in
-// a test of how features meet).
+// the reply ports, the ports modules (recording), fakes of the battle's and
+// the fleet's contracts, a Transport without a socket for the requests and
+// the reply table of the families the world names (its feature's own; the
+// production list, replyFamilies(), only in a test of how features meet).
 // A derived world names what its area adds through the options: the modules
 // placed among these, and its own modules and bindings, added before the
 // first frame.
@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include "FeatureFamilies.h"
+#include "BattleFake.h"
+#include "FleetFake.h"
 #include "MessageIds.h"
 #include "TempDir.h"
 #include "TextMessage.h"
@@ -155,6 +157,10 @@ public:
         // the area adds them itself, whose binding then stands over the fake.
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);
+        // The battle and the fleet, as fakes of their contracts that record
+        // what the area asks of them; an area that adds them binds the real ones.
+        BattleFake::bindIn(set);
+        FleetFake::bindIn(set);
         auto& io = set.add<IODefines>();
         if (!o.uid.empty()) {
             io.uid = o.uid;

@@ -35,7 +35,7 @@ void bindSenderHooks(SocketSender& sender) {
     h.vipLevel.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getViplevel() : 0; });
 
     h.plunderPartType.bind([] { return static_cast<int>(ports::contests().PlunderPanel.getPartType()); });
-    h.setPartsStepResolve.bind([](bool stepped) { ports::fleet().PartsResolvePanel.setIsStepResolve(stepped ? 1 : 0); });
+    h.setPartsStepResolve.bind([](bool stepped) { ports::Fleet::get().setIsStepResolve(stepped ? 1 : 0); });
     h.onReviewKind.bind([](int kind) { ports::services().EmailSystem.SetReviewType(kind); });
     h.onGuildBattleDataAsked.bind([] { ports::mapWars().GuildBattleSystem.clientAskData(1); });
     h.onStageTowerSweepBoxBuy.bind([] { ports::pve().ZonghengSystem.isSDBuyBZ(1); });

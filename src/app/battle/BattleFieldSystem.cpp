@@ -10,7 +10,6 @@
 #include "engine/Director.h"
 #include "engine/CompositeActions.h"
 #include "engine/Sprite.h"
-#include "app/ports/Battle.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -19,16 +18,9 @@ BattleFieldSystem::BattleFieldSystem()
     : random([](int lo, int hi) {
           static std::mt19937 gen(std::random_device{}());
           return std::uniform_int_distribution<int>(lo, hi)(gen);
-      }) {
-    if (ports::Battle::exists())
-        ports::battle().BattleFieldSystem.CreateMainSeaback.bind([this](engine::Node* container) {
-            if (container) CreateMainSeaback(*container);
-        });
-}
+      }) {}
 
-BattleFieldSystem::~BattleFieldSystem() {
-    if (ports::Battle::exists()) ports::battle().BattleFieldSystem.CreateMainSeaback.unbind();
-}
+BattleFieldSystem::~BattleFieldSystem() = default;
 
 std::shared_ptr<engine::Node> BattleFieldSystem::CreateMainSeaback(engine::Node& container) {
     // The sea record's node at twice the design height, squeezed to 0.3 and

@@ -25,7 +25,6 @@
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "platform/Log.h"
-#include "app/ports/Battle.h"
 #include "app/ports/Home.h"
 
 namespace kh {
@@ -272,11 +271,6 @@ void registerBattleScene() {
         SceneSystem::instance().classes.BattleScene.bind([] { return BattleScene::create(); });
         SceneSystem::instance().classes.BattleUI.bind([] { return std::make_shared<BattleUI>(); });
     }
-    if (!ports::Battle::exists()) return;
-    battleover::bindResultPanels();
-    ports::home().EffectSystem.initSkillEffect.bind([] { EffectSystem::initSkillEffect(); });
-    ports::battle().BattleUI.battleRoundChange.bind([](int round) { BattleUI::battleRoundChange(round); });
-    ports::battle().BattleScene.ChangeShipName.bind([] { BattleScene::ChangeShipName(); });
 }
 
 }  // namespace kh

@@ -6,6 +6,7 @@
 
 #include "app/battle/BattleSystem.h"
 #include "app/battle/EffectSystem.h"
+#include "app/tables/VirtualBattleTables.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/Config.h"
@@ -26,7 +27,6 @@
 #include "engine/Animation.h"
 #include "engine/Sprite.h"
 #include "platform/Log.h"
-#include "app/ports/Battle.h"
 
 namespace kh {
 
@@ -148,7 +148,7 @@ void BattleScene::sink(const BattleUnitActionPtr& record, Vec2 at) {
         const auto& t = record->targetBattleUnit;
         auto view = record->targetViewUnit;
         const auto ship = view ? view->optData : nullptr;
-        if (ship && ship->isCaptain && !ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData())
+        if (ship && ship->isCaptain && !VirtualBattleShipDataLib::isReplaceVirtualData())
             hideQijianEff(ship->isMine ? mineQijianEffNode : enemyQijianEffNode, ship->isMine);
         const int bench = t.reserveshipindex();
         if (bench == 0 || bench == 1) {
@@ -196,7 +196,7 @@ void BattleScene::onExchangeBench(const BattleUnitActionPtr& record) {
 }
 
 void BattleScene::showBenchSprite() {
-    if (ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData() || benchWordSprite) return;
+    if (VirtualBattleShipDataLib::isReplaceVirtualData() || benchWordSprite) return;
     const auto [top, bottom] = GlobalSystem::getTopAndBottom();
     auto s = FileManager::loadImg("#bench_word_11.png", 0.0f, bottom + 100).first;
     s->setOpacity(100);

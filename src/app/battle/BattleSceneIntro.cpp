@@ -9,6 +9,7 @@
 #include "app/battle/BattleSystem.h"
 #include "app/base/BuffSystem.h"
 #include "app/battle/EffectSystem.h"
+#include "app/tables/VirtualBattleTables.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/shell/core/Config.h"
 #include "app/shell/events/EventDefines.h"
@@ -32,7 +33,6 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "platform/Log.h"
-#include "app/ports/Battle.h"
 #include "app/ports/Home.h"
 
 namespace kh {
@@ -260,7 +260,7 @@ void BattleScene::startPlay() {
         dispatchGameEvent(EventDefines::BATTLE_ACTION_END{});
     };
     if (type == BattleSystem::BATTLE_TYPE_VIRTUAL) {
-        if (ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData()) first();
+        if (VirtualBattleShipDataLib::isReplaceVirtualData()) first();
         else battleview::narrator([](ports::Tutorial& t) { t.showGirlWords1(); }, first);
         return;
     }

@@ -24,6 +24,9 @@
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/tables/VirtualBattleTables.h"
 #include "app/ports/Battle.h"
+#include "app/battle/BattleUI.h"
+#include "app/battle/EffectSystem.h"
+#include "app/tables/VirtualBattleTables.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
@@ -187,7 +190,7 @@ void BattleSystem::battlePlay(const BattleRoundList& pkg) {
     copyBattleRound(pkg);
     if ((!replay_flag || replay_calcdamage_flag) && DamageCalcSystem::exists())
         DamageCalcSystem::instance().CalcDamageByRoundList(pkg);
-    ports::home().EffectSystem.initSkillEffect();
+    EffectSystem::initSkillEffect();
     battleRound.emplace();
     battleRound->reserve(pkg.roundlist.size());
     for (const auto& r : pkg.roundlist) battleRound->push_back(WorkRound{r.roundid, r.actionlist, 0});
@@ -224,7 +227,7 @@ void BattleSystem::actionProcess() {
             }
             hasCurrentRound = true;
             battleCurNum = battleMaxNum - static_cast<int>(left) + 1;
-            ports::battle().BattleUI.battleRoundChange(battleCurNum);
+            BattleUI::battleRoundChange(battleCurNum);
         }
         auto& round = (*battleRound)[roundsTaken];
         if (round.next < round.actions.size()) {
@@ -276,9 +279,9 @@ void BattleSystem::endBattle(std::optional<int> type) {
         kept = result.keep;
         openResult(result);
     }
-    if (ports::fleet().AtlasMainPanel.hasPkg()) {
-        ports::fleet().AtlasMainPanel.showMsg(battleInfoCopy ? battleInfoCopy->atktac().power() : 0);
-        ports::fleet().AtlasMainPanel.clearPkg();
+    if (ports::Fleet::get().hasPkg()) {
+        ports::Fleet::get().showMsg(battleInfoCopy ? battleInfoCopy->atktac().power() : 0);
+        ports::Fleet::get().clearPkg();
     }
     if (!kept) {
         clearBattle();
@@ -327,7 +330,7 @@ void BattleSystem::levelUpStep() {
         return;
     }
     if (FormationOptData::exists() && FormationOptData::instance().getNewFormation() != 0) {
-        ports::fleet().FormationGetPanel.new_(FormationOptData::instance().getNewFormation());
+        ports::Fleet::get().openFormationGet(FormationOptData::instance().getNewFormation());
         FormationOptData::instance().setNewFormation(0);
     }
 }

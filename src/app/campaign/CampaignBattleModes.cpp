@@ -45,6 +45,7 @@
 #include "app/models/GuardOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/tables/VirtualBattleTables.h"
 #include "app/ports/Battle.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Fleet.h"
@@ -145,7 +146,7 @@ void addStageModes() {
     ports::addBattleEntry(BattleEntry{
         .key = T::BATTLE_TYPE_MAIN_PVE,
         .enter = [](const msg::DseBattleStart&) {
-            return ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData() ? T::BATTLE_TYPE_VIRTUAL
+            return VirtualBattleShipDataLib::isReplaceVirtualData() ? T::BATTLE_TYPE_VIRTUAL
                                                                                     : T::BATTLE_TYPE_MAIN_PVE;
         }});
     addEntry(T::BATTLE_TYPE_MAIN_SPECIAL);
@@ -158,7 +159,7 @@ void addStageModes() {
     stage.closeScreens = [] { MainWorldStageSelectNormalPanel::close(); };
     stage.fightAgain = [](BattleHost& host, std::optional<int> next) {
         if (ports::Tutorial::get().RUNNING()) host.setCurrentStage(10010);
-        auto& battle = ports::battle().BattleSystem;
+        auto& battle = ports::Battle::get();
         if (next) {
             host.setNextStage(true);
             if (auto* u = campaignModule<UnlockSystem>()) {
@@ -194,7 +195,7 @@ void addStageModes() {
     };
     elite.closeScreens = [] { MainWorldStageSelectSpecialPanel::close(); };
     elite.fightAgain = [](BattleHost& host, std::optional<int> next) {
-        auto& battle = ports::battle().BattleSystem;
+        auto& battle = ports::Battle::get();
         if (next) {
             host.setNextStage(true);
             battle.sendMainSpecialBattleStart(*next);
@@ -341,7 +342,7 @@ void addArmadaMode() {
 void addTowerMode() {
     addEntry(T::BATTLE_TYPE_ZONGHENG);
     auto tower = sideMode(T::BATTLE_TYPE_ZONGHENG, [] {
-        ports::fleet().FormationPanel.closeCurWindow();
+        ports::Fleet::get().closeCurWindow();
         GuardZonghengFight::close();
         GuardZonghengPanel::close();
     });

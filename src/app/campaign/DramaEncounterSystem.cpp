@@ -63,7 +63,7 @@ void DramaEncounterSystem::setGoldBattleData(const msg::DsePlotCopyWarMove* pkg)
         return;
     }
     battleData.keep(*pkg);
-    ports::battle().BattleResultSystem.tally(pkg->attc(), {&pkg->defs().battle()});
+    ports::Battle::get().tally(pkg->attc(), {&pkg->defs().battle()});
 }
 
 void DramaEncounterSystem::startBattle() { GuardDramaEncounterOverPanel::open(); }
@@ -80,9 +80,8 @@ void DramaEncounterSystem::BattleEnd() {
     const int stars = battleStars();
     battleLost = stars <= 0;
     setValue(battle.defs().def().name(), battle.defs().def().power());
-    if (!ports::battle().BattleSystem.initPoltBattleInit.bound()) return;
     const std::vector<msg::DropData> drops(battle.drops().droplist().begin(), battle.drops().droplist().end());
-    ports::battle().BattleSystem.initPoltBattleInit(battle.attc(), battle.defs().def(), stars, drops);
+    ports::Battle::get().initPoltBattleInit(battle.attc(), battle.defs().def(), stars, drops);
     // The rounds of this battle, as a battle-info message would bring them.
     msg::DseBattleInfo info;
     *info.mutable_info() = battle.defs().battle();

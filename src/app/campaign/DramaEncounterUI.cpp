@@ -116,7 +116,7 @@ DramaEncounterUI::DramaEncounterUI()
         bossPanelOpen() = !bossPanelOpen();
         if (liveDrama()) liveDrama()->applyPanelFlags();
     });
-    pvescreen::onTap(r, "topLeft/headImg/btn", [] { ports::home().PersonInfPanel.SetPersonInfPanel_Open(1); });
+    pvescreen::onTap(r, "topLeft/headImg/btn", [] { ports::Fleet::get().SetPersonInfPanel_Open(true); });
     pvescreen::label(r, "bottomLeft/btn_chat/txt_name", pvescreen::text("panel_chat_icon"));
     pvescreen::onTap(r, "bottomLeft/btn_chat/btn_chat", [] {
         ports::services().ChatNewPanel.new_((CanUseSystem::exists() && CanUseSystem::instance().getChatUseFlag()) ? 2 : 3);
@@ -127,7 +127,7 @@ DramaEncounterUI::DramaEncounterUI()
     pvescreen::onTap(r, "bottomRight/btn_jiangli/btn_jiangli", [] { ports::pve().GuardDramaEncounterYLPanel.new_(); });
     pvescreen::label(r, "bottomRight/btn_zhenrong/txt_name", pvescreen::text("ui_mainWorld_change"));
     pvescreen::onTap(r, "bottomRight/btn_zhenrong/btn_zhenrong",
-                     [] { ports::fleet().MarineSystem.SetMarineSystem_Open(true, true, false); });
+                     [] { ports::Fleet::get().SetMarineSystem_Open(true, true, false); });
     pvescreen::label(r, "bottomRight/btn_return/txt_name", pvescreen::text("ui_campBattle_return"));
     pvescreen::onTap(r, "bottomRight/btn_return/btn_return", [] {
         if (auto* b = board()) b->setGoldBattleData(nullptr);

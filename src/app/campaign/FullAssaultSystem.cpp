@@ -9,7 +9,6 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
-#include "app/ports/Gear.h"
 #include "app/ports/Services.h"
 #include "app/tables/FullAssaultTables.h"
 #include "app/base/SceneKit.h"
@@ -105,8 +104,8 @@ int FullAssaultSystem::GotoPanel() {
     if (!task) return 0;
     const int type = task->type;
     auto& services = ports::services();
-    auto& fleet = ports::fleet();
-    auto& gear = ports::gear();
+    auto& fleet = ports::Fleet::get();
+    auto& gear = ports::Fleet::get();
     auto loading = [] { pve::waitFramed(1); };
     // The campaign map's entry, as the home port's campaign button sends it.
     auto enterMap = [&] {
@@ -117,7 +116,7 @@ int FullAssaultSystem::GotoPanel() {
     // The parts screen: its flag, then the lists it is built from.
     auto partsScreen = [&] {
         closeAll();
-        fleet.PartsSystem.SetPartsSystem_Open(true);
+        fleet.SetPartsSystem_Open(true);
         pve::send([](SocketSender& s) {
             s.getShipList();
             s.getSoliderList();
@@ -127,10 +126,10 @@ int FullAssaultSystem::GotoPanel() {
     // The shipyard on a combine view, with the blueprint lists it shows.
     auto shipyard = [&](int combine) {
         closeAll();
-        fleet.PaperSystem.GetPaperPiece();
+        fleet.GetPaperPiece();
         pve::send([](SocketSender& s) { s.getPaperChargeCount(); });
-        fleet.ShipSystem.setCombineType(combine);
-        fleet.ShipSystem.SetShipSystem_Open(SHIPSYSTEM_SHIPYARD);
+        fleet.setCombineType(combine);
+        fleet.SetShipSystem_Open(SHIPSYSTEM_SHIPYARD);
         pve::send([](SocketSender& s) {
             s.getPaperList();
             s.getShipList();
@@ -151,16 +150,16 @@ int FullAssaultSystem::GotoPanel() {
         case 10: case 11: case 12: case 13: case 15: case 16:
             closeAll();
             loading();
-            fleet.MarineSystem.SetMarineSystem_Open(true, false, false);
+            fleet.SetMarineSystem_Open(true, false, false);
             break;
-        case 14: case 35: closeAll(); fleet.DockSystem.open(type == 14 ? 4 : 3); break;
+        case 14: case 35: closeAll(); fleet.openDock(type == 14 ? 4 : 3); break;
         case 17: closeAll(); services.ShopSystem.SetShopSystem_Open(0); break;
-        case 18: closeAll(); gear.ScienceSystem.openNewSciencePanel(1); break;
-        case 19: case 20: closeAll(); gear.ScienceSystem.openNewSciencePanel(type == 19 ? 2 : 3); break;
-        case 21: closeAll(); loading(); fleet.MarineSystem.SetMarineSystem_OpenFormation(); break;
+        case 18: closeAll(); gear.openNewSciencePanel(1); break;
+        case 19: case 20: closeAll(); gear.openNewSciencePanel(type == 19 ? 2 : 3); break;
+        case 21: closeAll(); loading(); fleet.SetMarineSystem_OpenFormation(); break;
         case 22: case 23: case 24: case 25:
             closeAll();
-            if (gear.DecorationDataSystem.unlock()) gear.DecorationListSystem.openPanel(type == 22 ? 1 : 3);
+            if (gear.unlock()) gear.openPanel(type == 22 ? 1 : 3);
             else scenekit::toast(reply::text("btn_dec_tips"));
             break;
         case 26: case 27: closeAll(); services.ShopSystem.SetShopSystem_Open(4); break;
@@ -168,17 +167,17 @@ int FullAssaultSystem::GotoPanel() {
             // The captain screen's exchanges need their counts, asked first as the command centre does.
             closeAll();
             pve::send([](SocketSender& s) { s.DceExchangeCaptainCount(); });
-            gear.JianZhangSystem.OpenPanelSocket();
+            gear.OpenPanelSocket();
             break;
         // The compose and dismantle views (31, 33) are the adviser's marks; the
         // seiko screen opens on its first view until the adviser is built.
-        case 30: case 31: case 32: case 33: closeAll(); gear.JingGongSystem.openJingGongPanel(); break;
+        case 30: case 31: case 32: case 33: closeAll(); gear.openJingGongPanel(); break;
         case 34:
             closeAll();
             if (DayMissionSystem::exists()) DayMissionSystem::instance().jgxl_flag = true;
-            gear.JingGongSystem.openJingGongPanel();
+            gear.openJingGongPanel();
             break;
-        case 36: closeAll(); gear.ScienceSystem.openNewSciencePanel(4); break;
+        case 36: closeAll(); gear.openNewSciencePanel(4); break;
         case 38: closeAll(); ports::events().NewDuiHuanPanel.new_(1); break;
         default: break;
     }

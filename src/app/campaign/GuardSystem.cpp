@@ -23,7 +23,7 @@
 #include "app/models/ports/ModelPorts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/ports/Fleet.h"
-#include "app/ports/Gear.h"
+#include "app/models/PlayerOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Campaign.h"
 #include "app/base/SceneKit.h"
@@ -325,7 +325,7 @@ void GuardSystem::openMainWorldTop10Panel() {
     if (!otherPlayerFlag_) return;
     otherPlayerFlag_ = false;
     if (!FromChatForRefit) {
-        ports::fleet().MarinePanel.new_();
+        ports::Fleet::get().openMarinePanel();
         return;
     }
     // The refit of the scouted ship the chat named (the last match), else of position 1.
@@ -335,14 +335,14 @@ void GuardSystem::openMainWorldTop10Panel() {
         for (std::size_t i = 0; i < roster.size(); ++i)
             if (roster[i].shipdata && roster[i].shipdata->id() == RefitShipId) pos = static_cast<int>(i) + 1;
     }
-    ports::gear().RefitPanel.new_(pos);
+    ports::Fleet::get().openRefit(pos);
     FromChatForRefit = false;
     if (ModelPorts::exists()) modelPorts().MarineSystem.isOtherPlayerFlag = false;
 }
 
 void GuardSystem::scoutPlayer(const std::string& uid, int level) {
     setOtherPlayerPanelFlag(true);
-    ports::fleet().MarineSystem.setRankLevel(level);
+    ports::Fleet::get().setRankLevel(level);
     if (!SocketSender::exists()) return;
     if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
     SocketSender::instance().GetScoutSoldier(uid);

@@ -3,7 +3,7 @@
 #include "app/campaign/PveCommon.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/ports/Gear.h"
+#include "app/ports/Fleet.h"
 #include "app/ports/Pve.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/LeytebayScreens.h"
@@ -126,7 +126,7 @@ void LeytebaySystem::enter(bool openStage) {
         return;
     }
     openMainPanelFlag = true;
-    ports::gear().PlaneSystem.requestAllPlaneData();
+    ports::Fleet::get().requestAllPlaneData();
     requestInfo();
     const int chapterStage = lastBattleId / 100;
     if (openStage && chapterStage > 0) {

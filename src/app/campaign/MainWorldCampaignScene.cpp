@@ -21,6 +21,7 @@
 #include "app/base/replies/FleetPorts.h"
 #include "app/ports/Tutorial.h"
 #include "app/ports/Campaign.h"
+#include "app/models/FormationOptData.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
 
@@ -88,9 +89,10 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
              }),
              DelayTime::create(1.7f), CallFunc::create([] { ports::campaign().UnlockSystem.CampaignUnlockAnimation(); }),
              DelayTime::create(1.5f), CallFunc::create([] {
-                 if (!ports::fleet().FormationOptData.getNeedGoTo()) return;
-                 ports::fleet().FormationOptData.clearNeedGoTo();
-                 ports::fleet().MarineSystem.SetMarineSystem_OpenFormation();
+                 auto* formation = FormationOptData::find();
+                 if (formation == nullptr || !formation->getNeedGoTo()) return;
+                 formation->setNeedGoTo(false);
+                 ports::Fleet::get().SetMarineSystem_OpenFormation();
              })}));
     }
     if (!EventManager::exists()) return;
@@ -317,10 +319,10 @@ void MainWorldCampaignScene::drawElite(const std::vector<int>& ids) {
                 ports::campaign().MainWorldStageSelectSpecialPanel.new_(cid);
                 ports::campaign().MainWorldSystem.setOldStar(star);
             });
-            const long long show = ports::fleet().PaperSystem.Show_SpecialStageID();
+            const long long show = ports::Fleet::get().Show_SpecialStageID();
             if (show != 0 && show % 100 == id) {
-                ports::fleet().PaperSystem.onStepSpecialStage(id);
-                ports::fleet().PaperSystem.resetShow_SpecialStageID();
+                ports::Fleet::get().onStepSpecialStage(id);
+                ports::Fleet::get().resetShow_SpecialStageID();
             }
             arrow(*c, unlock && id == current);
             if (entry->star) stars(*c, *entry->star, *entry->star > 0 ? 3 : 0, "game_success_star");

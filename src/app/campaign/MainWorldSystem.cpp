@@ -118,8 +118,8 @@ void MainWorldSystem::initCampaign(const std::vector<int>& lastIds, const std::v
     chooseLookArea(BATTLE_TYPE_NORMAL);
     dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN{getLookArea()});
     // A blueprint source's stage is entered once: later map entries open the map as usual.
-    if (const long long jump = ports::fleet().PaperSystem.Show_StageID(); jump > 0) {
-        ports::fleet().PaperSystem.resetShow_StageID();
+    if (const long long jump = ports::Fleet::get().Show_StageID(); jump > 0) {
+        ports::Fleet::get().resetShow_StageID();
         IsOpenNormalStagePanel.set();
         sendEnterCampaign(splitStage(jump).campaign, BATTLE_TYPE_NORMAL);
     }
@@ -140,7 +140,7 @@ void MainWorldSystem::chooseLookArea(int kind) {
     } else if (pending) {
         look = newestArea_;
     }
-    auto& paper = ports::fleet().PaperSystem;
+    auto& paper = ports::Fleet::get();
     const bool normal = kind == BATTLE_TYPE_NORMAL;
     if (const int a = normal ? paper.Show_Normal_AreaID() : paper.Show_Special_AreaID(); a > 0) {
         look = a;
@@ -283,25 +283,24 @@ bool MainWorldSystem::sendNormalBattle(const MainStageOptData::Entry& entry, int
         default: break;
     }
     const int id = entry.baseData.id;
-    ports::battle().BattleSystem.setFirstBaseData(exp, gold);
+    ports::Battle::get().setFirstBaseData(exp, gold);
     normalStage_ = id;
     if (auto* u = unlock()) {
         u->StageId = id;
         u->nextStageFight = false;
     }
     oldStar = entry.serverData ? entry.serverData->star() : 0;
-    if (ports::battle().BattleSystem.sendMainBattleStart.bound()) ports::battle().BattleSystem.sendMainBattleStart(id);
-    else scenekit::send("enterBattle", [id](SocketSender& s) { s.enterBattle(1, std::to_string(id), 0); });
+    ports::Battle::get().sendMainBattleStart(id);
     dispatchGameEvent(EventDefines::MAINWORLD_BAKE{BATTLE_TYPE_NORMAL, campaignId});
     return true;
 }
 
 void MainWorldSystem::sendNormalSweepBattle(int stageId, int sweep) {
-    ports::battle().BattleSystem.sendMainSweepBattleStart(stageId, sweep);
+    ports::Battle::get().sendMainSweepBattleStart(stageId, sweep);
 }
 
 void MainWorldSystem::sendSpeSweepBattle(int eliteId, int sweep) {
-    ports::battle().BattleSystem.sendMainSpeSweepBattleStart(eliteId, sweep);
+    ports::Battle::get().sendMainSpeSweepBattleStart(eliteId, sweep);
 }
 
 void MainWorldSystem::enterCampaignOfStage(int stage) {

@@ -6,7 +6,7 @@
 #include "app/models/MainStageOptData.h"
 #include "app/base/SceneKit.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Gear.h"
+#include "app/ports/Fleet.h"
 
 namespace kh {
 
@@ -53,8 +53,8 @@ void StageCountSystem::Result(int res) {
     if (ports::campaign().QuickSweepPanel.isNoralSweep() != 0) {
         ports::campaign().QuickSweepPanel.applyPurchase();
         ports::campaign().QuickSweepPanel.refreshCurItem();
-        ports::gear().PaperPieceFromPanel.refreshList();
-        ports::gear().PaperPieceOutComePanel.refreshList();
+        ports::Fleet::get().refreshPieceSources();
+        ports::Fleet::get().refreshPieceOutcomes();
     } else {
         RefreshItem();
     }

@@ -303,7 +303,7 @@ bool UnlockSystem::SectionUnlockShow() {
     const long long stage = StageId.value_or(0);
     const auto p = MainWorldSystem::splitStage(stage);
     if (StageCount == p.index) result = false;
-    const bool next = nextStageFight || ports::battle().BattleSystem.isNextStage();
+    const bool next = nextStageFight || ports::Battle::get().isNextStage();
     nextStageFight = false;
     if (next && NextStageID) {
         write(Flag::CampaignLock, stageParts(*NextStageID));
@@ -331,7 +331,7 @@ bool UnlockSystem::SpecialSectionUnlockShow() {
     const int nextId = specialStageId.value_or(0) + 1;
     const auto nextRow = StageSpecialDataLib::getDataById(nextId);
     if (!nextRow) return true;
-    if (ports::battle().BattleSystem.isNextStage()) {
+    if (ports::Battle::get().isNextStage()) {
         write(Flag::SpecialCampaignLock, {nextId});
         result = true;
     }

@@ -60,7 +60,7 @@ void ZonghengSystem::gotoFight() {
                      text("panel_guard_zongheng_comment_11"), [] {
                          if (ZonghengSystem::exists()) ZonghengSystem::instance().sendBattle();
                      },
-                     [] { ports::fleet().MarinePanel.new_(); }, "", 3);
+                     [] { ports::Fleet::get().openMarinePanel(); }, "", 3);
 }
 
 void ZonghengSystem::gotoSaoDang() {
@@ -71,7 +71,7 @@ void ZonghengSystem::gotoSaoDang() {
     }
     AlertFrame::open(text("panel_guard_zongheng_comment_9_2"), text("panel_guard_zongheng_comment_10_2"),
                      text("panel_guard_zongheng_comment_11"), sweep,
-                     [] { ports::fleet().MarineSystem.SetMarineSystem_Open(false, false, true); }, "", 3);
+                     [] { ports::Fleet::get().SetMarineSystem_Open(false, false, true); }, "", 3);
 }
 
 void ZonghengSystem::setData(const msg::DseStageTowerData& pkg) {

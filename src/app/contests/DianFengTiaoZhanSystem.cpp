@@ -578,16 +578,16 @@ bool DianFengTiaoZhanSystem::havOtherBattle() const {
 void DianFengTiaoZhanSystem::initLastBattleSkip(int star) {
     if (DianFengTiaoZhanBattleData.empty()) return;
     const auto& last = DianFengTiaoZhanBattleData.back();
-    ports::battle().BattleSystem.initDFTZBattleSkipInit(last.attacker(), last.defender(), star);
+    ports::Battle::get().initDFTZBattleSkipInit(last.attacker(), last.defender(), star);
 }
 
 void DianFengTiaoZhanSystem::startBattle() {
     if (!havOtherBattle()) return;
     const int star = GetWin() ? 3 : 0;
-    auto& b = ports::battle().BattleSystem;
+    auto& b = ports::Battle::get();
     const bool automatch = DianFengTiaoZhanSystem_pkgData.has() && DianFengTiaoZhanSystem_pkgData->isautomatch();
     if (automatch || ShowEndPanel) {
-        if (automatch) ports::battle().BattleOverDFTZPanel.closePanelOnClick();
+        if (automatch) ports::Battle::get().closePanelOnClick();
         else {
             ports::contests().DianFengTiaozhanBattleInfoDescPanel.close();
             DianFengTiaozhanBattleInfoPanel::close();

@@ -261,12 +261,12 @@ void GlobalAreanSystem::setOpenTime() const {
 
 void GlobalAreanSystem::initGlobalBattle() {
     if (!battle_) return;
-    ports::battle().BattleSystem.initDaXiYangBattle(battle_->att, battle_->def, battle_->result,
+    ports::Battle::get().initDaXiYangBattle(battle_->att, battle_->def, battle_->result,
                                                     battle_->add_gold + battle_->talent_add_gold);
 }
 
 void GlobalAreanSystem::startGlobalBattle() {
-    if (battle_) ports::battle().BattleSystem.battlePlay(battle_->info);
+    if (battle_) ports::Battle::get().battlePlay(battle_->info);
 }
 
 }  // namespace kh

@@ -49,7 +49,7 @@ std::vector<msg::GuildMemberData> ggbMembers() {
 }  // namespace
 
 void GlobalGuildBattleSystem::initBattle() {
-    if (battleData) ports::battle().BattleSystem.initGlobalGuildBattle(battleData->atktac(), battleData->deftac());
+    if (battleData) ports::Battle::get().initGlobalGuildBattle(battleData->atktac(), battleData->deftac());
 }
 
 void GlobalGuildBattleSystem::openMainPanel() {
@@ -151,7 +151,7 @@ void GlobalGuildBattleSystem::DealVsBattle(const msg::DseGlobalGuildBattleVsBatt
     if (pkg.res() != 0) return;
     battleData = pkg;
     initBattle();
-    ports::battle().BattleSystem.battlePlay(battleData->info());
+    ports::Battle::get().battlePlay(battleData->info());
 }
 
 void GlobalGuildBattleSystem::DealScout(const msg::DseScoutGuild& pkg) {

@@ -741,13 +741,13 @@ void Self::onBattleInfo(const msg::DseNewGuildBattleBattleInfo& pkg) {
 }
 
 void Self::StartFight_step2() {
-    if (pkg_.has()) ports::battle().BattleSystem.battlePlay(pkg_->battleinfo().info());
+    if (pkg_.has()) ports::Battle::get().battlePlay(pkg_->battleinfo().info());
 }
 
 long long Self::StartFight() {
     if (!pkg_.has()) return 0;
     const auto& b = pkg_->battleinfo();
-    ports::battle().BattleSystem.NewGuildBattleRepalyInit(b.attacker(), b.defender(), b.star());
+    ports::Battle::get().NewGuildBattleRepalyInit(b.attacker(), b.defender(), b.star());
     ifChangeSide = false;
     return 1;
 }

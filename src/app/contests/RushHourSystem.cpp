@@ -264,7 +264,7 @@ void RushHourSystem::BattleOverShow(const msg::DseRushHourOp& pkg) {
     battle_info = pkg.battle_info();
     attack_win = pkg.attack_win();
     std::vector<const msg::BattleInfo*> battles{&battle_info};
-    ports::battle().BattleResultSystem.tally(att_tactic, battles);
+    ports::Battle::get().tally(att_tactic, battles);
     switch (fight_type) {
         case fight_pws_pt: RushHourOverPanel::new_(); break;
         case fight_pws_jj: BattleFightShow(); break;
@@ -280,10 +280,10 @@ void RushHourSystem::BattleOverShow(const msg::DseRushHourOp& pkg) {
 
 void RushHourSystem::BattleFightShow() {
     ReplayFight();
-    ports::battle().BattleSystem.battlePlay(battle_info);
+    ports::Battle::get().battlePlay(battle_info);
 }
 
-void RushHourSystem::ReplayFight() { ports::battle().BattleSystem.RushHourbattleInit(att_tactic, def_tactic, attack_win); }
+void RushHourSystem::ReplayFight() { ports::Battle::get().RushHourbattleInit(att_tactic, def_tactic, attack_win); }
 
 // ---- gates, clock and requests
 

@@ -197,11 +197,11 @@ void WorldBattleSystem::setmyFightList(const std::vector<msg::EnemyData>& auditi
 }
 
 void WorldBattleSystem::StartFight() {
-    if (battle_.has()) ports::battle().BattleSystem.WorldBattleRepalybattleInit(battle_->atktac(), battle_->deftac());
+    if (battle_.has()) ports::Battle::get().WorldBattleRepalybattleInit(battle_->atktac(), battle_->deftac());
 }
 
 void WorldBattleSystem::StartFight_step2() {
-    if (battle_.has()) ports::battle().BattleSystem.battlePlay(battle_->info());
+    if (battle_.has()) ports::Battle::get().battlePlay(battle_->info());
 }
 
 // ---- queries

@@ -3,7 +3,6 @@
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/ports/Gear.h"
 #include "app/fleet/screens/JianXhangDuiHuanPanel.h"
 #include "app/fleet/screens/JianZhangHundredResultPanel.h"
 #include "app/fleet/screens/JianZhangOpenPanels.h"
@@ -55,19 +54,10 @@ void bindReplies(ReplyPorts& r) {
     r.PlaneScreens.giftResult.bind(PlaneItemSelectPlane::selectResult);
 }
 
-void bindOpeners(ports::Gear& p) {
-    p.JianZhangShopPanel.new_.bind([] { JianZhangShopPanel::open(); });
-    p.Jianzhang8select1.new_.bind(openGiftBox<Jianzhang8select1>);
-    p.Jianzhang16select1.new_.bind(openGiftBox<Jianzhang16select1>);
-    p.Jianzhang4select1.new_.bind(openGiftBox<Jianzhang4select1>);
-    p.PlaneItemSelectPlane.new_.bind(openGiftBox<PlaneItemSelectPlane>);
-}
-
 }  // namespace
 
 void bindCaptainShopScreens() {
     if (ReplyPorts::exists()) bindReplies(ReplyPorts::instance());
-    bindOpeners(ports::gear());
 }
 
 }  // namespace kh

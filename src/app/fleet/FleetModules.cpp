@@ -1,6 +1,7 @@
 #include "app/fleet/FleetModules.h"
 
 #include "app/fleet/AtlasSystem.h"
+#include "app/fleet/FleetContract.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/PaperSystem.h"
 #include "app/fleet/PartsSystem.h"
@@ -23,8 +24,7 @@ T* live() {
     return T::exists() ? &T::instance() : nullptr;
 }
 
-// The campaign map reads what the blueprint-source screens (PaperSystem)
-// asked it to show, and the replies ask whether those screens are open.
+// The replies ask whether the blueprint-source screens (PaperSystem) are open.
 void bindBlueprintSources(ReplyPorts* r) {
     auto paper = []() -> PaperSystem* { return PaperSystem::find(); };
     if (r) {
@@ -34,25 +34,7 @@ void bindBlueprintSources(ReplyPorts* r) {
             if (auto* s = paper()) s->openPieceFromPanel();
         });
     }
-    // A shown stage or area is taken once: the map resets it after reading.
-    auto show = [paper](auto& port, int PaperSystem::*member) {
-        if (!port.bound()) port.bind([paper, member] { return paper() ? paper()->*member : 0; });
-    };
-    auto reset = [paper](auto& port, int PaperSystem::*member) {
-        if (!port.bound())
-            port.bind([paper, member] {
-                if (auto* s = paper()) s->*member = 0;
-            });
-    };
-    auto& f = ports::fleet().PaperSystem;
-    show(f.Show_StageID, &PaperSystem::Show_StageID);
-    reset(f.resetShow_StageID, &PaperSystem::Show_StageID);
-    show(f.Show_Normal_AreaID, &PaperSystem::Show_Normal_AreaID);
-    reset(f.resetShow_Normal_AreaID, &PaperSystem::Show_Normal_AreaID);
-    show(f.Show_Special_AreaID, &PaperSystem::Show_Special_AreaID);
-    reset(f.resetShow_Special_AreaID, &PaperSystem::Show_Special_AreaID);
 }
-
 
 }  // namespace
 
@@ -68,8 +50,8 @@ void addFleetModules(ModuleSet& set) {
     set.add<PartsSystem>();
     set.add<PaperSystem>();
     set.add<AtlasSystem>();
-    bindFleetPorts(ports::fleet());
-    bindFleetSubScreenPorts(ports::fleet());
+    // What the other features ask of the fleet and its gear, bound once.
+    set.bind<ports::Fleet>(set.add<FleetContract>());
     addFleetTutorialAnchors();
     if (ReplyPorts::exists()) bindFleetReplyPorts(ReplyPorts::instance());
     if (ReplyPorts::exists()) bindFleetSubScreenReplyPorts(ReplyPorts::instance());
@@ -86,52 +68,6 @@ void bindFleetReplyPorts(ReplyPorts& p) {
     p.SeikoScreens.IsMaxAllSeikoUpgrade.bind([] { return MarineSystem::IsMaxAllSeikoUpgrade(); });
     p.MarineSystem.openFormationPanel.bind([] {
         if (auto* m = live<MarineSystem>()) m->openFormationPanel();
-    });
-}
-
-void bindFleetPorts(ports::Fleet& p) {
-    p.ShipSystem.SetShipSystem_Open.bind([](int mode) {
-        if (auto* s = live<ShipSystem>()) s->SetShipSystem_Open(mode);
-    });
-    p.ShipSystem.setCombineType.bind([](int type) {
-        if (auto* s = live<ShipSystem>()) s->setCombineType(type);
-    });
-    p.MarineSystem.SetMarineSystem_Open.bind([](bool open, bool formation, bool tower) {
-        if (auto* m = live<MarineSystem>()) m->SetMarineSystem_Open(open, formation, {}, tower);
-    });
-    p.MarineSystem.SetMarineSystem_OpenFormation.bind([] {
-        if (auto* m = live<MarineSystem>()) m->SetMarineSystem_Open(true, true);
-    });
-    p.MarineSystem.setRankLevel.bind([](int level) {
-        if (auto* m = live<MarineSystem>()) m->setRankLevel(level);
-    });
-    p.PartsSystem.SetPartsSystem_Open.bind([](bool open) {
-        if (auto* s = live<PartsSystem>()) s->SetPartsSystem_Open(open);
-    });
-    p.AtlasSystem.OpenTuJianSocket.bind([](int kind) {
-        if (auto* s = live<AtlasSystem>()) s->OpenTuJianSocket(kind);
-    });
-    p.PaperSystem.GetPaperPiece.bind([] {
-        if (auto* s = live<PaperSystem>()) s->GetPaperPiece();
-    });
-    // The elite stage the player chose on a blueprint-source screen, which the
-    // campaign map points at (the campaign binds the other stage choices).
-    p.PaperSystem.Show_SpecialStageID.bind([] {
-        auto* s = live<PaperSystem>();
-        return s ? s->Show_SpecialStageID : 0;
-    });
-    p.PaperSystem.resetShow_SpecialStageID.bind([] {
-        if (auto* s = live<PaperSystem>()) s->Show_SpecialStageID = 0;
-    });
-    p.PartsResolvePanel.setIsStepResolve.bind([](bool stepped) {
-        if (auto* s = live<PartsSystem>()) s->stepResolve = stepped;
-    });
-    p.FormationOptData.getNeedGoTo.bind([] {
-        auto* f = live<FormationOptData>();
-        return f && f->getNeedGoTo();
-    });
-    p.FormationOptData.clearNeedGoTo.bind([] {
-        if (auto* f = live<FormationOptData>()) f->setNeedGoTo(false);
     });
 }
 

@@ -1,15 +1,11 @@
 #pragma once
 // The fleet feature's modules in their place of the module order: the fleet
 // ports, the ship, rename, fleet-screen, parts, blueprint and atlas
-// controllers, and the bindings of the fleet's ports module (what the home
-// port and the other features call them by) and of the fleet ports that the
-// fleet's own screens answer.
+// controllers, the fleet's contract (what the home port and the other
+// features call them by, ports::Fleet) and the bindings of the fleet ports
+// that the fleet's own screens answer.
 
 namespace kh {
-
-namespace ports {
-class Fleet;
-}
 
 class ModuleSet;
 class FleetPorts;
@@ -20,8 +16,6 @@ void addFleetModules(ModuleSet& set);
 void addFleetTickRows();
 // The fleet's controls of the home port (from addFleetModules).
 void addFleetHomeEntries();
-// The fleet controllers' operations in the fleet's ports module.
-void bindFleetPorts(ports::Fleet& ports);
 // The reply ports the fleet controllers answer (the captains' family).
 void bindFleetReplyPorts(ReplyPorts& ports);
 // The fleet ports whose screens exist.
@@ -29,7 +23,6 @@ void bindFleetScreens(FleetPorts& ports);
 // The fleet's smaller screens (ship, formation, profile, part and atlas screens).
 void bindFleetSubScreens(FleetPorts& ports);
 void bindFleetSubScreenReplyPorts(ReplyPorts& ports);
-void bindFleetSubScreenPorts(ports::Fleet& ports);
 // Registers the controls of the fleet's screens that the guided tutorial
 // points at, and its close of the shipyard (tutorial anchor records).
 void addFleetTutorialAnchors();

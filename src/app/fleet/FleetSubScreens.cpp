@@ -10,9 +10,6 @@
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/ports/Fleet.h"
-#include "app/ports/Gear.h"
-#include "app/ports/Home.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/fleet/screens/DockPanel.h"
@@ -69,46 +66,6 @@ void bindFleetSubScreenReplyPorts(ReplyPorts& p) {
     p.MarineSystem.allUpgradeResult.bind(
         [](int kind, const msg::DseUpgradeCaptain& pkg) { MarineAllUpgradeResultPanel::new_(kind, pkg); });
     p.SeikoScreens.allUpgradeResult.bind(MarineAllUpgradeResultForSeikoPanel::new_);
-}
-
-void bindFleetSubScreenPorts(ports::Fleet& p) {
-    // The profile screen is the home port's; the fleet builds it.
-    auto& person = ports::home().PersonInfPanel;
-    person.SetPersonInfPanel_Open.bind([](long long flag) { PersonInfPanel::SetPersonInfPanel_Open(flag != 0); });
-    // The end of a battle shows the atlas notices kept while it ran.
-    p.AtlasMainPanel.hasPkg.bind(AtlasMainPanel::hasPkg);
-    p.AtlasMainPanel.showMsg.bind([](long long) { AtlasMainPanel::showPending(); });
-    p.AtlasMainPanel.clearPkg.bind(AtlasMainPanel::clearPkg);
-    // A formation learnt in a battle is shown when the battle's results are.
-    p.FormationGetPanel.new_.bind([](int formation) { FormationGetPanel::new_(formation); });
-    // The stage tower's "adjust the fleet": the fleet screen, asked for as the home port asks.
-    p.MarinePanel.new_.bind([] {
-        if (!MarineSystem::exists()) return;
-        if (LoadingFrame::exists()) {
-            LoadingFrame::instance().LoadingFrame_SetCallback_falg(1);
-            LoadingFrame::instance().LoadingFrame_Show();
-        }
-        MarineSystem::instance().SetMarineSystem_Open(true);
-    });
-    // A task's shortcut to the dock on a tab: the dock's lists as the dock
-    // building asks for them, with the shortcut's captain and bag lists first.
-    p.DockSystem.open.bind([](int tab) {
-        if (!SocketSender::exists() || !ShipSystem::exists()) return;
-        auto& s = SocketSender::instance();
-        s.DceCaptainPieceList();
-        s.DceCaptainData();
-        s.getBagItemData();
-        s.getPaperList();
-        s.getShipList();
-        s.getSoliderList();
-        s.DceCaptainList();
-        ShipSystem::instance().SetShipSystem_Open(SHIPSYSTEM_DOCK);
-        DockPanel::setChageTag(tab);
-        ports::gear().DecorationListSystem.onEnterRequest();
-        s.GetSeikoList();
-    });
-    // A tower battle's set-up closes the formation screen it was started from.
-    p.FormationPanel.closeCurWindow.bind([] { FormationPanel::close(); });
 }
 
 }  // namespace kh

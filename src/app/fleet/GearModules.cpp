@@ -14,7 +14,6 @@
 #include "app/fleet/RefitSystem.h"
 #include "app/fleet/ScienceSystem.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/ports/Gear.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"
 #include "app/fleet/screens/DecorationListPanel.h"
@@ -29,10 +28,7 @@ namespace kh {
 
 namespace {
 
-void bindScience(ScienceSystem& s) {
-    auto& science = ports::gear().ScienceSystem;
-    science.openNewSciencePanel.bind([&s](int tab) { s.openNewSciencePanel(tab); });
-    science.openZhanshuPanel.bind(ScienceSystem::openZhanshuPanel);
+void bindScience() {
     if (!ReplyPorts::exists()) return;
     auto& c = ReplyPorts::instance().ScienceCenterPanel;
     c.new_.bind([](int tab) { ScienceCenterPanel::open(tab); });
@@ -56,15 +52,9 @@ void bindCaptains(JianZhangSystem& c) {
         p.Jiegu_wind_word.bind(JianzhangPanel::Jiegu_wind_word);
         p.lock_wind_word.bind(JianzhangPanel::lock_wind_word);
     }
-    auto& captains = ports::gear().JianZhangSystem;
-    captains.OpenPanelSocket.bind([&c] { c.OpenPanelSocket(); });
-    captains.OpenPanelfirstSendSocket.bind([&c] { c.OpenPanelfirstSendSocket(); });
 }
 
-void bindPlanes(PlaneSystem& p) {
-    auto& planes = ports::gear().PlaneSystem;
-    planes.requestOpenPlaneFormation.bind([&p] { p.requestOpenPlaneFormation(); });
-    planes.requestAllPlaneData.bind([] { PlaneSystem::requestAllPlaneData(); });
+void bindPlanes() {
     if (!ReplyPorts::exists()) return;
     auto& c = ReplyPorts::instance().PlaneCenterPanel;
     c.open.bind([] { PlaneCenterPanel::open(); });
@@ -81,20 +71,17 @@ void bindPlanes(PlaneSystem& p) {
 }  // namespace
 
 void addGearModules(ModuleSet& set) {
-    bindScience(set.add<ScienceSystem>());
+    set.add<ScienceSystem>();
+    bindScience();
     bindCaptains(set.add<JianZhangSystem>());
-    bindPlanes(set.add<PlaneSystem>());
-    auto& refit = set.add<RefitSystem>();
-    ports::gear().RefitSystem.ifGotoFleet.bind([&refit] { return refit.ifGotoFleet; });
-    ports::gear().RefitSystem.setIfGotoFleet.bind([&refit](bool on) { refit.ifGotoFleet = on; });
-    auto& seiko = set.add<JingGongSystem>();
-    ports::gear().JingGongSystem.openJingGongPanel.bind([&seiko] { seiko.openJingGongPanel(); });
+    set.add<PlaneSystem>();
+    bindPlanes();
+    set.add<RefitSystem>();
+    set.add<JingGongSystem>();
     auto& decorations = set.add<DecorationDataSystem>();
     if (ReplyPorts::exists())
         decorations.shownShipId = [] { return ReplyPorts::instance().MedalScreens.GetShipId(); };
-    auto& list = set.add<DecorationListSystem>();
-    ports::gear().DecorationListSystem.openPanel.bind([&list](int tab) { list.openPanel(false, tab); });
-    ports::gear().DecorationListSystem.onEnterRequest.bind([] { DecorationListSystem::onEnterRequest(); });
+    set.add<DecorationListSystem>();
     // The adviser's medal item: the medal list on its second tab, once the
     // combat-mode hub it passes through is up.
     ports::records<ports::JumpTarget>().add({{ports::JumpKind::HubMode, 24}, {}, [] {

@@ -11,7 +11,6 @@
 #include "app/fleet/DecorationUpgradeSystem.h"
 #include "app/fleet/MedalStoreScreens.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/ports/Gear.h"
 #include "app/fleet/screens/DecorationFiftyResultPanel.h"
 #include "app/fleet/screens/DecorationInfoPanel.h"
 #include "app/fleet/screens/DecorationQuickPanel.h"
@@ -57,13 +56,6 @@ void addMedalModules(ModuleSet& set) {
     };
     upgrade.screen.onUpgrade = DecorationUpgradeNewPanel::onUpgrade;
     upgrade.screen.refresh = DecorationUpgradeNewPanel::refresh;
-
-    auto& gear = ports::gear();
-    gear.DecorationDataSystem.unlock.bind([] { return DecorationDataSystem::unlock(); });
-    gear.DecorationGenerateSystem.openTansuoDecorationPanel.bind(
-        [] { DecorationGenerateSystem::openTansuoDecorationPanel(); });
-    gear.DecorationQuickSystem.openPanel.bind([&quick] { quick.openPanel(); });
-    gear.DecorationSeniorSystem.openPanel.bind([&senior] { senior.openPanel(); });
 
     bindMedalStoreScreens();
     if (!ReplyPorts::exists()) return;

@@ -2,7 +2,6 @@
 
 #include "app/fleet/DecorationChangeSystem.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/ports/Gear.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/DecorationChangePanel.h"
 #include "app/fleet/screens/DecorationGiftPanels.h"
@@ -21,16 +20,6 @@ void bindMedalStoreScreens() {
         };
         c.screen.close = [] { DecorationChangePanel::close(); };
     }
-    auto& gear = ports::gear();
-    gear.DecorationZhuanhuaPanel.new_.bind([] { DecorationZhuanhuaPanel::open(); });
-    gear.DecorationResolvePanel.new_.bind([] { DecorationResolvePanel::open(); });
-    gear.DecorationHuanyuanPanel.new_.bind([] { DecorationHuanyuanPanel::open(); });
-    // The bag opens a gift: (gift item id, choice ids).
-    gear.Decoration14select1.new_.bind(openGiftBox<Decoration14select1>);
-    gear.SpyTwoSelectOnePanel.new_.bind(openGiftBox<SpyTwoSelectOnePanel>);
-    gear.PromoteFiveSelectOnePanel.new_.bind(openGiftBox<PromoteFiveSelectOnePanel>);
-    gear.PromoteSixSelectOnePanel.new_.bind(openGiftBox<PromoteSixSelectOnePanel>);
-
     if (!ReplyPorts::exists()) return;
     auto& m = ReplyPorts::instance().MedalScreens;
     m.storeRefresh.bind([] {

@@ -178,7 +178,7 @@ BaseScene::BaseScene() {
     GuiManager::addResource({atlas()});
     container = engine::Node::create();
     container->setName("BaseScene");
-    ports::battle().BattleFieldSystem.CreateMainSeaback(container.get());
+    ports::Battle::get().CreateMainSeaback(container.get());
     using namespace engine;
     // The flag and radar animations.
     std::shared_ptr<Sprite> flag;

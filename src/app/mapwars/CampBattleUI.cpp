@@ -48,7 +48,7 @@ const CampHudSide& CampBattleUI::campSide() {
         70,
         30,
         true,
-        [] { ports::home().PersonInfPanel.SetPersonInfPanel_Open(true); },
+        [] { ports::Fleet::get().SetPersonInfPanel_Open(true); },
         "panel_chat_icon",
         [] { ports::services().ChatNewPanel.new_((CanUseSystem::exists() && CanUseSystem::instance().getChatUseFlag()) ? 2 : 3); },
         [] {
@@ -63,7 +63,7 @@ const CampHudSide& CampBattleUI::campSide() {
         [] { return false; },
         {{"btn_desc", "panel_oilfiled_txt_btn_1", [] { ChristmasTreeDesPanel::open(15); }},
          {"btn_zhanbao", "ui_campBattle_zhanbao", [] { CampBattleReportListPanel::open(); }},
-         {"btn_zhenrong", "ui_mainWorld_change", [] { ports::fleet().MarineSystem.SetMarineSystem_Open(true, true, false); }},
+         {"btn_zhenrong", "ui_mainWorld_change", [] { ports::Fleet::get().SetMarineSystem_Open(true, true, false); }},
          {"btn_paihangbang", "ui_mainWorld_rank", [] { CampBattleRankListPanel::open(1); }},
          {"btn_return", "ui_campBattle_return",
           [] {

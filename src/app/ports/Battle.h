@@ -1,18 +1,17 @@
 #pragma once
-// The operations of the battle: its controller, scene, screens and tables of
-// scripted battles that other features and the layers below call. Each is a
-// typed port (see platform/Port.h) named "Owner.operation", grouped by its
-// owner; the owner binds it when the composition root registers the owner, and
-// until then the call does its least behaviour.
+// The operations of the battle that other features and the layers below call:
+// the set-up and start roads of every kind of fight, the tally of fights that
+// a side mode's own reply reports, the result screens and the home port's sea.
+// One contract (see platform/Contract.h), implemented by the battle's
+// `BattleContract` and bound where the battle is added (`addBattleModules`);
+// each body is what the call does while no battle is bound.
 
-#include <string>
 #include <optional>
 #include <vector>
 
 #include <common.pb.h>
 
-#include "platform/ModuleSet.h"
-#include "platform/Port.h"
+#include "platform/Contract.h"
 
 namespace kh::engine {
 class Node;
@@ -20,89 +19,134 @@ class Node;
 
 namespace kh::ports {
 
-class Battle : public Module<Battle> {
-public:
-    struct {
-        // Closes the peak challenge's result screen when it is open (its
-        // automatic match goes on without it).
-        Port<void()> closePanelOnClick{"BattleOverDFTZPanel.closePanelOnClick"};
-    } BattleOverDFTZPanel;
+struct Battle : Contract<Battle> {
+    static constexpr const char* kContractName = "Battle";
 
-    struct {
-        // Adds the home port's sea to the container (its lowest child).
-        Port<void(engine::Node* container)> CreateMainSeaback{"BattleFieldSystem.CreateMainSeaback"};
-    } BattleFieldSystem;
-    struct {
-        Port<void()> ChangeShipName{"BattleScene.ChangeShipName"};
-    } BattleScene;
-    struct {
-        // The scripted first battle of the first-start demo.
-        Port<void()> startVirtualBattle{"BattleSystem.startVirtualBattle"};
-        // The replay of a battle report: the scene with the two line-ups, then its rounds.
-        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender)> EmailRepalybattleInit{
-            "BattleSystem.EmailRepalybattleInit"};
-        Port<void(const msg::BattleInfo& info)> battlePlay{"BattleSystem.battlePlay"};
-        // The ocean battle's port battle: the two line-ups and the grade of the whole record.
-        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int grade)> initCannonBattleInit{
-            "BattleSystem.initCannonBattleInit"};
-        // The side modes that bring their own battle reports set the fight up.
-        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars,
-                  const std::vector<msg::DropData>& drops)>
-            initPoltBattleInit{"BattleSystem.initPoltBattleInit"};
-        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars)>
-            initGoldIslandBattleInit{"BattleSystem.initGoldIslandBattleInit"};
-        // A guild transport robbery's battle: the robber left, the robbed team right.
-        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars, int gold)>
-            initGuildTransportBattleInit{"BattleSystem.initGuildTransportBattleInit"};
-        // A peak-challenge duel: with the scene switch, or set up in place to show the result at once.
-        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars)> initDFTZBattleInit{
-            "BattleSystem.initDFTZBattleInit"};
-        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars)> initDFTZBattleSkipInit{
-            "BattleSystem.initDFTZBattleSkipInit"};
-        // Ends the battle; 1 skips the rest of a chain.
-        Port<void(std::optional<int>)> endBattle{"BattleSystem.endBattle"};
-        // The global arena's raid: the result (3 won, 0 lost) and the gold gained.
-        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int result, int gold)>
-            initDaXiYangBattle{"BattleSystem.initDaXiYangBattle"};
-        // The replay of a cross-server arena bout, the attacker on the left.
-        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender)> WorldBattleRepalybattleInit{
-            "BattleSystem.WorldBattleRepalybattleInit"};
-        // A cross-server guild battle's replay: the attacker on the player's side.
-        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender)> initGlobalGuildBattle{
-            "BattleSystem.initGlobalGuildBattle"};
-        // A rush-hour ladder fight: the attacker on the left and whether it won.
-        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, bool attackWin)> RushHourbattleInit{
-            "BattleSystem.RushHourbattleInit"};
-        // The replay of a guild tournament battle, with the stars it won.
-        Port<void(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars)> NewGuildBattleRepalyInit{
-            "BattleSystem.NewGuildBattleRepalyInit"};
-        // The campaign's fights and sweeps.
-        Port<void(int stageId)> sendMainBattleStart{"BattleSystem.sendMainBattleStart"};
-        Port<void(int stageId, int sweepType)> sendMainSweepBattleStart{"BattleSystem.sendMainSweepBattleStart"};
-        Port<void(int stageId, int sweepType)> sendMainSpeSweepBattleStart{"BattleSystem.sendMainSpeSweepBattleStart"};
-        Port<void(int campaignId)> sendMainSpecialBattleStart{"BattleSystem.sendMainSpecialBattleStart"};
-        Port<void(double exp, double gold)> setFirstBaseData{"BattleSystem.setFirstBaseData"};
-        // Whether the battle that just ended goes on to the next stage.
-        Port<bool()> isNextStage{"BattleSystem.isNextStage", false};
-    } BattleSystem;
-    struct {
-        // Counts a fight that a side mode's own reply reports (its attacker
-        // and the rounds of each of its battles) for the result screens.
-        Port<void(const msg::TacticInfo& attacker, const std::vector<const msg::BattleInfo*>& battles)> tally{
-            "BattleResultSystem.tally"};
-        // Whether the left side won the fight being counted.
-        Port<void(bool)> setLeftWin{"BattleResultSystem.setLeftWin"};
-    } BattleResultSystem;
-    struct {
-        Port<void(int)> battleRoundChange{"BattleUI.battleRoundChange"};
-    } BattleUI;
-    struct {
-    } BuffSystem;
-    struct {
-        Port<bool()> isReplaceVirtualData{"VirtualBattleShipDataLib.isReplaceVirtualData"};
-    } VirtualBattleShipDataLib;
+    // Closes the peak challenge's result screen when it is open (its
+    // automatic match goes on without it).
+    virtual void closePanelOnClick() { unbound("closePanelOnClick"); }
+
+    // Adds the home port's sea to the container (its lowest child).
+    virtual void CreateMainSeaback(engine::Node* container) {
+        (void)container;
+        unbound("CreateMainSeaback");
+    }
+
+    // The scripted first battle of the first-start demo.
+    virtual void startVirtualBattle() { unbound("startVirtualBattle"); }
+    // The replay of a battle report: the scene with the two line-ups, then its rounds.
+    virtual void EmailRepalybattleInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender) {
+        (void)attacker, (void)defender;
+        unbound("EmailRepalybattleInit");
+    }
+    virtual void battlePlay(const msg::BattleInfo& info) {
+        (void)info;
+        unbound("battlePlay");
+    }
+    // The ocean battle's port battle: the two line-ups and the grade of the whole record.
+    virtual void initCannonBattleInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int grade) {
+        (void)attacker, (void)defender, (void)grade;
+        unbound("initCannonBattleInit");
+    }
+    // The side modes that bring their own battle reports set the fight up.
+    virtual void initPoltBattleInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars,
+                                    const std::vector<msg::DropData>& drops) {
+        (void)attacker, (void)defender, (void)stars, (void)drops;
+        unbound("initPoltBattleInit");
+    }
+    virtual void initGoldIslandBattleInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars) {
+        (void)attacker, (void)defender, (void)stars;
+        unbound("initGoldIslandBattleInit");
+    }
+    // A guild transport robbery's battle: the robber left, the robbed team right.
+    virtual void initGuildTransportBattleInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender,
+                                              int stars, int gold) {
+        (void)attacker, (void)defender, (void)stars, (void)gold;
+        unbound("initGuildTransportBattleInit");
+    }
+    // A peak-challenge duel: with the scene switch, or set up in place to show the result at once.
+    virtual void initDFTZBattleInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars) {
+        (void)attacker, (void)defender, (void)stars;
+        unbound("initDFTZBattleInit");
+    }
+    virtual void initDFTZBattleSkipInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars) {
+        (void)attacker, (void)defender, (void)stars;
+        unbound("initDFTZBattleSkipInit");
+    }
+    // Ends the battle; 1 skips the rest of a chain.
+    virtual void endBattle(std::optional<int> type) {
+        (void)type;
+        unbound("endBattle");
+    }
+    // The global arena's raid: the result (3 won, 0 lost) and the gold gained.
+    virtual void initDaXiYangBattle(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int result,
+                                    int gold) {
+        (void)attacker, (void)defender, (void)result, (void)gold;
+        unbound("initDaXiYangBattle");
+    }
+    // The replay of a cross-server arena bout, the attacker on the left.
+    virtual void WorldBattleRepalybattleInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender) {
+        (void)attacker, (void)defender;
+        unbound("WorldBattleRepalybattleInit");
+    }
+    // A cross-server guild battle's replay: the attacker on the player's side.
+    virtual void initGlobalGuildBattle(const msg::TacticInfo& attacker, const msg::TacticInfo& defender) {
+        (void)attacker, (void)defender;
+        unbound("initGlobalGuildBattle");
+    }
+    // A rush-hour ladder fight: the attacker on the left and whether it won.
+    virtual void RushHourbattleInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, bool attackWin) {
+        (void)attacker, (void)defender, (void)attackWin;
+        unbound("RushHourbattleInit");
+    }
+    // The replay of a guild tournament battle, with the stars it won.
+    virtual void NewGuildBattleRepalyInit(const msg::TacticInfo& attacker, const msg::TacticInfo& defender, int stars) {
+        (void)attacker, (void)defender, (void)stars;
+        unbound("NewGuildBattleRepalyInit");
+    }
+    // The campaign's fights and sweeps.
+    virtual void sendMainBattleStart(int stageId) {
+        (void)stageId;
+        unbound("sendMainBattleStart");
+    }
+    virtual void sendMainSweepBattleStart(int stageId, int sweepType) {
+        (void)stageId, (void)sweepType;
+        unbound("sendMainSweepBattleStart");
+    }
+    virtual void sendMainSpeSweepBattleStart(int stageId, int sweepType) {
+        (void)stageId, (void)sweepType;
+        unbound("sendMainSpeSweepBattleStart");
+    }
+    virtual void sendMainSpecialBattleStart(int campaignId) {
+        (void)campaignId;
+        unbound("sendMainSpecialBattleStart");
+    }
+    virtual void setFirstBaseData(double exp, double gold) {
+        (void)exp, (void)gold;
+        unbound("setFirstBaseData");
+    }
+    // Whether the battle that just ended goes on to the next stage.
+    virtual bool isNextStage() {
+        unbound("isNextStage");
+        return false;
+    }
+    // Whether a battle is being played now.
+    virtual bool isStart() {
+        unbound("isStart");
+        return false;
+    }
+
+    // Counts a fight that a side mode's own reply reports (its attacker and
+    // the rounds of each of its battles) for the result screens.
+    virtual void tally(const msg::TacticInfo& attacker, const std::vector<const msg::BattleInfo*>& battles) {
+        (void)attacker, (void)battles;
+        unbound("tally");
+    }
+    // Whether the left side won the fight being counted.
+    virtual void setLeftWin(bool leftWin) {
+        (void)leftWin;
+        unbound("setLeftWin");
+    }
 };
-
-inline Battle& battle() { return Battle::instance(); }
 
 }  // namespace kh::ports

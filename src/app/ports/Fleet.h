@@ -1,13 +1,15 @@
 #pragma once
-// The operations of the fleet: ships, dock and shipyard, line-up and
-// formations, parts, blueprints and the atlas that other features and the
-// layers below call. Each is a typed port (see platform/Port.h) named
-// "Owner.operation", grouped by its owner; the owner binds it when the
-// composition root registers the owner, and until then the call does its least
-// behaviour.
+// The operations of the fleet that other features and the layers below call:
+// ships, dock and shipyard, line-up and formations, parts, blueprints and the
+// atlas, and the gear (science, captains, aircraft, refits, precision
+// equipment, medals and the gift-box choices the bag opens). One contract (see
+// platform/Contract.h), implemented by the fleet's `FleetContract` and bound
+// where the fleet is added (`addFleetModules`); each body is what the call
+// does while no fleet is bound.
 
-#include "platform/ModuleSet.h"
-#include "platform/Port.h"
+#include <vector>
+
+#include "platform/Contract.h"
 
 namespace kh {
 
@@ -17,79 +19,189 @@ inline constexpr int SHIPSYSTEM_SHIPYARD = 2;
 
 }  // namespace kh
 
-namespace kh::engine {
-class Node;
-}
-
 namespace kh::ports {
 
-class Fleet : public Module<Fleet> {
-public:
-    struct {
-        Port<void()> clearPkg{"AtlasMainPanel.clearPkg"};
-        Port<bool()> hasPkg{"AtlasMainPanel.hasPkg", false};
-        // The battle's power comes along; the notices kept while it ran are what is shown.
-        Port<void(long long)> showMsg{"AtlasMainPanel.showMsg"};
-    } AtlasMainPanel;
-    struct {
-        Port<void(int)> OpenTuJianSocket{"AtlasSystem.OpenTuJianSocket"};
-    } AtlasSystem;
-    struct {
-        // The dock on a tab.
-        Port<void(int)> open{"DockSystem.open"};
-    } DockSystem;
-    struct {
-        Port<void(int)> new_{"FormationGetPanel.new"};
-    } FormationGetPanel;
-    struct {
-        Port<void()> clearNeedGoTo{"FormationOptData.clearNeedGoTo"};
-        Port<bool()> getNeedGoTo{"FormationOptData.getNeedGoTo", false};
-    } FormationOptData;
-    struct {
-        Port<void()> closeCurWindow{"FormationPanel.closeCurWindow"};
-    } FormationPanel;
-    struct {
-        Port<void()> new_{"MarinePanel.new"};
-    } MarinePanel;
-    struct {
-        // (open, with the formation screen): the formation choice is the caller's
-        // wish only; the fleet screen opens on its own page.
-        // Flag, open formation, and the stage tower's line-up in place of the plain one.
-        Port<void(bool, bool, bool)> SetMarineSystem_Open{"MarineSystem.SetMarineSystem_Open"};
-        Port<void()> SetMarineSystem_OpenFormation{"MarineSystem.SetMarineSystem_OpenFormation"};
-        // The level of a player whose fleet is being scouted.
-        Port<void(int)> setRankLevel{"MarineSystem.setRankLevel"};
-    } MarineSystem;
-    struct {
-        Port<void()> GetPaperPiece{"PaperSystem.GetPaperPiece"};
-        Port<int()> Show_Normal_AreaID{"PaperSystem.Show_Normal_AreaID"};
-        // The elite stage a blueprint-source screen chose, 0 when none.
-        Port<int()> Show_SpecialStageID{"PaperSystem.Show_SpecialStageID", 0};
-        Port<int()> Show_Special_AreaID{"PaperSystem.Show_Special_AreaID"};
-        Port<long long()> Show_StageID{"PaperSystem.Show_StageID"};
-        // The elite campaign the map built, whose icon the pointer needs.
-        Port<void(int)> onStepSpecialStage{"PaperSystem.onStepSpecialStage"};
-        Port<void()> resetShow_Normal_AreaID{"PaperSystem.resetShow_Normal_AreaID"};
-        Port<void()> resetShow_StageID{"PaperSystem.resetShow_StageID"};
-        Port<void()> resetShow_SpecialStageID{"PaperSystem.resetShow_SpecialStageID"};
-        Port<void()> resetShow_Special_AreaID{"PaperSystem.resetShow_Special_AreaID"};
-    } PaperSystem;
-    struct {
-        Port<void(bool)> setIsStepResolve{"PartsResolvePanel.setIsStepResolve"};
-    } PartsResolvePanel;
-    struct {
-        Port<void(bool)> SetPartsSystem_Open{"PartsSystem.SetPartsSystem_Open"};
-    } PartsSystem;
-    struct {
-        // The dock or the shipyard (SHIPSYSTEM_*).
-        Port<void(int)> SetShipSystem_Open{"ShipSystem.SetShipSystem_Open"};
-        // The shipyard's combine view for its next opening.
-        Port<void(int)> setCombineType{"ShipSystem.setCombineType"};
-    } ShipSystem;
-    struct {
-    } SkillPanel;
-};
+struct Fleet : Contract<Fleet> {
+    static constexpr const char* kContractName = "Fleet";
 
-inline Fleet& fleet() { return Fleet::instance(); }
+    // ---- the atlas ----
+    // The atlas notices kept while a battle ran: whether there are any, show
+    // them (the battle's power comes along; the kept notices are what is
+    // shown) and drop them.
+    virtual bool hasPkg() {
+        unbound("hasPkg");
+        return false;
+    }
+    virtual void showMsg(long long power) {
+        (void)power;
+        unbound("showMsg");
+    }
+    virtual void clearPkg() { unbound("clearPkg"); }
+    virtual void OpenTuJianSocket(int kind) {
+        (void)kind;
+        unbound("OpenTuJianSocket");
+    }
+    // The player's profile screen (the home port's; the fleet builds it).
+    virtual void SetPersonInfPanel_Open(bool flag) {
+        (void)flag;
+        unbound("SetPersonInfPanel_Open");
+    }
+
+    // ---- ships, dock, shipyard, line-up ----
+    // The dock on a tab.
+    virtual void openDock(int tab) {
+        (void)tab;
+        unbound("openDock");
+    }
+    // The dock or the shipyard (SHIPSYSTEM_*).
+    virtual void SetShipSystem_Open(int mode) {
+        (void)mode;
+        unbound("SetShipSystem_Open");
+    }
+    // The shipyard's combine view for its next opening.
+    virtual void setCombineType(int type) {
+        (void)type;
+        unbound("setCombineType");
+    }
+    // A formation learnt in a battle, shown with the battle's results.
+    virtual void openFormationGet(int formation) {
+        (void)formation;
+        unbound("openFormationGet");
+    }
+    // Closes the formation screen a tower battle was started from.
+    virtual void closeCurWindow() { unbound("closeCurWindow"); }
+    // The fleet screen, asked for as the home port asks.
+    virtual void openMarinePanel() { unbound("openMarinePanel"); }
+    // (open, with the formation screen): the formation choice is the caller's
+    // wish only; the fleet screen opens on its own page.
+    // Flag, open formation, and the stage tower's line-up in place of the plain one.
+    virtual void SetMarineSystem_Open(bool open, bool formation, bool tower) {
+        (void)open, (void)formation, (void)tower;
+        unbound("SetMarineSystem_Open");
+    }
+    virtual void SetMarineSystem_OpenFormation() { unbound("SetMarineSystem_OpenFormation"); }
+    // The level of a player whose fleet is being scouted.
+    virtual void setRankLevel(int level) {
+        (void)level;
+        unbound("setRankLevel");
+    }
+
+    // ---- parts ----
+    virtual void SetPartsSystem_Open(bool open) {
+        (void)open;
+        unbound("SetPartsSystem_Open");
+    }
+    virtual void setIsStepResolve(bool stepped) {
+        (void)stepped;
+        unbound("setIsStepResolve");
+    }
+
+    // ---- blueprints: what the blueprint-source screens asked the campaign map to show ----
+    virtual void GetPaperPiece() { unbound("GetPaperPiece"); }
+    // A shown stage or area is taken once: the map resets it after reading.
+    virtual long long Show_StageID() {
+        unbound("Show_StageID");
+        return 0;
+    }
+    virtual void resetShow_StageID() { unbound("resetShow_StageID"); }
+    virtual int Show_Normal_AreaID() {
+        unbound("Show_Normal_AreaID");
+        return 0;
+    }
+    virtual void resetShow_Normal_AreaID() { unbound("resetShow_Normal_AreaID"); }
+    virtual int Show_Special_AreaID() {
+        unbound("Show_Special_AreaID");
+        return 0;
+    }
+    virtual void resetShow_Special_AreaID() { unbound("resetShow_Special_AreaID"); }
+    // The elite stage a blueprint-source screen chose, 0 when none.
+    virtual int Show_SpecialStageID() {
+        unbound("Show_SpecialStageID");
+        return 0;
+    }
+    virtual void resetShow_SpecialStageID() { unbound("resetShow_SpecialStageID"); }
+    // The elite campaign the map built, whose icon the pointer needs.
+    virtual void onStepSpecialStage(int campaign) {
+        (void)campaign;
+        unbound("onStepSpecialStage");
+    }
+    // The campaign's lists changed: the open piece-source and piece-outcome screens redraw.
+    virtual void refreshPieceSources() { unbound("refreshPieceSources"); }
+    virtual void refreshPieceOutcomes() { unbound("refreshPieceOutcomes"); }
+
+    // ---- the gear ----
+    // The refit of the ship at a fleet position (the first refittable ship
+    // when that position holds none).
+    virtual void openRefit(int position) {
+        (void)position;
+        unbound("openRefit");
+    }
+    // The refit screen's link to the fleet raid: read and cleared by the hub when it builds.
+    virtual bool ifGotoFleet() {
+        unbound("ifGotoFleet");
+        return false;
+    }
+    virtual void setIfGotoFleet(bool on) {
+        (void)on;
+        unbound("setIfGotoFleet");
+    }
+    virtual void requestAllPlaneData() { unbound("requestAllPlaneData"); }
+    // The science centre on a tab (1 is its first).
+    virtual void openNewSciencePanel(int tab) {
+        (void)tab;
+        unbound("openNewSciencePanel");
+    }
+    virtual void OpenPanelSocket() { unbound("OpenPanelSocket"); }
+    virtual void openJingGongPanel() { unbound("openJingGongPanel"); }
+    virtual void onEnterRequest() { unbound("onEnterRequest"); }
+    // Whether the medals are open to the player (their level).
+    virtual bool unlock() {
+        unbound("unlock");
+        return false;
+    }
+    // The medal list on its initial tab (1 the first).
+    virtual void openPanel(int tab) {
+        (void)tab;
+        unbound("openPanel");
+    }
+
+    // ---- the gift-box choice dialogs the bag opens: (box item id, the ids to choose from) ----
+    virtual void openJianzhang16select1(int box, const std::vector<int>& ids) { giftBox("openJianzhang16select1", box, ids); }
+    virtual void openJianzhang4select1(int box, const std::vector<int>& ids) { giftBox("openJianzhang4select1", box, ids); }
+    virtual void openJianzhang8select1(int box, const std::vector<int>& ids) { giftBox("openJianzhang8select1", box, ids); }
+    virtual void openPlaneItemSelectPlane(int box, const std::vector<int>& ids) {
+        giftBox("openPlaneItemSelectPlane", box, ids);
+    }
+    virtual void openEightSelectOnePanel(int box, const std::vector<int>& ids) {
+        giftBox("openEightSelectOnePanel", box, ids);
+    }
+    virtual void openShipAndCpS2to1Panel(int box, const std::vector<int>& ids) {
+        giftBox("openShipAndCpS2to1Panel", box, ids);
+    }
+    virtual void openSixteenSelectOnePanel(int box, const std::vector<int>& ids) {
+        giftBox("openSixteenSelectOnePanel", box, ids);
+    }
+    virtual void openFourSelectOnePanel(int box, const std::vector<int>& ids) {
+        giftBox("openFourSelectOnePanel", box, ids);
+    }
+    virtual void openDecoration14select1(int box, const std::vector<int>& ids) {
+        giftBox("openDecoration14select1", box, ids);
+    }
+    virtual void openSpyTwoSelectOnePanel(int box, const std::vector<int>& ids) {
+        giftBox("openSpyTwoSelectOnePanel", box, ids);
+    }
+    virtual void openPromoteFiveSelectOnePanel(int box, const std::vector<int>& ids) {
+        giftBox("openPromoteFiveSelectOnePanel", box, ids);
+    }
+    virtual void openPromoteSixSelectOnePanel(int box, const std::vector<int>& ids) {
+        giftBox("openPromoteSixSelectOnePanel", box, ids);
+    }
+
+private:
+    static void giftBox(const char* op, int box, const std::vector<int>& ids) {
+        (void)box, (void)ids;
+        unbound(op);
+    }
+};
 
 }  // namespace kh::ports

@@ -90,9 +90,6 @@ public:
         Port<bool()> chatbattle{"ChatOptData.chatbattle"};
     } ChatOptData;
     struct {
-        Port<void()> initSkillEffect{"EffectSystem.initSkillEffect"};
-    } EffectSystem;
-    struct {
     } FenXiangSystem;
     struct {
         Port<void()> openManagePanel{"GuildOptData.openManagePanel"};
@@ -120,9 +117,6 @@ public:
         Port<void()> new_{"PasswordLoginPanel.new"};
         Port<void(bool)> setOutTimeFlag{"PasswordLoginPanel.setOutTimeFlag"};
     } PasswordLoginPanel;
-    struct {
-        Port<void(bool)> SetPersonInfPanel_Open{"PersonInfPanel.SetPersonInfPanel_Open"};
-    } PersonInfPanel;
     struct {
         Port<void()> ExitRequestForQiHoo360{"PlatformQiHoo360.ExitRequestForQiHoo360"};
     } PlatformQiHoo360;

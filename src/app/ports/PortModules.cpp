@@ -6,7 +6,6 @@
 #include "app/ports/Campaign.h"
 #include "app/ports/Pve.h"
 #include "app/ports/Fleet.h"
-#include "app/ports/Gear.h"
 #include "app/ports/Tutorial.h"
 #include "app/ports/Services.h"
 #include "app/ports/Activities.h"
@@ -26,11 +25,8 @@ namespace kh::ports {
 
 void addPortModules(ModuleSet& set) {
     set.add<HomePorts>();
-    set.add<Battle>();
     set.add<Campaign>();
     set.add<Pve>();
-    set.add<Fleet>();
-    set.add<Gear>();
     set.add<Services>();
     set.add<Activities>();
     set.add<MapWars>();

@@ -16,7 +16,6 @@
 #include "app/ports/Activities.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"
-#include "app/ports/Gear.h"
 #include "app/ports/Home.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Pve.h"
@@ -181,7 +180,7 @@ void AdviserSystem::goToBattle() {
 
 void AdviserSystem::goToFormation(bool formation) {
     adviserFrame(1);
-    ports::fleet().MarineSystem.SetMarineSystem_Open(true, formation, false);
+    ports::Fleet::get().SetMarineSystem_Open(true, formation, false);
     formation_goUpgrade = formation ? std::optional<bool>(true) : std::nullopt;
 }
 
@@ -196,13 +195,13 @@ void AdviserSystem::goToDock(std::optional<int> tab) {
         s->DceCaptainData();
         s->getBagItemData();
     }
-    ports::fleet().ShipSystem.SetShipSystem_Open(1);
+    ports::Fleet::get().SetShipSystem_Open(1);
     adviserFrame(0);
     if (auto* s = adviserSender()) s->GetSeikoList();
 }
 
 void AdviserSystem::goToParts() {
-    ports::fleet().PartsSystem.SetPartsSystem_Open(true);
+    ports::Fleet::get().SetPartsSystem_Open(true);
     if (auto* s = adviserSender()) {
         s->getShipList();
         s->getSoliderList();
@@ -215,12 +214,12 @@ void AdviserSystem::goToDecoration(int kind) {
         adviserToast("btn_dec_tips");
         return;
     }
-    ports::gear().DecorationListSystem.openPanel(kind);
+    ports::Fleet::get().openPanel(kind);
 }
 
 void AdviserSystem::goToJingGong(bool kf) {
     openJingGongKF_flag = kf ? std::optional<bool>(true) : std::nullopt;
-    ports::gear().JingGongSystem.openJingGongPanel();
+    ports::Fleet::get().openJingGongPanel();
 }
 
 void AdviserSystem::goToActiveGamePanel(int index) {
@@ -251,9 +250,9 @@ void AdviserSystem::goToWindow(int book, int index) {
         switch (index) {
             case 1: goToBattle(); break;
             case 2:
-            case 3: ports::gear().ScienceSystem.openNewSciencePanel(index); break;
-            case 4: ports::gear().ScienceSystem.openNewSciencePanel(1); break;
-            case 5: ports::fleet().AtlasSystem.OpenTuJianSocket(1); break;
+            case 3: ports::Fleet::get().openNewSciencePanel(index); break;
+            case 4: ports::Fleet::get().openNewSciencePanel(1); break;
+            case 5: ports::Fleet::get().OpenTuJianSocket(1); break;
             case 6: goToFormation(false); break;
             case 7:
             case 8: goToDock(std::nullopt); break;
@@ -263,7 +262,7 @@ void AdviserSystem::goToWindow(int book, int index) {
             case 12:
             case 13:
                 if (auto* s = adviserSender()) s->DceExchangeCaptainCount();
-                ports::gear().JianZhangSystem.OpenPanelSocket();
+                ports::Fleet::get().OpenPanelSocket();
                 break;
             case 14:
             case 15: goToParts(); break;

@@ -158,17 +158,17 @@ void EmailSystem::setPkg(const msg::DseBattleReview& reply) {
         tracked = &pkg->atktac();
         leftWin = true;
     }
-    auto& battle = ports::battle().BattleResultSystem;
+    auto& battle = ports::Battle::get();
     battle.tally(*tracked, {&pkg->info()});
     battle.setLeftWin(leftWin);
 }
 
 void EmailSystem::StartEmailFight() {
-    if (pkg) ports::battle().BattleSystem.EmailRepalybattleInit(pkg->atktac(), pkg->deftac());
+    if (pkg) ports::Battle::get().EmailRepalybattleInit(pkg->atktac(), pkg->deftac());
 }
 
 void EmailSystem::StartEmailFight_step2() {
-    if (pkg) ports::battle().BattleSystem.battlePlay(pkg->info());
+    if (pkg) ports::Battle::get().battlePlay(pkg->info());
 }
 
 void bindEmailPorts(EmailSystem& mail) {

@@ -46,7 +46,7 @@ void GuildTransportSystem::setBattleData(const msg::DseGuildTransformRobbery& pk
     next_ = 1;
     std::vector<const msg::BattleInfo*> battles;
     for (const auto& b : pkg.battleinfo()) battles.push_back(&b.battle());
-    ports::battle().BattleResultSystem.tally(pkg.attacker(), battles);
+    ports::Battle::get().tally(pkg.attacker(), battles);
 }
 
 void GuildTransportSystem::fill(msg::DseGuildTransformation& out) const {
@@ -94,7 +94,7 @@ void GuildTransportSystem::startBattle() {
     // The battle result holds whole gold; the half is shown as the replay's result takes it.
     const int gold = static_cast<int>(battleGold(next_));
     ++next_;
-    ports::battle().BattleSystem.initGuildTransportBattleInit(chain_->attacker(), battle.attc(), stars, gold);
+    ports::Battle::get().initGuildTransportBattleInit(chain_->attacker(), battle.attc(), stars, gold);
     msg::DseBattleInfo info;
     *info.mutable_info() = battle.battle();
     dispatchGameEvent(EventDefines::BATTLE_START{static_cast<const msg::DseBattleInfo*>(&info)});

@@ -5,7 +5,10 @@
 #include "app/requests/SocketSender.h"
 #include "app/models/ChatOptData.h"
 #include "app/models/GuildOptData.h"
-#include "app/ports/Gear.h"
+#include "app/requests/SocketSender.h"
+#include "app/models/ChatOptData.h"
+#include "app/models/GuildOptData.h"
+#include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
 #include "app/ports/HomeEntries.h"
 #include "app/services/AdviserSystem.h"
@@ -52,7 +55,7 @@ void addBagHomeEntries() {
                  if (auto* w = WarehouseSystem::find()) w->SetWarehouseSystem_Open(true);
                  send("RequestAlloyList", [](SocketSender& ss) { ss.RequestAlloyList(); });
                  send("getBagItemData", [](SocketSender& ss) { ss.getBagItemData(); });
-                 ports::gear().DecorationListSystem.onEnterRequest();
+                 ports::Fleet::get().onEnterRequest();
              }},
         {.key = "bottomRight/hav_flag_2", .dot = [] { return canUse(&CanUseSystem::getBagUseFlag); }},
         {.key = "bottomLeft/btn_shop/btn_shop",

@@ -121,7 +121,7 @@ void DemoSystem::startVirtual() {
     if (SceneSystem::exists()) SceneSystem::instance().clearScene();
     auto go = [] {
         ports::Home::get().init();
-        ports::battle().BattleSystem.startVirtualBattle();
+        ports::Battle::get().startVirtualBattle();
     };
     if (AppEnvironment::exists()) AppEnvironment::instance().after(0.1, go);
     else go();

@@ -21,7 +21,7 @@ void onLive(Fn fn) {
 
 void startTutorialStage(const std::string& stage, int type, int rank) {
     if (auto* c = TutorialCheckpoints::find()) c->SetGuideStep15(type, stage, rank);
-    else ports::battle().BattleSystem.sendMainBattleStart(static_cast<int>(library::toint(stage)));
+    else ports::Battle::get().sendMainBattleStart(static_cast<int>(library::toint(stage)));
 }
 
 bool TutorialContract::isRun() {

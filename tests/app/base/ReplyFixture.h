@@ -18,6 +18,8 @@
 
 #include "FeatureFamilies.h"
 #include "ContractFakes.h"
+#include "BattleFake.h"
+#include "FleetFake.h"
 #include "ManualTimers.h"
 #include "MessageTable.h"
 #include "MessageIds.h"
@@ -73,6 +75,10 @@ public:
         ports::addPortModules(set);
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);
+        // The battle and the fleet, as fakes of their contracts that record
+        // what the replies ask of them; a test that adds them binds the real ones.
+        BattleFake::bindIn(set);
+        FleetFake::bindIn(set);
         set.add<ReplyPorts>();
         watcher = &set.add<BasicWatcher>(families::worldFamilies(std::move(families)));
         ProtocolMgr::InitPkgMap(*map);

@@ -16,6 +16,9 @@
 #include "HomeFake.h"
 #include "TutorialFake.h"
 #include "../tables/TableWorld.h"
+#include "BattleFake.h"
+#include "FleetFake.h"
+#include "../tables/TableWorld.h"
 #include "TempDir.h"
 #include "app/campaign/BattleSweepSystem.h"
 #include "app/ports/PortModules.h"
@@ -106,6 +109,10 @@ public:
         ProtocolMgr::InitPkgMap(*map);
         sink = std::make_unique<SentNames>(map);
         set.add<SocketSender>(*sink);
+        // The fights and the fleet's screens the campaign asks for: fakes of
+        // the battle's and the fleet's contracts record them.
+        BattleFake::bindIn(set);
+        FleetFake::bindIn(set);
         addCampaignModules(set);
         world().init();
         // Area 11: campaigns 1 (three stages) and 2 (two stages); area 12: campaign 3.

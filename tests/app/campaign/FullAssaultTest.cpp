@@ -6,7 +6,8 @@
 #include "PveWorld.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/FullAssaultSystem.h"
-#include "app/ports/Gear.h"
+#include "app/tables/FullAssaultTables.h"
+#include "app/ports/Fleet.h"
 #include "app/tables/FullAssaultTables.h"
 #include "app/campaign/screens/FullAssaultPanel.h"
 
@@ -124,8 +125,7 @@ TEST_F(FullAssault, ACaptainTaskAsksTheExchangeCountsBeforeTheCaptainScreen) {
     w.clearSent();
     EXPECT_EQ(board().GotoPanel(), 28);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceExchangeCaptainCount"});
-    const auto& ports = PortCalls::instance().calls();
-    EXPECT_NE(std::find(ports.begin(), ports.end(), "JianZhangSystem.OpenPanelSocket"), ports.end());
+    EXPECT_TRUE(FleetFake::instance().has("OpenPanelSocket"));
 }
 
 // Every jump type: the requests it sends (in this order, nothing else) and
@@ -134,50 +134,51 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
     struct Case {
         int type;
         std::vector<std::string> sent;
-        std::vector<std::string> calls;
+        std::vector<std::string> calls;  // of other features' ports
+        std::vector<std::string> fleet;  // of the fleet
     };
     const std::vector<std::string> parts = {"DceShipList", "DceSoldierList", "DcePartsList"};
     const std::vector<std::string> yard = {"DcePaperChargeCount", "DcePaperList", "DceShipList"};
     const std::vector<std::string> map = {"DceStageList", "DceAllLastID"};
     const std::vector<Case> cases = {
-        {1, map, {"AdviserSystem.setSpecial"}},
-        {2, map, {}},
-        {3, {}, {"GetGoodFromPanel.new"}},
-        {4, parts, {"PartsSystem.SetPartsSystem_Open"}},
-        {5, parts, {"PartsSystem.SetPartsSystem_Open"}},
-        {6, parts, {"PartsSystem.SetPartsSystem_Open"}},
-        {7, parts, {"PartsSystem.SetPartsSystem_Open"}},
-        {8, {}, {"ChatNewPanel.new"}},
-        {9, yard, {"PaperSystem.GetPaperPiece", "ShipSystem.setCombineType(3)", "ShipSystem.SetShipSystem_Open"}},
-        {37, yard, {"PaperSystem.GetPaperPiece", "ShipSystem.setCombineType(2)", "ShipSystem.SetShipSystem_Open"}},
-        {10, {}, {"MarineSystem.SetMarineSystem_Open"}},
-        {11, {}, {"MarineSystem.SetMarineSystem_Open"}},
-        {12, {}, {"MarineSystem.SetMarineSystem_Open"}},
-        {13, {}, {"MarineSystem.SetMarineSystem_Open"}},
-        {15, {}, {"MarineSystem.SetMarineSystem_Open"}},
-        {16, {}, {"MarineSystem.SetMarineSystem_Open"}},
-        {14, {}, {"DockSystem.open"}},
-        {35, {}, {"DockSystem.open"}},
-        {17, {}, {"ShopSystem.SetShopSystem_Open"}},
-        {18, {}, {"ScienceSystem.openNewSciencePanel"}},
-        {19, {}, {"ScienceSystem.openNewSciencePanel"}},
-        {20, {}, {"ScienceSystem.openNewSciencePanel"}},
-        {21, {}, {"MarineSystem.SetMarineSystem_OpenFormation"}},
-        {22, {}, {"DecorationDataSystem.unlock"}},
-        {23, {}, {"DecorationDataSystem.unlock"}},
-        {24, {}, {"DecorationDataSystem.unlock"}},
-        {25, {}, {"DecorationDataSystem.unlock"}},
-        {26, {}, {"ShopSystem.SetShopSystem_Open"}},
-        {27, {}, {"ShopSystem.SetShopSystem_Open"}},
-        {28, {"DceExchangeCaptainCount"}, {"JianZhangSystem.OpenPanelSocket"}},
-        {29, {"DceExchangeCaptainCount"}, {"JianZhangSystem.OpenPanelSocket"}},
-        {30, {}, {"JingGongSystem.openJingGongPanel"}},
-        {31, {}, {"JingGongSystem.openJingGongPanel"}},
-        {32, {}, {"JingGongSystem.openJingGongPanel"}},
-        {33, {}, {"JingGongSystem.openJingGongPanel"}},
-        {34, {}, {"JingGongSystem.openJingGongPanel"}},
-        {36, {}, {"ScienceSystem.openNewSciencePanel"}},
-        {38, {}, {"NewDuiHuanPanel.new"}},
+        {1, map, {"AdviserSystem.setSpecial"}, {}},
+        {2, map, {}, {}},
+        {3, {}, {"GetGoodFromPanel.new"}, {}},
+        {4, parts, {}, {"SetPartsSystem_Open"}},
+        {5, parts, {}, {"SetPartsSystem_Open"}},
+        {6, parts, {}, {"SetPartsSystem_Open"}},
+        {7, parts, {}, {"SetPartsSystem_Open"}},
+        {8, {}, {"ChatNewPanel.new"}, {}},
+        {9, yard, {}, {"GetPaperPiece", "setCombineType(3)", "SetShipSystem_Open"}},
+        {37, yard, {}, {"GetPaperPiece", "setCombineType(2)", "SetShipSystem_Open"}},
+        {10, {}, {}, {"SetMarineSystem_Open"}},
+        {11, {}, {}, {"SetMarineSystem_Open"}},
+        {12, {}, {}, {"SetMarineSystem_Open"}},
+        {13, {}, {}, {"SetMarineSystem_Open"}},
+        {15, {}, {}, {"SetMarineSystem_Open"}},
+        {16, {}, {}, {"SetMarineSystem_Open"}},
+        {14, {}, {}, {"openDock"}},
+        {35, {}, {}, {"openDock"}},
+        {17, {}, {"ShopSystem.SetShopSystem_Open"}, {}},
+        {18, {}, {}, {"openNewSciencePanel"}},
+        {19, {}, {}, {"openNewSciencePanel"}},
+        {20, {}, {}, {"openNewSciencePanel"}},
+        {21, {}, {}, {"SetMarineSystem_OpenFormation"}},
+        {22, {}, {}, {"unlock"}},
+        {23, {}, {}, {"unlock"}},
+        {24, {}, {}, {"unlock"}},
+        {25, {}, {}, {"unlock"}},
+        {26, {}, {"ShopSystem.SetShopSystem_Open"}, {}},
+        {27, {}, {"ShopSystem.SetShopSystem_Open"}, {}},
+        {28, {"DceExchangeCaptainCount"}, {}, {"OpenPanelSocket"}},
+        {29, {"DceExchangeCaptainCount"}, {}, {"OpenPanelSocket"}},
+        {30, {}, {}, {"openJingGongPanel"}},
+        {31, {}, {}, {"openJingGongPanel"}},
+        {32, {}, {}, {"openJingGongPanel"}},
+        {33, {}, {}, {"openJingGongPanel"}},
+        {34, {}, {}, {"openJingGongPanel"}},
+        {36, {}, {}, {"openNewSciencePanel"}},
+        {38, {}, {"NewDuiHuanPanel.new"}, {}},
     };
     EXPECT_EQ(cases.size(), 38u) << "every jump type of the task table";
     for (const auto& c : cases) {
@@ -188,20 +189,21 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         board().DealData(state);
         w.clearSent();
         w.calls().clear();
+        FleetFake::instance().calls.clear();
         EXPECT_EQ(board().GotoPanel(), c.type);
         EXPECT_EQ(w.sent(), c.sent) << "type " << c.type;
         for (const auto& call : c.calls) EXPECT_TRUE(w.calls().has(call)) << "type " << c.type << " runs no " << call;
+        for (const auto& op : c.fleet)
+            EXPECT_TRUE(FleetFake::instance().has(op)) << "type " << c.type << " asks the fleet for no " << op;
     }
     // The seiko training jump leaves its mark for the seiko screen.
     EXPECT_TRUE(DayMissionSystem::instance().jgxl_flag);
 }
 
 TEST_F(FullAssault, MedalJumpsOpenTheListOnTheirTabOnceMedalsAreUnlocked) {
-    auto& gear = ports::gear();
-    std::vector<int> tabs;
-    gear.DecorationListSystem.openPanel.bind([&tabs](int tab) { tabs.push_back(tab); });
+    auto& gear = FleetFake::instance();
     for (bool unlocked : {false, true}) {
-        gear.DecorationDataSystem.unlock.bind([unlocked] { return unlocked; });
+        gear.medalsUnlocked = unlocked;
         for (int type : {22, 23, 24, 25}) {
             w.table("fullAssault.txt", tableRow(11, {{1, "7"}, {3, std::to_string(type)}}));
             library::DataTables::instance().store<FullAssaultDataLib>().dataList.reset();
@@ -213,9 +215,10 @@ TEST_F(FullAssault, MedalJumpsOpenTheListOnTheirTabOnceMedalsAreUnlocked) {
             EXPECT_EQ(w.calls().count("toast:btn_dec_tips"), unlocked ? 0 : 1) << type;
         }
     }
-    gear.DecorationListSystem.openPanel.unbind();
-    gear.DecorationDataSystem.unlock.unbind();
-    EXPECT_EQ(tabs, (std::vector<int>{1, 3, 3, 3}));
+    std::vector<std::string> opened;
+    std::copy_if(gear.calls.begin(), gear.calls.end(), std::back_inserter(opened),
+                 [](const std::string& c) { return c.starts_with("openPanel"); });
+    EXPECT_EQ(opened, (std::vector<std::string>{"openPanel(1)", "openPanel(3)", "openPanel(3)", "openPanel(3)"}));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "CampaignWorld.h"
-#include "app/ports/Fleet.h"
 
 namespace kh::test {
 namespace {
@@ -49,19 +48,15 @@ TEST(CampaignMap, EnteringChoosesNewestAreaAndCurrentCampaign) {
 TEST(CampaignMap, ABlueprintSourcesStageIsEnteredOnlyOnce) {
     CampaignWorld w;
     // The blueprint controller's stage choice, as the fleet keeps it.
-    long long chosen = 110102;
-    auto& paper = ports::fleet().PaperSystem;
-    paper.Show_StageID.bind([&chosen] { return chosen; });
-    paper.resetShow_StageID.bind([&chosen] { chosen = 0; });
+    auto& paper = FleetFake::instance();
+    paper.stageId = 110102;
     w.clear();
     w.enter({110103});
     EXPECT_EQ(std::count(w.sent().begin(), w.sent().end(), "DceStageList"), 1) << "the stage's campaign is entered";
-    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(paper.stageId, 0);
     w.clear();
     w.enter({110103});
     EXPECT_EQ(std::count(w.sent().begin(), w.sent().end(), "DceStageList"), 0) << "a later map entry opens the map only";
-    paper.Show_StageID.unbind();
-    paper.resetShow_StageID.unbind();
 }
 
 TEST(CampaignMap, EnteringMarksUnlocksOfCompletedCampaignsSoTheyNeverPlay) {
@@ -173,8 +168,7 @@ TEST(FightCheck, APassingFightStartsTheBattleAndRemembersThePanel) {
     CampaignWorld w;
     const auto e = entry(110102, record(110102, 2, 1));
     EXPECT_TRUE(w.world().sendNormalBattle(e, 1, 10, 20));
-    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceBattleStart"}));
-    EXPECT_NE(w.sink->texts.back().find("110102"), std::string::npos);
+    EXPECT_EQ(BattleFake::instance().calls, (std::vector<std::string>{"setFirstBaseData", "sendMainBattleStart(110102)"}));
     EXPECT_EQ(w.world().oldStar, 2);
     EXPECT_EQ(w.world().getNormalStageData(), 110102);
     EXPECT_EQ(w.unlock().StageId, 110102);

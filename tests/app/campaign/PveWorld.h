@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "BattleFake.h"
 #include "FeatureWorld.h"
+#include "FleetFake.h"
 #include "app/campaign/PveModules.h"
 #include "app/base/SenderHooks.h"
 #include "app/ports/Pve.h"
@@ -39,6 +41,10 @@ private:
         FeatureWorldOptions o;
         o.families = families::campaign();
         o.features = [](ModuleSet& set) {
+            // The fleet's screens and the fights the side modes open are the
+            // fleet's and the battle's: fakes of their contracts record them.
+            FleetFake::bindIn(set);
+            BattleFake::bindIn(set);
             addPveModules(set);
             bindPvePorts();
             bindPveReplyPorts(ReplyPorts::instance());

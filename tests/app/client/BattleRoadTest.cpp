@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <google/protobuf/text_format.h>
 
 #include "AppWorld.h"
+#include "MessageIds.h"
 #include "RecordedBattle.h"
+#include "app/base/AppEnvironment.h"
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleSystem.h"
 #include "app/campaign/GuardSystem.h"
@@ -27,6 +31,11 @@
 #include "app/contests/ArenaSystem.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/contests/screens/PlunderScreens.h"
+#include "app/connection/Transport.h"
+#include "app/protocol/ProtocolMgr.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/models/PlayerOptData.h"
 #include "app/ports/Contests.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
@@ -55,6 +64,16 @@ struct BattleRoad {
         start.set_targetid(target);
         const msg::DseBattleStart* pkg = &start;
         dispatchGameEvent(EventDefines::BATTLE_ENTER{pkg});
+    }
+    // Opens the game connection (nothing listens on the address): the
+    // requests queue on its transport, as the server would receive them.
+    void connect() {
+        AppEnvironment::instance().hooks.openConnection(ProtocolSlot::instance().pkgMap, "127.0.0.1", 9);
+    }
+    bool requested(int id) const {
+        if (!Transport::exists()) return false;
+        const auto ids = Transport::instance().queuedIds();
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
     }
     bool called(const std::string& call) const {
         for (const auto& c : PortCalls::instance().calls())
@@ -111,6 +130,7 @@ TEST(BattleRoad, LeavingForTheHomePortOpensTheCurtainAndReturnsToTheMode) {
         std::vector<std::string> calls;  // the mode's return through the hub's entries
         bool hub;                        // the combat-mode hub is open beneath the mode
         std::function<bool()> shown;     // the mode's own screen or entry, where the return opens it at once
+        std::vector<int> requests = {};  // what the return asks the server for (on a made connection)
     };
     const std::vector<Case> cases = {
         {BattleSystem::BATTLE_TYPE_PRESSURE, {}, true, [] { return GuardPiratePanel::isOpen(); }},
@@ -121,12 +141,14 @@ TEST(BattleRoad, LeavingForTheHomePortOpensTheCurtainAndReturnsToTheMode) {
         {BattleSystem::BATTLE_TYPE_OFFSHORE_EXERCISE, {}, false, [] { return OffshoreExerciseSystem::instance().IfDirectEnter; }},
         {BattleSystem::BATTLE_TYPE_OCEAN_CRUISE, {}, false, [] { return OceanCruiseSystem::instance().IfDirectEnter; }},
         {BattleSystem::BATTLE_TYPE_FLEET_RAID, {}, true, nullptr},
-        {BattleSystem::BATTLE_TYPE_PLANE_STAGE, {"PlaneSystem.requestAllPlaneData"}, true, nullptr},
+        // The aircraft lists are asked for again.
+        {BattleSystem::BATTLE_TYPE_PLANE_STAGE, {}, true, nullptr, {ID_DceAirPlaneList}},
         {BattleSystem::BATTLE_TYPE_CHALLENGEARMADA, {}, true, nullptr},
     };
     for (const auto& c : cases) {
         BattleRoad road;
         auto& scenes = SceneSystem::instance();
+        if (!c.requests.empty()) road.connect();
         BattleSystem::instance().battleType = c.type;
         BattleSystem::instance().existBattle();
         road.world.advance(1.5);
@@ -135,6 +157,7 @@ TEST(BattleRoad, LeavingForTheHomePortOpensTheCurtainAndReturnsToTheMode) {
         EXPECT_FALSE(scenes.checkSceneIsLock()) << c.type << ": the curtain is open without the watchdog";
         EXPECT_TRUE(scenes.lockOwners().empty()) << c.type;
         for (const auto& call : c.calls) EXPECT_TRUE(road.called(call)) << c.type << ": " << call;
+        for (int id : c.requests) EXPECT_TRUE(road.requested(id)) << c.type << ": request " << id;
         if (c.hub) { EXPECT_TRUE(ActiveGamePanel::isOpen()) << c.type; }
         if (c.shown) { EXPECT_TRUE(c.shown()) << c.type; }
     }

@@ -19,6 +19,7 @@
 #include "app/protocol/ProtocolMgr.h"
 #include "platform/Contract.h"
 #include "platform/Log.h"
+#include "platform/Contract.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 #include "TestPaths.h"
@@ -129,4 +130,23 @@ TEST(Wiring, ADevelopmentStartLogsEachUnboundPortOnce) {
         if (n == 0) continue;
         EXPECT_FALSE(boundByName[name]) << name << " is bound but logged as unbound";
     }
+}
+
+// The feature contracts, each bound by its owner where the production order
+// adds it (one line a contract).
+TEST(Wiring, TheProductionOrderBindsEveryFeatureContract) {
+    const std::set<std::string> owned = {
+        "Battle",
+        "Fleet",
+    };
+    test::AppWorld world;
+    world.boot();
+    std::set<std::string> listed;
+    for (const auto& c : contracts()) {
+        listed.insert(c.name);
+        if (owned.contains(c.name)) {
+            EXPECT_TRUE(c.bound()) << c.name << " is not bound by its owner";
+        }
+    }
+    for (const auto& name : owned) EXPECT_TRUE(listed.contains(name)) << name << " is not a contract the program uses";
 }

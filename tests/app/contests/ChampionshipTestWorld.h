@@ -12,6 +12,7 @@
 
 #include "ContestTap.h"
 #include "ShippedCaptions.h"
+#include "BattleFake.h"
 #include "FeatureWorld.h"
 #include "app/contests/AllServerZBSystem.h"
 #include "app/contests/ContestModules.h"
@@ -49,6 +50,7 @@ private:
         o.uid = "30001";
         o.features = [](ModuleSet& set) {
             addChampionshipModules(set);
+            BattleFake::bindIn(set);  // the fights are the battle's
             kh::test::loadShippedCaptions();
             std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
             for (std::string line; std::getline(texts, line);)

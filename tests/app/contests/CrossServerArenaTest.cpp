@@ -3,6 +3,7 @@
 // silent reply, the titles by playoff placing, the player's own fight list,
 // and the sign-up, cheering and worship red dots on the schedule.
 
+#include "BattleFake.h"
 #include "CrossServerTestWorld.h"
 #include "app/contests/screens/CrossServerScreens.h"
 
@@ -177,11 +178,11 @@ TEST(CrossServerArenaRedDots, WithoutContestDataAllAreOffAndTheCheerCheckGoesOnc
 TEST(CrossServerArenaReplays, ABoutIsReplayedOnlyOnSuccessAndProgressNeedsBouts) {
     CrossServerTestWorld w;
     w.deliver<msg::DseGlobalArenaBattle>("res: 1");
-    EXPECT_FALSE(w.calls().has("BattleSystem.WorldBattleRepalybattleInit"));
+    EXPECT_FALSE(BattleFake::instance().has("WorldBattleRepalybattleInit"));
     EXPECT_EQ(w.toasts().back(), "This battle report cannot be replayed.");
     w.deliver<msg::DseGlobalArenaBattle>("res: 0 atkTac { name: \"A\" } defTac { name: \"B\" } info { roundlist { roundid: 1 } }");
-    EXPECT_TRUE(w.calls().has("BattleSystem.WorldBattleRepalybattleInit"));
-    EXPECT_TRUE(w.calls().has("BattleSystem.battlePlay"));
+    EXPECT_TRUE(BattleFake::instance().has("WorldBattleRepalybattleInit"));
+    EXPECT_TRUE(BattleFake::instance().has("battlePlay"));
 
     w.deliver<msg::DseGlobalArenaBattleProgress>("memberleft { uid: \"a\" } memberright { uid: \"b\" }");
     EXPECT_FALSE(WorldBattleZhanKuangPanel::isOpen());

@@ -18,6 +18,7 @@
 
 #include "ContestTap.h"
 #include "ShippedCaptions.h"
+#include "BattleFake.h"
 #include "FeatureWorld.h"
 #include "GameServer.h"
 #include "Rules.h"
@@ -130,6 +131,7 @@ private:
         o.uid = "30001";
         o.features = [](ModuleSet& set) {
             addCrossServerModules(set);
+            BattleFake::bindIn(set);  // the fights are the battle's
             kh::test::loadShippedCaptions();
             std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
             for (std::string line; std::getline(texts, line);)

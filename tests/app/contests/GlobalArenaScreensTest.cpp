@@ -4,6 +4,7 @@
 // island and the attempt), the collection of the held island's gold, and the
 // worship that the world allows once.
 
+#include "BattleFake.h"
 #include "CrossServerTestWorld.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
 
@@ -37,7 +38,7 @@ TEST(GlobalArenaScreens, FromTheMainScreenToAnAttackAndACollection) {
     EXPECT_EQ(w.last<msg::DceRobGoldOp>().op_type(), 5);
     EXPECT_EQ(w.last<msg::DceRobGoldOp>().island_id(), 102);
     w.answer<msg::DceRobGoldOp>();
-    EXPECT_TRUE(w.calls().has("BattleSystem.battlePlay"));
+    EXPECT_TRUE(BattleFake::instance().has("battlePlay"));
     EXPECT_EQ(w.arena().getCurData()->rob_count, 4);
     EXPECT_EQ(w.arena().getChoosePerson_value()->name, "Tidewatch");
     EXPECT_EQ(w.state["crossServer"]["globalArena"]["islands"][1]["uid"], "30001") << "the world keeps the island";

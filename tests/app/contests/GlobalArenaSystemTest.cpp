@@ -2,6 +2,7 @@
 // device time zones, the operation replies (what each keeps, opens and
 // toasts), the report and share replies, and the openers' requests.
 
+#include "BattleFake.h"
 #include "CrossServerTestWorld.h"
 #include "ScopedTimeZone.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
@@ -169,8 +170,8 @@ TEST(GlobalArenaReplies, AnAttackPlaysItsBattleAndKeepsItsEventUnshown) {
         "op_type: 5 res: 0 page: 1 event_id: 3 add_gold: 40 talent_add_gold: 10 add_score: 10 rank: 2 attack_win: true "
         "battle_id: \"b-9\" att_tactic { name: \"Commander\" } def_tactic { name: \"Tidewatch\" power: 16000 camp: 2 } "
         "battle_info { roundlist { roundid: 1 } }");
-    EXPECT_TRUE(w.calls().has("BattleSystem.initDaXiYangBattle"));
-    EXPECT_TRUE(w.calls().has("BattleSystem.battlePlay"));
+    EXPECT_TRUE(BattleFake::instance().has("initDaXiYangBattle"));
+    EXPECT_TRUE(BattleFake::instance().has("battlePlay"));
     ASSERT_TRUE(w.arena().getBattleRecord());
     EXPECT_EQ(w.arena().getBattleRecord()->result, 3);
     EXPECT_EQ(w.arena().getBattleRecord()->add_gold + w.arena().getBattleRecord()->talent_add_gold, 50);
@@ -181,8 +182,9 @@ TEST(GlobalArenaReplies, AnAttackPlaysItsBattleAndKeepsItsEventUnshown) {
     EXPECT_EQ(w.arena().battleId, "b-9");
     // A replay on the result screen sets the same battle up again.
     w.clearSent();
+    BattleFake::instance().calls.clear();
     GlobalAreanSystem::instance().initGlobalBattle();
-    EXPECT_EQ(w.calls().count("BattleSystem.initDaXiYangBattle"), 1);
+    EXPECT_EQ(BattleFake::instance().count("initDaXiYangBattle"), 1);
 }
 
 TEST(GlobalArenaReplies, WorshipAndRankChangeOnlyTheirFieldsOfTheRecord) {

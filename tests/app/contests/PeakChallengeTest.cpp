@@ -6,6 +6,7 @@
 
 #include <ctime>
 
+#include "BattleFake.h"
 #include "ChampionshipTestWorld.h"
 #include "ScopedTimeZone.h"
 #include "TickRowRun.h"
@@ -213,9 +214,9 @@ TEST(PeakChallenge, ABattleJustFoughtShowsItsResultAndRefreshesTheRecordsSilentl
     w.deliver<msg::DseTeamBattleData>("state: 3 battles { iswin: true }");
     EXPECT_TRUE(w.peak().GetWin());
     EXPECT_FALSE(w.peak().havOtherBattle());
-    EXPECT_TRUE(w.calls().has("BattleSystem.initDFTZBattleSkipInit"));
-    EXPECT_TRUE(w.calls().has("BattleSystem.endBattle"));
-    EXPECT_FALSE(w.calls().has("BattleSystem.initDFTZBattleInit"));
+    EXPECT_TRUE(BattleFake::instance().has("initDFTZBattleSkipInit"));
+    EXPECT_TRUE(BattleFake::instance().has("endBattle"));
+    EXPECT_FALSE(BattleFake::instance().has("initDFTZBattleInit"));
     EXPECT_EQ(w.sentCount("DceTeamBattleRecord"), 1);
     EXPECT_TRUE(w.peak().JustForData);
     w.deliver<msg::DseTeamBattleRecord>("type: 0 res: 0 records { teamid: 501 }");
@@ -224,9 +225,10 @@ TEST(PeakChallenge, ABattleJustFoughtShowsItsResultAndRefreshesTheRecordsSilentl
     // Replayed from the list, the duels play one by one.
     w.peak().clearAll();
     w.calls().clear();
+    BattleFake::instance().calls.clear();
     w.peak().startBattle();
-    EXPECT_TRUE(w.calls().has("BattleSystem.initDFTZBattleInit"));
-    EXPECT_TRUE(w.calls().has("BattleSystem.battlePlay"));
+    EXPECT_TRUE(BattleFake::instance().has("initDFTZBattleInit"));
+    EXPECT_TRUE(BattleFake::instance().has("battlePlay"));
     EXPECT_EQ(w.peak().DianFengTiaoZhanBattleType, 2);
     EXPECT_TRUE(w.peak().havOtherBattle());
 }

@@ -11,8 +11,10 @@
 #include "ContractFakes.h"
 #include "GearTables.h"
 #include "../base/ReplyScreenFixture.h"
+#include "../base/ReplyScreenFixture.h"
+#include "app/fleet/FleetContract.h"
 #include "app/fleet/GearModules.h"
-#include "app/ports/Gear.h"
+#include "app/ports/Fleet.h"
 #include "app/ports/PortModules.h"
 #include "app/fleet/JianZhangSystem.h"
 #include "app/base/replies/FleetPorts.h"
@@ -44,6 +46,7 @@ protected:
         ports::addPortModules(*modules);
         bindContractFakes(*modules);
         addGearModules(*modules);
+        modules->bind<ports::Fleet>(modules->add<FleetContract>());  // the bag's calls reach the gear so
         // Junior: item 1006, a free recruitment an hour, or 80 / 720 gems.
         // Senior: item 1009 only, no free recruitment.
         tables.file("CaptainRecruitData.txt", "1\t\t1\t3600\t1006\t-1\t80\t720\t-1\n2\t\t0\t0\t1009\t-1\t-1\t-1\t-1\n");
@@ -271,36 +274,37 @@ TEST_F(CaptainShop, AHundredRecruitmentsAreSummedByKindTheBestFirst) {
 }
 
 TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
-    auto& gear = ports::gear();
+    auto& gear = ports::Fleet::get();
     // The bag keeps the kind the dialog notes.
     int bagKind = 1;
     ports->WarehouseSystem.setForBoxOpenType.bind([&bagKind](int kind) { bagKind = kind; });
     ports->WarehouseSystem.ForBoxOpenType.bind([&bagKind] { return bagKind; });
     struct Case {
-        ports::Gear::GiftBox& opener;  // the bag's call
+        const char* name;
+        void (ports::Fleet::*opener)(int box, const std::vector<int>& ids);  // the bag's call
         const char* request;  // the request the choice sends
         int kind;             // what ForBoxOpenType answers once the choice is sent (0: the reply is not routed by it)
         std::function<PieceSelectDialog*()> dialog;
     };
     const std::vector<Case> cases = {
-        {gear.Jianzhang8select1.new_, "DceUseSuperCaptainGift", 1, [] { return Jianzhang8select1::panel().get(); }},
-        {gear.Jianzhang16select1.new_, "DceUseSuperCaptainGift", 2, [] { return Jianzhang16select1::panel().get(); }},
-        {gear.Jianzhang4select1.new_, "DceUseSuperCaptainGift", 4, [] { return Jianzhang4select1::panel().get(); }},
-        {gear.PlaneItemSelectPlane.new_, "DceUseAirPlaneGift", 0, [] { return PlaneItemSelectPlane::panel().get(); }},
+        {"Jianzhang8select1", &ports::Fleet::openJianzhang8select1, "DceUseSuperCaptainGift", 1, [] { return Jianzhang8select1::panel().get(); }},
+        {"Jianzhang16select1", &ports::Fleet::openJianzhang16select1, "DceUseSuperCaptainGift", 2, [] { return Jianzhang16select1::panel().get(); }},
+        {"Jianzhang4select1", &ports::Fleet::openJianzhang4select1, "DceUseSuperCaptainGift", 4, [] { return Jianzhang4select1::panel().get(); }},
+        {"PlaneItemSelectPlane", &ports::Fleet::openPlaneItemSelectPlane, "DceUseAirPlaneGift", 0, [] { return PlaneItemSelectPlane::panel().get(); }},
     };
     for (const auto& c : cases) {
-        c.opener(7001, {101, 102, 103});
+        (gear.*c.opener)(7001, {101, 102, 103});
         auto m = mark();
         // Nothing is sent before a choice.
         auto* dialog = c.dialog();
-        ASSERT_NE(dialog, nullptr) << c.opener.name();
+        ASSERT_NE(dialog, nullptr) << c.name;
         dialog->confirm();
-        EXPECT_TRUE(sentSince(m).empty()) << c.opener.name();
+        EXPECT_TRUE(sentSince(m).empty()) << c.name;
         dialog->choose(102);
         dialog->confirm();
-        EXPECT_EQ(sentSince(m), std::vector<std::string>{c.request}) << c.opener.name();
+        EXPECT_EQ(sentSince(m), std::vector<std::string>{c.request}) << c.name;
         if (c.kind != 0) {
-            EXPECT_EQ(ports->WarehouseSystem.ForBoxOpenType(), c.kind) << c.opener.name();
+            EXPECT_EQ(ports->WarehouseSystem.ForBoxOpenType(), c.kind) << c.name;
         }
         BasePanel::CloseAllPanel();
     }
@@ -311,7 +315,7 @@ TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
     EXPECT_EQ(map->GetPkg<msg::DceUseAirPlaneGift>().selectid(), 102);
 
     // The outcome: a refusal keeps the dialog, a captain already owned comes as pieces.
-    gear.Jianzhang8select1.new_(7001, {101, 102});
+    gear.openJianzhang8select1(7001, {101, 102});
     ports->CaptainScreens.select8(parseMessage<msg::DseUseSuperCaptainGift>("sucess: false"));
     EXPECT_TRUE(Jianzhang8select1::isOpen());
     EXPECT_EQ(Alerts::instance().toasts().back(), "panel_jianzhang_select_res_1");
@@ -320,7 +324,7 @@ TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
     const auto& t = Alerts::instance().toasts();
     EXPECT_EQ(std::vector<std::string>(t.end() - 2, t.end()),
               (std::vector<std::string>{"panel_jianzhang_select_piece", "panel_jianzhang_select_res_0"}));
-    gear.PlaneItemSelectPlane.new_(8001, {100100});
+    gear.openPlaneItemSelectPlane(8001, {100100});
     ports->PlaneScreens.giftResult(true);
     EXPECT_FALSE(PlaneItemSelectPlane::isOpen());
 }

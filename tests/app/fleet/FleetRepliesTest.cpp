@@ -181,7 +181,7 @@ TEST(BlueprintReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DsePaperChange", "res: 0 mode: 1", {}, {"The blueprint was exchanged"}, true},
         {"DsePaperChange", "res: 0 mode: 3 changepaperleft: 4", {}, {}, true},
         {"DseOwnedPaper", "ownedpaper: [1101]", {}, {}, true},
-        {"DseAddOwnedPaper", "paperID: 1101 newpower: 50", {"BattleSystem.isStart", "ShopSystem.addNewPaper(1101)"},
+        {"DseAddOwnedPaper", "paperID: 1101 newpower: 50", {"ShopSystem.addNewPaper(1101)"},
          {"New in the atlas: Nagato blueprint (power +50)"}, false},
         {"DseUsePaperPieceGift", "sucess: true", {"WarehouseSystem.ForBoxOpenType", "FourSelectOnePanel.selectResult(true)"}, {}, true},
         {"DseCaptainPaperAdd", "id: 999 fight: 5", {}, {"New captain in the atlas: 999 (power +5)"}, false},
@@ -220,12 +220,12 @@ TEST(BlueprintReplies, ConversionStoresItsCountAndAModeTwoSuccessAsksForItOnce) 
 
 TEST(BlueprintReplies, ANewBlueprintDuringABattleWaitsAndIsNotMarkedForATenDraw) {
     FleetWorld w;
-    fleetPorts().BattleSystem.isStart.bind([] { return true; });
+    BattleFake::instance().playing = true;
     w.clearSent();
     w.deliverText("DseAddOwnedPaper", "paperID: 1201 newpower: 5");
     EXPECT_TRUE(w.toasts().empty());
     EXPECT_FALSE(w.called("ShopSystem.addNewPaper"));
-    fleetPorts().BattleSystem.isStart.bind([] { return false; });
+    BattleFake::instance().playing = false;
     w.deliverText("DseAddOwnedPaper", "paperID: 1101 newpower: 6");
     EXPECT_EQ(w.toasts(), (std::vector<std::string>{"New in the atlas: Kongo blueprint (power +5)",
                                                     "New in the atlas: Nagato blueprint (power +6)"}));
@@ -233,10 +233,10 @@ TEST(BlueprintReplies, ANewBlueprintDuringABattleWaitsAndIsNotMarkedForATenDraw)
 
 TEST(BlueprintReplies, TheEndOfABattleShowsTheNoticesKeptWhileItRanOnce) {
     FleetWorld w;
-    fleetPorts().BattleSystem.isStart.bind([] { return true; });
+    BattleFake::instance().playing = true;
     w.deliverText("DseAddOwnedPaper", "paperID: 1201 newpower: 5");
     EXPECT_TRUE(w.toasts().empty());
-    auto& atlas = ports::fleet().AtlasMainPanel;
+    auto& atlas = ports::Fleet::get();
     ASSERT_TRUE(atlas.hasPkg());
     atlas.showMsg(42);
     atlas.clearPkg();

@@ -215,7 +215,7 @@ TEST(FleetScreens, TheFleetScreenUpgradesTheLineUpsCaptainsAndSeikoPiecesUnderAW
 TEST(FleetScreens, ATowerBattlesSetUpClosesTheFormationScreen) {
     FleetWorld w;
     ASSERT_NE(FormationPanel::open(true), nullptr);
-    ports::fleet().FormationPanel.closeCurWindow();
+    ports::Fleet::get().closeCurWindow();
     EXPECT_FALSE(FormationPanel::isOpen());
 }
 

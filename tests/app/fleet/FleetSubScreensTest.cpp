@@ -503,9 +503,9 @@ namespace {
 
 TEST(FleetSubScreens, OtherFeaturesReachTheFleetScreensByTheirNames) {
     FleetWorld w;
-    auto& fleet = ports::fleet();
+    auto& fleet = ports::Fleet::get();
     // The end of a battle: a newly learnt formation, and from it the line-up.
-    fleet.FormationGetPanel.new_(3);
+    fleet.openFormationGet(3);
     auto got = FormationGetPanel::panel();
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(FleetWorld::label(*got, "txt_name"), "Wedge");
@@ -519,7 +519,7 @@ TEST(FleetSubScreens, OtherFeaturesReachTheFleetScreensByTheirNames) {
 
     // The stage tower's "adjust the fleet": the fleet screen's burst, opened on the fleet positions.
     w.clearSent();
-    fleet.MarinePanel.new_();
+    fleet.openMarinePanel();
     EXPECT_EQ(w.sent().size(), 12u);
     EXPECT_NE(w.loading().shown(), LoadingFrame::Kind::None);
     w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1001' }");
@@ -528,7 +528,7 @@ TEST(FleetSubScreens, OtherFeaturesReachTheFleetScreensByTheirNames) {
 
     // A task's shortcut to the dock on a tab: its lists, and the dock on the first list reply.
     w.clearSent();
-    fleet.DockSystem.open(4);
+    fleet.openDock(4);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCaptainPieceList", "DceCaptainData", "DcePropList", "DcePaperList",
                                                   "DceShipList", "DceSoldierList", "DceCaptainList", "DceSeikoList"}));
     EXPECT_FALSE(DockPanel::isOpen());

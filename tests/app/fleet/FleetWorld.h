@@ -17,13 +17,13 @@
 
 #include "ContractFakes.h"
 #include "app/kit/LayoutLoader.h"
+#include "BattleFake.h"
 #include "ManualTimers.h"
 #include "MessageIds.h"
 #include "MessageTable.h"
 #include "TempDir.h"
 #include "app/fleet/AtlasSystem.h"
 #include "app/ports/Fleet.h"
-#include "app/ports/Gear.h"
 #include "app/ports/Home.h"
 #include "app/ports/PortModules.h"
 #include "app/base/CanUseSystem.h"
@@ -138,6 +138,7 @@ public:
         home = &HomeFake::bindIn(set);
         set.add<CanUseSystem>();
         set.add<SceneSystem>();
+        BattleFake::bindIn(set);  // the battle, as the fleet's replies ask whether one is playing
         addFleetModules(set);
         watcher->init(*transport);
         frame();

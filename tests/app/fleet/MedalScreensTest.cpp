@@ -7,13 +7,14 @@
 #include "GearTables.h"
 #include "../base/ReplyScreenFixture.h"
 #include "app/fleet/DecorationDataSystem.h"
-#include "app/ports/Gear.h"
+#include "app/ports/Fleet.h"
 #include "app/ports/PortModules.h"
 #include "app/fleet/DecorationFiftyResultSystem.h"
 #include "app/fleet/DecorationGenerateSystem.h"
 #include "app/fleet/DecorationInfoSystem.h"
 #include "app/fleet/DecorationListSystem.h"
 #include "app/fleet/DecorationQuickSystem.h"
+#include "app/fleet/DecorationSeniorSystem.h"
 #include "app/fleet/GearModules.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"
@@ -217,18 +218,17 @@ TEST_F(MedalScreens, TheInformationOfAFreeMedalWithoutActionShowsNeitherButton) 
     EXPECT_FALSE(DecorationInfoSystem::instance().open);
 }
 
-TEST_F(MedalScreens, TheHomePortReachesTheMedalScreensThroughTheirPorts) {
-    auto& gear = ports::gear();
-    EXPECT_TRUE(gear.DecorationDataSystem.unlock()) << "level 55";
+TEST_F(MedalScreens, TheMedalControllersOpenTheirScreens) {
+    EXPECT_TRUE(DecorationDataSystem::unlock()) << "level 55";
     PlayerOptData::instance().setLevel(39);
-    EXPECT_FALSE(gear.DecorationDataSystem.unlock());
-    gear.DecorationGenerateSystem.openTansuoDecorationPanel();
+    EXPECT_FALSE(DecorationDataSystem::unlock());
+    DecorationGenerateSystem::openTansuoDecorationPanel();
     auto list = DecorationListPanel::panel();
     ASSERT_TRUE(list) << "opened from the cached store";
     EXPECT_EQ(list->tab(), DecorationListPanel::kExploreTab);
-    gear.DecorationQuickSystem.openPanel();
+    DecorationQuickSystem::instance().openPanel();
     EXPECT_TRUE(DecorationQuickPanel::isOpen());
-    gear.DecorationSeniorSystem.openPanel();
+    DecorationSeniorSystem::instance().openPanel();
     EXPECT_TRUE(DecorationSeniorPanel::isOpen());
 }
 

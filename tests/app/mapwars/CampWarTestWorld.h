@@ -10,6 +10,7 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "BattleFake.h"
 #include "FeatureWorld.h"
 #include "GameServer.h"
 #include "Rules.h"
@@ -51,6 +52,7 @@ inline FeatureWorldOptions campWarOptions() {
         set.add<CanUseSystem>();
         set.add<SceneSystem>();
         addCampWarModules(set);
+        BattleFake::bindIn(set);  // the fights are the battle's
     };
     return o;
 }
@@ -63,6 +65,7 @@ inline FeatureWorldOptions guildWarOptions() {
         set.add<SceneSystem>();
         addCampWarModules(set);
         addOceanWarModules(set);
+        BattleFake::bindIn(set);  // the fights are the battle's
     };
     return o;
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "BattleFake.h"
 #include "FeatureWorld.h"
 #include "app/base/CanUseSystem.h"
 #include "app/services/ServicesModules.h"
@@ -48,7 +49,10 @@ private:
         o.storeAndBridge = true;
         o.bindTables = true;
         o.afterModels = [](ModuleSet& set) { set.add<CanUseSystem>(); };
-        o.features = [](ModuleSet& set) { addMailModules(set); };
+        o.features = [](ModuleSet& set) {
+            addMailModules(set);
+            BattleFake::bindIn(set);  // a report's replay is the battle's
+        };
         return o;
     }
 };

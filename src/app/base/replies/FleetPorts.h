@@ -160,9 +160,6 @@ public:
         Port<void(int, int, int)> Spy_Wind_Words{"ShopBuySpyForType3Panel.Spy_Wind_Words"};
         Port<void(int)> shopSpyWindWords{"ShopPanel.Spy_Wind_Words"};
     } SpyScreens;
-    struct {
-        Port<bool()> isStart{"BattleSystem.isStart", false};
-    } BattleSystem;
 
     // ---- the campaign, for the blueprint source screens (bound by the campaign) ----
     struct {

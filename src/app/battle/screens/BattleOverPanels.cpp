@@ -8,7 +8,6 @@
 #include "app/base/replies/FleetPorts.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/FileManager.h"
-#include "app/ports/Battle.h"
 #include "app/base/SceneKit.h"
 #include "app/ports/Tutorial.h"
 #include "engine/Label.h"
@@ -57,10 +56,6 @@ void close(std::initializer_list<ports::BattleOverScreen> screens) {
     for (const auto screen : screens)
         for (const auto& kind : resultKinds())
             if (kind.screen == screen) BattleOverPanel::closePanelOnClick(kind.name);
-}
-
-void bindResultPanels() {
-    ports::battle().BattleOverDFTZPanel.closePanelOnClick.bind([] { BattleOverPanel::closePanelOnClick("BattleOverDFTZPanel"); });
 }
 
 std::string openName() {

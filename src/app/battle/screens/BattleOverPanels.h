@@ -33,8 +33,6 @@ const std::vector<ResultKind>& resultKinds();
 void open(ports::BattleOverScreen screen, long long mode = 0);
 // Closes the open result screen if it is one of these.
 void close(std::initializer_list<ports::BattleOverScreen> screens);
-// Binds the close port the other features call (ports::battle()).
-void bindResultPanels();
 // The screen open now (its class name), or empty.
 std::string openName();
 

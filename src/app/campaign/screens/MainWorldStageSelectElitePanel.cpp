@@ -55,7 +55,7 @@ bool MainWorldStageSelectSpecialPanel::fight(int campaign) {
     }
     if (MainWorldSystem::exists()) MainWorldSystem::instance().oldStar = v.star;
     dispatchGameEvent(EventDefines::MAINWORLD_BAKE{MainWorldSystem::BATTLE_TYPE_SPECIAL, v.id});
-    ports::battle().BattleSystem.sendMainSpecialBattleStart(v.id);
+    ports::Battle::get().sendMainSpecialBattleStart(v.id);
     return true;
 }
 

@@ -29,7 +29,7 @@
 #include "app/tables/StageModeTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Events.h"
-#include "app/ports/Gear.h"
+#include "app/ports/Fleet.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Pve.h"
@@ -316,7 +316,7 @@ void addJumpTargets() {
                      if (taken(&DayMissionSystem::offshore_exercise_flag)) openExerciseOverHub();
                  }});
     targets.add({link(3), {}, [taken] {
-                     auto& refit = ports::gear().RefitSystem;
+                     auto& refit = ports::Fleet::get();
                      const bool fromRefit = refit.ifGotoFleet();
                      if (fromRefit) refit.setIfGotoFleet(false);
                      if (taken(&DayMissionSystem::fleet_raid_flag) || fromRefit) openRaid();

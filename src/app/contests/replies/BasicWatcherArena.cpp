@@ -52,7 +52,7 @@ bool biwuFightRefused(int result) {
 // The result grade of a fought battle, then its result screen.
 template <class M>
 void biwuFought(const M& pkg) {
-    ports::battle().BattleResultSystem.tally(pkg.selftac(), {&pkg.info()});
+    ports::Battle::get().tally(pkg.selftac(), {&pkg.info()});
     const auto* m = biwuOf() ? biwuOf()->getBiwuMainData() : nullptr;
     GuradBiwuOverPanel::open(pkg.result(), m ? m->score() : pkg.score(), pkg.addscore());
 }

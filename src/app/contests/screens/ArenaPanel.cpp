@@ -236,7 +236,7 @@ void ArenaPanel::drawRow(LayoutNode& row, int i) {
     onTap(&row, "btn_look/btn_blue", act(&ArenaPanel::scout));
     onTap(&row, "btn_sweep/btn_blue", act(&ArenaPanel::sweep));
     if (a.own)
-        onTap(&row, "btn_fight/btn_red", [] { ports::fleet().MarineSystem.SetMarineSystem_Open(true, true, false); });
+        onTap(&row, "btn_fight/btn_red", [] { ports::Fleet::get().SetMarineSystem_Open(true, true, false); });
     else
         onTap(&row, "btn_fight/btn_red", act(&ArenaPanel::fight));
 }

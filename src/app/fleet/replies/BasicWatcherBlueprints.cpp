@@ -4,6 +4,7 @@
 // captains, the atlas of owned blueprints and its collection sets, and the
 // blueprint draws of the shop.
 
+#include "app/ports/Battle.h"
 #include "app/ports/Home.h"
 #include "app/fleet/AtlasSystem.h"
 #include "app/fleet/PaperSystem.h"
@@ -91,7 +92,7 @@ void onOwnedPaper(msg::DseOwnedPaper& pkg) {
 
 void onAddOwnedPaper(msg::DseAddOwnedPaper& pkg) {
     auto* p = ports();
-    if (p != nullptr && p->BattleSystem.isStart()) {
+    if (ports::Battle::get().isStart()) {
         AtlasMainPanel::addPkg(pkg);
         return;
     }

@@ -26,7 +26,7 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-auto& screens() { return replyPorts().SeikoScreens; }
+auto& seikoScreens() { return replyPorts().SeikoScreens; }
 JinggongOptData* pieces() { return JinggongOptData::find(); }
 
 // Adds `count` to the entry of `id` in a list of {id, count} records, or appends one.
@@ -89,7 +89,7 @@ void onUnEquipSeiko(msg::DseUnEquipSeiko&) { reply::endWait(Wait::Framed); }
 
 void onRemouldSeiko(msg::DseRemouldSeiko& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (pkg.res() == 5) screens().gzItemCount();
+    if (pkg.res() == 5) seikoScreens().gzItemCount();
     reply::toastCode("panel_jinggong_RemouldSeiko_show_txt_", pkg.res());
 }
 
@@ -100,7 +100,7 @@ void onUpgradeSeiko(msg::DseUpgradeSeiko& pkg) {
         if (res == 0) JingGongSystem::updateCurShowJGPanel();
         return reply::toastCode("panel_jinggong_sj_show_cur_txt_", res);
     }
-    auto& s = screens();
+    auto& s = seikoScreens();
     switch (res) {
         case 0:
             s.allUpgradeResult(pkg);
@@ -124,11 +124,11 @@ void onForgeSeiko(msg::DseForgeSeiko& pkg) {
 
 void onDecomposeSeiko(msg::DseDecomposeSeiko& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (pkg.res() == 0) screens().refreshCurPanel();
+    if (pkg.res() == 0) seikoScreens().refreshCurPanel();
 }
 
 void onReductionSeikoInfo(msg::DseReductionSeikoInfo& pkg) {
-    auto& s = screens();
+    auto& s = seikoScreens();
     const int chunks = SocketSender::exists() ? SocketSender::instance().getSendCount() : 0;
     if (pkg.type() != 1 || chunks == 0) {
         reply::endWait(Wait::Framed);
@@ -158,25 +158,25 @@ void onUpdateSeiko(msg::DseUpdateSeiko& pkg) {
     WaitCloser wait(Wait::Framed);
     if (auto* p = pieces()) p->UpdateJingGong(pkg.seiko());
     JingGongSystem::updateCurShowJGPanel();
-    screens().kfRefresh();
+    seikoScreens().kfRefresh();
 }
 
 void onComposeSeiko(msg::DseComposeSeiko& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.res() != 0) return reply::toastCode("panel_jinggong_ComposeSeiko_show_txt_", pkg.res());
-    screens().hcOpen(pkg);
-    screens().refreshCurPanel();
+    seikoScreens().hcOpen(pkg);
+    seikoScreens().refreshCurPanel();
 }
 
 void onSeikoLockOpt(msg::DseSeikoLockOpt& pkg) {
     WaitCloser wait(Wait::Framed);
-    screens().lock_Wind_Words(pkg.sucess());
+    seikoScreens().lock_Wind_Words(pkg.sucess());
 }
 
 void onSeikoShopData(msg::DseSeikoShopData& pkg) {
     WaitCloser wait(Wait::Framed);
-    screens().setShopData(pkg);
-    screens().showZonghengShop(pkg);
+    seikoScreens().setShopData(pkg);
+    seikoScreens().showZonghengShop(pkg);
 }
 
 void onSeikoShopHandle(msg::DseSeikoShopHandle& pkg) {
@@ -187,12 +187,12 @@ void onSeikoShopHandle(msg::DseSeikoShopHandle& pkg) {
 
 void onSeiKoScore(msg::DseSeiKoScore&) {
     WaitCloser wait(Wait::NoImage);
-    screens().jgbxOpen();
+    seikoScreens().jgbxOpen();
 }
 
 void onSeiKoExchangeDataSync(msg::DseSeiKoExchangeDataSync& pkg) {
     WaitCloser wait(Wait::NoImage);
-    screens().jgbxSetData(pkg);
+    seikoScreens().jgbxSetData(pkg);
 }
 
 void onSeiKoExchange(msg::DseSeiKoExchange& pkg) {
@@ -203,14 +203,14 @@ void onSeiKoExchange(msg::DseSeiKoExchange& pkg) {
     std::string name;
     auto shown = GlobalSystem::getDropDataByTypeAndId(row->itemtype, row->itemid, row->itemcount);
     if (const auto* r = std::get_if<DropRecord>(&shown)) name = r->name;
-    const long long unit = screens().isVMoneyBytype(row->itemtype) ? 1 : row->itemcount;
+    const long long unit = seikoScreens().isVMoneyBytype(row->itemtype) ? 1 : row->itemcount;
     // The name's text, then " X " and the units of all the exchanges.
     const std::string line = reply::text("panel_DHtrade_wind_3", {name}) + " X " + std::to_string(unit * pkg.nuber());
     if (Alerts::exists()) Alerts::instance().Wind_Words(line);
 }
 
 void onMaterialExchange(msg::DseMaterialExchange& pkg) {
-    if (pkg.res() == 0) screens().duiHuanRefresh();
+    if (pkg.res() == 0) seikoScreens().duiHuanRefresh();
     reply::toastCode("panel_new_dh_exchange_show_txt_", pkg.res());
 }
 
@@ -218,7 +218,7 @@ void onMaterialExchange(msg::DseMaterialExchange& pkg) {
 
 void registerSeiko(BasicWatcher& t) {
     // Until the event screens answer it, the virtual rewards are the virtual money.
-    screens().isVMoneyBytype.standIn([](int type) { return type == DROP_TYPE_VIRTUAL; });
+    seikoScreens().isVMoneyBytype.standIn([](int type) { return type == DROP_TYPE_VIRTUAL; });
     t.on<msg::DseSeikoSysFirstFlag>(onSeikoSysFirstFlag);
     t.on<msg::DseSeikoList>(onSeikoList);
     t.on<msg::DseSeikoPieceList>(onSeikoPieceList);

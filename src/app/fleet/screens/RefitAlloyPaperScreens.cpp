@@ -5,8 +5,6 @@
 #include "app/fleet/PaperSystem.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/ports/Fleet.h"
-#include "app/ports/Gear.h"
 #include "app/fleet/screens/AlloyChangePanel.h"
 #include "app/fleet/screens/AlloyDetailPanel.h"
 #include "app/fleet/screens/AlloyResolvePanel.h"
@@ -36,9 +34,6 @@ void bindRefit(ReplyPorts& r) {
     s.gengHuanOpen.bind([] { RefitGengHuanPanel::open(); });
     s.gengHuanUpdate.bind(RefitGengHuanPanel::update);
     s.gengHuanClose.bind(RefitGengHuanPanel::close);
-    // From the fleet screen: the refit of the ship at a fleet position (the
-    // first refittable ship when that position holds none).
-    ports::gear().RefitPanel.new_.bind([](int position) { RefitPanel::open(MarineSystem::shipAt(position)); });
 }
 
 void bindAlloys(ReplyPorts& r) {
@@ -57,17 +52,6 @@ void bindAlloys(ReplyPorts& r) {
         FleetPorts::instance().AlloySystem.ShowChangeNum.bind([] {
             if (AlloySystem::exists()) AlloySystem::instance().ShowChangeNum();
         });
-    // From the fleet screen: the alloys of the ship at a fleet position.
-    ports::gear().AlloyChangePanel.new_.bind([](int position) { AlloyChangePanel::open(position); });
-    ports::gear().AlloyResolvePanel.new_.bind([] { AlloyResolvePanel::open(); });
-}
-
-// The node named `name` below `root`, depth first; nullptr when none is.
-engine::Node* findNamed(engine::Node& root, const std::string& name) {
-    if (root.getName() == name) return &root;
-    for (const auto& c : root.getChildren())
-        if (auto* n = c ? findNamed(*c, name) : nullptr) return n;
-    return nullptr;
 }
 
 void bindPaper(ReplyPorts& r) {
@@ -88,29 +72,6 @@ void bindPaper(ReplyPorts& r) {
     // instead of entering the campaign map.
     r.PaperSystem.pieceFromPanelOpen.bind([] { return PaperPieceFromPanel::isOpen(); });
     r.PaperSystem.pieceOutComePanelOpen.bind([] { return PaperPieceOutComePanel::isOpen(); });
-    // (box id, piece ids): the bag opens a box.
-    auto& gear = ports::gear();
-    gear.EightSelectOnePanel.new_.bind(openGiftBox<EightSelectOnePanel>);
-    gear.ShipAndCpS2to1Panel.new_.bind(openGiftBox<ShipAndCpS2to1Panel>);
-    gear.SixteenSelectOnePanel.new_.bind(openGiftBox<SixteenSelectOnePanel>);
-    gear.FourSelectOnePanel.new_.bind(openGiftBox<FourSelectOnePanel>);
-    gear.PaperPieceFromPanel.refreshList.bind([] { PaperPieceFromPanel::refreshList(); });
-    gear.PaperPieceOutComePanel.refreshList.bind([] { PaperPieceOutComePanel::refreshList(); });
-    // The campaign map names the elite campaign it built; the pointer needs
-    // that campaign's icon ("icon_<id>") in the running scene.
-    // A map that is still being built is in the scene by the next frame.
-    ports::fleet().PaperSystem.onStepSpecialStage.bind([](int campaign) {
-        const std::string name = "icon_" + std::to_string(campaign);
-        auto point = [name] {
-            auto* e = engine::Engine::currentOrNull();
-            engine::Scene* scene = e ? e->director().getRunningScene() : nullptr;
-            engine::Node* icon = scene ? findNamed(*scene, name) : nullptr;
-            if (icon) PaperSystem::onStepSpecialStage(*icon);
-            return icon != nullptr;
-        };
-        if (point()) return;
-        if (auto* e = engine::Engine::currentOrNull()) e->scheduler().scheduleOnce([point](float) { point(); }, 0.0f);
-    });
 }
 
 }  // namespace

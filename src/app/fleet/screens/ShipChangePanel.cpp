@@ -8,7 +8,11 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/models/ShipOptData.h"
-#include "app/ports/Gear.h"
+#include "app/ports/Fleet.h"
+#include "app/models/ShipOptData.h"
+#include "app/fleet/MarineSystem.h"
+#include "app/fleet/screens/AlloyChangePanel.h"
+#include "app/fleet/screens/RefitPanel.h"
 #include "app/base/SceneKit.h"
 #include "app/fleet/screens/MarinePanel.h"
 
@@ -23,8 +27,8 @@ std::shared_ptr<ShipChangePanel> ShipChangePanel::open(int pos) {
     // The refit, the alloys and the runes of the ship at this position.
     screen::label(p->layout.get(), "btn_refit_txt", fleetui::text("panel_marine_refit"));
     screen::label(p->layout.get(), "btn_alloy_txt", fleetui::text("panel_marine_alloy"));
-    screen::onTap(p->layout.get(), "btn_refit", [pos] { ports::gear().RefitPanel.new_(pos); });
-    screen::onTap(p->layout.get(), "btn_alloy", [pos] { ports::gear().AlloyChangePanel.new_(pos); });
+    screen::onTap(p->layout.get(), "btn_refit", [pos] { RefitPanel::open(MarineSystem::shipAt(pos)); });
+    screen::onTap(p->layout.get(), "btn_alloy", [pos] { AlloyChangePanel::open(pos); });
     screen::label(p->layout.get(), "btn_rune_txt", fleetui::text("panel_marine_rune"));
     screen::onTap(p->layout.get(), "btn_rune", [pos] { fleetPorts().FuWenPanel.new_(MarineSystem::shipAt(pos)); });
     MarinePanel::wireMedalButtons(p->layout.get(), pos);

@@ -11,7 +11,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/protocol/PkgMap.h"
 #include "app/ports/Contests.h"
-#include "app/ports/Fleet.h"
+#include "FleetFake.h"
 #include "equipment.pb.h"
 
 using namespace kh;
@@ -111,9 +111,9 @@ TEST(SenderHooks, ScreensAndControllersAnswerThroughTheirPorts) {
     ports::contests().PlunderPanel.getPartType.bind([] { return 5LL; });
     EXPECT_EQ(robberyType(), 2);
 
-    std::vector<long long> steps;
-    ports::fleet().PartsResolvePanel.setIsStepResolve.bind([&](auto stepped) { steps.push_back(stepped); });
+    auto& fleet = test::FleetFake::instance();
+    fleet.calls.clear();
     sender.DecomposeParts(ids(401));
     w.run(1);
-    EXPECT_EQ(steps, (std::vector<long long>{1, 0}));
+    EXPECT_EQ(fleet.calls, (std::vector<std::string>{"setIsStepResolve(1)", "setIsStepResolve(0)"}));
 }

@@ -183,13 +183,13 @@ TEST(BattleFields, RandomNeverTheIslandAndBadIdsBuildTheNormalSea) {
     EXPECT_EQ(BattleFieldSystem::frameCount(3), 8);
 }
 
-// The home port asks for its sea through the battle's port: the design width,
+// The home port asks the battle for its sea: the design width,
 // 0.1 design heights below the origin to 0.5 above it, under everything else.
 TEST(BattleFields, TheHomePortsSeaLiesUnderItsContainer) {
     BattleWorld w;
     auto container = engine::Node::create();
     container->addChild(engine::Node::create());
-    ports::battle().BattleFieldSystem.CreateMainSeaback(container.get());
+    ports::Battle::get().CreateMainSeaback(container.get());
     auto* sea = container->getChildByName("mainSea");
     ASSERT_NE(sea, nullptr);
     const auto design = engine::Director::kDesignSize;

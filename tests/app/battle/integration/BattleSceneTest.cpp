@@ -16,7 +16,7 @@
 #include "app/campaign/MainWorldSystem.h"
 #include "app/base/TutorialManager.h"
 #include "engine/Label.h"
-#include "app/ports/Battle.h"
+#include "app/models/VirtualBattleOptData.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Home.h"
 
@@ -329,7 +329,8 @@ TEST_P(BattleScenePlayStart, AsksForTheFirstActionOrHandsOverToTheNarrator) {
     BattleSceneWorld w(nullptr, true, c.demoBound);
     if (!TutorialManager::exists()) w.set.add<TutorialManager>();
     TutorialManager::instance().first = c.tutorialFirst;
-    answer(ports::battle().VirtualBattleShipDataLib.isReplaceVirtualData, c.replacedData ? 1 : 0);
+    if (!VirtualBattleOptData::exists()) w.set.add<VirtualBattleOptData>();
+    VirtualBattleOptData::instance().isReplaceVirtualData = c.replacedData;
     UnboundCalls* unbound = c.demoBound ? nullptr : &w.set.add<UnboundCalls>(nullptr);
     w.startRecorded();
     w.battle().battleType = c.type;

@@ -18,6 +18,9 @@
 #include "PortAnswers.h"
 #include "RecordedBattle.h"
 #include "../../home/integration/SceneWorld.h"
+#include "../../home/integration/SceneWorld.h"
+#include "FleetFake.h"
+#include "app/battle/BattleContract.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/battle/BattleFieldSystem.h"
 #include "app/battle/BattleResultSystem.h"
@@ -88,6 +91,8 @@ public:
         set.add<CaptainSkillSystem>();
         set.add<BuffSystem>().init();
         set.add<BattleSystem>().init();
+        set.bind<ports::Battle>(set.add<BattleContract>());
+        FleetFake::bindIn(set);  // a battle's end shows the fleet's notices
         auto& fx = set.add<EffectSystem>();
         fx.random = low;
         fx.random01 = [] { return 0.0; };

@@ -51,15 +51,14 @@ std::vector<int> skills(const std::vector<BattleActionPtr>& actions) {
 TEST(BattleStepper, HandsOutEveryActionInReportOrderThenEndsHalfAUnitLater) {
     BattleWorld w;
     w.battle().battleType = BattleSystem::BATTLE_TYPE_ARENA;
+    std::vector<int> rounds;  // the round the battle screen shows as each action starts
+    auto shown = EventManager::instance().listen<EventDefines::BATTLE_ACTION_START>(
+        [&w, &rounds](const EventDefines::BATTLE_ACTION_START&) { rounds.push_back(w.battle().battleCurNum); });
     w.battle().battlePlay(threeByTwo());
     EXPECT_TRUE(w.started.empty()) << "play waits for the scene's first end";
     for (int i = 0; i < 6; ++i) w.actionEnd();
     EXPECT_EQ(skills(w.started), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-    std::vector<std::string> rounds;
-    for (const auto& c : w.calls())
-        if (c.rfind("BattleUI.battleRoundChange", 0) == 0) rounds.push_back(c);
-    EXPECT_EQ(rounds, (std::vector<std::string>{"BattleUI.battleRoundChange(1)", "BattleUI.battleRoundChange(2)",
-                                                "BattleUI.battleRoundChange(3)"}));
+    EXPECT_EQ(rounds, (std::vector<int>{1, 1, 2, 2, 3, 3}));
     w.actionEnd();  // the sixth action's end: the spent round goes, the end is scheduled
     EXPECT_TRUE(w.battle().isStart);
     w.advance(0.4);
@@ -377,12 +376,8 @@ TEST(BattleEnd, ChainsGoOnWithoutAPanelAndResetAtTheLast) {
     gold.startBattle();
     w.battle().initGoldIslandBattleInit(occupy.attacker(), occupy.info(0).attc(), 0);
     w.battle().endBattle();
-    const auto starts = [&w] {
-        return std::count_if(w.calls().begin(), w.calls().end(), [](const std::string& c) {
-            return c.rfind("BattleSystem.initGoldIslandBattleInit", 0) == 0;
-        });
-    };
-    EXPECT_EQ(starts(), 2) << "the chain's second battle";
+    ASSERT_TRUE(w.battle().enemy);
+    EXPECT_EQ(w.battle().enemy->uid, "9002") << "the chain's second battle";
     EXPECT_FALSE(gold.havOtherBattle());
     EXPECT_FALSE(w.called("BattleOverLostPanel.new"));
     w.battle().initGoldIslandBattleInit(occupy.attacker(), occupy.info(1).attc(), 0);

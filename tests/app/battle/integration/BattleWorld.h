@@ -17,6 +17,8 @@
 #include "PortAnswers.h"
 #include "../../tables/TableWorld.h"
 #include "TempDir.h"
+#include "FleetFake.h"
+#include "app/battle/BattleContract.h"
 #include "app/battle/BattleFieldSystem.h"
 #include "app/ports/PortModules.h"
 #include "app/battle/BattleResultSystem.h"
@@ -137,6 +139,8 @@ public:
         set.add<CaptainSkillSystem>();
         set.add<BuffSystem>();
         set.add<BattleSystem>().init();
+        set.bind<ports::Battle>(set.add<BattleContract>());
+        FleetFake::bindIn(set);  // a battle's end shows the fleet's notices
         listener = EventManager::instance().listen<EventDefines::BATTLE_ACTION_START>(
             [this](const EventDefines::BATTLE_ACTION_START& e) { started.push_back(e.action); });
         // Speed limits: level 1-9 x1, 10-19 x2, 20 and up x3.

@@ -19,7 +19,7 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Contests.h"
-#include "app/ports/Gear.h"
+#include "app/ports/Fleet.h"
 #include "app/ports/MapWars.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -138,10 +138,7 @@ TEST_F(HubEntries, TheRowDragsToTheLastCardAndATouchTapsTheCardUnderIt) {
 TEST_F(HubEntries, AJumpFlagOpensItsModeOnceWhenTheHubIsBuilt) {
     w.level(140);
     auto& tasks = DayMissionSystem::instance();
-    bool refit = false;
-    auto& link = ports::gear().RefitSystem;
-    link.ifGotoFleet.bind([&refit] { return refit; });
-    link.setIfGotoFleet.bind([&refit](bool on) { refit = on; });
+    bool& refit = FleetFake::instance().gotoFleet;  // the refit screen's link, as the fleet keeps it
     struct Case {
         const char* what;
         bool* flag;  // none: the refit screen's link
@@ -170,8 +167,6 @@ TEST_F(HubEntries, AJumpFlagOpensItsModeOnceWhenTheHubIsBuilt) {
         ActiveGamePanel::open();
         EXPECT_TRUE(w.sent().empty()) << c.what << ": the next hub opens no mode";
     }
-    link.ifGotoFleet.unbind();
-    link.setIfGotoFleet.unbind();
 }
 
 // Back from a battle, the cruise and the exercise come up over the hub again,

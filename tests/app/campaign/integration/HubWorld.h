@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "BattleFake.h"
 #include "FeatureWorld.h"
+#include "FleetFake.h"
 #include "app/campaign/PveModules.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/base/SenderHooks.h"
@@ -76,6 +78,8 @@ private:
         o.storeAndBridge = events;
         if (events) o.afterModels = [](ModuleSet& set) { set.add<ModelManager>(); };
         o.features = [events](ModuleSet& set) {
+            FleetFake::bindIn(set);
+            BattleFake::bindIn(set);
             addMailModules(set);
             addArenaModules(set);
             addCrossServerModules(set);

@@ -7,6 +7,9 @@
 #include "../../client/ProductionReplies.h"  // the guild's member list comes with the services' replies
 #include "../ContestTestClock.h"
 #include "../CrossServerTestWorld.h"
+#include "BattleFake.h"
+#include "../ContestTestClock.h"
+#include "../CrossServerTestWorld.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
 #include "app/contests/KFActivitySystem.h"
 #include "app/contests/screens/GlobalGuildBattleRosterScreens.h"
@@ -64,7 +67,7 @@ public:
         return open;
     }
     int dataAsked() { return calls().count("SocketSender.getGlobalGuildBattleData"); }
-    int replays() { return calls().count("BattleSystem.initGlobalGuildBattle"); }
+    int replays() { return BattleFake::instance().count("initGlobalGuildBattle"); }
     // The marked members the roster screen opened with.
     int chosen() { return GlobalGuildBattleMemberPanel::isOpen() ? GlobalGuildBattleMemberPanel::chooseCount() : -1; }
     long long now = 0;
@@ -78,6 +81,7 @@ TEST(GlobalGuildBattle, TheEntryRefusesAndTheListNeverShowsIt) {
     auto list = kfactivity::getOpenList();
     EXPECT_EQ(std::count(list.begin(), list.end(), kfactivity::KFA_order_index_JTZB), 0);
     w.calls().clear();
+    BattleFake::instance().calls.clear();
     ports::contests().GlobalGuildBattleSystem.openMainPanel();
     EXPECT_EQ(w.dataAsked(), 0) << "the hub's and the list's openers ask nothing";
 }
@@ -95,6 +99,7 @@ TEST(GlobalGuildBattle, ASilentRefreshDoesNotSwallowTheRequestThePlayerMadeAfter
 
     w.g().silentRefresh();
     w.calls().clear();
+    BattleFake::instance().calls.clear();
     w.g().DealData(w.data(1, 4));
     EXPECT_FALSE(w.calls().has("toast:" + w.text("panel_globalGuildBattle_show_data_err_4"))) << "a refused silent refresh shows nothing";
     w.g().DealData(w.data(1, 4));
@@ -117,7 +122,7 @@ TEST(GlobalGuildBattle, OnlyABattleTheServerFoundIsReplayed) {
     }
     w.deliver<msg::DseGlobalGuildBattleVsBattle>("res: 0 attackerWin: true atkTac { uid: \"a\" }");
     EXPECT_EQ(w.replays(), 1);
-    EXPECT_TRUE(w.calls().has("BattleSystem.battlePlay")) << "its rounds are played";
+    EXPECT_TRUE(BattleFake::instance().has("battlePlay")) << "its rounds are played";
     ASSERT_TRUE(w.g().battleData.has_value());
     EXPECT_TRUE(w.g().battleData->attackerwin());
     EXPECT_FALSE(w.waiting());

@@ -239,7 +239,7 @@ TEST(FleetScreen, TheStageTowerFormSkipsThePlainLineupAndOpensTheFormationScreen
 TEST(FleetScreen, TheTowerLineupReachedThroughThePortIsStoredAsTheTowers) {
     FleetWorld w;
     w.clearSent();
-    ports::fleet().MarineSystem.SetMarineSystem_Open(false, false, true);
+    ports::Fleet::get().SetMarineSystem_Open(false, false, true);
     ASSERT_FALSE(w.sent().empty());
     EXPECT_EQ(w.sent().back(), "DceGetTacticForStageTower");
     EXPECT_EQ(w.sentCount("DceGetTactic"), 0);
@@ -252,7 +252,7 @@ TEST(FleetScreen, TheTowerLineupReachedThroughThePortIsStoredAsTheTowers) {
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceSetTacticForStageTower"});
     FormationPanel::close();
     // The plain line-up keeps its own request.
-    ports::fleet().MarineSystem.SetMarineSystem_Open(true, false, false);
+    ports::Fleet::get().SetMarineSystem_Open(true, false, false);
     EXPECT_EQ(w.sentCount("DceGetTacticForStageTower"), 0);
     EXPECT_EQ(w.sentCount("DceGetTactic"), 1);
 }

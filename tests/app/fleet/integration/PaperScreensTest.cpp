@@ -231,7 +231,7 @@ TEST(PaperScreens, EachGiftBoxDialogSendsItsChoiceAndGetsTheReplyOfItsKind) {
     takeFirstPiece<SixteenSelectOnePanel>(w, 3);
     takeFirstPiece<FourSelectOnePanel>(w, 2);
     // The bag opens them through their ports with the box and its pieces.
-    ports::gear().SixteenSelectOnePanel.new_(5, {110101, 120101});
+    ports::Fleet::get().openSixteenSelectOnePanel(5, {110101, 120101});
     ASSERT_TRUE(SixteenSelectOnePanel::isOpen());
     EXPECT_EQ(SixteenSelectOnePanel::panel()->choices, (std::vector<int>{110101, 120101}));
 }
@@ -244,15 +244,15 @@ TEST(PaperScreens, TheEliteMapsPointerNameFindsTheCampaignsIcon) {
     w.scene->addChild(icon);
     auto* alert = UiLayers::instance().layer(UiLayers::Alert);
     const auto before = alert->getChildren().size();
-    ports::fleet().PaperSystem.onStepSpecialStage(8);
+    ports::Fleet::get().onStepSpecialStage(8);
     EXPECT_EQ(alert->getChildren().size(), before) << "no icon of campaign 8: no pointer";
     w.run(0.2);
     EXPECT_EQ(alert->getChildren().size(), before) << "nor a frame later";
-    ports::fleet().PaperSystem.onStepSpecialStage(7);
+    ports::Fleet::get().onStepSpecialStage(7);
     ASSERT_EQ(alert->getChildren().size(), before + 1);
     EXPECT_EQ(alert->getChildren().back()->getName(), "stage_pointer");
     // An icon that joins the scene after the call (a map still being built) is pointed at a frame later.
-    ports::fleet().PaperSystem.onStepSpecialStage(9);
+    ports::Fleet::get().onStepSpecialStage(9);
     auto late = engine::Node::create();
     late->setName("icon_9");
     w.scene->addChild(late);
@@ -265,7 +265,7 @@ TEST(PaperScreens, OperationsOfClosedSourceScreensAndDialogsDoNothing) {
     w.clearSent();
     PaperPieceFromPanel::refreshList();
     PaperPieceOutComePanel::refreshList();
-    ports::gear().PaperPieceFromPanel.refreshList();
+    ports::Fleet::get().refreshPieceSources();
     EightSelectOnePanel::selectResult(true);
     FourSelectOnePanel::selectResult(false);
     EXPECT_EQ(PaperPieceFromPanel::getPanel(), nullptr);

@@ -1,5 +1,8 @@
 #include "SceneWorld.h"
 
+#include "BattleFake.h"
+#include "FleetFake.h"
+
 #include <filesystem>
 
 #include "TutorialFake.h"
@@ -70,6 +73,10 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend, bool tutorialFa
     set.add<FleetPorts>();
     set.add<CanUseSystem>();
     set.add<SceneSystem>();
+    // The home port's sea and the fleet's screens it opens are the battle's
+    // and the fleet's: fakes of their contracts stand in.
+    BattleFake::bindIn(set);
+    FleetFake::bindIn(set);
     addHomeModules(set);
     set.add<MainSystem>().clock = [this] { return clockNow; };
     PlaceholderFrames::install();

@@ -8,6 +8,8 @@
 
 #include "../CampWarTestWorld.h"
 #include "../../client/ProductionReplies.h"
+#include "BattleFake.h"
+#include "../CampWarTestWorld.h"
 #include "app/services/GuildTransportSystem.h"
 #include "app/mapwars/screens/GuildPortScreens.h"
 #include "app/mapwars/screens/WarScreenKit.h"
@@ -193,8 +195,9 @@ TEST_F(GuildPortScreens, ARobberyIsFoughtOnceAndKeptAmongTheRecords) {
     EXPECT_EQ(w.last<msg::DceGuildTransformRobbery>().teamid(), "t-9");
     // The robbery is fought: one battle against each ship of the team, played from the first.
     w.calls().clear();
+    BattleFake::instance().calls.clear();
     w.answer("DceGuildTransformRobbery", "cmd: 1 teamid: 't-9'");
-    EXPECT_EQ(w.calls().count("BattleSystem.initGuildTransportBattleInit"), 1) << "the first battle starts at once";
+    EXPECT_EQ(BattleFake::instance().count("initGuildTransportBattleInit"), 1) << "the first battle starts at once";
     EXPECT_TRUE(GuildTransportSystem::instance().havOtherBattle()) << "the follower's battle waits for the first to end";
     EXPECT_EQ(w.state["guildPort"]["robberycount"], 1);
 
@@ -216,8 +219,9 @@ TEST_F(GuildPortScreens, ARobberyIsFoughtOnceAndKeptAmongTheRecords) {
     ASSERT_TRUE(press<GuildNewPortZhanBaoPanel>("record_2/btn/btn_red"));
     EXPECT_EQ(w.last<msg::DceGuildTransformRobbery>().param2(), "m-1");
     w.calls().clear();
+    BattleFake::instance().calls.clear();
     w.answer("DceGuildTransformRobbery", "cmd: 2 param2: 'm-1'");
-    EXPECT_EQ(w.calls().count("BattleSystem.initGuildTransportBattleInit"), 1) << "the record's robbery plays again";
+    EXPECT_EQ(BattleFake::instance().count("initGuildTransportBattleInit"), 1) << "the record's robbery plays again";
 }
 
 TEST(GuildPortRobbery, TheRoomsRobberyAnswers) {

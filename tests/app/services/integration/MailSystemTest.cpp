@@ -16,6 +16,10 @@
 #include "app/models/ChatOptData.h"
 #include "app/models/EmailOptData.h"
 #include "app/ports/Battle.h"
+#include "../MailWorld.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/models/ChatOptData.h"
+#include "app/models/EmailOptData.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Services.h"
 #include "app/services/EmailSystem.h"
@@ -242,21 +246,16 @@ TEST(MailReplay, TheTrackedSideAndTheWinnerFollowTheReviewKind) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         MailWorld w;
-        std::string tracked;
-        std::optional<bool> leftWin;
-        auto& battle = ports::battle();
-        battle.BattleResultSystem.tally.bind(
-            [&](const msg::TacticInfo& t, const std::vector<const msg::BattleInfo*>&) { tracked = t.uid(); });
-        battle.BattleResultSystem.setLeftWin.bind([&](bool left) { leftWin = left; });
+        auto& battle = BattleFake::instance();
         ChatOptData::instance().chatbattle = c.chat;
         auto& mailer = EmailSystem::instance();
         mailer.SetReviewType(c.kind);
         w.deliverText<msg::DseBattleReview>(std::string("res: 0 info { roundlist { } } atkTac { uid: 'atk' } defTac { uid: 'def' } attackerWin: ") +
                                             (c.attackerWin ? "true" : "false"));
-        EXPECT_EQ(tracked, c.tracked);
-        EXPECT_EQ(leftWin, c.leftWin);
-        EXPECT_TRUE(w.calls().has("BattleSystem.EmailRepalybattleInit"));
-        EXPECT_TRUE(w.calls().has("BattleSystem.battlePlay"));
+        EXPECT_EQ(battle.tallied, c.tracked);
+        EXPECT_EQ(battle.leftWin, c.leftWin);
+        EXPECT_TRUE(battle.has("EmailRepalybattleInit"));
+        EXPECT_TRUE(battle.has("battlePlay"));
         EXPECT_EQ(mailer.attackerWin(), c.attackerWin);
     }
 }

@@ -1,0 +1,73 @@
+#pragma once
+// The fleet's side of ports::Fleet: what the battle, the campaign, the side
+// modes, the services and the composition root ask of the fleet's and the
+// gear's controllers and screens. Each call looks its module up, so a call
+// while a controller is not in the set (or after a teardown) does nothing.
+
+#include <vector>
+
+#include "app/ports/Fleet.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class FleetContract final : public Module<FleetContract>, public ports::Fleet {
+public:
+    bool hasPkg() override;
+    void showMsg(long long power) override;
+    void clearPkg() override;
+    void OpenTuJianSocket(int kind) override;
+    void SetPersonInfPanel_Open(bool flag) override;
+
+    void openDock(int tab) override;
+    void SetShipSystem_Open(int mode) override;
+    void setCombineType(int type) override;
+    void openFormationGet(int formation) override;
+    void closeCurWindow() override;
+    void openMarinePanel() override;
+    void SetMarineSystem_Open(bool open, bool formation, bool tower) override;
+    void SetMarineSystem_OpenFormation() override;
+    void setRankLevel(int level) override;
+
+    void SetPartsSystem_Open(bool open) override;
+    void setIsStepResolve(bool stepped) override;
+
+    void GetPaperPiece() override;
+    long long Show_StageID() override;
+    void resetShow_StageID() override;
+    int Show_Normal_AreaID() override;
+    void resetShow_Normal_AreaID() override;
+    int Show_Special_AreaID() override;
+    void resetShow_Special_AreaID() override;
+    int Show_SpecialStageID() override;
+    void resetShow_SpecialStageID() override;
+    void onStepSpecialStage(int campaign) override;
+    void refreshPieceSources() override;
+    void refreshPieceOutcomes() override;
+
+    void openRefit(int position) override;
+    bool ifGotoFleet() override;
+    void setIfGotoFleet(bool on) override;
+    void requestAllPlaneData() override;
+    void openNewSciencePanel(int tab) override;
+    void OpenPanelSocket() override;
+    void openJingGongPanel() override;
+    void onEnterRequest() override;
+    bool unlock() override;
+    void openPanel(int tab) override;
+
+    void openJianzhang16select1(int box, const std::vector<int>& ids) override;
+    void openJianzhang4select1(int box, const std::vector<int>& ids) override;
+    void openJianzhang8select1(int box, const std::vector<int>& ids) override;
+    void openPlaneItemSelectPlane(int box, const std::vector<int>& ids) override;
+    void openEightSelectOnePanel(int box, const std::vector<int>& ids) override;
+    void openShipAndCpS2to1Panel(int box, const std::vector<int>& ids) override;
+    void openSixteenSelectOnePanel(int box, const std::vector<int>& ids) override;
+    void openFourSelectOnePanel(int box, const std::vector<int>& ids) override;
+    void openDecoration14select1(int box, const std::vector<int>& ids) override;
+    void openSpyTwoSelectOnePanel(int box, const std::vector<int>& ids) override;
+    void openPromoteFiveSelectOnePanel(int box, const std::vector<int>& ids) override;
+    void openPromoteSixSelectOnePanel(int box, const std::vector<int>& ids) override;
+};
+
+}  // namespace kh

@@ -1,0 +1,41 @@
+#pragma once
+// What the small fakes of a feature contract share: the module they live in
+// (so a test world adds and binds one), and the record of the operations
+// called on them, in order ("name", or "name(...)" with the arguments the
+// fake notes).
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Contract.h"
+#include "platform/ModuleSet.h"
+
+namespace kh::test {
+
+template <class Self, class C>
+class ContractFake : public Module<Self>, public C {
+public:
+    // Adds the fake to the set and binds it as the contract for the set's life.
+    static Self& bindIn(ModuleSet& set) {
+        auto& fake = set.add<Self>();
+        set.bind<C>(fake);
+        return fake;
+    }
+
+    std::vector<std::string> calls;
+
+    // The calls of `op`, with or without arguments.
+    int count(std::string_view op) const {
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [op](const std::string& c) {
+            return c == op || (c.size() > op.size() && c.starts_with(op) && c[op.size()] == '(');
+        }));
+    }
+    bool has(std::string_view op) const { return count(op) > 0; }
+
+protected:
+    void note(std::string call) { calls.push_back(std::move(call)); }
+};
+
+}  // namespace kh::test

@@ -1,0 +1,208 @@
+#pragma once
+// A small fake of the fleet (ports::Fleet) for the test worlds of features
+// that open the fleet's and the gear's screens without building the fleet:
+// it records each operation called on it in order ("name", or
+// "name(a, b)" with its number and flag arguments) and answers from the
+// values the test sets.
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "ContractFake.h"
+#include "app/ports/Fleet.h"
+
+namespace kh::test {
+
+class FleetFake : public ContractFake<FleetFake, ports::Fleet> {
+public:
+    // What the reads answer; the resets and setIfGotoFleet change them as the fleet would.
+    bool pkg = false;             // hasPkg
+    long long stageId = 0;        // Show_StageID
+    int normalArea = 0;           // Show_Normal_AreaID
+    int specialArea = 0;          // Show_Special_AreaID
+    int specialStage = 0;         // Show_SpecialStageID
+    bool gotoFleet = false;       // ifGotoFleet
+    bool medalsUnlocked = false;  // unlock
+
+    bool hasPkg() override {
+        note("hasPkg");
+        return pkg;
+    }
+    void showMsg(long long power) override {
+        note("showMsg", {static_cast<long long>(power)});
+    }
+    void clearPkg() override {
+        note("clearPkg");
+        pkg = false;
+    }
+    void OpenTuJianSocket(int kind) override {
+        note("OpenTuJianSocket", {static_cast<long long>(kind)});
+    }
+    void SetPersonInfPanel_Open(bool flag) override {
+        note("SetPersonInfPanel_Open", {static_cast<long long>(flag)});
+    }
+    void openDock(int tab) override {
+        note("openDock", {static_cast<long long>(tab)});
+    }
+    void SetShipSystem_Open(int mode) override {
+        note("SetShipSystem_Open", {static_cast<long long>(mode)});
+    }
+    void setCombineType(int type) override {
+        note("setCombineType", {static_cast<long long>(type)});
+    }
+    void openFormationGet(int formation) override {
+        note("openFormationGet", {static_cast<long long>(formation)});
+    }
+    void closeCurWindow() override {
+        note("closeCurWindow");
+    }
+    void openMarinePanel() override {
+        note("openMarinePanel");
+    }
+    void SetMarineSystem_Open(bool open, bool formation, bool tower) override {
+        note("SetMarineSystem_Open", {static_cast<long long>(open), static_cast<long long>(formation), static_cast<long long>(tower)});
+    }
+    void SetMarineSystem_OpenFormation() override {
+        note("SetMarineSystem_OpenFormation");
+    }
+    void setRankLevel(int level) override {
+        note("setRankLevel", {static_cast<long long>(level)});
+    }
+    void SetPartsSystem_Open(bool open) override {
+        note("SetPartsSystem_Open", {static_cast<long long>(open)});
+    }
+    void setIsStepResolve(bool stepped) override {
+        note("setIsStepResolve", {static_cast<long long>(stepped)});
+    }
+    void GetPaperPiece() override {
+        note("GetPaperPiece");
+    }
+    long long Show_StageID() override {
+        note("Show_StageID");
+        return stageId;
+    }
+    void resetShow_StageID() override {
+        note("resetShow_StageID");
+        stageId = 0;
+    }
+    int Show_Normal_AreaID() override {
+        note("Show_Normal_AreaID");
+        return normalArea;
+    }
+    void resetShow_Normal_AreaID() override {
+        note("resetShow_Normal_AreaID");
+        normalArea = 0;
+    }
+    int Show_Special_AreaID() override {
+        note("Show_Special_AreaID");
+        return specialArea;
+    }
+    void resetShow_Special_AreaID() override {
+        note("resetShow_Special_AreaID");
+        specialArea = 0;
+    }
+    int Show_SpecialStageID() override {
+        note("Show_SpecialStageID");
+        return specialStage;
+    }
+    void resetShow_SpecialStageID() override {
+        note("resetShow_SpecialStageID");
+        specialStage = 0;
+    }
+    void onStepSpecialStage(int campaign) override {
+        note("onStepSpecialStage", {static_cast<long long>(campaign)});
+    }
+    void refreshPieceSources() override {
+        note("refreshPieceSources");
+    }
+    void refreshPieceOutcomes() override {
+        note("refreshPieceOutcomes");
+    }
+    void openRefit(int position) override {
+        note("openRefit", {static_cast<long long>(position)});
+    }
+    bool ifGotoFleet() override {
+        note("ifGotoFleet");
+        return gotoFleet;
+    }
+    void setIfGotoFleet(bool on) override {
+        note("setIfGotoFleet", {static_cast<long long>(on)});
+        gotoFleet = on;
+    }
+    void requestAllPlaneData() override {
+        note("requestAllPlaneData");
+    }
+    void openNewSciencePanel(int tab) override {
+        note("openNewSciencePanel", {static_cast<long long>(tab)});
+    }
+    void OpenPanelSocket() override {
+        note("OpenPanelSocket");
+    }
+    void openJingGongPanel() override {
+        note("openJingGongPanel");
+    }
+    void onEnterRequest() override {
+        note("onEnterRequest");
+    }
+    bool unlock() override {
+        note("unlock");
+        return medalsUnlocked;
+    }
+    void openPanel(int tab) override {
+        note("openPanel", {static_cast<long long>(tab)});
+    }
+    void openJianzhang16select1(int box, const std::vector<int>&) override {
+        note("openJianzhang16select1", {static_cast<long long>(box)});
+    }
+    void openJianzhang4select1(int box, const std::vector<int>&) override {
+        note("openJianzhang4select1", {static_cast<long long>(box)});
+    }
+    void openJianzhang8select1(int box, const std::vector<int>&) override {
+        note("openJianzhang8select1", {static_cast<long long>(box)});
+    }
+    void openPlaneItemSelectPlane(int box, const std::vector<int>&) override {
+        note("openPlaneItemSelectPlane", {static_cast<long long>(box)});
+    }
+    void openEightSelectOnePanel(int box, const std::vector<int>&) override {
+        note("openEightSelectOnePanel", {static_cast<long long>(box)});
+    }
+    void openShipAndCpS2to1Panel(int box, const std::vector<int>&) override {
+        note("openShipAndCpS2to1Panel", {static_cast<long long>(box)});
+    }
+    void openSixteenSelectOnePanel(int box, const std::vector<int>&) override {
+        note("openSixteenSelectOnePanel", {static_cast<long long>(box)});
+    }
+    void openFourSelectOnePanel(int box, const std::vector<int>&) override {
+        note("openFourSelectOnePanel", {static_cast<long long>(box)});
+    }
+    void openDecoration14select1(int box, const std::vector<int>&) override {
+        note("openDecoration14select1", {static_cast<long long>(box)});
+    }
+    void openSpyTwoSelectOnePanel(int box, const std::vector<int>&) override {
+        note("openSpyTwoSelectOnePanel", {static_cast<long long>(box)});
+    }
+    void openPromoteFiveSelectOnePanel(int box, const std::vector<int>&) override {
+        note("openPromoteFiveSelectOnePanel", {static_cast<long long>(box)});
+    }
+    void openPromoteSixSelectOnePanel(int box, const std::vector<int>&) override {
+        note("openPromoteSixSelectOnePanel", {static_cast<long long>(box)});
+    }
+
+private:
+    void note(const char* op, std::initializer_list<long long> args = {}) {
+        std::string call = op;
+        if (args.size() > 0) {
+            call += '(';
+            bool first = true;
+            for (long long a : args) {
+                call += (first ? "" : ", ") + std::to_string(a);
+                first = false;
+            }
+            call += ')';
+        }
+        ContractFake::note(std::move(call));
+    }
+};
+
+}  // namespace kh::test
