@@ -40,7 +40,7 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
+#include <cstdint>
 #include <set>
 #include <sstream>
 #include <string>
@@ -103,7 +103,7 @@ public:
     };
 
     Explorer(AppWorld& world, httplib::Client& control, Options options)
-        : world_(world), control_(control), options_(options), rng_(options.seed) {}
+        : world_(world), control_(control), options_(options) {}
 
     // Whether the walk goes on past a finding (one the caller knows; default: none).
     std::function<bool(const Finding&)> known;
@@ -116,9 +116,11 @@ public:
     std::vector<std::string> walk() {
         platform::ScopedLogSink sink([this](platform::LogLevel level, std::string_view text) { onLog(level, text); });
         const double start = manualTime_;
+        startScene_ = SceneSystem::instance().currentScene ? SceneSystem::instance().currentScene->className() : "";
         awaitFirst();
         placeOfRound_ = place();
-        for (step_ = 1; step_ <= options_.maxSteps && manualTime_ - watchedTime_ - start < options_.manualSeconds;
+        for (step_ = 1;
+             step_ <= options_.maxSteps && manualTime_ - watchedTime_ - serverTime_ - start < options_.manualSeconds;
              ++step_) {
             if (stopped()) break;
             // At the home port the ways back may serve again.
@@ -334,7 +336,10 @@ private:
             sent = sentAll_;
             while ((requestCount() - receivedFrom < sentAll_ - sentFrom || pendingPushes() > 0) &&
                    std::chrono::steady_clock::now() < until) {
+                // How long this takes hangs on the machine, not on the walk: no budget.
+                const double from = manualTime_;
                 run(0.1);
+                serverTime_ += manualTime_ - from;
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -538,8 +543,10 @@ private:
             const std::string path = pathOf(*n);
             std::string key = here + " | " + path;
             if (tried_.contains(key)) continue;
-            // A world's first controls come first, a way out among them too.
-            if (std::find(options_.first.begin(), options_.first.end(), key) != options_.first.end()) {
+            // A world's first controls come first, a way out among them too; once
+            // tapped they are like the others (a restart does not replay them).
+            if (!firstTapped_.contains(key) &&
+                std::find(options_.first.begin(), options_.first.end(), key) != options_.first.end()) {
                 firsts.push_back({n, key});
                 continue;
             }
@@ -550,10 +557,31 @@ private:
             for (const auto& c : firsts)
                 if (c.key == key) return c;
         if (fresh.empty()) return std::nullopt;
-        // The draw from a seed picks the same control whatever order the listeners were added in.
-        std::sort(fresh.begin(), fresh.end(), [](const Control& a, const Control& b) { return a.key < b.key; });
-        std::uniform_int_distribution<std::size_t> pick(0, fresh.size() - 1);
-        return fresh[pick(rng_)];
+        // The control of the lowest rank: the same whatever order the listeners
+        // were added in and whatever was tapped before.
+        return *std::min_element(fresh.begin(), fresh.end(), [this](const Control& a, const Control& b) { return ranksBefore(a, b); });
+    }
+
+    // A control's rank in this round: drawn from the seed, the round and its
+    // key (FNV-1a, then a mix), nothing else; so the choice among the
+    // controls on a screen hangs on the screen alone, not on when a reply came
+    // or how many draws the walk made before.
+    std::uint64_t rankOf(const std::string& key) const {
+        std::uint64_t h = 14695981039346656037ull;
+        auto add = [&h](std::uint64_t v) {
+            for (int i = 0; i < 8; ++i, v >>= 8) h = (h ^ (v & 0xff)) * 1099511628211ull;
+        };
+        add(options_.seed);
+        add(static_cast<std::uint64_t>(rounds_));
+        for (unsigned char c : key) h = (h ^ c) * 1099511628211ull;
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdull;
+        h ^= h >> 33;
+        return h;
+    }
+    bool ranksBefore(const Control& a, const Control& b) const {
+        const auto ra = rankOf(a.key), rb = rankOf(b.key);
+        return ra != rb ? ra < rb : a.key < b.key;
     }
 
     // An untried control of the top screen whose centre lies beyond the edge
@@ -571,10 +599,9 @@ private:
             std::string key = here + " | " + pathOf(*n);
             if (!tried_.contains(key) && !stuck_.contains(holderOf(*n, here))) beyond.push_back({n, std::move(key)});
         }
-        std::sort(beyond.begin(), beyond.end(), [](const Control& a, const Control& b) { return a.key < b.key; });
         while (!beyond.empty()) {
-            std::uniform_int_distribution<std::size_t> pick(0, beyond.size() - 1);
-            const auto at = beyond.begin() + static_cast<std::ptrdiff_t>(pick(rng_));
+            const auto at = std::min_element(beyond.begin(), beyond.end(),
+                                             [this](const Control& a, const Control& b) { return ranksBefore(a, b); });
             Control c = *at;
             beyond.erase(at);
             tried_.insert(c.key);
@@ -824,6 +851,7 @@ private:
 
     void tap(const Control& c) {
         tried_.insert(c.key);
+        firstTapped_.insert(c.key);
         screenTaps_ = 0;
         platform::logInfo("explorer: step " + std::to_string(step_) + " at " + std::to_string(static_cast<int>(manualTime_)) +
                           " s: " + c.key);
@@ -957,9 +985,23 @@ private:
             if ((!isLeaving(path) && !leaving_.contains(key)) || backTried_.contains(key) || !reachable(*n)) continue;
             ways.push_back({n, key});
         }
-        std::stable_sort(ways.begin(), ways.end(), [](const Control& a, const Control& b) {
-            return isLeaving(a.key.substr(a.key.find(" | ") + 3)) > isLeaving(b.key.substr(b.key.find(" | ") + 3));
+        // Named ways first, each group by its key: not in the order the listeners were added.
+        std::sort(ways.begin(), ways.end(), [](const Control& a, const Control& b) {
+            const bool na = isLeaving(a.key.substr(a.key.find(" | ") + 3)), nb = isLeaving(b.key.substr(b.key.find(" | ") + 3));
+            return na != nb ? na : a.key < b.key;
         });
+        // Then the controls that did nothing before another tap changed the
+        // screen: they may act now (OK once a choice is made). Not at the home
+        // port, which the walk never leaves for good.
+        const bool home = stack.empty() && scene.rfind("BaseScene", 0) == 0;
+        const auto again = home ? std::set<std::string>{} : worthAgain(top);
+        std::vector<Control> retries;
+        for (auto& n : engine::Engine::current().touch().targets()) {
+            const std::string key = top + " | " + pathOf(*n);
+            if (again.contains(key) && !backTried_.contains(key) && reachable(*n)) retries.push_back({n, key});
+        }
+        std::sort(retries.begin(), retries.end(), [](const Control& a, const Control& b) { return a.key < b.key; });
+        ways.insert(ways.end(), retries.begin(), retries.end());
         for (const auto& [n, key] : ways) {
             if (!n->isRunning() || !reachable(*n)) continue;
             backTried_.insert(key);
@@ -973,7 +1015,7 @@ private:
                 return true;
             }
         }
-        if (stack.empty() && scene.rfind("BaseScene", 0) == 0) return false;  // the home port is done
+        if (home) return false;  // the home port is done
         // Under the tutorial's overlay the way out is the guide's to give: a
         // round that finds none is judged as a dead end.
         if (guide() != nullptr) return false;
@@ -983,6 +1025,27 @@ private:
                                                  : "a scene that no control leaves";
         if (find(judge::invariant::kNoWayOut, top, "-", what)) return restart("no way out of " + top);
         return false;
+    }
+
+    // The controls of a screen whose last tap did nothing and that came
+    // before a later tap there did something (a choice made, a text
+    // entered): the screen is not as it was when they were tried.
+    std::set<std::string> worthAgain(const std::string& screen) const {
+        std::map<std::string, std::size_t> lastTap;
+        std::size_t lastChange = 0;
+        bool changed = false;
+        for (std::size_t i = 0; i < records_.size(); ++i) {
+            if (records_[i].where != screen) continue;
+            if (records_[i].control != "(the screen)") lastTap[screen + " | " + records_[i].control] = i;
+            if (records_[i].outcome != "nothing") {
+                lastChange = i;
+                changed = true;
+            }
+        }
+        std::set<std::string> out;
+        for (const auto& [key, i] : lastTap)
+            if (changed && i < lastChange && records_[i].outcome == "nothing") out.insert(key);
+        return out;
     }
 
     // A world's first control of the screen the walk begins on may show a
@@ -1043,8 +1106,16 @@ private:
     bool restart(const std::string& why) {
         const int boots = world_.client->boots();
         world_.engine->director().restart();
-        const bool booted = world_.runUntil([&] { return world_.client->boots() > boots; }, 20) &&
-                            world_.runUntil([] { return SceneSystem::exists() && SceneSystem::instance().currentScene; }, 30);
+        // Back where the walk began (or at the home port, for a walk that began
+        // in the first-start demo), not while the login still connects: where a
+        // restart leaves the walk does not hang on how soon the login's replies come.
+        const bool booted =
+            world_.runUntil([&] { return world_.client->boots() > boots; }, 20) &&
+            world_.runUntil([this] {
+                if (!SceneSystem::exists() || !SceneSystem::instance().currentScene) return false;
+                const std::string scene = SceneSystem::instance().currentScene->className();
+                return scene == startScene_ || scene == "BaseScene";
+            }, 30);
         ++restarts_;
         records_.push_back({"(restart)", why, booted ? "restarted" : "no start"});
         tried_.clear();
@@ -1067,10 +1138,12 @@ private:
     AppWorld& world_;
     httplib::Client& control_;
     Options options_;
-    std::mt19937 rng_;
     double manualTime_ = 0;
     double watchedTime_ = 0;
+    double serverTime_ = 0;  // manual time run while the server had not yet taken the requests
     std::set<std::string> tried_;
+    std::set<std::string> firstTapped_;  // the world's first controls tapped once
+    std::string startScene_;             // the scene the walk began on
     static constexpr int kScreenTapsPerState = 8;
     static constexpr double kCoverRealSeconds = 4;
     static constexpr double kWatchSeconds = 90;

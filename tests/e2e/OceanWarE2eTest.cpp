@@ -52,12 +52,16 @@ struct OceanRun {
             if (auto* b = c ? lineButton(*c, text, path) : nullptr) return b;
         return nullptr;
     }
+    // The button `path` of the panel's first line, pressed as soon as a
+    // finger's touch reaches it (the panel open, its lines laid out, nothing
+    // over it), within a deadline.
     template <class Panel>
-    engine::Node* firstLineButton(const std::string& path) {
-        auto p = Panel::panel();
-        if (!p || p->lines.empty()) return nullptr;
-        world.advance(0.1);
-        return lineButton(*p->layout, p->lines.front().text, path);
+    bool pressFirstLine(const std::string& path) {
+        return test::pressWhenReady(world, [&path]() -> engine::Node* {
+            auto p = Panel::panel();
+            if (!p || p->lines.empty()) return nullptr;
+            return lineButton(*p->layout, p->lines.front().text, path);
+        });
     }
 
     test::DevServerProcess server;
@@ -79,12 +83,9 @@ void enterRoom(OceanRun& run) {
     ASSERT_TRUE(run.tap(home->find("bottomRight", "btn_ship/btn")));
     ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10));
-    auto* card = test::at(*ActiveGamePanel::panel(), "cards/atlantice/btn_card");
-    ASSERT_NE(card, nullptr);
-    w.advance(0.1);
+    ASSERT_NE(test::at(*ActiveGamePanel::panel(), "cards/atlantice/btn_card"), nullptr);
     PlayerOptData::instance().setLevel(140);  // the login burst's record may have come in since
-    const engine::Rect box = card->getCascadeBoundingBox();
-    test::tapAt({box.getMidX(), box.getMidY()});
+    ASSERT_TRUE(test::touchWhenReady(w, [] { return test::at(*ActiveGamePanel::panel(), "cards/atlantice/btn_card"); }));
     ASSERT_TRUE(w.runUntil([] { return AtlanticePanel::isOpen(); }, 10)) << w.status();
 
     // Enter: the room's map with the player at Port Royal.
@@ -129,7 +130,7 @@ TEST(OceanWarE2e, FromTheHubIntoTheRoomAndAnAttackUnderWay) {
     // The home port's fleets, and the attack targets of its first fleet.
     openHomeFleets(run);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(test::press(run.firstLineButton<AtlanticeJianDuiPanel>("btn_1/btn")));
+    ASSERT_TRUE(run.pressFirstLine<AtlanticeJianDuiPanel>("btn_1/btn"));
     ASSERT_FALSE(AtlanticeBattleScene::getCanFightportList().empty());
     EXPECT_FALSE(AtlanticeJianDuiPanel::isOpen());
 
@@ -137,7 +138,7 @@ TEST(OceanWarE2e, FromTheHubIntoTheRoomAndAnAttackUnderWay) {
     ASSERT_TRUE(test::restsAt(w, [&] { return map->portScreenPoint(3); }));
     test::tapAt(map->portScreenPoint(3));
     ASSERT_TRUE(w.runUntil([] { return AtlanticeChuZhengPanel::isOpen(); }, 5)) << w.status();
-    ASSERT_TRUE(test::press(run.firstLineButton<AtlanticeChuZhengPanel>("btn_1/btn")));
+    ASSERT_TRUE(run.pressFirstLine<AtlanticeChuZhengPanel>("btn_1/btn"));
     ASSERT_TRUE(w.runUntil([] { return !AtlanticeChuZhengPanel::isOpen(); }, 10)) << w.status();
     EXPECT_TRUE(AtlanticeBattleScene::getCanFightportList().empty());
     ASSERT_TRUE(w.runUntil([map] { return map->lineCount() == 1; }, 5));
@@ -167,7 +168,7 @@ TEST(OceanWarE2e, TheFleetScreenGathersTortugasGarrisonAtPortRoyal) {
                                     scenekit::text("panel_AtlanticeJianDuiPanel_gather_line"), "btn_1/btn");
     }));
     ASSERT_TRUE(w.runUntil([] { return AtlanticeJiJiePanel::isOpen(); }, 5)) << w.status();
-    ASSERT_TRUE(test::press(run.firstLineButton<AtlanticeJiJiePanel>("btn_1/btn")));
+    ASSERT_TRUE(run.pressFirstLine<AtlanticeJiJiePanel>("btn_1/btn"));
     ASSERT_EQ(AtlanticeJiJiePanel::panel()->picked, std::set<int>{2});
     const auto& lines = AtlanticeJiJiePanel::panel()->lines;
     ASSERT_TRUE(test::pressWhenReady(w, [&] {
@@ -200,15 +201,16 @@ TEST(OceanWarE2e, ThePortScreenOpensThePortInformationAndItsSwitch) {
     ASSERT_TRUE(w.runUntil([] { return AtlanticePortPanel::isOpen(); }, 5)) << w.status();
 
     // The garrison line's Info: the port information of Port Royal.
-    ASSERT_TRUE(test::press(run.firstLineButton<AtlanticePortPanel>("btn_1/btn")));
+    ASSERT_TRUE(run.pressFirstLine<AtlanticePortPanel>("btn_1/btn"));
     ASSERT_TRUE(w.runUntil([] { return AtlanticePortInFoPanel::isOpen(); }, 5)) << w.status();
     EXPECT_EQ(AtlanticePortInFoPanel::panel()->arg, 1);
 
     // Its switch turns the automatic upgrade on.
-    w.advance(0.1);
     const auto& lines = AtlanticePortInFoPanel::panel()->lines;
     ASSERT_EQ(lines.back().text, scenekit::text("panel_AtlanticePortInFoPanel_auto_off"));
-    ASSERT_TRUE(test::press(OceanRun::lineButton(*AtlanticePortInFoPanel::panel()->layout, lines.back().text, "btn_1/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        return OceanRun::lineButton(*AtlanticePortInFoPanel::panel()->layout, lines.back().text, "btn_1/btn");
+    }));
     auto& s = AtlanticeBattleSystem::instance();
     ASSERT_TRUE(w.runUntil([&s] { return s.getPortData(1) && s.getPortData(1)->autoupgradebuild() == 1; }, 10)) << w.status();
     EXPECT_EQ(AtlanticePortInFoPanel::panel()->lines.back().text, scenekit::text("panel_AtlanticePortInFoPanel_auto_on"));

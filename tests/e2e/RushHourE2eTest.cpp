@@ -140,8 +140,7 @@ TEST(RushHourE2e, TheLaddersShopSellsForHonourAndTheDialogBuysAFight) {
     const int honour = PlayerOptData::instance().getRush_honor();
     ASSERT_EQ(honour, 500) << "the login record carries the honour";
 
-    ASSERT_TRUE(w.runUntil([] { return rushLadderButton("btn_shop/btn") != nullptr; }, 10)) << test::settled();
-    ASSERT_TRUE(press(rushLadderButton("btn_shop/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return rushLadderButton("btn_shop/btn"); })) << test::settled();
     ASSERT_TRUE(w.runUntil([] {
         auto p = RushHourShopPanel::panel();
         return p && test::listRowNode(p->rowList(), 0, "btn_go/btn") != nullptr;
@@ -167,11 +166,13 @@ TEST(RushHourE2e, TheLaddersShopSellsForHonourAndTheDialogBuysAFight) {
     EXPECT_EQ(run.state()["bag"], bagBefore);
     ASSERT_TRUE(run.control.Get("/control/result?request=DceRushHourOp&code=-1"));
 
-    ASSERT_TRUE(press(RushHourShopPanel::panel()->layout->findPath("btn_close").get()));
+    ASSERT_TRUE(test::pressWhenReady(w, []() -> engine::Node* {
+        auto p = RushHourShopPanel::panel();
+        return p ? p->layout->findPath("btn_close").get() : nullptr;
+    }));
     ASSERT_TRUE(w.runUntil([] { return !RushHourShopPanel::isOpen(); }, 5));
 
-    ASSERT_TRUE(w.runUntil([] { return rushLadderButton("btn_buy/btn") != nullptr; }, 10)) << test::settled();
-    ASSERT_TRUE(press(rushLadderButton("btn_buy/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return rushLadderButton("btn_buy/btn"); })) << test::settled();
     ASSERT_TRUE(w.runUntil([] { return RushHourBuyAlert::isOpen(); }, 5));
     ASSERT_TRUE(test::pressWhenReady(w, [&] {
         return RushHourBuyAlert::panel()->layout->findPath("btn_ok/btn").get();

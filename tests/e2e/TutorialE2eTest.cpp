@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -89,6 +90,7 @@ struct TutorialRun {
     }
     // The current step's lines read, one touch each, so that its control is pointed at.
     testing::AssertionResult readLines() {
+        if (auto r = overlayUp(); !r) return r;
         auto* overlay = TutorialSystem::instance().current();
         if (!overlay) return testing::AssertionFailure() << "no overlay";
         for (int line = 0; line < 5 && overlay->phase() == TutorialOverlay::Phase::Dialogue; ++line) tapAt({10, 10});
@@ -113,12 +115,28 @@ struct TutorialRun {
         auto* home = BaseUIState::instance().screen;
         return home && press(home->find(corner, path));
     }
-    // A screen opened with the step shown on it and its actions run.
+    // The current step's overlay is on screen and takes touches (no touch
+    // lock); while it talks, a touch beside its window is offered to it (the
+    // touch that reads a line): what a finger meets next.
+    static bool overlayTakesTouch() {
+        auto* overlay = TutorialSystem::instance().current();
+        auto& touch = engine::Engine::current().touch();
+        if (overlay == nullptr || !overlay->isRunning() || !touch.isEnabled()) return false;
+        if (overlay->phase() != TutorialOverlay::Phase::Dialogue) return true;
+        const auto asked = touch.candidatesAt({10, 10});
+        return std::any_of(asked.begin(), asked.end(), [overlay](const auto& c) { return c.get() == overlay; });
+    }
+    // Runs the frames until the step's overlay takes touches, within a deadline.
+    testing::AssertionResult overlayUp() {
+        if (!world.runUntil(overlayTakesTouch, 10))
+            return testing::AssertionFailure() << "no overlay takes the touch after " << lastShown() << ": " << world.status();
+        return testing::AssertionSuccess();
+    }
+    // A screen opened with the step shown on it and its overlay taking touches.
     testing::AssertionResult shownOn(const std::function<bool()>& open, const std::string& step) {
         if (!world.runUntil([&] { return open() && lastShown() == step; }, 10))
             return testing::AssertionFailure() << step << " not shown: " << world.status();
-        world.advance(0.1);
-        return testing::AssertionSuccess();
+        return overlayUp();
     }
     // A phase's way back: every screen closed, the next phase pointed at on
     // the home port, nothing left waiting.
@@ -153,7 +171,8 @@ struct TutorialRun {
         auto fleet = MarinePanel::panel();
         if (!world.runUntil([&] { return MarineSystem::shipAt(1) == "s-1001"; }, 10))
             return testing::AssertionFailure() << "no flagship: " << world.status();
-        if (!press(control(*fleet))) return testing::AssertionFailure() << "the fleet's control not pressed";
+        if (!test::pressWhenReady(world, [&] { return control(*fleet); }))
+            return testing::AssertionFailure() << "the fleet's control not pressed";
         return testing::AssertionSuccess();
     }
     // The battle that was started plays at its fastest to its result screen.
@@ -170,7 +189,15 @@ struct TutorialRun {
     // The refit phase from the home port's fleet button to the ship screen's
     // way back, the refit stored as checkpoint 82, which leads to the last round.
     testing::AssertionResult throughTheRefit() {
-        if (auto r = throughFleet("onStep76", "onStep77", "up/weapon/bg"); !r) return r;
+        // The flagship's part comes with the login's part list: the refit
+        // remoulds it, so its slot is taken once the list is in.
+        if (auto r = throughFleet("onStep76", "onStep77",
+                                  [](MarinePanel& fleet) {
+                                      return fleetui::firstPartAt(1).empty() ? nullptr
+                                                                             : fleet.layout->findPath("up/weapon/bg").get();
+                                  });
+            !r)
+            return r;
         if (auto r = pressOnShip("onStep78", "btn_red1"); !r) return r;
         if (auto r = pressOnShip("onStep79", "btn_red"); !r) return r;
         if (auto r = storedAsCheckpoint("DceRemouldParts", 82); !r) return r;
@@ -246,9 +273,8 @@ static void campaignPhase(TutorialRun& run) {
     // steps to the result screen's way back.
     EXPECT_EQ(run.lastShown(), "onStep33");
     EXPECT_EQ(TutorialManager::instance().step, 34);
+    ASSERT_TRUE(run.overlayUp());
     auto* back = TutorialSystem::instance().current();
-    ASSERT_NE(back, nullptr);
-    w.advance(0.1);
     auto* leave = result->layout->findPath("btn_ok").get();
     if (back->phase() == TutorialOverlay::Phase::Dialogue) {
         EXPECT_FALSE(press(leave)) << "the line is read first";
@@ -365,8 +391,11 @@ TEST(TutorialE2e, ACommanderAtTheScoutingPhaseIsGuidedThroughTheBlockToTheFirstB
     EXPECT_FALSE(press(shop->layout->findPath("btn_tab_2/btn_blue").get())) << "the rest of the shop is dimmed";
     ASSERT_TRUE(press(shop->layout->findPath("panel_spy/panel_spy_zj").get()));
     ASSERT_EQ(run.lastShown(), "onStep18");
+    // The tutorial's draw spends a scouting ticket of the bag, which comes
+    // with the login's burst: the card shows the two the bag holds once it is in.
+    ASSERT_TRUE(w.runUntil([&] { return test::shows(*shop->layout, "Scouting (2)"); }, 10)) << w.status();
+    ASSERT_TRUE(run.overlayUp());
     auto* overlay = TutorialSystem::instance().current();
-    ASSERT_NE(overlay, nullptr);
     auto* draw = shop->layout->findPath("panel_btn/btn_1").get();
     if (overlay->phase() == TutorialOverlay::Phase::Dialogue) {
         EXPECT_FALSE(press(draw)) << "the line is read first";
@@ -727,7 +756,7 @@ TEST(TutorialE2e, AfterTheRefitTheLimitedWarRoadLeadsToTheClosingLines) {
     ASSERT_TRUE(run.pressHome("topLeft", "btn_limt_active/btn"));
     ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == "onStep80_5" && TutorialSystem::instance().current(); }, 10))
         << run.lastShown();
-    w.advance(0.1);
+    ASSERT_TRUE(run.overlayUp());
     ASSERT_TRUE(run.readLines());
     // The limited war's button in the list, touched in the middle of its window.
     run.tapAt(run.windowMiddle());
