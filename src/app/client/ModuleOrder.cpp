@@ -13,8 +13,6 @@
 #include "app/login/LoginSystem.h"
 #include "app/login/PaySystem.h"
 #include "app/campaign/PveModules.h"
-#include "app/game/library/CashDataLib.h"
-#include "app/login/Price.h"
 #include "app/game/core/Channels.h"
 #include "app/login/PlatformQUERN.h"
 #include "app/login/FenXiangSystem.h"
@@ -309,7 +307,7 @@ ModuleOrder ModuleOrder::standard() {
         addDemoModules(set);
         DemoSystem::instance().loadStartup.bind([] { KeelHaven::loadStartup(); });
     });
-    order.add(816, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>().bindTableLookups(); });
+    order.add(816, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>(); });
     order.add(818, "WarehouseSystem", [](ModuleSet& set) { addBagModules(set); });
     order.add(823, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
     order.add(824, "MainSystem", [](ModuleSet& set) {
@@ -473,17 +471,7 @@ ModuleOrder ModuleOrder::standard() {
     // The limited-time events, after the activity bar whose entries open them.
     order.add(900, "TTXFActivitySystem", addEventModules);
     order.add(905, "PaySystem", [](ModuleSet& set) {
-        // The catalogue's price is a number; the roads take its shortest
-        // decimal text, so 0.99 stays 0.99 (99 hundredths).
         auto& pay = set.add<PaySystem>();
-        pay.cashRow = [](int id) -> std::optional<CashRow> {
-            for (const auto& row : CashDataLib::getData()) {
-                if (!row || row->id != id) continue;
-                return CashRow{row->id, row->name, row->sale ? price::decimalText(*row->sale) : "0", row->dayLimit,
-                               row->cash};
-            }
-            return std::nullopt;
-        };
         // The publisher's purchase pages.
         if (PlatformQUERN::exists()) {
             auto& android = PlatformQUERN::instance();
@@ -512,7 +500,6 @@ ModuleOrder ModuleOrder::standard() {
         auto& ios = set.add<PlatformIOSNewUSA>();
         set.add<IosTalkingDataHelper>();
         set.add<IosSdkManager>();
-        PaySystem::instance().iosNewUsaPay = [&ios](const CashRow& row) { ios.Pay(row.id, 1); };
         // The first US editions: the App Store purchase, the app events.
         auto& pays = PaySystem::instance().adapterPays;
         auto& usIos = PlatformUSAIOS::instance();

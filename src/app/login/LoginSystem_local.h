@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game/core/StartupGlobals.h"
+#include "app/game/library/CashDataLib.h"
 #include "app/game/core/io/IODefines.h"
 #include "platform/KeyValueStore.h"
 
@@ -18,7 +19,8 @@ inline std::string get(const std::string& key) { return store() ? store()->getSt
 inline void put(const std::string& key, const std::string& value) {
     if (store()) store()->setStringForKey(key, value);
 }
-inline int loginChannel() { return StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0; }
+// The build's login channel: kh::loginChannel (CashDataLib.h).
+using kh::loginChannel;
 inline long long origin() { return StartupGlobals::exists() ? StartupGlobals::instance().active : 0; }
 // The connection settings of the role, empty before the login.
 inline IODefines* io() { return IODefines::find(); }

@@ -16,6 +16,7 @@
 #include "TempDir.h"
 #include "app/base/AppEnvironment.h"
 #include "app/login/LoginSystem.h"
+#include "app/login/PaySystem.h"
 #include "app/game/core/Alerts.h"
 #include "app/game/core/LoadingFrame.h"
 #include "app/game/core/StartupGlobals.h"
@@ -75,6 +76,11 @@ public:
     // A reply of code 0 with these role records.
     void answerRoles(const nlohmann::json& roles) { answerJson({{"code", 0}, {"content", roles}}); }
 
+    // The recharge catalogue ("cashData.txt") offered on every channel: these
+    // rows, and a filler product under each id below the highest that no row
+    // takes (the catalogue offers ids from 1 up to its first gap).
+    void catalogue(const std::vector<CashRow>& rows);
+
     std::vector<std::string> toasts() const { return Alerts::instance().toasts(); }
     std::string lastToast() const { return toasts().empty() ? std::string{} : toasts().back(); }
 
@@ -99,6 +105,9 @@ public:
     std::string connectedIp;
     int connectedPort = 0;
     std::vector<double> scheduled;
+
+private:
+    std::string cashData_;
 };
 
 nlohmann::json role(const std::string& uid, const std::string& region = "3", const std::string& openid = "acc-1");
