@@ -41,6 +41,12 @@
 #include "app/campaign/screens/ZonghengScreens.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/library/StageTables.h"
+#include "app/ports/Campaign.h"
+#include "app/game/library/TowerPlotTables.h"
+#include "app/game/library/StageModeTables.h"
+#include "app/game/library/CruiseTaskTables.h"
+#include "app/game/library/CampaignTables.h"
+#include "app/game/library/ArenaTables.h"
 #include "app/game/library/VipTables.h"
 #include "app/game/models/GuardOptData.h"
 #include "app/game/models/PlayerOptData.h"
@@ -62,6 +68,9 @@ using ports::BattleEntry;
 using ports::BattleHost;
 using ports::BattleSetUp;
 using Screen = ports::BattleOverScreen;
+namespace sides = ports::battlesides;
+
+constexpr int kNpc = ports::BattleShipKinds::TYPE_NPC;
 
 constexpr int kOpenSea = 1;  // the battle field of the open sea
 
@@ -184,6 +193,13 @@ void addStageModes() {
         }
         host.setNextStage(false);
     };
+    stage.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, kNpc, [&] {
+            const auto row = CampaignDataLib::getDataById(ports::campaign().MainWorldSystem.campaign());
+            return row ? row->team : t.name();
+        });
+    };
+    stage.sweep = [](const msg::DseBattleStartBySweep& pkg) { replyPorts().BattleSweepSystem.openSweepResultPanel(pkg); };
     ports::addBattleMode(std::move(stage));
 
     auto elite = stageMode(T::BATTLE_TYPE_MAIN_SPECIAL);
@@ -209,6 +225,14 @@ void addStageModes() {
         if (u && u->SpecialSectionUnlockShow() && w) w->reCallPanel(2);
         host.setNextStage(false);
     };
+    elite.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, kNpc, [] {
+            const int stage = ports::campaign().MainWorldSystem.bakeSpecialData();
+            const auto row = stage > 0 ? StageSpecialDataLib::getDataById(stage) : nullptr;
+            return row ? row->name : std::string();
+        });
+    };
+    elite.sweep = [](const msg::DseBattleStartBySweep& pkg) { replyPorts().BattleSweepSystem.openSweepSpeResultPanel(pkg); };
     ports::addBattleMode(std::move(elite));
 }
 
@@ -229,6 +253,10 @@ void addWorldCampaignMode() {
         if (auto* d = campaignModule<CampaignMapData>()) d->ifPlayBack = d->ifOpenPanel = true;
         scenekit::send("RequestWorldCampaign", [](SocketSender& s) { s.RequestWorldCampaign(); });
     };
+    world.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return t.name(); });
+    };
+    world.sweep = [](const msg::DseBattleStartBySweep& pkg) { replyPorts().MainWorldSystem.showSweepResult(pkg); };
     ports::addBattleMode(std::move(world));
 }
 
@@ -276,6 +304,17 @@ void addGuardModes() {
             ActiveGamePanel::open();
             if (auto* g = campaignModule<GuardSystem>()) g->openLines(lines);
         };
+        line.side = [](const msg::TacticInfo& t, bool) {
+            return sides::ownLeft(t, kNpc, [&] {
+                const auto row = StageSpecialDataLib::getDataById(static_cast<int>(sides::uidNumber(t)));
+                return row ? row->name : t.name();
+            });
+        };
+        if (type == T::BATTLE_TYPE_PRESSURE)
+            line.sweep = [](const msg::DseBattleStartBySweep& pkg) {
+                replyPorts().SweepScreens.pirateSweepClose();
+                replyPorts().SweepScreens.pirateSweepResult(pkg);
+            };
         ports::addBattleMode(std::move(line));
     }
 
@@ -317,6 +356,12 @@ void addGuardModes() {
         host.home();
         ports::pve().ActiveGamePanel.fun_Defence();
     };
+    oil.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, kNpc, [&] {
+            const auto* g = GuardOptData::exists() ? GuardOptData::instance().getGuardData() : nullptr;
+            return g ? sides::defenceBossName(g->data.curstage() + 1, t.name()) : t.name();
+        });
+    };
     ports::addBattleMode(std::move(oil));
 }
 
@@ -334,6 +379,7 @@ void addArmadaMode() {
         ActiveGamePanel::open();
         if (auto* a = campaignModule<ChallengeShipSystem>()) a->SocketOpen();
     };
+    armada.side = [](const msg::TacticInfo& t, bool) { return sides::ownLeft(t, kNpc, [&] { return t.name(); }); };
     ports::addBattleMode(std::move(armada));
 }
 
@@ -349,6 +395,9 @@ void addTowerMode() {
     };
     tower.fightAgainShown = false;
     tower.wayBack = [](BattleHost& host) { host.home([] { ports::pve().ActiveGamePanel.fun_ZongHeng(); }); };
+    tower.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return sides::rowName<ArenaNPCDataLib>(t); });
+    };
     ports::addBattleMode(std::move(tower));
 }
 
@@ -389,6 +438,9 @@ void addGoldIslandMode() {
                                                     false);
         if (auto* r = ReplyPorts::find()) r->GuardGoldIslandPanel.isOpenActiveGame = false;
     };
+    gold.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return sides::npcName(sides::uidNumber(t), t.name()); });
+    };
     ports::addBattleMode(std::move(gold));
 }
 
@@ -423,6 +475,9 @@ void addPlotMode() {
         else if (SceneSystem::exists())
             SceneSystem::instance().initDramaEncounterScene(d != nullptr && d->getBattleLostFlag());
     };
+    plot.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return t.name(); });
+    };
     ports::addBattleMode(std::move(plot));
 }
 
@@ -441,6 +496,15 @@ void addExerciseModes() {
         if (auto* o = campaignModule<OffshoreExerciseSystem>()) o->EnterExercisePage();
     };
     offshore.afterReturn = [] { OffshoreExercisePanel::StartShipMoveAnim(); };
+    offshore.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, kNpc, [&] {
+            const auto row = OffshoreExerciseDataLib::getDataById(ports::pve().OffshoreExerciseSystem.curstage() + 1);
+            return row ? sides::npcName(row->position1, t.name()) : t.name();
+        });
+    };
+    offshore.sweep = [](const msg::DseBattleStartBySweep& pkg) {
+        replyPorts().SweepScreens.bagTenOpen(pkg.battlelist(0).droplist());
+    };
     ports::addBattleMode(std::move(offshore));
 
     ports::addBattleEntry(BattleEntry{
@@ -463,6 +527,9 @@ void addExerciseModes() {
         host.home();
         if (auto* o = campaignModule<OceanCruiseSystem>()) o->OpenIsland();
     };
+    // The names of this mode's stages come from its controller's state; the
+    // report's name stands in until it is built.
+    cruise.side = [](const msg::TacticInfo& t, bool) { return sides::ownLeft(t, kNpc, [&] { return t.name(); }); };
     ports::addBattleMode(std::move(cruise));
 
     addEntry(T::BATTLE_TYPE_FLEET_RAID);
@@ -475,6 +542,12 @@ void addExerciseModes() {
             ActiveGamePanel::open();
             f->enter();
         }
+    };
+    raid.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, kNpc, [&] {
+            const auto row = FleetRaidStageDataLib::getDataById(ports::pve().FleetRaidSystem.nowChallengId());
+            return row ? sides::npcName(row->clientshow, t.name()) : t.name();
+        });
     };
     ports::addBattleMode(std::move(raid));
 }
@@ -516,6 +589,12 @@ void addPlaneStageMode() {
         host.home([] {
             ActiveGamePanel::open();
             if (auto* l = campaignModule<LeytebaySystem>()) l->onBattleReturn();
+        });
+    };
+    plane.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, kNpc, [&] {
+            const auto row = leyteBayStageDataLib::getDataById(ports::pve().LeytebaySystem.lastBattleId());
+            return row ? row->npcname : t.name();
         });
     };
     ports::addBattleMode(std::move(plane));

@@ -1,6 +1,7 @@
 // The battle flow replies: the start of a battle and its rounds, sweeps,
 // report replays, the report list, the spar, shared battles and scouting.
 
+#include "BattleModeKit.h"
 #include "ReplyFixture.h"
 #include "app/battle/BattleResultSystem.h"
 #include "app/game/events/EventDefines.h"
@@ -79,6 +80,7 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
     };
     for (const auto& [type, call] : cases) {
         ReplyWorld w;
+        addEveryBattleMode();
         msg::DseBattleStartBySweep sweep;
         sweep.add_battlelist()->set_type(type);
         sweep.add_battlelist()->set_type(99);
@@ -86,7 +88,13 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
         EXPECT_TRUE(w.calls().has(call)) << type;
     }
     ReplyWorld empty;
+    addEveryBattleMode();
     empty.deliver(msg::DseBattleStartBySweep{});
+    EXPECT_TRUE(empty.calls().calls().empty());
+    // A type whose mode shows no sweep (the transport lines) opens nothing.
+    msg::DseBattleStartBySweep transport;
+    transport.add_battlelist()->set_type(5);
+    empty.deliver(transport);
     EXPECT_TRUE(empty.calls().calls().empty());
 }
 
