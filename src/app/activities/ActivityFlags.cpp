@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/activities/ActivityRedDots.h"
 #include "app/activities/ActivityRules.h"
 #include "app/ports/Home.h"
 #include "app/requests/SocketSender.h"
@@ -189,6 +190,10 @@ void ActivityFlags::registerModels() {
 
 bool ActivityFlags::storedFlag(int id) const {
     return id >= 0 && id < kFlagSlots && hasActivityModel(id) && flags_[static_cast<std::size_t>(id)];
+}
+
+void ActivityFlags::OldApkFlag(bool v) {
+    if (auto* d = ActivityRedDots::find()) d->OldApkFlag(v);
 }
 
 bool ActivityFlags::isOpen(int id) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/activities/ActivityClock.h"
+#include "app/base/CanUseSystem.h"
 #include "platform/ModuleSet.h"
 
 namespace kh::msg {
@@ -67,7 +68,7 @@ struct SuperExchangeData {
     std::vector<int> spyexchange_times;
 };
 
-class ActivityFlags : public Module<ActivityFlags> {
+class ActivityFlags : public Module<ActivityFlags>, public ActivitySwitches {
 public:
     ActivityFlags();
     ~ActivityFlags();
@@ -77,6 +78,10 @@ public:
 
     // The flag of an id after its rule; false for an id without a model.
     bool isOpen(int id);
+    // The switches the red-dot store reads: the consumption rebate is
+    // switch 12; the old-package award flag lights its dot.
+    bool xiaofeifanliOpen() override { return isOpen(12); }
+    void OldApkFlag(bool v) override;
     // Stores the flag (the models' online and offline); the shop's activities
     // (35, 37, 39, 48, 49) also refresh the shop red dot, 35 the VIP page.
     void setOpen(int id, bool value);

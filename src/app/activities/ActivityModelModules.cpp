@@ -81,12 +81,6 @@ void bindActivityModelPorts() {
         f->openYYActivityMoneyRankPanel();
     });
 
-    if (auto* flags = CanUseSystem::find()) {
-        flags->lookups.xiaofeifanliOpen = [] { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(12); };
-        flags->lookups.OldApkFlag = [](bool v) {
-            if (auto* d = ActivityRedDots::find()) d->OldApkFlag(v);
-        };
-    }
 }
 
 }  // namespace
@@ -95,6 +89,7 @@ void bindActivityModelPorts() {
 void addActivityModelModules(ModuleSet& set) {
     set.add<ActivitySystem>();
     auto& flags = set.add<ActivityFlags>();
+    set.bind<ActivitySwitches>(flags);
     flags.holdsSuperSupplyPack = [] { return ports::Events::exists() && ports::events().CJBJSystem.holdsPack(); };
     set.add<ActivityRedDots>();
     // The start-up's init registers the models and lights the two military-goods dots.

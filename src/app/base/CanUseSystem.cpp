@@ -15,6 +15,12 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/models/GuildOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
+#include "app/models/ports/ModelPorts.h"
 
 namespace kh {
 
@@ -22,11 +28,6 @@ namespace {
 
 WallClock serverClock() {
     return ServerClock::exists() ? ServerClock::instance().serverWallClock() : WallClock{};
-}
-
-template <class Fn, class R>
-R lookup(const Fn& fn, R fallback) {
-    return fn ? fn() : fallback;
 }
 
 bool listHas(const google::protobuf::RepeatedField<std::int32_t>& list, int id) {
@@ -58,16 +59,18 @@ bool CanUseSystem::getSupplyUseFlag() const {
     return level >= 9 && supply_;
 }
 
+// The guild's leader or deputy (positions 0 and 1) is called to sign the
+// guild up while the sign-up runs.
 bool CanUseSystem::getGuildbattleFlag() const {
     const bool haveGuild = PlayerOptData::exists() && PlayerOptData::instance().getHaveGuild();
-    const int pos = lookup(lookups.guildPos, -1);
-    return lookup(lookups.guildBattleStep, 0) == 1 && haveGuild && !lookup(lookups.guildBattleIsSign, false) &&
-           (pos == 0 || pos == 1);
+    const int pos = GuildOptData::exists() ? GuildOptData::instance().getGuildPos() : -1;
+    auto& calendar = GuildBattleCalendar::get();
+    return calendar.phaseStep() == 1 && haveGuild && !calendar.guildSignedUp() && (pos == 0 || pos == 1);
 }
 
 void CanUseSystem::setActivityData(const msg::DseActivityData& data) {
     activity_ = data;
-    if (lookups.OldApkFlag) lookups.OldApkFlag(data.isiosbagaward());
+    ActivitySwitches::get().OldApkFlag(data.isiosbagaward());
     const int channel = StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0;
     canauth_ = channel == TB_SERVER ? false : data.canauth();
 }
@@ -106,24 +109,24 @@ bool CanUseSystem::XFFLisCanGetGood(int id) const {
 
 // The first unclaimed tier with 0 < cashCount <= the amount, while the
 // activity runs; nothing changes without activity data.
-bool CanUseSystem::tierDue(const std::function<std::vector<Tier>()>& tiers, bool (CanUseSystem::*canGet)(int) const,
-                           long long amount, bool running) const {
+bool CanUseSystem::tierDue(const std::vector<Tier>& tiers, bool (CanUseSystem::*canGet)(int) const, long long amount,
+                           bool running) const {
     if (!running) return false;
-    for (const Tier& t : lookup(tiers, std::vector<Tier>{}))
+    for (const Tier& t : tiers)
         if ((this->*canGet)(t.id) && t.cashCount > 0 && t.cashCount <= amount) return true;
     return false;
 }
 
 void CanUseSystem::CheckActivityYYHD() {
     if (!activity_) return;
-    activityYYHD_ = tierDue(lookups.rechargeTiers, &CanUseSystem::isCanGetGood, activity_->rechargecount(),
-                            lookup(lookups.serverOpenWindowRuns, false));
+    activityYYHD_ = tierDue(rechargeTiers(), &CanUseSystem::isCanGetGood, activity_->rechargecount(),
+                            ports::activities().ActivitySystem.getStartTime());
 }
 
 void CanUseSystem::CheckActivityXFFL() {
     if (!activity_) return;
-    activityXFFL_ = tierDue(lookups.costTiers, &CanUseSystem::XFFLisCanGetGood, activity_->costcount(),
-                            lookup(lookups.xiaofeifanliOpen, false));
+    activityXFFL_ = tierDue(costTiers(), &CanUseSystem::XFFLisCanGetGood, activity_->costcount(),
+                            ActivitySwitches::get().xiaofeifanliOpen());
 }
 
 namespace {
@@ -135,27 +138,17 @@ std::vector<CanUseSystem::Tier> tiersOf() {
 }
 }  // namespace
 
-void CanUseSystem::bindTableLookups() {
-    lookups.rechargeTiers = tiersOf<RechargeRewardDataLib>;
-    lookups.costTiers = tiersOf<CostRewardDataLib>;
-    // No offer of a kind: no price the player could pay.
-    lookups.paperChargeCount = [] {
-        const auto c = PaperChargeDataLib::getPaperChargeCount();
-        constexpr long long kNone = std::numeric_limits<long long>::max();
-        return std::pair<long long, long long>{c.senior.value_or(kNone), c.junior.value_or(kNone)};
-    };
-    lookups.serverOpenWindowRuns = [] { return ports::activities().ActivitySystem.getStartTime(); };
-    lookups.haveGuild = [] { return PlayerOptData::exists() && PlayerOptData::instance().getHaveGuild(); };
-}
+std::vector<CanUseSystem::Tier> CanUseSystem::rechargeTiers() { return tiersOf<RechargeRewardDataLib>(); }
+std::vector<CanUseSystem::Tier> CanUseSystem::costTiers() { return tiersOf<CostRewardDataLib>(); }
 
 void CanUseSystem::recountMail() {
     if (PlayerOptData::exists()) {
         const auto& p = PlayerOptData::instance();
         mail_ = p.getUnreadmail() > 0 || p.getUngetmail() > 0;
-        if (lookups.paperChargeCount) {
-            const auto [type2, type1] = lookups.paperChargeCount();
-            charge_ = type1 <= p.getJuniorpaper() || type2 <= p.getSeniorpaper();
-        }
+        // No offer of a kind: no price the player could pay.
+        const auto offers = PaperChargeDataLib::getPaperChargeCount();
+        constexpr long long kNone = std::numeric_limits<long long>::max();
+        charge_ = offers.junior.value_or(kNone) <= p.getJuniorpaper() || offers.senior.value_or(kNone) <= p.getSeniorpaper();
     }
     dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
 }

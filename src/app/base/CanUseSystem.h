@@ -9,6 +9,11 @@
 // The flags the models write themselves (soldier, guard, activity, science,
 // military rank, precision equipment, ship, captain, chat) live in
 // ModelPorts, so a model and this store see one value.
+//
+// The store reads the reward and paper tables and the player and guild models
+// itself; two owners above it answer through contracts: the island guild
+// battle's calendar (GuildBattleCalendar) and the activities' switches
+// (ActivitySwitches).
 
 #include <functional>
 #include <optional>
@@ -16,9 +21,30 @@
 
 #include "app/shell/managers/EventManager.h"
 #include "bag.pb.h"
+#include "platform/Contract.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
+
+// The island guild battle's calendar, as the guild's red dot reads it; the
+// guild battle's controller answers. Without it (a build or a world without
+// the map wars) no guild battle runs, so there is nothing to sign up for.
+struct GuildBattleCalendar : Contract<GuildBattleCalendar> {
+    static constexpr const char* kContractName = "GuildBattleCalendar";
+    // The battle's phase now: 1 sign-up, 2 preparation, 3 fighting, 4 closed.
+    virtual int phaseStep() { return 4; }
+    // The player's guild has signed up for the coming battle.
+    virtual bool guildSignedUp() { return false; }
+};
+
+// The activities' part of the activity data: whether the consumption rebate
+// (switch 12) is open, and where the data's old-package award flag goes.
+// Without the activities the rebate is closed and the flag goes nowhere.
+struct ActivitySwitches : Contract<ActivitySwitches> {
+    static constexpr const char* kContractName = "ActivitySwitches";
+    virtual bool xiaofeifanliOpen() { return false; }
+    virtual void OldApkFlag(bool) {}
+};
 
 // Flags kept here (the others are in ModelPorts): X(field, Setter, Getter).
 #define KH_CANUSE_STORED_FLAGS(X)                                         \
@@ -74,27 +100,11 @@ public:
         int id = 0;
         long long cashCount = 0;
     };
-    // What the store reads of other modules and tables; unbound: nothing
-    // (no tiers, no paper costs, no server-opening window, switch off).
-    struct Lookups {
-        std::function<std::vector<Tier>()> rechargeTiers;   // RechargeRewardDataLib
-        std::function<std::vector<Tier>()> costTiers;       // CostRewardDataLib
-        // PaperChargeDataLib.getPaperChargeCount: (cheapest type-2, cheapest type-1).
-        std::function<std::pair<long long, long long>()> paperChargeCount;
-        std::function<bool()> serverOpenWindowRuns;         // ActivitySystem.getStartTime gives a value
-        std::function<bool()> xiaofeifanliOpen;             // YYActivitySystem switch 12
-        std::function<void(bool)> OldApkFlag;               // YYActivitySystem.OldApkFlag
-        std::function<int()> guildBattleStep;               // GuildBattleSystem.getStepAndTime
-        std::function<bool()> guildBattleIsSign;            // GuildBattleSystem.getIsSign
-        std::function<int()> guildPos;                      // GuildOptData.getGuildPos
-        std::function<bool()> haveGuild;                    // PlayerOptData.getHaveGuild
-    } lookups;
+    // The reward tiers of the cumulative-recharge and consumption-rebate tables.
+    static std::vector<Tier> rechargeTiers();
+    static std::vector<Tier> costTiers();
 
     ~CanUseSystem();
-
-    // Binds the lookups of the tables and of the player (the reward tiers,
-    // the paper prices, the guild membership, the server-opening window).
-    void bindTableLookups();
 
     // Registers the mail recount for EVENT_MAIL_FALG (once).
     void init();
@@ -140,8 +150,8 @@ public:
     void recountMail();
 
 private:
-    bool tierDue(const std::function<std::vector<Tier>()>& tiers, bool (CanUseSystem::*canGet)(int) const,
-                 long long amount, bool running) const;
+    bool tierDue(const std::vector<Tier>& tiers, bool (CanUseSystem::*canGet)(int) const, long long amount,
+                 bool running) const;
 #define KH_FIELD(field, Setter, Getter) bool field##_ = false;
     KH_CANUSE_STORED_FLAGS(KH_FIELD)
 #undef KH_FIELD

@@ -47,6 +47,11 @@ void addBattleModes() {
     demo.wayBack = [](ports::BattleHost& host) {
         if (const auto* stage = B::modeOf(B::BATTLE_TYPE_MAIN_PVE); stage && stage->wayBack) stage->wayBack(host);
     };
+    demo.side = [](const msg::TacticInfo& t, bool) {
+        if (ports::battlesides::isOwn(t))
+            return ports::BattleSide{true, BattleShipOptData::TYPE_VIRTUAL, scenekit::text("virtualBattleTitleLeft")};
+        return ports::BattleSide{false, BattleShipOptData::TYPE_VIRTUAL, scenekit::text("virtualBattleTitleRight")};
+    };
     ports::addBattleMode(std::move(demo));
 }
 

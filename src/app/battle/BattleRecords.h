@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ports/BattleModes.h"
 #include "common.pb.h"
 
 namespace kh {
@@ -30,9 +31,9 @@ struct BattleShipBase {
 };
 
 struct BattleShipOptData {
-    static constexpr int TYPE_PLAYER = 1;
-    static constexpr int TYPE_NPC = 2;
-    static constexpr int TYPE_VIRTUAL = 3;
+    static constexpr int TYPE_PLAYER = ports::BattleShipKinds::TYPE_PLAYER;
+    static constexpr int TYPE_NPC = ports::BattleShipKinds::TYPE_NPC;
+    static constexpr int TYPE_VIRTUAL = ports::BattleShipKinds::TYPE_VIRTUAL;
 
     msg::BattleShip serverData;
     std::optional<BattleShipBase> baseData;

@@ -44,6 +44,17 @@
 #include "app/tables/VipTables.h"
 #include "app/models/GuardOptData.h"
 #include "app/models/PlayerOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/StageTables.h"
+#include "app/ports/Campaign.h"
+#include "app/tables/TowerPlotTables.h"
+#include "app/tables/StageModeTables.h"
+#include "app/tables/CruiseTaskTables.h"
+#include "app/tables/CampaignTables.h"
+#include "app/tables/ArenaTables.h"
+#include "app/tables/VipTables.h"
+#include "app/models/GuardOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/tables/VirtualBattleTables.h"
 #include "app/ports/Battle.h"
@@ -64,6 +75,9 @@ using ports::BattleEntry;
 using ports::BattleHost;
 using ports::BattleSetUp;
 using Screen = ports::BattleOverScreen;
+namespace sides = ports::battlesides;
+
+constexpr int kNpc = ports::BattleShipKinds::TYPE_NPC;
 
 constexpr int kOpenSea = 1;  // the battle field of the open sea
 
@@ -186,6 +200,13 @@ void addStageModes() {
         }
         host.setNextStage(false);
     };
+    stage.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, kNpc, [&] {
+            const auto row = CampaignDataLib::getDataById(ports::campaign().MainWorldSystem.campaign());
+            return row ? row->team : t.name();
+        });
+    };
+    stage.sweep = [](const msg::DseBattleStartBySweep& pkg) { replyPorts().BattleSweepSystem.openSweepResultPanel(pkg); };
     ports::addBattleMode(std::move(stage));
 
     auto elite = stageMode(T::BATTLE_TYPE_MAIN_SPECIAL);
@@ -211,6 +232,14 @@ void addStageModes() {
         if (u && u->SpecialSectionUnlockShow() && w) w->reCallPanel(2);
         host.setNextStage(false);
     };
+    elite.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, kNpc, [] {
+            const int stage = ports::campaign().MainWorldSystem.bakeSpecialData();
+            const auto row = stage > 0 ? StageSpecialDataLib::getDataById(stage) : nullptr;
+            return row ? row->name : std::string();
+        });
+    };
+    elite.sweep = [](const msg::DseBattleStartBySweep& pkg) { replyPorts().BattleSweepSystem.openSweepSpeResultPanel(pkg); };
     ports::addBattleMode(std::move(elite));
 }
 
@@ -231,6 +260,10 @@ void addWorldCampaignMode() {
         if (auto* d = campaignModule<CampaignMapData>()) d->ifPlayBack = d->ifOpenPanel = true;
         scenekit::send("RequestWorldCampaign", [](SocketSender& s) { s.RequestWorldCampaign(); });
     };
+    world.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return t.name(); });
+    };
+    world.sweep = [](const msg::DseBattleStartBySweep& pkg) { replyPorts().MainWorldSystem.showSweepResult(pkg); };
     ports::addBattleMode(std::move(world));
 }
 
@@ -278,6 +311,17 @@ void addGuardModes() {
             ActiveGamePanel::open();
             if (auto* g = campaignModule<GuardSystem>()) g->openLines(lines);
         };
+        line.side = [](const msg::TacticInfo& t, bool) {
+            return sides::ownLeft(t, kNpc, [&] {
+                const auto row = StageSpecialDataLib::getDataById(static_cast<int>(sides::uidNumber(t)));
+                return row ? row->name : t.name();
+            });
+        };
+        if (type == T::BATTLE_TYPE_PRESSURE)
+            line.sweep = [](const msg::DseBattleStartBySweep& pkg) {
+                replyPorts().SweepScreens.pirateSweepClose();
+                replyPorts().SweepScreens.pirateSweepResult(pkg);
+            };
         ports::addBattleMode(std::move(line));
     }
 
@@ -319,6 +363,12 @@ void addGuardModes() {
         host.home();
         ports::pve().ActiveGamePanel.fun_Defence();
     };
+    oil.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, kNpc, [&] {
+            const auto* g = GuardOptData::exists() ? GuardOptData::instance().getGuardData() : nullptr;
+            return g ? sides::defenceBossName(g->data.curstage() + 1, t.name()) : t.name();
+        });
+    };
     ports::addBattleMode(std::move(oil));
 }
 
@@ -336,6 +386,7 @@ void addArmadaMode() {
         ActiveGamePanel::open();
         if (auto* a = campaignModule<ChallengeShipSystem>()) a->SocketOpen();
     };
+    armada.side = [](const msg::TacticInfo& t, bool) { return sides::ownLeft(t, kNpc, [&] { return t.name(); }); };
     ports::addBattleMode(std::move(armada));
 }
 
@@ -351,6 +402,9 @@ void addTowerMode() {
     };
     tower.fightAgainShown = false;
     tower.wayBack = [](BattleHost& host) { host.home([] { ports::pve().ActiveGamePanel.fun_ZongHeng(); }); };
+    tower.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return sides::rowName<ArenaNPCDataLib>(t); });
+    };
     ports::addBattleMode(std::move(tower));
 }
 
@@ -391,6 +445,9 @@ void addGoldIslandMode() {
                                                     false);
         if (auto* r = ReplyPorts::find()) r->GuardGoldIslandPanel.isOpenActiveGame = false;
     };
+    gold.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return sides::npcName(sides::uidNumber(t), t.name()); });
+    };
     ports::addBattleMode(std::move(gold));
 }
 
@@ -425,6 +482,9 @@ void addPlotMode() {
         else if (SceneSystem::exists())
             SceneSystem::instance().initDramaEncounterScene(d != nullptr && d->getBattleLostFlag());
     };
+    plot.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return t.name(); });
+    };
     ports::addBattleMode(std::move(plot));
 }
 
@@ -443,6 +503,15 @@ void addExerciseModes() {
         if (auto* o = campaignModule<OffshoreExerciseSystem>()) o->EnterExercisePage();
     };
     offshore.afterReturn = [] { OffshoreExercisePanel::StartShipMoveAnim(); };
+    offshore.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, kNpc, [&] {
+            const auto row = OffshoreExerciseDataLib::getDataById(ports::pve().OffshoreExerciseSystem.curstage() + 1);
+            return row ? sides::npcName(row->position1, t.name()) : t.name();
+        });
+    };
+    offshore.sweep = [](const msg::DseBattleStartBySweep& pkg) {
+        replyPorts().SweepScreens.bagTenOpen(pkg.battlelist(0).droplist());
+    };
     ports::addBattleMode(std::move(offshore));
 
     ports::addBattleEntry(BattleEntry{
@@ -465,6 +534,9 @@ void addExerciseModes() {
         host.home();
         if (auto* o = campaignModule<OceanCruiseSystem>()) o->OpenIsland();
     };
+    // The names of this mode's stages come from its controller's state; the
+    // report's name stands in until it is built.
+    cruise.side = [](const msg::TacticInfo& t, bool) { return sides::ownLeft(t, kNpc, [&] { return t.name(); }); };
     ports::addBattleMode(std::move(cruise));
 
     addEntry(T::BATTLE_TYPE_FLEET_RAID);
@@ -477,6 +549,12 @@ void addExerciseModes() {
             ActiveGamePanel::open();
             f->enter();
         }
+    };
+    raid.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, kNpc, [&] {
+            const auto row = FleetRaidStageDataLib::getDataById(ports::pve().FleetRaidSystem.nowChallengId());
+            return row ? sides::npcName(row->clientshow, t.name()) : t.name();
+        });
     };
     ports::addBattleMode(std::move(raid));
 }
@@ -518,6 +596,12 @@ void addPlaneStageMode() {
         host.home([] {
             ActiveGamePanel::open();
             if (auto* l = campaignModule<LeytebaySystem>()) l->onBattleReturn();
+        });
+    };
+    plane.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, kNpc, [&] {
+            const auto row = leyteBayStageDataLib::getDataById(ports::pve().LeytebaySystem.lastBattleId());
+            return row ? row->npcname : t.name();
         });
     };
     ports::addBattleMode(std::move(plane));

@@ -16,6 +16,7 @@
 #include "app/tables/CashDataLib.h"
 #include "app/login/Price.h"
 #include "app/shell/core/Channels.h"
+#include "app/shell/core/Channels.h"
 #include "app/login/PlatformQUERN.h"
 #include "app/login/FenXiangSystem.h"
 #include "app/fleet/GearModules.h"
@@ -309,7 +310,7 @@ ModuleOrder ModuleOrder::standard() {
         addDemoModules(set);
         DemoSystem::instance().loadStartup.bind([] { KeelHaven::loadStartup(); });
     });
-    order.add(816, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>().bindTableLookups(); });
+    order.add(816, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>(); });
     order.add(818, "WarehouseSystem", [](ModuleSet& set) { addBagModules(set); });
     order.add(823, "BattleSystem", [](ModuleSet& set) { addBattleModules(set); });
     order.add(824, "MainSystem", [](ModuleSet& set) {
@@ -473,17 +474,7 @@ ModuleOrder ModuleOrder::standard() {
     // The limited-time events, after the activity bar whose entries open them.
     order.add(900, "TTXFActivitySystem", addEventModules);
     order.add(905, "PaySystem", [](ModuleSet& set) {
-        // The catalogue's price is a number; the roads take its shortest
-        // decimal text, so 0.99 stays 0.99 (99 hundredths).
         auto& pay = set.add<PaySystem>();
-        pay.cashRow = [](int id) -> std::optional<CashRow> {
-            for (const auto& row : CashDataLib::getData()) {
-                if (!row || row->id != id) continue;
-                return CashRow{row->id, row->name, row->sale ? price::decimalText(*row->sale) : "0", row->dayLimit,
-                               row->cash};
-            }
-            return std::nullopt;
-        };
         // The publisher's purchase pages.
         if (PlatformQUERN::exists()) {
             auto& android = PlatformQUERN::instance();
@@ -512,7 +503,6 @@ ModuleOrder ModuleOrder::standard() {
         auto& ios = set.add<PlatformIOSNewUSA>();
         set.add<IosTalkingDataHelper>();
         set.add<IosSdkManager>();
-        PaySystem::instance().iosNewUsaPay = [&ios](const CashRow& row) { ios.Pay(row.id, 1); };
         // The first US editions: the App Store purchase, the app events.
         auto& pays = PaySystem::instance().adapterPays;
         auto& usIos = PlatformUSAIOS::instance();

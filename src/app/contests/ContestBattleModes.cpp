@@ -30,6 +30,10 @@
 #include "app/contests/screens/RushHourScreens.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/ArenaTables.h"
+#include "app/tables/RankRobTables.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Campaign.h"
@@ -43,6 +47,9 @@ using T = ports::BattleTypes;
 using ports::BattleHost;
 using ports::BattleMode;
 using Screen = ports::BattleOverScreen;
+namespace sides = ports::battlesides;
+
+constexpr int kPlayer = ports::BattleShipKinds::TYPE_PLAYER;
 
 // A start reply of `wire` sets up the battle type of the same number.
 void addEntry(ports::BattleEntry entry) {
@@ -113,6 +120,10 @@ void addArenaBattleModes() {
     // Back on the arena over the home port; its screen opens the curtain.
     arena.wayBack = [](BattleHost& host) { host.home([] { ports::pve().ActiveGamePanel.fun_Arena(); }); };
     arena.curtainByMode = true;
+    arena.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return sides::rowName<ArenaNPCDataLib>(t); });
+    };
+    arena.sweep = [](const msg::DseBattleStartBySweep& pkg) { replyPorts().SweepScreens.arenaSweepResult(pkg); };
     ports::addBattleMode(std::move(arena));
 
     // The global arena's bouts bring their own result screen.
@@ -128,6 +139,7 @@ void addArenaBattleModes() {
         host.home();
         if (auto* b = BiwuSystem::find()) b->StarBiwuSystem();
     };
+    global.side = [](const msg::TacticInfo& t, bool) { return sides::ownLeft(t, kPlayer, [&] { return t.name(); }); };
     ports::addBattleMode(std::move(global));
 }
 
@@ -152,6 +164,13 @@ void addPlunderBattleModes() {
         if (auto* p = PlunderSystem::find()) p->QuickFight();
     };
     plunder.wayBack = [](BattleHost& host) { host.home([] { ports::pve().ActiveGamePanel.fun_NewAdd_1(); }); };
+    plunder.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return sides::rowName<robNPCDataLib>(t); });
+    };
+    plunder.sweep = [](const msg::DseBattleStartBySweep& pkg) {
+        replyPorts().SweepScreens.OpenTenValueSet();
+        replyPorts().SweepScreens.openRobbertyTenPanel(pkg);
+    };
     ports::addBattleMode(std::move(plunder));
 }
 
@@ -176,6 +195,7 @@ void addCrossServerBattleModes() {
         if (w != nullptr && w->PanelType == 1) WorldBattlePanel::new_();
         else ports::pve().ActiveGamePanel.fun_WorldBattleBack();
     };
+    bout.side = sides::named;
     ports::addBattleMode(std::move(bout));
 
     auto guild = contestMode(T::BATTLE_TYPE_GLOBAL_GUILD, [] {
@@ -190,6 +210,7 @@ void addCrossServerBattleModes() {
         if (auto* g = GlobalGuildBattleSystem::find()) g->initBattle();
     };
     guild.wayBack = [](BattleHost& host) { host.home([] { ports::pve().ActiveGamePanel.fun_GlobalGuildBattle(); }); };
+    guild.side = sides::named;
     ports::addBattleMode(std::move(guild));
 
     // The global arena's raids.
@@ -212,6 +233,9 @@ void addCrossServerBattleModes() {
     raid.wayBack = [](BattleHost& host) {
         ports::pve().ActiveGamePanel.fun_GlobalArean(0);
         host.home();
+    };
+    raid.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return t.name(); });
     };
     ports::addBattleMode(std::move(raid));
 }
@@ -251,6 +275,9 @@ void addRushHourBattleModes() {
         const auto* r = RushHourSystem::find();
         hubIf(r != nullptr && r->getShowActiviPanel());
         RushHourPanel::new_();
+    };
+    ladder.side = [](const msg::TacticInfo& t, bool left) {
+        return sides::leftIsPlayer(t, left, sides::kindByLength(t.uid()), [&] { return sides::rowName<rankNpcDataLib>(t); });
     };
     ports::addBattleMode(std::move(ladder));
 }
@@ -303,6 +330,10 @@ void addChampionshipBattleModes() {
         hubIf(d == nullptr || d->getShowActiviPanel());
         if (d) d->SocketOpen();
     };
+    peak.side = [](const msg::TacticInfo& t, bool left) {
+        return sides::leftIsPlayer(t, left, sides::kindByLength(t.uid()),
+                                   [&] { return sides::npcName(sides::uidNumber(t), t.name()); });
+    };
     ports::addBattleMode(std::move(peak));
 }
 
@@ -317,6 +348,9 @@ void addGuildTournamentBattleModes() {
     fight.wayBack = [](BattleHost& host) {
         host.home();
         GuildBattlePVPPanel::open();
+    };
+    fight.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return t.uid().size() < 10 ? scenekit::text("panel_GuildBattlePVPPanel_yxs_comment_21") : t.name(); });
     };
     ports::addBattleMode(std::move(fight));
 
@@ -335,6 +369,9 @@ void addGuildTournamentBattleModes() {
         const auto* g = GuildBattlePVPSystem::find();
         hubIf(g != nullptr && g->PanelRecallType == 2 && g->getShowActiviPanel());
         GuildBattlePVPPanel::open();
+    };
+    replay.side = [](const msg::TacticInfo& t, bool left) {
+        return sides::leftIsPlayer(t, left, sides::kindByLength(t.uid()), [&] { return t.uid().size() < 10 ? scenekit::text("panel_GuildBattlePVPPanel_yxs_comment_21") : t.name(); });
     };
     ports::addBattleMode(std::move(replay));
 }

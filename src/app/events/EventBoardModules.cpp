@@ -32,6 +32,10 @@ void addEventBoardBattleModes() {
         host.home();
         if (auto* r = ActivityRiraruSystem::find()) r->OpenPanel();
     };
+    stage.side = [](const msg::TacticInfo& t, bool) {
+        return ports::battlesides::ownLeft(t, ports::BattleShipKinds::TYPE_NPC, [] { return std::string("npcName"); });
+    };
+    stage.sweep = [](const msg::DseBattleStartBySweep& pkg) { replyPorts().SweepScreens.riraruSweepResult(pkg); };
     ports::addBattleMode(std::move(stage));
 }
 

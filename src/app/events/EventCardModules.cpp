@@ -7,6 +7,7 @@
 #include "app/events/screens/AnniversaryReviewScreens.h"
 #include "app/events/screens/StormScreens.h"
 #include "app/ports/BattleModes.h"
+#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -25,6 +26,15 @@ void addEventCardBattleModes() {
         if (r && r->IsOpenFlag()) r->OpenPanelFunc();
         else host.sceneSwitch();
     };
+    // The edition's enemy fleet that the event screen chose; the report's
+    // name for an edition without enemy names.
+    review.side = [](const msg::TacticInfo& t, bool) {
+        return ports::battlesides::ownLeft(t, ports::BattleShipKinds::TYPE_NPC, [&] {
+            const auto name = ports::Events::exists() ? ports::events().ActivitySZNHGSystem.enemyName() : "";
+            return name.empty() ? t.name() : name;
+        });
+    };
+    review.sweep = [](const msg::DseBattleStartBySweep& pkg) { replyPorts().SweepScreens.anniversarySweepResult(pkg); };
     ports::addBattleMode(std::move(review));
 }
 

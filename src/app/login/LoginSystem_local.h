@@ -7,6 +7,9 @@
 
 #include "app/shell/core/StartupGlobals.h"
 #include "app/connection/IODefines.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/tables/CashDataLib.h"
+#include "app/connection/IODefines.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh::login_local {
@@ -18,7 +21,8 @@ inline std::string get(const std::string& key) { return store() ? store()->getSt
 inline void put(const std::string& key, const std::string& value) {
     if (store()) store()->setStringForKey(key, value);
 }
-inline int loginChannel() { return StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0; }
+// The build's login channel: kh::loginChannel (CashDataLib.h).
+using kh::loginChannel;
 inline long long origin() { return StartupGlobals::exists() ? StartupGlobals::instance().active : 0; }
 // The connection settings of the role, empty before the login.
 inline IODefines* io() { return IODefines::find(); }

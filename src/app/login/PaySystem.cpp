@@ -1,5 +1,8 @@
 #include "app/login/PaySystem.h"
 
+#include "app/tables/CashDataLib.h"
+#include "app/login/IosNewUsa.h"
+
 #include "app/login/LoginUI.h"
 #include "app/models/ServerClock.h"
 #include "app/base/AppEnvironment.h"
@@ -53,9 +56,17 @@ std::string PaySystem::clientOrderNumber() { return std::to_string(serverNow()) 
 
 void PaySystem::payResultCallBack(const std::string&) { hideLoadingFrame(); }
 
+std::optional<CashRow> PaySystem::cashRow(int id) {
+    for (const auto& row : CashDataLib::getData()) {
+        if (!row || row->id != id) continue;
+        return CashRow{row->id, row->name, row->sale ? price::decimalText(*row->sale) : "0", row->dayLimit, row->cash};
+    }
+    return std::nullopt;
+}
+
 void PaySystem::Recharge(int rechargeId) {
     if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Hide();
-    std::optional<CashRow> row = cashRow ? cashRow(rechargeId) : std::nullopt;
+    std::optional<CashRow> row = cashRow(rechargeId);
     if (!row) {
         platform::logWarning("PaySystem: product " + std::to_string(rechargeId) + " is not offered on this channel");
         loginToast("panel_vippay_store_unavailable");
@@ -82,7 +93,10 @@ void PaySystem::Recharge(int rechargeId) {
         PlatformNewUSGoogle::instance().PayRequestForGoogle(rechargeId);
         return;
     }
-    if (g.PAY_CHANNEL == Channels::NEW_USA_IOS_PAY && iosNewUsaPay) return iosNewUsaPay(*row);
+    if (g.PAY_CHANNEL == Channels::NEW_USA_IOS_PAY && PlatformIOSNewUSA::exists()) {
+        PlatformIOSNewUSA::instance().Pay(row->id, 1);
+        return;
+    }
     // No store serves this build (the desktop has none): the player is told so.
     loginToast("panel_vippay_store_unavailable");
 }
@@ -99,7 +113,7 @@ bool PaySystem::sdkRoad(int channel, const CashRow& row) {
             // The price and name belong to the product the bill names.
             std::optional<CashRow> named;
             try {
-                if (cashRow) named = cashRow(std::stoi(item));
+                named = cashRow(std::stoi(item));
             } catch (...) {
             }
             long long minor = named ? price::minorUnits(named->sale).value_or(0) : 0;
@@ -159,8 +173,8 @@ bool PaySystem::sdkRoad(int channel, const CashRow& row) {
         return true;
     }
     case Channels::APPSTORE_SERVER:
-        if (appStorePay) appStorePay(row);
-        return true;
+        // No App Store purchase SDK in this build: the store is unavailable.
+        return false;
     default: break;
     }
     if (g.DRUV_AN_CN_SERVER && g.LOGIN_PACKBAG_CHANNEL == *g.DRUV_AN_CN_SERVER) {

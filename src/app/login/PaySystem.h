@@ -3,8 +3,11 @@
 // recharge catalogue, checks the month-card limit and the visitor binding,
 // and sends the purchase down the road of the build's channel (a bill number
 // from the account web service and then the channel's SDK, the SDK at once
-// with the order payload, a channel adapter, or the App Store). Nothing goes
-// to the game server: it grants the goods with its own messages.
+// with the order payload, a channel adapter, or the new US iOS edition's pay
+// server). Nothing goes to the game server: it grants the goods with its own
+// messages. The App Store's purchase SDK is not part of any build this client
+// makes, so an App Store build tells the player that the store is unavailable,
+// as every build without a store does.
 //
 // Prices are decimal texts; amounts in hundredths are computed from the text
 // (price::minorUnits), never through floating point. One bill-number request
@@ -36,13 +39,12 @@ class PaySystem : public Module<PaySystem> {
 public:
     static constexpr int kMonthCard = 7;
 
-    // The catalogue rows offered on this login channel (CashDataLib.getData).
-    std::function<std::optional<CashRow>(int id)> cashRow;
-    // Pay operations of channel adapters and editions built elsewhere, by
-    // LOGIN_CHANNEL; the App Store; the new US iOS edition (PAY_CHANNEL 305).
+    // The catalogue row of a product offered on this login channel
+    // (CashDataLib.getData); its price is the shortest decimal text of the
+    // catalogue's number, so 0.99 stays 0.99 (99 hundredths).
+    static std::optional<CashRow> cashRow(int id);
+    // Pay operations of channel adapters and editions, by LOGIN_CHANNEL.
     std::map<int, std::function<void(const CashRow&)>> adapterPays;
-    std::function<void(const CashRow&)> appStorePay;
-    std::function<void(const CashRow&)> iosNewUsaPay;
 
     void Recharge(int rechargeId);
     // The global pay-result entry of the native payments: closes the frame.

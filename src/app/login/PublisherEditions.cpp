@@ -142,8 +142,7 @@ std::string PlatformQrnUsaIOS::extraString() {
 }
 
 void PlatformQrnUsaIOS::Pay(int itemid) {
-    std::optional<CashRow> row;
-    if (PaySystem::exists() && PaySystem::instance().cashRow) row = PaySystem::instance().cashRow(itemid);
+    std::optional<CashRow> row = PaySystem::cashRow(itemid);
     auto product = productId(itemid);
     if (!row || !product) return;
     std::string serverId = ioRegion();

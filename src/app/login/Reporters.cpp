@@ -86,8 +86,7 @@ void PlatformNewUSGoogle::PayAdjustTrackCallback(const std::string& value) {
     if (!parsed || !parsed->is_object()) return;
     long long minor = 0;
     int product = static_cast<int>(platform::jsonInt(*parsed, "produrctid"));
-    if (PaySystem::exists() && PaySystem::instance().cashRow)
-        if (auto row = PaySystem::instance().cashRow(product)) minor = price::minorUnits(row->sale).value_or(0);
+    if (auto row = PaySystem::cashRow(product)) minor = price::minorUnits(row->sale).value_or(0);
     native::callAndroid(native::androidClass("AdjustHelper"), "setAdjustPrices",
                         Json::array({platform::jsonString(*parsed, "orderid"), price::text(minor)}),
                         "(Ljava/lang/String;Ljava/lang/String;)V");
@@ -188,8 +187,7 @@ void PlatformBrightloom::PlatformBrightloomPay(const std::string& value) {
     auto parsed = platform::parseJson(value);
     if (!parsed || !parsed->is_object()) return;
     int product = static_cast<int>(platform::jsonInt(*parsed, "productid"));
-    std::optional<CashRow> row;
-    if (PaySystem::exists() && PaySystem::instance().cashRow) row = PaySystem::instance().cashRow(product);
+    std::optional<CashRow> row = PaySystem::cashRow(product);
     if (!row) return;
     // Hundredths of the price from its decimal text: 0.99 is 99, not 98.
     long long minor = price::minorUnits(row->sale).value_or(0);

@@ -144,8 +144,7 @@ void PlatformUSAIOS::USAPayComplete() { hideLoadingFrame(); }
 
 void PlatformUSAIOS::USAIOSPayEvent(const Json& data) {
     const int id = static_cast<int>(platform::jsonInt(data, "id"));
-    std::optional<CashRow> row;
-    if (PaySystem::exists() && PaySystem::instance().cashRow) row = PaySystem::instance().cashRow(id);
+    std::optional<CashRow> row = PaySystem::cashRow(id);
     if (!row) return;
     // The catalogue's price text as a number for the report.
     const double amount = static_cast<double>(price::minorUnits(row->sale).value_or(0)) / 100.0;

@@ -20,11 +20,12 @@
 #include "app/mapwars/CampWarRules.h"
 #include "app/mapwars/IslandWarMath.h"
 #include "app/mapwars/PortModels.h"
+#include "app/base/CanUseSystem.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
 
-class GuildBattleSystem : public Module<GuildBattleSystem> {
+class GuildBattleSystem : public Module<GuildBattleSystem>, public GuildBattleCalendar {
 public:
     static constexpr int OPT_MOV = portwar::OPT_MOV, OPT_ATK = portwar::OPT_ATK;
     static constexpr int SYNTIME = 5;
@@ -91,6 +92,9 @@ public:
     int getPersonRank() const { return personRank_; }
     int getDeathnum() const { return 0; }
     bool getIsSign() const { return isSign_; }
+    // The calendar the guild's red dot reads.
+    int phaseStep() override { return getStepAndTime().step; }
+    bool guildSignedUp() override { return getIsSign(); }
     bool getIsdefend() const { return isdefend_; }
     bool getIsQualifications() const { return isQualifications_; }
     std::optional<campwar::DayTime> getStartTime() const { return serverStartTime_; }

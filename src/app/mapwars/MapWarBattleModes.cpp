@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/base/replies/ReplyPorts.h"
+#include "app/base/SceneKit.h"
 #include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/GlobalCampBattleSystem.h"
@@ -83,6 +84,12 @@ void addOceanWarBattleModes() {
             host.home([] { ports::pve().ActiveGamePanel.fun_AltanticeBattle(); });
         else if (o)
             o->OpenPanel();
+    };
+    cannon.side = [](const msg::TacticInfo& t, bool left) {
+        namespace sides = ports::battlesides;
+        return sides::leftIsPlayer(t, left, sides::kindByLength(t.uid()), [&] {
+            return t.uid().size() < 10 ? scenekit::text("panel_AtlanticeBattlePanel_name") : t.name();
+        });
     };
     ports::addBattleMode(std::move(cannon));
 }

@@ -37,7 +37,7 @@ void bindGuildWarPorts(ports::MapWars& wars) {
 
 // The island guild battle and the ocean battle.
 void addOceanWarModules(ModuleSet& set) {
-    set.add<GuildBattleSystem>();
+    set.bind<GuildBattleCalendar>(set.add<GuildBattleSystem>());
     if (ports::MapWars::exists()) bindGuildWarPorts(ports::mapWars());
     addGuildWarHomeEntries();
     bindAtlanticePorts(set.add<AtlanticeBattleSystem>());

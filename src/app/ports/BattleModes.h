@@ -138,6 +138,51 @@ struct BattleSetUp {
     bool changeSide = false;
 };
 
+// The kinds of a side's ships: where their static rows come from (the ship
+// table, the NPC table, the scripted ships of the first-start demo).
+struct BattleShipKinds {
+    static constexpr int TYPE_PLAYER = 1;
+    static constexpr int TYPE_NPC = 2;
+    static constexpr int TYPE_VIRTUAL = 3;
+};
+
+// One tactic's side in a battle: whether it is the left (the player's) side,
+// the kind of its ships and the name shown over it.
+struct BattleSide {
+    bool isLeft = false;
+    int kind = BattleShipKinds::TYPE_PLAYER;
+    std::string name{};
+};
+
+// The rules the modes' sides share.
+namespace battlesides {
+// The tactic's uid as a number (a table row's id for an NPC side).
+long long uidNumber(const msg::TacticInfo& t);
+// An uid shorter than ten characters is an NPC's.
+int kindByLength(const std::string& uid);
+// The name of NPC `id`, else the fallback.
+std::string npcName(long long id, const std::string& fallback);
+// The NPC name of the boss of a defence stage, else the fallback.
+std::string defenceBossName(int stage, const std::string& fallback);
+// The player's own tactic is the left side under the player's name; the other
+// side takes the given kind and name.
+BattleSide ownLeft(const msg::TacticInfo& t, int otherKind, const std::function<std::string()>& otherName);
+// The tactic is the player's own.
+bool isOwn(const msg::TacticInfo& t);
+// The name of the row of table `Table` whose id is the uid's number, else the
+// report's name.
+template <class Table>
+std::string rowName(const msg::TacticInfo& t) {
+    const auto row = Table::get(static_cast<int>(uidNumber(t)));
+    return row ? row->name : t.name();
+}
+// The side the set-up names; the left side is the player's kind.
+BattleSide named(const msg::TacticInfo& t, bool left);
+// The side the set-up names, the left one the player's; the other side takes
+// the given kind and name.
+BattleSide leftIsPlayer(const msg::TacticInfo& t, bool left, int otherKind, const std::function<std::string()>& otherName);
+}  // namespace battlesides
+
 // A battle that has ended, as its mode's result choice sees it.
 struct BattleOutcome {
     bool win = false;  // the result's stars above 0
@@ -183,6 +228,10 @@ struct BattleMode {
     std::function<void(BattleSetUp&)> prepare{};
     // Closes the mode's screens once the battle scene is up.
     std::function<void()> closeScreens{};
+    // The side, ship kind and name of one tactic of the battle; `left`: the
+    // side the set-up names for it (false when it names none). None: the
+    // battle logs that the mode has no rule and takes a plain right side.
+    std::function<BattleSide(const msg::TacticInfo& t, bool left)> side{};
 
     // ---- the battle screen ----
     // The end control shows in a first showing (a replay always has it).
@@ -225,6 +274,10 @@ struct BattleMode {
     bool curtainByMode = false;
     // Once the curtain has opened on the way back.
     std::function<void()> afterReturn{};
+
+    // ---- sweeps ----
+    // Shows a sweep whose first battle is of this type.
+    std::function<void(const msg::DseBattleStartBySweep&)> sweep{};
 };
 
 struct BattleEntry {

@@ -11,6 +11,14 @@
 #include "app/base/SceneKit.h"
 #include "app/requests/SocketSender.h"
 #include "app/models/ChatOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/ArenaTables.h"
+#include "app/tables/GuildContestTables.h"
+#include "app/tables/RankRobTables.h"
+#include "app/models/ChatOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/ports/Home.h"
+#include "app/ports/Services.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Contests.h"
@@ -36,6 +44,7 @@ using T = ports::BattleTypes;
 using ports::BattleHost;
 using ports::BattleMode;
 using Screen = ports::BattleOverScreen;
+namespace sides = ports::battlesides;
 
 bool chatBattle() { return ChatOptData::exists() && ChatOptData::instance().chatbattle; }
 
@@ -113,6 +122,29 @@ void reportWayBack(BattleHost& host) {
     }
 }
 
+// A stored report shown again: its sides by the review kind and where it was
+// opened from; a mail report shows the player's own side on the right.
+ports::BattleSide reviewSide(const msg::TacticInfo& t, bool left) {
+    const int npc = ports::BattleShipKinds::TYPE_NPC, player = ports::BattleShipKinds::TYPE_PLAYER;
+    const long long review = ports::services().EmailSystem.GetReviewType();
+    if (review == 2) {
+        switch (ports::services().EmailSystem.GetBroadCastId()) {
+            case 94: case 95: return ports::BattleSide{left, player, t.name()};
+            case 97: case 98: return ports::BattleSide{left, left || t.uid().size() > 8 ? player : npc, t.name()};
+            case 99: case 100: case 101:
+                if (left) return ports::BattleSide{true, player, t.name()};
+                return ports::BattleSide{false, npc,
+                                         sides::defenceBossName(static_cast<int>(sides::uidNumber(t)), t.name())};
+            default: return ports::BattleSide{};
+        }
+    }
+    if (review == 7 || ports::home().ChatOptData.chatbattle()) return sides::named(t, left);
+    if (ports::contests().RushHourSystem.battleFlag())
+        return sides::leftIsPlayer(t, left, sides::kindByLength(t.uid()), [&] { return sides::rowName<rankNpcDataLib>(t); });
+    if (sides::isOwn(t)) return ports::BattleSide{false, player, PlayerOptData::exists() ? PlayerOptData::instance().getName() : std::string()};
+    return ports::BattleSide{true, player, t.name()};
+}
+
 }  // namespace
 
 void addMailBattleModes() {
@@ -150,6 +182,7 @@ void addMailBattleModes() {
     };
     report.fightAgainShown = false;
     report.wayBack = reportWayBack;
+    report.side = reviewSide;
     ports::addBattleMode(std::move(report));
 }
 
@@ -173,6 +206,9 @@ void addSocialBattleModes() {
         if (ReplyPorts::exists() && ReplyPorts::instance().FriendsSystem.ifQiecuoReturnFriendsPanel)
             if (auto* f = FriendsSystem::find()) f->reopenFriends();
     };
+    spar.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return sides::rowName<ArenaNPCDataLib>(t); });
+    };
     ports::addBattleMode(std::move(spar));
 }
 
@@ -191,6 +227,12 @@ void addGuildBattleModes() {
     boss.wayBack = [](BattleHost& host) {
         host.home();
         if (auto* b = GuardGuildBossSystem::find()) b->openFromWindow();
+    };
+    boss.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, ports::BattleShipKinds::TYPE_NPC, [&] {
+            const auto row = guildBossInfoDataLib::get(static_cast<int>(sides::uidNumber(t)));
+            return row ? row->bossName : t.name();
+        });
     };
     ports::addBattleMode(std::move(boss));
 
@@ -230,6 +272,7 @@ void addGuildBattleModes() {
         host.sceneSwitch();
         if (auto* t = GuildTransportSystem::find(); t && t->BattleType() == 1) t->reopenGuild();
     };
+    robbery.side = sides::named;
     ports::addBattleMode(std::move(robbery));
 }
 

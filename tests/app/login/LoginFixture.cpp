@@ -1,5 +1,6 @@
 #include "LoginFixture.h"
 
+#include <map>
 #include <stdexcept>
 
 #include "TestPaths.h"
@@ -31,6 +32,13 @@
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/shell/utils/Config_LocaleText.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
+#include "app/models/ports/ModelPorts.h"
+#include "app/shell/utils/Config_LocaleText.h"
+#include "app/tables/CashDataLib.h"
+#include "app/tables/TableEngine.h"
+#include "app/shell/managers/LibraryManager.h"
 #include "app/ports/PortModules.h"
 
 namespace kh::test {
@@ -226,6 +234,29 @@ void LoginFixture::answer(int errorCode, const std::string& body) {
     auto i = pending();
     unanswered.pop_front();
     if (i.answer) i.answer(errorCode, body);
+}
+
+void LoginFixture::catalogue(const std::vector<CashRow>& rows) {
+    std::map<int, CashRow> byId;
+    for (const auto& r : rows) byId[r.id] = r;
+    std::string file = "h\nh\n";
+    const int last = byId.empty() ? 0 : byId.rbegin()->first;
+    for (int id = 1; id <= last; ++id) {
+        auto it = byId.find(id);
+        const CashRow r = it != byId.end() ? it->second : CashRow{id, "Filler " + std::to_string(id), "1", 0, 1};
+        // The name column is localised: its text is the product's locale entry.
+        Config_LocaleText::instance().data["Config_cashData_1_" + std::to_string(r.id)] = r.name;
+        file += std::to_string(r.id) + "\t" + r.name + "\t" + r.sale + "\t" + std::to_string(r.cash);
+        for (int column = 5; column <= 13; ++column) file += "\t" + std::to_string(column == 10 ? r.dayLimit : 0);
+        file += "\t-1\n";
+    }
+    if (!LibraryManager::exists()) {
+        set.add<LibraryManager>(
+            [this](const std::string& path) { return path == "config/cashData.txt" ? cashData_ : std::string(); }, nullptr);
+        set.add<library::DataTables>();
+    }
+    cashData_ = file;
+    CashDataLib::processData("config/", "cashData.txt");
 }
 
 nlohmann::json role(const std::string& uid, const std::string& region, const std::string& openid) {

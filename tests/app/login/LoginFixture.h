@@ -22,6 +22,11 @@
 #include "app/shell/core/LoadingFrame.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/connection/IODefines.h"
+#include "app/login/PaySystem.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/connection/IODefines.h"
 #include "app/login/Reporters.h"
 #include "app/login/SDKManager.h"
 #include "app/protocol/ProtocolMgr.h"
@@ -77,6 +82,11 @@ public:
     // A reply of code 0 with these role records.
     void answerRoles(const nlohmann::json& roles) { answerJson({{"code", 0}, {"content", roles}}); }
 
+    // The recharge catalogue ("cashData.txt") offered on every channel: these
+    // rows, and a filler product under each id below the highest that no row
+    // takes (the catalogue offers ids from 1 up to its first gap).
+    void catalogue(const std::vector<CashRow>& rows);
+
     std::vector<std::string> toasts() const { return Alerts::instance().toasts(); }
     std::string lastToast() const { return toasts().empty() ? std::string{} : toasts().back(); }
 
@@ -103,6 +113,9 @@ public:
     std::string connectedIp;
     int connectedPort = 0;
     std::vector<double> scheduled;
+
+private:
+    std::string cashData_;
 };
 
 nlohmann::json role(const std::string& uid, const std::string& region = "3", const std::string& openid = "acc-1");

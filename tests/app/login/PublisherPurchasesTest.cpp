@@ -131,11 +131,11 @@ TEST(PublisherPurchases, ProductsExtraStringsAndServerIds) {
     for (const Case& c : {Case{false, false, "3"}, Case{true, false, "10000"}, Case{true, true, "10001"}}) {
         LoginFixture f(edition(TargetPlatform::IPhone, Channels::QRN_USA_IOS_SERVER));
         auto& ios = f.set.add<PlatformQrnUsaIOS>();
-        PaySystem::instance().cashRow = [](int id) { return id == 7 ? std::optional<CashRow>(kMonthCard) : std::nullopt; };
+        f.catalogue({kMonthCard});
         StartupGlobals::instance().InReview = c.review;
         if (c.wholeApp) StartupGlobals::instance().ISWHOLEAPP = "1";
         identity(f, "8");
-        ios.Pay(3);  // no catalogue row
+        ios.Pay(8);  // no catalogue row
         EXPECT_EQ(callsOf("Pay"), 0);
         ios.Pay(7);
         const auto* pay = lastCall("Pay");
@@ -163,7 +163,7 @@ TEST(UsIosPurchases, TheAppStorePurchaseAndItsReport) {
     us.USAPayStatus("Store unavailable");
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
     EXPECT_EQ(f.lastToast(), "Store unavailable");
-    PaySystem::instance().cashRow = [](int) { return std::optional<CashRow>(kMonthCard); };
+    f.catalogue({kMonthCard});
     f.store().setStringForKey(LoginSystem::REGIONNAME, "Atlantic");
     us.USAIOSPayEvent({{"id", 7}, {"order", "o-1"}});
     const auto* report = lastCall("PayEvent");

@@ -29,13 +29,8 @@ std::vector<std::string> androidCalls(const std::string& cls) {
     return out;
 }
 
-void catalogue(PaySystem& pay) {
-    pay.cashRow = [](int id) -> std::optional<CashRow> {
-        if (id == 3) return CashRow{3, "Gems", "0.99", 0, 60};
-        if (id == 5) return CashRow{5, "Chest", "6", 0, 300};
-        if (id == 7) return CashRow{7, "Month card", "4.99", 5, 0};
-        return std::nullopt;
-    };
+void catalogue(LoginFixture& f) {
+    f.catalogue({{3, "Gems", "0.99", 0, 60}, {5, "Chest", "6", 0, 300}, {7, "Month card", "4.99", 5, 0}});
 }
 
 }  // namespace
@@ -89,7 +84,7 @@ TEST(PaySystem, ChecksBeforeAnyRoad) {
     o.channel = 12;  // UC: an SDK road
     LoginFixture f(o);
     auto& pay = PaySystem::instance();
-    catalogue(pay);
+    catalogue(f);
     f.io().uid = "20001";
     PlayerOptData::instance().setMonthCardDate(5);
     pay.Recharge(7);  // remaining days equal to the limit
@@ -107,34 +102,38 @@ TEST(PaySystem, ABuildWithoutAStoreSaysSo) {
     LoginFixture::Options o;
     o.channel = Channels::DRUV_LOCAL_SERVER;
     LoginFixture f(o);
-    catalogue(PaySystem::instance());
+    catalogue(f);
     PaySystem::instance().Recharge(3);
     EXPECT_EQ(f.lastToast(), "panel_vippay_store_unavailable");
 }
 
 TEST(PaySystem, VisitorWithoutDeviceIdMustBindFirstOnTheAppStore) {
     LoginFixture::Options o;
-    o.channel = 23;
+    o.channel = Channels::APPSTORE_SERVER;
     o.seed = [](platform::KeyValueStore& kv) {
         kv.setStringForKey(LoginSystem::OPENID, "v-1");
         kv.setStringForKey(LoginSystem::OPENID_VISITOR, "v-1");
     };
     LoginFixture f(o);
     auto& pay = PaySystem::instance();
-    catalogue(pay);
+    catalogue(f);
     std::vector<std::string> logged;
     platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view t) { logged.emplace_back(t); });
-    int appStore = 0;
-    pay.appStorePay = [&](const CashRow&) { ++appStore; };
     pay.Recharge(3);
     EXPECT_EQ(std::count(logged.begin(), logged.end(),
                          "LoginUI: RegistBindEmailPanel is not part of this build (panel_passwordlogin_txt_bind_email_tip4)"),
               1)
         << "the visitor is sent to bind an e-mail first";
-    EXPECT_EQ(appStore, 0);
+    EXPECT_TRUE(f.toasts().empty());
+    // With a device id the purchase goes on to the App Store, which no build
+    // of this client carries: the player hears that the store is unavailable,
+    // and nothing waits for a purchase.
     StartupGlobals::instance().VISITOR_IMEI = "idfa-1";
+    const auto callsBefore = platform::NativeBridge::instance().calls().size();
     pay.Recharge(3);
-    EXPECT_EQ(appStore, 1);
+    EXPECT_EQ(f.lastToast(), "panel_vippay_store_unavailable");
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    EXPECT_EQ(platform::NativeBridge::instance().calls().size(), callsBefore);
 }
 
 TEST(PaySystem, SdkRoadsHandTheOrderPayloadAndThePriceText) {
@@ -154,7 +153,7 @@ TEST(PaySystem, SdkRoadsHandTheOrderPayloadAndThePriceText) {
         LoginFixture::Options o;
         o.channel = c.channel;
         LoginFixture f(o);
-        catalogue(PaySystem::instance());
+        catalogue(f);
         f.io().uid = "20001";
         f.io().openid = "acc-1";
         f.io().region = "3";
@@ -168,7 +167,7 @@ TEST(PaySystem, SdkRoadsHandTheOrderPayloadAndThePriceText) {
         b.script(NativeSide::Android, "com/morrowdale/games/keelhaven/AnZHelper", "getSDKVer", {{true, "new", ""}, {}});
     };
     LoginFixture f(o);
-    catalogue(PaySystem::instance());
+    catalogue(f);
     PaySystem::instance().Recharge(3);
     auto calls = platform::NativeBridge::instance().calls();
     ASSERT_EQ(calls.back().method, "pay");
@@ -183,7 +182,7 @@ TEST(PaySystem, BillNumberRoads) {
         LoginFixture::Options o;
         o.channel = 10;
         LoginFixture f(o);
-        catalogue(PaySystem::instance());
+        catalogue(f);
         PaySystem::instance().Recharge(3);
         EXPECT_EQ(f.pending().path, "pp/billno");
         EXPECT_EQ(keysOf(f.pending()),
@@ -206,7 +205,7 @@ TEST(PaySystem, BillNumberRoads) {
         LoginFixture::Options o;
         o.channel = 20;
         LoginFixture f(o);
-        catalogue(PaySystem::instance());
+        catalogue(f);
         PaySystem::instance().Recharge(3);
         EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed);
         EXPECT_EQ(f.pending().path, "gionee/billno");
@@ -321,7 +320,7 @@ TEST(PurchaseReports, PricesReachTheReportersInWholeHundredths) {
     o.platform = TargetPlatform::Android;
     o.channel = 302;
     LoginFixture f(o);
-    catalogue(PaySystem::instance());
+    catalogue(f);
     f.io().uid = "20001";
     PlatformNewUSGoogle::instance().mainVersionCode = 2;
     PlatformNewUSGoogle::instance().PayAdjustTrackCallback(R"({"orderid":"GPA.1","produrctid":"3"})");

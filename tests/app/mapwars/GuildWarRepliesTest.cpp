@@ -11,6 +11,11 @@
 #include "app/models/GuildOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
+#include "app/base/CanUseSystem.h"
+#include "app/models/GuildOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/PortModels.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
@@ -150,6 +155,35 @@ TEST_F(GuildWarReplies, OutsideTheWarEachPhaseAsksForItsOwnRanking) {
         EXPECT_EQ(w.sentCount("DceGuildBattleRankList"), c.rankLists) << c.times;
         EXPECT_EQ(refusals() - before, c.refused ? 1 : 0) << c.qualification;
     }
+}
+
+// The staff building's guild dot calls the guild's leader and deputy to sign
+// up while the sign-up runs, until the guild has signed up.
+TEST_F(GuildWarReplies, TheGuildDotCallsTheLeadersToSignUpWhileTheSignUpRuns) {
+    PlayerOptData::instance().setHaveGuild(true);
+    struct Case {
+        const char* data;
+        int pos;
+        bool dot;
+    };
+    const Case cases[] = {
+        {R"(starttime: "|23|59" endtime: "|23|59" isSign: false)", 0, true},   // the leader, in the sign-up
+        {R"(starttime: "|23|59" endtime: "|23|59" isSign: false)", 1, true},   // the deputy
+        {R"(starttime: "|23|59" endtime: "|23|59" isSign: false)", 2, false},  // a member
+        {R"(starttime: "|23|59" endtime: "|23|59" isSign: true)", 0, false},   // signed up already
+        {R"(starttime: "|22|30" endtime: "|23|30" isSign: false)", 0, false},  // the preparation
+        {R"(starttime: "|20|0" endtime: "|21|0" isSign: false)", 0, false},    // the week is closed
+    };
+    for (const Case& c : cases) {
+        msg::DseGuildData guild;
+        guild.set_id("7001");
+        guild.set_pos(c.pos);
+        GuildOptData::instance().processData(guild);
+        send<msg::DseGuildBattleData>(std::string(c.data) + R"( openday: "|2|6" signtimes: 86400 preparetimes: 3600)");
+        EXPECT_EQ(CanUseSystem::instance().getGuildbattleFlag(), c.dot) << c.data << " pos " << c.pos;
+    }
+    PlayerOptData::instance().setHaveGuild(false);
+    EXPECT_FALSE(CanUseSystem::instance().getGuildbattleFlag()) << "without a guild";
 }
 
 TEST_F(GuildWarReplies, BelowTheLevelTheMapStaysShutAndTheAskStands) {

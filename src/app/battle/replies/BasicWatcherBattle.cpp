@@ -12,6 +12,11 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/models/ChatOptData.h"
 #include "app/models/PlaneOptData.h"
+#include "app/ports/BattleModes.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/models/ChatOptData.h"
+#include "app/models/PlaneOptData.h"
 #include "battle.pb.h"
 #include "login.pb.h"
 
@@ -49,28 +54,11 @@ void onBattleInfo(msg::DseBattleInfo& pkg) {
         for (const auto& round : pkg.info().roundlist()) BattleResultSystem::instance().FreshDataByRound(round.actionlist());
 }
 
+// A sweep's result is shown by the mode of its first battle's type.
 void onSweep(msg::DseBattleStartBySweep& pkg) {
     reply::endWait(reply::Wait::Framed);
     if (pkg.battlelist_size() == 0) return;
-    auto& p = replyPorts();
-    switch (pkg.battlelist(0).type()) {
-        case B::BATTLE_TYPE_MAIN_PVE: p.BattleSweepSystem.openSweepResultPanel(pkg); break;
-        case B::BATTLE_TYPE_MAIN_SPECIAL: p.BattleSweepSystem.openSweepSpeResultPanel(pkg); break;
-        case B::BATTLE_TYPE_ROBBERY:
-            p.SweepScreens.OpenTenValueSet();
-            p.SweepScreens.openRobbertyTenPanel(pkg);
-            break;
-        case B::BATTLE_TYPE_ARENA: p.SweepScreens.arenaSweepResult(pkg); break;
-        case B::BATTLE_TYPE_WORLD_CAMPAIGN: p.MainWorldSystem.showSweepResult(pkg); break;
-        case B::BATTLE_TYPE_OFFSHORE_EXERCISE: p.SweepScreens.bagTenOpen(pkg.battlelist(0).droplist()); break;
-        case B::BATTLE_TYPE_PRESSURE:
-            p.SweepScreens.pirateSweepClose();
-            p.SweepScreens.pirateSweepResult(pkg);
-            break;
-        case B::BATTLE_TYPE_ANNIVERSARY_REVIEW: p.SweepScreens.anniversarySweepResult(pkg); break;
-        case B::BATTLE_TYPE_RIRARU: p.SweepScreens.riraruSweepResult(pkg); break;
-        default: break;
-    }
+    if (const auto* mode = B::modeOf(pkg.battlelist(0).type()); mode != nullptr && mode->sweep) mode->sweep(pkg);
 }
 
 void onReview(msg::DseBattleReview& pkg) {

@@ -5,6 +5,14 @@
 #include "../../home/integration/SceneWorld.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/shell/events/EventDefines.h"
+#include "../../home/integration/SceneWorld.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/ShopTables.h"
+#include "app/tables/TableEngine.h"
+#include "app/shell/managers/LibraryManager.h"
+#include "app/models/GuildOptData.h"
+#include "app/ports/Activities.h"
 
 namespace kh::test {
 namespace {
@@ -72,49 +80,72 @@ TEST(CanUseSystem, GettersWithTheirOwnRules) {
     EXPECT_TRUE(f.getGuardUseFlag());
 }
 
+// The guild battle's calendar as its controller would answer it.
+struct FakeCalendar : GuildBattleCalendar {
+    int step = 1;
+    bool signedUp = false;
+    int phaseStep() override { return step; }
+    bool guildSignedUp() override { return signedUp; }
+};
+
 TEST(CanUseSystem, GuildBattleFlagInTheSignUpPhaseOnly) {
+    FakeCalendar calendar;  // outlives the world that binds it
     SceneWorld w;
     auto& f = w.flags();
+    EXPECT_FALSE(f.getGuildbattleFlag()) << "no guild";
     PlayerOptData::instance().setHaveGuild(true);
-    int step = 1, pos = 1;
-    f.lookups.guildBattleStep = [&] { return step; };
-    f.lookups.guildPos = [&] { return pos; };
-    f.lookups.guildBattleIsSign = [] { return false; };
-    EXPECT_TRUE(f.getGuildbattleFlag());
-    pos = 2;
-    EXPECT_FALSE(f.getGuildbattleFlag());
-    pos = 0;
-    step = 2;
-    EXPECT_FALSE(f.getGuildbattleFlag());
+    GuildOptData::instance().setGuildPos(0);
+    EXPECT_FALSE(f.getGuildbattleFlag()) << "no guild battle in this world";
+    w.set.bind<GuildBattleCalendar>(calendar);
+    struct Case {
+        int step, pos;
+        bool signedUp, flag;
+    };
+    const Case cases[] = {
+        {1, 0, false, true}, {1, 1, false, true}, {1, 2, false, false},
+        {1, 0, true, false}, {2, 0, false, false}, {4, 1, false, false},
+    };
+    for (const auto& c : cases) {
+        calendar.step = c.step;
+        calendar.signedUp = c.signedUp;
+        GuildOptData::instance().setGuildPos(c.pos);
+        EXPECT_EQ(f.getGuildbattleFlag(), c.flag) << c.step << " " << c.pos << " " << c.signedUp;
+    }
 }
 
+// The reward tiers come from the recharge table ("rechargeReward.txt": id,
+// cash count, reward); the flag lights while the server-opening window runs.
 TEST(CanUseSystem, RechargeTiers) {
     SceneWorld w;
     auto& f = w.flags();
+    std::string tiers;
+    w.set.add<LibraryManager>(
+        [&](const std::string& path) { return path == "config/rechargeReward.txt" ? "h\nh\n" + tiers : std::string(); },
+        nullptr);
+    w.set.add<library::DataTables>();
     bool window = true;
-    std::vector<CanUseSystem::Tier> tiers;
-    f.lookups.rechargeTiers = [&] { return tiers; };
-    f.lookups.serverOpenWindowRuns = [&] { return window; };
+    ports::activities().ActivitySystem.getStartTime.bind([&] { return window; });
     msg::DseActivityData d;
     d.set_rechargecount(500);
     d.add_rechargelist(1);
     f.setActivityData(d);
     struct Case {
-        std::vector<CanUseSystem::Tier> tiers;
+        const char* tiers;
         bool window, flag;
     };
     const Case cases[] = {
-        {{{2, 0}}, true, false},    // a tier of 0 never lights
-        {{{2, 500}}, true, true},   // equal to the amount recharged
-        {{{1, 100}}, true, false},  // claimed already
-        {{{2, 501}}, true, false},
-        {{{2, 500}}, false, false},  // after the window the flag goes off
+        {"2\t0\t\n", true, false},    // a tier of 0 never lights
+        {"2\t500\t\n", true, true},   // equal to the amount recharged
+        {"1\t100\t\n", true, false},  // claimed already
+        {"2\t501\t\n", true, false},
+        {"2\t500\t\n", false, false},  // after the window the flag goes off
     };
     for (const auto& c : cases) {
         tiers = c.tiers;
+        RechargeRewardDataLib::processData("config/", "rechargeReward.txt");
         window = c.window;
         f.CheckActivityYYHD();
-        EXPECT_EQ(f.getActivityYYHDUseFlag(), c.flag);
+        EXPECT_EQ(f.getActivityYYHDUseFlag(), c.flag) << c.tiers;
     }
     EXPECT_TRUE(f.isCanGetGood(3));
     EXPECT_FALSE(f.isCanGetGood(1));

@@ -268,7 +268,7 @@ TEST(ChannelAdapters, PurchasesBuildTheStoresOrders) {
         setUp(s);
         PaySystem::instance().Recharge(3);  // no catalogue row: nothing
         EXPECT_TRUE(s.methods().empty());
-        PaySystem::instance().cashRow = [&](int) { return row; };
+        s.f.catalogue({row});
         PaySystem::instance().Recharge(3);
         const auto* pay = lastCall("Pay");
         ASSERT_NE(pay, nullptr);

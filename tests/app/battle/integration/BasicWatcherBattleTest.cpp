@@ -1,7 +1,9 @@
 // The battle flow replies: the start of a battle and its rounds, sweeps,
 // report replays, the report list, the spar, shared battles and scouting.
 
-#include "../base/ReplyFixture.h"
+#include "../../base/ReplyFixture.h"
+#include "BattleModeKit.h"
+#include "../../base/ReplyFixture.h"
 #include "app/battle/BattleResultSystem.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/models/ChatOptData.h"
@@ -79,6 +81,7 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
     };
     for (const auto& [type, call] : cases) {
         ReplyWorld w{families::battle()};
+        addEveryBattleMode();
         msg::DseBattleStartBySweep sweep;
         sweep.add_battlelist()->set_type(type);
         sweep.add_battlelist()->set_type(99);
@@ -86,7 +89,13 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
         EXPECT_TRUE(w.calls().has(call)) << type;
     }
     ReplyWorld empty{families::battle()};
+    addEveryBattleMode();
     empty.deliver(msg::DseBattleStartBySweep{});
+    EXPECT_TRUE(empty.calls().calls().empty());
+    // A type whose mode shows no sweep (the transport lines) opens nothing.
+    msg::DseBattleStartBySweep transport;
+    transport.add_battlelist()->set_type(5);
+    empty.deliver(transport);
     EXPECT_TRUE(empty.calls().calls().empty());
 }
 
