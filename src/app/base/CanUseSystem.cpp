@@ -144,7 +144,7 @@ void CanUseSystem::bindTableLookups() {
         constexpr long long kNone = std::numeric_limits<long long>::max();
         return std::pair<long long, long long>{c.senior.value_or(kNone), c.junior.value_or(kNone)};
     };
-    lookups.serverOpenWindowRuns = [] { return ports::activities().ActivitySystem.getStartTime(); };
+    lookups.serverOpenWindowRuns = [] { return ports::Activities::get().getStartTime(); };
     lookups.haveGuild = [] { return PlayerOptData::exists() && PlayerOptData::instance().getHaveGuild(); };
 }
 

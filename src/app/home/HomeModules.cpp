@@ -52,7 +52,7 @@ bool scenePictureAllowed() {
     if (ports::Pve::exists() && ports::pve().DramaEncounterSystem.getBattleLostFlag()) return false;
     if (FleetPorts::exists() && FleetPorts::instance().TutorialManager.isRun()) return false;
     if (TutorialManager::exists() && TutorialManager::instance().branch_type != 0) return false;
-    if (ports::Activities::exists() && ports::activities().ActivityPanel.isopen()) return false;
+    if (ports::Activities::get().isopen()) return false;
     return ports::Contests::exists() && ports::contests().GuildBattlePVPFightDescPanel.isOpen();
 }
 
@@ -177,14 +177,14 @@ void bindServicePorts(ports::Services& s) {
 
 // The limited-time bar reads the activity catalogue through its ports.
 void bindActivityBar(ActivityCatalogue& yy) {
-    yy.getOpenList = [] { return ports::activities().YYActivityBar.getOpenList(); };
+    yy.getOpenList = [] { return ports::Activities::get().getOpenList(); };
     yy.getActivity = [](int id) -> std::optional<ActivityEntry> {
-        auto b = ports::activities().YYActivityBar.getActivity(id);
+        auto b = ports::Activities::get().getActivity(id);
         if (!b) return std::nullopt;
         return ActivityEntry{b->name, b->normal, b->press, b->time, b->fun};
     };
-    yy.getTip = [](int id) { return ports::activities().YYActivityBar.getTipList(id); };
-    yy.getActiveFlag = [] { return ports::activities().YYActivityBar.getActiveFlag(); };
+    yy.getTip = [](int id) { return ports::Activities::get().getTipList(id); };
+    yy.getActiveFlag = [] { return ports::Activities::get().getActiveFlag(); };
 }
 
 // The home feature's rows of the main tick (numbers on the scale of TickRows.h).

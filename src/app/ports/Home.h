@@ -162,9 +162,6 @@ public:
     struct {
         Port<void()> ucSdkExit{"UCHelper.ucSdkExit"};
     } UCHelper;
-    struct {
-        Port<bool()> getSopzkIsOpenFlag{"YYActivitySystem.getSopzkIsOpenFlag"};
-    } YYActivitySystem;
 };
 
 inline Home& home() { return Home::instance(); }

@@ -33,7 +33,7 @@ void addPortModules(ModuleSet& set) {
     set.add<Gear>();
     set.add<Tutorial>();
     set.add<Services>();
-    set.add<Activities>();
+    set.add<ActivityPorts>();
     set.add<MapWars>();
     set.add<Contests>();
     set.add<Events>();

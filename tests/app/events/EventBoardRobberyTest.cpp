@@ -4,6 +4,7 @@
 // counts follow each reply; the retrieval list shows the entries the player
 // may claim and its red dot goes out once each is claimed twice.
 
+#include "EventActivities.h"
 #include "ActivityEntryTaps.h"
 #include "EventBoardWorld.h"
 #include "app/events/ActivityLuckyRobberySystem.h"
@@ -253,7 +254,7 @@ TEST(EventBoardRetrieve, TheListShowsWhatThePlayerMayClaimAndTheDotFollowsTheCla
     ASSERT_EQ(r.getGiftList().size(), 1u) << "entry 3 is for level 90";
     EXPECT_EQ(r.getGiftList()[0].costCoin, 100);
     EXPECT_TRUE(r.getIfRedPot());
-    EXPECT_TRUE(w.calls().has("ActivityPanel.RetrieveRefresh"));
+    EXPECT_TRUE(EventActivities::instance().has("RetrieveRefresh")) << "the welfare window's retrieval page redraws";
 
     r.requestRetrieve(1, 1);
     w.calls().clear();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../e2e/E2eKit.h"
+#include "EventActivities.h"
 #include "SwitchAreaWorld.h"
 #include "ActivityEntryTaps.h"
 #include "app/events/EventModules.h"
@@ -44,6 +45,7 @@ public:
 private:
     static FeatureWorldOptions options() {
         auto o = areaOptions(CanUse::No, [](ModuleSet& set) {
+            EventActivities::bindTo(set);
             addEventCatalogueModules(set);
             addEventDrawModules(set);
         });

@@ -17,11 +17,21 @@
 #include "app/events/EventModules.h"
 #include "app/game/managers/ModelManager.h"
 #include "app/mapwars/MapWarModules.h"
+#include "app/ports/Activities.h"
 #include "app/services/ServicesModules.h"
 #include "app/kit/LayoutLoader.h"
 #include "engine/Label.h"
 
 namespace kh::test {
+
+// The activities as the hub's cards and offers read them: the guild war's switch.
+class HubActivities : public Module<HubActivities>, public ports::Activities {
+public:
+    bool guildWar = false;
+    bool getGuildBattleIsOpenFlag() override { return guildWar; }
+    // The anniversary offer's dates: the switch lists hold no row.
+    std::optional<std::string> getActivityDateString(int) override { return std::nullopt; }
+};
 
 class HubWorld : public FeatureWorld {
 public:
@@ -76,6 +86,7 @@ private:
         o.storeAndBridge = events;
         if (events) o.afterModels = [](ModuleSet& set) { set.add<ModelManager>(); };
         o.features = [events](ModuleSet& set) {
+            set.bind<ports::Activities>(set.add<HubActivities>());
             addMailModules(set);
             addArenaModules(set);
             addCrossServerModules(set);

@@ -63,6 +63,7 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend)
     set.add<SocketSender>(*sink);
     set.add<PortCalls>();
     ports::addPortModules(set);
+    set.bind<ports::Activities>(set.add<HomePortActivities>());
     set.add<ReplyPorts>();
     set.add<FleetPorts>();
     set.add<CanUseSystem>();

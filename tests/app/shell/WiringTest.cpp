@@ -15,6 +15,7 @@
 #include "AppWorld.h"
 #include "app/base/AppEnvironment.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "platform/Contract.h"
 #include "platform/Log.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
@@ -30,6 +31,11 @@ namespace {
 const std::set<std::string> kBuiltFeatures = {"home",    "battle",   "campaign", "pve",    "fleet",
                                               "gear",    "tutorial", "services", "replies", "models"};
 const std::set<std::string> kComingFeatures = {"activities", "mapWars", "contests", "events", "modeScreens"};
+
+// The owners' contracts (platform/Contract.h) the production order binds, one a line.
+const std::set<std::string> kBoundContracts = {
+    "Activities",
+};
 
 std::map<std::string, std::string> readStandIns(std::vector<std::string>& problems) {
     std::map<std::string, std::string> out;
@@ -108,4 +114,13 @@ TEST(Wiring, ADevelopmentStartLogsEachUnboundPortOnce) {
         if (n == 0) continue;
         EXPECT_FALSE(boundByName[name]) << name << " is bound but logged as unbound";
     }
+}
+
+TEST(Wiring, TheProductionOrderBindsEveryOwnersContract) {
+    test::AppWorld world;
+    world.boot();
+    std::set<std::string> bound;
+    for (const ContractEntry& c : contracts())
+        if (c.bound()) bound.insert(c.name);
+    for (const auto& name : kBoundContracts) EXPECT_TRUE(bound.contains(name)) << name << " is not bound";
 }
