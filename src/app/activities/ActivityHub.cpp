@@ -1,3 +1,4 @@
+#include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/ActivityHub.h"
 
 #include <algorithm>
@@ -63,11 +64,10 @@ void ActivityHub::setActivityPanelFlag(bool flag, ActivityPanelView view) {
 }
 
 void ActivityHub::openActivityPanel(const msg::DseActivityData& pkg) {
-    auto& a = ports::activities();
-    if (xspq_.take()) a.ActivityXSPQPanel.new_();
+    if (xspq_.take()) ActivityXSPQPanel::show();
     const bool opened = general_.take();
     if (opened) ActivityPanel::new_(pkg, view_);
-    if (xffl_.take()) a.ActivityXFFLPanel.new_(pkg);
+    if (xffl_.take()) ActivityXFFLPanel::open(pkg);
     if (refreshCode_ != 0) {
         ActivityPanel::refreshPanel(pkg, refreshCode_);
         refreshCode_ = 0;

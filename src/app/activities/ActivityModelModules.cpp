@@ -1,3 +1,4 @@
+#include "app/activities/ActivityContract.h"
 #include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivityModules.h"
 #include "app/activities/ActivityRedDots.h"
@@ -40,47 +41,6 @@ void bindActivityModelPorts() {
         replyPorts().ActivitySystem.serverStartTime = clock->getServerStartTime();
     });
 
-    auto& h = ports::home().YYActivitySystem;
-    h.getSopzkIsOpenFlag.bind([] { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(35); });
-
-    auto& a = ports::activities();
-    a.ActivitySystem.getStartTime.bind([] { return ActivitySystem::find() != nullptr && ActivitySystem::find()->getStartFlag(); });
-    a.ActivitySystemFlags.getLimitWarFlag.bind(
-        [] { return ActivitySystem::find() != nullptr && ActivitySystem::find()->getLimitWarFlag(); });
-    // The burst's switch lists replace the previous login's wholly: a list
-    // names only what it opens, so a kept one re-applied before the new one
-    // arrives would leave its activities open for good.
-    a.YYActivitySystem.resetForLogin.bind([] {
-        if (auto* m = ModelManager::find()) m->forgetLists();
-        if (auto* f = ActivityFlags::find()) f->resetForLogin();
-        if (auto* d = ActivityRedDots::find()) d->resetForLogin();
-    });
-    a.YYActivitySystem.getTTXFIsOpenFlag.bind([] { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(61); });
-    a.YYActivitySystem.getGuildBattleIsOpenFlag.bind(
-        [] { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(36); });
-    a.YYActivitySystem.getActivityDateString.bind([](int id) -> std::optional<std::string> {
-        const auto rec = ModelManager::exists() ? ModelManager::instance().getModelDataByID(id) : std::nullopt;
-        if (!rec) return std::nullopt;
-        return getActivityDateString(*rec, activityclock::now().zone);
-    });
-    a.YYActivitySystem.TTXFFlag.bind([](bool v) {
-        if (auto* d = ActivityRedDots::find()) d->TTXFFlag(v);
-    });
-    a.YYActivityGoodsDots.JZZBFlag.bind([](bool v) {
-        if (auto* d = ActivityRedDots::find()) d->JZZBFlag(v);
-    });
-    a.YYActivityGoodsDots.RiraruJZZBFlag.bind([](bool v) {
-        if (auto* d = ActivityRedDots::find()) d->RiraruJZZBFlag(v);
-    });
-
-    // The spending rank's list (rank-list type 4) is kept, and opens its screen when asked for.
-    ports::events().RankList.YYActivitySystem.bind([](const msg::DseRankList& pkg) {
-        auto* f = ActivityFlags::find();
-        if (f == nullptr) return;
-        f->setTHRankData(pkg.data());
-        f->openYYActivityMoneyRankPanel();
-    });
-
 }
 
 }  // namespace
@@ -92,6 +52,7 @@ void addActivityModelModules(ModuleSet& set) {
     set.bind<ActivitySwitches>(flags);
     flags.holdsSuperSupplyPack = [] { return ports::Events::exists() && ports::events().CJBJSystem.holdsPack(); };
     set.add<ActivityRedDots>();
+    ActivityContract::ensure(set);
     // The start-up's init registers the models and lights the two military-goods dots.
     set.add<YYActivitySystem>().onInit.bind([] {
         if (auto* f = ActivityFlags::find()) f->registerModels();

@@ -1,3 +1,4 @@
+#include "app/activities/screens/WelfareScreens.h"
 #include "app/activities/LoginBigGiftSystem.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ void LoginBigGiftSystem::loginWindWords(int res) {
     }
     if (!day) return;  // a success nobody asked for has no day to show
     const auto row = LoginBigGiftDataLib::getItemByDayNum(*day);
-    ports::activities().ActivityRewardScreens.showGift(102, row ? row->giftId : 0, 1);
+    ActivityShowPanel::open(102, row ? row->giftId : 0, 1);
 }
 
 std::vector<LoginBigGiftSystem::LoginDay> LoginBigGiftSystem::loginDays() const {

@@ -1,3 +1,4 @@
+#include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/WelfareSystem.h"
 
 #include "app/activities/screens/WelfareScreens.h"
@@ -23,7 +24,7 @@ void WelfareSystem::setActivityShowPanelFlag(bool on, int itemId) {
 
 void WelfareSystem::openActivityShowPanel(int activityId) {
     if (!showFlag_.take()) return;
-    ports::activities().ActivityRewardScreens.showGift(activityId, showItem_, 1);
+    ActivityShowPanel::open(activityId, showItem_, 1);
     showItem_ = 0;
 }
 
@@ -66,7 +67,7 @@ void WelfareSystem::setCapDHSuperData(const msg::DseSuperExchangeInfo& pkg) {
 }
 
 void WelfareSystem::openSuperDHPanel(int kind) {
-    if (superDHOpen_.take()) ports::activities().ActivityRewardScreens.superDHOpen(kind);
+    if (superDHOpen_.take()) SuperDHPanel::open(kind);
 }
 
 void WelfareSystem::openCzddhPanel() {

@@ -62,7 +62,7 @@ void DayCheckSystem::dispatchNewDay() {
     if (ports::pve().RaceShipSystem.isEnabled()) ports::pve().RaceShipSystem.requestNextDay();
     events.ActivityGHSYSystem.RequestNewDayRefresh();
     ports::contests().AtlanticeBattleSystem.mobai_day();
-    if (ports::activities().ActivityPanel.isopen()) {
+    if (ports::Activities::get().isopen()) {
         events.ActivityMRCZSystem.requestInfo();
         events.ActivityJXDHSystem.requestInfo();
     }

@@ -45,7 +45,7 @@ void bindGameConnectionPorts(ConnectionPorts& p, SocketSender& sender, std::func
         if (loggedIn) loggedIn();
         // The burst brings the account's switches and dots again; nothing of
         // a previous login may show meanwhile.
-        if (ports::Activities::exists()) ports::activities().YYActivitySystem.resetForLogin();
+        ports::Activities::get().resetForLogin();
         sender.getAutherData();
     });
     // The guild war's silent refresh after login: its state reply opens nothing.

@@ -20,14 +20,13 @@ namespace {
 
 // The prizes of a claim or an exchange in the reward display, under the event's switch id.
 void armamentShowPrizes(const msg::DropList& drops, int switchId) {
-    if (!ports::Activities::exists()) return;
     std::vector<std::array<int, 3>> rewards;
     for (const auto& d : drops.droplist()) rewards.push_back({d.type(), d.id(), d.count()});
-    ports::activities().ActivityRewardScreens.showList(switchId, rewards);
+    ports::Activities::get().showList(switchId, rewards);
 }
 
 void armamentRefreshWelfare() {
-    if (ports::Activities::exists() && ports::activities().ActivityPanel.isopen()) ports::activities().ActivityPanel.update();
+    if (ports::Activities::get().isopen()) ports::Activities::get().update();
 }
 
 }  // namespace

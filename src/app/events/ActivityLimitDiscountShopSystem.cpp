@@ -47,8 +47,8 @@ void ActivityLimitDiscountShopSystem::RecordShopData(const msg::LimitDiscountSho
     for (int i = 0; i < kSlots; ++i) slots[i] = Slot{i < data.itemids_size() ? data.itemids(i) : 0, false};
     for (int s : data.buyed())
         if (s >= 1 && s <= kSlots) slots[s - 1].bought = true;
-    if (todayrefreshtimes >= kRedDotRefreshes && ports::Activities::exists())
-        ports::activities().YYActivityBar.LimitDiscountShopFlag(false);
+    if (todayrefreshtimes >= kRedDotRefreshes)
+        ports::Activities::get().LimitDiscountShopFlag(false);
 }
 
 void ActivityLimitDiscountShopSystem::DealData(const msg::DseLimitDiscountShop& pkg) {

@@ -48,8 +48,7 @@ bool isOnline(int modelId) {
 }
 
 void setCatalogueDot(int entryId, bool on) {
-    if (!ports::Activities::exists()) return;
-    auto& dots = ports::activities().YYActivityGoodsDots;
+    auto& dots = ports::Activities::get();
     if (entryId == 98)
         dots.RiraruJZZBFlag(on);
     else
@@ -57,7 +56,7 @@ void setCatalogueDot(int entryId, bool on) {
 }
 
 bool catalogueDot(int entryId) {
-    return ports::Activities::exists() && ports::activities().YYActivityBar.getTipList(entryId);
+    return ports::Activities::get().getTipList(entryId);
 }
 
 void showNoImageFrame(int flag) {

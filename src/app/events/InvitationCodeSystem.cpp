@@ -24,8 +24,7 @@ void InvitationCodeSystem::invitation(const std::string& code) {
     code_ = code;
     if (!Alerts::exists()) return;
     Alerts::instance().alertNormal(reply::text("InvitationCodePanel_btn_tips_3", {code}), [code] {
-        if (!ports::Activities::exists()) return;
-        ports::activities().ActivityInvitation.bindBrothersCode(code, [](bool ok) {
+        ports::Activities::get().bindBrothersCode(code, [](bool ok) {
             if (auto* s = InvitationCodeSystem::find()) s->onInvitation(ok);
         });
     });

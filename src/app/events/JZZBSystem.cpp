@@ -86,8 +86,7 @@ Row* jzzbFind(google::protobuf::RepeatedPtrField<Row>& rows, int id, F&&) {
 }
 
 void jzzbShowGift(int giftId) {
-    if (ports::Activities::exists())
-        ports::activities().ActivityRewardScreens.showGift(MilitaryGoodsSystem::kGiftShowId, giftId, 1);
+    ports::Activities::get().showGift(MilitaryGoodsSystem::kGiftShowId, giftId, 1);
 }
 
 }  // namespace
@@ -178,8 +177,8 @@ void MilitaryGoodsSystem::OpenBagChestData(const msg::DseMilitaryGoodsAction& pk
     // The exchange shows the row's item times the count the server exchanged
     // in the reward display's exchange mode.
     const auto row = find(4);
-    if (!row || !ports::Activities::exists()) return;
-    ports::activities().ActivityRewardScreens.showList(
+    if (!row) return;
+    ports::Activities::get().showList(
         kExchangeShowId, {{row->itemType, row->gift, std::max(1, row->scale) * pkg.times()}});
 }
 

@@ -35,8 +35,7 @@ bool TTXFActivitySystem::CanUse() {
 bool TTXFActivitySystem::dotDue() const { return consume >= rechargekit::param(kId, 1) && !status; }
 
 void TTXFActivitySystem::XianShiACFlag() const {
-    if (!ports::Activities::exists()) return;
-    auto& bar = ports::activities().YYActivitySystem;
+    auto& bar = ports::Activities::get();
     if (!bar.getTTXFIsOpenFlag() || !CanUse()) return;
     bar.TTXFFlag(dotDue());
 }

@@ -823,10 +823,10 @@ void BaseUI::updateLimitActivity() {
     if (PanelStack::exists() && BasePanel::getPanelCount() != 0) return;
     if (ModelManager::exists()) ModelManager::instance().updateOnline();
     if (ui->syncBar(true)) resetActivityPos(true);
-    if (ports::activities().ActivitySystem.getStartTime()) {
-        ports::activities().ActivityPanel.frushYYHD();
+    if (ports::Activities::get().getStartTime()) {
+        ports::Activities::get().frushYYHD();
         if (flags()) flags()->CheckActivityYYHD();
-        ports::events().ActivityXFFLPanel.update();
+        ports::Activities::get().refreshSpendRebate();
     }
 }
 

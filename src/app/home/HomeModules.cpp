@@ -41,7 +41,7 @@ bool scenePictureAllowed() {
     if (ports::Pve::exists() && ports::pve().DramaEncounterSystem.getBattleLostFlag()) return false;
     if (ports::Tutorial::get().isRun()) return false;
     if (TutorialManager::exists() && TutorialManager::instance().branch_type != 0) return false;
-    if (ports::Activities::exists() && ports::activities().ActivityPanel.isopen()) return false;
+    if (ports::Activities::get().isopen()) return false;
     return ports::Contests::exists() && ports::contests().GuildBattlePVPFightDescPanel.isOpen();
 }
 
@@ -101,14 +101,14 @@ std::optional<std::pair<std::string, std::string>> militaryRankPictures(int type
 
 // The limited-time bar reads the activity catalogue through its ports.
 void bindActivityBar(ActivityCatalogue& yy) {
-    yy.getOpenList = [] { return ports::activities().YYActivityBar.getOpenList(); };
+    yy.getOpenList = [] { return ports::Activities::get().getOpenList(); };
     yy.getActivity = [](int id) -> std::optional<ActivityEntry> {
-        auto b = ports::activities().YYActivityBar.getActivity(id);
+        auto b = ports::Activities::get().getActivity(id);
         if (!b) return std::nullopt;
         return ActivityEntry{b->name, b->normal, b->press, b->time, b->fun};
     };
-    yy.getTip = [](int id) { return ports::activities().YYActivityBar.getTipList(id); };
-    yy.getActiveFlag = [] { return ports::activities().YYActivityBar.getActiveFlag(); };
+    yy.getTip = [](int id) { return ports::Activities::get().getTipList(id); };
+    yy.getActiveFlag = [] { return ports::Activities::get().getActiveFlag(); };
 }
 
 // The home feature's rows of the main tick (numbers on the scale of TickRows.h).

@@ -86,7 +86,7 @@ void addMapWarHubRecords() {
                      return std::pair{guild, guild ? std::string{} : scenekit::text("panel_guildBattle_contribute_25")};
                  },
                  [] {
-                     if (!ports::activities().YYActivitySystem.getGuildBattleIsOpenFlag())
+                     if (!ports::Activities::get().getGuildBattleIsOpenFlag())
                          return scenekit::toast(scenekit::text("panel_guildBattle_contribute_26"));
                      if (auto* w = GuildBattleSystem::find()) w->isOpenContributeRank = true;
                      scenekit::send("getGuildData", [](SocketSender& s) {

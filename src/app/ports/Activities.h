@@ -1,10 +1,10 @@
 #pragma once
-// The operations of the activity framework: activity models, switches, the
-// activity bar and hub, welfare, gifts, exchanges and recharge events (not
-// built yet) that other features and the layers below call. Each is a typed
-// port (see platform/Port.h) named "Owner.operation", grouped by its owner; the
-// owner binds it when the composition root registers the owner, and until then
-// the call does its least behaviour.
+// The activities' contract (platform/Contract.h): what the activity models,
+// switches, the activity bar and hub, welfare, gifts, exchanges and recharge
+// events offer to other features and to the reply table, bound as one object
+// by the activities' adders (app/activities/ActivityContract.h). Beside it,
+// `ActivityPorts`: typed ports (platform/Port.h) of other owners that the
+// activity replies call.
 
 #include <array>
 #include <map>
@@ -13,14 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include <functional>
+
+#include "platform/Contract.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
-
-#include <array>
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace kh::msg {
 class DseActivityData;
@@ -45,6 +42,7 @@ class DseRechargeLoginOp;
 class DseRechargeAddGold;
 class DseLimitTimeShopInfo;
 class DseDayDayRank;
+class DseRankList;
 }
 
 namespace kh::engine {
@@ -61,138 +59,222 @@ struct ActivityButton {
     std::function<void()> fun;
 };
 
-class Activities : public Module<Activities> {
-public:
-    struct {
-        Port<void()> new_{"ActivityDownload.new"};
-    } ActivityDownload;
-    // The bag's two choice packs (item type 7): the 98 pack lets the player
-    // choose one of two rewards, the 328 pack one of three. `new_` opens the
-    // pack's screen for an item that is that pack and says whether it did;
-    // `selectResult` answers a finished choice and does nothing while the
-    // screen is closed.
-    struct {
-        Port<bool(int)> new_{"CZ98_2Select1Panel.new", false};
-        Port<void()> selectResult{"CZ98_2Select1Panel.selectResult"};
-    } CZ98_2Select1Panel;
-    struct {
-        Port<bool(int)> new_{"CZ328_2Select3Panel.new", false};
-        Port<void()> selectResult{"CZ328_2Select3Panel.selectResult"};
-    } CZ328_2Select3Panel;
-    // The limited-time shop (entry 37): keeps the purchase counts and opens.
-    struct {
-        Port<void(const msg::DseLimitTimeShopInfo&)> setRechargeData{"ActivityLimitShopPanel.setRechargeData"};
-        Port<void()> new_{"ActivityLimitShopPanel.new"};
-    } ActivityLimitShopPanel;
-    // The daily discount shop (entry 54) and its ranking, which the shop replies refresh.
-    struct {
-        Port<void()> new_{"ActivityTJPanel.new"};
-        Port<void()> RefreshPanel{"ActivityTJPanel.RefreshPanel"};
-        Port<void()> refreshItem{"ActivityTJPanel.refreshItem"};
-        Port<void()> RefreshRank{"ActivityTJPanel.RefreshRank"};
-        // The discount in force after a goods refresh; none while the screen is closed.
-        Port<std::optional<int>()> getMRCount{"ActivityTJPanel.getMRCount", std::nullopt};
-    } ActivityTJPanel;
-    struct {
-        Port<void(const msg::DseDayDayRank&)> new_{"ActivityTjRankPanel.new"};
-    } ActivityTjRankPanel;
-    struct {
-        Port<void()> frushYYHD{"ActivityPanel.frushYYHD"};
-        Port<bool()> isopen{"ActivityPanel.isopen"};
-        Port<void()> update{"ActivityPanel.update"};
-        // The welfare window's retrieval page, redrawn after the retrieval list or a claim.
-        Port<void()> RetrieveRefresh{"ActivityPanel.RetrieveRefresh"};
-    } ActivityPanel;
-    struct {
-        Port<bool()> getStartTime{"ActivitySystem.getStartTime"};
-        // The activity data arrived: opens the screen whose flag its opener set.
-        Port<void(const msg::DseActivityData&)> openActivityPanel{"ActivitySystem.openActivityPanel"};
-        Port<void(long long)> setActivityPanelFlag{"ActivitySystem.setActivityPanelFlag"};
-        Port<void(long long)> setCursorLibaoOpen{"ActivitySystem.setCursorLibaoOpen"};
-        // The recharge exchange's points owned and times exchanged by entry id.
-        Port<int()> getCzddhNum{"ActivitySystem.getCzddhNum", 0};
-        Port<std::map<int, int>()> getCzddhData{"ActivitySystem.getCzddhData", std::map<int, int>{}};
-    } ActivitySystem;
-    struct {
-        Port<void(const msg::DseActivityData&)> setPkg{"ActivityXFFLPanel.setPkg"};
-        // The spending-rebate screen, opened with the activity data.
-        Port<void(const msg::DseActivityData&)> new_{"ActivityXFFLPanel.new"};
-    } ActivityXFFLPanel;
-    struct {
-        // Whether the new player's limited war is still open for this player.
-        Port<bool()> getLimitWarFlag{"ActivitySystem.getLimitWarFlag", false};
-    } ActivitySystemFlags;
-    // ---- the activity bar and hub: what the home port reads, the hub's
-    // replies and the welfare screens the hub opens ----
-    struct {
-        // The ids on the activity bar now, in display order.
-        Port<std::vector<int>()> getOpenList{"YYActivitySystem.getOpenList", std::vector<int>{}};
-        // The bar button of an id: name, images, countdown and opener.
-        Port<std::optional<ActivityButton>(int)> getActivity{"YYActivitySystem.getActivity", std::nullopt};
-        // The red dot of an activity, and whether any activity has one.
-        Port<bool(int)> getTipList{"YYActivitySystem.getTipList", false};
-        Port<bool()> getActiveFlag{"YYActivitySystem.getActiveFlag", false};
-        // The red dot of the limited discount shop (entry 102), set by the shop.
-        Port<void(bool)> LimitDiscountShopFlag{"YYActivitySystem.LimitDiscountShopFlag"};
-    } YYActivityBar;
-    struct {
-        // Every alloy activity reply; the hub opens or refreshes its screen.
-        Port<void(const msg::DseAlloyActivityOpt&)> showXHFLPanel{"ActivitySystem.showXHFLPanel"};
-        // A Valentine's Day data reply with `res` 0.
-        Port<void(const msg::DseValentineDataRequest&)> ShowValentinesDayPanel{"ActivitySystem.ShowValentinesDayPanel"};
-        // The current Valentine's score, replaced by a gift's reply.
-        Port<void(int)> setValentinesCurScore{"ActivitySystem.setValentinesCurScore"};
-        Port<int()> getValentinesCurScore{"ActivitySystem.getValentinesCurScore", 0};
-        // The recharge-every-day data has been handed to its screen.
-        Port<void()> ShowRechargeEvery{"ActivitySystem.ShowRechargeEvery"};
-        // A salute data reply with `result` 0: opens the salute screen when
-        // the bar asked for it, else refreshes the open screen's counts.
-        Port<void(const msg::DseSaluteData&)> showActivityLipaoPanel{"ActivitySystem.showActivityLipaoPanel"};
-        // The red-envelope list: opens the envelope screen when the bar asked for it.
-        Port<void(const msg::BonusFlyList&)> ShowRedBagPanel{"ActivitySystem.ShowRedBagPanel"};
-        // Hero paean's and seize the beach's state: opens the screen the bar
-        // asked for, else refreshes the open one.
-        Port<void(const msg::DseHeroPaeanData&)> showYXZGPanel{"ActivitySystem.showYXZGPanel"};
-        Port<void(const msg::DseSeizeBeachData&)> showQTDLPanel{"ActivitySystem.showQTDLPanel"};
-    } ActivityHubReplies;
-    struct {
-        Port<void()> new_{"ActivityXSPQPanel.new"};
-    } ActivityXSPQPanel;
+struct Activities : Contract<Activities> {
+    static constexpr const char* kContractName = "Activities";
+
+    // ---- the activity bar: what the home port reads ----
+    // The ids on the activity bar now, in display order.
+    virtual std::vector<int> getOpenList() {
+        unbound("getOpenList");
+        return {};
+    }
+    // The bar button of an id: name, images, countdown and opener.
+    virtual std::optional<ActivityButton> getActivity(int /*id*/) {
+        unbound("getActivity");
+        return std::nullopt;
+    }
+    // The red dot of an activity, and whether any activity has one.
+    virtual bool getTipList(int /*id*/) {
+        unbound("getTipList");
+        return false;
+    }
+    virtual bool getActiveFlag() {
+        unbound("getActiveFlag");
+        return false;
+    }
+    // The red dot of the limited discount shop (entry 102), set by the shop.
+    virtual void LimitDiscountShopFlag(bool /*on*/) { unbound("LimitDiscountShopFlag"); }
+    // The catalogue dots the military goods twins set.
+    virtual void JZZBFlag(bool /*on*/) { unbound("JZZBFlag"); }
+    virtual void RiraruJZZBFlag(bool /*on*/) { unbound("RiraruJZZBFlag"); }
+    // Whether activity 35 is switched on (the shop button's dot reads it).
+    virtual bool getSopzkIsOpenFlag() {
+        unbound("getSopzkIsOpenFlag");
+        return false;
+    }
+
     // ---- the activity models, flags and clock ----
+    // A login burst begins (relogin or reconnect): the account's activity
+    // state (flags, red dots, open requests, kept replies) is cleared.
+    virtual void resetForLogin() { unbound("resetForLogin"); }
+    // The daily spend's entry: whether it is switched on, and its red dot.
+    virtual bool getTTXFIsOpenFlag() {
+        unbound("getTTXFIsOpenFlag");
+        return false;
+    }
+    virtual void TTXFFlag(bool /*on*/) { unbound("TTXFFlag"); }
+    // The guild war's feature switch (its activity flag, never on the bar).
+    virtual bool getGuildBattleIsOpenFlag() {
+        unbound("getGuildBattleIsOpenFlag");
+        return false;
+    }
+    // An activity's date range on the server's calendar; none while the
+    // switch lists hold no row for it.
+    virtual std::optional<std::string> getActivityDateString(int /*id*/) {
+        unbound("getActivityDateString");
+        return std::nullopt;
+    }
+    // Whether the server-open window (the opening gifts) still runs.
+    virtual bool getStartTime() {
+        unbound("getStartTime");
+        return false;
+    }
+    // Whether the new player's limited war is still open for this player.
+    virtual bool getLimitWarFlag() {
+        unbound("getLimitWarFlag");
+        return false;
+    }
+    // The spending rank's list (rank-list type 4): kept, and its screen opened when asked for.
+    virtual void setTHRankData(const msg::DseRankList& /*pkg*/) { unbound("setTHRankData"); }
+
+    // ---- the activity hub and its general window ----
+    // The activity data arrived: opens the screen whose flag its opener set.
+    virtual void openActivityPanel(const msg::DseActivityData& /*pkg*/) { unbound("openActivityPanel"); }
+    // 1: the normal view, 2: the rebate view (start activity), 3: the trainee view; 0 clears.
+    virtual void setActivityPanelFlag(long long /*mode*/) { unbound("setActivityPanelFlag"); }
+    virtual void setCursorLibaoOpen(long long /*flag*/) { unbound("setCursorLibaoOpen"); }
+    // The general activity window: whether it is open, its redraws.
+    virtual bool isopen() {
+        unbound("isopen");
+        return false;
+    }
+    virtual void update() { unbound("update"); }
+    virtual void frushYYHD() { unbound("frushYYHD"); }
+    // The welfare window's retrieval page, redrawn after the retrieval list or a claim.
+    virtual void RetrieveRefresh() { unbound("RetrieveRefresh"); }
+    // Every alloy activity reply; the hub opens or refreshes its screen.
+    virtual void showXHFLPanel(const msg::DseAlloyActivityOpt& /*pkg*/) { unbound("showXHFLPanel"); }
+    // A Valentine's Day data reply with `res` 0.
+    virtual void ShowValentinesDayPanel(const msg::DseValentineDataRequest& /*pkg*/) { unbound("ShowValentinesDayPanel"); }
+    // The current Valentine's score, replaced by a gift's reply.
+    virtual void setValentinesCurScore(int /*score*/) { unbound("setValentinesCurScore"); }
+    virtual int getValentinesCurScore() {
+        unbound("getValentinesCurScore");
+        return 0;
+    }
+    // The Valentine's ranking (rank list type 12): kept sorted, then shown.
+    virtual void setValentinesCurRankList(const msg::DseRankList& /*pkg*/) { unbound("setValentinesCurRankList"); }
+    // The recharge-every-day data has been handed to its screen.
+    virtual void ShowRechargeEvery() { unbound("ShowRechargeEvery"); }
+    // A salute data reply with `result` 0: opens the salute screen when
+    // the bar asked for it, else refreshes the open screen's counts.
+    virtual void showActivityLipaoPanel(const msg::DseSaluteData& /*pkg*/) { unbound("showActivityLipaoPanel"); }
+    // The red-envelope list: opens the envelope screen when the bar asked for it.
+    virtual void ShowRedBagPanel(const msg::BonusFlyList& /*list*/) { unbound("ShowRedBagPanel"); }
+    // Hero paean's and seize the beach's state: opens the screen the bar
+    // asked for, else refreshes the open one.
+    virtual void showYXZGPanel(const msg::DseHeroPaeanData& /*pkg*/) { unbound("showYXZGPanel"); }
+    virtual void showQTDLPanel(const msg::DseSeizeBeachData& /*pkg*/) { unbound("showQTDLPanel"); }
+    // Binds a friend's invitation code to the account; `done` is told whether it took.
+    virtual void bindBrothersCode(const std::string& /*code*/, std::function<void(bool)> done) {
+        unbound("bindBrothersCode");
+        if (done) done(false);
+    }
+
+    // ---- welfare, gifts, exchanges and recharge events ----
+    // The login gift calendar's opener.
+    virtual void openLoginBigGift() { unbound("openLoginBigGift"); }
+    // The recharge exchange's points owned and times exchanged by entry id.
+    virtual int getCzddhNum() {
+        unbound("getCzddhNum");
+        return 0;
+    }
+    virtual std::map<int, int> getCzddhData() {
+        unbound("getCzddhData");
+        return {};
+    }
+    // The reward display: activity id, gift id, count.
+    virtual void showGift(int /*activityId*/, int /*giftId*/, int /*count*/) { unbound("showGift"); }
+    // The same display given its rewards (type, item, count) instead of a gift.
+    virtual void showList(int /*activityId*/, const std::vector<std::array<int, 3>>& /*rewards*/) { unbound("showList"); }
+    // The login gift calendar, built and redrawn from its days.
+    virtual void loginGiftCreate(const std::vector<int>& /*days*/) { unbound("loginGiftCreate"); }
+    virtual void loginGiftUpdate(const std::vector<int>& /*days*/) { unbound("loginGiftUpdate"); }
+    // The results of the online gift, the newcomer offer and a rebate step.
+    virtual void zaiXianWindWords(int /*res*/) { unbound("zaiXianWindWords"); }
+    virtual void xspqWind(int /*res*/) { unbound("xspqWind"); }
+    virtual void xfflWord(int /*res*/) { unbound("xfflWord"); }
+    // A trainee tier's gift, the first-recharge gift, the consecutive recharge's reply.
+    virtual void traineeReward(int /*tier*/) { unbound("traineeReward"); }
+    virtual void scLibaoAccept(const msg::DseActivity& /*pkg*/) { unbound("scLibaoAccept"); }
+    virtual void lianxuchongNew(const msg::DseChargeGoGoGo& /*pkg*/) { unbound("lianxuchongNew"); }
+    // The gem top-up notice.
+    virtual void gemSetData(const msg::DseRechargeAddGold& /*pkg*/) { unbound("gemSetData"); }
+    // The shared exchange screen: opened with a kind (0: none), refreshed,
+    // and the name and one exchange's amount of the entry just exchanged.
+    virtual void superDHOpen(int /*kind*/) { unbound("superDHOpen"); }
+    virtual void superDHRefresh() { unbound("superDHRefresh"); }
+    virtual std::optional<std::pair<std::string, int>> superDHWindWordData() {
+        unbound("superDHWindWordData");
+        return std::nullopt;
+    }
+    // The recharge gift's points screen.
+    virtual bool rechargePointIfOpen() {
+        unbound("rechargePointIfOpen");
+        return false;
+    }
+    virtual bool rechargePointIfClose() {
+        unbound("rechargePointIfClose");
+        return false;
+    }
+    virtual void rechargePointClose() { unbound("rechargePointClose"); }
+    virtual void rechargePointRefresh() { unbound("rechargePointRefresh"); }
+    // The gift screen's points button opens the points screen; the gift's
+    // bar entry marks it to close on the next gift data.
+    virtual void rechargePointOpen() { unbound("rechargePointOpen"); }
+    virtual void rechargePointMarkClose(bool /*on*/) { unbound("rechargePointMarkClose"); }
+    // The goods the points screen exchanged (type, item, count), taken once.
+    virtual std::optional<std::array<int, 3>> rechargePointTakeItem() {
+        unbound("rechargePointTakeItem");
+        return std::nullopt;
+    }
+    // The download offer (entry 72).
+    virtual void openDownload() { unbound("openDownload"); }
+    // The bag's two choice packs (item type 7): the 98 pack lets the player
+    // choose one of two rewards, the 328 pack one of three. An opener opens
+    // the pack's screen for an item that is that pack and says whether it
+    // did; a result answers a finished choice and does nothing while the
+    // screen is closed.
+    virtual bool openChoicePack98(int /*itemId*/) {
+        unbound("openChoicePack98");
+        return false;
+    }
+    virtual void choicePack98Result() { unbound("choicePack98Result"); }
+    virtual bool openChoicePack328(int /*itemId*/) {
+        unbound("openChoicePack328");
+        return false;
+    }
+    virtual void choicePack328Result() { unbound("choicePack328Result"); }
+    // The limited-time shop (entry 37): keeps the purchase counts and opens.
+    virtual void setRechargeData(const msg::DseLimitTimeShopInfo& /*pkg*/) { unbound("setRechargeData"); }
+    virtual void openLimitShop() { unbound("openLimitShop"); }
+    // The daily discount shop (entry 54) and its ranking, which the shop replies refresh.
+    virtual void openDiscountShop() { unbound("openDiscountShop"); }
+    virtual void RefreshPanel() { unbound("RefreshPanel"); }
+    virtual void refreshItem() { unbound("refreshItem"); }
+    virtual void RefreshRank() { unbound("RefreshRank"); }
+    // The discount in force after a goods refresh; none while the screen is closed.
+    virtual std::optional<int> getMRCount() {
+        unbound("getMRCount");
+        return std::nullopt;
+    }
+    virtual void openDiscountShopRank(const msg::DseDayDayRank& /*pkg*/) { unbound("openDiscountShopRank"); }
+    // The newcomer offer (entry 103).
+    virtual void openNewcomerOffer() { unbound("openNewcomerOffer"); }
+    // The spending rebate (entry 12): its data, its screen opened with the
+    // activity data, and the redraw the bar's refresh asks.
+    virtual void setPkg(const msg::DseActivityData& /*pkg*/) { unbound("setPkg"); }
+    virtual void openSpendRebate(const msg::DseActivityData& /*pkg*/) { unbound("openSpendRebate"); }
+    virtual void refreshSpendRebate() { unbound("refreshSpendRebate"); }
+};
+
+class ActivityPorts : public Module<ActivityPorts> {
+public:
+    // The gift, exchange and recharge events' screens and controllers, and
+    // the services' VIP payment screen, that the activity replies call.
     struct {
-        // A login burst begins (relogin or reconnect): the account's activity
-        // state (flags, red dots, open requests, kept replies) is cleared.
-        Port<void()> resetForLogin{"YYActivitySystem.resetForLogin"};
-        // The daily spend's entry: whether it is switched on, and its red dot.
-        Port<bool()> getTTXFIsOpenFlag{"YYActivitySystem.getTTXFIsOpenFlag", false};
-        Port<void(bool)> TTXFFlag{"YYActivitySystem.TTXFFlag"};
-        // The guild war's feature switch (its activity flag, never on the bar).
-        Port<bool()> getGuildBattleIsOpenFlag{"YYActivitySystem.getGuildBattleIsOpenFlag", false};
-        // An activity's date range on the server's calendar; none while the
-        // switch lists hold no row for it.
-        Port<std::optional<std::string>(int)> getActivityDateString{"YYActivitySystem.getActivityDateString", std::nullopt};
-    } YYActivitySystem;
-    // ---- welfare: the login gift calendar's opener ----
-    struct {
-        Port<void()> openLoginBigGift{"LoginBigGiftSystem.OpenPanel"};
-    } ActivityRewardOpeners;
-    // ---- what the gift events (events feature) ask of the activity framework ----
-    struct {
-        // Binds a friend's invitation code to the account; `done` is told whether it took.
-        Port<void(const std::string&, std::function<void(bool)>)> bindBrothersCode{"ActivitySystem.bindBrothersCode"};
-    } ActivityInvitation;
-    // ---- welfare, gifts, exchanges and recharge events: their screens not built yet ----
-    struct {
-        // The reward display: activity id, gift id, count.
-        Port<void(int, int, int)> showGift{"ActivityShowPanel.new"};
-        // The same display given its rewards (type, item, count) instead of a gift.
-        Port<void(int, const std::vector<std::array<int, 3>>&)> showList{"ActivityShowPanel.showList"};
         Port<void(int)> nextDaySetBtnFlag{"ActivityNextDayPanel.setBtnFlag"};
         Port<void()> nextDayNew{"ActivityNextDayPanel.new"};
-        Port<void(const std::vector<int>&)> loginGiftCreate{"LoginBigGiftPanel.new"};
-        Port<void(const std::vector<int>&)> loginGiftUpdate{"LoginBigGiftPanel.update"};
-        Port<void(int)> zaiXianWindWords{"ZaiXianPanel.Wind_Words"};
-        Port<void(int)> traineeReward{"TraineeGetRewardPanel.new"};
         Port<void(const msg::DseHolidayPackOp&)> festivalDealData{"ActivityFestivalGiftSystem.DealData"};
         Port<void()> threeYearsWin{"ThreeYearsPanel.RunOverParticleToWin"};
         Port<void()> threeYearsRefresh{"ThreeYearsPanel.refresh"};
@@ -200,16 +282,7 @@ public:
         Port<void()> monthCardGotten{"MonthCardPanel.gottenSuccess"};
         Port<void(const msg::DseTuanGouInfo&)> tuanGouSetCurData{"ActivityTuanGouPanel.setCurData"};
         Port<void()> tuanGouNew{"ActivityTuanGouPanel.new"};
-        Port<void(const msg::DseActivity&)> scLibaoAccept{"SClibaoAcceptPanel.new"};
         Port<void(const msg::DseActivity&)> cursorLibaoShowMsg{"ActivityCursorLibaoPanel.showMsg"};
-        Port<void(int)> xspqWind{"ActivityXSPQPanel.Wind"};
-        Port<void(int)> xfflWord{"ActivityXFFLPanel.ShowXFFLWord"};
-        // The shared exchange screen: opened with a kind (0: none), refreshed,
-        // and the name and one exchange's amount of the entry just exchanged.
-        Port<void(int)> superDHOpen{"SuperDHPanel.new"};
-        Port<void()> superDHRefresh{"SuperDHPanel.refreshDaDUiHuan"};
-        Port<std::optional<std::pair<std::string, int>>()> superDHWindWordData{"SuperDHPanel.getWindWordData",
-                                                                                std::nullopt};
         Port<void()> czddhOpen{"ActivityCHDDHPanel.new"};
         Port<void(bool)> czddhRefresh{"ActivityCHDDHPanel.refresh"};
         Port<bool()> sevenDayIsOpen{"SevenDayPanel.isOpen", false};
@@ -229,32 +302,14 @@ public:
         Port<bool()> rechargeGiftIfOpen{"ActivityRechargeGiftPanel.ifOpen", false};
         Port<void()> rechargeGiftRefresh{"ActivityRechargeGiftPanel.refresh"};
         Port<void(int)> rechargeGiftPage{"ActivityRechargeGiftPanel.page_index"};
-        Port<bool()> rechargePointIfOpen{"ActivityRechargePointPanel.ifOpen", false};
-        Port<bool()> rechargePointIfClose{"ActivityRechargePointPanel.ifClose", false};
-        Port<void()> rechargePointClose{"ActivityRechargePointPanel.onCloseBtnClicked"};
-        Port<void()> rechargePointRefresh{"ActivityRechargePointPanel.refresh"};
-        // The gift screen's points button opens the points screen; the gift's
-        // bar entry marks it to close on the next gift data.
-        Port<void()> rechargePointOpen{"ActivityRechargePointPanel.new"};
-        Port<void(bool)> rechargePointMarkClose{"ActivityRechargePointPanel.setIfClose"};
-        // The goods the points screen exchanged (type, item, count), taken once.
-        Port<std::optional<std::array<int, 3>>()> rechargePointTakeItem{"ActivityRechargePointPanel.item",
-                                                                         std::nullopt};
         Port<void()> vipPayCloseByOther{"VipPayPanel.closeByOtherPanel"};
-        Port<void(const msg::DseChargeGoGoGo&)> lianxuchongNew{"ActivityLianxuchongPanel.new"};
         Port<void(const msg::DseRechargeLoginOp&)> annualRechargeDealData{"ActivityAnnualRechargeSystem.DealData"};
-        Port<void(const msg::DseRechargeAddGold&)> gemSetData{"ActivtyGemPanel.setData"};
         Port<void()> ttxfNew{"ActivityTTXFPanel.new"};
         Port<void()> ttxfFresh{"ActivityTTXFPanel.Fresh"};
         Port<void()> ttxfGetNew{"ActivityTTXFGetPanel.new"};
     } ActivityRewardScreens;
-    // ---- events goods area: the catalogue dots the military goods twins set ----
-    struct {
-        Port<void(bool)> JZZBFlag{"YYActivitySystem.JZZBFlag"};
-        Port<void(bool)> RiraruJZZBFlag{"YYActivitySystem.RiraruJZZBFlag"};
-    } YYActivityGoodsDots;
 };
 
-inline Activities& activities() { return Activities::instance(); }
+inline ActivityPorts& activities() { return ActivityPorts::instance(); }
 
 }  // namespace kh::ports

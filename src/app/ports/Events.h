@@ -176,9 +176,6 @@ public:
         Port<std::string()> enemyName{"ActivitySZNHGSystem.enemyName", std::string()};
     } ActivitySZNHGSystem;
     struct {
-        Port<void()> update{"ActivityXFFLPanel.update"};
-    } ActivityXFFLPanel;
-    struct {
         Port<void()> RequestNewDayRefresh{"ActivityXMasSpGiftSystem.RequestNewDayRefresh"};
     } ActivityXMasSpGiftSystem;
     struct {
@@ -253,11 +250,9 @@ public:
     } ActivityCSYXSystem;
     // The rank lists (DseRankList) of the events, by the owner that takes them.
     struct {
-        Port<void(const msg::DseRankList&)> YYActivitySystem{"YYActivitySystem.setTHRankData"};
         Port<void(const msg::DseRankList&)> TanbaoSystem{"TanbaoSystem.setRankData"};
         Port<void(const msg::DseRankList&)> XianshizhanjianSystem{"XianshizhanjianSystem.setRankData"};
         Port<void(const msg::DseRankList&)> LimitCaptainPanel{"LimitCaptainPanel.setRankData"};
-        Port<void(const msg::DseRankList&)> ActivitySystem{"ActivitySystem.setValentinesCurRankList"};
         Port<void(const msg::DseRankList&)> ActivityPowerContestSystem{"ActivityPowerContestSystem.OpenPanel"};
         Port<void(const msg::DseRankList&)> ActivityRiraruRankPanel{"ActivityRiraruRankPanel.new"};
     } RankList;

@@ -133,9 +133,6 @@ public:
     struct {
         Port<void()> ucSdkExit{"UCHelper.ucSdkExit"};
     } UCHelper;
-    struct {
-        Port<bool()> getSopzkIsOpenFlag{"YYActivitySystem.getSopzkIsOpenFlag"};
-    } YYActivitySystem;
 };
 
 inline HomePorts& home() { return HomePorts::instance(); }

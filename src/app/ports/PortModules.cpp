@@ -28,7 +28,7 @@ void addPortModules(ModuleSet& set) {
     set.add<Campaign>();
     set.add<Pve>();
     set.add<Services>();
-    set.add<Activities>();
+    set.add<ActivityPorts>();
     set.add<MapWars>();
     set.add<Contests>();
     set.add<Events>();

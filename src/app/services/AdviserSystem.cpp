@@ -285,7 +285,7 @@ void AdviserSystem::goToWindow(int book, int index) {
             break;
         case 15:
             goToOil_flag = true;
-            ports::activities().ActivitySystem.setActivityPanelFlag(1);
+            ports::Activities::get().setActivityPanelFlag(1);
             adviserFrame(0);
             if (auto* s = adviserSender()) s->ActivityData();
             break;

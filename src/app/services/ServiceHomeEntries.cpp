@@ -9,6 +9,11 @@
 #include "app/models/ChatOptData.h"
 #include "app/models/GuildOptData.h"
 #include "app/ports/Fleet.h"
+#include "app/requests/SocketSender.h"
+#include "app/models/ChatOptData.h"
+#include "app/models/GuildOptData.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Gear.h"
 #include "app/ports/Home.h"
 #include "app/ports/HomeEntries.h"
 #include "app/services/AdviserSystem.h"
@@ -65,7 +70,7 @@ void addBagHomeEntries() {
              }},
         // The shop's dot, also for the daily discount shop's activity (35).
         {.key = "bottomLeft/shop_flag",
-         .dot = [] { return canUse(&CanUseSystem::getShopUseFlag) || ports::home().YYActivitySystem.getSopzkIsOpenFlag(); }},
+         .dot = [] { return canUse(&CanUseSystem::getShopUseFlag) || ports::Activities::get().getSopzkIsOpenFlag(); }},
         {.key = "topLeft/gem_btn", .open = openRecharge},
         {.key = "topRight/btn_pay", .open = openRecharge},
         {.key = "topLeft/btn_vip/btn_vip", .open = [] { VipIntroducePanel::new_(); }},

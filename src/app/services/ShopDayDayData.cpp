@@ -10,13 +10,11 @@ namespace kh {
 namespace {
 
 // The shop's screens are the activity framework's.
-ports::Activities* dayDayPorts() { return ports::Activities::find(); }
+ports::Activities& dayDayPorts() { return ports::Activities::get(); }
 
 void refreshDayDayScreen() {
-    if (auto* p = dayDayPorts()) {
-        p->ActivityTJPanel.RefreshPanel();
-        p->ActivityTJPanel.refreshItem();
-    }
+    dayDayPorts().RefreshPanel();
+    dayDayPorts().refreshItem();
 }
 
 }  // namespace
@@ -35,14 +33,14 @@ void ShopDayDayData::showTttjPanel(const msg::DseDayDayOpen& pkg) {
     discountRefreshes = pkg.lastdiscountfreetime();
     goodsRefreshes = pkg.lastgoodsfreetime();
     if (openPanel.take())
-        if (auto* p = dayDayPorts()) p->ActivityTJPanel.new_();
+        dayDayPorts().openDiscountShop();
 }
 
 void ShopDayDayData::showTttjRankPanel(const msg::DseDayDayRank& pkg) {
     point = pkg.score();
     rank = pkg.rank();
     if (openRankPanel.take())
-        if (auto* p = dayDayPorts()) p->ActivityTjRankPanel.new_(pkg);
+        dayDayPorts().openDiscountShopRank(pkg);
 }
 
 void ShopDayDayData::discountRefreshed(const msg::DseDayDayDiscountRefresh& pkg) {
@@ -59,8 +57,7 @@ void ShopDayDayData::goodsRefreshed(const msg::DseDayDayGoodsRefresh& pkg) {
     ++goodsRefreshes;
     setGoods(pkg.idlist(), pkg.idtimes());
     // The discount the screen keeps in force; without the screen the state's stays.
-    if (auto* p = dayDayPorts())
-        if (auto kept = p->ActivityTJPanel.getMRCount()) discount = *kept;
+    if (auto kept = dayDayPorts().getMRCount()) discount = *kept;
     point = pkg.point();
     rank = pkg.rank();
     refreshDayDayScreen();
@@ -76,7 +73,7 @@ void ShopDayDayData::exchanged(const msg::DseDayDayExchange& pkg) {
 void ShopDayDayData::pointAndRank(int newPoint, int newRank) {
     point = newPoint;
     rank = newRank;
-    if (auto* p = dayDayPorts()) p->ActivityTJPanel.RefreshRank();
+    dayDayPorts().RefreshRank();
 }
 
 void ShopDayDayData::spendCash(int cost) {

@@ -42,9 +42,9 @@ bool WarehouseSystem::bagitemUseById(int id, std::optional<int>, std::optional<i
         BagPanel::Wind_Words_AlloyNumLimit();
         return false;
     }
-    if (kind == kChoicePackType && ports::Activities::exists()) {
-        auto& a = ports::activities();
-        if (a.CZ98_2Select1Panel.new_(id) || a.CZ328_2Select3Panel.new_(id)) return true;
+    if (kind == kChoicePackType) {
+        auto& a = ports::Activities::get();
+        if (a.openChoicePack98(id) || a.openChoicePack328(id)) return true;
     }
     if (!SocketSender::exists()) return false;
     SocketSender::instance().BagItemUse(id, useten.value_or(0));

@@ -730,7 +730,7 @@ void TutorialSteps::onStep80(TutorialSystem& system) {
     }
     m.Tutorial_middle_pause_step += 1;
     const int v = m.Tutorial_middle_pause_step;
-    const bool limitWar = ports::Activities::exists() && ports::activities().ActivitySystemFlags.getLimitWarFlag();
+    const bool limitWar = ports::Activities::get().getLimitWarFlag();
     static const std::map<int, std::string> kLimitWarRoad = {
         {2, "onStep80_1"},  {3, "onStep80_4"},  {4, "onStep80_5"},  {5, "onStep80_6"},
         {7, "onStep80_3"},  {9, "onStep80_7"},  {10, "onStep80_8"}, {11, "onStep80_9"},

@@ -11,6 +11,11 @@
 #include "app/shell/core/StartupGlobals.h"
 #include "app/shell/core/WebAddress.h"
 #include "app/models/ports/ModelPorts.h"
+#include "app/kit/BasePanel.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/shell/core/WebAddress.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "arena.pb.h"
@@ -20,10 +25,11 @@
 namespace kh::test {
 namespace {
 
-int callIndex(const PortCalls& calls, const std::string& prefix) {
-    const auto& all = calls.calls();
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+// The place of the open screen `name` on the panel stack (the later, the higher), or -1.
+int stackIndex(const std::string& name) {
+    const auto& stack = PanelStack::instance().Panel_Stack;
+    for (std::size_t i = 0; i < stack.size(); ++i)
+        if (stack[i].instance && stack[i].instance->panelName() == name) return static_cast<int>(i);
     return -1;
 }
 
@@ -37,8 +43,8 @@ TEST(ActivityHub, OneGeneralReplyOpensEveryScreenAskedForInOrder) {
     w.clearSent();
     w.answer("DceActivityData");
     EXPECT_TRUE(ActivityPanel::isOpen());
-    const int xspq = callIndex(w.calls(), "ActivityXSPQPanel.new");
-    const int xffl = callIndex(w.calls(), "ActivityXFFLPanel.new");
+    const int xspq = stackIndex("ActivityXSPQPanel");
+    const int xffl = stackIndex("ActivityXFFLPanel");
     EXPECT_GE(xspq, 0);
     EXPECT_GT(xffl, xspq);
     EXPECT_FALSE(hub.getXSPQOpen());
@@ -46,10 +52,10 @@ TEST(ActivityHub, OneGeneralReplyOpensEveryScreenAskedForInOrder) {
     EXPECT_FALSE(hub.getXFFLPanelOpen());
     EXPECT_FALSE(hub.cjzjRequested());
     // A second reply, with nothing asked for, opens nothing more.
+    const auto screens = PanelStack::instance().Panel_Stack.size();
     w.clearSent();
     w.answer("DceActivityData");
-    EXPECT_FALSE(w.calls().has("ActivityXSPQPanel.new"));
-    EXPECT_FALSE(w.calls().has("ActivityXFFLPanel.new"));
+    EXPECT_EQ(PanelStack::instance().Panel_Stack.size(), screens);
 }
 
 TEST(ActivityHub, TheCursorGiftsRequestWaitsWhileTheGiftIsOff) {
@@ -88,7 +94,7 @@ TEST(ActivityHub, AnAlloyReplyReachesItsScreenWhateverItsResult) {
         msg::DseAlloyActivityOpt pkg;
         pkg.set_cmd(c.cmd);
         pkg.set_res(c.res);
-        ports::activities().ActivityHubReplies.showXHFLPanel(pkg);
+        ports::Activities::get().showXHFLPanel(pkg);
         const std::string what = "cmd " + std::to_string(c.cmd) + " res " + std::to_string(c.res);
         EXPECT_EQ(w.calls().has("ActivityXHFLPanel.new"), c.opens) << what;
         EXPECT_EQ(w.calls().has("ActivityXHFLPanel.refresh"), c.refreshes) << what;
@@ -116,8 +122,8 @@ TEST(ActivityHub, ValentinesDayOpensOnceAndKeepsItsRankingSorted) {
     EXPECT_EQ(hub.getValentinesCurScore(), 0);
     hub.openValentinesDayPanel();
     hub.openValentinesDayPanel();
-    ports::activities().ActivityHubReplies.ShowValentinesDayPanel(reply);
-    ports::activities().ActivityHubReplies.ShowValentinesDayPanel(reply);
+    ports::Activities::get().ShowValentinesDayPanel(reply);
+    ports::Activities::get().ShowValentinesDayPanel(reply);
     EXPECT_EQ(w.calls().count("ActivtyValentinesDayPanel.new"), 1);
     EXPECT_EQ(hub.getValentinesCurScore(), 40);
 
@@ -179,7 +185,7 @@ TEST(ActivityHub, WebCallsEncodeTheirValuesAndGoOverHttps) {
 
 TEST(ActivityHub, AClaimInTheGeneralWindowShowsItsRowClaimedAndARefusalChangesNothing) {
     ActivityHubWorld w;
-    ports::activities().YYActivityBar.getActivity(41)->fun();
+    ports::Activities::get().getActivity(41)->fun();
     w.answerSent();
     auto p = ActivityPanel::panel();
     ASSERT_TRUE(p);

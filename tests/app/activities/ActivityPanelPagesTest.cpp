@@ -54,10 +54,10 @@ TEST(ActivityPanelPages, EachOpenersViewLandsOnItsPage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         ActivityHubWorld w;
-        ports::activities().ActivitySystem.setActivityPanelFlag(c.mode);
+        ports::Activities::get().setActivityPanelFlag(c.mode);
         w.deliver(monthData(2, true));
         ASSERT_EQ(ActivityPanel::isOpen(), c.opens);
-        EXPECT_EQ(ports::activities().ActivityPanel.isopen(), c.opens) << "the shared port reads the same window";
+        EXPECT_EQ(ports::Activities::get().isopen(), c.opens) << "the shared port reads the same window";
         if (!c.opens) continue;
         auto p = ActivityPanel::panel();
         EXPECT_EQ(p->page, c.page);
@@ -75,7 +75,7 @@ TEST(ActivityPanelPages, EachOpenersViewLandsOnItsPage) {
 
 TEST(ActivityPanelPages, TheMonthlySignInTakesTodaysEntryOnly) {
     ActivityHubWorld w;
-    ports::activities().ActivitySystem.setActivityPanelFlag(1);
+    ports::Activities::get().setActivityPanelFlag(1);
     w.deliver(monthData(4, true));
     auto p = ActivityPanel::panel();
     ASSERT_TRUE(p);
@@ -126,7 +126,7 @@ TEST(ActivityPanelPages, TheArmamentPagesShowTheEventsListsAndSendTheirClaims) {
     // Claimable first, then running, then claimed: the order the event keeps.
     events.tasks = {{2, 100, 1, 100}, {1, 40, 0, 300}, {3, 600, 2, 600}};
     events.goods = {{7, 2, "Oil pack"}, {8, 0, "Gold chest"}};
-    ports::activities().ActivitySystem.setActivityPanelFlag(1);
+    ports::Activities::get().setActivityPanelFlag(1);
     w.deliver(monthData(0, false));
     auto p = ActivityPanel::panel();
     ASSERT_TRUE(p);
@@ -153,7 +153,7 @@ TEST(ActivityPanelPages, TheArmamentPagesShowTheEventsListsAndSendTheirClaims) {
 
     // The event's new list redraws the open window through the shared port.
     events.tasks[0].status = 2;
-    ports::activities().ActivityPanel.update();
+    ports::Activities::get().update();
     p->showPage(Page::DailyRecharge);
     EXPECT_TRUE(p->rows[0].done);
 }

@@ -5,12 +5,23 @@
 #include "../base/ReplyFixture.h"
 #include "../base/ReplyFixture.h"
 #include "app/base/CanUseSystem.h"
+#include "../base/ReplyFixture.h"
+#include "app/activities/screens/ActivityListScreens.h"
+#include "app/ports/Activities.h"
 
 namespace kh::test {
 namespace {
 
+// The activities as the kept activity data's checks read them: the
+// server-open window does not run.
+class ClosedOpeningWindow : public Module<ClosedOpeningWindow>, public ports::Activities {
+public:
+    bool getStartTime() override { return false; }
+};
+
 TEST(WelfareReplies, TheActivityDataEndsTheWaitOfTheActivityButton) {
     ReplyWorld w{families::activities()};
+    w.set.bind<ports::Activities>(w.set.add<ClosedOpeningWindow>());
     w.sender->ActivityData();
     ASSERT_EQ(w.frame().shown(), LoadingFrame::Kind::Framed);
     msg::DseActivityData data;
@@ -20,8 +31,10 @@ TEST(WelfareReplies, TheActivityDataEndsTheWaitOfTheActivityButton) {
     EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None);
     ASSERT_NE(CanUseSystem::instance().getActivityData(), nullptr);
     EXPECT_EQ(CanUseSystem::instance().getActivityData()->signin(), 3);
-    EXPECT_TRUE(w.calls().has("ActivitySystem.openActivityPanel(DseActivityData)"));
-    EXPECT_TRUE(w.calls().has("ActivityXFFLPanel.setPkg(DseActivityData)"));
+    // The spending rebate's screen keeps every data reply (the hub's routing
+    // to the screens its openers armed is the activity hub's tests').
+    EXPECT_EQ(ActivityXFFLPanel::kept().signin(), 3);
+    EXPECT_EQ(ActivityXFFLPanel::kept().cashtype(), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "ActivityEntryTaps.h"
 #include "WelfareWorld.h"
+#include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/tables/TableEngine.h"
@@ -68,8 +69,10 @@ TEST(RechargeReplies, TheRechargeGiftInfoRefreshesWhenAskedAndOffersTheScreenWhe
     {
         WelfareWorld w;
         ports::activities().ActivityRewardScreens.rechargeGiftTakeAsked.bind([] { return true; });
+        ASSERT_TRUE(ActivityRechargePointPanel::open());
+        w.calls().clear();
         w.deliverText<msg::DseRechargeGiftInfo>("points: 5 lastcashid: 2");
-        EXPECT_TRUE(w.calls().has("ActivityRechargePointPanel.refresh"));
+        EXPECT_TRUE(w.calls().has("ActivityRechargeGiftPanel.points")) << "the open points screen redraws its points";
         EXPECT_FALSE(Alerts::instance().dialogOpen());
     }
     {

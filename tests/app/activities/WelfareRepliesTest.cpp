@@ -10,6 +10,7 @@
 #include "app/activities/LoginBigGiftSystem.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/activities/screens/ActivityPanel.h"
+#include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/screens/WelfareScreens.h"
 #include "app/base/CanUseSystem.h"
 #include "app/ports/Activities.h"
@@ -21,24 +22,33 @@
 namespace kh::test {
 namespace {
 
+// What the reward display shows: its activity and its items ("3 1001x2"), "" while it is closed.
+std::string rewardShown() {
+    auto p = ActivityShowPanel::panel();
+    if (!p) return "";
+    std::string out = std::to_string(p->activityId);
+    for (const auto& i : p->items) out += " " + std::to_string(i.item) + "x" + std::to_string(i.count);
+    return out;
+}
+
 TEST(WelfareReplies, AClaimResultTakesTheFirstBranchOfItsId) {
     struct Case {
         const char* what;
         int id, res;
         bool armed;            // the welfare window armed the reward display
-        const char* expected;  // a port call or a toast ("" for none)
+        const char* expected;  // a toast, "shown:" the reward display, "open:" a screen ("" for none)
         bool showFlagAfter;
     };
     const std::vector<Case> cases = {
         {"growth plan bought", 8, 0, true, "panel_activity_growup_buy_0", true},
         {"growth plan reward refused", 9, 4, false, "panel_activity_growup_hav_4", false},
-        {"spending rebate", 10, 1, false, "ActivityXFFLPanel.ShowXFFLWord(1)", false},
+        {"spending rebate", 10, 1, false, "panel_activity_wind_word_1", false},
         {"activity 11", 11, 2, false, "panel_activity_sr_word_2", false},
         {"id 12 shows nothing", 12, 5, true, "", true},
-        {"first-recharge gift taken", 7, 0, true, "SClibaoAcceptPanel.new(DseActivity)", true},
+        {"first-recharge gift taken", 7, 0, true, "open:SClibaoAcceptPanel", true},
         {"first-recharge gift refused falls through", 7, 3, true, "panel_activity_wind_word_3", false},
-        {"limited event taken", 20, 0, false, "ActivityXSPQPanel.Wind(0)", false},
-        {"a claim with the display armed", 3, 0, true, "ActivityShowPanel.new(3, 1044, 1)", false},
+        {"limited event taken", 20, 0, false, "panel_activity_xspq_wind_0", false},
+        {"a claim with the display armed", 3, 0, true, "shown:3 1001x1", false},
         {"a claim without the display armed", 3, 0, false, "", false},
         {"id 2 goes to the window's text", 2, 0, true, "panel_activity_wind_word_0", false},
         {"a refused claim", 5, 2, true, "panel_activity_wind_word_2", false},
@@ -46,6 +56,7 @@ TEST(WelfareReplies, AClaimResultTakesTheFirstBranchOfItsId) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WelfareWorld w;
+        w.table("giftData.txt", "1\t1044\t1\t1001\t1\n");
         auto& welfare = WelfareSystem::instance();
         if (c.armed) welfare.setActivityShowPanelFlag(true, 1044);
         w.raiseWait();
@@ -58,9 +69,11 @@ TEST(WelfareReplies, AClaimResultTakesTheFirstBranchOfItsId) {
         const std::string want = c.expected;
         if (want.empty()) {
             EXPECT_TRUE(w.toasts().empty());
-            EXPECT_FALSE(w.calls().has("ActivityShowPanel.new"));
-        } else if (want.find('.') != std::string::npos) {
-            EXPECT_TRUE(w.calls().has(want)) << ::testing::PrintToString(w.calls().calls());
+            EXPECT_EQ(rewardShown(), "");
+        } else if (want.rfind("shown:", 0) == 0) {
+            EXPECT_EQ(rewardShown(), want.substr(6));
+        } else if (want == "open:SClibaoAcceptPanel") {
+            EXPECT_TRUE(SClibaoAcceptPanel::isOpen());
         } else {
             EXPECT_TRUE(w.toasted(want)) << ::testing::PrintToString(w.toasts());
         }
@@ -86,13 +99,13 @@ TEST(WelfareReplies, TheGeneralWelfareOpensOnlyWhenAskedAndShowsTheGiftTaken) {
         bool asked;
         const char* reply;
         bool opens;
-        const char* gift;   // the reward display call, "" for none
+        const char* gift;   // what the reward display shows, "" for none
         const char* toast;  // "" for none
     };
     const std::vector<Case> cases = {
         {"the query", true, "op_type: 0 res: 0 recharge_num: 50", true, "", ""},
-        {"the free gift", true, "op_type: 1 res: 0 reward_id: 2", true, "ActivityShowPanel.new(334, 701, 1)", ""},
-        {"the recharge gift", true, "op_type: 2 res: 0 reward_id: 2", true, "ActivityShowPanel.new(334, 702, 1)", ""},
+        {"the free gift", true, "op_type: 1 res: 0 reward_id: 2", true, "334 1001x1", ""},
+        {"the recharge gift", true, "op_type: 2 res: 0 reward_id: 2", true, "334 1002x1", ""},
         {"a row the table lacks", true, "op_type: 1 res: 0 reward_id: 9", true, "", ""},
         {"unasked", false, "op_type: 0 res: 0", false, "", ""},
         {"already taken", true, "op_type: 1 res: 2 reward_id: 2", false, "", "panel_activity_qffl_show_txt_9"},
@@ -102,17 +115,14 @@ TEST(WelfareReplies, TheGeneralWelfareOpensOnlyWhenAskedAndShowsTheGiftTaken) {
         SCOPED_TRACE(c.what);
         WelfareWorld w;
         w.table("GeneralWelfare.txt", "1\t10\t10\t10\t601\t602\n2\t30\t30\t30\t701\t702\n");
+        w.table("giftData.txt", "1\t701\t1\t1001\t1\n2\t702\t1\t1002\t1\n");
         if (c.asked) test::openActivityEntry(73);
         EXPECT_EQ(w.sentCount("DceGeneralWelfareOp"), c.asked ? 1 : 0);
         w.clearSent();
         w.deliverText<msg::DseGeneralWelfareOp>(c.reply);
         EXPECT_FALSE(w.waiting());
         EXPECT_EQ(GeneralWelfarePanel::isOpen(), c.opens);
-        if (*c.gift) {
-            EXPECT_TRUE(w.calls().has(c.gift)) << ::testing::PrintToString(w.calls().calls());
-        } else {
-            EXPECT_FALSE(w.calls().has("ActivityShowPanel.new"));
-        }
+        EXPECT_EQ(rewardShown(), c.gift);
         if (*c.toast) {
             EXPECT_TRUE(w.toasted(c.toast)) << ::testing::PrintToString(w.toasts());
         } else {
@@ -141,7 +151,7 @@ TEST(WelfareReplies, TheActivityDataOpensTheWelfareWindowOnceWhenArmed) {
     w.deliverText<msg::DseActivityData>("monthsigntake: 4 monthsign_cantake: 1");
     EXPECT_FALSE(ActivityPanel::isOpen()) << "the login's unasked data opens nothing";
     ASSERT_TRUE(CanUseSystem::instance().getActivityData());
-    ports::activities().ActivitySystem.setActivityPanelFlag(1);
+    ports::Activities::get().setActivityPanelFlag(1);
     w.raiseWait();
     w.deliverText<msg::DseActivityData>("monthsigntake: 4 monthsign_cantake: 1");
     ASSERT_TRUE(ActivityPanel::isOpen());
@@ -163,7 +173,7 @@ TEST(WelfareReplies, TheMonthlySignInByResult) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result);
         WelfareWorld w;
-        ports::activities().ActivitySystem.setActivityPanelFlag(1);
+        ports::Activities::get().setActivityPanelFlag(1);
         w.deliverText<msg::DseActivityData>("monthsigntake: 2 monthsign_cantake: 1");
         ASSERT_TRUE(ActivityPanel::isOpen());
         w.clearSent();
@@ -190,11 +200,11 @@ TEST(WelfareReplies, TheNewcomerAndOnlineGifts) {
     struct Case {
         const char* what;
         const char* reply;
-        const char* call;  // "" for nothing shown
+        const char* call;  // a port call, "open:" a screen, "toast:" a text ("" for nothing shown)
     };
     const std::vector<Case> cases = {
-        {"online gift", "bigtype: 1 res: 3", "ZaiXianPanel.Wind_Words(3)"},
-        {"tier with its own screen", "bigtype: 2 res: 0 smalltype: 2", "TraineeGetRewardPanel.new(2)"},
+        {"online gift", "bigtype: 1 res: 3", "toast:panel_zaixian_wind_3"},
+        {"tier with its own screen", "bigtype: 2 res: 0 smalltype: 2", "open:TraineeGetRewardPanel"},
         {"tier in the pack display", "bigtype: 2 res: 0 smalltype: 3", "BagTenOpenPanel.new(DropList, 7)"},
         {"tier above 6", "bigtype: 2 res: 0 smalltype: 7", ""},
         {"refused", "bigtype: 2 res: 1 smalltype: 2", ""},
@@ -209,14 +219,21 @@ TEST(WelfareReplies, TheNewcomerAndOnlineGifts) {
         w.clearSent();
         w.deliverText<msg::DseWeal>(c.reply);
         EXPECT_FALSE(w.waiting());
-        if (*c.call) {
-            EXPECT_TRUE(w.calls().has(c.call)) << ::testing::PrintToString(w.calls().calls());
+        const std::string call = c.call;
+        if (call == "open:TraineeGetRewardPanel") {
+            EXPECT_TRUE(TraineeGetRewardPanel::isOpen());
+        } else if (call.rfind("toast:", 0) == 0) {
+            EXPECT_TRUE(w.toasted(call.substr(6))) << ::testing::PrintToString(w.toasts());
+        } else if (!call.empty()) {
+            EXPECT_TRUE(w.calls().has(call)) << ::testing::PrintToString(w.calls().calls());
+        }
+        if (!call.empty()) {
             if (std::string(c.what).starts_with("tier")) {
                 EXPECT_TRUE(w.calls().has("ActivityPanel.TraineeSetData"));
             }
         } else {
             EXPECT_FALSE(w.calls().has("ActivityPanel.TraineeSetData"));
-            EXPECT_FALSE(w.calls().has("TraineeGetRewardPanel.new"));
+            EXPECT_FALSE(TraineeGetRewardPanel::isOpen());
             EXPECT_FALSE(w.calls().has("BagTenOpenPanel.new"));
         }
     }
@@ -257,7 +274,8 @@ TEST(WelfareReplies, TheLoginGiftCalendarScrollsAndShowsTheClaimedDay) {
 
     WelfareWorld w;
     w.table("LoginBigGiftId.txt", "1\t801\n2\t802\n");
-    ports::activities().ActivityRewardOpeners.openLoginBigGift();
+    w.table("giftData.txt", "1\t801\t1\t1001\t1\n");
+    ports::Activities::get().openLoginBigGift();
     EXPECT_TRUE(w.waiting());
     w.deliverText<msg::DseLoginBigGiftData>("receivelist: [3, 0]");
     EXPECT_FALSE(w.waiting());
@@ -267,12 +285,11 @@ TEST(WelfareReplies, TheLoginGiftCalendarScrollsAndShowsTheClaimedDay) {
     EXPECT_EQ(w.last<msg::DceLoginBigGift>().daynum(), 0) << "day 1 goes out as 0";
     w.deliverText<msg::DseLoginBigGift>("res: 0");
     EXPECT_FALSE(w.waiting());
-    EXPECT_TRUE(w.calls().has("ActivityShowPanel.new(102, 801, 1)"));
-    EXPECT_TRUE(ActivityShowPanel::isOpen()) << "the reward display shows the day's gift";
+    EXPECT_EQ(rewardShown(), "102 1001x1") << "the reward display shows the day's gift";
     ActivityShowPanel::close();
     w.clearSent();
     w.deliverText<msg::DseLoginBigGift>("res: 0");
-    EXPECT_FALSE(w.calls().has("ActivityShowPanel.new")) << "no claimed day is remembered any more";
+    EXPECT_EQ(rewardShown(), "") << "no claimed day is remembered any more";
     w.deliverText<msg::DseLoginBigGift>("res: 4");
     EXPECT_TRUE(w.toasted("panel_loginbiggift_comment_4"));
     EXPECT_FALSE(ActivityShowPanel::isOpen());
@@ -281,7 +298,7 @@ TEST(WelfareReplies, TheLoginGiftCalendarScrollsAndShowsTheClaimedDay) {
 TEST(WelfareReplies, TheLoginGiftRowsClaimOnlyTheReadyDay) {
     WelfareWorld w;
     w.table("LoginBigGiftId.txt", "1\t801\n2\t802\n3\t803\n");
-    ports::activities().ActivityRewardOpeners.openLoginBigGift();
+    ports::Activities::get().openLoginBigGift();
     w.deliverText<msg::DseLoginBigGiftData>("receivelist: [1, 3, 0]");
     auto p = LoginBigGiftPanel::panel();
     ASSERT_TRUE(p);
@@ -319,26 +336,31 @@ TEST(WelfareReplies, TheLoginGiftRowsClaimOnlyTheReadyDay) {
 TEST(WelfareReplies, TheGroupBuyByOperationAndResult) {
     struct Case {
         const char* reply;
-        const char* call;
+        const char* call;  // a port call, "shown:" the reward display
         const char* toast;
     };
     const std::vector<Case> cases = {
         {"opt_type: 0 result: 0", "", "panel_activity_tuangou_show_text_0"},
         {"opt_type: 1 result: 0", "ActivityTuanGouPanel.new", ""},
-        {"opt_type: 2 result: 0 opt_value: 5", "ActivityShowPanel.new(888, 950, 1)", ""},
+        {"opt_type: 2 result: 0 opt_value: 5", "shown:888 1001x1", ""},
         {"opt_type: 1 result: 4", "", "panel_activity_tuangou_show_text_4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
         WelfareWorld w;
         w.table("groupBuyGoods.txt", "5\tG\t950\n");
+        w.table("giftData.txt", "1\t950\t1\t1001\t1\n");
         w.raiseWait();
         w.deliverText<msg::DseTuanGouOpt>(c.reply);
         EXPECT_FALSE(w.waiting());
-        if (*c.call) {
-            EXPECT_TRUE(w.calls().has(c.call)) << ::testing::PrintToString(w.calls().calls());
+        const std::string call = c.call;
+        if (call.rfind("shown:", 0) == 0) {
+            EXPECT_EQ(rewardShown(), call.substr(6));
+        } else if (!call.empty()) {
+            EXPECT_TRUE(w.calls().has(call)) << ::testing::PrintToString(w.calls().calls());
         } else {
             EXPECT_FALSE(w.calls().has("ActivityTuanGouPanel.new"));
+            EXPECT_EQ(rewardShown(), "");
         }
         if (*c.toast) {
             EXPECT_TRUE(w.toasted(c.toast));
@@ -355,21 +377,21 @@ namespace {
 TEST(WelfareScreens, TheRewardDisplayShowsTheGiftTimesTheCountAndTheNewestReplacesIt) {
     WelfareWorld w;
     w.table("giftData.txt", "1\t900\t1\t1001\t2\n2\t900\t3\t0\t500\n3\t901\t3\t0\t70\n");
-    ports::activities().ActivityRewardScreens.showGift(3001, 900, 3);
+    ports::Activities::get().showGift(3001, 900, 3);
     auto p = ActivityShowPanel::panel();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->items.size(), 2u);
     EXPECT_EQ(p->items[0].count, 6);
     EXPECT_EQ(p->items[1].count, 1500);
     EXPECT_TRUE(p->layout->findPath("middle/item_2")->isVisible());
-    ports::activities().ActivityRewardScreens.showGift(334, 901, 0);
+    ports::Activities::get().showGift(334, 901, 0);
     ASSERT_EQ(ActivityShowPanel::panel(), p);
     ASSERT_EQ(p->items.size(), 1u);
     EXPECT_EQ(p->items[0].count, 70) << "a count of 0 shows the gift once";
     EXPECT_FALSE(p->layout->findPath("middle/item_2")->isVisible());
 
     // Given its rewards instead of a gift: those, in their order, in place of the gift's.
-    ports::activities().ActivityRewardScreens.showList(124, {{3, 0, 40}, {1, 1001, 2}});
+    ports::Activities::get().showList(124, {{3, 0, 40}, {1, 1001, 2}});
     ASSERT_EQ(ActivityShowPanel::panel(), p);
     EXPECT_EQ(p->activityId, 124);
     ASSERT_EQ(p->items.size(), 2u);

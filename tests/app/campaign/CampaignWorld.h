@@ -21,6 +21,7 @@
 #include "../tables/TableWorld.h"
 #include "TempDir.h"
 #include "app/campaign/BattleSweepSystem.h"
+#include "app/ports/Activities.h"
 #include "app/ports/PortModules.h"
 #include "app/campaign/CampaignModules.h"
 #include "app/campaign/DayCheckSystem.h"
@@ -88,6 +89,13 @@ inline MainStageOptData::Entry entry(int id, std::optional<msg::StageData> rec) 
     return e;
 }
 
+// The activities as the campaign's day check reads them: the general
+// activity window is closed.
+class CampaignActivities : public Module<CampaignActivities>, public ports::Activities {
+public:
+    bool isopen() override { return false; }
+};
+
 class CampaignWorld {
 public:
     CampaignWorld() {
@@ -98,6 +106,7 @@ public:
         ports::addPortModules(set);
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);
+        set.bind<ports::Activities>(set.add<CampaignActivities>());
         set.add<ReplyPorts>();
         set.add<IODefines>().uid = kUid;
         tables.player();  // clock, model ports, player

@@ -17,6 +17,7 @@
 #include "app/base/AppEnvironment.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "app/protocol/ProtocolMgr.h"
+#include "app/protocol/ProtocolMgr.h"
 #include "platform/Contract.h"
 #include "platform/Log.h"
 #include "platform/Contract.h"
@@ -40,6 +41,11 @@ std::set<std::string> bindingLibraries() {
     for (const auto& name : layers.coming()) out.insert(name);
     return out;
 }
+
+// The owners' contracts (platform/Contract.h) the production order binds, one a line.
+const std::set<std::string> kBoundContracts = {
+    "Activities", "ActivitySwitches", "Battle", "Fleet", "GuildBattleCalendar", "Home", "Tutorial",
+};
 
 std::map<std::string, std::string> readStandIns(std::vector<std::string>& problems) {
     std::map<std::string, std::string> out;
@@ -100,14 +106,15 @@ TEST(Wiring, EveryPortTheProductionOrderLeavesUnboundIsAListedStandIn) {
 }
 
 // Every contract the program uses is bound once the production order has
-// booted; those of the tutorial and the home port are named so that their bindings cannot go unnoticed.
+// booted; the owners' contracts are named so that a binding that goes, or a
+// contract no longer used, cannot go unnoticed.
 TEST(Wiring, TheProductionOrderBindsEveryContract) {
     test::AppWorld world;
     world.boot();
     std::set<std::string> bound, unbound;
     for (const ContractEntry& c : contracts()) (c.bound() ? bound : unbound).insert(c.name);
     EXPECT_EQ(unbound, std::set<std::string>{});
-    for (const char* name : {"Tutorial", "Home"}) EXPECT_TRUE(bound.contains(name)) << name;
+    for (const auto& name : kBoundContracts) EXPECT_TRUE(bound.contains(name)) << name << " is not bound by its owner";
 }
 
 TEST(Wiring, ADevelopmentStartLogsEachUnboundPortOnce) {
@@ -130,23 +137,4 @@ TEST(Wiring, ADevelopmentStartLogsEachUnboundPortOnce) {
         if (n == 0) continue;
         EXPECT_FALSE(boundByName[name]) << name << " is bound but logged as unbound";
     }
-}
-
-// The feature contracts, each bound by its owner where the production order
-// adds it (one line a contract).
-TEST(Wiring, TheProductionOrderBindsEveryFeatureContract) {
-    const std::set<std::string> owned = {
-        "Battle",
-        "Fleet",
-    };
-    test::AppWorld world;
-    world.boot();
-    std::set<std::string> listed;
-    for (const auto& c : contracts()) {
-        listed.insert(c.name);
-        if (owned.contains(c.name)) {
-            EXPECT_TRUE(c.bound()) << c.name << " is not bound by its owner";
-        }
-    }
-    for (const auto& name : owned) EXPECT_TRUE(listed.contains(name)) << name << " is not a contract the program uses";
 }

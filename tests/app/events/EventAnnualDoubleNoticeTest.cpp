@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "EventActivities.h"
 #include "EventGiftWorld.h"
 #include "TouchPress.h"
 #include "app/base/replies/ReplyPorts.h"
@@ -94,10 +95,7 @@ TEST(AnnualDoubleNotice, EachOfferButtonLetsThroughFromItsLevelAndOpensItsMode) 
 TEST(AnnualDoubleNotice, TheDateLineShowsTheEventsRangeOrTheEndedText) {
     {
         EventGiftWorld w;
-        ports::activities().YYActivitySystem.getActivityDateString.bind([](int id) -> std::optional<std::string> {
-            if (id == ActivityAnnualDoublePanel::kEntry) return std::string("3/5 ~ 3/12 24:00");
-            return std::nullopt;
-        });
+        EventActivities::instance().dates[ActivityAnnualDoublePanel::kEntry] = "3/5 ~ 3/12 24:00";
         auto p = ActivityAnnualDoublePanel::open();
         ASSERT_TRUE(p);
         const std::vector<std::pair<std::string, engine::Color3B>> want{{"panel_activity_zongheng_text_1", kWhite},
@@ -105,7 +103,7 @@ TEST(AnnualDoubleNotice, TheDateLineShowsTheEventsRangeOrTheEndedText) {
         EXPECT_EQ(annualRuns(p->layout->findPath("time").get()), want);
     }
     {
-        EventGiftWorld w;  // no row for the event: the port answers none
+        EventGiftWorld w;  // no row for the event: the activities answer none
         auto p = ActivityAnnualDoublePanel::open();
         ASSERT_TRUE(p);
         const std::vector<std::pair<std::string, engine::Color3B>> want{{"panel_yy_activite_money_rank_3", kGold}};

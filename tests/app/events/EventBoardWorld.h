@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "EventActivities.h"
 #include "SwitchAreaWorld.h"
 #include "app/events/EventModules.h"
 
@@ -32,6 +33,7 @@ public:
 private:
     static FeatureWorldOptions options() {
         auto o = areaOptions(CanUse::Yes, families::events(), [](ModuleSet& set) {
+            EventActivities::bindTo(set);
             addEventCatalogueModules(set);
             addEventBoardModules(set);
         });

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "EventActivities.h"
 #include "SwitchAreaWorld.h"
 #include "TouchPress.h"
 #include "ActivityEntryTaps.h"
@@ -21,6 +22,7 @@ class EventCardWorld : public SwitchAreaWorld {
 public:
     explicit EventCardWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
         : SwitchAreaWorld(std::move(backend), areaOptions(CanUse::No, families::events(), [](ModuleSet& set) {
+                              EventActivities::bindTo(set);
                               addEventCatalogueModules(set);
                               addEventCardModules(set);
                           })) {

@@ -3,6 +3,7 @@
 // claimed, days 2 and 4 open to a make-up claim; compared with the committed
 // reference in data/. KH_UPDATE_REFERENCE=1 rewrites it.
 
+#include "EventActivities.h"
 #include "EventGiftWorld.h"
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
@@ -62,8 +63,7 @@ TEST(EventGiftScreenshot, TheAnniversaryDoubleNotice) {
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     EventGiftWorld w(std::move(backend));
     w.shippedTexts({"panel_activity_annual_double_", "panel_activity_zongheng_", "panel_yy_activite_money_rank_3"});
-    ports::activities().YYActivitySystem.getActivityDateString.bind(
-        [](int) { return std::optional<std::string>("12/20 ~ 1/10 24:00"); });
+    EventActivities::instance().dates[ActivityAnnualDoublePanel::kEntry] = "12/20 ~ 1/10 24:00";
     EventGiftWorld::switchOn(ActivityAnnualDoublePanel::kEntry, "");
     test::openActivityEntry(ActivityAnnualDoublePanel::kEntry);
     ASSERT_TRUE(ActivityAnnualDoublePanel::isOpen());

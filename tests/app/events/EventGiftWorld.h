@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "EventActivities.h"
 #include "SwitchAreaWorld.h"
 #include "app/events/EventModules.h"
 
@@ -44,6 +45,7 @@ public:
 private:
     static FeatureWorldOptions options() {
         auto o = areaOptions(CanUse::Yes, families::events(), [](ModuleSet& set) {
+            EventActivities::bindTo(set);
             addEventCatalogueModules(set);
             addEventGiftModules(set);
         });

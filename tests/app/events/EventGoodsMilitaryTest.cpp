@@ -13,10 +13,11 @@
 #include "app/ports/Events.h"
 #include "EventGoodsWorld.h"
 #include "TickRowRun.h"
-#include "app/ports/Activities.h"
 
 namespace kh::test {
 namespace {
+
+EventActivities& activities() { return EventActivities::instance(); }
 
 const char* const kGoodsData =
     "result: 0 rechargetotal: 100 rechargedata { id: 1 state: 1 } rechargedata { id: 2 state: 0 } "
@@ -64,6 +65,7 @@ TEST_F(EventGoodsMilitary, FailedRepliesShowTheirTextAndKeepTheData) {
         jzzb().setPkg(w.parse<msg::DseMilitaryGoodsData>(kGoodsData));
         const auto before = w.toasts().size();
         w.clearSent();
+        activities().calls.clear();
         if (c.action)
             w.deliverText<msg::DseMilitaryGoodsAction>("actiontype: 0 id: 1 result: " + std::to_string(c.result));
         else
@@ -72,7 +74,7 @@ TEST_F(EventGoodsMilitary, FailedRepliesShowTheirTextAndKeepTheData) {
         EXPECT_EQ(w.toasts().back(), c.text);
         EXPECT_EQ(jzzb().pkgData()->rechargedata(0).state(), 1);
         EXPECT_EQ(jzzb().pkgData()->itmenum1(), 5);
-        EXPECT_FALSE(w.calls().has("ActivityShowPanel.new"));
+        EXPECT_FALSE(activities().has("showGift"));
     }
 }
 
@@ -89,16 +91,16 @@ TEST_F(EventGoodsMilitary, AnActionReplyPatchesItsRowAndShowsItsReward) {
              EXPECT_EQ(d.itmenum1(), 7);
              EXPECT_EQ(d.itmenum2(), 8);
          },
-         "ActivityShowPanel.new(335, 501, 1)"},
+         "showGift(335, 501, 1)"},
         {"actiontype: 1 id: 1 itmenum1: 4 itmenum2: 4",
          [](const msg::DseMilitaryGoodsData& d) { EXPECT_EQ(d.challengedata(0).state(), 2); },
-         "ActivityShowPanel.new(335, 511, 1)"},
+         "showGift(335, 511, 1)"},
         {"actiontype: 2 id: 1 count: 1 itmenum1: 99",
          [](const msg::DseMilitaryGoodsData& d) {
              EXPECT_EQ(d.discountdata(0).count(), 1);
              EXPECT_EQ(d.itmenum1(), 5);  // a purchase does not touch the tokens
          },
-         "ActivityShowPanel.new(335, 521, 1)"},
+         "showGift(335, 521, 1)"},
         // An id that matches no row changes no row, but the tokens are still taken.
         {"actiontype: 0 id: 9 itmenum1: 1 itmenum2: 2",
          [](const msg::DseMilitaryGoodsData& d) {
@@ -111,31 +113,28 @@ TEST_F(EventGoodsMilitary, AnActionReplyPatchesItsRowAndShowsItsReward) {
         SCOPED_TRACE(c.reply);
         jzzb().setPkg(w.parse<msg::DseMilitaryGoodsData>(kGoodsData));
         w.clearSent();
+        activities().calls.clear();
         w.deliverText<msg::DseMilitaryGoodsAction>(std::string("result: 0 ") + c.reply);
         c.check(*jzzb().pkgData());
         if (c.shown)
-            EXPECT_TRUE(w.calls().has(c.shown)) << ::testing::PrintToString(w.calls().calls());
+            EXPECT_TRUE(activities().has(c.shown)) << ::testing::PrintToString(activities().calls);
         else
-            EXPECT_FALSE(w.calls().has("ActivityShowPanel.new"));
+            EXPECT_FALSE(activities().has("showGift"));
     }
 }
 
 // The exchange shows the row's item times the count the server exchanged, not the count asked for.
 TEST_F(EventGoodsMilitary, AnExchangeShowsTheRepliedTimes) {
-    std::vector<std::pair<int, std::vector<std::array<int, 3>>>> shown;
-    ports::activities().ActivityRewardScreens.showList.bind(
-        [&shown](int id, const std::vector<std::array<int, 3>>& rewards) { shown.emplace_back(id, rewards); });
     jzzb().setPkg(w.parse<msg::DseMilitaryGoodsData>(kGoodsData));
     jzzb().GetGift(3, 1, 5);
     EXPECT_EQ(w.last<msg::DceMilitaryGoodsAction>().times(), 5);
     w.clearSent();
+    activities().calls.clear();
     w.deliverText<msg::DseMilitaryGoodsAction>("result: 0 actiontype: 3 id: 1 count: 3 times: 3 itmenum1: 2 itmenum2: 3");
     EXPECT_EQ(jzzb().pkgData()->exchangedata(0).count(), 3);
     EXPECT_EQ(jzzb().pkgData()->itmenum1(), 2);
     // The reward display's exchange mode: the row's item, its scale of 2 times the three exchanged.
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].first, 336);
-    EXPECT_EQ(shown[0].second, (std::vector<std::array<int, 3>>{{1, 1004, 6}}));
+    EXPECT_EQ(activities().calls, (std::vector<std::string>{"showList(336, {1, 1004, 6})"}));
     EXPECT_FALSE(w.calls().has("BagChestOpenPanel.open")) << "not the chest window";
 }
 
@@ -180,24 +179,27 @@ TEST_F(EventGoodsMilitary, TheRedDotFollowsTheFlagsWhileTheEventIsOpen) {
         jzzb().flag_3 = c.f3;
         jzzb().flag_4 = c.f4;
         w.clearSent();
+        activities().calls.clear();
         w.calls().clear();
+        activities().calls.clear();
         // The main tick updates the flag once when the mark asks for it.
         jzzb().isfirst = true;
         ASSERT_TRUE(runTickRow("JZZBSystem.UpdateRedFlag"));
-        EXPECT_TRUE(w.calls().has(std::string("YYActivitySystem.JZZBFlag(") + (c.dot ? "true" : "false") + ")"))
-            << ::testing::PrintToString(w.calls().calls());
+        EXPECT_TRUE(activities().has(std::string("JZZBFlag(") + (c.dot ? "true" : "false") + ")"))
+            << ::testing::PrintToString(activities().calls);
         EXPECT_FALSE(jzzb().isfirst);
         w.calls().clear();
+        activities().calls.clear();
         ASSERT_TRUE(runTickRow("JZZBSystem.UpdateRedFlag"));
-        EXPECT_FALSE(w.calls().has("YYActivitySystem.JZZBFlag")) << "no mark, no update";
+        EXPECT_FALSE(activities().has("JZZBFlag")) << "no mark, no update";
     }
 }
 
 TEST_F(EventGoodsMilitary, TheTipsReplyOnlyEverLightsTheDot) {
     w.deliverText<msg::DseMilitaryGoodsTips>("rewardtips: false");
-    EXPECT_FALSE(w.calls().has("YYActivitySystem.JZZBFlag"));
+    EXPECT_FALSE(activities().has("JZZBFlag"));
     w.deliverText<msg::DseMilitaryGoodsTips>("rewardtips: true");
-    EXPECT_TRUE(w.calls().has("YYActivitySystem.JZZBFlag(true)"));
+    EXPECT_TRUE(activities().has("JZZBFlag(true)"));
 }
 
 TEST_F(EventGoodsMilitary, TheTwinsNameTheirEntriesAndPages) {
@@ -233,9 +235,9 @@ TEST_F(EventGoodsMilitary, TheRiraruTwinRunsOnItsOwnMessagesAndScreen) {
     w.deliverText<msg::DseSndWorldMilitaryGoodsAction>("result: 0 actiontype: 0 id: 1 itmenum1: 3");
     EXPECT_EQ(RiraruJZZBSystem::instance().pkgData()->rechargedata(0).state(), 2);
     // Its recharge row comes from its own table.
-    EXPECT_TRUE(w.calls().has("ActivityShowPanel.new(335, 601, 1)")) << ::testing::PrintToString(w.calls().calls());
+    EXPECT_TRUE(activities().has("showGift(335, 601, 1)")) << ::testing::PrintToString(activities().calls);
     w.deliverText<msg::DseSndWorldMilitaryGoodsTips>("rewardtips: true");
-    EXPECT_TRUE(w.calls().has("YYActivitySystem.RiraruJZZBFlag(true)"));
+    EXPECT_TRUE(activities().has("RiraruJZZBFlag(true)"));
 }
 
 TEST_F(EventGoodsMilitary, TheScreensButtonsSendTheRowsActions) {
@@ -251,6 +253,7 @@ TEST_F(EventGoodsMilitary, TheScreensButtonsSendTheRowsActions) {
         const auto rows = p->rows();
         ASSERT_FALSE(rows.empty());
         w.clearSent();
+        activities().calls.clear();
         rows[0].tap();
         ASSERT_EQ(w.sentCount("DceMilitaryGoodsAction"), 1);
         EXPECT_EQ(w.last<msg::DceMilitaryGoodsAction>().actiontype(), c.type);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "EventActivities.h"
 #include "SwitchAreaWorld.h"
 #include "app/events/ActivityFDJJHSystem.h"
 #include "app/events/ActivityHJTGSystem.h"
@@ -73,6 +74,7 @@ private:
     }
     static FeatureWorldOptions options() {
         auto o = areaOptions(CanUse::No, families::events(), [](ModuleSet& set) {
+            EventActivities::bindTo(set);
             addEventCatalogueModules(set);
             addEventGoodsModules(set);
         });

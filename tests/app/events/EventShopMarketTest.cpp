@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EventActivities.h"
 #include "EventShopWorld.h"
 #include "app/events/ActivityGlobalBlackMarketSystem.h"
 #include "app/events/ActivityLimitDiscountShopSystem.h"
@@ -77,7 +78,7 @@ TEST(EventShopMarket, TheDiscountShopKeepsItsSlotsAndAnswersEachOperation) {
     EXPECT_FALSE(d.slots[0].bought);
     EXPECT_TRUE(d.slots[1].bought) << "0 and 4 are no slots";
     EXPECT_FALSE(d.slots[2].bought);
-    EXPECT_FALSE(w.called("YYActivitySystem.LimitDiscountShopFlag")) << "the ninth re-roll keeps the dot";
+    EXPECT_FALSE(EventActivities::instance().has("LimitDiscountShopFlag")) << "the ninth re-roll keeps the dot";
 
     d.RequestBuyGift(1);
     EXPECT_EQ(d.preBuyType, 1);
@@ -89,7 +90,7 @@ TEST(EventShopMarket, TheDiscountShopKeepsItsSlotsAndAnswersEachOperation) {
     EXPECT_TRUE(d.slots[0].bought);
     EXPECT_EQ(d.slots[2].offer, 6);
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"activity_limit_discount_shop_19"});
-    EXPECT_TRUE(w.called("YYActivitySystem.LimitDiscountShopFlag(false)")) << "the tenth re-roll takes the dot off";
+    EXPECT_TRUE(EventActivities::instance().has("LimitDiscountShopFlag(false)")) << "the tenth re-roll takes the dot off";
 
     w.deliverText<msg::DseLimitDiscountShop>("ret: 0 opcode: 4");
     w.deliverText<msg::DseLimitDiscountShop>("ret: 5 opcode: 1 malldata { mode: 1 }");

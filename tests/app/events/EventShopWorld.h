@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "EventActivities.h"
 #include "SwitchAreaWorld.h"
 #include "app/events/EventModules.h"
 #include "app/ports/Events.h"
@@ -50,6 +51,7 @@ public:
 private:
     static FeatureWorldOptions options() {
         auto o = areaOptions(CanUse::No, families::events(), [](ModuleSet& set) {
+            EventActivities::bindTo(set);
             addEventCatalogueModules(set);
             addEventShopModules(set);
         });

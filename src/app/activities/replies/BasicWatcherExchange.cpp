@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
@@ -30,15 +31,14 @@ auto& exchangeScreens() { return ports::activities().ActivityRewardScreens; }
 
 // The result of a super or captain exchange; `num` exchanges were made.
 void exchangeResult(long long code, int num) {
-    auto& screens = exchangeScreens();
     if (code == 0) {
-        if (auto shown = screens.superDHWindWordData())
+        if (auto shown = SuperDHPanel::getWindWordData())
             reply::toast(reply::text("panel_DHtrade_wind_3", {shown->first}) + " X " +
                          std::to_string(static_cast<long long>(shown->second) * num));
     } else if (code >= 1 && code <= 3) {
         reply::toastCode("panel_yy_activite_yy_show_word_", code);
     }
-    screens.superDHRefresh();
+    SuperDHPanel::refreshDaDUiHuan();
 }
 
 // Whether the recharge exchange is open to this player: the days since the

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
@@ -40,13 +41,14 @@ void onRechargeGiftInfo(msg::DseRechargeGiftInfo& pkg) {
     auto& s = rechargeScreens();
     s.rechargeGiftKeep(pkg);
     const bool asked = s.rechargeGiftTakeAsked();
-    if (asked || s.rechargeGiftIfOpen() || s.rechargePointIfOpen()) {
-        if (s.rechargePointIfClose()) {
-            s.rechargePointClose();
+    if (asked || s.rechargeGiftIfOpen() || ActivityRechargePointPanel::isOpen()) {
+        if (ActivityRechargePointPanel::ifClose()) {
+            ActivityRechargePointPanel::markClose(false);
+            ActivityRechargePointPanel::close();
             s.vipPayCloseByOther();
             s.rechargeGiftRefresh();
         } else {
-            s.rechargePointRefresh();
+            ActivityRechargePointPanel::refresh();
         }
         return;
     }
@@ -62,7 +64,7 @@ void onRechargeGiftInfo(msg::DseRechargeGiftInfo& pkg) {
                                        reply::text("DecInfoPanel_txt_btn_cacel"), [] {
                                            // Like the bar entry: the reply then shows the gift screen
                                            // (otherwise it would only refresh the points screen).
-                                           rechargeScreens().rechargePointMarkClose(true);
+                                           ActivityRechargePointPanel::markClose(true);
                                            if (SocketSender::exists()) SocketSender::instance().DceRechargeGiftInfo();
                                        });
         r.panelType = PANELTYPE_LVL_3;
@@ -77,7 +79,7 @@ void onRechargeGiftInfo(msg::DseRechargeGiftInfo& pkg) {
 void onRechargeGiftExchange(msg::DseRechargeGiftExchange& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (pkg.error() == 0) {
-        if (auto item = rechargeScreens().rechargePointTakeItem()) rechargeRewardToast((*item)[0], (*item)[1], (*item)[2]);
+        if (auto item = ActivityRechargePointPanel::takeItem()) rechargeRewardToast((*item)[0], (*item)[1], (*item)[2]);
     } else if (pkg.error() >= 1 && pkg.error() <= 8) {
         reply::toastCode("panel_activity_recharge_gift_error_", pkg.error());
     }
@@ -124,7 +126,7 @@ void registerRecharge(BasicWatcher& t) {
     t.on<msg::DseRechargeGiftGain>(onRechargeGiftGain);
     t.on<msg::DseChargeGoGoGo>([](msg::DseChargeGoGoGo& pkg) {
         WaitCloser wait(Wait::NoImage);
-        rechargeScreens().lianxuchongNew(pkg);
+        ActivityLianxuchongPanel::open(pkg);
     });
     t.on<msg::DseRechargeLoginOp>([](msg::DseRechargeLoginOp& pkg) {
         WaitCloser wait(Wait::NoImage);
@@ -132,7 +134,7 @@ void registerRecharge(BasicWatcher& t) {
     });
     t.on<msg::DseRechargeAddGold>([](msg::DseRechargeAddGold& pkg) {
         WaitCloser wait(Wait::NoImage);
-        rechargeScreens().gemSetData(pkg);
+        ActivtyGemPanel::setData(pkg);
         if (ModelPorts::exists()) ModelPorts::instance().FirstChargeAlert.open(1);
     });
     t.on<msg::DseArmamentDailyRecharge>([](msg::DseArmamentDailyRecharge& pkg) {

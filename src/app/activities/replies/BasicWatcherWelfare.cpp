@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/activities/ActivityHub.h"
+#include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/LoginBigGiftSystem.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/activities/screens/ActivityPanel.h"
@@ -42,9 +44,8 @@ auto& welfareScreens() { return ports::activities().ActivityRewardScreens; }
 void onActivityData(msg::DseActivityData& pkg) {
     WaitCloser wait(Wait::Framed);
     if (CanUseSystem::exists()) CanUseSystem::instance().setActivityData(pkg);
-    auto& a = ports::activities();
-    a.ActivitySystem.openActivityPanel(pkg);
-    a.ActivityXFFLPanel.setPkg(pkg);
+    if (auto* hub = ActivityHub::find()) hub->openActivityPanel(pkg);
+    ActivityXFFLPanel::setPkg(pkg);
 }
 
 // The result of a welfare claim; the first matching branch ends it.
@@ -58,24 +59,24 @@ void onActivity(msg::DseActivity& pkg) {
     switch (id) {
         case 8: ActivityPanel::ShowGrowupBuyWord(res); return;
         case 9: ActivityPanel::ShowGrowupHavWord(res); return;
-        case 10: screens.xfflWord(res); return;
+        case 10: ActivityXFFLPanel::ShowXFFLWord(res); return;
         case 11: ActivityPanel::ShowSRWord(res); return;
         case 12: return;
         default: break;
     }
     if (id == 7 && res == 0) {
-        screens.scLibaoAccept(pkg);
+        SClibaoAcceptPanel::open(pkg);
         return;
     }
     if (id == 15 || id == 16) {
         if (!ports::events().ActivityCursorLibaoPanel.ifOpen()) return;
-        ports::activities().ActivitySystem.setCursorLibaoOpen(1);
+        if (auto* hub = ActivityHub::find()) hub->setCursorLibaoOpen(true);
         if (SocketSender::exists()) SocketSender::instance().RequestCursorData();
         screens.cursorLibaoShowMsg(pkg);
         return;
     }
     if (id == 20 && res == 0) {
-        screens.xspqWind(res);
+        ActivityXSPQPanel::Wind(res);
         return;
     }
     if (res == 0 && id > 2) {
@@ -101,7 +102,7 @@ void onGeneralWelfareOp(msg::DseGeneralWelfareOp& pkg) {
     if (pkg.op_type() <= 0) return;
     const auto row = GeneralWelfareDataLib::getItemById(pkg.reward_id());
     if (!row) return;  // no such tier: nothing to show
-    welfareScreens().showGift(334, pkg.op_type() == 1 ? row->giftid1 : row->giftid2, 1);
+    ActivityShowPanel::open(334, pkg.op_type() == 1 ? row->giftid1 : row->giftid2, 1);
 }
 
 void onRegSecondDayGift(msg::DseRegSecondDayGift& pkg) {
@@ -118,12 +119,11 @@ void onLoginBigGiftData(msg::DseLoginBigGiftData& pkg) {
     auto* w = LoginBigGiftSystem::find();
     if (!w) return;
     w->setDayData(pkg);
-    const std::vector<int> days(pkg.receivelist().begin(), pkg.receivelist().end());
     if (w->takeLoginOpen()) {
         reply::endWait(Wait::NoImage);
-        welfareScreens().loginGiftCreate(days);
+        LoginBigGiftPanel::open();
     } else {
-        welfareScreens().loginGiftUpdate(days);
+        LoginBigGiftPanel::update();
     }
 }
 
@@ -147,7 +147,7 @@ msg::DropList welfareGiftDrops(int giftId) {
 void onWeal(msg::DseWeal& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (pkg.bigtype() == 1) {
-        welfareScreens().zaiXianWindWords(pkg.res());
+        ZaiXianPanel::Wind_Words(pkg.res());
         return;
     }
     const int tier = pkg.smalltype();
@@ -157,7 +157,7 @@ void onWeal(msg::DseWeal& pkg) {
     const auto drops = welfareGiftDrops(row->giftId);
     if (ModelPorts::exists()) ModelPorts::instance().ActivityPanel.TraineeSetData(tier, 2);
     if (row->page == 1)
-        welfareScreens().traineeReward(tier);
+        TraineeGetRewardPanel::open(tier);
     else if (row->page == 2 && FleetPorts::exists())
         fleetPorts().AtlasScreens.bagTenOpen(drops, 7);
 }
@@ -234,7 +234,7 @@ void onTuanGouOpt(msg::DseTuanGouOpt& pkg) {
         case 0: reply::toast("panel_activity_tuangou_show_text_0"); break;
         case 1: welfareScreens().tuanGouNew(); break;
         case 2:
-            if (const auto row = GroupBuyGoodsDataLib::get(pkg.opt_value())) welfareScreens().showGift(888, row->giftid, 1);
+            if (const auto row = GroupBuyGoodsDataLib::get(pkg.opt_value())) ActivityShowPanel::open(888, row->giftid, 1);
             break;
         default: break;
     }

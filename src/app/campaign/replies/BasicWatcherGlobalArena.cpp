@@ -12,6 +12,8 @@
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/models/GuardOptData.h"
+#include "app/models/GuardOptData.h"
+#include "app/ports/Activities.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Events.h"
 #include "app/ports/MapWars.h"
@@ -49,7 +51,7 @@ void onRankList(msg::DseRankList& pkg) {
                 GuardSystem::instance().openMainWorldRankPanel(type);
             }
             break;
-        case 4: events.YYActivitySystem(pkg); break;
+        case 4: ports::Activities::get().setTHRankData(pkg); break;
         case 5: events.TanbaoSystem(pkg); break;
         case 6: events.XianshizhanjianSystem(pkg); break;
         case 7: wars.CampBattleRankListPanel(pkg); break;
@@ -59,7 +61,7 @@ void onRankList(msg::DseRankList& pkg) {
         case 11:
             if (ChallengeShipSystem::exists()) ChallengeShipSystem::instance().GetRankListData(pkg);
             break;
-        case 12: events.ActivitySystem(pkg); break;
+        case 12: ports::Activities::get().setValentinesCurRankList(pkg); break;
         case 13:
         case 14:
         case 15: toAllGameRanking(pkg); break;

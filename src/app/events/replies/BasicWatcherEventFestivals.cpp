@@ -26,7 +26,7 @@ void registerEventFestivals(BasicWatcher& t) {
             reply::toast("panel_activty_valentines_day_text_23");
             return;
         }
-        ports::activities().ActivityHubReplies.ShowValentinesDayPanel(pkg);
+        ports::Activities::get().ShowValentinesDayPanel(pkg);
     });
     t.on<msg::DseValentineGiveGift>([](msg::DseValentineGiveGift& pkg) {
         WaitCloser wait(Wait::Framed);
@@ -34,7 +34,7 @@ void registerEventFestivals(BasicWatcher& t) {
             reply::toastCode("panel_activty_valentines_day_text_2", pkg.result());
             return;
         }
-        ports::activities().ActivityHubReplies.setValentinesCurScore(pkg.score());
+        ports::Activities::get().setValentinesCurScore(pkg.score());
         ports::events().ActivtyValentinesDayPanel.refresPanel(pkg.redrose(), pkg.droplist());
     });
     t.on<msg::DseLimitCaptainData>([](msg::DseLimitCaptainData& pkg) {
@@ -90,7 +90,7 @@ void registerEventFestivals(BasicWatcher& t) {
     // result and the ranking to the event's screen.
     t.on<msg::DseHeroPaeanData>([](msg::DseHeroPaeanData& pkg) {
         WaitCloser wait(Wait::Framed);
-        ports::activities().ActivityHubReplies.showYXZGPanel(pkg);
+        ports::Activities::get().showYXZGPanel(pkg);
     });
     t.on<msg::DseHeroPaeanAction>([](msg::DseHeroPaeanAction& pkg) {
         WaitCloser wait(Wait::Framed);
@@ -102,7 +102,7 @@ void registerEventFestivals(BasicWatcher& t) {
     });
     t.on<msg::DseSeizeBeachData>([](msg::DseSeizeBeachData& pkg) {
         WaitCloser wait(Wait::Framed);
-        ports::activities().ActivityHubReplies.showQTDLPanel(pkg);
+        ports::Activities::get().showQTDLPanel(pkg);
     });
     t.on<msg::DseSeizeBeachAction>([](msg::DseSeizeBeachAction& pkg) {
         WaitCloser wait(Wait::Framed);

@@ -30,7 +30,7 @@ void onSaluteData(msg::DseSaluteData& pkg) {
         reply::toast("panel_activity_lipao_normal_show_txt_4");
         return;
     }
-    ports::activities().ActivityHubReplies.showActivityLipaoPanel(pkg);
+    ports::Activities::get().showActivityLipaoPanel(pkg);
 }
 
 void onSalute(msg::DseSalute& pkg) {
@@ -47,7 +47,7 @@ void onSalute(msg::DseSalute& pkg) {
 
 void onEnvelopes(msg::DseBonusFlyDataRequest& pkg) {
     reply::WaitCloser wait(reply::Wait::Framed);
-    ports::activities().ActivityHubReplies.ShowRedBagPanel(pkg.bonuslist());
+    ports::Activities::get().ShowRedBagPanel(pkg.bonuslist());
 }
 
 void onEnvelopeOpened(msg::DseBonusFlyRequest& pkg) {

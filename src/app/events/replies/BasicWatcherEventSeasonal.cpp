@@ -60,7 +60,7 @@ void onChristmasMineralStart(msg::DseChristmasMineralStart& pkg) {
 
 void onAlloyActivityOpt(msg::DseAlloyActivityOpt& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (ports::Activities::exists()) ports::activities().ActivityHubReplies.showXHFLPanel(pkg);
+    ports::Activities::get().showXHFLPanel(pkg);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void ActivityAnnualDoublePanel::pressOffer(int button) {
 
 std::shared_ptr<ActivityAnnualDoublePanel> ActivityAnnualDoublePanel::open() {
     if (auto p = panel()) return p;
-    const auto dates = ports::activities().YYActivitySystem.getActivityDateString(kEntry);
+    const auto dates = ports::Activities::get().getActivityDateString(kEntry);
     GuiManager::addResource(annualDoubleAtlases());
     auto p = build(kLayout);
     if (!p) {

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kCzddhId = 53;
 
-int czddhPoints() { return ports::Activities::exists() ? ports::activities().ActivitySystem.getCzddhNum() : 0; }
+int czddhPoints() { return ports::Activities::get().getCzddhNum(); }
 
 std::string czddhWindow() {
     const auto rec = rechargekit::record(kCzddhId);
@@ -137,7 +137,7 @@ void ActivityCHDDHPanel::refresh(bool ret) {
 
 void ActivityCHDDHPanel::redraw(bool ret) {
     rechargekit::label(layout.get(), "comment_2", reply::text("panel_activity_czddh_txt_1", {static_cast<long long>(czddhPoints())}));
-    const auto times = ports::Activities::exists() ? ports::activities().ActivitySystem.getCzddhData() : std::map<int, int>{};
+    const auto times = ports::Activities::get().getCzddhData();
     for (auto& e : entries) {
         const auto it = times.find(e.row->id);
         e.serverNum = it == times.end() ? 0 : it->second;

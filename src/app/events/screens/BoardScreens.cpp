@@ -489,7 +489,7 @@ void ActivityLuckyRobberyBoxPanel::redraw() {
 
 void ActivityLuckyRobberyBoxPanel::refresh() { ifOpen([](ActivityLuckyRobberyBoxPanel& p) { p.redraw(); }); }
 
-void ActivityRetrievePage::RetrieveRefresh() { ports::activities().ActivityPanel.RetrieveRefresh(); }
+void ActivityRetrievePage::RetrieveRefresh() { ports::Activities::get().RetrieveRefresh(); }
 
 // ---- Riraru ----
 

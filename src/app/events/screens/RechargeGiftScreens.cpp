@@ -113,7 +113,7 @@ std::shared_ptr<ActivityRechargeGiftPanel> ActivityRechargeGiftPanel::refresh() 
     }
     rechargekit::label(root, "points/txt_name", reply::text("panel_activity_recharge_gift_points_btn"));
     rechargekit::tap(root, "points/btn", [] {
-        if (ports::Activities::exists()) ports::activities().ActivityRewardScreens.rechargePointOpen();
+        ports::Activities::get().rechargePointOpen();
     });
     rechargekit::label(root, "chongzhi/txt_name", reply::text("panel_activity1111_btn_pay"));
     rechargekit::tap(root, "chongzhi/btn", [] {
@@ -211,8 +211,7 @@ void addRechargeGiftScreen(ModuleSet& set) {
     // The bar entry closes the points screen with the data it asks for, and
     // the reply shows the gift screen.
     eventcatalogue::add(ActivityRechargeGiftPanel::kId, {[] {
-                                       if (ports::Activities::exists())
-                                           ports::activities().ActivityRewardScreens.rechargePointMarkClose(true);
+                                       ports::Activities::get().rechargePointMarkClose(true);
                                        if (auto* sender = rechargekit::sender()) sender->DceRechargeGiftInfo();
                                    },
                                                                     {}});

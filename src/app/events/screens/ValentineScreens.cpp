@@ -17,7 +17,7 @@ namespace {
 ValentineScreenData* valentineData() { return ValentineScreenData::find(); }
 
 int valentineScore() {
-    return ports::Activities::exists() ? ports::activities().ActivityHubReplies.getValentinesCurScore() : 0;
+    return ports::Activities::get().getValentinesCurScore();
 }
 
 }  // namespace

@@ -91,10 +91,8 @@ void itemGave(const msg::DseUseProp& pkg, const ItemDataLib::Ptr& item) {
 void nothingDropped(const ItemDataLib::Ptr& item) {
     const int type = item ? item->type : 0;
     if (type == kChoicePackType) {
-        if (ports::Activities::exists()) {
-            ports::activities().CZ98_2Select1Panel.selectResult();
-            ports::activities().CZ328_2Select3Panel.selectResult();
-        }
+        ports::Activities::get().choicePack98Result();
+        ports::Activities::get().choicePack328Result();
     } else if (type == kPickOneType) {
         if (!ports::Events::exists()) return;
         auto& choice = ports::events().JTLBselect1Panel;

@@ -81,11 +81,9 @@ void onMisteryShopRefresh(msg::DseMisteryShopRefresh& pkg) {
 void onLimitTimeShopInfo(msg::DseLimitTimeShopInfo& pkg) {
     WaitCloser wait(Wait::Framed);
     // The limited-time shop's screen is the activity framework's.
-    if (ports::Activities::exists()) {
-        auto& shop = ports::activities().ActivityLimitShopPanel;
-        shop.setRechargeData(pkg);
-        shop.new_();
-    }
+    auto& shop = ports::Activities::get();
+    shop.setRechargeData(pkg);
+    shop.openLimitShop();
 }
 
 void onLimitTimeShopBuy(msg::DseLimitTimeShopBuy& pkg) {
@@ -94,8 +92,7 @@ void onLimitTimeShopBuy(msg::DseLimitTimeShopBuy& pkg) {
     auto row = LimitShopDataLib::getItemById(pkg.id());
     if (!row) return;
     // The reward display is the activity framework's.
-    if (ports::Activities::exists())
-        ports::activities().ActivityRewardScreens.showGift(kLimitShopActivity, row->giftid, pkg.num());
+    ports::Activities::get().showGift(kLimitShopActivity, row->giftid, pkg.num());
 }
 
 ShopDayDayData* dayDay() { return ShopDayDayData::find(); }

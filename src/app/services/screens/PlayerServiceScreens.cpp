@@ -326,7 +326,7 @@ void bindPlayerServiceScreens() {
     s.NoticePanel.new_.bind([](long long kind) { NoticePanel::new_(static_cast<int>(kind)); });
     s.ShowWebPanel.new_.bind([](long long kind) { ShowWebPanel::new_(static_cast<int>(kind)); });
     s.GetGoodFromPanel.new_.bind([](long long kind) { return static_cast<long long>(GetGoodFromPanel::new_(static_cast<int>(kind))); });
-    if (ports::Activities::exists()) ports::activities().ActivityRewardScreens.vipPayCloseByOther.bind(VipPayPanel::closeByOtherPanel);
+    if (ports::ActivityPorts::exists()) ports::activities().ActivityRewardScreens.vipPayCloseByOther.bind(VipPayPanel::closeByOtherPanel);
     if (ModelPorts::exists()) ModelPorts::instance().FirstChargeAlert.open.bind([](int id) { FirstChargeAlert::open(id); });
     if (AlertFrameData::exists()) AlertFrameData::instance().comment.setLevelUpSwallow.bind(PlayerLevelUpPanel::setSwallow);
 }

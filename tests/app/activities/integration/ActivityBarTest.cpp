@@ -242,7 +242,7 @@ TEST(ActivityBar, ATapRunsTheOpenerItsFeatureRegistered) {
         w.text("panel_offshore_exercise_level_not_enough", "panel_offshore_exercise_level_not_enough #0#");
         w.text("panel_limit_captain_txt_6", "panel_limit_captain_txt_6 #0#");
         w.level(c.level);
-        auto button = ports::activities().YYActivityBar.getActivity(c.id);
+        auto button = ports::Activities::get().getActivity(c.id);
         ASSERT_TRUE(button) << c.id;
         w.clearSent();
         const auto toasts = w.toasts().size();
@@ -295,10 +295,10 @@ TEST(ActivityBar, ATouchOnTheHomePortsBarOpensTheEntrysScreen) {
 
 TEST(ActivityBar, TheStartActivityAsksForTheRebateViewAndTheTraineeWindowForItsOwn) {
     BarWorld w;
-    ports::activities().YYActivityBar.getActivity(997)->fun();
+    ports::Activities::get().getActivity(997)->fun();
     EXPECT_TRUE(ActivityHub::instance().generalRequested());
     EXPECT_EQ(ActivityHub::instance().view(), ActivityPanelView::Rebate);
-    ports::activities().YYActivityBar.getActivity(995)->fun();
+    ports::Activities::get().getActivity(995)->fun();
     EXPECT_EQ(ActivityHub::instance().view(), ActivityPanelView::Trainee);
     // The welfare pages' own data is asked for with the window.
     EXPECT_TRUE(w.calls().has("ActivityRetrieveSystem.requestNormalData"));

@@ -122,9 +122,9 @@ TEST(ActivityListScreens, TheOnlineGiftScreenClaimsTheDueGiftOnce) {
     EXPECT_EQ(w.last<msg::DceWeal>().smalltype(), 3);
 
     // A refusal keeps the gift claimable; a success marks it taken.
-    ports::activities().ActivityRewardScreens.zaiXianWindWords(2);
+    ports::Activities::get().zaiXianWindWords(2);
     EXPECT_TRUE(p->rows()[0].live);
-    ports::activities().ActivityRewardScreens.zaiXianWindWords(0);
+    ports::Activities::get().zaiXianWindWords(0);
     EXPECT_TRUE(w.toasted("panel_zaixian_wind_0")) << ::testing::PrintToString(w.toasts());
     EXPECT_FALSE(p->rows()[0].live) << "taken: the next gift comes with the player data";
 
@@ -136,7 +136,7 @@ TEST(ActivityListScreens, TheOnlineGiftScreenClaimsTheDueGiftOnce) {
 TEST(ActivityListScreens, PurchaseAndRebateResultsShowTheirTextAndTheRebateAsksAgain) {
     WelfareWorld w;
     w.table("costReward.txt", "1\t60\t5001\n");
-    auto& s = ports::activities().ActivityRewardScreens;
+    auto& s = ports::Activities::get();
     s.xspqWind(0);
     EXPECT_TRUE(w.toasted("panel_activity_xspq_wind_0")) << ::testing::PrintToString(w.toasts());
 
@@ -242,9 +242,9 @@ TEST(ActivityListScreens, TheDailyDiscountShopShowsTheShopRecordAndBuysItsGoods)
     // The shop record as the shop replies keep it.
     ports::DailyDiscountView record{3, 120, 7, 1, 0, {{11, 0}, {12, 2}}};
     ports::services().DailyDiscountShop.getTttjData.bind([&record] { return record; });
-    auto& tj = ports::activities().ActivityTJPanel;
+    auto& tj = ports::Activities::get();
     EXPECT_FALSE(tj.getMRCount().has_value()) << "no discount in force while the screen is closed";
-    tj.new_();
+    tj.openDiscountShop();
     auto p = ActivityTJPanel::panel();
     ASSERT_TRUE(p);
     EXPECT_EQ(tj.getMRCount(), 3);
@@ -264,7 +264,7 @@ TEST(ActivityListScreens, TheDailyDiscountShopShowsTheShopRecordAndBuysItsGoods)
     msg::DseDayDayRank rank;
     rank.set_rank(7);
     rank.mutable_ranklist()->add_list()->set_name("Ada");
-    ports::activities().ActivityTjRankPanel.new_(rank);
+    ports::Activities::get().openDiscountShopRank(rank);
     auto r = ActivityTjRankPanel::panel();
     ASSERT_TRUE(r);
     ASSERT_EQ(r->rows().size(), 1u);

@@ -60,7 +60,7 @@ TEST_F(ActivityModelReplies, TheServerOpenTimeIsKeptRawAndHandedOutShifted) {
               ServerClock::instance().getOldServerTime() - open)
         << "the shifted form sits on the shifted clock's scale";
     EXPECT_EQ(clock.daysOpen(), 3);
-    EXPECT_TRUE(ports::activities().ActivitySystem.getStartTime());
+    EXPECT_TRUE(ports::Activities::get().getStartTime());
 
     w.deliver(msg::DseStartServerActivity());
     EXPECT_EQ(clock.getServerStartRaw(), open) << "an empty list changes nothing";
@@ -71,7 +71,7 @@ TEST_F(ActivityModelReplies, SwitchListsOpenTheModelsTheHomePortReads) {
     EXPECT_FALSE(ActivityFlags::instance().isOpen(72));
     w.deliver(switches({72, 35}, now - 60, now + 86400));
     EXPECT_TRUE(ActivityFlags::instance().isOpen(72)) << "the download offer's activity";
-    EXPECT_TRUE(ports::home().YYActivitySystem.getSopzkIsOpenFlag());
+    EXPECT_TRUE(ports::Activities::get().getSopzkIsOpenFlag());
 }
 
 TEST_F(ActivityModelReplies, TheTipsMessageLightsTheDots) {
@@ -109,7 +109,7 @@ TEST_F(ActivityModelReplies, ANewLoginClearsThePreviousAccountsState) {
     w.deliver(tips);
     ASSERT_TRUE(ActivityFlags::instance().isOpen(12));
 
-    ports::activities().YYActivitySystem.resetForLogin();
+    ports::Activities::get().resetForLogin();
     EXPECT_FALSE(ActivityFlags::instance().isOpen(12));
     EXPECT_FALSE(ActivityRedDots::instance().getTipList(14));
     EXPECT_TRUE(ActivityRedDots::instance().getTipList(77));
@@ -134,7 +134,7 @@ TEST_F(ActivityModelReplies, APassBeforeTheNewBurstsListsReopensNothingOfThePrev
     auto& flags = ActivityFlags::instance();
     ASSERT_TRUE(flags.isOpen(35) && flags.isOpen(41) && flags.isOpen(53));
 
-    ports::activities().YYActivitySystem.resetForLogin();
+    ports::Activities::get().resetForLogin();
     ModelManager::instance().updateOnline();  // the tick, before the new lists
     EXPECT_FALSE(flags.isOpen(35));
     EXPECT_FALSE(flags.isOpen(53));

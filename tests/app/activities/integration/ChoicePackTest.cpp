@@ -67,8 +67,8 @@ TEST(ChoicePacks, EachPackItemOpensItsOwnScreenWithItsRewards) {
     };
     for (const auto& c : cases) {
         ChoiceWorld w;
-        auto& a = ports::activities();
-        const bool opened = a.CZ98_2Select1Panel.new_(c.item) || a.CZ328_2Select3Panel.new_(c.item);
+        auto& a = ports::Activities::get();
+        const bool opened = a.openChoicePack98(c.item) || a.openChoicePack328(c.item);
         EXPECT_EQ(opened, *c.screen != '\0') << c.item;
         auto p = openChoice();
         ASSERT_EQ(p ? p->panelName() : std::string(), c.screen) << c.item;
@@ -89,7 +89,7 @@ TEST(ChoicePacks, EachPackItemOpensItsOwnScreenWithItsRewards) {
 
 TEST(ChoicePacks, TheChosenRewardGoesOutInTheBagsUseRequest) {
     ChoiceWorld w;
-    ASSERT_TRUE(ports::activities().CZ328_2Select3Panel.new_(kPackItem328));
+    ASSERT_TRUE(ports::Activities::get().openChoicePack328(kPackItem328));
     auto p = CZ328_2Select3Panel::panel();
     ASSERT_NE(p, nullptr);
     w.clearSent();
@@ -146,8 +146,8 @@ TEST(ChoicePacks, TheUseReplyAnswersOnlyAChoiceThatWentOut) {
     for (const auto& c : cases) {
         ChoiceWorld w;
         if (c.open) {
-            auto& a = ports::activities();
-            ASSERT_TRUE(a.CZ98_2Select1Panel.new_(c.open) || a.CZ328_2Select3Panel.new_(c.open));
+            auto& a = ports::Activities::get();
+            ASSERT_TRUE(a.openChoicePack98(c.open) || a.openChoicePack328(c.open));
             auto p = openChoice();
             if (c.choice) {
                 choiceTap(*p, "item_" + std::to_string(c.choice) + "/touch");

@@ -10,6 +10,8 @@
 #include "app/activities/WelfareSystem.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/ports/Activities.h"
+#include "app/shell/managers/ModelManager.h"
+#include "app/activities/screens/ActivityListScreens.h"
 #include "bag.pb.h"
 
 namespace kh::test {
@@ -26,10 +28,13 @@ TEST(ExchangeReplies, TheCaptainExchangeTakesTheSuperExchangesShapeAndOpensWhenA
     EXPECT_EQ(welfare.exchangeData().spyscore, 120);
     EXPECT_EQ(welfare.exchangeData().ids, (std::vector<int>{3, 5}));
     EXPECT_EQ(welfare.exchangeData().times, (std::vector<int>{1, 0}));
-    EXPECT_TRUE(w.calls().has("SuperDHPanel.new(1)"));
+    auto p = SuperDHPanel::panel();
+    ASSERT_TRUE(p) << "the armed captain exchange opens the shared exchange screen";
+    EXPECT_EQ(p->kind, 1);
+    SuperDHPanel::close();
     w.clearSent();
     w.deliverText<msg::DseConsumeExchangeData>("spyscore: 40 spyexchange_ids: 9 spyexchange_times: 2");
-    EXPECT_FALSE(w.calls().has("SuperDHPanel.new")) << "a second data reply only replaces the data";
+    EXPECT_FALSE(SuperDHPanel::isOpen()) << "a second data reply only replaces the data";
     EXPECT_EQ(welfare.exchangeData().ids, (std::vector<int>{9}));
 }
 
@@ -41,8 +46,8 @@ TEST(ExchangeReplies, AnExchangeResultShowsItsTextAndAlwaysRefreshes) {
         const char* toast;  // "" for none
     };
     const std::vector<Case> cases = {
-        {"super, three at once", false, 0, 3, "Gold coins X 30"},
-        {"captain, one", true, 0, 1, "Gold coins X 10"},
+        {"super, three at once", false, 0, 3, " X 30"},
+        {"captain, one", true, 0, 1, " X 10"},
         {"too few points", false, 1, 1, "panel_yy_activite_yy_show_word_1"},
         {"captain, sold out", true, 3, 1, "panel_yy_activite_yy_show_word_3"},
         {"an unknown code", false, 7, 1, ""},
@@ -51,8 +56,15 @@ TEST(ExchangeReplies, AnExchangeResultShowsItsTextAndAlwaysRefreshes) {
         SCOPED_TRACE(c.what);
         WelfareWorld w;
         w.text("panel_DHtrade_wind_3", "#0#");
-        ports::activities().ActivityRewardScreens.superDHWindWordData.bind(
-            [] { return std::optional<std::pair<std::string, int>>({"Gold coins", 10}); });
+        // The super exchange's screen, open, and its entry 5 (ten of an item) being exchanged.
+        w.table("ConsumeExchange.txt", "5\t50\t8\t1\t10\t0\n");
+        test::openActivityEntry(9);
+        w.deliverText<msg::DseConsumeExchangeData>("spyscore: 100 spyexchange_ids: 5 spyexchange_times: 0");
+        auto p = SuperDHPanel::panel();
+        ASSERT_TRUE(p);
+        p->exchange(5);
+        const auto exchanged = SuperDHPanel::getWindWordData();
+        ASSERT_TRUE(exchanged);
         w.raiseWait(false);
         w.clearSent();
         if (c.captain) {
@@ -68,11 +80,13 @@ TEST(ExchangeReplies, AnExchangeResultShowsItsTextAndAlwaysRefreshes) {
         }
         EXPECT_FALSE(w.waiting());
         if (*c.toast) {
-            EXPECT_TRUE(w.toasted(c.toast)) << ::testing::PrintToString(w.toasts());
+            // A success names the exchanged entry (a code its text).
+            const std::string toast = c.code == 0 ? exchanged->first + c.toast : c.toast;
+            EXPECT_TRUE(w.toasted(toast)) << ::testing::PrintToString(w.toasts());
         } else {
             EXPECT_TRUE(w.toasts().empty());
         }
-        EXPECT_TRUE(w.calls().has("SuperDHPanel.refreshDaDUiHuan"));
+        EXPECT_EQ(w.sentCount("DceConsumeExchangeData"), 1) << "the open screen asks its new counts";
     }
 }
 

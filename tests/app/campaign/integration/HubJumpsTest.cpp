@@ -37,8 +37,7 @@ TEST(HubJumps, TheHubFinishesTheAdvisersJumpOnceWithTheTargetsMode) {
     w.text("panel_guildBattle_contribute_26", "GUILD WAR OFF");
     w.level(140);
     auto& a = AdviserSystem::instance();
-    bool guildWarOn = false;
-    ports::activities().YYActivitySystem.getGuildBattleIsOpenFlag.bind([&] { return guildWarOn; });
+    bool& guildWarOn = HubActivities::instance().guildWar;
     enum List { Left, Pve, Versus };
     struct Case {
         int target;
@@ -96,7 +95,6 @@ TEST(HubJumps, TheHubFinishesTheAdvisersJumpOnceWithTheTargetsMode) {
         EXPECT_TRUE(w.sent().empty()) << at;
         EXPECT_FALSE(GuardPiratePanel::isOpen()) << at;
     }
-    ports::activities().YYActivitySystem.getGuildBattleIsOpenFlag.unbind();
 }
 
 // A gain-resource item's check is its target's own: the days a camp battle

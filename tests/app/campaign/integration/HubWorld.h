@@ -19,11 +19,21 @@
 #include "app/events/EventModules.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/mapwars/MapWarModules.h"
+#include "app/ports/Activities.h"
 #include "app/services/ServicesModules.h"
 #include "app/kit/LayoutLoader.h"
 #include "engine/Label.h"
 
 namespace kh::test {
+
+// The activities as the hub's cards and offers read them: the guild war's switch.
+class HubActivities : public Module<HubActivities>, public ports::Activities {
+public:
+    bool guildWar = false;
+    bool getGuildBattleIsOpenFlag() override { return guildWar; }
+    // The anniversary offer's dates: the switch lists hold no row.
+    std::optional<std::string> getActivityDateString(int) override { return std::nullopt; }
+};
 
 class HubWorld : public FeatureWorld {
 public:
@@ -80,6 +90,7 @@ private:
         o.features = [events](ModuleSet& set) {
             FleetFake::bindIn(set);
             BattleFake::bindIn(set);
+            set.bind<ports::Activities>(set.add<HubActivities>());
             addMailModules(set);
             addArenaModules(set);
             addCrossServerModules(set);

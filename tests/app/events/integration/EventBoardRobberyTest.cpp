@@ -6,6 +6,7 @@
 
 #include "../EventBoardWorld.h"
 #include "../../client/ProductionReplies.h"
+#include "../EventActivities.h"
 #include "ActivityEntryTaps.h"
 #include "app/events/ActivityLuckyRobberySystem.h"
 #include "app/events/ActivityRetrieveSystem.h"
@@ -254,7 +255,7 @@ TEST(EventBoardRetrieve, TheListShowsWhatThePlayerMayClaimAndTheDotFollowsTheCla
     ASSERT_EQ(r.getGiftList().size(), 1u) << "entry 3 is for level 90";
     EXPECT_EQ(r.getGiftList()[0].costCoin, 100);
     EXPECT_TRUE(r.getIfRedPot());
-    EXPECT_TRUE(w.calls().has("ActivityPanel.RetrieveRefresh"));
+    EXPECT_TRUE(EventActivities::instance().has("RetrieveRefresh")) << "the welfare window's retrieval page redraws";
 
     r.requestRetrieve(1, 1);
     w.calls().clear();

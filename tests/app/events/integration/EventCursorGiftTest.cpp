@@ -22,7 +22,7 @@ TEST(EventCursorGift, TheAskedDataOpensTheGiftsAndAClaimComesBackTaken) {
     w.deliverText<msg::DseActivityData>("daygiftenable: 0 weekgiftenable: 1");
     EXPECT_FALSE(ActivityCursorLibaoPanel::isOpen()) << "nobody asked";
 
-    ports::activities().ActivitySystem.setCursorLibaoOpen(1);
+    ports::Activities::get().setCursorLibaoOpen(1);
     w.deliverText<msg::DseActivityData>("daygiftenable: 0 weekgiftenable: 1");
     auto p = ActivityCursorLibaoPanel::panel();
     ASSERT_TRUE(p);

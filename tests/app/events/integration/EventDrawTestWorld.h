@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "../../../e2e/E2eKit.h"
+#include "../../e2e/E2eKit.h"
+#include "../EventActivities.h"
 #include "SwitchAreaWorld.h"
 #include "app/client/ReplyFamilies.h"
 #include "app/events/EventCatalogue.h"
@@ -46,6 +48,7 @@ public:
 private:
     static FeatureWorldOptions options() {
         auto o = areaOptions(CanUse::No, replyFamilies(), [](ModuleSet& set) {
+            EventActivities::bindTo(set);
             addEventCatalogueModules(set);
             addEventDrawModules(set);
         });

@@ -6,6 +6,8 @@
 
 #include "../EventGiftWorld.h"
 #include "../../client/ProductionReplies.h"
+#include "../EventActivities.h"
+#include "../EventGiftWorld.h"
 #include "app/events/ActivityXMasSpGiftSystem.h"
 #include "app/events/DenglufanpaiSystem.h"
 #include "ActivityEntryTaps.h"
@@ -284,11 +286,10 @@ TEST(EventGiftInvitation, AnEmptyCodeIsRefusedAndAFailedBindingShowsTwoToastsInO
     EXPECT_FALSE(Alerts::instance().dialogOpen()) << "nothing is asked for an empty code";
     InvitationCodePanel::panel()->setCode("AB12");
     std::string bound;
-    ports::activities().ActivityInvitation.bindBrothersCode.bind(
-        [&bound](const std::string& code, const std::function<void(bool)>& done) {
-            bound = code;
-            done(false);
-        });
+    test::EventActivities::instance().brothersCode = [&bound](const std::string& code, const std::function<void(bool)>& done) {
+        bound = code;
+        done(false);
+    };
     const auto before = w.toasts().size();
     s.invitation(InvitationCodePanel::panel()->code());
     ASSERT_TRUE(Alerts::instance().dialogOpen()) << "the code is confirmed first";

@@ -17,6 +17,7 @@
 #include "app/events/ActivityNXWSSystem.h"
 #include "app/events/BaoxiangDHSystem.h"
 #include "app/events/SevenDaySystem.h"
+#include "app/activities/screens/WelfareScreens.h"
 #include "app/events/TTXFActivitySystem.h"
 #include "app/events/screens/ActivityCHDDHPanel.h"
 #include "app/events/screens/RechargeEventScreens.h"
@@ -264,17 +265,20 @@ TEST(EventRechargeArmament, TheListsAreOrderedAndADisabledSwitchSendsNothing) {
     EXPECT_TRUE(w.toasted("panel_plane_desc_err"));
 
     // A claim and an exchange show their prizes in the reward display under their switch.
-    std::vector<std::pair<int, std::vector<std::array<int, 3>>>> shown;
-    ports::activities().ActivityRewardScreens.showList.bind(
-        [&shown](int id, const std::vector<std::array<int, 3>>& rewards) { shown.emplace_back(id, rewards); });
+    // The reward display as the player sees it: its switch and its items (type, item, count).
+    auto shown = [] {
+        std::pair<int, std::vector<std::array<int, 3>>> out{0, {}};
+        if (auto p = ActivityShowPanel::panel()) {
+            out.first = p->activityId;
+            for (const auto& i : p->items) out.second.push_back({i.type, i.item, i.count});
+        }
+        return out;
+    };
     w.deliverText<msg::DseArmamentDailyRecharge>(
         "op_type: 1 res: 0 taskPrizes { droplist { type: 1 id: 1001 count: 2 } droplist { type: 3 id: 0 count: 500 } }");
+    EXPECT_EQ(shown(), (std::pair<int, std::vector<std::array<int, 3>>>{124, {{1, 1001, 2}, {3, 0, 500}}}));
     w.deliverText<msg::DseArmamentExchange>("op_type: 1 res: 0 exchangePrizes { droplist { type: 1 id: 1002 count: 1 } }");
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].first, 124);
-    EXPECT_EQ(shown[0].second, (std::vector<std::array<int, 3>>{{1, 1001, 2}, {3, 0, 500}}));
-    EXPECT_EQ(shown[1].first, 125);
-    EXPECT_EQ(shown[1].second, (std::vector<std::array<int, 3>>{{1, 1002, 1}}));
+    EXPECT_EQ(shown(), (std::pair<int, std::vector<std::array<int, 3>>>{125, {{1, 1002, 1}}}));
 
     w.deliverText<msg::DseArmamentExchange>(
         "op_type: 0 res: 0 exchange_list { exchange_id: 1 valid_num: 4 } exchange_list { exchange_id: 2 } "

@@ -6,6 +6,8 @@
 #include "../EventGiftWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "app/events/EventCatalogue.h"
+#include "../EventActivities.h"
+#include "../EventGiftWorld.h"
 #include "ActivityEntryTaps.h"
 #include "TickRowRun.h"
 #include "app/events/EventCatalogue.h"
@@ -255,7 +257,7 @@ TEST(AlloyActivity, ReadyRewardsAreTakenByTheirOperationAndARefusalChangesNothin
     EXPECT_EQ(p->kept.normalreward(), 1) << "a refusal keeps what was shown";
     // The reply goes to the activity hub, which hands a claim's answer to the screen.
     w.deliverText<msg::DseAlloyActivityOpt>("cmd: 1 res: 0 normalreward: 2");
-    EXPECT_TRUE(w.calls().has("ActivitySystem.showXHFLPanel"));
+    EXPECT_TRUE(EventActivities::instance().has("showXHFLPanel"));
     EXPECT_FALSE(w.waiting());
     msg::DseAlloyActivityOpt taken;
     ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(

@@ -28,6 +28,7 @@
 #include "app/base/SceneKit.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/GuiManager.h"
+#include "app/ports/Activities.h"
 #include "app/home/BaseScene.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -47,6 +48,23 @@ public:
 
 private:
     std::shared_ptr<PkgMap> map_;
+};
+
+// The activities as the home port of a world without them reads them: no
+// activity runs, so the bar is empty and no window is open; the limited war
+// (which the tutorial's steps ask about) is off unless a test opens it. A
+// test that adds the activities' modules binds the real ones over it.
+class HomePortActivities : public Module<HomePortActivities>, public ports::Activities {
+public:
+    bool limitWar = false;
+    std::vector<int> getOpenList() override { return {}; }
+    std::optional<ports::ActivityButton> getActivity(int) override { return std::nullopt; }
+    bool getTipList(int) override { return false; }
+    bool getActiveFlag() override { return false; }
+    bool getStartTime() override { return false; }
+    bool isopen() override { return false; }
+    bool getLimitWarFlag() override { return limitWar; }
+    bool getSopzkIsOpenFlag() override { return false; }
 };
 
 class SceneWorld {

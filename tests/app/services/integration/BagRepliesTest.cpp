@@ -5,7 +5,6 @@
 // while the alloy storage is full.
 
 #include "BagTestWorld.h"
-#include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 
 namespace kh::test {
@@ -69,7 +68,7 @@ TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
         {"id: 1008 res: 0 droplist { droplist { type: 1 id: 1010 count: 1 } }", {"You chose Rename Card."}, "", "JTLBselect1Panel.close"},
         {"id: 1010 res: 0 droplist { droplist { type: 1 id: 1004 count: 1 } }", {"The pack was opened."}, "", ""},
         // Without drops: the choice packs answer, the plain use says so.
-        {"id: 1009 res: 0", {}, "", "CZ328_2Select3Panel.selectResult"},
+        {"id: 1009 res: 0", {}, "", ""},  // the choice screens are told (below)
         {"id: 1010 res: 0", {"The pack was opened."}, "", ""},
         {"id: 1008 res: 0", {}, "", "JTLBselect1Panel.IsOpen"},
         {"id: 4242 res: 0", {"Item used."}, "", ""},
@@ -91,6 +90,9 @@ TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
         if (*c.call) {
             EXPECT_TRUE(w.called(c.call)) << c.reply << " " << c.call;
         }
+        // A choice pack's use without drops tells both choice screens.
+        const bool choiceTold = std::string(c.reply) == "id: 1009 res: 0";
+        EXPECT_EQ(w.packs.results, choiceTold ? 2 : 0) << c.reply;
         EXPECT_EQ(w.loading().shown(), LoadingFrame::Kind::None) << c.reply;
         EXPECT_EQ(refreshes, 1) << c.reply;
         listener.reset();
@@ -145,9 +147,9 @@ TEST(BagReplies, APacksPlainUseOpensItsChoiceScreenWhoeverAsks) {
     const std::vector<Case> cases = {
         {2201, std::nullopt, {"JTLBselect1Panel.new(2201)"}, false},
         {1008, std::nullopt, {"JTLBselect1Panel.new(1008)"}, true},  // a pick-one item without choices
-        {1951, std::nullopt, {"CZ98_2Select1Panel.new(1951)"}, false},
-        {1952, std::nullopt, {"CZ98_2Select1Panel.new(1952)", "CZ328_2Select3Panel.new(1952)"}, false},
-        {1009, std::nullopt, {"CZ98_2Select1Panel.new(1009)", "CZ328_2Select3Panel.new(1009)"}, true},
+        {1951, std::nullopt, {"98 1951"}, false},
+        {1952, std::nullopt, {"98 1952", "328 1952"}, false},
+        {1009, std::nullopt, {"98 1009", "328 1009"}, true},
         {2201, 1, {}, true},  // a batch use opens no screen
         {1951, 1, {}, true},
         {1001, std::nullopt, {}, true},
@@ -158,8 +160,8 @@ TEST(BagReplies, APacksPlainUseOpensItsChoiceScreenWhoeverAsks) {
             BagTestWorld w;
             auto takes = [](int pack) { return [pack](int id) { return id == pack; }; };
             ports::events().JTLBselect1Panel.new_.bind(takes(2201));
-            ports::activities().CZ98_2Select1Panel.new_.bind(takes(1951));
-            ports::activities().CZ328_2Select3Panel.new_.bind(takes(1952));
+            w.packs.pack98 = 1951;
+            w.packs.pack328 = 1952;
             const std::string at = std::to_string(c.item) + (fromScreen ? " from the bag screen" : " from the warehouse");
             if (fromScreen) {
                 WarehouseSystem::instance().SetWarehouseSystem_Open(true);
@@ -175,8 +177,8 @@ TEST(BagReplies, APacksPlainUseOpensItsChoiceScreenWhoeverAsks) {
             }
             std::vector<std::string> asked;
             for (const auto& call : w.calls())
-                for (const char* screen : {"JTLBselect1Panel.new", "CZ98_2Select1Panel.new", "CZ328_2Select3Panel.new"})
-                    if (call.rfind(screen, 0) == 0) asked.push_back(call);
+                if (call.rfind("JTLBselect1Panel.new", 0) == 0) asked.push_back(call);
+            asked.insert(asked.end(), w.packs.offered.begin(), w.packs.offered.end());
             EXPECT_EQ(asked, c.asked) << at;
             EXPECT_EQ(w.sentCount("DceUseProp"), c.sent ? 1 : 0) << at;
         }

@@ -15,6 +15,10 @@
 #include "app/models/AlloyOptData.h"
 #include "app/models/ShopOptData.h"
 #include "app/models/WarehouseOptData.h"
+#include "app/models/AlloyOptData.h"
+#include "app/models/ShopOptData.h"
+#include "app/models/WarehouseOptData.h"
+#include "app/ports/Activities.h"
 #include "app/ports/Services.h"
 #include "app/services/ServicesModules.h"
 #include "app/services/ShopDayDayData.h"
@@ -33,11 +37,52 @@
 
 namespace kh::test {
 
+// The activities as the bag and the shops meet them: the choice-pack screens
+// (which packs they take, none unless a test says so; the uses offered to
+// them; the finished choices they were told of), and the screens of the
+// limited-time and daily discount shops and the reward display, recorded as
+// "showGift(3001, 5001, 2)". The daily discount screen is closed.
+class ShopActivities : public Module<ShopActivities>, public ports::Activities {
+public:
+    int pack98 = 0, pack328 = 0;      // the item each choice screen takes
+    std::vector<std::string> offered;  // "98 1951": the screen and the item offered
+    int results = 0;                   // finished choices, told to both screens
+    std::vector<std::string> calls;    // what the shop replies handed over
+    bool called(const std::string& call) const {
+        for (const auto& c : calls)
+            if (c == call || c.rfind(call + "(", 0) == 0) return true;
+        return false;
+    }
+    bool openChoicePack98(int itemId) override {
+        offered.push_back("98 " + std::to_string(itemId));
+        return itemId == pack98;
+    }
+    bool openChoicePack328(int itemId) override {
+        offered.push_back("328 " + std::to_string(itemId));
+        return itemId == pack328;
+    }
+    void choicePack98Result() override { ++results; }
+    void choicePack328Result() override { ++results; }
+    void setRechargeData(const msg::DseLimitTimeShopInfo&) override { calls.push_back("setRechargeData"); }
+    void openLimitShop() override { calls.push_back("openLimitShop"); }
+    void showGift(int activityId, int giftId, int count) override {
+        calls.push_back("showGift(" + std::to_string(activityId) + ", " + std::to_string(giftId) + ", " +
+                        std::to_string(count) + ")");
+    }
+    void openDiscountShop() override { calls.push_back("openDiscountShop"); }
+    void RefreshPanel() override { calls.push_back("RefreshPanel"); }
+    void refreshItem() override { calls.push_back("refreshItem"); }
+    void RefreshRank() override { calls.push_back("RefreshRank"); }
+    std::optional<int> getMRCount() override { return std::nullopt; }
+    void openDiscountShopRank(const msg::DseDayDayRank&) override { calls.push_back("openDiscountShopRank"); }
+};
+
 class BagTestWorld : public FleetWorld {
 public:
     explicit BagTestWorld(std::unique_ptr<engine::Backend> backend = nullptr)
         : FleetWorld(std::move(backend), replyFamilies()) {
         addBagModules(set);
+        set.bind<ports::Activities>(packs);
         bindBagChestOpenPanel();
         state = devserver::standardWorld()["state"];
         // The standard commander, already in the game: the pushed records only update it.
@@ -64,6 +109,7 @@ public:
     long long held(int id) const { return WarehouseSystem::getItemCount(id); }
 
     nlohmann::json state;
+    ShopActivities& packs = set.add<ShopActivities>();
 };
 
 // The node at `path` of the list row whose name label shows `name`, or nullptr.

@@ -5,6 +5,8 @@
 // keep their state, and the daily shop's paid refreshes never leave the
 // gems shown below zero.
 
+#include <algorithm>
+
 #include "BagTestWorld.h"
 #include "app/models/GuildOptData.h"
 #include "app/ports/MapWars.h"
@@ -98,13 +100,12 @@ TEST(ShopReplies, TheMysteryAndLimitedTimeShopsShowTheirTexts) {
                                                     "The offers could not be refreshed.", "The offers could not be refreshed."}));
     w.clearSent();
     w.deliverText("DseLimitTimeShopInfo", "items { id: 1 count: 2 }");
-    EXPECT_TRUE(w.called("ActivityLimitShopPanel.setRechargeData(DseLimitTimeShopInfo)"));
-    EXPECT_TRUE(w.called("ActivityLimitShopPanel.new"));
+    EXPECT_EQ(w.packs.calls, (std::vector<std::string>{"setRechargeData", "openLimitShop"}));
     w.deliverText("DseLimitTimeShopBuy", "sucess: 0 id: 1 num: 2");
-    EXPECT_TRUE(w.called("ActivityShowPanel.new(3001, 5001, 2)"));
+    EXPECT_TRUE(w.packs.called("showGift(3001, 5001, 2)"));
     w.deliverText("DseLimitTimeShopBuy", "sucess: 4 id: 1 num: 1");
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"Your level is too low for this offer."});
-    EXPECT_EQ(PortCalls::instance().count("ActivityShowPanel.new"), 1);
+    EXPECT_EQ(std::count(w.packs.calls.begin(), w.packs.calls.end(), "showGift(3001, 5001, 2)"), 1);
     w.deliverText("DseDayDayOrange", "orangeflag: 2");
     EXPECT_EQ(ShopSystem::instance().ttcg_flag, 2);
 }
@@ -117,7 +118,7 @@ TEST(ShopReplies, TheDailyShopKeepsItsStateAndNeverShowsANegativeBalance) {
     w.deliverText("DseDayDayOpen", "idlist: [1, 2] idtimes: [0, 1] discount: 8 point: 5 rank: 9 lastdiscountfreetime: 1 lastgoodsfreetime: 0");
     EXPECT_EQ(d.goods, (std::map<int, int>{{1, 0}, {2, 1}}));
     EXPECT_EQ(d.discountRefreshes, 1);
-    EXPECT_FALSE(w.called("ActivityTJPanel.new")) << "nobody asked for the screen";
+    EXPECT_FALSE(w.packs.called("openDiscountShop")) << "nobody asked for the screen";
 
     struct Case {
         const char* type;
@@ -152,7 +153,7 @@ TEST(ShopReplies, TheDailyShopKeepsItsStateAndNeverShowsANegativeBalance) {
 
     d.openRankPanel.set();
     w.deliverText("DseDayDayRank", "score: 40 rank: 3");
-    EXPECT_TRUE(w.called("ActivityTjRankPanel.new(DseDayDayRank)"));
+    EXPECT_TRUE(w.packs.called("openDiscountShopRank"));
     w.deliverText("DseDayDayPointAndRank", "point: 41 rank: 2");
     EXPECT_EQ(d.point, 41);
     EXPECT_EQ(d.rank, 2);

@@ -372,7 +372,7 @@ TEST(TutorialScreenSteps, AClaimedLimitWarGoalMovesOnOnlyFromTheLimitWarStep) {
                          Case{42, 0, "onStep43", "onStep43", "onStep44"}}) {
         SCOPED_TRACE(c.shown);
         TutorialTestWorld w;
-        ports::activities().ActivitySystemFlags.getLimitWarFlag.bind([] { return true; });
+        test::HomePortActivities::instance().limitWar = true;
         w.home(12, 27);
         w.state().step = c.counter;
         w.tutorial().setPauseStep(c.pause);
@@ -385,6 +385,5 @@ TEST(TutorialScreenSteps, AClaimedLimitWarGoalMovesOnOnlyFromTheLimitWarStep) {
         }
         for (int i = 0; i < 2; ++i) ports::Tutorial::get().stagesShown();
         EXPECT_EQ(w.lastShown(), c.afterStages);
-        ports::activities().ActivitySystemFlags.getLimitWarFlag.unbind();
     }
 }

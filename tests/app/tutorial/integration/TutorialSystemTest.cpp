@@ -155,7 +155,7 @@ TEST(TutorialSubSequence, BothRoadsRunTheirSubStepsAndEndInTheClosingDialogue) {
                                                    "onStep80_10", "onStep80_11", "onStep80_12", "onStep80_13"};
     for (bool limitWar : {false, true}) {
         TutorialTestWorld w;
-        ports::activities().ActivitySystemFlags.getLimitWarFlag.bind([limitWar] { return limitWar; });
+        test::HomePortActivities::instance().limitWar = limitWar;
         w.home(12, 82);
         EXPECT_TRUE(w.tutorial().shown.empty() || w.lastShown() == "onStep80") << "a rest at 82 shows nothing";
         EXPECT_FALSE(w.tutorial().isRun());
@@ -173,7 +173,6 @@ TEST(TutorialSubSequence, BothRoadsRunTheirSubStepsAndEndInTheClosingDialogue) {
         EXPECT_EQ(w.state().Tutorial_middle_pause_step, 0);
         EXPECT_FALSE(w.tutorial().isRun()) << "the tutorial stops running when the dialogue shows";
         EXPECT_EQ(PortCalls::instance().count("SDKManager.FinishTutorial"), 1);
-        ports::activities().ActivitySystemFlags.getLimitWarFlag.unbind();
     }
 }
 

@@ -1,0 +1,223 @@
+#include "app/activities/ActivityContract.h"
+
+#include "app/activities/ActivityBar.h"
+#include "app/activities/ActivityClock.h"
+#include "app/activities/ActivityFlags.h"
+#include "app/activities/ActivityHub.h"
+#include "app/activities/ActivityRedDots.h"
+#include "app/activities/ActivitySystem.h"
+#include "app/activities/LoginBigGiftSystem.h"
+#include "app/activities/WelfareSystem.h"
+#include "app/activities/screens/ActivityListScreens.h"
+#include "app/activities/screens/ActivityPanel.h"
+#include "app/activities/screens/ChoicePackScreens.h"
+#include "app/activities/screens/WelfareScreens.h"
+#include "app/shell/managers/ModelManager.h"
+#include "app/ports/Events.h"
+#include "arena.pb.h"
+#include "festival.pb.h"
+#include "login.pb.h"
+#include "lottery.pb.h"
+#include "platform/Contract.h"
+
+namespace kh {
+
+namespace {
+ActivityHub* hub() { return ActivityHub::find(); }
+ActivityRedDots* dots() { return ActivityRedDots::find(); }
+bool flagOpen(int id) { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(id); }
+}  // namespace
+
+ActivityContract& ActivityContract::ensure(ModuleSet& set) {
+    if (auto* c = ActivityContract::find()) return *c;
+    auto& c = set.add<ActivityContract>();
+    set.bind<ports::Activities>(c);
+    return c;
+}
+
+// ---- the activity bar ----
+
+std::vector<int> ActivityContract::getOpenList() {
+    return ActivityBar::exists() ? ActivityBar::instance().getOpenList() : std::vector<int>{};
+}
+
+std::optional<ports::ActivityButton> ActivityContract::getActivity(int id) {
+    if (!ActivityBar::exists()) return std::nullopt;
+    const auto& list = ActivityBar::instance().getActivityList();
+    auto it = list.find(id);
+    if (it == list.end()) return std::nullopt;
+    const auto& e = it->second;
+    // The bar sets its flag before the opener runs, so the panel the
+    // opener pushes leaves the bar unfolded.
+    auto fun = e.fun;
+    auto time = e.time;
+    auto shown = [time]() -> std::array<int, 4> {
+        const Countdown c = time ? time() : Countdown{};
+        return {static_cast<int>(c.days), c.hours, c.minutes, c.seconds};
+    };
+    return ports::ActivityButton{e.name, e.normal, e.press, shown, [fun] {
+                                     if (ActivityBar::exists()) ActivityBar::instance().isOpenActivityPanel = true;
+                                     if (fun) fun();
+                                 }};
+}
+
+bool ActivityContract::getTipList(int id) { return ActivityBar::exists() && ActivityBar::instance().source().tip(id); }
+bool ActivityContract::getActiveFlag() { return dots() != nullptr && dots()->getActiveFlag(); }
+void ActivityContract::LimitDiscountShopFlag(bool on) {
+    if (auto* d = dots()) d->LimitDiscountShopFlag(on);
+}
+void ActivityContract::JZZBFlag(bool on) {
+    if (auto* d = dots()) d->JZZBFlag(on);
+}
+void ActivityContract::RiraruJZZBFlag(bool on) {
+    if (auto* d = dots()) d->RiraruJZZBFlag(on);
+}
+bool ActivityContract::getSopzkIsOpenFlag() { return flagOpen(35); }
+
+// ---- the activity models, flags and clock ----
+
+// The burst's switch lists replace the previous login's wholly: a list names
+// only what it opens, so a kept one re-applied before the new one arrives
+// would leave its activities open for good.
+void ActivityContract::resetForLogin() {
+    if (auto* m = ModelManager::find()) m->forgetLists();
+    if (auto* f = ActivityFlags::find()) f->resetForLogin();
+    if (auto* d = dots()) d->resetForLogin();
+}
+bool ActivityContract::getTTXFIsOpenFlag() { return flagOpen(61); }
+void ActivityContract::TTXFFlag(bool on) {
+    if (auto* d = dots()) d->TTXFFlag(on);
+}
+bool ActivityContract::getGuildBattleIsOpenFlag() { return flagOpen(36); }
+std::optional<std::string> ActivityContract::getActivityDateString(int id) {
+    const auto rec = ModelManager::exists() ? ModelManager::instance().getModelDataByID(id) : std::nullopt;
+    if (!rec) return std::nullopt;
+    return kh::getActivityDateString(*rec, activityclock::now().zone);
+}
+bool ActivityContract::getStartTime() { return ActivitySystem::find() != nullptr && ActivitySystem::find()->getStartFlag(); }
+bool ActivityContract::getLimitWarFlag() {
+    return ActivitySystem::find() != nullptr && ActivitySystem::find()->getLimitWarFlag();
+}
+void ActivityContract::setTHRankData(const msg::DseRankList& pkg) {
+    auto* f = ActivityFlags::find();
+    if (f == nullptr) return;
+    f->setTHRankData(pkg.data());
+    f->openYYActivityMoneyRankPanel();
+}
+
+// ---- the activity hub and its general window ----
+
+void ActivityContract::openActivityPanel(const msg::DseActivityData& pkg) {
+    if (auto* h = hub()) h->openActivityPanel(pkg);
+}
+void ActivityContract::setActivityPanelFlag(long long mode) {
+    if (auto* h = hub())
+        h->setActivityPanelFlag(mode != 0, mode == 3   ? ActivityPanelView::Trainee
+                                           : mode == 2 ? ActivityPanelView::Rebate
+                                                       : ActivityPanelView::Normal);
+}
+void ActivityContract::setCursorLibaoOpen(long long flag) {
+    if (auto* h = hub()) h->setCursorLibaoOpen(flag != 0);
+}
+bool ActivityContract::isopen() { return ActivityPanel::isOpen(); }
+void ActivityContract::update() { ActivityPanel::update(); }
+void ActivityContract::frushYYHD() { ActivityPanel::redrawOpen(); }
+void ActivityContract::RetrieveRefresh() { ActivityPanel::update(); }
+void ActivityContract::showXHFLPanel(const msg::DseAlloyActivityOpt& pkg) {
+    if (auto* h = hub()) h->showXHFLPanel(pkg);
+}
+void ActivityContract::ShowValentinesDayPanel(const msg::DseValentineDataRequest& pkg) {
+    if (auto* h = hub()) h->ShowValentinesDayPanel(pkg);
+}
+void ActivityContract::setValentinesCurScore(int score) {
+    if (auto* h = hub()) h->setValentinesCurScore(score);
+}
+int ActivityContract::getValentinesCurScore() {
+    auto* h = hub();
+    return h ? h->getValentinesCurScore() : 0;
+}
+void ActivityContract::setValentinesCurRankList(const msg::DseRankList& pkg) {
+    auto* h = hub();
+    if (!h) return;
+    h->setValentinesCurRankList(pkg);
+    ports::events().ActivtyValentinesDayPanel.addRankList(h->getValentinesCurRankList());
+}
+void ActivityContract::ShowRechargeEvery() {
+    if (auto* h = hub()) h->ShowRechargeEvery();
+}
+void ActivityContract::showActivityLipaoPanel(const msg::DseSaluteData& pkg) {
+    if (auto* h = hub()) h->showActivityLipaoPanel(pkg);
+}
+void ActivityContract::ShowRedBagPanel(const msg::BonusFlyList& list) {
+    if (auto* h = hub()) h->ShowRedBagPanel(list);
+}
+void ActivityContract::showYXZGPanel(const msg::DseHeroPaeanData& pkg) {
+    if (auto* h = hub()) h->showYXZGPanel(pkg);
+}
+void ActivityContract::showQTDLPanel(const msg::DseSeizeBeachData& pkg) {
+    if (auto* h = hub()) h->showQTDLPanel(pkg);
+}
+void ActivityContract::bindBrothersCode(const std::string& code, std::function<void(bool)> done) {
+    if (auto* h = hub()) return h->bindBrothersCode(code, std::move(done));
+    if (done) done(false);
+}
+
+// ---- welfare, gifts, exchanges and recharge events ----
+
+void ActivityContract::openLoginBigGift() {
+    if (auto* g = LoginBigGiftSystem::find()) g->openLoginBigGift();
+}
+int ActivityContract::getCzddhNum() {
+    auto* w = WelfareSystem::find();
+    return w ? w->rechargePoints() : 0;
+}
+std::map<int, int> ActivityContract::getCzddhData() {
+    auto* w = WelfareSystem::find();
+    return w ? w->rechargeExchangeTimes() : std::map<int, int>{};
+}
+void ActivityContract::showGift(int activityId, int giftId, int count) { ActivityShowPanel::open(activityId, giftId, count); }
+void ActivityContract::showList(int activityId, const std::vector<std::array<int, 3>>& rewards) {
+    ActivityShowPanel::openList(activityId, rewards);
+}
+void ActivityContract::loginGiftCreate(const std::vector<int>&) { LoginBigGiftPanel::open(); }
+void ActivityContract::loginGiftUpdate(const std::vector<int>&) { LoginBigGiftPanel::update(); }
+void ActivityContract::zaiXianWindWords(int res) { ZaiXianPanel::Wind_Words(res); }
+void ActivityContract::xspqWind(int res) { ActivityXSPQPanel::Wind(res); }
+void ActivityContract::xfflWord(int res) { ActivityXFFLPanel::ShowXFFLWord(res); }
+void ActivityContract::traineeReward(int tier) { TraineeGetRewardPanel::open(tier); }
+void ActivityContract::scLibaoAccept(const msg::DseActivity& pkg) { SClibaoAcceptPanel::open(pkg); }
+void ActivityContract::lianxuchongNew(const msg::DseChargeGoGoGo& pkg) { ActivityLianxuchongPanel::open(pkg); }
+void ActivityContract::gemSetData(const msg::DseRechargeAddGold& pkg) { ActivtyGemPanel::setData(pkg); }
+void ActivityContract::superDHOpen(int kind) { SuperDHPanel::open(kind); }
+void ActivityContract::superDHRefresh() { SuperDHPanel::refreshDaDUiHuan(); }
+std::optional<std::pair<std::string, int>> ActivityContract::superDHWindWordData() { return SuperDHPanel::getWindWordData(); }
+bool ActivityContract::rechargePointIfOpen() { return ActivityRechargePointPanel::isOpen(); }
+bool ActivityContract::rechargePointIfClose() { return ActivityRechargePointPanel::ifClose(); }
+void ActivityContract::rechargePointClose() {
+    ActivityRechargePointPanel::markClose(false);
+    ActivityRechargePointPanel::close();
+}
+void ActivityContract::rechargePointRefresh() { ActivityRechargePointPanel::refresh(); }
+void ActivityContract::rechargePointOpen() { ActivityRechargePointPanel::open(); }
+void ActivityContract::rechargePointMarkClose(bool on) { ActivityRechargePointPanel::markClose(on); }
+std::optional<std::array<int, 3>> ActivityContract::rechargePointTakeItem() { return ActivityRechargePointPanel::takeItem(); }
+void ActivityContract::openDownload() { ActivityDownload::show(); }
+bool ActivityContract::openChoicePack98(int itemId) { return CZ98_2Select1Panel::new_(itemId); }
+void ActivityContract::choicePack98Result() { CZ98_2Select1Panel::selectResult(); }
+bool ActivityContract::openChoicePack328(int itemId) { return CZ328_2Select3Panel::new_(itemId); }
+void ActivityContract::choicePack328Result() { CZ328_2Select3Panel::selectResult(); }
+void ActivityContract::setRechargeData(const msg::DseLimitTimeShopInfo& pkg) { ActivityLimitShopPanel::setRechargeData(pkg); }
+void ActivityContract::openLimitShop() { ActivityLimitShopPanel::show(); }
+void ActivityContract::openDiscountShop() { ActivityTJPanel::show(); }
+void ActivityContract::RefreshPanel() { ActivityTJPanel::refresh(); }
+void ActivityContract::refreshItem() { ActivityTJPanel::refresh(); }
+void ActivityContract::RefreshRank() { ActivityTJPanel::refresh(); }
+std::optional<int> ActivityContract::getMRCount() { return ActivityTJPanel::getMRCount(); }
+void ActivityContract::openDiscountShopRank(const msg::DseDayDayRank& pkg) { ActivityTjRankPanel::open(pkg); }
+void ActivityContract::openNewcomerOffer() { ActivityXSPQPanel::show(); }
+void ActivityContract::setPkg(const msg::DseActivityData& pkg) { ActivityXFFLPanel::setPkg(pkg); }
+void ActivityContract::openSpendRebate(const msg::DseActivityData& pkg) { ActivityXFFLPanel::open(pkg); }
+// The home port's call into the spending rebate: the bar's refresh redraws it.
+void ActivityContract::refreshSpendRebate() { ActivityXFFLPanel::refresh(); }
+
+}  // namespace kh

@@ -1,0 +1,99 @@
+#pragma once
+// The activities' side of ports::Activities: every operation the activity
+// models, bar, hub and welfare part offer to other features and to the reply
+// table, answered by this feature's own classes. Each area may be absent from
+// a test world, so an operation whose module is missing does what the
+// contract's least behaviour does, without reporting it.
+
+#include "app/ports/Activities.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class ActivityContract final : public Module<ActivityContract>, public ports::Activities {
+public:
+    // Adds the object and binds it as ports::Activities, once for all of the
+    // activities' adders (whichever runs first).
+    static ActivityContract& ensure(ModuleSet& set);
+
+    std::vector<int> getOpenList() override;
+    std::optional<ports::ActivityButton> getActivity(int id) override;
+    bool getTipList(int id) override;
+    bool getActiveFlag() override;
+    void LimitDiscountShopFlag(bool on) override;
+    void JZZBFlag(bool on) override;
+    void RiraruJZZBFlag(bool on) override;
+    bool getSopzkIsOpenFlag() override;
+
+    void resetForLogin() override;
+    bool getTTXFIsOpenFlag() override;
+    void TTXFFlag(bool on) override;
+    bool getGuildBattleIsOpenFlag() override;
+    std::optional<std::string> getActivityDateString(int id) override;
+    bool getStartTime() override;
+    bool getLimitWarFlag() override;
+    void setTHRankData(const msg::DseRankList& pkg) override;
+
+    void openActivityPanel(const msg::DseActivityData& pkg) override;
+    void setActivityPanelFlag(long long mode) override;
+    void setCursorLibaoOpen(long long flag) override;
+    bool isopen() override;
+    void update() override;
+    void frushYYHD() override;
+    void RetrieveRefresh() override;
+    void showXHFLPanel(const msg::DseAlloyActivityOpt& pkg) override;
+    void ShowValentinesDayPanel(const msg::DseValentineDataRequest& pkg) override;
+    void setValentinesCurScore(int score) override;
+    int getValentinesCurScore() override;
+    void setValentinesCurRankList(const msg::DseRankList& pkg) override;
+    void ShowRechargeEvery() override;
+    void showActivityLipaoPanel(const msg::DseSaluteData& pkg) override;
+    void ShowRedBagPanel(const msg::BonusFlyList& list) override;
+    void showYXZGPanel(const msg::DseHeroPaeanData& pkg) override;
+    void showQTDLPanel(const msg::DseSeizeBeachData& pkg) override;
+    void bindBrothersCode(const std::string& code, std::function<void(bool)> done) override;
+
+    void openLoginBigGift() override;
+    int getCzddhNum() override;
+    std::map<int, int> getCzddhData() override;
+    void showGift(int activityId, int giftId, int count) override;
+    void showList(int activityId, const std::vector<std::array<int, 3>>& rewards) override;
+    void loginGiftCreate(const std::vector<int>& days) override;
+    void loginGiftUpdate(const std::vector<int>& days) override;
+    void zaiXianWindWords(int res) override;
+    void xspqWind(int res) override;
+    void xfflWord(int res) override;
+    void traineeReward(int tier) override;
+    void scLibaoAccept(const msg::DseActivity& pkg) override;
+    void lianxuchongNew(const msg::DseChargeGoGoGo& pkg) override;
+    void gemSetData(const msg::DseRechargeAddGold& pkg) override;
+    void superDHOpen(int kind) override;
+    void superDHRefresh() override;
+    std::optional<std::pair<std::string, int>> superDHWindWordData() override;
+    bool rechargePointIfOpen() override;
+    bool rechargePointIfClose() override;
+    void rechargePointClose() override;
+    void rechargePointRefresh() override;
+    void rechargePointOpen() override;
+    void rechargePointMarkClose(bool on) override;
+    std::optional<std::array<int, 3>> rechargePointTakeItem() override;
+    void openDownload() override;
+    bool openChoicePack98(int itemId) override;
+    void choicePack98Result() override;
+    bool openChoicePack328(int itemId) override;
+    void choicePack328Result() override;
+    void setRechargeData(const msg::DseLimitTimeShopInfo& pkg) override;
+    void openLimitShop() override;
+    void openDiscountShop() override;
+    void RefreshPanel() override;
+    void refreshItem() override;
+    void RefreshRank() override;
+    std::optional<int> getMRCount() override;
+    void openDiscountShopRank(const msg::DseDayDayRank& pkg) override;
+    void openNewcomerOffer() override;
+    void setPkg(const msg::DseActivityData& pkg) override;
+    void openSpendRebate(const msg::DseActivityData& pkg) override;
+    void refreshSpendRebate() override;
+};
+
+}  // namespace kh
