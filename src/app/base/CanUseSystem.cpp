@@ -120,7 +120,7 @@ bool CanUseSystem::tierDue(const std::vector<Tier>& tiers, bool (CanUseSystem::*
 void CanUseSystem::CheckActivityYYHD() {
     if (!activity_) return;
     activityYYHD_ = tierDue(rechargeTiers(), &CanUseSystem::isCanGetGood, activity_->rechargecount(),
-                            ports::activities().ActivitySystem.getStartTime());
+                            ports::Activities::get().getStartTime());
 }
 
 void CanUseSystem::CheckActivityXFFL() {

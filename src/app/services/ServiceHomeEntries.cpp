@@ -13,7 +13,6 @@
 #include "app/models/ChatOptData.h"
 #include "app/models/GuildOptData.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Gear.h"
 #include "app/ports/Home.h"
 #include "app/ports/HomeEntries.h"
 #include "app/services/AdviserSystem.h"
