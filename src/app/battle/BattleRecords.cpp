@@ -82,7 +82,7 @@ SideRule reviewRule(const msg::TacticInfo& t, bool left, bool own) {
         }
     }
     if (review == 7 || ports::home().ChatOptData.chatbattle()) return SideRule{left, player, t.name()};
-    if (ports::contests().RushHourSystem.battleFlag()) {
+    if (ports::Contests::get().battleFlag()) {
         if (left) return SideRule{true, player, t.name()};
         return SideRule{false, kindByLength(t.uid()), rowName<rankNpcDataLib>(t)};
     }

@@ -8,6 +8,7 @@
 #include "app/game/models/ServerClock.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/screens/CampChangePanels.h"
 #include "login.pb.h"
 
 namespace kh {
@@ -30,13 +31,13 @@ void CampBattleSystem::DealChangeCamp(const msg::DseChangeRole& pkg) {
     if (res == 0) {
         if (type == 2) {
             reply::toast("panel_change_camp_success");
-            p.ChangeCampPanel.ShowPart();
+            ChangeCampPanel::ShowPart();
         } else {
             reply::toast("panel_change_camp_choose_head_suc");
             p.PersonInfPanel.refresh();
             p.BaseUI.refreshHeadAndCamp();
-            p.ChangeCampHeadPanel.close();
-            p.ChangeCampPanel.close();
+            ChangeCampHeadPanel::close();
+            ChangeCampPanel::close();
         }
         return;
     }

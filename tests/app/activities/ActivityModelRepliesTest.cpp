@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ActivityModelTestWorld.h"
+#include "ContestsFake.h"
 #include "TickRowRun.h"
 #include "FeatureWorld.h"
 #include "app/activities/ActivityFlags.h"
@@ -22,6 +23,8 @@ FeatureWorldOptions activityOptions() {
     o.storeAndBridge = true;
     o.afterModels = [](ModuleSet& set) { set.add<ModelManager>(); };
     o.features = [](ModuleSet& set) {
+        // The tips' rob-gold mark goes on to the global arena.
+        ContestsFake::addTo(set);
         addActivityModelModules(set);
         YYActivitySystem::instance().init();
     };

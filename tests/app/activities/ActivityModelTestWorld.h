@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ContestsFake.h"
 #include "SwitchList.h"
 #include "TempDir.h"
 #include "app/activities/ActivityFlags.h"
@@ -60,6 +61,8 @@ public:
         clock = &set.add<ServerClock>();  // the device's own calendar
         clock->setTimeZone(kServerZone);
         set.add<ModelPorts>();
+        // The tips' rob-gold mark goes on to the global arena.
+        ContestsFake::addTo(set);
         player = &set.add<PlayerOptData>();
         registry = &set.add<ModelManager>();
         auto& env = registry->environment();

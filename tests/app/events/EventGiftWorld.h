@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "ContestsFake.h"
+#include "MapWarsFake.h"
 #include "SwitchAreaWorld.h"
 #include "app/events/EventModules.h"
 
@@ -44,6 +46,9 @@ public:
 private:
     static FeatureWorldOptions options() {
         auto o = areaOptions(CanUse::Yes, [](ModuleSet& set) {
+            // The shop replies reach the contests' exchanges and the camp war's shop.
+            ContestsFake::addTo(set);
+            MapWarsFake::addTo(set);
             addEventCatalogueModules(set);
             addEventGiftModules(set);
         });

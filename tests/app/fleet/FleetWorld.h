@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "app/kit/LayoutLoader.h"
+#include "ContestsFake.h"
 #include "ManualTimers.h"
+#include "MapWarsFake.h"
 #include "MessageIds.h"
 #include "MessageTable.h"
 #include "TempDir.h"
@@ -134,6 +136,9 @@ public:
         transport = &set.add<Transport>(map, "game.test", 8601, TransportOptions{[this] { return timers.now; }, nullptr});
         sender = &set.add<SocketSender>(*transport);
         ports::addPortModules(set);
+        // The plunder screens and the camp change that the fleet's replies and screens reach.
+        ContestsFake::addTo(set);
+        MapWarsFake::addTo(set);
         set.add<CanUseSystem>();
         set.add<SceneSystem>();
         addFleetModules(set);

@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "ContestsFake.h"
 #include "FeatureWorld.h"
+#include "MapWarsFake.h"
 #include "app/campaign/PveModules.h"
 #include "app/client/SenderHooks.h"
 #include "app/ports/Pve.h"
@@ -38,6 +40,9 @@ private:
     static FeatureWorldOptions options() {
         FeatureWorldOptions o;
         o.features = [](ModuleSet& set) {
+            // The contests and the map wars the side modes reach.
+            ContestsFake::addTo(set);
+            MapWarsFake::addTo(set);
             addPveModules(set);
             bindPvePorts();
             bindPveReplyPorts(ReplyPorts::instance());

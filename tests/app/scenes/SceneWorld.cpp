@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "ContestsFake.h"
+#include "MapWarsFake.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/game/managers/ConfigReaders.h"
 #include "app/ports/PortModules.h"
@@ -63,6 +65,8 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend)
     set.add<SocketSender>(*sink);
     set.add<PortCalls>();
     ports::addPortModules(set);
+    ContestsFake::addTo(set);
+    MapWarsFake::addTo(set);
     set.add<ReplyPorts>();
     set.add<FleetPorts>();
     set.add<CanUseSystem>();

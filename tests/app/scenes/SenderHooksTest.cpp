@@ -10,7 +10,7 @@
 #include "SceneWorld.h"
 #include "app/game/models/PlayerOptData.h"
 #include "app/game/core/io/protocol/PkgMap.h"
-#include "app/ports/Contests.h"
+#include "ContestsFake.h"
 #include "app/ports/Fleet.h"
 #include "equipment.pb.h"
 
@@ -108,7 +108,7 @@ TEST(SenderHooks, ScreensAndControllersAnswerThroughTheirPorts) {
         return ProtocolSlot::instance().pkgMap->GetPkg<msg::DceRobberyList>().type();
     };
     EXPECT_EQ(robberyType(), 1);  // no plunder screen yet
-    ports::contests().PlunderPanel.getPartType.bind([] { return 5LL; });
+    test::ContestsFake::instance().getPartTypeAnswer = 5;
     EXPECT_EQ(robberyType(), 2);
 
     std::vector<long long> steps;

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ContestsFake.h"
 #include "FeatureWorld.h"
+#include "MapWarsFake.h"
 #include "TouchPress.h"
 #include "app/base/CanUseSystem.h"
 #include "app/game/models/GuildOptData.h"
@@ -73,6 +75,9 @@ private:
         o.afterModels = [](ModuleSet& set) { set.add<CanUseSystem>(); };
         o.features = [](ModuleSet& set) {
             bindTheModelsRequests();
+            // The guild transport's screens are the map wars', the guild's contests the contests'.
+            ContestsFake::addTo(set);
+            MapWarsFake::addTo(set);
             addGuildModules(set);
             kh::test::loadShippedCaptions();
             std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");

@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "ContestsFake.h"
 #include "FeatureWorld.h"
+#include "MapWarsFake.h"
 #include "app/base/CanUseSystem.h"
 #include "app/services/ServicesModules.h"
 #include "engine/TouchDispatcher.h"
@@ -47,7 +49,12 @@ private:
         o.storeAndBridge = true;
         o.bindTables = true;
         o.afterModels = [](ModuleSet& set) { set.add<CanUseSystem>(); };
-        o.features = [](ModuleSet& set) { addMailModules(set); };
+        o.features = [](ModuleSet& set) {
+            // The reports' replays come back to the contests' and the guild port's screens.
+            ContestsFake::addTo(set);
+            MapWarsFake::addTo(set);
+            addMailModules(set);
+        };
         return o;
     }
 };

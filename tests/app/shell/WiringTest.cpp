@@ -15,6 +15,7 @@
 #include "AppWorld.h"
 #include "app/base/AppEnvironment.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "platform/Contract.h"
 #include "platform/Log.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
@@ -108,4 +109,15 @@ TEST(Wiring, ADevelopmentStartLogsEachUnboundPortOnce) {
         if (n == 0) continue;
         EXPECT_FALSE(boundByName[name]) << name << " is bound but logged as unbound";
     }
+}
+
+// The map wars' contract is bound by the production order.
+TEST(Wiring, TheProductionOrderBindsTheMapWarsContract) {
+    test::AppWorld world;
+    world.boot();
+    const std::set<std::string> owned = {"MapWars"};
+    std::set<std::string> bound;
+    for (const auto& c : contracts())
+        if (owned.contains(c.name) && c.bound()) bound.insert(c.name);
+    EXPECT_EQ(bound, owned);
 }

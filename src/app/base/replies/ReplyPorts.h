@@ -439,9 +439,6 @@ public:
         Port<void(const Sweep&)> openSweepSpeResultPanel{"BattleSweepSystem.openSweepSpeResultPanel"};
     } BattleSweepSystem;
     struct {
-        Port<void()> OpenTenValueSet{"PlunderPanel.OpenTenValueSet"};
-        Port<void(const Sweep&)> openRobbertyTenPanel{"PlunderSystem.openRobbertyTenPanel"};
-        Port<void(const Sweep&)> arenaSweepResult{"ArenaSystem.openSweepSpeResultPanel"};
         Port<void(const msg::DropList&)> bagTenOpen{"BagTenOpenPanel.new"};
         Port<void()> pirateSweepClose{"PirateBattleSweepPanel.panelClose"};
         Port<void(const Sweep&)> pirateSweepResult{"PirateBattleSweepResultPanel.new"};
@@ -468,15 +465,6 @@ public:
     struct {
         Port<void()> ChoosePanelOpen{"ChooseSystem.ChoosePanelOpen"};
     } ChooseSystem;
-    struct {
-        Port<void(const msg::DseChangeRole&)> DealChangeCamp{"CampBattleSystem.DealChangeCamp"};
-    } CampBattleSystem;
-    struct {
-        Port<void()> ShowPart{"ChangeCampPanel.ShowPart"}, close{"ChangeCampPanel.close"};
-    } ChangeCampPanel;
-    struct {
-        Port<void()> close{"ChangeCampHeadPanel.close"};
-    } ChangeCampHeadPanel;
     struct {
         Port<void()> refresh{"PersonInfPanel.refresh"};
     } PersonInfPanel;

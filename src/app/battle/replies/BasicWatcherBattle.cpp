@@ -8,6 +8,7 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
+#include "app/ports/Contests.h"
 #include "app/game/events/EventDefines.h"
 #include "app/game/managers/EventManager.h"
 #include "app/game/models/ChatOptData.h"
@@ -57,10 +58,10 @@ void onSweep(msg::DseBattleStartBySweep& pkg) {
         case B::BATTLE_TYPE_MAIN_PVE: p.BattleSweepSystem.openSweepResultPanel(pkg); break;
         case B::BATTLE_TYPE_MAIN_SPECIAL: p.BattleSweepSystem.openSweepSpeResultPanel(pkg); break;
         case B::BATTLE_TYPE_ROBBERY:
-            p.SweepScreens.OpenTenValueSet();
-            p.SweepScreens.openRobbertyTenPanel(pkg);
+            ports::Contests::get().OpenTenValueSet();
+            ports::Contests::get().openRobbertyTenPanel(pkg);
             break;
-        case B::BATTLE_TYPE_ARENA: p.SweepScreens.arenaSweepResult(pkg); break;
+        case B::BATTLE_TYPE_ARENA: ports::Contests::get().openSweepSpeResultPanel(pkg); break;
         case B::BATTLE_TYPE_WORLD_CAMPAIGN: p.MainWorldSystem.showSweepResult(pkg); break;
         case B::BATTLE_TYPE_OFFSHORE_EXERCISE: p.SweepScreens.bagTenOpen(pkg.battlelist(0).droplist()); break;
         case B::BATTLE_TYPE_PRESSURE:

@@ -14,6 +14,8 @@
 
 #include "TableWorld.h"
 #include "TempDir.h"
+#include "ContestsFake.h"
+#include "MapWarsFake.h"
 #include "app/campaign/BattleSweepSystem.h"
 #include "app/ports/PortModules.h"
 #include "app/campaign/CampaignModules.h"
@@ -90,6 +92,9 @@ public:
         set.add<EventManager>();
         set.add<PortCalls>();
         ports::addPortModules(set);
+        // The contests and the map wars, which this world leaves out.
+        ContestsFake::addTo(set);
+        MapWarsFake::addTo(set);
         set.add<ReplyPorts>();
         set.add<IODefines>().uid = kUid;
         tables.player();  // clock, model ports, player

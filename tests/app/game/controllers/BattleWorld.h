@@ -15,6 +15,8 @@
 #include "PortAnswers.h"
 #include "TableWorld.h"
 #include "TempDir.h"
+#include "ContestsFake.h"
+#include "MapWarsFake.h"
 #include "app/battle/BattleFieldSystem.h"
 #include "app/ports/PortModules.h"
 #include "app/battle/BattleResultSystem.h"
@@ -120,6 +122,9 @@ public:
         set.add<EventManager>();
         set.add<PortCalls>();
         ports::addPortModules(set);
+        // The contests and the map wars, which this world leaves out.
+        ContestsFake::addTo(set);
+        MapWarsFake::addTo(set);
         set.add<ReplyPorts>();
         set.add<FleetPorts>();
         set.add<IODefines>().uid = kOwnUid;

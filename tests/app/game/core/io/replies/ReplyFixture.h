@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "ContestsFake.h"
 #include "ManualTimers.h"
+#include "MapWarsFake.h"
 #include "MessageTable.h"
 #include "MessageIds.h"
 #include "app/base/CanUseSystem.h"
@@ -70,6 +72,8 @@ public:
         set.add<CanUseSystem>();
         set.add<PortCalls>();
         ports::addPortModules(set);
+        ContestsFake::addTo(set);
+        MapWarsFake::addTo(set);
         set.add<ReplyPorts>();
         watcher = &set.add<BasicWatcher>(replyFamilies());
         ProtocolMgr::InitPkgMap(*map);
