@@ -111,11 +111,11 @@ TEST(Wiring, ADevelopmentStartLogsEachUnboundPortOnce) {
     }
 }
 
-// The map wars' contract is bound by the production order.
-TEST(Wiring, TheProductionOrderBindsTheMapWarsContract) {
+// The contests' and the map wars' contracts are bound by the production order.
+TEST(Wiring, TheProductionOrderBindsTheContestsAndMapWarsContracts) {
     test::AppWorld world;
     world.boot();
-    const std::set<std::string> owned = {"MapWars"};
+    const std::set<std::string> owned = {"Contests", "MapWars"};
     std::set<std::string> bound;
     for (const auto& c : contracts())
         if (owned.contains(c.name) && c.bound()) bound.insert(c.name);
