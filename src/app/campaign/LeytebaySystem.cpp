@@ -1,7 +1,7 @@
 #include "app/campaign/LeytebaySystem.h"
 
 #include "app/campaign/PveCommon.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/ports/Gear.h"
 #include "app/ports/Pve.h"

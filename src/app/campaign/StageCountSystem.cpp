@@ -1,9 +1,9 @@
 #include "app/campaign/StageCountSystem.h"
 
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/StageTables.h"
-#include "app/game/models/MainStageOptData.h"
+#include "app/tables/StageTables.h"
+#include "app/models/MainStageOptData.h"
 #include "app/base/SceneKit.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Gear.h"

@@ -6,7 +6,7 @@
 #include "app/contests/ContestsContract.h"
 #include "app/contests/screens/AllGameRankPanel.h"
 #include "app/contests/screens/ArenaPanel.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/base/SceneKit.h"
 #include "app/ports/TutorialAnchors.h"
 

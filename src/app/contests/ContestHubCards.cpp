@@ -19,7 +19,7 @@
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/contests/screens/CrossServerScreens.h"
-#include "app/game/library/GlobalArenaTables.h"
+#include "app/tables/GlobalArenaTables.h"
 #include "app/ports/Events.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"

@@ -7,12 +7,12 @@
 #include "app/contests/screens/GuildBattlePvpScene.h"
 #include "app/contests/screens/GuildTournamentBracket.h"
 #include "app/contests/screens/GuildTournamentScreens.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/library/NewGuildBattleTables.h"
-#include "app/game/models/GuildOptData.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
+#include "app/shell/core/Alerts.h"
+#include "app/connection/IODefines.h"
+#include "app/tables/NewGuildBattleTables.h"
+#include "app/models/GuildOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
 #include "app/ports/Battle.h"
 
 namespace kh {

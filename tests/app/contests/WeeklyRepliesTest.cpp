@@ -9,9 +9,9 @@
 #include "app/contests/PlunderSystem.h"
 #include "app/contests/screens/GuardBiwuScreens.h"
 #include "app/contests/screens/PlunderScreens.h"
-#include "app/game/library/VipTables.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
+#include "app/tables/VipTables.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
 
 namespace kh::test {
 namespace {

@@ -45,7 +45,7 @@ public:
 
 private:
     static FeatureWorldOptions options() {
-        auto o = areaOptions(CanUse::Yes, [](ModuleSet& set) {
+        auto o = areaOptions(CanUse::Yes, families::events(), [](ModuleSet& set) {
             // The shop replies reach the contests' exchanges and the camp war's shop.
             ContestsFake::addTo(set);
             MapWarsFake::addTo(set);

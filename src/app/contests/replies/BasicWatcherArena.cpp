@@ -10,10 +10,10 @@
 #include "app/contests/BiwuSystem.h"
 #include "app/contests/PlunderSystem.h"
 #include "app/contests/screens/GuardBiwuScreens.h"
-#include "app/game/library/VipTables.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/tables/VipTables.h"
+#include "app/models/PlayerOptData.h"
 #include "app/ports/Battle.h"
-#include "app/game/events/EventDefines.h"
+#include "app/shell/events/EventDefines.h"
 #include "arena.pb.h"
 #include "platform/Log.h"
 
