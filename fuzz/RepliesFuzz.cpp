@@ -14,6 +14,8 @@
 #include "FuzzInput.h"
 #include "app/base/CanUseSystem.h"
 #include "app/campaign/CampaignModules.h"
+#include "app/contests/ContestModules.h"
+#include "app/mapwars/MapWarModules.h"
 #include "app/tutorial/DemoSystem.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/shell/core/Alerts.h"
@@ -72,6 +74,12 @@ struct World {
         test::BattleFake::bindIn(set);
         test::FleetFake::bindIn(set);
         addCampaignModules(set);
+        // The features whose contracts the replies call, as the client adds them.
+        addArenaModules(set);
+        addCrossServerModules(set);
+        addChampionshipModules(set);
+        addCampWarModules(set);
+        addOceanWarModules(set);
         MainWorldSystem::instance().init();
         auto& watcher = set.add<BasicWatcher>(replyFamilies());
         ProtocolMgr::InitPkgMap(*map);

@@ -5,6 +5,7 @@
 // fake notes).
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,9 +34,21 @@ public:
         }));
     }
     bool has(std::string_view op) const { return count(op) > 0; }
+    // Whether exactly `call` ("name" or "name(numbers)") was made.
+    bool called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 
 protected:
     void note(std::string call) { calls.push_back(std::move(call)); }
+    // "name", or "name(a, b)" with the numbers given.
+    void note(const char* name, std::initializer_list<long long> args) {
+        std::string call = name;
+        if (args.size() > 0) {
+            call += "(";
+            for (auto it = args.begin(); it != args.end(); ++it) call += (it == args.begin() ? "" : ", ") + std::to_string(*it);
+            call += ")";
+        }
+        calls.push_back(call);
+    }
 };
 
 }  // namespace kh::test

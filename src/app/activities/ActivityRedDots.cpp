@@ -106,7 +106,7 @@ void ActivityRedDots::setTipList(const msg::FuncActiveTips& tips) {
         for (int id : row.ids) dots_[id] = on;
     }
     dots_[7] = ZSFSFlag();
-    if (ports::Contests::exists()) ports::contests().GlobalAreanSystem.setGlobalAreanFlag(tips.rob_gold());
+    ports::Contests::get().setGlobalAreanFlag(tips.rob_gold());
     setAnuualDoubleFlag();
     const ActivitySystem* clock = ActivitySystem::find();
     if (clock == nullptr || !clock->getLimitWarFlag()) dots_[999] = false;

@@ -34,18 +34,18 @@ void bindSenderHooks(SocketSender& sender) {
     h.playerLevel.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; });
     h.vipLevel.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getViplevel() : 0; });
 
-    h.plunderPartType.bind([] { return static_cast<int>(ports::contests().PlunderPanel.getPartType()); });
+    h.plunderPartType.bind([] { return static_cast<int>(ports::Contests::get().getPartType()); });
     h.setPartsStepResolve.bind([](bool stepped) { ports::Fleet::get().setIsStepResolve(stepped ? 1 : 0); });
     h.onReviewKind.bind([](int kind) { ports::services().EmailSystem.SetReviewType(kind); });
-    h.onGuildBattleDataAsked.bind([] { ports::mapWars().GuildBattleSystem.clientAskData(1); });
+    h.onGuildBattleDataAsked.bind([] { ports::MapWars::get().clientAskData(1); });
     h.onStageTowerSweepBoxBuy.bind([] { ports::pve().ZonghengSystem.isSDBuyBZ(1); });
     h.onGoldIslandOpenAside.bind([] { ports::pve().GuardGoldIslandPanel.isOpenActiveGame(1); });
-    h.campBattleNeedOpen.bind([] { ports::mapWars().CampBattleSystem.needOpen(1); });
-    h.guildBattleNeedOpen.bind([] { ports::mapWars().GuildBattleSystem.needOpen(1); });
+    h.campBattleNeedOpen.bind([] { ports::MapWars::get().needOpenCampBattle(1); });
+    h.guildBattleNeedOpen.bind([] { ports::MapWars::get().needOpenGuildBattle(1); });
     h.rechargeGiftAsked.bind([] { ports::events().ActivityRechargeGiftPanel.open(1); });
-    h.rushHourSetType.bind([](int type) { ports::contests().RushHourSystem.type(type); });
-    h.rushHourCanFight.bind([] { return ports::contests().RushHourSystem.IsCanFight() != 0; });
-    h.rushHourFightStarts.bind([] { ports::contests().RushHourSystem.fightStarts(); });
+    h.rushHourSetType.bind([](int type) { ports::Contests::get().type(type); });
+    h.rushHourCanFight.bind([] { return ports::Contests::get().IsCanFight() != 0; });
+    h.rushHourFightStarts.bind([] { ports::Contests::get().fightStarts(); });
     // Until the offshore-exercise controller binds its request, the arena
     // entry asks for that data itself, with no loading frame.
     h.requestOffshoreExerciseData.bind([] {

@@ -199,7 +199,7 @@ std::vector<BattleUI::PlaceMark> BattleUI::lineUpMarks(int mine, int enemy) {
 
 void BattleUI::CreateDFTZPersonHead() {
     auto* root = root_.get();
-    const auto list = ports::contests().DianFengTiaoZhanSystem.tacticlist();
+    const auto list = ports::Contests::get().tacticlist();
     std::vector<std::string> uids;
     for (const auto& f : list) uids.push_back(f.uid);
     auto uidOf = [](const BattleTeamPtr& t) { return t ? t->uid : std::string(); };
@@ -224,7 +224,7 @@ void BattleUI::CreateDFTZPersonHead() {
         showNode(root, item + "/txt_xiachang", m.fought);
         showNode(root, item + "/light", m.lit);
     }
-    const bool left = ports::contests().DianFengTiaoZhanSystem.SelfIsInLeft();
+    const bool left = ports::Contests::get().SelfIsInLeft();
     holderImage(root, "dftz_panel/team_1", left ? "#my_team.png" : "#my_team_enemy.png");
     holderImage(root, "dftz_panel/team_2", left ? "#my_team_enemy.png" : "#my_team.png");
 }

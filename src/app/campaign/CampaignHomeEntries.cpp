@@ -18,6 +18,7 @@
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/requests/SocketSender.h"
 #include "app/ports/Contests.h"
+#include "app/ports/MapWars.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/Tutorial.h"
 
@@ -36,12 +37,12 @@ void openCombatHub(bool pve) {
     const int gate = pve ? 11 : 15;
     if (playerLevel() < gate) return levelToast(gate);
     ActiveGamePanel::isPVE = pve;
-    auto& contests = ports::contests();
-    contests.GlobalGuildBattleSystem.setShowActiviPanel(1);
-    contests.GuildBattlePVPSystem.setShowActiviPanel(1);
-    contests.DianFengTiaoZhanSystem.setShowActiviPanel(1);
-    if (!pve) contests.AtlanticeBattleSystem.setShowActiviPanel(1);
-    contests.ArenaSystem.SetOpenArenaPanel(1);
+    auto& contests = ports::Contests::get();
+    contests.setGlobalGuildShowActiviPanel(1);
+    contests.setTournamentShowActiviPanel(1);
+    contests.setPeakShowActiviPanel(1);
+    if (!pve) ports::MapWars::get().setShowActiviPanel(1);
+    contests.SetOpenArenaPanel(1);
     const int plot = DramaEncounterSystem::exists() ? DramaEncounterSystem::instance().getCurPolt() : 0;
     send("PlotCopyWarOpen", [plot](SocketSender& ss) { ss.PlotCopyWarOpen(plot); });
     send("getShipList", [](SocketSender& ss) { ss.getShipList(); });
@@ -50,7 +51,7 @@ void openCombatHub(bool pve) {
     send("enterCampaign", [](SocketSender& ss) { ss.enterCampaign(3, 0); });
     send("enterArena", [](SocketSender& ss) { ss.enterArena(); });
     // Without the arena controller no arena reply opens the hub: open it here.
-    if (!contests.ArenaSystem.OpenArenaPanel.bound()) ActiveGamePanel::open();
+    if (!ports::Contests::bound()) ActiveGamePanel::open();
 }
 
 // The daily tasks' button: the tasks' state (1 something to claim, 2 something

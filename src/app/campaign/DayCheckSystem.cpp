@@ -6,7 +6,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Contests.h"
+#include "app/ports/MapWars.h"
 #include "app/ports/Events.h"
 #include "app/ports/Pve.h"
 #include "app/base/SceneKit.h"
@@ -61,7 +61,7 @@ void DayCheckSystem::dispatchNewDay() {
     if (events.ActivityJZDHPanel.isOpen()) send("CaptainExchange", [](SocketSender& s) { s.CaptainExchange(3); });
     if (ports::pve().RaceShipSystem.isEnabled()) ports::pve().RaceShipSystem.requestNextDay();
     events.ActivityGHSYSystem.RequestNewDayRefresh();
-    ports::contests().AtlanticeBattleSystem.mobai_day();
+    ports::MapWars::get().mobai_day();
     if (ports::Activities::get().isopen()) {
         events.ActivityMRCZSystem.requestInfo();
         events.ActivityJXDHSystem.requestInfo();

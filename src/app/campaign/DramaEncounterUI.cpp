@@ -133,7 +133,7 @@ DramaEncounterUI::DramaEncounterUI()
         if (auto* b = board()) b->setGoldBattleData(nullptr);
         // The camp war's return resets its own state when it exists; the
         // home port is entered either way.
-        ports::mapWars().CampBattleSystem.resetSync();
+        ports::MapWars::get().resetSync();
         returnHome();
     });
     pvescreen::label(r, "bottomRight/addBtn/txt_name", pvescreen::text("panel_guard_drama_btn_txt_comment_1"));

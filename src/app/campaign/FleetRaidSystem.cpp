@@ -149,7 +149,7 @@ void FleetRaidSystem::DealData(const msg::DseFleetRaidOpt& pkg) {
         case 6:
             rankData.keep(pkg.ranklist());
             if (openRank) FleetRaidRankPanel::open();
-            else if (ports::contests().AllGameRankPanel.getPanelIsOpen()) ports::contests().AllGameRankPanel.setRankData1();
+            else if (ports::Contests::get().getPanelIsOpen()) ports::Contests::get().redrawRankBoard();
             break;
         case 7:
             reply::toast("panel_atlas_collection_4_0");

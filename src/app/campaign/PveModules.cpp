@@ -21,7 +21,6 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/models/GuardOptData.h"
 #include "app/models/ports/ModelPorts.h"
-#include "app/ports/Contests.h"
 #include "app/ports/Pve.h"
 #include "app/ports/Services.h"
 #include "app/campaign/screens/ChengJiuPanel.h"
@@ -83,9 +82,6 @@ void addPveModules(ModuleSet& set) {
     addPveHubRecords();
     // The guard counts the lines' attempts from the hub's stage list, and reads the bag for the oil item.
     guard.hooks.attemptsLeft.bind([](int line) { return GuardSystem::instance().getGuardRemainTimes(line); });
-    ports::contests().ArenaSystem.getGuardRemainTimes.bind([](long long line) -> long long {
-        return GuardSystem::exists() ? GuardSystem::instance().getGuardRemainTimes(static_cast<int>(line)) : 0;
-    });
     if (ReplyPorts::exists())
         ReplyPorts::instance().ArenaSystem.SetActiveGameData.bind([](const msg::DseStageList& pkg) {
             if (GuardSystem::exists()) GuardSystem::instance().SetActiveGameData(pkg);

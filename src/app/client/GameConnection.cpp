@@ -54,11 +54,11 @@ void bindGameConnectionPorts(ConnectionPorts& p, SocketSender& sender, std::func
     });
     // The cross-server guild battle's silent refresh after login.
     p.setGlobalGuildBattleJustForData.bind([](bool value) {
-        if (ports::Contests::exists()) ports::contests().GlobalGuildBattleSystem.setJustForData(value);
+        ports::Contests::get().setJustForData(value);
     });
     // The peak challenge's state at login, on its opening days.
     p.DianFengLoginDataSocket.bind([] {
-        if (ports::Contests::exists()) ports::contests().DianFengTiaoZhanSystem.LoginDataSocket();
+        ports::Contests::get().LoginDataSocket();
     });
     p.setWorldBattleServerIsHave.bind([](bool value) {
         if (LoginSystem::exists()) LoginSystem::instance().serverIsHave = value;

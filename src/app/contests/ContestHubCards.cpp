@@ -12,12 +12,15 @@
 #include "app/contests/ArenaSystem.h"
 #include "app/contests/BiwuSystem.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
+#include "app/contests/GlobalAreanSystem.h"
+#include "app/contests/GlobalGuildBattleSystem.h"
 #include "app/contests/GuildBattlePVPSystem.h"
+#include "app/contests/PlunderSystem.h"
 #include "app/contests/WorldBattleSystem.h"
+#include "app/contests/screens/ArenaPanel.h"
+#include "app/contests/screens/CrossServerScreens.h"
 #include "app/tables/GlobalArenaTables.h"
-#include "app/ports/Contests.h"
 #include "app/ports/Events.h"
-#include "app/ports/MapWars.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Pve.h"
@@ -56,13 +59,17 @@ void openArena() {
     if (level() < kArenaLevel) return scenekit::levelToast(kArenaLevel);
     // The tutorial's arena step wants the arena alone on the screen.
     if (ports::Tutorial::get().isRun()) replyPorts().ActiveGameHub.closePanelOnClick();
-    ports::contests().ArenaPanel.new_();
+    ArenaPanel::open();
+}
+
+void getPlunderList() {
+    if (auto* p = PlunderSystem::find()) p->GetPlunderList();
 }
 
 void openPlunder() {
     if (level() < kPlunderLevel) return scenekit::levelToast(kPlunderLevel);
     openHub();
-    ports::contests().PlunderSystem.GetPlunderList();
+    getPlunderList();
 }
 
 void openBiwu() {
@@ -76,10 +83,10 @@ void startBiwu() {
 }
 
 void openGlobalArean(bool fromContest) {
-    auto& arena = ports::contests().GlobalAreanSystem;
-    if (refused(arena.getGlobalAreanCanUse())) return;
+    auto* arena = GlobalAreanSystem::find();
+    if (!arena || refused(arena->getGlobalAreanCanUse())) return;
     if (globalAreanOverHub) openHub();
-    arena.openGlobalAreanPanel(fromContest);
+    arena->openGlobalAreanPanel(fromContest);
 }
 
 void openWorldBattle() {
@@ -165,7 +172,7 @@ void addArenaHubRecords() {
 void addPlunderHubRecords() {
     ports::records<HubCard>().add({"plunder", HubList::Versus, 0, "panel_active_game_newadd_title_1", "guard_new_add_2",
                                    [] { return ports::levelGate(level(), kPlunderLevel); }, {}, openPlunder});
-    ports::records<JumpTarget>().add({mode(4), {}, [] { ports::contests().PlunderSystem.GetPlunderList(); }, HubList::Versus});
+    ports::records<JumpTarget>().add({mode(4), {}, getPlunderList, HubList::Versus});
     ports::pve().ActiveGamePanel.fun_NewAdd_1.bind(openPlunder);
 }
 
@@ -182,22 +189,23 @@ void addCrossServerHubRecords() {
     // The cross-server guild battle's way back: its gate, the hub beneath
     // where the contest wants it, then the contest.
     hub.fun_GlobalGuildBattle.bind([] {
-        auto& battle = ports::contests().GlobalGuildBattleSystem;
-        if (refused(battle.getGlobalGuildBattleCanUse())) return;
-        if (battle.getShowActiviPanel()) openHub();
-        battle.openMainPanel();
+        auto* battle = GlobalGuildBattleSystem::find();
+        if (!battle || refused(battle->getGlobalGuildBattleCanUse())) return;
+        if (battle->getShowActiviPanel()) openHub();
+        // The entry test refuses: nothing opens the contest.
+        if (battle->getGlobalGuildBattleCanUse().first) battle->openMainPanel();
     });
     // The cross-server arena's way back: the hub, the arena, then the
     // sub-screen the replay came from.
     hub.fun_WorldBattleBack.bind([] {
-        auto& wars = ports::mapWars();
         openHub();
-        wars.WorldBattlePanel.new_();
-        switch (wars.WorldBattleSystem.OpenPath()) {
-            case 1: wars.WorldBattleMyFightPanel.new_(); break;
-            case 2: wars.WorldBattleDuiZhenPanel.new_(0); break;
-            case 3: wars.WorldBattleDuiZhenPanel.new_(1); break;
-            case 4: wars.WorldBattlePanel.onDuoFuJinRuClicked(); break;
+        WorldBattlePanel::new_();
+        const auto* w = WorldBattleSystem::find();
+        switch (w ? w->OpenPath : 0) {
+            case 1: WorldBattleMyFightPanel::new_(); break;
+            case 2: WorldBattleDuiZhenPanel::new_(0); break;
+            case 3: WorldBattleDuiZhenPanel::new_(1); break;
+            case 4: WorldBattlePanel::onDuoFuJinRuClicked(); break;
             default: break;
         }
     });

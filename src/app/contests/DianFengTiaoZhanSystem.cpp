@@ -14,7 +14,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/ports/Battle.h"
-#include "app/ports/Contests.h"
 #include "app/ports/Services.h"
 
 namespace kh {
@@ -219,7 +218,7 @@ void DianFengTiaoZhanSystem::SpeTimeFunc() {
         dftzFrame();
         if (auto* sender = dftzSender()) sender->DceTeamOperation(7);
     }
-    if (c.hour == s->endHour && c.minute == s->endMinute) ports::contests().DianFengTiaozhanZuDuiPiPeiPanel.close();
+    if (c.hour == s->endHour && c.minute == s->endMinute) DianFengTiaozhanZuDuiPiPeiPanel::close();
 }
 
 void DianFengTiaoZhanSystem::CloseAll() {
@@ -381,7 +380,7 @@ void DianFengTiaoZhanSystem::onOperation(const msg::DseTeamOperation& pkg) {
             DianFengTiaozhanPanel::Update();
             if (SpeTimeSocket) {
                 SpeTimeSocket = false;
-                ports::contests().DianFengTiaozhanZuDuiPiPeiPanel.close();
+                DianFengTiaozhanZuDuiPiPeiPanel::close();
                 CloseAll();
                 DianFengTiaozhanPanel::Init();
             } else if (FirstBattle()) {
@@ -589,9 +588,9 @@ void DianFengTiaoZhanSystem::startBattle() {
     if (automatch || ShowEndPanel) {
         if (automatch) ports::Battle::get().closePanelOnClick();
         else {
-            ports::contests().DianFengTiaozhanBattleInfoDescPanel.close();
+            DianFengTiaozhanBattleInfoDescPanel::close();
             DianFengTiaozhanBattleInfoPanel::close();
-            ports::contests().DianFengTiaozhanZuDuiPiPeiPanel.close();
+            DianFengTiaozhanZuDuiPiPeiPanel::close();
         }
         const bool refreshRecords = !automatch;
         SkipAll();

@@ -4,7 +4,6 @@
 #include "app/contests/GlobalAreanSystem.h"
 #include "app/contests/RushHourSystem.h"
 #include "app/contests/WorldBattleSystem.h"
-#include "app/ports/Contests.h"
 #include "app/ports/Pve.h"
 
 namespace kh::kfactivity {
@@ -91,20 +90,6 @@ bool getActiveFlag() {
     const bool worldBattle = worldBattleAttention(true);
     const bool globalArena = GlobalAreanSystem::exists() && GlobalAreanSystem::instance().isShowFlag();
     return worldBattle || globalArena || rushHourAttention();
-}
-
-void bindPorts() {
-    auto& p = ports::contests().KFActivitySystem;
-    p.getOpenList.bind([] { return getOpenList(); });
-    p.getActivityList.bind([](int id) {
-        const auto& list = getActivityList();
-        auto it = list.find(id);
-        if (it == list.end()) return std::vector<std::string>{};
-        return std::vector<std::string>{it->second.name, it->second.normal, it->second.press};
-    });
-    p.openActivity.bind([](int id) { openActivity(id); });
-    p.getTip.bind([](int id) { return getTip(id); });
-    p.getActiveFlag.bind([] { return getActiveFlag(); });
 }
 
 }  // namespace kh::kfactivity

@@ -38,6 +38,5 @@ bool getTip(int id);
 // The red dot of the list's button.
 bool getActiveFlag();
 // Binds the list's ports.
-void bindPorts();
 
 }  // namespace kh::kfactivity

@@ -42,7 +42,7 @@ bool scenePictureAllowed() {
     if (ports::Tutorial::get().isRun()) return false;
     if (TutorialManager::exists() && TutorialManager::instance().branch_type != 0) return false;
     if (ports::Activities::get().isopen()) return false;
-    return ports::Contests::exists() && ports::contests().GuildBattlePVPFightDescPanel.isOpen();
+    return ports::Contests::get().isTournamentFightDescOpen();
 }
 
 void bindModelPorts(ModelPorts& p) {
@@ -68,15 +68,15 @@ void addHomeAnchors() {
 
 // The cross-server bar draws the contests' catalogue.
 void bindCrossServerList(ActivityCatalogue& kf) {
-    auto& p = ports::contests().KFActivitySystem;
-    kf.getOpenList = [&p] { return p.getOpenList(); };
-    kf.getActivity = [&p](int id) -> std::optional<ActivityEntry> {
-        const auto e = p.getActivityList(id);
+    using ports::Contests;
+    kf.getOpenList = [] { return Contests::get().getOpenList(); };
+    kf.getActivity = [](int id) -> std::optional<ActivityEntry> {
+        const auto e = Contests::get().getActivityList(id);
         if (e.size() < 3) return std::nullopt;
-        return ActivityEntry{e[0], e[1], e[2], {}, [&p, id] { p.openActivity(id); }};
+        return ActivityEntry{e[0], e[1], e[2], {}, [id] { Contests::get().openActivity(id); }};
     };
-    kf.getTip = [&p](int id) { return p.getTip(id); };
-    kf.getActiveFlag = [&p] { return p.getActiveFlag(); };
+    kf.getTip = [](int id) { return Contests::get().getTip(id); };
+    kf.getActiveFlag = [] { return Contests::get().getActiveFlag(); };
 }
 
 // A panel pushed on the stack folds the activity bars, except the bar whose

@@ -16,7 +16,6 @@
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
 #include "app/mapwars/screens/OceanPanels.h"
 #include "app/ports/Battle.h"
-#include "app/ports/Contests.h"
 #include "app/ports/Pve.h"
 
 namespace kh {
@@ -472,16 +471,6 @@ void AtlanticeBattleSystem::startBattle() {
     auto& b = ports::Battle::get();
     b.initCannonBattleInit(battle.atktac(), battle.deftac(), win_ ? 3 : 0);
     b.battlePlay(battle.info());
-}
-
-// ---- ports ----
-
-void bindAtlanticePorts(AtlanticeBattleSystem& s) {
-    auto& p = ports::contests();
-    p.AtlanticeBattleSystem.OpenPanel.bind([&s] { s.OpenPanel(); });
-    p.AtlanticeBattleSystem.getBattleCanUse.bind([&s] { return s.getBattleCanUse(); });
-    p.AtlanticeBattleSystem.mobai_day.bind([&s] { s.mobai_day(); });
-    p.AtlanticeBattleSystem.setShowActiviPanel.bind([&s](long long f) { s.setShowActiviPanel(f != 0); });
 }
 
 }  // namespace kh

@@ -197,7 +197,4 @@ private:
     int cursor_ = 1;
 };
 
-// Binds the ocean battle's ports (entry, tick, replay) to the controller.
-void bindAtlanticePorts(AtlanticeBattleSystem& s);
-
 }  // namespace kh

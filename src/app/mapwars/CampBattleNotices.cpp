@@ -9,6 +9,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/ports/Home.h"
+#include "app/mapwars/screens/CampChangePanels.h"
 #include "login.pb.h"
 
 namespace kh {
@@ -31,13 +32,13 @@ void CampBattleSystem::DealChangeCamp(const msg::DseChangeRole& pkg) {
     if (res == 0) {
         if (type == 2) {
             reply::toast("panel_change_camp_success");
-            p.ChangeCampPanel.ShowPart();
+            ChangeCampPanel::ShowPart();
         } else {
             reply::toast("panel_change_camp_choose_head_suc");
             p.PersonInfPanel.refresh();
             ports::Home::get().refreshHeadAndCamp();
-            p.ChangeCampHeadPanel.close();
-            p.ChangeCampPanel.close();
+            ChangeCampHeadPanel::close();
+            ChangeCampPanel::close();
         }
         return;
     }

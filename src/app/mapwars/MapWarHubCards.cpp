@@ -10,10 +10,10 @@
 #include "app/tables/GlobalCampBattleTables.h"
 #include "app/tables/OceanBattleTables.h"
 #include "app/models/PlayerOptData.h"
+#include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/MapWarModules.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Contests.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Pve.h"
@@ -29,14 +29,15 @@ using ports::JumpKind;
 // The ocean battle over the hub: its gate's text when it refuses, else the
 // hub beneath and the battle's screen.
 void openOceanBattle() {
-    auto& battle = ports::contests().AtlanticeBattleSystem;
-    const auto gate = battle.getBattleCanUse();
+    auto* battle = AtlanticeBattleSystem::find();
+    if (battle == nullptr) return;
+    const auto gate = battle->getBattleCanUse();
     if (!gate.first) {
         if (!gate.second.empty()) scenekit::toast(gate.second);
         return;
     }
     ports::pve().ActiveGamePanel.new_();
-    battle.OpenPanel();
+    battle->OpenPanel();
 }
 
 // Open once the server has run a camp battle's begin days; `refusal` names the

@@ -1,26 +1,23 @@
 #pragma once
-// The operations of the guild wars, arenas and cross-server contests (not built
-// yet) that other features and the layers below call. Each is a typed port (see
-// platform/Port.h) named "Owner.operation", grouped by its owner; the owner
-// binds it when the composition root registers the owner, and until then the
-// call does its least behaviour.
+// The operations of the contests (arena, weekly tournament, rush-hour ladder,
+// plunder, cross-server and global arenas, the cross-server guild battle,
+// the guild tournament, the peak challenge) that other features and the
+// reply table call: one contract (platform/Contract.h), implemented by
+// ContestsContract and bound where the contests' adders run. Each body is
+// the least behaviour of a call while no owner is bound.
 
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
-#include "platform/ModuleSet.h"
-#include "platform/Port.h"
+#include "platform/Contract.h"
 
 namespace kh::msg {
-class DseGuildBossKilledInfo;
-class DseGuildTransformation;
+class DseBattleStartBySweep;
+class DseCaptureOneKeyCompose;
 class DseRankList;
-}
-
-namespace kh::engine {
-class Node;
+class DseRobberyList;
+class DseRobberyOneKey;
 }
 
 namespace kh::ports {
@@ -31,159 +28,209 @@ struct PeakFighter {
     int camp = 0, head = 0;
 };
 
-class Contests : public Module<Contests> {
-public:
-    struct {
-        Port<bool()> getPanelIsOpen{"AllGameRankPanel.getPanelIsOpen"};
-        Port<void()> setRankData1{"AllGameRankPanel.setRankData1"};
-        // The same operation with a rank-list reply of one of its tabs.
-        Port<void(const msg::DseRankList&)> setRankList{"AllGameRankPanel.setRankData1"};
-    } AllGameRankPanel;
-    struct {
-        Port<void()> new_{"ArenaPanel.new"};
-    } ArenaPanel;
-    struct {
-        // The sweep result's ticket count after an arena ticket pack was used.
-        Port<void()> updateCount{"ArenaSweepResultPanel.updateCount"};
-    } ArenaSweepResultPanel;
-    struct {
-        Port<void()> OpenArenaPanel{"ArenaSystem.OpenArenaPanel"};
-        Port<void(long long)> SetOpenArenaPanel{"ArenaSystem.SetOpenArenaPanel"};
-        Port<long long(long long)> getGuardRemainTimes{"ArenaSystem.getGuardRemainTimes", 2};
-        Port<long long()> remaincount{"ArenaSystem.remaincount"};
-    } ArenaSystem;
-    struct {
-        Port<void()> OpenPanel{"AtlanticeBattleSystem.OpenPanel"};
-        Port<std::pair<bool, std::string>()> getBattleCanUse{"AtlanticeBattleSystem.getBattleCanUse",
-                                                              std::pair<bool, std::string>{false, ""}};
-        Port<void()> mobai_day{"AtlanticeBattleSystem.mobai_day"};
-        Port<void(long long)> setShowActiviPanel{"AtlanticeBattleSystem.setShowActiviPanel"};
-    } AtlanticeBattleSystem;
-    struct {
-        Port<void()> StarBiwuSystem{"BiwuSystem.StarBiwuSystem"};
-    } BiwuSystem;
-    struct {
-        // The login burst's state request on an opening day (the connection passes it on).
-        Port<void()> LoginDataSocket{"DianFengTiaoZhanSystem.LoginDataSocket"};
-        Port<void()> SocketOpen{"DianFengTiaoZhanSystem.SocketOpen"};
-        Port<bool()> getShowActiviPanel{"DianFengTiaoZhanSystem.getShowActiviPanel"};
-        Port<void(long long)> setShowActiviPanel{"DianFengTiaoZhanSystem.setShowActiviPanel"};
-        // The hub card's gate: (allowed, the refusal's text), and the launch instant.
-        // The battle screen's line-up: the ten fighters (places 1-5 the left
-        // team, 6-10 the right), and whether the player is in the left team.
-        Port<std::vector<PeakFighter>()> tacticlist{"DianFengTiaoZhanSystem.tacticlist", std::vector<PeakFighter>{}};
-        Port<bool()> SelfIsInLeft{"DianFengTiaoZhanSystem.SelfIsInLeft", true};
-    } DianFengTiaoZhanSystem;
-    struct {
-        Port<void()> close{"DianFengTiaozhanBattleInfoDescPanel.close"};
-    } DianFengTiaozhanBattleInfoDescPanel;
-    struct {
-        // The purchase result of a row of the peak challenge's exchange (shop type 7).
-        Port<void(int)> Wind_Words{"DianFengTiaozhanDHPanel.Wind_Words"};
-    } DianFengTiaozhanDHPanel;
-    struct {
-        Port<void()> close{"DianFengTiaozhanZuDuiPiPeiPanel.close"};
-    } DianFengTiaozhanZuDuiPiPeiPanel;
-    struct {
-        Port<bool()> chatbattle{"GlobalAreanSystem.chatbattle"};
-        Port<void()> clearChatbattle{"GlobalAreanSystem.clearChatbattle"};
-        Port<bool()> ifBattleReview{"GlobalAreanSystem.ifBattleReview"};
-        // The contest's gate: (open, the refusal's text).
-        Port<std::pair<bool, std::string>()> getGlobalAreanCanUse{"GlobalAreanSystem.getGlobalAreanCanUse",
-                                                                   std::pair<bool, std::string>{false, ""}};
-        Port<void(bool)> openGlobalAreanPanel{"GlobalAreanSystem.openGlobalAreanPanel"};
-        // The tips' rob-gold mark (the activity red dots pass it on).
-        Port<void(bool)> setGlobalAreanFlag{"GlobalAreanSystem.setGlobalAreanFlag"};
-        // The red dot of the contest (the activity tips' flag).
-        Port<bool()> isShowFlag{"GlobalAreanSystem.isShowFlag"};
-    } GlobalAreanSystem;
-    struct {
-        Port<std::pair<bool, std::string>()> getGlobalGuildBattleCanUse{
-            "GlobalGuildBattleSystem.getGlobalGuildBattleCanUse", std::pair<bool, std::string>{false, ""}};
-        Port<bool()> getShowActiviPanel{"GlobalGuildBattleSystem.getShowActiviPanel", false};
-        Port<void()> openMainPanel{"GlobalGuildBattleSystem.openMainPanel"};
-        Port<void(long long)> setShowActiviPanel{"GlobalGuildBattleSystem.setShowActiviPanel"};
-        // On every guild member list: the members who may fight are counted again.
-        Port<void()> setCanFightMember{"GlobalGuildBattleSystem.setCanFightMember"};
-        // The connection's silent refresh at login.
-        Port<void(bool)> setJustForData{"GlobalGuildBattleSystem.setJustForData"};
-    } GlobalGuildBattleSystem;
-    struct {
-        // The purchase result (res, row id) of a row of the tournament's exchange (shop type 5).
-        Port<void(int, int)> Wind_Words{"GuardBiwuDHPanel.Wind_Words"};
-    } GuardBiwuDHPanel;
-    struct {
-        // The guild boss screens, drawn from GuardGuildBossSystem (services).
-        Port<void()> new_{"GuardGuildBossFightPanel.new"};
-        Port<void()> refresh{"GuardGuildBossFightPanel.refresh"};
-        Port<void(const msg::DseGuildBossKilledInfo&)> killBoss{"GuardGuildBossFightPanel.killBoss"};
-    } GuardGuildBossFightPanel;
-    struct {
-        Port<void()> new_{"GuardGuildBossPanel.new"};
-        Port<void()> closeCurPanel{"GuardGuildBossPanel.closeCurPanel"};
-    } GuardGuildBossPanel;
-    struct {
-        Port<void()> new_{"GuardGuildBossRankPanel.new"};
-    } GuardGuildBossRankPanel;
-    struct {
-        Port<bool()> isOpen{"GuildBattlePVPFightDescPanel.isOpen", false};
-    } GuildBattlePVPFightDescPanel;
-    struct {
-    } GuildBattlePVPPanel;
-    struct {
-        Port<void(long long)> setShowActiviPanel{"GuildBattlePVPSystem.setShowActiviPanel"};
-        Port<bool()> getGlobalGuildBattleMoBaiCanUse{"GuildBattlePVPSystem.getGlobalGuildBattleMoBaiCanUse"};
-    } GuildBattlePVPSystem;
-    struct {
-        // The transport as last told, written into a reply of the full
-        // refresh's form: the counters, the lists, the records and the
-        // pop-up's record. Nothing while the controller is missing.
-        Port<void(msg::DseGuildTransformation&)> fill{"GuildTransportSystem.fill"};
-        // The guild port's transport screen opens on the next full refresh, which it asks for.
-        Port<void()> openPort{"GuildTransportSystem.openPort"};
-    } GuildTransportSystem;
-    struct {
-    } PlunderFightPanel;
-    struct {
-        Port<long long()> getPartType{"PlunderPanel.getPartType"};
-    } PlunderPanel;
-    struct {
-        Port<void()> GetPlunderList{"PlunderSystem.GetPlunderList"};
-        // The electricity refill: the token dialog when the bag holds tokens, else their purchase.
-        Port<void()> ShowBuyCount{"PlunderSystem.ShowBuyCount"};
-    } PlunderSystem;
-    struct {
-        Port<void()> new_{"RushHourPanel.new"};
-        Port<void()> onCloseBtnClicked{"RushHourPanel.onCloseBtnClicked"};
-    } RushHourPanel;
-    struct {
-        Port<long long()> IsCanFight{"RushHourSystem.IsCanFight", 1};
-        Port<bool()> battleFlag{"RushHourSystem.battleFlag"};
-        Port<void()> fightStarts{"RushHourSystem.fightStarts"};
-        Port<void(long long)> type{"RushHourSystem.type"};
-        Port<bool()> selfZB_Win{"RushHourSystem.selfZB_Win"};
-    } RushHourSystem;
-    struct {
-        Port<void()> onCloseBtnClicked{"RushHourZhanBaoPanel.onCloseBtnClicked"};
-    } RushHourZhanBaoPanel;
-    // ---- the cross-server arena (contests, cross-server) ----
-    struct {
-        // The combat-mode hub's card: the day and level gate, then the contest.
-        Port<bool()> getCanUse{"WorldBattleSystem.getCanUse"};
-    } WorldBattleSystem;
-    // ---- the cross-server activity list of the home port (contests, cross-server) ----
-    struct {
-        // The listed order ids, ascending.
-        Port<std::vector<int>()> getOpenList{"KFActivitySystem.getOpenList", std::vector<int>{}};
-        // An entry's name, normal and pressed frame; empty for an id without one.
-        Port<std::vector<std::string>(int)> getActivityList{"KFActivitySystem.getActivityList", std::vector<std::string>{}};
-        // The entry's action.
-        Port<void(int)> openActivity{"KFActivitySystem.openActivity"};
-        Port<bool(int)> getTip{"KFActivitySystem.getTip", false};
-        Port<bool()> getActiveFlag{"KFActivitySystem.getActiveFlag", false};
-    } KFActivitySystem;
-};
+struct Contests : Contract<Contests> {
+    static constexpr const char* kContractName = "Contests";
+    using Gate = std::pair<bool, std::string>;
 
-inline Contests& contests() { return Contests::instance(); }
+    // ---- the all-game ranking board of the home port ----
+    virtual bool getPanelIsOpen() {
+        unbound("getPanelIsOpen");
+        return false;
+    }
+    // A rank-list reply of one of its tabs.
+    virtual void setRankData1(const msg::DseRankList& pkg) { (void)pkg; unbound("setRankData1"); }
+    // The fleet raid's ranking comes with its own reply: the board draws again.
+    virtual void redrawRankBoard() { unbound("redrawRankBoard"); }
+
+    // ---- the arena and the weekly tournament ----
+    virtual void showArenaPanel() { unbound("showArenaPanel"); }
+    // The sweep result's ticket count after an arena ticket pack was used.
+    virtual void updateCount() { unbound("updateCount"); }
+    virtual void OpenArenaPanel() { unbound("OpenArenaPanel"); }
+    virtual void SetOpenArenaPanel(long long on) { (void)on; unbound("SetOpenArenaPanel"); }
+    virtual long long remaincount() {
+        unbound("remaincount");
+        return 0;
+    }
+    // The arena's sweep of ten battles.
+    virtual void openSweepSpeResultPanel(const msg::DseBattleStartBySweep& sweep) {
+        (void)sweep;
+        unbound("openSweepSpeResultPanel");
+    }
+    virtual void StarBiwuSystem() { unbound("StarBiwuSystem"); }
+    // The purchase result (res, row id) of a row of the tournament's exchange (shop type 5).
+    virtual void tournamentExchangeResult(int res, int id) {
+        (void)res, (void)id;
+        unbound("tournamentExchangeResult");
+    }
+
+    // ---- the peak challenge ----
+    // The login burst's state request on an opening day (the connection passes it on).
+    virtual void LoginDataSocket() { unbound("LoginDataSocket"); }
+    virtual void SocketOpen() { unbound("SocketOpen"); }
+    virtual bool getPeakShowActiviPanel() {
+        unbound("getPeakShowActiviPanel");
+        return false;
+    }
+    virtual void setPeakShowActiviPanel(long long on) { (void)on; unbound("setPeakShowActiviPanel"); }
+    // The battle screen's line-up: the ten fighters (places 1-5 the left
+    // team, 6-10 the right), and whether the player is in the left team.
+    virtual std::vector<PeakFighter> tacticlist() {
+        unbound("tacticlist");
+        return {};
+    }
+    virtual bool SelfIsInLeft() {
+        unbound("SelfIsInLeft");
+        return true;
+    }
+    virtual void closePeakBattleInfo() { unbound("closePeakBattleInfo"); }
+    virtual void closePeakMatching() { unbound("closePeakMatching"); }
+    // The purchase result of a row of the peak challenge's exchange (shop type 7).
+    virtual void peakExchangeResult(int res) { (void)res; unbound("peakExchangeResult"); }
+
+    // ---- the global arena ----
+    virtual bool chatbattle() {
+        unbound("chatbattle");
+        return false;
+    }
+    virtual void clearChatbattle() { unbound("clearChatbattle"); }
+    virtual bool ifBattleReview() {
+        unbound("ifBattleReview");
+        return false;
+    }
+    // The contest's gate: (open, the refusal's text).
+    virtual Gate getGlobalAreanCanUse() {
+        unbound("getGlobalAreanCanUse");
+        return {false, ""};
+    }
+    virtual void openGlobalAreanPanel(bool fromReport) { (void)fromReport; unbound("openGlobalAreanPanel"); }
+    // The tips' rob-gold mark (the activity red dots pass it on).
+    virtual void setGlobalAreanFlag(bool on) { (void)on; unbound("setGlobalAreanFlag"); }
+    // The red dot of the contest (the activity tips' flag).
+    virtual bool isShowFlag() {
+        unbound("isShowFlag");
+        return false;
+    }
+
+    // ---- the cross-server guild battle ----
+    virtual Gate getGlobalGuildBattleCanUse() {
+        unbound("getGlobalGuildBattleCanUse");
+        return {false, ""};
+    }
+    virtual bool getGlobalGuildShowActiviPanel() {
+        unbound("getGlobalGuildShowActiviPanel");
+        return false;
+    }
+    virtual void openMainPanel() { unbound("openMainPanel"); }
+    virtual void setGlobalGuildShowActiviPanel(long long on) { (void)on; unbound("setGlobalGuildShowActiviPanel"); }
+    // On every guild member list: the members who may fight are counted again.
+    virtual void setCanFightMember() { unbound("setCanFightMember"); }
+    // The connection's silent refresh at login.
+    virtual void setJustForData(bool on) { (void)on; unbound("setJustForData"); }
+
+    // ---- the guild tournament ----
+    virtual bool isTournamentFightDescOpen() {
+        unbound("isTournamentFightDescOpen");
+        return false;
+    }
+    virtual void setTournamentShowActiviPanel(long long on) { (void)on; unbound("setTournamentShowActiviPanel"); }
+    virtual bool getGlobalGuildBattleMoBaiCanUse() {
+        unbound("getGlobalGuildBattleMoBaiCanUse");
+        return false;
+    }
+
+    // ---- plunder ----
+    virtual long long getPartType() {
+        unbound("getPartType");
+        return 0;
+    }
+    virtual void GetPlunderList() { unbound("GetPlunderList"); }
+    // The electricity refill: the token dialog when the bag holds tokens, else their purchase.
+    virtual void ShowBuyCount() { unbound("ShowBuyCount"); }
+    // Every part-piece list redraws an open plunder screen; the one it asked for opens it.
+    virtual void OpenPlunderPanel() { unbound("OpenPlunderPanel"); }
+    virtual void SetRobberyList(const msg::DseRobberyList& pkg) { (void)pkg; unbound("SetRobberyList"); }
+    virtual void getRefreshRobbertyList() { unbound("getRefreshRobbertyList"); }
+    virtual bool isPlunderFightOpen() {
+        unbound("isPlunderFightOpen");
+        return false;
+    }
+    // A composition of parts or of medals pieces: its result and the count made.
+    virtual void ComposeFinish(int res, int count) {
+        (void)res, (void)count;
+        unbound("ComposeFinish");
+    }
+    virtual void OneKeyComposeFinish(const msg::DseCaptureOneKeyCompose& pkg) {
+        (void)pkg;
+        unbound("OneKeyComposeFinish");
+    }
+    virtual void OpenTenValueSet() { unbound("OpenTenValueSet"); }
+    virtual void openRobbertyTenPanel(const msg::DseBattleStartBySweep& sweep) {
+        (void)sweep;
+        unbound("openRobbertyTenPanel");
+    }
+    virtual void PkgFresh(const msg::DseRobberyOneKey& pkg) { (void)pkg; unbound("PkgFresh"); }
+    virtual void closeAutoPlunderResult() { unbound("closeAutoPlunderResult"); }
+
+    // ---- the rush-hour ladder ----
+    virtual void showRushHourPanel() { unbound("showRushHourPanel"); }
+    virtual void closeRushHourPanel() { unbound("closeRushHourPanel"); }
+    virtual void closeRushHourReports() { unbound("closeRushHourReports"); }
+    virtual long long IsCanFight() {
+        unbound("IsCanFight");
+        return 1;
+    }
+    virtual bool battleFlag() {
+        unbound("battleFlag");
+        return false;
+    }
+    virtual void fightStarts() { unbound("fightStarts"); }
+    virtual void type(long long t) { (void)t; unbound("type"); }
+    virtual bool selfZB_Win() {
+        unbound("selfZB_Win");
+        return false;
+    }
+
+    // ---- the cross-server arena ----
+    // The combat-mode hub's card: the day and level gate, then the contest.
+    virtual bool getCanUse() {
+        unbound("getCanUse");
+        return false;
+    }
+    // The sub-screen to reopen after a replay: 1 own fights, 2 and 3 the
+    // bracket (argument 0 or 1), 4 the multi-server view; 0 none.
+    virtual long long OpenPath() {
+        unbound("OpenPath");
+        return 0;
+    }
+    virtual void showWorldBattlePanel() { unbound("showWorldBattlePanel"); }
+    virtual void onDuoFuJinRuClicked() { unbound("onDuoFuJinRuClicked"); }
+    virtual void showWorldBattleBracket(long long mode) { (void)mode; unbound("showWorldBattleBracket"); }
+    virtual void showWorldBattleMyFights() { unbound("showWorldBattleMyFights"); }
+
+    // ---- the cross-server activity list of the home port ----
+    // The listed order ids, ascending.
+    virtual std::vector<int> getOpenList() {
+        unbound("getOpenList");
+        return {};
+    }
+    // An entry's name, normal and pressed frame; empty for an id without one.
+    virtual std::vector<std::string> getActivityList(int id) {
+        (void)id;
+        unbound("getActivityList");
+        return {};
+    }
+    // The entry's action.
+    virtual void openActivity(int id) { (void)id; unbound("openActivity"); }
+    virtual bool getTip(int id) {
+        (void)id;
+        unbound("getTip");
+        return false;
+    }
+    virtual bool getActiveFlag() {
+        unbound("getActiveFlag");
+        return false;
+    }
+};
 
 }  // namespace kh::ports

@@ -1,96 +1,94 @@
 #pragma once
-// The operations of the map wars: camp battle, cross-server camp battle, island
-// guild battle and ocean battle (not built yet) that other features and the
-// layers below call. Each is a typed port (see platform/Port.h) named
-// "Owner.operation", grouped by its owner; the owner binds it when the
-// composition root registers the owner, and until then the call does its least
-// behaviour.
+// The operations of the map wars (camp battle, cross-server camp battle,
+// island guild battle, ocean battle and the guild port) that other features
+// and the reply table call: one contract (platform/Contract.h), implemented
+// by MapWarsContract and bound where the map wars' adders run. Each body is
+// the least behaviour of a call while no owner is bound.
 
-#include "platform/ModuleSet.h"
-#include "platform/Port.h"
+#include <string>
+#include <utility>
+
+#include "platform/Contract.h"
 
 namespace kh::msg {
-class DseBattleStart;
+class DseChangeRole;
 class DseRankList;
 }
 
 namespace kh::ports {
 
-class MapWars : public Module<MapWars> {
-public:
-    struct {
-        Port<void(long long)> needOpen{"CampBattleSystem.needOpen"};
-        Port<void()> resetSync{"CampBattleSystem.resetSync"};
-        // The war shop's purchase result (res, shop row id, count).
-        Port<void(int, int, int)> Wind_Words{"CampBattleSystem.Wind_Words"};
-    } CampBattleSystem;
-    struct {
-        // The war's ranking screen is open: the shop data reply then opens no shop.
-        Port<bool()> getInstance{"CampBattleRankListPanel.getInstance", false};
-    } CampBattleRankListPanel;
-    // The camp change, opened from the player's profile.
-    struct {
-        Port<void()> open{"ChangeCampPanel.open"};
-    } ChangeCampPanel;
-    struct {
-        // The guild-battle contribution ranking is open: a donation asks for the sign-up list again.
-        Port<bool()> getInstance{"GuildBattleContributeRankPanel.getInstance"};
-    } GuildBattleContributeRankPanel;
-    struct {
-        Port<void(long long)> clientAskData{"GuildBattleSystem.clientAskData"};
-        Port<void(long long)> needOpen{"GuildBattleSystem.needOpen"};
-        Port<void(long long)> setIsOpenContributeRank{"GuildBattleSystem.setIsOpenContributeRank"};
-    } GuildBattleSystem;
-    // The guild transport screens, drawn from GuildTransportSystem (services).
-    struct {
-        Port<void()> new_{"AlertGuildPortPop.new"};
-    } AlertGuildPortPop;
-    struct {
-        Port<void()> Close{"GuildNewPortIntroductionPanel.Close"};
-        Port<bool()> isOpen{"GuildNewPortIntroductionPanel.isOpen"};
-    } GuildNewPortIntroductionPanel;
-    struct {
-        Port<void()> close{"GuildNewPortJieShouPanel.close"};
-    } GuildNewPortJieShouPanel;
-    struct {
-        Port<void()> close{"GuildNewPortPanel.close"};
-        Port<void()> new_{"GuildNewPortPanel.new"};
-        Port<bool()> isOpen{"GuildNewPortPanel.isOpen"};
-        Port<void()> UpdatePanel{"GuildNewPortPanel.UpdatePanel"};
-    } GuildNewPortPanel;
-    struct {
-        Port<void()> Close{"GuildNewPortZhanBaoPanel.Close"};
-        Port<void()> new_{"GuildNewPortZhanBaoPanel.new"};
-        Port<bool()> isOpen{"GuildNewPortZhanBaoPanel.isOpen"};
-    } GuildNewPortZhanBaoPanel;
-    struct {
-        Port<void()> new_{"GuildNewPortZuDuiPanel.new"};
-        Port<void()> refresh{"GuildNewPortZuDuiPanel.refresh"};
-        Port<void()> close{"GuildNewPortZuDuiPanel.close"};
-    } GuildNewPortZuDuiPanel;
-    struct {
-        Port<void(long long)> new_{"WorldBattleDuiZhenPanel.new"};
-    } WorldBattleDuiZhenPanel;
-    struct {
-        Port<void()> new_{"WorldBattleMyFightPanel.new"};
-    } WorldBattleMyFightPanel;
-    struct {
-        Port<void()> new_{"WorldBattlePanel.new"};
-        Port<void()> onDuoFuJinRuClicked{"WorldBattlePanel.onDuoFuJinRuClicked"};
-    } WorldBattlePanel;
-    struct {
-        // The sub-screen to reopen after a replay: 1 own fights, 2 and 3 the
-        // bracket (argument 0 or 1), 4 the multi-server view; 0 none.
-        Port<long long()> OpenPath{"WorldBattleSystem.OpenPath"};
-    } WorldBattleSystem;
-    // The rank lists (DseRankList) of the map wars, by the owner that takes them.
-    struct {
-        Port<void(const msg::DseRankList&)> CampBattleRankListPanel{"CampBattleRankListPanel.addItemToList"};
-        Port<void(const msg::DseRankList&)> GlobalCampBattleRankListPanel{"GlobalCampBattleRankListPanel.updateRankList"};
-        Port<void(const msg::DseRankList&)> GuildBattleSystem{"GuildBattleSystem.processPersonData"};
-    } RankList;
-};
+struct MapWars : Contract<MapWars> {
+    static constexpr const char* kContractName = "MapWars";
 
-inline MapWars& mapWars() { return MapWars::instance(); }
+    // ---- the camp battle ----
+    virtual void needOpenCampBattle(long long on) { (void)on; unbound("needOpenCampBattle"); }
+    // Leaving the war for another mode: the next entry starts from fresh port models.
+    virtual void resetSync() { unbound("resetSync"); }
+    // The war shop's purchase result (res, shop row id, count).
+    virtual void Wind_Words(int res, int id, int count) {
+        (void)res, (void)id, (void)count;
+        unbound("Wind_Words");
+    }
+    // The war's ranking screen is open: the shop data reply then opens no shop.
+    virtual bool isCampRankListOpen() {
+        unbound("isCampRankListOpen");
+        return false;
+    }
+    // The rank lists (DseRankList) of the camp battles.
+    virtual void addItemToList(const msg::DseRankList& pkg) { (void)pkg; unbound("addItemToList"); }
+    virtual void updateRankList(const msg::DseRankList& pkg) { (void)pkg; unbound("updateRankList"); }
+    // The camp change: opened from the player's profile; its reply (the
+    // change, the portrait choice) and its screens' closing.
+    virtual void open() { unbound("open"); }
+    virtual void DealChangeCamp(const msg::DseChangeRole& pkg) { (void)pkg; unbound("DealChangeCamp"); }
+    virtual void ShowPart() { unbound("ShowPart"); }
+    virtual void closeChangeCamp() { unbound("closeChangeCamp"); }
+    virtual void closeChangeCampHead() { unbound("closeChangeCampHead"); }
+
+    // ---- the island guild battle ----
+    virtual void clientAskData(long long on) { (void)on; unbound("clientAskData"); }
+    virtual void needOpenGuildBattle(long long on) { (void)on; unbound("needOpenGuildBattle"); }
+    virtual void setIsOpenContributeRank(long long on) { (void)on; unbound("setIsOpenContributeRank"); }
+    // The guild-battle contribution ranking is open: a donation asks for the sign-up list again.
+    virtual bool isContributeRankOpen() {
+        unbound("isContributeRankOpen");
+        return false;
+    }
+    virtual void processPersonData(const msg::DseRankList& pkg) { (void)pkg; unbound("processPersonData"); }
+
+    // ---- the ocean battle ----
+    virtual void OpenPanel() { unbound("OpenPanel"); }
+    virtual std::pair<bool, std::string> getBattleCanUse() {
+        unbound("getBattleCanUse");
+        return {false, ""};
+    }
+    virtual void mobai_day() { unbound("mobai_day"); }
+    virtual void setShowActiviPanel(long long f) { (void)f; unbound("setShowActiviPanel"); }
+
+    // ---- the guild transport screens, drawn from GuildTransportSystem (services) ----
+    virtual void openPortPop() { unbound("openPortPop"); }
+    virtual void closePortIntroduction() { unbound("closePortIntroduction"); }
+    virtual bool isPortIntroductionOpen() {
+        unbound("isPortIntroductionOpen");
+        return false;
+    }
+    virtual void closePortReceive() { unbound("closePortReceive"); }
+    virtual void openPort() { unbound("openPort"); }
+    virtual void closePort() { unbound("closePort"); }
+    virtual bool isPortOpen() {
+        unbound("isPortOpen");
+        return false;
+    }
+    virtual void UpdatePanel() { unbound("UpdatePanel"); }
+    virtual void openPortReports() { unbound("openPortReports"); }
+    virtual void closePortReports() { unbound("closePortReports"); }
+    virtual bool isPortReportsOpen() {
+        unbound("isPortReportsOpen");
+        return false;
+    }
+    virtual void openPortTeam() { unbound("openPortTeam"); }
+    virtual void refresh() { unbound("refresh"); }
+    virtual void closePortTeam() { unbound("closePortTeam"); }
+};
 
 }  // namespace kh::ports

@@ -9,8 +9,6 @@
 #include "app/ports/Tutorial.h"
 #include "app/ports/Services.h"
 #include "app/ports/Activities.h"
-#include "app/ports/MapWars.h"
-#include "app/ports/Contests.h"
 #include "app/ports/Events.h"
 #include "app/ports/ModeScreens.h"
 #include "app/ports/HubCards.h"
@@ -29,8 +27,6 @@ void addPortModules(ModuleSet& set) {
     set.add<Pve>();
     set.add<Services>();
     set.add<ActivityPorts>();
-    set.add<MapWars>();
-    set.add<Contests>();
     set.add<Events>();
     set.add<ModeScreens>();
     set.add<Records<BattleMode>>();

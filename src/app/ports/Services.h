@@ -13,6 +13,10 @@
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
+namespace kh::msg {
+class DseGuildTransformation;
+}
+
 namespace kh::ports {
 
 // The daily discount shop's record as its screens read it: the discount in
@@ -76,6 +80,14 @@ public:
     } GetGoodFromPanel;
     struct {
     } GuildJoinPanel;
+    struct {
+        // The transport as last told, written into a reply of the full
+        // refresh's form: the counters, the lists, the records and the
+        // pop-up's record. Nothing while the controller is missing.
+        Port<void(msg::DseGuildTransformation&)> fill{"GuildTransportSystem.fill"};
+        // The guild port's transport screen opens on the next full refresh, which it asks for.
+        Port<void()> openPort{"GuildTransportSystem.openPort"};
+    } GuildTransportSystem;
     struct {
         // The guild shop's purchase result (res, row id, count).
         Port<void(int, int, int)> Wind_Words{"GuildShopPanel.Wind_Words"};

@@ -144,8 +144,8 @@ void EmailSystem::bagitemSellById(int id, int count) {
 void EmailSystem::setPkg(const msg::DseBattleReview& reply) {
     pkg = reply;
     const bool chat = ChatOptData::exists() && ChatOptData::instance().chatbattle;
-    const bool arena = ReviewType == kReviewArena && ports::contests().GlobalAreanSystem.ifBattleReview();
-    const bool rush = ports::contests().RushHourSystem.battleFlag();
+    const bool arena = ReviewType == kReviewArena && ports::Contests::get().ifBattleReview();
+    const bool rush = ports::Contests::get().battleFlag();
     const msg::TacticInfo* tracked = &pkg->deftac();
     bool leftWin = false;
     if (ReviewType == kReviewBroadcast) {

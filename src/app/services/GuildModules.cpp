@@ -7,7 +7,6 @@
 #include "app/services/screens/GuildBossScreens.h"
 #include "app/services/GuildActivitySystem.h"
 #include "app/services/GuildTransportSystem.h"
-#include "app/ports/Contests.h"
 #include "app/services/ServicesModules.h"
 #include "social.pb.h"
 #include "app/services/screens/GuildActivityScreens.h"
@@ -52,7 +51,7 @@ void bindGuildPorts() {
     replyPorts().GuildNewPanel.UpdateLable.bind([] { GuildNewPanel::UpdateLable(); });
 
     // The guild port's screens fill and open the transport through these.
-    auto& t = ports::contests().GuildTransportSystem;
+    auto& t = ports::services().GuildTransportSystem;
     t.fill.bind([](msg::DseGuildTransformation& out) {
         if (auto* s = GuildTransportSystem::find()) s->fill(out);
     });

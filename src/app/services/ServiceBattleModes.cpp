@@ -83,7 +83,7 @@ ports::BattleResult reportResult(const ports::BattleOutcome&) {
         return ports::BattleResult{};
     }
     if (chatBattle()) return pvp(atkWin);
-    auto& ladder = ports::contests().RushHourSystem;
+    auto& ladder = ports::Contests::get();
     if (ladder.battleFlag()) return pvp(ladder.selfZB_Win());
     if (review == 7) return ports::BattleResult{Screen::BattleOverPvpWinPanel};
     return pvp(!atkWin);
@@ -93,7 +93,7 @@ ports::BattleResult reportResult(const ports::BattleOutcome&) {
 // the report list, the ladder, the cross-server arena or the mail.
 void reportWayBack(BattleHost& host) {
     host.home();
-    auto& arena = ports::contests().GlobalAreanSystem;
+    auto& arena = ports::Contests::get();
     if (chatBattle()) {
         ChatOptData::instance().chatbattle = false;
         host.sceneSwitch();
@@ -106,10 +106,10 @@ void reportWayBack(BattleHost& host) {
         reports->battleFlag = false;
         reports->openXQ();
         host.sceneSwitch();
-    } else if (ports::contests().RushHourSystem.battleFlag()) {
-        ports::contests().RushHourPanel.new_();
+    } else if (ports::Contests::get().battleFlag()) {
+        ports::Contests::get().showRushHourPanel();
     } else if (const auto* mail = EmailSystem::find(); mail && mail->GetReviewType() == 7) {
-        ports::mapWars().WorldBattlePanel.new_();
+        ports::Contests::get().showWorldBattlePanel();
     } else {
         if (auto* m = EmailSystem::find()) {
             m->setEmailPanelType(2);
@@ -154,17 +154,17 @@ void addMailBattleModes() {
     // its attacker on the left; the player's own mail shows the defender's side.
     report.prepare = [](ports::BattleSetUp& s) {
         const auto* mail = EmailSystem::find();
-        const bool left = chatBattle() || ports::contests().RushHourSystem.battleFlag() ||
+        const bool left = chatBattle() || ports::Contests::get().battleFlag() ||
                           (mail != nullptr && mail->GetReviewType() == 7);
         s.layout.sides = left ? ports::BattleSides::AttackerLeft : ports::BattleSides::Attacker;
-        s.changeSide = !ports::contests().GlobalAreanSystem.ifBattleReview();
+        s.changeSide = !ports::Contests::get().ifBattleReview();
     };
     report.closeScreens = [] {
         EmailPanel::close();
         ChatNewPanel::close();
         closeGuildScreens();
-        ports::contests().RushHourZhanBaoPanel.onCloseBtnClicked();
-        ports::contests().RushHourPanel.onCloseBtnClicked();
+        ports::Contests::get().closeRushHourReports();
+        ports::Contests::get().closeRushHourPanel();
         BasePanel::CloseAllPanel();
     };
     // A defence broadcast's report names the stage its defender held.
@@ -240,11 +240,11 @@ void addGuildBattleModes() {
     BattleMode robbery{.key = T::BATTLE_TYPE_JTYS};
     robbery.layout = {.sides = ports::BattleSides::AttackerLeft, .replay = ports::BattleReplayMark::Fresh, .tally = true};
     robbery.closeScreens = [] {
-        auto& wars = ports::mapWars();
-        wars.GuildNewPortIntroductionPanel.Close();
-        wars.GuildNewPortZhanBaoPanel.Close();
+        auto& wars = ports::MapWars::get();
+        wars.closePortIntroduction();
+        wars.closePortReports();
         ZhanBaoInfoPanel::close();
-        wars.GuildNewPortPanel.close();
+        wars.closePort();
         GuildNewPanel::onCloseBtnClicked();
     };
     robbery.hasNext = [] {

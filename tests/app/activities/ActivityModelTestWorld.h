@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "HomeFake.h"
+#include "ContestsFake.h"
 #include "SwitchList.h"
 #include "TempDir.h"
 #include "app/activities/ActivityFlags.h"
@@ -61,6 +62,8 @@ public:
         clock = &set.add<ServerClock>();  // the device's own calendar
         clock->setTimeZone(kServerZone);
         set.add<ModelPorts>();
+        // The tips' rob-gold mark goes on to the global arena.
+        ContestsFake::bindIn(set);
         player = &set.add<PlayerOptData>();
         registry = &set.add<ModelManager>();
         auto& env = registry->environment();

@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "ContestsFake.h"
 #include "FeatureFamilies.h"
 #include "ContractFakes.h"
 #include "BattleFake.h"
 #include "FleetFake.h"
 #include "ManualTimers.h"
+#include "MapWarsFake.h"
 #include "MessageTable.h"
 #include "MessageIds.h"
 #include "app/base/CanUseSystem.h"
@@ -79,6 +81,8 @@ public:
         // what the replies ask of them; a test that adds them binds the real ones.
         BattleFake::bindIn(set);
         FleetFake::bindIn(set);
+        ContestsFake::bindIn(set);
+        MapWarsFake::bindIn(set);
         set.add<ReplyPorts>();
         watcher = &set.add<BasicWatcher>(families::worldFamilies(std::move(families)));
         ProtocolMgr::InitPkgMap(*map);

@@ -20,6 +20,8 @@
 #include "FleetFake.h"
 #include "../tables/TableWorld.h"
 #include "TempDir.h"
+#include "ContestsFake.h"
+#include "MapWarsFake.h"
 #include "app/campaign/BattleSweepSystem.h"
 #include "app/ports/Activities.h"
 #include "app/ports/PortModules.h"
@@ -107,6 +109,9 @@ public:
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);
         set.bind<ports::Activities>(set.add<CampaignActivities>());
+        // The contests and the map wars, which this world leaves out.
+        ContestsFake::bindIn(set);
+        MapWarsFake::bindIn(set);
         set.add<ReplyPorts>();
         set.add<IODefines>().uid = kUid;
         tables.player();  // clock, model ports, player

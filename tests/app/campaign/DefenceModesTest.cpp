@@ -197,7 +197,7 @@ TEST_F(DefenceModes, FightAgainCountsTheHubsAttemptsAndOffersTheBagsOilItems) {
         int line, left;
     };
     for (const auto& a : {Attempts{1, 1}, Attempts{2, 2}, Attempts{4, 0}, Attempts{7, 0}})
-        EXPECT_EQ(ports::contests().ArenaSystem.getGuardRemainTimes(a.line), a.left) << "line " << a.line;
+        EXPECT_EQ(guard().getGuardRemainTimes(a.line), a.left) << "line " << a.line;
 
     guard().setGuardEndId(1);
     PlayerOptData::instance().setOil(50);

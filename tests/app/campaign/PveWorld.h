@@ -13,6 +13,8 @@
 #include "BattleFake.h"
 #include "FeatureWorld.h"
 #include "FleetFake.h"
+#include "ContestsFake.h"
+#include "MapWarsFake.h"
 #include "app/campaign/PveModules.h"
 #include "app/base/SenderHooks.h"
 #include "app/ports/Pve.h"
@@ -45,6 +47,9 @@ private:
             // fleet's and the battle's: fakes of their contracts record them.
             FleetFake::bindIn(set);
             BattleFake::bindIn(set);
+            // The contests and the map wars the side modes reach.
+            ContestsFake::bindIn(set);
+            MapWarsFake::bindIn(set);
             addPveModules(set);
             bindPvePorts();
             bindPveReplyPorts(ReplyPorts::instance());

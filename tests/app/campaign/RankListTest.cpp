@@ -4,6 +4,7 @@
 // all-game ranking is open the types it shows go to it instead; a type
 // nobody takes only ends the wait.
 
+#include "ContestsFake.h"
 #include "PveWorld.h"
 #include "app/campaign/ChallengeShipSystem.h"
 #include "app/campaign/GuardSystem.h"
@@ -72,11 +73,12 @@ TEST(RankList, TheOpenAllGameRankingTakesItsTypes) {
     };
     for (const auto& c : cases) {
         PveWorld w;
-        ports::contests().AllGameRankPanel.getPanelIsOpen.bind([open = c.allGameOpen] { return open; });
+        auto& contests = ContestsFake::instance();
+        contests.getPanelIsOpenAnswer = c.allGameOpen;
         SocketSender::instance().GetRankList(c.type);
         w.clearSent();
         w.deliver(rankList(c.type));
-        EXPECT_EQ(w.calls().has("AllGameRankPanel.setRankData1(DseRankList)"), c.toAllGame) << c.type;
+        EXPECT_EQ(contests.called("setRankData1"), c.toAllGame) << c.type;
         if (c.toAllGame) {
             EXPECT_FALSE(OffshoreExerciseRankPanel::isOpen()) << c.type;
         }

@@ -138,3 +138,14 @@ TEST(Wiring, ADevelopmentStartLogsEachUnboundPortOnce) {
         EXPECT_FALSE(boundByName[name]) << name << " is bound but logged as unbound";
     }
 }
+
+// The contests' and the map wars' contracts are bound by the production order.
+TEST(Wiring, TheProductionOrderBindsTheContestsAndMapWarsContracts) {
+    test::AppWorld world;
+    world.boot();
+    const std::set<std::string> owned = {"Contests", "MapWars"};
+    std::set<std::string> bound;
+    for (const auto& c : contracts())
+        if (owned.contains(c.name) && c.bound()) bound.insert(c.name);
+    EXPECT_EQ(bound, owned);
+}

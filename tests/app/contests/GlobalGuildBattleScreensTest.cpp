@@ -81,7 +81,7 @@ TEST(GlobalGuildBattleScreens, EachListsButtonAsksForTheNextListAndItsReplyOpens
     EXPECT_FALSE(GlobalGuildBattleZKPanel::isOpen());
     EXPECT_FALSE(GlobalGuildBattlePanel::isOpen());
     // The contest's own entry stays shut.
-    ports::contests().GlobalGuildBattleSystem.openMainPanel();
+    ports::Contests::get().openMainPanel();
     EXPECT_FALSE(GlobalGuildBattlePanel::isOpen());
 }
 

@@ -327,7 +327,7 @@ TEST(PeakChallengeRecords, AReplayTakesItsPlayersFromTheRecordTheDetailShowsElse
     EXPECT_EQ(DianFengTiaozhanBattleInfoDescPanel::getShowData(), nullptr);
     EXPECT_EQ(ChampionshipTestWorld::labelOf(*DianFengTiaozhanBattleInfoDescPanel::panel(), "txt_left"), "");
     // The battle replay closes it through the contests' port.
-    ports::contests().DianFengTiaozhanBattleInfoDescPanel.close();
+    ports::Contests::get().closePeakBattleInfo();
     EXPECT_FALSE(DianFengTiaozhanBattleInfoDescPanel::isOpen());
 }
 
@@ -351,7 +351,7 @@ TEST(PeakChallengeMatching, TheNoticeFollowsTheTeamsMatchCountsUpAndItsButtonSto
     // The battle scene closes a notice still up.
     w.deliver<msg::DseTeamOperation>("opetype: 8 result: 0 leader: \"30001\" ismatch: true memlist { uid: \"30001\" }");
     ASSERT_TRUE(DianFengTiaozhanZuDuiPiPeiPanel::isOpen());
-    ports::contests().DianFengTiaozhanZuDuiPiPeiPanel.close();
+    ports::Contests::get().closePeakMatching();
     EXPECT_FALSE(DianFengTiaozhanZuDuiPiPeiPanel::isOpen());
     // A match ended while the main screen was closed: the next second takes the notice down.
     w.deliver<msg::DseTeamOperation>("opetype: 8 result: 0 leader: \"30001\" ismatch: true memlist { uid: \"30001\" }");

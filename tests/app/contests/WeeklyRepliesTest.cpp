@@ -6,7 +6,9 @@
 #include "ArenaTestWorld.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/Records.h"
+#include "app/contests/PlunderSystem.h"
 #include "app/contests/screens/GuardBiwuScreens.h"
+#include "app/contests/screens/PlunderScreens.h"
 #include "app/tables/VipTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
@@ -74,18 +76,20 @@ TEST(WeeklyReplies, AFightRefusalTellsItsReasonAndChangesNothing) {
     struct Case {
         int result, vip;
         const char* toast;  // nullptr: no toast
-        const char* call;   // a port call, when the refusal opens something elsewhere
+        bool tokens;        // the plunder's electricity dialog opens
     };
     const std::vector<Case> cases = {
-        {2, 0, nullptr, "PlunderSystem.ShowBuyCount"},
-        {3, 7, "panel_guard_biwu_buytimes_show_text_panel_1", nullptr},
-        {4, 0, "panel_guard_biwu_buytimes_show_text_4", nullptr},
-        {5, 0, "panel_guard_biwu_buytimes_show_text_panel_2", nullptr},
-        {6, 0, "panel_guard_biwu_refresh_show_text_6", nullptr},
+        {2, 0, nullptr, true},
+        {3, 7, "panel_guard_biwu_buytimes_show_text_panel_1", false},
+        {4, 0, "panel_guard_biwu_buytimes_show_text_4", false},
+        {5, 0, "panel_guard_biwu_buytimes_show_text_panel_2", false},
+        {6, 0, "panel_guard_biwu_refresh_show_text_6", false},
     };
     for (bool revenge : {false, true})
         for (const auto& c : cases) {
             ArenaTestWorld w;
+            // The electricity refill is plunder's, whose controller the arena's world leaves out.
+            ModuleSet::current()->add<PlunderSystem>();
             PlayerOptData::instance().setViplevel(c.vip);
             w.deliver<msg::DseChallengeDataRequest>(kSignedUp);
             w.clearSent();
@@ -95,9 +99,7 @@ TEST(WeeklyReplies, AFightRefusalTellsItsReasonAndChangesNothing) {
             if (c.toast) {
                 EXPECT_TRUE(w.toasted(c.toast)) << c.result;
             }
-            if (c.call) {
-                EXPECT_TRUE(w.calls().has(c.call)) << c.result;
-            }
+            EXPECT_EQ(PlunderTokenAlert::isOpen(), c.tokens) << c.result;
             EXPECT_EQ(w.biwu().getBiwuMainData()->score(), 30) << c.result;
             EXPECT_EQ(w.biwu().getBiwuMainData()->challengetime(), 4) << c.result;
             EXPECT_FALSE(GuradBiwuOverPanel::isOpen()) << c.result;

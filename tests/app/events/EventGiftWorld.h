@@ -10,6 +10,8 @@
 #include <string>
 
 #include "EventActivities.h"
+#include "ContestsFake.h"
+#include "MapWarsFake.h"
 #include "SwitchAreaWorld.h"
 #include "app/events/EventModules.h"
 
@@ -46,6 +48,9 @@ private:
     static FeatureWorldOptions options() {
         auto o = areaOptions(CanUse::Yes, families::events(), [](ModuleSet& set) {
             EventActivities::bindTo(set);
+            // The shop replies reach the contests' exchanges and the camp war's shop.
+            ContestsFake::bindIn(set);
+            MapWarsFake::bindIn(set);
             addEventCatalogueModules(set);
             addEventGiftModules(set);
         });

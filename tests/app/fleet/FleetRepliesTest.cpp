@@ -22,6 +22,7 @@ struct Case {
     std::vector<std::string> calls;   // stand-in calls, in order (only these; the fakes' as "Tutorial.*", "Home.*")
     std::vector<std::string> toasts;  // toast texts, in order
     bool endsWait;
+    std::vector<std::string> plunder = {};  // what the contests' plunder was told, in order
 };
 
 void runCases(const std::vector<Case>& cases) {
@@ -36,6 +37,8 @@ void runCases(const std::vector<Case>& cases) {
         EXPECT_EQ(w.calls(), expected.ports) << c.type << " " << c.text;
         EXPECT_EQ(w.tutorial->named(), expected.tutorial) << c.type << " " << c.text;
         EXPECT_EQ(w.home->named(), expected.home) << c.type << " " << c.text;
+        EXPECT_EQ(w.calls(), c.calls) << c.type << " " << c.text;
+        EXPECT_EQ(ContestsFake::instance().calls, c.plunder) << c.type << " " << c.text;
         EXPECT_EQ(w.toasts(), c.toasts) << c.type << " " << c.text;
         EXPECT_EQ(w.loading().shown() == LoadingFrame::Kind::None, c.endsWait) << c.type << " " << c.text;
     }
@@ -290,14 +293,15 @@ TEST(PartReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DsePartsOperation", "res: 0 optype: 1", {}, {}, false},
         {"DseDecomposeParts", "res: 1 partsidlist: ['p-1']", {}, {}, false},
         {"DsePartsLockOpt", "sucess: 0", {}, {"Done"}, true},
-        {"DsePartPieceList", "partpiecelist { id: 1010101 count: 2 }", {"PlunderSystem.OpenPlunderPanel"}, {}, true},
-        {"DseRobberyList", "", {"PlunderFightPanel.isOpen", "PlunderSystem.SetRobberyList(DseRobberyList)"}, {}, true},
-        {"DseComposeParts", "res: 0 count: 1", {"PlunderPanel.ComposeFinish(DseComposeParts)"}, {}, true},
-        {"DseRobberyOneKey", "res: 7", {"AlertAutoPlunderResultPanel.PkgFresh(DseRobberyOneKey)"}, {}, true},
-        {"DseRobberyOneKey", "res: 3", {"AlertAutoPlunderResultPanel.close"}, {"Nobody holds that piece now."}, true},
-        {"DseRobberyOneKey", "res: 12", {"AlertAutoPlunderResultPanel.close"}, {"Auto plunder finished (12)."}, true},
+        {"DsePartPieceList", "partpiecelist { id: 1010101 count: 2 }", {}, {}, true, {"OpenPlunderPanel"}},
+        {"DseRobberyList", "", {}, {}, true, {"SetRobberyList"}},
+        {"DseComposeParts", "res: 0 count: 1", {}, {}, true, {"ComposeFinish(0, 1)"}},
+        {"DseComposeSouls", "res: 2 count: 3", {}, {}, true, {"ComposeFinish(2, 3)"}},
+        {"DseRobberyOneKey", "res: 7", {}, {}, true, {"PkgFresh"}},
+        {"DseRobberyOneKey", "res: 3", {}, {"Nobody holds that piece now."}, true, {"closeAutoPlunderResult"}},
+        {"DseRobberyOneKey", "res: 12", {}, {"Auto plunder finished (12)."}, true, {"closeAutoPlunderResult"}},
         {"DseCaptureOneKeyCompose", "res: 3", {}, {"You have no challenge books left."}, true},
-        {"DseCaptureOneKeyCompose", "res: 0", {"PlunderPanel.OneKeyComposeFinish(DseCaptureOneKeyCompose)"}, {}, true},
+        {"DseCaptureOneKeyCompose", "res: 0", {}, {}, true, {"OneKeyComposeFinish"}},
     });
 }
 

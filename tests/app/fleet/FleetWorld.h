@@ -18,7 +18,9 @@
 #include "ContractFakes.h"
 #include "app/kit/LayoutLoader.h"
 #include "BattleFake.h"
+#include "ContestsFake.h"
 #include "ManualTimers.h"
+#include "MapWarsFake.h"
 #include "MessageIds.h"
 #include "MessageTable.h"
 #include "TempDir.h"
@@ -136,6 +138,9 @@ public:
         ports::addPortModules(set);
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);
+        // The plunder screens and the camp change that the fleet's replies and screens reach.
+        ContestsFake::bindIn(set);
+        MapWarsFake::bindIn(set);
         set.add<CanUseSystem>();
         set.add<SceneSystem>();
         BattleFake::bindIn(set);  // the battle, as the fleet's replies ask whether one is playing

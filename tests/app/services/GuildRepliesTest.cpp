@@ -13,6 +13,7 @@
 #include "app/services/GuildActivitySystem.h"
 #include "app/services/GuildTransportSystem.h"
 #include "app/services/screens/GuildActivityScreens.h"
+#include "app/services/screens/GuildBossScreens.h"
 #include "app/services/screens/GuildScreens.h"
 #include "social.pb.h"
 
@@ -264,7 +265,7 @@ TEST(GuildReplies, ARefusedBossEntryKeepsTheBossItHad) {
         EXPECT_EQ(boss.commander, 1) << r.text;
         EXPECT_EQ(boss.serverData->acktimes(), 4) << r.text;
         EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text(r.key)}) << r.text;
-        EXPECT_FALSE(PortCalls::instance().has("GuardGuildBossPanel.new")) << r.text;
+        EXPECT_FALSE(GuardGuildBossPanel::isOpen()) << r.text;
         EXPECT_FALSE(boss.mainPanel.isSet()) << r.text;
         EXPECT_FALSE(w.framed()) << r.text;
     }
@@ -273,7 +274,7 @@ TEST(GuildReplies, ARefusedBossEntryKeepsTheBossItHad) {
     PortCalls::instance().clear();
     w.deliver<msg::DseGuildBossEnter>("res: 0 bosstype: 0 opendnum: 2");
     EXPECT_EQ(boss.bossId, 0);
-    EXPECT_TRUE(PortCalls::instance().has("GuardGuildBossPanel.new"));
+    EXPECT_TRUE(GuardGuildBossPanel::isOpen());
 }
 
 TEST(GuildReplies, RefusedDiceAndDinnerRepliesKeepTheStateTheyHad) {
@@ -382,7 +383,7 @@ TEST(GuildTransport, EachCommandKeepsWhatItCarriesAndAFailureKeepsItToo) {
     w.deliver<msg::DseGuildTransformation>("cmd: 7 res: 0 transformcount: 9 transrecord { mailid: \"m1\" }");
     EXPECT_EQ(t.transformcount, 2);
     ASSERT_EQ(t.transrecord.size(), 1u);
-    EXPECT_TRUE(PortCalls::instance().has("GuildNewPortZhanBaoPanel.new"));
+    EXPECT_TRUE(MapWarsFake::instance().called("openPortReports"));
     // A refused departure still replaces the lists and the counters, with its text.
     w.clearSent();
     w.deliver<msg::DseGuildTransformation>("cmd: 2 res: 3 transformcount: 3");
@@ -395,11 +396,12 @@ TEST(GuildTransport, EachCommandKeepsWhatItCarriesAndAFailureKeepsItToo) {
     EXPECT_TRUE(w.toasts().empty());
     // The open flag waits through a refusal for the next success.
     t.OPenPanel.set();
-    PortCalls::instance().clear();
+    auto& wars = MapWarsFake::instance();
+    wars.calls.clear();
     w.deliver<msg::DseGuildTransformation>("cmd: 5 res: 1");
-    EXPECT_FALSE(PortCalls::instance().has("GuildNewPortPanel.new"));
+    EXPECT_FALSE(wars.called("openPort"));
     w.deliver<msg::DseGuildTransformation>("cmd: 5 res: 0 robberycount: 4");
-    EXPECT_TRUE(PortCalls::instance().has("GuildNewPortPanel.new"));
+    EXPECT_TRUE(wars.called("openPort"));
     EXPECT_EQ(t.robberycount, 4);
 }
 
@@ -435,7 +437,7 @@ TEST(GuildTransport, ARobberysBattlesShowHalfTheLargerGoldAndPlayInTurn) {
     w.clearSent();
     w.deliver<msg::DseGuildTransformRobbery>("res: 2");
     EXPECT_TRUE(w.toasts().empty());
-    EXPECT_TRUE(PortCalls::instance().has("GuildNewPortIntroductionPanel.Close"));
+    EXPECT_TRUE(MapWarsFake::instance().called("closePortIntroduction"));
     w.deliver<msg::DseGuildTransformRobbery>("res: 4");
     EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text("GuildNewPortPanel_error_wind_4")});
     EXPECT_EQ(t.battleGold(1), 2.5) << "a refused robbery keeps the chain";

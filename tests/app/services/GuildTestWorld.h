@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ContestsFake.h"
 #include "FeatureWorld.h"
+#include "MapWarsFake.h"
 #include "TouchPress.h"
 #include "app/base/CanUseSystem.h"
 #include "app/models/GuildOptData.h"
@@ -74,6 +76,9 @@ private:
         o.afterModels = [](ModuleSet& set) { set.add<CanUseSystem>(); };
         o.features = [](ModuleSet& set) {
             bindTheModelsRequests();
+            // The guild transport's screens are the map wars', the guild's contests the contests'.
+            ContestsFake::bindIn(set);
+            MapWarsFake::bindIn(set);
             addGuildModules(set);
             kh::test::loadShippedCaptions();
             std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");

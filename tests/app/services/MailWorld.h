@@ -10,7 +10,9 @@
 #include <string>
 
 #include "BattleFake.h"
+#include "ContestsFake.h"
 #include "FeatureWorld.h"
+#include "MapWarsFake.h"
 #include "app/base/CanUseSystem.h"
 #include "app/services/ServicesModules.h"
 #include "engine/TouchDispatcher.h"
@@ -50,6 +52,9 @@ private:
         o.bindTables = true;
         o.afterModels = [](ModuleSet& set) { set.add<CanUseSystem>(); };
         o.features = [](ModuleSet& set) {
+            // The reports' replays come back to the contests' and the guild port's screens.
+            ContestsFake::bindIn(set);
+            MapWarsFake::bindIn(set);
             addMailModules(set);
             BattleFake::bindIn(set);  // a report's replay is the battle's
         };

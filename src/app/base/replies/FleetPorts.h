@@ -94,25 +94,6 @@ public:
         Port<void(int)> Wind_Words_Revolve{"PartsRevolvePanel.Wind_Words_Revolve"};
     } PartsRevolvePanel;
 
-    // ---- plunder (its controller and screens come with the plunder feature) ----
-    struct {
-        Port<void()> OpenPlunderPanel{"PlunderSystem.OpenPlunderPanel"};
-        Port<void(const msg::DseRobberyList&)> SetRobberyList{"PlunderSystem.SetRobberyList"};
-        Port<void()> getRefreshRobbertyList{"PlunderSystem.getRefreshRobbertyList"};
-    } PlunderSystem;
-    struct {
-        Port<bool()> isOpen{"PlunderFightPanel.isOpen", false};
-    } PlunderFightPanel;
-    struct {
-        Port<void(const msg::DseComposeParts&)> ComposeFinishParts{"PlunderPanel.ComposeFinish"};
-        Port<void(const msg::DseComposeSouls&)> ComposeFinishSouls{"PlunderPanel.ComposeFinish"};
-        Port<void(const msg::DseCaptureOneKeyCompose&)> OneKeyComposeFinish{"PlunderPanel.OneKeyComposeFinish"};
-    } PlunderPanel;
-    struct {
-        Port<void(const msg::DseRobberyOneKey&)> PkgFresh{"AlertAutoPlunderResultPanel.PkgFresh"};
-        Port<void()> close{"AlertAutoPlunderResultPanel.close"};
-    } AlertAutoPlunderResultPanel;
-
     // ---- blueprint screens of later features ----
     struct {
         Port<void(int, bool)> new_{"PaperPieceFromPanel.new"};

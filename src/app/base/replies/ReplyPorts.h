@@ -430,9 +430,6 @@ public:
         Port<void(const Sweep&)> openSweepSpeResultPanel{"BattleSweepSystem.openSweepSpeResultPanel"};
     } BattleSweepSystem;
     struct {
-        Port<void()> OpenTenValueSet{"PlunderPanel.OpenTenValueSet"};
-        Port<void(const Sweep&)> openRobbertyTenPanel{"PlunderSystem.openRobbertyTenPanel"};
-        Port<void(const Sweep&)> arenaSweepResult{"ArenaSystem.openSweepSpeResultPanel"};
         Port<void(const msg::DropList&)> bagTenOpen{"BagTenOpenPanel.new"};
         Port<void()> pirateSweepClose{"PirateBattleSweepPanel.panelClose"};
         Port<void(const Sweep&)> pirateSweepResult{"PirateBattleSweepResultPanel.new"};
@@ -456,15 +453,6 @@ public:
     struct {
         Port<void()> checkEnterGame{"GlobalSystem.checkEnterGame"};
     } GlobalSystem;
-    struct {
-        Port<void(const msg::DseChangeRole&)> DealChangeCamp{"CampBattleSystem.DealChangeCamp"};
-    } CampBattleSystem;
-    struct {
-        Port<void()> ShowPart{"ChangeCampPanel.ShowPart"}, close{"ChangeCampPanel.close"};
-    } ChangeCampPanel;
-    struct {
-        Port<void()> close{"ChangeCampHeadPanel.close"};
-    } ChangeCampHeadPanel;
     struct {
         Port<void()> refresh{"PersonInfPanel.refresh"};
     } PersonInfPanel;

@@ -29,9 +29,9 @@ using reply::WaitCloser;
 
 // Types the all-game ranking takes while it is open.
 bool toAllGameRanking(const msg::DseRankList& pkg) {
-    auto& all = ports::contests().AllGameRankPanel;
+    auto& all = ports::Contests::get();
     if (!all.getPanelIsOpen()) return false;
-    all.setRankList(pkg);
+    all.setRankData1(pkg);
     return true;
 }
 
@@ -39,7 +39,7 @@ void onRankList(msg::DseRankList& pkg) {
     WaitCloser wait(Wait::Framed);
     const int type = pkg.type();
     auto& events = ports::events().RankList;
-    auto& wars = ports::mapWars().RankList;
+    auto& wars = ports::MapWars::get();
     switch (type) {
         case 1:
             if (!toAllGameRanking(pkg) && GuardOptData::exists()) GuardOptData::instance().processGuardRank(pkg);
@@ -54,10 +54,10 @@ void onRankList(msg::DseRankList& pkg) {
         case 4: ports::Activities::get().setTHRankData(pkg); break;
         case 5: events.TanbaoSystem(pkg); break;
         case 6: events.XianshizhanjianSystem(pkg); break;
-        case 7: wars.CampBattleRankListPanel(pkg); break;
-        case 8: wars.GlobalCampBattleRankListPanel(pkg); break;
+        case 7: wars.addItemToList(pkg); break;
+        case 8: wars.updateRankList(pkg); break;
         case 9: events.LimitCaptainPanel(pkg); break;
-        case 10: wars.GuildBattleSystem(pkg); break;
+        case 10: wars.processPersonData(pkg); break;
         case 11:
             if (ChallengeShipSystem::exists()) ChallengeShipSystem::instance().GetRankListData(pkg);
             break;

@@ -8,11 +8,11 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/contests/ArenaSystem.h"
 #include "app/contests/BiwuSystem.h"
+#include "app/contests/PlunderSystem.h"
 #include "app/contests/screens/GuardBiwuScreens.h"
 #include "app/tables/VipTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Battle.h"
-#include "app/ports/Contests.h"
 #include "app/shell/events/EventDefines.h"
 #include "arena.pb.h"
 #include "platform/Log.h"
@@ -33,7 +33,9 @@ bool biwuTopVip() { return biwuVip() == ViplDataLib::getMaxLevel(); }
 // The refusals a fight and a revenge share; true when the reply was one.
 bool biwuFightRefused(int result) {
     switch (result) {
-        case 2: ports::contests().PlunderSystem.ShowBuyCount(); return true;
+        case 2:
+            if (auto* p = PlunderSystem::find()) p->ShowBuyCount();
+            return true;
         case 3: {
             const auto* m = biwuOf() ? biwuOf()->getBiwuMainData() : nullptr;
             if (biwuVip() < 8) toast("panel_guard_biwu_buytimes_show_text_panel_1");

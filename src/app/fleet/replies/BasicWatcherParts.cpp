@@ -5,6 +5,7 @@
 // and medal-piece lists, the plunder targets, composition and the one-key
 // plunder and composition.
 
+#include "app/ports/Contests.h"
 #include "app/ports/Home.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/PartsSystem.h"
@@ -132,37 +133,35 @@ void onPartsLock(msg::DsePartsLockOpt& pkg) {
 void onPartPieceList(msg::DsePartPieceList& pkg) {
     WaitCloser wait(Wait::Framed);
     PartspiecesOptData::instance().processData(pkg.partpiecelist());
-    if (auto* p = ports()) p->PlunderSystem.OpenPlunderPanel();
+    ports::Contests::get().OpenPlunderPanel();
 }
 
 void onSoulPieceList(msg::DseSoulPieceList& pkg) { MedalpiecesOptData::instance().processData(pkg.soulpiecelist()); }
 
 void onRobberyList(msg::DseRobberyList& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto* p = ports();
-    if (p == nullptr) return;
-    const bool wasOpen = p->PlunderFightPanel.isOpen();
-    p->PlunderSystem.SetRobberyList(pkg);
-    if (wasOpen) p->PlunderSystem.getRefreshRobbertyList();
+    auto& plunder = ports::Contests::get();
+    const bool wasOpen = plunder.isPlunderFightOpen();
+    plunder.SetRobberyList(pkg);
+    if (wasOpen) plunder.getRefreshRobbertyList();
 }
 
 void onComposeParts(msg::DseComposeParts& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* p = ports()) p->PlunderPanel.ComposeFinishParts(pkg);
+    ports::Contests::get().ComposeFinish(pkg.res(), pkg.count());
 }
 
 void onComposeSouls(msg::DseComposeSouls& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (auto* p = ports()) p->PlunderPanel.ComposeFinishSouls(pkg);
+    ports::Contests::get().ComposeFinish(pkg.res(), pkg.count());
 }
 
 void onRobberyOneKey(msg::DseRobberyOneKey& pkg) {
     WaitCloser wait(Wait::NoImage);
-    auto* p = ports();
-    if (p == nullptr) return;
+    auto& plunder = ports::Contests::get();
     const int res = pkg.res();
-    if (res == 0 || res == 7) return p->AlertAutoPlunderResultPanel.PkgFresh(pkg);
-    p->AlertAutoPlunderResultPanel.close();
+    if (res == 0 || res == 7) return plunder.PkgFresh(pkg);
+    plunder.closeAutoPlunderResult();
     if (res >= 1 && res <= 6) return reply::toastCode("panel_AlertAutoPlunderPanel_result_wind_", res);
     reply::toast("panel_AlertAutoPlunderPanel_result_wind_7", {static_cast<long long>(res)});
 }
@@ -170,7 +169,7 @@ void onRobberyOneKey(msg::DseRobberyOneKey& pkg) {
 void onCaptureOneKeyCompose(msg::DseCaptureOneKeyCompose& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (pkg.res() != 0) return reply::toastCode("panel_ActivitySZNHGBuyPanel_error_wind_", pkg.res());
-    if (auto* p = ports()) p->PlunderPanel.OneKeyComposeFinish(pkg);
+    ports::Contests::get().OneKeyComposeFinish(pkg);
 }
 
 }  // namespace

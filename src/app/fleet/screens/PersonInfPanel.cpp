@@ -27,7 +27,7 @@ std::shared_ptr<PersonInfPanel> PersonInfPanel::open() {
     screen::onTap(root, "btn_rename", [] { RenamePanel::open(); });
     screen::label(root, "btn_changeCamp_txt", fleetui::text("panel_person_change_camp"));
     screen::onTap(root, "btn_changeCamp", [] {
-        if (ports::MapWars::exists()) ports::mapWars().ChangeCampPanel.open();
+        ports::MapWars::get().open();
     });
     // A friend's invitation code, once the player may enter one.
     screen::label(root, "btn_invitation_txt", fleetui::text("panel_person_invitation"));

@@ -10,6 +10,7 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
+#include "app/ports/MapWars.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/ports/Home.h"
 #include "app/shell/managers/EventManager.h"
@@ -71,7 +72,7 @@ void onRenameRole(msg::DseRenameRole& pkg) {
 void onChangeRole(msg::DseChangeRole& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (pkg.type() == 1) ReHeadPanel::Wind_Words(pkg.res());
-    else replyPorts().CampBattleSystem.DealChangeCamp(pkg);
+    else ports::MapWars::get().DealChangeCamp(pkg);
 }
 
 void onIdentity(msg::DseIdentity& pkg) { SmrzPanel::processData(pkg); }

@@ -12,8 +12,7 @@
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/CampWarRules.h"
 #include "app/mapwars/screens/WarScreenKit.h"
-#include "app/ports/Contests.h"
-#include "app/ports/MapWars.h"
+#include "app/ports/Services.h"
 
 namespace kh {
 
@@ -61,7 +60,7 @@ namespace guildport {
 
 msg::DseGuildTransformation state() {
     msg::DseGuildTransformation s;
-    ports::contests().GuildTransportSystem.fill(s);
+    ports::services().GuildTransportSystem.fill(s);
     return s;
 }
 
@@ -386,25 +385,6 @@ std::shared_ptr<AlertGuildPortPop> AlertGuildPortPop::new_() {
     label(r, "btn_red/txt_name", text("panel_campBattle_ok"));
     onTap(r, "btn_red/btn_red", [] { close(); });
     return p;
-}
-
-void bindGuildPortScreens() {
-    if (!ports::MapWars::exists()) return;
-    auto& w = ports::mapWars();
-    w.AlertGuildPortPop.new_.bind([] { AlertGuildPortPop::new_(); });
-    w.GuildNewPortIntroductionPanel.Close.bind([] { GuildNewPortIntroductionPanel::Close(); });
-    w.GuildNewPortIntroductionPanel.isOpen.bind([] { return GuildNewPortIntroductionPanel::isOpen(); });
-    w.GuildNewPortJieShouPanel.close.bind([] { GuildNewPortJieShouPanel::close(); });
-    w.GuildNewPortPanel.close.bind([] { GuildNewPortPanel::close(); });
-    w.GuildNewPortPanel.isOpen.bind([] { return GuildNewPortPanel::isOpen(); });
-    w.GuildNewPortPanel.new_.bind([] { GuildNewPortPanel::new_(); });
-    w.GuildNewPortPanel.UpdatePanel.bind([] { GuildNewPortPanel::UpdatePanel(); });
-    w.GuildNewPortZhanBaoPanel.Close.bind([] { GuildNewPortZhanBaoPanel::Close(); });
-    w.GuildNewPortZhanBaoPanel.isOpen.bind([] { return GuildNewPortZhanBaoPanel::isOpen(); });
-    w.GuildNewPortZhanBaoPanel.new_.bind([] { GuildNewPortZhanBaoPanel::new_(); });
-    w.GuildNewPortZuDuiPanel.close.bind([] { GuildNewPortZuDuiPanel::close(); });
-    w.GuildNewPortZuDuiPanel.new_.bind([] { GuildNewPortZuDuiPanel::new_(); });
-    w.GuildNewPortZuDuiPanel.refresh.bind([] { GuildNewPortZuDuiPanel::refresh(); });
 }
 
 }  // namespace kh

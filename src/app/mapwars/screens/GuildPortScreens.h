@@ -123,7 +123,4 @@ public:
     std::string panelName() const override { return "AlertGuildPortPop"; }
 };
 
-// Binds the transport screens' ports.
-void bindGuildPortScreens();
-
 }  // namespace kh

@@ -53,7 +53,7 @@ void walletUsed(const msg::DseUseProp& pkg, const ItemDataLib& item) {
         const std::string line = reply::text(w.key, {amount});
         if (w.item == kArenaTicketPack) {
             if (Alerts::exists()) Alerts::instance().Wind_Words(line);
-            ports::contests().ArenaSweepResultPanel.updateCount();
+            ports::Contests::get().updateCount();
         } else {
             BagPanel::Wind_Words_Good(line);
         }

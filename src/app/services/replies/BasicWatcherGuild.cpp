@@ -165,7 +165,7 @@ void onMemberList(msg::DseGuildMemberList& pkg) {
     WaitCloser wait(Wait::Framed);
     if (auto* g = guild()) g->processMemberList(pkg.memberlist());
     GuildNewPanel::update();
-    ports::contests().GlobalGuildBattleSystem.setCanFightMember();
+    ports::Contests::get().setCanFightMember();
 }
 
 void onApplyList(msg::DseGuildApplyList& pkg) {
@@ -177,7 +177,7 @@ void onDonate(msg::DseGuildDonate& pkg) {
     const int res = pkg.res();
     if (res == 0) {
         GuildContributePanel::success();
-        if (ports::mapWars().GuildBattleContributeRankPanel.getInstance())
+        if (ports::MapWars::get().isContributeRankOpen())
             scenekit::send("guildBattleSignUpList", [](SocketSender& s) { s.guildBattleSignUpList(); });
         if (CanUseSystem::exists()) CanUseSystem::instance().setGuildFlag(false);
         return;

@@ -12,13 +12,13 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/GuildContestTables.h"
 #include "app/models/GuildOptData.h"
-#include "app/ports/Contests.h"
 #include "app/ports/Events.h"
 #include "app/ports/MapWars.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "app/services/GuildActivitySystem.h"
 #include "app/services/GuildTransportSystem.h"
 #include "app/services/screens/GuildActivityScreens.h"
+#include "app/services/screens/GuildBossScreens.h"
 #include "social.pb.h"
 
 namespace kh::replies {
@@ -37,21 +37,19 @@ void onBossEnter(msg::DseGuildBossEnter& pkg) {
         boss->mainPanel.take();
         return reply::toastCode("panel_guard_guild_boss_show_txt_", pkg.res());
     }
-    auto& p = ports::contests();
-    p.GuardGuildBossFightPanel.refresh();
+    GuardGuildBossFightPanel::refreshPanel();
     if (!boss->mainPanel.take()) return;
-    if (boss->bossId == 0) p.GuardGuildBossPanel.new_();
-    else p.GuardGuildBossFightPanel.new_();
+    if (boss->bossId == 0) GuardGuildBossPanel::new_();
+    else GuardGuildBossFightPanel::new_();
 }
 
 void onBossOpen(msg::DseGuildBossOpen& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.res() != 0) return reply::toastCode("panel_guard_guild_boss_show_txt_", pkg.res());
-    auto& p = ports::contests();
-    p.GuardGuildBossPanel.closeCurPanel();
+    GuardGuildBossPanel::closeCurPanel();
     if (auto* boss = GuardGuildBossSystem::find()) boss->opened(pkg);
-    p.GuardGuildBossFightPanel.refresh();
-    p.GuardGuildBossFightPanel.new_();
+    GuardGuildBossFightPanel::refreshPanel();
+    GuardGuildBossFightPanel::new_();
 }
 
 void onBossRank(msg::DseGuildBossRank& pkg) {
@@ -59,9 +57,9 @@ void onBossRank(msg::DseGuildBossRank& pkg) {
     auto* boss = GuardGuildBossSystem::find();
     if (!boss) return;
     const bool asked = boss->ranking(pkg);
-    ports::contests().GuardGuildBossFightPanel.refresh();
+    GuardGuildBossFightPanel::refreshPanel();
     if (!asked) return;
-    if (pkg.ranklist().list_size() > 0) ports::contests().GuardGuildBossRankPanel.new_();
+    if (pkg.ranklist().list_size() > 0) GuardGuildBossRankPanel::new_();
     else toast("panel_guard_guild_boss_21");
 }
 
@@ -158,49 +156,49 @@ void onTransformation(msg::DseGuildTransformation& pkg) {
     WaitCloser wait(Wait::NoImage);
     auto* t = GuildTransportSystem::find();
     if (!t) return;
-    auto& p = ports::mapWars();
+    auto& p = ports::MapWars::get();
     t->SetPkgData(pkg);
     if (pkg.res() != 0) {
-        p.GuildNewPortPanel.UpdatePanel();
-        p.GuildNewPortZuDuiPanel.refresh();
+        p.UpdatePanel();
+        p.refresh();
         if (pkg.res() >= 1 && pkg.res() <= 21) reply::toastCode("GuildNewPortPanel_error_wind_", pkg.res());
         return;
     }
-    if (t->OPenPanel.take()) p.GuildNewPortPanel.new_();
-    if (p.GuildNewPortPanel.isOpen() && t->popmsg) p.AlertGuildPortPop.new_();
+    if (t->OPenPanel.take()) p.openPort();
+    if (p.isPortOpen() && t->popmsg) p.openPortPop();
     switch (pkg.cmd()) {
         case 0:
-            p.GuildNewPortPanel.UpdatePanel();
-            p.GuildNewPortZuDuiPanel.refresh();
+            p.UpdatePanel();
+            p.refresh();
             break;
         case 1:
             toast("GuildNewPortZuDuiPanel_wind_1");
-            p.GuildNewPortZuDuiPanel.refresh();
+            p.refresh();
             break;
         case 2:
         case 3:
             toast("GuildNewPortPanel_wind_8");
-            p.GuildNewPortZuDuiPanel.close();
-            p.GuildNewPortPanel.UpdatePanel();
+            p.closePortTeam();
+            p.UpdatePanel();
             break;
         case 4:
             t->isShowArrow = true;
-            p.GuildNewPortJieShouPanel.close();
+            p.closePortReceive();
             toast("GuildNewPortPanel_wind_1");
-            p.GuildNewPortPanel.UpdatePanel();
+            p.UpdatePanel();
             break;
-        case 6: p.GuildNewPortZuDuiPanel.new_(); break;
-        case 7: p.GuildNewPortZhanBaoPanel.new_(); break;
-        case 8: p.GuildNewPortZuDuiPanel.refresh(); break;
+        case 6: p.openPortTeam(); break;
+        case 7: p.openPortReports(); break;
+        case 8: p.refresh(); break;
         default: break;
     }
 }
 
 void onTransformRobbery(msg::DseGuildTransformRobbery& pkg) {
     WaitCloser wait(Wait::NoImage);
-    auto& p = ports::mapWars();
+    auto& p = ports::MapWars::get();
     if (pkg.res() != 0) {
-        p.GuildNewPortIntroductionPanel.Close();
+        p.closePortIntroduction();
         switch (pkg.res()) {
             case 1: case 3: case 4: case 6: case 20: case 21:
                 reply::toastCode("GuildNewPortPanel_error_wind_", pkg.res());
@@ -213,7 +211,7 @@ void onTransformRobbery(msg::DseGuildTransformRobbery& pkg) {
     if (!t) return;
     t->setBattleData(pkg);
     // The robbery is fought from the transport's detail or from its records.
-    if (p.GuildNewPortIntroductionPanel.isOpen() || p.GuildNewPortZhanBaoPanel.isOpen()) t->startBattle();
+    if (p.isPortIntroductionOpen() || p.isPortReportsOpen()) t->startBattle();
 }
 
 void onDonateReward(msg::DseGuildDonateRewardOp& pkg) {
@@ -262,7 +260,7 @@ void registerGuildActivity(BasicWatcher& t) {
     t.on<msg::DseGuildBossRank>(onBossRank);
     t.on<msg::DseGuildBossKilledInfo>([](msg::DseGuildBossKilledInfo& pkg) {
         WaitCloser wait(Wait::Framed);
-        ports::contests().GuardGuildBossFightPanel.killBoss(pkg);
+        GuardGuildBossFightPanel::killBoss(pkg);
     });
     t.on<msg::DseGuildCoffersData>(onCoffers);
     t.on<msg::DseGuildCoffersDonate>(onCoffersDonate);

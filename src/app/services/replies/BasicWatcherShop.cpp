@@ -36,7 +36,7 @@ constexpr int kLimitShopActivity = 3001;  // the reward display's record of the 
 void onShopData(msg::DseShopData& pkg) {
     if (ShopOptData::exists()) ShopOptData::instance().newData(pkg.shopdata());
     const bool guildShopOpen = GuildOptData::exists() && GuildOptData::instance().getShopIsOpen();
-    const bool campRanking = ports::mapWars().CampBattleRankListPanel.getInstance();
+    const bool campRanking = ports::MapWars::get().isCampRankListOpen();
     if (!guildShopOpen && !campRanking) {
         if (auto* shop = ShopSystem::find()) shop->openPanel();
         dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
@@ -53,13 +53,13 @@ void onBuy(msg::DseBuy& pkg) {
     const int type = row ? row->type : 0;
     switch (type) {
         case kGuildShop: return ports::services().GuildShopPanel.Wind_Words(pkg.res(), pkg.id(), pkg.count());
-        case kCampShop: return ports::mapWars().CampBattleSystem.Wind_Words(pkg.res(), pkg.id(), pkg.count());
+        case kCampShop: return ports::MapWars::get().Wind_Words(pkg.res(), pkg.id(), pkg.count());
         case kBiwuExchange:
-            if (ports::Contests::exists()) ports::contests().GuardBiwuDHPanel.Wind_Words(pkg.res(), pkg.id());
+            ports::Contests::get().tournamentExchangeResult(pkg.res(), pkg.id());
             return;
         case kLuckyBagShop: return ports::events().ActivityFDPanel.Wind_Words(pkg.res());
         case kPeakExchange:
-            if (ports::Contests::exists()) ports::contests().DianFengTiaozhanDHPanel.Wind_Words(pkg.res());
+            ports::Contests::get().peakExchangeResult(pkg.res());
             return;
         default: return ShopPanel::Wind_Words(pkg.res(), pkg.id());
     }

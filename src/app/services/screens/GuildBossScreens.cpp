@@ -6,7 +6,6 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/GuildContestTables.h"
 #include "app/kit/LayoutRowList.h"
-#include "app/ports/Contests.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"
@@ -171,14 +170,7 @@ void GuardGuildBossRankPanel::redraw() {
 // ---- the ports
 
 void bindGuildBossPorts() {
-    auto& c = ports::contests();
-    c.GuardGuildBossPanel.new_.bind([] { GuardGuildBossPanel::new_(); });
-    c.GuardGuildBossPanel.closeCurPanel.bind([] { GuardGuildBossPanel::closeCurPanel(); });
-    c.GuardGuildBossFightPanel.new_.bind([] { GuardGuildBossFightPanel::new_(); });
-    c.GuardGuildBossFightPanel.refresh.bind([] { GuardGuildBossFightPanel::refreshPanel(); });
-    c.GuardGuildBossFightPanel.killBoss.bind([](const msg::DseGuildBossKilledInfo& pkg) { GuardGuildBossFightPanel::killBoss(pkg); });
     replyPorts().GuardGuildBossFightPanel.setBattleFlag.bind([](bool f) { GuardGuildBossFightPanel::setBattleFlag(f); });
-    c.GuardGuildBossRankPanel.new_.bind([] { GuardGuildBossRankPanel::new_(); });
     // The hub's card: grey with the gate's text, which a tap shows; the
     // adviser's guild-boss item leads to the same entry.
     auto open = [] {

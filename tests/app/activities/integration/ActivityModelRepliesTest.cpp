@@ -7,6 +7,7 @@
 
 #include "../ActivityModelTestWorld.h"
 #include "../../client/ProductionReplies.h"
+#include "ContestsFake.h"
 #include "TickRowRun.h"
 #include "FeatureWorld.h"
 #include "app/activities/ActivityFlags.h"
@@ -24,6 +25,8 @@ FeatureWorldOptions activityOptions() {
     o.storeAndBridge = true;
     o.afterModels = [](ModuleSet& set) { set.add<ModelManager>(); };
     o.features = [](ModuleSet& set) {
+        // The tips' rob-gold mark goes on to the global arena.
+        ContestsFake::bindIn(set);
         addActivityModelModules(set);
         YYActivitySystem::instance().init();
     };

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "../../home/integration/SceneWorld.h"
+#include "ContestsFake.h"
 #include "app/models/PlayerOptData.h"
 #include "app/protocol/PkgMap.h"
 #include "app/ports/Contests.h"
 #include "FleetFake.h"
+#include "app/ports/Fleet.h"
 #include "equipment.pb.h"
 
 using namespace kh;
@@ -108,7 +110,7 @@ TEST(SenderHooks, ScreensAndControllersAnswerThroughTheirPorts) {
         return ProtocolSlot::instance().pkgMap->GetPkg<msg::DceRobberyList>().type();
     };
     EXPECT_EQ(robberyType(), 1);  // no plunder screen yet
-    ports::contests().PlunderPanel.getPartType.bind([] { return 5LL; });
+    test::ContestsFake::instance().getPartTypeAnswer = 5;
     EXPECT_EQ(robberyType(), 2);
 
     auto& fleet = test::FleetFake::instance();

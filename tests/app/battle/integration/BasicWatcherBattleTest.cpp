@@ -74,7 +74,6 @@ TEST(BattleReplies, RoundsGoToTheControllerAndLowerTheKeptHitPoints) {
 TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
     const std::vector<std::pair<int, std::string>> cases = {
         {1, "BattleSweepSystem.openSweepResultPanel"}, {2, "BattleSweepSystem.openSweepSpeResultPanel"},
-        {8, "PlunderSystem.openRobbertyTenPanel"},     {3, "ArenaSystem.openSweepSpeResultPanel"},
         {40, "MainWorldSystem.showSweepResult"},       {42, "BagTenOpenPanel.new"},
         {4, "PirateBattleSweepResultPanel.new"},       {45, "ActivitySZNHGSystem.openSweepResultPanel"},
         {43, "ActivityRiraruSystem.showSweepResult"},
@@ -88,6 +87,18 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
         w.deliver(sweep);
         EXPECT_TRUE(w.calls().has(call)) << type;
     }
+    // Plunder's and the arena's sweeps are the contests'.
+    const std::vector<std::pair<int, std::vector<std::string>>> contests = {
+        {8, {"OpenTenValueSet", "openRobbertyTenPanel"}},
+        {3, {"openSweepSpeResultPanel"}},
+    };
+    for (const auto& [type, calls] : contests) {
+        ReplyWorld w{families::battle()};
+        msg::DseBattleStartBySweep sweep;
+        sweep.add_battlelist()->set_type(type);
+        w.deliver(sweep);
+        EXPECT_EQ(ContestsFake::instance().calls, calls) << type;
+    }
     ReplyWorld empty{families::battle()};
     addEveryBattleMode();
     empty.deliver(msg::DseBattleStartBySweep{});
@@ -97,6 +108,7 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
     transport.add_battlelist()->set_type(5);
     empty.deliver(transport);
     EXPECT_TRUE(empty.calls().calls().empty());
+    EXPECT_TRUE(ContestsFake::instance().calls.empty());
 }
 
 TEST(BattleReplies, AReviewWithoutRoundsTellsThePlayer) {

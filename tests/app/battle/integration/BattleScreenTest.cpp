@@ -16,7 +16,7 @@
 #include "app/battle/BattleUI.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/services/EmailSystem.h"
-#include "app/ports/Contests.h"
+#include "ContestsFake.h"
 #include "app/ports/Pve.h"
 #include "app/ports/Services.h"
 #include "app/shell/utils/Config_LocaleText.h"
@@ -215,8 +215,8 @@ TEST(BattleScreenLineUp, PlacesBeforeEachTeamsFighterAreFoughtAndTheFighterIsLit
 TEST_F(BattleScreen, ThePeakChallengeLineUpShowsCampsPlacesAndTheFightersReached) {
     std::vector<ports::PeakFighter> list;
     for (int i = 1; i <= 10; ++i) list.push_back({"u" + std::to_string(i), i <= 5 ? 1 : 2, 101});
-    ports::contests().DianFengTiaoZhanSystem.tacticlist.bind([list] { return list; });
-    answer(ports::contests().DianFengTiaoZhanSystem.SelfIsInLeft, 1);
+    ContestsFake::instance().tacticlistAnswer = list;
+    ContestsFake::instance().SelfIsInLeftAnswer = true;
     w.battle().tmpMine = std::make_shared<BattleTeamOptData>();
     w.battle().tmpMine->uid = "u3";
     w.battle().tmpEnemy = std::make_shared<BattleTeamOptData>();

@@ -19,6 +19,8 @@
 #include "TempDir.h"
 #include "FleetFake.h"
 #include "app/battle/BattleContract.h"
+#include "ContestsFake.h"
+#include "MapWarsFake.h"
 #include "app/battle/BattleFieldSystem.h"
 #include "app/ports/PortModules.h"
 #include "app/battle/BattleResultSystem.h"
@@ -126,6 +128,9 @@ public:
         ports::addPortModules(set);
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);
+        // The contests and the map wars, which this world leaves out.
+        ContestsFake::bindIn(set);
+        MapWarsFake::bindIn(set);
         set.add<ReplyPorts>();
         set.add<FleetPorts>();
         set.add<IODefines>().uid = kOwnUid;

@@ -15,12 +15,14 @@
 #include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/contests/screens/ArenaPanel.h"
+#include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/MapWars.h"
+#include "app/ports/Gear.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
@@ -226,62 +228,37 @@ TEST_F(HubEntries, TheModesRedrawTheirCountersOnTheOpenHub) {
 // the hub beneath where the mode wants it, and calls the mode.
 TEST(HubVersusEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
     HubWorld w;
-    using Gate = std::pair<bool, std::string>;
     auto& hub = ports::pve().ActiveGamePanel;
-    auto& contests = ports::contests();
-    auto& wars = ports::mapWars();
-    Gate gate{true, ""};
-    long long path = 0;
-    bool showHub = false;
-    contests.GlobalAreanSystem.getGlobalAreanCanUse.bind([&] { return gate; });
-    contests.GlobalGuildBattleSystem.getGlobalGuildBattleCanUse.bind([&] { return gate; });
-    contests.GlobalGuildBattleSystem.getShowActiviPanel.bind([&] { return showHub; });
-    contests.AtlanticeBattleSystem.getBattleCanUse.bind([&] { return gate; });
-    wars.WorldBattleSystem.OpenPath.bind([&] { return path; });
     struct Case {
         const char* what;
         std::function<void()> entry;
         int level;
-        Gate gate;
-        long long path;
-        bool showHub;
+        int path;                       // the cross-server arena's sub-screen to reopen
         std::vector<std::string> sent;  // the mode's requests
         std::function<bool()> shown;    // the mode's screen is up; none: no screen to look at
         bool hub;                       // the hub is open afterwards
         std::string toast;
-        // Where the screen shows nothing of it, the mode's call: the
-        // switched-off cross-server guild battle refuses in its own
-        // controller, the multi-server view is a state of the arena's screen.
-        std::string called = {};
     };
     auto arenaUp = [] { return ArenaPanel::isOpen(); };
     const std::vector<Case> cases = {
-        {"arena", [&] { hub.fun_Arena(); }, 15, {true, ""}, 0, false, {}, arenaUp, false, ""},
-        {"arena below its level", [&] { hub.fun_Arena(); }, 14, {true, ""}, 0, false, {}, nullptr, false,
+        {"arena", [&] { hub.fun_Arena(); }, 15, 0, {}, arenaUp, false, ""},
+        {"arena below its level", [&] { hub.fun_Arena(); }, 14, 0, {}, nullptr, false, "ui_main_function_scientific"},
+        {"plunder", [&] { hub.fun_NewAdd_1(); }, 19, 0, {"DcePartPieceList"}, nullptr, true, ""},
+        {"plunder below its level", [&] { hub.fun_NewAdd_1(); }, 18, 0, {}, nullptr, false,
          "ui_main_function_scientific"},
-        {"plunder", [&] { hub.fun_NewAdd_1(); }, 19, {true, ""}, 0, false, {"DcePartPieceList"}, nullptr, true, ""},
-        {"plunder below its level", [&] { hub.fun_NewAdd_1(); }, 18, {true, ""}, 0, false, {}, nullptr, false,
-         "ui_main_function_scientific"},
-        {"global arena from its contest", [&] { hub.fun_GlobalArean(1); }, 140, {true, ""}, 0, false, {"DceRobGoldOp"},
-         nullptr, true, ""},
-        {"global arena refused", [&] { hub.fun_GlobalArean(0); }, 140, {false, "not yet"}, 0, false, {}, nullptr, false,
-         "not yet"},
-        {"cross-server guild battle with the hub", [&] { hub.fun_GlobalGuildBattle(); }, 140, {true, ""}, 0, true, {},
-         nullptr, true, "", "GlobalGuildBattleSystem.openMainPanel"},
-        {"cross-server guild battle alone", [&] { hub.fun_GlobalGuildBattle(); }, 140, {true, ""}, 0, false, {}, nullptr,
-         false, "", "GlobalGuildBattleSystem.openMainPanel"},
-        {"cross-server guild battle refused", [&] { hub.fun_GlobalGuildBattle(); }, 140, {false, "closed"}, 0, true, {},
-         nullptr, false, "closed"},
-        {"ocean battle", [&] { hub.fun_AltanticeBattle(); }, 140, {true, ""}, 0, false, {"DceOceanBattle"}, nullptr, true,
-         ""},
-        {"ocean battle refused", [&] { hub.fun_AltanticeBattle(); }, 140, {false, "level"}, 0, false, {}, nullptr, false,
-         "level"},
-        {"cross-server arena, own fights", [&] { hub.fun_WorldBattleBack(); }, 140, {true, ""}, 1, false, {},
+        // This world's table has the global arena switched off: its gate's text.
+        {"global arena from its contest", [&] { hub.fun_GlobalArean(1); }, 140, 0, {}, nullptr, false,
+         "panel_activity_zongheng_show_text_3"},
+        // Switched off, the cross-server guild battle's gate refuses without a text.
+        {"cross-server guild battle", [&] { hub.fun_GlobalGuildBattle(); }, 140, 0, {}, nullptr, false, ""},
+        {"ocean battle", [&] { hub.fun_AltanticeBattle(); }, 140, 0, {"DceOceanBattle"}, nullptr, true, ""},
+        {"cross-server arena, own fights", [&] { hub.fun_WorldBattleBack(); }, 140, 1, {},
          [] { return WorldBattlePanel::isOpen() && WorldBattleMyFightPanel::isOpen(); }, true, ""},
-        {"cross-server arena, second bracket", [&] { hub.fun_WorldBattleBack(); }, 140, {true, ""}, 3, false, {},
+        {"cross-server arena, second bracket", [&] { hub.fun_WorldBattleBack(); }, 140, 3, {},
          [] { return WorldBattleDuiZhenPanel::isOpen() && WorldBattleDuiZhenPanel::panel()->mode == 1; }, true, ""},
-        {"cross-server arena, multi-server view", [&] { hub.fun_WorldBattleBack(); }, 140, {true, ""}, 4, false, {},
-         [] { return WorldBattlePanel::isOpen(); }, true, "", "WorldBattlePanel.onDuoFuJinRuClicked"},
+        {"cross-server arena, multi-server view", [&] { hub.fun_WorldBattleBack(); }, 140, 4, {},
+         [] { return WorldBattlePanel::isOpen() && !WorldBattleDuiZhenPanel::isOpen() && !WorldBattleMyFightPanel::isOpen(); },
+         true, ""},
     };
     for (const auto& c : cases) {
         ActiveGamePanel::closePanelOnClick();
@@ -291,9 +268,7 @@ TEST(HubVersusEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
         WorldBattlePanel::close();
         w.frame();
         w.level(c.level);
-        gate = c.gate;
-        path = c.path;
-        showHub = c.showHub;
+        WorldBattleSystem::instance().OpenPath = c.path;
         w.clearSent();
         const auto before = toastMark();
         c.entry();
@@ -309,9 +284,6 @@ TEST(HubVersusEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
         if (!c.toast.empty()) {
             EXPECT_FALSE(ArenaPanel::isOpen()) << c.what;
         }
-        if (!c.called.empty()) {
-            EXPECT_TRUE(w.calls().has(c.called)) << c.what;
-        }
         EXPECT_EQ(ActiveGamePanel::isOpen(), c.hub) << c.what;
         const auto shown = toastsSince(before);
         if (c.toast.empty()) {
@@ -321,11 +293,6 @@ TEST(HubVersusEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
             EXPECT_EQ(shown.front().rfind(c.toast, 0), 0u) << c.what << ": " << shown.front();
         }
     }
-    contests.GlobalAreanSystem.getGlobalAreanCanUse.unbind();
-    contests.GlobalGuildBattleSystem.getGlobalGuildBattleCanUse.unbind();
-    contests.GlobalGuildBattleSystem.getShowActiviPanel.unbind();
-    contests.AtlanticeBattleSystem.getBattleCanUse.unbind();
-    wars.WorldBattleSystem.OpenPath.unbind();
 }
 
 // The ribbon drawn on the open hub: turned, its background mirrored, grey on

@@ -24,11 +24,11 @@ std::string agLabel(const BasePanel& p, const std::string& path) {
 
 TEST(AllGameRank, TheBoardShowsTheKindItAskedForAndTheGuilds) {
     ArenaTestWorld w;
-    EXPECT_FALSE(ports::contests().AllGameRankPanel.getPanelIsOpen());
+    EXPECT_FALSE(ports::Contests::get().getPanelIsOpen());
     ports::openHomeEntry("bottomRight/gongneng_btn/paihang_btn/btn");  // the home port's ranking button
     auto board = AllGameRankPanel::panel();
     ASSERT_TRUE(board);
-    EXPECT_TRUE(ports::contests().AllGameRankPanel.getPanelIsOpen());
+    EXPECT_TRUE(ports::Contests::get().getPanelIsOpen());
     EXPECT_EQ(agLabel(*board, "txt_empty"), w.text("panel_all_game_rank_empty")) << "opened before its data";
 
     w.deliver<msg::DseRankList>(
@@ -66,7 +66,7 @@ TEST(AllGameRank, TheBoardShowsTheKindItAskedForAndTheGuilds) {
     EXPECT_EQ(board->rowList()->getDisplayItems().size(), 1u);
 
     AllGameRankPanel::close();
-    EXPECT_FALSE(ports::contests().AllGameRankPanel.getPanelIsOpen());
+    EXPECT_FALSE(ports::Contests::get().getPanelIsOpen());
     w.deliver<msg::DseRankList>("type: 14 data { list { name: \"Greywake\" rank: 1 } }");
     EXPECT_FALSE(AllGameRankPanel::isOpen()) << "a closed board takes nothing";
 }

@@ -82,8 +82,6 @@ TEST(ContestExchange, ThePurchaseReplyShowsTheTextOfItsCodeInTheExchangeOfTheRow
     };
     for (const auto& c : cases) {
         ExchangeWorld w;
-        // The tournament's exchange is bound by the arena's adder, which this world does not add.
-        ports::contests().GuardBiwuDHPanel.Wind_Words.bind([](int res, int id) { GuardBiwuDHPanel::Wind_Words(res, id); });
         w.deliver<msg::DseBuy>("id: " + std::to_string(c.row) + " res: " + std::to_string(c.res));
         ASSERT_FALSE(w.toasts().empty()) << c.row << " " << c.res;
         EXPECT_EQ(w.toasts().back(), w.textOf(c.key, c.res)) << c.row << " " << c.res;

@@ -82,7 +82,7 @@ TEST(GlobalGuildBattle, TheEntryRefusesAndTheListNeverShowsIt) {
     EXPECT_EQ(std::count(list.begin(), list.end(), kfactivity::KFA_order_index_JTZB), 0);
     w.calls().clear();
     BattleFake::instance().calls.clear();
-    ports::contests().GlobalGuildBattleSystem.openMainPanel();
+    ports::Contests::get().openMainPanel();
     EXPECT_EQ(w.dataAsked(), 0) << "the hub's and the list's openers ask nothing";
 }
 

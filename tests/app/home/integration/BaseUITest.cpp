@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "ContestsFake.h"
+#include "MapWarsFake.h"
 #include "SceneWorld.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/base/replies/FleetPorts.h"
@@ -244,14 +246,17 @@ TEST_F(HomeScreen, CombatHubGatesAndRequestOrder) {
         EXPECT_EQ(w.callsOf("SocketSender."), c.requests) << c.button << " at " << c.level;
         EXPECT_EQ(w.callsOf("toast:").size(), c.requests.empty() ? 1u : 0u);
     }
-    // Without the arena, whose reply would open it, the hub opens at once on
-    // its PvP list; the ocean battle's card is asked to reopen it.
+    // The PvP list: the contests' cards and the ocean battle's are asked to
+    // reopen the hub, and the arena, whose reply opens it, to open it.
     w.setPlayer(15);
     w.clearCalls();
+    auto& contests = ContestsFake::instance();
+    contests.calls.clear();
     SceneWorld::click(at("bottomRight", "btn_ship/btn"));
-    EXPECT_TRUE(ActiveGamePanel::isOpen());
     EXPECT_FALSE(ActiveGamePanel::isPVE);
-    EXPECT_TRUE(w.called("AtlanticeBattleSystem.setShowActiviPanel(1)"));
+    EXPECT_EQ(contests.calls, (std::vector<std::string>{"setGlobalGuildShowActiviPanel(1)", "setTournamentShowActiviPanel(1)",
+                                                        "setPeakShowActiviPanel(1)", "SetOpenArenaPanel(1)"}));
+    EXPECT_TRUE(MapWarsFake::instance().called("setShowActiviPanel(1)"));
 }
 
 TEST_F(HomeScreen, BarButtonsFoldOneBarAndUnfoldTheOther) {

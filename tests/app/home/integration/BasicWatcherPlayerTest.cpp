@@ -26,11 +26,9 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseGetWeakCamp", "camp: 3", {}, {}, true},
         {"DseRenameRole", "res: 4 name: 'X'", {"RenamePanel.Wind_Words(4)"}, {}, true},
         {"DseChangeRole", "type: 1 res: 0", {}, {"panel_rehead_txt_0"}, true},
-        // The camp change is the camp war's (its own tests hold the results).
-        {"DseChangeRole", "type: 2 res: 0", {"CampBattleSystem.DealChangeCamp(DseChangeRole)"}, {}, true},
-        {"DseChangeRole", "type: 3 res: 5", {"CampBattleSystem.DealChangeCamp(DseChangeRole)"}, {}, true},
-        {"DseChangeRole", "type: 4 res: 0", {"CampBattleSystem.DealChangeCamp(DseChangeRole)"}, {}, true},
-        {"DseIdentity", "type: 2 state: 1", {}, {}, false},
+        // The camp change is the camp war's (below; its own tests hold the results).
+        {"DseChangeRole", "type: 2 res: 0", {}, {}, true},
+        {"DseIdentity", "type: 2 state: 1", {"SmrzPanel.processData(DseIdentity)"}, {}, false},
         {"DsePushNotificationSetting", "setting { enable: true mute_start: 22 mute_end: 7 }",
          {"SetAlarmSystem.SetPkgData(DsePushNotificationSetting)", "SetAlarmSystem.scheduleAll",
           "SetAlarmSystem.refresh"},
@@ -51,6 +49,20 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseBuyOil", "res: 1", {"OilSupplyPanel.Wind_Words(1)"}, {}, false},
     };
     expectReplyCases<ReplyWorld>(cases, [](ReplyWorld& x) -> ReplyWorld& { return x; });
+}
+
+TEST(PlayerReplies, ARoleChangeOtherThanThePortraitGoesToTheCampWar) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"type: 1 res: 0", {}},
+        {"type: 2 res: 0", {"DealChangeCamp(2)"}},
+        {"type: 3 res: 5", {"DealChangeCamp(3)"}},
+        {"type: 4 res: 0", {"DealChangeCamp(4)"}},
+    };
+    for (const auto& [text, wars] : cases) {
+        ReplyWorld w;
+        ASSERT_TRUE(deliverText(w, "DseChangeRole", text));
+        EXPECT_EQ(MapWarsFake::instance().calls, wars) << text;
+    }
 }
 
 TEST(PlayerReplies, ACreatedRoleIsStoredAndReportedAndARefusedOneChangesNothing) {

@@ -7,6 +7,8 @@
 
 #include "TutorialFake.h"
 #include "app/base/CanUseSystem.h"
+#include "ContestsFake.h"
+#include "MapWarsFake.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/shell/managers/ConfigReaders.h"
 #include "app/ports/PortModules.h"
@@ -70,6 +72,8 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend, bool tutorialFa
     ports::addPortModules(set);
     if (tutorialFake) tutorial = &TutorialFake::bindIn(set);
     set.bind<ports::Activities>(set.add<HomePortActivities>());
+    ContestsFake::bindIn(set);
+    MapWarsFake::bindIn(set);
     set.add<ReplyPorts>();
     set.add<FleetPorts>();
     set.add<CanUseSystem>();

@@ -11,6 +11,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/screens/CampChangePanels.h"
 #include "bag.pb.h"
 #include "login.pb.h"
 
@@ -20,31 +21,33 @@ namespace {
 std::string shipped(const std::string& key) { return Config_LocaleText::instance().lang(key); }
 
 TEST(CampWarNotices, ACampChangeShowsItsStepOrItsRefusal) {
+    // Each reply meets the camp screen open with camp 3 chosen.
     struct Case {
         const char* reply;
-        std::vector<std::string> calls;
-        const char* toast;  // "" none
+        std::vector<std::string> calls;  // of the other features' screens
+        bool campOpen, headOpen;         // after the reply
+        const char* toast;               // "" none
     };
     const std::vector<Case> cases = {
-        {"type: 2 res: 0", {"ChangeCampPanel.ShowPart"}, "panel_change_camp_success"},
-        {"type: 3 res: 0",
-         {"PersonInfPanel.refresh", "Home.refreshHeadAndCamp", "ChangeCampHeadPanel.close", "ChangeCampPanel.close"},
+        {"type: 2 res: 0", {}, true, true, "panel_change_camp_success"},
+        {"type: 3 res: 0", {"PersonInfPanel.refresh", "Home.refreshHeadAndCamp"}, false, false,
          "panel_change_camp_choose_head_suc"},
-        {"type: 3 res: 5", {}, "panel_change_camp_days_res_5"},
-        {"type: 2 res: 8", {}, "panel_change_camp_days_res_8"},
-        {"type: 3 res: 9", {}, ""},
-        {"type: 4 res: 0", {}, ""},
+        {"type: 3 res: 5", {}, true, false, "panel_change_camp_days_res_5"},
+        {"type: 2 res: 8", {}, true, false, "panel_change_camp_days_res_8"},
+        {"type: 3 res: 9", {}, true, false, ""},
+        {"type: 4 res: 0", {}, true, false, ""},
     };
     for (const auto& c : cases) {
         CampWarWorld w;
+        ASSERT_TRUE(ChangeCampPanel::open());
+        ChangeCampPanel::panel()->camp = 3;
         w.deliver(parsed<msg::DseChangeRole>(c.reply));
         for (const auto& call : c.calls) {
             const bool home = call.rfind(HomeFake::kPrefix, 0) == 0;
             EXPECT_TRUE(home ? w.home->has(call.substr(5)) : w.calls().has(call)) << c.reply << " " << call;
         }
-        if (c.calls.empty()) {
-            EXPECT_FALSE(w.calls().has("ChangeCampPanel.ShowPart")) << c.reply;
-        }
+        EXPECT_EQ(ChangeCampPanel::isOpen(), c.campOpen) << c.reply;
+        EXPECT_EQ(ChangeCampHeadPanel::isOpen(), c.headOpen) << c.reply;
         const std::vector<std::string> toasts = *c.toast ? std::vector<std::string>{shipped(c.toast)} : std::vector<std::string>{};
         EXPECT_EQ(w.toasts(), toasts) << c.reply;
     }

@@ -13,7 +13,7 @@
 #include "app/services/GuildTransportSystem.h"
 #include "app/mapwars/screens/GuildPortScreens.h"
 #include "app/mapwars/screens/WarScreenKit.h"
-#include "app/ports/Contests.h"
+#include "app/ports/Services.h"
 #include "app/services/ServicesModules.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -127,7 +127,7 @@ protected:
         return w.press(node<P>(path));
     }
     void openPort() {
-        ports::contests().GuildTransportSystem.openPort();
+        ports::services().GuildTransportSystem.openPort();
         answerTransport();
         ASSERT_TRUE(GuildNewPortPanel::isOpen());
     }
@@ -292,7 +292,7 @@ TEST(GuildPortPopUp, ThePopUpReportOpensOnlyOverTheTransportScreen) {
         CampWarWorld x(std::make_unique<engine::HeadlessBackend>(), portOptions());
         x.state["guild"]["joined"] = "7001";
         if (open) {
-            ports::contests().GuildTransportSystem.openPort();
+            ports::services().GuildTransportSystem.openPort();
             x.answer("DceGuildTransformation", "cmd: 0");
         }
         msg::DseGuildTransformation m;

@@ -8,7 +8,7 @@
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
 #include "app/mapwars/screens/GuildPortScreens.h"
-#include "app/ports/Contests.h"
+#include "app/ports/Services.h"
 #include "app/services/ServicesModules.h"
 
 namespace kh::test {
@@ -28,7 +28,7 @@ TEST(GuildPortScreenshot, TheTransportScreenWithARivalUnderWay) {
     const long long now = 1700000000;
     w.clockAt(now);
     w.state["guild"]["joined"] = "7001";
-    ports::contests().GuildTransportSystem.openPort();
+    ports::services().GuildTransportSystem.openPort();
     // The transport left ten minutes before.
     w.answer("DceGuildTransformation", "cmd: 0", now - 600);
     ASSERT_TRUE(GuildNewPortPanel::isOpen());

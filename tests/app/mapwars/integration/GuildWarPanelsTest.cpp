@@ -50,12 +50,12 @@ TEST_F(GuildWarPanels, TheSignUpListOpensTheRankingOnlyForTheEntryThatAsked) {
     const std::string list = R"(isSign: true rank: 2 signuplist { name: "Sea Dogs" contribute: 900 } signuplist { name: "Iron Tide" contribute: 450 })";
     send<msg::DseGuildBattleSignUpList>(list);
     EXPECT_FALSE(GuildBattleContributeRankPanel::isOpen()) << "nobody asked";
-    EXPECT_FALSE(ports::mapWars().GuildBattleContributeRankPanel.getInstance());
+    EXPECT_FALSE(ports::MapWars::get().isContributeRankOpen());
     war().isOpenContributeRank = true;
     send<msg::DseGuildBattleSignUpList>(list);
     ASSERT_TRUE(GuildBattleContributeRankPanel::isOpen());
     EXPECT_FALSE(war().isOpenContributeRank);
-    EXPECT_TRUE(ports::mapWars().GuildBattleContributeRankPanel.getInstance());
+    EXPECT_TRUE(ports::MapWars::get().isContributeRankOpen());
     EXPECT_EQ(textOf("row_1"), "1. Sea Dogs   contribution 900");
     EXPECT_EQ(textOf("row_3"), "");
     EXPECT_EQ(textOf("txt_own"), "Your guild stands 2.");

@@ -8,8 +8,9 @@
 #include <algorithm>
 
 #include "BagTestWorld.h"
+#include "ContestsFake.h"
+#include "MapWarsFake.h"
 #include "app/models/GuildOptData.h"
-#include "app/ports/MapWars.h"
 
 namespace kh::test {
 namespace {
@@ -43,7 +44,7 @@ TEST(ShopReplies, TheShopDataOverTheGuildShopOrTheCampRankingOpensNothing) {
     for (bool guild : {true, false}) {
         BagTestWorld w;
         GuildOptData::instance().setShopIsOpen(guild);
-        if (!guild) ports::mapWars().CampBattleRankListPanel.getInstance.bind([] { return true; });
+        if (!guild) MapWarsFake::instance().campRankListOpen = true;
         int items = 0;
         auto listener = EventManager::instance().listen<EventDefines::EVENT_REFRESH_ITEM>([&items](const EventDefines::EVENT_REFRESH_ITEM&) { ++items; });
         ShopSystem::instance().SetShopSystem_Open(true);
@@ -62,6 +63,7 @@ TEST(ShopReplies, APurchaseResultGoesToTheShopThatSellsTheRow) {
         const char* reply;
         std::vector<std::string> toasts;
         const char* call;
+        const char* elsewhere = "";  // what the map wars or the contests were told
     };
     const std::vector<Case> cases = {
         {"id: 1 count: 1 res: 0", {"Bought: Speed-up (1 h)"}, ""},
@@ -72,10 +74,10 @@ TEST(ShopReplies, APurchaseResultGoesToTheShopThatSellsTheRow) {
         {"id: 101 count: 1 res: 3", {"Not enough guild contribution."}, "GuildShopPanel.Wind_Words(3, 101, 1)"},
         {"id: 101 res: 7", {"The purchase failed (7)."}, ""},
         // The war shop's texts are the camp war's (its own tests hold them).
-        {"id: 102 count: 1 res: 0", {}, "CampBattleSystem.Wind_Words(0, 102, 1)"},
-        {"id: 103 res: 2", {}, "GuardBiwuDHPanel.Wind_Words(2, 103)"},
+        {"id: 102 count: 1 res: 0", {}, "", "Wind_Words(0, 102, 1)"},
+        {"id: 103 res: 2", {}, "", "tournamentExchangeResult(2, 103)"},
         {"id: 104 res: 1", {}, "ActivityFDPanel.Wind_Words(1)"},
-        {"id: 105 res: 0", {}, "DianFengTiaozhanDHPanel.Wind_Words(0)"},
+        {"id: 105 res: 0", {}, "", "peakExchangeResult(0)"},
     };
     for (const auto& c : cases) {
         BagTestWorld w;
@@ -87,6 +89,9 @@ TEST(ShopReplies, APurchaseResultGoesToTheShopThatSellsTheRow) {
         if (*c.call) {
             EXPECT_TRUE(w.called(c.call)) << c.reply;
         }
+        auto told = MapWarsFake::instance().calls;
+        for (const auto& call : ContestsFake::instance().calls) told.push_back(call);
+        EXPECT_EQ(told, *c.elsewhere ? std::vector<std::string>{c.elsewhere} : std::vector<std::string>{}) << c.reply;
         EXPECT_EQ(w.loading().shown(), LoadingFrame::Kind::None) << c.reply;
         EXPECT_EQ(ShopOptData::instance().DayItemById(1)->count(), 1) << "the counters wait for the next shop data";
     }

@@ -1,0 +1,278 @@
+#include "app/contests/ContestsContract.h"
+
+#include "app/contests/ArenaSystem.h"
+#include "app/contests/BiwuSystem.h"
+#include "app/contests/DianFengTiaoZhanSystem.h"
+#include "app/contests/GlobalAreanSystem.h"
+#include "app/contests/GlobalGuildBattleSystem.h"
+#include "app/contests/GuildBattlePVPSystem.h"
+#include "app/contests/KFActivitySystem.h"
+#include "app/contests/PlunderSystem.h"
+#include "app/contests/RushHourSystem.h"
+#include "app/contests/WorldBattleSystem.h"
+#include "app/contests/screens/AllGameRankPanel.h"
+#include "app/contests/screens/ArenaPanel.h"
+#include "app/contests/screens/ArenaSweepResultPanel.h"
+#include "app/contests/screens/AutoPlunderScreens.h"
+#include "app/contests/screens/ContestExchangeScreens.h"
+#include "app/contests/screens/CrossServerScreens.h"
+#include "app/contests/screens/DianFengTeamScreens.h"
+#include "app/contests/screens/GuildTournamentScreens.h"
+#include "app/contests/screens/PlunderScreens.h"
+#include "app/contests/screens/RushHourScreens.h"
+#include "platform/Contract.h"
+
+namespace kh {
+
+void addContestsContract(ModuleSet& set) {
+    if (ContestsContract::exists()) return;
+    set.bind<ports::Contests>(set.add<ContestsContract>());
+}
+
+// ---- the all-game ranking board ----
+
+bool ContestsContract::getPanelIsOpen() { return AllGameRankPanel::getPanelIsOpen(); }
+void ContestsContract::setRankData1(const msg::DseRankList& pkg) { AllGameRankPanel::setRankData1(pkg); }
+void ContestsContract::redrawRankBoard() { AllGameRankPanel::refresh(); }
+
+// ---- the arena and the weekly tournament ----
+
+void ContestsContract::showArenaPanel() { ArenaPanel::open(); }
+void ContestsContract::updateCount() { ArenaSweepResultPanel::updateCount(); }
+
+void ContestsContract::OpenArenaPanel() {
+    if (auto* a = ArenaSystem::find()) a->OpenArenaPanel();
+}
+
+void ContestsContract::SetOpenArenaPanel(long long on) {
+    if (auto* a = ArenaSystem::find()) a->SetOpenArenaPanel(on != 0);
+}
+
+long long ContestsContract::remaincount() {
+    auto* a = ArenaSystem::find();
+    return a ? a->remaincount() : 0;
+}
+
+void ContestsContract::openSweepSpeResultPanel(const msg::DseBattleStartBySweep& sweep) { ArenaSweepResultPanel::open(sweep); }
+
+void ContestsContract::StarBiwuSystem() {
+    if (auto* b = BiwuSystem::find()) b->StarBiwuSystem();
+}
+
+void ContestsContract::tournamentExchangeResult(int res, int id) { GuardBiwuDHPanel::Wind_Words(res, id); }
+
+// ---- the peak challenge ----
+
+void ContestsContract::LoginDataSocket() {
+    if (auto* s = DianFengTiaoZhanSystem::find()) s->LoginDataSocket();
+}
+
+void ContestsContract::SocketOpen() {
+    if (auto* s = DianFengTiaoZhanSystem::find()) s->SocketOpen();
+}
+
+bool ContestsContract::getPeakShowActiviPanel() {
+    auto* s = DianFengTiaoZhanSystem::find();
+    return !s || s->getShowActiviPanel();
+}
+
+void ContestsContract::setPeakShowActiviPanel(long long on) {
+    if (auto* s = DianFengTiaoZhanSystem::find()) s->setShowActiviPanel(on != 0);
+}
+
+std::vector<ports::PeakFighter> ContestsContract::tacticlist() {
+    std::vector<ports::PeakFighter> list;
+    if (auto* s = DianFengTiaoZhanSystem::find())
+        for (const auto& f : s->tacticlist) list.push_back({f.uid, f.camp, f.head});
+    return list;
+}
+
+bool ContestsContract::SelfIsInLeft() {
+    auto* s = DianFengTiaoZhanSystem::find();
+    return !s || s->SelfIsInLeft();
+}
+
+void ContestsContract::closePeakBattleInfo() { DianFengTiaozhanBattleInfoDescPanel::close(); }
+void ContestsContract::closePeakMatching() { DianFengTiaozhanZuDuiPiPeiPanel::close(); }
+void ContestsContract::peakExchangeResult(int res) { DianFengTiaozhanDHPanel::Wind_Words(res); }
+
+// ---- the global arena ----
+
+bool ContestsContract::chatbattle() {
+    auto* a = GlobalAreanSystem::find();
+    return a && a->chatbattle;
+}
+
+void ContestsContract::clearChatbattle() {
+    if (auto* a = GlobalAreanSystem::find()) a->chatbattle = false;
+}
+
+bool ContestsContract::ifBattleReview() {
+    auto* a = GlobalAreanSystem::find();
+    return a && a->ifBattleReview;
+}
+
+ports::Contests::Gate ContestsContract::getGlobalAreanCanUse() {
+    auto* a = GlobalAreanSystem::find();
+    return a ? a->getGlobalAreanCanUse() : Gate{false, ""};
+}
+
+void ContestsContract::openGlobalAreanPanel(bool fromReport) {
+    if (auto* a = GlobalAreanSystem::find()) a->openGlobalAreanPanel(fromReport);
+}
+
+void ContestsContract::setGlobalAreanFlag(bool on) {
+    if (auto* a = GlobalAreanSystem::find()) a->setGlobalAreanFlag(on);
+}
+
+bool ContestsContract::isShowFlag() {
+    auto* a = GlobalAreanSystem::find();
+    return a && a->isShowFlag();
+}
+
+// ---- the cross-server guild battle: switched off, it keeps its data and answers its tests ----
+
+ports::Contests::Gate ContestsContract::getGlobalGuildBattleCanUse() {
+    auto* g = GlobalGuildBattleSystem::find();
+    return g ? g->getGlobalGuildBattleCanUse() : Gate{false, ""};
+}
+
+bool ContestsContract::getGlobalGuildShowActiviPanel() {
+    auto* g = GlobalGuildBattleSystem::find();
+    return g && g->getShowActiviPanel();
+}
+
+// The entry test refuses: nothing opens the contest.
+void ContestsContract::openMainPanel() {
+    if (auto* g = GlobalGuildBattleSystem::find(); g && g->getGlobalGuildBattleCanUse().first) g->openMainPanel();
+}
+
+void ContestsContract::setGlobalGuildShowActiviPanel(long long on) {
+    if (auto* g = GlobalGuildBattleSystem::find()) g->setShowActiviPanel(on != 0);
+}
+
+void ContestsContract::setCanFightMember() {
+    if (auto* g = GlobalGuildBattleSystem::find()) g->setCanFightMember();
+}
+
+void ContestsContract::setJustForData(bool on) {
+    if (auto* g = GlobalGuildBattleSystem::find()) g->setJustForData(on);
+}
+
+// ---- the guild tournament ----
+
+bool ContestsContract::isTournamentFightDescOpen() { return GuildBattlePVPFightDescPanel::isOpen(); }
+
+void ContestsContract::setTournamentShowActiviPanel(long long on) {
+    if (auto* s = GuildBattlePVPSystem::find()) s->setShowActiviPanel(on != 0);
+}
+
+bool ContestsContract::getGlobalGuildBattleMoBaiCanUse() {
+    auto* s = GuildBattlePVPSystem::find();
+    return s && s->getGlobalGuildBattleMoBaiCanUse();
+}
+
+// ---- plunder ----
+
+long long ContestsContract::getPartType() { return PlunderPanel::getPartType(); }
+
+void ContestsContract::GetPlunderList() {
+    if (auto* p = PlunderSystem::find()) p->GetPlunderList();
+}
+
+void ContestsContract::ShowBuyCount() {
+    if (auto* p = PlunderSystem::find()) p->ShowBuyCount();
+}
+
+// Every part-piece list redraws an open plunder screen; the one it asked for opens it.
+void ContestsContract::OpenPlunderPanel() {
+    auto* p = PlunderSystem::find();
+    if (!p) return;
+    if (p->openFlag())
+        p->OpenPlunderPanel();
+    else if (PlunderPanel::isOpen())
+        PlunderPanel::open();
+}
+
+void ContestsContract::SetRobberyList(const msg::DseRobberyList& pkg) {
+    if (auto* p = PlunderSystem::find()) p->SetRobberyList(pkg);
+}
+
+void ContestsContract::getRefreshRobbertyList() {
+    if (auto* p = PlunderSystem::find()) p->getRefreshRobbertyList();
+}
+
+bool ContestsContract::isPlunderFightOpen() { return PlunderFightPanel::isOpen(); }
+void ContestsContract::ComposeFinish(int res, int count) { PlunderPanel::ComposeFinish(res, count); }
+void ContestsContract::OneKeyComposeFinish(const msg::DseCaptureOneKeyCompose&) { PlunderPanel::OpenTenValueSet(); }
+void ContestsContract::OpenTenValueSet() { PlunderPanel::OpenTenValueSet(); }
+
+void ContestsContract::openRobbertyTenPanel(const msg::DseBattleStartBySweep& sweep) {
+    if (auto* p = PlunderSystem::find()) p->openRobbertyTenPanel(sweep);
+}
+
+void ContestsContract::PkgFresh(const msg::DseRobberyOneKey& pkg) { AlertAutoPlunderResultPanel::PkgFresh(pkg); }
+void ContestsContract::closeAutoPlunderResult() { AlertAutoPlunderResultPanel::close(); }
+
+// ---- the rush-hour ladder ----
+
+void ContestsContract::showRushHourPanel() { RushHourPanel::new_(); }
+void ContestsContract::closeRushHourPanel() { RushHourPanel::onCloseBtnClicked(); }
+void ContestsContract::closeRushHourReports() { RushHourZhanBaoPanel::onCloseBtnClicked(); }
+
+long long ContestsContract::IsCanFight() {
+    auto* r = RushHourSystem::find();
+    return r == nullptr || r->IsCanFight() ? 1 : 0;
+}
+
+bool ContestsContract::battleFlag() {
+    auto* r = RushHourSystem::find();
+    return r && r->battleFlag;
+}
+
+void ContestsContract::fightStarts() {
+    if (auto* r = RushHourSystem::find()) r->fightStarts();
+}
+
+void ContestsContract::type(long long t) {
+    if (auto* r = RushHourSystem::find()) r->type = static_cast<int>(t);
+}
+
+bool ContestsContract::selfZB_Win() {
+    auto* r = RushHourSystem::find();
+    return r && r->selfZB_Win;
+}
+
+// ---- the cross-server arena ----
+
+bool ContestsContract::getCanUse() {
+    auto* w = WorldBattleSystem::find();
+    return w && w->getCanUse();
+}
+
+long long ContestsContract::OpenPath() {
+    auto* w = WorldBattleSystem::find();
+    return w ? w->OpenPath : 0;
+}
+
+void ContestsContract::showWorldBattlePanel() { WorldBattlePanel::new_(); }
+void ContestsContract::onDuoFuJinRuClicked() { WorldBattlePanel::onDuoFuJinRuClicked(); }
+void ContestsContract::showWorldBattleBracket(long long mode) { WorldBattleDuiZhenPanel::new_(static_cast<int>(mode)); }
+void ContestsContract::showWorldBattleMyFights() { WorldBattleMyFightPanel::new_(); }
+
+// ---- the cross-server activity list ----
+
+std::vector<int> ContestsContract::getOpenList() { return kfactivity::getOpenList(); }
+
+std::vector<std::string> ContestsContract::getActivityList(int id) {
+    const auto& list = kfactivity::getActivityList();
+    auto it = list.find(id);
+    if (it == list.end()) return {};
+    return {it->second.name, it->second.normal, it->second.press};
+}
+
+void ContestsContract::openActivity(int id) { kfactivity::openActivity(id); }
+bool ContestsContract::getTip(int id) { return kfactivity::getTip(id); }
+bool ContestsContract::getActiveFlag() { return kfactivity::getActiveFlag(); }
+
+}  // namespace kh

@@ -1,0 +1,98 @@
+#include "app/mapwars/MapWarsContract.h"
+
+#include "app/mapwars/AtlanticeBattleSystem.h"
+#include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/GuildBattleSystem.h"
+#include "app/mapwars/PortModels.h"
+#include "app/mapwars/screens/CampChangePanels.h"
+#include "app/mapwars/screens/CampWarPanels.h"
+#include "app/mapwars/screens/GlobalCampPanels.h"
+#include "app/mapwars/screens/GuildPortScreens.h"
+#include "app/mapwars/screens/GuildWarPanels.h"
+#include "platform/Contract.h"
+
+namespace kh {
+
+void addMapWarsContract(ModuleSet& set) {
+    if (MapWarsContract::exists()) return;
+    set.bind<ports::MapWars>(set.add<MapWarsContract>());
+}
+
+// ---- the camp battle ----
+
+void MapWarsContract::needOpenCampBattle(long long on) {
+    if (auto* w = CampBattleSystem::find()) w->needOpen = on != 0;
+}
+
+void MapWarsContract::resetSync() {
+    if (auto* w = CampBattleSystem::find()) w->inited = false;
+    if (auto* m = CampBattlePortOptData::find()) m->clearData();
+}
+
+void MapWarsContract::Wind_Words(int res, int id, int count) { CampBattleSystem::Wind_Words(res, id, count); }
+bool MapWarsContract::isCampRankListOpen() { return CampBattleRankListPanel::isOpen(); }
+void MapWarsContract::addItemToList(const msg::DseRankList& pkg) { CampBattleRankListPanel::addItemToList(pkg); }
+void MapWarsContract::updateRankList(const msg::DseRankList& pkg) { GlobalCampBattleRankListPanel::updateRankList(pkg); }
+void MapWarsContract::open() { ChangeCampPanel::open(); }
+void MapWarsContract::DealChangeCamp(const msg::DseChangeRole& pkg) { CampBattleSystem::DealChangeCamp(pkg); }
+void MapWarsContract::ShowPart() { ChangeCampPanel::ShowPart(); }
+void MapWarsContract::closeChangeCamp() { ChangeCampPanel::close(); }
+void MapWarsContract::closeChangeCampHead() { ChangeCampHeadPanel::close(); }
+
+// ---- the island guild battle ----
+
+void MapWarsContract::clientAskData(long long on) {
+    if (auto* w = GuildBattleSystem::find()) w->clientAskData = on != 0;
+}
+
+void MapWarsContract::needOpenGuildBattle(long long on) {
+    if (auto* w = GuildBattleSystem::find()) w->needOpen = on != 0;
+}
+
+void MapWarsContract::setIsOpenContributeRank(long long on) {
+    if (auto* w = GuildBattleSystem::find()) w->isOpenContributeRank = on != 0;
+}
+
+bool MapWarsContract::isContributeRankOpen() { return GuildBattleContributeRankPanel::isOpen(); }
+
+void MapWarsContract::processPersonData(const msg::DseRankList& pkg) {
+    if (auto* w = GuildBattleSystem::find()) w->processPersonData(pkg);
+}
+
+// ---- the ocean battle ----
+
+void MapWarsContract::OpenPanel() {
+    if (auto* s = AtlanticeBattleSystem::find()) s->OpenPanel();
+}
+
+std::pair<bool, std::string> MapWarsContract::getBattleCanUse() {
+    if (auto* s = AtlanticeBattleSystem::find()) return s->getBattleCanUse();
+    return {false, ""};
+}
+
+void MapWarsContract::mobai_day() {
+    if (auto* s = AtlanticeBattleSystem::find()) s->mobai_day();
+}
+
+void MapWarsContract::setShowActiviPanel(long long f) {
+    if (auto* s = AtlanticeBattleSystem::find()) s->setShowActiviPanel(f != 0);
+}
+
+// ---- the guild port screens ----
+
+void MapWarsContract::openPortPop() { AlertGuildPortPop::new_(); }
+void MapWarsContract::closePortIntroduction() { GuildNewPortIntroductionPanel::Close(); }
+bool MapWarsContract::isPortIntroductionOpen() { return GuildNewPortIntroductionPanel::isOpen(); }
+void MapWarsContract::closePortReceive() { GuildNewPortJieShouPanel::close(); }
+void MapWarsContract::openPort() { GuildNewPortPanel::new_(); }
+void MapWarsContract::closePort() { GuildNewPortPanel::close(); }
+bool MapWarsContract::isPortOpen() { return GuildNewPortPanel::isOpen(); }
+void MapWarsContract::UpdatePanel() { GuildNewPortPanel::UpdatePanel(); }
+void MapWarsContract::openPortReports() { GuildNewPortZhanBaoPanel::new_(); }
+void MapWarsContract::closePortReports() { GuildNewPortZhanBaoPanel::Close(); }
+bool MapWarsContract::isPortReportsOpen() { return GuildNewPortZhanBaoPanel::isOpen(); }
+void MapWarsContract::openPortTeam() { GuildNewPortZuDuiPanel::new_(); }
+void MapWarsContract::refresh() { GuildNewPortZuDuiPanel::refresh(); }
+void MapWarsContract::closePortTeam() { GuildNewPortZuDuiPanel::close(); }
+
+}  // namespace kh

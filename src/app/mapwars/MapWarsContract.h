@@ -1,0 +1,55 @@
+#pragma once
+// The map wars' contract (ports::MapWars): what other features and the reply
+// table ask of the camp battles, the island guild battle, the ocean battle
+// and the guild port screens, answered by this feature's own classes.
+
+#include "app/ports/MapWars.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class MapWarsContract final : public Module<MapWarsContract>, public ports::MapWars {
+public:
+    void needOpenCampBattle(long long on) override;
+    void resetSync() override;
+    void Wind_Words(int res, int id, int count) override;
+    bool isCampRankListOpen() override;
+    void addItemToList(const msg::DseRankList& pkg) override;
+    void updateRankList(const msg::DseRankList& pkg) override;
+    void open() override;
+    void DealChangeCamp(const msg::DseChangeRole& pkg) override;
+    void ShowPart() override;
+    void closeChangeCamp() override;
+    void closeChangeCampHead() override;
+
+    void clientAskData(long long on) override;
+    void needOpenGuildBattle(long long on) override;
+    void setIsOpenContributeRank(long long on) override;
+    bool isContributeRankOpen() override;
+    void processPersonData(const msg::DseRankList& pkg) override;
+
+    void OpenPanel() override;
+    std::pair<bool, std::string> getBattleCanUse() override;
+    void mobai_day() override;
+    void setShowActiviPanel(long long f) override;
+
+    void openPortPop() override;
+    void closePortIntroduction() override;
+    bool isPortIntroductionOpen() override;
+    void closePortReceive() override;
+    void openPort() override;
+    void closePort() override;
+    bool isPortOpen() override;
+    void UpdatePanel() override;
+    void openPortReports() override;
+    void closePortReports() override;
+    bool isPortReportsOpen() override;
+    void openPortTeam() override;
+    void refresh() override;
+    void closePortTeam() override;
+};
+
+// Adds the contract's object and binds it (once, from either adder).
+void addMapWarsContract(ModuleSet& set);
+
+}  // namespace kh

@@ -1,0 +1,111 @@
+#pragma once
+// A fake of the contests' contract for worlds that leave the contests out:
+// the calls are kept (ContractFake.h); an operation that answers gives its
+// `<name>Answer`, the least behaviour until the test sets it.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ContractFake.h"
+#include "app/ports/Contests.h"
+
+namespace kh::test {
+
+class ContestsFake final : public ContractFake<ContestsFake, ports::Contests> {
+public:
+    bool getPanelIsOpenAnswer = false;
+    bool getPanelIsOpen() override { return getPanelIsOpenAnswer; }
+    void setRankData1(const msg::DseRankList&) override { note("setRankData1"); }
+    void redrawRankBoard() override { note("redrawRankBoard"); }
+    void showArenaPanel() override { note("showArenaPanel"); }
+    void updateCount() override { note("updateCount"); }
+    void OpenArenaPanel() override { note("OpenArenaPanel"); }
+    void SetOpenArenaPanel(long long on) override { note("SetOpenArenaPanel", {on}); }
+    long long remaincountAnswer = 0;
+    long long remaincount() override { return remaincountAnswer; }
+    void openSweepSpeResultPanel(const msg::DseBattleStartBySweep&) override { note("openSweepSpeResultPanel"); }
+    void StarBiwuSystem() override { note("StarBiwuSystem"); }
+    void tournamentExchangeResult(int res, int id) override { note("tournamentExchangeResult", {res, id}); }
+    void LoginDataSocket() override { note("LoginDataSocket"); }
+    void SocketOpen() override { note("SocketOpen"); }
+    bool getPeakShowActiviPanelAnswer = false;
+    bool getPeakShowActiviPanel() override { return getPeakShowActiviPanelAnswer; }
+    void setPeakShowActiviPanel(long long on) override { note("setPeakShowActiviPanel", {on}); }
+    std::vector<ports::PeakFighter> tacticlistAnswer{};
+    std::vector<ports::PeakFighter> tacticlist() override { return tacticlistAnswer; }
+    bool SelfIsInLeftAnswer = true;
+    bool SelfIsInLeft() override { return SelfIsInLeftAnswer; }
+    void closePeakBattleInfo() override { note("closePeakBattleInfo"); }
+    void closePeakMatching() override { note("closePeakMatching"); }
+    void peakExchangeResult(int res) override { note("peakExchangeResult", {res}); }
+    bool chatbattleAnswer = false;
+    bool chatbattle() override { return chatbattleAnswer; }
+    void clearChatbattle() override { note("clearChatbattle"); }
+    bool ifBattleReviewAnswer = false;
+    bool ifBattleReview() override { return ifBattleReviewAnswer; }
+    Gate getGlobalAreanCanUseAnswer = {false, ""};
+    Gate getGlobalAreanCanUse() override { return getGlobalAreanCanUseAnswer; }
+    void openGlobalAreanPanel(bool fromReport) override { note("openGlobalAreanPanel", {fromReport}); }
+    void setGlobalAreanFlag(bool on) override { note("setGlobalAreanFlag", {on}); }
+    bool isShowFlagAnswer = false;
+    bool isShowFlag() override { return isShowFlagAnswer; }
+    Gate getGlobalGuildBattleCanUseAnswer = {false, ""};
+    Gate getGlobalGuildBattleCanUse() override { return getGlobalGuildBattleCanUseAnswer; }
+    bool getGlobalGuildShowActiviPanelAnswer = false;
+    bool getGlobalGuildShowActiviPanel() override { return getGlobalGuildShowActiviPanelAnswer; }
+    void openMainPanel() override { note("openMainPanel"); }
+    void setGlobalGuildShowActiviPanel(long long on) override { note("setGlobalGuildShowActiviPanel", {on}); }
+    void setCanFightMember() override { note("setCanFightMember"); }
+    void setJustForData(bool on) override { note("setJustForData", {on}); }
+    bool isTournamentFightDescOpenAnswer = false;
+    bool isTournamentFightDescOpen() override { return isTournamentFightDescOpenAnswer; }
+    void setTournamentShowActiviPanel(long long on) override { note("setTournamentShowActiviPanel", {on}); }
+    bool getGlobalGuildBattleMoBaiCanUseAnswer = false;
+    bool getGlobalGuildBattleMoBaiCanUse() override { return getGlobalGuildBattleMoBaiCanUseAnswer; }
+    long long getPartTypeAnswer = 0;
+    long long getPartType() override { return getPartTypeAnswer; }
+    void GetPlunderList() override { note("GetPlunderList"); }
+    void ShowBuyCount() override { note("ShowBuyCount"); }
+    void OpenPlunderPanel() override { note("OpenPlunderPanel"); }
+    void SetRobberyList(const msg::DseRobberyList&) override { note("SetRobberyList"); }
+    void getRefreshRobbertyList() override { note("getRefreshRobbertyList"); }
+    bool isPlunderFightOpenAnswer = false;
+    bool isPlunderFightOpen() override { return isPlunderFightOpenAnswer; }
+    void ComposeFinish(int res, int count) override { note("ComposeFinish", {res, count}); }
+    void OneKeyComposeFinish(const msg::DseCaptureOneKeyCompose&) override { note("OneKeyComposeFinish"); }
+    void OpenTenValueSet() override { note("OpenTenValueSet"); }
+    void openRobbertyTenPanel(const msg::DseBattleStartBySweep&) override { note("openRobbertyTenPanel"); }
+    void PkgFresh(const msg::DseRobberyOneKey&) override { note("PkgFresh"); }
+    void closeAutoPlunderResult() override { note("closeAutoPlunderResult"); }
+    void showRushHourPanel() override { note("showRushHourPanel"); }
+    void closeRushHourPanel() override { note("closeRushHourPanel"); }
+    void closeRushHourReports() override { note("closeRushHourReports"); }
+    long long IsCanFightAnswer = 1;
+    long long IsCanFight() override { return IsCanFightAnswer; }
+    bool battleFlagAnswer = false;
+    bool battleFlag() override { return battleFlagAnswer; }
+    void fightStarts() override { note("fightStarts"); }
+    void type(long long t) override { note("type", {t}); }
+    bool selfZB_WinAnswer = false;
+    bool selfZB_Win() override { return selfZB_WinAnswer; }
+    bool getCanUseAnswer = false;
+    bool getCanUse() override { return getCanUseAnswer; }
+    long long OpenPathAnswer = 0;
+    long long OpenPath() override { return OpenPathAnswer; }
+    void showWorldBattlePanel() override { note("showWorldBattlePanel"); }
+    void onDuoFuJinRuClicked() override { note("onDuoFuJinRuClicked"); }
+    void showWorldBattleBracket(long long mode) override { note("showWorldBattleBracket", {mode}); }
+    void showWorldBattleMyFights() override { note("showWorldBattleMyFights"); }
+    std::vector<int> getOpenListAnswer{};
+    std::vector<int> getOpenList() override { return getOpenListAnswer; }
+    std::vector<std::string> getActivityListAnswer{};
+    std::vector<std::string> getActivityList(int) override { return getActivityListAnswer; }
+    void openActivity(int id) override { note("openActivity", {id}); }
+    bool getTipAnswer = false;
+    bool getTip(int) override { return getTipAnswer; }
+    bool getActiveFlagAnswer = false;
+    bool getActiveFlag() override { return getActiveFlagAnswer; }
+};
+
+}  // namespace kh::test

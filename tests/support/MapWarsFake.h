@@ -1,0 +1,59 @@
+#pragma once
+// A fake of the map wars' contract for worlds that leave the map wars out:
+// the calls are kept (ContractFake.h; a rank list or a role change by its
+// type), the questions answer what the test set.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ContractFake.h"
+#include "app/ports/MapWars.h"
+#include "arena.pb.h"
+#include "login.pb.h"
+
+namespace kh::test {
+
+class MapWarsFake final : public ContractFake<MapWarsFake, ports::MapWars> {
+public:
+    bool campRankListOpen = false, contributeRankOpen = false;
+    bool portIntroductionOpen = false, portOpen = false, portReportsOpen = false;
+    std::pair<bool, std::string> battleCanUse{false, ""};
+
+    void needOpenCampBattle(long long on) override { note("needOpenCampBattle", {on}); }
+    void resetSync() override { note("resetSync"); }
+    void Wind_Words(int res, int id, int count) override { note("Wind_Words", {res, id, count}); }
+    bool isCampRankListOpen() override { return campRankListOpen; }
+    void addItemToList(const msg::DseRankList& pkg) override { note("addItemToList", {pkg.type()}); }
+    void updateRankList(const msg::DseRankList& pkg) override { note("updateRankList", {pkg.type()}); }
+    void open() override { note("open"); }
+    void DealChangeCamp(const msg::DseChangeRole& pkg) override { note("DealChangeCamp", {pkg.type()}); }
+    void ShowPart() override { note("ShowPart"); }
+    void closeChangeCamp() override { note("closeChangeCamp"); }
+    void closeChangeCampHead() override { note("closeChangeCampHead"); }
+    void clientAskData(long long on) override { note("clientAskData", {on}); }
+    void needOpenGuildBattle(long long on) override { note("needOpenGuildBattle", {on}); }
+    void setIsOpenContributeRank(long long on) override { note("setIsOpenContributeRank", {on}); }
+    bool isContributeRankOpen() override { return contributeRankOpen; }
+    void processPersonData(const msg::DseRankList& pkg) override { note("processPersonData", {pkg.type()}); }
+    void OpenPanel() override { note("OpenPanel"); }
+    std::pair<bool, std::string> getBattleCanUse() override { return battleCanUse; }
+    void mobai_day() override { note("mobai_day"); }
+    void setShowActiviPanel(long long f) override { note("setShowActiviPanel", {f}); }
+    void openPortPop() override { note("openPortPop"); }
+    void closePortIntroduction() override { note("closePortIntroduction"); }
+    bool isPortIntroductionOpen() override { return portIntroductionOpen; }
+    void closePortReceive() override { note("closePortReceive"); }
+    void openPort() override { note("openPort"); }
+    void closePort() override { note("closePort"); }
+    bool isPortOpen() override { return portOpen; }
+    void UpdatePanel() override { note("UpdatePanel"); }
+    void openPortReports() override { note("openPortReports"); }
+    void closePortReports() override { note("closePortReports"); }
+    bool isPortReportsOpen() override { return portReportsOpen; }
+    void openPortTeam() override { note("openPortTeam"); }
+    void refresh() override { note("refresh"); }
+    void closePortTeam() override { note("closePortTeam"); }
+};
+
+}  // namespace kh::test
