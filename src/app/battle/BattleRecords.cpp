@@ -20,7 +20,6 @@
 #include "app/ports/Contests.h"
 #include "app/ports/Events.h"
 #include "app/ports/Home.h"
-#include "app/ports/Pve.h"
 #include "app/ports/Services.h"
 #include "platform/Log.h"
 
@@ -107,12 +106,12 @@ SideRule sideRule(const msg::TacticInfo& t, std::optional<bool> flag) {
     switch (type) {
         case B::BATTLE_TYPE_MAIN_PVE:
             return ruleO(npc, [&] {
-                const auto row = CampaignDataLib::getDataById(ports::campaign().MainWorldSystem.campaign());
+                const auto row = CampaignDataLib::getDataById(ports::Campaign::get().campaign());
                 return row ? row->team : t.name();
             });
         case B::BATTLE_TYPE_MAIN_SPECIAL:
             return ruleO(npc, [] {
-                const int stage = ports::campaign().MainWorldSystem.bakeSpecialData();
+                const int stage = ports::Campaign::get().bakeSpecialData();
                 const auto row = stage > 0 ? StageSpecialDataLib::getDataById(stage) : nullptr;
                 return row ? row->name : std::string();
             });
@@ -137,17 +136,17 @@ SideRule sideRule(const msg::TacticInfo& t, std::optional<bool> flag) {
             });
         case B::BATTLE_TYPE_OFFSHORE_EXERCISE:
             return ruleO(npc, [&] {
-                const auto row = OffshoreExerciseDataLib::getDataById(ports::pve().OffshoreExerciseSystem.curstage() + 1);
+                const auto row = OffshoreExerciseDataLib::getDataById(ports::Campaign::get().curstage() + 1);
                 return row ? npcName(row->position1, t.name()) : t.name();
             });
         case B::BATTLE_TYPE_FLEET_RAID:
             return ruleO(npc, [&] {
-                const auto row = FleetRaidStageDataLib::getDataById(ports::pve().FleetRaidSystem.nowChallengId());
+                const auto row = FleetRaidStageDataLib::getDataById(ports::Campaign::get().nowChallengId());
                 return row ? npcName(row->clientshow, t.name()) : t.name();
             });
         case B::BATTLE_TYPE_PLANE_STAGE:
             return ruleO(npc, [&] {
-                const auto row = leyteBayStageDataLib::getDataById(ports::pve().LeytebaySystem.lastBattleId());
+                const auto row = leyteBayStageDataLib::getDataById(ports::Campaign::get().lastBattleId());
                 return row ? row->npcname : t.name();
             });
         case B::BATTLE_TYPE_OCEAN_CRUISE:

@@ -5,6 +5,7 @@
 // back do; the battle controller plays them.
 
 #include "app/campaign/CampaignModules.h"
+#include "app/campaign/screens/PveHubCards.h"
 #include "app/campaign/PveModules.h"
 
 #include <string>
@@ -49,7 +50,6 @@
 #include "app/ports/BattleModes.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
-#include "app/ports/Pve.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -315,7 +315,7 @@ void addGuardModes() {
     // Back on the oil field over the hub (its level gate first).
     oil.wayBack = [](BattleHost& host) {
         host.home();
-        ports::pve().ActiveGamePanel.fun_Defence();
+        openDefence();
     };
     ports::addBattleMode(std::move(oil));
 }
@@ -348,7 +348,7 @@ void addTowerMode() {
         if (auto* z = campaignModule<ZonghengSystem>()) z->setShowWin(s.star > 0);
     };
     tower.fightAgainShown = false;
-    tower.wayBack = [](BattleHost& host) { host.home([] { ports::pve().ActiveGamePanel.fun_ZongHeng(); }); };
+    tower.wayBack = [](BattleHost& host) { host.home([] { openTower(); }); };
     ports::addBattleMode(std::move(tower));
 }
 
@@ -385,7 +385,7 @@ void addGoldIslandMode() {
     gold.wayBack = [](BattleHost& host) {
         host.home();
         const auto* g = campaignModule<GoldIslandSystem>();
-        ports::pve().ActiveGamePanel.fun_GoldIsland(g ? g->getCurSeaIndex() : 0, g ? g->getCurIslandIndex() : 0, true,
+        goldIslandOverHub(g ? g->getCurSeaIndex() : 0, g ? g->getCurIslandIndex() : 0, true,
                                                     false);
         if (auto* r = ReplyPorts::find()) r->GuardGoldIslandPanel.isOpenActiveGame = false;
     };

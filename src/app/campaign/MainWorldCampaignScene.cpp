@@ -1,4 +1,8 @@
 #include "app/campaign/MainWorldCampaignScene.h"
+#include "app/campaign/MainWorldSystem.h"
+#include "app/campaign/UnlockSystem.h"
+#include "app/campaign/screens/MainWorldCampaignUI.h"
+#include "app/campaign/screens/MainWorldStageSelectElitePanel.h"
 
 #include "app/kit/GlobalSystem.h"
 #include "app/game/core/LoadingFrame.h"
@@ -20,7 +24,6 @@
 #include "platform/Log.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/ports/Tutorial.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
 
@@ -86,7 +89,9 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
             {DelayTime::create(0.5f), CallFunc::create([] {
                  dispatchGameEvent(EventDefines::SCENE_SWITCH{});
              }),
-             DelayTime::create(1.7f), CallFunc::create([] { ports::campaign().UnlockSystem.CampaignUnlockAnimation(); }),
+             DelayTime::create(1.7f), CallFunc::create([] {
+                 if (auto* u = UnlockSystem::find()) u->CampaignUnlockAnimation();
+             }),
              DelayTime::create(1.5f), CallFunc::create([] {
                  if (!ports::fleet().FormationOptData.getNeedGoTo()) return;
                  ports::fleet().FormationOptData.clearNeedGoTo();
@@ -96,8 +101,10 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
     if (!EventManager::exists()) return;
     using namespace EventDefines;
     showListener_ = EventManager::instance().listen<MAINWORLD_SHOW_CAMPAIGN>([this](const MAINWORLD_SHOW_CAMPAIGN& e) {
-        ports::campaign().MainWorldSystem.checkAreaVisible(e.area);
-        ports::campaign().MainWorldSystem.checkAreaEnable(e.area);
+        if (auto* w = MainWorldSystem::find()) {
+            w->checkAreaVisible(e.area);
+            w->checkAreaEnable(e.area);
+        }
         gotoArea(e.area);
         ports::home().TutorialManager.CleanPanel();
         ports::tutorial().TutorialManager.campaignAreaShown();
@@ -152,10 +159,10 @@ void MainWorldCampaignScene::gotoArea(int showArea) {
         const float x = t.location.x;
         if (!pagedThisGesture_ && swipeX_ - x > kSwipeStep) {
             pagedThisGesture_ = true;
-            ports::campaign().MainWorldSystem.downArea();
+            if (auto* d = data(); d && d->downArea) d->downArea();
         } else if (!pagedThisGesture_ && x - swipeX_ > kSwipeStep) {
             pagedThisGesture_ = true;
-            ports::campaign().MainWorldSystem.upArea();
+            if (auto* d = data(); d && d->upArea) d->upArea();
         }
         swipeX_ = x;
     };
@@ -226,8 +233,8 @@ void MainWorldCampaignScene::switchType(int bltType) {
     clearCampaign();
     auto* d = data();
     const int look = ask(d ? d->getLookArea : std::function<int()>{}, area);
-    ports::campaign().MainWorldCampaignUI.setTitle(look);
-    ports::campaign().MainWorldCampaignUI.setRewardState();
+    MainWorldCampaignUI::setTitle(look);
+    MainWorldCampaignUI::setRewardState();
     const auto ids = ask(d ? d->campaignsOfArea : std::function<std::vector<int>(int)>{}, std::vector<int>{}, look);
     guideTarget.reset();
     if (bltType == BATTLE_TYPE_NORMAL) drawNormal(ids);
@@ -237,8 +244,10 @@ void MainWorldCampaignScene::switchType(int bltType) {
 
 // The current campaign's icon waits, grey, for the unlock show.
 void MainWorldCampaignScene::handOverForUnlock(int id, Node& ic) {
-    ports::campaign().UnlockSystem.setCampaignIcon(id);
-    ports::campaign().UnlockSystem.addGrayPic(id);
+    if (auto* u = UnlockSystem::find()) {
+        u->setCampaignIcon(id);
+        u->addGrayPic();
+    }
     ic.setVisible(false);
 }
 
@@ -277,7 +286,7 @@ void MainWorldCampaignScene::drawNormal(const std::vector<int>& ids) {
             auto ic = icon(*c, [cid] {
                 AudioManager::playSound(SOUND_BTN);
                 send("DceGuildScienceList", [](SocketSender& s) { s.DceGuildScienceList(); });
-                ports::campaign().MainWorldSystem.setIsOpenNormalStagePanel(true);
+                if (auto* w = MainWorldSystem::find()) w->IsOpenNormalStagePanel.set(true);
                 FleetPorts::instance().MainWorldSystem.sendEnterCampaign(cid, BATTLE_TYPE_NORMAL);
             });
             arrow(*c, unlock && id == current);
@@ -314,8 +323,8 @@ void MainWorldCampaignScene::drawElite(const std::vector<int>& ids) {
             const int cid = id;
             auto ic = icon(*c, [cid, star] {
                 AudioManager::playSound(SOUND_BTN);
-                ports::campaign().MainWorldStageSelectSpecialPanel.new_(cid);
-                ports::campaign().MainWorldSystem.setOldStar(star);
+                MainWorldStageSelectSpecialPanel::open(cid);
+                if (auto* w = MainWorldSystem::find()) w->oldStar = star;
             });
             const long long show = ports::fleet().PaperSystem.Show_SpecialStageID();
             if (show != 0 && show % 100 == id) {

@@ -7,7 +7,7 @@
 #include "app/game/core/io/IODefines.h"
 #include "app/game/core/io/SocketSender.h"
 #include "app/game/events/EventDefines.h"
-#include "app/ports/Pve.h"
+#include "app/ports/Campaign.h"
 
 namespace kh {
 
@@ -101,7 +101,7 @@ void ArenaSystem::OpenArenaPanel() {
     }
     if (openHub_) {
         openHub_ = false;
-        ports::pve().ActiveGamePanel.new_();
+        ports::Campaign::get().openActiveGamePanel();
     }
 }
 

@@ -27,7 +27,6 @@ namespace kh::ports {
 void addPortModules(ModuleSet& set) {
     set.add<Home>();
     set.add<Battle>();
-    set.add<Campaign>();
     set.add<Pve>();
     set.add<Fleet>();
     set.add<Gear>();

@@ -125,7 +125,7 @@ void DemoSystem::startVirtual() {
 
 void DemoSystem::startFirstStage() {
     RUNNING = true;
-    ports::campaign().MainWorldSystem.setOpenCampain(kFirstCampaign);
+    ports::Campaign::get().setOpenCampain(kFirstCampaign);
     ports::tutorial().TutorialManager.SetGuideStep15(kFirstStage, kFirstStageType, 0);
 }
 

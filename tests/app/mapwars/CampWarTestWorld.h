@@ -10,6 +10,7 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "CampaignFake.h"
 #include "FeatureWorld.h"
 #include "GameServer.h"
 #include "Rules.h"
@@ -50,6 +51,7 @@ inline FeatureWorldOptions campWarOptions() {
         set.add<CanUseSystem>();
         set.add<SceneSystem>();
         addCampWarModules(set);
+        addCampaignFake(set);  // the combat-mode hub the wars close
     };
     return o;
 }
@@ -62,6 +64,7 @@ inline FeatureWorldOptions guildWarOptions() {
         set.add<SceneSystem>();
         addCampWarModules(set);
         addOceanWarModules(set);
+        addCampaignFake(set);
     };
     return o;
 }

@@ -15,6 +15,7 @@
 #include "AppWorld.h"
 #include "app/base/AppEnvironment.h"
 #include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "platform/Contract.h"
 #include "platform/Log.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
@@ -86,6 +87,20 @@ TEST(Wiring, EveryPortTheProductionOrderLeavesUnboundIsAListedStandIn) {
     for (const auto& [feature, n] : byFeature) summary += " " + feature + " " + std::to_string(n);
     platform::logInfo(summary);
     std::cout << summary << "\n";
+}
+
+// Every contract the program uses has its owner bound by the production
+// order: a call never falls to a least behaviour.
+TEST(Wiring, TheProductionOrderBindsEveryContract) {
+    test::AppWorld world;
+    world.boot();
+    std::set<std::string> names, unbound;
+    for (const auto& c : contracts()) {
+        names.insert(c.name);
+        if (!c.bound()) unbound.insert(c.name);
+    }
+    EXPECT_TRUE(names.contains("Campaign"));
+    EXPECT_EQ(unbound, std::set<std::string>{}) << "contracts without a bound owner";
 }
 
 TEST(Wiring, ADevelopmentStartLogsEachUnboundPortOnce) {

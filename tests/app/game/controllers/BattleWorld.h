@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CampaignFake.h"
 #include "BattleModeKit.h"
 #include "PortAnswers.h"
 #include "TableWorld.h"
@@ -120,6 +121,7 @@ public:
         set.add<EventManager>();
         set.add<PortCalls>();
         ports::addPortModules(set);
+        campaign = &addCampaignFake(set);
         set.add<ReplyPorts>();
         set.add<FleetPorts>();
         set.add<IODefines>().uid = kOwnUid;
@@ -167,6 +169,7 @@ public:
     std::unique_ptr<engine::Engine> engine;
     TempDir tmp;
     TableWorld tables;
+    CampaignFake* campaign = nullptr;  // the campaign the battle reports to
     std::vector<BattleActionPtr> started;
     Subscription listener;
     int nextRandom = 1;
