@@ -2,7 +2,7 @@
 // and the web services.
 
 #include "FuzzInput.h"
-#include "app/game/utils/MarlBase64.h"
+#include "app/shell/utils/MarlBase64.h"
 
 using kh::MarlBase64::decode;
 using kh::MarlBase64::decodeURL;

@@ -2,7 +2,7 @@
 // hot-updated files.
 
 #include "FuzzInput.h"
-#include "app/game/managers/ConfigTable.h"
+#include "app/shell/managers/ConfigTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);

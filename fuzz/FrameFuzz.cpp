@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/game/core/io/Frames.h"
-#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/connection/Frames.h"
+#include "app/protocol/ProtocolMgr.h"
 #include "login.pb.h"
 #include "platform/Log.h"
 

@@ -3,7 +3,7 @@
 // separated by NUL bytes.
 
 #include "FuzzInput.h"
-#include "app/game/utils/String.h"
+#include "app/shell/utils/String.h"
 
 namespace S = kh::String;
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "FuzzInput.h"
-#include "app/game/library/TableEngine.h"
-#include "app/game/managers/ConfigTable.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/tables/TableEngine.h"
+#include "app/shell/managers/ConfigTable.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "platform/ModuleSet.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BattleSceneWorld.h"
+#include "../../tests/app/battle/integration/BattleSceneWorld.h"
 #include "platform/Log.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/game/managers/ConfigTable.h"
+#include "app/shell/managers/ConfigTable.h"
 #include "platform/ConfigCipher.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "SceneWorld.h"
+#include "../../tests/app/home/integration/SceneWorld.h"
 #include "engine/Sdl2Backend.h"
 #include "platform/Log.h"
 

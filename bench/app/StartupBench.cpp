@@ -12,8 +12,8 @@
 
 #include "TempDir.h"
 #include "app/client/Client.h"
-#include "app/game/library/TableRegistry.h"
-#include "app/game/managers/LibraryManager.h"
+#include "app/tables/TableRegistry.h"
+#include "app/shell/managers/LibraryManager.h"
 #include "app/client/startup.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/game/utils/String.h"
+#include "app/shell/utils/String.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "MessageIds.h"
-#include "app/game/core/io/Frames.h"
-#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/connection/Frames.h"
+#include "app/protocol/ProtocolMgr.h"
 #include "login.pb.h"
 #include "platform/KeyAgreement.h"
 #include "platform/Rc4.h"

@@ -12,7 +12,7 @@
 
 #include "ActivityBarRun.h"
 #include "DevRun.h"
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"

@@ -8,7 +8,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "E2eKit.h"
 #include "GameServer.h"
 #include "app/home/BaseUI.h"

@@ -9,7 +9,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"
@@ -17,8 +17,8 @@
 #include "app/activities/ActivityRedDots.h"
 #include "app/activities/ActivitySystem.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/models/ServerClock.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/models/ServerClock.h"
 #include "app/home/BaseUI.h"
 
 using namespace kh;

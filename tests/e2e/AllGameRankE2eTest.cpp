@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"

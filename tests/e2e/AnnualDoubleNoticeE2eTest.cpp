@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -17,7 +17,7 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
-#include "app/game/core/Alerts.h"
+#include "app/shell/core/Alerts.h"
 #include "app/ports/Activities.h"
 #include "engine/NodeDump.h"
 

@@ -8,7 +8,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -19,8 +19,8 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/contests/ArenaSystem.h"
 #include "app/contests/screens/ArenaPanel.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/connection/IODefines.h"
+#include "app/models/PlayerOptData.h"
 #include "app/kit/LayoutRowList.h"
 #include "app/home/BaseUI.h"
 

@@ -10,13 +10,13 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "BagRun.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/WarehouseOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/WarehouseOptData.h"
 #include "app/home/BaseUI.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/screens/BagPanel.h"

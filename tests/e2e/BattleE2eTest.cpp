@@ -7,14 +7,14 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/client/KeelHaven.h"
 #include "app/battle/BattleSystem.h"
 #include "app/login/LoginSystem.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/core/Alerts.h"
+#include "app/shell/core/Alerts.h"
 #include "app/battle/BattleScene.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "platform/KeyValueStore.h"

@@ -14,7 +14,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -27,9 +27,9 @@
 #include "app/contests/screens/AllServerZBScreens.h"
 #include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/contests/screens/DianFengScreens.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/connection/IODefines.h"
+#include "app/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"

@@ -8,7 +8,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "BagRun.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"

@@ -10,7 +10,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -19,7 +19,7 @@
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"

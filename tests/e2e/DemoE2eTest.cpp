@@ -11,7 +11,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -20,7 +20,7 @@
 #include "app/battle/BattleSystem.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/screens/MainWorldCampaignUI.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/home/MainSystem.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/tutorial/DemoSystem.h"

@@ -15,12 +15,12 @@
 #include <algorithm>
 
 #include "ActivityBarRun.h"
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"
+#include "app/connection/IODefines.h"
 #include "TempDir.h"
-#include "app/game/core/io/IODefines.h"
 #include "app/home/BaseUI.h"
 
 namespace kh::test {

@@ -17,15 +17,15 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "TouchPress.h"
 
 #include "app/base/SceneSystem.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/core/LoadingFrame.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/home/BaseScene.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/connection/IODefines.h"
+#include "app/models/PlayerOptData.h"
 #include "app/kit/BasePanel.h"
 #include "app/kit/LayoutRowList.h"
 #include "app/kit/List.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "ActivityBarRun.h"
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/events/ActivityJTLBSystem.h"

@@ -20,7 +20,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -36,9 +36,9 @@
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/kit/LayoutRowList.h"
 #include "app/events/screens/BoardScreens.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 
 using namespace kh;
 

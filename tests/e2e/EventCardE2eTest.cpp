@@ -14,7 +14,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -28,7 +28,7 @@
 #include "app/events/screens/AnniversaryReviewScreens.h"
 #include "app/events/screens/CardFlipScreens.h"
 #include "app/events/screens/StormScreens.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
 #include "engine/Label.h"
 

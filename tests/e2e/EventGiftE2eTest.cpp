@@ -12,7 +12,7 @@
 #include <httplib.h>
 
 #include "ActivityBarRun.h"
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"
@@ -22,7 +22,7 @@
 #include "app/kit/LayoutRowList.h"
 #include "app/kit/List.h"
 #include "app/events/screens/GiftScreens.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/BasePanel.h"
 #include "engine/Label.h"

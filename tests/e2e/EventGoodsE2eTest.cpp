@@ -11,7 +11,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -19,9 +19,9 @@
 #include "app/base/SceneSystem.h"
 #include "app/events/JZZBSystem.h"
 #include "app/events/screens/GoodsScreens.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 
 using namespace kh;
 

@@ -11,16 +11,16 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/events/ActivityGHSYSystem.h"
 #include "app/events/screens/GuildEventScreens.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 
 using namespace kh;
 

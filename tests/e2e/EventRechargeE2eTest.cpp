@@ -11,7 +11,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "ActivityBarRun.h"
 #include "E2eKit.h"

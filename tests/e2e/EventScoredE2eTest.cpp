@@ -9,7 +9,7 @@
 #include <httplib.h>
 
 #include "ActivityBarRun.h"
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"

@@ -12,12 +12,12 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "E2eKit.h"
 #include "app/events/screens/ChristmasScreens.h"
 #include "app/events/screens/SelectPackScreens.h"
-#include "app/game/models/ChristmasOptData.h"
+#include "app/models/ChristmasOptData.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/BasePanel.h"
 #include "app/services/WarehouseSystem.h"

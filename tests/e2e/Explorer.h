@@ -52,11 +52,11 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "ExplorerJudge.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/core/LoadingFrame.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/kit/BasePanel.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "engine/Button.h"

@@ -7,7 +7,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "Explorer.h"

@@ -46,7 +46,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "Explorer.h"

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"
@@ -21,10 +21,10 @@
 #include "app/fleet/MarineSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/fleet/ShipSystem.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/models/PartsOptData.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/models/PartsOptData.h"
+#include "app/models/ShipOptData.h"
 #include "app/home/BaseScene.h"
 #include "app/base/SceneKit.h"
 #include "app/fleet/screens/DockPanel.h"

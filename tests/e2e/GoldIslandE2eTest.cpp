@@ -11,15 +11,15 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/battle/BattleSystem.h"
 #include "app/campaign/GoldIslandSystem.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/shell/core/Alerts.h"
+#include "app/models/PlayerOptData.h"
 #include "app/ports/Pve.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/ActiveGamePanel.h"

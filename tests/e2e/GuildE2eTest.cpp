@@ -10,17 +10,17 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/models/GuildOptData.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/connection/IODefines.h"
+#include "app/models/GuildOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/home/BaseScene.h"
 #include "app/services/screens/GuildScreens.h"
 #include "app/services/screens/GuildSettingsScreens.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"
 

@@ -10,15 +10,15 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleScene.h"
 #include "app/battle/BattleSystem.h"
 #include "app/battle/screens/BattleOverPanels.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/connection/IODefines.h"
+#include "app/models/PlayerOptData.h"
 #include "app/home/BaseScene.h"
 #include "app/mapwars/screens/GuildPortScreens.h"
 #include "app/services/GuildTransportSystem.h"

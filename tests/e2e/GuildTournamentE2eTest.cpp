@@ -12,7 +12,8 @@
 #include "GuildSeasonRow.h"
 #include "app/contests/GuildBattlePVPSystem.h"
 #include "app/contests/screens/GuildTournamentScreens.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
 
 using namespace kh;
 using test::press;

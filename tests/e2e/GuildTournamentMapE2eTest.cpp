@@ -21,6 +21,7 @@
 #include "app/contests/screens/GuildBattlePvpScene.h"
 #include "app/contests/screens/GuildTournamentBracket.h"
 #include "app/contests/screens/GuildTournamentScreens.h"
+#include "app/models/ServerClock.h"
 #include "engine/Label.h"
 
 using namespace kh;

@@ -11,7 +11,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -21,8 +21,8 @@
 #include "app/campaign/screens/MainWorldCampaignUI.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/campaign/screens/QuizScreens.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
 #include "app/services/screens/SystemSetingPanel.h"
 #include "engine/TouchDispatcher.h"

@@ -9,7 +9,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -17,8 +17,8 @@
 #include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/OceanCruiseScreens.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"

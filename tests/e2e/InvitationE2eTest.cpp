@@ -10,7 +10,7 @@
 #include "E2eKit.h"
 #include "app/events/screens/GiftScreens.h"
 #include "app/fleet/screens/PersonInfPanel.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/AlertFrame.h"
 

@@ -8,16 +8,16 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "app/client/KeelHaven.h"
 #include "app/login/LoginSystem.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/core/io/IODefines.h"
+#include "app/shell/core/Alerts.h"
+#include "app/connection/IODefines.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/utils/Config_LocaleText.h"
-#include "app/game/core/Channels.h"
+#include "app/models/PlayerOptData.h"
+#include "app/shell/utils/Config_LocaleText.h"
+#include "app/shell/core/Channels.h"
 #include "app/login/LoginUI.h"
 #include "platform/NativeBridge.h"
 #include "engine/Label.h"

@@ -11,12 +11,12 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/models/WarehouseOptData.h"
+#include "app/models/WarehouseOptData.h"
 #include "app/home/BaseUI.h"
 #include "app/services/AwardCenterSystem.h"
 #include "app/services/screens/AdviserPanel.h"

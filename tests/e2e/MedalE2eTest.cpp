@@ -10,7 +10,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/fleet/DecorationDataSystem.h"
@@ -18,8 +18,8 @@
 #include "app/fleet/DecorationListSystem.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/DecorationChangePanel.h"

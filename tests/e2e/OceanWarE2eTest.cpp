@@ -13,11 +13,11 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/base/SceneKit.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/mapwars/AtlanticeBattleSystem.h"

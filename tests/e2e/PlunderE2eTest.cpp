@@ -9,7 +9,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -21,8 +21,8 @@
 #include "app/contests/PlunderSystem.h"
 #include "app/contests/screens/AutoPlunderScreens.h"
 #include "app/contests/screens/PlunderScreens.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/connection/IODefines.h"
+#include "app/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/LayoutRowList.h"
 

@@ -12,7 +12,7 @@
 
 #include <filesystem>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"
@@ -32,9 +32,9 @@
 #include "app/fleet/screens/JianzhangPanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "app/fleet/screens/ShipyardShipGet.h"
-#include "app/game/models/JianZhangOptData.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/models/JianZhangOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ShipOptData.h"
 #include "app/home/BaseUI.h"
 #include "app/login/LoginSystem.h"
 #include "engine/Label.h"

@@ -11,17 +11,17 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "TouchPress.h"
 #include "DevServerProcess.h"
 #include "app/client/KeelHaven.h"
 #include "app/campaign/GuardSystem.h"
 #include "app/login/LoginSystem.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/models/GuardOptData.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/core/Alerts.h"
+#include "app/models/GuardOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/ports/Campaign.h"
 #include "app/base/SceneKit.h"

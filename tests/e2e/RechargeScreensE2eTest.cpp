@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
-#include "app/game/library/CashDataLib.h"
+#include "app/tables/CashDataLib.h"
 #include "app/home/BaseUI.h"
 #include "app/services/screens/PlayerServiceScreens.h"
 

@@ -11,12 +11,12 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"
 #include "app/fleet/MarineSystem.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/models/ShipOptData.h"
 #include "app/kit/UiLayers.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"

@@ -10,7 +10,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -23,9 +23,9 @@
 #include "app/contests/RushHourSystem.h"
 #include "app/contests/screens/RushHourScreens.h"
 #include "app/contests/screens/RushHourStoreScreens.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/connection/IODefines.h"
+#include "app/models/PlayerOptData.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/LayoutRowList.h"

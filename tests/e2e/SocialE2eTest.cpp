@@ -16,7 +16,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -30,8 +30,8 @@
 #include "app/services/screens/ChatNewPanel.h"
 #include "app/services/screens/FriendsPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
-#include "app/game/models/ShipOptData.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/models/ShipOptData.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/home/screens/ChatPlayerMenu.h"
 
 using namespace kh;

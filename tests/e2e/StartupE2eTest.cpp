@@ -7,12 +7,12 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "CdnPublisher.h"
 #include "DevServerProcess.h"
 #include "app/client/KeelHaven.h"
-#include "app/game/core/StartupGlobals.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/client/startup.h"
 #include "app/client/upgrade.h"
 #include "platform/Files.h"

@@ -18,7 +18,7 @@
 
 #include <httplib.h>
 
-#include "AppWorld.h"
+#include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"
@@ -40,7 +40,7 @@
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "app/fleet/screens/ShopSpyHavOnePanel.h"
 #include "app/services/screens/ShopPanel.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"

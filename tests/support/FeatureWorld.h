@@ -3,7 +3,9 @@
 // SDL2 backend for screenshots) with the kit's modules, the data tables (from
 // `files` in memory, or the shipped ones), the models and the server clock,
 // the reply ports, the ports modules (recording), a Transport without a
-// socket for the requests and the reply table of the production families.
+// socket for the requests and the reply table of the families the world
+// names (its feature's own; the production list, replyFamilies(), only in
+// a test of how features meet).
 // A derived world names what its area adds through the options: the modules
 // placed among these, and its own modules and bindings, added before the
 // first frame.
@@ -19,36 +21,36 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include "FeatureFamilies.h"
 #include "MessageIds.h"
 #include "TempDir.h"
+#include "TextMessage.h"
 #include "TestPaths.h"
 #include "ToastHistory.h"
 #include "app/base/SceneKit.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/client/ReplyFamilies.h"
-#include "app/client/SenderHooks.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/core/Config.h"
-#include "app/game/core/GameTimer.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/Frames.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/core/io/Transport.h"
-#include "app/game/core/io/general/HeartBeat.h"
-#include "app/game/core/io/protocol/ProtocolMgr.h"
-#include "app/game/library/ModelTableBindings.h"
-#include "app/game/library/TableEngine.h"
-#include "app/game/managers/EventManager.h"
-#include "app/game/managers/LibraryManager.h"
-#include "app/game/models/AllModels.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
-#include "app/game/models/ports/ModelPorts.h"
-#include "app/game/models/tables/ModelTables.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/Config.h"
+#include "app/shell/core/GameTimer.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/connection/Frames.h"
+#include "app/connection/IODefines.h"
+#include "app/requests/SocketSender.h"
+#include "app/connection/Transport.h"
+#include "app/connection/HeartBeat.h"
+#include "app/protocol/ProtocolMgr.h"
+#include "app/tables/ModelTableBindings.h"
+#include "app/tables/TableEngine.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/shell/managers/LibraryManager.h"
+#include "app/models/AllModels.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
+#include "app/models/ports/ModelPorts.h"
+#include "app/models/tables/ModelTables.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/AlertFrame.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/BasePanel.h"
@@ -78,6 +80,7 @@ struct FeatureWorldOptions {
     bool storeAndBridge = false;  // a key-value store in the temporary folder and the native bridge
     bool bindTables = false;      // the model tables bound to their table files
     std::string uid;              // the player's uid, when the area needs one
+    std::vector<BasicWatcher::Family> families;      // the reply families the reply table registers, in order
     std::function<void(ModuleSet&)> afterModels;     // modules added right after the models
     std::function<void(ModuleSet&)> afterIODefines;  // modules added right after IODefines
     std::function<void(ModuleSet&)> features;        // the area's modules and bindings, before the first frame
@@ -156,7 +159,7 @@ public:
         ProtocolMgr::InitPkgMap(*map);
         transport = &set.add<Transport>(map, "game.test", 8601);
         set.add<SocketSender>(*transport);
-        set.add<BasicWatcher>(replyFamilies()).init(*transport);
+        set.add<BasicWatcher>(families::worldFamilies(o.families)).init(*transport);
         UiLayers::instance().attach(scene.get());
         AlertFrame::installView();
         PlaceholderFrames::install();
@@ -210,9 +213,7 @@ public:
     // A message written in protobuf text form.
     template <class M>
     static M parse(const std::string& text) {
-        M m;
-        EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-        return m;
+        return parsed<M>(text);
     }
     // Delivers a message written in protobuf text form (nothing when the text does not parse).
     template <class M>

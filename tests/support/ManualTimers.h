@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "app/game/core/GameTimer.h"
+#include "app/shell/core/GameTimer.h"
 
 namespace kh::test {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "TestPaths.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 
 namespace kh::test {
 

@@ -15,8 +15,8 @@
 #include "FeatureWorld.h"
 #include "SwitchList.h"
 #include "app/base/CanUseSystem.h"
-#include "app/game/managers/ModelManager.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/shell/managers/ModelManager.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh::test {
 
@@ -24,9 +24,11 @@ class SwitchAreaWorld : public FeatureWorld {
 public:
     enum class CanUse { No, Yes };
 
-    // The options an area world starts from; `features` adds the area's modules.
-    static FeatureWorldOptions areaOptions(CanUse canUse, std::function<void(ModuleSet&)> features) {
+    // The options an area world starts from: its reply families; `features` adds the area's modules.
+    static FeatureWorldOptions areaOptions(CanUse canUse, families::List replyFamilies,
+                                           std::function<void(ModuleSet&)> features) {
         FeatureWorldOptions o;
+        o.families = std::move(replyFamilies);
         o.captureLogs = false;
         o.bindTables = true;
         o.afterModels = [canUse](ModuleSet& set) {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game/managers/ModelManager.h"
+#include "app/shell/managers/ModelManager.h"
 #include "login.pb.h"
 
 namespace kh::test {

@@ -23,7 +23,7 @@ fs::path buildFolderAboveExecutable() {
         if (fs::exists(dir / "CMakeCache.txt", ec)) return dir;
         if (dir == dir.root_path()) break;
     }
-    throw std::runtime_error("no build folder above this executable; set kh::test::binaryDir()");
+    throw std::runtime_error("no build folder above this executable; set KH_BINARY_DIR");
 }
 
 std::string sourceDirOfCache(const fs::path& build) {
@@ -32,14 +32,14 @@ std::string sourceDirOfCache(const fs::path& build) {
     for (std::string line; std::getline(in, line);) {
         if (line.rfind(key, 0) == 0) return line.substr(key.size());
     }
-    throw std::runtime_error("no source folder in " + (build / "CMakeCache.txt").string() + "; set kh::test::sourceDir()");
+    throw std::runtime_error("no source folder in " + (build / "CMakeCache.txt").string() + "; set KH_SOURCE_DIR");
 }
 
 }  // namespace
 
 const std::string& binaryDir() {
     static const std::string dir = [] {
-        std::string env = fromEnvironment("kh::test::binaryDir()");
+        std::string env = fromEnvironment("KH_BINARY_DIR");
         return env.empty() ? buildFolderAboveExecutable().string() : env;
     }();
     return dir;
@@ -47,7 +47,7 @@ const std::string& binaryDir() {
 
 const std::string& sourceDir() {
     static const std::string dir = [] {
-        std::string env = fromEnvironment("kh::test::sourceDir()");
+        std::string env = fromEnvironment("KH_SOURCE_DIR");
         return env.empty() ? sourceDirOfCache(binaryDir()) : env;
     }();
     return dir;

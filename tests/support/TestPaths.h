@@ -1,12 +1,11 @@
 #pragma once
 // The checkout and the build folder a test or benchmark runs from. CTest names
-// them in the environment (kh::test::sourceDir(), kh::test::binaryDir()); an executable started
+// them in the environment (KH_SOURCE_DIR, KH_BINARY_DIR); an executable started
 // by hand finds the build folder above itself (the one holding CMakeCache.txt)
 // and the checkout in that folder's cache. No path is compiled in, so every
 // clone compiles the same objects and the compiler cache serves them all.
 
 #include <string>
-#include "TestPaths.h"
 
 namespace kh::test {
 

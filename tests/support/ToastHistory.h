@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game/core/Alerts.h"
+#include "app/shell/core/Alerts.h"
 
 namespace kh::test {
 

@@ -16,9 +16,9 @@
 
 #include "MessageTable.h"
 #include "Rules.h"
-#include "app/game/core/io/Frames.h"
-#include "app/game/core/io/Transport.h"
-#include "app/game/core/io/protocol/PkgMap.h"
+#include "app/connection/Frames.h"
+#include "app/connection/Transport.h"
+#include "app/protocol/PkgMap.h"
 
 namespace kh::test {
 

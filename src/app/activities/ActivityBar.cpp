@@ -7,9 +7,9 @@
 #include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivityRedDots.h"
 #include "app/activities/ActivitySystem.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/utils/Config_LocaleText.h"
-#include "app/game/utils/IntMath.h"
+#include "app/models/PlayerOptData.h"
+#include "app/shell/utils/Config_LocaleText.h"
+#include "app/shell/utils/IntMath.h"
 #include "app/ports/ActivityEntries.h"
 #include "platform/Log.h"
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "app/activities/ActivityClock.h"
-#include "app/game/managers/ModelManager.h"
+#include "app/shell/managers/ModelManager.h"
 #include "app/ports/ActivityEntries.h"
 #include "platform/ModuleSet.h"
 

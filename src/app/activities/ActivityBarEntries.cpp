@@ -5,8 +5,8 @@
 #include "app/activities/ActivityModules.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/activities/screens/ActivityListScreens.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/ProgressRewardTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/ProgressRewardTables.h"
 #include "app/ports/ActivityEntries.h"
 
 namespace kh {

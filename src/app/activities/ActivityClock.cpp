@@ -3,12 +3,12 @@
 #include <charconv>
 #include <cstdio>
 
-#include "app/game/core/io/IODefines.h"
-#include "app/game/managers/ModelManager.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
-#include "app/game/utils/IntMath.h"
-#include "app/game/utils/String.h"
+#include "app/connection/IODefines.h"
+#include "app/shell/managers/ModelManager.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
+#include "app/shell/utils/IntMath.h"
+#include "app/shell/utils/String.h"
 
 namespace kh::activityclock {
 

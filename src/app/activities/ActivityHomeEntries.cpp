@@ -7,7 +7,7 @@
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneKit.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/ports/HomeEntries.h"
 
 namespace kh {

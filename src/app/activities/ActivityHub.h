@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/managers/EventManager.h"
+#include "app/shell/managers/EventManager.h"
 #include "bag.pb.h"
 #include "common.pb.h"
 #include "platform/ModuleSet.h"

@@ -5,7 +5,7 @@
 #include "app/base/CanUseSystem.h"
 #include "app/base/YYActivitySystem.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/managers/ModelManager.h"
+#include "app/shell/managers/ModelManager.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/ports/Home.h"

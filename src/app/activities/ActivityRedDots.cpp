@@ -6,7 +6,7 @@
 #include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivitySystem.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/managers/ModelManager.h"
+#include "app/shell/managers/ModelManager.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Events.h"
 #include "login.pb.h"

@@ -1,6 +1,6 @@
 #include "app/activities/ActivityRules.h"
 
-#include "app/game/utils/IntMath.h"
+#include "app/shell/utils/IntMath.h"
 
 namespace kh::activityrules {
 

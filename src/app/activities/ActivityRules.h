@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/activities/ActivityClock.h"
-#include "app/game/managers/ModelManager.h"
+#include "app/shell/managers/ModelManager.h"
 
 namespace kh::activityrules {
 

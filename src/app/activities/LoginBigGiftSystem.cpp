@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/ProgressRewardTables.h"
-#include "app/game/library/TableEngine.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/ProgressRewardTables.h"
+#include "app/tables/TableEngine.h"
 #include "app/ports/Activities.h"
 
 namespace kh {

@@ -1,10 +1,10 @@
 #include "app/activities/WelfareSystem.h"
 
 #include "app/activities/screens/WelfareScreens.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/ProgressRewardTables.h"
-#include "app/game/library/TableEngine.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/ProgressRewardTables.h"
+#include "app/tables/TableEngine.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
 

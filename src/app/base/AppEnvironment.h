@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "app/game/core/Config.h"
-#include "app/game/core/GameTimer.h"
+#include "app/shell/core/Config.h"
+#include "app/shell/core/GameTimer.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 

@@ -2,19 +2,19 @@
 
 #include <limits>
 
-#include "app/game/library/PaperPartTables.h"
-#include "app/game/library/ShopTables.h"
-#include "app/game/library/WelfareExchangeTables.h"
+#include "app/tables/PaperPartTables.h"
+#include "app/tables/ShopTables.h"
+#include "app/tables/WelfareExchangeTables.h"
 #include "app/ports/Activities.h"
 
 #include <algorithm>
 
 #include "app/ports/Home.h"
-#include "app/game/core/StartupGlobals.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
+#include "app/models/ports/ModelPorts.h"
 
 namespace kh {
 

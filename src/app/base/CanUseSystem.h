@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/game/managers/EventManager.h"
+#include "app/shell/managers/EventManager.h"
 #include "bag.pb.h"
 #include "platform/ModuleSet.h"
 

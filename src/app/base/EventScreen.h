@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
-#include "app/game/managers/EventManager.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh {
 

@@ -3,7 +3,7 @@
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/GuiManager.h"
 #include "app/ports/Services.h"

@@ -1,8 +1,8 @@
 #include "app/base/ReplyScreen.h"
 
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 #include "engine/Label.h"

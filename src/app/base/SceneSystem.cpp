@@ -4,9 +4,9 @@
 
 
 #include "app/kit/GlobalSystem.h"
-#include "app/game/core/Config.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/events/EventDefines.h"
+#include "app/shell/core/Config.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/FileManager.h"
 #include "app/kit/GuiManager.h"

@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/managers/EventManager.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/base/SceneObject.h"
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/protocol/ProtocolMgr.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {

@@ -4,7 +4,7 @@
 
 #include "app/battle/BattleSystem.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "engine/LayerColor.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"

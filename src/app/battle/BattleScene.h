@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "app/battle/BattleRecords.h"
-#include "app/game/managers/EventManager.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/battle/BattleSceneApi.h"
 #include "engine/Scheduler.h"
 #include "engine/Types.h"

@@ -27,7 +27,7 @@
 
 #include "app/battle/BattleRecords.h"
 #include "app/ports/BattleModes.h"
-#include "app/game/managers/EventManager.h"
+#include "app/shell/managers/EventManager.h"
 #include "battle.pb.h"
 #include "engine/Scheduler.h"
 #include "platform/ModuleSet.h"

@@ -1,8 +1,8 @@
 #include "app/battle/CaptainSkillSystem.h"
 
-#include "app/game/core/Config.h"
-#include "app/game/models/tables/ModelTables.h"
-#include "app/game/library/TableEngine.h"
+#include "app/shell/core/Config.h"
+#include "app/models/tables/ModelTables.h"
+#include "app/tables/TableEngine.h"
 #include "app/kit/FileManager.h"
 #include "app/kit/ResourcePath.h"
 #include "app/base/SceneKit.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/kit/GlobalSystem.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/library/CaptainPlaneTables.h"
+#include "app/connection/IODefines.h"
+#include "app/tables/CaptainPlaneTables.h"
 #include "app/base/SceneKit.h"
 
 namespace kh {

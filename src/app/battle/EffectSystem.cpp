@@ -5,9 +5,9 @@
 
 #include "app/battle/BattleSystem.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "app/kit/FileManager.h"
-#include "app/game/library/ShipTables.h"
+#include "app/tables/ShipTables.h"
 #include "app/battle/view/BattleViewKit.h"
 #include "app/battle/BattleScene.h"
 #include "engine/Animation.h"

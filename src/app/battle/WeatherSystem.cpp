@@ -6,7 +6,7 @@
 #include "app/battle/BattleSystem.h"
 #include "app/battle/EffectSystem.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/FileManager.h"
 #include "app/battle/view/BattleViewKit.h"

@@ -7,10 +7,10 @@
 
 #include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/StageCountSystem.h"
-#include "app/game/library/StageTables.h"
-#include "app/game/library/VipTables.h"
-#include "app/game/models/MainStageOptData.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/tables/StageTables.h"
+#include "app/tables/VipTables.h"
+#include "app/models/MainStageOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
 
 namespace kh {

@@ -16,7 +16,7 @@
 #include "app/campaign/PveModules.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/ports/Contests.h"
 #include "app/ports/HomeEntries.h"
 

@@ -1,6 +1,6 @@
 #include "app/campaign/CampaignMapData.h"
 
-#include "app/game/library/CampaignTables.h"
+#include "app/tables/CampaignTables.h"
 
 namespace kh {
 

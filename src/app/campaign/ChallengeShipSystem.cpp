@@ -1,8 +1,8 @@
 #include "app/campaign/ChallengeShipSystem.h"
 
 #include "app/campaign/PveCommon.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/ContestShopTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/ContestShopTables.h"
 #include "app/campaign/screens/ChallengeShipPanel.h"
 
 namespace kh {

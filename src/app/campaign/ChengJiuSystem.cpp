@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/campaign/PveCommon.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/CruiseTaskTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/CruiseTaskTables.h"
 #include "app/campaign/screens/ChengJiuPanel.h"
 
 namespace kh {

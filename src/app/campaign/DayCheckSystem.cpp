@@ -3,16 +3,16 @@
 #include "app/campaign/LeytebaySystem.h"
 #include "app/campaign/FullAssaultSystem.h"
 
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/library/RankRobTables.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
+#include "app/tables/RankRobTables.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Events.h"
 #include "app/base/SceneKit.h"
-#include "app/game/utils/IntMath.h"
+#include "app/shell/utils/IntMath.h"
 
 namespace kh {
 

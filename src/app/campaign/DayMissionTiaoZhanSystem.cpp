@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/campaign/PveCommon.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/ChallengeTaskTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/ChallengeTaskTables.h"
 
 namespace kh {
 

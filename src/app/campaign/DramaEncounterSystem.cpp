@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/game/events/EventDefines.h"
-#include "app/game/managers/EventManager.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/campaign/screens/DramaEncounterScreens.h"
 #include "app/campaign/PveCommon.h"

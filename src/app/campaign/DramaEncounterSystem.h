@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/TowerPlotTables.h"
+#include "app/tables/TowerPlotTables.h"
 #include "platform/ModuleSet.h"
 #include "world.pb.h"
 

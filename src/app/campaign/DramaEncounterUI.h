@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/kit/LayoutLoader.h"
-#include "app/game/library/ItemTables.h"
-#include "app/game/library/TowerPlotTables.h"
+#include "app/tables/ItemTables.h"
+#include "app/tables/TowerPlotTables.h"
 #include "app/base/ModeScreen.h"
 
 namespace kh {

@@ -5,10 +5,10 @@
 #include <variant>
 
 #include "app/campaign/PveCommon.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/StageModeTables.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/connection/IODefines.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/StageModeTables.h"
+#include "app/models/ShipOptData.h"
 #include "app/ports/Contests.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/FleetRaidScreens.h"

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "app/campaign/PveCommon.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/managers/EventManager.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/base/SceneKit.h"
 #include "battle.pb.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/library/TableEngine.h"
+#include "app/tables/TableEngine.h"
 #include "arena.pb.h"
 #include "festival.pb.h"
 #include "login.pb.h"

@@ -2,7 +2,7 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 
 #include "app/campaign/PveCommon.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/ports/Gear.h"
 #include "app/base/SceneKit.h"

@@ -5,9 +5,9 @@
 #include "app/campaign/screens/MainWorldStageSelectElitePanel.h"
 
 #include "app/kit/GlobalSystem.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/events/EventDefines.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/FileManager.h"
 #include "app/kit/GuiManager.h"

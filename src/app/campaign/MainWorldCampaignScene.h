@@ -9,7 +9,7 @@
 #include <vector>
 #include <string>
 
-#include "app/game/managers/EventManager.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/base/SceneObject.h"
 #include "engine/Sprite.h"
 

@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/managers/EventManager.h"
-#include "app/game/models/MainStageOptData.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/models/MainStageOptData.h"
 #include "app/base/StageIds.h"
 #include "platform/ModuleSet.h"
 #include "world.pb.h"

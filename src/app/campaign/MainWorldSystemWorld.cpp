@@ -10,10 +10,10 @@
 #include "app/campaign/screens/WorldCampaignPanel.h"
 
 #include "app/base/SceneSystem.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/CampaignTables.h"
-#include "app/game/library/StageTables.h"
-#include "app/game/models/ServerClock.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/CampaignTables.h"
+#include "app/tables/StageTables.h"
+#include "app/models/ServerClock.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/WorldCampaignScene.h"
 

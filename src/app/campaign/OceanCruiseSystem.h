@@ -15,7 +15,7 @@
 
 #include <google/protobuf/message.h>
 
-#include "app/game/library/TableEngine.h"
+#include "app/tables/TableEngine.h"
 #include "platform/ModuleSet.h"
 #include "world.pb.h"
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "app/campaign/PveCommon.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/TowerPlotTables.h"
-#include "app/game/library/VipTables.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/TowerPlotTables.h"
+#include "app/tables/VipTables.h"
+#include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/OffshoreExerciseScreens.h"
 #include "platform/Log.h"

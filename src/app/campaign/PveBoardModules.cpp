@@ -8,7 +8,7 @@
 #include "app/campaign/RaceShipSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/campaign/DramaEncounterScene.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/DramaEncounterUI.h"

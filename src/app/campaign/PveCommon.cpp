@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "app/game/models/ServerClock.h"
+#include "app/models/ServerClock.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/library/GiftTables.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/WarehouseOptData.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/tables/GiftTables.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/WarehouseOptData.h"
+#include "app/shell/utils/Config_LocaleText.h"
 
 namespace kh::pve {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/models/ServerClock.h"
+#include "app/models/ServerClock.h"
 
 namespace kh {
 

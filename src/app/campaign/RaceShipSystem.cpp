@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <span>
 
-#include "app/game/models/ServerClock.h"
+#include "app/models/ServerClock.h"
 #include "app/campaign/PveCommon.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/library/FleetGuessTables.h"
+#include "app/tables/FleetGuessTables.h"
 #include "app/ports/Services.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/RaceShipScreens.h"

@@ -3,10 +3,10 @@
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/campaign/screens/QuickSweepScreens.h"
 
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/StageTables.h"
-#include "app/game/models/MainStageOptData.h"
+#include "app/tables/StageTables.h"
+#include "app/models/MainStageOptData.h"
 #include "app/base/SceneKit.h"
 #include "app/ports/Gear.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/models/MainStageOptData.h"
+#include "app/models/MainStageOptData.h"
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"
 #include "world.pb.h"

@@ -2,9 +2,9 @@
 #include "app/campaign/screens/WorldCampaignPanel.h"
 
 #include "app/kit/GlobalSystem.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/library/CampaignTables.h"
-#include "app/game/managers/EventManager.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/CampaignTables.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/kit/GuiManager.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/base/SceneKit.h"

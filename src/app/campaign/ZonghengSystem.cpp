@@ -2,7 +2,7 @@
 
 #include "app/campaign/PveCommon.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Fleet.h"
 #include "app/base/SceneKit.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/core/GameTimer.h"
+#include "app/shell/core/GameTimer.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "engine/Node.h"
 #include "login.pb.h"

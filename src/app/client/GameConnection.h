@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/base/AppEnvironment.h"
-#include "app/game/core/io/SocketSenderPorts.h"
+#include "app/requests/SocketSenderPorts.h"
 
 namespace kh {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/login/LoginSystem.h"
-#include "app/game/managers/EventManager.h"
+#include "app/shell/managers/EventManager.h"
 #include "engine/Scene.h"
 #include "platform/ModuleSet.h"
 

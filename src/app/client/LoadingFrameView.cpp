@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game/core/LoadingFrame.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/kit/UiLayers.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/SpriteFrameCache.h"

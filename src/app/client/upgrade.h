@@ -31,7 +31,7 @@
 
 #include "app/client/Procedure.h"
 #include "app/client/VersionFile.h"
-#include "app/game/core/GameTimer.h"
+#include "app/shell/core/GameTimer.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {

@@ -6,7 +6,7 @@
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/contests/screens/AllGameRankPanel.h"
 #include "app/contests/screens/ArenaSweepResultPanel.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/contests/screens/GuardBiwuScreens.h"
 #include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/base/replies/ReplyPorts.h"

@@ -4,10 +4,10 @@
 
 #include "app/base/SceneKit.h"
 #include "app/contests/screens/ArenaPanel.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/events/EventDefines.h"
+#include "app/connection/IODefines.h"
+#include "app/requests/SocketSender.h"
 #include "app/ports/Campaign.h"
+#include "app/shell/events/EventDefines.h"
 
 namespace kh {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/managers/EventManager.h"
+#include "app/shell/managers/EventManager.h"
 #include "arena.pb.h"
 #include "platform/ModuleSet.h"
 

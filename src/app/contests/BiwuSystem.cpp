@@ -5,9 +5,9 @@
 #include "app/base/SceneKit.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/contests/screens/GuardBiwuScreens.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
+#include "app/requests/SocketSender.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
 
 namespace kh {
 

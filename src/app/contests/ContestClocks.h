@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/game/models/ServerClock.h"
+#include "app/models/ServerClock.h"
 
 namespace kh::contestclock {
 

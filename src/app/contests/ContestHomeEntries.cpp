@@ -4,8 +4,8 @@
 #include "app/contests/ContestModules.h"
 #include "app/contests/RushHourSystem.h"
 #include "app/contests/screens/AllGameRankPanel.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
 #include "app/ports/HomeEntries.h"
 
 namespace kh {

@@ -14,7 +14,7 @@
 #include "app/contests/DianFengTiaoZhanSystem.h"
 #include "app/contests/GuildBattlePVPSystem.h"
 #include "app/contests/WorldBattleSystem.h"
-#include "app/game/library/GlobalArenaTables.h"
+#include "app/tables/GlobalArenaTables.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Events.h"
 #include "app/ports/MapWars.h"

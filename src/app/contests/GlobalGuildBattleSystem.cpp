@@ -6,11 +6,11 @@
 #include "app/base/SceneKit.h"
 #include "app/contests/screens/GlobalGuildBattleRosterScreens.h"
 #include "app/contests/screens/GlobalGuildBattleScreens.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/GuildContestTables.h"
-#include "app/game/models/GuildOptData.h"
-#include "app/game/models/ServerClock.h"
+#include "app/connection/IODefines.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/GuildContestTables.h"
+#include "app/models/GuildOptData.h"
+#include "app/models/ServerClock.h"
 #include "app/ports/Battle.h"
 
 namespace kh {

@@ -4,10 +4,10 @@
 #include "app/base/SceneSystem.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/contests/screens/PlunderScreens.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/WarehouseOptData.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/WarehouseOptData.h"
 #include "app/ports/Services.h"
 
 namespace kh {

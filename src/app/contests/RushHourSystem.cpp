@@ -6,11 +6,11 @@
 #include "app/base/SceneKit.h"
 #include "app/contests/screens/RushHourScreens.h"
 #include "app/contests/screens/RushHourStoreScreens.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/RankRobTables.h"
-#include "app/game/models/ServerClock.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/connection/IODefines.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/RankRobTables.h"
+#include "app/models/ServerClock.h"
 #include "app/ports/Battle.h"
 
 namespace kh {

@@ -6,11 +6,11 @@
 #include "app/base/SceneKit.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/contests/screens/CrossServerScreens.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/GlobalArenaTables.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/GlobalArenaTables.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
 #include "app/ports/Battle.h"
 
 namespace kh {

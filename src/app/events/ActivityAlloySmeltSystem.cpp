@@ -5,7 +5,7 @@
 
 #include "app/events/EventShopKit.h"
 #include "app/events/screens/AlloySmeltScreens.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "platform/Log.h"
 
 namespace kh {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/AlloyTables.h"
-#include "app/game/library/GiftTables.h"
+#include "app/tables/AlloyTables.h"
+#include "app/tables/GiftTables.h"
 #include "festival.pb.h"
 #include "platform/ModuleSet.h"
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/game/library/GiftTables.h"
+#include "app/tables/GiftTables.h"
 #include "bag.pb.h"
 #include "platform/ModuleSet.h"
 

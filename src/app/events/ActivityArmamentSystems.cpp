@@ -10,8 +10,8 @@
 #include "app/events/ActivityJXDHSystem.h"
 #include "app/events/ActivityMRCZSystem.h"
 #include "app/events/RechargeEventKit.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/EventShopTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/EventShopTables.h"
 #include "app/ports/Activities.h"
 
 namespace kh {

@@ -4,8 +4,8 @@
 
 #include "app/events/EventShopKit.h"
 #include "app/events/screens/ShopEventScreens.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/EventGoodsTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/EventGoodsTables.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "platform/Log.h"
 

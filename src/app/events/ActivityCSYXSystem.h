@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/game/library/GiftTables.h"
+#include "app/tables/GiftTables.h"
 #include "festival.pb.h"
 #include "platform/ModuleSet.h"
 

@@ -3,8 +3,8 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/RechargeEventKit.h"
 #include "app/events/screens/RechargeEventScreens.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/TowerPlotTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/TowerPlotTables.h"
 
 namespace kh {
 

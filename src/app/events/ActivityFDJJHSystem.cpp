@@ -5,8 +5,8 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GoodsEventKit.h"
 #include "app/events/screens/GoodsScreens.h"
-#include "app/game/library/ContestShopTables.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/tables/ContestShopTables.h"
+#include "app/models/ports/ModelPorts.h"
 
 namespace kh {
 

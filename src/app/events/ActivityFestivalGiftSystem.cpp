@@ -5,8 +5,8 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/RechargeEventKit.h"
 #include "app/events/screens/RechargeEventScreens.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/ShopPackTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/ShopPackTables.h"
 
 namespace kh {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/events/screens/ShopEventScreens.h"
 
 namespace kh {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "bag.pb.h"
 #include "platform/ModuleSet.h"
 

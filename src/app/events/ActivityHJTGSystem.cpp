@@ -6,8 +6,8 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/events/GoodsEventKit.h"
 #include "app/events/screens/GoodsScreens.h"
-#include "app/game/library/ContestShopTables.h"
-#include "app/game/models/ServerClock.h"
+#include "app/tables/ContestShopTables.h"
+#include "app/models/ServerClock.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/events/GuildEventKit.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 

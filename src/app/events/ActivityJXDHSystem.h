@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/game/library/EventShopTables.h"
+#include "app/tables/EventShopTables.h"
 #include "bag.pb.h"
 #include "platform/ModuleSet.h"
 

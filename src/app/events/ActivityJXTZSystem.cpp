@@ -4,9 +4,9 @@
 
 #include "app/base/replies/ReplyPorts.h"
 #include "app/events/GuildEventKit.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/models/ServerClock.h"
+#include "app/connection/IODefines.h"
+#include "app/requests/SocketSender.h"
+#include "app/models/ServerClock.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh {

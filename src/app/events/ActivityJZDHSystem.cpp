@@ -1,7 +1,7 @@
 #include "app/events/ActivityJZDHSystem.h"
 
 #include "app/events/GuildEventKit.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 

@@ -2,8 +2,8 @@
 
 #include "app/events/GuildEventKit.h"
 #include "app/events/screens/GuildEventScreens.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/GiftTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/GiftTables.h"
 
 namespace kh {
 

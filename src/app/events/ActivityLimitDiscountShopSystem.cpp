@@ -2,7 +2,7 @@
 
 #include "app/events/EventShopKit.h"
 #include "app/events/screens/ShopEventScreens.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/ports/Activities.h"
 #include "platform/Log.h"
 

@@ -6,9 +6,9 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/BoardKit.h"
 #include "app/events/screens/BoardScreens.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/LuckyRobberyTables.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/LuckyRobberyTables.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/kit/AudioManager.h"
 #include "platform/Log.h"
 

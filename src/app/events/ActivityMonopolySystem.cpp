@@ -2,8 +2,8 @@
 
 #include "app/events/BoardKit.h"
 #include "app/events/screens/BoardScreens.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/EventGoodsTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/EventGoodsTables.h"
 
 namespace kh {
 

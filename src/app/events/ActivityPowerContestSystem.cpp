@@ -3,7 +3,7 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GoodsEventKit.h"
 #include "app/events/screens/GoodsScreens.h"
-#include "app/game/core/LoadingFrame.h"
+#include "app/shell/core/LoadingFrame.h"
 
 namespace kh {
 

@@ -7,9 +7,9 @@
 #include "app/events/ActivityLuckyRobberySystem.h"
 #include "app/events/BoardKit.h"
 #include "app/events/screens/BoardScreens.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/ShopTables.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/ShopTables.h"
+#include "app/models/PlayerOptData.h"
 #include "platform/Log.h"
 
 namespace kh {

@@ -2,7 +2,7 @@
 
 #include "app/events/GuildEventKit.h"
 #include "app/events/screens/GuildEventScreens.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 

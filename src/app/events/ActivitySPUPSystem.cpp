@@ -3,7 +3,7 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/EventShopKit.h"
 #include "app/events/screens/ShopEventScreens.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "platform/Log.h"
 
 namespace kh {

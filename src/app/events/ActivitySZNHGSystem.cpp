@@ -4,8 +4,8 @@
 
 #include "app/events/CardEventKit.h"
 #include "app/events/screens/AnniversaryReviewScreens.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/models/ServerClock.h"
+#include "app/requests/SocketSender.h"
+#include "app/models/ServerClock.h"
 
 namespace kh {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/FestivalTables.h"
+#include "app/tables/FestivalTables.h"
 #include "battle.pb.h"
 #include "festival.pb.h"
 #include "platform/ModuleSet.h"

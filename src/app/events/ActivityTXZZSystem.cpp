@@ -4,8 +4,8 @@
 
 #include "app/events/GuildEventKit.h"
 #include "app/events/screens/GuildEventScreens.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/FestivalTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/FestivalTables.h"
 
 namespace kh {
 

@@ -5,8 +5,8 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GiftEventKit.h"
 #include "app/events/screens/GiftScreens.h"
-#include "app/game/library/FestivalTables.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/tables/FestivalTables.h"
+#include "app/models/ports/ModelPorts.h"
 
 namespace kh {
 

@@ -1,7 +1,7 @@
 #include "app/events/ActivityZZCCSystem.h"
 
 #include "app/events/GuildEventKit.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 

@@ -5,8 +5,8 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/RechargeEventKit.h"
 #include "app/events/screens/RechargeEventScreens.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/TableEngine.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/TableEngine.h"
 
 namespace kh {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/base/SceneKit.h"
-#include "app/game/library/TableEngine.h"
-#include "app/game/managers/ModelManager.h"
-#include "app/game/models/ServerClock.h"
+#include "app/tables/TableEngine.h"
+#include "app/shell/managers/ModelManager.h"
+#include "app/models/ServerClock.h"
 
 namespace kh::board {
 

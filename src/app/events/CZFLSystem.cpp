@@ -1,7 +1,7 @@
 #include "app/events/CZFLSystem.h"
 
 #include "app/events/RechargeEventKit.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/library/TableEngine.h"
-#include "app/game/managers/ModelManager.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/tables/TableEngine.h"
+#include "app/shell/managers/ModelManager.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ports/ModelPorts.h"
 
 namespace kh::cardevent {
 

@@ -5,10 +5,10 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/CardEventKit.h"
 #include "app/events/screens/CardFlipScreens.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/LotteryTables.h"
-#include "app/game/library/PaperPartTables.h"
-#include "app/game/models/PaperOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/LotteryTables.h"
+#include "app/tables/PaperPartTables.h"
+#include "app/models/PaperOptData.h"
 #include "app/ports/Events.h"
 
 namespace kh {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/events/EventModules.h"
-#include "app/game/managers/ModelManager.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/managers/ModelManager.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "platform/Log.h"
 
 namespace kh {

@@ -7,7 +7,7 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GiftEventKit.h"
 #include "app/events/screens/GiftScreens.h"
-#include "app/game/core/io/IODefines.h"
+#include "app/connection/IODefines.h"
 #include "app/kit/ColorLabel.h"
 #include "platform/KeyValueStore.h"
 

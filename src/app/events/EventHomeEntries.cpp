@@ -4,8 +4,8 @@
 #include "app/events/EventModules.h"
 #include "app/events/screens/CursorGiftScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/models/PlayerOptData.h"
 #include "app/ports/HomeEntries.h"
 
 namespace kh {

@@ -6,10 +6,10 @@
 
 #include "app/base/replies/FleetPorts.h"
 #include "app/events/EventDrawSupport.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/managers/ModelManager.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/managers/ModelManager.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ports/ModelPorts.h"
 
 namespace kh::shopkit {
 

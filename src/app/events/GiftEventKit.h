@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/managers/ModelManager.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/managers/ModelManager.h"
+#include "app/models/PlayerOptData.h"
 #include "app/kit/GlobalSystem.h"
 
 namespace kh::giftkit {

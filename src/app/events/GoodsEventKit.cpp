@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/managers/ModelManager.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/shell/managers/ModelManager.h"
 #include "app/ports/Activities.h"
 
 namespace kh::goodsevent {

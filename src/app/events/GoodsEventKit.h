@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh::goodsevent {
 

@@ -1,9 +1,9 @@
 #include "app/events/GuildEventKit.h"
 
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/managers/ModelManager.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/managers/ModelManager.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh::guildevent {
 

@@ -3,7 +3,7 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GiftEventKit.h"
 #include "app/events/screens/GiftScreens.h"
-#include "app/game/core/Alerts.h"
+#include "app/shell/core/Alerts.h"
 #include "app/ports/Activities.h"
 
 namespace kh {

@@ -5,8 +5,8 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GoodsEventKit.h"
 #include "app/events/screens/GoodsScreens.h"
-#include "app/game/library/EventGoodsTables.h"
-#include "app/game/library/ShopPackTables.h"
+#include "app/tables/EventGoodsTables.h"
+#include "app/tables/ShopPackTables.h"
 #include "app/ports/Activities.h"
 
 namespace kh {

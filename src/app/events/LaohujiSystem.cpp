@@ -2,7 +2,7 @@
 
 #include "app/events/GiftEventKit.h"
 #include "app/events/screens/GiftScreens.h"
-#include "app/game/core/Alerts.h"
+#include "app/shell/core/Alerts.h"
 #include "app/ports/Services.h"
 
 namespace kh {

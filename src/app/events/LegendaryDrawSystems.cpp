@@ -1,7 +1,7 @@
 #include "app/events/LegendaryDrawSystems.h"
 
 #include "app/events/EventDrawSupport.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 

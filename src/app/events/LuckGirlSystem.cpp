@@ -5,8 +5,8 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/events/screens/EventDrawScreens.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/requests/SocketSender.h"
+#include "app/models/ports/ModelPorts.h"
 
 namespace kh {
 

@@ -2,7 +2,7 @@
 
 #include "app/events/BoardKit.h"
 #include "app/events/screens/BoardScreens.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 

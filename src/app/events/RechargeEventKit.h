@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/base/ScreenPaths.h"
-#include "app/game/library/GiftTables.h"
-#include "app/game/managers/ModelManager.h"
+#include "app/tables/GiftTables.h"
+#include "app/shell/managers/ModelManager.h"
 #include "bag.pb.h"
 
 namespace kh {

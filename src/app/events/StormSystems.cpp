@@ -3,8 +3,8 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/CardEventKit.h"
 #include "app/events/screens/StormScreens.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/ContestShopTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/ContestShopTables.h"
 
 namespace kh {
 

@@ -4,8 +4,8 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/events/RechargeEventKit.h"
 #include "app/events/screens/RechargeEventScreens.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/utils/IntMath.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/utils/IntMath.h"
 #include "app/ports/Activities.h"
 
 namespace kh {

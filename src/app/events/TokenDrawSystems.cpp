@@ -4,7 +4,7 @@
 
 #include "app/events/EventDrawSupport.h"
 #include "app/events/screens/EventDrawScreens.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 

@@ -4,7 +4,7 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GiftEventKit.h"
-#include "app/game/library/LotteryTables.h"
+#include "app/tables/LotteryTables.h"
 
 namespace kh {
 

@@ -9,13 +9,13 @@
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "platform/Log.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/library/ShipTables.h"
-#include "app/game/models/AlloyOptData.h"
-#include "app/game/models/PartsOptData.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/tables/ShipTables.h"
+#include "app/models/AlloyOptData.h"
+#include "app/models/PartsOptData.h"
+#include "app/models/ShipOptData.h"
 
 namespace kh {
 

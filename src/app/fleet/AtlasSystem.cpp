@@ -3,10 +3,10 @@
 #include "app/base/CanUseSystem.h"
 #include "app/fleet/FleetKit.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/library/DiscountShopTables.h"
-#include "app/game/library/ItemDataLib.h"
-#include "app/game/managers/EventManager.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/DiscountShopTables.h"
+#include "app/tables/ItemDataLib.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
 
 namespace kh {

@@ -1,6 +1,6 @@
 #include "app/fleet/CaptainShopBindings.h"
 
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Gear.h"

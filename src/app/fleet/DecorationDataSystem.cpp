@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/game/library/MedalSeikoTables.h"
-#include "app/game/library/TableText.h"
-#include "app/game/library/VipTables.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/tables/MedalSeikoTables.h"
+#include "app/tables/TableText.h"
+#include "app/tables/VipTables.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ShipOptData.h"
 
 namespace kh {
 

@@ -1,7 +1,7 @@
 #include "app/fleet/DecorationListSystem.h"
 
 #include "app/fleet/DecorationDataSystem.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyPorts.h"
 
 namespace kh {

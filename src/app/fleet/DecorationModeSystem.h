@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "equipment.pb.h"
 #include "platform/ModuleSet.h"
 

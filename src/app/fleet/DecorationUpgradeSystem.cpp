@@ -1,8 +1,8 @@
 #include "app/fleet/DecorationUpgradeSystem.h"
 
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/models/ServerClock.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/models/ServerClock.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 

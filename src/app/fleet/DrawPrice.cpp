@@ -1,7 +1,7 @@
 #include "app/fleet/DrawPrice.h"
 
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/WarehouseOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/WarehouseOptData.h"
 
 namespace kh {
 

@@ -19,7 +19,7 @@
 #include "app/fleet/ScienceSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/fleet/screens/PersonInfPanel.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/HomeEntries.h"
 

@@ -3,10 +3,10 @@
 // exists, the loading frame's kinds, the guided tutorial's state and the
 // player's level and purse, each harmless without its module.
 
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/FleetPorts.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh::fleet {
 

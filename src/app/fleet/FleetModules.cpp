@@ -8,7 +8,7 @@
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/models/FormationOptData.h"
+#include "app/models/FormationOptData.h"
 #include "app/ports/Fleet.h"
 #include "app/fleet/screens/FleetScreenState.h"
 #include "app/fleet/screens/RenamePanel.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/game/core/GameTimer.h"
+#include "app/shell/core/GameTimer.h"
 
 namespace kh {
 

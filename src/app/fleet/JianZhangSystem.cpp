@@ -2,13 +2,13 @@
 
 #include "app/base/BuffSystem.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/CaptainTables.h"
-#include "app/game/library/ShipTables.h"
-#include "app/game/library/TableText.h"
-#include "app/game/models/JianZhangOptData.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/CaptainTables.h"
+#include "app/tables/ShipTables.h"
+#include "app/tables/TableText.h"
+#include "app/models/JianZhangOptData.h"
+#include "app/shell/utils/Config_LocaleText.h"
 
 namespace kh {
 

@@ -6,12 +6,12 @@
 #include <span>
 
 #include "app/base/BuffSystem.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/MedalSeikoTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/MedalSeikoTables.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ShipOptData.h"
 
 namespace kh {
 

@@ -10,7 +10,7 @@
 
 #include "app/fleet/GearBurst.h"
 #include "app/base/SlotSteps.h"
-#include "app/game/models/JinggongOptData.h"
+#include "app/models/JinggongOptData.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {

@@ -18,7 +18,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/game/models/ShipOptData.h"
+#include "app/models/ShipOptData.h"
 #include "fleet.pb.h"
 #include "platform/ModuleSet.h"
 

@@ -1,9 +1,9 @@
 #include "app/fleet/MilitarySystem.h"
 
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/fleet/screens/MilitaryPanel.h"
 
 namespace kh {

@@ -1,7 +1,7 @@
 #include "app/fleet/PaperSystem.h"
 
 #include "app/fleet/FleetKit.h"
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "app/kit/FileManager.h"
 #include "app/base/SceneKit.h"
 #include "app/kit/UiLayers.h"

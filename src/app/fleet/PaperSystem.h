@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/kit/LayoutLoader.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "engine/Node.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/models/ShipOptData.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {

@@ -2,7 +2,7 @@
 
 #include "app/fleet/FleetKit.h"
 #include "app/fleet/ShipSystem.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/fleet/screens/PartsPanel.h"
 
 namespace kh {

@@ -4,13 +4,13 @@
 
 #include "app/base/CanUseSystem.h"
 #include "app/fleet/DrawPrice.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/library/CaptainPlaneTables.h"
-#include "app/game/models/PlaneOptData.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/tables/CaptainPlaneTables.h"
+#include "app/models/PlaneOptData.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh {
 

@@ -4,13 +4,13 @@
 #include <variant>
 
 #include "app/kit/GlobalSystem.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/library/PaperPartTables.h"
-#include "app/game/library/ShipTables.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/tables/PaperPartTables.h"
+#include "app/tables/ShipTables.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/game/models/ShipOptData.h"
+#include "app/models/ShipOptData.h"
 #include "fleet.pb.h"
 #include "platform/ModuleSet.h"
 

@@ -1,10 +1,10 @@
 #include "app/fleet/ScienceSystem.h"
 
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/library/TalentTables.h"
+#include "app/tables/TalentTables.h"
 
 namespace kh {
 

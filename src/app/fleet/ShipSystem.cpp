@@ -4,7 +4,7 @@
 
 #include "app/fleet/FleetKit.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/core/GameTimer.h"
+#include "app/shell/core/GameTimer.h"
 #include "app/kit/BasePanel.h"
 #include "app/fleet/screens/DockPanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"

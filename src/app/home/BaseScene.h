@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game/models/BuildingOptData.h"
+#include "app/models/BuildingOptData.h"
 #include "app/base/SceneObject.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"

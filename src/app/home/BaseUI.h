@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "app/kit/LayoutLoader.h"
-#include "app/game/managers/EventManager.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/base/SceneObject.h"
 #include "app/ports/Home.h"
 #include "app/ports/HomeEntries.h"

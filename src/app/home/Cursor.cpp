@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/game/core/Channels.h"
-#include "app/game/core/StartupGlobals.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/core/StartupGlobals.h"
 #include "app/ports/HomeEntries.h"
 #include "app/base/SceneKit.h"
 #include "app/home/BaseUI.h"

@@ -5,10 +5,10 @@
 
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/core/LoadingFrame.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/GuiManager.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
 #include "app/ports/TickRows.h"
 #include "engine/Engine.h"

@@ -1,11 +1,11 @@
 #include "app/home/SupplySystem.h"
 
 #include "app/base/CanUseSystem.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/managers/EventManager.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
 #include "app/home/BaseScene.h"
 #include "app/ports/Home.h"
 

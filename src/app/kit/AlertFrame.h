@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/core/Alerts.h"
+#include "app/shell/core/Alerts.h"
 #include "app/kit/BasePanel.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"

@@ -1,6 +1,6 @@
 #include "app/kit/AudioManager.h"
 
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "app/kit/ResourcePath.h"
 #include "engine/AudioEngine.h"
 #include "engine/Engine.h"

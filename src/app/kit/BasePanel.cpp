@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/kit/GlobalSystem.h"
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "app/kit/FileManager.h"
 #include "app/kit/GuiManager.h"
 #include "app/kit/PanelLocal.h"

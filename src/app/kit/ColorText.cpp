@@ -1,6 +1,6 @@
 #include "app/kit/ColorText.h"
 
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "app/kit/FileManager.h"
 #include "engine/CompositeActions.h"
 #include "engine/EaseActions.h"

@@ -1,7 +1,7 @@
 #include "app/kit/FileManager.h"
 
 #include "app/kit/GlobalSystem.h"
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "app/kit/ResourcePath.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"

@@ -18,9 +18,9 @@
 #include <variant>
 #include <vector>
 
-#include "app/game/core/Channels.h"
-#include "app/game/core/Config.h"
-#include "app/game/models/tables/ModelTables.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/core/Config.h"
+#include "app/models/tables/ModelTables.h"
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"

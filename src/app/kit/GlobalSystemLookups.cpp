@@ -2,9 +2,9 @@
 #include <cstdlib>
 
 #include "app/kit/GlobalSystem.h"
-#include "app/game/core/WebAddress.h"
+#include "app/shell/core/WebAddress.h"
 #include "app/kit/FileManager.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/ColorLabel.h"
 #include "engine/Sprite.h"
 #include "platform/KeyValueStore.h"

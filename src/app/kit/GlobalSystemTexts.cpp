@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "app/game/core/Alerts.h"
-#include "app/game/core/LoadingFrame.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/kit/FileManager.h"
 #include "app/kit/GuiManager.h"
 #include "app/kit/ResourcePath.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/AlertFrame.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"

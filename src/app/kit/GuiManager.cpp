@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "app/kit/FileManager.h"
 #include "app/kit/PlaceholderFrames.h"
 #include "app/kit/ResourcePath.h"

@@ -6,7 +6,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/ResourcePath.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "engine/CheckBox.h"
 #include "engine/ClippingNode.h"
 #include "engine/Label.h"

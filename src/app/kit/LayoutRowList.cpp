@@ -1,6 +1,6 @@
 #include "app/kit/LayoutRowList.h"
 
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "platform/Log.h"
 
 namespace kh {

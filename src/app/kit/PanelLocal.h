@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "app/kit/BasePanel.h"
 
 namespace kh::panel_local {

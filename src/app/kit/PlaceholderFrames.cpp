@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "app/kit/ResourcePath.h"
 #include "engine/DisabledLook.h"
 #include "engine/Engine.h"

@@ -9,7 +9,7 @@
 #include "engine/Scheduler.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/Log.h"
-#include "app/game/utils/IntMath.h"
+#include "app/shell/utils/IntMath.h"
 
 namespace kh {
 

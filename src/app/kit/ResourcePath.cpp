@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "platform/Files.h"
 
 namespace kh {

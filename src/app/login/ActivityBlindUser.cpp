@@ -1,9 +1,9 @@
 #include "app/login/ActivityBlindUser.h"
 
-#include "app/game/core/Alerts.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/StartupGlobals.h"
-#include "app/game/library/GiftTables.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/tables/GiftTables.h"
 #include "app/kit/AudioManager.h"
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginSystem_local.h"

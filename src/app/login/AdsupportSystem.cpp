@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/login/LoginSystem_local.h"
-#include "app/game/core/Channels.h"
-#include "app/game/core/io/IODefines.h"
+#include "app/shell/core/Channels.h"
+#include "app/connection/IODefines.h"
 #include "app/login/NativeCalls.h"
 #include "app/login/WebExchange.h"
 #include "platform/BuildSettings.h"

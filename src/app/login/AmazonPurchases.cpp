@@ -2,8 +2,8 @@
 
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginSystem_local.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/IODefines.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/connection/IODefines.h"
 #include "app/login/AccountSignIns.h"
 #include "app/login/NativeCalls.h"
 #include "app/login/PlatformQUERN.h"

@@ -1,7 +1,7 @@
 // The channel login adapters and the store SDKs' account and purchase
 // operations. Sections: the members; the login road; account operations;
 // purchases; install.
-#include "app/game/models/ServerClock.h"
+#include "app/models/ServerClock.h"
 #include "app/login/ChannelAdapters.h"
 
 #include "app/base/AppEnvironment.h"
@@ -9,12 +9,12 @@
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginSystem_local.h"
 #include "app/login/PaySystem.h"
-#include "app/game/core/Channels.h"
-#include "app/game/core/io/IODefines.h"
+#include "app/shell/core/Channels.h"
+#include "app/connection/IODefines.h"
 #include "app/login/NativeCalls.h"
 #include "app/login/Price.h"
 #include "app/login/WebExchange.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/ports/Home.h"
 #include "app/base/SceneKit.h"
 #include "platform/BuildSettings.h"

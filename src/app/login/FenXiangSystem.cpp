@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <ctime>
 
-#include "app/game/models/ServerClock.h"
+#include "app/models/ServerClock.h"
 #include "app/login/AdsupportSystem.h"
 #include "app/login/LoginSystem_local.h"
-#include "app/game/core/Channels.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/IODefines.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/connection/IODefines.h"
 #include "app/login/NativeCalls.h"
 #include "app/login/WebExchange.h"
-#include "app/game/managers/ModelManager.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/utils/Config_LocaleText.h"
-#include "app/game/utils/String.h"
+#include "app/shell/managers/ModelManager.h"
+#include "app/models/PlayerOptData.h"
+#include "app/shell/utils/Config_LocaleText.h"
+#include "app/shell/utils/String.h"
 #include "platform/BuildSettings.h"
 #include "platform/Log.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/managers/ModelManager.h"
+#include "app/shell/managers/ModelManager.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 

@@ -3,15 +3,15 @@
 // verifies it. The US edition keeps every receipt as a pending order until
 // the pay server accepts or refuses it.
 
-#include "app/game/models/ServerClock.h"
+#include "app/models/ServerClock.h"
 #include "app/base/AppEnvironment.h"
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginSystem_local.h"
-#include "app/game/core/io/IODefines.h"
+#include "app/connection/IODefines.h"
 #include "app/login/NativeCalls.h"
 #include "app/login/Reporters.h"
 #include "app/login/WebExchange.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "platform/Log.h"
 
 namespace kh {

@@ -11,8 +11,8 @@
 
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginSystem_local.h"
-#include "app/game/utils/Config_LocaleText.h"
-#include "app/game/utils/String.h"
+#include "app/shell/utils/Config_LocaleText.h"
+#include "app/shell/utils/String.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 

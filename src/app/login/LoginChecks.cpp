@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/login/LoginSystem.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/Utf8.h"

@@ -4,8 +4,8 @@
 #include "app/login/LoginSystem.h"
 
 #include "app/kit/GlobalSystem.h"
-#include "app/game/core/Channels.h"
-#include "app/game/core/StartupGlobals.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/core/StartupGlobals.h"
 #include "app/kit/GuiManager.h"
 #include "app/base/SceneKit.h"
 #include "engine/SpriteFrame.h"

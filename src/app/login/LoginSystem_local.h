@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/game/core/StartupGlobals.h"
-#include "app/game/core/io/IODefines.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/connection/IODefines.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh::login_local {

@@ -1,18 +1,18 @@
 #include "app/login/PaySystem.h"
 
 #include "app/login/LoginUI.h"
-#include "app/game/models/ServerClock.h"
+#include "app/models/ServerClock.h"
 #include "app/base/AppEnvironment.h"
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginSystem_local.h"
-#include "app/game/core/Channels.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/IODefines.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/connection/IODefines.h"
 #include "app/login/NativeCalls.h"
 #include "app/login/Price.h"
 #include "app/login/Reporters.h"
 #include "app/login/WebExchange.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "platform/Log.h"
 
 namespace kh {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/Json.h"
-#include "app/game/utils/String.h"
+#include "app/shell/utils/String.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh {

@@ -4,11 +4,11 @@
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginSystem_local.h"
 #include "app/login/LoginUI.h"
-#include "app/game/core/Channels.h"
-#include "app/game/core/io/IODefines.h"
+#include "app/shell/core/Channels.h"
+#include "app/connection/IODefines.h"
 #include "app/login/NativeCalls.h"
 #include "app/login/WebExchange.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh {
 

@@ -3,8 +3,8 @@
 #include "app/ports/Home.h"
 
 #include "app/base/AppEnvironment.h"
-#include "app/game/core/Channels.h"
-#include "app/game/core/StartupGlobals.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/core/StartupGlobals.h"
 #include "app/login/Reporters.h"
 
 namespace kh {

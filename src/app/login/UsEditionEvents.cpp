@@ -4,16 +4,16 @@
 #include "app/login/LoginSystem_local.h"
 #include "app/login/PaySystem.h"
 #include "app/base/AppEnvironment.h"
-#include "app/game/core/Channels.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/IODefines.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/connection/IODefines.h"
 #include "app/login/AccountSignIns.h"
 #include "app/login/NativeCalls.h"
 #include "app/login/PlatformQUERN.h"
 #include "app/login/Price.h"
 #include "app/login/WebExchange.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/models/PlayerOptData.h"
+#include "app/shell/utils/Config_LocaleText.h"
 
 namespace kh {
 

@@ -1,8 +1,8 @@
 #include "app/login/WebExchange.h"
 
 #include "app/base/AppEnvironment.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/core/LoadingFrame.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "platform/Log.h"
 
 namespace kh {

@@ -16,8 +16,8 @@
 #include <optional>
 #include <string>
 
-#include "app/game/core/WebAddress.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/core/WebAddress.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "platform/Json.h"
 
 namespace kh {

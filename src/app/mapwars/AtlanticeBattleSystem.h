@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/mapwars/SeaMath.h"
 #include "mapwar.pb.h"
 #include "platform/ModuleSet.h"

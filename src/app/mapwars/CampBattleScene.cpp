@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "app/base/SceneKit.h"
-#include "app/game/core/Config.h"
-#include "app/game/library/CampBattleTables.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/shell/core/Config.h"
+#include "app/tables/CampBattleTables.h"
+#include "app/models/PlayerOptData.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/GuiManager.h"
 #include "app/mapwars/CampBattleSystem.h"

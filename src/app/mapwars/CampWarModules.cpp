@@ -2,9 +2,9 @@
 
 #include "app/base/SceneSystem.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/managers/EventManager.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/mapwars/CampBattleScene.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/CampBattleUI.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/game/library/TableEngine.h"
+#include "app/tables/TableEngine.h"
 
 namespace kh::campwar {
 

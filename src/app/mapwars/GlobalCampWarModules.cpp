@@ -1,7 +1,7 @@
 // The cross-server camp battle's controller and the ports it owns.
 
 #include "app/base/SceneSystem.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/mapwars/GlobalCampBattleScene.h"
 #include "app/mapwars/GlobalCampBattleSystem.h"
 #include "app/mapwars/GlobalCampBattleUI.h"

@@ -2,7 +2,7 @@
 // shows while its war starts soon or runs today, checks its war's day when
 // the screen is built, and enters its war map.
 #include "app/base/SceneKit.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/GlobalCampBattleSystem.h"
 #include "app/mapwars/GuildBattleSystem.h"

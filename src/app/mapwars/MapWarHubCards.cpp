@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "app/base/SceneKit.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/CampBattleTables.h"
-#include "app/game/library/GlobalCampBattleTables.h"
-#include "app/game/library/OceanBattleTables.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/CampBattleTables.h"
+#include "app/tables/GlobalCampBattleTables.h"
+#include "app/tables/OceanBattleTables.h"
+#include "app/models/PlayerOptData.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/MapWarModules.h"
 #include "app/ports/Activities.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/game/library/CampBattleTables.h"
-#include "app/game/library/GlobalCampBattleTables.h"
-#include "app/game/library/GuildBattleTables.h"
-#include "app/game/library/TableEngine.h"
+#include "app/tables/CampBattleTables.h"
+#include "app/tables/GlobalCampBattleTables.h"
+#include "app/tables/GuildBattleTables.h"
+#include "app/tables/TableEngine.h"
 
 namespace kh {
 

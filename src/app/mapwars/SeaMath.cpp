@@ -1,6 +1,6 @@
 #include "app/mapwars/SeaMath.h"
 
-#include "app/game/models/ServerClock.h"
+#include "app/models/ServerClock.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/game/core/Alerts.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/core/Alerts.h"
+#include "app/models/PlayerOptData.h"
+#include "app/shell/utils/Config_LocaleText.h"
 
 namespace kh::ports {
 

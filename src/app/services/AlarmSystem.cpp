@@ -3,14 +3,14 @@
 #include <array>
 
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/core/Channels.h"
-#include "app/game/core/Config.h"
-#include "app/game/core/StartupGlobals.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/core/Config.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/ports/Services.h"
 #include "platform/NativeBridge.h"
 

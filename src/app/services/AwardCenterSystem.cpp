@@ -1,7 +1,7 @@
 #include "app/services/AwardCenterSystem.h"
 
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Home.h"
 #include "app/ports/Services.h"

@@ -6,7 +6,7 @@
 #include "app/services/WarehouseSystem.h"
 #include "app/services/screens/PlayerServiceScreens.h"
 #include "app/services/screens/ShopSpyScreens.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/services/screens/VipBagOpenPanel.h"
 #include "app/ports/ModeScreens.h"
 

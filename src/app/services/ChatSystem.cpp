@@ -2,8 +2,8 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 

@@ -2,7 +2,7 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/services/screens/FriendsPanel.h"
 
 namespace kh {

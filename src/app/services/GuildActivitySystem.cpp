@@ -1,7 +1,7 @@
 #include "app/services/GuildActivitySystem.h"
 
 #include "app/base/SceneKit.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 

@@ -1,6 +1,6 @@
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/models/GuildOptData.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/models/GuildOptData.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/ports/Home.h"
 #include "app/ports/Services.h"
 #include "app/services/GuardGuildBossSystem.h"

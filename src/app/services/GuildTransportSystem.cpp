@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/base/SceneKit.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/managers/EventManager.h"
-#include "app/game/models/GuildOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/models/GuildOptData.h"
 #include "app/ports/Battle.h"
 #include "battle.pb.h"
 

@@ -1,7 +1,7 @@
 #include "app/services/PersonInfSystem.h"
 
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh {
 

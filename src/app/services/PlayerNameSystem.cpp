@@ -4,8 +4,8 @@
 #include <memory>
 #include <random>
 
-#include "app/game/library/TextTables.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/tables/TextTables.h"
+#include "app/shell/utils/Config_LocaleText.h"
 
 namespace kh {
 

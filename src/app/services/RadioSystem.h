@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/models/ports/ModelPorts.h"
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"
 

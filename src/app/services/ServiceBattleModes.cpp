@@ -9,8 +9,8 @@
 
 #include "app/base/replies/ReplyPorts.h"
 #include "app/base/SceneKit.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/models/ChatOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/models/ChatOptData.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Contests.h"

@@ -2,9 +2,9 @@
 // what they open, their red dots and the strips they fill.
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneKit.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/models/ChatOptData.h"
-#include "app/game/models/GuildOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/models/ChatOptData.h"
+#include "app/models/GuildOptData.h"
 #include "app/ports/Gear.h"
 #include "app/ports/Home.h"
 #include "app/ports/HomeEntries.h"

@@ -4,9 +4,9 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/managers/EventManager.h"
-#include "app/game/models/ChatOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/models/ChatOptData.h"
 #include "app/services/screens/ChatNewPanel.h"
 #include "app/services/screens/FriendsPanel.h"
 

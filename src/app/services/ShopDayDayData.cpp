@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/ports/Activities.h"
 
 namespace kh {

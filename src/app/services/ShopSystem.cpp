@@ -3,10 +3,10 @@
 #include <sstream>
 
 #include "app/base/replies/FleetPorts.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/managers/ModelManager.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/SpyOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/managers/ModelManager.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/SpyOptData.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Events.h"
 #include "app/ports/Services.h"

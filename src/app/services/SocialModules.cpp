@@ -6,8 +6,8 @@
 
 #include "app/base/SceneSystem.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/models/ChatOptData.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/models/ChatOptData.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/ports/Home.h"
 #include "app/ports/Services.h"
 #include "app/services/ChatSystem.h"

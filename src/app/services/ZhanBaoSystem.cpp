@@ -1,7 +1,7 @@
 #include "app/services/ZhanBaoSystem.h"
 
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/ports/Home.h"
 #include "app/ports/Services.h"
 #include "app/services/screens/ZhanBaoInfoPanel.h"

@@ -4,11 +4,11 @@
 #include "app/base/SceneKit.h"
 #include "app/base/TutorialManager.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/core/Channels.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/managers/EventManager.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/shell/core/Channels.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/models/PlayerOptData.h"
 #include "app/tutorial/DemoSystem.h"
 
 namespace kh {

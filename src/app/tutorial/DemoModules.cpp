@@ -1,7 +1,7 @@
 #include "app/tutorial/DemoModules.h"
 
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/library/TableEngine.h"
+#include "app/tables/TableEngine.h"
 #include "app/ports/Battle.h"
 #include "app/ports/Home.h"
 #include "app/ports/Tutorial.h"

@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "app/game/managers/EventManager.h"
+#include "app/shell/managers/EventManager.h"
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"

@@ -7,7 +7,7 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/events/EventDefines.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/kit/UiLayers.h"
 #include "app/tutorial/DemoSystem.h"
 #include "engine/Button.h"

@@ -5,8 +5,8 @@
 
 #include "app/base/ReplyScreen.h"
 #include "app/base/SceneKit.h"
-#include "app/game/core/Config.h"
-#include "app/game/events/EventDefines.h"
+#include "app/shell/core/Config.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/kit/GuiManager.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/kit/UiLayers.h"

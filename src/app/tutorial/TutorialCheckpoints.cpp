@@ -3,9 +3,9 @@
 #include <cassert>
 
 #include "MessageIds.h"
-#include "app/game/core/io/Frames.h"
-#include "app/game/core/io/Transport.h"
-#include "app/game/core/io/protocol/PkgMap.h"
+#include "app/connection/Frames.h"
+#include "app/connection/Transport.h"
+#include "app/protocol/PkgMap.h"
 #include "app/tutorial/TutorialSystem.h"
 #include "battle.pb.h"
 #include "equipment.pb.h"

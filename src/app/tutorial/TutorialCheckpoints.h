@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game/core/io/protocol/MessageSink.h"
+#include "app/protocol/MessageSink.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {

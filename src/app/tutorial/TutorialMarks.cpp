@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "app/base/AppEnvironment.h"
-#include "app/game/core/Channels.h"
-#include "app/game/core/StartupGlobals.h"
-#include "app/game/core/io/IODefines.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/connection/IODefines.h"
 #include "app/ports/Home.h"
 #include "app/tutorial/TutorialTables.h"
 #include "platform/KeyValueStore.h"

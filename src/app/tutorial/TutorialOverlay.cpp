@@ -8,7 +8,7 @@
 
 #include "app/base/ReplyScreen.h"
 #include "app/base/SceneKit.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/kit/ColorLabel.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/tutorial/TutorialTables.h"

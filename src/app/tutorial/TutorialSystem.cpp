@@ -7,10 +7,10 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/kit/BasePanel.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/GuiManager.h"

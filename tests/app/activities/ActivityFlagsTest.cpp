@@ -6,7 +6,7 @@
 #include "app/ports/Home.h"
 #include "ActivityModelTestWorld.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "arena.pb.h"
 #include "bag.pb.h"
 #include "common.pb.h"

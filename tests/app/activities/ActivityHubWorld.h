@@ -21,7 +21,7 @@
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
-#include "app/client/SenderHooks.h"
+#include "app/base/SenderHooks.h"
 
 namespace kh::test {
 
@@ -58,6 +58,7 @@ public:
 private:
     static FeatureWorldOptions options(std::function<void(ModuleSet&)> more) {
         FeatureWorldOptions o;
+        o.families = families::activities();
         o.uid = "30001";
         o.afterIODefines = [](ModuleSet& set) {
             set.add<SceneSystem>();

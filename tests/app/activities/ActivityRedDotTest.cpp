@@ -5,7 +5,7 @@
 
 #include "ActivityModelTestWorld.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/core/io/IODefines.h"
+#include "app/connection/IODefines.h"
 #include "app/ports/PortModules.h"
 
 namespace kh::test {

@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "WelfareWorld.h"
-#include "app/game/library/TableEngine.h"
+#include "app/tables/TableEngine.h"
 #include "app/kit/GlobalSystem.h"
 
 namespace kh::test {

@@ -9,7 +9,7 @@
 #include "WelfareWorld.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/screens/ActivityPanel.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Services.h"
 

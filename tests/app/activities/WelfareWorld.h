@@ -14,7 +14,7 @@ namespace kh::test {
 class WelfareWorld : public SwitchAreaWorld {
 public:
     explicit WelfareWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
-        : SwitchAreaWorld(std::move(backend), areaOptions(CanUse::Yes, [](ModuleSet& set) {
+        : SwitchAreaWorld(std::move(backend), areaOptions(CanUse::Yes, families::activities(), [](ModuleSet& set) {
                               // The hub's general window is the welfare window; the welfare adder follows it.
                               addActivityModules(set);
                               addActivityRewardModules(set);

@@ -5,8 +5,8 @@
 
 #include "ArenaTestWorld.h"
 #include "app/contests/screens/ArenaPanel.h"
-#include "app/game/library/VipTables.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/tables/VipTables.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh::test {
 namespace {

@@ -11,10 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "CampaignFake.h"
+#include "TextMessage.h"
 #include "FeatureWorld.h"
 #include "TickRowRun.h"
 #include "app/contests/ArenaSystem.h"
-#include "app/game/utils/LocaleTextFiles.h"
+#include "app/shell/utils/LocaleTextFiles.h"
 #include "app/contests/BiwuSystem.h"
 #include "app/contests/ContestModules.h"
 #include "app/ports/Contests.h"
@@ -23,9 +24,7 @@ namespace kh::test {
 
 template <class M>
 M arenaMessage(const std::string& text) {
-    M m;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m)) << text;
-    return m;
+    return parsed<M>(text);
 }
 
 class ArenaTestWorld : public FeatureWorld {
@@ -47,6 +46,7 @@ public:
 private:
     static FeatureWorldOptions options() {
         FeatureWorldOptions o;
+        o.families = families::contests();
         o.tmpResFirst = false;
         o.shippedTables = true;
         o.uid = kUid;

@@ -7,7 +7,7 @@
 
 #include "ScopedTimeZone.h"
 #include "app/contests/AllServerZBSystem.h"
-#include "app/game/library/GuildContestTables.h"
+#include "app/tables/GuildContestTables.h"
 
 namespace kh::test {
 namespace {

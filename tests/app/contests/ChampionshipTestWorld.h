@@ -42,6 +42,7 @@ public:
 private:
     static FeatureWorldOptions options() {
         FeatureWorldOptions o;
+        o.families = families::contests();
         o.tmpResFirst = false;
         o.shippedTables = true;
         o.storeAndBridge = true;

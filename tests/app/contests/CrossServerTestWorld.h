@@ -125,6 +125,7 @@ public:
 private:
     static FeatureWorldOptions options() {
         FeatureWorldOptions o;
+        o.families = families::contests();
         o.storeAndBridge = true;
         o.uid = "30001";
         o.features = [](ModuleSet& set) {

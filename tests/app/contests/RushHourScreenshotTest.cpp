@@ -12,7 +12,7 @@
 #include "app/contests/RushHourSystem.h"
 #include "app/contests/screens/RushHourScreens.h"
 #include "app/contests/screens/RushHourStoreScreens.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh::test {
 namespace {

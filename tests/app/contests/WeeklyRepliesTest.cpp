@@ -7,9 +7,9 @@
 #include "app/ports/HubCards.h"
 #include "app/ports/Records.h"
 #include "app/contests/screens/GuardBiwuScreens.h"
-#include "app/game/library/VipTables.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
+#include "app/tables/VipTables.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
 
 namespace kh::test {
 namespace {

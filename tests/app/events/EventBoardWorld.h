@@ -32,7 +32,7 @@ public:
 
 private:
     static FeatureWorldOptions options() {
-        auto o = areaOptions(CanUse::Yes, [](ModuleSet& set) {
+        auto o = areaOptions(CanUse::Yes, families::events(), [](ModuleSet& set) {
             addEventCatalogueModules(set);
             addEventBoardModules(set);
             addCampaignFake(set);

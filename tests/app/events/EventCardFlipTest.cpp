@@ -8,8 +8,8 @@
 #include "EventCardWorld.h"
 #include "app/events/CardFlipSystems.h"
 #include "app/events/screens/CardFlipScreens.h"
-#include "app/game/library/LotteryTables.h"
-#include "app/game/library/PaperPartTables.h"
+#include "app/tables/LotteryTables.h"
+#include "app/tables/PaperPartTables.h"
 
 using namespace kh;
 

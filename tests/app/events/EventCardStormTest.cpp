@@ -10,7 +10,7 @@
 #include "EventCardWorld.h"
 #include "app/events/StormSystems.h"
 #include "app/events/screens/StormScreens.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 
 using namespace kh;
 

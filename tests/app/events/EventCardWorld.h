@@ -20,7 +20,7 @@ inline bool cardTap(engine::Node* n) { return pressButton(n); }
 class EventCardWorld : public SwitchAreaWorld {
 public:
     explicit EventCardWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
-        : SwitchAreaWorld(std::move(backend), areaOptions(CanUse::No, [](ModuleSet& set) {
+        : SwitchAreaWorld(std::move(backend), areaOptions(CanUse::No, families::events(), [](ModuleSet& set) {
                               addEventCatalogueModules(set);
                               addEventCardModules(set);
                           })) {

@@ -43,7 +43,7 @@ public:
 
 private:
     static FeatureWorldOptions options() {
-        auto o = areaOptions(CanUse::Yes, [](ModuleSet& set) {
+        auto o = areaOptions(CanUse::Yes, families::events(), [](ModuleSet& set) {
             addEventCatalogueModules(set);
             addEventGiftModules(set);
         });

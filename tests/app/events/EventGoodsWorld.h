@@ -72,7 +72,7 @@ private:
         return f;
     }
     static FeatureWorldOptions options() {
-        auto o = areaOptions(CanUse::No, [](ModuleSet& set) {
+        auto o = areaOptions(CanUse::No, families::events(), [](ModuleSet& set) {
             addEventCatalogueModules(set);
             addEventGoodsModules(set);
         });

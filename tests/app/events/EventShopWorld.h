@@ -12,7 +12,7 @@
 #include "app/events/EventModules.h"
 #include "app/ports/Events.h"
 #include "engine/Label.h"
-#include "app/game/models/WarehouseOptData.h"
+#include "app/models/WarehouseOptData.h"
 
 namespace kh::test {
 
@@ -49,7 +49,7 @@ public:
 
 private:
     static FeatureWorldOptions options() {
-        auto o = areaOptions(CanUse::No, [](ModuleSet& set) {
+        auto o = areaOptions(CanUse::No, families::events(), [](ModuleSet& set) {
             addEventCatalogueModules(set);
             addEventShopModules(set);
         });

@@ -5,7 +5,7 @@
 // Each chunk's reply drops its ids from the parts screen.
 
 #include "FleetWorld.h"
-#include "app/client/SenderHooks.h"
+#include "app/base/SenderHooks.h"
 #include "app/fleet/screens/PartsPanel.h"
 #include "equipment.pb.h"
 

@@ -6,9 +6,9 @@
 
 #include "FleetWorld.h"
 #include "app/fleet/AtlasSystem.h"
-#include "app/game/models/FormationOptData.h"
-#include "app/game/models/PaperOptData.h"
-#include "app/game/models/PartsOptData.h"
+#include "app/models/FormationOptData.h"
+#include "app/models/PaperOptData.h"
+#include "app/models/PartsOptData.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
 #include "app/fleet/screens/ShipyardShipGet.h"
 

@@ -16,7 +16,7 @@
 #include "app/fleet/screens/PersonInfPanel.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
-#include "app/game/models/ScienceOptData.h"
+#include "app/models/ScienceOptData.h"
 #include "app/ports/Fleet.h"
 #include "app/fleet/screens/ShipScreens.h"
 

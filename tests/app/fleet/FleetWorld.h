@@ -26,7 +26,6 @@
 #include "app/ports/Home.h"
 #include "app/ports/PortModules.h"
 #include "app/base/CanUseSystem.h"
-#include "app/tutorial/DemoSystem.h"
 #include "app/fleet/FleetModules.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/fleet/MarineSystem.h"
@@ -34,43 +33,42 @@
 #include "app/fleet/PartsSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/fleet/ShipSystem.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/core/Config.h"
-#include "app/game/core/GameTimer.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/core/io/Transport.h"
-#include "app/game/core/io/general/HeartBeat.h"
-#include "app/game/core/io/protocol/ProtocolMgr.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/Config.h"
+#include "app/shell/core/GameTimer.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/connection/IODefines.h"
+#include "app/requests/SocketSender.h"
+#include "app/connection/Transport.h"
+#include "app/connection/HeartBeat.h"
+#include "app/protocol/ProtocolMgr.h"
 #include "app/base/replies/BasicWatcher.h"
-#include "app/client/ReplyFamilies.h"
+#include "FeatureFamilies.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "platform/Port.h"
-#include "app/game/library/ModelTableBindings.h"
-#include "app/game/library/TableEngine.h"
-#include "app/game/library/TableRegistry.h"
-#include "app/game/managers/ConfigReaders.h"
-#include "app/game/managers/EventManager.h"
-#include "app/game/managers/LibraryManager.h"
-#include "app/game/managers/ModelManager.h"
+#include "app/tables/ModelTableBindings.h"
+#include "app/tables/TableEngine.h"
+#include "app/tables/TableRegistry.h"
+#include "app/shell/managers/ConfigReaders.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/shell/managers/LibraryManager.h"
+#include "app/shell/managers/ModelManager.h"
 #include "app/base/TutorialManager.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/FileManager.h"
 #include "app/kit/GuiManager.h"
 #include "app/kit/PlaceholderFrames.h"
-#include "app/game/models/AllModels.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
-#include "app/game/models/ports/ModelPorts.h"
-#include "app/game/models/tables/ModelTables.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/models/AllModels.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
+#include "app/models/ports/ModelPorts.h"
+#include "app/models/tables/ModelTables.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/base/SceneKit.h"
 #include "app/kit/BasePanel.h"
 #include "app/kit/UiLayers.h"
 #include "app/kit/AlertFrame.h"
-#include "app/home/screens/PlayerScreens.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -87,7 +85,9 @@ namespace kh::test {
 
 class FleetWorld {
 public:
-    explicit FleetWorld(std::unique_ptr<engine::Backend> backend = nullptr)
+    // families: the reply table's (the fleet's own; a world of how the fleet
+    // meets other features gives the production list).
+    explicit FleetWorld(std::unique_ptr<engine::Backend> backend = nullptr, families::List families = families::fleet())
         : engine(std::make_unique<engine::Engine>(backend ? std::move(backend)
                                                           : std::make_unique<engine::HeadlessBackend>())) {
         logSink_ = std::make_unique<platform::ScopedLogSink>(
@@ -126,10 +126,9 @@ public:
         set.add<ModelPorts>();
         bindModelTables(set.add<ModelTables>());
         addAllModels(set);
-        set.add<DemoSystem>();
         set.add<PortCalls>();
-        bindPlayerScreens(set.add<ReplyPorts>());
-        watcher = &set.add<BasicWatcher>(replyFamilies());
+        set.add<ReplyPorts>();
+        watcher = &set.add<BasicWatcher>(families::worldFamilies(std::move(families)));
         ProtocolMgr::InitPkgMap(*map);
         transport = &set.add<Transport>(map, "game.test", 8601, TransportOptions{[this] { return timers.now; }, nullptr});
         sender = &set.add<SocketSender>(*transport);

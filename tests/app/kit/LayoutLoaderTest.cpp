@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "app/game/utils/LocaleTextFiles.h"
-#include "app/game/managers/ConfigTable.h"
+#include "app/shell/utils/LocaleTextFiles.h"
+#include "app/shell/managers/ConfigTable.h"
 #include "engine/Button.h"
 #include "engine/CheckBox.h"
 #include "engine/ClippingNode.h"

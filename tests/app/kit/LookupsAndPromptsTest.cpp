@@ -3,7 +3,7 @@
 #include <map>
 
 #include "UiFixture.h"
-#include "app/game/models/tables/ModelTables.h"
+#include "app/models/tables/ModelTables.h"
 #include "app/kit/ColorLabel.h"
 #include "app/kit/ColorText.h"
 #include "engine/Button.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
+#include "app/shell/core/Channels.h"
 #include "app/login/LoginUI.h"
 #include "app/login/screens/PasswordLoginPanel.h"
-#include "app/game/core/Channels.h"
 #include "app/login/AccountSignIns.h"
 #include "app/login/ChannelAdapters.h"
 #include "app/login/NativeCalls.h"

@@ -6,7 +6,7 @@
 
 #include "LoginFixture.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/game/core/Channels.h"
+#include "app/shell/core/Channels.h"
 #include "app/login/IosNewUsa.h"
 #include "app/login/NativeCalls.h"
 

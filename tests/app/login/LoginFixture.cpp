@@ -5,7 +5,7 @@
 #include "TestPaths.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "app/kit/AlertFrame.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/BasePanel.h"
@@ -26,10 +26,10 @@
 #include "platform/Files.h"
 #include "app/login/PaySystem.h"
 #include "app/login/FenXiangSystem.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
-#include "app/game/models/ports/ModelPorts.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
+#include "app/models/ports/ModelPorts.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/ports/PortModules.h"
 
 namespace kh::test {

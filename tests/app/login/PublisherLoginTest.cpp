@@ -5,7 +5,7 @@
 
 #include "LoginFixture.h"
 #include "app/login/PlatformQUERN.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "login.pb.h"
 
 using namespace kh;

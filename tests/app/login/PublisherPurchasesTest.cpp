@@ -5,12 +5,12 @@
 
 #include "LoginFixture.h"
 #include "app/login/PaySystem.h"
-#include "app/game/core/Channels.h"
+#include "app/shell/core/Channels.h"
 #include "app/login/AccountSignIns.h"
 #include "app/login/AmazonPurchases.h"
 #include "app/login/NativeCalls.h"
 #include "app/login/PlatformQUERN.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
 
 using namespace kh;

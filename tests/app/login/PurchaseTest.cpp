@@ -6,10 +6,10 @@
 #include "LoginFixture.h"
 #include "platform/Log.h"
 #include "app/login/AccountSignIns.h"
-#include "app/game/core/Channels.h"
+#include "app/shell/core/Channels.h"
 #include "app/login/PaySystem.h"
 #include "app/login/Price.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 
 using namespace kh;
 using namespace kh::test;

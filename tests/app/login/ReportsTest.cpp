@@ -5,7 +5,7 @@
 #include "LoginFixture.h"
 #include "app/login/AdsupportSystem.h"
 #include "app/login/FenXiangSystem.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 
 using namespace kh;
 using namespace kh::test;

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CampWarTestWorld.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/mapwars/CampBattleUI.h"
 #include "app/mapwars/CampWarRules.h"
 #include "app/mapwars/screens/CampResourcePanel.h"

@@ -6,7 +6,7 @@
 #include "CampWarTestWorld.h"
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/mapwars/screens/CampResourcePanel.h"
 
 namespace kh::test {

@@ -17,9 +17,9 @@
 #include "StateKit.h"
 #include "WorldRuleCall.h"
 #include "app/base/CanUseSystem.h"
-#include "app/game/utils/LocaleTextFiles.h"
+#include "app/shell/utils/LocaleTextFiles.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/models/GuildOptData.h"
+#include "app/models/GuildOptData.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/MapWarModules.h"
@@ -43,6 +43,7 @@ inline void handOverBattle(const msg::DseBattleStart& b) {
 
 inline FeatureWorldOptions campWarOptions() {
     FeatureWorldOptions o;
+    o.families = families::mapwars();
     o.shippedTables = true;
     o.tmpResFirst = false;
     o.bindTables = true;

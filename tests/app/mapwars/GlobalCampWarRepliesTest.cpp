@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "CampWarTestWorld.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/library/GlobalCampBattleTables.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/tables/GlobalCampBattleTables.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
 #include "app/mapwars/GlobalCampBattleSystem.h"
 #include "app/ports/MapWars.h"
 

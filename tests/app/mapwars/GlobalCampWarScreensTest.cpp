@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "CampWarTestWorld.h"
-#include "app/game/library/GlobalCampBattleTables.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/tables/GlobalCampBattleTables.h"
+#include "app/models/PlayerOptData.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/mapwars/CampWarRules.h"
 #include "app/mapwars/GlobalCampBattleScene.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "OceanWorld.h"
-#include "app/game/core/LoadingFrame.h"
+#include "app/shell/core/LoadingFrame.h"
 
 namespace kh::test {
 namespace {

@@ -17,7 +17,7 @@
 #include "MessageTable.h"
 #include "Rules.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/utils/LocaleTextFiles.h"
+#include "app/shell/utils/LocaleTextFiles.h"
 #include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/mapwars/MapWarModules.h"
 #include "app/mapwars/screens/AtlanticeBattleScene.h"
@@ -107,6 +107,7 @@ public:
 private:
     static FeatureWorldOptions options() {
         FeatureWorldOptions o;
+        o.families = families::mapwars();
         o.tmpResFirst = false;
         o.shippedTables = true;
         o.uid = kOceanUid;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CampWarTestWorld.h"
-#include "app/game/library/CampBattleTables.h"
+#include "app/tables/CampBattleTables.h"
 #include "app/mapwars/PortModels.h"
 
 namespace kh::test {

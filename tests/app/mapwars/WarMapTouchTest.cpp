@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CampWarTestWorld.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/mapwars/CampBattleScene.h"
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"

@@ -2,7 +2,7 @@
 // checks of its own gain-resources jumps with their toasts, the quiz window,
 // and the home screen's adviser button opening the screen. The jumps into a
 // combat mode, checked and finished by their modes' targets, are tested with
-// the hub (tests/app/pve/HubJumpsTest.cpp).
+// the hub (tests/app/campaign/HubJumpsTest.cpp).
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SocialWorld.h"
-#include "app/game/models/ChatOptData.h"
+#include "app/models/ChatOptData.h"
 #include "app/services/ShieldSystem.h"
 #include "engine/Node.h"
 #include "social.pb.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SocialWorld.h"
-#include "app/game/models/ChatOptData.h"
+#include "app/models/ChatOptData.h"
 #include "app/kit/ColorLabel.h"
 #include "app/services/NewChatSystem.h"
 #include "app/base/CanUseSystem.h"

@@ -7,7 +7,7 @@
 
 #include "SocialWorld.h"
 #include "app/base/CanUseSystem.h"
-#include "app/game/models/ChatOptData.h"
+#include "app/models/ChatOptData.h"
 #include "app/services/NewChatSystem.h"
 #include "app/services/RadioSystem.h"
 #include "app/services/ShieldSystem.h"

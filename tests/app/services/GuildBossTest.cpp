@@ -11,7 +11,7 @@
 #include "GuildTestWorld.h"
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
-#include "app/game/library/GuildContestTables.h"
+#include "app/tables/GuildContestTables.h"
 #include "app/kit/LayoutRowList.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "app/services/screens/GuildBossScreens.h"

@@ -5,7 +5,7 @@
 // and the management screen's buttons that lead there for the leader only.
 
 #include "GuildTestWorld.h"
-#include "app/game/core/LoadingFrame.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/services/GuildTextRules.h"
 #include "app/services/screens/GuildScreens.h"
 #include "app/services/screens/GuildSettingsScreens.h"

@@ -16,7 +16,7 @@
 #include "FeatureWorld.h"
 #include "TouchPress.h"
 #include "app/base/CanUseSystem.h"
-#include "app/game/models/GuildOptData.h"
+#include "app/models/GuildOptData.h"
 #include "ShippedCaptions.h"
 #include "app/services/ServicesModules.h"
 #include "engine/Button.h"
@@ -68,6 +68,7 @@ public:
 private:
     static FeatureWorldOptions options() {
         FeatureWorldOptions o;
+        o.families = families::services();
         o.tmpResFirst = false;
         o.shippedTables = true;
         o.afterModels = [](ModuleSet& set) { set.add<CanUseSystem>(); };

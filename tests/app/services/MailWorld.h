@@ -43,6 +43,7 @@ public:
 private:
     static FeatureWorldOptions options() {
         FeatureWorldOptions o;
+        o.families = families::services();
         o.captureLogs = false;
         o.storeAndBridge = true;
         o.bindTables = true;

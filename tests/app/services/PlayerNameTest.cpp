@@ -7,8 +7,8 @@
 #include <deque>
 
 #include "MailWorld.h"
-#include "app/game/core/StartupGlobals.h"
-#include "app/game/core/Channels.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/shell/core/Channels.h"
 #include "app/services/PlayerNameSystem.h"
 #include "app/services/ShareSystem.h"
 

@@ -10,7 +10,7 @@
 #include "FeatureWorld.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
-#include "app/client/SenderHooks.h"
+#include "app/base/SenderHooks.h"
 #include "app/services/ServicesModules.h"
 
 namespace kh::test {
@@ -23,6 +23,7 @@ public:
 private:
     static FeatureWorldOptions options() {
         FeatureWorldOptions o;
+        o.families = families::services();
         o.uid = "10001";
         o.afterIODefines = [](ModuleSet& set) {
             set.add<SceneSystem>();

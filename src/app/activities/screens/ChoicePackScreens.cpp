@@ -4,9 +4,9 @@
 
 #include "app/base/ScreenPaths.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/ItemDataLib.h"
-#include "app/game/library/ShopTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/ItemDataLib.h"
+#include "app/tables/ShopTables.h"
 #include "engine/Pressable.h"
 
 namespace kh {

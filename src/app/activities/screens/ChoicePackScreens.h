@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
-#include "app/game/library/GiftTables.h"
+#include "app/tables/GiftTables.h"
 
 namespace kh {
 

@@ -7,9 +7,9 @@
 #include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/GiftTables.h"
-#include "app/game/library/WelfareExchangeTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/GiftTables.h"
+#include "app/tables/WelfareExchangeTables.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
-#include "app/game/library/TableEngine.h"
+#include "app/tables/TableEngine.h"
 #include "app/kit/List.h"
 #include "bag.pb.h"
 

@@ -1,7 +1,7 @@
 #include "app/base/replies/BasicWatcher.h"
 
 #include "MessageIds.h"
-#include "app/game/core/io/Transport.h"
+#include "app/connection/Transport.h"
 #include "platform/BuildSettings.h"
 #include "platform/Log.h"
 

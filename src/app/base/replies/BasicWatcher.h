@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/game/core/io/protocol/PkgMap.h"
+#include "app/protocol/PkgMap.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {

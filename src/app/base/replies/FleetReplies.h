@@ -6,8 +6,8 @@
 
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/managers/EventManager.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh::replies::fleet {
 

@@ -2,9 +2,9 @@
 
 #include <google/protobuf/descriptor.h>
 
-#include "app/game/core/Alerts.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/managers/EventManager.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh::reply {
 

@@ -20,9 +20,9 @@
 
 #include <google/protobuf/message.h>
 
-#include "app/game/events/EventDefines.h"
-#include "app/game/managers/EventManager.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/shell/utils/Config_LocaleText.h"
 
 namespace kh::reply {
 

@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "app/kit/GlobalSystem.h"
-#include "app/game/core/StartupGlobals.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/FullAssaultTables.h"
-#include "app/game/library/GiftTables.h"
-#include "app/game/library/GlobalArenaTables.h"
-#include "app/game/models/ServerClock.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/FullAssaultTables.h"
+#include "app/tables/GiftTables.h"
+#include "app/tables/GlobalArenaTables.h"
+#include "app/models/ServerClock.h"
+#include "app/models/ports/ModelPorts.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh {

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "platform/Port.h"
 #include "battle.pb.h"
 #include "equipment.pb.h"
 #include "fleet.pb.h"
-#include "app/game/models/BuildingOptData.h"
+#include "app/models/BuildingOptData.h"
 #include "login.pb.h"
 #include "social.pb.h"
 #include "world.pb.h"

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "app/battle/BattleSystem.h"
-#include "app/game/core/Config.h"
-#include "app/game/managers/EventManager.h"
+#include "app/shell/core/Config.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/battle/BattleScene.h"
 #include "app/base/SceneKit.h"
 

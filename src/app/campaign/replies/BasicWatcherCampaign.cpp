@@ -12,10 +12,10 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/library/ProgressRewardTables.h"
-#include "app/game/managers/EventManager.h"
-#include "app/game/models/MainStageOptData.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/ProgressRewardTables.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/models/MainStageOptData.h"
 #include "world.pb.h"
 
 namespace kh::replies {

@@ -12,7 +12,7 @@
 #include "app/campaign/ChallengeShipSystem.h"
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
-#include "app/game/models/GuardOptData.h"
+#include "app/models/GuardOptData.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Events.h"
 #include "app/ports/MapWars.h"

@@ -4,13 +4,13 @@
 // which go whole to their controllers.
 
 #include "app/campaign/GuardSystem.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/models/GuardOptData.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/GuardOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/campaign/screens/GuardScreens.h"
 #include "world.pb.h"
 

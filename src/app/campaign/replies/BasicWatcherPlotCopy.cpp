@@ -4,16 +4,16 @@
 #include <algorithm>
 
 #include "app/campaign/ZonghengSystem.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/managers/EventManager.h"
-#include "app/game/models/FormationOptData.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/models/FormationOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ShipOptData.h"
 #include "app/campaign/screens/ZonghengScreens.h"
 #include "world.pb.h"
 

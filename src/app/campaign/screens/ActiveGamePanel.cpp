@@ -7,7 +7,7 @@
 
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/models/ServerClock.h"
+#include "app/models/ServerClock.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"
 #include "app/ports/Services.h"

@@ -1,9 +1,9 @@
 #include "app/campaign/screens/AlertLueduolingBuy.h"
 
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/library/ItemDataLib.h"
-#include "app/game/models/WarehouseOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/ItemDataLib.h"
+#include "app/models/WarehouseOptData.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/PveCommon.h"
 #include "app/campaign/screens/CampaignScreenKit.h"

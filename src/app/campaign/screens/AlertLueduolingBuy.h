@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/game/managers/EventManager.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/base/ReplyScreen.h"
 
 namespace kh {

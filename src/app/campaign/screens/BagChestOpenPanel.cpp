@@ -1,8 +1,8 @@
 #include "app/campaign/screens/BagChestOpenPanel.h"
 
 #include "app/kit/GlobalSystem.h"
-#include "app/game/library/ItemDataLib.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/tables/ItemDataLib.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/campaign/screens/PveScreenKit.h"
 #include "engine/Sprite.h"
 

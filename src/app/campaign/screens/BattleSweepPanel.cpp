@@ -1,7 +1,7 @@
 #include "app/campaign/screens/BattleSweepPanel.h"
 
 #include "app/campaign/BattleSweepSystem.h"
-#include "app/game/library/StageTables.h"
+#include "app/tables/StageTables.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
 
 namespace kh {

@@ -1,9 +1,9 @@
 #include "app/campaign/screens/BuyStageCountPanel.h"
 
 #include "app/campaign/StageCountSystem.h"
-#include "app/game/library/StageTables.h"
-#include "app/game/library/TableEngine.h"
-#include "app/game/models/MainStageOptData.h"
+#include "app/tables/StageTables.h"
+#include "app/tables/TableEngine.h"
+#include "app/models/MainStageOptData.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
 

@@ -1,6 +1,6 @@
 #include "app/campaign/screens/CampaignScreenKit.h"
 
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "engine/Button.h"
 #include "app/base/ReplyScreen.h"
 #include "engine/Label.h"

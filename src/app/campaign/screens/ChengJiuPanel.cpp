@@ -2,8 +2,8 @@
 
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/PveCommon.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/CruiseTaskTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/CruiseTaskTables.h"
 #include "app/campaign/screens/DayMissionPanel.h"
 #include "app/campaign/screens/PveScreenKit.h"
 

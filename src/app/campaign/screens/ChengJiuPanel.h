@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/kit/List.h"
-#include "app/game/library/CruiseTaskTables.h"
+#include "app/tables/CruiseTaskTables.h"
 #include "app/base/ReplyScreen.h"
 
 namespace kh {

@@ -2,7 +2,7 @@
 
 #include "app/campaign/DayMissionTiaoZhanSystem.h"
 #include "app/campaign/PveCommon.h"
-#include "app/game/library/ChallengeTaskTables.h"
+#include "app/tables/ChallengeTaskTables.h"
 #include "app/campaign/screens/DayMissionPanel.h"
 #include "app/campaign/screens/PveScreenKit.h"
 #include "app/base/SceneKit.h"

@@ -1,7 +1,7 @@
 #include "app/campaign/screens/FleetRaidScreens.h"
 
 #include "app/campaign/FleetRaidSystem.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/models/ShipOptData.h"
 #include "app/campaign/screens/PveScreenKit.h"
 
 namespace kh {

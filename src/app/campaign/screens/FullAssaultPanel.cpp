@@ -2,7 +2,7 @@
 
 #include "app/campaign/FullAssaultSystem.h"
 #include "app/campaign/PveCommon.h"
-#include "app/game/library/FullAssaultTables.h"
+#include "app/tables/FullAssaultTables.h"
 #include "app/campaign/screens/PveScreenKit.h"
 
 namespace kh {

@@ -3,7 +3,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/campaign/GoldIslandSystem.h"
 #include "app/campaign/PveCommon.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/base/SceneKit.h"

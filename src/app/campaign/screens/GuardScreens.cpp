@@ -4,9 +4,9 @@
 
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/PveCommon.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/models/GuardOptData.h"
+#include "app/models/GuardOptData.h"
 #include "app/campaign/screens/PveScreenKit.h"
 
 namespace kh {

@@ -2,9 +2,9 @@
 
 #include "app/campaign/LeytebaySystem.h"
 #include "app/campaign/PveCommon.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/CruiseTaskTables.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/CruiseTaskTables.h"
+#include "app/models/PlayerOptData.h"
 #include "app/campaign/screens/PveScreenKit.h"
 
 namespace kh {

@@ -1,8 +1,8 @@
 #include "app/campaign/screens/LimitWarPanel.h"
 
 #include "app/base/replies/FleetPorts.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/ProgressRewardTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/ProgressRewardTables.h"
 #include "app/ports/Tutorial.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/CampaignScreenKit.h"

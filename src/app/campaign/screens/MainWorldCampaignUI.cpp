@@ -4,9 +4,9 @@
 
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/MainWorldSystem.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/library/CampaignTables.h"
+#include "app/tables/CampaignTables.h"
 #include "app/kit/AudioManager.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/CampaignScreenKit.h"

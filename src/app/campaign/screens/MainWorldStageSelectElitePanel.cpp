@@ -4,10 +4,10 @@
 
 #include "app/campaign/BattleSweepSystem.h"
 #include "app/campaign/MainWorldSystem.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/library/StageTables.h"
-#include "app/game/managers/EventManager.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/StageTables.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
 

@@ -1,9 +1,9 @@
 #include "app/campaign/screens/OceanCruiseScreens.h"
 
-#include "app/game/models/ServerClock.h"
+#include "app/models/ServerClock.h"
 #include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/PveCommon.h"
-#include "app/game/library/CruiseTaskTables.h"
+#include "app/tables/CruiseTaskTables.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/OceanCruiseChoosePanel.h"
 #include "app/ports/Services.h"

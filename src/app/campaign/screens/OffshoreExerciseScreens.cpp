@@ -1,7 +1,7 @@
 #include "app/campaign/screens/OffshoreExerciseScreens.h"
 
 #include "app/campaign/OffshoreExerciseSystem.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/campaign/PveCommon.h"
 #include "app/campaign/screens/PveScreenKit.h"
 #include "engine/IntervalActions.h"

@@ -1,8 +1,8 @@
 #include "app/campaign/screens/OilSupplyPanel.h"
 
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh {
 

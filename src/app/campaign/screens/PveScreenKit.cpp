@@ -1,7 +1,7 @@
 #include "app/campaign/screens/PveScreenKit.h"
 
 #include "app/campaign/PveCommon.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/base/ReplyScreen.h"
 #include "engine/Button.h"
 #include "engine/Label.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/kit/LayoutLoader.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "common.pb.h"
 #include "app/kit/List.h"
 #include "app/base/ScreenPaths.h"

@@ -2,9 +2,9 @@
 
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/PveCommon.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/TowerPlotTables.h"
+#include "app/tables/TowerPlotTables.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/PveScreenKit.h"
 

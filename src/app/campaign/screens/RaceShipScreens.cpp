@@ -2,7 +2,7 @@
 
 #include "app/campaign/RaceShipSystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/FleetGuessTables.h"
+#include "app/tables/FleetGuessTables.h"
 #include "app/campaign/screens/PveScreenKit.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"

@@ -2,8 +2,8 @@
 
 #include "app/campaign/MainWorldSystem.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/library/VipTables.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/tables/VipTables.h"
+#include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
 #include "app/campaign/screens/QuickSweepScreens.h"

@@ -1,7 +1,7 @@
 #include "app/campaign/screens/WorldCampaignPanel.h"
 
 #include "app/campaign/MainWorldSystem.h"
-#include "app/game/library/StageTables.h"
+#include "app/tables/StageTables.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/CampaignAwardScreens.h"

@@ -9,7 +9,7 @@
 #include "app/contests/GlobalGuildBattleSystem.h"
 #include "app/contests/screens/GlobalGuildBattleRosterScreens.h"
 #include "app/contests/screens/GlobalGuildBattleScreens.h"
-#include "app/game/library/GuildContestTables.h"
+#include "app/tables/GuildContestTables.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
 #include "app/contests/screens/GlobalArenaScreens.h"

@@ -1,8 +1,8 @@
 #include "app/contests/screens/AllGameRankPanel.h"
 
 #include "app/base/SceneKit.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/models/GuildOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/models/GuildOptData.h"
 #include "app/kit/LayoutRowList.h"
 #include "engine/Label.h"
 

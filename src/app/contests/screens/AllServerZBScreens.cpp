@@ -2,7 +2,7 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/AllServerZBSystem.h"
-#include "app/game/models/ServerClock.h"
+#include "app/models/ServerClock.h"
 #include "app/kit/LayoutRowList.h"
 
 namespace kh {

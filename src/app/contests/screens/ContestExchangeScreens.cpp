@@ -7,9 +7,9 @@
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/ItemDataLib.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/ItemDataLib.h"
+#include "app/models/PlayerOptData.h"
 #include "app/ports/Contests.h"
 
 namespace kh {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/contests/screens/ContestScreen.h"
-#include "app/game/library/ShopTables.h"
+#include "app/tables/ShopTables.h"
 #include "app/kit/List.h"
 
 namespace kh {

@@ -5,7 +5,7 @@
 #include "app/base/SceneKit.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
-#include "app/game/core/Alerts.h"
+#include "app/shell/core/Alerts.h"
 
 namespace kh {
 

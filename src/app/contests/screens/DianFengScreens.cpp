@@ -4,8 +4,8 @@
 #include "app/contests/DianFengTiaoZhanSystem.h"
 #include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/contests/screens/DianFengTeamScreens.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/connection/IODefines.h"
+#include "app/requests/SocketSender.h"
 #include "app/kit/LayoutRowList.h"
 
 namespace kh {

@@ -6,7 +6,7 @@
 #include "app/base/ScreenPaths.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/kit/BasePanel.h"
 
 namespace kh {

@@ -4,8 +4,8 @@
 
 #include "app/base/SceneKit.h"
 #include "app/contests/GlobalAreanSystem.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/requests/SocketSender.h"
+#include "app/models/ports/ModelPorts.h"
 #include "engine/Button.h"
 
 namespace kh {

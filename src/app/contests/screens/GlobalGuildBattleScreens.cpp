@@ -5,7 +5,7 @@
 #include "app/base/ScreenRows.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
 #include "app/contests/screens/GlobalGuildBattleRosterScreens.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 

@@ -6,9 +6,9 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/BiwuSystem.h"
 #include "app/contests/screens/ContestExchangeScreens.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/core/io/IODefines.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/shell/core/Alerts.h"
+#include "app/connection/IODefines.h"
+#include "app/requests/SocketSender.h"
 #include "engine/Button.h"
 
 namespace kh {

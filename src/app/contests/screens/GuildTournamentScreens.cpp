@@ -6,7 +6,7 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/GuildBattlePVPSystem.h"
 #include "app/contests/screens/GuildTournamentBracket.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/kit/LayoutRowList.h"
 
 namespace kh {

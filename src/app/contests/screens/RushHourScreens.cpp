@@ -5,9 +5,9 @@
 #include "app/base/ScreenRows.h"
 #include "app/contests/RushHourSystem.h"
 #include "app/contests/screens/RushHourStoreScreens.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/RankRobTables.h"
-#include "app/game/models/ServerClock.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/RankRobTables.h"
+#include "app/models/ServerClock.h"
 #include "app/kit/LayoutRowList.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "app/base/SceneKit.h"
 #include "app/base/ScreenPaths.h"
 #include "app/contests/RushHourSystem.h"
-#include "app/game/library/ItemDataLib.h"
-#include "app/game/library/RankRobTables.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/tables/ItemDataLib.h"
+#include "app/tables/RankRobTables.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh {
 

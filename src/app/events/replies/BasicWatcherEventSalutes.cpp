@@ -10,7 +10,7 @@
 #include "app/events/screens/OceanExplorationScreens.h"
 #include "app/events/screens/OlympicScreens.h"
 #include "app/events/screens/SaluteScreens.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/ports/Activities.h"
 #include "lottery.pb.h"
 

@@ -9,8 +9,8 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/replies/SeasonalReplies.h"
 #include "app/events/screens/ChristmasScreens.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/models/ChristmasOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/models/ChristmasOptData.h"
 #include "app/ports/Activities.h"
 #include "festival.pb.h"
 

@@ -1,7 +1,7 @@
 #include "app/events/screens/Activity1111Panel.h"
 
 #include "app/base/SceneKit.h"
-#include "app/game/managers/ModelManager.h"
+#include "app/shell/managers/ModelManager.h"
 #include "app/kit/ColorLabel.h"
 #include "app/kit/GuiManager.h"
 #include "app/ports/Services.h"

@@ -5,7 +5,7 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/GiftEventKit.h"
-#include "app/game/library/StageTables.h"
+#include "app/tables/StageTables.h"
 #include "app/kit/ColorLabel.h"
 #include "app/kit/GuiManager.h"
 #include "app/ports/Activities.h"

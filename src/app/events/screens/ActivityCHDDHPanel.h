@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
-#include "app/game/library/ContestShopTables.h"
+#include "app/tables/ContestShopTables.h"
 #include "app/kit/List.h"
 
 namespace kh {

@@ -11,7 +11,7 @@
 
 #include "app/base/ReplyScreen.h"
 #include "app/base/ScreenPaths.h"
-#include "app/game/library/TableEngine.h"
+#include "app/tables/TableEngine.h"
 #include "app/kit/List.h"
 #include "arena.pb.h"
 #include "battle.pb.h"

@@ -5,7 +5,7 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GiftEventKit.h"
-#include "app/game/models/ChristmasOptData.h"
+#include "app/models/ChristmasOptData.h"
 
 namespace kh {
 

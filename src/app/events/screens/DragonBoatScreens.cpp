@@ -6,8 +6,8 @@
 #include "app/events/CardEventKit.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/RechargeEventKit.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/FestivalTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/FestivalTables.h"
 #include "app/ports/Events.h"
 
 namespace kh {

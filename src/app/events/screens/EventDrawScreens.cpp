@@ -8,8 +8,8 @@
 #include "app/events/LegendaryDrawSystems.h"
 #include "app/events/LuckGirlSystem.h"
 #include "app/events/TokenDrawSystems.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/library/TableEngine.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/tables/TableEngine.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/base/ScreenPaths.h"
-#include "app/game/library/GiftTables.h"
+#include "app/tables/GiftTables.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/LayoutLoader.h"
 #include "engine/Button.h"

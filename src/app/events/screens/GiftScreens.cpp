@@ -14,8 +14,8 @@
 #include "app/events/ZhaocaimaoSystem.h"
 #include "app/events/ZhuanPanSystem.h"
 #include "app/events/screens/GiftScreenKit.h"
-#include "app/game/library/FestivalTables.h"
-#include "app/game/library/LotteryTables.h"
+#include "app/tables/FestivalTables.h"
+#include "app/tables/LotteryTables.h"
 #include "app/kit/List.h"
 #include "engine/EditBox.h"
 

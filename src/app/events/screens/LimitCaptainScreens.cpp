@@ -5,8 +5,8 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/GiftEventKit.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/CaptainTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/CaptainTables.h"
 #include "app/ports/Events.h"
 
 namespace kh {

@@ -6,8 +6,8 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/RechargeEventKit.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/models/ShopOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/models/ShopOptData.h"
 #include "app/ports/Events.h"
 #include "engine/Button.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
-#include "app/game/library/ShopTables.h"
+#include "app/tables/ShopTables.h"
 #include "app/kit/List.h"
 #include "platform/ModuleSet.h"
 

@@ -3,8 +3,8 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/GiftEventKit.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/EventGoodsTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/EventGoodsTables.h"
 
 namespace kh {
 

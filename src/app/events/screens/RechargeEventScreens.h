@@ -12,7 +12,7 @@
 
 #include "app/base/ReplyScreen.h"
 #include "app/events/ActivityAnnualRechargeSystem.h"
-#include "app/game/library/GiftTables.h"
+#include "app/tables/GiftTables.h"
 #include "app/kit/List.h"
 #include "bag.pb.h"
 

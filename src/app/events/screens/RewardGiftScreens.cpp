@@ -6,11 +6,11 @@
 #include "app/events/GiftEventKit.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/events/screens/GiftScreenKit.h"
-#include "app/game/library/ItemDataLib.h"
-#include "app/game/library/MedalSeikoTables.h"
-#include "app/game/library/ShopPackTables.h"
-#include "app/game/library/ShopTables.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/tables/ItemDataLib.h"
+#include "app/tables/MedalSeikoTables.h"
+#include "app/tables/ShopPackTables.h"
+#include "app/tables/ShopTables.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/BasePanel.h"
 
 namespace kh {

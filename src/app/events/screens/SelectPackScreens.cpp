@@ -2,7 +2,7 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GiftEventKit.h"
-#include "app/game/library/ItemDataLib.h"
+#include "app/tables/ItemDataLib.h"
 
 namespace kh {
 

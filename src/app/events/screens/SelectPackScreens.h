@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/events/screens/GuildEventScreens.h"
-#include "app/game/library/GiftTables.h"
+#include "app/tables/GiftTables.h"
 
 namespace kh {
 

@@ -12,7 +12,7 @@
 
 #include "app/base/ReplyScreen.h"
 #include "app/events/screens/ExchangeCountAlert.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/kit/List.h"
 
 namespace kh {

@@ -2,7 +2,7 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/ActivitySPUPSystem.h"
-#include "app/game/library/TableEngine.h"
+#include "app/tables/TableEngine.h"
 
 namespace kh {
 

@@ -3,9 +3,9 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/GiftEventKit.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/ContestShopTables.h"
-#include "app/game/library/TableEngine.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/ContestShopTables.h"
+#include "app/tables/TableEngine.h"
 
 namespace kh {
 

@@ -5,8 +5,8 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/CardEventKit.h"
 #include "app/events/GiftEventKit.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/FestivalTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/FestivalTables.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 

@@ -9,7 +9,7 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/models/PlaneOptData.h"
+#include "app/models/PlaneOptData.h"
 #include "fleet.pb.h"
 
 namespace kh::replies {

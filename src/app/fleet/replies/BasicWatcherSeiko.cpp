@@ -9,14 +9,14 @@
 #include "app/ports/Home.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/fleet/JingGongSystem.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/shell/core/Alerts.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/library/MedalSeikoTables.h"
-#include "app/game/models/JinggongOptData.h"
+#include "app/tables/MedalSeikoTables.h"
+#include "app/models/JinggongOptData.h"
 #include "equipment.pb.h"
 
 namespace kh::replies {

@@ -1,7 +1,7 @@
 #include "app/fleet/screens/AllCaptainPanel.h"
 
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/models/ShipOptData.h"
 #include "app/fleet/screens/CaptainTexts.h"
 #include "app/fleet/screens/JianZhangChangePanel.h"
 

@@ -4,9 +4,9 @@
 
 #include "app/fleet/AlloySystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/library/PaperPartTables.h"
-#include "app/game/models/PartsOptData.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/PaperPartTables.h"
+#include "app/models/PartsOptData.h"
 #include "app/fleet/screens/AlloyDetailPanel.h"
 #include "app/fleet/screens/AlloyResolvePanel.h"
 #include "engine/Engine.h"

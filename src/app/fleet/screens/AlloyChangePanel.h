@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/models/AlloyOptData.h"
+#include "app/models/AlloyOptData.h"
 #include "app/fleet/screens/FleetScreen.h"
 #include "app/fleet/screens/AlloyScreenKit.h"
 

@@ -1,11 +1,11 @@
 #include "app/fleet/screens/AlloyDetailPanel.h"
 
 #include "app/fleet/AlloySystem.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/library/AlloyTables.h"
-#include "app/game/models/AlloyOptData.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/AlloyTables.h"
+#include "app/models/AlloyOptData.h"
 #include "app/fleet/screens/AlloyScreenKit.h"
 
 namespace kh {

@@ -2,7 +2,7 @@
 
 #include "app/fleet/AlloySystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/events/EventDefines.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/fleet/screens/AlloyQualityResolvePanel.h"
 #include "engine/CheckBox.h"
 

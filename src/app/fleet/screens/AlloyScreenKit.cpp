@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/game/library/AlloyTables.h"
-#include "app/game/models/PartsOptData.h"
+#include "app/tables/AlloyTables.h"
+#include "app/models/PartsOptData.h"
 #include "app/base/SceneKit.h"
 #include "app/fleet/screens/FleetScreen.h"
 #include "engine/Label.h"

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app/kit/LayoutLoader.h"
-#include "app/game/models/AlloyOptData.h"
+#include "app/models/AlloyOptData.h"
 
 namespace kh::alloyui {
 

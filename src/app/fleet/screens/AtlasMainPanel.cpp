@@ -4,10 +4,10 @@
 
 #include "app/fleet/AtlasSystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/CaptainPlaneTables.h"
-#include "app/game/library/CaptainTables.h"
-#include "app/game/library/MedalSeikoTables.h"
-#include "app/game/library/PaperPartTables.h"
+#include "app/tables/CaptainPlaneTables.h"
+#include "app/tables/CaptainTables.h"
+#include "app/tables/MedalSeikoTables.h"
+#include "app/tables/PaperPartTables.h"
 #include "app/fleet/screens/AtlasScreens.h"
 
 namespace kh {

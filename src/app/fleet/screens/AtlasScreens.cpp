@@ -5,8 +5,8 @@
 
 #include "app/fleet/AtlasSystem.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/game/library/DiscountShopTables.h"
-#include "app/game/library/PaperPartTables.h"
+#include "app/tables/DiscountShopTables.h"
+#include "app/tables/PaperPartTables.h"
 #include "app/base/SceneKit.h"
 #include "app/fleet/screens/FleetLines.h"
 #include "engine/Label.h"

@@ -2,9 +2,9 @@
 
 #include "app/fleet/JianZhangSystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/CaptainTables.h"
-#include "app/game/library/ItemDataLib.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/tables/CaptainTables.h"
+#include "app/tables/ItemDataLib.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh::captainshop {
 

@@ -1,7 +1,7 @@
 #include "app/fleet/screens/CaptainTexts.h"
 
 #include "app/fleet/JianZhangSystem.h"
-#include "app/game/library/CaptainTables.h"
+#include "app/tables/CaptainTables.h"
 #include "app/base/ReplyScreen.h"
 #include "engine/Sprite.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/kit/LayoutLoader.h"
-#include "app/game/models/JianZhangOptData.h"
+#include "app/models/JianZhangOptData.h"
 
 namespace kh::captaintext {
 

@@ -1,9 +1,9 @@
 #include "app/fleet/screens/ChangePanel.h"
 
 #include "app/fleet/ShipSystem.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/PaperPartTables.h"
-#include "app/game/models/PaperOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/PaperPartTables.h"
+#include "app/models/PaperOptData.h"
 #include "app/fleet/screens/FleetScreen.h"
 
 namespace kh {

@@ -1,10 +1,10 @@
 #include "app/fleet/screens/DecorationChangePanel.h"
 
 #include "app/fleet/DecorationChangeSystem.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ShipOptData.h"
 #include "app/fleet/screens/FleetScreen.h"
 #include "app/fleet/screens/DecorationScreenKit.h"
 

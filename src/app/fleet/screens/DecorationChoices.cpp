@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game/library/MedalSeikoTables.h"
+#include "app/tables/MedalSeikoTables.h"
 
 namespace kh::medalui {
 

@@ -3,7 +3,7 @@
 #include "app/fleet/DecorationQuickSystem.h"
 #include "app/fleet/DecorationSeniorSystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/fleet/screens/DecorationModeScreen.h"
 #include "app/base/ReplyScreen.h"
 

@@ -1,9 +1,9 @@
 #include "app/fleet/screens/DecorationGiftPanels.h"
 
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/library/ItemDataLib.h"
+#include "app/tables/ItemDataLib.h"
 #include "app/fleet/screens/FleetScreen.h"
 #include "app/fleet/screens/DecorationScreenKit.h"
 

@@ -1,9 +1,9 @@
 #include "app/fleet/screens/DecorationRestoreScreens.h"
 
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/events/EventDefines.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/fleet/screens/DecorationScreenKit.h"
 #include "app/fleet/screens/DecorationTickScreens.h"
 

@@ -4,7 +4,7 @@
 #include "app/fleet/DecorationQuickSystem.h"
 #include "app/fleet/DecorationSeniorSystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/MedalSeikoTables.h"
+#include "app/tables/MedalSeikoTables.h"
 #include "app/base/ReplyScreen.h"
 
 namespace kh::medalui {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <map>
 
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/library/MedalSeikoTables.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/MedalSeikoTables.h"
 #include "app/fleet/screens/DecorationScreenKit.h"
 #include "engine/CheckBox.h"
 

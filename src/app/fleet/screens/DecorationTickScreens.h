@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/events/EventDefines.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/fleet/screens/FleetScreen.h"
 #include "app/fleet/screens/AlloyScreenKit.h"
 #include "app/fleet/screens/DecorationChoices.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/fleet/screens/DecorationScreenKit.h"
 

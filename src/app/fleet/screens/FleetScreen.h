@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game/managers/EventManager.h"
-#include "app/game/models/ShipOptData.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/models/ShipOptData.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/base/EventScreen.h"
 #include "app/base/ReplyScreen.h"
 

@@ -3,9 +3,9 @@
 #include "app/fleet/FleetKit.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/models/FormationOptData.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/models/FormationOptData.h"
+#include "app/models/ShipOptData.h"
 #include "app/fleet/screens/ShipScreens.h"
 
 namespace kh {

@@ -3,10 +3,10 @@
 #include <variant>
 
 #include "app/fleet/AlloySystem.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/library/ShipTables.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/ShipTables.h"
 #include "app/fleet/screens/FuWenUpgradePanel.h"
 
 namespace kh {

@@ -1,7 +1,7 @@
 #include "app/fleet/screens/FuWenUpgradePanel.h"
 
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/events/EventDefines.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/fleet/screens/FuWenPanel.h"
 
 namespace kh {

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "app/game/events/EventDefines.h"
-#include "app/game/managers/EventManager.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh {
 

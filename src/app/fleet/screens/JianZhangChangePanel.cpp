@@ -4,8 +4,8 @@
 
 #include "app/fleet/JianZhangSystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/CaptainTables.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/tables/CaptainTables.h"
+#include "app/models/ShipOptData.h"
 #include "app/fleet/screens/CaptainTexts.h"
 
 namespace kh {

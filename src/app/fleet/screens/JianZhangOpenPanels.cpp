@@ -2,7 +2,7 @@
 
 #include "app/fleet/JianZhangSystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/CaptainTables.h"
+#include "app/tables/CaptainTables.h"
 #include "app/fleet/screens/FleetScreen.h"
 #include "app/fleet/screens/CaptainShopRules.h"
 #include "app/fleet/screens/CaptainTexts.h"

@@ -2,8 +2,8 @@
 
 #include "app/fleet/JianZhangSystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/TalentTables.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/tables/TalentTables.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh {
 

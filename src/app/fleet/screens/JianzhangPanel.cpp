@@ -2,8 +2,8 @@
 
 #include "app/fleet/JianZhangSystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/models/JianZhangOptData.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/models/JianZhangOptData.h"
 #include "app/fleet/screens/AllCaptainPanel.h"
 #include "app/fleet/screens/CaptainTexts.h"
 #include "app/fleet/screens/JianZhangDetailPanel.h"

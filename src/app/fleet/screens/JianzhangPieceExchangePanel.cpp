@@ -1,10 +1,10 @@
 #include "app/fleet/screens/JianzhangPieceExchangePanel.h"
 
 #include "app/fleet/JianZhangSystem.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/CaptainTables.h"
-#include "app/game/models/JianZhangOptData.h"
+#include "app/tables/CaptainTables.h"
+#include "app/models/JianZhangOptData.h"
 
 namespace kh {
 

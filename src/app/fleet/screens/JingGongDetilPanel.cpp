@@ -1,9 +1,9 @@
 #include "app/fleet/screens/JingGongDetilPanel.h"
 
 #include "app/fleet/JingGongSystem.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/models/ShipOptData.h"
 #include "app/fleet/screens/JingGongGZPanel.h"
 #include "app/fleet/screens/JingGongKFPanel.h"
 #include "app/fleet/screens/JingGongSJPanel.h"

@@ -1,7 +1,7 @@
 #include "app/fleet/screens/JingGongHCPanel.h"
 
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/MedalSeikoTables.h"
+#include "app/tables/MedalSeikoTables.h"
 
 namespace kh {
 

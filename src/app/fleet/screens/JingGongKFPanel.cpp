@@ -1,6 +1,6 @@
 #include "app/fleet/screens/JingGongKFPanel.h"
 
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 
 namespace kh {

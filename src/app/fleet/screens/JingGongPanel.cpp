@@ -2,7 +2,7 @@
 
 #include "app/fleet/JingGongSystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/models/JinggongOptData.h"
+#include "app/models/JinggongOptData.h"
 #include "app/fleet/screens/JingGongDetilPanel.h"
 
 namespace kh {

@@ -1,6 +1,6 @@
 #include "app/fleet/screens/JingGongRetiredPanel.h"
 
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/fleet/screens/JingGongDetilPanel.h"
 

@@ -1,9 +1,9 @@
 #include "app/fleet/screens/JingGongSJPanel.h"
 
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/TalentTables.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/tables/TalentTables.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh {
 

@@ -5,10 +5,10 @@
 #include "app/fleet/DecorationChangeSystem.h"
 #include "app/fleet/DecorationDataSystem.h"
 #include "app/fleet/MarineSystem.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ShipOptData.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/DecorationChoices.h"
 

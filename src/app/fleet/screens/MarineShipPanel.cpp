@@ -8,8 +8,8 @@
 #include "app/fleet/screens/RefitGaiZaoPanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShipScreens.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/library/ShipTables.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/ShipTables.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/Home.h"
 

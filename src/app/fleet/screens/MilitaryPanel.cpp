@@ -2,9 +2,9 @@
 
 #include "app/fleet/MilitarySystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/library/ShipTables.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/ShipTables.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh {
 

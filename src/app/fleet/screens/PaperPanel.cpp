@@ -2,10 +2,10 @@
 
 #include "app/fleet/PaperSystem.h"
 #include "app/fleet/ShipSystem.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/library/PaperPartTables.h"
-#include "app/game/models/PaperOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/PaperPartTables.h"
+#include "app/models/PaperOptData.h"
 
 namespace kh {
 

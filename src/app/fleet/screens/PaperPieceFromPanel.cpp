@@ -6,10 +6,10 @@
 #include "app/base/replies/FleetPorts.h"
 #include "app/fleet/PaperSystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/CaptainTables.h"
-#include "app/game/library/PaperPartTables.h"
-#include "app/game/library/StageTables.h"
-#include "app/game/models/PaperOptData.h"
+#include "app/tables/CaptainTables.h"
+#include "app/tables/PaperPartTables.h"
+#include "app/tables/StageTables.h"
+#include "app/models/PaperOptData.h"
 #include "app/fleet/screens/FleetScreen.h"
 
 namespace kh {

@@ -1,8 +1,8 @@
 #include "app/fleet/screens/PaperPieceOutComePanel.h"
 
-#include "app/game/library/PaperPartTables.h"
-#include "app/game/library/ShipTables.h"
-#include "app/game/models/PaperOptData.h"
+#include "app/tables/PaperPartTables.h"
+#include "app/tables/ShipTables.h"
+#include "app/models/PaperOptData.h"
 #include "app/fleet/screens/FleetScreen.h"
 #include "app/fleet/screens/PaperPieceFromPanel.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/game/models/ShipOptData.h"
+#include "app/models/ShipOptData.h"
 #include "app/fleet/screens/AlloyScreenKit.h"
 #include "app/base/ReplyScreen.h"
 

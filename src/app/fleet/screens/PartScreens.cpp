@@ -6,10 +6,10 @@
 #include "app/base/replies/FleetPorts.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/PartsSystem.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/library/PaperPartTables.h"
-#include "app/game/models/PartsOptData.h"
-#include "app/game/models/PlayerOptData.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/PaperPartTables.h"
+#include "app/models/PartsOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/fleet/screens/FleetLines.h"
 
 namespace kh {

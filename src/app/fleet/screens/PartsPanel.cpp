@@ -1,10 +1,10 @@
 #include "app/fleet/screens/PartsPanel.h"
 
 #include "app/fleet/PartsSystem.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/library/PaperPartTables.h"
-#include "app/game/models/PartsOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/PaperPartTables.h"
+#include "app/models/PartsOptData.h"
 #include "app/fleet/screens/PartScreens.h"
 
 namespace kh {

@@ -1,10 +1,10 @@
 #include "app/fleet/screens/PieceSelectPanel.h"
 
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/models/tables/ModelTables.h"
+#include "app/models/tables/ModelTables.h"
 #include "app/fleet/screens/FleetScreen.h"
-#include "app/game/library/PaperPartTables.h"
+#include "app/tables/PaperPartTables.h"
 #include "app/fleet/screens/CaptainTexts.h"
 #include "app/fleet/screens/PlaneTexts.h"
 

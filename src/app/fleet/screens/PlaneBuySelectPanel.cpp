@@ -2,8 +2,8 @@
 
 #include "app/fleet/PlaneSystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/CaptainPlaneTables.h"
-#include "app/game/models/PlaneOptData.h"
+#include "app/tables/CaptainPlaneTables.h"
+#include "app/models/PlaneOptData.h"
 
 namespace kh {
 

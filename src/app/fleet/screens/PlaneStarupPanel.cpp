@@ -2,9 +2,9 @@
 
 #include "app/fleet/PlaneSystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/CaptainPlaneTables.h"
-#include "app/game/models/PlaneOptData.h"
-#include "app/game/models/WarehouseOptData.h"
+#include "app/tables/CaptainPlaneTables.h"
+#include "app/models/PlaneOptData.h"
+#include "app/models/WarehouseOptData.h"
 #include "app/fleet/screens/PlaneTexts.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"

@@ -2,7 +2,7 @@
 
 #include "app/fleet/PlaneSystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/models/PlaneOptData.h"
+#include "app/models/PlaneOptData.h"
 #include "app/fleet/screens/PlaneTexts.h"
 
 namespace kh {

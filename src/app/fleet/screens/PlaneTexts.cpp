@@ -2,7 +2,7 @@
 
 #include "app/fleet/PlaneSystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/CaptainPlaneTables.h"
+#include "app/tables/CaptainPlaneTables.h"
 #include "app/base/ReplyScreen.h"
 
 namespace kh::planetext {

@@ -1,7 +1,7 @@
 #include "app/fleet/screens/RefitGaiZaoPanel.h"
 
 #include "app/fleet/RefitSystem.h"
-#include "app/game/library/PaperPartTables.h"
+#include "app/tables/PaperPartTables.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"

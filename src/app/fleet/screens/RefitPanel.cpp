@@ -1,8 +1,8 @@
 #include "app/fleet/screens/RefitPanel.h"
 
 #include "app/fleet/RefitSystem.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/library/ShipTables.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/ShipTables.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/ports/Campaign.h"
 #include "app/fleet/screens/RefitGaiZaoPanel.h"

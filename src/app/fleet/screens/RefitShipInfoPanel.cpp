@@ -1,7 +1,7 @@
 #include "app/fleet/screens/RefitShipInfoPanel.h"
 
 #include "app/fleet/RefitSystem.h"
-#include "app/game/library/TableText.h"
+#include "app/tables/TableText.h"
 #include "app/fleet/screens/FleetScreen.h"
 
 namespace kh {

@@ -4,11 +4,11 @@
 
 #include "app/fleet/ScienceSystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/MedalSeikoTables.h"
-#include "app/game/library/TalentTables.h"
-#include "app/game/models/MedalOptData.h"
-#include "app/game/models/ScienceOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/MedalSeikoTables.h"
+#include "app/tables/TalentTables.h"
+#include "app/models/MedalOptData.h"
+#include "app/models/ScienceOptData.h"
 #include "app/fleet/screens/TelentDescPanel.h"
 
 namespace kh {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/game/models/JinggongOptData.h"
+#include "app/models/JinggongOptData.h"
 #include "app/fleet/screens/EntryScreen.h"
 
 namespace kh {

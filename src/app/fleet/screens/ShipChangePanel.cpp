@@ -4,10 +4,10 @@
 
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/events/EventDefines.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/events/EventDefines.h"
 #include "app/base/replies/FleetPorts.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/models/ShipOptData.h"
 #include "app/ports/Gear.h"
 #include "app/base/SceneKit.h"
 #include "app/fleet/screens/MarinePanel.h"

@@ -5,11 +5,11 @@
 #include "app/fleet/FleetKit.h"
 #include "app/fleet/PaperSystem.h"
 #include "app/fleet/ShipSystem.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/library/PaperPartTables.h"
-#include "app/game/library/ShipTables.h"
-#include "app/game/models/PaperOptData.h"
-#include "app/game/models/ShipOptData.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/PaperPartTables.h"
+#include "app/tables/ShipTables.h"
+#include "app/models/PaperOptData.h"
+#include "app/models/ShipOptData.h"
 
 namespace kh {
 

@@ -2,7 +2,7 @@
 
 #include "app/base/SceneSystem.h"
 #include "app/fleet/ShipSystem.h"
-#include "app/game/library/ShipTables.h"
+#include "app/tables/ShipTables.h"
 #include "app/base/SceneKit.h"
 
 namespace kh {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/fleet/PaperSystem.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/PaperPartTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/PaperPartTables.h"
 #include "app/base/SceneKit.h"
 
 namespace kh {

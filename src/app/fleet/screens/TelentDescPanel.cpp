@@ -5,12 +5,12 @@
 #include <variant>
 
 #include "app/base/BuffSystem.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/game/models/ports/ModelPorts.h"
-#include "app/game/library/TalentTables.h"
-#include "app/game/library/TableText.h"
+#include "app/models/ports/ModelPorts.h"
+#include "app/tables/TalentTables.h"
+#include "app/tables/TableText.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "engine/CompositeActions.h"
 #include "engine/IntervalActions.h"

@@ -1,7 +1,7 @@
 #include "app/home/screens/ChoosePersonPanel.h"
 
 #include "app/base/SceneKit.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "engine/Button.h"
 #include "engine/EditBox.h"
 #include "engine/Node.h"

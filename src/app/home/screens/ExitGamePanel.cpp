@@ -1,8 +1,8 @@
 #include "app/home/screens/ExitGamePanel.h"
 
 #include "app/base/ScreenPaths.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ServerClock.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
 #include "app/kit/GlobalSystem.h"
 
 namespace kh {

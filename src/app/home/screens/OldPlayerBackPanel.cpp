@@ -1,7 +1,7 @@
 #include "app/home/screens/OldPlayerBackPanel.h"
 
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 

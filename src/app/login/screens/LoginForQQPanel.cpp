@@ -1,7 +1,7 @@
 #include "app/login/screens/LoginForQQPanel.h"
 
 #include "app/base/ScreenPaths.h"
-#include "app/game/core/LoadingFrame.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginUI.h"
 #include "app/ports/Home.h"

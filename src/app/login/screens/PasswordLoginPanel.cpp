@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "app/base/ScreenPaths.h"
-#include "app/game/core/LoadingFrame.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginUI.h"
 #include "app/login/WebExchange.h"

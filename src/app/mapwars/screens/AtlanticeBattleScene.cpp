@@ -5,8 +5,8 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
-#include "app/game/library/OceanBattleTables.h"
-#include "app/game/models/ServerClock.h"
+#include "app/tables/OceanBattleTables.h"
+#include "app/models/ServerClock.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
 #include "app/mapwars/screens/OceanPanels.h"

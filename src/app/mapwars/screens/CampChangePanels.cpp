@@ -1,6 +1,6 @@
 #include "app/mapwars/screens/CampChangePanels.h"
 
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 

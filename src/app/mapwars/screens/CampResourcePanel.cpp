@@ -1,7 +1,7 @@
 #include "app/mapwars/screens/CampResourcePanel.h"
 
 #include "app/base/SceneKit.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/CampWarRules.h"
 #include "app/mapwars/screens/WarScreenKit.h"

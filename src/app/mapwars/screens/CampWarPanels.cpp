@@ -1,7 +1,7 @@
 #include "app/mapwars/screens/CampWarPanels.h"
 
 #include "app/base/SceneKit.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/screens/WarScreenKit.h"

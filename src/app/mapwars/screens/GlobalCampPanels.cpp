@@ -1,8 +1,8 @@
 #include "app/mapwars/screens/GlobalCampPanels.h"
 
 #include "app/base/SceneKit.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/GlobalCampBattleTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/GlobalCampBattleTables.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/mapwars/GlobalCampBattleSystem.h"
 #include "app/mapwars/screens/CampWarPanels.h"

@@ -4,10 +4,10 @@
 #include <ctime>
 
 #include "app/base/SceneKit.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/GuildContestTables.h"
-#include "app/game/models/GuildOptData.h"
-#include "app/game/models/ports/ModelPorts.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/GuildContestTables.h"
+#include "app/models/GuildOptData.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/CampWarRules.h"

@@ -1,7 +1,7 @@
 #include "app/mapwars/screens/GuildWarPanels.h"
 
 #include "app/base/SceneKit.h"
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/mapwars/CampWarRules.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/screens/CampWarPanels.h"

@@ -4,7 +4,7 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/OceanBattleTables.h"
+#include "app/tables/OceanBattleTables.h"
 #include "app/mapwars/AtlanticeBattleSystem.h"
 
 namespace kh {

@@ -4,8 +4,8 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/library/OceanBattleTables.h"
-#include "app/game/models/ServerClock.h"
+#include "app/tables/OceanBattleTables.h"
+#include "app/models/ServerClock.h"
 #include "app/kit/LayoutRowList.h"
 #include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/mapwars/screens/AtlanticeBattleScene.h"

@@ -3,7 +3,7 @@
 #include "engine/EaseActions.h"
 #include "engine/IntervalActions.h"
 
-#include "app/game/core/Config.h"
+#include "app/shell/core/Config.h"
 #include "app/kit/LayoutLoader.h"
 #include "engine/Button.h"
 #include "engine/CompositeActions.h"

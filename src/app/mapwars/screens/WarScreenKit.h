@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "engine/Node.h"
 
 namespace kh {

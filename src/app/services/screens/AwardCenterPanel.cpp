@@ -1,6 +1,6 @@
 #include "app/services/screens/AwardCenterPanel.h"
 
-#include "app/game/library/ItemTables.h"
+#include "app/tables/ItemTables.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/services/AwardCenterSystem.h"
 #include "app/services/screens/MailScreenKit.h"

@@ -1,10 +1,10 @@
 #include "app/services/screens/BagPanel.h"
 
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/library/ItemDataLib.h"
-#include "app/game/models/WarehouseOptData.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/ItemDataLib.h"
+#include "app/models/WarehouseOptData.h"
 #include "app/services/WarehouseSystem.h"
 
 namespace kh {

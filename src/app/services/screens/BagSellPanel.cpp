@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game/library/ItemDataLib.h"
+#include "app/tables/ItemDataLib.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/screens/BagShopKit.h"
 

@@ -13,7 +13,7 @@
 #include "app/base/EventScreen.h"
 #include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "common.pb.h"
 
 namespace kh::bagui {

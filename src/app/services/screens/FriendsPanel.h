@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/base/ReplyScreen.h"
-#include "app/game/managers/EventManager.h"
+#include "app/shell/managers/EventManager.h"
 #include "engine/EditBox.h"
 
 namespace kh {

@@ -1,9 +1,9 @@
 #include "app/services/screens/GuildActivityScreens.h"
 
 #include "app/base/SceneKit.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/GuildTables.h"
-#include "app/game/models/GuildOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/GuildTables.h"
+#include "app/models/GuildOptData.h"
 #include "app/services/GuildActivitySystem.h"
 #include "app/services/screens/GuildScreens.h"
 

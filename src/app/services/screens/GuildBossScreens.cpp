@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/base/SceneKit.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/library/GuildContestTables.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/GuildContestTables.h"
 #include "app/kit/LayoutRowList.h"
 #include "app/ports/Contests.h"
 #include "app/ports/HubCards.h"

@@ -14,7 +14,7 @@
 
 #include "app/base/ReplyScreen.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/models/GuildOptData.h"
+#include "app/models/GuildOptData.h"
 #include "engine/EditBox.h"
 
 namespace kh {

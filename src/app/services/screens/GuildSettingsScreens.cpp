@@ -2,9 +2,9 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/core/LoadingFrame.h"
-#include "app/game/core/io/SocketSender.h"
-#include "app/game/models/GuildOptData.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
+#include "app/models/GuildOptData.h"
 #include "app/services/GuildTextRules.h"
 
 namespace kh {

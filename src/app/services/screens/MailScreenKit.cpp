@@ -1,6 +1,6 @@
 #include "app/services/screens/MailScreenKit.h"
 
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 

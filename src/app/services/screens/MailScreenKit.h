@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/kit/LayoutLoader.h"
-#include "app/game/utils/Config_LocaleText.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/LayoutRowList.h"
 
 namespace kh::mailscreen {

@@ -4,11 +4,11 @@
 
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/game/core/Alerts.h"
-#include "app/game/events/EventDefines.h"
-#include "app/game/library/ShopTables.h"
-#include "app/game/models/PlayerOptData.h"
-#include "app/game/models/ShopOptData.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/tables/ShopTables.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ShopOptData.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/WarehouseSystem.h"
 

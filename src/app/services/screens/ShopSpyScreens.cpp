@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/base/replies/FleetPorts.h"
-#include "app/game/library/PaperPartTables.h"
-#include "app/game/library/ShipTables.h"
+#include "app/tables/PaperPartTables.h"
+#include "app/tables/ShipTables.h"
 #include "app/kit/AlertFrame.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/services/screens/ShopPanel.h"

@@ -1,6 +1,6 @@
 #include "app/services/screens/VipBagOpenPanel.h"
 
-#include "app/game/library/ItemDataLib.h"
+#include "app/tables/ItemDataLib.h"
 
 namespace kh {
 

@@ -1,6 +1,6 @@
 #include "app/services/screens/ZhanBaoInfoPanel.h"
 
-#include "app/game/core/io/SocketSender.h"
+#include "app/requests/SocketSender.h"
 #include "app/services/EmailSystem.h"
 #include "app/services/ZhanBaoSystem.h"
 #include "app/services/screens/MailScreenKit.h"

@@ -1,0 +1,122 @@
+#include "app/connection/Frames.h"
+
+#include <exception>
+
+#include "app/shell/utils/CallStack.h"
+#include "platform/ByteBuffer.h"
+#include "platform/Log.h"
+
+namespace kh::frames {
+
+std::string gatewayHeader(std::string_view ip, int port) {
+    std::string out = "tgw_17_forward\r\nHost: ";
+    out.append(ip);
+    out += ":" + std::to_string(port) + "\r\n\r\n";
+    return out;
+}
+
+std::optional<std::string> authLine(std::string_view uid, std::string_view secret) {
+    std::size_t size = 2 + uid.size() + 1 + secret.size();
+    if (size > 0xFFFF) return std::nullopt;
+    platform::ByteBuffer b;
+    b.writeU16(static_cast<std::uint16_t>(size));
+    b.writeBytes("a,");
+    b.writeBytes(uid);
+    b.writeBytes(",");
+    b.writeBytes(secret);
+    return b.bytes();
+}
+
+std::optional<std::string> outgoingFrame(int id, std::string_view payload) {
+    if (payload.size() > kMaxOutgoingPayload) return std::nullopt;
+    platform::ByteBuffer b;
+    b.writeU16(static_cast<std::uint16_t>(payload.size() + 6));
+    b.writeU16(static_cast<std::uint16_t>(id));
+    b.writeU32(1);
+    b.writeBytes(payload);
+    return b.bytes();
+}
+
+std::string incomingFrame(int id, std::string_view body, int index) {
+    platform::ByteBuffer b;
+    b.writeU32(static_cast<std::uint32_t>(body.size() + 4));
+    b.writeU16(static_cast<std::uint16_t>(id));
+    b.writeU16(static_cast<std::uint16_t>(index));
+    b.writeBytes(body);
+    return b.bytes();
+}
+
+namespace {
+
+std::uint32_t be32(const char* p) {
+    auto u = [p](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(p[i])); };
+    return (u(0) << 24) | (u(1) << 16) | (u(2) << 8) | u(3);
+}
+int be16(const char* p) {
+    return (static_cast<unsigned char>(p[0]) << 8) | static_cast<unsigned char>(p[1]);
+}
+
+}  // namespace
+
+void FrameCutter::append(std::string_view bytes) {
+    // Drop what has been cut before growing, so the buffer holds at most one
+    // partial frame plus the newest read.
+    if (pos_ > 0) {
+        data_.erase(0, pos_);
+        pos_ = 0;
+    }
+    data_.append(bytes);
+}
+
+FrameCutter::Status FrameCutter::next(InFrame& frame, std::string* error) {
+    if (failed_) return Status::Error;
+    if (buffered() < kIncomingHead) return Status::NeedMore;
+    const char* head = data_.data() + pos_;
+    std::uint32_t length = be32(head);
+    if (length < 4 || length > kMaxIncomingLength) {
+        failed_ = true;
+        if (error) *error = "bad frame length " + std::to_string(length);
+        return Status::Error;
+    }
+    std::size_t body = length - 4;
+    if (buffered() < kIncomingHead + body) return Status::NeedMore;
+    frame.id = be16(head + 4);
+    frame.index = be16(head + 6);
+    frame.body = std::string_view(head + kIncomingHead, body);
+    pos_ += kIncomingHead + body;
+    return Status::Frame;
+}
+
+void FrameCutter::clear() {
+    data_.clear();
+    pos_ = 0;
+    failed_ = false;
+}
+
+DispatchResult dispatchFrame(const PkgMap& map, const InFrame& frame) {
+    Pkg* pkg = map.GetPkgByType(frame.id);
+    if (pkg == nullptr) {
+        platform::logWarning("no message object for id " + std::to_string(frame.id) + ", frame dropped");
+        return DispatchResult::NoObject;
+    }
+    if (!pkg->ParsePartialFromArray(frame.body.data(), static_cast<int>(frame.body.size()))) {
+        platform::logWarning("cannot parse " + pkgName(*pkg) + " (" + std::to_string(frame.body.size()) +
+                             " bytes), frame dropped");
+        pkg->Clear();
+        return DispatchResult::BadBody;
+    }
+    const PkgHandler* handler = map.GetPkgHandler(frame.id);
+    if (handler == nullptr || !*handler) return DispatchResult::NoHandler;
+    try {
+        (*handler)(*pkg);
+    } catch (const std::exception& e) {
+        platform::logError("handler of " + pkgName(*pkg) + " failed: " + e.what() + "\n" + currentCallStack());
+        return DispatchResult::HandlerFailed;
+    } catch (...) {
+        platform::logError("handler of " + pkgName(*pkg) + " failed\n" + currentCallStack());
+        return DispatchResult::HandlerFailed;
+    }
+    return DispatchResult::Handled;
+}
+
+}  // namespace kh::frames

@@ -1,0 +1,536 @@
+#include "app/connection/Transport.h"
+
+#include <openssl/crypto.h>
+
+#include <cmath>
+#include <cstring>
+#include <ctime>
+
+#include "MessageIds.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/connection/IODefines.h"
+#include "app/connection/HeartBeat.h"
+#include "app/shell/utils/Config_LocaleText.h"
+#include "login.pb.h"
+#include "platform/Log.h"
+
+namespace kh {
+
+namespace {
+
+using platform::logInfo;
+using platform::logWarning;
+
+void wipeString(std::string& s) {
+    if (!s.empty()) OPENSSL_cleanse(s.data(), s.size());
+    s.clear();
+}
+
+void hideLoading() {
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
+}
+
+}  // namespace
+
+Transport::Transport(std::shared_ptr<PkgMap> pkgMap, std::string ip, int port, TransportOptions options)
+    : pkgMap_(std::move(pkgMap)),
+      ip_(std::move(ip)),
+      port_(port),
+      now_(std::move(options.now)),
+      resolver_(std::move(options.resolver)),
+      ports_(std::make_shared<ConnectionPorts>()) {
+    logInfo("Transport:ctor, begin");
+    if (!now_) now_ = [] { return static_cast<long long>(std::time(nullptr)); };
+    if (!resolver_) resolver_ = std::make_shared<platform::SystemResolver>();
+    HeartBeat::instance().init([this] { ports_->heartBeat(); });
+    RegisterHandler(ID_DseAuthState, [this](Pkg& p) { onAuthState(p); });
+    RegisterHandler(ID_DseEstablishKey, [this](Pkg& p) { onEstablishKey(p); });
+}
+
+Transport::~Transport() {
+    // The heartbeat module outlives this one: it must not call back into it.
+    if (HeartBeat::exists()) HeartBeat::instance().init({});
+    stopAuthWatchdog();
+    socket_.close();
+    for (auto& item : sendQueue_)
+        if (item.raw) wipeString(item.bytes);
+}
+
+// ---- connect ---------------------------------------------------------------
+
+void Transport::Connect() { startConnect(platform::AddressFamily::Ipv4); }
+
+void Transport::ConnectIpv6() { startConnect(platform::AddressFamily::Ipv6); }
+
+void Transport::startConnect(platform::AddressFamily family) {
+    if (_connectState != kClosed) return;
+    dropSocket();
+    family_ = family;
+    _connectState = kConnecting;
+    connectStart_ = now_();
+    logInfo("connect to ip: " + ip_ + ", port: " + std::to_string(port_));
+    lookup_ = resolver_->lookup(ip_, port_, family);
+    if (lookup_->poll()) {
+        openSocket();
+    }
+}
+
+void Transport::openSocket() {
+    const char* name = family_ == platform::AddressFamily::Ipv4 ? "Transport.Connect" : "Transport.ConnectIpv6";
+    auto lookup = std::move(lookup_);
+    if (!lookup->result()) {
+        logInfo(std::string(name) + " ret: -1, error: " + lookup->error());
+        cannotConnect();
+        return;
+    }
+    auto [rc, err] = socket_.connect(*lookup->result());
+    logInfo(std::string(name) + " ret: " + std::to_string(rc) + ", error: " + (err ? std::strerror(err) : "none"));
+    if (!socket_.isOpen()) cannotConnect();
+}
+
+// A try over IPv6 that has no address or no socket of that family ends at
+// once, and so do the family's other tries of the round, which would fail
+// alike. An IPv4 try waits for its connect time-out: the network may be on
+// its way back.
+void Transport::cannotConnect() {
+    if (family_ != platform::AddressFamily::Ipv6) return;
+    noIpv6_ = true;
+    tryFailed_ = true;
+}
+
+void Transport::setNewIP(std::string ip, int port) {
+    logInfo("set new ip: " + ip + ", port: " + std::to_string(port));
+    if (ip != ip_ || port != port_) {
+        Close(true);
+        ip_ = std::move(ip);
+        port_ = port;
+    }
+    Connect();
+}
+
+void Transport::Dispose() { Close(true); }
+
+// ---- registry --------------------------------------------------------------
+
+Pkg* Transport::GetPkg(int type) {
+    Pkg* pkg = pkgMap_->GetPkg(type);
+    if (pkg == nullptr) logWarning("Can not get package for " + std::to_string(type));
+    return pkg;
+}
+
+void Transport::RegisterHandler(int type, PkgHandler handler) {
+    if (!handler) {
+        logWarning("Handler is nil for type " + std::to_string(type));
+        return;
+    }
+    pkgMap_->SetPkgHandler(type, std::move(handler));
+}
+
+void Transport::Send(Pkg& msg) {
+    auto id = pkgMap_->GetPkgType(msg);
+    if (!id) {
+        logWarning("cannot send " + pkgName(msg) + ": not the registry's object");
+        return;
+    }
+    std::string payload;
+    msg.SerializePartialToString(&payload);
+    auto frame = frames::outgoingFrame(*id, payload);
+    if (!frame) {
+        logWarning("message too long, not sent: " + pkgName(msg) + " (" + std::to_string(payload.size()) + " bytes)");
+        return;
+    }
+    OutItem item;
+    item.bytes = std::move(*frame);
+    item.id = *id;
+    sendQueue_.push_back(std::move(item));
+    logInfo("message sent..." + pkgName(msg));
+}
+
+std::vector<int> Transport::queuedIds() const {
+    std::vector<int> out;
+    for (const auto& item : sendQueue_)
+        if (!item.raw) out.push_back(item.id);
+    return out;
+}
+
+void Transport::discardQueued() {
+    std::erase_if(sendQueue_, [](const OutItem& item) { return item.offset == 0; });
+}
+
+std::string Transport::queuedPayload(std::size_t index) const {
+    std::size_t n = 0;
+    for (const auto& item : sendQueue_) {
+        if (item.raw) continue;
+        if (n++ == index) return item.sealed && cipher_ ? item.clearPayload : item.bytes.substr(frames::kOutgoingHead);
+    }
+    return {};
+}
+
+// ---- step ------------------------------------------------------------------
+
+void Transport::step() {
+    if (!socket_.isOpen() && !lookup_ && _connectState != kConnecting) return;
+
+    if (ports_->internetLost()) {
+        Close();
+        alertRestart();
+    }
+
+    if (_connectState == kConnecting) {
+        if (lookup_ && lookup_->poll()) openSocket();
+        if (tryFailed_) {
+            tryFailed_ = false;
+            Close();
+            return;
+        }
+        if (socket_.isOpen() && socket_.ready()) {
+            int err = socket_.pendingError();
+            if (err != 0) {
+                logInfo(std::string("socket connect error: ") + std::strerror(err));
+                Close();
+                return;
+            }
+            logInfo("Socket Connected...");
+            _connectState = kConnected;
+            sendAuth();
+        } else if (now_() - connectStart_ > kConnectTimeout) {
+            logInfo("time more than 5s, reconnect again...");
+            Close();
+            return;
+        }
+    }
+
+    if (_connectState == kConnected) {
+        unsigned gen = generation_;
+        flush();
+        if (gen != generation_ || _connectState != kConnected) return;
+        receive();
+    }
+}
+
+void Transport::flush() {
+    if (sendQueue_.empty()) return;
+    while (!sendQueue_.empty()) {
+        OutItem& item = sendQueue_.front();
+        if (!item.raw && !item.sealed) {
+            // Enciphered now, as it goes out, under the cipher of this moment.
+            if (cipher_ && item.bytes.size() > frames::kOutgoingHead) {
+                item.clearPayload = item.bytes.substr(frames::kOutgoingHead);
+                cipher_->apply(item.bytes.data() + frames::kOutgoingHead, item.bytes.size() - frames::kOutgoingHead);
+            }
+            item.sealed = true;
+        }
+        auto r = socket_.write(item.bytes.data() + item.offset, item.bytes.size() - item.offset);
+        if (r.bytes <= 0) {
+            // A full socket is no failure: the frame keeps its offset and the
+            // rest goes out on a later step. Only a socket error counts.
+            if (!r.wouldBlock) ++failedWrites_;
+            break;
+        }
+        failedWrites_ = 0;
+        item.offset += static_cast<std::size_t>(r.bytes);
+        if (item.offset < item.bytes.size()) break;  // the socket is full; the rest goes next step
+        if (item.raw) wipeString(item.bytes);
+        wipeString(item.clearPayload);
+        sendQueue_.pop_front();
+    }
+    if (failedWrites_ >= SEND_TIME_LIMIT) {
+        logWarning("socket send failed " + std::to_string(failedWrites_) + " times");
+        Close();
+    }
+}
+
+void Transport::receive() {
+    char buffer[64 * 1024];
+    const unsigned gen = generation_;
+    for (;;) {
+        auto r = socket_.read(buffer, sizeof buffer);
+        if (r.bytes > 0) {
+            cutter_.append(std::string_view(buffer, static_cast<std::size_t>(r.bytes)));
+            if (!cutFrames() || gen != generation_) return;
+            continue;
+        }
+        if (r.wouldBlock) return;
+        logWarning("socket receiving error: " + r.errorText());
+        Close();
+        return;
+    }
+}
+
+bool Transport::receiveBytes(std::string_view bytes) {
+    cutter_.append(bytes);
+    return cutFrames();
+}
+
+bool Transport::cutFrames() {
+    const unsigned gen = generation_;
+    frames::InFrame frame;
+    std::string error;
+    for (;;) {
+        auto status = cutter_.next(frame, &error);
+        if (status == frames::FrameCutter::Status::NeedMore) return true;
+        if (status == frames::FrameCutter::Status::Error) {
+            logWarning("protocol error: " + error + ", closing the connection");
+            Close();
+            return false;
+        }
+        frames::dispatchFrame(*pkgMap_, frame);
+        // A handler that closed the connection ends the cutting: what is left
+        // belongs to the closed connection.
+        if (gen != generation_) return true;
+        failedWrites_ = 0;
+    }
+}
+
+// ---- close -----------------------------------------------------------------
+
+void Transport::dropSocket() {
+    socket_.close();
+    lookup_.reset();
+    cutter_.clear();
+    ++generation_;
+    // Frames not fully written start again from their clear form on the next
+    // socket; the header and auth line belonged to this one.
+    for (auto it = sendQueue_.begin(); it != sendQueue_.end();) {
+        if (it->raw) {
+            wipeString(it->bytes);
+            it = sendQueue_.erase(it);
+            continue;
+        }
+        if (it->sealed && !it->clearPayload.empty()) {
+            it->bytes.replace(frames::kOutgoingHead, std::string::npos, it->clearPayload);
+            wipeString(it->clearPayload);
+        }
+        it->sealed = false;
+        it->offset = 0;
+        ++it;
+    }
+}
+
+void Transport::Close(bool notReconect) {
+    cipher_.reset();
+    logInfo("Transport.Close, begin, status: " + std::to_string(_connectState));
+    if (_connectState == kConnected || _connectState == kConnecting) {
+        _connectState = kClosed;
+    } else {
+        logInfo("Socket already Closed....");
+    }
+    dropSocket();
+    // A closed connection has no auth to wait for: the rounds take over.
+    stopAuthWatchdog();
+    HeartBeat::instance().stopHeartBeat();
+    if (!notReconect) askTryConnect();
+    logInfo("Transport.Close, end");
+}
+
+// ---- reconnection rounds ---------------------------------------------------
+
+void Transport::askTryConnect() {
+    if (_connectState != kClosed) return;
+    logInfo("askTryConnect");
+    logInfo("_connectIPType: " + _connectIPType + ", retryCount: " + std::to_string(retryCount_));
+    if (retryCount_ < kTriesPerFamily && !(_connectIPType == "Ipv6" && noIpv6_)) {
+        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+        if (_connectIPType == "Ipv4")
+            Connect();
+        else
+            ConnectIpv6();
+        ++retryCount_;
+        return;
+    }
+    if (_connectIPType == "Ipv4") {
+        retryCount_ = 0;
+        _connectIPType = "Ipv6";
+        askTryConnect();
+        return;
+    }
+    logInfo("stop askTryConnect");
+    _connectIPType = "Ipv4";
+    noIpv6_ = false;
+    hideLoading();
+    alertRestart();
+}
+
+void Transport::resetAskTryConnect() {
+    retryCount_ = kTriesPerFamily - 1;
+    askTryConnect();
+}
+
+void Transport::alertRestart() {
+    ports_->setAllTouchEnable(true);
+    hideLoading();
+    if (!Alerts::exists()) return;
+    Alerts::instance().alertRestart(
+        text("alert_conectFail", 0, false), [this] { ports_->restart(); }, [this] { resetAskTryConnect(); });
+}
+
+// ---- auth and key exchange -------------------------------------------------
+
+void Transport::sendAuth() {
+    std::string host = ip_;
+    int port = port_;
+    std::string uid, secret;
+    if (IODefines::exists()) {
+        const auto& io = IODefines::instance();
+        host = io.server_ip;
+        port = io.server_port;
+        uid = io.uid;
+        secret = io.secret;
+    }
+    OutItem header;
+    header.raw = true;
+    header.bytes = frames::gatewayHeader(host, port);
+    OutItem auth;
+    auth.raw = true;
+    if (auto line = frames::authLine(uid, secret)) {
+        auth.bytes = std::move(*line);
+        wipeString(*line);
+    } else {
+        logWarning("auth text too long, not sent");
+    }
+    wipeString(secret);
+    if (!auth.bytes.empty()) sendQueue_.push_front(std::move(auth));
+    sendQueue_.push_front(std::move(header));
+    startAuthWatchdog();
+}
+
+void Transport::startAuthWatchdog() {
+    auto& timers = GameTimer::instance();
+    if (!authWatchdog_)
+        authWatchdog_ = timers.newTimer(kAuthWatchdog, [this](int) { onAuthWatchdog(); });
+    else
+        timers.stopTimer(authWatchdog_);
+    timers.startTimer(authWatchdog_);
+}
+
+void Transport::stopAuthWatchdog() {
+    if (authWatchdog_ && GameTimer::exists()) GameTimer::instance().stopTimer(authWatchdog_);
+}
+
+bool Transport::authWatchdogRunning() const {
+    return authWatchdog_ && GameTimer::exists() && GameTimer::instance().isRunning(authWatchdog_);
+}
+
+void Transport::onAuthWatchdog() {
+    logInfo("auth not answered in time, connecting again");
+    cipher_.reset();
+    dropSocket();
+    _connectState = kClosed;
+    Connect();
+}
+
+void Transport::onAuthState(Pkg& pkg) {
+    auto& m = static_cast<msg::DseAuthState&>(pkg);
+    hideLoading();
+    stopAuthWatchdog();
+    logInfo("==DseAuthState:" + pkgText(m));
+    if (m.pass()) {
+        ports_->setTimeZone(m.zone());
+        ports_->setServerTime(m.time());
+        // The try count is reset only when the key exchange completes (not by the
+        // socket becoming ready, nor by this verdict), so that a server that
+        // accepts and drops every connection, or passes the auth and then sends
+        // an unusable key, ends the rounds in the restart dialog.
+        cipher_.reset();
+        if (!keys_.generate()) {
+            logWarning("key pair could not be made, closing");
+            Close();
+            return;
+        }
+        auto* key = static_cast<msg::DceEstablishKey*>(GetPkg(ID_DceEstablishKey));
+        if (key == nullptr) return;
+        key->Clear();
+        for (auto b : keys_.publicKey()) key->add_pub_key(b);
+        Send(*key);
+        // The key exchange must be answered in time as well.
+        startAuthWatchdog();
+        return;
+    }
+    Close(true);
+    logInfo("Logion Error ! code : " + std::to_string(m.type()));
+    if (!Alerts::exists()) return;
+    if (m.type() == 1) {
+        Alerts::instance().alertOK(text("system_alert_loginFail", 0, false), [this] { ports_->restart(); });
+    } else if (m.type() == 2) {
+        Alerts::instance().alertOK(text("system_alert_ban", m.leftmin(), true), nullptr);
+    }
+}
+
+void Transport::onEstablishKey(Pkg& pkg) {
+    auto& m = static_cast<msg::DseEstablishKey&>(pkg);
+    stopAuthWatchdog();
+    if (m.enable()) {
+        platform::Key32 peer{};
+        bool usable = m.pub_key_size() >= 32;
+        for (int i = 0; usable && i < 32; ++i) {
+            int v = m.pub_key(i);
+            if (v < 0 || v > 255) usable = false;
+            peer[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v);
+        }
+        std::optional<platform::Key32> shared;
+        if (usable) shared = keys_.sharedKey(peer);
+        if (!shared) {
+            logWarning("key exchange failed (" + std::to_string(m.pub_key_size()) +
+                       " key entries), closing the connection");
+            Close();
+            return;
+        }
+        cipher_.emplace(std::span<const std::uint8_t>(shared->data(), shared->size()));
+        platform::wipe(*shared);
+    } else {
+        logInfo("key exchange: the server keeps payloads clear");
+    }
+    retryCount_ = 0;
+    HeartBeat::instance().startHeartBeat();
+    loginBurst();
+    newDayCheck();
+}
+
+void Transport::loginBurst() {
+    auto& p = *ports_;
+    p.getAutherData();
+    p.GetEmailList(2);
+    p.DceCaptainList();
+    p.getShipList();
+    p.getSoliderList();
+    p.setGlobalGuildBattleJustForData(true);
+    p.getMemberList();
+    p.getGlobalGuildBattleData();
+    p.setWorldBattleServerIsHave(false);
+    p.ServerChooseRequest();
+    p.DceAchievementData();
+    p.DceChallengeTaskData(1, true);
+    p.getShopItemData();
+    p.setGuildBattleJustGetData(true);
+    p.getGuildBattleData();
+    p.getGuildData();
+    p.TTXFJustForData();
+    p.GetSoulPieceDataList();
+    p.GetPlunderList();
+    p.DianFengLoginDataSocket();
+}
+
+void Transport::newDayCheck() {
+    int dataDay = ports_->getDataDay();
+    if (dataDay == 0) return;
+    // The raw server clock plus the server's zone, once: the server's local hour count.
+    double hours = std::floor(static_cast<double>(ports_->getRawServerTime()) / 3600.0 + ports_->getTimeZone());
+    double dayValue = hours / 24.0;
+    if (dataDay < dayValue) sendEmpty(ID_DceNewDay);
+}
+
+void Transport::sendEmpty(int id) {
+    if (Pkg* p = GetPkg(id)) {
+        p->Clear();
+        Send(*p);
+    }
+}
+
+std::string Transport::text(const std::string& key, long long arg, bool withArg) const {
+    if (!Config_LocaleText::exists()) return key;
+    if (withArg) return Config_LocaleText::instance().lang(key, {LangArg(arg)});
+    return Config_LocaleText::instance().lang(key);
+}
+
+}  // namespace kh

@@ -1,0 +1,157 @@
+#pragma once
+// The client's only connection to the game server: one non-blocking TCP
+// socket (IPv4 or IPv6), a queue of outgoing frames, the receive buffer, the
+// outgoing cipher and the reconnection rounds. The application schedules
+// step() every 0.1 s; step finishes a pending connect, writes what the socket
+// takes, reads what has arrived and hands each complete frame to its handler.
+//
+// Every connection opens with the gateway header and the auth line; a passing
+// DseAuthState starts the X25519 key exchange, whose shared key keys the RC4
+// cipher of outgoing payloads; DseEstablishKey starts the heartbeat and the
+// login burst. A closed connection runs the reconnection rounds: up to four
+// tries over IPv4, then four over IPv6, then the restart dialog.
+//
+// Outgoing frames keep their clear payload until they are written: each
+// payload is enciphered by the cipher in force when its first byte goes to the
+// socket, so frames queued while the connection is down go out correctly on
+// the next one. A partly written frame keeps its offset; a new socket starts
+// every unfinished frame again from its clear form.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/shell/core/GameTimer.h"
+#include "app/connection/ConnectionPorts.h"
+#include "app/connection/Frames.h"
+#include "app/protocol/MessageSink.h"
+#include "app/protocol/PkgMap.h"
+#include "platform/KeyAgreement.h"
+#include "platform/ModuleSet.h"
+#include "platform/Rc4.h"
+#include "platform/TcpSocket.h"
+
+namespace kh {
+
+struct TransportOptions {
+    // Wall clock in whole seconds (the connect time-out); the real one by default.
+    std::function<long long()> now;
+    // Name resolution; the system's asynchronous resolver by default.
+    std::shared_ptr<platform::HostResolver> resolver;
+};
+
+class Transport : public Module<Transport>, public MessageSink {
+public:
+    // 0 closed, 1 connected, 2 connecting.
+    enum State { kClosed = 0, kConnected = 1, kConnecting = 2 };
+    static constexpr int SEND_TIME_LIMIT = 5;
+    static constexpr long long kConnectTimeout = 5;
+    static constexpr long long kAuthWatchdog = 5;
+    static constexpr int kTriesPerFamily = 4;
+
+    // Needs live GameTimer and HeartBeat modules; IODefines, LoadingFrame,
+    // Alerts and Config_LocaleText are used when they exist.
+    Transport(std::shared_ptr<PkgMap> pkgMap, std::string ip, int port, TransportOptions options = {});
+    ~Transport() override;
+
+    void Connect();
+    void ConnectIpv6();
+    void step();
+    void Send(Pkg& msg) override;
+    Pkg* GetPkg(int type) override;
+    void RegisterHandler(int type, PkgHandler handler);
+    int GetState() const { return _connectState; }
+    void Close(bool notReconect = false);
+    void setNewIP(std::string ip, int port);
+    // Closes without a reconnection try; the caller stops scheduling step().
+    void Dispose();
+
+    // The reconnection rounds.
+    void askTryConnect();
+    void resetAskTryConnect();
+
+    // What the connection asks of the layers above; they bind its ports.
+    ConnectionPorts& ports() { return *ports_; }
+
+    // What tests and the benchmark look at.
+    int retryCount() const { return retryCount_; }
+    const std::string& connectIPType() const { return _connectIPType; }
+    int failedWrites() const { return failedWrites_; }
+    bool hasCipher() const { return cipher_.has_value(); }
+    bool authWatchdogRunning() const;
+    // Ids of the frames waiting in the send queue, oldest first.
+    std::vector<int> queuedIds() const;
+    // Drops the frames waiting to go out that no write has started (the fuzz
+    // run's client has no socket to drain them; a started frame stays so that
+    // the stream stays whole).
+    void discardQueued();
+    // Clear payload of the queued frame at `index`.
+    std::string queuedPayload(std::size_t index) const;
+    std::size_t bufferedBytes() const { return cutter_.buffered(); }
+    const PkgMap& pkgMap() const { return *pkgMap_; }
+
+    // Cuts and dispatches received bytes as if the socket had delivered them
+    // (the receive path without a socket: tests, fuzzing, benchmarks). Gives
+    // false when the bytes held a protocol error (the connection is closed).
+    bool receiveBytes(std::string_view bytes);
+
+private:
+    struct OutItem {
+        std::string bytes;        // the whole frame (or raw text) as it goes out
+        std::string clearPayload; // kept while an enciphered copy is in `bytes`
+        std::size_t offset = 0;   // bytes of it already written
+        bool raw = false;         // gateway header / auth line: bound to one socket
+        bool sealed = false;      // payload run through the cipher
+        int id = 0;
+    };
+
+    void startConnect(platform::AddressFamily family);
+    void openSocket();
+    void sendAuth();
+    void flush();
+    void receive();
+    bool cutFrames();
+    void dropSocket();
+    void onAuthWatchdog();
+    void startAuthWatchdog();
+    void stopAuthWatchdog();
+    void onAuthState(Pkg& pkg);
+    void onEstablishKey(Pkg& pkg);
+    void loginBurst();
+    void newDayCheck();
+    void alertRestart();
+    void cannotConnect();
+    void sendEmpty(int id);
+    std::string text(const std::string& key, long long arg, bool withArg) const;
+
+    std::shared_ptr<PkgMap> pkgMap_;
+    std::string ip_;
+    int port_ = 0;
+    std::function<long long()> now_;
+    std::shared_ptr<platform::HostResolver> resolver_;
+    std::shared_ptr<ConnectionPorts> ports_;
+
+    int _connectState = kClosed;
+    std::string _connectIPType = "Ipv4";
+    int retryCount_ = 0;
+    // This round's IPv6 tries cannot reach the server (no address or socket
+    // of the family); the one under way ends at the next step.
+    bool noIpv6_ = false;
+    bool tryFailed_ = false;
+    long long connectStart_ = 0;
+    platform::AddressFamily family_ = platform::AddressFamily::Ipv4;
+    std::unique_ptr<platform::HostLookup> lookup_;
+    platform::TcpSocket socket_;
+    std::deque<OutItem> sendQueue_;
+    frames::FrameCutter cutter_;
+    int failedWrites_ = 0;
+    unsigned generation_ = 0;  // counts dropped sockets; a handler's Close ends the cutting
+    std::optional<platform::Rc4> cipher_;
+    platform::KeyAgreement keys_;
+    Timer authWatchdog_;
+};
+
+}  // namespace kh

@@ -1,1 +1,0 @@
-#include "app/game/models/SpyOptData.h"

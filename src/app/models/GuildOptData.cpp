@@ -1,0 +1,253 @@
+#include "app/models/GuildOptData.h"
+
+#include <algorithm>
+
+#include "app/models/PlayerOptData.h"
+#include "app/models/ports/ModelPorts.h"
+#include "app/shell/utils/Config_LocaleText.h"
+
+namespace kh {
+
+namespace {
+
+std::string langText(std::string_view key) {
+    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : std::string(key);
+}
+
+GuildOptData::Entry loadMoreRow() {
+    GuildOptData::Entry e;
+    e.data.set_id("0");
+    e.data.set_index(0);
+    e.data.set_name("0");
+    e.isBottom = true;
+    return e;
+}
+
+}  // namespace
+
+GuildOptData::Entry GuildOptData::newEntry(const msg::GuildData& record, std::optional<bool> isApply, int camp) {
+    Entry e{record, isApply, camp, false};
+    if (e.data.annoucement().empty()) e.data.set_annoucement(langText("panel_guild_noDeclaration"));
+    return e;
+}
+
+bool GuildOptData::removeLoadMore() {
+    if (!loadMore_) return false;
+    if (!browser_.empty() && browser_.back().isBottom) browser_.pop_back();
+    loadMore_ = false;
+    return true;
+}
+
+void GuildOptData::appendLoadMore() {
+    if (allLoaded_ || loadMore_) return;
+    browser_.push_back(loadMoreRow());
+    loadMore_ = true;
+}
+
+void GuildOptData::processApplyData(const google::protobuf::RepeatedPtrField<msg::GuildData>& list) {
+    if (page_ != 1) return;
+    std::vector<msg::GuildData> records(list.begin(), list.end());
+    std::stable_sort(records.begin(), records.end(),
+                     [](const msg::GuildData& a, const msg::GuildData& b) { return a.index() < b.index(); });
+    browser_.clear();
+    applied_.clear();
+    loadMore_ = false;
+    for (const auto& r : records) {
+        applied_.push_back(newEntry(r, true));
+        browser_.push_back(newEntry(r, true));
+    }
+}
+
+void GuildOptData::processListData(const google::protobuf::RepeatedPtrField<msg::GuildData>& list) {
+    if (list.size() < kPageSize) allLoaded_ = true;
+    removeLoadMore();
+    for (const auto& r : list) {
+        if (isApplyById(r.id())) continue;
+        browser_.push_back(newEntry(r, false));
+    }
+    appendLoadMore();
+    auto& p = modelPorts();
+    if (page_ != 1) {
+        if (joinOpen_) p.GuildJoinPanel.addGuildList();
+        if (manageOpen_) p.GuildManagePanel.addGuildData();
+    } else {
+        if (p.AllGameRankPanel.getPanelIsOpen()) p.AllGameRankPanel.openRankList2();
+        if (manageOpen_) p.GuildManagePanel.onTabBtnList();
+    }
+}
+
+std::size_t GuildOptData::appliedInsertPos(int index) const {
+    std::size_t pos = 0;
+    while (pos < browser_.size() && browser_[pos].isApply == std::optional<bool>(true)) {
+        if (browser_[pos].data.index() > index) return pos;
+        ++pos;
+    }
+    return pos;
+}
+
+void GuildOptData::insertDataById(const std::string& id) {
+    const bool hadLoadMore = removeLoadMore();
+    auto inApplied = [&](const Entry& e) {
+        auto it = std::find_if(applied_.begin(), applied_.end(),
+                               [&](const Entry& a) { return a.data.index() > e.data.index(); });
+        applied_.insert(it, e);
+    };
+    auto browserIt = std::find_if(browser_.begin(), browser_.end(),
+                                  [&](const Entry& e) { return !e.isBottom && e.data.id() == id; });
+    if (search_ && search_->data.id() == id) {
+        search_->isApply = true;
+        if (browserIt == browser_.end()) {
+            inApplied(*search_);
+            browser_.insert(browser_.begin() + static_cast<long>(appliedInsertPos(search_->data.index())), *search_);
+            appendLoadMore();
+            modelPorts().GuildJoinPanel.addGuildData();
+            return;
+        }
+    }
+    if (browserIt == browser_.end()) {
+        if (hadLoadMore) appendLoadMore();
+        return;
+    }
+    Entry e = *browserIt;
+    e.isApply = true;
+    browser_.erase(browserIt);
+    if (!isApplyById(id)) inApplied(e);
+    browser_.insert(browser_.begin() + static_cast<long>(appliedInsertPos(e.data.index())), e);
+    appendLoadMore();
+    modelPorts().GuildJoinPanel.addGuildData();
+}
+
+void GuildOptData::removeDataById(const std::string& id) {
+    const bool hadLoadMore = removeLoadMore();
+    if (search_ && search_->data.id() == id) search_->isApply = false;
+    auto a = std::find_if(applied_.begin(), applied_.end(), [&](const Entry& e) { return e.data.id() == id; });
+    if (a != applied_.end()) applied_.erase(a);
+    auto it = std::find_if(browser_.begin(), browser_.end(),
+                           [&](const Entry& e) { return !e.isBottom && e.data.id() == id; });
+    if (it == browser_.end()) {
+        if (hadLoadMore) appendLoadMore();
+        return;
+    }
+    Entry e = *it;
+    e.isApply = false;
+    browser_.erase(it);
+    auto pos = std::find_if(browser_.begin(), browser_.end(), [&](const Entry& x) {
+        return x.isApply == std::optional<bool>(false) && x.data.index() > e.data.index();
+    });
+    browser_.insert(pos, e);
+    appendLoadMore();
+    modelPorts().GuildJoinPanel.addGuildData();
+}
+
+void GuildOptData::processSearchData(const msg::DseSearchGuild& reply) {
+    auto& p = modelPorts();
+    if (!reply.data().has_id() || reply.data().id().size() == 1) {
+        p.GlobalSystem.Wind_Words(langText("panel_guild_notFound"));
+        return;
+    }
+    search_ = newEntry(reply.data(), isApplyById(reply.data().id()), reply.camp());
+    if (joinOpen_) p.GuildJoinPanel.showSearchResult();
+    else if (manageOpen_) p.GuildManagePanel.showSearchResult();
+}
+
+void GuildOptData::refreshOwnGuildScreens() {
+    auto& p = modelPorts();
+    if (manageOpen_) p.GuildManagePanel.updateUI();
+    if (infoOpen_) p.GuildInfoPanel.updateUi();
+    if (contriOpen_) p.GuildContributePanel.updateUi();
+}
+
+void GuildOptData::processData(const msg::DseGuildData& guild) {
+    id_ = guild.id();
+    auto& player = PlayerOptData::instance();
+    if (guild.id().empty()) {
+        // No guild (left or dismissed): nothing of the old guild stays.
+        name_.clear();
+        declaration_.clear();
+        notify_.clear();
+        medal_ = level_ = exp_ = pos_ = membercount_ = donatetimes_ = dismisstime_ = 0;
+        dismisstype_ = verifyoption_ = expelnum_ = contributenums_ = 0;
+        guildpoint_.reset();
+        log_.clear();
+        player.setHaveGuild(false);
+        refreshOwnGuildScreens();
+        return;
+    }
+    if (!player.getHaveGuild()) player.setHaveGuild(true);
+    name_ = guild.name();
+    medal_ = guild.medal();
+    level_ = guild.level();
+    exp_ = guild.activepoint();
+    declaration_ = guild.declaration().empty() ? langText("panel_guild_noDeclaration") : guild.declaration();
+    notify_ = guild.notify().empty() ? langText("panel_guild_noNotify") : guild.notify();
+    pos_ = guild.pos();
+    membercount_ = guild.membercount();
+    donatetimes_ = guild.donatetimes();
+    dismisstime_ = guild.dismisstime();
+    dismisstype_ = guild.dismisstype();
+    verifyoption_ = guild.verifyoption();
+    guildpoint_ = guild.guildpoint();
+    expelnum_ = guild.expelnum();
+    contributenums_ = guild.contributenums();
+    log_.assign(guild.loglist().rbegin(), guild.loglist().rend());
+    refreshOwnGuildScreens();
+}
+
+void GuildOptData::processMemberList(const google::protobuf::RepeatedPtrField<msg::GuildMemberData>& list) {
+    members_.assign(list.begin(), list.end());
+    auto& p = modelPorts();
+    if (memberOpen_) p.GuildMemberPanel.updateUI();
+    if (manageOpen_) {
+        p.GuildManagePanel.onTabMember();
+        p.GuildManagePanel.updateUI();
+    }
+}
+
+void GuildOptData::processApprovalList(const google::protobuf::RepeatedPtrField<msg::GuildApplyData>& list) {
+    const bool wasEmpty = approvals_.empty();
+    approvals_.assign(list.begin(), list.end());
+    auto& p = modelPorts();
+    if (!manageOpen_) return;
+    p.GuildManagePanel.onTabCheck();
+    p.GuildManagePanel.updateUI();
+    if (wasEmpty && approvals_.empty()) p.GlobalSystem.Wind_Words(langText("panel_guild_noApproval"));
+}
+
+void GuildOptData::openManagePanel() {
+    auto& p = modelPorts();
+    p.GuildNewPanel.open();
+    if (!PlayerOptData::instance().getHaveGuild()) {
+        toOpenJoin_ = true;
+        allLoaded_ = false;
+        page_ = 1;
+        p.SocketSender.getGuildList(1, 1);
+        return;
+    }
+    p.LoadingFrame.LoadingFrame_SetCallback_falg(2);
+    p.LoadingFrame.LoadingFrame_Show();
+    toOpenManage_ = true;
+    p.GuildBattleSystem.justGetData = true;
+    p.SocketSender.getGuildBattleData();
+    p.SocketSender.getGuildData();
+}
+
+const GuildOptData::Entry* GuildOptData::getGuildByIndex(int index) const {
+    if (index < 1 || index > static_cast<int>(browser_.size())) return nullptr;
+    return &browser_[static_cast<std::size_t>(index - 1)];
+}
+
+const GuildOptData::Entry* GuildOptData::getGuildById(const std::string& id) const {
+    for (const auto& e : browser_) if (!e.isBottom && e.data.id() == id) return &e;
+    return nullptr;
+}
+
+bool GuildOptData::isApplyById(const std::string& id) const {
+    return std::any_of(applied_.begin(), applied_.end(), [&](const Entry& e) { return e.data.id() == id; });
+}
+
+const msg::GuildMemberData* GuildOptData::getMemberByIndex(int index) const {
+    if (index < 1 || index > static_cast<int>(members_.size())) return nullptr;
+    return &members_[static_cast<std::size_t>(index - 1)];
+}
+
+}  // namespace kh

@@ -1,0 +1,67 @@
+#include "app/models/PartspiecesOptData.h"
+
+#include <algorithm>
+
+#include "app/models/tables/ModelTables.h"
+
+namespace kh {
+
+namespace {
+PartRow partRow(int id) {
+    const auto row = tables().PartDataLib.getPartById(id);
+    return row ? *row : PartRow{};
+}
+}  // namespace
+
+bool PartspiecesOptData::sortList(const Group& a, const Group& b) {
+    const int qa = partRow(a.part_id).quality, qb = partRow(b.part_id).quality;
+    if (qa != qb) return qa > qb;
+    return a.part_id > b.part_id;
+}
+
+void PartspiecesOptData::processData(const google::protobuf::RepeatedPtrField<msg::PartPieceData>& list) {
+    groups_.clear();
+    for (const auto& r : list) {
+        // A piece without a table row is filed under part 0.
+        const auto row = tables().PartspiecesDataLib.getDataByid(r.id());
+        const int partId = row ? row->part_id : 0;
+        auto it = std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) { return g.part_id == partId; });
+        if (it != groups_.end()) {
+            it->pieces.push_back(r);
+        } else {
+            groups_.push_back(Group{partId, {r}, false});
+        }
+    }
+    if (std::none_of(groups_.begin(), groups_.end(), [](const Group& g) { return g.part_id == 6; })) {
+        msg::PartPieceData placeholder;
+        placeholder.set_id(100601);
+        placeholder.set_count(0);
+        groups_.push_back(Group{6, {placeholder}, false});
+    }
+    std::sort(groups_.begin(), groups_.end(), &PartspiecesOptData::sortList);
+}
+
+std::vector<PartspiecesOptData::Group> PartspiecesOptData::GetPartspiecesDataByType(int type) const {
+    std::vector<Group> out;
+    for (const auto& g : groups_) {
+        const auto row = tables().PartDataLib.getPartById(g.part_id);
+        if (row && row->type == type) out.push_back(g);
+    }
+    return out;
+}
+
+const PartspiecesOptData::Group* PartspiecesOptData::GetPartspiecesDataByPartId(int partId) const {
+    for (const auto& g : groups_) if (g.part_id == partId) return &g;
+    return nullptr;
+}
+
+const msg::PartPieceData* PartspiecesOptData::getDataByPartIdAndPieceId(int partId, int pieceId) const {
+    const msg::PartPieceData* found = nullptr;
+    for (const auto& g : groups_) {
+        if (g.part_id != partId) continue;
+        for (const auto& p : g.pieces) if (p.id() == pieceId) found = &p;
+    }
+    return found;
+}
+
+}  // namespace kh

@@ -1,0 +1,41 @@
+#include "app/models/WarehouseOptData.h"
+
+#include "app/models/PlayerOptData.h"
+#include "app/models/ScienceOptData.h"
+#include "app/models/ports/ModelPorts.h"
+
+namespace kh {
+
+void WarehouseOptData::processData(const google::protobuf::RepeatedPtrField<msg::PropData>& proplist) {
+    received_ = true;
+    list_.clear();
+    for (const auto& r : proplist) list_.push_back(Entry{tables().ItemDataLib.getItemById(r.id()), r});
+    if (ScienceOptData::exists()) ScienceOptData::instance().tips();
+    MilitaryTips();
+}
+
+const WarehouseOptData::Entry* WarehouseOptData::getBagitemById(int id) const {
+    for (const auto& e : list_) {
+        if (e.serverData.id() == id) return &e;
+    }
+    return nullptr;
+}
+
+void WarehouseOptData::MilitaryTips() {
+    bool hint = false;
+    const auto& t = tables();
+    const auto& player = PlayerOptData::instance();
+    const auto current = t.MilitaryRankDataLib.getDataByid(militaryRankId(player.getMilitaryranktype()));
+    if (current) {
+        const auto next = t.MilitaryRankDataLib.getDataByindex(current->index + 1);
+        if (next && static_cast<double>(next->gold) <= player.getGold() && next->honour <= player.getMilitaryrankhon()) {
+            hint = true;
+        }
+    }
+    const auto hasReward = modelPorts().MilitarySystem.getpkgdataHasReward();
+    if (hasReward.has_value() && !*hasReward && current && current->diamond != 0) hint = true;
+    modelPorts().CanUseSystem.militaryUseFlag = hint;
+    modelPorts().BaseUI.refreshEntry("topLeft/btn_junxian/vip_img");  // the military rank's dot
+}
+
+}  // namespace kh

@@ -1,0 +1,96 @@
+#pragma once
+// The small steps that the request functions of the feature families share:
+// take the registry's shared object of a request (optionally cleared), fill
+// it, hand it to the sink, raise the loading frame (framed, without image or
+// the cloud cover), show a guard's toast. The frame is raised only when the
+// module set holds one (tools and some tests run without it).
+// Internal to the request functions; screens and controllers call SocketSender.
+
+#include <cassert>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/protocol/MessageSink.h"
+#include "app/shell/utils/Config_LocaleText.h"
+#include "platform/Log.h"
+
+namespace kh::outbox {
+
+// The shared object of `id` as its message type, cleared first when `clear`;
+// nullptr (and a log line) when the registry has no object for the id.
+template <class T>
+T* take(MessageSink& sink, int id, bool clear = false) {
+    Pkg* pkg = sink.GetPkg(id);
+    if (pkg == nullptr) {
+        platform::logWarning("Can not get package for " + std::to_string(id));
+        return nullptr;
+    }
+    assert(pkg->GetDescriptor() == T::descriptor() && "id constant and message type disagree");
+    auto* m = static_cast<T*>(pkg);
+    if (clear) m->Clear();
+    return m;
+}
+
+enum class Clear { No, Yes };
+
+// Takes the object, lets `fill` set its fields and sends it.
+template <class T, class Fill>
+void send(MessageSink& sink, int id, Clear clear, Fill&& fill) {
+    T* m = take<T>(sink, id, clear == Clear::Yes);
+    if (m == nullptr) return;
+    fill(*m);
+    sink.Send(*m);
+}
+
+// A request without fields (or one whose fields all keep their last values).
+template <class T>
+void send(MessageSink& sink, int id, Clear clear = Clear::No) {
+    send<T>(sink, id, clear, [](T&) {});
+}
+
+// The framed loading frame with the given flag.
+inline void framed(int flag) {
+    if (!LoadingFrame::exists()) return;
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(flag);
+    LoadingFrame::instance().LoadingFrame_Show();
+}
+
+// The framed loading frame with whatever flag was set last.
+inline void framedLastFlag() {
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+}
+
+// The loading frame without image with the given flag.
+inline void noImage(int flag) {
+    if (!LoadingFrame::exists()) return;
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(flag);
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
+}
+
+// The cloud cover with the given flag; the cover performs `send` itself. With
+// no loading frame in the set the send happens at once.
+inline void cloud(int flag, const std::function<void()>& send) {
+    if (!LoadingFrame::exists()) {
+        send();
+        return;
+    }
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(flag);
+    LoadingFrame::instance().LoadingFrame_Cloud_Show(send);
+}
+
+inline void hideNoImage() {
+    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Hide();
+}
+
+// The toast of a refusing guard: the localised text of `key` with its arguments.
+inline void toast(const std::string& key, std::initializer_list<LangArg> args = {}) {
+    if (!Alerts::exists()) return;
+    const std::string text = Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args)
+                                                         : Config_LocaleText::process(key, args);
+    Alerts::instance().Wind_Words(text);
+}
+
+}  // namespace kh::outbox

@@ -1,0 +1,59 @@
+#pragma once
+// Every text the client shows, by locale key, from the texts files of
+// kLocaleTextFiles (a later file wins for a key in more than one). `lang` fills the
+// placeholders "#0#", "#1#", ... with its arguments, removes tags in angle
+// brackets and turns "{n}" into line breaks; a missing key shows as the key.
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "app/shell/managers/ConfigTable.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+// An argument of lang: a text or a number; std::monostate and false stand for
+// "no argument", which leaves its placeholder in the text.
+using LangArg = std::variant<std::monostate, bool, long long, double, std::string>;
+
+class Config_LocaleText : public Module<Config_LocaleText> {
+public:
+    // Loads the texts files from the localisation folder through LibraryManager.
+    void init();
+
+    std::string lang(std::string_view key, std::initializer_list<LangArg> args = {}) const;
+    // The list value of a key whose text began with "|"; empty for other keys.
+    ConfigList langList(std::string_view key) const;
+
+    // The entry of a key, or null.
+    const ConfigField* entry(std::string_view key) const {
+        auto it = data.find(key);
+        return it == data.end() ? nullptr : &it->second;
+    }
+    // The text lang gives for an entry, without arguments.
+    static std::string text(const ConfigField& entry);
+
+    static std::string getKey(std::string_view tableName, int column, std::string_view rowId);
+    // getKey written into `out` (a buffer reused from key to key).
+    static void getKeyInto(std::string& out, std::string_view tableName, int column, std::string_view rowId);
+    static std::string getKey(std::string_view tableName, int column, long long rowId) {
+        return getKey(tableName, column, std::to_string(rowId));
+    }
+    std::string transConfig(std::string_view tableName, int column, std::string_view rowId) const {
+        return lang(getKey(tableName, column, rowId));
+    }
+    std::string transConfig(std::string_view tableName, int column, long long rowId) const {
+        return lang(getKey(tableName, column, rowId));
+    }
+
+    std::map<std::string, ConfigField, std::less<>> data;
+
+    // The text steps of lang, on a given text.
+    static std::string process(std::string text, std::initializer_list<LangArg> args);
+};
+
+}  // namespace kh

@@ -1,0 +1,310 @@
+// The activity bar: which activities are listed and in which order, from the
+// switches, the player's level and registration, the newcomer windows and
+// the server-open clock, by the entries the features register; the catalogue
+// behind the buttons; and what a tap on a button sends or shows, through the
+// production wiring.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "../ActivityHubWorld.h"
+#include "../../home/integration/SceneWorld.h"
+#include "TestPaths.h"
+#include "TouchPress.h"
+#include "app/activities/screens/ActivityListScreens.h"
+#include "app/events/EventModules.h"
+#include "app/login/ActivityBlindUser.h"
+#include "app/ports/Activities.h"
+#include "app/services/ServicesModules.h"
+
+namespace kh::test {
+namespace {
+
+constexpr long long kNow = 1700000000;
+constexpr long long kDaySeconds = 86400;
+
+// The world the open list reads: switches online with their parameter and
+// window, flags, red dots, level, the days the server has been open.
+struct BarScene {
+    std::map<int, SwitchRecord> online;
+    std::set<int> flags, tips;
+    int level = 1;
+    long long daysOpen = 100;
+    long long regTime = 0;
+    long long playerServerStart = 0;
+};
+
+ActivityBarSource barSource(const BarScene& s) {
+    ActivityBarSource src = standardActivityBarSource();
+    src.onlineIds = [&s] {
+        std::vector<int> ids;
+        for (const auto& [id, r] : s.online) ids.push_back(id);
+        return ids;
+    };
+    src.record = [&s](int id) -> std::optional<SwitchRecord> {
+        auto it = s.online.find(id);
+        return it == s.online.end() ? std::nullopt : std::optional<SwitchRecord>(it->second);
+    };
+    src.level = [&s] { return s.level; };
+    src.serverTime = [] { return kNow; };
+    src.serverStartTime = [&s]() -> std::optional<long long> { return kNow - s.daysOpen * kDaySeconds; };
+    src.regTime = [&s] { return s.regTime; };
+    src.playerServerStart = [&s] { return s.playerServerStart; };
+    src.flag = [&s](int id) { return s.flags.contains(id); };
+    src.tip = [&s](int id) { return s.tips.contains(id); };
+    // No countdown of its own: the time left in the switch's window.
+    src.countdown = [](int) { return std::optional<Countdown>(); };
+    // Midnight in UTC, whatever the machine's zone.
+    src.midnight = [](long long t) { return t - t % kDaySeconds; };
+    return src;
+}
+
+// Every feature that puts entries on the bar, by its production adder.
+void addBarFeatures(ModuleSet& set) {
+    addActivityRewardModules(set);
+    addBagModules(set);
+    bindAccountBindSurvey();
+    addEventModules(set);
+}
+
+struct BarWorld : ActivityHubWorld {
+    BarWorld() : ActivityHubWorld(std::make_unique<engine::HeadlessBackend>(), addBarFeatures) {}
+};
+
+SwitchRecord on(std::string para = "", long long start = kNow - 3600, long long end = kNow + 3 * kDaySeconds) {
+    SwitchRecord r;
+    r.enabled = true;
+    r.startTime = r.serverStart = start;
+    r.endTime = r.serverEnd = end;
+    r.para = std::move(para);
+    return r;
+}
+
+struct OpenListCase {
+    const char* what;
+    std::function<void(BarScene&)> scene;
+    std::vector<int> listed;
+};
+
+TEST(ActivityBar, TheOpenListFollowsTheRulesAndTheSortWeights) {
+    BarWorld w;
+    constexpr long long reg62 = kNow - 3600 - 1123200;
+    const std::vector<OpenListCase> cases = {
+        {"nothing on and past every window", [](BarScene&) {}, {}},
+        {"three windows and two switches", [](BarScene& s) { s.online = {{7, on()}, {48, on()}}; s.flags = {995, 996, 997}; },
+         {995, 48, 997, 7, 996}},
+        {"every weight",
+         [](BarScene& s) { s.online = {{119, on()}, {59, on()}, {48, on()}, {41, on()}, {7, on()}}; s.flags = {119, 41, 995, 996, 997, 998, 999}; },
+         {119, 995, 48, 997, 59, 7, 41, 996, 998, 999}},
+        {"the ids that have no entry",
+         [](BarScene& s) { s.online = {{35, on()}, {36, on()}, {44, on()}, {47, on("99999999999")}, {50, on()}, {51, on()},
+                     {52, on()}, {55, on()}, {58, on()}, {86, on()}, {99, on()}, {100, on()}, {111, on()}}; s.level = 200; },
+         {}},
+        {"the update reward waits for its red dot", [](BarScene& s) { s.online = {{72, on()}}; }, {}},
+        {"the update reward with its red dot", [](BarScene& s) { s.online = {{72, on()}}; s.tips = {72}; }, {72}},
+        {"the recharge exchange before its day", [](BarScene& s) { s.online = {{53, on("3|20")}}; s.level = 99; s.daysOpen = 2; }, {}},
+        {"the recharge exchange below its level", [](BarScene& s) { s.online = {{53, on("3|20")}}; s.level = 19; s.daysOpen = 3; }, {}},
+        {"the recharge exchange open", [](BarScene& s) { s.online = {{53, on("3|20")}}; s.level = 20; s.daysOpen = 3; }, {53}},
+        {"registered 13 days before the recharge run", [](BarScene& s) { s.online = {{62, on()}}; s.regTime = reg62; }, {}},
+        {"registered a second earlier", [](BarScene& s) { s.online = {{62, on()}}; s.regTime = reg62 - 1; }, {62}},
+        {"the super supply in the server's first 15 days",
+         [](BarScene& s) { s.online = {{75, on("24")}}; s.playerServerStart = kNow - 14 * kDaySeconds; }, {}},
+        {"the super supply later, with time left",
+         [](BarScene& s) { s.online = {{75, on("24")}}; s.playerServerStart = kNow - 16 * kDaySeconds; }, {75}},
+        {"the super supply whose hours have run out",
+         [](BarScene& s) { s.online = {{75, on("1", kNow - 7200)}}; s.playerServerStart = kNow - 16 * kDaySeconds; }, {}},
+        {"the wealth activity below its level", [](BarScene& s) { s.online = {{74, on("30")}}; s.level = 29; }, {}},
+        {"the wealth activity at its level", [](BarScene& s) { s.online = {{74, on("30")}}; s.level = 30; }, {74}},
+        {"the Olympics at level 69", [](BarScene& s) { s.online = {{93, on()}}; s.level = 69; }, {}},
+        {"the Olympics at level 70", [](BarScene& s) { s.online = {{93, on()}}; s.level = 70; }, {93}},
+        {"the lucky cards read the sixth value", [](BarScene& s) { s.online = {{109, on("1|2|3|4|5|\n40")}}; s.level = 39; }, {}},
+        {"the lucky cards at that level", [](BarScene& s) { s.online = {{109, on("1|2|3|4|5|\n40")}}; s.level = 40; }, {109}},
+        {"the first-recharge gift while it waits", [](BarScene& s) { s.online = {{41, on()}}; s.flags = {41}; }, {41}},
+        {"the first-recharge gift taken", [](BarScene& s) { s.online = {{41, on()}}; }, {}},
+    };
+    for (const auto& c : cases) {
+        BarScene scene;
+        c.scene(scene);
+        ActivityBar bar(barSource(scene));
+        EXPECT_EQ(bar.getOpenList(), c.listed) << c.what;
+    }
+}
+
+TEST(ActivityBar, DaysOpenCountWholeDaysAndSwitchParametersReadAsNumbers) {
+    BarScene s;
+    ActivityBar bar(barSource(s));
+    bar.source().serverStartTime = [] { return std::optional<long long>(kNow - 3 * kDaySeconds + 1); };
+    EXPECT_EQ(bar.daysOpen(), 2);
+    bar.source().serverStartTime = [] { return std::optional<long long>(kNow + 1); };
+    EXPECT_EQ(bar.daysOpen(), -1);
+    bar.source().serverStartTime = [] { return std::optional<long long>(); };
+    EXPECT_EQ(bar.daysOpen(), 0);
+    EXPECT_EQ(ports::switchPara("3|20", 2), 20);
+    EXPECT_EQ(ports::switchPara("3|20", 3), 0);
+    EXPECT_EQ(ports::switchPara("", 1), 0);
+    EXPECT_EQ(ports::switchPara("x|7", 1), 0);
+    EXPECT_EQ(ports::switchPara(ports::withoutLineBreaks("1|\r\n40\r\n"), 2), 40);
+}
+
+TEST(ActivityBar, TheCatalogueHoldsEveryEntryOnceBuilt) {
+    BarWorld w;
+    BarScene s;
+    s.online[81] = on("1");
+    ActivityBar bar(barSource(s));
+    const auto& list = bar.getActivityList();
+    std::set<int> ids;
+    for (const auto& [id, e] : list) {
+        ids.insert(id);
+        EXPECT_EQ(e.id, id);
+        // The military goods (77) are named by the edition their switch
+        // names; no switch of theirs is online here.
+        if (id != 77) {
+            EXPECT_FALSE(e.name.empty()) << id;
+        }
+        EXPECT_FALSE(e.normal.empty()) << id;
+        EXPECT_FALSE(e.press.empty()) << id;
+        EXPECT_TRUE(e.time) << id;
+        EXPECT_TRUE(e.fun) << id;
+    }
+    std::set<int> expected;
+    for (auto [a, b] : std::vector<std::pair<int, int>>{{7, 16}, {18, 21}, {25, 27}, {30, 34}, {37, 41}, {61, 65},
+                                                        {71, 85}, {88, 98}, {101, 104}, {106, 110}, {112, 115},
+                                                        {117, 119}, {121, 123}, {995, 999}})
+        for (int i = a; i <= b; ++i) expected.insert(i);
+    for (int i : {43, 45, 46, 48, 49, 53, 54, 55, 56, 57, 59, 68, 69, 126, 127}) expected.insert(i);
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(list.size(), 97u);
+    EXPECT_EQ(list.at(25).normal, "icon_hong_ac.png");
+    EXPECT_EQ(list.at(25).press, "icon_hong.png");
+    EXPECT_EQ(list.at(72).name, "更新有奖");
+    EXPECT_EQ(list.at(81).name, "panel_activity_festival_gift_1");
+    // Built once: a later change of the switch does not rename the entry.
+    s.online[81] = on("0");
+    EXPECT_EQ(bar.getActivityList().at(81).name, "panel_activity_festival_gift_1");
+    // An entry's countdown is the time left in its switch's window.
+    s.online[7] = on("", kNow - 10, kNow + kDaySeconds + 61);
+    EXPECT_EQ(bar.getActivityList().at(7).time(), (Countdown{1, 0, 1, 1}));
+}
+
+// Every name the catalogue takes from the texts has its text, so no button of
+// the bar shows a raw key under its picture.
+TEST(ActivityBar, EveryNameKeyOfTheCatalogueHasItsText) {
+    std::ifstream in(sourceDir() + "/res/normal/localization/en/localText.txt");
+    ASSERT_TRUE(in);
+    std::set<std::string> keys;
+    for (std::string line; std::getline(in, line);)
+        if (auto tab = line.find('\t'); tab != std::string::npos) keys.insert(line.substr(0, tab));
+    BarWorld w;
+    ASSERT_GT(ports::activityEntries().size(), 0u);
+    for (const auto& e : ports::activityEntries().all()) {
+        if (e.nameKey.empty()) continue;
+        EXPECT_TRUE(keys.contains(e.nameKey)) << "entry " << e.key << ": " << e.nameKey;
+    }
+}
+
+struct TapCase {
+    int id;
+    int level;
+    std::vector<std::string> sent;
+    std::string toast;  // "" for none
+    std::function<bool()> shown = nullptr;  // what the player sees after the tap, where it is a screen or a view
+};
+
+// The button of an entry runs what its feature registered: requests, a
+// toast below a level, a screen or the general window's view.
+TEST(ActivityBar, ATapRunsTheOpenerItsFeatureRegistered) {
+    const auto view = [](ActivityPanelView v) {
+        return [v] { return ActivityHub::instance().generalRequested() && ActivityHub::instance().view() == v; };
+    };
+    const std::vector<TapCase> cases = {
+        {93, 69, {}, "panel_offshore_exercise_level_not_enough 70"},
+        {93, 70, {"DceOlympicOp"}, ""},
+        {76, 49, {}, "panel_limit_captain_txt_6 50"},
+        {76, 50, {"DceCaptainList", "DceCaptainPieceList", "DceCaptainExchange"}, ""},
+        {49, 49, {}, "panel_jinpailingxiu_comment_26"},
+        // The general window asks the retrieval page's data with its own.
+        {997, 1, {"DceLogOffRecoveryOp", "DceActivityData"}, "", view(ActivityPanelView::Rebate)},
+        {12, 1, {"DceActivityData"}, ""},
+        {30, 1, {"DceValentineDataRequest"}, ""},
+        {999, 1, {"DceDayLimitFightData"}, ""},
+        {41, 1, {"DceLogOffRecoveryOp", "DceActivityData"}, "", view(ActivityPanelView::Normal)},
+        {72, 1, {}, "", [] { return ActivityDownload::isOpen(); }},
+        {53, 1, {"DceRechargeExchangeOpen"}, ""},
+        {998, 1, {"DceRechargeSevenDayRequestData"}, ""},
+        {108, 1, {"DceXmasSpecialGift"}, ""},
+    };
+    for (const auto& c : cases) {
+        BarWorld w;
+        w.text("panel_offshore_exercise_level_not_enough", "panel_offshore_exercise_level_not_enough #0#");
+        w.text("panel_limit_captain_txt_6", "panel_limit_captain_txt_6 #0#");
+        w.level(c.level);
+        auto button = ports::activities().YYActivityBar.getActivity(c.id);
+        ASSERT_TRUE(button) << c.id;
+        w.clearSent();
+        const auto toasts = w.toasts().size();
+        button->fun();
+        const std::string what = std::to_string(c.id) + " at level " + std::to_string(c.level);
+        EXPECT_EQ(w.sent(), c.sent) << what;
+        if (c.toast.empty())
+            EXPECT_EQ(w.toasts().size(), toasts) << what;
+        else
+            EXPECT_TRUE(!w.toasts().empty() && w.toasts().back() == c.toast) << what;
+        if (c.shown) {
+            EXPECT_TRUE(c.shown()) << what;
+        }
+        EXPECT_TRUE(ActivityBar::instance().isOpenActivityPanel) << what;
+    }
+}
+
+// The home port's bar through the engine's touch input: the bar button
+// unfolds the bar, the entry's button opens the screen its feature
+// registered (the gem gift: the activity framework's own, without a request).
+TEST(ActivityBar, ATouchOnTheHomePortsBarOpensTheEntrysScreen) {
+    SceneWorld w;
+    addActivityModelModules(w.set);
+    addActivityModules(w.set);
+    addActivityRewardModules(w.set);
+    w.setBuildings();
+    w.setPlayer(30);
+    // The gem gift's switch is online.
+    auto& source = ActivityBar::instance().source();
+    source.onlineIds = [] { return std::vector<int>{7}; };
+    source.record = [](int id) { return id == 7 ? std::optional<SwitchRecord>(on()) : std::nullopt; };
+    w.scenes().initBaseScene();
+    w.frame();
+    auto* bar = BaseUIState::instance().screen->find("topLeft", "btn_limt_active/btn");
+    ASSERT_TRUE(pressButton(bar)) << "the bar button takes the touch";
+    for (int i = 0; i < 60 && BaseUIState::instance().limitButtons.empty(); ++i) w.frame();
+    // The gem gift's button, among the newcomer windows this player has.
+    const auto& open = BaseUIState::instance().limitOpenList;
+    const auto at = std::find(open.begin(), open.end(), 7);
+    ASSERT_NE(at, open.end()) << ::testing::PrintToString(open);
+    const auto index = static_cast<std::size_t>(at - open.begin());
+    ASSERT_LT(index, BaseUIState::instance().limitButtons.size());
+    auto* item = dynamic_cast<LayoutNode*>(BaseUIState::instance().limitButtons[index].get());
+    ASSERT_NE(item, nullptr);
+    w.sink->sent.clear();
+    ASSERT_TRUE(pressButton(item->findPath("btn").get())) << "the entry takes the touch";
+    EXPECT_TRUE(ActivtyGemPanel::isOpen());
+    EXPECT_TRUE(w.sink->sent.empty());
+}
+
+TEST(ActivityBar, TheStartActivityAsksForTheRebateViewAndTheTraineeWindowForItsOwn) {
+    BarWorld w;
+    ports::activities().YYActivityBar.getActivity(997)->fun();
+    EXPECT_TRUE(ActivityHub::instance().generalRequested());
+    EXPECT_EQ(ActivityHub::instance().view(), ActivityPanelView::Rebate);
+    ports::activities().YYActivityBar.getActivity(995)->fun();
+    EXPECT_EQ(ActivityHub::instance().view(), ActivityPanelView::Trainee);
+    // The welfare pages' own data is asked for with the window.
+    EXPECT_TRUE(w.calls().has("ActivityRetrieveSystem.requestNormalData"));
+    EXPECT_TRUE(w.calls().has("ActivityMRCZSystem.requestInfo"));
+    EXPECT_TRUE(w.calls().has("ActivityJXDHSystem.requestInfo"));
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,275 @@
+// The activity framework's list screens with the production adders: the
+// replies that open or feed them, which rows can be claimed, bought or
+// exchanged, and what a tap sends and remembers for the result text.
+
+#include <gtest/gtest.h>
+
+#include "../WelfareWorld.h"
+#include "../../client/ProductionReplies.h"
+#include "ActivityEntryTaps.h"
+#include "app/ports/HomeEntries.h"
+#include "../WelfareWorld.h"
+#include "TickRowRun.h"
+#include "app/activities/ActivityHub.h"
+#include "app/activities/WelfareSystem.h"
+#include "app/activities/screens/ActivityListScreens.h"
+#include "app/ports/Activities.h"
+#include "app/models/PlayerOptData.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/ports/Services.h"
+
+namespace kh::test {
+namespace {
+
+TEST(ActivityListScreens, TheRechargeAndGiftRepliesOpenOrFeedTheirScreens) {
+    WelfareWorld w;
+    w.text("panel_activity_lianxuchong_info", "#0# days, #1# recharged");
+    w.deliverText<msg::DseChargeGoGoGo>("achieveid: 2 day: 3 money: 600");
+    auto lx = ActivityLianxuchongPanel::panel();
+    ASSERT_TRUE(lx);
+    EXPECT_EQ(lx->info(), "3 days, 600 recharged");
+    EXPECT_EQ(lx->rows().size(), 1u);
+
+    w.deliverText<msg::DseActivity>("id: 7 res: 0");
+    EXPECT_TRUE(SClibaoAcceptPanel::isOpen()) << "a taken first-recharge gift shows its screen";
+
+    // The gem notice is kept for the gem gift's screen, which it does not open.
+    w.deliverText<msg::DseRechargeAddGold>("nCash: 500 nAddCash: 100");
+    EXPECT_EQ(ActivtyGemPanel::data().ncash(), 500);
+    EXPECT_FALSE(ActivtyGemPanel::isOpen());
+    auto gem = ActivtyGemPanel::show();
+    ASSERT_TRUE(gem);
+    ASSERT_EQ(gem->rows().size(), 1u);
+    EXPECT_FALSE(gem->rows()[0].live);
+}
+
+TEST(ActivityListScreens, TheSpendingRebateOffersTheStepsReachedAndNotTaken) {
+    WelfareWorld w;
+    w.table("costReward.txt", "1\t60\t5001\n2\t300\t5002\n3\t0\t5003\n");
+    ActivityHub::instance().setXFFLPanelOpen(true);
+    w.deliverText<msg::DseActivityData>("costcount: 100");
+    auto p = ActivityXFFLPanel::panel();
+    ASSERT_TRUE(p) << "the armed data reply opens the rebate";
+    struct Case {
+        std::string data;
+        std::vector<bool> live;
+    };
+    const std::vector<Case> cases = {
+        {"costcount: 100", {true, false, false}},                  // a step of no amount never
+        {"costcount: 300 costlist: 1", {false, true, false}},      // taken stays taken
+        {"costcount: 10", {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        w.deliverText<msg::DseActivityData>(c.data);
+        const auto rows = p->rows();
+        ASSERT_EQ(rows.size(), c.live.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].live, c.live[i]) << i;
+    }
+    w.deliverText<msg::DseActivityData>("costcount: 100");
+    w.clearSent();
+    p->rows()[0].tap();
+    EXPECT_EQ(w.last<msg::DceActivity>().id(), ActivityXFFLPanel::kActivity);
+    EXPECT_EQ(w.last<msg::DceActivity>().type(), 1);
+}
+
+TEST(ActivityListScreens, TheOnlineGiftIsDueOnceItsTimeHasPassedAndNotTakenTwice) {
+    struct Case {
+        const char* what;
+        int gift;
+        long long due, now;
+        int taken;
+        bool none, isTaken, ready;
+        const char* left;
+    };
+    const std::vector<Case> cases = {
+        {"no gift left", 0, 100, 50, 0, true, false, false, ""},
+        {"due", 5, 100, 101, 0, false, false, true, ""},
+        {"due this very second is still waiting", 5, 100, 100, 0, false, false, false, "00:00:00"},
+        {"whole days count as hours", 5, 100 + 26 * 3600 + 61, 100, 0, false, false, false, "26:01:01"},
+        {"claimed in this session", 5, 50, 100, 5, false, true, false, ""},
+        {"the next gift after a claim", 6, 50, 100, 5, false, false, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto st = onlineGiftState(c.gift, c.due, c.now, c.taken);
+        EXPECT_EQ(st.none, c.none);
+        EXPECT_EQ(st.taken, c.isTaken);
+        EXPECT_EQ(st.ready, c.ready);
+        EXPECT_EQ(st.left, c.left);
+    }
+}
+
+TEST(ActivityListScreens, TheOnlineGiftScreenClaimsTheDueGiftOnce) {
+    WelfareWorld w;
+    w.clockAt(10000);
+    auto& player = PlayerOptData::instance();
+    player.setplayergiftid(3);
+    player.setplayerwealtime(10000 + 65);
+    ports::openHomeEntry("topLeft/btn_zaixian/btn");  // the home port's online-gift button
+    auto p = ZaiXianPanel::panel();
+    ASSERT_TRUE(p) << "the home port's side button opens it";
+    ASSERT_EQ(p->rows().size(), 1u);
+    EXPECT_FALSE(p->rows()[0].live) << "not due yet";
+    EXPECT_EQ(p->rows()[0].state, "00:01:05");
+
+    player.setplayerwealtime(10000 - 1);
+    ASSERT_TRUE(runTickRow("ZaiXianPanel.tick"));
+    ASSERT_TRUE(p->rows()[0].live) << "the second's tick redraws it as due";
+    w.clearSent();
+    p->rows()[0].tap();
+    EXPECT_EQ(w.last<msg::DceWeal>().bigtype(), 1);
+    EXPECT_EQ(w.last<msg::DceWeal>().smalltype(), 3);
+
+    // A refusal keeps the gift claimable; a success marks it taken.
+    ports::activities().ActivityRewardScreens.zaiXianWindWords(2);
+    EXPECT_TRUE(p->rows()[0].live);
+    ports::activities().ActivityRewardScreens.zaiXianWindWords(0);
+    EXPECT_TRUE(w.toasted("panel_zaixian_wind_0")) << ::testing::PrintToString(w.toasts());
+    EXPECT_FALSE(p->rows()[0].live) << "taken: the next gift comes with the player data";
+
+    player.setplayergiftid(0);
+    ZaiXianPanel::refresh();
+    EXPECT_TRUE(p->rows().empty()) << "no gift left";
+}
+
+TEST(ActivityListScreens, PurchaseAndRebateResultsShowTheirTextAndTheRebateAsksAgain) {
+    WelfareWorld w;
+    w.table("costReward.txt", "1\t60\t5001\n");
+    auto& s = ports::activities().ActivityRewardScreens;
+    s.xspqWind(0);
+    EXPECT_TRUE(w.toasted("panel_activity_xspq_wind_0")) << ::testing::PrintToString(w.toasts());
+
+    struct Case {
+        bool open;
+        int res;
+        int asks;
+    };
+    for (const auto& c : {Case{false, 0, 0}, Case{true, 1, 0}, Case{true, 0, 1}}) {
+        SCOPED_TRACE(std::to_string(c.open) + " " + std::to_string(c.res));
+        if (c.open) ActivityXFFLPanel::open(msg::DseActivityData{});
+        w.clearSent();
+        s.xfflWord(c.res);
+        EXPECT_TRUE(w.toasted("panel_activity_wind_word_" + std::to_string(c.res)));
+        EXPECT_EQ(w.sentCount("DceActivityData"), c.asks);
+    }
+}
+
+TEST(ActivityListScreens, ARewardOfADropTypeNoTableNamesShowsAPlainRecord) {
+    WelfareWorld w;
+    w.text("panel_activity_unknown_item", "Reward #0#-#1#");
+    ASSERT_TRUE(GlobalSystem::exists());
+    const auto d = GlobalSystem::getDropDataByTypeAndId(987, 42, 3);
+    ASSERT_TRUE(std::holds_alternative<DropRecord>(d));
+    const auto& r = std::get<DropRecord>(d);
+    EXPECT_EQ(r.type, 987);
+    EXPECT_EQ(r.id, 42);
+    EXPECT_EQ(r.name, "Reward 987-42");
+}
+
+TEST(ActivityListScreens, TheSuperExchangeSendsOneExchangeAndNamesItInTheResult) {
+    WelfareWorld w;
+    w.table("ConsumeExchange.txt", "4\t50\t8\t1\t20\t2\n5\t500\t8\t1\t10\t0\n");
+    w.text("panel_DHtrade_wind_3", "Exchanged: #0#");
+    test::openActivityEntry(9);
+    w.deliverText<msg::DseConsumeExchangeData>("spyscore: 100 spyexchange_ids: 4 spyexchange_ids: 5 "
+                                               "spyexchange_times: 1 spyexchange_times: 0");
+    auto p = SuperDHPanel::panel();
+    ASSERT_TRUE(p);
+    auto rows = p->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].live);
+    EXPECT_FALSE(rows[1].live) << "the points do not pay for it";
+
+    w.clearSent();
+    rows[0].tap();
+    EXPECT_EQ(w.last<msg::DceConsumeExchange>().id(), 4);
+    EXPECT_EQ(w.last<msg::DceConsumeExchange>().exchangenum(), 1);
+    w.deliverText<msg::DseConsumeExchange>("res: 0 num: 2");
+    ASSERT_FALSE(w.toasts().empty());
+    EXPECT_NE(w.toasts().back().find(" X 40"), std::string::npos) << w.toasts().back();
+    EXPECT_EQ(w.sentCount("DceConsumeExchangeData"), 1) << "the open screen asks its new counts";
+
+    // At its limit an entry is no longer offered; entries the data does not name are offered too.
+    w.deliverText<msg::DseConsumeExchangeData>("spyscore: 600 spyexchange_ids: 4 spyexchange_times: 2");
+    EXPECT_FALSE(p->rows()[0].live);
+    EXPECT_TRUE(p->rows()[1].live);
+}
+
+TEST(ActivityListScreens, TheRechargePointsRememberTheGoodsOnceAndCloseWhenMarked) {
+    WelfareWorld w;
+    // id enable itemType itemId count name saleValue reqLevel countLimit order broadCast
+    w.table("RechargeGiftExchange.txt", "1\t1\t8\t1\t100\tGold\t30\t1\t5\t2\t0\n2\t0\t8\t2\t5\tOff\t10\t1\t5\t1\t0\n");
+    auto p = ActivityRechargePointPanel::open();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->rows().size(), 1u) << "a disabled row is not offered";
+    w.clearSent();
+    p->rows()[0].tap();
+    EXPECT_EQ(w.last<msg::DceRechargeGiftExchange>().exchangeid(), 1);
+    EXPECT_EQ(w.last<msg::DceRechargeGiftExchange>().times(), 1);
+    EXPECT_TRUE(ActivityRechargePointPanel::takeItem().has_value());
+    EXPECT_FALSE(ActivityRechargePointPanel::takeItem().has_value()) << "taken once";
+
+    // The recharge gift's entry marks the screen; the next gift data closes it.
+    ActivityRechargePointPanel::markClose(true);
+    w.deliverText<msg::DseRechargeGiftInfo>("");
+    EXPECT_FALSE(ActivityRechargePointPanel::isOpen());
+    EXPECT_FALSE(ActivityRechargePointPanel::ifClose());
+}
+
+TEST(ActivityListScreens, TheLimitedShopSellsWhatItsLimitLeaves) {
+    WelfareWorld w;
+    w.table("limitshop.txt", "1\t5001\t100\t3\tp\tGold pack\t200\t1\t1\t0\t0\n2\t5002\t50\t0\tp\tOil pack\t80\t1\t1\t0\t0\n");
+    w.deliverText<msg::DseLimitTimeShopInfo>("items { id: 1 count: 3 } items { id: 2 count: 9 }");
+    auto p = ActivityLimitShopPanel::panel();
+    ASSERT_TRUE(p) << "the shop's data opens it";
+    auto rows = p->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "Gold pack");
+    EXPECT_FALSE(rows[0].live) << "sold out";
+    EXPECT_TRUE(rows[1].live) << "no limit";
+    w.deliverText<msg::DseLimitTimeShopInfo>("items { id: 1 count: 1 }");
+    rows = p->rows();
+    ASSERT_TRUE(rows[0].live);
+    w.clearSent();
+    rows[0].tap();
+    EXPECT_EQ(w.last<msg::DceLimitTimeShopBuy>().id(), 1);
+    EXPECT_EQ(w.last<msg::DceLimitTimeShopBuy>().num(), 1);
+}
+
+TEST(ActivityListScreens, TheDailyDiscountShopShowsTheShopRecordAndBuysItsGoods) {
+    WelfareWorld w;
+    // The shop record as the shop replies keep it.
+    ports::DailyDiscountView record{3, 120, 7, 1, 0, {{11, 0}, {12, 2}}};
+    ports::services().DailyDiscountShop.getTttjData.bind([&record] { return record; });
+    auto& tj = ports::activities().ActivityTJPanel;
+    EXPECT_FALSE(tj.getMRCount().has_value()) << "no discount in force while the screen is closed";
+    tj.new_();
+    auto p = ActivityTJPanel::panel();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(tj.getMRCount(), 3);
+    auto rows = p->rows();
+    ASSERT_EQ(rows.size(), 4u) << "the two refreshes, then the goods";
+    w.clearSent();
+    rows[0].tap();
+    rows[1].tap();
+    rows[3].tap();
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceDayDayDiscountRefresh", "DceDayDayGoodsRefresh", "DceDayDayExchange"}));
+    EXPECT_EQ(w.last<msg::DceDayDayExchange>().id(), 12);
+
+    // A refresh reply redraws from the record; the ranking opens with its reply.
+    record.goods = {{13, 0}};
+    tj.refreshItem();
+    EXPECT_EQ(p->rows().size(), 3u);
+    msg::DseDayDayRank rank;
+    rank.set_rank(7);
+    rank.mutable_ranklist()->add_list()->set_name("Ada");
+    ports::activities().ActivityTjRankPanel.new_(rank);
+    auto r = ActivityTjRankPanel::panel();
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->rows().size(), 1u);
+    EXPECT_NE(r->rows()[0].name.find("Ada"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,147 @@
+// The exchange replies: the captain exchange's data in the super exchange's
+// shape, the exchange results' texts, the recharge exchange's open flag and
+// the notice after a recharge with its level and server-age gate.
+
+#include <gtest/gtest.h>
+
+#include "../WelfareWorld.h"
+#include "../../client/ProductionReplies.h"
+#include "ActivityEntryTaps.h"
+#include "app/activities/WelfareSystem.h"
+#include "app/shell/managers/ModelManager.h"
+#include "app/ports/Activities.h"
+#include "bag.pb.h"
+
+namespace kh::test {
+namespace {
+
+TEST(ExchangeReplies, TheCaptainExchangeTakesTheSuperExchangesShapeAndOpensWhenArmed) {
+    WelfareWorld w;
+    auto& welfare = WelfareSystem::instance();
+    test::openActivityEntry(34);
+    EXPECT_EQ(w.sentCount("DceSuperExchangeInfo"), 1);
+    w.clearSent();
+    w.deliverText<msg::DseSuperExchangeInfo>("point: 120 items { id: 3 num: 1 } items { id: 5 num: 0 }");
+    EXPECT_FALSE(w.waiting());
+    EXPECT_EQ(welfare.exchangeData().spyscore, 120);
+    EXPECT_EQ(welfare.exchangeData().ids, (std::vector<int>{3, 5}));
+    EXPECT_EQ(welfare.exchangeData().times, (std::vector<int>{1, 0}));
+    EXPECT_TRUE(w.calls().has("SuperDHPanel.new(1)"));
+    w.clearSent();
+    w.deliverText<msg::DseConsumeExchangeData>("spyscore: 40 spyexchange_ids: 9 spyexchange_times: 2");
+    EXPECT_FALSE(w.calls().has("SuperDHPanel.new")) << "a second data reply only replaces the data";
+    EXPECT_EQ(welfare.exchangeData().ids, (std::vector<int>{9}));
+}
+
+TEST(ExchangeReplies, AnExchangeResultShowsItsTextAndAlwaysRefreshes) {
+    struct Case {
+        const char* what;
+        bool captain;  // the captain exchange's reply (`sucess`) or the super exchange's (`res`)
+        int code, num;
+        const char* toast;  // "" for none
+    };
+    const std::vector<Case> cases = {
+        {"super, three at once", false, 0, 3, "Gold coins X 30"},
+        {"captain, one", true, 0, 1, "Gold coins X 10"},
+        {"too few points", false, 1, 1, "panel_yy_activite_yy_show_word_1"},
+        {"captain, sold out", true, 3, 1, "panel_yy_activite_yy_show_word_3"},
+        {"an unknown code", false, 7, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WelfareWorld w;
+        w.text("panel_DHtrade_wind_3", "#0#");
+        ports::activities().ActivityRewardScreens.superDHWindWordData.bind(
+            [] { return std::optional<std::pair<std::string, int>>({"Gold coins", 10}); });
+        w.raiseWait(false);
+        w.clearSent();
+        if (c.captain) {
+            msg::DseSuperExchangeItem pkg;
+            pkg.set_sucess(c.code);
+            pkg.set_num(c.num);
+            w.deliver(pkg);
+        } else {
+            msg::DseConsumeExchange pkg;
+            pkg.set_res(c.code);
+            pkg.set_num(c.num);
+            w.deliver(pkg);
+        }
+        EXPECT_FALSE(w.waiting());
+        if (*c.toast) {
+            EXPECT_TRUE(w.toasted(c.toast)) << ::testing::PrintToString(w.toasts());
+        } else {
+            EXPECT_TRUE(w.toasts().empty());
+        }
+        EXPECT_TRUE(w.calls().has("SuperDHPanel.refreshDaDUiHuan"));
+    }
+}
+
+TEST(ExchangeReplies, TheRechargeExchangeOpensWhenArmedElseRefreshes) {
+    WelfareWorld w;
+    auto& welfare = WelfareSystem::instance();
+    test::openActivityEntry(53);
+    w.deliverText<msg::DseRechargeExchangeOpen>("ownpoint: 70 exchangeunitinfo { id: 4 times: 2 }");
+    EXPECT_TRUE(w.calls().has("ActivityCHDDHPanel.new"));
+    EXPECT_EQ(welfare.rechargePoints(), 70);
+    EXPECT_EQ(welfare.rechargeExchangeTimes().at(4), 2);
+    w.clearSent();
+    w.deliverText<msg::DseRechargeExchangeOpen>("ownpoint: 50");
+    EXPECT_FALSE(w.calls().has("ActivityCHDDHPanel.new"));
+    EXPECT_TRUE(w.calls().has("ActivityCHDDHPanel.refresh(true)"));
+    EXPECT_TRUE(welfare.rechargeExchangeTimes().empty()) << "the state is replaced whole";
+    w.deliverText<msg::DseRechargeExchange>("sucess: 0");
+    EXPECT_TRUE(w.toasted("panel_activity_czddh_show_txt_0"));
+}
+
+TEST(ExchangeReplies, TheNoticeAfterARechargeNeedsTheTierTheLevelAndTheServerAge) {
+    struct Case {
+        const char* what;
+        int tier, level;
+        long long ageDays;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"gate met", 2, 20, 10, true},
+        {"tier 7", 7, 20, 10, false},
+        {"below the level", 2, 9, 10, false},
+        {"server too young", 2, 20, 2, false},
+        {"a tier without a row", 5, 20, 10, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WelfareWorld w;
+        w.table("cashData.txt", "1\tSmall\t0.99\t60\n2\tPack\t4.99\t300\n3\tMid\t9.99\t600\n7\tCard\t9.99\t600\n");
+        w.text("panel_activity_czddh_txt_13", "Recharged #0#");
+        msg::DseFuncSwich sw;
+        addSwitchRow(sw, 53, 0, 2147483647, "3|10");
+        w.clockAt(1700000000, c.ageDays);
+        w.deliver(sw);
+        ASSERT_TRUE(ModelManager::instance().getModelDataByID(53));
+        w.level(c.level);
+        msg::DseRechargeExchangeResult pkg;
+        pkg.set_type(c.tier);
+        w.deliver(pkg);
+        EXPECT_EQ(w.toasted("Recharged 4.99"), c.shown)
+            << ::testing::PrintToString(w.toasts());
+        if (!c.shown) {
+            EXPECT_TRUE(w.toasts().empty());
+        }
+    }
+}
+
+TEST(ExchangeReplies, TheArmamentExchangeShowsOneTextForEveryFailure) {
+    for (int res : {0, 1, 9}) {
+        SCOPED_TRACE(res);
+        WelfareWorld w;
+        w.raiseWait();
+        msg::DseArmamentExchange pkg;
+        pkg.set_res(res);
+        w.deliver(pkg);
+        EXPECT_FALSE(w.waiting());
+        EXPECT_TRUE(w.calls().has("ActivityJXDHSystem.SetPkgData"));
+        EXPECT_EQ(w.toasted("panel_plane_desc_err"), res != 0);
+    }
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,185 @@
+#pragma once
+// The reply table's test world: the shell modules the handlers use (events,
+// toasts, loading frame, texts, a manual timer clock), the models, the
+// feature switches, the recording stand-ins, and a Transport without a
+// socket whose handlers the table registered. deliver() hands a message to
+// the connection's receive path as the server would send it; sent() lists the
+// requests the handlers queued.
+
+#include <gtest/gtest.h>
+
+#include <google/protobuf/text_format.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FeatureFamilies.h"
+#include "ManualTimers.h"
+#include "MessageTable.h"
+#include "MessageIds.h"
+#include "app/base/CanUseSystem.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/GameTimer.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/connection/IODefines.h"
+#include "app/requests/SocketSender.h"
+#include "app/connection/Transport.h"
+#include "app/connection/HeartBeat.h"
+#include "app/protocol/ProtocolMgr.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "platform/Port.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/shell/managers/ModelManager.h"
+#include "app/base/TutorialManager.h"
+#include "app/models/AllModels.h"
+#include "app/models/ServerClock.h"
+#include "app/models/ports/ModelPorts.h"
+#include "app/models/tables/ModelTables.h"
+#include "app/shell/utils/Config_LocaleText.h"
+#include "app/ports/PortModules.h"
+#include "platform/Log.h"
+
+namespace kh::test {
+
+class ReplyWorld {
+public:
+    // families: what the reply table registers (a feature's own, families::X();
+    // none for the shared conventions); build: whether init() runs at once (a
+    // test may set flags first).
+    explicit ReplyWorld(families::List families = {}, bool build = true) {
+        logSink_ = std::make_unique<platform::ScopedLogSink>(
+            [this](platform::LogLevel, std::string_view line) { logs.emplace_back(line); });
+        set.add<GameTimer>(timers.scheduler(), timers.clock());
+        set.add<EventManager>();
+        set.add<LoadingFrame>();
+        set.add<Alerts>();
+        set.add<Config_LocaleText>();
+        set.add<ProtocolSlot>();
+        set.add<TutorialManager>();
+        set.add<ModelManager>();
+        set.add<IODefines>();
+        set.add<HeartBeat>();
+        set.add<ServerClock>();
+        set.add<ModelPorts>();
+        set.add<ModelTables>();
+        addAllModels(set);
+        set.add<CanUseSystem>();
+        set.add<PortCalls>();
+        ports::addPortModules(set);
+        set.add<ReplyPorts>();
+        watcher = &set.add<BasicWatcher>(families::worldFamilies(std::move(families)));
+        ProtocolMgr::InitPkgMap(*map);
+        transport = &set.add<Transport>(map, "game.test", 8601, TransportOptions{[this] { return now; }, nullptr});
+        sender = &set.add<SocketSender>(*transport);
+        if (build) watcher->init(*transport);
+    }
+
+    // Hands one message to the receive path, as one frame from the server.
+    template <class M>
+    bool deliver(const M& m) {
+        std::string body;
+        m.SerializePartialToString(&body);
+        auto id = map->IdOf(M::descriptor());
+        EXPECT_TRUE(id.has_value()) << M::descriptor()->name();
+        return transport->receiveBytes(frames::incomingFrame(id.value_or(0), body));
+    }
+
+    // Names of the requests queued since the last clearSent().
+    std::vector<std::string> sent() const {
+        std::vector<std::string> out;
+        auto ids = transport->queuedIds();
+        for (std::size_t i = sentFrom_; i < ids.size(); ++i)
+            if (const Pkg* p = map->GetPkg(ids[i])) out.push_back(pkgName(*p));
+        return out;
+    }
+    void clearSent() {
+        sentFrom_ = transport->queuedIds().size();
+        calls().clear();
+    }
+    int sentCount(const std::string& name) const {
+        int n = 0;
+        for (const auto& s : sent()) n += s == name ? 1 : 0;
+        return n;
+    }
+
+    // Runs the timer poll once per second for `seconds` seconds of the manual clock.
+    void tick(int seconds = 1) { timers.tick(seconds); }
+
+    PortCalls& calls() { return PortCalls::instance(); }
+    const std::vector<std::string>& toasts() const { return Alerts::instance().toasts(); }
+    LoadingFrame& frame() { return LoadingFrame::instance(); }
+    bool logged(std::string_view part) const {
+        for (const auto& l : logs)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    // Counts dispatches of an event type from now on.
+    template <GameEvent E>
+    int& countEvent() {
+        auto& n = eventCounts_[E::kName];
+        listeners_.push_back(EventManager::instance().listen<E>([&n](const E&) { ++n; }));
+        return n;
+    }
+
+    std::vector<std::string> logs;
+    ManualTimers timers;
+    long long& now = timers.now;
+    ModuleSet set;
+    std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
+    BasicWatcher* watcher = nullptr;
+    Transport* transport = nullptr;
+    SocketSender* sender = nullptr;
+
+private:
+    std::unique_ptr<platform::ScopedLogSink> logSink_;
+    std::size_t sentFrom_ = 0;
+    std::map<std::string, int> eventCounts_;
+    std::vector<Subscription> listeners_;
+};
+
+// Delivers the message of `type` written in protobuf text form, as the server
+// would send it; false when the type is unknown or the text does not parse.
+inline bool deliverText(ReplyWorld& w, const std::string& type, const std::string& text) {
+    for (const auto& e : msg::messageTable()) {
+        if (type != e.name) continue;
+        std::unique_ptr<google::protobuf::Message> m(e.prototype().New());
+        if (!google::protobuf::TextFormat::ParseFromString(text, m.get())) return false;
+        std::string body;
+        m->SerializePartialToString(&body);
+        return w.transport->receiveBytes(frames::incomingFrame(e.id, body));
+    }
+    return false;
+}
+
+// One recorded reply and what it must do: the stand-in calls in order, the
+// toasts, and whether it ends the loading frame's wait.
+struct ReplyCase {
+    const char* type;
+    const char* text;
+    std::vector<std::string> calls;
+    std::vector<std::string> toasts;
+    bool endsWait;
+};
+
+// Delivers each case to a fresh World (the loading frame up) and checks it;
+// `reply` gives the World's ReplyWorld.
+template <class World, class Get>
+void expectReplyCases(const std::vector<ReplyCase>& cases, Get reply) {
+    for (const auto& c : cases) {
+        World world;
+        ReplyWorld& w = reply(world);
+        w.frame().LoadingFrame_Show();
+        SCOPED_TRACE(std::string(c.type) + " " + c.text);
+        ASSERT_TRUE(deliverText(w, c.type, c.text));
+        EXPECT_EQ(w.calls().calls(), c.calls);
+        EXPECT_EQ(w.toasts(), c.toasts);
+        EXPECT_EQ(w.frame().shown() == LoadingFrame::Kind::None, c.endsWait);
+    }
+}
+
+}  // namespace kh::test

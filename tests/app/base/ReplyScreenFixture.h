@@ -1,0 +1,78 @@
+#pragma once
+// The headless world of the screens the replies drive: the kit (UiTest), the
+// models, the reply ports, and a connection without a socket whose queued
+// requests sent() names.
+
+#include <google/protobuf/text_format.h>
+
+#include <string>
+
+#include "TextMessage.h"
+#include "ToastHistory.h"
+#include "../kit/UiFixture.h"
+#include "app/shell/core/GameTimer.h"
+#include "app/connection/IODefines.h"
+#include "app/requests/SocketSender.h"
+#include "app/connection/Transport.h"
+#include "app/connection/HeartBeat.h"
+#include "app/protocol/ProtocolMgr.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/models/AllModels.h"
+#include "app/models/ServerClock.h"
+#include "app/models/ports/ModelPorts.h"
+#include "app/models/tables/ModelTables.h"
+#include "engine/Label.h"
+
+namespace kh::test {
+
+// A message from its text form, as the cases write the replies they play.
+template <class M>
+M parseMessage(const std::string& text) {
+    return parsed<M>(text);
+}
+
+class ReplyScreenTest : public UiTest {
+protected:
+    ReplyScreenTest() {
+        modules->add<ServerClock>();
+        modules->add<ModelPorts>();
+        modules->add<ModelTables>();
+        addAllModels(*modules);
+        ports = &modules->add<ReplyPorts>();
+        modules->add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });
+        modules->add<IODefines>();
+        modules->add<HeartBeat>();
+        ProtocolMgr::InitPkgMap(*map);
+        transport = &modules->add<Transport>(map, "game.test", 8601);
+        modules->add<SocketSender>(*transport);
+    }
+    std::string labelText(LayoutNode* parent, const std::string& name) {
+        auto l = parent ? parent->getChildAs<engine::Label>(name) : nullptr;
+        return l ? l->getString() : "<none>";
+    }
+    std::string labelText(BasePanel& p, const std::string& name) { return labelText(p.layout.get(), name); }
+    std::vector<std::string> sent() const {
+        std::vector<std::string> out;
+        for (int id : transport->queuedIds()) out.push_back(pkgName(*map->GetPkg(id)));
+        return out;
+    }
+    // Requests and toasts from a mark on (the queue and the toasts only grow).
+    struct Mark {
+        std::size_t sent = 0, toasts = 0;
+    };
+    Mark mark() const { return {sent().size(), toastMark()}; }
+    std::vector<std::string> sentSince(const Mark& m) const {
+        auto all = sent();
+        return {all.begin() + static_cast<std::ptrdiff_t>(m.sent), all.end()};
+    }
+    // The last toast since the mark, or "".
+    std::string toastSince(const Mark& m) const {
+        const auto t = toastsSince(m.toasts);
+        return t.empty() ? "" : t.back();
+    }
+    std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
+    ReplyPorts* ports = nullptr;
+    Transport* transport = nullptr;
+};
+
+}  // namespace kh::test

@@ -1,0 +1,155 @@
+// The red-dot flags: getters with their own rules, the free-oil windows, the
+// reward tiers, the mail recount and the activity data.
+#include <gtest/gtest.h>
+
+#include "../../home/integration/SceneWorld.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/shell/events/EventDefines.h"
+
+namespace kh::test {
+namespace {
+
+// Server clock at hh:mm:ss on 2024-03-01 in zone 0.
+void setClock(int h, int m, int s) {
+    PlayerOptData::instance().setTimeZone(0);
+    PlayerOptData::instance().setServerTime(1709251200LL + h * 3600 + m * 60 + s);
+}
+
+TEST(CanUseSystem, FreeOilWindows) {
+    SceneWorld w;
+    auto& f = w.flags();
+    struct Case {
+        int h, m, s;
+        bool noonTaken, activityBefore, oil;
+    };
+    const Case cases[] = {
+        {11, 59, 59, false, false, false}, {12, 0, 0, false, false, true},   {13, 59, 59, false, false, true},
+        {14, 0, 0, false, false, false},   {18, 0, 0, false, false, true},   {20, 0, 0, false, false, false},
+        {12, 30, 0, true, false, false},  // the noon oil was collected
+        {20, 30, 0, false, false, false},  // the late window needs the activity flag
+        {20, 30, 0, false, true, true},   {20, 19, 0, false, true, false}, {21, 59, 59, false, true, true},
+    };
+    for (const auto& c : cases) {
+        msg::DseActivityData d;
+        d.set_oil_noon(c.noonTaken);
+        f.setActivityData(d);
+        f.setActivityUseFlag(c.activityBefore);
+        f.setActivityOilUseFlag(false);
+        setClock(c.h, c.m, c.s);
+        f.CheckGetOil();
+        EXPECT_EQ(f.getActivityOilUseFlag(), c.oil) << c.h << ":" << c.m << ":" << c.s;
+        // The check raises the activity flag, never clears it.
+        EXPECT_EQ(f.getActivityUseFlag(), c.activityBefore || c.oil);
+    }
+}
+
+TEST(CanUseSystem, NothingWithoutActivityData) {
+    SceneWorld w;
+    auto& f = w.flags();
+    setClock(12, 30, 0);
+    f.CheckGetOil();
+    EXPECT_FALSE(f.getActivityOilUseFlag());
+    EXPECT_FALSE(f.isCanGetGood(1));
+    EXPECT_EQ(f.getActivityData(), nullptr);
+}
+
+TEST(CanUseSystem, GettersWithTheirOwnRules) {
+    SceneWorld w;
+    auto& f = w.flags();
+    f.setSupplyUseFlag(true);
+    w.setPlayer(8);
+    EXPECT_FALSE(f.getSupplyUseFlag());
+    w.setPlayer(9);
+    EXPECT_TRUE(f.getSupplyUseFlag());
+    f.setTuJianFlag(true);
+    f.setCapCollectFlag(true);
+    EXPECT_FALSE(f.getTuJianFlag());
+    EXPECT_FALSE(f.getCapCollectFlag());
+    // Flags the models write are one value with the model ports.
+    f.setSoldierUseFlag(true);
+    EXPECT_TRUE(ModelPorts::instance().CanUseSystem.soldierUseFlag);
+    ModelPorts::instance().CanUseSystem.guardUseFlag = true;
+    EXPECT_TRUE(f.getGuardUseFlag());
+}
+
+TEST(CanUseSystem, GuildBattleFlagInTheSignUpPhaseOnly) {
+    SceneWorld w;
+    auto& f = w.flags();
+    PlayerOptData::instance().setHaveGuild(true);
+    int step = 1, pos = 1;
+    f.lookups.guildBattleStep = [&] { return step; };
+    f.lookups.guildPos = [&] { return pos; };
+    f.lookups.guildBattleIsSign = [] { return false; };
+    EXPECT_TRUE(f.getGuildbattleFlag());
+    pos = 2;
+    EXPECT_FALSE(f.getGuildbattleFlag());
+    pos = 0;
+    step = 2;
+    EXPECT_FALSE(f.getGuildbattleFlag());
+}
+
+TEST(CanUseSystem, RechargeTiers) {
+    SceneWorld w;
+    auto& f = w.flags();
+    bool window = true;
+    std::vector<CanUseSystem::Tier> tiers;
+    f.lookups.rechargeTiers = [&] { return tiers; };
+    f.lookups.serverOpenWindowRuns = [&] { return window; };
+    msg::DseActivityData d;
+    d.set_rechargecount(500);
+    d.add_rechargelist(1);
+    f.setActivityData(d);
+    struct Case {
+        std::vector<CanUseSystem::Tier> tiers;
+        bool window, flag;
+    };
+    const Case cases[] = {
+        {{{2, 0}}, true, false},    // a tier of 0 never lights
+        {{{2, 500}}, true, true},   // equal to the amount recharged
+        {{{1, 100}}, true, false},  // claimed already
+        {{{2, 501}}, true, false},
+        {{{2, 500}}, false, false},  // after the window the flag goes off
+    };
+    for (const auto& c : cases) {
+        tiers = c.tiers;
+        window = c.window;
+        f.CheckActivityYYHD();
+        EXPECT_EQ(f.getActivityYYHDUseFlag(), c.flag);
+    }
+    EXPECT_TRUE(f.isCanGetGood(3));
+    EXPECT_FALSE(f.isCanGetGood(1));
+    EXPECT_TRUE(f.XFFLisCanGetGood(1));  // no cost list: nothing claimed
+}
+
+TEST(CanUseSystem, RealNameFlagIsOffOnItsChannel) {
+    SceneWorld w;
+    auto& f = w.flags();
+    auto& g = w.set.add<StartupGlobals>();
+    msg::DseActivityData d;
+    d.set_canauth(true);
+    f.setActivityData(d);
+    EXPECT_TRUE(f.getCanauthUseFlag());
+    g.LOGIN_CHANNEL = CanUseSystem::TB_SERVER;
+    f.setActivityData(d);
+    EXPECT_FALSE(f.getCanauthUseFlag());
+}
+
+TEST(CanUseSystem, MailRecountOnUserDataAndTheDrawerEvent) {
+    SceneWorld w;
+    auto& f = w.flags();
+    f.init();
+    f.init();
+    int drawer = 0;
+    auto l = EventManager::instance().listen<EventDefines::EVENT_MAIN_UI_FALG>([&](const EventDefines::EVENT_MAIN_UI_FALG&) { ++drawer; });
+    PlayerOptData::instance().setUnreadmail(2);
+    dispatchGameEvent(EventDefines::EVENT_MAIL_FALG{});
+    EXPECT_TRUE(f.getMailUseFlag());
+    EXPECT_EQ(drawer, 1);  // one recount for two inits
+    PlayerOptData::instance().setUnreadmail(0);
+    dispatchGameEvent(EventDefines::EVENT_MAIL_FALG{});
+    EXPECT_FALSE(f.getMailUseFlag());
+    l.reset();
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,147 @@
+// The battle flow replies: the start of a battle and its rounds, sweeps,
+// report replays, the report list, the spar, shared battles and scouting.
+
+#include "../base/ReplyFixture.h"
+#include "app/battle/BattleResultSystem.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/models/ChatOptData.h"
+#include "battle.pb.h"
+#include "login.pb.h"
+
+namespace kh::test {
+namespace {
+
+msg::DseBattleStart start(int type, int result, int star) {
+    msg::DseBattleStart pkg;
+    pkg.set_type(type);
+    pkg.set_result(result);
+    pkg.set_star(star);
+    auto* atk = pkg.mutable_atktac();
+    for (const auto& [id, hp] : std::vector<std::pair<std::string, int>>{{"11", 1000}, {"0", 700}, {"12", 500}}) {
+        auto* s = atk->add_shiplist();
+        s->set_id(id);
+        s->set_hp(hp);
+    }
+    auto* bench = atk->add_reserveshiplist();
+    bench->set_id("13");
+    bench->set_hp(250);
+    return pkg;
+}
+
+TEST(BattleReplies, StartRecordsTheModeMarksDispatchesAndCountsTheAttacker) {
+    struct Case {
+        int type, result, star;
+        bool fightTimes, raid, raidWon;
+    };
+    const std::vector<Case> cases = {
+        {40, 0, 0, false, false, false}, {40, 0, 1, true, false, false}, {46, 0, 0, false, true, false},
+        {46, 0, 2, false, true, true},   {46, 4, 2, false, false, false}, {19, 0, 1, false, false, false},
+    };
+    for (const auto& c : cases) {
+        ReplyWorld w{families::battle()};
+        w.set.add<BattleResultSystem>();
+        int& entered = w.countEvent<EventDefines::BATTLE_ENTER>();
+        w.deliver(start(c.type, c.result, c.star));
+        EXPECT_EQ(entered, 1);
+        EXPECT_EQ(w.calls().has("MainWorldSystem.addFightTimes"), c.fightTimes) << c.type << "/" << c.star;
+        EXPECT_EQ(replyPorts().FleetRaidSystem.justFinishBattle, c.raid) << c.type;
+        EXPECT_EQ(replyPorts().FleetRaidSystem.ifWinBattle, c.raidWon) << c.type;
+        EXPECT_EQ(w.calls().has("GuardGuildBossFightPanel.setBattleFlag(true)"), c.type == 19);
+        // Empty slots ("0") add nothing; the bench counts like the line-up.
+        EXPECT_EQ(BattleResultSystem::instance().TotalHP, 1750);
+        EXPECT_TRUE(BattleResultSystem::instance().IsInAtkTacShipList("13"));
+        EXPECT_FALSE(BattleResultSystem::instance().IsInAtkTacShipList("0"));
+    }
+}
+
+TEST(BattleReplies, RoundsGoToTheControllerAndLowerTheKeptHitPoints) {
+    ReplyWorld w{families::battle()};
+    w.set.add<BattleResultSystem>();
+    w.deliver(start(1, 0, 3));
+    int& started = w.countEvent<EventDefines::BATTLE_START>();
+    msg::DseBattleInfo info;
+    auto* a = info.mutable_info()->add_roundlist()->add_actionlist();
+    auto* t = a->add_targetlist();
+    t->set_id("11");
+    t->set_damage(400);
+    w.deliver(info);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(BattleResultSystem::instance().ResultHP, 1350);
+}
+
+TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {1, "BattleSweepSystem.openSweepResultPanel"}, {2, "BattleSweepSystem.openSweepSpeResultPanel"},
+        {8, "PlunderSystem.openRobbertyTenPanel"},     {3, "ArenaSystem.openSweepSpeResultPanel"},
+        {40, "MainWorldSystem.showSweepResult"},       {42, "BagTenOpenPanel.new"},
+        {4, "PirateBattleSweepResultPanel.new"},       {45, "ActivitySZNHGSystem.openSweepResultPanel"},
+        {43, "ActivityRiraruSystem.showSweepResult"},
+    };
+    for (const auto& [type, call] : cases) {
+        ReplyWorld w{families::battle()};
+        msg::DseBattleStartBySweep sweep;
+        sweep.add_battlelist()->set_type(type);
+        sweep.add_battlelist()->set_type(99);
+        w.deliver(sweep);
+        EXPECT_TRUE(w.calls().has(call)) << type;
+    }
+    ReplyWorld empty{families::battle()};
+    empty.deliver(msg::DseBattleStartBySweep{});
+    EXPECT_TRUE(empty.calls().calls().empty());
+}
+
+TEST(BattleReplies, AReviewWithoutRoundsTellsThePlayer) {
+    ReplyWorld w{families::battle()};
+    ChatOptData::instance().chatbattle = true;
+    msg::DseBattleReview review;
+    review.mutable_info();
+    w.deliver(review);
+    EXPECT_FALSE(ChatOptData::instance().chatbattle);
+    EXPECT_FALSE(w.calls().has("EmailSystem.setPkg"));
+    ASSERT_FALSE(w.toasts().empty());
+    EXPECT_EQ(w.toasts().back(), "panel_mail_txt_wind_4");
+
+    review.mutable_info()->add_roundlist();
+    w.deliver(review);
+    EXPECT_EQ(w.calls().calls(), (std::vector<std::string>{"EmailSystem.setPkg(DseBattleReview)", "EmailSystem.StartEmailFight",
+                                                           "EmailSystem.StartEmailFight_step2"}));
+}
+
+TEST(BattleReplies, TheSparRemembersToReopenFriendsAndSharesToastEveryCode) {
+    ReplyWorld w{families::battle()};
+    auto& f = replyPorts().FriendsSystem;
+    f.ifQiecuoFromFriendsPanel = true;
+    msg::DseFightPlayer fight;
+    fight.set_result(0);
+    w.deliver(fight);
+    EXPECT_FALSE(f.ifQiecuoFromFriendsPanel);
+    EXPECT_TRUE(f.ifQiecuoReturnFriendsPanel);
+    fight.set_result(2);
+    f.ifQiecuoFromFriendsPanel = true;
+    w.deliver(fight);
+    EXPECT_FALSE(f.ifQiecuoReturnFriendsPanel);
+
+    msg::DseShareBattleInfo share;
+    share.set_result(0);
+    w.deliver(share);
+    EXPECT_EQ(w.toasts().back(), "panel_qiecuo_fenxiang_sm_txt_0");
+}
+
+TEST(BattleReplies, ReportListsAndScouting) {
+    ReplyWorld w{families::battle()};
+    msg::DseBattleRecordNotify one;
+    one.set_type(3);
+    w.deliver(one);
+    msg::DseBattleRecordNotifyList list;
+    list.set_type(2);
+    w.deliver(list);
+    w.deliver(msg::DseScoutSoldier{});
+    EXPECT_EQ(w.calls().calls(),
+              (std::vector<std::string>{"ZhanBaoSystem.setOpenFlagByindex(3, true)",
+                                        "ZhanBaoSystem.setOpenFlagByindexList(DseBattleRecordNotifyList)",
+                                        "ZhanBaoSystem.showXQPanel(DseBattleRecordNotifyList)",
+                                        "GuardSystem.setOtherDataList(DseScoutSoldier)", "GuardSystem.openMainWorldTop10Panel"}));
+}
+
+}  // namespace
+}  // namespace kh::test

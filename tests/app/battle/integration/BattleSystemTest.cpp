@@ -1,0 +1,564 @@
+// The battle controller: start replies, set-up by wire type, the stepper,
+// the end of a battle, speed, skip and replay.
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "BattleWorld.h"
+#include "engine/Sprite.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Home.h"
+#include "app/requests/SocketSender.h"
+#include "app/protocol/ProtocolMgr.h"
+#include "world.pb.h"
+#include "app/ports/Services.h"
+#include "app/models/ports/ModelPorts.h"
+#include "app/campaign/GoldIslandSystem.h"
+#include "app/campaign/MainWorldSystem.h"
+#include "app/shell/core/Alerts.h"
+#include "app/models/ChatOptData.h"
+#include "app/services/EmailSystem.h"
+
+namespace kh::test {
+namespace {
+
+msg::DseBattleStart startReply(int type, int result = 0, int star = 3) {
+    msg::DseBattleStart pkg;
+    pkg.set_type(type);
+    pkg.set_result(result);
+    pkg.set_star(star);
+    pkg.set_exp(120);
+    pkg.set_gold(300);
+    *pkg.mutable_atktac() = tactic(kOwnUid, {ship("a1", 1000), ship("a2", 500)});
+    *pkg.mutable_deftac() = tactic("9001", {ship("d1", 800)});
+    return pkg;
+}
+
+msg::BattleInfo threeByTwo() {
+    return report({{action("a1", 1, {{"d1", 100, 700}}), action("d1", 2, {{"a1", 50, 950}})},
+                   {action("a2", 3, {{"d1", 200, 500}}), action("d1", 4, {{"a2", 60, 440}})},
+                   {action("a1", 5, {{"d1", 300, 200}}), action("a2", 6, {{"d1", 200, 0}})}});
+}
+
+std::vector<int> skills(const std::vector<BattleActionPtr>& actions) {
+    std::vector<int> out;
+    for (const auto& a : actions) out.push_back(a->skillid());
+    return out;
+}
+
+TEST(BattleStepper, HandsOutEveryActionInReportOrderThenEndsHalfAUnitLater) {
+    BattleWorld w;
+    w.battle().battleType = BattleSystem::BATTLE_TYPE_ARENA;
+    w.battle().battlePlay(threeByTwo());
+    EXPECT_TRUE(w.started.empty()) << "play waits for the scene's first end";
+    for (int i = 0; i < 6; ++i) w.actionEnd();
+    EXPECT_EQ(skills(w.started), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    std::vector<std::string> rounds;
+    for (const auto& c : w.calls())
+        if (c.rfind("BattleUI.battleRoundChange", 0) == 0) rounds.push_back(c);
+    EXPECT_EQ(rounds, (std::vector<std::string>{"BattleUI.battleRoundChange(1)", "BattleUI.battleRoundChange(2)",
+                                                "BattleUI.battleRoundChange(3)"}));
+    w.actionEnd();  // the sixth action's end: the spent round goes, the end is scheduled
+    EXPECT_TRUE(w.battle().isStart);
+    w.advance(0.4);
+    EXPECT_TRUE(w.battle().isStart);
+    w.advance(0.2);
+    EXPECT_FALSE(w.battle().isStart);
+    EXPECT_TRUE(w.battle().isStop);
+    EXPECT_TRUE(w.called("BattleOverPvpWinPanel.new") || w.called("BattleOverPvpLostPanel.new"));
+    // Cleared: later action ends change nothing.
+    w.actionEnd();
+    EXPECT_EQ(w.started.size(), 6u);
+}
+
+TEST(BattleStepper, EmptyRoundsPassWithoutAWaitAndAnEmptyListEnds) {
+    {
+        BattleWorld w;
+        w.battle().battlePlay(report({{}, {action("a1", 7, {{"d1", 1, 1}})}}));
+        w.actionEnd();
+        EXPECT_EQ(skills(w.started), std::vector<int>{7});
+        EXPECT_EQ(w.battle().battleCurNum, 2);
+    }
+    BattleWorld empty;
+    empty.battle().battlePlay(report({}));
+    empty.actionEnd();
+    EXPECT_TRUE(empty.battle().isStart);
+    empty.advance(0.6);
+    EXPECT_FALSE(empty.battle().isStart);
+}
+
+TEST(BattleStepper, PlayKeepsACopySoAReplayHasItsRounds) {
+    BattleWorld w;
+    w.battle().onBattleEnter(startReply(1));
+    w.battle().onBattleStart([] {
+        msg::DseBattleInfo i;
+        *i.mutable_info() = threeByTwo();
+        return i;
+    }());
+    w.playThrough();
+    w.advance(1);
+    ASSERT_EQ(w.started.size(), 6u);
+    ASSERT_TRUE(w.battle().battleRoundCopy);
+    w.started.clear();
+    w.battle().replay();
+    EXPECT_TRUE(w.battle().replay_flag);
+    w.playThrough();
+    EXPECT_EQ(skills(w.started), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    // A replay without the tally flag keeps the statistics: the tally is not doubled.
+    const auto entry = DamageCalcSystem::instance().getShipTableById("a1");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->damage, 400);
+}
+
+TEST(BattleStart, RefusalsShowTheirTextAndGiveTouchesBack) {
+    struct Case {
+        int type, result;
+        std::string toast;
+        std::string call;
+    };
+    const std::vector<Case> cases = {
+        {9, 1, "panel_oilfiled_battle_err1", ""},
+        {1, 1, "battleResult_1", ""},
+        {47, 2, "Leytebay_txt_desc_28", ""},
+        {8, 3, "battleResult_qiangduo", ""},
+        {1, 3, "", "OilSupplyPanel.new(1)"},
+        {1, 6, "battleResult_6", ""},
+        {1, 24, "battleResult_24", ""},
+        {1, 19, "panel_guard_guild_boss_27", ""},
+        // The cruise's refusals are the cruise's to show: its text, no other.
+        {44, 31, "panel_ocean_cruise_result_31", ""},
+        // Codes without a text of their own: a generic text, touches back.
+        {1, 10, "battleResult_default", ""},
+        {1, 77, "battleResult_default", ""},
+    };
+    for (const auto& c : cases) {
+        BattleWorld w;
+        auto& alerts = w.tables.set.add<Alerts>();
+        w.battle().onBattleEnter(startReply(c.type, c.result));
+        // The texts shown: the battle's toasts and the modes' own (the alert history).
+        std::vector<std::string> shown = alerts.toasts();
+        for (const auto& call : w.calls())
+            if (call.rfind("toast:", 0) == 0) shown.push_back(call.substr(6));
+        EXPECT_EQ(shown, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast})
+            << c.result << ": one text at most";
+        if (!c.call.empty()) { EXPECT_TRUE(w.called(c.call)) << c.result; }
+        EXPECT_FALSE(w.battle().battleInfoCopy) << "a refusal keeps no copy";
+        EXPECT_FALSE(w.battle().battleResult) << c.result;
+    }
+}
+
+TEST(BattleStart, TheReportPlaysWhenItComesAfterTheOpeningButNotAfterARefusal) {
+    struct Case {
+        const char* name;
+        int result;          // of the start reply
+        bool openingFirst;   // the scene's opening asks before the report is here
+        std::size_t started; // actions handed out once both happened
+    };
+    const Case cases[] = {
+        {"report before the opening", 0, false, 1},
+        {"report after the opening", 0, true, 1},
+        {"report after a refusal", 3, false, 0},
+        {"report after a refusal, the opening asks", 3, true, 0},
+    };
+    for (const auto& c : cases) {
+        BattleWorld w;
+        w.battle().onBattleEnter(startReply(1, c.result));
+        msg::DseBattleInfo info;
+        *info.mutable_info() = threeByTwo();
+        if (c.openingFirst) w.actionEnd();
+        w.battle().onBattleStart(info);
+        if (!c.openingFirst) w.actionEnd();
+        EXPECT_EQ(w.started.size(), c.started) << c.name;
+        EXPECT_EQ(w.battle().roundsLeft().has_value(), c.result == 0) << c.name;
+    }
+    // A stray action end between battles does not make the next report skip its opening.
+    BattleWorld w;
+    w.actionEnd();
+    w.battle().battlePlay(threeByTwo());
+    EXPECT_TRUE(w.started.empty());
+}
+
+// The screens each battle closes are the modes' (tests/app/client/BattleRoadTest.cpp).
+TEST(BattleStart, WireTypesSetUpTheirBattle) {
+    struct Case {
+        int wire;
+        std::string target;
+        int type;  // battle type after the set-up; -1: none (a war map shows it)
+    };
+    const std::vector<Case> cases = {
+        {1, "", 1}, {2, "", 2}, {3, "", 3}, {4, "2", 4}, {4, "5", 5}, {8, "", 8}, {9, "", 9},
+        {10, "", -1}, {13, "", -1}, {20, "", 41}, {47, "1210", 47}, {7, "", -1}, {99, "", -1},
+    };
+    for (const auto& c : cases) {
+        BattleWorld w;
+        w.battle().battleType = -1;
+        auto pkg = startReply(c.wire);
+        pkg.set_targetid(c.target);
+        w.battle().onBattleEnter(pkg);
+        EXPECT_EQ(w.battle().battleType, c.type) << c.wire;
+        EXPECT_EQ(w.battle().battleResult.has_value(), c.type != -1) << c.wire;
+        EXPECT_TRUE(w.battle().battleInfoCopy) << "every success is copied";
+    }
+    // Without the modes' records no start type sets a battle up.
+    BattleWorld bare(false);
+    bare.battle().battleType = -1;
+    bare.battle().onBattleEnter(startReply(3));
+    EXPECT_EQ(bare.battle().battleType, -1);
+    EXPECT_TRUE(bare.battle().battleInfoCopy);
+}
+
+TEST(BattleSetUp, SidesResultAndLooksFollowTheType) {
+    BattleWorld w;
+    w.nextRandom = 4;  // the island is never drawn: the normal field
+    auto pkg = startReply(3);
+    pkg.set_militaryhonour(12);
+    w.battle().onBattleEnter(pkg);
+    ASSERT_TRUE(w.battle().mine && w.battle().enemy);
+    EXPECT_EQ(w.battle().mine->uid, kOwnUid);
+    EXPECT_TRUE(w.battle().mine->isLeft);
+    EXPECT_FALSE(w.battle().enemy->isLeft);
+    EXPECT_EQ(w.battle().battleResult->honour, 12);
+    EXPECT_TRUE(w.battle().battleResult->dropList.empty());
+    EXPECT_EQ(WeatherSystem::instance().RandomList, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(BattleFieldSystem::instance().getCurrentField(), 1);
+    EXPECT_EQ(w.campaign->oldStars, std::vector<int>{0}) << "the stage's old stars are reset";
+
+}
+
+TEST(BattleSetUp, ByIdTheDefendingPlayerIsTheLeftSide) {
+    BattleWorld d;
+    auto def = startReply(1);
+    def.mutable_atktac()->set_uid("9001");
+    def.mutable_deftac()->set_uid(kOwnUid);
+    d.battle().onBattleEnter(def);
+    EXPECT_EQ(d.battle().mine->uid, kOwnUid);
+    // Without a chosen stage the campaign uses weathers 1-3 and field 1.
+    EXPECT_EQ(WeatherSystem::instance().RandomList, (std::vector<int>{1, 2, 3}));
+}
+
+// A mode's enemy is named after the stage being fought: its boss, or its
+// table's own name for it, not the report's name.
+TEST(BattleSetUp, AModesEnemyIsNamedAfterTheStageBeingFought) {
+    struct Case {
+        int type;
+        std::string target;
+        std::function<void(BattleWorld&)> arrange;
+        std::string name;  // a part of the enemy's name
+    };
+    const std::vector<Case> cases = {
+        {1, "", [](BattleWorld& w) {
+             w.tables.file("campaignData.txt", row(20, {{1, "3"}}));
+             w.campaign->openCampaign = 3;
+         }, "campaignData_2_3"},
+        {2, "", [](BattleWorld& w) {
+             w.tables.file("stageSpecialData.txt", row(30, {{1, "100004"}}));
+             w.campaign->eliteStage = 100004;
+         }, "stageSpecialData"},
+        {9, "", [](BattleWorld& w) {
+             w.tables.file("defenceStageData.txt", row(12, {{1, "4"}, {11, "9005"}}));
+             msg::DseEnterGuard guard;
+             guard.set_curstage(3);
+             w.tables.set.add<ModelPorts>();
+             GuardOptData::instance().processGuardData(guard);
+         }, "9005"},
+        {42, "", [](BattleWorld& w) {
+             w.tables.file("OffshoredrillData.txt", row(8, {{1, "6"}, {2, "9006"}}));
+             w.campaign->offshoreStage = 5;
+         }, "9006"},
+        {46, "", [](BattleWorld& w) {
+             w.tables.file("FleetRaidStage.txt", row(16, {{1, "12"}, {16, "9007"}}));
+             w.campaign->raidStage = 12;
+         }, "9007"},
+        {47, "1210", [](BattleWorld& w) {
+             w.tables.file("leyteBayStageData.txt", row(21, {{1, "1210"}}));
+             w.campaign->planeBattle = 1210;
+         }, "1210"},
+    };
+    for (const auto& c : cases) {
+        BattleWorld w;
+        w.tables.file("npcData.txt", row(10, {{1, "9005"}}) + row(10, {{1, "9006"}}) + row(10, {{1, "9007"}}));
+        c.arrange(w);
+        auto pkg = startReply(c.type);
+        pkg.set_targetid(c.target);
+        w.battle().onBattleEnter(pkg);
+        ASSERT_TRUE(w.battle().enemy) << c.type;
+        EXPECT_NE(w.battle().enemy->name.find(c.name), std::string::npos) << c.type << ": " << w.battle().enemy->name;
+        EXPECT_NE(w.battle().enemy->name, "fleet 9001") << c.type;
+    }
+}
+
+// A stored report shown again: the sides follow where it was opened from.
+TEST(BattleSetUp, AReportReplayPutsTheSidesByWhereItWasOpened) {
+    struct Case {
+        const char* name;
+        long long review;
+        bool chat;
+        bool ownLeft;    // the player's own fleet (the attacker here) on the left
+        bool otherLeft;
+    };
+    const Case cases[] = {
+        {"mail report", 0, false, false, true},
+        {"review kind 7", 7, false, true, false},
+        {"from chat", 0, true, true, false},
+    };
+    for (const auto& c : cases) {
+        BattleWorld w;
+        answer(ports::services().EmailSystem.GetReviewType, c.review);
+        answer(ports::home().ChatOptData.chatbattle, c.chat ? 1 : 0);
+        w.tables.set.add<EmailSystem>().SetReviewType(static_cast<int>(c.review));
+        w.tables.set.add<ChatOptData>().chatbattle = c.chat;
+        const auto pkg = startReply(1);
+        w.battle().EmailRepalybattleInit(pkg.atktac(), pkg.deftac());
+        ASSERT_TRUE(w.battle().mine && w.battle().enemy) << c.name;
+        EXPECT_EQ(w.battle().mine->isLeft, c.ownLeft) << c.name;
+        EXPECT_EQ(w.battle().enemy->isLeft, c.otherLeft) << c.name;
+        EXPECT_NE(w.battle().mine->isLeft, w.battle().enemy->isLeft) << c.name << ": one fleet a side";
+        ports::services().EmailSystem.GetReviewType.unbind();
+        ports::home().ChatOptData.chatbattle.unbind();
+    }
+}
+
+TEST(BattleEnd, ASecondEndDuringTheClosingWaitDoesNothing) {
+    BattleWorld w;
+    w.battle().onBattleEnter(startReply(1));
+    w.battle().battlePlay(report({{action("a1", 1, {{"d1", 10, 790}})}}));
+    w.actionEnd();
+    w.actionEnd();       // schedules the end
+    w.battle().endBattle(1);  // the end control during the wait
+    EXPECT_EQ(w.count("BattleOverWinPanel.new"), 1);
+    w.advance(1);
+    EXPECT_EQ(w.count("BattleOverWinPanel.new"), 1) << "the scheduled end finds the battle over";
+    EXPECT_FALSE(w.battle().battleResult);
+    EXPECT_TRUE(w.battle().battleRoundCopy) << "the replay copy stays until the battle is left";
+}
+
+TEST(BattleEnd, ResultPanelsByTypeAndOutcome) {
+    struct Case {
+        int type, star;
+        std::string panel;
+    };
+    const std::vector<Case> cases = {
+        {1, 3, "BattleOverWinPanel.new"},          {1, 0, "BattleOverLostPanel.new"},
+        {3, 1, "BattleOverPvpWinPanel.new"},       {41, 0, "BattleOverPvpLostPanel.new"},
+        {8, 2, "BattleOverQiangduoWinPanel.new"},  {8, 0, "BattleOverQiangduoLostPanel.new"},
+        {17, 1, "BattleOverNewGuildPvpLostPanel.new"}, {17, 2, "BattleOverNewGuildPvpWinPanel.new"},
+        {14, 0, "BattleOverChallengeWinPanel.new"}, {47, 3, "BattleOverWinLeyteBayPanel.new"},
+        {15, 0, "BattleOverPvpWinPanel.new"},      {25, 0, "BattleOverCannonPanel.new"},
+        // The global arena shows its own result screen; a type without a mode the plain ones.
+        {12, 3, ""},                               {99, 3, "BattleOverWinPanel.new"},
+        {99, 0, "BattleOverLostPanel.new"},
+    };
+    for (const auto& c : cases) {
+        BattleWorld w;
+        w.battle().battleType = c.type;
+        w.battle().battleResult = BattleResultRecord{.star = c.star};
+        w.battle().endBattle();
+        std::vector<std::string> screens;
+        for (const auto& call : w.calls())
+            if (call.rfind("BattleOver", 0) == 0) screens.push_back(call);
+        EXPECT_EQ(screens, c.panel.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.panel})
+            << c.type << "/" << c.star;
+        EXPECT_FALSE(w.battle().battleResult) << c.type;
+    }
+}
+
+// An occupation of two islands: the first battle's end starts the second one
+// without a result screen; the last one's shows it and resets the chain.
+TEST(BattleEnd, ChainsGoOnWithoutAPanelAndResetAtTheLast) {
+    BattleWorld w;
+    auto& gold = w.tables.set.add<GoldIslandSystem>();
+    msg::DseGoldIslandOccupy occupy;
+    occupy.set_sucess(1);
+    for (const char* defender : {"9001", "9002"}) *occupy.add_info()->mutable_attc() = tactic(defender, {ship("d1", 800)});
+    *occupy.mutable_attacker() = tactic(kOwnUid, {ship("a1", 1000)});
+    gold.setGoldBattleData(occupy);
+    gold.startBattle();
+    w.battle().initGoldIslandBattleInit(occupy.attacker(), occupy.info(0).attc(), 0);
+    w.battle().endBattle();
+    const auto starts = [&w] {
+        return std::count_if(w.calls().begin(), w.calls().end(), [](const std::string& c) {
+            return c.rfind("BattleSystem.initGoldIslandBattleInit", 0) == 0;
+        });
+    };
+    EXPECT_EQ(starts(), 2) << "the chain's second battle";
+    EXPECT_FALSE(gold.havOtherBattle());
+    EXPECT_FALSE(w.called("BattleOverLostPanel.new"));
+    w.battle().initGoldIslandBattleInit(occupy.attacker(), occupy.info(1).attc(), 0);
+    w.battle().endBattle();
+    EXPECT_TRUE(w.called("BattleOverLostPanel.new"));
+    EXPECT_TRUE(gold.havOtherBattle()) << "the chain starts again from its first battle";
+}
+
+TEST(BattleEnd, LeavingAGoldIslandBattleAsksForTheLastPageAndLetsItsReplyOpenTheScreen) {
+    // The requests as the server would read them.
+    struct Texts : MessageSink {
+        explicit Texts(std::shared_ptr<PkgMap> m) : map(std::move(m)) {}
+        Pkg* GetPkg(int type) override { return map->GetPkg(type); }
+        void Send(Pkg& pkg) override { sent.push_back(pkgText(pkg)); }
+        std::shared_ptr<PkgMap> map;
+        std::vector<std::string> sent;
+    };
+    BattleWorld w;
+    auto map = std::make_shared<PkgMap>();
+    w.tables.set.add<ModelPorts>();
+    w.tables.set.add<ProtocolSlot>();
+    ProtocolMgr::InitPkgMap(*map);
+    Texts sink(map);
+    w.tables.set.add<SocketSender>(sink);
+    PlayerOptData::instance().setLevel(GoldIslandSystem::kEnterLevel);
+    auto& gold = w.tables.set.add<GoldIslandSystem>();
+    gold.curSea = 3;
+    gold.curIsland = 4;
+    ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame = true;
+    w.battle().battleType = BattleSystem::BATTLE_TYPE_GOLDISLAND;
+    w.battle().existBattle();
+    // The page the island screen showed, as a data-only fetch (no occupation flag).
+    msg::DceGoldIslandOpen asked;
+    asked.set_seatype(3);
+    asked.set_subtype(4);
+    asked.set_flag(false);
+    EXPECT_EQ(sink.sent, std::vector<std::string>{pkgText(asked)});
+    // The data-only mark is cleared after the request, so its reply opens the screen.
+    EXPECT_FALSE(ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame);
+}
+
+TEST(BattleEnd, LevelUpBranchesThenThePanel) {
+    struct Case {
+        int level, cashtype;
+        std::string branch;
+    };
+    const std::vector<Case> cases = {{12, 0, "TutorialManager.setBranch(1004)"},
+                                     {13, 1, ""},
+                                     {13, 0, "TutorialManager.setBranch(1010)"},
+                                     {9, 0, ""}};
+    for (const auto& c : cases) {
+        BattleWorld w;
+        answer(ports::home().CanUseSystem.cashtype, c.cashtype);
+        PlayerOptData::instance().setLevel(c.level);
+        PlayerOptData::instance().setLevelUpFlag(true);
+        w.battle().battleResult = BattleResultRecord{.star = 3};
+        w.battle().endBattle();
+        EXPECT_TRUE(w.called("BattleOverWinPanel.new"));
+        EXPECT_TRUE(w.called("PlayerLevelUpPanel.new(" + std::to_string(c.level) + ")")) << c.level;
+        bool branched = false;
+        for (const auto& call : w.calls()) branched |= call.rfind("TutorialManager.setBranch", 0) == 0;
+        EXPECT_EQ(branched, !c.branch.empty()) << c.level;
+        if (!c.branch.empty()) { EXPECT_TRUE(w.called(c.branch)); }
+        EXPECT_FALSE(PlayerOptData::instance().getLevelUpFlag());
+    }
+}
+
+TEST(BattleSpeed, StoredSpeedIsLimitedByLevel) {
+    struct Case {
+        std::string stored;
+        int level;
+        int speed;
+    };
+    const std::vector<Case> cases = {{"", 12, 1}, {"3", 12, 2}, {"3", 25, 3}, {"x", 25, 1}, {"2", 5, 1}};
+    for (const auto& c : cases) {
+        BattleWorld w;
+        if (!c.stored.empty()) platform::KeyValueStore::instance().setStringForKey("BattleSpeed", c.stored);
+        PlayerOptData::instance().setLevel(c.level);
+        w.battle().setSavedBattleSpeed();
+        EXPECT_EQ(w.battle().CURRENT_SPEED_TYPE, c.speed) << c.stored << "@" << c.level;
+        EXPECT_EQ(platform::KeyValueStore::instance().getStringForKey("BattleSpeed"), std::to_string(c.speed));
+        const double factor[] = {0, 1, 0.5, 1.0 / 3};
+        EXPECT_DOUBLE_EQ(w.battle().PLAYFRAMES, factor[c.speed]);
+    }
+}
+
+TEST(BattleSpeed, TheControlCyclesAndFallsBackWhenLocked) {
+    BattleWorld w;
+    PlayerOptData::instance().setLevel(25);
+    w.battle().setBattleSpeed(3);
+    w.battle().nextSpeed();
+    EXPECT_EQ(w.battle().CURRENT_SPEED_TYPE, 1);
+    PlayerOptData::instance().setLevel(8);
+    w.battle().nextSpeed();  // x2 needs level 10
+    EXPECT_EQ(w.battle().CURRENT_SPEED_TYPE, 1);
+    EXPECT_TRUE(w.called("toast:ui_mainBattle_spdUpLvLmt(10)"));
+    // Leaving sets x1 without storing.
+    w.battle().setBattleSpeed(2, true);
+    w.battle().existBattle();
+    EXPECT_DOUBLE_EQ(w.battle().PLAYFRAMES, 1);
+    EXPECT_EQ(platform::KeyValueStore::instance().getStringForKey("BattleSpeed"), "2");
+}
+
+TEST(BattleControls, EndFightAgainAndReplayVisibility) {
+    struct Case {
+        int type, level;
+        bool end, fight, replay;
+    };
+    const std::vector<Case> cases = {
+        {1, 6, false, false, true}, {1, 12, true, true, true},  {3, 20, true, false, true},
+        {8, 9, true, true, true},   {20, 20, true, false, false}, {14, 20, true, true, true},
+    };
+    for (const auto& c : cases) {
+        BattleWorld w;
+        PlayerOptData::instance().setLevel(c.level);
+        w.battle().battleType = c.type;
+        EXPECT_EQ(w.battle().checkEndButtonShow(), c.end) << c.type;
+        EXPECT_EQ(w.battle().checkFightisShow(), c.fight) << c.type;
+        EXPECT_EQ(w.battle().checkReplayShow(), c.replay) << c.type;
+    }
+}
+
+TEST(BattleControls, TheEndControlOfAnUnclearedStageOnlyWarns) {
+    BattleWorld w;
+    auto& campaign = w.tables.set.add<MainWorldSystem>();
+    PlayerOptData::instance().setLevel(7);
+    w.battle().battleType = BattleSystem::BATTLE_TYPE_MAIN_PVE;
+    w.battle().startBattle();
+    w.battle().pressEndButton();
+    EXPECT_TRUE(w.called("toast:panel_battle_wind_skip"));
+    EXPECT_TRUE(w.battle().isStart);
+    campaign.oldStar = 2;
+    w.battle().pressEndButton();
+    EXPECT_FALSE(w.battle().isStart);
+}
+
+TEST(BattleRequests, CampaignCheckpointsFollowTheStoredGuideStep) {
+    struct Case {
+        int step;
+        int checkpoint;  // 0: the plain request
+    };
+    for (const Case c : {Case{27, 34}, Case{28, 48}, Case{41, 48}, Case{42, 64}, Case{58, 64}, Case{59, 78}, Case{71, 78},
+                         Case{72, 0}}) {
+        BattleWorld w;
+        answer(FleetPorts::instance().TutorialManager.isRun, 1);
+        PlayerOptData::instance().setGuidestep(c.step);
+        w.battle().sendMainBattleStart(10102);
+        EXPECT_EQ(w.battle().battleType, 1);
+        EXPECT_EQ(w.battle().getCurrentStage(), 10102);
+        const std::string expected =
+            c.checkpoint ? "TutorialManager.SetGuideStep34_48_64_78(1, 10102, 0, " + std::to_string(c.checkpoint) + ")"
+                         : "SocketSender.enterBattle";
+        EXPECT_TRUE(w.called(expected)) << c.step;
+    }
+}
+
+TEST(BattleControls, ProjectilesPointAlongTheirLine) {
+    struct Case {
+        bool left;
+        float tx, ty;
+        float rotation;
+    };
+    const std::vector<Case> cases = {{true, 10, 0, 0}, {true, 10, 10, -45}, {true, 0, 10, -90}, {true, 0, -10, 90},
+                                     {true, 0, 0, 0}};
+    for (const auto& c : cases) {
+        auto node = engine::Node::create();
+        BattleSystem::setNodeRotation(c.left, 0, 0, c.tx, c.ty, *node);
+        EXPECT_FLOAT_EQ(node->getRotation(), c.rotation) << c.tx << "," << c.ty;
+    }
+    auto plain = engine::Node::create();
+    BattleSystem::setNodeRotation(false, 0, 0, -10, 10, *plain);
+    EXPECT_FLOAT_EQ(plain->getRotation(), -180 + 45);
+    auto sprite = engine::Sprite::create(engine::Size{4, 4});
+    BattleSystem::setNodeRotation(false, 0, 0, -10, 10, *sprite);
+    EXPECT_TRUE(sprite->isFlippedX());
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,178 @@
+#pragma once
+// A headless world for the battle controller: the engine's manual clock, the
+// event bus, the ports modules and the call record, in-memory data tables, the player and the
+// battle modules, and the battle modes every feature registers (their records
+// only: the features' own modules are not here). Reports are built with the
+// small makers below.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CampaignFake.h"
+#include "BattleModeKit.h"
+#include "PortAnswers.h"
+#include "../../tables/TableWorld.h"
+#include "TempDir.h"
+#include "app/battle/BattleFieldSystem.h"
+#include "app/ports/PortModules.h"
+#include "app/battle/BattleResultSystem.h"
+#include "app/battle/BattleScene.h"
+#include "app/battle/BattleSystem.h"
+#include "app/base/BuffSystem.h"
+#include "app/battle/CaptainSkillSystem.h"
+#include "app/battle/DamageCalcSystem.h"
+#include "app/battle/WeatherSystem.h"
+#include "app/connection/IODefines.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/models/FormationOptData.h"
+#include "app/models/GuardOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/base/SceneKit.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "platform/KeyValueStore.h"
+
+namespace kh::test {
+
+inline constexpr const char* kOwnUid = "100000000001";
+
+// A table row of `width` tab-separated columns, "0" where not given.
+inline std::string row(int width, std::initializer_list<std::pair<int, std::string>> cols) {
+    std::vector<std::string> cells(static_cast<std::size_t>(width), "0");
+    for (const auto& [c, v] : cols) cells[static_cast<std::size_t>(c - 1)] = v;
+    std::string out;
+    for (std::size_t i = 0; i < cells.size(); ++i) out += (i ? "\t" : "") + cells[i];
+    return out + "\n";
+}
+
+inline msg::BattleShip ship(const std::string& id, int hp, int shipid = 0, int speed = 10) {
+    msg::BattleShip s;
+    s.set_id(id);
+    s.set_hp(hp);
+    s.set_maxhp(hp);
+    s.set_shipid(shipid);
+    s.set_speed(speed);
+    s.set_level(1);
+    return s;
+}
+
+inline msg::TacticInfo tactic(const std::string& uid, std::vector<msg::BattleShip> ships,
+                              std::vector<msg::BattleShip> bench = {}) {
+    msg::TacticInfo t;
+    t.set_uid(uid);
+    t.set_name("fleet " + uid);
+    for (auto& s : ships) *t.add_shiplist() = s;
+    for (auto& s : bench) *t.add_reserveshiplist() = s;
+    if (t.shiplist_size() > 0) t.set_captionid(t.shiplist(0).id());
+    return t;
+}
+
+struct Hit {
+    std::string target;
+    int damage = 0;
+    int hp = 0;
+    bool cri = false;
+    int bench = -1;
+};
+
+inline msg::BattleAction action(const std::string& actor, int skill, std::vector<Hit> hits) {
+    msg::BattleAction a;
+    a.set_actionshipid(actor);
+    a.set_skillid(skill);
+    for (const auto& h : hits) {
+        auto* t = a.add_targetlist();
+        t->set_id(h.target);
+        t->set_damage(h.damage);
+        t->set_hp(h.hp);
+        t->set_maxhp(1000);
+        t->set_cri(h.cri);
+        t->set_hit(true);
+        t->set_reserveshipindex(h.bench);
+    }
+    return a;
+}
+
+// Rounds of actions.
+inline msg::BattleInfo report(const std::vector<std::vector<msg::BattleAction>>& rounds) {
+    msg::BattleInfo info;
+    int id = 0;
+    for (const auto& r : rounds) {
+        auto* round = info.add_roundlist();
+        round->set_roundid(++id);
+        for (const auto& a : r) *round->add_actionlist() = a;
+    }
+    return info;
+}
+
+class BattleWorld {
+public:
+    // `modes`: the features' battle modes are registered (else every type
+    // gets the battle's own behaviour).
+    explicit BattleWorld(bool modes = true) : engine(std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>())) {
+        auto& set = tables.set;
+        set.add<platform::KeyValueStore>(tmp.path() / "store.json");
+        set.add<EventManager>();
+        set.add<PortCalls>();
+        ports::addPortModules(set);
+        campaign = &addCampaignFake(set);
+        set.add<ReplyPorts>();
+        set.add<FleetPorts>();
+        set.add<IODefines>().uid = kOwnUid;
+        set.add<PlayerOptData>().setLevel(30);
+        set.add<GuardOptData>();
+        set.add<FormationOptData>();
+        set.add<WeatherSystem>();
+        set.add<BattleFieldSystem>().random = [this](int, int) { return nextRandom; };
+        set.add<DamageCalcSystem>();
+        set.add<BattleResultSystem>();
+        set.add<CaptainSkillSystem>();
+        set.add<BuffSystem>();
+        set.add<BattleSystem>().init();
+        listener = EventManager::instance().listen<EventDefines::BATTLE_ACTION_START>(
+            [this](const EventDefines::BATTLE_ACTION_START& e) { started.push_back(e.action); });
+        // Speed limits: level 1-9 x1, 10-19 x2, 20 and up x3.
+        std::string exp;
+        for (int lv = 1; lv <= 30; ++lv) exp += row(20, {{1, std::to_string(lv)}, {10, lv < 10 ? "1" : lv < 20 ? "2" : "3"}});
+        tables.file("exp.txt", exp);
+        if (modes) addEveryBattleMode();
+    }
+
+    BattleSystem& battle() { return BattleSystem::instance(); }
+    void actionEnd() { dispatchGameEvent(EventDefines::BATTLE_ACTION_END{}); }
+    void advance(double seconds) {
+        const int frames = static_cast<int>(seconds * 30 + 0.5);
+        for (int i = 0; i < frames; ++i) engine->director().step(1.0f / 30);
+    }
+    const std::vector<std::string>& calls() { return PortCalls::instance().calls(); }
+    int count(const std::string& call) {
+        int n = 0;
+        for (const auto& c : calls()) n += c == call;
+        return n;
+    }
+    bool called(const std::string& call) { return count(call) > 0; }
+    // Plays every action at once: each start is answered by an end.
+    void playThrough(int limit = 1000) {
+        for (int i = 0; i < limit && battle().battleRound; ++i) {
+            const auto before = started.size();
+            actionEnd();
+            if (started.size() == before && battle().battleRound && battle().roundsLeft() == 0u) break;
+        }
+    }
+
+    std::unique_ptr<engine::Engine> engine;
+    TempDir tmp;
+    TableWorld tables;
+    CampaignFake* campaign = nullptr;  // the campaign the battle reports to
+    std::vector<BattleActionPtr> started;
+    Subscription listener;
+    int nextRandom = 1;
+};
+
+}  // namespace kh::test

@@ -1,0 +1,123 @@
+// The guard family on recorded messages: the oil-field guard's result texts
+// (by code, VIP level and the held guard data), the waits each reply ends,
+// and the side modes' replies handed whole to their controllers.
+
+#include "../base/ReplyFixture.h"
+#include "app/campaign/GuardSystem.h"
+#include "app/models/GuardOptData.h"
+
+namespace kh::test {
+namespace {
+
+struct GuardCase {
+    const char* type;
+    const char* text;
+    int vip;
+    std::vector<std::string> calls;
+    std::vector<std::string> toasts;
+};
+
+TEST(GuardReplies, TheGuardShowsTheTextOfEachCodeAndEndsItsWait) {
+    const std::vector<GuardCase> cases = {
+        {"DseResetGuard", "res: 0", 0, {}, {"panel_oilfiled_reset_0"}},
+        {"DseResetGuard", "res: 1", 0, {}, {"panel_oilfiled_reset_1"}},
+        {"DseResetGuard", "res: 2", 0, {}, {"panel_oil_txt_windword_2"}},
+        {"DseResetGuard", "res: 3", 12, {}, {"panel_oil_txt_windword_5"}},
+        {"DseResetGuard", "res: 3", 13, {}, {"panel_oil_txt_windword_4"}},
+        {"DseResetGuard", "res: 4", 0, {}, {"panel_oilfiled_buy_7"}},
+        {"DseResetGuard", "res: 9", 0, {}, {}},
+        {"DseBuyGuard", "res: 0 type: 3", 0, {}, {"panel_oilfiled_skip_7"}},
+        {"DseBuyGuard", "res: 0 type: 1", 0, {}, {"panel_oil_txt_windword_1"}},
+        {"DseBuyGuard", "res: 1", 12, {}, {"panel_oil_txt_windword_5"}},
+        {"DseBuyGuard", "res: 3", 13, {}, {"panel_oil_txt_windword_4"}},
+        {"DseBuyGuard", "res: 2", 0, {}, {"panel_oil_txt_windword_2"}},
+        {"DseBuyGuard", "res: 4", 0, {}, {"panel_oilfiled_buy_7"}},
+        {"DseBuyGuard", "res: 5", 0, {}, {"panel_oilfiled_buy_8"}},
+        {"DseBuyGuard", "res: 6", 0, {}, {}},
+        {"DseGuardStage", "res: 0 sweep: true", 0, {}, {"panel_oilfiled_skip_6"}},
+        {"DseGuardStage", "res: 0 sweep: false", 0, {}, {"panel_oilfiled_txt_btn_3"}},
+        // Without guard data a failure explains nothing.
+        {"DseGuardStage", "res: 1 endID: 3", 0, {}, {}},
+        {"DseAirPlaneStageOpt", "type: 2 result: 3", 0, {"LeytebaySystem.SetPkgData(DseAirPlaneStageOpt)"}, {"panel_plane_desc_err"}},
+        {"DseAirPlaneStageOpt", "type: 2 result: 0", 0, {"LeytebaySystem.SetPkgData(DseAirPlaneStageOpt)"}, {}},
+        {"DseArmadaData", "", 0, {"ChallengeShipSystem.setData(DseArmadaData)"}, {}},
+        {"DseAlloyTowerOpt", "cmd: 1 res: 3", 0, {"OffshoreExerciseSystem.DealData(DseAlloyTowerOpt)"},
+         {"panel_offshore_exercise_result_3"}},
+        {"DseAlloyTowerOpt", "cmd: 1 res: 6", 0, {"OffshoreExerciseSystem.DealData(DseAlloyTowerOpt)"}, {}},
+        {"DseFullAssaultOp", "op_type: 1 res: 9", 0, {"FullAssaultSystem.DealData(DseFullAssaultOp)"}, {"panel_assault_result_9"}},
+        {"DseOceanCruisePort", "ret: 30", 0, {"OceanCruiseSystem.DealData(DseOceanCruisePort, 1)"}, {"panel_ocean_cruise_result_30"}},
+        {"DseOceanCruiseGetAchievementReward", "ret: 29", 0,
+         {"OceanCruiseSystem.DealData(DseOceanCruiseGetAchievementReward, 5)"}, {}},
+        {"DseOceanCruisePortData", "", 0, {"OceanCruiseSystem.DealData(DseOceanCruisePortData, 0)"}, {}},
+        {"DseFleetRaidOpt", "type: 4 res: 22", 0, {"FleetRaidSystem.DealData(DseFleetRaidOpt)"}, {"panel_fleet_raid_res_22"}},
+    };
+    for (const auto& c : cases) {
+        ReplyWorld w{families::campaign()};
+        PlayerOptData::instance().setViplevel(c.vip);
+        w.calls().clear();  // the record starts with the reply
+        w.frame().LoadingFrame_Show();
+        ASSERT_TRUE(deliverText(w, c.type, c.text)) << c.type << " " << c.text;
+        SCOPED_TRACE(std::string(c.type) + " " + c.text);
+        EXPECT_EQ(w.calls().calls(), c.calls);
+        EXPECT_EQ(w.toasts(), c.toasts);
+        EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None);
+    }
+}
+
+TEST(GuardReplies, AFailedStageNamesTheStageFromTheHeldGuardData) {
+    struct StageCase {
+        int cur, max, endId;
+        std::vector<std::string> toasts;
+    };
+    const std::vector<StageCase> cases = {
+        {4, 6, 7, {"skip 6 (best)"}},         // above the best stage
+        {6, 6, 6, {"stage 6"}},               // not above the current one, which is the best
+        {3, 6, 2, {"stage 4"}},               // not above the current one: the next stage
+        {3, 6, 5, {}},                        // a stage in between: nothing to explain
+    };
+    for (const auto& c : cases) {
+        ReplyWorld w{families::campaign()};
+        auto& texts = Config_LocaleText::instance();
+        texts.data["panel_oilfiled_skip_5"] = std::string("skip #0# (best)");
+        texts.data["panel_oilfiled_skip_4"] = std::string("stage #0#");
+        msg::DseEnterGuard data;
+        data.set_curstage(c.cur);
+        data.set_maxstage(c.max);
+        w.deliver(data);
+        msg::DseGuardStage stage;
+        stage.set_res(1);
+        stage.set_endid(c.endId);
+        w.deliver(stage);
+        EXPECT_EQ(w.toasts(), c.toasts) << c.cur << "/" << c.max << " end " << c.endId;
+    }
+}
+
+TEST(GuardReplies, TheGuardRankOpensTheOilFieldOnlyWhenAskedAndTakesTheFlag) {
+    ReplyWorld w{families::campaign()};
+    auto& guard = w.set.add<GuardSystem>();
+    msg::DseGetGuardRank rank;
+    rank.set_rank(3);
+    guard.setGuardOilPanelFlag(true);
+    w.deliver(rank);
+    EXPECT_FALSE(guard.getGuardOilPanelFlag());
+    w.deliver(rank);  // a second reply finds the flag clear
+    EXPECT_FALSE(guard.getGuardOilPanelFlag());
+}
+
+TEST(GuardReplies, FirstWinRewardRefusalsShowTheirTextAndEndTheWait) {
+    ReplyWorld w{families::campaign()};
+    w.set.add<GuardSystem>();
+    for (int ret : {1, 2, 3}) {
+        w.frame().LoadingFrame_NoImg_Show();
+        msg::DseTakeGuardFirstReward pkg;
+        pkg.set_ret(ret);
+        pkg.set_opcode(2);
+        w.deliver(pkg);
+        EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None);
+    }
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"panel_oilfiled_first_reward_res_1", "panel_oilfiled_first_reward_res_2"}));
+    EXPECT_FALSE(GuardSystem::instance().GuardOilRewardList);
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,96 @@
+// The day-change check: one dispatch per change of the server's weekday,
+// counted from the raw clock and the server's zone, whatever the device's zone.
+#include "CampaignWorld.h"
+
+#include <algorithm>
+
+#include "app/shell/core/LoadingFrame.h"
+#include "app/models/ServerClock.h"
+
+namespace kh::test {
+namespace {
+
+constexpr long long kThursdayMidnightUtc = 1700697600;  // 2023-11-23 00:00 UTC, a Thursday
+
+TEST(DayCheck, WeekdayOfTheServerWallClock) {
+    struct Case {
+        long long raw;
+        int zone, weekday;
+    } cases[] = {
+        {0, 0, 4},                                   // 1970-01-01, Thursday
+        {kThursdayMidnightUtc - 1, 0, 3},            // Wednesday 23:59:59
+        {kThursdayMidnightUtc - 3600, 1, 4},         // 23:00 UTC is midnight in zone +1
+        {kThursdayMidnightUtc + 3599, -1, 3},        // 00:59 UTC is still Wednesday in zone -1
+        {kThursdayMidnightUtc + 7 * 86400, 0, 4},    // a week later
+        {-1, 0, 3},                                  // before 1970
+    };
+    for (const auto& c : cases) EXPECT_EQ(DayCheckSystem::weekdayOf(c.raw, c.zone), c.weekday) << c.raw << " " << c.zone;
+}
+
+TEST(DayCheck, DispatchesOncePerNewServerDayUnderEitherDeviceZone) {
+    // (server zone, device offset): midnight of the server is at 16:00 UTC in zone +8.
+    const std::pair<int, long long> zones[] = {{0, 0}, {8, -7 * 3600}};
+    for (const auto& [zone, device] : zones) {
+        CampaignWorld w;
+        ServerClock::instance().setDeviceOffset(ServerClock::fixedOffset(device));
+        w.player().setTimeZone(zone);
+        const long long midnight = kThursdayMidnightUtc - zone * 3600LL;
+        auto tickAt = [&](long long raw) {
+            w.player().setServerTime(raw);
+            DayCheckSystem::instance().checkDays();
+        };
+        tickAt(midnight - 10);
+        EXPECT_TRUE(w.sent().empty()) << "the first tick only records the day";
+        tickAt(midnight - 1);
+        EXPECT_TRUE(w.sent().empty());
+        tickAt(midnight);
+        ASSERT_FALSE(w.sent().empty()) << zone;
+        EXPECT_TRUE(std::find(w.sent().begin(), w.sent().end(), "DceShopData") != w.sent().end()) << zone;
+        EXPECT_TRUE(w.called("TTXFActivitySystem.JustForData")) << zone;
+        const auto afterFirst = w.sent().size();
+        tickAt(midnight + 1);
+        tickAt(midnight + 86399);
+        EXPECT_EQ(w.sent().size(), afterFirst) << "the same day sends nothing";
+        tickAt(midnight + 86400);
+        EXPECT_EQ(w.sent().size(), 2 * afterFirst) << "the next midnight sends again";
+        tickAt(midnight + 86400 + 7 * 86400);
+        EXPECT_EQ(w.sent().size(), 2 * afterFirst) << "a pause of a whole week lands on the same weekday";
+        tickAt(midnight - 86400);
+        EXPECT_EQ(w.sent().size(), 3 * afterFirst) << "a jump back to another weekday counts";
+    }
+}
+
+TEST(DayCheck, StepsOfClosedScreensAndLowLevelsSendNothing) {
+    CampaignWorld w;
+    w.player().setLevel(10);
+    w.player().setServerTime(kThursdayMidnightUtc - 1);
+    DayCheckSystem::instance().checkDays();
+    w.player().setServerTime(kThursdayMidnightUtc);
+    DayCheckSystem::instance().checkDays();
+    EXPECT_FALSE(w.called("LeytebaySystem.requestInfo"));
+    for (const auto& s : w.sent())
+        EXPECT_TRUE(s != "DceAnniversaryReview" && s != "DceCoastalStormOp" && s != "DceFleetGuess") << s;
+    w.player().setLevel(140);
+    w.player().setServerTime(kThursdayMidnightUtc + 86400);
+    DayCheckSystem::instance().checkDays();
+    EXPECT_TRUE(w.called("LeytebaySystem.requestInfo"));
+}
+
+// Nothing answers the day change's guild-tournament refreshes while no
+// screen waits for them: a wait they raised would lock input until its time-out.
+TEST(DayCheck, TheDayChangeRaisesNoWait) {
+    CampaignWorld w;
+    auto& frame = ModuleSet::current()->add<LoadingFrame>();
+    w.player().setLevel(10);
+    w.player().setServerTime(kThursdayMidnightUtc - 1);
+    DayCheckSystem::instance().checkDays();
+    w.player().setServerTime(kThursdayMidnightUtc);
+    DayCheckSystem::instance().checkDays();
+    for (const char* name : {"DceNewGuildBattleSupportInfo", "DceNewGuildBattlePlayerInfo"})
+        EXPECT_TRUE(std::find(w.sent().begin(), w.sent().end(), name) != w.sent().end()) << name;
+    EXPECT_EQ(frame.shown(), LoadingFrame::Kind::None);
+    for (const auto& entry : frame.history()) ADD_FAILURE() << "a wait went up: " << entry;
+}
+
+}  // namespace
+}  // namespace kh::test

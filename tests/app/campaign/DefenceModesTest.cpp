@@ -1,0 +1,268 @@
+// The defence modes: the oil field's first-win rewards (their states and
+// order, a claim in place), the weekly ranking of the web service (records,
+// the cap of 50, the rank order, the own record), the oil-field entry and the
+// fight-again checks of the pirate and transport lines.
+
+#include "app/campaign/screens/AlertLueduolingBuy.h"
+#include "PveWorld.h"
+#include "app/base/AppEnvironment.h"
+#include "app/campaign/GuardSystem.h"
+#include "app/base/SceneSystem.h"
+#include "app/models/GuardOptData.h"
+#include "app/models/WarehouseOptData.h"
+#include "app/ports/Contests.h"
+#include "app/campaign/screens/GuardScreens.h"
+#include "engine/TouchDispatcher.h"
+
+namespace kh::test {
+namespace {
+
+class DefenceModes : public ::testing::Test {
+protected:
+    DefenceModes() {
+        // Stages 2, 5, 8 and 9 carry first-win rewards.
+        w.table("defenceStageRewardData.txt", tableRow(4, {{1, "1"}}) + tableRow(4, {{1, "2"}, {4, "301"}}) +
+                                                  tableRow(4, {{1, "5"}, {4, "302"}}) + tableRow(4, {{1, "8"}, {4, "303"}}) +
+                                                  tableRow(4, {{1, "9"}, {4, "304"}}));
+        // Lines 1 and 4 start at stages 9001 and 9004: level 10 and 20 oil 15.
+        w.table("playGameStageData.txt", tableRow(3, {{1, "1"}, {2, "9001"}}) + tableRow(3, {{1, "4"}, {2, "9004"}}));
+        w.table("stageSpecialData.txt", tableRow(20, {{1, "9001"}, {2, "10"}, {3, "15"}}) +
+                                            tableRow(20, {{1, "9004"}, {2, "20"}, {3, "15"}}));
+        w.level(30);
+    }
+    GuardSystem& guard() { return GuardSystem::instance(); }
+    std::vector<std::pair<int, int>> rewards() {
+        std::vector<std::pair<int, int>> out;
+        for (const auto& r : *guard().GuardOilRewardList) out.emplace_back(r.id, r.state);
+        return out;
+    }
+    PveWorld w;
+};
+
+TEST_F(DefenceModes, FirstWinRewardsAreClaimableLockedOrTakenAndSortedSo) {
+    msg::DseTakeGuardFirstReward list;
+    list.set_opcode(1);
+    list.set_maxstage(8);
+    list.add_takedfirstwinreward(5);
+    guard().DealGuardOilPkg(list);
+    // Claimable 2 and 8, locked 9, taken 5.
+    EXPECT_EQ(rewards(), (std::vector<std::pair<int, int>>{{2, 0}, {8, 0}, {9, 1}, {5, 2}}));
+    EXPECT_TRUE(guard().ifShowRewardRedPot());
+    EXPECT_TRUE(GuardSystem::instance().ifShowRewardRedPot());
+
+    // A claim marks its entry taken in place and shows the drops.
+    msg::DseTakeGuardFirstReward claim;
+    claim.set_opcode(2);
+    claim.set_stageid(8);
+    claim.mutable_droplist()->add_droplist()->set_count(1);
+    guard().DealGuardOilPkg(claim);
+    EXPECT_EQ(rewards(), (std::vector<std::pair<int, int>>{{2, 0}, {8, 2}, {9, 1}, {5, 2}}));
+    EXPECT_TRUE(w.calls().has("BagTenOpenPanel.new"));
+
+    // Best stage 0: everything locked, no red dot.
+    list.set_maxstage(0);
+    list.clear_takedfirstwinreward();
+    guard().DealGuardOilPkg(list);
+    EXPECT_EQ(rewards(), (std::vector<std::pair<int, int>>{{2, 1}, {5, 1}, {8, 1}, {9, 1}}));
+    EXPECT_FALSE(guard().ifShowRewardRedPot());
+}
+
+TEST_F(DefenceModes, TheWeeklyRankingKeepsFiftyRecordsInRankOrder) {
+    guard().takeWeekReply("a,5,x,;b,3,y,;tail");
+    ASSERT_EQ(guard().getOilRankWeekList().size(), 2u);
+    EXPECT_EQ(guard().getOilRankWeekList()[0], (std::vector<std::string>{"b", "3", "y"}));
+    EXPECT_EQ(guard().getOilRankWeekList()[1], (std::vector<std::string>{"a", "5", "x"}));
+
+    std::string sixty;
+    for (int i = 60; i >= 1; --i) sixty += "p" + std::to_string(i) + "," + std::to_string(i) + ",;";
+    guard().takeWeekReply(sixty);
+    ASSERT_EQ(guard().getOilRankWeekList().size(), 50u);
+    // The first 50 of the reply are ranks 60 down to 11, then sorted.
+    EXPECT_EQ(guard().getOilRankWeekList().front()[1], "11");
+    EXPECT_EQ(guard().getOilRankWeekList().back()[1], "60");
+
+    struct Case {
+        const char* body;
+        int rank, score;
+    };
+    const std::vector<Case> cases{
+        {"30001,12,Commander,12,1,,,,,420,", 12, 420},
+        {"30001,12,Commander,", 12, 0},  // fewer than ten fields: no score
+        {"30001,x,,,,,,,,y,", 0, 0},      // fields that are not numbers
+        {"", 0, 0},
+    };
+    for (const auto& c : cases) {
+        guard().takePersonalReply(c.body);
+        EXPECT_EQ(guard().GetperserPersonData(), std::make_pair(c.rank, c.score)) << c.body;
+    }
+}
+
+TEST_F(DefenceModes, TheWeeklyRequestsGoToTheWebServiceAndAFailureKeepsTheValues) {
+    struct Post {
+        std::string url;
+        std::function<void(int, const std::string&)> done;
+    };
+    std::vector<Post> posts;
+    auto& env = w.modules->add<AppEnvironment>();
+    env.post = [&posts](const std::string& url, std::function<void(int, const std::string&)> done) {
+        posts.push_back({url, std::move(done)});
+    };
+    IODefines::instance().uid = "30001";
+    guard().LoginRequest();
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_NE(posts[0].url.find("top/defendoilfield/week/all?region="), std::string::npos) << posts[0].url;
+    EXPECT_NE(posts[1].url.find("top/defendoilfield/week/personal?region=&uid=30001"), std::string::npos) << posts[1].url;
+    // The personal reply may come first.
+    posts[1].done(0, "30001,7,,,,,,,,99,");
+    posts[0].done(0, "a,2,;b,1,;");
+    EXPECT_EQ(guard().GetperserPersonData(), std::make_pair(7, 99));
+    EXPECT_EQ(guard().getOilRankWeekList().size(), 2u);
+    guard().LoginRequest();
+    posts[2].done(7, "");
+    posts[3].done(28, "");
+    EXPECT_EQ(guard().GetperserPersonData(), std::make_pair(7, 99));
+    EXPECT_EQ(guard().getOilRankWeekList().size(), 2u);
+}
+
+TEST_F(DefenceModes, TheOilFieldEntryArmsItsScreenAndAsksForTheGuard) {
+    w.level(24);
+    GuardSystem::instance().enterOilField(true);
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_EQ(PortCalls::instance().calls().back(), "toast:ui_main_function_scientific");
+
+    w.level(25);
+    GuardSystem::instance().enterOilField(true);
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceEnterGuard", "DceGetGuardRank", "DceTakeGuardFirstReward"}));
+    EXPECT_TRUE(guard().getGuardOilPanelFlag());
+    EXPECT_TRUE(GuardOptData::instance().getIsNeedOpen());
+    guard().openGuardOilPanel(0);
+    EXPECT_TRUE(GuardOilFieldPanel::isOpen());
+    EXPECT_FALSE(guard().getGuardOilPanelFlag());
+}
+
+TEST_F(DefenceModes, FightAgainChecksLevelAttemptsAndOilBeforeItSends) {
+    int attempts = 2, oilItems = 0;
+    guard().hooks.attemptsLeft.bind([&](int) { return attempts; });
+    guard().hooks.itemCount.bind([&](int) { return oilItems; });
+    guard().setGuardEndId(1);
+    struct Case {
+        const char* what;
+        int level, attempts, oil, items;
+        std::vector<std::string> sent;
+        std::string toast;
+    };
+    const std::vector<Case> cases{
+        {"below the line's level", 9, 2, 50, 0, {}, "panel_pirate_text_disciple_lv_4"},
+        {"no attempts left", 30, 0, 50, 0, {}, "panel_pirate_wind_1"},
+        {"too little oil", 30, 2, 14, 0, {}, "panel_pirate_wind_2"},
+        {"too little oil, oil items in the bag", 30, 2, 14, 1, {}, "panel_pirate_wind_2"},
+        {"everything in order", 30, 2, 15, 0, {"DceBattleStart"}, ""},
+    };
+    for (const auto& c : cases) {
+        w.clearSent();
+        const auto toastsBefore = w.toasts().size();
+        w.level(c.level);
+        attempts = c.attempts;
+        oilItems = c.items;
+        PlayerOptData::instance().setOil(c.oil);
+        guard().ReEnterGuard();
+        EXPECT_EQ(w.sent(), c.sent) << c.what;
+        if (c.toast.empty()) {
+            EXPECT_EQ(w.toasts().size(), toastsBefore) << c.what;
+        } else {
+            ASSERT_GT(w.toasts().size(), toastsBefore) << c.what;
+            EXPECT_EQ(w.toasts().back(), c.toast) << c.what;
+        }
+    }
+    EXPECT_EQ(w.last<msg::DceBattleStart>().type(), GuardSystem::BATTLE_TYPE_GUARD);
+    EXPECT_EQ(w.last<msg::DceBattleStart>().targetid(), "1");
+}
+
+// As the client registers them: the hub's stage list counts the lines'
+// attempts, and the bag's oil items offer the oil-item alert.
+TEST_F(DefenceModes, FightAgainCountsTheHubsAttemptsAndOffersTheBagsOilItems) {
+    w.level(15);
+    msg::DseStageList list;
+    list.set_type(3);
+    auto* one = list.add_stage();
+    one->set_stageid(1);
+    one->set_todaycount(1);
+    auto* four = list.add_stage();
+    four->set_stageid(4);
+    four->set_todaycount(1);
+    auto* other = list.add_stage();
+    other->set_stageid(110101);
+    other->set_todaycount(5);
+    w.deliver(list);
+    struct Attempts {
+        int line, left;
+    };
+    for (const auto& a : {Attempts{1, 1}, Attempts{2, 2}, Attempts{4, 0}, Attempts{7, 0}})
+        EXPECT_EQ(ports::contests().ArenaSystem.getGuardRemainTimes(a.line), a.left) << "line " << a.line;
+
+    guard().setGuardEndId(1);
+    PlayerOptData::instance().setOil(50);
+    one->set_todaycount(2);
+    w.deliver(list);
+    guard().ReEnterGuard();
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_EQ(w.toasts().back(), "panel_pirate_wind_1") << "both attempts of the day are used";
+
+    one->set_todaycount(0);
+    w.deliver(list);
+    PlayerOptData::instance().setOil(5);
+    google::protobuf::RepeatedPtrField<msg::PropData> bag;
+    auto* oil = bag.Add();
+    oil->set_id(1076);
+    oil->set_count(2);
+    WarehouseOptData::instance().processData(bag);
+    w.calls().clear();
+    guard().ReEnterGuard();
+    EXPECT_TRUE(AlertLueduolingBuy::isOpen()) << "oil items in the bag are offered";
+}
+
+TEST_F(DefenceModes, TheLineCardsCheckTheFirstLinesLevel) {
+    w.level(15);
+    GuardSystem::instance().openLines(GuardSystem::TRAN_LINE_TYPE);
+    EXPECT_FALSE(GuardPiratePanel::isOpen());
+    GuardSystem::instance().openLines(GuardSystem::PIRATE_TYPE);
+    ASSERT_TRUE(GuardPiratePanel::isOpen());
+    EXPECT_EQ(GuardPiratePanel::panel()->firstLine(), 1);
+}
+
+TEST_F(DefenceModes, ASecondOpenKeepsOneActionPerButton) {
+    // The guard model and the rank reply both open the oil field on one entry.
+    GuardOilFieldPanel::open();
+    GuardOilFieldPanel::open();
+    w.frame();
+    auto button = GuardOilFieldPanel::panel()->layout->findPath("btn_reset/btn_red");
+    ASSERT_TRUE(button);
+    engine::Rect r = button->getCascadeBoundingBox();
+    w.engine->touch().touchBegan({r.getMidX(), r.getMidY()});
+    w.engine->touch().touchEnded({r.getMidX(), r.getMidY()});
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceResetGuard"});
+}
+
+TEST_F(DefenceModes, OperationsOnClosedDefenceScreensAreHarmless) {
+    GuardOilFieldPanel::updateUI();
+    GuardOilFieldPanel::setDiffTime(30);
+    GuardOilFieldPanel::update();
+    GuardOilFieldPanel::refreshRedDot();
+    GuardOilRewardPanel::refresh();
+    GuardOilRankShowPanel::refreshWeek();
+    GuardPiratePanel::Wind_Words(1);
+    EXPECT_EQ(BasePanel::getPanelCount(), 0);
+    EXPECT_TRUE(w.sent().empty());
+    // The rank view keeps a reply given while it is closed and shows it when opened.
+    msg::DseRankList rank;
+    rank.set_rank(4);
+    rank.mutable_data()->add_list()->set_name("Kongo");
+    guard().setOilRankList(rank);
+    guard().setGuardOilRankShowFlag(true);
+    guard().openGuardOilRankShowPanel();
+    ASSERT_TRUE(GuardOilRankShowPanel::isOpen());
+    EXPECT_EQ(GuardOilRankShowPanel::data()->data().list_size(), 1);
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,222 @@
+// Full assault: the board's button by level, switch and ultimate reward, its
+// red mark, the replies by operation (the ultimate reward keeps the task and
+// shows four items at most), and the jump that keeps the board open.
+
+#include "app/ports/HomeEntries.h"
+#include "PveWorld.h"
+#include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/FullAssaultSystem.h"
+#include "app/ports/Gear.h"
+#include "app/tables/FullAssaultTables.h"
+#include "app/campaign/screens/FullAssaultPanel.h"
+
+namespace kh::test {
+namespace {
+
+class FullAssault : public ::testing::Test {
+protected:
+    void levels(int enable) {
+        w.files["config/fulllevel.txt"] = "h\nh\n" + tableRow(7, {{1, "1"}, {2, std::to_string(enable)}, {3, "20"}, {4, "40"}, {5, "900"}});
+        library::DataTables::instance().store<FullLevelDataLib>().dataList.reset();
+    }
+    FullAssaultSystem& board() { return FullAssaultSystem::instance(); }
+    static msg::DseFullAssaultOp reply(int op, int res = 0) {
+        msg::DseFullAssaultOp pkg;
+        pkg.set_op_type(op);
+        pkg.set_res(res);
+        return pkg;
+    }
+    PveWorld w;
+};
+
+TEST_F(FullAssault, TheButtonShowsBetweenItsLevelsAndAtTheCloseUntilTheUltimateReward) {
+    levels(1);
+    struct Case {
+        const char* what;
+        int level;
+        std::optional<bool> ultimate;  // none: no board yet
+        bool shown;
+    };
+    const std::vector<Case> cases{
+        {"below the open level", 19, false, false},
+        {"at the open level", 20, std::nullopt, true},
+        {"at the close level before any board", 40, std::nullopt, false},
+        {"at the close level, ultimate not taken", 40, false, true},
+        {"at the close level, ultimate taken", 40, true, false},
+    };
+    for (const auto& c : cases) {
+        board().cachePkg.reset();
+        if (c.ultimate) {
+            auto pkg = reply(0);
+            pkg.set_got_ultimate_reward(*c.ultimate);
+            pkg.set_red_point(true);
+            board().DealData(pkg);
+        }
+        w.level(c.level);
+        EXPECT_EQ(board().ifShowFullAssault(), c.shown) << c.what;
+        EXPECT_EQ(ports::homeEntryDot("bottomLeft/assault_flag"), c.shown && c.ultimate) << c.what << ": the home port's dot";
+    }
+    levels(0);
+    w.level(30);
+    EXPECT_FALSE(board().ifShowFullAssault());
+}
+
+TEST_F(FullAssault, TheUltimateRewardKeepsTheTaskAndShowsFourItems) {
+    levels(1);
+    std::string gift;
+    for (int i = 1; i <= 6; ++i) gift += tableRow(5, {{1, std::to_string(i)}, {2, "900"}, {3, "1"}, {4, std::to_string(1000 + i)}, {5, "1"}});
+    w.table("giftData.txt", gift);
+    auto state = reply(0);
+    state.set_task_id(7);
+    state.set_progress(3);
+    state.set_red_point(true);
+    board().DealData(state);
+    auto ultimate = reply(3);
+    ultimate.set_got_ultimate_reward(true);
+    board().DealData(ultimate);
+    EXPECT_EQ(board().cachePkg->task_id(), 7);
+    EXPECT_EQ(board().cachePkg->progress(), 3);
+    EXPECT_TRUE(board().cachePkg->red_point());
+    EXPECT_TRUE(board().cachePkg->got_ultimate_reward());
+    EXPECT_EQ(w.toasts().back(), "panel_stage_reward_get_success");
+    EXPECT_TRUE(w.calls().has("BagTenOpenPanel.new"));
+}
+
+TEST_F(FullAssault, TheBoardOpensOnceAndRefusalsShowTheirCode) {
+    ports::openHomeEntry("bottomLeft/btn_assault/btn_adviser");  // the home port's button
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceFullAssaultOp"});
+    board().DealData(reply(0, 4));
+    EXPECT_EQ(w.toasts().back(), "panel_assault_result_4");
+    EXPECT_FALSE(board().IfOpenPanel) << "a refused board reply takes the flag";
+    board().DealData(reply(0));
+    EXPECT_FALSE(FullAssaultPanel::isOpen());
+    board().OpenPanel();
+    board().DealData(reply(0));
+    EXPECT_TRUE(FullAssaultPanel::isOpen());
+    const auto before = w.toasts().size();
+    board().DealData(reply(1, 10));
+    EXPECT_EQ(w.toasts().size(), before);
+}
+
+TEST_F(FullAssault, ATaskOfItemSourcesOpensItsPanelOverTheBoard) {
+    w.table("fullAssault.txt", tableRow(11, {{1, "7"}, {3, "3"}}) + tableRow(11, {{1, "8"}, {3, "17"}}));
+    FullAssaultPanel::open();
+    auto state = reply(0);
+    state.set_task_id(7);
+    board().DealData(state);
+    EXPECT_EQ(board().GotoPanel(), 3);
+    EXPECT_TRUE(FullAssaultPanel::isOpen());
+    state.set_task_id(8);
+    board().DealData(state);
+    EXPECT_EQ(board().GotoPanel(), 17);
+    w.frame();
+    EXPECT_FALSE(FullAssaultPanel::isOpen()) << "other jumps close every panel";
+    state.set_task_id(99);
+    board().DealData(state);
+    EXPECT_EQ(board().GotoPanel(), 0);
+}
+
+TEST_F(FullAssault, ACaptainTaskAsksTheExchangeCountsBeforeTheCaptainScreen) {
+    w.table("fullAssault.txt", tableRow(11, {{1, "7"}, {3, "28"}}));
+    auto state = reply(0);
+    state.set_task_id(7);
+    board().DealData(state);
+    w.clearSent();
+    EXPECT_EQ(board().GotoPanel(), 28);
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceExchangeCaptainCount"});
+    const auto& ports = PortCalls::instance().calls();
+    EXPECT_NE(std::find(ports.begin(), ports.end(), "JianZhangSystem.OpenPanelSocket"), ports.end());
+}
+
+// Every jump type: the requests it sends (in this order, nothing else) and
+// the operations of other features it runs.
+TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
+    struct Case {
+        int type;
+        std::vector<std::string> sent;
+        std::vector<std::string> calls;
+    };
+    const std::vector<std::string> parts = {"DceShipList", "DceSoldierList", "DcePartsList"};
+    const std::vector<std::string> yard = {"DcePaperChargeCount", "DcePaperList", "DceShipList"};
+    const std::vector<std::string> map = {"DceStageList", "DceAllLastID"};
+    const std::vector<Case> cases = {
+        {1, map, {"AdviserSystem.setSpecial"}},
+        {2, map, {}},
+        {3, {}, {"GetGoodFromPanel.new"}},
+        {4, parts, {"PartsSystem.SetPartsSystem_Open"}},
+        {5, parts, {"PartsSystem.SetPartsSystem_Open"}},
+        {6, parts, {"PartsSystem.SetPartsSystem_Open"}},
+        {7, parts, {"PartsSystem.SetPartsSystem_Open"}},
+        {8, {}, {"ChatNewPanel.new"}},
+        {9, yard, {"PaperSystem.GetPaperPiece", "ShipSystem.setCombineType(3)", "ShipSystem.SetShipSystem_Open"}},
+        {37, yard, {"PaperSystem.GetPaperPiece", "ShipSystem.setCombineType(2)", "ShipSystem.SetShipSystem_Open"}},
+        {10, {}, {"MarineSystem.SetMarineSystem_Open"}},
+        {11, {}, {"MarineSystem.SetMarineSystem_Open"}},
+        {12, {}, {"MarineSystem.SetMarineSystem_Open"}},
+        {13, {}, {"MarineSystem.SetMarineSystem_Open"}},
+        {15, {}, {"MarineSystem.SetMarineSystem_Open"}},
+        {16, {}, {"MarineSystem.SetMarineSystem_Open"}},
+        {14, {}, {"DockSystem.open"}},
+        {35, {}, {"DockSystem.open"}},
+        {17, {}, {"ShopSystem.SetShopSystem_Open"}},
+        {18, {}, {"ScienceSystem.openNewSciencePanel"}},
+        {19, {}, {"ScienceSystem.openNewSciencePanel"}},
+        {20, {}, {"ScienceSystem.openNewSciencePanel"}},
+        {21, {}, {"MarineSystem.SetMarineSystem_OpenFormation"}},
+        {22, {}, {"DecorationDataSystem.unlock"}},
+        {23, {}, {"DecorationDataSystem.unlock"}},
+        {24, {}, {"DecorationDataSystem.unlock"}},
+        {25, {}, {"DecorationDataSystem.unlock"}},
+        {26, {}, {"ShopSystem.SetShopSystem_Open"}},
+        {27, {}, {"ShopSystem.SetShopSystem_Open"}},
+        {28, {"DceExchangeCaptainCount"}, {"JianZhangSystem.OpenPanelSocket"}},
+        {29, {"DceExchangeCaptainCount"}, {"JianZhangSystem.OpenPanelSocket"}},
+        {30, {}, {"JingGongSystem.openJingGongPanel"}},
+        {31, {}, {"JingGongSystem.openJingGongPanel"}},
+        {32, {}, {"JingGongSystem.openJingGongPanel"}},
+        {33, {}, {"JingGongSystem.openJingGongPanel"}},
+        {34, {}, {"JingGongSystem.openJingGongPanel"}},
+        {36, {}, {"ScienceSystem.openNewSciencePanel"}},
+        {38, {}, {"NewDuiHuanPanel.new"}},
+    };
+    EXPECT_EQ(cases.size(), 38u) << "every jump type of the task table";
+    for (const auto& c : cases) {
+        w.table("fullAssault.txt", tableRow(11, {{1, "7"}, {3, std::to_string(c.type)}}));
+        library::DataTables::instance().store<FullAssaultDataLib>().dataList.reset();
+        auto state = reply(0);
+        state.set_task_id(7);
+        board().DealData(state);
+        w.clearSent();
+        w.calls().clear();
+        EXPECT_EQ(board().GotoPanel(), c.type);
+        EXPECT_EQ(w.sent(), c.sent) << "type " << c.type;
+        for (const auto& call : c.calls) EXPECT_TRUE(w.calls().has(call)) << "type " << c.type << " runs no " << call;
+    }
+    // The seiko training jump leaves its mark for the seiko screen.
+    EXPECT_TRUE(DayMissionSystem::instance().jgxl_flag);
+}
+
+TEST_F(FullAssault, MedalJumpsOpenTheListOnTheirTabOnceMedalsAreUnlocked) {
+    auto& gear = ports::gear();
+    std::vector<int> tabs;
+    gear.DecorationListSystem.openPanel.bind([&tabs](int tab) { tabs.push_back(tab); });
+    for (bool unlocked : {false, true}) {
+        gear.DecorationDataSystem.unlock.bind([unlocked] { return unlocked; });
+        for (int type : {22, 23, 24, 25}) {
+            w.table("fullAssault.txt", tableRow(11, {{1, "7"}, {3, std::to_string(type)}}));
+            library::DataTables::instance().store<FullAssaultDataLib>().dataList.reset();
+            auto state = reply(0);
+            state.set_task_id(7);
+            board().DealData(state);
+            w.calls().clear();
+            board().GotoPanel();
+            EXPECT_EQ(w.calls().count("toast:btn_dec_tips"), unlocked ? 0 : 1) << type;
+        }
+    }
+    gear.DecorationListSystem.openPanel.unbind();
+    gear.DecorationDataSystem.unlock.unbind();
+    EXPECT_EQ(tabs, (std::vector<int>{1, 3, 3, 3}));
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,51 @@
+#pragma once
+// The world of the task-list and side-mode tests: the shared feature world
+// (engine, kit, in-memory data tables, the player and the server clock, the
+// reply ports, the recording ports modules, a Transport without a socket)
+// with the pve controllers and their bindings.
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FeatureWorld.h"
+#include "app/campaign/PveModules.h"
+#include "app/base/SenderHooks.h"
+#include "app/ports/Pve.h"
+
+namespace kh::test {
+
+// A table row of `width` tab-separated columns, "0" where not given.
+inline std::string tableRow(int width, std::initializer_list<std::pair<int, std::string>> cols) {
+    std::vector<std::string> cells(static_cast<std::size_t>(width), "0");
+    for (const auto& [c, v] : cols) cells[static_cast<std::size_t>(c - 1)] = v;
+    std::string out;
+    for (std::size_t i = 0; i < cells.size(); ++i) out += (i ? "\t" : "") + cells[i];
+    return out + "\n";
+}
+
+// 2026-12-29 is a Tuesday; its server midnight (zone 0) as a raw clock.
+inline constexpr long long kTuesdayMidnight = 1798502400LL;
+
+class PveWorld : public FeatureWorld {
+public:
+    explicit PveWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
+        : FeatureWorld(std::move(backend), options()) {}
+
+private:
+    static FeatureWorldOptions options() {
+        FeatureWorldOptions o;
+        o.families = families::campaign();
+        o.features = [](ModuleSet& set) {
+            addPveModules(set);
+            bindPvePorts();
+            bindPveReplyPorts(ReplyPorts::instance());
+            bindSenderHooks(SocketSender::instance());
+        };
+        return o;
+    }
+};
+
+}  // namespace kh::test

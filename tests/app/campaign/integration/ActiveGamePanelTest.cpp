@@ -1,0 +1,224 @@
+// The hub's card rules as a player sees them on the hub: which cards are
+// drawn locked, where they sort, what their lock reasons say, with every
+// card registered by its own feature's adder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "HubWorld.h"
+#include "../PveWorld.h"
+#include "ToastHistory.h"
+#include "app/ports/Events.h"
+#include "app/ports/HubCards.h"
+#include "app/ports/Records.h"
+#include "engine/TouchDispatcher.h"
+
+namespace kh::test {
+namespace {
+
+// The tables the gates read: the pirate line from 20, the transport line
+// from 30 (their first stages), the fleet race from 28 (switched on or off),
+// the first plot from 25 on Tuesdays and Sundays, the armada from level 10
+// and its delay day; a Tuesday noon.
+void gateTables(HubWorld& w, bool raceOn = true, int armadaDelay = 0, long long age = 100) {
+    w.table("playGameStageData.txt", tableRow(3, {{1, "1"}, {2, "9001"}}) + tableRow(3, {{1, "4"}, {2, "9004"}}));
+    w.table("stageSpecialData.txt", tableRow(20, {{1, "9001"}, {2, "20"}}) + tableRow(20, {{1, "9004"}, {2, "30"}}));
+    w.table("FleetsGuessBase.txt", tableRow(11, {{1, "1"}, {2, raceOn ? "1" : "0"}, {3, "28"}}));
+    w.table("plotInstanceBaseData.txt", tableRow(20, {{1, "1"}, {3, "25"}, {7, "|2|0"}}));
+    w.table("bigSeven.txt", tableRow(14, {{1, "1"}, {2, "10"}, {3, std::to_string(armadaDelay)}}));
+    w.clockAt(kTuesdayMidnight + 12 * 3600, age);
+    w.text("ui_main_function_scientific", "level #0#");
+}
+
+class HubCards : public ::testing::Test {
+protected:
+    HubCards() { ActiveGamePanel::isPVE = true; }
+    ~HubCards() override { ActiveGamePanel::isPVE = true; }
+};
+
+TEST_F(HubCards, OrderAndLockFollowTheGates) {
+    struct Case {
+        const char* name;
+        int level;
+        bool raceOn;
+        const char* expected;  // display order, "*" marks a card drawn locked
+    };
+    const Case cases[] = {
+        {"new player: only quiz and armada open", 11, true,
+         "cruise armada question raid pirate* line* defence* race* tower* drama* offshore* leyte*"},
+        {"pirates reached, transport line not yet", 20, true,
+         "cruise pirate armada question raid line* defence* race* tower* drama* offshore* leyte*"},
+        {"oil field opens at 25 exactly", 25, true,
+         "cruise pirate defence drama armada question raid line* race* tower* offshore* leyte*"},
+        {"race switched off: drawn open, sorted with the closed", 40, false,
+         "cruise pirate line defence drama armada question raid race tower* offshore* leyte*"},
+        {"level 40: the tower, the exercise and the plane stages still closed", 40, true,
+         "cruise pirate line defence race drama armada question raid tower* offshore* leyte*"},
+        {"the tower opens at 70 exactly", 70, true,
+         "cruise pirate line defence race tower drama armada question raid offshore* leyte*"},
+        {"everything open", 140, true, "cruise pirate line defence race tower drama armada question offshore raid leyte"},
+    };
+    for (const auto& c : cases) {
+        HubWorld w;
+        gateTables(w, c.raceOn);
+        w.level(c.level);
+        ASSERT_TRUE(w.openHub(true)) << c.name;
+        EXPECT_EQ(w.shownCards(), c.expected) << c.name;
+    }
+}
+
+TEST_F(HubCards, ALockedCardNamesItsLevelAndAnOpenOneShowsItsCounter) {
+    HubWorld w;
+    gateTables(w);
+    w.text("panel_active_game_questiontxt_comment_1", "quiz at noon");
+    w.level(10);
+    ASSERT_TRUE(w.openHub(true));
+    const std::map<std::string, std::string> want = {
+        {"pirate", "level 20"}, {"line", "level 30"},    {"defence", "level 25"}, {"race", "level 28"},
+        {"drama", ""},          {"cruise", "level 11"},   {"tower", "level 70"},   {"offshore", "level 100"},
+        {"leyte", "level 140"}, {"question", "quiz at noon"},
+    };
+    for (const auto& [mode, line] : want) EXPECT_EQ(w.counter(mode), line) << mode;
+}
+
+TEST_F(HubCards, TheArmadaWaitsForItsServerAgeThenItsLevel) {
+    struct Case {
+        const char* name;
+        int level, delayDay, age;
+        bool locked;
+        std::string line, toast;  // the counter line and a tap's toast while locked
+    };
+    const std::vector<Case> cases = {
+        {"three days before it opens", 40, 8, 5, true, "in 3 days", "not yet"},
+        {"old enough, below its level", 9, 5, 5, true, "from level 10", "level 10"},
+        {"the age gate comes first", 9, 6, 5, true, "in 1 days", "not yet"},
+        {"open", 10, 0, 5, false, "", ""},
+    };
+    for (const auto& c : cases) {
+        HubWorld w;
+        gateTables(w, true, c.delayDay, c.age);
+        w.text("panel_active_game_campBattle_desc_2_1", "in #0# days");
+        w.text("panel_active_game_campBattle_desc_2_2", "from level #0#");
+        w.text("panel_active_game_txt_comment_1", "not yet");
+        w.level(c.level);
+        ASSERT_TRUE(w.openHub(true)) << c.name;
+        const auto shown = w.shownCards();
+        EXPECT_NE(shown.find(c.locked ? "armada*" : "armada "), std::string::npos) << c.name << ": " << shown;
+        if (!c.locked) continue;
+        EXPECT_EQ(w.counter("armada"), c.line) << c.name;
+        const auto cards = ActiveGamePanel::panel()->cards();
+        const auto at = std::find_if(cards.begin(), cards.end(), [](const ShownCard& s) { return s.card.key == "armada"; });
+        ASSERT_NE(at, cards.end());
+        w.clearSent();
+        const auto mark = toastMark();
+        ActiveGamePanel::tapCard(static_cast<std::size_t>(at - cards.begin()));
+        EXPECT_EQ(toastsSince(mark), std::vector<std::string>{c.toast}) << c.name;
+        EXPECT_TRUE(w.sent().empty()) << c.name << ": a refused tap asks for nothing";
+    }
+}
+
+TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsItsCards) {
+    HubWorld w;
+    gateTables(w);
+    w.table("FleetRaidBaseData.txt", tableRow(7, {{1, "1"}, {2, "31"}}));
+    w.level(30);
+    ASSERT_TRUE(w.openHub(true));
+    EXPECT_EQ(w.shownCards(), "cruise pirate line defence race drama armada question tower* offshore* raid* leyte*");
+    struct Case {
+        int level;
+        const char* expected;
+    };
+    // The cross-server contests check their own gates when tapped, so their
+    // cards stand open; the championship's and the peak challenge's cards
+    // follow their contests' gates, which refuse while no contest has begun,
+    // the guild boss's without a guild, and the guild tournament's below its
+    // level of 18. Open cards come first, each group by its sort number.
+    for (const auto& c :
+         {Case{14, "global worldbattle plunder* arena* biwu* atlantice* gold* allserverzb* dianfengtiaozhan* guildtournament* guildboss*"},
+          Case{18, "arena global worldbattle atlantice guildtournament plunder* biwu* gold* allserverzb* dianfengtiaozhan* guildboss*"},
+          Case{36, "plunder arena global worldbattle atlantice guildtournament biwu* gold* allserverzb* dianfengtiaozhan* guildboss*"},
+          Case{37, "plunder arena global worldbattle atlantice gold guildtournament biwu* allserverzb* dianfengtiaozhan* guildboss*"},
+          Case{40, "plunder arena global biwu worldbattle atlantice gold guildtournament allserverzb* dianfengtiaozhan* guildboss*"}}) {
+        w.level(c.level);
+        ASSERT_TRUE(w.openHub(false)) << c.level;
+        EXPECT_EQ(w.shownCards(), c.expected) << c.level;
+    }
+}
+
+// The double-reward ribbon: the pirate, transport-line and oil-field cards
+// follow the anniversary double, the arena card the arena double; no other
+// card of either list ever shows it.
+TEST_F(HubCards, TheDoubleRewardRibbonsFollowTheirSwitches) {
+    struct Case {
+        bool annual, arena;
+        const char* pve;
+        const char* pvp;
+    };
+    bool annual = false, arena = false;
+    HubWorld w;
+    gateTables(w);
+    auto& doubles = ports::events().AnnualDoubleSystem;
+    doubles.GetIfAnnualDoubleOpen.bind([&] { return annual; });
+    doubles.GetIfAnnualDoubleOneOpen.bind([&] { return arena; });
+    auto ribbons = [&w] {
+        std::vector<std::string> modes;
+        for (const auto& card : ActiveGamePanel::panel()->cards())
+            if (w.shown(card.card.key, "right_top_label")) modes.push_back(card.card.key);
+        std::sort(modes.begin(), modes.end());
+        std::string s;
+        for (const auto& m : modes) s += (s.empty() ? "" : " ") + m;
+        return s;
+    };
+    w.level(10);
+    for (const Case& c : {Case{false, false, "", ""}, Case{true, false, "defence line pirate", ""},
+                          Case{false, true, "", "arena"}, Case{true, true, "defence line pirate", "arena"}}) {
+        annual = c.annual;
+        arena = c.arena;
+        ASSERT_TRUE(w.openHub(true));
+        EXPECT_EQ(ribbons(), c.pve) << c.annual << c.arena;
+        ASSERT_TRUE(w.openHub(false));
+        EXPECT_EQ(ribbons(), c.pvp) << c.annual << c.arena;
+    }
+    doubles.GetIfAnnualDoubleOpen.unbind();
+    doubles.GetIfAnnualDoubleOneOpen.unbind();
+}
+
+// A card is the record a feature registers: it shows in its list at its
+// order with its gate, and a tap on it, through the engine's touch input,
+// runs its opener.
+TEST_F(HubCards, ARegisteredCardShowsAtItsOrderWithItsGateAndATapRunsItsOpener) {
+    HubWorld w;
+    gateTables(w);
+    int opened = 0;
+    bool open = false;
+    ports::records<ports::HubCard>().add({"trial", ports::HubList::Versus, 3, "trial_title", "trial",
+                                          [&open] { return ports::HubCardGate{open, !open, 45}; },
+                                          [](LayoutNode&) { return std::string("three left"); }, [&opened] { ++opened; }});
+    w.level(40);
+    ASSERT_TRUE(w.openHub(false));
+    EXPECT_EQ(w.shownCards(),
+              "plunder arena global biwu worldbattle atlantice gold guildtournament trial* allserverzb* dianfengtiaozhan* guildboss*");
+    EXPECT_EQ(w.counter("trial"), "level 45");
+    open = true;
+    ASSERT_TRUE(w.openHub(false));
+    EXPECT_EQ(w.shownCards(),
+              "plunder arena trial global biwu worldbattle atlantice gold guildtournament allserverzb* dianfengtiaozhan* guildboss*");
+    EXPECT_EQ(w.counter("trial"), "three left");
+    ASSERT_TRUE(w.openHub(true));
+    EXPECT_EQ(w.shownCards().find("trial"), std::string::npos) << "a versus card is not on the side-mode list";
+
+    ASSERT_TRUE(w.openHub(false));
+    auto* card = ActiveGamePanel::panel()->layout->getChildByName("cards")->getChildByName("trial");
+    ASSERT_NE(card, nullptr);
+    const auto box = card->getCascadeBoundingBox();
+    const engine::Vec2 centre{box.getMidX(), box.getMidY()};
+    auto& touch = w.engine->touch();
+    touch.touchBegan(centre);
+    touch.touchEnded(centre);
+    EXPECT_EQ(opened, 1);
+}
+
+}  // namespace
+}  // namespace kh::test

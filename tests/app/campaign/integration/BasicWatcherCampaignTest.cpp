@@ -1,0 +1,191 @@
+// The campaign replies: where each stage list goes by its type and the
+// blueprint-source flags, the cleared stages, bought attempts, the
+// world-campaign commands and the seven goals.
+
+#include <google/protobuf/text_format.h>
+
+#include "TextMessage.h"
+#include "../../base/ReplyFixture.h"
+#include "app/fleet/FleetModules.h"
+#include "app/campaign/CampaignModules.h"
+#include "app/ports/PortModules.h"
+#include "app/campaign/MainWorldSystem.h"
+#include "app/fleet/PaperSystem.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/base/SceneKit.h"
+#include "world.pb.h"
+
+namespace kh::test {
+namespace {
+
+// The reply world with the campaign's modules and recording scene ports.
+struct CampaignReplies {
+    CampaignReplies() {
+        w.set.add<PortCalls>();
+        ports::addPortModules(w.set);
+        addCampaignModules(w.set);
+        MainWorldSystem::instance().init();
+    }
+    bool noted(const std::string& c) const {
+        for (const auto& x : PortCalls::instance().calls())
+            if (x == c) return true;
+        return false;
+    }
+    ReplyWorld w{families::campaign()};
+};
+
+TEST(CampaignReplies, StageListsGoWhereTheirTypeSends) {
+    struct Case {
+        const char* what;
+        const char* text;
+        bool pieceFlag;
+        const char* standIn;  // a stand-in the reply reaches, or nullptr
+        bool opensCampaign, feedsPieces, keptAsWorld;
+    } cases[] = {
+        {"hub counts", "type: 3", false, "ArenaSystem.SetActiveGameData(DseStageList)", false, false, false},
+        {"every reached stage", "type: 4", false, nullptr, false, false, false},
+        {"every reached stage while a piece screen waits", "type: 4", true, nullptr, false, false, false},
+        {"world campaign", "type: 40 res: 0", false, nullptr, false, false, true},
+        {"world campaign while a piece screen waits", "type: 40", true, nullptr, false, false, true},
+        {"a normal campaign", "type: 1 campaignID: 2", false, nullptr, true, false, false},
+        {"the elite list", "type: 2", false, nullptr, true, false, false},
+        {"a type nobody names: a campaign list", "type: 9", false, nullptr, true, false, false},
+        {"a normal list for a piece screen", "type: 1 campaignID: 2", true, "PaperSystem.openPieceFromPanel", false, true,
+         false},
+        {"the elite list for a piece screen", "type: 2 stage { stageID: 100007 }", true, "PaperSystem.openPieceFromPanel",
+         false, true, false},
+    };
+    for (const auto& c : cases) {
+        CampaignReplies r;
+        replyPorts().PaperSystem.getPiecePanelIsOpen.bind([&c] { return c.pieceFlag; });
+        int& opened = r.w.countEvent<EventDefines::MAINWORLD_OPEN_CAMPAIGN>();
+        r.w.frame().LoadingFrame_NoImg_Show();
+        r.w.deliver(parsed<msg::DseStageList>(c.text));
+        EXPECT_FALSE((r.w.frame().shown() != LoadingFrame::Kind::None)) << c.what << ": the no-image wait ends";
+        if (c.standIn) {
+            EXPECT_TRUE(r.w.calls().has(c.standIn)) << c.what;
+        }
+        EXPECT_EQ(opened, c.opensCampaign ? 1 : 0) << c.what;
+        EXPECT_EQ(r.w.calls().has("PaperSystem.openPieceFromPanel"), c.feedsPieces) << c.what;
+        EXPECT_EQ(MainWorldSystem::instance().worldCampaignPkg() != nullptr, c.keptAsWorld) << c.what;
+    }
+    CampaignReplies r;
+    replyPorts().PaperSystem.getPiecePanelIsOpen.bind([] { return true; });
+    r.w.deliver(parsed<msg::DseStageList>("type: 2 stage { stageID: 100007 todayCount: 2 todaybuyCnt: 1 }"));
+    EXPECT_EQ(MainWorldSystem::instance().getOverSpecialLastId(), 100008);
+    EXPECT_EQ(MainWorldSystem::instance().getOverStageList().at(100007), (std::pair<int, int>{2, 1}));
+}
+
+TEST(CampaignReplies, ClearedStagesEnterTheMapUnlessAPieceScreenWaits) {
+    for (bool piece : {false, true}) {
+        CampaignReplies r;
+        replyPorts().PaperSystem.getPieceOutPanelIsOpen.bind([piece] { return piece; });
+        int& entered = r.w.countEvent<EventDefines::MAINWORLD_ENTER>();
+        r.w.deliver(parsed<msg::DseAllLastID>("stagelist: [110103] laststageid: 110201"));
+        EXPECT_EQ(entered, piece ? 0 : 1);
+        EXPECT_EQ(MainWorldSystem::instance().getOverLastId(), piece ? 110201 : 0);
+        EXPECT_EQ(MainWorldSystem::instance().getLastStagaID(), piece ? 0 : 110201);
+    }
+}
+
+TEST(CampaignReplies, ChapterAwardsAndBoughtAttemptsShowTheirCodes) {
+    struct Case {
+        const char* text;
+        const char* toast;
+    } awards[] = {{"type: 5 res: 0 campaignID: 110103", "toast:panel_stage_reward_get_success"},
+                  {"type: 6 res: 1 campaignID: 100004", "toast:panel_stage_reward_get_error_1"},
+                  {"type: 5 res: 2", nullptr}};
+    for (const auto& c : awards) {
+        CampaignReplies r;
+        r.w.deliver(parsed<msg::DseStageList>(c.text));
+        EXPECT_EQ(PortCalls::instance().calls().empty(), c.toast == nullptr) << c.text;
+        if (c.toast) {
+            EXPECT_TRUE(r.noted(c.toast)) << c.text;
+        }
+    }
+    for (int res : {0, 2, 4}) {
+        CampaignReplies r;
+        r.w.frame().LoadingFrame_Show();
+        r.w.deliver(parsed<msg::DseResetStageCount>("stageID: 110102 res: " + std::to_string(res)));
+        EXPECT_FALSE((r.w.frame().shown() != LoadingFrame::Kind::None)) << res;
+        EXPECT_EQ(r.noted("toast:BuyStageCountPanel_txt_wind_" + std::to_string(res)), res < 4) << res;
+        // That a success closes the purchase screen is seen where the screen
+        // opens: BuyResult in tests/app/campaign/StageCountAndSweepTest.cpp.
+    }
+}
+
+TEST(CampaignReplies, WorldCommandsEndTheWaitAndSpeakByCode) {
+    struct Case {
+        const char* text;
+        const char* toast;
+    } cases[] = {{"cmd: 0 stageid: 10001 res: 0", "toast:ui_world_battle_buy_buff_suc"},
+                 {"cmd: 1 stageid: 10001 res: 3", "toast:ui_world_battle_error_3"},
+                 {"cmd: 4 res: 3", nullptr},
+                 {"cmd: 7 res: 0", nullptr}};
+    for (const auto& c : cases) {
+        CampaignReplies r;
+        r.w.frame().LoadingFrame_NoImg_Show();
+        r.w.deliver(parsed<msg::DseWorldWar>(c.text));
+        EXPECT_FALSE((r.w.frame().shown() != LoadingFrame::Kind::None)) << c.text;
+        bool toasted = false;
+        for (const auto& x : PortCalls::instance().calls()) toasted = toasted || x.rfind("toast:", 0) == 0;
+        EXPECT_EQ(toasted, c.toast != nullptr) << c.text;
+        if (c.toast) {
+            EXPECT_TRUE(r.noted(c.toast)) << c.text;
+        }
+    }
+}
+
+TEST(CampaignReplies, StagePushChangesNothing) {
+    CampaignReplies r;
+    int& pushed = r.w.countEvent<EventDefines::MAINWORLD_UPDATE_STAGE>();
+    r.w.deliver(parsed<msg::DseStageData>("stage { stageID: 110101 star: 3 } type: 1"));
+    EXPECT_EQ(pushed, 1);
+    EXPECT_TRUE(PortCalls::instance().calls().empty());
+}
+
+TEST(CampaignReplies, TheGoalsReplyOpensTheirScreenOnlyWhenAsked) {
+    for (bool asked : {false, true}) {
+        CampaignReplies r;
+        LimitOptData::instance().askForOpen = asked;
+        r.w.deliver(parsed<msg::DseDayLimitFightData>("daylimitfight: [1, 2] daylimitfight_received: [1]"));
+        EXPECT_EQ(r.w.calls().has("LimitWarPanel.new"), asked);
+        EXPECT_FALSE(LimitOptData::instance().askForOpen);
+    }
+    CampaignReplies r;
+    r.w.deliver(parsed<msg::DseGetDayLimitFight>("res: 1"));
+    EXPECT_FALSE(r.w.calls().has("LimitWarPanel.getGiftSuccess"));
+    r.w.deliver(parsed<msg::DseGetDayLimitFight>("res: 0"));
+    EXPECT_TRUE(r.w.calls().has("LimitWarPanel.getGiftSuccess"));
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The blueprint-source screen of the fleet asks for the campaign's lists; they
+// feed it and do not open the campaign map.
+TEST(CampaignReplies, TheBlueprintSourceScreenTakesTheListsItAskedFor) {
+    ReplyWorld w{families::campaign()};
+    w.set.add<PortCalls>();
+    ports::addPortModules(w.set);
+    addFleetModules(w.set);
+    addCampaignModules(w.set);
+    MainWorldSystem::instance().init();
+    int& entered = w.countEvent<EventDefines::MAINWORLD_ENTER>();
+    w.clearSent();
+    PaperSystem::instance().showCaptainPicecFromPanel(7);
+    EXPECT_TRUE(MainWorldSystem::instance().getPieceOpenFlag());
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceStageList", "DceAllLastID", "DceStageList"}));
+    w.deliver(parsed<msg::DseAllLastID>("stagelist: [110103] laststageid: 110201"));
+    EXPECT_EQ(entered, 0);
+    EXPECT_EQ(MainWorldSystem::instance().getOverLastId(), 110201);
+    w.deliver(parsed<msg::DseStageList>("type: 2 stage { stageID: 100003 }"));
+    EXPECT_EQ(MainWorldSystem::instance().getOverSpecialLastId(), 100004);
+}
+
+}  // namespace
+}  // namespace kh::test

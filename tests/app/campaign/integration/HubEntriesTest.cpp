@@ -1,0 +1,369 @@
+// The hub's side-mode and versus cards with the modes registered as the
+// client registers them: a tap on an open card sends that mode's request and
+// keeps the hub beneath; a tap on a closed one names the level and sends
+// nothing. The modes' replies redraw their card's counter line.
+
+#include <algorithm>
+
+#include "HubWorld.h"
+#include "../PveWorld.h"
+#include "app/ports/Events.h"
+#include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/FleetRaidSystem.h"
+#include "app/campaign/LeytebaySystem.h"
+#include "app/campaign/OceanCruiseSystem.h"
+#include "app/campaign/OffshoreExerciseSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/contests/screens/ArenaPanel.h"
+#include "app/contests/screens/CrossServerScreens.h"
+#include "app/kit/LayoutLoader.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Gear.h"
+#include "app/ports/MapWars.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/Label.h"
+#include "engine/TouchDispatcher.h"
+
+namespace kh::test {
+namespace {
+
+class HubEntries : public ::testing::Test {
+protected:
+    HubEntries() { ActiveGamePanel::isPVE = true; }
+    ~HubEntries() override {
+        ActiveGamePanel::closePanelOnClick();
+        ActiveGamePanel::isPVE = true;
+    }
+    // Taps the card of that mode on the open hub; false when it has none.
+    bool tap(const std::string& mode) {
+        auto p = ActiveGamePanel::panel();
+        if (!p) return false;
+        const auto& cards = p->cards();
+        const auto it = std::find_if(cards.begin(), cards.end(), [&](const ShownCard& c) { return c.card.key == mode; });
+        if (it == cards.end()) return false;
+        ActiveGamePanel::tapCard(static_cast<std::size_t>(it - cards.begin()));
+        return true;
+    }
+    std::string counter(const std::string& mode) {
+        auto p = ActiveGamePanel::panel();
+        engine::Node* n = p ? p->layout.get() : nullptr;
+        for (const char* name : {"cards", mode.c_str(), "comment", "txt_comment"}) n = n ? n->getChildByName(name) : nullptr;
+        auto* l = dynamic_cast<engine::Label*>(n);
+        return l ? l->getString() : "<none>";
+    }
+    PveWorld w;
+};
+
+TEST_F(HubEntries, EachCardSendsItsModeRequestOrNamesItsLevel) {
+    struct Case {
+        const char* mode;
+        bool versus;
+        int level;
+        std::vector<std::string> sent;  // in this order, among what is sent
+        std::string toast;              // the refusal, when closed
+    };
+    const std::vector<Case> cases = {
+        {"cruise", false, 11, {"DceOceanCruisePortData"}, ""},
+        {"cruise", false, 10, {}, "panel_offshore_exercise_level_not_enough"},
+        {"offshore", false, 100, {"DceAlloyTowerOpt"}, ""},
+        {"offshore", false, 99, {}, "panel_offshore_exercise_level_not_enough"},
+        {"raid", false, 140, {"DceGetTactic", "DceFleetRaidOpt"}, ""},
+        {"leyte", false, 140, {"DceAirPlaneStageOpt"}, ""},
+        {"leyte", false, 139, {}, "ui_main_function_scientific"},
+        {"tower", false, 70, {"DceEnterStageTower"}, ""},
+        {"tower", false, 69, {}, "ui_main_function_scientific"},
+        {"gold", true, 37, {"DceGoldIslandOpen"}, ""},
+        {"gold", true, 36, {}, "ui_main_function_scientific"},
+    };
+    for (const auto& c : cases) {
+        ActiveGamePanel::closePanelOnClick();
+        w.frame();
+        ActiveGamePanel::isPVE = !c.versus;
+        w.level(c.level);
+        ASSERT_TRUE(ActiveGamePanel::open()) << c.mode;
+        w.clearSent();
+        PortCalls::instance().clear();
+        const auto before = toastMark();
+        ASSERT_TRUE(tap(c.mode)) << c.mode << " has no card";
+        const auto shown = toastsSince(before);
+        const auto sent = w.sent();
+        auto at = sent.begin();
+        for (const auto& name : c.sent) {
+            at = std::find(at, sent.end(), name);
+            EXPECT_NE(at, sent.end()) << c.mode << " at " << c.level << " did not send " << name;
+        }
+        if (c.toast.empty()) {
+            EXPECT_TRUE(shown.empty()) << c.mode << " at " << c.level;
+            EXPECT_TRUE(ActiveGamePanel::panel()) << c.mode << ": the hub stays beneath the mode";
+        } else {
+            EXPECT_TRUE(sent.empty()) << c.mode << " at " << c.level;
+            ASSERT_EQ(shown.size(), 1u) << c.mode << " at " << c.level;
+            EXPECT_EQ(shown.front().rfind(c.toast, 0), 0u) << shown.front();
+        }
+    }
+}
+
+// The cards past the screen's edge are reached by dragging the row; a touch
+// that drags taps nothing, one that does not taps the card under it.
+TEST_F(HubEntries, TheRowDragsToTheLastCardAndATouchTapsTheCardUnderIt) {
+    w.level(140);
+    ASSERT_TRUE(ActiveGamePanel::open());
+    auto hub = ActiveGamePanel::panel();
+    auto& touch = w.engine->touch();
+    auto centre = [&](const std::string& mode) {
+        auto* card = hub->layout->getChildByName("cards")->getChildByName(mode);
+        const auto r = card->getCascadeBoundingBox();
+        return engine::Vec2{r.getMidX(), r.getMidY()};
+    };
+    const float screen = w.engine->director().getVisibleSize().width;
+    ASSERT_GT(centre("leyte").x, screen) << "the last card starts past the edge";
+
+    w.clearSent();
+    const auto from = centre("pirate");
+    touch.touchBegan(from);
+    for (int step = 1; step <= 20; ++step) touch.touchMoved({from.x - 100.0f * static_cast<float>(step), from.y});
+    touch.touchEnded({from.x - 2000, from.y});
+    EXPECT_TRUE(w.sent().empty()) << "a drag taps no card";
+    const auto leyte = centre("leyte");
+    ASSERT_LT(leyte.x, screen) << "the row stops with its last card on the screen";
+
+    touch.touchBegan(leyte);
+    touch.touchEnded(leyte);
+    const auto sent = w.sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "DceAirPlaneStageOpt"), sent.end());
+}
+
+TEST_F(HubEntries, AJumpFlagOpensItsModeOnceWhenTheHubIsBuilt) {
+    w.level(140);
+    auto& tasks = DayMissionSystem::instance();
+    bool refit = false;
+    auto& link = ports::gear().RefitSystem;
+    link.ifGotoFleet.bind([&refit] { return refit; });
+    link.setIfGotoFleet.bind([&refit](bool on) { refit = on; });
+    struct Case {
+        const char* what;
+        bool* flag;  // none: the refit screen's link
+        std::string sent;
+    };
+    const std::vector<Case> cases = {
+        {"daily task: stage tower", &tasks.zhsh_flag, "DceEnterStageTower"},
+        {"daily task: offshore exercise", &tasks.offshore_exercise_flag, "DceAlloyTowerOpt"},
+        {"daily task: fleet raid", &tasks.fleet_raid_flag, "DceFleetRaidOpt"},
+        {"refit screen: fleet raid", nullptr, "DceFleetRaidOpt"},
+        {"daily task: plane stages", &tasks.leytebay_flag, "DceAirPlaneStageOpt"},
+        {"daily task: ocean cruise", &tasks.ocean_cruise_flag, "DceOceanCruisePortData"},
+    };
+    for (const auto& c : cases) {
+        ActiveGamePanel::closePanelOnClick();
+        w.frame();
+        (c.flag ? *c.flag : refit) = true;
+        w.clearSent();
+        ASSERT_TRUE(ActiveGamePanel::open()) << c.what;
+        const auto sent = w.sent();
+        EXPECT_NE(std::find(sent.begin(), sent.end(), c.sent), sent.end()) << c.what;
+        EXPECT_FALSE(c.flag ? *c.flag : refit) << c.what << ": the flag is taken";
+        ActiveGamePanel::closePanelOnClick();
+        w.frame();
+        w.clearSent();
+        ActiveGamePanel::open();
+        EXPECT_TRUE(w.sent().empty()) << c.what << ": the next hub opens no mode";
+    }
+    link.ifGotoFleet.unbind();
+    link.setIfGotoFleet.unbind();
+}
+
+// Back from a battle, the cruise and the exercise come up over the hub again,
+// through the hub's entry and its gate.
+TEST_F(HubEntries, ReturnsFromABattleReopenTheHubBeneathTheMode) {
+    struct Case {
+        const char* what;
+        std::function<void()> back;
+        int level;
+        bool hub;
+        std::string sent;
+    };
+    auto cruise = [] { OceanCruiseSystem::instance().OpenIsland(); };
+    const std::vector<Case> cases = {
+        {"cruise", cruise, 11, true, "DceOceanCruisePortData"},
+        {"cruise below its level", cruise, 10, false, ""},
+        {"exercise", [] { OffshoreExerciseSystem::instance().EnterExercisePage(); }, 100, true, "DceAlloyTowerOpt"},
+    };
+    for (const auto& c : cases) {
+        ActiveGamePanel::closePanelOnClick();
+        w.frame();
+        w.level(c.level);
+        w.clearSent();
+        c.back();
+        EXPECT_EQ(ActiveGamePanel::isOpen(), c.hub) << c.what;
+        const auto sent = w.sent();
+        if (c.sent.empty()) EXPECT_TRUE(sent.empty()) << c.what;
+        else EXPECT_NE(std::find(sent.begin(), sent.end(), c.sent), sent.end()) << c.what;
+    }
+}
+
+TEST_F(HubEntries, TheModesRedrawTheirCountersOnTheOpenHub) {
+    w.level(140);
+    w.text("panel_fleet_raid_6_1", "left ");
+    w.text("panel_fleet_raid_7", " runs");
+    w.text("panel_active_game_defence_desc_3", "resets ");
+    w.text("panel_active_game_defence_desc_2_3", "");
+    ASSERT_TRUE(ActiveGamePanel::open());
+    msg::DseAlloyTowerOpt exercise;
+    exercise.set_cmd(0);
+    exercise.set_buyresetcount(3);
+    exercise.set_resetcount(1);
+    OffshoreExerciseSystem::instance().DealData(exercise);
+    EXPECT_EQ(counter("offshore"), "left " + std::to_string(OffshoreExerciseSystem::instance().runsLeft()) + " runs");
+    msg::DseAirPlaneStageOpt plane;
+    plane.set_type(1);
+    plane.set_freeresetcnt(1);
+    LeytebaySystem::instance().SetPkgData(plane);
+    EXPECT_EQ(counter("leyte"), "resets 1");
+    plane.set_freeresetcnt(2);
+    LeytebaySystem::instance().SetPkgData(plane);
+    EXPECT_EQ(counter("leyte"), "resets 0");
+}
+
+// The versus entries that battles' returns call, bound by the contests and
+// the map wars: each checks its mode's gate (its text as the toast), opens
+// the hub beneath where the mode wants it, and calls the mode.
+TEST(HubVersusEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
+    HubWorld w;
+    using Gate = std::pair<bool, std::string>;
+    auto& hub = ports::pve().ActiveGamePanel;
+    auto& contests = ports::contests();
+    auto& wars = ports::mapWars();
+    Gate gate{true, ""};
+    long long path = 0;
+    bool showHub = false;
+    contests.GlobalAreanSystem.getGlobalAreanCanUse.bind([&] { return gate; });
+    contests.GlobalGuildBattleSystem.getGlobalGuildBattleCanUse.bind([&] { return gate; });
+    contests.GlobalGuildBattleSystem.getShowActiviPanel.bind([&] { return showHub; });
+    contests.AtlanticeBattleSystem.getBattleCanUse.bind([&] { return gate; });
+    wars.WorldBattleSystem.OpenPath.bind([&] { return path; });
+    struct Case {
+        const char* what;
+        std::function<void()> entry;
+        int level;
+        Gate gate;
+        long long path;
+        bool showHub;
+        std::vector<std::string> sent;  // the mode's requests
+        std::function<bool()> shown;    // the mode's screen is up; none: no screen to look at
+        bool hub;                       // the hub is open afterwards
+        std::string toast;
+        // Where the screen shows nothing of it, the mode's call: the
+        // switched-off cross-server guild battle refuses in its own
+        // controller, the multi-server view is a state of the arena's screen.
+        std::string called = {};
+    };
+    auto arenaUp = [] { return ArenaPanel::isOpen(); };
+    const std::vector<Case> cases = {
+        {"arena", [&] { hub.fun_Arena(); }, 15, {true, ""}, 0, false, {}, arenaUp, false, ""},
+        {"arena below its level", [&] { hub.fun_Arena(); }, 14, {true, ""}, 0, false, {}, nullptr, false,
+         "ui_main_function_scientific"},
+        {"plunder", [&] { hub.fun_NewAdd_1(); }, 19, {true, ""}, 0, false, {"DcePartPieceList"}, nullptr, true, ""},
+        {"plunder below its level", [&] { hub.fun_NewAdd_1(); }, 18, {true, ""}, 0, false, {}, nullptr, false,
+         "ui_main_function_scientific"},
+        {"global arena from its contest", [&] { hub.fun_GlobalArean(1); }, 140, {true, ""}, 0, false, {"DceRobGoldOp"},
+         nullptr, true, ""},
+        {"global arena refused", [&] { hub.fun_GlobalArean(0); }, 140, {false, "not yet"}, 0, false, {}, nullptr, false,
+         "not yet"},
+        {"cross-server guild battle with the hub", [&] { hub.fun_GlobalGuildBattle(); }, 140, {true, ""}, 0, true, {},
+         nullptr, true, "", "GlobalGuildBattleSystem.openMainPanel"},
+        {"cross-server guild battle alone", [&] { hub.fun_GlobalGuildBattle(); }, 140, {true, ""}, 0, false, {}, nullptr,
+         false, "", "GlobalGuildBattleSystem.openMainPanel"},
+        {"cross-server guild battle refused", [&] { hub.fun_GlobalGuildBattle(); }, 140, {false, "closed"}, 0, true, {},
+         nullptr, false, "closed"},
+        {"ocean battle", [&] { hub.fun_AltanticeBattle(); }, 140, {true, ""}, 0, false, {"DceOceanBattle"}, nullptr, true,
+         ""},
+        {"ocean battle refused", [&] { hub.fun_AltanticeBattle(); }, 140, {false, "level"}, 0, false, {}, nullptr, false,
+         "level"},
+        {"cross-server arena, own fights", [&] { hub.fun_WorldBattleBack(); }, 140, {true, ""}, 1, false, {},
+         [] { return WorldBattlePanel::isOpen() && WorldBattleMyFightPanel::isOpen(); }, true, ""},
+        {"cross-server arena, second bracket", [&] { hub.fun_WorldBattleBack(); }, 140, {true, ""}, 3, false, {},
+         [] { return WorldBattleDuiZhenPanel::isOpen() && WorldBattleDuiZhenPanel::panel()->mode == 1; }, true, ""},
+        {"cross-server arena, multi-server view", [&] { hub.fun_WorldBattleBack(); }, 140, {true, ""}, 4, false, {},
+         [] { return WorldBattlePanel::isOpen(); }, true, "", "WorldBattlePanel.onDuoFuJinRuClicked"},
+    };
+    for (const auto& c : cases) {
+        ActiveGamePanel::closePanelOnClick();
+        ArenaPanel::closePanelOnClick();
+        WorldBattleMyFightPanel::close();
+        WorldBattleDuiZhenPanel::close();
+        WorldBattlePanel::close();
+        w.frame();
+        w.level(c.level);
+        gate = c.gate;
+        path = c.path;
+        showHub = c.showHub;
+        w.clearSent();
+        const auto before = toastMark();
+        c.entry();
+        const auto sent = w.sent();
+        for (const auto& name : c.sent)
+            EXPECT_NE(std::find(sent.begin(), sent.end(), name), sent.end()) << c.what << ": " << name;
+        if (c.sent.empty()) {
+            EXPECT_TRUE(sent.empty()) << c.what;
+        }
+        if (c.shown) {
+            EXPECT_TRUE(c.shown()) << c.what;
+        }
+        if (!c.toast.empty()) {
+            EXPECT_FALSE(ArenaPanel::isOpen()) << c.what;
+        }
+        if (!c.called.empty()) {
+            EXPECT_TRUE(w.calls().has(c.called)) << c.what;
+        }
+        EXPECT_EQ(ActiveGamePanel::isOpen(), c.hub) << c.what;
+        const auto shown = toastsSince(before);
+        if (c.toast.empty()) {
+            EXPECT_TRUE(shown.empty()) << c.what;
+        } else {
+            ASSERT_EQ(shown.size(), 1u) << c.what;
+            EXPECT_EQ(shown.front().rfind(c.toast, 0), 0u) << c.what << ": " << shown.front();
+        }
+    }
+    contests.GlobalAreanSystem.getGlobalAreanCanUse.unbind();
+    contests.GlobalGuildBattleSystem.getGlobalGuildBattleCanUse.unbind();
+    contests.GlobalGuildBattleSystem.getShowActiviPanel.unbind();
+    contests.AtlanticeBattleSystem.getBattleCanUse.unbind();
+    wars.WorldBattleSystem.OpenPath.unbind();
+}
+
+// The ribbon drawn on the open hub: turned, its background mirrored, grey on
+// a card that is locked (the oil-field defence below level 25), white on an open one.
+TEST_F(HubEntries, TheDoubleRewardRibbonIsDrawnGreyOnALockedCard) {
+    w.text("panel_pirate_text_reward", "x2");
+    ports::events().AnnualDoubleSystem.GetIfAnnualDoubleOpen.bind([] { return true; });
+    struct Case {
+        int level;
+        engine::Color3B tint;
+    };
+    for (const Case& c : {Case{1, {100, 100, 100}}, Case{140, {255, 255, 255}}}) {
+        w.level(c.level);
+        ASSERT_TRUE(ActiveGamePanel::open());
+        auto* card = ActiveGamePanel::panel()->layout->getChildByName("cards");
+        card = card ? card->getChildByName("defence") : nullptr;
+        ASSERT_TRUE(card);
+        auto* label = dynamic_cast<engine::Label*>(card->getChildByName("right_top_label"));
+        auto* bg = card->getChildByName("right_top_bg");
+        ASSERT_TRUE(label && bg);
+        EXPECT_TRUE(label->isVisible() && bg->isVisible());
+        EXPECT_EQ(label->getString(), "x2");
+        EXPECT_FLOAT_EQ(label->getRotation(), -45);
+        EXPECT_LT(bg->getScaleX(), 0);
+        EXPECT_EQ(label->getColor(), c.tint) << c.level;
+        EXPECT_EQ(bg->getColor(), c.tint) << c.level;
+        // The modes without the double never show it.
+        auto* question = ActiveGamePanel::panel()->layout->getChildByName("cards")->getChildByName("question");
+        EXPECT_FALSE(question->getChildByName("right_top_label")->isVisible());
+        ActiveGamePanel::closePanelOnClick();
+        w.frame();
+    }
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,98 @@
+#pragma once
+// The world of the combat-mode hub's tests: the side modes as PveWorld adds
+// them, with the features whose modes the hub lists (the contests, the map
+// wars, the guild boss) and the adviser, each added by its production adder,
+// so that every card and jump target is the one its feature registers.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FeatureWorld.h"
+#include "app/campaign/PveModules.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/base/SenderHooks.h"
+#include "app/contests/ContestModules.h"
+#include "app/events/EventModules.h"
+#include "app/shell/managers/ModelManager.h"
+#include "app/mapwars/MapWarModules.h"
+#include "app/services/ServicesModules.h"
+#include "app/kit/LayoutLoader.h"
+#include "engine/Label.h"
+
+namespace kh::test {
+
+class HubWorld : public FeatureWorld {
+public:
+    // With `events`, also the limited-time events' catalogue and gifts (the
+    // anniversary notice among them).
+    explicit HubWorld(bool events = false) : FeatureWorld(std::make_unique<engine::HeadlessBackend>(), options(events)) {}
+    ~HubWorld() { ActiveGamePanel::closePanelOnClick(); }
+
+    // The cards of the open hub as a player sees them: left to right, a "*"
+    // after a card drawn locked.
+    std::string shownCards() const {
+        auto p = ActiveGamePanel::panel();
+        engine::Node* row = p ? p->layout->getChildByName("cards") : nullptr;
+        if (!row) return "<no hub>";
+        std::vector<engine::Node*> cards;
+        for (const auto& c : row->getChildren()) cards.push_back(c.get());
+        std::stable_sort(cards.begin(), cards.end(),
+                         [](engine::Node* a, engine::Node* b) { return a->getPosition().x < b->getPosition().x; });
+        std::string s;
+        for (auto* c : cards) {
+            s += (s.empty() ? "" : " ") + c->getName() + (shown(c->getName(), "img_locked") ? "*" : "");
+        }
+        return s;
+    }
+    // Whether the part of that name of a mode's card on the open hub is shown.
+    bool shown(const std::string& mode, const std::string& part) const {
+        auto p = ActiveGamePanel::panel();
+        auto* row = p ? p->layout->getChildByName("cards") : nullptr;
+        auto* card = dynamic_cast<LayoutNode*>(row ? row->getChildByName(mode) : nullptr);
+        auto node = card ? card->getChild(part) : nullptr;
+        return node && node->isVisible();
+    }
+    // The counter line of the card of that mode on the open hub.
+    std::string counter(const std::string& mode) const {
+        auto p = ActiveGamePanel::panel();
+        engine::Node* n = p ? p->layout.get() : nullptr;
+        for (const char* name : {"cards", mode.c_str(), "comment", "txt_comment"}) n = n ? n->getChildByName(name) : nullptr;
+        auto* l = dynamic_cast<engine::Label*>(n);
+        return l ? l->getString() : "<none>";
+    }
+    // Opens the hub on a list, closing an open one first.
+    bool openHub(bool pveList) {
+        ActiveGamePanel::closePanelOnClick();
+        frame();
+        ActiveGamePanel::isPVE = pveList;
+        return ActiveGamePanel::open() != nullptr;
+    }
+
+private:
+    static FeatureWorldOptions options(bool events) {
+        FeatureWorldOptions o;
+        o.storeAndBridge = events;
+        if (events) o.afterModels = [](ModuleSet& set) { set.add<ModelManager>(); };
+        o.features = [events](ModuleSet& set) {
+            addMailModules(set);
+            addArenaModules(set);
+            addCrossServerModules(set);
+            addChampionshipModules(set);
+            addPveModules(set);
+            bindPvePorts();
+            bindPveReplyPorts(ReplyPorts::instance());
+            addOceanWarModules(set);
+            addGuildModules(set);
+            bindSenderHooks(SocketSender::instance());
+            if (events) {
+                addEventCatalogueModules(set);
+                addEventGiftModules(set);
+            }
+        };
+        return o;
+    }
+};
+
+}  // namespace kh::test

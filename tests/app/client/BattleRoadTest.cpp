@@ -1,0 +1,174 @@
+// The road into and out of a battle through the client's real module order:
+// whatever locked the touches to start a battle, the battle's curtain gives
+// them back; leaving a battle for the home port opens the curtain as soon as
+// the port is up (no watchdog wait), and the mode's own return is asked for.
+
+#include <gtest/gtest.h>
+
+#include <google/protobuf/text_format.h>
+
+#include "AppWorld.h"
+#include "RecordedBattle.h"
+#include "app/base/SceneSystem.h"
+#include "app/battle/BattleSystem.h"
+#include "app/campaign/GuardSystem.h"
+#include "app/campaign/OceanCruiseSystem.h"
+#include "app/campaign/OffshoreExerciseSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/ChallengeShipPanel.h"
+#include "app/campaign/screens/FleetRaidScreens.h"
+#include "app/campaign/screens/GuardScreens.h"
+#include "app/campaign/screens/OceanCruiseScreens.h"
+#include "app/campaign/screens/OffshoreExerciseScreens.h"
+#include "app/campaign/screens/ZonghengScreens.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/models/PlayerOptData.h"
+#include "app/contests/ArenaSystem.h"
+#include "app/contests/screens/ArenaPanel.h"
+#include "app/contests/screens/PlunderScreens.h"
+#include "app/ports/Contests.h"
+#include "platform/ModuleSet.h"
+#include "platform/Port.h"
+
+using namespace kh;
+
+namespace {
+
+struct BattleRoad {
+    BattleRoad() {
+        world.settings(nlohmann::json{{"update", {{"platform", ""}}}});
+        world.packageTables();
+        world.boot();
+        // The version reply, the updater's tick and the root scene: the login scene shows.
+        world.advance(0.8);
+        ModuleSet::current()->add<PortCalls>();
+        BattleSystem::instance().init();
+        PlayerOptData::instance().setLevel(140);  // every mode is open
+    }
+    // The recorded battle's start reply, accepted, in the form of `type`.
+    void accept(int type, const std::string& target = "") {
+        msg::DseBattleStart start;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(devserver::world::kRecordedBattleStart, &start));
+        start.set_type(type);
+        start.set_result(0);
+        start.set_targetid(target);
+        const msg::DseBattleStart* pkg = &start;
+        dispatchGameEvent(EventDefines::BATTLE_ENTER{pkg});
+    }
+    bool called(const std::string& call) const {
+        for (const auto& c : PortCalls::instance().calls())
+            if (c == call) return true;
+        return false;
+    }
+
+    test::AppWorld world;
+};
+
+}  // namespace
+
+TEST(BattleRoad, EveryStartsLockEndsWithTheBattlesCurtain) {
+    struct Case {
+        const char* name;
+        int type;
+        std::function<void()> start;
+    };
+    const std::vector<Case> cases = {
+        {"campaign stage", BattleSystem::BATTLE_TYPE_MAIN_PVE, [] { BattleSystem::instance().sendMainBattleStart(110103); }},
+        {"elite stage", BattleSystem::BATTLE_TYPE_MAIN_SPECIAL, [] { BattleSystem::instance().sendMainSpecialBattleStart(1); }},
+        {"arena fight again", BattleSystem::BATTLE_TYPE_ARENA,
+         [] {
+             msg::DseArenaData standing;  // the arena's standing as its reply leaves it: attempts left
+             standing.set_remaincount(3);
+             ArenaSystem::instance().onEnter(standing);
+             BattleSystem::instance().battleType = BattleSystem::BATTLE_TYPE_ARENA;
+             BattleSystem::instance().quickFight();
+         }},
+        {"pirate line again", GuardSystem::BATTLE_TYPE_GUARD,
+         [] {
+             GuardSystem::instance().setGuardEndId(1);
+             PlayerOptData::instance().setOil(100000);
+             GuardSystem::instance().ReEnterGuard();
+         }},
+    };
+    for (const auto& c : cases) {
+        BattleRoad road;
+        auto& scenes = SceneSystem::instance();
+        c.start();
+        EXPECT_TRUE(scenes.isLock) << c.name << ": the request locks the touches";
+        road.accept(c.type);
+        road.world.advance(1.5);
+        ASSERT_TRUE(scenes.currentScene) << c.name;
+        EXPECT_EQ(scenes.currentScene->className(), "BattleScene") << c.name;
+        EXPECT_FALSE(scenes.checkSceneIsLock()) << c.name;
+        EXPECT_TRUE(scenes.lockOwners().empty()) << c.name << ": touches are back once the battle shows";
+    }
+}
+
+TEST(BattleRoad, LeavingForTheHomePortOpensTheCurtainAndReturnsToTheMode) {
+    struct Case {
+        int type;
+        std::vector<std::string> calls;  // the mode's port calls on the way back
+        bool hub;                        // the combat-mode hub is open beneath the mode
+        std::function<bool()> shown;     // the mode's own screen or entry, where the return opens it at once
+    };
+    const std::vector<Case> cases = {
+        {BattleSystem::BATTLE_TYPE_PRESSURE, {}, true, [] { return GuardPiratePanel::isOpen(); }},
+        {BattleSystem::BATTLE_TYPE_TRANSPORT, {}, true, [] { return GuardPiratePanel::isOpen(); }},
+        // The oil field's screen armed for its reply; the stage tower's entry over the hub.
+        {BattleSystem::BATTLE_TYPE_GUARD_OIL, {}, true, [] { return GuardSystem::instance().getGuardOilPanelFlag(); }},
+        {BattleSystem::BATTLE_TYPE_ZONGHENG, {}, true, nullptr},
+        // Straight into the mode's page, through the hub's gate.
+        {BattleSystem::BATTLE_TYPE_OFFSHORE_EXERCISE, {}, false, [] { return OffshoreExerciseSystem::instance().IfDirectEnter; }},
+        {BattleSystem::BATTLE_TYPE_OCEAN_CRUISE, {}, false, [] { return OceanCruiseSystem::instance().IfDirectEnter; }},
+        {BattleSystem::BATTLE_TYPE_FLEET_RAID, {}, true, nullptr},
+        {BattleSystem::BATTLE_TYPE_PLANE_STAGE, {"PlaneSystem.requestAllPlaneData"}, true, nullptr},
+        {BattleSystem::BATTLE_TYPE_CHALLENGEARMADA, {}, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        BattleRoad road;
+        auto& scenes = SceneSystem::instance();
+        BattleSystem::instance().battleType = c.type;
+        BattleSystem::instance().existBattle();
+        road.world.advance(1.5);
+        ASSERT_TRUE(scenes.currentScene) << c.type;
+        EXPECT_EQ(scenes.currentScene->className(), "BaseScene") << c.type;
+        EXPECT_FALSE(scenes.checkSceneIsLock()) << c.type << ": the curtain is open without the watchdog";
+        EXPECT_TRUE(scenes.lockOwners().empty()) << c.type;
+        for (const auto& call : c.calls) EXPECT_TRUE(road.called(call)) << c.type << ": " << call;
+        if (c.hub) { EXPECT_TRUE(ActiveGamePanel::isOpen()) << c.type; }
+        if (c.shown) { EXPECT_TRUE(c.shown()) << c.type; }
+    }
+}
+
+TEST(BattleRoad, AModesBattleClosesTheModesScreensAndTheHub) {
+    struct Case {
+        int type;
+        std::string target;
+        std::function<void()> open;
+        std::function<bool()> isOpen;
+    };
+    const std::vector<Case> cases = {
+        {4, "2", [] { GuardPiratePanel::open(1); }, [] { return GuardPiratePanel::isOpen(); }},
+        {9, "", [] { GuardOilFieldPanel::open(); }, [] { return GuardOilFieldPanel::isOpen(); }},
+        {16, "1", [] { GuardZonghengPanel::open(); }, [] { return GuardZonghengPanel::isOpen(); }},
+        {42, "", [] { OffshoreExercisePanel::open(); }, [] { return OffshoreExercisePanel::isOpen(); }},
+        {44, "", [] { OceanCruisePanel::open(); }, [] { return OceanCruisePanel::isOpen(); }},
+        {44, "", [] { OceanIslandPanel::open(1); }, [] { return OceanIslandPanel::isOpen(); }},
+        {46, "", [] { FleetRaidPanel::open(); }, [] { return FleetRaidPanel::isOpen(); }},
+        {14, "", [] { ChallengeShipPanel::open(); }, [] { return ChallengeShipPanel::isOpen(); }},
+        {3, "", [] { ArenaPanel::open(); }, [] { return ArenaPanel::isOpen(); }},
+        {8, "", [] { PlunderPanel::open(); }, [] { return PlunderPanel::isOpen(); }},
+    };
+    for (const auto& c : cases) {
+        BattleRoad road;
+        ActiveGamePanel::open();
+        c.open();
+        ASSERT_TRUE(c.isOpen()) << c.type;
+        road.accept(c.type, c.target);
+        road.world.advance(1.5);
+        EXPECT_FALSE(c.isOpen()) << c.type << ": the mode's screen stays over its battle";
+        EXPECT_FALSE(ActiveGamePanel::isOpen()) << c.type;
+        EXPECT_EQ(SceneSystem::instance().currentScene->className(), "BattleScene") << c.type;
+    }
+}

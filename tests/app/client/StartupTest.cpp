@@ -1,0 +1,228 @@
+#include "app/client/startup.h"
+
+#include <gtest/gtest.h>
+
+#include "AppWorld.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/client/upgrade.h"
+#include "app/base/SceneSystem.h"
+#include "platform/KeyValueStore.h"
+#include "platform/NativeBridge.h"
+
+using namespace kh;
+using nlohmann::json;
+
+namespace {
+
+StartupGlobals& g() { return StartupGlobals::instance(); }
+bool updaterStarted() { return upgrade::exists() && upgrade::instance().outcome() != upgrade::Outcome::NotStarted; }
+
+}  // namespace
+
+TEST(Startup, LoadingScreenAndTheVersionRequest) {
+    test::AppWorld world;
+    world.web.hold = true;
+    {
+        platform::KeyValueStore store(world.writable / "keelhaven.sqlite");
+        store.setStringForKey("token_unique", "a&b=c d");
+        store.setStringForKey("UniqueCodeKey", "u-1");
+    }
+    world.boot();
+    EXPECT_EQ(world.status(), "obtain version...");
+    auto& st = startup::instance();
+    EXPECT_EQ(st.tips().size(), 34u);
+    EXPECT_EQ(st.screen()->tip(), "Loading the fleet, commander...");
+    EXPECT_EQ(st.screen()->percent(), 100);
+    ASSERT_NE(st.screen()->layer()->getChildByName("win"), nullptr);
+    EXPECT_EQ(SceneSystem::instance().rootScene, st.screen()->layer());
+    ASSERT_EQ(world.web.posts.size(), 1u);
+    // Keys in order; values percent-encoded.
+    EXPECT_EQ(world.web.posts[0],
+              "http://web.test/version?rnd=0&channel=1&deviceType=unknown&uniqueCode=u-1&openid=a%26b%3Dc%20d");
+    // A second load in the same run does nothing.
+    st.load();
+    EXPECT_EQ(world.web.posts.size(), 1u);
+}
+
+TEST(Startup, ReplyCases) {
+    struct Case {
+        const char* what;
+        std::string body;
+        const char* status;
+        bool updater;
+    };
+    const Case cases[] = {
+        {"maintenance", R"({"code":16})", "Server is under maintenance, please try again later.", false},
+        {"other code", R"({"code":3})", "Connection failed", false},
+        {"code as text", R"({"code":"0","content":{}})", "Connection failed", false},
+        {"not JSON", "<html>", "Connection failed", false},
+        {"JSON but no object", "[1,2]", "Connection failed", false},
+        {"no content", R"({"code":0})", "Connection failed", false},
+        {"empty cdn", test::versionReply(json{{"cdn", json::array()}}), "Connection failed", false},
+        {"no cdn", test::versionReply(json{{"cdn", nullptr}}), "Connection failed", false},
+        {"no version", test::versionReply(json{{"version", nullptr}}), "Connection failed", false},
+        {"empty version", test::versionReply(json{{"version", ""}}), "Connection failed", false},
+        {"good reply", test::versionReply(), "obtain version...", true},
+        {"numeric version", test::versionReply(json{{"version", 102}}), "obtain version...", true},
+    };
+    for (const auto& c : cases) {
+        test::AppWorld world;
+        world.web.answer = [&](const std::string&) { return std::make_pair(0, c.body); };
+        world.boot();
+        world.advance(0.1);
+        EXPECT_EQ(world.status(), c.status) << c.what;
+        EXPECT_EQ(updaterStarted(), c.updater) << c.what;
+        // Nothing is retried after a stop.
+        world.advance(3);
+        EXPECT_EQ(startup::instance().versionRequests(), 1) << c.what;
+    }
+}
+
+TEST(Startup, GoodReplyFillsTheGlobals) {
+    test::AppWorld world;
+    world.web.answer = [](const std::string& url) {
+        if (url.find("/version?") == std::string::npos) return std::make_pair(0, std::string("{}"));
+        return std::make_pair(0, test::versionReply(json{{"version", "205"},
+                                                         {"url", "http://web2.test"},
+                                                         {"cdn", {"http://c1/", "http://c2/", "http://c3/"}},
+                                                         {"payUrl", "http://pay/"},
+                                                         {"shutdown", 999}}));
+    };
+    world.boot();
+    world.advance(0.1);
+    EXPECT_EQ(g().versionFileCode, "205");
+    EXPECT_EQ(g().SERVER_ADDRESS, "http://web2.test/");
+    EXPECT_EQ(g().downloadUrl, "http://c1/us_new_android/");
+    EXPECT_EQ(g().downloadVertion, "http://c1/us_new_android/");
+    EXPECT_EQ(g().cdnNo, "1");
+    EXPECT_EQ(g().PayURL, "http://pay/");
+    EXPECT_FALSE(g().IS_OPEN_CHANNEL);
+    EXPECT_TRUE(updaterStarted());
+    // Later web requests (the updater's beacons) go to the new address. The
+    // updater's file work runs on a worker, so the test waits for the beacon.
+    auto beacon = [&] {
+        for (const auto& p : world.web.posts)
+            if (p.starts_with("http://web2.test/loss?")) return true;
+        return false;
+    };
+    EXPECT_TRUE(world.runUntil(beacon, 10));
+}
+
+TEST(Startup, ShutdownOtherThan999ChangesNothing) {
+    test::AppWorld world;
+    world.web.answer = [](const std::string&) { return std::make_pair(0, test::versionReply(json{{"shutdown", 998}})); };
+    world.boot();
+    world.advance(0.1);
+    EXPECT_TRUE(g().IS_OPEN_CHANNEL);
+}
+
+TEST(Startup, ContentDeliveryBaseAndRotation) {
+    struct Case {
+        const char* stored;
+        const char* base;
+    };
+    for (const Case c : {Case{nullptr, "http://c1/"}, Case{"5", "http://c1/"}, Case{"2", "http://c2/"}}) {
+        test::AppWorld world;
+        if (c.stored) platform::KeyValueStore(world.writable / "keelhaven.sqlite").setStringForKey("CdnNo", c.stored);
+        world.web.answer = [](const std::string&) {
+            return std::make_pair(0, test::versionReply(json{{"cdn", {"http://c1/", "http://c2/", "http://c3/"}}}));
+        };
+        world.web.hold = false;
+        world.boot();
+        world.advance(0.1);
+        EXPECT_EQ(g().downloadUrl, std::string(c.base) + "us_new_android/") << (c.stored ? c.stored : "none");
+    }
+
+    test::AppWorld world;
+    world.web.answer = [](const std::string&) {
+        return std::make_pair(0, test::versionReply(json{{"cdn", {"http://c1/", "http://c2/", "http://c3/"}}}));
+    };
+    world.boot();
+    world.advance(0.1);
+    auto& store = platform::KeyValueStore::instance();
+    auto& st = startup::instance();
+    st.changeCdnURL();
+    EXPECT_EQ(store.getStringForKey("CdnNo"), "1");
+    st.changeCdnURL();
+    EXPECT_EQ(store.getStringForKey("CdnNo"), "2");
+    EXPECT_EQ(g().downloadUrl, "http://c2/us_new_android/");
+    // The version file's base does not move with a rotation.
+    EXPECT_EQ(g().downloadVertion, "http://c1/us_new_android/");
+    st.changeCdnURL();
+    st.changeCdnURL();
+    EXPECT_EQ(store.getStringForKey("CdnNo"), "1");
+}
+
+TEST(Startup, IosReviewModeAndBuildKey) {
+    struct Case {
+        const char* what;
+        int channel;
+        int clientBuild;
+        json serverBuild;
+        const char* folder;
+        bool identifiers;
+    };
+    const Case cases[] = {
+        {"build newer than the server's: review mode", Channels::USA_IOS_SERVER, 12, 11, "us_new_ios_test/", true},
+        {"no build in the reply: no review mode", Channels::USA_IOS_SERVER, 12, nullptr, "us_new_ios/", true},
+        {"build 2: no MAC address and no advertising id", Channels::USA_IOS_SERVER, 2, 3, "us_new_ios/", false},
+    };
+    for (const auto& c : cases) {
+        test::AppWorld world;
+        world.settings(json{{"platform", {{"channel", c.channel}}}, {"update", {{"platform", "ios"}}}});
+        json content = json::object();
+        if (!c.serverBuild.is_null()) content["build"] = c.serverBuild;
+        world.web.answer = [content](const std::string&) { return std::make_pair(0, test::versionReply(content)); };
+        auto configure = world.options.configure;
+        world.options.configure = [&, configure](AppEnvironment& env) {
+            configure(env);
+            auto& bridge = platform::NativeBridge::instance();
+            bridge.script(platform::NativeSide::Ios, "IOSPayUtil", "getBuild",
+                          {platform::BridgeResult{true, std::to_string(c.clientBuild), {}}, std::nullopt});
+            bridge.script(platform::NativeSide::Ios, "SystemUtil", "getIDFA",
+                          {platform::BridgeResult{true, "idfa-1", {}}, std::nullopt});
+            bridge.script(platform::NativeSide::Ios, "SystemUtil", "getMacAdd",
+                          {platform::BridgeResult{true, "mac-1", {}}, std::nullopt});
+        };
+        world.boot();
+        world.advance(0.1);
+        ASSERT_FALSE(world.web.posts.empty());
+        EXPECT_TRUE(world.web.posts[0].ends_with("&build=" + std::to_string(c.clientBuild))) << world.web.posts[0];
+        EXPECT_EQ(g().downloadUrl, std::string("http://cdn1.test/") + c.folder) << c.what;
+        EXPECT_EQ(g().IDFA.has_value(), c.identifiers) << c.what;
+        EXPECT_EQ(g().MACADD.has_value(), c.identifiers) << c.what;
+    }
+}
+
+TEST(Startup, TransportErrorsRetryWithGrowingPausesThenAsk) {
+    test::AppWorld world;
+    int failures = 1000;
+    world.web.answer = [&](const std::string& url) {
+        if (url.find("/version?") != std::string::npos && failures-- > 0) return std::make_pair(7, std::string());
+        return std::make_pair(0, test::versionReply());
+    };
+    world.boot();
+    auto& st = startup::instance();
+    auto requestsAfter = [&](double seconds) {
+        world.advance(seconds);
+        return st.versionRequests();
+    };
+    EXPECT_EQ(requestsAfter(0.1), 1);  // the first failed at once
+    EXPECT_EQ(requestsAfter(0.8), 1);  // then a pause of 1 s
+    EXPECT_EQ(requestsAfter(0.3), 2);
+    EXPECT_EQ(requestsAfter(1.7), 2);  // 2 s
+    EXPECT_EQ(requestsAfter(0.4), 3);
+    EXPECT_EQ(requestsAfter(3.7), 3);  // 4 s
+    EXPECT_EQ(requestsAfter(0.4), 4);
+    EXPECT_EQ(world.status(), "obtain version...");
+    // The fourth failure asks the player instead of trying again.
+    EXPECT_EQ(requestsAfter(30), 4);
+    ASSERT_TRUE(Alerts::instance().dialogOpen());
+    EXPECT_EQ(Alerts::instance().openRequest()->okLabel, "Retry");
+    failures = 0;
+    Alerts::instance().pressOk();
+    EXPECT_EQ(requestsAfter(0.1), 5);
+    EXPECT_TRUE(updaterStarted());
+}

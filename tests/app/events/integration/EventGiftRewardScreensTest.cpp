@@ -1,0 +1,230 @@
+// The second-day gift, the month card, the group buy and the seven-day
+// recharge, headless: the
+// activity framework's replies open and redraw them; a claim is offered only
+// while the gift is ready, and a refused claim keeps what was shown.
+
+#include "../EventGiftWorld.h"
+#include "../../client/ProductionReplies.h"
+#include "ActivityEntryTaps.h"
+#include "app/events/screens/RewardGiftScreens.h"
+#include "app/events/EventDescriptorSystems.h"
+#include "app/events/screens/GiftScreenKit.h"
+#include "app/tables/ShopPackTables.h"
+#include "app/ports/Events.h"
+#include "app/models/WarehouseOptData.h"
+#include "equipment.pb.h"
+#include "app/ports/Activities.h"
+#include "bag.pb.h"
+
+namespace kh::test {
+namespace {
+
+bool offers(const GuildEventView& v) { return !v.actions.empty(); }
+
+TEST(EventGiftSecondDay, TheStateOpensTheScreenAndAClaimComesBackTaken) {
+    EventGiftWorld w;
+    struct Case {
+        int state;
+        bool claim;
+    };
+    for (const Case c : {Case{2, false}, Case{1, false}, Case{0, true}}) {
+        w.deliverText<msg::DseRegSecondDayGift>("id: 1 res: " + std::to_string(c.state));
+        auto p = ActivityNextDayPanel::panel();
+        ASSERT_TRUE(p) << c.state;
+        EXPECT_EQ(offers(p->shown()), c.claim) << c.state;
+        EXPECT_TRUE(w.toasts().empty()) << "a query shows no text";
+    }
+    w.clearSent();
+    ActivityNextDayPanel::panel()->shown().actions[0].tap();
+    ActivityNextDayPanel::claim();  // a second tap before the reply sends nothing
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceRegSecondDayGift"});
+    EXPECT_EQ(w.last<msg::DceRegSecondDayGift>().id(), ActivityNextDayPanel::kClaimId);
+
+    // Refused: still ready.
+    w.deliverText<msg::DseRegSecondDayGift>("id: 2 res: 2");
+    EXPECT_TRUE(offers(ActivityNextDayPanel::panel()->shown()));
+    EXPECT_TRUE(w.toasted("panel_next_day_activity_show_wind_2"));
+    ActivityNextDayPanel::claim();
+    w.deliverText<msg::DseRegSecondDayGift>("id: 2 res: 0");
+    EXPECT_FALSE(offers(ActivityNextDayPanel::panel()->shown()));
+    EXPECT_EQ(RewardGiftScreenData::instance().nextDayFlag, 1);
+    EXPECT_TRUE(w.toasted("panel_next_day_activity_show_wind_0"));
+    EXPECT_FALSE(w.waiting());
+}
+
+TEST(EventGiftMonthCard, TodaysGemsAreOfferedOnceWhileACardRuns) {
+    EventGiftWorld w;
+    auto& p = PlayerOptData::instance();
+    p.setMonthCardDate(0);
+    MonthCardPanel::new_();
+    ASSERT_TRUE(MonthCardPanel::isOpen());
+    EXPECT_FALSE(offers(MonthCardPanel::panel()->shown())) << "no card";
+
+    p.setMonthCardDate(12);
+    p.setMonthCardGet(false);
+    MonthCardPanel::refresMonthCardPanel();
+    ASSERT_TRUE(offers(MonthCardPanel::panel()->shown()));
+    w.clearSent();
+    MonthCardPanel::panel()->shown().actions[0].tap();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceMonthCard"});
+    w.deliverText<msg::DseMonthCard>("res: 1");
+    EXPECT_TRUE(offers(MonthCardPanel::panel()->shown())) << "refused: still offered";
+    EXPECT_FALSE(p.getMonthCardGet());
+    w.deliverText<msg::DseMonthCard>("res: 0");
+    EXPECT_TRUE(p.getMonthCardGet());
+    EXPECT_FALSE(offers(MonthCardPanel::panel()->shown()));
+    EXPECT_TRUE(w.toasted("panel_month_card_gotten"));
+}
+
+TEST(EventGiftGroupBuy, JoiningOffersTheGoodsUpToTheirTimes) {
+    EventGiftWorld w;
+    w.files["config/groupBuyGoods.txt"] =
+        "id\tname\tgiftid\tprice\ttimes\tremarks\tOriginalprice\tlevel\ticon\tconfirmAgain\n"
+        "int\tloc\tint\tint\tint\tstring\tint\tint\tstring\tint\n"
+        "1\t\t5001\t100\t3\t\t200\t1\tgroupbuy_icon_1\t0\n"
+        "2\t\t5002\t300\t2\t\t600\t10\tgroupbuy_icon_2\t1\n";
+    // The bar entry asks for the group buy.
+    w.clearSent();
+    test::openActivityEntry(ActivityTuanGouPanel::kEntry);
+    ASSERT_EQ(w.sentCount("DceTuanGouOpt"), 1);
+    EXPECT_EQ(w.last<msg::DceTuanGouOpt>().opt_type(), 1);
+    w.deliverText<msg::DseTuanGouInfo>("status: 1 isjoin: 0 join_num: 12");
+    EXPECT_FALSE(ActivityTuanGouPanel::isOpen()) << "the state alone opens nothing";
+    w.deliverText<msg::DseTuanGouOpt>("opt_type: 1 result: 0");
+    auto p = ActivityTuanGouPanel::panel();
+    ASSERT_TRUE(p);
+    ASSERT_FALSE(p->shown().rows.empty());
+    for (const auto& r : p->shown().rows) EXPECT_TRUE(r.action.empty()) << r.name << ": not joined";
+    ASSERT_TRUE(offers(p->shown()));
+    w.clearSent();
+    p->shown().actions[0].tap();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceTuanGouOpt"});
+    EXPECT_EQ(w.last<msg::DceTuanGouOpt>().opt_type(), 0);
+
+    const auto first = GroupBuyGoodsDataLib::all().begin()->second;
+    ASSERT_TRUE(first);
+    ASSERT_GT(first->times, 0);
+    w.deliverText<msg::DseTuanGouInfo>("status: 1 isjoin: 1 join_num: 13 buy_item: [" + std::to_string(first->id) +
+                                       "] buy_nums: [" + std::to_string(first->times) + "]");
+    EXPECT_FALSE(offers(p->shown())) << "joined";
+    EXPECT_EQ(ActivityTuanGouPanel::bought(first->id), first->times);
+    EXPECT_TRUE(p->shown().rows[0].action.empty()) << "bought to its times";
+    for (std::size_t i = 1; i < p->shown().rows.size(); ++i) EXPECT_FALSE(p->shown().rows[i].action.empty()) << i;
+    w.clearSent();
+    p->shown().rows.back().tap();
+    EXPECT_EQ(w.last<msg::DceTuanGouOpt>().opt_type(), 2);
+    w.deliverText<msg::DseTuanGouOpt>("opt_type: 0 result: 3");
+    EXPECT_TRUE(w.toasted("panel_activity_tuangou_show_text_3"));
+    EXPECT_FALSE(w.waiting());
+}
+
+TEST(EventGiftSevenDayRecharge, AReadyDayIsTakenOnceAndARefusalKeepsTheDays) {
+    EventGiftWorld w;
+    w.deliverText<msg::DseRechargeSevenDayRequestData>(
+        "data { everydaystate: [2, 1, 0, 0, 0, 0, 0] isultimatetake: false } continueday: 2");
+    ports::activities().ActivityRewardScreens.likeRechargeNew();
+    auto p = ActivityLikeRecharge::panel();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->shown().rows.size(), 7u);
+    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(p->shown().rows[i].action.empty(), i != 1) << "day " << i + 1;
+    EXPECT_EQ(RewardGiftScreenData::instance().likeRechargeDays, 2);
+    w.clearSent();
+    p->shown().rows[1].tap();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceRechargeSevenDayRequest"});
+    EXPECT_EQ(w.last<msg::DceRechargeSevenDayRequest>().day(), 2);
+
+    w.deliverText<msg::DseRechargeSevenDayRequest>("result: 3");
+    EXPECT_TRUE(w.toasted("panel_activity_like_recharge_show_txt_3"));
+    EXPECT_FALSE(p->shown().rows[1].action.empty()) << "refused: the days as they were";
+    w.deliverText<msg::DseRechargeSevenDayRequest>("result: 0 data { everydaystate: [2, 2, 0, 0, 0, 0, 0] }");
+    for (const auto& r : p->shown().rows) EXPECT_TRUE(r.action.empty()) << r.name;
+    EXPECT_FALSE(w.waiting());
+}
+
+TEST(EventGiftMaterialExchange, AnOfferIsTakenOnlyWithTheItemsItNeeds) {
+    EventGiftWorld w;
+    w.files["config/MaterialexchangeData.txt"] =
+        "id\titemid\ttype\tneedcount\tgetcount\tdesc\ticon\tdesc_l\n"
+        "int\tint\tint\tint\tint\ttext\ttext\tloc\n"
+        "1\t1001\t1\t5\t1\ta\ta\t\n"
+        "2\t1002\t1\t1\t2\ta\ta\t\n";
+    google::protobuf::RepeatedPtrField<msg::PropData> bag;
+    auto* held = bag.Add();
+    held->set_id(1002);
+    held->set_count(3);
+    WarehouseOptData::instance().processData(bag);
+    ports::events().NewDuiHuanPanel.new_(0);
+    auto p = NewDuiHuanPanel::panel();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->shown().rows.size(), 2u);
+    EXPECT_TRUE(p->shown().rows[0].action.empty()) << "none of item 1001 held";
+    ASSERT_FALSE(p->shown().rows[1].action.empty());
+    w.clearSent();
+    p->shown().rows[1].tap();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceMaterialExchange"});
+    EXPECT_EQ(w.last<msg::DceMaterialExchange>().id(), 2);
+    w.deliverText<msg::DseMaterialExchange>("res: 1");
+    EXPECT_TRUE(w.toasted("panel_new_dh_exchange_show_txt_1"));
+}
+
+TEST(EventGiftBoxExchange, TheScoreAndTheTimesLeftDecideWhatIsOffered) {
+    EventGiftWorld w;
+    w.files["config/seikoExchange.txt"] =
+        "id\tcostscore\titemtype\titemid\titemcount\ttimeslimit\tname\tisflash\n"
+        "int\tint\tint\tint\tint\tint\ttext\tint\n"
+        "1\t50\t1\t1\t1\t2\t\t0\n"
+        "2\t50\t1\t1\t1\t0\t\t0\n"
+        "3\t500\t1\t1\t1\t0\t\t0\n";
+    w.deliverText<msg::DseSeiKoExchangeDataSync>("itemnums: [2, 5, 0] score: 120");
+    EXPECT_FALSE(ActivityJGBXPanel::isOpen()) << "the data alone opens nothing";
+    w.deliverText<msg::DseSeiKoScore>("score: 120");
+    auto p = ActivityJGBXPanel::panel();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->shown().rows.size(), 3u);
+    EXPECT_TRUE(p->shown().rows[0].action.empty()) << "exchanged to its limit";
+    EXPECT_FALSE(p->shown().rows[1].action.empty()) << "no limit";
+    EXPECT_TRUE(p->shown().rows[2].action.empty()) << "costs more than the score";
+    w.clearSent();
+    p->shown().rows[1].tap();
+    EXPECT_EQ(w.last<msg::DceSeiKoExchange>().type(), 2);
+    w.deliverText<msg::DseSeiKoExchangeDataSync>("itemnums: [2, 6, 0] score: 20");
+    for (const auto& r : p->shown().rows) EXPECT_TRUE(r.action.empty()) << r.name << ": the score is spent";
+    EXPECT_FALSE(w.waiting());
+}
+
+TEST(EventGiftRules, APageWithoutItsOwnTextShowsTheGeneralRules) {
+    EventGiftWorld w;
+    w.text("panel_rules_desc_80", "furnace rules");
+    w.text("panel_rules_desc", "general rules");
+    const std::pair<long long, const char*> pages[] = {{80, "furnace rules"}, {10, "general rules"}};
+    for (const auto& [page, shown] : pages) {
+        ports::events().ActivityYaoQingDescPanel.new_(page);
+        auto p = ActivityYaoQingDescPanel::panel();
+        ASSERT_TRUE(p) << page;
+        EXPECT_EQ(giftui::labelText(p->layout.get(), "txt_desc"), shown) << page;
+        ActivityYaoQingDescPanel::close();
+        EXPECT_FALSE(ActivityYaoQingDescPanel::isOpen());
+    }
+}
+
+TEST(EventGiftRewardDouble, TheEliteShortcutIsTakenOnceAndNeedsItsLevel) {
+    EventGiftWorld w;
+    auto& d = RewardDoubleSystem::instance();
+    auto& shortcut = ports::events().RewardDoubleSystem.goToSpecial;
+    struct Case {
+        int level;
+        bool set;
+        bool goes;
+    };
+    for (const Case c : {Case{30, false, false}, Case{30, true, true}, Case{RewardDoubleSystem::kSpecialLv - 1, true, false}}) {
+        w.level(c.level);
+        if (c.set) d.goToSpecialBattle();
+        EXPECT_EQ(shortcut(), c.goes) << c.level << " " << c.set;
+        EXPECT_FALSE(shortcut()) << "taken once";
+        EXPECT_FALSE(d.goToSpecial.has_value());
+    }
+    EXPECT_TRUE(w.toasted("ui_main_function_scientific")) << "below its level";
+}
+
+}  // namespace
+}  // namespace kh::test

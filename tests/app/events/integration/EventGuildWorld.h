@@ -1,0 +1,106 @@
+#pragma once
+// The world of the guild-area event tests: the shared feature world (engine,
+// kit, models, the reply table of the production families on a Transport
+// without a socket) with the activity modules and the events' modules of the
+// production adders, the switches of the standard world's login burst, and
+// answer() running the devserver's rule for a request on this world's
+// account state.
+
+#include <memory>
+#include <string>
+
+#include <google/protobuf/text_format.h>
+
+#include "FeatureWorld.h"
+#include "GameServer.h"
+#include "Rules.h"
+#include "StateKit.h"
+#include "SwitchList.h"
+#include "TouchPress.h"
+#include "WorldRuleAnswer.h"
+#include "app/client/ReplyFamilies.h"
+#include "app/activities/ActivityFlags.h"
+#include "app/activities/ActivityModules.h"
+#include "app/base/CanUseSystem.h"
+#include "app/base/SceneSystem.h"
+#include "app/base/SenderHooks.h"
+#include "app/shell/managers/ModelManager.h"
+#include "app/events/EventModules.h"
+#include "app/events/screens/GuildEventScreens.h"
+#include "engine/Button.h"
+#include "engine/TouchDispatcher.h"
+
+namespace kh::test {
+
+class EventGuildWorld : public FeatureWorld {
+public:
+    explicit EventGuildWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
+        : FeatureWorld(std::move(backend), options()) {
+        state = devserver::standardWorld()["state"];
+        clockAt(1700000000);
+        // The start-up's init registers the activity models.
+        ActivityFlags::instance().registerModels();
+        // The switches of the login burst: the event ids and their parameters.
+        msg::DseFuncSwich list;
+        for (const auto& row : state["switches"]["rows"])
+            addSwitchRow(list, row.value("id", 0), 0, 2147483647, row.value("para", ""));
+        deliver(list);
+        clearSent();
+    }
+
+    using FeatureWorld::deliver;
+    template <class M>
+    void deliver(const std::string& text) {
+        deliver(parse<M>(text));
+    }
+    // Runs the devserver's rule for `request` (its text form) and delivers its replies.
+    void answer(const std::string& request, const std::string& text = "") {
+        answerWithWorldRule(*transport, *map, state, "30001", request, text);
+    }
+    // Answers the requests queued since the last look, in order, as the server would.
+    void answerSent() {
+        const auto ids = transport->queuedIds();
+        std::vector<const Pkg*> pending;
+        for (std::size_t i = sentFrom_; i < ids.size(); ++i) pending.push_back(map->GetPkg(ids[i]));
+        clearSent();
+        for (const Pkg* p : pending) {
+            if (!p || !devserver::world::standardRules()->find(pkgName(*p))) continue;
+            std::string text;
+            google::protobuf::TextFormat::PrintToString(*p, &text);
+            answer(pkgName(*p), text);
+        }
+    }
+    bool toasted(const std::string& key) const { return toastedKey(key); }
+    // A tap at a button's centre through the engine's touch input.
+    bool tap(engine::Node* node) { return pressButton(node); }
+
+    nlohmann::json state;
+
+private:
+    static FeatureWorldOptions options() {
+        FeatureWorldOptions o;
+        o.families = replyFamilies();
+        o.uid = "30001";
+        o.storeAndBridge = true;
+        o.afterModels = [](ModuleSet& set) {
+            auto& env = set.add<ModelManager>().environment();
+            env.serverTime = [] { return ServerClock::instance().getServerTime(); };
+            env.timeZoneChange = [](long long t) { return ServerClock::instance().timeZoneChange(t); };
+            env.weekday = [](long long) { return ServerClock::instance().serverWallClock().weekday; };
+        };
+        o.afterIODefines = [](ModuleSet& set) {
+            set.add<SceneSystem>();
+            set.add<CanUseSystem>();
+        };
+        o.features = [](ModuleSet& set) {
+            addActivityModelModules(set);
+            addActivityModules(set);
+            addEventCatalogueModules(set);
+            addEventGuildModules(set);
+            bindSenderHooks(SocketSender::instance());
+        };
+        return o;
+    }
+};
+
+}  // namespace kh::test

@@ -1,0 +1,54 @@
+#pragma once
+// The world of the recharge-area event tests: the area worlds' shared boot
+// with the switch lists, the can-use flags, the activity framework's welfare
+// modules (whose reply families hand these events their replies) and this
+// area's events added by their production adders.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SwitchAreaWorld.h"
+#include "app/client/ReplyFamilies.h"
+#include "app/activities/ActivityModules.h"
+#include "app/base/SenderHooks.h"
+#include "app/events/EventModules.h"
+#include "app/tables/TableEngine.h"
+
+namespace kh::test {
+
+class EventRechargeWorld : public SwitchAreaWorld {
+public:
+    explicit EventRechargeWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
+        : SwitchAreaWorld(std::move(backend), areaOptions(CanUse::Yes, replyFamilies(), [](ModuleSet& set) {
+                              addActivityRewardModules(set);
+                              addEventCatalogueModules(set);
+                              addEventRechargeModules(set);
+                              // The requests' hooks (the recharge gift's asked-for mark) as the client binds them.
+                              bindSenderHooks(SocketSender::instance());
+                          })) {}
+
+    // Drop types 3, 4 and 14 named Gold, Gems and Oil (the screenshots' rewards).
+    static void nameItems() {
+        library::DataTables::instance().itemByData = [](int type, int item, int count) {
+            const char* names[] = {"", "", "", "Gold", "Gems", "", "", "", "", "", "", "", "", "", "Oil"};
+            const char* icons[] = {"", "", "", "gold", "gem", "", "", "", "", "", "", "", "", "", "oil"};
+            return library::DataTables::DisplayItem{type, item, count, type < 15 ? names[type] : "",
+                                                    type < 15 ? icons[type] : "", 0};
+        };
+    }
+    // One switch row: id, start, end (converted time), para.
+    struct SwitchRow {
+        int id;
+        long long start, end;
+        std::string para;
+        bool enable = true;
+    };
+    void switches(const std::vector<SwitchRow>& rows) {
+        msg::DseFuncSwich m;
+        for (const auto& r : rows) addSwitchRow(m, r.id, r.start, r.end, r.para, r.enable);
+        ModelManager::instance().updateOnline(&m);
+    }
+};
+
+}  // namespace kh::test

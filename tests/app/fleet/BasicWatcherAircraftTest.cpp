@@ -1,0 +1,289 @@
+// The aircraft and refit family with their controllers on recorded
+// messages: what each reply asks of the aircraft and refit screens, its
+// toasts by code and the wait it ends; the two openings on the aircraft list;
+// the build prices, star-up checks and team placement of the aircraft
+// controller; the refit slots, red dot and colours of the refit controller.
+
+#include "GearTables.h"
+#include "../base/ReplyFixture.h"
+#include "app/fleet/PlaneSystem.h"
+#include "app/fleet/RefitSystem.h"
+#include "app/models/PlaneOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/WarehouseOptData.h"
+
+namespace kh::test {
+namespace {
+
+struct PlaneWorld {
+    PlaneWorld() : tables(w.set) {
+        planes = &w.set.add<PlaneSystem>();
+        refit = &w.set.add<RefitSystem>();
+        // Build types: 1 items only (item 901), 2 junior (cd 3600, free item 911),
+        // 3 senior (cd 7200, gems 100 / 900, gold 30), 4 items only.
+        tables.file("planeBuildData.txt",
+                    "1\t\t0\t0\t901\t-1\t-1\t-1\t-1\n2\t\t0\t3600\t902\t911\t60\t500\t-1\n"
+                    "3\t\t0\t7200\t903\t-1\t100\t900\t30\n4\t\t0\t0\t904\t-1\t-1\t-1\t-1\n");
+        // Aircraft 10101 (quality 3) stars up to 10102 (quality 4, top star) for 5 material and 1000 gold.
+        tables.file("planeData.txt", GearTables::row(18, {{1, "10101"}, {4, "3"}, {5, "5"}, {6, "1000"}, {14, "10102"}}) +
+                                         GearTables::row(18, {{1, "10102"}, {4, "4"}, {14, "-1"}}) +
+                                         GearTables::row(18, {{1, "20105"}, {4, "5"}, {14, "-1"}}));
+    }
+    void bag(const std::string& text) {
+        msg::DsePropList m;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &m));
+        WarehouseOptData::instance().processData(m.proplist());
+    }
+    ReplyWorld w{families::fleet()};
+    GearTables tables;
+    PlaneSystem* planes = nullptr;
+    RefitSystem* refit = nullptr;
+};
+
+TEST(AircraftReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
+    const std::vector<ReplyCase> cases = {
+        {"DseAirPlanePieceList", "planepiecelist { id: 7 count: 2 }", {}, {}, true},
+        {"DseAirPlaneData", "juniorlasttime: 5", {}, {}, true},
+        // The centre takes the free-item refreshes while closed (it does nothing then).
+        {"DseAirPlaneFreeItem", "res: 0 id: 1",
+         {"PlaneCenterPanel.refreshFreeTimeCount", "PlaneCenterPanel.refreshBuildItems", "PlaneCenterPanel.setAlarm",
+          "BaseScene.showBuildFlag"},
+         {"panel_plane_desc_14"}, true},
+        {"DseAirPlaneFreeItem", "res: 0 id: 2",
+         {"PlaneCenterPanel.refreshFreeTimeCount", "PlaneCenterPanel.refreshBuildItems", "PlaneCenterPanel.setAlarm",
+          "BaseScene.showBuildFlag"},
+         {"panel_plane_desc_15"}, true},
+        {"DseAirPlaneFreeItem", "res: 3 id: 1", {}, {}, true},
+        {"DseAirPlaneRnd", "res: 0 id: 3 mode: 2 randlist: [10101, 10101]", {"PlaneBuyTenPanel.new(3, [2])"},
+         {"alert_buy_success"}, true},
+        {"DseAirPlaneRnd", "res: 0 id: 2 mode: 1 randlist: [10101]", {"PlaneBuyOnePanel.new(2, [1])"}, {}, true},
+        {"DseAirPlaneRnd", "res: 4 id: 3 mode: 1", {}, {}, true},
+        {"DseAirPlanePaperAdd", "id: 10101 fight: 50", {"AtlasMainPanel.showPlaneMsg(DseAirPlanePaperAdd)"}, {}, true},
+        {"DseAirPlaneRetire", "res: 0 type: 1", {}, {"panel_plane_desc_6"}, true},
+        {"DseAirPlaneRetire", "res: 0 type: 2", {}, {"panel_plane_desc_9"}, true},
+        {"DseAirPlaneRetire", "res: 0 type: 3", {}, {}, true},
+        {"DseAirPlaneRetire", "res: 2 type: 1", {}, {"panel_plane_desc_err"}, true},
+        {"DseAirPlaneCompose", "res: 0", {}, {"panel_plane_desc_5"}, true},
+        {"DseAirPlaneCompose", "res: 5", {}, {"panel_plane_desc_7"}, true},
+        {"DseAirPlaneCompose", "res: 23", {}, {"panel_plane_detailtip_10"}, true},
+        {"DseAirPlaneCompose", "res: 9", {}, {"panel_plane_desc_err"}, true},
+        {"DseAirPlaneRemould", "res: 0 id: 'p1'", {}, {"panel_plane_desc_12"}, true},
+        {"DseAirPlaneRemould", "res: 3 id: 'p1'", {}, {}, true},
+        // The formation redraws from the model whatever its flag and the result
+        // say; a refused placement also shows its text.
+        {"DseAirPlaneSetPos", "res: 0 team: 1", {"PlaneFormationPanel.refreshPlane"}, {}, true},
+        {"DseAirPlaneSetPos", "res: 7 team: 1", {"PlaneFormationPanel.refreshPlane"}, {"panel_plane_setpos_fail"}, true},
+        {"DseAirPlaneSwitchTeam", "ret: 0 team: [1, 2]", {}, {}, true},
+        {"DseUseAirPlaneGift", "sucess: true", {"PlaneItemSelectPlane.selectResult(true)"}, {}, true},
+        {"DseShipRefitOp", "op_type: 1 res: 0", {"RefitPanel.refresh"}, {"panel_refit_19"}, true},
+        {"DseShipRefitOp", "op_type: 2 res: 0", {"RefitPanel.refresh(true)"}, {"panel_refit_20"}, true},
+        {"DseShipRefitOp", "op_type: 3 res: 0 slot_id: 5", {"RefitPanel.refresh"}, {"panel_refit_22"}, true},
+        {"DseShipRefitOp", "op_type: 3 res: 0 slot_id: 7", {"RefitPanel.refresh"}, {"panel_refit_25"}, true},
+        {"DseShipRefitOp", "op_type: 3 res: 0 slot_id: 4", {"RefitPanel.refresh"}, {}, true},
+        {"DseShipRefitOp", "op_type: 4 res: 9", {}, {"panel_refit_result_9"}, true},
+        {"DseShipRefitOp", "op_type: 4 res: 10", {}, {}, true},
+        {"DseShipRefitOp", "op_type: 5 res: 0", {}, {}, true},
+        {"DseShipRefitOp", "op_type: 5 res: 2", {}, {"panel_refit_result_2"}, true},
+        {"DseShipRefitFinalOp", "res: 0 opcode: 4", {"RefitGaiZaoPanel.update"}, {}, true},
+        {"DseShipRefitFinalOp", "res: 0 opcode: 2", {"RefitGengHuanPanel.new", "RefitGengHuanPanel.update"}, {}, true},
+        {"DseShipRefitFinalOp", "res: 0 opcode: 3",
+         {"RefitGengHuanPanel.close", "RefitGaiZaoPanel.ShowPinZhiTeXiao", "RefitGaiZaoPanel.update"}, {}, true},
+        {"DseShipRefitFinalOp", "res: 0 opcode: 1", {}, {}, true},
+        {"DseShipRefitFinalOp", "res: 11 opcode: 4", {}, {"RefitSystem_error_11"}, true},
+        {"DseShipRefitFinalOp", "res: 12 opcode: 4", {}, {"panel_ActivityAtlanticeBattle_wind_100"}, true},
+    };
+    expectReplyCases<PlaneWorld>(cases, [](PlaneWorld& x) -> ReplyWorld& { return x.w; });
+}
+
+TEST(AircraftReplies, OneListOpensTheCentreThenTheFormationAndLaterListsOnlyStore) {
+    PlaneWorld pw;
+    auto& w = pw.w;
+    pw.planes->requestOpenPlaneCenter();
+    pw.planes->requestOpenPlaneFormation();
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceAirPlaneData", "DcePropList", "DceAirPlanePieceList",
+                                                  "DceAirPlaneTeamList", "DceAirPlaneList", "DcePropList",
+                                                  "DceAirPlanePieceList", "DceAirPlaneTeamList", "DceAirPlaneList"}));
+    ASSERT_TRUE(deliverText(w, "DseAirPlaneList", "planelist { id: 'p1' planeid: 10101 }"));
+    EXPECT_EQ(w.calls().calls(), (std::vector<std::string>{"PlaneCenterPanel.new", "MarinePanel.onCloseBtnClicked",
+                                                           "PlaneFormationPanel.new"}));
+    EXPECT_TRUE(pw.planes->openCenterPanel);
+    EXPECT_TRUE(pw.planes->openFormationPanel);
+    w.clearSent();
+    ASSERT_TRUE(deliverText(w, "DseAirPlaneList", "planelist { id: 'p1' planeid: 10101 } planelist { id: 'p2' planeid: 10102 }"));
+    EXPECT_EQ(w.calls().calls(), (std::vector<std::string>{"PlaneCenterPanel.refreshPlaneNum"}));
+    EXPECT_EQ(PlaneOptData::instance().getPlaneList().size(), 2u) << "a list reply replaces the list";
+}
+
+TEST(AircraftReplies, AMissingListEndsTheWaitAndDisarmsTheOpenings) {
+    PlaneWorld pw;
+    auto& w = pw.w;
+    pw.planes->requestOpenPlaneCenter();
+    EXPECT_NE(w.frame().shown(), LoadingFrame::Kind::None);
+    ASSERT_TRUE(deliverText(w, "DseAirPlaneData", "juniorlasttime: 5"));
+    ASSERT_TRUE(deliverText(w, "DseAirPlanePieceList", ""));
+    w.frame().LoadingFrame_Show();  // the list request's own wait
+    w.tick(static_cast<int>(GearBurst::kSeconds) + 1);
+    EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None);
+    EXPECT_FALSE(pw.planes->OpenPlaneCenterFlag);
+    ASSERT_TRUE(deliverText(w, "DseAirPlaneList", ""));
+    EXPECT_FALSE(w.calls().has("PlaneCenterPanel.new")) << "a late list opens nothing";
+}
+
+TEST(AircraftReplies, BuildsRefreshTheOpenScreensAndAnnounceTheGoldTenTimesForTen) {
+    PlaneWorld pw;
+    auto& w = pw.w;
+    pw.planes->openBuySelectPanel = pw.planes->openBuyOnePanel = pw.planes->openCenterPanel = true;
+    ASSERT_TRUE(deliverText(w, "DseAirPlaneRnd", "res: 0 id: 3 mode: 1 randlist: [10101]"));
+    EXPECT_EQ(w.calls().calls(),
+              (std::vector<std::string>{"PlaneBuySelectPanel.onCloseBtnClicked", "PlaneBuyOnePanel.refreshGet([1])",
+                                        "PlaneCenterPanel.refreshPlaneNum", "PlaneCenterPanel.refreshBuildItems"}));
+    pw.tables.text("alert_buy_success", "gold +#0#");
+    ASSERT_TRUE(deliverText(w, "DseAirPlaneRnd", "res: 0 id: 3 mode: 2 randlist: [10101]"));
+    ASSERT_TRUE(deliverText(w, "DseAirPlaneRnd", "res: 0 id: 2 mode: 2 randlist: [10101]"));
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"alert_buy_success", "gold +300"})) << "no toast for price -1";
+}
+
+TEST(AircraftControls, BuildPricesNeverMixItemsAndGems) {
+    PlaneWorld pw;
+    pw.bag("proplist { id: 901 count: 3 } proplist { id: 903 count: 9 } proplist { id: 902 count: 1 } "
+           "proplist { id: 911 count: 2 }");
+    auto& player = PlayerOptData::instance();
+    player.setCash(900);
+    EXPECT_TRUE(PlaneSystem::canBuy(1, 1));
+    EXPECT_FALSE(PlaneSystem::canBuy(1, 10)) << "no gem price: items only";
+    EXPECT_TRUE(PlaneSystem::canBuy(3, 10)) << "gems equal to the ten-build price";
+    EXPECT_EQ(PlaneSystem::getCostItemNum(3, 10), 900);
+    EXPECT_EQ(PlaneSystem::getCostItemIcon(3, 10), "gem");
+    EXPECT_EQ(PlaneSystem::getCostItemIcon(3, 1), "zzl_4_s");
+    EXPECT_EQ(PlaneSystem::getCostItemNum(3, 1), 1);
+    EXPECT_EQ(PlaneSystem::getPlayerBuildItemNumByType(2), 3) << "the free build item counts too";
+    EXPECT_EQ(PlaneSystem::getPlayerBuildItemOrCashNumByType(3, 10), 900);
+    player.setCash(899);
+    EXPECT_FALSE(PlaneSystem::canBuy(3, 10));
+    EXPECT_TRUE(PlaneSystem::showBuildResTip(3, 10));
+    EXPECT_FALSE(PlaneSystem::showBuildResTip(4, 1));
+    EXPECT_EQ(pw.w.toasts(), std::vector<std::string>{"panel_plane_detailtip_16"});
+}
+
+TEST(AircraftControls, StarUpRebuildPriceAndTimes) {
+    PlaneWorld pw;
+    auto& player = PlayerOptData::instance();
+    player.setGold(1000.0);
+    pw.bag("proplist { id: 1633 count: 5 }");
+    EXPECT_TRUE(PlaneSystem::canStarup(10101));
+    player.setGold(999.0);
+    EXPECT_TRUE(PlaneSystem::lackGoldStarup(10101));
+    EXPECT_FALSE(PlaneSystem::canStarup(10101));
+    EXPECT_TRUE(PlaneSystem::isMaxStar(10102));
+    EXPECT_FALSE(PlaneSystem::canStarup(10102));
+    EXPECT_EQ(PlaneSystem::rebuildAdvCost(10101), 50);
+    EXPECT_EQ(PlaneSystem::rebuildAdvCost(10102), 100);
+    EXPECT_EQ(PlaneSystem::rebuildAdvCost(20105), 200);
+    EXPECT_EQ(PlaneSystem::s2hms(3725), (std::array<std::string, 3>{"01", "02", "05"}));
+    EXPECT_EQ(PlaneSystem::s2hms(360000)[0], "100");
+}
+
+TEST(AircraftControls, PlacingAnAircraftSwapsWithinItsTeamAndReplacesFromOutside) {
+    const std::vector<std::string> team = {"A", "B", "C"};
+    struct Row {
+        std::string id;
+        int index;
+        std::vector<std::string> slots;
+    };
+    const std::vector<Row> rows = {
+        {"A", 3, {"C", "B", "A", "0", "0", "0"}},
+        {"D", 2, {"A", "D", "C", "0", "0", "0"}},
+        {"D", 6, {"A", "B", "C", "0", "0", "D"}},
+        {"0", 2, {"A", "0", "C", "0", "0", "0"}},
+    };
+    for (const auto& r : rows) EXPECT_EQ(PlaneSystem::placedTeam(team, r.id, r.index), r.slots) << r.id << r.index;
+}
+
+TEST(AircraftControls, TheFreeBuildDotWaitsForBothClaimTimes) {
+    PlaneWorld pw;
+    auto& w = pw.w;
+    auto& flags = CanUseSystem::instance();
+    ServerClock::instance().setServerTime(100000);
+    pw.planes->lastGetGJ = 1;  // the senior item is long due
+    pw.planes->tickRefreshPlaneCenterCanUse();
+    EXPECT_FALSE(flags.getAirplaneBuildItemFlag()) << "idle while the junior time is 0";
+    pw.planes->lastGetZJ = 99000;
+    pw.planes->tickRefreshPlaneCenterCanUse();
+    EXPECT_TRUE(flags.getAirplaneBuildItemFlag());
+    EXPECT_TRUE(w.calls().has("BaseScene.showBuildFlag"));
+}
+
+TEST(AircraftControls, TheBattleAsksWhetherAnActingUnitIsAnAircraftOfEitherSide) {
+    google::protobuf::RepeatedPtrField<msg::AirPlaneBattleTeam> mine, theirs;
+    mine.Add()->add_teamlist()->set_id("p1");
+    theirs.Add()->add_teamlist()->set_id("e7");
+    EXPECT_TRUE(PlaneSystem::isPlaneBattleId("p1", mine, theirs));
+    EXPECT_TRUE(PlaneSystem::isPlaneBattleId("e7", mine, theirs));
+    EXPECT_FALSE(PlaneSystem::isPlaneBattleId("ship9", mine, theirs));
+}
+
+TEST(RefitControls, SlotsRedDotAndColours) {
+    PlaneWorld pw;
+    // Ship 301: grade 5, remould 3; ship 302: grade 6, remould 0.
+    pw.tables.file("shipData.txt", GearTables::row(43, {{1, "301"}, {5, "5"}, {31, "3"}}) +
+                                       GearTables::row(43, {{1, "302"}, {5, "6"}, {31, "0"}}));
+    auto soldier = [](int shipid, std::vector<int> stars) {
+        msg::ShipData d;
+        d.set_shipid(shipid);
+        for (std::size_t i = 0; i < stars.size(); ++i) {
+            auto* s = d.add_refit_slot_list();
+            s->set_id(static_cast<int>(i) + 1);
+            s->set_star(stars[i]);
+        }
+        ShipOptData::RosterEntry e;
+        e.shipdata = std::make_shared<ShipOptData::Entry>(ShipOptData::Entry{std::nullopt, std::nullopt, d});
+        return e;
+    };
+    auto& player = PlayerOptData::instance();
+    player.setLevel(130);
+    const auto locked = soldier(301, {-1, -1, -1, -1, -1, -1, -1});
+    EXPECT_TRUE(RefitSystem::CheckIfShowRedPotInMarine(&locked));
+    EXPECT_FALSE(RefitSystem::CheckIfShowRedPotInMarine(nullptr));
+    const auto twoStars = soldier(302, {2, -1, -1, -1, -1, -1, -1});
+    EXPECT_FALSE(RefitSystem::CheckIfShowRedPotInMarine(&twoStars));
+    const auto threeStars = soldier(302, {3, -1, -1, -1, -1, -1, -1});
+    EXPECT_TRUE(RefitSystem::CheckIfShowRedPotInMarine(&threeStars));
+    const auto shortList = soldier(302, {-1, -1, -1});
+    EXPECT_FALSE(RefitSystem::CheckIfShowRedPotInMarine(&shortList)) << "a short list gives no dot";
+    player.setLevel(129);
+    EXPECT_FALSE(RefitSystem::CheckIfShowRedPotInMarine(&locked));
+
+    for (int slot = 1; slot <= 4; ++slot) EXPECT_TRUE(RefitSystem::CheckIfTransformCanUpgrade(threeStars, slot)) << slot;
+    for (int slot = 5; slot <= 7; ++slot) EXPECT_FALSE(RefitSystem::CheckIfTransformCanUpgrade(threeStars, slot)) << slot;
+    EXPECT_TRUE(RefitSystem::CheckIfTransformCanUpgrade(locked, 1));
+    EXPECT_FALSE(RefitSystem::CheckIfTransformCanUpgrade(locked, 4));
+    EXPECT_EQ(RefitSystem::GetStarByShipItemAndId(threeStars, 1), 3);
+    EXPECT_FALSE(RefitSystem::GetStarByShipItemAndId(shortList, 6));
+
+    EXPECT_EQ(RefitSystem::GetImgStrByStar(-1), "panel_refit_bg_gray_small");
+    EXPECT_EQ(RefitSystem::GetImgStrByStar(3), "panel_refit_bg_purple_small");
+    EXPECT_EQ(RefitSystem::GetImgStrByStar(6), "panel_refit_bg_red_small");
+    EXPECT_EQ(RefitSystem::getQualityName(1)->first, (RefitSystem::Color{8, 244, 69}));
+    EXPECT_FALSE(RefitSystem::getQualityName(6));
+    EXPECT_DOUBLE_EQ(RefitSystem::CalcShipSkillByIndex(*threeStars.shipdata, 1), 0);
+}
+
+TEST(RefitControls, RequestsCarryTheirOperationAndTheConfirmIsKept) {
+    PlaneWorld pw;
+    auto& w = pw.w;
+    pw.refit->RequestConfirmAttr("s1", 5, true);
+    EXPECT_TRUE(pw.refit->ifSureAttr);
+    const auto& m = w.map->GetPkg<msg::DceShipRefitOp>();
+    EXPECT_EQ(m.op_type(), 4);
+    EXPECT_EQ(m.ship_id(), "s1");
+    EXPECT_TRUE(m.confirm());
+    RefitSystem::RequestUnlockRefit("s2", 1);
+    EXPECT_EQ(m.op_type(), 1);
+    EXPECT_FALSE(m.confirm()) << "each operation clears the shared request";
+    pw.refit->ispromote = true;
+    ASSERT_TRUE(deliverText(w, "DseShipRefitOp", "op_type: 2 res: 0"));
+    EXPECT_EQ(w.toasts().back(), "panel_refit_58");
+}
+
+}  // namespace
+}  // namespace kh::test

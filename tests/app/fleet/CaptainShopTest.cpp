@@ -1,0 +1,344 @@
+// The captain shop, its results, the captain exchange and the gift-box
+// choices on the headless engine with their real layouts, bound through the
+// equipment modules: what a recruitment costs and when it is refused, what
+// the exchange allows, the reply operations the handlers call, and the
+// choice a gift box sends.
+
+#include <google/protobuf/text_format.h>
+
+#include <fstream>
+
+#include "GearTables.h"
+#include "../base/ReplyScreenFixture.h"
+#include "app/fleet/GearModules.h"
+#include "app/ports/Gear.h"
+#include "app/ports/PortModules.h"
+#include "app/fleet/JianZhangSystem.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/models/JianZhangOptData.h"
+#include "app/models/WarehouseOptData.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/base/SceneKit.h"
+#include "app/fleet/screens/CaptainShopRules.h"
+#include "app/fleet/screens/JianXhangDuiHuanPanel.h"
+#include "app/fleet/screens/JianZhangHundredResultPanel.h"
+#include "app/fleet/screens/JianZhangJinShengPanel.h"
+#include "app/fleet/screens/JianZhangOpenPanels.h"
+#include "app/fleet/screens/JianZhangShopPanel.h"
+#include "app/fleet/screens/JianzhangPanel.h"
+#include "app/fleet/screens/PieceSelectPanel.h"
+#include "TestPaths.h"
+
+namespace kh::test {
+namespace {
+
+constexpr long long kNow = 1'000'000;
+
+class CaptainShop : public ReplyScreenTest {
+protected:
+    CaptainShop() : tables(*modules) {
+        modules->add<EventManager>();
+        modules->add<FleetPorts>();
+        ports::addPortModules(*modules);
+        addGearModules(*modules);
+        // Junior: item 1006, a free recruitment an hour, or 80 / 720 gems.
+        // Senior: item 1009 only, no free recruitment.
+        tables.file("CaptainRecruitData.txt", "1\t\t1\t3600\t1006\t-1\t80\t720\t-1\n2\t\t0\t0\t1009\t-1\t-1\t-1\t-1\n");
+        // Exchanges: 1 gives captain 104 for 2 junior souls once; 2 captain 105 for
+        // 1 senior soul without limit; 3 item 1006 x5 for 9 junior souls twice.
+        tables.file("CaptainRecruitExchange.txt", "1\t2\t1\t104\t1\t1\n2\t1\t2\t105\t1\t0\n3\t9\t1\t1006\t5\t2\n");
+        std::ifstream in(std::string(kh::test::sourceDir()) + "/res/config/captainData.txt", std::ios::binary);
+        tables.files["config/captainData.txt"] = std::string(std::istreambuf_iterator<char>(in), {});
+        for (const auto& [id, name] : std::vector<std::pair<int, const char*>>{
+                 {101, "Admiral Hale"}, {103, "Commodore Ashby"}, {104, "Captain Ivers"}, {106, "Captain Reyes"}, {107, "Captain Lindqvist"}})
+            tables.text("Config_captainData_1_" + std::to_string(id), name);
+        PlayerOptData::instance().setServerTime(kNow);
+        captainData("juniorcaptain: 2 seniorcaptain: 1 juniorlasttime: 0 seniorlasttime: 0");
+    }
+    void captainData(const std::string& text) { JianZhangSystem::instance().setData(parseMessage<msg::DseCaptainData>(text)); }
+    void bag(int item, int count) {
+        msg::DsePropList m;
+        auto* p = m.add_proplist();
+        p->set_id(item);
+        p->set_count(count);
+        WarehouseOptData::instance().processData(m.proplist());
+    }
+    GearTables tables;
+};
+
+TEST_F(CaptainShop, ARecruitmentIsSentWhenThePlayerCanPayAndRefusedOtherwise) {
+    struct Case {
+        const char* what;
+        int kind, times, items, gems;
+        long long lastFree;  // the junior free recruitment's last time
+        int mode;            // the mode sent; 0: nothing sent
+        const char* toast;
+    };
+    const std::vector<Case> cases = {
+        {"the free recruitment is due", 1, 1, 0, 0, kNow - 3600, 1, ""},
+        {"an item pays one", 1, 1, 1, 0, kNow - 10, 1, ""},
+        {"one gem short of one", 1, 1, 0, 79, kNow - 10, 0, "panel_jianzhang_shop_lack_gem"},
+        {"the free one does not pay ten", 1, 10, 0, 0, kNow - 3600, 0, "panel_jianzhang_shop_lack_gem"},
+        {"ten in gems in full despite nine items", 1, 10, 9, 720, kNow, 2, ""},
+        {"one gem short of ten", 1, 10, 9, 719, kNow, 0, "panel_jianzhang_shop_lack_gem"},
+        {"a hundred at ten times the price of ten", 1, 100, 0, 7200, kNow, 3, ""},
+        {"one gem short of a hundred", 1, 100, 0, 7199, kNow, 0, "panel_jianzhang_shop_lack_gem"},
+        {"an items-only kind with its items", 2, 10, 10, 0, kNow, 2, ""},
+        {"an items-only kind short of items", 2, 10, 3, 99999, kNow, 0, "panel_jianzhang_shop_lack_item"},
+        {"an items-only kind has no free one", 2, 1, 0, 0, 0, 0, "panel_jianzhang_shop_lack_item"},
+        {"a count the shop does not offer", 1, 5, 10, 99999, kNow, 0, ""},
+    };
+    for (const auto& c : cases) {
+        bag(c.kind == 1 ? 1006 : 1009, c.items);
+        PlayerOptData::instance().setCash(c.gems);
+        captainData("juniorlasttime: " + std::to_string(c.lastFree));
+        const auto m = mark();
+        EXPECT_EQ(captainshop::tryRecruit(c.kind, c.times), c.mode != 0) << c.what;
+        EXPECT_EQ(toastSince(m), c.toast) << c.what;
+        if (c.mode) {
+            EXPECT_EQ(sentSince(m), std::vector<std::string>{"DceRecruitCaptain"}) << c.what;
+            EXPECT_EQ(map->GetPkg<msg::DceRecruitCaptain>().id(), c.kind) << c.what;
+            EXPECT_EQ(map->GetPkg<msg::DceRecruitCaptain>().mode(), c.mode) << c.what;
+            EXPECT_EQ(JianZhangSystem::instance().ZhaoMuType, c.kind) << c.what;
+        } else {
+            EXPECT_TRUE(sentSince(m).empty()) << c.what;
+        }
+    }
+}
+
+TEST_F(CaptainShop, TheShopShowsCostsFreeTimeAndSoulsAndBuysItems) {
+    bag(1006, 3);
+    PlayerOptData::instance().setCash(500);
+    captainData("juniorcaptain: 7 seniorcaptain: 4 juniorlasttime: " + std::to_string(kNow - 3600 + 125));
+    auto shop = JianZhangShopPanel::open();
+    ASSERT_TRUE(shop);
+    auto* junior = shop->layout->getNode("kind_1");
+    EXPECT_EQ(labelText(junior, "txt_free"), "panel_jianzhang_shop_free_in") << "a key without its text shows the key";
+    EXPECT_EQ(captainshop::freeIn(1), 125);
+    EXPECT_EQ(captainshop::freeIn(2), std::nullopt) << "the senior kind has no free recruitment";
+    EXPECT_EQ(labelText(junior, "txt_cost_one"), "1006 x1") << "an item pays one (the item has no name row)";
+    EXPECT_EQ(labelText(junior, "txt_cost_ten"), "panel_jianzhang_shop_gem x720");
+    EXPECT_EQ(labelText(junior, "txt_cost_hundred"), "panel_jianzhang_shop_gem x7200");
+
+    // Buying an item costs one recruitment's gems.
+    auto m = mark();
+    EXPECT_TRUE(captainshop::tryBuyItem(1));
+    EXPECT_EQ(sentSince(m), std::vector<std::string>{"DceBuyRecruitItem"});
+    EXPECT_EQ(map->GetPkg<msg::DceBuyRecruitItem>().id(), 1006);
+    EXPECT_EQ(JianZhangSystem::instance().buyType, 1006);
+    PlayerOptData::instance().setCash(79);
+    m = mark();
+    EXPECT_FALSE(captainshop::tryBuyItem(1));
+    EXPECT_FALSE(captainshop::tryBuyItem(2)) << "an items-only kind sells no items";
+    EXPECT_TRUE(sentSince(m).empty());
+
+    // The item refresh redraws the held count.
+    bag(1006, 12);
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
+    EXPECT_EQ(labelText(junior, "txt_cost_ten"), "1006 x10");
+}
+
+TEST_F(CaptainShop, TheExchangeAllowsWhatIsLeftAndAffordable) {
+    auto& c = JianZhangSystem::instance();
+    c.ExchangeData = {{1, 0}, {3, 2}};
+    struct Case {
+        const char* what;
+        int id;
+        const char* data;  // DseCaptainData
+        const char* refusal;  // "" when allowed
+    };
+    const std::vector<Case> cases = {
+        {"souls cover the cost", 1, "juniorcaptain: 2", ""},
+        {"a soul short", 1, "juniorcaptain: 1", "panel_jianzhang_duihuan_lack_1"},
+        {"senior souls pay the senior exchange", 2, "juniorcaptain: 0 seniorcaptain: 1", ""},
+        {"no senior souls", 2, "juniorcaptain: 50 seniorcaptain: 0", "panel_jianzhang_duihuan_lack_2"},
+        {"used up", 3, "juniorcaptain: 50", "panel_jianzhang_duihuan_limit"},
+        {"not in the table", 9, "juniorcaptain: 50", "panel_jianzhang_duihuan_none"},
+    };
+    for (const auto& k : cases) {
+        captainData(k.data);
+        const auto m = mark();
+        EXPECT_EQ(captainshop::tryExchange(k.id), !*k.refusal) << k.what;
+        EXPECT_EQ(toastSince(m), k.refusal) << k.what;
+        EXPECT_EQ(sentSince(m), *k.refusal ? std::vector<std::string>{} : std::vector<std::string>{"DceExchangeCaptain"})
+            << k.what;
+    }
+    EXPECT_EQ(c.ExchangeID, 2) << "the last exchange sent";
+}
+
+TEST_F(CaptainShop, TheExchangeDialogShowsTheOfferAndClosesOnSuccess) {
+    JianZhangOptData::instance().processData(parseMessage<msg::DseCaptainList>("captainlist { id: 104 }").captainlist());
+    captainData("juniorcaptain: 5");
+    auto shop = JianZhangShopPanel::open();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(labelText(shop->layout->getNode("exchange_1"), "txt_name"), "Captain Ivers x1");
+    EXPECT_EQ(labelText(shop->layout->getNode("exchange_3"), "txt_name"), "1006 x5");
+    EXPECT_FALSE(shop->layout->getNode("exchange_4")->isVisible()) << "three exchanges: the fourth row is hidden";
+
+    ASSERT_TRUE(JianXhangDuiHuanPanel::open(1));
+    auto dialog = JianXhangDuiHuanPanel::panel();
+    EXPECT_EQ(labelText(*dialog, "txt_times"), "Captain Ivers x1");
+    EXPECT_EQ(labelText(*dialog, "hc_comment_2"), "2");
+    EXPECT_TRUE(JianZhangSystem::instance().ExchangeIsHave) << "captain 104 is owned";
+    EXPECT_TRUE(JianZhangShopPanel::isOpen()) << "the dialog stands over the shop";
+    EXPECT_FALSE(JianXhangDuiHuanPanel::open(99)) << "an exchange outside the table opens nothing";
+
+    auto m = mark();
+    dialog->confirm();
+    EXPECT_EQ(sentSince(m), std::vector<std::string>{"DceExchangeCaptain"});
+    EXPECT_EQ(map->GetPkg<msg::DceExchangeCaptain>().id(), 1);
+    // A refusal keeps the dialog; the success closes it.
+    ports->CaptainScreens.duiHuanWind(2);
+    EXPECT_EQ(Alerts::instance().toasts().back(), "panel_jianzhang_duihuan_wind_2");
+    EXPECT_TRUE(JianXhangDuiHuanPanel::isOpen());
+    ports->CaptainScreens.duiHuanWind(0);
+    EXPECT_FALSE(JianXhangDuiHuanPanel::isOpen());
+    m = mark();
+    ports->CaptainScreens.duiHuanWind(0);
+    EXPECT_EQ(toastSince(m), "") << "closed: nothing";
+}
+
+TEST_F(CaptainShop, RecruitmentRepliesShowTheirResultsAndLeadBackToTheShop) {
+    JianZhangSystem::instance().ZhaoMuType = 1;
+    bag(1006, 4);
+    JianZhangShopPanel::open();
+    // The handler's order: the text, the shop's close, then the result screen.
+    auto m = mark();
+    ports->ShopPanel.RecruitCaptain_wind_word(0);
+    EXPECT_EQ(toastSince(m), "panel_shop_zhaomu_wind_0");
+    EXPECT_EQ(sentSince(m), (std::vector<std::string>{"DceCaptainList", "DceCaptainPieceList", "DceCaptainData"}))
+        << "the roster and the free time are asked again";
+    ports->CaptainScreens.shopClose();
+    EXPECT_FALSE(JianZhangShopPanel::isOpen());
+
+    const auto ten = parseMessage<msg::DseRecruitCaptain>(
+        "res: 0 captainid: [101, 102, 103, 104, 105, 106, 101, 102, 103, 107] "
+        "ishave: [true, true, true, true, true, true, true, true, true, false]");
+    ports->ShopPanel.TenOpen(ten);
+    auto result = JianZhangOpenTenPanel::panel();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(labelText(result->layout->getNode("item_1"), "txt_name"), "Admiral Hale");
+    EXPECT_EQ(labelText(result->layout->getNode("item_10"), "txt_have"), "panel_jianzhang_open_new");
+    EXPECT_EQ(labelText(result->layout->getNode("item_9"), "txt_have"), "panel_jianzhang_open_owned");
+    EXPECT_EQ(labelText(*result, "txt_item"), "panel_jianzhang_shop_have");
+    // Ten more of the same kind, from the result: four items do not pay, nor do no gems.
+    PlayerOptData::instance().setCash(0);
+    EXPECT_FALSE(result->again(10));
+    PlayerOptData::instance().setCash(720);
+    m = mark();
+    EXPECT_TRUE(result->again(10));
+    EXPECT_EQ(map->GetPkg<msg::DceRecruitCaptain>().mode(), 2);
+
+    // One recruitment shows one card; its confirmation reopens the shop.
+    ports->ShopPanel.OneOpen(parseMessage<msg::DseRecruitCaptain>("res: 0 captainid: 103 ishave: true"));
+    auto one = JianZhangOpenOnePanel::panel();
+    ASSERT_TRUE(one);
+    EXPECT_EQ(labelText(one->layout->getNode("item_1"), "txt_name"), "Commodore Ashby");
+    EXPECT_TRUE(JianZhangOpenTenPanel::isOpen()) << "each result is its own screen";
+    JianZhangOpenOnePanel::close();
+    JianZhangOpenTenPanel::close();
+    JianZhangOpenTenPanel::RefreshDJItem();  // closed: nothing
+
+    // A refused recruitment asks nothing again.
+    m = mark();
+    ports->ShopPanel.RecruitCaptain_wind_word(2);
+    EXPECT_TRUE(sentSince(m).empty());
+    EXPECT_EQ(toastSince(m), "panel_shop_zhaomu_wind_2");
+}
+
+TEST_F(CaptainShop, AHundredRecruitmentsAreSummedByKindTheBestFirst) {
+    // 60 of captain 106 (quality 2, owned), 30 of 101 (quality 3, 10 new), 10 of 107 (quality 5, new);
+    // the last flags are missing and read as new.
+    msg::DseRecruitCaptain pkg;
+    for (int i = 0; i < 100; ++i) {
+        pkg.add_captainid(i < 60 ? 106 : i < 90 ? 101 : 107);
+        if (i < 80) pkg.add_ishave(true);
+    }
+    using Kind = JianZhangHundredResultPanel::Kind;
+    EXPECT_EQ(JianZhangHundredResultPanel::kinds(pkg),
+              (std::vector<Kind>{{107, 10, 10}, {101, 30, 10}, {106, 60, 0}}));
+    ports->CaptainScreens.openTenRefresh();
+    ports->CaptainScreens.hundredResult(pkg);
+    auto p = JianZhangHundredResultPanel::panel();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(labelText(*p, "line_1"), "Captain Lindqvist x10  panel_jianzhang_open_new");
+    EXPECT_EQ(labelText(*p, "line_3"), "Captain Reyes x60");
+    EXPECT_EQ(labelText(*p, "line_4"), "");
+    EXPECT_EQ(labelText(*p, "txt_total"), "panel_jianzhang_hundred_total");
+}
+
+TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
+    auto& gear = ports::gear();
+    // The bag keeps the kind the dialog notes.
+    int bagKind = 1;
+    ports->WarehouseSystem.setForBoxOpenType.bind([&bagKind](int kind) { bagKind = kind; });
+    ports->WarehouseSystem.ForBoxOpenType.bind([&bagKind] { return bagKind; });
+    struct Case {
+        ports::Gear::GiftBox& opener;  // the bag's call
+        const char* request;  // the request the choice sends
+        int kind;             // what ForBoxOpenType answers once the choice is sent (0: the reply is not routed by it)
+        std::function<PieceSelectDialog*()> dialog;
+    };
+    const std::vector<Case> cases = {
+        {gear.Jianzhang8select1.new_, "DceUseSuperCaptainGift", 1, [] { return Jianzhang8select1::panel().get(); }},
+        {gear.Jianzhang16select1.new_, "DceUseSuperCaptainGift", 2, [] { return Jianzhang16select1::panel().get(); }},
+        {gear.Jianzhang4select1.new_, "DceUseSuperCaptainGift", 4, [] { return Jianzhang4select1::panel().get(); }},
+        {gear.PlaneItemSelectPlane.new_, "DceUseAirPlaneGift", 0, [] { return PlaneItemSelectPlane::panel().get(); }},
+    };
+    for (const auto& c : cases) {
+        c.opener(7001, {101, 102, 103});
+        auto m = mark();
+        // Nothing is sent before a choice.
+        auto* dialog = c.dialog();
+        ASSERT_NE(dialog, nullptr) << c.opener.name();
+        dialog->confirm();
+        EXPECT_TRUE(sentSince(m).empty()) << c.opener.name();
+        dialog->choose(102);
+        dialog->confirm();
+        EXPECT_EQ(sentSince(m), std::vector<std::string>{c.request}) << c.opener.name();
+        if (c.kind != 0) {
+            EXPECT_EQ(ports->WarehouseSystem.ForBoxOpenType(), c.kind) << c.opener.name();
+        }
+        BasePanel::CloseAllPanel();
+    }
+    EXPECT_EQ(map->GetPkg<msg::DceUseSuperCaptainGift>().itemid(), 7001);
+    EXPECT_EQ(map->GetPkg<msg::DceUseSuperCaptainGift>().selectid(), 102);
+    EXPECT_EQ(map->GetPkg<msg::DceUseSuperCaptainGift>().count(), 1);
+    EXPECT_EQ(map->GetPkg<msg::DceUseAirPlaneGift>().giftid(), 7001);
+    EXPECT_EQ(map->GetPkg<msg::DceUseAirPlaneGift>().selectid(), 102);
+
+    // The outcome: a refusal keeps the dialog, a captain already owned comes as pieces.
+    gear.Jianzhang8select1.new_(7001, {101, 102});
+    ports->CaptainScreens.select8(parseMessage<msg::DseUseSuperCaptainGift>("sucess: false"));
+    EXPECT_TRUE(Jianzhang8select1::isOpen());
+    EXPECT_EQ(Alerts::instance().toasts().back(), "panel_jianzhang_select_res_1");
+    ports->CaptainScreens.select8(parseMessage<msg::DseUseSuperCaptainGift>("sucess: true changepice: true"));
+    EXPECT_FALSE(Jianzhang8select1::isOpen());
+    const auto& t = Alerts::instance().toasts();
+    EXPECT_EQ(std::vector<std::string>(t.end() - 2, t.end()),
+              (std::vector<std::string>{"panel_jianzhang_select_piece", "panel_jianzhang_select_res_0"}));
+    gear.PlaneItemSelectPlane.new_(8001, {100100});
+    ports->PlaneScreens.giftResult(true);
+    EXPECT_FALSE(PlaneItemSelectPlane::isOpen());
+}
+
+TEST_F(CaptainShop, APromotionPastTheRedRankMarksTheAdvancedTraining) {
+    struct Case {
+        int rank;
+        bool red;
+        bool advanced;
+    };
+    for (const auto& c : std::vector<Case>{{5, false, false}, {6, true, false}, {7, false, true}, {9, false, true}}) {
+        JianZhangOptData::instance().processData(
+            parseMessage<msg::DseCaptainList>("captainlist { id: 101 promotelevel: " + std::to_string(c.rank) + " }").captainlist());
+        JianZhangJinShengPanel::open(101)->promote();
+        const auto& s = JianZhangSystem::instance();
+        EXPECT_EQ(s.isRedJZ, c.red) << c.rank;
+        EXPECT_EQ(s.ShenZaoJZ_id, c.advanced ? std::optional<int>(101) : std::nullopt) << c.rank;
+        JianZhangJinShengPanel::close();
+    }
+}
+
+}  // namespace
+}  // namespace kh::test

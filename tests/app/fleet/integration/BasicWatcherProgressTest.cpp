@@ -1,0 +1,254 @@
+// The progress family (science, tactics, talents, medal ladder, rank, tasks,
+// achievements, challenge tasks) on recorded messages: what each reply asks
+// of the screens and controllers, its toasts by code, the wait it ends, and
+// the tactic state the science controller keeps.
+
+#include "../GearTables.h"
+#include "../../client/ProductionReplies.h"
+#include "../../base/ReplyFixture.h"
+#include "app/fleet/ScienceSystem.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/models/ScienceOptData.h"
+#include "app/models/TacticTrainOptData.h"
+#include "app/models/TalentOptData.h"
+#include "app/models/WarehouseOptData.h"
+#include "app/kit/GlobalSystem.h"
+
+namespace kh::test {
+namespace {
+
+// A world with the science controller and two tactic rows (base 1000 with
+// levels 1-3, base 2000 with level 1) and two achievements.
+struct ProgressWorld {
+    ProgressWorld() : tables(w.set) {
+        science = &w.set.add<ScienceSystem>();
+        tables.file("tacticTrainData.txt",
+                    "1000\t\t0\t0\t0\t\t\t\t0\n1001\t\t1\t10\t100\t\t\t\t0\n1002\t\t2\t20\t200\t\t\t\t0\n"
+                    "1003\t\t4\t40\t400\t\t\t\t0\n2000\t\t0\t0\t0\t\t\t\t0\n2001\t\t7\t70\t700\t\t\t\t0\n");
+        tables.file("tacticTrainAchieve.txt", "31\t\ta\t1\t1\t|5\t|20\n32\t\ta\t1\t1\t|6\t|30\n");
+        tables.file("item.txt", "1365\t\t1\t1\n1366\t\t1\t1\n");
+        tables.text("Config_tacticTrainAchieve_1_31", "First Drill");
+        tables.text("Config_item_1_1365", "Manual");
+        tables.text("Config_item_1_1366", "Chart");
+        tables.text("panel_science_center_new_show_txt_4", "need #0#");
+    }
+    ReplyWorld w{families::fleet()};
+    GearTables tables;
+    ScienceSystem* science = nullptr;
+};
+
+TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
+    const std::vector<ReplyCase> cases = {
+        {"DseScienceList", "levels: 1 levels: 2", {"BaseScene.showBuildFlag"}, {}, false},
+        {"DseUpgradeScience", "id: 5 res: 2", {"ScienceCenterPanel.Wind_Words(2, 1, 5)"}, {}, false},
+        {"DseAutoUpgradeScience", "resa: 0 levela: 3",
+         {"ScienceCenterPanel.autoupgradeWind_Words(DseAutoUpgradeScience)"}, {}, true},
+        {"DseStrategyOpt", "res: 0 type: 1",
+         {"ScienceCenterPanel.onBtn4Click", "ScienceCenterPanel.refreshZhanshuPanel(DseStrategyOpt)"}, {}, true},
+        {"DseStrategyOpt", "res: 0 type: 3", {"ScienceCenterPanel.refreshZhanshuPanel(DseStrategyOpt)"}, {}, true},
+        {"DseStrategyOpt", "res: 7 type: 3", {}, {"panel_science_center_new_show_txt_7"}, true},
+        {"DseStrategyOpt", "res: 4 type: 3", {}, {"need Manual"}, true},
+        {"DseStrategyOpt", "res: 5 type: 6", {}, {"need Chart"}, true},
+        // Type 8 carries an achievement id in res: its announcement, not an error text.
+        {"DseStrategyOpt", "res: 31 type: 8", {"BuffSystem.getBuffNameById(5)", "BuffSystem.getBuffValueByIdEx(5, 20)"},
+         {"panel_science_science_tactic_cj_windFirst Drillpanel_science_science_tactic_cj_mark_1"
+          "panel_science_science_tactic_cj_attr5+20"},
+         true},
+        {"DseStrategyOpt", "res: 99 type: 8", {}, {}, true},
+        // Talent levels change only with the list: the talent screens redraw.
+        {"DseTalentList", "talentlist { talentID: 3 level: 2 }", {"MedalPanel.updateTelent", "TelentDescPanel.updateUI"}, {}, true},
+        {"DseActivateTalent", "res: 0",
+         {"TelentDescPanel.telentAction", "MedalPanel.updateTelent", "TelentDescPanel.updateUI"},
+         {"panel_telent_actRes0"}, true},
+        {"DseActivateTalent", "res: 4", {}, {"panel_telent_actRes4"}, true},
+        {"DseActivateTalent", "res: 6", {}, {"panel_jianzhang_upgrade_wind_4"}, true},
+        {"DseActivateTalent", "res: 7", {}, {}, true},
+        {"DseUpgradeTalent", "res: 0",
+         {"TelentDescPanel.telentAction", "MedalPanel.updateTelent", "TelentDescPanel.updateUI"},
+         {"panel_telent_upgradeRes0"}, true},
+        {"DseUpgradeTalent", "res: 4", {}, {"panel_medal_limit"}, true},
+        {"DseUpgradeTalent", "res: 6", {}, {"panel_telent_actRes5"}, true},
+        {"DseUpgradeTalent", "res: 7", {}, {"panel_jianzhang_upgrade_wind_4"}, true},
+        {"DseUpgradeTalent", "res: 9", {}, {}, true},
+        {"DseSetTalentRedBall", "talentlist: 4 bset: true", {"MedalPanel.updateTelent"}, {}, false},
+        {"DseSetTalentRedBall", "talentlist: 4", {}, {}, false},
+        {"DseGetMedal", "res: 1", {"MedalPanel.openTouch"}, {"panel_medal_limit"}, true},
+        {"DseGetMedal", "res: 2", {"MedalPanel.openTouch"}, {"panel_medal_noCoin"}, true},
+        {"DseGetMedal", "res: 3", {"MedalPanel.openTouch"}, {"panel_medal_noStar"}, true},
+        {"DseGetMedal", "res: 0", {}, {}, true},
+        {"DseMedalPromote", "result: 0 strid: '7'", {"DecorationTransformPanel.Wind_Words(DseMedalPromote)"}, {}, true},
+        {"DseMilitaryRankInfo", "hasreward: true",
+         {"MilitarySystem.setpkgdata(DseMilitaryRankInfo)", "MilitarySystem.getpkgdataHasReward",
+          "BaseUI.refreshEntry(\"topLeft/btn_junxian/vip_img\")", "MilitarySystem.OpenPanel"},
+         {}, false},
+        {"DseMilitaryRankGetDailyReward", "issucess: true num: 5",
+         {"MilitaryPanel.DailyRewardWind(DseMilitaryRankGetDailyReward)"}, {}, true},
+        {"DseMilitaryRankUpgrad", "issucess: true", {"MilitaryPanel.updatePanel"}, {}, true},
+        {"DseMilitaryRankUpgrad", "issucess: false", {"MilitaryPanel.UpgradeWind(DseMilitaryRankUpgrad)"}, {}, true},
+        // Without the open request the task screen is only refreshed.
+        {"DseTaskRewardData", "totalscore: 40",
+         {"DayMissionSystem.setData(DseTaskRewardData)", "DayMissionSystem.setJifenListData(DseTaskRewardData)",
+          "DayMissionSystem.setscoreData(DseTaskRewardData)", "DayMissionPanel.MissionDataChange",
+          "DayMissionSystem.Open"},
+         {}, true},
+        {"DseGetTaskReward", "res: 0 index: 2", {"DayMissionPanel.wind_word(DseGetTaskReward)"}, {}, true},
+        {"DseAchievementData", "totalprogress: 3", {"ChengJiuSystem.setData(DseAchievementData)"}, {}, false},
+        {"DseAchievement", "res: 0", {"ChengJiuPanel.Refresh"}, {"panel_chengjiu_wind_1"}, true},
+        {"DseAchievement", "res: 3", {}, {"panel_chengjiu_wind_2"}, true},
+        {"DseChallengeTaskData", "ret: 6", {}, {"DayMissionTiaozhanPanel_wind_6"}, true},
+        {"DseChallengeTaskData", "ret: 0 opcode: 1",
+         {"DayMissionTiaoZhanSystem.setData(DseChallengeTaskData)", "DayMissionZHGZLPanel.refreshPanel",
+          "DayMissionZYSJPanel.Refresh", "DayMissionGJZBPanel.Refresh", "DayMissionJJZXPanel.Refresh",
+          "DayMissionTiaoZhanPanel.Refresh"},
+         {}, true},
+        // Rewards came with the reply: the task data is not replaced.
+        {"DseChallengeTaskData", "ret: 0 opcode: 2 droplist { droplist { type: 1 id: 5 count: 2 } }",
+         {"BagTenOpenPanel.new(DropList, 10)", "DayMissionZHGZLPanel.refreshPanel", "DayMissionZYSJPanel.Refresh",
+          "DayMissionGJZBPanel.Refresh", "DayMissionJJZXPanel.Refresh", "DayMissionTiaoZhanPanel.Refresh"},
+         {}, true},
+        {"DseChallengeTaskData", "ret: 0 opcode: 3 droplist { droplist { type: 1 id: 5 count: 2 } }",
+         {"DayMissionAcceptPanel.close", "DayMissionTiaoZhanSystem.accpettype", "DayMissionZHGZLPanel.refreshPanel",
+          "DayMissionZYSJPanel.Refresh", "DayMissionGJZBPanel.Refresh", "DayMissionJJZXPanel.Refresh",
+          "DayMissionTiaoZhanPanel.Refresh"},
+         {}, true},
+    };
+    expectReplyCases<ProgressWorld>(cases, [](ProgressWorld& x) -> ReplyWorld& { return x.w; });
+}
+
+TEST(ProgressReplies, StarRewardToastsCountItemsMeritAndMedals) {
+    ProgressWorld pw;
+    auto& w = pw.w;
+    pw.tables.text("panel_day_mission_wind_1", "Got ");
+    pw.tables.file("ChallengeTaskStarReward.txt", "7\t1\t3\t900\n");
+    // Gift 900: two manuals, 50 merit, 4 medals, 1000 gold.
+    pw.tables.file("giftData.txt", "1\t900\t1\t1365\t2\n2\t900\t" + std::to_string(DROP_TYPE_GONGXUN) +
+                                       "\t0\t50\n3\t900\t" + std::to_string(DROP_TYPE_XUNZHANG) +
+                                       "\t0\t4\n4\t900\t3\t0\t1000\n");
+    replyPorts().DayMissionTiaoZhanSystem.accpettype.bind([] { return 7; });
+    const auto before = w.toasts().size();
+    ASSERT_TRUE(deliverText(w, "DseChallengeTaskData", "ret: 0 opcode: 3 droplist { droplist { type: 1 id: 5 count: 2 } }"));
+    const std::vector<std::string> shown(w.toasts().begin() + static_cast<long>(before), w.toasts().end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Got ManualX2", "Got X50", "Got X4", "Got "}));
+}
+
+TEST(ProgressReplies, TheScienceCentreDecomposesPartsAsThePartsControllerDoes) {
+    ProgressWorld pw;
+    auto& w = pw.w;
+    w.clearSent();
+    ScienceSystem::DecomposeParts({"p-1", "p-2"}, 3);
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceDecomposeParts"}));
+}
+
+// The bag list fills the bag model that builds, remoulds and star-ups read,
+// asks the bag screen to open if it waits, and redraws what shows items.
+TEST(ProgressReplies, TheBagListReplacesTheBagModel) {
+    ProgressWorld pw;
+    auto& w = pw.w;
+    int& refreshed = w.countEvent<EventDefines::EVENT_REFRESH_ITEM>();
+    ASSERT_TRUE(deliverText(w, "DsePropList", "proplist { id: 1365 count: 5 } proplist { id: 1366 count: 2 }"));
+    ASSERT_NE(WarehouseOptData::instance().getBagitemById(1365), nullptr);
+    EXPECT_EQ(WarehouseOptData::instance().getBagitemById(1365)->serverData.count(), 5);
+    EXPECT_TRUE(w.calls().has("WarehouseSystem.openPanel"));
+    EXPECT_TRUE(w.calls().has("BaseUI.refreshEntry(\"bottomRight/hav_flag_2\")"));
+    EXPECT_EQ(refreshed, 1);
+    ASSERT_TRUE(deliverText(w, "DsePropList", "proplist { id: 1366 count: 1 }"));
+    EXPECT_EQ(WarehouseOptData::instance().getBagitemById(1365), nullptr) << "the second list replaces the first";
+    EXPECT_EQ(WarehouseOptData::instance().getBagitemById(1366)->serverData.count(), 1);
+}
+
+TEST(ProgressReplies, TheScienceListStoresTheLevelsAndOpensTheCentreOnlyWhenArmed) {
+    ProgressWorld pw;
+    auto& w = pw.w;
+    int& refreshed = w.countEvent<EventDefines::EVENT_REFRESH_ITEM>();
+    ASSERT_TRUE(deliverText(w, "DseScienceList", "levels: 4 levels: 0"));
+    EXPECT_EQ(ScienceOptData::instance().getScienceList().size(), 2u);
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_FALSE(w.calls().has("ScienceCenterPanel.new"));
+
+    pw.science->openNewSciencePanel();
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceTalentList", "DceSetTalentRedBall", "DceMedalData",
+                                                  "DcePropList", "DceScienceList"}));
+    ASSERT_TRUE(deliverText(w, "DseScienceList", "levels: 4"));
+    ASSERT_TRUE(deliverText(w, "DseScienceList", "levels: 4"));
+    EXPECT_EQ(w.calls().count("ScienceCenterPanel.new"), 1) << "a later list only updates the model";
+    EXPECT_TRUE(w.calls().has("ScienceCenterPanel.new(1)")) << "no tab given opens tab 1";
+
+    pw.science->openNewSciencePanel(3);
+    EXPECT_NE(w.frame().shown(), LoadingFrame::Kind::None);
+    ASSERT_TRUE(deliverText(w, "DseScienceList", "levels: 4"));
+    EXPECT_TRUE(w.calls().has("ScienceCenterPanel.new(3)"));
+    EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None) << "the burst's last reply ends its wait";
+
+    // A burst whose list never comes gives the opening up.
+    pw.science->openNewSciencePanel(2);
+    w.tick(static_cast<int>(GearBurst::kSeconds) + 1);
+    EXPECT_FALSE(pw.science->ScienceSystem_Open);
+    EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None);
+}
+
+TEST(ProgressReplies, ATacticReplyBuildsTheTableAndTheSpentCosts) {
+    ProgressWorld pw;
+    auto& w = pw.w;
+    ASSERT_TRUE(deliverText(w, "DseStrategyOpt",
+                            "res: 0 type: 2 reversepos: 5 reversepos: 6 strategyData { applyid: 2 "
+                            "strategys { shareid: 1002 isopen: true solos { soloid: 2001 soldierpos: 3 } } "
+                            "strategys { shareid: 2000 isopen: true } "
+                            "strategys { shareid: 9005 } }"));
+    const auto& t = pw.science->getZhanshuData();
+    ASSERT_EQ(t.size(), 2u) << "a tactic without a base row makes no entry";
+    EXPECT_EQ(t.at(1).data, 1000);
+    EXPECT_EQ(t.at(1).curLevel, 2);
+    EXPECT_FALSE(t.at(1).apply);
+    EXPECT_TRUE(t.at(2).apply);
+    EXPECT_TRUE(t.at(2).active);
+    EXPECT_EQ(t.at(2).curLevel, 0);
+    EXPECT_EQ(pw.science->getZhanshuYBData(), (std::vector<int>{5, 6}));
+    // Levels 1-2 of the tactic and level 1 of its position training.
+    EXPECT_EQ(pw.science->getReGetItem(1), (std::array<long long, 3>{10, 100, 1000}));
+    EXPECT_EQ(pw.science->getReGetItem(2), (std::array<long long, 3>{0, 0, 0}));
+    EXPECT_EQ(pw.science->getReGetItem(7), (std::array<long long, 3>{0, 0, 0}));
+
+    // A failure keeps the table.
+    ASSERT_TRUE(deliverText(w, "DseStrategyOpt", "res: 3 type: 3 reversepos: 9"));
+    EXPECT_EQ(pw.science->getZhanshuYBData(), (std::vector<int>{5, 6}));
+    EXPECT_EQ(pw.science->getZhanshuData().at(1).curLevel, 2);
+}
+
+TEST(ProgressReplies, EachTacticAchievementIsAnnouncedOncePerProcess) {
+    ProgressWorld pw;
+    auto& w = pw.w;
+    ASSERT_TRUE(deliverText(w, "DseStrategyOpt", "res: 0 type: 4 achievement_list: 31 achievement_list: 77"));
+    ASSERT_EQ(w.toasts().size(), 1u) << "an id without a row is skipped";
+    EXPECT_TRUE(TacticTrainOptData::instance().isAchieved(31));
+    EXPECT_FALSE(TacticTrainOptData::instance().isAchieved(77));
+    ASSERT_TRUE(deliverText(w, "DseStrategyOpt", "res: 2 type: 5 achievement_list: 31 achievement_list: 32"));
+    ASSERT_EQ(w.toasts().size(), 3u) << "the failure text, then only the new achievement";
+    EXPECT_EQ(w.toasts()[1], "panel_science_center_new_show_txt_2");
+    EXPECT_NE(w.toasts()[2].find("6+30"), std::string::npos);
+    // Other types record without announcing.
+    ASSERT_TRUE(deliverText(w, "DseStrategyOpt", "res: 0 type: 3 achievement_list: 32"));
+    EXPECT_EQ(w.toasts().size(), 3u);
+}
+
+TEST(ProgressReplies, TheTaskScreenOpensOnceWhenItsOpenerAskedForIt) {
+    ProgressWorld pw;
+    auto& w = pw.w;
+    auto& tasks = replyPorts().DayMissionSystem;
+    bool open = true;
+    tasks.Open.bind([&open] { return open; });
+    tasks.setOpen.bind([&open](bool v) { open = v; });
+    ASSERT_TRUE(deliverText(w, "DseTaskRewardData", "totalscore: 40"));
+    ASSERT_TRUE(deliverText(w, "DseTaskRewardData", "totalscore: 40"));
+    EXPECT_EQ(w.calls().count("DayMissionPanel.new"), 1);
+    EXPECT_FALSE(open);
+}
+
+TEST(ProgressReplies, TheRankRecordIsKeptForTheRankHint) {
+    ProgressWorld pw;
+    ASSERT_TRUE(deliverText(pw.w, "DseMilitaryRankInfo", "hasreward: true canupgrad: false"));
+    ASSERT_TRUE(replyPorts().MilitarySystem.pkgdata.has());
+    EXPECT_TRUE(replyPorts().MilitarySystem.pkgdata->hasreward());
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,225 @@
+// The talent tab of the science centre and the talent detail: rows show each
+// talent's level and red ball; the detail offers activation or an upgrade by
+// the level, clears the talent's red ball, and after a success asks for the
+// talent list, whose levels every open talent screen then shows.
+
+#include <fstream>
+
+#include "GearFleetWorld.h"
+#include "ScreenshotCompare.h"
+#include "app/fleet/screens/ScienceCenterPanel.h"
+#include "app/fleet/screens/TelentDescPanel.h"
+#include "TestPaths.h"
+#include "app/models/MedalOptData.h"
+
+namespace kh::test {
+namespace {
+
+struct TalentWorld : GearFleetWorld {
+    // talents > 0: a tree of that many talents, each like the sample's first,
+    // read in place of the shipped table.
+    explicit TalentWorld(int talents = 0, std::unique_ptr<engine::Backend> backend = nullptr)
+        : GearFleetWorld(std::move(backend)) {
+        if (talents > 0) writeTree(talents);
+        bindTalentScreens(ReplyPorts::instance());
+        setPlayer(40);
+        // The sample tree: talent 1 (limit 3, bonus 10|20|30 of buff 1) and talent 2, which follows it.
+        deliverText("DseTalentList", "talentlist { talentID: 1 level: 1 }");
+        deliverText("DseSetTalentRedBall", "talentlist: [2] bset: false");
+        clearSent();
+    }
+    void writeTree(int talents) {
+        std::string table =
+            "id\tname\tlevelLimit\tpreTalent\tactivateType\tactivateLevel\tlevelUpType\tlevelUpLimit\tneedTalentPoint\t"
+            "needgold\taddBuff1\taddValues1\taddBuff2\taddValues2\taddBuff3\taddValues3\tgetType\tgetValue\n"
+            "int\tloc\tint\tint\tint\tint\tint\tlist\tlist\tlist\tint\tlist\tint\tlist\tint\tlist\tint\tint\n";
+        for (int id = 1; id <= talents; ++id)
+            table += std::to_string(id) + "\t\t3\t0\t1\t10\t1\t\t|1|2|3\t|100|200|300\t1\t|10|20|30\t0\t\t0\t\t2\t10\n";
+        const auto dir = tmp.path() / "res/config";
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "Talent.txt") << table;
+    }
+    template <class M>
+    M sentMessage(int id) {
+        M m;
+        const auto ids = transport->queuedIds();
+        for (std::size_t i = ids.size(); i-- > 0;)
+            if (ids[i] == id) {
+                m.ParsePartialFromString(transport->queuedPayload(i));
+                break;
+            }
+        return m;
+    }
+};
+
+std::string tail(const std::string& s, std::size_t n) { return s.size() > n ? s.substr(s.size() - n) : s; }
+
+TEST(TalentScreens, TheTabListsLevelsAndRedBallsAndTheDetailActivatesThenShowsTheNewLevel) {
+    TalentWorld w;
+    auto centre = ScienceCenterPanel::open(3);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(FleetWorld::label(*centre, "row_1/txt_level"), "Lv.1/3");
+    EXPECT_EQ(FleetWorld::label(*centre, "row_2/txt_level"), "Not activated");
+    EXPECT_EQ(tail(FleetWorld::label(*centre, "row_2/txt_name"), 5), "(new)");
+    EXPECT_FALSE(FleetWorld::find(*centre, "row_3")->isVisible());
+    EXPECT_FALSE(GearFleetWorld::visible(*centre, "btn_next")) << "one page needs no arrows";
+
+    press(centre, "row_2/btn_action");
+    auto desc = TelentDescPanel::panel();
+    ASSERT_NE(desc, nullptr);
+    EXPECT_EQ(desc->talent, 2);
+    EXPECT_TRUE(desc->canActivate);
+    EXPECT_FALSE(desc->canUpgrade);
+    // Seen: the red-ball set is written without it.
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceSetTalentRedBall"});
+    const auto balls = w.sentMessage<msg::DceSetTalentRedBall>(ID_DceSetTalentRedBall);
+    EXPECT_TRUE(balls.bset());
+    EXPECT_EQ(balls.talentlist_size(), 0);
+    w.deliverText("DseSetTalentRedBall", "talentlist: [] bset: true");
+    EXPECT_EQ(FleetWorld::label(*centre, "row_2/txt_name").find("(new)"), std::string::npos);
+
+    w.clearSent();
+    press(desc, "btn_activate");
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceActivateTalent"});
+    EXPECT_EQ(w.sentMessage<msg::DceActivateTalent>(ID_DceActivateTalent).talentid(), 2);
+    w.deliverText("DseActivateTalent", "res: 0");
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"The talent was activated"});
+    EXPECT_EQ(w.sentCount("DceTalentList"), 1) << "the reply carries no level: the list is asked for";
+    EXPECT_EQ(FleetWorld::label(*desc, "txt_level"), "Not activated") << "unchanged until the list comes";
+    w.deliverText("DseTalentList", "talentlist { talentID: 2 level: 0 }");
+    EXPECT_EQ(FleetWorld::label(*desc, "txt_level"), "Lv.0/3");
+    EXPECT_TRUE(desc->canUpgrade);
+    EXPECT_EQ(FleetWorld::label(*centre, "row_2/txt_level"), "Lv.0/3");
+
+    // A refusal shows its text and asks for nothing.
+    w.clearSent();
+    press(desc, "btn_upgrade");
+    w.deliverText("DseUpgradeTalent", "res: 5");
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceUpgradeTalent"});
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"The talent cannot be upgraded yet"});
+}
+
+// More talents than rows: six a page, arrows that stop at the first and the
+// last page, a redraw that keeps the page, and rows that open the talent they show.
+TEST(MedalTab, TheLadderShowsItsStepAndPriceAndPromotesWhileTheTabIsTheMedalScreen) {
+    TalentWorld w;
+    // An opening asked for: the ladder's data opens the centre on its medal tab.
+    MedalOptData::instance().setIsToOpen(true);
+    ASSERT_TRUE(w.deliverText("DseMedalData", "juniorstar: 12 seniorstar: 3 medal: 2"));
+    auto centre = ScienceCenterPanel::panel();
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(centre->tab(), 2);
+    EXPECT_TRUE(MedalOptData::instance().getIsOpen());
+    EXPECT_EQ(GearFleetWorld::label(*centre, "row_1/txt_level"), "Lv.2");
+    EXPECT_EQ(GearFleetWorld::label(*centre, "row_2/txt_level"), "Junior 12, senior 3");
+    EXPECT_EQ(GearFleetWorld::label(*centre, "row_3/txt_level"), "3 senior stars, 300 gold") << "the next step, 3";
+    EXPECT_FALSE(GearFleetWorld::visible(*centre, "row_1/btn_action"));
+    struct Case {
+        const char* row;
+        int all;
+    } cases[] = {{"row_3/btn_action", 0}, {"row_4/btn_action", 1}};
+    for (const auto& c : cases) {
+        w.clearSent();
+        press(centre, c.row);
+        EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGetMedal"}) << c.row;
+        EXPECT_EQ(w.sentMessage<msg::DceGetMedal>(ID_DceGetMedal).all(), c.all) << c.row;
+        ASSERT_TRUE(w.deliverText("DseGetMedal", "res: 3"));  // refused: the tab takes taps again
+    }
+    // The new step redraws the tab; a jump of several is told.
+    ASSERT_TRUE(w.deliverText("DseMedalData", "juniorstar: 2 seniorstar: 0 medal: 3"));
+    EXPECT_EQ(GearFleetWorld::label(*centre, "row_1/txt_level"), "Lv.3");
+    w.clearSent();
+    ASSERT_TRUE(w.deliverText("DseMedalData", "juniorstar: 2 seniorstar: 0 medal: 5"));
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"Medal raised from step 3 to 5"});
+    centre->showTab(1);
+    EXPECT_FALSE(MedalOptData::instance().getIsOpen()) << "another tab is not the medal screen";
+    centre->showTab(2);
+    ScienceCenterPanel::close();
+    EXPECT_FALSE(MedalOptData::instance().getIsOpen());
+}
+
+TEST(TalentScreens, TheTabPagesThroughEveryTalent) {
+    TalentWorld w(8);
+    auto centre = ScienceCenterPanel::open(3);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(centre->pages(), 2);
+    EXPECT_TRUE(GearFleetWorld::visible(*centre, "btn_next"));
+    EXPECT_EQ(FleetWorld::label(*centre, "txt_page"), "1/2");
+    EXPECT_TRUE(GearFleetWorld::visible(*centre, "row_6"));
+    const std::string sixth = FleetWorld::label(*centre, "row_6/txt_name");
+
+    press(centre, "btn_next");
+    EXPECT_EQ(FleetWorld::label(*centre, "txt_page"), "2/2");
+    EXPECT_TRUE(GearFleetWorld::visible(*centre, "row_2"));
+    EXPECT_FALSE(GearFleetWorld::visible(*centre, "row_3"));
+    EXPECT_NE(FleetWorld::label(*centre, "row_1/txt_name"), sixth);
+    press(centre, "btn_next");
+    EXPECT_EQ(centre->page(), 2) << "no page after the last";
+
+    w.deliverText("DseTalentList", "talentlist { talentID: 8 level: 2 }");
+    EXPECT_EQ(centre->page(), 2) << "a redraw keeps the page";
+    EXPECT_EQ(FleetWorld::label(*centre, "row_2/txt_level"), "Lv.2/3");
+    press(centre, "row_2/btn_action");
+    ASSERT_NE(TelentDescPanel::panel(), nullptr);
+    EXPECT_EQ(TelentDescPanel::panel()->talent, 8);
+    TelentDescPanel::close();
+
+    press(centre, "btn_prev");
+    press(centre, "btn_prev");
+    EXPECT_EQ(centre->page(), 1) << "no page before the first";
+    EXPECT_EQ(FleetWorld::label(*centre, "row_6/txt_name"), sixth);
+    centre->showTab(1);
+    EXPECT_EQ(centre->page(), 1) << "another tab starts on its first page";
+    EXPECT_FALSE(GearFleetWorld::visible(*centre, "btn_next")) << "and has arrows only when it needs them";
+}
+
+// The talent tab with eight talents, drawn with the placeholder art by the
+// SDL2 backend (offscreen driver) on its second page and compared with the
+// committed reference data/science_talents.png (KH_UPDATE_REFERENCE=1 rewrites it).
+TEST(TalentScreens, TheSecondPageOfTheTalentTabAsDrawn) {
+    std::string error;
+    auto backend = hiddenWindow(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    TalentWorld w(8, std::move(backend));
+    auto centre = ScienceCenterPanel::open(3);
+    ASSERT_NE(centre, nullptr);
+    centre->turnPage(1);
+    compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "science_talents.png").string(),
+                     std::string(kh::test::sourceDir()) + "/tests/app/fleet/data/science_talents.png");
+}
+
+TEST(TalentScreens, TheDetailShowsTheBonusNowAndNextAndNothingToDoAtTheLimit) {
+    struct Case {
+        int level;
+        const char* bonus;  // the end of the first bonus line
+        bool activate, upgrade;
+        const char* cost;
+    };
+    const Case cases[] = {
+        {-1, " +0  ->  +10", true, false, ""},
+        {1, " +10  ->  +30", false, true, "Next level: 2 talent points, 200 gold"},
+        {3, " +60", false, false, ""},
+    };
+    for (const auto& c : cases) {
+        TalentWorld w;
+        if (c.level >= 0) w.deliverText("DseTalentList", "talentlist { talentID: 1 level: " + std::to_string(c.level) + " }");
+        else w.deliverText("DseTalentList", "talentlist { talentID: 1 level: -1 }");
+        auto desc = TelentDescPanel::open(1);
+        ASSERT_NE(desc, nullptr);
+        const std::string bonus = FleetWorld::label(*desc, "txt_bonus_1");
+        EXPECT_EQ(tail(bonus, std::string(c.bonus).size()), c.bonus) << c.level << ": " << bonus;
+        EXPECT_EQ(desc->canActivate, c.activate) << c.level;
+        EXPECT_EQ(desc->canUpgrade, c.upgrade) << c.level;
+        EXPECT_EQ(FleetWorld::label(*desc, "txt_cost"), c.cost) << c.level;
+        w.clearSent();
+        press(desc, "btn_upgrade");
+        press(desc, "btn_activate");
+        EXPECT_EQ(w.sent().size(), (c.activate || c.upgrade) ? 1u : 0u) << c.level;
+    }
+    TalentWorld w;
+    w.deliverText("DseTalentList", "talentlist { talentID: 1 level: 3 }");
+    EXPECT_EQ(FleetWorld::label(*TelentDescPanel::open(1), "txt_upgrade"), "Highest level reached");
+}
+
+}  // namespace
+}  // namespace kh::test

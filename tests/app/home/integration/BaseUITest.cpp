@@ -1,0 +1,863 @@
+// The home-port screen: construction and controls, the per-second refresh,
+// first-open notices, side buttons, the drawer, the activity bars, the red
+// dots and the month card, and the clean-up. Where the screen's own
+// behaviour is tested, a control's record is a fixture of the test; where a
+// control leads into a feature, the feature's own records are added.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+#include "SceneWorld.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/ports/Contests.h"
+#include "TouchPress.h"
+#include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/ChengJiuSystem.h"
+#include "app/campaign/FleetRaidSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/ports/Home.h"
+#include "app/ports/HomeEntries.h"
+#include "app/ports/Services.h"
+#include "app/services/ShopSystem.h"
+#include "app/services/screens/PlayerServiceScreens.h"
+#include "app/home/screens/ReHeadPanel.h"
+#include "app/home/screens/SetAlarmPanel.h"
+#include "app/base/SceneKit.h"
+#include "app/kit/PlaceholderFrames.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+
+namespace kh::test {
+namespace {
+
+using engine::Node;
+
+TEST(BaseUIAmounts, ShortForms) {
+    const std::pair<double, const char*> gold[] = {{999999, "999999"},       {1000000, "1000K"},
+                                                   {1234567, "1234K"},       {999999999, "999999K"},
+                                                   {1000000000, "1000M"},    {2345678901.0, "2345M"}};
+    for (const auto& [g, t] : gold) EXPECT_EQ(BaseUI::goldText(g), t) << g;
+    const std::pair<long long, const char*> gems[] = {{999999, "999999"}, {1000000, "1000K"}, {12345678, "12345K"},
+                                                      {-1, "0"},          {0, "0"}};
+    for (const auto& [c, t] : gems) EXPECT_EQ(BaseUI::gemText(c), t) << c;
+}
+
+class HomeScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("TZ", "UTC", 1);
+        tzset();
+        w.setBuildings();
+        w.setPlayer(level);
+    }
+    void build() {
+        w.scenes().initBaseScene();
+        w.frame();
+        ui = BaseUI::getInstance();
+        ASSERT_NE(ui, nullptr);
+    }
+    Node* at(const char* group, const char* path) { return ui->find(group, path); }
+    std::string textOf(const char* group, const char* path) {
+        auto* l = dynamic_cast<engine::Label*>(at(group, path));
+        return l ? l->getString() : "<no label>";
+    }
+    bool visible(const char* group, const char* path) {
+        Node* n = at(group, path);
+        return n && n->isVisible();
+    }
+    // Open activities with catalogue entries (ids from 1).
+    void openActivities(int n, std::function<std::array<int, 4>()> time = nullptr) {
+        auto& s = w.ui();
+        s.yy.getOpenList = [n] {
+            std::vector<int> ids;
+            for (int i = 1; i <= n; ++i) ids.push_back(i);
+            return ids;
+        };
+        s.yy.getActivity = [time](int id) -> std::optional<ActivityEntry> {
+            return ActivityEntry{"act" + std::to_string(id), "ui_main_activity_item.png", "ui_main_activity_item.png", time,
+                                 nullptr};
+        };
+    }
+    int level = 30;
+    SceneWorld w;
+    BaseUI* ui = nullptr;
+};
+
+TEST_F(HomeScreen, ShowsThePlayerFromTheModel) {
+    PlayerOptData::instance().setServerTime(0);
+    build();
+    EXPECT_EQ(textOf("topLeft", "txt_userName"), "Captain");
+    EXPECT_EQ(textOf("topLeft", "txt_user_lvl"), "30");
+    EXPECT_EQ(textOf("topLeft", "txt_gold"), "1000");
+    EXPECT_EQ(textOf("topLeft", "txt_gem"), "100");
+    EXPECT_EQ(textOf("topLeft", "txt_oil"), "80/" + std::to_string(PlayerOptData::instance().getOilMax()));
+    EXPECT_EQ(textOf("topLeft", "txt_servertime"), "1970-01-01 00:00:00");
+    EXPECT_FALSE(visible("", "cursor"));  // the cursor gift is off
+    // The tutorial's anchors.
+    for (const char* path : {"btn_marine", "btn_campaign", "btn_ship", "btn_huodong", "btn_challenge"})
+        EXPECT_NE(at("bottomRight", path), nullptr) << path;
+    EXPECT_NE(at("bottomLeft", "btn_shop"), nullptr);
+    EXPECT_NE(at("topLeft", "btn_limt_active"), nullptr);
+}
+
+// Each button of the bottom bars carries the caption of its own feature,
+// right under its own picture, and its development picture names the same
+// feature, so a player never reads one button's caption under another's.
+TEST_F(HomeScreen, EachBottomButtonIsCaptionedUnderItsOwnPicture) {
+    w.loadTexts();
+    build();
+    struct Case {
+        const char* group;
+        const char* node;
+        const char* button;
+        const char* caption;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"bottomRight", "btn_challenge", "btn", "btn_name", "panel_guard_biwu_btn_name_1"},
+        {"bottomRight", "btn_ship", "btn", "btn_name", "btn_ship"},
+        {"bottomRight", "bag_btn", "btn_paper", "txt_name", "btn_paper"},
+        {"bottomRight", "btn_paper", "btn_warehouse", "txt_name", "btn_warehouse"},
+        {"bottomRight", "btn_science", "btn_science", "txt_name", "btn_science"},
+        {"bottomRight", "btn_marine", "btn_marine", "txt_name", "btn_marine"},
+        {"bottomRight", "btn_campaign", "btn_campaign", "txt_name", "btn_campaign"},
+        {"bottomRight", "btn_huodong", "btn", "name", "ui_main_activity"},
+        {"bottomRight", "config_btn", "btn", "name", "ui_main_sys"},
+        {"bottomLeft", "btn_shop", "btn_shop", "txt_name", "btn_shop"},
+        {"bottomLeft", "btn_adviser", "btn_adviser", "txt_name", "panel_adviser_comment_1"},
+        {"bottomLeft", "btn_assault", "btn_adviser", "txt_name", "panel_assault_title"},
+    };
+    auto path = [](const Case& c, const char* child) { return std::string(c.node) + "/" + child; };
+    auto box = [&](const Case& c, const char* child) {
+        Node* n = at(c.group, path(c, child).c_str());
+        return n ? n->getCascadeBoundingBox() : engine::Rect();
+    };
+    auto distance = [](const engine::Rect& a, const engine::Rect& b) {
+        return std::hypot(a.getMidX() - b.getMidX(), a.getMidY() - b.getMidY());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(path(c, c.button));
+        const std::string caption = textOf(c.group, path(c, c.caption).c_str());
+        EXPECT_EQ(caption, scenekit::text(c.key));
+        auto* button = dynamic_cast<engine::Button*>(at(c.group, path(c, c.button).c_str()));
+        ASSERT_NE(button, nullptr);
+        // Under its own picture: centred below it, and nearer to it than to
+        // any other button of the bars.
+        const engine::Rect art = box(c, c.button), words = box(c, c.caption);
+        EXPECT_NEAR(words.getMidX(), art.getMidX(), 1.0f);
+        EXPECT_LT(words.getMidY(), art.getMidY());
+        for (const Case& other : cases) {
+            if (&other == &c || std::string(other.group) != c.group) continue;
+            EXPECT_LT(distance(words, art), distance(words, box(other, other.button))) << "closer to " << other.node;
+        }
+        // The development picture's mark names the captioned feature.
+        ASSERT_TRUE(button->getRenderer() && button->getRenderer()->getSpriteFrame() &&
+                    button->getRenderer()->getSpriteFrame()->texture);
+        std::string frame = button->getRenderer()->getSpriteFrame()->texture->path();
+        const std::string prefix = "placeholder:";
+        ASSERT_TRUE(frame.starts_with(prefix)) << frame;
+        frame = frame.substr(prefix.size());
+        std::string lower = caption;
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(PlaceholderFrames::markOf(frame), lower) << frame;
+    }
+}
+
+TEST_F(HomeScreen, ANegativeGemCountShowsZeroAndOneDialogThatCloses) {
+    w.setPlayer(30, -1);
+    build();
+    EXPECT_EQ(textOf("topLeft", "txt_gem"), "0");
+    auto& alerts = Alerts::instance();
+    ASSERT_TRUE(alerts.dialogOpen());
+    EXPECT_EQ(alerts.openRequest()->text, "alert_user_err");
+    EXPECT_FALSE(alerts.openRequest()->keepOpen);
+    ui->update();
+    EXPECT_EQ(alerts.dialogs().size(), 1u);
+    // The queue keeps moving: a later dialog shows once this one is closed.
+    alerts.openDialog(AlertRequest::buttons("later", "ok", ""));
+    alerts.pressOk();
+    ASSERT_TRUE(alerts.dialogOpen());
+    EXPECT_EQ(alerts.openRequest()->text, "later");
+}
+
+TEST_F(HomeScreen, DueFirstOpenNoticesAreShownOneAfterAnother) {
+    std::vector<std::string> opened;
+    ports::addHomeEntries({{.key = "notice/OwnedPaper", .open = [&] { opened.push_back("paper"); }},
+                           {.key = "notice/OwnedCap", .open = [&] { opened.push_back("cap"); }}});
+    w.setPlayer(60);
+    BaseUI::setOwnedPaperFirstFlag(false);
+    BaseUI::setOwnedCapFirstFlag(false);
+    // A notice whose feature is absent has no record, and is not shown.
+    BaseUI::setOwnedMedalFirstFlag(false);
+    build();
+    auto& alerts = Alerts::instance();
+    ASSERT_TRUE(alerts.dialogOpen());
+    EXPECT_EQ(alerts.openRequest()->text, "panel_atlas_main_panel_buff_txt_show_18");
+    EXPECT_EQ(alerts.waiting(), 1u);
+    EXPECT_TRUE(w.ui().firstOpen[0]);
+    EXPECT_TRUE(w.ui().firstOpen[1]);
+    EXPECT_FALSE(w.ui().firstOpen[2]);
+    alerts.pressOk();
+    EXPECT_EQ(opened, std::vector<std::string>{"paper"});
+    ASSERT_TRUE(alerts.dialogOpen());
+    EXPECT_EQ(alerts.openRequest()->text, "panel_atlas_main_panel_buff_txt_show_21");
+}
+
+TEST_F(HomeScreen, ANoticeBelowItsLevelWaitsForALaterBuild) {
+    ports::addHomeEntries({{.key = "notice/OwnedPaper", .open = [] {}}});
+    w.setPlayer(19);
+    BaseUI::setOwnedPaperFirstFlag(false);
+    build();
+    EXPECT_FALSE(Alerts::instance().dialogOpen());
+    w.setPlayer(20);
+    build();
+    EXPECT_TRUE(Alerts::instance().dialogOpen());
+}
+
+TEST_F(HomeScreen, CombatHubGatesAndRequestOrder) {
+    w.addFeatureEntries();
+    build();
+    struct Case {
+        const char* button;
+        int level;
+        std::vector<std::string> requests;
+    };
+    const Case cases[] = {
+        {"btn_ship/btn", 14, {}},
+        {"btn_ship/btn", 15,
+         {"SocketSender.PlotCopyWarOpen", "SocketSender.getShipList", "SocketSender.getSoliderList",
+          "SocketSender.GoldIslandOpen", "SocketSender.enterCampaign", "SocketSender.enterArena"}},
+        {"btn_challenge/btn", 10, {}},
+        {"btn_challenge/btn", 11,
+         {"SocketSender.PlotCopyWarOpen", "SocketSender.getShipList", "SocketSender.getSoliderList",
+          "SocketSender.enterCampaign", "SocketSender.enterArena"}},
+    };
+    for (const auto& c : cases) {
+        w.setPlayer(c.level);
+        w.clearCalls();
+        SceneWorld::click(at("bottomRight", c.button));
+        EXPECT_EQ(w.callsOf("SocketSender."), c.requests) << c.button << " at " << c.level;
+        EXPECT_EQ(w.callsOf("toast:").size(), c.requests.empty() ? 1u : 0u);
+    }
+    // Without the arena, whose reply would open it, the hub opens at once on
+    // its PvP list; the ocean battle's card is asked to reopen it.
+    w.setPlayer(15);
+    w.clearCalls();
+    SceneWorld::click(at("bottomRight", "btn_ship/btn"));
+    EXPECT_TRUE(ActiveGamePanel::isOpen());
+    EXPECT_FALSE(ActiveGamePanel::isPVE);
+    EXPECT_TRUE(w.called("AtlanticeBattleSystem.setShowActiviPanel(1)"));
+}
+
+TEST_F(HomeScreen, BarButtonsFoldOneBarAndUnfoldTheOther) {
+    openActivities(3);
+    build();
+    auto& s = w.ui();
+    EXPECT_FALSE(s.limitUnfolded);
+    EXPECT_FALSE(s.kfUnfolded);
+    s.kfUnfolded = true;
+    SceneWorld::click(at("topLeft", "btn_limt_active/btn"));
+    EXPECT_FALSE(s.kfUnfolded);
+    EXPECT_TRUE(s.limitUnfolded);
+    EXPECT_TRUE(visible("topLeft", "list_bg"));
+    EXPECT_TRUE(w.called("TutorialManager.RunStep"));
+    SceneWorld::click(at("topLeft", "btn_limt_active/btn"));
+    EXPECT_FALSE(s.limitUnfolded);
+    EXPECT_FALSE(visible("topLeft", "list_bg"));
+}
+
+TEST_F(HomeScreen, ActivityBarLayout) {
+    build();
+    auto& s = w.ui();
+    const float x0 = at("topLeft", "btn_limt_active")->getPositionX();
+    struct Case {
+        int n;
+        float width;
+        int rows;
+    };
+    // The screen in the top-left group's coordinates.
+    Node* group = at("topLeft", "list_bg")->getParent();
+    const engine::Vec2 lo = group->convertToNodeSpace({0, 0});
+    const engine::Vec2 hi = group->convertToNodeSpace({engine::Director::kDesignSize.width, engine::Director::kDesignSize.height});
+    for (const Case c : {Case{1, 105, 1}, Case{7, 735, 1}, Case{8, 735, 2}, Case{30, 735, 5}, Case{42, 735, 6}}) {
+        openActivities(c.n);
+        BaseUI::resetActivityPos(true);
+        BaseUI::updateLimitActivity();
+        ASSERT_EQ(s.limitButtons.size(), static_cast<std::size_t>(c.n));
+        Node* bg = at("topLeft", "list_bg");
+        EXPECT_FLOAT_EQ(bg->getContentSize().width, c.width) << c.n;
+        EXPECT_EQ(visible("topLeft", "list_bg2"), c.rows >= 2) << c.n;
+        // Buttons beyond four rows get a row of their own.
+        EXPECT_EQ(s.limitExtraRows.size(), c.rows > 4 ? static_cast<std::size_t>(c.rows - 4) : 0u) << c.n;
+        if (c.n == 1) {
+            EXPECT_FLOAT_EQ(s.limitButtons[0]->getPositionX(), x0 - 57.5f);
+        }
+        // Every row lies on the screen.
+        for (std::size_t k = 0; k < static_cast<std::size_t>(c.rows); ++k) {
+            Node* row = k < 4 ? at("topLeft", std::array{"list_bg", "list_bg2", "list_bg3", "list_bg5"}[k])
+                              : s.limitExtraRows.at(k - 4).get();
+            const engine::Rect box = row->getBoundingBox();
+            EXPECT_GE(box.getMinX(), lo.x) << c.n << " row " << k;
+            EXPECT_LE(box.getMaxX(), hi.x) << c.n << " row " << k;
+            EXPECT_GE(box.getMinY(), lo.y) << c.n << " row " << k;
+            EXPECT_TRUE(row->isVisible()) << c.n << " row " << k;
+        }
+        if (c.n == 8) {
+            EXPECT_FLOAT_EQ(s.limitButtons[7]->getPositionX(), bg->getPositionX() - 735.0f / 2 + 105 - 110);
+            EXPECT_FLOAT_EQ(s.limitButtons[7]->getPositionY(), at("topLeft", "list_bg2")->getPositionY() + 58);
+        }
+        if (c.n == 30) {
+            ASSERT_FALSE(s.limitExtraRows.empty());
+            EXPECT_FLOAT_EQ(s.limitButtons[29]->getPositionY(), s.limitExtraRows[0]->getPositionY() + 58);
+            EXPECT_TRUE(s.limitExtraRows[0]->isVisible());
+        }
+        if (c.n <= 28) {
+            EXPECT_FLOAT_EQ(bg->getPositionY(), -260) << c.n << ": the rows hang below the bar button";
+        }
+        // The bar button stays free to fold the bar again.
+        const engine::Rect button = at("topLeft", "btn_limt_active/btn")->getCascadeBoundingBox();
+        for (auto& b : s.limitButtons) {
+            const engine::Rect art = dynamic_cast<LayoutNode*>(b.get())->getChild("btn")->getCascadeBoundingBox();
+            EXPECT_FALSE(art.intersectsRect(button)) << c.n;
+            EXPECT_GE(art.getMinX(), 0) << c.n;
+            EXPECT_GE(art.getMinY(), 0) << c.n;
+        }
+    }
+}
+
+TEST(LimitBarPlacement, KeepsTheRowsOnScreen) {
+    using Area = BaseUI::LimitBarArea;
+    struct Case {
+        const char* what;
+        std::size_t rows;
+        float width;
+        float screenWidth, screenHeight;
+        float centreX, firstRowY, pitch;
+    };
+    // A screen whose top-left corner is the origin; the button at (130, -175).
+    const Case cases[] = {
+        {"one short row on its button", 1, 210, 1136, 640, 130, -260, 85},
+        {"a wide row moves in from the left edge", 2, 735, 1136, 640, 367.5f, -260, 85},
+        {"a screen narrower than a row centres it", 2, 735, 600, 640, 300, -260, 85},
+        {"six rows lift beside the button", 6, 735, 1136, 640, 175 + 367.5f + 5, -172.5f, 85},
+        {"rows that do not fit below the header close up", 8, 735, 1136, 640, 547.5f, -151.5f, 446.0f / 7},
+    };
+    for (const Case& c : cases) {
+        Area a;
+        a.screen = engine::Rect(0, -c.screenHeight, c.screenWidth, c.screenHeight);
+        a.button = engine::Rect(85, -221, 90, 81);
+        a.ceiling = -109;
+        a.firstRowY = -260;
+        const auto p = BaseUI::placeLimitBar(c.rows, c.width, 130, a);
+        EXPECT_FLOAT_EQ(p.centreX, c.centreX) << c.what;
+        EXPECT_FLOAT_EQ(p.firstRowY, c.firstRowY) << c.what;
+        EXPECT_FLOAT_EQ(p.pitch, c.pitch) << c.what;
+        EXPECT_GE(p.rowY(c.rows - 1) - 42.5f, -c.screenHeight) << c.what;
+    }
+}
+
+TEST_F(HomeScreen, ActivityCountdowns) {
+    std::array<int, 4> left{10, 0, 0, 0};
+    openActivities(1, [&] { return left; });
+    build();
+    BaseUI::resetActivityPos(true);
+    BaseUI::updateLimitActivity();
+    auto* item = dynamic_cast<LayoutNode*>(w.ui().limitButtons.at(0).get());
+    ASSERT_NE(item, nullptr);
+    auto label = [&](const char* n) { return dynamic_cast<engine::Label*>(item->getChild(n).get()); };
+    EXPECT_EQ(label("dayLast")->getString(), "panel_reward_txt_yyhd_7    panel_reward_txt_yyhd_6");
+    EXPECT_EQ(label("day")->getString(), "10");
+    left = {9, 0, 0, 0};
+    BaseUI::updateLimitActivity();
+    EXPECT_EQ(label("dayLast")->getString(), "panel_reward_txt_yyhd_7   panel_reward_txt_yyhd_6");
+    left = {0, 5, 3, 9};
+    BaseUI::updateLimitActivity();
+    EXPECT_FALSE(label("day")->isVisible());
+    EXPECT_EQ(label("timeLast")->getString(), "05:03:09");
+    openActivities(1);  // no countdown
+    BaseUI::updateLimitActivity();
+    EXPECT_FALSE(label("timeLast")->isVisible());
+    EXPECT_FALSE(label("dayLast")->isVisible());
+}
+
+TEST_F(HomeScreen, ABarWhoseListEmptiedShowsNewDataAgain) {
+    openActivities(2);
+    build();
+    auto& s = w.ui();
+    BaseUI::resetActivityPos(true);
+    BaseUI::updateLimitActivity();
+    ASSERT_EQ(s.limitButtons.size(), 2u);
+    openActivities(0);
+    BaseUI::updateLimitActivity();
+    EXPECT_TRUE(s.limitButtons.empty());
+    EXPECT_FALSE(visible("topLeft", "list_bg"));
+    openActivities(3);
+    ui->update();  // the next refresh
+    EXPECT_EQ(s.limitButtons.size(), 3u);
+    EXPECT_TRUE(visible("topLeft", "list_bg"));
+}
+
+TEST_F(HomeScreen, IdsWithoutACatalogueEntryAreSkipped) {
+    build();
+    auto& s = w.ui();
+    s.yy.getOpenList = [] { return std::vector<int>{35, 41, 47}; };
+    s.yy.getActivity = [](int id) -> std::optional<ActivityEntry> {
+        if (id != 41) return std::nullopt;
+        return ActivityEntry{"forty-one", "a.png", "a.png", nullptr, nullptr};
+    };
+    BaseUI::resetActivityPos(true);
+    BaseUI::updateLimitActivity();
+    EXPECT_EQ(s.limitButtons.size(), 1u);
+    EXPECT_EQ(s.limitOpenList, std::vector<int>{41});
+}
+
+TEST_F(HomeScreen, CrossServerBarShrinks) {
+    build();
+    auto& s = w.ui();
+    int n = 3;
+    s.kf.getOpenList = [&] {
+        std::vector<int> ids;
+        for (int i = 1; i <= n; ++i) ids.push_back(i);
+        return ids;
+    };
+    s.kf.getActivity = [](int) -> std::optional<ActivityEntry> { return ActivityEntry{"kf", "a.png", "a.png", nullptr, nullptr}; };
+    BaseUI::resetKFActivityPos(true);
+    BaseUI::updateKFLimitActivity();
+    ASSERT_EQ(s.kfButtons.size(), 3u);
+    EXPECT_FLOAT_EQ(at("topLeft", "list_bg4")->getContentSize().width, 390);
+    n = 1;
+    BaseUI::updateKFLimitActivity();
+    EXPECT_EQ(s.kfButtons.size(), 1u);
+    EXPECT_FLOAT_EQ(at("topLeft", "list_bg4")->getContentSize().width, 130);
+    BaseUI::RefreshHuoDongPos();
+    EXPECT_TRUE(visible("topLeft", "btn_kf_active"));
+}
+
+TEST_F(HomeScreen, SideIconsPackIntoTheSlots) {
+    // The guild battle runs: its icon's record shows it.
+    ports::addHomeEntries(
+        {{.key = "topLeft/btn_guildBattle", .visible = [] { return true; }, .redraw = ports::HomeRedraw::EverySecond}});
+    build();
+    auto& s = w.ui();
+    PlayerOptData::instance().setRegDayCount(8);
+    ui->update();
+    EXPECT_FALSE(visible("topLeft", "btn_zaixian"));
+    EXPECT_FLOAT_EQ(at("topLeft", "btn_limt_active")->getPositionX(), s.iconSlots[0]);
+    EXPECT_FLOAT_EQ(at("topLeft", "btn_guildBattle")->getPositionX(), s.iconSlots[1]);
+    // The online gift due in 26 hours shows 02:00:00.
+    PlayerOptData::instance().setRegDayCount(2);
+    const long long now = PlayerOptData::instance().getOldServerTime();
+    ports::home().PlayerOptData.getplayerwealtime.bind([now] { return now + 26 * 3600; });
+    ports::home().PlayerOptData.getplayergiftid.bind([] { return 3; });
+    ui->update();
+    EXPECT_TRUE(visible("topLeft", "btn_zaixian"));
+    EXPECT_EQ(textOf("topLeft", "btn_zaixian/timeLast"), "02:00:00");
+    EXPECT_FLOAT_EQ(at("topLeft", "btn_zaixian")->getPositionX(), s.iconSlots[0]);
+}
+
+TEST_F(HomeScreen, ReportIconsCentredOnTheirNode) {
+    // New reports of kinds 1, 3 and 5; kind 2's record has none, kind 4 none at all.
+    for (int kind : {1, 2, 3, 5})
+        ports::addHomeEntries({{.key = "zb_node/" + std::to_string(kind),
+                                .visible = [kind] { return kind != 2; },
+                                .redraw = ports::HomeRedraw::WhenAsked}});
+    build();
+    Node* row = at("", "zb_node")->getChildByName("zb_row");
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->getChildrenCount(), 3u);
+    EXPECT_FLOAT_EQ(row->getPositionX(), -100);
+    EXPECT_FLOAT_EQ(row->getPositionY(), -170);
+    EXPECT_FLOAT_EQ(row->getChildren()[2]->getPositionX(), 200);
+    w.scenes().initCampBattleScene();
+    BaseUI::initZBIcon();  // no screen: nothing
+    BaseUI::initChat();
+}
+
+TEST_F(HomeScreen, DrawerAndItsDots) {
+    w.addFeatureEntries();
+    auto& f = w.flags();
+    f.setMailUseFlag(true);
+    build();
+    const char* mailDot = "gongneng_btn/hav_flag_2";
+    const char* summary = "sys_btn/hav_flag_7";
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
+    EXPECT_TRUE(visible("bottomRight", summary));
+    EXPECT_FALSE(visible("bottomRight", mailDot));
+    SceneWorld::click(at("bottomRight", "sys_btn/open_btn/btn"));
+    EXPECT_TRUE(visible("bottomRight", "gongneng_btn/mail_btn"));
+    EXPECT_TRUE(visible("bottomRight", mailDot));
+    EXPECT_FALSE(visible("bottomRight", "sys_btn/jg_btn"));
+    EXPECT_FALSE(visible("bottomRight", "gongneng_btn/gl_btn"));
+    // A friend request while open shows its dot at once.
+    f.setFriendUseFlag(true);
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
+    EXPECT_TRUE(visible("bottomRight", "sys_btn/hav_flag_8"));
+    SceneWorld::click(at("bottomRight", "sys_btn/open_btn/btn"));
+    EXPECT_FALSE(visible("bottomRight", "gongneng_btn/mail_btn"));
+    EXPECT_FALSE(visible("bottomRight", mailDot));
+    EXPECT_FALSE(visible("bottomRight", "sys_btn/hav_flag_8"));
+    EXPECT_TRUE(visible("bottomRight", summary));
+}
+
+TEST_F(HomeScreen, DrawerGatesAndReviewMode) {
+    w.addFeatureEntries();
+    auto& g = w.set.add<StartupGlobals>();
+    g.ClientBuild = 20;
+    g.ServerBuild = 10;
+    build();
+    SceneWorld::click(at("bottomRight", "sys_btn/open_btn/btn"));
+    struct Case {
+        const char* button;
+        int level;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"sys_btn/friends_btn/btn", 19, {"toast:ui_main_function_scientific"}},
+        {"sys_btn/btn_dec/btn", 39, {"toast:btn_dec_tips"}},
+    };
+    for (const auto& c : cases) {
+        w.setPlayer(c.level);
+        w.clearCalls();
+        SceneWorld::click(at("bottomRight", c.button));
+        EXPECT_EQ(w.calls(), c.calls) << c.button;
+    }
+    // In the review mode the ranking's place opens the notices, not the ranking.
+    w.sink->sent.clear();
+    SceneWorld::click(at("bottomRight", "gongneng_btn/paihang_btn/btn"));
+    EXPECT_TRUE(NoticePanel::isOpen());
+    EXPECT_TRUE(w.sink->sent.empty()) << "the ranking asks for its lists";
+    EXPECT_EQ(textOf("bottomRight", "gongneng_btn/paihang_btn/name"), "panel_system_seting_text_gonggao");
+    EXPECT_TRUE(BaseUI::CheckIsInView());
+}
+
+TEST_F(HomeScreen, SideButtonsPlacement) {
+    auto& s = w.ui();
+    auto& p = PlayerOptData::instance();
+    // No month card, awards waiting: the award centre in the month card's place.
+    BaseUI::onAward(true);
+    build();
+    const engine::Vec2 monthPlace = at("topRight", "btn_month")->getPosition();
+    EXPECT_FALSE(visible("topRight", "btn_month"));
+    EXPECT_TRUE(visible("topRight", "btn_award_center"));
+    EXPECT_FLOAT_EQ(at("topRight", "btn_award_center")->getPositionY(), monthPlace.y);
+    // Month card shown, awards waiting, welfare on.
+    p.setmonthcardcheck(1);
+    ports::addHomeEntries(
+        {{.key = "topRight/btn_rushhour", .visible = [] { return true; }, .redraw = ports::HomeRedraw::EverySecond}});
+    build();
+    ui->update();
+    EXPECT_TRUE(visible("topRight", "btn_month"));
+    EXPECT_FLOAT_EQ(at("topRight", "btn_award_center")->getPositionY(), s.posAward->y);
+    EXPECT_TRUE(visible("topRight", "btn_rushhour"));
+    EXPECT_FLOAT_EQ(at("topRight", "btn_rushhour")->getPositionY(), s.posGuanzhu->y);
+    // No month card, no awards, welfare on: the rush hour in the month card's place.
+    p.setmonthcardcheck(0);
+    BaseUI::onAward(false);
+    build();
+    ui->update();
+    EXPECT_FALSE(visible("topRight", "btn_award_center"));
+    EXPECT_FLOAT_EQ(at("topRight", "btn_rushhour")->getPositionY(), monthPlace.y);
+}
+
+TEST_F(HomeScreen, AwardChangesShowOnTheNextRefresh) {
+    build();
+    BaseUI::onAward(true);
+    BaseUI::onAward(true);
+    EXPECT_FALSE(visible("topRight", "btn_award_center"));
+    ui->update();
+    EXPECT_TRUE(visible("topRight", "btn_award_center"));
+    BaseUI::onAward(false);
+    BaseUI::onAward(true);
+    BaseUI::onAward(false);
+    ui->update();
+    EXPECT_FALSE(visible("topRight", "btn_award_center"));
+}
+
+TEST_F(HomeScreen, MonthCardCountdown) {
+    auto& p = PlayerOptData::instance();
+    p.setTimeZone(0);
+    p.setServerTime(1709251200LL + 18 * 3600 + 30 * 60 + 15);
+    p.setMonthCardDate(1);
+    build();
+    auto* countdown = dynamic_cast<engine::Label*>(at("topRight", "btn_month")->getChildByTag(111));
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->getString(), "05:29:44");
+    p.setMonthCardDate(5);
+    BaseUI::ShowMonthCanUse();
+    countdown = dynamic_cast<engine::Label*>(at("topRight", "btn_month")->getChildByTag(111));
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->getString(), "panel_month_card_time_2");
+    p.setMonthCardDate(6);
+    BaseUI::ShowMonthCanUse();
+    EXPECT_EQ(at("topRight", "btn_month")->getChildByTag(111), nullptr);
+}
+
+// The features' dots, redrawn when a feature asks for its key (as their
+// replies and controllers do), and the displays of the player.
+TEST_F(HomeScreen, RedDotsAndDisplays) {
+    w.addFeatureEntries();
+    auto& raid = w.set.add<FleetRaidSystem>();
+    auto& tasks = w.set.add<DayMissionSystem>();
+    auto& achievements = w.set.add<ChengJiuSystem>();
+    build();
+    auto& f = w.flags();
+    auto refresh = [](const char* key) { ports::home().BaseUI.refreshEntry(key); };
+    struct Case {
+        std::function<void(bool)> set;
+        const char* key;
+    };
+    const Case cases[] = {
+        {[&](bool v) { f.setBagUseFlag(v); }, "bottomRight/hav_flag_2"},
+        {[&](bool v) { f.setPartUseFlag(v); }, "bottomRight/hav_flag_3"},
+        {[&](bool v) { f.setSoldierUseFlag(v); }, "bottomRight/hav_flag_4"},
+        {[&](bool v) { f.setAirplanestageFlag(v); }, "bottomRight/hav_flag_5"},
+        {[&](bool v) { f.setDecUseFlag(v); }, "bottomRight/sys_btn/hav_flag_9"},
+        {[&](bool v) { f.setShopUseFlag(v); }, "bottomLeft/shop_flag"},
+        {[&](bool v) { f.setMilitaryUseFlag(v); }, "topLeft/btn_junxian/vip_img"},
+        {[&](bool v) { f.setActivityYYHDUseFlag(v); }, "bottomRight/hav_flag_1"},
+    };
+    for (const auto& c : cases) {
+        for (bool v : {true, false}) {
+            c.set(v);
+            EXPECT_EQ(visible("", c.key), !v) << c.key << ": redrawn only when asked";
+            refresh(c.key);
+            EXPECT_EQ(visible("", c.key), v) << c.key;
+        }
+    }
+    // A raid attempt alone lights the PvE dot.
+    raid.attacktimes = 1;
+    refresh("bottomRight/hav_flag_5");
+    EXPECT_TRUE(visible("bottomRight", "hav_flag_5"));
+    // Daily tasks: an open task and a due achievement show the dot, not the mark.
+    tasks.CanUse = 2;
+    achievements.CanUse = true;
+    refresh("topLeft/richang_btn");
+    EXPECT_TRUE(visible("topLeft", "richang_btn/flag"));
+    EXPECT_FALSE(visible("topLeft", "richang_btn/xin"));
+    achievements.CanUse = false;
+    refresh("topLeft/richang_btn");
+    EXPECT_FALSE(visible("topLeft", "richang_btn/flag"));
+    EXPECT_TRUE(visible("topLeft", "richang_btn/xin"));
+    fleetPorts().TutorialManager.isRun.bind([] { return true; });
+    refresh("topLeft/richang_btn");
+    EXPECT_FALSE(visible("topLeft", "richang_btn"));
+    PlayerOptData::instance().setViplevel(12);
+    BaseUI::UpdateVip();
+    EXPECT_EQ(textOf("topLeft", "btn_vip/txt_level"), "12");
+    // The military rank of type 0 shows rank 10's pictures.
+    int asked = -1;
+    w.ui().militaryRank = [&](int type) -> std::optional<std::pair<std::string, std::string>> {
+        asked = type;
+        return std::pair<std::string, std::string>{"rank.png", "rank_title.png"};
+    };
+    PlayerOptData::instance().setMilitaryranktype(0);
+    BaseUI::UpdateMilitary();
+    EXPECT_EQ(asked, 10);
+}
+
+TEST_F(HomeScreen, EachScreenHasOneListenerPerEventAndRemovesOnlyItsOwn) {
+    int other = 0;
+    auto mine = EventManager::instance().listen<EventDefines::EVENT_MAIN_UI_FALG>([&](const EventDefines::EVENT_MAIN_UI_FALG&) { ++other; });
+    build();
+    build();
+    // Count the screen's refreshes through the drawer's summary dot.
+    int refreshes = 0;
+    auto counter = EventManager::instance().listen<EventDefines::EVENT_MONTH_CARD_REFRESH>([&](const EventDefines::EVENT_MONTH_CARD_REFRESH&) { ++refreshes; });
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
+    EXPECT_EQ(other, 1);
+    w.scenes().initCampBattleScene();
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
+    dispatchGameEvent(EventDefines::EVENT_MONTH_CARD_REFRESH{});
+    EXPECT_EQ(other, 2);  // another module's listener stays
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(BaseUI::getHuadong(), nullptr);
+    BaseUI::refreshEntry("bottomRight/hav_flag_2");  // no screen: nothing
+    mine.reset();
+    counter.reset();
+}
+
+TEST_F(HomeScreen, MarqueeTemplatedBroadcast) {
+    build();
+    RadioMessage r;
+    r.type = 2;
+    r.content = {"Player", "1", "won"};
+    r.color[1] = "f42b0a";
+    r.pkgParam[1] = "Fleet 7";
+    BaseUI::showRadio(r);
+    Node* line = BaseUI::getHuadong()->getChildByName("radio");
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->getChildrenCount(), 3u);
+    auto* mid = dynamic_cast<engine::Label*>(line->getChildren()[1].get());
+    EXPECT_EQ(mid->getString(), "Fleet 7");
+    EXPECT_EQ(mid->getColor(), (engine::Color3B{244, 43, 10}));
+    EXPECT_EQ(line->getChildren()[0]->getColor(), (engine::Color3B{255, 255, 255}));
+    w.clearCalls();
+    w.run(20.2);
+    EXPECT_EQ(BaseUI::getHuadong()->getChildrenCount(), 0u);
+    EXPECT_EQ(w.calls(), (std::vector<std::string>{"RadioSystem.deleteRadio", "RadioSystem.setRunFlag(0)",
+                                                   "RadioSystem.showRadio"}));
+    // Without a screen the queue stops.
+    w.scenes().initCampBattleScene();
+    w.clearCalls();
+    BaseUI::showRadio(r);
+    EXPECT_EQ(w.calls(), (std::vector<std::string>{"RadioSystem.setRunFlag(0)", "RadioSystem.clearList"}));
+}
+
+// The shop asks for the captains, the scouting and the bag before its goods,
+// and opens on the goods' reply.
+TEST_F(HomeScreen, ShopOpenerOrder) {
+    w.addFeatureEntries();
+    auto& shop = w.set.add<ShopSystem>();
+    build();
+    w.sink->sent.clear();
+    SceneWorld::click(at("bottomLeft", "btn_shop/btn_shop"));
+    EXPECT_EQ(w.sink->sent, (std::vector<std::string>{"DceCaptainData", "DceSpyData", "DcePropList", "DceDayDayOrange",
+                                                      "DceShopData"}));
+    EXPECT_TRUE(shop.isArmed());
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// A battle that leaves every screen behind closes them through the home port's port.
+TEST_F(HomeScreen, TheCloseAllPortClosesEveryOpenScreen) {
+    build();
+    ASSERT_TRUE(SetAlarmPanel::open());
+    ASSERT_TRUE(ReHeadPanel::open());
+    ASSERT_EQ(BasePanel::getPanelCount(), 2);
+    ports::home().BasePanel.CloseAllPanel();
+    w.frame();
+    EXPECT_EQ(BasePanel::getPanelCount(), 0);
+    EXPECT_FALSE(SetAlarmPanel::isOpen());
+    EXPECT_FALSE(ReHeadPanel::isOpen());
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The screen's controls that lead into a feature, by their records' keys.
+const char* const kControls[] = {
+    "topLeft/oil_btn", "topLeft/gem_btn", "topLeft/gold_btn", "topLeft/btn_vip/btn_vip", "topLeft/richang_btn/btn",
+    "topLeft/btn_pacific/btn", "topLeft/btn_global_pacific/btn", "topLeft/btn_guildBattle/btn",
+    "topLeft/btn_zaixian/btn", "topLeft/btn_sc/btn", "topRight/btn_pay", "topRight/btn_award_center/btn",
+    "topRight/btn_rushhour/btn", "topRight/btn_month/btn", "bottomLeft/btn_shop/btn_shop",
+    "bottomLeft/btn_adviser/btn_adviser", "bottomLeft/btn_assault/btn_adviser", "bottomRight/btn_huodong/btn",
+    "bottomRight/btn_ship/btn", "bottomRight/btn_challenge/btn", "bottomRight/btn_science/btn_science",
+    "bottomRight/btn_marine/btn_marine", "bottomRight/btn_paper/btn_warehouse",
+    "bottomRight/btn_campaign/btn_campaign", "bottomRight/bag_btn/btn_paper", "bottomRight/config_btn/btn",
+    "bottomRight/gongneng_btn/mail_btn/btn", "bottomRight/gongneng_btn/paihang_btn/btn",
+    "bottomRight/sys_btn/friends_btn/btn", "bottomRight/sys_btn/tj_btn/atlen", "bottomRight/sys_btn/btn_dec/btn",
+};
+// Its red dots.
+const char* const kDots[] = {
+    "bottomRight/hav_flag_1", "bottomRight/hav_flag_2", "bottomRight/hav_flag_3", "bottomRight/hav_flag_4",
+    "bottomRight/hav_flag_5", "bottomRight/sys_btn/hav_flag_9", "bottomLeft/shop_flag", "bottomLeft/adviser_flag",
+    "bottomLeft/assault_flag", "bottomLeft/chat_flag", "topLeft/btn_junxian/vip_img", "topLeft/richang_btn/flag",
+    "topLeft/richang_btn/xin",
+};
+
+// Every red-dot flag up, the player past every gate.
+void raiseEveryFlag(CanUseSystem& f) {
+    for (auto set : {&CanUseSystem::setActivityUseFlag, &CanUseSystem::setActivityYYHDUseFlag, &CanUseSystem::setBagUseFlag,
+                     &CanUseSystem::setPartUseFlag, &CanUseSystem::setSoldierUseFlag, &CanUseSystem::setGuardUseFlag,
+                     &CanUseSystem::setDecUseFlag, &CanUseSystem::setShopUseFlag, &CanUseSystem::setMilitaryUseFlag,
+                     &CanUseSystem::setMailUseFlag, &CanUseSystem::setFriendUseFlag, &CanUseSystem::setTuJianFlag,
+                     &CanUseSystem::setJingGongUseFlag, &CanUseSystem::setAirplanestageFlag})
+        (f.*set)(true);
+}
+
+// The features are absent: their controls do nothing when pressed and show
+// no dot, however the flags stand and whoever asks for a redraw; a record
+// added for one of them lights its dot.
+TEST_F(HomeScreen, AControlWithoutARecordDoesNothingAndShowsNoDot) {
+    raiseEveryFlag(w.flags());
+    w.setPlayer(150);
+    PlayerOptData::instance().setmonthcardcheck(1);  // the month card's button shows
+    build();
+    // The controls a feature shows while it says so are hidden.
+    for (const char* optional : {"bottomLeft/btn_assault", "topRight/btn_rushhour", "topLeft/btn_pacific",
+                                 "topLeft/btn_global_pacific", "topLeft/btn_guildBattle", "cursor"})
+        EXPECT_FALSE(visible("", optional)) << optional;
+    SceneWorld::click(at("bottomRight", "sys_btn/open_btn/btn"));  // the drawer open
+    for (const char* key : kControls) {
+        // Shown, so that the finger reaches it.
+        for (Node* n = at("", key); n; n = n->getParent()) n->setVisible(true);
+        w.clearCalls();
+        w.sink->sent.clear();
+        EXPECT_TRUE(pressButton(at("", key))) << key;
+        w.frame();
+        EXPECT_TRUE(w.calls().empty()) << key;
+        EXPECT_TRUE(w.sink->sent.empty()) << key;
+        EXPECT_EQ(BasePanel::getPanelCount(), 0) << key;
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None) << key;
+    }
+    ui->update();
+    dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
+    for (const char* key : kDots) {
+        ports::home().BaseUI.refreshEntry(key);
+        EXPECT_FALSE(visible("", key)) << key;
+    }
+    for (const char* drawerDot : {"gongneng_btn/hav_flag_2", "sys_btn/hav_flag_3", "sys_btn/hav_flag_8",
+                                  "sys_btn/hav_flag_11", "sys_btn/hav_flag_7"})
+        EXPECT_FALSE(visible("bottomRight", drawerDot)) << drawerDot;
+    ports::addHomeEntries({{.key = "bottomRight/hav_flag_2", .dot = [] { return true; }}});
+    ports::home().BaseUI.refreshEntry("bottomRight/hav_flag_2");
+    EXPECT_TRUE(visible("bottomRight", "hav_flag_2"));
+}
+
+// In the production lists every control of the screen has its feature's
+// record, and every record names a node of the home port.
+TEST_F(HomeScreen, EveryControlHasItsFeaturesRecordAndEveryRecordANode) {
+    w.addFeatureEntries();
+    build();
+    for (const char* key : kControls) {
+        const auto* e = ports::homeEntry(key);
+        EXPECT_TRUE(e && e->open) << key;
+    }
+    for (const char* key : kDots) {
+        const auto* e = ports::homeEntry(key);
+        EXPECT_TRUE(e && e->dot) << key;
+    }
+    for (const char* notice : {"OwnedPaper", "OwnedCap", "OwnedMedal", "OwnedJG", "OwnedFormation", "JianZhang", "Telent",
+                               "download"}) {
+        const auto* e = ports::homeEntry(std::string("notice/") + notice);
+        EXPECT_TRUE(e && e->open) << notice;
+    }
+    for (int id = BUILD_CENTER; id <= BUILD_AIRPORT; ++id) {
+        const auto* e = ports::homeEntry(BaseBuildingDIO::entryKey(id));
+        EXPECT_TRUE(e && e->open) << "building " << id;
+    }
+    const auto* buildings = BaseScene::getBuildingList();
+    ASSERT_NE(buildings, nullptr);
+    for (const auto& e : ports::records<ports::HomeEntry>().all()) {
+        const std::string& key = e.key;
+        if (key.starts_with("building/")) {
+            const int id = std::atoi(key.c_str() + 9);
+            EXPECT_TRUE(buildings->contains(id) || id == BUILD_AIRPORT) << key;
+        } else if (key.starts_with("zb_node/")) {
+            const int kind = std::atoi(key.c_str() + 8);
+            EXPECT_TRUE(kind >= 1 && kind <= 5) << key;
+        } else if (key.starts_with("menu/")) {
+            EXPECT_NE(at("menu", ("buttonsL/" + key.substr(5)).c_str()), nullptr) << key;
+        } else if (key.starts_with("notice/") || key.starts_with("start/")) {
+            EXPECT_TRUE(e.open || e.enter) << key;
+        } else {
+            const std::string path = key.ends_with("@review") ? key.substr(0, key.size() - 7) : key;
+            EXPECT_NE(at("", path.c_str()), nullptr) << key;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kh::test

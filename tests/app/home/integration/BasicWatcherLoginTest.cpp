@@ -1,0 +1,333 @@
+// The login family: the DseUserData hub and its gates, the red dots, the
+// clock and the feature switches fed from the login and the clock.
+
+#include <stdexcept>
+
+#include "../../base/ReplyFixture.h"
+#include "app/tutorial/DemoSystem.h"
+#include "TempDir.h"
+#include "app/base/CanUseSystem.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/events/EventDefines.h"
+#include "login.pb.h"
+#include "platform/KeyValueStore.h"
+
+namespace kh::test {
+namespace {
+
+msg::DseUserData userData(int level, int regDays = 30) {
+    msg::DseUserData m;
+    m.set_name("Admiral");
+    m.set_level(level);
+    m.set_regdaycount(regDays);
+    m.set_gold("12345678901");
+    m.set_oil(80);
+    m.set_head(102);
+    m.set_camp(1);
+    m.set_channel(3);
+    return m;
+}
+
+// The requests a first arrival sends besides the gated ones.
+const std::vector<std::string> kAlways = {"DceOceanCruisePortData", "DceOceanCruiseAchievementData"};
+
+class HubTest : public ::testing::Test {
+protected:
+    HubTest() {
+        replyPorts().FullLevelDataLib.openLevel.bind([] { return std::optional<int>(30); });
+        replyPorts().GlobalArenaBaseDataLib.reqLevel.bind([] { return std::optional<int>(40); });
+    }
+    ReplyWorld w{families::home()};
+};
+
+TEST_F(HubTest, ALevelOnePlayerStartsTheDemoAndNotTheHomePort) {
+    int& demo = w.countEvent<EventDefines::DEMO_STEP>();
+    int& base = w.countEvent<EventDefines::BASE_ENTER>();
+    std::optional<int> step;
+    auto l = EventManager::instance().listen<EventDefines::DEMO_STEP>([&](const EventDefines::DEMO_STEP& e) { step = e.step; });
+    w.deliver(userData(1));
+    EXPECT_EQ(demo, 1);
+    EXPECT_EQ(step, DemoSystem::DEMO_VIDEO);
+    EXPECT_EQ(base, 0);
+    EXPECT_FALSE(w.calls().has("MainSystem.init"));
+    EXPECT_EQ(w.sentCount("DceCenterRecovery"), 0);
+    EXPECT_TRUE(TutorialManager::instance().first);
+    // The demo's video flags are reset through its port (its binding is tested with the demo).
+    EXPECT_TRUE(w.calls().has("DemoSystem.resetVideoFlags"));
+    EXPECT_TRUE(replyPorts().MainSystem.inited);
+}
+
+TEST_F(HubTest, AHigherPlayerEntersTheHomePortOnceAndASecondArrivalOnlyRefreshes) {
+    int& base = w.countEvent<EventDefines::BASE_ENTER>();
+    int& userEvent = w.countEvent<EventDefines::EVENT_REFERSH_USERDATA>();
+    w.deliver(userData(2));
+    EXPECT_EQ(base, 1);
+    EXPECT_EQ(w.calls().count("MainSystem.init"), 1);
+    EXPECT_EQ(w.sentCount("DceCenterRecovery"), 1);
+    EXPECT_EQ(PlayerOptData::instance().getName(), "Admiral");
+
+    w.clearSent();
+    auto again = userData(3);
+    again.set_name("Rear Admiral");
+    w.deliver(again);
+    EXPECT_EQ(base, 1) << "the home port is entered once per process";
+    EXPECT_TRUE(w.sent().empty()) << "a second arrival sends none of the first-arrival requests";
+    EXPECT_FALSE(w.calls().has("MainSystem.init"));
+    EXPECT_EQ(PlayerOptData::instance().getName(), "Rear Admiral");
+    EXPECT_EQ(PlayerOptData::instance().getLevel(), 3);
+    EXPECT_EQ(userEvent, 2);
+    for (const char* refresh : {"QuickSweepPanel.refreshOil", "QuickWorldSweepPanel.refreshOil",
+                                "ActiveGamePanel.fun_jjc_update", "GuildNewPanel.UpdateLable"})
+        EXPECT_EQ(w.calls().count(refresh), 1) << refresh;
+}
+
+TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
+    struct Case {
+        int level;
+        int regDays;
+        std::vector<std::string> expected;  // in order
+    };
+    const std::vector<Case> cases = {
+        {2, 15, {"DceCenterRecovery", "DceOceanCruisePortData", "DceOceanCruiseAchievementData"}},
+        {2, 14, {"DceCenterRecovery", "DceRechargeSevenDayRequestData", "DceOceanCruisePortData",
+                 "DceOceanCruiseAchievementData"}},
+        {24, 30, {"DceCenterRecovery", "DceOceanCruisePortData", "DceOceanCruiseAchievementData"}},
+        {25, 30, {"DceCenterRecovery", "DceOceanCruisePortData", "DceOceanCruiseAchievementData",
+                  "DceTakeGuardFirstReward"}},
+        {29, 30, {"DceCenterRecovery", "DceOceanCruisePortData", "DceOceanCruiseAchievementData",
+                  "DceTakeGuardFirstReward"}},
+        {30, 30, {"DceCenterRecovery", "DceFullAssaultOp", "DceOceanCruisePortData",
+                  "DceOceanCruiseAchievementData", "DceTakeGuardFirstReward"}},
+        {40, 30, {"DceCenterRecovery", "DceFullAssaultOp", "DceOceanCruisePortData",
+                  "DceOceanCruiseAchievementData", "DceTakeGuardFirstReward", "DceGlobalArenaData"}},
+        {139, 30, {"DceCenterRecovery", "DceFullAssaultOp", "DceOceanCruisePortData",
+                   "DceOceanCruiseAchievementData", "DceTakeGuardFirstReward", "DceGlobalArenaData"}},
+        {140, 30, {"DceCenterRecovery", "DceFullAssaultOp", "DceOceanCruisePortData",
+                   "DceOceanCruiseAchievementData", "DceTakeGuardFirstReward", "DceAirPlaneStageOpt",
+                   "DceGlobalArenaData"}},
+    };
+    for (const auto& c : cases) {
+        ReplyWorld world{families::home()};
+        replyPorts().FullLevelDataLib.openLevel.bind([] { return std::optional<int>(30); });
+        replyPorts().GlobalArenaBaseDataLib.reqLevel.bind([] { return std::optional<int>(40); });
+        world.deliver(userData(c.level, c.regDays));
+        EXPECT_EQ(world.sent(), c.expected) << "level " << c.level << ", day " << c.regDays;
+        EXPECT_EQ(replyPorts().WorldBattleSystem.isFirstOpen, c.level < 40) << c.level;
+        EXPECT_EQ(replyPorts().ActivitySystem.rechargeEveryFlag, false);
+        world.clearSent();
+        world.deliver(userData(c.level, c.regDays));
+        EXPECT_TRUE(world.sent().empty()) << "second arrival, level " << c.level;
+    }
+}
+
+TEST_F(HubTest, AFailingStepIsLoggedAndTheHomePortStillStarts) {
+    replyPorts().MainSystem.init.bind([] { throw std::runtime_error("tick refused"); });
+    replyPorts().GlobalSystem.checkEnterGame.bind([] { throw std::runtime_error("no beacon"); });
+    int& base = w.countEvent<EventDefines::BASE_ENTER>();
+    int& userEvent = w.countEvent<EventDefines::EVENT_REFERSH_USERDATA>();
+    w.deliver(userData(10));
+    EXPECT_TRUE(w.logged("tick refused"));
+    EXPECT_TRUE(w.logged("no beacon"));
+    EXPECT_EQ(base, 1);
+    EXPECT_EQ(w.sentCount("DceCenterRecovery"), 1);
+    EXPECT_EQ(w.sentCount("DceOceanCruisePortData"), 1);
+    EXPECT_EQ(userEvent, 1);
+}
+
+TEST(Hub, TheChannelReportsFollowPlatformAndChannel) {
+    using namespace Channels;
+    struct Case {
+        TargetPlatform platform;
+        int channel;
+        std::vector<std::string> reports;
+    };
+    const std::vector<Case> cases = {
+        {TargetPlatform::Linux, 1, {}},
+        {TargetPlatform::IPhone, 1, {"PlatformUSAIOS.RoleLogin"}},
+        {TargetPlatform::IPad, NEW_USA_IOS_SERVER_FB, {}},
+        {TargetPlatform::Android, DRUV_LOCAL_SERVER, {}},
+        {TargetPlatform::Android, 5, {"PlatformBrightloom.RoleLogin"}},
+        {TargetPlatform::Android, QN_USA_AMAZON_ANDROID_SERVER, {"PlatformAmazonQN.PayDelayLogin", "PlatformQUERN.ShowQNMenu"}},
+        {TargetPlatform::Android, QN_USA_ANDROID_SERVER, {"PlatformQUERN.ShowQNMenu"}},
+        {TargetPlatform::Android, NEW_USA_ANDROID_SERVER, {"PlatformNewUSGoogle.handleIncompleteOrder(1)"}},
+    };
+    for (const auto& c : cases) {
+        ReplyWorld world{families::home()};
+        replyPorts().Build.platform = [&] { return c.platform; };
+        replyPorts().Build.LOGIN_CHANNEL = [&] { return c.channel; };
+        world.deliver(userData(5));
+        std::vector<std::string> reports;
+        for (const auto& call : world.calls().calls())
+            if (call.rfind("Platform", 0) == 0) reports.push_back(call);
+        EXPECT_EQ(reports, c.reports) << "channel " << c.channel;
+    }
+}
+
+TEST_F(HubTest, TheNavySupplyDayRecordMarksTheFirstLoginOfEachServerDay) {
+    TempDir dir;
+    auto& store = w.set.add<platform::KeyValueStore>(dir.path() / "kv.sqlite");
+    ServerClock::instance().setTimeZone(8);
+    PlayerOptData::instance().setServerTime(1'700'000'000);  // 2023-11-15 06:13 at zone +8
+    store.setStringForKey("HJTG_DAYTIME_RECORD", "20231114");
+    w.deliver(userData(5));
+    EXPECT_TRUE(replyPorts().ActivityHJTGSystem.dayFirstLogin);
+    EXPECT_EQ(store.getStringForKey("HJTG_DAYTIME_RECORD"), "20231115");
+}
+
+TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
+    ReplyWorld w{families::home()};
+    int& uiFlag = w.countEvent<EventDefines::EVENT_MAIN_UI_FALG>();
+    msg::DseActiveTips tips;
+    tips.set_activity(true);
+    tips.set_spy(true);
+    tips.set_rush_hour(true);
+    tips.set_recovery(true);
+    tips.set_airplanestage(true);
+    tips.set_fleetsguess(true);
+    tips.set_limitchallenge(true);
+    tips.set_guildbattleauto(true);
+    w.deliver(tips);
+    auto& f = CanUseSystem::instance();
+    EXPECT_TRUE(f.getActivityUseFlag());
+    EXPECT_TRUE(f.getShopUseFlag());
+    EXPECT_TRUE(f.getrushhourFlag());
+    EXPECT_TRUE(f.getRetrieveFlag());
+    EXPECT_TRUE(f.getAirplanestageFlag());
+    EXPECT_FALSE(f.getGuardUseFlag());
+    EXPECT_TRUE(replyPorts().RaceShipSystem.isGuessed);
+    EXPECT_TRUE(replyPorts().ActivityJXTZSystem.socketRedTip);
+    EXPECT_TRUE(w.calls().has("YYActivitySystem.JXTZlag(true, false)"));
+    EXPECT_TRUE(w.calls().has("ActiveGamePanel.SetAutoFlag(false, false, true, false)"));
+    EXPECT_EQ(uiFlag, 1);
+    for (const char* dot : {"BaseUI.refreshEntry(\"bottomRight/hav_flag_1\")", "BaseUI.refreshEntry(\"bottomRight/hav_flag_5\")",
+                            "BaseUI.refreshEntry(\"bottomRight/hav_flag_4\")", "BaseUI.refreshEntry(\"bottomLeft/shop_flag\")",
+                            "BaseScene.showBuildFlag"})
+        EXPECT_TRUE(w.calls().has(dot)) << dot;
+
+    w.deliver(msg::DseActiveTips{});  // a push without fields clears every mark
+    EXPECT_FALSE(f.getActivityUseFlag());
+    EXPECT_FALSE(f.getShopUseFlag());
+    EXPECT_FALSE(f.getRetrieveFlag());
+    EXPECT_FALSE(replyPorts().RaceShipSystem.isGuessed);
+}
+
+TEST(ClockReplies, HeartbeatNewDayGuideStepStartTimeAndBroadcast) {
+    ReplyWorld w{families::home()};
+    ServerClock::instance().setDeviceOffset(ServerClock::fixedOffset(0));
+    ServerClock::instance().setTimeZone(8);
+    msg::DseHeartbeat beat;
+    beat.set_time(1'700'000'100);
+    w.deliver(beat);
+    EXPECT_EQ(ServerClock::instance().getOldServerTime(), 1'700'000'100);
+    msg::DseNewDay day;
+    day.set_time(1'700'086'400);
+    w.deliver(day);
+    EXPECT_EQ(ServerClock::instance().getOldServerTime(), 1'700'086'400);
+    EXPECT_TRUE(w.calls().has("YYActivitySystem.setAnuualDoubleFlag"));
+
+    TutorialManager::instance().isSocket = true;
+    TutorialManager::instance().ticks = 3;
+    msg::DseGuideStep guide;
+    guide.set_guidestep(17);
+    w.deliver(guide);
+    EXPECT_FALSE(TutorialManager::instance().isSocket);
+    EXPECT_EQ(TutorialManager::instance().ticks, 0);
+    EXPECT_EQ(PlayerOptData::instance().getGuidestep(), 17);
+
+    w.deliver(msg::DseStartServerActivity{});
+    EXPECT_FALSE(replyPorts().ActivitySystem.serverStartTime.has_value()) << "an empty list changes nothing";
+    msg::DseStartServerActivity start;
+    start.add_startserveractivity()->set_starttime(1'690'000'000);
+    start.add_startserveractivity()->set_starttime(1'600'000'000);
+    w.deliver(start);
+    EXPECT_EQ(replyPorts().ActivitySystem.serverStartTime, 1'690'000'000 + 8 * 3600) << "only the first entry counts";
+
+    std::vector<RadioRecord> radios;
+    ModelPorts::instance().RadioSystem.addRadio.bind([&](const RadioRecord& r) { radios.push_back(r); });
+    msg::DseBroadcast b;
+    b.set_content("Fleet sighted");
+    b.set_type(1);
+    b.add_param("x");
+    w.deliver(b);
+    ASSERT_EQ(radios.size(), 1u);
+    EXPECT_EQ(radios[0].content, "Fleet sighted");
+    EXPECT_EQ(radios[0].param, std::vector<std::string>{"x"});
+}
+
+// A switch model that records its state.
+struct Switch : SwitchModel {
+    bool on = false;
+    bool isOnline() const override { return on; }
+    void online(bool) override { on = true; }
+    void offline(bool) override { on = false; }
+};
+
+TEST(FeatureSwitches, AreJudgedWithTheServerClockAndTheLoginsChannelRegionAndPlayerChannel) {
+    // 2023-11-15 06:13:20 UTC is a Wednesday; at zone +8 it is 14:13 on the server.
+    const long long now = 1'700'028'800;
+    struct Case {
+        const char* what;
+        std::string plat, nid, channel, day;
+        long long start, end;
+        bool on;
+    };
+    const std::vector<Case> cases = {
+        {"all filters match", "1", "7", "3", "3", now - 60, now + 60, true},
+        {"another login channel", "2", "7", "3", "-1", now - 60, now + 60, false},
+        {"another region", "1", "8", "3", "-1", now - 60, now + 60, false},
+        {"another player channel", "1", "7", "4", "-1", now - 60, now + 60, false},
+        {"another weekday", "1", "7", "3", "4", now - 60, now + 60, false},
+        {"the window has not begun", "-1", "-1", "-1", "-1", now + 60, now + 120, false},
+        {"the window has ended", "-1", "-1", "-1", "-1", now - 120, now - 1, false},
+        {"the clock is at the window's end", "-1", "-1", "-1", "-1", now - 120, now, true},
+    };
+    for (const auto& c : cases) {
+        ReplyWorld w{families::home()};
+        replyPorts().Build.LOGIN_CHANNEL = [] { return 1; };
+        IODefines::instance().region = "7";
+        ServerClock::instance().setDeviceOffset(ServerClock::fixedOffset(0));
+        ServerClock::instance().setTimeZone(8);
+        PlayerOptData::instance().setServerTime(now);
+        w.deliver(userData(5));  // player channel group 3
+        auto sw = std::make_shared<Switch>();
+        ModelManager::instance().registerModel(41, sw);
+        msg::DseFuncSwich list;
+        list.add_index(41);
+        list.add_enable(true);
+        list.add_start_time(static_cast<int>(c.start));
+        list.add_end_time(static_cast<int>(c.end));
+        list.add_day(c.day);
+        list.add_plat(c.plat);
+        list.add_nid(c.nid);
+        list.add_channel(c.channel);
+        w.deliver(list);
+        EXPECT_EQ(sw->on, c.on) << c.what;
+    }
+}
+
+TEST(FeatureSwitches, TheHubJudgesTheStoredListAgainAtTheNewServerTime) {
+    ReplyWorld w{families::home()};
+    ServerClock::instance().setDeviceOffset(ServerClock::fixedOffset(0));
+    PlayerOptData::instance().setServerTime(1'700'000'000);
+    auto sw = std::make_shared<Switch>();
+    ModelManager::instance().registerModel(41, sw);
+    msg::DseFuncSwich list;
+    list.add_index(41);
+    list.add_enable(true);
+    list.add_start_time(1'700'000'100);
+    list.add_end_time(1'700'000'200);
+    list.add_day("-1");
+    list.add_plat("-1");
+    list.add_nid("-1");
+    list.add_channel("-1");
+    w.deliver(list);
+    EXPECT_FALSE(sw->on);
+    msg::DseHeartbeat beat;
+    beat.set_time(1'700'000'150);
+    w.deliver(beat);
+    w.deliver(userData(5));
+    EXPECT_TRUE(sw->on) << "the window opened by the time of the user data";
+}
+
+}  // namespace
+}  // namespace kh::test

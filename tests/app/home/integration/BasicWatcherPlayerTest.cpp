@@ -1,0 +1,148 @@
+// The player family, table-driven on messages in the text form a recording
+// of the wire gives: what each reply asks of the screens and controllers
+// (recording stand-ins), which toasts it shows and whether it ends the wait.
+
+#include <google/protobuf/text_format.h>
+
+#include "MessageTable.h"
+#include "../../client/ProductionReplies.h"
+#include "../../base/ReplyFixture.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/login/SDKManager.h"
+#include "login.pb.h"
+
+namespace kh::test {
+namespace {
+
+TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
+    const std::vector<ReplyCase> cases = {
+        {"DseSetRole", "res: 0 name: 'Nagato' head: 102 camp: 1",
+         {"ChoosePersonPanel.Close", "ChooseCampPanel.Close", "ChooseSystem.ChoosePanelOpen", "SDKManager.RoleRegister"},
+         {},
+         true},
+        {"DseSetRole", "res: 2", {}, {"panel_chooseperson_txt_windword"}, true},
+        // Any other code shows nothing, and the wait still ends.
+        {"DseSetRole", "res: 1", {}, {}, true},
+        {"DseGetWeakCamp", "camp: 3", {"ChoosePersonPanel.new(3)"}, {}, true},
+        {"DseRenameRole", "res: 4 name: 'X'", {"RenamePanel.Wind_Words(4)"}, {}, true},
+        {"DseChangeRole", "type: 1 res: 0", {"ReHeadPanel.Wind_Words(0)"}, {}, true},
+        // The camp change is the camp war's (its own tests hold the results).
+        {"DseChangeRole", "type: 2 res: 0", {"CampBattleSystem.DealChangeCamp(DseChangeRole)"}, {}, true},
+        {"DseChangeRole", "type: 3 res: 5", {"CampBattleSystem.DealChangeCamp(DseChangeRole)"}, {}, true},
+        {"DseChangeRole", "type: 4 res: 0", {"CampBattleSystem.DealChangeCamp(DseChangeRole)"}, {}, true},
+        {"DseIdentity", "type: 2 state: 1", {"SmrzPanel.processData(DseIdentity)"}, {}, false},
+        {"DsePushNotificationSetting", "setting { enable: true mute_start: 22 mute_end: 7 }",
+         {"SetAlarmSystem.SetPkgData(DsePushNotificationSetting)", "SetAlarmSystem.scheduleAll",
+          "SetAlarmSystem.refresh"},
+         {}, true},
+        {"DseLoadPlayerInfo", "uid: '20001' name: 'Kongo'", {"ChatSystem.SetPkg(DseLoadPlayerInfo)"}, {}, true},
+        {"DseSearchPlayer", "uid: '-1'", {}, {"panel_friends_panel_2_comment_6"}, true},
+        {"DseSearchPlayer", "uid: '20001' name: 'Kongo'", {}, {}, true},
+        {"DseUserComeBackReward", "",
+         {"OldPlayerBackSystem.oldPlayerReward", "OldPlayerBackPanel.close"}, {"panel_reward_txt_window_0"}, true},
+        {"DsePromoteAward", "res: 0 type: 2", {"WXGuanZhuPanel.close"}, {"panel_wxguanzhu_wind_1"}, true},
+        {"DsePromoteAward", "res: 0 type: 1", {}, {}, true},
+        {"DsePromoteAward", "res: 1", {}, {"panel_wxguanzhu_wind_2"}, true},
+        {"DsePromoteAward", "res: 2", {}, {"panel_wxguanzhu_wind_3"}, true},
+        {"DsePromoteAward", "res: 7", {}, {"panel_wxguanzhu_wind_4"}, true},
+        {"DseWechatShare", "res: false", {"FenXiangSystem.RealShare(false)"}, {}, true},
+        {"DseUpgradeBuild", "ret: 2 id: 3", {}, {}, false},
+        {"DseGetCenterGold", "type: 3 result: 2", {"OilSupplyPanel.Supply_Wind_Words(2)"}, {}, false},
+        {"DseBuyOil", "res: 1", {"OilSupplyPanel.Wind_Words(1)"}, {}, false},
+    };
+    expectReplyCases<ReplyWorld>(cases, [](ReplyWorld& x) -> ReplyWorld& { return x; });
+}
+
+TEST(PlayerReplies, ACreatedRoleIsStoredAndReportedAndARefusedOneChangesNothing) {
+    ReplyWorld w{families::home()};
+    auto& sdk = w.set.add<SDKManager>();
+    auto& player = PlayerOptData::instance();
+    player.setName("old");
+    player.setHead(0);
+    player.setCamp(0);
+    ASSERT_TRUE(deliverText(w, "DseSetRole", "res: 1 name: 'Nagato' head: 102 camp: 1"));
+    EXPECT_EQ(player.getName(), "old");
+    EXPECT_EQ(player.getCamp(), 0);
+    EXPECT_TRUE(sdk.calls().empty());
+    ASSERT_TRUE(deliverText(w, "DseSetRole", "res: 0 name: 'Nagato' head: 102 camp: 1"));
+    EXPECT_EQ(player.getName(), "Nagato");
+    EXPECT_EQ(player.getHead(), 106) << "portrait 102 reads in its display form";
+    EXPECT_EQ(player.getCamp(), 1);
+    EXPECT_EQ(sdk.calls(), std::vector<std::string>{"RoleRegister"});
+}
+
+TEST(PlayerReplies, TheNameCheckGoesToItsScreenWithTheMessage) {
+    ReplyWorld w{families::home()};
+    const msg::DseCheckPlayerName* seen = nullptr;
+    auto l = EventManager::instance().listen<EventDefines::PLAYER_CHOOSE_NAME>(
+        [&](const EventDefines::PLAYER_CHOOSE_NAME& e) { seen = e.pkg; });
+    ASSERT_TRUE(deliverText(w, "DseCheckPlayerName", "name: 'Yamato' res: true"));
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->name(), "Yamato");
+}
+
+TEST(PlayerReplies, TheNotificationSettingsKeepWhatTheReplyCarries) {
+    ReplyWorld w{families::home()};
+    auto& a = replyPorts().SetAlarmSystem;
+    ASSERT_TRUE(deliverText(w, "DsePushNotificationSetting",
+                            "setting { enable: [true, false, true, true, true, true, true, true, true, true, true, "
+                            "true, true] mute_start: 22 mute_end: 7 }"));
+    EXPECT_TRUE(a.switches[0]);
+    EXPECT_FALSE(a.switches[1]);
+    EXPECT_TRUE(a.switches[12]);
+    EXPECT_FALSE(a.switches[13]) << "a reply of 13 values turns switches 14 to 19 off";
+    EXPECT_EQ(a.Ltime, 22);
+    EXPECT_EQ(a.Rtime, 7);
+    // Switches without quiet hours keep the quiet hours; an open screen is not re-armed.
+    a.OpenPanel = true;
+    w.calls().clear();
+    ASSERT_TRUE(deliverText(w, "DsePushNotificationSetting", "setting { enable: false }"));
+    EXPECT_FALSE(a.switches[0]);
+    EXPECT_EQ(a.Ltime, 22);
+    EXPECT_FALSE(w.calls().has("SetAlarmSystem.scheduleAll"));
+    // A reply without settings changes nothing but still re-arms.
+    a.OpenPanel = false;
+    ASSERT_TRUE(deliverText(w, "DsePushNotificationSetting", "err: 3"));
+    EXPECT_EQ(a.Rtime, 7);
+    EXPECT_TRUE(w.calls().has("SetAlarmSystem.scheduleAll"));
+}
+
+TEST(PlayerReplies, TheComeBackGiftOpensInIndexOrderUnlessTheTutorialRuns) {
+    std::vector<ReplyPorts::GiftRow> opened;
+    for (bool tutorial : {false, true}) {
+        ReplyWorld w{families::home()};
+        replyPorts().Tutorial.isRunning.bind([tutorial] { return tutorial; });
+        replyPorts().GiftDataLib.rows.bind([](int) {
+            return std::vector<ReplyPorts::GiftRow>{{3, 1, 1001, 5}, {1, 1, 1002, 1}, {2, 7, 0, 100}};
+        });
+        replyPorts().OldPlayerBackSystem.openPanel.bind(
+            [&](int, const std::vector<ReplyPorts::GiftRow>& rows) { opened = rows; });
+        opened.clear();
+        ASSERT_TRUE(deliverText(w, "DseUserComeBack", "giftid: 88"));
+        if (tutorial) {
+            EXPECT_TRUE(opened.empty());
+            EXPECT_FALSE(w.calls().has("OldPlayerBackPanel.new"));
+        } else {
+            ASSERT_EQ(opened.size(), 3u);
+            EXPECT_EQ(opened[0].index, 1);
+            EXPECT_EQ(opened[1].index, 2);
+            EXPECT_EQ(opened[2].index, 3);
+        }
+        EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None);
+    }
+}
+
+TEST(PlayerReplies, ThePlayerMenuKeepsACopyOfThePlayer) {
+    ReplyWorld w{families::home()};
+    ASSERT_TRUE(deliverText(w, "DseLoadPlayerInfo", "uid: '20001' name: 'Kongo' level: 30"));
+    ASSERT_TRUE(deliverText(w, "DseSearchPlayer", "uid: '30001'"));  // another message, same step
+    const auto& kept = replyPorts().ChatSystem.player;
+    ASSERT_TRUE(kept.has());
+    EXPECT_EQ(kept->name(), "Kongo");
+    auto& shared = w.map->GetPkg<msg::DseLoadPlayerInfo>();
+    shared.set_name("overwritten");
+    EXPECT_EQ(kept->name(), "Kongo") << "the copy does not follow the shared object";
+}
+
+}  // namespace
+}  // namespace kh::test

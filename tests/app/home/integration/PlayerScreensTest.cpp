@@ -1,0 +1,194 @@
+// The screens the player replies drive, on the headless engine with their
+// real layouts: refresh operations do nothing while a screen is closed, open
+// flags read false until it is open, toast operations take the code, and the
+// reply ports reach the screens once they are bound.
+
+#include "../../base/ReplyScreenFixture.h"
+#include "app/connection/IODefines.h"
+#include "app/requests/SocketSender.h"
+#include "app/connection/Transport.h"
+#include "app/connection/HeartBeat.h"
+#include "app/protocol/ProtocolMgr.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/shell/core/GameTimer.h"
+#include "app/models/AllModels.h"
+#include "app/models/ServerClock.h"
+#include "app/models/ports/ModelPorts.h"
+#include "app/models/tables/ModelTables.h"
+#include "app/home/screens/ChatPlayerMenu.h"
+#include "app/home/screens/ChooseCampPanel.h"
+#include "app/home/screens/ChoosePersonPanel.h"
+#include "app/campaign/screens/OilSupplyPanel.h"
+#include "app/home/screens/OldPlayerBackPanel.h"
+#include "app/home/screens/PlayerScreens.h"
+#include "app/home/screens/ReHeadPanel.h"
+#include "app/fleet/screens/RenamePanel.h"
+#include "app/home/screens/SetAlarmPanel.h"
+#include "app/home/screens/SmrzPanel.h"
+#include "app/home/screens/WXGuanZhuPanel.h"
+#include "engine/EditBox.h"
+#include "engine/Engine.h"
+#include "engine/Label.h"
+#include "engine/TextInput.h"
+
+namespace kh::test {
+namespace {
+
+class PlayerScreens : public ReplyScreenTest {
+protected:
+    PlayerScreens() { bindPlayerScreens(*ports); }
+};
+
+TEST_F(PlayerScreens, OperationsOnClosedScreensAreHarmlessAndOpenFlagsReadFalse) {
+    EXPECT_FALSE(RenamePanel::isOpen());
+    EXPECT_FALSE(ReHeadPanel::isOpen());
+    EXPECT_FALSE(OilSupplyPanel::isOpen());
+    EXPECT_FALSE(SmrzPanel::isOpen());
+    EXPECT_FALSE(SetAlarmPanel::isOpen());
+    ChoosePersonPanel::Close();
+    ChooseCampPanel::Close();
+    WXGuanZhuPanel::close();
+    OldPlayerBackPanel::close();
+    SetAlarmPanel::refresh();
+    RenamePanel::Wind_Words(3);  // a toast still shows the code's text
+    OilSupplyPanel::Supply_Wind_Words(1);
+    EXPECT_EQ(BasePanel::getPanelCount(), 0);
+    EXPECT_EQ(Alerts::instance().toasts(),
+              (std::vector<std::string>{"panel_rename_txt_3", "panel_oil_supply_get_1"}));
+}
+
+TEST_F(PlayerScreens, ASuccessCodeClosesTheRenameAndPortraitScreensAndAFailureKeepsThem) {
+    struct Case {
+        std::function<void()> open;
+        std::function<void(int)> result;
+        std::function<bool()> isOpen;
+    };
+    const std::vector<Case> cases = {
+        {[] { RenamePanel::open(); }, RenamePanel::Wind_Words, RenamePanel::isOpen},
+        {[] { ReHeadPanel::open(); }, ReHeadPanel::Wind_Words, ReHeadPanel::isOpen},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        ASSERT_TRUE(c.isOpen());
+        c.result(2);
+        EXPECT_TRUE(c.isOpen()) << "a failure keeps the screen for another try";
+        c.result(0);
+        EXPECT_FALSE(c.isOpen());
+        frame();
+    }
+}
+
+// Typed text reaches the rename screen through the engine's text input (as
+// the window's text events do): the entry shows it, it is the name, and the
+// return key sends the rename as the confirm button does.
+TEST_F(PlayerScreens, TheRenameEntryTakesTypedTextAndTheReturnKeyConfirms) {
+    auto p = RenamePanel::open();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->entry());
+    auto& input = engine::Engine::current().textInput();
+    p->entry()->openKeyboard();
+    input.insertText("Sea");
+    input.insertText("wolfX");
+    input.deleteBackward();
+    EXPECT_EQ(p->name, "Seawolf");
+    EXPECT_EQ(p->entry()->getLabel()->getString(), "Seawolf");
+    EXPECT_TRUE(sent().empty());
+    input.pressReturn();
+    EXPECT_EQ(sent(), std::vector<std::string>{"DceRenameRole"});
+}
+
+TEST_F(PlayerScreens, TheRoleCreationChoosesAPortraitOfTheCampAndSendsTheRole) {
+    auto& ports = ReplyPorts::instance();
+    ports.ChoosePersonPanel.new_(2);  // as DseGetWeakCamp does
+    auto p = ChoosePersonPanel::panel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->portraits, (std::vector<int>{201, 202, 203, 204}));
+    LayoutNode* cards = p->layout->getNode("cards");
+    ASSERT_NE(cards, nullptr);
+    auto card = std::dynamic_pointer_cast<LayoutNode>(cards->getChildPtrByName("card_203"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->getChild("bg_blue")->isVisible());
+    EXPECT_TRUE(card->getChild("bg_red")->isVisible()) << "camp 2 is red";
+    p->confirm();
+    EXPECT_TRUE(sent().empty()) << "nothing goes out without a portrait and a name";
+    p->choose(999);
+    EXPECT_EQ(p->chosen, 0) << "a portrait of another camp is not taken";
+    p->choose(203);
+    p->name = "Nagato";
+    p->confirm();
+    EXPECT_EQ(sent(), std::vector<std::string>{"DceSetRole"});
+    // Another camp while it is open: the same screen, redrawn for that camp.
+    ports.ChoosePersonPanel.new_(3);
+    EXPECT_EQ(ChoosePersonPanel::panel(), p);
+    EXPECT_EQ(p->portraits, (std::vector<int>{301, 302, 303, 304}));
+    EXPECT_EQ(p->chosen, 0);
+    EXPECT_EQ(cards->getChildrenCount(), 4u);
+    ports.ChoosePersonPanel.Close();  // as DseSetRole 0 does
+    EXPECT_FALSE(ChoosePersonPanel::isOpen());
+}
+
+TEST_F(PlayerScreens, TheIdentityAndSettingsScreensRedrawFromTheirRepliesOnlyWhileOpen) {
+    auto& ports = ReplyPorts::instance();
+    msg::DseIdentity id;
+    id.set_state(2);
+    id.set_birthtime(19900101);
+    ports.SmrzPanel.processData(id);  // closed: kept, nothing drawn
+    auto smrz = SmrzPanel::open();
+    ASSERT_NE(smrz, nullptr);
+    EXPECT_EQ(labelText(*smrz, "txt_state"), "panel_smrz_state_2");
+    for (const char* name : {"txt_state", "txt_reward"})
+        EXPECT_EQ(labelText(*smrz, name).find("19900101"), std::string::npos) << "the birth date is never shown";
+    id.set_state(3);
+    ports.SmrzPanel.processData(id);
+    EXPECT_EQ(labelText(*smrz, "txt_state"), "panel_smrz_state_3");
+    SmrzPanel::close();
+    frame();
+
+    auto alarm = SetAlarmPanel::open();
+    ASSERT_NE(alarm, nullptr);
+    EXPECT_TRUE(ports.SetAlarmSystem.OpenPanel) << "an open settings screen holds back the re-arming";
+    msg::DsePushNotificationSetting s;
+    s.mutable_setting()->add_enable(true);
+    s.mutable_setting()->set_mute_start(22);
+    s.mutable_setting()->set_mute_end(7);
+    ports.SetAlarmSystem.SetPkgData(s);
+    EXPECT_EQ(labelText(*alarm, "txt_switch_1"), "panel_set_alarm_on");
+    EXPECT_EQ(labelText(*alarm, "txt_switch_2"), "panel_set_alarm_off");
+    EXPECT_EQ(labelText(*alarm, "txt_quiet"), "22:00 - 7:59");
+    SetAlarmPanel::close();
+    EXPECT_FALSE(ports.SetAlarmSystem.OpenPanel);
+}
+
+TEST_F(PlayerScreens, ThePlayerMenuAndTheComeBackGiftOpenFromTheirReplies) {
+    auto& ports = ReplyPorts::instance();
+    ports.ChatSystem.menuText = "ahoy";
+    msg::DseLoadPlayerInfo info;
+    info.set_uid("20001");
+    info.set_name("Kongo");
+    info.set_level(30);
+    ports.ChatSystem.SetPkg(info);
+    auto menu = ChatPlayerMenu::panel();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->uid, "20001");
+    EXPECT_EQ(labelText(*menu, "txt_name"), "Kongo");
+    EXPECT_EQ(labelText(*menu, "txt_chat"), "ahoy");
+    ChatPlayerMenu::close();
+    frame();
+
+    ports.GiftDataLib.rows.bind([](int) {
+        return std::vector<ReplyPorts::GiftRow>{{2, 1, 1002, 3}, {1, 1, 1001, 5}};
+    });
+    msg::DseUserComeBack back;
+    back.set_giftid(88);
+    ports.OldPlayerBackSystem.oldPlayerData(back);
+    auto gift = OldPlayerBackPanel::panel();
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(labelText(*gift, "txt_item_1"), "1001 x5");
+    EXPECT_EQ(labelText(*gift, "txt_item_2"), "1002 x3");
+    ports.OldPlayerBackSystem.oldPlayerReward();
+    EXPECT_FALSE(OldPlayerBackPanel::isOpen());
+    EXPECT_EQ(Alerts::instance().toasts().back(), "panel_reward_txt_window_0");
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,184 @@
+#include "SceneWorld.h"
+
+#include <filesystem>
+
+#include "app/kit/LayoutLoader.h"
+#include "app/shell/managers/ConfigReaders.h"
+#include "app/ports/PortModules.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/base/replies/ReplyPorts.h"
+#include "app/shell/managers/LibraryManager.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/shell/core/Config.h"
+#include "app/kit/AudioManager.h"
+#include "app/kit/FileManager.h"
+#include "app/kit/GuiManager.h"
+#include "app/kit/PlaceholderFrames.h"
+#include "app/kit/BasePanel.h"
+#include "app/kit/UiLayers.h"
+#include "app/kit/AlertFrame.h"
+#include "app/home/HomeModules.h"
+#include "app/campaign/CampaignMapData.h"
+#include "app/activities/ActivityModules.h"
+#include "app/campaign/CampaignModules.h"
+#include "app/campaign/PveModules.h"
+#include "app/contests/ContestModules.h"
+#include "app/events/EventModules.h"
+#include "app/fleet/FleetModules.h"
+#include "app/fleet/GearModules.h"
+#include "app/fleet/MilitarySystem.h"
+#include "app/mapwars/MapWarModules.h"
+#include "app/services/ServicesModules.h"
+#include "app/login/LoginScene.h"
+#include "engine/Button.h"
+#include "CampaignFake.h"
+#include "ScreenshotCompare.h"
+#include "engine/Director.h"
+#include "engine/Sdl2Backend.h"
+#include "login.pb.h"
+#include "platform/Files.h"
+#include "TestPaths.h"
+
+namespace kh::test {
+
+SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend)
+    : engine(std::make_unique<engine::Engine>(backend ? std::move(backend) : std::make_unique<engine::HeadlessBackend>())),
+      set(models.set) {
+    auto& files = set.add<platform::Files>(tmp.path() / "writable", std::string(kh::test::sourceDir()) + "/res");
+    files.setSearchPaths({tmp.path() / "res", std::string(kh::test::sourceDir()) + "/res", std::string(kh::test::binaryDir()) + "/dev-res"});
+    set.add<Config>();
+    set.add<LayoutLoader>();
+    set.add<GlobalSystem>();
+    set.add<UiLayers>();
+    set.add<PanelStack>();
+    set.add<GuiManager>();
+    set.add<FileManager>();
+    set.add<AudioManager>();
+    set.add<AlertFrameData>();
+    set.add<LoadingFrame>();
+    set.add<Alerts>();
+    AlertFrame::installView();
+    set.add<ProtocolSlot>();
+    ProtocolMgr mgr;
+    sink = std::make_unique<NameSink>(mgr.GetPkgMap());
+    set.add<SocketSender>(*sink);
+    set.add<PortCalls>();
+    ports::addPortModules(set);
+    // The campaign's operations the home port and the scenes call; a test
+    // that adds the campaign's modules binds the real ones over it.
+    addCampaignFake(set);
+    set.add<ReplyPorts>();
+    set.add<FleetPorts>();
+    set.add<CanUseSystem>();
+    set.add<SceneSystem>();
+    addHomeModules(set);
+    set.add<MainSystem>().clock = [this] { return clockNow; };
+    PlaceholderFrames::install();
+    scene = MainScene::create();
+    engine->director().runWithScene(scene);
+    frame();
+}
+
+SceneWorld::~SceneWorld() {
+    // The screens first (their listeners and atlases), then the modules, then the engine.
+    if (SceneSystem::exists()) SceneSystem::instance().clearScene();
+    engine->director().purge();
+}
+
+void SceneWorld::run(double seconds) {
+    const int frames = static_cast<int>(seconds * 30 + 0.5);
+    for (int i = 0; i < frames; ++i) {
+        clockNow += 1.0 / 30;
+        frame();
+    }
+}
+
+void SceneWorld::click(engine::Node* node) {
+    auto* b = dynamic_cast<engine::Button*>(node);
+    ASSERT_NE(b, nullptr) << "not a button";
+    const engine::Vec2 p = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+    ASSERT_TRUE(b->onTouchBegan(p)) << "the button declined the press";
+    b->onTouchEnded(p);
+}
+
+std::vector<std::string> SceneWorld::callsOf(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& c : calls())
+        if (c.rfind(prefix, 0) == 0) out.push_back(c);
+    return out;
+}
+
+bool SceneWorld::called(const std::string& entry) {
+    for (const auto& c : calls())
+        if (c == entry) return true;
+    return false;
+}
+
+void SceneWorld::writeAtlas(const std::string& base, const std::vector<std::string>& frames) {
+    std::string plist =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
+    for (const auto& f : frames)
+        plist += "<key>" + f + "</key><dict><key>frame</key><string>{{0,0},{10,10}}</string><key>offset</key>"
+                 "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{10,10}</string></dict>\n";
+    plist += "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer></dict>\n</dict>\n</plist>\n";
+    tmp.write("res/" + base + ".plist", plist);
+    std::filesystem::copy_file(std::string(kh::test::sourceDir()) + "/tests/app/kit/data/atlas_texture.png",
+                               tmp.path() / ("res/" + base + ".png"), std::filesystem::copy_options::overwrite_existing);
+}
+
+std::unique_ptr<engine::Backend> SceneWorld::offscreen(std::string& error) {
+    return hiddenWindow(error);
+}
+
+void SceneWorld::shoot(const std::string& reference) {
+    const std::string name = std::filesystem::path(reference).filename().string();
+    compareNextFrame(engine->director(), [this] { frame(); }, (tmp.path() / (name + ".png")).string(),
+                     std::string(kh::test::sourceDir()) + "/tests/app/" + reference + ".png");
+}
+
+void SceneWorld::loadTexts() {
+    const auto& files = platform::Files::instance();
+    set.add<LibraryManager>(makeDecryptingReader(files, std::nullopt), makePlainReader(files));
+    Config_LocaleText::instance().init();
+}
+
+void SceneWorld::setPlayer(int level, long long gems, const std::string& gold) {
+    msg::DseUserData u;
+    u.set_name("Captain");
+    u.set_level(level);
+    u.set_cash(static_cast<std::int32_t>(gems));
+    u.set_gold(gold);
+    u.set_oil(80);
+    u.set_head(203);
+    u.set_camp(2);
+    u.set_power(15000);
+    PlayerOptData::instance().processData(u);
+}
+
+void SceneWorld::addFeatureEntries() {
+    addCampaignHomeEntries();
+    addPveHomeEntries();
+    addBagHomeEntries();
+    addMailHomeEntries();
+    addSocialHomeEntries();
+    addGuildHomeEntries();
+    addFleetHomeEntries();
+    addGearHomeEntries();
+    addMilitaryHomeEntries();
+    addActivityHomeEntries(ActivityArea::Hub);
+    addActivityHomeEntries(ActivityArea::Rewards);
+    addContestHomeEntries(ContestArea::Arena);
+    addContestHomeEntries(ContestArea::CrossServer);
+    addCampWarHomeEntries();
+    addGuildWarHomeEntries();
+    addEventHomeEntries();
+}
+
+void SceneWorld::setBuildings() {
+    const char* names[] = {"", "Command", "Staff", "Tech", "Shipyard", "Dock", "Refinery"};
+    for (int id = 1; id <= 6; ++id)
+        models.rows.building[id] = {id, names[id], "", "building_" + std::to_string(id) + ".png"};
+    BuildingOptData::instance().processData();
+}
+
+}  // namespace kh::test

@@ -1,0 +1,110 @@
+#pragma once
+// A headless engine running the main scene with the scene layer's modules,
+// the presentation kit, the models (ModelWorld), the home port's modules and
+// a request table on a recording sink. Other features' scenes are not
+// registered: a test of how the home port meets them registers them. PortCalls records every call into later modules and every
+// request in `calls()`. Resources are the source tree's res/ and the build's
+// placeholder atlas. The home port's controls have no records (their
+// features are absent) unless a test adds them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../../models/ModelWorld.h"
+#include "TempDir.h"
+#include "app/base/CanUseSystem.h"
+#include "app/home/MainSystem.h"
+#include "app/base/SceneSystem.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/requests/SocketSender.h"
+#include "app/protocol/ProtocolMgr.h"
+#include "app/home/MainScene.h"
+#include "app/base/SceneKit.h"
+#include "app/home/BaseUI.h"
+#include "app/kit/GuiManager.h"
+#include "app/home/BaseScene.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/RecordingAudio.h"
+#include "engine/TouchDispatcher.h"
+
+namespace kh::test {
+
+// Keeps the names of the messages sent.
+class NameSink : public MessageSink {
+public:
+    explicit NameSink(std::shared_ptr<PkgMap> map) : map_(std::move(map)) {}
+    Pkg* GetPkg(int type) override { return map_->GetPkg(type); }
+    void Send(Pkg& pkg) override { sent.push_back(pkgName(pkg)); }
+    std::vector<std::string> sent;
+
+private:
+    std::shared_ptr<PkgMap> map_;
+};
+
+class SceneWorld {
+public:
+    // With an engine backend of the caller (the SDL2 one for screenshots).
+    explicit SceneWorld(std::unique_ptr<engine::Backend> backend = nullptr);
+    ~SceneWorld();
+
+    void frame(float dt = 1.0f / 30) { engine->director().step(dt); }
+    // Frames of 1/30 s for the given time.
+    void run(double seconds);
+    engine::RecordingAudio* audio() { return dynamic_cast<engine::RecordingAudio*>(&engine->audio()); }
+    engine::TouchDispatcher& touch() { return engine->touch(); }
+    void tap(engine::Vec2 p) {
+        touch().touchBegan(p);
+        touch().touchEnded(p);
+    }
+    // A screen point of a node's origin.
+    static engine::Vec2 worldOf(const engine::Node& n) {
+        return n.getParent() ? n.getParent()->convertToWorldSpace(n.getPosition()) : n.getPosition();
+    }
+    // Presses a layout button (a click through its own handlers).
+    static void click(engine::Node* button);
+
+    const std::vector<std::string>& calls() { return PortCalls::instance().calls(); }
+    void clearCalls() { PortCalls::instance().clear(); }
+    // The calls that start with prefix, in order.
+    std::vector<std::string> callsOf(const std::string& prefix);
+    bool called(const std::string& entry);
+
+    // An atlas below the test's res/ folder (base + ".plist" with 10 x 10
+    // frames, base + ".png" a copy of the placeholder texture).
+    void writeAtlas(const std::string& base, const std::vector<std::string>& frames);
+    // Loads the localised texts of res/ (tests of decisions keep the keys).
+    void loadTexts();
+    // Player state through the model's own processing of a user-data message.
+    void setPlayer(int level, long long gems = 100, const std::string& gold = "1000");
+    void setBuildings();
+    // The records of the home port's controls that the features add in
+    // their adders (the same lists), without the features' modules: a test
+    // adds the modules whose state it reads.
+    void addFeatureEntries();
+    SceneSystem& scenes() { return SceneSystem::instance(); }
+    BaseUIState& ui() { return BaseUIState::instance(); }
+    CanUseSystem& flags() { return CanUseSystem::instance(); }
+
+    // The SDL2 backend on a hidden window (the offscreen driver), or nullptr
+    // with the reason.
+    static std::unique_ptr<engine::Backend> offscreen(std::string& error);
+    // Draws a frame and compares it with the reference tests/app/`reference`.png
+    // (a path below tests/app, "home/data/home_port").
+    void shoot(const std::string& reference);
+
+    TempDir tmp;
+    std::unique_ptr<engine::Engine> engine;
+    std::shared_ptr<MainScene> scene;
+    ModelWorld models;
+    ModuleSet& set;
+    std::unique_ptr<NameSink> sink;
+    double clockNow = 1000;  // the main tick's manual monotonic clock
+};
+
+}  // namespace kh::test

@@ -1,0 +1,360 @@
+// The login screen and its two choice panels: the labels from storage, the
+// start button through the touch input, the channel branch of the US account
+// editions, the server choice and the role choice.
+#include <gtest/gtest.h>
+
+#include "../../home/integration/SceneWorld.h"
+#include "app/login/LoginScene.h"
+#include "ScreenshotCompare.h"
+#include "app/ports/Home.h"
+#include "engine/Sdl2Backend.h"
+#include "app/base/AppEnvironment.h"
+#include "app/login/LoginSystem.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/connection/IODefines.h"
+#include "app/login/PlatformQUERN.h"
+#include "app/login/LoginUI.h"
+#include "app/login/screens/LoginChoosePanel.h"
+#include "app/login/screens/LoginForQQPanel.h"
+#include "app/login/screens/PasswordLoginPanel.h"
+#include "engine/EditBox.h"
+#include "app/login/screens/ServerChoosePanel.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
+#include "platform/BuildSettings.h"
+#include "platform/KeyValueStore.h"
+#include "platform/NativeBridge.h"
+
+namespace kh::test {
+namespace {
+
+using nlohmann::json;
+
+// A scene world with the login system over a recording web client.
+struct LoginScreenWorld {
+    explicit LoginScreenWorld(int channel = Channels::DRUV_LOCAL_SERVER, TargetPlatform platform = TargetPlatform::Linux,
+                              const std::function<void(platform::KeyValueStore&)>& seed = {},
+                              std::unique_ptr<engine::Backend> backend = nullptr)
+        : w(std::move(backend)) {
+        auto& kv = w.set.add<platform::KeyValueStore>(w.tmp.path() / "store.sqlite");
+        if (seed) seed(kv);
+        auto& env = w.set.add<AppEnvironment>();
+        env.platform = platform;
+        env.post = [this](const std::string& url, std::function<void(int, const std::string&)> done) {
+            posted.push_back(url.substr(std::string("http://web.test/").size()));
+            answers.push_back(std::move(done));
+        };
+        env.postForm = [this](const std::string& url, const std::string& body,
+                              std::function<void(int, const std::string&)> done) {
+            std::string full = body.empty() ? url : url + "?" + body;
+            posted.push_back(full.substr(std::string("http://web.test/").size()));
+            answers.push_back(std::move(done));
+        };
+        auto& g = w.set.add<StartupGlobals>();
+        g.LOGIN_CHANNEL = channel;
+        g.SERVER_ADDRESS = "http://web.test/";
+        w.set.add<platform::BuildSettings>();
+        w.set.add<platform::NativeBridge>();
+        w.set.add<IODefines>();
+        w.set.add<LoginSystem>();
+        w.set.add<LoginUIState>();
+        registerLoginScene();
+        bindLoginScreen();
+        w.loadTexts();
+    }
+    LoginUI* screen() { return LoginUI::getInstance(); }
+    std::string label(const std::string& path) {
+        auto* l = dynamic_cast<engine::Label*>(screen()->find(path));
+        return l ? l->getString() : "<no label>";
+    }
+    void tap(engine::Node* button) {
+        ASSERT_NE(button, nullptr);
+        w.frame();
+        w.tap(button->convertToWorldSpace({button->getContentSize().width / 2, button->getContentSize().height / 2}));
+    }
+    std::string lang(const std::string& key) { return Config_LocaleText::instance().lang(key); }
+    void answer(const json& reply) {
+        auto done = std::move(answers.front());
+        answers.erase(answers.begin());
+        done(0, reply.dump());
+    }
+
+    SceneWorld w;
+    std::vector<std::string> posted;
+    std::vector<std::function<void(int, const std::string&)>> answers;
+};
+
+TEST(LoginUI, TheLabelsFollowTheStoredAccountAndServer) {
+    LoginScreenWorld s;
+    s.w.scenes().initLoginScene();
+    ASSERT_NE(s.screen(), nullptr);
+    EXPECT_EQ(s.w.scenes().currentUI->className(), "LoginUI");
+    EXPECT_EQ(s.label("txt_comment_1"), s.lang("panel_loading_start_txt_6"));
+    EXPECT_EQ(s.label("btn_red/txt_name"), s.lang("panel_login_btn_red_1"));
+    // A new device asked for the recommended server; its answer fills the line.
+    ASSERT_EQ(s.posted, (std::vector<std::string>{"region/get"}));
+    s.answer({{"code", 0}, {"content", {{"regionId", 7}, {"regionName", "Atlantic"}, {"regionState", "1"}}}});
+    EXPECT_EQ(s.label("btn_choose_server/txt_serve"), "7" + s.lang("panel_login_regeion") + "\xE2\x80\x94" + "Atlantic");
+    EXPECT_EQ(s.label("btn_choose_server/txt_enter"), s.lang("panel_login_txt_enter"));
+    platform::KeyValueStore::instance().setStringForKey(LoginSystem::OPENID, "acc-1");
+    LoginUI::refresh();
+    EXPECT_EQ(s.label("btn_red/txt_name"), s.lang("panel_login_btn_red_2"));
+    // The register button belongs to the US account editions only.
+    EXPECT_FALSE(s.screen()->find("btn_register")->isVisible());
+    EXPECT_FALSE(s.screen()->find("video")->isVisible());
+}
+
+TEST(LoginUI, TheStartButtonRunsTheLoginRoadThroughTheTouchInput) {
+    LoginScreenWorld s;
+    platform::KeyValueStore::instance().setBoolForKey("Switch_User", true);
+    s.w.scenes().initLoginScene();
+    s.answer({{"code", 0}, {"content", {{"regionId", 2}, {"regionName", "North"}, {"regionState", "1"}}}});
+    s.tap(s.screen()->find("btn_red/btn_red"));
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed);
+    EXPECT_FALSE(platform::KeyValueStore::instance().getBoolForKey("Switch_User"));
+    ASSERT_EQ(s.posted.size(), 2u);
+    EXPECT_EQ(s.posted[1].substr(0, 6), "login?");
+}
+
+TEST(LoginUI, RebuildKeepsOneScreenAndNeverLeavesTheLoginScene) {
+    LoginScreenWorld s;
+    s.w.scenes().initLoginScene();
+    LoginUI* first = s.screen();
+    LoginUI::rebuild();
+    EXPECT_EQ(s.screen(), first);
+    EXPECT_EQ(s.w.scenes().layer("ui")->getChildrenCount(), 1u);
+    // Gone (a cleared pair) on the login scene: built again.
+    s.w.scenes().currentUI->clear();
+    s.w.scenes().currentUI.reset();
+    LoginUI::rebuild();
+    ASSERT_NE(s.screen(), nullptr);
+    EXPECT_EQ(s.w.scenes().layer("ui")->getChildrenCount(), 1u);
+    // After the game has left the login scene, a late error builds nothing.
+    s.w.scenes().initBaseScene();
+    LoginUI::rebuild();
+    EXPECT_EQ(s.screen(), nullptr);
+}
+
+TEST(LoginUI, TheUsAccountEditionsChooseTheirRoadBeforeTheFirstTap) {
+    struct Case {
+        const char* what;
+        int channel;
+        TargetPlatform platform;
+        std::string openid, visitor, storedChannel;
+        bool switchUser;
+        bool accountPanel;
+        int channelAfter;
+    };
+    using enum TargetPlatform;
+    const Case cases[] = {
+        {"first launch", Channels::FACEBOOK_SERVER_USA, Android, "", "", "", false, true, 55},
+        {"visitor account", Channels::FACEBOOK_SERVER_USA, Android, "v-1", "v-1", "1", false, true, 55},
+        {"asked to switch", Channels::FACEBOOK_SERVER_USA, Android, "a-1", "", "1", true, true, 55},
+        {"Facebook account", Channels::FACEBOOK_SERVER_USA, Android, "a-1", "", "2", false, false, 303},
+        {"own account", Channels::FACEBOOK_SERVER_USA, Android, "a-1", "", "1", false, false, 302},
+        {"iOS own account", Channels::USA_IOS_SERVER, IPhone, "a-1", "", "1", false, false, 302},
+        {"iOS Facebook", Channels::USA_IOS_SERVER, IPad, "a-1", "", "104", false, false, 104},
+        {"iOS unreadable", Channels::USA_IOS_SERVER, IPhone, "a-1", "", "x", false, false, 105},
+        {"desktop", Channels::FACEBOOK_SERVER_USA, Linux, "a-1", "", "2", false, false, 55},
+    };
+    for (const auto& c : cases) {
+        LoginScreenWorld s(c.channel, c.platform, [&](platform::KeyValueStore& kv) {
+            kv.setStringForKey(LoginSystem::OPENID, c.openid);
+            kv.setStringForKey(LoginSystem::OPENID_VISITOR, c.visitor);
+            kv.setStringForKey(LoginSystem::CHANNEL_CUR, c.storedChannel);
+            kv.setBoolForKey("Switch_User", c.switchUser);
+        });
+        ports::home().PasswordLoginPanel.new_.bind([] {});
+        s.w.scenes().initLoginScene();
+        ASSERT_NE(s.screen(), nullptr) << c.what;
+        EXPECT_EQ(s.w.called("PasswordLoginPanel.new"), c.accountPanel) << c.what;
+        EXPECT_EQ(s.screen()->container->isVisible(), !c.accountPanel) << c.what;
+        EXPECT_EQ(StartupGlobals::instance().LOGIN_CHANNEL, c.channelAfter) << c.what;
+        EXPECT_TRUE(s.screen()->find("btn_register")->isVisible()) << c.what;
+    }
+}
+
+TEST(LoginUI, TheAccountPanelChecksItsFieldsLogsInAndItsCloseShowsTheScreenAgain) {
+    LoginScreenWorld s(Channels::FACEBOOK_SERVER_USA, TargetPlatform::Android);
+    s.w.scenes().initLoginScene();
+    ASSERT_TRUE(PasswordLoginPanel::isOpen());
+    EXPECT_FALSE(s.screen()->container->isVisible()) << "the screen hides under the panel";
+    auto p = PasswordLoginPanel::panel();
+    ASSERT_TRUE(p->account && p->password);
+    EXPECT_TRUE(p->password->isSensitive()) << "the password shows as dots";
+    struct Case {
+        const char* account;
+        const char* password;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"", "", false}, {"abc", "secret1", false}, {"captain1", "12345", false}, {"captain 1", "secret1", false},
+        {"captain1", "secret1", true},
+    };
+    for (const auto& c : cases) {
+        const auto before = s.posted.size();
+        p->account->setText(c.account);
+        p->password->setText(c.password);
+        s.tap(p->layout->getNode("btn_login")->getChild("btn_red").get());
+        EXPECT_EQ(s.posted.size() > before, c.sent) << c.account << " / " << c.password;
+        if (!c.sent) {
+            ASSERT_FALSE(Alerts::instance().toasts().empty()) << c.account << " / " << c.password;
+            EXPECT_EQ(Alerts::instance().toasts().back(), s.lang("panel_passwordlogin_txt_error_comment"));
+        }
+    }
+    ASSERT_FALSE(s.posted.empty());
+    EXPECT_EQ(s.posted.back().rfind("account", 0), 0u) << s.posted.back();
+    EXPECT_NE(s.posted.back().find("captain1"), std::string::npos);
+    // The service's refusal leaves the panel for another try.
+    s.answer({{"code", 3}});
+    EXPECT_TRUE(PasswordLoginPanel::isOpen());
+    s.tap(p->layout->getChild("btn_close").get());
+    EXPECT_FALSE(PasswordLoginPanel::isOpen());
+    EXPECT_TRUE(s.screen()->container->isVisible());
+}
+
+TEST(LoginUI, TheQQEditionOpensItsPanelAndAFailedLoginSignsOutAfterASecond) {
+    LoginScreenWorld s(Channels::TENCETN_SERVER, TargetPlatform::Android);
+    s.w.scenes().initLoginScene();
+    ASSERT_TRUE(LoginForQQPanel::isOpen());
+    EXPECT_FALSE(s.screen()->container->isVisible());
+    // Without the SDK the sign-in button says so and leaves the panel for another try.
+    auto panel = LoginForQQPanel::panel();
+    s.tap(panel->layout->getNode("btn_qq")->getChild("btn_red").get());
+    EXPECT_EQ(Alerts::instance().toasts().back(), s.lang("login_txt_errorSDK"));
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    EXPECT_TRUE(LoginForQQPanel::isOpen());
+    LoadingFrame::instance().LoadingFrame_Show();
+    LoginSystem::instance().LoginRequestForQQ("0");
+    s.w.run(0.5);
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed);
+    s.w.run(0.7);
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    EXPECT_EQ(Alerts::instance().toasts().back(), s.lang("login_txt_errorSDK"));
+    const auto& calls = platform::NativeBridge::instance().calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().method, "loginOut");
+    // Closing the panel shows the login screen again.
+    s.tap(panel->layout->getChild("btn_close").get());
+    EXPECT_FALSE(LoginForQQPanel::isOpen());
+    EXPECT_TRUE(s.screen()->container->isVisible());
+}
+
+TEST(LoginUI, TheServerChoiceStoresTheTappedServerAndPagesThroughLongLists) {
+    LoginScreenWorld s;
+    s.w.scenes().initLoginScene();
+    s.answer({{"code", 0}, {"content", {{"regionId", 1}, {"regionName", "North"}, {"regionState", "1"}}}});
+    s.tap(s.screen()->find("btn_choose_server/btn"));
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed);
+    ASSERT_EQ(s.posted.back(), "region/find");
+    json list = json::array();
+    for (int i = 1; i <= 8; ++i)
+        list.push_back({{"regionId", i}, {"regionName", "Sea " + std::to_string(i)}, {"regionState", "2"}});
+    list.push_back("not a server");  // skipped
+    s.answer({{"code", 0}, {"content", list}});
+    auto panel = ServerChoosePanel::panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    EXPECT_EQ(panel->records().size(), 8u);
+    EXPECT_EQ(panel->pages(), 2);
+    LayoutNode* l = panel->layout.get();
+    EXPECT_FALSE(l->getChild("btn_prev")->isVisible());
+    s.tap(l->getChild("btn_next").get());
+    EXPECT_EQ(panel->page(), 1);
+    EXPECT_FALSE(l->getNode("item_3")->isVisible());
+    // A second list while the panel is open refills it, on the first page.
+    ServerChoosePanel::open(list);
+    EXPECT_EQ(ServerChoosePanel::panel(), panel);
+    EXPECT_EQ(panel->page(), 0);
+    s.tap(l->getChild("btn_next").get());
+    s.tap(l->getNode("item_2")->getChild("btn").get());  // the eighth server
+    EXPECT_FALSE(ServerChoosePanel::isOpen());
+    EXPECT_EQ(platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGION), "8");
+    EXPECT_EQ(platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGIONNAME), "Sea 8");
+    EXPECT_EQ(s.label("btn_choose_server/txt_serve"), "8" + s.lang("panel_login_regeion") + "\xE2\x80\x94" + "Sea 8");
+}
+
+TEST(LoginUI, TheRoleChoiceLogsInWithTheTappedRoleAndClosingEndsTheLogin) {
+    LoginScreenWorld s;
+    s.w.scenes().initLoginScene();
+    s.answer({{"code", 0}, {"content", {{"regionId", 1}, {"regionName", "North"}, {"regionState", "1"}}}});
+    auto roleOf = [](const std::string& uid, const std::string& region) {
+        return json{{"openid", "acc"}, {"server", "10.0.0.5"}, {"port", 8701}, {"secret", "s"},
+                    {"uid", uid},      {"region", region}};
+    };
+    const json roles = json::array({roleOf("501", "3"), roleOf("502", "4")});
+    // Closed without a choice: the frame of the login goes.
+    LoadingFrame::instance().LoadingFrame_Show();
+    LoginChoosePanel::open(roles);
+    ASSERT_TRUE(LoginChoosePanel::isOpen());
+    s.tap(LoginChoosePanel::panel()->layout->getChild("btn_close").get());
+    EXPECT_FALSE(LoginChoosePanel::isOpen());
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    EXPECT_FALSE(LoginSystem::instance().handedOver());
+    // A tapped role hands over with that role.
+    LoadingFrame::instance().LoadingFrame_Show();
+    LoginChoosePanel::open(roles);
+    s.tap(LoginChoosePanel::panel()->layout->getNode("item_2")->getChild("btn").get());
+    EXPECT_EQ(IODefines::instance().uid, "502");
+    EXPECT_EQ(platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGION), "4");
+}
+
+TEST(LoginUI, ThePublisherLoginTurnsTheStartButtonOffWhileItsSdkRuns) {
+    LoginScreenWorld s(Channels::QN_USA_ANDROID_SERVER, TargetPlatform::Android);
+    auto& quern = s.w.set.add<PlatformQUERN>();
+    LoginSystem::instance().channelLogins[Channels::QN_USA_ANDROID_SERVER] = [&quern] { quern.LoginRequestForQUERN(); };
+    const std::string helper = "com/morrowdale/games/keelhaven/QUERNPlatformHelper";
+    // The SDK is busy (no answer yet): the button is off, a second tap does nothing.
+    platform::NativeBridge::instance().script(platform::NativeSide::Android, helper, "login", {{true, nullptr, ""}, {}});
+    s.w.scenes().initLoginScene();
+    auto* start = dynamic_cast<engine::Button*>(s.screen()->find("btn_red/btn_red"));
+    ASSERT_NE(start, nullptr);
+    s.tap(start);
+    EXPECT_FALSE(start->isEnabled());
+    s.tap(start);
+    int logins = 0;
+    for (const auto& c : platform::NativeBridge::instance().calls()) logins += c.method == "login";
+    EXPECT_EQ(logins, 1);
+    // A failed SDK login turns it on again.
+    quern.onSdkLogin("0");
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+}
+
+namespace {
+std::unique_ptr<engine::Backend> offscreen(std::string& error) { return SceneWorld::offscreen(error); }
+
+void shoot(LoginScreenWorld& s, const std::string& name) { s.w.shoot("login/data/" + name); }
+}  // namespace
+
+TEST(LoginUI, Screenshot) {
+    std::string error;
+    auto backend = offscreen(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    LoginScreenWorld s(Channels::DRUV_LOCAL_SERVER, TargetPlatform::Linux, {}, std::move(backend));
+    auto& g = StartupGlobals::instance();
+    g.SCRIPT_VERSION = "1.4.2";
+    g.NATIVE_VERSION = "1.0.7";
+    s.w.scenes().initLoginScene();
+    s.answer({{"code", 0}, {"content", {{"regionId", 2}, {"regionName", "Atlantic"}, {"regionState", "2"}}}});
+    shoot(s, "login_screen");
+}
+
+TEST(LoginUI, ServerChoiceScreenshot) {
+    std::string error;
+    auto backend = offscreen(error);
+    if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
+    LoginScreenWorld s(Channels::DRUV_LOCAL_SERVER, TargetPlatform::Linux, {}, std::move(backend));
+    s.w.scenes().initLoginScene();
+    s.answer({{"code", 0}, {"content", {{"regionId", 2}, {"regionName", "Atlantic"}, {"regionState", "2"}}}});
+    json servers = json::array();
+    const char* names[] = {"North Sea", "Atlantic", "Pacific", "Coral Sea", "Baltic", "Arctic", "Indian Ocean"};
+    for (int i = 0; i < 7; ++i)
+        servers.push_back({{"regionId", i + 1}, {"regionName", names[i]}, {"regionState", std::to_string(i % 4 + 1)}});
+    ServerChoosePanel::open(servers);
+    shoot(s, "server_choose");
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,108 @@
+// The camp war's answers to other features' replies, through the production
+// reply table: the camp change of the role-change reply and the war shop's
+// purchase results.
+
+#include <gtest/gtest.h>
+
+#include "TextMessage.h"
+#include "../CampWarTestWorld.h"
+#include "../../client/ProductionReplies.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
+#include "app/mapwars/CampBattleSystem.h"
+#include "bag.pb.h"
+#include "login.pb.h"
+
+namespace kh::test {
+namespace {
+
+std::string shipped(const std::string& key) { return Config_LocaleText::instance().lang(key); }
+
+TEST(CampWarNotices, ACampChangeShowsItsStepOrItsRefusal) {
+    struct Case {
+        const char* reply;
+        std::vector<std::string> calls;
+        const char* toast;  // "" none
+    };
+    const std::vector<Case> cases = {
+        {"type: 2 res: 0", {"ChangeCampPanel.ShowPart"}, "panel_change_camp_success"},
+        {"type: 3 res: 0",
+         {"PersonInfPanel.refresh", "BaseUI.refreshHeadAndCamp", "ChangeCampHeadPanel.close", "ChangeCampPanel.close"},
+         "panel_change_camp_choose_head_suc"},
+        {"type: 3 res: 5", {}, "panel_change_camp_days_res_5"},
+        {"type: 2 res: 8", {}, "panel_change_camp_days_res_8"},
+        {"type: 3 res: 9", {}, ""},
+        {"type: 4 res: 0", {}, ""},
+    };
+    for (const auto& c : cases) {
+        CampWarWorld w;
+        w.deliver(parsed<msg::DseChangeRole>(c.reply));
+        for (const auto& call : c.calls) EXPECT_TRUE(w.calls().has(call)) << c.reply << " " << call;
+        if (c.calls.empty()) {
+            EXPECT_FALSE(w.calls().has("ChangeCampPanel.ShowPart")) << c.reply;
+        }
+        const std::vector<std::string> toasts = *c.toast ? std::vector<std::string>{shipped(c.toast)} : std::vector<std::string>{};
+        EXPECT_EQ(w.toasts(), toasts) << c.reply;
+    }
+}
+
+TEST(CampWarNotices, ARefusedCampChangeCountsTheDaysLeftFromTheEndOfTheReferenceDay) {
+    // Server opened 2023-11-15 10:00 at zone +8 (02:00 UTC); that day ends at 15:59:59 UTC.
+    const long long opened = 1'700'013'600;
+    const long long endOfDay = 1'700'063'999;
+    struct Case {
+        long long now;
+        std::string toast;
+    };
+    for (const auto& c : {Case{opened, "You can change camp in 90 days"}, Case{endOfDay, "You can change camp in 90 days"},
+                          Case{endOfDay + 89 * 86'400LL, "You can change camp in 1 days"},
+                          Case{endOfDay + 89 * 86'400LL + 1, "panel_change_camp_days_res_1"}}) {
+        CampWarWorld w;
+        ServerClock::instance().setTimeZone(8);
+        PlayerOptData::instance().setserverstarttime(static_cast<int>(opened));
+        PlayerOptData::instance().setServerTime(c.now);
+        w.deliver(parsed<msg::DseChangeRole>("type: 2 res: 1"));
+        // A key stands for its shipped text.
+        const std::string want = c.toast.rfind("panel_", 0) == 0 ? shipped(c.toast) : c.toast;
+        EXPECT_EQ(w.toasts(), std::vector<std::string>{want}) << c.now;
+    }
+}
+
+TEST(CampWarNotices, TheLastCampChangeCountsThirtyDays) {
+    CampWarWorld w;
+    const long long changed = 1'700'063'999;  // the end of a day at zone +8
+    ServerClock::instance().setTimeZone(8);
+    PlayerOptData::instance().setLastChangeCampTime(static_cast<int>(changed));
+    PlayerOptData::instance().setServerTime(changed + 10 * 86'400LL);
+    w.deliver(parsed<msg::DseChangeRole>("type: 3 res: 2"));
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"The camp change closes in 20 days"});
+}
+
+TEST(CampWarNotices, TheWarShopsPurchaseResultShowsItsText) {
+    // Row 102 of the shipped shop is the war shop's (type 4).
+    struct Case {
+        int res;
+        std::string toast;  // the text's key; "" none
+    };
+    const std::vector<Case> cases = {
+        {1, "panel_shop_txt_windword_1"}, {5, "panel_shop_txt_windword_5"}, {6, "ui_campBattle_BuyError"},
+        {7, "panel_guild_noInGuild"},     {8, "panel_guild_levelNoEnough"}, {9, ""},
+    };
+    for (const auto& c : cases) {
+        CampWarWorld w;
+        LoadingFrame::instance().LoadingFrame_Show();
+        w.deliver(parsed<msg::DseBuy>("id: 102 count: 1 res: " + std::to_string(c.res)));
+        EXPECT_EQ(w.toasts(), c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{shipped(c.toast)}) << c.res;
+        EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None) << c.res;
+    }
+    CampWarWorld w;
+    w.deliver(parsed<msg::DseBuy>("id: 102 count: 1 res: 0"));
+    ASSERT_EQ(w.toasts().size(), 1u);
+    const std::string bought = shipped("panel_shop_txt_windword_0");
+    EXPECT_EQ(w.toasts()[0].rfind(bought, 0), 0u);
+    EXPECT_GT(w.toasts()[0].size(), bought.size()) << "the bought item is named";
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,374 @@
+#pragma once
+// The connection's test world: a manual clock and timer scheduler, the shell
+// modules the connection talks to, a filled registry, a Transport with a table
+// resolver, SocketSender behind recording ports, and a raw loopback peer that
+// speaks the server's side byte by byte.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "MessageIds.h"
+#include "MessageTable.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/GameTimer.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/connection/IODefines.h"
+#include "app/requests/SocketSender.h"
+#include "app/requests/SocketSenderPorts.h"
+#include "app/connection/Transport.h"
+#include "app/connection/HeartBeat.h"
+#include "app/protocol/ProtocolMgr.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/shell/utils/Config_LocaleText.h"
+#include "login.pb.h"
+#include "platform/ByteBuffer.h"
+#include "platform/KeyAgreement.h"
+#include "platform/Log.h"
+#include "platform/Rc4.h"
+#include "ManualTimers.h"
+
+namespace kh::test {
+
+// Host names of the tests: "game.test" resolves to the given IPv4 and IPv6
+// loopback ports; "pending.test" never resolves.
+class TableResolver : public platform::HostResolver {
+public:
+    int port4 = 0;
+    int port6 = 0;
+    bool noIpv6 = false;  // "game.test" has no IPv6 form
+    std::unique_ptr<platform::HostLookup> lookup(const std::string& host, int port,
+                                                 platform::AddressFamily family) override {
+        if (host == "pending.test") return std::make_unique<Pending>();
+        if (host == "game.test") {
+            bool v4 = family == platform::AddressFamily::Ipv4;
+            if (!v4 && noIpv6) return std::make_unique<platform::FinishedLookup>(std::nullopt, "no address");
+            int p = v4 ? (port4 ? port4 : port) : (port6 ? port6 : port);
+            return std::make_unique<platform::FinishedLookup>(platform::numericAddress(v4 ? "127.0.0.1" : "::1", p, family));
+        }
+        return platform::SystemResolver().lookup(host, port, family);
+    }
+
+private:
+    struct Pending : platform::HostLookup {
+        bool poll() override { return false; }
+        const std::optional<platform::SocketAddress>& result() const override { return none; }
+        const std::string& error() const override { return text; }
+        std::optional<platform::SocketAddress> none;
+        std::string text;
+    };
+};
+
+// Records every connection port call in order, and passes the request rows on
+// to SocketSender.
+struct RecordingPorts {
+    std::vector<std::string> calls;
+    int dataDay = 0;
+    long long rawTime = 0;
+    int zone = 0;
+    int restarts = 0;
+
+    void bind(ConnectionPorts& p, SocketSender& sender) {
+        bindSenderPorts(p, sender);
+        p.setTimeZone.bind([this](int z) { calls.push_back("setTimeZone " + std::to_string(z)); });
+        p.setServerTime.bind([this](long long t) { calls.push_back("setServerTime " + std::to_string(t)); });
+        p.getDataDay.bind([this] { return dataDay; });
+        p.getRawServerTime.bind([this] { return rawTime; });
+        p.getTimeZone.bind([this] { return zone; });
+        p.restart.bind([this] { ++restarts; });
+        p.setAllTouchEnable.bind([this](bool on) { calls.push_back(on ? "touch on" : "touch off"); });
+        // The request rows are recorded, then sent.
+        auto row = [this](Port<void()>& port, std::string name, auto send) {
+            port.bind([this, name = std::move(name), send] {
+                calls.push_back(name);
+                send();
+            });
+        };
+        row(p.getAutherData, "getAutherData", [&sender] { sender.getAutherData(); });
+        row(p.DceCaptainList, "DceCaptainList", [&sender] { sender.DceCaptainList(); });
+        row(p.getShipList, "getShipList", [&sender] { sender.getShipList(); });
+        row(p.getSoliderList, "getSoliderList", [&sender] { sender.getSoliderList(); });
+        row(p.getMemberList, "getMemberList", [&sender] { sender.getMemberList(); });
+        row(p.getGlobalGuildBattleData, "getGlobalGuildBattleData", [&sender] { sender.getGlobalGuildBattleData(); });
+        row(p.ServerChooseRequest, "ServerChooseRequest", [] {});
+        row(p.DceAchievementData, "DceAchievementData", [&sender] { sender.DceAchievementData(); });
+        row(p.getShopItemData, "getShopItemData", [&sender] { sender.getShopItemData(); });
+        row(p.getGuildBattleData, "getGuildBattleData", [&sender] { sender.getGuildBattleData(); });
+        row(p.getGuildData, "getGuildData", [&sender] { sender.getGuildData(); });
+        row(p.TTXFJustForData, "TTXFJustForData", [] {});
+        row(p.GetSoulPieceDataList, "GetSoulPieceDataList", [&sender] { sender.GetSoulPieceDataList(); });
+        row(p.GetPlunderList, "GetPlunderList", [&sender] { sender.GetPlunderList(); });
+        row(p.DianFengLoginDataSocket, "DianFengLoginDataSocket", [] {});
+        p.GetEmailList.bind([this, &sender](int type) {
+            calls.push_back("GetEmailList " + std::to_string(type));
+            sender.GetEmailList(type);
+        });
+        p.DceChallengeTaskData.bind([this, &sender](int opcode, bool all) {
+            calls.push_back("DceChallengeTaskData " + std::to_string(opcode) + (all ? " true" : " false"));
+            sender.DceChallengeTaskData(opcode, all);
+        });
+        auto flag = [this](Port<void(bool)>& port, std::string name) {
+            port.bind([this, name = std::move(name)](bool v) { calls.push_back(name + (v ? " true" : " false")); });
+        };
+        flag(p.setGlobalGuildBattleJustForData, "JustForData");
+        flag(p.setWorldBattleServerIsHave, "serverIsHave");
+        flag(p.setGuildBattleJustGetData, "justGetData");
+    }
+};
+
+// A loopback listener whose one connection the test reads and writes raw.
+class RawPeer {
+public:
+    explicit RawPeer(bool ipv6 = false) {
+        listen_ = ::socket(ipv6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        int one = 1;
+        ::setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        auto a = platform::numericAddress(ipv6 ? "::1" : "127.0.0.1", 0,
+                                          ipv6 ? platform::AddressFamily::Ipv6 : platform::AddressFamily::Ipv4);
+        ::bind(listen_, reinterpret_cast<const sockaddr*>(&a->storage), a->length);
+        ::listen(listen_, 8);
+        sockaddr_storage got{};
+        socklen_t len = sizeof got;
+        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&got), &len);
+        port_ = ntohs(ipv6 ? reinterpret_cast<sockaddr_in6*>(&got)->sin6_port
+                           : reinterpret_cast<sockaddr_in*>(&got)->sin_port);
+    }
+    ~RawPeer() {
+        dropConnection();
+        ::close(listen_);
+    }
+    int port() const { return port_; }
+    // Accepts a waiting connection (replacing the current one); false when none waits.
+    bool accept() {
+        int fd = ::accept4(listen_, nullptr, nullptr, SOCK_NONBLOCK);
+        if (fd < 0) return false;
+        dropConnection();
+        conn_ = fd;
+        ++accepted;
+        return true;
+    }
+    bool connected() const { return conn_ >= 0; }
+    std::string read() {
+        std::string out;
+        char buf[65536];
+        for (;;) {
+            ssize_t n = ::recv(conn_, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            out.append(buf, static_cast<std::size_t>(n));
+        }
+        received += out;
+        return out;
+    }
+    void write(const std::string& bytes) {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t n = ::send(conn_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+            if (n > 0) done += static_cast<std::size_t>(n);
+            else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    void dropConnection() {
+        if (conn_ >= 0) ::close(conn_);
+        conn_ = -1;
+    }
+    // A small receive buffer, so that the client's writes fill the socket.
+    void shrinkReceiveBuffer() {
+        int size = 4096;
+        ::setsockopt(listen_, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    }
+    int accepted = 0;
+    std::string received;
+
+private:
+    int listen_ = -1;
+    int conn_ = -1;
+    int port_ = 0;
+};
+
+// The client's bytes as the server reads them: header, auth line, frames.
+struct ClientStream {
+    struct Frame {
+        int length, id;
+        std::uint32_t constant;
+        std::string payload;
+    };
+    std::string header;
+    std::string auth;  // the auth text without its length
+    std::vector<Frame> frames;
+    std::string rest;
+    std::optional<platform::Rc4> cipher;  // deciphers payloads from cipherFrom on
+    std::size_t cipherFrom = 0;
+
+    // Cuts what `bytes` adds; withHead: the stream starts with header and auth line.
+    void feed(const std::string& bytes, bool withHead) {
+        rest += bytes;
+        if (withHead && header.empty()) {
+            auto end = rest.find("\r\n\r\n");
+            if (end == std::string::npos) return;
+            header = rest.substr(0, end + 4);
+            rest.erase(0, end + 4);
+        }
+        if (withHead && auth.empty()) {
+            if (rest.size() < 2) return;
+            std::size_t len = (static_cast<unsigned char>(rest[0]) << 8) | static_cast<unsigned char>(rest[1]);
+            if (rest.size() < 2 + len) return;
+            auth = rest.substr(2, len);
+            rest.erase(0, 2 + len);
+        }
+        while (rest.size() >= 8) {
+            platform::ByteBuffer b(rest);
+            int len = *b.readU16();
+            int id = *b.readU16();
+            std::uint32_t c = *b.readU32();
+            if (rest.size() < static_cast<std::size_t>(2 + len)) return;
+            std::string payload = rest.substr(8, static_cast<std::size_t>(len - 6));
+            if (cipher && frames.size() >= cipherFrom) cipher->apply(payload);
+            frames.push_back({len, id, c, payload});
+            rest.erase(0, static_cast<std::size_t>(2 + len));
+        }
+    }
+    std::vector<int> ids(std::size_t from = 0) const {
+        std::vector<int> out;
+        for (std::size_t i = from; i < frames.size(); ++i) out.push_back(frames[i].id);
+        return out;
+    }
+};
+
+template <class M>
+std::string serverFrame(const M& m) {
+    std::string body;
+    m.SerializePartialToString(&body);
+    int id = -1;
+    for (const auto& e : msg::messageTable()) {
+        if (e.name == M::descriptor()->name()) id = e.id;
+    }
+    return frames::incomingFrame(id, body);
+}
+
+inline msg::DseAuthState authState(bool pass, int type = 0, int leftMin = 0, int time = 1700000000, int zone = 8) {
+    msg::DseAuthState m;
+    m.set_pass(pass);
+    m.set_type(type);
+    m.set_leftmin(leftMin);
+    m.set_time(time);
+    m.set_zone(zone);
+    return m;
+}
+
+class ConnectionTest : public ::testing::Test {
+protected:
+    static constexpr const char* kSecret = "s3cr3t-login-token";
+
+    ConnectionTest() {
+        logSink_ = std::make_unique<platform::ScopedLogSink>([this](platform::LogLevel, std::string_view line) {
+            logs.emplace_back(line);
+        });
+        set.add<GameTimer>(timers.scheduler(), timers.clock());
+        set.add<EventManager>();
+        set.add<LoadingFrame>();
+        set.add<Alerts>();
+        auto& io = set.add<IODefines>();
+        io.server_ip = "game.test";
+        io.server_port = 8601;
+        io.uid = "10001";
+        io.secret = kSecret;
+        set.add<HeartBeat>();
+        ProtocolMgr::InitPkgMap(*map);
+        resolver->port4 = peer.port();
+    }
+
+    // Made on first use, so that a test can change the settings first.
+    Transport& transport(const std::string& host = "game.test", int port = 8601) {
+        if (!transport_) {
+            transport_ = &set.add<Transport>(map, host, port, TransportOptions{[this] { return now; }, resolver});
+            sender_ = &set.add<SocketSender>(*transport_);
+            ports = std::make_shared<RecordingPorts>();
+            ports->bind(transport_->ports(), *sender_);
+        }
+        return *transport_;
+    }
+
+    // Runs the timer poll once per second for `seconds` seconds of the manual clock.
+    void tick(int seconds = 1) { timers.tick(seconds); }
+
+    // Steps the connection (real time passes for the sockets) until pred holds.
+    bool pump(const std::function<bool()>& pred, int ms = 2000) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < until) {
+            transport().step();
+            if (pred()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return pred();
+    }
+
+    // Connects to the raw peer and runs until it has the header and the auth line.
+    void connectToPeer() {
+        transport().Connect();
+        ASSERT_TRUE(pump([&] { return peer.accept(); }));
+        stream = ClientStream{};
+        ASSERT_TRUE(pump([&] {
+            stream.feed(peer.read(), true);
+            return !stream.auth.empty();
+        }));
+    }
+    // Passing auth and an answered key exchange; afterwards `stream` deciphers.
+    void logIn() {
+        connectToPeer();
+        peer.write(serverFrame(authState(true)));
+        ASSERT_TRUE(pump([&] {
+            stream.feed(peer.read(), true);
+            return !stream.frames.empty() && stream.frames.back().id == ID_DceEstablishKey;
+        }));
+        msg::DceEstablishKey key;
+        ASSERT_TRUE(key.ParsePartialFromString(stream.frames.back().payload));
+        platform::Key32 clientKey{};
+        for (int i = 0; i < 32; ++i) clientKey[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(key.pub_key(i));
+        serverKeys.generate();
+        auto shared = serverKeys.sharedKey(clientKey);
+        ASSERT_TRUE(shared);
+        stream.cipher.emplace(std::span<const std::uint8_t>(shared->data(), 32));
+        stream.cipherFrom = stream.frames.size();
+        msg::DseEstablishKey reply;
+        reply.set_enable(true);
+        for (auto b : serverKeys.publicKey()) reply.add_pub_key(b);
+        peer.write(serverFrame(reply));
+        ASSERT_TRUE(pump([&] { return transport().hasCipher(); }));
+    }
+
+    bool logged(const std::string& part) const {
+        for (const auto& l : logs)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    ManualTimers timers;
+    long long& now = timers.now;
+    std::vector<std::string> logs;
+    std::unique_ptr<platform::ScopedLogSink> logSink_;
+    RawPeer peer;
+    std::shared_ptr<TableResolver> resolver = std::make_shared<TableResolver>();
+    std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
+    ModuleSet set;
+    std::shared_ptr<RecordingPorts> ports;
+    ClientStream stream;
+    platform::KeyAgreement serverKeys;
+
+private:
+    Transport* transport_ = nullptr;
+    SocketSender* sender_ = nullptr;
+};
+
+}  // namespace kh::test

@@ -1,0 +1,193 @@
+// Local reminders: the quiet hours, the fire times of the weekly evenings and
+// the refilled stores, the settings the server sends, and the time of day
+// handed to the device's service in the device's own zone.
+
+#include <gtest/gtest.h>
+
+#include "../MailWorld.h"
+#include "../../client/ProductionReplies.h"
+#include "app/services/AlarmSystem.h"
+#include "login.pb.h"
+
+namespace kh::test {
+namespace {
+
+constexpr long long kTuesdayMidnight = 1798502400LL;  // 2026-12-29 00:00 in zone 0
+constexpr long long kDay = 86400;
+
+struct Sent {
+    long long delay;
+    int type, id, hour, minute;
+};
+
+// The sends the native service received, in order.
+std::vector<Sent> sends() {
+    std::vector<Sent> out;
+    for (const auto& c : platform::NativeBridge::instance().calls())
+        if (c.method == "send")
+            out.push_back({c.args[0].get<long long>(), c.args[2].get<int>(), c.args[3].get<int>(), c.args[4].get<int>(),
+                           c.args[5].get<int>()});
+    return out;
+}
+
+std::optional<Sent> sentId(int id) {
+    for (const auto& s : sends())
+        if (s.id == id) return s;
+    return std::nullopt;
+}
+
+void quietHours(int from, int to) {
+    ReplyPorts::instance().SetAlarmSystem.Ltime = from;
+    ReplyPorts::instance().SetAlarmSystem.Rtime = to;
+}
+
+TEST(Alarms, QuietHoursSkipTheRemindersThatFallIntoThem) {
+    MailWorld w;
+    w.clockAt(kTuesdayMidnight);
+    struct Case {
+        int from, to;
+        std::vector<int> muted;  // hours 0..23 skipped
+    };
+    const std::vector<Case> cases = {
+        {22, 7, {0, 1, 2, 3, 4, 5, 6, 7, 22, 23}},
+        {1, 6, {1, 2, 3, 4, 5, 6}},
+        {-1, -1, {}},
+        {25, 3, {}},
+        {0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}},
+    };
+    for (const auto& c : cases) {
+        quietHours(c.from, c.to);
+        for (int h = 0; h < 24; ++h) {
+            const bool muted = std::find(c.muted.begin(), c.muted.end(), h) != c.muted.end();
+            EXPECT_EQ(AlarmSystem::TimeIsOpen(h * 3600LL, -1), !muted) << c.from << "-" << c.to << " at " << h;
+        }
+    }
+    quietHours(11, 13);
+    EXPECT_FALSE(AlarmSystem::TimeIsOpen(0, 12)) << "the fixed hour of a daily reminder is tested";
+}
+
+TEST(Alarms, WeeklyEveningsFireAtTheNextOneOfTheirDay) {
+    struct Case {
+        const char* what;
+        long long now;
+        int id;
+        std::optional<long long> delay;
+    };
+    const long long monday = kTuesdayMidnight - kDay, sunday = kTuesdayMidnight - 2 * kDay;
+    const std::vector<Case> cases = {
+        {"Tuesday one second before", kTuesdayMidnight + 71879, 20, 1},
+        {"Tuesday at the hour", kTuesdayMidnight + 71880, 20, std::nullopt},
+        {"Monday morning for Tuesday", monday + 36000, 20, 50400 + 71880},
+        {"Sunday morning for Monday", sunday + 28800, 33, 57600 + 71880},
+        {"Tuesday morning for Friday", kTuesdayMidnight + 36000, 21, 50400 + 2 * kDay + 71880},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MailWorld w;
+        w.clockAt(c.now);
+        ReplyPorts::instance().SetAlarmSystem.switches.assign(19, true);
+        auto& a = AlarmSystem::instance();
+        if (c.id == 20) a.Send_PacificBattle_2();
+        if (c.id == 21) a.Send_PacificBattle_5();
+        if (c.id == 33) a.Send_QiWuHai_1();
+        const auto s = sentId(c.id);
+        ASSERT_EQ(s.has_value(), c.delay.has_value());
+        if (s) {
+            EXPECT_EQ(s->delay, *c.delay);
+        }
+    }
+}
+
+TEST(Alarms, FullStoresWithdrawTheirReminderAndOthersFireWhenFull) {
+    MailWorld w;
+    w.clockAt(kTuesdayMidnight);
+    auto& p = PlayerOptData::instance();
+    auto& a = AlarmSystem::instance();
+    const long long now = ServerClock::instance().getOldServerTime();
+    p.setOil(100);
+    p.setLastRecoverTime(static_cast<int>(now - 100));
+    a.Send_Oil();
+    ASSERT_TRUE(sentId(3));
+    EXPECT_EQ(sentId(3)->delay, 5900);
+    p.setCentergoldcount(4);
+    p.setLastcenterrecoverytime(static_cast<int>(now - 1000));
+    a.Send_Gold();
+    ASSERT_TRUE(sentId(4));
+    EXPECT_EQ(sentId(4)->delay, 13400);
+
+    const auto before = sends().size();
+    p.setOil(120);
+    p.setCentergoldcount(6);
+    a.Send_Oil();
+    a.Send_Gold();
+    EXPECT_EQ(sends().size(), before) << "full stores schedule nothing";
+    int cancels = 0;
+    for (const auto& c : platform::NativeBridge::instance().calls()) cancels += c.method == "cancel";
+    EXPECT_GE(cancels, 4);
+    // Switched off: withdrawn, never sent.
+    ReplyPorts::instance().SetAlarmSystem.switches[2] = false;  // switch 3, oil
+    p.setOil(10);
+    a.Send_Oil();
+    EXPECT_EQ(sends().size(), before);
+}
+
+TEST(Alarms, DailyTimesReachTheServiceInTheDevicesZone) {
+    struct Case {
+        int serverZone, deviceZone;
+        int hour, minute;  // what the service gets for 12:00 and 20:20 server time
+        int hour2, minute2;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, 12, 0, 20, 20},
+        {8, 0, 4, 0, 12, 20},
+        {8, 1, 5, 0, 13, 20},
+        {-5, 9, 2, 0, 10, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.serverZone) + " / " + std::to_string(c.deviceZone));
+        MailWorld w;
+        w.clockAt(kTuesdayMidnight, c.serverZone, c.deviceZone);
+        AlarmSystem::instance().Send_12_1230_18();
+        ASSERT_TRUE(sentId(1));
+        EXPECT_EQ(sentId(1)->hour, c.hour);
+        EXPECT_EQ(sentId(1)->minute, c.minute);
+        ASSERT_TRUE(sentId(2));
+        EXPECT_EQ(sentId(2)->hour, c.hour2);
+        EXPECT_EQ(sentId(2)->minute, c.minute2);
+        EXPECT_EQ(sentId(2)->delay, 0);
+    }
+}
+
+TEST(Alarms, TheServersSettingsReplaceTheSwitchesAndRearmUnlessTheScreenIsOpen) {
+    MailWorld w;
+    w.clockAt(kTuesdayMidnight + 3600);
+    auto& settings = SetAlarmSystem::instance();
+    EXPECT_EQ(settings.getAllOpData().size(), 19u);
+    EXPECT_TRUE(SetAlarmSystem::isOn(1));
+    EXPECT_FALSE(SetAlarmSystem::isOn(5));
+
+    ReplyPorts::instance().SetAlarmSystem.OpenPanel = true;
+    w.deliverText<msg::DsePushNotificationSetting>("setting { enable: [true, true, false] mute_start: 22 mute_end: 7 }");
+    EXPECT_TRUE(platform::NativeBridge::instance().calls().empty()) << "nothing is scheduled while the screen is open";
+    EXPECT_EQ(settings.getAllOpData(), (std::vector<bool>{true, true, false}));
+    EXPECT_FALSE(SetAlarmSystem::isOn(4)) << "a switch the list lacks is off";
+    EXPECT_EQ(ReplyPorts::instance().SetAlarmSystem.Ltime, 22);
+
+    ReplyPorts::instance().SetAlarmSystem.OpenPanel = false;
+    w.deliverText<msg::DsePushNotificationSetting>("setting { enable: [true, true] mute_start: -1 mute_end: -1 }");
+    EXPECT_TRUE(sentId(1)) << "the daily reminders are armed again";
+    EXPECT_FALSE(sentId(3)) << "switch 3 is off";
+}
+
+TEST(Alarms, TheComeBackReminderIsArmedSevenDaysAheadWhateverTheSwitches) {
+    MailWorld w;
+    w.clockAt(kTuesdayMidnight);
+    quietHours(0, 0);
+    ReplyPorts::instance().AlarmSystem.Send_SevenDay_Back();
+    ASSERT_TRUE(sentId(25));
+    EXPECT_EQ(sentId(25)->delay, 7 * kDay);
+    EXPECT_EQ(sentId(25)->type, 3);
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,90 @@
+#pragma once
+// The bag and shop test world: the fleet's test world (headless engine, kit,
+// tables, models, reply table on a Transport without a socket, recording
+// stand-ins) with the bag and shop modules added as the module order adds
+// them; answer() runs the devserver's rule for a request on this world's
+// account state and delivers its replies, as the server sends them.
+
+#include <memory>
+#include <string>
+
+#include "../../fleet/FleetWorld.h"
+#include "GameServer.h"
+#include "Rules.h"
+#include "app/client/ReplyFamilies.h"
+#include "app/models/AlloyOptData.h"
+#include "app/models/ShopOptData.h"
+#include "app/models/WarehouseOptData.h"
+#include "app/ports/Services.h"
+#include "app/services/ServicesModules.h"
+#include "app/services/ShopDayDayData.h"
+#include "app/services/ShopSystem.h"
+#include "app/services/WarehouseSystem.h"
+#include "app/services/screens/BagPanel.h"
+#include "app/services/screens/BagSellPanel.h"
+#include "app/services/screens/ShopPanel.h"
+#include "app/services/screens/VipBagOpenPanel.h"
+#include "app/campaign/screens/BagChestOpenPanel.h"
+#include "app/fleet/screens/AtlasScreens.h"
+#include "app/shell/events/EventDefines.h"
+#include "StateKit.h"
+#include "WorldRuleAnswer.h"
+#include "bag.pb.h"
+
+namespace kh::test {
+
+class BagTestWorld : public FleetWorld {
+public:
+    explicit BagTestWorld(std::unique_ptr<engine::Backend> backend = nullptr)
+        : FleetWorld(std::move(backend), replyFamilies()) {
+        addBagModules(set);
+        bindBagChestOpenPanel();
+        state = devserver::standardWorld()["state"];
+        // The standard commander, already in the game: the pushed records only update it.
+        replyPorts().MainSystem.inited = true;
+        PlayerOptData::instance().processData(devserver::world::playerRecord(state));
+        clearSent();
+    }
+
+    // Runs the devserver's rule for `request` (its text form) and delivers its replies.
+    void answer(const std::string& request, const std::string& text = "") {
+        answerWithWorldRule(*transport, *map, state, "30001", request, text);
+    }
+
+    // The bag button of the home port: arms the bag and asks for it.
+    void openBag() {
+        WarehouseSystem::instance().SetWarehouseSystem_Open(true);
+        answer("DcePropList");
+    }
+    void openShop() {
+        ShopSystem::instance().openShop();
+        answer("DcePropList");
+        answer("DceShopData");
+    }
+    long long held(int id) const { return WarehouseSystem::getItemCount(id); }
+
+    nlohmann::json state;
+};
+
+// The node at `path` of the list row whose name label shows `name`, or nullptr.
+inline engine::Node* rowNode(engine::Node& root, const std::string& name, const std::string& path) {
+    if (auto* row = dynamic_cast<LayoutNode*>(&root)) {
+        auto label = row->getChildAs<engine::Label>("txt_name");
+        if (label && label->getString() == name) return row->findPath(path).get();
+    }
+    for (const auto& c : root.getChildren())
+        if (auto* n = c ? rowNode(*c, name, path) : nullptr) return n;
+    return nullptr;
+}
+
+// Presses the button at `path` of that row the way a player does.
+inline void pressRow(const BasePanel& p, const std::string& name, const std::string& path) {
+    auto* b = dynamic_cast<engine::Pressable*>(rowNode(*p.layout, name, path));
+    ASSERT_NE(b, nullptr) << name << " " << path;
+    const auto size = b->getContentSize();
+    const auto at = b->convertToWorldSpace({size.width / 2, size.height / 2});
+    ASSERT_TRUE(b->onTouchBegan(at));
+    b->onTouchEnded(at);
+}
+
+}  // namespace kh::test

@@ -1,0 +1,199 @@
+// The screens a player meets first: each opens through the port its callers
+// use; the recharge screen lists the catalogue and buys through the pay
+// controller; the notices say what the product gave; the level-up notice
+// lifts the tutorial's battle pause; the blueprint draw screens group and
+// frame what was drawn.
+
+#include <functional>
+
+#include "app/ports/HomeEntries.h"
+#include "BagTestWorld.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/tables/CashDataLib.h"
+#include "app/tables/VipTables.h"
+#include "app/kit/AlertFrame.h"
+#include "app/ports/Activities.h"
+#include "app/services/screens/PlayerServiceScreens.h"
+#include "app/services/screens/ShopSpyScreens.h"
+
+namespace kh::test {
+namespace {
+
+struct OpenCase {
+    const char* what;
+    std::function<void()> call;
+    std::function<bool()> open;
+};
+
+TEST(PlayerServiceScreens, EachPortOpensItsScreen) {
+    const std::vector<OpenCase> cases = {
+        {"recharge", [] { ports::services().VipPayPanel.new_(); }, [] { return VipPayPanel::isOpen(); }},
+        {"VIP privileges", [] { ports::openHomeEntry("topLeft/btn_vip/btn_vip"); }, [] { return VipIntroducePanel::isOpen(); }},
+        {"recharge hint", [] { ports::services().AlertSCtishiPanel.new_(); }, [] { return AlertSCtishiPanel::isOpen(); }},
+        {"first recharge", [] { ModelPorts::instance().FirstChargeAlert.open(1); }, [] { return FirstChargeAlert::isOpen(); }},
+        {"level up", [] { ports::services().PlayerLevelUpPanel.new_(12); }, [] { return PlayerLevelUpPanel::isOpen(); }},
+        {"notice board", [] { ports::openHomeEntry("bottomRight/gongneng_btn/paihang_btn/btn@review"); },
+         [] { return NoticePanel::isOpen(); }},
+        {"web page", [] { ports::openHomeEntry("menu/btn_3"); }, [] { return ShowWebPanel::isOpen(); }},
+        {"item source", [] { EXPECT_EQ(ports::services().GetGoodFromPanel.new_(1), 1); }, [] { return GetGoodFromPanel::isOpen(); }},
+        {"hundred draws", [] { FleetPorts::instance().SpyScreens.hundredResult(msg::DseSpy()); },
+         [] { return ShopSpyHundredResultPanel::isOpen(); }},
+    };
+    for (const auto& c : cases) {
+        BagTestWorld w;
+        c.call();
+        EXPECT_TRUE(c.open()) << c.what;
+    }
+}
+
+TEST(PlayerServiceScreens, UnknownKindsOpenNothing) {
+    BagTestWorld w;
+    EXPECT_EQ(ports::services().GetGoodFromPanel.new_(7), 0);
+    EXPECT_FALSE(GetGoodFromPanel::isOpen());
+    ShowWebPanel::new_(0);
+    EXPECT_FALSE(ShowWebPanel::isOpen());
+    EXPECT_EQ(ShopSpyShipDitlPanel::open(-1), nullptr) << "no such ship";
+}
+
+TEST(VipPay, TheCatalogueRowsLoseTheirFirstBonusOnceBought) {
+    BagTestWorld w;
+    const auto products = CashDataLib::getData();
+    ASSERT_FALSE(products.empty());
+    const auto first = products.front();
+    ASSERT_GT(first->firstGet, 0);
+    auto rows = VipPayPanel::rows();
+    ASSERT_EQ(rows.size(), products.size());
+    EXPECT_EQ(rows.front().id, first->id);
+    EXPECT_FALSE(rows.front().bonus.empty()) << "a product never bought shows its first bonus";
+    PlayerOptData::instance().setFirstRechargeList({first->id});
+    rows = VipPayPanel::rows();
+    EXPECT_TRUE(rows.front().bonus.empty()) << "bought once: no first bonus";
+    for (const auto& r : rows) {
+        if (r.id == 7) {
+            EXPECT_FALSE(r.bonus.empty()) << "the month card always says what it pays a day";
+        }
+    }
+}
+
+TEST(VipPay, ABuyButtonRechargesItsProductAndAnotherScreenClosesIt) {
+    BagTestWorld w;
+    auto p = VipPayPanel::new_();
+    ASSERT_NE(p, nullptr);
+    ASSERT_FALSE(p->shown.empty());
+    const auto& row = p->shown.front();
+    pressRow(*p, row.name, "btn_buy/btn_red");
+    EXPECT_TRUE(PortCalls::instance().has("PaySystem.Recharge(" + std::to_string(row.id) + ")")) << ::testing::PrintToString(w.calls());
+    ports::activities().ActivityRewardScreens.vipPayCloseByOther();
+    EXPECT_FALSE(VipPayPanel::isOpen());
+}
+
+TEST(VipPay, TheHintCancelUncoversNothing) {
+    BagTestWorld w;
+    VipPayPanel::new_();
+    auto hint = AlertSCtishiPanel::new_();
+    press(hint, "btn_2/btn_red");
+    EXPECT_FALSE(AlertSCtishiPanel::isOpen());
+    EXPECT_TRUE(VipPayPanel::isOpen()) << "recharge: the recharge screen below stays";
+    hint = AlertSCtishiPanel::new_();
+    press(hint, "btn_1/btn_blue");
+    EXPECT_FALSE(AlertSCtishiPanel::isOpen());
+    EXPECT_FALSE(VipPayPanel::isOpen()) << "cancel: both close";
+}
+
+TEST(VipIntroduce, PagesStayWithinTheVipLevels) {
+    BagTestWorld w;
+    PlayerOptData::instance().setViplevel(0);
+    auto p = VipIntroducePanel::new_();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->viewed, 1) << "the next level is shown first";
+    p->page(-1);
+    EXPECT_EQ(p->viewed, 1);
+    const int max = ViplDataLib::getMaxLevel();
+    p->page(max + 5);
+    EXPECT_EQ(p->viewed, max);
+    EXPECT_FALSE(screenpath::shown(p->layout.get(), "btn_right")) << "no page after the last";
+    press(p, "btn_pay/btn_red");
+    EXPECT_FALSE(VipIntroducePanel::isOpen());
+    EXPECT_TRUE(VipPayPanel::isOpen());
+}
+
+TEST(FirstCharge, TheNoticeSaysWhatTheProductGave) {
+    BagTestWorld w;
+    const auto one = CashDataLib::getDataById(1);
+    const auto month = CashDataLib::getDataById(7);
+    ASSERT_TRUE(one);
+    struct Case {
+        int id;
+        std::string text;
+    };
+    std::vector<Case> cases = {
+        {1, screenpath::text("alert_first_charge_desc", {one->name, bagui::ll(one->cash), bagui::ll(one->firstGet)})},
+        {999, screenpath::text("alert_first_charge_done")},
+    };
+    if (month) cases.push_back({7, screenpath::text("alert_first_charge_month", {bagui::ll(month->dayGet), bagui::ll(month->dayCount)})});
+    for (const auto& c : cases) EXPECT_EQ(FirstChargeAlert::message(c.id), c.text) << c.id;
+    auto p = FirstChargeAlert::open(1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->text, cases[0].text);
+    press(p, "btn_ok/btn_red");
+    EXPECT_FALSE(FirstChargeAlert::isOpen());
+}
+
+TEST(PlayerLevelUp, ClosingLiftsTheBattlePauseAboveLevelThree) {
+    struct Case {
+        int level;
+        bool lifts;
+    };
+    for (const auto& c : std::vector<Case>{{3, false}, {4, true}, {12, true}}) {
+        BagTestWorld w;
+        int runs = 0;
+        std::vector<bool> pauses;
+        ports::home().TutorialManager.SetPause.bind([&](bool on) { pauses.push_back(on); });
+        FleetPorts::instance().TutorialManager.RunStep.bind([&] { ++runs; });
+        auto p = PlayerLevelUpPanel::new_(c.level);
+        ASSERT_NE(p, nullptr);
+        press(p, "btn_ok/btn_red");
+        EXPECT_FALSE(PlayerLevelUpPanel::isOpen());
+        EXPECT_EQ(pauses, c.lifts ? std::vector<bool>{false} : std::vector<bool>{}) << c.level;
+        EXPECT_EQ(runs, c.lifts ? 1 : 0) << c.level;
+    }
+}
+
+TEST(PlayerLevelUp, APromptOverItTakesTheTouches) {
+    BagTestWorld w;
+    auto p = PlayerLevelUpPanel::new_(5);
+    AlertFrameData::instance().comment.setLevelUpSwallow(false);
+    EXPECT_FALSE(p->swallowing);
+    AlertFrameData::instance().comment.setLevelUpSwallow(true);
+    EXPECT_TRUE(p->swallowing);
+    p->closePanel();
+    AlertFrameData::instance().comment.setLevelUpSwallow(false);  // closed: nothing to switch, no crash
+}
+
+TEST(ShopSpy, AHundredDrawsGroupTheBlueprintsInTheOrderDrawn) {
+    BagTestWorld w;
+    msg::DseSpy pkg;
+    for (int paper : {12, 5, 12, 12, 5, 40}) pkg.add_paperlist(paper);
+    const auto rows = ShopSpyHundredResultPanel::rows(pkg);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].paper, 12);
+    EXPECT_EQ(rows[0].count, 3);
+    EXPECT_EQ(rows[1].paper, 5);
+    EXPECT_EQ(rows[1].count, 2);
+    EXPECT_EQ(rows[2].count, 1);
+    EXPECT_TRUE(ShopSpyHundredResultPanel::rows(msg::DseSpy()).empty());
+}
+
+TEST(ShopSpy, CardFramesExistForTheFiveQualitiesOnly) {
+    BagTestWorld w;
+    struct Case {
+        int quality;
+        bool framed;
+    };
+    for (const auto& c : std::vector<Case>{{0, false}, {1, true}, {5, true}, {6, false}, {-2, false}})
+        EXPECT_EQ(!AlertFrameData::instance().comment.getImgByQuality(c.quality).empty(), c.framed) << c.quality;
+    EXPECT_EQ(AlertFrameData::instance().comment.getShipPaperType(0), nullptr);
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,235 @@
+// The broadcast radio: the marquee queue's order, the chat echoes by type
+// and id, the history lines kept off the marquee, the banner queues, the
+// slot texts and the piece rule, and the tip draw by the server's age.
+
+#include <gtest/gtest.h>
+
+#include "../SocialWorld.h"
+#include "../../client/ProductionReplies.h"
+#include "app/base/ModeScreen.h"
+#include "app/models/ChatOptData.h"
+#include "app/ports/Home.h"
+#include "app/services/RadioSystem.h"
+#include "login.pb.h"
+
+namespace kh::test {
+namespace {
+
+struct Radio : ::testing::Test {
+    Radio() {
+        // id, target, trigger, priority, instant, content, colour
+        for (int id = 3; id <= 115; ++id) rows += std::to_string(id) + "\t0\tt\t5\t0\tc\t|aaaaaa|bbbbbb\n";
+        w.table("broadcast.txt",
+                "1\t0\tt\t5\t0\tc\t|ff0000|00ff00\n2\t0\tt\t3\t0\tc\t|0000ff\n" + rows);
+        w.table("systembroadcast.txt", "1\tc\tp\t|00ff00\t0\n2\tc\tp\t|00ff00\t1\n");
+        // Localised cells are text keys: Config_<file>_<column from 0>_<id>.
+        w.text("Config_broadcast_5_1", "#1# found #2#");
+        w.text("Config_broadcast_5_2", "Port #1#");
+        for (int id = 3; id <= 115; ++id) w.text("Config_broadcast_5_" + std::to_string(id), "#1# and #2#");
+        w.text("Config_systembroadcast_1_1", "Tip #1#");
+        w.text("Config_systembroadcast_2_1", "for all");
+        w.text("Config_systembroadcast_1_2", "New server #1#");
+        w.text("Config_systembroadcast_2_2", "new");
+        radio().isRunRadio = true;  // no marquee pass: the queue only fills
+    }
+    RadioSystem& radio() { return RadioSystem::instance(); }
+    ChatOptData& chat() { return ChatOptData::instance(); }
+    static RadioRecord record(int type, int id, std::vector<std::string> param = {}, std::string content = "") {
+        RadioRecord r;
+        r.type = type, r.id = id, r.param = std::move(param), r.content = std::move(content), r.time = 50;
+        return r;
+    }
+    std::vector<int> queuedIds() {
+        std::vector<int> out;
+        for (const auto& e : radio().RadioList) out.push_back(e.id.value_or(0));
+        return out;
+    }
+    std::string rows;
+    SocialWorld w;
+};
+
+TEST_F(Radio, TheQueueRunsBySmallerPriorityThenByArrival) {
+    radio().addRadio(record(2, 1, {"A", "B"}));      // priority 5
+    radio().addRadio(record(1, 900, {}, "free"));  // priority 100
+    radio().addRadio(record(2, 2, {"P"}));         // priority 3
+    radio().addRadio(record(2, 4, {"x", "y"}));     // priority 5, after id 1
+    EXPECT_EQ(queuedIds(), (std::vector<int>{2, 1, 4, 900}));
+    radio().clearList();
+    EXPECT_TRUE(radio().RadioList.empty());
+    EXPECT_FALSE(radio().isRunRadio);
+}
+
+TEST_F(Radio, EchoesGoToTheWorldOrTheGuildChatAndWarBroadcastsAreNotEchoed) {
+    struct Case {
+        RadioRecord r;
+        std::size_t world, guild;
+    } cases[] = {
+        {record(1, 0, {}, "free text"), 1, 0},
+        {record(2, 4, {"a", "b"}), 1, 0},
+        {record(2, 88, {"a", "b", "c"}), 0, 1},
+        {record(2, 105, {"a", "b"}), 0, 1},
+        {record(2, 13, {"a", "b", "c", "d"}), 0, 0},  // a war id without its war screen
+        {record(3, 0), 0, 0},                         // a tip is never echoed
+    };
+    for (const auto& c : cases) {
+        const auto w0 = chat().getWorldChat().size(), g0 = chat().getGuildChat().size();
+        radio().addRadio(c.r);
+        EXPECT_EQ(chat().getWorldChat().size() - w0, c.world) << c.r.type << " " << c.r.id;
+        EXPECT_EQ(chat().getGuildChat().size() - g0, c.guild) << c.r.type << " " << c.r.id;
+    }
+    EXPECT_EQ(radio().RadioList.size(), 6u) << "every live record is queued";
+}
+
+TEST_F(Radio, AHistoryLineIsEchoedButNeitherQueuedNorBannered) {
+    radio().addRadio(record(2, 47, {"0", "3"}), true);
+    radio().addRadio(record(1, 0, {}, "old"), true);
+    EXPECT_TRUE(radio().RadioList.empty());
+    EXPECT_TRUE(radio().banners[0].empty());
+    EXPECT_EQ(chat().getWorldChat().size(), 2u);
+}
+
+TEST_F(Radio, ContestTemplatesTakeTheirBannerQueueAndTheMarquee) {
+    radio().addRadio(record(2, 47, {"0", "3"}));
+    radio().addRadio(record(2, 57, {"a", "b"}));
+    radio().addRadio(record(2, 75, {"a", "b"}));
+    radio().addRadio(record(2, 47, {"1", "4"}));
+    EXPECT_EQ(radio().banners[0].size(), 2u);
+    EXPECT_EQ(radio().banners[1].size(), 1u);
+    EXPECT_EQ(radio().banners[2].size(), 1u);
+    EXPECT_TRUE(radio().bannerRunning[0] && radio().bannerRunning[1] && radio().bannerRunning[2]);
+    EXPECT_EQ(radio().RadioList.size(), 4u);
+    // A banner lasts one pass; then the next of its queue starts.
+    for (int i = 0; i < 21 * 30; ++i) w.frame();
+    EXPECT_EQ(radio().banners[0].size(), 1u);
+    EXPECT_TRUE(radio().bannerRunning[0]);
+    EXPECT_TRUE(radio().banners[1].empty());
+    EXPECT_FALSE(radio().bannerRunning[1]);
+}
+
+TEST_F(Radio, SlotTextsFollowTheTemplateId) {
+    struct Case {
+        int id;
+        std::vector<std::string> param;
+        std::map<int, std::string> slots;
+    } cases[] = {
+        {9, {"p1", "p2"}, {{1, "p1"}}},
+        {4, {"p1", "p2", "p3"}, {{1, "p1"}, {2, "p2"}}},
+        {7, {"p1", "p2", "p3"}, {{1, "p1"}, {2, "p2"}, {3, "p3"}}},
+        {71, {"a", "b", "c", "d", "e"}, {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, "e"}}},
+        {94, {"a", "b", "c"}, {{1, "a"}, {2, "c"}}},
+        {114, {"a"}, {{1, "a"}, {2, "a"}}},
+        {17, {"a", "b"}, {}},  // war ids start without a slot
+        {85, {"2", "b", "c"}, {{1, "panel_newchat_radio_comp_2"}, {2, "b"}, {3, "c"}}},
+    };
+    for (const auto& c : cases) {
+        std::map<int, std::string> colors;
+        EXPECT_EQ(RadioSystem::getParam(c.param, c.id, colors), c.slots) << c.id;
+    }
+}
+
+TEST_F(Radio, ItemSlotsNameTheItemInItsQualityColour) {
+    w.table("item.txt", "101\tx\t1\t3\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"
+                        "102\tx\t1\t6\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n");
+    w.text("Config_item_1_101", "Spyglass");
+    w.text("Config_item_1_102", "Relic");
+    std::map<int, std::string> colors{{2, "aaaaaa"}};
+    EXPECT_EQ(RadioSystem::getParam({"Ada", "101", "3"}, 8, colors),
+              (std::map<int, std::string>{{1, "Ada"}, {2, "Spyglass"}, {3, "3"}}));
+    EXPECT_EQ(colors.at(2), "00c6ff");
+    RadioSystem::getParam({"Ada", "102", "3"}, 8, colors);
+    EXPECT_FALSE(colors.count(2)) << "a quality outside 1-5 leaves the slot white";
+    EXPECT_EQ(RadioSystem::getParam({"Ada", "101"}, 37, colors).at(2), "Spyglass");
+    EXPECT_EQ(RadioSystem::getParam({"Ada", "999"}, 37, colors).at(2), "") << "an id of no row names nothing";
+}
+
+TEST_F(Radio, PiecesTakeTheirSlotsTextAndColourAndOthersStayWhite) {
+    auto e = radio().makeEntry(record(2, 1, {"Ada"}));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->priority, 5);
+    const auto runs = RadioSystem::runs(*e);
+    ASSERT_EQ(runs.size(), 5u);  // "", 1, " found ", 2, ""
+    EXPECT_EQ(runs[1].text, "Ada");
+    EXPECT_EQ(runs[1].rgb, 0xFF0000);
+    EXPECT_EQ(runs[2].text, " found ");
+    EXPECT_EQ(runs[2].rgb, 0xFFFFFF);
+    EXPECT_EQ(runs[3].text, "2") << "a slot without a text shows its number";
+    EXPECT_EQ(runs[3].rgb, 0x00FF00);
+    EXPECT_FALSE(radio().makeEntry(record(2, 999))) << "a template without a row gives no entry";
+    auto free = radio().makeEntry(record(1, 0, {}, "hello"));
+    ASSERT_TRUE(free);
+    EXPECT_EQ(free->priority, 100);
+    EXPECT_EQ(RadioSystem::runs(*free).front().rgb, 0xFF0000);
+}
+
+TEST_F(Radio, AnOldServerDrawsOnlyTipsForEveryServer) {
+    ServerClock::instance().setTimeZone(0);
+    ServerClock::instance().setServerTime(100 * 86400);
+    std::vector<int> draws;
+    radio().draw = [&draws](int) {
+        const int pick = draws.empty() ? 2 : 1;
+        draws.push_back(pick);
+        return pick;
+    };
+    ReplyPorts::instance().ActivitySystem.serverStartTime = 97 * 86400;  // 3 days
+    auto young = radio().makeEntry(record(3, 0));
+    ASSERT_TRUE(young);
+    EXPECT_EQ(young->pkgParam.at(1), "new");
+    draws.clear();
+    ReplyPorts::instance().ActivitySystem.serverStartTime = 96 * 86400;  // 4 days
+    auto old = radio().makeEntry(record(3, 0));
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->pkgParam.at(1), "for all");
+    EXPECT_EQ(draws, (std::vector<int>{2, 1}));
+    EXPECT_EQ(old->priority, 1);
+}
+
+TEST_F(Radio, AnOldServerWithoutTipsForEveryServerShowsNoTipAndDoesNotHang) {
+    w.table("systembroadcast.txt", "1\tc\tp\t|00ff00\t1\n2\tc\tp\t|00ff00\t1\n");
+    ServerClock::instance().setTimeZone(0);
+    ServerClock::instance().setServerTime(100 * 86400);
+    ReplyPorts::instance().ActivitySystem.serverStartTime = 0;
+    EXPECT_FALSE(radio().makeEntry(record(3, 0)));
+    radio().addRadio(record(3, 0));
+    EXPECT_TRUE(radio().RadioList.empty());
+}
+
+TEST_F(Radio, ABroadcastPushReachesTheQueue) {
+    msg::DseBroadcast b;
+    b.set_type(1);
+    b.set_content("Docks open");
+    w.deliver(b);
+    ASSERT_EQ(radio().RadioList.size(), 1u);
+    EXPECT_EQ(radio().RadioList.front().content.front(), "Docks open");
+}
+
+// A war screen on the camp war's layout, with or without its marquee.
+class MarqueeHud : public ModeScreen<MarqueeHud> {
+public:
+    explicit MarqueeHud(bool marquee)
+        : ModeScreen("MarqueeHud", {.layout = "ui_campBattle", .atlases = {}, .marquee = marquee}) {}
+    std::string className() const override { return "MarqueeHud"; }
+};
+
+TEST_F(Radio, OutsideTheHomePortOnlyAModeScreenWithAMarqueeTakesTheBroadcast) {
+    for (bool marquee : {true, false}) {
+        std::vector<std::string> scrolled;
+        ports::home().BaseUI.showRadio.bind([&scrolled](const ports::RadioMessage& m) {
+            scrolled.push_back(m.content.empty() ? "" : m.content.front());
+        });
+        auto screen = std::make_shared<MarqueeHud>(marquee);
+        SceneSystem::instance().currentUI = screen;
+        radio().clearList();
+        msg::DseBroadcast b;
+        b.set_type(1);
+        b.set_content("Docks open");
+        w.deliver(b);
+        EXPECT_EQ(scrolled, marquee ? std::vector<std::string>{"Docks open"} : std::vector<std::string>{}) << marquee;
+        EXPECT_TRUE(radio().isRunRadio) << "the queue waits for the pass or the next scene";
+        EXPECT_EQ(radio().RadioList.size(), 1u);
+        SceneSystem::instance().currentUI = nullptr;
+        screen->clear();
+    }
+}
+
+}  // namespace
+}  // namespace kh::test

@@ -1,0 +1,162 @@
+// The shop replies on recorded messages: the purchase state opens the shop
+// when it was asked for (not over the guild shop or the camp-war ranking);
+// a purchase result goes to the shop that owns the row; the mystery-shop,
+// limited-time shop and daily discount shop replies show their texts and
+// keep their state, and the daily shop's paid refreshes never leave the
+// gems shown below zero.
+
+#include "BagTestWorld.h"
+#include "app/models/GuildOptData.h"
+#include "app/ports/MapWars.h"
+
+namespace kh::test {
+namespace {
+
+TEST(ShopReplies, TheShopDataOpensTheShopOnceOnTheRememberedTab) {
+    BagTestWorld w;
+    w.deliverText("DseShopData", "shopdata { oncebuyid: 3 todaybuylist { id: 1 count: 2 } vipfree: [0, 3] }");
+    EXPECT_FALSE(ShopPanel::isOpen());
+    EXPECT_TRUE(ShopOptData::instance().OnceItemById(3).has_value());
+    EXPECT_EQ(ShopOptData::instance().DayItemById(1)->count(), 2);
+
+    ports::services().ShopSystem.SetShopSystem_Open(2);
+    w.deliverText("DseShopData", "shopdata { todaybuylist { id: 1 count: 5 } }");
+    auto p = ShopPanel::panel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->tab, 2);
+    EXPECT_FALSE(ShopSystem::instance().isArmed());
+    EXPECT_FALSE(ShopOptData::instance().OnceItemById(3).has_value()) << "the lists are replaced";
+    p->gotoTab(1);
+    ASSERT_EQ(p->rows.size(), 2u);
+    EXPECT_EQ(p->rows[0].limit, "Today 0/5");
+    EXPECT_EQ(p->rows[0].refusal, "panel_shop_limit_day_reached");
+    p->closePanel();
+    ports::services().ShopSystem.SetShopSystem_Open(1);
+    w.deliverText("DseShopData", "");
+    ASSERT_TRUE(ShopPanel::isOpen());
+    EXPECT_EQ(ShopPanel::panel()->tab, 1) << "no tab given keeps the last one";
+}
+
+TEST(ShopReplies, TheShopDataOverTheGuildShopOrTheCampRankingOpensNothing) {
+    for (bool guild : {true, false}) {
+        BagTestWorld w;
+        GuildOptData::instance().setShopIsOpen(guild);
+        if (!guild) ports::mapWars().CampBattleRankListPanel.getInstance.bind([] { return true; });
+        int items = 0;
+        auto listener = EventManager::instance().listen<EventDefines::EVENT_REFRESH_ITEM>([&items](const EventDefines::EVENT_REFRESH_ITEM&) { ++items; });
+        ShopSystem::instance().SetShopSystem_Open(true);
+        w.deliverText("DseShopData", "shopdata { oncebuyid: 4 }");
+        EXPECT_FALSE(ShopPanel::isOpen());
+        EXPECT_EQ(items, 0);
+        EXPECT_TRUE(ShopOptData::instance().OnceItemById(4).has_value());
+        EXPECT_TRUE(w.called("ActivityFDPanel.RefreshPanel"));
+        EXPECT_TRUE(w.called("NewDuiHuanPanel.refresh"));
+        listener.reset();
+    }
+}
+
+TEST(ShopReplies, APurchaseResultGoesToTheShopThatSellsTheRow) {
+    struct Case {
+        const char* reply;
+        std::vector<std::string> toasts;
+        const char* call;
+    };
+    const std::vector<Case> cases = {
+        {"id: 1 count: 1 res: 0", {"Bought: Speed-up (1 h)"}, ""},
+        {"id: 2 count: 1 res: 3", {"Not enough gold."}, ""},
+        {"id: 1 res: 8", {"The purchase failed (8)."}, ""},
+        {"id: 999 res: 1", {"This item is not on sale."}, ""},
+        {"id: 101 count: 2 res: 0", {"Bought: Speed-up (1 h) x2"}, "GuildShopPanel.Wind_Words(0, 101, 2)"},
+        {"id: 101 count: 1 res: 3", {"Not enough guild contribution."}, "GuildShopPanel.Wind_Words(3, 101, 1)"},
+        {"id: 101 res: 7", {"The purchase failed (7)."}, ""},
+        // The war shop's texts are the camp war's (its own tests hold them).
+        {"id: 102 count: 1 res: 0", {}, "CampBattleSystem.Wind_Words(0, 102, 1)"},
+        {"id: 103 res: 2", {}, "GuardBiwuDHPanel.Wind_Words(2, 103)"},
+        {"id: 104 res: 1", {}, "ActivityFDPanel.Wind_Words(1)"},
+        {"id: 105 res: 0", {}, "DianFengTiaozhanDHPanel.Wind_Words(0)"},
+    };
+    for (const auto& c : cases) {
+        BagTestWorld w;
+        w.deliverText("DseShopData", "shopdata { todaybuylist { id: 1 count: 1 } }");
+        w.loading().LoadingFrame_Show();
+        w.clearSent();
+        w.deliverText("DseBuy", c.reply);
+        EXPECT_EQ(w.toasts(), c.toasts) << c.reply;
+        if (*c.call) {
+            EXPECT_TRUE(w.called(c.call)) << c.reply;
+        }
+        EXPECT_EQ(w.loading().shown(), LoadingFrame::Kind::None) << c.reply;
+        EXPECT_EQ(ShopOptData::instance().DayItemById(1)->count(), 1) << "the counters wait for the next shop data";
+    }
+}
+
+TEST(ShopReplies, TheMysteryAndLimitedTimeShopsShowTheirTexts) {
+    BagTestWorld w;
+    for (int res : {0, 3, 1, 2, 4, 5}) w.deliverText("DseMisteryShopRefresh", "res: " + std::to_string(res));
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"The offers were refreshed.", "Not enough gems to refresh.",
+                                                    "The offers could not be refreshed.", "The offers could not be refreshed.",
+                                                    "The offers could not be refreshed.", "The offers could not be refreshed."}));
+    w.clearSent();
+    w.deliverText("DseLimitTimeShopInfo", "items { id: 1 count: 2 }");
+    EXPECT_TRUE(w.called("ActivityLimitShopPanel.setRechargeData(DseLimitTimeShopInfo)"));
+    EXPECT_TRUE(w.called("ActivityLimitShopPanel.new"));
+    w.deliverText("DseLimitTimeShopBuy", "sucess: 0 id: 1 num: 2");
+    EXPECT_TRUE(w.called("ActivityShowPanel.new(3001, 5001, 2)"));
+    w.deliverText("DseLimitTimeShopBuy", "sucess: 4 id: 1 num: 1");
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"Your level is too low for this offer."});
+    EXPECT_EQ(PortCalls::instance().count("ActivityShowPanel.new"), 1);
+    w.deliverText("DseDayDayOrange", "orangeflag: 2");
+    EXPECT_EQ(ShopSystem::instance().ttcg_flag, 2);
+}
+
+TEST(ShopReplies, TheDailyShopKeepsItsStateAndNeverShowsANegativeBalance) {
+    BagTestWorld w;
+    auto& d = ShopDayDayData::instance();
+    auto& player = PlayerOptData::instance();
+    player.setCash(880);
+    w.deliverText("DseDayDayOpen", "idlist: [1, 2] idtimes: [0, 1] discount: 8 point: 5 rank: 9 lastdiscountfreetime: 1 lastgoodsfreetime: 0");
+    EXPECT_EQ(d.goods, (std::map<int, int>{{1, 0}, {2, 1}}));
+    EXPECT_EQ(d.discountRefreshes, 1);
+    EXPECT_FALSE(w.called("ActivityTJPanel.new")) << "nobody asked for the screen";
+
+    struct Case {
+        const char* type;
+        const char* reply;
+        int cash, discountRefreshes, goodsRefreshes, point;
+        const char* toast;
+    };
+    const std::vector<Case> cases = {
+        {"DseDayDayDiscountRefresh", "res: 0 discount: 7 costcash: 20 point: 6 rank: 8", 860, 2, 0, 6, "Refreshed."},
+        {"DseDayDayDiscountRefresh", "res: 1 discount: 1 costcash: 20 point: 99", 860, 2, 0, 6, "Not enough gems to refresh."},
+        {"DseDayDayGoodsRefresh", "res: 0 costcash: 20 idlist: [3, 4] idtimes: [0, 0] point: 7 rank: 8", 840, 2, 1, 7, "Refreshed."},
+        // A cost above what the client knows of the balance stops at zero.
+        {"DseDayDayGoodsRefresh", "res: 0 costcash: 5000 idlist: [3, 4] idtimes: [0, 0] point: 7", 0, 2, 2, 7, "Refreshed."},
+        {"DseDayDayExchange", "id: 3 res: 0 point: 17 rank: 2", 0, 2, 2, 17, "Bought."},
+        {"DseDayDayExchange", "id: 42 res: 0 point: 27 rank: 1", 0, 2, 2, 27, "Bought."},
+        {"DseDayDayExchange", "id: 3 res: 2 point: 99", 0, 2, 2, 27, "Not enough gems."},
+    };
+    for (const auto& c : cases) {
+        w.clearSent();
+        ASSERT_TRUE(w.deliverText(c.type, c.reply)) << c.reply;
+        EXPECT_EQ(player.getCash(), c.cash) << c.reply;
+        EXPECT_EQ(d.discountRefreshes, c.discountRefreshes) << c.reply;
+        EXPECT_EQ(d.goodsRefreshes, c.goodsRefreshes) << c.reply;
+        EXPECT_EQ(d.point, c.point) << c.reply;
+        EXPECT_EQ(w.toasts(), std::vector<std::string>{c.toast}) << c.reply;
+    }
+    EXPECT_EQ(d.discount, 7);
+    EXPECT_EQ(d.goods, (std::map<int, int>{{3, 1}, {4, 0}})) << "an id not on sale changes no count";
+    // The server's figure replaces the client's.
+    w.deliverText("DseUserData", "cash: 640 level: 12 name: 'Commander'");
+    EXPECT_EQ(player.getCash(), 640);
+
+    d.openRankPanel.set();
+    w.deliverText("DseDayDayRank", "score: 40 rank: 3");
+    EXPECT_TRUE(w.called("ActivityTjRankPanel.new(DseDayDayRank)"));
+    w.deliverText("DseDayDayPointAndRank", "point: 41 rank: 2");
+    EXPECT_EQ(d.point, 41);
+    EXPECT_EQ(d.rank, 2);
+}
+
+}  // namespace
+}  // namespace kh::test

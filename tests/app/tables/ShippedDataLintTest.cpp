@@ -1,0 +1,184 @@
+// The lint over the shipped sample data: every table file parses with its
+// class's schema, keys are unique, every declared reference resolves, every
+// localised key exists, and every eager table and every shipped file has a
+// class. It covers every class of the registry, so a table added there is
+// linted as soon as its data ships.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "app/tables/TableRegistry.h"
+#include "app/shell/managers/ConfigReaders.h"
+#include "app/shell/managers/LibraryManager.h"
+#include "app/shell/utils/Config_LocaleText.h"
+#include "app/shell/utils/LocaleTextFiles.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "TestPaths.h"
+
+using namespace kh;
+using library::allTables;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRes = fs::path(kh::test::sourceDir()) / "res";
+const std::string kConfigDir = "config/";
+const std::string kLocaleDir = "normal/localization/en/";
+
+std::string readSource(const std::string& path) {
+    auto bytes = platform::Files::readFile(kRes / path);
+    return bytes ? *bytes : std::string{};
+}
+
+// Every registered table loaded from the shipped plain data, with the issues
+// of each load.
+struct ShippedWorld {
+    ShippedWorld() {
+        auto& libs = set.add<LibraryManager>(readSource, readSource);
+        auto& locale = set.add<Config_LocaleText>();
+        for (const char* file : kLocaleTextFiles)
+            for (auto& [k, v] : libs.loadTable(kLocaleDir, file)) locale.data[k] = std::move(v);
+        set.add<library::DataTables>();
+        for (const auto& t : allTables().tables()) {
+            if (!fs::exists(kRes / kConfigDir / t.file)) continue;
+            shipped.insert(t.className);
+            t.processData(kConfigDir, t.file, &issues[t.className]);
+        }
+    }
+    ModuleSet set;
+    std::vector<std::string> log;
+    platform::ScopedLogSink sink{[this](platform::LogLevel, std::string_view t) { log.emplace_back(t); }};
+    std::set<std::string> shipped;
+    std::map<std::string, library::LoadIssues> issues;
+};
+
+}  // namespace
+
+TEST(ShippedData, EveryFileParsesWithItsSchemaAndEveryLocalisedKeyExists) {
+    ShippedWorld w;
+    ASSERT_FALSE(w.shipped.empty());
+    for (const auto& [className, issues] : w.issues) {
+        for (const auto& p : issues.problems) ADD_FAILURE() << className << ": " << p;
+        for (const auto& k : issues.missingLocaleKeys) ADD_FAILURE() << className << ": no localised text for " << k;
+        const auto* t = allTables().find(className);
+        EXPECT_GT(t->rowCount(), 0u) << className << " ships a file without rows";
+    }
+}
+
+TEST(ShippedData, EveryReferenceResolves) {
+    ShippedWorld w;
+    std::set<std::string> pending;
+    for (const auto& t : allTables().tables()) {
+        if (!w.shipped.count(t.className)) continue;
+        t.refs([&](const std::string& rowKey, const std::string& field, const std::string& target, long long id) {
+            const auto* other = allTables().find(target);
+            if (other == nullptr) {
+                // A table of the other half that is not registered yet.
+                pending.insert(target);
+                return;
+            }
+            EXPECT_TRUE(w.shipped.count(target)) << t.className << " row " << rowKey << " " << field
+                                                 << " refers to " << target << ", which ships no data";
+            EXPECT_TRUE(other->hasKey(id)) << t.className << " row " << rowKey << " " << field << " = " << id
+                                           << ": no such row in " << target;
+        });
+    }
+    for (const auto& p : pending) std::cout << "reference not checked yet, no class registered: " << p << "\n";
+}
+
+TEST(ShippedData, EagerTablesAndShippedFilesHaveTheirClasses) {
+    std::set<std::string> files;
+    for (const auto& t : allTables().tables()) files.insert(t.file);
+    for (const auto& e : LibraryManager::eagerTables()) {
+        const auto* t = allTables().find(e.className);
+        if (t == nullptr) continue;  // checked below once every class is registered
+        EXPECT_EQ(t->file, e.file) << e.className;
+        EXPECT_TRUE(fs::exists(kRes / kConfigDir / e.file)) << "eager table " << e.className << " ships no " << e.file;
+    }
+    for (const auto& entry : fs::directory_iterator(kRes / kConfigDir))
+        EXPECT_TRUE(files.count(entry.path().filename().string()))
+            << "no table class reads " << entry.path().filename().string();
+}
+
+TEST(ShippedData, EveryEagerTableIsRegistered) {
+    std::vector<std::string> missing;
+    for (const auto& e : LibraryManager::eagerTables())
+        if (allTables().find(e.className) == nullptr) missing.emplace_back(e.className);
+    // Until the classes from M to Z are registered, only this half is checked.
+    library::TableRegistry laterHalf;
+    library::addTablesMZ(laterHalf);
+    if (laterHalf.tables().empty()) GTEST_SKIP() << missing.size() << " eager classes of the later half not yet built";
+    EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
+TEST(ShippedData, TheEagerSetLoadsFromTheEncipheredPackageWithoutAWarning) {
+    const fs::path package = fs::path(kh::test::binaryDir()) / "package";
+    ASSERT_TRUE(fs::exists(package / "res" / kConfigDir / "item.txt")) << "the build enciphers the tables";
+    ModuleSet set;
+    auto& files = set.add<platform::Files>(fs::path(kh::test::binaryDir()) / "no-writable", package);
+    files.addSearchPath(package / "res");
+    auto key = platform::ConfigCipher::keyFromHex("6b68656c686176656e2d6465762d7461626c652d6b65792d6e6f742d73656372");
+    auto& libs = set.add<LibraryManager>(makeDecryptingReader(files, platform::ConfigCipher(*key)), makePlainReader(files));
+    set.add<library::DataTables>();
+    library::registerTables(libs);
+    std::vector<std::string> warnings;
+    platform::ScopedLogSink sink([&](platform::LogLevel level, std::string_view t) {
+        if (level >= platform::LogLevel::Warning) warnings.emplace_back(t);
+    });
+    libs.init(kConfigDir);
+    for (const auto& line : warnings) {
+        // Classes of the later half that are not built yet are the only
+        // warnings allowed.
+        bool laterHalf = line.find("no table class ") != std::string::npos;
+        if (laterHalf) {
+            for (const auto& t : allTables().tables())
+                EXPECT_EQ(line.find("no table class " + t.className + " "), std::string::npos) << line;
+        } else {
+            ADD_FAILURE() << line;
+        }
+    }
+    EXPECT_TRUE(platform::ConfigCipher::isEnciphered(*platform::Files::readFile(package / "res" / kConfigDir / "item.txt")));
+}
+
+// Feature branches append to the two text files and merge by keeping both
+// sides' lines, so a key can land twice; the second text would silently win.
+TEST(ShippedData, EveryLocalisedKeyIsListedOnce) {
+    for (const char* file : kLocaleTextFiles) {
+        std::map<std::string, int> lines;
+        std::string text = readSource(kLocaleDir + file);
+        std::size_t at = 0, n = 0;
+        while (at < text.size()) {
+            std::size_t end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            std::string line = text.substr(at, end - at);
+            ++n;
+            std::size_t tab = line.find('\t');
+            if (tab != std::string::npos && tab > 0 && n > 1) {
+                auto [it, fresh] = lines.emplace(line.substr(0, tab), static_cast<int>(n));
+                EXPECT_TRUE(fresh) << file << ": key " << it->first << " on line " << n << " is already on line " << it->second;
+            }
+            at = end + 1;
+        }
+        EXPECT_GT(lines.size(), 100u) << file;
+    }
+}
+
+// The countries have two key families (the captain detail's country line and
+// the opening of a captain's country bonus); both name the same eight
+// countries, in the same words.
+TEST(ShippedData, BothCountryNameFamiliesNameTheSameCountries) {
+    ShippedWorld w;
+    auto& locale = Config_LocaleText::instance();
+    for (int country = 1; country <= 8; ++country) {
+        SCOPED_TRACE(country);
+        const std::string detail = locale.lang("panel_jianzhang_detail_guojia_" + std::to_string(country));
+        const std::string bonus = locale.lang("panel_jianzhang_shuxing1_guojia_" + std::to_string(country));
+        EXPECT_FALSE(detail.empty());
+        EXPECT_EQ(detail, bonus);
+    }
+}

@@ -1,0 +1,325 @@
+// Lints of the client's sources against the shipped data: every text key the
+// code hands to a localisation lookup as a literal has its text, no shipped
+// text is a stand-in for a missing name, and every table the code reads has
+// a sample file. A failure names the file and line of the use.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/tables/TableRegistry.h"
+#include "app/shell/utils/LocaleTextFiles.h"
+#include "platform/Files.h"
+#include "TestPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = fs::path(kh::test::sourceDir());
+const fs::path kLocale = kSource / "res/normal/localization/en";
+
+std::string readText(const fs::path& p) {
+    auto bytes = kh::platform::Files::readFile(p);
+    return bytes ? *bytes : std::string{};
+}
+
+// The text with its comments blanked out (line breaks kept, so offsets and
+// line numbers stay those of the file); string and character literals stay.
+std::string withoutComments(const std::string& s) {
+    std::string out = s;
+    std::size_t i = 0;
+    while (i < out.size()) {
+        char c = out[i];
+        if (c == '"' || c == '\'') {
+            // A raw string is taken whole.
+            if (c == '"' && i > 0 && out[i - 1] == 'R') {
+                std::size_t open = out.find('(', i);
+                std::string close = ")" + out.substr(i + 1, open - i - 1) + "\"";
+                std::size_t end = out.find(close, open);
+                i = end == std::string::npos ? out.size() : end + close.size();
+                continue;
+            }
+            ++i;
+            while (i < out.size() && out[i] != c && out[i] != '\n') i += out[i] == '\\' ? 2 : 1;
+            ++i;
+        } else if (c == '/' && i + 1 < out.size() && out[i + 1] == '/') {
+            while (i < out.size() && out[i] != '\n') out[i++] = ' ';
+        } else if (c == '/' && i + 1 < out.size() && out[i + 1] == '*') {
+            std::size_t end = out.find("*/", i + 2);
+            end = end == std::string::npos ? out.size() : end + 2;
+            for (; i < end; ++i)
+                if (out[i] != '\n') out[i] = ' ';
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+struct SourceFile {
+    std::string path;  // from the source folder
+    std::string code;  // comments blanked out
+    int lineOf(std::size_t offset) const {
+        return 1 + static_cast<int>(std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+    }
+};
+
+// Every source of the client's application layer.
+const std::vector<SourceFile>& appSources() {
+    static const std::vector<SourceFile> files = [] {
+        std::vector<SourceFile> out;
+        for (const auto& e : fs::recursive_directory_iterator(kSource / "src/app")) {
+            const auto ext = e.path().extension();
+            if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            out.push_back({fs::relative(e.path(), kSource).generic_string(), withoutComments(readText(e.path()))});
+        }
+        std::sort(out.begin(), out.end(), [](const SourceFile& a, const SourceFile& b) { return a.path < b.path; });
+        return out;
+    }();
+    return files;
+}
+
+bool identChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+
+// The top-level arguments of the call whose "(" is at `open`, as written.
+std::vector<std::string> callArguments(const std::string& code, std::size_t open) {
+    std::vector<std::string> args;
+    std::string cur;
+    int depth = 0;
+    for (std::size_t i = open + 1; i < code.size(); ++i) {
+        char c = code[i];
+        if (c == '"' || c == '\'') {
+            std::size_t j = i + 1;
+            while (j < code.size() && code[j] != c) j += code[j] == '\\' ? 2 : 1;
+            cur.append(code, i, j + 1 - i);
+            i = j;
+            continue;
+        }
+        if (c == '(' || c == '{' || c == '[') ++depth;
+        if (c == ')' || c == '}' || c == ']') {
+            if (depth == 0) {
+                args.push_back(cur);
+                return args;
+            }
+            --depth;
+        }
+        if (c == ',' && depth == 0) {
+            args.push_back(cur);
+            cur.clear();
+            continue;
+        }
+        cur.push_back(c);
+    }
+    return {};
+}
+
+std::string trimmed(const std::string& s) {
+    std::size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return {};
+    std::size_t b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b + 1 - a);
+}
+
+// The literal keys an argument names: a single string literal, or both
+// branches of a condition whose branches are literals. Anything else (a
+// variable, a key built from pieces) names none.
+std::vector<std::string> literalKeys(const std::string& arg) {
+    static const std::regex single(R"re(^"([^"\\]*)"$)re");
+    static const std::regex choice(R"re(^[^"?]*\?\s*"([^"\\]*)"\s*:\s*"([^"\\]*)"$)re");
+    const std::string a = trimmed(arg);
+    std::smatch m;
+    if (std::regex_match(a, m, single)) return {m[1]};
+    if (std::regex_match(a, m, choice)) return {m[1], m[2]};
+    return {};
+}
+
+// Each entry of the two text files, after their two header lines: the file,
+// its line number, the key and the text.
+template <class F>
+void forEachShippedText(F&& f) {
+    for (const char* file : kh::kLocaleTextFiles) {
+        const std::string text = readText(kLocale / file);
+        std::size_t at = 0;
+        int n = 0;
+        while (at < text.size()) {
+            std::size_t end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            const std::string line = text.substr(at, end - at);
+            const std::size_t tab = line.find('\t');
+            if (++n > 2 && tab != std::string::npos) {
+                std::string value = line.substr(tab + 1);
+                if (!value.empty() && value.back() == '\r') value.pop_back();
+                f(file, n, line.substr(0, tab), value);
+            }
+            at = end + 1;
+        }
+    }
+}
+
+std::set<std::string, std::less<>> shippedKeys() {
+    std::set<std::string, std::less<>> keys;
+    forEachShippedText([&](const char*, int, const std::string& key, const std::string&) { keys.insert(key); });
+    return keys;
+}
+
+// The lookups that take a text key, and which of their arguments are keys.
+// Calls of another type's member of the same name (`entry.text("name")`)
+// and the toast that shows a finished text are not lookups.
+struct Lookup {
+    const char* name;
+    std::vector<int> keyArgs;
+    bool member = false;  // also a lookup when called as a member
+};
+const Lookup kLookups[] = {
+    {"lang", {0}, true},     {"text", {0}},        {"langText", {0}},  {"numText", {0}},
+    {"toast", {0}},          {"toastText", {0}},   {"loginToast", {0}}, {"upgradeText", {0}},
+    {"talentDone", {0}},     {"openAlert", {1, 2}}, {"buttons", {1, 2}}, {"countLine", {0, 2}},
+    {"byLevel", {1}},
+};
+const std::set<std::string> kNotLookups = {"scenekit::toast"};
+
+struct KeyUse {
+    std::string where;  // file:line
+    std::string key;
+};
+
+std::vector<KeyUse> literalKeyUses(const SourceFile& f) {
+    std::vector<KeyUse> uses;
+    {
+        const std::string& code = f.code;
+        for (const auto& l : kLookups) {
+            const std::string name = l.name;
+            for (std::size_t at = code.find(name); at != std::string::npos; at = code.find(name, at + 1)) {
+                const std::size_t end = at + name.size();
+                if ((at > 0 && identChar(code[at - 1])) || (end < code.size() && identChar(code[end]))) continue;
+                std::size_t open = end;
+                while (open < code.size() && code[open] == ' ') ++open;
+                if (open >= code.size() || code[open] != '(') continue;
+                // The qualifier in front (`scenekit::`, `reply::`) or a member call.
+                std::size_t q = at;
+                while (q >= 2 && code[q - 1] == ':' && code[q - 2] == ':') {
+                    q -= 2;
+                    while (q > 0 && identChar(code[q - 1])) --q;
+                }
+                const bool member = (q >= 1 && code[q - 1] == '.') || (q >= 2 && code[q - 1] == '>' && code[q - 2] == '-');
+                if (member && !l.member) continue;
+                if (kNotLookups.count(code.substr(q, end - q))) continue;
+                const auto args = callArguments(code, open);
+                for (int k : l.keyArgs) {
+                    if (k >= static_cast<int>(args.size())) continue;
+                    for (const auto& key : literalKeys(args[static_cast<std::size_t>(k)]))
+                        if (!key.empty()) uses.push_back({f.path + ":" + std::to_string(f.lineOf(at)), key});
+                }
+            }
+        }
+    }
+    return uses;
+}
+
+TEST(SourceLint, EveryLiteralTextKeyHasItsShippedText) {
+    const auto keys = shippedKeys();
+    ASSERT_GT(keys.size(), 1000u);
+    std::size_t found = 0;
+    for (const auto& f : appSources()) {
+        for (const auto& u : literalKeyUses(f)) {
+            ++found;
+            if (!keys.count(u.key)) ADD_FAILURE() << u.where << ": no shipped text for \"" << u.key << "\"";
+        }
+    }
+    EXPECT_GT(found, 500u) << "the scan finds the lookups";
+}
+
+// The scan itself: what counts as a literal key and what does not.
+TEST(SourceLint, TheScanTakesLiteralKeysOfLookupsOnly) {
+    struct Case {
+        const char* code;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {R"(x = text("panel_a");)", {"panel_a"}},
+        {R"(reply::toast("panel_b", {1});)", {"panel_b"}},
+        {R"(t.lang(ok ? "panel_c" : "panel_d");)", {"panel_c", "panel_d"}},
+        {R"(openAlert(text, "alert_ok", "", fn);)", {"alert_ok"}},
+        {R"(e.text("name"); scenekit::toast("shown as it is");)", {}},
+        {R"(text("prefix_" + n); text(key); mytext("panel_e");)", {}},
+        {"// text(\"in_a_comment\")\n/* toast(\"in_a_block\") */", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> found;
+        for (const auto& u : literalKeyUses({"case.cpp", withoutComments(c.code)})) found.push_back(u.key);
+        std::sort(found.begin(), found.end());
+        auto want = c.keys;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(found, want) << c.code;
+    }
+}
+
+// A table row whose localised name was never written shows as
+// "<Class> <field> <id>".
+TEST(SourceLint, NoShippedTextIsAStandInName) {
+    static const std::regex standIn(R"(^\w+(DataLib|Lib|Data) \w+ -?\d+$)");
+    forEachShippedText([](const char* file, int line, const std::string& key, const std::string& text) {
+        EXPECT_FALSE(std::regex_match(text, standIn)) << file << ":" << line << ": " << key << " " << text;
+    });
+}
+
+// Every table class the application code names is one a screen, a
+// controller or a reply reads; each has its sample file.
+TEST(SourceLint, EveryTableTheCodeReadsShipsASampleFile) {
+    std::map<std::string, std::string, std::less<>> files;
+    for (const auto& t : kh::library::allTables().tables()) files.emplace(t.className, t.file);
+    ASSERT_GT(files.size(), 100u);
+    std::set<std::string> reported;
+    for (const auto& f : appSources()) {
+        if (f.path.rfind("src/app/tables/", 0) == 0) continue;  // the table classes themselves
+        const std::string& code = f.code;
+        for (std::size_t i = 0; i < code.size();) {
+            if (!identChar(code[i]) || (i > 0 && identChar(code[i - 1]))) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < code.size() && identChar(code[j])) ++j;
+            auto it = files.find(std::string_view(code).substr(i, j - i));
+            if (it != files.end() && !reported.count(it->first) && !fs::exists(kSource / "res/config" / it->second)) {
+                reported.insert(it->first);
+                ADD_FAILURE() << f.path << ":" << f.lineOf(i) << ": " << it->first << " reads \"config/" << it->second
+                              << "\", which is not shipped";
+            }
+            i = j;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A layout caption written as a text key shows the key's text; one whose key
+// is not shipped would show the key itself.
+TEST(SourceLint, EveryLayoutCaptionWrittenAsAKeyHasItsShippedText) {
+    const auto keys = shippedKeys();
+    static const std::regex caption(R"re(\btext\s*=\s*"([A-Za-z][A-Za-z0-9]*_[A-Za-z0-9_]*)")re");
+    int found = 0;
+    for (const auto& e : fs::recursive_directory_iterator(kSource / "res/normal/layout")) {
+        if (!e.is_regular_file() || e.path().extension() != ".lua") continue;
+        const std::string text = readText(e.path());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), caption); it != std::sregex_iterator(); ++it) {
+            ++found;
+            const auto line = 1 + std::count(text.begin(), text.begin() + it->position(0), '\n');
+            EXPECT_TRUE(keys.count((*it)[1].str())) << fs::relative(e.path(), kSource).generic_string() << ":" << line
+                                                    << ": no shipped text for \"" << (*it)[1] << "\"";
+        }
+    }
+    EXPECT_GT(found, 0);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// A small world for table tests: a module set with LibraryManager reading
+// table texts from memory (by path), the data-table state, and optionally
+// the localisation tables.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/shell/core/StartupGlobals.h"
+#include "app/tables/TableEngine.h"
+#include "app/shell/managers/LibraryManager.h"
+#include "app/models/LimitOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
+#include "app/models/ports/ModelPorts.h"
+#include "app/shell/utils/Config_LocaleText.h"
+#include "platform/Log.h"
+#include "platform/ModuleSet.h"
+
+namespace kh::test {
+
+class TableWorld {
+public:
+    TableWorld()
+        : libraries(set.add<LibraryManager>(
+              [this](const std::string& path) {
+                  ++reads[path];
+                  auto it = files.find(path);
+                  return it == files.end() ? std::string{} : it->second;
+              },
+              nullptr)),
+          locale(set.add<Config_LocaleText>()),
+          sink([this](platform::LogLevel, std::string_view t) { log.emplace_back(t); }) {
+        set.add<library::DataTables>();
+    }
+
+    // A table file under the config folder: two header lines, then `rows`.
+    void file(const std::string& name, const std::string& rows) { files["config/" + name] = "h\nh\n" + rows; }
+    void text(const std::string& key, const std::string& value) { locale.data[key] = value; }
+    // The player's side that some queries read: clock, channel, red dots,
+    // the seven goals' state, the build's login channel.
+    PlayerOptData& player() {
+        if (!PlayerOptData::exists()) {
+            set.add<ServerClock>();
+            set.add<ModelPorts>();
+            set.add<PlayerOptData>();
+            set.add<LimitOptData>();
+            set.add<StartupGlobals>();
+        }
+        return PlayerOptData::instance();
+    }
+
+    ModuleSet set;
+    std::map<std::string, std::string> files;
+    std::map<std::string, int> reads;
+    std::vector<std::string> log;
+    LibraryManager& libraries;
+    Config_LocaleText& locale;
+
+private:
+    platform::ScopedLogSink sink;
+};
+
+}  // namespace kh::test

@@ -1,0 +1,146 @@
+// Checkpoints: the bytes of the combined request's inner frames, the fields
+// each sender writes on the shared objects, the ports the controllers call,
+// and the watchdog that sends the guide step again before it alerts.
+
+#include <gtest/gtest.h>
+
+#include "MessageIds.h"
+#include "TickRowRun.h"
+#include "TutorialTestWorld.h"
+#include "../../../messages/WireTestSupport.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/shell/core/Alerts.h"
+#include "app/ports/Home.h"
+#include "battle.pb.h"
+#include "fleet.pb.h"
+#include "login.pb.h"
+
+using namespace kh;
+using kh::test::TutorialTestWorld;
+
+namespace {
+
+using test::hex;
+
+std::string idHex(int id) { return hex(std::string{static_cast<char>(id >> 8), static_cast<char>(id & 0xff)}); }
+
+// The inner frames of the last combined request.
+std::vector<std::string> lastCombined(TutorialTestWorld& w) {
+    for (auto it = w.bytes->sent.rbegin(); it != w.bytes->sent.rend(); ++it) {
+        if (it->name != "DceCombineProto") continue;
+        msg::DceCombineProto m;
+        EXPECT_TRUE(m.ParseFromString(it->wire));
+        return {m.proto_list().begin(), m.proto_list().end()};
+    }
+    return {};
+}
+
+template <class M>
+M innerOf(const std::string& frame) {
+    M m;
+    EXPECT_TRUE(m.ParsePartialFromString(frame.substr(6)));
+    return m;
+}
+
+}  // namespace
+
+TEST(TutorialCheckpoints, TheGuideStepFrameIsItsIdTheOneAndTheStepBytes) {
+    TutorialTestWorld w;
+    auto& cp = TutorialCheckpoints::instance();
+    cp.SetGuideStep15(1, "100101", 0);
+    auto frames = lastCombined(w);
+    ASSERT_EQ(frames.size(), 2u) << "the action and the guide step";
+    EXPECT_EQ(hex(frames[1]), idHex(ID_DceGuideStep) + " 00 00 00 01 08 0f");
+    EXPECT_EQ(hex(frames[0].substr(0, 6)), idHex(ID_DceBattleStart) + " 00 00 00 01");
+    const auto battle = innerOf<msg::DceBattleStart>(frames[0]);
+    EXPECT_EQ(battle.ShortDebugString(), "targetID: \"100101\" type: 1 rank: 0 sweep: 0 partpieceid: 0 selfrank: 0");
+    EXPECT_TRUE(w.state().isSocket);
+    EXPECT_EQ(w.state().ticks, 0);
+
+    cp.SetGuideStep150("9001", 2, 150);
+    frames = lastCombined(w);
+    ASSERT_EQ(frames.size(), 2u) << "the list is emptied before each checkpoint";
+    EXPECT_EQ(hex(frames[1]), idHex(ID_DceGuideStep) + " 00 00 00 01 08 96 01");
+    EXPECT_EQ(innerOf<msg::DceTrain>(frames[0]).ShortDebugString(), "shipid: \"9001\" type: 2");
+}
+
+TEST(TutorialCheckpoints, SendersWriteTheirFieldsOverWhatAnEarlierSendLeft) {
+    TutorialTestWorld w;
+    auto& map = *TutorialManager::instance().registry;
+    auto& spy = static_cast<msg::DceSpy&>(*map.GetPkg(ID_DceSpy));
+    spy.set_type(3);
+    spy.set_hundred(true);
+    auto& upgrade = static_cast<msg::DceUpgradeShip&>(*map.GetPkg(ID_DceUpgradeShip));
+    upgrade.set_alltactic(true);
+    auto& cp = TutorialCheckpoints::instance();
+
+    cp.SetGuideStep19(12, 2, false, 19);
+    EXPECT_EQ(innerOf<msg::DceSpy>(lastCombined(w)[0]).ShortDebugString(),
+              "id: 12 mode: 2 tencount: false type: 0 hundred: false");
+    cp.SetGuideStep41("77", false, 41);
+    EXPECT_EQ(innerOf<msg::DceUpgradeShip>(lastCombined(w)[0]).ShortDebugString(), "id: \"77\" all: false alltactic: false");
+    cp.SetGuideStep93(3, "5005", 12, 40, 93);
+    EXPECT_EQ(innerOf<msg::DceBattleStart>(lastCombined(w)[0]).selfrank(), 40) << "the arena sends the own rank";
+    EXPECT_EQ(innerOf<msg::DceGuideStep>(lastCombined(w)[1]).guidestep(), 93);
+}
+
+TEST(TutorialCheckpoints, TheControllersPortsGoOutAsCombinedRequests) {
+    TutorialTestWorld w;
+    struct Case {
+        std::function<void()> call;
+        int actionId;
+        int step;
+    };
+    auto& fleet = FleetPorts::instance().TutorialManager;
+    const Case cases[] = {
+        {[&] { fleet.SetGuideStep19(2, 1, false, 19); }, ID_DceSpy, 19},
+        {[&] { fleet.SetGuideStep23(110100, "Nagato", 23); }, ID_DceCreateShip, 23},
+        {[&] { fleet.SetGuideStep58("501", 1, 58); }, ID_DceEquipParts, 58},
+        {[&] { fleet.SetGuideStep65_66_71("9", 3, false, 66); }, ID_DceUpgradeSkill, 66},
+        {[&] { fleet.SetGuideStep82("501", false, 82); }, ID_DceRemouldParts, 82},
+        {[&] { fleet.SetGuideStep150("9", 1, 150); }, ID_DceTrain, 150},
+        {[] { ports::home().TutorialManager.SetGuideStep34_48_64_78(1, 10102, 0, 34); }, ID_DceBattleStart, 34},
+    };
+    for (const auto& c : cases) {
+        c.call();
+        const auto frames = lastCombined(w);
+        ASSERT_EQ(frames.size(), 2u) << c.step;
+        EXPECT_EQ(hex(frames[0].substr(0, 2)), idHex(c.actionId)) << c.step;
+        EXPECT_EQ(innerOf<msg::DceGuideStep>(frames[1]).guidestep(), c.step);
+    }
+    EXPECT_EQ(innerOf<msg::DceBattleStart>(lastCombined(w)[0]).targetid(), "10102");
+}
+
+TEST(TutorialWatchdog, AMissingAnswerIsSentAgainWithGrowingPausesBeforeTheAlert) {
+    struct Case {
+        int answerAfter;  // ticks until the DseGuideStep arrives (-1: never)
+        int resends;      // plain DceGuideStep sent again
+        bool alert;
+    };
+    const Case cases[] = {{4, 0, false}, {5, 1, false}, {14, 1, false}, {15, 2, false}, {34, 2, false}, {-1, 2, true}};
+    for (const auto& c : cases) {
+        TutorialTestWorld w;
+        TutorialCheckpoints::instance().SetGuideStep23(110100, "Nagato", 23);
+        const std::size_t before = w.bytes->sent.size();
+        const int ticks = c.answerAfter < 0 ? 60 : c.answerAfter;
+        for (int i = 0; i < ticks; ++i) ASSERT_TRUE(kh::test::runTickRow("TutorialManager.tick"));
+        if (c.answerAfter >= 0) {  // what the reply handler does
+            w.state().isSocket = false;
+            w.state().ticks = 0;
+            for (int i = 0; i < 60; ++i) ASSERT_TRUE(kh::test::runTickRow("TutorialManager.tick"));
+        }
+        int resends = 0;
+        for (std::size_t i = before; i < w.bytes->sent.size(); ++i) {
+            ASSERT_EQ(w.bytes->sent[i].name, "DceGuideStep");
+            msg::DceGuideStep m;
+            m.ParseFromString(w.bytes->sent[i].wire);
+            EXPECT_EQ(m.guidestep(), 23);
+            ++resends;
+        }
+        EXPECT_EQ(resends, c.resends) << c.answerAfter;
+        bool alerted = false;
+        for (const auto& d : Alerts::instance().dialogs()) alerted |= d.text == scenekit::text("system_alert_loginFail");
+        EXPECT_EQ(alerted, c.alert) << c.answerAfter;
+        EXPECT_EQ(Alerts::instance().dialogs().size(), c.alert ? 1u : 0u) << "one alert at most";
+    }
+}

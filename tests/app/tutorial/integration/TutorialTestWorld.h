@@ -1,0 +1,103 @@
+#pragma once
+// The scene tests' world (headless engine, kit, models, the real home port)
+// with the tutorial manager and the tutorial's own modules added by their
+// production adder, and a sink that keeps the bytes of every message the
+// checkpoints send.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../../home/integration/SceneWorld.h"
+#include "app/base/TutorialManager.h"
+#include "app/protocol/PkgMap.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ShipOptData.h"
+#include "app/tutorial/TutorialCheckpoints.h"
+#include "app/tutorial/TutorialModules.h"
+#include "app/tutorial/TutorialOverlay.h"
+#include "app/tutorial/TutorialSystem.h"
+#include "app/kit/BasePanel.h"
+#include "engine/Button.h"
+#include "fleet.pb.h"
+
+namespace kh::test {
+
+// Serialises at the send, as the connection does, and keeps id and bytes.
+class BytesSink : public MessageSink {
+public:
+    explicit BytesSink(std::shared_ptr<PkgMap> map) : map(std::move(map)) {}
+    Pkg* GetPkg(int type) override { return map->GetPkg(type); }
+    void Send(Pkg& pkg) override {
+        std::string wire;
+        pkg.SerializePartialToString(&wire);
+        sent.push_back({map->GetPkgType(pkg).value_or(-1), pkg.GetDescriptor()->name(), wire});
+    }
+    struct Sent {
+        int id;
+        std::string name;
+        std::string wire;
+    };
+    std::vector<Sent> sent;
+    std::shared_ptr<PkgMap> map;
+};
+
+// A panel of any layout on the panel stack: the top panel of a step.
+class TopPanel : public BasePanel {
+public:
+    static std::shared_ptr<TopPanel> open(const std::string& layoutName) {
+        auto p = std::shared_ptr<TopPanel>(new TopPanel());
+        return p->construct(layoutName) ? p : nullptr;
+    }
+    std::string panelName() const override { return "TopPanel"; }
+};
+
+struct TutorialTestWorld : SceneWorld {
+    explicit TutorialTestWorld(std::unique_ptr<engine::Backend> backend = nullptr) : SceneWorld(std::move(backend)) {
+        set.add<TutorialManager>();
+        bytes = std::make_unique<BytesSink>(TutorialManager::instance().registry);
+        addTutorialModules(set);
+        TutorialCheckpoints::instance().sinkOverride = bytes.get();
+        TutorialCheckpoints::instance().registryOverride = TutorialManager::instance().registry;
+    }
+    ~TutorialTestWorld() {
+        if (TutorialCheckpoints::exists()) TutorialCheckpoints::instance().sinkOverride = nullptr;
+    }
+    TutorialSystem& tutorial() { return TutorialSystem::instance(); }
+    TutorialManager& state() { return TutorialManager::instance(); }
+    // The home port of a player at a level with a stored guide step; its
+    // entry resumes the tutorial.
+    void home(int level, int guidestep) {
+        setBuildings();
+        setPlayer(level);
+        PlayerOptData::instance().setGuidestep(guidestep);
+        scenes().initBaseScene();
+        frame();
+    }
+    std::string lastShown() { return tutorial().shown.empty() ? "" : tutorial().shown.back(); }
+    TutorialOverlay* overlay() { return tutorial().current(); }
+    // A touch that begins and ends at a point; whether a button there took it.
+    bool touchAt(engine::Vec2 p, engine::Button* button = nullptr) {
+        touch().touchBegan(p);
+        const bool got = button && button->isHighlighted();
+        touch().touchCancelled(p);
+        return got;
+    }
+    std::unique_ptr<BytesSink> bytes;
+};
+
+// A ship of the player's list (the flagship of the standard world).
+inline constexpr const char* kTutorialShip = "s-1001";
+inline void addTutorialShip(int normalSkill = 0) {
+    msg::ShipData ship;
+    ship.set_skillid(normalSkill);
+    ship.set_id(kTutorialShip);
+    ship.set_shipid(110100);
+    ship.set_name("Nagato");
+    ship.set_level(12);
+    ShipOptData::instance().addShip(ship);
+}
+
+}  // namespace kh::test
