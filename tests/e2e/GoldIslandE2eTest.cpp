@@ -25,6 +25,7 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/GoldIslandScreens.h"
 #include "engine/Button.h"
+#include "app/campaign/screens/PveHubCards.h"
 
 using namespace kh;
 using nlohmann::json;
@@ -49,7 +50,7 @@ TEST(GoldIslandE2e, TheHubCardOpensTheIslandsAndAnAttackPlaysItsBattles) {
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
     // The standard commander is below the mode's level; the card's gate is passed here.
     PlayerOptData::instance().setLevel(GoldIslandSystem::kEnterLevel);
-    ports::pve().GoldIslandSystem.enter();
+    GoldIslandSystem::instance().enter();
     ASSERT_TRUE(w.runUntil([] { return GuardGoldIslandPanel::isOpen(); }, 10)) << w.status();
     auto panel = GuardGoldIslandPanel::panel();
     EXPECT_EQ(panel->sea, 2);
@@ -83,7 +84,7 @@ TEST(GoldIslandE2e, TheHubsEntryOpensTheIslandsAndAHelpOfferReachesTheServer) {
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
     PlayerOptData::instance().setLevel(GoldIslandSystem::kEnterLevel);
-    ports::pve().ActiveGamePanel.fun_GoldIsland(0, 0, false, std::nullopt);
+    goldIslandOverHub(0, 0, false, std::nullopt);
     ASSERT_TRUE(w.runUntil([] { return GuardGoldIslandPanel::isOpen(); }, 10)) << w.status();
     EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the hub stands beneath the island screen";
     EXPECT_NE(run.received("DceGoldIslandOpen").back().find("flag: true"), std::string::npos);

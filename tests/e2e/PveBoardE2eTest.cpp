@@ -32,6 +32,7 @@
 #include "app/campaign/screens/DramaEncounterSweepScreens.h"
 #include "app/campaign/screens/RaceShipScreens.h"
 #include "engine/Button.h"
+#include "app/campaign/PveBoardModules.h"
 
 using namespace kh;
 using nlohmann::json;
@@ -76,7 +77,7 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
     auto& board = DramaEncounterSystem::instance();
 
     // The hub's plot card opens the entry screen; its button enters.
-    ports::pve().DramaEncounterSystem.enter();
+    openPlotEntry();
     ASSERT_TRUE(GuardDramaEncounterPanel::isOpen()) << board.PoltCopyIsOpen().second;
     ASSERT_TRUE(press(GuardDramaEncounterPanel::panel()->layout->findPath("btn_enter/btn_red")));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("DramaEncounterScene", "DramaEncounterUI"); }, 10)) << w.status();
@@ -124,7 +125,7 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
 
     // A sweep of the plot with two stars: an attempt fewer and the drops shown.
     const int attempts = DramaEncounterSystem::getCurPoltLastTimes();
-    ports::pve().GuardDramaEncounterQkPanel.new_();
+    GuardDramaEncounterQkPanel::open();
     auto sweep = GuardDramaEncounterQkPanel::panel();
     ASSERT_NE(sweep, nullptr);
     sweep->choose(2);
@@ -139,8 +140,8 @@ TEST(FleetRaceE2e, TheGuessScreenOpensFromItsCardAndTakesABet) {
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     auto& race = RaceShipSystem::instance();
-    ASSERT_TRUE(ports::pve().RaceShipSystem.isEnabled());
-    ports::pve().RaceShipSystem.enter();
+    ASSERT_TRUE(RaceShipSystem::isEnabled());
+    RaceShipSystem::instance().enter();
     ASSERT_TRUE(w.runUntil([] { return RaceShipGuessPanel::isOpen(); }, 10)) << w.status();
     EXPECT_EQ(race.shipStatus.size(), 5u);
     EXPECT_EQ(race.raceRank, (std::vector<int>{3, 1, 2, 5, 4}));
@@ -150,7 +151,7 @@ TEST(FleetRaceE2e, TheGuessScreenOpensFromItsCardAndTakesABet) {
     EXPECT_TRUE(RaceShipSystem::isGuessed());
     EXPECT_NE(run.received("DceFleetGuess").back().find("fleetid: 2"), std::string::npos);
     // The day change refreshes the open screen and opens nothing more.
-    ports::pve().RaceShipSystem.requestNextDay();
+    RaceShipSystem::instance().requestNextDay();
     ASSERT_TRUE(w.runUntil([&] { return !race.next_day_flag; }, 10)) << w.status();
     EXPECT_TRUE(RaceShipGuessPanel::isOpen());
 }

@@ -23,7 +23,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/campaign/DayMissionSystem.h"
-#include "app/ports/Pve.h"
+#include "app/ports/Campaign.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/DayMissionPanel.h"
@@ -95,8 +95,8 @@ TEST(PveE2e, TheOilFieldOpensResetsAndShowsTheWeeksRanking) {
     // from level 25 on).
     // The hub remembers its last list; the oil field is on the PvE one.
     PlayerOptData::instance().setLevel(30);
-    ports::pve().ActiveGamePanel.setIsPVE(true);
-    ports::pve().ActiveGamePanel.new_();
+    ports::Campaign::get().setIsPVE(true);
+    ports::Campaign::get().openActiveGamePanel();
     ASSERT_TRUE(ActiveGamePanel::isOpen());
     const auto& cards = ActiveGamePanel::panel()->cards();
     const auto defence = std::find_if(cards.begin(), cards.end(), [](const ShownCard& c) { return c.card.key == "defence"; });

@@ -9,7 +9,7 @@
 #include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/MapWars.h"
-#include "app/ports/Pve.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Services.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
@@ -38,20 +38,17 @@ void bindSenderHooks(SocketSender& sender) {
     h.setPartsStepResolve.bind([](bool stepped) { ports::Fleet::get().setIsStepResolve(stepped ? 1 : 0); });
     h.onReviewKind.bind([](int kind) { ports::services().EmailSystem.SetReviewType(kind); });
     h.onGuildBattleDataAsked.bind([] { ports::MapWars::get().clientAskData(1); });
-    h.onStageTowerSweepBoxBuy.bind([] { ports::pve().ZonghengSystem.isSDBuyBZ(1); });
-    h.onGoldIslandOpenAside.bind([] { ports::pve().GuardGoldIslandPanel.isOpenActiveGame(1); });
+    h.onStageTowerSweepBoxBuy.bind([] { ports::Campaign::get().isSDBuyBZ(1); });
+    h.onGoldIslandOpenAside.bind([] { ports::Campaign::get().isOpenActiveGame(1); });
     h.campBattleNeedOpen.bind([] { ports::MapWars::get().needOpenCampBattle(1); });
     h.guildBattleNeedOpen.bind([] { ports::MapWars::get().needOpenGuildBattle(1); });
     h.rechargeGiftAsked.bind([] { ports::events().ActivityRechargeGiftPanel.open(1); });
     h.rushHourSetType.bind([](int type) { ports::Contests::get().type(type); });
     h.rushHourCanFight.bind([] { return ports::Contests::get().IsCanFight() != 0; });
     h.rushHourFightStarts.bind([] { ports::Contests::get().fightStarts(); });
-    // Until the offshore-exercise controller binds its request, the arena
-    // entry asks for that data itself, with no loading frame.
+    // The arena entry's refresh of the offshore exercise's counts, with no loading frame.
     h.requestOffshoreExerciseData.bind([] {
-        auto& request = ports::pve().OffshoreExerciseSystem.RequsetData;
-        if (!request.bound()) return false;
-        request();
+        ports::Campaign::get().RequsetData();
         return true;
     });
 }

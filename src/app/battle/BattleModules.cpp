@@ -33,7 +33,7 @@ void addBattleModes() {
     demo.layout = {.weather = std::vector<int>{WeatherSystem::SUNDOWN}, .field = BattleFieldSystem::MAP_NORMAL,
                    .sides = ports::BattleSides::Attacker, .tally = true};
     demo.prepare = [](ports::BattleSetUp&) { ports::Tutorial::get().addTutorialResources(); };
-    demo.closeScreens = [] { ports::campaign().MainWorldStageSelectNormalPanel.closePanel(); };
+    demo.closeScreens = [] { ports::Campaign::get().closePanel(); };
     demo.result = [](const ports::BattleOutcome&) {
         if (VirtualBattleShipDataLib::isReplaceVirtualData()) {
             // The scripted rounds of a campaign stage: the dialogue, then the win.

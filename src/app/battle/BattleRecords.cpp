@@ -21,7 +21,6 @@
 #include "app/ports/Contests.h"
 #include "app/ports/Events.h"
 #include "app/ports/Home.h"
-#include "app/ports/Pve.h"
 #include "app/ports/Services.h"
 #include "app/tables/ShipTables.h"
 #include "app/tables/VirtualBattleTables.h"

@@ -129,7 +129,7 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
                 if (WarehouseOptData::exists()) {
                     const auto* item = WarehouseOptData::instance().getBagitemById(1076);
                     if (item && item->serverData.count() > 0) {
-                        ports::campaign().AlertLueduolingBuy.new_(3);
+                        ports::Campaign::get().openLueduolingBuy(3);
                         return;
                     }
                 }
@@ -361,7 +361,7 @@ void BattleSystem::existBattle(std::function<void()> endBattleCallback) {
     if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
     replay_flag = false;
     replay_calcdamage_flag = false;
-    ports::campaign().MainWorldSystem.setNewStar(0);
+    ports::Campaign::get().setNewStar(0);
     if (WeatherSystem::exists()) WeatherSystem::instance().clear();
     SceneSwitchStart start;
     start.callback = [this, endBattleCallback] { sceneSwitchBack(endBattleCallback); };

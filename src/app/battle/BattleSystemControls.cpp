@@ -199,7 +199,7 @@ void BattleSystem::sendMainBattleStart(int stageId) {
 void BattleSystem::sendMainSpecialBattleStart(int campaignId) {
     if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
     currentCampain = campaignId;
-    ports::campaign().UnlockSystem.setSpecialStageId(campaignId);
+    ports::Campaign::get().setSpecialStageId(campaignId);
     const std::string id = std::to_string(campaignId);
     scenekit::send("enterBattle", [&id](SocketSender& s) { s.enterBattle(BATTLE_TYPE_MAIN_SPECIAL, id, 0); });
 }

@@ -1,4 +1,7 @@
 #include "app/campaign/BattleSweepSystem.h"
+#include "app/campaign/screens/BattleSweepPanel.h"
+#include "app/campaign/screens/CampaignScreens.h"
+#include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 
 #include <algorithm>
 
@@ -9,7 +12,6 @@
 #include "app/models/MainStageOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
-#include "app/ports/Campaign.h"
 
 namespace kh {
 
@@ -52,7 +54,7 @@ void BattleSweepSystem::openPanel(int stageId, int campaignId, bool back) {
     campaignId_ = campaignId;
     back_ = back;
     if (attemptsLeft(stageId) <= 0) return checkCount(stageId, campaignId);
-    ports::campaign().BattleSweepPanel.new_(stageId, campaignId);
+    BattleSweepPanel::open(stageId, campaignId);
 }
 
 void BattleSweepSystem::checkCount(int stageId, int campaignId) {
@@ -121,14 +123,14 @@ void BattleSweepSystem::sendSpeSweepBattle(int eliteId, int sweep) {
 
 void BattleSweepSystem::openSweepResultPanel(const msg::DseBattleStartBySweep& sweep) {
     lastSweep_.CopyFrom(sweep);
-    ports::campaign().BattleSweepPanel.panelClose();
-    ports::campaign().BattleSweepResultPanel.new_(sweep.battlelist_size());
+    BattleSweepPanel::panelClose();
+    showSweepResult(sweep.battlelist_size());
 }
 
 void BattleSweepSystem::openSweepSpeResultPanel(const msg::DseBattleStartBySweep& sweep) {
     lastSweep_.CopyFrom(sweep);
-    ports::campaign().BattleSweepSpePanel.panelClose();
-    ports::campaign().BattleSweepSpeResultPanel.new_(sweep.battlelist_size());
+    BattleSweepPanel::panelClose();
+    showEliteSweepResult(sweep.battlelist_size());
 }
 
 void BattleSweepSystem::RefreshItem() {
@@ -138,7 +140,7 @@ void BattleSweepSystem::RefreshItem() {
         if (!e || !e->serverData) continue;
         e->serverData->set_todaycount(e->serverData->todaycount() + realCount_);
     }
-    ports::campaign().MainWorldStageSelectNormalPanel.refreshItem(stageId_, back_ ? 1 : 0);
+    MainWorldStageSelectNormalPanel::refreshItem();
 }
 
 }  // namespace kh

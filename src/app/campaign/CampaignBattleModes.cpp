@@ -5,6 +5,7 @@
 // back do; the battle controller plays them.
 
 #include "app/campaign/CampaignModules.h"
+#include "app/campaign/screens/PveHubCards.h"
 #include "app/campaign/PveModules.h"
 
 #include <string>
@@ -361,7 +362,7 @@ void addGuardModes() {
     // Back on the oil field over the hub (its level gate first).
     oil.wayBack = [](BattleHost& host) {
         host.home();
-        ports::pve().ActiveGamePanel.fun_Defence();
+        openDefence();
     };
     oil.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, kNpc, [&] {
@@ -401,7 +402,7 @@ void addTowerMode() {
         if (auto* z = campaignModule<ZonghengSystem>()) z->setShowWin(s.star > 0);
     };
     tower.fightAgainShown = false;
-    tower.wayBack = [](BattleHost& host) { host.home([] { ports::pve().ActiveGamePanel.fun_ZongHeng(); }); };
+    tower.wayBack = [](BattleHost& host) { host.home([] { openTower(); }); };
     tower.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return sides::rowName<ArenaNPCDataLib>(t); });
     };
@@ -441,7 +442,7 @@ void addGoldIslandMode() {
     gold.wayBack = [](BattleHost& host) {
         host.home();
         const auto* g = campaignModule<GoldIslandSystem>();
-        ports::pve().ActiveGamePanel.fun_GoldIsland(g ? g->getCurSeaIndex() : 0, g ? g->getCurIslandIndex() : 0, true,
+        goldIslandOverHub(g ? g->getCurSeaIndex() : 0, g ? g->getCurIslandIndex() : 0, true,
                                                     false);
         if (auto* r = ReplyPorts::find()) r->GuardGoldIslandPanel.isOpenActiveGame = false;
     };

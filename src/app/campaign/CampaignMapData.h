@@ -67,6 +67,8 @@ public:
     std::function<std::optional<WorldStage>(int stage)> worldCampaignData;
     std::function<int()> currentStageId;
     std::function<int()> stageId;  // the stage of the last world-campaign battle
+    // The area map's swipes page the controller's shown area.
+    std::function<void()> upArea, downArea;
 
     // ---- the unlock show ----
     bool CampaignOpen = false;  // UnlockSystem: the last battle opened a campaign

@@ -1,7 +1,5 @@
 #include "app/campaign/CampaignModules.h"
 
-#include <type_traits>
-
 #include "app/base/SceneSystem.h"
 #include "app/campaign/BattleSweepSystem.h"
 #include "app/campaign/MainWorldCampaignScene.h"
@@ -16,7 +14,7 @@
 #include "app/tables/StageTables.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/campaign/CampaignMapData.h"
-#include "app/ports/Campaign.h"
+#include "app/campaign/CampaignContract.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Pve.h"
 #include "app/campaign/screens/CampaignScreens.h"
@@ -32,48 +30,6 @@ namespace {
 // each looks its module up when it is called: a call during a teardown or a
 // restart finds nothing and does nothing.
 MainWorldSystem* world() { return MainWorldSystem::find(); }
-UnlockSystem* unlocks() { return UnlockSystem::find(); }
-
-// An operation of the campaign controller or of the unlock show: nothing
-// without its module, and the port's fallback for a question.
-template <class R, class... A, class Fn>
-void bindTo(Port<R(A...)>& port, auto module, Fn fn) {
-    port.bind([module, fn = std::move(fn)](const A&... args) -> R {
-        auto* m = module();
-        if constexpr (std::is_void_v<decltype(fn(*m, args...))>) {
-            if (m) fn(*m, args...);
-            if constexpr (!std::is_void_v<R>) return R{};
-        } else {
-            return m ? static_cast<R>(fn(*m, args...)) : R{};
-        }
-    });
-}
-
-void bindCampaignPorts(ports::Campaign& c) {
-    auto& w = c.MainWorldSystem;
-    bindTo(w.checkAreaVisible, world, [](MainWorldSystem& m, int area) { m.checkAreaVisible(area); });
-    bindTo(w.checkAreaEnable, world, [](MainWorldSystem& m, int area) { m.checkAreaEnable(area); });
-    bindTo(w.upArea, world, [](MainWorldSystem& m) { m.upArea(); });
-    bindTo(w.downArea, world, [](MainWorldSystem& m) { m.downArea(); });
-    bindTo(w.setIsOpenNormalStagePanel, world, [](MainWorldSystem& m, bool open) { m.IsOpenNormalStagePanel.set(open); });
-    bindTo(w.setOldStar, world, [](MainWorldSystem& m, int star) { m.oldStar = star; });
-    bindTo(w.setNewStar, world, [](MainWorldSystem& m, int star) { m.newStar = star; });
-    bindTo(w.bakeSpecialData, world, [](MainWorldSystem& m) { return m.bakeSpecialData(); });
-    bindTo(w.campaign, world, [](MainWorldSystem& m) { return m.campaign(); });
-    bindTo(w.setOpenCampain, world, [](MainWorldSystem& m, int c) { m.setOpenCampain(c); });
-    auto& u = c.UnlockSystem;
-    bindTo(u.setSpecialStageId, unlocks, [](UnlockSystem& s, int stage) { s.specialStageId = stage; });
-    bindTo(u.setCampaignIcon, unlocks, [](UnlockSystem& s, int campaign) {
-        s.campaignIcon = campaign;
-        if (const auto row = CampaignDataLib::getDataById(s.campaignIcon)) {
-            s.campaign_name = row->name;
-            s.iconX = static_cast<float>(row->iconX);
-            s.iconY = static_cast<float>(row->iconY);
-        }
-    });
-    bindTo(u.addGrayPic, unlocks, [](UnlockSystem& s, int) { s.addGrayPic(); });
-    bindTo(u.CampaignUnlockAnimation, unlocks, [](UnlockSystem& s) { s.CampaignUnlockAnimation(); });
-}
 
 void bindMapData(CampaignMapData& d) {
     d.campaignsOfArea = [](int area) {
@@ -127,6 +83,12 @@ void bindMapData(CampaignMapData& d) {
     };
     d.currentStageId = [] { return world() ? world()->getWorldCampaignData().currentStageId : 0; };
     d.stageId = [] { return world() ? world()->getEnterWorldCampaignDataID() : 0; };
+    d.upArea = [] {
+        if (auto* w = world()) w->upArea();
+    };
+    d.downArea = [] {
+        if (auto* w = world()) w->downArea();
+    };
 }
 
 // The blueprint-source screens of the fleet ask for the campaign's lists.
@@ -196,13 +158,13 @@ void registerCampaignScenes() {
 }
 
 void addCampaignModules(ModuleSet& set) {
+    addCampaignContract(set);
     registerCampaignScenes();
     set.add<MainWorldSystem>();
     set.add<UnlockSystem>();
     set.add<StageCountSystem>();
     set.add<BattleSweepSystem>();
     set.add<DayCheckSystem>();
-    if (ports::Campaign::exists()) bindCampaignPorts(ports::campaign());
     if (CampaignMapData::exists()) bindMapData(CampaignMapData::instance());
     if (ReplyPorts::exists()) bindReplyPorts(ReplyPorts::instance());
     bindBlueprintSources();

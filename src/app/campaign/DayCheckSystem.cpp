@@ -1,4 +1,7 @@
 #include "app/campaign/DayCheckSystem.h"
+#include "app/campaign/RaceShipSystem.h"
+#include "app/campaign/LeytebaySystem.h"
+#include "app/campaign/FullAssaultSystem.h"
 
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyPorts.h"
@@ -8,7 +11,6 @@
 #include "app/ports/Activities.h"
 #include "app/ports/MapWars.h"
 #include "app/ports/Events.h"
-#include "app/ports/Pve.h"
 #include "app/base/SceneKit.h"
 #include "app/shell/utils/IntMath.h"
 
@@ -42,10 +44,10 @@ void DayCheckSystem::dispatchNewDay() {
     send("DceNewGuildBattlePlayerInfo", [](SocketSender& s) { s.DceNewGuildBattlePlayerInfo(true); });
     auto& events = ports::events();
     events.TTXFActivitySystem.JustForData();
-    for (auto* refresh : {&events.ActivityNXWSSystem.RequestNewDayRefresh,
-                          &events.MarchGachaSystem.RequestNewDayRefresh,
-                          &ports::pve().FullAssaultSystem.RequestNewDayRefresh,
-                          &events.ActivityCentennialNavySystem.RequestNewDayRefresh,
+    for (auto* refresh : {&events.ActivityNXWSSystem.RequestNewDayRefresh, &events.MarchGachaSystem.RequestNewDayRefresh})
+        (*refresh)();
+    if (auto* assault = FullAssaultSystem::find()) assault->RequestNewDayRefresh();
+    for (auto* refresh : {&events.ActivityCentennialNavySystem.RequestNewDayRefresh,
                           &events.ActivityGlobalBlackMarketSystem.RequestNewDayRefresh})
         (*refresh)();
     if (events.ActivitySZNHGPanel.isOpen())
@@ -59,14 +61,14 @@ void DayCheckSystem::dispatchNewDay() {
                           &events.ActivityXMasSpGiftSystem.RequestNewDayRefresh})
         (*refresh)();
     if (events.ActivityJZDHPanel.isOpen()) send("CaptainExchange", [](SocketSender& s) { s.CaptainExchange(3); });
-    if (ports::pve().RaceShipSystem.isEnabled()) ports::pve().RaceShipSystem.requestNextDay();
+    if (auto* race = RaceShipSystem::find(); race && RaceShipSystem::isEnabled()) race->requestNextDay();
     events.ActivityGHSYSystem.RequestNewDayRefresh();
     ports::MapWars::get().mobai_day();
     if (ports::Activities::get().isopen()) {
         events.ActivityMRCZSystem.requestInfo();
         events.ActivityJXDHSystem.requestInfo();
     }
-    if (scenekit::playerLevel() >= ports::pve().LeytebaySystem.enterLevel()) replyPorts().LeytebaySystem.requestInfo();
+    if (scenekit::playerLevel() >= LeytebaySystem::enterLevel) replyPorts().LeytebaySystem.requestInfo();
     if (events.ActivityLTHZPanel.isOpen()) events.ActivityLTHZSystem.requestInfo();
 }
 

@@ -1,4 +1,5 @@
 #include "app/campaign/DramaEncounterUI.h"
+#include "app/campaign/screens/DramaEncounterSweepScreens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,6 @@
 #include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
 #include "app/ports/MapWars.h"
-#include "app/ports/Pve.h"
 #include "app/ports/Services.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/AddCountNormalPanel.h"
@@ -124,7 +124,7 @@ DramaEncounterUI::DramaEncounterUI()
     pvescreen::label(r, "bottomRight/btn_desc/txt_name", pvescreen::text("panel_oilfiled_txt_btn_1"));
     pvescreen::onTap(r, "bottomRight/btn_desc/btn_desc", [] { ports::events().ActivityYaoQingDescPanel.new_(10); });
     pvescreen::label(r, "bottomRight/btn_jiangli/txt_name", pvescreen::text("ui_globalCampBattle_RewardPanel_title"));
-    pvescreen::onTap(r, "bottomRight/btn_jiangli/btn_jiangli", [] { ports::pve().GuardDramaEncounterYLPanel.new_(); });
+    pvescreen::onTap(r, "bottomRight/btn_jiangli/btn_jiangli", [] { GuardDramaEncounterYLPanel::open(); });
     pvescreen::label(r, "bottomRight/btn_zhenrong/txt_name", pvescreen::text("ui_mainWorld_change"));
     pvescreen::onTap(r, "bottomRight/btn_zhenrong/btn_zhenrong",
                      [] { ports::Fleet::get().SetMarineSystem_Open(true, true, false); });
@@ -141,7 +141,7 @@ DramaEncounterUI::DramaEncounterUI()
     pvescreen::label(r, "bottomRight/btn_qk/txt", pvescreen::text("panel_guard_drama_lable_txt_comment_31"));
     pvescreen::onTap(r, "bottomRight/btn_qk/btn", [] {
         const auto [allowed, vip] = sweepGate();
-        if (allowed) ports::pve().GuardDramaEncounterQkPanel.new_();
+        if (allowed) GuardDramaEncounterQkPanel::open();
         else reply::toast("panel_guard_drama_lable_txt_comment_33", {static_cast<long long>(kSweepLevel), static_cast<long long>(vip)});
     });
     pvescreen::label(r, "bottomRight/comment/comment_1", pvescreen::text("panel_guard_drama_lable_txt_comment_1"));

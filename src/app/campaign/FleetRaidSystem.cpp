@@ -1,4 +1,5 @@
 #include "app/campaign/FleetRaidSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
 
 #include <algorithm>
 #include <variant>
@@ -9,7 +10,6 @@
 #include "app/tables/StageModeTables.h"
 #include "app/models/ShipOptData.h"
 #include "app/ports/Contests.h"
-#include "app/ports/Pve.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/FleetRaidScreens.h"
 #include "platform/KeyValueStore.h"
@@ -188,7 +188,7 @@ void FleetRaidSystem::RecordFleetBattleData(const msg::DseFleetRaidOpt& pkg) {
     canfreeattack = d.canfreeattack();
     soldiermaxnum = d.soldiermaxnum();
     uiAttackClicked = d.sweep_times();
-    ports::pve().ActiveGamePanel.RefreshFleetRaid();
+    ActiveGamePanel::refreshCard("raid");
 }
 
 void FleetRaidSystem::RecordIslandsData(const msg::DseFleetRaidOpt& pkg) {

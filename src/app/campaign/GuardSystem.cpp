@@ -1,4 +1,5 @@
 #include "app/campaign/GuardSystem.h"
+#include "app/campaign/screens/AlertLueduolingBuy.h"
 
 #include <algorithm>
 #include <charconv>
@@ -25,7 +26,6 @@
 #include "app/ports/Fleet.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Campaign.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/campaign/screens/GuardScreens.h"
@@ -128,7 +128,7 @@ void GuardSystem::ReEnterGuard() {
     const int oil = PlayerOptData::exists() ? PlayerOptData::instance().getOil() : 0;
     if (oil < needs->second) {
         if (hooks.itemCount(kOilItem) > 0)
-            ports::campaign().AlertLueduolingBuy.new_(3);
+            AlertLueduolingBuy::open(3);
         else
             OilSupplyPanel::open();
         GuardPiratePanel::Wind_Words(2);

@@ -1,10 +1,12 @@
 #include "app/campaign/LeytebaySystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
 
 #include "app/campaign/PveCommon.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Pve.h"
+#include "app/ports/Gear.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/LeytebayScreens.h"
 
@@ -62,7 +64,7 @@ void LeytebaySystem::SetPkgData(const msg::DseAirPlaneStageOpt& pkg) {
             }
             if (openMain) OpenMainPanelFunc();
             else LeytebayScreens::refreshInfo();
-            ports::pve().ActiveGamePanel.updateLeyteBayWidget();
+            ActiveGamePanel::refreshCard("leyte");
             break;
         }
         case 2: {
@@ -93,7 +95,7 @@ void LeytebaySystem::SetPkgData(const msg::DseAirPlaneStageOpt& pkg) {
             canGetReward = pkg.reward() != 1;
             buyResetTimes = pkg.buyresetcnt();
             LeytebayMainPanel::refresh();
-            ports::pve().ActiveGamePanel.updateLeyteBayWidget();
+            ActiveGamePanel::refreshCard("leyte");
             reply::toast("Leytebay_txt_desc_23");
             break;
         default: break;

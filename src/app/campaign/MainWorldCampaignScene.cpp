@@ -1,4 +1,8 @@
 #include "app/campaign/MainWorldCampaignScene.h"
+#include "app/campaign/MainWorldSystem.h"
+#include "app/campaign/UnlockSystem.h"
+#include "app/campaign/screens/MainWorldCampaignUI.h"
+#include "app/campaign/screens/MainWorldStageSelectElitePanel.h"
 
 #include "app/kit/GlobalSystem.h"
 #include "app/shell/core/LoadingFrame.h"
@@ -87,7 +91,9 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
             {DelayTime::create(0.5f), CallFunc::create([] {
                  dispatchGameEvent(EventDefines::SCENE_SWITCH{});
              }),
-             DelayTime::create(1.7f), CallFunc::create([] { ports::campaign().UnlockSystem.CampaignUnlockAnimation(); }),
+             DelayTime::create(1.7f), CallFunc::create([] {
+                 if (auto* u = UnlockSystem::find()) u->CampaignUnlockAnimation();
+             }),
              DelayTime::create(1.5f), CallFunc::create([] {
                  auto* formation = FormationOptData::find();
                  if (formation == nullptr || !formation->getNeedGoTo()) return;
@@ -98,8 +104,10 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
     if (!EventManager::exists()) return;
     using namespace EventDefines;
     showListener_ = EventManager::instance().listen<MAINWORLD_SHOW_CAMPAIGN>([this](const MAINWORLD_SHOW_CAMPAIGN& e) {
-        ports::campaign().MainWorldSystem.checkAreaVisible(e.area);
-        ports::campaign().MainWorldSystem.checkAreaEnable(e.area);
+        if (auto* w = MainWorldSystem::find()) {
+            w->checkAreaVisible(e.area);
+            w->checkAreaEnable(e.area);
+        }
         gotoArea(e.area);
         ports::Tutorial::get().CleanPanel();
         ports::Tutorial::get().campaignAreaShown();
@@ -154,10 +162,10 @@ void MainWorldCampaignScene::gotoArea(int showArea) {
         const float x = t.location.x;
         if (!pagedThisGesture_ && swipeX_ - x > kSwipeStep) {
             pagedThisGesture_ = true;
-            ports::campaign().MainWorldSystem.downArea();
+            if (auto* d = data(); d && d->downArea) d->downArea();
         } else if (!pagedThisGesture_ && x - swipeX_ > kSwipeStep) {
             pagedThisGesture_ = true;
-            ports::campaign().MainWorldSystem.upArea();
+            if (auto* d = data(); d && d->upArea) d->upArea();
         }
         swipeX_ = x;
     };
@@ -228,8 +236,8 @@ void MainWorldCampaignScene::switchType(int bltType) {
     clearCampaign();
     auto* d = data();
     const int look = ask(d ? d->getLookArea : std::function<int()>{}, area);
-    ports::campaign().MainWorldCampaignUI.setTitle(look);
-    ports::campaign().MainWorldCampaignUI.setRewardState();
+    MainWorldCampaignUI::setTitle(look);
+    MainWorldCampaignUI::setRewardState();
     const auto ids = ask(d ? d->campaignsOfArea : std::function<std::vector<int>(int)>{}, std::vector<int>{}, look);
     guideTarget.reset();
     if (bltType == BATTLE_TYPE_NORMAL) drawNormal(ids);
@@ -239,8 +247,10 @@ void MainWorldCampaignScene::switchType(int bltType) {
 
 // The current campaign's icon waits, grey, for the unlock show.
 void MainWorldCampaignScene::handOverForUnlock(int id, Node& ic) {
-    ports::campaign().UnlockSystem.setCampaignIcon(id);
-    ports::campaign().UnlockSystem.addGrayPic(id);
+    if (auto* u = UnlockSystem::find()) {
+        u->setCampaignIcon(id);
+        u->addGrayPic();
+    }
     ic.setVisible(false);
 }
 
@@ -279,7 +289,7 @@ void MainWorldCampaignScene::drawNormal(const std::vector<int>& ids) {
             auto ic = icon(*c, [cid] {
                 AudioManager::playSound(SOUND_BTN);
                 send("DceGuildScienceList", [](SocketSender& s) { s.DceGuildScienceList(); });
-                ports::campaign().MainWorldSystem.setIsOpenNormalStagePanel(true);
+                if (auto* w = MainWorldSystem::find()) w->IsOpenNormalStagePanel.set(true);
                 FleetPorts::instance().MainWorldSystem.sendEnterCampaign(cid, BATTLE_TYPE_NORMAL);
             });
             arrow(*c, unlock && id == current);
@@ -316,8 +326,8 @@ void MainWorldCampaignScene::drawElite(const std::vector<int>& ids) {
             const int cid = id;
             auto ic = icon(*c, [cid, star] {
                 AudioManager::playSound(SOUND_BTN);
-                ports::campaign().MainWorldStageSelectSpecialPanel.new_(cid);
-                ports::campaign().MainWorldSystem.setOldStar(star);
+                MainWorldStageSelectSpecialPanel::open(cid);
+                if (auto* w = MainWorldSystem::find()) w->oldStar = star;
             });
             const long long show = ports::Fleet::get().Show_SpecialStageID();
             if (show != 0 && show % 100 == id) {

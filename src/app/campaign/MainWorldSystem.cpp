@@ -1,4 +1,10 @@
 #include "app/campaign/MainWorldSystem.h"
+#include "app/campaign/screens/AlertLueduolingBuy.h"
+#include "app/campaign/screens/CampaignAwardScreens.h"
+#include "app/campaign/screens/MainWorldCampaignUI.h"
+#include "app/campaign/screens/MainWorldStageSelectElitePanel.h"
+#include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
+#include "app/campaign/screens/QuickSweepScreens.h"
 #include "app/ports/Battle.h"
 
 #include <cmath>
@@ -14,7 +20,6 @@
 #include "app/base/SceneKit.h"
 #include "app/campaign/WorldCampaignScene.h"
 #include "platform/Log.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
 
@@ -153,7 +158,7 @@ void MainWorldSystem::initSpecialCampaign(const google::protobuf::RepeatedPtrFie
     currentKind_ = BATTLE_TYPE_SPECIAL;
     const int c = lastIds_.empty() ? 0 : splitStage(lastIds_.back()).campaign;
     if (auto* s = stages()) currentElite_ = s->processSpecialData(c, records).second;
-    const bool quickSweep = ports::campaign().QuickSweepPanel.panelIsOpen() != 0;
+    const bool quickSweep = QuickSweepPanel::panelIsOpen() != 0;
     if (!quickSweep && SceneSystem::exists()) SceneSystem::instance().initMainWorldCampaignScene();
     const int look = records.empty() ? 1 : records[records.size() - 1].stageid() % 1000;
     if (const auto area = StageDataLib::getAreaByCampaign(look))
@@ -187,7 +192,7 @@ void MainWorldSystem::openCampaignPanel(const msg::DseStageList& reply) {
 }
 
 void MainWorldSystem::openNormalStagePanel(int campaignId) {
-    ports::campaign().MainWorldStageSelectNormalPanel.new_(campaignId);
+    MainWorldStageSelectNormalPanel::open(campaignId);
 }
 
 void MainWorldSystem::reLoadCampaign() {
@@ -208,13 +213,13 @@ void MainWorldSystem::switchBattleType(int kind) {
 bool MainWorldSystem::checkAreaExist(int area) { return AreaDataLib::getDataById(area) != nullptr; }
 
 void MainWorldSystem::checkAreaVisible(int a) {
-    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(1, checkAreaExist(a - 1));
-    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(2, checkAreaExist(a + 1));
+    MainWorldCampaignUI::setUpAndDownVisible(1, checkAreaExist(a - 1));
+    MainWorldCampaignUI::setUpAndDownVisible(2, checkAreaExist(a + 1));
 }
 
 void MainWorldSystem::checkAreaEnable(int a) {
-    if (checkAreaExist(a - 1)) ports::campaign().MainWorldCampaignUI.setUpAndDownEnable(1, a - 1 <= newestArea_);
-    if (checkAreaExist(a + 1)) ports::campaign().MainWorldCampaignUI.setUpAndDownEnable(2, a + 1 <= newestArea_);
+    if (checkAreaExist(a - 1)) MainWorldCampaignUI::setUpAndDownEnable(1, a - 1 <= newestArea_);
+    if (checkAreaExist(a + 1)) MainWorldCampaignUI::setUpAndDownEnable(2, a + 1 <= newestArea_);
 }
 
 void MainWorldSystem::upArea() {
@@ -222,7 +227,7 @@ void MainWorldSystem::upArea() {
     if (!checkAreaExist(s - 1) || s - 1 > newestArea_) return;
     s = s - 1;
     dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN{s});
-    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(2, true);
+    MainWorldCampaignUI::setUpAndDownVisible(2, true);
 }
 
 void MainWorldSystem::downArea() {
@@ -230,7 +235,7 @@ void MainWorldSystem::downArea() {
     if (!checkAreaExist(s + 1) || s + 1 > newestArea_) return;
     s = s + 1;
     dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN{s});
-    ports::campaign().MainWorldCampaignUI.setUpAndDownVisible(1, true);
+    MainWorldCampaignUI::setUpAndDownVisible(1, true);
 }
 
 bool MainWorldSystem::areaHasAwardReady(int area, bool normal) const {
@@ -272,7 +277,7 @@ int MainWorldSystem::FightCheck(const MainStageOptData::Entry& entry) const {
 void MainWorldSystem::oilShortage() {
     const WarehouseOptData::Entry* oil =
         WarehouseOptData::exists() ? WarehouseOptData::instance().getBagitemById(kOilItem) : nullptr;
-    if (oil && oil->serverData.count() > 0) ports::campaign().AlertLueduolingBuy.new_(3);
+    if (oil && oil->serverData.count() > 0) AlertLueduolingBuy::open(3);
     else ports::home().OilSupplyPanel.new_(1);
 }
 
@@ -320,7 +325,7 @@ void MainWorldSystem::reCallPanel(int kind) {
         IsOpenNormalStagePanel.set();
         sendEnterCampaign(bakeCampaign_, BATTLE_TYPE_NORMAL);
     } else if (bakeSpecial_ != 0) {
-        ports::campaign().MainWorldStageSelectSpecialPanel.new_(bakeSpecial_ % 1000);
+        MainWorldStageSelectSpecialPanel::open(bakeSpecial_ % 1000);
     }
 }
 
@@ -332,12 +337,12 @@ void MainWorldSystem::DealChapterAward(const msg::DseStageList& reply) {
     const int id = reply.campaignid();
     if (reply.type() == 5) {
         if (auto* s = stages()) s->setNormalIfTakenAwardById(id);
-        ports::campaign().NormalStageRewardPanel.refreshPanel(id);
+        NormalStageRewardPanel::refreshPanel(id);
     } else {
         setRewardState(id);
-        ports::campaign().SpecialStageRewardPanel.refreshPanel(id);
+        SpecialStageRewardPanel::refreshPanel(id);
     }
-    ports::campaign().MainWorldCampaignUI.setRewardState();
+    MainWorldCampaignUI::setRewardState();
 }
 
 void MainWorldSystem::setRewardState(int eliteStageId) {

@@ -14,9 +14,9 @@
 //   - world campaign (MainWorldSystemWorld.cpp): setDataPkg, checkIfOpen,
 //     fights, commands, sweeps, the one-key fight
 //
-// Screens and later modules are called through typed ports
-// (ports::campaign().MainWorldStageSelectNormalPanel.new_); the screens of
-// this feature bind them, so the controller is tested without them.
+// The controller opens its own screens directly
+// (MainWorldStageSelectNormalPanel::open); other features are called through
+// their contracts and ports.
 
 #include <map>
 #include <optional>

@@ -2,6 +2,12 @@
 // time window, fights and attempts, buffs, star gifts, sweeps and the one-key
 // fight.
 #include "app/campaign/MainWorldSystem.h"
+#include "app/campaign/PveCommon.h"
+#include "app/campaign/screens/CampaignAwardScreens.h"
+#include "app/campaign/screens/CampaignScreens.h"
+#include "app/campaign/screens/QuickSweepScreens.h"
+#include "app/campaign/screens/WorldBattleUI.h"
+#include "app/campaign/screens/WorldCampaignPanel.h"
 
 #include "app/base/SceneSystem.h"
 #include "app/requests/SocketSender.h"
@@ -10,7 +16,6 @@
 #include "app/models/ServerClock.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/WorldCampaignScene.h"
-#include "app/ports/Campaign.h"
 
 namespace kh {
 
@@ -113,7 +118,7 @@ void MainWorldSystem::reEnterWorldCampaign() {
     const int bought = it == world_.stages.end() ? 0 : it->second.todaybuyCnt;
     if (bought < StageWorldCostDataLib::getMostCostBuyTime()) {
         ifReEnterWorldCampaign = true;
-        ports::campaign().WorldCampaignBuyTimesPanel.new_(stageId_, true);
+        WorldCampaignBuyTimesPanel::open(stageId_, true);
     } else {
         toastText("ui_world_battle_not_buy_times");
     }
@@ -159,25 +164,25 @@ void MainWorldSystem::dealDseWorldWar(const msg::DseWorldWar& reply) {
             (buffKind_ == 0 ? stage->add_attack : stage->reduce_hurt) += 1;
             ++world_.buff_buy;
         }
-        ports::campaign().WorldCampaignBuyBuffPanel.refreshPage();
-        ports::campaign().WorldCampaignPanel.refreshBuff();
+        WorldCampaignBuyBuffPanel::refreshPage();
+        WorldCampaignPanel::refreshBuff();
     } else if (cmd == 1) {
         toastText("ui_world_battle_buy_buff_suc");
         if (ifReEnterWorldCampaign) {
             ifReEnterWorldCampaign = false;
-            ports::campaign().WorldCampaignBuyTimesPanel.closePanelByPkg();
+            WorldCampaignBuyTimesPanel::closePanelByPkg();
             sendEnterWorldCampaign(stageId_);
         }
         if (stage) ++stage->todaybuyCnt;
-        ports::campaign().WorldCampaignPanel.refreshPage();
-        ports::campaign().WorldCampaignBuyTimesPanel.refreshByPkg();
-        ports::campaign().QuickWorldSweepPanel.refreshCurItem();
+        WorldCampaignPanel::refreshPage();
+        WorldCampaignBuyTimesPanel::refreshByPkg();
+        QuickWorldSweepPanel::refreshCurItem();
     } else {
         if (stage) stage->getreward = 1;
         WorldCampaignScene::hideGiftBag(reply.stageid());
         const auto row = StageWorldDataLib::getDataById(reply.stageid());
-        ports::campaign().WorldCampaignAwardShowPanel.new_(row ? row->specialStarGift : 0);
-        ports::campaign().WorldCampaignPanel.refreshPage();
+        WorldCampaignAwardShowPanel::open(pve::giftItems(row ? row->specialStarGift : 0));
+        WorldCampaignPanel::refreshPage();
     }
 }
 
@@ -196,12 +201,12 @@ void MainWorldSystem::showSweepResult(const msg::DseBattleStartBySweep& sweep) {
         for (auto& [id, s] : world_.stages)
             if (id < bound) s.todayCount += 2;
         WorldCampaignScene::initScene();
-        ports::campaign().WorldBattleUI.ResetOneKeyBtn();
+        WorldBattleUI::ResetOneKeyBtn();
     } else {
         if (auto it = world_.stages.find(stageId_); it != world_.stages.end()) it->second.todayCount += sweepCount_;
-        ports::campaign().WorldCampaignPanel.refreshPage();
+        WorldCampaignPanel::refreshPage();
     }
-    ports::campaign().WorldCampaignSweepResultPanel.new_();
+    showWorldSweepResult();
 }
 
 std::string MainWorldSystem::getStageName() const {

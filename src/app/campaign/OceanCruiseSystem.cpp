@@ -1,4 +1,6 @@
 #include "app/campaign/OceanCruiseSystem.h"
+#include "app/campaign/screens/OceanCruiseChoosePanel.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/PveHubCards.h"
 
 #include <algorithm>
@@ -15,7 +17,6 @@
 #include "app/models/JianZhangOptData.h"
 #include "app/models/ShipOptData.h"
 #include "app/models/WarehouseOptData.h"
-#include "app/ports/Pve.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/OceanCruiseScreens.h"
 #include "platform/KeyValueStore.h"
@@ -147,7 +148,7 @@ void OceanCruiseSystem::RequestTwiceEnterBattle() {
     pve::send([island](SocketSender& s) { s.RequestOceanCruiseBattle(std::to_string(island)); });
 }
 
-void OceanCruiseSystem::refreshHub() const { ports::pve().ActiveGamePanel.RefreshOceanCruise(); }
+void OceanCruiseSystem::refreshHub() const { ActiveGamePanel::refreshCard("cruise"); }
 
 void OceanCruiseSystem::applyIslands(const msg::DseOceanCruisePortData& pkg) {
     std::map<int, Island> islands;
@@ -214,7 +215,7 @@ void OceanCruiseSystem::DealData(const google::protobuf::Message& pkg, int kind)
     switch (kind) {
         case 1:
             OceanIslandPanel::refreshPanel();
-            ports::pve().OceanCruiseChoosePanel.onCloseBtnClicked();
+            OceanCruiseChoosePanel::onCloseBtnClicked();
             ifResultCertain = false;
             refreshHub();
             RequsetIslandData();  // the islands as the cruise left them

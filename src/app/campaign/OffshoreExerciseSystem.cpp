@@ -1,4 +1,5 @@
 #include "app/campaign/OffshoreExerciseSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/PveHubCards.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include "app/tables/TowerPlotTables.h"
 #include "app/tables/VipTables.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Pve.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/OffshoreExerciseScreens.h"
 #include "platform/Log.h"
@@ -87,7 +87,7 @@ void OffshoreExerciseSystem::DealData(const msg::DseAlloyTowerOpt& pkg) {
             default: break;
         }
     }
-    ports::pve().ActiveGamePanel.RefreshOffshore();
+    ActiveGamePanel::refreshCard("offshore");
 }
 
 void OffshoreExerciseSystem::DealRankPkg(const msg::DseRankList& pkg) {

@@ -9,7 +9,6 @@
 #include "app/base/SceneSystem.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/models/ports/ModelPorts.h"
-#include "app/ports/Pve.h"
 #include "app/campaign/DramaEncounterScene.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/DramaEncounterUI.h"
@@ -45,29 +44,6 @@ void bindBoardPorts() {
         scenes.classes.DramaEncounterScene.bind([](bool isShow) { return std::make_shared<DramaEncounterScene>(isShow); });
         scenes.classes.DramaEncounterUI.bind([] { return std::make_shared<DramaEncounterUI>(); });
     }
-    auto& p = ports::pve();
-    using RS = RaceShipSystem;
-    auto& race = p.RaceShipSystem;
-    race.isEnabled.bind(&RS::isEnabled);
-    race.enterLevel.bind(&RS::enterLevel);
-    race.isGuessed.bind(&RS::isGuessed);
-    race.isGuessTime.bind(&RS::isGuessTime);
-    race.requestNextDay.bind([] {
-        if (auto* r = boardModule<RS>()) r->requestNextDay();
-    });
-    // The hub's race card.
-    race.enter.bind([] {
-        if (auto* r = boardModule<RS>()) r->enter();
-    });
-    using DE = DramaEncounterSystem;
-    auto& plot = p.DramaEncounterSystem;
-    plot.PoltCopyIsOpen.bind([] {
-        auto* d = boardModule<DE>();
-        return d && d->PoltCopyIsOpen().first;
-    });
-    plot.getCurPoltLastTimes.bind(&DE::getCurPoltLastTimes);
-    // The hub's plot card.
-    plot.enter.bind(openPlotEntry);
 }
 
 void bindBoardReplyPorts(ReplyPorts& r) {

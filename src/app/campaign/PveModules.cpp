@@ -2,6 +2,7 @@
 
 #include "app/kit/GlobalSystem.h"
 
+#include "app/campaign/CampaignContract.h"
 #include "app/campaign/ChallengeShipSystem.h"
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionSystem.h"
@@ -22,6 +23,7 @@
 #include "app/models/GuardOptData.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/ports/Pve.h"
+#include "app/ports/Contests.h"
 #include "app/ports/Services.h"
 #include "app/campaign/screens/ChengJiuPanel.h"
 #include "app/campaign/screens/DayMissionPanel.h"
@@ -41,26 +43,10 @@ M* live() {
     return M::exists() ? &M::instance() : nullptr;
 }
 
-// An operation of module M, for a port: nothing without the module.
-template <class M, class F>
-auto run(F f) {
-    return [f] {
-        if (auto* m = live<M>()) f(*m);
-    };
-}
-
-// A value of module M, for a port: the value's zero without the module.
-template <class M, class F>
-auto answer(F f) {
-    return [f] {
-        auto* m = live<M>();
-        return m ? f(*m) : decltype(f(*m)){};
-    };
-}
-
 }  // namespace
 
 void addPveModules(ModuleSet& set) {
+    addCampaignContract(set);
     set.add<DayMissionSystem>();
     set.add<DayMissionTiaoZhanSystem>();
     set.add<ChengJiuSystem>();
@@ -105,70 +91,7 @@ void addPveModules(ModuleSet& set) {
     addPveHomeEntries();
 }
 
-void bindPvePorts() {
-    auto& p = ports::pve();
-    using DM = DayMissionSystem;
-    p.DayMissionSystem.OpenPanel.bind(run<DM>([](DM& m) { m.OpenPanel(); }));
-    p.DayMissionSystem.ReOpenPanel.bind(run<DM>([](DM& m) { m.ReOpenPanel(); }));
-    p.DayMissionSystem.CanUse.bind(answer<DM>([](DM& m) { return m.CanUse; }));
-    p.DayMissionSystem.IsOnMission.bind(answer<DM>([](DM& m) { return m.IsOnMission(); }));
-    p.ChengJiuSystem.CanUse.bind(answer<ChengJiuSystem>([](ChengJiuSystem& m) { return m.CanUse; }));
-    auto& guard = p.GuardSystem;
-    guard.ifShowRewardRedPot.bind(answer<GuardSystem>([](GuardSystem& g) { return g.ifShowRewardRedPot(); }));
-    guard.openOilField.bind(run<GuardSystem>([](GuardSystem& g) { g.enterOilField(true); }));
-    guard.openPirateLines.bind(run<GuardSystem>([](GuardSystem& g) { g.openLines(GuardSystem::PIRATE_TYPE); }));
-    guard.openTransportLines.bind(run<GuardSystem>([](GuardSystem& g) { g.openLines(GuardSystem::TRAN_LINE_TYPE); }));
-    guard.LoginRequest.bind(run<GuardSystem>([](GuardSystem& g) { g.LoginRequest(); }));
-    using LB = LeytebaySystem;
-    auto& leyte = p.LeytebaySystem;
-    leyte.enter.bind(run<LB>([](LB& l) { l.enter(false); }));
-    leyte.enterLevel.bind([] { return LB::enterLevel; });
-    leyte.lastBattleId.bind(answer<LB>([](LB& l) { return l.lastBattleId; }));
-    p.ChallengeShipSystem.SocketOpen.bind(run<ChallengeShipSystem>([](ChallengeShipSystem& a) { a.SocketOpen(); }));
-    p.ChallengeShipSystem.socketRankList.bind(
-        run<ChallengeShipSystem>([](ChallengeShipSystem& a) { a.socketRankList(); }));
-    using FR = FleetRaidSystem;
-    p.FleetRaidSystem.enter.bind(run<FR>([](FR& f) { f.enter(); }));
-    p.FleetRaidSystem.attacktimes.bind(answer<FR>([](FR& f) { return f.attacktimes; }));
-    p.FleetRaidSystem.nowChallengId.bind(answer<FR>([](FR& f) { return f.nowChallengId; }));
-    using OE = OffshoreExerciseSystem;
-    auto& offshore = p.OffshoreExerciseSystem;
-    offshore.enter.bind(run<OE>([](OE& o) { o.enter(); }));
-    // The arena entry's silent refresh of the hub's counts.
-    offshore.RequsetData.bind(run<OE>([](OE& o) { o.RequestSilentData(); }));
-    offshore.curstage.bind(answer<OE>([](OE& o) { return o.curstage; }));
-    using OC = OceanCruiseSystem;
-    auto& cruise = p.OceanCruiseSystem;
-    cruise.enter.bind(run<OC>([](OC& o) { o.enter(); }));
-    cruise.ifShowRedPot.bind(answer<OC>([](OC& o) { return o.ifShowRedPot; }));
-    cruise.ifCanGetAchieveReward.bind(answer<OC>([](OC& o) { return o.ifCanGetAchieveReward; }));
-    using FA = FullAssaultSystem;
-    auto& assault = p.FullAssaultSystem;
-    assault.OpenPanel.bind(run<FA>([](FA& f) { f.OpenPanel(); }));
-    assault.ifShowFullAssault.bind(answer<FA>([](FA& f) { return f.ifShowFullAssault(); }));
-    assault.ifShowRedPot.bind(answer<FA>([](FA& f) { return f.ifShowRedPot(); }));
-    assault.RequestNewDayRefresh.bind(run<FA>([](FA& f) { f.RequestNewDayRefresh(); }));
-    using GI = GoldIslandSystem;
-    auto& gold = p.GoldIslandSystem;
-    gold.enter.bind(run<GI>([](GI& g) { g.enter(); }));
-    p.DramaEncounterSystem.getBattleLostFlag.bind(
-        answer<DramaEncounterSystem>([](DramaEncounterSystem& d) { return d.battleLost; }));
-    using ZH = ZonghengSystem;
-    auto& tower = p.ZonghengSystem;
-    tower.enter.bind(run<ZH>([](ZH& z) { z.enter(); }));
-    // The request functions' marks: a tower box purchase from the sweep result.
-    tower.isSDBuyBZ.bind([](bool bought) {
-        if (auto* z = live<ZH>()) z->isSDBuyBZ = bought;
-    });
-    // The gold island's data-only open request (the home port's, the battle's).
-    auto markDataOnly = [](bool dataOnly) {
-        if (ReplyPorts::exists()) ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame = dataOnly;
-    };
-    p.GuardGoldIslandPanel.isOpenActiveGame.bind(markDataOnly);
-    p.DayMissionTiaoZhanSystem.CanUseFlag.bind(
-        answer<DayMissionTiaoZhanSystem>([](DayMissionTiaoZhanSystem& m) { return m.CanUseFlag; }));
-    bindBoardPorts();
-}
+void bindPvePorts() { bindBoardPorts(); }
 
 void bindPveReplyPorts(ReplyPorts& r) {
     // The plot copy's replies (plot-copy family).

@@ -1,4 +1,5 @@
 #include "app/campaign/RaceShipSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +11,6 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/tables/FleetGuessTables.h"
-#include "app/ports/Pve.h"
 #include "app/ports/Services.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/RaceShipScreens.h"
@@ -41,7 +41,7 @@ long long today(const library::List<std::string> FleetGuessBaseDataLib::*edge) {
     return midnight + (row ? edgeOfDay((*row).*edge) : 0);
 }
 
-void redrawHubCard() { ports::pve().ActiveGamePanel.createLite_RaceShip_update(); }
+void redrawHubCard() { ActiveGamePanel::refreshCard("race"); }
 
 }  // namespace
 

@@ -1,4 +1,7 @@
 #include "app/campaign/StageCountSystem.h"
+#include "app/campaign/screens/BuyStageCountPanel.h"
+#include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
+#include "app/campaign/screens/QuickSweepScreens.h"
 
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
@@ -7,6 +10,7 @@
 #include "app/base/SceneKit.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Gear.h"
 
 namespace kh {
 
@@ -37,7 +41,7 @@ bool StageCountSystem::BuyCheck(int stageId, int campaignId, bool back) {
     const int bought = e && e->serverData ? e->serverData->todaybuycnt() : 0;
     if (row->dayAtkCount - fought > 0) return true;
     if (bought >= row->resetCount) return true;
-    ports::campaign().BuyStageCountPanel.new_(stageId);
+    BuyStageCountPanel::open(stageId);
     return false;
 }
 
@@ -50,15 +54,15 @@ void StageCountSystem::Result(int res) {
     if (res < 0 || res > 3) return;
     scenekit::toast(scenekit::text(reply::codeKey("BuyStageCountPanel_txt_wind_", res)));
     if (res != 0) return;
-    if (ports::campaign().QuickSweepPanel.isNoralSweep() != 0) {
-        ports::campaign().QuickSweepPanel.applyPurchase();
-        ports::campaign().QuickSweepPanel.refreshCurItem();
+    if (QuickSweepPanel::isNoralSweep() != 0) {
+        QuickSweepPanel::applyPurchase();
+        QuickSweepPanel::refreshCurItem();
         ports::Fleet::get().refreshPieceSources();
         ports::Fleet::get().refreshPieceOutcomes();
     } else {
         RefreshItem();
     }
-    ports::campaign().BuyStageCountPanel.close();
+    BuyStageCountPanel::close();
 }
 
 void StageCountSystem::RefreshItem() {
@@ -66,7 +70,7 @@ void StageCountSystem::RefreshItem() {
     auto& stages = MainStageOptData::instance();
     applyPurchase(stages.getNormalstageOptBy(stageId_));
     applyPurchase(stages.getCampaignEntry(stageId_));
-    ports::campaign().MainWorldStageSelectNormalPanel.refreshItem(stageId_, back_ ? 1 : 0);
+    MainWorldStageSelectNormalPanel::refreshItem();
 }
 
 }  // namespace kh

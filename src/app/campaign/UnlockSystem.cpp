@@ -1,5 +1,6 @@
 #include "app/campaign/UnlockSystem.h"
 #include "app/base/TutorialManager.h"
+#include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/ports/Battle.h"
 
 #include "app/campaign/MainWorldSystem.h"
@@ -26,7 +27,6 @@
 #include "engine/Sprite.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Home.h"
 
 namespace kh {
@@ -320,7 +320,7 @@ bool UnlockSystem::SectionUnlockShow() {
     else BattleWin = false;
     if (!result) {
         setCampaignOpen(true);
-        ports::campaign().MainWorldStageSelectNormalPanel.setstageindex();
+        MainWorldStageSelectNormalPanel::setstageindex();
     }
     return result;
 }
@@ -360,6 +360,15 @@ engine::Node* mapElements() {
 }
 
 }  // namespace
+
+void UnlockSystem::setCampaignIcon(int campaign) {
+    campaignIcon = campaign;
+    if (const auto row = CampaignDataLib::getDataById(campaignIcon)) {
+        campaign_name = row->name;
+        iconX = static_cast<float>(row->iconX);
+        iconY = static_cast<float>(row->iconY);
+    }
+}
 
 void UnlockSystem::addGrayPic() {
     auto* elements = mapElements();

@@ -67,6 +67,8 @@ public:
     // The map's locked look of the campaign that unlocks, and the show.
     void addGrayPic();
     void CampaignUnlockAnimation();
+    // The campaign whose icon the unlock show flies, with its name and place.
+    void setCampaignIcon(int campaign);
     // The flag that an unlock show waits on the map (kept with the map's data).
     static bool campaignOpen();
     static void setCampaignOpen(bool v);

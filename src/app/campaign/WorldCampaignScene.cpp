@@ -1,4 +1,5 @@
 #include "app/campaign/WorldCampaignScene.h"
+#include "app/campaign/screens/WorldCampaignPanel.h"
 
 #include "app/kit/GlobalSystem.h"
 #include "app/shell/events/EventDefines.h"
@@ -17,7 +18,6 @@
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TouchDispatcher.h"
-#include "app/ports/Campaign.h"
 
 namespace kh {
 
@@ -147,7 +147,7 @@ void WorldCampaignScene::initStage() {
             b->addEventListener([id, locked](engine::Button&, engine::Button::Event e) {
                 if (e != engine::Button::Event::Click) return;
                 if (locked) toast(text("ui_world_battle_res_2"));
-                else ports::campaign().WorldCampaignPanel.new_(id);
+                else WorldCampaignPanel::open(id);
             });
         }
         elements->addChild(button, 10);
@@ -195,7 +195,7 @@ void WorldCampaignScene::updateProcess(int) {
     auto* d = CampaignMapData::find();
     if (!d || !d->ifOpenPanel) return;
     d->ifOpenPanel = false;
-    ports::campaign().WorldCampaignPanel.new_(d->stageId ? d->stageId() : 0);
+    WorldCampaignPanel::open(d->stageId ? d->stageId() : 0);
 }
 
 void WorldCampaignScene::clear() {

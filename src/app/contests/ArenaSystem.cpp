@@ -6,8 +6,8 @@
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
+#include "app/ports/Campaign.h"
 #include "app/shell/events/EventDefines.h"
-#include "app/ports/Pve.h"
 
 namespace kh {
 
@@ -101,7 +101,7 @@ void ArenaSystem::OpenArenaPanel() {
     }
     if (openHub_) {
         openHub_ = false;
-        ports::pve().ActiveGamePanel.new_();
+        ports::Campaign::get().openActiveGamePanel();
     }
 }
 

@@ -72,7 +72,7 @@ BattleMode contestMode(int type, std::function<void()> closeScreens) {
 
 // A fight outside the campaign forgets the stars of the last stage fought.
 int forgetStageStars(int type) {
-    ports::campaign().MainWorldSystem.setOldStar(0);
+    ports::Campaign::get().setOldStar(0);
     return type;
 }
 
@@ -86,7 +86,7 @@ ports::BattleResult guildPvpResult(const ports::BattleOutcome& o) {
 
 // The hub beneath the contest's screen when the contest's flag says so.
 void hubIf(bool shown) {
-    if (shown) ports::pve().ActiveGamePanel.new_();
+    if (shown) ports::Campaign::get().openActiveGamePanel();
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void addArenaBattleModes() {
     arena.fightAgain = [](BattleHost&, std::optional<int>) {
         auto* a = ArenaSystem::find();
         if (a == nullptr || a->remaincount() <= 0) {
-            ports::campaign().AlertLueduolingBuy.new_(2);
+            ports::Campaign::get().openLueduolingBuy(2);
             return;
         }
         if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);

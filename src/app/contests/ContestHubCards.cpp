@@ -23,6 +23,7 @@
 #include "app/ports/Events.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Pve.h"
 #include "app/ports/Records.h"
 #include "app/ports/Tutorial.h"
@@ -42,7 +43,7 @@ constexpr int kPlunderLevel = 19;
 constexpr int kBiwuLevel = 40;  // the weekly tournament's level
 
 int level() { return scenekit::playerLevel(); }
-void openHub() { ports::pve().ActiveGamePanel.new_(); }
+void openHub() { ports::Campaign::get().openActiveGamePanel(); }
 ports::JumpKey mode(int number) { return {JumpKind::HubMode, number}; }
 
 // Whether the global arena opens over the hub (the cross-server list clears it).

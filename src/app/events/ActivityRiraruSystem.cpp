@@ -59,7 +59,7 @@ bool ActivityRiraruSystem::RequestChallengeTwice() {
     const int oil = PlayerOptData::exists() ? PlayerOptData::instance().getOil() : 0;
     if (oil < s->costOil) {
         if (ports::services().BagSystem.getItemCount(kOilItem) > 0)
-            ports::campaign().AlertLueduolingBuy.new_(3);
+            ports::Campaign::get().openLueduolingBuy(3);
         else
             ports::home().OilSupplyPanel.new_(1);
         return false;

@@ -22,7 +22,7 @@
 #include "app/kit/BasePanel.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Home.h"
-#include "app/ports/Pve.h"
+#include "app/ports/Campaign.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Services.h"
 #include "app/ports/Tutorial.h"
@@ -38,7 +38,7 @@ namespace {
 // a level branch is active, not over the activity screen, and only while the
 // guild tournament's fight description is open.
 bool scenePictureAllowed() {
-    if (ports::Pve::exists() && ports::pve().DramaEncounterSystem.getBattleLostFlag()) return false;
+    if (ports::Campaign::get().getBattleLostFlag()) return false;
     if (ports::Tutorial::get().isRun()) return false;
     if (TutorialManager::exists() && TutorialManager::instance().branch_type != 0) return false;
     if (ports::Activities::get().isopen()) return false;

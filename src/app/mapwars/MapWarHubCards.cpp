@@ -16,6 +16,7 @@
 #include "app/ports/Activities.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Pve.h"
 #include "app/ports/Records.h"
 
@@ -36,7 +37,7 @@ void openOceanBattle() {
         if (!gate.second.empty()) scenekit::toast(gate.second);
         return;
     }
-    ports::pve().ActiveGamePanel.new_();
+    ports::Campaign::get().openActiveGamePanel();
     battle->OpenPanel();
 }
 

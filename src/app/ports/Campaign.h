@@ -1,121 +1,76 @@
 #pragma once
-// The operations of the campaign: the map, stages, sweeps and the world
-// campaign that other features and the layers below call. Each is a typed port
-// (see platform/Port.h) named "Owner.operation", grouped by its owner; the
-// owner binds it when the composition root registers the owner, and until then
-// the call does its least behaviour.
+// The campaign's operations that other features and the layers below call:
+// the campaign controller and its screens, the task lists, and the side modes
+// with the combat-mode hub. The campaign implements it (`CampaignContract`)
+// and binds it where its modules are added; until then each call does its
+// least behaviour below (see platform/Contract.h).
 
-#include "platform/ModuleSet.h"
-#include "platform/Port.h"
-
-namespace kh::engine {
-class Node;
-}
+#include "platform/Contract.h"
 
 namespace kh::ports {
 
-class Campaign : public Module<Campaign> {
-public:
-    struct {
-        Port<void(int)> new_{"AlertLueduolingBuy.new"};
-    } AlertLueduolingBuy;
-    struct {
-        Port<void(int, int)> new_{"BattleSweepPanel.new"};
-        Port<void()> panelClose{"BattleSweepPanel.panelClose"};
-    } BattleSweepPanel;
-    struct {
-        Port<void(int)> new_{"BattleSweepResultPanel.new"};
-    } BattleSweepResultPanel;
-    struct {
-        Port<void(int)> new_{"BattleSweepSpePanel.new"};
-        Port<void()> panelClose{"BattleSweepSpePanel.panelClose"};
-    } BattleSweepSpePanel;
-    struct {
-        Port<void(int)> new_{"BattleSweepSpeResultPanel.new"};
-    } BattleSweepSpeResultPanel;
-    struct {
-        Port<void()> close{"BuyStageCountPanel.close"};
-        Port<void(int)> new_{"BuyStageCountPanel.new"};
-    } BuyStageCountPanel;
-    struct {
-    } LimitWarPanel;
-    struct {
-        Port<void()> setRewardState{"MainWorldCampaignUI.setRewardState"};
-        Port<void(int)> setTitle{"MainWorldCampaignUI.setTitle"};
-        Port<void(int, bool)> setUpAndDownEnable{"MainWorldCampaignUI.setUpAndDownEnable"};
-        Port<void(int, bool)> setUpAndDownVisible{"MainWorldCampaignUI.setUpAndDownVisible"};
-    } MainWorldCampaignUI;
-    struct {
-        Port<void()> closePanel{"MainWorldStageSelectNormalPanel.closePanel"};
-        Port<void(int)> new_{"MainWorldStageSelectNormalPanel.new"};
-        Port<void(int, int)> refreshItem{"MainWorldStageSelectNormalPanel.refreshItem"};
-        Port<void()> setstageindex{"MainWorldStageSelectNormalPanel.setstageindex"};
-    } MainWorldStageSelectNormalPanel;
-    struct {
-        Port<void(int)> new_{"MainWorldStageSelectSpecialPanel.new"};
-    } MainWorldStageSelectSpecialPanel;
-    struct {
-        Port<int()> bakeSpecialData{"MainWorldSystem.bakeSpecialData"};
-        // The campaign whose stages were opened last.
-        Port<int()> campaign{"MainWorldSystem.campaign"};
-        Port<void(int)> checkAreaEnable{"MainWorldSystem.checkAreaEnable"};
-        Port<void(int)> checkAreaVisible{"MainWorldSystem.checkAreaVisible"};
-        Port<void()> downArea{"MainWorldSystem.downArea"};
-        // Makes a campaign the open one (the first-start demo opens campaign 1).
-        Port<void(int)> setOpenCampain{"MainWorldSystem.setOpenCampain"};
-        Port<void(bool)> setIsOpenNormalStagePanel{"MainWorldSystem.setIsOpenNormalStagePanel"};
-        Port<void(int)> setNewStar{"MainWorldSystem.setNewStar"};
-        Port<void(int)> setOldStar{"MainWorldSystem.setOldStar"};
-        Port<void()> upArea{"MainWorldSystem.upArea"};
-    } MainWorldSystem;
-    struct {
-        Port<void(int)> new_{"NormalStageRewardPanel.new"};
-        Port<void(int)> refreshPanel{"NormalStageRewardPanel.refreshPanel"};
-    } NormalStageRewardPanel;
-    struct {
-        Port<void()> applyPurchase{"QuickSweepPanel.applyPurchase"};
-        Port<int(int, int)> getCurNormalData{"QuickSweepPanel.getCurNormalData"};
-        Port<bool()> isNoralSweep{"QuickSweepPanel.isNoralSweep"};
-        Port<bool()> panelIsOpen{"QuickSweepPanel.panelIsOpen"};
-        Port<void()> refreshCurItem{"QuickSweepPanel.refreshCurItem"};
-    } QuickSweepPanel;
-    struct {
-        Port<void()> refreshCurItem{"QuickWorldSweepPanel.refreshCurItem"};
-    } QuickWorldSweepPanel;
-    struct {
-        Port<void(int)> new_{"SpecialStageRewardPanel.new"};
-        Port<void(int)> refreshPanel{"SpecialStageRewardPanel.refreshPanel"};
-    } SpecialStageRewardPanel;
-    struct {
-        Port<void()> CampaignUnlockAnimation{"UnlockSystem.CampaignUnlockAnimation"};
-        Port<void(int)> addGrayPic{"UnlockSystem.addGrayPic"};
-        Port<void(int)> setCampaignIcon{"UnlockSystem.setCampaignIcon"};
-        Port<void(int)> setSpecialStageId{"UnlockSystem.setSpecialStageId"};
-    } UnlockSystem;
-    struct {
-        Port<void()> ResetOneKeyBtn{"WorldBattleUI.ResetOneKeyBtn"};
-    } WorldBattleUI;
-    struct {
-        Port<void(int)> new_{"WorldCampaignAwardShowPanel.new"};
-    } WorldCampaignAwardShowPanel;
-    struct {
-        Port<void()> refreshPage{"WorldCampaignBuyBuffPanel.refreshPage"};
-    } WorldCampaignBuyBuffPanel;
-    struct {
-        Port<void()> closePanelByPkg{"WorldCampaignBuyTimesPanel.closePanelByPkg"};
-        Port<void(int, bool)> new_{"WorldCampaignBuyTimesPanel.new"};
-        Port<void()> refreshByPkg{"WorldCampaignBuyTimesPanel.refreshByPkg"};
-    } WorldCampaignBuyTimesPanel;
-    struct {
-        Port<void(int)> new_{"WorldCampaignPanel.new"};
-        Port<void()> refreshBuff{"WorldCampaignPanel.refreshBuff"};
-        Port<void()> refreshPage{"WorldCampaignPanel.refreshPage"};
-    } WorldCampaignPanel;
-    struct {
-        Port<void()> new_{"WorldCampaignSweepResultPanel.new"};
-    } WorldCampaignSweepResultPanel;
-};
+struct Campaign : Contract<Campaign> {
+    static constexpr const char* kContractName = "Campaign";
 
-inline Campaign& campaign() { return Campaign::instance(); }
+    // ---- the campaign controller ----
+    // The campaign whose stages were opened last.
+    virtual int campaign() {
+        unbound("campaign");
+        return 0;
+    }
+    // The elite stage being fought (its battle names the enemy after it).
+    virtual int bakeSpecialData() {
+        unbound("bakeSpecialData");
+        return 0;
+    }
+    // Makes a campaign the open one (the first-start demo opens campaign 1).
+    virtual void setOpenCampain(int /*campaign*/) { unbound("setOpenCampain"); }
+    // The stars of the stage before and after a battle (the unlock show compares them).
+    virtual void setOldStar(int /*star*/) { unbound("setOldStar"); }
+    virtual void setNewStar(int /*star*/) { unbound("setNewStar"); }
+    // The elite stage a battle was started on, which the unlock show opens next.
+    virtual void setSpecialStageId(int /*stage*/) { unbound("setSpecialStageId"); }
+
+    // ---- the campaign's screens ----
+    // The offer to buy attempts with oil items (kind 2: the arena, 3: the campaign).
+    virtual void openLueduolingBuy(int /*kind*/) { unbound("openLueduolingBuy"); }
+    // Closes the normal stage screen (the first-start demo's battle).
+    virtual void closePanel() { unbound("closePanel"); }
+
+    // ---- the combat-mode hub ----
+    virtual void openActiveGamePanel() { unbound("openActiveGamePanel"); }
+    // Closes the hub (a map war's battle started from it).
+    virtual void closePanelOnClick() { unbound("closePanelOnClick"); }
+    // The list the hub opens on: the side modes (true) or the versus modes.
+    virtual void setIsPVE(bool /*pveList*/) { unbound("setIsPVE"); }
+
+    // ---- the side modes ----
+    // The plot board's last battle was lost (the home port waits with its shows).
+    virtual bool getBattleLostFlag() {
+        unbound("getBattleLostFlag");
+        return false;
+    }
+    // The request functions' marks: a stage-tower box bought from the sweep
+    // result, and the gold island's data-only open request.
+    virtual void isSDBuyBZ(bool /*bought*/) { unbound("isSDBuyBZ"); }
+    virtual void isOpenActiveGame(bool /*dataOnly*/) { unbound("isOpenActiveGame"); }
+    // The arena entry's silent refresh of the offshore exercise's counts.
+    virtual void RequsetData() { unbound("RequsetData"); }
+    // The stages being fought, which the battles name their enemies after:
+    // the offshore exercise's last cleared stage (the next one is fought),
+    // the fleet raid's stage and the plane stages' last battle.
+    virtual int curstage() {
+        unbound("curstage");
+        return 0;
+    }
+    virtual int nowChallengId() {
+        unbound("nowChallengId");
+        return 0;
+    }
+    virtual int lastBattleId() {
+        unbound("lastBattleId");
+        return 0;
+    }
+};
 
 }  // namespace kh::ports

@@ -23,7 +23,6 @@ namespace kh::ports {
 
 void addPortModules(ModuleSet& set) {
     set.add<HomePorts>();
-    set.add<Campaign>();
     set.add<Pve>();
     set.add<Services>();
     set.add<ActivityPorts>();

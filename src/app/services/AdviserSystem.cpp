@@ -18,7 +18,7 @@
 #include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
 #include "app/ports/JumpTargets.h"
-#include "app/ports/Pve.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Services.h"
 #include "app/services/screens/AdviserPanel.h"
 
@@ -34,7 +34,7 @@ int adviserLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().
 // the choice as it is).
 void chooseHubList(int index) {
     const auto* target = ports::jumpTarget(ports::JumpKind::HubMode, index);
-    if (target && target->list) ports::pve().ActiveGamePanel.setIsPVE(*target->list == ports::HubList::Pve);
+    if (target && target->list) ports::Campaign::get().setIsPVE(*target->list == ports::HubList::Pve);
 }
 
 void adviserToast(const std::string& key, std::initializer_list<LangArg> args = {}) {

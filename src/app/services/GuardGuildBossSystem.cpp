@@ -6,7 +6,7 @@
 #include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/ports/Pve.h"
+#include "app/ports/Campaign.h"
 #include "app/services/screens/GuildScreens.h"
 
 #include <cstdlib>
@@ -69,7 +69,7 @@ void GuardGuildBossSystem::openFromHub() {
         scenekit::toast(text);
         return;
     }
-    ports::pve().ActiveGamePanel.new_();
+    ports::Campaign::get().openActiveGamePanel();
     openGuildBossMainPanel(1);
 }
 

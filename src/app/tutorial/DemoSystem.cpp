@@ -129,7 +129,7 @@ void DemoSystem::startVirtual() {
 
 void DemoSystem::startFirstStage() {
     RUNNING = true;
-    ports::campaign().MainWorldSystem.setOpenCampain(kFirstCampaign);
+    ports::Campaign::get().setOpenCampain(kFirstCampaign);
     startTutorialStage(kFirstStage, kFirstStageType, 0);
 }
 

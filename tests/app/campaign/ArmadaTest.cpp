@@ -38,7 +38,7 @@ TEST(Armada, OnlyASuccessfulReplyOpensTheScreenAndARefusalShowsItsText) {
 TEST(Armada, TheRankingGoesWithTheDataAndFillsTheScreensList) {
     PveWorld w;
     auto& armada = ChallengeShipSystem::instance();
-    ports::pve().ChallengeShipSystem.socketRankList();
+    ChallengeShipSystem::instance().socketRankList();
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceArmadaData", "DceRankList"}));
     EXPECT_EQ(w.last<msg::DceRankList>().type(), ChallengeShipSystem::kRankType);
     msg::DseRankList rank;

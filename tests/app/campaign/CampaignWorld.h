@@ -22,6 +22,7 @@
 #include "TempDir.h"
 #include "ContestsFake.h"
 #include "MapWarsFake.h"
+#include "TestPaths.h"
 #include "app/campaign/BattleSweepSystem.h"
 #include "app/ports/Activities.h"
 #include "app/ports/PortModules.h"
@@ -42,8 +43,26 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/campaign/CampaignMapData.h"
+#include "app/campaign/screens/MainWorldCampaignUI.h"
+#include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
+#include "engine/Pressable.h"
 #include "app/base/SceneKit.h"
 #include "platform/KeyValueStore.h"
+#include "app/shell/core/Config.h"
+#include "app/kit/AudioManager.h"
+#include "app/kit/BasePanel.h"
+#include "app/kit/FileManager.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/kit/GuiManager.h"
+#include "app/kit/LayoutLoader.h"
+#include "app/kit/PlaceholderFrames.h"
+#include "app/kit/UiLayers.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/TouchDispatcher.h"
+#include "engine/Scene.h"
+#include "platform/Files.h"
 
 namespace kh::test {
 
@@ -103,6 +122,22 @@ public:
     CampaignWorld() {
         auto& set = tables.set;
         set.add<platform::KeyValueStore>(tmp.path() / "store.db");
+        // The campaign's own screens open on the shipped layouts, so a test
+        // sees which screen the controller showed.
+        scene = engine::Scene::create();
+        engine->director().runWithScene(scene);
+        const std::string res = std::string(kh::test::sourceDir()) + "/res";
+        set.add<platform::Files>(tmp.path() / "writable", res)
+            .setSearchPaths({res, std::string(kh::test::binaryDir()) + "/dev-res"});
+        set.add<Config>();
+        set.add<LayoutLoader>();
+        set.add<GlobalSystem>();
+        set.add<UiLayers>().attach(scene.get());
+        set.add<PanelStack>();
+        set.add<GuiManager>();
+        set.add<FileManager>();
+        set.add<AudioManager>();
+        PlaceholderFrames::install();
         set.add<EventManager>();
         set.add<PortCalls>();
         ports::addPortModules(set);
@@ -180,6 +215,16 @@ public:
     }
 
     MainWorldSystem& world() { return MainWorldSystem::instance(); }
+    // Touches through the story talk that plays before a campaign's first stage screen.
+    void endTalk() {
+        engine->director().step(1.0f / 30);
+        for (int i = 0; i < 20 && UnlockSystem::instance().talkOverlay() != nullptr; ++i) {
+            engine->touch().touchBegan({10, 10});
+            engine->touch().touchEnded({10, 10});
+        }
+    }
+    // The campaign map's head-up display, shown while the result lives.
+    std::shared_ptr<MainWorldCampaignUI> hud() { return std::make_shared<MainWorldCampaignUI>(); }
     UnlockSystem& unlock() { return UnlockSystem::instance(); }
     PlayerOptData& player() { return PlayerOptData::instance(); }
     platform::KeyValueStore& store() { return platform::KeyValueStore::instance(); }
@@ -204,6 +249,8 @@ public:
     TutorialFake* tutorial = nullptr;  // the tutorial, left out
 
     HomeFake* home = nullptr;  // the home port, left out
+    std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>());
+    std::shared_ptr<engine::Scene> scene;
     TempDir tmp;
     TableWorld tables;
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();

@@ -68,8 +68,8 @@ TEST(DayCheck, StepsOfClosedScreensAndLowLevelsSendNothing) {
     w.player().setServerTime(kThursdayMidnightUtc);
     DayCheckSystem::instance().checkDays();
     EXPECT_FALSE(w.called("LeytebaySystem.requestInfo"));
-    EXPECT_FALSE(w.called("RaceShipSystem.requestNextDay"));
-    for (const auto& s : w.sent()) EXPECT_TRUE(s != "DceAnniversaryReview" && s != "DceCoastalStormOp") << s;
+    for (const auto& s : w.sent())
+        EXPECT_TRUE(s != "DceAnniversaryReview" && s != "DceCoastalStormOp" && s != "DceFleetGuess") << s;
     w.player().setLevel(140);
     w.player().setServerTime(kThursdayMidnightUtc + 86400);
     DayCheckSystem::instance().checkDays();

@@ -3,6 +3,7 @@
 // the cap of 50, the rank order, the own record), the oil-field entry and the
 // fight-again checks of the pirate and transport lines.
 
+#include "app/campaign/screens/AlertLueduolingBuy.h"
 #include "PveWorld.h"
 #include "app/base/AppEnvironment.h"
 #include "app/campaign/GuardSystem.h"
@@ -47,7 +48,7 @@ TEST_F(DefenceModes, FirstWinRewardsAreClaimableLockedOrTakenAndSortedSo) {
     // Claimable 2 and 8, locked 9, taken 5.
     EXPECT_EQ(rewards(), (std::vector<std::pair<int, int>>{{2, 0}, {8, 0}, {9, 1}, {5, 2}}));
     EXPECT_TRUE(guard().ifShowRewardRedPot());
-    EXPECT_TRUE(ports::pve().GuardSystem.ifShowRewardRedPot());
+    EXPECT_TRUE(GuardSystem::instance().ifShowRewardRedPot());
 
     // A claim marks its entry taken in place and shows the drops.
     msg::DseTakeGuardFirstReward claim;
@@ -125,12 +126,12 @@ TEST_F(DefenceModes, TheWeeklyRequestsGoToTheWebServiceAndAFailureKeepsTheValues
 
 TEST_F(DefenceModes, TheOilFieldEntryArmsItsScreenAndAsksForTheGuard) {
     w.level(24);
-    ports::pve().GuardSystem.openOilField();
+    GuardSystem::instance().enterOilField(true);
     EXPECT_TRUE(w.sent().empty());
     EXPECT_EQ(PortCalls::instance().calls().back(), "toast:ui_main_function_scientific");
 
     w.level(25);
-    ports::pve().GuardSystem.openOilField();
+    GuardSystem::instance().enterOilField(true);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceEnterGuard", "DceGetGuardRank", "DceTakeGuardFirstReward"}));
     EXPECT_TRUE(guard().getGuardOilPanelFlag());
     EXPECT_TRUE(GuardOptData::instance().getIsNeedOpen());
@@ -217,14 +218,14 @@ TEST_F(DefenceModes, FightAgainCountsTheHubsAttemptsAndOffersTheBagsOilItems) {
     WarehouseOptData::instance().processData(bag);
     w.calls().clear();
     guard().ReEnterGuard();
-    EXPECT_TRUE(w.calls().has("AlertLueduolingBuy.new")) << "oil items in the bag are offered";
+    EXPECT_TRUE(AlertLueduolingBuy::isOpen()) << "oil items in the bag are offered";
 }
 
 TEST_F(DefenceModes, TheLineCardsCheckTheFirstLinesLevel) {
     w.level(15);
-    ports::pve().GuardSystem.openTransportLines();
+    GuardSystem::instance().openLines(GuardSystem::TRAN_LINE_TYPE);
     EXPECT_FALSE(GuardPiratePanel::isOpen());
-    ports::pve().GuardSystem.openPirateLines();
+    GuardSystem::instance().openLines(GuardSystem::PIRATE_TYPE);
     ASSERT_TRUE(GuardPiratePanel::isOpen());
     EXPECT_EQ(GuardPiratePanel::panel()->firstLine(), 1);
 }

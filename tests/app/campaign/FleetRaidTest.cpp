@@ -29,12 +29,12 @@ TEST_F(FleetRaid, TheGateNamesTheEntryLevel) {
     w.text("panel_offshore_exercise_level_not_enough", "Level #0# needed");
     w.level(44);
     EXPECT_EQ(raid().FleetRaidCanUse(), std::make_pair(false, std::string("Level 45 needed")));
-    ports::pve().FleetRaidSystem.enter();
+    FleetRaidSystem::instance().enter();
     EXPECT_TRUE(w.sent().empty());
     EXPECT_EQ(w.toasts().back(), "Level 45 needed");
     w.level(45);
     EXPECT_TRUE(raid().FleetRaidCanUse().first);
-    ports::pve().FleetRaidSystem.enter();
+    FleetRaidSystem::instance().enter();
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGetTactic", "DceFleetRaidOpt"}));
     EXPECT_TRUE(raid().ifOpenPanel);
 }

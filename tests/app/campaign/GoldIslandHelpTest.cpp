@@ -7,6 +7,7 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/GoldIslandScreens.h"
 #include "engine/TouchDispatcher.h"
+#include "app/campaign/screens/PveHubCards.h"
 
 namespace kh::test {
 namespace {
@@ -105,7 +106,7 @@ TEST_F(GoldIslandHelp, TheHubEntryAsksForThePageItIsGivenOrTheFirstOne) {
     for (const auto& c : cases) {
         GuardGoldIslandPanel::setIsOpenActiveGame(false);
         w.clearSent();
-        ports::pve().ActiveGamePanel.fun_GoldIsland(c.argSea, c.argPage, c.argDataOnly, c.argFlag);
+        goldIslandOverHub(c.argSea, c.argPage, c.argDataOnly, c.argFlag);
         for (int i = 0; i < 30; ++i) w.frame(0.1f);  // the cloud cover sends after a few frames
         EXPECT_TRUE(ActiveGamePanel::isOpen()) << c.what << ": the hub opens beneath";
         ASSERT_EQ(w.sent(), std::vector<std::string>{"DceGoldIslandOpen"}) << c.what;
@@ -120,14 +121,14 @@ TEST_F(GoldIslandHelp, TheHubEntryAsksForThePageItIsGivenOrTheFirstOne) {
 TEST_F(GoldIslandHelp, BelowItsLevelTheHubEntrySendsNothing) {
     w.level(36);
     w.clearSent();
-    ports::pve().ActiveGamePanel.fun_GoldIsland(0, 0, false, std::nullopt);
+    goldIslandOverHub(0, 0, false, std::nullopt);
     EXPECT_TRUE(w.sent().empty());
     EXPECT_FALSE(ActiveGamePanel::isOpen());
 }
 
 TEST_F(GoldIslandHelp, AfterABattleTheDataOnlyFetchOpensTheScreenOnceItsMarkIsCleared) {
     // What the battle's return does: the entry as a data-only fetch, then the mark cleared.
-    ports::pve().ActiveGamePanel.fun_GoldIsland(3, 4, true, false);
+    goldIslandOverHub(3, 4, true, false);
     ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame = false;
     msg::DseGoldIslandOpen reply;
     reply.set_seatype(3);

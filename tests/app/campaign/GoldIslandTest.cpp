@@ -42,12 +42,12 @@ TEST(GoldIsland, TheTimeTextNeverGoesNegative) {
 TEST(GoldIsland, TheHubCardOpensTheFirstPageOfSeaTwoFromItsLevel) {
     PveWorld w;
     w.level(36);
-    ports::pve().GoldIslandSystem.enter();
+    GoldIslandSystem::instance().enter();
     EXPECT_TRUE(w.sent().empty());
     w.level(37);
     GoldIslandSystem::instance().setCurSeaIndex(203);
     GoldIslandSystem::instance().setCurIslandIndex(4);
-    ports::pve().GoldIslandSystem.enter();
+    GoldIslandSystem::instance().enter();
     // The open request goes out behind the cloud cover.
     for (int i = 0; i < 30 && w.sent().empty(); ++i) w.frame(0.1f);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGoldIslandOpen"});

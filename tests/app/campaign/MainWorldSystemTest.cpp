@@ -69,14 +69,16 @@ TEST(CampaignMap, EnteringMarksUnlocksOfCompletedCampaignsSoTheyNeverPlay) {
 TEST(CampaignMap, PagingStopsAtTheNewestAreaAndAtTheTableEnds) {
     {
     CampaignWorld w;
+    auto hud = w.hud();
     w.enter({110103, 110202});  // newest area 12
     ASSERT_EQ(w.world().getLookArea(), 12);
     w.clear();
     w.world().downArea();  // no area 13
     EXPECT_EQ(w.world().getLookArea(), 12);
+    hud->root()->findPath("btn_down")->setVisible(false);
     w.world().upArea();
     EXPECT_EQ(w.world().getLookArea(), 11);
-    EXPECT_TRUE(w.called("MainWorldCampaignUI.setUpAndDownVisible(2, true)"));
+    EXPECT_TRUE(hud->root()->findPath("btn_down")->isVisible()) << "the way back to area 12 is shown";
     w.world().upArea();
     w.world().upArea();  // area 9 does not exist
     EXPECT_EQ(w.world().getLookArea(), 10);
@@ -90,9 +92,14 @@ TEST(CampaignMap, PagingStopsAtTheNewestAreaAndAtTheTableEnds) {
     early.world().downArea();
     EXPECT_EQ(early.world().getLookArea(), 11);
     early.clear();
+    auto earlyHud = early.hud();
+    auto arrow = [&](const char* path) { return dynamic_cast<engine::Pressable*>(earlyHud->root()->findPath(path).get()); };
+    ASSERT_TRUE(arrow("btn_up/btn") && arrow("btn_down/btn"));
+    arrow("btn_up/btn")->setEnabled(false);
+    arrow("btn_down/btn")->setEnabled(true);
     early.world().checkAreaEnable(11);
-    EXPECT_EQ(early.calls(), (std::vector<std::string>{"MainWorldCampaignUI.setUpAndDownEnable(1, true)",
-                                                       "MainWorldCampaignUI.setUpAndDownEnable(2, false)"}));
+    EXPECT_TRUE(arrow("btn_up/btn")->isEnabled()) << "area 10 is reached";
+    EXPECT_FALSE(arrow("btn_down/btn")->isEnabled()) << "area 12 is not reached yet";
 }
 
 TEST(CampaignMap, AChosenAreaStaysUntilAnUnlockIsPending) {
@@ -181,12 +188,14 @@ TEST(FightCheck, APassingFightStartsTheBattleAndRemembersThePanel) {
 TEST(StagePanel, OnlyAnAskedForListOpensThePanel) {
     CampaignWorld w;
     w.stageList(1, 1, {record(110101, 3)});
-    EXPECT_FALSE(w.called("MainWorldStageSelectNormalPanel.new(1)"));
+    EXPECT_FALSE(MainWorldStageSelectNormalPanel::isOpen());
     ASSERT_EQ(MainStageOptData::instance().getCampaignList().size(), 3u);  // won, playable, locked
     EXPECT_TRUE(MainStageOptData::instance().getCampaignList()[2].isLock);
     w.world().IsOpenNormalStagePanel.set();
     w.stageList(1, 1, {record(110101, 3)});
-    EXPECT_TRUE(w.called("MainWorldStageSelectNormalPanel.new(1)"));
+    w.endTalk();
+    ASSERT_TRUE(MainWorldStageSelectNormalPanel::isOpen()) << ::testing::PrintToString(w.tables.log);
+    EXPECT_EQ(MainWorldStageSelectNormalPanel::panel()->campaignId(), 1);
     EXPECT_FALSE(w.world().IsOpenNormalStagePanel.isSet());
 }
 

@@ -149,10 +149,10 @@ TEST_F(OceanCruise, TheOneKeyPlanComesBackOnlyForWhatThePlayerStillHas) {
 
 TEST_F(OceanCruise, TheIslandDataOpensTheScreenWhenAsked) {
     w.level(10);
-    ports::pve().OceanCruiseSystem.enter();
+    OceanCruiseSystem::instance().enter();
     EXPECT_TRUE(w.sent().empty());
     w.level(11);
-    ports::pve().OceanCruiseSystem.enter();
+    OceanCruiseSystem::instance().enter();
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceOceanCruisePortData"});
     islands({{1, true, 0, 0}});
     EXPECT_TRUE(OceanCruisePanel::isOpen());

@@ -7,6 +7,8 @@
 #include "app/campaign/screens/OffshoreExerciseScreens.h"
 
 #include <algorithm>
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "engine/Label.h"
 
 namespace kh::test {
 namespace {
@@ -54,7 +56,7 @@ TEST_F(OffshoreExercise, RunsLeftNeverGoBelowZero) {
 }
 
 TEST_F(OffshoreExercise, ASilentRefreshOpensNothingAndTheNextDataReplyOpensTheScreen) {
-    ports::pve().OffshoreExerciseSystem.RequsetData();
+    OffshoreExerciseSystem::instance().RequestSilentData();
     EXPECT_TRUE(drill().isAskData);
     auto data = reply(0);
     data.set_curstage(1);
@@ -79,13 +81,19 @@ TEST_F(OffshoreExercise, ABoughtRunStartsAtOnceAndARefusedOneStartsNothing) {
     drill().DealData(reply(2, 3));
     EXPECT_TRUE(w.sent().empty());
     EXPECT_EQ(w.toasts().back(), "panel_offshore_exercise_result_3");
+    // Every reply redraws the exercise's card on the open hub.
+    ActiveGamePanel::isPVE = true;
+    auto hub = ActiveGamePanel::open();
+    ASSERT_TRUE(hub);
+    engine::Node* n = hub->layout.get();
+    for (const char* name : {"cards", "offshore", "comment", "txt_comment"}) n = n ? n->getChildByName(name) : nullptr;
+    auto* line = dynamic_cast<engine::Label*>(n);
+    ASSERT_NE(line, nullptr);
+    line->setString("before");
     const auto before = w.toasts().size();
     drill().DealData(reply(2, 6));
     EXPECT_EQ(w.toasts().size(), before);
-    // Every reply refreshes the hub card.
-    EXPECT_NE(std::find(PortCalls::instance().calls().begin(), PortCalls::instance().calls().end(),
-                        "ActiveGamePanel.RefreshOffshore"),
-              PortCalls::instance().calls().end());
+    EXPECT_NE(line->getString(), "before");
 }
 
 TEST_F(OffshoreExercise, AStartShowsTheExercisePageAndAResetReturnsToTheDescription) {

@@ -115,7 +115,7 @@ TEST_F(PlaneStages, AFailedReplyChangesNothingAndTakesItsOpenFlag) {
 
 TEST_F(PlaneStages, TheEntryChecksTheLevelAndAsksForTheLastBattlesStage) {
     w.level(139);
-    ports::pve().LeytebaySystem.enter();
+    LeytebaySystem::instance().enter(false);
     EXPECT_TRUE(w.sent().empty());
     w.level(140);
     planes().lastBattleId = 1305;

@@ -12,6 +12,7 @@
 #include "app/campaign/screens/DramaEncounterScreens.h"
 #include "app/campaign/screens/PveScreenKit.h"
 #include "engine/Label.h"
+#include "app/campaign/PveBoardModules.h"
 
 namespace kh::test {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(PlotBoardScene, TheEntryScreenEntersOnlyAnOpenPlot) {
     msg::DsePlotCopyWarOpen open;
     open.set_lasttimes(0);
     w.deliver(open);
-    ports::pve().DramaEncounterSystem.enter();
+    openPlotEntry();
     auto entry = GuardDramaEncounterPanel::panel();
     ASSERT_TRUE(entry);
     auto* times = dynamic_cast<engine::Label*>(entry->layout->findPath("txt_times").get());
@@ -125,7 +126,7 @@ TEST_F(PlotBoardScene, TheEntryScreenEntersOnlyAnOpenPlot) {
     EXPECT_TRUE(w.sent().empty());
     GuardDramaEncounterPanel::close();
     w.frame();
-    ports::pve().DramaEncounterSystem.enter();
+    openPlotEntry();
     EXPECT_FALSE(GuardDramaEncounterPanel::isOpen());
     const auto& calls = PortCalls::instance().calls();
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("toast:", 0) == 0; }), 2);

@@ -61,7 +61,7 @@ TEST_F(PlotBoardSweep, TheDialogSweepsTheCurrentPlotFromThePlayersPointWithTheCh
         int option, stars;
     };
     for (const auto& c : std::vector<Case>{{0, 3}, {1, 3}, {2, 2}, {3, 1}, {4, 3}}) {
-        ports::pve().GuardDramaEncounterQkPanel.new_();
+        GuardDramaEncounterQkPanel::open();
         auto p = GuardDramaEncounterQkPanel::panel();
         ASSERT_TRUE(p);
         EXPECT_EQ(anchorText(*p, "txt_3"), "1 stars");
@@ -121,7 +121,7 @@ TEST_F(PlotBoardSweep, ThePreviewListsThePlotsRewardKindsWithTheirExperienceAndU
     EXPECT_EQ(rows[1].exp, 400) << "a boss battle gives 40 % of the plot's experience";
     EXPECT_EQ(rows[1].rewards, (std::vector<std::string>{"Gold x100", "Gold x200", "Gold x300", "Gold x400"}));
 
-    ports::pve().GuardDramaEncounterYLPanel.new_();
+    GuardDramaEncounterYLPanel::open();
     auto p = GuardDramaEncounterYLPanel::panel();
     ASSERT_TRUE(p);
     EXPECT_EQ(textAt(*p, "item_2/comment_1"), "Flagship");

@@ -77,7 +77,7 @@ TEST_F(QuizScreens, TheRankReplyOpensTheQuizOnlyForTheHubCard) {
     EXPECT_FALSE(GuardQuestionPanel::isOpen());
     EXPECT_EQ(quiz().score, 10) << "the data is kept for the screen";
 
-    ports::pve().GuardSystem.openQuestion();
+    GuardSystem::instance().openQuestion();
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceQuestionRank"});
     w.deliver(rank(30));
     ASSERT_TRUE(GuardQuestionPanel::isOpen());
@@ -152,7 +152,7 @@ TEST_F(QuizScreens, TheCampaignRankingOpensWhenAskedFor) {
     guard.openMainWorldRankPanel(3);
     EXPECT_FALSE(MainWorldRankPanel::isOpen());
 
-    ports::pve().GuardSystem.openMainWorldRank(3);
+    openMainWorldRank(3);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceRankList"});
     EXPECT_EQ(w.last<msg::DceRankList>().type(), 3);
     guard.openMainWorldRankPanel(3);

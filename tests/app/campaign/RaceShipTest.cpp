@@ -229,17 +229,17 @@ TEST_F(RaceShip, TheGuessScreenTakesOneBetInTheGuessWindow) {
 
 TEST_F(RaceShip, TheHubCardChecksTheLevelAndAsksForTheDay) {
     w.level(24);
-    ports::pve().RaceShipSystem.enter();
+    RaceShipSystem::instance().enter();
     EXPECT_TRUE(w.sent().empty());
     const auto& calls = PortCalls::instance().calls();
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("toast:", 0) == 0; }), 1);
     w.level(25);
-    ports::pve().RaceShipSystem.enter();
+    RaceShipSystem::instance().enter();
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceFleetGuess"}));
     EXPECT_EQ(w.last<msg::DceFleetGuess>().opcode(), 1);
-    EXPECT_TRUE(ports::pve().RaceShipSystem.isEnabled());
+    EXPECT_TRUE(RaceShipSystem::isEnabled());
     // The day change asks again and marks the request.
-    ports::pve().RaceShipSystem.requestNextDay();
+    RaceShipSystem::instance().requestNextDay();
     EXPECT_TRUE(race().next_day_flag);
     EXPECT_EQ(w.sentCount("DceFleetGuess"), 2);
 }

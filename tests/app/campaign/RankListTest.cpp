@@ -42,9 +42,9 @@ TEST(RankList, EachRankingButtonsReplyOpensItsScreenAndEndsTheWait) {
              SocketSender::instance().GetRankList(1);
          },
          [] { return GuardOilRankShowPanel::isOpen(); }},
-        {"campaign", 2, [] { ports::pve().GuardSystem.openMainWorldRank(2); },
+        {"campaign", 2, [] { openMainWorldRank(2); },
          [] { return MainWorldRankPanel::isOpen(); }},
-        {"elite campaign", 3, [] { ports::pve().GuardSystem.openMainWorldRank(3); },
+        {"elite campaign", 3, [] { openMainWorldRank(3); },
          [] { return MainWorldRankPanel::isOpen(); }},
         {"armada", 11, [] { SocketSender::instance().GetRankList(11); },
          [] { return ChallengeShipSystem::instance().pkgRankListdata.has(); }},

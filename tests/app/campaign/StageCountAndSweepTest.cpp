@@ -1,6 +1,9 @@
 // Bought attempts and sweeps: when a purchase is offered, what its answer
 // changes, the sweep checks and the count the multi sweep offers.
 #include "CampaignWorld.h"
+#include "app/campaign/screens/AlertLueduolingBuy.h"
+#include "app/campaign/screens/BattleSweepPanel.h"
+#include "app/campaign/screens/BuyStageCountPanel.h"
 
 namespace kh::test {
 namespace {
@@ -21,7 +24,10 @@ TEST(BuyCheck, OffersAPurchaseOnlyWhenFightsAreUsedAndPurchasesLeft) {
         CampaignWorld w;
         w.allStages({*c.rec});
         EXPECT_EQ(StageCountSystem::instance().BuyCheck(c.stage, 1), c.goesOn) << c.what;
-        EXPECT_EQ(w.called("BuyStageCountPanel.new(" + std::to_string(c.stage) + ")"), !c.goesOn) << c.what;
+        ASSERT_EQ(BuyStageCountPanel::isOpen(), !c.goesOn) << c.what;
+        if (!c.goesOn) {
+            EXPECT_EQ(BuyStageCountPanel::panel()->stage(), c.stage) << c.what;
+        }
     }
 }
 
@@ -50,7 +56,7 @@ TEST(BuyResult, SuccessResetsTheDayAndCountsThePurchase) {
             EXPECT_TRUE(w.called(c.toast)) << c.res;
 
         }
-        EXPECT_EQ(w.called("BuyStageCountPanel.close"), c.res == 0) << c.res;
+        EXPECT_EQ(BuyStageCountPanel::isOpen(), c.res != 0) << c.res << ": a purchase closes its screen";
         if (!c.toast) {
 
             EXPECT_TRUE(w.calls().empty()) << c.res;
@@ -100,7 +106,7 @@ TEST(SweepCheck, EveryFailingTestSpeaks) {
     } cases[] = {
         {"all pass", 10, 0, 5, 30, 5, false, {}, true},
         {"oil for five sweeps of 6 short by one, no oil item", 10, 0, 5, 29, 5, false, {"OilSupplyPanel.new(1)"}, false},
-        {"oil item in the bag", 10, 0, 5, 29, 5, true, {"AlertLueduolingBuy.new(3)"}, false},
+        {"oil item in the bag: the item is offered", 10, 0, 5, 29, 5, true, {}, false},
         {"nothing left at all",
          10,
          10,
@@ -128,6 +134,7 @@ TEST(SweepCheck, EveryFailingTestSpeaks) {
         w.clear();
         EXPECT_EQ(BattleSweepSystem::instance().sweepCheck(110101, c.count), c.ok) << c.what;
         EXPECT_EQ(w.calls(), c.shown) << c.what;
+        EXPECT_EQ(AlertLueduolingBuy::isOpen(), c.bagOil) << c.what;
         EXPECT_TRUE(w.sent().empty()) << c.what;
     }
 }
@@ -137,6 +144,7 @@ TEST(SweepPanel, OpensOnlyWhenArmedAndExplainsAnEmptyDay) {
     w.allStages({record(110101, 3, 5)});
     BattleSweepSystem::instance().openPanel(110101, 1);
     EXPECT_TRUE(w.calls().empty());
+    EXPECT_FALSE(BattleSweepPanel::isOpen());
     BattleSweepSystem::instance().BattleSweepSystem_Open.set();
     BattleSweepSystem::instance().openPanel(110101, 1);
     EXPECT_EQ(w.calls(), (std::vector<std::string>{"toast:battleResult_saodang"}));
@@ -145,7 +153,8 @@ TEST(SweepPanel, OpensOnlyWhenArmedAndExplainsAnEmptyDay) {
     w.allStages({record(110101, 3, 1)});
     BattleSweepSystem::instance().BattleSweepSystem_Open.set();
     BattleSweepSystem::instance().openPanel(110101, 1);
-    EXPECT_EQ(w.calls(), (std::vector<std::string>{"BattleSweepPanel.new(110101, 1)"}));
+    EXPECT_TRUE(w.calls().empty());
+    EXPECT_TRUE(BattleSweepPanel::isOpen());
 }
 
 TEST(SweepResult, TheSweptStageCountsItsFights) {

@@ -110,10 +110,10 @@ TEST_F(StageTower, EnemiesWithShortIdsAreBuiltIn) {
 
 TEST_F(StageTower, TheHubCardChecksTheLevelAndAsksForTheShopAndTheTower) {
     w.level(69);
-    ports::pve().ZonghengSystem.enter();
+    ZonghengSystem::instance().enter();
     EXPECT_TRUE(w.sent().empty());
     w.level(70);
-    ports::pve().ZonghengSystem.enter();
+    ZonghengSystem::instance().enter();
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSeikoShopData", "DceEnterStageTower"}));
     tower().openZonghengPanel();
     EXPECT_TRUE(GuardZonghengPanel::isOpen());

@@ -119,12 +119,8 @@ TEST(UnlockDecision, AfterAnEliteBattle) {
 }
 
 TEST(StoryTalk, EachTouchShowsTheNextLineAndTheLastClosesIt) {
-    engine::Engine engine(std::make_unique<engine::HeadlessBackend>());
     CampaignWorld w;
-    auto& layers = w.tables.set.add<UiLayers>();
-    auto scene = engine::Scene::create();
-    engine.director().runWithScene(scene);
-    layers.attach(scene.get());
+    auto& engine = *w.engine;
     engine.director().step(1.0f / 30);
     w.tables.file("campaignData.txt", cells(17, {{1, "1"}, {16, "|1|2|1"}, {17, "talk"}}) + cells(17, {{1, "2"}, {16, "|1"}}));
     w.tables.locale.data["Config_campaignData_16_1"] = ConfigList{"one", "two", "#FF0000three#"};

@@ -114,10 +114,11 @@ TEST(WorldFights, FightAgainBuysOrRefusesWhenNoAttemptIsLeft) {
         int fought, bought;
         std::vector<std::string> calls;
         std::vector<std::string> sent;
+        bool buyOffered;  // the purchase screen of the stage, re-entering after the purchase
     } cases[] = {
-        {"attempts left: the fight", 2, 1, {"SocketSender.RequestEnterWorldCampaignBattle"}, {"DceBattleStart"}},
-        {"none left, purchases left", 3, 1, {"WorldCampaignBuyTimesPanel.new(10001, true)"}, {}},
-        {"none left, all purchases used", 4, 2, {"toast:ui_world_battle_not_buy_times"}, {}},
+        {"attempts left: the fight", 2, 1, {"SocketSender.RequestEnterWorldCampaignBattle"}, {"DceBattleStart"}, false},
+        {"none left, purchases left", 3, 1, {}, {}, true},
+        {"none left, all purchases used", 4, 2, {"toast:ui_world_battle_not_buy_times"}, {}, false},
     };
     for (const auto& c : cases) {
         CampaignWorld w;
@@ -128,6 +129,11 @@ TEST(WorldFights, FightAgainBuysOrRefusesWhenNoAttemptIsLeft) {
         w.world().fightWorldStage(10001);
         EXPECT_EQ(w.calls(), c.calls) << c.what;
         EXPECT_EQ(w.sent(), c.sent) << c.what;
+        ASSERT_EQ(WorldCampaignBuyTimesPanel::isOpen(), c.buyOffered) << c.what;
+        if (c.buyOffered) {
+            EXPECT_EQ(WorldCampaignBuyTimesPanel::panel()->stage, 10001) << c.what;
+            EXPECT_TRUE(WorldCampaignBuyTimesPanel::panel()->reEnter) << c.what;
+        }
     }
 }
 
@@ -159,7 +165,7 @@ TEST(WorldCommands, SuccessesCountAndRefusalsChangeNothing) {
     EXPECT_TRUE(w.called("toast:ui_world_battle_error_2"));
     w.world().dealDseWorldWar(reply(3, 10001, 0));
     EXPECT_EQ(s.at(10001).getreward, 1);
-    EXPECT_TRUE(w.called("WorldCampaignAwardShowPanel.new(55)"));
+    EXPECT_TRUE(WorldCampaignAwardShowPanel::isOpen()) << "the stage's star gift is shown";
 }
 
 TEST(WorldCommands, ABoughtAttemptReentersTheFightOnce) {

@@ -127,7 +127,7 @@ TEST(BattleRoad, EveryStartsLockEndsWithTheBattlesCurtain) {
 TEST(BattleRoad, LeavingForTheHomePortOpensTheCurtainAndReturnsToTheMode) {
     struct Case {
         int type;
-        std::vector<std::string> calls;  // the mode's return through the hub's entries
+        std::vector<std::string> calls;  // the mode's port calls on the way back
         bool hub;                        // the combat-mode hub is open beneath the mode
         std::function<bool()> shown;     // the mode's own screen or entry, where the return opens it at once
         std::vector<int> requests = {};  // what the return asks the server for (on a made connection)
@@ -135,8 +135,9 @@ TEST(BattleRoad, LeavingForTheHomePortOpensTheCurtainAndReturnsToTheMode) {
     const std::vector<Case> cases = {
         {BattleSystem::BATTLE_TYPE_PRESSURE, {}, true, [] { return GuardPiratePanel::isOpen(); }},
         {BattleSystem::BATTLE_TYPE_TRANSPORT, {}, true, [] { return GuardPiratePanel::isOpen(); }},
-        {BattleSystem::BATTLE_TYPE_GUARD_OIL, {"ActiveGamePanel.fun_Defence", "GuardSystem.openOilField"}, false, nullptr},
-        {BattleSystem::BATTLE_TYPE_ZONGHENG, {"ActiveGamePanel.fun_ZongHeng", "ZonghengSystem.enter"}, false, nullptr},
+        // The oil field's screen armed for its reply; the stage tower's entry over the hub.
+        {BattleSystem::BATTLE_TYPE_GUARD_OIL, {}, true, [] { return GuardSystem::instance().getGuardOilPanelFlag(); }},
+        {BattleSystem::BATTLE_TYPE_ZONGHENG, {}, true, nullptr},
         // Straight into the mode's page, through the hub's gate.
         {BattleSystem::BATTLE_TYPE_OFFSHORE_EXERCISE, {}, false, [] { return OffshoreExerciseSystem::instance().IfDirectEnter; }},
         {BattleSystem::BATTLE_TYPE_OCEAN_CRUISE, {}, false, [] { return OceanCruiseSystem::instance().IfDirectEnter; }},

@@ -44,7 +44,16 @@ std::set<std::string> bindingLibraries() {
 
 // The owners' contracts (platform/Contract.h) the production order binds, one a line.
 const std::set<std::string> kBoundContracts = {
-    "Activities", "ActivitySwitches", "Battle", "Fleet", "GuildBattleCalendar", "Home", "Tutorial",
+    "Activities",
+    "ActivitySwitches",
+    "Battle",
+    "Campaign",
+    "Contests",
+    "Fleet",
+    "GuildBattleCalendar",
+    "Home",
+    "MapWars",
+    "Tutorial",
 };
 
 std::map<std::string, std::string> readStandIns(std::vector<std::string>& problems) {

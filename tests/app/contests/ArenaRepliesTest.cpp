@@ -73,10 +73,10 @@ TEST(ArenaReplies, OnlyAnEntryResultOfOneOpensWhatWasArmedAndTheHubOpensOnce) {
         w.clearSent();
         w.deliver<msg::DseArenaData>("rank: 120 score: 900 remaincount: 5");
         w.deliver<msg::DseEnterArena>("res: " + std::to_string(c.res));
-        EXPECT_EQ(w.calls().count("ActiveGamePanel.new"), c.opens) << "res " << c.res;
+        EXPECT_EQ(CampaignFake::instance().hubOpens, c.opens) << "res " << c.res;
         // The list after the entry opens nothing more: the flag was taken.
         w.deliver<msg::DseArenaList>(arenaPlayers("target8list", {{"30001", 120}}));
-        EXPECT_EQ(w.calls().count("ActiveGamePanel.new"), 1) << "res " << c.res;
+        EXPECT_EQ(CampaignFake::instance().hubOpens, 1) << "res " << c.res;
     }
 }
 
@@ -86,7 +86,7 @@ TEST(ArenaReplies, AListBeforeAnyStandingIsIgnored) {
     w.clearSent();
     w.deliver<msg::DseArenaList>(arenaPlayers("target8list", {{"30001", 120}}));
     EXPECT_TRUE(w.arena().getItemList().empty());
-    EXPECT_FALSE(w.calls().has("ActiveGamePanel.new"));
+    EXPECT_EQ(CampaignFake::instance().hubOpens, 0);
 }
 
 TEST(ArenaReplies, TheControllerKeepsCopiesNotTheRegistrysObjects) {
@@ -163,7 +163,7 @@ TEST(ArenaScreen, AFightSendsTheOpponentAndBothRanksOrOpensThePurchaseWhenNoneAr
         p->fight(w.arena().getItemList().front());
         if (left == 0) {
             EXPECT_TRUE(w.sent().empty());
-            EXPECT_TRUE(w.calls().has("AlertLueduolingBuy.new(2)")) << ::testing::PrintToString(w.calls().calls());
+            EXPECT_EQ(CampaignFake::instance().lueduolingBuys, std::vector<int>{2}) << "the arena's attempts are offered";
             continue;
         }
         ASSERT_EQ(w.sent(), std::vector<std::string>{"DceBattleStart"});

@@ -10,6 +10,7 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include "CampaignFake.h"
 #include "TextMessage.h"
 #include "FeatureWorld.h"
 #include "TickRowRun.h"
@@ -52,6 +53,7 @@ private:
         o.features = [](ModuleSet& set) {
             modelPorts().GlobalSystem.Wind_Words.bind([](const std::string& t) { Alerts::instance().Wind_Words(t); });
             addArenaModules(set);
+            addCampaignFake(set);
             for (const char* file : kLocaleTextFiles) {
                 std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/" + file);
                 for (std::string line; std::getline(texts, line);)

@@ -3,12 +3,13 @@
 // log lines kept) with the switch models, the key-value store and the event
 // catalogue and board modules added by their production adders. Small stage, draw-type, board
 // event and retrieval tables; the screens the board events open that other
-// features own are recorded port calls.
+// features own are recorded port calls, the campaign's by its fake.
 
 #include <memory>
 #include <string>
 
 #include "EventActivities.h"
+#include "CampaignFake.h"
 #include "SwitchAreaWorld.h"
 #include "app/events/EventModules.h"
 
@@ -36,6 +37,7 @@ private:
             EventActivities::bindTo(set);
             addEventCatalogueModules(set);
             addEventBoardModules(set);
+            addCampaignFake(set);
         });
         o.captureLogs = true;
         o.storeAndBridge = true;

@@ -11,6 +11,7 @@
 #include <google/protobuf/text_format.h>
 
 #include "BattleFake.h"
+#include "CampaignFake.h"
 #include "FeatureWorld.h"
 #include "GameServer.h"
 #include "Rules.h"
@@ -53,6 +54,7 @@ inline FeatureWorldOptions campWarOptions() {
         set.add<SceneSystem>();
         addCampWarModules(set);
         BattleFake::bindIn(set);  // the fights are the battle's
+        addCampaignFake(set);  // the combat-mode hub the wars close
     };
     return o;
 }
@@ -66,6 +68,7 @@ inline FeatureWorldOptions guildWarOptions() {
         addCampWarModules(set);
         addOceanWarModules(set);
         BattleFake::bindIn(set);  // the fights are the battle's
+        addCampaignFake(set);
     };
     return o;
 }

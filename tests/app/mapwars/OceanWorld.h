@@ -12,6 +12,7 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include "CampaignFake.h"
 #include "FeatureWorld.h"
 #include "MessageTable.h"
 #include "Rules.h"
@@ -113,6 +114,7 @@ private:
         o.features = [](ModuleSet& set) {
             set.add<SceneSystem>().initViewFrame(UiLayers::instance().root()->shared_from_this());
             addOceanWarModules(set);
+            addCampaignFake(set);  // the combat-mode hub the ocean battle closes
             for (const char* file : kLocaleTextFiles) {
                 std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/" + file);
                 for (std::string line; std::getline(texts, line);)

@@ -6,6 +6,7 @@
 // the arena.
 
 #include "app/base/replies/BasicWatcher.h"
+#include "app/campaign/screens/LeytebayScreens.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/campaign/ChallengeShipSystem.h"
@@ -17,7 +18,6 @@
 #include "app/ports/Contests.h"
 #include "app/ports/Events.h"
 #include "app/ports/MapWars.h"
-#include "app/ports/Pve.h"
 #include "arena.pb.h"
 
 namespace kh::replies {
@@ -72,7 +72,7 @@ void onRankList(msg::DseRankList& pkg) {
             break;
         case 18: events.ActivityRiraruRankPanel(pkg); break;
         case 19:
-            if (!toAllGameRanking(pkg)) ports::pve().LeyteBayRankPanel.new_(pkg);
+            if (!toAllGameRanking(pkg)) LeyteBayRankPanel::open(pkg);
             break;
         default: break;
     }

@@ -9,7 +9,6 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/models/ServerClock.h"
 #include "app/ports/JumpTargets.h"
-#include "app/ports/Pve.h"
 #include "app/ports/Records.h"
 #include "app/ports/Services.h"
 #include "app/ports/Tutorial.h"
@@ -214,14 +213,11 @@ void ActiveGamePanel::refreshCard(const std::string& mode) {
     });
 }
 
-// The hub's own operations; the modes bind their entries and their cards'
-// redraws where they register their cards.
+// The hub's operations the replies call; the modes bind their entries and
+// their cards' redraws where they register their cards.
 void bindActiveGamePanel() {
-    auto& hub = ports::pve().ActiveGamePanel;
     auto& replies = replyPorts();
-    hub.new_.bind([] { ActiveGamePanel::open(); });
     replies.ActiveGameHub.closePanelOnClick.bind(&ActiveGamePanel::closePanelOnClick);
-    hub.setIsPVE.bind([](bool pveList) { ActiveGamePanel::isPVE = pveList; });
     // The replies that redraw a card's counter line while the hub shows it.
     replies.ActiveGamePanel.fun_NewAdd_update.bind([] { ActiveGamePanel::refreshCard("plunder"); });
     replies.ActiveGamePanel.fun_jjc_update.bind([] { ActiveGamePanel::refreshCard("arena"); });
@@ -233,8 +229,6 @@ void bindActiveGamePanel() {
     // The guided tutorial's anchors on the hub.
     ports::addTutorialAnchor("ActiveGamePanel.getGuidestep", [] { return ActiveGamePanel::getGuidestep(); });
     ports::addTutorialAction("ActiveGamePanel.closePanelOnClick", [] { ActiveGamePanel::closePanelOnClick(); });
-    // The map wars close the hub when a battle of theirs starts from it.
-    hub.closePanelOnClick.bind([] { ActiveGamePanel::closePanelOnClick(); });
 }
 
 void ActiveGamePanel::tick() {

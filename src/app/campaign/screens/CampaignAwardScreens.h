@@ -97,11 +97,8 @@ public:
 
 namespace kh {
 
-namespace ports {
-class Campaign;
-}
-// Binds the ports by which the campaign controllers and replies call these
-// screens, the quick sweeps and the oil-item alert.
-void bindCampaignAwardScreens(ports::Campaign& campaign);
+// Binds the ports by which the events and the replies call the count dialog
+// and the quick sweeps.
+void bindCampaignAwardScreens();
 
 }  // namespace kh

@@ -5,7 +5,6 @@
 #include "app/campaign/MainWorldSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Home.h"
 #include "app/campaign/screens/BattleSweepPanel.h"
 #include "app/campaign/screens/BattleSweepResultPanel.h"
@@ -25,6 +24,26 @@
 
 namespace kh {
 
+// A sweep from the quick sweep counts its fights on the quick sweep's
+// stage, not on the stage of the last sweep screen.
+void showSweepResult(int fights) {
+    auto* sweeps = BattleSweepSystem::find();
+    if (sweeps == nullptr) return;
+    if (QuickSweepPanel::isOpen()) QuickSweepPanel::sweepDone(fights);
+    else sweeps->RefreshItem();
+    BattleSweepResultPanel::open(sweeps->lastSweep());
+}
+
+void showEliteSweepResult(int fights) {
+    if (QuickSweepPanel::isOpen()) QuickSweepPanel::sweepDone(fights);
+    if (auto* sweeps = BattleSweepSystem::find()) BattleSweepResultPanel::open(sweeps->lastSweep());
+}
+
+void showWorldSweepResult() {
+    QuickWorldSweepPanel::refreshCurItem();
+    if (auto* w = MainWorldSystem::find()) BattleSweepResultPanel::open(w->lastSweep());
+}
+
 void bindCampaignScreens() {
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
@@ -36,48 +55,7 @@ void bindCampaignScreens() {
         r.open.bind([] { LimitWarPanel::open(); });
         r.getGiftSuccess.bind([] { LimitWarPanel::getGiftSuccess(); });
     }
-    if (!ports::Campaign::exists()) return;
-    auto& c = ports::campaign();
-    c.MainWorldCampaignUI.setTitle.bind([](int area) { MainWorldCampaignUI::setTitle(area); });
-    c.MainWorldCampaignUI.setRewardState.bind([] { MainWorldCampaignUI::setRewardState(); });
-    c.MainWorldCampaignUI.setUpAndDownVisible.bind(
-        [](int which, bool visible) { MainWorldCampaignUI::setUpAndDownVisible(which, visible); });
-    c.MainWorldCampaignUI.setUpAndDownEnable.bind(
-        [](int which, bool enable) { MainWorldCampaignUI::setUpAndDownEnable(which, enable); });
-    c.MainWorldStageSelectNormalPanel.new_.bind([](int campaign) { MainWorldStageSelectNormalPanel::open(campaign); });
-    c.MainWorldStageSelectNormalPanel.closePanel.bind([] { MainWorldStageSelectNormalPanel::close(); });
-    c.MainWorldStageSelectNormalPanel.setstageindex.bind([] { MainWorldStageSelectNormalPanel::setstageindex(); });
-    c.MainWorldStageSelectNormalPanel.refreshItem.bind([](int, int) { MainWorldStageSelectNormalPanel::refreshItem(); });
-    c.MainWorldStageSelectSpecialPanel.new_.bind([](int campaign) { MainWorldStageSelectSpecialPanel::open(campaign); });
-    c.BattleSweepPanel.new_.bind([](int stage, int campaign) { BattleSweepPanel::open(stage, campaign); });
-    c.BattleSweepSpePanel.new_.bind([](int stage) { BattleSweepPanel::open(stage, 0, true); });
-    c.BattleSweepPanel.panelClose.bind([] { BattleSweepPanel::panelClose(); });
-    c.BattleSweepSpePanel.panelClose.bind([] { BattleSweepPanel::panelClose(); });
-    // A sweep from the quick sweep counts its fights on the quick sweep's
-    // stage, not on the stage of the last sweep screen.
-    c.BattleSweepResultPanel.new_.bind([](int fights) {
-        if (!BattleSweepSystem::exists()) return;
-        auto& sweeps = BattleSweepSystem::instance();
-        if (QuickSweepPanel::isOpen()) QuickSweepPanel::sweepDone(fights);
-        else sweeps.RefreshItem();
-        BattleSweepResultPanel::open(sweeps.lastSweep());
-    });
-    c.BattleSweepSpeResultPanel.new_.bind([](int fights) {
-        if (QuickSweepPanel::isOpen()) QuickSweepPanel::sweepDone(fights);
-        if (BattleSweepSystem::exists()) BattleSweepResultPanel::open(BattleSweepSystem::instance().lastSweep());
-    });
-    c.WorldCampaignSweepResultPanel.new_.bind([] {
-        QuickWorldSweepPanel::refreshCurItem();
-        if (MainWorldSystem::exists()) BattleSweepResultPanel::open(MainWorldSystem::instance().lastSweep());
-    });
-    c.BuyStageCountPanel.new_.bind([](int stage) { BuyStageCountPanel::open(stage); });
-    c.BuyStageCountPanel.close.bind([] { BuyStageCountPanel::close(); });
-    c.WorldCampaignPanel.new_.bind([](int stage) { WorldCampaignPanel::open(stage); });
-    c.WorldCampaignPanel.refreshPage.bind([] { WorldCampaignPanel::refreshPage(); });
-    // The main tick's second: the open stage screen follows the fights left.
-    c.WorldCampaignPanel.refreshBuff.bind([] { WorldCampaignPanel::refreshBuff(); });
-    c.WorldBattleUI.ResetOneKeyBtn.bind([] { WorldBattleUI::ResetOneKeyBtn(); });
-    bindCampaignAwardScreens(c);
+    bindCampaignAwardScreens();
     // The guided tutorial's anchors on the campaign's screens.
     auto point = ports::addTutorialAnchor;
     point("MainWorldCampaignScene.getGuidestep", [] { return MainWorldCampaignScene::getGuidestep(); });

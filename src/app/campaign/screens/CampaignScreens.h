@@ -9,4 +9,10 @@ namespace kh {
 
 void bindCampaignScreens();
 
+// The result of a normal or elite sweep of `fights` fights (the quick sweep
+// counts them when it is open), and of a world-campaign sweep.
+void showSweepResult(int fights);
+void showEliteSweepResult(int fights);
+void showWorldSweepResult();
+
 }  // namespace kh

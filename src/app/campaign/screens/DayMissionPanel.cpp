@@ -1,4 +1,5 @@
 #include "app/campaign/screens/DayMissionPanel.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
 
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionSystem.h"
@@ -10,7 +11,6 @@
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/ChengJiuPanel.h"
 #include "app/campaign/screens/DayMissionTaskScreens.h"
-#include "app/ports/Pve.h"
 #include "app/campaign/screens/PveScreenKit.h"
 
 namespace kh {
@@ -72,7 +72,7 @@ std::shared_ptr<DayMissionPanel> DayMissionPanel::open() {
                 case RowState::ToDo:
                     s->IsInDayMission = true;
                     close();
-                    ports::pve().ActiveGamePanel.new_();
+                    ActiveGamePanel::open();
                     break;
                 default: break;
             }

@@ -5,7 +5,6 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/TowerPlotTables.h"
 #include "app/base/SceneKit.h"
-#include "app/ports/Pve.h"
 #include "app/campaign/screens/PveScreenKit.h"
 #include "engine/CheckBox.h"
 
@@ -124,10 +123,5 @@ std::shared_ptr<GuardDramaEncounterYLPanel> GuardDramaEncounterYLPanel::open() {
     return p;
 }
 
-void bindDramaEncounterSweepScreens() {
-    auto& p = ports::pve();
-    p.GuardDramaEncounterQkPanel.new_.bind([] { GuardDramaEncounterQkPanel::open(); });
-    p.GuardDramaEncounterYLPanel.new_.bind([] { GuardDramaEncounterYLPanel::open(); });
-}
 
 }  // namespace kh

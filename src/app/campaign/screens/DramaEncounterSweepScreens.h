@@ -52,6 +52,4 @@ public:
     static int expOfKind(int kind, int expAll);
 };
 
-void bindDramaEncounterSweepScreens();
-
 }  // namespace kh

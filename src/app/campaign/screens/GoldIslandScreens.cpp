@@ -7,7 +7,6 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/base/SceneKit.h"
-#include "app/ports/Pve.h"
 #include "app/campaign/screens/PveScreenKit.h"
 #include "engine/Pressable.h"
 
@@ -271,8 +270,6 @@ void bindGoldIslandScreens() {
         g.Wind_Words.bind([](int code) { GuardGoldIslandPanel::Wind_Words(code); });
         g.playerList.bind([](const std::vector<msg::GuildMemberData>& list) { GoldIslandPlayerListPanel::open(list); });
     }
-    auto& p = ports::pve().GuardGoldIslandPanel;
-    p.isOpen.bind([] { return GuardGoldIslandPanel::isOpen(); });
 }
 
 }  // namespace kh

@@ -1,4 +1,6 @@
 #include "app/campaign/screens/MainWorldCampaignUI.h"
+#include "app/campaign/screens/QuizScreens.h"
+#include "app/campaign/screens/CampaignAwardScreens.h"
 
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/MainWorldSystem.h"
@@ -14,8 +16,6 @@
 #include "platform/Log.h"
 
 #include <utility>
-#include "app/ports/Pve.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Events.h"
 
 namespace kh {
@@ -56,7 +56,8 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
     onTap(r, "btn_reward/btn", [] {
         const bool normal = !MainWorldSystem::find() || MainWorldSystem::find()->getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_NORMAL;
         const int area = MainWorldSystem::find() ? MainWorldSystem::find()->getLookArea() : 0;
-        normal ? ports::campaign().NormalStageRewardPanel.new_(area) : ports::campaign().SpecialStageRewardPanel.new_(area);
+        if (normal) NormalStageRewardPanel::open(area);
+        else SpecialStageRewardPanel::open(area);
     });
     onTap(r, "btn_quick/btn", [] {
         QuickSweepPanel::tryOpen(!MainWorldSystem::find() || MainWorldSystem::find()->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_SPECIAL);
@@ -64,7 +65,7 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
     // The campaign ranking: type 3 on the elite campaign, else 2.
     onTap(r, "btn_rank/btn", [] {
         const bool elite = MainWorldSystem::find() && MainWorldSystem::find()->getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_SPECIAL;
-        ports::pve().GuardSystem.openMainWorldRank(elite ? 3 : 2);
+        openMainWorldRank(elite ? 3 : 2);
     });
     setText(r, "btn_quick/txt_name", numText("ui_mainworld_campaign_btn_quick"));
     setText(r, "btn_rank/txt_name", numText("ui_mainworld_campaign_btn_rank"));

@@ -1,4 +1,5 @@
 #include "app/campaign/screens/MainWorldStageSelectElitePanel.h"
+#include "app/campaign/screens/BattleSweepPanel.h"
 #include "app/ports/Battle.h"
 
 #include "app/campaign/BattleSweepSystem.h"
@@ -9,7 +10,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
-#include "app/ports/Campaign.h"
 
 namespace kh {
 
@@ -73,7 +73,7 @@ std::shared_ptr<MainWorldStageSelectSpecialPanel> MainWorldStageSelectSpecialPan
     onTap(p->layout.get(), "btn_sweep/btn", [elite] {
         if (!BattleSweepSystem::exists()) return;
         if (BattleSweepSystem::eliteAttemptsLeft(elite) <= 0) return BattleSweepSystem::instance().checkCountSpec(elite);
-        ports::campaign().BattleSweepSpePanel.new_(elite);
+        BattleSweepPanel::open(elite, 0, true);
     });
     p->redraw();
     return p;

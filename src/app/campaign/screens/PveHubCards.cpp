@@ -32,7 +32,6 @@
 #include "app/ports/Fleet.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
-#include "app/ports/Pve.h"
 #include "app/ports/Records.h"
 
 namespace kh {
@@ -142,7 +141,7 @@ void openOilField() {
 void openDefence() {
     if (level() < kOilLevel) return scenekit::levelToast(kOilLevel);
     ActiveGamePanel::open();
-    ports::pve().GuardSystem.openOilField();
+    openOilField();
 }
 
 void openQuestion() {
@@ -162,7 +161,9 @@ void gatedOverHub(Usable usable, Enter enter) {
 }
 
 void openTower() {
-    gatedOverHub([] { return level() >= ZonghengSystem::kEnterLevel; }, [] { ports::pve().ZonghengSystem.enter(); });
+    gatedOverHub([] { return level() >= ZonghengSystem::kEnterLevel; }, [] {
+        if (auto* z = live<ZonghengSystem>()) z->enter();
+    });
 }
 
 void openRaid() {
@@ -329,20 +330,8 @@ void addJumpTargets() {
                  }});
 }
 
-// The entries the battles' returns call: each opens the hub beneath and runs
-// the mode's own entry.
-
+// The replies' redraws of the side modes' cards.
 void bindPveHubEntries() {
-    auto& modes = ports::pve();
-    auto& hub = modes.ActiveGamePanel;
-    hub.fun_Defence.bind(openDefence);
-    hub.fun_ZongHeng.bind(openTower);
-    hub.fun_GoldIsland.bind(goldIslandOverHub);
-    hub.RefreshOceanCruise.bind([] { ActiveGamePanel::refreshCard("cruise"); });
-    hub.RefreshOffshore.bind([] { ActiveGamePanel::refreshCard("offshore"); });
-    hub.RefreshFleetRaid.bind([] { ActiveGamePanel::refreshCard("raid"); });
-    hub.updateLeyteBayWidget.bind([] { ActiveGamePanel::refreshCard("leyte"); });
-    hub.createLite_RaceShip_update.bind([] { ActiveGamePanel::refreshCard("race"); });
     auto& replies = replyPorts();
     replies.ActiveGamePanel.createLite_Defence_update.bind([] { ActiveGamePanel::refreshCard("defence"); });
     replies.ActiveGameHub.fun_GoldIsland_update.bind([] { ActiveGamePanel::refreshCard("gold"); });
@@ -373,6 +362,11 @@ void addPveHubRecords() {
 
 void addPveHubRecords() { pvehub::addPveHubRecords(); }
 void bindPveHubEntries() { pvehub::bindPveHubEntries(); }
+void openDefence() { pvehub::openDefence(); }
+void openTower() { pvehub::openTower(); }
+void goldIslandOverHub(int sea, int page, bool dataOnly, std::optional<bool> flag) {
+    pvehub::goldIslandOverHub(sea, page, dataOnly, flag);
+}
 void openCruiseOverHub() { pvehub::openCruiseOverHub(); }
 void openExerciseOverHub() { pvehub::openExerciseOverHub(); }
 

@@ -1,6 +1,5 @@
 #include "app/campaign/screens/PveScreenPorts.h"
 
-#include "app/ports/Pve.h"
 #include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/campaign/screens/ChallengeShipPanel.h"
 #include "app/campaign/screens/FleetRaidScreens.h"
@@ -10,11 +9,7 @@
 #include "app/campaign/screens/ZonghengScreens.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/PveHubCards.h"
-#include "app/campaign/screens/DramaEncounterSweepScreens.h"
 #include "app/campaign/screens/GoldIslandScreens.h"
-#include "app/campaign/screens/OceanCruiseChoosePanel.h"
-#include "app/campaign/screens/QuizScreens.h"
-#include "app/campaign/screens/LeytebayScreens.h"
 
 namespace kh {
 
@@ -22,12 +17,7 @@ void bindPveScreenPorts() {
     bindActiveGamePanel();
     bindPveHubEntries();
     bindGoldIslandScreens();
-    bindQuizScreens();
-    bindDramaEncounterSweepScreens();
     bindBagChestOpenPanel();
-    auto& p = ports::pve();
-    p.OceanCruiseChoosePanel.onCloseBtnClicked.bind([] { OceanCruiseChoosePanel::onCloseBtnClicked(); });
-    p.LeyteBayRankPanel.new_.bind([](const msg::DseRankList& pkg) { LeyteBayRankPanel::open(pkg); });
 }
 
 }  // namespace kh

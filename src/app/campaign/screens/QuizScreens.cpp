@@ -6,7 +6,6 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/tables/TowerPlotTables.h"
 #include "app/base/SceneKit.h"
-#include "app/ports/Pve.h"
 #include "app/campaign/screens/PveScreenKit.h"
 
 namespace kh {
@@ -205,19 +204,10 @@ std::shared_ptr<MainWorldRankPanel> MainWorldRankPanel::open(int rankType) {
     return p;
 }
 
-// ---- bindings ----
-
-void bindQuizScreens() {
-    auto& p = ports::pve();
-    // The hub's quiz card.
-    p.GuardSystem.openQuestion.bind([] {
-        if (auto* g = guard()) g->openQuestion();
-    });
-    // The campaign map's rank button: type 3 on the elite campaign, else 2.
-    p.GuardSystem.openMainWorldRank.bind([](int type) {
-        if (auto* g = guard()) g->setMainWorldRankFlag(true);
-        pve::send([type](SocketSender& s) { s.GetRankList(type); });
-    });
+// The campaign map's rank button: type 3 on the elite campaign, else 2.
+void openMainWorldRank(int type) {
+    if (auto* g = guard()) g->setMainWorldRankFlag(true);
+    pve::send([type](SocketSender& s) { s.GetRankList(type); });
 }
 
 }  // namespace kh

@@ -68,7 +68,8 @@ private:
     std::shared_ptr<List> list_;
 };
 
-// Binds the names the quiz card, the campaign map and the main tick call.
-void bindQuizScreens();
+// The campaign ranking of the campaign map (type 2) or of the elite
+// campaign (type 3): its screen opens on the rank list's reply.
+void openMainWorldRank(int type);
 
 }  // namespace kh

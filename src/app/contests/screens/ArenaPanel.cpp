@@ -244,7 +244,7 @@ void ArenaPanel::drawRow(LayoutNode& row, int i) {
 void ArenaPanel::fight(const ArenaSystem::Entry& e) {
     auto* arena = ArenaSystem::find();
     if (!arena) return;
-    if (arena->remaincount() <= 0) return ports::campaign().AlertLueduolingBuy.new_(2);
+    if (arena->remaincount() <= 0) return ports::Campaign::get().openLueduolingBuy(2);
     if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
     const auto& p = e.serverData;
     arena->setArena_value({arenaRowName(p), p.power(), p.camp(), p.rank(), ownRank_, p.score(), ownScore_, p.uid()});
@@ -276,7 +276,7 @@ void ArenaPanel::sweep(const ArenaSystem::Entry& e) {
             if (row->ArenaContinuousChallenge == 1 && id >= 1 && (first == 0 || id < first)) first = id;
         return reply::toast("panel_jjc_sweep_wind_1", {static_cast<long long>(kSweepLevel), first});
     }
-    if (arena->remaincount() <= 0) return ports::campaign().AlertLueduolingBuy.new_(2);
+    if (arena->remaincount() <= 0) return ports::Campaign::get().openLueduolingBuy(2);
     if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
     const auto& p = e.serverData;
     arena->sweep_uid = p.uid();

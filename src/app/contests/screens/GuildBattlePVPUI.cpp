@@ -18,7 +18,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Pve.h"
+#include "app/ports/Campaign.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
@@ -313,7 +313,7 @@ void GuildBattlePVPUI::Texiao(long long n) {
 void GuildBattlePVPUI::returnHome() {
     ModeScreen::returnHome();
     auto* s = hudGt();
-    if (s && s->getShowActiviPanel()) ports::pve().ActiveGamePanel.new_();
+    if (s && s->getShowActiviPanel()) ports::Campaign::get().openActiveGamePanel();
     GuildBattlePVPPanel::open();
 }
 

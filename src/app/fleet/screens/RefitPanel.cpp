@@ -4,7 +4,7 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/tables/ShipTables.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/ports/Pve.h"
+#include "app/ports/Campaign.h"
 #include "app/fleet/screens/RefitGaiZaoPanel.h"
 #include "app/fleet/screens/RefitShipInfoPanel.h"
 #include "engine/Label.h"
@@ -83,7 +83,7 @@ std::shared_ptr<RefitPanel> RefitPanel::open(const std::string& shipId) {
     screen::onTap(root, "btn_fleet", [] {
         if (auto* r = refit()) r->ifGotoFleet = true;
         close();
-        ports::pve().ActiveGamePanel.new_();
+        ports::Campaign::get().openActiveGamePanel();
     });
     p->shipId = ships.front()->id();
     for (std::size_t i = 0; i < ships.size(); ++i)

@@ -14,7 +14,7 @@
 #include "app/mapwars/CampBattleUI.h"
 #include "app/mapwars/screens/CampResourcePanel.h"
 #include "app/mapwars/screens/CampWarPanels.h"
-#include "app/ports/Pve.h"
+#include "app/ports/Campaign.h"
 
 namespace kh::replies {
 
@@ -43,7 +43,7 @@ void onCampBattleData(msg::DseCampBattleData& pkg) {
     if (w->isOpen) {
         if (CampBattleUI::getInstance()) CampBattleScene::updatePortList();
         else if (auto* scenes = SceneSystem::find()) scenes->initCampBattleScene();
-        ports::pve().ActiveGamePanel.closePanelOnClick();
+        ports::Campaign::get().closePanelOnClick();
         return;
     }
     reply::endWait(reply::Wait::Framed);

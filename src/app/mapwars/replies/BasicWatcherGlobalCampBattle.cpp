@@ -13,7 +13,7 @@
 #include "app/mapwars/GlobalCampBattleSystem.h"
 #include "app/mapwars/GlobalCampBattleUI.h"
 #include "app/mapwars/screens/GlobalCampPanels.h"
-#include "app/ports/Pve.h"
+#include "app/ports/Campaign.h"
 
 namespace kh::replies {
 
@@ -25,7 +25,7 @@ void onEnterCenterCampBattle(msg::DseEnterCenterCampBattle& pkg) {
     auto* w = globalReplyWar();
     if (!w) return reply::endWait(reply::Wait::Framed);
     if (pkg.res() == 0) {
-        ports::pve().ActiveGamePanel.closePanelOnClick();
+        ports::Campaign::get().closePanelOnClick();
         w->isError = false;
         w->isOpen = true;
         w->isFirstEnter = pkg.camp() > 0;
@@ -56,7 +56,7 @@ void onCenterCampBattleData(msg::DseCenterCampBattleData& pkg) {
     // Inside the war: the map redraws, or opens with its screen.
     if (GlobalCampBattleUI::getInstance()) GlobalCampBattleScene::updatePortList();
     else if (auto* scenes = SceneSystem::find()) scenes->initGlobalCampBattleScene();
-    ports::pve().ActiveGamePanel.closePanelOnClick();
+    ports::Campaign::get().closePanelOnClick();
 }
 
 void onCenterCampBattleMove(msg::DseCenterCampBattleMove& pkg) {

@@ -16,7 +16,7 @@
 #include "app/mapwars/screens/GuildWarPanels.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
 #include "app/ports/Services.h"
-#include "app/ports/Pve.h"
+#include "app/ports/Campaign.h"
 
 namespace kh::replies {
 
@@ -57,7 +57,7 @@ void onGuildBattleData(msg::DseGuildBattleData& pkg) {
             return;
         }
         w->clientAskData = false;
-        ports::pve().ActiveGamePanel.closePanelOnClick();
+        ports::Campaign::get().closePanelOnClick();
         ports::services().GuildNewPanel.onCloseBtnClicked();
         GuildBattleContributeRankPanel::onCloseBtnClicked();
         if (auto* scenes = SceneSystem::find()) scenes->initGuildBattleScene();

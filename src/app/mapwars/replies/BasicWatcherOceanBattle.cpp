@@ -15,7 +15,7 @@
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
 #include "app/mapwars/screens/OceanFleetPanels.h"
 #include "app/mapwars/screens/OceanPanels.h"
-#include "app/ports/Pve.h"
+#include "app/ports/Campaign.h"
 #include "mapwar.pb.h"
 
 namespace kh::replies {
@@ -94,7 +94,7 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
         case 4:
             if (s->getShowMapPanel()) {
                 AtlanticePanel::close();
-                ports::pve().ActiveGamePanel.closePanelOnClick();
+                ports::Campaign::get().closePanelOnClick();
                 if (SceneSystem::exists()) SceneSystem::instance().initAtlanticeBattleScenee();
             }
             break;

@@ -12,7 +12,9 @@
 #include "app/base/replies/FleetPorts.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Home.h"
-#include "app/ports/Pve.h"
+#include "app/requests/SocketSender.h"
+#include "app/protocol/ProtocolMgr.h"
+#include "world.pb.h"
 #include "app/ports/Services.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/campaign/GoldIslandSystem.h"
@@ -222,7 +224,7 @@ TEST(BattleSetUp, SidesResultAndLooksFollowTheType) {
     EXPECT_TRUE(w.battle().battleResult->dropList.empty());
     EXPECT_EQ(WeatherSystem::instance().RandomList, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(BattleFieldSystem::instance().getCurrentField(), 1);
-    EXPECT_TRUE(w.called("MainWorldSystem.setOldStar(0)"));
+    EXPECT_EQ(w.campaign->oldStars, std::vector<int>{0}) << "the stage's old stars are reset";
 
 }
 
@@ -249,11 +251,11 @@ TEST(BattleSetUp, AModesEnemyIsNamedAfterTheStageBeingFought) {
     const std::vector<Case> cases = {
         {1, "", [](BattleWorld& w) {
              w.tables.file("campaignData.txt", row(20, {{1, "3"}}));
-             answer(ports::campaign().MainWorldSystem.campaign, 3);
+             w.campaign->openCampaign = 3;
          }, "campaignData_2_3"},
         {2, "", [](BattleWorld& w) {
              w.tables.file("stageSpecialData.txt", row(30, {{1, "100004"}}));
-             answer(ports::campaign().MainWorldSystem.bakeSpecialData, 100004);
+             w.campaign->eliteStage = 100004;
          }, "stageSpecialData"},
         {9, "", [](BattleWorld& w) {
              w.tables.file("defenceStageData.txt", row(12, {{1, "4"}, {11, "9005"}}));
@@ -264,15 +266,15 @@ TEST(BattleSetUp, AModesEnemyIsNamedAfterTheStageBeingFought) {
          }, "9005"},
         {42, "", [](BattleWorld& w) {
              w.tables.file("OffshoredrillData.txt", row(8, {{1, "6"}, {2, "9006"}}));
-             answer(ports::pve().OffshoreExerciseSystem.curstage, 5);
+             w.campaign->offshoreStage = 5;
          }, "9006"},
         {46, "", [](BattleWorld& w) {
              w.tables.file("FleetRaidStage.txt", row(16, {{1, "12"}, {16, "9007"}}));
-             answer(ports::pve().FleetRaidSystem.nowChallengId, 12);
+             w.campaign->raidStage = 12;
          }, "9007"},
         {47, "1210", [](BattleWorld& w) {
              w.tables.file("leyteBayStageData.txt", row(21, {{1, "1210"}}));
-             answer(ports::pve().LeytebaySystem.lastBattleId, 1210);
+             w.campaign->planeBattle = 1210;
          }, "1210"},
     };
     for (const auto& c : cases) {
@@ -387,15 +389,34 @@ TEST(BattleEnd, ChainsGoOnWithoutAPanelAndResetAtTheLast) {
 }
 
 TEST(BattleEnd, LeavingAGoldIslandBattleAsksForTheLastPageAndLetsItsReplyOpenTheScreen) {
+    // The requests as the server would read them.
+    struct Texts : MessageSink {
+        explicit Texts(std::shared_ptr<PkgMap> m) : map(std::move(m)) {}
+        Pkg* GetPkg(int type) override { return map->GetPkg(type); }
+        void Send(Pkg& pkg) override { sent.push_back(pkgText(pkg)); }
+        std::shared_ptr<PkgMap> map;
+        std::vector<std::string> sent;
+    };
     BattleWorld w;
+    auto map = std::make_shared<PkgMap>();
+    w.tables.set.add<ModelPorts>();
+    w.tables.set.add<ProtocolSlot>();
+    ProtocolMgr::InitPkgMap(*map);
+    Texts sink(map);
+    w.tables.set.add<SocketSender>(sink);
+    PlayerOptData::instance().setLevel(GoldIslandSystem::kEnterLevel);
     auto& gold = w.tables.set.add<GoldIslandSystem>();
     gold.curSea = 3;
     gold.curIsland = 4;
     ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame = true;
     w.battle().battleType = BattleSystem::BATTLE_TYPE_GOLDISLAND;
     w.battle().existBattle();
-    EXPECT_TRUE(w.called("ActiveGamePanel.fun_GoldIsland(3, 4, true, false)"))
-        << "the hub's entry with the page the island screen showed, as a data-only fetch";
+    // The page the island screen showed, as a data-only fetch (no occupation flag).
+    msg::DceGoldIslandOpen asked;
+    asked.set_seatype(3);
+    asked.set_subtype(4);
+    asked.set_flag(false);
+    EXPECT_EQ(sink.sent, std::vector<std::string>{pkgText(asked)});
     // The data-only mark is cleared after the request, so its reply opens the screen.
     EXPECT_FALSE(ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame);
 }

@@ -13,6 +13,7 @@
 
 #include "HomeFake.h"
 #include "TutorialFake.h"
+#include "CampaignFake.h"
 #include "BattleModeKit.h"
 #include "PortAnswers.h"
 #include "../../tables/TableWorld.h"
@@ -131,6 +132,7 @@ public:
         // The contests and the map wars, which this world leaves out.
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
+        campaign = &addCampaignFake(set);
         set.add<ReplyPorts>();
         set.add<FleetPorts>();
         set.add<IODefines>().uid = kOwnUid;
@@ -182,6 +184,7 @@ public:
     HomeFake* home = nullptr;  // the home port, left out
     TempDir tmp;
     TableWorld tables;
+    CampaignFake* campaign = nullptr;  // the campaign the battle reports to
     std::vector<BattleActionPtr> started;
     Subscription listener;
     int nextRandom = 1;

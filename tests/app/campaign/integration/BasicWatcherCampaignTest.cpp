@@ -113,7 +113,8 @@ TEST(CampaignReplies, ChapterAwardsAndBoughtAttemptsShowTheirCodes) {
         r.w.deliver(parsed<msg::DseResetStageCount>("stageID: 110102 res: " + std::to_string(res)));
         EXPECT_FALSE((r.w.frame().shown() != LoadingFrame::Kind::None)) << res;
         EXPECT_EQ(r.noted("toast:BuyStageCountPanel_txt_wind_" + std::to_string(res)), res < 4) << res;
-        EXPECT_EQ(r.noted("BuyStageCountPanel.close"), res == 0) << res;
+        // That a success closes the purchase screen is seen where the screen
+        // opens: BuyResult in tests/app/campaign/StageCountAndSweepTest.cpp.
     }
 }
 

@@ -21,7 +21,7 @@
 #include "app/campaign/screens/WorldCampaignPanel.h"
 #include "app/tables/StageTables.h"
 #include "engine/Label.h"
-#include "app/ports/Campaign.h"
+#include "app/campaign/screens/CampaignScreens.h"
 
 namespace kh::test {
 namespace {
@@ -156,14 +156,14 @@ TEST_F(CampaignAwards, TheQuickSweepSweepsTheFightsLeftAndCountsThemOnItsStage) 
 
     // The result counts on the quick sweep's stage, not the last sweep screen's.
     const int before = BattleSweepSystem::attemptsLeft(110103);
-    ports::campaign().BattleSweepResultPanel.new_(4);
+    showSweepResult(4);
     EXPECT_EQ(BattleSweepSystem::attemptsLeft(110101), 0);
     EXPECT_EQ(BattleSweepSystem::attemptsLeft(110103), before);
     w.frame();
     EXPECT_TRUE(rowOf(*panel, 1)->findPath("btn_buy")->isVisible()) << "no fights left: the purchase is offered";
 
     // A bought reset starts the stage's fights again.
-    ports::campaign().QuickSweepPanel.applyPurchase();
+    QuickSweepPanel::applyPurchase();
     EXPECT_EQ(BattleSweepSystem::attemptsLeft(110101), 5);
 }
 
@@ -208,7 +208,7 @@ TEST_F(WorldCampaignPurchases, AnAttemptBoughtFromFightAgainIsFoughtAtOnce) {
 }
 
 TEST_F(WorldCampaignPurchases, BuffsAndTheStarGiftShowTheirScreens) {
-    ports::campaign().WorldCampaignPanel.new_(10001);
+    WorldCampaignPanel::open(10001);
     auto stage = WorldCampaignPanel::panel();
     ASSERT_TRUE(stage);
     SceneWorld::click(stage->layout->findPath("btn_buff_hurt/btn").get());
@@ -228,7 +228,7 @@ TEST_F(WorldCampaignPurchases, BuffsAndTheStarGiftShowTheirScreens) {
 TEST_F(CampaignAwards, TheOilPackAlertUsesAPackAndClosesWhenNoneIsLeft) {
     EXPECT_FALSE(AlertLueduolingBuy::open(2)) << "no item for that kind";
     WarehouseOptData::instance().processData(parsed<msg::DsePropList>("proplist { id: 1076 count: 1 }").proplist());
-    ports::campaign().AlertLueduolingBuy.new_(3);
+    AlertLueduolingBuy::open(3);
     auto alert = AlertLueduolingBuy::panel();
     ASSERT_TRUE(alert);
     EXPECT_EQ(textOf(alert->layout.get(), "item_panel/txt_count"), "1");

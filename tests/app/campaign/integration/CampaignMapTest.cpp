@@ -7,6 +7,8 @@
 #include "app/campaign/CampaignModules.h"
 #include "app/campaign/MainWorldCampaignScene.h"
 #include "app/campaign/WorldCampaignScene.h"
+#include "app/campaign/screens/MainWorldCampaignUI.h"
+#include "app/campaign/screens/WorldCampaignPanel.h"
 #include "engine/Label.h"
 #include "platform/Log.h"
 
@@ -57,6 +59,8 @@ protected:
         };
         d.campaignsOfArea = [](int area) { return area == 10 ? std::vector<int>{1, 2, 3, 99} : std::vector<int>{4}; };
         d.getLookArea = [this] { return area; };
+        d.upArea = [this] { pages.push_back("up"); };
+        d.downArea = [this] { pages.push_back("down"); };
         d.getCurrentBattleType = [this] { return kind; };
         d.getCurrentCampaign = [] { return 2; };
         d.getwinCampaignList = [] { return std::set<int>{1}; };
@@ -78,6 +82,7 @@ protected:
     CampaignMapWorld w;
     MainWorldCampaignScene* scene = nullptr;
     int area = 10, kind = BATTLE_TYPE_NORMAL;
+    std::vector<std::string> pages;  // the controller's paging, as the swipes asked for it
 };
 
 TEST_F(AreaMap, OpenCampaignsWithIconsLockedOnesGrey) {
@@ -92,7 +97,13 @@ TEST_F(AreaMap, OpenCampaignsWithIconsLockedOnesGrey) {
     EXPECT_EQ(countNamed(scene->elements.get(), "star"), 3);
     EXPECT_EQ(countNamed(scene->elements.get(), "slot"), 3);
     EXPECT_EQ(MainWorldCampaignScene::getGuidestep(), scene->elements->getChildByName("icon_1"));
-    EXPECT_TRUE(w.called("MainWorldCampaignUI.setTitle(10)"));
+    // The head-up display's title is rewritten for the area shown.
+    auto hud = std::make_shared<MainWorldCampaignUI>();
+    auto* title = dynamic_cast<engine::Label*>(hud->root()->findPath("txt_title").get());
+    ASSERT_NE(title, nullptr);
+    title->setString("before");
+    dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN{10});
+    EXPECT_NE(title->getString(), "before");
 }
 
 TEST_F(AreaMap, EliteEntriesWithAndWithoutRecords) {
@@ -119,17 +130,16 @@ TEST_F(AreaMap, OnePagePerGestureAndNoIconOfThePreviousArea) {
     ASSERT_NE(bg, nullptr);
     w.frame();
     const Vec2 p = SceneWorld::worldOf(*bg);
-    w.clearCalls();
     w.touch().touchBegan(p);
     for (int i = 1; i <= 4; ++i) w.touch().touchMoved({p.x - 20.0f * i, p.y});
     w.touch().touchEnded({p.x - 80, p.y});
-    EXPECT_EQ(w.callsOf("MainWorldSystem."), std::vector<std::string>{"MainWorldSystem.downArea"});
+    EXPECT_EQ(pages, std::vector<std::string>{"down"});
     // A slow drag pages nothing.
-    w.clearCalls();
+    pages.clear();
     w.touch().touchBegan(p);
     for (int i = 1; i <= 4; ++i) w.touch().touchMoved({p.x + 4.0f * i, p.y});
     w.touch().touchEnded({p.x + 16, p.y});
-    EXPECT_TRUE(w.callsOf("MainWorldSystem.").empty());
+    EXPECT_TRUE(pages.empty());
     area = 14;
     dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN{14});
     EXPECT_EQ(scene->elements->getChildByName("icon_1"), nullptr);
@@ -201,10 +211,12 @@ TEST(WorldMap, UpdateProcessReopensTheStagePanelOnce) {
     w.scenes().initMainWorldScene();
     auto* scene = WorldCampaignScene::current();
     ASSERT_NE(scene, nullptr);
-    w.clearCalls();
     scene->updateProcess(0);
+    ASSERT_TRUE(WorldCampaignPanel::isOpen());
+    EXPECT_EQ(WorldCampaignPanel::panel()->stage(), 10004);
+    WorldCampaignPanel::close();
     scene->updateProcess(0);
-    EXPECT_EQ(w.callsOf("WorldCampaignPanel"), std::vector<std::string>{"WorldCampaignPanel.new(10004)"});
+    EXPECT_FALSE(WorldCampaignPanel::isOpen()) << "the stage screen reopens once";
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/campaign/screens/WorldCampaignPanel.h"
 #include "engine/Label.h"
-#include "app/ports/Campaign.h"
 
 namespace kh::test {
 namespace {
@@ -103,7 +102,7 @@ TEST(WorldCampaignScreens, AnOpenPeriodBuildsTheMapAndAStageScreenSendsItsComman
     ASSERT_TRUE(w.scenes().currentScene && w.scenes().currentScene->className() == "WorldCampaignScene");
     ASSERT_TRUE(w.scenes().currentUI && w.scenes().currentUI->className() == "WorldBattleUI");
     w.sink->sent.clear();
-    ports::campaign().WorldCampaignPanel.new_(10001);
+    WorldCampaignPanel::open(10001);
     auto panel = WorldCampaignPanel::panel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->layout->findPath("btn_gift")->isVisible()) << "three stars, gift not taken";

@@ -10,7 +10,7 @@
 #include "app/campaign/screens/BattleSweepResultPanel.h"
 #include "app/campaign/screens/CampaignAwardScreens.h"
 #include "engine/Director.h"
-#include "app/ports/Campaign.h"
+#include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 
 namespace kh::test {
 namespace {
@@ -45,7 +45,8 @@ TEST_F(CampaignScreenshot, ACampaignsStageScreen) {
     MainWorldSystem::instance().openCampaignPanel(parsed<msg::DseStageList>(
         "type: 1 campaignID: 1 stage { stageID: 110101 todayCount: 1 star: 3 } "
         "stage { stageID: 110102 todayCount: 5 star: 2 } stage { stageID: 110103 star: 3 }"));
-    ASSERT_TRUE(w->called("MainWorldStageSelectNormalPanel.new(1)"));
+    ASSERT_TRUE(MainWorldStageSelectNormalPanel::isOpen());
+    ASSERT_EQ(MainWorldStageSelectNormalPanel::panel()->campaignId(), 1);
     shoot("campaign_stage_panel");
 }
 
@@ -61,7 +62,7 @@ TEST_F(CampaignScreenshot, TheAreasChapterAwardReadyToClaim) {
     MainStageOptData::instance().processALLData(
         parsed<msg::DseStageList>("stage { stageID: 110101 todayCount: 1 star: 3 } stage { stageID: 110103 star: 3 iftakenaward: 1 }")
             .stage());
-    ports::campaign().NormalStageRewardPanel.new_(11);
+    NormalStageRewardPanel::open(11);
     ASSERT_TRUE(NormalStageRewardPanel::isOpen());
     shoot("campaign_stage_reward");
 }

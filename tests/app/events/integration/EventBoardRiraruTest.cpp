@@ -88,10 +88,11 @@ TEST(EventBoardRiraru, TheRepeatFightIsRefusedShortOfOilOrAtThreeWins) {
         int oil;
         long long oilItems;
         int wins;
-        const char* call;  // the port call or toast instead of the fight; nullptr: it fights
+        const char* call;  // the port call or toast instead of the fight; nullptr: none
+        bool offersOilItems = false;  // the campaign's offer of the oil items instead
     };
     const Case cases[] = {
-        {5, 2, 0, "AlertLueduolingBuy.new(3)"},
+        {5, 2, 0, nullptr, true},
         {5, 0, 0, "OilSupplyPanel.new(1)"},
         {10, 0, 3, "toast:panel_activity_riraru_res_13"},
         {10, 0, 2, nullptr},
@@ -105,8 +106,11 @@ TEST(EventBoardRiraru, TheRepeatFightIsRefusedShortOfOilOrAtThreeWins) {
         r.fightStageId = 105;
         w.clearSent();
         const bool sent = r.RequestChallengeTwice();
-        EXPECT_EQ(sent, c.call == nullptr) << c.oil << " " << c.wins;
-        EXPECT_EQ(w.sentCount("DceSndWorldOpt"), c.call == nullptr ? 1 : 0);
+        const bool fights = c.call == nullptr && !c.offersOilItems;
+        EXPECT_EQ(sent, fights) << c.oil << " " << c.wins;
+        EXPECT_EQ(w.sentCount("DceSndWorldOpt"), fights ? 1 : 0);
+        EXPECT_EQ(CampaignFake::instance().lueduolingBuys, c.offersOilItems ? std::vector<int>{3} : std::vector<int>{})
+            << c.oil << " " << c.wins;
         if (!c.call) continue;
         const std::string call = c.call;
         if (call.rfind("toast:", 0) == 0)

@@ -38,6 +38,7 @@
 #include "app/services/ServicesModules.h"
 #include "app/login/LoginScene.h"
 #include "engine/Button.h"
+#include "CampaignFake.h"
 #include "ScreenshotCompare.h"
 #include "engine/Director.h"
 #include "engine/Sdl2Backend.h"
@@ -74,6 +75,9 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend, bool tutorialFa
     set.bind<ports::Activities>(set.add<HomePortActivities>());
     ContestsFake::bindIn(set);
     MapWarsFake::bindIn(set);
+    // The campaign's operations the home port and the scenes call; a test
+    // that adds the campaign's modules binds the real ones over it.
+    addCampaignFake(set);
     set.add<ReplyPorts>();
     set.add<FleetPorts>();
     set.add<CanUseSystem>();
