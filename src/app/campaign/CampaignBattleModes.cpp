@@ -203,7 +203,7 @@ void addStageModes() {
     };
     stage.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, kNpc, [&] {
-            const auto row = CampaignDataLib::getDataById(ports::campaign().MainWorldSystem.campaign());
+            const auto row = CampaignDataLib::getDataById(ports::Campaign::get().campaign());
             return row ? row->team : t.name();
         });
     };
@@ -235,7 +235,7 @@ void addStageModes() {
     };
     elite.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, kNpc, [] {
-            const int stage = ports::campaign().MainWorldSystem.bakeSpecialData();
+            const int stage = ports::Campaign::get().bakeSpecialData();
             const auto row = stage > 0 ? StageSpecialDataLib::getDataById(stage) : nullptr;
             return row ? row->name : std::string();
         });
@@ -506,7 +506,7 @@ void addExerciseModes() {
     offshore.afterReturn = [] { OffshoreExercisePanel::StartShipMoveAnim(); };
     offshore.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, kNpc, [&] {
-            const auto row = OffshoreExerciseDataLib::getDataById(ports::pve().OffshoreExerciseSystem.curstage() + 1);
+            const auto row = OffshoreExerciseDataLib::getDataById(ports::Campaign::get().curstage() + 1);
             return row ? sides::npcName(row->position1, t.name()) : t.name();
         });
     };
@@ -553,7 +553,7 @@ void addExerciseModes() {
     };
     raid.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, kNpc, [&] {
-            const auto row = FleetRaidStageDataLib::getDataById(ports::pve().FleetRaidSystem.nowChallengId());
+            const auto row = FleetRaidStageDataLib::getDataById(ports::Campaign::get().nowChallengId());
             return row ? sides::npcName(row->clientshow, t.name()) : t.name();
         });
     };
@@ -601,7 +601,7 @@ void addPlaneStageMode() {
     };
     plane.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, kNpc, [&] {
-            const auto row = leyteBayStageDataLib::getDataById(ports::pve().LeytebaySystem.lastBattleId());
+            const auto row = leyteBayStageDataLib::getDataById(ports::Campaign::get().lastBattleId());
             return row ? row->npcname : t.name();
         });
     };

@@ -6,7 +6,6 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Pve.h"
-#include "app/ports/Gear.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/LeytebayScreens.h"
 

@@ -10,7 +10,6 @@
 #include "app/base/SceneKit.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Fleet.h"
-#include "app/ports/Gear.h"
 
 namespace kh {
 

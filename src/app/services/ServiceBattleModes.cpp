@@ -139,7 +139,7 @@ ports::BattleSide reviewSide(const msg::TacticInfo& t, bool left) {
         }
     }
     if (review == 7 || ports::home().ChatOptData.chatbattle()) return sides::named(t, left);
-    if (ports::contests().RushHourSystem.battleFlag())
+    if (ports::Contests::get().battleFlag())
         return sides::leftIsPlayer(t, left, sides::kindByLength(t.uid()), [&] { return sides::rowName<rankNpcDataLib>(t); });
     if (sides::isOwn(t)) return ports::BattleSide{false, player, PlayerOptData::exists() ? PlayerOptData::instance().getName() : std::string()};
     return ports::BattleSide{true, player, t.name()};

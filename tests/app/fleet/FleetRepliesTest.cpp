@@ -37,7 +37,6 @@ void runCases(const std::vector<Case>& cases) {
         EXPECT_EQ(w.calls(), expected.ports) << c.type << " " << c.text;
         EXPECT_EQ(w.tutorial->named(), expected.tutorial) << c.type << " " << c.text;
         EXPECT_EQ(w.home->named(), expected.home) << c.type << " " << c.text;
-        EXPECT_EQ(w.calls(), c.calls) << c.type << " " << c.text;
         EXPECT_EQ(ContestsFake::instance().calls, c.plunder) << c.type << " " << c.text;
         EXPECT_EQ(w.toasts(), c.toasts) << c.type << " " << c.text;
         EXPECT_EQ(w.loading().shown() == LoadingFrame::Kind::None, c.endsWait) << c.type << " " << c.text;

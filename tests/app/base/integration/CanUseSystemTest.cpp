@@ -123,8 +123,7 @@ TEST(CanUseSystem, RechargeTiers) {
         [&](const std::string& path) { return path == "config/rechargeReward.txt" ? "h\nh\n" + tiers : std::string(); },
         nullptr);
     w.set.add<library::DataTables>();
-    bool window = true;
-    ports::activities().ActivitySystem.getStartTime.bind([&] { return window; });
+    auto& activities = HomePortActivities::instance();
     msg::DseActivityData d;
     d.set_rechargecount(500);
     d.add_rechargelist(1);
@@ -143,7 +142,7 @@ TEST(CanUseSystem, RechargeTiers) {
     for (const auto& c : cases) {
         tiers = c.tiers;
         RechargeRewardDataLib::processData("config/", "rechargeReward.txt");
-        window = c.window;
+        activities.openingWindow = c.window;
         f.CheckActivityYYHD();
         EXPECT_EQ(f.getActivityYYHDUseFlag(), c.flag) << c.tiers;
     }

@@ -87,13 +87,15 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
         w.deliver(sweep);
         EXPECT_TRUE(w.calls().has(call)) << type;
     }
-    // Plunder's and the arena's sweeps are the contests'.
+    // Plunder's and the arena's sweeps are the contests' (their records ask the
+    // contests' contract, here a fake).
     const std::vector<std::pair<int, std::vector<std::string>>> contests = {
         {8, {"OpenTenValueSet", "openRobbertyTenPanel"}},
         {3, {"openSweepSpeResultPanel"}},
     };
     for (const auto& [type, calls] : contests) {
         ReplyWorld w{families::battle()};
+        addEveryBattleMode();
         msg::DseBattleStartBySweep sweep;
         sweep.add_battlelist()->set_type(type);
         w.deliver(sweep);

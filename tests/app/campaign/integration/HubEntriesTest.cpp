@@ -22,7 +22,6 @@
 #include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/MapWars.h"
-#include "app/ports/Gear.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"

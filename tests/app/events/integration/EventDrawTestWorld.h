@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "../../../e2e/E2eKit.h"
-#include "../../e2e/E2eKit.h"
 #include "../EventActivities.h"
 #include "SwitchAreaWorld.h"
 #include "app/client/ReplyFamilies.h"

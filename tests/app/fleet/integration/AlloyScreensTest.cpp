@@ -4,6 +4,7 @@
 // on the engine's clock, and the choice by level of the alloys to resolve.
 
 #include "GearFleetWorld.h"
+#include "RisingNumbers.h"
 #include "app/fleet/AlloySystem.h"
 #include "app/kit/UiLayers.h"
 #include "app/fleet/screens/AlloyChangePanel.h"
@@ -42,13 +43,6 @@ std::vector<std::string> ids(const std::vector<AlloyOptData::EntryPtr>& list) {
 }
 
 // The texts of the rising numbers now on the alert layer.
-std::vector<std::string> risingNumbers() {
-    std::vector<std::string> out;
-    for (const auto& c : UiLayers::instance().layer(UiLayers::Alert)->getChildren())
-        if (auto* l = dynamic_cast<engine::Label*>(c.get())) out.push_back(l->getString());
-    return out;
-}
-
 const msg::DceAlloyPartsOpt& lastOpt(GearFleetWorld& w) { return w.map->GetPkg<msg::DceAlloyPartsOpt>(); }
 
 TEST(AlloyScreens, TheFittingScreenOffersTheFreeAlloysOfTheChosenSlotBestFirst) {

@@ -5,6 +5,7 @@
 // reply), and the ways in from the fleet screen and the dock.
 
 #include "GearFleetWorld.h"
+#include "RisingNumbers.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/kit/UiLayers.h"
@@ -28,13 +29,6 @@ void runeWorld(GearFleetWorld& w) {
                                              "attack: 420 } shiplist { " + kongo() + " }"));
     ASSERT_TRUE(w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1001' } soldierlist { shipid: 's-1002' } "
                                                 "captionid: 's-1001'"));
-}
-
-std::vector<std::string> risingNumbers() {
-    std::vector<std::string> out;
-    for (const auto& c : UiLayers::instance().layer(UiLayers::Alert)->getChildren())
-        if (auto* l = dynamic_cast<engine::Label*>(c.get())) out.push_back(l->getString());
-    return out;
 }
 
 TEST(RuneScreens, AShipsRuneNumberHoldsTwoDigitsASlotTheFirstSlotHighest) {

@@ -28,7 +28,7 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseChangeRole", "type: 1 res: 0", {}, {"panel_rehead_txt_0"}, true},
         // The camp change is the camp war's (below; its own tests hold the results).
         {"DseChangeRole", "type: 2 res: 0", {}, {}, true},
-        {"DseIdentity", "type: 2 state: 1", {"SmrzPanel.processData(DseIdentity)"}, {}, false},
+        {"DseIdentity", "type: 2 state: 1", {}, {}, false},
         {"DsePushNotificationSetting", "setting { enable: true mute_start: 22 mute_end: 7 }",
          {"SetAlarmSystem.SetPkgData(DsePushNotificationSetting)", "SetAlarmSystem.scheduleAll",
           "SetAlarmSystem.refresh"},

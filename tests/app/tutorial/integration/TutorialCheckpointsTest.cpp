@@ -8,7 +8,6 @@
 #include "TickRowRun.h"
 #include "TutorialTestWorld.h"
 #include "../../../messages/WireTestSupport.h"
-#include "../../messages/WireTestSupport.h"
 #include "app/base/TutorialManager.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/shell/core/Alerts.h"
