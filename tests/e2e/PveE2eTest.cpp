@@ -12,6 +12,7 @@
 #include <httplib.h>
 
 #include "../app/client/AppWorld.h"
+#include "E2eKit.h"
 #include "TouchPress.h"
 #include "DevServerProcess.h"
 #include "app/client/KeelHaven.h"
@@ -130,7 +131,8 @@ TEST(PveE2e, TheHomePortOpensTheDailyTasksAndAClaimShowsItsReward) {
     PveRun run;
     ASSERT_TRUE(run.reachHomePort()) << run.world.status();
     // The home port's daily button.
-    ASSERT_TRUE(test::pressButton(BaseUIState::instance().screen->find("topLeft", "richang_btn/btn")));
+    // Pressed once it takes a touch: the home port may still be opening over it.
+    ASSERT_TRUE(test::pressWhenReady(run.world, [] { return BaseUIState::instance().screen->find("topLeft", "richang_btn/btn"); }));
     ASSERT_TRUE(run.world.runUntil([] { return DayMissionPanel::isOpen(); }, 10));
     auto panel = DayMissionPanel::panel();
     // Tasks 1 and 2 wait to be claimed and lead the list; task 3 is claimed.
