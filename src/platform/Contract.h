@@ -96,4 +96,12 @@ void ModuleSet::bind(Owner& owner) {
     entries_.push_back(Entry{T::kContractName, [previous] { Contract<T>::slot_ = previous; }});
 }
 
+template <class T, class Owner>
+Owner& ModuleSet::addContract() {
+    if (Owner* existing = find<Owner>()) return *existing;
+    Owner& owner = add<Owner>();
+    bind<T>(owner);
+    return owner;
+}
+
 }  // namespace kh

@@ -83,6 +83,11 @@ public:
     template <class T, class Owner>
     void bind(Owner& owner);
 
+    // Adds Owner, the implementation of the contract T, and binds it; once:
+    // every adder of the features Owner serves calls it, and the first adds.
+    template <class T, class Owner>
+    Owner& addContract();
+
     // The set that is alive now, or nullptr.
     static ModuleSet* current();
 

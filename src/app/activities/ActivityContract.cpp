@@ -28,13 +28,6 @@ ActivityRedDots* dots() { return ActivityRedDots::find(); }
 bool flagOpen(int id) { return ActivityFlags::find() != nullptr && ActivityFlags::find()->isOpen(id); }
 }  // namespace
 
-ActivityContract& ActivityContract::ensure(ModuleSet& set) {
-    if (auto* c = ActivityContract::find()) return *c;
-    auto& c = set.add<ActivityContract>();
-    set.bind<ports::Activities>(c);
-    return c;
-}
-
 // ---- the activity bar ----
 
 std::vector<int> ActivityContract::getOpenList() {

@@ -12,10 +12,6 @@ namespace kh {
 
 class ActivityContract final : public Module<ActivityContract>, public ports::Activities {
 public:
-    // Adds the object and binds it as ports::Activities, once for all of the
-    // activities' adders (whichever runs first).
-    static ActivityContract& ensure(ModuleSet& set);
-
     std::vector<int> getOpenList() override;
     std::optional<ports::ActivityButton> getActivity(int id) override;
     bool getTipList(int id) override;

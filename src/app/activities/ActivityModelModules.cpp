@@ -52,7 +52,7 @@ void addActivityModelModules(ModuleSet& set) {
     set.bind<ActivitySwitches>(flags);
     flags.holdsSuperSupplyPack = [] { return ports::Events::exists() && ports::events().CJBJSystem.holdsPack(); };
     set.add<ActivityRedDots>();
-    ActivityContract::ensure(set);
+    set.addContract<ports::Activities, ActivityContract>();
     // The start-up's init registers the models and lights the two military-goods dots.
     set.add<YYActivitySystem>().onInit.bind([] {
         if (auto* f = ActivityFlags::find()) f->registerModels();

@@ -66,7 +66,7 @@ void bindActivityModelPorts(ModelPorts& m) {
 void addActivityModules(ModuleSet& set) {
     set.add<ActivityHub>().listenForClaims();
     set.add<ActivityBar>();
-    ActivityContract::ensure(set);
+    set.addContract<ports::Activities, ActivityContract>();
     addActivityHubEntries();
     addActivityPanelAnchors();
     if (ReplyPorts::exists()) bindActivityReplyPorts(ReplyPorts::instance());

@@ -22,7 +22,7 @@ namespace kh {
 void addActivityRewardModules(ModuleSet& set) {
     auto& w = set.add<WelfareSystem>();
     set.add<LoginBigGiftSystem>();
-    ActivityContract::ensure(set);
+    set.addContract<ports::Activities, ActivityContract>();
     addActivityRewardEntries(w);
     // Rewards of drop types no table names: the global drop lookup's last resort.
     if (GlobalSystem::exists())

@@ -83,11 +83,4 @@ int CampaignContract::lastBattleId() {
     return l ? l->lastBattleId : 0;
 }
 
-CampaignContract& addCampaignContract(ModuleSet& set) {
-    if (auto* existing = CampaignContract::find()) return *existing;
-    auto& contract = set.add<CampaignContract>();
-    set.bind<ports::Campaign>(contract);
-    return contract;
-}
-
 }  // namespace kh

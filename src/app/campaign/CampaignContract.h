@@ -30,8 +30,4 @@ public:
     int lastBattleId() override;
 };
 
-// Adds the contract and binds it, once, whichever of the campaign's adders
-// (addCampaignModules, addPveModules) runs first.
-CampaignContract& addCampaignContract(ModuleSet& set);
-
 }  // namespace kh

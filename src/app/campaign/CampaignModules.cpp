@@ -158,7 +158,7 @@ void registerCampaignScenes() {
 }
 
 void addCampaignModules(ModuleSet& set) {
-    addCampaignContract(set);
+    set.addContract<ports::Campaign, CampaignContract>();
     registerCampaignScenes();
     set.add<MainWorldSystem>();
     set.add<UnlockSystem>();

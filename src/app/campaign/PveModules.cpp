@@ -46,7 +46,7 @@ M* live() {
 }  // namespace
 
 void addPveModules(ModuleSet& set) {
-    addCampaignContract(set);
+    set.addContract<ports::Campaign, CampaignContract>();
     set.add<DayMissionSystem>();
     set.add<DayMissionTiaoZhanSystem>();
     set.add<ChengJiuSystem>();

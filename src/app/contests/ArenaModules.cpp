@@ -20,7 +20,7 @@ void addArenaModules(ModuleSet& set) {
     modelPorts().AllGameRankPanel.openRankList2.bind([] { AllGameRankPanel::openRankList2(); });
     ports::addTutorialAnchor("ArenaPanel.getGuidestep", [] { return ArenaPanel::getGuidestep(); });
     set.add<BiwuSystem>();
-    addContestsContract(set);
+    set.addContract<ports::Contests, ContestsContract>();
     addArenaBattleModes();
     addArenaHubRecords();
     addContestTickRows(ContestArea::Arena);

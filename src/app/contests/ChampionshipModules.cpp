@@ -10,7 +10,7 @@ namespace kh {
 void addChampionshipModules(ModuleSet& set) {
     set.add<AllServerZBSystem>();
     set.add<DianFengTiaoZhanSystem>();
-    addContestsContract(set);
+    set.addContract<ports::Contests, ContestsContract>();
     addChampionshipBattleModes();
     addChampionshipHubRecords();
     addGuildTournamentModules(set);

@@ -24,11 +24,6 @@
 
 namespace kh {
 
-void addContestsContract(ModuleSet& set) {
-    if (ContestsContract::exists()) return;
-    set.bind<ports::Contests>(set.add<ContestsContract>());
-}
-
 // ---- the all-game ranking board ----
 
 bool ContestsContract::getPanelIsOpen() { return AllGameRankPanel::getPanelIsOpen(); }

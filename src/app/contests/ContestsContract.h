@@ -91,8 +91,4 @@ public:
     bool getActiveFlag() override;
 };
 
-// Adds the contract's object and binds it (once, from whichever contests
-// adder runs first).
-void addContestsContract(ModuleSet& set);
-
 }  // namespace kh

@@ -19,7 +19,7 @@ void addCrossServerModules(ModuleSet& set) {
     set.add<GlobalAreanSystem>();
     set.add<WorldBattleSystem>();
     addGlobalGuildBattle(set);
-    addContestsContract(set);
+    set.addContract<ports::Contests, ContestsContract>();
     addCrossServerBattleModes();
     addPlunderModules(set);
     addRushHourModules(set);

@@ -34,7 +34,7 @@ void addCampWarModules(ModuleSet& set) {
     set.add<CampBattleSystem>();
     addGlobalCampWarModules(set);
     addCampWarBattleModes();
-    addMapWarsContract(set);
+    set.addContract<ports::MapWars, MapWarsContract>();
     if (ModelPorts::exists()) ModelPorts::instance().CampBattleUI.ShowChatCanUse.bind([] { CampBattleUI::ShowChatCanUse(); });
     addMapWarTickRows();
     addCampWarHomeEntries();

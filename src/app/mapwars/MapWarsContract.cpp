@@ -13,11 +13,6 @@
 
 namespace kh {
 
-void addMapWarsContract(ModuleSet& set) {
-    if (MapWarsContract::exists()) return;
-    set.bind<ports::MapWars>(set.add<MapWarsContract>());
-}
-
 // ---- the camp battle ----
 
 void MapWarsContract::needOpenCampBattle(long long on) {

@@ -49,7 +49,4 @@ public:
     void closePortTeam() override;
 };
 
-// Adds the contract's object and binds it (once, from either adder).
-void addMapWarsContract(ModuleSet& set);
-
 }  // namespace kh

@@ -16,7 +16,7 @@ void addOceanWarModules(ModuleSet& set) {
     set.bind<GuildBattleCalendar>(set.add<GuildBattleSystem>());
     addGuildWarHomeEntries();
     set.add<AtlanticeBattleSystem>();
-    addMapWarsContract(set);
+    set.addContract<ports::MapWars, MapWarsContract>();
     addOceanWarBattleModes();
     addMapWarHubRecords();
     if (SceneSystem::exists()) {
