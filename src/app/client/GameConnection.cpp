@@ -21,56 +21,93 @@
 
 namespace kh {
 
-void bindGameConnectionPorts(ConnectionPorts& p, SocketSender& sender, std::function<void()> loggedIn) {
-    bindSenderPorts(p, sender);
-    p.setTimeZone.bind([](int zone) {
-        if (PlayerOptData::exists()) PlayerOptData::instance().setTimeZone(zone);
-    });
-    p.setServerTime.bind([](long long t) {
-        if (PlayerOptData::exists()) PlayerOptData::instance().setServerTime(t);
-    });
-    p.getDataDay.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getDataDay() : 0; });
-    p.getRawServerTime.bind([] { return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0; });
-    p.getTimeZone.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0; });
-    p.restart.bind([] { GlobalSystem::restart(); });
-    // Only an iOS build asks the device whether the internet is reachable.
-    p.internetLost.bind([] {
-        return Channels::isIosPlatform(AppEnvironment::targetPlatform()) && platform::Device::exists() &&
-               platform::Device::instance().reachability() == platform::Reachability::None;
-    });
-    p.setAllTouchEnable.bind([](bool enable) {
-        if (GlobalSystem::exists()) GlobalSystem::instance().hooks.setAllTouchEnable(enable);
-    });
-    p.getAutherData.bind([&sender, loggedIn = std::move(loggedIn)] {
-        if (loggedIn) loggedIn();
-        // The burst brings the account's switches and dots again; nothing of
-        // a previous login may show meanwhile.
-        ports::Activities::get().resetForLogin();
-        sender.getAutherData();
-    });
-    // The guild war's silent refresh after login: its state reply opens nothing.
-    p.setGuildBattleJustGetData.bind([](bool value) {
-        if (ModelPorts::exists()) ModelPorts::instance().GuildBattleSystem.justGetData = value;
-    });
-    // The cross-server guild battle's silent refresh after login.
-    p.setGlobalGuildBattleJustForData.bind([](bool value) {
-        ports::Contests::get().setJustForData(value);
-    });
-    // The peak challenge's state at login, on its opening days.
-    p.DianFengLoginDataSocket.bind([] {
-        ports::Contests::get().LoginDataSocket();
-    });
-    p.setWorldBattleServerIsHave.bind([](bool value) {
-        if (LoginSystem::exists()) LoginSystem::instance().serverIsHave = value;
-    });
-    // The daily spend's silent fetch, between the guild data and the soul pieces.
-    p.TTXFJustForData.bind([] {
-        if (ports::Events::exists()) ports::events().TTXFActivitySystem.JustForData();
-    });
-    p.ServerChooseRequest.bind([] {
-        if (LoginSystem::exists()) LoginSystem::instance().ServerChooseRequest();
-    });
+void GameConnectionNeeds::setTimeZone(int zone) {
+    if (PlayerOptData::exists()) PlayerOptData::instance().setTimeZone(zone);
 }
+
+void GameConnectionNeeds::setServerTime(long long t) {
+    if (PlayerOptData::exists()) PlayerOptData::instance().setServerTime(t);
+}
+
+int GameConnectionNeeds::getDataDay() { return PlayerOptData::exists() ? PlayerOptData::instance().getDataDay() : 0; }
+
+long long GameConnectionNeeds::getRawServerTime() {
+    return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0;
+}
+
+int GameConnectionNeeds::getTimeZone() { return PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0; }
+
+void GameConnectionNeeds::restart() { GlobalSystem::restart(); }
+
+void GameConnectionNeeds::setAllTouchEnable(bool enable) {
+    if (GlobalSystem::exists()) GlobalSystem::instance().hooks.setAllTouchEnable(enable);
+}
+
+// Only an iOS build asks the device whether the internet is reachable.
+bool GameConnectionNeeds::internetLost() {
+    return Channels::isIosPlatform(AppEnvironment::targetPlatform()) && platform::Device::exists() &&
+           platform::Device::instance().reachability() == platform::Reachability::None;
+}
+
+void GameConnectionNeeds::heartBeat() { if (auto* s = SocketSender::find()) s->heartBeat(); }
+
+void GameConnectionNeeds::getAutherData() {
+    if (loggedIn) loggedIn();
+    // The burst brings the account's switches and dots again; nothing of
+    // a previous login may show meanwhile.
+    ports::Activities::get().resetForLogin();
+    if (auto* s = SocketSender::find()) s->getAutherData();
+}
+
+void GameConnectionNeeds::GetEmailList(int type) { if (auto* s = SocketSender::find()) s->GetEmailList(type); }
+
+void GameConnectionNeeds::DceCaptainList() { if (auto* s = SocketSender::find()) s->DceCaptainList(); }
+
+void GameConnectionNeeds::getShipList() { if (auto* s = SocketSender::find()) s->getShipList(); }
+
+void GameConnectionNeeds::getSoliderList() { if (auto* s = SocketSender::find()) s->getSoliderList(); }
+
+void GameConnectionNeeds::setGlobalGuildBattleJustForData(bool value) { ports::Contests::get().setJustForData(value); }
+
+void GameConnectionNeeds::getMemberList() { if (auto* s = SocketSender::find()) s->getMemberList(); }
+
+void GameConnectionNeeds::getGlobalGuildBattleData() {
+    if (auto* s = SocketSender::find()) s->getGlobalGuildBattleData();
+}
+
+void GameConnectionNeeds::setWorldBattleServerIsHave(bool value) {
+    if (LoginSystem::exists()) LoginSystem::instance().serverIsHave = value;
+}
+
+void GameConnectionNeeds::ServerChooseRequest() {
+    if (LoginSystem::exists()) LoginSystem::instance().ServerChooseRequest();
+}
+
+void GameConnectionNeeds::DceAchievementData() { if (auto* s = SocketSender::find()) s->DceAchievementData(); }
+
+void GameConnectionNeeds::DceChallengeTaskData(int opcode, bool all) {
+    if (auto* s = SocketSender::find()) s->DceChallengeTaskData(opcode, all);
+}
+
+void GameConnectionNeeds::getShopItemData() { if (auto* s = SocketSender::find()) s->getShopItemData(); }
+
+void GameConnectionNeeds::setGuildBattleJustGetData(bool value) {
+    if (ModelPorts::exists()) ModelPorts::instance().GuildBattleSystem.justGetData = value;
+}
+
+void GameConnectionNeeds::getGuildBattleData() { if (auto* s = SocketSender::find()) s->getGuildBattleData(); }
+
+void GameConnectionNeeds::getGuildData() { if (auto* s = SocketSender::find()) s->getGuildData(); }
+
+void GameConnectionNeeds::TTXFJustForData() {
+    if (ports::Events::exists()) ports::events().TTXFActivitySystem.JustForData();
+}
+
+void GameConnectionNeeds::GetSoulPieceDataList() { if (auto* s = SocketSender::find()) s->GetSoulPieceDataList(); }
+
+void GameConnectionNeeds::GetPlunderList() { if (auto* s = SocketSender::find()) s->GetPlunderList(); }
+
+void GameConnectionNeeds::DianFengLoginDataSocket() { ports::Contests::get().LoginDataSocket(); }
 
 ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
     return [loggedIn](std::shared_ptr<PkgMap> registry, const std::string& ip, int port) -> std::function<void()> {
@@ -88,7 +125,7 @@ ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
             auto& transport = set->add<Transport>(std::move(registry), ip, port, std::move(options));
             auto& sender = set->add<SocketSender>(transport);
             bindSenderHooks(sender);
-            bindGameConnectionPorts(transport.ports(), sender, loggedIn);
+            set->addContract<ConnectionNeeds, GameConnectionNeeds>().loggedIn = loggedIn;
             if (BasicWatcher::exists()) BasicWatcher::instance().init(transport);
             transport.Connect();
         }

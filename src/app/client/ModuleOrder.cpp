@@ -6,6 +6,7 @@
 
 #include "app/kit/LayoutLoader.h"
 #include "app/base/AppEnvironment.h"
+#include "app/client/GameConnection.h"
 #include "app/client/KeelHaven.h"
 #include "app/client/LoadingFrameView.h"
 #include "app/kit/GlobalSystem.h"
@@ -242,7 +243,11 @@ ModuleOrder ModuleOrder::standard() {
     order.add(388, "protocol/ProtocolMgr", [](ModuleSet& set) { set.add<ProtocolSlot>(); });
     // The connection itself (Transport, with SocketSender over it) is made
     // when the start opens it; its settings and the heartbeat load here.
-    order.add(390, "Transport", [](ModuleSet& set) { set.add<IODefines>(platform::BuildSettings::instance()); });
+    // What the connection needs of the layers above is answered from here on.
+    order.add(390, "Transport", [](ModuleSet& set) {
+        set.add<IODefines>(platform::BuildSettings::instance());
+        set.addContract<ConnectionNeeds, GameConnectionNeeds>();
+    });
     // The reply table registers its handlers when the connection is made
     // (gameConnectionOpener), before the first connect.
     order.add(391, "BasicWatcher", [](ModuleSet& set) {

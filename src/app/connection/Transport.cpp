@@ -38,12 +38,11 @@ Transport::Transport(std::shared_ptr<PkgMap> pkgMap, std::string ip, int port, T
       ip_(std::move(ip)),
       port_(port),
       now_(std::move(options.now)),
-      resolver_(std::move(options.resolver)),
-      ports_(std::make_shared<ConnectionPorts>()) {
+      resolver_(std::move(options.resolver)) {
     logInfo("Transport:ctor, begin");
     if (!now_) now_ = [] { return static_cast<long long>(std::time(nullptr)); };
     if (!resolver_) resolver_ = std::make_shared<platform::SystemResolver>();
-    HeartBeat::instance().init([this] { ports_->heartBeat(); });
+    HeartBeat::instance().init([] { ConnectionNeeds::get().heartBeat(); });
     RegisterHandler(ID_DseAuthState, [this](Pkg& p) { onAuthState(p); });
     RegisterHandler(ID_DseEstablishKey, [this](Pkg& p) { onEstablishKey(p); });
 }
@@ -172,7 +171,7 @@ std::string Transport::queuedPayload(std::size_t index) const {
 void Transport::step() {
     if (!socket_.isOpen() && !lookup_ && _connectState != kConnecting) return;
 
-    if (ports_->internetLost()) {
+    if (ConnectionNeeds::get().internetLost()) {
         Close();
         alertRestart();
     }
@@ -358,11 +357,11 @@ void Transport::resetAskTryConnect() {
 }
 
 void Transport::alertRestart() {
-    ports_->setAllTouchEnable(true);
+    ConnectionNeeds::get().setAllTouchEnable(true);
     hideLoading();
     if (!Alerts::exists()) return;
     Alerts::instance().alertRestart(
-        text("alert_conectFail", 0, false), [this] { ports_->restart(); }, [this] { resetAskTryConnect(); });
+        text("alert_conectFail", 0, false), [] { ConnectionNeeds::get().restart(); }, [this] { resetAskTryConnect(); });
 }
 
 // ---- auth and key exchange -------------------------------------------------
@@ -426,8 +425,8 @@ void Transport::onAuthState(Pkg& pkg) {
     stopAuthWatchdog();
     logInfo("==DseAuthState:" + pkgText(m));
     if (m.pass()) {
-        ports_->setTimeZone(m.zone());
-        ports_->setServerTime(m.time());
+        ConnectionNeeds::get().setTimeZone(m.zone());
+        ConnectionNeeds::get().setServerTime(m.time());
         // The try count is reset only when the key exchange completes (not by the
         // socket becoming ready, nor by this verdict), so that a server that
         // accepts and drops every connection, or passes the auth and then sends
@@ -451,7 +450,7 @@ void Transport::onAuthState(Pkg& pkg) {
     logInfo("Logion Error ! code : " + std::to_string(m.type()));
     if (!Alerts::exists()) return;
     if (m.type() == 1) {
-        Alerts::instance().alertOK(text("system_alert_loginFail", 0, false), [this] { ports_->restart(); });
+        Alerts::instance().alertOK(text("system_alert_loginFail", 0, false), [] { ConnectionNeeds::get().restart(); });
     } else if (m.type() == 2) {
         Alerts::instance().alertOK(text("system_alert_ban", m.leftmin(), true), nullptr);
     }
@@ -488,7 +487,7 @@ void Transport::onEstablishKey(Pkg& pkg) {
 }
 
 void Transport::loginBurst() {
-    auto& p = *ports_;
+    auto& p = ConnectionNeeds::get();
     p.getAutherData();
     p.GetEmailList(2);
     p.DceCaptainList();
@@ -512,10 +511,11 @@ void Transport::loginBurst() {
 }
 
 void Transport::newDayCheck() {
-    int dataDay = ports_->getDataDay();
+    auto& needs = ConnectionNeeds::get();
+    int dataDay = needs.getDataDay();
     if (dataDay == 0) return;
     // The raw server clock plus the server's zone, once: the server's local hour count.
-    double hours = std::floor(static_cast<double>(ports_->getRawServerTime()) / 3600.0 + ports_->getTimeZone());
+    double hours = std::floor(static_cast<double>(needs.getRawServerTime()) / 3600.0 + needs.getTimeZone());
     double dayValue = hours / 24.0;
     if (dataDay < dayValue) sendEmpty(ID_DceNewDay);
 }

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "app/shell/core/GameTimer.h"
-#include "app/connection/ConnectionPorts.h"
+#include "app/connection/ConnectionNeeds.h"
 #include "app/connection/Frames.h"
 #include "app/protocol/MessageSink.h"
 #include "app/protocol/PkgMap.h"
@@ -72,9 +72,6 @@ public:
     // The reconnection rounds.
     void askTryConnect();
     void resetAskTryConnect();
-
-    // What the connection asks of the layers above; they bind its ports.
-    ConnectionPorts& ports() { return *ports_; }
 
     // What tests and the benchmark look at.
     int retryCount() const { return retryCount_; }
@@ -132,7 +129,6 @@ private:
     int port_ = 0;
     std::function<long long()> now_;
     std::shared_ptr<platform::HostResolver> resolver_;
-    std::shared_ptr<ConnectionPorts> ports_;
 
     int _connectState = kClosed;
     std::string _connectIPType = "Ipv4";

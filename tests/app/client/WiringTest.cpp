@@ -48,6 +48,7 @@ const std::set<std::string> kBoundContracts = {
     "ActivitySwitches",
     "Battle",
     "Campaign",
+    "ConnectionNeeds",
     "Contests",
     "Fleet",
     "GuildBattleCalendar",

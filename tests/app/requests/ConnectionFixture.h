@@ -1,8 +1,8 @@
 #pragma once
 // The connection's test world: a manual clock and timer scheduler, the shell
 // modules the connection talks to, a filled registry, a Transport with a table
-// resolver, SocketSender behind recording ports, and a raw loopback peer that
-// speaks the server's side byte by byte.
+// resolver, SocketSender behind a recording fake of the connection's needs,
+// and a raw loopback peer that speaks the server's side byte by byte.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -27,7 +27,6 @@
 #include "app/shell/core/LoadingFrame.h"
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
-#include "app/requests/SocketSenderPorts.h"
 #include "app/connection/Transport.h"
 #include "app/connection/HeartBeat.h"
 #include "app/protocol/ProtocolMgr.h"
@@ -38,6 +37,7 @@
 #include "platform/KeyAgreement.h"
 #include "platform/Log.h"
 #include "platform/Rc4.h"
+#include "ContractFake.h"
 #include "ManualTimers.h"
 
 namespace kh::test {
@@ -71,61 +71,59 @@ private:
     };
 };
 
-// Records every connection port call in order, and passes the request rows on
-// to SocketSender.
-struct RecordingPorts {
-    std::vector<std::string> calls;
+// What the connection needs, as the test sees it: every call recorded in
+// order, the clock answers the test sets, and the request rows passed on to
+// SocketSender.
+struct RecordingNeeds : ContractFake<RecordingNeeds, ConnectionNeeds> {
     int dataDay = 0;
     long long rawTime = 0;
     int zone = 0;
     int restarts = 0;
+    bool offline = false;  // internetLost()
 
-    void bind(ConnectionPorts& p, SocketSender& sender) {
-        bindSenderPorts(p, sender);
-        p.setTimeZone.bind([this](int z) { calls.push_back("setTimeZone " + std::to_string(z)); });
-        p.setServerTime.bind([this](long long t) { calls.push_back("setServerTime " + std::to_string(t)); });
-        p.getDataDay.bind([this] { return dataDay; });
-        p.getRawServerTime.bind([this] { return rawTime; });
-        p.getTimeZone.bind([this] { return zone; });
-        p.restart.bind([this] { ++restarts; });
-        p.setAllTouchEnable.bind([this](bool on) { calls.push_back(on ? "touch on" : "touch off"); });
-        // The request rows are recorded, then sent.
-        auto row = [this](Port<void()>& port, std::string name, auto send) {
-            port.bind([this, name = std::move(name), send] {
-                calls.push_back(name);
-                send();
-            });
-        };
-        row(p.getAutherData, "getAutherData", [&sender] { sender.getAutherData(); });
-        row(p.DceCaptainList, "DceCaptainList", [&sender] { sender.DceCaptainList(); });
-        row(p.getShipList, "getShipList", [&sender] { sender.getShipList(); });
-        row(p.getSoliderList, "getSoliderList", [&sender] { sender.getSoliderList(); });
-        row(p.getMemberList, "getMemberList", [&sender] { sender.getMemberList(); });
-        row(p.getGlobalGuildBattleData, "getGlobalGuildBattleData", [&sender] { sender.getGlobalGuildBattleData(); });
-        row(p.ServerChooseRequest, "ServerChooseRequest", [] {});
-        row(p.DceAchievementData, "DceAchievementData", [&sender] { sender.DceAchievementData(); });
-        row(p.getShopItemData, "getShopItemData", [&sender] { sender.getShopItemData(); });
-        row(p.getGuildBattleData, "getGuildBattleData", [&sender] { sender.getGuildBattleData(); });
-        row(p.getGuildData, "getGuildData", [&sender] { sender.getGuildData(); });
-        row(p.TTXFJustForData, "TTXFJustForData", [] {});
-        row(p.GetSoulPieceDataList, "GetSoulPieceDataList", [&sender] { sender.GetSoulPieceDataList(); });
-        row(p.GetPlunderList, "GetPlunderList", [&sender] { sender.GetPlunderList(); });
-        row(p.DianFengLoginDataSocket, "DianFengLoginDataSocket", [] {});
-        p.GetEmailList.bind([this, &sender](int type) {
-            calls.push_back("GetEmailList " + std::to_string(type));
-            sender.GetEmailList(type);
-        });
-        p.DceChallengeTaskData.bind([this, &sender](int opcode, bool all) {
-            calls.push_back("DceChallengeTaskData " + std::to_string(opcode) + (all ? " true" : " false"));
-            sender.DceChallengeTaskData(opcode, all);
-        });
-        auto flag = [this](Port<void(bool)>& port, std::string name) {
-            port.bind([this, name = std::move(name)](bool v) { calls.push_back(name + (v ? " true" : " false")); });
-        };
-        flag(p.setGlobalGuildBattleJustForData, "JustForData");
-        flag(p.setWorldBattleServerIsHave, "serverIsHave");
-        flag(p.setGuildBattleJustGetData, "justGetData");
+    void setTimeZone(int z) override { note("setTimeZone " + std::to_string(z)); }
+    void setServerTime(long long t) override { note("setServerTime " + std::to_string(t)); }
+    int getDataDay() override { return dataDay; }
+    long long getRawServerTime() override { return rawTime; }
+    int getTimeZone() override { return zone; }
+    void restart() override { ++restarts; }
+    void setAllTouchEnable(bool on) override { note(on ? "touch on" : "touch off"); }
+    bool internetLost() override { return offline; }
+    // The heartbeat is not recorded: it goes out on its own clock.
+    void heartBeat() override { sender().heartBeat(); }
+
+    // The request rows are recorded, then sent.
+    void getAutherData() override { row("getAutherData").getAutherData(); }
+    void GetEmailList(int type) override { row("GetEmailList " + std::to_string(type)).GetEmailList(type); }
+    void DceCaptainList() override { row("DceCaptainList").DceCaptainList(); }
+    void getShipList() override { row("getShipList").getShipList(); }
+    void getSoliderList() override { row("getSoliderList").getSoliderList(); }
+    void setGlobalGuildBattleJustForData(bool v) override { flag("JustForData", v); }
+    void getMemberList() override { row("getMemberList").getMemberList(); }
+    void getGlobalGuildBattleData() override { row("getGlobalGuildBattleData").getGlobalGuildBattleData(); }
+    void setWorldBattleServerIsHave(bool v) override { flag("serverIsHave", v); }
+    void ServerChooseRequest() override { note("ServerChooseRequest"); }
+    void DceAchievementData() override { row("DceAchievementData").DceAchievementData(); }
+    void DceChallengeTaskData(int opcode, bool all) override {
+        row("DceChallengeTaskData " + std::to_string(opcode) + (all ? " true" : " false"))
+            .DceChallengeTaskData(opcode, all);
     }
+    void getShopItemData() override { row("getShopItemData").getShopItemData(); }
+    void setGuildBattleJustGetData(bool v) override { flag("justGetData", v); }
+    void getGuildBattleData() override { row("getGuildBattleData").getGuildBattleData(); }
+    void getGuildData() override { row("getGuildData").getGuildData(); }
+    void TTXFJustForData() override { note("TTXFJustForData"); }
+    void GetSoulPieceDataList() override { row("GetSoulPieceDataList").GetSoulPieceDataList(); }
+    void GetPlunderList() override { row("GetPlunderList").GetPlunderList(); }
+    void DianFengLoginDataSocket() override { note("DianFengLoginDataSocket"); }
+
+private:
+    static SocketSender& sender() { return SocketSender::instance(); }
+    SocketSender& row(std::string call) {
+        note(std::move(call));
+        return sender();
+    }
+    void flag(const std::string& name, bool v) { note(name + (v ? " true" : " false")); }
 };
 
 // A loopback listener whose one connection the test reads and writes raw.
@@ -293,9 +291,8 @@ protected:
     Transport& transport(const std::string& host = "game.test", int port = 8601) {
         if (!transport_) {
             transport_ = &set.add<Transport>(map, host, port, TransportOptions{[this] { return now; }, resolver});
-            sender_ = &set.add<SocketSender>(*transport_);
-            ports = std::make_shared<RecordingPorts>();
-            ports->bind(transport_->ports(), *sender_);
+            set.add<SocketSender>(*transport_);
+            needs = &RecordingNeeds::bindIn(set);
         }
         return *transport_;
     }
@@ -362,13 +359,12 @@ protected:
     std::shared_ptr<TableResolver> resolver = std::make_shared<TableResolver>();
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
     ModuleSet set;
-    std::shared_ptr<RecordingPorts> ports;
+    RecordingNeeds* needs = nullptr;
     ClientStream stream;
     platform::KeyAgreement serverKeys;
 
 private:
     Transport* transport_ = nullptr;
-    SocketSender* sender_ = nullptr;
 };
 
 }  // namespace kh::test

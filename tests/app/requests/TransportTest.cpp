@@ -32,24 +32,32 @@ msg::DseEstablishKey keyReply(bool enable, std::vector<int> entries) {
 
 }  // namespace
 
-// The Transport owns its ports rather than a module of its own: they are made
-// while the set is alive all the same, so the set's list shows whether they
-// are bound.
-TEST_F(ConnectionTest, TheConnectionsPortsJoinTheLiveSet) {
+// The connection asks the layers above through the contract bound in the set:
+// a device that reports the internet lost drops the connection at the next
+// step (its reconnection rounds begin) and offers the restart at once, with
+// the screen's touch given back.
+TEST_F(ConnectionTest, ALostInternetDropsTheConnectionAndOffersTheRestart) {
     Transport& t = transport();
-    const auto& listed = set.ports();
-    const PortBase* mine[] = {&t.ports().setTimeZone, &t.ports().getShipList, &t.ports().DianFengLoginDataSocket};
-    for (const PortBase* p : mine) {
-        EXPECT_NE(std::find(listed.begin(), listed.end(), p), listed.end()) << p->name();
-        EXPECT_TRUE(p->bound()) << p->name();
-    }
-    EXPECT_FALSE(t.ports().internetLost.bound());  // a device build binds it
+    EXPECT_TRUE(ConnectionNeeds::bound());
+    connectToPeer();
+    t.step();
+    EXPECT_EQ(t.GetState(), Transport::kConnected);  // the internet is there
+    EXPECT_FALSE(Alerts::instance().dialogOpen());
+    needs->offline = true;
+    t.step();
+    EXPECT_EQ(t.retryCount(), 1);  // the dropped connection's first try
+    ASSERT_TRUE(Alerts::instance().dialogOpen());
+    EXPECT_EQ(Alerts::instance().openRequest()->text, "alert_conectFail");
+    ASSERT_FALSE(needs->calls.empty());
+    EXPECT_EQ(needs->calls.back(), "touch on");
+    Alerts::instance().pressOk();
+    EXPECT_EQ(needs->restarts, 1);
 }
 
 TEST_F(ConnectionTest, ConnectionOpensWithHeaderAuthLineThenQueuedFramesInTheClear) {
     Transport& t = transport();
     EXPECT_EQ(t.GetState(), Transport::kClosed);
-    t.ports().heartBeat();  // queued while no connection is up
+    ConnectionNeeds::get().heartBeat();  // queued while no connection is up
     t.Connect();
     EXPECT_EQ(t.GetState(), Transport::kConnecting);
     t.Connect();  // no second socket while connecting
@@ -97,15 +105,15 @@ TEST_F(ConnectionTest, ChangingTheObjectAfterTheSendChangesNothingSent) {
 
 TEST_F(ConnectionTest, PassingAuthSendsTheKeyClearThenTheBurstGoesOutEnciphered) {
     logIn();
-    ASSERT_GE(ports->calls.size(), 2u);
-    EXPECT_EQ(ports->calls[0], "setTimeZone 8");  // before the server time, which reads it
-    EXPECT_EQ(ports->calls[1], "setServerTime 1700000000");
+    ASSERT_GE(needs->calls.size(), 2u);
+    EXPECT_EQ(needs->calls[0], "setTimeZone 8");  // before the server time, which reads it
+    EXPECT_EQ(needs->calls[1], "setServerTime 1700000000");
     msg::DceEstablishKey key;
     ASSERT_TRUE(key.ParsePartialFromString(stream.frames[stream.cipherFrom - 1].payload));
     ASSERT_EQ(key.pub_key_size(), 32);
     for (int v : key.pub_key()) EXPECT_TRUE(v >= 0 && v <= 255);
 
-    std::vector<std::string> after(ports->calls.begin() + 2, ports->calls.end());
+    std::vector<std::string> after(needs->calls.begin() + 2, needs->calls.end());
     EXPECT_EQ(after, burstCalls());
     EXPECT_FALSE(transport().authWatchdogRunning());
     EXPECT_TRUE(HeartBeat::instance().running());
@@ -154,13 +162,13 @@ TEST_F(ConnectionTest, UnusableKeysFailTheExchangeAndClearKeysAreTheServersChoic
     for (const auto& c : failing) {
         connectToPeer();
         peer.write(serverFrame(authState(true)));
-        ASSERT_TRUE(pump([&] { return ports->calls.size() >= 2; })) << c.name;
-        ports->calls.clear();
+        ASSERT_TRUE(pump([&] { return needs->calls.size() >= 2; })) << c.name;
+        needs->calls.clear();
         const int triesBefore = tries();
         peer.write(serverFrame(c.reply));
         ASSERT_TRUE(pump([&] { return transport().GetState() == Transport::kConnecting; })) << c.name;
         EXPECT_FALSE(transport().hasCipher()) << c.name;
-        EXPECT_TRUE(ports->calls.empty()) << c.name;  // no burst
+        EXPECT_TRUE(needs->calls.empty()) << c.name;  // no burst
         EXPECT_FALSE(HeartBeat::instance().running()) << c.name;
         EXPECT_EQ(tries(), triesBefore + 1) << c.name << ": a failed exchange is a failed try";
         EXPECT_TRUE(logged("key exchange failed")) << c.name;
@@ -171,9 +179,9 @@ TEST_F(ConnectionTest, UnusableKeysFailTheExchangeAndClearKeysAreTheServersChoic
 
     connectToPeer();
     peer.write(serverFrame(authState(true)));
-    ASSERT_TRUE(pump([&] { return ports->calls.size() >= 2; }));
+    ASSERT_TRUE(pump([&] { return needs->calls.size() >= 2; }));
     peer.write(serverFrame(keyReply(false, {})));
-    ASSERT_TRUE(pump([&] { return ports->calls.size() > 2; }));
+    ASSERT_TRUE(pump([&] { return needs->calls.size() > 2; }));
     EXPECT_FALSE(transport().hasCipher());
     EXPECT_TRUE(logged("key exchange: the server keeps payloads clear"));
     EXPECT_TRUE(HeartBeat::instance().running());
@@ -334,7 +342,7 @@ TEST_P(Refusal, ShowsItsDialogAndStaysClosed) {
         ASSERT_TRUE(alerts.dialogOpen());
         EXPECT_EQ(alerts.openRequest()->text, GetParam().dialog);
         alerts.pressOk();
-        EXPECT_EQ(ports->restarts, GetParam().type == 1 ? 1 : 0);
+        EXPECT_EQ(needs->restarts, GetParam().type == 1 ? 1 : 0);
     }
     tick(12);
     pump([] { return false; }, 50);
@@ -436,7 +444,7 @@ TEST_F(ConnectionTest, RoundsMakeFourTriesPerFamilyThenTheDialog) {
     EXPECT_EQ(t.connectIPType(), "Ipv4");
     EXPECT_EQ(t.retryCount(), 4);
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
-    EXPECT_EQ(ports->calls.back(), "touch on");
+    EXPECT_EQ(needs->calls.back(), "touch on");
     auto settled = connects();
     for (int i = 0; i < 20; ++i) t.step();
     EXPECT_EQ(connects(), settled);  // the series has stopped
@@ -448,7 +456,7 @@ TEST_F(ConnectionTest, RoundsMakeFourTriesPerFamilyThenTheDialog) {
     for (const auto& s : triesUntilDialog(t, logs)) seen.push_back(s);
     EXPECT_EQ(seen, (std::vector<std::string>{"Ipv4 4", "Ipv6 1", "Ipv6 2", "Ipv6 3", "Ipv6 4"}));
     Alerts::instance().pressOk();
-    EXPECT_EQ(ports->restarts, 1);
+    EXPECT_EQ(needs->restarts, 1);
 }
 
 // A server name without an IPv6 form: the IPv6 try ends at its first step
@@ -529,9 +537,9 @@ class NewDay : public ConnectionTest, public ::testing::WithParamInterface<NewDa
 
 TEST_P(NewDay, ComparesTheDataDayWithTheServersLocalDay) {
     Transport& t = transport();
-    ports->dataDay = GetParam().dataDay;
-    ports->rawTime = GetParam().hours * 3600 + 1800;
-    ports->zone = GetParam().zone;
+    needs->dataDay = GetParam().dataDay;
+    needs->rawTime = GetParam().hours * 3600 + 1800;
+    needs->zone = GetParam().zone;
     EXPECT_TRUE(t.receiveBytes(serverFrame(keyReply(false, {}))));
     auto ids = t.queuedIds();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), ID_DceNewDay), GetParam().sent ? 1 : 0);
