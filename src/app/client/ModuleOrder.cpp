@@ -45,6 +45,7 @@
 #include "app/home/BaseUI.h"
 #include "app/login/LoginUI.h"
 #include "app/login/ChannelAdapters.h"
+#include "app/login/LoginContract.h"
 #include "app/login/AccountSignIns.h"
 #include "app/login/IosNewUsa.h"
 #include "app/login/AmazonPurchases.h"
@@ -92,7 +93,6 @@
 #include "platform/BuildSettings.h"
 #include "platform/ConfigCipher.h"
 #include "platform/Files.h"
-#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -265,7 +265,7 @@ ModuleOrder ModuleOrder::standard() {
     order.add(427, "SDKManager", [](ModuleSet& set) {
         set.add<PlatformNewUSGoogle>();
         set.add<SDKManager>();
-
+        addLoginContract(set);
     });
     // The publisher's adapters; the login and pay controllers, which come
     // later, take their roads (LoginSystem and PaySystem below).
@@ -281,11 +281,6 @@ ModuleOrder ModuleOrder::standard() {
         if (ModelPorts::exists()) {
             ModelPorts::instance().PlatformQUERN.LogLevelUpEvent.bind([&android](int level) { android.LogLevelUpEvent(level); });
             ModelPorts::instance().PlatformQrnUsaIOS.setLevel.bind([&ios](int level) { ios.setLevel(level); });
-        }
-        if (ports::HomePorts::exists()) {
-            ports::home().PlatformQUERN.ShareFaceBookFriends.bind(
-                [&android](const std::string& text) { android.ShareFaceBookFriends(text); });
-            ports::home().PlatformQrnUsaIOS.Share.bind([&ios](const std::string& text) { ios.Share(platform::Json(text)); });
         }
     });
     order.add(444, "BaseScene", [](ModuleSet& set) { set.add<UiLayers>(); });
@@ -382,14 +377,6 @@ ModuleOrder ModuleOrder::standard() {
         set.add<LoginUIState>();
         bindLoginScreen();
         registerLoginScene();
-        auto& home = ports::home();
-        home.LoginSystem.region.bind([] {
-            return platform::KeyValueStore::exists()
-                       ? platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGION)
-                       : std::string{};
-        });
-        home.LoginSystem.GetModel.bind([] { return LoginSystem::instance().GetModel(); });
-
         if (PlatformQUERN::exists()) {
             auto& android = PlatformQUERN::instance();
             auto& ios = PlatformQrnUsaIOS::instance();
