@@ -124,7 +124,9 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     void refreshChallengeTaskScreens() override { note("refreshChallengeTaskScreens"); }
 };
 
+// Adds and binds the fake once; a world that has it already gets that one.
 inline CampaignFake& addCampaignFake(ModuleSet& set) {
+    if (auto* existing = set.find<CampaignFake>()) return *existing;
     auto& fake = set.add<CampaignFake>();
     set.bind<ports::Campaign>(fake);
     return fake;

@@ -72,6 +72,8 @@ TEST(CrossServerList, TheGlobalArenaItemOpensTheContestWithoutTheHubBeneath) {
     ASSERT_EQ(w.sent(), std::vector<std::string>{"DceRobGoldOp"});
     EXPECT_EQ(w.last<msg::DceRobGoldOp>().op_type(), 0);
     // A raid's way back to the contest from then on leaves the hub closed too.
+    w.level(50);
+    w.clockAt(1767000000, 100);
     w.clearSent();
     backToGlobalArean(false);
     ASSERT_EQ(w.sent(), std::vector<std::string>{"DceRobGoldOp"}) << "the contest's gate lets it through";
