@@ -59,6 +59,8 @@ void CampaignContract::openLueduolingBuy(int kind) { AlertLueduolingBuy::open(ki
 
 void CampaignContract::closePanel() { MainWorldStageSelectNormalPanel::close(); }
 
+void CampaignContract::openOilSupplyPanel(int) { OilSupplyPanel::open(); }
+
 void CampaignContract::openActiveGamePanel() { ActiveGamePanel::open(); }
 
 void CampaignContract::closePanelOnClick() { ActiveGamePanel::closePanelOnClick(); }

@@ -72,6 +72,9 @@ struct Campaign : Contract<Campaign> {
     // the centre's supply (result).
     virtual void Wind_Words(int /*res*/) { unbound("Wind_Words"); }
     virtual void Supply_Wind_Words(int /*result*/) { unbound("Supply_Wind_Words"); }
+    // The oil supply screen, asked for by an oil shortage (1) or by the
+    // home port's supply centre (2).
+    virtual void openOilSupplyPanel(int /*from*/) { unbound("openOilSupplyPanel"); }
 
     // ---- the combat-mode hub ----
     virtual void openActiveGamePanel() { unbound("openActiveGamePanel"); }
