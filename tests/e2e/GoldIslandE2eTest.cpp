@@ -20,7 +20,6 @@
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Pve.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/GoldIslandScreens.h"

@@ -21,7 +21,6 @@
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleScene.h"
 #include "app/campaign/DramaEncounterScene.h"
-#include "app/ports/Pve.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/DramaEncounterUI.h"
 #include "app/campaign/screens/BagChestOpenPanel.h"

@@ -46,7 +46,6 @@
 #include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
-#include "app/ports/Pve.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/LimitWarPanel.h"
 #include "app/contests/screens/ArenaPanel.h"

@@ -1,17 +1,21 @@
 #pragma once
 // The campaign as a world that leaves it out sees it: the operations other
-// features call on it are recorded here, and its answers are the fields a
+// features call on it are recorded here (the older ones by their arguments,
+// the others as calls, ContractFake.h), and its answers are the fields a
 // test sets. `addCampaignFake(set)` binds it for the life of the set.
 
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "ContractFake.h"
 #include "app/ports/Campaign.h"
 #include "platform/Contract.h"
 #include "platform/ModuleSet.h"
 
 namespace kh::test {
 
-struct CampaignFake : Module<CampaignFake>, ports::Campaign {
+struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     // Answers.
     int openCampaign = 0;  // campaign()
     int eliteStage = 0;    // bakeSpecialData()
@@ -41,9 +45,89 @@ struct CampaignFake : Module<CampaignFake>, ports::Campaign {
     int curstage() override { return offshoreStage; }
     int nowChallengId() override { return raidStage; }
     int lastBattleId() override { return planeBattle; }
+
+    // The calls as a case table lists them beside the port calls ("Campaign.requestInfo").
+    std::vector<std::string> named() const {
+        std::vector<std::string> out;
+        for (const auto& c : calls) out.push_back(std::string(kPrefix) + c);
+        return out;
+    }
+    static constexpr const char* kPrefix = "Campaign.";
+
+    // Answers of the later operations.
+    bool fleetRaidOpen = false;    // FleetRaidCanUse()
+    int planeStageLevel = 140;     // enterLevel()
+    int plotCopy = 0;              // getCurPolt()
+    bool dayMissionWaits = false;  // Open()
+    int starReward = 0;            // accpettype()
+    int lastCleared = 0;           // lastClearedId()
+    std::optional<int> attempts;   // clearedAttempts()
+
+    void addFightTimes() override { note("addFightTimes"); }
+    void setPieceOpenFlag(bool on) override { note("setPieceOpenFlag", {on}); }
+    void sendEnterCampaign(int c, int kind) override { note("sendEnterCampaign", {c, kind}); }
+    void sendEnterNormal() override { note("sendEnterNormal"); }
+    void sendEnterSpecial() override { note("sendEnterSpecial"); }
+    int lastClearedId(bool elite) override {
+        note("lastClearedId", {elite});
+        return lastCleared;
+    }
+    std::optional<int> clearedAttempts(int stageId) override {
+        note("clearedAttempts", {stageId});
+        return attempts;
+    }
+    void refreshSweepOil() override { note("refreshSweepOil"); }
+    void refreshWorldSweepOil() override { note("refreshWorldSweepOil"); }
+    void Wind_Words(int res) override { note("Wind_Words", {res}); }
+    void Supply_Wind_Words(int result) override { note("Supply_Wind_Words", {result}); }
+    void fun_NewAdd_update() override { note("fun_NewAdd_update"); }
+    void createLite_Defence_update() override { note("createLite_Defence_update"); }
+    void fun_jjc_update() override { note("fun_jjc_update"); }
+    void SetAutoFlag(bool camp, bool crossCamp, bool guild, bool guildPrepared) override {
+        note("SetAutoFlag", {camp, crossCamp, guild, guildPrepared});
+    }
+    void requestRefresh() override { note("requestRefresh"); }
+    void RequsetIslandData() override { note("RequsetIslandData"); }
+    void RequestAchievement() override { note("RequestAchievement"); }
+    bool FleetRaidCanUse() override { return fleetRaidOpen; }
+    void RequestFleetRaidRedPotData() override { note("RequestFleetRaidRedPotData"); }
+    void RequestNormalData() override { note("RequestNormalData"); }
+    int enterLevel() override { return planeStageLevel; }
+    void requestInfo() override { note("requestInfo"); }
+    void fleetRaidBattleStarted(bool won) override { note("fleetRaidBattleStarted", {won}); }
+    void setOtherDataList(const msg::DseScoutSoldier&) override { note("setOtherDataList"); }
+    void openMainWorldTop10Panel() override { note("openMainWorldTop10Panel"); }
+    void isGuessed(bool guessed) override { note("isGuessed", {guessed}); }
+    int getCurPolt() override { return plotCopy; }
+    void setFightShipData(const msg::DseGetTactic&) override { note("setFightShipData"); }
+    void setTaskData(const msg::DseTaskRewardData&) override { note("setTaskData"); }
+    void setJifenListData(const msg::DseTaskRewardData&) override { note("setJifenListData"); }
+    void setscoreData(const msg::DseTaskRewardData&) override { note("setscoreData"); }
+    void MissionDataChange() override { note("MissionDataChange"); }
+    bool Open() override {
+        note("Open");
+        return dayMissionWaits;
+    }
+    void setOpen(bool open) override {
+        note("setOpen", {open});
+        dayMissionWaits = open;
+    }
+    void openDayMission() override { note("openDayMission"); }
+    void wind_word(const msg::DseGetTaskReward&) override { note("wind_word"); }
+    void setAchievementData(const msg::DseAchievementData&) override { note("setAchievementData"); }
+    void refreshAchievements() override { note("refreshAchievements"); }
+    void setChallengeTaskData(const msg::DseChallengeTaskData&) override { note("setChallengeTaskData"); }
+    int accpettype() override {
+        note("accpettype");
+        return starReward;
+    }
+    void closeTaskAccept() override { note("closeTaskAccept"); }
+    void refreshChallengeTaskScreens() override { note("refreshChallengeTaskScreens"); }
 };
 
+// Adds and binds the fake once; a world that has it already gets that one.
 inline CampaignFake& addCampaignFake(ModuleSet& set) {
+    if (auto* existing = set.find<CampaignFake>()) return *existing;
     auto& fake = set.add<CampaignFake>();
     set.bind<ports::Campaign>(fake);
     return fake;

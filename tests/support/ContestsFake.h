@@ -47,6 +47,8 @@ public:
     Gate getGlobalAreanCanUseAnswer = {false, ""};
     Gate getGlobalAreanCanUse() override { return getGlobalAreanCanUseAnswer; }
     void openGlobalAreanPanel(bool fromReport) override { note("openGlobalAreanPanel", {fromReport}); }
+    void fun_GlobalArean(bool fromContest) override { note("fun_GlobalArean", {fromContest}); }
+    void setIsFirstOpen(bool on) override { note("setIsFirstOpen", {on}); }
     void setGlobalAreanFlag(bool on) override { note("setGlobalAreanFlag", {on}); }
     bool isShowFlagAnswer = false;
     bool isShowFlag() override { return isShowFlagAnswer; }

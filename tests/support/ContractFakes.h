@@ -1,11 +1,13 @@
 #pragma once
 // The fakes of the contracts a test world leaves out, and the split of a case
 // table's expected calls: a table lists the calls of a fake beside the port
-// calls, named by the contract ("Tutorial.RunStep", "Home.init", "Login.RoleRegister").
+// calls, named by the contract ("Tutorial.RunStep", "Home.init", "Login.RoleRegister",
+// "Campaign.requestInfo").
 
 #include <string>
 #include <vector>
 
+#include "CampaignFake.h"
 #include "HomeFake.h"
 #include "LoginFake.h"
 #include "TutorialFake.h"
@@ -20,7 +22,7 @@ inline void bindContractFakes(ModuleSet& set) {
 }
 
 struct ExpectedCalls {
-    std::vector<std::string> ports, tutorial, home, login;
+    std::vector<std::string> ports, tutorial, home, login, campaign;
 };
 
 inline ExpectedCalls splitExpected(const std::vector<std::string>& expected) {
@@ -28,6 +30,7 @@ inline ExpectedCalls splitExpected(const std::vector<std::string>& expected) {
     for (const auto& c : expected) {
         if (c.rfind(TutorialFake::kPrefix, 0) == 0) out.tutorial.push_back(c);
         else if (c.rfind(HomeFake::kPrefix, 0) == 0) out.home.push_back(c);
+        else if (c.rfind(CampaignFake::kPrefix, 0) == 0) out.campaign.push_back(c);
         else if (c.rfind(LoginFake::kPrefix, 0) == 0) out.login.push_back(c);
         else out.ports.push_back(c);
     }

@@ -23,6 +23,7 @@
 
 #include "FeatureFamilies.h"
 #include "BattleFake.h"
+#include "CampaignFake.h"
 #include "FleetFake.h"
 #include "MessageIds.h"
 #include "TempDir.h"
@@ -164,6 +165,8 @@ public:
         // what the area asks of them; an area that adds them binds the real ones.
         BattleFake::bindIn(set);
         FleetFake::bindIn(set);
+        // The campaign likewise (the login replies ask it for its first requests).
+        campaign = &addCampaignFake(set);
         auto& io = set.add<IODefines>();
         if (!o.uid.empty()) {
             io.uid = o.uid;
@@ -271,6 +274,7 @@ public:
     long long timerNow = 0;
     TutorialFake* tutorial = nullptr;
     HomeFake* home = nullptr;  // the home port, left out
+    CampaignFake* campaign = nullptr;  // the campaign, left out unless the area adds it
     LoginFake* login = nullptr;  // the login, left out
     TempDir tmp;
     std::map<std::string, std::string> files;

@@ -16,6 +16,7 @@
 #include "app/base/SceneSystem.h"
 #include "app/base/TutorialManager.h"
 #include "app/base/replies/ReplyPorts.h"
+#include "app/campaign/BattleSweepSystem.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/campaign/ChallengeShipSystem.h"
 #include "app/campaign/DramaEncounterSystem.h"
@@ -30,6 +31,7 @@
 #include "app/campaign/UnlockSystem.h"
 #include "app/campaign/ZonghengSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/BattleSweepResultPanel.h"
 #include "app/campaign/screens/ChallengeShipPanel.h"
 #include "app/campaign/screens/FleetRaidScreens.h"
 #include "app/campaign/screens/GoldIslandScreens.h"
@@ -62,7 +64,6 @@
 #include "app/ports/BattleModes.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
-#include "app/ports/Pve.h"
 #include "app/ports/Tutorial.h"
 #include "platform/Log.h"
 
@@ -207,7 +208,9 @@ void addStageModes() {
             return row ? row->team : t.name();
         });
     };
-    stage.sweep = [](const msg::DseBattleStartBySweep& pkg) { replyPorts().BattleSweepSystem.openSweepResultPanel(pkg); };
+    stage.sweep = [](const msg::DseBattleStartBySweep& pkg) {
+        if (auto* b = BattleSweepSystem::find()) b->openSweepResultPanel(pkg);
+    };
     ports::addBattleMode(std::move(stage));
 
     auto elite = stageMode(T::BATTLE_TYPE_MAIN_SPECIAL);
@@ -240,7 +243,9 @@ void addStageModes() {
             return row ? row->name : std::string();
         });
     };
-    elite.sweep = [](const msg::DseBattleStartBySweep& pkg) { replyPorts().BattleSweepSystem.openSweepSpeResultPanel(pkg); };
+    elite.sweep = [](const msg::DseBattleStartBySweep& pkg) {
+        if (auto* b = BattleSweepSystem::find()) b->openSweepSpeResultPanel(pkg);
+    };
     ports::addBattleMode(std::move(elite));
 }
 
@@ -264,7 +269,9 @@ void addWorldCampaignMode() {
     world.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return t.name(); });
     };
-    world.sweep = [](const msg::DseBattleStartBySweep& pkg) { replyPorts().MainWorldSystem.showSweepResult(pkg); };
+    world.sweep = [](const msg::DseBattleStartBySweep& pkg) {
+        if (auto* w = MainWorldSystem::find()) w->showSweepResult(pkg);
+    };
     ports::addBattleMode(std::move(world));
 }
 
@@ -319,9 +326,11 @@ void addGuardModes() {
             });
         };
         if (type == T::BATTLE_TYPE_PRESSURE)
+            // A pirate line's sweep: the pirate screen gives way to the sweep's
+            // result, which lists its battles and drops as every sweep result does.
             line.sweep = [](const msg::DseBattleStartBySweep& pkg) {
-                replyPorts().SweepScreens.pirateSweepClose();
-                replyPorts().SweepScreens.pirateSweepResult(pkg);
+                GuardPiratePanel::close();
+                BattleSweepResultPanel::open(pkg);
             };
         ports::addBattleMode(std::move(line));
     }

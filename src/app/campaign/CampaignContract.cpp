@@ -1,17 +1,30 @@
 #include "app/campaign/CampaignContract.h"
 
 #include "app/base/replies/ReplyPorts.h"
+#include "app/campaign/ChengJiuSystem.h"
+#include "app/campaign/DayMissionSystem.h"
+#include "app/campaign/DayMissionTiaoZhanSystem.h"
 #include "app/campaign/DramaEncounterSystem.h"
 #include "app/campaign/FleetRaidSystem.h"
+#include "app/campaign/FullAssaultSystem.h"
+#include "app/campaign/GuardSystem.h"
 #include "app/campaign/LeytebaySystem.h"
 #include "app/campaign/MainWorldSystem.h"
+#include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
+#include "app/campaign/RaceShipSystem.h"
 #include "app/campaign/ZonghengSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/UnlockSystem.h"
 #include "app/campaign/screens/AlertLueduolingBuy.h"
+#include "app/campaign/screens/ChengJiuPanel.h"
+#include "app/campaign/screens/DayMissionPanel.h"
+#include "app/campaign/screens/DayMissionTaskScreens.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
+#include "app/campaign/screens/QuickSweepScreens.h"
+#include "fleet.pb.h"
+#include "login.pb.h"
 #include "platform/Contract.h"
 
 namespace kh {
@@ -84,6 +97,169 @@ int CampaignContract::nowChallengId() {
 int CampaignContract::lastBattleId() {
     auto* l = LeytebaySystem::find();
     return l ? l->lastBattleId : 0;
+}
+
+void CampaignContract::addFightTimes() {
+    if (auto* w = MainWorldSystem::find()) w->addFightTimes();
+}
+
+void CampaignContract::setPieceOpenFlag(bool on) {
+    if (auto* w = MainWorldSystem::find()) w->setPieceOpenFlag(on);
+}
+
+void CampaignContract::sendEnterCampaign(int campaign, int kind) {
+    if (auto* w = MainWorldSystem::find()) w->sendEnterCampaign(campaign, kind);
+}
+
+void CampaignContract::sendEnterNormal() {
+    if (auto* w = MainWorldSystem::find()) w->sendEnterNormal();
+}
+
+void CampaignContract::sendEnterSpecial() {
+    if (auto* w = MainWorldSystem::find()) w->sendEnterSpecial();
+}
+
+int CampaignContract::lastClearedId(bool elite) {
+    auto* w = MainWorldSystem::find();
+    if (w == nullptr) return 0;
+    return elite ? w->getOverSpecialLastId() : w->getOverLastId();
+}
+
+std::optional<int> CampaignContract::clearedAttempts(int stageId) {
+    auto* w = MainWorldSystem::find();
+    if (w == nullptr) return std::nullopt;
+    const auto& over = w->getOverStageList();
+    const auto it = over.find(stageId);
+    if (it == over.end()) return std::nullopt;
+    return it->second.first;
+}
+
+void CampaignContract::refreshSweepOil() { QuickSweepPanel::refreshOil(); }
+
+void CampaignContract::refreshWorldSweepOil() { QuickWorldSweepPanel::refreshOil(); }
+
+void CampaignContract::Wind_Words(int res) { OilSupplyPanel::Wind_Words(res); }
+
+void CampaignContract::Supply_Wind_Words(int result) { OilSupplyPanel::Supply_Wind_Words(result); }
+
+void CampaignContract::fun_NewAdd_update() { ActiveGamePanel::refreshCard("plunder"); }
+
+void CampaignContract::createLite_Defence_update() { ActiveGamePanel::refreshCard("defence"); }
+
+void CampaignContract::fun_jjc_update() { ActiveGamePanel::refreshCard("arena"); }
+
+void CampaignContract::SetAutoFlag(bool camp, bool crossCamp, bool guild, bool guildPrepared) {
+    ActiveGamePanel::autoFlags = {camp, crossCamp, guild, guildPrepared};
+    for (const char* mode : {"camp", "crossCamp", "guild"}) ActiveGamePanel::refreshCard(mode);
+}
+
+void CampaignContract::requestRefresh() {
+    if (auto* f = FullAssaultSystem::find()) f->requestRefresh();
+}
+
+void CampaignContract::RequsetIslandData() {
+    if (auto* o = OceanCruiseSystem::find()) o->RequsetIslandData();
+}
+
+void CampaignContract::RequestAchievement() {
+    if (auto* o = OceanCruiseSystem::find()) o->RequestAchievement();
+}
+
+bool CampaignContract::FleetRaidCanUse() {
+    auto* f = FleetRaidSystem::find();
+    return f && f->FleetRaidCanUse().first;
+}
+
+void CampaignContract::RequestFleetRaidRedPotData() {
+    if (auto* f = FleetRaidSystem::find()) f->RequestFleetRaidRedPotData();
+}
+
+void CampaignContract::RequestNormalData() {
+    if (auto* g = GuardSystem::find()) g->RequestNormalData();
+}
+
+int CampaignContract::enterLevel() { return LeytebaySystem::enterLevel; }
+
+void CampaignContract::requestInfo() {
+    if (auto* l = LeytebaySystem::find()) l->requestInfo();
+}
+
+void CampaignContract::fleetRaidBattleStarted(bool won) {
+    if (auto* f = FleetRaidSystem::find()) {
+        f->justFinishBattle = true;
+        f->ifWinBattle = won;
+    }
+}
+
+void CampaignContract::setOtherDataList(const msg::DseScoutSoldier& pkg) {
+    if (auto* g = GuardSystem::find()) g->setOtherDataList(pkg);
+}
+
+void CampaignContract::openMainWorldTop10Panel() {
+    if (auto* g = GuardSystem::find()) g->openMainWorldTop10Panel();
+}
+
+void CampaignContract::isGuessed(bool guessed) { RaceShipSystem::setGuessed(guessed); }
+
+int CampaignContract::getCurPolt() {
+    auto* d = DramaEncounterSystem::find();
+    return d ? d->getCurPolt() : 0;
+}
+
+void CampaignContract::setFightShipData(const msg::DseGetTactic& pkg) {
+    if (auto* z = ZonghengSystem::find()) z->setFightShipData(pkg);
+}
+
+void CampaignContract::setTaskData(const msg::DseTaskRewardData& pkg) {
+    if (auto* m = DayMissionSystem::find()) m->setData(pkg.tasks());
+}
+
+void CampaignContract::setJifenListData(const msg::DseTaskRewardData& pkg) {
+    if (auto* m = DayMissionSystem::find()) m->setJifenListData(pkg.hasgetscoregiftlist());
+}
+
+void CampaignContract::setscoreData(const msg::DseTaskRewardData& pkg) {
+    if (auto* m = DayMissionSystem::find()) m->setscoreData(pkg.totalscore());
+}
+
+void CampaignContract::MissionDataChange() { DayMissionPanel::MissionDataChange(); }
+
+bool CampaignContract::Open() {
+    auto* m = DayMissionSystem::find();
+    return m && m->Open;
+}
+
+void CampaignContract::setOpen(bool open) {
+    if (auto* m = DayMissionSystem::find()) m->Open = open;
+}
+
+void CampaignContract::openDayMission() { DayMissionPanel::open(); }
+
+void CampaignContract::wind_word(const msg::DseGetTaskReward& pkg) { DayMissionPanel::wind_word(pkg); }
+
+void CampaignContract::setAchievementData(const msg::DseAchievementData& pkg) {
+    if (auto* c = ChengJiuSystem::find()) c->setData(pkg);
+}
+
+void CampaignContract::refreshAchievements() { ChengJiuPanel::Refresh(); }
+
+void CampaignContract::setChallengeTaskData(const msg::DseChallengeTaskData& pkg) {
+    if (auto* t = DayMissionTiaoZhanSystem::find()) t->setData(pkg);
+}
+
+int CampaignContract::accpettype() {
+    auto* t = DayMissionTiaoZhanSystem::find();
+    return t ? t->accpettype : 0;
+}
+
+void CampaignContract::closeTaskAccept() { DayMissionAcceptPanel::close(); }
+
+void CampaignContract::refreshChallengeTaskScreens() {
+    DayMissionZHGZLPanel::refreshPanel();
+    DayMissionZYSJPanel::Refresh();
+    DayMissionGJZBPanel::Refresh();
+    DayMissionJJZXPanel::Refresh();
+    DayMissionTiaoZhanPanel::Refresh();
 }
 
 }  // namespace kh

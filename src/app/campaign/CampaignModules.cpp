@@ -8,19 +8,13 @@
 #include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/StageCountSystem.h"
 #include "app/campaign/UnlockSystem.h"
-#include "app/base/replies/FleetPorts.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/tables/CampaignTables.h"
 #include "app/tables/StageTables.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/campaign/CampaignContract.h"
 #include "app/ports/Fleet.h"
-#include "app/ports/Pve.h"
 #include "app/campaign/screens/CampaignScreens.h"
-#include "app/campaign/screens/OilSupplyPanel.h"
-#include "app/campaign/screens/GuardScreens.h"
-#include "app/campaign/screens/BattleSweepResultPanel.h"
 
 namespace kh {
 
@@ -91,59 +85,6 @@ void bindMapData(CampaignMapData& d) {
     };
 }
 
-// The blueprint-source screens of the fleet ask for the campaign's lists.
-void bindBlueprintSources() {
-    if (!FleetPorts::exists()) return;
-    auto& f = FleetPorts::instance().MainWorldSystem;
-    f.setPieceOpenFlag.bind([](bool on) {
-        if (auto* w = world()) w->setPieceOpenFlag(on);
-    });
-    f.sendEnterCampaign.bind([](int c, int kind) {
-        if (auto* w = world()) w->sendEnterCampaign(c, kind);
-    });
-    f.sendEnterNormal.bind([] {
-        if (auto* w = world()) w->sendEnterNormal();
-    });
-    f.sendEnterSpecial.bind([] {
-        if (auto* w = world()) w->sendEnterSpecial();
-    });
-    f.lastClearedId.bind([](bool elite) {
-        auto* w = world();
-        if (w == nullptr) return 0;
-        return elite ? w->getOverSpecialLastId() : w->getOverLastId();
-    });
-    f.clearedAttempts.bind([](int stageId) -> std::optional<int> {
-        auto* w = world();
-        if (w == nullptr) return std::nullopt;
-        const auto& over = w->getOverStageList();
-        const auto it = over.find(stageId);
-        if (it == over.end()) return std::nullopt;
-        return it->second.first;
-    });
-}
-
-void bindReplyPorts(ReplyPorts& r) {
-    r.OilSupplyPanel.Wind_Words.bind(OilSupplyPanel::Wind_Words);
-    r.OilSupplyPanel.Supply_Wind_Words.bind(OilSupplyPanel::Supply_Wind_Words);
-    auto sweeps = [] { return BattleSweepSystem::find(); };
-    r.MainWorldSystem.addFightTimes.bind([] {
-        if (auto* w = world()) w->addFightTimes();
-    });
-    r.MainWorldSystem.showSweepResult.bind([](const ReplyPorts::Sweep& s) {
-        if (auto* w = world()) w->showSweepResult(s);
-    });
-    r.BattleSweepSystem.openSweepResultPanel.bind([sweeps](const ReplyPorts::Sweep& s) {
-        if (auto* b = sweeps()) b->openSweepResultPanel(s);
-    });
-    r.BattleSweepSystem.openSweepSpeResultPanel.bind([sweeps](const ReplyPorts::Sweep& s) {
-        if (auto* b = sweeps()) b->openSweepSpeResultPanel(s);
-    });
-    // A pirate line's sweep: the pirate screen gives way to the sweep's result,
-    // which lists its battles and drops as every sweep result does.
-    r.SweepScreens.pirateSweepClose.bind([] { GuardPiratePanel::close(); });
-    r.SweepScreens.pirateSweepResult.bind([](const ReplyPorts::Sweep& s) { BattleSweepResultPanel::open(s); });
-}
-
 }  // namespace
 
 void registerCampaignScenes() {
@@ -166,8 +107,6 @@ void addCampaignModules(ModuleSet& set) {
     set.add<BattleSweepSystem>();
     set.add<DayCheckSystem>();
     if (CampaignMapData::exists()) bindMapData(CampaignMapData::instance());
-    if (ReplyPorts::exists()) bindReplyPorts(ReplyPorts::instance());
-    bindBlueprintSources();
     if (ModelPorts::exists()) {
         auto& m = ModelPorts::instance().MainWorldSystem;
         m.getLastStagaID.bind([] { return world() ? world()->getLastStagaID() : 0; });

@@ -4,7 +4,6 @@
 #include "app/campaign/FullAssaultSystem.h"
 
 #include "app/requests/SocketSender.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/tables/RankRobTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
@@ -68,7 +67,8 @@ void DayCheckSystem::dispatchNewDay() {
         events.ActivityMRCZSystem.requestInfo();
         events.ActivityJXDHSystem.requestInfo();
     }
-    if (scenekit::playerLevel() >= LeytebaySystem::enterLevel) replyPorts().LeytebaySystem.requestInfo();
+    if (auto* plane = LeytebaySystem::find(); plane && scenekit::playerLevel() >= LeytebaySystem::enterLevel)
+        plane->requestInfo();
     if (events.ActivityLTHZPanel.isOpen()) events.ActivityLTHZSystem.requestInfo();
 }
 

@@ -40,6 +40,8 @@ public:
     std::vector<Reward> challengeWinPkg;
     reply::Kept<msg::DseRankList> rankData;
     bool ifOpenPanel = false, ifOpenRankPanel = false, ifAutoFormation = false;
+    // The last raid battle's marks, set when it starts, for the raid screen.
+    bool justFinishBattle = false, ifWinBattle = false;
 
     // (usable, reason key) by the entry level of the base table.
     std::pair<bool, std::string> FleetRaidCanUse() const;

@@ -28,6 +28,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/campaign/screens/QuizScreens.h"
 #include "platform/KeyValueStore.h"
@@ -120,14 +121,14 @@ void GuardSystem::ReEnterGuard() {
         reply::toast("panel_pirate_text_disciple_lv_4", {static_cast<long long>(needs->first)});
         return;
     }
-    const int left = hooks.attemptsLeft(line);
+    const int left = getGuardRemainTimes(line);
     if (left <= 0) {
         GuardPiratePanel::Wind_Words(1);
         return;
     }
     const int oil = PlayerOptData::exists() ? PlayerOptData::instance().getOil() : 0;
     if (oil < needs->second) {
-        if (hooks.itemCount(kOilItem) > 0)
+        if (pve::bagCount(kOilItem) > 0)
             AlertLueduolingBuy::open(3);
         else
             OilSupplyPanel::open();
@@ -200,7 +201,7 @@ void GuardSystem::DealGuardOilPkg(const msg::DseTakeGuardFirstReward& pkg) {
     } else {
         return;
     }
-    hooks.refreshHubCard();
+    ActiveGamePanel::refreshCard("defence");
     redDots();
 }
 

@@ -15,7 +15,6 @@
 #include "festival.pb.h"
 #include "login.pb.h"
 #include "platform/ModuleSet.h"
-#include "platform/Port.h"
 #include "world.pb.h"
 
 namespace kh {
@@ -61,15 +60,6 @@ public:
     } quiz;
     // The campaign ranking's last rank-list reply (type 2 normal, 3 elite).
     std::optional<msg::DseRankList> mainWorldRank;
-
-    // What the modes need of modules built elsewhere; unbound, the lines have
-    // their two attempts, the bag holds nothing and the hub is not told.
-    struct Hooks {
-        // Unbound: two attempts left, no item in the bag.
-        Port<int(int line)> attemptsLeft{"ArenaSystem.getGuardRemainTimes", 2};
-        Port<int(int item)> itemCount{"BagSystem.getItemCount", 0};
-        Port<void()> refreshHubCard{"ActiveGamePanel.createLite_Defence_update"};  // the hub's oil-field card
-    } hooks;
 
     // ---- pirate and transport lines ----
     void setGuardPiratePanelType(int type) { piratePanelType_ = type; }

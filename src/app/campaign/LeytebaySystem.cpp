@@ -5,7 +5,6 @@
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/ports/Fleet.h"
-#include "app/ports/Pve.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/LeytebayScreens.h"
 

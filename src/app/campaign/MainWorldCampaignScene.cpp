@@ -22,7 +22,6 @@
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/Log.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/ports/Tutorial.h"
 #include "app/ports/Campaign.h"
 #include "app/models/FormationOptData.h"
@@ -289,8 +288,10 @@ void MainWorldCampaignScene::drawNormal(const std::vector<int>& ids) {
             auto ic = icon(*c, [cid] {
                 AudioManager::playSound(SOUND_BTN);
                 send("DceGuildScienceList", [](SocketSender& s) { s.DceGuildScienceList(); });
-                if (auto* w = MainWorldSystem::find()) w->IsOpenNormalStagePanel.set(true);
-                FleetPorts::instance().MainWorldSystem.sendEnterCampaign(cid, BATTLE_TYPE_NORMAL);
+                if (auto* w = MainWorldSystem::find()) {
+                    w->IsOpenNormalStagePanel.set(true);
+                    w->sendEnterCampaign(cid, BATTLE_TYPE_NORMAL);
+                }
             });
             arrow(*c, unlock && id == current);
             if (won.count(id)) {

@@ -22,7 +22,6 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/models/GuardOptData.h"
 #include "app/models/ports/ModelPorts.h"
-#include "app/ports/Pve.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Services.h"
 #include "app/campaign/screens/ChengJiuPanel.h"
@@ -51,10 +50,6 @@ void addPveModules(ModuleSet& set) {
     set.add<DayMissionTiaoZhanSystem>();
     set.add<ChengJiuSystem>();
     set.add<ZonghengSystem>();
-    if (FleetPorts::exists())
-        FleetPorts::instance().ZonghengSystem.setFightShipData.bind([](const msg::DseGetTactic& pkg) {
-            if (auto* z = live<ZonghengSystem>()) z->setFightShipData(pkg);
-        });
     set.add<LeytebaySystem>();
     set.add<ChallengeShipSystem>();
     set.add<FleetRaidSystem>();
@@ -64,16 +59,8 @@ void addPveModules(ModuleSet& set) {
     set.add<GoldIslandSystem>();
     set.add<DramaEncounterSystem>();
     addBoardModules(set);
-    auto& guard = set.add<GuardSystem>();
+    set.add<GuardSystem>();
     addPveHubRecords();
-    // The guard counts the lines' attempts from the hub's stage list, and reads the bag for the oil item.
-    guard.hooks.attemptsLeft.bind([](int line) { return GuardSystem::instance().getGuardRemainTimes(line); });
-    if (ReplyPorts::exists())
-        ReplyPorts::instance().ArenaSystem.SetActiveGameData.bind([](const msg::DseStageList& pkg) {
-            if (GuardSystem::exists()) GuardSystem::instance().SetActiveGameData(pkg);
-        });
-    guard.hooks.itemCount.bind(pve::bagCount);
-    guard.hooks.refreshHubCard.bind([] { replyPorts().ActiveGamePanel.createLite_Defence_update(); });
     // The guard model opens and refreshes the oil-field screens.
     if (ModelPorts::exists()) {
         auto& mp = ModelPorts::instance();
@@ -124,92 +111,12 @@ void bindPveReplyPorts(ReplyPorts& r) {
     r.GoldIslandSystem.startBattle.bind([] {
         if (auto* g = live<GoldIslandSystem>()) g->startBattle();
     });
-    r.FullAssaultSystem.DealData.bind([](const msg::DseFullAssaultOp& pkg) {
-        if (auto* f = live<FullAssaultSystem>()) f->DealData(pkg);
-    });
-    r.FullAssaultSystem.requestRefresh.bind([] {
-        if (auto* f = live<FullAssaultSystem>()) f->requestRefresh();
-    });
-    r.OceanCruiseSystem.DealData.bind([](const google::protobuf::Message& pkg, int kind) {
-        if (auto* o = live<OceanCruiseSystem>()) o->DealData(pkg, kind);
-    });
-    r.OceanCruiseSystem.RequsetIslandData.bind([] {
-        if (auto* o = live<OceanCruiseSystem>()) o->RequsetIslandData();
-    });
-    r.OceanCruiseSystem.RequestAchievement.bind([] {
-        if (auto* o = live<OceanCruiseSystem>()) o->RequestAchievement();
-    });
     // The stage tower's shop replies (seiko family).
     r.SeikoScreens.setShopData.bind([](const msg::DseSeikoShopData& pkg) {
         if (auto* z = live<ZonghengSystem>()) z->setShopData(pkg);
     });
     r.SeikoScreens.showZonghengShop.bind([](const msg::DseSeikoShopData& pkg) {
         if (auto* z = live<ZonghengSystem>()) z->showZonghengShop(pkg);
-    });
-    r.OffshoreExerciseSystem.DealData.bind([](const msg::DseAlloyTowerOpt& pkg) {
-        if (auto* o = live<OffshoreExerciseSystem>()) o->DealData(pkg);
-    });
-    r.FleetRaidSystem.FleetRaidCanUse.bind([] { return live<FleetRaidSystem>() && live<FleetRaidSystem>()->FleetRaidCanUse().first; });
-    r.FleetRaidSystem.RequestFleetRaidRedPotData.bind([] {
-        if (auto* f = live<FleetRaidSystem>()) f->RequestFleetRaidRedPotData();
-    });
-    r.FleetRaidSystem.DealData.bind([](const msg::DseFleetRaidOpt& pkg) {
-        if (auto* f = live<FleetRaidSystem>()) f->DealData(pkg);
-    });
-    // The task and achievement replies (progress family).
-    r.DayMissionSystem.setData.bind([](const msg::DseTaskRewardData& pkg) {
-        if (auto* m = live<DayMissionSystem>()) m->setData(pkg.tasks());
-    });
-    r.DayMissionSystem.setJifenListData.bind([](const msg::DseTaskRewardData& pkg) {
-        if (auto* m = live<DayMissionSystem>()) m->setJifenListData(pkg.hasgetscoregiftlist());
-    });
-    r.DayMissionSystem.setscoreData.bind([](const msg::DseTaskRewardData& pkg) {
-        if (auto* m = live<DayMissionSystem>()) m->setscoreData(pkg.totalscore());
-    });
-    r.DayMissionSystem.Open.bind([] { return live<DayMissionSystem>() && live<DayMissionSystem>()->Open; });
-    r.DayMissionSystem.setOpen.bind([](bool v) {
-        if (auto* m = live<DayMissionSystem>()) m->Open = v;
-    });
-    r.DayMissionPanel.MissionDataChange.bind([] { DayMissionPanel::MissionDataChange(); });
-    r.DayMissionPanel.new_.bind([] { DayMissionPanel::open(); });
-    r.DayMissionPanel.wind_word.bind([](const msg::DseGetTaskReward& pkg) { DayMissionPanel::wind_word(pkg); });
-    r.ChengJiuSystem.setData.bind([](const msg::DseAchievementData& pkg) {
-        if (auto* c = live<ChengJiuSystem>()) c->setData(pkg);
-    });
-    r.ChengJiuPanel.Refresh.bind([] { ChengJiuPanel::Refresh(); });
-    r.DayMissionTiaoZhanSystem.setData.bind([](const msg::DseChallengeTaskData& pkg) {
-        if (auto* t = live<DayMissionTiaoZhanSystem>()) t->setData(pkg);
-    });
-    r.DayMissionTiaoZhanSystem.accpettype.bind([] {
-        auto* t = live<DayMissionTiaoZhanSystem>();
-        return t ? t->accpettype : 0;
-    });
-    auto& screens = r.DayMissionScreens;
-    screens.acceptClose.bind([] { DayMissionAcceptPanel::close(); });
-    screens.zhgzlRefresh.bind([] { DayMissionZHGZLPanel::refreshPanel(); });
-    screens.zysjRefresh.bind([] { DayMissionZYSJPanel::Refresh(); });
-    screens.gjzbRefresh.bind([] { DayMissionGJZBPanel::Refresh(); });
-    screens.jjzxRefresh.bind([] { DayMissionJJZXPanel::Refresh(); });
-    screens.tiaozhanRefresh.bind([] { DayMissionTiaoZhanPanel::Refresh(); });
-    r.ChallengeShipSystem.setData.bind([](const msg::DseArmadaData& pkg) {
-        if (auto* a = live<ChallengeShipSystem>()) a->setData(pkg);
-    });
-    r.LeytebaySystem.SetPkgData.bind([](const msg::DseAirPlaneStageOpt& pkg) {
-        if (auto* l = live<LeytebaySystem>()) l->SetPkgData(pkg);
-    });
-    r.LeytebaySystem.requestInfo.bind([] {
-        if (auto* l = live<LeytebaySystem>()) l->requestInfo();
-    });
-    r.GuardSystem.RequestNormalData.bind([] {
-        if (auto* g = live<GuardSystem>()) g->RequestNormalData();
-    });
-    // Scouting another player's fleet: the arena's and the rankings' look
-    // buttons (GlobalSystem::checkPlayerGuard) and the chat's player card.
-    r.GuardSystem.setOtherDataList.bind([](const msg::DseScoutSoldier& pkg) {
-        if (auto* g = live<GuardSystem>()) g->setOtherDataList(pkg);
-    });
-    r.GuardSystem.openMainWorldTop10Panel.bind([] {
-        if (auto* g = live<GuardSystem>()) g->openMainWorldTop10Panel();
     });
     if (GlobalSystem::exists())
         GlobalSystem::instance().hooks.scoutPlayer.bind([](std::string uid, int level) {

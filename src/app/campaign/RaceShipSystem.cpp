@@ -9,7 +9,6 @@
 #include "app/campaign/PveCommon.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/tables/FleetGuessTables.h"
 #include "app/ports/Services.h"
 #include "app/base/SceneKit.h"
@@ -45,10 +44,13 @@ void redrawHubCard() { ActiveGamePanel::refreshCard("race"); }
 
 }  // namespace
 
-bool RaceShipSystem::isGuessed() { return ReplyPorts::exists() && ReplyPorts::instance().RaceShipSystem.isGuessed; }
+bool RaceShipSystem::isGuessed() {
+    const auto* r = find();
+    return r && r->guessed;
+}
 
 void RaceShipSystem::setGuessed(bool on) {
-    if (ReplyPorts::exists()) ReplyPorts::instance().RaceShipSystem.isGuessed = on;
+    if (auto* r = find()) r->guessed = on;
 }
 
 void RaceShipSystem::sendInfo() {

@@ -33,7 +33,8 @@ public:
     bool next_day_flag = false;    // the pending info request came from the day change
     int lastFireId = 0;            // the fleet of a shot whose reply is awaited
 
-    // The bet flag is shared with the activity tips, which set it at login.
+    // The bet flag, which the activity tips also set at login.
+    bool guessed = false;
     static bool isGuessed();
     static void setGuessed(bool on);
 

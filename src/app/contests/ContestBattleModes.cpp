@@ -8,8 +8,8 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/contests/ArenaSystem.h"
+#include "app/contests/ContestHubCards.h"
 #include "app/contests/BiwuSystem.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
 #include "app/contests/GlobalAreanSystem.h"
@@ -38,7 +38,6 @@
 #include "app/kit/BasePanel.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Pve.h"
 
 namespace kh {
 
@@ -65,7 +64,7 @@ BattleMode contestMode(int type, std::function<void()> closeScreens) {
     BattleMode m{.key = type};
     m.closeScreens = [closeScreens = std::move(closeScreens)] {
         closeScreens();
-        replyPorts().ActiveGameHub.closePanelOnClick();
+        ports::Campaign::get().closePanelOnClick();
     };
     m.fightAgainShown = false;
     return m;
@@ -119,7 +118,7 @@ void addArenaBattleModes() {
         a->quickFight();
     };
     // Back on the arena over the home port; its screen opens the curtain.
-    arena.wayBack = [](BattleHost& host) { host.home([] { ports::pve().ActiveGamePanel.fun_Arena(); }); };
+    arena.wayBack = [](BattleHost& host) { host.home(backToArena); };
     arena.curtainByMode = true;
     arena.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return sides::rowName<ArenaNPCDataLib>(t); });
@@ -164,7 +163,7 @@ void addPlunderBattleModes() {
     plunder.fightAgain = [](BattleHost&, std::optional<int>) {
         if (auto* p = PlunderSystem::find()) p->QuickFight();
     };
-    plunder.wayBack = [](BattleHost& host) { host.home([] { ports::pve().ActiveGamePanel.fun_NewAdd_1(); }); };
+    plunder.wayBack = [](BattleHost& host) { host.home(backToPlunder); };
     plunder.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return sides::rowName<robNPCDataLib>(t); });
     };
@@ -194,7 +193,7 @@ void addCrossServerBattleModes() {
         host.home();
         const auto* w = WorldBattleSystem::find();
         if (w != nullptr && w->PanelType == 1) WorldBattlePanel::new_();
-        else ports::pve().ActiveGamePanel.fun_WorldBattleBack();
+        else backToWorldBattle();
     };
     bout.side = sides::named;
     ports::addBattleMode(std::move(bout));
@@ -210,7 +209,7 @@ void addCrossServerBattleModes() {
     guild.replayStep = [] {
         if (auto* g = GlobalGuildBattleSystem::find()) g->initBattle();
     };
-    guild.wayBack = [](BattleHost& host) { host.home([] { ports::pve().ActiveGamePanel.fun_GlobalGuildBattle(); }); };
+    guild.wayBack = [](BattleHost& host) { host.home(backToGlobalGuildBattle); };
     guild.side = sides::named;
     ports::addBattleMode(std::move(guild));
 
@@ -232,7 +231,7 @@ void addCrossServerBattleModes() {
         if (auto* g = GlobalAreanSystem::find()) g->initGlobalBattle();
     };
     raid.wayBack = [](BattleHost& host) {
-        ports::pve().ActiveGamePanel.fun_GlobalArean(0);
+        backToGlobalArean(false);
         host.home();
     };
     raid.side = [](const msg::TacticInfo& t, bool) {

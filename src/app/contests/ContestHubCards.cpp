@@ -7,7 +7,6 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/replies/FleetPorts.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/contests/AllServerZBSystem.h"
 #include "app/contests/ArenaSystem.h"
 #include "app/contests/BiwuSystem.h"
@@ -24,7 +23,6 @@
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Pve.h"
 #include "app/ports/Records.h"
 #include "app/ports/Tutorial.h"
 
@@ -59,7 +57,7 @@ bool refused(const std::pair<bool, std::string>& gate) {
 void openArena() {
     if (level() < kArenaLevel) return scenekit::levelToast(kArenaLevel);
     // The tutorial's arena step wants the arena alone on the screen.
-    if (ports::Tutorial::get().isRun()) replyPorts().ActiveGameHub.closePanelOnClick();
+    if (ports::Tutorial::get().isRun()) ports::Campaign::get().closePanelOnClick();
     ArenaPanel::open();
 }
 
@@ -100,6 +98,29 @@ void openWorldBattle() {
     }
     w->PanelType = 2;
     w->OpenPanel();
+}
+
+// The cross-server guild battle's way back: its gate, the hub beneath
+// where the contest wants it, then the contest.
+void backToGlobalGuildBattle() {
+    auto* battle = GlobalGuildBattleSystem::find();
+    if (!battle || refused(battle->getGlobalGuildBattleCanUse())) return;
+    if (battle->getShowActiviPanel()) openHub();
+    // The entry test refuses: nothing opens the contest.
+    if (battle->getGlobalGuildBattleCanUse().first) battle->openMainPanel();
+}
+
+void backToWorldBattle() {
+    openHub();
+    WorldBattlePanel::new_();
+    const auto* w = WorldBattleSystem::find();
+    switch (w ? w->OpenPath : 0) {
+        case 1: WorldBattleMyFightPanel::new_(); break;
+        case 2: WorldBattleDuiZhenPanel::new_(0); break;
+        case 3: WorldBattleDuiZhenPanel::new_(1); break;
+        case 4: WorldBattlePanel::onDuoFuJinRuClicked(); break;
+        default: break;
+    }
 }
 
 std::tuple<bool, std::string, std::string> championshipGate() {
@@ -167,14 +188,12 @@ void addArenaHubRecords() {
     auto& targets = ports::records<JumpTarget>();
     targets.add({mode(11), {}, startBiwu, HubList::Versus});
     targets.add({mode(20), {}, startBiwu});
-    ports::pve().ActiveGamePanel.fun_Arena.bind(openArena);
 }
 
 void addPlunderHubRecords() {
     ports::records<HubCard>().add({"plunder", HubList::Versus, 0, "panel_active_game_newadd_title_1", "guard_new_add_2",
                                    [] { return ports::levelGate(level(), kPlunderLevel); }, {}, openPlunder});
     ports::records<JumpTarget>().add({mode(4), {}, getPlunderList, HubList::Versus});
-    ports::pve().ActiveGamePanel.fun_NewAdd_1.bind(openPlunder);
 }
 
 void addCrossServerHubRecords() {
@@ -184,32 +203,6 @@ void addCrossServerHubRecords() {
                [] { openGlobalArean(false); }});
     cards.add({"worldbattle", HubList::Versus, 5, "panel_active_game_newadd_title_4", "shijie", {}, {}, openWorldBattle});
     ports::records<JumpTarget>().add({mode(12), crossServerAge, openWorldBattle, HubList::Versus});
-    auto& hub = ports::pve().ActiveGamePanel;
-    hub.fun_GlobalArean.bind([](long long fromContest) { openGlobalArean(fromContest != 0); });
-    hub.setGlobalAreanFlag.bind([](bool flag) { globalAreanOverHub = flag; });
-    // The cross-server guild battle's way back: its gate, the hub beneath
-    // where the contest wants it, then the contest.
-    hub.fun_GlobalGuildBattle.bind([] {
-        auto* battle = GlobalGuildBattleSystem::find();
-        if (!battle || refused(battle->getGlobalGuildBattleCanUse())) return;
-        if (battle->getShowActiviPanel()) openHub();
-        // The entry test refuses: nothing opens the contest.
-        if (battle->getGlobalGuildBattleCanUse().first) battle->openMainPanel();
-    });
-    // The cross-server arena's way back: the hub, the arena, then the
-    // sub-screen the replay came from.
-    hub.fun_WorldBattleBack.bind([] {
-        openHub();
-        WorldBattlePanel::new_();
-        const auto* w = WorldBattleSystem::find();
-        switch (w ? w->OpenPath : 0) {
-            case 1: WorldBattleMyFightPanel::new_(); break;
-            case 2: WorldBattleDuiZhenPanel::new_(0); break;
-            case 3: WorldBattleDuiZhenPanel::new_(1); break;
-            case 4: WorldBattlePanel::onDuoFuJinRuClicked(); break;
-            default: break;
-        }
-    });
 }
 
 void addChampionshipHubRecords() {
@@ -243,5 +236,12 @@ void addPlunderHubRecords() { contesthub::addPlunderHubRecords(); }
 void addCrossServerHubRecords() { contesthub::addCrossServerHubRecords(); }
 void addChampionshipHubRecords() { contesthub::addChampionshipHubRecords(); }
 void addGuildTournamentHubRecords() { contesthub::addGuildTournamentHubRecords(); }
+
+void backToArena() { contesthub::openArena(); }
+void backToPlunder() { contesthub::openPlunder(); }
+void backToGlobalArean(bool fromContest) { contesthub::openGlobalArean(fromContest); }
+void backToGlobalGuildBattle() { contesthub::backToGlobalGuildBattle(); }
+void backToWorldBattle() { contesthub::backToWorldBattle(); }
+void setGlobalAreanOverHub(bool overHub) { contesthub::globalAreanOverHub = overHub; }
 
 }  // namespace kh

@@ -11,4 +11,16 @@ void addCrossServerHubRecords();  // the global arena, the cross-server arena, t
 void addChampionshipHubRecords();  // the championship, the peak challenge
 void addGuildTournamentHubRecords();  // the guild tournament
 
+// The way back of a contest's battle to its contest over the hub: each checks
+// its contest's gate (its text as a toast), opens the hub beneath where the
+// contest wants it, then the contest.
+void backToArena();
+void backToPlunder();
+void backToGlobalArean(bool fromContest);
+void backToGlobalGuildBattle();
+// The cross-server arena: the hub, the arena, then the sub-screen the replay came from.
+void backToWorldBattle();
+// Whether the global arena opens over the hub (the cross-server list clears it).
+void setGlobalAreanOverHub(bool overHub);
+
 }  // namespace kh

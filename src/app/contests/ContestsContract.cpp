@@ -6,6 +6,7 @@
 #include "app/contests/GlobalAreanSystem.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
 #include "app/contests/GuildBattlePVPSystem.h"
+#include "app/contests/ContestHubCards.h"
 #include "app/contests/KFActivitySystem.h"
 #include "app/contests/PlunderSystem.h"
 #include "app/contests/RushHourSystem.h"
@@ -115,6 +116,8 @@ ports::Contests::Gate ContestsContract::getGlobalAreanCanUse() {
 void ContestsContract::openGlobalAreanPanel(bool fromReport) {
     if (auto* a = GlobalAreanSystem::find()) a->openGlobalAreanPanel(fromReport);
 }
+
+void ContestsContract::fun_GlobalArean(bool fromContest) { backToGlobalArean(fromContest); }
 
 void ContestsContract::setGlobalAreanFlag(bool on) {
     if (auto* a = GlobalAreanSystem::find()) a->setGlobalAreanFlag(on);
@@ -254,6 +257,10 @@ void ContestsContract::showWorldBattlePanel() { WorldBattlePanel::new_(); }
 void ContestsContract::onDuoFuJinRuClicked() { WorldBattlePanel::onDuoFuJinRuClicked(); }
 void ContestsContract::showWorldBattleBracket(long long mode) { WorldBattleDuiZhenPanel::new_(static_cast<int>(mode)); }
 void ContestsContract::showWorldBattleMyFights() { WorldBattleMyFightPanel::new_(); }
+
+void ContestsContract::setIsFirstOpen(bool on) {
+    if (auto* w = WorldBattleSystem::find()) w->firstOpen = on;
+}
 
 // ---- the cross-server activity list ----
 

@@ -40,6 +40,7 @@ public:
     bool ifBattleReview() override;
     Gate getGlobalAreanCanUse() override;
     void openGlobalAreanPanel(bool fromReport) override;
+    void fun_GlobalArean(bool fromContest) override;
     void setGlobalAreanFlag(bool on) override;
     bool isShowFlag() override;
 
@@ -83,6 +84,7 @@ public:
     void onDuoFuJinRuClicked() override;
     void showWorldBattleBracket(long long mode) override;
     void showWorldBattleMyFights() override;
+    void setIsFirstOpen(bool on) override;
 
     std::vector<int> getOpenList() override;
     std::vector<std::string> getActivityList(int id) override;

@@ -1,10 +1,10 @@
 #include "app/contests/KFActivitySystem.h"
 
 #include "app/base/SceneKit.h"
+#include "app/contests/ContestHubCards.h"
 #include "app/contests/GlobalAreanSystem.h"
 #include "app/contests/RushHourSystem.h"
 #include "app/contests/WorldBattleSystem.h"
-#include "app/ports/Pve.h"
 
 namespace kh::kfactivity {
 
@@ -67,7 +67,7 @@ const std::map<int, Entry>& getActivityList() {
 void openActivity(int id) {
     if (id == KFA_order_index_DXYZD) {
         // The contest comes back to its own screens, without the hub beneath.
-        ports::pve().ActiveGamePanel.setGlobalAreanFlag(false);
+        setGlobalAreanOverHub(false);
         if (auto* a = GlobalAreanSystem::find()) a->openGlobalAreanPanel();
     } else if (id == KFA_order_index_QFZB) {
         if (auto* w = WorldBattleSystem::find()) {

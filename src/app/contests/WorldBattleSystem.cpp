@@ -107,10 +107,6 @@ void WorldBattleSystem::requestChampions() {
 
 // ---- replies
 
-bool WorldBattleSystem::isFirstOpen() const {
-    return ReplyPorts::exists() && ReplyPorts::instance().WorldBattleSystem.isFirstOpen;
-}
-
 void WorldBattleSystem::onGlobalArenaData(const msg::DseGlobalArenaData& pkg) {
     const int res = pkg.res();
     if (res >= 1 && res <= 4) return reply::toast("panel_worldbattle_comment_" + std::to_string(55 + res));
@@ -118,7 +114,7 @@ void WorldBattleSystem::onGlobalArenaData(const msg::DseGlobalArenaData& pkg) {
     data_.keep(pkg);
     if (!isFirstOpen()) {
         // The login's prefetch: kept, nothing opens.
-        if (ReplyPorts::exists()) ReplyPorts::instance().WorldBattleSystem.isFirstOpen = true;
+        firstOpen = true;
         return;
     }
     SetNewRound();

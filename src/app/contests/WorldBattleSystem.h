@@ -40,6 +40,9 @@ public:
     std::vector<MyFight> myFightlist;
     int PanelType = 0;  // 1 opened from the cross-server list, 2 from the hub
     int OpenPath = 0;   // the sub-screen to reopen after a replay
+    // The next data reply opens the contest (set by the login below the
+    // contest's level and by the first reply); until then a reply is kept silently.
+    bool firstOpen = false;
     int ReplayPanelType = 1;
     bool BaoMingFlag = true;
     bool ZhuWeiFlag = true;
@@ -96,7 +99,7 @@ public:
     bool MoBaiCanUse() const;
     std::string GetTitle(const std::string& uid) const;
     std::string GetTitlePic(const std::string& uid) const;
-    bool isFirstOpen() const;
+    bool isFirstOpen() const { return firstOpen; }
 
 private:
     // The placing (0 champion ... 5 top 32), or -1 when the player is not in the bracket.

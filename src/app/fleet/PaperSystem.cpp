@@ -6,6 +6,7 @@
 #include "app/base/SceneKit.h"
 #include "app/kit/UiLayers.h"
 #include "app/fleet/screens/PaperPanel.h"
+#include "app/ports/Campaign.h"
 #include "engine/Animation.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
@@ -50,9 +51,9 @@ void PaperSystem::GetPaperPiece() {
 }
 
 void PaperSystem::loadCampaign(bool withPieces) {
-    if (FleetPorts::exists()) fleetPorts().MainWorldSystem.setPieceOpenFlag(true);
+    ports::Campaign::get().setPieceOpenFlag(true);
     if (auto* s = fleet::sender()) s->enterMainWorld();
-    if (FleetPorts::exists()) fleetPorts().MainWorldSystem.sendEnterCampaign(0, BATTLE_TYPE_SPECIAL);
+    ports::Campaign::get().sendEnterCampaign(0, BATTLE_TYPE_SPECIAL);
     if (withPieces) GetPaperPiece();
 }
 

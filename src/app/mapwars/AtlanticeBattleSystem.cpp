@@ -16,7 +16,6 @@
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
 #include "app/mapwars/screens/OceanPanels.h"
 #include "app/ports/Battle.h"
-#include "app/ports/Pve.h"
 
 namespace kh {
 

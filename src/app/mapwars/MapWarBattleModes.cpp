@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "app/base/replies/ReplyPorts.h"
+#include "app/ports/Campaign.h"
 #include "app/base/SceneKit.h"
 #include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/mapwars/CampBattleSystem.h"
@@ -14,7 +14,6 @@
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/screens/OceanPanels.h"
 #include "app/ports/BattleModes.h"
-#include "app/ports/Pve.h"
 
 namespace kh {
 
@@ -53,7 +52,7 @@ void addOceanWarBattleModes() {
     cannon.closeScreens = [] {
         AtlanticeZhanBaoPanel::close();
         AtlanticePanel::close();
-        replyPorts().ActiveGameHub.closePanelOnClick();
+        ports::Campaign::get().closePanelOnClick();
     };
     cannon.hasNext = [] { return ocean() != nullptr && ocean()->havOtherBattle(); };
     cannon.next = [](bool) {
@@ -81,7 +80,7 @@ void addOceanWarBattleModes() {
         if (o) o->CannonBattleBackFunc = true;
         host.home();
         if (o && o->getShowActiviPanel())
-            host.home([] { ports::pve().ActiveGamePanel.fun_AltanticeBattle(); });
+            host.home(openOceanBattleOverHub);
         else if (o)
             o->OpenPanel();
     };

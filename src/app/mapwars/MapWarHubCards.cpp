@@ -17,7 +17,6 @@
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Pve.h"
 #include "app/ports/Records.h"
 
 namespace kh {
@@ -65,7 +64,6 @@ void addMapWarHubRecords() {
                                               return ports::levelGate(scenekit::playerLevel(), row ? row->reqLevel : 15);
                                           },
                                           {}, openOceanBattle});
-    ports::pve().ActiveGamePanel.fun_AltanticeBattle.bind(openOceanBattle);
 
     auto& targets = ports::records<ports::JumpTarget>();
     auto mode = [](int number) { return ports::JumpKey{JumpKind::HubMode, number}; };
@@ -103,5 +101,6 @@ void addMapWarHubRecords() {
 }  // namespace warhub
 
 void addMapWarHubRecords() { warhub::addMapWarHubRecords(); }
+void openOceanBattleOverHub() { warhub::openOceanBattle(); }
 
 }  // namespace kh

@@ -10,6 +10,9 @@ namespace kh {
 void addCampWarModules(ModuleSet& set);  // the camp battle, the cross-server camp battle, the port models and their map scenes
 void addOceanWarModules(ModuleSet& set);  // the island guild battle and the ocean battle
 void addMapWarHubRecords();  // the wars' hub card and jump targets (from addOceanWarModules)
+// The ocean battle over the hub: its gate's text when it refuses, else the
+// hub beneath and the battle's screen (its card, and its battles' way back).
+void openOceanBattleOverHub();
 // Their battle modes (ports/BattleModes.h), registered by those adders.
 void addCampWarBattleModes();
 void addOceanWarBattleModes();

@@ -5,7 +5,18 @@
 // and binds it where its modules are added; until then each call does its
 // least behaviour below (see platform/Contract.h).
 
+#include <optional>
+
 #include "platform/Contract.h"
+
+namespace kh::msg {
+class DseAchievementData;
+class DseChallengeTaskData;
+class DseGetTactic;
+class DseGetTaskReward;
+class DseScoutSoldier;
+class DseTaskRewardData;
+}  // namespace kh::msg
 
 namespace kh::ports {
 
@@ -30,12 +41,37 @@ struct Campaign : Contract<Campaign> {
     virtual void setNewStar(int /*star*/) { unbound("setNewStar"); }
     // The elite stage a battle was started on, which the unlock show opens next.
     virtual void setSpecialStageId(int /*stage*/) { unbound("setSpecialStageId"); }
+    // A won world-campaign battle counts against the stage's attempts.
+    virtual void addFightTimes() { unbound("addFightTimes"); }
+    // The blueprint-source screens of the fleet: the stage lists they open
+    // (normal or elite, the campaign's), and whether one was opened from them.
+    virtual void setPieceOpenFlag(bool /*on*/) { unbound("setPieceOpenFlag"); }
+    virtual void sendEnterCampaign(int /*campaign*/, int /*kind*/) { unbound("sendEnterCampaign"); }
+    virtual void sendEnterNormal() { unbound("sendEnterNormal"); }
+    virtual void sendEnterSpecial() { unbound("sendEnterSpecial"); }
+    // The last normal (elite: elite) stage cleared, 0 before the first.
+    virtual int lastClearedId(bool /*elite*/) {
+        unbound("lastClearedId");
+        return 0;
+    }
+    // The attempts made today at a cleared stage; nothing for a stage not cleared yet.
+    virtual std::optional<int> clearedAttempts(int /*stageId*/) {
+        unbound("clearedAttempts");
+        return std::nullopt;
+    }
 
     // ---- the campaign's screens ----
     // The offer to buy attempts with oil items (kind 2: the arena, 3: the campaign).
     virtual void openLueduolingBuy(int /*kind*/) { unbound("openLueduolingBuy"); }
     // Closes the normal stage screen (the first-start demo's battle).
     virtual void closePanel() { unbound("closePanel"); }
+    // The quick sweeps' oil line, redrawn on every player record.
+    virtual void refreshSweepOil() { unbound("refreshSweepOil"); }
+    virtual void refreshWorldSweepOil() { unbound("refreshWorldSweepOil"); }
+    // The oil supply screen's results: an oil purchase (res) and a claim of
+    // the centre's supply (result).
+    virtual void Wind_Words(int /*res*/) { unbound("Wind_Words"); }
+    virtual void Supply_Wind_Words(int /*result*/) { unbound("Supply_Wind_Words"); }
     // The oil supply screen, asked for by an oil shortage (1) or by the
     // home port's supply centre (2).
     virtual void openOilSupplyPanel(int /*from*/) { unbound("openOilSupplyPanel"); }
@@ -46,6 +82,15 @@ struct Campaign : Contract<Campaign> {
     virtual void closePanelOnClick() { unbound("closePanelOnClick"); }
     // The list the hub opens on: the side modes (true) or the versus modes.
     virtual void setIsPVE(bool /*pveList*/) { unbound("setIsPVE"); }
+    // The counter lines of the plunder, oil-field and arena cards, redrawn while the hub shows them.
+    virtual void fun_NewAdd_update() { unbound("fun_NewAdd_update"); }
+    virtual void createLite_Defence_update() { unbound("createLite_Defence_update"); }
+    virtual void fun_jjc_update() { unbound("fun_jjc_update"); }
+    // The war cards' auto-fight badges: the camp battle, the cross-server
+    // camp battle, the guild battle and its preparation.
+    virtual void SetAutoFlag(bool /*camp*/, bool /*crossCamp*/, bool /*guild*/, bool /*guildPrepared*/) {
+        unbound("SetAutoFlag");
+    }
 
     // ---- the side modes ----
     // The plot board's last battle was lost (the home port waits with its shows).
@@ -74,6 +119,66 @@ struct Campaign : Contract<Campaign> {
         unbound("lastBattleId");
         return 0;
     }
+    // The login's first requests of the side modes: the full assault, the
+    // ocean cruise's islands and achievements, the fleet raid's red dot
+    // (while it is open), the oil field, the plane stages (from their level).
+    virtual void requestRefresh() { unbound("requestRefresh"); }
+    virtual void RequsetIslandData() { unbound("RequsetIslandData"); }
+    virtual void RequestAchievement() { unbound("RequestAchievement"); }
+    virtual bool FleetRaidCanUse() {
+        unbound("FleetRaidCanUse");
+        return false;
+    }
+    virtual void RequestFleetRaidRedPotData() { unbound("RequestFleetRaidRedPotData"); }
+    virtual void RequestNormalData() { unbound("RequestNormalData"); }
+    virtual int enterLevel() {
+        unbound("enterLevel");
+        return 140;
+    }
+    virtual void requestInfo() { unbound("requestInfo"); }
+    // A fleet-raid battle has started, won or lost (the raid screen shows it on return).
+    virtual void fleetRaidBattleStarted(bool /*won*/) { unbound("fleetRaidBattleStarted"); }
+    // Scouting another player's fleet: its record, then the screen that shows it.
+    virtual void setOtherDataList(const msg::DseScoutSoldier& /*pkg*/) { unbound("setOtherDataList"); }
+    virtual void openMainWorldTop10Panel() { unbound("openMainWorldTop10Panel"); }
+    // The fleet race's mark: today's guess is placed.
+    virtual void isGuessed(bool /*guessed*/) { unbound("isGuessed"); }
+    // The plot copy being played (its open request names it).
+    virtual int getCurPolt() {
+        unbound("getCurPolt");
+        return 0;
+    }
+    // The stage tower's fleet line-up reply.
+    virtual void setFightShipData(const msg::DseGetTactic& /*pkg*/) { unbound("setFightShipData"); }
+
+    // ---- the task lists ----
+    // The daily tasks' record: the tasks, the claimed score gifts, the score.
+    virtual void setTaskData(const msg::DseTaskRewardData& /*pkg*/) { unbound("setTaskData"); }
+    virtual void setJifenListData(const msg::DseTaskRewardData& /*pkg*/) { unbound("setJifenListData"); }
+    virtual void setscoreData(const msg::DseTaskRewardData& /*pkg*/) { unbound("setscoreData"); }
+    virtual void MissionDataChange() { unbound("MissionDataChange"); }
+    // The daily tasks' screen waits for the record to open (its entry asked for it).
+    virtual bool Open() {
+        unbound("Open");
+        return false;
+    }
+    virtual void setOpen(bool /*open*/) { unbound("setOpen"); }
+    // Opens the daily tasks' screen.
+    virtual void openDayMission() { unbound("openDayMission"); }
+    // A task's reward claim.
+    virtual void wind_word(const msg::DseGetTaskReward& /*pkg*/) { unbound("wind_word"); }
+    // The achievements' record, and their screen redrawn after a claim.
+    virtual void setAchievementData(const msg::DseAchievementData& /*pkg*/) { unbound("setAchievementData"); }
+    virtual void refreshAchievements() { unbound("refreshAchievements"); }
+    // The challenge tasks' record, the star reward being accepted, the accept
+    // dialog's closing and the redraw of their five screens.
+    virtual void setChallengeTaskData(const msg::DseChallengeTaskData& /*pkg*/) { unbound("setChallengeTaskData"); }
+    virtual int accpettype() {
+        unbound("accpettype");
+        return 0;
+    }
+    virtual void closeTaskAccept() { unbound("closeTaskAccept"); }
+    virtual void refreshChallengeTaskScreens() { unbound("refreshChallengeTaskScreens"); }
 };
 
 }  // namespace kh::ports

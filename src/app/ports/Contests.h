@@ -104,6 +104,8 @@ struct Contests : Contract<Contests> {
         return {false, ""};
     }
     virtual void openGlobalAreanPanel(bool fromReport) { (void)fromReport; unbound("openGlobalAreanPanel"); }
+    // The way back to the contest over the hub: its gate, the hub beneath, then the contest.
+    virtual void fun_GlobalArean(bool fromContest) { (void)fromContest; unbound("fun_GlobalArean"); }
     // The tips' rob-gold mark (the activity red dots pass it on).
     virtual void setGlobalAreanFlag(bool on) { (void)on; unbound("setGlobalAreanFlag"); }
     // The red dot of the contest (the activity tips' flag).
@@ -207,6 +209,9 @@ struct Contests : Contract<Contests> {
     virtual void onDuoFuJinRuClicked() { unbound("onDuoFuJinRuClicked"); }
     virtual void showWorldBattleBracket(long long mode) { (void)mode; unbound("showWorldBattleBracket"); }
     virtual void showWorldBattleMyFights() { unbound("showWorldBattleMyFights"); }
+    // The login found the player below the contest's level: the next data
+    // reply opens the contest rather than being kept silently.
+    virtual void setIsFirstOpen(bool on) { (void)on; unbound("setIsFirstOpen"); }
 
     // ---- the cross-server activity list of the home port ----
     // The listed order ids, ascending.

@@ -4,7 +4,6 @@
 #include "app/ports/Battle.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Pve.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Tutorial.h"
 #include "app/ports/Services.h"
@@ -22,7 +21,6 @@
 namespace kh::ports {
 
 void addPortModules(ModuleSet& set) {
-    set.add<Pve>();
     set.add<Services>();
     set.add<ActivityPorts>();
     set.add<Events>();

@@ -13,7 +13,6 @@
 #include "app/models/ServerClock.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"
@@ -318,7 +317,7 @@ void AdviserSystem::goToWindow(int book, int index) {
             break;
         case 25:
             if (auto* s = adviserSender()) {
-                s->PlotCopyWarOpen(ReplyPorts::exists() ? ReplyPorts::instance().DramaEncounterSystem.getCurPolt() : 0);
+                s->PlotCopyWarOpen(ports::Campaign::get().getCurPolt());
                 s->getShipList();
                 s->getSoliderList();
             }

@@ -5,7 +5,6 @@
 #include "app/tables/GuildContestTables.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Campaign.h"
 #include "app/services/screens/GuildScreens.h"
 
@@ -88,7 +87,7 @@ void GuardGuildBossSystem::closeFromWindow() {
         GuildNewPanel::close();
         return;
     }
-    replyPorts().ActiveGameHub.closePanelOnClick();
+    ports::Campaign::get().closePanelOnClick();
 }
 
 void GuardGuildBossSystem::attack() const {

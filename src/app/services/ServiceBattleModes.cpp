@@ -21,7 +21,6 @@
 #include "app/ports/BattleModes.h"
 #include "app/ports/Contests.h"
 #include "app/ports/MapWars.h"
-#include "app/ports/Pve.h"
 #include "app/services/EmailSystem.h"
 #include "app/services/FriendsSystem.h"
 #include "app/services/GuardGuildBossSystem.h"
@@ -96,10 +95,10 @@ void reportWayBack(BattleHost& host) {
         ChatOptData::instance().chatbattle = false;
         host.sceneSwitch();
         if (!backToGuild() && arena.chatbattle() && !host.leavesWithCallback())
-            ports::pve().ActiveGamePanel.fun_GlobalArean(1);
+            arena.fun_GlobalArean(true);
     } else if (arena.chatbattle()) {
         arena.clearChatbattle();
-        if (!host.leavesWithCallback()) ports::pve().ActiveGamePanel.fun_GlobalArean(1);
+        if (!host.leavesWithCallback()) arena.fun_GlobalArean(true);
     } else if (auto* reports = ZhanBaoSystem::find(); reports && reports->battleFlag) {
         reports->battleFlag = false;
         reports->openXQ();

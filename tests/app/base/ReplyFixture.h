@@ -84,6 +84,7 @@ public:
         FleetFake::bindIn(set);
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
+        campaign = &addCampaignFake(set);
         set.add<ReplyPorts>();
         watcher = &set.add<BasicWatcher>(families::worldFamilies(std::move(families)));
         ProtocolMgr::InitPkgMap(*map);
@@ -145,6 +146,7 @@ public:
     long long& now = timers.now;
     TutorialFake* tutorial = nullptr;  // the tutorial, left out
     HomeFake* home = nullptr;  // the home port, left out
+    CampaignFake* campaign = nullptr;  // the campaign, left out unless a test adds it
     LoginFake* login = nullptr;  // the login, left out
     ModuleSet set;
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
@@ -197,6 +199,7 @@ void expectReplyCases(const std::vector<ReplyCase>& cases, Get reply) {
         EXPECT_EQ(w.calls().calls(), expected.ports);
         EXPECT_EQ(w.tutorial->named(), expected.tutorial);
         EXPECT_EQ(w.home->named(), expected.home);
+        EXPECT_EQ(w.campaign->named(), expected.campaign);
         EXPECT_EQ(w.login->named(), expected.login);
         EXPECT_EQ(w.toasts(), c.toasts);
         EXPECT_EQ(w.frame().shown() == LoadingFrame::Kind::None, c.endsWait);

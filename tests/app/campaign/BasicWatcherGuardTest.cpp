@@ -3,7 +3,15 @@
 // and the side modes' replies handed whole to their controllers.
 
 #include "../base/ReplyFixture.h"
+#include <functional>
+
+#include "app/campaign/ChallengeShipSystem.h"
+#include "app/campaign/FleetRaidSystem.h"
+#include "app/campaign/FullAssaultSystem.h"
 #include "app/campaign/GuardSystem.h"
+#include "app/campaign/LeytebaySystem.h"
+#include "app/campaign/OceanCruiseSystem.h"
+#include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/models/GuardOptData.h"
 
 namespace kh::test {
@@ -38,18 +46,6 @@ TEST(GuardReplies, TheGuardShowsTheTextOfEachCodeAndEndsItsWait) {
         {"DseGuardStage", "res: 0 sweep: false", 0, {}, {"panel_oilfiled_txt_btn_3"}},
         // Without guard data a failure explains nothing.
         {"DseGuardStage", "res: 1 endID: 3", 0, {}, {}},
-        {"DseAirPlaneStageOpt", "type: 2 result: 3", 0, {"LeytebaySystem.SetPkgData(DseAirPlaneStageOpt)"}, {"panel_plane_desc_err"}},
-        {"DseAirPlaneStageOpt", "type: 2 result: 0", 0, {"LeytebaySystem.SetPkgData(DseAirPlaneStageOpt)"}, {}},
-        {"DseArmadaData", "", 0, {"ChallengeShipSystem.setData(DseArmadaData)"}, {}},
-        {"DseAlloyTowerOpt", "cmd: 1 res: 3", 0, {"OffshoreExerciseSystem.DealData(DseAlloyTowerOpt)"},
-         {"panel_offshore_exercise_result_3"}},
-        {"DseAlloyTowerOpt", "cmd: 1 res: 6", 0, {"OffshoreExerciseSystem.DealData(DseAlloyTowerOpt)"}, {}},
-        {"DseFullAssaultOp", "op_type: 1 res: 9", 0, {"FullAssaultSystem.DealData(DseFullAssaultOp)"}, {"panel_assault_result_9"}},
-        {"DseOceanCruisePort", "ret: 30", 0, {"OceanCruiseSystem.DealData(DseOceanCruisePort, 1)"}, {"panel_ocean_cruise_result_30"}},
-        {"DseOceanCruiseGetAchievementReward", "ret: 29", 0,
-         {"OceanCruiseSystem.DealData(DseOceanCruiseGetAchievementReward, 5)"}, {}},
-        {"DseOceanCruisePortData", "", 0, {"OceanCruiseSystem.DealData(DseOceanCruisePortData, 0)"}, {}},
-        {"DseFleetRaidOpt", "type: 4 res: 22", 0, {"FleetRaidSystem.DealData(DseFleetRaidOpt)"}, {"panel_fleet_raid_res_22"}},
     };
     for (const auto& c : cases) {
         ReplyWorld w{families::campaign()};
@@ -60,6 +56,50 @@ TEST(GuardReplies, TheGuardShowsTheTextOfEachCodeAndEndsItsWait) {
         SCOPED_TRACE(std::string(c.type) + " " + c.text);
         EXPECT_EQ(w.calls().calls(), c.calls);
         EXPECT_EQ(w.toasts(), c.toasts);
+        EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None);
+    }
+}
+
+// The side modes' replies go whole to their controllers: a failure shows the
+// controller's text of its code, a success is kept by the controller.
+TEST(GuardReplies, TheSideModesRepliesGoWholeToTheirControllers) {
+    struct ModeCase {
+        const char* type;
+        const char* text;
+        std::vector<std::string> toasts;
+        std::function<bool(ReplyWorld&)> kept;  // the controller took the reply; none: nothing to look at
+    };
+    const std::vector<ModeCase> cases = {
+        {"DseAirPlaneStageOpt", "type: 2 result: 3", {"panel_plane_desc_err"}, {}},
+        {"DseAirPlaneStageOpt", "type: 1 result: 0 stage: 5", {}, [](ReplyWorld&) { return LeytebaySystem::instance().maxStage == 5; }},
+        {"DseArmadaData", "res: 2", {"panel_challengeship_wind_2"}, {}},
+        {"DseAlloyTowerOpt", "cmd: 1 res: 3", {"panel_offshore_exercise_result_3"}, {}},
+        {"DseAlloyTowerOpt", "cmd: 1 res: 0 curstage: 4", {},
+         [](ReplyWorld&) { return OffshoreExerciseSystem::instance().curstage == 4; }},
+        {"DseFullAssaultOp", "op_type: 1 res: 9", {"panel_assault_result_9"}, {}},
+        {"DseFullAssaultOp", "op_type: 1 res: 0", {}, [](ReplyWorld&) { return FullAssaultSystem::instance().cachePkg.has(); }},
+        {"DseOceanCruisePort", "ret: 30", {"panel_ocean_cruise_result_30"}, {}},
+        {"DseOceanCruisePortData", "", {}, [](ReplyWorld&) { return OceanCruiseSystem::instance().islandsData.has_value(); }},
+        // The achievement reward's drops are shown (the reply's own kind).
+        {"DseOceanCruiseGetAchievementReward", "ret: 0", {},
+         [](ReplyWorld& w) { return w.calls().has("BagTenOpenPanel.new(DropList)"); }},
+        {"DseFleetRaidOpt", "type: 4 res: 22", {"panel_fleet_raid_res_22"}, {}},
+    };
+    for (const auto& c : cases) {
+        ReplyWorld w{families::campaign()};
+        w.set.add<LeytebaySystem>();
+        w.set.add<ChallengeShipSystem>();
+        w.set.add<OffshoreExerciseSystem>();
+        w.set.add<FullAssaultSystem>();
+        w.set.add<OceanCruiseSystem>();
+        w.set.add<FleetRaidSystem>();
+        w.frame().LoadingFrame_Show();
+        ASSERT_TRUE(deliverText(w, c.type, c.text)) << c.type << " " << c.text;
+        SCOPED_TRACE(std::string(c.type) + " " + c.text);
+        EXPECT_EQ(w.toasts(), c.toasts);
+        if (c.kept) {
+            EXPECT_TRUE(c.kept(w));
+        }
         EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/campaign/LeytebaySystem.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/models/ServerClock.h"
 
@@ -62,18 +63,23 @@ TEST(DayCheck, DispatchesOncePerNewServerDayUnderEitherDeviceZone) {
 
 TEST(DayCheck, StepsOfClosedScreensAndLowLevelsSendNothing) {
     CampaignWorld w;
+    w.tables.set.add<LeytebaySystem>();
     w.player().setLevel(10);
     w.player().setServerTime(kThursdayMidnightUtc - 1);
     DayCheckSystem::instance().checkDays();
     w.player().setServerTime(kThursdayMidnightUtc);
     DayCheckSystem::instance().checkDays();
-    EXPECT_FALSE(w.called("LeytebaySystem.requestInfo"));
+    const auto plane = [&w] {
+        const auto sent = w.sent();
+        return std::find(sent.begin(), sent.end(), "DceAirPlaneStageOpt") != sent.end();
+    };
+    EXPECT_FALSE(plane()) << "the plane stages are asked for from their level";
     for (const auto& s : w.sent())
         EXPECT_TRUE(s != "DceAnniversaryReview" && s != "DceCoastalStormOp" && s != "DceFleetGuess") << s;
     w.player().setLevel(140);
     w.player().setServerTime(kThursdayMidnightUtc + 86400);
     DayCheckSystem::instance().checkDays();
-    EXPECT_TRUE(w.called("LeytebaySystem.requestInfo"));
+    EXPECT_TRUE(plane());
 }
 
 // Nothing answers the day change's guild-tournament refreshes while no

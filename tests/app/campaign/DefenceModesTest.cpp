@@ -5,13 +5,17 @@
 
 #include "app/campaign/screens/AlertLueduolingBuy.h"
 #include "PveWorld.h"
+#include "TextMessage.h"
 #include "app/base/AppEnvironment.h"
 #include "app/campaign/GuardSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/models/GuardOptData.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/ports/Contests.h"
+#include "app/campaign/screens/BattleSweepResultPanel.h"
 #include "app/campaign/screens/GuardScreens.h"
+#include "app/ports/BattleModes.h"
+#include "app/ports/Records.h"
 #include "engine/TouchDispatcher.h"
 
 namespace kh::test {
@@ -140,10 +144,8 @@ TEST_F(DefenceModes, TheOilFieldEntryArmsItsScreenAndAsksForTheGuard) {
     EXPECT_FALSE(guard().getGuardOilPanelFlag());
 }
 
+// The line's attempts come from the hub's stage list, the oil items from the bag.
 TEST_F(DefenceModes, FightAgainChecksLevelAttemptsAndOilBeforeItSends) {
-    int attempts = 2, oilItems = 0;
-    guard().hooks.attemptsLeft.bind([&](int) { return attempts; });
-    guard().hooks.itemCount.bind([&](int) { return oilItems; });
     guard().setGuardEndId(1);
     struct Case {
         const char* what;
@@ -162,8 +164,19 @@ TEST_F(DefenceModes, FightAgainChecksLevelAttemptsAndOilBeforeItSends) {
         w.clearSent();
         const auto toastsBefore = w.toasts().size();
         w.level(c.level);
-        attempts = c.attempts;
-        oilItems = c.items;
+        msg::DseStageList hub;
+        hub.set_type(3);
+        auto* line = hub.add_stage();
+        line->set_stageid(1);
+        line->set_todaycount(GuardSystem::kLineAttempts - c.attempts);
+        w.deliver(hub);
+        google::protobuf::RepeatedPtrField<msg::PropData> bag;
+        if (c.items > 0) {
+            auto* item = bag.Add();
+            item->set_id(1076);
+            item->set_count(c.items);
+        }
+        WarehouseOptData::instance().processData(bag);
         PlayerOptData::instance().setOil(c.oil);
         guard().ReEnterGuard();
         EXPECT_EQ(w.sent(), c.sent) << c.what;
@@ -228,6 +241,19 @@ TEST_F(DefenceModes, TheLineCardsCheckTheFirstLinesLevel) {
     GuardSystem::instance().openLines(GuardSystem::PIRATE_TYPE);
     ASSERT_TRUE(GuardPiratePanel::isOpen());
     EXPECT_EQ(GuardPiratePanel::panel()->firstLine(), 1);
+}
+
+// A pirate line's sweep, as its battle mode takes it from the sweep reply: the
+// pirate screen gives way to the sweep's result.
+TEST_F(DefenceModes, APirateSweepReplacesThePirateScreenByItsResult) {
+    w.level(15);
+    GuardSystem::instance().openLines(GuardSystem::PIRATE_TYPE);
+    ASSERT_TRUE(GuardPiratePanel::isOpen());
+    const auto* mode = ports::records<ports::BattleMode>().find(ports::BattleTypes::BATTLE_TYPE_PRESSURE);
+    ASSERT_TRUE(mode && mode->sweep);
+    mode->sweep(parsed<msg::DseBattleStartBySweep>("battlelist { type: 4 } battlelist { type: 4 }"));
+    EXPECT_FALSE(GuardPiratePanel::isOpen());
+    EXPECT_TRUE(BattleSweepResultPanel::isOpen());
 }
 
 TEST_F(DefenceModes, ASecondOpenKeepsOneActionPerButton) {

@@ -17,7 +17,6 @@
 #include "MapWarsFake.h"
 #include "app/campaign/PveModules.h"
 #include "app/base/SenderHooks.h"
-#include "app/ports/Pve.h"
 
 namespace kh::test {
 

@@ -13,7 +13,6 @@
 #include "app/campaign/screens/QuizScreens.h"
 #include "app/campaign/screens/LeytebayScreens.h"
 #include "app/ports/Contests.h"
-#include "app/ports/Pve.h"
 
 namespace kh::test {
 namespace {

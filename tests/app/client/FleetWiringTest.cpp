@@ -10,6 +10,7 @@
 #include "app/base/QualitySystem.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/campaign/ZonghengSystem.h"
+#include "app/ports/Campaign.h"
 #include "app/fleet/JianZhangSystem.h"
 #include "app/fleet/PartsSystem.h"
 #include "app/fleet/RefitSystem.h"
@@ -61,7 +62,7 @@ TEST_F(FleetWiring, ThePlainLineUpReplyReplacesTheTowerFleet) {
     msg::DseGetTactic reply;
     reply.mutable_tactic()->add_shiplist()->set_id("s-7");
     reply.mutable_tactic()->add_reserveshiplist()->set_id("s-9");
-    FleetPorts::instance().ZonghengSystem.setFightShipData(reply);
+    ports::Campaign::get().setFightShipData(reply);
     const auto& tower = ZonghengSystem::instance();
     EXPECT_NE(tower.getFightShipDataByServerId("s-7"), nullptr);
     EXPECT_NE(tower.getFightShipDataByServerId("s-9"), nullptr);

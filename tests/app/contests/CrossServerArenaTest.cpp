@@ -22,7 +22,7 @@ TEST(CrossServerArenaStages, ListAndBattleRequestsCarryTheCodeOfThePhase) {
                           {8, true, 2, 2},  {9, false, 2, 2}, {12, true, 2, 2}};
     for (const auto& c : cases) {
         CrossServerTestWorld w;
-        ReplyPorts::instance().WorldBattleSystem.isFirstOpen = true;
+        WorldBattleSystem::instance().firstOpen = true;
         w.deliver<msg::DseGlobalArenaData>("res: 0 step: " + std::to_string(c.step) +
                                            " audition { isover: " + (c.auditionOver ? "true" : "false") + " }");
         w.clearSent();
@@ -36,7 +36,7 @@ TEST(CrossServerArenaStages, ListAndBattleRequestsCarryTheCodeOfThePhase) {
 
 TEST(CrossServerArenaData, ARefusalKeepsTheContestStateItFinds) {
     CrossServerTestWorld w;
-    ReplyPorts::instance().WorldBattleSystem.isFirstOpen = true;
+    WorldBattleSystem::instance().firstOpen = true;
     w.deliver<msg::DseGlobalArenaData>("res: 0 step: 9 starttime: \"1767000000\" promote { chamption: 1 }");
     ASSERT_TRUE(WorldBattlePanel::isOpen());
     w.clearToasts();
@@ -52,10 +52,10 @@ TEST(CrossServerArenaData, ARefusalKeepsTheContestStateItFinds) {
 TEST(CrossServerArenaData, TheFirstSuccessOfTheProcessIsOnlyKept) {
     CrossServerTestWorld w;
     w.deliver<msg::DseGlobalArenaData>("res: 1");
-    EXPECT_FALSE(ReplyPorts::instance().WorldBattleSystem.isFirstOpen) << "a failed prefetch leaves the next reply silent";
+    EXPECT_FALSE(WorldBattleSystem::instance().firstOpen) << "a failed prefetch leaves the next reply silent";
     w.deliver<msg::DseGlobalArenaData>("res: 0 step: 3 audition { finishedRound: 2 }");
     EXPECT_FALSE(WorldBattlePanel::isOpen());
-    EXPECT_TRUE(ReplyPorts::instance().WorldBattleSystem.isFirstOpen);
+    EXPECT_TRUE(WorldBattleSystem::instance().firstOpen);
     w.world().OpenPanel();
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGlobalArenaServer", "DceGlobalArenaData"}));
     w.deliver<msg::DseGlobalArenaServer>("regionlist: 1 regionlist: 4");
@@ -98,7 +98,7 @@ TEST(CrossServerArenaTitles, FollowThePlayersPlacingInTheBracket) {
 
 TEST(CrossServerArenaFights, AuditionRecordsGiveOneEntryAndPlayoffRecordsOnePerBout) {
     CrossServerTestWorld w;
-    ReplyPorts::instance().WorldBattleSystem.isFirstOpen = true;
+    WorldBattleSystem::instance().firstOpen = true;
     w.deliver<msg::DseGlobalArenaData>("res: 0 step: 9");
     w.deliver<msg::DseGlobalArenaSelfInfo>(
         "enemyauditionlist { uid: \"a1\" name: \"A\" iswin: 1 iswin: 0 recordid: \"ra\" } "

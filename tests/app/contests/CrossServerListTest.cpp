@@ -2,7 +2,9 @@
 // by their gates, the red dots of its items and of its button, and the
 // items' actions.
 
+#include "CampaignFake.h"
 #include "CrossServerTestWorld.h"
+#include "app/contests/ContestHubCards.h"
 #include "app/contests/KFActivitySystem.h"
 
 namespace kh::test {
@@ -65,10 +67,17 @@ TEST(CrossServerList, TheGlobalArenaItemOpensTheContestWithoutTheHubBeneath) {
     CrossServerTestWorld w;
     ASSERT_EQ(kfactivity::getActivityList().count(2), 1u);
     EXPECT_EQ(kfactivity::getActivityList().at(2).name, "Global Arena");
+    auto& campaign = addCampaignFake(*w.modules);
     kfactivity::openActivity(2);
-    EXPECT_TRUE(w.calls().has("ActiveGamePanel.setGlobalAreanFlag(false)"));
     ASSERT_EQ(w.sent(), std::vector<std::string>{"DceRobGoldOp"});
     EXPECT_EQ(w.last<msg::DceRobGoldOp>().op_type(), 0);
+    // A raid's way back to the contest from then on leaves the hub closed too.
+    w.level(50);
+    w.clockAt(1767000000, 100);
+    w.clearSent();
+    backToGlobalArean(false);
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceRobGoldOp"}) << "the contest's gate lets it through";
+    EXPECT_EQ(campaign.hubOpens, 0);
     w.clearSent();
     kfactivity::openActivity(4);
     EXPECT_EQ(w.world().PanelType, 1);

@@ -37,6 +37,7 @@ void runCases(const std::vector<Case>& cases) {
         EXPECT_EQ(w.calls(), expected.ports) << c.type << " " << c.text;
         EXPECT_EQ(w.tutorial->named(), expected.tutorial) << c.type << " " << c.text;
         EXPECT_EQ(w.home->named(), expected.home) << c.type << " " << c.text;
+        EXPECT_EQ(w.campaign->named(), expected.campaign) << c.type << " " << c.text;
         EXPECT_EQ(ContestsFake::instance().calls, c.plunder) << c.type << " " << c.text;
         EXPECT_EQ(w.toasts(), c.toasts) << c.type << " " << c.text;
         EXPECT_EQ(w.loading().shown() == LoadingFrame::Kind::None, c.endsWait) << c.type << " " << c.text;
@@ -66,7 +67,7 @@ TEST(ShipReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseUpgradeSkill", "res: 1", {"Tutorial.RunStep", "SkillPanel.Wind_Words(1, false)"}, {"Not enough skill items"}, true},
         // An automatic upgrade that failed shows its text and no result dialog.
         {"DseUpgradeSkill", "res: 2 byauto: true", {"Tutorial.RunStep", "SkillUpResultPanel.new(DseUpgradeSkill)"}, {"The skill is at its highest level"}, true},
-        {"DseGetTactic", "tactic { captionid: 's-1' }", {"ZonghengSystem.setFightShipData(DseGetTactic)"}, {}, false},
+        {"DseGetTactic", "tactic { captionid: 's-1' }", {"Campaign.setFightShipData"}, {}, false},
         // A set ship asks whether the tutorial runs, whose next step closes the fleet.
         {"DseSetSoldier", "res: 0", {}, {}, false},
         // The placing's result is never read by the described behaviour; a failure shows its text.

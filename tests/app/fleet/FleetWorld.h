@@ -141,6 +141,8 @@ public:
         // The plunder screens and the camp change that the fleet's replies and screens reach.
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
+        // The campaign's stage lists that the blueprint sources and the line-up reply reach.
+        campaign = &addCampaignFake(set);
         set.add<CanUseSystem>();
         set.add<SceneSystem>();
         BattleFake::bindIn(set);  // the battle, as the fleet's replies ask whether one is playing
@@ -243,6 +245,7 @@ public:
     std::vector<std::string> logs;
     TutorialFake* tutorial = nullptr;  // the tutorial, left out
     HomeFake* home = nullptr;  // the home port, left out
+    CampaignFake* campaign = nullptr;  // the campaign, left out
     TempDir tmp;
     ManualTimers timers;
     std::unique_ptr<engine::Engine> engine;

@@ -59,17 +59,16 @@ TEST(GuildBoss, TheBattleReturnsWhereTheBossWasOpened) {
     auto& boss = GuardGuildBossSystem::instance();
     boss.entry = 2;
     w.clearSent();
-    PortCalls::instance().clear();
+    auto& hub = CampaignFake::instance();
     boss.closeFromWindow();
-    EXPECT_FALSE(PortCalls::instance().has("ActiveGamePanel.closePanelOnClick")) << "the guild screens close instead";
+    EXPECT_EQ(hub.hubCloses, 0) << "the guild screens close instead";
     boss.openFromWindow();
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildList", "DceGuildBossEnter"}));
     EXPECT_TRUE(boss.mainPanel.isSet());
 
     boss.entry = 1;
-    PortCalls::instance().clear();
     boss.closeFromWindow();
-    EXPECT_TRUE(PortCalls::instance().has("ActiveGamePanel.closePanelOnClick"));
+    EXPECT_EQ(hub.hubCloses, 1);
 }
 
 TEST(GuildBoss, TheScreensFollowTheRepliesAndSendTheirRequests) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CampaignFake.h"
 #include "ContestsFake.h"
 #include "FeatureWorld.h"
 #include "MapWarsFake.h"
@@ -76,9 +77,11 @@ private:
         o.afterModels = [](ModuleSet& set) { set.add<CanUseSystem>(); };
         o.features = [](ModuleSet& set) {
             bindTheModelsRequests();
-            // The guild transport's screens are the map wars', the guild's contests the contests'.
+            // The guild transport's screens are the map wars', the guild's contests the contests',
+            // the combat-mode hub the boss closes the campaign's.
             ContestsFake::bindIn(set);
             MapWarsFake::bindIn(set);
+            addCampaignFake(set);
             addGuildModules(set);
             kh::test::loadShippedCaptions();
             std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");

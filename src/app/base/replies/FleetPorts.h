@@ -2,8 +2,8 @@
 // The operations that the fleet's reply families (ships, blueprints, parts)
 // and the fleet controllers call on modules that are not built yet: the
 // training, skill, refit and result screens, the captain, seiko and alloy
-// screens, the shop's draw screens, the plunder controller, the tutorial's
-// checkpoints and the campaign's stage lists. Each is a Port named
+// screens, the shop's draw screens, the plunder controller and the tutorial's
+// checkpoints. Each is a Port named
 // "Owner.operation" (see platform/Port.h); the owner binds it when it is built.
 // The fleet's own screens and controllers are called directly; its smaller
 // screens (training, skills, results, formations, the profile, the part and
@@ -60,9 +60,6 @@ public:
     struct {
         Port<void()> addItemToJianzhangPeizhiList{"AllCaptainPanel.addItemToJianzhangPeizhiList"};
     } AllCaptainPanel;
-    struct {
-        Port<void(const msg::DseGetTactic&)> setFightShipData{"ZonghengSystem.setFightShipData"};
-    } ZonghengSystem;
     struct {
         // The aircraft formation screen is open; its close button handler closes it.
         Port<bool()> openFormationPanel{"PlaneSystem.openFormationPanel", false};
@@ -141,19 +138,6 @@ public:
         Port<void(int, int, int)> Spy_Wind_Words{"ShopBuySpyForType3Panel.Spy_Wind_Words"};
         Port<void(int)> shopSpyWindWords{"ShopPanel.Spy_Wind_Words"};
     } SpyScreens;
-
-    // ---- the campaign, for the blueprint source screens (bound by the campaign) ----
-    struct {
-        Port<void(bool)> setPieceOpenFlag{"MainWorldSystem.setPieceOpenFlag"};
-        Port<void(int, int)> sendEnterCampaign{"MainWorldSystem.sendEnterCampaign"};
-        Port<void()> sendEnterNormal{"MainWorldSystem.sendEnterNormal"};
-        Port<void()> sendEnterSpecial{"MainWorldSystem.sendEnterSpecial"};
-        // The last normal (elite: elite) stage cleared, 0 before the first.
-        Port<int(bool elite)> lastClearedId{"MainWorldSystem.lastClearedId", 0};
-        // The attempts made today at a cleared stage; nothing for a stage
-        // not cleared yet.
-        Port<std::optional<int>(int stageId)> clearedAttempts{"MainWorldSystem.clearedAttempts"};
-    } MainWorldSystem;
 };
 
 // The live ports; the fleet's handlers and controllers need them in the set.

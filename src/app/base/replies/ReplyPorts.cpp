@@ -34,18 +34,6 @@ RadioRecord broadcastRecord(const msg::DseBroadcast& pkg) {
     return r;
 }
 
-namespace {
-
-// The request a controller would send, while the controller does not exist.
-template <class Fn>
-std::function<void()> request(Fn fn) {
-    return [fn] {
-        if (SocketSender::exists()) fn(SocketSender::instance());
-    };
-}
-
-}  // namespace
-
 ReplyPorts::ReplyPorts() {
     Build.platform = [] {
         return kh::GlobalSystem::exists() ? kh::GlobalSystem::instance().platform : currentTargetPlatform();
@@ -72,29 +60,8 @@ ReplyPorts::ReplyPorts() {
         store.setStringForKey("HJTG_DAYTIME_RECORD", date);
     });
 
-    // Until the side modes' controllers exist, their first requests go out directly.
-    FullAssaultSystem.requestRefresh.standIn(request([](SocketSender& s) { s.RequestFullAssaultOpt(0); }));
-    OceanCruiseSystem.RequsetIslandData.standIn(request([](SocketSender& s) { s.DceOceanCruisePortData(); }));
-    OceanCruiseSystem.RequestAchievement.standIn(request([](SocketSender& s) { s.ReqeustOceanCruiseAchieve(); }));
-    FleetRaidSystem.RequestFleetRaidRedPotData.standIn(request([](SocketSender& s) { s.RequestFleetRaidOpt(1); }));
     // The gold-island screen's text for an occupation failure.
     GuardGoldIslandPanel.Wind_Words.standIn([](int code) { reply::toastCode("panel_guard_goldisland_occupy_", code); });
-    // Until then their replies show only the controllers' failure texts.
-    OffshoreExerciseSystem.DealData.standIn([](const msg::DseAlloyTowerOpt& pkg) {
-        if (pkg.res() >= 1 && pkg.res() <= 5) reply::toastCode("panel_offshore_exercise_result_", pkg.res());
-    });
-    FullAssaultSystem.DealData.standIn([](const msg::DseFullAssaultOp& pkg) {
-        if (pkg.res() >= 1 && pkg.res() <= 9) reply::toastCode("panel_assault_result_", pkg.res());
-    });
-    OceanCruiseSystem.DealData.standIn([](const google::protobuf::Message& pkg, int) {
-        auto code = reply::resultCode(pkg);
-        if (code && *code >= 30 && *code <= 54) reply::toastCode("panel_ocean_cruise_result_", *code);
-    });
-    FleetRaidSystem.DealData.standIn([](const msg::DseFleetRaidOpt& pkg) {
-        if (pkg.res() >= 1 && pkg.res() <= 22) reply::toastCode("panel_fleet_raid_res_", pkg.res());
-    });
-    GuardSystem.RequestNormalData.standIn(request([](SocketSender& s) { s.RequestDceTakeGuardFirstReward(1); }));
-    LeytebaySystem.requestInfo.standIn(request([](SocketSender& s) { s.DceAirPlaneStageOpt(1); }));
 
     GlobalSystem.checkEnterGame.bind([] {
         if (kh::GlobalSystem::exists()) kh::GlobalSystem::checkEnterGame();

@@ -49,18 +49,6 @@ public:
 
     // ---- combat-mode hub and quick sweeps ----
     struct {
-        Port<void()> fun_NewAdd_update{"ActiveGamePanel.fun_NewAdd_update"},
-            createLite_Defence_update{"ActiveGamePanel.createLite_Defence_update"},
-            fun_jjc_update{"ActiveGamePanel.fun_jjc_update"};
-        Port<void(bool, bool, bool, bool)> SetAutoFlag{"ActiveGamePanel.SetAutoFlag"};
-    } ActiveGamePanel;
-    struct {
-        Port<void()> refreshOil{"QuickSweepPanel.refreshOil"};
-    } QuickSweepPanel;
-    struct {
-        Port<void()> refreshOil{"QuickWorldSweepPanel.refreshOil"};
-    } QuickWorldSweepPanel;
-    struct {
         Port<void()> UpdateLable{"GuildNewPanel.UpdateLable"};
     } GuildNewPanel;
 
@@ -85,48 +73,11 @@ public:
     struct {
         bool socketRedTip = false;
     } ActivityJXTZSystem;
-    struct {
-        bool isGuessed = false;
-    } RaceShipSystem;
 
     // ---- side modes and arenas (their requests by default) ----
     struct {
         Port<std::optional<int>()> openLevel{"FullLevelDataLib.openLevel", std::nullopt};
     } FullLevelDataLib;
-    struct {
-        Port<void()> requestRefresh{"FullAssaultSystem.requestRefresh"};
-        Port<void(const msg::DseFullAssaultOp&)> DealData{"FullAssaultSystem.DealData"};
-    } FullAssaultSystem;
-    struct {
-        Port<void()> RequsetIslandData{"OceanCruiseSystem.RequsetIslandData"},
-            RequestAchievement{"OceanCruiseSystem.RequestAchievement"};
-        // One of the six cruise replies, with the number that names it (0 to 5).
-        Port<void(const google::protobuf::Message&, int)> DealData{"OceanCruiseSystem.DealData"};
-    } OceanCruiseSystem;
-    struct {
-        Port<void(const msg::DseArmadaData&)> setData{"ChallengeShipSystem.setData"};
-    } ChallengeShipSystem;
-    struct {
-        Port<void(const msg::DseAlloyTowerOpt&)> DealData{"OffshoreExerciseSystem.DealData"};
-    } OffshoreExerciseSystem;
-    struct {
-        Port<bool()> FleetRaidCanUse{"FleetRaidSystem.FleetRaidCanUse", false};
-        Port<void()> RequestFleetRaidRedPotData{"FleetRaidSystem.RequestFleetRaidRedPotData"};
-        Port<void(const msg::DseFleetRaidOpt&)> DealData{"FleetRaidSystem.DealData"};
-        // The last battle's marks, read by the raid screen.
-        bool justFinishBattle = false;
-        bool ifWinBattle = false;
-    } FleetRaidSystem;
-    struct {
-        Port<void()> RequestNormalData{"GuardSystem.RequestNormalData"};
-        Port<void(const msg::DseScoutSoldier&)> setOtherDataList{"GuardSystem.setOtherDataList"};
-        Port<void()> openMainWorldTop10Panel{"GuardSystem.openMainWorldTop10Panel"};
-    } GuardSystem;
-    struct {
-        int enterLevel = 140;
-        Port<void()> requestInfo{"LeytebaySystem.requestInfo"};
-        Port<void(const msg::DseAirPlaneStageOpt&)> SetPkgData{"LeytebaySystem.SetPkgData"};
-    } LeytebaySystem;
     // ---- plot copy and gold islands (their controllers and screens) ----
     struct {
         int lastTimes = 0;  // today's remaining attempts of the current copy
@@ -176,9 +127,6 @@ public:
     struct {
         Port<std::optional<int>()> reqLevel{"GlobalArenaBaseDataLib.reqLevel", std::nullopt};
     } GlobalArenaBaseDataLib;
-    struct {
-        bool isFirstOpen = false;
-    } WorldBattleSystem;
 
     // ---- science, talents, medals, rank, tasks, achievements ----
     struct {
@@ -210,34 +158,8 @@ public:
         Port<void()> updatePanel{"MilitaryPanel.updatePanel"};
         Port<void(const msg::DseMilitaryRankUpgrad&)> UpgradeWind{"MilitaryPanel.UpgradeWind"};
     } MilitaryPanel;
-    // The daily tasks, achievements and challenge tasks belong to the task
-    // controllers; the lead binds these when both sides have landed.
+    // The reward display with (drops, 0, nothing, kind): the events' draws and the challenge tasks' rewards.
     struct {
-        Port<void(const msg::DseTaskRewardData&)> setData{"DayMissionSystem.setData"},
-            setJifenListData{"DayMissionSystem.setJifenListData"}, setscoreData{"DayMissionSystem.setscoreData"};
-        Port<bool()> Open{"DayMissionSystem.Open", false};
-        Port<void(bool)> setOpen{"DayMissionSystem.setOpen"};
-    } DayMissionSystem;
-    struct {
-        Port<void()> MissionDataChange{"DayMissionPanel.MissionDataChange"}, new_{"DayMissionPanel.new"};
-        Port<void(const msg::DseGetTaskReward&)> wind_word{"DayMissionPanel.wind_word"};
-    } DayMissionPanel;
-    struct {
-        Port<void(const msg::DseAchievementData&)> setData{"ChengJiuSystem.setData"};
-    } ChengJiuSystem;
-    struct {
-        Port<void()> Refresh{"ChengJiuPanel.Refresh"};
-    } ChengJiuPanel;
-    struct {
-        Port<void(const msg::DseChallengeTaskData&)> setData{"DayMissionTiaoZhanSystem.setData"};
-        Port<int()> accpettype{"DayMissionTiaoZhanSystem.accpettype", 0};
-    } DayMissionTiaoZhanSystem;
-    struct {
-        Port<void()> acceptClose{"DayMissionAcceptPanel.close"},
-            zhgzlRefresh{"DayMissionZHGZLPanel.refreshPanel"}, zysjRefresh{"DayMissionZYSJPanel.Refresh"},
-            gjzbRefresh{"DayMissionGJZBPanel.Refresh"}, jjzxRefresh{"DayMissionJJZXPanel.Refresh"},
-            tiaozhanRefresh{"DayMissionTiaoZhanPanel.Refresh"};
-        // The reward display with (drops, 0, nothing, 10).
         Port<void(const msg::DropList&, int)> bagTenOpen{"BagTenOpenPanel.new"};
     } DayMissionScreens;
 
@@ -284,7 +206,7 @@ public:
             CleanJGTab{"ActivityJZDHPanel.CleanJGTab"};
         Port<void(const msg::DseCaptainExchange&)> showResult{"ActivityJZDHPanel.showResult"};
     } ActivityJZDH;
-    // ---- campaign: the blueprint-source screens, the hub's counts, the seven goals ----
+    // ---- campaign: the blueprint-source screens, the seven goals ----
     struct {
         Port<bool()> getPiecePanelIsOpen{"PaperSystem.getPiecePanelIsOpen", false},
             getPieceOutPanelIsOpen{"PaperSystem.getPieceOutPanelIsOpen", false};
@@ -292,9 +214,6 @@ public:
             pieceOutComePanelOpen{"PaperPieceOutComePanel.getPanel", false};
         Port<void()> openPieceFromPanel{"PaperSystem.openPieceFromPanel"};
     } PaperSystem;
-    struct {
-        Port<void(const msg::DseStageList&)> SetActiveGameData{"ArenaSystem.SetActiveGameData"};
-    } ArenaSystem;
     struct {
         Port<void()> getGiftSuccess{"LimitWarPanel.getGiftSuccess"}, open{"LimitWarPanel.new"};
     } LimitWarPanel;
@@ -422,17 +341,7 @@ public:
         Port<void(bool)> setBattleFlag{"GuardGuildBossFightPanel.setBattleFlag"};
     } GuardGuildBossFightPanel;
     struct {
-        Port<void()> addFightTimes{"MainWorldSystem.addFightTimes"};
-        Port<void(const Sweep&)> showSweepResult{"MainWorldSystem.showSweepResult"};
-    } MainWorldSystem;
-    struct {
-        Port<void(const Sweep&)> openSweepResultPanel{"BattleSweepSystem.openSweepResultPanel"};
-        Port<void(const Sweep&)> openSweepSpeResultPanel{"BattleSweepSystem.openSweepSpeResultPanel"};
-    } BattleSweepSystem;
-    struct {
         Port<void(const msg::DropList&)> bagTenOpen{"BagTenOpenPanel.new"};
-        Port<void()> pirateSweepClose{"PirateBattleSweepPanel.panelClose"};
-        Port<void(const Sweep&)> pirateSweepResult{"PirateBattleSweepResultPanel.new"};
         Port<void(const Sweep&)> anniversarySweepResult{"ActivitySZNHGSystem.openSweepResultPanel"};
         Port<void(const Sweep&)> riraruSweepResult{"ActivityRiraruSystem.showSweepResult"};
     } SweepScreens;
@@ -469,9 +378,6 @@ public:
         std::optional<msg::DseIdentity> state;  // the last identity reply, kept by the screen
         bool needShow = false;                  // the home port offers the screen once
     } SmrzPanel;
-    struct {
-        Port<void(int)> Wind_Words{"OilSupplyPanel.Wind_Words"}, Supply_Wind_Words{"OilSupplyPanel.Supply_Wind_Words"};
-    } OilSupplyPanel;
 
     // The notification settings: 19 switches and the quiet hours (-1: none).
     struct {

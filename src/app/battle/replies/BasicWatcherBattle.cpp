@@ -20,6 +20,7 @@
 #include "app/models/PlaneOptData.h"
 #include "battle.pb.h"
 #include "login.pb.h"
+#include "app/ports/Campaign.h"
 
 namespace kh::replies {
 
@@ -33,11 +34,8 @@ void onBattleStart(msg::DseBattleStart& pkg) {
     reply::endWait(reply::Wait::Framed);
     if (pkg.result() == 0) {
         if (pkg.type() == B::BATTLE_TYPE_GUILD_BOSS) p.GuardGuildBossFightPanel.setBattleFlag(true);
-        if (pkg.type() == B::BATTLE_TYPE_WORLD_CAMPAIGN && pkg.star() > 0) p.MainWorldSystem.addFightTimes();
-        if (pkg.type() == B::BATTLE_TYPE_FLEET_RAID) {
-            p.FleetRaidSystem.justFinishBattle = true;
-            p.FleetRaidSystem.ifWinBattle = pkg.star() != 0;
-        }
+        if (pkg.type() == B::BATTLE_TYPE_WORLD_CAMPAIGN && pkg.star() > 0) ports::Campaign::get().addFightTimes();
+        if (pkg.type() == B::BATTLE_TYPE_FLEET_RAID) ports::Campaign::get().fleetRaidBattleStarted(pkg.star() != 0);
     }
     reply::endWait(reply::Wait::Framed);
     dispatchGameEvent(EventDefines::BATTLE_ENTER{static_cast<const msg::DseBattleStart*>(&pkg)});
@@ -100,9 +98,9 @@ void onShare(msg::DseShareBattleInfo& pkg) {
 }
 
 void onScout(msg::DseScoutSoldier& pkg) {
-    replyPorts().GuardSystem.setOtherDataList(pkg);
+    ports::Campaign::get().setOtherDataList(pkg);
     if (PlaneOptData::exists()) PlaneOptData::instance().processOtherPlaneTeam(pkg.plane_team_list());
-    replyPorts().GuardSystem.openMainWorldTop10Panel();
+    ports::Campaign::get().openMainWorldTop10Panel();
     reply::endWait(reply::Wait::Framed);
 }
 

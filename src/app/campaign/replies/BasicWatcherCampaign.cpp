@@ -6,6 +6,7 @@
 // While a blueprint-source screen waits for the lists, they feed that screen
 // and do not open the campaign.
 
+#include "app/campaign/GuardSystem.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/StageCountSystem.h"
 #include "app/base/replies/BasicWatcher.h"
@@ -42,7 +43,10 @@ void onStageList(msg::DseStageList& pkg) {
     reply::endWait(reply::Wait::NoImage);
     auto& p = replyPorts();
     const int type = pkg.type();
-    if (type == 3) return p.ArenaSystem.SetActiveGameData(pkg);
+    if (type == 3) {
+        if (auto* g = GuardSystem::find()) g->SetActiveGameData(pkg);
+        return;
+    }
     if (type == 4) {
         if (MainStageOptData::exists()) MainStageOptData::instance().processALLData(pkg.stage());
         return;

@@ -3,12 +3,17 @@
 // offshore exercise, full assault, ocean cruise, fleet raid, plane stages),
 // which go whole to their controllers.
 
+#include "app/campaign/ChallengeShipSystem.h"
+#include "app/campaign/FleetRaidSystem.h"
+#include "app/campaign/FullAssaultSystem.h"
 #include "app/campaign/GuardSystem.h"
+#include "app/campaign/LeytebaySystem.h"
+#include "app/campaign/OceanCruiseSystem.h"
+#include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/models/GuardOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/campaign/screens/GuardScreens.h"
@@ -96,34 +101,34 @@ void onTakeGuardFirstReward(msg::DseTakeGuardFirstReward& pkg) {
 
 void onArmadaData(msg::DseArmadaData& pkg) {
     WaitCloser wait(Wait::Framed);
-    replyPorts().ChallengeShipSystem.setData(pkg);
+    if (auto* a = ChallengeShipSystem::find()) a->setData(pkg);
 }
 
 void onAlloyTowerOpt(msg::DseAlloyTowerOpt& pkg) {
     WaitCloser wait(Wait::NoImage);
-    replyPorts().OffshoreExerciseSystem.DealData(pkg);
+    if (auto* o = OffshoreExerciseSystem::find()) o->DealData(pkg);
 }
 
 void onFullAssaultOp(msg::DseFullAssaultOp& pkg) {
     WaitCloser wait(Wait::NoImage);
-    replyPorts().FullAssaultSystem.DealData(pkg);
+    if (auto* f = FullAssaultSystem::find()) f->DealData(pkg);
 }
 
 // The six cruise replies share the controller's operation; `kind` names the reply.
 template <class M, int kind>
 void onCruise(M& pkg) {
     WaitCloser wait(Wait::NoImage);
-    replyPorts().OceanCruiseSystem.DealData(pkg, kind);
+    if (auto* o = OceanCruiseSystem::find()) o->DealData(pkg, kind);
 }
 
 void onFleetRaidOpt(msg::DseFleetRaidOpt& pkg) {
     WaitCloser wait(Wait::NoImage);
-    replyPorts().FleetRaidSystem.DealData(pkg);
+    if (auto* f = FleetRaidSystem::find()) f->DealData(pkg);
 }
 
 void onAirPlaneStageOpt(msg::DseAirPlaneStageOpt& pkg) {
     WaitCloser wait(Wait::Framed);
-    replyPorts().LeytebaySystem.SetPkgData(pkg);
+    if (auto* l = LeytebaySystem::find()) l->SetPkgData(pkg);
     if (pkg.result() != 0) reply::toast("panel_plane_desc_err");
 }
 

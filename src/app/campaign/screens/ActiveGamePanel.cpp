@@ -218,14 +218,6 @@ void ActiveGamePanel::refreshCard(const std::string& mode) {
 void bindActiveGamePanel() {
     auto& replies = replyPorts();
     replies.ActiveGameHub.closePanelOnClick.bind(&ActiveGamePanel::closePanelOnClick);
-    // The replies that redraw a card's counter line while the hub shows it.
-    replies.ActiveGamePanel.fun_NewAdd_update.bind([] { ActiveGamePanel::refreshCard("plunder"); });
-    replies.ActiveGamePanel.fun_jjc_update.bind([] { ActiveGamePanel::refreshCard("arena"); });
-    // The war cards' auto-fight badges, redrawn while the hub shows those cards.
-    replies.ActiveGamePanel.SetAutoFlag.bind([](bool camp, bool crossCamp, bool guild, bool guildPrepared) {
-        ActiveGamePanel::autoFlags = {camp, crossCamp, guild, guildPrepared};
-        for (const char* mode : {"camp", "crossCamp", "guild"}) ActiveGamePanel::refreshCard(mode);
-    });
     // The guided tutorial's anchors on the hub.
     ports::addTutorialAnchor("ActiveGamePanel.getGuidestep", [] { return ActiveGamePanel::getGuidestep(); });
     ports::addTutorialAction("ActiveGamePanel.closePanelOnClick", [] { ActiveGamePanel::closePanelOnClick(); });

@@ -1,11 +1,8 @@
-// The ports by which the events and the replies reach the count dialog and the
-// quick sweeps.
+// The port by which the events reach the count dialog.
 
-#include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Events.h"
 #include "app/campaign/screens/AddCountNormalPanel.h"
 #include "app/campaign/screens/CampaignAwardScreens.h"
-#include "app/campaign/screens/QuickSweepScreens.h"
 
 namespace kh {
 
@@ -26,12 +23,6 @@ void bindCampaignAwardScreens() {
             if (!ask.cashToast.empty()) o.cashToast = ask.cashToast;
             AddCountNormalPanel::open(std::move(o));
         });
-
-    if (ReplyPorts::exists()) {
-        auto& r = ReplyPorts::instance();
-        r.QuickSweepPanel.refreshOil.bind([] { QuickSweepPanel::refreshOil(); });
-        r.QuickWorldSweepPanel.refreshOil.bind([] { QuickWorldSweepPanel::refreshOil(); });
-    }
 }
 
 }  // namespace kh

@@ -333,7 +333,6 @@ void addJumpTargets() {
 // The replies' redraws of the side modes' cards.
 void bindPveHubEntries() {
     auto& replies = replyPorts();
-    replies.ActiveGamePanel.createLite_Defence_update.bind([] { ActiveGamePanel::refreshCard("defence"); });
     replies.ActiveGameHub.fun_GoldIsland_update.bind([] { ActiveGamePanel::refreshCard("gold"); });
 }
 

@@ -28,6 +28,7 @@
 #include "app/models/WarehouseOptData.h"
 #include "bag.pb.h"
 #include "login.pb.h"
+#include "app/ports/Campaign.h"
 
 namespace kh::replies {
 
@@ -197,28 +198,28 @@ void onMilitaryRankUpgrad(msg::DseMilitaryRankUpgrad& pkg) {
 
 void onTaskRewardData(msg::DseTaskRewardData& pkg) {
     WaitCloser wait(Wait::NoImage);
-    auto& p = replyPorts();
-    p.DayMissionSystem.setData(pkg);
-    p.DayMissionSystem.setJifenListData(pkg);
-    p.DayMissionSystem.setscoreData(pkg);
-    p.DayMissionPanel.MissionDataChange();
-    if (p.DayMissionSystem.Open()) {
-        p.DayMissionSystem.setOpen(false);
-        p.DayMissionPanel.new_();
+    auto& tasks = ports::Campaign::get();
+    tasks.setTaskData(pkg);
+    tasks.setJifenListData(pkg);
+    tasks.setscoreData(pkg);
+    tasks.MissionDataChange();
+    if (tasks.Open()) {
+        tasks.setOpen(false);
+        tasks.openDayMission();
     }
 }
 
 void onGetTaskReward(msg::DseGetTaskReward& pkg) {
     WaitCloser wait(Wait::NoImage);
-    replyPorts().DayMissionPanel.wind_word(pkg);
+    ports::Campaign::get().wind_word(pkg);
 }
 
-void onAchievementData(msg::DseAchievementData& pkg) { replyPorts().ChengJiuSystem.setData(pkg); }
+void onAchievementData(msg::DseAchievementData& pkg) { ports::Campaign::get().setAchievementData(pkg); }
 
 void onAchievement(msg::DseAchievement& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (pkg.res() == 0) {
-        replyPorts().ChengJiuPanel.Refresh();
+        ports::Campaign::get().refreshAchievements();
         reply::toast("panel_chengjiu_wind_1");
     } else {
         reply::toast("panel_chengjiu_wind_2");
@@ -243,22 +244,17 @@ void starRewardToasts(int kind) {
 
 void onChallengeTaskData(msg::DseChallengeTaskData& pkg) {
     WaitCloser wait(Wait::NoImage);
-    auto& p = replyPorts();
     if (pkg.ret() != 0) return reply::toastCode("DayMissionTiaozhanPanel_wind_", pkg.ret());
-    auto& s = p.DayMissionScreens;
+    auto& tasks = ports::Campaign::get();
     if (pkg.droplist().droplist_size() == 0) {
-        p.DayMissionTiaoZhanSystem.setData(pkg);
+        tasks.setChallengeTaskData(pkg);
     } else if (pkg.opcode() == 2) {
-        s.bagTenOpen(pkg.droplist(), 10);
+        replyPorts().DayMissionScreens.bagTenOpen(pkg.droplist(), 10);
     } else if (pkg.opcode() == 3) {
-        s.acceptClose();
-        starRewardToasts(p.DayMissionTiaoZhanSystem.accpettype());
+        tasks.closeTaskAccept();
+        starRewardToasts(tasks.accpettype());
     }
-    s.zhgzlRefresh();
-    s.zysjRefresh();
-    s.gjzbRefresh();
-    s.jjzxRefresh();
-    s.tiaozhanRefresh();
+    tasks.refreshChallengeTaskScreens();
 }
 
 }  // namespace

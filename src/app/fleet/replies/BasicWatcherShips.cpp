@@ -9,6 +9,7 @@
 // reads (placing a ship, storing the line-up, choosing the flagship); a
 // failure there is shown with the code's text instead of passing silently.
 
+#include "app/ports/Campaign.h"
 #include "app/ports/Home.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
@@ -150,7 +151,7 @@ void onUpgradeSkill(msg::DseUpgradeSkill& pkg) {
 }
 
 void onGetTactic(msg::DseGetTactic& pkg) {
-    if (auto* p = ports()) p->ZonghengSystem.setFightShipData(pkg);
+    ports::Campaign::get().setFightShipData(pkg);
     auto& ships = ShipOptData::instance();
     const auto& t = pkg.tactic();
     ships.setCaptionid(t.captionid());

@@ -10,6 +10,7 @@
 #include "app/tables/PaperPartTables.h"
 #include "app/tables/StageTables.h"
 #include "app/models/PaperOptData.h"
+#include "app/ports/Campaign.h"
 #include "app/fleet/screens/FleetScreen.h"
 
 namespace kh {
@@ -20,7 +21,7 @@ PieceSource sourceOf(int stageId, bool elite) {
     PieceSource s;
     s.stageId = stageId;
     s.elite = elite;
-    auto& world = fleetPorts().MainWorldSystem;
+    auto& world = ports::Campaign::get();
     const auto cleared = world.clearedAttempts(stageId);
     if (cleared) s.attempts = *cleared;
     // A stage is reached once cleared, or when it is the next one to fight.
@@ -84,18 +85,18 @@ bool PaperPieceFromPanel::goTo(const PieceSource& s) {
     }
     if (!PaperSystem::exists()) return false;
     auto& paper = PaperSystem::instance();
-    fleetPorts().MainWorldSystem.setPieceOpenFlag(false);
+    ports::Campaign::get().setPieceOpenFlag(false);
     if (s.elite) {
         int area = 0;
         if (auto row = StageSpecialDataLib::getDataById(s.stageId)) area = splitStageId(row->reqStage).area;
         paper.Show_Special_AreaID = area;
         paper.Show_IsSpecialStage = true;
         paper.Show_SpecialStageID = s.stageId;
-        fleetPorts().MainWorldSystem.sendEnterSpecial();
+        ports::Campaign::get().sendEnterSpecial();
     } else {
         paper.Show_Normal_AreaID = splitStageId(s.stageId).area;
         paper.Show_StageID = s.stageId;
-        fleetPorts().MainWorldSystem.sendEnterNormal();
+        ports::Campaign::get().sendEnterNormal();
     }
     return true;
 }
@@ -148,7 +149,7 @@ void PaperPieceFromPanel::refreshList() {
 }
 
 void PaperPieceFromPanel::closePanel() {
-    fleetPorts().MainWorldSystem.setPieceOpenFlag(false);
+    ports::Campaign::get().setPieceOpenFlag(false);
     ReplyScreen<PaperPieceFromPanel>::closePanel();
 }
 

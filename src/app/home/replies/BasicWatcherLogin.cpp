@@ -32,6 +32,8 @@
 #include "app/ports/Tutorial.h"
 #include "login.pb.h"
 #include "platform/Log.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Contests.h"
 
 namespace kh::replies {
 
@@ -106,21 +108,22 @@ void firstArrival(int level) {
     });
     step("full assault", [&] {
         auto open = p.FullLevelDataLib.openLevel();
-        if (open && level >= *open) p.FullAssaultSystem.requestRefresh();
+        if (open && level >= *open) ports::Campaign::get().requestRefresh();
     });
+    auto& modes = ports::Campaign::get();
     step("ocean cruise", [&] {
-        p.OceanCruiseSystem.RequsetIslandData();
-        p.OceanCruiseSystem.RequestAchievement();
+        modes.RequsetIslandData();
+        modes.RequestAchievement();
     });
     step("fleet raid", [&] {
-        if (p.FleetRaidSystem.FleetRaidCanUse()) p.FleetRaidSystem.RequestFleetRaidRedPotData();
+        if (modes.FleetRaidCanUse()) modes.RequestFleetRaidRedPotData();
     });
     step("guard", [&] {
-        if (level >= 25) p.GuardSystem.RequestNormalData();
+        if (level >= 25) modes.RequestNormalData();
     });
     step("recordLoginTime", [&] { p.ActivityHJTGSystem.recordLoginTime(); });
     step("plane stage", [&] {
-        if (level >= p.LeytebaySystem.enterLevel) p.LeytebaySystem.requestInfo();
+        if (level >= modes.enterLevel()) modes.requestInfo();
     });
     step("publisher menu", [&] {
         const int ch = p.Build.LOGIN_CHANNEL();
@@ -149,20 +152,21 @@ void onUserData(BasicWatcher& table, msg::DseUserData& pkg) {
     if (!mainInited()) firstArrival(level);
 
     step("refresh", [&] {
-        p.ActiveGamePanel.fun_NewAdd_update();
-        p.ActiveGamePanel.createLite_Defence_update();
-        p.ActiveGamePanel.fun_jjc_update();
+        auto& hub = ports::Campaign::get();
+        hub.fun_NewAdd_update();
+        hub.createLite_Defence_update();
+        hub.fun_jjc_update();
         dispatchGameEvent(EventDefines::EVENT_MONTH_CARD_REFRESH{});
         dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
         dispatchGameEvent(EventDefines::EVENT_MAIL_FALG{});
-        p.QuickSweepPanel.refreshOil();
-        p.QuickWorldSweepPanel.refreshOil();
+        hub.refreshSweepOil();
+        hub.refreshWorldSweepOil();
     });
     if (!table.isFirstOpen) {
         table.isFirstOpen = true;
         step("global arena", [&] {
             auto req = p.GlobalArenaBaseDataLib.reqLevel();
-            if (req && level < *req) p.WorldBattleSystem.isFirstOpen = true;
+            if (req && level < *req) ports::Contests::get().setIsFirstOpen(true);
             else if (req) {
                 if (auto* s = sender()) s->DceGlobalArenaData();
             }
@@ -216,12 +220,12 @@ void onActiveTips(msg::DseActiveTips& pkg) {
     set(&CanUseSystem::setAtlanticebattleFlag, pkg.oceanbattle());
     set(&CanUseSystem::setAirplaneBuildItemFlag, pkg.planebuild());
     set(&CanUseSystem::setArmamentDailyRechargeFlag, pkg.armamentdailyrecharge());
-    p.RaceShipSystem.isGuessed = pkg.fleetsguess();
+    ports::Campaign::get().isGuessed(pkg.fleetsguess());
     p.ActivityJXTZSystem.socketRedTip = pkg.limitchallenge();
     p.YYActivitySystem.JXTZlag(pkg.limitchallenge(), false);
     set(&CanUseSystem::setAirplanestageFlag, pkg.airplanestage());
-    p.ActiveGamePanel.SetAutoFlag(pkg.campbattleauto(), pkg.centercampbattleauto(), pkg.guildbattleauto(),
-                                  pkg.guildbattleprepare());
+    ports::Campaign::get().SetAutoFlag(pkg.campbattleauto(), pkg.centercampbattleauto(), pkg.guildbattleauto(),
+                                       pkg.guildbattleprepare());
     dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
     // The dots of the activities, the PvE modes, the fleet and the shop.
     for (const char* dot : {"bottomRight/hav_flag_1", "bottomRight/hav_flag_5", "bottomRight/hav_flag_4", "bottomLeft/shop_flag"})

@@ -27,6 +27,7 @@
 #include "app/ports/Tutorial.h"
 #include "login.pb.h"
 #include "platform/Log.h"
+#include "app/ports/Campaign.h"
 
 namespace kh::replies {
 
@@ -126,9 +127,9 @@ void onUpgradeBuild(msg::DseUpgradeBuild& pkg) {
     platform::logInfo("DseUpgradeBuild: ret " + std::to_string(pkg.ret()));
 }
 
-void onGetCenterGold(msg::DseGetCenterGold& pkg) { replyPorts().OilSupplyPanel.Supply_Wind_Words(pkg.result()); }
+void onGetCenterGold(msg::DseGetCenterGold& pkg) { ports::Campaign::get().Supply_Wind_Words(pkg.result()); }
 
-void onBuyOil(msg::DseBuyOil& pkg) { replyPorts().OilSupplyPanel.Wind_Words(pkg.res()); }
+void onBuyOil(msg::DseBuyOil& pkg) { ports::Campaign::get().Wind_Words(pkg.res()); }
 
 }  // namespace
 

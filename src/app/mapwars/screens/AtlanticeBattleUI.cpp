@@ -15,7 +15,7 @@
 #include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/mapwars/screens/AtlanticeBattleScene.h"
 #include "app/mapwars/screens/OceanPanels.h"
-#include "app/ports/Pve.h"
+#include "app/mapwars/MapWarModules.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/InstantActions.h"
@@ -293,8 +293,8 @@ void AtlanticeBattleUI::returnHome() {
     if (!s) return;
     s->setShowMapPanel(false);
     // From the hub: the hub comes back with the season screen above it.
-    if (s->getShowActiviPanel() && ports::pve().ActiveGamePanel.fun_AltanticeBattle.bound())
-        ports::pve().ActiveGamePanel.fun_AltanticeBattle();
+    if (s->getShowActiviPanel())
+        openOceanBattleOverHub();
     else
         s->OpenPanel();
 }

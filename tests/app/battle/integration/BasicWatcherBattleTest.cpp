@@ -5,6 +5,8 @@
 #include "BattleModeKit.h"
 #include "../../base/ReplyFixture.h"
 #include "app/battle/BattleResultSystem.h"
+#include "app/campaign/BattleSweepSystem.h"
+#include "app/campaign/MainWorldSystem.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/models/ChatOptData.h"
 #include "battle.pb.h"
@@ -45,9 +47,9 @@ TEST(BattleReplies, StartRecordsTheModeMarksDispatchesAndCountsTheAttacker) {
         int& entered = w.countEvent<EventDefines::BATTLE_ENTER>();
         w.deliver(start(c.type, c.result, c.star));
         EXPECT_EQ(entered, 1);
-        EXPECT_EQ(w.calls().has("MainWorldSystem.addFightTimes"), c.fightTimes) << c.type << "/" << c.star;
-        EXPECT_EQ(replyPorts().FleetRaidSystem.justFinishBattle, c.raid) << c.type;
-        EXPECT_EQ(replyPorts().FleetRaidSystem.ifWinBattle, c.raidWon) << c.type;
+        EXPECT_EQ(w.campaign->has("addFightTimes"), c.fightTimes) << c.type << "/" << c.star;
+        EXPECT_EQ(w.campaign->has("fleetRaidBattleStarted"), c.raid) << c.type;
+        EXPECT_EQ(w.campaign->called("fleetRaidBattleStarted(1)"), c.raidWon) << c.type;
         EXPECT_EQ(w.calls().has("GuardGuildBossFightPanel.setBattleFlag(true)"), c.type == 19);
         // Empty slots ("0") add nothing; the bench counts like the line-up.
         EXPECT_EQ(BattleResultSystem::instance().TotalHP, 1750);
@@ -73,9 +75,8 @@ TEST(BattleReplies, RoundsGoToTheControllerAndLowerTheKeptHitPoints) {
 
 TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {1, "BattleSweepSystem.openSweepResultPanel"}, {2, "BattleSweepSystem.openSweepSpeResultPanel"},
-        {40, "MainWorldSystem.showSweepResult"},       {42, "BagTenOpenPanel.new"},
-        {4, "PirateBattleSweepResultPanel.new"},       {45, "ActivitySZNHGSystem.openSweepResultPanel"},
+        {42, "BagTenOpenPanel.new"},
+        {45, "ActivitySZNHGSystem.openSweepResultPanel"},
         {43, "ActivityRiraruSystem.showSweepResult"},
     };
     for (const auto& [type, call] : cases) {
@@ -86,6 +87,25 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
         sweep.add_battlelist()->set_type(99);
         w.deliver(sweep);
         EXPECT_TRUE(w.calls().has(call)) << type;
+    }
+    // The campaign's normal and elite stages and its world campaign keep the
+    // sweep their result screens list.
+    {
+        ReplyWorld w{families::battle()};
+        addEveryBattleMode();
+        auto& stages = w.set.add<BattleSweepSystem>();
+        auto& world = w.set.add<MainWorldSystem>();
+        const auto first = [](const msg::DseBattleStartBySweep& kept) {
+            return kept.battlelist_size() > 0 ? kept.battlelist(0).type() : 0;
+        };
+        for (int type : {1, 2, 40}) {
+            msg::DseBattleStartBySweep sweep;
+            sweep.add_battlelist()->set_type(type);
+            sweep.add_battlelist()->set_type(99);
+            w.deliver(sweep);
+            EXPECT_EQ(first(type == 40 ? world.lastSweep() : stages.lastSweep()), type) << type;
+        }
+        EXPECT_EQ(first(stages.lastSweep()), 2) << "the world campaign's sweep is its own";
     }
     // Plunder's and the arena's sweeps are the contests' (their records ask the
     // contests' contract, here a fake).
@@ -162,8 +182,8 @@ TEST(BattleReplies, ReportListsAndScouting) {
     EXPECT_EQ(w.calls().calls(),
               (std::vector<std::string>{"ZhanBaoSystem.setOpenFlagByindex(3, true)",
                                         "ZhanBaoSystem.setOpenFlagByindexList(DseBattleRecordNotifyList)",
-                                        "ZhanBaoSystem.showXQPanel(DseBattleRecordNotifyList)",
-                                        "GuardSystem.setOtherDataList(DseScoutSoldier)", "GuardSystem.openMainWorldTop10Panel"}));
+                                        "ZhanBaoSystem.showXQPanel(DseBattleRecordNotifyList)"}));
+    EXPECT_EQ(w.campaign->calls, (std::vector<std::string>{"setOtherDataList", "openMainWorldTop10Panel"}));
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/services/EmailSystem.h"
 #include "ContestsFake.h"
-#include "app/ports/Pve.h"
 #include "app/ports/Services.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "engine/Label.h"

@@ -8,8 +8,10 @@
 #include <map>
 
 #include "BattleSceneWorld.h"
+#include "CampaignFake.h"
 #include "TouchPress.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/contests/screens/ArenaPanel.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Records.h"
 #include "engine/Label.h"
@@ -270,7 +272,8 @@ struct TypeCase {
     int wireType;
     const char* resultPanel;
     // What the way back shows: a request or call noted, "hub" the combat-mode
-    // hub, "home" the home port.
+    // hub, "hub asked" the hub opened through the campaign's contract (a fake
+    // here), "arena" the arena's screen, "home" the home port.
     const char* returned;
 };
 void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.name; }
@@ -302,6 +305,8 @@ TEST_P(BattleTypes, SetUpPlaysAndReturnsByTheirType) {
     EXPECT_TRUE(w.until(
         [&] {
             if (returned == "hub") return ActiveGamePanel::isOpen();
+            if (returned == "hub asked") return CampaignFake::instance().hubOpens > 0;
+            if (returned == "arena") return ArenaPanel::isOpen();
             if (returned == "home") return w.scenes().currentScene->className() == "BaseScene";
             return w.called(returned);
         },
@@ -312,9 +317,9 @@ TEST_P(BattleTypes, SetUpPlaysAndReturnsByTheirType) {
 INSTANTIATE_TEST_SUITE_P(
     Types, BattleTypes,
     ::testing::Values(TypeCase{"campaign", 1, "BattleOverWinPanel", "SocketSender.enterMainWorld"},
-                      TypeCase{"arena", 3, "BattleOverPvpWinPanel", "ActiveGamePanel.fun_Arena"},
+                      TypeCase{"arena", 3, "BattleOverPvpWinPanel", "arena"},
                       TypeCase{"pirate", 4, "BattleOverWinPanel", "hub"},
-                      TypeCase{"plunder", 8, "BattleOverQiangduoWinPanel", "ActiveGamePanel.fun_NewAdd_1"},
+                      TypeCase{"plunder", 8, "BattleOverQiangduoWinPanel", "hub asked"},
                       TypeCase{"spar", 20, "BattleOverPvpWinPanel", "home"}),
     [](const auto& info) { return std::string(info.param.name); });
 

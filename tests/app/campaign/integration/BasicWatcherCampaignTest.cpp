@@ -11,6 +11,7 @@
 #include "app/fleet/FleetModules.h"
 #include "app/campaign/CampaignModules.h"
 #include "app/ports/PortModules.h"
+#include "app/campaign/GuardSystem.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/fleet/PaperSystem.h"
 #include "app/base/replies/FleetPorts.h"
@@ -46,7 +47,7 @@ TEST(CampaignReplies, StageListsGoWhereTheirTypeSends) {
         const char* standIn;  // a stand-in the reply reaches, or nullptr
         bool opensCampaign, feedsPieces, keptAsWorld;
     } cases[] = {
-        {"hub counts", "type: 3", false, "ArenaSystem.SetActiveGameData(DseStageList)", false, false, false},
+        {"hub counts", "type: 3", false, nullptr, false, false, false},
         {"every reached stage", "type: 4", false, nullptr, false, false, false},
         {"every reached stage while a piece screen waits", "type: 4", true, nullptr, false, false, false},
         {"world campaign", "type: 40 res: 0", false, nullptr, false, false, true},
@@ -72,6 +73,13 @@ TEST(CampaignReplies, StageListsGoWhereTheirTypeSends) {
         EXPECT_EQ(opened, c.opensCampaign ? 1 : 0) << c.what;
         EXPECT_EQ(r.w.calls().has("PaperSystem.openPieceFromPanel"), c.feedsPieces) << c.what;
         EXPECT_EQ(MainWorldSystem::instance().worldCampaignPkg() != nullptr, c.keptAsWorld) << c.what;
+    }
+    {
+        // The hub's daily counts are the oil-field lines' attempts.
+        CampaignReplies hub;
+        hub.w.set.add<GuardSystem>();
+        hub.w.deliver(parsed<msg::DseStageList>("type: 3 stage { stageID: 1 todayCount: 1 }"));
+        EXPECT_EQ(GuardSystem::instance().getGuardRemainTimes(1), 1);
     }
     CampaignReplies r;
     replyPorts().PaperSystem.getPiecePanelIsOpen.bind([] { return true; });

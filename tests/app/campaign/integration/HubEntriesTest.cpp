@@ -14,10 +14,12 @@
 #include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/contests/ContestHubCards.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
 #include "app/kit/LayoutLoader.h"
+#include "app/mapwars/MapWarModules.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"
@@ -222,12 +224,11 @@ TEST_F(HubEntries, TheModesRedrawTheirCountersOnTheOpenHub) {
     EXPECT_EQ(counter("leyte"), "resets 0");
 }
 
-// The versus entries that battles' returns call, bound by the contests and
+// The versus entries that battles' returns call, owned by the contests and
 // the map wars: each checks its mode's gate (its text as the toast), opens
 // the hub beneath where the mode wants it, and calls the mode.
 TEST(HubVersusEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
     HubWorld w;
-    auto& hub = ports::pve().ActiveGamePanel;
     struct Case {
         const char* what;
         std::function<void()> entry;
@@ -240,22 +241,22 @@ TEST(HubVersusEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
     };
     auto arenaUp = [] { return ArenaPanel::isOpen(); };
     const std::vector<Case> cases = {
-        {"arena", [&] { hub.fun_Arena(); }, 15, 0, {}, arenaUp, false, ""},
-        {"arena below its level", [&] { hub.fun_Arena(); }, 14, 0, {}, nullptr, false, "ui_main_function_scientific"},
-        {"plunder", [&] { hub.fun_NewAdd_1(); }, 19, 0, {"DcePartPieceList"}, nullptr, true, ""},
-        {"plunder below its level", [&] { hub.fun_NewAdd_1(); }, 18, 0, {}, nullptr, false,
+        {"arena", [&] { backToArena(); }, 15, 0, {}, arenaUp, false, ""},
+        {"arena below its level", [&] { backToArena(); }, 14, 0, {}, nullptr, false, "ui_main_function_scientific"},
+        {"plunder", [&] { backToPlunder(); }, 19, 0, {"DcePartPieceList"}, nullptr, true, ""},
+        {"plunder below its level", [&] { backToPlunder(); }, 18, 0, {}, nullptr, false,
          "ui_main_function_scientific"},
         // This world's table has the global arena switched off: its gate's text.
-        {"global arena from its contest", [&] { hub.fun_GlobalArean(1); }, 140, 0, {}, nullptr, false,
+        {"global arena from its contest", [&] { backToGlobalArean(true); }, 140, 0, {}, nullptr, false,
          "panel_activity_zongheng_show_text_3"},
         // Switched off, the cross-server guild battle's gate refuses without a text.
-        {"cross-server guild battle", [&] { hub.fun_GlobalGuildBattle(); }, 140, 0, {}, nullptr, false, ""},
-        {"ocean battle", [&] { hub.fun_AltanticeBattle(); }, 140, 0, {"DceOceanBattle"}, nullptr, true, ""},
-        {"cross-server arena, own fights", [&] { hub.fun_WorldBattleBack(); }, 140, 1, {},
+        {"cross-server guild battle", [&] { backToGlobalGuildBattle(); }, 140, 0, {}, nullptr, false, ""},
+        {"ocean battle", [&] { openOceanBattleOverHub(); }, 140, 0, {"DceOceanBattle"}, nullptr, true, ""},
+        {"cross-server arena, own fights", [&] { backToWorldBattle(); }, 140, 1, {},
          [] { return WorldBattlePanel::isOpen() && WorldBattleMyFightPanel::isOpen(); }, true, ""},
-        {"cross-server arena, second bracket", [&] { hub.fun_WorldBattleBack(); }, 140, 3, {},
+        {"cross-server arena, second bracket", [&] { backToWorldBattle(); }, 140, 3, {},
          [] { return WorldBattleDuiZhenPanel::isOpen() && WorldBattleDuiZhenPanel::panel()->mode == 1; }, true, ""},
-        {"cross-server arena, multi-server view", [&] { hub.fun_WorldBattleBack(); }, 140, 4, {},
+        {"cross-server arena, multi-server view", [&] { backToWorldBattle(); }, 140, 4, {},
          [] { return WorldBattlePanel::isOpen() && !WorldBattleDuiZhenPanel::isOpen() && !WorldBattleMyFightPanel::isOpen(); },
          true, ""},
     };

@@ -87,29 +87,23 @@ TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseMilitaryRankUpgrad", "issucess: false", {"MilitaryPanel.UpgradeWind(DseMilitaryRankUpgrad)"}, {}, true},
         // Without the open request the task screen is only refreshed.
         {"DseTaskRewardData", "totalscore: 40",
-         {"DayMissionSystem.setData(DseTaskRewardData)", "DayMissionSystem.setJifenListData(DseTaskRewardData)",
-          "DayMissionSystem.setscoreData(DseTaskRewardData)", "DayMissionPanel.MissionDataChange",
-          "DayMissionSystem.Open"},
+         {"Campaign.setTaskData", "Campaign.setJifenListData", "Campaign.setscoreData", "Campaign.MissionDataChange",
+          "Campaign.Open"},
          {}, true},
-        {"DseGetTaskReward", "res: 0 index: 2", {"DayMissionPanel.wind_word(DseGetTaskReward)"}, {}, true},
-        {"DseAchievementData", "totalprogress: 3", {"ChengJiuSystem.setData(DseAchievementData)"}, {}, false},
-        {"DseAchievement", "res: 0", {"ChengJiuPanel.Refresh"}, {"panel_chengjiu_wind_1"}, true},
+        {"DseGetTaskReward", "res: 0 index: 2", {"Campaign.wind_word"}, {}, true},
+        {"DseAchievementData", "totalprogress: 3", {"Campaign.setAchievementData"}, {}, false},
+        {"DseAchievement", "res: 0", {"Campaign.refreshAchievements"}, {"panel_chengjiu_wind_1"}, true},
         {"DseAchievement", "res: 3", {}, {"panel_chengjiu_wind_2"}, true},
         {"DseChallengeTaskData", "ret: 6", {}, {"DayMissionTiaozhanPanel_wind_6"}, true},
         {"DseChallengeTaskData", "ret: 0 opcode: 1",
-         {"DayMissionTiaoZhanSystem.setData(DseChallengeTaskData)", "DayMissionZHGZLPanel.refreshPanel",
-          "DayMissionZYSJPanel.Refresh", "DayMissionGJZBPanel.Refresh", "DayMissionJJZXPanel.Refresh",
-          "DayMissionTiaoZhanPanel.Refresh"},
+         {"Campaign.setChallengeTaskData", "Campaign.refreshChallengeTaskScreens"},
          {}, true},
         // Rewards came with the reply: the task data is not replaced.
         {"DseChallengeTaskData", "ret: 0 opcode: 2 droplist { droplist { type: 1 id: 5 count: 2 } }",
-         {"BagTenOpenPanel.new(DropList, 10)", "DayMissionZHGZLPanel.refreshPanel", "DayMissionZYSJPanel.Refresh",
-          "DayMissionGJZBPanel.Refresh", "DayMissionJJZXPanel.Refresh", "DayMissionTiaoZhanPanel.Refresh"},
+         {"BagTenOpenPanel.new(DropList, 10)", "Campaign.refreshChallengeTaskScreens"},
          {}, true},
         {"DseChallengeTaskData", "ret: 0 opcode: 3 droplist { droplist { type: 1 id: 5 count: 2 } }",
-         {"DayMissionAcceptPanel.close", "DayMissionTiaoZhanSystem.accpettype", "DayMissionZHGZLPanel.refreshPanel",
-          "DayMissionZYSJPanel.Refresh", "DayMissionGJZBPanel.Refresh", "DayMissionJJZXPanel.Refresh",
-          "DayMissionTiaoZhanPanel.Refresh"},
+         {"Campaign.closeTaskAccept", "Campaign.accpettype", "Campaign.refreshChallengeTaskScreens"},
          {}, true},
     };
     expectReplyCases<ProgressWorld>(cases, [](ProgressWorld& x) -> ReplyWorld& { return x.w; });
@@ -124,7 +118,7 @@ TEST(ProgressReplies, StarRewardToastsCountItemsMeritAndMedals) {
     pw.tables.file("giftData.txt", "1\t900\t1\t1365\t2\n2\t900\t" + std::to_string(DROP_TYPE_GONGXUN) +
                                        "\t0\t50\n3\t900\t" + std::to_string(DROP_TYPE_XUNZHANG) +
                                        "\t0\t4\n4\t900\t3\t0\t1000\n");
-    replyPorts().DayMissionTiaoZhanSystem.accpettype.bind([] { return 7; });
+    w.campaign->starReward = 7;
     const auto before = w.toasts().size();
     ASSERT_TRUE(deliverText(w, "DseChallengeTaskData", "ret: 0 opcode: 3 droplist { droplist { type: 1 id: 5 count: 2 } }"));
     const std::vector<std::string> shown(w.toasts().begin() + static_cast<long>(before), w.toasts().end());
@@ -233,14 +227,11 @@ TEST(ProgressReplies, EachTacticAchievementIsAnnouncedOncePerProcess) {
 TEST(ProgressReplies, TheTaskScreenOpensOnceWhenItsOpenerAskedForIt) {
     ProgressWorld pw;
     auto& w = pw.w;
-    auto& tasks = replyPorts().DayMissionSystem;
-    bool open = true;
-    tasks.Open.bind([&open] { return open; });
-    tasks.setOpen.bind([&open](bool v) { open = v; });
+    w.campaign->dayMissionWaits = true;
     ASSERT_TRUE(deliverText(w, "DseTaskRewardData", "totalscore: 40"));
     ASSERT_TRUE(deliverText(w, "DseTaskRewardData", "totalscore: 40"));
-    EXPECT_EQ(w.calls().count("DayMissionPanel.new"), 1);
-    EXPECT_FALSE(open);
+    EXPECT_EQ(w.campaign->count("openDayMission"), 1);
+    EXPECT_FALSE(w.campaign->dayMissionWaits);
 }
 
 TEST(ProgressReplies, TheRankRecordIsKeptForTheRankHint) {

@@ -362,7 +362,7 @@ TEST(Blueprints, SourceScreensWaitForTheCampaignAndOpenTogetherSourceFirst) {
     paper.showCaptainPicecFromPanel(501);
     EXPECT_EQ(w.sentCount("DceAllLastID"), 1) << "the campaign entry";
     EXPECT_EQ(w.sentCount("DcePaperPieceList"), 0) << "no piece list for a captain";
-    EXPECT_TRUE(w.called("MainWorldSystem.sendEnterCampaign(0, 2)"));
+    EXPECT_TRUE(w.campaign->called("sendEnterCampaign(0, 2)"));
     paper.showPieceOutComePanel(1101, nullptr);
     EXPECT_EQ(w.sentCount("DcePaperPieceList"), 1);
     EXPECT_EQ(w.sentCount("DceAllLastID"), 2);

@@ -76,56 +76,66 @@ TEST_F(HubTest, AHigherPlayerEntersTheHomePortOnceAndASecondArrivalOnlyRefreshes
     EXPECT_EQ(PlayerOptData::instance().getName(), "Admiral");
 
     w.clearSent();
+    w.campaign->calls.clear();
     auto again = userData(3);
     again.set_name("Rear Admiral");
     w.deliver(again);
     EXPECT_EQ(base, 1) << "the home port is entered once per process";
     EXPECT_TRUE(w.sent().empty()) << "a second arrival sends none of the first-arrival requests";
+    EXPECT_FALSE(w.campaign->has("RequsetIslandData")) << "nor asks the side modes for theirs";
     EXPECT_FALSE(w.logged("MainSystem: init called again")) << "a second arrival starts nothing again";
     EXPECT_EQ(PlayerOptData::instance().getName(), "Rear Admiral");
     EXPECT_EQ(PlayerOptData::instance().getLevel(), 3);
     EXPECT_EQ(userEvent, 2);
-    for (const char* refresh : {"QuickSweepPanel.refreshOil", "QuickWorldSweepPanel.refreshOil",
-                                "ActiveGamePanel.fun_jjc_update", "GuildNewPanel.UpdateLable"})
-        EXPECT_EQ(w.calls().count(refresh), 1) << refresh;
+    for (const char* refresh : {"refreshSweepOil", "refreshWorldSweepOil", "fun_jjc_update"})
+        EXPECT_EQ(w.campaign->count(refresh), 1) << refresh;
+    EXPECT_EQ(w.calls().count("GuildNewPanel.UpdateLable"), 1);
 }
 
 TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
     struct Case {
         int level;
         int regDays;
-        std::vector<std::string> expected;  // in order
+        bool raidOpen;                      // the fleet raid's gate
+        std::vector<std::string> expected;  // the home port's requests, in order
+        std::vector<std::string> modes;     // the side modes' first requests, in order
     };
+    const std::vector<std::string> cruise = {"RequsetIslandData", "RequestAchievement"};
+    const std::vector<std::string> guard = {"RequsetIslandData", "RequestAchievement", "RequestNormalData"};
+    const std::vector<std::string> assault = {"requestRefresh", "RequsetIslandData", "RequestAchievement",
+                                              "RequestNormalData"};
     const std::vector<Case> cases = {
-        {2, 15, {"DceCenterRecovery", "DceOceanCruisePortData", "DceOceanCruiseAchievementData"}},
-        {2, 14, {"DceCenterRecovery", "DceRechargeSevenDayRequestData", "DceOceanCruisePortData",
-                 "DceOceanCruiseAchievementData"}},
-        {24, 30, {"DceCenterRecovery", "DceOceanCruisePortData", "DceOceanCruiseAchievementData"}},
-        {25, 30, {"DceCenterRecovery", "DceOceanCruisePortData", "DceOceanCruiseAchievementData",
-                  "DceTakeGuardFirstReward"}},
-        {29, 30, {"DceCenterRecovery", "DceOceanCruisePortData", "DceOceanCruiseAchievementData",
-                  "DceTakeGuardFirstReward"}},
-        {30, 30, {"DceCenterRecovery", "DceFullAssaultOp", "DceOceanCruisePortData",
-                  "DceOceanCruiseAchievementData", "DceTakeGuardFirstReward"}},
-        {40, 30, {"DceCenterRecovery", "DceFullAssaultOp", "DceOceanCruisePortData",
-                  "DceOceanCruiseAchievementData", "DceTakeGuardFirstReward", "DceGlobalArenaData"}},
-        {139, 30, {"DceCenterRecovery", "DceFullAssaultOp", "DceOceanCruisePortData",
-                   "DceOceanCruiseAchievementData", "DceTakeGuardFirstReward", "DceGlobalArenaData"}},
-        {140, 30, {"DceCenterRecovery", "DceFullAssaultOp", "DceOceanCruisePortData",
-                   "DceOceanCruiseAchievementData", "DceTakeGuardFirstReward", "DceAirPlaneStageOpt",
-                   "DceGlobalArenaData"}},
+        {2, 15, false, {"DceCenterRecovery"}, cruise},
+        {2, 14, false, {"DceCenterRecovery", "DceRechargeSevenDayRequestData"}, cruise},
+        {24, 30, false, {"DceCenterRecovery"}, cruise},
+        {24, 30, true, {"DceCenterRecovery"}, {"RequsetIslandData", "RequestAchievement", "RequestFleetRaidRedPotData"}},
+        {25, 30, false, {"DceCenterRecovery"}, guard},
+        {29, 30, false, {"DceCenterRecovery"}, guard},
+        {30, 30, false, {"DceCenterRecovery"}, assault},
+        {40, 30, false, {"DceCenterRecovery", "DceGlobalArenaData"}, assault},
+        {139, 30, false, {"DceCenterRecovery", "DceGlobalArenaData"}, assault},
+        {140, 30, false, {"DceCenterRecovery", "DceGlobalArenaData"},
+         {"requestRefresh", "RequsetIslandData", "RequestAchievement", "RequestNormalData", "requestInfo"}},
     };
     for (const auto& c : cases) {
         ReplyWorld world{families::home()};
         replyPorts().FullLevelDataLib.openLevel.bind([] { return std::optional<int>(30); });
         replyPorts().GlobalArenaBaseDataLib.reqLevel.bind([] { return std::optional<int>(40); });
+        world.campaign->fleetRaidOpen = c.raidOpen;
         world.deliver(userData(c.level, c.regDays));
         EXPECT_EQ(world.sent(), c.expected) << "level " << c.level << ", day " << c.regDays;
-        EXPECT_EQ(replyPorts().WorldBattleSystem.isFirstOpen, c.level < 40) << c.level;
+        std::vector<std::string> modes;
+        for (const auto& call : world.campaign->calls)
+            if (call.starts_with("Req") || call.starts_with("req")) modes.push_back(call);
+        EXPECT_EQ(modes, c.modes) << "level " << c.level << ", day " << c.regDays;
+        EXPECT_EQ(ContestsFake::instance().called("setIsFirstOpen(1)"), c.level < 40) << c.level;
         EXPECT_EQ(replyPorts().ActivitySystem.rechargeEveryFlag, false);
         world.clearSent();
+        world.campaign->calls.clear();
         world.deliver(userData(c.level, c.regDays));
         EXPECT_TRUE(world.sent().empty()) << "second arrival, level " << c.level;
+        for (const auto& call : world.campaign->calls)
+            EXPECT_FALSE(call.starts_with("Req") || call.starts_with("req")) << "second arrival, level " << c.level << ": " << call;
     }
 }
 
@@ -138,7 +148,7 @@ TEST_F(HubTest, AFailingStepIsLoggedAndTheHomePortStillStarts) {
     EXPECT_TRUE(ticking());
     EXPECT_EQ(base, 1);
     EXPECT_EQ(w.sentCount("DceCenterRecovery"), 1);
-    EXPECT_EQ(w.sentCount("DceOceanCruisePortData"), 1);
+    EXPECT_EQ(w.campaign->count("RequsetIslandData"), 1);
     EXPECT_EQ(userEvent, 1);
 }
 
@@ -202,17 +212,17 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     EXPECT_TRUE(f.getRetrieveFlag());
     EXPECT_TRUE(f.getAirplanestageFlag());
     EXPECT_FALSE(f.getGuardUseFlag());
-    EXPECT_TRUE(replyPorts().RaceShipSystem.isGuessed);
+    EXPECT_TRUE(w.campaign->called("isGuessed(1)"));
     EXPECT_TRUE(replyPorts().ActivityJXTZSystem.socketRedTip);
     EXPECT_TRUE(w.calls().has("YYActivitySystem.JXTZlag(true, false)"));
-    EXPECT_TRUE(w.calls().has("ActiveGamePanel.SetAutoFlag(false, false, true, false)"));
+    EXPECT_TRUE(w.campaign->called("SetAutoFlag(0, 0, 1, 0)"));
     EXPECT_EQ(uiFlag, 1);
 
     w.deliver(msg::DseActiveTips{});  // a push without fields clears every mark
     EXPECT_FALSE(f.getActivityUseFlag());
     EXPECT_FALSE(f.getShopUseFlag());
     EXPECT_FALSE(f.getRetrieveFlag());
-    EXPECT_FALSE(replyPorts().RaceShipSystem.isGuessed);
+    EXPECT_TRUE(w.campaign->called("isGuessed(0)"));
 }
 
 TEST(ClockReplies, HeartbeatNewDayGuideStepStartTimeAndBroadcast) {

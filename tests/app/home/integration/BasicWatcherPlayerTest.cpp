@@ -46,8 +46,8 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DsePromoteAward", "res: 7", {}, {"panel_wxguanzhu_wind_4"}, true},
         {"DseWechatShare", "res: false", {"FenXiangSystem.RealShare(false)"}, {}, true},
         {"DseUpgradeBuild", "ret: 2 id: 3", {}, {}, false},
-        {"DseGetCenterGold", "type: 3 result: 2", {"OilSupplyPanel.Supply_Wind_Words(2)"}, {}, false},
-        {"DseBuyOil", "res: 1", {"OilSupplyPanel.Wind_Words(1)"}, {}, false},
+        {"DseGetCenterGold", "type: 3 result: 2", {"Campaign.Supply_Wind_Words(2)"}, {}, false},
+        {"DseBuyOil", "res: 1", {"Campaign.Wind_Words(1)"}, {}, false},
     };
     expectReplyCases<ReplyWorld>(cases, [](ReplyWorld& x) -> ReplyWorld& { return x; });
 }
