@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HomeFake.h"
+#include "ServicesFake.h"
 #include "TutorialFake.h"
 
 namespace kh::test {
@@ -15,6 +16,7 @@ namespace kh::test {
 inline void bindContractFakes(ModuleSet& set) {
     if (!TutorialFake::exists()) TutorialFake::bindIn(set);
     if (!HomeFake::exists()) HomeFake::bindIn(set);
+    if (!ServicesFake::exists() && !ports::Services::bound()) ServicesFake::bindIn(set);
 }
 
 struct ExpectedCalls {

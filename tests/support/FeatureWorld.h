@@ -24,6 +24,7 @@
 #include "FeatureFamilies.h"
 #include "BattleFake.h"
 #include "FleetFake.h"
+#include "ServicesFake.h"
 #include "MessageIds.h"
 #include "TempDir.h"
 #include "TextMessage.h"
@@ -161,6 +162,8 @@ public:
         // what the area asks of them; an area that adds them binds the real ones.
         BattleFake::bindIn(set);
         FleetFake::bindIn(set);
+        // The player services likewise (the mode screens stop the radio's marquee).
+        ServicesFake::bindIn(set);
         auto& io = set.add<IODefines>();
         if (!o.uid.empty()) {
             io.uid = o.uid;

@@ -7,7 +7,6 @@
 #include "app/ports/Pve.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Tutorial.h"
-#include "app/ports/Services.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/ports/ModeScreens.h"
@@ -24,7 +23,6 @@ namespace kh::ports {
 void addPortModules(ModuleSet& set) {
     set.add<HomePorts>();
     set.add<Pve>();
-    set.add<Services>();
     set.add<ActivityPorts>();
     set.add<Events>();
     set.add<ModeScreens>();

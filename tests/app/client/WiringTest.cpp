@@ -53,6 +53,7 @@ const std::set<std::string> kBoundContracts = {
     "GuildBattleCalendar",
     "Home",
     "MapWars",
+    "Services",
     "Tutorial",
 };
 

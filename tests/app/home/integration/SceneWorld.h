@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "../../models/ModelWorld.h"
+#include "ServicesFake.h"
 #include "TutorialFake.h"
 #include "../../models/ModelWorld.h"
 #include "TempDir.h"
@@ -93,7 +94,10 @@ public:
     static void click(engine::Node* button);
 
     const std::vector<std::string>& calls() { return PortCalls::instance().calls(); }
-    void clearCalls() { PortCalls::instance().clear(); }
+    void clearCalls() {
+        PortCalls::instance().clear();
+        services->calls.clear();
+    }
     // The calls that start with prefix, in order.
     std::vector<std::string> callsOf(const std::string& prefix);
     bool called(const std::string& entry);
@@ -126,6 +130,7 @@ public:
     std::shared_ptr<MainScene> scene;
     ModelWorld models;
     TutorialFake* tutorial = nullptr;  // the tutorial, left out
+    ServicesFake* services = nullptr;  // the player services, left out unless a test adds them
     ModuleSet& set;
     std::unique_ptr<NameSink> sink;
     double clockNow = 1000;  // the main tick's manual monotonic clock
