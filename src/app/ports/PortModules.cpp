@@ -21,7 +21,6 @@
 namespace kh::ports {
 
 void addPortModules(ModuleSet& set) {
-    set.add<HomePorts>();
     set.add<Pve>();
     set.add<ActivityPorts>();
     set.add<Events>();

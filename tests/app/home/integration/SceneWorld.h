@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "../../models/ModelWorld.h"
+#include "LoginFake.h"
 #include "ServicesFake.h"
 #include "TutorialFake.h"
 #include "../../models/ModelWorld.h"
@@ -130,6 +131,7 @@ public:
     std::shared_ptr<MainScene> scene;
     ModelWorld models;
     TutorialFake* tutorial = nullptr;  // the tutorial, left out
+    LoginFake* login = nullptr;        // the login, left out (a test that adds its modules binds the real one)
     ServicesFake* services = nullptr;  // the player services, left out unless a test adds them
     ModuleSet& set;
     std::unique_ptr<NameSink> sink;
