@@ -10,6 +10,7 @@
 #include "CampaignFake.h"
 #include "HomeFake.h"
 #include "LoginFake.h"
+#include "ServicesFake.h"
 #include "TutorialFake.h"
 
 namespace kh::test {
@@ -19,6 +20,7 @@ inline void bindContractFakes(ModuleSet& set) {
     if (!TutorialFake::exists()) TutorialFake::bindIn(set);
     if (!HomeFake::exists()) HomeFake::bindIn(set);
     if (!LoginFake::exists()) LoginFake::bindIn(set);
+    if (!ServicesFake::exists() && !ports::Services::bound()) ServicesFake::bindIn(set);
 }
 
 struct ExpectedCalls {

@@ -25,6 +25,7 @@
 #include "BattleFake.h"
 #include "CampaignFake.h"
 #include "FleetFake.h"
+#include "ServicesFake.h"
 #include "MessageIds.h"
 #include "TempDir.h"
 #include "TextMessage.h"
@@ -167,6 +168,8 @@ public:
         FleetFake::bindIn(set);
         // The campaign likewise (the login replies ask it for its first requests).
         campaign = &addCampaignFake(set);
+        // The player services likewise (the mode screens stop the radio's marquee).
+        ServicesFake::bindIn(set);
         auto& io = set.add<IODefines>();
         if (!o.uid.empty()) {
             io.uid = o.uid;

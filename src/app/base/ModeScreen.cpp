@@ -69,7 +69,7 @@ void showChatFlag(LayoutNode* root) {
     if (flag) flag->setVisible(CanUseSystem::exists() && CanUseSystem::instance().getChatUseFlag());
 }
 
-void stopMarquee() { ports::services().RadioSystem.setRunFlag(0); }
+void stopMarquee() { ports::Services::get().setRunFlag(0); }
 
 void enterHomePort() {
     if (SceneSystem::exists()) SceneSystem::instance().initBaseScene();

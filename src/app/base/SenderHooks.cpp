@@ -36,7 +36,7 @@ void bindSenderHooks(SocketSender& sender) {
 
     h.plunderPartType.bind([] { return static_cast<int>(ports::Contests::get().getPartType()); });
     h.setPartsStepResolve.bind([](bool stepped) { ports::Fleet::get().setIsStepResolve(stepped ? 1 : 0); });
-    h.onReviewKind.bind([](int kind) { ports::services().EmailSystem.SetReviewType(kind); });
+    h.onReviewKind.bind([](int kind) { ports::Services::get().SetReviewType(kind); });
     h.onGuildBattleDataAsked.bind([] { ports::MapWars::get().clientAskData(1); });
     h.onStageTowerSweepBoxBuy.bind([] { ports::Campaign::get().isSDBuyBZ(1); });
     h.onGoldIslandOpenAside.bind([] { ports::Campaign::get().isOpenActiveGame(1); });

@@ -325,7 +325,7 @@ void BattleSystem::levelUpStep() {
             default: break;
         }
         p.setLevelUpFlag(false);
-        ports::services().PlayerLevelUpPanel.new_(level);
+        ports::Services::get().openLevelUp(level);
         return;
     }
     if (FormationOptData::exists() && FormationOptData::instance().getNewFormation() != 0) {

@@ -103,7 +103,7 @@ int FullAssaultSystem::GotoPanel() {
     auto task = FullAssaultDataLib::get(cachePkg->task_id());
     if (!task) return 0;
     const int type = task->type;
-    auto& services = ports::services();
+    auto& services = ports::Services::get();
     auto& fleet = ports::Fleet::get();
     auto& gear = ports::Fleet::get();
     auto loading = [] { pve::waitFramed(1); };
@@ -137,14 +137,14 @@ int FullAssaultSystem::GotoPanel() {
     };
     switch (type) {
         case 1:
-            services.AdviserSystem.setSpecial(1);
+            services.setSpecial(1);
             enterMap();
             break;
         case 2: enterMap(); break;
-        case 3: services.GetGoodFromPanel.new_(1); break;
+        case 3: services.openItemSource(1); break;
         // The dismantle view of type 5 is the parts screen's own tab; it opens on its first.
         case 4: case 5: case 6: case 7: partsScreen(); break;
-        case 8: closeAll(); services.ChatNewPanel.new_(0); break;
+        case 8: closeAll(); services.openChat(0); break;
         case 9: shipyard(3); break;
         case 37: shipyard(2); break;
         case 10: case 11: case 12: case 13: case 15: case 16:
@@ -153,7 +153,7 @@ int FullAssaultSystem::GotoPanel() {
             fleet.SetMarineSystem_Open(true, false, false);
             break;
         case 14: case 35: closeAll(); fleet.openDock(type == 14 ? 4 : 3); break;
-        case 17: closeAll(); services.ShopSystem.SetShopSystem_Open(0); break;
+        case 17: closeAll(); services.SetShopSystem_Open(0); break;
         case 18: closeAll(); gear.openNewSciencePanel(1); break;
         case 19: case 20: closeAll(); gear.openNewSciencePanel(type == 19 ? 2 : 3); break;
         case 21: closeAll(); loading(); fleet.SetMarineSystem_OpenFormation(); break;
@@ -162,7 +162,7 @@ int FullAssaultSystem::GotoPanel() {
             if (gear.unlock()) gear.openPanel(type == 22 ? 1 : 3);
             else scenekit::toast(reply::text("btn_dec_tips"));
             break;
-        case 26: case 27: closeAll(); services.ShopSystem.SetShopSystem_Open(4); break;
+        case 26: case 27: closeAll(); services.SetShopSystem_Open(4); break;
         case 28: case 29:
             // The captain screen's exchanges need their counts, asked first as the command centre does.
             closeAll();

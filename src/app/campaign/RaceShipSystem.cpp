@@ -129,7 +129,7 @@ void RaceShipSystem::afterReply(const msg::DseFleetGuess& pkg) {
             return;
         case 2:
             if (ret == 0) {
-                ports::services().AlarmSystem.Send_Shop_OceanJianDui();
+                ports::Services::get().Send_Shop_OceanJianDui();
                 reply::toast("panel_raceship_tip_1");
             } else {
                 reply::toast(ret == 1 ? kFailed : "panel_ShipsDetailpanelB_lock_fail");

@@ -431,7 +431,7 @@ void DianFengTiaoZhanSystem::onTeamList(const msg::DseTeamDataList& pkg) {
 void DianFengTiaoZhanSystem::onMailRespond(const msg::DseTeamMailRespond& pkg) {
     switch (pkg.result()) {
     case 0:
-        ports::services().EmailPanel.close();
+        ports::Services::get().closeMail();
         return SocketOpen();
     case 1: return dftzToast("panel_dftz_wind_wd_3");
     case 2: return dftzToast("panel_dftz_wind_wd_4");

@@ -110,8 +110,8 @@ bool PlunderSystem::startFight(Fight kind, const std::string& uid) {
             });
         return true;
     }
-    if (ports::services().FriendsSystem.getGetFriendsNum() > 0 && ports::services().FriendsSystem.drawnum() > 0) {
-        ports::services().FriendsPanel.new_(2);
+    if (ports::Services::get().getGetFriendsNum() > 0 && ports::Services::get().drawnum() > 0) {
+        ports::Services::get().openFriends(2);
         return false;
     }
     ShowBuyCount();

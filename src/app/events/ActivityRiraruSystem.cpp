@@ -57,7 +57,7 @@ bool ActivityRiraruSystem::RequestChallengeTwice() {
     if (!s) return false;
     const int oil = PlayerOptData::exists() ? PlayerOptData::instance().getOil() : 0;
     if (oil < s->costOil) {
-        if (ports::services().BagSystem.getItemCount(kOilItem) > 0)
+        if (ports::Services::get().getItemCount(kOilItem) > 0)
             ports::Campaign::get().openLueduolingBuy(3);
         else
             ports::Campaign::get().openOilSupplyPanel(1);

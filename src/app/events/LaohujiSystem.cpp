@@ -29,7 +29,7 @@ void LaohujiSystem::payPrompt() {
     if (!Alerts::exists()) return;
     Alerts::instance().alertNormal(reply::text("panel_shoptrade_txt_windword_for_pay"), [] {
         LaohujiPanel::close();
-        if (ports::Services::exists()) ports::services().VipPayPanel.new_();
+        ports::Services::get().openRecharge();
     });
 }
 

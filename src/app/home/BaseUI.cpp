@@ -527,8 +527,8 @@ void BaseUI::showRadio(const RadioMessage& r) {
     Node* homeNode = s && s->screen ? s->huadong.get() : nullptr;
     Node* node = homeNode ? homeNode : modescreen::currentMarquee();
     if (!node) {
-        ports::services().RadioSystem.setRunFlag(0);
-        ports::services().RadioSystem.clearList();
+        ports::Services::get().setRunFlag(0);
+        ports::Services::get().clearList();
         return;
     }
     const float W = node->getContentSize().width + 200;
@@ -581,9 +581,9 @@ void BaseUI::showRadio(const RadioMessage& r) {
     std::weak_ptr<Node> weakNode = node->shared_from_this();
     moving->runAction(Sequence::create({MoveTo::create(20, target), CallFunc::create([weakNode] {
                                             if (auto n = weakNode.lock()) n->removeAllChildren();
-                                            ports::services().RadioSystem.deleteRadio();
-                                            ports::services().RadioSystem.setRunFlag(0);
-                                            ports::services().RadioSystem.showRadio();
+                                            ports::Services::get().deleteRadio();
+                                            ports::Services::get().setRunFlag(0);
+                                            ports::Services::get().showRadio();
                                         })}));
 }
 
@@ -1176,7 +1176,7 @@ Node* BaseUI::Getlimit_active_btn_list() {
 
 void BaseUI::clear() {
     auto* s = st();
-    ports::services().RadioSystem.setRunFlag(0);
+    ports::Services::get().setRunFlag(0);
     if (s && s->screen == this) {
         s->screen = nullptr;
         s->huadong.reset();

@@ -44,7 +44,7 @@ const CampHudSide& GlobalCampBattleUI::globalSide() {
         false,
         nullptr,  // the head picture takes taps but opens nothing here
         "ui_globalCampBattle_radioTitle",
-        [] { ports::services().ChatNewPanel.new_(5); },  // the war channel
+        [] { ports::Services::get().openChat(5); },  // the war channel
         [] { GlobalCampBattleScene::moveToCurrentPosition(false); },
         [] {
             if (auto* w = globalUiWar()) w->buyDetect();

@@ -6,7 +6,6 @@
 #include "app/ports/Campaign.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Tutorial.h"
-#include "app/ports/Services.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/ports/ModeScreens.h"
@@ -21,7 +20,6 @@
 namespace kh::ports {
 
 void addPortModules(ModuleSet& set) {
-    set.add<Services>();
     set.add<ActivityPorts>();
     set.add<Events>();
     set.add<ModeScreens>();

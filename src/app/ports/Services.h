@@ -1,17 +1,14 @@
 #pragma once
-// The operations of the player services: radio, chat, mail and battle reports,
-// notifications, supply, names and shares, friends, the adviser, bag, shops,
-// warehouse and guilds (not built yet) that other features and the layers below
-// call. Each is a typed port (see platform/Port.h) named "Owner.operation",
-// grouped by its owner; the owner binds it when the composition root registers
-// the owner, and until then the call does its least behaviour.
+// The player services' operations that other features and the layers below
+// call: the adviser, reminders, the bag, chat, mail, friends, the guilds, the
+// broadcast radio, the shops and the player screens (recharge, level up, item
+// sources). The services implement it (`ServicesContract`) and bind it where
+// their modules are added; until then each call does its least behaviour
+// below (see platform/Contract.h).
 
 #include <map>
-#include <optional>
-#include <string>
 
-#include "platform/ModuleSet.h"
-#include "platform/Port.h"
+#include "platform/Contract.h"
 
 namespace kh::msg {
 class DseGuildTransformation;
@@ -26,132 +23,84 @@ struct DailyDiscountView {
     std::map<int, int> goods;
 };
 
-class Services : public Module<Services> {
-public:
-    struct {
-        Port<void()> OpenPanel{"AdviserSystem.OpenPanel"};
-        Port<bool()> isUseFlag{"AdviserSystem.isUseFlag"};
-        Port<void(long long)> setOpen{"AdviserSystem.setOpen"};
-        Port<void(long long)> setSpecial{"AdviserSystem.setSpecial"};
-        // The combat-mode hub, as it is built, finishes the adviser's jump into one of its modes.
-        // Opens the combat-mode hub on the list of a mode (by its adviser index) and then the mode.
-        Port<void(int)> goToActiveGamePanel{"AdviserSystem.goToActiveGamePanel"};
-    } AdviserSystem;
-    struct {
-        Port<void(long long)> Send_Shop_OceanCruise{"AlarmSystem.Send_Shop_OceanCruise"};
-        Port<void()> Send_Shop_OceanJianDui{"AlarmSystem.Send_Shop_OceanJianDui"};
-        // The reminder of the aircraft centre's next free build item, in seconds from now.
-        Port<void(long long)> Send_Shop_PlaneCenter{"AlarmSystem.Send_Shop_PlaneCenter"};
-    } AlarmSystem;
-    struct {
-        Port<void()> new_{"AlertSCtishiPanel.new"};
-    } AlertSCtishiPanel;
-    struct {
-        Port<void()> openPanel{"AwardCenterSystem.openPanel"};
-    } AwardCenterSystem;
-    struct {
-        Port<long long(long long)> getItemCount{"BagSystem.getItemCount"};
-    } BagSystem;
-    struct {
-        Port<void(long long)> new_{"ChatNewPanel.new"};
-    } ChatNewPanel;
-    struct {
-        Port<void()> close{"EmailPanel.close"};
-    } EmailPanel;
-    struct {
-        Port<long long()> GetBroadCastId{"EmailSystem.GetBroadCastId"};
-        Port<long long()> GetReviewType{"EmailSystem.GetReviewType"};
-        Port<void(long long)> SetEmailSystem_Open{"EmailSystem.SetEmailSystem_Open"};
-        Port<void(long long)> SetReviewType{"EmailSystem.SetReviewType"};
-    } EmailSystem;
-    struct {
-        Port<bool()> ifQiecuoReturnFriendsPanel{"FriendsSystem.ifQiecuoReturnFriendsPanel"};
-        Port<void(long long)> setFriendsPanelFlag{"FriendsSystem.setFriendsPanelFlag"};
-        // The electricity gifts friends sent, and the draws of them left today.
-        Port<int()> getGetFriendsNum{"FriendsSystem.getGetFriendsNum", 0};
-        Port<int()> drawnum{"FriendsSystem.drawnum", 0};
-    } FriendsSystem;
-    struct {
-        // Opens the friends screen on a view (2: the gifts).
-        Port<void(int)> new_{"FriendsPanel.new"};
-    } FriendsPanel;
-    struct {
-        Port<long long(long long)> new_{"GetGoodFromPanel.new"};
-    } GetGoodFromPanel;
-    struct {
-    } GuildJoinPanel;
-    struct {
-        // The transport as last told, written into a reply of the full
-        // refresh's form: the counters, the lists, the records and the
-        // pop-up's record. Nothing while the controller is missing.
-        Port<void(msg::DseGuildTransformation&)> fill{"GuildTransportSystem.fill"};
-        // The guild port's transport screen opens on the next full refresh, which it asks for.
-        Port<void()> openPort{"GuildTransportSystem.openPort"};
-    } GuildTransportSystem;
-    struct {
-        // The guild shop's purchase result (res, row id, count).
-        Port<void(int, int, int)> Wind_Words{"GuildShopPanel.Wind_Words"};
-    } GuildShopPanel;
-    struct {
-        Port<void()> refresh{"GuildNewHouqinPanel.refresh"};
-    } GuildNewHouqinPanel;
-    struct {
-        Port<bool()> IsOpen{"GuildNewPanel.IsOpen"};
-        Port<void()> onCloseBtnClicked{"GuildNewPanel.onCloseBtnClicked"};
-        Port<void()> update{"GuildNewPanel.update"};
-    } GuildNewPanel;
-    struct {
-        Port<void(long long)> Init{"NewChatSystem.Init"};
-        Port<bool()> PersonChatFlag{"NewChatSystem.PersonChatFlag"};
-    } NewChatSystem;
-    struct {
-        Port<void(long long)> new_{"NoticePanel.new"};
-    } NoticePanel;
-    struct {
-        Port<void(long long)> new_{"PlayerLevelUpPanel.new"};
-    } PlayerLevelUpPanel;
-    struct {
-        Port<void()> clearList{"RadioSystem.clearList"};
-        Port<void()> deleteRadio{"RadioSystem.deleteRadio"};
-        Port<void(long long)> setRunFlag{"RadioSystem.setRunFlag"};
-        Port<void()> showRadio{"RadioSystem.showRadio"};
-    } RadioSystem;
-    struct {
-    } ShopPanel;
-    struct {
-        Port<void(long long)> SetShopSystem_Open{"ShopSystem.SetShopSystem_Open"};
-        // The march gacha's blueprint draw, one or ten, at the march price.
-        Port<void(bool)> marchDraw{"ShopSystem.marchDraw"};
-    } ShopSystem;
-    struct {
-        Port<void(long long)> new_{"ShowWebPanel.new"};
-    } ShowWebPanel;
-    struct {
-        Port<void()> new_{"SystemSetingPanel.new"};
-    } SystemSetingPanel;
-    struct {
-        Port<void()> new_{"VipIntroducePanel.new"};
-    } VipIntroducePanel;
-    struct {
-        Port<void()> new_{"VipPayPanel.new"};
-    } VipPayPanel;
-    struct {
-        Port<void(long long)> SetWarehouseSystem_Open{"WarehouseSystem.SetWarehouseSystem_Open"};
-        // On every bag list: opens the bag screen when it was asked for.
-        Port<void()> openPanel{"WarehouseSystem.openPanel"};
-    } WarehouseSystem;
-    // ---- the daily discount shop's record and openers (entry 54), kept by the shop replies ----
-    struct {
-        Port<DailyDiscountView()> getTttjData{"ActivitySystem.getTttjData", DailyDiscountView{}};
-        Port<void()> openTttjRankPanel{"ActivitySystem.openTttjRankPanel"};
-    } DailyDiscountShop;
-    struct {
-        // Whether battle reports of a kind (1..5) are unread: the home screen shows its icon.
-        Port<bool(int)> hasNewReport{"ZhanBaoSystem.hasNewReport"};
-        Port<void(long long)> openReports{"ZhanBaoSystem.openReports"};
-    } ZhanBaoSystem;
-};
+struct Services : Contract<Services> {
+    static constexpr const char* kContractName = "Services";
 
-inline Services& services() { return Services::instance(); }
+    // ---- the adviser ----
+    // Marks the adviser's next opening as the special book (non-zero: on).
+    virtual void setSpecial(long long /*on*/) { unbound("setSpecial"); }
+    // Opens the combat-mode hub on the list of a mode (by its adviser index) and then the mode.
+    virtual void goToActiveGamePanel(int /*index*/) { unbound("goToActiveGamePanel"); }
+
+    // ---- reminders, in seconds from now ----
+    virtual void Send_Shop_OceanCruise(long long /*second*/) { unbound("Send_Shop_OceanCruise"); }
+    virtual void Send_Shop_OceanJianDui() { unbound("Send_Shop_OceanJianDui"); }
+    // The aircraft centre's next free build item.
+    virtual void Send_Shop_PlaneCenter(long long /*second*/) { unbound("Send_Shop_PlaneCenter"); }
+
+    // ---- the bag ----
+    virtual long long getItemCount(long long /*id*/) {
+        unbound("getItemCount");
+        return 0;
+    }
+
+    // ---- chat, mail and friends ----
+    // Opens the chat screen on a tab.
+    virtual void openChat(long long /*tab*/) { unbound("openChat"); }
+    // Closes the mail screen.
+    virtual void closeMail() { unbound("closeMail"); }
+    // The kind of the stored report the next replay shows.
+    virtual void SetReviewType(long long /*kind*/) { unbound("SetReviewType"); }
+    // The electricity gifts friends sent, and the draws of them left today.
+    virtual int getGetFriendsNum() {
+        unbound("getGetFriendsNum");
+        return 0;
+    }
+    virtual int drawnum() {
+        unbound("drawnum");
+        return 0;
+    }
+    // Opens the friends screen on a view (2: the gifts).
+    virtual void openFriends(int /*view*/) { unbound("openFriends"); }
+
+    // ---- the guilds ----
+    // The transport as last told, written into a reply of the full refresh's
+    // form: the counters, the lists, the records and the pop-up's record.
+    virtual void fill(msg::DseGuildTransformation& /*out*/) { unbound("fill"); }
+    // The guild port's transport screen opens on the next full refresh, which it asks for.
+    virtual void openPort() { unbound("openPort"); }
+    // Closes the guild screen.
+    virtual void onCloseBtnClicked() { unbound("onCloseBtnClicked"); }
+
+    // ---- the broadcast radio (the home port's marquee) ----
+    virtual void clearList() { unbound("clearList"); }
+    virtual void deleteRadio() { unbound("deleteRadio"); }
+    virtual void setRunFlag(long long /*on*/) { unbound("setRunFlag"); }
+    virtual void showRadio() { unbound("showRadio"); }
+
+    // ---- the shops ----
+    // Opens the shop: 0 and 1 on the remembered tab, 2 to 6 on that tab.
+    virtual void SetShopSystem_Open(long long /*tab*/) { unbound("SetShopSystem_Open"); }
+    // The march gacha's blueprint draw, one or ten, at the march price.
+    virtual void marchDraw(bool /*ten*/) { unbound("marchDraw"); }
+    // The daily discount shop's record, and its ranking (asked of the server).
+    virtual DailyDiscountView getTttjData() {
+        unbound("getTttjData");
+        return {};
+    }
+    virtual void openTttjRankPanel() { unbound("openTttjRankPanel"); }
+
+    // ---- the player screens ----
+    // The recharge screen, and the hint that sends the player there.
+    virtual void openRecharge() { unbound("openRecharge"); }
+    virtual void openRechargeHint() { unbound("openRechargeHint"); }
+    // The notice of a new player level.
+    virtual void openLevelUp(long long /*level*/) { unbound("openLevelUp"); }
+    // Where an item is found, by its kind: 1 when a screen opened, else 0.
+    virtual long long openItemSource(long long /*kind*/) {
+        unbound("openItemSource");
+        return 0;
+    }
+};
 
 }  // namespace kh::ports

@@ -19,7 +19,6 @@
 #include "app/ports/Home.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Services.h"
 #include "app/services/screens/AdviserPanel.h"
 
 namespace kh {
@@ -329,18 +328,11 @@ void AdviserSystem::goToWindow(int book, int index) {
     }
 }
 
-void bindAdviserPorts(AdviserSystem& adviser) {
-    AdviserSystem* a = &adviser;
+void addAdviserHubLink() {
     // The hub, once built, finishes the jump the adviser took there.
     ports::records<ports::JumpTarget>().add({{ports::JumpKind::HubLink, 9}, {}, [] {
                                                  if (auto* s = AdviserSystem::find()) s->EnterPanelForResource();
                                              }});
-    auto& p = ports::services().AdviserSystem;
-    p.OpenPanel.bind([a] { a->OpenPanel(); });
-    p.isUseFlag.bind([a] { return a->isUseFlag; });
-    p.setOpen.bind([a](long long on) { a->Open = on != 0; });
-    p.setSpecial.bind([a](long long on) { a->enter_special = on != 0; });
-    p.goToActiveGamePanel.bind([a](int index) { a->goToActiveGamePanel(index); });
 }
 
 }  // namespace kh

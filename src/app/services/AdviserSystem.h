@@ -81,6 +81,7 @@ private:
     bool built_ = false;
 };
 
-void bindAdviserPorts(AdviserSystem& adviser);
+// The hub link (JumpTarget HubLink 9) by which the hub finishes the adviser's jump.
+void addAdviserHubLink();
 
 }  // namespace kh

@@ -11,7 +11,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/shell/utils/Config_LocaleText.h"
-#include "app/ports/Services.h"
 #include "platform/NativeBridge.h"
 
 namespace kh {
@@ -300,10 +299,6 @@ bool SetAlarmSystem::IsXinGeChannel() {
 void bindAlarmPorts(AlarmSystem& alarms, SetAlarmSystem& settings) {
     AlarmSystem* a = &alarms;
     SetAlarmSystem* s = &settings;
-    auto& p = ports::services().AlarmSystem;
-    p.Send_Shop_OceanCruise.bind([a](long long second) { a->Send_Shop_OceanCruise(second); });
-    p.Send_Shop_OceanJianDui.bind([a] { a->Send_Shop_OceanJianDui(); });
-    p.Send_Shop_PlaneCenter.bind([a](long long second) { a->Send_Shop_PlaneCenter(second); });
     if (auto* r = ReplyPorts::find()) {
         r->AlarmSystem.Send_SevenDay_Back.bind([a] { a->Send_SevenDay_Back(); });
         r->SetAlarmSystem.SetPkgData.bind([s](const msg::DsePushNotificationSetting& pkg) { s->SetPkgData(pkg); });

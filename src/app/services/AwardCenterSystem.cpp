@@ -4,7 +4,6 @@
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Home.h"
-#include "app/ports/Services.h"
 #include "app/services/screens/AwardCenterPanel.h"
 
 namespace kh {
@@ -49,11 +48,6 @@ void AwardCenterSystem::acceptResponse(const msg::DseGetAward& pkg) {
     GlobalSystem::alertCancel(Config_LocaleText::exists()
                                   ? Config_LocaleText::instance().lang("AwardAcceptSystem_txt_error")
                                   : std::string("AwardAcceptSystem_txt_error"));
-}
-
-void bindAwardCenterPorts(AwardCenterSystem& awards) {
-    AwardCenterSystem* a = &awards;
-    ports::services().AwardCenterSystem.openPanel.bind([a] { a->openPanel(); });
 }
 
 }  // namespace kh

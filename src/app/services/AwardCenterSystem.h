@@ -28,6 +28,4 @@ public:
     bool buttonShown = false;
 };
 
-void bindAwardCenterPorts(AwardCenterSystem& awards);
-
 }  // namespace kh

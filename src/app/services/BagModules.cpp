@@ -1,5 +1,5 @@
 #include "app/ports/ActivityEntries.h"
-#include "app/ports/Services.h"
+#include "app/services/ServicesContract.h"
 #include "app/services/ServicesModules.h"
 #include "app/services/ShopDayDayData.h"
 #include "app/services/ShopSystem.h"
@@ -16,16 +16,7 @@ void addBagModules(ModuleSet& set) {
     set.add<WarehouseSystem>();
     set.add<ShopSystem>();
     auto& dayDay = set.add<ShopDayDayData>();
-    // The daily discount shop's record and openers, for its screens (activity entry 54).
-    auto& d = ports::services().DailyDiscountShop;
-    d.getTttjData.bind([&dayDay] {
-        return ports::DailyDiscountView{dayDay.discount,          dayDay.point,          dayDay.rank,
-                                        dayDay.discountRefreshes, dayDay.goodsRefreshes, dayDay.goods};
-    });
-    d.openTttjRankPanel.bind([&dayDay] {
-        dayDay.openRankPanel.set();
-        if (auto* s = SocketSender::find()) s->DayDayDayRank();
-    });
+    set.addContract<ports::Services, ServicesContract>();
     // The daily discount shop on the activity bar: from the switch's day
     // (value 1) and level (value 2); a tap asks for the shop, whose reply opens it.
     ports::activityEntries().add(

@@ -12,7 +12,6 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Battle.h"
 #include "app/ports/Contests.h"
-#include "app/ports/Services.h"
 #include "app/services/screens/EmailPanel.h"
 
 namespace kh {
@@ -173,12 +172,6 @@ void EmailSystem::StartEmailFight_step2() {
 
 void bindEmailPorts(EmailSystem& mail) {
     EmailSystem* m = &mail;
-    auto& s = ports::services().EmailSystem;
-    s.GetBroadCastId.bind([m] { return static_cast<long long>(m->GetBroadCastId()); });
-    s.GetReviewType.bind([m] { return static_cast<long long>(m->GetReviewType()); });
-    s.SetEmailSystem_Open.bind([m](long long on) { m->SetEmailSystem_Open(on != 0); });
-    s.SetReviewType.bind([m](long long kind) { m->SetReviewType(static_cast<int>(kind)); });
-    ports::services().EmailPanel.close.bind([] { EmailPanel::close(); });
     if (ReplyPorts::exists()) {
         auto& r = ReplyPorts::instance().EmailSystem;
         r.setPkg.bind([m](const msg::DseBattleReview& pkg) { m->setPkg(pkg); });

@@ -1,7 +1,7 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/ports/ModelPorts.h"
-#include "app/ports/Services.h"
+#include "app/services/ServicesContract.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "app/services/screens/GuildBossScreens.h"
 #include "app/services/GuildActivitySystem.h"
@@ -37,22 +37,7 @@ void bindGuildPorts() {
     m.GuildMemberPanel.updateUI.bind([] { GuildNewPanel::update(); });
     m.GuildContributePanel.updateUi.bind([] { GuildContributePanel::updateUi(); });
 
-    auto& s = ports::services();
-    s.GuildNewHouqinPanel.refresh.bind([] { GuildNewHouqinPanel::refresh(); });
-    s.GuildNewPanel.IsOpen.bind([] { return GuildNewPanel::IsOpen(); });
-    s.GuildNewPanel.onCloseBtnClicked.bind([] { GuildNewPanel::onCloseBtnClicked(); });
-    s.GuildNewPanel.update.bind([] { GuildNewPanel::update(); });
-
     replyPorts().GuildNewPanel.UpdateLable.bind([] { GuildNewPanel::UpdateLable(); });
-
-    // The guild port's screens fill and open the transport through these.
-    auto& t = ports::services().GuildTransportSystem;
-    t.fill.bind([](msg::DseGuildTransformation& out) {
-        if (auto* s = GuildTransportSystem::find()) s->fill(out);
-    });
-    t.openPort.bind([] {
-        if (auto* s = GuildTransportSystem::find()) s->openPort();
-    });
 }
 
 }  // namespace
@@ -61,6 +46,7 @@ void addGuildModules(ModuleSet& set) {
     set.add<GuardGuildBossSystem>();
     set.add<GuildActivitySystem>();
     set.add<GuildTransportSystem>();
+    set.addContract<ports::Services, ServicesContract>();
     bindGuildPorts();
     bindGuildBossPorts();
     addGuildBattleModes();

@@ -9,13 +9,13 @@
 #include "app/services/ZhanBaoSystem.h"
 #include "app/services/screens/SystemSetingPanel.h"
 #include "app/kit/AudioManager.h"
-#include "app/ports/Services.h"
+#include "app/services/ServicesContract.h"
 
 namespace kh {
 
 void addMailModules(ModuleSet& set) {
-    // The settings: the home port's settings button, and the switches the audio reads.
-    ports::services().SystemSetingPanel.new_.bind([] { SystemSetingPanel::new_(); });
+    set.addContract<ports::Services, ServicesContract>();
+    // The settings' switches that the audio reads.
     if (auto* audio = AudioManager::find()) {
         audio->musicOn.bind(&SystemSetingPanel::getbgVolume);
         audio->effectsOn.bind(&SystemSetingPanel::getEffectVolume);
@@ -27,8 +27,9 @@ void addMailModules(ModuleSet& set) {
     bindEmailPorts(set.add<EmailSystem>());
     auto& alarms = set.add<AlarmSystem>();
     bindAlarmPorts(alarms, set.add<SetAlarmSystem>());
-    bindAwardCenterPorts(set.add<AwardCenterSystem>());
-    bindAdviserPorts(set.add<AdviserSystem>());
+    set.add<AwardCenterSystem>();
+    set.add<AdviserSystem>();
+    addAdviserHubLink();
     addMailBattleModes();
     addServiceTickRows();
     addMailHomeEntries();

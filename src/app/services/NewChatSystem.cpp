@@ -11,9 +11,9 @@
 #include "app/models/PlayerOptData.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/ColorLabel.h"
-#include "app/ports/Services.h"
 #include "app/services/RadioSystem.h"
 #include "app/services/screens/ChatNewPanel.h"
+#include "app/services/screens/GuildScreens.h"
 #include "engine/Label.h"
 
 namespace kh {
@@ -53,8 +53,7 @@ engine::Color3B newChatColor(int rgb) {
 }
 
 void newChatOpen() {
-    auto& s = ports::services();
-    if (s.GuildNewPanel.IsOpen()) {
+    if (GuildNewPanel::IsOpen()) {
         if (!PlayerOptData::instance().getHaveGuild()) {
             reply::toast("GuildNewPanel_wind_1");
             return;

@@ -16,7 +16,6 @@
 #include "app/tables/GuildContestTables.h"
 #include "app/tables/RankRobTables.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Services.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Contests.h"
@@ -123,9 +122,10 @@ void reportWayBack(BattleHost& host) {
 // opened from; a mail report shows the player's own side on the right.
 ports::BattleSide reviewSide(const msg::TacticInfo& t, bool left) {
     const int npc = ports::BattleShipKinds::TYPE_NPC, player = ports::BattleShipKinds::TYPE_PLAYER;
-    const long long review = ports::services().EmailSystem.GetReviewType();
+    const EmailSystem* mail = EmailSystem::find();
+    const int review = mail ? mail->GetReviewType() : 0;
     if (review == 2) {
-        switch (ports::services().EmailSystem.GetBroadCastId()) {
+        switch (mail->GetBroadCastId()) {
             case 94: case 95: return ports::BattleSide{left, player, t.name()};
             case 97: case 98: return ports::BattleSide{left, left || t.uid().size() > 8 ? player : npc, t.name()};
             case 99: case 100: case 101:

@@ -9,10 +9,10 @@
 #include "app/models/SpyOptData.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Events.h"
-#include "app/ports/Services.h"
 #include "app/ports/Tutorial.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/services/WarehouseSystem.h"
+#include "app/services/screens/PlayerServiceScreens.h"
 #include "app/services/screens/ShopPanel.h"
 
 namespace kh {
@@ -63,7 +63,7 @@ struct DrawPrice {
 };
 
 void payAlert() {
-    GlobalSystem::alertNormal(screen::text("panel_shoptrade_txt_windword_for_pay"), [] { ports::services().VipPayPanel.new_(); });
+    GlobalSystem::alertNormal(screen::text("panel_shoptrade_txt_windword_for_pay"), [] { VipPayPanel::new_(); });
 }
 
 // The guided tutorial runs and has not passed its scouting draw yet.
@@ -128,16 +128,6 @@ void ShopSystem::Spy2Ship(int id, int mod, bool tencount, bool flag, bool ifMarc
 }
 
 void bindShopPorts() {
-    auto& s = ports::services();
-    // 0 and 1 arm on the remembered tab; 2 to 6 name the tab.
-    s.ShopSystem.SetShopSystem_Open.bind([](long long tab) {
-        if (auto* shop = ShopSystem::find()) shop->SetShopSystem_Open(true, tab > 1 ? static_cast<int>(tab) : 0);
-    });
-    s.GuildShopPanel.Wind_Words.bind(GuildShopPanel::Wind_Words);
-    // The march gacha's draw buttons: blueprint draw 3 with the march mark.
-    s.ShopSystem.marchDraw.bind([](bool ten) {
-        if (auto* shop = ShopSystem::find()) shop->Spy2Ship(3, 1, ten, true, true);
-    });
     // The tutorial closes the shop after its scouting draw.
     ports::addTutorialAction("ShopPanel.onCloseBtnClicked", [] { ShopPanel::close(); });
 }

@@ -9,7 +9,7 @@
 #include "app/models/ChatOptData.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/ports/Home.h"
-#include "app/ports/Services.h"
+#include "app/services/ServicesContract.h"
 #include "app/services/ChatSystem.h"
 #include "app/services/FriendsSystem.h"
 #include "app/services/NewChatSystem.h"
@@ -57,29 +57,6 @@ void bindSocialModelPorts(ModelPorts& m) {
     });
 }
 
-void bindSocialServicePorts(ports::Services& s) {
-    s.ChatNewPanel.new_.bind([](long long tab) { ChatNewPanel::open(static_cast<int>(tab)); });
-    s.FriendsSystem.setFriendsPanelFlag.bind([](long long on) { FriendsSystem::instance().setFriendsPanelFlag(on != 0); });
-    s.FriendsSystem.ifQiecuoReturnFriendsPanel.bind([] {
-        return ReplyPorts::exists() && ReplyPorts::instance().FriendsSystem.ifQiecuoReturnFriendsPanel;
-    });
-    s.FriendsSystem.getGetFriendsNum.bind([] { return FriendsSystem::instance().getGetFriendsNum(); });
-    s.FriendsSystem.drawnum.bind([] {
-        const auto& gifts = FriendsSystem::instance().getGetFriendsData();
-        return gifts ? static_cast<int>(gifts->drawnum()) : 0;
-    });
-    s.FriendsPanel.new_.bind([](int view) { FriendsPanel::open(view); });
-    s.NewChatSystem.Init.bind([](long long kind) {
-        engine::Node* parent = kind == 1 ? ports::Home::get().chatNode() : nullptr;
-        NewChatSystem::instance().Init(parent, static_cast<int>(kind));
-    });
-    s.NewChatSystem.PersonChatFlag.bind([] { return NewChatSystem::instance().PersonChatFlag; });
-    // The guild management screen is not built yet: the return only clears the mark.
-    s.RadioSystem.clearList.bind([] { RadioSystem::instance().clearList(); });
-    s.RadioSystem.deleteRadio.bind([] { RadioSystem::instance().deleteRadio(); });
-    s.RadioSystem.setRunFlag.bind([](long long on) { RadioSystem::instance().setRunFlag(on != 0); });
-    s.RadioSystem.showRadio.bind([] { RadioSystem::instance().showRadio(); });
-}
 
 }  // namespace
 
@@ -91,7 +68,7 @@ void addSocialModules(ModuleSet& set) {
     set.add<FriendsSystem>();
     addSocialHomeEntries();
     if (ModelPorts::exists()) bindSocialModelPorts(ModelPorts::instance());
-    if (ports::Services::exists()) bindSocialServicePorts(ports::services());
+    set.addContract<ports::Services, ServicesContract>();
     if (ReplyPorts::exists()) {
         ReplyPorts::instance().RadioSystem.addRadio.bind(
             [](const msg::DseBroadcast& pkg) { RadioSystem::instance().addRadio(broadcastRecord(pkg)); });

@@ -9,7 +9,6 @@
 #include "app/models/ports/ModelPorts.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
-#include "app/ports/Services.h"
 #include "app/services/screens/BagPanel.h"
 #include "app/services/screens/BagSellPanel.h"
 
@@ -73,14 +72,6 @@ long long WarehouseSystem::getItemCount(int id) {
 }
 
 void bindWarehousePorts() {
-    auto& s = ports::services();
-    s.WarehouseSystem.SetWarehouseSystem_Open.bind([](long long open) {
-        if (auto* w = WarehouseSystem::find()) w->SetWarehouseSystem_Open(open != 0);
-    });
-    s.WarehouseSystem.openPanel.bind([] {
-        if (auto* w = WarehouseSystem::find()) w->openPanel();
-    });
-    s.BagSystem.getItemCount.bind([](long long id) { return WarehouseSystem::getItemCount(static_cast<int>(id)); });
     if (!ReplyPorts::exists()) return;
     auto& r = ReplyPorts::instance();
     // The gift-choice screens of the medals set their kind where the reply reads it.

@@ -3,7 +3,6 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/requests/SocketSender.h"
 #include "app/ports/Home.h"
-#include "app/ports/Services.h"
 #include "app/services/screens/ZhanBaoInfoPanel.h"
 
 namespace kh {
@@ -57,9 +56,6 @@ void ZhanBaoSystem::openXQ() {
 
 void bindZhanBaoPorts(ZhanBaoSystem& reports) {
     ZhanBaoSystem* z = &reports;
-    auto& s = ports::services().ZhanBaoSystem;
-    s.hasNewReport.bind([z](int kind) { return z->hasIcon(kind); });
-    s.openReports.bind([z](long long kind) { z->openReports(static_cast<int>(kind)); });
     if (auto* r = ReplyPorts::find()) {
         r->ZhanBaoSystem.setOpenFlagByindex.bind([z](int kind, bool on) { z->setOpenFlagByindex(kind, on); });
         r->ZhanBaoSystem.setOpenList.bind(

@@ -4,6 +4,7 @@
 
 #include "app/ports/HomeEntries.h"
 #include "PveWorld.h"
+#include "ServicesFake.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/FullAssaultSystem.h"
 #include "app/tables/FullAssaultTables.h"
@@ -136,19 +137,20 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         std::vector<std::string> sent;
         std::vector<std::string> calls;  // of other features' ports
         std::vector<std::string> fleet;  // of the fleet
+        std::vector<std::string> services = {};  // of the player services
     };
     const std::vector<std::string> parts = {"DceShipList", "DceSoldierList", "DcePartsList"};
     const std::vector<std::string> yard = {"DcePaperChargeCount", "DcePaperList", "DceShipList"};
     const std::vector<std::string> map = {"DceStageList", "DceAllLastID"};
     const std::vector<Case> cases = {
-        {1, map, {"AdviserSystem.setSpecial"}, {}},
+        {1, map, {}, {}, {"setSpecial(1)"}},
         {2, map, {}, {}},
-        {3, {}, {"GetGoodFromPanel.new"}, {}},
+        {3, {}, {}, {}, {"openItemSource(1)"}},
         {4, parts, {}, {"SetPartsSystem_Open"}},
         {5, parts, {}, {"SetPartsSystem_Open"}},
         {6, parts, {}, {"SetPartsSystem_Open"}},
         {7, parts, {}, {"SetPartsSystem_Open"}},
-        {8, {}, {"ChatNewPanel.new"}, {}},
+        {8, {}, {}, {}, {"openChat(0)"}},
         {9, yard, {}, {"GetPaperPiece", "setCombineType(3)", "SetShipSystem_Open"}},
         {37, yard, {}, {"GetPaperPiece", "setCombineType(2)", "SetShipSystem_Open"}},
         {10, {}, {}, {"SetMarineSystem_Open"}},
@@ -159,7 +161,7 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         {16, {}, {}, {"SetMarineSystem_Open"}},
         {14, {}, {}, {"openDock"}},
         {35, {}, {}, {"openDock"}},
-        {17, {}, {"ShopSystem.SetShopSystem_Open"}, {}},
+        {17, {}, {}, {}, {"SetShopSystem_Open(0)"}},
         {18, {}, {}, {"openNewSciencePanel"}},
         {19, {}, {}, {"openNewSciencePanel"}},
         {20, {}, {}, {"openNewSciencePanel"}},
@@ -168,8 +170,8 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         {23, {}, {}, {"unlock"}},
         {24, {}, {}, {"unlock"}},
         {25, {}, {}, {"unlock"}},
-        {26, {}, {"ShopSystem.SetShopSystem_Open"}, {}},
-        {27, {}, {"ShopSystem.SetShopSystem_Open"}, {}},
+        {26, {}, {}, {}, {"SetShopSystem_Open(4)"}},
+        {27, {}, {}, {}, {"SetShopSystem_Open(4)"}},
         {28, {"DceExchangeCaptainCount"}, {}, {"OpenPanelSocket"}},
         {29, {"DceExchangeCaptainCount"}, {}, {"OpenPanelSocket"}},
         {30, {}, {}, {"openJingGongPanel"}},
@@ -190,11 +192,13 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         w.clearSent();
         w.calls().clear();
         FleetFake::instance().calls.clear();
+        ServicesFake::instance().calls.clear();
         EXPECT_EQ(board().GotoPanel(), c.type);
         EXPECT_EQ(w.sent(), c.sent) << "type " << c.type;
         for (const auto& call : c.calls) EXPECT_TRUE(w.calls().has(call)) << "type " << c.type << " runs no " << call;
         for (const auto& op : c.fleet)
             EXPECT_TRUE(FleetFake::instance().has(op)) << "type " << c.type << " asks the fleet for no " << op;
+        EXPECT_EQ(ServicesFake::instance().calls, c.services) << "type " << c.type;
     }
     // The seiko training jump leaves its mark for the seiko screen.
     EXPECT_TRUE(DayMissionSystem::instance().jgxl_flag);

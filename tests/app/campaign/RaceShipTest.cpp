@@ -3,6 +3,7 @@
 // finishing order and the hub card's entry.
 
 #include "BoardWorld.h"
+#include "ServicesFake.h"
 #include "app/campaign/RaceShipSystem.h"
 #include "app/campaign/screens/PveScreenKit.h"
 #include "app/campaign/screens/RaceShipScreens.h"
@@ -156,14 +157,14 @@ TEST_F(RaceShip, BetsAndShotsShowTheirOutcome) {
     for (const auto& c : cases) {
         const auto mark = w.toasts().size();
         w.clearSent();
+        ServicesFake::instance().calls.clear();
         msg::DseFleetGuess m;
         m.set_opcode(c.opcode);
         m.set_ret(c.ret);
         m.set_fleetid(3);
         w.deliver(m);
         EXPECT_EQ(toastsSince(w, mark), c.toasts) << c.what;
-        const auto& calls = PortCalls::instance().calls();
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "AlarmSystem.Send_Shop_OceanJianDui"), c.alarm ? 1 : 0) << c.what;
+        EXPECT_EQ(ServicesFake::instance().count("Send_Shop_OceanJianDui"), c.alarm ? 1 : 0) << c.what;
     }
     EXPECT_EQ(race().myShipId, 3);
 }

@@ -18,7 +18,7 @@
 #include "app/kit/ColorLabel.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
-#include "app/ports/Services.h"
+#include "ServicesFake.h"
 #include "engine/Label.h"
 
 namespace kh::test {
@@ -69,22 +69,22 @@ TEST(AnnualDoubleNotice, EachOfferButtonLetsThroughFromItsLevelAndOpensItsMode) 
         annualTables(w);
         w.text("ui_main_function_scientific", "Opens at level #0#");
         w.level(c.level);
-        std::vector<int> targets;
         bool openWhenLeaving = false;
-        ports::services().AdviserSystem.goToActiveGamePanel.bind([&](int t) {
-            targets.push_back(t);
-            openWhenLeaving = ActivityAnnualDoublePanel::isOpen();
-        });
+        auto& services = ServicesFake::instance();
+        services.whenCalled = [&](const std::string& call) {
+            if (call.starts_with("goToActiveGamePanel")) openWhenLeaving = ActivityAnnualDoublePanel::isOpen();
+        };
         auto p = ActivityAnnualDoublePanel::open();
         ASSERT_TRUE(p);
         ASSERT_TRUE(pressButton(p->layout->findPath("btn_" + std::to_string(c.button) + "/btn").get()));
         if (c.target == 0) {
-            EXPECT_TRUE(targets.empty());
+            EXPECT_FALSE(services.has("goToActiveGamePanel"));
             EXPECT_TRUE(ActivityAnnualDoublePanel::isOpen()) << "the notice stays";
             ASSERT_FALSE(w.toasts().empty());
             EXPECT_EQ(w.toasts().back(), c.toast);
         } else {
-            EXPECT_EQ(targets, std::vector<int>{c.target});
+            EXPECT_EQ(services.count("goToActiveGamePanel"), 1);
+            EXPECT_TRUE(services.called("goToActiveGamePanel(" + std::to_string(c.target) + ")"));
             EXPECT_FALSE(openWhenLeaving) << "the notice closes before the hub opens";
             EXPECT_FALSE(ActivityAnnualDoublePanel::isOpen());
             EXPECT_TRUE(w.toasts().empty());

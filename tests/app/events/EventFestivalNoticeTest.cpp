@@ -8,7 +8,7 @@
 #include "EventGiftWorld.h"
 #include "ActivityEntryTaps.h"
 #include "app/events/screens/Activity1111Panel.h"
-#include "app/ports/Services.h"
+#include "ServicesFake.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 
@@ -42,10 +42,11 @@ TEST(FestivalNotice, TheRechargeButtonClosesTheNoticeBeforeTheRechargeScreenOpen
     EventGiftWorld::switchOn(Activity1111Panel::kEntry, "");
     bool openWhenPaying = true;
     int payScreens = 0;
-    ports::services().VipPayPanel.new_.bind([&] {
+    ServicesFake::instance().whenCalled = [&](const std::string& call) {
+        if (call != "openRecharge") return;
         openWhenPaying = Activity1111Panel::isOpen() || Activity1111Panel::panel_open_flag();
         ++payScreens;
-    });
+    };
     ASSERT_TRUE(test::openActivityEntry(Activity1111Panel::kEntry));
     auto p = Activity1111Panel::panel();
     ASSERT_TRUE(p);

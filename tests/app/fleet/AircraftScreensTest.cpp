@@ -12,7 +12,6 @@
 #include "GearTables.h"
 #include "../base/ReplyScreenFixture.h"
 #include "app/ports/PortModules.h"
-#include "app/ports/Services.h"
 #include "app/fleet/GearModules.h"
 #include "app/fleet/PlaneSystem.h"
 #include "app/base/replies/FleetPorts.h"
@@ -371,27 +370,26 @@ TEST_F(AircraftScreens, TheCentreDestroysOrRebuildsThePickedAircraftAndClaimsADu
 // The reminder of the next free build item: the nearer of the two that cool
 // down, none while both are due.
 TEST_F(AircraftScreens, TheCentresReminderIsForTheNextFreeItemThatCoolsDown) {
-    std::vector<long long> reminders;
-    ports::services().AlarmSystem.Send_Shop_PlaneCenter.bind([&reminders](long long s) { reminders.push_back(s); });
+    auto& services = ServicesFake::instance();
     const long long now = 100000, junior = 3600, senior = 7200;
     struct Case {
         const char* what;
         long long juniorAgo, seniorAgo;  // seconds since each was claimed
-        std::vector<long long> sent;
+        std::vector<std::string> sent;  // the reminders asked for
     };
     const std::vector<Case> cases = {
         {"both due", junior + 5, senior + 5, {}},
-        {"the junior cools down", 100, senior, {junior - 100}},
-        {"the senior is nearer", junior - 500, senior - 200, {200}},
-        {"the junior is nearer", junior - 30, senior - 400, {30}},
+        {"the junior cools down", 100, senior, {"Send_Shop_PlaneCenter(3500)"}},
+        {"the senior is nearer", junior - 500, senior - 200, {"Send_Shop_PlaneCenter(200)"}},
+        {"the junior is nearer", junior - 30, senior - 400, {"Send_Shop_PlaneCenter(30)"}},
     };
     PlayerOptData::instance().setServerTime(now);
     for (const auto& c : cases) {
-        reminders.clear();
+        services.calls.clear();
         PlaneSystem::instance().lastGetZJ = now - c.juniorAgo;
         PlaneSystem::instance().lastGetGJ = now - c.seniorAgo;
         ports->PlaneCenterPanel.setAlarm();
-        EXPECT_EQ(reminders, c.sent) << c.what;
+        EXPECT_EQ(services.calls, c.sent) << c.what;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "CampWarTestWorld.h"
+#include "ServicesFake.h"
 #include "app/tables/GlobalCampBattleTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/kit/LayoutLoader.h"
@@ -105,9 +106,9 @@ TEST_F(GlobalCampScreens, TheChatButtonOpensTheWarChannelAndTheRulesAreTheWarsOw
     enter();
     ASSERT_NE(ui(), nullptr);
     w.frame();
-    w.calls().clear();
+    ServicesFake::instance().calls.clear();
     ASSERT_TRUE(press(node("bottomLeft/btn_chat/btn_chat")));
-    EXPECT_TRUE(w.calls().has("ChatNewPanel.new(5)")) << "the cross-server war's channel, not the camp chat";
+    EXPECT_TRUE(ServicesFake::instance().called("openChat(5)")) << "the cross-server war's channel, not the camp chat";
     ASSERT_TRUE(press(node("bottomRight/btn_desc/btn_desc")));
     ASSERT_TRUE(ChristmasTreeDesPanel::isOpen());
     EXPECT_EQ(ChristmasTreeDesPanel::panel()->index, 14);

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "MailWorld.h"
-#include "app/ports/Services.h"
+#include "app/ports/HomeEntries.h"
 #include "app/services/AdviserSystem.h"
 #include "app/services/screens/AdviserPanel.h"
 
@@ -102,11 +102,9 @@ TEST(Adviser, TheHomeButtonOpensTheScreenOnItsFirstBook) {
     w.table("AdviserImprovePowerData.txt", powerRow(w, 1, 5, 1, 1, 30));
     w.table("AdviserGainResourceData.txt", "");
     PlayerOptData::instance().setLevel(5);
-    auto& services = ports::services().AdviserSystem;
-    services.OpenPanel();
+    AdviserSystem::instance().OpenPanel();
     EXPECT_FALSE(AdviserPanel::isOpen()) << "only the button's call opens it";
-    services.setOpen(1);
-    services.OpenPanel();
+    ports::openHomeEntry("bottomLeft/btn_adviser/btn_adviser");
     ASSERT_TRUE(AdviserPanel::isOpen());
     EXPECT_EQ(AdviserPanel::panel()->book, 1);
     EXPECT_FALSE(AdviserSystem::instance().Open);

@@ -500,7 +500,7 @@ std::vector<ActivityListRow> ActivityLimitShopPanel::rows() const {
 
 namespace {
 ports::DailyDiscountView dailyDiscount() {
-    return ports::Services::exists() ? ports::services().DailyDiscountShop.getTttjData() : ports::DailyDiscountView{};
+    return ports::Services::get().getTttjData();
 }
 }  // namespace
 
@@ -547,7 +547,7 @@ std::vector<ActivityListRow> ActivityTJPanel::rows() const {
 }
 std::string ActivityTJPanel::action() const { return reply::text("panel_activity_tttj_rank"); }
 void ActivityTJPanel::act() {
-    if (ports::Services::exists()) ports::services().DailyDiscountShop.openTttjRankPanel();
+    ports::Services::get().openTttjRankPanel();
 }
 
 std::shared_ptr<ActivityTjRankPanel> ActivityTjRankPanel::open(const msg::DseDayDayRank& pkg) {

@@ -91,7 +91,7 @@ void OceanCruisePanel::setAlarm() {
     for (const auto& [id, island] : *c->islandsData)
         if (island.held() && !island.idle())
             longest = std::max(longest, island.serverData->starttime() + island.serverData->cruiseduration() * 3600LL - serverNow());
-    if (longest > 0) ports::services().AlarmSystem.Send_Shop_OceanCruise(longest);
+    if (longest > 0) ports::Services::get().Send_Shop_OceanCruise(longest);
 }
 
 std::shared_ptr<OceanIslandPanel> OceanIslandPanel::open(int island) {

@@ -111,7 +111,7 @@ void onBattlefieldAid(msg::DseBattlefieldAidOp& pkg) {
             // Out of gems: the recharge screen instead of the event.
             GlobalSystem::alertNormal(reply::text("panel_ActivityZDYZ_error3_pay"), [c] {
                 c->closePanel();
-                if (ports::Services::exists()) ports::services().VipPayPanel.new_();
+                ports::Services::get().openRecharge();
             });
         }
         return;

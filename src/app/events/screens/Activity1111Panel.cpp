@@ -58,7 +58,7 @@ std::shared_ptr<Activity1111Panel> Activity1111Panel::open() {
     screen::label(root, "btn_pay/txt_name", festivalText("panel_activity1111_btn_pay"));
     screen::onTap(root, "btn_pay/btn_red", [] {
         close();
-        ports::services().VipPayPanel.new_();
+        ports::Services::get().openRecharge();
     });
     // The raw start of the festival's switch, in the device's time zone.
     const auto rec = ModelManager::exists() ? ModelManager::instance().getModelDataByID(kEntry) : std::nullopt;

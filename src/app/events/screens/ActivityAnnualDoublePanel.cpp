@@ -53,7 +53,7 @@ void ActivityAnnualDoublePanel::pressOffer(int button) {
         return;
     }
     close();
-    ports::services().AdviserSystem.goToActiveGamePanel(offer->target);
+    ports::Services::get().goToActiveGamePanel(offer->target);
 }
 
 std::shared_ptr<ActivityAnnualDoublePanel> ActivityAnnualDoublePanel::open() {

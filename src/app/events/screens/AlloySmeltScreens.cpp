@@ -50,7 +50,7 @@ void smeltAfter(LayoutNode* node, float seconds, std::function<void()> fn) {
 void smeltRechargeOffer() {
     GlobalSystem::alertNormal(screen::text("panel_shoptrade_txt_windword_for_pay"), [] {
         BasePanel::CloseAllPanel();
-        ports::services().VipPayPanel.new_();
+        ports::Services::get().openRecharge();
     });
 }
 

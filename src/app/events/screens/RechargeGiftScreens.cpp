@@ -117,7 +117,7 @@ std::shared_ptr<ActivityRechargeGiftPanel> ActivityRechargeGiftPanel::refresh() 
     });
     rechargekit::label(root, "chongzhi/txt_name", reply::text("panel_activity1111_btn_pay"));
     rechargekit::tap(root, "chongzhi/btn", [] {
-        if (ports::Services::exists()) ports::services().VipPayPanel.new_();
+        ports::Services::get().openRecharge();
     });
     rechargekit::label(root, "comment_1", reply::text("panel_activity_recharge_gift_desc"));
     p->list_ = screen::rowList(

@@ -154,9 +154,9 @@ std::shared_ptr<ActivityCJBJPanel> ActivityCJBJPanel::open() {
     giftui::label(root, "panel_buy/btn_buy/txt_name", text("CJBJ_ac_panel_btn_4"));
     giftui::tap(root, "panel_buy/btn_buy/btn_red", [] {
         close();
-        if (ports::Services::exists()) ports::services().VipPayPanel.new_();
+        ports::Services::get().openRecharge();
         const auto* data = CanUseSystem::exists() ? CanUseSystem::instance().getActivityData() : nullptr;
-        if (data && data->cashtype() == 0 && ports::Services::exists()) ports::services().AlertSCtishiPanel.new_();
+        if (data && data->cashtype() == 0) ports::Services::get().openRechargeHint();
     });
     for (int i = 1; i <= 3; ++i) giftui::show(root, "panel_buy/item_" + std::to_string(i) + "/touch", false);
     giftui::show(root, "newyear", giftkit::paramInt(giftkit::params(CJBJSystem::kEntry), 3) == 1);

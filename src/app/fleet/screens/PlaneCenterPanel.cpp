@@ -224,7 +224,7 @@ long long PlaneCenterPanel::nextFreeIn() {
 
 void PlaneCenterPanel::setAlarm() {
     const long long next = nextFreeIn();
-    if (next > 0 && ports::Services::exists()) ports::services().AlarmSystem.Send_Shop_PlaneCenter(next);
+    if (next > 0) ports::Services::get().Send_Shop_PlaneCenter(next);
 }
 
 void PlaneCenterPanel::refreshJikuList() {

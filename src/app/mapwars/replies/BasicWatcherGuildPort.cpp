@@ -58,7 +58,7 @@ void onGuildBattleData(msg::DseGuildBattleData& pkg) {
         }
         w->clientAskData = false;
         ports::Campaign::get().closePanelOnClick();
-        ports::services().GuildNewPanel.onCloseBtnClicked();
+        ports::Services::get().onCloseBtnClicked();
         GuildBattleContributeRankPanel::onCloseBtnClicked();
         if (auto* scenes = SceneSystem::find()) scenes->initGuildBattleScene();
         return;

@@ -60,7 +60,7 @@ namespace guildport {
 
 msg::DseGuildTransformation state() {
     msg::DseGuildTransformation s;
-    ports::services().GuildTransportSystem.fill(s);
+    ports::Services::get().fill(s);
     return s;
 }
 

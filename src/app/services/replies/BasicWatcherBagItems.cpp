@@ -14,7 +14,6 @@
 #include "app/models/WarehouseOptData.h"
 #include "app/ports/Events.h"
 #include "app/ports/Home.h"
-#include "app/ports/Services.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/replies/ServiceReplies.h"
 #include "app/services/screens/BagPanel.h"
@@ -111,7 +110,7 @@ void nothingDropped(const ItemDataLib::Ptr& item) {
 // the bag screen when asked for, the item refresh and the bag's red dot.
 void onPropList(msg::DsePropList& pkg) {
     if (WarehouseOptData::exists()) WarehouseOptData::instance().processData(pkg.proplist());
-    ports::services().WarehouseSystem.openPanel();
+    if (auto* w = WarehouseSystem::find()) w->openPanel();
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     ports::Home::get().refreshEntry("bottomRight/hav_flag_2");  // the bag's dot
 }

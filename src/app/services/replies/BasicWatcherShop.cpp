@@ -16,7 +16,6 @@
 #include "app/ports/Contests.h"
 #include "app/ports/Events.h"
 #include "app/ports/MapWars.h"
-#include "app/ports/Services.h"
 #include "app/services/ShopDayDayData.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/screens/ShopPanel.h"
@@ -52,7 +51,7 @@ void onBuy(msg::DseBuy& pkg) {
     // A row the table does not know belongs to no shop: the general shop says so.
     const int type = row ? row->type : 0;
     switch (type) {
-        case kGuildShop: return ports::services().GuildShopPanel.Wind_Words(pkg.res(), pkg.id(), pkg.count());
+        case kGuildShop: return GuildShopPanel::Wind_Words(pkg.res(), pkg.id(), pkg.count());
         case kCampShop: return ports::MapWars::get().Wind_Words(pkg.res(), pkg.id(), pkg.count());
         case kBiwuExchange:
             ports::Contests::get().tournamentExchangeResult(pkg.res(), pkg.id());

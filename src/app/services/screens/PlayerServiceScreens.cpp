@@ -17,7 +17,6 @@
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/ports/Home.h"
-#include "app/ports/Services.h"
 #include "app/ports/Tutorial.h"
 #include "app/services/ShopSystem.h"
 #include "engine/Label.h"
@@ -318,14 +317,6 @@ int GetGoodFromPanel::new_(int kind) {
 // ---- ports ------------------------------------------------------------------
 
 void bindPlayerServiceScreens() {
-    auto& s = ports::services();
-    s.VipPayPanel.new_.bind([] { VipPayPanel::new_(); });
-    s.VipIntroducePanel.new_.bind([] { VipIntroducePanel::new_(); });
-    s.AlertSCtishiPanel.new_.bind([] { AlertSCtishiPanel::new_(); });
-    s.PlayerLevelUpPanel.new_.bind([](long long level) { PlayerLevelUpPanel::new_(static_cast<int>(level)); });
-    s.NoticePanel.new_.bind([](long long kind) { NoticePanel::new_(static_cast<int>(kind)); });
-    s.ShowWebPanel.new_.bind([](long long kind) { ShowWebPanel::new_(static_cast<int>(kind)); });
-    s.GetGoodFromPanel.new_.bind([](long long kind) { return static_cast<long long>(GetGoodFromPanel::new_(static_cast<int>(kind))); });
     if (ports::ActivityPorts::exists()) ports::activities().ActivityRewardScreens.vipPayCloseByOther.bind(VipPayPanel::closeByOtherPanel);
     if (ModelPorts::exists()) ModelPorts::instance().FirstChargeAlert.open.bind([](int id) { FirstChargeAlert::open(id); });
     if (AlertFrameData::exists()) AlertFrameData::instance().comment.setLevelUpSwallow.bind(PlayerLevelUpPanel::setSwallow);

@@ -16,7 +16,7 @@
 #include "app/ports/Activities.h"
 #include "app/models/PlayerOptData.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Services.h"
+#include "ServicesFake.h"
 
 namespace kh::test {
 namespace {
@@ -240,8 +240,8 @@ TEST(ActivityListScreens, TheLimitedShopSellsWhatItsLimitLeaves) {
 TEST(ActivityListScreens, TheDailyDiscountShopShowsTheShopRecordAndBuysItsGoods) {
     WelfareWorld w;
     // The shop record as the shop replies keep it.
-    ports::DailyDiscountView record{3, 120, 7, 1, 0, {{11, 0}, {12, 2}}};
-    ports::services().DailyDiscountShop.getTttjData.bind([&record] { return record; });
+    auto& record = ServicesFake::instance().dailyDiscount;
+    record = ports::DailyDiscountView{3, 120, 7, 1, 0, {{11, 0}, {12, 2}}};
     auto& tj = ports::Activities::get();
     EXPECT_FALSE(tj.getMRCount().has_value()) << "no discount in force while the screen is closed";
     tj.openDiscountShop();

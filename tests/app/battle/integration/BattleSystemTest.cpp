@@ -15,7 +15,6 @@
 #include "app/requests/SocketSender.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "world.pb.h"
-#include "app/ports/Services.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/campaign/GoldIslandSystem.h"
 #include "app/campaign/MainWorldSystem.h"
@@ -306,7 +305,6 @@ TEST(BattleSetUp, AReportReplayPutsTheSidesByWhereItWasOpened) {
     };
     for (const auto& c : cases) {
         BattleWorld w;
-        answer(ports::services().EmailSystem.GetReviewType, c.review);
         w.tables.set.add<EmailSystem>().SetReviewType(static_cast<int>(c.review));
         w.tables.set.add<ChatOptData>().chatbattle = c.chat;
         const auto pkg = startReply(1);
@@ -315,7 +313,6 @@ TEST(BattleSetUp, AReportReplayPutsTheSidesByWhereItWasOpened) {
         EXPECT_EQ(w.battle().mine->isLeft, c.ownLeft) << c.name;
         EXPECT_EQ(w.battle().enemy->isLeft, c.otherLeft) << c.name;
         EXPECT_NE(w.battle().mine->isLeft, w.battle().enemy->isLeft) << c.name << ": one fleet a side";
-        ports::services().EmailSystem.GetReviewType.unbind();
     }
 }
 
@@ -437,7 +434,7 @@ TEST(BattleEnd, LevelUpBranchesThenThePanel) {
         w.battle().battleResult = BattleResultRecord{.star = 3};
         w.battle().endBattle();
         EXPECT_TRUE(w.called("BattleOverWinPanel.new"));
-        EXPECT_TRUE(w.called("PlayerLevelUpPanel.new(" + std::to_string(c.level) + ")")) << c.level;
+        EXPECT_TRUE(w.services->called("openLevelUp(" + std::to_string(c.level) + ")")) << c.level;
         EXPECT_EQ(TutorialManager::instance().branch_type, c.branch) << c.level;
         EXPECT_FALSE(PlayerOptData::instance().getLevelUpFlag());
     }

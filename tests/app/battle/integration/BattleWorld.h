@@ -22,6 +22,7 @@
 #include "app/battle/BattleContract.h"
 #include "ContestsFake.h"
 #include "MapWarsFake.h"
+#include "ServicesFake.h"
 #include "app/battle/BattleFieldSystem.h"
 #include "app/ports/PortModules.h"
 #include "app/battle/BattleResultSystem.h"
@@ -132,6 +133,7 @@ public:
         // The contests and the map wars, which this world leaves out.
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
+        services = &ServicesFake::bindIn(set);  // the level-up notice after a battle
         campaign = &addCampaignFake(set);
         set.add<ReplyPorts>();
         set.add<FleetPorts>();
@@ -185,6 +187,7 @@ public:
     TempDir tmp;
     TableWorld tables;
     CampaignFake* campaign = nullptr;  // the campaign the battle reports to
+    ServicesFake* services = nullptr;  // the player services, left out
     std::vector<BattleActionPtr> started;
     Subscription listener;
     int nextRandom = 1;

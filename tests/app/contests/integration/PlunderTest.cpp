@@ -12,7 +12,7 @@
 #include "app/tables/PaperPartTables.h"
 #include "app/contests/screens/AutoPlunderScreens.h"
 #include "app/contests/screens/PlunderScreens.h"
-#include "app/ports/Services.h"
+#include "ServicesFake.h"
 
 namespace kh::test {
 namespace {
@@ -91,14 +91,14 @@ TEST(PlunderFight, WithoutElectricityTheFriendsGiftsOrTheTokenDialogOpenInstead)
     for (const auto& c : cases) {
         PlunderTestWorld w;
         w.electric(c.electric);
-        auto& friends = ports::services().FriendsSystem;
-        friends.getGetFriendsNum.bind([c] { return c.gifts; });
-        friends.drawnum.bind([c] { return c.draws; });
+        auto& friends = ServicesFake::instance();
+        friends.friendsGifts = c.gifts;
+        friends.friendsDraws = c.draws;
         w.deliverText<msg::DsePropList>("proplist { id: 1132 count: " + std::to_string(c.tokens) + " }");
         w.clearSent();
         const bool sent = plunder().RobbertyBattleStar("40000301");
         const std::string got = sent                                      ? "fight"
-                                : w.calls().has("FriendsPanel.new(2)")    ? "friends"
+                                : friends.called("openFriends(2)")         ? "friends"
                                 : PlunderTokenAlert::isOpen() && PlunderTokenAlert::panel()->mode() == PlunderTokenAlert::Use ? "use"
                                 : PlunderTokenAlert::isOpen()             ? "buy"
                                                                           : "nothing";

@@ -11,7 +11,7 @@
 #include "app/events/screens/BoardScreens.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Events.h"
-#include "app/ports/Services.h"
+#include "ServicesFake.h"
 #include "platform/KeyValueStore.h"
 #include "TouchPress.h"
 
@@ -100,7 +100,7 @@ TEST(EventBoardRiraru, TheRepeatFightIsRefusedShortOfOilOrAtThreeWins) {
     };
     for (const auto& c : cases) {
         EventBoardWorld w;
-        ports::services().BagSystem.getItemCount.bind([&c](long long id) { return id == 1076 ? c.oilItems : 0; });
+        ServicesFake::instance().items[1076] = c.oilItems;
         PlayerOptData::instance().setOil(c.oil);
         w.deliverText<msg::DseSndWorldOpt>(riraruInfo(won(105, c.wins)));
         auto& r = ActivityRiraruSystem::instance();

@@ -6,6 +6,7 @@
 
 #include "ActivityEntryTaps.h"
 #include "EventGuildWorld.h"
+#include "ServicesFake.h"
 #include "app/events/ActivitySJBSystem.h"
 #include "app/events/ActivityTXZZSystem.h"
 #include "app/events/ActivityZDYZSystem.h"
@@ -126,10 +127,10 @@ TEST(EventGuildAid, OutOfGemsOffersTheRechargeScreen) {
     w.deliver<msg::DseBattlefieldAidOp>("op_type: 1 res: 3");
     ASSERT_EQ(Alerts::instance().dialogs().size(), dialogs + 1);
     EXPECT_TRUE(w.toasted("panel_ActivityZDYZ_error3"));
-    w.calls().clear();
+    ServicesFake::instance().calls.clear();
     Alerts::instance().pressOk();
     EXPECT_FALSE(ZhanDiYuanZhuPanel::isOpen()) << "the event gives way to the recharge screen";
-    EXPECT_TRUE(w.calls().has("VipPayPanel.new"));
+    EXPECT_TRUE(ServicesFake::instance().has("openRecharge"));
 }
 
 TEST(EventGuildLanterns, TheTaskScreenTakesTheMainScreensPlace) {

@@ -134,7 +134,8 @@ TEST(ProgressReplies, TheScienceCentreDecomposesPartsAsThePartsControllerDoes) {
 }
 
 // The bag list fills the bag model that builds, remoulds and star-ups read,
-// asks the bag screen to open if it waits, and redraws what shows items.
+// and redraws what shows items (the bag screen it opens when asked for is
+// the services' own: BagReplies).
 TEST(ProgressReplies, TheBagListReplacesTheBagModel) {
     ProgressWorld pw;
     auto& w = pw.w;
@@ -142,7 +143,6 @@ TEST(ProgressReplies, TheBagListReplacesTheBagModel) {
     ASSERT_TRUE(deliverText(w, "DsePropList", "proplist { id: 1365 count: 5 } proplist { id: 1366 count: 2 }"));
     ASSERT_NE(WarehouseOptData::instance().getBagitemById(1365), nullptr);
     EXPECT_EQ(WarehouseOptData::instance().getBagitemById(1365)->serverData.count(), 5);
-    EXPECT_TRUE(w.calls().has("WarehouseSystem.openPanel"));
     EXPECT_TRUE(w.home->has("refreshEntry(\"bottomRight/hav_flag_2\")"));
     EXPECT_EQ(refreshed, 1);
     ASSERT_TRUE(deliverText(w, "DsePropList", "proplist { id: 1366 count: 1 }"));

@@ -704,13 +704,14 @@ TEST_F(HomeScreen, MarqueeTemplatedBroadcast) {
     w.clearCalls();
     w.run(20.2);
     EXPECT_EQ(BaseUI::getHuadong()->getChildrenCount(), 0u);
-    EXPECT_EQ(w.calls(), (std::vector<std::string>{"RadioSystem.deleteRadio", "RadioSystem.setRunFlag(0)",
-                                                   "RadioSystem.showRadio"}));
+    EXPECT_EQ(w.services->calls, (std::vector<std::string>{"deleteRadio", "setRunFlag(0)", "showRadio"}));
+    EXPECT_EQ(w.calls(), std::vector<std::string>{});
     // Without a screen the queue stops.
     w.scenes().initCampBattleScene();
     w.clearCalls();
     BaseUI::showRadio(r);
-    EXPECT_EQ(w.calls(), (std::vector<std::string>{"RadioSystem.setRunFlag(0)", "RadioSystem.clearList"}));
+    EXPECT_EQ(w.services->calls, (std::vector<std::string>{"setRunFlag(0)", "clearList"}));
+    EXPECT_EQ(w.calls(), std::vector<std::string>{});
 }
 
 // The shop asks for the captains, the scouting and the bag before its goods,

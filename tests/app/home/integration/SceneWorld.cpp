@@ -87,6 +87,8 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend, bool tutorialFa
     // and the fleet's: fakes of their contracts stand in.
     BattleFake::bindIn(set);
     FleetFake::bindIn(set);
+    // The radio's marquee and the screens of the services, which a test that adds them binds over it.
+    services = &ServicesFake::bindIn(set);
     addHomeModules(set);
     set.add<MainSystem>().clock = [this] { return clockNow; };
     PlaceholderFrames::install();

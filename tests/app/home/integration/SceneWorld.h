@@ -15,6 +15,7 @@
 
 #include "../../models/ModelWorld.h"
 #include "LoginFake.h"
+#include "ServicesFake.h"
 #include "TutorialFake.h"
 #include "../../models/ModelWorld.h"
 #include "TempDir.h"
@@ -94,7 +95,10 @@ public:
     static void click(engine::Node* button);
 
     const std::vector<std::string>& calls() { return PortCalls::instance().calls(); }
-    void clearCalls() { PortCalls::instance().clear(); }
+    void clearCalls() {
+        PortCalls::instance().clear();
+        services->calls.clear();
+    }
     // The calls that start with prefix, in order.
     std::vector<std::string> callsOf(const std::string& prefix);
     bool called(const std::string& entry);
@@ -128,6 +132,7 @@ public:
     ModelWorld models;
     TutorialFake* tutorial = nullptr;  // the tutorial, left out
     LoginFake* login = nullptr;        // the login, left out (a test that adds its modules binds the real one)
+    ServicesFake* services = nullptr;  // the player services, left out unless a test adds them
     ModuleSet& set;
     std::unique_ptr<NameSink> sink;
     double clockNow = 1000;  // the main tick's manual monotonic clock

@@ -28,7 +28,7 @@ TEST(GuildPortScreenshot, TheTransportScreenWithARivalUnderWay) {
     const long long now = 1700000000;
     w.clockAt(now);
     w.state["guild"]["joined"] = "7001";
-    ports::services().GuildTransportSystem.openPort();
+    ports::Services::get().openPort();
     // The transport left ten minutes before.
     w.answer("DceGuildTransformation", "cmd: 0", now - 600);
     ASSERT_TRUE(GuildNewPortPanel::isOpen());

@@ -28,15 +28,15 @@ struct OpenCase {
 
 TEST(PlayerServiceScreens, EachPortOpensItsScreen) {
     const std::vector<OpenCase> cases = {
-        {"recharge", [] { ports::services().VipPayPanel.new_(); }, [] { return VipPayPanel::isOpen(); }},
+        {"recharge", [] { ports::Services::get().openRecharge(); }, [] { return VipPayPanel::isOpen(); }},
         {"VIP privileges", [] { ports::openHomeEntry("topLeft/btn_vip/btn_vip"); }, [] { return VipIntroducePanel::isOpen(); }},
-        {"recharge hint", [] { ports::services().AlertSCtishiPanel.new_(); }, [] { return AlertSCtishiPanel::isOpen(); }},
+        {"recharge hint", [] { ports::Services::get().openRechargeHint(); }, [] { return AlertSCtishiPanel::isOpen(); }},
         {"first recharge", [] { ModelPorts::instance().FirstChargeAlert.open(1); }, [] { return FirstChargeAlert::isOpen(); }},
-        {"level up", [] { ports::services().PlayerLevelUpPanel.new_(12); }, [] { return PlayerLevelUpPanel::isOpen(); }},
+        {"level up", [] { ports::Services::get().openLevelUp(12); }, [] { return PlayerLevelUpPanel::isOpen(); }},
         {"notice board", [] { ports::openHomeEntry("bottomRight/gongneng_btn/paihang_btn/btn@review"); },
          [] { return NoticePanel::isOpen(); }},
         {"web page", [] { ports::openHomeEntry("menu/btn_3"); }, [] { return ShowWebPanel::isOpen(); }},
-        {"item source", [] { EXPECT_EQ(ports::services().GetGoodFromPanel.new_(1), 1); }, [] { return GetGoodFromPanel::isOpen(); }},
+        {"item source", [] { EXPECT_EQ(ports::Services::get().openItemSource(1), 1); }, [] { return GetGoodFromPanel::isOpen(); }},
         {"hundred draws", [] { FleetPorts::instance().SpyScreens.hundredResult(msg::DseSpy()); },
          [] { return ShopSpyHundredResultPanel::isOpen(); }},
     };
@@ -49,7 +49,7 @@ TEST(PlayerServiceScreens, EachPortOpensItsScreen) {
 
 TEST(PlayerServiceScreens, UnknownKindsOpenNothing) {
     BagTestWorld w;
-    EXPECT_EQ(ports::services().GetGoodFromPanel.new_(7), 0);
+    EXPECT_EQ(ports::Services::get().openItemSource(7), 0);
     EXPECT_FALSE(GetGoodFromPanel::isOpen());
     ShowWebPanel::new_(0);
     EXPECT_FALSE(ShowWebPanel::isOpen());

@@ -22,7 +22,7 @@ TEST(ShopReplies, TheShopDataOpensTheShopOnceOnTheRememberedTab) {
     EXPECT_TRUE(ShopOptData::instance().OnceItemById(3).has_value());
     EXPECT_EQ(ShopOptData::instance().DayItemById(1)->count(), 2);
 
-    ports::services().ShopSystem.SetShopSystem_Open(2);
+    ports::Services::get().SetShopSystem_Open(2);
     w.deliverText("DseShopData", "shopdata { todaybuylist { id: 1 count: 5 } }");
     auto p = ShopPanel::panel();
     ASSERT_NE(p, nullptr);
@@ -34,7 +34,7 @@ TEST(ShopReplies, TheShopDataOpensTheShopOnceOnTheRememberedTab) {
     EXPECT_EQ(p->rows[0].limit, "Today 0/5");
     EXPECT_EQ(p->rows[0].refusal, "panel_shop_limit_day_reached");
     p->closePanel();
-    ports::services().ShopSystem.SetShopSystem_Open(1);
+    ports::Services::get().SetShopSystem_Open(1);
     w.deliverText("DseShopData", "");
     ASSERT_TRUE(ShopPanel::isOpen());
     EXPECT_EQ(ShopPanel::panel()->tab, 1) << "no tab given keeps the last one";
@@ -70,8 +70,8 @@ TEST(ShopReplies, APurchaseResultGoesToTheShopThatSellsTheRow) {
         {"id: 2 count: 1 res: 3", {"Not enough gold."}, ""},
         {"id: 1 res: 8", {"The purchase failed (8)."}, ""},
         {"id: 999 res: 1", {"This item is not on sale."}, ""},
-        {"id: 101 count: 2 res: 0", {"Bought: Speed-up (1 h) x2"}, "GuildShopPanel.Wind_Words(0, 101, 2)"},
-        {"id: 101 count: 1 res: 3", {"Not enough guild contribution."}, "GuildShopPanel.Wind_Words(3, 101, 1)"},
+        {"id: 101 count: 2 res: 0", {"Bought: Speed-up (1 h) x2"}, ""},
+        {"id: 101 count: 1 res: 3", {"Not enough guild contribution."}, ""},
         {"id: 101 res: 7", {"The purchase failed (7)."}, ""},
         // The war shop's texts are the camp war's (its own tests hold them).
         {"id: 102 count: 1 res: 0", {}, "", "Wind_Words(0, 102, 1)"},

@@ -1,0 +1,79 @@
+#pragma once
+// A small fake of the player services (ports::Services) for the test worlds
+// of features that open the chat, the recharge screen, the friends or the
+// radio without building the services: it records each operation called on
+// it in order ("name", or "name(a, b)" with its number and flag arguments)
+// and answers from the values the test sets.
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+
+#include "ContractFake.h"
+#include "app/ports/Services.h"
+
+namespace kh::test {
+
+class ServicesFake : public ContractFake<ServicesFake, ports::Services> {
+public:
+    // What the reads answer.
+    std::map<long long, long long> items;  // getItemCount, by item id
+    int friendsGifts = 0, friendsDraws = 0;  // getGetFriendsNum, drawnum
+    ports::DailyDiscountView dailyDiscount;  // getTttjData
+    long long itemSourceOpens = 0;           // openItemSource
+    // Runs at each call, after it is recorded (what a screen shows at that moment).
+    std::function<void(const std::string& call)> whenCalled;
+
+    void setSpecial(long long on) override { record("setSpecial", {on}); }
+    void goToActiveGamePanel(int index) override { record("goToActiveGamePanel", {index}); }
+    void Send_Shop_OceanCruise(long long second) override { record("Send_Shop_OceanCruise", {second}); }
+    void Send_Shop_OceanJianDui() override { record("Send_Shop_OceanJianDui"); }
+    void Send_Shop_PlaneCenter(long long second) override { record("Send_Shop_PlaneCenter", {second}); }
+    long long getItemCount(long long id) override {
+        record("getItemCount", {id});
+        auto it = items.find(id);
+        return it == items.end() ? 0 : it->second;
+    }
+    void openChat(long long tab) override { record("openChat", {tab}); }
+    void closeMail() override { record("closeMail"); }
+    void SetReviewType(long long kind) override { record("SetReviewType", {kind}); }
+    int getGetFriendsNum() override {
+        record("getGetFriendsNum");
+        return friendsGifts;
+    }
+    int drawnum() override {
+        record("drawnum");
+        return friendsDraws;
+    }
+    void openFriends(int view) override { record("openFriends", {view}); }
+    void fill(msg::DseGuildTransformation&) override { record("fill"); }
+    void openPort() override { record("openPort"); }
+    void onCloseBtnClicked() override { record("onCloseBtnClicked"); }
+    void clearList() override { record("clearList"); }
+    void deleteRadio() override { record("deleteRadio"); }
+    void setRunFlag(long long on) override { record("setRunFlag", {on}); }
+    void showRadio() override { record("showRadio"); }
+    void SetShopSystem_Open(long long tab) override { record("SetShopSystem_Open", {tab}); }
+    void marchDraw(bool ten) override { record("marchDraw", {ten ? 1 : 0}); }
+    ports::DailyDiscountView getTttjData() override {
+        record("getTttjData");
+        return dailyDiscount;
+    }
+    void openTttjRankPanel() override { record("openTttjRankPanel"); }
+    void openRecharge() override { record("openRecharge"); }
+    void openRechargeHint() override { record("openRechargeHint"); }
+    void openLevelUp(long long level) override { record("openLevelUp", {level}); }
+    long long openItemSource(long long kind) override {
+        record("openItemSource", {kind});
+        return itemSourceOpens;
+    }
+
+private:
+    void record(const char* name, std::initializer_list<long long> args = {}) {
+        note(name, args);
+        if (whenCalled) whenCalled(calls.back());
+    }
+};
+
+}  // namespace kh::test
