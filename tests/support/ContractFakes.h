@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EventsFake.h"
 #include "HomeFake.h"
 #include "TutorialFake.h"
 
@@ -15,6 +16,7 @@ namespace kh::test {
 inline void bindContractFakes(ModuleSet& set) {
     if (!TutorialFake::exists()) TutorialFake::bindIn(set);
     if (!HomeFake::exists()) HomeFake::bindIn(set);
+    if (!EventsFake::exists() && !ports::Events::bound()) EventsFake::bindIn(set);
 }
 
 struct ExpectedCalls {

@@ -23,6 +23,7 @@
 
 #include "FeatureFamilies.h"
 #include "BattleFake.h"
+#include "EventsFake.h"
 #include "FleetFake.h"
 #include "MessageIds.h"
 #include "TempDir.h"
@@ -161,6 +162,7 @@ public:
         // what the area asks of them; an area that adds them binds the real ones.
         BattleFake::bindIn(set);
         FleetFake::bindIn(set);
+        events = &EventsFake::bindIn(set);
         auto& io = set.add<IODefines>();
         if (!o.uid.empty()) {
             io.uid = o.uid;
@@ -212,6 +214,7 @@ public:
     void clearSent() {
         sentFrom_ = transport->queuedIds().size();
         PortCalls::instance().clear();
+        if (events) events->calls.clear();
     }
     // Hands one message to the receive path, as the server sends it.
     template <class M>
@@ -268,6 +271,7 @@ public:
     long long timerNow = 0;
     TutorialFake* tutorial = nullptr;
     HomeFake* home = nullptr;  // the home port, left out
+    EventsFake* events = nullptr;  // the events, unless the area adds them
     TempDir tmp;
     std::map<std::string, std::string> files;
     std::vector<std::string> logs;

@@ -65,7 +65,7 @@ void bindGameConnectionPorts(ConnectionPorts& p, SocketSender& sender, std::func
     });
     // The daily spend's silent fetch, between the guild data and the soul pieces.
     p.TTXFJustForData.bind([] {
-        if (ports::Events::exists()) ports::events().TTXFActivitySystem.JustForData();
+        if (ports::Events::bound()) ports::Events::get().JustForData();
     });
     p.ServerChooseRequest.bind([] {
         if (LoginSystem::exists()) LoginSystem::instance().ServerChooseRequest();

@@ -26,7 +26,7 @@ void addPortModules(ModuleSet& set) {
     set.add<Pve>();
     set.add<Services>();
     set.add<ActivityPorts>();
-    set.add<Events>();
+    set.add<EventPorts>();
     set.add<ModeScreens>();
     set.add<Records<BattleMode>>();
     set.add<Records<BattleEntry>>();

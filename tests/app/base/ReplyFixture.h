@@ -20,6 +20,7 @@
 #include "FeatureFamilies.h"
 #include "ContractFakes.h"
 #include "BattleFake.h"
+#include "EventsFake.h"
 #include "FleetFake.h"
 #include "ManualTimers.h"
 #include "MapWarsFake.h"
@@ -81,6 +82,7 @@ public:
         // what the replies ask of them; a test that adds them binds the real ones.
         BattleFake::bindIn(set);
         FleetFake::bindIn(set);
+        events = &EventsFake::bindIn(set);
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
         set.add<ReplyPorts>();
@@ -112,6 +114,7 @@ public:
     void clearSent() {
         sentFrom_ = transport->queuedIds().size();
         calls().clear();
+        if (events) events->calls.clear();
     }
     int sentCount(const std::string& name) const {
         int n = 0;
@@ -144,6 +147,7 @@ public:
     long long& now = timers.now;
     TutorialFake* tutorial = nullptr;  // the tutorial, left out
     HomeFake* home = nullptr;  // the home port, left out
+    EventsFake* events = nullptr;  // the events, left out
     ModuleSet set;
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
     BasicWatcher* watcher = nullptr;

@@ -49,6 +49,7 @@ const std::set<std::string> kBoundContracts = {
     "Battle",
     "Campaign",
     "Contests",
+    "Events",
     "Fleet",
     "GuildBattleCalendar",
     "Home",

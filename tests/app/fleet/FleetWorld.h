@@ -20,6 +20,7 @@
 #include "BattleFake.h"
 #include "ContestsFake.h"
 #include "ManualTimers.h"
+#include "EventsFake.h"
 #include "MapWarsFake.h"
 #include "MessageIds.h"
 #include "MessageTable.h"
@@ -141,6 +142,7 @@ public:
         // The plunder screens and the camp change that the fleet's replies and screens reach.
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
+        events = &EventsFake::bindIn(set);
         set.add<CanUseSystem>();
         set.add<SceneSystem>();
         BattleFake::bindIn(set);  // the battle, as the fleet's replies ask whether one is playing
@@ -194,6 +196,7 @@ public:
     void clearSent() {
         sentFrom_ = transport->queuedIds().size();
         PortCalls::instance().clear();
+        if (events) events->calls.clear();
         toastFrom_ = Alerts::instance().toasts().size();
     }
     std::vector<std::string> calls() const { return PortCalls::instance().calls(); }
@@ -243,6 +246,7 @@ public:
     std::vector<std::string> logs;
     TutorialFake* tutorial = nullptr;  // the tutorial, left out
     HomeFake* home = nullptr;  // the home port, left out
+    EventsFake* events = nullptr;  // the events, left out
     TempDir tmp;
     ManualTimers timers;
     std::unique_ptr<engine::Engine> engine;

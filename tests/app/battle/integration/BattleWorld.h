@@ -21,6 +21,7 @@
 #include "FleetFake.h"
 #include "app/battle/BattleContract.h"
 #include "ContestsFake.h"
+#include "EventsFake.h"
 #include "MapWarsFake.h"
 #include "app/battle/BattleFieldSystem.h"
 #include "app/ports/PortModules.h"
@@ -132,6 +133,7 @@ public:
         // The contests and the map wars, which this world leaves out.
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
+        EventsFake::bindIn(set);
         campaign = &addCampaignFake(set);
         set.add<ReplyPorts>();
         set.add<FleetPorts>();
