@@ -78,6 +78,7 @@ public:
         ports::addPortModules(set);
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);
+        login = &LoginFake::bindIn(set);
         // The battle and the fleet, as fakes of their contracts that record
         // what the replies ask of them; a test that adds them binds the real ones.
         BattleFake::bindIn(set);
@@ -148,6 +149,7 @@ public:
     TutorialFake* tutorial = nullptr;  // the tutorial, left out
     HomeFake* home = nullptr;  // the home port, left out
     EventsFake* events = nullptr;  // the events, left out
+    LoginFake* login = nullptr;  // the login, left out
     ModuleSet set;
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
     BasicWatcher* watcher = nullptr;
@@ -199,6 +201,7 @@ void expectReplyCases(const std::vector<ReplyCase>& cases, Get reply) {
         EXPECT_EQ(w.calls().calls(), expected.ports);
         EXPECT_EQ(w.tutorial->named(), expected.tutorial);
         EXPECT_EQ(w.home->named(), expected.home);
+        EXPECT_EQ(w.login->named(), expected.login);
         EXPECT_EQ(w.toasts(), c.toasts);
         EXPECT_EQ(w.frame().shown() == LoadingFrame::Kind::None, c.endsWait);
     }

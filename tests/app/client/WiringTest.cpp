@@ -53,6 +53,7 @@ const std::set<std::string> kBoundContracts = {
     "Fleet",
     "GuildBattleCalendar",
     "Home",
+    "Login",
     "MapWars",
     "Tutorial",
 };

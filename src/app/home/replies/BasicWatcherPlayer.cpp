@@ -12,7 +12,7 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/ports/MapWars.h"
 #include "app/shell/events/EventDefines.h"
-#include "app/ports/Home.h"
+#include "app/ports/Login.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
@@ -52,7 +52,7 @@ void onSetRole(msg::DseSetRole& pkg) {
     ChoosePersonPanel::Close();
     ChooseCampPanel::Close();
     ports::Tutorial::get().ChoosePanelOpen();
-    ports::home().SDKManager.RoleRegister();
+    ports::Login::get().RoleRegister();
 }
 
 void onGetWeakCamp(msg::DseGetWeakCamp& pkg) {
