@@ -392,12 +392,22 @@ std::set<std::string> screenClasses(const std::map<std::string, SourceClass>& cl
 // The screen classes opened at least once across the walks of the worlds,
 // against all screen classes of the sources; the figure and the classes
 // never reached (with why, where explorer_unreached.txt says) go to
-// <build>/tests/e2e/explorer/coverage.txt.
+// <build>/tests/e2e/explorer/coverage.txt. The list is held to the walks
+// that CTest runs (each world at each level, its own seed): a class those
+// walks reach must not be listed, and a class they do not reach must be,
+// with why ("class? | why" for one that some of those walks reach and some
+// do not, by when the replies come). Walks of other seeds (scripts/explore)
+// add to the figure only. A line that is not of its form or names no screen
+// class of the sources fails the case; how the list stands against the
+// walks goes to the table, and fails the case with KH_EXPLORE_JUDGE_UNREACHED=1:
+// the classes a walk reaches still change from run to run (the replies'
+// timing steers it), so a run of every world judges it, not each ./test.
 TEST(ExplorerWalk, Coverage) {
     const auto all = screenClasses(sourceClasses());
     ASSERT_GT(all.size(), 100u) << "the sources' screen classes were not found";
-    std::set<std::string> opened;
+    std::set<std::string> opened, openedByCtest;
     int walks = 0;
+    std::vector<std::string> notWalked;
     for (const auto& e : fs::directory_iterator(fs::path(test::sourceDir()) / "devserver" / "worlds")) {
         if (e.path().extension() != ".json") continue;
         std::ifstream in(e.path());
@@ -405,33 +415,55 @@ TEST(ExplorerWalk, Coverage) {
         if (!file.is_object()) continue;
         // The walks of the world at its levels, of any seed ("<world>-<level>[-<seed>].classes").
         std::set<std::string> prefixes;
-        for (const auto& level : file.value("levels", nlohmann::json::array()))
-            prefixes.insert(e.path().stem().string() + "-" + std::to_string(level.get<int>()));
+        for (const auto& level : file.value("levels", nlohmann::json::array())) {
+            const std::string prefix = e.path().stem().string() + "-" + std::to_string(level.get<int>());
+            prefixes.insert(prefix);
+            if (!fs::exists(walkDir() / (prefix + ".classes"))) notWalked.push_back(prefix);
+        }
         for (const auto& walk : fs::directory_iterator(walkDir())) {
             if (walk.path().extension() != ".classes") continue;
             const std::string stem = walk.path().stem().string();
             const auto dash = stem.rfind('-');
-            if (!prefixes.contains(stem) && (dash == std::string::npos || !prefixes.contains(stem.substr(0, dash)))) continue;
+            const bool ownSeed = prefixes.contains(stem);
+            if (!ownSeed && (dash == std::string::npos || !prefixes.contains(stem.substr(0, dash)))) continue;
             std::ifstream classes(walk.path());
             ++walks;
             // An instance of a template screen counts for its template ("ChallengeGroupPanel<1>").
-            for (std::string c; std::getline(classes, c);)
-                if (!c.empty()) opened.insert(c.substr(0, c.find('<')));
+            for (std::string c; std::getline(classes, c);) {
+                if (c.empty()) continue;
+                opened.insert(c.substr(0, c.find('<')));
+                if (ownSeed) openedByCtest.insert(c.substr(0, c.find('<')));
+            }
         }
     }
     std::map<std::string, std::string> why;
+    std::set<std::string> sometimes;
+    std::vector<std::string> listFaults, reachFaults;
     for (const auto& line : test::judge::dataLines("explorer_unreached.txt")) {
         const auto f = test::judge::fields(line, 2);
-        if (f.size() == 2) why[f[0]] = f[1];
+        if (f.size() != 2 || f[0].empty() || f[1].empty()) {
+            listFaults.push_back("a line that is not \"class | why\": " + line);
+            continue;
+        }
+        std::string name = f[0];
+        if (name.back() == '?') {
+            name.pop_back();
+            sometimes.insert(name);
+        }
+        if (!all.contains(name)) listFaults.push_back("listed, not a screen class of the sources: " + line);
+        why[name] = f[1];
     }
     int reached = 0;
     std::ostringstream never;
     for (const auto& c : all) {
         if (opened.contains(c)) {
             ++reached;
+            if (openedByCtest.contains(c) && why.contains(c) && !sometimes.contains(c))
+                reachFaults.push_back("listed as never reached, reached by a walk (take it off the list): " + c);
             continue;
         }
         never << "never reached: " << c << " | " << (why.contains(c) ? why[c] : "no world reaches it yet") << "\n";
+        if (!why.contains(c)) reachFaults.push_back("not reached and not listed (a world for it, or a line with why): " + c);
     }
     std::ostringstream out;
     out << "screen classes opened across " << walks << " walk(s): " << reached << " of " << all.size() << " ("
@@ -439,7 +471,25 @@ TEST(ExplorerWalk, Coverage) {
         << never.str();
     for (const auto& c : opened)
         if (!all.contains(c)) out << "opened, not a screen class of the sources: " << c << "\n";
+    for (const auto& f : listFaults) out << "list: " << f << "\n";
+    for (const auto& f : reachFaults) out << "list against the walks: " << f << "\n";
     std::ofstream(walkDir() / "coverage.txt") << out.str();
     std::cout << out.str().substr(0, out.str().find('\n')) << " (" << (walkDir() / "coverage.txt").string() << ")\n";
-    EXPECT_GT(walks, 0) << "no walk's classes were found: run the walks first";
+    ASSERT_GT(walks, 0) << "no walk's classes were found: run the walks first";
+    // The list is judged against the walks of every world and level only.
+    if (!notWalked.empty()) {
+        std::string names;
+        for (const auto& n : notWalked) names += " " + n;
+        GTEST_SKIP() << "not every world was walked, the list of screens never reached is not judged:" << names;
+    }
+    std::string faults;
+    for (const auto& f : listFaults) faults += "\n  " + f;
+    EXPECT_TRUE(listFaults.empty()) << "tests/e2e/data/explorer_unreached.txt:" << faults;
+    std::string against;
+    for (const auto& f : reachFaults) against += "\n  " + f;
+    if (envText("KH_EXPLORE_JUDGE_UNREACHED", "0") == "1") {
+        EXPECT_TRUE(reachFaults.empty()) << "tests/e2e/data/explorer_unreached.txt against the walks:" << against;
+    } else if (!reachFaults.empty()) {
+        std::cout << "tests/e2e/data/explorer_unreached.txt against the walks (not judged):" << against << "\n";
+    }
 }
