@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CampaignFake.h"
+#include "EventsFake.h"
 #include "HomeFake.h"
 #include "LoginFake.h"
 #include "ServicesFake.h"
@@ -19,6 +20,7 @@ namespace kh::test {
 inline void bindContractFakes(ModuleSet& set) {
     if (!TutorialFake::exists()) TutorialFake::bindIn(set);
     if (!HomeFake::exists()) HomeFake::bindIn(set);
+    if (!EventsFake::exists() && !ports::Events::bound()) EventsFake::bindIn(set);
     if (!LoginFake::exists()) LoginFake::bindIn(set);
     if (!ServicesFake::exists() && !ports::Services::bound()) ServicesFake::bindIn(set);
 }

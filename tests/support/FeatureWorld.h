@@ -24,6 +24,7 @@
 #include "FeatureFamilies.h"
 #include "BattleFake.h"
 #include "CampaignFake.h"
+#include "EventsFake.h"
 #include "FleetFake.h"
 #include "ServicesFake.h"
 #include "MessageIds.h"
@@ -170,6 +171,7 @@ public:
         campaign = &addCampaignFake(set);
         // The player services likewise (the mode screens stop the radio's marquee).
         ServicesFake::bindIn(set);
+        events = &EventsFake::bindIn(set);
         auto& io = set.add<IODefines>();
         if (!o.uid.empty()) {
             io.uid = o.uid;
@@ -221,6 +223,7 @@ public:
     void clearSent() {
         sentFrom_ = transport->queuedIds().size();
         PortCalls::instance().clear();
+        if (events) events->calls.clear();
     }
     // Hands one message to the receive path, as the server sends it.
     template <class M>
@@ -278,6 +281,7 @@ public:
     TutorialFake* tutorial = nullptr;
     HomeFake* home = nullptr;  // the home port, left out
     CampaignFake* campaign = nullptr;  // the campaign, left out unless the area adds it
+    EventsFake* events = nullptr;  // the events, unless the area adds them
     LoginFake* login = nullptr;  // the login, left out
     TempDir tmp;
     std::map<std::string, std::string> files;

@@ -133,7 +133,7 @@ void ActivityContract::setValentinesCurRankList(const msg::DseRankList& pkg) {
     auto* h = hub();
     if (!h) return;
     h->setValentinesCurRankList(pkg);
-    ports::events().ActivtyValentinesDayPanel.addRankList(h->getValentinesCurRankList());
+    ports::Events::get().addRankList(h->getValentinesCurRankList());
 }
 void ActivityContract::ShowRechargeEvery() {
     if (auto* h = hub()) h->ShowRechargeEvery();

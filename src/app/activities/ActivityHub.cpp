@@ -57,10 +57,10 @@ void ActivityHub::setActivityPanelFlag(bool flag, ActivityPanelView view) {
     general_.set(flag);
     view_ = view;
     if (!flag) return;
-    auto& e = ports::events();
-    e.ActivityRetrieveSystem.requestNormalData();
-    e.ActivityMRCZSystem.requestInfo();
-    e.ActivityJXDHSystem.requestInfo();
+    auto& e = ports::Events::get();
+    e.requestNormalData();
+    e.requestDailyRechargeInfo();
+    e.requestArmamentExchangeInfo();
 }
 
 void ActivityHub::openActivityPanel(const msg::DseActivityData& pkg) {
@@ -81,8 +81,8 @@ void ActivityHub::openActivityPanel(const msg::DseActivityData& pkg) {
     cjzjOpen_.take();
     cjzjRefresh_.take();
     // While the cursor gift is disabled its refresh request stays set.
-    if (ports::events().ActivityCursorLibaoPanel.ifOpen()) {
-        if (cursor_.take()) ports::events().ActivityCursorLibaoRefresh.refresh(pkg);
+    if (ports::Events::get().cursorGiftIfOpen()) {
+        if (cursor_.take()) ports::Events::get().refreshCursorGift(pkg);
     }
 }
 
@@ -101,7 +101,7 @@ void ActivityHub::openValentinesDayPanel() {
 void ActivityHub::ShowValentinesDayPanel(const msg::DseValentineDataRequest& pkg) {
     if (!valentine_.take()) return;
     valentineScore_ = pkg.score();
-    ports::events().ActivtyValentinesDayPanel.new_(pkg);
+    ports::Events::get().openValentinesDay(pkg);
 }
 
 void ActivityHub::openActivitLipaoPanel() {
@@ -110,15 +110,15 @@ void ActivityHub::openActivitLipaoPanel() {
 }
 
 void ActivityHub::showActivityLipaoPanel(const msg::DseSaluteData& pkg) {
-    auto& screen = ports::events().ActivityLiPaoPanel;
+    auto& events = ports::Events::get();
     if (lipao_.take())
-        screen.new_(pkg);
+        events.openSalute(pkg);
     else
-        screen.updateLastCount(pkg);
+        events.updateLastCount(pkg);
 }
 
 void ActivityHub::ShowRedBagPanel(const msg::BonusFlyList& list) {
-    if (redBag_.take()) ports::events().ActivityRedBagPanel.new_(list);
+    if (redBag_.take()) ports::Events::get().openRedBag(list);
 }
 
 void ActivityHub::openQTDLPanel() {
@@ -132,19 +132,19 @@ void ActivityHub::openYXZGPanel() {
 }
 
 void ActivityHub::showQTDLPanel(const msg::DseSeizeBeachData& pkg) {
-    auto& screen = ports::events().ActivityQTDLPanel;
+    auto& events = ports::Events::get();
     if (qtdl_.take())
-        screen.new_(pkg);
+        events.openSeizeBeach(pkg);
     else
-        screen.refresh(pkg);
+        events.refreshSeizeBeach(pkg);
 }
 
 void ActivityHub::showYXZGPanel(const msg::DseHeroPaeanData& pkg) {
-    auto& screen = ports::events().ActivityYXZGPanel;
+    auto& events = ports::Events::get();
     if (yxzg_.take())
-        screen.new_(pkg);
+        events.openHeroPaean(pkg);
     else
-        screen.refresh(pkg);
+        events.refreshHeroPaean(pkg);
 }
 
 void ActivityHub::openJZDHPanel() {
@@ -157,7 +157,7 @@ void ActivityHub::openJZDHPanel() {
 }
 
 void ActivityHub::showJZSPPanel() {
-    if (jzdh_.take()) ports::events().ActivityJZDHPanelOpen.new_();
+    if (jzdh_.take()) ports::Events::get().openCaptainExchange();
 }
 
 void ActivityHub::openXHFLPanel() {
@@ -168,11 +168,11 @@ void ActivityHub::openXHFLPanel() {
 void ActivityHub::showXHFLPanel(const msg::DseAlloyActivityOpt& pkg) {
     // Every reply, refused or not, goes to the event screen, which reports a
     // refusal: the one the player just asked for opens it, the others refresh it.
-    auto& screen = ports::events().ActivityXHFLPanel;
+    auto& events = ports::Events::get();
     if (pkg.cmd() == 0 && xhfl_.take())
-        screen.new_(pkg);
+        events.openAlloyActivity(pkg);
     else
-        screen.refresh(pkg);
+        events.refreshAlloyActivity(pkg);
 }
 
 void ActivityHub::ShowRechargeEvery() {

@@ -50,7 +50,7 @@ void addActivityModelModules(ModuleSet& set) {
     set.add<ActivitySystem>();
     auto& flags = set.add<ActivityFlags>();
     set.bind<ActivitySwitches>(flags);
-    flags.holdsSuperSupplyPack = [] { return ports::Events::exists() && ports::events().CJBJSystem.holdsPack(); };
+    flags.holdsSuperSupplyPack = [] { return ports::Events::bound() && ports::Events::get().holdsPack(); };
     set.add<ActivityRedDots>();
     set.addContract<ports::Activities, ActivityContract>();
     // The start-up's init registers the models and lights the two military-goods dots.

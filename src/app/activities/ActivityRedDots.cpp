@@ -111,8 +111,8 @@ void ActivityRedDots::setTipList(const msg::FuncActiveTips& tips) {
     const ActivitySystem* clock = ActivitySystem::find();
     if (clock == nullptr || !clock->getLimitWarFlag()) dots_[999] = false;
     if (ReplyPorts::exists() && ReplyPorts::instance().ActivityHJTGSystem.dayFirstLogin) dots_[114] = true;
-    if (ports::Events::exists()) {
-        auto& plane = ports::events().ActivityCSYXSystem;
+    if (ports::Events::bound()) {
+        auto& plane = ports::Events::get();
         plane.checkedActiveTips(tips.planerechargegoods(), tips.planemilitarygoods());
         if (!tips.planemilitarygoods() && tips.planerechargegoods() && !plane.checkedCurrLoginFlag()) dots_[117] = true;
     }
@@ -162,9 +162,9 @@ void ActivityRedDots::setZSFSFlag() {
 }
 
 void ActivityRedDots::setAnuualDoubleFlag() {
-    const bool events = ports::Events::exists();
-    dots_[90] = events && ports::events().AnnualDoubleSystem.ifSecondChapterRedPot();
-    dots_[94] = events && ports::events().AnnualDoubleSystem.ifFirstChapterRedPot();
+    const bool events = ports::Events::bound();
+    dots_[90] = events && ports::Events::get().ifSecondChapterRedPot();
+    dots_[94] = events && ports::Events::get().ifFirstChapterRedPot();
 }
 
 std::string ActivityRedDots::limitChallengeDayKey(const std::string& userId, long long raw, int zone) {

@@ -42,7 +42,7 @@ void bindSenderHooks(SocketSender& sender) {
     h.onGoldIslandOpenAside.bind([] { ports::Campaign::get().isOpenActiveGame(1); });
     h.campBattleNeedOpen.bind([] { ports::MapWars::get().needOpenCampBattle(1); });
     h.guildBattleNeedOpen.bind([] { ports::MapWars::get().needOpenGuildBattle(1); });
-    h.rechargeGiftAsked.bind([] { ports::events().ActivityRechargeGiftPanel.open(1); });
+    h.rechargeGiftAsked.bind([] { ports::Events::get().askRechargeGift(1); });
     h.rushHourSetType.bind([](int type) { ports::Contests::get().type(type); });
     h.rushHourCanFight.bind([] { return ports::Contests::get().IsCanFight() != 0; });
     h.rushHourFightStarts.bind([] { ports::Contests::get().fightStarts(); });

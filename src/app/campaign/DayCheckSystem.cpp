@@ -41,35 +41,32 @@ void DayCheckSystem::dispatchNewDay() {
     // Silent refreshes: nothing waits for their replies at a day change.
     send("DceNewGuildBattleSupportInfo", [](SocketSender& s) { s.DceNewGuildBattleSupportInfo(true); });
     send("DceNewGuildBattlePlayerInfo", [](SocketSender& s) { s.DceNewGuildBattlePlayerInfo(true); });
-    auto& events = ports::events();
-    events.TTXFActivitySystem.JustForData();
-    for (auto* refresh : {&events.ActivityNXWSSystem.RequestNewDayRefresh, &events.MarchGachaSystem.RequestNewDayRefresh})
-        (*refresh)();
+    auto& events = ports::Events::get();
+    events.JustForData();
+    events.nxwsNewDay();
+    events.marchGachaNewDay();
     if (auto* assault = FullAssaultSystem::find()) assault->RequestNewDayRefresh();
-    for (auto* refresh : {&events.ActivityCentennialNavySystem.RequestNewDayRefresh,
-                          &events.ActivityGlobalBlackMarketSystem.RequestNewDayRefresh})
-        (*refresh)();
-    if (events.ActivitySZNHGPanel.isOpen())
-        send("DceAnniversaryReview", [](SocketSender& s) { s.DceAnniversaryReview(1); });
-    if (events.ActivityHAFBPanel.isOpen()) send("DceCoastalStormOp", [](SocketSender& s) { s.DceCoastalStormOp(0); });
+    events.centennialNavyNewDay();
+    events.blackMarketNewDay();
+    if (events.reviewIsOpen()) send("DceAnniversaryReview", [](SocketSender& s) { s.DceAnniversaryReview(1); });
+    if (events.stormIsOpen()) send("DceCoastalStormOp", [](SocketSender& s) { s.DceCoastalStormOp(0); });
     const auto rush = rankBaseDataLib::first();
     const long long now = serverNow();
     if (rush && now > rush->firstStarTime) send("DceRushHourOp", [](SocketSender& s) { s.DceRushHourOp(0); });
-    for (auto* refresh : {&events.ActivityAnnualRechargeSystem.RequestNewDayRefresh,
-                          &events.ActivityLimitDiscountShopSystem.RequestNewDayRefresh,
-                          &events.ActivityXMasSpGiftSystem.RequestNewDayRefresh})
-        (*refresh)();
-    if (events.ActivityJZDHPanel.isOpen()) send("CaptainExchange", [](SocketSender& s) { s.CaptainExchange(3); });
+    events.annualRechargeNewDay();
+    events.limitDiscountShopNewDay();
+    events.xmasGiftNewDay();
+    if (events.captainExchangeIsOpen()) send("CaptainExchange", [](SocketSender& s) { s.CaptainExchange(3); });
     if (auto* race = RaceShipSystem::find(); race && RaceShipSystem::isEnabled()) race->requestNextDay();
-    events.ActivityGHSYSystem.RequestNewDayRefresh();
+    events.guildFlowersNewDay();
     ports::MapWars::get().mobai_day();
     if (ports::Activities::get().isopen()) {
-        events.ActivityMRCZSystem.requestInfo();
-        events.ActivityJXDHSystem.requestInfo();
+        events.requestDailyRechargeInfo();
+        events.requestArmamentExchangeInfo();
     }
     if (auto* plane = LeytebaySystem::find(); plane && scenekit::playerLevel() >= LeytebaySystem::enterLevel)
         plane->requestInfo();
-    if (events.ActivityLTHZPanel.isOpen()) events.ActivityLTHZSystem.requestInfo();
+    if (events.thunderIsOpen()) events.requestThunderInfo();
 }
 
 }  // namespace kh

@@ -178,7 +178,7 @@ int FullAssaultSystem::GotoPanel() {
             gear.openJingGongPanel();
             break;
         case 36: closeAll(); gear.openNewSciencePanel(4); break;
-        case 38: closeAll(); ports::events().NewDuiHuanPanel.new_(1); break;
+        case 38: closeAll(); ports::Events::get().openNewDuiHuan(1); break;
         default: break;
     }
     return type;

@@ -100,7 +100,7 @@ void GameConnectionNeeds::getGuildBattleData() { if (auto* s = SocketSender::fin
 void GameConnectionNeeds::getGuildData() { if (auto* s = SocketSender::find()) s->getGuildData(); }
 
 void GameConnectionNeeds::TTXFJustForData() {
-    if (ports::Events::exists()) ports::events().TTXFActivitySystem.JustForData();
+    if (ports::Events::bound()) ports::Events::get().JustForData();
 }
 
 void GameConnectionNeeds::GetSoulPieceDataList() { if (auto* s = SocketSender::find()) s->GetSoulPieceDataList(); }

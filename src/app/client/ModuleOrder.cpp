@@ -477,7 +477,7 @@ ModuleOrder ModuleOrder::standard() {
             pay.adapterPays[Channels::QRN_USA_IOS_SERVER] = [&ios](const CashRow& row) { ios.Pay(row.id); };
         }
         // The events' pack purchases (the events load before the pay controller).
-        ports::events().PaySystem.Recharge.bind([&pay](int rechargeId) { pay.Recharge(rechargeId); });
+        ports::eventPorts().PaySystem.Recharge.bind([&pay](int rechargeId) { pay.Recharge(rechargeId); });
     });
     // The store SDKs' logins, account operations and purchases (after the
     // login and pay controllers, whose roads they take).

@@ -175,7 +175,7 @@ void addArenaHubRecords() {
     cards.add({"arena", HubList::Versus, 1, "panel_arena_txt_title", "arena",
                [] {
                    auto g = ports::levelGate(level(), kArenaLevel);
-                   g.ribbon = ports::events().AnnualDoubleSystem.GetIfAnnualDoubleOneOpen();
+                   g.ribbon = ports::Events::get().GetIfAnnualDoubleOneOpen();
                    return g;
                },
                [](LayoutNode&) {

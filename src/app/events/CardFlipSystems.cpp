@@ -5,11 +5,11 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/CardEventKit.h"
 #include "app/events/screens/CardFlipScreens.h"
+#include "app/events/screens/GuildEventScreens.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/LotteryTables.h"
 #include "app/tables/PaperPartTables.h"
 #include "app/models/PaperOptData.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -56,7 +56,7 @@ void ActivityJDGZSystem::closePanel() {
     JinDaiGaiZhuangPanel::close();
 }
 
-void ActivityJDGZSystem::OpenRank(int fieldType) { ports::events().ZhanDiYuanZhuRankPanel.open(fieldType); }
+void ActivityJDGZSystem::OpenRank(int fieldType) { ZhanDiYuanZhuRankPanel::open(fieldType); }
 
 void ActivityJDGZSystem::SetPkgData(const msg::DseModernMod& pkg) {
     if (pkg.ret() != 0) return;

@@ -6,11 +6,11 @@
 #include "app/events/ActivityRetrieveSystem.h"
 #include "app/events/ActivityRiraruSystem.h"
 #include "app/events/EventCatalogue.h"
+#include "app/events/EventsContract.h"
 #include "app/events/MarchGachaSystem.h"
 #include "app/events/screens/BoardScreens.h"
 #include "app/ports/Activities.h"
 #include "app/ports/BattleModes.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -52,12 +52,7 @@ void addEventBoardModules(ModuleSet& set) {
     eventcatalogue::add(ActivityLuckyRobberySystem::kSwitch, {[&robbery] { robbery.requestDataAndOpenPanel(); }, {}});
     eventcatalogue::add(ActivityRiraruSystem::kSwitch, {[&riraru] { riraru.OpenPanel(); }, {}});
 
-    auto& e = ports::events();
-    e.MarchGachaSystem.RequestNewDayRefresh.bind([&march] { march.RequestNewDayRefresh(); });
-    e.MarchGachaSystem.onediscount.bind([&march] { return march.onediscount; });
-    e.MarchGachaSystem.tendiscount.bind([&march] { return march.tendiscount; });
-    e.ActivityRetrieveSystem.requestNormalData.bind([&retrieve] { retrieve.requestNormalData(); });
-    e.RankList.ActivityRiraruRankPanel.bind([](const msg::DseRankList& list) { ActivityRiraruRankPanel::open(list); });
+    set.addContract<ports::Events, EventsContract>();
     ports::activities().ActivityRewardScreens.retrieveDealData.bind(
         [&retrieve](const msg::DseLogOffRecoveryOp& pkg) { retrieve.DealData(pkg); });
     ReplyPorts::instance().SweepScreens.riraruSweepResult.bind(

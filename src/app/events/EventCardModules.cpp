@@ -3,11 +3,11 @@
 #include "app/events/CardFlipSystems.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventModules.h"
+#include "app/events/EventsContract.h"
 #include "app/events/StormSystems.h"
 #include "app/events/screens/AnniversaryReviewScreens.h"
 #include "app/events/screens/StormScreens.h"
 #include "app/ports/BattleModes.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -30,7 +30,8 @@ void addEventCardBattleModes() {
     // name for an edition without enemy names.
     review.side = [](const msg::TacticInfo& t, bool) {
         return ports::battlesides::ownLeft(t, ports::BattleShipKinds::TYPE_NPC, [&] {
-            const auto name = ports::Events::exists() ? ports::events().ActivitySZNHGSystem.enemyName() : "";
+            auto* r = ActivitySZNHGSystem::find();
+            const auto name = r ? r->enemyName() : "";
             return name.empty() ? t.name() : name;
         });
     };
@@ -57,12 +58,7 @@ void addEventCardModules(ModuleSet& set) {
                                                        review.GetActivityPressPic()};
                    }});
 
-    auto& events = ports::events();
-    events.ActivityHAFBPanel.isOpen.bind([] { return ActivityHAFBPanel::isOpen(); });
-    events.ActivityLTHZPanel.isOpen.bind([] { return ActivityLTHZPanel::isOpen(); });
-    events.ActivityLTHZSystem.requestInfo.bind([&thunder] { thunder.requestInfo(); });
-    events.ActivitySZNHGPanel.isOpen.bind([] { return ActivitySZNHGPanel::isOpen(); });
-    events.ActivitySZNHGSystem.enemyName.bind([&review] { return review.enemyName(); });
+    set.addContract<ports::Events, EventsContract>();
     replyPorts().SweepScreens.anniversarySweepResult.bind(
         [&review](const msg::DseBattleStartBySweep& pkg) { review.openSweepResultPanel(pkg); });
     addEventCardBattleModes();

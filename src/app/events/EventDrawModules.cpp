@@ -1,11 +1,11 @@
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/events/EventModules.h"
+#include "app/events/EventsContract.h"
 #include "app/events/LegendaryDrawSystems.h"
 #include "app/events/LuckGirlSystem.h"
 #include "app/events/TokenDrawSystems.h"
 #include "app/events/screens/EventDrawScreens.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -33,10 +33,7 @@ void addEventDrawModules(ModuleSet& set) {
     eventcatalogue::add(JinPaiLingXiuSystem::kSecondEntry,
                   {[&gold] { gold.openFromCatalogue(JinPaiLingXiuSystem::kSecondEntry); }, {}});
     eventcatalogue::add(XianshizhanjianSystem::kEntry, {[&limited] { limited.openFromCatalogue(); }, {}});
-
-    auto& e = ports::events();
-    e.RankList.TanbaoSystem.bind([&ghost](const msg::DseRankList& pkg) { ghost.onRankList(pkg); });
-    e.RankList.XianshizhanjianSystem.bind([&limited](const msg::DseRankList& pkg) { limited.onRankList(pkg); });
+    set.addContract<ports::Events, EventsContract>();
 }
 
 }  // namespace kh

@@ -4,6 +4,7 @@
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/EventModules.h"
+#include "app/events/EventsContract.h"
 #include "app/events/GiftEventKit.h"
 #include "app/events/InvitationCodeSystem.h"
 #include "app/events/LaohujiSystem.h"
@@ -26,7 +27,6 @@
 #include "app/events/screens/ValentineScreens.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Events.h"
 #include "login.pb.h"
 
 namespace kh {
@@ -53,10 +53,9 @@ void addEventGiftModules(ModuleSet& set) {
     set.add<AnnualDoubleSystem>();
     auto& rewardDouble = set.add<RewardDoubleSystem>();
     auto& comeBack = set.add<OldPlayerBackSystem>();
-    auto& invitation = set.add<InvitationCodeSystem>();
+    set.add<InvitationCodeSystem>();
     set.add<RewardGiftScreenData>();
-    ports::events().InvitationCodeSystem.openPanel.bind([&invitation] { invitation.openPanel(); });
-    ports::events().InvitationCodeSystem.unlock.bind([] { return InvitationCodeSystem::unlock(); });
+    set.addContract<ports::Events, EventsContract>();
 
     eventcatalogue::add(31, {[&slot] { slot.OpenPanel(); }, {}});
     eventcatalogue::add(20, {[&cat] { cat.OpenPanel(); }, {}});
@@ -75,14 +74,6 @@ void addEventGiftModules(ModuleSet& set) {
                            reply::text(RewardDoubleSystem::getLobbyTitleStr()), "reward_double.png", "reward_double_active.png"});
                    }});
 
-    auto& e = ports::events();
-    e.CJBJSystem.holdsPack.bind([&supply] { return supply.holdsPack(); });
-    e.ActivityXMasSpGiftSystem.RequestNewDayRefresh.bind([&xmas] { xmas.RequestNewDayRefresh(); });
-    e.AnnualDoubleSystem.ifFirstChapterRedPot.bind([] { return AnnualDoubleSystem::ifFirstChapterRedPot(); });
-    e.AnnualDoubleSystem.ifSecondChapterRedPot.bind([] { return AnnualDoubleSystem::ifSecondChapterRedPot(); });
-    e.AnnualDoubleSystem.GetIfAnnualDoubleOpen.bind([] { return AnnualDoubleSystem::GetIfAnnualDoubleOpen(); });
-    e.AnnualDoubleSystem.GetIfAnnualDoubleOneOpen.bind([] { return AnnualDoubleSystem::GetIfAnnualDoubleOneOpen(); });
-    e.RewardDoubleSystem.goToSpecial.bind([&rewardDouble] { return rewardDouble.takeGoToSpecial(); });
     if (ReplyPorts::exists()) {
         auto& back = ReplyPorts::instance().OldPlayerBackSystem;
         back.oldPlayerData.bind([&comeBack](const msg::DseUserComeBack& pkg) { comeBack.oldPlayerData(pkg); });
@@ -105,8 +96,6 @@ void addEventGiftModules(ModuleSet& set) {
     screens.likeRechargeSetData.bind([](const msg::RechargeSevenDayData& d) { ActivityLikeRecharge::setRechargeData(d); });
     screens.likeRechargeSetFlag.bind([](int days) { ActivityLikeRecharge::setRechargeflag(days); });
     screens.likeRechargeNew.bind([] { ActivityLikeRecharge::new_(); });
-    e.NewDuiHuanPanel.new_.bind([](long long from) { NewDuiHuanPanel::open(from); });
-    e.ActivityYaoQingDescPanel.new_.bind([](long long page) { ActivityYaoQingDescPanel::open(page); });
     if (ReplyPorts::exists()) {
         auto& seiko = ReplyPorts::instance().SeikoScreens;
         seiko.duiHuanRefresh.bind([] { NewDuiHuanPanel::refresh(); });

@@ -4,9 +4,9 @@
 #include "app/events/ActivityPowerContestSystem.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventModules.h"
+#include "app/events/EventsContract.h"
 #include "app/events/JZZBSystem.h"
 #include "app/events/screens/GoodsScreens.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -19,8 +19,7 @@ void addEventGoodsModules(ModuleSet& set) {
     auto& qxgj = set.add<ActivityQXGJSystem>();
     auto& hjtg = set.add<ActivityHJTGSystem>();
 
-    auto& e = ports::events();
-    e.RankList.ActivityPowerContestSystem.bind([&power](const msg::DseRankList& rank) { power.OpenPanel(rank); });
+    set.addContract<ports::Events, EventsContract>();
     if (ReplyPorts::exists())
         ReplyPorts::instance().ActivityHJTGSystem.recordLoginTime.bind([&hjtg] { hjtg.recordLoginTime(); });
 

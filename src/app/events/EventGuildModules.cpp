@@ -10,8 +10,8 @@
 #include "app/events/ActivityZZCCSystem.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventModules.h"
+#include "app/events/EventsContract.h"
 #include "app/events/screens/GuildEventScreens.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -20,9 +20,6 @@ namespace {
 // The captain exchange: the captain family's reply reaches it through the reply ports,
 // the activity hub opens its screen and the day change asks whether it is open.
 void bindGuildCaptainExchange(ActivityJZDHSystem& jzdh) {
-    auto& e = ports::events();
-    e.ActivityJZDHPanelOpen.new_.bind([] { ActivityJZDHPanel::new_(); });
-    e.ActivityJZDHPanel.isOpen.bind([] { return ActivityJZDHPanel::isOpen(); });
     if (!ReplyPorts::exists()) return;
     auto& r = ReplyPorts::instance().ActivityJZDH;
     r.SetPkgData.bind([&jzdh](const msg::DseCaptainExchange& pkg) { jzdh.SetPkgData(pkg); });
@@ -33,26 +30,10 @@ void bindGuildCaptainExchange(ActivityJZDHSystem& jzdh) {
     r.showResult.bind([](const msg::DseCaptainExchange& pkg) { ActivityJZDHPanel::showResult(pkg); });
 }
 
-// The guild pack and the donation reward, whose replies the guild activity family decides.
-void bindGuildActivityEvents(ActivityJTLBSystem& jtlb, ActivityZZCCSystem& zzcc) {
-    auto& e = ports::events();
-    e.ActivityJTLBSystem.SetPkgData.bind([&jtlb](const msg::DseGuildPackOp& pkg) { jtlb.SetPkgData(pkg); });
-    e.ActivityJTLBSystem.isOpen.bind([&jtlb] { return jtlb.isOpen.take(); });
-    e.ActivityJTLBPanel.new_.bind([] { ActivityJTLBPanel::new_(); });
-    e.ActivityJTLBPanel.update.bind([] { ActivityJTLBPanel::update(); });
-    e.ActivityZZCCSystem.SetPkgData.bind([&zzcc](const msg::DseGuildDonateRewardOp& pkg) { zzcc.SetPkgData(pkg); });
-    e.ActivityZZCCPanel.isOpen.bind([] { return ActivityZZCCPanel::isOpen(); });
-    e.ActivityZZCCPanel.new_.bind([] { ActivityZZCCPanel::new_(); });
-    e.ActivityZZCCPanel.update.bind([] { ActivityZZCCPanel::update(); });
-    e.ActivityZZCCPanel.ShowItem.bind([] { ActivityZZCCPanel::ShowItem(); });
-}
-
 }  // namespace
 
 // The events of this area: flower giving, captain exchange, guild pack, limit challenge and plane fly, battlefield aid and lanterns, guild donation and world cup.
 void addEventGuildModules(ModuleSet& set) {
-    // The battlefield aid's ranking, which the refit card flip opens too.
-    ports::events().ZhanDiYuanZhuRankPanel.open.bind([](int field) { ZhanDiYuanZhuRankPanel::open(field); });
     auto& ghsy = set.add<ActivityGHSYSystem>();
     auto& jzdh = set.add<ActivityJZDHSystem>();
     auto& jtlb = set.add<ActivityJTLBSystem>();
@@ -64,9 +45,7 @@ void addEventGuildModules(ModuleSet& set) {
     auto& sjb = set.add<ActivitySJBSystem>();
 
     bindGuildCaptainExchange(jzdh);
-    bindGuildActivityEvents(jtlb, zzcc);
-    auto& e = ports::events();
-    e.ActivityGHSYSystem.RequestNewDayRefresh.bind([&ghsy] { ghsy.RequestNewDayRefresh(); });
+    set.addContract<ports::Events, EventsContract>();
 
     // The activity bar's entries (76, the captain exchange, the hub opens itself).
     eventcatalogue::add(ActivityGHSYSystem::kId, {[&ghsy] { ghsy.requestInfo(); }, {}});

@@ -9,13 +9,13 @@
 #include "app/events/CZFLSystem.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventModules.h"
+#include "app/events/EventsContract.h"
 #include "app/events/SevenDaySystem.h"
 #include "app/events/TTXFActivitySystem.h"
 #include "app/events/screens/ActivityCHDDHPanel.h"
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -24,8 +24,7 @@ namespace {
 // The replies the activity framework's reply families hand over, and the
 // screens they open.
 void bindRechargeReplyPorts(ActivityAnnualRechargeSystem& annual, ActivityFestivalGiftSystem& festival,
-                            ActivityMRCZSystem& mrcz, ActivityJXDHSystem& jxdh, SevenDaySystem& seven,
-                            TTXFActivitySystem& ttxf, CZFLSystem& czfl) {
+                            ActivityMRCZSystem& mrcz, ActivityJXDHSystem& jxdh, CZFLSystem& czfl) {
     auto& s = ports::activities().ActivityRewardScreens;
     s.annualRechargeDealData.bind([&annual](const msg::DseRechargeLoginOp& pkg) { annual.DealData(pkg); });
     s.festivalDealData.bind([&festival](const msg::DseHolidayPackOp& pkg) { festival.DealData(pkg); });
@@ -45,10 +44,6 @@ void bindRechargeReplyPorts(ActivityAnnualRechargeSystem& annual, ActivityFestiv
     s.ttxfNew.bind([] { ActivityTTXFPanel::open(); });
     s.ttxfFresh.bind([] { ActivityTTXFPanel::Fresh(); });
     s.ttxfGetNew.bind([] { ActivityTTXFGetPanel::open(); });
-
-    auto& e = ports::events();
-    e.SevenDaySystem.processData.bind([&seven](const msg::DseSevenDaysExchangeData& pkg) { seven.processData(pkg); });
-    e.TTXFActivitySystem.DealData.bind([&ttxf](const msg::DseDailyConsume& pkg) { ttxf.DealData(pkg); });
 }
 
 }  // namespace
@@ -80,33 +75,8 @@ void addEventRechargeModules(ModuleSet& set) {
                                                 seven.getUIPushButtonNORMALIMG()});
                                         }});
 
-    auto& e = ports::events();
-    e.ActivityAnnualRechargeSystem.RequestNewDayRefresh.bind([&annual] { annual.RequestNewDayRefresh(); });
-    e.ActivityCentennialNavySystem.RequestNewDayRefresh.bind([&navy] { navy.RequestNewDayRefresh(); });
-    e.ActivityNXWSSystem.RequestNewDayRefresh.bind([&nxws] { nxws.RequestNewDayRefresh(); });
-    e.ActivityMRCZSystem.requestInfo.bind([&mrcz] { mrcz.requestInfo(); });
-    e.ActivityJXDHSystem.requestInfo.bind([&jxdh] { jxdh.requestInfo(); });
-    // The armament pages of the general activity window read the kept lists.
-    e.ActivityMRCZSystem.isEnabled.bind([] { return ActivityMRCZSystem::isEnabled(); });
-    e.ActivityMRCZSystem.requestChanllengeAward.bind([&mrcz](int id) { mrcz.requestChanllengeAward(id); });
-    e.ActivityMRCZSystem.tasks.bind([&mrcz] {
-        std::vector<ports::ArmamentTaskView> out;
-        for (const auto& t : mrcz.tasks) {
-            const auto row = ArmamentDailyRechargeDataLib::getDataById(t.id);
-            out.push_back({t.id, t.progress, t.status, row ? row->rechargenum : 0});
-        }
-        return out;
-    });
-    e.ActivityJXDHSystem.isEnabled.bind([] { return ActivityJXDHSystem::isEnabled(); });
-    e.ActivityJXDHSystem.requestGetItem.bind([&jxdh](int id) { jxdh.requestGetItem(id); });
-    e.ActivityJXDHSystem.exchangeList.bind([&jxdh] {
-        std::vector<ports::ArmamentGoodView> out;
-        for (const auto& g : jxdh.exchange_list)
-            if (g.baseData) out.push_back({g.baseData->id, g.currIndex, g.baseData->name});
-        return out;
-    });
-    e.TTXFActivitySystem.JustForData.bind([&ttxf] { ttxf.JustForData(); });
-    bindRechargeReplyPorts(annual, festival, mrcz, jxdh, seven, ttxf, czfl);
+    set.addContract<ports::Events, EventsContract>();
+    bindRechargeReplyPorts(annual, festival, mrcz, jxdh, czfl);
     addRechargeGiftScreen(set);
 }
 

@@ -11,7 +11,6 @@
 #include "app/events/screens/SelectPackScreens.h"
 #include "app/events/screens/TowerAlloyScreens.h"
 #include "app/models/ports/ModelPorts.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -35,13 +34,6 @@ void addEventSeasonalModules(ModuleSet&) {
         m.ChristmasTreasurePanel.open.bind([] { ChristmasTreasurePanel::open(); });
         m.ChristmasTreasurePanel.updateUI.bind([] { ChristmasTreasurePanel::updateUI(); });
     }
-    auto& e = ports::events();
-    e.ActivityXHFLPanel.new_.bind([](const msg::DseAlloyActivityOpt& pkg) { ActivityXHFLPanel::open(pkg); });
-    e.ActivityXHFLPanel.refresh.bind([](const msg::DseAlloyActivityOpt& pkg) { ActivityXHFLPanel::refresh(pkg); });
-    e.JTLBselect1Panel.new_.bind([](int packId) { return JTLBselect1Panel::open(packId); });
-    e.JTLBselect1Panel.close.bind([] { JTLBselect1Panel::close(); });
-    e.JTLBselect1Panel.IsOpen.bind([] { return JTLBselect1Panel::IsOpen(); });
-    e.JTLBselect1Panel.getItemId.bind([] { return JTLBselect1Panel::getItemId(); });
     if (ReplyPorts::exists()) {
         auto& tower = replyPorts().ActivityZonghengPanel;
         tower.open.bind([](const msg::DseStageTowerAcityData& pkg) { ActivityZonghengPanel::open(pkg); });

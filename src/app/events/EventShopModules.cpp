@@ -5,9 +5,9 @@
 #include "app/events/ActivitySPUPSystem.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventModules.h"
+#include "app/events/EventsContract.h"
 #include "app/events/screens/ShopEventScreens.h"
 #include "app/events/screens/TradeFleetScreens.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -36,23 +36,7 @@ void addEventShopModules(ModuleSet& set) {
                       if (auto* s = ActivitySPUPSystem::find()) s->requestDataAndOpenPanel();
                   }, {}});
 
-    auto& events = ports::events();
-    events.ActivityGlobalBlackMarketSystem.RequestNewDayRefresh.bind([] {
-        if (auto* m = ActivityGlobalBlackMarketSystem::find()) m->RequestNewDayRefresh();
-    });
-    events.ActivityLimitDiscountShopSystem.RequestNewDayRefresh.bind([] {
-        if (auto* m = ActivityLimitDiscountShopSystem::find()) m->RequestNewDayRefresh();
-    });
-    events.ActivityCSYXSystem.checkedActiveTips.bind([](bool recharge, bool receive) {
-        if (auto* c = ActivityCSYXSystem::find()) {
-            c->checkedActiveTipsRechargeFlag = recharge;
-            c->checkedActiveTipsReceiveFlag = receive;
-        }
-    });
-    events.ActivityCSYXSystem.checkedCurrLoginFlag.bind([] {
-        auto* c = ActivityCSYXSystem::find();
-        return c != nullptr && c->checkedCurrLoginFlag;
-    });
+    set.addContract<ports::Events, EventsContract>();
 }
 
 }  // namespace kh

@@ -1,9 +1,10 @@
 #pragma once
-// The operations of the limited-time events, draws and minigames (not built
-// yet) that other features and the layers below call. Each is a typed port (see
-// platform/Port.h) named "Owner.operation", grouped by its owner; the owner
-// binds it when the composition root registers the owner, and until then the
-// call does its least behaviour.
+// The operations of the limited-time events, draws and minigames that other
+// features and the layers below call. The events implement it
+// (`EventsContract`) and bind it where their modules are added; until then
+// each call does its least behaviour below (see platform/Contract.h). Beside
+// it, `EventPorts`: typed ports (platform/Port.h) of other owners that the
+// events call.
 
 #include <functional>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Contract.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 
@@ -23,9 +25,7 @@ class DseGuildPackOp;
 class DseRankList;
 class DseDailyConsume;
 class DseSevenDaysExchangeData;
-class DropList;
 class RankPlayer;
-class DseDragonboatRace;
 class DseSaluteData;
 class BonusFlyList;
 class DseHeroPaeanData;
@@ -45,239 +45,243 @@ struct ArmamentGoodView {
     std::string name;
 };
 
-class Events : public Module<Events> {
-public:
-    struct {
-        Port<void()> requestNormalData{"ActivityRetrieveSystem.requestNormalData"};
-    } ActivityRetrieveSystem;
-    struct {
-        Port<void()> new_{"ActivityJZDHPanel.new"};
-    } ActivityJZDHPanelOpen;
-    // The screens the activity hub opens from its replies.
-    struct {
-        Port<void(const msg::DseAlloyActivityOpt&)> new_{"ActivityXHFLPanel.new"};
-        Port<void(const msg::DseAlloyActivityOpt&)> refresh{"ActivityXHFLPanel.refresh"};
-    } ActivityXHFLPanel;
-    struct {
-        Port<void(const msg::DseValentineDataRequest&)> new_{"ActivtyValentinesDayPanel.new"};
-        // After a gift: the roses left and what the gift brought.
-        Port<void(int, const msg::DropList&)> refresPanel{"ActivtyValentinesDayPanel.refresPanel"};
-        // The ranking, sorted by rank.
-        Port<void(const std::vector<msg::RankPlayer>&)> addRankList{"ActivtyValentinesDayPanel.addRankList"};
-    } ActivtyValentinesDayPanel;
-    // The salute (entry 38) and the red envelopes (entry 25): the screens the hub opens.
-    struct {
-        Port<void(const msg::DseSaluteData&)> new_{"ActivityLiPaoPanel.new"};
-        Port<void(const msg::DseSaluteData&)> updateLastCount{"ActivityLiPaoPanel.updateLastCount"};
-    } ActivityLiPaoPanel;
-    struct {
-        Port<void(const msg::BonusFlyList&)> new_{"ActivityRedBagPanel.new"};
-    } ActivityRedBagPanel;
-    // Hero paean (entry 71) and seize the beach (entry 68): the screens the hub opens or refreshes.
-    struct {
-        Port<void(const msg::DseHeroPaeanData&)> new_{"ActivityYXZGPanel.new"};
-        Port<void(const msg::DseHeroPaeanData&)> refresh{"ActivityYXZGPanel.refresh"};
-    } ActivityYXZGPanel;
-    struct {
-        Port<void(const msg::DseSeizeBeachData&)> new_{"ActivityQTDLPanel.new"};
-        Port<void(const msg::DseSeizeBeachData&)> refresh{"ActivityQTDLPanel.refresh"};
-    } ActivityQTDLPanel;
-    struct {
-        Port<void(const msg::DseActivityData&)> refresh{"ActivityCursorLibaoPanel.refresh"};
-    } ActivityCursorLibaoRefresh;
-    // The guild's donation reward (catalogue activity 89) and guild packs (91),
-    // whose replies the guild activity replies hand over.
-    struct {
-        Port<void(const msg::DseGuildDonateRewardOp&)> SetPkgData{"ActivityZZCCSystem.SetPkgData"};
-    } ActivityZZCCSystem;
-    struct {
-        Port<bool()> isOpen{"ActivityZZCCPanel.isOpen"};
-        Port<void()> new_{"ActivityZZCCPanel.new"};
-        Port<void()> update{"ActivityZZCCPanel.update"};
-        Port<void()> ShowItem{"ActivityZZCCPanel.ShowItem"};
-    } ActivityZZCCPanel;
-    struct {
-        Port<void(const msg::DseGuildPackOp&)> SetPkgData{"ActivityJTLBSystem.SetPkgData"};
-        // The pack screen's open flag, read and cleared.
-        Port<bool()> isOpen{"ActivityJTLBSystem.isOpen"};
-    } ActivityJTLBSystem;
-    struct {
-        Port<void()> new_{"ActivityJTLBPanel.new"};
-        Port<void()> update{"ActivityJTLBPanel.update"};
-    } ActivityJTLBPanel;
-    struct {
-        Port<void()> RequestNewDayRefresh{"ActivityAnnualRechargeSystem.RequestNewDayRefresh"};
-    } ActivityAnnualRechargeSystem;
-    struct {
-        Port<void()> RequestNewDayRefresh{"ActivityCentennialNavySystem.RequestNewDayRefresh"};
-    } ActivityCentennialNavySystem;
-    struct {
-        Port<bool()> ifOpen{"ActivityCursorLibaoPanel.ifOpen"};
-    } ActivityCursorLibaoPanel;
-    struct {
-        Port<void()> RequestNewDayRefresh{"ActivityGHSYSystem.RequestNewDayRefresh"};
-    } ActivityGHSYSystem;
-    struct {
-        Port<void()> RequestNewDayRefresh{"ActivityGlobalBlackMarketSystem.RequestNewDayRefresh"};
-    } ActivityGlobalBlackMarketSystem;
-    struct {
-        Port<bool()> isOpen{"ActivityHAFBPanel.isOpen"};
-    } ActivityHAFBPanel;
-    struct {
-        Port<void()> requestInfo{"ActivityJXDHSystem.requestInfo"};
-        // The general activity window's armament exchange page.
-        Port<bool()> isEnabled{"ActivityJXDHSystem.isEnabled", false};
-        Port<std::vector<ArmamentGoodView>()> exchangeList{"ActivityJXDHSystem.exchange_list"};
-        Port<void(int)> requestGetItem{"ActivityJXDHSystem.requestGetItem"};
-    } ActivityJXDHSystem;
-    struct {
-        Port<bool()> isOpen{"ActivityJZDHPanel.isOpen"};
-    } ActivityJZDHPanel;
-    struct {
-        Port<bool()> isOpen{"ActivityLTHZPanel.isOpen"};
-    } ActivityLTHZPanel;
-    struct {
-        Port<void()> requestInfo{"ActivityLTHZSystem.requestInfo"};
-    } ActivityLTHZSystem;
-    struct {
-        // Every dragon-boat race reply.
-        Port<void(const msg::DseDragonboatRace&)> dealPkg{"ActivityLZDSPanel.dealPkg"};
-    } ActivityLZDSPanel;
-    struct {
-        Port<void()> RequestNewDayRefresh{"ActivityLimitDiscountShopSystem.RequestNewDayRefresh"};
-    } ActivityLimitDiscountShopSystem;
-    struct {
-        Port<void()> requestInfo{"ActivityMRCZSystem.requestInfo"};
-        // The general activity window's daily recharge page.
-        Port<bool()> isEnabled{"ActivityMRCZSystem.isEnabled", false};
-        Port<std::vector<ArmamentTaskView>()> tasks{"ActivityMRCZSystem.tasks"};
-        Port<void(int)> requestChanllengeAward{"ActivityMRCZSystem.requestChanllengeAward"};
-    } ActivityMRCZSystem;
-    struct {
-        Port<void()> RequestNewDayRefresh{"ActivityNXWSSystem.RequestNewDayRefresh"};
-    } ActivityNXWSSystem;
+// The count dialog of an exchange by number: its title and comment, the
+// most, the price of a count, the steps (new count, limit toast due), the
+// points to pay with and what the confirm does.
+struct CountAsk {
+    std::string title, comment;
+    int max = 1;
+    std::function<long long(int)> price;
+    std::function<std::pair<int, bool>(int)> plusOne, plusTen;
+    std::function<long long()> cash;
+    std::function<void(int)> confirm;
+    std::string limitToast, cashToast;
+};
+
+struct Events : Contract<Events> {
+    static constexpr const char* kContractName = "Events";
+
+    // ---- the screens the activity hub opens or refreshes from its replies ----
+    // The retrieval's data, asked for by the hub.
+    virtual void requestNormalData() { unbound("requestNormalData"); }
+    // The captain exchange's screen, and whether it is open (the day change asks).
+    virtual void openCaptainExchange() { unbound("openCaptainExchange"); }
+    virtual bool captainExchangeIsOpen() {
+        unbound("captainExchangeIsOpen");
+        return false;
+    }
+    // The alloy activity's screen.
+    virtual void openAlloyActivity(const msg::DseAlloyActivityOpt& /*pkg*/) { unbound("openAlloyActivity"); }
+    virtual void refreshAlloyActivity(const msg::DseAlloyActivityOpt& /*pkg*/) { unbound("refreshAlloyActivity"); }
+    // The Valentine's Day screen, and its ranking sorted by rank.
+    virtual void openValentinesDay(const msg::DseValentineDataRequest& /*pkg*/) { unbound("openValentinesDay"); }
+    virtual void addRankList(const std::vector<msg::RankPlayer>& /*ranks*/) { unbound("addRankList"); }
+    // The salute (entry 38) and the red envelopes (entry 25).
+    virtual void openSalute(const msg::DseSaluteData& /*pkg*/) { unbound("openSalute"); }
+    virtual void updateLastCount(const msg::DseSaluteData& /*pkg*/) { unbound("updateLastCount"); }
+    virtual void openRedBag(const msg::BonusFlyList& /*list*/) { unbound("openRedBag"); }
+    // Hero paean (entry 71) and seize the beach (entry 68).
+    virtual void openHeroPaean(const msg::DseHeroPaeanData& /*pkg*/) { unbound("openHeroPaean"); }
+    virtual void refreshHeroPaean(const msg::DseHeroPaeanData& /*pkg*/) { unbound("refreshHeroPaean"); }
+    virtual void openSeizeBeach(const msg::DseSeizeBeachData& /*pkg*/) { unbound("openSeizeBeach"); }
+    virtual void refreshSeizeBeach(const msg::DseSeizeBeachData& /*pkg*/) { unbound("refreshSeizeBeach"); }
+    // The cursor gift: whether it is on, and its redraw from the activity data.
+    virtual bool cursorGiftIfOpen() {
+        unbound("cursorGiftIfOpen");
+        return false;
+    }
+    virtual void refreshCursorGift(const msg::DseActivityData& /*pkg*/) { unbound("refreshCursorGift"); }
+
+    // ---- the guild's donation reward (catalogue activity 89) and guild packs
+    // (91), whose replies the guild activity replies hand over ----
+    virtual void setDonateRewardData(const msg::DseGuildDonateRewardOp& /*pkg*/) { unbound("setDonateRewardData"); }
+    virtual bool donateRewardIsOpen() {
+        unbound("donateRewardIsOpen");
+        return false;
+    }
+    virtual void openDonateReward() { unbound("openDonateReward"); }
+    virtual void updateDonateReward() { unbound("updateDonateReward"); }
+    virtual void ShowItem() { unbound("ShowItem"); }
+    virtual void setGuildPackData(const msg::DseGuildPackOp& /*pkg*/) { unbound("setGuildPackData"); }
+    // The pack screen's open flag, read and cleared.
+    virtual bool takeGuildPackOpen() {
+        unbound("takeGuildPackOpen");
+        return false;
+    }
+    virtual void openGuildPack() { unbound("openGuildPack"); }
+    virtual void updateGuildPack() { unbound("updateGuildPack"); }
+
+    // ---- the day change: each event's new-day refresh, the screens it asks
+    // about and the requests it sends again ----
+    virtual void annualRechargeNewDay() { unbound("annualRechargeNewDay"); }
+    virtual void centennialNavyNewDay() { unbound("centennialNavyNewDay"); }
+    virtual void guildFlowersNewDay() { unbound("guildFlowersNewDay"); }
+    virtual void blackMarketNewDay() { unbound("blackMarketNewDay"); }
+    virtual void limitDiscountShopNewDay() { unbound("limitDiscountShopNewDay"); }
+    virtual void nxwsNewDay() { unbound("nxwsNewDay"); }
+    virtual void xmasGiftNewDay() { unbound("xmasGiftNewDay"); }
+    virtual void marchGachaNewDay() { unbound("marchGachaNewDay"); }
+    // Whether the coastal storm's, the thunder bombing's and the anniversary
+    // review's screens are open.
+    virtual bool stormIsOpen() {
+        unbound("stormIsOpen");
+        return false;
+    }
+    virtual bool thunderIsOpen() {
+        unbound("thunderIsOpen");
+        return false;
+    }
+    virtual bool reviewIsOpen() {
+        unbound("reviewIsOpen");
+        return false;
+    }
+    // The thunder bombing's, the armament exchange's and the daily recharge's data requests.
+    virtual void requestThunderInfo() { unbound("requestThunderInfo"); }
+    virtual void requestArmamentExchangeInfo() { unbound("requestArmamentExchangeInfo"); }
+    virtual void requestDailyRechargeInfo() { unbound("requestDailyRechargeInfo"); }
+
+    // ---- the general activity window's armament pages ----
+    // The armament exchange page: whether it is on, its goods, an exchange.
+    virtual bool armamentExchangeEnabled() {
+        unbound("armamentExchangeEnabled");
+        return false;
+    }
+    virtual std::vector<ArmamentGoodView> exchangeList() {
+        unbound("exchangeList");
+        return {};
+    }
+    virtual void requestGetItem(int /*id*/) { unbound("requestGetItem"); }
+    // The daily recharge page: whether it is on, its tasks, a claim.
+    virtual bool dailyRechargeEnabled() {
+        unbound("dailyRechargeEnabled");
+        return false;
+    }
+    virtual std::vector<ArmamentTaskView> tasks() {
+        unbound("tasks");
+        return {};
+    }
+    virtual void requestChanllengeAward(int /*id*/) { unbound("requestChanllengeAward"); }
+
+    // ---- replies other features hand over, and their screens ----
     // The lucky-bag shop (activity 56): a purchase's result and the shop data.
-    struct {
-        Port<void(int)> Wind_Words{"ActivityFDPanel.Wind_Words"};
-        Port<void()> RefreshPanel{"ActivityFDPanel.RefreshPanel"};
-    } ActivityFDPanel;
-    struct {
-        Port<void(long long)> open{"ActivityRechargeGiftPanel.open"};
-        // The points held and the times a points-exchange row was exchanged,
-        // from the last gift data (the points screen shows them).
-        Port<int()> points{"ActivityRechargeGiftPanel.points", 0};
-        Port<int(int)> exchanged{"ActivityRechargeGiftPanel.exchanged", 0};
-    } ActivityRechargeGiftPanel;
-    struct {
-        Port<bool()> isOpen{"ActivitySZNHGPanel.isOpen"};
-    } ActivitySZNHGPanel;
-    struct {
-        // The enemy team's name of the coming battle ("" for an edition without enemy names).
-        Port<std::string()> enemyName{"ActivitySZNHGSystem.enemyName", std::string()};
-    } ActivitySZNHGSystem;
-    struct {
-        Port<void()> RequestNewDayRefresh{"ActivityXMasSpGiftSystem.RequestNewDayRefresh"};
-    } ActivityXMasSpGiftSystem;
-    struct {
-        Port<void(long long)> new_{"ActivityYaoQingDescPanel.new"};
-    } ActivityYaoQingDescPanel;
-    struct {
-    } ChristmasTreasurePanel;
-    struct {
-    } ChristmasTreePanel;
-    struct {
-    } LimitCaptainPanel;
-    struct {
-        Port<void()> RequestNewDayRefresh{"MarchGachaSystem.RequestNewDayRefresh"};
-        // The draw discounts of the last march state (0: none), read by the shop's march draw.
-        Port<int()> onediscount{"MarchGachaSystem.onediscount", 0};
-        Port<int()> tendiscount{"MarchGachaSystem.tendiscount", 0};
-    } MarchGachaSystem;
-    struct {
-        Port<void(long long)> new_{"NewDuiHuanPanel.new"};
-    } NewDuiHuanPanel;
-    struct {
-        Port<void()> JustForData{"TTXFActivitySystem.JustForData"};
-        // Every daily-spend reply (the handler has hidden the frame).
-        Port<void(const msg::DseDailyConsume&)> DealData{"TTXFActivitySystem.DealData"};
-    } TTXFActivitySystem;
-    // ---- the recharge area: the seven-day exchange's rows, and the payment
-    // road its packs start (the pay controller comes after the events in
-    // the module order) ----
-    struct {
-        Port<void(const msg::DseSevenDaysExchangeData&)> processData{"SevendayOptData.processData"};
-    } SevenDaySystem;
+    virtual void luckyBagWindWords(int /*res*/) { unbound("luckyBagWindWords"); }
+    virtual void RefreshPanel() { unbound("RefreshPanel"); }
+    // The recharge gift: asked for by its request (the reply then opens it);
+    // the points held and the times a points-exchange row was exchanged,
+    // from the last gift data (the points screen shows them).
+    virtual void askRechargeGift(long long /*on*/) { unbound("askRechargeGift"); }
+    virtual int points() {
+        unbound("points");
+        return 0;
+    }
+    virtual int exchanged(int /*id*/) {
+        unbound("exchanged");
+        return 0;
+    }
+    // The exchange screen, opened from a mode (0: the bar, 1: the arena).
+    virtual void openNewDuiHuan(long long /*from*/) { unbound("openNewDuiHuan"); }
+    // The description screen of a page.
+    virtual void openDesc(long long /*page*/) { unbound("openDesc"); }
+    // The draw discounts of the last march state (0: none), read by the shop's march draw.
+    virtual int onediscount() {
+        unbound("onediscount");
+        return 0;
+    }
+    virtual int tendiscount() {
+        unbound("tendiscount");
+        return 0;
+    }
+    // The daily spend: its silent data request, and every reply (the
+    // handler has hidden the frame).
+    virtual void JustForData() { unbound("JustForData"); }
+    virtual void dealDailySpend(const msg::DseDailyConsume& /*pkg*/) { unbound("dealDailySpend"); }
+    // The seven-day exchange's rows.
+    virtual void processData(const msg::DseSevenDaysExchangeData& /*pkg*/) { unbound("processData"); }
+
+    // ---- what the activity models and red dots ask of the events ----
+    // Whether the player holds a super-supply pack (the countdown then runs to the end).
+    virtual bool holdsPack() {
+        unbound("holdsPack");
+        return false;
+    }
+    virtual bool ifFirstChapterRedPot() {
+        unbound("ifFirstChapterRedPot");
+        return false;
+    }
+    virtual bool ifSecondChapterRedPot() {
+        unbound("ifSecondChapterRedPot");
+        return false;
+    }
+    // The double rewards of the pirate, transport-line and oil-field
+    // modes, and of the arena (the combat-mode hub's corner ribbons).
+    virtual bool GetIfAnnualDoubleOpen() {
+        unbound("GetIfAnnualDoubleOpen");
+        return false;
+    }
+    virtual bool GetIfAnnualDoubleOneOpen() {
+        unbound("GetIfAnnualDoubleOneOpen");
+        return false;
+    }
+    // The reward double's shortcut to the elite campaign, taken once by
+    // the campaign map when it is built: true when it is to go on there.
+    virtual bool goToSpecial() {
+        unbound("goToSpecial");
+        return false;
+    }
+    // The tips' plane recharge-goods and military-goods marks.
+    virtual void checkedActiveTips(bool /*recharge*/, bool /*receive*/) { unbound("checkedActiveTips"); }
+    virtual bool checkedCurrLoginFlag() {
+        unbound("checkedCurrLoginFlag");
+        return false;
+    }
+
+    // ---- the rank lists (DseRankList) of the events, by the event that takes them ----
+    virtual void setTanbaoRank(const msg::DseRankList& /*pkg*/) { unbound("setTanbaoRank"); }
+    virtual void setXianshizhanjianRank(const msg::DseRankList& /*pkg*/) { unbound("setXianshizhanjianRank"); }
+    virtual void setLimitCaptainRank(const msg::DseRankList& /*pkg*/) { unbound("setLimitCaptainRank"); }
+    virtual void openPowerContestRank(const msg::DseRankList& /*pkg*/) { unbound("openPowerContestRank"); }
+    virtual void openRiraruRank(const msg::DseRankList& /*pkg*/) { unbound("openRiraruRank"); }
+
+    // ---- the bag's pick-one pack: its choice screen, which the bag opens
+    // for a pack with choices and its use reply closes ----
+    // Opens the choice screen of the pack item; false when the pack has no
+    // choices (the bag then uses it as it is).
+    virtual bool openPickOnePack(int /*itemId*/) {
+        unbound("openPickOnePack");
+        return false;
+    }
+    virtual void closePickOnePack() { unbound("closePickOnePack"); }
+    virtual bool pickOnePackIsOpen() {
+        unbound("pickOnePackIsOpen");
+        return false;
+    }
+    virtual int pickOnePackItemId() {
+        unbound("pickOnePackItemId");
+        return 0;
+    }
+
+    // ---- the invitation code, from the player's profile ----
+    virtual void openInvitationCode() { unbound("openInvitationCode"); }
+    // Whether the player may enter a code (level 10 on).
+    virtual bool unlock() {
+        unbound("unlock");
+        return false;
+    }
+};
+
+// The ports of other owners that the events call: the count dialog and the
+// payment road the events' packs start (the pay controller comes after the
+// events in the module order).
+class EventPorts : public Module<EventPorts> {
+public:
     struct {
         Port<void(int)> Recharge{"PaySystem.Recharge"};
     } PaySystem;
-    // The count dialog of an exchange by number: its title and comment, the
-    // most, the price of a count, the steps (new count, limit toast due), the
-    // points to pay with and what the confirm does.
-    struct CountAsk {
-        std::string title, comment;
-        int max = 1;
-        std::function<long long(int)> price;
-        std::function<std::pair<int, bool>(int)> plusOne, plusTen;
-        std::function<long long()> cash;
-        std::function<void(int)> confirm;
-        std::string limitToast, cashToast;
-    };
     struct {
         Port<void(const CountAsk&)> open{"AddCountNormalPanel.open"};
     } AddCountNormalPanel;
-    // ---- what the activity models and red dots ask of the events ----
-    struct {
-        // Whether the player holds a super-supply pack (the countdown then runs to the end).
-        Port<bool()> holdsPack{"CJBJSystem.holdsPack", false};
-    } CJBJSystem;
-    struct {
-        Port<bool()> ifFirstChapterRedPot{"AnnualDoubleSystem.ifFirstChapterRedPot", false};
-        Port<bool()> ifSecondChapterRedPot{"AnnualDoubleSystem.ifSecondChapterRedPot", false};
-        // The double rewards of the pirate, transport-line and oil-field
-        // modes, and of the arena (the combat-mode hub's corner ribbons).
-        Port<bool()> GetIfAnnualDoubleOpen{"AnnualDoubleSystem.GetIfAnnualDoubleOpen", false};
-        Port<bool()> GetIfAnnualDoubleOneOpen{"AnnualDoubleSystem.GetIfAnnualDoubleOneOpen", false};
-    } AnnualDoubleSystem;
-    struct {
-        // The reward double's shortcut to the elite campaign, taken once by
-        // the campaign map when it is built: true when it is to go on there.
-        Port<bool()> goToSpecial{"RewardDoubleSystem.goToSpecial", false};
-    } RewardDoubleSystem;
-    struct {
-        // The tips' plane recharge-goods and military-goods marks.
-        Port<void(bool recharge, bool receive)> checkedActiveTips{"ActivityCSYXSystem.checkedActiveTips"};
-        Port<bool()> checkedCurrLoginFlag{"ActivityCSYXSystem.checkedCurrLoginFlag", false};
-    } ActivityCSYXSystem;
-    // The rank lists (DseRankList) of the events, by the owner that takes them.
-    struct {
-        Port<void(const msg::DseRankList&)> TanbaoSystem{"TanbaoSystem.setRankData"};
-        Port<void(const msg::DseRankList&)> XianshizhanjianSystem{"XianshizhanjianSystem.setRankData"};
-        Port<void(const msg::DseRankList&)> LimitCaptainPanel{"LimitCaptainPanel.setRankData"};
-        Port<void(const msg::DseRankList&)> ActivityPowerContestSystem{"ActivityPowerContestSystem.OpenPanel"};
-        Port<void(const msg::DseRankList&)> ActivityRiraruRankPanel{"ActivityRiraruRankPanel.new"};
-    } RankList;
-    // ---- the bag's pick-one pack: its choice screen, which the bag opens
-    // for a pack with choices and its use reply closes ----
-    struct {
-        // Opens the choice screen of the pack item; false when the pack has
-        // no choices (the bag then uses it as it is).
-        Port<bool(int)> new_{"JTLBselect1Panel.new", false};
-        Port<void()> close{"JTLBselect1Panel.close"};
-        Port<bool()> IsOpen{"JTLBselect1Panel.IsOpen", false};
-        Port<int()> getItemId{"JTLBselect1Panel.getItemId", 0};
-    } JTLBselect1Panel;
-    // ---- card flips: the battlefield-aid ranking the refit flip opens ----
-    struct {
-        Port<void(int fieldType)> open{"ZhanDiYuanZhuRankPanel.new"};
-    } ZhanDiYuanZhuRankPanel;
-    // ---- the invitation code, from the player's profile ----
-    struct {
-        Port<void()> openPanel{"InvitationCodeSystem.openPanel"};
-        // Whether the player may enter a code (level 10 on).
-        Port<bool()> unlock{"InvitationCodeSystem.unlock", false};
-    } InvitationCodeSystem;
 };
 
-inline Events& events() { return Events::instance(); }
+inline EventPorts& eventPorts() { return EventPorts::instance(); }
 
 }  // namespace kh::ports

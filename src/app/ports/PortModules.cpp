@@ -21,7 +21,7 @@ namespace kh::ports {
 
 void addPortModules(ModuleSet& set) {
     set.add<ActivityPorts>();
-    set.add<Events>();
+    set.add<EventPorts>();
     set.add<ModeScreens>();
     set.add<Records<BattleMode>>();
     set.add<Records<BattleEntry>>();

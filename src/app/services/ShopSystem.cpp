@@ -107,9 +107,9 @@ void ShopSystem::Spy2Ship(int id, int mod, bool tencount, bool flag, bool ifMarc
     if (id == 1 || id == 4) return draw();
     if (id == 3 && ifMarch) {
         const auto prices = marchPrices();
-        auto* e = ports::Events::find();
-        const bool oneOff = e && e->MarchGachaSystem.onediscount() != 0;
-        const bool tenOff = e && e->MarchGachaSystem.tendiscount() != 0;
+        const bool events = ports::Events::bound();
+        const bool oneOff = events && ports::Events::get().onediscount() != 0;
+        const bool tenOff = events && ports::Events::get().tendiscount() != 0;
         const int price = tencount ? (tenOff ? prices.tenDiscounted : prices.ten) : (oneOff ? prices.oneDiscounted : prices.one);
         return buyThenDraw(s, price, tencount ? 5 : 3, 3, [&s, id, mod, tencount] { s.ShopSpy(id, mod, tencount, 1); });
     }

@@ -36,7 +36,7 @@ bool WarehouseSystem::bagitemUseById(int id, std::optional<int>, std::optional<i
     // before the alloy storage's check, the choice packs' after it.
     const ItemDataLib::Ptr item = useten.value_or(0) == 0 ? ItemDataLib::getItemById(id) : nullptr;
     const int kind = item ? item->type : 0;
-    if (kind == kPickOnePackType && ports::Events::exists() && ports::events().JTLBselect1Panel.new_(id)) return true;
+    if (kind == kPickOnePackType && ports::Events::bound() && ports::Events::get().openPickOnePack(id)) return true;
     if (id >= kAlloyBoxFirst && id <= kAlloyBoxLast && alloyStorageFull()) {
         BagPanel::Wind_Words_AlloyNumLimit();
         return false;

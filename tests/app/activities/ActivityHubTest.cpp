@@ -64,10 +64,10 @@ TEST(ActivityHub, TheCursorGiftsRequestWaitsWhileTheGiftIsOff) {
     hub.setCursorLibaoOpen(true);
     w.answer("DceActivityData");
     EXPECT_TRUE(hub.getCursorLibaoOpen());
-    ports::events().ActivityCursorLibaoPanel.ifOpen.bind([] { return true; });
+    w.events->cursorGiftIfOpenAnswer = true;
     w.answer("DceActivityData");
     EXPECT_FALSE(hub.getCursorLibaoOpen());
-    EXPECT_TRUE(w.calls().has("ActivityCursorLibaoPanel.refresh"));
+    EXPECT_TRUE(w.events->has("refreshCursorGift"));
 }
 
 struct AlloyCase {
@@ -96,8 +96,8 @@ TEST(ActivityHub, AnAlloyReplyReachesItsScreenWhateverItsResult) {
         pkg.set_res(c.res);
         ports::Activities::get().showXHFLPanel(pkg);
         const std::string what = "cmd " + std::to_string(c.cmd) + " res " + std::to_string(c.res);
-        EXPECT_EQ(w.calls().has("ActivityXHFLPanel.new"), c.opens) << what;
-        EXPECT_EQ(w.calls().has("ActivityXHFLPanel.refresh"), c.refreshes) << what;
+        EXPECT_EQ(w.events->has("openAlloyActivity"), c.opens) << what;
+        EXPECT_EQ(w.events->has("refreshAlloyActivity"), c.refreshes) << what;
     }
     // A refused opening answers the player's request: a later reply only refreshes.
     ActivityHubWorld w;
@@ -108,8 +108,8 @@ TEST(ActivityHub, AnAlloyReplyReachesItsScreenWhateverItsResult) {
     msg::DseAlloyActivityOpt ok;
     w.clearSent();
     ActivityHub::instance().showXHFLPanel(ok);
-    EXPECT_FALSE(w.calls().has("ActivityXHFLPanel.new"));
-    EXPECT_TRUE(w.calls().has("ActivityXHFLPanel.refresh"));
+    EXPECT_FALSE(w.events->has("openAlloyActivity"));
+    EXPECT_TRUE(w.events->has("refreshAlloyActivity"));
 }
 
 TEST(ActivityHub, ValentinesDayOpensOnceAndKeepsItsRankingSorted) {
@@ -118,13 +118,13 @@ TEST(ActivityHub, ValentinesDayOpensOnceAndKeepsItsRankingSorted) {
     msg::DseValentineDataRequest reply;
     reply.set_score(40);
     hub.ShowValentinesDayPanel(reply);
-    EXPECT_FALSE(w.calls().has("ActivtyValentinesDayPanel.new"));
+    EXPECT_FALSE(w.events->has("openValentinesDay"));
     EXPECT_EQ(hub.getValentinesCurScore(), 0);
     hub.openValentinesDayPanel();
     hub.openValentinesDayPanel();
     ports::Activities::get().ShowValentinesDayPanel(reply);
     ports::Activities::get().ShowValentinesDayPanel(reply);
-    EXPECT_EQ(w.calls().count("ActivtyValentinesDayPanel.new"), 1);
+    EXPECT_EQ(w.events->count("openValentinesDay"), 1);
     EXPECT_EQ(hub.getValentinesCurScore(), 40);
 
     msg::DseRankList ranks;

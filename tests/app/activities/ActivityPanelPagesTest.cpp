@@ -8,6 +8,7 @@
 
 #include "ActivityHubWorld.h"
 #include "app/ports/Activities.h"
+#include "EventsFake.h"
 #include "app/ports/Events.h"
 
 namespace kh::test {
@@ -25,18 +26,25 @@ msg::DseActivityData monthData(int taken, bool today) {
 // The armament events as their controllers answer: the switches, the kept
 // lists, and the claims they were asked for.
 struct ArmamentEvents {
-    explicit ArmamentEvents(bool mrczOn = true, bool jxdhOn = true) {
-        auto& e = ports::events();
-        e.ActivityMRCZSystem.isEnabled.bind([mrczOn] { return mrczOn; });
-        e.ActivityJXDHSystem.isEnabled.bind([jxdhOn] { return jxdhOn; });
-        e.ActivityMRCZSystem.tasks.bind([this] { return tasks; });
-        e.ActivityJXDHSystem.exchangeList.bind([this] { return goods; });
-        e.ActivityMRCZSystem.requestChanllengeAward.bind([this](int id) { awards.push_back(id); });
-        e.ActivityJXDHSystem.requestGetItem.bind([this](int id) { exchanges.push_back(id); });
+    explicit ArmamentEvents(EventsFake& events, bool mrczOn = true, bool jxdhOn = true)
+        : tasks(events.tasksAnswer), goods(events.exchangeListAnswer), events_(events) {
+        events.dailyRechargeEnabledAnswer = mrczOn;
+        events.armamentExchangeEnabledAnswer = jxdhOn;
     }
-    std::vector<ports::ArmamentTaskView> tasks;
-    std::vector<ports::ArmamentGoodView> goods;
-    std::vector<int> awards, exchanges;
+    std::vector<ports::ArmamentTaskView>& tasks;
+    std::vector<ports::ArmamentGoodView>& goods;
+    // The ids of the claims and the exchanges the events were asked for.
+    std::vector<int> awards() const { return ids("requestChanllengeAward"); }
+    std::vector<int> exchanges() const { return ids("requestGetItem"); }
+
+private:
+    std::vector<int> ids(const std::string& op) const {
+        std::vector<int> out;
+        for (const auto& c : events_.calls)
+            if (c.starts_with(op + "(")) out.push_back(std::stoi(c.substr(op.size() + 1)));
+        return out;
+    }
+    EventsFake& events_;
 };
 
 TEST(ActivityPanelPages, EachOpenersViewLandsOnItsPage) {
@@ -112,7 +120,7 @@ TEST(ActivityPanelPages, TheArmamentPagesFollowTheirSwitches) {
     for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
         SCOPED_TRACE(std::to_string(c.mrcz) + std::to_string(c.jxdh));
         ActivityHubWorld w;
-        ArmamentEvents events(c.mrcz, c.jxdh);
+        ArmamentEvents events(*w.events, c.mrcz, c.jxdh);
         const auto pages = ActivityPanel::pagesOf(monthData(0, false), ActivityPanelView::Normal);
         auto has = [&pages](Page pg) { return std::find(pages.begin(), pages.end(), pg) != pages.end(); };
         EXPECT_EQ(has(Page::DailyRecharge), c.mrcz);
@@ -122,7 +130,7 @@ TEST(ActivityPanelPages, TheArmamentPagesFollowTheirSwitches) {
 
 TEST(ActivityPanelPages, TheArmamentPagesShowTheEventsListsAndSendTheirClaims) {
     ActivityHubWorld w;
-    ArmamentEvents events;
+    ArmamentEvents events(*w.events);
     // Claimable first, then running, then claimed: the order the event keeps.
     events.tasks = {{2, 100, 1, 100}, {1, 40, 0, 300}, {3, 600, 2, 600}};
     events.goods = {{7, 2, "Oil pack"}, {8, 0, "Gold chest"}};
@@ -141,7 +149,7 @@ TEST(ActivityPanelPages, TheArmamentPagesShowTheEventsListsAndSendTheirClaims) {
     p->claim(1);
     p->claim(2);  // still running: nothing to claim
     p->claim(3);  // claimed already
-    EXPECT_EQ(events.awards, std::vector<int>{2});
+    EXPECT_EQ(events.awards(), std::vector<int>{2});
     EXPECT_TRUE(w.sent().empty()) << "no activity gift request for an armament task";
 
     p->showPage(Page::ArmamentExchange);
@@ -149,7 +157,7 @@ TEST(ActivityPanelPages, TheArmamentPagesShowTheEventsListsAndSendTheirClaims) {
     EXPECT_EQ(p->rows[0].title, "Oil pack");
     p->claim(1);
     p->claim(2);  // none left today
-    EXPECT_EQ(events.exchanges, std::vector<int>{7});
+    EXPECT_EQ(events.exchanges(), std::vector<int>{7});
 
     // The event's new list redraws the open window through the shared port.
     events.tasks[0].status = 2;

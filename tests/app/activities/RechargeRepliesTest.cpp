@@ -70,9 +70,9 @@ TEST(RechargeReplies, TheRechargeGiftInfoRefreshesWhenAskedAndOffersTheScreenWhe
         WelfareWorld w;
         ports::activities().ActivityRewardScreens.rechargeGiftTakeAsked.bind([] { return true; });
         ASSERT_TRUE(ActivityRechargePointPanel::open());
-        w.calls().clear();
+        w.events->calls.clear();
         w.deliverText<msg::DseRechargeGiftInfo>("points: 5 lastcashid: 2");
-        EXPECT_TRUE(w.calls().has("ActivityRechargeGiftPanel.points")) << "the open points screen redraws its points";
+        EXPECT_TRUE(w.events->has("points")) << "the open points screen redraws its points";
         EXPECT_FALSE(Alerts::instance().dialogOpen());
     }
     {

@@ -20,6 +20,7 @@
 #include "FeatureFamilies.h"
 #include "ContractFakes.h"
 #include "BattleFake.h"
+#include "EventsFake.h"
 #include "FleetFake.h"
 #include "ManualTimers.h"
 #include "MapWarsFake.h"
@@ -82,6 +83,7 @@ public:
         // what the replies ask of them; a test that adds them binds the real ones.
         BattleFake::bindIn(set);
         FleetFake::bindIn(set);
+        events = &EventsFake::bindIn(set);
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
         campaign = &addCampaignFake(set);
@@ -114,6 +116,7 @@ public:
     void clearSent() {
         sentFrom_ = transport->queuedIds().size();
         calls().clear();
+        if (events) events->calls.clear();
     }
     int sentCount(const std::string& name) const {
         int n = 0;
@@ -147,6 +150,7 @@ public:
     TutorialFake* tutorial = nullptr;  // the tutorial, left out
     HomeFake* home = nullptr;  // the home port, left out
     CampaignFake* campaign = nullptr;  // the campaign, left out unless a test adds it
+    EventsFake* events = nullptr;  // the events, left out
     LoginFake* login = nullptr;  // the login, left out
     ModuleSet set;
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();

@@ -21,6 +21,7 @@
 #include "../tables/TableWorld.h"
 #include "TempDir.h"
 #include "ContestsFake.h"
+#include "EventsFake.h"
 #include "MapWarsFake.h"
 #include "TestPaths.h"
 #include "app/campaign/BattleSweepSystem.h"
@@ -147,6 +148,7 @@ public:
         // The contests and the map wars, which this world leaves out.
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
+        events = &EventsFake::bindIn(set);
         set.add<ReplyPorts>();
         set.add<IODefines>().uid = kUid;
         tables.player();  // clock, model ports, player
@@ -249,6 +251,7 @@ public:
     TutorialFake* tutorial = nullptr;  // the tutorial, left out
 
     HomeFake* home = nullptr;  // the home port, left out
+    EventsFake* events = nullptr;  // the events, left out
     std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>());
     std::shared_ptr<engine::Scene> scene;
     TempDir tmp;

@@ -47,7 +47,7 @@ TEST(DayCheck, DispatchesOncePerNewServerDayUnderEitherDeviceZone) {
         tickAt(midnight);
         ASSERT_FALSE(w.sent().empty()) << zone;
         EXPECT_TRUE(std::find(w.sent().begin(), w.sent().end(), "DceShopData") != w.sent().end()) << zone;
-        EXPECT_TRUE(w.called("TTXFActivitySystem.JustForData")) << zone;
+        EXPECT_TRUE(w.events->has("JustForData")) << zone;
         const auto afterFirst = w.sent().size();
         tickAt(midnight + 1);
         tickAt(midnight + 86399);

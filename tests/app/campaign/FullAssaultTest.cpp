@@ -138,6 +138,7 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         std::vector<std::string> calls;  // of other features' ports
         std::vector<std::string> fleet;  // of the fleet
         std::vector<std::string> services = {};  // of the player services
+        std::vector<std::string> events = {};  // of the events
     };
     const std::vector<std::string> parts = {"DceShipList", "DceSoldierList", "DcePartsList"};
     const std::vector<std::string> yard = {"DcePaperChargeCount", "DcePaperList", "DceShipList"};
@@ -180,7 +181,7 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         {33, {}, {}, {"openJingGongPanel"}},
         {34, {}, {}, {"openJingGongPanel"}},
         {36, {}, {}, {"openNewSciencePanel"}},
-        {38, {}, {"NewDuiHuanPanel.new"}, {}},
+        {38, {}, {}, {}, {}, {"openNewDuiHuan(1)"}},
     };
     EXPECT_EQ(cases.size(), 38u) << "every jump type of the task table";
     for (const auto& c : cases) {
@@ -199,6 +200,7 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         for (const auto& op : c.fleet)
             EXPECT_TRUE(FleetFake::instance().has(op)) << "type " << c.type << " asks the fleet for no " << op;
         EXPECT_EQ(ServicesFake::instance().calls, c.services) << "type " << c.type;
+        EXPECT_EQ(w.events->calls, c.events) << "type " << c.type;
     }
     // The seiko training jump leaves its mark for the seiko screen.
     EXPECT_TRUE(DayMissionSystem::instance().jgxl_flag);

@@ -50,6 +50,7 @@ const std::set<std::string> kBoundContracts = {
     "Campaign",
     "ConnectionNeeds",
     "Contests",
+    "Events",
     "Fleet",
     "GuildBattleCalendar",
     "Home",

@@ -163,10 +163,10 @@ TEST(AnnualDoubleNotice, OpeningRecomputesTheCatalogueDotsAfterTheDaysMark) {
     };
     const Case cases[] = {
         {"the anniversary double", ActivityAnnualDoublePanel::kEntry, "",
-         [] { return ports::events().AnnualDoubleSystem.ifFirstChapterRedPot(); },
+         [] { return ports::Events::get().ifFirstChapterRedPot(); },
          [] { return ActivityAnnualDoublePanel::isOpen(); }},
         {"the arena double", AnnualDoubleSystem::kArena, "1",
-         [] { return ports::events().AnnualDoubleSystem.ifSecondChapterRedPot(); },
+         [] { return ports::Events::get().ifSecondChapterRedPot(); },
          [] { return ActivityJJCDoublePanel::isOpen(); }},
     };
     for (const auto& c : cases) {

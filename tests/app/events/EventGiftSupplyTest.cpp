@@ -60,7 +60,7 @@ TEST_F(EventGiftSupply, TheEntryAsksForThePacksAndTheInfoReplyOpensTheScreenOnce
     EXPECT_TRUE(ActivityCJBJPanel::isOpen());
     EXPECT_FALSE(w.waiting());
     EXPECT_TRUE(CJBJSystem::instance().holdsPack());
-    EXPECT_TRUE(ports::events().CJBJSystem.holdsPack()) << "the activity bar's countdown reads it";
+    EXPECT_TRUE(ports::Events::get().holdsPack()) << "the activity bar's countdown reads it";
     EXPECT_FALSE(CJBJSystem::instance().isOpen.isSet()) << "the screen takes the open request";
 }
 

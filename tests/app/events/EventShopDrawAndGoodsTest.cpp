@@ -78,7 +78,7 @@ TEST_F(EventShopCsyx, TheInfoBuildsTheRowsAndOpensTheScreenOnce) {
     EXPECT_FALSE(csyx().giftList->at(3).count) << "no entry in the reply";
     EXPECT_EQ(csyx().claimableRecharge(), 2);
     EXPECT_TRUE(csyx().checkedCurrLoginFlag) << "the screen shown takes the extra dot away";
-    EXPECT_TRUE(ports::events().ActivityCSYXSystem.checkedCurrLoginFlag());
+    EXPECT_TRUE(ports::Events::get().checkedCurrLoginFlag());
 }
 
 TEST_F(EventShopCsyx, ActionsPatchTheirRowsAndShowTheirRewards) {

@@ -56,12 +56,12 @@ TEST(EventShopMarket, TheBlackMarketKeepsItsOffersMarksAndRenewalCount) {
 TEST(EventShopMarket, ANewDayRefreshesTheOpenMarketOnly) {
     EventShopWorld w;
     auto& m = ActivityGlobalBlackMarketSystem::instance();
-    ports::events().ActivityGlobalBlackMarketSystem.RequestNewDayRefresh();
+    ports::Events::get().blackMarketNewDay();
     EXPECT_TRUE(w.sent().empty()) << "the market is closed";
     m.OpenPanel();
     w.deliverText<msg::DseUniversalBlackMarket>("eventtype: 1 res: 0 refreshnum: 3 ids: [1, 2, 3, 4]");
     w.clearSent();
-    ports::events().ActivityGlobalBlackMarketSystem.RequestNewDayRefresh();
+    ports::Events::get().blackMarketNewDay();
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceUniversalBlackMarket"});
     EXPECT_EQ(m.refreshCount, 0) << "the day's renewals start over";
 }
@@ -119,7 +119,7 @@ TEST(EventShopMarket, TheStateAfterAnOutcomeClearsItsMarkSoLaterStatesRedrawTheS
     EXPECT_FALSE(d.preOptType);
     // The day change while the shop is open redraws it with the new state.
     w.clearSent();
-    ports::events().ActivityLimitDiscountShopSystem.RequestNewDayRefresh();
+    ports::Events::get().limitDiscountShopNewDay();
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceLimitDiscountShop"});
     w.deliverText<msg::DseLimitDiscountShop>("ret: 0 opcode: 1 malldata { mode: 1 itemids: [7, 8, 9] }");
     EXPECT_EQ(d.slots[0].offer, 7);

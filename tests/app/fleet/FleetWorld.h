@@ -20,6 +20,7 @@
 #include "BattleFake.h"
 #include "ContestsFake.h"
 #include "ManualTimers.h"
+#include "EventsFake.h"
 #include "MapWarsFake.h"
 #include "MessageIds.h"
 #include "MessageTable.h"
@@ -143,6 +144,7 @@ public:
         MapWarsFake::bindIn(set);
         // The campaign's stage lists that the blueprint sources and the line-up reply reach.
         campaign = &addCampaignFake(set);
+        events = &EventsFake::bindIn(set);
         set.add<CanUseSystem>();
         set.add<SceneSystem>();
         BattleFake::bindIn(set);  // the battle, as the fleet's replies ask whether one is playing
@@ -196,6 +198,7 @@ public:
     void clearSent() {
         sentFrom_ = transport->queuedIds().size();
         PortCalls::instance().clear();
+        if (events) events->calls.clear();
         toastFrom_ = Alerts::instance().toasts().size();
     }
     std::vector<std::string> calls() const { return PortCalls::instance().calls(); }
@@ -246,6 +249,7 @@ public:
     TutorialFake* tutorial = nullptr;  // the tutorial, left out
     HomeFake* home = nullptr;  // the home port, left out
     CampaignFake* campaign = nullptr;  // the campaign, left out
+    EventsFake* events = nullptr;  // the events, left out
     TempDir tmp;
     ManualTimers timers;
     std::unique_ptr<engine::Engine> engine;

@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "EventsFake.h"
 #include "TestPaths.h"
 #include "TutorialFake.h"
 #include "app/base/CanUseSystem.h"
@@ -148,6 +149,7 @@ LoginFixture::LoginFixture(Options options)
     ports::addPortModules(set);
     tutorial = &TutorialFake::bindIn(set);
     home = &HomeFake::bindIn(set);
+    EventsFake::bindIn(set);
     set.add<ProtocolSlot>();
     set.add<IODefines>();
     set.add<Config_LocaleText>();

@@ -451,30 +451,27 @@ namespace {
 
 TEST(GuildCatalogueActivities, TheDonationRewardKeepsEveryReplyAndThePacksOnlySuccessfulOnes) {
     GuildTestWorld w;
-    auto& calls = PortCalls::instance();
+    auto& calls = w.events->calls;
     const struct {
         const char* text;
         std::vector<std::string> called;  // the event's operations, in order
         const char* key;
     } rewards[] = {
-        {"op_type: 0 res: 0", {"ActivityZZCCSystem.SetPkgData", "ActivityZZCCPanel.isOpen", "ActivityZZCCPanel.new"}, nullptr},
-        {"op_type: 1 res: 0", {"ActivityZZCCSystem.SetPkgData", "ActivityZZCCPanel.ShowItem", "ActivityZZCCPanel.update"}, nullptr},
-        {"op_type: 1 res: 3", {"ActivityZZCCSystem.SetPkgData", "ActivityZZCCPanel.update"}, "panel_zzcc_wind_3"},
-        {"op_type: 1 res: 7", {"ActivityZZCCSystem.SetPkgData"}, "panel_zzcc_wind_1"},
-        {"op_type: 0 res: 0 type: 1", {"ActivityJTLBSystem.SetPkgData", "ActivityJTLBSystem.isOpen", "ActivityJTLBPanel.update"}, nullptr},
-        {"op_type: 2 res: 0", {"ActivityJTLBSystem.SetPkgData", "ActivityJTLBPanel.update"}, "panel_jtlb_com_5"},
+        {"op_type: 0 res: 0", {"setDonateRewardData", "donateRewardIsOpen", "openDonateReward"}, nullptr},
+        {"op_type: 1 res: 0", {"setDonateRewardData", "ShowItem", "updateDonateReward"}, nullptr},
+        {"op_type: 1 res: 3", {"setDonateRewardData", "updateDonateReward"}, "panel_zzcc_wind_3"},
+        {"op_type: 1 res: 7", {"setDonateRewardData"}, "panel_zzcc_wind_1"},
+        {"op_type: 0 res: 0 type: 1", {"setGuildPackData", "takeGuildPackOpen", "updateGuildPack"}, nullptr},
+        {"op_type: 2 res: 0", {"setGuildPackData", "updateGuildPack"}, "panel_jtlb_com_5"},
         {"op_type: 0 res: 1", {}, nullptr},
     };
     for (const auto& r : rewards) {
         calls.clear();
         w.clearSent();
-        const bool pack = r.called.empty() || r.called[0].rfind("ActivityJTLB", 0) == 0;
+        const bool pack = r.called.empty() || r.called[0] == "setGuildPackData";
         if (pack) w.deliver<msg::DseGuildPackOp>(r.text);
         else w.deliver<msg::DseGuildDonateRewardOp>(r.text);
-        std::vector<std::string> seen;
-        for (const auto& c : calls.calls())
-            if (c.rfind("Activity", 0) == 0) seen.push_back(c.substr(0, c.find('(')));
-        EXPECT_EQ(seen, r.called) << r.text;
+        EXPECT_EQ(calls, r.called) << r.text;
         if (r.key) EXPECT_EQ(w.toasts(), std::vector<std::string>{w.text(r.key)}) << r.text;
         else EXPECT_TRUE(w.toasts().empty()) << r.text;
     }

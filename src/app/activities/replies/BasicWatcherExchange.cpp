@@ -101,7 +101,7 @@ void registerExchange(BasicWatcher& t) {
         reply::toast("panel_activity_czddh_txt_13", {price.str()});
     });
     t.on<msg::DseSevenDaysExchangeData>([](msg::DseSevenDaysExchangeData& pkg) {
-        ports::events().SevenDaySystem.processData(pkg);
+        ports::Events::get().processData(pkg);
         exchangeScreens().sevenDayNew(true);
     });
     t.on<msg::DseSevenDaysExchange>([](msg::DseSevenDaysExchange& pkg) { exchangeScreens().sevenDayWindWord(pkg.res()); });

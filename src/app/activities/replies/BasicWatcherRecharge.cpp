@@ -144,7 +144,7 @@ void registerRecharge(BasicWatcher& t) {
     });
     t.on<msg::DseDailyConsume>([](msg::DseDailyConsume& pkg) {
         WaitCloser wait(Wait::NoImage);
-        ports::events().TTXFActivitySystem.DealData(pkg);
+        ports::Events::get().dealDailySpend(pkg);
     });
 }
 

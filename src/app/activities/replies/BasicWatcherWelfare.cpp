@@ -69,7 +69,7 @@ void onActivity(msg::DseActivity& pkg) {
         return;
     }
     if (id == 15 || id == 16) {
-        if (!ports::events().ActivityCursorLibaoPanel.ifOpen()) return;
+        if (!ports::Events::get().cursorGiftIfOpen()) return;
         if (auto* hub = ActivityHub::find()) hub->setCursorLibaoOpen(true);
         if (SocketSender::exists()) SocketSender::instance().RequestCursorData();
         screens.cursorLibaoShowMsg(pkg);

@@ -419,7 +419,7 @@ void ActivityRechargePointPanel::exchange(int id) {
 
 std::string ActivityRechargePointPanel::title() const { return reply::text("panel_activity_recharge_point_title"); }
 std::string ActivityRechargePointPanel::info() const {
-    const int points = ports::Events::exists() ? ports::events().ActivityRechargeGiftPanel.points() : 0;
+    const int points = ports::Events::bound() ? ports::Events::get().points() : 0;
     return reply::text("panel_activity_recharge_point_info") + " " +
            reply::text("panel_activity_recharge_gift_points", {static_cast<long long>(points)});
 }
@@ -435,7 +435,7 @@ std::vector<ActivityListRow> ActivityRechargePointPanel::rows() const {
     for (const auto& g : goods) {
         const int id = g->id;
         // A row with a limit (above 0) is sold out once exchanged that often.
-        const int done = ports::Events::exists() ? ports::events().ActivityRechargeGiftPanel.exchanged(id) : 0;
+        const int done = ports::Events::bound() ? ports::Events::get().exchanged(id) : 0;
         const bool soldOut = g->countLimit > 0 && done >= g->countLimit;
         std::string state = reply::text("panel_activity_recharge_point_cost", {static_cast<long long>(g->saleValue)});
         if (g->countLimit > 0)

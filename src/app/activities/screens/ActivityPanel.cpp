@@ -49,7 +49,7 @@ std::string pageName(ActivityPanel::Page page) {
     return {};
 }
 
-bool armamentPorts() { return ports::Events::exists(); }
+bool armamentPorts() { return ports::Events::bound(); }
 
 }  // namespace
 
@@ -70,8 +70,8 @@ std::vector<ActivityPanel::Page> ActivityPanel::pagesOf(const msg::DseActivityDa
     std::vector<Page> out{Page::MonthSign, Page::SignIn, Page::Oil};
     if (pkg.start_avalible_days() > 0 || view == ActivityPanelView::Rebate) out.push_back(Page::Start);
     if (view == ActivityPanelView::Trainee) out.push_back(Page::Trainee);
-    if (armamentPorts() && ports::events().ActivityMRCZSystem.isEnabled()) out.push_back(Page::DailyRecharge);
-    if (armamentPorts() && ports::events().ActivityJXDHSystem.isEnabled()) out.push_back(Page::ArmamentExchange);
+    if (armamentPorts() && ports::Events::get().dailyRechargeEnabled()) out.push_back(Page::DailyRecharge);
+    if (armamentPorts() && ports::Events::get().armamentExchangeEnabled()) out.push_back(Page::ArmamentExchange);
     return out;
 }
 
@@ -113,7 +113,7 @@ std::vector<ActivityPanel::Row> ActivityPanel::rowsOf(Page page, const msg::DseA
         }
         case Page::DailyRecharge: {
             if (!armamentPorts()) break;
-            for (const auto& t : ports::events().ActivityMRCZSystem.tasks())
+            for (const auto& t : ports::Events::get().tasks())
                 out.push_back({panelText("panel_activity_mrcz_task", {static_cast<long long>(t.recharge),
                                                                       static_cast<long long>(t.progress)}),
                                t.status == 1, t.status == 2, t.id});
@@ -121,7 +121,7 @@ std::vector<ActivityPanel::Row> ActivityPanel::rowsOf(Page page, const msg::DseA
         }
         case Page::ArmamentExchange: {
             if (!armamentPorts()) break;
-            for (const auto& g : ports::events().ActivityJXDHSystem.exchangeList())
+            for (const auto& g : ports::Events::get().exchangeList())
                 out.push_back({g.name.empty() ? std::to_string(g.id) : g.name, g.valid > 0, false, g.id});
             break;
         }
@@ -294,10 +294,10 @@ void ActivityPanel::claim(int row) {
     switch (page) {
         case Page::MonthSign: sign(); return;
         case Page::DailyRecharge:
-            if (armamentPorts()) ports::events().ActivityMRCZSystem.requestChanllengeAward(r.type);
+            if (armamentPorts()) ports::Events::get().requestChanllengeAward(r.type);
             return;
         case Page::ArmamentExchange:
-            if (armamentPorts()) ports::events().ActivityJXDHSystem.requestGetItem(r.type);
+            if (armamentPorts()) ports::Events::get().requestGetItem(r.type);
             return;
         default: break;
     }

@@ -38,7 +38,7 @@ bool toAllGameRanking(const msg::DseRankList& pkg) {
 void onRankList(msg::DseRankList& pkg) {
     WaitCloser wait(Wait::Framed);
     const int type = pkg.type();
-    auto& events = ports::events().RankList;
+    auto& events = ports::Events::get();
     auto& wars = ports::MapWars::get();
     switch (type) {
         case 1:
@@ -52,11 +52,11 @@ void onRankList(msg::DseRankList& pkg) {
             }
             break;
         case 4: ports::Activities::get().setTHRankData(pkg); break;
-        case 5: events.TanbaoSystem(pkg); break;
-        case 6: events.XianshizhanjianSystem(pkg); break;
+        case 5: events.setTanbaoRank(pkg); break;
+        case 6: events.setXianshizhanjianRank(pkg); break;
         case 7: wars.addItemToList(pkg); break;
         case 8: wars.updateRankList(pkg); break;
-        case 9: events.LimitCaptainPanel(pkg); break;
+        case 9: events.setLimitCaptainRank(pkg); break;
         case 10: wars.processPersonData(pkg); break;
         case 11:
             if (ChallengeShipSystem::exists()) ChallengeShipSystem::instance().GetRankListData(pkg);
@@ -65,12 +65,12 @@ void onRankList(msg::DseRankList& pkg) {
         case 13:
         case 14:
         case 15: toAllGameRanking(pkg); break;
-        case 16: events.ActivityPowerContestSystem(pkg); break;
+        case 16: events.openPowerContestRank(pkg); break;
         case 17:
             if (!toAllGameRanking(pkg) && OffshoreExerciseSystem::exists())
                 OffshoreExerciseSystem::instance().DealRankPkg(pkg);
             break;
-        case 18: events.ActivityRiraruRankPanel(pkg); break;
+        case 18: events.openRiraruRank(pkg); break;
         case 19:
             if (!toAllGameRanking(pkg)) LeyteBayRankPanel::open(pkg);
             break;

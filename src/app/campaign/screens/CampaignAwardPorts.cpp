@@ -8,8 +8,8 @@ namespace kh {
 
 void bindCampaignAwardScreens() {
     // The count dialog of the events' exchanges by number.
-    if (ports::Events::exists())
-        ports::events().AddCountNormalPanel.open.bind([](const ports::Events::CountAsk& ask) {
+    if (ports::EventPorts::exists())
+        ports::eventPorts().AddCountNormalPanel.open.bind([](const ports::CountAsk& ask) {
             AddCountNormalPanel::Options o;
             o.title = ask.title;
             o.comment = ask.comment;

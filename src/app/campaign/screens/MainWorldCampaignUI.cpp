@@ -88,7 +88,7 @@ void MainWorldCampaignUI::followTaskJump() {
         scenekit::send("RequestWorldCampaign", [](SocketSender& s) { s.RequestWorldCampaign(); });
     }
     // The reward double's shortcut to the elite campaign.
-    if (ports::events().RewardDoubleSystem.goToSpecial()) MainWorldSystem::find()->sendEnterSpecial();
+    if (ports::Events::get().goToSpecial()) MainWorldSystem::find()->sendEnterSpecial();
 }
 
 MainWorldCampaignUI::~MainWorldCampaignUI() {

@@ -60,7 +60,7 @@ int lineLevel(int line) {
 }
 
 // The anniversary double rewards of the pirate, transport-line and oil-field modes.
-bool annualDouble() { return ports::events().AnnualDoubleSystem.GetIfAnnualDoubleOpen(); }
+bool annualDouble() { return ports::Events::get().GetIfAnnualDoubleOpen(); }
 
 // The armada's days and hour: "open on" the weekdays (1 Monday to 7 Sunday)
 // "at" the opening time.

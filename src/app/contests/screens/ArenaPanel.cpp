@@ -122,7 +122,7 @@ std::shared_ptr<ArenaPanel> ArenaPanel::open() {
         if (auto s = weak.lock()) s->showTab(true);
     });
     onTap(root, "top/btn_3/btn", [] {
-        if (isOpen()) ports::events().NewDuiHuanPanel.new_(1);
+        if (isOpen()) ports::Events::get().openNewDuiHuan(1);
     });
     auto* arena = ArenaSystem::find();
     p->drawStanding(arena ? arena->getRankData() : nullptr);
@@ -135,7 +135,7 @@ std::shared_ptr<ArenaPanel> ArenaPanel::open() {
                                    if (auto s = weak.lock()) s->drawRow(row, i);
                                });
     p->showTab(false);
-    if (openExchange_) ports::events().NewDuiHuanPanel.new_(1);
+    if (openExchange_) ports::Events::get().openNewDuiHuan(1);
     if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(true);
     // The curtain of a return from battle opens once the screen stands; the
     // tutorial goes on once the list stands still.

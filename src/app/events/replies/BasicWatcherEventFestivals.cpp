@@ -7,10 +7,11 @@
 
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/ReplyConventions.h"
+#include "app/events/screens/DragonBoatScreens.h"
 #include "app/events/screens/LimitCaptainScreens.h"
 #include "app/events/screens/ScoredEventScreens.h"
+#include "app/events/screens/ValentineScreens.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Events.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
 #include "platform/Log.h"
@@ -35,7 +36,7 @@ void registerEventFestivals(BasicWatcher& t) {
             return;
         }
         ports::Activities::get().setValentinesCurScore(pkg.score());
-        ports::events().ActivtyValentinesDayPanel.refresPanel(pkg.redrose(), pkg.droplist());
+        ActivtyValentinesDayPanel::refresPanel(pkg.redrose(), pkg.droplist());
     });
     t.on<msg::DseLimitCaptainData>([](msg::DseLimitCaptainData& pkg) {
         WaitCloser wait(Wait::NoImage);
@@ -114,7 +115,7 @@ void registerEventFestivals(BasicWatcher& t) {
     });
     t.on<msg::DseDragonboatRace>([](msg::DseDragonboatRace& pkg) {
         platform::logInfo("DseDragonboatRace opcode " + std::to_string(pkg.opcode()) + " res " + std::to_string(pkg.res()));
-        ports::events().ActivityLZDSPanel.dealPkg(pkg);
+        ActivityLZDSPanel::dealPkg(pkg);
         reply::endWait(Wait::NoImage);
     });
 }

@@ -164,7 +164,7 @@ void ActivityCHDDHPanel::press(int index) {
         if (auto* s = rechargekit::sender()) s->RechargeExchange(1, id);
         return;
     }
-    ports::Events::CountAsk ask;
+    ports::CountAsk ask;
     ask.title = reply::text("panel_DHtrade_title");
     ask.comment = reply::text("panel_activity_czddh_txt_11", {static_cast<long long>(points)});
     ask.max = e.most();
@@ -179,7 +179,7 @@ void ActivityCHDDHPanel::press(int index) {
     };
     ask.limitToast = "panel_activity_czddh_txt_10";
     ask.cashToast = "panel_activity_czddh_show_txt_5";
-    ports::events().AddCountNormalPanel.open(ask);
+    ports::eventPorts().AddCountNormalPanel.open(ask);
 }
 
 engine::Node* ActivityCHDDHPanel::cellButton(int index) const {

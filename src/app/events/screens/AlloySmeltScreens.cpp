@@ -7,9 +7,9 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/EventShopKit.h"
 #include "app/events/screens/ShopScreenKit.h"
+#include "app/events/screens/RewardGiftScreens.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Events.h"
 #include "app/ports/Services.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
@@ -67,7 +67,7 @@ void ActivityAlloySmeltPanel::new_() {
     shopui::show(root, "actionNode", false);
     std::weak_ptr<ActivityAlloySmeltPanel> weak = p;
     shopui::onTap(root, "close", [] { close(); });
-    shopui::onTap(root, "left/btn_sm", [] { ports::events().ActivityYaoQingDescPanel.new_(kAlloyRulesId); });
+    shopui::onTap(root, "left/btn_sm", [] { ActivityYaoQingDescPanel::open(kAlloyRulesId); });
     shopui::onTap(root, "left/mission_bg", [] {
         AudioManager::playSound(SOUND_BTN);
         if (auto* s = smelt()) s->openAlloySmeltReward();

@@ -4,7 +4,6 @@
 #include "app/events/GiftEventKit.h"
 #include "app/requests/SocketSender.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -58,9 +57,6 @@ GuildEventView ActivityCursorLibaoPanel::view() const {
 
 void addCursorGiftScreen(ModuleSet& set) {
     set.add<CursorGiftData>();
-    auto& e = ports::events();
-    e.ActivityCursorLibaoPanel.ifOpen.bind([] { return ActivityCursorLibaoPanel::enabled(); });
-    e.ActivityCursorLibaoRefresh.refresh.bind([](const msg::DseActivityData& pkg) { ActivityCursorLibaoPanel::refreshFrom(pkg); });
     ports::activities().ActivityRewardScreens.cursorLibaoShowMsg.bind(
         [](const msg::DseActivity& pkg) { ActivityCursorLibaoPanel::showMsg(pkg); });
 }

@@ -8,7 +8,6 @@
 #include "app/events/RechargeEventKit.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/FestivalTables.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -144,8 +143,6 @@ GuildEventView ActivityLZDSRacePanel::view() const {
 
 void addDragonBoatScreens(ModuleSet& set) {
     set.add<DragonBoatState>();
-    auto& e = ports::events();
-    e.ActivityLZDSPanel.dealPkg.bind([](const msg::DseDragonboatRace& pkg) { ActivityLZDSPanel::dealPkg(pkg); });
     eventcatalogue::add(ActivityLZDSPanel::kId, {[] { dragonBoatSend(DragonBoatState::kInfo); }, {}});
 }
 

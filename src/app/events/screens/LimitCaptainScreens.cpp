@@ -7,7 +7,6 @@
 #include "app/events/GiftEventKit.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/CaptainTables.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -193,8 +192,6 @@ void LimitCaptainGetTenPanel::redraw() {
 
 void addLimitCaptainScreen(ModuleSet& set) {
     set.add<LimitCaptainState>();
-    auto& e = ports::events();
-    e.RankList.LimitCaptainPanel.bind([](const msg::DseRankList& pkg) { LimitCaptainPanel::setRankData(pkg); });
     for (int model : {32, 33}) eventcatalogue::add(model, {[model] { LimitCaptainPanel::openFrom(model); }, {}});
 }
 

@@ -8,7 +8,6 @@
 #include "app/events/RechargeEventKit.h"
 #include "app/requests/SocketSender.h"
 #include "app/models/ShopOptData.h"
-#include "app/ports/Events.h"
 #include "engine/Button.h"
 
 namespace kh {
@@ -105,9 +104,6 @@ void ActivityFDPanel::Wind_Words(int res) {
 engine::Node* ActivityFDPanel::buyButton(int index) const { return screen::rowNode(list_, index, "btn/btn_red"); }
 
 void addLuckyBagScreen(ModuleSet&) {
-    auto& p = ports::events().ActivityFDPanel;
-    p.RefreshPanel.bind([] { ActivityFDPanel::RefreshPanel(); });
-    p.Wind_Words.bind([](int res) { ActivityFDPanel::Wind_Words(res); });
     eventcatalogue::add(ActivityFDPanel::kId, {[] { ActivityFDPanel::open(); }, {}});
 }
 

@@ -9,7 +9,6 @@
 #include "app/tables/ShopTables.h"
 #include "app/tables/TableEngine.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Events.h"
 #include "app/ports/Services.h"
 #include "engine/Button.h"
 
@@ -204,10 +203,6 @@ void addRechargeGiftScreen(ModuleSet& set) {
     s.rechargeGiftIfOpen.bind([] { return ActivityRechargeGiftPanel::isOpen(); });
     s.rechargeGiftRefresh.bind([] { ActivityRechargeGiftPanel::refresh(); });
     s.rechargeGiftPage.bind([](int page) { ActivityRechargeGiftPanel::setPage(page); });
-    auto& e = ports::events().ActivityRechargeGiftPanel;
-    e.open.bind([&data](long long on) { data.asked = on != 0; });
-    e.points.bind([&data] { return data.points(); });
-    e.exchanged.bind([&data](int id) { return data.exchanged(id); });
     // The bar entry closes the points screen with the data it asks for, and
     // the reply shows the gift screen.
     eventcatalogue::add(ActivityRechargeGiftPanel::kId, {[] {

@@ -3,7 +3,6 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GiftEventKit.h"
 #include "app/requests/SocketSender.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -105,10 +104,6 @@ std::shared_ptr<ActivityRedBagShowPanel> ActivityRedBagShowPanel::open(int cash,
 
 void addSaluteScreens(ModuleSet& set) {
     set.add<SaluteState>();
-    auto& e = ports::events();
-    e.ActivityLiPaoPanel.new_.bind([](const msg::DseSaluteData& pkg) { ActivityLiPaoPanel::open(pkg); });
-    e.ActivityLiPaoPanel.updateLastCount.bind([](const msg::DseSaluteData& pkg) { ActivityLiPaoPanel::updateLastCount(pkg); });
-    e.ActivityRedBagPanel.new_.bind([](const msg::BonusFlyList& list) { ActivityRedBagPanel::open(list); });
 }
 
 }  // namespace kh

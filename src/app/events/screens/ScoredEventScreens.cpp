@@ -3,7 +3,6 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GiftEventKit.h"
 #include "app/requests/SocketSender.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -87,11 +86,6 @@ void ActivityQTDLPanel::askRanking() {
 
 void addScoredEventScreens(ModuleSet& set) {
     set.add<ScoredEventState>();
-    auto& e = ports::events();
-    e.ActivityYXZGPanel.new_.bind([](const msg::DseHeroPaeanData& pkg) { ActivityYXZGPanel::open(pkg); });
-    e.ActivityYXZGPanel.refresh.bind([](const msg::DseHeroPaeanData& pkg) { ActivityYXZGPanel::refresh(pkg); });
-    e.ActivityQTDLPanel.new_.bind([](const msg::DseSeizeBeachData& pkg) { ActivityQTDLPanel::open(pkg); });
-    e.ActivityQTDLPanel.refresh.bind([](const msg::DseSeizeBeachData& pkg) { ActivityQTDLPanel::refresh(pkg); });
 }
 
 }  // namespace kh

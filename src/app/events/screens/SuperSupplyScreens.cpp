@@ -8,10 +8,10 @@
 #include "app/events/CJBJSystem.h"
 #include "app/events/GiftEventKit.h"
 #include "app/events/screens/GiftScreenKit.h"
+#include "app/events/screens/RewardGiftScreens.h"
 #include "app/tables/ShopTables.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/kit/List.h"
-#include "app/ports/Events.h"
 #include "app/ports/Services.h"
 #include "engine/CompositeActions.h"
 #include "engine/IntervalActions.h"
@@ -141,7 +141,7 @@ std::shared_ptr<ActivityCJBJPanel> ActivityCJBJPanel::open() {
     if (auto* sys = CJBJSystem::find()) sys->isOpen.take();
     auto* root = p->layout.get();
     giftui::label(root, "txt_title", text("CJBJ_ac_panel_title"));
-    giftui::tap(root, "btn_shuoming", [] { ports::events().ActivityYaoQingDescPanel.new_(kDescPage); });
+    giftui::tap(root, "btn_shuoming", [] { ActivityYaoQingDescPanel::open(kDescPage); });
     giftui::label(root, "btn_1/txt_name", text("CJBJ_ac_panel_btn_1"));
     giftui::label(root, "btn_2/txt_name", text("CJBJ_ac_panel_btn_2"));
     giftui::show(root, "btn_1/flag", false);

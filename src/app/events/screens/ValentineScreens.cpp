@@ -8,7 +8,6 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/FestivalTables.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -80,10 +79,6 @@ GuildEventView ActivtyValentinesDayPanel::view() const {
 
 void addValentineScreen(ModuleSet& set) {
     set.add<ValentineScreenData>();
-    auto& p = ports::events().ActivtyValentinesDayPanel;
-    p.new_.bind([](const msg::DseValentineDataRequest& pkg) { ActivtyValentinesDayPanel::open(pkg); });
-    p.refresPanel.bind([](int redrose, const msg::DropList& drops) { ActivtyValentinesDayPanel::refresPanel(redrose, drops); });
-    p.addRankList.bind([](const std::vector<msg::RankPlayer>& ranks) { ActivtyValentinesDayPanel::addRankList(ranks); });
 }
 
 }  // namespace kh

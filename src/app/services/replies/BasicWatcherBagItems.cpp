@@ -78,7 +78,7 @@ void itemGave(const msg::DseUseProp& pkg, const ItemDataLib::Ptr& item) {
     if (type == kWalletType || type == kGiftType) {
         VipBagOpenPanel::new_(pkg.droplist(), item->randomId - 1);
     } else if (type == kPickOneType) {
-        if (ports::Events::exists()) ports::events().JTLBselect1Panel.close();
+        if (ports::Events::bound()) ports::Events::get().closePickOnePack();
         BagPanel::Wind_Words_Good(reply::text("panel_jtlb_wind_3", {name}));
     } else if (type == kFixedTextType) {
         BagPanel::Wind_Words_Good(reply::text("panel_jtlb_wind_2"));
@@ -93,12 +93,12 @@ void nothingDropped(const ItemDataLib::Ptr& item) {
         ports::Activities::get().choicePack98Result();
         ports::Activities::get().choicePack328Result();
     } else if (type == kPickOneType) {
-        if (!ports::Events::exists()) return;
-        auto& choice = ports::events().JTLBselect1Panel;
-        if (!choice.IsOpen()) return;
-        auto picked = ItemDataLib::getItemById(choice.getItemId());
+        if (!ports::Events::bound()) return;
+        auto& choice = ports::Events::get();
+        if (!choice.pickOnePackIsOpen()) return;
+        auto picked = ItemDataLib::getItemById(choice.pickOnePackItemId());
         reply::toast("panel_jtlb_wind_3", {picked ? picked->name : std::string()});
-        choice.close();
+        choice.closePickOnePack();
     } else if (type == kFixedTextType) {
         reply::toast("panel_jtlb_wind_2");
     } else {

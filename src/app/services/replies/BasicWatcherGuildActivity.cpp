@@ -216,22 +216,22 @@ void onTransformRobbery(msg::DseGuildTransformRobbery& pkg) {
 
 void onDonateReward(msg::DseGuildDonateRewardOp& pkg) {
     WaitCloser wait(Wait::NoImage);
-    auto& p = ports::events();
+    auto& p = ports::Events::get();
     // The event keeps the latest reply whatever its code: its screen shows the state the server sent.
-    p.ActivityZZCCSystem.SetPkgData(pkg);
+    p.setDonateRewardData(pkg);
     const int res = pkg.res();
     if (res == 0) {
         if (pkg.op_type() == 0) {
-            if (p.ActivityZZCCPanel.isOpen()) p.ActivityZZCCPanel.update();
-            else p.ActivityZZCCPanel.new_();
+            if (p.donateRewardIsOpen()) p.updateDonateReward();
+            else p.openDonateReward();
         } else if (pkg.op_type() == 1) {
-            p.ActivityZZCCPanel.ShowItem();
-            p.ActivityZZCCPanel.update();
+            p.ShowItem();
+            p.updateDonateReward();
         }
         return;
     }
     if (res >= 1 && res <= 5) {
-        p.ActivityZZCCPanel.update();
+        p.updateDonateReward();
         reply::toastCode("panel_zzcc_wind_", res);
     } else {
         toast("panel_zzcc_wind_1");
@@ -241,14 +241,14 @@ void onDonateReward(msg::DseGuildDonateRewardOp& pkg) {
 void onPack(msg::DseGuildPackOp& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (pkg.res() != 0) return;
-    auto& p = ports::events();
-    p.ActivityJTLBSystem.SetPkgData(pkg);
+    auto& p = ports::Events::get();
+    p.setGuildPackData(pkg);
     if (pkg.op_type() == 0) {
-        if (p.ActivityJTLBSystem.isOpen()) p.ActivityJTLBPanel.new_();
-        else p.ActivityJTLBPanel.update();
+        if (p.takeGuildPackOpen()) p.openGuildPack();
+        else p.updateGuildPack();
         return;
     }
-    p.ActivityJTLBPanel.update();
+    p.updateGuildPack();
     toast("panel_jtlb_com_5");
 }
 

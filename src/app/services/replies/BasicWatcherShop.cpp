@@ -41,7 +41,7 @@ void onShopData(msg::DseShopData& pkg) {
         dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     }
     dispatchGameEvent(EventDefines::EVENT_LUEDUOLING_REFRESH{});
-    ports::events().ActivityFDPanel.RefreshPanel();
+    ports::Events::get().RefreshPanel();
     if (ReplyPorts::exists()) ReplyPorts::instance().SeikoScreens.duiHuanRefresh();
 }
 
@@ -56,7 +56,7 @@ void onBuy(msg::DseBuy& pkg) {
         case kBiwuExchange:
             ports::Contests::get().tournamentExchangeResult(pkg.res(), pkg.id());
             return;
-        case kLuckyBagShop: return ports::events().ActivityFDPanel.Wind_Words(pkg.res());
+        case kLuckyBagShop: return ports::Events::get().luckyBagWindWords(pkg.res());
         case kPeakExchange:
             ports::Contests::get().peakExchangeResult(pkg.res());
             return;

@@ -108,7 +108,7 @@ std::shared_ptr<VipPayPanel> VipPayPanel::new_() {
             bagui::label(&row, "btn_buy/txt_name", r.price);
             const int id = r.id;
             bagui::onTap(&row, "btn_buy/btn_red", [id] {
-                if (ports::Events::exists()) ports::events().PaySystem.Recharge(id);
+                if (ports::EventPorts::exists()) ports::eventPorts().PaySystem.Recharge(id);
             });
         });
         p->follow<EventDefines::EVENT_REFERSH_USERDATA>();

@@ -295,15 +295,17 @@ TEST(ActivityBar, ATouchOnTheHomePortsBarOpensTheEntrysScreen) {
 
 TEST(ActivityBar, TheStartActivityAsksForTheRebateViewAndTheTraineeWindowForItsOwn) {
     BarWorld w;
+    // The events as a fake, which keeps what the window asks of them.
+    w.modules->bind<ports::Events>(*w.events);
     ports::Activities::get().getActivity(997)->fun();
     EXPECT_TRUE(ActivityHub::instance().generalRequested());
     EXPECT_EQ(ActivityHub::instance().view(), ActivityPanelView::Rebate);
     ports::Activities::get().getActivity(995)->fun();
     EXPECT_EQ(ActivityHub::instance().view(), ActivityPanelView::Trainee);
     // The welfare pages' own data is asked for with the window.
-    EXPECT_TRUE(w.calls().has("ActivityRetrieveSystem.requestNormalData"));
-    EXPECT_TRUE(w.calls().has("ActivityMRCZSystem.requestInfo"));
-    EXPECT_TRUE(w.calls().has("ActivityJXDHSystem.requestInfo"));
+    EXPECT_TRUE(w.events->has("requestNormalData"));
+    EXPECT_TRUE(w.events->has("requestDailyRechargeInfo"));
+    EXPECT_TRUE(w.events->has("requestArmamentExchangeInfo"));
 }
 
 }  // namespace

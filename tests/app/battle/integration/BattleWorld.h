@@ -21,6 +21,7 @@
 #include "FleetFake.h"
 #include "app/battle/BattleContract.h"
 #include "ContestsFake.h"
+#include "EventsFake.h"
 #include "MapWarsFake.h"
 #include "ServicesFake.h"
 #include "app/battle/BattleFieldSystem.h"
@@ -134,6 +135,7 @@ public:
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
         services = &ServicesFake::bindIn(set);  // the level-up notice after a battle
+        EventsFake::bindIn(set);
         campaign = &addCampaignFake(set);
         set.add<ReplyPorts>();
         set.add<FleetPorts>();

@@ -156,12 +156,8 @@ TEST_F(HubCards, TheDoubleRewardRibbonsFollowTheirSwitches) {
         const char* pve;
         const char* pvp;
     };
-    bool annual = false, arena = false;
     HubWorld w;
     gateTables(w);
-    auto& doubles = ports::events().AnnualDoubleSystem;
-    doubles.GetIfAnnualDoubleOpen.bind([&] { return annual; });
-    doubles.GetIfAnnualDoubleOneOpen.bind([&] { return arena; });
     auto ribbons = [&w] {
         std::vector<std::string> modes;
         for (const auto& card : ActiveGamePanel::panel()->cards())
@@ -174,15 +170,13 @@ TEST_F(HubCards, TheDoubleRewardRibbonsFollowTheirSwitches) {
     w.level(10);
     for (const Case& c : {Case{false, false, "", ""}, Case{true, false, "defence line pirate", ""},
                           Case{false, true, "", "arena"}, Case{true, true, "defence line pirate", "arena"}}) {
-        annual = c.annual;
-        arena = c.arena;
+        w.events->GetIfAnnualDoubleOpenAnswer = c.annual;
+        w.events->GetIfAnnualDoubleOneOpenAnswer = c.arena;
         ASSERT_TRUE(w.openHub(true));
         EXPECT_EQ(ribbons(), c.pve) << c.annual << c.arena;
         ASSERT_TRUE(w.openHub(false));
         EXPECT_EQ(ribbons(), c.pvp) << c.annual << c.arena;
     }
-    doubles.GetIfAnnualDoubleOpen.unbind();
-    doubles.GetIfAnnualDoubleOneOpen.unbind();
 }
 
 // A card is the record a feature registers: it shows in its list at its

@@ -299,7 +299,7 @@ TEST(HubVersusEntries, TheVersusEntriesCheckTheirGateThenOpenTheirMode) {
 // a card that is locked (the oil-field defence below level 25), white on an open one.
 TEST_F(HubEntries, TheDoubleRewardRibbonIsDrawnGreyOnALockedCard) {
     w.text("panel_pirate_text_reward", "x2");
-    ports::events().AnnualDoubleSystem.GetIfAnnualDoubleOpen.bind([] { return true; });
+    w.events->GetIfAnnualDoubleOpenAnswer = true;
     struct Case {
         int level;
         engine::Color3B tint;

@@ -18,8 +18,8 @@ TEST(EventBoardMarch, TheOpenReplyOpensOnceAfterTheOpenerAndRefreshesAfterwards)
     w.switchOn(78, "100|900|80|720");
     w.deliverText<msg::DseMarchOpen>("position: 4 onediscount: 0 tendiscount: 1 doubleleft: 2");
     EXPECT_FALSE(MarchGachaPanel::isOpen()) << "no opener, no screen";
-    EXPECT_EQ(ports::events().MarchGachaSystem.tendiscount(), 1) << "the shop's ten-draw takes the discount";
-    EXPECT_EQ(ports::events().MarchGachaSystem.onediscount(), 0);
+    EXPECT_EQ(ports::Events::get().tendiscount(), 1) << "the shop's ten-draw takes the discount";
+    EXPECT_EQ(ports::Events::get().onediscount(), 0);
 
     w.clearSent();
     ASSERT_TRUE(test::openActivityEntry(78));
@@ -30,7 +30,7 @@ TEST(EventBoardMarch, TheOpenReplyOpensOnceAfterTheOpenerAndRefreshesAfterwards)
     auto first = MarchGachaPanel::panel();
     ASSERT_TRUE(first);
     EXPECT_FALSE(MarchGachaSystem::instance().IfOpenPanel);
-    EXPECT_EQ(ports::events().MarchGachaSystem.onediscount(), 1);
+    EXPECT_EQ(ports::Events::get().onediscount(), 1);
 
     w.deliverText<msg::DseMarchOpen>("position: 9 onediscount: 1 tendiscount: 0 doubleleft: 0");
     EXPECT_EQ(MarchGachaPanel::panel(), first) << "a refresh, not a second screen";
@@ -75,7 +75,7 @@ TEST(EventBoardMarch, TheDayChangeAsksAgainOnlyWhileTheScreenIsOpenInsideTheWind
         w.switchOn(78, "", c.start, c.end);
         if (c.open) MarchGachaPanel::open();
         w.clearSent();
-        ports::events().MarchGachaSystem.RequestNewDayRefresh();
+        ports::Events::get().marchGachaNewDay();
         EXPECT_EQ(w.sentCount("DceMarchOpen"), c.sent) << c.open << " " << c.start << "-" << c.end;
         EXPECT_FALSE(MarchGachaSystem::instance().IfOpenPanel) << "the refresh opens nothing";
     }

@@ -242,7 +242,7 @@ TEST(EventBoardRetrieve, TheListShowsWhatThePlayerMayClaimAndTheDotFollowsTheCla
     w.level(20);
     auto& r = ActivityRetrieveSystem::instance();
     w.clearSent();
-    ports::events().ActivityRetrieveSystem.requestNormalData();
+    ports::Events::get().requestNormalData();
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceLogOffRecoveryOp"});
     w.deliverText<msg::DseLogOffRecoveryOp>(
         "opt: 0 result: 0 recoveryday: 2 "

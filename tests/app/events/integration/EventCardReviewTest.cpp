@@ -56,9 +56,9 @@ TEST(EventCardReview, EachEditionNamesItsEntryAndItsEnemies) {
         EXPECT_EQ(review().GetActivityPressPic(), c.press);
         EXPECT_EQ(review().getActivityitemByType(1), c.item1);
         EXPECT_EQ(review().enemyNameKey(), c.enemy);
-        // The battle names the enemy team through the port, in the key's text.
+        // The battle names the enemy team in the key's text.
         if (*c.enemy) w.text(c.enemy, std::string("fleet of ") + c.enemy);
-        EXPECT_EQ(ports::events().ActivitySZNHGSystem.enemyName(), *c.enemy ? std::string("fleet of ") + c.enemy : "");
+        EXPECT_EQ(review().enemyName(), *c.enemy ? std::string("fleet of ") + c.enemy : "");
         const auto face = test::activityEntryFace(96);
         ASSERT_TRUE(face);
         EXPECT_EQ(face->normal, c.normal) << "the bar shows the edition's icons";

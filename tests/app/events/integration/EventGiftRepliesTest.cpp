@@ -216,14 +216,14 @@ TEST(EventGiftDescriptors, TheAnnualDoubleDotGoesForTheDayItsScreenIsOpened) {
     test::EventGiftWorld w;
     w.clockAt(1767225600);  // 2026-01-01 00:00 (zone 0)
     giftSwitch(94, "");
-    EXPECT_TRUE(ports::events().AnnualDoubleSystem.ifFirstChapterRedPot());
+    EXPECT_TRUE(ports::Events::get().ifFirstChapterRedPot());
     test::openActivityEntry(94);
     EXPECT_TRUE(ActivityAnnualDoublePanel::isOpen());
-    EXPECT_FALSE(ports::events().AnnualDoubleSystem.ifFirstChapterRedPot());
+    EXPECT_FALSE(ports::Events::get().ifFirstChapterRedPot());
     EXPECT_EQ(platform::KeyValueStore::instance().getStringForKey("ANNUALDOUBLE_FIRSTCHAPTER_10001_202611"), "1");
     w.clockAt(1767225600 + 86400);
-    EXPECT_TRUE(ports::events().AnnualDoubleSystem.ifFirstChapterRedPot()) << "a new day, the dot again";
-    EXPECT_FALSE(ports::events().AnnualDoubleSystem.ifSecondChapterRedPot()) << "the arena double does not run";
+    EXPECT_TRUE(ports::Events::get().ifFirstChapterRedPot()) << "a new day, the dot again";
+    EXPECT_FALSE(ports::Events::get().ifSecondChapterRedPot()) << "the arena double does not run";
 }
 
 }  // namespace
@@ -252,7 +252,7 @@ TEST(EventGiftChristmas, ANewDayAsksAgainOnlyWhileTheScreenIsOpenAndTheEventOnli
     test::EventGiftWorld w;
     w.clockAt(1767225600);
     test::EventGiftWorld::switchOn(108, "");
-    auto& refresh = ports::events().ActivityXMasSpGiftSystem.RequestNewDayRefresh;
+    auto refresh = [] { ports::Events::get().xmasGiftNewDay(); };
     refresh();
     EXPECT_TRUE(w.sent().empty()) << "the screen is closed";
     w.deliverText<msg::DseXmasSpecialGift>("ret: 0 opcode: 1 score: 10");

@@ -153,7 +153,7 @@ TEST(EventGiftMaterialExchange, AnOfferIsTakenOnlyWithTheItemsItNeeds) {
     held->set_id(1002);
     held->set_count(3);
     WarehouseOptData::instance().processData(bag);
-    ports::events().NewDuiHuanPanel.new_(0);
+    ports::Events::get().openNewDuiHuan(0);
     auto p = NewDuiHuanPanel::panel();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->shown().rows.size(), 2u);
@@ -198,7 +198,7 @@ TEST(EventGiftRules, APageWithoutItsOwnTextShowsTheGeneralRules) {
     w.text("panel_rules_desc", "general rules");
     const std::pair<long long, const char*> pages[] = {{80, "furnace rules"}, {10, "general rules"}};
     for (const auto& [page, shown] : pages) {
-        ports::events().ActivityYaoQingDescPanel.new_(page);
+        ports::Events::get().openDesc(page);
         auto p = ActivityYaoQingDescPanel::panel();
         ASSERT_TRUE(p) << page;
         EXPECT_EQ(giftui::labelText(p->layout.get(), "txt_desc"), shown) << page;
@@ -210,7 +210,7 @@ TEST(EventGiftRules, APageWithoutItsOwnTextShowsTheGeneralRules) {
 TEST(EventGiftRewardDouble, TheEliteShortcutIsTakenOnceAndNeedsItsLevel) {
     EventGiftWorld w;
     auto& d = RewardDoubleSystem::instance();
-    auto& shortcut = ports::events().RewardDoubleSystem.goToSpecial;
+    auto shortcut = [] { return ports::Events::get().goToSpecial(); };
     struct Case {
         int level;
         bool set;

@@ -97,17 +97,17 @@ TEST(EventGuildFlowers, AGivingThroughTheScreenScoresAndShowsItsDrops) {
 TEST(EventGuildFlowers, TheDayChangeAsksOnlyWhileTheScreenIsOpenAndTheSwitchOn) {
     EventGuildWorld w;
     auto& c = ActivityGHSYSystem::instance();
-    ports::events().ActivityGHSYSystem.RequestNewDayRefresh();
+    ports::Events::get().guildFlowersNewDay();
     EXPECT_TRUE(w.sent().empty()) << "closed: nothing";
     w.deliver<msg::DseShineTimesAction>("opt: 1 res: 0");
     ASSERT_TRUE(c.OpenPanel());
     w.clearSent();
-    ports::events().ActivityGHSYSystem.RequestNewDayRefresh();
+    ports::Events::get().guildFlowersNewDay();
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceShineTimesAction"});
     w.clearSent();
     w.deliver<msg::DseFuncSwich>("index: [112] enable: [false] start_time: [0] end_time: [2147483647] day: ['-1'] "
                                  "channel: ['-1'] nid: ['-1'] plat: ['-1'] para: ['1']");
-    ports::events().ActivityGHSYSystem.RequestNewDayRefresh();
+    ports::Events::get().guildFlowersNewDay();
     EXPECT_TRUE(w.sent().empty()) << "the switch is off: nothing";
 }
 
@@ -118,7 +118,7 @@ TEST(EventGuildCaptainExchange, TheHubsRequestOpensTheScreenAndTheModeDecidesThe
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCaptainList", "DceCaptainPieceList", "DceCaptainExchange"}));
     w.deliver<msg::DseCaptainExchange>("res: 0 mode: 3 free_reset: 1 cap_list: [101, 102] discount_count: 2");
     ASSERT_TRUE(ActivityJZDHPanel::isOpen());
-    EXPECT_TRUE(ports::events().ActivityJZDHPanel.isOpen());
+    EXPECT_TRUE(ports::Events::get().captainExchangeIsOpen());
     EXPECT_EQ(ActivityJZDHSystem::instance().CaptainList, (std::vector<int>{101, 102}));
     EXPECT_EQ(ActivityJZDHPanel::panel()->shown().rows.size(), 2u);
 

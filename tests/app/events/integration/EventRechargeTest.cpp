@@ -133,7 +133,7 @@ TEST(EventRechargeAnnual, AFailedInfoShowsItsTextAndTheNextSuccessOpensTheScreen
     EXPECT_TRUE(w.calls().has("BagTenOpenPanel.new"));
     // A new day while open switches to today and asks again.
     w.clearSent();
-    ports::events().ActivityAnnualRechargeSystem.RequestNewDayRefresh();
+    ports::Events::get().annualRechargeNewDay();
     EXPECT_TRUE(ActivityAnnualRechargePanel::ifSwitchToToday);
     EXPECT_EQ(w.sentCount("DceRechargeLoginOp"), 1);
 }
@@ -240,7 +240,7 @@ TEST(EventRechargePick, TheFreeFlagThePickAndTheNewDayWindow) {
         w.clockAt(c.now);
         w.switches({{80, kStart, kStart + 10 * kDay, ""}});
         w.clearSent();
-        ports::events().ActivityNXWSSystem.RequestNewDayRefresh();
+        ports::Events::get().nxwsNewDay();
         EXPECT_EQ(w.sentCount("DceYouMe"), c.sent) << c.now;
     }
 }
@@ -296,8 +296,8 @@ TEST(EventRechargeArmament, TheListsAreOrderedAndADisabledSwitchSendsNothing) {
     for (bool enabled : {false, true}) {
         w.switches({{124, 0, 2'000'000'000, "", enabled}, {125, 0, 2'000'000'000, "0|1001|0|50", enabled}});
         w.clearSent();
-        ports::events().ActivityMRCZSystem.requestInfo();
-        ports::events().ActivityJXDHSystem.requestInfo();
+        ports::Events::get().requestDailyRechargeInfo();
+        ports::Events::get().requestArmamentExchangeInfo();
         jxdh.requestGetItem(1);
         EXPECT_EQ(w.sentCount("DceArmamentDailyRecharge"), enabled ? 1 : 0);
         EXPECT_EQ(w.sentCount("DceArmamentExchange"), enabled ? 2 : 0);
@@ -420,7 +420,7 @@ TEST(EventRechargeDailySpend, TheListingDayAndTheRedDot) {
     // The login burst's and the day change's silent fetch.
     w.clearSent();
     t.firstlogin = false;
-    ports::events().TTXFActivitySystem.JustForData();
+    ports::Events::get().JustForData();
     EXPECT_TRUE(t.firstlogin);
     EXPECT_EQ(w.sentCount("DceDailyConsume"), 1);
     EXPECT_EQ(w.last<msg::DceDailyConsume>().type(), 0);

@@ -226,7 +226,7 @@ TEST(TowerEvent, TheEntryAsksFromItsLevelAndTheOperationSpendsATime) {
 TEST(AlloyActivity, ReadyRewardsAreTakenByTheirOperationAndARefusalChangesNothing) {
     EventGiftWorld w;
     w.shippedTexts({"panel_activity_xhfl_"});
-    ports::events().ActivityXHFLPanel.new_([] {
+    ports::Events::get().openAlloyActivity([] {
         msg::DseAlloyActivityOpt m;
         m.set_recharge(300);
         m.set_normalreward(1);
@@ -263,7 +263,7 @@ TEST(AlloyActivity, ReadyRewardsAreTakenByTheirOperationAndARefusalChangesNothin
     ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
         "cmd: 1 res: 0 recharge: 300 normalreward: 2 externreward: 2 externreward: 1 drop { droplist { type: 3 count: 1000 } }",
         &taken));
-    ports::events().ActivityXHFLPanel.refresh(taken);
+    ports::Events::get().refreshAlloyActivity(taken);
     EXPECT_EQ(p->shown().rows[0].state, "Taken");
     EXPECT_NE(p->shown().lines.back().find("Received"), std::string::npos);
 }
@@ -297,8 +297,8 @@ TEST(AlloyActivity, TheScreenTellsEveryRefusalAndNeverOpensOnARefusedState) {
         refused.set_cmd(c.cmd);
         refused.set_res(c.res);
         const auto mark = toastMark();
-        if (c.asOpening) ports::events().ActivityXHFLPanel.new_(refused);
-        else ports::events().ActivityXHFLPanel.refresh(refused);
+        if (c.asOpening) ports::Events::get().openAlloyActivity(refused);
+        else ports::Events::get().refreshAlloyActivity(refused);
         const std::string at = "cmd " + std::to_string(c.cmd) + " res " + std::to_string(c.res);
         EXPECT_EQ(toastsSince(mark), std::vector<std::string>{c.toast}) << at;
         auto p = ActivityXHFLPanel::panel();
@@ -319,16 +319,16 @@ TEST(PickOnePack, ThePackOffersItsGiftRowsAndTheUseReplyNamesThePickAndCloses) {
                             "1010\tRepair Kit\t10\t1\t0" + tail);
     w.table("giftData.txt", "1\t52\t1\t1004\t5\n2\t52\t1\t1005\t2\n3\t52\t1\t1010\t3\n");
     w.text("Config_item_1_1005", "Speed-up (8 h)");
-    EXPECT_FALSE(ports::events().JTLBselect1Panel.new_(1008)) << "a pick-one item without choices is used as it is";
+    EXPECT_FALSE(ports::Events::get().openPickOnePack(1008)) << "a pick-one item without choices is used as it is";
     EXPECT_FALSE(JTLBselect1Panel::isOpen());
-    ASSERT_TRUE(ports::events().JTLBselect1Panel.new_(2201));
+    ASSERT_TRUE(ports::Events::get().openPickOnePack(2201));
     auto p = JTLBselect1Panel::panel();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->shown().rows.size(), 3u);
     EXPECT_TRUE(p->shown().actions.empty()) << "nothing to confirm before a pick";
-    EXPECT_EQ(ports::events().JTLBselect1Panel.getItemId(), 0);
+    EXPECT_EQ(ports::Events::get().pickOnePackItemId(), 0);
     p->shown().rows[1].tap();
-    EXPECT_EQ(ports::events().JTLBselect1Panel.getItemId(), 1005);
+    EXPECT_EQ(ports::Events::get().pickOnePackItemId(), 1005);
     w.clearSent();
     p->shown().actions.at(0).tap();
     p->confirm();  // a second tap while the reply is on its way

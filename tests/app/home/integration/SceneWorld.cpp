@@ -8,6 +8,7 @@
 #include "TutorialFake.h"
 #include "app/base/CanUseSystem.h"
 #include "ContestsFake.h"
+#include "EventsFake.h"
 #include "MapWarsFake.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/shell/managers/ConfigReaders.h"
@@ -76,6 +77,7 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend, bool tutorialFa
     set.bind<ports::Activities>(set.add<HomePortActivities>());
     ContestsFake::bindIn(set);
     MapWarsFake::bindIn(set);
+    EventsFake::bindIn(set);
     // The campaign's operations the home port and the scenes call; a test
     // that adds the campaign's modules binds the real ones over it.
     addCampaignFake(set);

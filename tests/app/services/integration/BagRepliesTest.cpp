@@ -65,12 +65,12 @@ TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
         {"id: 4242 res: 0 droplist { droplist { type: 1 id: 1010 count: 1 } }", {}, "chest", ""},
         {"id: 4242 res: 0 useten: 2 droplist { droplist { type: 1 id: 1010 count: 1 } }", {}, "ten", ""},
         // The pick-one pack and the pack with a fixed text.
-        {"id: 1008 res: 0 droplist { droplist { type: 1 id: 1010 count: 1 } }", {"You chose Rename Card."}, "", "JTLBselect1Panel.close"},
+        {"id: 1008 res: 0 droplist { droplist { type: 1 id: 1010 count: 1 } }", {"You chose Rename Card."}, "", "closePickOnePack"},
         {"id: 1010 res: 0 droplist { droplist { type: 1 id: 1004 count: 1 } }", {"The pack was opened."}, "", ""},
         // Without drops: the choice packs answer, the plain use says so.
         {"id: 1009 res: 0", {}, "", ""},  // the choice screens are told (below)
         {"id: 1010 res: 0", {"The pack was opened."}, "", ""},
-        {"id: 1008 res: 0", {}, "", "JTLBselect1Panel.IsOpen"},
+        {"id: 1008 res: 0", {}, "", "pickOnePackIsOpen"},
         {"id: 4242 res: 0", {"Item used."}, "", ""},
         {"id: 1004 res: 0 integral: 15", {"Item used.", "Points +15"}, "", ""},
         {"id: 1004 res: 0 integral: 0", {"Item used."}, "", ""},
@@ -88,7 +88,7 @@ TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
         EXPECT_EQ(w.toasts(), c.toasts) << c.reply;
         EXPECT_EQ(openScreen(), c.screen) << c.reply;
         if (*c.call) {
-            EXPECT_TRUE(w.called(c.call)) << c.reply << " " << c.call;
+            EXPECT_TRUE(w.events->has(c.call)) << c.reply << " " << c.call;
         }
         // A choice pack's use without drops tells both choice screens.
         const bool choiceTold = std::string(c.reply) == "id: 1009 res: 0";
@@ -145,8 +145,8 @@ TEST(BagReplies, APacksPlainUseOpensItsChoiceScreenWhoeverAsks) {
         bool sent;
     };
     const std::vector<Case> cases = {
-        {2201, std::nullopt, {"JTLBselect1Panel.new(2201)"}, false},
-        {1008, std::nullopt, {"JTLBselect1Panel.new(1008)"}, true},  // a pick-one item without choices
+        {2201, std::nullopt, {"openPickOnePack(2201)"}, false},
+        {1008, std::nullopt, {"openPickOnePack(1008)"}, true},  // a pick-one item without choices
         {1951, std::nullopt, {"98 1951"}, false},
         {1952, std::nullopt, {"98 1952", "328 1952"}, false},
         {1009, std::nullopt, {"98 1009", "328 1009"}, true},
@@ -158,8 +158,8 @@ TEST(BagReplies, APacksPlainUseOpensItsChoiceScreenWhoeverAsks) {
         for (const auto& c : cases) {
             if (fromScreen && c.useten) continue;  // the screen's Use is a plain use
             BagTestWorld w;
-            auto takes = [](int pack) { return [pack](int id) { return id == pack; }; };
-            ports::events().JTLBselect1Panel.new_.bind(takes(2201));
+            // The pick-one pack 2201 has choices: its screen opens for it.
+            w.events->openPickOnePackAnswer = c.item == 2201;
             w.packs.pack98 = 1951;
             w.packs.pack328 = 1952;
             const std::string at = std::to_string(c.item) + (fromScreen ? " from the bag screen" : " from the warehouse");
@@ -176,8 +176,8 @@ TEST(BagReplies, APacksPlainUseOpensItsChoiceScreenWhoeverAsks) {
                 EXPECT_TRUE(WarehouseSystem::instance().bagitemUseById(c.item, std::nullopt, c.useten)) << at;
             }
             std::vector<std::string> asked;
-            for (const auto& call : w.calls())
-                if (call.rfind("JTLBselect1Panel.new", 0) == 0) asked.push_back(call);
+            for (const auto& call : w.events->calls)
+                if (call.rfind("openPickOnePack", 0) == 0) asked.push_back(call);
             asked.insert(asked.end(), w.packs.offered.begin(), w.packs.offered.end());
             EXPECT_EQ(asked, c.asked) << at;
             EXPECT_EQ(w.sentCount("DceUseProp"), c.sent ? 1 : 0) << at;

@@ -52,7 +52,7 @@ TEST(ShopReplies, TheShopDataOverTheGuildShopOrTheCampRankingOpensNothing) {
         EXPECT_FALSE(ShopPanel::isOpen());
         EXPECT_EQ(items, 0);
         EXPECT_TRUE(ShopOptData::instance().OnceItemById(4).has_value());
-        EXPECT_TRUE(w.called("ActivityFDPanel.RefreshPanel"));
+        EXPECT_TRUE(w.events->has("RefreshPanel"));
         EXPECT_TRUE(w.called("NewDuiHuanPanel.refresh"));
         listener.reset();
     }
@@ -76,7 +76,7 @@ TEST(ShopReplies, APurchaseResultGoesToTheShopThatSellsTheRow) {
         // The war shop's texts are the camp war's (its own tests hold them).
         {"id: 102 count: 1 res: 0", {}, "", "Wind_Words(0, 102, 1)"},
         {"id: 103 res: 2", {}, "", "tournamentExchangeResult(2, 103)"},
-        {"id: 104 res: 1", {}, "ActivityFDPanel.Wind_Words(1)"},
+        {"id: 104 res: 1", {}, "", "luckyBagWindWords(1)"},
         {"id: 105 res: 0", {}, "", "peakExchangeResult(0)"},
     };
     for (const auto& c : cases) {
@@ -91,6 +91,7 @@ TEST(ShopReplies, APurchaseResultGoesToTheShopThatSellsTheRow) {
         }
         auto told = MapWarsFake::instance().calls;
         for (const auto& call : ContestsFake::instance().calls) told.push_back(call);
+        for (const auto& call : w.events->calls) told.push_back(call);
         EXPECT_EQ(told, *c.elsewhere ? std::vector<std::string>{c.elsewhere} : std::vector<std::string>{}) << c.reply;
         EXPECT_EQ(w.loading().shown(), LoadingFrame::Kind::None) << c.reply;
         EXPECT_EQ(ShopOptData::instance().DayItemById(1)->count(), 1) << "the counters wait for the next shop data";

@@ -1,0 +1,303 @@
+#include "app/events/EventsContract.h"
+
+#include "app/events/ActivityAnnualRechargeSystem.h"
+#include "app/events/ActivityCSYXSystem.h"
+#include "app/events/ActivityCentennialNavySystem.h"
+#include "app/events/ActivityGHSYSystem.h"
+#include "app/events/ActivityGlobalBlackMarketSystem.h"
+#include "app/events/ActivityJTLBSystem.h"
+#include "app/events/ActivityJXDHSystem.h"
+#include "app/events/ActivityLimitDiscountShopSystem.h"
+#include "app/events/ActivityMRCZSystem.h"
+#include "app/events/ActivityNXWSSystem.h"
+#include "app/events/ActivityPowerContestSystem.h"
+#include "app/events/ActivityRetrieveSystem.h"
+#include "app/events/ActivityXMasSpGiftSystem.h"
+#include "app/events/ActivityZZCCSystem.h"
+#include "app/events/CJBJSystem.h"
+#include "app/events/EventDescriptorSystems.h"
+#include "app/events/InvitationCodeSystem.h"
+#include "app/events/MarchGachaSystem.h"
+#include "app/events/SevenDaySystem.h"
+#include "app/events/StormSystems.h"
+#include "app/events/TTXFActivitySystem.h"
+#include "app/events/TokenDrawSystems.h"
+#include "app/events/screens/AnniversaryReviewScreens.h"
+#include "app/events/screens/BoardScreens.h"
+#include "app/events/screens/CursorGiftScreens.h"
+#include "app/events/screens/GuildEventScreens.h"
+#include "app/events/screens/LimitCaptainScreens.h"
+#include "app/events/screens/LuckyBagScreens.h"
+#include "app/events/screens/RechargeGiftScreens.h"
+#include "app/events/screens/RewardGiftScreens.h"
+#include "app/events/screens/SaluteScreens.h"
+#include "app/events/screens/ScoredEventScreens.h"
+#include "app/events/screens/SelectPackScreens.h"
+#include "app/events/screens/StormScreens.h"
+#include "app/events/screens/TowerAlloyScreens.h"
+#include "app/events/screens/ValentineScreens.h"
+
+namespace kh {
+
+// ---- the screens the activity hub opens or refreshes ----
+
+void EventsContract::requestNormalData() {
+    if (auto* r = ActivityRetrieveSystem::find()) r->requestNormalData();
+}
+
+void EventsContract::openCaptainExchange() { ActivityJZDHPanel::new_(); }
+
+bool EventsContract::captainExchangeIsOpen() { return ActivityJZDHPanel::isOpen(); }
+
+void EventsContract::openAlloyActivity(const msg::DseAlloyActivityOpt& pkg) { ActivityXHFLPanel::open(pkg); }
+
+void EventsContract::refreshAlloyActivity(const msg::DseAlloyActivityOpt& pkg) { ActivityXHFLPanel::refresh(pkg); }
+
+void EventsContract::openValentinesDay(const msg::DseValentineDataRequest& pkg) { ActivtyValentinesDayPanel::open(pkg); }
+
+void EventsContract::addRankList(const std::vector<msg::RankPlayer>& ranks) { ActivtyValentinesDayPanel::addRankList(ranks); }
+
+void EventsContract::openSalute(const msg::DseSaluteData& pkg) { ActivityLiPaoPanel::open(pkg); }
+
+void EventsContract::updateLastCount(const msg::DseSaluteData& pkg) { ActivityLiPaoPanel::updateLastCount(pkg); }
+
+void EventsContract::openRedBag(const msg::BonusFlyList& list) { ActivityRedBagPanel::open(list); }
+
+void EventsContract::openHeroPaean(const msg::DseHeroPaeanData& pkg) { ActivityYXZGPanel::open(pkg); }
+
+void EventsContract::refreshHeroPaean(const msg::DseHeroPaeanData& pkg) { ActivityYXZGPanel::refresh(pkg); }
+
+void EventsContract::openSeizeBeach(const msg::DseSeizeBeachData& pkg) { ActivityQTDLPanel::open(pkg); }
+
+void EventsContract::refreshSeizeBeach(const msg::DseSeizeBeachData& pkg) { ActivityQTDLPanel::refresh(pkg); }
+
+bool EventsContract::cursorGiftIfOpen() { return ActivityCursorLibaoPanel::enabled(); }
+
+void EventsContract::refreshCursorGift(const msg::DseActivityData& pkg) { ActivityCursorLibaoPanel::refreshFrom(pkg); }
+
+// ---- the guild's donation reward and guild packs ----
+
+void EventsContract::setDonateRewardData(const msg::DseGuildDonateRewardOp& pkg) {
+    if (auto* z = ActivityZZCCSystem::find()) z->SetPkgData(pkg);
+}
+
+bool EventsContract::donateRewardIsOpen() { return ActivityZZCCPanel::isOpen(); }
+
+void EventsContract::openDonateReward() { ActivityZZCCPanel::new_(); }
+
+void EventsContract::updateDonateReward() { ActivityZZCCPanel::update(); }
+
+void EventsContract::ShowItem() { ActivityZZCCPanel::ShowItem(); }
+
+void EventsContract::setGuildPackData(const msg::DseGuildPackOp& pkg) {
+    if (auto* j = ActivityJTLBSystem::find()) j->SetPkgData(pkg);
+}
+
+bool EventsContract::takeGuildPackOpen() {
+    auto* j = ActivityJTLBSystem::find();
+    return j != nullptr && j->isOpen.take();
+}
+
+void EventsContract::openGuildPack() { ActivityJTLBPanel::new_(); }
+
+void EventsContract::updateGuildPack() { ActivityJTLBPanel::update(); }
+
+// ---- the day change ----
+
+void EventsContract::annualRechargeNewDay() {
+    if (auto* a = ActivityAnnualRechargeSystem::find()) a->RequestNewDayRefresh();
+}
+
+void EventsContract::centennialNavyNewDay() {
+    if (auto* n = ActivityCentennialNavySystem::find()) n->RequestNewDayRefresh();
+}
+
+void EventsContract::guildFlowersNewDay() {
+    if (auto* g = ActivityGHSYSystem::find()) g->RequestNewDayRefresh();
+}
+
+void EventsContract::blackMarketNewDay() {
+    if (auto* m = ActivityGlobalBlackMarketSystem::find()) m->RequestNewDayRefresh();
+}
+
+void EventsContract::limitDiscountShopNewDay() {
+    if (auto* m = ActivityLimitDiscountShopSystem::find()) m->RequestNewDayRefresh();
+}
+
+void EventsContract::nxwsNewDay() {
+    if (auto* n = ActivityNXWSSystem::find()) n->RequestNewDayRefresh();
+}
+
+void EventsContract::xmasGiftNewDay() {
+    if (auto* x = ActivityXMasSpGiftSystem::find()) x->RequestNewDayRefresh();
+}
+
+void EventsContract::marchGachaNewDay() {
+    if (auto* m = MarchGachaSystem::find()) m->RequestNewDayRefresh();
+}
+
+bool EventsContract::stormIsOpen() { return ActivityHAFBPanel::isOpen(); }
+
+bool EventsContract::thunderIsOpen() { return ActivityLTHZPanel::isOpen(); }
+
+bool EventsContract::reviewIsOpen() { return ActivitySZNHGPanel::isOpen(); }
+
+void EventsContract::requestThunderInfo() {
+    if (auto* t = ActivityLTHZSystem::find()) t->requestInfo();
+}
+
+void EventsContract::requestArmamentExchangeInfo() {
+    if (auto* j = ActivityJXDHSystem::find()) j->requestInfo();
+}
+
+void EventsContract::requestDailyRechargeInfo() {
+    if (auto* m = ActivityMRCZSystem::find()) m->requestInfo();
+}
+
+// ---- the general activity window's armament pages, from the kept lists ----
+
+bool EventsContract::armamentExchangeEnabled() { return ActivityJXDHSystem::isEnabled(); }
+
+std::vector<ports::ArmamentGoodView> EventsContract::exchangeList() {
+    std::vector<ports::ArmamentGoodView> out;
+    if (auto* j = ActivityJXDHSystem::find())
+        for (const auto& g : j->exchange_list)
+            if (g.baseData) out.push_back({g.baseData->id, g.currIndex, g.baseData->name});
+    return out;
+}
+
+void EventsContract::requestGetItem(int id) {
+    if (auto* j = ActivityJXDHSystem::find()) j->requestGetItem(id);
+}
+
+bool EventsContract::dailyRechargeEnabled() { return ActivityMRCZSystem::isEnabled(); }
+
+std::vector<ports::ArmamentTaskView> EventsContract::tasks() {
+    std::vector<ports::ArmamentTaskView> out;
+    if (auto* m = ActivityMRCZSystem::find())
+        for (const auto& t : m->tasks) {
+            const auto row = ArmamentDailyRechargeDataLib::getDataById(t.id);
+            out.push_back({t.id, t.progress, t.status, row ? row->rechargenum : 0});
+        }
+    return out;
+}
+
+void EventsContract::requestChanllengeAward(int id) {
+    if (auto* m = ActivityMRCZSystem::find()) m->requestChanllengeAward(id);
+}
+
+// ---- replies other features hand over, and their screens ----
+
+void EventsContract::luckyBagWindWords(int res) { ActivityFDPanel::Wind_Words(res); }
+
+void EventsContract::RefreshPanel() { ActivityFDPanel::RefreshPanel(); }
+
+void EventsContract::askRechargeGift(long long on) {
+    if (auto* d = RechargeGiftData::find()) d->asked = on != 0;
+}
+
+int EventsContract::points() {
+    auto* d = RechargeGiftData::find();
+    return d ? d->points() : 0;
+}
+
+int EventsContract::exchanged(int id) {
+    auto* d = RechargeGiftData::find();
+    return d ? d->exchanged(id) : 0;
+}
+
+void EventsContract::openNewDuiHuan(long long from) { NewDuiHuanPanel::open(from); }
+
+void EventsContract::openDesc(long long page) { ActivityYaoQingDescPanel::open(page); }
+
+int EventsContract::onediscount() {
+    auto* m = MarchGachaSystem::find();
+    return m ? m->onediscount : 0;
+}
+
+int EventsContract::tendiscount() {
+    auto* m = MarchGachaSystem::find();
+    return m ? m->tendiscount : 0;
+}
+
+void EventsContract::JustForData() {
+    if (auto* t = TTXFActivitySystem::find()) t->JustForData();
+}
+
+void EventsContract::dealDailySpend(const msg::DseDailyConsume& pkg) {
+    if (auto* t = TTXFActivitySystem::find()) t->DealData(pkg);
+}
+
+void EventsContract::processData(const msg::DseSevenDaysExchangeData& pkg) {
+    if (auto* s = SevenDaySystem::find()) s->processData(pkg);
+}
+
+// ---- what the activity models and red dots ask ----
+
+bool EventsContract::holdsPack() {
+    auto* s = CJBJSystem::find();
+    return s != nullptr && s->holdsPack();
+}
+
+bool EventsContract::ifFirstChapterRedPot() { return AnnualDoubleSystem::ifFirstChapterRedPot(); }
+
+bool EventsContract::ifSecondChapterRedPot() { return AnnualDoubleSystem::ifSecondChapterRedPot(); }
+
+bool EventsContract::GetIfAnnualDoubleOpen() { return AnnualDoubleSystem::GetIfAnnualDoubleOpen(); }
+
+bool EventsContract::GetIfAnnualDoubleOneOpen() { return AnnualDoubleSystem::GetIfAnnualDoubleOneOpen(); }
+
+bool EventsContract::goToSpecial() {
+    auto* r = RewardDoubleSystem::find();
+    return r != nullptr && r->takeGoToSpecial();
+}
+
+void EventsContract::checkedActiveTips(bool recharge, bool receive) {
+    if (auto* c = ActivityCSYXSystem::find()) {
+        c->checkedActiveTipsRechargeFlag = recharge;
+        c->checkedActiveTipsReceiveFlag = receive;
+    }
+}
+
+bool EventsContract::checkedCurrLoginFlag() {
+    auto* c = ActivityCSYXSystem::find();
+    return c != nullptr && c->checkedCurrLoginFlag;
+}
+
+// ---- the rank lists ----
+
+void EventsContract::setTanbaoRank(const msg::DseRankList& pkg) {
+    if (auto* t = TanbaoSystem::find()) t->onRankList(pkg);
+}
+
+void EventsContract::setXianshizhanjianRank(const msg::DseRankList& pkg) {
+    if (auto* x = XianshizhanjianSystem::find()) x->onRankList(pkg);
+}
+
+void EventsContract::setLimitCaptainRank(const msg::DseRankList& pkg) { LimitCaptainPanel::setRankData(pkg); }
+
+void EventsContract::openPowerContestRank(const msg::DseRankList& pkg) {
+    if (auto* p = ActivityPowerContestSystem::find()) p->OpenPanel(pkg);
+}
+
+void EventsContract::openRiraruRank(const msg::DseRankList& pkg) { ActivityRiraruRankPanel::open(pkg); }
+
+// ---- the bag's pick-one pack ----
+
+bool EventsContract::openPickOnePack(int itemId) { return JTLBselect1Panel::open(itemId); }
+
+void EventsContract::closePickOnePack() { JTLBselect1Panel::close(); }
+
+bool EventsContract::pickOnePackIsOpen() { return JTLBselect1Panel::IsOpen(); }
+
+int EventsContract::pickOnePackItemId() { return JTLBselect1Panel::getItemId(); }
+
+// ---- the invitation code ----
+
+void EventsContract::openInvitationCode() {
+    if (auto* i = InvitationCodeSystem::find()) i->openPanel();
+}
+
+bool EventsContract::unlock() { return InvitationCodeSystem::unlock(); }
+
+}  // namespace kh

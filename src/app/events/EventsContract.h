@@ -1,0 +1,102 @@
+#pragma once
+// The events' side of ports::Events: each operation calls the event's own
+// controller or screen. Each area may be absent from a test world, so an
+// operation whose controller is missing does nothing and answers as the
+// contract's least behaviour does, without reporting it.
+
+#include <vector>
+
+#include "app/ports/Events.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class EventsContract final : public Module<EventsContract>, public ports::Events {
+public:
+    void requestNormalData() override;
+    void openCaptainExchange() override;
+    bool captainExchangeIsOpen() override;
+    void openAlloyActivity(const msg::DseAlloyActivityOpt& pkg) override;
+    void refreshAlloyActivity(const msg::DseAlloyActivityOpt& pkg) override;
+    void openValentinesDay(const msg::DseValentineDataRequest& pkg) override;
+    void addRankList(const std::vector<msg::RankPlayer>& ranks) override;
+    void openSalute(const msg::DseSaluteData& pkg) override;
+    void updateLastCount(const msg::DseSaluteData& pkg) override;
+    void openRedBag(const msg::BonusFlyList& list) override;
+    void openHeroPaean(const msg::DseHeroPaeanData& pkg) override;
+    void refreshHeroPaean(const msg::DseHeroPaeanData& pkg) override;
+    void openSeizeBeach(const msg::DseSeizeBeachData& pkg) override;
+    void refreshSeizeBeach(const msg::DseSeizeBeachData& pkg) override;
+    bool cursorGiftIfOpen() override;
+    void refreshCursorGift(const msg::DseActivityData& pkg) override;
+
+    void setDonateRewardData(const msg::DseGuildDonateRewardOp& pkg) override;
+    bool donateRewardIsOpen() override;
+    void openDonateReward() override;
+    void updateDonateReward() override;
+    void ShowItem() override;
+    void setGuildPackData(const msg::DseGuildPackOp& pkg) override;
+    bool takeGuildPackOpen() override;
+    void openGuildPack() override;
+    void updateGuildPack() override;
+
+    void annualRechargeNewDay() override;
+    void centennialNavyNewDay() override;
+    void guildFlowersNewDay() override;
+    void blackMarketNewDay() override;
+    void limitDiscountShopNewDay() override;
+    void nxwsNewDay() override;
+    void xmasGiftNewDay() override;
+    void marchGachaNewDay() override;
+    bool stormIsOpen() override;
+    bool thunderIsOpen() override;
+    bool reviewIsOpen() override;
+    void requestThunderInfo() override;
+    void requestArmamentExchangeInfo() override;
+    void requestDailyRechargeInfo() override;
+
+    bool armamentExchangeEnabled() override;
+    std::vector<ports::ArmamentGoodView> exchangeList() override;
+    void requestGetItem(int id) override;
+    bool dailyRechargeEnabled() override;
+    std::vector<ports::ArmamentTaskView> tasks() override;
+    void requestChanllengeAward(int id) override;
+
+    void luckyBagWindWords(int res) override;
+    void RefreshPanel() override;
+    void askRechargeGift(long long on) override;
+    int points() override;
+    int exchanged(int id) override;
+    void openNewDuiHuan(long long from) override;
+    void openDesc(long long page) override;
+    int onediscount() override;
+    int tendiscount() override;
+    void JustForData() override;
+    void dealDailySpend(const msg::DseDailyConsume& pkg) override;
+    void processData(const msg::DseSevenDaysExchangeData& pkg) override;
+
+    bool holdsPack() override;
+    bool ifFirstChapterRedPot() override;
+    bool ifSecondChapterRedPot() override;
+    bool GetIfAnnualDoubleOpen() override;
+    bool GetIfAnnualDoubleOneOpen() override;
+    bool goToSpecial() override;
+    void checkedActiveTips(bool recharge, bool receive) override;
+    bool checkedCurrLoginFlag() override;
+
+    void setTanbaoRank(const msg::DseRankList& pkg) override;
+    void setXianshizhanjianRank(const msg::DseRankList& pkg) override;
+    void setLimitCaptainRank(const msg::DseRankList& pkg) override;
+    void openPowerContestRank(const msg::DseRankList& pkg) override;
+    void openRiraruRank(const msg::DseRankList& pkg) override;
+
+    bool openPickOnePack(int itemId) override;
+    void closePickOnePack() override;
+    bool pickOnePackIsOpen() override;
+    int pickOnePackItemId() override;
+
+    void openInvitationCode() override;
+    bool unlock() override;
+};
+
+}  // namespace kh

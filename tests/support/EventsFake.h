@@ -1,0 +1,135 @@
+#pragma once
+// A fake of the events' contract for worlds that leave the events out: the
+// calls are kept (ContractFake.h); an operation that answers gives its
+// `<name>Answer`, the least behaviour until the test sets it. The feature
+// worlds bind it; a world that adds the events binds the real contract over it.
+
+#include <vector>
+
+#include "ContractFake.h"
+#include "app/ports/Events.h"
+
+namespace kh::test {
+
+class EventsFake final : public ContractFake<EventsFake, ports::Events> {
+public:
+    void requestNormalData() override { note("requestNormalData"); }
+    void openCaptainExchange() override { note("openCaptainExchange"); }
+    bool captainExchangeIsOpenAnswer{false};
+    bool captainExchangeIsOpen() override { return captainExchangeIsOpenAnswer; }
+    void openAlloyActivity(const msg::DseAlloyActivityOpt&) override { note("openAlloyActivity"); }
+    void refreshAlloyActivity(const msg::DseAlloyActivityOpt&) override { note("refreshAlloyActivity"); }
+    void openValentinesDay(const msg::DseValentineDataRequest&) override { note("openValentinesDay"); }
+    void addRankList(const std::vector<msg::RankPlayer>&) override { note("addRankList"); }
+    void openSalute(const msg::DseSaluteData&) override { note("openSalute"); }
+    void updateLastCount(const msg::DseSaluteData&) override { note("updateLastCount"); }
+    void openRedBag(const msg::BonusFlyList&) override { note("openRedBag"); }
+    void openHeroPaean(const msg::DseHeroPaeanData&) override { note("openHeroPaean"); }
+    void refreshHeroPaean(const msg::DseHeroPaeanData&) override { note("refreshHeroPaean"); }
+    void openSeizeBeach(const msg::DseSeizeBeachData&) override { note("openSeizeBeach"); }
+    void refreshSeizeBeach(const msg::DseSeizeBeachData&) override { note("refreshSeizeBeach"); }
+    bool cursorGiftIfOpenAnswer{false};
+    bool cursorGiftIfOpen() override { return cursorGiftIfOpenAnswer; }
+    void refreshCursorGift(const msg::DseActivityData&) override { note("refreshCursorGift"); }
+    void setDonateRewardData(const msg::DseGuildDonateRewardOp&) override { note("setDonateRewardData"); }
+    bool donateRewardIsOpenAnswer{false};
+    bool donateRewardIsOpen() override {
+        note("donateRewardIsOpen");
+        return donateRewardIsOpenAnswer;
+    }
+    void openDonateReward() override { note("openDonateReward"); }
+    void updateDonateReward() override { note("updateDonateReward"); }
+    void ShowItem() override { note("ShowItem"); }
+    void setGuildPackData(const msg::DseGuildPackOp&) override { note("setGuildPackData"); }
+    bool takeGuildPackOpenAnswer{false};
+    bool takeGuildPackOpen() override {
+        note("takeGuildPackOpen");
+        return takeGuildPackOpenAnswer;
+    }
+    void openGuildPack() override { note("openGuildPack"); }
+    void updateGuildPack() override { note("updateGuildPack"); }
+    void annualRechargeNewDay() override { note("annualRechargeNewDay"); }
+    void centennialNavyNewDay() override { note("centennialNavyNewDay"); }
+    void guildFlowersNewDay() override { note("guildFlowersNewDay"); }
+    void blackMarketNewDay() override { note("blackMarketNewDay"); }
+    void limitDiscountShopNewDay() override { note("limitDiscountShopNewDay"); }
+    void nxwsNewDay() override { note("nxwsNewDay"); }
+    void xmasGiftNewDay() override { note("xmasGiftNewDay"); }
+    void marchGachaNewDay() override { note("marchGachaNewDay"); }
+    bool stormIsOpenAnswer{false};
+    bool stormIsOpen() override { return stormIsOpenAnswer; }
+    bool thunderIsOpenAnswer{false};
+    bool thunderIsOpen() override { return thunderIsOpenAnswer; }
+    bool reviewIsOpenAnswer{false};
+    bool reviewIsOpen() override { return reviewIsOpenAnswer; }
+    void requestThunderInfo() override { note("requestThunderInfo"); }
+    void requestArmamentExchangeInfo() override { note("requestArmamentExchangeInfo"); }
+    void requestDailyRechargeInfo() override { note("requestDailyRechargeInfo"); }
+    bool armamentExchangeEnabledAnswer{false};
+    bool armamentExchangeEnabled() override { return armamentExchangeEnabledAnswer; }
+    std::vector<ports::ArmamentGoodView> exchangeListAnswer{};
+    std::vector<ports::ArmamentGoodView> exchangeList() override { return exchangeListAnswer; }
+    void requestGetItem(int id) override { note("requestGetItem", {id}); }
+    bool dailyRechargeEnabledAnswer{false};
+    bool dailyRechargeEnabled() override { return dailyRechargeEnabledAnswer; }
+    std::vector<ports::ArmamentTaskView> tasksAnswer{};
+    std::vector<ports::ArmamentTaskView> tasks() override { return tasksAnswer; }
+    void requestChanllengeAward(int id) override { note("requestChanllengeAward", {id}); }
+    void luckyBagWindWords(int res) override { note("luckyBagWindWords", {res}); }
+    void RefreshPanel() override { note("RefreshPanel"); }
+    void askRechargeGift(long long on) override { note("askRechargeGift", {on}); }
+    int pointsAnswer{0};
+    int points() override {
+        note("points");
+        return pointsAnswer;
+    }
+    int exchangedAnswer = 0;
+    int exchanged(int) override { return exchangedAnswer; }
+    void openNewDuiHuan(long long from) override { note("openNewDuiHuan", {from}); }
+    void openDesc(long long page) override { note("openDesc", {page}); }
+    int onediscountAnswer{0};
+    int onediscount() override { return onediscountAnswer; }
+    int tendiscountAnswer{0};
+    int tendiscount() override { return tendiscountAnswer; }
+    void JustForData() override { note("JustForData"); }
+    void dealDailySpend(const msg::DseDailyConsume&) override { note("dealDailySpend"); }
+    void processData(const msg::DseSevenDaysExchangeData&) override { note("processData"); }
+    bool holdsPackAnswer{false};
+    bool holdsPack() override { return holdsPackAnswer; }
+    bool ifFirstChapterRedPotAnswer{false};
+    bool ifFirstChapterRedPot() override { return ifFirstChapterRedPotAnswer; }
+    bool ifSecondChapterRedPotAnswer{false};
+    bool ifSecondChapterRedPot() override { return ifSecondChapterRedPotAnswer; }
+    bool GetIfAnnualDoubleOpenAnswer{false};
+    bool GetIfAnnualDoubleOpen() override { return GetIfAnnualDoubleOpenAnswer; }
+    bool GetIfAnnualDoubleOneOpenAnswer{false};
+    bool GetIfAnnualDoubleOneOpen() override { return GetIfAnnualDoubleOneOpenAnswer; }
+    bool goToSpecialAnswer{false};
+    bool goToSpecial() override { return goToSpecialAnswer; }
+    void checkedActiveTips(bool recharge, bool receive) override { note("checkedActiveTips", {recharge, receive}); }
+    bool checkedCurrLoginFlagAnswer{false};
+    bool checkedCurrLoginFlag() override { return checkedCurrLoginFlagAnswer; }
+    void setTanbaoRank(const msg::DseRankList&) override { note("setTanbaoRank"); }
+    void setXianshizhanjianRank(const msg::DseRankList&) override { note("setXianshizhanjianRank"); }
+    void setLimitCaptainRank(const msg::DseRankList&) override { note("setLimitCaptainRank"); }
+    void openPowerContestRank(const msg::DseRankList&) override { note("openPowerContestRank"); }
+    void openRiraruRank(const msg::DseRankList&) override { note("openRiraruRank"); }
+    bool openPickOnePackAnswer = false;
+    bool openPickOnePack(int itemId) override {
+        note("openPickOnePack", {itemId});
+        return openPickOnePackAnswer;
+    }
+    void closePickOnePack() override { note("closePickOnePack"); }
+    bool pickOnePackIsOpenAnswer{false};
+    bool pickOnePackIsOpen() override {
+        note("pickOnePackIsOpen");
+        return pickOnePackIsOpenAnswer;
+    }
+    int pickOnePackItemIdAnswer{0};
+    int pickOnePackItemId() override { return pickOnePackItemIdAnswer; }
+    void openInvitationCode() override { note("openInvitationCode"); }
+    bool unlockAnswer{false};
+    bool unlock() override { return unlockAnswer; }
+};
+
+}  // namespace kh::test
