@@ -1,11 +1,12 @@
 #pragma once
 // The fakes of the contracts a test world leaves out, and the split of a case
 // table's expected calls: a table lists the calls of a fake beside the port
-// calls, named by the contract ("Tutorial.RunStep", "Home.init").
+// calls, named by the contract ("Tutorial.RunStep", "Home.init", "Fleet.openDock(4)").
 
 #include <string>
 #include <vector>
 
+#include "FleetFake.h"
 #include "HomeFake.h"
 #include "TutorialFake.h"
 
@@ -18,7 +19,7 @@ inline void bindContractFakes(ModuleSet& set) {
 }
 
 struct ExpectedCalls {
-    std::vector<std::string> ports, tutorial, home;
+    std::vector<std::string> ports, tutorial, home, fleet;
 };
 
 inline ExpectedCalls splitExpected(const std::vector<std::string>& expected) {
@@ -26,6 +27,7 @@ inline ExpectedCalls splitExpected(const std::vector<std::string>& expected) {
     for (const auto& c : expected) {
         if (c.rfind(TutorialFake::kPrefix, 0) == 0) out.tutorial.push_back(c);
         else if (c.rfind(HomeFake::kPrefix, 0) == 0) out.home.push_back(c);
+        else if (c.rfind(FleetFake::kPrefix, 0) == 0) out.fleet.push_back(c);
         else out.ports.push_back(c);
     }
     return out;

@@ -160,7 +160,7 @@ public:
         // The battle and the fleet, as fakes of their contracts that record
         // what the area asks of them; an area that adds them binds the real ones.
         BattleFake::bindIn(set);
-        FleetFake::bindIn(set);
+        fleet = &FleetFake::bindIn(set);
         auto& io = set.add<IODefines>();
         if (!o.uid.empty()) {
             io.uid = o.uid;
@@ -268,6 +268,7 @@ public:
     long long timerNow = 0;
     TutorialFake* tutorial = nullptr;
     HomeFake* home = nullptr;  // the home port, left out
+    FleetFake* fleet = nullptr;  // the fleet, left out unless the area adds it
     TempDir tmp;
     std::map<std::string, std::string> files;
     std::vector<std::string> logs;

@@ -57,7 +57,6 @@ void bindFleetSubScreens(FleetPorts& p) {
 }
 
 void bindFleetSubScreenReplyPorts(ReplyPorts& p) {
-    p.PersonInfPanel.refresh.bind([] { PersonInfPanel::refresh(); });
     // The one reward display serves the other families' rewards too.
     p.DayMissionScreens.bagTenOpen.bind([](const msg::DropList& drops, int kind) { BagTenOpenPanel::new_(drops, kind); });
     p.SweepScreens.bagTenOpen.bind([](const msg::DropList& drops) { BagTenOpenPanel::new_(drops, 0); });

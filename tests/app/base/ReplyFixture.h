@@ -80,7 +80,7 @@ public:
         // The battle and the fleet, as fakes of their contracts that record
         // what the replies ask of them; a test that adds them binds the real ones.
         BattleFake::bindIn(set);
-        FleetFake::bindIn(set);
+        fleet = &FleetFake::bindIn(set);
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
         set.add<ReplyPorts>();
@@ -144,6 +144,7 @@ public:
     long long& now = timers.now;
     TutorialFake* tutorial = nullptr;  // the tutorial, left out
     HomeFake* home = nullptr;  // the home port, left out
+    FleetFake* fleet = nullptr;  // the fleet, left out unless a test adds it
     ModuleSet set;
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
     BasicWatcher* watcher = nullptr;
@@ -176,7 +177,7 @@ inline bool deliverText(ReplyWorld& w, const std::string& type, const std::strin
 struct ReplyCase {
     const char* type;
     const char* text;
-    std::vector<std::string> calls;  // port calls in order; the fakes' as "Tutorial.*", "Home.*"
+    std::vector<std::string> calls;  // port calls in order; the fakes' as "Tutorial.*", "Home.*", "Fleet.*"
     std::vector<std::string> toasts;
     bool endsWait;
 };
@@ -195,6 +196,7 @@ void expectReplyCases(const std::vector<ReplyCase>& cases, Get reply) {
         EXPECT_EQ(w.calls().calls(), expected.ports);
         EXPECT_EQ(w.tutorial->named(), expected.tutorial);
         EXPECT_EQ(w.home->named(), expected.home);
+        EXPECT_EQ(w.fleet->named(), expected.fleet);
         EXPECT_EQ(w.toasts(), c.toasts);
         EXPECT_EQ(w.frame().shown() == LoadingFrame::Kind::None, c.endsWait);
     }

@@ -59,7 +59,7 @@ TEST(ShipReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseTrain", "res: 1 type: 2", {"TrainPanel.Wind_Words(1, 2)"}, {"Not enough training items"}, false},
         {"DseTrainInherit", "res: 0", {}, {"The training was passed on"}, true},
         {"DseTrainInherit", "res: 5", {}, {"ERROR 5"}, true},
-        {"DseRenameShip", "res: 0", {"RenamePanel.Wind_Words(0)"}, {"The name is changed."}, true},
+        {"DseRenameShip", "res: 0", {}, {"The name is changed."}, true},
         {"DseShipLockOperation", "sucess: 1", {}, {"The lock could not be changed"}, true},
         {"DseUpgradeSkill", "res: 0 byauto: true", {"Tutorial.RunStep", "SkillUpResultPanel.new(DseUpgradeSkill)"}, {}, true},
         {"DseUpgradeSkill", "res: 1 restore: true", {"Tutorial.RunStep", "SkillPanel.Wind_Words(1, true)"}, {"The skill cannot be restored"}, true},

@@ -274,7 +274,6 @@ public:
     struct {
         Port<void(int, const msg::DseUpgradeCaptain&)> allUpgradeResult{"MarineAllUpgradeResultPanel.new"};
         Port<bool()> IsMaxAllCaptainUpgrade{"MarineSystem.IsMaxAllCaptainUpgrade", false};
-        Port<void()> openFormationPanel{"MarineSystem.openFormationPanel"};
     } MarineSystem;
     struct {
         Port<void(const msg::DseCaptainExchange&)> SetPkgData{"ActivityJZDHSystem.SetPkgData"};
@@ -284,14 +283,7 @@ public:
             CleanJGTab{"ActivityJZDHPanel.CleanJGTab"};
         Port<void(const msg::DseCaptainExchange&)> showResult{"ActivityJZDHPanel.showResult"};
     } ActivityJZDH;
-    // ---- campaign: the blueprint-source screens, the hub's counts, the seven goals ----
-    struct {
-        Port<bool()> getPiecePanelIsOpen{"PaperSystem.getPiecePanelIsOpen", false},
-            getPieceOutPanelIsOpen{"PaperSystem.getPieceOutPanelIsOpen", false};
-        Port<bool()> pieceFromPanelOpen{"PaperPieceFromPanel.getPanel", false},
-            pieceOutComePanelOpen{"PaperPieceOutComePanel.getPanel", false};
-        Port<void()> openPieceFromPanel{"PaperSystem.openPieceFromPanel"};
-    } PaperSystem;
+    // ---- campaign: the hub's counts, the seven goals ----
     struct {
         Port<void(const msg::DseStageList&)> SetActiveGameData{"ArenaSystem.SetActiveGameData"};
     } ArenaSystem;
@@ -454,17 +446,11 @@ public:
         Port<void()> checkEnterGame{"GlobalSystem.checkEnterGame"};
     } GlobalSystem;
     struct {
-        Port<void()> refresh{"PersonInfPanel.refresh"};
-    } PersonInfPanel;
-    struct {
         // With the server's verdict on the claim (res).
         Port<void(bool)> RealShare{"FenXiangSystem.RealShare"};
     } FenXiangSystem;
 
     // ---- role, profile and base screens (bound by the screens) ----
-    struct {
-        Port<void(int)> Wind_Words{"RenamePanel.Wind_Words"};
-    } RenamePanel;
     struct {
         std::optional<msg::DseIdentity> state;  // the last identity reply, kept by the screen
         bool needShow = false;                  // the home port offers the screen once

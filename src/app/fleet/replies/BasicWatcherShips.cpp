@@ -29,6 +29,7 @@
 #include "app/fleet/screens/FormationPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/MarineShipPanel.h"
+#include "app/fleet/screens/RenamePanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShiptransformPanel.h"
 #include "app/fleet/screens/ShipupgradePanel.h"
@@ -131,7 +132,7 @@ void onTrainInherit(msg::DseTrainInherit& pkg) {
 
 void onRenameShip(msg::DseRenameShip& pkg) {
     WaitCloser wait(Wait::Framed);
-    replyPorts().RenamePanel.Wind_Words(pkg.res());
+    RenamePanel::Wind_Words(pkg.res());
     if (pkg.res() == 0) DockPanel::refresh();
 }
 

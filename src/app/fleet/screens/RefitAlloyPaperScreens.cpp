@@ -54,7 +54,7 @@ void bindAlloys(ReplyPorts& r) {
         });
 }
 
-void bindPaper(ReplyPorts& r) {
+void bindPaper() {
     if (FleetPorts::exists()) {
         auto& f = FleetPorts::instance();
         f.PaperPieceFromPanel.new_.bind([](int id, bool captain) { PaperPieceFromPanel::open(id, captain); });
@@ -68,10 +68,6 @@ void bindPaper(ReplyPorts& r) {
         f.SelectResult.sixteen.bind(SixteenSelectOnePanel::selectResult);
         f.SelectResult.four.bind(FourSelectOnePanel::selectResult);
     }
-    // While a source screen is open, the campaign's lists update what it shows
-    // instead of entering the campaign map.
-    r.PaperSystem.pieceFromPanelOpen.bind([] { return PaperPieceFromPanel::isOpen(); });
-    r.PaperSystem.pieceOutComePanelOpen.bind([] { return PaperPieceOutComePanel::isOpen(); });
 }
 
 }  // namespace
@@ -81,7 +77,7 @@ void bindRefitAlloyPaperScreens() {
     auto& r = ReplyPorts::instance();
     bindRefit(r);
     bindAlloys(r);
-    bindPaper(r);
+    bindPaper();
 }
 
 }  // namespace kh
