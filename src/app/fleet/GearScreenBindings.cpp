@@ -27,9 +27,7 @@
 #include "app/fleet/screens/PlaneStarupPanel.h"
 #include "app/fleet/screens/PlaneTeamFormPanel.h"
 #include "app/fleet/screens/RedJianZhangGetPanel.h"
-#include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/ShenZaoJianZhangGetPanel.h"
-#include "app/fleet/screens/ZhanshuOtherPanel.h"
 
 namespace kh {
 
@@ -85,16 +83,6 @@ void bindSeiko(ReplyPorts& r) {
     s.shipInfoOpen.bind([](const JingGongShipInfoPanel::Rows& rows) { JingGongShipInfoPanel::open(rows); });
 }
 
-void bindTactics(ReplyPorts& r) {
-    auto& c = r.ScienceCenterPanel;
-    c.openZhanshuOther.bind([](int index) { ZhanshuOtherPanel::open(index); });
-    // Every tactic reply redraws the tactics tab and the open detail.
-    c.refreshZhanshuPanel.bind([](const msg::DseStrategyOpt& pkg) {
-        ScienceCenterPanel::refreshZhanshuPanel(pkg);
-        ZhanshuOtherPanel::refresh();
-    });
-}
-
 void bindFleetCalls(FleetPorts& f) {
     // The fleet screen closes the aircraft formation when it takes over.
     f.PlaneSystem.openFormationPanel.bind([] { return PlaneSystem::exists() && PlaneSystem::instance().openFormationPanel; });
@@ -110,7 +98,6 @@ void bindGearSubScreens() {
         bindAircraft(ReplyPorts::instance());
         bindCaptains(ReplyPorts::instance());
         bindSeiko(ReplyPorts::instance());
-        bindTactics(ReplyPorts::instance());
     }
     if (FleetPorts::exists()) bindFleetCalls(FleetPorts::instance());
     bindCaptainShopScreens();

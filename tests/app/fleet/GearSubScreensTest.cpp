@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "ContractFakes.h"
+#include "FeatureFamilies.h"
 #include "GearTables.h"
 #include "../base/ReplyScreenFixture.h"
 #include "app/ports/PortModules.h"
@@ -16,7 +17,9 @@
 #include "app/fleet/JianZhangSystem.h"
 #include "app/fleet/JingGongSystem.h"
 #include "app/fleet/ScienceSystem.h"
+#include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/FleetPorts.h"
+#include "app/connection/Frames.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/JianZhangOptData.h"
 #include "app/models/JinggongOptData.h"
@@ -400,9 +403,12 @@ TEST_F(GearSubScreens, TheTacticDetailAppliesResetsAndRedrawsOnTheReply) {
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->index(), 1);
     EXPECT_EQ(labelText(*detail, "txt_level"), "3/30");
+    // The tactic reply, through the fleet's reply table.
+    modules->add<BasicWatcher>(families::worldFamilies(families::fleet())).init(*transport);
     const auto next = parseMessage<msg::DseStrategyOpt>("res: 0 type: 3 strategyData { applyid: 1 strategys { shareid: 1004 isopen: true } }");
-    science.setZhanshuData(next);
-    ports->ScienceCenterPanel.refreshZhanshuPanel(next);
+    std::string body;
+    next.SerializePartialToString(&body);
+    ASSERT_TRUE(transport->receiveBytes(frames::incomingFrame(map->IdOf(msg::DseStrategyOpt::descriptor()).value_or(0), body)));
     EXPECT_EQ(labelText(*detail, "txt_level"), "4/30");
 }
 

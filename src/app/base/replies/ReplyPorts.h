@@ -180,36 +180,7 @@ public:
         bool isFirstOpen = false;
     } WorldBattleSystem;
 
-    // ---- science, talents, medals, rank, tasks, achievements ----
-    struct {
-        Port<void(int)> new_{"ScienceCenterPanel.new"};
-        Port<void(int, int, int)> Wind_Words{"ScienceCenterPanel.Wind_Words"};
-        Port<void(const msg::DseAutoUpgradeScience&)> autoupgradeWind_Words{"ScienceCenterPanel.autoupgradeWind_Words"};
-        Port<void(const msg::DseStrategyOpt&)> refreshZhanshuPanel{"ScienceCenterPanel.refreshZhanshuPanel"};
-        Port<void()> onBtn4Click{"ScienceCenterPanel.onBtn4Click"};
-        Port<void(int)> openZhanshuOther{"ZhanshuOtherPanel.new"};
-    } ScienceCenterPanel;
-    struct {
-        Port<void()> telentAction{"TelentDescPanel.telentAction"}, updateUI{"TelentDescPanel.updateUI"};
-    } TelentDescPanel;
-    struct {
-        Port<void()> updateTelent{"MedalPanel.updateTelent"}, openTouch{"MedalPanel.openTouch"};
-    } MedalPanel;
-    struct {
-        Port<void(const msg::DseMedalPromote&)> Wind_Words{"DecorationTransformPanel.Wind_Words"};
-    } DecorationTransformPanel;
-    struct {
-        // The last rank record, kept by the default binding of setpkgdata
-        // until the rank controller exists (the rank red dot reads it).
-        reply::Kept<msg::DseMilitaryRankInfo> pkgdata;
-        Port<void(const msg::DseMilitaryRankInfo&)> setpkgdata{"MilitarySystem.setpkgdata"};
-        Port<void()> OpenPanel{"MilitarySystem.OpenPanel"};
-    } MilitarySystem;
-    struct {
-        Port<void(const msg::DseMilitaryRankGetDailyReward&)> DailyRewardWind{"MilitaryPanel.DailyRewardWind"};
-        Port<void()> updatePanel{"MilitaryPanel.updatePanel"};
-        Port<void(const msg::DseMilitaryRankUpgrad&)> UpgradeWind{"MilitaryPanel.UpgradeWind"};
-    } MilitaryPanel;
+    // ---- tasks, achievements ----
     // The daily tasks, achievements and challenge tasks belong to the task
     // controllers; the lead binds these when both sides have landed.
     struct {
