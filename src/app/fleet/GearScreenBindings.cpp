@@ -1,11 +1,9 @@
 #include "app/fleet/GearScreenBindings.h"
 
 #include "app/fleet/CaptainShopBindings.h"
-#include "app/fleet/PlaneSystem.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/fleet/screens/AllCaptainPanel.h"
 #include "app/fleet/screens/JianZhangChangePanel.h"
 #include "app/fleet/screens/JianZhangDetailPanel.h"
 #include "app/fleet/screens/JianZhangHuanYuanPanel.h"
@@ -83,14 +81,6 @@ void bindSeiko(ReplyPorts& r) {
     s.shipInfoOpen.bind([](const JingGongShipInfoPanel::Rows& rows) { JingGongShipInfoPanel::open(rows); });
 }
 
-void bindFleetCalls(FleetPorts& f) {
-    // The fleet screen closes the aircraft formation when it takes over.
-    f.PlaneSystem.openFormationPanel.bind([] { return PlaneSystem::exists() && PlaneSystem::instance().openFormationPanel; });
-    f.PlaneSystem.closeFormationPanel.bind(PlaneFormationPanel::onCloseBtnClicked);
-    f.AllCaptainPanel.addItemToJianzhangPeizhiList.bind(AllCaptainPanel::addItemToJianzhangPeizhiList);
-    f.JingGongDetilPanel.refreshCurItem.bind(JingGongDetilPanel::refreshCurItem);
-}
-
 }  // namespace
 
 void bindGearSubScreens() {
@@ -99,7 +89,6 @@ void bindGearSubScreens() {
         bindCaptains(ReplyPorts::instance());
         bindSeiko(ReplyPorts::instance());
     }
-    if (FleetPorts::exists()) bindFleetCalls(FleetPorts::instance());
     bindCaptainShopScreens();
 }
 
