@@ -42,7 +42,9 @@ void runCases(const std::vector<Case>& cases) {
         EXPECT_EQ(ContestsFake::instance().calls, c.plunder) << c.type << " " << c.text;
         EXPECT_EQ(w.toasts(), c.toasts) << c.type << " " << c.text;
         EXPECT_EQ(w.loading().shown() == LoadingFrame::Kind::None, c.endsWait) << c.type << " " << c.text;
-        if (c.screens) EXPECT_TRUE(c.screens()) << c.type << " " << c.text;
+        if (c.screens) {
+            EXPECT_TRUE(c.screens()) << c.type << " " << c.text;
+        }
     }
 }
 
