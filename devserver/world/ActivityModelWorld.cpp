@@ -33,14 +33,18 @@ std::string textOf(const nlohmann::json& row, const char* key, const char* fallb
     return v.is_string() ? v.get<std::string>() : v.dump();
 }
 
-msg::DseFuncSwich switchList(const nlohmann::json& rows) {
+// A row's "startBefore" (seconds) starts it that long before the login: an
+// event window counted from its start that is open whenever the world runs.
+msg::DseFuncSwich switchList(const nlohmann::json& rows, long long now) {
     msg::DseFuncSwich m;
     if (!rows.is_array()) return m;
     for (const auto& row : rows) {
         if (!row.is_object()) continue;
         m.add_index(static_cast<int>(world::jsonInt(row.value("id", nlohmann::json(0)))));
         m.add_enable(row.value("enable", true));
-        m.add_start_time(static_cast<int>(world::jsonInt(row.value("start", nlohmann::json(0)))));
+        const long long start = row.contains("startBefore") ? now - world::jsonInt(row["startBefore"])
+                                                            : world::jsonInt(row.value("start", nlohmann::json(0)));
+        m.add_start_time(static_cast<int>(start));
         m.add_end_time(static_cast<int>(world::jsonInt(row.value("end", nlohmann::json(kAlways)), kAlways)));
         m.add_day(textOf(row, "day", "-1"));
         m.add_channel(textOf(row, "channel", "-1"));
@@ -60,7 +64,7 @@ void fromState(world::Exchange& ex) {
     for (auto& out : ex.out()) {
         auto* m = out.message.get();
         if (auto* list = dynamic_cast<msg::DseFuncSwich*>(m); list && s.contains("rows")) {
-            *list = switchList(s["rows"]);
+            *list = switchList(s["rows"], ex.now());
         } else if (auto* open = dynamic_cast<msg::DseStartServerActivity*>(m); open && s.contains("serverOpen")) {
             open->Clear();
             auto* r = open->add_startserveractivity();

@@ -338,14 +338,16 @@ void addFestivalRules(Rules& rules) {
 
 void addEventGiftWorld(nlohmann::json& world) {
     // The slot machine, the lucky cat, the lucky wheel, the login cards, the
-    // super supply (a purchase window that outlasts the clock) and the Christmas gift.
+    // super supply (a purchase window of 30 days, begun the day before the
+    // login) and the Christmas gift.
     addEventSwitch(world, 31);
     addEventSwitch(world, 20);
     addEventSwitch(world, 14);
     // The login cards run only for a switch that started after the player's server opened.
     addEventSwitch(world, 26);
     world["state"]["switches"]["rows"].back()["start"] = 1690000000 + 86400;
-    addEventSwitch(world, 75, "999999|0|0");
+    addEventSwitch(world, 75, "720|0|0");
+    world["state"]["switches"]["rows"].back()["startBefore"] = 86400;
     addEventSwitch(world, 108);
     // The shopping festival's notice: a festival that started on 5 March 2026 at 8:00 (UTC).
     addEventSwitch(world, 15);

@@ -41,7 +41,7 @@ TEST(AnnualDoubleNoticeE2e, TheBarOpensTheNoticeWhoseOffersAreGatedAndLeadToTheH
     EXPECT_EQ(dates.find(scenekit::text("panel_yy_activite_money_rank_3")), std::string::npos) << dates;
     const auto toasts = Alerts::instance().toasts().size();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return notice->layout->findPath("btn_3/btn").get(); }));
-    w.advance(0.5);
+    ASSERT_TRUE(w.runUntil([&] { return Alerts::instance().toasts().size() > toasts; }, 10)) << "the gate's toast";
     EXPECT_TRUE(ActivityAnnualDoublePanel::isOpen()) << "below the gate the notice stays";
     EXPECT_EQ(Alerts::instance().toasts().size(), toasts + 1);
     EXPECT_FALSE(ActiveGamePanel::isOpen());

@@ -118,7 +118,7 @@ TEST(CampaignE2e, TheMapsAwardButtonClaimsTheChapterAwardOfTheShownArea) {
     ASSERT_EQ(awards->awards.size(), 1u);
     EXPECT_EQ(awards->awards[0].state, 1);
 
-    w.advance(0.1);
+    // The award's claim button, once its row is laid out and takes a touch.
     engine::Node* claim = nullptr;
     std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
         for (const auto& c : n->getChildren()) {
@@ -126,8 +126,11 @@ TEST(CampaignE2e, TheMapsAwardButtonClaimsTheChapterAwardOfTheShownArea) {
             walk(c.get());
         }
     };
-    walk(awards->layout.get());
-    ASSERT_TRUE(press(claim));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        claim = nullptr;
+        walk(awards->layout.get());
+        return claim;
+    })) << w.status();
     ASSERT_TRUE(w.runUntil([&] { return !run.received("DceStageList").empty() &&
                                         run.received("DceStageList").back().find("type: 5") != std::string::npos; },
                            10))

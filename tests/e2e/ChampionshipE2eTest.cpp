@@ -58,6 +58,15 @@ bool zbTapCard(engine::Node* node) {
     return true;
 }
 
+// The same, once the card at `path` of the hub is laid out and its row has
+// come to rest (the hub's cards slide in as it opens).
+bool zbTapCardWhenReady(test::AppWorld& w, const std::string& path) {
+    auto card = [&] { return ActiveGamePanel::isOpen() ? test::at(*ActiveGamePanel::panel(), path) : nullptr; };
+    if (!w.runUntil([&] { return card() != nullptr && card()->isRunning() && card()->isVisible(); }, 10)) return false;
+    if (!test::restsAt(w, [&] { return card() ? test::centreOf(*card()) : engine::Vec2{}; })) return false;
+    return zbTapCard(card());
+}
+
 // No loading frame, cloud cover or touch lock is left up.
 bool zbSettled() { return test::settled() && !LoadingFrame::instance().cloudUp(); }
 
@@ -68,8 +77,7 @@ void zbOpenPeakFromHub(test::AppWorld& w) {
     ASSERT_TRUE(test::press(home->find("bottomRight", "btn_ship/btn")));
     ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
-    w.advance(0.1);
-    ASSERT_TRUE(zbTapCard(test::at(*ActiveGamePanel::panel(), "cards/dianfengtiaozhan/btn_card")));
+    ASSERT_TRUE(zbTapCardWhenReady(w, "cards/dianfengtiaozhan/btn_card")) << w.status();
     ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanPanel::isOpen(); }, 10)) << w.status();
 }
 
@@ -95,20 +103,17 @@ TEST(ChampionshipE2e, TheHubCardOpensTheChampionshipAndItsBracket) {
     ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
 
-    auto hub = ActiveGamePanel::panel();
-    w.advance(0.1);
-    ASSERT_TRUE(zbTapCard(test::at(*hub, "cards/allserverzb/btn_card")));
+    ASSERT_TRUE(zbTapCardWhenReady(w, "cards/allserverzb/btn_card")) << w.status();
     ASSERT_TRUE(w.runUntil([] { return AllServerZBTopFourPanel::isOpen() || AllServerZBIntroPanel::isOpen(); }, 10))
         << w.status();
     EXPECT_FALSE(test::received(run.control, "DceGroupArenaData").empty());
     ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
-    w.advance(0.1);
 
     if (AllServerZBTopFourPanel::isOpen()) {
         // No contest runs: the last one's champion, the bracket behind it and the final's replay.
         auto top = AllServerZBTopFourPanel::panel();
         EXPECT_EQ(ZbRun::label(*top, "txt_champion"), "Server 7");
-        ASSERT_TRUE(test::press(test::at(*top, "btn_playoff")));
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*top, "btn_playoff"); }));
         ASSERT_TRUE(w.runUntil([] { return AllServerZBPlayoffPanel::isOpen(); }, 10)) << w.status();
         auto bracket = AllServerZBPlayoffPanel::panel();
         EXPECT_EQ(ZbRun::label(*bracket, "m1_4_a"), "Server 7 *");
@@ -120,7 +125,7 @@ TEST(ChampionshipE2e, TheHubCardOpensTheChampionshipAndItsBracket) {
     } else {
         // A contest runs: the front screen's records arrive in their two replies.
         auto intro = AllServerZBIntroPanel::panel();
-        ASSERT_TRUE(test::press(test::at(*intro, "btn_record")));
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*intro, "btn_record"); }));
         ASSERT_TRUE(w.runUntil([] { return AllServerZBRecordPanel::isOpen(); }, 10)) << w.status();
         EXPECT_EQ(AllServerZBSystem::instance().historyData.size(), 8u);
     }

@@ -23,22 +23,26 @@ using test::BagRun;
 
 namespace {
 
-// Drags the bag's list up with a finger (inside the list, left of the rows' buttons) until the row of `name` shows.
+// The centre of the first row of a name shown below `root` (the rows a list
+// keeps on the screen), for telling when a list has come to rest.
+std::optional<engine::Vec2> firstRowAt(engine::Node& root) {
+    if (auto* row = dynamic_cast<LayoutNode*>(&root); row && row->getChildAs<engine::Label>("txt_name"))
+        return test::centreOf(*row);
+    for (const auto& c : root.getChildren())
+        if (auto at = c ? firstRowAt(*c) : std::nullopt) return at;
+    return std::nullopt;
+}
+
+// Drags the bag's list up with a finger (inside the list, left of the rows'
+// buttons), each drag waited out until the list rests, until the row of
+// `name` shows.
 engine::Node* dragToRow(BagRun& run, BasePanel& bag, const std::string& name) {
-    auto& touch = engine::Engine::current().touch();
     for (int drag = 0; drag < 8; ++drag) {
         if (auto* b = test::namedRowNode(*bag.layout, name, "btn_red/btn_red")) return b;
         const auto screen = engine::Engine::current().director().getVisibleSize();
         const engine::Vec2 from{screen.width * 0.3f, screen.height * 0.3f};
-        const engine::Vec2 to{from.x, screen.height * 0.7f};
-        touch.touchBegan(from);
-        for (int k = 1; k <= 10; ++k) {
-            const float f = static_cast<float>(k) / 10;
-            touch.touchMoved({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
-            run.world.advance(1.0 / 30);
-        }
-        touch.touchEnded(to);
-        run.world.advance(1.0);
+        test::dragFinger(run.world, from, {from.x, screen.height * 0.7f});
+        if (!test::restsAt(run.world, [&] { return firstRowAt(*bag.layout).value_or(engine::Vec2{}); })) break;
     }
     return test::namedRowNode(*bag.layout, name, "btn_red/btn_red");
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <httplib.h>
 
 #include "../app/client/AppWorld.h"
@@ -34,13 +36,22 @@ using namespace kh;
 
 namespace {
 
+bool narratorUp() { return DemoSystem::exists() && DemoSystem::instance().narrator() != nullptr; }
+
 struct DemoRun : test::DevRun {
     DemoRun() : DevRun({"--quiet", "--player-level", "1"}) {}
     // A touch anywhere on the screen, as a finger on the narrator gives it.
+    // The touch goes once the narrator's layer would be offered it (its
+    // listener on, no touch lock).
     void touchScreen() {
-        world.advance(0.1);
         auto& touch = world.engine->touch();
         const engine::Vec2 p{100, 100};
+        world.runUntil([&] {
+            auto* layer = narratorUp() ? DemoSystem::instance().narrator() : nullptr;
+            if (layer == nullptr || !touch.isEnabled()) return false;
+            const auto offered = touch.candidatesAt(p);
+            return std::any_of(offered.begin(), offered.end(), [&](const auto& c) { return c.get() == layer; });
+        }, 10);
         touch.touchBegan(p);
         touch.touchEnded(p);
     }
@@ -56,8 +67,6 @@ engine::Node* skipButton() {
     auto* lines = words ? words->getChildByName("lines") : nullptr;
     return lines ? lines->getChildByName("btn_skip") : nullptr;
 }
-
-bool narratorUp() { return DemoSystem::exists() && DemoSystem::instance().narrator() != nullptr; }
 
 }  // namespace
 

@@ -119,6 +119,20 @@ inline bool restsAt(AppWorld& w, const std::function<engine::Vec2()>& at, double
     }, limit);
 }
 
+// A finger put down at `from`, moved to `to` in `moves` steps of a frame
+// each (the pace of a drag, which a list turns into its glide) and lifted
+// there. What moves on after the finger lifts is waited for with restsAt.
+inline void dragFinger(AppWorld& w, engine::Vec2 from, engine::Vec2 to, int moves = 10) {
+    auto& touch = engine::Engine::current().touch();
+    touch.touchBegan(from);
+    for (int k = 1; k <= moves; ++k) {
+        const float f = static_cast<float>(k) / static_cast<float>(moves);
+        touch.touchMoved({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+        w.advance(1.0 / 30);
+    }
+    touch.touchEnded(to);
+}
+
 // A touch on the centre of what `find` gives (its cascade box, as
 // touchCentre) as soon as that touch would reach it: no touch lock, and
 // neither the top screen's touch blocker nor another control takes it

@@ -137,7 +137,7 @@ TEST(EventFestivalE2e, AfterTheFreeRecruitmentTheSingleRecruitmentShowsItsCaptai
     EXPECT_FALSE(LimitCaptainGetPanel::isOpen());
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !LimitCaptainPanel::isOpen(); }, 5)) << w.status();
-    w.advance(0.1);
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
     // Opened again, the state brings the free recruitment's time: the first button recruits one.
     p = openRecruitment(w, control);

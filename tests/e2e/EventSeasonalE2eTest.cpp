@@ -82,8 +82,9 @@ TEST(EventSeasonalE2e, TheTreeEntryWishesAndItsFirstRewardPutsAPackIntoTheBag) {
     for (int i = 0; i < 4 && BasePanel::getPanelCount() > 0; ++i) {
         auto top = PanelStack::instance().Panel_Stack.back().instance;
         ASSERT_TRUE(top);
+        const auto open = BasePanel::getPanelCount();
         ASSERT_TRUE(run.closeTop(*top)) << top->panelName();
-        w.advance(0.3);
+        ASSERT_TRUE(w.runUntil([open] { return BasePanel::getPanelCount() < open; }, 10)) << top->panelName() << " stays";
     }
     EXPECT_FALSE(ChristmasTreePanel::isOpen());
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();

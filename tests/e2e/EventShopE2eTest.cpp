@@ -72,10 +72,11 @@ TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*detail, "btn_1/btn_blue"); }));
     ASSERT_TRUE(w.runUntil([&alloy, before] { return (*alloy.params)[0].smeltprof == before + 10; }, 10)) << w.status();
     EXPECT_TRUE(alloy.ifBuyMetal) << "no metal in the bag: gems paid";
-    w.advance(1.5);
     auto* value = dynamic_cast<engine::Label*>(test::at(*detail, "left_value"));
     ASSERT_NE(value, nullptr);
-    EXPECT_NE(value->getString().find(std::to_string(before + 10)), std::string::npos) << value->getString();
+    // The figure rises to the new value.
+    EXPECT_TRUE(w.runUntil([&] { return value->getString().find(std::to_string(before + 10)) != std::string::npos; }, 10))
+        << value->getString();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*detail, "top"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityAlloySmeltDetailPanel::isOpen(); }, 5));

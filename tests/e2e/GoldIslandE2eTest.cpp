@@ -89,14 +89,17 @@ TEST(GoldIslandE2e, TheHubsEntryOpensTheIslandsAndAHelpOfferReachesTheServer) {
     EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the hub stands beneath the island screen";
     EXPECT_NE(run.received("DceGoldIslandOpen").back().find("flag: true"), std::string::npos);
 
-    w.advance(0.1);
-    ASSERT_TRUE(run.node("island_4/btn_help")->isVisible());
+    // The islands are drawn from the open's reply: the fourth lacks its guard.
+    ASSERT_TRUE(w.runUntil([&] { return run.node("island_4/btn_help") && run.node("island_4/btn_help")->isVisible(); }, 10))
+        << w.status();
     EXPECT_FALSE(run.node("island_2/btn_help")->isVisible()) << "that island has its guard";
-    ASSERT_TRUE(press(run.node("island_4/btn_help/btn_blue")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return run.node("island_4/btn_help/btn_blue"); }));
     ASSERT_TRUE(Alerts::instance().dialogOpen());
+    const auto toasts = Alerts::instance().toasts().size();
     Alerts::instance().pressOk();
     ASSERT_TRUE(w.runUntil([&] { return !run.received("DceGoldIslandApplyHelp").empty(); }, 10)) << w.status();
     EXPECT_NE(run.received("DceGoldIslandApplyHelp").front().find("islandid: 20104"), std::string::npos);
-    w.advance(0.5);
+    // The reply's toast; the island screen stays.
+    ASSERT_TRUE(w.runUntil([&] { return Alerts::instance().toasts().size() > toasts; }, 10)) << w.status();
     EXPECT_TRUE(GuardGoldIslandPanel::isOpen());
 }

@@ -24,10 +24,11 @@ TEST(GuildBossE2e, TheHubCardOpensABossThatTheCommanderRanksAndAttacks) {
     ASSERT_TRUE(run.commanderAtHome(30)) << w.status();
     ASSERT_TRUE(run.tapHubCard("guildboss")) << w.status();
     ASSERT_TRUE(w.runUntil([] { return GuardGuildBossPanel::isOpen(); }, 10)) << w.status();
-    w.advance(0.6);
 
     // The first boss of the table is opened; the fight screen shows it.
-    ASSERT_TRUE(press(test::GuildCommanderRun::rowButton(GuardGuildBossPanel::panel()->rowList(), 0, "btn_blue/btn_blue")));
+    ASSERT_TRUE(test::pressWhenReady(w, [] {
+        return test::GuildCommanderRun::rowButton(GuardGuildBossPanel::panel()->rowList(), 0, "btn_blue/btn_blue");
+    })) << w.status();
     ASSERT_TRUE(w.runUntil([] { return GuardGuildBossFightPanel::isOpen(); }, 10)) << w.status();
     EXPECT_FALSE(GuardGuildBossPanel::isOpen());
     EXPECT_EQ(run.state()["guild"]["boss"]["id"], 1);

@@ -111,7 +111,8 @@ TEST(GuildE2e, TheGuildBuildingLeadsToTheDirectoryAJoinedGuildAndADonation) {
     EXPECT_EQ(guildLabel(*donate, "txt_point"), "300");
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*donate, "list/kind_1/btn_donate"); }));
     ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildPoint() == 310; }, 10)) << w.status();
-    w.advance(0.5);
+    // Both screens draw the new figures.
+    EXPECT_TRUE(w.runUntil([&] { return guildLabel(*donate, "txt_times") == "1" && guildLabel(*guild, "txt_point") == "310"; }, 10));
     EXPECT_EQ(guildLabel(*donate, "txt_point"), "310");
     EXPECT_EQ(guildLabel(*donate, "txt_exp"), "1210");
     EXPECT_EQ(guildLabel(*donate, "txt_times"), "1");
@@ -165,8 +166,7 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildMedal() == 5; }, 10)) << guildScreens();
     EXPECT_TRUE(test::toasted(lang("panel_guild_changeIconSuccess")));
     EXPECT_FALSE(GuildIconPanel::isOpen());
-    w.advance(0.1);
-    EXPECT_NE(test::at(*manage, "icon_anchor/emblem"), nullptr);
+    EXPECT_TRUE(w.runUntil([&] { return test::at(*manage, "icon_anchor/emblem") != nullptr; }, 10)) << "the new emblem is drawn";
     EXPECT_EQ(test::received(control, "DceGuildSetMedal").size(), 2u);
 
     // The rename: another guild's name is refused and the screen stays; then a free one.
@@ -183,7 +183,7 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildName() == "Sea Wolves"; }, 10)) << guildScreens();
     EXPECT_TRUE(test::toasted(lang("panel_rename_txt_0")));
     EXPECT_FALSE(GuildRenamePanel::isOpen());
-    w.advance(0.5);
+    w.runUntil([&] { return guildLabel(*guild, "txt_name") == "Sea Wolves"; }, 10);
     EXPECT_EQ(guildLabel(*guild, "txt_name"), "Sea Wolves");
     auto state = control.Get(("/control/state?uid=" + IODefines::instance().uid).c_str());
     ASSERT_TRUE(state);
@@ -201,7 +201,7 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     EXPECT_FALSE(GuildNoticePanel::isOpen());
     ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildNotify() == "Sail at dawn"; }, 10))
         << guildScreens();
-    w.advance(0.5);
+    w.runUntil([&] { return guildLabel(*guild, "txt_notify") == "Sail at dawn"; }, 10);
     EXPECT_EQ(guildLabel(*guild, "txt_notify"), "Sail at dawn");
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

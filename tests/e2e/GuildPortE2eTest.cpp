@@ -109,7 +109,7 @@ TEST(GuildPortE2e, TheGuildScreensPortButtonLeadsToATransportThatSetsSail) {
         return test::at(*GuildNewPortZuDuiPanel::panel(), "list/team_1/btn/btn_red");
     }));
     ASSERT_TRUE(w.runUntil([] { return !GuildNewPortZuDuiPanel::isOpen(); }, 10)) << portScreens();
-    w.advance(0.5);
+    w.runUntil([&] { return portLabel(*port, "txt_own") == "Your transport is under way."; }, 10);
     EXPECT_EQ(portLabel(*port, "txt_own"), "Your transport is under way.");
 
     auto state = control.Get(("/control/state?uid=" + IODefines::instance().uid).c_str());

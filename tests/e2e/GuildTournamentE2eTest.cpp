@@ -58,15 +58,13 @@ TEST(GuildTournamentE2e, TheHubCardOpensTheTournamentAndSignsTheGuildUp) {
     ASSERT_TRUE(run.tapHubCard("guildtournament")) << w.status();
     ASSERT_TRUE(w.runUntil([] { return GuildBattlePVPPanel::IsPanel(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
-    w.advance(0.6);
 
     // Sign-up: the member screen offers the guild's members; choose one and send.
-    ASSERT_TRUE(press(test::at(*GuildBattlePVPPanel::panel(), "btn_signup")));
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*GuildBattlePVPPanel::panel(), "btn_signup"); }));
     ASSERT_TRUE(w.runUntil([] { return GuildBattlePVPMemberPanel::isOpen(); }, 10)) << w.status();
-    w.advance(0.6);
+    ASSERT_TRUE(w.runUntil([] { return !GuildBattlePVPSystem::instance().memberEntries().empty(); }, 10)) << w.status();
     auto members = GuildBattlePVPMemberPanel::panel();
-    ASSERT_FALSE(GuildBattlePVPSystem::instance().memberEntries().empty());
-    ASSERT_TRUE(press(test::GuildCommanderRun::rowButton(members->rowList(), 0, "btn_blue/btn_blue")));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::GuildCommanderRun::rowButton(members->rowList(), 0, "btn_blue/btn_blue"); }));
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*GuildBattlePVPMemberPanel::panel(), "btn_confirm"); }));
     ASSERT_TRUE(w.runUntil([] { return !GuildBattlePVPMemberPanel::isOpen(); }, 10)) << w.status();
     EXPECT_TRUE(test::toasted("Your guild has signed up."));

@@ -80,9 +80,12 @@ bool gmMainScreen(test::GuildCommanderRun& run, int phase) {
     run.setState(s);
     if (!run.tapHubCard("guildtournament")) return false;
     if (!w.runUntil([] { return GuildBattlePVPPanel::IsPanel(); }, 10)) return false;
-    // The main screen's first second asks for the day's state once more: wait for its answers.
-    w.advance(1.5);
-    return w.runUntil([] { return bool(test::settled()); }, 10);
+    // The main screen's tick asks for the day's state once more: wait until
+    // it has and its answers are in.
+    return w.runUntil([] {
+        auto& g = GuildBattlePVPSystem::instance();
+        return g.FereshCode == g.GetFreshCode() && bool(test::settled());
+    }, 10);
 }
 
 }  // namespace
@@ -91,15 +94,15 @@ TEST(GuildTournamentMapE2e, ThePlayoffBracketShowsItsRoundsFromTheMainScreen) {
     GmRun run(true);
     auto& w = run.world;
     ASSERT_TRUE(gmMainScreen(run, 3)) << w.status();
-    ASSERT_TRUE(press(test::at(*GuildBattlePVPPanel::panel(), "btn_bracket")));
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*GuildBattlePVPPanel::panel(), "btn_bracket"); }));
     ASSERT_TRUE(w.runUntil([] { return GuildBattlePVP32QiangPanel::isOpen(); }, 10)) << w.status();
-    w.advance(0.6);
+    w.runUntil([] { return GuildBattlePVP32QiangPanel::GetPanelType() == 5 && bool(test::settled()); }, 10);
     EXPECT_EQ(GuildBattlePVP32QiangPanel::GetPanelType(), 5) << "the final is the latest round";
     auto bracket = GuildBattlePVP32QiangPanel::panel();
     EXPECT_TRUE(test::shows(*bracket->layout, "Coral Reef"));
     // The first round: three pairings, one of them a bye.
-    ASSERT_TRUE(press(test::at(*bracket, "btn_tab_1")));
-    w.advance(0.3);
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*bracket, "btn_tab_1"); }));
+    w.runUntil([&] { return GuildBattlePVP32QiangPanel::GetPanelType() == 1 && test::shows(*bracket->layout, "Golden Fleet"); }, 10);
     EXPECT_EQ(GuildBattlePVP32QiangPanel::GetPanelType(), 1);
     EXPECT_TRUE(test::shows(*bracket->layout, "Golden Fleet"));
     EXPECT_TRUE(test::shows(*bracket->layout, "Bye"));
@@ -122,14 +125,18 @@ TEST(GuildTournamentMapE2e, TheAttackMapAttacksASlotAndShowsTheStarsWonWhenEnter
     ASSERT_TRUE(press(test::at(*GuildBattlePVPPanel::panel(), "btn_fight")));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("GuildBattlePvpScene", "GuildBattlePVPUI"); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
-    w.advance(0.6);
+    // The map marks the recommended slot once it is drawn.
+    ASSERT_TRUE(w.runUntil([] {
+        auto* m = GuildBattlePvpScene::panel();
+        return m && m->slotNode(1) && m->slotNode(1)->getChildByName("recommended");
+    }, 10)) << w.status();
     EXPECT_FALSE(GuildBattlePVPPanel::IsPanel());
     auto* map = GuildBattlePvpScene::panel();
     ASSERT_TRUE(map);
     EXPECT_EQ(GuildBattlePVPSystem::instance().TJPos, std::optional<int>(1)) << "the first slot with stars left";
-    ASSERT_TRUE(map->slotNode(1)->getChildByName("recommended"));
 
-    // A tap on the first slot opens it; its attack button fights.
+    // A tap on the first slot, once the map rests, opens it; its attack button fights.
+    ASSERT_TRUE(test::restsAt(w, [&] { return map->slotNode(1)->convertToWorldSpace({0, 0}); })) << w.status();
     test::tapAt(map->slotNode(1)->convertToWorldSpace({0, 0}));
     ASSERT_TRUE(w.runUntil([] { return GuildBattlePVPFightDescPanel::isOpen(); }, 5)) << w.status();
     EXPECT_EQ(GuildBattlePVPFightDescPanel::shownPosition(), 1);
@@ -151,27 +158,27 @@ TEST(GuildTournamentMapE2e, TheAttackMapAttacksASlotAndShowsTheStarsWonWhenEnter
     ASSERT_TRUE(press(result->layout->findPath("btn_ok").get()));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && GuildBattlePVPPanel::IsPanel(); }, 30)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 15)) << test::settled();
-    w.advance(0.6);
 
     // Entered again, the map shows the slot's three stars and the screen flies them to the own bar.
     ASSERT_TRUE(GuildBattlePVPSystem::instance().TX_Id.has_value());
-    ASSERT_TRUE(press(test::at(*GuildBattlePVPPanel::panel(), "btn_fight")));
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*GuildBattlePVPPanel::panel(), "btn_fight"); }));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("GuildBattlePvpScene", "GuildBattlePVPUI"); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return !GuildBattlePVPSystem::instance().TX_Id.has_value(); }, 5)) << "the effect took the attack";
     int stars = 0;
     for (const auto& c : GuildBattlePvpScene::panel()->slotNode(1)->getChildren()) stars += c->getName() == "star" ? 1 : 0;
     EXPECT_EQ(stars, 3);
     EXPECT_EQ(GuildBattlePVPSystem::instance().TJPos, std::optional<int>(2)) << "the next slot is recommended now";
-    w.advance(4.0);
     auto* ui = GuildBattlePVPUI::getInstance();
     ASSERT_TRUE(ui);
     auto* ownStars = dynamic_cast<engine::Label*>(ui->root()->findPath("middle/left/txt_count_last").get());
     ASSERT_TRUE(ownStars);
+    // The stars' flight ends on the own bar.
+    w.runUntil([&] { return ownStars->getString() == "3" && std::abs(ui->ownBar() - 3.f / 60) < 1e-6f; }, 15);
     EXPECT_EQ(ownStars->getString(), "3") << "the own guild's three stars";
     EXPECT_FLOAT_EQ(ui->ownBar(), 3.f / 60);
 
     // Leaving the map: the home port with the tournament's main screen.
-    ASSERT_TRUE(press(ui->root()->findPath("close").get()));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return ui->root()->findPath("close").get(); }));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && GuildBattlePVPPanel::IsPanel(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 }

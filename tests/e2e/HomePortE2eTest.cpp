@@ -33,12 +33,12 @@ namespace {
 
 struct HomeRun : test::DevRun {
     using DevRun::DevRun;
-    // A tap at the node's centre through the touch dispatcher, as a finger gives it.
+    // A tap at the node's centre through the touch dispatcher, as a finger
+    // gives it, once such a touch reaches the node; false when it never does.
     bool tap(engine::Node* node) {
         if (node == nullptr) return false;
-        world.advance(0.1);
-        const engine::Vec2 p =
-            node->convertToWorldSpace({node->getContentSize().width / 2, node->getContentSize().height / 2});
+        const engine::Vec2 p = test::centreOf(*node);
+        if (!world.runUntil([&] { return test::takesTouchAt(node, p); }, 10)) return false;
         auto& touch = world.engine->touch();
         touch.touchBegan(p);
         touch.touchEnded(p);

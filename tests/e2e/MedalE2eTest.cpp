@@ -116,7 +116,7 @@ TEST(MedalE2e, AnExplorationShowsItsResultAndAFedMedalGainsExperience) {
     ASSERT_TRUE(test::press(up->layout->getChild("btn_feed").get()));
     ASSERT_TRUE(w.runUntil([&] { return Alerts::instance().toasts().size() > before; }, 10)) << w.status();
     EXPECT_EQ(Alerts::instance().toasts().back(), text("panel_dec_feed_wind_1"));
-    w.advance(0.5);
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
     EXPECT_EQ(up->picked().size(), 1u) << "a refused feeding keeps the picks";
     EXPECT_EQ(pointOf("5001"), 120);
     control.Get("/control/unscript");

@@ -52,16 +52,21 @@ struct PlunderRun : test::DevRun {
         ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
         ASSERT_TRUE(test::touchCentre(test::at(*ActiveGamePanel::panel(), "cards/plunder/btn_card")));
         ASSERT_TRUE(w.runUntil([] { return PlunderPanel::isOpen(); }, 10)) << w.status();
-        w.advance(0.6);
 
+        // The piece list comes with its reply: the second part set lacks its piece.
         auto pieces = PlunderPanel::panel();
         int missing = -1;
-        for (std::size_t i = 0; i < pieces->rows().size(); ++i)
-            if (pieces->rows()[i].firstMissing == 1010102) missing = static_cast<int>(i);
+        w.runUntil([&] {
+            for (std::size_t i = 0; i < pieces->rows().size(); ++i)
+                if (pieces->rows()[i].firstMissing == 1010102) missing = static_cast<int>(i);
+            return missing >= 0;
+        }, 10);
         ASSERT_GE(missing, 0) << "the second part set lacks its piece";
-        ASSERT_TRUE(press(test::listRowNode(pieces->rowList(), missing, "btn_plunder/btn")));
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::listRowNode(pieces->rowList(), missing, "btn_plunder/btn"); }));
         ASSERT_TRUE(w.runUntil([] { return PlunderFightPanel::isOpen(); }, 10)) << w.status();
-        w.advance(0.6);
+        // Its targets come with theirs.
+        ASSERT_TRUE(w.runUntil([] { return test::listRowNode(PlunderFightPanel::panel()->rowList(), 0, "btn_fight/btn") != nullptr; }, 10))
+            << w.status();
     }
 };
 
@@ -72,7 +77,7 @@ TEST(PlunderE2e, TheHubsPlunderCardFightsForAMissingPieceAndTenFightsInARow) {
     auto& w = run.world;
     run.toTheMissingPiecesTargets();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(press(test::listRowNode(PlunderFightPanel::panel()->rowList(), 0, "btn_fight/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::listRowNode(PlunderFightPanel::panel()->rowList(), 0, "btn_fight/btn"); }));
 
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
                                        !BattleScene::current()->units.empty(); },
@@ -89,10 +94,12 @@ TEST(PlunderE2e, TheHubsPlunderCardFightsForAMissingPieceAndTenFightsInARow) {
 
     // Ten in a row against the same piece's targets.
     auto pieces = PlunderPanel::panel();
-    w.advance(0.6);
     int missing = -1;
-    for (std::size_t i = 0; i < pieces->rows().size(); ++i)
-        if (pieces->rows()[i].setId == 10102) missing = static_cast<int>(i);
+    w.runUntil([&] {
+        for (std::size_t i = 0; i < pieces->rows().size(); ++i)
+            if (pieces->rows()[i].setId == 10102) missing = static_cast<int>(i);
+        return missing >= 0;
+    }, 10);
     ASSERT_GE(missing, 0);
     PlunderSystem::instance().GetRobberyList(1010102);
     ASSERT_TRUE(w.runUntil([] { return PlunderFightPanel::isOpen(); }, 10)) << w.status();

@@ -145,14 +145,12 @@ TEST(PveE2e, TheHomePortOpensTheDailyTasksAndAClaimShowsItsReward) {
 
     // A tap on the first row claims task 1; the reply's reward is announced
     // and the task data is asked for again.
-    run.world.advance(0.1);
     auto list = panel->layout->getChild("list");
     ASSERT_TRUE(list);
-    ASSERT_FALSE(list->getChildren().empty());
-    engine::Rect r = list->getChildren().front()->getCascadeBoundingBox();
     const std::size_t before = Alerts::instance().toasts().size();
-    run.world.engine->touch().touchBegan({r.getMidX(), r.getMidY()});
-    run.world.engine->touch().touchEnded({r.getMidX(), r.getMidY()});
+    ASSERT_TRUE(test::touchWhenReady(run.world, [&] {
+        return list->getChildren().empty() ? nullptr : list->getChildren().front().get();
+    })) << "the first row takes no touch";
     ASSERT_TRUE(run.world.runUntil([&] { return Alerts::instance().toasts().size() > before; }, 10));
     EXPECT_EQ(Alerts::instance().toasts().back().rfind(Config_LocaleText::instance().lang("panel_day_mission_wind_1"), 0), 0u)
         << Alerts::instance().toasts().back();

@@ -90,6 +90,16 @@ engine::Node* rushLadderButton(const std::string& path) {
     return p && test::settled() ? p->layout->findPath(path).get() : nullptr;
 }
 
+// The first opponent's button of the open ladder, once the ladder's tick has
+// run (it may ask for the state again, and a fight needs the spacing that
+// counts from the screen's opening), the state reply has drawn the rows and
+// nothing waits over the screen.
+engine::Node* rushFirstRowButton() {
+    auto p = RushHourPanel::panel();
+    if (!p || RushHourSystem::instance().counter <= RushHourSystem::SecondLimit || !test::settled()) return nullptr;
+    return test::listRowNode(p->rowList(), 0, "btn_fight/btn");
+}
+
 }  // namespace
 
 TEST(RushHourE2e, TheCrossServerListOpensTheLadderAndAFightIsReplayedAndBackOnTheLadder) {
@@ -98,20 +108,7 @@ TEST(RushHourE2e, TheCrossServerListOpensTheLadderAndAFightIsReplayedAndBackOnTh
     rushOpenLadder(run);
     if (HasFatalFailure()) return;
 
-    w.advance(1.2);  // the fight spacing's first ticks
-    // The opponents' rows come with the state reply, which a slow run may not have drawn yet.
-    ASSERT_TRUE(w.runUntil([] {
-        auto p = RushHourPanel::panel();
-        return p && test::listRowNode(p->rowList(), 0, "btn_fight/btn") != nullptr;
-    }, 10)) << w.status();
-    w.advance(0.5);
-    // The ladder's tick may ask for the state again (a wait over the screen,
-    // then the rows drawn anew): the row's button is taken once that is over.
-    ASSERT_TRUE(w.runUntil([] {
-        auto p = RushHourPanel::panel();
-        return p && test::settled() && test::listRowNode(p->rowList(), 0, "btn_fight/btn") != nullptr;
-    }, 10)) << test::settled();
-    ASSERT_TRUE(press(test::listRowNode(RushHourPanel::panel()->rowList(), 0, "btn_fight/btn"))) << test::settled();
+    ASSERT_TRUE(test::pressWhenReady(w, rushFirstRowButton)) << w.status() << test::settled();
     ASSERT_TRUE(w.runUntil(rushResultOpen, 10)) << w.status();
     EXPECT_EQ(run.state()["rushHour"].value("star", 0), 1) << "the won fight brought a star";
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
@@ -187,16 +184,7 @@ TEST(RushHourE2e, InThePointsPhaseTheLadderTakesABetOnAListedPlayer) {
     auto& w = run.world;
     rushOpenLadder(run);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(w.runUntil([] {
-        auto p = RushHourPanel::panel();
-        return p && test::settled() && test::listRowNode(p->rowList(), 0, "btn_fight/btn") != nullptr;
-    }, 10)) << test::settled();
-    w.advance(0.3);
-    ASSERT_TRUE(w.runUntil([] {
-        auto p = RushHourPanel::panel();
-        return p && test::settled() && test::listRowNode(p->rowList(), 0, "btn_fight/btn") != nullptr;
-    }, 10)) << test::settled();
-    ASSERT_TRUE(press(test::listRowNode(RushHourPanel::panel()->rowList(), 0, "btn_fight/btn")));
+    ASSERT_TRUE(test::pressWhenReady(w, rushFirstRowButton)) << w.status() << test::settled();
     ASSERT_TRUE(w.runUntil([] { return RushHourSystem::instance().bet_rank != 0; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
     EXPECT_EQ(RushHourSystem::instance().bet_name, RushHourSystem::instance().opponent_list[0].name());

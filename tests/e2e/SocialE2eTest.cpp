@@ -173,11 +173,7 @@ TEST(SocialE2e, AChatSendersCardScoutsTheirFleetUntilTheFleetScreenCloses) {
     }));
     ASSERT_TRUE(w.runUntil([] { return otherSender() != nullptr; }, 10));
     // The sender's name takes a tap (it is no button).
-    w.advance(0.1);
-    engine::Node* sender = otherSender();
-    ASSERT_NE(sender, nullptr);
-    const auto size = sender->getContentSize();
-    test::tapAt(sender->convertToWorldSpace({size.width / 2, size.height / 2}));
+    ASSERT_TRUE(test::touchWhenReady(w, [] { return otherSender(); })) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ChatPlayerMenu::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(run.tap(test::at(*ChatPlayerMenu::panel(), "btn_scout")));
     ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen(); }, 10)) << w.status();

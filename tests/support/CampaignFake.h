@@ -18,7 +18,7 @@ struct CampaignFake : Module<CampaignFake>, ports::Campaign {
     int offshoreStage = 0, raidStage = 0, planeBattle = 0;  // curstage(), nowChallengId(), lastBattleId()
     bool plotBattleLost = false;                            // getBattleLostFlag()
     // Calls, by their arguments.
-    std::vector<int> openedCampaigns, oldStars, newStars, specialStages, lueduolingBuys;
+    std::vector<int> openedCampaigns, oldStars, newStars, specialStages, lueduolingBuys, oilSupplyOpens;
     int stageScreenCloses = 0, hubOpens = 0, hubCloses = 0, offshoreRefreshes = 0;
     std::vector<bool> hubLists, towerBoxBuys, goldDataOnly;  // setIsPVE, isSDBuyBZ, isOpenActiveGame
 
@@ -30,6 +30,7 @@ struct CampaignFake : Module<CampaignFake>, ports::Campaign {
     void setSpecialStageId(int stage) override { specialStages.push_back(stage); }
     void openLueduolingBuy(int kind) override { lueduolingBuys.push_back(kind); }
     void closePanel() override { ++stageScreenCloses; }
+    void openOilSupplyPanel(int from) override { oilSupplyOpens.push_back(from); }
     void openActiveGamePanel() override { ++hubOpens; }
     void closePanelOnClick() override { ++hubCloses; }
     void setIsPVE(bool pveList) override { hubLists.push_back(pveList); }

@@ -12,6 +12,7 @@
 
 #include "platform/Contract.h"
 #include "platform/ModuleSet.h"
+#include "platform/Port.h"
 
 namespace kh::test {
 
@@ -36,6 +37,14 @@ public:
     bool has(std::string_view op) const { return count(op) > 0; }
     // Whether exactly `call` ("name" or "name(numbers)") was made.
     bool called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+    // The calls as a case table lists them beside the port calls, named by
+    // the contract ("Home.init", "Tutorial.RunStep").
+    static inline const std::string kPrefix = std::string(C::kContractName) + ".";
+    std::vector<std::string> named() const {
+        std::vector<std::string> out;
+        for (const auto& c : calls) out.push_back(kPrefix + c);
+        return out;
+    }
 
 protected:
     void note(std::string call) { calls.push_back(std::move(call)); }
@@ -48,6 +57,12 @@ protected:
             call += ")";
         }
         calls.push_back(call);
+    }
+    // "name", or "name(a, b)" with each argument as a port call shows it
+    // (texts quoted, flags "true"/"false").
+    template <class... A>
+    void note(const char* name, const A&... args) {
+        calls.push_back(porttext::callText(name, args...));
     }
 };
 

@@ -1,13 +1,15 @@
 #pragma once
 // The fakes of the contracts a test world leaves out, and the split of a case
 // table's expected calls: a table lists the calls of a fake beside the port
-// calls, named by the contract ("Tutorial.RunStep", "Home.init", "Fleet.openDock(4)").
+// calls, named by the contract ("Tutorial.RunStep", "Home.init", "Login.RoleRegister",
+// "Fleet.openDock(4)").
 
 #include <string>
 #include <vector>
 
 #include "FleetFake.h"
 #include "HomeFake.h"
+#include "LoginFake.h"
 #include "TutorialFake.h"
 
 namespace kh::test {
@@ -16,10 +18,11 @@ namespace kh::test {
 inline void bindContractFakes(ModuleSet& set) {
     if (!TutorialFake::exists()) TutorialFake::bindIn(set);
     if (!HomeFake::exists()) HomeFake::bindIn(set);
+    if (!LoginFake::exists()) LoginFake::bindIn(set);
 }
 
 struct ExpectedCalls {
-    std::vector<std::string> ports, tutorial, home, fleet;
+    std::vector<std::string> ports, tutorial, home, fleet, login;
 };
 
 inline ExpectedCalls splitExpected(const std::vector<std::string>& expected) {
@@ -28,6 +31,7 @@ inline ExpectedCalls splitExpected(const std::vector<std::string>& expected) {
         if (c.rfind(TutorialFake::kPrefix, 0) == 0) out.tutorial.push_back(c);
         else if (c.rfind(HomeFake::kPrefix, 0) == 0) out.home.push_back(c);
         else if (c.rfind(FleetFake::kPrefix, 0) == 0) out.fleet.push_back(c);
+        else if (c.rfind(LoginFake::kPrefix, 0) == 0) out.login.push_back(c);
         else out.ports.push_back(c);
     }
     return out;

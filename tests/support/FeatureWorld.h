@@ -30,6 +30,7 @@
 #include "TestPaths.h"
 #include "ToastHistory.h"
 #include "HomeFake.h"
+#include "LoginFake.h"
 #include "TutorialFake.h"
 #include "app/base/SceneKit.h"
 #include "app/base/replies/BasicWatcher.h"
@@ -153,10 +154,12 @@ public:
         set.add<ReplyPorts>();
         set.add<FleetPorts>();
         ports::addPortModules(set);
-        // The tutorial and the home port as fakes (their calls kept) unless
-        // the area adds them itself, whose binding then stands over the fake.
+        // The tutorial, the home port and the login as fakes (their calls
+        // kept) unless the area adds them itself, whose binding then stands
+        // over the fake.
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);
+        login = &LoginFake::bindIn(set);
         // The battle and the fleet, as fakes of their contracts that record
         // what the area asks of them; an area that adds them binds the real ones.
         BattleFake::bindIn(set);
@@ -269,6 +272,7 @@ public:
     TutorialFake* tutorial = nullptr;
     HomeFake* home = nullptr;  // the home port, left out
     FleetFake* fleet = nullptr;  // the fleet, left out unless the area adds it
+    LoginFake* login = nullptr;  // the login, left out
     TempDir tmp;
     std::map<std::string, std::string> files;
     std::vector<std::string> logs;

@@ -29,14 +29,6 @@ public:
     bool pieceFromOpen = false;   // pieceFromPanelOpen
     bool pieceOutComeOpen = false;  // pieceOutComePanelOpen
 
-    // The calls as a case table lists them beside the port calls ("Fleet.openDock(4)").
-    std::vector<std::string> named() const {
-        std::vector<std::string> out;
-        for (const auto& c : calls) out.push_back(std::string(kPrefix) + c);
-        return out;
-    }
-    static constexpr const char* kPrefix = "Fleet.";
-
     bool hasPkg() override {
         note("hasPkg");
         return pkg;

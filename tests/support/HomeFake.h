@@ -7,35 +7,12 @@
 #include <vector>
 
 #include "app/ports/Home.h"
-#include "platform/ModuleSet.h"
-#include "platform/Port.h"
+#include "ContractFake.h"
 
 namespace kh::test {
 
-class HomeFake final : public Module<HomeFake>, public ports::Home {
+class HomeFake final : public ContractFake<HomeFake, ports::Home> {
 public:
-    std::vector<std::string> calls;
-
-    // Adds the fake to `set` and binds it as the home feature.
-    static HomeFake& bindIn(ModuleSet& set) {
-        auto& fake = set.add<HomeFake>();
-        set.bind<ports::Home>(fake);
-        return fake;
-    }
-    int count(const std::string& call) const {
-        int n = 0;
-        for (const auto& c : calls) n += (c == call || c.rfind(call + "(", 0) == 0) ? 1 : 0;
-        return n;
-    }
-    bool has(const std::string& call) const { return count(call) > 0; }
-    // The calls as a case table lists them beside the port calls ("Home.init").
-    std::vector<std::string> named() const {
-        std::vector<std::string> out;
-        for (const auto& c : calls) out.push_back(std::string(kPrefix) + c);
-        return out;
-    }
-    static constexpr const char* kPrefix = "Home.";
-
     void setOwnedPaperFirstFlag(bool on) override { note("setOwnedPaperFirstFlag", on); }
     void setOwnedCapFirstFlag(bool on) override { note("setOwnedCapFirstFlag", on); }
     void setOwnedMedalFirstFlag(bool on) override { note("setOwnedMedalFirstFlag", on); }
@@ -66,12 +43,6 @@ public:
 
     std::vector<ports::GiftRow> lastGifts;  // the rows of the last come-back offer
     std::vector<ports::RadioMessage> radios;  // the broadcasts shown, in order
-
-private:
-    template <class... A>
-    void note(const char* name, const A&... args) {
-        calls.push_back(porttext::callText(name, args...));
-    }
 };
 
 }  // namespace kh::test

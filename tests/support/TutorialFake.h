@@ -9,36 +9,14 @@
 #include <vector>
 
 #include "app/ports/Tutorial.h"
-#include "platform/ModuleSet.h"
-#include "platform/Port.h"
+#include "ContractFake.h"
 
 namespace kh::test {
 
-class TutorialFake final : public Module<TutorialFake>, public ports::Tutorial {
+class TutorialFake final : public ContractFake<TutorialFake, ports::Tutorial> {
 public:
     bool running = false;       // what isRun answers
     bool demoRunning = false;   // what RUNNING answers
-    std::vector<std::string> calls;
-
-    // Adds the fake to `set` and binds it as the tutorial.
-    static TutorialFake& bindIn(ModuleSet& set) {
-        auto& fake = set.add<TutorialFake>();
-        set.bind<ports::Tutorial>(fake);
-        return fake;
-    }
-    int count(const std::string& call) const {
-        int n = 0;
-        for (const auto& c : calls) n += (c == call || c.rfind(call + "(", 0) == 0) ? 1 : 0;
-        return n;
-    }
-    bool has(const std::string& call) const { return count(call) > 0; }
-    // The calls as a case table lists them beside the port calls ("Tutorial.RunStep").
-    std::vector<std::string> named() const {
-        std::vector<std::string> out;
-        for (const auto& c : calls) out.push_back(std::string(kPrefix) + c);
-        return out;
-    }
-    static constexpr const char* kPrefix = "Tutorial.";
 
     bool isRun() override { return running; }
     void RunStep() override { note("RunStep"); }
@@ -79,12 +57,6 @@ public:
     }
     void resetVideoFlags() override { note("resetVideoFlags"); }
     void ChoosePanelOpen() override { note("ChoosePanelOpen"); }
-
-private:
-    template <class... A>
-    void note(const char* name, const A&... args) {
-        calls.push_back(porttext::callText(name, args...));
-    }
 };
 
 }  // namespace kh::test

@@ -14,7 +14,7 @@
 #include "app/tables/ContestShopTables.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
-#include "app/ports/Home.h"
+#include "app/ports/Login.h"
 #include "arena.pb.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
@@ -262,7 +262,7 @@ void ActivityHub::getTenPackage() {
 }
 
 void ActivityHub::bindBrothersCode(const std::string& code, std::function<void(bool)> done) {
-    const std::string region = ports::home().LoginSystem.region();
+    const std::string region = ports::Login::get().region();
     auto url = webAddress(activityHost(), "/invitation/bind",
                           {{"uid", IODefines::exists() ? IODefines::instance().uid : std::string()},
                            {"region", region},

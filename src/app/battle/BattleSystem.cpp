@@ -29,7 +29,6 @@
 #include "app/tables/VirtualBattleTables.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Fleet.h"
-#include "app/ports/Home.h"
 #include "app/ports/Records.h"
 #include "app/ports/Services.h"
 
@@ -133,7 +132,7 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
                         return;
                     }
                 }
-                ports::home().OilSupplyPanel.new_(1);
+                ports::Campaign::get().openOilSupplyPanel(1);
                 return;
             case 1: case 2: case 4: case 5: case 6: case 8: case 9: case 11:
             case 22: case 23: case 24: case 25: case 26:

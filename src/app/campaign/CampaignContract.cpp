@@ -11,6 +11,7 @@
 #include "app/campaign/UnlockSystem.h"
 #include "app/campaign/screens/AlertLueduolingBuy.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
+#include "app/campaign/screens/OilSupplyPanel.h"
 #include "platform/Contract.h"
 
 namespace kh {
@@ -44,6 +45,8 @@ void CampaignContract::setSpecialStageId(int stage) {
 void CampaignContract::openLueduolingBuy(int kind) { AlertLueduolingBuy::open(kind); }
 
 void CampaignContract::closePanel() { MainWorldStageSelectNormalPanel::close(); }
+
+void CampaignContract::openOilSupplyPanel(int) { OilSupplyPanel::open(); }
 
 void CampaignContract::openActiveGamePanel() { ActiveGamePanel::open(); }
 

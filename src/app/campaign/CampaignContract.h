@@ -18,6 +18,7 @@ public:
     void setSpecialStageId(int stage) override;
     void openLueduolingBuy(int kind) override;
     void closePanel() override;
+    void openOilSupplyPanel(int from) override;
     void openActiveGamePanel() override;
     void closePanelOnClick() override;
     void setIsPVE(bool pveList) override;

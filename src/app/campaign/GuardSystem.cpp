@@ -6,7 +6,7 @@
 
 #include "app/base/AppEnvironment.h"
 #include "app/shell/core/StartupGlobals.h"
-#include "app/ports/Home.h"
+#include "app/ports/Login.h"
 #include "app/campaign/PveCommon.h"
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/WebAddress.h"
@@ -214,7 +214,7 @@ bool GuardSystem::ifShowRewardRedPot() const {
 void GuardSystem::LoginRequest() {
     if (!AppEnvironment::exists() || !AppEnvironment::instance().post) return;
     const std::string base = StartupGlobals::exists() ? StartupGlobals::instance().SERVER_ADDRESS : std::string{};
-    const std::string region = ports::home().LoginSystem.region();
+    const std::string region = ports::Login::get().region();
     const std::string uid = IODefines::exists() ? IODefines::instance().uid : std::string{};
     auto& post = AppEnvironment::instance().post;
     // The module set outlives neither callback's check: each looks the

@@ -21,7 +21,7 @@
 #include "app/campaign/WorldCampaignScene.h"
 #include "platform/Log.h"
 #include "app/ports/Fleet.h"
-#include "app/ports/Home.h"
+#include "app/campaign/screens/OilSupplyPanel.h"
 
 namespace kh {
 
@@ -278,7 +278,7 @@ void MainWorldSystem::oilShortage() {
     const WarehouseOptData::Entry* oil =
         WarehouseOptData::exists() ? WarehouseOptData::instance().getBagitemById(kOilItem) : nullptr;
     if (oil && oil->serverData.count() > 0) AlertLueduolingBuy::open(3);
-    else ports::home().OilSupplyPanel.new_(1);
+    else OilSupplyPanel::open();
 }
 
 bool MainWorldSystem::sendNormalBattle(const MainStageOptData::Entry& entry, int campaignId, int exp, int gold) {

@@ -44,6 +44,7 @@
 #include "app/home/BaseUI.h"
 #include "app/login/LoginUI.h"
 #include "app/login/ChannelAdapters.h"
+#include "app/login/LoginContract.h"
 #include "app/login/AccountSignIns.h"
 #include "app/login/IosNewUsa.h"
 #include "app/login/AmazonPurchases.h"
@@ -91,7 +92,6 @@
 #include "platform/BuildSettings.h"
 #include "platform/ConfigCipher.h"
 #include "platform/Files.h"
-#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -260,7 +260,7 @@ ModuleOrder ModuleOrder::standard() {
     order.add(427, "SDKManager", [](ModuleSet& set) {
         set.add<PlatformNewUSGoogle>();
         set.add<SDKManager>();
-
+        addLoginContract(set);
     });
     // The publisher's adapters; the login and pay controllers, which come
     // later, take their roads (LoginSystem and PaySystem below).
@@ -276,11 +276,6 @@ ModuleOrder ModuleOrder::standard() {
         if (ModelPorts::exists()) {
             ModelPorts::instance().PlatformQUERN.LogLevelUpEvent.bind([&android](int level) { android.LogLevelUpEvent(level); });
             ModelPorts::instance().PlatformQrnUsaIOS.setLevel.bind([&ios](int level) { ios.setLevel(level); });
-        }
-        if (ports::HomePorts::exists()) {
-            ports::home().PlatformQUERN.ShareFaceBookFriends.bind(
-                [&android](const std::string& text) { android.ShareFaceBookFriends(text); });
-            ports::home().PlatformQrnUsaIOS.Share.bind([&ios](const std::string& text) { ios.Share(platform::Json(text)); });
         }
     });
     order.add(444, "BaseScene", [](ModuleSet& set) { set.add<UiLayers>(); });
@@ -377,14 +372,6 @@ ModuleOrder ModuleOrder::standard() {
         set.add<LoginUIState>();
         bindLoginScreen();
         registerLoginScene();
-        auto& home = ports::home();
-        home.LoginSystem.region.bind([] {
-            return platform::KeyValueStore::exists()
-                       ? platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGION)
-                       : std::string{};
-        });
-        home.LoginSystem.GetModel.bind([] { return LoginSystem::instance().GetModel(); });
-
         if (PlatformQUERN::exists()) {
             auto& android = PlatformQUERN::instance();
             auto& ios = PlatformQrnUsaIOS::instance();

@@ -8,7 +8,6 @@
 #include "app/tables/CampaignTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Home.h"
 #include "app/ports/Services.h"
 #include "platform/KeyValueStore.h"
 
@@ -61,7 +60,7 @@ bool ActivityRiraruSystem::RequestChallengeTwice() {
         if (ports::services().BagSystem.getItemCount(kOilItem) > 0)
             ports::Campaign::get().openLueduolingBuy(3);
         else
-            ports::home().OilSupplyPanel.new_(1);
+            ports::Campaign::get().openOilSupplyPanel(1);
         return false;
     }
     if (s->serverData.winnum >= kMostWins) {

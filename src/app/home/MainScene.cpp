@@ -11,7 +11,7 @@
 #include "app/home/screens/ExitGamePanel.h"
 #include "app/requests/SocketSender.h"
 #include "app/connection/Transport.h"
-#include "app/ports/Home.h"
+#include "app/ports/Login.h"
 #include "app/base/SceneKit.h"
 #include "app/kit/UiLayers.h"
 #include "engine/CompositeActions.h"
@@ -87,10 +87,10 @@ void MainScene::onGameExit() {
     const int channel = StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0;
     using namespace Channels;
     if (channel == UC_SERVER) {
-        ports::home().UCHelper.ucSdkExit();
+        ports::Login::get().ucSdkExit();
     } else if (channel == M360_SERVER) {
         GlobalSystem::alertNormal(text("system_alert_gameExit"),
-                                  [] { ports::home().PlatformQiHoo360.ExitRequestForQiHoo360(); });
+                                  [] { ports::Login::get().ExitRequestForQiHoo360(); });
     } else {
         ExitGamePanel::new_();
     }

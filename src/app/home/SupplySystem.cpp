@@ -7,7 +7,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/home/BaseScene.h"
-#include "app/ports/Home.h"
+#include "app/ports/Campaign.h"
 
 namespace kh {
 
@@ -22,7 +22,7 @@ void supplyFlag(bool on) {
 
 }  // namespace
 
-void SupplySystem::openPanel() { ports::home().OilSupplyPanel.new_(2); }
+void SupplySystem::openPanel() { ports::Campaign::get().openOilSupplyPanel(2); }
 
 void SupplySystem::Autosupply() {
     if (!PlayerOptData::exists() || !SocketSender::exists()) return;

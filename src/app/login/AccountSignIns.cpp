@@ -16,7 +16,6 @@
 #include "app/connection/IODefines.h"
 #include "app/login/NativeCalls.h"
 #include "app/login/WebExchange.h"
-#include "app/ports/Home.h"
 #include "app/base/SceneKit.h"
 #include "platform/Log.h"
 
@@ -382,7 +381,7 @@ void TencentAccredit::LoginRequestForAccredit(const std::string& result) {
     QueryBuilder q;
     q.add("openid", "").add("account", userId).add("token", token).add("deviceType", model());
     q.add("channel", loginChannel()).add("origin", origin()).add("uniqueCode", uniqueCode());
-    ports::home().PasswordLoginPanel.setOutTimeFlag(false);
+    PasswordLoginPanel::setOutTimeFlag(false);
     signin::Handling h;
     h.roleChoice = false;
     h.onFailure = [](bool) { resetLoginChannel(); };

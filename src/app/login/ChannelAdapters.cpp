@@ -383,15 +383,12 @@ void ChannelAdapters::install() {
     if (PaySystem::exists())
         for (int c : {KS_SERVER, M360_SERVER, YYH_SERVER, LENOVO_SERVER, BAIDU_SERVER, HUAWEI_SERVER, OPPO_SERVER})
             PaySystem::instance().adapterPays[c] = [this, c](const CashRow& row) { pay(c, row); };
-    auto& home = ports::home();
-    home.PlatformQiHoo360.ExitRequestForQiHoo360.bind([this] { ExitRequestForQiHoo360(); });
-    // The UC SDK's exit of the back key; it calls UCExitGame when done.
-    // Without the SDK the back key still offers to quit.
-    home.UCHelper.ucSdkExit.bind([] {
-        auto r = native::callAndroid(native::androidClass("UCHelper"), "ucSdkExit", Json::array(), native::kCallbackOnly,
-                                     [](const std::string& text) { ports::Home::get().UCExitGame(text); });
-        if (!r.ok) GlobalSystem::alertNormal(scenekit::text("system_alert_gameExit"), [] { GlobalSystem::exit(); });
-    });
+}
+
+void ChannelAdapters::ucSdkExit() {
+    auto r = native::callAndroid(native::androidClass("UCHelper"), "ucSdkExit", Json::array(), native::kCallbackOnly,
+                                 [](const std::string& text) { ports::Home::get().UCExitGame(text); });
+    if (!r.ok) GlobalSystem::alertNormal(scenekit::text("system_alert_gameExit"), [] { GlobalSystem::exit(); });
 }
 
 }  // namespace kh

@@ -77,8 +77,7 @@ public:
 
     // Binds the logins into the login system (channelLogins for the members
     // started by the dispatch, channelResults for those whose bridge the
-    // dispatch calls itself), the purchases into PaySystem and the 360 exit
-    // of the back key.
+    // dispatch calls itself) and the purchases into PaySystem.
     void install();
 
     // ---- login ----
@@ -95,6 +94,9 @@ public:
     void ExitRequestForKS();
     void SwitchRequestForQiHoo360();
     void ExitRequestForQiHoo360();
+    // The UC SDK's exit of the back key; the SDK answers the home port's
+    // UCExitGame. Without the SDK the back key still offers to quit.
+    static void ucSdkExit();
     void SwitchRequestForYYH();
     void yyhswitch();
     void yyhloginout();

@@ -18,7 +18,6 @@
 #include "app/kit/AlertFrame.h"
 #include "app/kit/GuiManager.h"
 #include "app/login/FenXiangSystem.h"
-#include "app/ports/Home.h"
 #include "app/base/SceneKit.h"
 #include "app/login/screens/LoginChoosePanel.h"
 #include "app/login/screens/LoginForQQPanel.h"
@@ -50,11 +49,11 @@ using login_local::get;
 using login_local::loginChannel;
 
 // The screen gives way to a channel's login panel, which shows it again when
-// it closes. A build without that panel keeps the screen, so the player is
-// never left with neither.
-void openChannelPanel(const Port<void()>& panel) {
-    if (panel.bound()) LoginUI::Visibale(false);
-    panel();
+// it closes.
+template <class Panel>
+void openChannelPanel() {
+    LoginUI::Visibale(false);
+    Panel::open();
 }
 
 void showLoadingFrame() {
@@ -100,7 +99,7 @@ void LoginUI::channelBranch() {
     if (!isUsAccountChannel(channel)) {
         if (Node* reg = find("btn_register")) reg->setVisible(false);
         if (channel == Channels::TENCETN_SERVER) {
-            openChannelPanel(ports::home().LoginForQQPanel.new_);
+            openChannelPanel<LoginForQQPanel>();
             addDownloadLink();
         } else if (channel == Channels::PP_SERVER) {
             native::callIos("PPSystem", "initPPSystem");
@@ -113,7 +112,7 @@ void LoginUI::channelBranch() {
     if (switchUser || openid.empty() || openid == get(LoginSystem::OPENID_VISITOR)) {
         // No own account on this device yet (or the player asked for
         // another one): the account panel comes first.
-        openChannelPanel(ports::home().PasswordLoginPanel.new_);
+        openChannelPanel<PasswordLoginPanel>();
         return;
     }
     // The stored account's channel decides the road of the login button.
@@ -239,8 +238,6 @@ void bindLoginScreen() {
     bindAccountBindSurvey();
     if (SceneSystem::exists())
         SceneSystem::instance().classes.LoginUI.bind([] { return std::make_shared<LoginUI>(); });
-    bindPasswordLoginPanel();
-    bindLoginForQQPanel();
     // The new-version dialog opens the full package's page of the version reply.
     if (GlobalSystem::exists())
         GlobalSystem::instance().hooks.downInstallURL.bind(

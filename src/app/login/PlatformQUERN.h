@@ -61,7 +61,7 @@ public:
     // A successful invitation is reported to the activity service.
     void ShowFaceBookInviteFriend();
     void onInvited();
-    // The share card; a successful share runs onShared (the share reward).
+    // The share card; a successful share runs onShared (the caller's share reward).
     void ShareFaceBookFriends(const std::string& disc, std::function<void()> onShared = {});
     void OpenFaceBookLink();
     void ShowQNMenu();

@@ -16,7 +16,6 @@
 #include "app/login/Price.h"
 #include "app/login/WebExchange.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Home.h"
 #include "app/base/SceneKit.h"
 #include "platform/BuildSettings.h"
 
@@ -104,14 +103,13 @@ void PlatformQUERN::onInvited() {
 }
 
 void PlatformQUERN::ShareFaceBookFriends(const std::string& disc, std::function<void()> onShared) {
-    if (!onShared) onShared = [] { ports::home().ShareSystem.requestShareReward(); };
     std::weak_ptr<int> alive = alive_;
     native::callAndroid(native::androidClass(native::kQuernHelper), "shareFaceBookFriends",
                         Json::array({publisherSetting("shareLink"), publisherSetting("sharePicture"), kShareTitle,
                                      kShareTitle, disc}),
                         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
                         [alive, onShared = std::move(onShared)](const std::string&) {
-                            if (!alive.expired()) onShared();
+                            if (!alive.expired() && onShared) onShared();
                         });
 }
 

@@ -1,7 +1,5 @@
 #include "app/login/SDKManager.h"
 
-#include "app/ports/Home.h"
-
 #include "app/base/AppEnvironment.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/StartupGlobals.h"
@@ -18,18 +16,6 @@ int edition() {
 }
 
 }  // namespace
-
-SDKManager::SDKManager() {
-    if (!ports::HomePorts::exists()) return;
-    ports::home().SDKManager.RoleRegister.bind([this] { RoleRegister(); });
-    ports::home().SDKManager.FinishTutorial.bind([this] { FinishTutorial(); });
-}
-
-SDKManager::~SDKManager() {
-    if (!ports::HomePorts::exists()) return;
-    ports::home().SDKManager.RoleRegister.unbind();
-    ports::home().SDKManager.FinishTutorial.unbind();
-}
 
 void SDKManager::report(const char* what, const char* androidEvent, const char* iosEvent) {
     calls_.emplace_back(what);

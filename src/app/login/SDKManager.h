@@ -14,9 +14,6 @@ namespace kh {
 
 class SDKManager : public Module<SDKManager> {
 public:
-    // Binds the reports the other features make through their ports.
-    SDKManager();
-    ~SDKManager();
     void gameStart();
     void checkVersion();
     void startDownload();

@@ -36,6 +36,9 @@ struct Campaign : Contract<Campaign> {
     virtual void openLueduolingBuy(int /*kind*/) { unbound("openLueduolingBuy"); }
     // Closes the normal stage screen (the first-start demo's battle).
     virtual void closePanel() { unbound("closePanel"); }
+    // The oil supply screen, asked for by an oil shortage (1) or by the
+    // home port's supply centre (2).
+    virtual void openOilSupplyPanel(int /*from*/) { unbound("openOilSupplyPanel"); }
 
     // ---- the combat-mode hub ----
     virtual void openActiveGamePanel() { unbound("openActiveGamePanel"); }

@@ -1,8 +1,7 @@
 #pragma once
 // The operations of the home port, its screen, the main tick and the player
 // screens that other features and the reply table call: one contract, bound
-// by the home feature (HomeContract, app/home). Below it, the typed ports
-// (see platform/Port.h) of other owners that are still declared here.
+// by the home feature (HomeContract, app/home).
 
 #include <functional>
 #include <map>
@@ -10,8 +9,6 @@
 #include <vector>
 
 #include "platform/Contract.h"
-#include "platform/ModuleSet.h"
-#include "platform/Port.h"
 
 namespace kh::engine {
 class Node;
@@ -82,59 +79,5 @@ struct Home : Contract<Home> {
     }
     virtual void closeOldPlayerBack() { unbound("closeOldPlayerBack"); }
 };
-
-// The ports of other owners that are still declared here.
-class HomePorts : public Module<HomePorts> {
-public:
-    struct {
-        Port<bool()> chatbattle{"ChatOptData.chatbattle"};
-    } ChatOptData;
-    struct {
-    } FenXiangSystem;
-    struct {
-        Port<void()> openManagePanel{"GuildOptData.openManagePanel"};
-    } GuildOptData;
-    struct {
-        Port<void()> new_{"LoginForQQPanel.new"};
-    } LoginForQQPanel;
-    struct {
-        // The region the player last chose at the login ("" before the first).
-        Port<std::string()> region{"LoginSystem.region", std::string{}};
-        // The device model as the login reports it.
-        Port<std::string()> GetModel{"LoginSystem.GetModel", std::string{}};
-    } LoginSystem;
-    struct {
-        // A new role was made: the channel SDK's report.
-        Port<void()> RoleRegister{"SDKManager.RoleRegister"};
-        // The guided tutorial has reached its closing dialogue.
-        Port<void()> FinishTutorial{"SDKManager.FinishTutorial"};
-    } SDKManager;
-    struct {
-        Port<void(int)> new_{"OilSupplyPanel.new"};
-    } OilSupplyPanel;
-    struct {
-        Port<void()> Close{"PasswordLoginPanel.Close"};
-        Port<void()> new_{"PasswordLoginPanel.new"};
-        Port<void(bool)> setOutTimeFlag{"PasswordLoginPanel.setOutTimeFlag"};
-    } PasswordLoginPanel;
-    struct {
-        Port<void()> ExitRequestForQiHoo360{"PlatformQiHoo360.ExitRequestForQiHoo360"};
-    } PlatformQiHoo360;
-    // The publisher editions' share cards (a successful Android share claims the share reward).
-    struct {
-        Port<void(const std::string& text)> ShareFaceBookFriends{"PlatformQUERN.ShareFaceBookFriends"};
-    } PlatformQUERN;
-    struct {
-        Port<void(const std::string& text)> Share{"PlatformQrnUsaIOS.Share"};
-    } PlatformQrnUsaIOS;
-    struct {
-        Port<void()> requestShareReward{"ShareSystem.requestShareReward"};
-    } ShareSystem;
-    struct {
-        Port<void()> ucSdkExit{"UCHelper.ucSdkExit"};
-    } UCHelper;
-};
-
-inline HomePorts& home() { return HomePorts::instance(); }
 
 }  // namespace kh::ports

@@ -22,7 +22,6 @@
 namespace kh::ports {
 
 void addPortModules(ModuleSet& set) {
-    set.add<HomePorts>();
     set.add<Pve>();
     set.add<Services>();
     set.add<ActivityPorts>();

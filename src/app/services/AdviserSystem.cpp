@@ -8,6 +8,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/AdviserTables.h"
 #include "app/tables/MedalSeikoTables.h"
+#include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/shell/utils/Config_LocaleText.h"
@@ -289,14 +290,14 @@ void AdviserSystem::goToWindow(int book, int index) {
             adviserFrame(0);
             if (auto* s = adviserSender()) s->ActivityData();
             break;
-        case 16: ports::home().OilSupplyPanel.new_(1); break;
+        case 16: ports::Campaign::get().openOilSupplyPanel(1); break;
         case 17:
             openArenaShop_flag = true;
             goToActiveGamePanel(17);
             break;
         case 18:
             enter_panel_flag_for_resource = 18;
-            ports::home().GuildOptData.openManagePanel();
+            if (auto* guild = GuildOptData::find()) guild->openManagePanel();
             break;
         case 19:
             openCampBattleDH_flag = true;

@@ -1,7 +1,6 @@
 #include "app/base/replies/ReplyPorts.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/ports/ModelPorts.h"
-#include "app/ports/Home.h"
 #include "app/ports/Services.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "app/services/screens/GuildBossScreens.h"
@@ -20,10 +19,6 @@ namespace {
 // other features call. The screens' operations do nothing while closed, and
 // the model's is looked up when called, so a call during a teardown does nothing.
 void bindGuildPorts() {
-    ports::home().GuildOptData.openManagePanel.bind([] {
-        if (auto* g = GuildOptData::find()) g->openManagePanel();
-    });
-
     auto& m = modelPorts();
     m.GuildNewPanel.open.bind([] { GuildNewPanel::open(); });
     m.GuildJoinPanel.open.bind([] { GuildJoinPanel::new_(); });

@@ -15,9 +15,7 @@
 #include "app/tables/ArenaTables.h"
 #include "app/tables/GuildContestTables.h"
 #include "app/tables/RankRobTables.h"
-#include "app/models/ChatOptData.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Home.h"
 #include "app/ports/Services.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/BattleModes.h"
@@ -138,7 +136,7 @@ ports::BattleSide reviewSide(const msg::TacticInfo& t, bool left) {
             default: return ports::BattleSide{};
         }
     }
-    if (review == 7 || ports::home().ChatOptData.chatbattle()) return sides::named(t, left);
+    if (review == 7 || (ChatOptData::exists() && ChatOptData::instance().chatbattle)) return sides::named(t, left);
     if (ports::Contests::get().battleFlag())
         return sides::leftIsPlayer(t, left, sides::kindByLength(t.uid()), [&] { return sides::rowName<rankNpcDataLib>(t); });
     if (sides::isOwn(t)) return ports::BattleSide{false, player, PlayerOptData::exists() ? PlayerOptData::instance().getName() : std::string()};

@@ -10,7 +10,7 @@
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/AlertFrame.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Home.h"
+#include "app/ports/Login.h"
 #include "platform/BuildSettings.h"
 #include "platform/HttpClient.h"
 #include "platform/Json.h"
@@ -84,11 +84,13 @@ void ShareSystem::showShareAlert(const std::optional<std::string>& msg) {
 void ShareSystem::ToShare() {
     const int c = shareChannel();
     if (c == QRN_USA_IOS_SERVER) {
-        ports::home().PlatformQrnUsaIOS.Share(shareText);
+        ports::Login::get().Share(shareText);
         return;
     }
     if (c == QN_USA_ANDROID_SERVER || c == QN_USA_AMAZON_ANDROID_SERVER) {
-        ports::home().PlatformQUERN.ShareFaceBookFriends(shareText);
+        ports::Login::get().ShareFaceBookFriends(shareText, [] {
+            if (ShareSystem::exists()) ShareSystem::instance().requestShareReward();
+        });
         return;
     }
     auto* bridge = platform::NativeBridge::find();
@@ -158,8 +160,6 @@ std::optional<long long> ShareSystem::getFirstGameTime() const {
 
 void bindSharePorts(ShareSystem& share) {
     ShareSystem* s = &share;
-    auto& p = ports::home().ShareSystem;
-    p.requestShareReward.bind([s] { s->requestShareReward(); });
     // The share prompt's share button.
     if (auto* alerts = AlertFrameData::find()) alerts->toShare = [s] { s->ToShare(); };
 }

@@ -100,10 +100,6 @@ void addSocialModules(ModuleSet& set) {
         scenes->hooks.NewChatSystem_CloseBaseUI.bind([] { NewChatSystem::instance().CloseBaseUI(); });
         scenes->hooks.RadioSystem_clearList.bind([] { RadioSystem::instance().clearList(); });
     }
-    if (ports::HomePorts::exists()) {
-        auto& c = ports::home().ChatOptData;
-        c.chatbattle.bind([] { return ChatOptData::exists() && ChatOptData::instance().chatbattle; });
-    }
     addSocialBattleModes();
 }
 

@@ -6,7 +6,7 @@
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/connection/IODefines.h"
-#include "app/ports/Home.h"
+#include "app/ports/Login.h"
 #include "app/tutorial/TutorialTables.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
@@ -33,7 +33,7 @@ std::string TutorialMarks::markAddress(std::string_view markKey) const {
     std::string channel = loginChannel == Channels::DRUV_LOCAL_SERVER
                               ? (!testWebServer.empty() && base == testWebServer ? "0" : "1")
                               : std::to_string(loginChannel);
-    const std::string model = ports::HomePorts::exists() ? ports::home().LoginSystem.GetModel() : std::string{};
+    const std::string model = ports::Login::get().GetModel();
     const IODefines* io = IODefines::find();
     const std::vector<std::string> fields = {io ? io->uid : std::string{},
                                              region,

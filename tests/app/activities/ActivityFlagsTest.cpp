@@ -19,7 +19,6 @@ protected:
     ActivityFlagsTest() {
         w.modules->add<PortCalls>();
         w.modules->add<ReplyPorts>();
-        if (!ports::HomePorts::exists()) w.modules->add<ports::HomePorts>();
         w.at(serverLocal(2026, 5, 4, 12));
         w.playerRecord(20);
     }

@@ -70,5 +70,17 @@ TEST(ActivityModelWorld, TheBurstFollowsTheScheduleInTheState) {
     EXPECT_TRUE(tips[0].activity()) << "the home port's own dots stay";
 }
 
+// A row that starts some time before the login: its start moves with the
+// clock, so a window counted from it is open whenever the world runs.
+TEST(ActivityModelWorld, ARowStartedBeforeTheLoginStartsThatLongBeforeTheBurst) {
+    nlohmann::json state = devserver::standardWorld()["state"];
+    state["switches"]["rows"] = {{{"id", 75}, {"startBefore", 86400}, {"para", "720|0|0"}}, {{"id", 90}, {"start", 1798400000}}};
+    const auto lists = burstOf<msg::DseFuncSwich>(state);
+    ASSERT_EQ(lists.size(), 1u);
+    ASSERT_EQ(lists[0].index_size(), 2);
+    EXPECT_EQ(lists[0].start_time(0), 1798502400 - 86400) << "a day before the burst's clock";
+    EXPECT_EQ(lists[0].start_time(1), 1798400000) << "a fixed start stays";
+}
+
 }  // namespace
 }  // namespace kh::test

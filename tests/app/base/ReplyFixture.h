@@ -77,6 +77,7 @@ public:
         ports::addPortModules(set);
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);
+        login = &LoginFake::bindIn(set);
         // The battle and the fleet, as fakes of their contracts that record
         // what the replies ask of them; a test that adds them binds the real ones.
         BattleFake::bindIn(set);
@@ -145,6 +146,7 @@ public:
     TutorialFake* tutorial = nullptr;  // the tutorial, left out
     HomeFake* home = nullptr;  // the home port, left out
     FleetFake* fleet = nullptr;  // the fleet, left out unless a test adds it
+    LoginFake* login = nullptr;  // the login, left out
     ModuleSet set;
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
     BasicWatcher* watcher = nullptr;
@@ -197,6 +199,7 @@ void expectReplyCases(const std::vector<ReplyCase>& cases, Get reply) {
         EXPECT_EQ(w.tutorial->named(), expected.tutorial);
         EXPECT_EQ(w.home->named(), expected.home);
         EXPECT_EQ(w.fleet->named(), expected.fleet);
+        EXPECT_EQ(w.login->named(), expected.login);
         EXPECT_EQ(w.toasts(), c.toasts);
         EXPECT_EQ(w.frame().shown() == LoadingFrame::Kind::None, c.endsWait);
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "CampaignWorld.h"
+#include "app/campaign/screens/OilSupplyPanel.h"
 
 namespace kh::test {
 namespace {
@@ -167,7 +168,7 @@ TEST(FightCheck, RefusalsSendNothingAndSayWhy) {
     w.player().setOil(0);
     w.clear();
     EXPECT_FALSE(w.world().sendNormalBattle(e, 1, 10, 20));
-    EXPECT_TRUE(w.called("OilSupplyPanel.new(1)"));
+    EXPECT_TRUE(OilSupplyPanel::isOpen());
     EXPECT_TRUE(w.sent().empty());
 }
 

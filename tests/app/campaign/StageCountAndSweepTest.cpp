@@ -2,6 +2,7 @@
 // changes, the sweep checks and the count the multi sweep offers.
 #include "CampaignWorld.h"
 #include "app/campaign/screens/AlertLueduolingBuy.h"
+#include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/campaign/screens/BattleSweepPanel.h"
 #include "app/campaign/screens/BuyStageCountPanel.h"
 
@@ -103,9 +104,10 @@ TEST(SweepCheck, EveryFailingTestSpeaks) {
         bool bagOil;
         std::vector<std::string> shown;
         bool ok;
+        bool oilSupply = false;  // the oil supply screen opens for the shortage
     } cases[] = {
         {"all pass", 10, 0, 5, 30, 5, false, {}, true},
-        {"oil for five sweeps of 6 short by one, no oil item", 10, 0, 5, 29, 5, false, {"OilSupplyPanel.new(1)"}, false},
+        {"oil for five sweeps of 6 short by one, no oil item", 10, 0, 5, 29, 5, false, {}, false, true},
         {"oil item in the bag: the item is offered", 10, 0, 5, 29, 5, true, {}, false},
         {"nothing left at all",
          10,
@@ -114,8 +116,9 @@ TEST(SweepCheck, EveryFailingTestSpeaks) {
          0,
          1,
          false,
-         {"toast:panel_sweep_windword_1", "toast:panel_sweep_windword_2", "OilSupplyPanel.new(1)"},
-         false},
+         {"toast:panel_sweep_windword_1", "toast:panel_sweep_windword_2"},
+         false,
+         true},
         {"unlimited sweeps never fail the first test", -1, 99, 5, 30, 1, false, {}, true},
     };
     for (const auto& c : cases) {
@@ -135,6 +138,7 @@ TEST(SweepCheck, EveryFailingTestSpeaks) {
         EXPECT_EQ(BattleSweepSystem::instance().sweepCheck(110101, c.count), c.ok) << c.what;
         EXPECT_EQ(w.calls(), c.shown) << c.what;
         EXPECT_EQ(AlertLueduolingBuy::isOpen(), c.bagOil) << c.what;
+        EXPECT_EQ(OilSupplyPanel::isOpen(), c.oilSupply) << c.what;
         EXPECT_TRUE(w.sent().empty()) << c.what;
     }
 }

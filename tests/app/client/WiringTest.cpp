@@ -52,6 +52,7 @@ const std::set<std::string> kBoundContracts = {
     "Fleet",
     "GuildBattleCalendar",
     "Home",
+    "Login",
     "MapWars",
     "Tutorial",
 };

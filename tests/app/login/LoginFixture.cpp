@@ -17,6 +17,7 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/kit/PlaceholderFrames.h"
 #include "app/kit/UiLayers.h"
+#include "app/login/LoginContract.h"
 #include "app/login/LoginScene.h"
 #include "app/login/LoginUI.h"
 #include "app/login/screens/LoginChoosePanel.h"
@@ -166,6 +167,7 @@ LoginFixture::LoginFixture(Options options)
     set.add<PlayerOptData>();
     set.add<PlatformNewUSGoogle>();
     set.add<SDKManager>();
+    addLoginContract(set);
     auto& global = set.add<GlobalSystem>();
     global.SERVER_ADDRESS = "http://web.test/";
     global.LOGIN_CHANNEL = options.channel;

@@ -5,7 +5,6 @@
 #include "app/campaign/MainWorldSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/ports/Home.h"
 #include "app/campaign/screens/BattleSweepPanel.h"
 #include "app/campaign/screens/BattleSweepResultPanel.h"
 #include "app/campaign/screens/BuyStageCountPanel.h"
@@ -19,7 +18,6 @@
 #include "app/campaign/screens/MainWorldUI.h"
 #include "app/campaign/screens/WorldBattleUI.h"
 #include "app/campaign/screens/WorldCampaignPanel.h"
-#include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/ports/TutorialAnchors.h"
 
 namespace kh {
@@ -78,9 +76,6 @@ void bindCampaignScreens() {
         auto panel = NormalStageRewardPanel::panel();
         return panel && panel->layout ? panel->layout->findPath("btn_close").get() : nullptr;
     });
-    auto& oil = ports::home().OilSupplyPanel.new_;
-    if (!oil.bound()) oil.bind([](auto&&...) { OilSupplyPanel::open(); });
-    // The main tick's second: the open supply screen follows the player's counts.
 }
 
 }  // namespace kh

@@ -13,7 +13,7 @@
 #include "app/ports/Fleet.h"
 #include "app/ports/MapWars.h"
 #include "app/shell/events/EventDefines.h"
-#include "app/ports/Home.h"
+#include "app/ports/Login.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
@@ -53,7 +53,7 @@ void onSetRole(msg::DseSetRole& pkg) {
     ChoosePersonPanel::Close();
     ChooseCampPanel::Close();
     ports::Tutorial::get().ChoosePanelOpen();
-    ports::home().SDKManager.RoleRegister();
+    ports::Login::get().RoleRegister();
 }
 
 void onGetWeakCamp(msg::DseGetWeakCamp& pkg) {

@@ -4,7 +4,6 @@
 #include "app/shell/core/LoadingFrame.h"
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginUI.h"
-#include "app/ports/Home.h"
 
 namespace kh {
 
@@ -29,10 +28,6 @@ void LoginForQQPanel::closePanel() {
     ReplyScreen<LoginForQQPanel>::closePanel();
     // The login screen hid itself for the panel.
     LoginUI::Visibale(true);
-}
-
-void bindLoginForQQPanel() {
-    ports::home().LoginForQQPanel.new_.bind([] { LoginForQQPanel::open(); });
 }
 
 }  // namespace kh

@@ -21,6 +21,4 @@ public:
     std::string panelName() const override { return "LoginForQQPanel"; }
 };
 
-void bindLoginForQQPanel();
-
 }  // namespace kh

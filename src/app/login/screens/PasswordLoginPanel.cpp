@@ -8,7 +8,6 @@
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginUI.h"
 #include "app/login/WebExchange.h"
-#include "app/ports/Home.h"
 #include "engine/EditBox.h"
 
 namespace kh {
@@ -84,13 +83,6 @@ void PasswordLoginPanel::closePanel() {
     ReplyScreen<PasswordLoginPanel>::closePanel();
     // The login screen hid itself for the panel.
     LoginUI::Visibale(true);
-}
-
-void bindPasswordLoginPanel() {
-    auto& p = ports::home().PasswordLoginPanel;
-    p.new_.bind([] { PasswordLoginPanel::open(); });
-    p.Close.bind(PasswordLoginPanel::Close);
-    p.setOutTimeFlag.bind(PasswordLoginPanel::setOutTimeFlag);
 }
 
 }  // namespace kh

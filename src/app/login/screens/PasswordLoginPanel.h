@@ -44,6 +44,4 @@ private:
     void ask(bool registering);
 };
 
-void bindPasswordLoginPanel();
-
 }  // namespace kh

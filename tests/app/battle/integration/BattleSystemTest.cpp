@@ -117,22 +117,22 @@ TEST(BattleStart, RefusalsShowTheirTextAndGiveTouchesBack) {
     struct Case {
         int type, result;
         std::string toast;
-        std::string call;
+        bool oilShort = false;  // the oil supply screen is offered for a shortage
     };
     const std::vector<Case> cases = {
-        {9, 1, "panel_oilfiled_battle_err1", ""},
-        {1, 1, "battleResult_1", ""},
-        {47, 2, "Leytebay_txt_desc_28", ""},
-        {8, 3, "battleResult_qiangduo", ""},
-        {1, 3, "", "OilSupplyPanel.new(1)"},
-        {1, 6, "battleResult_6", ""},
-        {1, 24, "battleResult_24", ""},
-        {1, 19, "panel_guard_guild_boss_27", ""},
+        {9, 1, "panel_oilfiled_battle_err1"},
+        {1, 1, "battleResult_1"},
+        {47, 2, "Leytebay_txt_desc_28"},
+        {8, 3, "battleResult_qiangduo"},
+        {1, 3, "", true},
+        {1, 6, "battleResult_6"},
+        {1, 24, "battleResult_24"},
+        {1, 19, "panel_guard_guild_boss_27"},
         // The cruise's refusals are the cruise's to show: its text, no other.
-        {44, 31, "panel_ocean_cruise_result_31", ""},
+        {44, 31, "panel_ocean_cruise_result_31"},
         // Codes without a text of their own: a generic text, touches back.
-        {1, 10, "battleResult_default", ""},
-        {1, 77, "battleResult_default", ""},
+        {1, 10, "battleResult_default"},
+        {1, 77, "battleResult_default"},
     };
     for (const auto& c : cases) {
         BattleWorld w;
@@ -144,7 +144,7 @@ TEST(BattleStart, RefusalsShowTheirTextAndGiveTouchesBack) {
             if (call.rfind("toast:", 0) == 0) shown.push_back(call.substr(6));
         EXPECT_EQ(shown, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast})
             << c.result << ": one text at most";
-        if (!c.call.empty()) { EXPECT_TRUE(w.called(c.call)) << c.result; }
+        EXPECT_EQ(w.campaign->oilSupplyOpens, c.oilShort ? std::vector<int>{1} : std::vector<int>{}) << c.result;
         EXPECT_FALSE(w.battle().battleInfoCopy) << "a refusal keeps no copy";
         EXPECT_FALSE(w.battle().battleResult) << c.result;
     }
@@ -307,7 +307,6 @@ TEST(BattleSetUp, AReportReplayPutsTheSidesByWhereItWasOpened) {
     for (const auto& c : cases) {
         BattleWorld w;
         answer(ports::services().EmailSystem.GetReviewType, c.review);
-        answer(ports::home().ChatOptData.chatbattle, c.chat ? 1 : 0);
         w.tables.set.add<EmailSystem>().SetReviewType(static_cast<int>(c.review));
         w.tables.set.add<ChatOptData>().chatbattle = c.chat;
         const auto pkg = startReply(1);
@@ -317,7 +316,6 @@ TEST(BattleSetUp, AReportReplayPutsTheSidesByWhereItWasOpened) {
         EXPECT_EQ(w.battle().enemy->isLeft, c.otherLeft) << c.name;
         EXPECT_NE(w.battle().mine->isLeft, w.battle().enemy->isLeft) << c.name << ": one fleet a side";
         ports::services().EmailSystem.GetReviewType.unbind();
-        ports::home().ChatOptData.chatbattle.unbind();
     }
 }
 

@@ -90,10 +90,11 @@ TEST(EventBoardRiraru, TheRepeatFightIsRefusedShortOfOilOrAtThreeWins) {
         int wins;
         const char* call;  // the port call or toast instead of the fight; nullptr: none
         bool offersOilItems = false;  // the campaign's offer of the oil items instead
+        bool offersOilSupply = false;  // the campaign's oil supply screen instead
     };
     const Case cases[] = {
         {5, 2, 0, nullptr, true},
-        {5, 0, 0, "OilSupplyPanel.new(1)"},
+        {5, 0, 0, nullptr, false, true},
         {10, 0, 3, "toast:panel_activity_riraru_res_13"},
         {10, 0, 2, nullptr},
     };
@@ -106,10 +107,12 @@ TEST(EventBoardRiraru, TheRepeatFightIsRefusedShortOfOilOrAtThreeWins) {
         r.fightStageId = 105;
         w.clearSent();
         const bool sent = r.RequestChallengeTwice();
-        const bool fights = c.call == nullptr && !c.offersOilItems;
+        const bool fights = c.call == nullptr && !c.offersOilItems && !c.offersOilSupply;
         EXPECT_EQ(sent, fights) << c.oil << " " << c.wins;
         EXPECT_EQ(w.sentCount("DceSndWorldOpt"), fights ? 1 : 0);
         EXPECT_EQ(CampaignFake::instance().lueduolingBuys, c.offersOilItems ? std::vector<int>{3} : std::vector<int>{})
+            << c.oil << " " << c.wins;
+        EXPECT_EQ(CampaignFake::instance().oilSupplyOpens, c.offersOilSupply ? std::vector<int>{1} : std::vector<int>{})
             << c.oil << " " << c.wins;
         if (!c.call) continue;
         const std::string call = c.call;

@@ -8,6 +8,7 @@
 #include "../../client/ProductionReplies.h"
 #include "../../base/ReplyFixture.h"
 #include "app/shell/events/EventDefines.h"
+#include "app/login/LoginContract.h"
 #include "app/login/SDKManager.h"
 #include "login.pb.h"
 
@@ -17,7 +18,7 @@ namespace {
 TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
         {"DseSetRole", "res: 0 name: 'Nagato' head: 102 camp: 1",
-         {"Tutorial.ChoosePanelOpen", "SDKManager.RoleRegister"},
+         {"Tutorial.ChoosePanelOpen", "Login.RoleRegister"},
          {},
          true},
         {"DseSetRole", "res: 2", {}, {"panel_chooseperson_txt_windword"}, true},
@@ -68,6 +69,7 @@ TEST(PlayerReplies, ARoleChangeOtherThanThePortraitGoesToTheCampWar) {
 TEST(PlayerReplies, ACreatedRoleIsStoredAndReportedAndARefusedOneChangesNothing) {
     ReplyWorld w{families::home()};
     auto& sdk = w.set.add<SDKManager>();
+    addLoginContract(w.set);
     auto& player = PlayerOptData::instance();
     player.setName("old");
     player.setHead(0);

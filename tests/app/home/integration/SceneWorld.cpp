@@ -72,6 +72,7 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend, bool tutorialFa
     set.add<PortCalls>();
     ports::addPortModules(set);
     if (tutorialFake) tutorial = &TutorialFake::bindIn(set);
+    login = &LoginFake::bindIn(set);
     set.bind<ports::Activities>(set.add<HomePortActivities>());
     ContestsFake::bindIn(set);
     MapWarsFake::bindIn(set);

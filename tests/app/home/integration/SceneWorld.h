@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "../../models/ModelWorld.h"
+#include "LoginFake.h"
 #include "TutorialFake.h"
 #include "../../models/ModelWorld.h"
 #include "TempDir.h"
@@ -126,6 +127,7 @@ public:
     std::shared_ptr<MainScene> scene;
     ModelWorld models;
     TutorialFake* tutorial = nullptr;  // the tutorial, left out
+    LoginFake* login = nullptr;        // the login, left out (a test that adds its modules binds the real one)
     ModuleSet& set;
     std::unique_ptr<NameSink> sink;
     double clockNow = 1000;  // the main tick's manual monotonic clock

@@ -7,7 +7,7 @@
 #include "../LoginFixture.h"
 #include "app/home/HomeModules.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Home.h"
+#include "app/ports/Login.h"
 #include "app/login/PaySystem.h"
 #include "app/shell/core/Channels.h"
 #include "app/login/ChannelAdapters.h"
@@ -340,8 +340,8 @@ TEST(ChannelAdapters, AccountOperationsRestartOrEndTheClient) {
     EXPECT_EQ(restarts, 1);
     a.ExitRequestForKS();
     EXPECT_EQ(quits, 1);
-    // The 360 exit of the back key is bound for the scenes.
-    ports::home().PlatformQiHoo360.ExitRequestForQiHoo360();
+    // The 360 exit of the back key, as the scenes call it.
+    ports::Login::get().ExitRequestForQiHoo360();
     EXPECT_EQ(quits, 2);
     a.yyhloginout();
     EXPECT_EQ(quits, 3);
@@ -349,7 +349,7 @@ TEST(ChannelAdapters, AccountOperationsRestartOrEndTheClient) {
     // the SDK a confirmation asks first.
     b.script(NativeSide::Android, "com/morrowdale/games/keelhaven/UCHelper", "ucSdkExit", answers);
     addHomeModules(s.f.set);  // the home port takes the SDK's answer
-    ports::home().UCHelper.ucSdkExit();
+    ports::Login::get().ucSdkExit();
     EXPECT_EQ(quits, 4);
     // The 360 switch feeds the new account's token into the 360 login road.
     b.script(NativeSide::Android, "com/morrowdale/games/qihoo/QihooHelper", "switchAccount",
@@ -372,7 +372,7 @@ TEST(ChannelAdapters, WithoutTheUcSdkTheBackKeyStillOffersToQuit) {
     Store s(Channels::UC_SERVER, std::nullopt);
     int quits = 0;
     GlobalSystem::instance().hooks.quitApplication.bind([&] { ++quits; });
-    ports::home().UCHelper.ucSdkExit();
+    ports::Login::get().ucSdkExit();
     ASSERT_TRUE(Alerts::instance().dialogOpen());
     EXPECT_EQ(quits, 0);
     Alerts::instance().openRequest()->onOk();

@@ -6,7 +6,6 @@
 #include "../../home/integration/SceneWorld.h"
 #include "app/login/LoginScene.h"
 #include "ScreenshotCompare.h"
-#include "app/ports/Home.h"
 #include "engine/Sdl2Backend.h"
 #include "app/base/AppEnvironment.h"
 #include "app/login/LoginSystem.h"
@@ -165,10 +164,9 @@ TEST(LoginUI, TheUsAccountEditionsChooseTheirRoadBeforeTheFirstTap) {
             kv.setStringForKey(LoginSystem::CHANNEL_CUR, c.storedChannel);
             kv.setBoolForKey("Switch_User", c.switchUser);
         });
-        ports::home().PasswordLoginPanel.new_.bind([] {});
         s.w.scenes().initLoginScene();
         ASSERT_NE(s.screen(), nullptr) << c.what;
-        EXPECT_EQ(s.w.called("PasswordLoginPanel.new"), c.accountPanel) << c.what;
+        EXPECT_EQ(PasswordLoginPanel::isOpen(), c.accountPanel) << c.what;
         EXPECT_EQ(s.screen()->container->isVisible(), !c.accountPanel) << c.what;
         EXPECT_EQ(StartupGlobals::instance().LOGIN_CHANNEL, c.channelAfter) << c.what;
         EXPECT_TRUE(s.screen()->find("btn_register")->isVisible()) << c.what;

@@ -7,7 +7,6 @@
 #include "app/base/AppEnvironment.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/connection/IODefines.h"
-#include "app/ports/Home.h"
 #include "app/tutorial/TutorialMarks.h"
 #include "platform/KeyValueStore.h"
 
@@ -35,7 +34,7 @@ TEST(TutorialMarks, EveryFieldIsEncodedAndTheChannelFollowsTheWebService) {
         io.uid = "12,7";
         io.openid = "acc,1 x";
         w.set.add<platform::KeyValueStore>(w.tmp.path() / "store.db").setStringForKey(TutorialMarks::kRegionKey, "us,east");
-        ports::home().LoginSystem.GetModel.bind([] { return std::string("Pixel,7"); });
+        w.login->model = "Pixel,7";
         auto& marks = TutorialMarks::instance();
         marks.testWebServer = "http://test.web/";
         EXPECT_EQ(marks.markAddress("onStep01"), c.expected) << c.channel << " " << c.address;
@@ -47,6 +46,5 @@ TEST(TutorialMarks, EveryFieldIsEncodedAndTheChannelFollowsTheWebService) {
         marks.WebMark("onStep01");
         marks.WebMark("onStep80_14");
         EXPECT_EQ(posted, std::vector<std::string>{c.expected});
-        ports::home().LoginSystem.GetModel.unbind();
     }
 }

@@ -1,0 +1,30 @@
+#pragma once
+// The login feature's side of ports::Login: each operation calls the login's
+// own controller or adapter. A call while that module is not in the set (a
+// build without the adapter, a teardown) does nothing and answers "".
+
+#include <functional>
+#include <string>
+
+#include "app/ports/Login.h"
+#include "platform/ModuleSet.h"
+
+namespace kh {
+
+class LoginContract final : public Module<LoginContract>, public ports::Login {
+public:
+    std::string region() override;
+    std::string GetModel() override;
+    void RoleRegister() override;
+    void FinishTutorial() override;
+    void ExitRequestForQiHoo360() override;
+    void ucSdkExit() override;
+    void ShareFaceBookFriends(const std::string& text, std::function<void()> onShared) override;
+    void Share(const std::string& text) override;
+};
+
+// Adds the login's contract to the set and binds it (once, whichever login
+// module's entry asks first).
+void addLoginContract(ModuleSet& set);
+
+}  // namespace kh

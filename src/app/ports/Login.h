@@ -1,0 +1,48 @@
+#pragma once
+// The operations of the login feature (the login road, the channel SDKs and
+// the publisher editions' adapters) that other features call: one contract,
+// bound by the login feature (LoginContract, app/login).
+
+#include <functional>
+#include <string>
+
+#include "platform/Contract.h"
+
+namespace kh::ports {
+
+struct Login : Contract<Login> {
+    static constexpr const char* kContractName = "Login";
+
+    // ---- the login road ----
+    // The region the player last chose at the login ("" before the first).
+    virtual std::string region() {
+        unbound("region");
+        return {};
+    }
+    // The device model as the login reports it.
+    virtual std::string GetModel() {
+        unbound("GetModel");
+        return {};
+    }
+
+    // ---- the channel SDK's reports ----
+    // A new role was made.
+    virtual void RoleRegister() { unbound("RoleRegister"); }
+    // The guided tutorial has reached its closing dialogue.
+    virtual void FinishTutorial() { unbound("FinishTutorial"); }
+
+    // ---- the channel SDKs' exits of the back key ----
+    virtual void ExitRequestForQiHoo360() { unbound("ExitRequestForQiHoo360"); }
+    // The UC SDK's exit; it answers the home port's UCExitGame.
+    virtual void ucSdkExit() { unbound("ucSdkExit"); }
+
+    // ---- the publisher editions' share cards ----
+    // The Android edition's share to friends; `onShared` runs once the share is done.
+    virtual void ShareFaceBookFriends(const std::string& text, std::function<void()> onShared) {
+        (void)text, (void)onShared, unbound("ShareFaceBookFriends");
+    }
+    // The iOS edition's share card.
+    virtual void Share(const std::string& text) { (void)text, unbound("Share"); }
+};
+
+}  // namespace kh::ports

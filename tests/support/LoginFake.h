@@ -1,0 +1,34 @@
+#pragma once
+// A stand-in for the login feature (ports::Login) in test worlds that leave
+// it out: it answers the region and the device model as the test says and
+// keeps every other call as text ("RoleRegister", "Share(\"Come\")"), in order.
+
+#include <functional>
+#include <string>
+
+#include "app/ports/Login.h"
+#include "ContractFake.h"
+
+namespace kh::test {
+
+class LoginFake final : public ContractFake<LoginFake, ports::Login> {
+public:
+    std::string regionKey;  // what region answers
+    std::string model;      // what GetModel answers
+
+    std::string region() override { return regionKey; }
+    std::string GetModel() override { return model; }
+    void RoleRegister() override { note("RoleRegister"); }
+    void FinishTutorial() override { note("FinishTutorial"); }
+    void ExitRequestForQiHoo360() override { note("ExitRequestForQiHoo360"); }
+    void ucSdkExit() override { note("ucSdkExit"); }
+    void ShareFaceBookFriends(const std::string& text, std::function<void()> onShared) override {
+        note("ShareFaceBookFriends", text);
+        shared = std::move(onShared);
+    }
+    void Share(const std::string& text) override { note("Share", text); }
+
+    std::function<void()> shared;  // the last Android share's completion
+};
+
+}  // namespace kh::test
