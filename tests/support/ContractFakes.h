@@ -2,13 +2,14 @@
 // The fakes of the contracts a test world leaves out, and the split of a case
 // table's expected calls: a table lists the calls of a fake beside the port
 // calls, named by the contract ("Tutorial.RunStep", "Home.init", "Login.RoleRegister",
-// "Campaign.requestInfo").
+// "Fleet.openDock(4)").
 
 #include <string>
 #include <vector>
 
 #include "CampaignFake.h"
 #include "EventsFake.h"
+#include "FleetFake.h"
 #include "HomeFake.h"
 #include "LoginFake.h"
 #include "ServicesFake.h"
@@ -26,7 +27,7 @@ inline void bindContractFakes(ModuleSet& set) {
 }
 
 struct ExpectedCalls {
-    std::vector<std::string> ports, tutorial, home, login, campaign;
+    std::vector<std::string> ports, tutorial, home, fleet, login, campaign;
 };
 
 inline ExpectedCalls splitExpected(const std::vector<std::string>& expected) {
@@ -35,6 +36,7 @@ inline ExpectedCalls splitExpected(const std::vector<std::string>& expected) {
         if (c.rfind(TutorialFake::kPrefix, 0) == 0) out.tutorial.push_back(c);
         else if (c.rfind(HomeFake::kPrefix, 0) == 0) out.home.push_back(c);
         else if (c.rfind(CampaignFake::kPrefix, 0) == 0) out.campaign.push_back(c);
+        else if (c.rfind(FleetFake::kPrefix, 0) == 0) out.fleet.push_back(c);
         else if (c.rfind(LoginFake::kPrefix, 0) == 0) out.login.push_back(c);
         else out.ports.push_back(c);
     }

@@ -166,12 +166,12 @@ public:
         // The battle and the fleet, as fakes of their contracts that record
         // what the area asks of them; an area that adds them binds the real ones.
         BattleFake::bindIn(set);
-        FleetFake::bindIn(set);
         // The campaign likewise (the login replies ask it for its first requests).
         campaign = &addCampaignFake(set);
         // The player services likewise (the mode screens stop the radio's marquee).
         ServicesFake::bindIn(set);
         events = &EventsFake::bindIn(set);
+        fleet = &FleetFake::bindIn(set);
         auto& io = set.add<IODefines>();
         if (!o.uid.empty()) {
             io.uid = o.uid;
@@ -282,6 +282,7 @@ public:
     HomeFake* home = nullptr;  // the home port, left out
     CampaignFake* campaign = nullptr;  // the campaign, left out unless the area adds it
     EventsFake* events = nullptr;  // the events, unless the area adds them
+    FleetFake* fleet = nullptr;  // the fleet, left out unless the area adds it
     LoginFake* login = nullptr;  // the login, left out
     TempDir tmp;
     std::map<std::string, std::string> files;

@@ -24,6 +24,10 @@ public:
     int specialStage = 0;         // Show_SpecialStageID
     bool gotoFleet = false;       // ifGotoFleet
     bool medalsUnlocked = false;  // unlock
+    bool piecePanel = false;      // getPiecePanelIsOpen
+    bool pieceOutPanel = false;   // getPieceOutPanelIsOpen
+    bool pieceFromOpen = false;   // pieceFromPanelOpen
+    bool pieceOutComeOpen = false;  // pieceOutComePanelOpen
 
     bool hasPkg() override {
         note("hasPkg");
@@ -151,6 +155,37 @@ public:
     }
     void openPanel(int tab) override {
         note("openPanel", {static_cast<long long>(tab)});
+    }
+    void showRenameResult(int res) override {
+        note("showRenameResult", {static_cast<long long>(res)});
+    }
+    void refreshPersonInf() override {
+        note("refreshPersonInf");
+    }
+    void openFormationPanel() override {
+        note("openFormationPanel");
+    }
+    void closeMarinePanel() override {
+        note("closeMarinePanel");
+    }
+    bool getPiecePanelIsOpen() override {
+        note("getPiecePanelIsOpen");
+        return piecePanel;
+    }
+    bool getPieceOutPanelIsOpen() override {
+        note("getPieceOutPanelIsOpen");
+        return pieceOutPanel;
+    }
+    bool pieceFromPanelOpen() override {
+        note("pieceFromPanelOpen");
+        return pieceFromOpen;
+    }
+    bool pieceOutComePanelOpen() override {
+        note("pieceOutComePanelOpen");
+        return pieceOutComeOpen;
+    }
+    void openPieceFromPanel() override {
+        note("openPieceFromPanel");
     }
     void openJianzhang16select1(int box, const std::vector<int>&) override {
         note("openJianzhang16select1", {static_cast<long long>(box)});

@@ -406,8 +406,8 @@ ModuleOrder ModuleOrder::standard() {
     order.add(863, "GearSystems", [](ModuleSet& set) { addGearModules(set); });
     order.add(878, "MilitarySystem", [](ModuleSet& set) {
         addMilitaryModules(set);
-        // The talent screens beside the science centre answer the progress replies.
-        if (ReplyPorts::exists()) bindTalentScreens(ReplyPorts::instance());
+        // The science centre's medal tab answers the medal model.
+        bindTalentScreens();
     });
     order.add(896, "FenXiangSystem", [](ModuleSet& set) {
         auto model = [](int id) -> std::optional<SwitchRecord> {

@@ -8,6 +8,7 @@
 #include "app/tables/ItemDataLib.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
+#include "app/fleet/screens/AtlasScreens.h"
 
 namespace kh {
 
@@ -61,7 +62,7 @@ void AtlasSystem::upgradeResult(int res) {
     switch (res) {
         case 0:
             reply::toast("panel_atlas_collection_upgrade_suc");
-            if (FleetPorts::exists()) fleetPorts().AtlasScreens.upgradeParticle();
+            AtlasCollectUpgrade::showParticle();
             return;
         case 1: return reply::toast("panel_atlas_collection_active_lv_not_enough");
         case 2: return reply::toast("panel_atlas_collection_upgrade_not_find_id");
@@ -131,7 +132,7 @@ void AtlasSystem::setListPkg(const msg::DseCollectionSuitOp& pkg) {
         case 4:
             if (res == 0) {
                 reply::toast("panel_atlas_collection_4_0");
-                if (FleetPorts::exists()) fleetPorts().AtlasScreens.bagTenOpen(pkg.drop_list(), 19);
+                BagTenOpenPanel::new_(pkg.drop_list(), 19);
                 AtlasMainPanel::refreshCollect();
             } else {
                 reply::toastCode("panel_atlas_collection_4_", res);

@@ -19,11 +19,13 @@
 #include "app/fleet/screens/DockPanel.h"
 #include "app/fleet/screens/FormationGetPanel.h"
 #include "app/fleet/screens/FormationPanel.h"
+#include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/PaperPieceFromPanel.h"
 #include "app/fleet/screens/PaperPieceOutComePanel.h"
 #include "app/fleet/screens/PersonInfPanel.h"
 #include "app/fleet/screens/PieceSelectPanel.h"
 #include "app/fleet/screens/RefitPanel.h"
+#include "app/fleet/screens/RenamePanel.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
 #include "engine/Director.h"
@@ -192,6 +194,31 @@ void FleetContract::onEnterRequest() {
 bool FleetContract::unlock() { return DecorationDataSystem::unlock(); }
 void FleetContract::openPanel(int tab) {
     DecorationListSystem::with([tab](DecorationListSystem& l) { l.openPanel(false, tab); });
+}
+
+// ---- what the other features' replies ask of the fleet's screens ----
+
+void FleetContract::showRenameResult(int res) { RenamePanel::Wind_Words(res); }
+void FleetContract::refreshPersonInf() { PersonInfPanel::refresh(); }
+void FleetContract::openFormationPanel() {
+    MarineSystem::with([](MarineSystem& m) { m.openFormationPanel(); });
+}
+// The formation takes the place of the fleet screen.
+void FleetContract::closeMarinePanel() { MarinePanel::close(); }
+bool FleetContract::getPiecePanelIsOpen() {
+    auto* s = PaperSystem::find();
+    return s != nullptr && s->getPiecePanelIsOpen();
+}
+bool FleetContract::getPieceOutPanelIsOpen() {
+    auto* s = PaperSystem::find();
+    return s != nullptr && s->getPieceOutPanelIsOpen();
+}
+// While a source screen is open, the campaign's lists update what it shows
+// instead of entering the campaign map.
+bool FleetContract::pieceFromPanelOpen() { return PaperPieceFromPanel::isOpen(); }
+bool FleetContract::pieceOutComePanelOpen() { return PaperPieceOutComePanel::isOpen(); }
+void FleetContract::openPieceFromPanel() {
+    PaperSystem::with([](PaperSystem& s) { s.openPieceFromPanel(); });
 }
 
 // ---- the gift-box choice dialogs ----

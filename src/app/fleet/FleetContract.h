@@ -56,6 +56,16 @@ public:
     bool unlock() override;
     void openPanel(int tab) override;
 
+    void showRenameResult(int res) override;
+    void refreshPersonInf() override;
+    void openFormationPanel() override;
+    void closeMarinePanel() override;
+    bool getPiecePanelIsOpen() override;
+    bool getPieceOutPanelIsOpen() override;
+    bool pieceFromPanelOpen() override;
+    bool pieceOutComePanelOpen() override;
+    void openPieceFromPanel() override;
+
     void openJianzhang16select1(int box, const std::vector<int>& ids) override;
     void openJianzhang4select1(int box, const std::vector<int>& ids) override;
     void openJianzhang8select1(int box, const std::vector<int>& ids) override;

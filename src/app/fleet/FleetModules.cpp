@@ -24,18 +24,6 @@ T* live() {
     return T::exists() ? &T::instance() : nullptr;
 }
 
-// The replies ask whether the blueprint-source screens (PaperSystem) are open.
-void bindBlueprintSources(ReplyPorts* r) {
-    auto paper = []() -> PaperSystem* { return PaperSystem::find(); };
-    if (r) {
-        r->PaperSystem.getPiecePanelIsOpen.bind([paper] { return paper() && paper()->getPiecePanelIsOpen(); });
-        r->PaperSystem.getPieceOutPanelIsOpen.bind([paper] { return paper() && paper()->getPieceOutPanelIsOpen(); });
-        r->PaperSystem.openPieceFromPanel.bind([paper] {
-            if (auto* s = paper()) s->openPieceFromPanel();
-        });
-    }
-}
-
 }  // namespace
 
 void addFleetModules(ModuleSet& set) {
@@ -55,20 +43,15 @@ void addFleetModules(ModuleSet& set) {
     addFleetTutorialAnchors();
     if (ReplyPorts::exists()) bindFleetReplyPorts(ReplyPorts::instance());
     if (ReplyPorts::exists()) bindFleetSubScreenReplyPorts(ReplyPorts::instance());
-    bindBlueprintSources(ReplyPorts::exists() ? &ReplyPorts::instance() : nullptr);
     addFleetTickRows();
     addFleetHomeEntries();
 }
 
 void bindFleetReplyPorts(ReplyPorts& p) {
-    p.RenamePanel.Wind_Words.bind(RenamePanel::Wind_Words);
     // The captains' all-upgrade reply asks the fleet's limit.
     p.MarineSystem.IsMaxAllCaptainUpgrade.bind([] { return MarineSystem::IsMaxAllCaptainUpgrade(); });
-    // So does the seiko all-upgrade reply; the stage-tower line-up opens the formation screen.
+    // So does the seiko all-upgrade reply.
     p.SeikoScreens.IsMaxAllSeikoUpgrade.bind([] { return MarineSystem::IsMaxAllSeikoUpgrade(); });
-    p.MarineSystem.openFormationPanel.bind([] {
-        if (auto* m = live<MarineSystem>()) m->openFormationPanel();
-    });
 }
 
 void bindFleetScreens(FleetPorts& p) {

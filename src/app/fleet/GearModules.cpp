@@ -28,16 +28,6 @@ namespace kh {
 
 namespace {
 
-void bindScience() {
-    if (!ReplyPorts::exists()) return;
-    auto& c = ReplyPorts::instance().ScienceCenterPanel;
-    c.new_.bind([](int tab) { ScienceCenterPanel::open(tab); });
-    c.Wind_Words.bind(ScienceCenterPanel::Wind_Words);
-    c.autoupgradeWind_Words.bind(ScienceCenterPanel::autoupgradeWind_Words);
-    c.refreshZhanshuPanel.bind(ScienceCenterPanel::refreshZhanshuPanel);
-    c.onBtn4Click.bind(ScienceCenterPanel::onBtn4Click);
-}
-
 void bindCaptains(JianZhangSystem& c) {
     // The speciality names the parts' ship types; ranks take the grade colours.
     c.hooks.shipTypeName.bind([](int type) {
@@ -72,7 +62,6 @@ void bindPlanes() {
 
 void addGearModules(ModuleSet& set) {
     set.add<ScienceSystem>();
-    bindScience();
     bindCaptains(set.add<JianZhangSystem>());
     set.add<PlaneSystem>();
     bindPlanes();

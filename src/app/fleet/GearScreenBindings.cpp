@@ -1,11 +1,9 @@
 #include "app/fleet/GearScreenBindings.h"
 
 #include "app/fleet/CaptainShopBindings.h"
-#include "app/fleet/PlaneSystem.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/fleet/screens/AllCaptainPanel.h"
 #include "app/fleet/screens/JianZhangChangePanel.h"
 #include "app/fleet/screens/JianZhangDetailPanel.h"
 #include "app/fleet/screens/JianZhangHuanYuanPanel.h"
@@ -27,9 +25,7 @@
 #include "app/fleet/screens/PlaneStarupPanel.h"
 #include "app/fleet/screens/PlaneTeamFormPanel.h"
 #include "app/fleet/screens/RedJianZhangGetPanel.h"
-#include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/ShenZaoJianZhangGetPanel.h"
-#include "app/fleet/screens/ZhanshuOtherPanel.h"
 
 namespace kh {
 
@@ -85,24 +81,6 @@ void bindSeiko(ReplyPorts& r) {
     s.shipInfoOpen.bind([](const JingGongShipInfoPanel::Rows& rows) { JingGongShipInfoPanel::open(rows); });
 }
 
-void bindTactics(ReplyPorts& r) {
-    auto& c = r.ScienceCenterPanel;
-    c.openZhanshuOther.bind([](int index) { ZhanshuOtherPanel::open(index); });
-    // Every tactic reply redraws the tactics tab and the open detail.
-    c.refreshZhanshuPanel.bind([](const msg::DseStrategyOpt& pkg) {
-        ScienceCenterPanel::refreshZhanshuPanel(pkg);
-        ZhanshuOtherPanel::refresh();
-    });
-}
-
-void bindFleetCalls(FleetPorts& f) {
-    // The fleet screen closes the aircraft formation when it takes over.
-    f.PlaneSystem.openFormationPanel.bind([] { return PlaneSystem::exists() && PlaneSystem::instance().openFormationPanel; });
-    f.PlaneSystem.closeFormationPanel.bind(PlaneFormationPanel::onCloseBtnClicked);
-    f.AllCaptainPanel.addItemToJianzhangPeizhiList.bind(AllCaptainPanel::addItemToJianzhangPeizhiList);
-    f.JingGongDetilPanel.refreshCurItem.bind(JingGongDetilPanel::refreshCurItem);
-}
-
 }  // namespace
 
 void bindGearSubScreens() {
@@ -110,9 +88,7 @@ void bindGearSubScreens() {
         bindAircraft(ReplyPorts::instance());
         bindCaptains(ReplyPorts::instance());
         bindSeiko(ReplyPorts::instance());
-        bindTactics(ReplyPorts::instance());
     }
-    if (FleetPorts::exists()) bindFleetCalls(FleetPorts::instance());
     bindCaptainShopScreens();
 }
 

@@ -1,6 +1,7 @@
 #include "app/fleet/MarineSystem.h"
 
 #include "app/fleet/FleetKit.h"
+#include "app/fleet/PlaneSystem.h"
 #include "app/base/QualitySystem.h"
 #include "app/shell/core/GameTimer.h"
 #include "app/tables/MedalSeikoTables.h"
@@ -15,6 +16,7 @@
 #include "app/models/ports/ModelPorts.h"
 #include "app/fleet/screens/FormationPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/PlaneFormationPanel.h"
 
 namespace kh {
 
@@ -103,8 +105,8 @@ void MarineSystem::openPanel() {
     ++burst_;  // the watchdog of this burst has nothing left to do
     std::optional<int> tag;
     if (const int* n = std::get_if<int>(&decTag)) tag = *n;
-    if (FleetPorts::exists() && fleetPorts().PlaneSystem.openFormationPanel())
-        fleetPorts().PlaneSystem.closeFormationPanel();
+    // The fleet screen closes the aircraft formation when it takes over.
+    if (auto* planes = PlaneSystem::find(); planes && planes->openFormationPanel) PlaneFormationPanel::onCloseBtnClicked();
     MarinePanel::open(tag);
     decTag = {};
     MarineSystem_Open = false;

@@ -29,7 +29,6 @@ void bindMedalStoreScreens() {
         DecorationHuanyuanPanel::refresh();
         DecorationUpQualityPanel::refresh();
     });
-    ReplyPorts::instance().DecorationTransformPanel.Wind_Words.bind(DecorationTransformPanel::Wind_Words);
     m.zhuanHuaDescClose.bind(DecorationZhuanHuaDescPanel::Close);
     m.zhuanhuaCleanTab.bind(DecorationZhuanhuaPanel::CleanTab);
     m.zhuanhuaRefresh.bind(DecorationZhuanhuaPanel::refreshList);

@@ -2,7 +2,6 @@
 
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/fleet/screens/MilitaryPanel.h"
 
@@ -49,7 +48,6 @@ void MilitarySystem::requestInfo() {
 
 void addMilitaryModules(ModuleSet& set) {
     set.add<MilitarySystem>();
-    if (ReplyPorts::exists()) bindMilitaryReplyPorts(ReplyPorts::instance());
     addMilitaryHomeEntries();
     // The rank red dot counts a reward that waits only once a record came.
     if (ModelPorts::exists())
@@ -58,18 +56,6 @@ void addMilitaryModules(ModuleSet& set) {
             if (!m || !m->getpkgdata()) return std::nullopt;
             return m->getpkgdata()->hasreward();
         });
-}
-
-void bindMilitaryReplyPorts(ReplyPorts& p) {
-    p.MilitarySystem.setpkgdata.bind([](const msg::DseMilitaryRankInfo& pkg) {
-        if (auto* m = live()) m->setpkgdata(pkg);
-    });
-    p.MilitarySystem.OpenPanel.bind([] {
-        if (auto* m = live()) m->OpenPanel();
-    });
-    p.MilitaryPanel.DailyRewardWind.bind(MilitaryPanel::DailyRewardWind);
-    p.MilitaryPanel.updatePanel.bind(MilitaryPanel::updatePanel);
-    p.MilitaryPanel.UpgradeWind.bind(MilitaryPanel::UpgradeWind);
 }
 
 }  // namespace kh

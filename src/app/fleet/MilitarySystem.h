@@ -12,7 +12,6 @@
 
 namespace kh {
 
-class ReplyPorts;
 
 class MilitarySystem : public Module<MilitarySystem> {
 public:
@@ -41,6 +40,5 @@ private:
 void addMilitaryModules(ModuleSet& set);
 // The rank's controls of the home port (from addMilitaryModules).
 void addMilitaryHomeEntries();
-void bindMilitaryReplyPorts(ReplyPorts& p);
 
 }  // namespace kh

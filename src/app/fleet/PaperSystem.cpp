@@ -5,8 +5,12 @@
 #include "app/kit/FileManager.h"
 #include "app/base/SceneKit.h"
 #include "app/kit/UiLayers.h"
+#include "app/fleet/screens/ChangePanel.h"
 #include "app/fleet/screens/PaperPanel.h"
 #include "app/ports/Campaign.h"
+#include "app/fleet/screens/PaperPieceFromPanel.h"
+#include "app/fleet/screens/PaperPieceOutComePanel.h"
+#include "app/fleet/screens/QualityPanel.h"
 #include "engine/Animation.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
@@ -35,11 +39,11 @@ void PaperSystem::openPanel() {
 }
 
 void PaperSystem::openQualityPanel() {
-    if (FleetPorts::exists()) fleetPorts().QualityPanel.new_();
+    QualityPanel::open();
 }
 
 void PaperSystem::openChangePanel(int item, int type) {
-    if (FleetPorts::exists()) fleetPorts().ChangePanel.new_(item, type);
+    ChangePanel::open(item, type);
 }
 
 void PaperSystem::SetSalePaper(const std::vector<SocketSender::PaperCount>& list) {
@@ -86,14 +90,13 @@ bool PaperSystem::servesWaitingScreens(int stageKind) {
 }
 
 void PaperSystem::openPieceFromPanel() {
-    if (!FleetPorts::exists()) return;
     if (Piece_From_Panel_flag) {
         Piece_From_Panel_flag = false;
-        fleetPorts().PaperPieceFromPanel.new_(showPaperId, showPaperType == 2);
+        PaperPieceFromPanel::open(showPaperId, showPaperType == 2);
     }
     if (Piece_OutCome_Panel_flag) {
         Piece_OutCome_Panel_flag = false;
-        fleetPorts().PaperPieceOutComePanel.new_(showPaperId);
+        PaperPieceOutComePanel::open(showPaperId, showShipItem);
     }
 }
 

@@ -3,8 +3,9 @@
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/tables/TalentTables.h"
+#include "app/fleet/screens/ScienceCenterPanel.h"
+#include "app/fleet/screens/ZhanshuOtherPanel.h"
 
 namespace kh {
 
@@ -47,7 +48,7 @@ void ScienceSystem::openPanel() {
     if (!ScienceSystem_Open) return;
     ScienceSystem_Open = false;
     reply::endWait(reply::Wait::Framed);
-    if (ReplyPorts::exists()) replyPorts().ScienceCenterPanel.new_(openType);
+    ScienceCenterPanel::open(openType);
 }
 
 void ScienceSystem::UpgradeScience(int id) {
@@ -75,7 +76,7 @@ void ScienceSystem::openZhanshuPanel() {
 }
 
 void ScienceSystem::showZhanshuPanel() {
-    if (ReplyPorts::exists()) replyPorts().ScienceCenterPanel.onBtn4Click();
+    ScienceCenterPanel::onBtn4Click();
 }
 
 void ScienceSystem::setZhanshuData(const msg::DseStrategyOpt& pkg) {
@@ -108,7 +109,7 @@ std::array<long long, 3> ScienceSystem::getReGetItem(int index) const {
 }
 
 void ScienceSystem::openZhanshu(int index) {
-    if (ReplyPorts::exists()) replyPorts().ScienceCenterPanel.openZhanshuOther(index);
+    ZhanshuOtherPanel::open(index);
 }
 
 void ScienceSystem::useZhanshu(int index) {

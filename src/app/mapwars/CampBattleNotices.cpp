@@ -1,13 +1,13 @@
 // The camp war's answers to replies of other features: the camp change of
 // the role-change reply and the war shop's purchase result.
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/core/Alerts.h"
 #include "app/tables/ShopTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/mapwars/CampBattleSystem.h"
+#include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
 #include "app/mapwars/screens/CampChangePanels.h"
 #include "login.pb.h"
@@ -26,7 +26,6 @@ int CampBattleSystem::campChangeDaysLeft(long long reference, long long now, int
 }
 
 void CampBattleSystem::DealChangeCamp(const msg::DseChangeRole& pkg) {
-    auto& p = replyPorts();
     const int type = pkg.type(), res = pkg.res();
     if (type != 2 && type != 3) return;
     if (res == 0) {
@@ -35,7 +34,7 @@ void CampBattleSystem::DealChangeCamp(const msg::DseChangeRole& pkg) {
             ChangeCampPanel::ShowPart();
         } else {
             reply::toast("panel_change_camp_choose_head_suc");
-            p.PersonInfPanel.refresh();
+            ports::Fleet::get().refreshPersonInf();
             ports::Home::get().refreshHeadAndCamp();
             ChangeCampHeadPanel::close();
             ChangeCampPanel::close();

@@ -165,6 +165,39 @@ struct Fleet : Contract<Fleet> {
         unbound("openPanel");
     }
 
+    // ---- what the other features' replies ask of the fleet's screens ----
+    // A rename's result code, as the rename screen shows it (the role's or the guild's name).
+    virtual void showRenameResult(int res) {
+        (void)res;
+        unbound("showRenameResult");
+    }
+    // The profile screen redraws while open (a new head portrait or camp).
+    virtual void refreshPersonInf() { unbound("refreshPersonInf"); }
+    // The stage tower's line-up: the fleet screen on its formation page.
+    virtual void openFormationPanel() { unbound("openFormationPanel"); }
+    // The tutorial's step away from the fleet screen: the fleet screen closes.
+    virtual void closeMarinePanel() { unbound("closeMarinePanel"); }
+    // Whether a blueprint-source screen waits for the campaign's lists (the
+    // piece-source and the piece-outcome flags), whether those screens are
+    // open, and the source screen reopened on the lists that came.
+    virtual bool getPiecePanelIsOpen() {
+        unbound("getPiecePanelIsOpen");
+        return false;
+    }
+    virtual bool getPieceOutPanelIsOpen() {
+        unbound("getPieceOutPanelIsOpen");
+        return false;
+    }
+    virtual bool pieceFromPanelOpen() {
+        unbound("pieceFromPanelOpen");
+        return false;
+    }
+    virtual bool pieceOutComePanelOpen() {
+        unbound("pieceOutComePanelOpen");
+        return false;
+    }
+    virtual void openPieceFromPanel() { unbound("openPieceFromPanel"); }
+
     // ---- the gift-box choice dialogs the bag opens: (box item id, the ids to choose from) ----
     virtual void openJianzhang16select1(int box, const std::vector<int>& ids) { giftBox("openJianzhang16select1", box, ids); }
     virtual void openJianzhang4select1(int box, const std::vector<int>& ids) { giftBox("openJianzhang4select1", box, ids); }

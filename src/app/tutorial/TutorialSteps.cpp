@@ -5,9 +5,9 @@
 #include <map>
 
 #include "app/base/SceneSystem.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Fleet.h"
 #include "app/ports/Login.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/tutorial/TutorialMarks.h"
@@ -184,7 +184,7 @@ const auto limitList = anchorNamed("BaseUI.Getlimit_active_btn_list");
 
 const auto closeShipyard = actionNamed("ShipyardPanel.onCloseBtnClicked");
 void closeMarine() {
-    if (ReplyPorts::exists()) ReplyPorts::instance().PlaneScreens.marineClose();
+    ports::Fleet::get().closeMarinePanel();
 }
 const auto closeShop = actionNamed("ShopPanel.onCloseBtnClicked");
 

@@ -82,8 +82,8 @@ public:
         // The battle and the fleet, as fakes of their contracts that record
         // what the replies ask of them; a test that adds them binds the real ones.
         BattleFake::bindIn(set);
-        FleetFake::bindIn(set);
         events = &EventsFake::bindIn(set);
+        fleet = &FleetFake::bindIn(set);
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
         campaign = &addCampaignFake(set);
@@ -151,6 +151,7 @@ public:
     HomeFake* home = nullptr;  // the home port, left out
     CampaignFake* campaign = nullptr;  // the campaign, left out unless a test adds it
     EventsFake* events = nullptr;  // the events, left out
+    FleetFake* fleet = nullptr;  // the fleet, left out unless a test adds it
     LoginFake* login = nullptr;  // the login, left out
     ModuleSet set;
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
@@ -184,7 +185,7 @@ inline bool deliverText(ReplyWorld& w, const std::string& type, const std::strin
 struct ReplyCase {
     const char* type;
     const char* text;
-    std::vector<std::string> calls;  // port calls in order; the fakes' as "Tutorial.*", "Home.*"
+    std::vector<std::string> calls;  // port calls in order; the fakes' as "Tutorial.*", "Home.*", "Fleet.*"
     std::vector<std::string> toasts;
     bool endsWait;
 };
@@ -204,6 +205,7 @@ void expectReplyCases(const std::vector<ReplyCase>& cases, Get reply) {
         EXPECT_EQ(w.tutorial->named(), expected.tutorial);
         EXPECT_EQ(w.home->named(), expected.home);
         EXPECT_EQ(w.campaign->named(), expected.campaign);
+        EXPECT_EQ(w.fleet->named(), expected.fleet);
         EXPECT_EQ(w.login->named(), expected.login);
         EXPECT_EQ(w.toasts(), c.toasts);
         EXPECT_EQ(w.frame().shown() == LoadingFrame::Kind::None, c.endsWait);

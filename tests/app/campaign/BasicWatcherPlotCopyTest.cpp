@@ -56,7 +56,7 @@ TEST(PlotCopyReplies, EachReplyCallsItsScreensAndShowsItsText) {
         {"DseStageTowerAcityHandle", "res: 1", {}, {"panel_activity_zongheng_show_text_1"}},
         {"DseStageTowerAcityHandle", "res: 0", {"ActivityZonghengPanel.setPanelData(DseStageTowerAcityHandle)"},
          {"panel_oilfiled_reset_0"}},
-        {"DseGetTacticForStageTower", "", {"MarineSystem.openFormationPanel"}, {}},
+        {"DseGetTacticForStageTower", "", {"Fleet.openFormationPanel"}, {}},
         // The tower's line-up answer carries a result that nothing reads: no text.
         {"DseSetTacticForStageTower", "result: 3", {}, {}},
         {"DseGoldIslandSearch", "islandid: -1", {}, {"panel_guard_goldisland_comment_22"}},
@@ -79,7 +79,9 @@ TEST(PlotCopyReplies, EachReplyCallsItsScreensAndShowsItsText) {
         w.frame().LoadingFrame_Show();
         ASSERT_TRUE(deliverText(w, c.type, c.text)) << c.type << " " << c.text;
         SCOPED_TRACE(std::string(c.type) + " " + c.text);
-        EXPECT_EQ(w.calls().calls(), c.calls);
+        const auto expected = splitExpected(c.calls);
+        EXPECT_EQ(w.calls().calls(), expected.ports);
+        EXPECT_EQ(w.fleet->named(), expected.fleet);
         EXPECT_EQ(w.toasts(), c.toasts);
     }
 }

@@ -13,6 +13,7 @@
 #include "../base/ReplyScreenFixture.h"
 #include "app/ports/PortModules.h"
 #include "app/fleet/GearModules.h"
+#include "app/fleet/MarineSystem.h"
 #include "app/fleet/PlaneSystem.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/shell/managers/EventManager.h"
@@ -144,11 +145,14 @@ TEST_F(AircraftScreens, TheFormationRedrawsOnThePlacementReplyAndKeepsItsFlag) {
     EXPECT_EQ(p->chosenSlot(), 0);
     EXPECT_EQ(labelText(p->layout->getNode("slot_1"), "txt_name"), "panel_plane_slot_empty");
     // The fleet screen closes the formation when it takes over.
-    ASSERT_TRUE(FleetPorts::instance().PlaneSystem.openFormationPanel());
-    FleetPorts::instance().PlaneSystem.closeFormationPanel();
+    auto& marine = modules->add<MarineSystem>();
+    marine.SetMarineSystem_Open(true);
+    marine.openPanel();
+    EXPECT_TRUE(MarinePanel::isOpen());
     EXPECT_FALSE(PlaneFormationPanel::isOpen());
     EXPECT_FALSE(PlaneSystem::instance().openFormationPanel);
     PlaneFormationPanel::refreshPlane();  // closed: nothing
+    MarinePanel::close();
     EXPECT_EQ(BasePanel::getPanelCount(), 0);
 }
 

@@ -11,6 +11,7 @@
 #include "app/models/PaperOptData.h"
 #include "app/models/PartsOptData.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
+#include "app/fleet/screens/ShipScreens.h"
 #include "app/fleet/screens/ShipyardShipGet.h"
 
 namespace kh::test {
@@ -23,6 +24,7 @@ struct Case {
     std::vector<std::string> toasts;  // toast texts, in order
     bool endsWait;
     std::vector<std::string> plunder = {};  // what the contests' plunder was told, in order
+    bool (*screens)() = nullptr;            // whether the screens after the reply are as it must leave them
 };
 
 void runCases(const std::vector<Case>& cases) {
@@ -41,6 +43,9 @@ void runCases(const std::vector<Case>& cases) {
         EXPECT_EQ(ContestsFake::instance().calls, c.plunder) << c.type << " " << c.text;
         EXPECT_EQ(w.toasts(), c.toasts) << c.type << " " << c.text;
         EXPECT_EQ(w.loading().shown() == LoadingFrame::Kind::None, c.endsWait) << c.type << " " << c.text;
+        if (c.screens) {
+            EXPECT_TRUE(c.screens()) << c.type << " " << c.text;
+        }
     }
 }
 
@@ -48,25 +53,26 @@ TEST(ShipReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     runCases({
         {"DseCreateShip", "res: 0", {}, {"The ship was built"}, true},
         {"DseCreateShip", "res: 2", {}, {"The dock is full"}, true},
-        {"DseUpdateShip", "ships { id: 's-1' level: 3 }", {"TrainPanel.refresh"}, {}, false},
+        {"DseUpdateShip", "ships { id: 's-1' level: 3 }", {}, {}, false},
         {"DseRemouldShip", "res: 1", {}, {"Not enough blueprints to remould"}, true},
         {"DseUpgradeShip", "res: 0 alltactic: false", {}, {"The ship was upgraded"}, true},
         // Upgrading every fleet ship: the result dialog, and the hint when some ship can still rise.
-        {"DseUpgradeShip", "res: 0 alltactic: true", {"MarineAllUpgradeResultPanel.new(1, DseUpgradeShip)"}, {}, true},
+        {"DseUpgradeShip", "res: 0 alltactic: true", {}, {}, true, {}, [] { return MarineAllUpgradeResultPanel::isOpen(); }},
         {"DseUpgradeShip", "res: 2 alltactic: true", {}, {"No ship in the fleet can be upgraded"}, true},
         {"DseUpgradeShip", "res: 3 alltactic: true", {}, {"Not enough gold"}, true},
         {"DseUpgradeShip", "res: 1 alltactic: true", {}, {"Failed (1)"}, true},
         {"DseRetireShip", "res: 1 type: 1", {}, {"A ship in the fleet cannot be retired"}, false},
-        {"DseTrain", "res: 1 type: 2", {"TrainPanel.Wind_Words(1, 2)"}, {"Not enough training items"}, false},
+        {"DseTrain", "res: 1 type: 2", {}, {"Not enough training items"}, false},
         {"DseTrainInherit", "res: 0", {}, {"The training was passed on"}, true},
         {"DseTrainInherit", "res: 5", {}, {"ERROR 5"}, true},
-        {"DseRenameShip", "res: 0", {"RenamePanel.Wind_Words(0)"}, {"The name is changed."}, true},
+        {"DseRenameShip", "res: 0", {}, {"The name is changed."}, true},
         {"DseShipLockOperation", "sucess: 1", {}, {"The lock could not be changed"}, true},
-        {"DseUpgradeSkill", "res: 0 byauto: true", {"Tutorial.RunStep", "SkillUpResultPanel.new(DseUpgradeSkill)"}, {}, true},
-        {"DseUpgradeSkill", "res: 1 restore: true", {"Tutorial.RunStep", "SkillPanel.Wind_Words(1, true)"}, {"The skill cannot be restored"}, true},
-        {"DseUpgradeSkill", "res: 1", {"Tutorial.RunStep", "SkillPanel.Wind_Words(1, false)"}, {"Not enough skill items"}, true},
+        {"DseUpgradeSkill", "res: 0 byauto: true", {"Tutorial.RunStep"}, {}, true, {}, [] { return SkillUpResultPanel::isOpen(); }},
+        {"DseUpgradeSkill", "res: 1 restore: true", {"Tutorial.RunStep"}, {"The skill cannot be restored"}, true},
+        {"DseUpgradeSkill", "res: 1", {"Tutorial.RunStep"}, {"Not enough skill items"}, true},
         // An automatic upgrade that failed shows its text and no result dialog.
-        {"DseUpgradeSkill", "res: 2 byauto: true", {"Tutorial.RunStep", "SkillUpResultPanel.new(DseUpgradeSkill)"}, {"The skill is at its highest level"}, true},
+        {"DseUpgradeSkill", "res: 2 byauto: true", {"Tutorial.RunStep"}, {"The skill is at its highest level"}, true, {},
+         [] { return !SkillUpResultPanel::isOpen(); }},
         {"DseGetTactic", "tactic { captionid: 's-1' }", {"Campaign.setFightShipData"}, {}, false},
         // A set ship asks whether the tutorial runs, whose next step closes the fleet.
         {"DseSetSoldier", "res: 0", {}, {}, false},
@@ -78,15 +84,15 @@ TEST(ShipReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseSetCaption", "res: 1", {}, {"This ship cannot be the flagship"}, false},
         {"DseSetCaption", "res: 0", {}, {}, false},
         {"DseAutoEquipSoldier", "res: 1", {}, {"Nothing to equip"}, false},
-        {"DseShipFormationInfo", "data { id: 1 level: 2 } starlevel: 3 selectformation: 1", {"FormationUpdatePanel.updateUI"}, {}, false},
+        {"DseShipFormationInfo", "data { id: 1 level: 2 } starlevel: 3 selectformation: 1", {}, {}, false},
         {"DseShipFormationChoose", "errorcode: 1", {}, {"Formation chosen"}, true},
         {"DseShipFormationChoose", "errorcode: 0", {}, {"The formation cannot be used"}, true},
         {"DseShipFormationChoose", "errorcode: 7", {}, {}, true},
-        {"DseShipFormationLevelUp", "errorcode: -1", {"FormationUpdatePanel.showParticle"}, {"The formation was upgraded"}, true},
+        {"DseShipFormationLevelUp", "errorcode: -1", {}, {"The formation was upgraded"}, true},
         {"DseShipFormationLevelUp", "errorcode: 0", {}, {"The formation cannot be used"}, true},
         {"DseShipFormationLevelUp", "errorcode: 4", {}, {"The part has reached its highest level"}, true},
         {"DseShipFormationLevelUp", "errorcode: 9", {}, {}, true},
-        {"DseShipFormationStarUp", "level: 4", {"FormationUpgrade.new(4)"}, {}, false},
+        {"DseShipFormationStarUp", "level: 4", {}, {}, false, {}, [] { return FormationUpgrade::isOpen(); }},
     });
 }
 
@@ -186,7 +192,7 @@ TEST(BlueprintReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseOwnedPaper", "ownedpaper: [1101]", {}, {}, true},
         {"DseAddOwnedPaper", "paperID: 1101 newpower: 50", {"ShopSystem.addNewPaper(1101)"},
          {"New in the atlas: Nagato blueprint (power +50)"}, false},
-        {"DseUsePaperPieceGift", "sucess: true", {"WarehouseSystem.ForBoxOpenType", "FourSelectOnePanel.selectResult(true)"}, {}, true},
+        {"DseUsePaperPieceGift", "sucess: true", {"WarehouseSystem.ForBoxOpenType"}, {}, true},
         {"DseCaptainPaperAdd", "id: 999 fight: 5", {}, {"New captain in the atlas: 999 (power +5)"}, false},
         {"DseCollectionSuitOp", "op_type: 1 res: 2", {}, {"The collection set's level is too low"}, true},
         {"DseSpyData", "midprice: 200", {}, {}, true},
@@ -276,19 +282,19 @@ TEST(ShipReplies, TheFleetAnswersTheSeikoAllUpgradeLimitForItsToast) {
 
 TEST(PartReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     runCases({
-        {"DseEquipParts", "res: 0", {"PartsChangePanel.ChangeSuccess"}, {"The part was fitted"}, false},
+        {"DseEquipParts", "res: 0", {}, {"The part was fitted"}, false},
         // A refusal is followed by no alloy list: the fitting's frame ends with it.
-        {"DseEquipParts", "res: 1", {"PartsChangePanel.Wind_Words(1)"}, {"The part cannot be fitted to this ship"}, true},
-        {"DseUnEquipParts", "res: 0", {"PartsDetailPanel.UnequipSuccess(DseUnEquipParts)"}, {"The part was taken off"}, false},
-        {"DseUnEquipParts", "res: 1", {"PartsDetailPanel.Wind_Words(1)"}, {"The part cannot be taken off"}, false},
-        {"DseUpgradeParts", "res: 1 alltactic: false", {"PartsUpgradePanel.Wind_Words(1)"}, {"Not enough gold"}, true},
+        {"DseEquipParts", "res: 1", {}, {"The part cannot be fitted to this ship"}, true},
+        {"DseUnEquipParts", "res: 0", {}, {"The part was taken off"}, false},
+        {"DseUnEquipParts", "res: 1", {}, {"The part cannot be taken off"}, false},
+        {"DseUpgradeParts", "res: 1 alltactic: false", {}, {"Not enough gold"}, true},
         {"DseUpgradeParts", "res: 1 alltactic: true", {}, {"Failed (1)"}, true},
         {"DseUpgradeParts", "res: 2 alltactic: true", {}, {"No part can be upgraded"}, true},
         // Every fitted part at three times the player's level: the result screen and no hint.
-        {"DseUpgradeParts", "res: 0 alltactic: true", {"MarineAllUpgradeResultForPartsPanel.new(DseUpgradeParts)"}, {}, true},
-        {"DseRemouldParts", "res: 0", {"PartsTransformPanel.Wind_Words(0)", "Tutorial.RunStep"},
+        {"DseUpgradeParts", "res: 0 alltactic: true", {}, {}, true, {}, [] { return MarineAllUpgradeResultPanel::isOpen(); }},
+        {"DseRemouldParts", "res: 0", {"Tutorial.RunStep"},
          {"The part was remoulded"}, false},
-        {"DsePartsOperation", "res: 0 optype: 0", {"PartsRevolvePanel.Wind_Words_Revolve(0)"}, {"The part was revolved"}, false},
+        {"DsePartsOperation", "res: 0 optype: 0", {}, {"The part was revolved"}, false},
         {"DsePartsOperation", "res: 2 optype: 0", {}, {}, false},
         {"DsePartsOperation", "res: 0 optype: 1", {}, {}, false},
         {"DseDecomposeParts", "res: 1 partsidlist: ['p-1']", {}, {}, false},

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "ContractFakes.h"
+#include "FeatureFamilies.h"
 #include "GearTables.h"
 #include "../base/ReplyScreenFixture.h"
 #include "app/ports/PortModules.h"
@@ -16,7 +17,9 @@
 #include "app/fleet/JianZhangSystem.h"
 #include "app/fleet/JingGongSystem.h"
 #include "app/fleet/ScienceSystem.h"
+#include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/FleetPorts.h"
+#include "app/connection/Frames.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/JianZhangOptData.h"
 #include "app/models/JinggongOptData.h"
@@ -79,6 +82,14 @@ protected:
         const auto list = parseMessage<msg::DseSoldierList>(soldiers);
         ships.clearnSoliderShipList();
         for (int i = 1; i <= list.soldierlist_size(); ++i) ships.addSoliderShipList(i, list);
+    }
+    // Hands a reply to the fleet's reply table (added at the first), as the server sends it.
+    template <class M>
+    void deliver(const std::string& text) {
+        if (!BasicWatcher::exists()) modules->add<BasicWatcher>(families::worldFamilies(families::fleet())).init(*transport);
+        std::string body;
+        parseMessage<M>(text).SerializePartialToString(&body);
+        ASSERT_TRUE(transport->receiveBytes(frames::incomingFrame(map->IdOf(M::descriptor()).value_or(0), body))) << text;
     }
     GearTables tables;
 };
@@ -181,8 +192,7 @@ TEST_F(GearSubScreens, TheAssignmentListsThePositionsAndAssignsAFreeCaptain) {
     // The reply closes the choice; the next fleet-position list redraws the assignment.
     ports->CaptainScreens.changeClose();
     EXPECT_FALSE(JianZhangChangePanel::isOpen());
-    fleet("soldierlist { shipid: 's1' captainid: 101 } soldierlist { shipid: 's2' captainid: 103 }");
-    FleetPorts::instance().AllCaptainPanel.addItemToJianzhangPeizhiList();
+    deliver<msg::DseSoldierList>("soldierlist { shipid: 's1' captainid: 101 } soldierlist { shipid: 's2' captainid: 103 }");
     EXPECT_EQ(labelText(all->layout->getNode("row_2"), "txt_level"), "Config_captainData_1_103");
 }
 
@@ -400,9 +410,7 @@ TEST_F(GearSubScreens, TheTacticDetailAppliesResetsAndRedrawsOnTheReply) {
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->index(), 1);
     EXPECT_EQ(labelText(*detail, "txt_level"), "3/30");
-    const auto next = parseMessage<msg::DseStrategyOpt>("res: 0 type: 3 strategyData { applyid: 1 strategys { shareid: 1004 isopen: true } }");
-    science.setZhanshuData(next);
-    ports->ScienceCenterPanel.refreshZhanshuPanel(next);
+    deliver<msg::DseStrategyOpt>("res: 0 type: 3 strategyData { applyid: 1 strategys { shareid: 1004 isopen: true } }");
     EXPECT_EQ(labelText(*detail, "txt_level"), "4/30");
 }
 

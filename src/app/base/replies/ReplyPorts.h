@@ -128,36 +128,6 @@ public:
         Port<std::optional<int>()> reqLevel{"GlobalArenaBaseDataLib.reqLevel", std::nullopt};
     } GlobalArenaBaseDataLib;
 
-    // ---- science, talents, medals, rank, tasks, achievements ----
-    struct {
-        Port<void(int)> new_{"ScienceCenterPanel.new"};
-        Port<void(int, int, int)> Wind_Words{"ScienceCenterPanel.Wind_Words"};
-        Port<void(const msg::DseAutoUpgradeScience&)> autoupgradeWind_Words{"ScienceCenterPanel.autoupgradeWind_Words"};
-        Port<void(const msg::DseStrategyOpt&)> refreshZhanshuPanel{"ScienceCenterPanel.refreshZhanshuPanel"};
-        Port<void()> onBtn4Click{"ScienceCenterPanel.onBtn4Click"};
-        Port<void(int)> openZhanshuOther{"ZhanshuOtherPanel.new"};
-    } ScienceCenterPanel;
-    struct {
-        Port<void()> telentAction{"TelentDescPanel.telentAction"}, updateUI{"TelentDescPanel.updateUI"};
-    } TelentDescPanel;
-    struct {
-        Port<void()> updateTelent{"MedalPanel.updateTelent"}, openTouch{"MedalPanel.openTouch"};
-    } MedalPanel;
-    struct {
-        Port<void(const msg::DseMedalPromote&)> Wind_Words{"DecorationTransformPanel.Wind_Words"};
-    } DecorationTransformPanel;
-    struct {
-        // The last rank record, kept by the default binding of setpkgdata
-        // until the rank controller exists (the rank red dot reads it).
-        reply::Kept<msg::DseMilitaryRankInfo> pkgdata;
-        Port<void(const msg::DseMilitaryRankInfo&)> setpkgdata{"MilitarySystem.setpkgdata"};
-        Port<void()> OpenPanel{"MilitarySystem.OpenPanel"};
-    } MilitarySystem;
-    struct {
-        Port<void(const msg::DseMilitaryRankGetDailyReward&)> DailyRewardWind{"MilitaryPanel.DailyRewardWind"};
-        Port<void()> updatePanel{"MilitaryPanel.updatePanel"};
-        Port<void(const msg::DseMilitaryRankUpgrad&)> UpgradeWind{"MilitaryPanel.UpgradeWind"};
-    } MilitaryPanel;
     // The reward display with (drops, 0, nothing, kind): the events' draws and the challenge tasks' rewards.
     struct {
         Port<void(const msg::DropList&, int)> bagTenOpen{"BagTenOpenPanel.new"};
@@ -196,7 +166,6 @@ public:
     struct {
         Port<void(int, const msg::DseUpgradeCaptain&)> allUpgradeResult{"MarineAllUpgradeResultPanel.new"};
         Port<bool()> IsMaxAllCaptainUpgrade{"MarineSystem.IsMaxAllCaptainUpgrade", false};
-        Port<void()> openFormationPanel{"MarineSystem.openFormationPanel"};
     } MarineSystem;
     struct {
         Port<void(const msg::DseCaptainExchange&)> SetPkgData{"ActivityJZDHSystem.SetPkgData"};
@@ -206,14 +175,7 @@ public:
             CleanJGTab{"ActivityJZDHPanel.CleanJGTab"};
         Port<void(const msg::DseCaptainExchange&)> showResult{"ActivityJZDHPanel.showResult"};
     } ActivityJZDH;
-    // ---- campaign: the blueprint-source screens, the seven goals ----
-    struct {
-        Port<bool()> getPiecePanelIsOpen{"PaperSystem.getPiecePanelIsOpen", false},
-            getPieceOutPanelIsOpen{"PaperSystem.getPieceOutPanelIsOpen", false};
-        Port<bool()> pieceFromPanelOpen{"PaperPieceFromPanel.getPanel", false},
-            pieceOutComePanelOpen{"PaperPieceOutComePanel.getPanel", false};
-        Port<void()> openPieceFromPanel{"PaperSystem.openPieceFromPanel"};
-    } PaperSystem;
+    // ---- campaign: the seven goals ----
     struct {
         Port<void()> getGiftSuccess{"LimitWarPanel.getGiftSuccess"}, open{"LimitWarPanel.new"};
     } LimitWarPanel;
@@ -363,17 +325,11 @@ public:
         Port<void()> checkEnterGame{"GlobalSystem.checkEnterGame"};
     } GlobalSystem;
     struct {
-        Port<void()> refresh{"PersonInfPanel.refresh"};
-    } PersonInfPanel;
-    struct {
         // With the server's verdict on the claim (res).
         Port<void(bool)> RealShare{"FenXiangSystem.RealShare"};
     } FenXiangSystem;
 
     // ---- role, profile and base screens (bound by the screens) ----
-    struct {
-        Port<void(int)> Wind_Words{"RenamePanel.Wind_Words"};
-    } RenamePanel;
     struct {
         std::optional<msg::DseIdentity> state;  // the last identity reply, kept by the screen
         bool needShow = false;                  // the home port offers the screen once

@@ -17,6 +17,7 @@
 #include "app/tables/ProgressRewardTables.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/MainStageOptData.h"
+#include "app/ports/Fleet.h"
 #include "world.pb.h"
 
 namespace kh::replies {
@@ -27,8 +28,8 @@ namespace {
 MainWorldSystem* campaign() { return MainWorldSystem::find(); }
 
 bool pieceFlag() {
-    auto& p = replyPorts().PaperSystem;
-    return p.getPiecePanelIsOpen() || p.getPieceOutPanelIsOpen();
+    auto& fleet = ports::Fleet::get();
+    return fleet.getPiecePanelIsOpen() || fleet.getPieceOutPanelIsOpen();
 }
 
 void onAllLastId(msg::DseAllLastID& pkg) {
@@ -59,11 +60,12 @@ void onStageList(msg::DseStageList& pkg) {
         if (auto* c = campaign()) c->DealChapterAward(pkg);
         return;
     }
-    if (pieceFlag() || p.PaperSystem.pieceFromPanelOpen() || p.PaperSystem.pieceOutComePanelOpen()) {
+    auto& fleet = ports::Fleet::get();
+    if (pieceFlag() || fleet.pieceFromPanelOpen() || fleet.pieceOutComePanelOpen()) {
         if (auto* c = campaign()) c->initStageOver(pkg);
         if (type == MainWorldSystem::BATTLE_TYPE_SPECIAL && MainStageOptData::exists())
             MainStageOptData::instance().processSpecialData(0, pkg.stage());
-        p.PaperSystem.openPieceFromPanel();
+        fleet.openPieceFromPanel();
         return;
     }
     dispatchGameEvent(EventDefines::MAINWORLD_OPEN_CAMPAIGN{static_cast<const msg::DseStageList*>(&pkg)});

@@ -14,6 +14,7 @@
 #include "app/models/FormationOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
+#include "app/ports/Fleet.h"
 #include "app/campaign/screens/ZonghengScreens.h"
 #include "world.pb.h"
 
@@ -144,7 +145,7 @@ void onTowerTactic(msg::DseGetTacticForStageTower& pkg) {
             f.setSelectFormation(pkg.selectformation());
         }
     }
-    replyPorts().MarineSystem.openFormationPanel();
+    ports::Fleet::get().openFormationPanel();
     dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH{});
 }
 

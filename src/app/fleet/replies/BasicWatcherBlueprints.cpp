@@ -21,6 +21,7 @@
 #include "app/models/SpyOptData.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
 #include "app/fleet/screens/PaperPanel.h"
+#include "app/fleet/screens/PieceSelectPanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "fleet.pb.h"
 
@@ -102,13 +103,11 @@ void onAddOwnedPaper(msg::DseAddOwnedPaper& pkg) {
 
 void onUsePaperPieceGift(msg::DseUsePaperPieceGift& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto* p = ports();
-    if (p == nullptr) return;
     switch (replyPorts().WarehouseSystem.ForBoxOpenType()) {
-        case 1: return p->SelectResult.eight(pkg.sucess());
-        case 111: return p->SelectResult.twoToOne(pkg.sucess());
-        case 3: return p->SelectResult.sixteen(pkg.sucess());
-        default: return p->SelectResult.four(pkg.sucess());
+        case 1: return EightSelectOnePanel::selectResult(pkg.sucess());
+        case 111: return ShipAndCpS2to1Panel::selectResult(pkg.sucess());
+        case 3: return SixteenSelectOnePanel::selectResult(pkg.sucess());
+        default: return FourSelectOnePanel::selectResult(pkg.sucess());
     }
 }
 

@@ -19,7 +19,10 @@
 #include "app/models/MedalpiecesOptData.h"
 #include "app/models/PartsOptData.h"
 #include "app/models/PartspiecesOptData.h"
+#include "app/fleet/screens/MarineShipPanel.h"
+#include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/PartsPanel.h"
+#include "app/fleet/screens/ShipScreens.h"
 #include "app/ports/Tutorial.h"
 #include "equipment.pb.h"
 
@@ -64,39 +67,38 @@ void onDelParts(msg::DseDelParts& pkg) {
 }
 
 void onEquipParts(msg::DseEquipParts& pkg) {
-    auto* p = ports();
     if (pkg.res() == 0) {
         // The frame of the fitting stays up: the alloy list that follows closes it.
         refetchFleet();
-        if (p) p->PartsChangePanel.ChangeSuccess();
+        PartsChangePanel::ChangeSuccess();
         return;
     }
     // A refused fitting is followed by no alloy list: its frame ends here, so
     // the screen is not held for the frame's timeout.
     reply::endWait(Wait::Framed);
-    if (p) p->PartsChangePanel.Wind_Words(pkg.res());
+    PartsChangePanel::Wind_Words(pkg.res());
 }
 
 void onUnEquipParts(msg::DseUnEquipParts& pkg) {
-    auto* p = ports();
     if (pkg.res() == 0) {
         refetchFleet();
-        if (p) p->PartsDetailPanel.UnequipSuccess(pkg);
+        PartsDetailPanel::UnequipSuccess(pkg);
         return;
     }
-    if (p) p->PartsDetailPanel.Wind_Words(pkg.res());
+    PartsDetailPanel::Wind_Words(pkg.res());
 }
 
 void onUpgradeParts(msg::DseUpgradeParts& pkg) {
     WaitCloser wait(Wait::NoImage);
-    auto* p = ports();
     if (!pkg.alltactic()) {
-        if (p) p->PartsUpgradePanel.Wind_Words(pkg.res());
+        PartsUpgradePanel::Wind_Words(pkg.res());
+        // The ship's own screen shows a part's upgrade too.
+        MarineShipPanel::partUpgraded(pkg.res());
         return;
     }
     switch (pkg.res()) {
         case 0:
-            if (p) p->MarineAllUpgradeResultForPartsPanel.new_(pkg);
+            MarineAllUpgradeResultForPartsPanel::new_(pkg);
             if (!MarineSystem::IsMaxAllPartsUpgrade()) reply::toast("panel_MarineAllUpgradePanel_result_wind_5");
             return;
         case 2: return reply::toast("panel_part_all_upgrade_parts_wind_1");
@@ -106,9 +108,8 @@ void onUpgradeParts(msg::DseUpgradeParts& pkg) {
 }
 
 void onRemouldParts(msg::DseRemouldParts& pkg) {
-    auto* p = ports();
-    if (p) p->PartsTransformPanel.Wind_Words(pkg.res());
-    if (p) ports::Tutorial::get().RunStep();
+    PartsTransformPanel::Wind_Words(pkg.res());
+    ports::Tutorial::get().RunStep();
 }
 
 void onDecomposeParts(msg::DseDecomposeParts& pkg) {
@@ -118,8 +119,7 @@ void onDecomposeParts(msg::DseDecomposeParts& pkg) {
 }
 
 void onPartsOperation(msg::DsePartsOperation& pkg) {
-    if (pkg.res() == 0 && pkg.optype() == 0)
-        if (auto* p = ports()) p->PartsRevolvePanel.Wind_Words_Revolve(pkg.res());
+    if (pkg.res() == 0 && pkg.optype() == 0) PartsRevolvePanel::Wind_Words_Revolve(pkg.res());
 }
 
 void onReductionParts(msg::DseReductionParts& pkg) { PartsPanel::restoreParts(pkg); }

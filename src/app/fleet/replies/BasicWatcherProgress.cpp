@@ -9,7 +9,13 @@
 
 #include "app/ports/Home.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/fleet/MilitarySystem.h"
 #include "app/fleet/ScienceSystem.h"
+#include "app/fleet/screens/DecorationRestoreScreens.h"
+#include "app/fleet/screens/MilitaryPanel.h"
+#include "app/fleet/screens/ScienceCenterPanel.h"
+#include "app/fleet/screens/TelentDescPanel.h"
+#include "app/fleet/screens/ZhanshuOtherPanel.h"
 #include "app/shell/core/Alerts.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
@@ -74,24 +80,25 @@ void onScienceList(msg::DseScienceList& pkg) {
 }
 
 void onUpgradeScience(msg::DseUpgradeScience& pkg) {
-    replyPorts().ScienceCenterPanel.Wind_Words(pkg.res(), 1, pkg.id());
+    ScienceCenterPanel::Wind_Words(pkg.res(), 1, pkg.id());
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
 }
 
 void onAutoUpgradeScience(msg::DseAutoUpgradeScience& pkg) {
     WaitCloser wait(Wait::NoImage);
-    replyPorts().ScienceCenterPanel.autoupgradeWind_Words(pkg);
+    ScienceCenterPanel::autoupgradeWind_Words(pkg);
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
 }
 
 void onStrategyOpt(msg::DseStrategyOpt& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto& p = replyPorts();
     const int res = pkg.res(), type = pkg.type();
     if (res == 0) {
         if (auto* s = science()) s->setZhanshuData(pkg);
         if (type == 1) ScienceSystem::showZhanshuPanel();
-        p.ScienceCenterPanel.refreshZhanshuPanel(pkg);
+        // Every tactic reply redraws the tactics tab and the open detail.
+        ScienceCenterPanel::refreshZhanshuPanel(pkg);
+        ZhanshuOtherPanel::refresh();
     } else if (type == 8) {
         achievementToast(res);
     } else if (res == 4 || res == 5) {
@@ -115,16 +122,15 @@ void onTalentList(msg::DseTalentList& pkg) {
     WaitCloser wait(Wait::Framed);
     if (TalentOptData::exists()) TalentOptData::instance().processServerData(pkg.talentlist());
     // Levels change only with this list: the open talent screens show them.
-    replyPorts().MedalPanel.updateTelent();
-    replyPorts().TelentDescPanel.updateUI();
+    ScienceCenterPanel::updateTelent();
+    TelentDescPanel::updateUI();
 }
 
 // The talent screens' reaction to a successful activation or upgrade.
 void talentDone(const char* key) {
-    auto& p = replyPorts();
-    p.TelentDescPanel.telentAction();
-    p.MedalPanel.updateTelent();
-    p.TelentDescPanel.updateUI();
+    TelentDescPanel::telentAction();
+    ScienceCenterPanel::updateTelent();
+    TelentDescPanel::updateUI();
     reply::toast(key);
 }
 
@@ -155,7 +161,7 @@ void onTalentSysFirstFlag(msg::DseTalentSysFirstFlag&) { ports::Home::get().setT
 
 void onSetTalentRedBall(msg::DseSetTalentRedBall& pkg) {
     if (TalentOptData::exists()) TalentOptData::instance().processServerRedFlagData(pkg.talentlist());
-    if (pkg.bset()) replyPorts().MedalPanel.updateTelent();
+    if (pkg.bset()) ScienceCenterPanel::updateTelent();
 }
 
 void onMedalData(msg::DseMedalData& pkg) {
@@ -168,32 +174,33 @@ void onGetMedal(msg::DseGetMedal& pkg) {
     WaitCloser wait(Wait::Framed);
     static constexpr const char* kKeys[] = {"panel_medal_limit", "panel_medal_noCoin", "panel_medal_noStar"};
     if (pkg.res() < 1 || pkg.res() > 3) return;
-    replyPorts().MedalPanel.openTouch();
+    // The medal screen is the science centre's medal tab.
+    ScienceCenterPanel::openTouch();
     reply::toast(kKeys[pkg.res() - 1]);
 }
 
 void onMedalPromote(msg::DseMedalPromote& pkg) {
     WaitCloser wait(Wait::NoImage);
-    replyPorts().DecorationTransformPanel.Wind_Words(pkg);
+    DecorationTransformPanel::Wind_Words(pkg);
     dispatchGameEvent(EventDefines::EVENT_DECORATION_REFRESH{});
 }
 
 void onMilitaryRankInfo(msg::DseMilitaryRankInfo& pkg) {
-    auto& p = replyPorts();
-    p.MilitarySystem.setpkgdata(pkg);
+    auto* rank = MilitarySystem::find();
+    if (rank) rank->setpkgdata(pkg);
     if (WarehouseOptData::exists()) WarehouseOptData::instance().MilitaryTips();
-    p.MilitarySystem.OpenPanel();
+    if (rank) rank->OpenPanel();
 }
 
 void onMilitaryRankGetDailyReward(msg::DseMilitaryRankGetDailyReward& pkg) {
     WaitCloser wait(Wait::Framed);
-    replyPorts().MilitaryPanel.DailyRewardWind(pkg);
+    MilitaryPanel::DailyRewardWind(pkg);
 }
 
 void onMilitaryRankUpgrad(msg::DseMilitaryRankUpgrad& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (pkg.issucess()) replyPorts().MilitaryPanel.updatePanel();
-    else replyPorts().MilitaryPanel.UpgradeWind(pkg);
+    if (pkg.issucess()) MilitaryPanel::updatePanel();
+    else MilitaryPanel::UpgradeWind(pkg);
 }
 
 void onTaskRewardData(msg::DseTaskRewardData& pkg) {
@@ -260,8 +267,6 @@ void onChallengeTaskData(msg::DseChallengeTaskData& pkg) {
 }  // namespace
 
 void registerProgress(BasicWatcher& t) {
-    auto& p = replyPorts();
-    p.MilitarySystem.setpkgdata.standIn([&p](const msg::DseMilitaryRankInfo& pkg) { p.MilitarySystem.pkgdata.keep(pkg); });
     t.on<msg::DseScienceList>(onScienceList);
     t.on<msg::DseUpgradeScience>(onUpgradeScience);
     t.on<msg::DseAutoUpgradeScience>(onAutoUpgradeScience);

@@ -11,6 +11,7 @@
 
 #include "app/ports/Campaign.h"
 #include "app/ports/Home.h"
+#include "app/fleet/AlloySystem.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/base/replies/BasicWatcher.h"
@@ -26,11 +27,17 @@
 #include "app/models/FormationOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
+#include "app/fleet/screens/AllCaptainPanel.h"
 #include "app/fleet/screens/DockPanel.h"
 #include "app/fleet/screens/FormationPanel.h"
+#include "app/fleet/screens/JingGongDetilPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/MarineShipPanel.h"
+#include "app/fleet/screens/PartScreens.h"
+#include "app/fleet/screens/PersonInfPanel.h"
+#include "app/fleet/screens/RenamePanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
+#include "app/fleet/screens/ShipScreens.h"
 #include "app/fleet/screens/ShiptransformPanel.h"
 #include "app/fleet/screens/ShipupgradePanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
@@ -80,7 +87,7 @@ void onUpdateShip(msg::DseUpdateShip& pkg) {
     ShipOptData::instance().RemouldShip(pkg.ships());
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH{});
-    if (auto* p = ports()) p->TrainPanel.refresh();
+    TrainPanel::refresh();
 }
 
 void onDelShip(msg::DseDelShip& pkg) {
@@ -103,7 +110,7 @@ void onUpgradeShip(msg::DseUpgradeShip& pkg) {
     }
     switch (pkg.res()) {
         case 0:
-            if (auto* p = ports()) p->MarineAllUpgradeResultPanel.new_(1, pkg);
+            MarineAllUpgradeResultPanel::new_(1, pkg);
             if (!MarineSystem::IsMaxAllShipUpgrade()) reply::toast("panel_MarineAllUpgradePanel_result_wind_5");
             return;
         case 2: return reply::toast("panel_MarineAllUpgradePanel_result_wind_1");
@@ -116,7 +123,9 @@ void onRetireShip(msg::DseRetireShip& pkg) { DockPanel::Wind_Words(pkg.type(), p
 
 void onTrain(msg::DseTrain& pkg) {
     if (pkg.res() == 0) dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
-    if (auto* p = ports()) p->TrainPanel.Wind_Words(pkg.res(), pkg.type());
+    TrainPanel::Wind_Words(pkg.res(), pkg.type());
+    // The ship's own screen shows a training too.
+    MarineShipPanel::trained(pkg.res());
 }
 
 void onTrainInherit(msg::DseTrainInherit& pkg) {
@@ -132,7 +141,7 @@ void onTrainInherit(msg::DseTrainInherit& pkg) {
 
 void onRenameShip(msg::DseRenameShip& pkg) {
     WaitCloser wait(Wait::Framed);
-    replyPorts().RenamePanel.Wind_Words(pkg.res());
+    RenamePanel::Wind_Words(pkg.res());
     if (pkg.res() == 0) DockPanel::refresh();
 }
 
@@ -143,11 +152,9 @@ void onShipLock(msg::DseShipLockOperation& pkg) {
 
 void onUpgradeSkill(msg::DseUpgradeSkill& pkg) {
     WaitCloser wait(Wait::NoImage);
-    auto* p = ports();
-    if (p == nullptr) return;
     ports::Tutorial::get().RunStep();
-    if (pkg.byauto()) p->SkillUpResultPanel.new_(pkg);
-    else p->SkillPanel.Wind_Words(pkg.res(), pkg.restore());
+    if (pkg.byauto()) SkillUpResultPanel::new_(pkg);
+    else SkillPanel::Wind_Words(pkg.res(), pkg.restore());
 }
 
 void onGetTactic(msg::DseGetTactic& pkg) {
@@ -184,18 +191,15 @@ void onSoldierList(msg::DseSoldierList& pkg) {
     if (MarineSystem::exists()) MarineSystem::instance().openPanel();
     openShipScreen();
     MarinePanel::refresh();
-    if (auto* p = ports()) {
-        p->PersonInfPanel.new_();
-        p->PartsChangePanel.ShowWord();
-        p->PartsDetailPanel.ShowWord();
-        p->AlloySystem.ShowChangeNum();
-    }
+    PersonInfPanel::new_();
+    PartsChangePanel::ShowWord();
+    PartsDetailPanel::ShowWord();
+    // Every fleet list shows the stat changes that a fitting change recorded.
+    if (auto* alloys = AlloySystem::find()) alloys->ShowChangeNum();
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     dispatchGameEvent(EventDefines::EVENT_REFRESH_PART_REFRESH{});
-    if (auto* p = ports()) {
-        p->JingGongDetilPanel.refreshCurItem();
-        p->AllCaptainPanel.addItemToJianzhangPeizhiList();
-    }
+    JingGongDetilPanel::refreshCurItem();
+    AllCaptainPanel::addItemToJianzhangPeizhiList();
 }
 
 // A result the described behaviour only logs: a failure keeps the client's
@@ -231,7 +235,7 @@ void onFormationInfo(msg::DseShipFormationInfo& pkg) {
     f.setStarLevel(pkg.starlevel());
     f.setSelectFormation(pkg.selectformation());
     FormationPanel::updateUI();
-    if (auto* p = ports()) p->FormationUpdatePanel.updateUI();
+    FormationUpdatePanel::updateUI();
 }
 
 void onFormationChoose(msg::DseShipFormationChoose& pkg) {
@@ -244,7 +248,7 @@ void onFormationLevelUp(msg::DseShipFormationLevelUp& pkg) {
     WaitCloser wait(Wait::Framed);
     switch (pkg.errorcode()) {
         case -1:
-            if (auto* p = ports()) p->FormationUpdatePanel.showParticle();
+            FormationUpdatePanel::showParticle();
             MarinePanel::updateCanUse();
             FormationPanel::refreshFlag();
             return reply::toast("panel_formation_windWord3");
@@ -261,7 +265,7 @@ void onFormationAddNotice(msg::DseShipFormationAddNotice& pkg) { FormationOptDat
 
 void onFormationStarUp(msg::DseShipFormationStarUp& pkg) {
     FormationOptData::instance().setStarLevel(pkg.level());
-    if (auto* p = ports()) p->FormationUpgrade.new_(pkg.level());
+    FormationUpgrade::new_(pkg.level());
 }
 
 void onFormationFirstFlag(msg::DseShipFormationFistFlag&) { ports::Home::get().setOwnedFormationFirstFlag(false); }

@@ -4,7 +4,7 @@
 #include "app/fleet/ShipSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/requests/SocketSender.h"
-#include "app/base/replies/FleetPorts.h"
+#include "app/fleet/screens/FuWenPanel.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/models/ShipOptData.h"
 #include "app/base/SceneKit.h"
@@ -166,7 +166,7 @@ void DockPanel::fill() {
         });
         // The rune mark opens the ship's runes.
         screen::onTap(card->getNode("fuwen"), "btn", [id] {
-            if (FleetPorts::exists()) FleetPorts::instance().FuWenPanel.new_(id);
+            FuWenPanel::open(id);
         });
         scenekit::onTap(*card, [weak, id](engine::Vec2, engine::Vec2) {
             if (auto s = weak.lock()) s->choose(id);

@@ -1,22 +1,9 @@
 #include "app/fleet/screens/RefitAlloyPaperScreens.h"
 
-#include "app/fleet/AlloySystem.h"
-#include "app/fleet/MarineSystem.h"
-#include "app/fleet/PaperSystem.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/fleet/screens/AlloyChangePanel.h"
 #include "app/fleet/screens/AlloyDetailPanel.h"
 #include "app/fleet/screens/AlloyResolvePanel.h"
-#include "app/fleet/screens/ChangePanel.h"
-#include "app/fleet/screens/PaperPieceFromPanel.h"
-#include "app/fleet/screens/PaperPieceOutComePanel.h"
-#include "app/fleet/screens/PieceSelectPanel.h"
-#include "app/fleet/screens/QualityPanel.h"
-#include "engine/Director.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
-#include "engine/Scheduler.h"
 #include "app/fleet/screens/RefitGaiZaoPanel.h"
 #include "app/fleet/screens/RefitGengHuanPanel.h"
 #include "app/fleet/screens/RefitPanel.h"
@@ -47,31 +34,6 @@ void bindAlloys(ReplyPorts& r) {
     s.resolveRefresh.bind([] { AlloyResolvePanel::refresh(); });
     s.resolveExpPool.bind(AlloyResolvePanel::refreshExpPool);
     s.refreshCheckAutoResolve.bind(AlloyResolvePanel::refreshCheckAutoResolve);
-    // Every fleet list shows the stat changes that a fitting change recorded.
-    if (FleetPorts::exists())
-        FleetPorts::instance().AlloySystem.ShowChangeNum.bind([] {
-            if (AlloySystem::exists()) AlloySystem::instance().ShowChangeNum();
-        });
-}
-
-void bindPaper(ReplyPorts& r) {
-    if (FleetPorts::exists()) {
-        auto& f = FleetPorts::instance();
-        f.PaperPieceFromPanel.new_.bind([](int id, bool captain) { PaperPieceFromPanel::open(id, captain); });
-        f.PaperPieceOutComePanel.new_.bind([](int id) {
-            PaperPieceOutComePanel::open(id, PaperSystem::exists() ? PaperSystem::instance().showShipItem : nullptr);
-        });
-        f.QualityPanel.new_.bind([] { QualityPanel::open(); });
-        f.ChangePanel.new_.bind([](int item, int type) { ChangePanel::open(item, type); });
-        f.SelectResult.eight.bind(EightSelectOnePanel::selectResult);
-        f.SelectResult.twoToOne.bind(ShipAndCpS2to1Panel::selectResult);
-        f.SelectResult.sixteen.bind(SixteenSelectOnePanel::selectResult);
-        f.SelectResult.four.bind(FourSelectOnePanel::selectResult);
-    }
-    // While a source screen is open, the campaign's lists update what it shows
-    // instead of entering the campaign map.
-    r.PaperSystem.pieceFromPanelOpen.bind([] { return PaperPieceFromPanel::isOpen(); });
-    r.PaperSystem.pieceOutComePanelOpen.bind([] { return PaperPieceOutComePanel::isOpen(); });
 }
 
 }  // namespace
@@ -81,7 +43,6 @@ void bindRefitAlloyPaperScreens() {
     auto& r = ReplyPorts::instance();
     bindRefit(r);
     bindAlloys(r);
-    bindPaper(r);
 }
 
 }  // namespace kh

@@ -7,6 +7,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/base/replies/FleetPorts.h"
+#include "app/fleet/screens/FuWenPanel.h"
 #include "app/models/ShipOptData.h"
 #include "app/ports/Fleet.h"
 #include "app/models/ShipOptData.h"
@@ -30,7 +31,7 @@ std::shared_ptr<ShipChangePanel> ShipChangePanel::open(int pos) {
     screen::onTap(p->layout.get(), "btn_refit", [pos] { RefitPanel::open(MarineSystem::shipAt(pos)); });
     screen::onTap(p->layout.get(), "btn_alloy", [pos] { AlloyChangePanel::open(pos); });
     screen::label(p->layout.get(), "btn_rune_txt", fleetui::text("panel_marine_rune"));
-    screen::onTap(p->layout.get(), "btn_rune", [pos] { fleetPorts().FuWenPanel.new_(MarineSystem::shipAt(pos)); });
+    screen::onTap(p->layout.get(), "btn_rune", [pos] { FuWenPanel::open(MarineSystem::shipAt(pos)); });
     MarinePanel::wireMedalButtons(p->layout.get(), pos);
     p->fill();
     // The tutorial's lineup step points at the ship to set once the list is up.

@@ -7,7 +7,6 @@
 #include "app/base/BuffSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/tables/TalentTables.h"
 #include "app/tables/TableText.h"
@@ -154,12 +153,8 @@ void TelentDescPanel::updateUI() {
     ifOpen([](TelentDescPanel& p) { p.fill(); });
 }
 
-void bindTalentScreens(ReplyPorts& p) {
-    p.TelentDescPanel.telentAction.bind(TelentDescPanel::telentAction);
-    p.TelentDescPanel.updateUI.bind(TelentDescPanel::updateUI);
-    p.MedalPanel.updateTelent.bind(ScienceCenterPanel::updateTelent);
+void bindTalentScreens() {
     // The medal screen is the science centre's medal tab.
-    p.MedalPanel.openTouch.bind(ScienceCenterPanel::openTouch);
     if (ModelPorts::exists()) {
         auto& m = ModelPorts::instance().MedalPanel;
         m.open.bind(ScienceCenterPanel::openMedal);

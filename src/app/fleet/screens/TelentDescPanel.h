@@ -11,7 +11,6 @@
 
 namespace kh {
 
-class ReplyPorts;
 
 class TelentDescPanel : public ReplyScreen<TelentDescPanel> {
 public:
@@ -41,7 +40,7 @@ std::vector<int> talentIds();
 std::string levelText(int talentId);
 }  // namespace telentui
 
-// Binds the talent screens' reply ports (the detail and the science centre's talent tab).
-void bindTalentScreens(ReplyPorts& p);
+// Binds the models' calls of the science centre's medal tab.
+void bindTalentScreens();
 
 }  // namespace kh

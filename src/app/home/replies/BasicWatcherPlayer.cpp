@@ -10,6 +10,7 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
+#include "app/ports/Fleet.h"
 #include "app/ports/MapWars.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/ports/Login.h"
@@ -67,7 +68,7 @@ void onCheckPlayerName(msg::DseCheckPlayerName& pkg) {
 
 void onRenameRole(msg::DseRenameRole& pkg) {
     WaitCloser wait(Wait::Framed);
-    replyPorts().RenamePanel.Wind_Words(pkg.res());
+    ports::Fleet::get().showRenameResult(pkg.res());
 }
 
 void onChangeRole(msg::DseChangeRole& pkg) {

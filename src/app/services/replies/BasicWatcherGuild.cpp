@@ -15,6 +15,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/ports/Contests.h"
+#include "app/ports/Fleet.h"
 #include "app/ports/MapWars.h"
 #include "app/services/screens/GuildActivityScreens.h"
 #include "app/services/screens/GuildScreens.h"
@@ -296,7 +297,7 @@ void registerGuild(BasicWatcher& t) {
     t.on<msg::DseGuildMail>(onGuildMail);
     t.on<msg::DseRenameGuild>([](msg::DseRenameGuild& pkg) {
         WaitCloser wait(Wait::NoImage);
-        replyPorts().RenamePanel.Wind_Words(pkg.res());
+        ports::Fleet::get().showRenameResult(pkg.res());
         GuildRenamePanel::result(pkg.res());
     });
     t.on<msg::DseGuildScienceList>(onScienceList);

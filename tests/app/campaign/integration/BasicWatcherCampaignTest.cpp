@@ -44,7 +44,7 @@ TEST(CampaignReplies, StageListsGoWhereTheirTypeSends) {
         const char* what;
         const char* text;
         bool pieceFlag;
-        const char* standIn;  // a stand-in the reply reaches, or nullptr
+        const char* standIn;  // a stand-in (or "Fleet." the fleet's call) the reply reaches, or nullptr
         bool opensCampaign, feedsPieces, keptAsWorld;
     } cases[] = {
         {"hub counts", "type: 3", false, nullptr, false, false, false},
@@ -55,23 +55,25 @@ TEST(CampaignReplies, StageListsGoWhereTheirTypeSends) {
         {"a normal campaign", "type: 1 campaignID: 2", false, nullptr, true, false, false},
         {"the elite list", "type: 2", false, nullptr, true, false, false},
         {"a type nobody names: a campaign list", "type: 9", false, nullptr, true, false, false},
-        {"a normal list for a piece screen", "type: 1 campaignID: 2", true, "PaperSystem.openPieceFromPanel", false, true,
+        {"a normal list for a piece screen", "type: 1 campaignID: 2", true, "Fleet.openPieceFromPanel", false, true,
          false},
-        {"the elite list for a piece screen", "type: 2 stage { stageID: 100007 }", true, "PaperSystem.openPieceFromPanel",
+        {"the elite list for a piece screen", "type: 2 stage { stageID: 100007 }", true, "Fleet.openPieceFromPanel",
          false, true, false},
     };
     for (const auto& c : cases) {
         CampaignReplies r;
-        replyPorts().PaperSystem.getPiecePanelIsOpen.bind([&c] { return c.pieceFlag; });
+        r.w.fleet->piecePanel = c.pieceFlag;
         int& opened = r.w.countEvent<EventDefines::MAINWORLD_OPEN_CAMPAIGN>();
         r.w.frame().LoadingFrame_NoImg_Show();
         r.w.deliver(parsed<msg::DseStageList>(c.text));
         EXPECT_FALSE((r.w.frame().shown() != LoadingFrame::Kind::None)) << c.what << ": the no-image wait ends";
         if (c.standIn) {
-            EXPECT_TRUE(r.w.calls().has(c.standIn)) << c.what;
+            const std::string call = c.standIn;
+            const bool fleet = call.rfind(FleetFake::kPrefix, 0) == 0;
+            EXPECT_TRUE(fleet ? r.w.fleet->has(call.substr(6)) : r.w.calls().has(call)) << c.what;
         }
         EXPECT_EQ(opened, c.opensCampaign ? 1 : 0) << c.what;
-        EXPECT_EQ(r.w.calls().has("PaperSystem.openPieceFromPanel"), c.feedsPieces) << c.what;
+        EXPECT_EQ(r.w.fleet->has("openPieceFromPanel"), c.feedsPieces) << c.what;
         EXPECT_EQ(MainWorldSystem::instance().worldCampaignPkg() != nullptr, c.keptAsWorld) << c.what;
     }
     {
@@ -82,7 +84,7 @@ TEST(CampaignReplies, StageListsGoWhereTheirTypeSends) {
         EXPECT_EQ(GuardSystem::instance().getGuardRemainTimes(1), 1);
     }
     CampaignReplies r;
-    replyPorts().PaperSystem.getPiecePanelIsOpen.bind([] { return true; });
+    r.w.fleet->piecePanel = true;
     r.w.deliver(parsed<msg::DseStageList>("type: 2 stage { stageID: 100007 todayCount: 2 todaybuyCnt: 1 }"));
     EXPECT_EQ(MainWorldSystem::instance().getOverSpecialLastId(), 100008);
     EXPECT_EQ(MainWorldSystem::instance().getOverStageList().at(100007), (std::pair<int, int>{2, 1}));
@@ -91,7 +93,7 @@ TEST(CampaignReplies, StageListsGoWhereTheirTypeSends) {
 TEST(CampaignReplies, ClearedStagesEnterTheMapUnlessAPieceScreenWaits) {
     for (bool piece : {false, true}) {
         CampaignReplies r;
-        replyPorts().PaperSystem.getPieceOutPanelIsOpen.bind([piece] { return piece; });
+        r.w.fleet->pieceOutPanel = piece;
         int& entered = r.w.countEvent<EventDefines::MAINWORLD_ENTER>();
         r.w.deliver(parsed<msg::DseAllLastID>("stagelist: [110103] laststageid: 110201"));
         EXPECT_EQ(entered, piece ? 0 : 1);

@@ -6,7 +6,10 @@
 #include "../GearTables.h"
 #include "../../client/ProductionReplies.h"
 #include "../../base/ReplyFixture.h"
+#include "GearFleetWorld.h"
+#include "app/fleet/MilitarySystem.h"
 #include "app/fleet/ScienceSystem.h"
+#include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/models/ScienceOptData.h"
 #include "app/models/TacticTrainOptData.h"
@@ -22,6 +25,7 @@ namespace {
 struct ProgressWorld {
     ProgressWorld() : tables(w.set) {
         science = &w.set.add<ScienceSystem>();
+        w.set.add<MilitarySystem>();
         tables.file("tacticTrainData.txt",
                     "1000\t\t0\t0\t0\t\t\t\t0\n1001\t\t1\t10\t100\t\t\t\t0\n1002\t\t2\t20\t200\t\t\t\t0\n"
                     "1003\t\t4\t40\t400\t\t\t\t0\n2000\t\t0\t0\t0\t\t\t\t0\n2001\t\t7\t70\t700\t\t\t\t0\n");
@@ -40,12 +44,10 @@ struct ProgressWorld {
 TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
         {"DseScienceList", "levels: 1 levels: 2", {"BaseScene.showBuildFlag"}, {}, false},
-        {"DseUpgradeScience", "id: 5 res: 2", {"ScienceCenterPanel.Wind_Words(2, 1, 5)"}, {}, false},
-        {"DseAutoUpgradeScience", "resa: 0 levela: 3",
-         {"ScienceCenterPanel.autoupgradeWind_Words(DseAutoUpgradeScience)"}, {}, true},
-        {"DseStrategyOpt", "res: 0 type: 1",
-         {"ScienceCenterPanel.onBtn4Click", "ScienceCenterPanel.refreshZhanshuPanel(DseStrategyOpt)"}, {}, true},
-        {"DseStrategyOpt", "res: 0 type: 3", {"ScienceCenterPanel.refreshZhanshuPanel(DseStrategyOpt)"}, {}, true},
+        {"DseUpgradeScience", "id: 5 res: 2", {}, {"panel_science_upgrade_res_2"}, false},
+        {"DseAutoUpgradeScience", "resa: 0 levela: 3", {}, {"panel_science_auto_res_0"}, true},
+        {"DseStrategyOpt", "res: 0 type: 1", {}, {}, true},
+        {"DseStrategyOpt", "res: 0 type: 3", {}, {}, true},
         {"DseStrategyOpt", "res: 7 type: 3", {}, {"panel_science_center_new_show_txt_7"}, true},
         {"DseStrategyOpt", "res: 4 type: 3", {}, {"need Manual"}, true},
         {"DseStrategyOpt", "res: 5 type: 6", {}, {"need Chart"}, true},
@@ -55,36 +57,30 @@ TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
           "panel_science_science_tactic_cj_attr5+20"},
          true},
         {"DseStrategyOpt", "res: 99 type: 8", {}, {}, true},
-        // Talent levels change only with the list: the talent screens redraw.
-        {"DseTalentList", "talentlist { talentID: 3 level: 2 }", {"MedalPanel.updateTelent", "TelentDescPanel.updateUI"}, {}, true},
-        {"DseActivateTalent", "res: 0",
-         {"TelentDescPanel.telentAction", "MedalPanel.updateTelent", "TelentDescPanel.updateUI"},
-         {"panel_telent_actRes0"}, true},
+        // Talent levels change only with the list; an open talent screen redraws on it.
+        {"DseTalentList", "talentlist { talentID: 3 level: 2 }", {}, {}, true},
+        {"DseActivateTalent", "res: 0", {}, {"panel_telent_actRes0"}, true},
         {"DseActivateTalent", "res: 4", {}, {"panel_telent_actRes4"}, true},
         {"DseActivateTalent", "res: 6", {}, {"panel_jianzhang_upgrade_wind_4"}, true},
         {"DseActivateTalent", "res: 7", {}, {}, true},
-        {"DseUpgradeTalent", "res: 0",
-         {"TelentDescPanel.telentAction", "MedalPanel.updateTelent", "TelentDescPanel.updateUI"},
-         {"panel_telent_upgradeRes0"}, true},
+        {"DseUpgradeTalent", "res: 0", {}, {"panel_telent_upgradeRes0"}, true},
         {"DseUpgradeTalent", "res: 4", {}, {"panel_medal_limit"}, true},
         {"DseUpgradeTalent", "res: 6", {}, {"panel_telent_actRes5"}, true},
         {"DseUpgradeTalent", "res: 7", {}, {"panel_jianzhang_upgrade_wind_4"}, true},
         {"DseUpgradeTalent", "res: 9", {}, {}, true},
-        {"DseSetTalentRedBall", "talentlist: 4 bset: true", {"MedalPanel.updateTelent"}, {}, false},
+        {"DseSetTalentRedBall", "talentlist: 4 bset: true", {}, {}, false},
         {"DseSetTalentRedBall", "talentlist: 4", {}, {}, false},
-        {"DseGetMedal", "res: 1", {"MedalPanel.openTouch"}, {"panel_medal_limit"}, true},
-        {"DseGetMedal", "res: 2", {"MedalPanel.openTouch"}, {"panel_medal_noCoin"}, true},
-        {"DseGetMedal", "res: 3", {"MedalPanel.openTouch"}, {"panel_medal_noStar"}, true},
+        {"DseGetMedal", "res: 1", {}, {"panel_medal_limit"}, true},
+        {"DseGetMedal", "res: 2", {}, {"panel_medal_noCoin"}, true},
+        {"DseGetMedal", "res: 3", {}, {"panel_medal_noStar"}, true},
         {"DseGetMedal", "res: 0", {}, {}, true},
-        {"DseMedalPromote", "result: 0 strid: '7'", {"DecorationTransformPanel.Wind_Words(DseMedalPromote)"}, {}, true},
+        {"DseMedalPromote", "result: 0 strid: '7'", {}, {"panel_dec_promote_wind_0"}, true},
         {"DseMilitaryRankInfo", "hasreward: true",
-         {"MilitarySystem.setpkgdata(DseMilitaryRankInfo)", "MilitarySystem.getpkgdataHasReward",
-          "BaseUI.refreshEntry(\"topLeft/btn_junxian/vip_img\")", "MilitarySystem.OpenPanel"},
-         {}, false},
-        {"DseMilitaryRankGetDailyReward", "issucess: true num: 5",
-         {"MilitaryPanel.DailyRewardWind(DseMilitaryRankGetDailyReward)"}, {}, true},
-        {"DseMilitaryRankUpgrad", "issucess: true", {"MilitaryPanel.updatePanel"}, {}, true},
-        {"DseMilitaryRankUpgrad", "issucess: false", {"MilitaryPanel.UpgradeWind(DseMilitaryRankUpgrad)"}, {}, true},
+         {"MilitarySystem.getpkgdataHasReward", "BaseUI.refreshEntry(\"topLeft/btn_junxian/vip_img\")"}, {}, false},
+        {"DseMilitaryRankGetDailyReward", "issucess: true num: 5", {}, {"panel_military_reward_got"}, true},
+        // A promotion shows its text on the open rank screen only.
+        {"DseMilitaryRankUpgrad", "issucess: true", {}, {}, true},
+        {"DseMilitaryRankUpgrad", "issucess: false", {}, {"panel_military_upgrade_fail"}, true},
         // Without the open request the task screen is only refreshed.
         {"DseTaskRewardData", "totalscore: 40",
          {"Campaign.setTaskData", "Campaign.setJifenListData", "Campaign.setscoreData", "Campaign.MissionDataChange",
@@ -151,33 +147,44 @@ TEST(ProgressReplies, TheBagListReplacesTheBagModel) {
 }
 
 TEST(ProgressReplies, TheScienceListStoresTheLevelsAndOpensTheCentreOnlyWhenArmed) {
-    ProgressWorld pw;
-    auto& w = pw.w;
-    int& refreshed = w.countEvent<EventDefines::EVENT_REFRESH_ITEM>();
-    ASSERT_TRUE(deliverText(w, "DseScienceList", "levels: 4 levels: 0"));
+    GearFleetWorld w;
+    w.setPlayer(40);
+    auto& science = ScienceSystem::instance();
+    int refreshed = 0;
+    auto counting = EventManager::instance().listen<EventDefines::EVENT_REFRESH_ITEM>(
+        [&refreshed](const EventDefines::EVENT_REFRESH_ITEM&) { ++refreshed; });
+    ASSERT_TRUE(w.deliverText("DseScienceList", "levels: 4 levels: 0"));
     EXPECT_EQ(ScienceOptData::instance().getScienceList().size(), 2u);
     EXPECT_EQ(refreshed, 1);
-    EXPECT_FALSE(w.calls().has("ScienceCenterPanel.new"));
+    EXPECT_FALSE(ScienceCenterPanel::isOpen());
 
-    pw.science->openNewSciencePanel();
+    w.clearSent();
+    science.openNewSciencePanel();
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceTalentList", "DceSetTalentRedBall", "DceMedalData",
                                                   "DcePropList", "DceScienceList"}));
-    ASSERT_TRUE(deliverText(w, "DseScienceList", "levels: 4"));
-    ASSERT_TRUE(deliverText(w, "DseScienceList", "levels: 4"));
-    EXPECT_EQ(w.calls().count("ScienceCenterPanel.new"), 1) << "a later list only updates the model";
-    EXPECT_TRUE(w.calls().has("ScienceCenterPanel.new(1)")) << "no tab given opens tab 1";
+    ASSERT_TRUE(w.deliverText("DseScienceList", "levels: 4"));
+    auto centre = ScienceCenterPanel::panel();
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(centre->tab(), 1) << "no tab given opens tab 1";
+    centre->closePanel();
+    ASSERT_TRUE(w.deliverText("DseScienceList", "levels: 4"));
+    EXPECT_FALSE(ScienceCenterPanel::isOpen()) << "a later list only updates the model";
 
-    pw.science->openNewSciencePanel(3);
-    EXPECT_NE(w.frame().shown(), LoadingFrame::Kind::None);
-    ASSERT_TRUE(deliverText(w, "DseScienceList", "levels: 4"));
-    EXPECT_TRUE(w.calls().has("ScienceCenterPanel.new(3)"));
-    EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None) << "the burst's last reply ends its wait";
+    science.openNewSciencePanel(3);
+    EXPECT_NE(w.loading().shown(), LoadingFrame::Kind::None);
+    ASSERT_TRUE(w.deliverText("DseScienceList", "levels: 4"));
+    centre = ScienceCenterPanel::panel();
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(centre->tab(), 3);
+    EXPECT_EQ(w.loading().shown(), LoadingFrame::Kind::None) << "the burst's last reply ends its wait";
+    centre->closePanel();
 
     // A burst whose list never comes gives the opening up.
-    pw.science->openNewSciencePanel(2);
-    w.tick(static_cast<int>(GearBurst::kSeconds) + 1);
-    EXPECT_FALSE(pw.science->ScienceSystem_Open);
-    EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None);
+    science.openNewSciencePanel(2);
+    w.timers.tick(static_cast<int>(GearBurst::kSeconds) + 1);
+    EXPECT_FALSE(science.ScienceSystem_Open);
+    EXPECT_EQ(w.loading().shown(), LoadingFrame::Kind::None);
+    EXPECT_FALSE(ScienceCenterPanel::isOpen());
 }
 
 TEST(ProgressReplies, ATacticReplyBuildsTheTableAndTheSpentCosts) {
@@ -237,8 +244,9 @@ TEST(ProgressReplies, TheTaskScreenOpensOnceWhenItsOpenerAskedForIt) {
 TEST(ProgressReplies, TheRankRecordIsKeptForTheRankHint) {
     ProgressWorld pw;
     ASSERT_TRUE(deliverText(pw.w, "DseMilitaryRankInfo", "hasreward: true canupgrad: false"));
-    ASSERT_TRUE(replyPorts().MilitarySystem.pkgdata.has());
-    EXPECT_TRUE(replyPorts().MilitarySystem.pkgdata->hasreward());
+    const auto& kept = MilitarySystem::instance().getpkgdata();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_TRUE(kept->hasreward());
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "app/fleet/screens/AtlasMainPanel.h"
 #include "app/fleet/screens/DockPanel.h"
 #include "app/fleet/screens/PaperPanel.h"
+#include "app/fleet/screens/PaperPieceFromPanel.h"
+#include "app/fleet/screens/PaperPieceOutComePanel.h"
 #include "engine/TouchDispatcher.h"
 #include "app/fleet/screens/FormationPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
@@ -370,8 +372,16 @@ TEST(Blueprints, SourceScreensWaitForTheCampaignAndOpenTogetherSourceFirst) {
     EXPECT_TRUE(PaperSystem::servesWaitingScreens(2));
     w.clearSent();
     paper.openPieceFromPanel();
-    EXPECT_EQ(w.calls(), (std::vector<std::string>{"PaperPieceFromPanel.new(1101, true)", "PaperPieceOutComePanel.new(1101)"}))
-        << "the shown id is the last armed, and arming the outcome screen leaves the captain kind";
+    // The shown id is the last armed, and arming the outcome screen leaves the captain kind.
+    auto source = PaperPieceFromPanel::getPanel();
+    auto outcome = PaperPieceOutComePanel::getPanel();
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(outcome, nullptr);
+    EXPECT_EQ(source->id, 1101);
+    EXPECT_TRUE(source->captain);
+    EXPECT_EQ(outcome->paperId, 1101);
+    EXPECT_EQ(BasePanel::topPanelLayout(), static_cast<engine::Node*>(outcome->layout.get()))
+        << "the source screen opens first, the outcome over it";
     EXPECT_FALSE(paper.getPiecePanelIsOpen());
     EXPECT_FALSE(paper.getPieceOutPanelIsOpen());
 }

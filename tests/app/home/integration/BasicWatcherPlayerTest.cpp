@@ -25,7 +25,7 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         // Any other code shows nothing, and the wait still ends.
         {"DseSetRole", "res: 1", {}, {}, true},
         {"DseGetWeakCamp", "camp: 3", {}, {}, true},
-        {"DseRenameRole", "res: 4 name: 'X'", {"RenamePanel.Wind_Words(4)"}, {}, true},
+        {"DseRenameRole", "res: 4 name: 'X'", {"Fleet.showRenameResult(4)"}, {}, true},
         {"DseChangeRole", "type: 1 res: 0", {}, {"panel_rehead_txt_0"}, true},
         // The camp change is the camp war's (below; its own tests hold the results).
         {"DseChangeRole", "type: 2 res: 0", {}, {}, true},

@@ -30,7 +30,7 @@ TEST(CampWarNotices, ACampChangeShowsItsStepOrItsRefusal) {
     };
     const std::vector<Case> cases = {
         {"type: 2 res: 0", {}, true, true, "panel_change_camp_success"},
-        {"type: 3 res: 0", {"PersonInfPanel.refresh", "Home.refreshHeadAndCamp"}, false, false,
+        {"type: 3 res: 0", {"Fleet.refreshPersonInf", "Home.refreshHeadAndCamp"}, false, false,
          "panel_change_camp_choose_head_suc"},
         {"type: 3 res: 5", {}, true, false, "panel_change_camp_days_res_5"},
         {"type: 2 res: 8", {}, true, false, "panel_change_camp_days_res_8"},
@@ -44,7 +44,11 @@ TEST(CampWarNotices, ACampChangeShowsItsStepOrItsRefusal) {
         w.deliver(parsed<msg::DseChangeRole>(c.reply));
         for (const auto& call : c.calls) {
             const bool home = call.rfind(HomeFake::kPrefix, 0) == 0;
-            EXPECT_TRUE(home ? w.home->has(call.substr(5)) : w.calls().has(call)) << c.reply << " " << call;
+            const bool fleet = call.rfind(FleetFake::kPrefix, 0) == 0;
+            EXPECT_TRUE(home    ? w.home->has(call.substr(5))
+                        : fleet ? w.fleet->has(call.substr(6))
+                                : w.calls().has(call))
+                << c.reply << " " << call;
         }
         EXPECT_EQ(ChangeCampPanel::isOpen(), c.campOpen) << c.reply;
         EXPECT_EQ(ChangeCampHeadPanel::isOpen(), c.headOpen) << c.reply;
