@@ -42,7 +42,6 @@ void onAllLastId(msg::DseAllLastID& pkg) {
 
 void onStageList(msg::DseStageList& pkg) {
     reply::endWait(reply::Wait::NoImage);
-    auto& p = replyPorts();
     const int type = pkg.type();
     if (type == 3) {
         if (auto* g = GuardSystem::find()) g->SetActiveGameData(pkg);
