@@ -55,6 +55,7 @@ const std::set<std::string> kBoundContracts = {
     "Home",
     "Login",
     "MapWars",
+    "SenderNeeds",
     "Tutorial",
 };
 
