@@ -21,6 +21,7 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include "SenderNeedsFake.h"
 #include "FeatureFamilies.h"
 #include "BattleFake.h"
 #include "CampaignFake.h"
@@ -182,6 +183,9 @@ public:
         ProtocolMgr::InitPkgMap(*map);
         transport = &set.add<Transport>(map, "game.test", 8601);
         set.add<SocketSender>(*transport);
+        // What the requests need, as an unbound world answers it; an area that
+        // adds the real answers (addSenderHooks) binds them over the fake.
+        SenderNeedsFake::bindIn(set);
         set.add<BasicWatcher>(families::worldFamilies(o.families)).init(*transport);
         UiLayers::instance().attach(scene.get());
         AlertFrame::installView();

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/base/SceneSystem.h"
-#include "app/requests/SocketSender.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Events.h"
@@ -16,41 +15,52 @@
 
 namespace kh {
 
-void bindSenderHooks(SocketSender& sender) {
-    auto& h = sender.hooks;
-    // The chunks belong to the current mode screen: replacing it drops the
-    // ones not yet sent. With no screen yet they still leave spaced.
-    h.scheduleOnCurrentScreen.bind([](double seconds, std::function<void()> run) {
-        auto* engine = engine::Engine::currentOrNull();
-        if (engine == nullptr) {
-            run();
-            return;
-        }
-        engine::Node* owner = nullptr;
-        if (SceneSystem::exists() && SceneSystem::instance().currentUI && SceneSystem::instance().currentUI->container)
-            owner = SceneSystem::instance().currentUI->container.get();
-        engine->scheduler().scheduleOnce([run = std::move(run)](float) { run(); }, static_cast<float>(seconds), owner);
-    });
-    h.playerLevel.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; });
-    h.vipLevel.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getViplevel() : 0; });
+int SenderHooks::playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
 
-    h.plunderPartType.bind([] { return static_cast<int>(ports::Contests::get().getPartType()); });
-    h.setPartsStepResolve.bind([](bool stepped) { ports::Fleet::get().setIsStepResolve(stepped ? 1 : 0); });
-    h.onReviewKind.bind([](int kind) { ports::Services::get().SetReviewType(kind); });
-    h.onGuildBattleDataAsked.bind([] { ports::MapWars::get().clientAskData(1); });
-    h.onStageTowerSweepBoxBuy.bind([] { ports::Campaign::get().isSDBuyBZ(1); });
-    h.onGoldIslandOpenAside.bind([] { ports::Campaign::get().isOpenActiveGame(1); });
-    h.campBattleNeedOpen.bind([] { ports::MapWars::get().needOpenCampBattle(1); });
-    h.guildBattleNeedOpen.bind([] { ports::MapWars::get().needOpenGuildBattle(1); });
-    h.rechargeGiftAsked.bind([] { ports::Events::get().askRechargeGift(1); });
-    h.rushHourSetType.bind([](int type) { ports::Contests::get().type(type); });
-    h.rushHourCanFight.bind([] { return ports::Contests::get().IsCanFight() != 0; });
-    h.rushHourFightStarts.bind([] { ports::Contests::get().fightStarts(); });
-    // The arena entry's refresh of the offshore exercise's counts, with no loading frame.
-    h.requestOffshoreExerciseData.bind([] {
-        ports::Campaign::get().RequsetData();
-        return true;
-    });
+int SenderHooks::vipLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getViplevel() : 0; }
+
+void SenderHooks::campBattleNeedOpen() { ports::MapWars::get().needOpenCampBattle(1); }
+
+void SenderHooks::guildBattleNeedOpen() { ports::MapWars::get().needOpenGuildBattle(1); }
+
+void SenderHooks::onGuildBattleDataAsked() { ports::MapWars::get().clientAskData(1); }
+
+void SenderHooks::rechargeGiftAsked() { ports::Events::get().askRechargeGift(1); }
+
+void SenderHooks::rushHourSetType(int type) { ports::Contests::get().type(type); }
+
+bool SenderHooks::rushHourCanFight() { return ports::Contests::get().IsCanFight() != 0; }
+
+void SenderHooks::rushHourFightStarts() { ports::Contests::get().fightStarts(); }
+
+int SenderHooks::plunderPartType() { return static_cast<int>(ports::Contests::get().getPartType()); }
+
+void SenderHooks::onReviewKind(int kind) { ports::Services::get().SetReviewType(kind); }
+
+void SenderHooks::setPartsStepResolve(bool stepped) { ports::Fleet::get().setIsStepResolve(stepped ? 1 : 0); }
+
+// The arena entry's refresh of the offshore exercise's counts, with no loading frame.
+bool SenderHooks::requestOffshoreExerciseData() {
+    ports::Campaign::get().RequsetData();
+    return true;
+}
+
+void SenderHooks::onStageTowerSweepBoxBuy() { ports::Campaign::get().isSDBuyBZ(1); }
+
+void SenderHooks::onGoldIslandOpenAside() { ports::Campaign::get().isOpenActiveGame(1); }
+
+// The chunks belong to the current mode screen: replacing it drops the ones
+// not yet sent. With no screen yet they still leave spaced.
+void SenderHooks::scheduleOnCurrentScreen(double seconds, std::function<void()> run) {
+    auto* engine = engine::Engine::currentOrNull();
+    if (engine == nullptr) {
+        run();
+        return;
+    }
+    engine::Node* owner = nullptr;
+    if (SceneSystem::exists() && SceneSystem::instance().currentUI && SceneSystem::instance().currentUI->container)
+        owner = SceneSystem::instance().currentUI->container.get();
+    engine->scheduler().scheduleOnce([run = std::move(run)](float) { run(); }, static_cast<float>(seconds), owner);
 }
 
 }  // namespace kh

@@ -1,14 +1,38 @@
 #pragma once
-// Binds the request table's hooks in the running client: the chunked bulk
+// Base's side of SenderNeeds, as the running client has it: the chunked bulk
 // requests are spaced on the current mode screen, the level and VIP guards
 // read the player model, and every call into a controller or screen goes to
 // its owner's contract or typed port (ports::Contests::get().getPartType()),
 // which the owner binds when it is built; unbound, its least behaviour holds.
 
+#include <functional>
+
+#include "app/requests/SenderNeeds.h"
+#include "platform/ModuleSet.h"
+
 namespace kh {
 
-class SocketSender;
+class SenderHooks final : public Module<SenderHooks>, public SenderNeeds {
+public:
+    int playerLevel() override;
+    int vipLevel() override;
+    void campBattleNeedOpen() override;
+    void guildBattleNeedOpen() override;
+    void onGuildBattleDataAsked() override;
+    void rechargeGiftAsked() override;
+    void rushHourSetType(int type) override;
+    bool rushHourCanFight() override;
+    void rushHourFightStarts() override;
+    int plunderPartType() override;
+    void onReviewKind(int kind) override;
+    void setPartsStepResolve(bool stepped) override;
+    bool requestOffshoreExerciseData() override;
+    void onStageTowerSweepBoxBuy() override;
+    void onGoldIslandOpenAside() override;
+    void scheduleOnCurrentScreen(double seconds, std::function<void()> run) override;
+};
 
-void bindSenderHooks(SocketSender& sender);
+// Adds the request functions' needs to the set and binds them (once per set).
+inline SenderHooks& addSenderHooks(ModuleSet& set) { return set.addContract<SenderNeeds, SenderHooks>(); }
 
 }  // namespace kh

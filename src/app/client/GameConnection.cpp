@@ -124,7 +124,7 @@ ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
             options.now = AppEnvironment::instance().now;
             auto& transport = set->add<Transport>(std::move(registry), ip, port, std::move(options));
             auto& sender = set->add<SocketSender>(transport);
-            bindSenderHooks(sender);
+            addSenderHooks(*set);
             set->addContract<ConnectionNeeds, GameConnectionNeeds>().loggedIn = loggedIn;
             if (BasicWatcher::exists()) BasicWatcher::instance().init(transport);
             transport.Connect();

@@ -243,10 +243,12 @@ ModuleOrder ModuleOrder::standard() {
     order.add(388, "protocol/ProtocolMgr", [](ModuleSet& set) { set.add<ProtocolSlot>(); });
     // The connection itself (Transport, with SocketSender over it) is made
     // when the start opens it; its settings and the heartbeat load here.
-    // What the connection needs of the layers above is answered from here on.
+    // What the connection and the request functions need of the layers
+    // above is answered from here on.
     order.add(390, "Transport", [](ModuleSet& set) {
         set.add<IODefines>(platform::BuildSettings::instance());
         set.addContract<ConnectionNeeds, GameConnectionNeeds>();
+        addSenderHooks(set);
     });
     // The reply table registers its handlers when the connection is made
     // (gameConnectionOpener), before the first connect.

@@ -2,6 +2,7 @@
 
 #include "MessageIds.h"
 #include "app/requests/Outbox.h"
+#include "app/requests/SenderNeeds.h"
 #include "battle.pb.h"
 #include "login.pb.h"
 #include "platform/Log.h"
@@ -189,7 +190,7 @@ void SocketSender::enterLeytebayBattle(const std::string& stageId) {
 }
 
 void SocketSender::DceBattleReview(const std::string& battleId) {
-    hooks.onReviewKind(0);
+    SenderNeeds::get().onReviewKind(0);
     auto* m = outbox::take<msg::DceBattleReview>(sink_, ID_DceBattleReview);
     if (m == nullptr) return;
     m->set_type(0);
@@ -198,7 +199,7 @@ void SocketSender::DceBattleReview(const std::string& battleId) {
 }
 
 void SocketSender::DceChatBattleReview(const std::string& battleId, std::optional<int> kind) {
-    hooks.onReviewKind(kind.value_or(1));
+    SenderNeeds::get().onReviewKind(kind.value_or(1));
     auto* m = outbox::take<msg::DceBattleReview>(sink_, ID_DceBattleReview);
     if (m == nullptr) return;
     m->set_type(kind.value_or(1));

@@ -15,7 +15,6 @@
 #include "app/protocol/MessageSink.h"
 #include "app/requests/NumText.h"
 #include "platform/ModuleSet.h"
-#include "platform/Port.h"
 
 namespace kh {
 
@@ -468,47 +467,6 @@ public:
     // set goes out as the previous send of that message left it; a missing
     // optional argument leaves its field alone (unset after a clear).
 
-    // What requests read from or hand to models, controllers and screens, as
-    // ports named after their owners. Unbound, a guard allows (the player
-    // reads as of every level), a flag does nothing and the chunks go at
-    // once; the client binds them all in its wiring (bindSenderHooks).
-    struct Hooks {
-        static constexpr int kEveryLevel = std::numeric_limits<int>::max();
-        Port<int()> playerLevel{"PlayerOptData.getLevel", kEveryLevel};
-        Port<int()> vipLevel{"PlayerOptData.getViplevel", kEveryLevel};
-        Port<void()> campBattleNeedOpen{"CampBattleSystem.needOpen"};
-        Port<void()> guildBattleNeedOpen{"GuildBattleSystem.needOpen"};
-        Port<void()> rechargeGiftAsked{"ActivityRechargeGiftPanel.open"};
-        Port<void(int type)> rushHourSetType{"RushHourSystem.type"};
-        // Shows its own toast when it answers false.
-        Port<bool()> rushHourCanFight{"RushHourSystem.IsCanFight", true};
-        // A fight goes out: the controller keeps grade, star and medal as the
-        // old values and, in the ladder's closing window, restarts its counter.
-        Port<void()> rushHourFightStarts{"RushHourSystem.fightStarts"};
-        // Told after the guild battle data request went out (the guild battle
-        // controller then knows the reply answers its own question).
-        Port<void()> onGuildBattleDataAsked{"GuildBattleSystem.clientAskData"};
-        // Told the review kind (0 mail, else the chat's kind) before a battle review goes out.
-        Port<void(int kind)> onReviewKind{"EmailSystem.SetReviewType"};
-        // Runs `run` after `seconds` on the current mode screen (the chunked bulk
-        // requests); the run is dropped when that screen goes first. Unbound,
-        // the chunks are sent at once.
-        Port<void(double seconds, std::function<void()> run)> scheduleOnCurrentScreen{
-            "SceneSystem.scheduleOnCurrentScreen", [](double, const std::function<void()>& run) { run(); }};
-        // The part decomposition screen: a stepped (chunked) decomposition runs.
-        Port<void(bool stepped)> setPartsStepResolve{"PartsResolvePanel.setIsStepResolve"};
-        // The plunder screen's current part type (5: medal pieces).
-        Port<int()> plunderPartType{"PlunderPanel.getPartType", 0};
-        // The offshore-exercise controller marks its data as only asked for and
-        // requests it (before the arena entry); true when it did. Unbound or
-        // false: the data request is sent here, with no loading frame.
-        Port<bool()> requestOffshoreExerciseData{"OffshoreExerciseSystem.requestArenaData", false};
-        // The stage-tower controller: a box purchase that comes from the sweep result.
-        Port<void()> onStageTowerSweepBoxBuy{"ZonghengSystem.isSDBuyBZ"};
-        // The gold-island screen: the open request only refreshes its data.
-        Port<void()> onGoldIslandOpenAside{"GuardGoldIslandPanel.isOpenActiveGame"};
-    };
-    Hooks hooks;
 
     // Bag, mail and the award centre.
     void getBagItemData();

@@ -3,6 +3,7 @@
 // team battle and the group arena.
 #include "MessageIds.h"
 #include "app/requests/Outbox.h"
+#include "app/requests/SenderNeeds.h"
 #include "app/requests/SocketSender.h"
 #include "arena.pb.h"
 #include "crossserver.pb.h"
@@ -16,7 +17,7 @@ using outbox::framed;
 // Arena and weekly tournament.
 
 void SocketSender::enterArena() {
-    if (!hooks.requestOffshoreExerciseData())
+    if (!SenderNeeds::get().requestOffshoreExerciseData())
         outbox::send<msg::DceAlloyTowerOpt>(sink_, ID_DceAlloyTowerOpt, Clear::No, [](auto& m) { m.set_cmd(0); });
     outbox::send<msg::DceEnterArena>(sink_, ID_DceEnterArena);
 }

@@ -2,6 +2,7 @@
 // events, welfare and gifts.
 #include "MessageIds.h"
 #include "app/requests/Outbox.h"
+#include "app/requests/SenderNeeds.h"
 #include "app/requests/SocketSender.h"
 #include "bag.pb.h"
 
@@ -211,7 +212,7 @@ void SocketSender::DceRechargeBackGift(int id) {
 
 void SocketSender::DceRechargeGiftInfo() {
     outbox::noImage(1);
-    hooks.rechargeGiftAsked();
+    SenderNeeds::get().rechargeGiftAsked();
     outbox::send<msg::DceRechargeGiftInfo>(sink_, ID_DceRechargeGiftInfo);
 }
 

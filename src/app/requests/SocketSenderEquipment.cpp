@@ -5,6 +5,7 @@
 
 #include "MessageIds.h"
 #include "app/requests/Outbox.h"
+#include "app/requests/SenderNeeds.h"
 #include "app/requests/SocketSender.h"
 #include "equipment.pb.h"
 
@@ -49,7 +50,7 @@ void SocketSender::sendInChunks(std::vector<std::string> ids, std::size_t chunk,
                 sendNext();
                 afterLast();
             };
-        hooks.scheduleOnCurrentScreen(spacing * static_cast<double>(j), run);
+        SenderNeeds::get().scheduleOnCurrentScreen(spacing * static_cast<double>(j), run);
     }
 }
 
@@ -249,10 +250,10 @@ void SocketSender::DecomposeParts(const std::vector<std::string>& list, std::opt
         return;
     }
     framed(4);
-    hooks.setPartsStepResolve(true);
+    SenderNeeds::get().setPartsStepResolve(true);
     sendInChunks(list, kChunk, 0.2, sendPart, [this] {
         if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_SetStop();
-        hooks.setPartsStepResolve(false);
+        SenderNeeds::get().setPartsStepResolve(false);
     });
 }
 
@@ -305,7 +306,7 @@ void SocketSender::sendDceReductionPartsInfo(const std::string& id) {
 }
 
 void SocketSender::GetRobberyList(NumText id) {
-    const int partType = hooks.plunderPartType();
+    const int partType = SenderNeeds::get().plunderPartType();
     outbox::send<msg::DceRobberyList>(sink_, ID_DceRobberyList, Clear::No, [&](auto& m) {
         m.set_partpieceid(id.whole());
         m.set_type(partType == 5 ? 2 : 1);

@@ -2,6 +2,7 @@
 // rush hour, the festival and limited-time events, and the minigames.
 #include "MessageIds.h"
 #include "app/requests/Outbox.h"
+#include "app/requests/SenderNeeds.h"
 #include "app/requests/SocketSender.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
@@ -105,7 +106,7 @@ void SocketSender::getLimitCaptainData() {
 }
 
 void SocketSender::getLimitCaptain(int theType) {
-    if (hooks.playerLevel() < kLimitCaptainLevel) {
+    if (SenderNeeds::get().playerLevel() < kLimitCaptainLevel) {
         outbox::toast("panel_limit_captain_txt_6", {static_cast<long long>(kLimitCaptainLevel)});
         return;
     }
@@ -114,7 +115,7 @@ void SocketSender::getLimitCaptain(int theType) {
 }
 
 void SocketSender::buyLimitCaptain(int theType) {
-    if (hooks.playerLevel() < kLimitCaptainLevel) {
+    if (SenderNeeds::get().playerLevel() < kLimitCaptainLevel) {
         outbox::toast("panel_limit_captain_txt_6", {static_cast<long long>(kLimitCaptainLevel)});
         return;
     }
@@ -219,17 +220,17 @@ void SocketSender::DceRushHourOp(int op_type, std::optional<int> type, std::opti
     if (type) {
         m->set_type(*type);
         // Kept before the fight guard: a refused fight still changes it.
-        hooks.rushHourSetType(*type);
+        SenderNeeds::get().rushHourSetType(*type);
     }
     if (uid) m->set_uid(*uid);
     if (param) m->set_param(*param);
     if (op_type == 1) {
         // The controller spaces fights out (and shows its own toast when it refuses).
-        if (!hooks.rushHourCanFight()) {
+        if (!SenderNeeds::get().rushHourCanFight()) {
             outbox::hideNoImage();
             return;
         }
-        hooks.rushHourFightStarts();
+        SenderNeeds::get().rushHourFightStarts();
     }
     sink_.Send(*m);
 }

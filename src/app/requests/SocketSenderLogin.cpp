@@ -2,6 +2,7 @@
 // connection asks for once the key exchange is done.
 #include "MessageIds.h"
 #include "app/requests/Outbox.h"
+#include "app/requests/SenderNeeds.h"
 #include "app/requests/SocketSender.h"
 #include "bag.pb.h"
 #include "crossserver.pb.h"
@@ -45,7 +46,7 @@ void SocketSender::getShopItemData() {
 
 void SocketSender::getGuildBattleData() {
     outbox::send<msg::DceGuildBattleData>(sink_, ID_DceGuildBattleData);
-    hooks.onGuildBattleDataAsked();
+    SenderNeeds::get().onGuildBattleDataAsked();
 }
 
 void SocketSender::getGuildData() { outbox::send<msg::DceGuildData>(sink_, ID_DceGuildData); }

@@ -2,6 +2,7 @@
 // guild port battle, the guild tournament and the ocean battle.
 #include "MessageIds.h"
 #include "app/requests/Outbox.h"
+#include "app/requests/SenderNeeds.h"
 #include "app/requests/SocketSender.h"
 #include "mapwar.pb.h"
 
@@ -14,7 +15,7 @@ using outbox::noImage;
 // ---- Camp battle. The callers raise the frames of enter, moves and purchases.
 
 void SocketSender::enterCampBattle() {
-    hooks.campBattleNeedOpen();
+    SenderNeeds::get().campBattleNeedOpen();
     outbox::send<msg::DceEnterCampBattle>(sink_, ID_DceEnterCampBattle);
 }
 
@@ -85,7 +86,7 @@ void SocketSender::globalBuyDetect(int optType) {
 // ---- Guild port battle.
 
 void SocketSender::enterGuildCampBattle() {
-    hooks.guildBattleNeedOpen();
+    SenderNeeds::get().guildBattleNeedOpen();
     outbox::send<msg::DceGuildBattleEnter>(sink_, ID_DceGuildBattleEnter);
     framed(1);
 }
@@ -105,7 +106,7 @@ void SocketSender::guildBattlePrepar() { outbox::send<msg::DceGuildBattlePrepare
 
 void SocketSender::guildBattleSetAI(int flag) {
     // Automatic play needs VIP level 3; switching it off is always allowed.
-    if (flag == 1 && hooks.vipLevel() < 3) {
+    if (flag == 1 && SenderNeeds::get().vipLevel() < 3) {
         outbox::toast("DecGeneratePanel_txt_tips_vip_limit", {3LL});
         return;
     }

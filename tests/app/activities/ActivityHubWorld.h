@@ -68,7 +68,7 @@ private:
             addActivityModelModules(set);
             addActivityModules(set);
             if (more) more(set);
-            bindSenderHooks(SocketSender::instance());
+            addSenderHooks(set);
         };
         return o;
     }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "SenderNeedsFake.h"
 #include "ContestsFake.h"
 #include "FeatureFamilies.h"
 #include "ContractFakes.h"
@@ -92,6 +93,7 @@ public:
         ProtocolMgr::InitPkgMap(*map);
         transport = &set.add<Transport>(map, "game.test", 8601, TransportOptions{[this] { return now; }, nullptr});
         sender = &set.add<SocketSender>(*transport);
+        SenderNeedsFake::bindIn(set);
         if (build) watcher->init(*transport);
     }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "SenderNeedsFake.h"
 #include "TextMessage.h"
 #include "ToastHistory.h"
 #include "../kit/UiFixture.h"
@@ -45,6 +46,7 @@ protected:
         ProtocolMgr::InitPkgMap(*map);
         transport = &modules->add<Transport>(map, "game.test", 8601);
         modules->add<SocketSender>(*transport);
+        SenderNeedsFake::bindIn(*modules);
     }
     std::string labelText(LayoutNode* parent, const std::string& name) {
         auto l = parent ? parent->getChildAs<engine::Label>(name) : nullptr;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SenderNeedsFake.h"
 #include "../tables/TableWorld.h"
 #include "HomeFake.h"
 #include "TutorialFake.h"
@@ -160,6 +161,7 @@ public:
         ProtocolMgr::InitPkgMap(*map);
         sink = std::make_unique<SentNames>(map);
         set.add<SocketSender>(*sink);
+        SenderNeedsFake::bindIn(set);
         // The fights and the fleet's screens the campaign asks for: fakes of
         // the battle's and the fleet's contracts record them.
         BattleFake::bindIn(set);

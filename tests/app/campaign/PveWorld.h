@@ -52,7 +52,7 @@ private:
             addPveModules(set);
             bindPvePorts();
             bindPveReplyPorts(ReplyPorts::instance());
-            bindSenderHooks(SocketSender::instance());
+            addSenderHooks(set);
         };
         return o;
     }

@@ -57,6 +57,7 @@ const std::set<std::string> kBoundContracts = {
     "Login",
     "MapWars",
     "Services",
+    "SenderNeeds",
     "Tutorial",
 };
 

@@ -104,7 +104,7 @@ public:
         table("rankStar.txt", "1\tBronze\t3\ta\ta\ta\ta\n2\tSilver\t3\ta\ta\ta\ta\n3\tGold\t3\ta\ta\ta\ta\n");
         table("rankDanReward.txt", "1\t1\n2\t1\n");
         table("rankChallengeReward.txt", "1\t\t3\t1\n2\t\t6\t1\n");
-        bindSenderHooks(SocketSender::instance());
+        addSenderHooks(*modules);
         level(40);
         clockAt(utcAt(2027, 1, 2, 12));
         clearSent();

@@ -46,7 +46,7 @@ TEST(Chunks, PartDecompositionSendsFourHundredIdsAChunkTwoTenthsApart) {
     };
     for (const auto& c : cases) {
         FleetWorld w;
-        bindSenderHooks(*w.sender);
+        addSenderHooks(w.set);
         PartsSystem::instance().DecomposeParts(ids(c.n));
         for (std::size_t t = 0; t < c.byTenth.size(); ++t) {
             if (t > 0) w.engine->director().advance(0.1);
@@ -66,7 +66,7 @@ TEST(Chunks, PartDecompositionSendsFourHundredIdsAChunkTwoTenthsApart) {
 
 TEST(Chunks, SeikoDecompositionSendsItsChunksATenthApart) {
     FleetWorld w;
-    bindSenderHooks(*w.sender);
+    addSenderHooks(w.set);
     w.sender->GetDecomposeSeiko(ids(801));
     EXPECT_TRUE(chunkSizes<msg::DceDecomposeSeiko>(w, ID_DceDecomposeSeiko).empty());
     w.engine->director().advance(0.1);
@@ -77,7 +77,7 @@ TEST(Chunks, SeikoDecompositionSendsItsChunksATenthApart) {
 
 TEST(Chunks, EveryChunkGoesOutEvenWhenTheScreenThatAskedCloses) {
     FleetWorld w;
-    bindSenderHooks(*w.sender);
+    addSenderHooks(w.set);
     w.deliverText("DsePartsList", "");
     PartsSystem::instance().SetPartsSystem_Open(true);
     w.deliverText("DsePartsList", "");

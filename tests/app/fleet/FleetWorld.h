@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "SenderNeedsFake.h"
 #include "ContractFakes.h"
 #include "app/kit/LayoutLoader.h"
 #include "BattleFake.h"
@@ -136,6 +137,7 @@ public:
         ProtocolMgr::InitPkgMap(*map);
         transport = &set.add<Transport>(map, "game.test", 8601, TransportOptions{[this] { return timers.now; }, nullptr});
         sender = &set.add<SocketSender>(*transport);
+        SenderNeedsFake::bindIn(set);
         ports::addPortModules(set);
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);

@@ -38,6 +38,7 @@
 #include "platform/Log.h"
 #include "platform/Rc4.h"
 #include "ContractFake.h"
+#include "SenderNeedsFake.h"
 #include "ManualTimers.h"
 
 namespace kh::test {
@@ -292,6 +293,7 @@ protected:
         if (!transport_) {
             transport_ = &set.add<Transport>(map, host, port, TransportOptions{[this] { return now; }, resolver});
             set.add<SocketSender>(*transport_);
+            SenderNeedsFake::bindIn(set);
             needs = &RecordingNeeds::bindIn(set);
         }
         return *transport_;

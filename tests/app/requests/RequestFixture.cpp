@@ -31,6 +31,7 @@ World::World() {
     frame = &modules.add<LoadingFrame>();
     alerts = &modules.add<Alerts>();
     sender = &modules.add<SocketSender>(*sink);
+    needs = &SenderNeedsFake::bindIn(modules);
     frame->LoadingFrame_SetCallback_falg(kUnsetFlag);
 }
 

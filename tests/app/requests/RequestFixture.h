@@ -16,6 +16,7 @@
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
 #include "app/protocol/ProtocolMgr.h"
+#include "SenderNeedsFake.h"
 
 namespace kh::test {
 
@@ -44,7 +45,7 @@ private:
 };
 
 // A module set with a fresh registry, the loading frame, the alerts and a
-// sender on a recording sink.
+// sender on a recording sink, with a fake of what the requests need.
 struct World {
     World();
     // The loading frame's history joined with ", ".
@@ -55,6 +56,7 @@ struct World {
     LoadingFrame* frame = nullptr;
     Alerts* alerts = nullptr;
     SocketSender* sender = nullptr;
+    SenderNeedsFake* needs = nullptr;
 };
 
 // The flag that the loading frame of a fresh world holds before any request

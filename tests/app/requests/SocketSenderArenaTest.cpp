@@ -41,17 +41,17 @@ TEST(SocketSenderArena, ArenaEntryAsksForTheExerciseDataFirst) {
     // No controller, or one that did not ask: the entry asks itself.
     for (bool bound : {false, true}) {
         World w;
-        if (bound) w.sender->hooks.requestOffshoreExerciseData.bind([] { return false; });
+        if (bound) w.needs->offshoreRequest = [] { return false; };
         w.sender->enterArena();
         ASSERT_EQ(w.sink->sent.size(), 2u);
         EXPECT_EQ(w.sink->sent[0].id, kh::ID_DceAlloyTowerOpt);
         EXPECT_EQ(w.sink->text(0), "cmd: 0");
     }
     World w;
-    w.sender->hooks.requestOffshoreExerciseData.bind([&] {
+    w.needs->offshoreRequest = [&] {
         w.sender->RequestOffshoreExercise(0);
         return true;
-    });
+    };
     w.sender->enterArena();
     ASSERT_EQ(w.sink->sent.size(), 2u);
     EXPECT_EQ(w.sink->sent[0].id, kh::ID_DceAlloyTowerOpt);

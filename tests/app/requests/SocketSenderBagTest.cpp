@@ -221,10 +221,11 @@ TEST(SocketSenderBag, FieldsBetweenSends) {
 TEST(SocketSenderBag, RechargeGiftInfoMarksTheReplyAsAskedFor) {
     kh::test::World w;
     int asked = 0;
-    w.sender->hooks.rechargeGiftAsked.bind([&] {
+    w.needs->observe = [&](const std::string& call) {
+        if (call != "rechargeGiftAsked") return;
         ++asked;
         EXPECT_TRUE(w.sink->sent.empty()) << "marked before the send";
-    });
+    };
     w.sender->DceRechargeGiftInfo();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(w.sink->sent.size(), 1u);

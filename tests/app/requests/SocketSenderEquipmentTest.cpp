@@ -90,7 +90,7 @@ TEST(SocketSenderEquipment, PartsAndPlunder) {
          "partpieceid: 3301 type: 1"},
         {"medal piece targets",
          [](auto& s) {
-             s.hooks.plunderPartType.bind([] { return 5; });
+             kh::test::SenderNeedsFake::instance().partType = 5;
              s.GetRobberyList(3301);
          },
          kh::ID_DceRobberyList, "partpieceid: 3301 type: 2"},
@@ -220,9 +220,7 @@ TEST(SocketSenderEquipment, ChunkedBulkRequests) {
         for (bool preview : {false, true}) {
             World w;
             std::vector<Scheduled> pending;
-            w.sender->hooks.scheduleOnCurrentScreen.bind([&](double at, std::function<void()> run) {
-                pending.push_back({at, std::move(run)});
-            });
+            w.needs->schedule = [&](double at, std::function<void()> run) { pending.push_back({at, std::move(run)}); };
             if (preview) {
                 w.sender->GetReductionSeikoInfo(ids(c.count), 1);
             } else {
@@ -246,9 +244,7 @@ TEST(SocketSenderEquipment, ChunkedBulkRequests) {
 TEST(SocketSenderEquipment, ChunksKeepListOrderAndPreviewCountResets) {
     World w;
     std::vector<Scheduled> pending;
-    w.sender->hooks.scheduleOnCurrentScreen.bind([&](double at, std::function<void()> run) {
-        pending.push_back({at, std::move(run)});
-    });
+    w.needs->schedule = [&](double at, std::function<void()> run) { pending.push_back({at, std::move(run)}); };
     w.sender->GetReductionSeikoInfo(ids(801), 1);
     EXPECT_EQ(w.sender->getSendCount(), 3);
     // Another preview of the same type in between does not disturb the chunks.
@@ -268,23 +264,19 @@ TEST(SocketSenderEquipment, ChunksKeepListOrderAndPreviewCountResets) {
 TEST(SocketSenderEquipment, ChunkedPartDecompositionHoldsTheFlag4FrameUntilTheLastChunk) {
     World w;
     std::vector<Scheduled> pending;
-    std::vector<bool> stepped;
-    w.sender->hooks.scheduleOnCurrentScreen.bind([&](double at, std::function<void()> run) {
-        pending.push_back({at, std::move(run)});
-    });
-    w.sender->hooks.setPartsStepResolve.bind([&](bool on) { stepped.push_back(on); });
+    w.needs->schedule = [&](double at, std::function<void()> run) { pending.push_back({at, std::move(run)}); };
     w.sender->DecomposeParts(ids(401), 2);
     ASSERT_EQ(pending.size(), 2u);
     EXPECT_DOUBLE_EQ(pending[0].at, 0.2);
     EXPECT_DOUBLE_EQ(pending[1].at, 0.4);
     EXPECT_EQ(w.frames(), "show 4");
-    EXPECT_EQ(stepped, std::vector<bool>{true});
+    EXPECT_EQ(w.needs->calls, std::vector<std::string>{"setPartsStepResolve(1)"});
     pending[0].run();
     EXPECT_EQ(w.frame->shown(), kh::LoadingFrame::Kind::Framed);
     pending[1].run();
     EXPECT_EQ(w.frames(), "show 4, stop, hide");
     EXPECT_EQ(w.frame->shown(), kh::LoadingFrame::Kind::None);
-    EXPECT_EQ(stepped, (std::vector<bool>{true, false}));
+    EXPECT_EQ(w.needs->calls, (std::vector<std::string>{"setPartsStepResolve(1)", "setPartsStepResolve(0)"}));
     EXPECT_EQ(chunkSizes<kh::msg::DceDecomposeParts>(w, kh::ID_DceDecomposeParts), (std::vector<int>{400, 1}));
 }
 

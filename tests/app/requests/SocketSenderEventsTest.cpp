@@ -308,7 +308,7 @@ TEST(SocketSenderEvents, LimitedCaptainNeedsLevelFifty) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         kh::test::World w;
-        w.sender->hooks.playerLevel.bind([&] { return c.level; });
+        w.needs->level = c.level;
         (w.sender->*c.call)(1);
         const bool allowed = c.level >= 50;
         EXPECT_EQ(w.sink->sent.size(), allowed ? 1u : 0u);
@@ -336,29 +336,23 @@ TEST(SocketSenderEvents, RushHourFightWaitsForTheLadder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         kh::test::World w;
-        int type = -1, asked = 0, started = 0;
-        w.sender->hooks.rushHourSetType.bind([&](int t) { type = t; });
-        w.sender->hooks.rushHourCanFight.bind([&] {
-            ++asked;
-            return c.canFight;
-        });
-        w.sender->hooks.rushHourFightStarts.bind([&] {
-            ++started;
-            EXPECT_TRUE(w.sink->sent.empty()) << "old values are kept before the send";
-        });
+        w.needs->canFight = c.canFight;
+        w.needs->observe = [&](const std::string& call) {
+            if (call == "rushHourFightStarts") {
+                EXPECT_TRUE(w.sink->sent.empty()) << "old values are kept before the send";
+            }
+        };
         w.sender->DceRushHourOp(c.op, 4);
         EXPECT_EQ(w.sink->sent.size(), c.sent ? 1u : 0u);
-        EXPECT_EQ(type, 4) << "kept even when the fight is refused";
-        EXPECT_EQ(asked, c.op == 1 ? 1 : 0);
-        EXPECT_EQ(started, c.fightsStarted);
+        EXPECT_TRUE(w.needs->called("rushHourSetType(4)")) << "kept even when the fight is refused";
+        EXPECT_EQ(w.needs->count("rushHourCanFight"), c.op == 1 ? 1 : 0);
+        EXPECT_EQ(w.needs->count("rushHourFightStarts"), c.fightsStarted);
         EXPECT_EQ(w.frames(), c.frames);
     }
     // A request without a type leaves the controller's type alone.
     kh::test::World w;
-    int calls = 0;
-    w.sender->hooks.rushHourSetType.bind([&](int) { ++calls; });
     w.sender->DceRushHourOp(0);
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(w.needs->count("rushHourSetType"), 0);
 }
 
 TEST(SocketSenderEvents, EightDiceNeedFourOfEach) {

@@ -48,7 +48,9 @@ TEST(SocketSenderLogin, ShopBurstOrdersTheOrangeFlagFirst) {
 TEST(SocketSenderLogin, GuildBattleAskIsToldAfterTheSend) {
     kh::test::World w;
     std::size_t sentWhenTold = 99;
-    w.sender->hooks.onGuildBattleDataAsked.bind([&] { sentWhenTold = w.sink->sent.size(); });
+    w.needs->observe = [&](const std::string& call) {
+        if (call == "onGuildBattleDataAsked") sentWhenTold = w.sink->sent.size();
+    };
     w.sender->getGuildBattleData();
     EXPECT_EQ(sentWhenTold, 1u);
 }

@@ -155,14 +155,13 @@ TEST(SocketSenderMapWar, FieldsBetweenSends) {
 TEST(SocketSenderMapWar, EnterRequestsArmTheirControllersFirst) {
     kh::test::World w;
     std::vector<std::string> order;
-    w.sender->hooks.campBattleNeedOpen.bind([&] { order.push_back("camp " + std::to_string(w.sink->sent.size())); });
-    w.sender->hooks.guildBattleNeedOpen.bind([&] {
-        order.push_back("guild " + std::to_string(w.sink->sent.size()));
-    });
+    w.needs->observe = [&](const std::string& call) {
+        order.push_back(call + " " + std::to_string(w.sink->sent.size()));
+    };
     w.sender->enterCampBattle();
     w.sender->enterGuildCampBattle();
     w.sender->enterGlobalCampBattle();  // sets no flag
-    EXPECT_EQ(order, (std::vector<std::string>{"camp 0", "guild 1"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"campBattleNeedOpen 0", "guildBattleNeedOpen 1"}));
     EXPECT_EQ(w.sink->sent.size(), 3u);
 }
 
@@ -180,7 +179,7 @@ TEST(SocketSenderMapWar, AutomaticGuildBattlePlayNeedsVipThree) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         kh::test::World w;
-        w.sender->hooks.vipLevel.bind([&] { return c.vip; });
+        w.needs->vip = c.vip;
         w.sender->guildBattleSetAI(c.flag);
         EXPECT_EQ(w.sink->sent.size(), c.sent ? 1u : 0u);
         EXPECT_EQ(w.frames(), "");
@@ -197,7 +196,7 @@ TEST(SocketSenderMapWar, VipToastCarriesTheRequiredLevel) {
     kh::test::World w;
     auto& texts = w.modules.add<kh::Config_LocaleText>();
     texts.data.emplace("DecGeneratePanel_txt_tips_vip_limit", std::string("VIP #0# needed"));
-    w.sender->hooks.vipLevel.bind([] { return 1; });
+    w.needs->vip = 1;
     w.sender->guildBattleSetAI(1);
     EXPECT_EQ(w.alerts->toasts(), (std::vector<std::string>{"VIP 3 needed"}));
 }

@@ -106,17 +106,13 @@ TEST(SocketSenderWorld, PlotCopyStageTowerAndGoldIslands) {
 
 TEST(SocketSenderWorld, TowerAndIslandSideEffects) {
     World w;
-    int sweepBoxes = 0;
-    int aside = 0;
-    w.sender->hooks.onStageTowerSweepBoxBuy.bind([&] { ++sweepBoxes; });
-    w.sender->hooks.onGoldIslandOpenAside.bind([&] { ++aside; });
     w.sender->StageTowerPurchaseAndResurr(1, std::nullopt, std::nullopt, 2, std::nullopt, std::nullopt, 5);
     w.sender->StageTowerPurchaseAndResurr(2, std::nullopt, std::nullopt, 2, std::nullopt, std::nullopt, 5);
     w.sender->StageTowerPurchaseAndResurr(1);
-    EXPECT_EQ(sweepBoxes, 1);
+    EXPECT_EQ(w.needs->count("onStageTowerSweepBoxBuy"), 1);
     w.sender->GoldIslandOpen(2, 1, true);
     w.sender->GoldIslandOpen(2, 1, false);
-    EXPECT_EQ(aside, 1);
+    EXPECT_EQ(w.needs->count("onGoldIslandOpenAside"), 1);
     w.sender->GoldIslandInviteHelp("u1");
     w.sender->GoldIslandInviteHelpOneKey();
     EXPECT_EQ(w.sink->lastText(), "useid: \"u1\" type: 2");

@@ -31,7 +31,7 @@ private:
         };
         o.features = [](ModuleSet& set) {
             addSocialModules(set);
-            bindSenderHooks(SocketSender::instance());
+            addSenderHooks(set);
         };
         return o;
     }

@@ -46,7 +46,7 @@ TEST(SenderHooks, ChunkedRequestsLeaveSpacedOnTheFrameClock) {
     for (const auto& c : cases) {
         test::SceneWorld w;
         w.scenes().initGuildBattleScene();  // a mode screen to own the sends
-        bindSenderHooks(SocketSender::instance());
+        addSenderHooks(w.set);
         w.sink->sent.clear();
         c.request(SocketSender::instance());
         EXPECT_EQ(count(w, c.message), 0) << c.what << ": even the first chunk waits one spacing";
@@ -63,7 +63,7 @@ TEST(SenderHooks, ChunkedRequestsLeaveSpacedOnTheFrameClock) {
 TEST(SenderHooks, ChunksNotYetSentAreDroppedWithTheirScreen) {
     test::SceneWorld w;
     w.scenes().initGuildBattleScene();
-    bindSenderHooks(SocketSender::instance());
+    addSenderHooks(w.set);
     w.sink->sent.clear();
     SocketSender::instance().GetDecomposeSeiko(ids(1000));
     w.frame(0.15f);
@@ -94,7 +94,7 @@ TEST(SenderHooks, LevelAndVipGuardsReadThePlayer) {
         test::SceneWorld w;
         w.setPlayer(c.level);
         PlayerOptData::instance().setViplevel(c.vip);
-        bindSenderHooks(SocketSender::instance());
+        addSenderHooks(w.set);
         w.sink->sent.clear();
         c.request(SocketSender::instance());
         EXPECT_EQ(count(w, c.message), c.sent ? 1 : 0) << c.what;
@@ -103,7 +103,7 @@ TEST(SenderHooks, LevelAndVipGuardsReadThePlayer) {
 
 TEST(SenderHooks, ScreensAndControllersAnswerThroughTheirPorts) {
     test::SceneWorld w;
-    bindSenderHooks(SocketSender::instance());
+    addSenderHooks(w.set);
     auto& sender = SocketSender::instance();
     auto robberyType = [&] {
         sender.GetRobberyList(7);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SenderNeedsFake.h"
 #include "BattleWorld.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/TutorialManager.h"
@@ -399,6 +400,7 @@ TEST(BattleEnd, LeavingAGoldIslandBattleAsksForTheLastPageAndLetsItsReplyOpenThe
     ProtocolMgr::InitPkgMap(*map);
     Texts sink(map);
     w.tables.set.add<SocketSender>(sink);
+    kh::test::SenderNeedsFake::bindIn(w.tables.set);
     PlayerOptData::instance().setLevel(GoldIslandSystem::kEnterLevel);
     auto& gold = w.tables.set.add<GoldIslandSystem>();
     gold.curSea = 3;

@@ -100,7 +100,7 @@ private:
             bindPveReplyPorts(ReplyPorts::instance());
             addOceanWarModules(set);
             addGuildModules(set);
-            bindSenderHooks(SocketSender::instance());
+            addSenderHooks(set);
             if (events) {
                 addEventCatalogueModules(set);
                 addEventGiftModules(set);

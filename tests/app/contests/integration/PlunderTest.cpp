@@ -24,7 +24,7 @@ class PlunderTestWorld : public CrossServerTestWorld {
 public:
     PlunderTestWorld() {
         table("partspieces.txt", "1010101\t10101\tKeel\ta\t1\t1\t\n1010102\t10102\tRudder\ta\t1\t1\t\n");
-        bindSenderHooks(SocketSender::instance());
+        addSenderHooks(*modules);
         bindModelTables(ModelTables::instance());
     }
     // The commander's electricity, as the player record carries it.

@@ -97,7 +97,7 @@ private:
             addActivityModules(set);
             addEventCatalogueModules(set);
             addEventGuildModules(set);
-            bindSenderHooks(SocketSender::instance());
+            addSenderHooks(set);
         };
         return o;
     }

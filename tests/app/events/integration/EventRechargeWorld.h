@@ -25,7 +25,7 @@ public:
                               addEventCatalogueModules(set);
                               addEventRechargeModules(set);
                               // The requests' hooks (the recharge gift's asked-for mark) as the client binds them.
-                              bindSenderHooks(SocketSender::instance());
+                              addSenderHooks(set);
                           })) {}
 
     // Drop types 3, 4 and 14 named Gold, Gems and Oil (the screenshots' rewards).

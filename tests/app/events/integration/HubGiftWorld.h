@@ -22,7 +22,7 @@ public:
                               addActivityModules(set);
                               addEventCatalogueModules(set);
                               addEventGiftModules(set);
-                              bindSenderHooks(SocketSender::instance());
+                              addSenderHooks(set);
                           })) {}
     // The open screen of that class shows the line.
     template <class Screen>

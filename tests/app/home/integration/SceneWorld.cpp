@@ -1,3 +1,4 @@
+#include "SenderNeedsFake.h"
 #include "SceneWorld.h"
 
 #include "BattleFake.h"
@@ -70,6 +71,7 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend, bool tutorialFa
     ProtocolMgr mgr;
     sink = std::make_unique<NameSink>(mgr.GetPkgMap());
     set.add<SocketSender>(*sink);
+    SenderNeedsFake::bindIn(set);
     set.add<PortCalls>();
     ports::addPortModules(set);
     if (tutorialFake) tutorial = &TutorialFake::bindIn(set);

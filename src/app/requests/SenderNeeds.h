@@ -1,0 +1,88 @@
+#pragma once
+// What the request functions need of the layers above: the player's levels
+// for the guards, the controllers and screens a request marks or asks, and
+// the spacing of chunked bulk requests on the current screen. Base implements
+// it (SenderHooks) and binds it where the connection is made; until then each
+// call does its least behaviour below: a guard allows (the player reads as of
+// every level), a mark does nothing and the chunks go at once (see
+// platform/Contract.h).
+
+#include <functional>
+#include <limits>
+
+#include "platform/Contract.h"
+
+namespace kh {
+
+struct SenderNeeds : Contract<SenderNeeds> {
+    static constexpr const char* kContractName = "SenderNeeds";
+    static constexpr int kEveryLevel = std::numeric_limits<int>::max();
+
+    // ---- the player ----
+    virtual int playerLevel() {
+        unbound("playerLevel");
+        return kEveryLevel;
+    }
+    virtual int vipLevel() {
+        unbound("vipLevel");
+        return kEveryLevel;
+    }
+
+    // ---- the map wars ----
+    virtual void campBattleNeedOpen() { unbound("campBattleNeedOpen"); }
+    virtual void guildBattleNeedOpen() { unbound("guildBattleNeedOpen"); }
+    // Told after the guild battle data request went out (the guild battle
+    // controller then knows the reply answers its own question).
+    virtual void onGuildBattleDataAsked() { unbound("onGuildBattleDataAsked"); }
+
+    // ---- the events ----
+    virtual void rechargeGiftAsked() { unbound("rechargeGiftAsked"); }
+
+    // ---- the rush-hour ladder ----
+    virtual void rushHourSetType(int /*type*/) { unbound("rushHourSetType"); }
+    // Shows its own toast when it answers false.
+    virtual bool rushHourCanFight() {
+        unbound("rushHourCanFight");
+        return true;
+    }
+    // A fight goes out: the controller keeps grade, star and medal as the
+    // old values and, in the ladder's closing window, restarts its counter.
+    virtual void rushHourFightStarts() { unbound("rushHourFightStarts"); }
+    // The plunder screen's current part type (5: medal pieces).
+    virtual int plunderPartType() {
+        unbound("plunderPartType");
+        return 0;
+    }
+
+    // ---- mail ----
+    // Told the review kind (0 mail, else the chat's kind) before a battle review goes out.
+    virtual void onReviewKind(int /*kind*/) { unbound("onReviewKind"); }
+
+    // ---- the fleet ----
+    // The part decomposition screen: a stepped (chunked) decomposition runs.
+    virtual void setPartsStepResolve(bool /*stepped*/) { unbound("setPartsStepResolve"); }
+
+    // ---- the campaign's side modes ----
+    // The offshore-exercise controller marks its data as only asked for and
+    // requests it (before the arena entry); true when it did. False: the data
+    // request is sent here, with no loading frame.
+    virtual bool requestOffshoreExerciseData() {
+        unbound("requestOffshoreExerciseData");
+        return false;
+    }
+    // The stage-tower controller: a box purchase that comes from the sweep result.
+    virtual void onStageTowerSweepBoxBuy() { unbound("onStageTowerSweepBoxBuy"); }
+    // The gold-island screen: the open request only refreshes its data.
+    virtual void onGoldIslandOpenAside() { unbound("onGoldIslandOpenAside"); }
+
+    // ---- the current screen ----
+    // Runs `run` after `seconds` on the current mode screen (the chunked bulk
+    // requests); the run is dropped when that screen goes first. Least: the
+    // chunks are sent at once.
+    virtual void scheduleOnCurrentScreen(double /*seconds*/, std::function<void()> run) {
+        unbound("scheduleOnCurrentScreen");
+        run();
+    }
+};
+
+}  // namespace kh
