@@ -17,17 +17,12 @@ namespace kh::test {
 
 struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     // Answers.
-    int openCampaign = 0;  // campaign()
-    int eliteStage = 0;    // bakeSpecialData()
-    int offshoreStage = 0, raidStage = 0, planeBattle = 0;  // curstage(), nowChallengId(), lastBattleId()
-    bool plotBattleLost = false;                            // getBattleLostFlag()
+    bool plotBattleLost = false;  // getBattleLostFlag()
     // Calls, by their arguments.
     std::vector<int> openedCampaigns, oldStars, newStars, specialStages, lueduolingBuys, oilSupplyOpens;
     int stageScreenCloses = 0, hubOpens = 0, hubCloses = 0, offshoreRefreshes = 0;
     std::vector<bool> hubLists, towerBoxBuys, goldDataOnly;  // setIsPVE, isSDBuyBZ, isOpenActiveGame
 
-    int campaign() override { return openCampaign; }
-    int bakeSpecialData() override { return eliteStage; }
     void setOpenCampain(int c) override { openedCampaigns.push_back(c); }
     void setOldStar(int star) override { oldStars.push_back(star); }
     void setNewStar(int star) override { newStars.push_back(star); }
@@ -42,9 +37,6 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     void isSDBuyBZ(bool bought) override { towerBoxBuys.push_back(bought); }
     void isOpenActiveGame(bool dataOnly) override { goldDataOnly.push_back(dataOnly); }
     void RequsetData() override { ++offshoreRefreshes; }
-    int curstage() override { return offshoreStage; }
-    int nowChallengId() override { return raidStage; }
-    int lastBattleId() override { return planeBattle; }
 
     // The calls as a case table lists them beside the port calls ("Campaign.requestInfo").
     std::vector<std::string> named() const {

@@ -204,7 +204,8 @@ void addStageModes() {
     };
     stage.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, kNpc, [&] {
-            const auto row = CampaignDataLib::getDataById(ports::Campaign::get().campaign());
+            const auto* w = campaignModule<MainWorldSystem>();
+            const auto row = CampaignDataLib::getDataById(w ? w->campaign() : 0);
             return row ? row->team : t.name();
         });
     };
@@ -238,7 +239,8 @@ void addStageModes() {
     };
     elite.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, kNpc, [] {
-            const int stage = ports::Campaign::get().bakeSpecialData();
+            const auto* w = campaignModule<MainWorldSystem>();
+            const int stage = w ? w->bakeSpecialData() : 0;
             const auto row = stage > 0 ? StageSpecialDataLib::getDataById(stage) : nullptr;
             return row ? row->name : std::string();
         });
@@ -515,7 +517,8 @@ void addExerciseModes() {
     offshore.afterReturn = [] { OffshoreExercisePanel::StartShipMoveAnim(); };
     offshore.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, kNpc, [&] {
-            const auto row = OffshoreExerciseDataLib::getDataById(ports::Campaign::get().curstage() + 1);
+            const auto* o = campaignModule<OffshoreExerciseSystem>();
+            const auto row = OffshoreExerciseDataLib::getDataById((o ? o->curstage : 0) + 1);
             return row ? sides::npcName(row->position1, t.name()) : t.name();
         });
     };
@@ -562,7 +565,8 @@ void addExerciseModes() {
     };
     raid.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, kNpc, [&] {
-            const auto row = FleetRaidStageDataLib::getDataById(ports::Campaign::get().nowChallengId());
+            const auto* f = campaignModule<FleetRaidSystem>();
+            const auto row = FleetRaidStageDataLib::getDataById(f ? f->nowChallengId : 0);
             return row ? sides::npcName(row->clientshow, t.name()) : t.name();
         });
     };
@@ -610,7 +614,8 @@ void addPlaneStageMode() {
     };
     plane.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, kNpc, [&] {
-            const auto row = leyteBayStageDataLib::getDataById(ports::Campaign::get().lastBattleId());
+            const auto* l = campaignModule<LeytebaySystem>();
+            const auto row = leyteBayStageDataLib::getDataById(l ? l->lastBattleId : 0);
             return row ? row->npcname : t.name();
         });
     };

@@ -29,16 +29,6 @@
 
 namespace kh {
 
-int CampaignContract::campaign() {
-    auto* w = MainWorldSystem::find();
-    return w ? w->campaign() : 0;
-}
-
-int CampaignContract::bakeSpecialData() {
-    auto* w = MainWorldSystem::find();
-    return w ? w->bakeSpecialData() : 0;
-}
-
 void CampaignContract::setOpenCampain(int campaign) {
     if (auto* w = MainWorldSystem::find()) w->setOpenCampain(campaign);
 }
@@ -82,21 +72,6 @@ void CampaignContract::isOpenActiveGame(bool dataOnly) {
 
 void CampaignContract::RequsetData() {
     if (auto* o = OffshoreExerciseSystem::find()) o->RequestSilentData();
-}
-
-int CampaignContract::curstage() {
-    auto* o = OffshoreExerciseSystem::find();
-    return o ? o->curstage : 0;
-}
-
-int CampaignContract::nowChallengId() {
-    auto* f = FleetRaidSystem::find();
-    return f ? f->nowChallengId : 0;
-}
-
-int CampaignContract::lastBattleId() {
-    auto* l = LeytebaySystem::find();
-    return l ? l->lastBattleId : 0;
 }
 
 void CampaignContract::addFightTimes() {

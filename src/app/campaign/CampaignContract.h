@@ -10,8 +10,6 @@ namespace kh {
 
 class CampaignContract final : public Module<CampaignContract>, public ports::Campaign {
 public:
-    int campaign() override;
-    int bakeSpecialData() override;
     void setOpenCampain(int campaign) override;
     void setOldStar(int star) override;
     void setNewStar(int star) override;
@@ -26,9 +24,6 @@ public:
     void isSDBuyBZ(bool bought) override;
     void isOpenActiveGame(bool dataOnly) override;
     void RequsetData() override;
-    int curstage() override;
-    int nowChallengId() override;
-    int lastBattleId() override;
     void addFightTimes() override;
     void setPieceOpenFlag(bool on) override;
     void sendEnterCampaign(int campaign, int kind) override;

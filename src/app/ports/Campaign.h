@@ -24,16 +24,6 @@ struct Campaign : Contract<Campaign> {
     static constexpr const char* kContractName = "Campaign";
 
     // ---- the campaign controller ----
-    // The campaign whose stages were opened last.
-    virtual int campaign() {
-        unbound("campaign");
-        return 0;
-    }
-    // The elite stage being fought (its battle names the enemy after it).
-    virtual int bakeSpecialData() {
-        unbound("bakeSpecialData");
-        return 0;
-    }
     // Makes a campaign the open one (the first-start demo opens campaign 1).
     virtual void setOpenCampain(int /*campaign*/) { unbound("setOpenCampain"); }
     // The stars of the stage before and after a battle (the unlock show compares them).
@@ -104,21 +94,6 @@ struct Campaign : Contract<Campaign> {
     virtual void isOpenActiveGame(bool /*dataOnly*/) { unbound("isOpenActiveGame"); }
     // The arena entry's silent refresh of the offshore exercise's counts.
     virtual void RequsetData() { unbound("RequsetData"); }
-    // The stages being fought, which the battles name their enemies after:
-    // the offshore exercise's last cleared stage (the next one is fought),
-    // the fleet raid's stage and the plane stages' last battle.
-    virtual int curstage() {
-        unbound("curstage");
-        return 0;
-    }
-    virtual int nowChallengId() {
-        unbound("nowChallengId");
-        return 0;
-    }
-    virtual int lastBattleId() {
-        unbound("lastBattleId");
-        return 0;
-    }
     // The login's first requests of the side modes: the full assault, the
     // ocean cruise's islands and achievements, the fleet raid's red dot
     // (while it is open), the oil field, the plane stages (from their level).

@@ -18,7 +18,10 @@
 #include "world.pb.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/campaign/GoldIslandSystem.h"
+#include "app/campaign/FleetRaidSystem.h"
+#include "app/campaign/LeytebaySystem.h"
 #include "app/campaign/MainWorldSystem.h"
+#include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/models/ChatOptData.h"
 #include "app/services/EmailSystem.h"
@@ -251,11 +254,13 @@ TEST(BattleSetUp, AModesEnemyIsNamedAfterTheStageBeingFought) {
     const std::vector<Case> cases = {
         {1, "", [](BattleWorld& w) {
              w.tables.file("campaignData.txt", row(20, {{1, "3"}}));
-             w.campaign->openCampaign = 3;
+             w.tables.set.add<MainWorldSystem>().setOpenCampain(3);
          }, "campaignData_2_3"},
         {2, "", [](BattleWorld& w) {
              w.tables.file("stageSpecialData.txt", row(30, {{1, "100004"}}));
-             w.campaign->eliteStage = 100004;
+             // The elite stage screen hands its stage over before the battle.
+             w.tables.set.add<MainWorldSystem>().init();
+             dispatchGameEvent(EventDefines::MAINWORLD_BAKE{MainWorldSystem::BATTLE_TYPE_SPECIAL, 100004});
          }, "stageSpecialData"},
         {9, "", [](BattleWorld& w) {
              w.tables.file("defenceStageData.txt", row(12, {{1, "4"}, {11, "9005"}}));
@@ -266,15 +271,15 @@ TEST(BattleSetUp, AModesEnemyIsNamedAfterTheStageBeingFought) {
          }, "9005"},
         {42, "", [](BattleWorld& w) {
              w.tables.file("OffshoredrillData.txt", row(8, {{1, "6"}, {2, "9006"}}));
-             w.campaign->offshoreStage = 5;
+             w.tables.set.add<OffshoreExerciseSystem>().curstage = 5;
          }, "9006"},
         {46, "", [](BattleWorld& w) {
              w.tables.file("FleetRaidStage.txt", row(16, {{1, "12"}, {16, "9007"}}));
-             w.campaign->raidStage = 12;
+             w.tables.set.add<FleetRaidSystem>().nowChallengId = 12;
          }, "9007"},
         {47, "1210", [](BattleWorld& w) {
              w.tables.file("leyteBayStageData.txt", row(21, {{1, "1210"}}));
-             w.campaign->planeBattle = 1210;
+             w.tables.set.add<LeytebaySystem>().lastBattleId = 1210;
          }, "1210"},
     };
     for (const auto& c : cases) {
