@@ -275,11 +275,6 @@ ModuleOrder ModuleOrder::standard() {
         auto& android = set.add<PlatformQUERN>();
         auto& ios = set.add<PlatformQrnUsaIOS>();
         if (ModelPorts::exists()) ModelPorts::instance().PlatformQrnUsaIOS.setUserInfo.bind([&ios] { ios.setUserInfo(); });
-        if (ReplyPorts::exists())
-            ReplyPorts::instance().PlatformQUERN.ShowQNMenu.bind([&android] {
-                android.onPlayerData();
-                android.ShowQNMenu();
-            });
         if (ModelPorts::exists()) {
             ModelPorts::instance().PlatformQUERN.LogLevelUpEvent.bind([&android](int level) { android.LogLevelUpEvent(level); });
             ModelPorts::instance().PlatformQrnUsaIOS.setLevel.bind([&ios](int level) { ios.setLevel(level); });
@@ -437,16 +432,6 @@ ModuleOrder ModuleOrder::standard() {
             {200, "FenXiangSystem.tick", 1,
              ports::whileLive(&FenXiangSystem::tick)},
         });
-        if (ReplyPorts::exists()) {
-            auto& r = ReplyPorts::instance();
-            r.FenXiangSystem.RealShare.bind([](bool granted) { FenXiangSystem::instance().RealShare(granted); });
-            r.PlatformNewUSGoogle.handleIncompleteOrder.bind([](int type) {
-                if (PlatformNewUSGoogle::exists()) PlatformNewUSGoogle::instance().handleIncompleteOrder(type);
-            });
-            r.GlobalSystem.checkEnterGame.bind([] { GlobalSystem::checkEnterGame(); });
-            r.PlatformBrightloom.RoleLogin.bind([] { PlatformBrightloom::RoleLogin(); });
-            r.PlatformBrightloom.RoleRegister.bind([] { PlatformBrightloom::RoleRegister(); });
-        }
         // Each entry to the home port puts the role on the login's recent-roles list.
         ports::addHomeEntries({
             {.key = "start/roles",
@@ -503,12 +488,6 @@ ModuleOrder ModuleOrder::standard() {
         for (int c : {Channels::USA_IOS_SERVER, Channels::FB_IOS_SERVER})
             pays[c] = [&usIos](const CashRow& row) { usIos.Pay(row.id); };
         auto& facebook = PlatformFaceBook::instance();
-        if (ReplyPorts::exists()) {
-            auto& r = ReplyPorts::instance();
-            r.PlatformUSAIOS.RoleLogin.bind([&usIos] { usIos.RoleLogin(); });
-            r.PlatformUSAIOS.RoleRegister.bind([&usIos] { usIos.RoleRegister(); });
-            r.PlatformFaceBook.LogRegisterRole.bind([&facebook] { facebook.LogRegisterRole(); });
-        }
         if (ModelPorts::exists())
             ModelPorts::instance().PlatformFaceBook.LogLevelup.bind([&facebook](int level) { facebook.LogLevelup(level); });
         // The Amazon builds' purchases and the publisher build's delayed ones.
@@ -518,7 +497,6 @@ ModuleOrder ModuleOrder::standard() {
         pays[Channels::QN_USA_AMAZON_ANDROID_SERVER] = [&amazon](const CashRow& row) {
             amazon.PayRequestForAmazon(AmazonPurchases::Store::Publisher, row.id);
         };
-        if (ReplyPorts::exists()) ReplyPorts::instance().PlatformAmazonQN.PayDelayLogin.bind([&amazon] { amazon.PayDelayLogin(); });
         GlobalSystem::instance().hooks.customerSupportReport.bind([&ios] {
             const int edition = GlobalSystem::getCurUSATargetPlatform();
             if (edition == Channels::PLATFORM_IOS) ios.submitAIHelpUserData();

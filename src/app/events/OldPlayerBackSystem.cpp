@@ -12,13 +12,8 @@
 namespace kh {
 
 void OldPlayerBackSystem::oldPlayerData(const msg::DseUserComeBack& pkg) {
-    if (!ReplyPorts::exists()) return;
-    auto& p = ReplyPorts::instance();
     if (ports::Tutorial::get().isRun()) return;
-    // Gift rows come in no defined order.
-    auto rows = p.GiftDataLib.rows(pkg.giftid());
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
-    ports::Home::get().openOldPlayerBack(pkg.giftid(), rows);
+    ports::Home::get().openOldPlayerBack(pkg.giftid(), giftPackageRows(pkg.giftid()));
 }
 
 void OldPlayerBackSystem::oldPlayerReward() {

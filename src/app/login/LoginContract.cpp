@@ -1,8 +1,12 @@
 #include "app/login/LoginContract.h"
 
+#include "app/login/AccountSignIns.h"
+#include "app/login/AmazonPurchases.h"
 #include "app/login/ChannelAdapters.h"
+#include "app/login/FenXiangSystem.h"
 #include "app/login/LoginSystem.h"
 #include "app/login/PlatformQUERN.h"
+#include "app/login/Reporters.h"
 #include "app/login/SDKManager.h"
 #include "platform/Contract.h"
 #include "platform/KeyValueStore.h"
@@ -25,6 +29,41 @@ void LoginContract::RoleRegister() {
 
 void LoginContract::FinishTutorial() {
     if (auto* sdk = SDKManager::find()) sdk->FinishTutorial();
+}
+
+void LoginContract::iosRoleLogin() {
+    if (auto* ios = PlatformUSAIOS::find()) ios->RoleLogin();
+}
+
+void LoginContract::iosRoleRegister() {
+    if (auto* ios = PlatformUSAIOS::find()) ios->RoleRegister();
+}
+
+void LoginContract::brightloomRoleLogin() { PlatformBrightloom::RoleLogin(); }
+
+void LoginContract::brightloomRoleRegister() { PlatformBrightloom::RoleRegister(); }
+
+void LoginContract::LogRegisterRole() {
+    if (auto* facebook = PlatformFaceBook::find()) facebook->LogRegisterRole();
+}
+
+void LoginContract::PayDelayLogin() {
+    if (auto* amazon = AmazonPurchases::find()) amazon->PayDelayLogin();
+}
+
+void LoginContract::handleIncompleteOrder(int type) {
+    if (auto* google = PlatformNewUSGoogle::find()) google->handleIncompleteOrder(type);
+}
+
+void LoginContract::ShowQNMenu() {
+    auto* android = PlatformQUERN::find();
+    if (!android) return;
+    android->onPlayerData();
+    android->ShowQNMenu();
+}
+
+void LoginContract::RealShare(bool granted) {
+    if (auto* share = FenXiangSystem::find()) share->RealShare(granted);
 }
 
 void LoginContract::ExitRequestForQiHoo360() {

@@ -17,6 +17,15 @@ public:
     std::string GetModel() override;
     void RoleRegister() override;
     void FinishTutorial() override;
+    void iosRoleLogin() override;
+    void iosRoleRegister() override;
+    void brightloomRoleLogin() override;
+    void brightloomRoleRegister() override;
+    void LogRegisterRole() override;
+    void PayDelayLogin() override;
+    void handleIncompleteOrder(int type) override;
+    void ShowQNMenu() override;
+    void RealShare(bool granted) override;
     void ExitRequestForQiHoo360() override;
     void ucSdkExit() override;
     void ShareFaceBookFriends(const std::string& text, std::function<void()> onShared) override;

@@ -30,13 +30,32 @@ struct Login : Contract<Login> {
     virtual void RoleRegister() { unbound("RoleRegister"); }
     // The guided tutorial has reached its closing dialogue.
     virtual void FinishTutorial() { unbound("FinishTutorial"); }
+    // The editions' own reports of the first login and of a new role: the
+    // first US iOS edition's, the Chinese Android partner SDK's, and
+    // Facebook's app event of a new role.
+    virtual void iosRoleLogin() { unbound("iosRoleLogin"); }
+    virtual void iosRoleRegister() { unbound("iosRoleRegister"); }
+    virtual void brightloomRoleLogin() { unbound("brightloomRoleLogin"); }
+    virtual void brightloomRoleRegister() { unbound("brightloomRoleRegister"); }
+    virtual void LogRegisterRole() { unbound("LogRegisterRole"); }
+
+    // ---- the first login's purchases and menus ----
+    // The publisher Amazon build's delayed purchases.
+    virtual void PayDelayLogin() { unbound("PayDelayLogin"); }
+    // Google Play's unfinished orders of a type.
+    virtual void handleIncompleteOrder(int type) { (void)type, unbound("handleIncompleteOrder"); }
+    // The publisher's SDK menu, after the player's data has gone to the SDK.
+    virtual void ShowQNMenu() { unbound("ShowQNMenu"); }
 
     // ---- the channel SDKs' exits of the back key ----
     virtual void ExitRequestForQiHoo360() { unbound("ExitRequestForQiHoo360"); }
     // The UC SDK's exit; it answers the home port's UCExitGame.
     virtual void ucSdkExit() { unbound("ucSdkExit"); }
 
-    // ---- the publisher editions' share cards ----
+    // ---- shares ----
+    // The server's verdict on a share claim: the native share only when granted.
+    virtual void RealShare(bool granted) { (void)granted, unbound("RealShare"); }
+    // The publisher editions' share cards.
     // The Android edition's share to friends; `onShared` runs once the share is done.
     virtual void ShareFaceBookFriends(const std::string& text, std::function<void()> onShared) {
         (void)text, (void)onShared, unbound("ShareFaceBookFriends");

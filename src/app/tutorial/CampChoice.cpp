@@ -1,9 +1,9 @@
 #include "app/tutorial/CampChoice.h"
 
-#include "app/base/AppEnvironment.h"
 #include "app/base/SceneKit.h"
 #include "app/base/TutorialManager.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/ports/Login.h"
 #include "app/shell/core/Channels.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/events/EventDefines.h"
@@ -54,16 +54,15 @@ void ChooseSystem::setRole(const std::string& name, int head, int camp, bool ran
 // The channel SDKs' reports of a new role, sent each time the role is found complete.
 void ChooseSystem::roleReports() {
     using namespace Channels;
-    auto& p = replyPorts();
-    const TargetPlatform platform = p.Build.platform ? p.Build.platform() : AppEnvironment::targetPlatform();
-    const int ch = p.Build.LOGIN_CHANNEL ? p.Build.LOGIN_CHANNEL() : 0;
+    const TargetPlatform platform = reply::buildPlatform();
+    const int ch = reply::buildLoginChannel();
     if (isIosPlatform(platform)) {
-        if (ch != NEW_USA_IOS_SERVER && ch != NEW_USA_IOS_SERVER_FB) p.PlatformUSAIOS.RoleRegister();
+        if (ch != NEW_USA_IOS_SERVER && ch != NEW_USA_IOS_SERVER_FB) ports::Login::get().iosRoleRegister();
     } else if (platform == TargetPlatform::Android) {
         if (ch != QN_USA_ANDROID_SERVER && ch != QN_USA_AMAZON_ANDROID_SERVER && ch != NEW_USA_ANDROID_SERVER &&
             ch != NEW_USA_ANDROID_SERVER_FB && ch != DRUV_LOCAL_SERVER) {
-            p.PlatformBrightloom.RoleRegister();
-            p.PlatformFaceBook.LogRegisterRole();
+            ports::Login::get().brightloomRoleRegister();
+            ports::Login::get().LogRegisterRole();
         }
     }
 }

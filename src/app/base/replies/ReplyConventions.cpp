@@ -2,13 +2,25 @@
 
 #include <google/protobuf/descriptor.h>
 
+#include "app/kit/GlobalSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
+#include "app/shell/core/StartupGlobals.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh::reply {
 
 using google::protobuf::FieldDescriptor;
+
+TargetPlatform buildPlatform() {
+    auto* global = GlobalSystem::find();
+    return global ? global->platform : currentTargetPlatform();
+}
+
+int buildLoginChannel() {
+    auto* globals = StartupGlobals::find();
+    return globals ? globals->LOGIN_CHANNEL : 0;
+}
 
 namespace {
 

@@ -20,11 +20,18 @@
 
 #include <google/protobuf/message.h>
 
+#include "app/shell/core/Config.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/shell/utils/Config_LocaleText.h"
 
 namespace kh::reply {
+
+// The build's platform (the kit's GlobalSystem's, else the compiled one) and
+// login channel (0 before the start-up globals), as the handlers' channel
+// tests read them.
+TargetPlatform buildPlatform();
+int buildLoginChannel();
 
 // The names a result field goes by, in the order they are looked for.
 inline constexpr std::string_view kResultFields[] = {"res",   "result",    "ret", "sucess", "error",

@@ -3,19 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/kit/GlobalSystem.h"
-#include "app/shell/core/StartupGlobals.h"
 #include "app/requests/SocketSender.h"
-#include "app/tables/FullAssaultTables.h"
 #include "app/tables/GiftTables.h"
-#include "app/tables/GlobalArenaTables.h"
-#include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
-#include "app/shell/core/StartupGlobals.h"
-#include "app/requests/SocketSender.h"
-#include "app/tables/FullAssaultTables.h"
-#include "app/tables/GiftTables.h"
-#include "app/tables/GlobalArenaTables.h"
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/ports/Home.h"
@@ -34,12 +23,14 @@ RadioRecord broadcastRecord(const msg::DseBroadcast& pkg) {
     return r;
 }
 
-ReplyPorts::ReplyPorts() {
-    Build.platform = [] {
-        return kh::GlobalSystem::exists() ? kh::GlobalSystem::instance().platform : currentTargetPlatform();
-    };
-    Build.LOGIN_CHANNEL = [] { return StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0; };
+std::vector<ports::GiftRow> giftPackageRows(int giftId) {
+    std::vector<ports::GiftRow> rows;
+    for (const auto& r : kh::GiftDataLib::getListByGiftId(giftId)) rows.push_back({r->index, r->type, r->item, r->count});
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
+    return rows;
+}
 
+ReplyPorts::ReplyPorts() {
     // The activity controller keeps the server-open time; until it exists the
     // time is kept here, where the feature switches read it.
     // The time arrives as sent and is kept shifted, on the scale of the shifted clock.
@@ -63,10 +54,6 @@ ReplyPorts::ReplyPorts() {
     // The gold-island screen's text for an occupation failure.
     GuardGoldIslandPanel.Wind_Words.standIn([](int code) { reply::toastCode("panel_guard_goldisland_occupy_", code); });
 
-    GlobalSystem.checkEnterGame.bind([] {
-        if (kh::GlobalSystem::exists()) kh::GlobalSystem::checkEnterGame();
-    });
-
     // The broadcast queue stands with the models' radio hook.
     RadioSystem.addRadio.standIn([](const msg::DseBroadcast& pkg) {
         if (ModelPorts::exists()) ModelPorts::instance().RadioSystem.addRadio(broadcastRecord(pkg));
@@ -87,30 +74,13 @@ ReplyPorts::ReplyPorts() {
     });
     ChatSystem.SetPkg.standIn([this](const msg::DseLoadPlayerInfo& pkg) { ChatSystem.player.keep(pkg); });
     // The come-back gift: its contents in index order; nothing while the tutorial runs.
-    OldPlayerBackSystem.oldPlayerData.standIn([this](const msg::DseUserComeBack& pkg) {
+    OldPlayerBackSystem.oldPlayerData.standIn([](const msg::DseUserComeBack& pkg) {
         if (ports::Tutorial::get().isRun()) return;
-        auto rows = GiftDataLib.rows(pkg.giftid());
-        std::stable_sort(rows.begin(), rows.end(), [](const GiftRow& a, const GiftRow& b) { return a.index < b.index; });
-        ports::Home::get().openOldPlayerBack(pkg.giftid(), rows);
+        ports::Home::get().openOldPlayerBack(pkg.giftid(), giftPackageRows(pkg.giftid()));
     });
     OldPlayerBackSystem.oldPlayerReward.standIn([this] {
         ports::Home::get().closeOldPlayerBack();
         reply::toast("panel_reward_txt_window_0");
-    });
-
-    // The data-table values the hub gates on, and a gift package's contents.
-    FullLevelDataLib.openLevel.bind([]() -> std::optional<int> {
-        auto row = kh::FullLevelDataLib::getData();
-        return row ? std::optional<int>(row->openLevel) : std::nullopt;
-    });
-    GlobalArenaBaseDataLib.reqLevel.bind([]() -> std::optional<int> {
-        auto row = kh::GlobalArenaBaseDataLib::getDataById(1);
-        return row ? std::optional<int>(row->reqLevel) : std::nullopt;
-    });
-    GiftDataLib.rows.bind([](int giftId) {
-        std::vector<GiftRow> rows;
-        for (const auto& r : kh::GiftDataLib::getListByGiftId(giftId)) rows.push_back({r->index, r->type, r->item, r->count});
-        return rows;
     });
 }
 

@@ -35,13 +35,6 @@ class ReplyPorts : public Module<ReplyPorts> {
 public:
     ReplyPorts();
 
-    // The build's platform and login channel, as the channel tests of the
-    // handlers read them (the start-up globals by default).
-    struct {
-        std::function<TargetPlatform()> platform;
-        std::function<int()> LOGIN_CHANNEL;
-    } Build;
-
     // ---- scenes, main tick, home port ----
     struct {
         bool inited = false;  // used only while the main tick's module is not in the set
@@ -75,9 +68,6 @@ public:
     } ActivityJXTZSystem;
 
     // ---- side modes and arenas (their requests by default) ----
-    struct {
-        Port<std::optional<int>()> openLevel{"FullLevelDataLib.openLevel", std::nullopt};
-    } FullLevelDataLib;
     // ---- plot copy and gold islands (their controllers and screens) ----
     struct {
         int lastTimes = 0;  // today's remaining attempts of the current copy
@@ -124,9 +114,6 @@ public:
         Port<void(const std::vector<msg::GuildMemberData>&)> playerList{"GoldIslandPlayerListPanel.new"};
     } GuardGoldIslandPanel;
 
-    struct {
-        Port<std::optional<int>()> reqLevel{"GlobalArenaBaseDataLib.reqLevel", std::nullopt};
-    } GlobalArenaBaseDataLib;
 
     // The reward display with (drops, 0, nothing, kind): the events' draws and the challenge tasks' rewards.
     struct {
@@ -321,13 +308,6 @@ public:
         bool ifQiecuoFromFriendsPanel = false;
         bool ifQiecuoReturnFriendsPanel = false;
     } FriendsSystem;
-    struct {
-        Port<void()> checkEnterGame{"GlobalSystem.checkEnterGame"};
-    } GlobalSystem;
-    struct {
-        // With the server's verdict on the claim (res).
-        Port<void(bool)> RealShare{"FenXiangSystem.RealShare"};
-    } FenXiangSystem;
 
     // ---- role, profile and base screens (bound by the screens) ----
     struct {
@@ -353,34 +333,9 @@ public:
     // One content row of a gift package.
     using GiftRow = ports::GiftRow;
     struct {
-        Port<std::vector<GiftRow>(int)> rows{"GiftDataLib.rows"};
-    } GiftDataLib;
-    struct {
         Port<void(const msg::DseUserComeBack&)> oldPlayerData{"OldPlayerBackSystem.oldPlayerData"};
         Port<void()> oldPlayerReward{"OldPlayerBackSystem.oldPlayerReward"};
     } OldPlayerBackSystem;
-
-    // ---- channel adapters (nothing on this build: no channel SDK) ----
-    struct {
-        Port<void()> RoleLogin{"PlatformUSAIOS.RoleLogin"};
-        Port<void()> RoleRegister{"PlatformUSAIOS.RoleRegister"};
-    } PlatformUSAIOS;
-    struct {
-        Port<void()> RoleLogin{"PlatformBrightloom.RoleLogin"};
-        Port<void()> RoleRegister{"PlatformBrightloom.RoleRegister"};
-    } PlatformBrightloom;
-    struct {
-        Port<void()> LogRegisterRole{"PlatformFaceBook.LogRegisterRole"};
-    } PlatformFaceBook;
-    struct {
-        Port<void()> PayDelayLogin{"PlatformAmazonQN.PayDelayLogin"};
-    } PlatformAmazonQN;
-    struct {
-        Port<void(int)> handleIncompleteOrder{"PlatformNewUSGoogle.handleIncompleteOrder"};
-    } PlatformNewUSGoogle;
-    struct {
-        Port<void()> ShowQNMenu{"PlatformQUERN.ShowQNMenu"};
-    } PlatformQUERN;
 };
 
 // The live ports; the reply handlers need them in the module set.
@@ -389,5 +344,8 @@ inline ReplyPorts& replyPorts() { return ReplyPorts::instance(); }
 // The broadcast record of a broadcast push, timed at its arrival on the server clock.
 struct RadioRecord;
 RadioRecord broadcastRecord(const msg::DseBroadcast& pkg);
+
+// The contents of a gift package (the gift table's rows), in index order.
+std::vector<ports::GiftRow> giftPackageRows(int giftId);
 
 }  // namespace kh

@@ -19,6 +19,10 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/tables/FullAssaultTables.h"
+#include "app/tables/GlobalArenaTables.h"
+#include "app/ports/Login.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/shell/managers/ModelManager.h"
@@ -62,17 +66,16 @@ SocketSender* sender() { return SocketSender::find(); }
 
 // The channel SDK reports of the first login, by platform.
 void channelLoginReports() {
-    auto& p = replyPorts();
-    const TargetPlatform platform = p.Build.platform();
-    const int ch = p.Build.LOGIN_CHANNEL();
+    const TargetPlatform platform = reply::buildPlatform();
+    const int ch = reply::buildLoginChannel();
     if (isIosPlatform(platform)) {
-        if (ch != NEW_USA_IOS_SERVER && ch != NEW_USA_IOS_SERVER_FB) p.PlatformUSAIOS.RoleLogin();
+        if (ch != NEW_USA_IOS_SERVER && ch != NEW_USA_IOS_SERVER_FB) ports::Login::get().iosRoleLogin();
     } else if (platform == TargetPlatform::Android) {
         if (ch != DRUV_LOCAL_SERVER && ch != QN_USA_ANDROID_SERVER && ch != QN_USA_AMAZON_ANDROID_SERVER &&
             ch != NEW_USA_ANDROID_SERVER && ch != NEW_USA_ANDROID_SERVER_FB)
-            p.PlatformBrightloom.RoleLogin();
-        if (ch == QN_USA_AMAZON_ANDROID_SERVER) p.PlatformAmazonQN.PayDelayLogin();
-        else if (ch == NEW_USA_ANDROID_SERVER || ch == NEW_USA_ANDROID_SERVER_FB) p.PlatformNewUSGoogle.handleIncompleteOrder(1);
+            ports::Login::get().brightloomRoleLogin();
+        if (ch == QN_USA_AMAZON_ANDROID_SERVER) ports::Login::get().PayDelayLogin();
+        else if (ch == NEW_USA_ANDROID_SERVER || ch == NEW_USA_ANDROID_SERVER_FB) ports::Login::get().handleIncompleteOrder(1);
     }
 }
 
@@ -85,7 +88,9 @@ bool& mainInited() {
 void firstArrival(int level) {
     auto& p = replyPorts();
     mainInited() = true;
-    step("checkEnterGame", [&] { p.GlobalSystem.checkEnterGame(); });
+    step("checkEnterGame", [] {
+        if (GlobalSystem::exists()) GlobalSystem::checkEnterGame();
+    });
     step("enter", [&] {
         if (level == 1) {
             if (TutorialManager::exists()) TutorialManager::instance().first = true;
@@ -107,8 +112,8 @@ void firstArrival(int level) {
         if (auto* s = sender()) s->GetReChargeEveryData();
     });
     step("full assault", [&] {
-        auto open = p.FullLevelDataLib.openLevel();
-        if (open && level >= *open) ports::Campaign::get().requestRefresh();
+        const auto row = FullLevelDataLib::getData();
+        if (row && level >= row->openLevel) ports::Campaign::get().requestRefresh();
     });
     auto& modes = ports::Campaign::get();
     step("ocean cruise", [&] {
@@ -126,10 +131,10 @@ void firstArrival(int level) {
         if (level >= modes.enterLevel()) modes.requestInfo();
     });
     step("publisher menu", [&] {
-        const int ch = p.Build.LOGIN_CHANNEL();
-        if (p.Build.platform() == TargetPlatform::Android &&
+        const int ch = reply::buildLoginChannel();
+        if (reply::buildPlatform() == TargetPlatform::Android &&
             (ch == QN_USA_ANDROID_SERVER || ch == QN_USA_AMAZON_ANDROID_SERVER))
-            p.PlatformQUERN.ShowQNMenu();
+            ports::Login::get().ShowQNMenu();
     });
 }
 
@@ -165,9 +170,9 @@ void onUserData(BasicWatcher& table, msg::DseUserData& pkg) {
     if (!table.isFirstOpen) {
         table.isFirstOpen = true;
         step("global arena", [&] {
-            auto req = p.GlobalArenaBaseDataLib.reqLevel();
-            if (req && level < *req) ports::Contests::get().setIsFirstOpen(true);
-            else if (req) {
+            const auto row = GlobalArenaBaseDataLib::getDataById(1);
+            if (row && level < row->reqLevel) ports::Contests::get().setIsFirstOpen(true);
+            else if (row) {
                 if (auto* s = sender()) s->DceGlobalArenaData();
             }
         });
@@ -271,7 +276,7 @@ void bindSwitchEnvironment() {
     env.serverTime = [] { return serverNow(); };
     env.timeZoneChange = [](long long t) { return ServerClock::exists() ? ServerClock::instance().timeZoneChange(t) : t; };
     env.weekday = [](long long) { return ServerClock::exists() ? ServerClock::instance().serverWallClock().weekday : 4; };
-    env.loginChannel = [] { return std::to_string(replyPorts().Build.LOGIN_CHANNEL()); };
+    env.loginChannel = [] { return std::to_string(reply::buildLoginChannel()); };
     env.region = [] { return IODefines::exists() ? IODefines::instance().region : std::string(); };
     env.playerChannel = [] {
         return PlayerOptData::exists() ? std::to_string(PlayerOptData::instance().getChannel()) : std::string();

@@ -121,7 +121,7 @@ void onPromoteAward(msg::DsePromoteAward& pkg) {
 
 void onWechatShare(msg::DseWechatShare& pkg) {
     WaitCloser wait(Wait::NoImage);
-    replyPorts().FenXiangSystem.RealShare(pkg.res());
+    ports::Login::get().RealShare(pkg.res());
 }
 
 void onUpgradeBuild(msg::DseUpgradeBuild& pkg) {

@@ -5,8 +5,11 @@
 
 #include "../../base/ReplyFixture.h"
 #include "app/tutorial/DemoSystem.h"
+#include "TableFiles.h"
 #include "TempDir.h"
 #include "app/base/CanUseSystem.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/shell/core/StartupGlobals.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/events/EventDefines.h"
 #include "../../base/ReplyFixture.h"
@@ -33,20 +36,27 @@ msg::DseUserData userData(int level, int regDays = 30) {
     return m;
 }
 
+// The levels the first arrival's requests are gated on: the full assault
+// opens at 30, the global arena at 40.
+void gateLevels(TableFiles& tables) {
+    tables.file("fulllevel.txt", "1\t1\t30\t200\t0\t0\t0\n");
+    tables.file("GlobalArenaBaseData.txt", "1\t40\n");
+}
+
 // The requests a first arrival sends besides the gated ones.
 const std::vector<std::string> kAlways = {"DceOceanCruisePortData", "DceOceanCruiseAchievementData"};
 
 class HubTest : public ::testing::Test {
 protected:
     HubTest() {
-        replyPorts().FullLevelDataLib.openLevel.bind([] { return std::optional<int>(30); });
-        replyPorts().GlobalArenaBaseDataLib.reqLevel.bind([] { return std::optional<int>(40); });
+        gateLevels(tables);
         w.set.add<MainSystem>();
     }
     // Whether the main tick's loops run (the first arrival of a commander past
     // the demo starts them).
     bool ticking() const { return MainSystem::instance().started(); }
     ReplyWorld w{families::home()};
+    TableFiles tables{w.set};
 };
 
 TEST_F(HubTest, ALevelOnePlayerStartsTheDemoAndNotTheHomePort) {
@@ -119,8 +129,8 @@ TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
     };
     for (const auto& c : cases) {
         ReplyWorld world{families::home()};
-        replyPorts().FullLevelDataLib.openLevel.bind([] { return std::optional<int>(30); });
-        replyPorts().GlobalArenaBaseDataLib.reqLevel.bind([] { return std::optional<int>(40); });
+        TableFiles tables{world.set};
+        gateLevels(tables);
         world.campaign->fleetRaidOpen = c.raidOpen;
         world.deliver(userData(c.level, c.regDays));
         EXPECT_EQ(world.sent(), c.expected) << "level " << c.level << ", day " << c.regDays;
@@ -140,7 +150,7 @@ TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
 }
 
 TEST_F(HubTest, AFailingStepIsLoggedAndTheHomePortStillStarts) {
-    replyPorts().GlobalSystem.checkEnterGame.bind([] { throw std::runtime_error("no beacon"); });
+    w.set.add<GlobalSystem>().hooks.postBeacon.bind([](const std::string&) { throw std::runtime_error("no beacon"); });
     int& base = w.countEvent<EventDefines::BASE_ENTER>();
     int& userEvent = w.countEvent<EventDefines::EVENT_REFERSH_USERDATA>();
     w.deliver(userData(10));
@@ -161,23 +171,20 @@ TEST(Hub, TheChannelReportsFollowPlatformAndChannel) {
     };
     const std::vector<Case> cases = {
         {TargetPlatform::Linux, 1, {}},
-        {TargetPlatform::IPhone, 1, {"PlatformUSAIOS.RoleLogin"}},
+        {TargetPlatform::IPhone, 1, {"iosRoleLogin"}},
         {TargetPlatform::IPad, NEW_USA_IOS_SERVER_FB, {}},
         {TargetPlatform::Android, DRUV_LOCAL_SERVER, {}},
-        {TargetPlatform::Android, 5, {"PlatformBrightloom.RoleLogin"}},
-        {TargetPlatform::Android, QN_USA_AMAZON_ANDROID_SERVER, {"PlatformAmazonQN.PayDelayLogin", "PlatformQUERN.ShowQNMenu"}},
-        {TargetPlatform::Android, QN_USA_ANDROID_SERVER, {"PlatformQUERN.ShowQNMenu"}},
-        {TargetPlatform::Android, NEW_USA_ANDROID_SERVER, {"PlatformNewUSGoogle.handleIncompleteOrder(1)"}},
+        {TargetPlatform::Android, 5, {"brightloomRoleLogin"}},
+        {TargetPlatform::Android, QN_USA_AMAZON_ANDROID_SERVER, {"PayDelayLogin", "ShowQNMenu"}},
+        {TargetPlatform::Android, QN_USA_ANDROID_SERVER, {"ShowQNMenu"}},
+        {TargetPlatform::Android, NEW_USA_ANDROID_SERVER, {"handleIncompleteOrder(1)"}},
     };
     for (const auto& c : cases) {
         ReplyWorld world{families::home()};
-        replyPorts().Build.platform = [&] { return c.platform; };
-        replyPorts().Build.LOGIN_CHANNEL = [&] { return c.channel; };
+        world.set.add<GlobalSystem>().platform = c.platform;
+        world.set.add<StartupGlobals>().LOGIN_CHANNEL = c.channel;
         world.deliver(userData(5));
-        std::vector<std::string> reports;
-        for (const auto& call : world.calls().calls())
-            if (call.rfind("Platform", 0) == 0) reports.push_back(call);
-        EXPECT_EQ(reports, c.reports) << "channel " << c.channel;
+        EXPECT_EQ(world.login->calls, c.reports) << "channel " << c.channel;
     }
 }
 
@@ -297,7 +304,7 @@ TEST(FeatureSwitches, AreJudgedWithTheServerClockAndTheLoginsChannelRegionAndPla
     };
     for (const auto& c : cases) {
         ReplyWorld w{families::home()};
-        replyPorts().Build.LOGIN_CHANNEL = [] { return 1; };
+        w.set.add<StartupGlobals>().LOGIN_CHANNEL = 1;
         IODefines::instance().region = "7";
         ServerClock::instance().setDeviceOffset(ServerClock::fixedOffset(0));
         ServerClock::instance().setTimeZone(8);

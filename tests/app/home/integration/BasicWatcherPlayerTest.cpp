@@ -8,6 +8,7 @@
 #include "../../client/ProductionReplies.h"
 #include "../../base/ReplyFixture.h"
 #include "app/shell/events/EventDefines.h"
+#include "TableFiles.h"
 #include "app/login/LoginContract.h"
 #include "app/login/SDKManager.h"
 #include "login.pb.h"
@@ -44,7 +45,7 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DsePromoteAward", "res: 1", {}, {"panel_wxguanzhu_wind_2"}, true},
         {"DsePromoteAward", "res: 2", {}, {"panel_wxguanzhu_wind_3"}, true},
         {"DsePromoteAward", "res: 7", {}, {"panel_wxguanzhu_wind_4"}, true},
-        {"DseWechatShare", "res: false", {"FenXiangSystem.RealShare(false)"}, {}, true},
+        {"DseWechatShare", "res: false", {"Login.RealShare(false)"}, {}, true},
         {"DseUpgradeBuild", "ret: 2 id: 3", {}, {}, false},
         {"DseGetCenterGold", "type: 3 result: 2", {"Campaign.Supply_Wind_Words(2)"}, {}, false},
         {"DseBuyOil", "res: 1", {"Campaign.Wind_Words(1)"}, {}, false},
@@ -125,9 +126,8 @@ TEST(PlayerReplies, TheComeBackGiftOpensInIndexOrderUnlessTheTutorialRuns) {
     for (bool tutorial : {false, true}) {
         ReplyWorld w{families::home()};
         w.tutorial->running = tutorial;
-        replyPorts().GiftDataLib.rows.bind([](int) {
-            return std::vector<ReplyPorts::GiftRow>{{3, 1, 1001, 5}, {1, 1, 1002, 1}, {2, 7, 0, 100}};
-        });
+        TableFiles tables{w.set};
+        tables.file("giftData.txt", "3\t88\t1\t1001\t5\n1\t88\t1\t1002\t1\n2\t88\t7\t0\t100\n4\t89\t1\t1003\t1\n");
         ASSERT_TRUE(deliverText(w, "DseUserComeBack", "giftid: 88"));
         const auto& opened = w.home->lastGifts;
         if (tutorial) {

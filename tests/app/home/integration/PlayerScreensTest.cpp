@@ -4,6 +4,7 @@
 // reply ports and the home feature's contract reach the screens once bound.
 
 #include "../../base/ReplyScreenFixture.h"
+#include "TableFiles.h"
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
 #include "app/connection/Transport.h"
@@ -193,9 +194,8 @@ TEST_F(PlayerScreens, ThePlayerMenuAndTheComeBackGiftOpenFromTheirReplies) {
     ChatPlayerMenu::close();
     frame();
 
-    ports.GiftDataLib.rows.bind([](int) {
-        return std::vector<ReplyPorts::GiftRow>{{2, 1, 1002, 3}, {1, 1, 1001, 5}};
-    });
+    TableFiles tables{*modules};
+    tables.file("giftData.txt", "2\t88\t1\t1002\t3\n1\t88\t1\t1001\t5\n");
     msg::DseUserComeBack back;
     back.set_giftid(88);
     ports.OldPlayerBackSystem.oldPlayerData(back);

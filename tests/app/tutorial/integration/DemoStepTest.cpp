@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "../../client/AppWorld.h"
+#include "LoginFake.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/shell/core/StartupGlobals.h"
 #include "app/base/TutorialManager.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/battle/BattleSystem.h"
@@ -242,27 +245,24 @@ TEST(DemoStep, TheRoleReportsFollowThePlatformAndChannel) {
         int channel;
         std::vector<std::string> reports;
     } cases[] = {
-        {TargetPlatform::IPhone, 100, {"ios"}},
+        {TargetPlatform::IPhone, 100, {"iosRoleRegister"}},
         {TargetPlatform::IPad, 302, {}},
-        {TargetPlatform::Android, 100, {"brightloom", "facebook"}},
+        {TargetPlatform::Android, 100, {"brightloomRoleRegister", "LogRegisterRole"}},
         {TargetPlatform::Android, 1, {}},
         {TargetPlatform::Android, 244, {}},
         {TargetPlatform::Linux, 100, {}},
     };
     for (const auto& c : cases) {
         DemoWorld w;
-        std::vector<std::string> reports;
-        auto& r = replyPorts();
-        r.Build.platform = [&] { return c.platform; };
-        r.Build.LOGIN_CHANNEL = [&] { return c.channel; };
-        r.PlatformUSAIOS.RoleRegister.bind([&] { reports.push_back("ios"); });
-        r.PlatformBrightloom.RoleRegister.bind([&] { reports.push_back("brightloom"); });
-        r.PlatformFaceBook.LogRegisterRole.bind([&] { reports.push_back("facebook"); });
+        // The reports are the login's: a fake of its contract keeps them.
+        auto& login = test::LoginFake::bindIn(*ModuleSet::current());
+        GlobalSystem::instance().platform = c.platform;
+        StartupGlobals::instance().LOGIN_CHANNEL = c.channel;
         auto& player = PlayerOptData::instance();
         player.setCamp(1);
         player.setHead(101);
         player.setLevel(9);
         ChooseSystem::instance().ChoosePanelOpen();
-        EXPECT_EQ(reports, c.reports) << static_cast<int>(c.platform) << " " << c.channel;
+        EXPECT_EQ(login.calls, c.reports) << static_cast<int>(c.platform) << " " << c.channel;
     }
 }
