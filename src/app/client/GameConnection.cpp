@@ -123,7 +123,7 @@ ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
             TransportOptions options;
             options.now = AppEnvironment::instance().now;
             auto& transport = set->add<Transport>(std::move(registry), ip, port, std::move(options));
-            auto& sender = set->add<SocketSender>(transport);
+            set->add<SocketSender>(transport);
             addSenderHooks(*set);
             set->addContract<ConnectionNeeds, GameConnectionNeeds>().loggedIn = loggedIn;
             if (BasicWatcher::exists()) BasicWatcher::instance().init(transport);
