@@ -27,6 +27,15 @@ public:
         shared = std::move(onShared);
     }
     void Share(const std::string& text) override { note("Share", text); }
+    void iosRoleLogin() override { note("iosRoleLogin"); }
+    void iosRoleRegister() override { note("iosRoleRegister"); }
+    void brightloomRoleLogin() override { note("brightloomRoleLogin"); }
+    void brightloomRoleRegister() override { note("brightloomRoleRegister"); }
+    void LogRegisterRole() override { note("LogRegisterRole"); }
+    void PayDelayLogin() override { note("PayDelayLogin"); }
+    void handleIncompleteOrder(int type) override { note("handleIncompleteOrder", {type}); }
+    void ShowQNMenu() override { note("ShowQNMenu"); }
+    void RealShare(bool granted) override { note("RealShare", granted); }
 
     std::function<void()> shared;  // the last Android share's completion
 };
