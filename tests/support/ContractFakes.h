@@ -2,7 +2,7 @@
 // The fakes of the contracts a test world leaves out, and the split of a case
 // table's expected calls: a table lists the calls of a fake beside the port
 // calls, named by the contract ("Tutorial.RunStep", "Home.init", "Login.RoleRegister",
-// "Fleet.openDock(4)").
+// "Fleet.openDock(4)", "Services.UpdateLable").
 
 #include <string>
 #include <vector>
@@ -27,7 +27,7 @@ inline void bindContractFakes(ModuleSet& set) {
 }
 
 struct ExpectedCalls {
-    std::vector<std::string> ports, tutorial, home, fleet, login, campaign;
+    std::vector<std::string> ports, tutorial, home, fleet, login, campaign, services;
 };
 
 inline ExpectedCalls splitExpected(const std::vector<std::string>& expected) {
@@ -38,6 +38,7 @@ inline ExpectedCalls splitExpected(const std::vector<std::string>& expected) {
         else if (c.rfind(CampaignFake::kPrefix, 0) == 0) out.campaign.push_back(c);
         else if (c.rfind(FleetFake::kPrefix, 0) == 0) out.fleet.push_back(c);
         else if (c.rfind(LoginFake::kPrefix, 0) == 0) out.login.push_back(c);
+        else if (c.rfind(ServicesFake::kPrefix, 0) == 0) out.services.push_back(c);
         else out.ports.push_back(c);
     }
     return out;

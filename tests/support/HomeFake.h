@@ -40,8 +40,14 @@ public:
         lastGifts = rows;
     }
     void closeOldPlayerBack() override { note("closeOldPlayerBack"); }
+    bool isAlarmSettingsOpen() override {
+        note("isAlarmSettingsOpen");
+        return alarmSettingsOpen;
+    }
+    void refreshAlarmSettings() override { note("refreshAlarmSettings"); }
 
     std::vector<ports::GiftRow> lastGifts;  // the rows of the last come-back offer
+    bool alarmSettingsOpen = false;          // isAlarmSettingsOpen
     std::vector<ports::RadioMessage> radios;  // the broadcasts shown, in order
 };
 

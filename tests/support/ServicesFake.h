@@ -2,16 +2,19 @@
 // A small fake of the player services (ports::Services) for the test worlds
 // of features that open the chat, the recharge screen, the friends or the
 // radio without building the services: it records each operation called on
-// it in order ("name", or "name(a, b)" with its number and flag arguments)
-// and answers from the values the test sets.
+// it in order ("name", or "name(a, b)" with its number and flag arguments, a
+// message by its type) and answers from the values the test sets.
 
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ContractFake.h"
 #include "app/ports/Services.h"
+#include "battle.pb.h"
+#include "login.pb.h"
 
 namespace kh::test {
 
@@ -22,6 +25,9 @@ public:
     int friendsGifts = 0, friendsDraws = 0;  // getGetFriendsNum, drawnum
     ports::DailyDiscountView dailyDiscount;  // getTttjData
     long long itemSourceOpens = 0;           // openItemSource
+    ports::AlarmSettings alarmSettings;      // getAlarmSettings
+    std::string menuText;                    // getMenuText
+    std::vector<msg::DseBroadcast> radios;   // the broadcasts handed to addRadio, in order
     // Runs at each call, after it is recorded (what a screen shows at that moment).
     std::function<void(const std::string& call)> whenCalled;
 
@@ -30,6 +36,12 @@ public:
     void Send_Shop_OceanCruise(long long second) override { record("Send_Shop_OceanCruise", {second}); }
     void Send_Shop_OceanJianDui() override { record("Send_Shop_OceanJianDui"); }
     void Send_Shop_PlaneCenter(long long second) override { record("Send_Shop_PlaneCenter", {second}); }
+    void Send_SevenDay_Back() override { record("Send_SevenDay_Back"); }
+    void SetPkgData(const msg::DsePushNotificationSetting& pkg) override { recordWith("SetPkgData", pkg); }
+    ports::AlarmSettings getAlarmSettings() override {
+        record("getAlarmSettings");
+        return alarmSettings;
+    }
     long long getItemCount(long long id) override {
         record("getItemCount", {id});
         auto it = items.find(id);
@@ -38,6 +50,14 @@ public:
     void openChat(long long tab) override { record("openChat", {tab}); }
     void closeMail() override { record("closeMail"); }
     void SetReviewType(long long kind) override { record("SetReviewType", {kind}); }
+    void setPkg(const msg::DseBattleReview& pkg) override { recordWith("setPkg", pkg); }
+    void StartEmailFight() override { record("StartEmailFight"); }
+    void StartEmailFight_step2() override { record("StartEmailFight_step2"); }
+    void setOpenFlagByindex(int kind, bool on) override { recordWith("setOpenFlagByindex", kind, on); }
+    void setOpenFlagByindexList(const msg::DseBattleRecordNotifyList& pkg) override {
+        recordWith("setOpenFlagByindexList", pkg);
+    }
+    void showXQPanel(const msg::DseBattleRecordNotifyList& pkg) override { recordWith("showXQPanel", pkg); }
     int getGetFriendsNum() override {
         record("getGetFriendsNum");
         return friendsGifts;
@@ -47,9 +67,20 @@ public:
         return friendsDraws;
     }
     void openFriends(int view) override { record("openFriends", {view}); }
+    void FightPlayerResult(int result) override { record("FightPlayerResult", {result}); }
+    std::string getMenuText() override {
+        record("getMenuText");
+        return menuText;
+    }
     void fill(msg::DseGuildTransformation&) override { record("fill"); }
     void openPort() override { record("openPort"); }
     void onCloseBtnClicked() override { record("onCloseBtnClicked"); }
+    void UpdateLable() override { record("UpdateLable"); }
+    void setBattleFlag(bool on) override { recordWith("setBattleFlag", on); }
+    void addRadio(const msg::DseBroadcast& pkg) override {
+        recordWith("addRadio", pkg);
+        radios.push_back(pkg);
+    }
     void clearList() override { record("clearList"); }
     void deleteRadio() override { record("deleteRadio"); }
     void setRunFlag(long long on) override { record("setRunFlag", {on}); }
@@ -72,6 +103,12 @@ public:
 private:
     void record(const char* name, std::initializer_list<long long> args = {}) {
         note(name, args);
+        if (whenCalled) whenCalled(calls.back());
+    }
+    // With each argument as a port call shows it (a message by its type, flags "true"/"false").
+    template <class... A>
+    void recordWith(const char* name, const A&... args) {
+        note(name, args...);
         if (whenCalled) whenCalled(calls.back());
     }
 };

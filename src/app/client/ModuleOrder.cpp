@@ -84,7 +84,6 @@
 #include "app/kit/BasePanel.h"
 #include "app/kit/UiLayers.h"
 #include "app/kit/AlertFrame.h"
-#include "app/home/screens/PlayerScreens.h"
 #include "app/battle/BattleModules.h"
 #include "app/campaign/CampaignModules.h"
 #include "app/services/ServicesModules.h"
@@ -253,7 +252,7 @@ ModuleOrder ModuleOrder::standard() {
     // The reply table registers its handlers when the connection is made
     // (gameConnectionOpener), before the first connect.
     order.add(391, "BasicWatcher", [](ModuleSet& set) {
-        bindPlayerScreens(set.add<ReplyPorts>());
+        set.add<ReplyPorts>();
         set.add<FleetPorts>();
         set.add<BasicWatcher>(replyFamilies());
     });

@@ -7,6 +7,7 @@
 #include "app/home/SupplySystem.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/home/screens/OldPlayerBackPanel.h"
+#include "app/home/screens/SetAlarmPanel.h"
 
 namespace kh {
 
@@ -41,5 +42,9 @@ void HomeContract::openOldPlayerBack(int giftId, const std::vector<ports::GiftRo
     OldPlayerBackPanel::open(giftId, rows);
 }
 void HomeContract::closeOldPlayerBack() { OldPlayerBackPanel::close(); }
+
+bool HomeContract::isAlarmSettingsOpen() { return SetAlarmPanel::isOpen(); }
+
+void HomeContract::refreshAlarmSettings() { SetAlarmPanel::refresh(); }
 
 }  // namespace kh

@@ -35,6 +35,8 @@ public:
     void openChoosePerson(int camp) override;
     void openOldPlayerBack(int giftId, const std::vector<ports::GiftRow>& rows) override;
     void closeOldPlayerBack() override;
+    bool isAlarmSettingsOpen() override;
+    void refreshAlarmSettings() override;
 };
 
 }  // namespace kh

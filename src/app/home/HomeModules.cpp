@@ -132,6 +132,7 @@ void addHomeModules(ModuleSet& set) {
     bindCrossServerList(baseUi.kf);
     bindActivityBar(baseUi.yy);
     set.add<SupplySystem>();
+    set.add<SmrzPanelState>();
     if (PanelStack::exists()) {
         bindPanelStack(PanelStack::instance());
         PanelStack::instance().hooks.scenePictureAllowed.bind(scenePictureAllowed);

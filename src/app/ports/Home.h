@@ -78,6 +78,13 @@ struct Home : Contract<Home> {
         (void)giftId, (void)rows, unbound("openOldPlayerBack");
     }
     virtual void closeOldPlayerBack() { unbound("closeOldPlayerBack"); }
+    // The notification settings screen: whether it is open (the server's
+    // settings then arm no reminders), and its redraw after new settings.
+    virtual bool isAlarmSettingsOpen() {
+        unbound("isAlarmSettingsOpen");
+        return false;
+    }
+    virtual void refreshAlarmSettings() { unbound("refreshAlarmSettings"); }
 };
 
 }  // namespace kh::ports

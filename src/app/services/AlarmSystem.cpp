@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/base/replies/ReplyPorts.h"
+#include "app/ports/Home.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/Config.h"
 #include "app/shell/core/StartupGlobals.h"
@@ -44,8 +44,8 @@ const std::array<AlarmSystem::Reminder, 26> kReminders{{
     {34, 3, "AlarmSystem_15", 12, -1, 0, 4},
 }};
 
-// The switches and quiet hours live beside the settings screen in the reply ports.
-ReplyPorts* alarmState() { return ReplyPorts::find(); }
+// The switches and quiet hours the settings keep.
+const SetAlarmSystem* alarmState() { return SetAlarmSystem::find(); }
 
 bool onIos() { return Channels::isIosPlatform(currentTargetPlatform()); }
 
@@ -85,8 +85,8 @@ bool AlarmSystem::TimeIsOpen(long long second, int time) {
     int hour = serverClockAt(rawNow() + second).hour;
     if (time > 0) hour = time;
     const auto* s = alarmState();
-    const int l = s ? s->SetAlarmSystem.Ltime : -1;
-    const int r = s ? s->SetAlarmSystem.Rtime : -1;
+    const int l = s ? s->Ltime : -1;
+    const int r = s ? s->Rtime : -1;
     if (l < 0 || l > 24 || r < 0 || r > 24) return true;
     if (l == r) return false;
     if (l < r) return hour < l || hour > r;
@@ -215,36 +215,30 @@ void AlarmSystem::Send_SevenDay_Back() {
 // ---- the settings
 
 SetAlarmSystem::SetAlarmSystem() {
-    if (auto* s = alarmState()) {
-        static constexpr std::array<bool, 19> kDefaults{true,  true,  true, true,  false, false, true,
-                                                        false, false, false, true, false, true,  false,
-                                                        false, false, false, false, false};
-        s->SetAlarmSystem.switches.assign(kDefaults.begin(), kDefaults.end());
-        s->SetAlarmSystem.Ltime = -1;
-        s->SetAlarmSystem.Rtime = -1;
-        s->SetAlarmSystem.OpenPanel = false;
-    }
+    static constexpr std::array<bool, 19> kDefaults{true,  true,  true, true,  false, false, true,
+                                                    false, false, false, true, false, true,  false,
+                                                    false, false, false, false, false};
+    switches.assign(kDefaults.begin(), kDefaults.end());
 }
 
 bool SetAlarmSystem::isOn(int k) {
     const auto* s = alarmState();
-    if (!s || k < 1 || k > static_cast<int>(s->SetAlarmSystem.switches.size())) return false;
-    return s->SetAlarmSystem.switches[static_cast<std::size_t>(k - 1)];
+    if (!s || k < 1 || k > static_cast<int>(s->switches.size())) return false;
+    return s->switches[static_cast<std::size_t>(k - 1)];
 }
 
+// An open settings screen holds back the re-arming; it is redrawn either way.
 void SetAlarmSystem::SetPkgData(const msg::DsePushNotificationSetting& pkg) {
-    auto* s = alarmState();
-    if (!s) return;
-    auto& a = s->SetAlarmSystem;
     if (pkg.has_setting()) {
         const auto& st = pkg.setting();
-        for (int i = 0; i < 19; ++i) a.switches[static_cast<std::size_t>(i)] = i < st.enable_size() && st.enable(i);
+        for (int i = 0; i < 19; ++i) switches[static_cast<std::size_t>(i)] = i < st.enable_size() && st.enable(i);
         known_ = static_cast<std::size_t>(std::min(st.enable_size(), 19));
-        a.Ltime = st.mute_start();
-        a.Rtime = st.mute_end();
+        Ltime = st.mute_start();
+        Rtime = st.mute_end();
     }
-    if (!a.OpenPanel) SendAll();
-    a.refresh();
+    auto& home = ports::Home::get();
+    if (!home.isAlarmSettingsOpen()) SendAll();
+    home.refreshAlarmSettings();
 }
 
 std::vector<bool> SetAlarmSystem::getAllOpData() const {
@@ -276,8 +270,8 @@ void SetAlarmSystem::SendToken(const std::string& token, int device_type, int ch
     const auto* s = alarmState();
     if (!SocketSender::exists()) return;
     if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Show();
-    SocketSender::instance().DcePushNotificationSetting(std::vector<bool>{}, s ? s->SetAlarmSystem.Ltime : -1,
-                                                        s ? s->SetAlarmSystem.Rtime : -1, token, device_type,
+    SocketSender::instance().DcePushNotificationSetting(std::vector<bool>{}, s ? s->Ltime : -1,
+                                                        s ? s->Rtime : -1, token, device_type,
                                                         channel);
 }
 
@@ -294,16 +288,6 @@ std::optional<std::string> SetAlarmSystem::getAndroidToken() {
 bool SetAlarmSystem::IsXinGeChannel() {
     const int channel = StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0;
     return channel == Channels::DRUV_LOCAL_SERVER || channel == Channels::HUAWEI_SERVER;
-}
-
-void bindAlarmPorts(AlarmSystem& alarms, SetAlarmSystem& settings) {
-    AlarmSystem* a = &alarms;
-    SetAlarmSystem* s = &settings;
-    if (auto* r = ReplyPorts::find()) {
-        r->AlarmSystem.Send_SevenDay_Back.bind([a] { a->Send_SevenDay_Back(); });
-        r->SetAlarmSystem.SetPkgData.bind([s](const msg::DsePushNotificationSetting& pkg) { s->SetPkgData(pkg); });
-        r->SetAlarmSystem.scheduleAll.bind([s] { s->SendAll(); });
-    }
 }
 
 }  // namespace kh

@@ -4,8 +4,8 @@
 // come-back reminder), their fire times from the player record and the
 // server clock, the player's switches and quiet hours, and the native
 // notification service they are handed to (the bridge stand-in on the
-// desktop). SetAlarmSystem applies the server's push settings and uploads
-// the push token.
+// desktop). SetAlarmSystem keeps and applies the server's push settings and
+// uploads the push token.
 
 #include <optional>
 #include <string>
@@ -106,10 +106,13 @@ public:
     // Switch k (1-19); an unset switch is off.
     static bool isOn(int k);
 
+    // The server's 19 switches and quiet hours (-1: none), which the home
+    // port's settings screen draws.
+    std::vector<bool> switches = std::vector<bool>(19, false);
+    int Ltime = -1, Rtime = -1;
+
 private:
     std::size_t known_ = 19;  // switches the server's last settings gave
 };
-
-void bindAlarmPorts(AlarmSystem& alarms, SetAlarmSystem& settings);
 
 }  // namespace kh

@@ -1,14 +1,13 @@
 #include "app/services/ChatSystem.h"
 
 #include "app/base/SceneKit.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
 
 namespace kh {
 
 void ChatSystem::OpenChatMenu(const std::string& uid, const std::string& chatText) {
-    replyPorts().ChatSystem.menuText = chatText;
+    if (auto* chat = find()) chat->menuText = chatText;
     if (auto* frame = LoadingFrame::find()) {
         frame->LoadingFrame_SetCallback_falg(3);
         frame->LoadingFrame_NoImg_Show();

@@ -1,7 +1,7 @@
 #pragma once
 // The chat's player menu: a touch on a player in chat remembers the chat
 // text and asks for that player's summary; the look-up reply opens the menu
-// (ReplyPorts.ChatSystem, bound by the home port's player screens).
+// (the home port's ChatPlayerMenu) on that text.
 
 #include <string>
 
@@ -12,6 +12,8 @@ namespace kh {
 class ChatSystem : public Module<ChatSystem> {
 public:
     static void OpenChatMenu(const std::string& uid, const std::string& chatText);
+
+    std::string menuText;  // the chat text the menu is being opened on
 };
 
 }  // namespace kh

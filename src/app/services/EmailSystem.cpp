@@ -7,7 +7,6 @@
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/models/tables/ModelTables.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Battle.h"
@@ -170,14 +169,7 @@ void EmailSystem::StartEmailFight_step2() {
     if (pkg) ports::Battle::get().battlePlay(pkg->info());
 }
 
-void bindEmailPorts(EmailSystem& mail) {
-    EmailSystem* m = &mail;
-    if (ReplyPorts::exists()) {
-        auto& r = ReplyPorts::instance().EmailSystem;
-        r.setPkg.bind([m](const msg::DseBattleReview& pkg) { m->setPkg(pkg); });
-        r.StartEmailFight.bind([m] { m->StartEmailFight(); });
-        r.StartEmailFight_step2.bind([m] { m->StartEmailFight_step2(); });
-    }
+void bindEmailPorts() {
     if (ModelPorts::exists()) {
         auto& e = ModelPorts::instance().EmailPanel;
         e.addLYcount.bind([](int n) { EmailPanel::addLYcount(n); });

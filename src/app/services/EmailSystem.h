@@ -81,7 +81,7 @@ private:
     std::optional<msg::DseBattleReview> pkg;
 };
 
-// Binds the ports of the mail controller and the mail screen.
-void bindEmailPorts(EmailSystem& mail);
+// Binds the models' hooks into the mail screen.
+void bindEmailPorts();
 
 }  // namespace kh

@@ -1,7 +1,6 @@
 #include "app/services/FriendsSystem.h"
 
 #include "app/base/SceneKit.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/requests/SocketSender.h"
 #include "app/services/screens/FriendsPanel.h"
 
@@ -22,9 +21,14 @@ void FriendsSystem::requestLists() {
 }
 
 void FriendsSystem::reopenFriends() {
-    replyPorts().FriendsSystem.ifQiecuoReturnFriendsPanel = false;
+    ifQiecuoReturnFriendsPanel = false;
     requestLists();
     armed_ = true;
+}
+
+void FriendsSystem::FightPlayerResult(int result) {
+    ifQiecuoReturnFriendsPanel = result == 0 && ifQiecuoFromFriendsPanel;
+    ifQiecuoFromFriendsPanel = false;
 }
 
 }  // namespace kh

@@ -3,8 +3,7 @@
 // recommended players, invitations and electricity gifts received (copies of
 // the replies), the invitation and gift flags and counts the replies set, the
 // arming of the friends screen, and the two flags that bring the player back
-// to the friends screen after a friendly spar (kept with the battle's reply
-// in ReplyPorts.FriendsSystem).
+// to the friends screen after a friendly spar.
 
 #include <optional>
 
@@ -39,6 +38,12 @@ public:
     static void requestLists();
     // After a friendly spar started on the friends screen: ask again and re-arm.
     void reopenFriends();
+    // The server's answer to a spar's start: a spar the friends screen
+    // started and the server accepts (0) leads back to that screen.
+    void FightPlayerResult(int result);
+
+    bool ifQiecuoFromFriendsPanel = false;    // the spar was started on the friends screen
+    bool ifQiecuoReturnFriendsPanel = false;  // the way back after the spar opens that screen
 
 private:
     bool armed_ = false;

@@ -1,4 +1,3 @@
-#include "app/base/replies/ReplyPorts.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/services/ServicesContract.h"
@@ -36,8 +35,6 @@ void bindGuildPorts() {
     m.GuildInfoPanel.updateUi.bind([] { GuildNewPanel::UpdateLable(); });
     m.GuildMemberPanel.updateUI.bind([] { GuildNewPanel::update(); });
     m.GuildContributePanel.updateUi.bind([] { GuildContributePanel::updateUi(); });
-
-    replyPorts().GuildNewPanel.UpdateLable.bind([] { GuildNewPanel::UpdateLable(); });
 }
 
 }  // namespace

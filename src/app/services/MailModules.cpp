@@ -20,13 +20,14 @@ void addMailModules(ModuleSet& set) {
         audio->musicOn.bind(&SystemSetingPanel::getbgVolume);
         audio->effectsOn.bind(&SystemSetingPanel::getEffectVolume);
     }
-    bindZhanBaoPorts(set.add<ZhanBaoSystem>());
+    set.add<ZhanBaoSystem>();
     bindSharePorts(set.add<ShareSystem>());
     set.add<PlayerNameSystem>();
     set.add<PersonInfSystem>();
-    bindEmailPorts(set.add<EmailSystem>());
-    auto& alarms = set.add<AlarmSystem>();
-    bindAlarmPorts(alarms, set.add<SetAlarmSystem>());
+    set.add<EmailSystem>();
+    bindEmailPorts();
+    set.add<AlarmSystem>();
+    set.add<SetAlarmSystem>();
     set.add<AwardCenterSystem>();
     set.add<AdviserSystem>();
     addAdviserHubLink();

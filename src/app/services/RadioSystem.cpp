@@ -27,6 +27,16 @@
 
 namespace kh {
 
+void RadioSystem::addRadio(const msg::DseBroadcast& pkg) {
+    RadioRecord r;
+    r.content = pkg.content();
+    r.type = pkg.type();
+    r.id = pkg.id();
+    r.param.assign(pkg.param().begin(), pkg.param().end());
+    r.time = serverNow();
+    addRadio(r);
+}
+
 namespace {
 
 // A parameter or piece read as a whole integer.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/models/ports/ModelPorts.h"
+#include "login.pb.h"
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"
 
@@ -49,6 +50,8 @@ public:
 
     // Builds, routes and shows a record; isChatLog: a broadcast line of the chat history.
     void addRadio(const RadioRecord& record, bool IsChatLog = false);
+    // A broadcast the server pushed, timed at its arrival on the server clock.
+    void addRadio(const msg::DseBroadcast& pkg);
     // The slot texts of a template's parameters; may recolour slots of `color`.
     static std::map<int, std::string> getParam(const std::vector<std::string>& param, int id,
                                                std::map<int, std::string>& color);

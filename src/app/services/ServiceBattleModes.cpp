@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "app/base/replies/ReplyPorts.h"
 #include "app/base/SceneKit.h"
 #include "app/requests/SocketSender.h"
 #include "app/models/ChatOptData.h"
@@ -200,8 +199,7 @@ void addSocialBattleModes() {
         host.home();
         host.sceneSwitch();
         if (backToGuild()) return;
-        if (ReplyPorts::exists() && ReplyPorts::instance().FriendsSystem.ifQiecuoReturnFriendsPanel)
-            if (auto* f = FriendsSystem::find()) f->reopenFriends();
+        if (auto* f = FriendsSystem::find(); f && f->ifQiecuoReturnFriendsPanel) f->reopenFriends();
     };
     spar.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return sides::rowName<ArenaNPCDataLib>(t); });

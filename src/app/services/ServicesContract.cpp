@@ -3,6 +3,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/services/AdviserSystem.h"
 #include "app/services/AlarmSystem.h"
+#include "app/services/ChatSystem.h"
 #include "app/services/EmailSystem.h"
 #include "app/services/FriendsSystem.h"
 #include "app/services/GuildTransportSystem.h"
@@ -10,9 +11,11 @@
 #include "app/services/ShopDayDayData.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/WarehouseSystem.h"
+#include "app/services/ZhanBaoSystem.h"
 #include "app/services/screens/ChatNewPanel.h"
 #include "app/services/screens/EmailPanel.h"
 #include "app/services/screens/FriendsPanel.h"
+#include "app/services/screens/GuildBossScreens.h"
 #include "app/services/screens/GuildScreens.h"
 #include "app/services/screens/PlayerServiceScreens.h"
 
@@ -38,6 +41,20 @@ void ServicesContract::Send_Shop_PlaneCenter(long long second) {
     if (auto* a = AlarmSystem::find()) a->Send_Shop_PlaneCenter(second);
 }
 
+void ServicesContract::Send_SevenDay_Back() {
+    if (auto* a = AlarmSystem::find()) a->Send_SevenDay_Back();
+}
+
+void ServicesContract::SetPkgData(const msg::DsePushNotificationSetting& pkg) {
+    if (auto* s = SetAlarmSystem::find()) s->SetPkgData(pkg);
+}
+
+ports::AlarmSettings ServicesContract::getAlarmSettings() {
+    auto* s = SetAlarmSystem::find();
+    if (!s) return {};
+    return ports::AlarmSettings{s->switches, s->Ltime, s->Rtime};
+}
+
 long long ServicesContract::getItemCount(long long id) { return WarehouseSystem::getItemCount(static_cast<int>(id)); }
 
 void ServicesContract::openChat(long long tab) { ChatNewPanel::open(static_cast<int>(tab)); }
@@ -46,6 +63,30 @@ void ServicesContract::closeMail() { EmailPanel::close(); }
 
 void ServicesContract::SetReviewType(long long kind) {
     if (auto* m = EmailSystem::find()) m->SetReviewType(static_cast<int>(kind));
+}
+
+void ServicesContract::setPkg(const msg::DseBattleReview& pkg) {
+    if (auto* m = EmailSystem::find()) m->setPkg(pkg);
+}
+
+void ServicesContract::StartEmailFight() {
+    if (auto* m = EmailSystem::find()) m->StartEmailFight();
+}
+
+void ServicesContract::StartEmailFight_step2() {
+    if (auto* m = EmailSystem::find()) m->StartEmailFight_step2();
+}
+
+void ServicesContract::setOpenFlagByindex(int kind, bool on) {
+    if (auto* z = ZhanBaoSystem::find()) z->setOpenFlagByindex(kind, on);
+}
+
+void ServicesContract::setOpenFlagByindexList(const msg::DseBattleRecordNotifyList& pkg) {
+    if (auto* z = ZhanBaoSystem::find()) z->setOpenFlagByindex(pkg.type(), pkg);
+}
+
+void ServicesContract::showXQPanel(const msg::DseBattleRecordNotifyList& pkg) {
+    if (auto* z = ZhanBaoSystem::find()) z->showXQPanel(pkg);
 }
 
 int ServicesContract::getGetFriendsNum() {
@@ -62,6 +103,15 @@ int ServicesContract::drawnum() {
 
 void ServicesContract::openFriends(int view) { FriendsPanel::open(view); }
 
+void ServicesContract::FightPlayerResult(int result) {
+    if (auto* f = FriendsSystem::find()) f->FightPlayerResult(result);
+}
+
+std::string ServicesContract::getMenuText() {
+    auto* c = ChatSystem::find();
+    return c ? c->menuText : std::string();
+}
+
 void ServicesContract::fill(msg::DseGuildTransformation& out) {
     if (auto* t = GuildTransportSystem::find()) t->fill(out);
 }
@@ -71,6 +121,14 @@ void ServicesContract::openPort() {
 }
 
 void ServicesContract::onCloseBtnClicked() { GuildNewPanel::onCloseBtnClicked(); }
+
+void ServicesContract::UpdateLable() { GuildNewPanel::UpdateLable(); }
+
+void ServicesContract::setBattleFlag(bool on) { GuardGuildBossFightPanel::setBattleFlag(on); }
+
+void ServicesContract::addRadio(const msg::DseBroadcast& pkg) {
+    if (auto* r = RadioSystem::find()) r->addRadio(pkg);
+}
 
 void ServicesContract::clearList() {
     if (auto* r = RadioSystem::find()) r->clearList();

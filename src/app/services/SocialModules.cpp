@@ -5,7 +5,6 @@
 // reads of the home port).
 
 #include "app/base/SceneSystem.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/models/ChatOptData.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/ports/Home.h"
@@ -69,10 +68,6 @@ void addSocialModules(ModuleSet& set) {
     addSocialHomeEntries();
     if (ModelPorts::exists()) bindSocialModelPorts(ModelPorts::instance());
     set.addContract<ports::Services, ServicesContract>();
-    if (ReplyPorts::exists()) {
-        ReplyPorts::instance().RadioSystem.addRadio.bind(
-            [](const msg::DseBroadcast& pkg) { RadioSystem::instance().addRadio(broadcastRecord(pkg)); });
-    }
     if (auto* scenes = SceneSystem::find()) {
         scenes->hooks.NewChatSystem_CloseBaseUI.bind([] { NewChatSystem::instance().CloseBaseUI(); });
         scenes->hooks.RadioSystem_clearList.bind([] { RadioSystem::instance().clearList(); });

@@ -1,6 +1,5 @@
 #include "app/services/ZhanBaoSystem.h"
 
-#include "app/base/replies/ReplyPorts.h"
 #include "app/requests/SocketSender.h"
 #include "app/ports/Home.h"
 #include "app/services/screens/ZhanBaoInfoPanel.h"
@@ -52,16 +51,6 @@ void ZhanBaoSystem::showXQPanel(const msg::DseBattleRecordNotifyList& pkg) {
 
 void ZhanBaoSystem::openXQ() {
     if (curKind) ZhanBaoInfoPanel::open(*curKind, curIndex);
-}
-
-void bindZhanBaoPorts(ZhanBaoSystem& reports) {
-    ZhanBaoSystem* z = &reports;
-    if (auto* r = ReplyPorts::find()) {
-        r->ZhanBaoSystem.setOpenFlagByindex.bind([z](int kind, bool on) { z->setOpenFlagByindex(kind, on); });
-        r->ZhanBaoSystem.setOpenList.bind(
-            [z](const msg::DseBattleRecordNotifyList& pkg) { z->setOpenFlagByindex(pkg.type(), pkg); });
-        r->ZhanBaoSystem.showXQPanel.bind([z](const msg::DseBattleRecordNotifyList& pkg) { z->showXQPanel(pkg); });
-    }
 }
 
 }  // namespace kh

@@ -39,6 +39,5 @@ private:
     std::array<Flag, 6> flags_{};
 };
 
-void bindZhanBaoPorts(ZhanBaoSystem& reports);
 
 }  // namespace kh

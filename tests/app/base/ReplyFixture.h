@@ -88,6 +88,7 @@ public:
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
         campaign = &addCampaignFake(set);
+        services = &ServicesFake::bindIn(set);
         set.add<ReplyPorts>();
         watcher = &set.add<BasicWatcher>(families::worldFamilies(std::move(families)));
         ProtocolMgr::InitPkgMap(*map);
@@ -155,6 +156,7 @@ public:
     EventsFake* events = nullptr;  // the events, left out
     FleetFake* fleet = nullptr;  // the fleet, left out unless a test adds it
     LoginFake* login = nullptr;  // the login, left out
+    ServicesFake* services = nullptr;  // the player services, left out
     ModuleSet set;
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
     BasicWatcher* watcher = nullptr;
@@ -209,6 +211,7 @@ void expectReplyCases(const std::vector<ReplyCase>& cases, Get reply) {
         EXPECT_EQ(w.campaign->named(), expected.campaign);
         EXPECT_EQ(w.fleet->named(), expected.fleet);
         EXPECT_EQ(w.login->named(), expected.login);
+        EXPECT_EQ(w.services->named(), expected.services);
         EXPECT_EQ(w.toasts(), c.toasts);
         EXPECT_EQ(w.frame().shown() == LoadingFrame::Kind::None, c.endsWait);
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "SocialWorld.h"
+#include "app/ports/Services.h"
 #include "app/base/CanUseSystem.h"
 #include "app/models/ChatOptData.h"
 #include "app/services/NewChatSystem.h"
@@ -110,7 +111,7 @@ TEST_F(ChatScreen, ASendersNameAsksForThePlayerMenuBehindTheImagelessFrame) {
     w.engine->touch().touchEnded(at);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceLoadPlayerInfo"}));
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::NoImage);
-    EXPECT_EQ(ReplyPorts::instance().ChatSystem.menuText, "fair winds");
+    EXPECT_EQ(ports::Services::get().getMenuText(), "fair winds") << "the text the player menu opens on";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "SocialWorld.h"
 #include "app/base/CanUseSystem.h"
+#include "app/ports/Services.h"
 #include "app/services/FriendsSystem.h"
 #include "app/services/screens/FriendsPanel.h"
 #include "social.pb.h"
@@ -50,6 +51,30 @@ TEST_F(FriendsReplies, TheRedDotIsInvitationsWaitingOrGiftsDrawable) {
         EXPECT_EQ(f().getGetFriendsNum(), c.gifts);
         EXPECT_EQ(redDot(), c.dot) << c.invited << " " << c.gifts << " " << c.drawnum;
     }
+}
+
+// The battle's reply hands the spar's start result to the services: only a
+// spar started on the friends screen and accepted leads back to it, and
+// each result uses the start up.
+TEST_F(FriendsReplies, OnlyAnAcceptedSparFromTheFriendsScreenLeadsBackToIt) {
+    struct Case {
+        bool fromScreen;
+        int result;
+        bool back;
+    } cases[] = {{true, 0, true}, {true, 2, false}, {false, 0, false}};
+    for (const auto& c : cases) {
+        f().ifQiecuoFromFriendsPanel = c.fromScreen;  // what the screen's spar button notes before its request
+        ports::Services::get().FightPlayerResult(c.result);
+        EXPECT_EQ(f().ifQiecuoReturnFriendsPanel, c.back) << c.fromScreen << " " << c.result;
+        EXPECT_FALSE(f().ifQiecuoFromFriendsPanel) << "the result ends the spar's start";
+    }
+    f().ifQiecuoFromFriendsPanel = true;
+    ports::Services::get().FightPlayerResult(0);
+    w.clearSent();
+    f().reopenFriends();
+    EXPECT_FALSE(f().ifQiecuoReturnFriendsPanel) << "the way back is taken once";
+    EXPECT_TRUE(f().getFriendsPanelFlag());
+    EXPECT_EQ(w.sentCount("DceFriendList"), 1) << "the friend list is asked again";
 }
 
 TEST_F(FriendsReplies, OnlyAnArmedFriendListOpensTheScreenOnce) {

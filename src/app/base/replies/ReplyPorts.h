@@ -1,15 +1,15 @@
 #pragma once
 // The operations the reply handlers call on modules that are not built yet:
 // feature controllers, screens, data tables and channel adapters, grouped by
-// the module that owns them (`replyPorts().SetAlarmSystem.refresh()`). Each
+// the module that owns them (`replyPorts().GoldIslandSystem.startBattle()`). Each
 // operation is a Port: the owner binds it when it is built; until then it
 // does its least behaviour (nothing, its fallback answer, or the default
 // binding made in ReplyPorts.cpp, such as the request the controller would
 // send), and tests read the calls from PortCalls.
 //
-// Flags and values that their owners only store (the main tick's `inited`,
-// the cross-server arena's first-open flag, the server-open time) are plain
-// values here until their owner exists.
+// Flags and values that their owners only store (the cross-server arena's
+// first-open flag, the server-open time) are plain values here until their
+// owner exists.
 
 #include <functional>
 #include <optional>
@@ -34,16 +34,6 @@ namespace kh {
 class ReplyPorts : public Module<ReplyPorts> {
 public:
     ReplyPorts();
-
-    // ---- scenes, main tick, home port ----
-    struct {
-        bool inited = false;  // used only while the main tick's module is not in the set
-    } MainSystem;
-
-    // ---- combat-mode hub and quick sweeps ----
-    struct {
-        Port<void()> UpdateLable{"GuildNewPanel.UpdateLable"};
-    } GuildNewPanel;
 
     // ---- activities ----
     struct {
@@ -276,60 +266,14 @@ public:
         Port<void()> autoResolveWind{"BagPanel.Wind_Words_AlloyAutoResolve"};
     } AlloyScreens;
 
-    // ---- player services ----
-    struct {
-        Port<void()> Send_SevenDay_Back{"AlarmSystem.Send_SevenDay_Back"};
-    } AlarmSystem;
-    struct {
-        Port<void(const msg::DseBroadcast&)> addRadio{"RadioSystem.addRadio"};
-    } RadioSystem;
-
     // ---- battle flow ----
     using Sweep = msg::DseBattleStartBySweep;
-    struct {
-        Port<void(bool)> setBattleFlag{"GuardGuildBossFightPanel.setBattleFlag"};
-    } GuardGuildBossFightPanel;
     struct {
         Port<void(const msg::DropList&)> bagTenOpen{"BagTenOpenPanel.new"};
         Port<void(const Sweep&)> anniversarySweepResult{"ActivitySZNHGSystem.openSweepResultPanel"};
         Port<void(const Sweep&)> riraruSweepResult{"ActivityRiraruSystem.showSweepResult"};
     } SweepScreens;
-    struct {
-        Port<void(const msg::DseBattleReview&)> setPkg{"EmailSystem.setPkg"};
-        Port<void()> StartEmailFight{"EmailSystem.StartEmailFight"};
-        Port<void()> StartEmailFight_step2{"EmailSystem.StartEmailFight_step2"};
-    } EmailSystem;
-    struct {
-        Port<void(int, bool)> setOpenFlagByindex{"ZhanBaoSystem.setOpenFlagByindex"};
-        Port<void(const msg::DseBattleRecordNotifyList&)> setOpenList{"ZhanBaoSystem.setOpenFlagByindexList"};
-        Port<void(const msg::DseBattleRecordNotifyList&)> showXQPanel{"ZhanBaoSystem.showXQPanel"};
-    } ZhanBaoSystem;
-    struct {
-        bool ifQiecuoFromFriendsPanel = false;
-        bool ifQiecuoReturnFriendsPanel = false;
-    } FriendsSystem;
 
-    // ---- role, profile and base screens (bound by the screens) ----
-    struct {
-        std::optional<msg::DseIdentity> state;  // the last identity reply, kept by the screen
-        bool needShow = false;                  // the home port offers the screen once
-    } SmrzPanel;
-
-    // The notification settings: 19 switches and the quiet hours (-1: none).
-    struct {
-        std::vector<bool> switches = std::vector<bool>(19, false);
-        int Ltime = -1, Rtime = -1;
-        bool OpenPanel = false;  // the settings screen is open: no re-arming
-        Port<void(const msg::DsePushNotificationSetting&)> SetPkgData{"SetAlarmSystem.SetPkgData"};
-        Port<void()> scheduleAll{"SetAlarmSystem.scheduleAll"};
-        Port<void()> refresh{"SetAlarmSystem.refresh"};
-    } SetAlarmSystem;
-    // The chat's player menu, opened on the player a chat line names.
-    struct {
-        std::string menuText;  // the chat text the menu was opened on
-        reply::Kept<msg::DseLoadPlayerInfo> player;
-        Port<void(const msg::DseLoadPlayerInfo&)> SetPkg{"ChatSystem.SetPkg"};
-    } ChatSystem;
     // One content row of a gift package.
     using GiftRow = ports::GiftRow;
     struct {
@@ -340,10 +284,6 @@ public:
 
 // The live ports; the reply handlers need them in the module set.
 inline ReplyPorts& replyPorts() { return ReplyPorts::instance(); }
-
-// The broadcast record of a broadcast push, timed at its arrival on the server clock.
-struct RadioRecord;
-RadioRecord broadcastRecord(const msg::DseBroadcast& pkg);
 
 // The contents of a gift package (the gift table's rows), in index order.
 std::vector<ports::GiftRow> giftPackageRows(int giftId);

@@ -7,7 +7,6 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Contests.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
@@ -21,6 +20,7 @@
 #include "battle.pb.h"
 #include "login.pb.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Services.h"
 
 namespace kh::replies {
 
@@ -30,10 +30,9 @@ using B = BattleSystem;
 
 
 void onBattleStart(msg::DseBattleStart& pkg) {
-    auto& p = replyPorts();
     reply::endWait(reply::Wait::Framed);
     if (pkg.result() == 0) {
-        if (pkg.type() == B::BATTLE_TYPE_GUILD_BOSS) p.GuardGuildBossFightPanel.setBattleFlag(true);
+        if (pkg.type() == B::BATTLE_TYPE_GUILD_BOSS) ports::Services::get().setBattleFlag(true);
         if (pkg.type() == B::BATTLE_TYPE_WORLD_CAMPAIGN && pkg.star() > 0) ports::Campaign::get().addFightTimes();
         if (pkg.type() == B::BATTLE_TYPE_FLEET_RAID) ports::Campaign::get().fleetRaidBattleStarted(pkg.star() != 0);
     }
@@ -62,11 +61,11 @@ void onSweep(msg::DseBattleStartBySweep& pkg) {
 
 void onReview(msg::DseBattleReview& pkg) {
     reply::endWait(reply::Wait::NoImage);
-    auto& p = replyPorts();
     if (pkg.res() == 0 && pkg.has_info() && pkg.info().roundlist_size() > 0) {
-        p.EmailSystem.setPkg(pkg);
-        p.EmailSystem.StartEmailFight();
-        p.EmailSystem.StartEmailFight_step2();
+        auto& mail = ports::Services::get();
+        mail.setPkg(pkg);
+        mail.StartEmailFight();
+        mail.StartEmailFight_step2();
         return;
     }
     if (ChatOptData::exists()) ChatOptData::instance().chatbattle = false;
@@ -75,21 +74,18 @@ void onReview(msg::DseBattleReview& pkg) {
 
 void onRecordNotify(msg::DseBattleRecordNotify& pkg) {
     reply::endWait(reply::Wait::NoImage);
-    replyPorts().ZhanBaoSystem.setOpenFlagByindex(pkg.type(), true);
+    ports::Services::get().setOpenFlagByindex(pkg.type(), true);
 }
 
 void onRecordList(msg::DseBattleRecordNotifyList& pkg) {
     reply::endWait(reply::Wait::NoImage);
-    replyPorts().ZhanBaoSystem.setOpenList(pkg);
-    replyPorts().ZhanBaoSystem.showXQPanel(pkg);
+    ports::Services::get().setOpenFlagByindexList(pkg);
+    ports::Services::get().showXQPanel(pkg);
 }
 
 void onFightPlayer(msg::DseFightPlayer& pkg) {
     reply::endWait(reply::Wait::Framed);
-    auto& f = replyPorts().FriendsSystem;
-    const bool back = pkg.result() == 0 && f.ifQiecuoFromFriendsPanel;
-    f.ifQiecuoFromFriendsPanel = false;
-    f.ifQiecuoReturnFriendsPanel = back;
+    ports::Services::get().FightPlayerResult(pkg.result());
 }
 
 void onShare(msg::DseShareBattleInfo& pkg) {

@@ -33,6 +33,7 @@
 #include "app/models/ServerClock.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/ports/Home.h"
+#include "app/ports/Services.h"
 #include "app/ports/Tutorial.h"
 #include "login.pb.h"
 #include "platform/Log.h"
@@ -79,15 +80,17 @@ void channelLoginReports() {
     }
 }
 
-// MainSystem.inited: the main tick's own flag, or the ports' while it does not exist.
-bool& mainInited() {
-    return MainSystem::exists() ? MainSystem::instance().inited : replyPorts().MainSystem.inited;
+// The main tick's flag of a game already started; without the main tick
+// every arrival is a first one.
+bool mainInited() {
+    const auto* m = MainSystem::find();
+    return m && m->inited;
 }
 
 // The steps that run once per process, on the first DseUserData.
 void firstArrival(int level) {
     auto& p = replyPorts();
-    mainInited() = true;
+    if (auto* m = MainSystem::find()) m->inited = true;
     step("checkEnterGame", [] {
         if (GlobalSystem::exists()) GlobalSystem::checkEnterGame();
     });
@@ -105,7 +108,7 @@ void firstArrival(int level) {
         if (auto* s = sender()) s->getCenterRecovery();
     });
     step("channel reports", channelLoginReports);
-    step("Send_SevenDay_Back", [&] { p.AlarmSystem.Send_SevenDay_Back(); });
+    step("Send_SevenDay_Back", [] { ports::Services::get().Send_SevenDay_Back(); });
     step("daily recharge", [&] {
         if (PlayerOptData::instance().getRegDayCount() > 14) return;
         p.ActivitySystem.SetRechargeEveryFlag(false);
@@ -140,7 +143,6 @@ void firstArrival(int level) {
 
 // The login-completion hub, on every arrival; the first one also starts the game.
 void onUserData(BasicWatcher& table, msg::DseUserData& pkg) {
-    auto& p = replyPorts();
     auto& player = PlayerOptData::instance();
     player.processData(pkg);
     const int level = player.getLevel();
@@ -177,7 +179,7 @@ void onUserData(BasicWatcher& table, msg::DseUserData& pkg) {
             }
         });
     }
-    step("guild labels", [&] { p.GuildNewPanel.UpdateLable(); });
+    step("guild labels", [] { ports::Services::get().UpdateLable(); });
     dispatchGameEvent(EventDefines::EVENT_REFERSH_USERDATA{});
 }
 
@@ -265,7 +267,7 @@ void onGuideStep(msg::DseGuideStep& pkg) {
     PlayerOptData::instance().setGuidestep(pkg.guidestep());
 }
 
-void onBroadcast(msg::DseBroadcast& pkg) { replyPorts().RadioSystem.addRadio(pkg); }
+void onBroadcast(msg::DseBroadcast& pkg) { ports::Services::get().addRadio(pkg); }
 
 // The feature switches judge with the server clock, the server's wall-clock
 // weekday, the build's login channel, the player's region and channel group

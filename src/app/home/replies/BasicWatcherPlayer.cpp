@@ -20,7 +20,9 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
+#include "app/home/screens/ChatPlayerMenu.h"
 #include "app/home/screens/ChooseCampPanel.h"
+#include "app/ports/Services.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/home/screens/ReHeadPanel.h"
 #include "app/home/screens/SmrzPanel.h"
@@ -81,12 +83,12 @@ void onIdentity(msg::DseIdentity& pkg) { SmrzPanel::processData(pkg); }
 
 void onPushSetting(msg::DsePushNotificationSetting& pkg) {
     WaitCloser wait(Wait::NoImage);
-    replyPorts().SetAlarmSystem.SetPkgData(pkg);
+    ports::Services::get().SetPkgData(pkg);
 }
 
 void onLoadPlayerInfo(msg::DseLoadPlayerInfo& pkg) {
     WaitCloser wait(Wait::NoImage);
-    replyPorts().ChatSystem.SetPkg(pkg);
+    ChatPlayerMenu::SetPkg(pkg);
 }
 
 void onSearchPlayer(msg::DseSearchPlayer& pkg) {

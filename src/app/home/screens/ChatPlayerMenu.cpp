@@ -1,6 +1,7 @@
 #include "app/home/screens/ChatPlayerMenu.h"
 
 #include "app/kit/GlobalSystem.h"
+#include "app/ports/Services.h"
 
 namespace kh {
 
@@ -19,6 +20,10 @@ std::shared_ptr<ChatPlayerMenu> ChatPlayerMenu::open(const msg::DseLoadPlayerInf
         if (GlobalSystem::exists()) GlobalSystem::instance().hooks.scoutPlayer(uid, level);
     });
     return p;
+}
+
+std::shared_ptr<ChatPlayerMenu> ChatPlayerMenu::SetPkg(const msg::DseLoadPlayerInfo& player) {
+    return open(player, ports::Services::get().getMenuText());
 }
 
 }  // namespace kh

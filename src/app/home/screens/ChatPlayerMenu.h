@@ -12,6 +12,9 @@ class ChatPlayerMenu : public ReplyScreen<ChatPlayerMenu> {
 public:
     static constexpr const char* kLayout = "chat_player_menu";
     static std::shared_ptr<ChatPlayerMenu> open(const msg::DseLoadPlayerInfo& player, const std::string& chatText);
+    // The look-up reply: the menu on that player and the chat text the
+    // services remembered when the player was touched.
+    static std::shared_ptr<ChatPlayerMenu> SetPkg(const msg::DseLoadPlayerInfo& player);
     std::string uid;
     std::string panelName() const override { return "ChatPlayerMenu"; }
 };

@@ -1,20 +1,14 @@
 #include "app/home/screens/SetAlarmPanel.h"
 
-#include "app/base/replies/ReplyPorts.h"
+#include "app/ports/Services.h"
 
 namespace kh {
 
 std::shared_ptr<SetAlarmPanel> SetAlarmPanel::open() {
     auto p = build(kLayout);
     if (!p) return nullptr;
-    if (ReplyPorts::exists()) ReplyPorts::instance().SetAlarmSystem.OpenPanel = true;
     p->draw();
     return p;
-}
-
-void SetAlarmPanel::closePanel() {
-    if (ReplyPorts::exists()) ReplyPorts::instance().SetAlarmSystem.OpenPanel = false;
-    ReplyScreen::closePanel();
 }
 
 void SetAlarmPanel::refresh() {
@@ -22,8 +16,7 @@ void SetAlarmPanel::refresh() {
 }
 
 void SetAlarmPanel::draw() {
-    if (!ReplyPorts::exists()) return;
-    const auto& a = ReplyPorts::instance().SetAlarmSystem;
+    const auto a = ports::Services::get().getAlarmSettings();
     for (std::size_t i = 0; i < a.switches.size(); ++i)
         screen::label(layout.get(), "txt_switch_" + std::to_string(i + 1),
                       screen::text(a.switches[i] ? "panel_set_alarm_on" : "panel_set_alarm_off"));

@@ -1,7 +1,8 @@
 #pragma once
 // The notification settings: the switches and the quiet hours kept by the
-// settings controller, redrawn by every settings reply while open. While
-// the screen is open a reply does not re-arm the reminders.
+// player services, redrawn by every settings reply while open. While the
+// screen is open a reply does not re-arm the reminders (the services ask
+// ports::Home::isAlarmSettingsOpen).
 
 #include "app/base/ReplyScreen.h"
 
@@ -12,7 +13,6 @@ public:
     static constexpr const char* kLayout = "set_alarm_panel";
     static std::shared_ptr<SetAlarmPanel> open();
     static void refresh();
-    void closePanel() override;
     std::string panelName() const override { return "SetAlarmPanel"; }
 
 private:

@@ -8,8 +8,17 @@
 
 #include "app/base/ReplyScreen.h"
 #include "login.pb.h"
+#include "platform/ModuleSet.h"
 
 namespace kh {
+
+// What outlives the screen: the last identity reply (a copy) and whether the
+// home port offers the screen; added with the home port's modules.
+class SmrzPanelState : public Module<SmrzPanelState> {
+public:
+    std::optional<msg::DseIdentity> state;
+    bool needShow = false;
+};
 
 class SmrzPanel : public ReplyScreen<SmrzPanel> {
 public:

@@ -2,7 +2,6 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/services/FriendsSystem.h"
@@ -280,7 +279,7 @@ std::shared_ptr<FriendsShowBox> FriendsShowBox::open(const std::string& uid, con
     tap("btn_2", "btn_red", [uid, name] { send("sendElectric", [&](SocketSender& s) { s.sendElectric(uid, name, 0); }); });
     tap("btn_3", "btn_red", [uid] {
         close();
-        replyPorts().FriendsSystem.ifQiecuoFromFriendsPanel = true;
+        if (auto* f = FriendsSystem::find()) f->ifQiecuoFromFriendsPanel = true;
         send("FightPlayer", [&](SocketSender& s) { s.FightPlayer(uid); });
     });
     std::weak_ptr<engine::Node> weakSign = sign;

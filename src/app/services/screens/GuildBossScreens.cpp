@@ -9,7 +9,6 @@
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "social.pb.h"
 
@@ -170,7 +169,6 @@ void GuardGuildBossRankPanel::redraw() {
 // ---- the ports
 
 void bindGuildBossPorts() {
-    replyPorts().GuardGuildBossFightPanel.setBattleFlag.bind([](bool f) { GuardGuildBossFightPanel::setBattleFlag(f); });
     // The hub's card: grey with the gate's text, which a tap shows; the
     // adviser's guild-boss item leads to the same entry.
     auto open = [] {

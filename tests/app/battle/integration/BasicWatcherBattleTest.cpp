@@ -50,7 +50,7 @@ TEST(BattleReplies, StartRecordsTheModeMarksDispatchesAndCountsTheAttacker) {
         EXPECT_EQ(w.campaign->has("addFightTimes"), c.fightTimes) << c.type << "/" << c.star;
         EXPECT_EQ(w.campaign->has("fleetRaidBattleStarted"), c.raid) << c.type;
         EXPECT_EQ(w.campaign->called("fleetRaidBattleStarted(1)"), c.raidWon) << c.type;
-        EXPECT_EQ(w.calls().has("GuardGuildBossFightPanel.setBattleFlag(true)"), c.type == 19);
+        EXPECT_EQ(w.services->called("setBattleFlag(true)"), c.type == 19) << c.type;
         // Empty slots ("0") add nothing; the bench counts like the line-up.
         EXPECT_EQ(BattleResultSystem::instance().TotalHP, 1750);
         EXPECT_TRUE(BattleResultSystem::instance().IsInAtkTacShipList("13"));
@@ -140,29 +140,24 @@ TEST(BattleReplies, AReviewWithoutRoundsTellsThePlayer) {
     review.mutable_info();
     w.deliver(review);
     EXPECT_FALSE(ChatOptData::instance().chatbattle);
-    EXPECT_FALSE(w.calls().has("EmailSystem.setPkg"));
+    EXPECT_FALSE(w.services->has("setPkg"));
     ASSERT_FALSE(w.toasts().empty());
     EXPECT_EQ(w.toasts().back(), "panel_mail_txt_wind_4");
 
     review.mutable_info()->add_roundlist();
     w.deliver(review);
-    EXPECT_EQ(w.calls().calls(), (std::vector<std::string>{"EmailSystem.setPkg(DseBattleReview)", "EmailSystem.StartEmailFight",
-                                                           "EmailSystem.StartEmailFight_step2"}));
+    EXPECT_EQ(w.services->calls,
+              (std::vector<std::string>{"setPkg(DseBattleReview)", "StartEmailFight", "StartEmailFight_step2"}));
 }
 
-TEST(BattleReplies, TheSparRemembersToReopenFriendsAndSharesToastEveryCode) {
+TEST(BattleReplies, TheSparTellsTheFriendsItsResultAndSharesToastEveryCode) {
     ReplyWorld w{families::battle()};
-    auto& f = replyPorts().FriendsSystem;
-    f.ifQiecuoFromFriendsPanel = true;
     msg::DseFightPlayer fight;
     fight.set_result(0);
     w.deliver(fight);
-    EXPECT_FALSE(f.ifQiecuoFromFriendsPanel);
-    EXPECT_TRUE(f.ifQiecuoReturnFriendsPanel);
     fight.set_result(2);
-    f.ifQiecuoFromFriendsPanel = true;
     w.deliver(fight);
-    EXPECT_FALSE(f.ifQiecuoReturnFriendsPanel);
+    EXPECT_EQ(w.services->calls, (std::vector<std::string>{"FightPlayerResult(0)", "FightPlayerResult(2)"}));
 
     msg::DseShareBattleInfo share;
     share.set_result(0);
@@ -179,10 +174,10 @@ TEST(BattleReplies, ReportListsAndScouting) {
     list.set_type(2);
     w.deliver(list);
     w.deliver(msg::DseScoutSoldier{});
-    EXPECT_EQ(w.calls().calls(),
-              (std::vector<std::string>{"ZhanBaoSystem.setOpenFlagByindex(3, true)",
-                                        "ZhanBaoSystem.setOpenFlagByindexList(DseBattleRecordNotifyList)",
-                                        "ZhanBaoSystem.showXQPanel(DseBattleRecordNotifyList)"}));
+    EXPECT_EQ(w.services->calls, (std::vector<std::string>{"setOpenFlagByindex(3, true)",
+                                                           "setOpenFlagByindexList(DseBattleRecordNotifyList)",
+                                                           "showXQPanel(DseBattleRecordNotifyList)"}));
+    EXPECT_TRUE(w.calls().calls().empty());
     EXPECT_EQ(w.campaign->calls, (std::vector<std::string>{"setOtherDataList", "openMainWorldTop10Panel"}));
 }
 

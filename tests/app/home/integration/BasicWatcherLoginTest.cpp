@@ -85,8 +85,10 @@ TEST_F(HubTest, AHigherPlayerEntersTheHomePortOnceAndASecondArrivalOnlyRefreshes
     EXPECT_EQ(w.sentCount("DceCenterRecovery"), 1);
     EXPECT_EQ(PlayerOptData::instance().getName(), "Admiral");
 
+    EXPECT_EQ(w.services->calls, (std::vector<std::string>{"Send_SevenDay_Back", "UpdateLable"}));
     w.clearSent();
     w.campaign->calls.clear();
+    w.services->calls.clear();
     auto again = userData(3);
     again.set_name("Rear Admiral");
     w.deliver(again);
@@ -99,7 +101,8 @@ TEST_F(HubTest, AHigherPlayerEntersTheHomePortOnceAndASecondArrivalOnlyRefreshes
     EXPECT_EQ(userEvent, 2);
     for (const char* refresh : {"refreshSweepOil", "refreshWorldSweepOil", "fun_jjc_update"})
         EXPECT_EQ(w.campaign->count(refresh), 1) << refresh;
-    EXPECT_EQ(w.calls().count("GuildNewPanel.UpdateLable"), 1);
+    EXPECT_EQ(w.services->count("UpdateLable"), 1) << "the guild screen's figures are redrawn on every arrival";
+    EXPECT_FALSE(w.services->has("Send_SevenDay_Back")) << "the come-back reminder is armed on the first arrival only";
 }
 
 TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
@@ -129,6 +132,7 @@ TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
     };
     for (const auto& c : cases) {
         ReplyWorld world{families::home()};
+        world.set.add<MainSystem>();  // the main tick notes the game's start
         TableFiles tables{world.set};
         gateLevels(tables);
         world.campaign->fleetRaidOpen = c.raidOpen;
@@ -263,16 +267,16 @@ TEST(ClockReplies, HeartbeatNewDayGuideStepStartTimeAndBroadcast) {
     w.deliver(start);
     EXPECT_EQ(replyPorts().ActivitySystem.serverStartTime, 1'690'000'000 + 8 * 3600) << "only the first entry counts";
 
-    std::vector<RadioRecord> radios;
-    ModelPorts::instance().RadioSystem.addRadio.bind([&](const RadioRecord& r) { radios.push_back(r); });
     msg::DseBroadcast b;
     b.set_content("Fleet sighted");
     b.set_type(1);
     b.add_param("x");
     w.deliver(b);
+    const auto& radios = w.services->radios;
     ASSERT_EQ(radios.size(), 1u);
-    EXPECT_EQ(radios[0].content, "Fleet sighted");
-    EXPECT_EQ(radios[0].param, std::vector<std::string>{"x"});
+    EXPECT_EQ(radios[0].content(), "Fleet sighted");
+    EXPECT_EQ(radios[0].param_size(), 1);
+    EXPECT_EQ(radios[0].param(0), "x");
 }
 
 // A switch model that records its state.

@@ -32,10 +32,9 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseChangeRole", "type: 2 res: 0", {}, {}, true},
         {"DseIdentity", "type: 2 state: 1", {}, {}, false},
         {"DsePushNotificationSetting", "setting { enable: true mute_start: 22 mute_end: 7 }",
-         {"SetAlarmSystem.SetPkgData(DsePushNotificationSetting)", "SetAlarmSystem.scheduleAll",
-          "SetAlarmSystem.refresh"},
-         {}, true},
-        {"DseLoadPlayerInfo", "uid: '20001' name: 'Kongo'", {"ChatSystem.SetPkg(DseLoadPlayerInfo)"}, {}, true},
+         {"Services.SetPkgData(DsePushNotificationSetting)"}, {}, true},
+        // The player menu opens on the chat text the services remembered.
+        {"DseLoadPlayerInfo", "uid: '20001' name: 'Kongo'", {"Services.getMenuText"}, {}, true},
         {"DseSearchPlayer", "uid: '-1'", {}, {"panel_friends_panel_2_comment_6"}, true},
         {"DseSearchPlayer", "uid: '20001' name: 'Kongo'", {}, {}, true},
         {"DseUserComeBackReward", "",
@@ -96,32 +95,6 @@ TEST(PlayerReplies, TheNameCheckGoesToItsScreenWithTheMessage) {
     EXPECT_EQ(seen->name(), "Yamato");
 }
 
-TEST(PlayerReplies, TheNotificationSettingsKeepWhatTheReplyCarries) {
-    ReplyWorld w{families::home()};
-    auto& a = replyPorts().SetAlarmSystem;
-    ASSERT_TRUE(deliverText(w, "DsePushNotificationSetting",
-                            "setting { enable: [true, false, true, true, true, true, true, true, true, true, true, "
-                            "true, true] mute_start: 22 mute_end: 7 }"));
-    EXPECT_TRUE(a.switches[0]);
-    EXPECT_FALSE(a.switches[1]);
-    EXPECT_TRUE(a.switches[12]);
-    EXPECT_FALSE(a.switches[13]) << "a reply of 13 values turns switches 14 to 19 off";
-    EXPECT_EQ(a.Ltime, 22);
-    EXPECT_EQ(a.Rtime, 7);
-    // Switches without quiet hours keep the quiet hours; an open screen is not re-armed.
-    a.OpenPanel = true;
-    w.calls().clear();
-    ASSERT_TRUE(deliverText(w, "DsePushNotificationSetting", "setting { enable: false }"));
-    EXPECT_FALSE(a.switches[0]);
-    EXPECT_EQ(a.Ltime, 22);
-    EXPECT_FALSE(w.calls().has("SetAlarmSystem.scheduleAll"));
-    // A reply without settings changes nothing but still re-arms.
-    a.OpenPanel = false;
-    ASSERT_TRUE(deliverText(w, "DsePushNotificationSetting", "err: 3"));
-    EXPECT_EQ(a.Rtime, 7);
-    EXPECT_TRUE(w.calls().has("SetAlarmSystem.scheduleAll"));
-}
-
 TEST(PlayerReplies, TheComeBackGiftOpensInIndexOrderUnlessTheTutorialRuns) {
     for (bool tutorial : {false, true}) {
         ReplyWorld w{families::home()};
@@ -141,18 +114,6 @@ TEST(PlayerReplies, TheComeBackGiftOpensInIndexOrderUnlessTheTutorialRuns) {
         }
         EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None);
     }
-}
-
-TEST(PlayerReplies, ThePlayerMenuKeepsACopyOfThePlayer) {
-    ReplyWorld w{families::home()};
-    ASSERT_TRUE(deliverText(w, "DseLoadPlayerInfo", "uid: '20001' name: 'Kongo' level: 30"));
-    ASSERT_TRUE(deliverText(w, "DseSearchPlayer", "uid: '30001'"));  // another message, same step
-    const auto& kept = replyPorts().ChatSystem.player;
-    ASSERT_TRUE(kept.has());
-    EXPECT_EQ(kept->name(), "Kongo");
-    auto& shared = w.map->GetPkg<msg::DseLoadPlayerInfo>();
-    shared.set_name("overwritten");
-    EXPECT_EQ(kept->name(), "Kongo") << "the copy does not follow the shared object";
 }
 
 }  // namespace

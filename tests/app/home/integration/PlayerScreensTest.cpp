@@ -17,6 +17,7 @@
 #include "app/models/ports/ModelPorts.h"
 #include "app/models/tables/ModelTables.h"
 #include "../../base/ReplyScreenFixture.h"
+#include "ServicesFake.h"
 #include "TutorialFake.h"
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
@@ -34,7 +35,6 @@
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/home/screens/OldPlayerBackPanel.h"
-#include "app/home/screens/PlayerScreens.h"
 #include "app/home/screens/ReHeadPanel.h"
 #include "app/fleet/screens/RenamePanel.h"
 #include "app/home/screens/SetAlarmPanel.h"
@@ -51,12 +51,15 @@ namespace {
 class PlayerScreens : public ReplyScreenTest {
 protected:
     PlayerScreens() {
-        bindPlayerScreens(*ports);
-        // The home feature's contract reaches the screens as in the game;
-        // the tutorial is left out (not running).
+        // The home feature's contract and the identity screen's kept state
+        // reach the screens as in the game; the tutorial and the player
+        // services are left out (the tutorial not running).
         modules->bind<ports::Home>(modules->add<HomeContract>());
+        modules->add<SmrzPanelState>();
         TutorialFake::bindIn(*modules);
+        services = &ServicesFake::bindIn(*modules);
     }
+    ServicesFake* services = nullptr;
 };
 
 TEST_F(PlayerScreens, OperationsOnClosedScreensAreHarmlessAndOpenFlagsReadFalse) {
@@ -147,7 +150,6 @@ TEST_F(PlayerScreens, TheRoleCreationChoosesAPortraitOfTheCampAndSendsTheRole) {
 }
 
 TEST_F(PlayerScreens, TheIdentityAndSettingsScreensRedrawFromTheirRepliesOnlyWhileOpen) {
-    auto& ports = ReplyPorts::instance();
     msg::DseIdentity id;
     id.set_state(2);
     id.set_birthtime(19900101);
@@ -163,29 +165,33 @@ TEST_F(PlayerScreens, TheIdentityAndSettingsScreensRedrawFromTheirRepliesOnlyWhi
     SmrzPanel::close();
     frame();
 
+    auto& home = ports::Home::get();
+    EXPECT_FALSE(home.isAlarmSettingsOpen());
     auto alarm = SetAlarmPanel::open();
     ASSERT_NE(alarm, nullptr);
-    EXPECT_TRUE(ports.SetAlarmSystem.OpenPanel) << "an open settings screen holds back the re-arming";
-    msg::DsePushNotificationSetting s;
-    s.mutable_setting()->add_enable(true);
-    s.mutable_setting()->set_mute_start(22);
-    s.mutable_setting()->set_mute_end(7);
-    ports.SetAlarmSystem.SetPkgData(s);
+    EXPECT_TRUE(home.isAlarmSettingsOpen()) << "an open settings screen holds back the re-arming";
+    // New settings kept by the services: their redraw shows them.
+    services->alarmSettings = ports::AlarmSettings{{true, false}, 22, 7};
+    home.refreshAlarmSettings();
     EXPECT_EQ(labelText(*alarm, "txt_switch_1"), "panel_set_alarm_on");
     EXPECT_EQ(labelText(*alarm, "txt_switch_2"), "panel_set_alarm_off");
     EXPECT_EQ(labelText(*alarm, "txt_quiet"), "22:00 - 7:59");
     SetAlarmPanel::close();
-    EXPECT_FALSE(ports.SetAlarmSystem.OpenPanel);
+    EXPECT_FALSE(home.isAlarmSettingsOpen());
 }
 
 TEST_F(PlayerScreens, ThePlayerMenuAndTheComeBackGiftOpenFromTheirReplies) {
     auto& ports = ReplyPorts::instance();
-    ports.ChatSystem.menuText = "ahoy";
+    services->menuText = "ahoy";
     msg::DseLoadPlayerInfo info;
     info.set_uid("20001");
     info.set_name("Kongo");
     info.set_level(30);
-    ports.ChatSystem.SetPkg(info);
+    ChatPlayerMenu::SetPkg(info);
+    // The reply's message is the registry's shared object: the menu keeps
+    // what it shows and acts on, not the message.
+    info.set_uid("30001");
+    info.set_name("overwritten");
     auto menu = ChatPlayerMenu::panel();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->uid, "20001");

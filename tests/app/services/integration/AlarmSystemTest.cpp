@@ -6,6 +6,7 @@
 
 #include "../MailWorld.h"
 #include "../../client/ProductionReplies.h"
+#include "app/ports/Services.h"
 #include "app/services/AlarmSystem.h"
 #include "login.pb.h"
 
@@ -37,8 +38,8 @@ std::optional<Sent> sentId(int id) {
 }
 
 void quietHours(int from, int to) {
-    ReplyPorts::instance().SetAlarmSystem.Ltime = from;
-    ReplyPorts::instance().SetAlarmSystem.Rtime = to;
+    SetAlarmSystem::instance().Ltime = from;
+    SetAlarmSystem::instance().Rtime = to;
 }
 
 TEST(Alarms, QuietHoursSkipTheRemindersThatFallIntoThem) {
@@ -85,7 +86,7 @@ TEST(Alarms, WeeklyEveningsFireAtTheNextOneOfTheirDay) {
         SCOPED_TRACE(c.what);
         MailWorld w;
         w.clockAt(c.now);
-        ReplyPorts::instance().SetAlarmSystem.switches.assign(19, true);
+        SetAlarmSystem::instance().switches.assign(19, true);
         auto& a = AlarmSystem::instance();
         if (c.id == 20) a.Send_PacificBattle_2();
         if (c.id == 21) a.Send_PacificBattle_5();
@@ -125,7 +126,7 @@ TEST(Alarms, FullStoresWithdrawTheirReminderAndOthersFireWhenFull) {
     for (const auto& c : platform::NativeBridge::instance().calls()) cancels += c.method == "cancel";
     EXPECT_GE(cancels, 4);
     // Switched off: withdrawn, never sent.
-    ReplyPorts::instance().SetAlarmSystem.switches[2] = false;  // switch 3, oil
+    SetAlarmSystem::instance().switches[2] = false;  // switch 3, oil
     p.setOil(10);
     a.Send_Oil();
     EXPECT_EQ(sends().size(), before);
@@ -166,24 +167,61 @@ TEST(Alarms, TheServersSettingsReplaceTheSwitchesAndRearmUnlessTheScreenIsOpen) 
     EXPECT_TRUE(SetAlarmSystem::isOn(1));
     EXPECT_FALSE(SetAlarmSystem::isOn(5));
 
-    ReplyPorts::instance().SetAlarmSystem.OpenPanel = true;
+    w.home->alarmSettingsOpen = true;
     w.deliverText<msg::DsePushNotificationSetting>("setting { enable: [true, true, false] mute_start: 22 mute_end: 7 }");
     EXPECT_TRUE(platform::NativeBridge::instance().calls().empty()) << "nothing is scheduled while the screen is open";
     EXPECT_EQ(settings.getAllOpData(), (std::vector<bool>{true, true, false}));
     EXPECT_FALSE(SetAlarmSystem::isOn(4)) << "a switch the list lacks is off";
-    EXPECT_EQ(ReplyPorts::instance().SetAlarmSystem.Ltime, 22);
+    EXPECT_EQ(ports::Services::get().getAlarmSettings().Ltime, 22);
+    EXPECT_TRUE(w.home->called("refreshAlarmSettings")) << "the open screen is redrawn";
 
-    ReplyPorts::instance().SetAlarmSystem.OpenPanel = false;
+    w.home->alarmSettingsOpen = false;
     w.deliverText<msg::DsePushNotificationSetting>("setting { enable: [true, true] mute_start: -1 mute_end: -1 }");
     EXPECT_TRUE(sentId(1)) << "the daily reminders are armed again";
     EXPECT_FALSE(sentId(3)) << "switch 3 is off";
+}
+
+TEST(Alarms, TheSettingsKeepWhatTheReplyCarriesAndAReplyWithoutThemStillRearms) {
+    MailWorld w;
+    w.clockAt(kTuesdayMidnight + 3600);
+    w.deliverText<msg::DsePushNotificationSetting>(
+        "setting { enable: [true, false, true, true, true, true, true, true, true, true, true, true, true] "
+        "mute_start: 22 mute_end: 7 }");
+    auto a = ports::Services::get().getAlarmSettings();
+    ASSERT_EQ(a.switches.size(), 19u);
+    EXPECT_TRUE(a.switches[0]);
+    EXPECT_FALSE(a.switches[1]);
+    EXPECT_TRUE(a.switches[12]);
+    EXPECT_FALSE(a.switches[13]) << "a reply of 13 values turns switches 14 to 19 off";
+    EXPECT_EQ(a.Ltime, 22);
+    EXPECT_EQ(a.Rtime, 7);
+
+    // Every re-arming withdraws the reminders first: the native service's calls show it.
+    const auto serviceCalls = [] { return platform::NativeBridge::instance().calls().size(); };
+    w.home->alarmSettingsOpen = true;
+    auto before = serviceCalls();
+    w.deliverText<msg::DsePushNotificationSetting>("setting { enable: false }");
+    EXPECT_FALSE(ports::Services::get().getAlarmSettings().switches[0]);
+    EXPECT_EQ(serviceCalls(), before) << "an open settings screen is not re-armed";
+
+    w.home->alarmSettingsOpen = false;
+    w.deliverText<msg::DsePushNotificationSetting>("setting { enable: [true, true] mute_start: 1 mute_end: 6 }");
+    before = serviceCalls();
+    w.home->calls.clear();
+    w.deliverText<msg::DsePushNotificationSetting>("err: 3");
+    a = ports::Services::get().getAlarmSettings();
+    EXPECT_TRUE(a.switches[1]) << "a reply without settings changes nothing";
+    EXPECT_EQ(a.Ltime, 1);
+    EXPECT_EQ(a.Rtime, 6);
+    EXPECT_GT(serviceCalls(), before) << "but still re-arms";
+    EXPECT_TRUE(w.home->called("refreshAlarmSettings"));
 }
 
 TEST(Alarms, TheComeBackReminderIsArmedSevenDaysAheadWhateverTheSwitches) {
     MailWorld w;
     w.clockAt(kTuesdayMidnight);
     quietHours(0, 0);
-    ReplyPorts::instance().AlarmSystem.Send_SevenDay_Back();
+    ports::Services::get().Send_SevenDay_Back();
     ASSERT_TRUE(sentId(25));
     EXPECT_EQ(sentId(25)->delay, 7 * kDay);
     EXPECT_EQ(sentId(25)->type, 3);

@@ -12,6 +12,7 @@
 #include "GameServer.h"
 #include "Rules.h"
 #include "app/client/ReplyFamilies.h"
+#include "app/home/MainSystem.h"
 #include "app/models/AlloyOptData.h"
 #include "app/models/ShopOptData.h"
 #include "app/models/WarehouseOptData.h"
@@ -85,8 +86,9 @@ public:
         set.bind<ports::Activities>(packs);
         bindBagChestOpenPanel();
         state = devserver::standardWorld()["state"];
-        // The standard commander, already in the game: the pushed records only update it.
-        replyPorts().MainSystem.inited = true;
+        // The standard commander, already in the game (its main tick has
+        // taken the first arrival): the pushed records only update it.
+        set.add<MainSystem>().inited = true;
         PlayerOptData::instance().processData(devserver::world::playerRecord(state));
         clearSent();
     }
