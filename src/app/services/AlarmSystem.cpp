@@ -233,8 +233,10 @@ void SetAlarmSystem::SetPkgData(const msg::DsePushNotificationSetting& pkg) {
         const auto& st = pkg.setting();
         for (int i = 0; i < 19; ++i) switches[static_cast<std::size_t>(i)] = i < st.enable_size() && st.enable(i);
         known_ = static_cast<std::size_t>(std::min(st.enable_size(), 19));
-        Ltime = st.mute_start();
-        Rtime = st.mute_end();
+        // Settings that leave the quiet hours out keep the ones in force
+        // (taking the unset fields would make them 0 to 0 and silence every reminder).
+        if (st.has_mute_start()) Ltime = st.mute_start();
+        if (st.has_mute_end()) Rtime = st.mute_end();
     }
     auto& home = ports::Home::get();
     if (!home.isAlarmSettingsOpen()) SendAll();

@@ -202,6 +202,8 @@ TEST(Alarms, TheSettingsKeepWhatTheReplyCarriesAndAReplyWithoutThemStillRearms) 
     auto before = serviceCalls();
     w.deliverText<msg::DsePushNotificationSetting>("setting { enable: false }");
     EXPECT_FALSE(ports::Services::get().getAlarmSettings().switches[0]);
+    EXPECT_EQ(ports::Services::get().getAlarmSettings().Ltime, 22) << "switches without quiet hours keep the quiet hours";
+    EXPECT_EQ(ports::Services::get().getAlarmSettings().Rtime, 7);
     EXPECT_EQ(serviceCalls(), before) << "an open settings screen is not re-armed";
 
     w.home->alarmSettingsOpen = false;
