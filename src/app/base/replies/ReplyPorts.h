@@ -7,9 +7,8 @@
 // binding made in ReplyPorts.cpp, such as the request the controller would
 // send), and tests read the calls from PortCalls.
 //
-// Flags and values that their owners only store (the main tick's `inited`,
-// the cross-server arena's first-open flag, the server-open time) are plain
-// values here until their owner exists.
+// Flags and values that their owners only store (the main tick's `inited`)
+// are plain values here until their owner exists.
 
 #include <functional>
 #include <optional>
@@ -44,28 +43,6 @@ public:
     struct {
         Port<void()> UpdateLable{"GuildNewPanel.UpdateLable"};
     } GuildNewPanel;
-
-    // ---- activities ----
-    struct {
-        Port<void()> setAnuualDoubleFlag{"YYActivitySystem.setAnuualDoubleFlag"};
-        Port<void(const msg::FuncActiveTips&)> setTipList{"YYActivitySystem.setTipList"};
-        Port<void(bool)> XSPQlag{"YYActivitySystem.XSPQlag"};
-        Port<void(bool, bool)> JXTZlag{"YYActivitySystem.JXTZlag"};
-    } YYActivitySystem;
-    struct {
-        // The server-open time in the client's zone, from DseStartServerActivity.
-        std::optional<long long> serverStartTime;
-        bool rechargeEveryFlag = false;
-        Port<void(long long)> setStartTime{"ActivitySystem.setStartTime"};
-        Port<void(bool)> SetRechargeEveryFlag{"ActivitySystem.SetRechargeEveryFlag"};
-    } ActivitySystem;
-    struct {
-        bool dayFirstLogin = false;
-        Port<void()> recordLoginTime{"ActivityHJTGSystem.recordLoginTime"};
-    } ActivityHJTGSystem;
-    struct {
-        bool socketRedTip = false;
-    } ActivityJXTZSystem;
 
     // ---- side modes and arenas (their requests by default) ----
     // ---- plot copy and gold islands (their controllers and screens) ----
@@ -154,14 +131,6 @@ public:
         Port<void(int, const msg::DseUpgradeCaptain&)> allUpgradeResult{"MarineAllUpgradeResultPanel.new"};
         Port<bool()> IsMaxAllCaptainUpgrade{"MarineSystem.IsMaxAllCaptainUpgrade", false};
     } MarineSystem;
-    struct {
-        Port<void(const msg::DseCaptainExchange&)> SetPkgData{"ActivityJZDHSystem.SetPkgData"};
-        Port<void()> showJZSPPanel{"ActivitySystem.showJZSPPanel"};
-        Port<void()> UpdatePanelMMZM{"ActivityJZDHPanel.UpdatePanelMMZM"},
-            UpdatePanelHQJH{"ActivityJZDHPanel.UpdatePanelHQJH"}, showMMZMResult{"ActivityJZDHPanel.showMMZMResult"},
-            CleanJGTab{"ActivityJZDHPanel.CleanJGTab"};
-        Port<void(const msg::DseCaptainExchange&)> showResult{"ActivityJZDHPanel.showResult"};
-    } ActivityJZDH;
     // ---- campaign: the seven goals ----
     struct {
         Port<void()> getGiftSuccess{"LimitWarPanel.getGiftSuccess"}, open{"LimitWarPanel.new"};
@@ -332,10 +301,6 @@ public:
     } ChatSystem;
     // One content row of a gift package.
     using GiftRow = ports::GiftRow;
-    struct {
-        Port<void(const msg::DseUserComeBack&)> oldPlayerData{"OldPlayerBackSystem.oldPlayerData"};
-        Port<void()> oldPlayerReward{"OldPlayerBackSystem.oldPlayerReward"};
-    } OldPlayerBackSystem;
 };
 
 // The live ports; the reply handlers need them in the module set.
