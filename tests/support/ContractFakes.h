@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ActivitiesFake.h"
 #include "CampaignFake.h"
 #include "EventsFake.h"
 #include "FleetFake.h"
@@ -24,10 +25,11 @@ inline void bindContractFakes(ModuleSet& set) {
     if (!EventsFake::exists() && !ports::Events::bound()) EventsFake::bindIn(set);
     if (!LoginFake::exists()) LoginFake::bindIn(set);
     if (!ServicesFake::exists() && !ports::Services::bound()) ServicesFake::bindIn(set);
+    if (!ActivitiesFake::exists() && !ports::Activities::bound()) ActivitiesFake::bindIn(set);
 }
 
 struct ExpectedCalls {
-    std::vector<std::string> ports, tutorial, home, fleet, login, campaign, services;
+    std::vector<std::string> ports, tutorial, home, fleet, login, campaign, services, events, activities;
 };
 
 inline ExpectedCalls splitExpected(const std::vector<std::string>& expected) {
@@ -39,6 +41,8 @@ inline ExpectedCalls splitExpected(const std::vector<std::string>& expected) {
         else if (c.rfind(FleetFake::kPrefix, 0) == 0) out.fleet.push_back(c);
         else if (c.rfind(LoginFake::kPrefix, 0) == 0) out.login.push_back(c);
         else if (c.rfind(ServicesFake::kPrefix, 0) == 0) out.services.push_back(c);
+        else if (c.rfind(EventsFake::kPrefix, 0) == 0) out.events.push_back(c);
+        else if (c.rfind(ActivitiesFake::kPrefix, 0) == 0) out.activities.push_back(c);
         else out.ports.push_back(c);
     }
     return out;

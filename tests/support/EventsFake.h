@@ -31,6 +31,16 @@ public:
     bool cursorGiftIfOpenAnswer{false};
     bool cursorGiftIfOpen() override { return cursorGiftIfOpenAnswer; }
     void refreshCursorGift(const msg::DseActivityData&) override { note("refreshCursorGift"); }
+    void setCaptainExchangeData(const msg::DseCaptainExchange&) override { note("setCaptainExchangeData"); }
+    void UpdatePanelMMZM() override { note("UpdatePanelMMZM"); }
+    void UpdatePanelHQJH() override { note("UpdatePanelHQJH"); }
+    void showMMZMResult() override { note("showMMZMResult"); }
+    void CleanJGTab() override { note("CleanJGTab"); }
+    void showCaptainExchangeResult(const msg::DseCaptainExchange&) override { note("showCaptainExchangeResult"); }
+    void recordLoginTime() override { note("recordLoginTime"); }
+    bool dayFirstLoginAnswer{false};
+    bool dayFirstLogin() override { return dayFirstLoginAnswer; }
+    void setSocketRedTip(bool on) override { note("setSocketRedTip", on); }
     void setDonateRewardData(const msg::DseGuildDonateRewardOp&) override { note("setDonateRewardData"); }
     bool donateRewardIsOpenAnswer{false};
     bool donateRewardIsOpen() override {

@@ -210,7 +210,7 @@ public:
     void clockAt(long long t, long long ageDays = 100) {
         ServerClock::instance().setTimeZone(0);
         ServerClock::instance().setServerTime(t);
-        ReplyPorts::instance().ActivitySystem.serverStartTime = t - ageDays * 86400;
+        ServerClock::instance().setServerOpenTime(t - ageDays * 86400);
     }
     void level(int l) { PlayerOptData::instance().setLevel(l); }
 

@@ -98,6 +98,20 @@ void ActivityContract::setTHRankData(const msg::DseRankList& pkg) {
     f->openYYActivityMoneyRankPanel();
 }
 
+void ActivityContract::setTipList(const msg::FuncActiveTips& tips) {
+    if (auto* d = dots()) d->setTipList(tips);
+}
+void ActivityContract::XSPQlag(bool on) {
+    if (auto* d = dots()) d->XSPQlag(on);
+}
+// The tips handler passes its second argument as a known false.
+void ActivityContract::JXTZlag(bool on, bool isXG) {
+    if (auto* d = dots()) d->JXTZlag(on, isXG);
+}
+void ActivityContract::setAnuualDoubleFlag() {
+    if (auto* d = dots()) d->setAnuualDoubleFlag();
+}
+
 // ---- the activity hub and its general window ----
 
 void ActivityContract::openActivityPanel(const msg::DseActivityData& pkg) {
@@ -137,6 +151,12 @@ void ActivityContract::setValentinesCurRankList(const msg::DseRankList& pkg) {
 }
 void ActivityContract::ShowRechargeEvery() {
     if (auto* h = hub()) h->ShowRechargeEvery();
+}
+void ActivityContract::SetRechargeEveryFlag(bool on) {
+    if (auto* h = hub()) h->SetRechargeEveryFlag(on);
+}
+void ActivityContract::showJZSPPanel() {
+    if (auto* h = hub()) h->showJZSPPanel();
 }
 void ActivityContract::showActivityLipaoPanel(const msg::DseSaluteData& pkg) {
     if (auto* h = hub()) h->showActivityLipaoPanel(pkg);

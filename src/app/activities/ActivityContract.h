@@ -29,6 +29,10 @@ public:
     bool getStartTime() override;
     bool getLimitWarFlag() override;
     void setTHRankData(const msg::DseRankList& pkg) override;
+    void setTipList(const msg::FuncActiveTips& tips) override;
+    void XSPQlag(bool on) override;
+    void JXTZlag(bool on, bool isXG) override;
+    void setAnuualDoubleFlag() override;
 
     void openActivityPanel(const msg::DseActivityData& pkg) override;
     void setActivityPanelFlag(long long mode) override;
@@ -43,6 +47,8 @@ public:
     int getValentinesCurScore() override;
     void setValentinesCurRankList(const msg::DseRankList& pkg) override;
     void ShowRechargeEvery() override;
+    void SetRechargeEveryFlag(bool on) override;
+    void showJZSPPanel() override;
     void showActivityLipaoPanel(const msg::DseSaluteData& pkg) override;
     void ShowRedBagPanel(const msg::BonusFlyList& list) override;
     void showYXZGPanel(const msg::DseHeroPaeanData& pkg) override;

@@ -5,7 +5,6 @@
 #include "app/activities/ActivitySystem.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/YYActivitySystem.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
@@ -14,36 +13,6 @@
 #include "login.pb.h"
 
 namespace kh {
-
-namespace {
-
-void bindActivityModelPorts() {
-    auto& r = replyPorts();
-    r.YYActivitySystem.setTipList.bind([](const msg::FuncActiveTips& tips) {
-        if (auto* d = ActivityRedDots::find()) d->setTipList(tips);
-    });
-    r.YYActivitySystem.XSPQlag.bind([](bool v) {
-        if (auto* d = ActivityRedDots::find()) d->XSPQlag(v);
-    });
-    // The tips handler passes its second argument as a known false.
-    r.YYActivitySystem.JXTZlag.bind([](bool flag, bool isXG) {
-        if (auto* d = ActivityRedDots::find()) d->JXTZlag(flag, isXG);
-    });
-    r.YYActivitySystem.setAnuualDoubleFlag.bind([] {
-        if (auto* d = ActivityRedDots::find()) d->setAnuualDoubleFlag();
-    });
-    // The server-open time arrives raw; the day gates of other features read
-    // its shifted form from the reply ports.
-    r.ActivitySystem.setStartTime.bind([](long long raw) {
-        auto* clock = ActivitySystem::find();
-        if (clock == nullptr) return;
-        clock->setStartTime(raw);
-        replyPorts().ActivitySystem.serverStartTime = clock->getServerStartTime();
-    });
-
-}
-
-}  // namespace
 
 // Activity models, switches, open flags, countdowns, the server-open clock, red dots.
 void addActivityModelModules(ModuleSet& set) {
@@ -58,7 +27,6 @@ void addActivityModelModules(ModuleSet& set) {
         if (auto* f = ActivityFlags::find()) f->registerModels();
         if (auto* d = ActivityRedDots::find()) d->resetForLogin();
     });
-    bindActivityModelPorts();
     addActivityTickRows(ActivityArea::Models);
 }
 

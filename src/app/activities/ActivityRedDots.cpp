@@ -110,9 +110,9 @@ void ActivityRedDots::setTipList(const msg::FuncActiveTips& tips) {
     setAnuualDoubleFlag();
     const ActivitySystem* clock = ActivitySystem::find();
     if (clock == nullptr || !clock->getLimitWarFlag()) dots_[999] = false;
-    if (ReplyPorts::exists() && ReplyPorts::instance().ActivityHJTGSystem.dayFirstLogin) dots_[114] = true;
     if (ports::Events::bound()) {
         auto& plane = ports::Events::get();
+        if (plane.dayFirstLogin()) dots_[114] = true;
         plane.checkedActiveTips(tips.planerechargegoods(), tips.planemilitarygoods());
         if (!tips.planemilitarygoods() && tips.planerechargegoods() && !plane.checkedCurrLoginFlag()) dots_[117] = true;
     }

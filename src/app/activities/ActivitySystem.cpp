@@ -2,22 +2,26 @@
 
 #include "app/activities/ActivityRules.h"
 #include "app/base/CanUseSystem.h"
+#include "app/models/ServerClock.h"
 #include "bag.pb.h"
 
 namespace kh {
 
-void ActivitySystem::setStartTime(long long raw) { serverOpen_ = raw; }
+// The server clock keeps the server-open time; the activities count their windows from it.
+void ActivitySystem::setStartTime(long long raw) { ServerClock::instance().setServerOpenTime(raw); }
 
-std::optional<long long> ActivitySystem::getServerStartTime() const {
-    if (!serverOpen_) return std::nullopt;
-    return activityclock::shift(*serverOpen_);
+std::optional<long long> ActivitySystem::getServerStartRaw() const {
+    const ServerClock* clock = ServerClock::find();
+    return clock != nullptr ? clock->getServerOpenRaw() : std::nullopt;
 }
+
+std::optional<long long> ActivitySystem::getServerStartTime() const { return serverOpenedAt(); }
 
 std::optional<long long> ActivitySystem::daysOpen() const {
-    return activityrules::daysOpen(serverOpen_, activityclock::now().raw);
+    return activityrules::daysOpen(getServerStartRaw(), activityclock::now().raw);
 }
 
-Window ActivitySystem::getStartTime() const { return activityrules::startActivity(serverOpen_, activityclock::now()); }
+Window ActivitySystem::getStartTime() const { return activityrules::startActivity(getServerStartRaw(), activityclock::now()); }
 
 Window ActivitySystem::getLimitWarTime() const {
     return activityrules::limitWar(activityclock::player(), activityclock::now());

@@ -18,7 +18,7 @@ class ActivitySystem : public Module<ActivitySystem> {
 public:
     // The server-open time as the server sent it.
     void setStartTime(long long raw);
-    std::optional<long long> getServerStartRaw() const { return serverOpen_; }
+    std::optional<long long> getServerStartRaw() const;
     // The server-open time on the shifted scale, or nothing before the first arrival.
     std::optional<long long> getServerStartTime() const;
     // Whole 24-hour periods since the server opened; nothing before the first arrival.
@@ -38,9 +38,6 @@ public:
     bool getRechargeEveryDayFlag() const { return getRechargeEveryDayTime().has_value(); }
     // True while the first-recharge gift has not been taken (the last activity data says so).
     bool getSchlFlag() const;
-
-private:
-    std::optional<long long> serverOpen_;
 };
 
 }  // namespace kh

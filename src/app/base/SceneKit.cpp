@@ -128,7 +128,7 @@ void onMapTouches(engine::Node& node, std::function<void(engine::Vec2)> began, s
 int playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
 
 long long serverDaysLeft(long long day) {
-    const long long start = ReplyPorts::exists() ? ReplyPorts::instance().ActivitySystem.serverStartTime.value_or(0) : 0;
+    const long long start = serverOpenedAt().value_or(0);
     return day - (start > 0 ? (serverNow() - start) / 86400 : 0);
 }
 

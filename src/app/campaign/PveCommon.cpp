@@ -22,8 +22,7 @@ int secondsOfDay() {
 }
 
 std::optional<long long> serverOpenTime() {
-    if (!ReplyPorts::exists()) return std::nullopt;
-    return ReplyPorts::instance().ActivitySystem.serverStartTime;
+    return serverOpenedAt();
 }
 
 std::optional<long long> serverAgeDays() {

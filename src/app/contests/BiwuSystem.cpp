@@ -31,8 +31,7 @@ void sendBiwuData() { scenekit::send("getChallengeData", [](SocketSender& s) { s
 
 // 00:00, server time, `days` after the day the server opened; none before that time is known.
 std::optional<long long> biwuOpensAt(int days) {
-    if (!ReplyPorts::exists()) return std::nullopt;
-    const auto open = ReplyPorts::instance().ActivitySystem.serverStartTime;
+    const auto open = serverOpenedAt();
     if (!open) return std::nullopt;
     const long long tz = (ServerClock::exists() ? ServerClock::instance().getTimeZone() : 0) * 3600LL;
     const long long d = static_cast<long long>(std::floor(static_cast<double>(*open + tz) / kDay));

@@ -112,8 +112,8 @@ std::pair<bool, std::string> DianFengTiaoZhanSystem::getBattleCanUse() const {
     const auto s = settings();
     if (!s) return {false, reply::text("panel_dftz_error_1")};
     long long start = serverNow();
-    if (ReplyPorts::exists() && ReplyPorts::instance().ActivitySystem.serverStartTime)
-        start = *ReplyPorts::instance().ActivitySystem.serverStartTime;
+    if (const auto open = serverOpenedAt())
+        start = *open;
     // Before the activities name it, the login record's opening instant on the same scale.
     else if (PlayerOptData::exists() && PlayerOptData::instance().getserverstarttime() > 0) {
         const long long raw = PlayerOptData::instance().getserverstarttime();

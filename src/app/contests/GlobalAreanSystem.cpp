@@ -230,7 +230,7 @@ std::pair<bool, std::string> GlobalAreanSystem::getGlobalAreanCanUse() const {
     // The opening instant is on the shifted scale; the unlock is counted on the
     // raw clock, so the opening is taken back to it (the two differ by the
     // device's zone when it is not the server's).
-    const long long openShifted = ReplyPorts::instance().ActivitySystem.serverStartTime.value_or(0);
+    const long long openShifted = serverOpenedAt().value_or(0);
     const long long openRaw = openShifted - (clock.getServerTime() - clock.getOldServerTime());
     const long long unlock = contestclock::globalArenaUnlock(openRaw, clock.getTimeZone(), row->beginDay);
     const long long left = unlock - clock.getOldServerTime();

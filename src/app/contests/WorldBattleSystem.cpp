@@ -227,7 +227,7 @@ bool WorldBattleSystem::getCanUse() const {
     const auto* base = wbBaseRow();
     if (!base) return false;
     const long long now = ServerClock::instance().getServerTime();
-    const long long open = ReplyPorts::instance().ActivitySystem.serverStartTime.value_or(0);
+    const long long open = serverOpenedAt().value_or(0);
     const long long runDays = contestclock::floorDiv(now - open, 86400);
     if (base->beginDay - runDays > 0) return false;
     return PlayerOptData::instance().getLevel() >= base->reqLevel;

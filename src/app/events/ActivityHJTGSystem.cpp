@@ -172,12 +172,5 @@ bool ActivityHJTGSystem::canBuy() const {
     return false;
 }
 
-bool ActivityHJTGSystem::dayFirstLogin() const {
-    return ReplyPorts::exists() && ReplyPorts::instance().ActivityHJTGSystem.dayFirstLogin;
-}
-
-void ActivityHJTGSystem::setDayFirstLogin(bool v) {
-    if (ReplyPorts::exists()) ReplyPorts::instance().ActivityHJTGSystem.dayFirstLogin = v;
-}
 
 }  // namespace kh

@@ -45,8 +45,8 @@ public:
     int leftBuyTimes(int id) const;
     bool canBuy() const;
     // The day's first-login mark the catalogue's dot reads.
-    bool dayFirstLogin() const;
-    void setDayFirstLogin(bool v);
+    bool dayFirstLogin() const { return dayFirstLogin_; }
+    void setDayFirstLogin(bool v) { dayFirstLogin_ = v; }
 
     bool OpenPanel = false;
     bool OpenShopPanel = false;
@@ -57,6 +57,7 @@ public:
     std::vector<msg::DropData> dropList;
 
 private:
+    bool dayFirstLogin_ = false;
     void rebuildPacks(const msg::DseNavySupply& pkg);
     void rebuildShop(const msg::DseNavySupply& pkg);
 };

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "app/base/replies/ReplyPorts.h"
 #include "app/events/GuildEventKit.h"
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
 #include "app/models/ServerClock.h"
+#include "app/ports/Activities.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh {
@@ -37,10 +37,6 @@ void ActivityJXTZSystem::SetPkgData(const msg::DseLimitChallenge& pkg) {
     pkgData.assign(pkg.data().begin(), pkg.data().end());
 }
 
-bool ActivityJXTZSystem::socketRedTip() const {
-    return ReplyPorts::exists() && ReplyPorts::instance().ActivityJXTZSystem.socketRedTip;
-}
-
 std::string ActivityJXTZSystem::dayKey() {
     long long raw = 0;
     int zone = 0;
@@ -57,7 +53,7 @@ std::string ActivityJXTZSystem::dayKey() {
 
 void ActivityJXTZSystem::markSeenToday() const {
     if (auto* kv = platform::KeyValueStore::find()) kv->setStringForKey(dayKey(), "1");
-    if (ReplyPorts::exists()) ReplyPorts::instance().YYActivitySystem.JXTZlag(socketRedTip(), false);
+    ports::Activities::get().JXTZlag(socketRedTip(), false);
 }
 
 }  // namespace kh

@@ -24,8 +24,9 @@ public:
     void getAward(int opcode, int daynum, int reward_task_id);
     void ErrorMsgShow(int error_code) const;
     void SetPkgData(const msg::DseLimitChallenge& pkg);
-    // The tips' limit-challenge flag (kept with the reply ports).
-    bool socketRedTip() const;
+    // The active tips' limit-challenge flag.
+    bool socketRedTip() const { return socketRedTip_; }
+    void setSocketRedTip(bool on) { socketRedTip_ = on; }
     // The key of the day's seen mark: user id, raw server date YYYYMMDD, "JXTZ".
     static std::string dayKey();
     // Marks today as seen and redraws the entry's dot.
@@ -33,6 +34,9 @@ public:
 
     std::vector<msg::LimitChallengeData> pkgData;
     reply::OneShot isOpenPanel;
+
+private:
+    bool socketRedTip_ = false;
 };
 
 }  // namespace kh

@@ -52,7 +52,7 @@ void addEventGiftModules(ModuleSet& set) {
     set.add<ActivityThreeYearsSystem>();
     set.add<AnnualDoubleSystem>();
     auto& rewardDouble = set.add<RewardDoubleSystem>();
-    auto& comeBack = set.add<OldPlayerBackSystem>();
+    set.add<OldPlayerBackSystem>();
     set.add<InvitationCodeSystem>();
     set.add<RewardGiftScreenData>();
     set.addContract<ports::Events, EventsContract>();
@@ -74,11 +74,6 @@ void addEventGiftModules(ModuleSet& set) {
                            reply::text(RewardDoubleSystem::getLobbyTitleStr()), "reward_double.png", "reward_double_active.png"});
                    }});
 
-    if (ReplyPorts::exists()) {
-        auto& back = ReplyPorts::instance().OldPlayerBackSystem;
-        back.oldPlayerData.bind([&comeBack](const msg::DseUserComeBack& pkg) { comeBack.oldPlayerData(pkg); });
-        back.oldPlayerReward.bind([&comeBack] { comeBack.oldPlayerReward(); });
-    }
     auto& screens = ports::activities().ActivityRewardScreens;
     screens.threeYearsWin.bind([] { ThreeYearsPanel::RunOverParticleToWin(); });
     screens.threeYearsRefresh.bind([] { ThreeYearsPanel::refresh(); });

@@ -1,4 +1,3 @@
-#include "app/base/replies/ReplyPorts.h"
 #include "app/events/ActivityFDJJHSystem.h"
 #include "app/events/ActivityHJTGSystem.h"
 #include "app/events/ActivityPowerContestSystem.h"
@@ -20,8 +19,6 @@ void addEventGoodsModules(ModuleSet& set) {
     auto& hjtg = set.add<ActivityHJTGSystem>();
 
     set.addContract<ports::Events, EventsContract>();
-    if (ReplyPorts::exists())
-        ReplyPorts::instance().ActivityHJTGSystem.recordLoginTime.bind([&hjtg] { hjtg.recordLoginTime(); });
 
     // The normal world's entry takes its name and icons from the edition's switch row.
     eventcatalogue::add(77, {[&jzzb] { jzzb.openFromCatalogue(); },

@@ -1,4 +1,3 @@
-#include "app/base/replies/ReplyPorts.h"
 #include "app/events/ActivityGHSYSystem.h"
 #include "app/events/ActivityJTLBSystem.h"
 #include "app/events/ActivityJXTZSystem.h"
@@ -15,27 +14,10 @@
 
 namespace kh {
 
-namespace {
-
-// The captain exchange: the captain family's reply reaches it through the reply ports,
-// the activity hub opens its screen and the day change asks whether it is open.
-void bindGuildCaptainExchange(ActivityJZDHSystem& jzdh) {
-    if (!ReplyPorts::exists()) return;
-    auto& r = ReplyPorts::instance().ActivityJZDH;
-    r.SetPkgData.bind([&jzdh](const msg::DseCaptainExchange& pkg) { jzdh.SetPkgData(pkg); });
-    r.UpdatePanelMMZM.bind([] { ActivityJZDHPanel::UpdatePanelMMZM(); });
-    r.UpdatePanelHQJH.bind([] { ActivityJZDHPanel::UpdatePanelHQJH(); });
-    r.showMMZMResult.bind([] { ActivityJZDHPanel::showMMZMResult(); });
-    r.CleanJGTab.bind([] { ActivityJZDHPanel::CleanJGTab(); });
-    r.showResult.bind([](const msg::DseCaptainExchange& pkg) { ActivityJZDHPanel::showResult(pkg); });
-}
-
-}  // namespace
-
 // The events of this area: flower giving, captain exchange, guild pack, limit challenge and plane fly, battlefield aid and lanterns, guild donation and world cup.
 void addEventGuildModules(ModuleSet& set) {
     auto& ghsy = set.add<ActivityGHSYSystem>();
-    auto& jzdh = set.add<ActivityJZDHSystem>();
+    set.add<ActivityJZDHSystem>();
     auto& jtlb = set.add<ActivityJTLBSystem>();
     auto& jxtz = set.add<ActivityJXTZSystem>();
     auto& lyzz = set.add<ActivityLYZZSystem>();
@@ -44,7 +26,6 @@ void addEventGuildModules(ModuleSet& set) {
     auto& zzcc = set.add<ActivityZZCCSystem>();
     auto& sjb = set.add<ActivitySJBSystem>();
 
-    bindGuildCaptainExchange(jzdh);
     set.addContract<ports::Events, EventsContract>();
 
     // The activity bar's entries (76, the captain exchange, the hub opens itself).

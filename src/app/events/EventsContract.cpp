@@ -5,8 +5,11 @@
 #include "app/events/ActivityCentennialNavySystem.h"
 #include "app/events/ActivityGHSYSystem.h"
 #include "app/events/ActivityGlobalBlackMarketSystem.h"
+#include "app/events/ActivityHJTGSystem.h"
 #include "app/events/ActivityJTLBSystem.h"
 #include "app/events/ActivityJXDHSystem.h"
+#include "app/events/ActivityJXTZSystem.h"
+#include "app/events/ActivityJZDHSystem.h"
 #include "app/events/ActivityLimitDiscountShopSystem.h"
 #include "app/events/ActivityMRCZSystem.h"
 #include "app/events/ActivityNXWSSystem.h"
@@ -48,6 +51,35 @@ void EventsContract::requestNormalData() {
 void EventsContract::openCaptainExchange() { ActivityJZDHPanel::new_(); }
 
 bool EventsContract::captainExchangeIsOpen() { return ActivityJZDHPanel::isOpen(); }
+
+void EventsContract::setCaptainExchangeData(const msg::DseCaptainExchange& pkg) {
+    if (auto* e = ActivityJZDHSystem::find()) e->SetPkgData(pkg);
+}
+
+void EventsContract::UpdatePanelMMZM() { ActivityJZDHPanel::UpdatePanelMMZM(); }
+
+void EventsContract::UpdatePanelHQJH() { ActivityJZDHPanel::UpdatePanelHQJH(); }
+
+void EventsContract::showMMZMResult() { ActivityJZDHPanel::showMMZMResult(); }
+
+void EventsContract::CleanJGTab() { ActivityJZDHPanel::CleanJGTab(); }
+
+void EventsContract::showCaptainExchangeResult(const msg::DseCaptainExchange& pkg) { ActivityJZDHPanel::showResult(pkg); }
+
+// ---- what the login burst hands the events ----
+
+void EventsContract::recordLoginTime() {
+    if (auto* n = ActivityHJTGSystem::find()) n->recordLoginTime();
+}
+
+bool EventsContract::dayFirstLogin() {
+    const auto* n = ActivityHJTGSystem::find();
+    return n != nullptr && n->dayFirstLogin();
+}
+
+void EventsContract::setSocketRedTip(bool on) {
+    if (auto* c = ActivityJXTZSystem::find()) c->setSocketRedTip(on);
+}
 
 void EventsContract::openAlloyActivity(const msg::DseAlloyActivityOpt& pkg) { ActivityXHFLPanel::open(pkg); }
 

@@ -30,6 +30,16 @@ public:
     bool cursorGiftIfOpen() override;
     void refreshCursorGift(const msg::DseActivityData& pkg) override;
 
+    void setCaptainExchangeData(const msg::DseCaptainExchange& pkg) override;
+    void UpdatePanelMMZM() override;
+    void UpdatePanelHQJH() override;
+    void showMMZMResult() override;
+    void CleanJGTab() override;
+    void showCaptainExchangeResult(const msg::DseCaptainExchange& pkg) override;
+    void recordLoginTime() override;
+    bool dayFirstLogin() override;
+    void setSocketRedTip(bool on) override;
+
     void setDonateRewardData(const msg::DseGuildDonateRewardOp& pkg) override;
     bool donateRewardIsOpen() override;
     void openDonateReward() override;

@@ -1,4 +1,5 @@
 #include "app/events/TTXFActivitySystem.h"
+#include "app/models/ServerClock.h"
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
@@ -27,7 +28,7 @@ void TTXFActivitySystem::JustForData() {
 }
 
 bool TTXFActivitySystem::CanUse() {
-    const auto start = ReplyPorts::exists() ? ReplyPorts::instance().ActivitySystem.serverStartTime : std::nullopt;
+    const auto start = serverOpenedAt();
     const long long days = floorDiv(rechargekit::now() - start.value_or(0), 86400);
     return days - rechargekit::param(kId, 3) >= 0;
 }

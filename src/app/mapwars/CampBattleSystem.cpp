@@ -231,9 +231,7 @@ std::vector<msg::CampData> CampBattleSystem::generalCampRankList() {
 void CampBattleSystem::addReportList(campwar::Report report) { campwar::addReport(reportList_, std::move(report), rawNow()); }
 
 long long CampBattleSystem::serverOpenTime() {
-    return ReplyPorts::exists() && ReplyPorts::instance().ActivitySystem.serverStartTime
-               ? *ReplyPorts::instance().ActivitySystem.serverStartTime
-               : 0;
+    return serverOpenedAt().value_or(0);
 }
 
 std::optional<bool> CampBattleSystem::warDayAt(int beginDay, bool (*listed)(const void*, int), const void* row) {

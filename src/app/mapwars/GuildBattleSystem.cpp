@@ -293,9 +293,7 @@ islandwar::Phase GuildBattleSystem::getStepAndTime() const {
 
 long long GuildBattleSystem::getStartDays() const {
     const auto row = GuildBattleBaseDataLib::getData();
-    const long long open = ReplyPorts::exists() && ReplyPorts::instance().ActivitySystem.serverStartTime
-                               ? *ReplyPorts::instance().ActivitySystem.serverStartTime
-                               : 0;
+    const long long open = serverOpenedAt().value_or(0);
     return islandwar::startDays(guildZoneNow(), open, row ? row->beginDay : 0);
 }
 

@@ -14,6 +14,7 @@
 // local calendar.
 
 #include <functional>
+#include <optional>
 
 #include "platform/ModuleSet.h"
 
@@ -63,11 +64,17 @@ public:
     // The UTC calendar fields of t.
     static WallClock utcFields(long long t);
 
+    // The server-open time (the first start activity's start) as the server
+    // sends it; none until it has. The day gates of many features count from it.
+    void setServerOpenTime(long long raw) { serverOpen_ = raw; }
+    std::optional<long long> getServerOpenRaw() const { return serverOpen_; }
+
 private:
     OffsetFn offset_;
     int timeZone_ = 0;
     long long oldServerTime_ = 0;
     long long serverTime_ = 0;
+    std::optional<long long> serverOpen_;
 };
 
 // The server time now; 0 while no clock is live (before the first login
@@ -84,6 +91,14 @@ inline long long serverNow() {
 inline long long serverWallNow() {
     const ServerClock* clock = ServerClock::find();
     return clock != nullptr ? clock->wallSeconds() : 0;
+}
+
+// The server-open time on the shifted scale, to compare with the shifted
+// clock; none before the server has sent it or while no clock is live.
+inline std::optional<long long> serverOpenedAt() {
+    const ServerClock* clock = ServerClock::find();
+    if (clock == nullptr || !clock->getServerOpenRaw()) return std::nullopt;
+    return clock->timeZoneChange(*clock->getServerOpenRaw());
 }
 
 }  // namespace kh

@@ -43,6 +43,7 @@ class DseRechargeAddGold;
 class DseLimitTimeShopInfo;
 class DseDayDayRank;
 class DseRankList;
+class FuncActiveTips;
 }
 
 namespace kh::engine {
@@ -126,6 +127,13 @@ struct Activities : Contract<Activities> {
     }
     // The spending rank's list (rank-list type 4): kept, and its screen opened when asked for.
     virtual void setTHRankData(const msg::DseRankList& /*pkg*/) { unbound("setTHRankData"); }
+    // The red dots the login burst, the new day and the events' screens set:
+    // the function tips, the newcomer offer's and the limit challenge's marks,
+    // and the annual doubles' dots, recomputed once their day is marked.
+    virtual void setTipList(const msg::FuncActiveTips& /*tips*/) { unbound("setTipList"); }
+    virtual void XSPQlag(bool /*on*/) { unbound("XSPQlag"); }
+    virtual void JXTZlag(bool /*on*/, bool /*isXG*/) { unbound("JXTZlag"); }
+    virtual void setAnuualDoubleFlag() { unbound("setAnuualDoubleFlag"); }
 
     // ---- the activity hub and its general window ----
     // The activity data arrived: opens the screen whose flag its opener set.
@@ -156,6 +164,10 @@ struct Activities : Contract<Activities> {
     virtual void setValentinesCurRankList(const msg::DseRankList& /*pkg*/) { unbound("setValentinesCurRankList"); }
     // The recharge-every-day data has been handed to its screen.
     virtual void ShowRechargeEvery() { unbound("ShowRechargeEvery"); }
+    // Whether the recharge-every-day data opens its screen (a new player's login clears it).
+    virtual void SetRechargeEveryFlag(bool /*on*/) { unbound("SetRechargeEveryFlag"); }
+    // The captain exchange's trade page (the exchange reply's mode 3).
+    virtual void showJZSPPanel() { unbound("showJZSPPanel"); }
     // A salute data reply with `result` 0: opens the salute screen when
     // the bar asked for it, else refreshes the open screen's counts.
     virtual void showActivityLipaoPanel(const msg::DseSaluteData& /*pkg*/) { unbound("showActivityLipaoPanel"); }

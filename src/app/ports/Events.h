@@ -30,6 +30,7 @@ class DseSaluteData;
 class BonusFlyList;
 class DseHeroPaeanData;
 class DseSeizeBeachData;
+class DseCaptainExchange;
 }
 
 namespace kh::ports {
@@ -91,6 +92,24 @@ struct Events : Contract<Events> {
         return false;
     }
     virtual void refreshCursorGift(const msg::DseActivityData& /*pkg*/) { unbound("refreshCursorGift"); }
+
+    // ---- the captain exchange's replies (the captain family hands them over) ----
+    virtual void setCaptainExchangeData(const msg::DseCaptainExchange& /*pkg*/) { unbound("setCaptainExchangeData"); }
+    virtual void UpdatePanelMMZM() { unbound("UpdatePanelMMZM"); }
+    virtual void UpdatePanelHQJH() { unbound("UpdatePanelHQJH"); }
+    virtual void showMMZMResult() { unbound("showMMZMResult"); }
+    virtual void CleanJGTab() { unbound("CleanJGTab"); }
+    virtual void showCaptainExchangeResult(const msg::DseCaptainExchange& /*pkg*/) { unbound("showCaptainExchangeResult"); }
+
+    // ---- what the login burst hands the events ----
+    // The navy supply notes the first login of the server day (its dot then lights).
+    virtual void recordLoginTime() { unbound("recordLoginTime"); }
+    virtual bool dayFirstLogin() {
+        unbound("dayFirstLogin");
+        return false;
+    }
+    // The limit challenge's mark from the active tips.
+    virtual void setSocketRedTip(bool /*on*/) { unbound("setSocketRedTip"); }
 
     // ---- the guild's donation reward (catalogue activity 89) and guild packs
     // (91), whose replies the guild activity replies hand over ----

@@ -190,7 +190,7 @@ std::optional<RadioEntry> RadioSystem::makeEntry(const RadioRecord& r) {
             static std::mt19937 gen{std::random_device{}()};
             return std::uniform_int_distribution<int>(1, rows)(gen);
         };
-        const auto start = replyPorts().ActivitySystem.serverStartTime;
+        const auto start = serverOpenedAt();
         const long long days = start ? (serverNow() - *start) / 86400 : 0;
         SystemCastDataLib::Ptr row;
         // A young server draws from every tip; an older one only from the

@@ -68,7 +68,8 @@ TEST_F(ActivityRedDotTest, LocalRulesOverrideTheTips) {
     w.dots->setTipList(tips);
     EXPECT_TRUE(w.dots->getTipList(999));
 
-    replyPorts().ActivityHJTGSystem.dayFirstLogin = true;
+    EXPECT_FALSE(w.dots->getTipList(114)) << "no first login of the day yet";
+    EventsFake::instance().dayFirstLoginAnswer = true;
     w.dots->setTipList(tips);
     EXPECT_TRUE(w.dots->getTipList(114)) << "the navy supply's first login of the day";
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "SenderNeedsFake.h"
+#include "ActivitiesFake.h"
 #include "ContestsFake.h"
 #include "FeatureFamilies.h"
 #include "ContractFakes.h"
@@ -84,6 +85,7 @@ public:
         // what the replies ask of them; a test that adds them binds the real ones.
         BattleFake::bindIn(set);
         events = &EventsFake::bindIn(set);
+        activities = &ActivitiesFake::bindIn(set);
         fleet = &FleetFake::bindIn(set);
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
@@ -120,6 +122,7 @@ public:
         sentFrom_ = transport->queuedIds().size();
         calls().clear();
         if (events) events->calls.clear();
+        if (activities) activities->calls.clear();
     }
     int sentCount(const std::string& name) const {
         int n = 0;
@@ -154,6 +157,7 @@ public:
     HomeFake* home = nullptr;  // the home port, left out
     CampaignFake* campaign = nullptr;  // the campaign, left out unless a test adds it
     EventsFake* events = nullptr;  // the events, left out
+    ActivitiesFake* activities = nullptr;  // the activity framework, left out
     FleetFake* fleet = nullptr;  // the fleet, left out unless a test adds it
     LoginFake* login = nullptr;  // the login, left out
     ServicesFake* services = nullptr;  // the player services, left out
@@ -212,6 +216,8 @@ void expectReplyCases(const std::vector<ReplyCase>& cases, Get reply) {
         EXPECT_EQ(w.fleet->named(), expected.fleet);
         EXPECT_EQ(w.login->named(), expected.login);
         EXPECT_EQ(w.services->named(), expected.services);
+        EXPECT_EQ(w.events->named(), expected.events);
+        EXPECT_EQ(w.activities->named(), expected.activities);
         EXPECT_EQ(w.toasts(), c.toasts);
         EXPECT_EQ(w.frame().shown() == LoadingFrame::Kind::None, c.endsWait);
     }

@@ -22,10 +22,8 @@ void gaServerAt(long long raw) {
     clock.setServerTime(raw);
 }
 
-// The server opened at `openRaw`; its start time is told on the shifted scale.
-void gaServerOpenedAt(long long openRaw) {
-    ReplyPorts::instance().ActivitySystem.serverStartTime = ServerClock::instance().timeZoneChange(openRaw);
-}
+// The server opened at `openRaw`, as the server tells it.
+void gaServerOpenedAt(long long openRaw) { ServerClock::instance().setServerOpenTime(openRaw); }
 
 const char* const kGaZones[] = {"UTC", "America/New_York", "Asia/Tokyo"};
 

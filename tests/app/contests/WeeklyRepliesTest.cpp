@@ -254,7 +254,7 @@ TEST(WeeklyTournament, ItOpensAtLevel40OnTheEighthDayAfterTheServerOpened) {
     for (const auto& c : cases) {
         w.level(c.level);
         w.clockAt(c.now);
-        ReplyPorts::instance().ActivitySystem.serverStartTime = monday + 15 * 3600;  // opened Monday 15:00
+        ServerClock::instance().setServerOpenTime(monday + 15 * 3600);  // opened Monday 15:00
         const auto gate = w.biwu().getBiwuCanUse();
         EXPECT_EQ(gate.first, c.open) << c.name;
         EXPECT_EQ(gate.second, c.text) << c.name;

@@ -45,6 +45,7 @@ public:
     int czddhPoints = 0;                       // the recharge exchange's points
     std::map<int, int> czddhTimes;             // and times exchanged by entry
     int valentineScore = 0;
+    std::function<void()> whenAnnualDoubleRecomputed;
     // The invitation code's binding; without one it does not take.
     std::function<void(const std::string&, std::function<void(bool)>)> brothersCode;
 
@@ -80,6 +81,14 @@ public:
     void JZZBFlag(bool on) override { calls.push_back(flag("JZZBFlag", on)); }
     void RiraruJZZBFlag(bool on) override { calls.push_back(flag("RiraruJZZBFlag", on)); }
     void TTXFFlag(bool on) override { calls.push_back(flag("TTXFFlag", on)); }
+    void JXTZlag(bool on, bool isXG) override {
+        calls.push_back(std::string("JXTZlag(") + (on ? "true" : "false") + ", " + (isXG ? "true" : "false") + ")");
+    }
+    // The annual doubles' dots are recomputed; `whenAnnualDoubleRecomputed` runs then.
+    void setAnuualDoubleFlag() override {
+        calls.push_back("setAnuualDoubleFlag");
+        if (whenAnnualDoubleRecomputed) whenAnnualDoubleRecomputed();
+    }
     void update() override { calls.push_back("update"); }
     void RetrieveRefresh() override { calls.push_back("RetrieveRefresh"); }
     void rechargePointOpen() override { calls.push_back("rechargePointOpen"); }

@@ -175,7 +175,7 @@ TEST(AnnualDoubleNotice, OpeningRecomputesTheCatalogueDotsAfterTheDaysMark) {
         w.clockAt(1767225600);
         EventGiftWorld::switchOn(c.entry, c.para);
         std::vector<bool> dotWhenRecomputed;
-        replyPorts().YYActivitySystem.setAnuualDoubleFlag.bind([&] { dotWhenRecomputed.push_back(c.dot()); });
+        EventActivities::instance().whenAnnualDoubleRecomputed = [&] { dotWhenRecomputed.push_back(c.dot()); };
         ASSERT_TRUE(c.dot());
         ASSERT_TRUE(test::openActivityEntry(c.entry));
         EXPECT_TRUE(c.opened());

@@ -18,7 +18,9 @@ protected:
 };
 
 TEST_F(EventGoodsNavySupply, TheTapClearsTheDayDotAndTheInfoOpensTheScreen) {
-    ReplyPorts::instance().ActivityHJTGSystem.dayFirstLogin = true;
+    w.clockAt(1767225600);
+    hjtg().recordLoginTime();
+    ASSERT_TRUE(hjtg().dayFirstLogin());
     ASSERT_TRUE(test::openActivityEntry(114));
     EXPECT_FALSE(hjtg().dayFirstLogin());
     EXPECT_EQ(w.last<msg::DceNavySupply>().opcode(), 1);
@@ -104,17 +106,18 @@ TEST_F(EventGoodsNavySupply, TheNewDayRefreshAsksOnlyWhileTheScreenIsOpen) {
 
 TEST_F(EventGoodsNavySupply, OnlyTheFirstLoginOfAServerDayLightsTheDot) {
     w.clockAt(1767225600);  // 2026-01-01 00:00 UTC
-    auto& login = ReplyPorts::instance().ActivityHJTGSystem;
+    auto& login = hjtg();
     login.recordLoginTime();
-    EXPECT_TRUE(login.dayFirstLogin);
+    EXPECT_TRUE(login.dayFirstLogin());
     EXPECT_EQ(platform::KeyValueStore::instance().getStringForKey("HJTG_DAYTIME_RECORD"), "20260101");
-    // A second start on the same day.
-    login.dayFirstLogin = false;
+    // A second start on the same day, after the tap has cleared the dot.
+    ASSERT_TRUE(test::openActivityEntry(114));
+    ASSERT_FALSE(login.dayFirstLogin());
     login.recordLoginTime();
-    EXPECT_FALSE(login.dayFirstLogin);
+    EXPECT_FALSE(login.dayFirstLogin());
     w.clockAt(1767225600 + 86400);
     login.recordLoginTime();
-    EXPECT_TRUE(login.dayFirstLogin);
+    EXPECT_TRUE(login.dayFirstLogin());
 }
 
 TEST_F(EventGoodsNavySupply, TheShopScreenShowsWhatWasBought) {

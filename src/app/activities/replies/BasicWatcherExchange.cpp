@@ -51,8 +51,7 @@ bool rechargeExchangeGateMet() {
     if (bar == std::string::npos) return false;
     const long long days = std::atoll(m->para.substr(0, bar).c_str());
     const int level = std::atoi(m->para.substr(bar + 1).c_str());
-    const long long start =
-        ReplyPorts::exists() ? ReplyPorts::instance().ActivitySystem.serverStartTime.value_or(0) : 0;
+    const long long start = serverOpenedAt().value_or(0);
     const long long now = ServerClock::exists() ? ServerClock::instance().getServerTime() : 0;
     const long long opened = now >= start ? (now - start) / 86400 : -1;
     const int own = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;

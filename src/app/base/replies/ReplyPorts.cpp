@@ -1,14 +1,11 @@
 #include "app/base/replies/ReplyPorts.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/requests/SocketSender.h"
 #include "app/tables/GiftTables.h"
 #include "app/models/ServerClock.h"
 #include "app/ports/Home.h"
-#include "app/ports/Tutorial.h"
-#include "platform/KeyValueStore.h"
 
 namespace kh {
 
@@ -20,38 +17,8 @@ std::vector<ports::GiftRow> giftPackageRows(int giftId) {
 }
 
 ReplyPorts::ReplyPorts() {
-    // The activity controller keeps the server-open time; until it exists the
-    // time is kept here, where the feature switches read it.
-    // The time arrives as sent and is kept shifted, on the scale of the shifted clock.
-    ActivitySystem.setStartTime.standIn([this](long long start) {
-        ActivitySystem.serverStartTime = ServerClock::exists() ? ServerClock::instance().timeZoneChange(start) : start;
-    });
-    ActivitySystem.SetRechargeEveryFlag.standIn([this](bool v) { ActivitySystem.rechargeEveryFlag = v; });
-
-    // The navy-supply event's first login of the server day.
-    ActivityHJTGSystem.recordLoginTime.standIn([this] {
-        if (!ServerClock::exists() || !platform::KeyValueStore::exists()) return;
-        auto wall = ServerClock::instance().serverWallClock();
-        char date[16];
-        std::snprintf(date, sizeof date, "%04d%02d%02d", wall.year, wall.month, wall.day);
-        auto& store = platform::KeyValueStore::instance();
-        if (store.getStringForKey("HJTG_DAYTIME_RECORD") == date) return;
-        ActivityHJTGSystem.dayFirstLogin = true;
-        store.setStringForKey("HJTG_DAYTIME_RECORD", date);
-    });
-
     // The gold-island screen's text for an occupation failure.
     GuardGoldIslandPanel.Wind_Words.standIn([](int code) { reply::toastCode("panel_guard_goldisland_occupy_", code); });
-
-    // The come-back gift: its contents in index order; nothing while the tutorial runs.
-    OldPlayerBackSystem.oldPlayerData.standIn([](const msg::DseUserComeBack& pkg) {
-        if (ports::Tutorial::get().isRun()) return;
-        ports::Home::get().openOldPlayerBack(pkg.giftid(), giftPackageRows(pkg.giftid()));
-    });
-    OldPlayerBackSystem.oldPlayerReward.standIn([this] {
-        ports::Home::get().closeOldPlayerBack();
-        reply::toast("panel_reward_txt_window_0");
-    });
 }
 
 }  // namespace kh

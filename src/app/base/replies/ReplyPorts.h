@@ -6,10 +6,6 @@
 // does its least behaviour (nothing, its fallback answer, or the default
 // binding made in ReplyPorts.cpp, such as the request the controller would
 // send), and tests read the calls from PortCalls.
-//
-// Flags and values that their owners only store (the cross-server arena's
-// first-open flag, the server-open time) are plain values here until their
-// owner exists.
 
 #include <functional>
 #include <optional>
@@ -34,28 +30,6 @@ namespace kh {
 class ReplyPorts : public Module<ReplyPorts> {
 public:
     ReplyPorts();
-
-    // ---- activities ----
-    struct {
-        Port<void()> setAnuualDoubleFlag{"YYActivitySystem.setAnuualDoubleFlag"};
-        Port<void(const msg::FuncActiveTips&)> setTipList{"YYActivitySystem.setTipList"};
-        Port<void(bool)> XSPQlag{"YYActivitySystem.XSPQlag"};
-        Port<void(bool, bool)> JXTZlag{"YYActivitySystem.JXTZlag"};
-    } YYActivitySystem;
-    struct {
-        // The server-open time in the client's zone, from DseStartServerActivity.
-        std::optional<long long> serverStartTime;
-        bool rechargeEveryFlag = false;
-        Port<void(long long)> setStartTime{"ActivitySystem.setStartTime"};
-        Port<void(bool)> SetRechargeEveryFlag{"ActivitySystem.SetRechargeEveryFlag"};
-    } ActivitySystem;
-    struct {
-        bool dayFirstLogin = false;
-        Port<void()> recordLoginTime{"ActivityHJTGSystem.recordLoginTime"};
-    } ActivityHJTGSystem;
-    struct {
-        bool socketRedTip = false;
-    } ActivityJXTZSystem;
 
     // ---- side modes and arenas (their requests by default) ----
     // ---- plot copy and gold islands (their controllers and screens) ----
@@ -144,14 +118,6 @@ public:
         Port<void(int, const msg::DseUpgradeCaptain&)> allUpgradeResult{"MarineAllUpgradeResultPanel.new"};
         Port<bool()> IsMaxAllCaptainUpgrade{"MarineSystem.IsMaxAllCaptainUpgrade", false};
     } MarineSystem;
-    struct {
-        Port<void(const msg::DseCaptainExchange&)> SetPkgData{"ActivityJZDHSystem.SetPkgData"};
-        Port<void()> showJZSPPanel{"ActivitySystem.showJZSPPanel"};
-        Port<void()> UpdatePanelMMZM{"ActivityJZDHPanel.UpdatePanelMMZM"},
-            UpdatePanelHQJH{"ActivityJZDHPanel.UpdatePanelHQJH"}, showMMZMResult{"ActivityJZDHPanel.showMMZMResult"},
-            CleanJGTab{"ActivityJZDHPanel.CleanJGTab"};
-        Port<void(const msg::DseCaptainExchange&)> showResult{"ActivityJZDHPanel.showResult"};
-    } ActivityJZDH;
     // ---- campaign: the seven goals ----
     struct {
         Port<void()> getGiftSuccess{"LimitWarPanel.getGiftSuccess"}, open{"LimitWarPanel.new"};
@@ -276,10 +242,6 @@ public:
 
     // One content row of a gift package.
     using GiftRow = ports::GiftRow;
-    struct {
-        Port<void(const msg::DseUserComeBack&)> oldPlayerData{"OldPlayerBackSystem.oldPlayerData"};
-        Port<void()> oldPlayerReward{"OldPlayerBackSystem.oldPlayerReward"};
-    } OldPlayerBackSystem;
 };
 
 // The live ports; the reply handlers need them in the module set.

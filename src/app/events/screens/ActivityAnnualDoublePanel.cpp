@@ -67,7 +67,7 @@ std::shared_ptr<ActivityAnnualDoublePanel> ActivityAnnualDoublePanel::open() {
     }
     // Today's visit: the entry's red dot goes until tomorrow.
     AnnualDoubleSystem::setFirstChapterRedPot();
-    replyPorts().YYActivitySystem.setAnuualDoubleFlag();
+    ports::Activities::get().setAnuualDoubleFlag();
 
     auto* root = p->layout.get();
     screen::onTap(root, "close", [] { close(); });

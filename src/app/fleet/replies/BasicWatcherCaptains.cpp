@@ -4,6 +4,8 @@
 // opening captain gift boxes, the exchange counts, the first-time flag and
 // the captain-exchange event.
 
+#include "app/ports/Activities.h"
+#include "app/ports/Events.h"
 #include "app/ports/Home.h"
 #include "app/fleet/JianZhangSystem.h"
 #include "app/base/replies/BasicWatcher.h"
@@ -176,11 +178,11 @@ void onCaptainFirstFlag(msg::DseCaptainFirstFlag&) { ports::Home::get().setJianZ
 void onCaptainExchange(msg::DseCaptainExchange& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.res() != 0) return reply::toastCode("panel_shipyard_shipbuild_show_new_error_1_", pkg.res());
-    auto& e = replyPorts().ActivityJZDH;
-    e.SetPkgData(pkg);
+    auto& e = ports::Events::get();
+    e.setCaptainExchangeData(pkg);
     switch (pkg.mode()) {
         case 3:
-            e.showJZSPPanel();
+            ports::Activities::get().showJZSPPanel();
             e.UpdatePanelMMZM();
             e.UpdatePanelHQJH();
             break;
@@ -195,7 +197,7 @@ void onCaptainExchange(msg::DseCaptainExchange& pkg) {
             e.UpdatePanelHQJH();
             e.showMMZMResult();
             break;
-        default: e.showResult(pkg); break;
+        default: e.showCaptainExchangeResult(pkg); break;
     }
 }
 

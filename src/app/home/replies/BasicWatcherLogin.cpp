@@ -38,7 +38,9 @@
 #include "login.pb.h"
 #include "platform/Log.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Activities.h"
 #include "app/ports/Contests.h"
+#include "app/ports/Events.h"
 
 namespace kh::replies {
 
@@ -111,7 +113,7 @@ void firstArrival(int level) {
     step("Send_SevenDay_Back", [] { ports::Services::get().Send_SevenDay_Back(); });
     step("daily recharge", [&] {
         if (PlayerOptData::instance().getRegDayCount() > 14) return;
-        p.ActivitySystem.SetRechargeEveryFlag(false);
+        ports::Activities::get().SetRechargeEveryFlag(false);
         if (auto* s = sender()) s->GetReChargeEveryData();
     });
     step("full assault", [&] {
@@ -129,7 +131,7 @@ void firstArrival(int level) {
     step("guard", [&] {
         if (level >= 25) modes.RequestNormalData();
     });
-    step("recordLoginTime", [&] { p.ActivityHJTGSystem.recordLoginTime(); });
+    step("recordLoginTime", [] { ports::Events::get().recordLoginTime(); });
     step("plane stage", [&] {
         if (level >= modes.enterLevel()) modes.requestInfo();
     });
@@ -220,16 +222,16 @@ void onActiveTips(msg::DseActiveTips& pkg) {
     };
     for (const auto& m : marks) set(m.set, (pkg.*m.field)());
 
-    auto& p = replyPorts();
-    p.YYActivitySystem.setTipList(pkg.functips());
-    p.YYActivitySystem.XSPQlag(pkg.limitspyaward());
+    auto& dots = ports::Activities::get();
+    dots.setTipList(pkg.functips());
+    dots.XSPQlag(pkg.limitspyaward());
     set(&CanUseSystem::setRetrieveFlag, pkg.recovery());
     set(&CanUseSystem::setAtlanticebattleFlag, pkg.oceanbattle());
     set(&CanUseSystem::setAirplaneBuildItemFlag, pkg.planebuild());
     set(&CanUseSystem::setArmamentDailyRechargeFlag, pkg.armamentdailyrecharge());
     ports::Campaign::get().isGuessed(pkg.fleetsguess());
-    p.ActivityJXTZSystem.socketRedTip = pkg.limitchallenge();
-    p.YYActivitySystem.JXTZlag(pkg.limitchallenge(), false);
+    ports::Events::get().setSocketRedTip(pkg.limitchallenge());
+    dots.JXTZlag(pkg.limitchallenge(), false);
     set(&CanUseSystem::setAirplanestageFlag, pkg.airplanestage());
     ports::Campaign::get().SetAutoFlag(pkg.campbattleauto(), pkg.centercampbattleauto(), pkg.guildbattleauto(),
                                        pkg.guildbattleprepare());
@@ -244,7 +246,7 @@ void onHeartbeat(msg::DseHeartbeat& pkg) { PlayerOptData::instance().setServerTi
 
 void onNewDay(msg::DseNewDay& pkg) {
     PlayerOptData::instance().setServerTime(pkg.time());
-    replyPorts().YYActivitySystem.setAnuualDoubleFlag();
+    ports::Activities::get().setAnuualDoubleFlag();
 }
 
 void onFuncSwich(msg::DseFuncSwich& pkg) { ModelManager::instance().updateOnline(&pkg); }
@@ -254,8 +256,8 @@ void onFuncSwitchNew(msg::DseFuncSwitchNew& pkg) { ModelManager::instance().Newu
 // Only the first entry's start time counts; an empty list changes nothing.
 void onStartServerActivity(msg::DseStartServerActivity& pkg) {
     if (pkg.startserveractivity_size() == 0) return;
-    // The time as sent; the clock's owner keeps it and shifts it for the day gates.
-    replyPorts().ActivitySystem.setStartTime(pkg.startserveractivity(0).starttime());
+    // The time as sent; the server clock keeps it and the day gates read it shifted.
+    ServerClock::instance().setServerOpenTime(pkg.startserveractivity(0).starttime());
 }
 
 // Ends the tutorial checkpoint watchdog.
@@ -283,7 +285,7 @@ void bindSwitchEnvironment() {
     env.playerChannel = [] {
         return PlayerOptData::exists() ? std::to_string(PlayerOptData::instance().getChannel()) : std::string();
     };
-    env.serverOpeningActivityStart = [] { return replyPorts().ActivitySystem.serverStartTime; };
+    env.serverOpeningActivityStart = [] { return serverOpenedAt(); };
     env.playerServerStartTime = [] {
         return PlayerOptData::exists() ? static_cast<long long>(PlayerOptData::instance().getserverstarttime()) : 0LL;
     };

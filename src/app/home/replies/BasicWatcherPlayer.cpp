@@ -11,6 +11,7 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/Home.h"
 #include "app/ports/MapWars.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/ports/Login.h"
@@ -96,14 +97,17 @@ void onSearchPlayer(msg::DseSearchPlayer& pkg) {
     if (pkg.uid() == "-1") reply::toast("panel_friends_panel_2_comment_6");
 }
 
+// The come-back gift: its contents in index order; nothing while the tutorial runs.
 void onUserComeBack(msg::DseUserComeBack& pkg) {
     WaitCloser wait(Wait::Framed);
-    replyPorts().OldPlayerBackSystem.oldPlayerData(pkg);
+    if (ports::Tutorial::get().isRun()) return;
+    ports::Home::get().openOldPlayerBack(pkg.giftid(), giftPackageRows(pkg.giftid()));
 }
 
 void onUserComeBackReward(msg::DseUserComeBackReward&) {
     WaitCloser wait(Wait::Framed);
-    replyPorts().OldPlayerBackSystem.oldPlayerReward();
+    ports::Home::get().closeOldPlayerBack();
+    reply::toast("panel_reward_txt_window_0");
 }
 
 void onPromoteAward(msg::DsePromoteAward& pkg) {

@@ -58,7 +58,7 @@ TEST_F(ActivityModelReplies, TheServerOpenTimeIsKeptRawAndHandedOutShifted) {
     w.deliver(m);
     auto& clock = ActivitySystem::instance();
     EXPECT_EQ(clock.getServerStartRaw(), open);
-    EXPECT_EQ(replyPorts().ActivitySystem.serverStartTime, clock.getServerStartTime());
+    EXPECT_EQ(serverOpenedAt(), clock.getServerStartTime()) << "the other features' day gates read the same time";
     EXPECT_EQ(ServerClock::instance().getServerTime() - *clock.getServerStartTime(),
               ServerClock::instance().getOldServerTime() - open)
         << "the shifted form sits on the shifted clock's scale";

@@ -251,7 +251,7 @@ TEST_F(TaskLists, TheGuildWarOpensOnTheNextTuesdayOrSaturdayAfterItsBeginDay) {
         w.files["config/GuildBattleBaseData.txt"] = "h\nh\n" + tableRow(14, {{1, "1"}, {3, std::to_string(c.beginDay)}});
         library::DataTables::instance().store<GuildBattleBaseDataLib>().dataList.reset();
         ServerClock::instance().setServerTime(wednesday + c.age * 86400);
-        ReplyPorts::instance().ActivitySystem.serverStartTime = wednesday;
+        ServerClock::instance().setServerOpenTime(wednesday);
         EXPECT_EQ(DayMissionSystem::instance().GuildBattleIsOpen(), c.open) << c.beginDay << " at age " << c.age;
     }
 }

@@ -143,7 +143,8 @@ TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
             if (call.starts_with("Req") || call.starts_with("req")) modes.push_back(call);
         EXPECT_EQ(modes, c.modes) << "level " << c.level << ", day " << c.regDays;
         EXPECT_EQ(ContestsFake::instance().called("setIsFirstOpen(1)"), c.level < 40) << c.level;
-        EXPECT_EQ(replyPorts().ActivitySystem.rechargeEveryFlag, false);
+        EXPECT_EQ(world.activities->called("SetRechargeEveryFlag(false)"), c.regDays <= 14)
+            << "a new player's recharge-every-day data does not open its screen";
         world.clearSent();
         world.campaign->calls.clear();
         world.deliver(userData(c.level, c.regDays));
@@ -192,15 +193,11 @@ TEST(Hub, TheChannelReportsFollowPlatformAndChannel) {
     }
 }
 
-TEST_F(HubTest, TheNavySupplyDayRecordMarksTheFirstLoginOfEachServerDay) {
-    TempDir dir;
-    auto& store = w.set.add<platform::KeyValueStore>(dir.path() / "kv.sqlite");
-    ServerClock::instance().setTimeZone(8);
-    PlayerOptData::instance().setServerTime(1'700'000'000);  // 2023-11-15 06:13 at zone +8
-    store.setStringForKey("HJTG_DAYTIME_RECORD", "20231114");
+TEST_F(HubTest, TheFirstArrivalAsksTheNavySupplyToRecordTheDaysLogin) {
     w.deliver(userData(5));
-    EXPECT_TRUE(replyPorts().ActivityHJTGSystem.dayFirstLogin);
-    EXPECT_EQ(store.getStringForKey("HJTG_DAYTIME_RECORD"), "20231115");
+    EXPECT_EQ(w.events->count("recordLoginTime"), 1);
+    w.deliver(userData(5));
+    EXPECT_EQ(w.events->count("recordLoginTime"), 1) << "a second arrival records nothing again";
 }
 
 TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
@@ -224,8 +221,10 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     EXPECT_TRUE(f.getAirplanestageFlag());
     EXPECT_FALSE(f.getGuardUseFlag());
     EXPECT_TRUE(w.campaign->called("isGuessed(1)"));
-    EXPECT_TRUE(replyPorts().ActivityJXTZSystem.socketRedTip);
-    EXPECT_TRUE(w.calls().has("YYActivitySystem.JXTZlag(true, false)"));
+    EXPECT_TRUE(w.events->called("setSocketRedTip(true)"));
+    EXPECT_TRUE(w.activities->called("JXTZlag(true, false)"));
+    EXPECT_TRUE(w.activities->called("XSPQlag(false)"));
+    EXPECT_EQ(w.activities->count("setTipList"), 1);
     EXPECT_TRUE(w.campaign->called("SetAutoFlag(0, 0, 1, 0)"));
     EXPECT_EQ(uiFlag, 1);
 
@@ -234,6 +233,8 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     EXPECT_FALSE(f.getShopUseFlag());
     EXPECT_FALSE(f.getRetrieveFlag());
     EXPECT_TRUE(w.campaign->called("isGuessed(0)"));
+    EXPECT_TRUE(w.events->called("setSocketRedTip(false)"));
+    EXPECT_TRUE(w.activities->called("JXTZlag(false, false)"));
 }
 
 TEST(ClockReplies, HeartbeatNewDayGuideStepStartTimeAndBroadcast) {
@@ -248,7 +249,7 @@ TEST(ClockReplies, HeartbeatNewDayGuideStepStartTimeAndBroadcast) {
     day.set_time(1'700'086'400);
     w.deliver(day);
     EXPECT_EQ(ServerClock::instance().getOldServerTime(), 1'700'086'400);
-    EXPECT_TRUE(w.calls().has("YYActivitySystem.setAnuualDoubleFlag"));
+    EXPECT_TRUE(w.activities->has("setAnuualDoubleFlag"));
 
     TutorialManager::instance().isSocket = true;
     TutorialManager::instance().ticks = 3;
@@ -260,12 +261,13 @@ TEST(ClockReplies, HeartbeatNewDayGuideStepStartTimeAndBroadcast) {
     EXPECT_EQ(PlayerOptData::instance().getGuidestep(), 17);
 
     w.deliver(msg::DseStartServerActivity{});
-    EXPECT_FALSE(replyPorts().ActivitySystem.serverStartTime.has_value()) << "an empty list changes nothing";
+    EXPECT_FALSE(serverOpenedAt().has_value()) << "an empty list changes nothing";
     msg::DseStartServerActivity start;
     start.add_startserveractivity()->set_starttime(1'690'000'000);
     start.add_startserveractivity()->set_starttime(1'600'000'000);
     w.deliver(start);
-    EXPECT_EQ(replyPorts().ActivitySystem.serverStartTime, 1'690'000'000 + 8 * 3600) << "only the first entry counts";
+    EXPECT_EQ(ServerClock::instance().getServerOpenRaw(), 1'690'000'000) << "only the first entry counts";
+    EXPECT_EQ(serverOpenedAt(), 1'690'000'000 + 8 * 3600) << "the day gates read it on the shifted scale";
 
     msg::DseBroadcast b;
     b.set_content("Fleet sighted");

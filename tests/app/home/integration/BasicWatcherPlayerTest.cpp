@@ -38,7 +38,7 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseSearchPlayer", "uid: '-1'", {}, {"panel_friends_panel_2_comment_6"}, true},
         {"DseSearchPlayer", "uid: '20001' name: 'Kongo'", {}, {}, true},
         {"DseUserComeBackReward", "",
-         {"OldPlayerBackSystem.oldPlayerReward", "Home.closeOldPlayerBack"}, {"panel_reward_txt_window_0"}, true},
+         {"Home.closeOldPlayerBack"}, {"panel_reward_txt_window_0"}, true},
         {"DsePromoteAward", "res: 0 type: 2", {}, {"panel_wxguanzhu_wind_1"}, true},
         {"DsePromoteAward", "res: 0 type: 1", {}, {}, true},
         {"DsePromoteAward", "res: 1", {}, {"panel_wxguanzhu_wind_2"}, true},

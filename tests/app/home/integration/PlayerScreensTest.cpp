@@ -202,16 +202,14 @@ TEST_F(PlayerScreens, ThePlayerMenuAndTheComeBackGiftOpenFromTheirReplies) {
 
     TableFiles tables{*modules};
     tables.file("giftData.txt", "2\t88\t1\t1002\t3\n1\t88\t1\t1001\t5\n");
-    msg::DseUserComeBack back;
-    back.set_giftid(88);
-    ports.OldPlayerBackSystem.oldPlayerData(back);
+    // The come-back reply hands the offer the gift's rows in index order.
+    ports::Home::get().openOldPlayerBack(88, giftPackageRows(88));
     auto gift = OldPlayerBackPanel::panel();
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(labelText(*gift, "txt_item_1"), "1001 x5");
     EXPECT_EQ(labelText(*gift, "txt_item_2"), "1002 x3");
-    ports.OldPlayerBackSystem.oldPlayerReward();
+    ports::Home::get().closeOldPlayerBack();
     EXPECT_FALSE(OldPlayerBackPanel::isOpen());
-    EXPECT_EQ(Alerts::instance().toasts().back(), "panel_reward_txt_window_0");
 }
 
 }  // namespace

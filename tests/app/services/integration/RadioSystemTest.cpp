@@ -170,12 +170,12 @@ TEST_F(Radio, AnOldServerDrawsOnlyTipsForEveryServer) {
         draws.push_back(pick);
         return pick;
     };
-    ReplyPorts::instance().ActivitySystem.serverStartTime = 97 * 86400;  // 3 days
+    ServerClock::instance().setServerOpenTime(97 * 86400);  // 3 days
     auto young = radio().makeEntry(record(3, 0));
     ASSERT_TRUE(young);
     EXPECT_EQ(young->pkgParam.at(1), "new");
     draws.clear();
-    ReplyPorts::instance().ActivitySystem.serverStartTime = 96 * 86400;  // 4 days
+    ServerClock::instance().setServerOpenTime(96 * 86400);  // 4 days
     auto old = radio().makeEntry(record(3, 0));
     ASSERT_TRUE(old);
     EXPECT_EQ(old->pkgParam.at(1), "for all");
@@ -187,7 +187,7 @@ TEST_F(Radio, AnOldServerWithoutTipsForEveryServerShowsNoTipAndDoesNotHang) {
     w.table("systembroadcast.txt", "1\tc\tp\t|00ff00\t1\n2\tc\tp\t|00ff00\t1\n");
     ServerClock::instance().setTimeZone(0);
     ServerClock::instance().setServerTime(100 * 86400);
-    ReplyPorts::instance().ActivitySystem.serverStartTime = 0;
+    ServerClock::instance().setServerOpenTime(0);
     EXPECT_FALSE(radio().makeEntry(record(3, 0)));
     radio().addRadio(record(3, 0));
     EXPECT_TRUE(radio().RadioList.empty());
