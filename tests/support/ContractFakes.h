@@ -12,6 +12,7 @@
 #include "FleetFake.h"
 #include "HomeFake.h"
 #include "LoginFake.h"
+#include "ModelNeedsFakes.h"
 #include "ServicesFake.h"
 #include "TutorialFake.h"
 
@@ -24,10 +25,12 @@ inline void bindContractFakes(ModuleSet& set) {
     if (!EventsFake::exists() && !ports::Events::bound()) EventsFake::bindIn(set);
     if (!LoginFake::exists()) LoginFake::bindIn(set);
     if (!ServicesFake::exists() && !ports::Services::bound()) ServicesFake::bindIn(set);
+    bindModelNeedsFakes(set);
 }
 
 struct ExpectedCalls {
     std::vector<std::string> ports, tutorial, home, fleet, login, campaign;
+    std::vector<std::string> models;  // what the models asked of the features ("ModelNeeds.Home.UpdateVip")
 };
 
 inline ExpectedCalls splitExpected(const std::vector<std::string>& expected) {
@@ -38,6 +41,7 @@ inline ExpectedCalls splitExpected(const std::vector<std::string>& expected) {
         else if (c.rfind(CampaignFake::kPrefix, 0) == 0) out.campaign.push_back(c);
         else if (c.rfind(FleetFake::kPrefix, 0) == 0) out.fleet.push_back(c);
         else if (c.rfind(LoginFake::kPrefix, 0) == 0) out.login.push_back(c);
+        else if (c.rfind("ModelNeeds.", 0) == 0) out.models.push_back(c);
         else out.ports.push_back(c);
     }
     return out;

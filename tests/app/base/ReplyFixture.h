@@ -88,6 +88,7 @@ public:
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
         campaign = &addCampaignFake(set);
+        bindModelNeedsFakes(set);
         set.add<ReplyPorts>();
         watcher = &set.add<BasicWatcher>(families::worldFamilies(std::move(families)));
         ProtocolMgr::InitPkgMap(*map);
@@ -187,7 +188,9 @@ inline bool deliverText(ReplyWorld& w, const std::string& type, const std::strin
 struct ReplyCase {
     const char* type;
     const char* text;
-    std::vector<std::string> calls;  // port calls in order; the fakes' as "Tutorial.*", "Home.*", "Fleet.*"
+    // Port calls in order; the fakes' as "Tutorial.*", "Home.*", "Fleet.*", the
+    // models' needs as "ModelNeeds.Home.*" (ModelNeedsFakes.h).
+    std::vector<std::string> calls;
     std::vector<std::string> toasts;
     bool endsWait;
 };
@@ -209,6 +212,7 @@ void expectReplyCases(const std::vector<ReplyCase>& cases, Get reply) {
         EXPECT_EQ(w.campaign->named(), expected.campaign);
         EXPECT_EQ(w.fleet->named(), expected.fleet);
         EXPECT_EQ(w.login->named(), expected.login);
+        EXPECT_EQ(modelNeedsCalls(), expected.models);
         EXPECT_EQ(w.toasts(), c.toasts);
         EXPECT_EQ(w.frame().shown() == LoadingFrame::Kind::None, c.endsWait);
     }
