@@ -2,13 +2,15 @@
 // The campaign as a world that leaves it out sees it: the operations other
 // features call on it are recorded here (the older ones by their arguments,
 // the others as calls, ContractFake.h), and its answers are the fields a
-// test sets. `addCampaignFake(set)` binds it for the life of the set.
+// test sets. `addCampaignFake(set)` binds it for the life of the set, with
+// the fake of what the models ask of the campaign (ModelNeedsFakes.h).
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ContractFake.h"
+#include "ModelNeedsFakes.h"
 #include "app/ports/Campaign.h"
 #include "platform/Contract.h"
 #include "platform/ModuleSet.h"
@@ -122,6 +124,8 @@ inline CampaignFake& addCampaignFake(ModuleSet& set) {
     if (auto* existing = set.find<CampaignFake>()) return *existing;
     auto& fake = set.add<CampaignFake>();
     set.bind<ports::Campaign>(fake);
+    // What the models ask of the campaign, recorded likewise.
+    if (!modelneeds::Campaign::bound()) CampaignNeedsFake::bindIn(set);
     return fake;
 }
 

@@ -13,6 +13,7 @@
 #include "FleetFake.h"
 #include "HomeFake.h"
 #include "LoginFake.h"
+#include "ModelNeedsFakes.h"
 #include "ServicesFake.h"
 #include "TutorialFake.h"
 
@@ -26,10 +27,12 @@ inline void bindContractFakes(ModuleSet& set) {
     if (!LoginFake::exists()) LoginFake::bindIn(set);
     if (!ServicesFake::exists() && !ports::Services::bound()) ServicesFake::bindIn(set);
     if (!ActivitiesFake::exists() && !ports::Activities::bound()) ActivitiesFake::bindIn(set);
+    bindModelNeedsFakes(set);
 }
 
 struct ExpectedCalls {
     std::vector<std::string> ports, tutorial, home, fleet, login, campaign, services, events, activities;
+    std::vector<std::string> models;  // what the models asked of the features ("ModelNeeds.Home.UpdateVip")
 };
 
 inline ExpectedCalls splitExpected(const std::vector<std::string>& expected) {
@@ -43,6 +46,7 @@ inline ExpectedCalls splitExpected(const std::vector<std::string>& expected) {
         else if (c.rfind(ServicesFake::kPrefix, 0) == 0) out.services.push_back(c);
         else if (c.rfind(EventsFake::kPrefix, 0) == 0) out.events.push_back(c);
         else if (c.rfind(ActivitiesFake::kPrefix, 0) == 0) out.activities.push_back(c);
+        else if (c.rfind("ModelNeeds.", 0) == 0) out.models.push_back(c);
         else out.ports.push_back(c);
     }
     return out;

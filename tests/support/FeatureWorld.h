@@ -172,6 +172,7 @@ public:
         // The player services likewise (the mode screens stop the radio's marquee).
         ServicesFake::bindIn(set);
         events = &EventsFake::bindIn(set);
+        bindModelNeedsFakes(set);
         fleet = &FleetFake::bindIn(set);
         auto& io = set.add<IODefines>();
         if (!o.uid.empty()) {

@@ -10,9 +10,9 @@
 #include "app/campaign/UnlockSystem.h"
 #include "app/tables/CampaignTables.h"
 #include "app/tables/StageTables.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/campaign/CampaignContract.h"
+#include "app/campaign/CampaignModelNeeds.h"
 #include "app/ports/Fleet.h"
 #include "app/campaign/screens/CampaignScreens.h"
 
@@ -100,6 +100,7 @@ void registerCampaignScenes() {
 
 void addCampaignModules(ModuleSet& set) {
     set.addContract<ports::Campaign, CampaignContract>();
+    set.addContract<modelneeds::Campaign, CampaignModelNeeds>();
     registerCampaignScenes();
     set.add<MainWorldSystem>();
     set.add<UnlockSystem>();
@@ -107,16 +108,6 @@ void addCampaignModules(ModuleSet& set) {
     set.add<BattleSweepSystem>();
     set.add<DayCheckSystem>();
     if (CampaignMapData::exists()) bindMapData(CampaignMapData::instance());
-    if (ModelPorts::exists()) {
-        auto& m = ModelPorts::instance().MainWorldSystem;
-        m.getLastStagaID.bind([] { return world() ? world()->getLastStagaID() : 0; });
-        m.getStarList.bind([] {
-            std::vector<std::pair<int, int>> out;
-            if (world())
-                for (const auto& r : world()->getStarList()) out.emplace_back(r.stageid(), r.star());
-            return out;
-        });
-    }
     bindCampaignScreens();
     addCampaignBattleModes();
     addCampaignTickRows();

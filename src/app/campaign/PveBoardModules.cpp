@@ -8,7 +8,6 @@
 #include "app/campaign/RaceShipSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/campaign/DramaEncounterScene.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/DramaEncounterUI.h"
@@ -58,7 +57,6 @@ void bindBoardReplyPorts(ReplyPorts& r) {
     r.SceneSystem.initDramaEncounterScene.bind([] {
         if (SceneSystem::exists()) SceneSystem::instance().initDramaEncounterScene(false);
     });
-    if (ModelPorts::exists()) ModelPorts::instance().DramaEncounterUI.updateEff.bind([] { DramaEncounterUI::updateEff(); });
 }
 
 }  // namespace kh

@@ -3,6 +3,7 @@
 #include "app/kit/GlobalSystem.h"
 
 #include "app/campaign/CampaignContract.h"
+#include "app/campaign/CampaignModelNeeds.h"
 #include "app/campaign/ChallengeShipSystem.h"
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionSystem.h"
@@ -21,7 +22,6 @@
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/models/GuardOptData.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Services.h"
 #include "app/campaign/screens/ChengJiuPanel.h"
@@ -46,6 +46,7 @@ M* live() {
 
 void addPveModules(ModuleSet& set) {
     set.addContract<ports::Campaign, CampaignContract>();
+    set.addContract<modelneeds::Campaign, CampaignModelNeeds>();
     set.add<DayMissionSystem>();
     set.add<DayMissionTiaoZhanSystem>();
     set.add<ChengJiuSystem>();
@@ -61,18 +62,6 @@ void addPveModules(ModuleSet& set) {
     addBoardModules(set);
     set.add<GuardSystem>();
     addPveHubRecords();
-    // The guard model opens and refreshes the oil-field screens.
-    if (ModelPorts::exists()) {
-        auto& mp = ModelPorts::instance();
-        mp.GuardOilFieldPanel.open.bind([] { GuardOilFieldPanel::open(); });
-        mp.GuardOilFieldPanel.updateUI.bind([] { GuardOilFieldPanel::updateUI(); });
-        mp.GuardOilFieldPanel.setDiffTime.bind([](long long remaining) { GuardOilFieldPanel::setDiffTime(remaining); });
-        mp.GuardOilRankShowPanel.open.bind([] {
-            if (!GuardOptData::exists() || !GuardSystem::exists()) return;
-            if (const auto* rank = GuardOptData::instance().getGuardRank()) GuardSystem::instance().setOilRankList(*rank);
-            GuardSystem::instance().openGuardOilRankShowPanel();
-        });
-    }
     addPveBattleModes();
     addPveTickRows();
     addPveHomeEntries();

@@ -133,9 +133,6 @@ void bindModelPorts(ModelPorts& p) {
         if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
     });
     p.GlobalSystem.Wind_Words.bind([](const std::string& text) { GlobalSystem::Wind_Words(nullptr, text); });
-    p.SDKManager.LevelUp.bind([](int level) {
-        if (SDKManager::exists()) SDKManager::instance().LevelUp(level);
-    });
     p.SceneSystem.runAfter.bind([&env](double seconds, std::function<void()> fn) { env.after(seconds, std::move(fn)); });
     p.SocketSender.ActivityData.bind([] {
         if (SocketSender::exists()) SocketSender::instance().ActivityData();
@@ -271,13 +268,8 @@ ModuleOrder ModuleOrder::standard() {
     // The publisher's adapters; the login and pay controllers, which come
     // later, take their roads (LoginSystem and PaySystem below).
     order.add(433, "PlatformQUERN", [](ModuleSet& set) {
-        auto& android = set.add<PlatformQUERN>();
-        auto& ios = set.add<PlatformQrnUsaIOS>();
-        if (ModelPorts::exists()) ModelPorts::instance().PlatformQrnUsaIOS.setUserInfo.bind([&ios] { ios.setUserInfo(); });
-        if (ModelPorts::exists()) {
-            ModelPorts::instance().PlatformQUERN.LogLevelUpEvent.bind([&android](int level) { android.LogLevelUpEvent(level); });
-            ModelPorts::instance().PlatformQrnUsaIOS.setLevel.bind([&ios](int level) { ios.setLevel(level); });
-        }
+        set.add<PlatformQUERN>();
+        set.add<PlatformQrnUsaIOS>();
     });
     order.add(444, "BaseScene", [](ModuleSet& set) { set.add<UiLayers>(); });
     order.add(461, "panel/BasePanel", [](ModuleSet& set) { set.add<PanelStack>(); });
@@ -486,9 +478,6 @@ ModuleOrder ModuleOrder::standard() {
         auto& usIos = PlatformUSAIOS::instance();
         for (int c : {Channels::USA_IOS_SERVER, Channels::FB_IOS_SERVER})
             pays[c] = [&usIos](const CashRow& row) { usIos.Pay(row.id); };
-        auto& facebook = PlatformFaceBook::instance();
-        if (ModelPorts::exists())
-            ModelPorts::instance().PlatformFaceBook.LogLevelup.bind([&facebook](int level) { facebook.LogLevelup(level); });
         // The Amazon builds' purchases and the publisher build's delayed ones.
         auto& amazon = set.add<AmazonPurchases>();
         for (int c : {Channels::AMAZON_LOGON_DRUV_USA, Channels::AMAZON_LOGON_FB_USA})

@@ -1,20 +1,21 @@
 // The Christmas tree (entry 18) and treasure (19), the tower event (46), the
 // alloy activity's screen (its entry, 79, is the activity hub's) and the
-// bag's pick-one pack: their catalogue entries and the ports their screens
-// answer.
+// bag's pick-one pack: their catalogue entries, the ports their screens
+// answer and the Christmas screens the Christmas model asks for.
 
 #include "app/base/replies/ReplyPorts.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventModules.h"
+#include "app/events/EventsModelNeeds.h"
 #include "app/events/GiftEventKit.h"
 #include "app/events/screens/ChristmasScreens.h"
 #include "app/events/screens/SelectPackScreens.h"
 #include "app/events/screens/TowerAlloyScreens.h"
-#include "app/models/ports/ModelPorts.h"
 
 namespace kh {
 
-void addEventSeasonalModules(ModuleSet&) {
+void addEventSeasonalModules(ModuleSet& set) {
+    set.addContract<modelneeds::Events, EventsModelNeeds>();
     eventcatalogue::add(ChristmasTreePanel::kEntry, {[] {
                                                    if (auto* s = giftkit::sender()) s->ChritmasLottery();
                                                },
@@ -25,15 +26,6 @@ void addEventSeasonalModules(ModuleSet&) {
                                                    [] { return ChristmasTreasurePanel::face(); }});
     eventcatalogue::add(ActivityZonghengPanel::kEntry, {[] { ActivityZonghengPanel::openFromBar(); }, {}});
 
-    if (ModelPorts::exists()) {
-        auto& m = modelPorts();
-        m.ChristmasTreePanel.open.bind([] { ChristmasTreePanel::open(); });
-        m.ChristmasTreePanel.update.bind([] { ChristmasTreePanel::update(); });
-        m.ChristmasTreePanel.showDropList.bind([] { ChristmasTreePanel::showDropList(); });
-        m.ChristmasTreePanel.updateUI.bind([] { ChristmasTreePanel::updateUI(); });
-        m.ChristmasTreasurePanel.open.bind([] { ChristmasTreasurePanel::open(); });
-        m.ChristmasTreasurePanel.updateUI.bind([] { ChristmasTreasurePanel::updateUI(); });
-    }
     if (ReplyPorts::exists()) {
         auto& tower = replyPorts().ActivityZonghengPanel;
         tower.open.bind([](const msg::DseStageTowerAcityData& pkg) { ActivityZonghengPanel::open(pkg); });

@@ -9,10 +9,10 @@
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/ChatOptData.h"
 #include "app/models/PlayerOptData.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/home/BaseScene.h"
 #include "app/home/BaseUI.h"
 #include "app/home/HomeContract.h"
+#include "app/home/HomeModelNeeds.h"
 #include "app/home/MainScene.h"
 #include "app/ports/Contests.h"
 #include "app/home/MainSystem.h"
@@ -43,14 +43,6 @@ bool scenePictureAllowed() {
     if (TutorialManager::exists() && TutorialManager::instance().branch_type != 0) return false;
     if (ports::Activities::get().isopen()) return false;
     return ports::Contests::get().isTournamentFightDescOpen();
-}
-
-void bindModelPorts(ModelPorts& p) {
-    p.BaseUI.refreshEntry.bind([](const std::string& key) { BaseUI::refreshEntry(key); });
-    p.BaseUI.UpdateVip.bind([] { BaseUI::UpdateVip(); });
-    p.BaseUI.UpdateMilitary.bind([] { BaseUI::UpdateMilitary(); });
-    p.BaseScene.showBuildFlag.bind([] { BaseScene::showBuildFlag(); });
-    p.PowerChangeShow.show.bind([](long long oldPower, long long diff) { MainScene::PowerChangeShow(oldPower, diff); });
 }
 
 // The guided tutorial's anchors on the home port.
@@ -142,7 +134,7 @@ void addHomeModules(ModuleSet& set) {
         scenes.classes.BaseScene.bind([] { return std::make_shared<BaseScene>(); });
         scenes.classes.BaseUI.bind([] { return std::make_shared<BaseUI>(); });
     }
-    if (ModelPorts::exists()) bindModelPorts(ModelPorts::instance());
+    set.addContract<modelneeds::Home, HomeModelNeeds>();
     if (ports::Records<ports::TutorialAnchor>::exists()) addHomeAnchors();
     set.bind<ports::Home>(set.add<HomeContract>());
     addHomeTickRows();

@@ -4,6 +4,7 @@
 #include "app/login/AmazonPurchases.h"
 #include "app/login/ChannelAdapters.h"
 #include "app/login/FenXiangSystem.h"
+#include "app/login/LoginModelNeeds.h"
 #include "app/login/LoginSystem.h"
 #include "app/login/PlatformQUERN.h"
 #include "app/login/Reporters.h"
@@ -82,6 +83,9 @@ void LoginContract::Share(const std::string& text) {
     if (auto* ios = PlatformQrnUsaIOS::find()) ios->Share(platform::Json(text));
 }
 
-void addLoginContract(ModuleSet& set) { set.addContract<ports::Login, LoginContract>(); }
+void addLoginContract(ModuleSet& set) {
+    set.addContract<ports::Login, LoginContract>();
+    set.addContract<modelneeds::Login, LoginModelNeeds>();
+}
 
 }  // namespace kh

@@ -3,7 +3,7 @@
 #include "app/base/SceneSystem.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/mapwars/MapWarsModelNeeds.h"
 #include "app/mapwars/CampBattleScene.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/CampBattleUI.h"
@@ -35,7 +35,7 @@ void addCampWarModules(ModuleSet& set) {
     addGlobalCampWarModules(set);
     addCampWarBattleModes();
     set.addContract<ports::MapWars, MapWarsContract>();
-    if (ModelPorts::exists()) ModelPorts::instance().CampBattleUI.ShowChatCanUse.bind([] { CampBattleUI::ShowChatCanUse(); });
+    set.addContract<modelneeds::MapWars, MapWarsModelNeeds>();
     addMapWarTickRows();
     addCampWarHomeEntries();
 }

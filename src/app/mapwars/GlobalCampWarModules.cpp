@@ -1,7 +1,6 @@
 // The cross-server camp battle's controller and its scenes.
 
 #include "app/base/SceneSystem.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/mapwars/GlobalCampBattleScene.h"
 #include "app/mapwars/GlobalCampBattleSystem.h"
 #include "app/mapwars/GlobalCampBattleUI.h"
@@ -16,8 +15,6 @@ void addGlobalCampWarModules(ModuleSet& set) {
         scenes.classes.GlobalCampBattleUI.bind([] { return std::make_shared<GlobalCampBattleUI>(); });
     }
     set.add<GlobalCampBattleSystem>();
-    if (ModelPorts::exists())
-        ModelPorts::instance().GlobalCampBattleUI.ShowChatCanUse.bind([] { GlobalCampBattleUI::ShowChatCanUse(); });
 }
 
 }  // namespace kh

@@ -5,6 +5,7 @@
 #include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
+#include "app/models/needs/MapWarsNeeds.h"
 #include "app/models/tables/ModelTables.h"
 
 namespace kh {
@@ -51,15 +52,15 @@ void ChatOptData::add(Channel ch, Entry entry, const std::optional<std::string>&
                 }
                 break;
             case Personal:
-                p.CampBattleUI.ShowChatCanUse();
+                modelneeds::MapWars::get().showCampChatCanUse();
                 store();
                 break;
             case Camp:
-                if (isChat) p.CampBattleUI.ShowChatCanUse();
+                if (isChat) modelneeds::MapWars::get().showCampChatCanUse();
                 store();
                 break;
             case GlobalCamp:
-                if (isChat) p.GlobalCampBattleUI.ShowChatCanUse();
+                if (isChat) modelneeds::MapWars::get().showGlobalCampChatCanUse();
                 store();
                 break;
             default:

@@ -1,6 +1,7 @@
 #include "app/models/ChristmasOptData.h"
 
 #include "app/models/ports/ModelPorts.h"
+#include "app/models/needs/EventsNeeds.h"
 #include "app/shell/utils/Config_LocaleText.h"
 
 namespace kh {
@@ -29,8 +30,8 @@ void ChristmasOptData::readTreeData(const msg::DseChritmasLottery& pkg) {
     setIsStart(pkg.isstart());
     setList(pkg.exchanged());
     if (!pkg.isstart()) return;
-    if (treeOpen_) modelPorts().ChristmasTreePanel.update();
-    else modelPorts().ChristmasTreePanel.open();
+    if (treeOpen_) modelneeds::Events::get().updateChristmasTree();
+    else modelneeds::Events::get().openChristmasTree();
 }
 
 void ChristmasOptData::readTreeStart(const msg::DseChritmasLotteryStart& pkg) {
@@ -40,7 +41,7 @@ void ChristmasOptData::readTreeStart(const msg::DseChritmasLotteryStart& pkg) {
             setLastfree(pkg.lastfree());
             setScore(pkg.diamond());
             drops_.assign(pkg.droplist().droplist().begin(), pkg.droplist().droplist().end());
-            modelPorts().ChristmasTreePanel.showDropList();
+            modelneeds::Events::get().showChristmasTreeDrops();
             break;
         case 1: toast("panel_misteryShop_notice2"); break;
         case 2: toast("panel_christmasTreature_finish"); break;
@@ -54,14 +55,14 @@ void ChristmasOptData::readExchangeData(const msg::DseChristmasScroeExchange& pk
     setList(pkg.exchanged());
     const std::vector<msg::DropData> drops(pkg.droplist().droplist().begin(), pkg.droplist().droplist().end());
     modelPorts().BagChestOpenPanel.open(drops, 4);
-    modelPorts().ChristmasTreePanel.updateUI();
+    modelneeds::Events::get().updateChristmasTreeUI();
 }
 
 void ChristmasOptData::readTreatureData(const msg::DseChristmasMineral& pkg) {
     mineral_.assign(pkg.mineralcount().begin(), pkg.mineralcount().end());
     surplus_.assign(pkg.surpluscount().begin(), pkg.surpluscount().end());
-    if (treasureOpen_) modelPorts().ChristmasTreasurePanel.updateUI();
-    else modelPorts().ChristmasTreasurePanel.open();
+    if (treasureOpen_) modelneeds::Events::get().updateChristmasTreasureUI();
+    else modelneeds::Events::get().openChristmasTreasure();
 }
 
 void ChristmasOptData::readTreatureStart(const msg::DseChristmasMineralStart& pkg) {

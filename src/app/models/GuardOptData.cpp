@@ -2,6 +2,7 @@
 
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
+#include "app/models/needs/CampaignNeeds.h"
 
 namespace kh {
 
@@ -16,7 +17,7 @@ GuardOptData::State GuardOptData::buildState(const msg::DseEnterGuard& record) {
         const long long remaining = total - elapsed;
         if (remaining > 0) {
             s.isInSkip = true;
-            p.GuardOilFieldPanel.setDiffTime(remaining);
+            modelneeds::Campaign::get().setGuardOilFieldDiffTime(remaining);
             s.data.set_curstage(record.sweepstart() - 1 + static_cast<int>(elapsed / kSecondsPerStage));
         } else {
             s.isInSkip = false;
@@ -39,18 +40,17 @@ GuardOptData::State GuardOptData::buildState(const msg::DseEnterGuard& record) {
 
 void GuardOptData::processGuardData(const msg::DseEnterGuard& record) {
     state_ = buildState(record);
-    auto& p = modelPorts();
     if (isOpen_) {
-        p.GuardOilFieldPanel.updateUI();
+        modelneeds::Campaign::get().updateGuardOilField();
     } else if (isNeedOpen_) {
-        p.GuardOilFieldPanel.open();
+        modelneeds::Campaign::get().openGuardOilField();
         isNeedOpen_ = false;
     }
 }
 
 void GuardOptData::processGuardRank(const msg::DseRankList& rank) {
     rank_ = rank;
-    modelPorts().GuardOilRankShowPanel.open();
+    modelneeds::Campaign::get().openGuardOilRank();
 }
 
 void GuardOptData::onGuardStageReply() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/models/ports/ModelPorts.h"
+#include "app/models/needs/HomeNeeds.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -58,7 +59,7 @@ void JianZhangOptData::addPieceData(const google::protobuf::RepeatedPtrField<msg
         if (row && p.count() >= row->pieceNum) compose = true;
     }
     modelPorts().CanUseSystem.jianzhangUseFlag = compose;
-    modelPorts().BaseScene.showBuildFlag();
+    modelneeds::Home::get().showBuildFlag();
 }
 
 std::optional<int> JianZhangOptData::getPieceListById(int pieceId) const {

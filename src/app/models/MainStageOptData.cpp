@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/models/ports/ModelPorts.h"
+#include "app/models/needs/CampaignNeeds.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -103,7 +104,7 @@ void MainStageOptData::setSpecialTakenAward(int eliteStageId) {
 }
 
 bool MainStageOptData::IsWinStage(int stageId) const {
-    return stageId <= modelPorts().MainWorldSystem.getLastStagaID() && modelPorts().MainWorldSystem.getLastStagaID() > 0;
+    return stageId <= modelneeds::Campaign::get().getLastStagaID() && modelneeds::Campaign::get().getLastStagaID() > 0;
 }
 
 MainStageOptData::SpeWin MainStageOptData::IsWinSpeStage(int eliteId) const {
@@ -111,7 +112,7 @@ MainStageOptData::SpeWin MainStageOptData::IsWinSpeStage(int eliteId) const {
     for (const auto& [campaign, e] : elite_) {
         if (e.serverData && e.baseData.id == eliteId) won = true;
     }
-    const int L = modelPorts().MainWorldSystem.getLastStagaID();
+    const int L = modelneeds::Campaign::get().getLastStagaID();
     const std::string text = std::to_string(L);
     const int digits = text.size() > 4 ? std::stoi(text.substr(2, text.size() - 4)) : 0;
     const bool unfinished = tables().StageDataLib.getDataById(L + 1).has_value();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/models/ports/ModelPorts.h"
+#include "app/models/needs/HomeNeeds.h"
 
 namespace kh {
 
@@ -47,7 +48,7 @@ void PaperOptData::addPieceData(const google::protobuf::RepeatedPtrField<msg::Pa
         if (count && *count >= row->pieceCount) compose = true;
     }
     modelPorts().CanUseSystem.veveRoeFlag = compose;
-    modelPorts().BaseScene.showBuildFlag();
+    modelneeds::Home::get().showBuildFlag();
 }
 
 void PaperOptData::addPieceChargeCountData(const google::protobuf::RepeatedPtrField<msg::PaperChargeCountData>& list) {

@@ -6,6 +6,8 @@
 #include "app/shell/core/Channels.h"
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
+#include "app/models/needs/HomeNeeds.h"
+#include "app/models/needs/LoginNeeds.h"
 #include "app/models/tables/ModelTables.h"
 #include "login.pb.h"
 
@@ -69,8 +71,8 @@ void PlayerOptData::levelRise(int oldLevel, int N) {
     }
     // The dots of the activities, the fleet and the PvE modes.
     for (const char* dot : {"bottomRight/hav_flag_1", "bottomRight/hav_flag_4", "bottomRight/hav_flag_5"})
-        p.BaseUI.refreshEntry(dot);
-    p.PlatformFaceBook.LogLevelup(N);
+        modelneeds::Home::get().refreshEntry(dot);
+    modelneeds::Login::get().facebookLevelUp(N);
 }
 
 void PlayerOptData::processData(const msg::DseUserData& pkg) {
@@ -145,7 +147,7 @@ void PlayerOptData::processData(const msg::DseUserData& pkg) {
     modelPorts().CampBattleSystem.isAutoBattle = pkg.campbattletrusteeship();
     setFleetGuessCoin(pkg.fleetsguesscoin());
 
-    if (modelPorts().build.LOGIN_CHANNEL == Channels::QRN_USA_IOS_SERVER) modelPorts().PlatformQrnUsaIOS.setUserInfo();
+    if (modelPorts().build.LOGIN_CHANNEL == Channels::QRN_USA_IOS_SERVER) modelneeds::Login::get().qrnUsaIosSetUserInfo();
 }
 
 int PlayerOptData::getHead() const {
@@ -166,11 +168,11 @@ void PlayerOptData::setLevel(int L) {
     if (!rise) return;
     auto& p = modelPorts();
     bCanshow_forReview_ = true;
-    if (p.build.LOGIN_CHANNEL == Channels::QRN_USA_IOS_SERVER) p.PlatformQrnUsaIOS.setLevel(L);
+    if (p.build.LOGIN_CHANNEL == Channels::QRN_USA_IOS_SERVER) modelneeds::Login::get().qrnUsaIosSetLevel(L);
     if (p.build.LOGIN_CHANNEL == Channels::QN_USA_ANDROID_SERVER || p.build.LOGIN_CHANNEL == Channels::QN_USA_AMAZON_ANDROID_SERVER) {
-        p.PlatformQUERN.LogLevelUpEvent(L);
+        modelneeds::Login::get().quernLevelUpEvent(L);
     }
-    p.SDKManager.LevelUp(L);
+    modelneeds::Login::get().sdkLevelUp(L);
 }
 
 void PlayerOptData::setExp(int E) {
@@ -181,7 +183,7 @@ void PlayerOptData::setExp(int E) {
 
 void PlayerOptData::setPower(int P) {
     if (power_ != 0 && power_ != P) {
-        modelPorts().PowerChangeShow.show(static_cast<long long>(power_), static_cast<long long>(P) - power_);
+        modelneeds::Home::get().showPowerChange(static_cast<long long>(power_), static_cast<long long>(P) - power_);
     }
     power_ = P;
 }
@@ -190,7 +192,7 @@ void PlayerOptData::setViplevel(int v) {
     auto& p = modelPorts();
     if (v != viplevel_) {
         viplevel_ = v;
-        p.BaseUI.UpdateVip();
+        modelneeds::Home::get().UpdateVip();
     }
     if (p.ActivityPanel.getYQPanel()) {
         p.ActivitySystem.setRefreshFlag(99);
@@ -201,7 +203,7 @@ void PlayerOptData::setViplevel(int v) {
 void PlayerOptData::setMilitaryranktype(int t) {
     if (t == militaryranktype_) return;
     militaryranktype_ = t;
-    modelPorts().BaseUI.UpdateMilitary();
+    modelneeds::Home::get().UpdateMilitary();
 }
 
 void PlayerOptData::setSeniorpaper(int n) {

@@ -3,6 +3,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/models/ports/ModelPorts.h"
+#include "app/models/needs/HomeNeeds.h"
 
 namespace kh {
 
@@ -51,7 +52,7 @@ bool ScienceOptData::computeHint() const {
 
 void ScienceOptData::tips() {
     modelPorts().CanUseSystem.scienceUseFlag = computeHint();
-    modelPorts().BaseScene.showBuildFlag();
+    modelneeds::Home::get().showBuildFlag();
 }
 
 }  // namespace kh

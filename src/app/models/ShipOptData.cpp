@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/models/ports/ModelPorts.h"
+#include "app/models/needs/CampaignNeeds.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "platform/Log.h"
 #include "app/shell/utils/IntMath.h"
@@ -218,7 +219,7 @@ void ShipOptData::addSoliderShipList(int slot, const msg::DseSoldierList& messag
             }
         }
     }
-    modelPorts().DramaEncounterUI.updateEff();
+    modelneeds::Campaign::get().updateDramaEncounterEff();
 }
 
 void ShipOptData::addOtherPlayerSoliderShipList(int slot, const msg::DseScoutSoldier& message) {

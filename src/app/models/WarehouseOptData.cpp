@@ -3,6 +3,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ScienceOptData.h"
 #include "app/models/ports/ModelPorts.h"
+#include "app/models/needs/HomeNeeds.h"
 
 namespace kh {
 
@@ -35,7 +36,7 @@ void WarehouseOptData::MilitaryTips() {
     const auto hasReward = modelPorts().MilitarySystem.getpkgdataHasReward();
     if (hasReward.has_value() && !*hasReward && current && current->diamond != 0) hint = true;
     modelPorts().CanUseSystem.militaryUseFlag = hint;
-    modelPorts().BaseUI.refreshEntry("topLeft/btn_junxian/vip_img");  // the military rank's dot
+    modelneeds::Home::get().refreshEntry("topLeft/btn_junxian/vip_img");  // the military rank's dot
 }
 
 }  // namespace kh

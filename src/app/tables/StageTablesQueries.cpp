@@ -5,6 +5,7 @@
 #include "app/tables/StageTables.h"
 #include "app/tables/TableRegistry.h"
 #include "app/models/PlayerOptData.h"
+#include "app/models/needs/CampaignNeeds.h"
 #include "app/models/ports/ModelPorts.h"
 #include "platform/Log.h"
 
@@ -99,9 +100,9 @@ std::optional<std::pair<int, int>> StageDataLib::getNextInfoByCurrent(int area, 
 std::pair<int, int> StageDataLib::getAreaAllStarByCampaign(int campaign) {
     const auto* stages = getStageListByCampaign(campaign);
     if (stages == nullptr) return {0, 0};
-    const auto& world = modelPorts().MainWorldSystem;
-    const auto stars = world.getStarList();
-    const int last = world.getLastStagaID();
+    auto& won = modelneeds::Campaign::get();
+    const auto stars = won.getStarList();
+    const int last = won.getLastStagaID();
     int earned = 0;
     for (const auto& row : *stages) {
         if (row->id > last) continue;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "HomeFake.h"
+#include "ModelNeedsFakes.h"
 #include "ContestsFake.h"
 #include "SwitchList.h"
 #include "TempDir.h"
@@ -65,6 +66,7 @@ public:
         // The tips' rob-gold mark goes on to the global arena.
         ContestsFake::bindIn(set);
         player = &set.add<PlayerOptData>();
+        bindModelNeedsFakes(set);
         registry = &set.add<ModelManager>();
         auto& env = registry->environment();
         env.serverTime = [] { return ServerClock::instance().getServerTime(); };

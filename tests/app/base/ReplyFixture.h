@@ -91,6 +91,7 @@ public:
         MapWarsFake::bindIn(set);
         campaign = &addCampaignFake(set);
         services = &ServicesFake::bindIn(set);
+        bindModelNeedsFakes(set);
         set.add<ReplyPorts>();
         watcher = &set.add<BasicWatcher>(families::worldFamilies(std::move(families)));
         ProtocolMgr::InitPkgMap(*map);
@@ -193,7 +194,9 @@ inline bool deliverText(ReplyWorld& w, const std::string& type, const std::strin
 struct ReplyCase {
     const char* type;
     const char* text;
-    std::vector<std::string> calls;  // port calls in order; the fakes' as "Tutorial.*", "Home.*", "Fleet.*"
+    // Port calls in order; the fakes' as "Tutorial.*", "Home.*", "Fleet.*", the
+    // models' needs as "ModelNeeds.Home.*" (ModelNeedsFakes.h).
+    std::vector<std::string> calls;
     std::vector<std::string> toasts;
     bool endsWait;
 };
@@ -218,6 +221,7 @@ void expectReplyCases(const std::vector<ReplyCase>& cases, Get reply) {
         EXPECT_EQ(w.services->named(), expected.services);
         EXPECT_EQ(w.events->named(), expected.events);
         EXPECT_EQ(w.activities->named(), expected.activities);
+        EXPECT_EQ(modelNeedsCalls(), expected.models);
         EXPECT_EQ(w.toasts(), c.toasts);
         EXPECT_EQ(w.frame().shown() == LoadingFrame::Kind::None, c.endsWait);
     }

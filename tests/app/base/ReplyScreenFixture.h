@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "ModelNeedsFakes.h"
 #include "SenderNeedsFake.h"
 #include "TextMessage.h"
 #include "ToastHistory.h"
@@ -39,6 +40,7 @@ protected:
         modules->add<ModelPorts>();
         modules->add<ModelTables>();
         addAllModels(*modules);
+        bindModelNeedsFakes(*modules);
         ports = &modules->add<ReplyPorts>();
         modules->add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });
         modules->add<IODefines>();

@@ -82,6 +82,7 @@ TEST(PlotCopyReplies, EachReplyCallsItsScreensAndShowsItsText) {
         const auto expected = splitExpected(c.calls);
         EXPECT_EQ(w.calls().calls(), expected.ports);
         EXPECT_EQ(w.fleet->named(), expected.fleet);
+        EXPECT_EQ(modelNeedsCalls(), expected.models);
         EXPECT_EQ(w.toasts(), c.toasts);
     }
 }

@@ -40,7 +40,7 @@ struct CaptainWorld {
 
 TEST(CaptainReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
-        {"DseCaptainPieceList", "captainpiecelist { id: 5 count: 3 }", {"BaseScene.showBuildFlag", "JianZhangDetailPanel.Fresh"},
+        {"DseCaptainPieceList", "captainpiecelist { id: 5 count: 3 }", {"ModelNeeds.Home.showBuildFlag", "JianZhangDetailPanel.Fresh"},
          {}, false},
         {"DseUpdateCaptain", "captain { id: 101 upgradelevel: 4 }", {"JianZhangDetailPanel.Fresh"}, {}, false},
         {"DseUpgradeCaptain", "res: 3 id: 101", {"JianZhangUpgradePanel.Wind_Words(3)"}, {}, true},

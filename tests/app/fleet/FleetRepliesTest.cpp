@@ -34,12 +34,22 @@ void runCases(const std::vector<Case>& cases) {
         w.loading().LoadingFrame_SetCallback_falg(1);
         w.loading().LoadingFrame_Show();
         w.clearSent();
+        // What the models asked of the features while the player was set up is not the reply's.
+        const auto forget = [](auto* fake) {
+            if (fake != nullptr) fake->calls.clear();
+        };
+        forget(CampaignNeedsFake::find());
+        forget(EventsNeedsFake::find());
+        forget(HomeNeedsFake::find());
+        forget(MapWarsNeedsFake::find());
+        forget(LoginNeedsFake::find());
         ASSERT_TRUE(w.deliverText(c.type, c.text)) << c.type << " " << c.text;
         const auto expected = splitExpected(c.calls);
         EXPECT_EQ(w.calls(), expected.ports) << c.type << " " << c.text;
         EXPECT_EQ(w.tutorial->named(), expected.tutorial) << c.type << " " << c.text;
         EXPECT_EQ(w.home->named(), expected.home) << c.type << " " << c.text;
         EXPECT_EQ(w.campaign->named(), expected.campaign) << c.type << " " << c.text;
+        EXPECT_EQ(modelNeedsCalls(), expected.models) << c.type << " " << c.text;
         EXPECT_EQ(ContestsFake::instance().calls, c.plunder) << c.type << " " << c.text;
         EXPECT_EQ(w.toasts(), c.toasts) << c.type << " " << c.text;
         EXPECT_EQ(w.loading().shown() == LoadingFrame::Kind::None, c.endsWait) << c.type << " " << c.text;

@@ -146,6 +146,7 @@ public:
         MapWarsFake::bindIn(set);
         // The campaign's stage lists that the blueprint sources and the line-up reply reach.
         campaign = &addCampaignFake(set);
+        bindModelNeedsFakes(set);
         events = &EventsFake::bindIn(set);
         set.add<CanUseSystem>();
         set.add<SceneSystem>();

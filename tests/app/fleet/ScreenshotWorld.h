@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "GearTables.h"
+#include "ModelNeedsFakes.h"
 #include "ScreenshotCompare.h"
 #include "TempDir.h"
 #include "app/kit/GlobalSystem.h"
@@ -102,6 +103,7 @@ struct ScreenshotWorld {
         set.add<ModelPorts>();
         set.add<ModelTables>();
         addAllModels(set);
+        bindModelNeedsFakes(set);
         data = std::make_unique<GearTables>(set);
         for (const char* t : tables)
             data->files[std::string("config/") + t] = readFile(std::string(kh::test::sourceDir()) + "/res/config/" + t);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "EventsFake.h"
+#include "ModelNeedsFakes.h"
 #include "TestPaths.h"
 #include "TutorialFake.h"
 #include "app/base/CanUseSystem.h"
@@ -167,6 +168,7 @@ LoginFixture::LoginFixture(Options options)
     set.add<ServerClock>();
     set.add<ModelPorts>();
     set.add<PlayerOptData>();
+    bindModelNeedsFakes(set);
     set.add<PlatformNewUSGoogle>();
     set.add<SDKManager>();
     addLoginContract(set);

@@ -25,8 +25,13 @@ ModelWorld::ModelWorld()
       ports(set.add<ModelPorts>()),
       tables(set.add<ModelTables>()),
       events(set.add<EventManager>()),
-      text(set.add<Config_LocaleText>()) {
+      text(set.add<Config_LocaleText>()),
+      campaign(CampaignNeedsFake::bindIn(set)),
+      seasonal(EventsNeedsFake::bindIn(set)),
+      home(HomeNeedsFake::bindIn(set)),
+      login(LoginNeedsFake::bindIn(set)) {
     clock.setDeviceOffset(ServerClock::fixedOffset(0));
+    bindModelNeedsFakes(set);  // the ones a test does not name (the map wars)
     addAllModels(set);
 
     auto& t = tables;

@@ -1,13 +1,15 @@
 #pragma once
 // The world a model test runs in: its own module set with the event bus,
-// localised text, the server clock (device pinned at UTC), the ports and the
-// table lookups, and every model. Fixture rows are put into the maps below;
+// localised text, the server clock (device pinned at UTC), the ports, the
+// table lookups, the fakes of what the models need of the features, and
+// every model. Fixture rows are put into the maps below;
 // the table lookups read them.
 
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "ModelNeedsFakes.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/AllModels.h"
 #include "app/models/ServerClock.h"
@@ -70,6 +72,12 @@ public:
     ModelTables& tables;
     EventManager& events;
     Config_LocaleText& text;
+    // The campaign, the events, the home port and the login, as the models'
+    // needs see them.
+    CampaignNeedsFake& campaign;
+    EventsNeedsFake& seasonal;
+    HomeNeedsFake& home;
+    LoginNeedsFake& login;
 };
 
 }  // namespace kh::test

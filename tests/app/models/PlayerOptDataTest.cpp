@@ -15,17 +15,15 @@ msg::DseUserData userData(int level) {
 
 TEST(PlayerOptData, FirstStateRaisesNoLevelUpAndLaterRiseDoes) {
     ModelWorld w;
-    int sdkCalls = 0;
-    w.ports.SDKManager.LevelUp.bind([&](int) { ++sdkCalls; });
     auto& p = PlayerOptData::instance();
     p.processData(userData(5));
     EXPECT_FALSE(p.getLevelUpFlag());
     EXPECT_FALSE(p.getCanShowForReiview());
-    EXPECT_EQ(sdkCalls, 0);
+    EXPECT_FALSE(w.login.has("sdkLevelUp"));
     p.processData(userData(6));
     EXPECT_TRUE(p.getLevelUpFlag());
     EXPECT_TRUE(p.getCanShowForReiview());
-    EXPECT_EQ(sdkCalls, 1);
+    EXPECT_EQ(w.login.count("sdkLevelUp"), 1);
 }
 
 // Every threshold passed raises its red dot, also when the level jumps over it.
@@ -76,14 +74,11 @@ TEST(PlayerOptData, OilCapAddsTheVipBonusAndZeroWithoutARow) {
 
 TEST(PlayerOptData, PowerPopupOnlyForAChangeFromAKnownPower) {
     ModelWorld w;
-    std::vector<std::pair<long long, long long>> shown;
-    w.ports.PowerChangeShow.show.bind([&](long long o, long long d) { shown.push_back({o, d}); });
     auto& p = PlayerOptData::instance();
     p.setPower(5000);
     p.setPower(5000);
     p.setPower(5300);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], std::make_pair(5000LL, 300LL));
+    EXPECT_EQ(w.home.calls, std::vector<std::string>{"showPowerChange(5000, 300)"});
 }
 
 TEST(PlayerOptData, FirstChargeOpensTheAlertOfTheNewRecharge) {
@@ -184,16 +179,15 @@ TEST(PlayerOptData, GoldAndThousands) {
 
 TEST(PlayerOptData, VipChangeRedrawsAndYQPanelRerequestsActivities) {
     ModelWorld w;
-    int redraws = 0, requests = 0, codes = 0;
+    int requests = 0, codes = 0;
     bool yq = false;
-    w.ports.BaseUI.UpdateVip.bind([&] { ++redraws; });
     w.ports.ActivityPanel.getYQPanel.bind([&] { return yq; });
     w.ports.SocketSender.ActivityData.bind([&] { ++requests; });
     w.ports.ActivitySystem.setRefreshFlag.bind([&](int c) { codes += c; });
     auto& p = PlayerOptData::instance();
     p.setViplevel(2);
     p.setViplevel(2);
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(w.home.count("UpdateVip"), 1);
     EXPECT_EQ(requests, 0);
     yq = true;
     p.setViplevel(2);

@@ -194,7 +194,7 @@ TEST(MainStageOptData, EliteStageWonNeedsTheCampaignCompleted) {
         ModelWorld w;
         for (int e = 1; e <= 12; ++e) w.rows.stageSpecial[100000 + e] = {100000 + e, "e"};
         if (c.nextExists) w.rows.stage[c.last + 1] = {c.last + 1, "next"};
-        w.ports.MainWorldSystem.getLastStagaID.bind([&] { return c.last; });
+        w.campaign.lastStage = c.last;
         auto& m = MainStageOptData::instance();
         m.processSpecialData(3, stages({100001, 100002}));
         EXPECT_EQ(m.IsWinSpeStage(c.elite), c.result) << c.last << " " << c.nextExists << " " << c.elite;
@@ -303,15 +303,13 @@ TEST(SpyOptData, ReplyCopyAndDrawTableRows) {
 TEST(ChristmasOptData, RepliesStoreAndToast) {
     ModelWorld w;
     std::vector<std::string> toasts;
-    int opened = 0;
     w.ports.GlobalSystem.Wind_Words.bind([&](const std::string& t) { toasts.push_back(t); });
-    w.ports.ChristmasTreePanel.open.bind([&] { ++opened; });
     auto& m = ChristmasOptData::instance();
     msg::DseChritmasLottery tree;
     tree.set_diamond(40);
     m.readTreeData(tree);
     EXPECT_EQ(m.getScore(), std::optional<int>(40));
-    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(w.seasonal.has("openChristmasTree")) << "a tree that has not started opens no screen";
     msg::DseChristmasScroeExchange ex;
     ex.set_score(5);
     m.readExchangeData(ex);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ModelNeedsFakes.h"
+
 #include "app/shell/core/StartupGlobals.h"
 #include "app/tables/TableEngine.h"
 #include "app/shell/managers/LibraryManager.h"
@@ -45,6 +47,7 @@ public:
             set.add<ServerClock>();
             set.add<ModelPorts>();
             set.add<PlayerOptData>();
+            bindModelNeedsFakes(set);
             set.add<LimitOptData>();
             set.add<StartupGlobals>();
         }

@@ -1,6 +1,8 @@
 #pragma once
 // The operations of the later modules that the models call: screens,
-// controllers, request functions and SDK adapters. Each is a typed port (see
+// controllers and request functions (what the campaign, the events, the home
+// port, the map wars and the login answer are their contracts in
+// models/needs). Each is a typed port (see
 // platform/Port.h) named "Owner.operation" and grouped by the module that owns
 // it; the models call only through here, never by including an upper layer.
 // The owner binds its ports when the composition root registers it; until
@@ -66,13 +68,6 @@ public:
         bool limitUseFlag = false;  // the seven goals' red dot
     } CanUseSystem;
 
-    struct {
-        // Redraws a red dot of the home port by its record's key (a flag it reads changed).
-        Port<void(const std::string& key)> refreshEntry{"BaseUI.refreshEntry"};
-        Port<void()> UpdateVip{"BaseUI.UpdateVip"}, UpdateMilitary{"BaseUI.UpdateMilitary"};
-    } BaseUI;
-    struct { Port<void()> showBuildFlag{"BaseScene.showBuildFlag"}; } BaseScene;
-    struct { Port<void(long long oldPower, long long diff)> show{"PowerChangeShow.show"}; } PowerChangeShow;
     struct { Port<void(int id)> open{"FirstChargeAlert.open"}; } FirstChargeAlert;
     struct {
         Port<bool()> getYQPanel{"ActivityPanel.getYQPanel", false};
@@ -85,20 +80,12 @@ public:
     } ActivitySystem;
     struct { bool isAutoBattle = false; } CampBattleSystem;
     struct { bool isOtherPlayerFlag = false; } MarineSystem;
-    struct { Port<void(int level)> LogLevelup{"PlatformFaceBook.LogLevelup"}; } PlatformFaceBook;
-    struct {
-        Port<void()> setUserInfo{"PlatformQrnUsaIOS.setUserInfo"};
-        Port<void(int level)> setLevel{"PlatformQrnUsaIOS.setLevel"};
-    } PlatformQrnUsaIOS;
-    struct { Port<void(int level)> LogLevelUpEvent{"PlatformQUERN.LogLevelUpEvent"}; } PlatformQUERN;
-    struct { Port<void(int level)> LevelUp{"SDKManager.LevelUp"}; } SDKManager;
     // Runs a callback after a delay in seconds on the current screen; while
     // no screen has bound it, the callback runs at once.
     struct {
         Port<void(double seconds, std::function<void()> fn)> runAfter{
             "SceneSystem.runAfter", [](double, const std::function<void()>& fn) { fn(); }};
     } SceneSystem;
-    struct { Port<void()> updateEff{"DramaEncounterUI.updateEff"}; } DramaEncounterUI;
     // MilitarySystem.getpkgdata(): the `hasreward` of the last military-rank
     // info reply, nothing before the first.
     struct {
@@ -107,15 +94,6 @@ public:
     struct { Port<bool(const std::string& uid)> checkShield{"ShieldSystem.checkShield", false}; } ShieldSystem;
     struct { Port<void()> updateChat{"NewChatSystem.updateChat"}; } NewChatSystem;
     struct { Port<void(const RadioRecord&)> addRadio{"RadioSystem.addRadio"}; } RadioSystem;
-    struct { Port<void()> ShowChatCanUse{"CampBattleUI.ShowChatCanUse"}; } CampBattleUI;
-    struct { Port<void()> ShowChatCanUse{"GlobalCampBattleUI.ShowChatCanUse"}; } GlobalCampBattleUI;
-    // MainWorldSystem.getLastStagaID(): the latest won normal stage id, 0 before it is known.
-    struct {
-        Port<int()> getLastStagaID{"MainWorldSystem.getLastStagaID", 0};
-        // getStarList(): the player's star records of normal stages (stageID, star).
-        Port<std::vector<std::pair<int, int>>()> getStarList{"MainWorldSystem.getStarList",
-                                                             std::vector<std::pair<int, int>>{}};
-    } MainWorldSystem;
     struct { bool justGetData = false; } GuildBattleSystem;
 
     // Requests (SocketSender) and the loading frame.
@@ -134,18 +112,6 @@ public:
     struct { Port<void(const std::string& text)> Wind_Words{"GlobalSystem.Wind_Words"}; } GlobalSystem;
 
     // Screens the models refresh or open.
-    struct {
-        Port<void()> updateUI{"GuardOilFieldPanel.updateUI"}, open{"GuardOilFieldPanel.open"};
-        Port<void(long long remaining)> setDiffTime{"GuardOilFieldPanel.setDiffTime"};
-    } GuardOilFieldPanel;
-    struct { Port<void()> open{"GuardOilRankShowPanel.open"}; } GuardOilRankShowPanel;
-    struct {
-        Port<void()> open{"ChristmasTreePanel.open"}, update{"ChristmasTreePanel.update"},
-            showDropList{"ChristmasTreePanel.showDropList"}, updateUI{"ChristmasTreePanel.updateUI"};
-    } ChristmasTreePanel;
-    struct {
-        Port<void()> open{"ChristmasTreasurePanel.open"}, updateUI{"ChristmasTreasurePanel.updateUI"};
-    } ChristmasTreasurePanel;
     // The buff catalogue of the battle: a buff's name and its value as shown.
     // Until the battle binds it, a buff shows as its id and its plain number.
     struct {

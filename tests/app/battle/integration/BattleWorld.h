@@ -137,6 +137,7 @@ public:
         services = &ServicesFake::bindIn(set);  // the level-up notice after a battle
         EventsFake::bindIn(set);
         campaign = &addCampaignFake(set);
+        bindModelNeedsFakes(set);
         set.add<ReplyPorts>();
         set.add<FleetPorts>();
         set.add<IODefines>().uid = kOwnUid;

@@ -43,7 +43,7 @@ struct ProgressWorld {
 
 TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
-        {"DseScienceList", "levels: 1 levels: 2", {"BaseScene.showBuildFlag"}, {}, false},
+        {"DseScienceList", "levels: 1 levels: 2", {"ModelNeeds.Home.showBuildFlag"}, {}, false},
         {"DseUpgradeScience", "id: 5 res: 2", {}, {"panel_science_upgrade_res_2"}, false},
         {"DseAutoUpgradeScience", "resa: 0 levela: 3", {}, {"panel_science_auto_res_0"}, true},
         {"DseStrategyOpt", "res: 0 type: 1", {}, {}, true},
@@ -76,7 +76,7 @@ TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseGetMedal", "res: 0", {}, {}, true},
         {"DseMedalPromote", "result: 0 strid: '7'", {}, {"panel_dec_promote_wind_0"}, true},
         {"DseMilitaryRankInfo", "hasreward: true",
-         {"MilitarySystem.getpkgdataHasReward", "BaseUI.refreshEntry(\"topLeft/btn_junxian/vip_img\")"}, {}, false},
+         {"MilitarySystem.getpkgdataHasReward", "ModelNeeds.Home.refreshEntry(\"topLeft/btn_junxian/vip_img\")"}, {}, false},
         {"DseMilitaryRankGetDailyReward", "issucess: true num: 5", {}, {"panel_military_reward_got"}, true},
         // A promotion shows its text on the open rank screen only.
         {"DseMilitaryRankUpgrad", "issucess: true", {}, {}, true},

@@ -1,0 +1,37 @@
+#include "app/campaign/CampaignModelNeeds.h"
+
+#include "app/campaign/DramaEncounterUI.h"
+#include "app/campaign/GuardSystem.h"
+#include "app/campaign/MainWorldSystem.h"
+#include "app/campaign/screens/GuardScreens.h"
+#include "app/models/GuardOptData.h"
+
+namespace kh {
+
+void CampaignModelNeeds::openGuardOilField() { GuardOilFieldPanel::open(); }
+void CampaignModelNeeds::updateGuardOilField() { GuardOilFieldPanel::updateUI(); }
+void CampaignModelNeeds::setGuardOilFieldDiffTime(long long remaining) { GuardOilFieldPanel::setDiffTime(remaining); }
+
+void CampaignModelNeeds::openGuardOilRank() {
+    auto* guard = GuardSystem::find();
+    auto* model = GuardOptData::find();
+    if (guard == nullptr || model == nullptr) return;
+    if (const auto* rank = model->getGuardRank()) guard->setOilRankList(*rank);
+    guard->openGuardOilRankShowPanel();
+}
+
+void CampaignModelNeeds::updateDramaEncounterEff() { DramaEncounterUI::updateEff(); }
+
+int CampaignModelNeeds::getLastStagaID() {
+    auto* world = MainWorldSystem::find();
+    return world != nullptr ? world->getLastStagaID() : 0;
+}
+
+std::vector<std::pair<int, int>> CampaignModelNeeds::getStarList() {
+    std::vector<std::pair<int, int>> out;
+    if (auto* world = MainWorldSystem::find())
+        for (const auto& r : world->getStarList()) out.emplace_back(r.stageid(), r.star());
+    return out;
+}
+
+}  // namespace kh

@@ -1,0 +1,15 @@
+#include "app/home/HomeModelNeeds.h"
+
+#include "app/home/BaseScene.h"
+#include "app/home/BaseUI.h"
+#include "app/home/MainScene.h"
+
+namespace kh {
+
+void HomeModelNeeds::refreshEntry(const std::string& key) { BaseUI::refreshEntry(key); }
+void HomeModelNeeds::UpdateVip() { BaseUI::UpdateVip(); }
+void HomeModelNeeds::UpdateMilitary() { BaseUI::UpdateMilitary(); }
+void HomeModelNeeds::showBuildFlag() { BaseScene::showBuildFlag(); }
+void HomeModelNeeds::showPowerChange(long long oldPower, long long diff) { MainScene::PowerChangeShow(oldPower, diff); }
+
+}  // namespace kh
