@@ -1,13 +1,12 @@
 // The fleet race and the plot encounter board as the module order adds
 // them: the race's controller, the board's scene and screen factories, and
-// the ports and reply-port stand-ins they own.
+// the models' port they bind.
 
 #include "app/campaign/PveBoardModules.h"
 
 #include "app/campaign/DramaEncounterSystem.h"
 #include "app/campaign/RaceShipSystem.h"
 #include "app/base/SceneSystem.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/campaign/DramaEncounterScene.h"
 #include "app/base/SceneKit.h"
@@ -46,18 +45,7 @@ void bindBoardPorts() {
     }
 }
 
-void bindBoardReplyPorts(ReplyPorts& r) {
-    r.DramaEncounterScene.updatePortList.bind([] { DramaEncounterScene::updatePortList(); });
-    r.DramaEncounterUI.updateUIByData.bind([](bool) { DramaEncounterUI::updateUIByData(); });
-    r.DramaEncounterUI.showTX.bind([] { DramaEncounterUI::showTX(); });
-    r.DramaEncounterUI.showBuyCount.bind([] { DramaEncounterUI::showBuyCount(); });
-    r.GuardDramaEncounterPanel.CloseCurPanel.bind([] { GuardDramaEncounterPanel::CloseCurPanel(); });
-    r.GuardDramaEncounterPanel.alertNew.bind([](int kind, int point, int power, const std::string& name) {
-        GuardDramaEncounterAlertPanel::open(kind, point, power, name);
-    });
-    r.SceneSystem.initDramaEncounterScene.bind([] {
-        if (SceneSystem::exists()) SceneSystem::instance().initDramaEncounterScene(false);
-    });
+void bindBoardModelPorts() {
     if (ModelPorts::exists()) ModelPorts::instance().DramaEncounterUI.updateEff.bind([] { DramaEncounterUI::updateEff(); });
 }
 

@@ -3,7 +3,6 @@
 // bag's pick-one pack: their catalogue entries and the ports their screens
 // answer.
 
-#include "app/base/replies/ReplyPorts.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventModules.h"
 #include "app/events/GiftEventKit.h"
@@ -33,11 +32,6 @@ void addEventSeasonalModules(ModuleSet&) {
         m.ChristmasTreePanel.updateUI.bind([] { ChristmasTreePanel::updateUI(); });
         m.ChristmasTreasurePanel.open.bind([] { ChristmasTreasurePanel::open(); });
         m.ChristmasTreasurePanel.updateUI.bind([] { ChristmasTreasurePanel::updateUI(); });
-    }
-    if (ReplyPorts::exists()) {
-        auto& tower = replyPorts().ActivityZonghengPanel;
-        tower.open.bind([](const msg::DseStageTowerAcityData& pkg) { ActivityZonghengPanel::open(pkg); });
-        tower.setPanelData.bind([](const msg::DseStageTowerAcityHandle& pkg) { ActivityZonghengPanel::setPanelData(pkg); });
     }
 }
 

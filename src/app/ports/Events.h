@@ -30,6 +30,8 @@ class DseSaluteData;
 class BonusFlyList;
 class DseHeroPaeanData;
 class DseSeizeBeachData;
+class DseStageTowerAcityData;
+class DseStageTowerAcityHandle;
 }
 
 namespace kh::ports {
@@ -197,6 +199,10 @@ struct Events : Contract<Events> {
     virtual void dealDailySpend(const msg::DseDailyConsume& /*pkg*/) { unbound("dealDailySpend"); }
     // The seven-day exchange's rows.
     virtual void processData(const msg::DseSevenDaysExchangeData& /*pkg*/) { unbound("processData"); }
+    // The stage tower's event (its times left and operation): its screen
+    // opened with the event's data, and redrawn by an operation's result.
+    virtual void openTowerEvent(const msg::DseStageTowerAcityData& /*pkg*/) { unbound("openTowerEvent"); }
+    virtual void setTowerEventData(const msg::DseStageTowerAcityHandle& /*pkg*/) { unbound("setTowerEventData"); }
 
     // ---- what the activity models and red dots ask of the events ----
     // Whether the player holds a super-supply pack (the countdown then runs to the end).

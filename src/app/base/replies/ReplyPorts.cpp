@@ -51,9 +51,6 @@ ReplyPorts::ReplyPorts() {
         store.setStringForKey("HJTG_DAYTIME_RECORD", date);
     });
 
-    // The gold-island screen's text for an occupation failure.
-    GuardGoldIslandPanel.Wind_Words.standIn([](int code) { reply::toastCode("panel_guard_goldisland_occupy_", code); });
-
     // The broadcast queue stands with the models' radio hook.
     RadioSystem.addRadio.standIn([](const msg::DseBroadcast& pkg) {
         if (ModelPorts::exists()) ModelPorts::instance().RadioSystem.addRadio(broadcastRecord(pkg));
