@@ -104,6 +104,8 @@ public:
     void JustForData() override { note("JustForData"); }
     void dealDailySpend(const msg::DseDailyConsume&) override { note("dealDailySpend"); }
     void processData(const msg::DseSevenDaysExchangeData&) override { note("processData"); }
+    void openTowerEvent(const msg::DseStageTowerAcityData&) override { note("openTowerEvent"); }
+    void setTowerEventData(const msg::DseStageTowerAcityHandle&) override { note("setTowerEventData"); }
     bool holdsPackAnswer{false};
     bool holdsPack() override { return holdsPackAnswer; }
     bool ifFirstChapterRedPotAnswer{false};

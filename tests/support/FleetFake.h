@@ -165,6 +165,9 @@ public:
     void openFormationPanel() override {
         note("openFormationPanel");
     }
+    void showDrops(const msg::DropList&) override {
+        note("showDrops");
+    }
     void closeMarinePanel() override {
         note("closeMarinePanel");
     }

@@ -15,7 +15,6 @@
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/TutorialManager.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/campaign/BattleSweepSystem.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/campaign/ChallengeShipSystem.h"
@@ -455,7 +454,7 @@ void addGoldIslandMode() {
         const auto* g = campaignModule<GoldIslandSystem>();
         goldIslandOverHub(g ? g->getCurSeaIndex() : 0, g ? g->getCurIslandIndex() : 0, true,
                                                     false);
-        if (auto* r = ReplyPorts::find()) r->GuardGoldIslandPanel.isOpenActiveGame = false;
+        GuardGoldIslandPanel::setIsOpenActiveGame(false);
     };
     gold.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return sides::npcName(sides::uidNumber(t), t.name()); });
@@ -523,7 +522,7 @@ void addExerciseModes() {
         });
     };
     offshore.sweep = [](const msg::DseBattleStartBySweep& pkg) {
-        replyPorts().SweepScreens.bagTenOpen(pkg.battlelist(0).droplist());
+        ports::Fleet::get().showDrops(pkg.battlelist(0).droplist());
     };
     ports::addBattleMode(std::move(offshore));
 

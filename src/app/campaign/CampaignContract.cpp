@@ -1,6 +1,6 @@
 #include "app/campaign/CampaignContract.h"
 
-#include "app/base/replies/ReplyPorts.h"
+#include "app/campaign/screens/GoldIslandScreens.h"
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/DayMissionTiaoZhanSystem.h"
@@ -67,7 +67,7 @@ void CampaignContract::isSDBuyBZ(bool bought) {
 }
 
 void CampaignContract::isOpenActiveGame(bool dataOnly) {
-    if (auto* r = ReplyPorts::find()) r->GuardGoldIslandPanel.isOpenActiveGame = dataOnly;
+    GuardGoldIslandPanel::setIsOpenActiveGame(dataOnly);
 }
 
 void CampaignContract::RequsetData() {

@@ -4,7 +4,7 @@
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionTiaoZhanSystem.h"
 #include "app/requests/SocketSender.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/ports/Fleet.h"
 #include "app/tables/CampBattleTables.h"
 #include "app/tables/ContestShopTables.h"
 #include "app/tables/CruiseTaskTables.h"
@@ -95,7 +95,7 @@ void DayMissionSystem::AddOneKeyGift(int giftId) {
 }
 
 void DayMissionSystem::ShowOneKeyGift() {
-    if (!GiftListForOneKey || GiftListForOneKey->empty() || !ReplyPorts::exists()) return;
+    if (!GiftListForOneKey || GiftListForOneKey->empty()) return;
     msg::DropList list;
     for (const auto& e : *GiftListForOneKey) {
         auto* d = list.add_droplist();
@@ -103,7 +103,7 @@ void DayMissionSystem::ShowOneKeyGift() {
         d->set_id(e.item);
         d->set_count(e.count);
     }
-    ReplyPorts::instance().SweepScreens.bagTenOpen(list);
+    ports::Fleet::get().showDrops(list);
 }
 
 void DayMissionSystem::ReOpenPanel() {

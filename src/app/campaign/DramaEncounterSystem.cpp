@@ -8,7 +8,6 @@
 #include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/campaign/screens/DramaEncounterScreens.h"
 #include "app/campaign/PveCommon.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/base/SceneKit.h"
 
 namespace kh {
@@ -48,13 +47,14 @@ void DramaEncounterSystem::updateCurPoltSerData(const msg::DsePlotCopyWarRollSte
 }
 
 void DramaEncounterSystem::setCurPoltLastTimes(int n) {
-    if (!ReplyPorts::exists()) return;
-    auto& left = ReplyPorts::instance().DramaEncounterSystem.lastTimes;
-    left = n < 0 ? std::max(0, left - 1) : n;
+    auto* d = find();
+    if (!d) return;
+    d->lastTimes = n < 0 ? std::max(0, d->lastTimes - 1) : n;
 }
 
 int DramaEncounterSystem::getCurPoltLastTimes() {
-    return ReplyPorts::exists() ? ReplyPorts::instance().DramaEncounterSystem.lastTimes : 0;
+    auto* d = find();
+    return d ? d->lastTimes : 0;
 }
 
 void DramaEncounterSystem::setGoldBattleData(const msg::DsePlotCopyWarMove* pkg) {

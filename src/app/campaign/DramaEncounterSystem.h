@@ -36,12 +36,14 @@ public:
     // kept when the screen goes until the client restarts.
     bool shipPanelOpen = true;
     bool bossPanelOpen = true;
+    int lastTimes = 0;  // today's remaining attempts of the current copy
 
     int getCurPolt() const { return curPolt; }
     PlotInstanceBaseDataLib::Ptr getCurPoltBaseData() const { return PlotInstanceBaseDataLib::getItemById(curPolt); }
     void initCurPoltSerData(const msg::DsePlotCopyWarData& pkg);
     void initCurPoltMapData(const msg::DsePlotCopyWarData& pkg);
     void updateCurPoltSerData(const msg::DsePlotCopyWarRollStep& pkg);
+    // The remaining attempts: n, or one fewer (never below 0) when n is negative.
     static void setCurPoltLastTimes(int n);
     static int getCurPoltLastTimes();
     // The plot's server state (nothing before the first plot data) and its points.

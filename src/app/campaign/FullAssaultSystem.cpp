@@ -6,7 +6,6 @@
 #include "app/campaign/PveCommon.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/FleetPorts.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Services.h"
@@ -79,7 +78,7 @@ void FullAssaultSystem::DealData(const msg::DseFullAssaultOp& pkg) {
                 d->set_id(i.item);
                 d->set_count(i.count);
             }
-            if (!items.empty() && ReplyPorts::exists()) ReplyPorts::instance().SweepScreens.bagTenOpen(list);
+            if (!items.empty()) ports::Fleet::get().showDrops(list);
             FullAssaultPanel::refresh();
             break;
         }

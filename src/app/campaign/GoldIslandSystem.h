@@ -3,6 +3,7 @@
 // defender first, then the owner) and the sea and island page the player
 // looked at last, so that the island screen reopens there after a battle.
 
+#include <optional>
 #include <string>
 
 #include "app/base/replies/ReplyConventions.h"
@@ -20,6 +21,12 @@ public:
     int curSea = 2, curIsland = 1;
     reply::Kept<msg::DseGoldIslandOccupy> battleData;
     int nextBattle = 1;
+    // The island screen's open request asked for the data only (the hub
+    // card's counter): its reply keeps the data and opens nothing.
+    bool isOpenActiveGame = false;
+    // The last island data, kept as a copy: the registry's object is
+    // overwritten by the next arrival.
+    std::optional<msg::DseGoldIslandOpen> curSeverData;
 
     // Keeps the reply and feeds the battle statistics every round of its battles.
     void setGoldBattleData(const msg::DseGoldIslandOccupy& pkg);

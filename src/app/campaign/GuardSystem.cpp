@@ -13,7 +13,6 @@
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/tables/GiftTables.h"
 #include "app/tables/StageModeTables.h"
 #include "app/tables/StageTables.h"
@@ -194,7 +193,7 @@ void GuardSystem::DealGuardOilPkg(const msg::DseTakeGuardFirstReward& pkg) {
         });
         GuardOilRewardList = std::move(list);
     } else if (pkg.opcode() == 2) {
-        if (ReplyPorts::exists()) ReplyPorts::instance().SweepScreens.bagTenOpen(pkg.droplist());
+        ports::Fleet::get().showDrops(pkg.droplist());
         if (GuardOilRewardList)
             for (auto& r : *GuardOilRewardList)
                 if (r.id == pkg.stageid()) r.state = kTaken;

@@ -11,7 +11,7 @@
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/ports/Fleet.h"
 #include "app/tables/CruiseTaskTables.h"
 #include "app/tables/ShipTables.h"
 #include "app/models/JianZhangOptData.h"
@@ -229,7 +229,7 @@ void OceanCruiseSystem::DealData(const google::protobuf::Message& pkg, int kind)
         }
         case 4: {
             const auto& r = static_cast<const msg::DseOceanCruiseGetReward&>(pkg).rewards();
-            if (ReplyPorts::exists()) ReplyPorts::instance().SweepScreens.bagTenOpen(r);
+            ports::Fleet::get().showDrops(r);
             OceanIslandPanel::refreshPanel();
             if (getRewardIndex == kAllIslands) islandsReward.clear();
             else islandsReward.erase(getRewardIndex);
@@ -240,7 +240,7 @@ void OceanCruiseSystem::DealData(const google::protobuf::Message& pkg, int kind)
         }
         case 5: {
             const auto& r = static_cast<const msg::DseOceanCruiseGetAchievementReward&>(pkg).rewards();
-            if (ReplyPorts::exists()) ReplyPorts::instance().SweepScreens.bagTenOpen(r);
+            ports::Fleet::get().showDrops(r);
             OceanCruiseAchievePanel::getAchieveReward(getAchieveRewardId);
             OceanCruisePanel::refreshPanel();
             ifResultCertain = false;

@@ -1,13 +1,11 @@
 // The fleet race and the plot encounter board as the module order adds
-// them: the race's controller, the board's scene and screen factories, and
-// the ports and reply-port stand-ins they own.
+// them: the race's controller and the board's scene and screen factories.
 
 #include "app/campaign/PveBoardModules.h"
 
 #include "app/campaign/DramaEncounterSystem.h"
 #include "app/campaign/RaceShipSystem.h"
 #include "app/base/SceneSystem.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/campaign/DramaEncounterScene.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/DramaEncounterUI.h"
@@ -43,20 +41,6 @@ void bindBoardPorts() {
         scenes.classes.DramaEncounterScene.bind([](bool isShow) { return std::make_shared<DramaEncounterScene>(isShow); });
         scenes.classes.DramaEncounterUI.bind([] { return std::make_shared<DramaEncounterUI>(); });
     }
-}
-
-void bindBoardReplyPorts(ReplyPorts& r) {
-    r.DramaEncounterScene.updatePortList.bind([] { DramaEncounterScene::updatePortList(); });
-    r.DramaEncounterUI.updateUIByData.bind([](bool) { DramaEncounterUI::updateUIByData(); });
-    r.DramaEncounterUI.showTX.bind([] { DramaEncounterUI::showTX(); });
-    r.DramaEncounterUI.showBuyCount.bind([] { DramaEncounterUI::showBuyCount(); });
-    r.GuardDramaEncounterPanel.CloseCurPanel.bind([] { GuardDramaEncounterPanel::CloseCurPanel(); });
-    r.GuardDramaEncounterPanel.alertNew.bind([](int kind, int point, int power, const std::string& name) {
-        GuardDramaEncounterAlertPanel::open(kind, point, power, name);
-    });
-    r.SceneSystem.initDramaEncounterScene.bind([] {
-        if (SceneSystem::exists()) SceneSystem::instance().initDramaEncounterScene(false);
-    });
 }
 
 }  // namespace kh

@@ -6,8 +6,6 @@
 
 namespace kh {
 
-class ReplyPorts;
-
 void addBoardModules(ModuleSet& set);
 // Registers the board's scene and screen and binds the race's and the
 // board's ports.
@@ -15,7 +13,5 @@ void bindBoardPorts();
 // The plot board's entry (the hub's plot card, the return after the plot's
 // last battle): the reason when the plot is closed, else the entry screen.
 void openPlotEntry();
-// Binds the plot-copy replies' stand-ins to the board's scene and screens.
-void bindBoardReplyPorts(ReplyPorts& ports);
 
 }  // namespace kh

@@ -70,36 +70,6 @@ void addPveModules(ModuleSet& set) {
 void bindPvePorts() { bindBoardPorts(); }
 
 void bindPveReplyPorts(ReplyPorts& r) {
-    // The plot copy's replies (plot-copy family).
-    using DE = DramaEncounterSystem;
-    auto& plot = r.DramaEncounterSystem;
-    plot.openPerDay.bind([]() -> std::optional<int> {
-        auto* d = live<DE>();
-        auto row = d ? d->getCurPoltBaseData() : nullptr;
-        return row ? std::optional<int>(row->openPerDay) : std::nullopt;
-    });
-    plot.getCurPolt.bind([] { return live<DE>() ? live<DE>()->getCurPolt() : 0; });
-    plot.initCurPoltSerData.bind([](const msg::DsePlotCopyWarData& pkg) {
-        if (auto* d = live<DE>()) d->initCurPoltSerData(pkg);
-    });
-    plot.updateCurPoltSerData.bind([](const msg::DsePlotCopyWarRollStep& pkg) {
-        if (auto* d = live<DE>()) d->updateCurPoltSerData(pkg);
-    });
-    plot.setGoldBattleData.bind([](const msg::DsePlotCopyWarMove& pkg) {
-        if (auto* d = live<DE>()) d->setGoldBattleData(&pkg);
-    });
-    plot.startBattle.bind([] {
-        if (auto* d = live<DE>()) d->startBattle();
-    });
-    plot.showAlertBox.bind([](int type, int id, const msg::DropList& drops) {
-        if (auto* d = live<DE>()) d->showAlertBox(type, id, drops);
-    });
-    r.GoldIslandSystem.setGoldBattleData.bind([](const msg::DseGoldIslandOccupy& pkg) {
-        if (auto* g = live<GoldIslandSystem>()) g->setGoldBattleData(pkg);
-    });
-    r.GoldIslandSystem.startBattle.bind([] {
-        if (auto* g = live<GoldIslandSystem>()) g->startBattle();
-    });
     // The stage tower's shop replies (seiko family).
     r.SeikoScreens.setShopData.bind([](const msg::DseSeikoShopData& pkg) {
         if (auto* z = live<ZonghengSystem>()) z->setShopData(pkg);
@@ -111,7 +81,6 @@ void bindPveReplyPorts(ReplyPorts& r) {
         GlobalSystem::instance().hooks.scoutPlayer.bind([](std::string uid, int level) {
             if (auto* g = live<GuardSystem>()) g->scoutPlayer(uid, level);
         });
-    bindBoardReplyPorts(r);
     bindPveScreenPorts();
 }
 

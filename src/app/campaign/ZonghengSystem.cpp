@@ -3,7 +3,6 @@
 #include "app/campaign/PveCommon.h"
 #include "app/base/SceneSystem.h"
 #include "app/requests/SocketSender.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Fleet.h"
 #include "app/base/SceneKit.h"
 #include "app/kit/UiLayers.h"
@@ -136,8 +135,8 @@ void ZonghengSystem::dealPurchase(const msg::DseStageTowerPurchaseAndResurr& pkg
                 if (isSDBuyBZ) {
                     isSDBuyBZ = false;
                     GuardZonghengSDBZOpenPanel::open(pkg.list(), 2);
-                } else if (ReplyPorts::exists()) {
-                    ReplyPorts::instance().SweepScreens.bagTenOpen(pkg.list());
+                } else {
+                    ports::Fleet::get().showDrops(pkg.list());
                 }
             } else {
                 GuardZonghengBaoZangPanel::showGetGoods(pkg.list());

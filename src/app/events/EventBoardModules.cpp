@@ -1,6 +1,5 @@
 #include "app/events/EventModules.h"
 
-#include "app/base/replies/ReplyPorts.h"
 #include "app/events/ActivityLuckyRobberySystem.h"
 #include "app/events/ActivityMonopolySystem.h"
 #include "app/events/ActivityRetrieveSystem.h"
@@ -35,7 +34,9 @@ void addEventBoardBattleModes() {
     stage.side = [](const msg::TacticInfo& t, bool) {
         return ports::battlesides::ownLeft(t, ports::BattleShipKinds::TYPE_NPC, [] { return std::string("npcName"); });
     };
-    stage.sweep = [](const msg::DseBattleStartBySweep& pkg) { replyPorts().SweepScreens.riraruSweepResult(pkg); };
+    stage.sweep = [](const msg::DseBattleStartBySweep& pkg) {
+        if (auto* r = ActivityRiraruSystem::find()) r->showSweepResult(pkg);
+    };
     ports::addBattleMode(std::move(stage));
 }
 
@@ -55,8 +56,6 @@ void addEventBoardModules(ModuleSet& set) {
     set.addContract<ports::Events, EventsContract>();
     ports::activities().ActivityRewardScreens.retrieveDealData.bind(
         [&retrieve](const msg::DseLogOffRecoveryOp& pkg) { retrieve.DealData(pkg); });
-    ReplyPorts::instance().SweepScreens.riraruSweepResult.bind(
-        [&riraru](const msg::DseBattleStartBySweep& sweep) { riraru.showSweepResult(sweep); });
     addEventBoardBattleModes();
 }
 

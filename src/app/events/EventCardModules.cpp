@@ -1,4 +1,3 @@
-#include "app/base/replies/ReplyPorts.h"
 #include "app/events/ActivitySZNHGSystem.h"
 #include "app/events/CardFlipSystems.h"
 #include "app/events/EventCatalogue.h"
@@ -35,7 +34,9 @@ void addEventCardBattleModes() {
             return name.empty() ? t.name() : name;
         });
     };
-    review.sweep = [](const msg::DseBattleStartBySweep& pkg) { replyPorts().SweepScreens.anniversarySweepResult(pkg); };
+    review.sweep = [](const msg::DseBattleStartBySweep& pkg) {
+        if (auto* r = ActivitySZNHGSystem::find()) r->openSweepResultPanel(pkg);
+    };
     ports::addBattleMode(std::move(review));
 }
 
@@ -59,8 +60,6 @@ void addEventCardModules(ModuleSet& set) {
                    }});
 
     set.addContract<ports::Events, EventsContract>();
-    replyPorts().SweepScreens.anniversarySweepResult.bind(
-        [&review](const msg::DseBattleStartBySweep& pkg) { review.openSweepResultPanel(pkg); });
     addEventCardBattleModes();
 }
 

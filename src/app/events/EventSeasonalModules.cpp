@@ -1,9 +1,8 @@
 // The Christmas tree (entry 18) and treasure (19), the tower event (46), the
 // alloy activity's screen (its entry, 79, is the activity hub's) and the
-// bag's pick-one pack: their catalogue entries, the ports their screens
-// answer and the Christmas screens the Christmas model asks for.
+// bag's pick-one pack: their catalogue entries and the Christmas screens
+// the Christmas model asks for.
 
-#include "app/base/replies/ReplyPorts.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/EventModules.h"
 #include "app/events/EventsModelNeeds.h"
@@ -25,12 +24,6 @@ void addEventSeasonalModules(ModuleSet& set) {
                                                    },
                                                    [] { return ChristmasTreasurePanel::face(); }});
     eventcatalogue::add(ActivityZonghengPanel::kEntry, {[] { ActivityZonghengPanel::openFromBar(); }, {}});
-
-    if (ReplyPorts::exists()) {
-        auto& tower = replyPorts().ActivityZonghengPanel;
-        tower.open.bind([](const msg::DseStageTowerAcityData& pkg) { ActivityZonghengPanel::open(pkg); });
-        tower.setPanelData.bind([](const msg::DseStageTowerAcityHandle& pkg) { ActivityZonghengPanel::setPanelData(pkg); });
-    }
 }
 
 }  // namespace kh

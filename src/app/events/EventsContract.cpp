@@ -264,6 +264,12 @@ void EventsContract::processData(const msg::DseSevenDaysExchangeData& pkg) {
     if (auto* s = SevenDaySystem::find()) s->processData(pkg);
 }
 
+void EventsContract::openTowerEvent(const msg::DseStageTowerAcityData& pkg) { ActivityZonghengPanel::open(pkg); }
+
+void EventsContract::setTowerEventData(const msg::DseStageTowerAcityHandle& pkg) {
+    ActivityZonghengPanel::setPanelData(pkg);
+}
+
 // ---- what the activity models and red dots ask ----
 
 bool EventsContract::holdsPack() {

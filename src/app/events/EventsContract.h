@@ -84,6 +84,8 @@ public:
     void JustForData() override;
     void dealDailySpend(const msg::DseDailyConsume& pkg) override;
     void processData(const msg::DseSevenDaysExchangeData& pkg) override;
+    void openTowerEvent(const msg::DseStageTowerAcityData& pkg) override;
+    void setTowerEventData(const msg::DseStageTowerAcityHandle& pkg) override;
 
     bool holdsPack() override;
     bool ifFirstChapterRedPot() override;

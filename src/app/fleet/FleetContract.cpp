@@ -15,6 +15,7 @@
 #include "app/fleet/ScienceSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
+#include "app/fleet/screens/AtlasScreens.h"
 #include "app/fleet/screens/DecorationGiftPanels.h"
 #include "app/fleet/screens/DockPanel.h"
 #include "app/fleet/screens/FormationGetPanel.h"
@@ -55,6 +56,9 @@ void FleetContract::clearPkg() { AtlasMainPanel::clearPkg(); }
 void FleetContract::OpenTuJianSocket(int kind) {
     AtlasSystem::with([kind](AtlasSystem& s) { s.OpenTuJianSocket(kind); });
 }
+
+// Kind 0: the plain reward list.
+void FleetContract::showDrops(const msg::DropList& drops) { BagTenOpenPanel::new_(drops, 0); }
 
 void FleetContract::SetPersonInfPanel_Open(bool flag) { PersonInfPanel::SetPersonInfPanel_Open(flag); }
 

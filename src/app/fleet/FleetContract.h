@@ -17,6 +17,7 @@ public:
     void showMsg(long long power) override;
     void clearPkg() override;
     void OpenTuJianSocket(int kind) override;
+    void showDrops(const msg::DropList& drops) override;
     void SetPersonInfPanel_Open(bool flag) override;
 
     void openDock(int tab) override;

@@ -31,6 +31,8 @@ class BonusFlyList;
 class DseHeroPaeanData;
 class DseSeizeBeachData;
 class DseCaptainExchange;
+class DseStageTowerAcityData;
+class DseStageTowerAcityHandle;
 }
 
 namespace kh::ports {
@@ -216,6 +218,10 @@ struct Events : Contract<Events> {
     virtual void dealDailySpend(const msg::DseDailyConsume& /*pkg*/) { unbound("dealDailySpend"); }
     // The seven-day exchange's rows.
     virtual void processData(const msg::DseSevenDaysExchangeData& /*pkg*/) { unbound("processData"); }
+    // The stage tower's event (its times left and operation): its screen
+    // opened with the event's data, and redrawn by an operation's result.
+    virtual void openTowerEvent(const msg::DseStageTowerAcityData& /*pkg*/) { unbound("openTowerEvent"); }
+    virtual void setTowerEventData(const msg::DseStageTowerAcityHandle& /*pkg*/) { unbound("setTowerEventData"); }
 
     // ---- what the activity models and red dots ask of the events ----
     // Whether the player holds a super-supply pack (the countdown then runs to the end).

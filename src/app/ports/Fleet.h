@@ -19,6 +19,10 @@ inline constexpr int SHIPSYSTEM_SHIPYARD = 2;
 
 }  // namespace kh
 
+namespace kh::msg {
+class DropList;
+}
+
 namespace kh::ports {
 
 struct Fleet : Contract<Fleet> {
@@ -41,6 +45,8 @@ struct Fleet : Contract<Fleet> {
         (void)kind;
         unbound("OpenTuJianSocket");
     }
+    // The reward display of a sweep's or a mode's drops (the atlas's screen).
+    virtual void showDrops(const msg::DropList& /*drops*/) { unbound("showDrops"); }
     // The player's profile screen (the home port's; the fleet builds it).
     virtual void SetPersonInfPanel_Open(bool flag) {
         (void)flag;

@@ -28,6 +28,7 @@
 #include "MapWarsFake.h"
 #include "MessageTable.h"
 #include "MessageIds.h"
+#include "NamedMessage.h"
 #include "app/base/CanUseSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/GameTimer.h"
@@ -178,15 +179,7 @@ private:
 // Delivers the message of `type` written in protobuf text form, as the server
 // would send it; false when the type is unknown or the text does not parse.
 inline bool deliverText(ReplyWorld& w, const std::string& type, const std::string& text) {
-    for (const auto& e : msg::messageTable()) {
-        if (type != e.name) continue;
-        std::unique_ptr<google::protobuf::Message> m(e.prototype().New());
-        if (!google::protobuf::TextFormat::ParseFromString(text, m.get())) return false;
-        std::string body;
-        m->SerializePartialToString(&body);
-        return w.transport->receiveBytes(frames::incomingFrame(e.id, body));
-    }
-    return false;
+    return deliverNamed(*w.transport, type, text);
 }
 
 // One recorded reply and what it must do: the stand-in calls in order, the

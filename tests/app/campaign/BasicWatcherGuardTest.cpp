@@ -82,7 +82,7 @@ TEST(GuardReplies, TheSideModesRepliesGoWholeToTheirControllers) {
         {"DseOceanCruisePortData", "", {}, [](ReplyWorld&) { return OceanCruiseSystem::instance().islandsData.has_value(); }},
         // The achievement reward's drops are shown (the reply's own kind).
         {"DseOceanCruiseGetAchievementReward", "ret: 0", {},
-         [](ReplyWorld& w) { return w.calls().has("BagTenOpenPanel.new(DropList)"); }},
+         [](ReplyWorld& w) { return w.fleet->has("showDrops"); }},
         {"DseFleetRaidOpt", "type: 4 res: 22", {"panel_fleet_raid_res_22"}, {}},
     };
     for (const auto& c : cases) {

@@ -1,173 +1,239 @@
-// The plot-copy family on recorded messages: the plot copy's attempts,
-// moves and warnings, the stage tower's replies and its event's texts, and
+// The plot-copy family on recorded messages, in the side modes' world as the
+// production adders build it (the board's scene and screens, the stage
+// tower, the gold islands, the combat-mode hub): the plot copy's attempts,
+// moves and warnings, the stage tower's replies and its event's screen, and
 // the gold islands' chained search, data-only opens and result texts.
 
-#include "../base/ReplyFixture.h"
-#include "app/campaign/ZonghengSystem.h"
+#include <functional>
+
+#include "BoardWorld.h"
+#include "NamedMessage.h"
+#include "app/campaign/DramaEncounterScene.h"
+#include "app/campaign/DramaEncounterSystem.h"
+#include "app/campaign/GoldIslandSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/AddCountNormalPanel.h"
+#include "app/campaign/screens/BagChestOpenPanel.h"
+#include "app/campaign/screens/DramaEncounterScreens.h"
+#include "app/campaign/screens/GoldIslandScreens.h"
+#include "app/models/PlayerOptData.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh::test {
 namespace {
 
+// Plot 1: open to everyone, three attempts a day.
+void plotTables(PveWorld& w) {
+    w.table("plotInstanceBaseData.txt", tableRow(20, {{1, "1"}, {7, "|0|1|2|3|4|5|6"}, {8, "3"}}));
+    w.table("plotInstanceMap.txt", tableRow(7, {{1, "1"}, {2, "1"}, {6, "|0|0"}}));
+}
+
+DramaEncounterSystem& board() { return DramaEncounterSystem::instance(); }
+
+bool showedDrops(PveWorld& w) { return w.fleet->has("showDrops"); }
+
 struct Case {
     const char* type;
     const char* text;
-    std::vector<std::string> calls;
+    std::function<bool(PveWorld&)> outcome;  // what the player then sees; none: nothing but the texts
     std::vector<std::string> toasts;
+    std::function<void(PveWorld&)> before = {};  // the screens up when the reply comes
 };
 
-TEST(PlotCopyReplies, EachReplyCallsItsScreensAndShowsItsText) {
+TEST(PlotCopyReplies, EachReplyReachesItsScreensAndShowsItsText) {
+    const auto entryUp = [](PveWorld&) { GuardDramaEncounterPanel::open(); };
+    const auto hubUp = [](PveWorld&) {
+        GuardDramaEncounterPanel::open();
+        ActiveGamePanel::open();
+    };
     const std::vector<Case> cases = {
-        {"DsePlotCopyWarSweep", "res: 0 exp: 40", {"BagTenOpenPanel.new(DropList)"}, {"panel_guard_drama_lable_txt_comment_35"}},
-        {"DsePlotCopyWarSweep", "res: 5", {}, {"panel_guard_drama_lable_txt_showTxt_4"}},
-        {"DsePlotCopyWarSweep", "res: 2", {}, {"panel_guard_drama_lable_txt_comment_32"}},
+        {"DsePlotCopyWarSweep", "res: 0 exp: 40", showedDrops, {"panel_guard_drama_lable_txt_comment_35"}},
+        {"DsePlotCopyWarSweep", "res: 5", nullptr, {"panel_guard_drama_lable_txt_showTxt_4"}},
+        {"DsePlotCopyWarSweep", "res: 2", nullptr, {"panel_guard_drama_lable_txt_comment_32"}},
         {"DsePlotCopyWarData", "id: 3",
-         {"DramaEncounterSystem.initCurPoltSerData(DsePlotCopyWarData)", "DramaEncounterScene.updatePortList",
-          "DramaEncounterUI.updateUIByData(false)"},
+         [](PveWorld&) { return board().getCurPoltSerData() && board().getCurPoltSerData()->id() == 3; },
          {}},
         {"DsePlotCopyWarEnter", "errorcode: 0",
-         {"GuardDramaEncounterPanel.CloseCurPanel", "ActiveGamePanel.closePanelOnClick",
-          "SceneSystem.initDramaEncounterScene"},
-         {}},
-        {"DsePlotCopyWarEnter", "errorcode: 7", {}, {"panel_guard_drama_lable_txt_showTxt_7"}},
+         [](PveWorld&) {
+             auto& scenes = SceneSystem::instance();
+             return !GuardDramaEncounterPanel::isOpen() && !ActiveGamePanel::isOpen() && scenes.currentScene &&
+                    scenes.currentScene->className() == "DramaEncounterScene";
+         },
+         {}, hubUp},
+        {"DsePlotCopyWarEnter", "errorcode: 7",
+         [](PveWorld&) { return GuardDramaEncounterPanel::isOpen() && DramaEncounterScene::current() == nullptr; },
+         {"panel_guard_drama_lable_txt_showTxt_7"}, entryUp},
         {"DsePlotCopyWarMove", "sucess: 2 hasbattle: 1 times: 1",
-         {"DramaEncounterSystem.getCurPoltBaseData", "DramaEncounterSystem.setGoldBattleData(DsePlotCopyWarMove)",
-          "DramaEncounterSystem.startBattle"},
-         {}},
+         [](PveWorld&) { return board().battleData.has() && GuardDramaEncounterOverPanel::isOpen(); }, {}},
         {"DsePlotCopyWarMove", "sucess: 0 hasbattle: 0 eventtype: 3 eventid: 12",
-         {"DramaEncounterSystem.getCurPoltBaseData", "DramaEncounterSystem.setGoldBattleData(DsePlotCopyWarMove)",
-          "DramaEncounterSystem.showAlertBox(3, 12, DropList)"},
+         [](PveWorld&) {
+             auto alert = GuardDramaEncounterAlertPanel::panel();
+             return board().battleData.has() && alert && alert->kind == 3 && !GuardDramaEncounterOverPanel::isOpen();
+         },
          {}},
-        {"DsePlotCopyWarMove", "sucess: 4", {"DramaEncounterUI.showBuyCount"}, {}},
-        {"DsePlotCopyWarMove", "sucess: 9", {}, {"panel_guard_drama_lable_txt_showTxt_9"}},
-        {"DsePlotCopyWarRollStep", "errorcode: 0 nowstep: 4",
-         {"DramaEncounterSystem.updateCurPoltSerData(DsePlotCopyWarRollStep)", "DramaEncounterUI.showTX",
-          "DramaEncounterUI.updateUIByData(true)"},
+        {"DsePlotCopyWarMove", "sucess: 0 hasbattle: 0 eventtype: 1 drops { droplist { type: 1 id: 1 count: 5 } }",
+         [](PveWorld&) { return BagChestOpenPanel::isOpen(); }, {}},
+        // No attempts left: the roll purchase dialog.
+        {"DsePlotCopyWarMove", "sucess: 4",
+         [](PveWorld&) { return AddCountNormalPanel::isOpen() && !board().battleData.has(); }, {}},
+        {"DsePlotCopyWarMove", "sucess: 9", [](PveWorld&) { return !board().battleData.has(); },
+         {"panel_guard_drama_lable_txt_showTxt_9"}},
+        {"DsePlotCopyWarRollStep", "errorcode: 0 nowstep: 4 lastfree: 1",
+         [](PveWorld&) {
+             const auto* s = board().getCurPoltSerData();
+             return s && s->laststeps() == 4 && s->lastroll() == 1;
+         },
          {"panel_guard_drama_lable_txt_showTxt_100"}},
-        {"DsePlotCopyWarRollStep", "errorcode: 3", {}, {"panel_guard_drama_lable_txt_showTxt_3"}},
-        {"DseStageTowerSweep", "res: 4", {}, {"panel_guard_zongheng_sd_show_text_4"}},
-        {"DseFindEnemyForStageTower", "res: 2", {}, {"panel_guard_zongheng_fight_show_text_2"}},
-        {"DseStageTowerPurchaseAndResurr", "res: 3", {}, {"panel_guard_zongheng_buff_show_text_3"}},
-        {"DseStageTowerPurchaseAndResurr", "res: 0 type: 5", {}, {"panel_guard_zongheng_buff_show_text_0_1"}},
-        {"DseStageTowerPurchaseAndResurr", "res: 0 type: 3", {}, {"panel_guard_zongheng_buff_show_text_0_2"}},
-        {"DseStageTowerPurchaseAndResurr", "res: 0 type: 1 batbuy: 1", {"BagTenOpenPanel.new(DropList)"}, {}},
+        {"DsePlotCopyWarRollStep", "errorcode: 3", [](PveWorld&) { return board().getCurPoltSerData() == nullptr; },
+         {"panel_guard_drama_lable_txt_showTxt_3"}},
+        {"DseStageTowerSweep", "res: 4", nullptr, {"panel_guard_zongheng_sd_show_text_4"}},
+        {"DseFindEnemyForStageTower", "res: 2", nullptr, {"panel_guard_zongheng_fight_show_text_2"}},
+        {"DseStageTowerPurchaseAndResurr", "res: 3", nullptr, {"panel_guard_zongheng_buff_show_text_3"}},
+        {"DseStageTowerPurchaseAndResurr", "res: 0 type: 5", nullptr, {"panel_guard_zongheng_buff_show_text_0_1"}},
+        {"DseStageTowerPurchaseAndResurr", "res: 0 type: 3", nullptr, {"panel_guard_zongheng_buff_show_text_0_2"}},
+        {"DseStageTowerPurchaseAndResurr", "res: 0 type: 1 batbuy: 1", showedDrops, {}},
         // The event's data texts count from 1, its handle texts from 0.
-        {"DseStageTowerAcityData", "res: 1", {}, {"panel_activity_zongheng_show_text_2"}},
-        {"DseStageTowerAcityData", "res: 0", {"ActivityZonghengPanel.new(DseStageTowerAcityData)"}, {}},
-        {"DseStageTowerAcityHandle", "res: 1", {}, {"panel_activity_zongheng_show_text_1"}},
-        {"DseStageTowerAcityHandle", "res: 0", {"ActivityZonghengPanel.setPanelData(DseStageTowerAcityHandle)"},
+        {"DseStageTowerAcityData", "res: 1", [](PveWorld& w) { return !w.events->has("openTowerEvent"); },
+         {"panel_activity_zongheng_show_text_2"}},
+        {"DseStageTowerAcityData", "res: 0",
+         [](PveWorld& w) { return w.events->has("openTowerEvent"); }, {}},
+        {"DseStageTowerAcityHandle", "res: 1", [](PveWorld& w) { return !w.events->has("setTowerEventData"); },
+         {"panel_activity_zongheng_show_text_1"}},
+        {"DseStageTowerAcityHandle", "res: 0",
+         [](PveWorld& w) { return w.events->has("setTowerEventData"); },
          {"panel_oilfiled_reset_0"}},
-        {"DseGetTacticForStageTower", "", {"Fleet.openFormationPanel"}, {}},
+        {"DseGetTacticForStageTower", "", [](PveWorld& w) { return w.fleet->has("openFormationPanel"); }, {}},
         // The tower's line-up answer carries a result that nothing reads: no text.
-        {"DseSetTacticForStageTower", "result: 3", {}, {}},
-        {"DseGoldIslandSearch", "islandid: -1", {}, {"panel_guard_goldisland_comment_22"}},
-        {"DseGoldIslandOccupy", "sucess: 0",
-         {"GoldIslandSystem.setGoldBattleData(DseGoldIslandOccupy)", "GoldIslandSystem.startBattle"}, {}},
-        {"DseGoldIslandOccupy", "sucess: 3", {"GuardGoldIslandPanel.Wind_Words(3)"}, {"panel_guard_goldisland_occupy_3"}},
-        {"DseGoldIslandInviteMemberlist", "", {}, {"panel_guard_goldisland_comment_for_show_3"}},
-        {"DseGoldIslandInviteMemberlist", "list { }", {"GoldIslandPlayerListPanel.new([1])"}, {}},
-        {"DseGoldIslandDelayTime", "sucess: 2", {}, {"panel_guard_goldisland_comment_for_DelayTime_2"}},
-        {"DseGoldIslandHelp", "sucess: 1", {}, {"panel_guard_goldisland_comment_for_Help_1"}},
-        {"DseGoldIslandInviteHelp", "suecss: 4 type: 2", {}, {"panel_guard_goldisland_comment_for_InviteHelp_4"}},
-        {"DseGoldIslandApplyHelp", "sucess: 0", {}, {"panel_guard_goldisland_comment_for_ApplyHelp_0"}},
-        {"DseGoldIslandAgreeApply", "sucss: 3", {}, {"panel_guard_goldisland_comment_for_Help_3"}},
-        {"DseGoldIslandCancel", "sucess: 1", {}, {"panel_guard_goldisland_comment_for_Cancel_1"}},
-        {"DseGoldIslandCancelHelped", "sucess: 5", {}, {"panel_guard_goldisland_comment_for_Cancel_5"}},
+        {"DseSetTacticForStageTower", "result: 3", nullptr, {}},
+        {"DseGoldIslandSearch", "islandid: -1", [](PveWorld& w) { return w.sent().empty(); },
+         {"panel_guard_goldisland_comment_22"}},
+        {"DseGoldIslandOccupy", "sucess: 0 info { }",
+         [](PveWorld&) {
+             return GoldIslandSystem::instance().battleData.has() && BattleFake::instance().has("initGoldIslandBattleInit");
+         },
+         {}},
+        {"DseGoldIslandOccupy", "sucess: 3", [](PveWorld&) { return !BattleFake::instance().has("initGoldIslandBattleInit"); },
+         {"panel_guard_goldisland_occupy_3"}},
+        {"DseGoldIslandInviteMemberlist", "", [](PveWorld&) { return !GoldIslandPlayerListPanel::isOpen(); },
+         {"panel_guard_goldisland_comment_for_show_3"}},
+        {"DseGoldIslandInviteMemberlist", "list { }", [](PveWorld&) { return GoldIslandPlayerListPanel::isOpen(); }, {}},
+        {"DseGoldIslandDelayTime", "sucess: 2", nullptr, {"panel_guard_goldisland_comment_for_DelayTime_2"}},
+        {"DseGoldIslandHelp", "sucess: 1", nullptr, {"panel_guard_goldisland_comment_for_Help_1"}},
+        {"DseGoldIslandInviteHelp", "suecss: 4 type: 2", nullptr, {"panel_guard_goldisland_comment_for_InviteHelp_4"}},
+        {"DseGoldIslandApplyHelp", "sucess: 0", nullptr, {"panel_guard_goldisland_comment_for_ApplyHelp_0"}},
+        {"DseGoldIslandAgreeApply", "sucss: 3", nullptr, {"panel_guard_goldisland_comment_for_Help_3"}},
+        {"DseGoldIslandCancel", "sucess: 1", nullptr, {"panel_guard_goldisland_comment_for_Cancel_1"}},
+        {"DseGoldIslandCancelHelped", "sucess: 5", nullptr, {"panel_guard_goldisland_comment_for_Cancel_5"}},
     };
     for (const auto& c : cases) {
-        ReplyWorld w{families::campaign()};
-        w.set.add<ZonghengSystem>();
-        w.frame().LoadingFrame_Show();
-        ASSERT_TRUE(deliverText(w, c.type, c.text)) << c.type << " " << c.text;
         SCOPED_TRACE(std::string(c.type) + " " + c.text);
-        const auto expected = splitExpected(c.calls);
-        EXPECT_EQ(w.calls().calls(), expected.ports);
-        EXPECT_EQ(w.fleet->named(), expected.fleet);
-        EXPECT_EQ(modelNeedsCalls(), expected.models);
-        EXPECT_EQ(w.toasts(), c.toasts);
+        BoardWorld w;
+        plotTables(w);
+        if (c.before) c.before(w);
+        w.frame();
+        w.clearSent();
+        const auto mark = w.toasts().size();
+        ASSERT_TRUE(deliverNamed(*w.transport, c.type, c.text));
+        w.frame();
+        EXPECT_EQ(toastsSince(w, mark), c.toasts);
+        if (c.outcome) {
+            EXPECT_TRUE(c.outcome(w));
+        }
     }
 }
 
 TEST(PlotCopyReplies, TheRemainingAttemptsFollowTheCopysDailyCountAndNeverGoNegative) {
     struct AttemptCase {
-        std::optional<int> perDay;
+        int plot;  // 1: three a day; 9: a copy without a table row
         int before, times, after;
     };
     const std::vector<AttemptCase> cases = {
-        {5, 3, 2, 3},           // five a day, two used
-        {5, 3, 7, 2},           // more used than a day has: one fewer instead
-        {5, 0, 7, 0},           // never below 0
-        {std::nullopt, 3, 2, 3}, // no table row: the count stays
+        {1, 3, 2, 1},  // three a day, two used
+        {1, 3, 7, 2},  // more used than a day has: one fewer instead
+        {1, 0, 7, 0},  // never below 0
+        {9, 3, 2, 3},  // no table row: the count stays
     };
     for (const auto& c : cases) {
-        ReplyWorld w{families::campaign()};
-        auto& plot = replyPorts().DramaEncounterSystem;
-        plot.openPerDay.bind([&c] { return c.perDay; });
-        plot.lastTimes = c.before;
+        PveWorld w;
+        plotTables(w);
+        board().curPolt = c.plot;
+        msg::DsePlotCopyWarOpen open;
+        open.set_lasttimes(c.before);
+        w.deliver(open);
+        ASSERT_EQ(DramaEncounterSystem::getCurPoltLastTimes(), c.before);
         msg::DsePlotCopyWarMove move;
         move.set_sucess(0);
         move.set_times(c.times);
         w.deliver(move);
-        EXPECT_EQ(plot.lastTimes, c.after) << c.before << " then " << c.times << " used";
+        EXPECT_EQ(DramaEncounterSystem::getCurPoltLastTimes(), c.after) << c.before << " then " << c.times << " used";
     }
 }
 
 TEST(PlotCopyReplies, AStrongerEnemyIsAnnouncedAndAWeakerOneIsMetAtOnce) {
     for (int stronger : {5, 4}) {
-        ReplyWorld w{families::campaign()};
+        PveWorld w;
+        plotTables(w);
         PlayerOptData::instance().setPower(1000);
-        replyPorts().DramaEncounterSystem.getCurPolt.bind([] { return 3; });
+        board().curPolt = 1;
+        w.clearSent();
         msg::DsePlotCopyWarBattleInfo info;
         info.set_pos(12);
         info.set_power(1000 + stronger);
         info.set_name("Raider");
         w.deliver(info);
         if (stronger == 5) {
-            EXPECT_TRUE(w.calls().has("GuardDramaEncounterAlertPanel.new(1, 12, 1005, \"Raider\")"));
+            auto alert = GuardDramaEncounterAlertPanel::panel();
+            ASSERT_TRUE(alert);
+            EXPECT_EQ(alert->kind, 1);
+            EXPECT_EQ(alert->point, 12);
             EXPECT_TRUE(w.sent().empty());
         } else {
+            EXPECT_FALSE(GuardDramaEncounterAlertPanel::isOpen());
             EXPECT_EQ(w.sent(), std::vector<std::string>{"DcePlotCopyWarMove"});
-            EXPECT_FALSE(w.map->GetPkg<msg::DcePlotCopyWarMove>().skipbattle());
+            EXPECT_FALSE(w.last<msg::DcePlotCopyWarMove>().skipbattle());
         }
     }
 }
 
 TEST(PlotCopyReplies, AGoldIslandSearchOpensTheFoundSeaAndADataOnlyOpenKeepsTheData) {
-    ReplyWorld w{families::campaign()};
+    PveWorld w;
+    w.clearSent();
     msg::DseGoldIslandSearch search;
     search.set_islandid(20105);  // island 5 of sub-sea 1 of sea 2
     w.deliver(search);
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGoldIslandOpen"});
-    EXPECT_EQ(w.map->GetPkg<msg::DceGoldIslandOpen>().seatype(), 2);
-    EXPECT_EQ(w.map->GetPkg<msg::DceGoldIslandOpen>().subtype(), 1);
+    EXPECT_EQ(w.last<msg::DceGoldIslandOpen>().seatype(), 2);
+    EXPECT_EQ(w.last<msg::DceGoldIslandOpen>().subtype(), 1);
 
-    auto& panel = replyPorts().GuardGoldIslandPanel;
-    panel.isOpenActiveGame = true;
+    // The hub card's data-only fetch: the reply keeps the data (the card's
+    // lines read it) and opens nothing.
+    SocketSender::instance().GoldIslandOpen(2, 1, true, false);
+    ASSERT_TRUE(GuardGoldIslandPanel::isOpenActiveGame());
     msg::DseGoldIslandOpen open;
     open.set_occupyislandid(20105);
-    w.clearSent();
     w.deliver(open);
-    EXPECT_FALSE(panel.isOpenActiveGame);
-    ASSERT_TRUE(panel.curSeverData);
-    EXPECT_EQ(panel.curSeverData->occupyislandid(), 20105);
-    EXPECT_EQ(w.calls().calls(), std::vector<std::string>{"ActiveGamePanel.fun_GoldIsland_update"});
-    w.clearSent();
+    w.frame();
+    EXPECT_FALSE(GuardGoldIslandPanel::isOpenActiveGame());
+    ASSERT_TRUE(GuardGoldIslandPanel::getCurSeverData());
+    EXPECT_EQ(GuardGoldIslandPanel::getCurSeverData()->occupyislandid(), 20105);
+    EXPECT_FALSE(GuardGoldIslandPanel::isOpen());
     w.deliver(open);  // asked for the screen: it opens with the reply
-    EXPECT_EQ(w.calls().calls(), (std::vector<std::string>{"GuardGoldIslandPanel.new(DseGoldIslandOpen)",
-                                                           "ActiveGamePanel.fun_GoldIsland_update"}));
+    w.frame();
+    EXPECT_TRUE(GuardGoldIslandPanel::isOpen());
 }
 
 // The return from an island battle fetches the data only (under the framed
 // frame) and then clears the mark, so the reply opens the screen: both waits end.
 TEST(PlotCopyReplies, AnOpenAfterADataOnlyFetchWhoseMarkWasClearedEndsItsFramedWait) {
-    ReplyWorld w{families::campaign()};
-    auto& panel = replyPorts().GuardGoldIslandPanel;
+    PveWorld w;
     SocketSender::instance().GoldIslandOpen(2, 1, true, false);
-    panel.isOpenActiveGame = false;
-    ASSERT_EQ(w.frame().shown(), LoadingFrame::Kind::Framed);
+    GuardGoldIslandPanel::setIsOpenActiveGame(false);
+    ASSERT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed);
     w.deliver(msg::DseGoldIslandOpen{});
-    EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None);
-    EXPECT_FALSE(w.frame().cloudUp());
-    EXPECT_TRUE(w.calls().has("GuardGoldIslandPanel.new(DseGoldIslandOpen)"));
+    w.frame();
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    EXPECT_FALSE(LoadingFrame::instance().cloudUp());
+    EXPECT_TRUE(GuardGoldIslandPanel::isOpen());
 }
 
 }  // namespace

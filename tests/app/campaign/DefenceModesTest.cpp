@@ -61,7 +61,7 @@ TEST_F(DefenceModes, FirstWinRewardsAreClaimableLockedOrTakenAndSortedSo) {
     claim.mutable_droplist()->add_droplist()->set_count(1);
     guard().DealGuardOilPkg(claim);
     EXPECT_EQ(rewards(), (std::vector<std::pair<int, int>>{{2, 0}, {8, 2}, {9, 1}, {5, 2}}));
-    EXPECT_TRUE(w.calls().has("BagTenOpenPanel.new"));
+    EXPECT_TRUE(w.fleet->has("showDrops"));
 
     // Best stage 0: everything locked, no red dot.
     list.set_maxstage(0);

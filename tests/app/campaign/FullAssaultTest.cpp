@@ -81,7 +81,7 @@ TEST_F(FullAssault, TheUltimateRewardKeepsTheTaskAndShowsFourItems) {
     EXPECT_TRUE(board().cachePkg->red_point());
     EXPECT_TRUE(board().cachePkg->got_ultimate_reward());
     EXPECT_EQ(w.toasts().back(), "panel_stage_reward_get_success");
-    EXPECT_TRUE(w.calls().has("BagTenOpenPanel.new"));
+    EXPECT_TRUE(w.fleet->has("showDrops"));
 }
 
 TEST_F(FullAssault, TheBoardOpensOnceAndRefusalsShowTheirCode) {

@@ -129,7 +129,7 @@ TEST_F(GoldIslandHelp, BelowItsLevelTheHubEntrySendsNothing) {
 TEST_F(GoldIslandHelp, AfterABattleTheDataOnlyFetchOpensTheScreenOnceItsMarkIsCleared) {
     // What the battle's return does: the entry as a data-only fetch, then the mark cleared.
     goldIslandOverHub(3, 4, true, false);
-    ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame = false;
+    GuardGoldIslandPanel::setIsOpenActiveGame(false);
     msg::DseGoldIslandOpen reply;
     reply.set_seatype(3);
     reply.set_subtype(4);

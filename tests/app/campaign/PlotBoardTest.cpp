@@ -82,7 +82,7 @@ TEST_F(PlotBoard, TheAttemptsFollowTheCurrentPlotsDailyCount) {
     EXPECT_EQ(DramaEncounterSystem::getCurPoltLastTimes(), 2);  // three a day, one used
     DramaEncounterSystem::setCurPoltLastTimes(-1);
     EXPECT_EQ(DramaEncounterSystem::getCurPoltLastTimes(), 1);
-    EXPECT_EQ(replyPorts().DramaEncounterSystem.getCurPolt(), 2);
+    EXPECT_EQ(board().getCurPolt(), 2);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "MapWarsFake.h"
 #include "MessageIds.h"
 #include "MessageTable.h"
+#include "NamedMessage.h"
 #include "TempDir.h"
 #include "app/fleet/AtlasSystem.h"
 #include "app/ports/Fleet.h"
@@ -168,17 +169,7 @@ public:
     }
 
     // Delivers a message written in text form; false when the text does not parse.
-    bool deliverText(const std::string& type, const std::string& text) {
-        for (const auto& e : msg::messageTable()) {
-            if (type != e.name) continue;
-            std::unique_ptr<google::protobuf::Message> m(e.prototype().New());
-            if (!google::protobuf::TextFormat::ParseFromString(text, m.get())) return false;
-            std::string body;
-            m->SerializePartialToString(&body);
-            return transport->receiveBytes(frames::incomingFrame(e.id, body));
-        }
-        return false;
-    }
+    bool deliverText(const std::string& type, const std::string& text) { return deliverNamed(*transport, type, text); }
     template <class M>
     bool deliver(const M& m) {
         std::string body;

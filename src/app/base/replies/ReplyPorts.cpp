@@ -17,8 +17,6 @@ std::vector<ports::GiftRow> giftPackageRows(int giftId) {
 }
 
 ReplyPorts::ReplyPorts() {
-    // The gold-island screen's text for an occupation failure.
-    GuardGoldIslandPanel.Wind_Words.standIn([](int code) { reply::toastCode("panel_guard_goldisland_occupy_", code); });
 }
 
 }  // namespace kh

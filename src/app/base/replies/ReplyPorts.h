@@ -31,53 +31,6 @@ class ReplyPorts : public Module<ReplyPorts> {
 public:
     ReplyPorts();
 
-    // ---- side modes and arenas (their requests by default) ----
-    // ---- plot copy and gold islands (their controllers and screens) ----
-    struct {
-        int lastTimes = 0;  // today's remaining attempts of the current copy
-        Port<std::optional<int>()> openPerDay{"DramaEncounterSystem.getCurPoltBaseData", std::nullopt};
-        Port<int()> getCurPolt{"DramaEncounterSystem.getCurPolt", 0};
-        Port<void(const msg::DsePlotCopyWarData&)> initCurPoltSerData{"DramaEncounterSystem.initCurPoltSerData"};
-        Port<void(const msg::DsePlotCopyWarRollStep&)> updateCurPoltSerData{"DramaEncounterSystem.updateCurPoltSerData"};
-        Port<void(const msg::DsePlotCopyWarMove&)> setGoldBattleData{"DramaEncounterSystem.setGoldBattleData"};
-        Port<void()> startBattle{"DramaEncounterSystem.startBattle"};
-        Port<void(int, int, const msg::DropList&)> showAlertBox{"DramaEncounterSystem.showAlertBox"};
-    } DramaEncounterSystem;
-    struct {
-        Port<void()> updatePortList{"DramaEncounterScene.updatePortList"};
-    } DramaEncounterScene;
-    struct {
-        Port<void(bool)> updateUIByData{"DramaEncounterUI.updateUIByData"};
-        Port<void()> showTX{"DramaEncounterUI.showTX"}, showBuyCount{"DramaEncounterUI.showBuyCount"};
-    } DramaEncounterUI;
-    struct {
-        Port<void()> CloseCurPanel{"GuardDramaEncounterPanel.CloseCurPanel"};
-        // The warning of a stronger enemy: kind 1, the point, its power and name.
-        Port<void(int, int, int, const std::string&)> alertNew{"GuardDramaEncounterAlertPanel.new"};
-    } GuardDramaEncounterPanel;
-    struct {
-        Port<void()> closePanelOnClick{"ActiveGamePanel.closePanelOnClick"},
-            fun_GoldIsland_update{"ActiveGamePanel.fun_GoldIsland_update"};
-    } ActiveGameHub;
-    struct {
-        Port<void()> initDramaEncounterScene{"SceneSystem.initDramaEncounterScene"};
-    } SceneSystem;
-    struct {
-        Port<void(const msg::DseStageTowerAcityData&)> open{"ActivityZonghengPanel.new"};
-        Port<void(const msg::DseStageTowerAcityHandle&)> setPanelData{"ActivityZonghengPanel.setPanelData"};
-    } ActivityZonghengPanel;
-    struct {
-        Port<void(const msg::DseGoldIslandOccupy&)> setGoldBattleData{"GoldIslandSystem.setGoldBattleData"};
-        Port<void()> startBattle{"GoldIslandSystem.startBattle"};
-    } GoldIslandSystem;
-    struct {
-        bool isOpenActiveGame = false;  // the open request asked for the data only
-        std::optional<msg::DseGoldIslandOpen> curSeverData;
-        Port<void(const msg::DseGoldIslandOpen&)> open{"GuardGoldIslandPanel.new"};
-        Port<void(int)> Wind_Words{"GuardGoldIslandPanel.Wind_Words"};
-        Port<void(const std::vector<msg::GuildMemberData>&)> playerList{"GoldIslandPlayerListPanel.new"};
-    } GuardGoldIslandPanel;
-
 
     // The reward display with (drops, 0, nothing, kind): the events' draws and the challenge tasks' rewards.
     struct {
@@ -118,11 +71,6 @@ public:
         Port<void(int, const msg::DseUpgradeCaptain&)> allUpgradeResult{"MarineAllUpgradeResultPanel.new"};
         Port<bool()> IsMaxAllCaptainUpgrade{"MarineSystem.IsMaxAllCaptainUpgrade", false};
     } MarineSystem;
-    // ---- campaign: the seven goals ----
-    struct {
-        Port<void()> getGiftSuccess{"LimitWarPanel.getGiftSuccess"}, open{"LimitWarPanel.new"};
-    } LimitWarPanel;
-
     // ---- aircraft and refits ----
     struct {
         Port<void()> open{"PlaneCenterPanel.new"}, refreshPlaneNum{"PlaneCenterPanel.refreshPlaneNum"},
@@ -231,14 +179,6 @@ public:
         Port<void(bool)> refreshCheckAutoResolve{"AlloyResolvePanel.refreshCheckAutoResolve"};
         Port<void()> autoResolveWind{"BagPanel.Wind_Words_AlloyAutoResolve"};
     } AlloyScreens;
-
-    // ---- battle flow ----
-    using Sweep = msg::DseBattleStartBySweep;
-    struct {
-        Port<void(const msg::DropList&)> bagTenOpen{"BagTenOpenPanel.new"};
-        Port<void(const Sweep&)> anniversarySweepResult{"ActivitySZNHGSystem.openSweepResultPanel"};
-        Port<void(const Sweep&)> riraruSweepResult{"ActivityRiraruSystem.showSweepResult"};
-    } SweepScreens;
 
     // One content row of a gift package.
     using GiftRow = ports::GiftRow;

@@ -12,12 +12,12 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/tables/ProgressRewardTables.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/MainStageOptData.h"
 #include "app/ports/Fleet.h"
+#include "app/campaign/screens/LimitWarPanel.h"
 #include "world.pb.h"
 
 namespace kh::replies {
@@ -85,12 +85,12 @@ void onDayLimitFightData(msg::DseDayLimitFightData& pkg) {
     LimitDataLib::checkAllGetten();
     if (LimitDataLib::getIsAsk()) {
         LimitDataLib::setIsAsk(false);
-        replyPorts().LimitWarPanel.open();
+        LimitWarPanel::open();
     }
 }
 
 void onGetDayLimitFight(msg::DseGetDayLimitFight& pkg) {
-    if (pkg.res() == 0) replyPorts().LimitWarPanel.getGiftSuccess();
+    if (pkg.res() == 0) LimitWarPanel::getGiftSuccess();
     LimitDataLib::checkAllGetten();
 }
 

@@ -1,20 +1,26 @@
 // The replies of the plot copy (a board of points crossed with dice), the
 // stage tower and its event, and the gold islands.
 
-#include <algorithm>
-
+#include "app/campaign/DramaEncounterScene.h"
+#include "app/campaign/DramaEncounterSystem.h"
+#include "app/campaign/DramaEncounterUI.h"
+#include "app/campaign/GoldIslandSystem.h"
 #include "app/campaign/ZonghengSystem.h"
+#include "app/base/SceneSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/FormationOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
+#include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/DramaEncounterScreens.h"
+#include "app/campaign/screens/GoldIslandScreens.h"
 #include "app/campaign/screens/ZonghengScreens.h"
 #include "world.pb.h"
 
@@ -29,12 +35,10 @@ using reply::WaitCloser;
 constexpr int kStrongerBy = 5;
 
 ZonghengSystem* tower() { return ZonghengSystem::find(); }
+DramaEncounterSystem* plot() { return DramaEncounterSystem::find(); }
 
 // One attempt fewer, never below 0.
-void oneAttemptFewer() {
-    auto& p = replyPorts().DramaEncounterSystem;
-    p.lastTimes = std::max(0, p.lastTimes - 1);
-}
+void oneAttemptFewer() { DramaEncounterSystem::setCurPoltLastTimes(-1); }
 
 // ---- plot copy ----
 
@@ -43,7 +47,7 @@ void onPlotSweep(msg::DsePlotCopyWarSweep& pkg) {
     if (pkg.res() == 0) {
         oneAttemptFewer();
         reply::toast("panel_guard_drama_lable_txt_comment_35", {static_cast<long long>(pkg.exp())});
-        replyPorts().SweepScreens.bagTenOpen(pkg.droplist());
+        ports::Fleet::get().showDrops(pkg.droplist());
     } else if (pkg.res() == 5) {
         reply::toast("panel_guard_drama_lable_txt_showTxt_4");
     } else {
@@ -53,15 +57,14 @@ void onPlotSweep(msg::DsePlotCopyWarSweep& pkg) {
 
 void onPlotData(msg::DsePlotCopyWarData& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto& p = replyPorts();
-    p.DramaEncounterSystem.initCurPoltSerData(pkg);
-    p.DramaEncounterScene.updatePortList();
-    p.DramaEncounterUI.updateUIByData(false);
+    if (auto* d = plot()) d->initCurPoltSerData(pkg);
+    DramaEncounterScene::updatePortList();
+    DramaEncounterUI::updateUIByData();
 }
 
 void onPlotOpen(msg::DsePlotCopyWarOpen& pkg) {
     WaitCloser wait(Wait::Framed);
-    replyPorts().DramaEncounterSystem.lastTimes = pkg.lasttimes();
+    DramaEncounterSystem::setCurPoltLastTimes(pkg.lasttimes());
 }
 
 void onPlotEnter(msg::DsePlotCopyWarEnter& pkg) {
@@ -70,26 +73,27 @@ void onPlotEnter(msg::DsePlotCopyWarEnter& pkg) {
         reply::toastCode("panel_guard_drama_lable_txt_showTxt_", pkg.errorcode());
         return;
     }
-    auto& p = replyPorts();
-    p.GuardDramaEncounterPanel.CloseCurPanel();
-    p.ActiveGameHub.closePanelOnClick();
-    p.SceneSystem.initDramaEncounterScene();
+    GuardDramaEncounterPanel::CloseCurPanel();
+    ActiveGamePanel::closePanelOnClick();
+    if (auto* scenes = SceneSystem::find()) scenes->initDramaEncounterScene(false);
 }
 
 void onPlotMove(msg::DsePlotCopyWarMove& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto& p = replyPorts();
     if (pkg.sucess() == 0 || pkg.sucess() == 2) {
-        if (auto perDay = p.DramaEncounterSystem.openPerDay()) {
-            const int left = *perDay - pkg.times();
+        auto* d = plot();
+        if (!d) return;
+        // A copy without a table row keeps its count.
+        if (auto row = d->getCurPoltBaseData()) {
+            const int left = row->openPerDay - pkg.times();
             if (left < 0) oneAttemptFewer();
-            else p.DramaEncounterSystem.lastTimes = left;
+            else DramaEncounterSystem::setCurPoltLastTimes(left);
         }
-        p.DramaEncounterSystem.setGoldBattleData(pkg);
-        if (pkg.hasbattle() > 0) p.DramaEncounterSystem.startBattle();
-        else p.DramaEncounterSystem.showAlertBox(pkg.eventtype(), pkg.eventid(), pkg.drops());
+        d->setGoldBattleData(&pkg);
+        if (pkg.hasbattle() > 0) d->startBattle();
+        else d->showAlertBox(pkg.eventtype(), pkg.eventid(), pkg.drops());
     } else if (pkg.sucess() == 4) {
-        p.DramaEncounterUI.showBuyCount();
+        DramaEncounterUI::showBuyCount();
     } else {
         reply::toastCode("panel_guard_drama_lable_txt_showTxt_", pkg.sucess());
     }
@@ -101,23 +105,20 @@ void onPlotRoll(msg::DsePlotCopyWarRollStep& pkg) {
         reply::toastCode("panel_guard_drama_lable_txt_showTxt_", pkg.errorcode());
         return;
     }
-    auto& p = replyPorts();
-    p.DramaEncounterSystem.updateCurPoltSerData(pkg);
-    p.DramaEncounterUI.showTX();
-    p.DramaEncounterUI.updateUIByData(true);
+    if (auto* d = plot()) d->updateCurPoltSerData(pkg);
+    DramaEncounterUI::showTX();
+    DramaEncounterUI::updateUIByData();
     reply::toast("panel_guard_drama_lable_txt_showTxt_100", {static_cast<long long>(pkg.nowstep())});
 }
 
 void onPlotBattleInfo(msg::DsePlotCopyWarBattleInfo& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto& p = replyPorts();
     const long long own = PlayerOptData::exists() ? PlayerOptData::instance().getPower() : 0;
     if (pkg.power() - own >= kStrongerBy) {
-        p.GuardDramaEncounterPanel.alertNew(1, pkg.pos(), pkg.power(), pkg.name());
+        GuardDramaEncounterAlertPanel::open(1, pkg.pos(), pkg.power(), pkg.name());
         return;
     }
-    if (SocketSender::exists())
-        SocketSender::instance().PlotCopyWarMove(p.DramaEncounterSystem.getCurPolt(), pkg.pos(), false);
+    if (SocketSender::exists()) SocketSender::instance().PlotCopyWarMove(plot() ? plot()->getCurPolt() : 0, pkg.pos(), false);
 }
 
 // ---- stage tower ----
@@ -190,7 +191,7 @@ void onTowerEventData(msg::DseStageTowerAcityData& pkg) {
     WaitCloser wait(Wait::Framed);
     // The event's texts are numbered from 1 where the codes start at 0.
     if (pkg.res() != 0) reply::toastCode("panel_activity_zongheng_show_text_", pkg.res() + 1);
-    else replyPorts().ActivityZonghengPanel.open(pkg);
+    else ports::Events::get().openTowerEvent(pkg);
 }
 
 void onTowerEventHandle(msg::DseStageTowerAcityHandle& pkg) {
@@ -200,25 +201,24 @@ void onTowerEventHandle(msg::DseStageTowerAcityHandle& pkg) {
         return;
     }
     reply::toast("panel_oilfiled_reset_0");
-    replyPorts().ActivityZonghengPanel.setPanelData(pkg);
+    ports::Events::get().setTowerEventData(pkg);
 }
 
 // ---- gold islands ----
 
 void onGoldOpen(msg::DseGoldIslandOpen& pkg) {
-    auto& panel = replyPorts().GuardGoldIslandPanel;
-    if (panel.isOpenActiveGame) {
-        panel.isOpenActiveGame = false;
-        panel.curSeverData = pkg;
+    if (GuardGoldIslandPanel::isOpenActiveGame()) {
+        GuardGoldIslandPanel::setIsOpenActiveGame(false);
+        GuardGoldIslandPanel::setCurSeverData(pkg);
         reply::endWait(Wait::Framed);
     } else {
         reply::endWait(Wait::Cloud);
         // A data-only fetch whose mark its caller cleared (the return from an
         // island battle) waits under the framed frame, not the cloud.
         reply::endWait(Wait::Framed);
-        panel.open(pkg);
+        GuardGoldIslandPanel::open(pkg);
     }
-    replyPorts().ActiveGameHub.fun_GoldIsland_update();
+    ActiveGamePanel::refreshCard("gold");
 }
 
 void onGoldSearch(msg::DseGoldIslandSearch& pkg) {
@@ -234,12 +234,13 @@ void onGoldSearch(msg::DseGoldIslandSearch& pkg) {
 
 void onGoldOccupy(msg::DseGoldIslandOccupy& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto& p = replyPorts();
     if (pkg.sucess() < 2) {
-        p.GoldIslandSystem.setGoldBattleData(pkg);
-        p.GoldIslandSystem.startBattle();
+        if (auto* g = GoldIslandSystem::find()) {
+            g->setGoldBattleData(pkg);
+            g->startBattle();
+        }
     } else {
-        p.GuardGoldIslandPanel.Wind_Words(pkg.sucess());
+        GuardGoldIslandPanel::Wind_Words(pkg.sucess());
     }
 }
 
@@ -249,7 +250,7 @@ void onGoldMembers(msg::DseGoldIslandInviteMemberlist& pkg) {
         reply::toast("panel_guard_goldisland_comment_for_show_3");
         return;
     }
-    replyPorts().GuardGoldIslandPanel.playerList({pkg.list().begin(), pkg.list().end()});
+    GoldIslandPlayerListPanel::open({pkg.list().begin(), pkg.list().end()});
 }
 
 // A reply whose only outcome is the toast of its prefix and code.

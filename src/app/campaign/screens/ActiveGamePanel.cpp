@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "app/base/replies/FleetPorts.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/models/ServerClock.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"
@@ -213,11 +212,8 @@ void ActiveGamePanel::refreshCard(const std::string& mode) {
     });
 }
 
-// The hub's operations the replies call; the modes bind their entries and
-// their cards' redraws where they register their cards.
+// The guided tutorial's anchor and action on the hub.
 void bindActiveGamePanel() {
-    auto& replies = replyPorts();
-    replies.ActiveGameHub.closePanelOnClick.bind(&ActiveGamePanel::closePanelOnClick);
     // The guided tutorial's anchors on the hub.
     ports::addTutorialAnchor("ActiveGamePanel.getGuidestep", [] { return ActiveGamePanel::getGuidestep(); });
     ports::addTutorialAction("ActiveGamePanel.closePanelOnClick", [] { ActiveGamePanel::closePanelOnClick(); });

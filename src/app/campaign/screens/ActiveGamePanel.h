@@ -57,7 +57,7 @@ private:
     std::vector<std::shared_ptr<LayoutNode>> cardNodes_;
 };
 
-// Binds the hub's ports.
+// Adds the guided tutorial's anchor and action on the hub.
 void bindActiveGamePanel();
 
 }  // namespace kh

@@ -4,7 +4,6 @@
 #include "app/campaign/MainWorldCampaignScene.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/base/SceneSystem.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/campaign/screens/BattleSweepPanel.h"
 #include "app/campaign/screens/BattleSweepResultPanel.h"
 #include "app/campaign/screens/BuyStageCountPanel.h"
@@ -47,11 +46,6 @@ void bindCampaignScreens() {
         auto& scenes = SceneSystem::instance();
         scenes.classes.MainWorldCampaignUI.bind([] { return std::make_shared<MainWorldCampaignUI>(); });
         scenes.classes.WorldBattleUI.bind([] { return std::make_shared<WorldBattleUI>(); });
-    }
-    if (ReplyPorts::exists()) {
-        auto& r = ReplyPorts::instance().LimitWarPanel;
-        r.open.bind([] { LimitWarPanel::open(); });
-        r.getGiftSuccess.bind([] { LimitWarPanel::getGiftSuccess(); });
     }
     bindCampaignAwardScreens();
     // The guided tutorial's anchors on the campaign's screens.

@@ -5,7 +5,6 @@
 #include "app/campaign/PveCommon.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/PveScreenKit.h"
 #include "engine/Pressable.h"
@@ -52,20 +51,22 @@ void openPage(int sea, int page) {
 
 // ---- island screen ----
 
-bool GuardGoldIslandPanel::isOpenActiveGame() { return ReplyPorts::find() && ReplyPorts::find()->GuardGoldIslandPanel.isOpenActiveGame; }
+bool GuardGoldIslandPanel::isOpenActiveGame() {
+    auto* g = GoldIslandSystem::find();
+    return g && g->isOpenActiveGame;
+}
 
 void GuardGoldIslandPanel::setIsOpenActiveGame(bool on) {
-    if (auto* p = ReplyPorts::find()) p->GuardGoldIslandPanel.isOpenActiveGame = on;
+    if (auto* g = GoldIslandSystem::find()) g->isOpenActiveGame = on;
 }
 
 void GuardGoldIslandPanel::setCurSeverData(const msg::DseGoldIslandOpen& pkg) {
-    // A copy: the registry's object is overwritten by the next arrival.
-    if (auto* p = ReplyPorts::find()) p->GuardGoldIslandPanel.curSeverData = pkg;
+    if (auto* g = GoldIslandSystem::find()) g->curSeverData = pkg;
 }
 
 const msg::DseGoldIslandOpen* GuardGoldIslandPanel::getCurSeverData() {
-    auto* p = ReplyPorts::find();
-    return p && p->GuardGoldIslandPanel.curSeverData ? &*p->GuardGoldIslandPanel.curSeverData : nullptr;
+    auto* g = GoldIslandSystem::find();
+    return g && g->curSeverData ? &*g->curSeverData : nullptr;
 }
 
 const msg::OccupyIslandUserInfo* GuardGoldIslandPanel::islandInfo(int id) {
@@ -259,17 +260,6 @@ std::shared_ptr<GoldIslandPlayerListPanel> GoldIslandPlayerListPanel::open(const
     pvescreen::label(p->layout.get(), "btn_ok/txt_name", pvescreen::text("panel_guard_goldisland_btn_invite_all"));
     if (p->list_) p->list_->reset();
     return p;
-}
-
-// ---- bindings ----
-
-void bindGoldIslandScreens() {
-    if (auto* r = ReplyPorts::find()) {
-        auto& g = r->GuardGoldIslandPanel;
-        g.open.bind([](const msg::DseGoldIslandOpen& pkg) { GuardGoldIslandPanel::open(pkg); });
-        g.Wind_Words.bind([](int code) { GuardGoldIslandPanel::Wind_Words(code); });
-        g.playerList.bind([](const std::vector<msg::GuildMemberData>& list) { GoldIslandPlayerListPanel::open(list); });
-    }
 }
 
 }  // namespace kh

@@ -71,7 +71,4 @@ private:
     std::shared_ptr<List> list_;
 };
 
-// Binds the names the gold island's replies, requests and the main tick call.
-void bindGoldIslandScreens();
-
 }  // namespace kh

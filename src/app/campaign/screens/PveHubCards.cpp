@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "app/base/SceneKit.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/campaign/ChallengeShipSystem.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/DramaEncounterSystem.h"
@@ -330,11 +329,6 @@ void addJumpTargets() {
                  }});
 }
 
-// The replies' redraws of the side modes' cards.
-void bindPveHubEntries() {
-    auto& replies = replyPorts();
-    replies.ActiveGameHub.fun_GoldIsland_update.bind([] { ActiveGamePanel::refreshCard("gold"); });
-}
 
 
 void openCruiseOverHub() {
@@ -360,7 +354,6 @@ void addPveHubRecords() {
 }  // namespace pvehub
 
 void addPveHubRecords() { pvehub::addPveHubRecords(); }
-void bindPveHubEntries() { pvehub::bindPveHubEntries(); }
 void openDefence() { pvehub::openDefence(); }
 void openTower() { pvehub::openTower(); }
 void goldIslandOverHub(int sea, int page, bool dataOnly, std::optional<bool> flag) {

@@ -9,8 +9,6 @@ namespace kh {
 
 // Registers the side modes' cards and jump targets.
 void addPveHubRecords();
-// Binds the replies' redraws of the side modes' cards.
-void bindPveHubEntries();
 // The entries the battles' returns run: each opens the hub beneath and the
 // mode's own entry (the oil-field defence, the stage tower). The gold island
 // over the hub takes (sea, page, data only, occupation flag): without a sea

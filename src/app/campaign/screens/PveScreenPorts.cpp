@@ -8,15 +8,11 @@
 #include "app/campaign/screens/OffshoreExerciseScreens.h"
 #include "app/campaign/screens/ZonghengScreens.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
-#include "app/campaign/screens/PveHubCards.h"
-#include "app/campaign/screens/GoldIslandScreens.h"
 
 namespace kh {
 
 void bindPveScreenPorts() {
     bindActiveGamePanel();
-    bindPveHubEntries();
-    bindGoldIslandScreens();
     bindBagChestOpenPanel();
 }
 

@@ -74,19 +74,19 @@ TEST(BattleReplies, RoundsGoToTheControllerAndLowerTheKeptHitPoints) {
 }
 
 TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
-    const std::vector<std::pair<int, std::string>> cases = {
-        {42, "BagTenOpenPanel.new"},
-        {45, "ActivitySZNHGSystem.openSweepResultPanel"},
-        {43, "ActivityRiraruSystem.showSweepResult"},
-    };
-    for (const auto& [type, call] : cases) {
+    // The first battle's type picks the screen: the offshore exercise's
+    // sweep (42) shows its drops on the fleet's reward display; the review's
+    // (45) and Riraru's (43) open the events' own result screens (their tests
+    // deliver the same reply), so a second battle of type 42 shows nothing.
+    const std::vector<std::pair<int, bool>> cases = {{42, true}, {45, false}, {43, false}};
+    for (const auto& [type, drops] : cases) {
         ReplyWorld w{families::battle()};
         addEveryBattleMode();
         msg::DseBattleStartBySweep sweep;
         sweep.add_battlelist()->set_type(type);
-        sweep.add_battlelist()->set_type(99);
+        sweep.add_battlelist()->set_type(42);
         w.deliver(sweep);
-        EXPECT_TRUE(w.calls().has(call)) << type;
+        EXPECT_EQ(w.fleet->has("showDrops"), drops) << type;
     }
     // The campaign's normal and elite stages and its world campaign keep the
     // sweep their result screens list.

@@ -410,7 +410,7 @@ TEST(BattleEnd, LeavingAGoldIslandBattleAsksForTheLastPageAndLetsItsReplyOpenThe
     auto& gold = w.tables.set.add<GoldIslandSystem>();
     gold.curSea = 3;
     gold.curIsland = 4;
-    ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame = true;
+    gold.isOpenActiveGame = true;
     w.battle().battleType = BattleSystem::BATTLE_TYPE_GOLDISLAND;
     w.battle().existBattle();
     // The page the island screen showed, as a data-only fetch (no occupation flag).
@@ -420,7 +420,7 @@ TEST(BattleEnd, LeavingAGoldIslandBattleAsksForTheLastPageAndLetsItsReplyOpenThe
     asked.set_flag(false);
     EXPECT_EQ(sink.sent, std::vector<std::string>{pkgText(asked)});
     // The data-only mark is cleared after the request, so its reply opens the screen.
-    EXPECT_FALSE(ReplyPorts::instance().GuardGoldIslandPanel.isOpenActiveGame);
+    EXPECT_FALSE(gold.isOpenActiveGame);
 }
 
 TEST(BattleEnd, LevelUpBranchesThenThePanel) {

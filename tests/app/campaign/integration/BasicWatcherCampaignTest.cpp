@@ -1,6 +1,6 @@
 // The campaign replies: where each stage list goes by its type and the
 // blueprint-source flags, the cleared stages, bought attempts, the
-// world-campaign commands and the seven goals.
+// world-campaign commands (the seven goals: GoalRepliesTest.cpp).
 
 #include <google/protobuf/text_format.h>
 
@@ -156,21 +156,6 @@ TEST(CampaignReplies, StagePushChangesNothing) {
     r.w.deliver(parsed<msg::DseStageData>("stage { stageID: 110101 star: 3 } type: 1"));
     EXPECT_EQ(pushed, 1);
     EXPECT_TRUE(PortCalls::instance().calls().empty());
-}
-
-TEST(CampaignReplies, TheGoalsReplyOpensTheirScreenOnlyWhenAsked) {
-    for (bool asked : {false, true}) {
-        CampaignReplies r;
-        LimitOptData::instance().askForOpen = asked;
-        r.w.deliver(parsed<msg::DseDayLimitFightData>("daylimitfight: [1, 2] daylimitfight_received: [1]"));
-        EXPECT_EQ(r.w.calls().has("LimitWarPanel.new"), asked);
-        EXPECT_FALSE(LimitOptData::instance().askForOpen);
-    }
-    CampaignReplies r;
-    r.w.deliver(parsed<msg::DseGetDayLimitFight>("res: 1"));
-    EXPECT_FALSE(r.w.calls().has("LimitWarPanel.getGiftSuccess"));
-    r.w.deliver(parsed<msg::DseGetDayLimitFight>("res: 0"));
-    EXPECT_TRUE(r.w.calls().has("LimitWarPanel.getGiftSuccess"));
 }
 
 }  // namespace

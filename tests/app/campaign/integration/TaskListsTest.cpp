@@ -207,11 +207,11 @@ TEST_F(TaskLists, TheOneKeyClaimMergesThePackagesOfFinishedTasksAndReachedTiers)
     EXPECT_EQ(*m.GiftListForOneKey, (std::vector<pve::RewardEntry>{{1, 1004, 5}, {3, 0, 1500}}));
 
     m.ShowOneKeyGift();
-    EXPECT_TRUE(w.calls().has("BagTenOpenPanel.new"));
+    EXPECT_TRUE(w.fleet->has("showDrops"));
     m.ClearOneKeyGift();
-    w.clearSent();
+    w.fleet->calls.clear();
     m.ShowOneKeyGift();  // nothing to show
-    EXPECT_FALSE(w.calls().has("BagTenOpenPanel.new"));
+    EXPECT_FALSE(w.fleet->has("showDrops"));
 }
 
 TEST_F(TaskLists, OpeningAsksForEverythingAndTheTaskDataOpensThePanelOnce) {

@@ -79,7 +79,7 @@ TEST(EventBoardRiraru, FightsAddWinsAndASweepAddsItsWinThroughItsResult) {
     w.deliverText<msg::DseBattleStartBySweep>("battlelist { type: 43 result: 0 }");
     EXPECT_EQ(r.stage(101)->serverData.winnum, 2);
     EXPECT_TRUE(RiraruSweepResultPanel::isOpen());
-    ReplyPorts::instance().SweepScreens.riraruSweepResult(msg::DseBattleStartBySweep());
+    r.showSweepResult(msg::DseBattleStartBySweep());
     EXPECT_EQ(r.stage(101)->serverData.winnum, 2) << "a sweep without battles changes nothing";
 }
 
