@@ -36,8 +36,6 @@ void bindActivityReplyPorts(ReplyPorts& r) {
         r.ActivitySystem.rechargeEveryFlag = v;
         if (auto* h = hub()) h->SetRechargeEveryFlag(v);
     });
-    // The reward lists count a virtual currency once, whatever the row's amount.
-    r.SeikoScreens.isVMoneyBytype.bind([](int type) { return type == DROP_TYPE_VIRTUAL; });
     r.ActivityJZDH.showJZSPPanel.bind([] {
         if (auto* h = hub()) h->showJZSPPanel();
     });

@@ -111,13 +111,6 @@ void bindPveReplyPorts(ReplyPorts& r) {
     r.GoldIslandSystem.startBattle.bind([] {
         if (auto* g = live<GoldIslandSystem>()) g->startBattle();
     });
-    // The stage tower's shop replies (seiko family).
-    r.SeikoScreens.setShopData.bind([](const msg::DseSeikoShopData& pkg) {
-        if (auto* z = live<ZonghengSystem>()) z->setShopData(pkg);
-    });
-    r.SeikoScreens.showZonghengShop.bind([](const msg::DseSeikoShopData& pkg) {
-        if (auto* z = live<ZonghengSystem>()) z->showZonghengShop(pkg);
-    });
     if (GlobalSystem::exists())
         GlobalSystem::instance().hooks.scoutPlayer.bind([](std::string uid, int level) {
             if (auto* g = live<GuardSystem>()) g->scoutPlayer(uid, level);

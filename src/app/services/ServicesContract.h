@@ -16,6 +16,9 @@ public:
     void Send_Shop_OceanJianDui() override;
     void Send_Shop_PlaneCenter(long long second) override;
     long long getItemCount(long long id) override;
+    int ForBoxOpenType() override;
+    void setForBoxOpenType(int kind) override;
+    void Wind_Words_AlloyAutoResolve() override;
     void openChat(long long tab) override;
     void closeMail() override;
     void SetReviewType(long long kind) override;

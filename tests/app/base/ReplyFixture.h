@@ -84,6 +84,7 @@ public:
         // what the replies ask of them; a test that adds them binds the real ones.
         BattleFake::bindIn(set);
         events = &EventsFake::bindIn(set);
+        services = &ServicesFake::bindIn(set);
         fleet = &FleetFake::bindIn(set);
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
@@ -153,6 +154,7 @@ public:
     HomeFake* home = nullptr;  // the home port, left out
     CampaignFake* campaign = nullptr;  // the campaign, left out unless a test adds it
     EventsFake* events = nullptr;  // the events, left out
+    ServicesFake* services = nullptr;  // the player services, left out
     FleetFake* fleet = nullptr;  // the fleet, left out unless a test adds it
     LoginFake* login = nullptr;  // the login, left out
     ModuleSet set;

@@ -147,6 +147,8 @@ public:
         // The campaign's stage lists that the blueprint sources and the line-up reply reach.
         campaign = &addCampaignFake(set);
         events = &EventsFake::bindIn(set);
+        // The bag's gift-box choice and its alloy text, which the gear's replies and dialogs reach.
+        services = &ServicesFake::bindIn(set);
         set.add<CanUseSystem>();
         set.add<SceneSystem>();
         BattleFake::bindIn(set);  // the battle, as the fleet's replies ask whether one is playing
@@ -252,6 +254,7 @@ public:
     HomeFake* home = nullptr;  // the home port, left out
     CampaignFake* campaign = nullptr;  // the campaign, left out
     EventsFake* events = nullptr;  // the events, left out
+    ServicesFake* services = nullptr;  // the player services, left out
     TempDir tmp;
     ManualTimers timers;
     std::unique_ptr<engine::Engine> engine;
