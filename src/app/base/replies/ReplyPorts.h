@@ -154,7 +154,7 @@ public:
         Port<void()> getGiftSuccess{"LimitWarPanel.getGiftSuccess"}, open{"LimitWarPanel.new"};
     } LimitWarPanel;
 
-    // ---- aircraft and refits ----
+    // ---- aircraft ----
     struct {
         Port<void()> open{"PlaneCenterPanel.new"}, refreshPlaneNum{"PlaneCenterPanel.refreshPlaneNum"},
             refreshBuildItems{"PlaneCenterPanel.refreshBuildItems"},
@@ -202,7 +202,7 @@ public:
         Port<void(const std::vector<std::pair<std::string, std::string>>&)> shipInfoOpen{"JingGongShipInfoPanel.new"};
     } SeikoScreens;
 
-    // ---- medals, runes, alloys ----
+    // ---- medals ----
     struct {
         Port<void(const msg::SoulList&, int)> listOpen{"DecorationListPanel.new"};
         Port<void(const msg::SoulList&)> listRefresh{"DecorationListPanel.refresh"};
