@@ -117,6 +117,8 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     }
     void closeTaskAccept() override { note("closeTaskAccept"); }
     void refreshChallengeTaskScreens() override { note("refreshChallengeTaskScreens"); }
+    void setShopData(const msg::DseSeikoShopData&) override { note("setShopData"); }
+    void showZonghengShop(const msg::DseSeikoShopData&) override { note("showZonghengShop"); }
 };
 
 // Adds and binds the fake once; a world that has it already gets that one.

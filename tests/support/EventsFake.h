@@ -96,6 +96,9 @@ public:
     int exchangedAnswer = 0;
     int exchanged(int) override { return exchangedAnswer; }
     void openNewDuiHuan(long long from) override { note("openNewDuiHuan", {from}); }
+    void refreshNewDuiHuan() override { note("refreshNewDuiHuan"); }
+    void openJGBX() override { note("openJGBX"); }
+    void setJGBXData(const msg::DseSeiKoExchangeDataSync&) override { note("setJGBXData"); }
     void openDesc(long long page) override { note("openDesc", {page}); }
     int onediscountAnswer{0};
     int onediscount() override { return onediscountAnswer; }

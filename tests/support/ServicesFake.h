@@ -28,9 +28,19 @@ public:
     ports::AlarmSettings alarmSettings;      // getAlarmSettings
     std::string menuText;                    // getMenuText
     std::vector<msg::DseBroadcast> radios;   // the broadcasts handed to addRadio, in order
+    int boxOpenType = 0;                     // ForBoxOpenType; setForBoxOpenType keeps it as the bag would
     // Runs at each call, after it is recorded (what a screen shows at that moment).
     std::function<void(const std::string& call)> whenCalled;
 
+    int ForBoxOpenType() override {
+        record("ForBoxOpenType");
+        return boxOpenType;
+    }
+    void setForBoxOpenType(int kind) override {
+        record("setForBoxOpenType", {kind});
+        boxOpenType = kind;
+    }
+    void Wind_Words_AlloyAutoResolve() override { record("Wind_Words_AlloyAutoResolve"); }
     void setSpecial(long long on) override { record("setSpecial", {on}); }
     void goToActiveGamePanel(int index) override { record("goToActiveGamePanel", {index}); }
     void Send_Shop_OceanCruise(long long second) override { record("Send_Shop_OceanCruise", {second}); }

@@ -4,7 +4,6 @@
 #include "app/activities/ActivityRedDots.h"
 #include "app/activities/ActivityModules.h"
 #include "app/activities/screens/ActivityPanel.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/requests/SocketSender.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/kit/GlobalSystem.h"
@@ -29,11 +28,6 @@ void addActivityPanelAnchors() {
         return p ? p->claimButton() : nullptr;
     });
     ports::addTutorialAction("ActivityPanel.ChangeSuccess", [] { ActivityPanel::redrawOpen(); });
-}
-
-void bindActivityReplyPorts(ReplyPorts& r) {
-    // The reward lists count a virtual currency once, whatever the row's amount.
-    r.SeikoScreens.isVMoneyBytype.bind([](int type) { return type == DROP_TYPE_VIRTUAL; });
 }
 
 void bindActivityModelPorts(ModelPorts& m) {
@@ -62,7 +56,6 @@ void addActivityModules(ModuleSet& set) {
     set.addContract<ports::Activities, ActivityContract>();
     addActivityHubEntries();
     addActivityPanelAnchors();
-    if (ReplyPorts::exists()) bindActivityReplyPorts(ReplyPorts::instance());
     if (ModelPorts::exists()) bindActivityModelPorts(ModelPorts::instance());
     addActivityTickRows(ActivityArea::Hub);
     addActivityHomeEntries(ActivityArea::Hub);

@@ -237,4 +237,12 @@ void CampaignContract::refreshChallengeTaskScreens() {
     DayMissionTiaoZhanPanel::Refresh();
 }
 
+// The stage tower's shop lives with the side modes: nothing while they are not in the set.
+void CampaignContract::setShopData(const msg::DseSeikoShopData& pkg) {
+    if (auto* z = ZonghengSystem::find()) z->setShopData(pkg);
+}
+void CampaignContract::showZonghengShop(const msg::DseSeikoShopData& pkg) {
+    if (auto* z = ZonghengSystem::find()) z->showZonghengShop(pkg);
+}
+
 }  // namespace kh

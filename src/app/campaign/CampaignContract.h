@@ -67,6 +67,8 @@ public:
     int accpettype() override;
     void closeTaskAccept() override;
     void refreshChallengeTaskScreens() override;
+    void setShopData(const msg::DseSeikoShopData& pkg) override;
+    void showZonghengShop(const msg::DseSeikoShopData& pkg) override;
 };
 
 }  // namespace kh

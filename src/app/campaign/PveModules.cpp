@@ -20,7 +20,6 @@
 #include "app/campaign/PveBoardModules.h"
 #include "app/campaign/ZonghengSystem.h"
 #include "app/base/replies/FleetPorts.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/models/GuardOptData.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Services.h"
@@ -69,14 +68,7 @@ void addPveModules(ModuleSet& set) {
 
 void bindPvePorts() { bindBoardPorts(); }
 
-void bindPveReplyPorts(ReplyPorts& r) {
-    // The stage tower's shop replies (seiko family).
-    r.SeikoScreens.setShopData.bind([](const msg::DseSeikoShopData& pkg) {
-        if (auto* z = live<ZonghengSystem>()) z->setShopData(pkg);
-    });
-    r.SeikoScreens.showZonghengShop.bind([](const msg::DseSeikoShopData& pkg) {
-        if (auto* z = live<ZonghengSystem>()) z->showZonghengShop(pkg);
-    });
+void bindPveHooks() {
     if (GlobalSystem::exists())
         GlobalSystem::instance().hooks.scoutPlayer.bind([](std::string uid, int level) {
             if (auto* g = live<GuardSystem>()) g->scoutPlayer(uid, level);

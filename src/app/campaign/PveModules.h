@@ -20,7 +20,7 @@ void addPveHomeEntries();
 // Binds the ports of these controllers that the home port, the main tick and
 // the battle call (the ports modules are in the set).
 void bindPvePorts();
-// Binds the reply-port stand-ins these controllers own.
-void bindPveReplyPorts(ReplyPorts& ports);
+// Binds the start-up hooks and the screens' ports these controllers own.
+void bindPveHooks();
 
 }  // namespace kh

@@ -385,7 +385,7 @@ ModuleOrder ModuleOrder::standard() {
     order.add(850, "PveModules", [](ModuleSet& set) {
         addPveModules(set);
         bindPvePorts();
-        if (ReplyPorts::exists()) bindPveReplyPorts(ReplyPorts::instance());
+        bindPveHooks();
     });
     order.add(860, "CampBattleSystem", [](ModuleSet& set) {
         addCampWarModules(set);

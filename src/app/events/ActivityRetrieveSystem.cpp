@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/base/replies/FleetPorts.h"
 #include "app/events/ActivityLuckyRobberySystem.h"
 #include "app/events/BoardKit.h"
 #include "app/events/screens/BoardScreens.h"
@@ -68,7 +68,7 @@ void ActivityRetrieveSystem::DealData(const msg::DseLogOffRecoveryOp& pkg) {
             e.state = pkg.opt();
             break;
         }
-    if (ReplyPorts::exists()) ReplyPorts::instance().DayMissionScreens.bagTenOpen(pkg.drop_list(), kRewardSource);
+    if (FleetPorts::exists()) fleetPorts().AtlasScreens.bagTenOpen(pkg.drop_list(), kRewardSource);
     ActivityRetrievePage::RetrieveRefresh();
 }
 

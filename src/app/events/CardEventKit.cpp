@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/base/replies/ReplyPorts.h"
+#include "app/base/replies/FleetPorts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/tables/TableEngine.h"
 #include "app/shell/managers/ModelManager.h"
@@ -57,7 +57,7 @@ void chestRewards(const msg::DropList& drops, int source) {
 
 void tenRewards(const msg::DropList& drops, int source) {
     // The item-reward window, with the number of the event that shows it.
-    if (ReplyPorts::exists()) ReplyPorts::instance().DayMissionScreens.bagTenOpen(drops, source);
+    if (FleetPorts::exists()) fleetPorts().AtlasScreens.bagTenOpen(drops, source);
 }
 
 }  // namespace kh::cardevent

@@ -91,12 +91,6 @@ void addEventGiftModules(ModuleSet& set) {
     screens.likeRechargeSetData.bind([](const msg::RechargeSevenDayData& d) { ActivityLikeRecharge::setRechargeData(d); });
     screens.likeRechargeSetFlag.bind([](int days) { ActivityLikeRecharge::setRechargeflag(days); });
     screens.likeRechargeNew.bind([] { ActivityLikeRecharge::new_(); });
-    if (ReplyPorts::exists()) {
-        auto& seiko = ReplyPorts::instance().SeikoScreens;
-        seiko.duiHuanRefresh.bind([] { NewDuiHuanPanel::refresh(); });
-        seiko.jgbxOpen.bind([] { ActivityJGBXPanel::new_(); });
-        seiko.jgbxSetData.bind([](const msg::DseSeiKoExchangeDataSync& pkg) { ActivityJGBXPanel::setData(pkg); });
-    }
     addEventSeasonalModules(set);
 }
 

@@ -239,6 +239,9 @@ int EventsContract::exchanged(int id) {
 }
 
 void EventsContract::openNewDuiHuan(long long from) { NewDuiHuanPanel::open(from); }
+void EventsContract::refreshNewDuiHuan() { NewDuiHuanPanel::refresh(); }
+void EventsContract::openJGBX() { ActivityJGBXPanel::new_(); }
+void EventsContract::setJGBXData(const msg::DseSeiKoExchangeDataSync& pkg) { ActivityJGBXPanel::setData(pkg); }
 
 void EventsContract::openDesc(long long page) { ActivityYaoQingDescPanel::open(page); }
 

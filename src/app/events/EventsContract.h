@@ -78,6 +78,9 @@ public:
     int points() override;
     int exchanged(int id) override;
     void openNewDuiHuan(long long from) override;
+    void refreshNewDuiHuan() override;
+    void openJGBX() override;
+    void setJGBXData(const msg::DseSeiKoExchangeDataSync& pkg) override;
     void openDesc(long long page) override;
     int onediscount() override;
     int tendiscount() override;

@@ -2,7 +2,8 @@
 
 #include <functional>
 
-#include "app/base/replies/ReplyPorts.h"
+#include "app/base/replies/FleetPorts.h"
+#include "app/base/replies/ReplyConventions.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/events/screens/EventDrawScreens.h"
 #include "app/requests/SocketSender.h"
@@ -181,7 +182,7 @@ void LuckGirlSystem::finish(bool ten) {
         if (auto p = LuckGirlPanel::panel()) p->isCanFresh = true;
         RefreshCash();
         if (ten) {
-            if (ReplyPorts::exists()) ReplyPorts::instance().DayMissionScreens.bagTenOpen(reallist, 1);
+            if (FleetPorts::exists()) fleetPorts().AtlasScreens.bagTenOpen(reallist, 1);
         } else {
             CashFresh();
             std::vector<msg::DropData> drops(reallist.droplist().begin(), reallist.droplist().end());

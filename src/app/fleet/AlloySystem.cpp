@@ -11,7 +11,9 @@
 #include "platform/Log.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/fleet/screens/AlloyChangePanel.h"
+#include "app/fleet/screens/AlloyDetailPanel.h"
+#include "app/fleet/screens/AlloyResolvePanel.h"
 #include "app/tables/ShipTables.h"
 #include "app/models/AlloyOptData.h"
 #include "app/models/PartsOptData.h"
@@ -195,10 +197,9 @@ void AlloySystem::ShowError(int res) {
 
 void AlloySystem::DealData(const msg::DseAlloyPartsOpt& pkg) {
     if (pkg.res() != 0) return ShowError(pkg.res());
-    auto* p = ReplyPorts::find();
     switch (pkg.cmd()) {
         case 0:
-            if (p) p->AlloyScreens.ChangeSuccess();
+            AlloyChangePanel::ChangeSuccess();
             [[fallthrough]];
         case 1:
             if (SocketSender::exists()) {
@@ -215,7 +216,7 @@ void AlloySystem::DealData(const msg::DseAlloyPartsOpt& pkg) {
             return;
         case 2:
         case 3:
-            if (p) p->AlloyScreens.upgradeSuc();
+            AlloyDetailPanel::upgradeSuc();
             return;
         case 4:
         case 5:
@@ -224,19 +225,19 @@ void AlloySystem::DealData(const msg::DseAlloyPartsOpt& pkg) {
             return;
         case 6:
             reply::toast("panel_alloy_fushion_success");
-            if (p) p->AlloyScreens.upgradeSuc();
+            AlloyDetailPanel::upgradeSuc();
             return;
         case 7:
-            if (p && p->AlloyScreens.resolveIsOpen()) {
-                p->AlloyScreens.showFusionSucc(pkg.point());
-                p->AlloyScreens.clearSelected();
-                p->AlloyScreens.resolveRefresh();
+            if (AlloyResolvePanel::isOpen()) {
+                AlloyResolvePanel::showFusionSucc(pkg.point());
+                AlloyResolvePanel::clearSelected();
+                AlloyResolvePanel::refresh();
             }
             return;
         case 8:
             if (AlloyOptData::exists()) AlloyOptData::instance().setAutoResolve(pkg.autoexp());
-            if (p && p->AlloyScreens.resolveIsOpen())
-                p->AlloyScreens.refreshCheckAutoResolve(AlloyOptData::exists() && AlloyOptData::instance().getAutoResolve());
+            if (AlloyResolvePanel::isOpen())
+                AlloyResolvePanel::refreshCheckAutoResolve(AlloyOptData::exists() && AlloyOptData::instance().getAutoResolve());
             return;
         default: return;
     }

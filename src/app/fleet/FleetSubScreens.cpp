@@ -18,7 +18,6 @@ void bindFleetSubScreens(FleetPorts& p) {
 
 void bindFleetSubScreenReplyPorts(ReplyPorts& p) {
     // The one reward display serves the other families' rewards too.
-    p.DayMissionScreens.bagTenOpen.bind([](const msg::DropList& drops, int kind) { BagTenOpenPanel::new_(drops, kind); });
     p.PlaneScreens.showPlaneMsg.bind(AtlasMainPanel::showPlaneMsg);
     p.MedalScreens.showMedalMsg.bind(AtlasMainPanel::showMedalMsg);
     p.MarineSystem.allUpgradeResult.bind(

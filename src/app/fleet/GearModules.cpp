@@ -20,8 +20,6 @@
 #include "app/fleet/screens/JianzhangPanel.h"
 #include "app/fleet/screens/JingGongPanel.h"
 #include "app/fleet/screens/PlaneCenterPanel.h"
-#include "app/fleet/screens/RefitAlloyPaperScreens.h"
-#include "app/fleet/screens/RuneScreens.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 
 namespace kh {
@@ -36,12 +34,6 @@ void bindCaptains(JianZhangSystem& c) {
     c.hooks.colorByQuality.bind([](int q) { return QualitySystem::rgbOrWhite(q); });
     c.hooks.openPanel.bind([] { JianzhangPanel::open(); });
     c.hooks.refreshPanel.bind(JianzhangPanel::refresh);
-    if (ReplyPorts::exists()) {
-        auto& p = ReplyPorts::instance().JianzhangPanel;
-        p.Hecheng_wind_word.bind(JianzhangPanel::Hecheng_wind_word);
-        p.Jiegu_wind_word.bind(JianzhangPanel::Jiegu_wind_word);
-        p.lock_wind_word.bind(JianzhangPanel::lock_wind_word);
-    }
 }
 
 void bindPlanes() {
@@ -90,8 +82,6 @@ void addGearModules(ModuleSet& set) {
     }
     set.add<AlloySystem>();
     bindGearSubScreens();
-    bindRefitAlloyPaperScreens();
-    bindRuneScreens();
     addGearHomeEntries();
 }
 

@@ -42,7 +42,6 @@ void bindMedalStoreScreens() {
     m.aotudecUnEquip.bind(MarinePanel::aotudecWindWordForUnEquip);
     m.GetShipId.bind(MarinePanel::shownShipId);
     // Until the bag keeps it, the value the gift dialogs record routes the reply.
-    m.ForSpyOpenType.standIn([&m] { return m.spyOpenType; });
     m.select14.bind(Decoration14select1::selectResult);
     m.spyTwo.bind(SpyTwoSelectOnePanel::selectResult);
     m.promoteFive.bind(PromoteFiveSelectOnePanel::selectResult);

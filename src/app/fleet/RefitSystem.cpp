@@ -7,7 +7,7 @@
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/fleet/screens/RefitPanel.h"
 #include "app/tables/PaperPartTables.h"
 #include "app/tables/ShipTables.h"
 #include "app/models/PlayerOptData.h"
@@ -28,9 +28,7 @@ RefitSystem::Color qualityColor(int q) {
     return {255, 255, 255};
 }
 
-void refreshScreen() {
-    if (ReplyPorts::exists()) ReplyPorts::instance().RefitScreens.refresh();
-}
+void refreshScreen() { RefitPanel::refresh(); }
 
 const msg::ShipRefitSlot* slotById(const google::protobuf::RepeatedPtrField<msg::ShipRefitSlot>& slots, int id) {
     for (const auto& s : slots)
@@ -97,8 +95,7 @@ void RefitSystem::DealData(const msg::DseShipRefitOp& pkg) const {
         case 2:
             if (res != 0) return ShowError(res);
             reply::toast(ispromote ? "panel_refit_58" : "panel_refit_20");
-            if (ReplyPorts::exists()) ReplyPorts::instance().RefitScreens.refreshPromoted(true);
-            return;
+            return refreshScreen();
         case 3:
             if (res != 0) return ShowError(res);
             if (pkg.slot_id() == 5) reply::toast("panel_refit_22");

@@ -15,6 +15,7 @@ class DseChallengeTaskData;
 class DseGetTactic;
 class DseGetTaskReward;
 class DseScoutSoldier;
+class DseSeikoShopData;
 class DseTaskRewardData;
 }  // namespace kh::msg
 
@@ -154,6 +155,11 @@ struct Campaign : Contract<Campaign> {
     }
     virtual void closeTaskAccept() { unbound("closeTaskAccept"); }
     virtual void refreshChallengeTaskScreens() { unbound("refreshChallengeTaskScreens"); }
+
+    // ---- the stage tower's shop (its replies come as seiko-shop messages) ----
+    // Keeps the shop's record, and opens the shop on it.
+    virtual void setShopData(const msg::DseSeikoShopData& /*pkg*/) { unbound("setShopData"); }
+    virtual void showZonghengShop(const msg::DseSeikoShopData& /*pkg*/) { unbound("showZonghengShop"); }
 };
 
 }  // namespace kh::ports

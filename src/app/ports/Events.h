@@ -33,6 +33,7 @@ class DseSeizeBeachData;
 class DseCaptainExchange;
 class DseStageTowerAcityData;
 class DseStageTowerAcityHandle;
+class DseSeiKoExchangeDataSync;
 }
 
 namespace kh::ports {
@@ -201,6 +202,11 @@ struct Events : Contract<Events> {
     }
     // The exchange screen, opened from a mode (0: the bar, 1: the arena).
     virtual void openNewDuiHuan(long long /*from*/) { unbound("openNewDuiHuan"); }
+    // A material exchange went through: the open exchange screen redraws.
+    virtual void refreshNewDuiHuan() { unbound("refreshNewDuiHuan"); }
+    // The precision-equipment box exchange: its screen, and the data it shows.
+    virtual void openJGBX() { unbound("openJGBX"); }
+    virtual void setJGBXData(const msg::DseSeiKoExchangeDataSync& /*pkg*/) { unbound("setJGBXData"); }
     // The description screen of a page.
     virtual void openDesc(long long /*page*/) { unbound("openDesc"); }
     // The draw discounts of the last march state (0: none), read by the shop's march draw.

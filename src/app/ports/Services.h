@@ -65,6 +65,15 @@ struct Services : Contract<Services> {
         unbound("getItemCount");
         return 0;
     }
+    // The gift-box choice a dialog noted before its request went out (its
+    // kind), which the box's reply reads to reach that dialog; 0 when none.
+    virtual int ForBoxOpenType() {
+        unbound("ForBoxOpenType");
+        return 0;
+    }
+    virtual void setForBoxOpenType(int /*kind*/) { unbound("setForBoxOpenType"); }
+    // The bag's text for the alloys the auto-resolve broke up.
+    virtual void Wind_Words_AlloyAutoResolve() { unbound("Wind_Words_AlloyAutoResolve"); }
 
     // ---- chat, mail and friends ----
     // Opens the chat screen on a tab.

@@ -27,7 +27,6 @@ void addBagModules(ModuleSet& set) {
              dayDay.openPanel.set();
              if (auto* s = SocketSender::find()) s->DayDayOpen();
          }});
-    bindWarehousePorts();
     bindShopPorts();
     bindPlayerServiceScreens();
     bindShopSpyScreens();

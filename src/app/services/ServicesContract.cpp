@@ -12,6 +12,7 @@
 #include "app/services/ShopSystem.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/ZhanBaoSystem.h"
+#include "app/services/screens/BagPanel.h"
 #include "app/services/screens/ChatNewPanel.h"
 #include "app/services/screens/EmailPanel.h"
 #include "app/services/screens/FriendsPanel.h"
@@ -56,6 +57,16 @@ ports::AlarmSettings ServicesContract::getAlarmSettings() {
 }
 
 long long ServicesContract::getItemCount(long long id) { return WarehouseSystem::getItemCount(static_cast<int>(id)); }
+
+// The bag's controller keeps the choice; while it is not in the set the box replies reach the first dialog.
+int ServicesContract::ForBoxOpenType() {
+    auto* w = WarehouseSystem::find();
+    return w ? w->ForBoxOpenType : 1;
+}
+void ServicesContract::setForBoxOpenType(int kind) {
+    if (auto* w = WarehouseSystem::find()) w->ForBoxOpenType = kind;
+}
+void ServicesContract::Wind_Words_AlloyAutoResolve() { BagPanel::Wind_Words_AlloyAutoResolve(); }
 
 void ServicesContract::openChat(long long tab) { ChatNewPanel::open(static_cast<int>(tab)); }
 

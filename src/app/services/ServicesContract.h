@@ -19,6 +19,9 @@ public:
     void SetPkgData(const msg::DsePushNotificationSetting& pkg) override;
     ports::AlarmSettings getAlarmSettings() override;
     long long getItemCount(long long id) override;
+    int ForBoxOpenType() override;
+    void setForBoxOpenType(int kind) override;
+    void Wind_Words_AlloyAutoResolve() override;
     void openChat(long long tab) override;
     void closeMail() override;
     void SetReviewType(long long kind) override;

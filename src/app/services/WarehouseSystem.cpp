@@ -1,6 +1,5 @@
 #include "app/services/WarehouseSystem.h"
 
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/ItemDataLib.h"
@@ -69,21 +68,6 @@ long long WarehouseSystem::getItemCount(int id) {
     if (!WarehouseOptData::exists()) return 0;
     const auto* e = WarehouseOptData::instance().getBagitemById(id);
     return e ? e->serverData.count() : 0;
-}
-
-void bindWarehousePorts() {
-    if (!ReplyPorts::exists()) return;
-    auto& r = ReplyPorts::instance();
-    // The gift-choice screens of the medals set their kind where the reply reads it.
-    r.MedalScreens.ForSpyOpenType.bind([&r] { return r.MedalScreens.spyOpenType; });
-    r.AlloyScreens.autoResolveWind.bind(BagPanel::Wind_Words_AlloyAutoResolve);
-    r.WarehouseSystem.ForBoxOpenType.bind([] {
-        auto* w = WarehouseSystem::find();
-        return w ? w->ForBoxOpenType : 1;
-    });
-    r.WarehouseSystem.setForBoxOpenType.bind([](int kind) {
-        if (auto* w = WarehouseSystem::find()) w->ForBoxOpenType = kind;
-    });
 }
 
 }  // namespace kh

@@ -55,7 +55,4 @@ private:
     bool open_ = false;
 };
 
-// Adds the bag and shop controllers and binds the ports they own.
-void bindWarehousePorts();
-
 }  // namespace kh

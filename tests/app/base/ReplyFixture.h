@@ -87,6 +87,7 @@ public:
         BattleFake::bindIn(set);
         events = &EventsFake::bindIn(set);
         activities = &ActivitiesFake::bindIn(set);
+        services = &ServicesFake::bindIn(set);
         fleet = &FleetFake::bindIn(set);
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
@@ -160,6 +161,7 @@ public:
     CampaignFake* campaign = nullptr;  // the campaign, left out unless a test adds it
     EventsFake* events = nullptr;  // the events, left out
     ActivitiesFake* activities = nullptr;  // the activity framework, left out
+    ServicesFake* services = nullptr;  // the player services, left out
     FleetFake* fleet = nullptr;  // the fleet, left out unless a test adds it
     LoginFake* login = nullptr;  // the login, left out
     ServicesFake* services = nullptr;  // the player services, left out

@@ -51,7 +51,7 @@ private:
             MapWarsFake::bindIn(set);
             addPveModules(set);
             bindPvePorts();
-            bindPveReplyPorts(ReplyPorts::instance());
+            bindPveHooks();
             addSenderHooks(set);
         };
         return o;

@@ -75,28 +75,45 @@ TEST(MedalReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseUnAutoEquipSoul", "res: 1", {}, {"panel_autoEquipSoul_res_2"}, true},
         {"DseUnAutoEquipSoul", "res: 2", {}, {"panel_autoEquipSoul_res_5"}, true},
         {"DseUnAutoEquipSoul", "res: 6", {}, {"panel_autoEquipSoul_res_7"}, true},
-        {"DseUseSoulGift", "res: true", {"WarehouseSystem.ForSpyOpenType"}, {}, true},
-        {"DseRunesUpgrade", "error: 0",
-         {"FuWenUpgradePanel.onCloseBtnClicked", "FuWenPanel.RefreshPanel", "FuWenPanel.BuffWindWord"}, {}, true},
+        {"DseUseSoulGift", "res: true", {"Decoration14select1.selectResult(true)"}, {}, true},
+        // The rune and alloy screens' redraws are checked on the open screens (RuneScreensTest, AlloyScreensTest).
+        {"DseRunesUpgrade", "error: 0", {}, {}, true},
         {"DseRunesUpgrade", "error: 5", {}, {"panel_fuwen_wind_6"}, true},
         {"DseRunesUpgradeOnekey", "error: 8", {}, {"panel_fuwen_wind_14"}, true},
         {"DseRunesUpgradeOnekey", "error: 9", {}, {}, true},
-        {"DseRunesUpgradeOnekey", "error: 0", {"FuWenPanel.RefreshPanel", "FuWenPanel.BuffWindWord"}, {"panel_fuwen_wind_12"},
-         true},
-        {"DseAlloyPartsList", "autoexp: 1", {"AlloyResolvePanel.isOpen"}, {}, true},
-        {"DseAlloyPartsOpt", "cmd: 2 res: 0", {"AlloyDetailPanel.upgradeSuc"}, {}, true},
-        {"DseAlloyPartsOpt", "cmd: 6 res: 0", {"AlloyDetailPanel.upgradeSuc"}, {"panel_alloy_fushion_success"}, true},
-        {"DseAlloyPartsOpt", "cmd: 7 res: 0 point: 40", {"AlloyResolvePanel.isOpen"}, {}, true},
+        {"DseRunesUpgradeOnekey", "error: 0", {}, {"panel_fuwen_wind_12"}, true},
+        {"DseAlloyPartsList", "autoexp: 1", {}, {}, true},
+        // The detail screen's upgrade text shows on the open screen only.
+        {"DseAlloyPartsOpt", "cmd: 2 res: 0", {}, {}, true},
+        {"DseAlloyPartsOpt", "cmd: 6 res: 0", {}, {"panel_alloy_fushion_success"}, true},
+        {"DseAlloyPartsOpt", "cmd: 7 res: 0 point: 40", {}, {}, true},
         {"DseAlloyPartsOpt", "cmd: 2 res: 4", {}, {"panel_alloy_alloy_opt_result_4"}, true},
         // A refusal without its own text shows nothing.
         {"DseAlloyPartsOpt", "cmd: 2 res: 8", {}, {}, true},
         {"DseAlloyPartsOpt", "cmd: 12 res: 0", {}, {}, true},
-        {"DseAlloyPointList", "pointlist { location: 2 point: 30 }", {"AlloyDetailPanel.refreshExpPool", "AlloyResolvePanel.isOpen"},
-         {}, true},
-        {"DseAlloyAutoPoint", "pointlist { location: 2 point: 30 }", {"BagPanel.Wind_Words_AlloyAutoResolve"}, {}, false},
+        {"DseAlloyPointList", "pointlist { location: 2 point: 30 }", {}, {}, true},
+        {"DseAlloyAutoPoint", "pointlist { location: 2 point: 30 }", {}, {}, false},
         {"DseAlloyAutoPoint", "pointlist { location: 2 point: 0 }", {}, {}, false},
     };
     expectReplyCases<MedalWorld>(cases, medalReplies);
+}
+
+TEST(MedalReplies, AnAutoResolveThatGainedPointsShowsTheBagsText) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> services;  // what the bag was asked
+    };
+    const std::vector<Case> cases = {
+        {"pointlist { location: 2 point: 30 }", {"Wind_Words_AlloyAutoResolve"}},
+        {"pointlist { location: 2 point: 10 } pointlist { location: 3 point: 5 }", {"Wind_Words_AlloyAutoResolve"}},
+        {"pointlist { location: 2 point: 0 }", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        MedalWorld mw;
+        ASSERT_TRUE(deliverText(mw.w, "DseAlloyAutoPoint", c.text));
+        EXPECT_EQ(mw.w.services->calls, c.services) << c.text;
+    }
 }
 
 TEST(MedalReplies, FittingRepliesPatchTheCachedListUntilTheNextList) {

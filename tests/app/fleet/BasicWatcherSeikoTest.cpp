@@ -66,17 +66,38 @@ TEST(SeikoReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseComposeSeiko", "res: 2", {}, {"panel_jinggong_ComposeSeiko_show_txt_2"}, true},
         {"DseSeikoLockOpt", "sucess: 1", {"JingGongPanel.lock_Wind_Words(1)"}, {}, true},
         {"DseSeikoShopData", "freetimes: 2",
-         {"ZonghengSystem.setShopData(DseSeikoShopData)", "ZonghengSystem.showZonghengShop(DseSeikoShopData)"}, {}, true},
+         {"Campaign.setShopData", "Campaign.showZonghengShop"}, {}, true},
         {"DseSeikoShopHandle", "res: 0 type: 2", {}, {"panel_guard_zongheng_buy_show_text_0_2"}, true},
         {"DseSeikoShopHandle", "res: 3 type: 2", {}, {"panel_guard_zongheng_buy_show_text_3"}, true},
-        {"DseSeiKoScore", "score: 5", {"ActivityJGBXPanel.new"}, {}, true},
-        {"DseSeiKoExchangeDataSync", "score: 5", {"ActivityJGBXPanel.setData(DseSeiKoExchangeDataSync)"}, {}, true},
+        // The box and material exchanges' screens are the events' (checked below).
+        {"DseSeiKoScore", "score: 5", {}, {}, true},
+        {"DseSeiKoExchangeDataSync", "score: 5", {}, {}, true},
         {"DseSeiKoExchange", "result: 2", {}, {"panel_jonggong_baoxiang_dh_text_2"}, true},
         // The material exchange closes no wait.
-        {"DseMaterialExchange", "res: 0", {"NewDuiHuanPanel.refresh"}, {"panel_new_dh_exchange_show_txt_0"}, false},
+        {"DseMaterialExchange", "res: 0", {}, {"panel_new_dh_exchange_show_txt_0"}, false},
         {"DseMaterialExchange", "res: 1", {}, {"panel_new_dh_exchange_show_txt_1"}, false},
     };
     expectReplyCases<SeikoWorld>(cases, seikoReplies);
+}
+
+TEST(SeikoReplies, TheBoxAndMaterialExchangesReachTheEventScreens) {
+    struct Case {
+        const char* type;
+        const char* text;
+        std::vector<std::string> events;  // what the events were asked, in order
+    };
+    const std::vector<Case> cases = {
+        {"DseSeiKoScore", "score: 5", {"openJGBX"}},
+        {"DseSeiKoExchangeDataSync", "score: 5", {"setJGBXData"}},
+        {"DseMaterialExchange", "res: 0", {"refreshNewDuiHuan"}},
+        // A refused exchange leaves the exchange screen as it is.
+        {"DseMaterialExchange", "res: 1", {}},
+    };
+    for (const auto& c : cases) {
+        SeikoWorld x;
+        ASSERT_TRUE(deliverText(x.w, c.type, c.text)) << c.type;
+        EXPECT_EQ(x.w.events->calls, c.events) << c.type << " " << c.text;
+    }
 }
 
 // A preview of 401 pieces goes in two chunks; `shown` is what the screen opens on.

@@ -275,10 +275,7 @@ TEST_F(CaptainShop, AHundredRecruitmentsAreSummedByKindTheBestFirst) {
 
 TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
     auto& gear = ports::Fleet::get();
-    // The bag keeps the kind the dialog notes.
-    int bagKind = 1;
-    ports->WarehouseSystem.setForBoxOpenType.bind([&bagKind](int kind) { bagKind = kind; });
-    ports->WarehouseSystem.ForBoxOpenType.bind([&bagKind] { return bagKind; });
+    // The bag (its fake here) keeps the kind the dialog notes.
     struct Case {
         const char* name;
         void (ports::Fleet::*opener)(int box, const std::vector<int>& ids);  // the bag's call
@@ -304,7 +301,7 @@ TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
         dialog->confirm();
         EXPECT_EQ(sentSince(m), std::vector<std::string>{c.request}) << c.name;
         if (c.kind != 0) {
-            EXPECT_EQ(ports->WarehouseSystem.ForBoxOpenType(), c.kind) << c.name;
+            EXPECT_EQ(ports::Services::get().ForBoxOpenType(), c.kind) << c.name;
         }
         BasePanel::CloseAllPanel();
     }

@@ -11,6 +11,7 @@
 #include "app/models/PaperOptData.h"
 #include "app/models/PartsOptData.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
+#include "app/fleet/screens/AtlasScreens.h"
 #include "app/fleet/screens/ShipScreens.h"
 #include "app/fleet/screens/ShipyardShipGet.h"
 
@@ -202,7 +203,7 @@ TEST(BlueprintReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseOwnedPaper", "ownedpaper: [1101]", {}, {}, true},
         {"DseAddOwnedPaper", "paperID: 1101 newpower: 50", {"ShopSystem.addNewPaper(1101)"},
          {"New in the atlas: Nagato blueprint (power +50)"}, false},
-        {"DseUsePaperPieceGift", "sucess: true", {"WarehouseSystem.ForBoxOpenType"}, {}, true},
+        {"DseUsePaperPieceGift", "sucess: true", {}, {}, true},
         {"DseCaptainPaperAdd", "id: 999 fight: 5", {}, {"New captain in the atlas: 999 (power +5)"}, false},
         {"DseCollectionSuitOp", "op_type: 1 res: 2", {}, {"The collection set's level is too low"}, true},
         {"DseSpyData", "midprice: 200", {}, {}, true},
@@ -340,6 +341,19 @@ TEST(PartReplies, ARemovedPartLeavesItsNeighbourToBeUpdated) {
     EXPECT_EQ(parts.getPartsList().size(), 2u);
     EXPECT_EQ(parts.GetPartByServerId("p-3")->serverData.upgradelevel(), 9);
     EXPECT_EQ(parts.GetPartByServerId("p-1")->serverData.upgradelevel(), 0);
+}
+
+// The challenge tasks' rewards (the progress family) open the fleet's reward display.
+TEST(ProgressRewards, AChallengeTasksRewardsOpenTheRewardDisplayOnTheirItems) {
+    FleetWorld w;
+    ASSERT_TRUE(w.deliverText("DseChallengeTaskData",
+                              "ret: 0 opcode: 2 droplist { droplist { type: 1 id: 1001 count: 2 } droplist { type: 3 count: 500 } }"));
+    auto shown = BagTenOpenPanel::panel();
+    ASSERT_NE(shown, nullptr) << "the rewards open the reward display";
+    EXPECT_EQ(shown->kind, 10);
+    EXPECT_EQ(shown->items, (std::vector<std::pair<std::string, int>>{{"Small Gold Pack", 2}, {"Gold", 500}}));
+    EXPECT_EQ(w.campaign->named(), std::vector<std::string>{"Campaign.refreshChallengeTaskScreens"})
+        << "the task data stays as it was";
 }
 
 }  // namespace

@@ -149,6 +149,8 @@ public:
         campaign = &addCampaignFake(set);
         bindModelNeedsFakes(set);
         events = &EventsFake::bindIn(set);
+        // The bag's gift-box choice and its alloy text, which the gear's replies and dialogs reach.
+        services = &ServicesFake::bindIn(set);
         set.add<CanUseSystem>();
         set.add<SceneSystem>();
         BattleFake::bindIn(set);  // the battle, as the fleet's replies ask whether one is playing
@@ -244,6 +246,7 @@ public:
     HomeFake* home = nullptr;  // the home port, left out
     CampaignFake* campaign = nullptr;  // the campaign, left out
     EventsFake* events = nullptr;  // the events, left out
+    ServicesFake* services = nullptr;  // the player services, left out
     TempDir tmp;
     ManualTimers timers;
     std::unique_ptr<engine::Engine> engine;

@@ -32,16 +32,8 @@ public:
     ReplyPorts();
 
 
-    // The reward display with (drops, 0, nothing, kind): the events' draws and the challenge tasks' rewards.
-    struct {
-        Port<void(const msg::DropList&, int)> bagTenOpen{"BagTenOpenPanel.new"};
-    } DayMissionScreens;
 
     // ---- captains ----
-    struct {
-        Port<void(int)> Hecheng_wind_word{"JianzhangPanel.Hecheng_wind_word"},
-            Jiegu_wind_word{"JianzhangPanel.Jiegu_wind_word"}, lock_wind_word{"JianzhangPanel.lock_wind_word"};
-    } JianzhangPanel;
     struct {
         Port<void()> Fresh{"JianZhangDetailPanel.Fresh"};
         Port<void(int)> upgradeWind{"JianZhangUpgradePanel.Wind_Words"};
@@ -63,15 +55,10 @@ public:
         Port<void(const msg::DseRecruitCaptain&)> OneOpen{"ShopPanel.OneOpen"}, TenOpen{"ShopPanel.TenOpen"};
     } ShopPanel;
     struct {
-        Port<int()> ForBoxOpenType{"WarehouseSystem.ForBoxOpenType", 0};
-        // A gift-box choice dialog notes its kind before its request goes out.
-        Port<void(int)> setForBoxOpenType{"WarehouseSystem.setForBoxOpenType"};
-    } WarehouseSystem;
-    struct {
         Port<void(int, const msg::DseUpgradeCaptain&)> allUpgradeResult{"MarineAllUpgradeResultPanel.new"};
         Port<bool()> IsMaxAllCaptainUpgrade{"MarineSystem.IsMaxAllCaptainUpgrade", false};
     } MarineSystem;
-    // ---- aircraft and refits ----
+    // ---- aircraft ----
     struct {
         Port<void()> open{"PlaneCenterPanel.new"}, refreshPlaneNum{"PlaneCenterPanel.refreshPlaneNum"},
             refreshBuildItems{"PlaneCenterPanel.refreshBuildItems"},
@@ -98,13 +85,6 @@ public:
         Port<void(const msg::DseAirPlanePaperAdd&)> showPlaneMsg{"AtlasMainPanel.showPlaneMsg"};
         Port<void(bool)> giftResult{"PlaneItemSelectPlane.selectResult"};
     } PlaneScreens;
-    struct {
-        Port<void()> refresh{"RefitPanel.refresh"};
-        Port<void(bool)> refreshPromoted{"RefitPanel.refresh"};
-        Port<void()> gaiZaoUpdate{"RefitGaiZaoPanel.update"}, gaiZaoEffect{"RefitGaiZaoPanel.ShowPinZhiTeXiao"},
-            gengHuanOpen{"RefitGengHuanPanel.new"}, gengHuanUpdate{"RefitGengHuanPanel.update"},
-            gengHuanClose{"RefitGengHuanPanel.close"};
-    } RefitScreens;
 
     // ---- precision equipment ----
     struct {
@@ -122,17 +102,11 @@ public:
         int receiveCount = 0;
         msg::DseReductionSeikoInfo receiveData;
         int receiveSerial = 0;  // the preview being merged (SocketSender::getPreviewSerial)
-        Port<void(const msg::DseSeikoShopData&)> setShopData{"ZonghengSystem.setShopData"},
-            showZonghengShop{"ZonghengSystem.showZonghengShop"};
-        Port<void()> jgbxOpen{"ActivityJGBXPanel.new"};
-        Port<void(const msg::DseSeiKoExchangeDataSync&)> jgbxSetData{"ActivityJGBXPanel.setData"};
-        Port<bool(int)> isVMoneyBytype{"ActivityPanel.isVMoneyBytype", false};
-        Port<void()> duiHuanRefresh{"NewDuiHuanPanel.refresh"};
         // The totals screen of a soldier's pieces: (attribute name, value text) rows.
         Port<void(const std::vector<std::pair<std::string, std::string>>&)> shipInfoOpen{"JingGongShipInfoPanel.new"};
     } SeikoScreens;
 
-    // ---- medals, runes, alloys ----
+    // ---- medals ----
     struct {
         Port<void(const msg::SoulList&, int)> listOpen{"DecorationListPanel.new"};
         Port<void(const msg::SoulList&)> listRefresh{"DecorationListPanel.refresh"};
@@ -158,27 +132,12 @@ public:
         Port<void(const msg::DseAutoEquipSoul&)> aotudecWindWord{"MarinePanel.aotudecWindWord"};
         Port<void(const msg::DseUnAutoEquipSoul&)> aotudecUnEquip{"MarinePanel.aotudecWindWordForUnEquip"};
         Port<std::string()> GetShipId{"MarinePanel.GetShipPos", std::string()};
-        Port<int()> ForSpyOpenType{"WarehouseSystem.ForSpyOpenType", 0};
-        // WarehouseSystem.ForSpyOpenType as the gift-choice screens set it
-        // before their request (1 at start).
+        // The gift-choice screen the medal box's reply reaches, as the
+        // gift-choice screens set it before their request (1 at start).
         int spyOpenType = 1;
         Port<void(bool)> select14{"Decoration14select1.selectResult"}, spyTwo{"SpyTwoSelectOnePanel.selectResult"},
             promoteFive{"PromoteFiveSelectOnePanel.selectResult"}, promoteSix{"PromoteSixSelectOnePanel.selectResult"};
     } MedalScreens;
-    struct {
-        Port<void()> upgradeClose{"FuWenUpgradePanel.onCloseBtnClicked"}, RefreshPanel{"FuWenPanel.RefreshPanel"},
-            BuffWindWord{"FuWenPanel.BuffWindWord"};
-    } FuWenScreens;
-    struct {
-        Port<void()> ChangeSuccess{"AlloyChangePanel.ChangeSuccess"}, upgradeSuc{"AlloyDetailPanel.upgradeSuc"},
-            refreshExpPool{"AlloyDetailPanel.refreshExpPool"};
-        Port<bool()> resolveIsOpen{"AlloyResolvePanel.isOpen", false};
-        Port<void(int)> showFusionSucc{"AlloyResolvePanel.showFusionSucc"};
-        Port<void()> clearSelected{"AlloyResolvePanel.clearSelected"}, resolveRefresh{"AlloyResolvePanel.refresh"},
-            resolveExpPool{"AlloyResolvePanel.refreshExpPool"};
-        Port<void(bool)> refreshCheckAutoResolve{"AlloyResolvePanel.refreshCheckAutoResolve"};
-        Port<void()> autoResolveWind{"BagPanel.Wind_Words_AlloyAutoResolve"};
-    } AlloyScreens;
 
     // One content row of a gift package.
     using GiftRow = ports::GiftRow;

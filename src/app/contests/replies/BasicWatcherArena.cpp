@@ -5,7 +5,8 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/ports/Events.h"
 #include "app/contests/ArenaSystem.h"
 #include "app/contests/BiwuSystem.h"
 #include "app/contests/PlunderSystem.h"
@@ -163,7 +164,7 @@ void registerBiwu(BasicWatcher& t) {
 void registerArena(BasicWatcher& t) {
     t.on<msg::DseArenaData>([](msg::DseArenaData& pkg) {
         dispatchGameEvent(EventDefines::ARENA_ENTER{static_cast<const msg::DseArenaData*>(&pkg)});
-        ReplyPorts::instance().SeikoScreens.duiHuanRefresh();
+        ports::Events::get().refreshNewDuiHuan();
     });
     t.on<msg::DseArenaList>([](msg::DseArenaList& pkg) {
         dispatchGameEvent(EventDefines::ARENA_LIST{static_cast<const msg::DseArenaList*>(&pkg)});

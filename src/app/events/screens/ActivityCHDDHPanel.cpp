@@ -4,7 +4,7 @@
 
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/base/replies/ReplyConventions.h"
 #include "app/events/RechargeEventKit.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/TableEngine.h"
@@ -41,8 +41,7 @@ std::string czddhWindow() {
 
 // Virtual money and the item 1301 always show as one.
 int czddhShownAmount(const rechargeExchangeDataLib& row) {
-    const bool money = ReplyPorts::exists() && ReplyPorts::instance().SeikoScreens.isVMoneyBytype(row.itemType);
-    if (money || (row.itemType == DROP_TYPE_ITEM && row.itemId == 1301)) return 1;
+    if (row.itemType == DROP_TYPE_VIRTUAL || (row.itemType == DROP_TYPE_ITEM && row.itemId == 1301)) return 1;
     return row.count;
 }
 

@@ -5,6 +5,8 @@
 
 #include "app/fleet/PlaneSystem.h"
 #include "app/fleet/RefitSystem.h"
+#include "app/fleet/screens/RefitGaiZaoPanel.h"
+#include "app/fleet/screens/RefitGengHuanPanel.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
@@ -82,17 +84,16 @@ void onShipRefitFinalOp(msg::DseShipRefitFinalOp& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.res() != 0) return RefitSystem::ErrorMsgShow(pkg.res());
     RefitSystem::keepFinal(pkg);
-    auto& r = replyPorts().RefitScreens;
     const int op = pkg.opcode();
-    if (op == 4 || op == 5) r.gaiZaoUpdate();
+    if (op == 4 || op == 5) RefitGaiZaoPanel::update();
     if (op == 2) {
-        r.gengHuanOpen();
-        r.gengHuanUpdate();
+        RefitGengHuanPanel::open();
+        RefitGengHuanPanel::update();
     }
     if (op == 3) {
-        r.gengHuanClose();
-        r.gaiZaoEffect();
-        r.gaiZaoUpdate();
+        RefitGengHuanPanel::close();
+        RefitGaiZaoPanel::ShowPinZhiTeXiao();
+        RefitGaiZaoPanel::update();
     }
 }
 

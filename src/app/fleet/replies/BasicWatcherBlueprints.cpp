@@ -6,6 +6,7 @@
 
 #include "app/ports/Battle.h"
 #include "app/ports/Home.h"
+#include "app/ports/Services.h"
 #include "app/fleet/AtlasSystem.h"
 #include "app/fleet/PaperSystem.h"
 #include "app/fleet/ShipSystem.h"
@@ -103,7 +104,7 @@ void onAddOwnedPaper(msg::DseAddOwnedPaper& pkg) {
 
 void onUsePaperPieceGift(msg::DseUsePaperPieceGift& pkg) {
     WaitCloser wait(Wait::Framed);
-    switch (replyPorts().WarehouseSystem.ForBoxOpenType()) {
+    switch (ports::Services::get().ForBoxOpenType()) {
         case 1: return EightSelectOnePanel::selectResult(pkg.sucess());
         case 111: return ShipAndCpS2to1Panel::selectResult(pkg.sucess());
         case 3: return SixteenSelectOnePanel::selectResult(pkg.sucess());

@@ -7,7 +7,9 @@
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/ports/Home.h"
+#include "app/ports/Services.h"
 #include "app/fleet/JianZhangSystem.h"
+#include "app/fleet/screens/JianzhangPanel.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
@@ -73,14 +75,14 @@ void onUpgradeCaptain(msg::DseUpgradeCaptain& pkg) {
 
 void onComposeCaptain(msg::DseComposeCaptain& pkg) {
     WaitCloser wait(Wait::NoImage);
-    replyPorts().JianzhangPanel.Hecheng_wind_word(pkg.res());
+    JianzhangPanel::Hecheng_wind_word(pkg.res());
     screens().Fresh();
     refreshItems();
 }
 
 void onFireCaptain(msg::DseFireCaptain& pkg) {
     WaitCloser wait(Wait::NoImage);
-    replyPorts().JianzhangPanel.Jiegu_wind_word(pkg.res());
+    JianzhangPanel::Jiegu_wind_word(pkg.res());
     screens().retiredClose();
     screens().huanYuanClose();
     refreshItems();
@@ -155,7 +157,7 @@ void onEquipCaptain(msg::DseEquipCaptain& pkg) {
 
 void onUseSuperCaptainGift(msg::DseUseSuperCaptainGift& pkg) {
     WaitCloser wait(Wait::Framed);
-    switch (replyPorts().WarehouseSystem.ForBoxOpenType()) {
+    switch (ports::Services::get().ForBoxOpenType()) {
         case 1: screens().select8(pkg); break;
         case 2: screens().select16(pkg); break;
         default: screens().select4(pkg); break;
@@ -170,7 +172,7 @@ void onCaptainPieceSale(msg::DseCaptainPieceSale& pkg) {
 
 void onCaptainLockOpt(msg::DseCaptainLockOpt& pkg) {
     WaitCloser wait(Wait::Framed);
-    replyPorts().JianzhangPanel.lock_wind_word(pkg.sucess());
+    JianzhangPanel::lock_wind_word(pkg.sucess());
 }
 
 void onCaptainFirstFlag(msg::DseCaptainFirstFlag&) { ports::Home::get().setJianZhangFirstFlag(false); }

@@ -17,6 +17,11 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/AlloyOptData.h"
+#include "app/ports/Services.h"
+#include "app/fleet/screens/AlloyDetailPanel.h"
+#include "app/fleet/screens/AlloyResolvePanel.h"
+#include "app/fleet/screens/FuWenPanel.h"
+#include "app/fleet/screens/FuWenUpgradePanel.h"
 #include "equipment.pb.h"
 
 namespace kh::replies {
@@ -27,7 +32,6 @@ using reply::Wait;
 using reply::WaitCloser;
 
 auto& medals() { return replyPorts().MedalScreens; }
-auto& alloys() { return replyPorts().AlloyScreens; }
 DecorationDataSystem* data() { return Module<DecorationDataSystem>::find(); }
 
 
@@ -150,7 +154,7 @@ void onUnAutoEquipSoul(msg::DseUnAutoEquipSoul& pkg) {
 void onUseSoulGift(msg::DseUseSoulGift& pkg) {
     WaitCloser wait(Wait::Framed);
     auto& m = medals();
-    switch (m.ForSpyOpenType()) {
+    switch (m.spyOpenType) {
         case 1: m.select14(pkg.res()); break;
         case 2: m.spyTwo(pkg.res()); break;
         case 3: m.promoteFive(pkg.res()); break;
@@ -167,18 +171,17 @@ void runeError(int error) {
 void onRunesUpgrade(msg::DseRunesUpgrade& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (pkg.error() != 0) return runeError(pkg.error());
-    auto& r = replyPorts().FuWenScreens;
-    r.upgradeClose();
-    r.RefreshPanel();
-    r.BuffWindWord();
+    FuWenUpgradePanel::onCloseBtnClicked();
+    FuWenPanel::RefreshPanel();
+    FuWenPanel::BuffWindWord();
 }
 
 void onRunesUpgradeOnekey(msg::DseRunesUpgradeOnekey& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (pkg.error() != 0) return runeError(pkg.error());
     reply::toast("panel_fuwen_wind_12");
-    replyPorts().FuWenScreens.RefreshPanel();
-    replyPorts().FuWenScreens.BuffWindWord();
+    FuWenPanel::RefreshPanel();
+    FuWenPanel::BuffWindWord();
 }
 
 void onAlloyPartsList(msg::DseAlloyPartsList& pkg) {
@@ -188,10 +191,9 @@ void onAlloyPartsList(msg::DseAlloyPartsList& pkg) {
         a.processData(pkg.datalist());
         a.setAutoResolve(pkg.autoexp());
     }
-    auto& s = alloys();
-    if (s.resolveIsOpen()) {
-        s.resolveRefresh();
-        s.refreshCheckAutoResolve(AlloyOptData::exists() && AlloyOptData::instance().getAutoResolve());
+    if (AlloyResolvePanel::isOpen()) {
+        AlloyResolvePanel::refresh();
+        AlloyResolvePanel::refreshCheckAutoResolve(AlloyOptData::exists() && AlloyOptData::instance().getAutoResolve());
     }    // The alloy screens other than the resolve screen redraw on the new list.
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ALLOY{});
 }
@@ -206,15 +208,14 @@ void onAlloyPartsOpt(msg::DseAlloyPartsOpt& pkg) {
 void onAlloyPointList(msg::DseAlloyPointList& pkg) {
     WaitCloser wait(Wait::Framed);
     if (AlloyOptData::exists()) AlloyOptData::instance().processExpData(pkg.pointlist());
-    auto& s = alloys();
-    s.refreshExpPool();
-    if (s.resolveIsOpen()) s.resolveExpPool();
+    AlloyDetailPanel::refreshExpPool();
+    if (AlloyResolvePanel::isOpen()) AlloyResolvePanel::refreshExpPool();
 }
 
 void onAlloyAutoPoint(msg::DseAlloyAutoPoint& pkg) {
     long long sum = 0;
     for (const auto& p : pkg.pointlist()) sum += p.point();
-    if (sum > 0) alloys().autoResolveWind();
+    if (sum > 0) ports::Services::get().Wind_Words_AlloyAutoResolve();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/fleet/MilitarySystem.h"
 #include "app/fleet/ScienceSystem.h"
+#include "app/fleet/screens/AtlasScreens.h"
 #include "app/fleet/screens/DecorationRestoreScreens.h"
 #include "app/fleet/screens/MilitaryPanel.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
@@ -256,7 +257,7 @@ void onChallengeTaskData(msg::DseChallengeTaskData& pkg) {
     if (pkg.droplist().droplist_size() == 0) {
         tasks.setChallengeTaskData(pkg);
     } else if (pkg.opcode() == 2) {
-        replyPorts().DayMissionScreens.bagTenOpen(pkg.droplist(), 10);
+        BagTenOpenPanel::new_(pkg.droplist(), 10);
     } else if (pkg.opcode() == 3) {
         tasks.closeTaskAccept();
         starRewardToasts(tasks.accpettype());

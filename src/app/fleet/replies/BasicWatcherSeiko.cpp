@@ -6,6 +6,8 @@
 
 #include <variant>
 
+#include "app/ports/Campaign.h"
+#include "app/ports/Events.h"
 #include "app/ports/Home.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/fleet/JingGongSystem.h"
@@ -175,8 +177,9 @@ void onSeikoLockOpt(msg::DseSeikoLockOpt& pkg) {
 
 void onSeikoShopData(msg::DseSeikoShopData& pkg) {
     WaitCloser wait(Wait::Framed);
-    seikoScreens().setShopData(pkg);
-    seikoScreens().showZonghengShop(pkg);
+    auto& tower = ports::Campaign::get();
+    tower.setShopData(pkg);
+    tower.showZonghengShop(pkg);
 }
 
 void onSeikoShopHandle(msg::DseSeikoShopHandle& pkg) {
@@ -187,12 +190,12 @@ void onSeikoShopHandle(msg::DseSeikoShopHandle& pkg) {
 
 void onSeiKoScore(msg::DseSeiKoScore&) {
     WaitCloser wait(Wait::NoImage);
-    seikoScreens().jgbxOpen();
+    ports::Events::get().openJGBX();
 }
 
 void onSeiKoExchangeDataSync(msg::DseSeiKoExchangeDataSync& pkg) {
     WaitCloser wait(Wait::NoImage);
-    seikoScreens().jgbxSetData(pkg);
+    ports::Events::get().setJGBXData(pkg);
 }
 
 void onSeiKoExchange(msg::DseSeiKoExchange& pkg) {
@@ -203,22 +206,21 @@ void onSeiKoExchange(msg::DseSeiKoExchange& pkg) {
     std::string name;
     auto shown = GlobalSystem::getDropDataByTypeAndId(row->itemtype, row->itemid, row->itemcount);
     if (const auto* r = std::get_if<DropRecord>(&shown)) name = r->name;
-    const long long unit = seikoScreens().isVMoneyBytype(row->itemtype) ? 1 : row->itemcount;
+    // A virtual currency counts its exchanges, other rewards their items.
+    const long long unit = row->itemtype == DROP_TYPE_VIRTUAL ? 1 : row->itemcount;
     // The name's text, then " X " and the units of all the exchanges.
     const std::string line = reply::text("panel_DHtrade_wind_3", {name}) + " X " + std::to_string(unit * pkg.nuber());
     if (Alerts::exists()) Alerts::instance().Wind_Words(line);
 }
 
 void onMaterialExchange(msg::DseMaterialExchange& pkg) {
-    if (pkg.res() == 0) seikoScreens().duiHuanRefresh();
+    if (pkg.res() == 0) ports::Events::get().refreshNewDuiHuan();
     reply::toastCode("panel_new_dh_exchange_show_txt_", pkg.res());
 }
 
 }  // namespace
 
 void registerSeiko(BasicWatcher& t) {
-    // Until the event screens answer it, the virtual rewards are the virtual money.
-    seikoScreens().isVMoneyBytype.standIn([](int type) { return type == DROP_TYPE_VIRTUAL; });
     t.on<msg::DseSeikoSysFirstFlag>(onSeikoSysFirstFlag);
     t.on<msg::DseSeikoList>(onSeikoList);
     t.on<msg::DseSeikoPieceList>(onSeikoPieceList);

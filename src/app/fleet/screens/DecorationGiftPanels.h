@@ -2,8 +2,8 @@
 // The gift items that let the player take one of several rewards: the bag
 // opens the dialog of the gift's kind with the gift's item id and its
 // choices; the choice goes out with the gift (DceUseSoulGift) after the
-// dialog has recorded its kind as the one waiting
-// (WarehouseSystem.ForSpyOpenType), so the reply reaches it (selectResult;
+// dialog has recorded its kind as the one waiting (the medal screens'
+// `spyOpenType`, which the reply reads), so the reply reaches it (selectResult;
 // a success closes it). The medal gift offers medal kinds, the other three
 // bag items.
 

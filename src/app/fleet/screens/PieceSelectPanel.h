@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/ports/Services.h"
 
 namespace kh {
 
@@ -91,7 +91,7 @@ protected:
     std::string choiceName(int id) const override { return Box::name(id); }
     void sendChoice() const override {
         // The reply goes to the dialog of the kind the bag holds.
-        if (Kind != 0 && ReplyPorts::exists()) ReplyPorts::instance().WarehouseSystem.setForBoxOpenType(Kind);
+        if (Kind != 0) ports::Services::get().setForBoxOpenType(Kind);
         Box::send(giftId, chosen);
     }
     const char* textPrefix() const override { return Box::kPrefix; }

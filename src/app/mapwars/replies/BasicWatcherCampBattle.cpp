@@ -8,7 +8,8 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/ports/Events.h"
 #include "app/mapwars/CampBattleScene.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/CampBattleUI.h"
@@ -31,7 +32,7 @@ void onCampBattleData(msg::DseCampBattleData& pkg) {
     auto* w = campReplyWar();
     if (!w) return;
     w->newScoreprocessData(pkg);
-    if (ReplyPorts::exists()) ReplyPorts::instance().SeikoScreens.duiHuanRefresh();
+    ports::Events::get().refreshNewDuiHuan();
     if (std::exchange(ResourceCountPanel::ifOpen, false)) ResourceCountPanel::open();
     if (!w->needOpen) return;
     w->processData(pkg);

@@ -6,7 +6,7 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/base/replies/ReplyConventions.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/tables/ShopPackTables.h"
 #include "app/tables/ShopTables.h"
@@ -42,7 +42,7 @@ void onShopData(msg::DseShopData& pkg) {
     }
     dispatchGameEvent(EventDefines::EVENT_LUEDUOLING_REFRESH{});
     ports::Events::get().RefreshPanel();
-    if (ReplyPorts::exists()) ReplyPorts::instance().SeikoScreens.duiHuanRefresh();
+    ports::Events::get().refreshNewDuiHuan();
 }
 
 void onBuy(msg::DseBuy& pkg) {

@@ -99,7 +99,7 @@ private:
             addChampionshipModules(set);
             addPveModules(set);
             bindPvePorts();
-            bindPveReplyPorts(ReplyPorts::instance());
+            bindPveHooks();
             addOceanWarModules(set);
             addGuildModules(set);
             addSenderHooks(set);

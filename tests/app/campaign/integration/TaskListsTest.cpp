@@ -13,6 +13,7 @@
 #include "app/campaign/screens/ChengJiuPanel.h"
 #include "app/campaign/screens/DayMissionPanel.h"
 #include "app/campaign/screens/DayMissionTaskScreens.h"
+#include "app/fleet/screens/AtlasScreens.h"
 
 namespace kh::test {
 namespace {
@@ -342,7 +343,7 @@ TEST_F(TaskLists, ChallengeRepliesKeepTheListAndShowRefusalsAndRewards) {
     d->set_id(1004);
     d->set_count(1);
     w.deliver(claimed);
-    EXPECT_TRUE(w.calls().has("BagTenOpenPanel.new"));
+    EXPECT_TRUE(BagTenOpenPanel::isOpen()) << "the fleet's reward display shows the drops";
     EXPECT_EQ(c.Data->datas_size(), 1);
 
     // A star box: one toast per item of its package (gold shows no count).

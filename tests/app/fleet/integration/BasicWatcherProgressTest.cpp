@@ -94,10 +94,10 @@ TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseChallengeTaskData", "ret: 0 opcode: 1",
          {"Campaign.setChallengeTaskData", "Campaign.refreshChallengeTaskScreens"},
          {}, true},
-        // Rewards came with the reply: the task data is not replaced.
+        // Rewards came with the reply: the task data is not replaced (the
+        // reward display is checked on the fleet's world, FleetRepliesTest).
         {"DseChallengeTaskData", "ret: 0 opcode: 2 droplist { droplist { type: 1 id: 5 count: 2 } }",
-         {"BagTenOpenPanel.new(DropList, 10)", "Campaign.refreshChallengeTaskScreens"},
-         {}, true},
+         {"Campaign.refreshChallengeTaskScreens"}, {}, true},
         {"DseChallengeTaskData", "ret: 0 opcode: 3 droplist { droplist { type: 1 id: 5 count: 2 } }",
          {"Campaign.closeTaskAccept", "Campaign.accpettype", "Campaign.refreshChallengeTaskScreens"},
          {}, true},

@@ -211,7 +211,7 @@ void takeFirstPiece(GearFleetWorld& w, int kind) {
     EXPECT_EQ(w.map->GetPkg<msg::DceUsePaperPieceGift>().giftid(), 77);
     EXPECT_EQ(w.map->GetPkg<msg::DceUsePaperPieceGift>().selectid(), 110101);
     // The bag notes the kind of the dialog that sent, so the reply comes back to it.
-    EXPECT_EQ(replyPorts().WarehouseSystem.ForBoxOpenType(), kind);
+    EXPECT_EQ(ports::Services::get().ForBoxOpenType(), kind);
     w.clearSent();
     ASSERT_TRUE(w.deliverText("DseUsePaperPieceGift", "sucess: false"));
     EXPECT_TRUE(Dialog::isOpen()) << "a refusal leaves the choice open";
@@ -222,10 +222,7 @@ void takeFirstPiece(GearFleetWorld& w, int kind) {
 
 TEST(PaperScreens, EachGiftBoxDialogSendsItsChoiceAndGetsTheReplyOfItsKind) {
     GearFleetWorld w;
-    // The bag keeps the kind the dialog notes (this world has no bag of its own).
-    int bagKind = 1;
-    replyPorts().WarehouseSystem.setForBoxOpenType.bind([&bagKind](int kind) { bagKind = kind; });
-    replyPorts().WarehouseSystem.ForBoxOpenType.bind([&bagKind] { return bagKind; });
+    // The bag (its fake: this world has no bag of its own) keeps the kind the dialog notes.
     takeFirstPiece<EightSelectOnePanel>(w, 1);
     takeFirstPiece<ShipAndCpS2to1Panel>(w, 111);
     takeFirstPiece<SixteenSelectOnePanel>(w, 3);

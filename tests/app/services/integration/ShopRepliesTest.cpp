@@ -53,7 +53,7 @@ TEST(ShopReplies, TheShopDataOverTheGuildShopOrTheCampRankingOpensNothing) {
         EXPECT_EQ(items, 0);
         EXPECT_TRUE(ShopOptData::instance().OnceItemById(4).has_value());
         EXPECT_TRUE(w.events->has("RefreshPanel"));
-        EXPECT_TRUE(w.called("NewDuiHuanPanel.refresh"));
+        EXPECT_TRUE(w.events->has("refreshNewDuiHuan"));
         listener.reset();
     }
 }
