@@ -92,7 +92,6 @@ public:
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
         campaign = &addCampaignFake(set);
-        services = &ServicesFake::bindIn(set);
         bindModelNeedsFakes(set);
         set.add<ReplyPorts>();
         watcher = &set.add<BasicWatcher>(families::worldFamilies(std::move(families)));
@@ -164,7 +163,6 @@ public:
     ServicesFake* services = nullptr;  // the player services, left out
     FleetFake* fleet = nullptr;  // the fleet, left out unless a test adds it
     LoginFake* login = nullptr;  // the login, left out
-    ServicesFake* services = nullptr;  // the player services, left out
     ModuleSet set;
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
     BasicWatcher* watcher = nullptr;

@@ -70,7 +70,7 @@ TEST(CaptainReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseEquipCaptain", "res: 0 captainid: 101 pos: 2",
          {"JianZhangChangePanel.wind(0)", "JianZhangChangePanel.CloseWindow"}, {}, true},
         {"DseUseSuperCaptainGift", "sucess: true",
-         {"Jianzhang4select1.selectResult(DseUseSuperCaptainGift)"}, {}, true},
+         {"Services.ForBoxOpenType", "Jianzhang4select1.selectResult(DseUseSuperCaptainGift)"}, {}, true},
         {"DseCaptainPieceSale", "res: 0", {"JianzhangPieceExchangePanel.Wind_Words(DseCaptainPieceSale)"}, {}, true},
         {"DseCaptainLockOpt", "sucess: 1", {}, {"panel_jianzhang_lock_wind_1"}, true},
         {"DseCaptainExchange", "res: 0 mode: 3",

@@ -92,7 +92,7 @@ TEST(MedalReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseAlloyPartsOpt", "cmd: 2 res: 8", {}, {}, true},
         {"DseAlloyPartsOpt", "cmd: 12 res: 0", {}, {}, true},
         {"DseAlloyPointList", "pointlist { location: 2 point: 30 }", {}, {}, true},
-        {"DseAlloyAutoPoint", "pointlist { location: 2 point: 30 }", {}, {}, false},
+        {"DseAlloyAutoPoint", "pointlist { location: 2 point: 30 }", {"Services.Wind_Words_AlloyAutoResolve"}, {}, false},
         {"DseAlloyAutoPoint", "pointlist { location: 2 point: 0 }", {}, {}, false},
     };
     expectReplyCases<MedalWorld>(cases, medalReplies);

@@ -69,12 +69,12 @@ TEST(SeikoReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
          {"Campaign.setShopData", "Campaign.showZonghengShop"}, {}, true},
         {"DseSeikoShopHandle", "res: 0 type: 2", {}, {"panel_guard_zongheng_buy_show_text_0_2"}, true},
         {"DseSeikoShopHandle", "res: 3 type: 2", {}, {"panel_guard_zongheng_buy_show_text_3"}, true},
-        // The box and material exchanges' screens are the events' (checked below).
-        {"DseSeiKoScore", "score: 5", {}, {}, true},
-        {"DseSeiKoExchangeDataSync", "score: 5", {}, {}, true},
+        // The box and material exchanges' screens are the events'.
+        {"DseSeiKoScore", "score: 5", {"Events.openJGBX"}, {}, true},
+        {"DseSeiKoExchangeDataSync", "score: 5", {"Events.setJGBXData"}, {}, true},
         {"DseSeiKoExchange", "result: 2", {}, {"panel_jonggong_baoxiang_dh_text_2"}, true},
         // The material exchange closes no wait.
-        {"DseMaterialExchange", "res: 0", {}, {"panel_new_dh_exchange_show_txt_0"}, false},
+        {"DseMaterialExchange", "res: 0", {"Events.refreshNewDuiHuan"}, {"panel_new_dh_exchange_show_txt_0"}, false},
         {"DseMaterialExchange", "res: 1", {}, {"panel_new_dh_exchange_show_txt_1"}, false},
     };
     expectReplyCases<SeikoWorld>(cases, seikoReplies);

@@ -91,7 +91,6 @@ bool mainInited() {
 
 // The steps that run once per process, on the first DseUserData.
 void firstArrival(int level) {
-    auto& p = replyPorts();
     if (auto* m = MainSystem::find()) m->inited = true;
     step("checkEnterGame", [] {
         if (GlobalSystem::exists()) GlobalSystem::checkEnterGame();

@@ -181,7 +181,6 @@ TEST_F(PlayerScreens, TheIdentityAndSettingsScreensRedrawFromTheirRepliesOnlyWhi
 }
 
 TEST_F(PlayerScreens, ThePlayerMenuAndTheComeBackGiftOpenFromTheirReplies) {
-    auto& ports = ReplyPorts::instance();
     services->menuText = "ahoy";
     msg::DseLoadPlayerInfo info;
     info.set_uid("20001");
