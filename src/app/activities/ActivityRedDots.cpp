@@ -5,7 +5,6 @@
 #include "app/activities/ActivityClock.h"
 #include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivitySystem.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Events.h"

@@ -9,7 +9,6 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "engine/Button.h"
 #include "engine/TouchDispatcher.h"
 

@@ -6,7 +6,6 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/tables/GiftTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/WarehouseOptData.h"

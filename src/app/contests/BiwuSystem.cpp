@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/base/SceneKit.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/contests/screens/GuardBiwuScreens.h"
 #include "app/requests/SocketSender.h"
 #include "app/models/PlayerOptData.h"

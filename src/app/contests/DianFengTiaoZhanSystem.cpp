@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ctime>
 
-#include "app/base/replies/ReplyPorts.h"
 #include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/contests/screens/DianFengScreens.h"
 #include "app/contests/screens/DianFengTeamScreens.h"

@@ -1,7 +1,6 @@
 #include "app/contests/GlobalAreanSystem.h"
 
 #include "app/base/SceneKit.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/contests/ContestClocks.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
 #include "app/requests/SocketSender.h"

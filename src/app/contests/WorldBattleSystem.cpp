@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "app/base/SceneKit.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/contests/screens/CrossServerScreens.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/events/GoodsEventKit.h"
 #include "app/events/screens/GoodsScreens.h"
 #include "app/tables/ContestShopTables.h"

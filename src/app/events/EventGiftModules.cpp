@@ -25,7 +25,6 @@
 #include "app/events/screens/ScoredEventScreens.h"
 #include "app/events/screens/SuperSupplyScreens.h"
 #include "app/events/screens/ValentineScreens.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Activities.h"
 #include "login.pb.h"
 

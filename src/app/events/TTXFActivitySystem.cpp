@@ -2,7 +2,6 @@
 #include "app/models/ServerClock.h"
 
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/events/RechargeEventKit.h"
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/requests/SocketSender.h"

@@ -4,7 +4,6 @@
 #include "app/base/SceneSystem.h"
 #include "app/base/TutorialManager.h"
 #include "app/base/replies/FleetPorts.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/tables/ShipTables.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/ChatOptData.h"

@@ -7,7 +7,6 @@
 #include "app/base/ModeScreen.h"
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/tables/CaptainTables.h"
 #include "app/tables/ItemDataLib.h"
 #include "app/tables/ItemTables.h"

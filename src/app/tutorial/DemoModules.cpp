@@ -1,6 +1,5 @@
 #include "app/tutorial/DemoModules.h"
 
-#include "app/base/replies/ReplyPorts.h"
 #include "app/tables/TableEngine.h"
 #include "app/ports/Battle.h"
 #include "app/ports/Home.h"

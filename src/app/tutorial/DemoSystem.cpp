@@ -2,7 +2,6 @@
 
 #include "app/base/AppEnvironment.h"
 #include "app/base/SceneSystem.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/ports/Battle.h"

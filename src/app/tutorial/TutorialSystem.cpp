@@ -8,7 +8,6 @@
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/Config.h"
 #include "app/base/replies/FleetPorts.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/models/PlayerOptData.h"
 #include "app/shell/core/Config.h"
 #include "app/models/PlayerOptData.h"

@@ -16,7 +16,6 @@
 #include "app/base/SceneSystem.h"
 #include "app/connection/Transport.h"
 #include "app/base/replies/BasicWatcher.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"

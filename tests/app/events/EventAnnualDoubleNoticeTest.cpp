@@ -10,7 +10,6 @@
 #include "EventActivities.h"
 #include "EventGiftWorld.h"
 #include "TouchPress.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "ActivityEntryTaps.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"

@@ -16,7 +16,6 @@
 #include "app/connection/Transport.h"
 #include "app/connection/HeartBeat.h"
 #include "app/protocol/ProtocolMgr.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/AllModels.h"
 #include "app/models/ServerClock.h"

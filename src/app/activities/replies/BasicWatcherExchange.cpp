@@ -10,7 +10,6 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/tables/CashDataLib.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/PlayerOptData.h"

@@ -11,7 +11,6 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/core/Alerts.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/CashDataLib.h"

@@ -2,7 +2,6 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/GiftEventKit.h"
 #include "app/tables/StageTables.h"

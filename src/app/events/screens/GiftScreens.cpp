@@ -4,7 +4,6 @@
 
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Activities.h"
 #include "app/events/ActivityXMasSpGiftSystem.h"
 #include "app/events/DenglufanpaiSystem.h"

@@ -15,7 +15,6 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/FleetReplies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PaperOptData.h"

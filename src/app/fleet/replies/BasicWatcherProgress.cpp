@@ -21,7 +21,6 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/tables/ChallengeTaskTables.h"
 #include "app/tables/GiftTables.h"

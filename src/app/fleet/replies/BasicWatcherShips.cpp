@@ -19,7 +19,6 @@
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/FleetReplies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/base/CanUseSystem.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/tables/TalentTables.h"

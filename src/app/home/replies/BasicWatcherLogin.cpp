@@ -18,7 +18,6 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/tables/FullAssaultTables.h"
 #include "app/tables/GlobalArenaTables.h"

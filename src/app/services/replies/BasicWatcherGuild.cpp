@@ -9,7 +9,6 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/requests/SocketSender.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"

@@ -20,7 +20,6 @@
 #include "app/contests/screens/CrossServerScreens.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/mapwars/MapWarModules.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/MapWars.h"

@@ -23,7 +23,6 @@
 #include "app/tables/FestivalTables.h"
 #include "festival.pb.h"
 #include "login.pb.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "platform/KeyValueStore.h"
 
 using namespace kh;

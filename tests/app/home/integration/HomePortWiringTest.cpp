@@ -6,7 +6,6 @@
 
 #include "SceneWorld.h"
 #include "TickRowRun.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/home/SupplySystem.h"
 #include "app/home/screens/SmrzPanel.h"

@@ -8,7 +8,6 @@
 #include "../../client/AppWorld.h"
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/ports/Home.h"
 #include "engine/Director.h"

@@ -11,7 +11,6 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/base/TutorialManager.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/battle/BattleSystem.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/shell/events/EventDefines.h"
