@@ -45,7 +45,7 @@ void addEventBoardModules(ModuleSet& set) {
     auto& march = set.add<MarchGachaSystem>();
     auto& monopoly = set.add<ActivityMonopolySystem>();
     auto& robbery = set.add<ActivityLuckyRobberySystem>();
-    auto& retrieve = set.add<ActivityRetrieveSystem>();
+    set.add<ActivityRetrieveSystem>();
     auto& riraru = set.add<ActivityRiraruSystem>();
 
     eventcatalogue::add(MarchGachaSystem::kSwitch, {[&march] { march.OpenPanel(); }, {}});
@@ -54,8 +54,6 @@ void addEventBoardModules(ModuleSet& set) {
     eventcatalogue::add(ActivityRiraruSystem::kSwitch, {[&riraru] { riraru.OpenPanel(); }, {}});
 
     set.addContract<ports::Events, EventsContract>();
-    ports::activities().ActivityRewardScreens.retrieveDealData.bind(
-        [&retrieve](const msg::DseLogOffRecoveryOp& pkg) { retrieve.DealData(pkg); });
     addEventBoardBattleModes();
 }
 

@@ -57,8 +57,6 @@ GuildEventView ActivityCursorLibaoPanel::view() const {
 
 void addCursorGiftScreen(ModuleSet& set) {
     set.add<CursorGiftData>();
-    ports::activities().ActivityRewardScreens.cursorLibaoShowMsg.bind(
-        [](const msg::DseActivity& pkg) { ActivityCursorLibaoPanel::showMsg(pkg); });
 }
 
 }  // namespace kh

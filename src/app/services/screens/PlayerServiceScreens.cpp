@@ -317,7 +317,6 @@ int GetGoodFromPanel::new_(int kind) {
 // ---- ports ------------------------------------------------------------------
 
 void bindPlayerServiceScreens() {
-    if (ports::ActivityPorts::exists()) ports::activities().ActivityRewardScreens.vipPayCloseByOther.bind(VipPayPanel::closeByOtherPanel);
     if (ModelPorts::exists()) ModelPorts::instance().FirstChargeAlert.open.bind([](int id) { FirstChargeAlert::open(id); });
     if (AlertFrameData::exists()) AlertFrameData::instance().comment.setLevelUpSwallow.bind(PlayerLevelUpPanel::setSwallow);
 }

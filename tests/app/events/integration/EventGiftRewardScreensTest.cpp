@@ -122,7 +122,7 @@ TEST(EventGiftSevenDayRecharge, AReadyDayIsTakenOnceAndARefusalKeepsTheDays) {
     EventGiftWorld w;
     w.deliverText<msg::DseRechargeSevenDayRequestData>(
         "data { everydaystate: [2, 1, 0, 0, 0, 0, 0] isultimatetake: false } continueday: 2");
-    ports::activities().ActivityRewardScreens.likeRechargeNew();
+    ports::Events::get().openLikeRecharge();
     auto p = ActivityLikeRecharge::panel();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->shown().rows.size(), 7u);
