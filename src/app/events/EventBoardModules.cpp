@@ -8,7 +8,6 @@
 #include "app/events/EventsContract.h"
 #include "app/events/MarchGachaSystem.h"
 #include "app/events/screens/BoardScreens.h"
-#include "app/ports/Activities.h"
 #include "app/ports/BattleModes.h"
 
 namespace kh {

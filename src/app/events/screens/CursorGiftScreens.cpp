@@ -3,7 +3,6 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GiftEventKit.h"
 #include "app/requests/SocketSender.h"
-#include "app/ports/Activities.h"
 
 namespace kh {
 

@@ -14,7 +14,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/kit/AlertFrame.h"
-#include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/ports/Home.h"
 #include "app/ports/Tutorial.h"

@@ -13,7 +13,6 @@
 #include "app/ports/Events.h"
 #include "app/models/WarehouseOptData.h"
 #include "equipment.pb.h"
-#include "app/ports/Activities.h"
 #include "bag.pb.h"
 
 namespace kh::test {

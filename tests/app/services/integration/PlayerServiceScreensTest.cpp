@@ -13,7 +13,6 @@
 #include "app/tables/CashDataLib.h"
 #include "app/tables/VipTables.h"
 #include "app/kit/AlertFrame.h"
-#include "app/ports/Activities.h"
 #include "app/ports/Services.h"
 #include "app/services/screens/PlayerServiceScreens.h"
 #include "app/services/screens/ShopSpyScreens.h"
