@@ -142,6 +142,36 @@ public:
     }
     int pickOnePackItemIdAnswer{0};
     int pickOnePackItemId() override { return pickOnePackItemIdAnswer; }
+    void setNextDayButton(int res) override { note("setNextDayButton", {res}); }
+    void openNextDay() override { note("openNextDay"); }
+    void dealFestivalGift(const msg::DseHolidayPackOp&) override { note("dealFestivalGift"); }
+    void dealRetrieve(const msg::DseLogOffRecoveryOp&) override { note("dealRetrieve"); }
+    void threeYearsWin() override { note("threeYearsWin"); }
+    void refreshThreeYears() override { note("refreshThreeYears"); }
+    void monthCardGotten() override { note("monthCardGotten"); }
+    void setTuanGouData(const msg::DseTuanGouInfo&) override { note("setTuanGouData"); }
+    void openTuanGou() override { note("openTuanGou"); }
+    void showCursorGiftResult(const msg::DseActivity&) override { note("showCursorGiftResult"); }
+    void openRechargeExchange() override { note("openRechargeExchange"); }
+    void refreshRechargeExchange(bool ok) override { note("refreshRechargeExchange", ok); }
+    void openSevenDay(bool on) override { note("openSevenDay", on); }
+    void sevenDayResult(int res) override { note("sevenDayResult", {res}); }
+    void setArmamentExchangeData(const msg::DseArmamentExchange&) override { note("setArmamentExchangeData"); }
+    void setDailyRechargeData(const msg::DseArmamentDailyRecharge&) override { note("setDailyRechargeData"); }
+    void setLikeRechargeData(const msg::RechargeSevenDayData&) override { note("setLikeRechargeData"); }
+    void setLikeRechargeDays(int days) override { note("setLikeRechargeDays", {days}); }
+    void openLikeRecharge() override { note("openLikeRecharge"); }
+    void setRechargeBackData(const msg::DseRechargeBackGiftData&) override { note("setRechargeBackData"); }
+    void openRechargeBack() override { note("openRechargeBack"); }
+    void rechargeBackResult(const msg::DseRechargeBackGift&) override { note("rechargeBackResult"); }
+    void keepRechargeGift(const msg::DseRechargeGiftInfo&) override { note("keepRechargeGift"); }
+    bool rechargeGiftTakeAskedAnswer{false};
+    bool rechargeGiftTakeAsked() override { return rechargeGiftTakeAskedAnswer; }
+    bool rechargeGiftIsOpenAnswer{false};
+    bool rechargeGiftIsOpen() override { return rechargeGiftIsOpenAnswer; }
+    void refreshRechargeGift() override { note("refreshRechargeGift"); }
+    void setRechargeGiftPage(int page) override { note("setRechargeGiftPage", {page}); }
+    void dealAnnualRecharge(const msg::DseRechargeLoginOp&) override { note("dealAnnualRecharge"); }
     void openInvitationCode() override { note("openInvitationCode"); }
     bool unlockAnswer{false};
     bool unlock() override { return unlockAnswer; }

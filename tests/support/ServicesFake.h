@@ -104,6 +104,7 @@ public:
     void openTttjRankPanel() override { record("openTttjRankPanel"); }
     void openRecharge() override { record("openRecharge"); }
     void openRechargeHint() override { record("openRechargeHint"); }
+    void closeRechargeForOther() override { record("closeRechargeForOther"); }
     void openLevelUp(long long level) override { record("openLevelUp", {level}); }
     long long openItemSource(long long kind) override {
         record("openItemSource", {kind});

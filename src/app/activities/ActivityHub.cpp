@@ -176,7 +176,7 @@ void ActivityHub::showXHFLPanel(const msg::DseAlloyActivityOpt& pkg) {
 }
 
 void ActivityHub::ShowRechargeEvery() {
-    if (rechargeEvery_.take()) ports::activities().ActivityRewardScreens.likeRechargeNew();
+    if (rechargeEvery_.take()) ports::Events::get().openLikeRecharge();
 }
 
 // ============================================================ event state

@@ -8,6 +8,7 @@
 #include "app/tables/TableEngine.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -79,11 +80,11 @@ void WelfareSystem::showCzddhPanel(const msg::DseRechargeExchangeOpen& pkg) {
     ownPoint_ = pkg.ownpoint();
     exchangeTimes_.clear();
     for (const auto& u : pkg.exchangeunitinfo()) exchangeTimes_[u.id()] = u.times();
-    auto& screens = ports::activities().ActivityRewardScreens;
+    auto& screens = ports::Events::get();
     if (czddhOpen_.take())
-        screens.czddhOpen();
+        screens.openRechargeExchange();
     else
-        screens.czddhRefresh(true);
+        screens.refreshRechargeExchange(true);
 }
 
 void WelfareSystem::openRechargeEvery() {

@@ -8,7 +8,6 @@
 #include "app/events/EventsContract.h"
 #include "app/events/MarchGachaSystem.h"
 #include "app/events/screens/BoardScreens.h"
-#include "app/ports/Activities.h"
 #include "app/ports/BattleModes.h"
 
 namespace kh {
@@ -45,7 +44,7 @@ void addEventBoardModules(ModuleSet& set) {
     auto& march = set.add<MarchGachaSystem>();
     auto& monopoly = set.add<ActivityMonopolySystem>();
     auto& robbery = set.add<ActivityLuckyRobberySystem>();
-    auto& retrieve = set.add<ActivityRetrieveSystem>();
+    set.add<ActivityRetrieveSystem>();
     auto& riraru = set.add<ActivityRiraruSystem>();
 
     eventcatalogue::add(MarchGachaSystem::kSwitch, {[&march] { march.OpenPanel(); }, {}});
@@ -54,8 +53,6 @@ void addEventBoardModules(ModuleSet& set) {
     eventcatalogue::add(ActivityRiraruSystem::kSwitch, {[&riraru] { riraru.OpenPanel(); }, {}});
 
     set.addContract<ports::Events, EventsContract>();
-    ports::activities().ActivityRewardScreens.retrieveDealData.bind(
-        [&retrieve](const msg::DseLogOffRecoveryOp& pkg) { retrieve.DealData(pkg); });
     addEventBoardBattleModes();
 }
 

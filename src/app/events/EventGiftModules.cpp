@@ -73,23 +73,11 @@ void addEventGiftModules(ModuleSet& set) {
                            reply::text(RewardDoubleSystem::getLobbyTitleStr()), "reward_double.png", "reward_double_active.png"});
                    }});
 
-    auto& screens = ports::activities().ActivityRewardScreens;
-    screens.threeYearsWin.bind([] { ThreeYearsPanel::RunOverParticleToWin(); });
-    screens.threeYearsRefresh.bind([] { ThreeYearsPanel::refresh(); });
-    // The second-day gift, the month card, the group buy and the seven-day recharge.
-    screens.nextDaySetBtnFlag.bind([](int res) { ActivityNextDayPanel::setBtnFlag(res); });
-    screens.nextDayNew.bind([] { ActivityNextDayPanel::new_(); });
-    screens.monthCardGotten.bind([] { MonthCardPanel::gottenSuccess(); });
-    screens.tuanGouSetCurData.bind([](const msg::DseTuanGouInfo& pkg) { ActivityTuanGouPanel::setCurData(pkg); });
-    screens.tuanGouNew.bind([] { ActivityTuanGouPanel::new_(); });
     // The group buy's bar entry fetches it; the reply opens its screen.
     eventcatalogue::add(ActivityTuanGouPanel::kEntry, {[] {
                                        if (auto* s = giftkit::sender()) s->GetTuanGouOpt(1);
                                    },
                                                                    {}});
-    screens.likeRechargeSetData.bind([](const msg::RechargeSevenDayData& d) { ActivityLikeRecharge::setRechargeData(d); });
-    screens.likeRechargeSetFlag.bind([](int days) { ActivityLikeRecharge::setRechargeflag(days); });
-    screens.likeRechargeNew.bind([] { ActivityLikeRecharge::new_(); });
     addEventSeasonalModules(set);
 }
 

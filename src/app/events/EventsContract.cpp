@@ -3,6 +3,7 @@
 #include "app/events/ActivityAnnualRechargeSystem.h"
 #include "app/events/ActivityCSYXSystem.h"
 #include "app/events/ActivityCentennialNavySystem.h"
+#include "app/events/ActivityFestivalGiftSystem.h"
 #include "app/events/ActivityGHSYSystem.h"
 #include "app/events/ActivityGlobalBlackMarketSystem.h"
 #include "app/events/ActivityHJTGSystem.h"
@@ -18,6 +19,7 @@
 #include "app/events/ActivityXMasSpGiftSystem.h"
 #include "app/events/ActivityZZCCSystem.h"
 #include "app/events/CJBJSystem.h"
+#include "app/events/CZFLSystem.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/InvitationCodeSystem.h"
 #include "app/events/MarchGachaSystem.h"
@@ -25,12 +27,15 @@
 #include "app/events/StormSystems.h"
 #include "app/events/TTXFActivitySystem.h"
 #include "app/events/TokenDrawSystems.h"
+#include "app/events/screens/ActivityCHDDHPanel.h"
 #include "app/events/screens/AnniversaryReviewScreens.h"
 #include "app/events/screens/BoardScreens.h"
 #include "app/events/screens/CursorGiftScreens.h"
+#include "app/events/screens/GiftScreens.h"
 #include "app/events/screens/GuildEventScreens.h"
 #include "app/events/screens/LimitCaptainScreens.h"
 #include "app/events/screens/LuckyBagScreens.h"
+#include "app/events/screens/RechargeEventScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/events/screens/SaluteScreens.h"
@@ -332,6 +337,88 @@ void EventsContract::closePickOnePack() { JTLBselect1Panel::close(); }
 bool EventsContract::pickOnePackIsOpen() { return JTLBselect1Panel::IsOpen(); }
 
 int EventsContract::pickOnePackItemId() { return JTLBselect1Panel::getItemId(); }
+
+// ---- the gift, exchange and recharge events the activity replies feed ----
+
+void EventsContract::setNextDayButton(int res) { ActivityNextDayPanel::setBtnFlag(res); }
+
+void EventsContract::openNextDay() { ActivityNextDayPanel::new_(); }
+
+void EventsContract::dealFestivalGift(const msg::DseHolidayPackOp& pkg) {
+    if (auto* f = ActivityFestivalGiftSystem::find()) f->DealData(pkg);
+}
+
+void EventsContract::dealRetrieve(const msg::DseLogOffRecoveryOp& pkg) {
+    if (auto* r = ActivityRetrieveSystem::find()) r->DealData(pkg);
+}
+
+void EventsContract::threeYearsWin() { ThreeYearsPanel::RunOverParticleToWin(); }
+
+void EventsContract::refreshThreeYears() { ThreeYearsPanel::refresh(); }
+
+void EventsContract::monthCardGotten() { MonthCardPanel::gottenSuccess(); }
+
+void EventsContract::setTuanGouData(const msg::DseTuanGouInfo& pkg) { ActivityTuanGouPanel::setCurData(pkg); }
+
+void EventsContract::openTuanGou() { ActivityTuanGouPanel::new_(); }
+
+void EventsContract::showCursorGiftResult(const msg::DseActivity& pkg) { ActivityCursorLibaoPanel::showMsg(pkg); }
+
+void EventsContract::openRechargeExchange() { ActivityCHDDHPanel::new_(); }
+
+void EventsContract::refreshRechargeExchange(bool ok) { ActivityCHDDHPanel::refresh(ok); }
+
+void EventsContract::openSevenDay(bool on) { SevenDayPanel::new_(on); }
+
+void EventsContract::sevenDayResult(int res) { SevenDayPanel::wind_word(res); }
+
+void EventsContract::setArmamentExchangeData(const msg::DseArmamentExchange& pkg) {
+    if (auto* e = ActivityJXDHSystem::find()) e->SetPkgData(pkg);
+}
+
+void EventsContract::setDailyRechargeData(const msg::DseArmamentDailyRecharge& pkg) {
+    if (auto* d = ActivityMRCZSystem::find()) d->SetPkgData(pkg);
+}
+
+void EventsContract::setLikeRechargeData(const msg::RechargeSevenDayData& data) {
+    ActivityLikeRecharge::setRechargeData(data);
+}
+
+void EventsContract::setLikeRechargeDays(int days) { ActivityLikeRecharge::setRechargeflag(days); }
+
+void EventsContract::openLikeRecharge() { ActivityLikeRecharge::new_(); }
+
+// The rebate's data redraws its open screen.
+void EventsContract::setRechargeBackData(const msg::DseRechargeBackGiftData& pkg) {
+    if (auto* c = CZFLSystem::find()) c->SetData(pkg);
+    CZFLPanel::refresh();
+}
+
+void EventsContract::openRechargeBack() { CZFLPanel::open(); }
+
+void EventsContract::rechargeBackResult(const msg::DseRechargeBackGift& pkg) { CZFLPanel::Wind_Words(pkg); }
+
+// The data that follows a claim is dispatched to the points screen; the open
+// gift screen shows it too, or a claimed gift would stay ready.
+void EventsContract::keepRechargeGift(const msg::DseRechargeGiftInfo& pkg) {
+    if (auto* d = RechargeGiftData::find()) d->info = pkg;
+    ActivityRechargeGiftPanel::redrawOpen();
+}
+
+bool EventsContract::rechargeGiftTakeAsked() {
+    auto* d = RechargeGiftData::find();
+    return d && d->takeAsked();
+}
+
+bool EventsContract::rechargeGiftIsOpen() { return ActivityRechargeGiftPanel::isOpen(); }
+
+void EventsContract::refreshRechargeGift() { ActivityRechargeGiftPanel::refresh(); }
+
+void EventsContract::setRechargeGiftPage(int page) { ActivityRechargeGiftPanel::setPage(page); }
+
+void EventsContract::dealAnnualRecharge(const msg::DseRechargeLoginOp& pkg) {
+    if (auto* a = ActivityAnnualRechargeSystem::find()) a->DealData(pkg);
+}
 
 // ---- the invitation code ----
 

@@ -110,6 +110,35 @@ public:
     bool pickOnePackIsOpen() override;
     int pickOnePackItemId() override;
 
+    void setNextDayButton(int res) override;
+    void openNextDay() override;
+    void dealFestivalGift(const msg::DseHolidayPackOp& pkg) override;
+    void dealRetrieve(const msg::DseLogOffRecoveryOp& pkg) override;
+    void threeYearsWin() override;
+    void refreshThreeYears() override;
+    void monthCardGotten() override;
+    void setTuanGouData(const msg::DseTuanGouInfo& pkg) override;
+    void openTuanGou() override;
+    void showCursorGiftResult(const msg::DseActivity& pkg) override;
+    void openRechargeExchange() override;
+    void refreshRechargeExchange(bool ok) override;
+    void openSevenDay(bool on) override;
+    void sevenDayResult(int res) override;
+    void setArmamentExchangeData(const msg::DseArmamentExchange& pkg) override;
+    void setDailyRechargeData(const msg::DseArmamentDailyRecharge& pkg) override;
+    void setLikeRechargeData(const msg::RechargeSevenDayData& data) override;
+    void setLikeRechargeDays(int days) override;
+    void openLikeRecharge() override;
+    void setRechargeBackData(const msg::DseRechargeBackGiftData& pkg) override;
+    void openRechargeBack() override;
+    void rechargeBackResult(const msg::DseRechargeBackGift& pkg) override;
+    void keepRechargeGift(const msg::DseRechargeGiftInfo& pkg) override;
+    bool rechargeGiftTakeAsked() override;
+    bool rechargeGiftIsOpen() override;
+    void refreshRechargeGift() override;
+    void setRechargeGiftPage(int page) override;
+    void dealAnnualRecharge(const msg::DseRechargeLoginOp& pkg) override;
+
     void openInvitationCode() override;
     bool unlock() override;
 };

@@ -2,9 +2,7 @@
 // The activities' contract (platform/Contract.h): what the activity models,
 // switches, the activity bar and hub, welfare, gifts, exchanges and recharge
 // events offer to other features and to the reply table, bound as one object
-// by the activities' adders (app/activities/ActivityContract.h). Beside it,
-// `ActivityPorts`: typed ports (platform/Port.h) of other owners that the
-// activity replies call.
+// by the activities' adders (app/activities/ActivityContract.h).
 
 #include <array>
 #include <map>
@@ -279,49 +277,5 @@ struct Activities : Contract<Activities> {
     virtual void openSpendRebate(const msg::DseActivityData& /*pkg*/) { unbound("openSpendRebate"); }
     virtual void refreshSpendRebate() { unbound("refreshSpendRebate"); }
 };
-
-class ActivityPorts : public Module<ActivityPorts> {
-public:
-    // The gift, exchange and recharge events' screens and controllers, and
-    // the services' VIP payment screen, that the activity replies call.
-    struct {
-        Port<void(int)> nextDaySetBtnFlag{"ActivityNextDayPanel.setBtnFlag"};
-        Port<void()> nextDayNew{"ActivityNextDayPanel.new"};
-        Port<void(const msg::DseHolidayPackOp&)> festivalDealData{"ActivityFestivalGiftSystem.DealData"};
-        Port<void()> threeYearsWin{"ThreeYearsPanel.RunOverParticleToWin"};
-        Port<void()> threeYearsRefresh{"ThreeYearsPanel.refresh"};
-        Port<void(const msg::DseLogOffRecoveryOp&)> retrieveDealData{"ActivityRetrieveSystem.DealData"};
-        Port<void()> monthCardGotten{"MonthCardPanel.gottenSuccess"};
-        Port<void(const msg::DseTuanGouInfo&)> tuanGouSetCurData{"ActivityTuanGouPanel.setCurData"};
-        Port<void()> tuanGouNew{"ActivityTuanGouPanel.new"};
-        Port<void(const msg::DseActivity&)> cursorLibaoShowMsg{"ActivityCursorLibaoPanel.showMsg"};
-        Port<void()> czddhOpen{"ActivityCHDDHPanel.new"};
-        Port<void(bool)> czddhRefresh{"ActivityCHDDHPanel.refresh"};
-        Port<bool()> sevenDayIsOpen{"SevenDayPanel.isOpen", false};
-        Port<void(bool)> sevenDayNew{"SevenDayPanel.new"};
-        Port<void(int)> sevenDayWindWord{"SevenDayPanel.wind_word"};
-        Port<void(const msg::DseArmamentExchange&)> jxdhSetPkgData{"ActivityJXDHSystem.SetPkgData"};
-        Port<void(const msg::DseArmamentDailyRecharge&)> mrczSetPkgData{"ActivityMRCZSystem.SetPkgData"};
-        Port<void(const msg::RechargeSevenDayData&)> likeRechargeSetData{"ActivityLikeRecharge.setRechargeData"};
-        Port<void(int)> likeRechargeSetFlag{"ActivityLikeRecharge.setRechargeflag"};
-        Port<void()> likeRechargeNew{"ActivityLikeRecharge.new"};
-        Port<void(const msg::DseRechargeBackGiftData&)> czflSetData{"CZFLSystem.SetData"};
-        Port<void()> czflNew{"CZFLPanel.new"};
-        Port<void(const msg::DseRechargeBackGift&)> czflWindWords{"CZFLPanel.Wind_Words"};
-        // The recharge gift screen and its points screen.
-        Port<void(const msg::DseRechargeGiftInfo&)> rechargeGiftKeep{"ActivityRechargeGiftPanel.pkgInfo"};
-        Port<bool()> rechargeGiftTakeAsked{"ActivityRechargeGiftPanel.takeOpen", false};
-        Port<bool()> rechargeGiftIfOpen{"ActivityRechargeGiftPanel.ifOpen", false};
-        Port<void()> rechargeGiftRefresh{"ActivityRechargeGiftPanel.refresh"};
-        Port<void(int)> rechargeGiftPage{"ActivityRechargeGiftPanel.page_index"};
-        Port<void()> vipPayCloseByOther{"VipPayPanel.closeByOtherPanel"};
-        Port<void(const msg::DseRechargeLoginOp&)> annualRechargeDealData{"ActivityAnnualRechargeSystem.DealData"};
-        Port<void()> ttxfNew{"ActivityTTXFPanel.new"};
-        Port<void()> ttxfFresh{"ActivityTTXFPanel.Fresh"};
-        Port<void()> ttxfGetNew{"ActivityTTXFGetPanel.new"};
-    } ActivityRewardScreens;
-};
-
-inline ActivityPorts& activities() { return ActivityPorts::instance(); }
 
 }  // namespace kh::ports

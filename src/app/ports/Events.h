@@ -34,6 +34,17 @@ class DseCaptainExchange;
 class DseStageTowerAcityData;
 class DseStageTowerAcityHandle;
 class DseSeiKoExchangeDataSync;
+class DseActivity;
+class DseHolidayPackOp;
+class DseLogOffRecoveryOp;
+class DseTuanGouInfo;
+class DseArmamentExchange;
+class DseArmamentDailyRecharge;
+class RechargeSevenDayData;
+class DseRechargeBackGiftData;
+class DseRechargeBackGift;
+class DseRechargeGiftInfo;
+class DseRechargeLoginOp;
 }
 
 namespace kh::ports {
@@ -290,6 +301,57 @@ struct Events : Contract<Events> {
         unbound("pickOnePackItemId");
         return 0;
     }
+
+    // ---- the gift, exchange and recharge events the activity replies feed ----
+    // The second-day gift: its button state from a claim result, and its screen.
+    virtual void setNextDayButton(int /*res*/) { unbound("setNextDayButton"); }
+    virtual void openNextDay() { unbound("openNextDay"); }
+    // The festival gift and the come-back offer deal with their replies.
+    virtual void dealFestivalGift(const msg::DseHolidayPackOp& /*pkg*/) { unbound("dealFestivalGift"); }
+    virtual void dealRetrieve(const msg::DseLogOffRecoveryOp& /*pkg*/) { unbound("dealRetrieve"); }
+    // The anniversary screen: the win effect of a draw, and its redraw.
+    virtual void threeYearsWin() { unbound("threeYearsWin"); }
+    virtual void refreshThreeYears() { unbound("refreshThreeYears"); }
+    // The month card's reward was taken.
+    virtual void monthCardGotten() { unbound("monthCardGotten"); }
+    // The group buy: its data and its screen.
+    virtual void setTuanGouData(const msg::DseTuanGouInfo& /*pkg*/) { unbound("setTuanGouData"); }
+    virtual void openTuanGou() { unbound("openTuanGou"); }
+    // The cursor gift shows the result of a claim.
+    virtual void showCursorGiftResult(const msg::DseActivity& /*pkg*/) { unbound("showCursorGiftResult"); }
+    // The recharge exchange screen: opened, or redrawn after an exchange.
+    virtual void openRechargeExchange() { unbound("openRechargeExchange"); }
+    virtual void refreshRechargeExchange(bool /*ok*/) { unbound("refreshRechargeExchange"); }
+    // The seven-day exchange: its screen, and the toast of an exchange result.
+    virtual void openSevenDay(bool /*on*/) { unbound("openSevenDay"); }
+    virtual void sevenDayResult(int /*res*/) { unbound("sevenDayResult"); }
+    // The armament exchange and the daily recharge keep their data.
+    virtual void setArmamentExchangeData(const msg::DseArmamentExchange& /*pkg*/) { unbound("setArmamentExchangeData"); }
+    virtual void setDailyRechargeData(const msg::DseArmamentDailyRecharge& /*pkg*/) { unbound("setDailyRechargeData"); }
+    // The seven-day recharge: its days, the days in a row, and its screen.
+    virtual void setLikeRechargeData(const msg::RechargeSevenDayData& /*data*/) { unbound("setLikeRechargeData"); }
+    virtual void setLikeRechargeDays(int /*days*/) { unbound("setLikeRechargeDays"); }
+    virtual void openLikeRecharge() { unbound("openLikeRecharge"); }
+    // The recharge rebate: its data (redrawn), its screen, a claim's result.
+    virtual void setRechargeBackData(const msg::DseRechargeBackGiftData& /*pkg*/) { unbound("setRechargeBackData"); }
+    virtual void openRechargeBack() { unbound("openRechargeBack"); }
+    virtual void rechargeBackResult(const msg::DseRechargeBackGift& /*pkg*/) { unbound("rechargeBackResult"); }
+    // The recharge gift screen: keeps the data a claim brings (redrawing the
+    // open screen), whether a claim asked for it, whether it is open, its
+    // redraw and the page it shows.
+    virtual void keepRechargeGift(const msg::DseRechargeGiftInfo& /*pkg*/) { unbound("keepRechargeGift"); }
+    virtual bool rechargeGiftTakeAsked() {
+        unbound("rechargeGiftTakeAsked");
+        return false;
+    }
+    virtual bool rechargeGiftIsOpen() {
+        unbound("rechargeGiftIsOpen");
+        return false;
+    }
+    virtual void refreshRechargeGift() { unbound("refreshRechargeGift"); }
+    virtual void setRechargeGiftPage(int /*page*/) { unbound("setRechargeGiftPage"); }
+    // The annual recharge deals with its reply.
+    virtual void dealAnnualRecharge(const msg::DseRechargeLoginOp& /*pkg*/) { unbound("dealAnnualRecharge"); }
 
     // ---- the invitation code, from the player's profile ----
     virtual void openInvitationCode() { unbound("openInvitationCode"); }

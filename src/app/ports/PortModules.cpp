@@ -20,7 +20,6 @@
 namespace kh::ports {
 
 void addPortModules(ModuleSet& set) {
-    set.add<ActivityPorts>();
     set.add<EventPorts>();
     set.add<ModeScreens>();
     set.add<Records<BattleMode>>();

@@ -149,6 +149,8 @@ struct Services : Contract<Services> {
     // The recharge screen, and the hint that sends the player there.
     virtual void openRecharge() { unbound("openRecharge"); }
     virtual void openRechargeHint() { unbound("openRechargeHint"); }
+    // Closes the recharge screen when another screen takes over the payment.
+    virtual void closeRechargeForOther() { unbound("closeRechargeForOther"); }
     // The notice of a new player level.
     virtual void openLevelUp(long long /*level*/) { unbound("openLevelUp"); }
     // Where an item is found, by its kind: 1 when a screen opened, else 0.

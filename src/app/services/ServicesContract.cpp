@@ -184,6 +184,8 @@ void ServicesContract::openRecharge() { VipPayPanel::new_(); }
 
 void ServicesContract::openRechargeHint() { AlertSCtishiPanel::new_(); }
 
+void ServicesContract::closeRechargeForOther() { VipPayPanel::closeByOtherPanel(); }
+
 void ServicesContract::openLevelUp(long long level) { PlayerLevelUpPanel::new_(static_cast<int>(level)); }
 
 long long ServicesContract::openItemSource(long long kind) { return GetGoodFromPanel::new_(static_cast<int>(kind)); }

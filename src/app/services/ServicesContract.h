@@ -52,6 +52,7 @@ public:
     void openTttjRankPanel() override;
     void openRecharge() override;
     void openRechargeHint() override;
+    void closeRechargeForOther() override;
     void openLevelUp(long long level) override;
     long long openItemSource(long long kind) override;
 };

@@ -60,7 +60,7 @@ TEST(RechargeReplies, TheRebateScreenOpensOnEveryEnterReply) {
         pkg.set_res(res);
         w.deliver(pkg);
         EXPECT_FALSE(w.waiting());
-        EXPECT_TRUE(w.calls().has("CZFLPanel.new"));
+        EXPECT_TRUE(w.events->has("openRechargeBack"));
         EXPECT_TRUE(w.toasts().empty()) << w.toasts().front();
     }
 }
@@ -68,7 +68,7 @@ TEST(RechargeReplies, TheRebateScreenOpensOnEveryEnterReply) {
 TEST(RechargeReplies, TheRechargeGiftInfoRefreshesWhenAskedAndOffersTheScreenWhenNot) {
     {
         WelfareWorld w;
-        ports::activities().ActivityRewardScreens.rechargeGiftTakeAsked.bind([] { return true; });
+        w.events->rechargeGiftTakeAskedAnswer = true;
         ASSERT_TRUE(ActivityRechargePointPanel::open());
         w.events->calls.clear();
         w.deliverText<msg::DseRechargeGiftInfo>("points: 5 lastcashid: 2");
@@ -80,7 +80,7 @@ TEST(RechargeReplies, TheRechargeGiftInfoRefreshesWhenAskedAndOffersTheScreenWhe
         w.table("cashData.txt", "1\tSmall\t0.99\t60\n2\tPack\t4.99\t300\n");
         w.text("panel_activity_recharge_gift_pic_title_17", "You got #0# gems");
         w.deliverText<msg::DseRechargeGiftInfo>("points: 5 lastcashid: 2");
-        EXPECT_TRUE(w.calls().has("ActivityRechargeGiftPanel.page_index(1)"));
+        EXPECT_TRUE(w.events->called("setRechargeGiftPage(1)"));
         ASSERT_TRUE(Alerts::instance().dialogOpen());
         EXPECT_EQ(Alerts::instance().openRequest()->text, "You got 300 gems");
         w.clearSent();
@@ -92,16 +92,16 @@ TEST(RechargeReplies, TheRechargeGiftInfoRefreshesWhenAskedAndOffersTheScreenWhe
 TEST(RechargeReplies, TheDailyRechargeOpensOnlyWhenArmed) {
     WelfareWorld w;
     w.deliverText<msg::DseRechargeSevenDayRequestData>("data { everydaystate: [1, 0] } continueday: 1");
-    EXPECT_TRUE(w.calls().has("ActivityLikeRecharge.setRechargeflag(1)"));
-    EXPECT_FALSE(w.calls().has("ActivityLikeRecharge.new"));
+    EXPECT_TRUE(w.events->called("setLikeRechargeDays(1)"));
+    EXPECT_FALSE(w.events->has("openLikeRecharge"));
     test::openActivityEntry(998);
     EXPECT_EQ(w.sentCount("DceRechargeSevenDayRequestData"), 1);
     w.deliverText<msg::DseRechargeSevenDayRequestData>("data { everydaystate: [1, 0] } continueday: 1");
-    EXPECT_TRUE(w.calls().has("ActivityLikeRecharge.new"));
+    EXPECT_TRUE(w.events->has("openLikeRecharge"));
     w.clearSent();
     w.deliverText<msg::DseRechargeSevenDayRequest>("result: 3");
     EXPECT_TRUE(w.toasted("panel_activity_like_recharge_show_txt_3"));
-    EXPECT_FALSE(w.calls().has("ActivityLikeRecharge.setRechargeData"));
+    EXPECT_FALSE(w.events->has("setLikeRechargeData"));
 }
 
 }  // namespace

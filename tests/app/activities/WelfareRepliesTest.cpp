@@ -89,7 +89,7 @@ TEST(WelfareReplies, TheFloatingMenuPacksAskAgainOnlyWhileTheirScreenIsOpen) {
         w.clearSent();
         w.deliverText<msg::DseActivity>("id: 15 res: 0");
         EXPECT_EQ(w.sentCount("DceActivityData"), open ? 1 : 0);
-        EXPECT_EQ(w.calls().has("ActivityCursorLibaoPanel.showMsg"), open);
+        EXPECT_EQ(w.events->has("showCursorGiftResult"), open);
     }
 }
 
@@ -242,13 +242,13 @@ TEST(WelfareReplies, TheNewcomerAndOnlineGifts) {
 TEST(WelfareReplies, TheSecondDayGiftQueryOpensAndTheClaimToasts) {
     WelfareWorld w;
     w.deliverText<msg::DseRegSecondDayGift>("id: 1 res: 1");
-    EXPECT_TRUE(w.calls().has("ActivityNextDayPanel.setBtnFlag(1)"));
-    EXPECT_TRUE(w.calls().has("ActivityNextDayPanel.new"));
+    EXPECT_TRUE(w.events->called("setNextDayButton(1)"));
+    EXPECT_TRUE(w.events->has("openNextDay"));
     EXPECT_TRUE(w.toasts().empty());
     w.clearSent();
     w.deliverText<msg::DseRegSecondDayGift>("id: 2 res: 0");
     EXPECT_TRUE(w.toasted("panel_next_day_activity_show_wind_0"));
-    EXPECT_FALSE(w.calls().has("ActivityNextDayPanel.new"));
+    EXPECT_FALSE(w.events->has("openNextDay"));
 }
 
 TEST(WelfareReplies, TheLoginGiftCalendarScrollsAndShowsTheClaimedDay) {
@@ -336,12 +336,12 @@ TEST(WelfareReplies, TheLoginGiftRowsClaimOnlyTheReadyDay) {
 TEST(WelfareReplies, TheGroupBuyByOperationAndResult) {
     struct Case {
         const char* reply;
-        const char* call;  // a port call, "shown:" the reward display
+        const char* call;  // an events call, "shown:" the reward display
         const char* toast;
     };
     const std::vector<Case> cases = {
         {"opt_type: 0 result: 0", "", "panel_activity_tuangou_show_text_0"},
-        {"opt_type: 1 result: 0", "ActivityTuanGouPanel.new", ""},
+        {"opt_type: 1 result: 0", "openTuanGou", ""},
         {"opt_type: 2 result: 0 opt_value: 5", "shown:888 1001x1", ""},
         {"opt_type: 1 result: 4", "", "panel_activity_tuangou_show_text_4"},
     };
@@ -357,9 +357,9 @@ TEST(WelfareReplies, TheGroupBuyByOperationAndResult) {
         if (call.rfind("shown:", 0) == 0) {
             EXPECT_EQ(rewardShown(), call.substr(6));
         } else if (!call.empty()) {
-            EXPECT_TRUE(w.calls().has(call)) << ::testing::PrintToString(w.calls().calls());
+            EXPECT_TRUE(w.events->has(call)) << ::testing::PrintToString(w.events->calls);
         } else {
-            EXPECT_FALSE(w.calls().has("ActivityTuanGouPanel.new"));
+            EXPECT_FALSE(w.events->has("openTuanGou"));
             EXPECT_EQ(rewardShown(), "");
         }
         if (*c.toast) {

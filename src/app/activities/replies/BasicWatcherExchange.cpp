@@ -26,7 +26,6 @@ using reply::Wait;
 using reply::WaitCloser;
 
 WelfareSystem* exchangeWelfare() { return WelfareSystem::exists() ? &WelfareSystem::instance() : nullptr; }
-auto& exchangeScreens() { return ports::activities().ActivityRewardScreens; }
 
 // The result of a super or captain exchange; `num` exchanges were made.
 void exchangeResult(long long code, int num) {
@@ -100,12 +99,12 @@ void registerExchange(BasicWatcher& t) {
     });
     t.on<msg::DseSevenDaysExchangeData>([](msg::DseSevenDaysExchangeData& pkg) {
         ports::Events::get().processData(pkg);
-        exchangeScreens().sevenDayNew(true);
+        ports::Events::get().openSevenDay(true);
     });
-    t.on<msg::DseSevenDaysExchange>([](msg::DseSevenDaysExchange& pkg) { exchangeScreens().sevenDayWindWord(pkg.res()); });
+    t.on<msg::DseSevenDaysExchange>([](msg::DseSevenDaysExchange& pkg) { ports::Events::get().sevenDayResult(pkg.res()); });
     t.on<msg::DseArmamentExchange>([](msg::DseArmamentExchange& pkg) {
         WaitCloser wait(Wait::Framed);
-        exchangeScreens().jxdhSetPkgData(pkg);
+        ports::Events::get().setArmamentExchangeData(pkg);
         if (pkg.res() != 0) reply::toast("panel_plane_desc_err");
     });
 }

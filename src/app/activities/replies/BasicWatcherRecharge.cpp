@@ -18,6 +18,7 @@
 #include "app/kit/BasePanel.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
+#include "app/ports/Services.h"
 #include "bag.pb.h"
 
 namespace kh::replies {
@@ -28,7 +29,6 @@ using reply::Wait;
 using reply::WaitCloser;
 
 WelfareSystem* rechargeWelfare() { return WelfareSystem::exists() ? &WelfareSystem::instance() : nullptr; }
-auto& rechargeScreens() { return ports::activities().ActivityRewardScreens; }
 
 void rechargeRewardToast(int type, int item, int count) {
     const std::string t = rechargeRewardText(type, item, count);
@@ -37,15 +37,15 @@ void rechargeRewardToast(int type, int item, int count) {
 
 void onRechargeGiftInfo(msg::DseRechargeGiftInfo& pkg) {
     WaitCloser wait(Wait::NoImage);
-    auto& s = rechargeScreens();
-    s.rechargeGiftKeep(pkg);
+    auto& s = ports::Events::get();
+    s.keepRechargeGift(pkg);
     const bool asked = s.rechargeGiftTakeAsked();
-    if (asked || s.rechargeGiftIfOpen() || ActivityRechargePointPanel::isOpen()) {
+    if (asked || s.rechargeGiftIsOpen() || ActivityRechargePointPanel::isOpen()) {
         if (ActivityRechargePointPanel::ifClose()) {
             ActivityRechargePointPanel::markClose(false);
             ActivityRechargePointPanel::close();
-            s.vipPayCloseByOther();
-            s.rechargeGiftRefresh();
+            ports::Services::get().closeRechargeForOther();
+            s.refreshRechargeGift();
         } else {
             ActivityRechargePointPanel::refresh();
         }
@@ -53,8 +53,8 @@ void onRechargeGiftInfo(msg::DseRechargeGiftInfo& pkg) {
     }
     // Unasked: the server's notice after a recharge offers the gift screen.
     const auto row = CashDataLib::getDataById(pkg.lastcashid());
-    if (pkg.lastcashid() == 2) s.rechargeGiftPage(1);
-    if (pkg.lastcashid() == 4) s.rechargeGiftPage(2);
+    if (pkg.lastcashid() == 2) s.setRechargeGiftPage(1);
+    if (pkg.lastcashid() == 4) s.setRechargeGiftPage(2);
     const long long gems = row ? row->cash : 0;
     auto offer = [gems] {
         if (!Alerts::exists()) return;
@@ -95,10 +95,10 @@ void onRechargeGiftGain(msg::DseRechargeGiftGain& pkg) {
 void registerRecharge(BasicWatcher& t) {
     t.on<msg::DseRechargeSevenDayRequestData>([](msg::DseRechargeSevenDayRequestData& pkg) {
         WaitCloser wait(Wait::Framed);
-        auto& s = rechargeScreens();
-        s.likeRechargeSetData(pkg.data());
-        s.likeRechargeSetFlag(pkg.continueday());
-        if (auto* w = rechargeWelfare(); w && w->takeRechargeEvery()) s.likeRechargeNew();
+        auto& s = ports::Events::get();
+        s.setLikeRechargeData(pkg.data());
+        s.setLikeRechargeDays(pkg.continueday());
+        if (auto* w = rechargeWelfare(); w && w->takeRechargeEvery()) s.openLikeRecharge();
     });
     t.on<msg::DseRechargeSevenDayRequest>([](msg::DseRechargeSevenDayRequest& pkg) {
         WaitCloser wait(Wait::Framed);
@@ -106,19 +106,19 @@ void registerRecharge(BasicWatcher& t) {
             reply::toastCode("panel_activity_like_recharge_show_txt_", pkg.result());
             return;
         }
-        rechargeScreens().likeRechargeSetData(pkg.data());
+        ports::Events::get().setLikeRechargeData(pkg.data());
         if (auto* w = rechargeWelfare()) w->openActivityShowPanel(1000);
     });
-    t.on<msg::DseRechargeBackGiftData>([](msg::DseRechargeBackGiftData& pkg) { rechargeScreens().czflSetData(pkg); });
+    t.on<msg::DseRechargeBackGiftData>([](msg::DseRechargeBackGiftData& pkg) { ports::Events::get().setRechargeBackData(pkg); });
     t.on<msg::DseRechargeBackGiftEnter>([](msg::DseRechargeBackGiftEnter&) {
         WaitCloser wait(Wait::NoImage);
         // The enter reply always opens the rebate screen: its result is not
         // the player's to read (what can be claimed comes with the data reply).
-        rechargeScreens().czflNew();
+        ports::Events::get().openRechargeBack();
     });
     t.on<msg::DseRechargeBackGift>([](msg::DseRechargeBackGift& pkg) {
         WaitCloser wait(Wait::NoImage);
-        rechargeScreens().czflWindWords(pkg);
+        ports::Events::get().rechargeBackResult(pkg);
     });
     t.on<msg::DseRechargeGiftInfo>(onRechargeGiftInfo);
     t.on<msg::DseRechargeGiftExchange>(onRechargeGiftExchange);
@@ -129,7 +129,7 @@ void registerRecharge(BasicWatcher& t) {
     });
     t.on<msg::DseRechargeLoginOp>([](msg::DseRechargeLoginOp& pkg) {
         WaitCloser wait(Wait::NoImage);
-        rechargeScreens().annualRechargeDealData(pkg);
+        ports::Events::get().dealAnnualRecharge(pkg);
     });
     t.on<msg::DseRechargeAddGold>([](msg::DseRechargeAddGold& pkg) {
         WaitCloser wait(Wait::NoImage);
@@ -138,7 +138,7 @@ void registerRecharge(BasicWatcher& t) {
     });
     t.on<msg::DseArmamentDailyRecharge>([](msg::DseArmamentDailyRecharge& pkg) {
         WaitCloser wait(Wait::Framed);
-        rechargeScreens().mrczSetPkgData(pkg);
+        ports::Events::get().setDailyRechargeData(pkg);
         if (pkg.res() != 0) reply::toast("panel_plane_desc_err");
     });
     t.on<msg::DseDailyConsume>([](msg::DseDailyConsume& pkg) {

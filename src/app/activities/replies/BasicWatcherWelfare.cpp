@@ -39,7 +39,6 @@ using reply::Wait;
 using reply::WaitCloser;
 
 WelfareSystem* welfare() { return WelfareSystem::exists() ? &WelfareSystem::instance() : nullptr; }
-auto& welfareScreens() { return ports::activities().ActivityRewardScreens; }
 
 void onActivityData(msg::DseActivityData& pkg) {
     WaitCloser wait(Wait::Framed);
@@ -55,7 +54,7 @@ void onActivity(msg::DseActivity& pkg) {
     const int id = pkg.id();
     const int res = pkg.res();
     auto* w = welfare();
-    auto& screens = welfareScreens();
+    auto& screens = ports::Events::get();
     switch (id) {
         case 8: ActivityPanel::ShowGrowupBuyWord(res); return;
         case 9: ActivityPanel::ShowGrowupHavWord(res); return;
@@ -72,7 +71,7 @@ void onActivity(msg::DseActivity& pkg) {
         if (!ports::Events::get().cursorGiftIfOpen()) return;
         if (auto* hub = ActivityHub::find()) hub->setCursorLibaoOpen(true);
         if (SocketSender::exists()) SocketSender::instance().RequestCursorData();
-        screens.cursorLibaoShowMsg(pkg);
+        screens.showCursorGiftResult(pkg);
         return;
     }
     if (id == 20 && res == 0) {
@@ -107,10 +106,10 @@ void onGeneralWelfareOp(msg::DseGeneralWelfareOp& pkg) {
 
 void onRegSecondDayGift(msg::DseRegSecondDayGift& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto& screens = welfareScreens();
-    screens.nextDaySetBtnFlag(pkg.res());
+    auto& screens = ports::Events::get();
+    screens.setNextDayButton(pkg.res());
     if (pkg.id() == 1)
-        screens.nextDayNew();
+        screens.openNextDay();
     else
         reply::toastCode("panel_next_day_activity_show_wind_", pkg.res());
 }
@@ -164,11 +163,11 @@ void onWeal(msg::DseWeal& pkg) {
 
 void onHolidayPackOp(msg::DseHolidayPackOp& pkg) {
     WaitCloser wait(Wait::NoImage);
-    welfareScreens().festivalDealData(pkg);
+    ports::Events::get().dealFestivalGift(pkg);
 }
 
 void onGetThreeYearGift(msg::DseGetThreeYearGift& pkg) {
-    auto& screens = welfareScreens();
+    auto& screens = ports::Events::get();
     if (pkg.ret() == 0) {
         std::vector<msg::DropData> drops;
         if (ModelManager::exists()) {
@@ -192,12 +191,12 @@ void onGetThreeYearGift(msg::DseGetThreeYearGift& pkg) {
     } else {
         reply::toast(pkg.ret() == 1 ? "panel_activity_like_recharge_show_txt_3" : "panel_activity_like_recharge_show_txt_1");
     }
-    screens.threeYearsRefresh();
+    screens.refreshThreeYears();
 }
 
 void onLogOffRecoveryOp(msg::DseLogOffRecoveryOp& pkg) {
     WaitCloser wait(Wait::NoImage);
-    welfareScreens().retrieveDealData(pkg);
+    ports::Events::get().dealRetrieve(pkg);
 }
 
 void onMonthSignTake(msg::DseMonthSignTake& pkg) {
@@ -216,12 +215,12 @@ void onMonthSignTake(msg::DseMonthSignTake& pkg) {
 }
 
 void onMonthCard(msg::DseMonthCard& pkg) {
-    if (pkg.res() == 0) welfareScreens().monthCardGotten();
+    if (pkg.res() == 0) ports::Events::get().monthCardGotten();
 }
 
 void onTuanGouInfo(msg::DseTuanGouInfo& pkg) {
     WaitCloser wait(Wait::Framed);
-    welfareScreens().tuanGouSetCurData(pkg);
+    ports::Events::get().setTuanGouData(pkg);
 }
 
 void onTuanGouOpt(msg::DseTuanGouOpt& pkg) {
@@ -232,7 +231,7 @@ void onTuanGouOpt(msg::DseTuanGouOpt& pkg) {
     }
     switch (pkg.opt_type()) {
         case 0: reply::toast("panel_activity_tuangou_show_text_0"); break;
-        case 1: welfareScreens().tuanGouNew(); break;
+        case 1: ports::Events::get().openTuanGou(); break;
         case 2:
             if (const auto row = GroupBuyGoodsDataLib::get(pkg.opt_value())) ActivityShowPanel::open(888, row->giftid, 1);
             break;

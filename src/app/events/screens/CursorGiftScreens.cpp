@@ -3,7 +3,6 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GiftEventKit.h"
 #include "app/requests/SocketSender.h"
-#include "app/ports/Activities.h"
 
 namespace kh {
 
@@ -57,8 +56,6 @@ GuildEventView ActivityCursorLibaoPanel::view() const {
 
 void addCursorGiftScreen(ModuleSet& set) {
     set.add<CursorGiftData>();
-    ports::activities().ActivityRewardScreens.cursorLibaoShowMsg.bind(
-        [](const msg::DseActivity& pkg) { ActivityCursorLibaoPanel::showMsg(pkg); });
 }
 
 }  // namespace kh

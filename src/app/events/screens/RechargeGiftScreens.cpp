@@ -191,18 +191,7 @@ void ActivityRechargeGiftPanel::claim(int index) {
 engine::Node* ActivityRechargeGiftPanel::claimButton(int index) const { return screen::rowNode(list_, index, "get_btn"); }
 
 void addRechargeGiftScreen(ModuleSet& set) {
-    auto& data = set.add<RechargeGiftData>();
-    auto& s = ports::activities().ActivityRewardScreens;
-    // The data that follows a claim is dispatched to the points screen; the
-    // open gift screen shows it too, or a claimed gift would stay ready.
-    s.rechargeGiftKeep.bind([&data](const msg::DseRechargeGiftInfo& pkg) {
-        data.info = pkg;
-        ActivityRechargeGiftPanel::redrawOpen();
-    });
-    s.rechargeGiftTakeAsked.bind([&data] { return data.takeAsked(); });
-    s.rechargeGiftIfOpen.bind([] { return ActivityRechargeGiftPanel::isOpen(); });
-    s.rechargeGiftRefresh.bind([] { ActivityRechargeGiftPanel::refresh(); });
-    s.rechargeGiftPage.bind([](int page) { ActivityRechargeGiftPanel::setPage(page); });
+    set.add<RechargeGiftData>();
     // The bar entry closes the points screen with the data it asks for, and
     // the reply shows the gift screen.
     eventcatalogue::add(ActivityRechargeGiftPanel::kId, {[] {

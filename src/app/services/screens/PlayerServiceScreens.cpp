@@ -14,7 +14,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/kit/AlertFrame.h"
-#include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/ports/Home.h"
 #include "app/ports/Tutorial.h"
@@ -317,7 +316,6 @@ int GetGoodFromPanel::new_(int kind) {
 // ---- ports ------------------------------------------------------------------
 
 void bindPlayerServiceScreens() {
-    if (ports::ActivityPorts::exists()) ports::activities().ActivityRewardScreens.vipPayCloseByOther.bind(VipPayPanel::closeByOtherPanel);
     if (ModelPorts::exists()) ModelPorts::instance().FirstChargeAlert.open.bind([](int id) { FirstChargeAlert::open(id); });
     if (AlertFrameData::exists()) AlertFrameData::instance().comment.setLevelUpSwallow.bind(PlayerLevelUpPanel::setSwallow);
 }

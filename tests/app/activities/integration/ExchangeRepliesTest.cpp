@@ -95,13 +95,13 @@ TEST(ExchangeReplies, TheRechargeExchangeOpensWhenArmedElseRefreshes) {
     auto& welfare = WelfareSystem::instance();
     test::openActivityEntry(53);
     w.deliverText<msg::DseRechargeExchangeOpen>("ownpoint: 70 exchangeunitinfo { id: 4 times: 2 }");
-    EXPECT_TRUE(w.calls().has("ActivityCHDDHPanel.new"));
+    EXPECT_TRUE(w.events->has("openRechargeExchange"));
     EXPECT_EQ(welfare.rechargePoints(), 70);
     EXPECT_EQ(welfare.rechargeExchangeTimes().at(4), 2);
     w.clearSent();
     w.deliverText<msg::DseRechargeExchangeOpen>("ownpoint: 50");
-    EXPECT_FALSE(w.calls().has("ActivityCHDDHPanel.new"));
-    EXPECT_TRUE(w.calls().has("ActivityCHDDHPanel.refresh(true)"));
+    EXPECT_FALSE(w.events->has("openRechargeExchange"));
+    EXPECT_TRUE(w.events->called("refreshRechargeExchange(true)"));
     EXPECT_TRUE(welfare.rechargeExchangeTimes().empty()) << "the state is replaced whole";
     w.deliverText<msg::DseRechargeExchange>("sucess: 0");
     EXPECT_TRUE(w.toasted("panel_activity_czddh_show_txt_0"));
@@ -152,7 +152,7 @@ TEST(ExchangeReplies, TheArmamentExchangeShowsOneTextForEveryFailure) {
         pkg.set_res(res);
         w.deliver(pkg);
         EXPECT_FALSE(w.waiting());
-        EXPECT_TRUE(w.calls().has("ActivityJXDHSystem.SetPkgData"));
+        EXPECT_TRUE(w.events->has("setArmamentExchangeData"));
         EXPECT_EQ(w.toasted("panel_plane_desc_err"), res != 0);
     }
 }

@@ -13,7 +13,6 @@
 #include "app/ports/Events.h"
 #include "app/models/WarehouseOptData.h"
 #include "equipment.pb.h"
-#include "app/ports/Activities.h"
 #include "bag.pb.h"
 
 namespace kh::test {
@@ -122,7 +121,7 @@ TEST(EventGiftSevenDayRecharge, AReadyDayIsTakenOnceAndARefusalKeepsTheDays) {
     EventGiftWorld w;
     w.deliverText<msg::DseRechargeSevenDayRequestData>(
         "data { everydaystate: [2, 1, 0, 0, 0, 0, 0] isultimatetake: false } continueday: 2");
-    ports::activities().ActivityRewardScreens.likeRechargeNew();
+    ports::Events::get().openLikeRecharge();
     auto p = ActivityLikeRecharge::panel();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->shown().rows.size(), 7u);

@@ -13,7 +13,7 @@
 #include "app/tables/CashDataLib.h"
 #include "app/tables/VipTables.h"
 #include "app/kit/AlertFrame.h"
-#include "app/ports/Activities.h"
+#include "app/ports/Services.h"
 #include "app/services/screens/PlayerServiceScreens.h"
 #include "app/services/screens/ShopSpyScreens.h"
 
@@ -84,7 +84,7 @@ TEST(VipPay, ABuyButtonRechargesItsProductAndAnotherScreenClosesIt) {
     const auto& row = p->shown.front();
     pressRow(*p, row.name, "btn_buy/btn_red");
     EXPECT_TRUE(PortCalls::instance().has("PaySystem.Recharge(" + std::to_string(row.id) + ")")) << ::testing::PrintToString(w.calls());
-    ports::activities().ActivityRewardScreens.vipPayCloseByOther();
+    ports::Services::get().closeRechargeForOther();
     EXPECT_FALSE(VipPayPanel::isOpen());
 }
 
