@@ -166,6 +166,8 @@ TEST(SocialE2e, AChatSendersCardScoutsTheirFleetUntilTheFleetScreenCloses) {
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil(atHome, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return NewChatSystem::instance().homeStrip() != nullptr; }, 10));
+    // The home port can show before the player's own fleet has arrived.
+    ASSERT_TRUE(w.runUntil([] { return !rosterIds().empty(); }, 10)) << w.status();
     const auto own = rosterIds();
     ASSERT_TRUE(run.tap([] {
         auto feed = NewChatSystem::instance().homeStrip();
