@@ -611,7 +611,7 @@ bool GameServer::runRule(Connection& c, const std::string& name, const google::p
     // A refused request leaves the account as it was: the rule works on a copy.
     const bool refused = result != nullptr && result->code != 0;
     nlohmann::json scratch = refused ? known->second : nlohmann::json();
-    world::Exchange ex(request, refused ? scratch : known->second, c.uid, now());
+    world::Exchange ex(request, refused ? scratch : known->second, c.uid, now(), world_.zone);
     try {
         (*rule)(ex);
     } catch (const std::exception& e) {

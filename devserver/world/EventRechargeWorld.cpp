@@ -8,6 +8,7 @@
 // state["events"]["<event>"]. Result codes: a second claim answers 1, a
 // pick after a pick 2, an exchange without the points 1.
 
+#include <algorithm>
 #include <string>
 
 #include "StateKit.h"
@@ -196,7 +197,9 @@ void world::addEventRechargeRules(Rules& rules) {
         if (rows.is_array())
             for (auto& row : rows)
                 if (row.is_object() && world::jsonInt(row.value("id", json(0))) == 95 && world::jsonInt(row.value("start", json(0))) == 0)
-                    row["start"] = ex.now() - 60;
+                    // A minute back, but never before the server's day began: a login in the
+                    // first minute after midnight still finds the event on its day 1.
+                    row["start"] = std::max(ex.now() - 60, ex.dayStart());
         if (previous) (*previous)(ex);
     });
     addRechargeLoginRule(rules);

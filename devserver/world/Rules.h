@@ -28,8 +28,9 @@ namespace kh::devserver::world {
 
 class Exchange {
 public:
-    Exchange(const google::protobuf::Message& request, nlohmann::json& state, std::string uid, long long now)
-        : request_(request), state_(state), uid_(std::move(uid)), now_(now) {}
+    Exchange(const google::protobuf::Message& request, nlohmann::json& state, std::string uid, long long now,
+             int zone = 0)
+        : request_(request), state_(state), uid_(std::move(uid)), now_(now), zone_(zone) {}
 
     // The request as its message type (the rule is registered for that type).
     template <class M>
@@ -41,6 +42,13 @@ public:
     nlohmann::json& state() { return state_; }
     const std::string& uid() const { return uid_; }
     long long now() const { return now_; }  // server seconds
+    int zone() const { return zone_; }      // the world's hours east of UTC
+    // The start of the server's day (midnight in the world's zone) that `now()` falls on.
+    long long dayStart() const {
+        const long long t = now_ + zone_ * 3600LL;
+        const long long day = t >= 0 ? t / 86400 : (t - 86399) / 86400;
+        return day * 86400 - zone_ * 3600LL;
+    }
 
     // Replies and pushes, sent in the order given.
     void reply(const google::protobuf::Message& m);
@@ -62,6 +70,7 @@ private:
     nlohmann::json& state_;
     std::string uid_;
     long long now_;
+    int zone_ = 0;
     std::vector<Out> out_;
     std::vector<std::string> errors_;
 };

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "GameServer.h"
+#include "Rules.h"
 #include "StandardRuleRun.h"
 #include "bag.pb.h"
+#include "login.pb.h"
 
 namespace kh::test {
 namespace {
@@ -56,6 +59,35 @@ TEST(EventRechargeRules, TheLoginBurstListsTheAreasSwitchesAndStartsTheFiveDaysT
     for (const auto& row : r.state["switches"]["rows"])
         if (row.value("id", 0) == 95) started = row.value("start", 0LL) == 1000 - 60;
     EXPECT_TRUE(started) << r.state["switches"].dump();
+}
+
+// The five days begin a minute before the login, but never on the day before
+// it in the world's zone: a login just after midnight is still on day 1.
+TEST(EventRechargeRules, TheFiveDaysBeginOnTheLoginsDayInTheWorldsZone) {
+    constexpr int kZone = 8;
+    constexpr long long kMidnight = 1798646400;  // 2026-12-31 00:00 at UTC+8
+    const struct {
+        long long login;
+        const char* when;
+    } cases[] = {
+        {kMidnight + 30, "half a minute after midnight"},
+        {kMidnight + 61, "a minute after midnight"},
+        {kMidnight + 12 * 3600, "at noon"},
+        {kMidnight + 86399, "a second before the next midnight"},
+    };
+    for (const auto& c : cases) {
+        auto state = devserver::standardWorld()["state"];
+        const auto* rule = devserver::world::standardRules()->find("DceUserData");
+        ASSERT_NE(rule, nullptr);
+        msg::DceUserData q;
+        devserver::world::Exchange ex(q, state, "30001", c.login, kZone);
+        (*rule)(ex);
+        long long start = 0;
+        for (const auto& row : state["switches"]["rows"])
+            if (row.value("id", 0) == 95) start = row.value("start", 0LL);
+        EXPECT_GE(start, kMidnight) << c.when;
+        EXPECT_LE(start, c.login) << c.when;
+    }
 }
 
 }  // namespace
