@@ -8,16 +8,13 @@
 #include "app/fleet/JianZhangSystem.h"
 #include "app/fleet/MedalModules.h"
 #include "app/fleet/JingGongSystem.h"
-#include "app/fleet/PartsSystem.h"
 #include "app/fleet/PlaneSystem.h"
-#include "app/base/QualitySystem.h"
 #include "app/fleet/RefitSystem.h"
 #include "app/fleet/ScienceSystem.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"
 #include "app/fleet/screens/DecorationListPanel.h"
-#include "app/fleet/screens/JianzhangPanel.h"
 #include "app/fleet/screens/JingGongPanel.h"
 #include "app/fleet/screens/PlaneCenterPanel.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
@@ -25,16 +22,6 @@
 namespace kh {
 
 namespace {
-
-void bindCaptains(JianZhangSystem& c) {
-    // The speciality names the parts' ship types; ranks take the grade colours.
-    c.hooks.shipTypeName.bind([](int type) {
-        return PartsSystem::getShipType(type).value_or(JianZhangSystem::kitShipTypeName(type));
-    });
-    c.hooks.colorByQuality.bind([](int q) { return QualitySystem::rgbOrWhite(q); });
-    c.hooks.openPanel.bind([] { JianzhangPanel::open(); });
-    c.hooks.refreshPanel.bind(JianzhangPanel::refresh);
-}
 
 void bindPlanes() {
     if (!ReplyPorts::exists()) return;
@@ -54,7 +41,7 @@ void bindPlanes() {
 
 void addGearModules(ModuleSet& set) {
     set.add<ScienceSystem>();
-    bindCaptains(set.add<JianZhangSystem>());
+    set.add<JianZhangSystem>();
     set.add<PlaneSystem>();
     bindPlanes();
     set.add<RefitSystem>();

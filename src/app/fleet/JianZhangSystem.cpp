@@ -1,7 +1,9 @@
 #include "app/fleet/JianZhangSystem.h"
 
 #include "app/base/BuffSystem.h"
-#include "app/kit/GlobalSystem.h"
+#include "app/base/QualitySystem.h"
+#include "app/fleet/PartsSystem.h"
+#include "app/fleet/screens/JianzhangPanel.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/CaptainTables.h"
@@ -56,7 +58,6 @@ constexpr std::array<const char*, 7> kPieceBg = {"jz_piece_1.png", "jz_piece_2.p
                                                  "jz_piece_5.png", nullptr,          nullptr};
 constexpr std::array<const char*, 8> kCountry = {"meiguo", "deguo", "yingguo", "riben",
                                                  "faguo",  "yidali", "sulian", "china"};
-constexpr const char* kShipTypeShort[8] = {"BB", "CB", "CV", "CVL", "CA", "CL", "DD", "SS"};
 // The order in which the speciality text names the ship types (CV, BB, SS, CB, CVL, CA, CL, DD).
 constexpr int kEquipTextOrder[8] = {3, 1, 8, 2, 4, 5, 6, 7};
 
@@ -92,7 +93,7 @@ void JianZhangSystem::sendBurst() {
 
 void JianZhangSystem::OpenPanelSocket() {
     Open = true;
-    hooks.openPanel();
+    JianzhangPanel::open();
     sendBurst();
 }
 
@@ -102,8 +103,8 @@ void JianZhangSystem::OpenPanel() {
     burst_.stop();
     if (!Open) return;
     Open = false;
-    hooks.openPanel();
-    hooks.refreshPanel();
+    JianzhangPanel::open();
+    JianzhangPanel::refresh();
 }
 
 // ---- exchange counts ----
@@ -195,18 +196,7 @@ std::optional<JianZhangSystem::Color> JianZhangSystem::getJunxianCor(int rank) c
     if (rank >= 7) return Color{255, 0, 0};
     static constexpr int kQuality[6] = {1, 2, 3, 4, 4, 5};
     const int q = kQuality[rank - 1];
-    return hooks.colorByQuality(q);
-}
-
-JianZhangSystem::Color JianZhangSystem::kitColor(int q) {
-    if (GlobalSystem::exists()) return GlobalSystem::instance().hooks.colorByQuality(q);
-    return Color{255, 255, 255};
-}
-
-std::string JianZhangSystem::kitShipTypeName(int type) {
-    std::string name = kShipTypeShort[type - 1];
-    if (GlobalSystem::exists()) name = GlobalSystem::getShipType(type).value_or(name);
-    return name;
+    return QualitySystem::rgbOrWhite(q);
 }
 
 // ---- artwork ----
@@ -250,7 +240,7 @@ std::pair<int, std::optional<std::string>> JianZhangSystem::getEquipList(int goo
     std::optional<std::string> text;
     for (int type : kEquipTextOrder) {
         if (!IsCanEquip(type, goodat)) continue;
-        const std::string name = hooks.shipTypeName(type);
+        const std::string name = PartsSystem::getShipType(type).value_or(std::string());
         text = text ? *text + "\xE3\x80\x81" + name : name;
     }
     return {count, text};

@@ -20,7 +20,6 @@
 #include "app/fleet/GearBurst.h"
 #include "fleet.pb.h"
 #include "platform/ModuleSet.h"
-#include "platform/Port.h"
 
 namespace kh {
 
@@ -34,20 +33,6 @@ public:
     };
     // The equip-for bits of the ship types 1 (BB) to 8 (SS).
     static constexpr int kShipTypeBits[8] = {1, 2, 4, 8, 16, 32, 64, 128};
-
-    // What the controller needs of modules built elsewhere.
-    static std::string kitShipTypeName(int shipType);
-    static Color kitColor(int quality);
-    struct Hooks {
-        // The screen: open (a second open shows the open one) and refresh.
-        Port<void()> openPanel{"JianzhangPanel.open"};
-        Port<void()> refreshPanel{"JianzhangPanel.refresh"};
-        // The name of a ship type 1-8 (the parts' ship-type names); the kit's
-        // names by default (the short names BB ... SS without the kit).
-        Port<std::string(int shipType)> shipTypeName{"PartsSystem.getShipType", &kitShipTypeName};
-        // The colour of a quality grade; the kit's quality colours by default.
-        Port<Color(int quality)> colorByQuality{"QualitySystem.getColorByQuality", &kitColor};
-    } hooks;
 
     bool Open = false;
     std::optional<msg::DseCaptainData> pkgData;

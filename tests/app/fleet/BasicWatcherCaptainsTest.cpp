@@ -1,8 +1,8 @@
 // The captain family and its controller on recorded messages: what each
 // reply asks of the captain screens, its toasts by code, the wait it ends;
 // list replies replace, pushes amend, operation replies change no list; the
-// arm-request-open road of the captain screen and the controller's
-// presentation rules.
+// controller's presentation rules (the screen's opening road is in
+// integration/CaptainScreenOpeningTest.cpp).
 
 #include "GearTables.h"
 #include "../base/ReplyFixture.h"
@@ -16,9 +16,6 @@ namespace {
 struct CaptainWorld {
     CaptainWorld() : tables(w.set) {
         captains = &w.set.add<JianZhangSystem>();
-        captains->hooks.openPanel.bind([this] { ++opened; });
-        captains->hooks.refreshPanel.bind([this] { ++refreshed; });
-        captains->hooks.colorByQuality.bind([](int q) { return JianZhangSystem::Color{q, q, q}; });
         // Captain 101: country 2, BB and SS, buffs 9 and 12; promotion steps
         // 1-4 carry advanced buffs 501-504.
         tables.file("captainData.txt",
@@ -31,11 +28,14 @@ struct CaptainWorld {
         tables.file("skillData.txt", GearTables::row(28, {{1, "1"}, {27, "7"}}) + GearTables::row(28, {{1, "2"}, {27, "8"}}));
         tables.text("Config_skillData_1_1", "Salvo");
         tables.text("Config_skillData_27_1", " when firing");
+        // The parts' ship-type names, which the speciality texts use.
+        tables.text("PartsSystem_ShipType_1", "Battleship");
+        tables.text("PartsSystem_ShipType_3", "Carrier");
+        tables.text("PartsSystem_ShipType_8", "Submarine");
     }
     ReplyWorld w{families::fleet()};
     GearTables tables;
     JianZhangSystem* captains = nullptr;
-    int opened = 0, refreshed = 0;
 };
 
 TEST(CaptainReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
@@ -105,42 +105,6 @@ TEST(CaptainReplies, TheListReplacesThePushAmendsAndOperationRepliesLeaveTheRost
     ASSERT_TRUE(deliverText(w, "DseFireCaptain", "res: 0 id: 102"));
     EXPECT_EQ(roster.getDataList().size(), 1u);
     EXPECT_EQ(roster.getDataById(102)->serverData.upgradelevel(), 9);
-}
-
-TEST(CaptainReplies, TheCaptainScreenOpensOnceOnTheDataReplyAfterItsBurst) {
-    CaptainWorld cw;
-    auto& w = cw.w;
-    ASSERT_TRUE(deliverText(w, "DseCaptainData", "juniorcaptain: 3"));
-    EXPECT_EQ(cw.opened, 0) << "a captain-data reply without the arming only keeps the data";
-    ASSERT_TRUE(cw.captains->pkgData.has_value());
-    EXPECT_EQ(cw.captains->pkgData->juniorcaptain(), 3);
-
-    cw.captains->OpenPanelSocket();
-    EXPECT_EQ(cw.opened, 1) << "the screen is asked to open at once";
-    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceShipList", "DceSoldierList", "DceCaptainList",
-                                                  "DceCaptainPieceList", "DceCaptainData"}));
-    ASSERT_TRUE(deliverText(w, "DseCaptainData", "seniorcaptain: 8"));
-    ASSERT_TRUE(deliverText(w, "DseCaptainData", "seniorcaptain: 9"));
-    EXPECT_EQ(cw.opened, 2);
-    EXPECT_EQ(cw.refreshed, 1);
-    EXPECT_EQ(cw.captains->pkgData->seniorcaptain(), 9);
-
-    cw.captains->OpenPanelfirstSendSocket();
-    EXPECT_EQ(cw.opened, 2);
-    ASSERT_TRUE(deliverText(w, "DseCaptainData", ""));
-    EXPECT_EQ(cw.opened, 3);
-}
-
-TEST(CaptainReplies, AMissingDataReplyGivesTheOpeningUp) {
-    CaptainWorld cw;
-    auto& w = cw.w;
-    cw.captains->OpenPanelfirstSendSocket();
-    EXPECT_TRUE(cw.captains->Open);
-    w.tick(static_cast<int>(GearBurst::kSeconds) + 1);
-    EXPECT_FALSE(cw.captains->Open);
-    EXPECT_TRUE(w.logged("opening reply did not come"));
-    ASSERT_TRUE(deliverText(w, "DseCaptainData", "juniorcaptain: 1"));
-    EXPECT_EQ(cw.opened, 0) << "a later, unrelated reply opens nothing";
 }
 
 TEST(CaptainReplies, PromotionMarksAreClearedOnlyByTheSuccessThatUsesThem) {
@@ -214,9 +178,10 @@ TEST(CaptainControls, RankTextsAndColours) {
     };
     const std::vector<Row> rows = {
         {0, std::nullopt, "", std::nullopt},
-        {1, "panel_jianzhang_junxian_1", "", JianZhangSystem::Color{1, 1, 1}},
-        {5, "panel_jianzhang_junxian_5", "", JianZhangSystem::Color{4, 4, 4}},
-        {6, "panel_jianzhang_junxian_6", "", JianZhangSystem::Color{5, 5, 5}},
+        // Ranks 1-6 take the grade colours (white, ..., purple, orange), from 7 on red.
+        {1, "panel_jianzhang_junxian_1", "", JianZhangSystem::Color{228, 243, 243}},
+        {5, "panel_jianzhang_junxian_5", "", JianZhangSystem::Color{184, 37, 232}},
+        {6, "panel_jianzhang_junxian_6", "", JianZhangSystem::Color{255, 170, 49}},
         {7, "panel_jianzhang_junxian_7", "", JianZhangSystem::Color{255, 0, 0}},
         {8, "panel_jianzhang_junxian_7", "+1", JianZhangSystem::Color{255, 0, 0}},
         {9, "panel_jianzhang_junxian_7", "+2", JianZhangSystem::Color{255, 0, 0}},
@@ -253,15 +218,15 @@ TEST(CaptainControls, SpecialityBitsAndTexts) {
     };
     for (const auto& r : std::vector<Row>{{3, 4, true}, {3, 251, false}, {9, 255, false}, {8, 128, true}, {0, 255, false}})
         EXPECT_EQ(JianZhangSystem::IsCanEquip(r.shipType, r.goodat), r.can) << r.shipType << " " << r.goodat;
-    EXPECT_EQ(c.getEquipList(5), (std::pair<int, std::optional<std::string>>{2, "CV\xE3\x80\x81" "BB"}));
-    EXPECT_EQ(c.getEquipList(129), (std::pair<int, std::optional<std::string>>{2, "BB\xE3\x80\x81" "SS"}));
+    EXPECT_EQ(c.getEquipList(5), (std::pair<int, std::optional<std::string>>{2, "Carrier\xE3\x80\x81" "Battleship"}));
+    EXPECT_EQ(c.getEquipList(129), (std::pair<int, std::optional<std::string>>{2, "Battleship\xE3\x80\x81" "Submarine"}));
     EXPECT_EQ(c.getEquipList(0), (std::pair<int, std::optional<std::string>>{0, std::nullopt}));
     EXPECT_DOUBLE_EQ(JianZhangSystem::getBuffValue(13, 250), 25);
     EXPECT_DOUBLE_EQ(JianZhangSystem::getBuffValue(12, 250), 2.5);
     // Country 2, then the buff (no name without the buff controller) and 250 hundredths.
     EXPECT_EQ(c.getBuffById_1(101), "panel_jianzhang_shuxing1_comment_1panel_jianzhang_shuxing1_guojia_2"
                                     "panel_jianzhang_shuxing1_comment_2+2.5%");
-    EXPECT_EQ(c.getBuffById_2(101), "panel_jianzhang_shuxing1_comment_3BB\xE3\x80\x81SSpanel_jianzhang_shuxing1_comment_4+5%");
+    EXPECT_EQ(c.getBuffById_2(101), "panel_jianzhang_shuxing1_comment_3Battleship\xE3\x80\x81Submarinepanel_jianzhang_shuxing1_comment_4+5%");
     EXPECT_EQ(c.getBuffById_1(102), "+1%") << "no country: no country text";
     EXPECT_EQ(JianZhangSystem::getAdd4Add5(502), "Salvo+2.5% when firing");
     EXPECT_EQ(JianZhangSystem::getAdd4Add5ForShort(502, 5),
