@@ -48,9 +48,7 @@ void addFleetModules(ModuleSet& set) {
 }
 
 void bindFleetReplyPorts(ReplyPorts& p) {
-    // The captains' all-upgrade reply asks the fleet's limit.
-    p.MarineSystem.IsMaxAllCaptainUpgrade.bind([] { return MarineSystem::IsMaxAllCaptainUpgrade(); });
-    // So does the seiko all-upgrade reply.
+    // The seiko all-upgrade reply asks the fleet's limit.
     p.SeikoScreens.IsMaxAllSeikoUpgrade.bind([] { return MarineSystem::IsMaxAllSeikoUpgrade(); });
 }
 

@@ -20,8 +20,6 @@ void bindFleetSubScreenReplyPorts(ReplyPorts& p) {
     // The one reward display serves the other families' rewards too.
     p.PlaneScreens.showPlaneMsg.bind(AtlasMainPanel::showPlaneMsg);
     p.MedalScreens.showMedalMsg.bind(AtlasMainPanel::showMedalMsg);
-    p.MarineSystem.allUpgradeResult.bind(
-        [](int kind, const msg::DseUpgradeCaptain& pkg) { MarineAllUpgradeResultPanel::new_(kind, pkg); });
     p.SeikoScreens.allUpgradeResult.bind(MarineAllUpgradeResultForSeikoPanel::new_);
 }
 

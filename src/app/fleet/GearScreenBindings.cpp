@@ -1,16 +1,8 @@
 #include "app/fleet/GearScreenBindings.h"
 
-#include "app/fleet/CaptainShopBindings.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/base/replies/ReplyPorts.h"
-#include "app/fleet/screens/JianZhangChangePanel.h"
-#include "app/fleet/screens/JianZhangDetailPanel.h"
-#include "app/fleet/screens/JianZhangHuanYuanPanel.h"
-#include "app/fleet/screens/JianZhangJinShengPanel.h"
-#include "app/fleet/screens/JianZhangRetiredPanel.h"
-#include "app/fleet/screens/JianZhangUpgradePanel.h"
-#include "app/fleet/screens/JianzhangPieceExchangePanel.h"
 #include "app/fleet/screens/JingGongDetilPanel.h"
 #include "app/fleet/screens/JingGongGZPanel.h"
 #include "app/fleet/screens/JingGongHCPanel.h"
@@ -24,8 +16,7 @@
 #include "app/fleet/screens/PlaneFormationPanel.h"
 #include "app/fleet/screens/PlaneStarupPanel.h"
 #include "app/fleet/screens/PlaneTeamFormPanel.h"
-#include "app/fleet/screens/RedJianZhangGetPanel.h"
-#include "app/fleet/screens/ShenZaoJianZhangGetPanel.h"
+#include "app/fleet/screens/PieceSelectPanel.h"
 
 namespace kh {
 
@@ -48,25 +39,7 @@ void bindAircraft(ReplyPorts& r) {
     s.teamFormRefresh.bind(PlaneTeamFormPanel::refresh);
     // The formation takes the place of the fleet screen.
     s.marineClose.bind([] { MarinePanel::close(); });
-}
-
-void bindCaptains(ReplyPorts& r) {
-    auto& c = r.CaptainScreens;
-    // The piece list and the captain updates call it: the pieces redraw too.
-    c.Fresh.bind([] {
-        JianZhangDetailPanel::Fresh();
-        JianzhangPieceExchangePanel::refresh();
-    });
-    c.pieceExchangeWind.bind(JianzhangPieceExchangePanel::Wind_Words);
-    c.upgradeWind.bind(JianZhangUpgradePanel::Wind_Words);
-    c.retiredClose.bind(JianZhangRetiredPanel::Close);
-    c.huanYuanClose.bind(JianZhangHuanYuanPanel::Close);
-    c.redNew.bind([](int id) { RedJianZhangGetPanel::open(id); });
-    c.redWind.bind(RedJianZhangGetPanel::Wind_Words);
-    c.shenZaoNew.bind([](int id) { ShenZaoJianZhangGetPanel::open(id); });
-    c.jinShengWind.bind(JianZhangJinShengPanel::Wind_Words);
-    c.changeWind.bind(JianZhangChangePanel::wind);
-    c.changeClose.bind(JianZhangChangePanel::CloseWindow);
+    s.giftResult.bind(PlaneItemSelectPlane::selectResult);
 }
 
 void bindSeiko(ReplyPorts& r) {
@@ -86,10 +59,8 @@ void bindSeiko(ReplyPorts& r) {
 void bindGearSubScreens() {
     if (ReplyPorts::exists()) {
         bindAircraft(ReplyPorts::instance());
-        bindCaptains(ReplyPorts::instance());
         bindSeiko(ReplyPorts::instance());
     }
-    bindCaptainShopScreens();
 }
 
 }  // namespace kh

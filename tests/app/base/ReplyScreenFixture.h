@@ -1,12 +1,14 @@
 #pragma once
 // The headless world of the screens the replies drive: the kit (UiTest), the
 // models, the reply ports, and a connection without a socket whose queued
-// requests sent() names.
+// requests sent() names; deliver() hands the screens a reply through the
+// fleet's reply table, as the server sends it.
 
 #include <google/protobuf/text_format.h>
 
 #include <string>
 
+#include "FeatureFamilies.h"
 #include "ModelNeedsFakes.h"
 #include "SenderNeedsFake.h"
 #include "TextMessage.h"
@@ -18,6 +20,8 @@
 #include "app/connection/Transport.h"
 #include "app/connection/HeartBeat.h"
 #include "app/protocol/ProtocolMgr.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/connection/Frames.h"
 #include "app/base/replies/ReplyPorts.h"
 #include "app/models/AllModels.h"
 #include "app/models/ServerClock.h"
@@ -49,6 +53,19 @@ protected:
         transport = &modules->add<Transport>(map, "game.test", 8601);
         modules->add<SocketSender>(*transport);
         SenderNeedsFake::bindIn(*modules);
+    }
+    // Hands a reply to the fleet's reply table (added at the first), as the server sends it.
+    template <class M>
+    void deliver(const M& m) {
+        if (!BasicWatcher::exists()) modules->add<BasicWatcher>(families::worldFamilies(families::fleet())).init(*transport);
+        std::string body;
+        m.SerializePartialToString(&body);
+        ASSERT_TRUE(transport->receiveBytes(frames::incomingFrame(map->IdOf(M::descriptor()).value_or(0), body)))
+            << M::descriptor()->name();
+    }
+    template <class M>
+    void deliver(const std::string& text) {
+        deliver(parseMessage<M>(text));
     }
     std::string labelText(LayoutNode* parent, const std::string& name) {
         auto l = parent ? parent->getChildAs<engine::Label>(name) : nullptr;

@@ -38,40 +38,34 @@ struct CaptainWorld {
     JianZhangSystem* captains = nullptr;
 };
 
-TEST(CaptainReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
+// Without a panel stack the captain screens are closed: what shows is each
+// reply's text (the screens that open and close are in CaptainShopTest and
+// GearSubScreensTest, which deliver the same replies to open screens).
+TEST(CaptainReplies, EachReplyShowsItsToastsCallsTheOtherFeaturesAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
-        {"DseCaptainPieceList", "captainpiecelist { id: 5 count: 3 }", {"ModelNeeds.Home.showBuildFlag", "JianZhangDetailPanel.Fresh"},
-         {}, false},
-        {"DseUpdateCaptain", "captain { id: 101 upgradelevel: 4 }", {"JianZhangDetailPanel.Fresh"}, {}, false},
-        {"DseUpgradeCaptain", "res: 3 id: 101", {"JianZhangUpgradePanel.Wind_Words(3)"}, {}, true},
-        {"DseUpgradeCaptain", "res: 0 alltactic: true",
-         {"MarineAllUpgradeResultPanel.new(2, DseUpgradeCaptain)", "MarineSystem.IsMaxAllCaptainUpgrade"},
-         {"panel_MarineAllUpgradePanel_result_wind_5"}, true},
+        {"DseCaptainPieceList", "captainpiecelist { id: 5 count: 3 }", {"ModelNeeds.Home.showBuildFlag"}, {}, false},
+        {"DseUpdateCaptain", "captain { id: 101 upgradelevel: 4 }", {}, {}, false},
+        {"DseUpgradeCaptain", "res: 3 id: 101", {}, {"panel_jianzhang_upgrade_wind_3"}, true},
+        // An empty fleet is at its limits: no hint that more could be trained.
+        {"DseUpgradeCaptain", "res: 0 alltactic: true", {}, {}, true},
         {"DseUpgradeCaptain", "res: 2 alltactic: true", {}, {"panel_marine_all_cap_up_wind_2"}, true},
         {"DseUpgradeCaptain", "res: 3 alltactic: true", {}, {"panel_marine_all_cap_up_wind_3"}, true},
         {"DseUpgradeCaptain", "res: 5 alltactic: true", {}, {"panel_MarineAllUpgradePanel_result_wind_4"}, true},
         {"DseUpgradeCaptain", "res: 9 alltactic: true", {}, {"panel_dftz_windwd_1"}, true},
-        {"DseComposeCaptain", "res: 1", {"JianZhangDetailPanel.Fresh"}, {"panel_jianzhang_hecheng_wind_1"}, true},
-        {"DseFireCaptain", "res: 0 id: 101",
-         {"JianZhangRetiredPanel.Close", "JianZhangHuanYuanPanel.Close"}, {"panel_jianzhang_jiegu_wind_0"}, true},
-        {"DsePromoteCaptain", "res: 0 id: 101", {"JianZhangDetailPanel.Fresh", "JianZhangJinShengPanel.Wind_Words(0)"},
-         {}, true},
-        {"DseExchangeCaptain", "res: 4 id: 7 count: 2", {"JianXhangDuiHuanPanel.Wind_Words(4)"}, {}, true},
-        {"DseRecruitCaptain", "res: 0 captainid: 101 ishave: false",
-         {"ShopPanel.RecruitCaptain_wind_word(0)", "JianZhangShopPanel.close", "ShopPanel.OneOpen(DseRecruitCaptain)"},
-         {}, true},
+        {"DseComposeCaptain", "res: 1", {}, {"panel_jianzhang_hecheng_wind_1"}, true},
+        {"DseFireCaptain", "res: 0 id: 101", {}, {"panel_jianzhang_jiegu_wind_0"}, true},
+        {"DsePromoteCaptain", "res: 0 id: 101", {}, {"panel_jianzhang_jinsheng_wind_0"}, true},
+        // The exchange's text belongs to its dialog, which is closed here.
+        {"DseExchangeCaptain", "res: 4 id: 7 count: 2", {}, {}, true},
+        {"DseRecruitCaptain", "res: 0 captainid: 101 ishave: false", {}, {"panel_shop_zhaomu_wind_0"}, true},
         // A failure with points still shows the points.
-        {"DseRecruitCaptain", "res: 2 score: 30",
-         {"ShopPanel.RecruitCaptain_wind_word(2)", "JianZhangShopPanel.close"}, {"panel_shop_txt_windword_12"}, true},
+        {"DseRecruitCaptain", "res: 2 score: 30", {}, {"panel_shop_zhaomu_wind_2", "panel_shop_txt_windword_12"}, true},
         // An unexpected number of captains opens no result screen.
-        {"DseRecruitCaptain", "res: 0 captainid: 1 captainid: 2",
-         {"ShopPanel.RecruitCaptain_wind_word(0)", "JianZhangShopPanel.close"}, {}, true},
-        {"DseBuyRecruitItem", "res: 0", {"ShopPanel.BuyRecruitItem_wind_word(0)"}, {}, true},
-        {"DseEquipCaptain", "res: 0 captainid: 101 pos: 2",
-         {"JianZhangChangePanel.wind(0)", "JianZhangChangePanel.CloseWindow"}, {}, true},
-        {"DseUseSuperCaptainGift", "sucess: true",
-         {"Services.ForBoxOpenType", "Jianzhang4select1.selectResult(DseUseSuperCaptainGift)"}, {}, true},
-        {"DseCaptainPieceSale", "res: 0", {"JianzhangPieceExchangePanel.Wind_Words(DseCaptainPieceSale)"}, {}, true},
+        {"DseRecruitCaptain", "res: 0 captainid: 1 captainid: 2", {}, {"panel_shop_zhaomu_wind_0"}, true},
+        {"DseBuyRecruitItem", "res: 0", {}, {"panel_shop_buyzhaomu_wind_0"}, true},
+        {"DseEquipCaptain", "res: 0 captainid: 101 pos: 2", {}, {"panel_jianzhang_change_wind_0"}, true},
+        {"DseUseSuperCaptainGift", "sucess: true", {"Services.ForBoxOpenType"}, {}, true},
+        {"DseCaptainPieceSale", "res: 0", {}, {"panel_jianzhang_piece_sale_wind_0"}, true},
         {"DseCaptainLockOpt", "sucess: 1", {}, {"panel_jianzhang_lock_wind_1"}, true},
         {"DseCaptainExchange", "res: 0 mode: 3",
          {"Events.setCaptainExchangeData", "Activities.showJZSPPanel",
@@ -105,28 +99,6 @@ TEST(CaptainReplies, TheListReplacesThePushAmendsAndOperationRepliesLeaveTheRost
     ASSERT_TRUE(deliverText(w, "DseFireCaptain", "res: 0 id: 102"));
     EXPECT_EQ(roster.getDataList().size(), 1u);
     EXPECT_EQ(roster.getDataById(102)->serverData.upgradelevel(), 9);
-}
-
-TEST(CaptainReplies, PromotionMarksAreClearedOnlyByTheSuccessThatUsesThem) {
-    CaptainWorld cw;
-    auto& w = cw.w;
-    cw.captains->isRedJZ = true;
-    cw.captains->RedJZ_id = 101;
-    ASSERT_TRUE(deliverText(w, "DsePromoteCaptain", "res: 4 id: 101"));
-    EXPECT_TRUE(cw.captains->isRedJZ);
-    EXPECT_FALSE(w.calls().has("RedJianZhangGetPanel.new"));
-    ASSERT_TRUE(deliverText(w, "DsePromoteCaptain", "res: 0 id: 101"));
-    EXPECT_TRUE(w.calls().has("RedJianZhangGetPanel.new(101)"));
-    EXPECT_TRUE(w.calls().has("RedJianZhangGetPanel.Wind_Words(0)"));
-    EXPECT_FALSE(cw.captains->isRedJZ);
-    EXPECT_FALSE(cw.captains->RedJZ_id);
-
-    w.clearSent();
-    cw.captains->ShenZaoJZ_id = 102;
-    ASSERT_TRUE(deliverText(w, "DsePromoteCaptain", "res: 0 id: 102"));
-    EXPECT_EQ(w.calls().calls(), (std::vector<std::string>{"JianZhangDetailPanel.Fresh", "ShenZaoJianZhangGetPanel.new(102)",
-                                                           "JianZhangJinShengPanel.Wind_Words(0)"}));
-    EXPECT_FALSE(cw.captains->ShenZaoJZ_id);
 }
 
 TEST(CaptainReplies, ExchangeCountsAreReplacedAndPatchedOnlyOnSuccess) {

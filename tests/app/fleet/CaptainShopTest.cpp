@@ -194,13 +194,13 @@ TEST_F(CaptainShop, TheExchangeDialogShowsTheOfferAndClosesOnSuccess) {
     EXPECT_EQ(sentSince(m), std::vector<std::string>{"DceExchangeCaptain"});
     EXPECT_EQ(map->GetPkg<msg::DceExchangeCaptain>().id(), 1);
     // A refusal keeps the dialog; the success closes it.
-    ports->CaptainScreens.duiHuanWind(2);
+    deliver<msg::DseExchangeCaptain>("res: 2 id: 1");
     EXPECT_EQ(Alerts::instance().toasts().back(), "panel_jianzhang_duihuan_wind_2");
     EXPECT_TRUE(JianXhangDuiHuanPanel::isOpen());
-    ports->CaptainScreens.duiHuanWind(0);
+    deliver<msg::DseExchangeCaptain>("res: 0 id: 1 count: 1");
     EXPECT_FALSE(JianXhangDuiHuanPanel::isOpen());
     m = mark();
-    ports->CaptainScreens.duiHuanWind(0);
+    deliver<msg::DseExchangeCaptain>("res: 0 id: 1 count: 1");
     EXPECT_EQ(toastSince(m), "") << "closed: nothing";
 }
 
@@ -208,19 +208,15 @@ TEST_F(CaptainShop, RecruitmentRepliesShowTheirResultsAndLeadBackToTheShop) {
     JianZhangSystem::instance().ZhaoMuType = 1;
     bag(1006, 4);
     JianZhangShopPanel::open();
-    // The handler's order: the text, the shop's close, then the result screen.
+    // Ten recruited: the text, the shop's close, then the result screen.
     auto m = mark();
-    ports->ShopPanel.RecruitCaptain_wind_word(0);
-    EXPECT_EQ(toastSince(m), "panel_shop_zhaomu_wind_0");
-    EXPECT_EQ(sentSince(m), (std::vector<std::string>{"DceCaptainList", "DceCaptainPieceList", "DceCaptainData"}))
-        << "the roster and the free time are asked again";
-    ports->CaptainScreens.shopClose();
-    EXPECT_FALSE(JianZhangShopPanel::isOpen());
-
-    const auto ten = parseMessage<msg::DseRecruitCaptain>(
+    deliver<msg::DseRecruitCaptain>(
         "res: 0 captainid: [101, 102, 103, 104, 105, 106, 101, 102, 103, 107] "
         "ishave: [true, true, true, true, true, true, true, true, true, false]");
-    ports->ShopPanel.TenOpen(ten);
+    EXPECT_EQ(toastsSince(m.toasts), std::vector<std::string>{"panel_shop_zhaomu_wind_0"});
+    EXPECT_EQ(sentSince(m), (std::vector<std::string>{"DceCaptainList", "DceCaptainPieceList", "DceCaptainData"}))
+        << "the roster and the free time are asked again";
+    EXPECT_FALSE(JianZhangShopPanel::isOpen());
     auto result = JianZhangOpenTenPanel::panel();
     ASSERT_TRUE(result);
     EXPECT_EQ(labelText(result->layout->getNode("item_1"), "txt_name"), "Admiral Hale");
@@ -236,7 +232,7 @@ TEST_F(CaptainShop, RecruitmentRepliesShowTheirResultsAndLeadBackToTheShop) {
     EXPECT_EQ(map->GetPkg<msg::DceRecruitCaptain>().mode(), 2);
 
     // One recruitment shows one card; its confirmation reopens the shop.
-    ports->ShopPanel.OneOpen(parseMessage<msg::DseRecruitCaptain>("res: 0 captainid: 103 ishave: true"));
+    deliver<msg::DseRecruitCaptain>("res: 0 captainid: 103 ishave: true");
     auto one = JianZhangOpenOnePanel::panel();
     ASSERT_TRUE(one);
     EXPECT_EQ(labelText(one->layout->getNode("item_1"), "txt_name"), "Commodore Ashby");
@@ -246,8 +242,9 @@ TEST_F(CaptainShop, RecruitmentRepliesShowTheirResultsAndLeadBackToTheShop) {
     JianZhangOpenTenPanel::RefreshDJItem();  // closed: nothing
 
     // A refused recruitment asks nothing again.
+    JianZhangShopPanel::open();
     m = mark();
-    ports->ShopPanel.RecruitCaptain_wind_word(2);
+    deliver<msg::DseRecruitCaptain>("res: 2");
     EXPECT_TRUE(sentSince(m).empty());
     EXPECT_EQ(toastSince(m), "panel_shop_zhaomu_wind_2");
 }
@@ -263,8 +260,7 @@ TEST_F(CaptainShop, AHundredRecruitmentsAreSummedByKindTheBestFirst) {
     using Kind = JianZhangHundredResultPanel::Kind;
     EXPECT_EQ(JianZhangHundredResultPanel::kinds(pkg),
               (std::vector<Kind>{{107, 10, 10}, {101, 30, 10}, {106, 60, 0}}));
-    ports->CaptainScreens.openTenRefresh();
-    ports->CaptainScreens.hundredResult(pkg);
+    deliver(pkg);
     auto p = JianZhangHundredResultPanel::panel();
     ASSERT_TRUE(p);
     EXPECT_EQ(labelText(*p, "line_1"), "Captain Lindqvist x10  panel_jianzhang_open_new");
@@ -312,11 +308,14 @@ TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
     EXPECT_EQ(map->GetPkg<msg::DceUseAirPlaneGift>().selectid(), 102);
 
     // The outcome: a refusal keeps the dialog, a captain already owned comes as pieces.
+    // The reply reaches the dialog whose choice was sent.
     gear.openJianzhang8select1(7001, {101, 102});
-    ports->CaptainScreens.select8(parseMessage<msg::DseUseSuperCaptainGift>("sucess: false"));
+    Jianzhang8select1::panel()->choose(102);
+    Jianzhang8select1::panel()->confirm();
+    deliver<msg::DseUseSuperCaptainGift>("sucess: false");
     EXPECT_TRUE(Jianzhang8select1::isOpen());
     EXPECT_EQ(Alerts::instance().toasts().back(), "panel_jianzhang_select_res_1");
-    ports->CaptainScreens.select8(parseMessage<msg::DseUseSuperCaptainGift>("sucess: true changepice: true"));
+    deliver<msg::DseUseSuperCaptainGift>("sucess: true changepice: true");
     EXPECT_FALSE(Jianzhang8select1::isOpen());
     const auto& t = Alerts::instance().toasts();
     EXPECT_EQ(std::vector<std::string>(t.end() - 2, t.end()),

@@ -1,4 +1,5 @@
-// The ships, blueprints and parts families, table-driven on messages in the
+// The ships, blueprints and parts families and the captains' all-upgrade,
+// table-driven on messages in the
 // text form a recording of the wire gives: which screens and controllers
 // each reply calls, which toasts it shows, whether it ends the wait, and
 // what it does to the lists (list replies replace, pushes amend, operation
@@ -289,6 +290,23 @@ TEST(ShipReplies, TheFleetAnswersTheSeikoAllUpgradeLimitForItsToast) {
     w.deliverText("DseUpgradeSeiko", "res: 0 allseiko: true");
     ASSERT_FALSE(w.toasts().empty());
     EXPECT_EQ(w.toasts().back(), Config_LocaleText::instance().lang("panel_MarineAllUpgradePanel_result_wind_7"));
+}
+
+// Training every fleet captain: the result dialog, and the hint while a
+// fleet captain is below the player's limit.
+TEST(CaptainReplies, TheCaptainsAllUpgradeOpensItsResultAndHintsWhileACaptainCanRise) {
+    for (auto [level, hint] : {std::pair{1, true}, std::pair{999, false}}) {
+        FleetWorld w;
+        w.setPlayer(30);
+        w.deliverText("DseShipList", "shiplist { id: 's-1' shipid: 110100 level: 30 }");
+        w.deliverText("DseCaptainList", "captainlist { id: 101 upgradelevel: " + std::to_string(level) + " }");
+        w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1' captainid: 101 }");
+        w.clearSent();
+        ASSERT_TRUE(w.deliverText("DseUpgradeCaptain", "res: 0 alltactic: true"));
+        EXPECT_TRUE(MarineAllUpgradeResultPanel::isOpen()) << level;
+        EXPECT_EQ(w.toasts(), hint ? std::vector<std::string>{"Some ships can still be upgraded"} : std::vector<std::string>{})
+            << level;
+    }
 }
 
 TEST(PartReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {

@@ -42,6 +42,7 @@
 #include "app/fleet/screens/JingGongShipInfoPanel.h"
 #include "app/fleet/screens/RedJianZhangGetPanel.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
+#include "app/fleet/screens/ShenZaoJianZhangGetPanel.h"
 #include "app/fleet/screens/ZhanshuOtherPanel.h"
 #include "TestPaths.h"
 
@@ -82,14 +83,6 @@ protected:
         const auto list = parseMessage<msg::DseSoldierList>(soldiers);
         ships.clearnSoliderShipList();
         for (int i = 1; i <= list.soldierlist_size(); ++i) ships.addSoliderShipList(i, list);
-    }
-    // Hands a reply to the fleet's reply table (added at the first), as the server sends it.
-    template <class M>
-    void deliver(const std::string& text) {
-        if (!BasicWatcher::exists()) modules->add<BasicWatcher>(families::worldFamilies(families::fleet())).init(*transport);
-        std::string body;
-        parseMessage<M>(text).SerializePartialToString(&body);
-        ASSERT_TRUE(transport->receiveBytes(frames::incomingFrame(map->IdOf(M::descriptor()).value_or(0), body))) << text;
     }
     GearTables tables;
 };
@@ -139,11 +132,38 @@ TEST_F(GearSubScreens, APromotionToTheSeventhRankMarksTheRedCaptainAndOthersClea
     JianZhangJinShengPanel::open(102)->promote();
     EXPECT_FALSE(c.isRedJZ);
     EXPECT_EQ(c.RedJZ_id, std::nullopt);
-    // The promotion reply's display opens on its captain.
-    ports->CaptainScreens.redNew(101);
+}
+
+// The marks the promotion screen leaves are used and cleared only by the
+// success: the red captain's display, or past the red rank the advanced
+// training's display, each on its captain.
+TEST_F(GearSubScreens, APromotionReplyShowsTheMarkedCaptainOnlyOnSuccess) {
+    captains("captainlist { id: 101 promotelevel: 6 } captainlist { id: 102 promotelevel: 7 }");
+    auto& c = JianZhangSystem::instance();
+    JianZhangJinShengPanel::open(101)->promote();
+    auto m = mark();
+    deliver<msg::DsePromoteCaptain>("res: 4 id: 101");
+    EXPECT_FALSE(RedJianZhangGetPanel::isOpen()) << "a refusal shows no red captain";
+    EXPECT_EQ(toastSince(m), "panel_jianzhang_jinsheng_wind_4");
+    EXPECT_TRUE(c.isRedJZ) << "and keeps the mark";
+    deliver<msg::DsePromoteCaptain>("res: 0 id: 101");
     auto red = RedJianZhangGetPanel::panel();
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->captain(), 101);
+    EXPECT_EQ(toastSince(m), "panel_jianzhang_red_wind_0");
+    EXPECT_FALSE(c.isRedJZ);
+    EXPECT_FALSE(c.RedJZ_id);
+    BasePanel::CloseAllPanel();
+
+    JianZhangJinShengPanel::open(102)->promote();
+    m = mark();
+    deliver<msg::DsePromoteCaptain>("res: 0 id: 102");
+    auto advanced = ShenZaoJianZhangGetPanel::panel();
+    ASSERT_NE(advanced, nullptr);
+    EXPECT_EQ(advanced->captain(), 102);
+    EXPECT_FALSE(RedJianZhangGetPanel::isOpen());
+    EXPECT_EQ(toastSince(m), "panel_jianzhang_jinsheng_wind_0");
+    EXPECT_FALSE(c.ShenZaoJZ_id);
 }
 
 TEST_F(GearSubScreens, TheCaptainDetailStepsOpensItsScreensAndClosesForADismissedCaptain) {
@@ -162,10 +182,11 @@ TEST_F(GearSubScreens, TheCaptainDetailStepsOpensItsScreensAndClosesForADismisse
     up->closePanel();
     // Captain 102 was dismissed: the next refresh closes the detail.
     captains("captainlist { id: 101 }");
-    ports->CaptainScreens.Fresh();
+    deliver<msg::DseCaptainPieceList>("");  // the piece list redraws the detail
     EXPECT_FALSE(JianZhangDetailPanel::isOpen());
-    ports->CaptainScreens.retiredClose();  // closed screens take their calls
-    ports->CaptainScreens.changeClose();
+    // Closed screens take the replies that close them.
+    deliver<msg::DseFireCaptain>("res: 0 id: 102");
+    deliver<msg::DseEquipCaptain>("res: 0 captainid: 102 pos: 1");
     EXPECT_EQ(JianZhangDetailPanel::open(102), nullptr) << "an unknown captain opens nothing";
     EXPECT_EQ(BasePanel::getPanelCount(), 0);
 }
@@ -190,7 +211,7 @@ TEST_F(GearSubScreens, TheAssignmentListsThePositionsAndAssignsAFreeCaptain) {
     EXPECT_EQ(map->GetPkg<msg::DceEquipCaptain>().captainid(), 103);
     EXPECT_EQ(map->GetPkg<msg::DceEquipCaptain>().pos(), 2);
     // The reply closes the choice; the next fleet-position list redraws the assignment.
-    ports->CaptainScreens.changeClose();
+    deliver<msg::DseEquipCaptain>("res: 0 captainid: 103 pos: 2");
     EXPECT_FALSE(JianZhangChangePanel::isOpen());
     deliver<msg::DseSoldierList>("soldierlist { shipid: 's1' captainid: 101 } soldierlist { shipid: 's2' captainid: 103 }");
     EXPECT_EQ(labelText(all->layout->getNode("row_2"), "txt_level"), "Config_captainData_1_103");
@@ -219,12 +240,10 @@ TEST_F(GearSubScreens, ThePiecesComposeWhatTheyCoverSellAKindAndRedrawOnThePiece
     EXPECT_EQ(sentSince(m), std::vector<std::string>{"DceCaptainPieceSale"});
     EXPECT_EQ(map->GetPkg<msg::DceCaptainPieceSale>().captainid(), 104);
     // The piece list after the sale redraws the rows.
-    JianZhangOptData::instance().addPieceData(
-        parseMessage<msg::DseCaptainPieceList>("captainpiecelist { id: 2101 count: 50 }").captainpiecelist());
-    ports->CaptainScreens.Fresh();
+    deliver<msg::DseCaptainPieceList>("captainpiecelist { id: 2101 count: 50 }");
     EXPECT_EQ(p->kinds().size(), 1u);
     EXPECT_FALSE(p->layout->getNode("row_2")->isVisible());
-    ports->CaptainScreens.pieceExchangeWind(parseMessage<msg::DseCaptainPieceSale>("res: 0"));
+    deliver<msg::DseCaptainPieceSale>("res: 0");
     EXPECT_EQ(Alerts::instance().toasts().back(), "panel_jianzhang_piece_sale_wind_0");
 }
 

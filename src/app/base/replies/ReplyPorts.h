@@ -33,31 +33,6 @@ public:
 
 
 
-    // ---- captains ----
-    struct {
-        Port<void()> Fresh{"JianZhangDetailPanel.Fresh"};
-        Port<void(int)> upgradeWind{"JianZhangUpgradePanel.Wind_Words"};
-        Port<void()> retiredClose{"JianZhangRetiredPanel.Close"}, huanYuanClose{"JianZhangHuanYuanPanel.Close"};
-        Port<void(int)> redNew{"RedJianZhangGetPanel.new"}, redWind{"RedJianZhangGetPanel.Wind_Words"};
-        Port<void(int)> shenZaoNew{"ShenZaoJianZhangGetPanel.new"}, jinShengWind{"JianZhangJinShengPanel.Wind_Words"};
-        Port<void(int)> duiHuanWind{"JianXhangDuiHuanPanel.Wind_Words"};
-        Port<void(int)> changeWind{"JianZhangChangePanel.wind"};
-        Port<void()> changeClose{"JianZhangChangePanel.CloseWindow"};
-        Port<void(const msg::DseCaptainPieceSale&)> pieceExchangeWind{"JianzhangPieceExchangePanel.Wind_Words"};
-        Port<void()> shopClose{"JianZhangShopPanel.close"}, openTenRefresh{"JianZhangOpenTenPanel.RefreshDJItem"};
-        Port<void(const msg::DseRecruitCaptain&)> hundredResult{"JianZhangHundredResultPanel.new"};
-        Port<void(const msg::DseUseSuperCaptainGift&)> select8{"Jianzhang8select1.selectResult"},
-            select16{"Jianzhang16select1.selectResult"}, select4{"Jianzhang4select1.selectResult"};
-    } CaptainScreens;
-    struct {
-        Port<void(int)> RecruitCaptain_wind_word{"ShopPanel.RecruitCaptain_wind_word"},
-            BuyRecruitItem_wind_word{"ShopPanel.BuyRecruitItem_wind_word"};
-        Port<void(const msg::DseRecruitCaptain&)> OneOpen{"ShopPanel.OneOpen"}, TenOpen{"ShopPanel.TenOpen"};
-    } ShopPanel;
-    struct {
-        Port<void(int, const msg::DseUpgradeCaptain&)> allUpgradeResult{"MarineAllUpgradeResultPanel.new"};
-        Port<bool()> IsMaxAllCaptainUpgrade{"MarineSystem.IsMaxAllCaptainUpgrade", false};
-    } MarineSystem;
     // ---- aircraft ----
     struct {
         Port<void()> open{"PlaneCenterPanel.new"}, refreshPlaneNum{"PlaneCenterPanel.refreshPlaneNum"},

@@ -9,11 +9,27 @@
 #include "app/ports/Home.h"
 #include "app/ports/Services.h"
 #include "app/fleet/JianZhangSystem.h"
+#include "app/fleet/MarineSystem.h"
+#include "app/fleet/screens/JianXhangDuiHuanPanel.h"
+#include "app/fleet/screens/JianZhangChangePanel.h"
+#include "app/fleet/screens/JianZhangDetailPanel.h"
+#include "app/fleet/screens/JianZhangHuanYuanPanel.h"
+#include "app/fleet/screens/JianZhangHundredResultPanel.h"
+#include "app/fleet/screens/JianZhangJinShengPanel.h"
+#include "app/fleet/screens/JianZhangOpenPanels.h"
+#include "app/fleet/screens/JianZhangRetiredPanel.h"
+#include "app/fleet/screens/JianZhangShopPanel.h"
+#include "app/fleet/screens/JianZhangUpgradePanel.h"
 #include "app/fleet/screens/JianzhangPanel.h"
+#include "app/fleet/screens/JianzhangPieceExchangePanel.h"
+#include "app/fleet/screens/PieceSelectPanel.h"
+#include "app/fleet/screens/RedJianZhangGetPanel.h"
+#include "app/fleet/screens/ShenZaoJianZhangGetPanel.h"
+#include "app/fleet/screens/ShipScreens.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/requests/SocketSender.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/JianZhangOptData.h"
@@ -32,7 +48,18 @@ void refreshItems() {
 
 JianZhangSystem* captains() { return JianZhangSystem::find(); }
 JianZhangOptData* roster() { return JianZhangOptData::find(); }
-auto& screens() { return replyPorts().CaptainScreens; }
+// The piece list and the captain updates redraw the detail and the pieces.
+void redrawCaptainScreens() {
+    JianZhangDetailPanel::Fresh();
+    JianzhangPieceExchangePanel::refresh();
+}
+
+// A captain box's outcome: a captain already owned comes as its pieces.
+template <class Dialog>
+void captainBoxResult(const msg::DseUseSuperCaptainGift& pkg) {
+    if (Dialog::isOpen() && pkg.sucess() && pkg.changepice()) reply::toast("panel_jianzhang_select_piece");
+    Dialog::selectResult(pkg.sucess());
+}
 
 void onCaptainList(msg::DseCaptainList& pkg) {
     if (auto* r = roster()) r->processData(pkg.captainlist());
@@ -41,7 +68,7 @@ void onCaptainList(msg::DseCaptainList& pkg) {
 
 void onCaptainPieceList(msg::DseCaptainPieceList& pkg) {
     if (auto* r = roster()) r->addPieceData(pkg.captainpiecelist());
-    screens().Fresh();
+    redrawCaptainScreens();
 }
 
 void onCaptainData(msg::DseCaptainData& pkg) {
@@ -53,18 +80,17 @@ void onCaptainData(msg::DseCaptainData& pkg) {
 
 void onUpdateCaptain(msg::DseUpdateCaptain& pkg) {
     if (auto* r = roster()) r->UpdateCaptain(pkg.captain());
-    screens().Fresh();
+    redrawCaptainScreens();
     refreshItems();
 }
 
 void onUpgradeCaptain(msg::DseUpgradeCaptain& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (!pkg.alltactic()) return screens().upgradeWind(pkg.res());
-    auto& marine = replyPorts().MarineSystem;
+    if (!pkg.alltactic()) return JianZhangUpgradePanel::Wind_Words(pkg.res());
     switch (pkg.res()) {
         case 0:
-            marine.allUpgradeResult(2, pkg);
-            if (!marine.IsMaxAllCaptainUpgrade()) reply::toast("panel_MarineAllUpgradePanel_result_wind_5");
+            MarineAllUpgradeResultPanel::new_(2, pkg);
+            if (!MarineSystem::IsMaxAllCaptainUpgrade()) reply::toast("panel_MarineAllUpgradePanel_result_wind_5");
             break;
         case 2: reply::toast("panel_marine_all_cap_up_wind_2"); break;
         case 3: reply::toast("panel_marine_all_cap_up_wind_3"); break;
@@ -76,36 +102,35 @@ void onUpgradeCaptain(msg::DseUpgradeCaptain& pkg) {
 void onComposeCaptain(msg::DseComposeCaptain& pkg) {
     WaitCloser wait(Wait::NoImage);
     JianzhangPanel::Hecheng_wind_word(pkg.res());
-    screens().Fresh();
+    redrawCaptainScreens();
     refreshItems();
 }
 
 void onFireCaptain(msg::DseFireCaptain& pkg) {
     WaitCloser wait(Wait::NoImage);
     JianzhangPanel::Jiegu_wind_word(pkg.res());
-    screens().retiredClose();
-    screens().huanYuanClose();
+    JianZhangRetiredPanel::Close();
+    JianZhangHuanYuanPanel::Close();
     refreshItems();
 }
 
 // The promotion marks are cleared only by the success that used them.
 void onPromoteCaptain(msg::DsePromoteCaptain& pkg) {
     WaitCloser wait(Wait::NoImage);
-    auto& s = screens();
-    s.Fresh();
+    redrawCaptainScreens();
     auto* c = captains();
     const int res = pkg.res();
     if (c && c->isRedJZ && res == 0) {
-        s.redNew(c->RedJZ_id.value_or(0));
+        RedJianZhangGetPanel::open(c->RedJZ_id.value_or(0));
         c->isRedJZ = false;
         c->RedJZ_id.reset();
-        s.redWind(res);
+        RedJianZhangGetPanel::Wind_Words(res);
     } else if (c && c->ShenZaoJZ_id && res == 0) {
-        s.shenZaoNew(*c->ShenZaoJZ_id);
-        s.jinShengWind(res);
+        ShenZaoJianZhangGetPanel::open(*c->ShenZaoJZ_id);
+        JianZhangJinShengPanel::Wind_Words(res);
         c->ShenZaoJZ_id.reset();
     } else {
-        s.jinShengWind(res);
+        JianZhangJinShengPanel::Wind_Words(res);
     }
     refreshItems();
 }
@@ -114,7 +139,7 @@ void onExchangeCaptain(msg::DseExchangeCaptain& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (pkg.res() == 0)
         if (auto* c = captains()) c->updateExchangeData(pkg);
-    screens().duiHuanWind(pkg.res());
+    JianXhangDuiHuanPanel::Wind_Words(pkg.res());
     refreshItems();
 }
 
@@ -124,16 +149,22 @@ void onExchangeCaptainCount(msg::DseExchangeCaptainCount& pkg) {
 
 void onRecruitCaptain(msg::DseRecruitCaptain& pkg) {
     WaitCloser wait(Wait::NoImage);
-    auto& shop = replyPorts().ShopPanel;
-    shop.RecruitCaptain_wind_word(pkg.res());
-    screens().shopClose();
+    reply::toastCode("panel_shop_zhaomu_wind_", pkg.res());
+    // Recruited captains join the roster and the free recruitment's time moves on.
+    if (pkg.res() == 0) {
+        auto& s = SocketSender::instance();
+        s.DceCaptainList();
+        s.DceCaptainPieceList();
+        s.DceCaptainData();
+    }
+    JianZhangShopPanel::close();
     if (pkg.res() == 0) {
         switch (pkg.captainid_size()) {
-            case 1: shop.OneOpen(pkg); break;
-            case 10: shop.TenOpen(pkg); break;
+            case 1: JianZhangOpenOnePanel::open(pkg); break;
+            case 10: JianZhangOpenTenPanel::open(pkg); break;
             case 100:
-                screens().openTenRefresh();
-                screens().hundredResult(pkg);
+                JianZhangOpenTenPanel::RefreshDJItem();
+                JianZhangHundredResultPanel::open(pkg);
                 break;
             default: break;
         }
@@ -144,29 +175,31 @@ void onRecruitCaptain(msg::DseRecruitCaptain& pkg) {
 
 void onBuyRecruitItem(msg::DseBuyRecruitItem& pkg) {
     WaitCloser wait(Wait::NoImage);
-    replyPorts().ShopPanel.BuyRecruitItem_wind_word(pkg.res());
+    reply::toastCode("panel_shop_buyzhaomu_wind_", pkg.res());
+    // The bought items are counted from the bag.
+    if (pkg.res() == 0) SocketSender::instance().getBagItemData();
     refreshItems();
 }
 
 void onEquipCaptain(msg::DseEquipCaptain& pkg) {
     WaitCloser wait(Wait::NoImage);
-    screens().changeWind(pkg.res());
-    screens().changeClose();
+    JianZhangChangePanel::wind(pkg.res());
+    JianZhangChangePanel::CloseWindow();
     refreshItems();
 }
 
 void onUseSuperCaptainGift(msg::DseUseSuperCaptainGift& pkg) {
     WaitCloser wait(Wait::Framed);
     switch (ports::Services::get().ForBoxOpenType()) {
-        case 1: screens().select8(pkg); break;
-        case 2: screens().select16(pkg); break;
-        default: screens().select4(pkg); break;
+        case 1: captainBoxResult<Jianzhang8select1>(pkg); break;
+        case 2: captainBoxResult<Jianzhang16select1>(pkg); break;
+        default: captainBoxResult<Jianzhang4select1>(pkg); break;
     }
 }
 
 void onCaptainPieceSale(msg::DseCaptainPieceSale& pkg) {
     WaitCloser wait(Wait::NoImage);
-    screens().pieceExchangeWind(pkg);
+    JianzhangPieceExchangePanel::Wind_Words(pkg);
     refreshItems();
 }
 
