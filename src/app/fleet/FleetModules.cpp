@@ -41,15 +41,8 @@ void addFleetModules(ModuleSet& set) {
     // What the other features ask of the fleet and its gear, bound once.
     set.bind<ports::Fleet>(set.add<FleetContract>());
     addFleetTutorialAnchors();
-    if (ReplyPorts::exists()) bindFleetReplyPorts(ReplyPorts::instance());
-    if (ReplyPorts::exists()) bindFleetSubScreenReplyPorts(ReplyPorts::instance());
     addFleetTickRows();
     addFleetHomeEntries();
-}
-
-void bindFleetReplyPorts(ReplyPorts& p) {
-    // The seiko all-upgrade reply asks the fleet's limit.
-    p.SeikoScreens.IsMaxAllSeikoUpgrade.bind([] { return MarineSystem::IsMaxAllSeikoUpgrade(); });
 }
 
 void bindFleetScreens(FleetPorts& p) {

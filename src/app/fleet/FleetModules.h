@@ -9,20 +9,16 @@ namespace kh {
 
 class ModuleSet;
 class FleetPorts;
-class ReplyPorts;
 
 void addFleetModules(ModuleSet& set);
 // The fleet's rows of the main tick (from addFleetModules).
 void addFleetTickRows();
 // The fleet's controls of the home port (from addFleetModules).
 void addFleetHomeEntries();
-// The reply ports the fleet controllers answer (the captains' family).
-void bindFleetReplyPorts(ReplyPorts& ports);
 // The fleet ports whose screens exist.
 void bindFleetScreens(FleetPorts& ports);
 // The fleet's smaller screens (ship, formation, profile, part and atlas screens).
 void bindFleetSubScreens(FleetPorts& ports);
-void bindFleetSubScreenReplyPorts(ReplyPorts& ports);
 // Registers the controls of the fleet's screens that the guided tutorial
 // points at, and its close of the shipyard (tutorial anchor records).
 void addFleetTutorialAnchors();

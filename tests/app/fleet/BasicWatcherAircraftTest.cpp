@@ -60,7 +60,8 @@ TEST(AircraftReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
          {"alert_buy_success"}, true},
         {"DseAirPlaneRnd", "res: 0 id: 2 mode: 1 randlist: [10101]", {"PlaneBuyOnePanel.new(2, [1])"}, {}, true},
         {"DseAirPlaneRnd", "res: 4 id: 3 mode: 1", {}, {}, true},
-        {"DseAirPlanePaperAdd", "id: 10101 fight: 50", {"AtlasMainPanel.showPlaneMsg(DseAirPlanePaperAdd)"}, {}, true},
+        // The atlas's notice (its text and page: FleetRepliesTest).
+        {"DseAirPlanePaperAdd", "id: 10101 fight: 50", {}, {"panel_atlas_new_plane"}, true},
         {"DseAirPlaneRetire", "res: 0 type: 1", {}, {"panel_plane_desc_6"}, true},
         {"DseAirPlaneRetire", "res: 0 type: 2", {}, {"panel_plane_desc_9"}, true},
         {"DseAirPlaneRetire", "res: 0 type: 3", {}, {}, true},

@@ -42,7 +42,8 @@ ReplyWorld& medalReplies(MedalWorld& x) { return x.w; }
 
 TEST(MedalReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
-        {"DseAddSoulOwnedPaper", "paperid: 3", {"AtlasMainPanel.showMedalMsg(DseAddSoulOwnedPaper)"}, {}, false},
+        // The atlas's notice (its text and page: FleetRepliesTest).
+        {"DseAddSoulOwnedPaper", "paperid: 3", {}, {"panel_atlas_new_medal"}, false},
         {"DseSoulList", "soul { }", {"DecorationGenerateSystem.onEnterResponse(DseSoulList)", "DecorationStoreScreens.refresh", "Home.refreshEntry(\"bottomRight/sys_btn/hav_flag_9\")"},
          {}, true},
         // Type 4 reaches the exploration view and the senior screen, not the quick one.

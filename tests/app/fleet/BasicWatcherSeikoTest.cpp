@@ -40,9 +40,8 @@ TEST(SeikoReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
           "JingGongGZPanel.refresCurPanel"},
          {"panel_jinggong_sj_show_cur_txt_0"}, true},
         {"DseUpgradeSeiko", "res: 2", {}, {"panel_jinggong_sj_show_cur_txt_2"}, true},
-        {"DseUpgradeSeiko", "res: 0 allseiko: true",
-         {"MarineAllUpgradeResultForSeikoPanel.new(DseUpgradeSeiko)", "MarineSystem.IsMaxAllSeikoUpgrade"},
-         {"panel_MarineAllUpgradePanel_result_wind_6"}, true},
+        // An empty fleet is at its limits (the result screen is in FleetRepliesTest).
+        {"DseUpgradeSeiko", "res: 0 allseiko: true", {}, {"panel_MarineAllUpgradePanel_result_wind_7"}, true},
         {"DseUpgradeSeiko", "res: 3 allseiko: true", {}, {"panel_MarineAllUpgradePanel_result_wind_10"}, true},
         {"DseUpgradeSeiko", "res: 4 allseiko: true", {}, {"panel_MarineAllUpgradePanel_result_wind_10"}, true},
         {"DseUpgradeSeiko", "res: 6 allseiko: true", {}, {"panel_MarineAllUpgradePanel_result_wind_12"}, true},

@@ -283,13 +283,29 @@ TEST(BlueprintReplies, NewAircraftAndMedalEntriesAreAnnouncedAndJoinTheirAtlasPa
         << "the medal page lists the new entry";
 }
 
-TEST(ShipReplies, TheFleetAnswersTheSeikoAllUpgradeLimitForItsToast) {
-    FleetWorld w;
-    w.setPlayer(30);
-    // No fleet: nothing can rise further, so the success says everything is at its limit.
-    w.deliverText("DseUpgradeSeiko", "res: 0 allseiko: true");
-    ASSERT_FALSE(w.toasts().empty());
-    EXPECT_EQ(w.toasts().back(), Config_LocaleText::instance().lang("panel_MarineAllUpgradePanel_result_wind_7"));
+// Upgrading every fitted precision part: the result dialog, and its text by
+// whether a fitted part is still below the player's level.
+TEST(ShipReplies, TheSeikoAllUpgradeOpensItsResultAndSaysWhetherAPartCanRise) {
+    struct Case {
+        const char* what;
+        const char* pieces;  // the precision parts, fitted to the fleet's one ship
+        const char* toast;
+    };
+    for (const auto& c : {Case{"no fleet: nothing can rise further", "", "All precision parts are at their highest level"},
+                          Case{"a fitted part below the player's level", "list { id: 'k-1' seikoid: 1 upgradelevel: 1 }",
+                               "The precision parts were upgraded; some can be upgraded further"}}) {
+        FleetWorld w;
+        w.setPlayer(30);
+        if (*c.pieces != 0) {
+            w.deliverText("DseShipList", "shiplist { id: 's-1' shipid: 110100 level: 30 }");
+            w.deliverText("DseSeikoList", std::string("Seiko { ") + c.pieces + " }");
+            w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1' seikolist: ['k-1', '0', '0', '0'] }");
+        }
+        w.clearSent();
+        ASSERT_TRUE(w.deliverText("DseUpgradeSeiko", "res: 0 allseiko: true")) << c.what;
+        EXPECT_TRUE(MarineAllUpgradeResultPanel::isOpen()) << c.what;
+        EXPECT_EQ(w.toasts(), std::vector<std::string>{c.toast}) << c.what;
+    }
 }
 
 // Training every fleet captain: the result dialog, and the hint while a

@@ -31,8 +31,6 @@ class ReplyPorts : public Module<ReplyPorts> {
 public:
     ReplyPorts();
 
-
-
     // ---- aircraft ----
     struct {
         Port<void()> open{"PlaneCenterPanel.new"}, refreshPlaneNum{"PlaneCenterPanel.refreshPlaneNum"},
@@ -57,7 +55,6 @@ public:
         Port<void(bool)> starupRefresh{"PlaneStarupPanel.refreshPlane"};
         Port<void()> starupParticle{"PlaneStarupPanel.showParticle"}, teamFormRefresh{"PlaneTeamFormPanel.refresh"};
         Port<void()> marineClose{"MarinePanel.onCloseBtnClicked"};
-        Port<void(const msg::DseAirPlanePaperAdd&)> showPlaneMsg{"AtlasMainPanel.showPlaneMsg"};
         Port<void(bool)> giftResult{"PlaneItemSelectPlane.selectResult"};
     } PlaneScreens;
 
@@ -69,8 +66,6 @@ public:
             gzItemCount{"JingGongGZPanel.refreshHavItemCount"};
         Port<void(int)> lock_Wind_Words{"JingGongPanel.lock_Wind_Words"};
         Port<void(const msg::DseComposeSeiko&)> hcOpen{"JingGongHCPanel.new"};
-        Port<void(const msg::DseUpgradeSeiko&)> allUpgradeResult{"MarineAllUpgradeResultForSeikoPanel.new"};
-        Port<bool()> IsMaxAllSeikoUpgrade{"MarineSystem.IsMaxAllSeikoUpgrade", false};
         // The reduction preview: one reply, or the merge of a chunked one.
         Port<void(const msg::DseReductionSeikoInfo&)> retiredOpen{"JingGongRetiredPanel.new"};
         // The merge of a chunked preview: replies counted so far, the preview so far.
@@ -95,7 +90,6 @@ public:
         // Every medal list redraws the open store screens (conversion,
         // decomposition, restore, fitting, quality promotion).
         Port<void()> storeRefresh{"DecorationStoreScreens.refresh"};
-        Port<void(const msg::DseAddSoulOwnedPaper&)> showMedalMsg{"AtlasMainPanel.showMedalMsg"};
         Port<void()> zhuanHuaDescClose{"DecorationZhuanHuaDescPanel.Close"},
             zhuanhuaCleanTab{"DecorationZhuanhuaPanel.CleanTab"}, zhuanhuaRefresh{"DecorationZhuanhuaPanel.refreshList"};
         Port<void(const msg::DseSoulEat&)> upgradeWind{"DecorationUpgradeNewPanel.Wind_Words"};

@@ -5,6 +5,7 @@
 
 #include "app/fleet/PlaneSystem.h"
 #include "app/fleet/RefitSystem.h"
+#include "app/fleet/screens/AtlasMainPanel.h"
 #include "app/fleet/screens/RefitGaiZaoPanel.h"
 #include "app/fleet/screens/RefitGengHuanPanel.h"
 #include "app/base/replies/BasicWatcher.h"
@@ -42,7 +43,7 @@ void onPlaneList(msg::DseAirPlaneList& pkg) {
 void onPlanePaperAdd(msg::DseAirPlanePaperAdd& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (PlaneOptData::exists()) PlaneOptData::instance().processNewPlaneData(pkg.id());
-    replyPorts().PlaneScreens.showPlaneMsg(pkg);
+    AtlasMainPanel::showPlaneMsg(pkg);
 }
 
 void onPlaneRetire(msg::DseAirPlaneRetire& pkg) {

@@ -19,6 +19,7 @@
 #include "app/models/AlloyOptData.h"
 #include "app/ports/Services.h"
 #include "app/fleet/screens/AlloyDetailPanel.h"
+#include "app/fleet/screens/AtlasMainPanel.h"
 #include "app/fleet/screens/AlloyResolvePanel.h"
 #include "app/fleet/screens/FuWenPanel.h"
 #include "app/fleet/screens/FuWenUpgradePanel.h"
@@ -43,7 +44,7 @@ bool typeIn(int type, std::initializer_list<int> types) {
 
 void onOwnedSoulPaperFirstFlag(msg::DseOwnedSoulPaperFirstFlag&) { ports::Home::get().setOwnedMedalFirstFlag(false); }
 
-void onAddSoulOwnedPaper(msg::DseAddSoulOwnedPaper& pkg) { medals().showMedalMsg(pkg); }
+void onAddSoulOwnedPaper(msg::DseAddSoulOwnedPaper& pkg) { AtlasMainPanel::showMedalMsg(pkg); }
 
 void onSoulList(msg::DseSoulList& pkg) {
     WaitCloser wait(Wait::Framed);

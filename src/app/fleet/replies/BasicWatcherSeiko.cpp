@@ -11,6 +11,8 @@
 #include "app/ports/Home.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/fleet/JingGongSystem.h"
+#include "app/fleet/MarineSystem.h"
+#include "app/fleet/screens/ShipScreens.h"
 #include "app/shell/core/Alerts.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/BasicWatcher.h"
@@ -102,12 +104,11 @@ void onUpgradeSeiko(msg::DseUpgradeSeiko& pkg) {
         if (res == 0) JingGongSystem::updateCurShowJGPanel();
         return reply::toastCode("panel_jinggong_sj_show_cur_txt_", res);
     }
-    auto& s = seikoScreens();
     switch (res) {
         case 0:
-            s.allUpgradeResult(pkg);
-            reply::toast(s.IsMaxAllSeikoUpgrade() ? "panel_MarineAllUpgradePanel_result_wind_7"
-                                                  : "panel_MarineAllUpgradePanel_result_wind_6");
+            MarineAllUpgradeResultForSeikoPanel::new_(pkg);
+            reply::toast(MarineSystem::IsMaxAllSeikoUpgrade() ? "panel_MarineAllUpgradePanel_result_wind_7"
+                                                            : "panel_MarineAllUpgradePanel_result_wind_6");
             break;
         case 1: reply::toast("panel_MarineAllUpgradePanel_result_wind_8"); break;
         case 2: reply::toast("panel_MarineAllUpgradePanel_result_wind_9"); break;
