@@ -144,7 +144,6 @@ public:
     std::function<void(const ActivityWebCall&)> post;
     // The channel SDK's flag and login token (none on the desktop).
     std::function<std::optional<std::pair<std::string, std::string>>()> tenInfo;
-    const std::vector<std::string>& webPaths() const { return sentPaths_; }
 
 private:
     Subscription claimListener_;

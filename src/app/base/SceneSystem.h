@@ -166,7 +166,6 @@ public:
     // A status line above the current scene (the developer road's
     // connection state); a second call replaces it.
     void showPlaceholder(const std::string& note);
-    std::string placeholderNote() const;
     bool loginSceneShown() const { return loginShown_; }
 
     // What scene switching calls in modules built later; unbound hooks do

@@ -63,7 +63,6 @@ public:
 
     // ---- pirate and transport lines ----
     void setGuardPiratePanelType(int type) { piratePanelType_ = type; }
-    int getGuardPiratePanelType() const { return piratePanelType_; }
     void openGuardPiratePanel();
     // The hub's card of a line kind: the level check of its first line, then the panel.
     void openLines(int type);
@@ -118,7 +117,6 @@ public:
     bool getMainWorldRankFlag() const { return mainWorldRankFlag_; }
     void openMainWorldRankPanel(int rankType);
     void setOtherPlayerPanelFlag(bool flag) { otherPlayerFlag_ = flag; }
-    bool getOtherPlayerPanelFlag() const { return otherPlayerFlag_; }
     // A scouted player's fleet arrived: the fleet views show it (flagship,
     // ships, parts and alloys of every position that holds a ship).
     void setOtherDataList(const msg::DseScoutSoldier& pkg);

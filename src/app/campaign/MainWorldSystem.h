@@ -176,7 +176,6 @@ public:
 private:
     static int kindSlot(int kind) { return kind == BATTLE_TYPE_SPECIAL ? 1 : 0; }
     void chooseLookArea(int kind);
-    void showCampaign();
     void onBake(const EventDefines::MAINWORLD_BAKE& e);
     void openNormalStagePanel(int campaignId);
 

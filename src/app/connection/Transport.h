@@ -76,7 +76,6 @@ public:
     // What tests and the benchmark look at.
     int retryCount() const { return retryCount_; }
     const std::string& connectIPType() const { return _connectIPType; }
-    int failedWrites() const { return failedWrites_; }
     bool hasCipher() const { return cipher_.has_value(); }
     bool authWatchdogRunning() const;
     // Ids of the frames waiting in the send queue, oldest first.

@@ -216,8 +216,6 @@ public:
     bool supported = false;
     bool worshiped = true;
 
-    const msg::DseNewGuildBattleBattleInfo* replayPkg() const { return pkg_.get(); }
-
 private:
     bool hasGuild() const;
     std::optional<int> bracketOpponent() const;

@@ -436,8 +436,6 @@ rushhour::RowAction RushHourSystem::rowAction(const msg::RushHourPlayerInfo& pla
     return rushhour::rowAction(step, inPoints, player.defeated(), bet_rank, !bet_name.empty() && player.name() == bet_name);
 }
 
-bool RushHourSystem::canBet() const { return GetRushHourStep() == JFS && !IsInJFS() && bet_rank == 0; }
-
 void RushHourSystem::bet(const std::string& playerUid) {
     if (GetRushHourStep() != JFS || IsInJFS()) return rhToast("panel_rushhour_error_wind_12");
     if (bet_rank != 0) return rhToast("panel_rushhour_error_wind_11");

@@ -324,7 +324,6 @@ public:
     void setColor(engine::Color3B c) override;
     void setStroke();
     void setOpacity(std::uint8_t value) override;
-    void setCascadeOpacityEnabledAll(bool on);
     void realign(float x, float y) { setPosition(x, y); }
     engine::Size getContentSize() const override;
     engine::Label* label() const { return label_.get(); }

@@ -142,9 +142,6 @@ public:
     bool android = false;  // the Android drag threshold
     int maxDisplay() const { return max_display_; }
     std::size_t slotCount() const { return items_.size(); }
-    float hideMin() const { return hide_min; }
-    float itemTail() const { return item_tail; }
-    float itemHead() const { return item_head; }
 
 private:
     explicit List(ListOptions o);

@@ -43,7 +43,6 @@ public:
     // uid_openid_region_model_origin_loginChannel_payChannel, sent with
     // every purchase of the edition too.
     static std::string extraString();
-    bool reportWaiting() const { return reportWaiting_; }
 
     // ---- purchases (the publisher's purchase page) ----
     // The store product of a recharge id; nothing for an id the store does not sell.
@@ -84,7 +83,6 @@ public:
     void setUserInfo();
     void SwitchAccount();
     void PlatformQrnUsaIOSSwitchCallBack();
-    bool userInfoSent() const { return userInfoSent_; }
 
     // ---- purchases ----
     static std::optional<std::string> productId(int rechargeId);

@@ -106,7 +106,6 @@ public:
     int getCurrentPortId() const { return currentPortId_; }
     int getBloodUseTimes() const { return bloodUseTimes_; }
     int getBloodTimes() const { return bloodTimes_; }
-    const std::vector<int>& getOpenDay() const { return openDay_; }
 
 private:
     void voidRepair();

@@ -44,7 +44,6 @@ public:
     const Entry* getGuildByIndex(int index) const;
     const Entry* getGuildById(const std::string& id) const;
     bool isApplyById(const std::string& id) const;
-    const std::vector<Entry>& getAppliedList() const { return applied_; }
     const std::optional<Entry>& getSearchData() const { return search_; }
     void setGuildListPage(int p) { page_ = p; }
     int getGuildListPage() const { return page_; }

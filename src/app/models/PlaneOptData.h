@@ -89,8 +89,6 @@ public:
     std::map<int, long long> calcTitleTotalAttr(int team, bool scouted = false) const;
     Titles calcTitleAchieved(int team, bool scouted = false) const;
 
-    const std::vector<msg::AirPlaneTeam>& getTeamList() const { return PlaneTeamList_; }
-
 private:
     void placeAndSort();
     struct TeamPlane { int typeId = 0; std::optional<PlaneRow> row; };
