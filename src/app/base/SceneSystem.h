@@ -160,8 +160,6 @@ public:
     // ---- shake ----
     void sceneShake(int strength = SHAKE_NORMAL);
     bool isShaking() const { return shakeFrames_ > 0 || shaking_; }
-    void sceneIn() {}
-    void sceneOut() {}
 
     // A status line above the current scene (the developer road's
     // connection state); a second call replaces it.

@@ -67,7 +67,6 @@ public:
     // The hub's card of a line kind: the level check of its first line, then the panel.
     void openLines(int type);
     void setGuardEndId(int id) { lastLine_ = id; }
-    int getGuardEndId() const { return lastLine_; }
     // Starts a battle on a line (1 to 6) and keeps it as the last line.
     void fightLine(int line);
     // Fights the last line again, after the level, attempt and oil checks.

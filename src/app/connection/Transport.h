@@ -66,8 +66,6 @@ public:
     int GetState() const { return _connectState; }
     void Close(bool notReconect = false);
     void setNewIP(std::string ip, int port);
-    // Closes without a reconnection try; the caller stops scheduling step().
-    void Dispose();
 
     // The reconnection rounds.
     void askTryConnect();

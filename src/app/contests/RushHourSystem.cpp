@@ -331,8 +331,6 @@ int RushHourSystem::GetRushHourStep() const {
     return rushhour::stepAt(wall, serverWallNow());
 }
 
-int RushHourSystem::GetRushHourTimes() const { return rushhour::seasonCount(calendar(), serverWallNow()); }
-
 bool RushHourSystem::IsChangeToJJS() const {
     auto row = rankStarDataLib::getItemById(grade);
     if (!row) return false;

@@ -113,7 +113,6 @@ public:
     // The cross-server list's entry: the toast before the first season, else the ladder alone.
     void openFromList();
     int GetRushHourStep() const;
-    int GetRushHourTimes() const;
     bool IsJJCPanel() const { return rushhour::promotionDue(grade, star); }
     bool IsChangeToJJS() const;
     bool IsInJFS() const;

@@ -36,8 +36,6 @@ public:
     // The role report ({serverid, servername, username, url, uid}).
     void LoginSuccess();
     void LogLevelUpInit();
-    void LogoutFromQUERN();
-    void SDKLogin();
     // The first player data of a login: the report that waited is sent.
     void onPlayerData();
     // uid_openid_region_model_origin_loginChannel_payChannel, sent with
@@ -53,16 +51,10 @@ public:
     static constexpr const char* logToken[] = {"lv2", "lv6", "lv20", "lv30", "lv40"};
     // The level's event, once per device (the "LV<level>" marks).
     void LogLevelUpEvent(int level);
-    void trackEventNewR();
 
-    // ---- Facebook features and the SDK menu ----
-    void ShowFaceBookFriendsList();
-    // A successful invitation is reported to the activity service.
-    void ShowFaceBookInviteFriend();
     void onInvited();
     // The share card; a successful share runs onShared (the caller's share reward).
     void ShareFaceBookFriends(const std::string& disc, std::function<void()> onShared = {});
-    void OpenFaceBookLink();
     void ShowQNMenu();
     // The Android side's restart entry.
     void PlatformQUERNRestart();
@@ -82,7 +74,6 @@ public:
     // data, so the first call after the login carries the role's name.
     void setUserInfo();
     void SwitchAccount();
-    void PlatformQrnUsaIOSSwitchCallBack();
 
     // ---- purchases ----
     static std::optional<std::string> productId(int rechargeId);
@@ -93,7 +84,6 @@ public:
 
     // ---- events ----
     void setLevel(int level);
-    void setNewR();
 
     // ---- Facebook features ----
     static constexpr int kInvitesPerDay = 1;
@@ -101,7 +91,6 @@ public:
     void PlatformQrnUsaIOSInviteCallBack();
     // A text becomes the share card; a table goes as it is; anything else is empty.
     void Share(const platform::Json& shareMsg);
-    void OpenFaceBookMain();
     int inviteTimes() const { return inviteTimes_; }
 
 private:

@@ -92,7 +92,6 @@ public:
     const std::map<int, msg::CampData>& getServerCampList() const { return serverCampList_; }
     std::optional<campwar::DayTime> getStartTime() const { return serverStartTime_; }
     std::optional<campwar::DayTime> getEndTime() const { return serverEndTime_; }
-    std::optional<campwar::DayTime> getRewardTime() const { return serverRewardTime_; }
     const std::optional<std::vector<msg::CampBossData>>& getBossList() const { return bossList_; }
     int getDetectTime() const { return detectTime_; }
     int getBloodUseTimes() const { return bloodUseTimes_; }
