@@ -27,7 +27,6 @@ struct Countdown {
     int hours = 0, minutes = 0, seconds = 0;
 
     bool isZero() const { return days == 0 && hours == 0 && minutes == 0 && seconds == 0; }
-    long long totalSeconds() const { return days * 86400 + hours * 3600 + minutes * 60 + seconds; }
     friend bool operator==(const Countdown&, const Countdown&) = default;
 };
 

@@ -100,7 +100,6 @@ public:
 
     // The open-on-reply requests and the data their replies bring.
     void setYYActivityMoneyRankFlag(bool v) { moneyRankRequested_ = v; }
-    bool moneyRankRequested() const { return moneyRankRequested_; }
     void openYYActivityMoneyRankPanel();
     void setYYActivitySuperDHFlag(bool v) { superDHRequested_ = v; }
     bool superDHRequested() const { return superDHRequested_; }

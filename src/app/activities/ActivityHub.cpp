@@ -189,11 +189,6 @@ void ActivityHub::setValentinesCurRankList(const msg::DseRankList& pkg) {
 
 const std::vector<msg::RankPlayer>& ActivityHub::getValentinesCurRankList() const { return valentineRanks_; }
 
-void ActivityHub::initCzddhData(int ownPoint, const std::map<int, int>& times) {
-    czddhPoints_ = ownPoint;
-    czddhTimes_ = times;
-}
-
 void ActivityHub::updateCzddhData(int id, int num) {
     auto row = rechargeExchangeDataLib::getListDataById(id);
     if (!row) return;

@@ -72,10 +72,6 @@ public:
         cjzjRefresh_.set(refresh);
     }
     bool cjzjRequested() const { return cjzjOpen_.isSet() || cjzjRefresh_.isSet(); }
-    void setCJZJOpen(bool v) { cjzjOpenState_ = v; }
-    bool getCJZJOpen() const { return cjzjOpenState_; }
-    const std::vector<int>& getCJZJList() const { return cjzjList_; }
-    std::optional<int> getCJZJCharge() const { return cjzjCharge_; }
     bool generalRequested() const { return general_.isSet(); }
     ActivityPanelView view() const { return view_; }
     // The general reply: opens what was asked for, in order.
@@ -91,7 +87,6 @@ public:
     void openValentinesDayPanel();
     void ShowValentinesDayPanel(const msg::DseValentineDataRequest& pkg);
     void openActivitLipaoPanel();
-    void setActivityLipaoOPenFlag(bool v) { lipao_.set(v); }
     // A successful salute data reply: opens the screen once when asked for,
     // otherwise refreshes the open screen's counts.
     void showActivityLipaoPanel(const msg::DseSaluteData& pkg);
@@ -118,7 +113,6 @@ public:
     void setValentinesCurScore(int score) { valentineScore_ = score; }
     void setValentinesCurRankList(const msg::DseRankList& pkg);
     const std::vector<msg::RankPlayer>& getValentinesCurRankList() const;
-    void initCzddhData(int ownPoint, const std::map<int, int>& times);
     // An exchange of `num` times: the points fall by its price (from the
     // exchange table); an unknown exchange changes nothing.
     void updateCzddhData(int id, int num);
@@ -144,7 +138,6 @@ public:
     std::function<void(const ActivityWebCall&)> post;
     // The channel SDK's flag and login token (none on the desktop).
     std::function<std::optional<std::pair<std::string, std::string>>()> tenInfo;
-    const std::vector<std::string>& webPaths() const { return sentPaths_; }
 
 private:
     Subscription claimListener_;

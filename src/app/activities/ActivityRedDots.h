@@ -44,7 +44,6 @@ public:
     void JZZBFlag(bool v) { dots_[77] = v; }
     void RiraruJZZBFlag(bool v) { dots_[98] = v; }
     void TTXFFlag(bool v) { dots_[61] = v; }
-    void OceanExploreFlag(bool v) { dots_[64] = dots_[65] = v; }
     void OldApkFlag(bool v) { dots_[72] = v; }
     void LimitDiscountShopFlag(bool v) { dots_[102] = v; }
     void XSPQlag(bool v) { dots_[103] = v; }

@@ -36,7 +36,6 @@ public:
         int spyscore = 0;
         std::vector<int> ids, times;
     };
-    void setSuperDHFlag(bool on) { superDHOpen_.set(on); }
     void openSuperDH(int kind);  // arms the shared screen and asks for the exchange's data
     void setDHSuperData(const msg::DseConsumeExchangeData& pkg);
     void setCapDHSuperData(const msg::DseSuperExchangeInfo& pkg);

@@ -123,12 +123,6 @@ void CanUseSystem::CheckActivityYYHD() {
                             ports::Activities::get().getStartTime());
 }
 
-void CanUseSystem::CheckActivityXFFL() {
-    if (!activity_) return;
-    activityXFFL_ = tierDue(costTiers(), &CanUseSystem::XFFLisCanGetGood, activity_->costcount(),
-                            ActivitySwitches::get().xiaofeifanliOpen());
-}
-
 namespace {
 template <class Lib>
 std::vector<CanUseSystem::Tier> tiersOf() {

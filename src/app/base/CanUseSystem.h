@@ -128,7 +128,6 @@ public:
     void setCapCollectFlag(bool v) { capCollect_ = v; }
     bool getTuJianFlag() const { return false; }
     bool getCapCollectFlag() const { return false; }
-    bool getActivityXFFLUseFlag() const { return activityXFFL_; }
     bool getGuildbattleFlag() const;
 
     // Activity data (a copy of the last DseActivityData).
@@ -145,7 +144,6 @@ public:
     bool isCanGetGood(int id) const;
     bool XFFLisCanGetGood(int id) const;
     void CheckActivityYYHD();
-    void CheckActivityXFFL();
     // The mail recount (EVENT_MAIL_FALG).
     void recountMail();
 

@@ -89,7 +89,6 @@ public:
 
     LayoutNode* root() const { return root_.get(); }
     const QuickMsgColumn& quickMsgs() const { return quickMsgs_; }
-    bool hasMarquee() const { return marquee_; }
 
     ~ModeScreenCore() override;
     void clear() override;

@@ -114,11 +114,6 @@ std::shared_ptr<engine::Sprite> QualitySystem::back(Back kind, std::optional<int
     return scenekit::image(backImageName(kind, quality));
 }
 
-std::shared_ptr<engine::Sprite> QualitySystem::getMarineShipSmallBack(std::optional<int> q, std::optional<bool> chosen) {
-    loadSheet(scenekit::uiPath() + "panel_marine/panel_marine");
-    return scenekit::image(marineShipBackName(q, chosen));
-}
-
 float QualitySystem::alloyStarX(int i, int n) {
     constexpr float kStar = 35.0f * 0.75f, kGap = 1.0f;
     const float width = kStar * static_cast<float>(n) + kGap * static_cast<float>(n - 1);

@@ -43,17 +43,9 @@ public:
     // The sheet each background is cut from (below the common or the ui folder).
     static std::string backSheet(Back kind);
 
-    static std::shared_ptr<engine::Sprite> getShipBigBack(int q) { return back(Back::ShipBig, q); }
     static std::shared_ptr<engine::Sprite> getShipSmallBack(int q) { return back(Back::ShipSmall, q); }
-    static std::shared_ptr<engine::Sprite> getShipSmallBackNew(int q) { return back(Back::ShipSmallNew, q); }
-    static std::shared_ptr<engine::Sprite> getPlaneSmallBack(int q) { return back(Back::PlaneSmall, q); }
-    static std::shared_ptr<engine::Sprite> getItemBigBack(int q) { return back(Back::ItemBig, q); }
     static std::shared_ptr<engine::Sprite> getItemSmallBack(std::optional<int> q) { return back(Back::ItemSmall, q); }
-    static std::shared_ptr<engine::Sprite> getItemBarBack(std::optional<int> q) { return back(Back::ItemBar, q); }
     static std::shared_ptr<engine::Sprite> getJGSmallBack(std::optional<int> q) { return back(Back::JGSmall, q); }
-    static std::shared_ptr<engine::Sprite> getPaperBack(std::optional<int> q) { return back(Back::Paper, q); }
-    static std::shared_ptr<engine::Sprite> getMarineShipSmallBack(std::optional<int> q,
-                                                                  std::optional<bool> chosen = std::nullopt);
     // The small item background with `star` stars in a centred row above it
     // (background tag 1001 at z 1, stars at z 2, scaled to 0.75).
     static std::shared_ptr<engine::Node> getAlloySmallBack(std::optional<int> quality, std::optional<int> star);

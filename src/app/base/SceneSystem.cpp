@@ -489,10 +489,4 @@ void SceneSystem::showPlaceholder(const std::string& text) {
     l->addChild(note, 10);
 }
 
-std::string SceneSystem::placeholderNote() const {
-    Node* l = layer("scene");
-    auto* note = l ? dynamic_cast<engine::Label*>(l->getChildByName("placeholder")) : nullptr;
-    return note ? note->getString() : std::string();
-}
-
 }  // namespace kh

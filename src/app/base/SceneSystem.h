@@ -160,13 +160,10 @@ public:
     // ---- shake ----
     void sceneShake(int strength = SHAKE_NORMAL);
     bool isShaking() const { return shakeFrames_ > 0 || shaking_; }
-    void sceneIn() {}
-    void sceneOut() {}
 
     // A status line above the current scene (the developer road's
     // connection state); a second call replaces it.
     void showPlaceholder(const std::string& note);
-    std::string placeholderNote() const;
     bool loginSceneShown() const { return loginShown_; }
 
     // What scene switching calls in modules built later; unbound hooks do

@@ -171,7 +171,6 @@ public:
     std::map<std::string, bool> skillSilentFlags;
     FlagPool skillSilentPool;
     engine::Node::Ptr background;
-    bool actionEndPending() const { return actionEndTimer_ != 0; }
     // Actions ended at once because nothing could be launched (logged).
     int endedEmpty = 0;
 

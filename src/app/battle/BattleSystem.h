@@ -126,8 +126,6 @@ public:
     void initDaXiYangBattle(const msg::TacticInfo& atk, const msg::TacticInfo& def, int res, int getCount);
     void EmailRepalybattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def);
     void WorldBattleRepalybattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def);
-    void initWangzheForDamageCalc(const msg::TacticInfo& atk, const msg::TacticInfo& def);
-    void initBiwuBattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def);
     void initPoltBattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int isWin, const Drops& drop);
     void initGoldIslandBattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int isWin);
     void initGuildTransportBattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int isWin, int gold);
@@ -149,7 +147,6 @@ public:
 
     // ---- speed, skip, replay ----
     int getBattleType() const { return battleType; }
-    void setBattleType(int t) { battleType = t; }
     static void setNodeRotation(bool isLeft, float startX, float startY, float targetX, float targetY, engine::Node& node);
     void setSavedBattleSpeed();
     void setBattleSpeed(int speed, bool isSave = false);
@@ -175,7 +172,6 @@ public:
     const std::vector<int>& getSkillList() const { return skillList; }
     void setCurrentStage(int cur) { currentStage = cur; }
     std::optional<int> getCurrentStage() const { return currentStage; }
-    std::optional<int> getCurrentSpeStage() const { return currentCampain; }
     void setFirstBaseData(double exp, double gold) { fitst_base_exp = exp, fitst_base_gold = gold; }
     double getFirstBaseExpData() const { return fitst_base_exp; }
     double getFirstBaseGoldData() const { return fitst_base_gold; }

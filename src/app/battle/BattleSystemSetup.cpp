@@ -151,17 +151,6 @@ void BattleSystem::WorldBattleRepalybattleInit(const msg::TacticInfo& atk, const
     setUp(BATTLE_TYPE_WORLDBATTLE_REPLAY, atk, def, zeros());
 }
 
-void BattleSystem::initWangzheForDamageCalc(const msg::TacticInfo& atk, const msg::TacticInfo& def) {
-    battleType = BATTLE_TYPE_GLOBALARENA;
-    auto a = BattleTeamOptData::processDataByTacticInfo(atk);
-    auto d = BattleTeamOptData::processDataByTacticInfo(def);
-    if (DamageCalcSystem::exists()) DamageCalcSystem::instance().initByVirtualData(a, d);
-}
-
-void BattleSystem::initBiwuBattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def) {
-    setUp(BATTLE_TYPE_GLOBALARENA, atk, def, zeros());
-}
-
 void BattleSystem::initPoltBattleInit(const msg::TacticInfo& atk, const msg::TacticInfo& def, int isWin, const Drops& drop) {
     poltCopyData = PoltCopy{atk, def, isWin, drop};
     setUp(BATTLE_TYPE_POLT, atk, def, base(drop, 0, 0, isWin));

@@ -52,7 +52,6 @@ public:
     static void DealDamageData(List& side);
     std::pair<const List&, const List&> getDamageData() const { return {first_, second_}; }
     std::pair<const List&, const List&> getDamageDataOri() const { return {rawFirst_, rawSecond_}; }
-    bool rankingDone() const { return ranked_; }
 
 private:
     void addSide(const std::vector<BattleShipPtr>& ships, const BattleTeamOptData::Planes& planes, List& list,

@@ -42,8 +42,6 @@ public:
     static void initBattleEff();
     static void initSkillEffect();
     static void clearEffect() {}
-    bool effectsLoaded() const { return loaded_; }
-    const std::optional<std::vector<std::string>>& skillSheets() const { return skillSheets_; }
 
     static std::shared_ptr<engine::Sprite> getShipFireEff(std::optional<int> fireType = std::nullopt);
     static std::shared_ptr<engine::Sprite> getShipHitEff(std::optional<int> hitType = std::nullopt);

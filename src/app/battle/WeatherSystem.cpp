@@ -67,8 +67,6 @@ int WeatherSystem::randomWeatherByList(Node& container) {
     return *stored;
 }
 
-void WeatherSystem::randomWeather(Node& container) { draw(container, rand(1, 5)); }
-
 void WeatherSystem::draw(Node& container, int weather) {
     switch (weather) {
         case STORMRAIN: stormRain(container); break;

@@ -37,7 +37,6 @@ public:
     void clear() { RandomList.clear(); }
     // Picks, stores (unless a replay is shown) and draws the weather; returns it.
     int randomWeatherByList(engine::Node& container);
-    void randomWeather(engine::Node& container);
     void draw(engine::Node& container, int weather);
     void sunDown(engine::Node& container);
     void stormRain(engine::Node& container);

@@ -45,11 +45,7 @@ public:
     void getRealBattleCount(int count) { realCount_ = count; }
     int getRRRRRealBattleCount() const { return realCount_; }
     void RefreshItem();
-    int getCurStage() const { return stageId_; }
-    int getCurStageSpe() const { return eliteId_; }
     int campaignData() const { return campaignId_; }
-    void setSweepPirateIndex(int i) { pirateIndex_ = i; }
-    int getSweepPirateIndex() const { return pirateIndex_; }
     // The battles of the last sweep result (the result screens read them).
     const msg::DseBattleStartBySweep& lastSweep() const { return lastSweep_; }
 

@@ -21,7 +21,6 @@ public:
     static int weekdayOf(long long rawServerTime, int zoneHours);
     // One call per main tick (its row "GuardSystem.checkDays").
     void checkDays();
-    std::optional<int> lastWeekday() const { return last_; }
 
 private:
     void dispatchNewDay();

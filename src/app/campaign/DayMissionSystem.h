@@ -60,8 +60,6 @@ public:
     void ClearOneKeyGift() { GiftListForOneKey.reset(); }
     // Shows the one-key rewards in the reward display (nothing when empty).
     void ShowOneKeyGift();
-    void ReOpenPanel();
-    bool IsOnMission() const;
 
     // Server-age gates of the war modes.
     bool CampBattleIsOpen() const;

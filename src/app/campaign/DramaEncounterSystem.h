@@ -62,7 +62,6 @@ public:
         opponentPower = power;
     }
     std::pair<std::string, int> getValue() const { return {opponentName, opponentPower}; }
-    void setBattleLostFlag(bool lost) { battleLost = lost; }
     bool getBattleLostFlag() const { return battleLost; }
     void setCurItemIndex(int id) { selectedPoint = id; }
     int getCurItemIndex() const { return selectedPoint; }

@@ -253,15 +253,6 @@ std::vector<std::string> FleetRaidSystem::AutoFormation() const {
     return out;
 }
 
-std::array<std::string, FleetRaidSystem::kSlots> FleetRaidSystem::AllrightFormation() const {
-    std::array<std::string, kSlots> out{};
-    if (!ShipOptData::exists()) return out;
-    const auto& active = ShipOptData::instance().getActiveShipList();
-    for (std::size_t i = 0; i < active.size() && i < out.size(); ++i)
-        if (active[i]) out[i] = active[i]->id();
-    return out;
-}
-
 int FleetRaidSystem::attacksLeft() const {
     auto row = FleetRaidBaseDataLib::getFirstData();
     return (row ? row->attacktimes : 0) - uiAttackClicked;

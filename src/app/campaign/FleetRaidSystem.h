@@ -69,7 +69,6 @@ public:
     void SetFleetRaidFormation();
     const std::optional<std::array<Slot, kSlots>>& GetFleetRaidFormation();
     std::vector<std::string> AutoFormation() const;
-    std::array<std::string, kSlots> AllrightFormation() const;
     // Attacks left on the hub card: the table's daily attacks less those used.
     int attacksLeft() const;
 

@@ -63,12 +63,10 @@ public:
 
     // ---- pirate and transport lines ----
     void setGuardPiratePanelType(int type) { piratePanelType_ = type; }
-    int getGuardPiratePanelType() const { return piratePanelType_; }
     void openGuardPiratePanel();
     // The hub's card of a line kind: the level check of its first line, then the panel.
     void openLines(int type);
     void setGuardEndId(int id) { lastLine_ = id; }
-    int getGuardEndId() const { return lastLine_; }
     // Starts a battle on a line (1 to 6) and keeps it as the last line.
     void fightLine(int line);
     // Fights the last line again, after the level, attempt and oil checks.
@@ -118,7 +116,6 @@ public:
     bool getMainWorldRankFlag() const { return mainWorldRankFlag_; }
     void openMainWorldRankPanel(int rankType);
     void setOtherPlayerPanelFlag(bool flag) { otherPlayerFlag_ = flag; }
-    bool getOtherPlayerPanelFlag() const { return otherPlayerFlag_; }
     // A scouted player's fleet arrived: the fleet views show it (flagship,
     // ships, parts and alloys of every position that holds a ship).
     void setOtherDataList(const msg::DseScoutSoldier& pkg);

@@ -209,8 +209,4 @@ int LeytebaySystem::getStageStarCount(int chapter, int stage) const {
     return allInfo[static_cast<std::size_t>(chapter - 1)].chapters[static_cast<std::size_t>(stage - 1)].star;
 }
 
-int LeytebaySystem::getChapterStarCountByChapterStageId(int chapterStageId) const {
-    return getStageStarCount(chapterStageId / 10, chapterStageId % 10);
-}
-
 }  // namespace kh

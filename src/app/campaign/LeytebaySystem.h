@@ -22,7 +22,6 @@ public:
     static int getChapterCount() { return 4; }
     static int getStageCount() { return 6; }
     static int getMissionCount() { return 10; }
-    static int getStageId(int stage, int mission) { return stage * 100 + mission; }
 
     struct Part {
         int partID = 0, star = 0;
@@ -88,7 +87,6 @@ public:
     std::vector<Unfinished> getUnFinishedMissionsByChapterStageId(int chapterStageId) const;
     int getChapterStarCount(int chapter) const;
     int getStageStarCount(int chapter, int stage) const;
-    int getChapterStarCountByChapterStageId(int chapterStageId) const;
     static int getVIPCanResetTimes(int vipLevel) { return vipLevel < 7 ? 1 : 2; }
     int getBuyResetCost() const { return buyResetTimes == 0 ? 200 : 300; }
     int freeResetsLeft() const { return 2 - usedFreeResetTimes; }

@@ -205,11 +205,6 @@ void MainWorldSystem::reLoadCampaign() {
     }
 }
 
-void MainWorldSystem::switchBattleType(int kind) {
-    currentKind_ = kind;
-    dispatchGameEvent(EventDefines::MAINWORLD_SWITCH_BATTLE{kind});
-}
-
 bool MainWorldSystem::checkAreaExist(int area) { return AreaDataLib::getDataById(area) != nullptr; }
 
 void MainWorldSystem::checkAreaVisible(int a) {

@@ -80,7 +80,6 @@ public:
     void initSpecialCampaign(const google::protobuf::RepeatedPtrField<msg::StageData>& records);
     void openCampaignPanel(const msg::DseStageList& reply);
     void reLoadCampaign();
-    void switchBattleType(int kind);
     static bool checkAreaExist(int area);
     void checkAreaVisible(int area);
     void checkAreaEnable(int area);
@@ -125,7 +124,6 @@ public:
     int getCurrentBattleType() const { return currentKind_; }
     const MainStageOptData::EliteMap* getSpecialList() const;
     const MainStageOptData::Entry* checkSpecial(int campaign) const;
-    int getLastCampaign() const { return lastIds_.empty() ? 0 : lastIds_.back(); }
     const std::vector<int>& getAllLastList() const { return lastIds_; }
     const std::vector<int>& getwinCampaignList() const { return winCampaigns_; }
     int campaign() const { return openCampaign_; }
@@ -176,7 +174,6 @@ public:
 private:
     static int kindSlot(int kind) { return kind == BATTLE_TYPE_SPECIAL ? 1 : 0; }
     void chooseLookArea(int kind);
-    void showCampaign();
     void onBake(const EventDefines::MAINWORLD_BAKE& e);
     void openNormalStagePanel(int campaignId);
 

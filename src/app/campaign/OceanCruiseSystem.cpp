@@ -118,11 +118,6 @@ void OceanCruiseSystem::RequestIslandRewardData(int port) {
     pve::send([port](SocketSender& s) { s.RequestPortRewardData(port); });
 }
 
-void OceanCruiseSystem::RequestIslandReloadRewardData(int port) {
-    ifReloadIslandPanel = true;
-    pve::send([port](SocketSender& s) { s.RequestPortRewardData(port); });
-}
-
 void OceanCruiseSystem::RequestGetIslandReward(int port) {
     getRewardIndex = port;
     pve::send([port](SocketSender& s) { s.RequestGetIslandReward(port, false); });
@@ -355,43 +350,6 @@ void OceanCruiseSystem::setOnekeySendData(int island, int type, int hours, int i
     store(planKey(island, "_TYPE"), type);
     store(planKey(island, "_ITEM"), item);
     if (captain > 0) store(planKey(island, "_CAPTAIN"), captain);
-}
-
-void OceanCruiseSystem::setOnekeySendItemID(int island, int item) {
-    plan_[island].id = island;
-    plan_[island].itemid = item;
-    store(planKey(island, "_ITEM"), item);
-}
-
-void OceanCruiseSystem::setOnekeySendTime(int island, int type, int hours) {
-    plan_[island].id = island;
-    plan_[island].cruisetype = type;
-    plan_[island].cruiseduration = hours;
-    store(planKey(island, "_TYPE"), type);
-    store(planKey(island, "_DURATION"), hours);
-}
-
-void OceanCruiseSystem::setOnekeySendDCaptain(int island, int captain) {
-    plan_[island].id = island;
-    plan_[island].captainid = captain;
-    store(planKey(island, "_CAPTAIN"), captain);
-}
-
-bool OceanCruiseSystem::IfCaptainCanSetOnekey(int captain) {
-    for (int id = 1; id < kItemIsland; ++id) {
-        auto it = plan_.find(id);
-        if (it != plan_.end() && it->second.captainid == captain) return false;
-    }
-    return true;
-}
-
-bool OceanCruiseSystem::ifShipCanSetOnekey(int shipTypeId) {
-    const int drawing = drawingOf(shipTypeId);
-    for (int id = 1; id < kItemIsland; ++id) {
-        auto it = plan_.find(id);
-        if (it != plan_.end() && drawingOf(it->second.itemid) == drawing) return false;
-    }
-    return true;
 }
 
 }  // namespace kh

@@ -65,7 +65,6 @@ public:
     void RequestAchievement();
     void RequestOpenAchievementPage();
     void RequestIslandRewardData(int port);
-    void RequestIslandReloadRewardData(int port);
     void RequestGetIslandReward(int port);
     void RequestGetAllIslandReward();
     void RequestGetAchieveReward(int id);
@@ -87,11 +86,6 @@ public:
 
     std::vector<Plan> GetOnekeySendData();
     void setOnekeySendData(int island, int type, int hours, int item, int captain);
-    void setOnekeySendItemID(int island, int item);
-    void setOnekeySendTime(int island, int type, int hours);
-    void setOnekeySendDCaptain(int island, int captain);
-    bool IfCaptainCanSetOnekey(int captain);
-    bool ifShipCanSetOnekey(int shipTypeId);
     static std::string planKey(int island, const char* field);
 
 private:

@@ -16,7 +16,6 @@ public:
     void Result(int res);
     // Applies a purchase to the kept stage in the stage lists.
     void RefreshItem();
-    int keptStage() const { return stageId_; }
 
 private:
     int stageId_ = 0, campaignId_ = 0;

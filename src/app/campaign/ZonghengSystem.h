@@ -67,7 +67,6 @@ public:
     const std::vector<std::vector<msg::DropData>>& getSDstagelist() const { return sd_stagelist; }
     const std::vector<msg::DropData>& getSDfreeboxlist() const { return sd_freeboxlist; }
     void selectPos(int pos) { Select_pos = pos; }
-    int GetselectPos() const { return Select_pos; }
     void setShowWin(bool flag) { isShow_Win = flag; }
     bool getShowWin() const { return isShow_Win; }
     void setFightShipData(const msg::DseGetTacticForStageTower& pkg) { Fight_Ship_Data.keep(pkg); }
@@ -79,8 +78,6 @@ public:
     }
     // The tower fleet's ship of that id (the 8 ships, then the 2 reserves).
     const msg::BattleShip* getFightShipDataByServerId(const std::string& id) const;
-    void setAddBuffData(std::vector<int> data) { ZH_Add_buff = std::move(data); }
-    const std::vector<int>& getAddBuffData() const { return ZH_Add_buff; }
 
     void setZonghengShopFlag(bool flag) { zongheng_shop_open_flag = flag; }
     void openZonghengShop();

@@ -108,8 +108,6 @@ void Transport::setNewIP(std::string ip, int port) {
     Connect();
 }
 
-void Transport::Dispose() { Close(true); }
-
 // ---- registry --------------------------------------------------------------
 
 Pkg* Transport::GetPkg(int type) {

@@ -66,8 +66,6 @@ public:
     int GetState() const { return _connectState; }
     void Close(bool notReconect = false);
     void setNewIP(std::string ip, int port);
-    // Closes without a reconnection try; the caller stops scheduling step().
-    void Dispose();
 
     // The reconnection rounds.
     void askTryConnect();
@@ -76,7 +74,6 @@ public:
     // What tests and the benchmark look at.
     int retryCount() const { return retryCount_; }
     const std::string& connectIPType() const { return _connectIPType; }
-    int failedWrites() const { return failedWrites_; }
     bool hasCipher() const { return cipher_.has_value(); }
     bool authWatchdogRunning() const;
     // Ids of the frames waiting in the send queue, oldest first.

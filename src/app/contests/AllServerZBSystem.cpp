@@ -348,11 +348,6 @@ long long AllServerZBSystem::getLeftTimeBeforeNextRound() const {
     return p > 0 ? ((r % p) + p) % p : 0;
 }
 
-bool AllServerZBSystem::ifInBattle() const {
-    if (!waitingData || !IODefines::exists()) return false;
-    return waitingData->selfData.playerUidList.count(IODefines::instance().uid) > 0;
-}
-
 // --- red dots ---------------------------------------------------------------
 
 bool AllServerZBSystem::redDot(const std::vector<int>& phases, const std::string& suffix) const {
@@ -376,9 +371,7 @@ bool AllServerZBSystem::ifPlayoffRedPot() const {
 }
 bool AllServerZBSystem::ifFinalRedPot() const { return redDot({STEP_FINAL_4_2, STEP_FINAL_2_1}, "_Final"); }
 void AllServerZBSystem::setPreGameRedPot() { setRedDot("_PreGame"); }
-void AllServerZBSystem::setEncourageRedPot() { setRedDot("_Encourage"); }
 void AllServerZBSystem::setPlayoffRedPot() { setRedDot("_Playoff"); }
-void AllServerZBSystem::setFinalRedPot() { setRedDot("_Final"); }
 
 // --- requests ---------------------------------------------------------------
 
@@ -418,11 +411,6 @@ void AllServerZBSystem::requestHonor(int regionID) {
 void AllServerZBSystem::ShowError(long long res) {
     if (res >= 1 && res <= 13) return reply::toastCode("panel_allserver_zb_res_", res);
     platform::logWarning("AllServerZBSystem: refused with code " + std::to_string(res));
-}
-
-void AllServerZBSystem::ShowOptError(long long res) {
-    platform::logWarning("AllServerZBSystem: operation refused with code " + std::to_string(res));
-    reply::toast("panel_allserver_zb_opt_res_1");
 }
 
 void AllServerZBSystem::RecordTimes(const msg::DseGroupArenaData& pkg) {

@@ -185,16 +185,13 @@ public:
     void tick();
     bool ifNowRoundsBiggerPreRounds() const;
     long long getLeftTimeBeforeNextRound() const;
-    bool ifInBattle() const;
     // Red dots.
     bool ifPreGameRedPot() const;
     bool ifEncourageRedPot() const;
     bool ifPlayoffRedPot() const;
     bool ifFinalRedPot() const;
     void setPreGameRedPot();
-    void setEncourageRedPot();
     void setPlayoffRedPot();
-    void setFinalRedPot();
     // Requests.
     void requestNormalData();
     void requestHistoryData();
@@ -207,7 +204,6 @@ public:
     void DealData(const msg::DseGroupArenaData& pkg);
     void DealOptData(const msg::DseGroupArenaOpt& pkg);
     static void ShowError(long long res);
-    static void ShowOptError(long long res);
     void RecordTimes(const msg::DseGroupArenaData& pkg);
     void RecordRivalData(const msg::DseGroupArenaData& pkg);
     void RecordData(const msg::DseGroupArenaData& pkg);

@@ -45,11 +45,9 @@ public:
     const msg::DseArenaData* getRankData() const { return rankData_.get(); }
     const std::vector<Entry>& getItemList() const { return items_; }
     const std::vector<Entry>& getTop10List() const { return topTen_; }
-    const std::vector<msg::RankPlayer>& getEnemylist() const { return enemies_; }
     const std::vector<msg::RankPlayer>& getTarget8list() const { return targets_; }
     int remaincount() const { return rankData_.has() ? rankData_->remaincount() : 0; }
 
-    void setIsOpenArenaFlag(bool v) { openArenaShop_ = v; }
     void setIsOpenArenaRankFlag(bool v) { openArena_ = v; }
     void SetOpenArenaPanel(bool v) { openHub_ = v; }
     // Opens what the flags ask for: the arena with its exchange, the arena,

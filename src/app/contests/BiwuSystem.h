@@ -43,7 +43,6 @@ public:
     bool MoBaiCanUse() const;
 
     const msg::DseChallengeDataRequest* getBiwuMainData() const { return main_ ? &*main_ : nullptr; }
-    void setBiwuPanelFlag(bool v) { openFlag.set(v); }
     bool getBiwuPanelFlag() const { return openFlag.isSet(); }
 
     // Single fields of the main data; nothing while there is none.
@@ -67,13 +66,10 @@ public:
     void setRYDTData(const google::protobuf::RepeatedPtrField<msg::ChallengeChampionData>& list);
     const std::vector<msg::ChallengeChampionData>& getRYDTData() const { return honour_; }
     void setRYDTPanleType(int grade) { honourGrade_ = grade; }
-    int getRYDTPanleType() const { return honourGrade_; }
     struct CurPlayer {
         std::string name;
         int reg = 0;
     };
-    void setCurPlayerDate(const std::string& name, int reg) { cur_ = {name, reg}; }
-    const std::optional<CurPlayer>& getCurPlayerData() const { return cur_; }
 
     reply::OneShot openFlag;
     bool IsForFreshData = false;

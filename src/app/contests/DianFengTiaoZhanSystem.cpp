@@ -138,11 +138,6 @@ bool DianFengTiaoZhanSystem::MoBaiCheck() const {
     return s ? dftz::moBaiCheck(*s, dftz::wallClock(serverNow())) : false;
 }
 
-bool DianFengTiaoZhanSystem::TimeCanFight() const {
-    const auto s = settings();
-    return s && dftz::timeCanFight(*s, dftz::wallClock(serverNow()));
-}
-
 bool DianFengTiaoZhanSystem::hasTeam() const {
     if (!DianFengTiaoZhanSystem_pkgData.has()) return false;
     const auto& leader = DianFengTiaoZhanSystem_pkgData->leader();
@@ -248,10 +243,6 @@ void DianFengTiaoZhanSystem::CreatTeam() {
     countdown = 0;
     operation(1);
 }
-void DianFengTiaoZhanSystem::JoinTeam(const std::string& leader) {
-    countdown = 0;
-    operation(2, leader);
-}
 void DianFengTiaoZhanSystem::JoinTeamBySearch(const std::string& leader, int team) {
     countdown = 0;
     operation(2, leader, std::nullopt, team);
@@ -268,10 +259,6 @@ void DianFengTiaoZhanSystem::GetTeamList() {
     dftzFrame();
     if (auto* s = dftzSender()) s->DceTeamDataList();
 }
-void DianFengTiaoZhanSystem::GetTeamListByTeamID(int team) {
-    dftzFrame();
-    if (auto* s = dftzSender()) s->DceTeamDataListById(team);
-}
 void DianFengTiaoZhanSystem::AutoFight() {
     dftzFrame();
     if (auto* s = dftzSender()) s->DceTeamAutoMatch();
@@ -279,9 +266,6 @@ void DianFengTiaoZhanSystem::AutoFight() {
 void DianFengTiaoZhanSystem::DceTeamLock(bool flag) {
     dftzFrame();
     if (auto* s = dftzSender()) s->DceTeamLock(flag);
-}
-void DianFengTiaoZhanSystem::ZuDuiFresh() {
-    if (auto* s = dftzSender()) s->DceTeamData(version);
 }
 void DianFengTiaoZhanSystem::DceTeamMailRespond(const std::string& mailid) {
     dftzFrame();

@@ -84,7 +84,6 @@ public:
     bool SpeTimeCheckFun() const;
     bool FirstBattle() const;
     bool MoBaiCheck() const;
-    bool TimeCanFight() const;
     int GetPanelType() const;
     bool hasTeam() const;
     // Opening and the per-second hook.
@@ -100,22 +99,17 @@ public:
     void operation(int op, std::optional<std::string> memid = std::nullopt, std::optional<int> newpos = std::nullopt,
                    std::optional<int> teamNumber = std::nullopt);
     void CreatTeam();
-    void JoinTeam(const std::string& leader);
     void JoinTeamBySearch(const std::string& leader, int team);
-    void KickOffTeam(const std::string& member) { operation(3, member); }
     void QuitTeam();
     void ReadyTeam() { operation(5); }
     void InviteFriend(const std::string& id) { operation(6, id); }
     void StarPipei() { operation(8); }
     void Cancel() { operation(9); }
-    void ReSetPosition(const std::string& member, int slot) { operation(10, member, slot); }
     void FastJoinTeam();
     void CancelReadyTeam() { operation(12); }
     void GetTeamList();
-    void GetTeamListByTeamID(int team);
     void AutoFight();
     void DceTeamLock(bool flag);
-    void ZuDuiFresh();
     void DceTeamMailRespond(const std::string& mailid);
     void BattleInfo();
     void DceTeamBattleRank();

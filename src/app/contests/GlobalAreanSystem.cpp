@@ -251,11 +251,6 @@ bool GlobalAreanSystem::isOver() const {
                                            gaListInt(row->endTime, 1));
 }
 
-void GlobalAreanSystem::setOpenTime() const {
-    if (auto* store = platform::KeyValueStore::find())
-        store->setStringForKey(kOpenTimeKey, std::to_string(ServerClock::instance().getServerTime()));
-}
-
 // ---- battle
 
 void GlobalAreanSystem::initGlobalBattle() {

@@ -75,7 +75,6 @@ public:
     void showGlobalAreanRankPanel();
     void showGlobalAreanKjsPanel();
     void showGlobalAreandhPanel();
-    void showGlobalAreanzbPanel() {}
 
     // ---- queries
     const std::optional<CurData>& getCurData() const { return cur_; }
@@ -86,15 +85,11 @@ public:
     const Reports& getCurzbData() const { return reports_; }
     std::pair<std::optional<int>, std::optional<int>> getScoreRank() const { return {addScore_, curRank_}; }
     std::optional<int> getTSGoodsid() const { return eventId_; }
-    void setTSGoodsid(std::optional<int> id) { eventId_ = id; }
     std::optional<int> getTSGoldCount() const { return eventGold_; }
     const std::optional<Opponent>& getChoosePerson_value() const { return opponent_; }
-    void setChoosePerson_value(Opponent o) { opponent_ = std::move(o); }
     const std::optional<BattleRecord>& getBattleRecord() const { return battle_; }
-    bool getGgaFromFlag() const { return fromReport_; }
     void setGgaFromFlag(bool v) { fromReport_ = v; }
     bool getOverflag() const { return over_; }
-    void setOverflag(bool v) { over_ = v; }
     bool isShowFlag() const { return redDot_; }
     void setGlobalAreanFlag(bool v) { redDot_ = v; }
     int getCurdhServerCountByid(int id) const;
@@ -104,7 +99,6 @@ public:
     bool isInBeginTime() const { return true; }
     std::pair<long long, long long> getCurOpenDate() const;
     bool isOver() const;
-    void setOpenTime() const;
 
     // ---- battle
     void initGlobalBattle();

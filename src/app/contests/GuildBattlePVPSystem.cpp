@@ -862,11 +862,4 @@ void Self::setGuildRankInfo(const msg::DseNewGuildBattleGuildRankInfo& pkg) {
     }
 }
 
-const msg::NewGuildBattleGuildJoiner* Self::GetGuildRankInfoById(const std::string& guildId) const {
-    const long long id = gtNumberLL(guildId);
-    for (const auto& [g, index] : GuildRankInfo)
-        if (gtNumberLL(g.guildid()) == id) return &g;
-    return nullptr;
-}
-
 }  // namespace kh

@@ -119,7 +119,6 @@ public:
     void setShowActiviPanel(bool flag) { showHub_ = flag; }
     bool getShowActiviPanel() const { return showHub_; }
     void set_value(const std::string& name, long long power, long long camp) { value_ = {name, power, camp}; }
-    std::tuple<std::string, long long, long long> get_value() const { return value_; }
 
     // ---- replies of the general state
     void onPlayerInfo(const msg::DseNewGuildBattlePlayerInfo& pkg);
@@ -138,7 +137,6 @@ public:
     const std::vector<Member>& getGuildMemberData();
     std::vector<Member>& memberEntries() { return members_; }
     void openMemberPanel(int signType);
-    int getSignType() const { return signType_; }
     bool isInNumberList() const;
     // Sends the chosen members' ids.
     void signUp(bool signup);
@@ -215,8 +213,6 @@ public:
     int attacktimes = 0;
     bool supported = false;
     bool worshiped = true;
-
-    const msg::DseNewGuildBattleBattleInfo* replayPkg() const { return pkg_.get(); }
 
 private:
     bool hasGuild() const;

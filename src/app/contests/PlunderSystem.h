@@ -41,7 +41,6 @@ public:
     const std::vector<Target>& getRobberyItemList() const { return targets_; }
     void getRefreshRobbertyList();
     int getrefreshchange_count() const { return refreshMark_; }
-    void setrefreshchange_count(int v) { refreshMark_ = v; }
 
     // One fight, ten fights, or one more against the current target. False
     // when nothing was sent (no electricity: the friends' gifts or the token
@@ -62,14 +61,8 @@ public:
     void ComposeSouls(int pieceId, int mode);
     void openRobbertyTenPanel(const msg::DseBattleStartBySweep& pkg);
 
-    int getPiecesId() const { return piece_; }
     const std::string& getPlunderUid() const { return target_; }
     void setPlunderType(int kind) { kind_ = kind; }
-    int getPlunderType() const { return kind_; }
-    void setPlunderPos(int pos) { pos_ = pos; }
-    int getPlunderPos() const { return pos_; }
-    void setFrame_id(int id) { frame_ = id; }
-    int getFrame_id() const { return frame_; }
     void set_value(const std::string& name, int power, int camp) { chosen_ = {name, power, camp}; }
     const std::tuple<std::string, int, int>& get_value() const { return chosen_; }
 

@@ -331,8 +331,6 @@ int RushHourSystem::GetRushHourStep() const {
     return rushhour::stepAt(wall, serverWallNow());
 }
 
-int RushHourSystem::GetRushHourTimes() const { return rushhour::seasonCount(calendar(), serverWallNow()); }
-
 bool RushHourSystem::IsChangeToJJS() const {
     auto row = rankStarDataLib::getItemById(grade);
     if (!row) return false;
@@ -435,8 +433,6 @@ rushhour::RowAction RushHourSystem::rowAction(const msg::RushHourPlayerInfo& pla
     const bool inPoints = step == JFS && IsInJFS();
     return rushhour::rowAction(step, inPoints, player.defeated(), bet_rank, !bet_name.empty() && player.name() == bet_name);
 }
-
-bool RushHourSystem::canBet() const { return GetRushHourStep() == JFS && !IsInJFS() && bet_rank == 0; }
 
 void RushHourSystem::bet(const std::string& playerUid) {
     if (GetRushHourStep() != JFS || IsInJFS()) return rhToast("panel_rushhour_error_wind_12");

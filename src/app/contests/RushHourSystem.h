@@ -113,7 +113,6 @@ public:
     // The cross-server list's entry: the toast before the first season, else the ladder alone.
     void openFromList();
     int GetRushHourStep() const;
-    int GetRushHourTimes() const;
     bool IsJJCPanel() const { return rushhour::promotionDue(grade, star); }
     bool IsChangeToJJS() const;
     bool IsInJFS() const;
@@ -131,8 +130,7 @@ public:
     int nextFightPrice() const;
     // What the row of an opponent offers in the current step.
     rushhour::RowAction rowAction(const msg::RushHourPlayerInfo& player) const;
-    // The points phase's bet and the closing step's worship are open to the player.
-    bool canBet() const;
+    // The closing step's worship is open to the player.
     bool canWorship() const { return GetRushHourStep() == MB && !worshiped; }
     // The ladder's purchases and choices, each with the loading frame. A bet or
     // a worship the step does not allow shows its refusal and sends nothing.

@@ -65,8 +65,6 @@ void ActivityAlloySmeltSystem::requestAlloySmeltOut(int furnaceId) {
     alloySend(SmeltOut, furnaceId);
 }
 
-void ActivityAlloySmeltSystem::requestAlloySmeltReward() { alloySend(TaskInfo); }
-
 void ActivityAlloySmeltSystem::openAlloySmeltReward() {
     ifOpenRewardPanel = true;
     alloySend(TaskInfo);
@@ -76,8 +74,6 @@ void ActivityAlloySmeltSystem::requestGetReward(int taskId) {
     rewardID = taskId;
     alloySend(GetReward, taskId);
 }
-
-int ActivityAlloySmeltSystem::getLimitLevel() const { return shopkit::switchPara(kSwitch, 1); }
 
 void ActivityAlloySmeltSystem::recordFurnaces(const msg::DseAlloySmeltOpt& pkg) {
     if (pkg.alloy_list_size() == 0) return;

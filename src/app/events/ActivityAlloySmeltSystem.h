@@ -72,7 +72,6 @@ public:
     // Pours one or ten; `payWithGems` is remembered for the detail screen's toast.
     void requestAddMetal(bool payWithGems, bool ten, int furnaceId);
     void requestAlloySmeltOut(int furnaceId);
-    void requestAlloySmeltReward();
     // The furnace screen's task button: opens the task screen on the reply.
     void openAlloySmeltReward();
     void requestGetReward(int taskId);
@@ -85,7 +84,6 @@ public:
     };
     State getTaskState(int taskId, int type, int times) const;
     bool getIfShowRedPot();
-    int getLimitLevel() const;
 
     void DealData(const msg::DseAlloySmeltOpt& pkg);
     static void ShowError(int res);

@@ -58,11 +58,6 @@ std::vector<ActivityCSYXSystem::LoginRow> ActivityCSYXSystem::sortLogin() const 
     return out;
 }
 
-bool ActivityCSYXSystem::ifLoginRedPot() const {
-    if (!loginList) return false;
-    return std::any_of(loginList->begin(), loginList->end(), [](const auto& e) { return e.second.state == Claimable; });
-}
-
 bool ActivityCSYXSystem::canBuyGift() const {
     if (!giftList) return false;
     const int vip = shopkit::vipLevel();
@@ -70,11 +65,6 @@ bool ActivityCSYXSystem::canBuyGift() const {
     for (const auto& [id, g] : *giftList)
         if (g.count && *g.count > 0 && g.viplevel <= vip && g.costdiamonds <= gems) return true;
     return false;
-}
-
-bool ActivityCSYXSystem::canRechargeCard() const {
-    if (!cardList) return false;
-    return std::any_of(cardList->begin(), cardList->end(), [](const auto& e) { return e.second.count > 0; });
 }
 
 int ActivityCSYXSystem::getRechargeValue() const { return shopkit::switchPara(kSwitch, 1); }

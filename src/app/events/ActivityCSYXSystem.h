@@ -48,11 +48,8 @@ public:
     void RequestCardExchange(int exchangeId, int times);
 
     std::vector<LoginRow> sortLogin() const;
-    bool ifLoginRedPot() const;
     bool canBuyGift() const;
-    bool canRechargeCard() const;
     int getRechargeValue() const;
-    static int getRechargeGiftId() { return kRechargeGift; }
     // The recharge rewards the player may claim now: whole multiples of the
     // event's figure recharged, less those received.
     int claimableRecharge() const;

@@ -42,9 +42,7 @@ public:
     static void ReportError(int code);
 
     bool IfHaveFreeTimes() const { return FreeTimes > 0; }
-    int GetFreeTimes() const { return FreeTimes; }
     const std::array<int, kCells>& GetReward() const { return Rewards; }
-    const msg::DseMillionaire* getPkg() const { return pkg_.get(); }
 
     std::array<int, kCells> Rewards{}, Already{};
     std::array<Place, kPlaces> Ranks{};

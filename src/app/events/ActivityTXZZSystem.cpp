@@ -37,13 +37,8 @@ void ActivityTXZZSystem::closePanel() {
 void ActivityTXZZSystem::OpenTaskPanelFunc() {
     if (!OpenTaskPanel()) ActivityTXZZTaskPanel::new_();
 }
-void ActivityTXZZSystem::closeTaskPanel() {
-    if (OpenTaskPanel()) ActivityTXZZTaskPanel::onCloseBtnClicked();
-}
 
 long long ActivityTXZZSystem::enterLevel() const { return guildevent::para(kId, 1); }
-long long ActivityTXZZSystem::itemIdTian() const { return guildevent::para(kId, 4); }
-long long ActivityTXZZSystem::itemIdXian() const { return guildevent::para(kId, 5); }
 
 // Both tables are walked from id 1 up to the first missing id.
 void ActivityTXZZSystem::rebuildAwards(const msg::LanternFestivalSelf& self) {

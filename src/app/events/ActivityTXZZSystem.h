@@ -35,10 +35,7 @@ public:
     void OpenPanelFunc();
     void closePanel();
     void OpenTaskPanelFunc();
-    void closeTaskPanel();
     long long enterLevel() const;
-    long long itemIdTian() const;
-    long long itemIdXian() const;
     // Stores a successful reply by its operation.
     void SetPkgData(const msg::DseLanternFestivalOp& pkg);
 

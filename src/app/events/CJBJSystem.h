@@ -31,8 +31,6 @@ public:
     // The pack of a type among the first two of the stored reply, or none.
     const msg::SuperSupplyItemData* pack(int type) const;
     const msg::SuperSupplyItemData* Get98data() const { return pack(0); }
-    const msg::SuperSupplyItemData* Get328data() const { return pack(1); }
-    bool IsFirstHaveDone() const { return Get98data() != nullptr; }
     // Whether `day` is claimed in the pack of `type` (0: the 98 pack, any other: the 328 pack).
     bool IsHaveReceive(int type, int day) const;
     // Whether the stored reply lists a pack (the entry's countdown then runs to the event's end).

@@ -187,8 +187,6 @@ void MilitaryGoodsSystem::UpdateRedFlag() {
     goodsevent::setCatalogueDot(twin_.entry, open && (flag_1 || flag_2 || flag_3 || flag_4));
 }
 
-std::vector<std::string> MilitaryGoodsSystem::getServerItem() const { return goodsevent::paraList(77); }
-
 void MilitaryGoodsSystem::onData(const msg::DseMilitaryGoodsData& pkg) {
     reply::WaitCloser wait(reply::Wait::NoImage);
     const int res = pkg.result();

@@ -57,7 +57,6 @@ public:
     void ResetData(const msg::DseMilitaryGoodsAction& pkg);
     void OpenBagChestData(const msg::DseMilitaryGoodsAction& pkg);
     void UpdateRedFlag();
-    std::vector<std::string> getServerItem() const;
     // Asks the main tick for one red-flag update (its row clears the mark).
     bool isfirst = false;
 
@@ -69,7 +68,6 @@ public:
     std::string getTitleStr() const { return twin_.title(); }
     std::string getUIPushButtonNORMALIMG() const { return twin_.normalImg(); }
     std::string getUIPushButtonPRESSEDIMG() const { return twin_.pressedImg(); }
-    std::string getACPanelButtonNORMALIMG() const { return twin_.tabNormalImg(); }
     std::string getACPanelButtonPRESSEDIMG() const { return twin_.tabPressedImg(); }
     std::string getBtnStrByid(int page) const { return twin_.pageLabel(page >= 1 && page <= 4 ? page : 4); }
     std::vector<MilitaryGoodsRow> rows(int page) const { return twin_.rows(page); }

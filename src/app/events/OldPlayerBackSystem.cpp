@@ -4,8 +4,4 @@
 
 namespace kh {
 
-void OldPlayerBackSystem::sendGetReward() {
-    if (auto* s = giftkit::sender()) s->oldplayerBackReward();
-}
-
 }  // namespace kh

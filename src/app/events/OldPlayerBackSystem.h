@@ -9,8 +9,6 @@ namespace kh {
 
 class OldPlayerBackSystem : public Module<OldPlayerBackSystem> {
 public:
-    // The claim (the request raises the framed loading frame).
-    void sendGetReward();
 };
 
 }  // namespace kh

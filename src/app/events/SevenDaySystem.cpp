@@ -38,12 +38,6 @@ std::string SevenDaySystem::getTitleStr() const {
     return reply::text("panel_yy_activite_title_3_3");
 }
 
-std::string SevenDaySystem::getTitle_img() const {
-    if (isHoliday()) return "panel_seven_day_holiday-day7_03.png";
-    if (isZhouNian) return "panel_seven_day_for_zn_01.png";
-    return "panel_seven_day_New-Year's-day7_03.png";
-}
-
 // The entry's images: the "PRESSED" one is drawn in the normal state.
 std::string SevenDaySystem::getUIPushButtonPRESSEDIMG() const {
     if (isHoliday()) return getHolidayButtonImg() + "-day7-butte-prees.png";

@@ -20,7 +20,6 @@ public:
     static bool isHoliday();
     static std::string getHolidayButtonImg();
     std::string getTitleStr() const;
-    std::string getTitle_img() const;
     std::string getUIPushButtonNORMALIMG() const;
     std::string getUIPushButtonPRESSEDIMG() const;
     // The exchange rows of a data reply, in reply order.

@@ -190,7 +190,6 @@ long long ActivityLTHZSystem::oneCost() const { return cardevent::para(kId, 2); 
 long long ActivityLTHZSystem::tenCost() const { return cardevent::para(kId, 3); }
 long long ActivityLTHZSystem::oneGold() const { return cardevent::para(kId, 4); }
 long long ActivityLTHZSystem::tenGold() const { return cardevent::para(kId, 5); }
-long long ActivityLTHZSystem::clientDrop() const { return cardevent::para(kId, 8); }
 long long ActivityLTHZSystem::rechargeScore() const { return cardevent::para(kId, 9); }
 
 }  // namespace kh

@@ -111,7 +111,6 @@ public:
     long long tenCost() const;
     long long oneGold() const;
     long long tenGold() const;
-    long long clientDrop() const;
     long long rechargeScore() const;
     int enterLevel() const { return 1; }
     static std::vector<StormReward> rewards();

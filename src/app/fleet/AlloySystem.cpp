@@ -79,22 +79,6 @@ void AlloySystem::OnekeyEquipAlloy(const std::string& part) {
     if (DealCounts == 0) IfInProcess = false;
 }
 
-void AlloySystem::OnekeyUnequipAlloy(const std::string& part) {
-    const auto fitted = fittedOf(part);
-    DealCounts = 4;
-    bool sent = false;
-    for (const auto& now : fitted) {
-        if (!now.empty() && now != "0") {
-            UnequipAlloy(part, now);
-            sent = true;
-        } else {
-            --DealCounts;
-        }
-    }
-    if (!sent) reply::toast("panel_alloy_no_onekey_down_alloy");
-    if (DealCounts == 0) IfInProcess = false;
-}
-
 void AlloySystem::OnekeyEquipAlloyEx(const std::string& part) {
     const auto fitted = fittedOf(part);
     int better = 0;

@@ -42,7 +42,6 @@ public:
     static void AlloyResolve(const std::vector<std::string>& ids);
     static void AlloyAutoResolve();
     void OnekeyEquipAlloy(const std::string& part);
-    void OnekeyUnequipAlloy(const std::string& part);
     void OnekeyEquipAlloyEx(const std::string& part);
     void OnekeyUnequipAlloyEx(const std::string& part);
     static bool IfHaveBetterAlloy(int slot, const std::optional<std::string>& fitted);

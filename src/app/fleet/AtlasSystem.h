@@ -20,7 +20,6 @@ public:
     // screen at once (the reply fills it); kind 4 opens on the reply.
     void OpenTuJianSocket(int kind);
     void openAtlasPanel(const msg::DseOwnedPaper& reply);
-    void setAtlasPanelFlag(bool flag) { Atlas_panel_open_flag = flag; }
     bool getAtlasPanelFlag() const { return Atlas_panel_open_flag; }
     void setAtlasPanelType(int kind) { openType = kind; }
 
@@ -32,8 +31,6 @@ public:
 
     bool checkIfActive(int id) const;
     int getLevelById(int id) const;
-    bool CheckIfAnyActive() const { return ifActiveAny; }
-    bool CheckIfAnyCapActive() const { return ifActiveAnyCap; }
 
     bool Atlas_panel_open_flag = false;
     int openType = 1;

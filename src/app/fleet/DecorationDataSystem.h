@@ -44,7 +44,6 @@ public:
     int Count() const { return cache_ ? cache_->soul().list_size() : 0; }
     static int getMaxCount() { return kMaxCount; }
     bool isFull() const { return Count() >= kMaxCount; }
-    static std::pair<int, int> getDecTypeCount() { return {12, 59}; }
     std::optional<Record> getDecDataBySid(const std::string& sid) const;
     static bool unlock();
     static bool unlockTen();

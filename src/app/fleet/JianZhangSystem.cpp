@@ -206,7 +206,6 @@ std::optional<std::string> JianZhangSystem::GetQualityBG_Big(int q) { return pic
 std::optional<std::string> JianZhangSystem::GetQualityBG_Frame(int q) { return pick(kFrame, q); }
 std::optional<std::string> JianZhangSystem::GetQualityBG_Big_Frame(int q) { return pick(kBigFrame, q); }
 std::optional<std::string> JianZhangSystem::GetQualityPiece(int q) { return pick(kPiece, q); }
-std::optional<std::string> JianZhangSystem::GetQualityPiece_bg(int q) { return pick(kPieceBg, q); }
 
 std::string JianZhangSystem::GetQualityBG_name_frame(int q) {
     return "name_bg_" + std::to_string(q >= 1 && q <= 6 ? q : 1) + ".png";

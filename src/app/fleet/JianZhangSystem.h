@@ -77,7 +77,6 @@ public:
     static std::optional<std::string> GetQualityBG_Frame(int quality);
     static std::optional<std::string> GetQualityBG_Big_Frame(int quality);
     static std::optional<std::string> GetQualityPiece(int quality);
-    static std::optional<std::string> GetQualityPiece_bg(int quality);
     static std::string GetQualityBG_name_frame(int quality);
     static std::optional<std::string> GetCountryName(int country);
     static std::optional<std::string> GetCountryBG(int country);

@@ -266,25 +266,6 @@ bool MarineSystem::checkHasPart(int partType, const ShipOptData::Entry& ship, st
     return false;
 }
 
-bool MarineSystem::checkHasJG(int seikoType, const ShipOptData::Entry& ship, std::optional<int> quality) {
-    const int bit = typeBit(ship);
-    if (bit == 0 || !JinggongOptData::exists()) return false;
-    for (const auto& p : JinggongOptData::instance().getTypeList(seikoType)) {
-        auto row = SeikoDataLib::get(p->serverData.seikoid());
-        if (!row || (row->equipfor & bit) == 0) continue;
-        // A seiko piece sits in the slot of its own type.
-        bool equipped = false;
-        for (const auto& s : soldiers()) {
-            const auto slot = static_cast<std::size_t>(row->type);
-            if (slot >= 1 && slot <= s.soliderdata.seikolist.size() && s.soliderdata.seikolist[slot - 1] == p->serverData.id())
-                equipped = true;
-        }
-        if (equipped) continue;
-        if (!quality || row->quality > *quality) return true;
-    }
-    return false;
-}
-
 bool MarineSystem::checkIfCanTransform(const ShipOptData::Entry& ship) {
     if (fleet::playerLevel() >= 80) return false;
     auto row = ShipDataLib::getShipDataById(ship.shipid());

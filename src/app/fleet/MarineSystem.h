@@ -88,7 +88,6 @@ public:
 
     // ---- hints ----
     static bool checkHasPart(int partType, const ShipOptData::Entry& ship, std::optional<int> quality = std::nullopt);
-    static bool checkHasJG(int seikoType, const ShipOptData::Entry& ship, std::optional<int> quality = std::nullopt);
     static bool checkIfCanTransform(const ShipOptData::Entry& ship);
     static bool checkIfCanUpgrade(const ShipOptData::Entry& ship);
 

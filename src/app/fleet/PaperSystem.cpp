@@ -161,15 +161,6 @@ std::shared_ptr<engine::Node> PaperSystem::CreateClippingNode(engine::Vec2 world
     return root;
 }
 
-std::shared_ptr<engine::Node> PaperSystem::onStepNormalStage(LayoutNode& itemWidget) {
-    auto* front = itemWidget.getNode("liteFront");
-    auto button = front ? front->getChild("btn_25_fight") : nullptr;
-    if (!button) return nullptr;
-    const engine::Size size = button->getContentSize();
-    const engine::Vec2 centre = button->convertToWorldSpace({size.width / 2, size.height / 2});
-    return CreateClippingNode(centre, size.width, size.height);
-}
-
 std::shared_ptr<engine::Node> PaperSystem::onStepSpecialStage(engine::Node& icon) {
     return CreateClippingNode(icon.convertToWorldSpace({0, 0}), 120, 100);
 }

@@ -46,8 +46,6 @@ public:
     // and still reaches what lies below. On the alert layer; returned for tests.
     static constexpr int kFrameTag = 2222;
     static std::shared_ptr<engine::Node> CreateClippingNode(engine::Vec2 worldPos, float width, float height);
-    // Points at the fight button of a normal stage's row ("liteFront/btn_25_fight").
-    static std::shared_ptr<engine::Node> onStepNormalStage(LayoutNode& itemWidget);
     // Points at an elite campaign's icon, 120 x 100.
     static std::shared_ptr<engine::Node> onStepSpecialStage(engine::Node& icon);
 

@@ -33,7 +33,6 @@ public:
 
     static int getPlaneMax() { return 500; }
     static int getNumForFormal() { return 3; }
-    static int getNumForPrepare() { return 2; }
     static int getNumForTotal() { return 5; }
 
     // Requests.

@@ -46,7 +46,6 @@ public:
     // list is the burst's last reply, so the burst's wait ends here too (a
     // list reply of another family may not end its own).
     void openPanel();
-    void SetScienceSystem_Open(bool flag) { ScienceSystem_Open = flag; }
     static void UpgradeScience(int id);
     static void AutoUpgradeScience();
     // The parts decomposition, as the parts controller sends it; the type

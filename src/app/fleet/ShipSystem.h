@@ -32,13 +32,11 @@ public:
     // (once: a screen already open is not made again); the mode is cleared
     // in every case.
     void openPanel();
-    void SetDock_Train_Open(bool flag) { Dock_Train_open = flag; }
     void setIsFromHSSR(bool flag) { isFromHSSR = flag; }
     void setCombineType(std::optional<int> type) { combineType = type; }
     // The screens report their closing.
     void SetDock_Open() { Dock_Open = false; }
     void SetShipyard_Open() { Shipyard_Open = false; }
-    bool checkShipyard() const { return Shipyard_Open; }
     // The ship-obtained presentation: touches off, then on the next frame the
     // presentation opens over the top screen (the build reply closes it).
     void OpenShipGet(const msg::ShipData& ship);

@@ -58,7 +58,6 @@ public:
     static constexpr float kTextOffset = 1;
 
     explicit BaseBuildingTitleDIO(BuildingOptData::EntryPtr record);
-    void updateLevel(int) {}
 
     engine::Node::Ptr dio;
     BuildingOptData::EntryPtr optData;

@@ -31,8 +31,6 @@ public:
     // The change of the player's combat power, on the powerChange layer.
     static void PowerChangeShow(long long oldPower, long long diff);
 
-    bool backKeyInstalled() const { return backKey_ != 0; }
-
 protected:
     void onEnter() override;
     void onExit() override;

@@ -249,18 +249,6 @@ void closeDialogOf(const std::shared_ptr<Dialog>& d) {
 
 void AlertFrame::close() { closeDialogOf(current()); }
 
-void AlertFrame::clearDate() {
-    if (auto f = current()) {
-        f->data_.text.clear();
-        f->data_.okLabel.clear();
-        f->data_.cancelLabel.clear();
-        f->data_.onOk = nullptr;
-        f->data_.onCancel = nullptr;
-        f->data_.placeholder.clear();
-        f->data_.keepOpen = false;
-    }
-}
-
 std::optional<std::string> AlertFrame::getEditContent() {
     return AlertFrameData::exists() ? AlertFrameData::instance().entered : std::nullopt;
 }

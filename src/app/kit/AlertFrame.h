@@ -63,7 +63,6 @@ public:
                      const std::string& title = "", int level = 0, const std::string& placeholder = "",
                      int maxLength = 0, bool keepOpen = false);
     static void close();
-    static void clearDate();
     static std::optional<std::string> getEditContent();
     static std::shared_ptr<AlertFrame> current();
 

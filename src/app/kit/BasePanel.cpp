@@ -134,8 +134,6 @@ bool BasePanel::isOnStack() const {
                        [this](const PanelEntry& e) { return e.instance.get() == this; });
 }
 
-void BasePanel::setRes(const std::vector<std::string>& list) { GuiManager::addResource(list); }
-
 bool BasePanel::construct(const std::string& layoutName, std::optional<int> panelType,
                           const std::vector<std::string>* further, bool isLoadTmp, bool async) {
     std::vector<std::string> load;
@@ -254,18 +252,6 @@ void BasePanel::closePanel() {
     releaseAtlases();
     OpenPanelByStack();
     st->retire(self);
-}
-
-void BasePanel::RemovePanelByStack() {
-    PanelStack* st = stack();
-    if (!st) return;
-    if (st->Panel_Stack.empty()) {
-        platform::logInfo("Panel_Stack length: 0");
-        return;
-    }
-    auto self = st->Panel_Stack.back().instance;
-    removeEntry(st->Panel_Stack.size() - 1);
-    if (self) st->retire(self);
 }
 
 void BasePanel::OpenPanelByStack() {

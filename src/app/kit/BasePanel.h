@@ -99,8 +99,6 @@ public:
     // Closes the panel: removes its own stack entry, releases its atlases and
     // shows the new top panel. Does nothing when the panel is not open.
     virtual void closePanel();
-    // Loads the atlases of the list now.
-    void setRes(const std::vector<std::string>& list);
     virtual void onInited() {}
     // Runs once when the panel becomes the top again with needRefresh set.
     virtual void newRefresh() {}
@@ -110,7 +108,6 @@ public:
     void initPanelAnimation(engine::Vec2 pos = {});
     void closePanelAniamtion(engine::Vec2 pos, std::function<void()> callBack);
 
-    static void RemovePanelByStack();
     static void OpenPanelByStack();
     static void setTopPanelVisible(bool isShow);
     static void CloseAllPanel();

@@ -225,12 +225,6 @@ void ColorLabel::addImgForWorldCampaign(const std::string& img) {
                       [](float w, float) { return w - 15; }});
 }
 
-void ColorLabel::addNewLineImg(const std::string& img) {
-    placeImg(img, 1,
-             {[](float w, float, float, float x, float y, float f) { return Pt{x + w / 2 + 10, y + f / 2 - 8}; },
-              fullPlus15, full});
-}
-
 void ColorLabel::setCascadeOpacityEnabled(bool on) {
     rt->setCascadeOpacityEnabled(on);
     layer->setCascadeOpacityEnabled(on);

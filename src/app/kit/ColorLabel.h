@@ -38,7 +38,6 @@ public:
     void addImgForGuildShaiZi(const std::string& img);
     void addImgForZZCC(const std::string& img);
     void addImgForWorldCampaign(const std::string& img);
-    void addNewLineImg(const std::string& img);
     void setCascadeOpacityEnabled(bool on);
     static float getStrWidth(const std::string& str, float fontSize);
 

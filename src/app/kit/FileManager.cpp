@@ -61,10 +61,6 @@ std::string FileManager::fixRes(const std::string& path) {
     return (exists() ? instance().res_base : "") + "client/res/" + path;
 }
 
-std::pair<std::shared_ptr<engine::Sprite>, bool> FileManager::loadRes(const std::string& name) {
-    return loadImg(fixRes(name));
-}
-
 std::pair<std::shared_ptr<engine::Sprite>, bool> FileManager::loadImg(const std::string& path, std::optional<float> x,
                                                                       std::optional<float> y, bool isFile) {
     std::string name = GlobalSystem::translatePicResType(path, !isFile);

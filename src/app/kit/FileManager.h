@@ -27,8 +27,6 @@ public:
 
     static std::string fixUrl(const std::string& name, bool head = false);
     static std::string fixRes(const std::string& path);
-    // Shows the frame named after the remote address's file name (no download).
-    static std::pair<std::shared_ptr<engine::Sprite>, bool> loadRes(const std::string& name);
     // The image, and false when it had to use the placeholder.
     static std::pair<std::shared_ptr<engine::Sprite>, bool> loadImg(const std::string& path,
                                                                     std::optional<float> x = std::nullopt,

@@ -112,41 +112,9 @@ void GlobalSystem::setUIFromFreeSizeWindow(Node* layout) {
     move("bottomRight", right, bottom);
 }
 
-void GlobalSystem::setUIFromFreeSizeWindowByStage(Node* layout) {
-    auto* root = dynamic_cast<LayoutNode*>(layout);
-    if (!root) return;
-    float half = screenSize().width / 2;
-    auto [top, bottom] = getTopAndBottom();
-    (void)bottom;
-    if (auto n = root->getChild("topLeft")) {
-        Size s = n->getContentSize();
-        n->setPosition(-half + s.width / 2 - 10, top - s.height / 2 + 5);
-    }
-    if (auto n = root->getChild("topRight")) {
-        Size s = n->getContentSize();
-        n->setPosition(half - s.width / 2 + 5, top - s.height / 2 + 5);
-    }
-}
-
 void GlobalSystem::resetCloseBtn(Node* node) {
     if (!node) return;
     node->setPosition(getLeftAndRight().second - 27, getTopAndBottom().first - 12);
-}
-
-void GlobalSystem::resetTabBtn(Node* node) {
-    if (!node) return;
-    Size s = node->getContentSize();
-    node->setPosition(getLeftAndRight().first + s.width / 2, getTopAndBottom().first - s.height / 2);
-}
-
-void GlobalSystem::resetTabBtnList(const std::vector<Node*>& nodes) {
-    if (nodes.empty() || !nodes.front()) return;
-    Node* first = nodes.front();
-    Size s = first->getContentSize();
-    Vec2 target{getLeftAndRight().first + s.width / 2, getTopAndBottom().first - s.height / 2};
-    Vec2 d = target - first->getPosition();
-    for (Node* n : nodes)
-        if (n) n->setPosition(n->getPosition() + d);
 }
 
 void GlobalSystem::resetTopList(const std::vector<Node*>& nodes) {

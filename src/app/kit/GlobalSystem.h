@@ -172,10 +172,7 @@ public:
     static std::pair<float, float> getLeftAndRight();
     static std::pair<float, float> getTopAndBottom();
     static void setUIFromFreeSizeWindow(engine::Node* layout);
-    static void setUIFromFreeSizeWindowByStage(engine::Node* layout);
     static void resetCloseBtn(engine::Node* node);
-    static void resetTabBtn(engine::Node* node);
-    static void resetTabBtnList(const std::vector<engine::Node*>& nodes);
     static void resetTopList(const std::vector<engine::Node*>& nodes);
     static void resetBottomList(const std::vector<engine::Node*>& nodes);
     static void resetLeftBottom(engine::Node* node);
@@ -196,8 +193,6 @@ public:
     static void showOneLineWords(const std::string& text, int r, int g, int b, float x, float y);
     static std::shared_ptr<engine::Label> Add_NumForPart(engine::Node* panel, const std::string& text,
                                                          engine::Color3B color, float x, float y);
-    static void Wind_WordsForQuestion(engine::Node* node, const std::string& text, engine::Color3B color, float x,
-                                      float y, std::optional<float> fadeSeconds = std::nullopt);
     // The live toast containers, oldest first.
     const std::vector<std::weak_ptr<engine::Node>>& toastStack() const { return toasts_; }
     // A toast whose fade ended leaves the stack.
@@ -208,7 +203,6 @@ public:
     static void alertOK(const std::string& text, std::function<void()> onOk = nullptr);
     static void alertCancel(const std::string& text);
     static void alertRestart();
-    static void alertDownLoad();
     static void alertUpdate(const std::string& size);
     static void exit();
     static void restart();
@@ -263,7 +257,6 @@ public:
 
     // ---- game-data display lookups ----
     static std::optional<std::string> getShipType(int type);
-    static std::optional<std::string> getPartsType(int type);
     static std::pair<std::string, std::optional<std::string>> getShipName(const std::string& name);
     static int getShipNameLevel(const std::string& name);
     static int getChangeHead(int index);
@@ -291,13 +284,7 @@ public:
 
     // ---- funnel beacons and edition checks ----
     static void checkNewUserStep(const std::string& step);
-    static void checkNewVersion() { checkNewUserStep("checkVersionFile"); }
     static void checkLoadVersionFail() { checkNewUserStep("loadVersionFileFail"); }
-    static void checkNewVersionSucc() { checkNewUserStep("checkVersionFileSucc"); }
-    static void checkLoadVersionSucc() { checkNewUserStep("loadVersionFileSucc"); }
-    static void checkUpdateSucc() { checkNewUserStep("updateSucc"); }
-    static void checkUpdateFail() { checkNewUserStep("updateFail"); }
-    static void checkLookNotice() { checkNewUserStep("lookNotice"); }
     static void clickLogin() { checkNewUserStep("clickLogin"); }
     static void checkEnterGame();
     static int getCurUSATargetPlatform();
@@ -324,7 +311,6 @@ public:
     void setColor(engine::Color3B c) override;
     void setStroke();
     void setOpacity(std::uint8_t value) override;
-    void setCascadeOpacityEnabledAll(bool on);
     void realign(float x, float y) { setPosition(x, y); }
     engine::Size getContentSize() const override;
     engine::Label* label() const { return label_.get(); }

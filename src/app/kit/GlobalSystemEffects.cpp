@@ -210,12 +210,6 @@ void GlobalSystem::StrokeLabel::setOpacity(std::uint8_t value) {
     if (outline_) outline_->setOpacity(value);
 }
 
-void GlobalSystem::StrokeLabel::setCascadeOpacityEnabledAll(bool on) {
-    setCascadeOpacityEnabled(on);
-    if (label_) label_->setCascadeOpacityEnabled(on);
-    if (outline_) outline_->setCascadeOpacityEnabled(on);
-}
-
 void GlobalSystem::StrokeLabel::setStroke() {
     if (!label_) return;
     const std::uint8_t remembered = getOpacity();

@@ -83,11 +83,6 @@ std::optional<std::string> GlobalSystem::getShipType(int type) {
     return langText("GlobalSystem_ShipType_" + std::to_string(type));
 }
 
-std::optional<std::string> GlobalSystem::getPartsType(int type) {
-    if (type < 1 || type > 4) return std::nullopt;
-    return langText("panel_accessories_own_txt_parttype_" + std::to_string(type));
-}
-
 std::pair<std::string, std::optional<std::string>> GlobalSystem::getShipName(const std::string& name) {
     auto plus = name.find('+');
     if (plus == std::string::npos) return {name, std::nullopt};

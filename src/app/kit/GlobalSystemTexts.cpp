@@ -176,16 +176,6 @@ std::shared_ptr<Label> GlobalSystem::Add_NumForPart(Node*, const std::string& te
     return label;
 }
 
-void GlobalSystem::Wind_WordsForQuestion(Node* node, const std::string& text, Color3B color, float x, float y,
-                                         std::optional<float> fadeSeconds) {
-    if (!node) return;
-    auto label = Label::create(text, uiFontFile(), 36);
-    label->setColor(color);
-    label->setPosition(x, y);
-    node->addChild(label);
-    label->runAction(Sequence::create({FadeOut::create(fadeSeconds.value_or(3.f)), RemoveSelf::create()}));
-}
-
 // ---- alert shortcuts ----
 
 namespace {
@@ -249,12 +239,6 @@ void loadAlertAtlases() {
 }
 
 }  // namespace
-
-void GlobalSystem::alertDownLoad() {
-    loadAlertAtlases();
-    openAlert(lang("alert_newVersion"), "alert_download", "alert_quit", [] { openDownloadPage(true); },
-              [] { GlobalSystem::exit(); });
-}
 
 void GlobalSystem::alertUpdate(const std::string& size) {
     loadAlertAtlases();

@@ -79,7 +79,6 @@ public:
     // each name is looked up with getChild on the container found before it.
     // nullptr when a name is missing or a step is not a container.
     engine::Node::Ptr findPath(const std::string& path) const;
-    bool isRoot() const { return root_; }
 
 private:
     friend class LayoutLoader;

@@ -241,11 +241,6 @@ void List::initItems(int first, int last) {
         setItem(first + static_cast<int>(j) - 1, false);
 }
 
-void List::intItemWithNumber(int first, std::optional<int> last) {
-    tail_ = last.value_or(max_display_);
-    initItems(first, tail_);
-}
-
 void List::dropSlot(const ListRowPtr& row) {
     if (!row) return;
     row->view()->stopAllActions();
@@ -294,14 +289,6 @@ void List::setMaxDisplay(int n) {
     max_items_in_one_page_ = std::min(n, c);
     max_display_ = std::min(n, c);
     pages_num = ceilDiv(c, max_display_);
-}
-
-void List::updateItemAt(int index) {
-    if (index < head_ || index > head_ + max_display_) return;
-    auto recs = get_data_(index, std::nullopt);
-    std::size_t slot = static_cast<std::size_t>(index - head_);
-    if (recs.empty() || slot >= items_.size() || !items_[slot]) return;
-    items_[slot]->setData(recs.front(), index);
 }
 
 ListRowPtr List::getItemAt(int index) const {

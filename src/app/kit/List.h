@@ -89,24 +89,14 @@ public:
     void setMoveEnabled(bool on) { moveEnabled = on; }
     void destory();
     void initItems(int first, int last);
-    void intItemWithNumber(int first, std::optional<int> last = std::nullopt);
     void reset();
     void setMaxDisplay(int n);
-    void setItemCreateFunc(std::function<ListRowPtr()> f) { create_item_func_ = std::move(f); }
-    void setGetDataFunc(ListGetData f) { get_data_ = std::move(f); }
-    void setGetDataCountFunc(std::function<int()> f) { get_data_count_ = std::move(f); }
     void setOnTapFunc(std::function<void(ListRow&, int, float, float)> f) { on_tap_ = std::move(f); }
-    void setBottomEventFunc(std::function<void()> f) { bottom_event_ = std::move(f); }
     void setcowCount(int n) { cowCount = n; }
     void setItemWidth(float w) { item_width_ = w; item_half_width_ = w / 2; }
     void setItemHeight(float h) { item_height_ = h; item_half_height_ = h / 2; }
-    int getHeadindex() const { return head_; }
     int getHeadIndex() const { return head_; }
-    int getTailindex() const { return tail_; }
     int getTailIndex() const { return tail_; }
-    float itemWidth() const { return item_width_; }
-    float itemHeight() const { return item_height_; }
-    void updateItemAt(int index);
     ListRowPtr getItemAt(int index) const;
     void updateCurrentItemsData();
     struct DisplayItem {
@@ -142,9 +132,6 @@ public:
     bool android = false;  // the Android drag threshold
     int maxDisplay() const { return max_display_; }
     std::size_t slotCount() const { return items_.size(); }
-    float hideMin() const { return hide_min; }
-    float itemTail() const { return item_tail; }
-    float itemHead() const { return item_head; }
 
 private:
     explicit List(ListOptions o);

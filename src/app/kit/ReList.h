@@ -70,7 +70,6 @@ public:
     float maxLimit() const { return max_; }
     engine::Vec2 containerPosition() const { return pos_; }
     std::size_t ringSize() const { return ring_.size(); }
-    int firstIndex() const { return first_; }
     float speed() const { return speed_; }
     bool gliding() const { return timer_.has_value(); }
 

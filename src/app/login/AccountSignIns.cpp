@@ -293,30 +293,12 @@ void PlatformUSAIOS::Login() {
             alive_);
 }
 
-void PlatformUSAIOS::FBLogin() {
-    hideLoadingFrame();
-    std::weak_ptr<int> alive = alive_;
-    native::callIos("FaceBookUtil", "loginFB", Json::object(), [this, alive](const std::string& text) {
-        if (alive.expired()) return;
-        auto data = platform::parseJson(text);
-        facebookCallback(data.value_or(Json::object()));
-    });
-}
-
 void PlatformUSAIOS::facebookCallback(const Json& data) {
     signin::iosFacebook(data, Channels::FB_IOS_SERVER, &facebookName, alive_);
 }
 
-void PlatformUSAIOS::FBSwitchAccount() {
-    native::callIos("FaceBookUtil", "loginOut", Json{{"callback", "restart"}},
-                    [](const std::string&) { GlobalSystem::restart(); });
-}
-
 // ============================================================ iOS social sign-ins
 
-void IosSSO::qqSSO() { start("QQSSO", kQQ); }
-void IosSSO::wxSSO() { start("WXSSO", kWeChat); }
-void IosSSO::sinaSSO() { start("SINASSO", kWeibo); }
 
 void IosSSO::start(const char* method, int channel) {
     std::weak_ptr<int> alive = alive_;
@@ -397,22 +379,6 @@ void TencentAccredit::LoginRequestForAccredit(const std::string& result) {
     signin::send(q, std::move(h), alive_);
 }
 
-void TencentAccredit::ShareMsgToQQ() {
-    std::weak_ptr<int> alive = alive_;
-    native::callAndroid(native::androidClass("TencentHelper"), "shareForQQ", Json::array(), native::kCallbackOnly,
-                        [this, alive](const std::string& r) {
-                            if (!alive.expired()) ShareRequestForAccredit(r);
-                        });
-}
-
-void TencentAccredit::ShareMsgToWeiXin() {
-    std::weak_ptr<int> alive = alive_;
-    native::callAndroid(native::androidClass("TencentHelper"), "shareForWX", Json::array(), native::kCallbackOnly,
-                        [this, alive](const std::string& r) {
-                            if (!alive.expired()) ShareRequestForAccredit(r);
-                        });
-}
-
 void TencentAccredit::ShareRequestForAccredit(const std::string& result) { later(result); }
 
 // ============================================================ QQ facade
@@ -443,18 +409,6 @@ void Account::qqlogin(Handlers handlers) {
     }
     // No QQ login on the desktop builds.
     guarded(handlers.failure);
-}
-
-void Account::qqshare(const std::string& title, const std::string& comment, const std::string& summary,
-                      const std::string& picture) {
-    if (AppEnvironment::targetPlatform() != TargetPlatform::Android) return;
-    native::callAndroid(kBridge, "accountshare", Json::array({title, comment, summary, picture}),
-                        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
-}
-
-void Account::qqinvite() {
-    if (AppEnvironment::targetPlatform() != TargetPlatform::Android) return;
-    native::callAndroid(kBridge, "accountinvite", Json::array(), "()V");
 }
 
 // ============================================================ install

@@ -105,7 +105,6 @@ public:
     // Android: the native Facebook events; iOS: PlatformUSAIOS's.
     void LogLevelup(int curlevel);
     void LogRegisterRole();
-    void LogTutorialOver();
     // uid, gems bought, item name and the price in cents.
     void LogPurchase(int cash, const std::string& name, long long cents);
 
@@ -118,10 +117,8 @@ private:
 class PlatformUSAIOS : public Module<PlatformUSAIOS> {
 public:
     void Login();
-    void FBLogin();
     // The iOS Facebook helper's result {status, userid, token, username}.
     void facebookCallback(const platform::Json& data);
-    void FBSwitchAccount();
 
     // ---- purchases ----
     void Pay(int itemid);
@@ -149,9 +146,6 @@ private:
 class IosSSO : public Module<IosSSO> {
 public:
     static constexpr int kQQ = 46, kWeChat = 54, kWeibo = 48;
-    void qqSSO();
-    void wxSSO();
-    void sinaSSO();
     // The result entry of a member ({userid, token}).
     void onResult(int channel, const platform::Json& data);
 
@@ -168,11 +162,6 @@ public:
     static constexpr double kMessageDelay = 1.0;
     // The authorisation result: user id "|" token, or one byte, an error code.
     void LoginRequestForAccredit(const std::string& result);
-    void SetUserNameForOurChannel(const std::string& name) { displayName = name; }
-    void LoginForGetWeiXinUserName(const std::string&, const std::string&) {}
-    void ShareMsgToQQ();
-    void ShareMsgToWeiXin();
-    void ShareMsgToSina() {}
     void ShareRequestForAccredit(const std::string& result);
     // The message of an authorisation or share error code; nothing for the others.
     static std::optional<std::string> errorText(const std::string& code);
@@ -191,9 +180,6 @@ struct Account {
         std::function<void()> success, failure, cancel, update;
     };
     static void qqlogin(Handlers handlers);
-    static void qqshare(const std::string& title, const std::string& comment, const std::string& summary,
-                        const std::string& picture);
-    static void qqinvite();
 };
 
 // Binds the sign-ins for the login flow (the device login of channels 104

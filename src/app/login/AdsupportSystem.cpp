@@ -91,33 +91,8 @@ void IosAdsupportSystem::Mobvista() {
     q.add("mobvista_devid", idfa()).add("mobvista_type", "druv");
     attributionReport("ad/mobvista/global/postback", q);
 }
-void IosAdsupportSystem::MobvistaActivate() {
-    if (onAppStore())
-        attributionReport("ad/mobvista/activate", QueryBuilder{}.add("mobvista_gaid", idfa()), "ad_activate_mobvista");
-}
-void IosAdsupportSystem::MobvistaActive() {
-    if (onAppStore())
-        attributionReport("ad/mobvista/active",
-                          QueryBuilder{}.add("mobvista_gaid", idfa()).add("uid", uid()).add("openid", openid()));
-}
-void IosAdsupportSystem::MobvistaRegister() {
-    if (onAppStore())
-        attributionReport("ad/mobvista/register",
-                          QueryBuilder{}.add("mobvista_gaid", idfa()).add("uid", uid()).add("openid", openid()));
-}
 void IosAdsupportSystem::MatRegister() {
     if (onAppStore()) native::callIos("SystemUtil", "MATRegister", Json{{"uid", uid()}});
-}
-void IosAdsupportSystem::GetDownAward() {
-    if (!onAppStore()) return;
-    std::string key = openid() + "award";
-    if (flagSet(key)) return;
-    std::string base = StartupGlobals::exists() ? StartupGlobals::instance().ActiveURL : "";
-    QueryBuilder q;
-    q.add("openid", openid()).add("uid", uid()).add("channel", loginChannel());
-    postWeb(webAddress(base, "/downloadreward", q), [key](const WebReply& reply) {
-        if (reply.decoded() && reply.code() == 0 && store()) store()->setBoolForKey(key, true);
-    });
 }
 
 namespace {

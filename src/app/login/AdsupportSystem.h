@@ -34,12 +34,7 @@ struct IosAdsupportSystem {
     static void Active();
     static void Register();
     static void Mobvista();
-    static void MobvistaActivate();
-    static void MobvistaActive();
-    static void MobvistaRegister();
     static void MatRegister();
-    // The download reward of the activity service, once per open id.
-    static void GetDownAward();
 };
 
 struct AdsupportSystem {

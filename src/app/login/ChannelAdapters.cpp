@@ -248,9 +248,6 @@ void callWith(int channel, const char* method, std::function<void()> then) {
 
 void ChannelAdapters::SwitchRequestForKS() { callWith(Channels::KS_SERVER, "SwitchAccount", [] { GlobalSystem::restart(); }); }
 void ChannelAdapters::ExitRequestForKS() { callWith(Channels::KS_SERVER, "ExitGame", [] { GlobalSystem::exit(); }); }
-void ChannelAdapters::SwitchRequestForYYH() {
-    callWith(Channels::YYH_SERVER, "SwitchAccount", [] { GlobalSystem::restart(); });
-}
 void ChannelAdapters::ExitRequestForQiHoo360() {
     callWith(Channels::M360_SERVER, "sdkExit", [] { GlobalSystem::exit(); });
 }

@@ -97,7 +97,6 @@ public:
     // The UC SDK's exit of the back key; the SDK answers the home port's
     // UCExitGame. Without the SDK the back key still offers to quit.
     static void ucSdkExit();
-    void SwitchRequestForYYH();
     void yyhswitch();
     void yyhloginout();
     // Baidu, Huawei, OPPO: the SDK's logout, on the member's own channel only.

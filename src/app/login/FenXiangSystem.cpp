@@ -69,14 +69,8 @@ bool FenXiangSystem::IsFirstShare(int sharetype) const {
     return !(*list)[sharetype];
 }
 
-std::string FenXiangSystem::GetText(int t) const {
-    return t >= 1 && t <= 3 ? lang("FenXiangSystem_word_" + std::to_string(t)) : "";
-}
 std::string FenXiangSystem::GetStrText(int t) const {
     return t >= 1 && t <= 5 ? lang("FenXiangSystem_desc_word_" + std::to_string(t)) : "";
-}
-std::string FenXiangSystem::GetDesc(int t) const {
-    return t >= 1 && t <= 5 ? lang("FenXiangSystem_desc_" + std::to_string(t)) : "";
 }
 
 std::string FenXiangSystem::dayKey() const {

@@ -46,9 +46,7 @@ public:
     bool IsFirstShare(int sharetype) const;
     bool FirstShareIsTrue() const { return IsOpen(SHARE_TYPE_FIRST) && IsFirstShare(SHARE_TYPE_FIRST); }
     bool EveryDayShareIsTrue() const { return IsOpen(SHARE_TYPE_EVERYDAY) && IsFirstShare(SHARE_TYPE_EVERYDAY); }
-    std::string GetText(int texttype) const;
     std::string GetStrText(int texttype) const;
-    std::string GetDesc(int sharetype) const;
     // uid followed by the server date (YYYYMMDD, device zone).
     std::string dayKey() const;
     bool IsTodayOpenPanel() const;
@@ -73,7 +71,6 @@ public:
 
     bool IsActiveOpen() const;
     void requestCommentReward();
-    void doJudge() { needShow = false; }
     // The per-account comment state key: open id + "IOSComment".
     static std::string stateKey();
 

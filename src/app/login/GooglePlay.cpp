@@ -68,20 +68,6 @@ void PlatformNewUSGoogle::PayRequestForGoogle(int itemId) {
                             "(Ljava/lang/String;I)V", callback);
 }
 
-void PlatformNewUSGoogle::PayGoogleAndGiftID(const std::string& productId, const std::string& giftid) {
-    if (productId.empty() || giftid.empty()) return;
-    long long now = serverNow();
-    auto encoded = native::resultText(native::callAndroid(native::androidClass(kHelper), "getEncodeWithPublicKey",
-                                                          Json::array({giftid + "_" + std::to_string(now)}),
-                                                          "(Ljava/lang/String;)Ljava/lang/String;"));
-    native::callAndroid(native::androidClass(kHelper), "payForGiftID",
-                        Json::array({productId, "cb", uid(), encoded.value_or("")}),
-                        "(Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;)V", [](const std::string& text) {
-                            if (PlatformNewUSGoogle::exists())
-                                PlatformNewUSGoogle::instance().PayGoogleNewUSSuccessCallBack(text);
-                        });
-}
-
 void PlatformNewUSGoogle::PayGoogleNewUSSuccessCallBack(const std::string& value) {
     if (native::isFailureText(value)) return;
     auto parsed = platform::parseJson(value);

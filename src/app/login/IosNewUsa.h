@@ -56,7 +56,6 @@ public:
     std::string productId;
     int count = 1;
     std::optional<std::string> parameters;
-    bool aiHelpDataSent() const { return aiHelpSent_; }
 
 private:
     void onBill(const struct WebReply& reply);

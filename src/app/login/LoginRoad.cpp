@@ -131,8 +131,6 @@ void LoginSystem::LoginFaceBook() {
     ownRoad(false, false, channel);
 }
 
-void LoginSystem::LoginCommon() { ownRoad(false, false, std::nullopt); }
-
 void LoginSystem::ownRoad(bool withIdfa, bool visitorBranch, std::optional<int> storedChannel) {
     std::string region = currentRegion();
     std::string openid = get(OPENID);

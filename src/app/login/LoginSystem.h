@@ -141,7 +141,6 @@ public:
     // ---- the login road -----------------------------------------------------
     void LoginRequest();
     void LoginFaceBook();
-    void LoginCommon();
     // Logs in with the role picked on the role-choice panel.
     void HefuFunction(const platform::Json& role);
     // The hand-over: registry, connection, handler table, connect and the

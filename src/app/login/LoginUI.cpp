@@ -194,11 +194,6 @@ void LoginUI::clearQQLogin() {
                                               })}));
 }
 
-LayoutNode* LoginUI::getLoginUIPanel() {
-    LoginUI* s = liveLoginUI();
-    return s ? s->root() : nullptr;
-}
-
 void LoginUI::showParticle() {
     LoginUI* s = liveLoginUI();
     Node* holder = s ? s->find("par_1") : nullptr;

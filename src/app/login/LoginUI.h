@@ -46,8 +46,6 @@ public:
     // A failed or cancelled QQ/WeChat login: 1 s later the frame goes, the
     // player is told, and the channel SDK signs out.
     static void clearQQLogin();
-    // The layout tree of the live screen, nullptr without one.
-    static LayoutNode* getLoginUIPanel();
     static void showParticle();
     // The touch of the login button (btn_red/btn_red).
     static void setLoginButtonEnabled(bool enabled);

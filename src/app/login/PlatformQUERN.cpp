@@ -138,14 +138,6 @@ void PlatformQUERN::LogLevelUpInit() {
     }
 }
 
-void PlatformQUERN::LogoutFromQUERN() {
-    native::callAndroid(native::androidClass(native::kQuernHelper), "switchUser", Json::array(), "()V");
-}
-
-void PlatformQUERN::SDKLogin() {
-    native::callAndroid(native::androidClass(native::kQuernHelper), "qnsdkLogin", Json::array(), "()V");
-}
-
 // ---- iOS ----------------------------------------------------------------------
 
 void PlatformQrnUsaIOS::Login() {

@@ -36,14 +36,11 @@ public:
     // The role report ({serverid, servername, username, url, uid}).
     void LoginSuccess();
     void LogLevelUpInit();
-    void LogoutFromQUERN();
-    void SDKLogin();
     // The first player data of a login: the report that waited is sent.
     void onPlayerData();
     // uid_openid_region_model_origin_loginChannel_payChannel, sent with
     // every purchase of the edition too.
     static std::string extraString();
-    bool reportWaiting() const { return reportWaiting_; }
 
     // ---- purchases (the publisher's purchase page) ----
     // The store product of a recharge id; nothing for an id the store does not sell.
@@ -54,16 +51,10 @@ public:
     static constexpr const char* logToken[] = {"lv2", "lv6", "lv20", "lv30", "lv40"};
     // The level's event, once per device (the "LV<level>" marks).
     void LogLevelUpEvent(int level);
-    void trackEventNewR();
 
-    // ---- Facebook features and the SDK menu ----
-    void ShowFaceBookFriendsList();
-    // A successful invitation is reported to the activity service.
-    void ShowFaceBookInviteFriend();
     void onInvited();
     // The share card; a successful share runs onShared (the caller's share reward).
     void ShareFaceBookFriends(const std::string& disc, std::function<void()> onShared = {});
-    void OpenFaceBookLink();
     void ShowQNMenu();
     // The Android side's restart entry.
     void PlatformQUERNRestart();
@@ -83,8 +74,6 @@ public:
     // data, so the first call after the login carries the role's name.
     void setUserInfo();
     void SwitchAccount();
-    void PlatformQrnUsaIOSSwitchCallBack();
-    bool userInfoSent() const { return userInfoSent_; }
 
     // ---- purchases ----
     static std::optional<std::string> productId(int rechargeId);
@@ -95,7 +84,6 @@ public:
 
     // ---- events ----
     void setLevel(int level);
-    void setNewR();
 
     // ---- Facebook features ----
     static constexpr int kInvitesPerDay = 1;
@@ -103,7 +91,6 @@ public:
     void PlatformQrnUsaIOSInviteCallBack();
     // A text becomes the share card; a table goes as it is; anything else is empty.
     void Share(const platform::Json& shareMsg);
-    void OpenFaceBookMain();
     int inviteTimes() const { return inviteTimes_; }
 
 private:

@@ -79,22 +79,6 @@ void PlatformQUERN::LogLevelUpEvent(int level) {
     }
 }
 
-void PlatformQUERN::trackEventNewR() {
-    if (publisherAndroid()) native::callAndroid(native::androidClass(native::kQuernHelper), "trackEventStr", Json::array({"newr"}), kStringArgSignature);
-}
-
-void PlatformQUERN::ShowFaceBookFriendsList() {
-    native::callAndroid(native::androidClass(native::kQuernHelper), "showFaceBookFriendsList", Json::array(), "()V");
-}
-
-void PlatformQUERN::ShowFaceBookInviteFriend() {
-    std::weak_ptr<int> alive = alive_;
-    native::callAndroid(native::androidClass(native::kQuernHelper), "showFaceBookInviteFriend", Json::array(), native::kCallbackOnly,
-                        [this, alive](const std::string&) {
-                            if (!alive.expired()) onInvited();
-                        });
-}
-
 void PlatformQUERN::onInvited() {
     QueryBuilder q;
     q.add("channel", loginChannel()).add("uid", uid()).add("openid", openid());
@@ -111,10 +95,6 @@ void PlatformQUERN::ShareFaceBookFriends(const std::string& disc, std::function<
                         [alive, onShared = std::move(onShared)](const std::string&) {
                             if (!alive.expired() && onShared) onShared();
                         });
-}
-
-void PlatformQUERN::OpenFaceBookLink() {
-    native::callAndroid(native::kMainClass, "turnToPage", Json::array({publisherSetting("facebookPage")}), kStringArgSignature);
 }
 
 void PlatformQUERN::ShowQNMenu() {
@@ -169,8 +149,6 @@ void PlatformQrnUsaIOS::setLevel(int level) {
         return;
     }
 }
-
-void PlatformQrnUsaIOS::setNewR() { native::callIos("QrnUsaHelper", "TrackEvent", Json{{"eventToken", "newr"}}); }
 
 namespace {
 
@@ -234,11 +212,5 @@ void PlatformQrnUsaIOS::Share(const Json& shareMsg) {
                     {"picture", publisherSetting("sharePicture")}};
     native::callIos("QrnUsaHelper", "Shared", card);
 }
-
-void PlatformQrnUsaIOS::OpenFaceBookMain() {
-    native::callIos("SystemUtil", "turnToPage", Json{{"url", publisherSetting("facebookPage")}});
-}
-
-void PlatformQrnUsaIOS::PlatformQrnUsaIOSSwitchCallBack() { GlobalSystem::restart(); }
 
 }  // namespace kh

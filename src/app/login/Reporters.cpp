@@ -156,7 +156,6 @@ void gameTracker(const char* method) {
 }
 }  // namespace
 
-void PlatformNewUSGoogle::sendNoticeGameTracker() { gameTracker("sendNoticeGameTracker"); }
 void PlatformNewUSGoogle::sendLoginGameTracker() { gameTracker("sendLoginGameTracker"); }
 void PlatformNewUSGoogle::sendEnterGameTracker() { gameTracker("sendEnterGameTracker"); }
 

@@ -29,7 +29,6 @@ public:
 
     // ---- Google Play purchases ----
     void PayRequestForGoogle(int itemId);
-    void PayGoogleAndGiftID(const std::string& productId, const std::string& giftid);
     // The native side's purchase result: one character is a failure, else
     // {"signature", "originals", "giftid"}.
     void PayGoogleNewUSSuccessCallBack(const std::string& value);
@@ -38,9 +37,6 @@ public:
     void askWebIncompleteOrder(const PendingOrder& order);
     PendingOrders pendingOrders() const;
 
-    // Events then carry the open id (always so once Adjust is on).
-    bool isAdjustAddOpenID() { return gate(1); }
-
     // AdjustHelper.sendTrackEvent(event, uid, region, role name, level, openid).
     void traceEvent(const std::string& eventName);
     // The named moments of the player's journey (the native component knows
@@ -48,15 +44,12 @@ public:
     void RoleRegister() { traceEvent("Registration"); }
     void FinishTutorial() { traceEvent("Tutorial"); }
     void LevelUp(int) { traceEvent("LevelUp"); }
-    void loadVersionEvent() { traceEvent("LoadResource"); }
     void gameStart() { traceEvent("gameStart"); }
     void checkVersion() { traceEvent("checkVersion"); }
     void startDownload() { traceEvent("startDownload"); }
     void endDownload() { traceEvent("endDownload"); }
     void openLoginPanel() { traceEvent("openLoginPanel"); }
     void RegisterConfirm() { traceEvent("RegisterConfirm"); }
-    void FbLogin() { traceEvent("FbLogin"); }
-    void GgLogin() { traceEvent("GgLogin"); }
 
     // ---- customer support (native main version above 75) ----
     void showAIHelp();
@@ -69,7 +62,6 @@ public:
     // the page's base address (setting "platform/paypalPage").
     static std::string payPalAddress();
     void ShowPayPal();
-    void ClosePayPal() {}
 
     // ---- Japanese Google and Facebook editions ----
     // On Android, when LOGIN_CHANNEL is one of the build's Japanese channels
@@ -77,7 +69,6 @@ public:
     // "FACEBOOK_SERVER_JAP", "GOOGLE_LOGIN_SERVER_JAP").
     static bool isJapaneseEdition();
     void sendRegistrationIdToBackend();
-    void sendNoticeGameTracker();
     void sendLoginGameTracker();
     void sendEnterGameTracker();
     // The account channel's success event ("RegisterLoginSuccess",

@@ -61,16 +61,6 @@ void PlatformFaceBook::LogRegisterRole() {
                         "(Ljava/lang/String;Ljava/lang/String;)V");
 }
 
-void PlatformFaceBook::LogTutorialOver() {
-    if (publisherChannel()) return;
-    if (onIos()) {
-        if (auto* u = usIos()) u->tutorial();
-        return;
-    }
-    native::callAndroid(facebookHelper(), "facebookTutorialOver", Json::array({uid(), "SUCCESS"}),
-                        "(Ljava/lang/String;Ljava/lang/String;)V");
-}
-
 void PlatformFaceBook::LogPurchase(int cash, const std::string& name, long long cents) {
     if (publisherChannel()) return;
     native::callAndroid(facebookHelper(), "facebookPurchase", Json::array({uid(), std::to_string(cash), name, cents}),

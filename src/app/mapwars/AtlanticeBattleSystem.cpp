@@ -171,14 +171,6 @@ std::vector<const msg::NOceanBattlePortData*> AtlanticeBattleSystem::getSelfPort
     return out;
 }
 
-const msg::NOceanBattleBuilding* AtlanticeBattleSystem::getBuildDataBytype(int portId, int buildType) const {
-    const auto* port = getPortData(portId);
-    if (!port) return nullptr;
-    for (const auto& b : port->builds())
-        if (b.buildtype() == buildType) return &b;
-    return nullptr;
-}
-
 int AtlanticeBattleSystem::colorIndex(const std::string& uid) const {
     for (int i = 0; i < data_.players_size(); ++i)
         if (data_.players(i).uid() == uid) return i + 1;
@@ -262,11 +254,6 @@ long long oceanWallNow() {
 }
 }  // namespace
 
-sea::Date AtlanticeBattleSystem::getNowClassStarTime() const {
-    const long long now = oceanWallNow();
-    return sea::cycleStart(oceanFirstSeasonOf(oceanBaseRow()), sea::dateOf(now / 86400), oceanBaseRow() ? oceanBaseRow()->endTime : 1);
-}
-
 std::string AtlanticeBattleSystem::getAltanticeBattleStep() const {
     const auto* row = oceanBaseRow();
     std::vector<sea::Window> windows;
@@ -338,7 +325,6 @@ void AtlanticeBattleSystem::WaiJiao() {
 }
 void AtlanticeBattleSystem::ShenQingTongMeng(int opcode, const std::string& uid) { send(opcode, {.targetplayer = uid}); }
 void AtlanticeBattleSystem::TongYiTongMeng(int opcode, int serialid) { send(opcode, {.serialid = serialid}); }
-void AtlanticeBattleSystem::CancelTongMeng(int opcode, int serialid) { send(opcode, {.serialid = serialid}); }
 void AtlanticeBattleSystem::UpgrandeBuild(int opcode, int port, int buildtype) {
     send(opcode, {.srcport = port, .buildtype = buildtype});
 }
@@ -355,15 +341,12 @@ void AtlanticeBattleSystem::UserJiCe(int opcode, std::optional<int> dstport, std
 void AtlanticeBattleSystem::JiangLi(int opcode) { send(opcode); }
 void AtlanticeBattleSystem::GetJiangLi(int opcode, int level) { send(opcode, {.receiverewardlvl = level}); }
 void AtlanticeBattleSystem::chat(int opcode, const std::string& text) { send(opcode, {.chat = text}); }
-void AtlanticeBattleSystem::touxiang(int opcode) { send(opcode); }
 void AtlanticeBattleSystem::rank(int opcode) { send(opcode); }
 void AtlanticeBattleSystem::selfdata(int opcode) { send(opcode); }
-void AtlanticeBattleSystem::JiCeBox(int opcode, int count) { send(opcode, {.useplanboxcount = count}); }
 void AtlanticeBattleSystem::AutoUpgrade(int opcode, int port, int setting) {
     send(opcode, {.srcport = port, .autoupgradebuild = setting});
 }
 void AtlanticeBattleSystem::mobai(int opcode) { send(opcode); }
-void AtlanticeBattleSystem::getmobai(int opcode, const std::string& id) { send(opcode, {.mobaiid = id}); }
 void AtlanticeBattleSystem::autofightfunc(int opcode, int fleetid, bool on, bool fuel, int speed, bool soldiers) {
     autofight = on;
     send(opcode, {.fleetid = fleetid, .autofight = on, .autofuel = fuel, .autoattackspeed = speed, .autosolider = soldiers});

@@ -64,7 +64,6 @@ public:
     const msg::NOceanBattlePlayerData* getMasterData(const std::string& uid) const;
     // Sorts the ports by id and gives the player's own.
     std::vector<const msg::NOceanBattlePortData*> getSelfPortData();
-    const msg::NOceanBattleBuilding* getBuildDataBytype(int portId, int buildType) const;
     // The holder's colour index in the room (1 when the uid is not in it).
     int colorIndex(const std::string& uid) const;
     struct Rgb {
@@ -82,7 +81,6 @@ public:
     int A_StartFunc(int from, int to, bool transport) const;
     static int ChuZhengTimeFunc(int hops) { return sea::sortieTime(hops); }
     static int YunShuTimeFunc(int hops) { return sea::transportTime(hops); }
-    static long long RanLiaoTimeFunc(long long soldiers, long long time) { return sea::fuelCost(soldiers, time); }
     // The player's uid.
     static std::string selfUid();
     // Entry by level: true, or false with the refusal text.
@@ -93,7 +91,6 @@ public:
     bool protecting() const;
     // The season phase now ("0", "1_1", "1_2", "2", "3") and the current cycle's first day.
     std::string getAltanticeBattleStep() const;
-    sea::Date getNowClassStarTime() const;
 
     static void ErrorMsgShow(int code);
     // Closes every ocean-battle screen and leaves the map; after an ended
@@ -124,7 +121,6 @@ public:
     void WaiJiao();
     void ShenQingTongMeng(int opcode, const std::string& uid);
     void TongYiTongMeng(int opcode, int serialid);
-    void CancelTongMeng(int opcode, int serialid);
     void UpgrandeBuild(int opcode, int port, int buildtype);
     void ZhenCha(int opcode, int dstport);
     void ChaKan(int opcode, const std::string& scoutid);
@@ -136,13 +132,10 @@ public:
     void JiangLi(int opcode);
     void GetJiangLi(int opcode, int level);
     void chat(int opcode, const std::string& text);
-    void touxiang(int opcode);
     void rank(int opcode);
     void selfdata(int opcode);
-    void JiCeBox(int opcode, int count);
     void AutoUpgrade(int opcode, int port, int setting);
     void mobai(int opcode);
-    void getmobai(int opcode, const std::string& id);
     void autofightfunc(int opcode, int fleetid, bool on, bool fuel, int speed, bool soldiers);
     // The replay of the battle at a port (opcode 12, small loading frame).
     void watchPortBattle(const std::string& battleinfoid);
@@ -182,7 +175,6 @@ public:
     void clearAll() { cursor_ = 1; }
     void SkipAll() { cursor_ = static_cast<int>(battles_.size()) + 1; }
     const std::vector<msg::NOceanBattleInfoOne>& getBattleData() const { return battles_; }
-    const msg::NOceanBattleInfoOne* getBattleOverPanelInfo() const { return battles_.empty() ? nullptr : &battles_.front(); }
     bool GetWin() const { return win_; }
     int atksoldiertotalnum = 0, atksoldiernum = 0, defsoldiertotalnum = 0, defsoldiernum = 0, scene = 0;
 

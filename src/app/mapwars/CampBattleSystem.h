@@ -92,7 +92,6 @@ public:
     const std::map<int, msg::CampData>& getServerCampList() const { return serverCampList_; }
     std::optional<campwar::DayTime> getStartTime() const { return serverStartTime_; }
     std::optional<campwar::DayTime> getEndTime() const { return serverEndTime_; }
-    std::optional<campwar::DayTime> getRewardTime() const { return serverRewardTime_; }
     const std::optional<std::vector<msg::CampBossData>>& getBossList() const { return bossList_; }
     int getDetectTime() const { return detectTime_; }
     int getBloodUseTimes() const { return bloodUseTimes_; }
@@ -102,7 +101,6 @@ public:
     const msg::CampBuffData* getBuffDMG() const { return buffAt(1); }
     int getBuffZhanGongValue() const { return buffAt(0) ? buffAt(0)->value() : 0; }
     int getBuffDMGValue() const { return buffAt(1) ? buffAt(1)->value() : 0; }
-    int getSynTimeLeft() const { return synTimeLeft_; }
     // The player's camp (the player model's).
     static int ownCamp();
     // The raw and the server-zone clocks.
@@ -119,7 +117,6 @@ public:
 private:
     static std::optional<bool> warDayAt(int beginDay, bool (*listed)(const void*, int), const void* row);
     const msg::CampBuffData* buffAt(std::size_t i) const { return i < buffList_.size() ? &buffList_[i] : nullptr; }
-    void redrawPorts();
     void voidRepair();
 
     bool canOpt_ = true;

@@ -104,8 +104,6 @@ public:
     static void ShowChatCanUse();
     static engine::Node* getHuadong();
 
-    int autoDots() const { return dots_; }
-
 protected:
     // The shared construction; the caller adds its own blocks and refreshes.
     explicit CampBattleUI(const CampHudSide& side);

@@ -67,7 +67,6 @@ public:
     // An absent centre (0) is replaced by the centre of the player's level band.
     void setCenterId(long long id);
     long long getCenterId() const { return centerid_; }
-    void setCurrentCamp(int camp) { currentCamp_ = camp; }
     int getCurrentCamp() const { return currentCamp_; }
     int getCdType() const { return cdType_; }
     int getCDTime() const { return cdTime_; }

@@ -26,7 +26,6 @@ public:
     static engine::Node* getHuadong();
 
     bool isDead() const { return isDead_; }
-    bool isOptOpen() const { return optOpen_; }
 
 protected:
     void refreshOwn() override;

@@ -95,7 +95,6 @@ public:
     // The calendar the guild's red dot reads.
     int phaseStep() override { return getStepAndTime().step; }
     bool guildSignedUp() override { return getIsSign(); }
-    bool getIsdefend() const { return isdefend_; }
     bool getIsQualifications() const { return isQualifications_; }
     std::optional<campwar::DayTime> getStartTime() const { return serverStartTime_; }
     std::optional<campwar::DayTime> getEndTime() const { return serverEndTime_; }
@@ -106,7 +105,6 @@ public:
     int getCurrentPortId() const { return currentPortId_; }
     int getBloodUseTimes() const { return bloodUseTimes_; }
     int getBloodTimes() const { return bloodTimes_; }
-    const std::vector<int>& getOpenDay() const { return openDay_; }
 
 private:
     void voidRepair();

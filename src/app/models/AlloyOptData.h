@@ -44,7 +44,6 @@ public:
 
     void processData(const google::protobuf::RepeatedPtrField<msg::AlloyPartsData>& list);
     void processExpData(const google::protobuf::RepeatedPtrField<msg::AlloyPoint>& list);
-    const std::map<int, int>& getExpPool() const { return pools_; }
     std::optional<int> getExpByPoolType(int location) const;
     void setAutoResolve(int flag) { autoResolve_ = flag == 1; }
     bool getAutoResolve() const { return autoResolve_; }
@@ -53,7 +52,6 @@ public:
     std::vector<EntryPtr> getUnequipAlloyListByType(int location) const;
     const std::vector<EntryPtr>& getalloyList() const;
     EntryPtr GetAlloyByServerId(const std::string& id) const;
-    EntryPtr GetPartsById(const std::string& id) const { return GetAlloyByServerId(id); }
     // Takes the whole new record and its table row.
     void UpdatePart(const msg::AlloyPartsData& record);
     void RemovePart(const std::string& id);

@@ -24,7 +24,6 @@ public:
     void setScore(int v) { score_ = v; }
     std::optional<int> getScore() const { return score_; }
     void setIsStart(bool v) { isStart_ = v; }
-    std::optional<bool> getIsStart() const { return isStart_; }
     void setList(const google::protobuf::RepeatedField<bool>& list) { exchanged_ = std::vector<bool>(list.begin(), list.end()); }
     // The exchanged mark of reward position k (from 1).
     std::optional<bool> getIsHaveById(int k) const;

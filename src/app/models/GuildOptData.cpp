@@ -231,23 +231,8 @@ void GuildOptData::openManagePanel() {
     p.SocketSender.getGuildData();
 }
 
-const GuildOptData::Entry* GuildOptData::getGuildByIndex(int index) const {
-    if (index < 1 || index > static_cast<int>(browser_.size())) return nullptr;
-    return &browser_[static_cast<std::size_t>(index - 1)];
-}
-
-const GuildOptData::Entry* GuildOptData::getGuildById(const std::string& id) const {
-    for (const auto& e : browser_) if (!e.isBottom && e.data.id() == id) return &e;
-    return nullptr;
-}
-
 bool GuildOptData::isApplyById(const std::string& id) const {
     return std::any_of(applied_.begin(), applied_.end(), [&](const Entry& e) { return e.data.id() == id; });
-}
-
-const msg::GuildMemberData* GuildOptData::getMemberByIndex(int index) const {
-    if (index < 1 || index > static_cast<int>(members_.size())) return nullptr;
-    return &members_[static_cast<std::size_t>(index - 1)];
 }
 
 }  // namespace kh

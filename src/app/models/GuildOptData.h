@@ -40,15 +40,10 @@ public:
     void openManagePanel();
 
     const std::vector<Entry>& getGuildList() const { return browser_; }
-    void clearGuildList() { browser_.clear(); }
-    const Entry* getGuildByIndex(int index) const;
-    const Entry* getGuildById(const std::string& id) const;
     bool isApplyById(const std::string& id) const;
-    const std::vector<Entry>& getAppliedList() const { return applied_; }
     const std::optional<Entry>& getSearchData() const { return search_; }
     void setGuildListPage(int p) { page_ = p; }
     int getGuildListPage() const { return page_; }
-    void setIsAllData(bool v) { allLoaded_ = v; }
     bool getIsAllData() const { return allLoaded_; }
 
     const std::optional<std::string>& getGuildId() const { return id_; }
@@ -58,25 +53,20 @@ public:
     const std::string& getGuildDeclaration() const { return declaration_; }
     const std::string& getGuildNotify() const { return notify_; }
     int getGuildMembercount() const { return membercount_; }
-    int getGuildContributeNum() const { return contributenums_; }
     int getGuildExp() const { return exp_; }
     int getGuildPos() const { return pos_; }
     void setGuildPos(int v) { pos_ = v; }
     void setGuildDonatetimes(int v) { donatetimes_ = v; }
     int getGuildDonatetimes() const { return donatetimes_; }
-    void setGuildDismisstime(int v) { dismisstime_ = v; }
-    void setGuildDismisstype(int v) { dismisstype_ = v; }
     void setNeedCheck(int v) { verifyoption_ = v; }
     int getNeedCheck() const { return verifyoption_; }
     void setGuildExp(int v) { exp_ = v; }
     void setGuildPoint(std::optional<int> v) { guildpoint_ = v; }
     int getGuildPoint() const { return guildpoint_.value_or(0); }
-    void setExpelNum(int v) { expelnum_ = v; }
     void setQuitTime(int v) { quitTime_ = v; }
     int getQuitTime() const { return quitTime_; }
 
     const std::vector<msg::GuildMemberData>& getMemberList() const { return members_; }
-    const msg::GuildMemberData* getMemberByIndex(int index) const;
     const std::vector<msg::GuildLogData>& getLogList() const { return log_; }
     const std::vector<msg::GuildApplyData>& getApplylist() const { return approvals_; }
     const std::vector<int>& getGuildScienceList() const { return science_; }
@@ -90,15 +80,12 @@ public:
     void setManageIsOpen(bool v) { manageOpen_ = v; }
     bool getManageIsOpen() const { return manageOpen_; }
     void setInfoIsOpen(bool v) { infoOpen_ = v; }
-    bool getInfoIsOpen() const { return infoOpen_; }
     void setMemberIsOpen(bool v) { memberOpen_ = v; }
-    bool getMemberIsOpen() const { return memberOpen_; }
     void setJoinIsOpen(bool v) { joinOpen_ = v; }
     bool getJoinIsOpen() const { return joinOpen_; }
     void setShopIsOpen(bool v) { shopOpen_ = v; }
     bool getShopIsOpen() const { return shopOpen_; }
     void setContriIsOpen(bool v) { contriOpen_ = v; }
-    bool getContriIsOpen() const { return contriOpen_; }
 
 private:
     bool removeLoadMore();

@@ -62,9 +62,4 @@ void JianZhangOptData::addPieceData(const google::protobuf::RepeatedPtrField<msg
     modelneeds::Home::get().showBuildFlag();
 }
 
-std::optional<int> JianZhangOptData::getPieceListById(int pieceId) const {
-    for (const auto& p : pieces_) if (p.id() == pieceId) return p.count();
-    return std::nullopt;
-}
-
 }  // namespace kh

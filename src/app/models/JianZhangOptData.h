@@ -28,7 +28,6 @@ public:
     void UpdateCaptain(const msg::CaptainData& record);
     void addPieceData(const google::protobuf::RepeatedPtrField<msg::CaptainPieceData>& list);
     const std::vector<msg::CaptainPieceData>& getPieceList() const { return pieces_; }
-    std::optional<int> getPieceListById(int pieceId) const;
 
 private:
     std::vector<Entry> captains_;

@@ -60,11 +60,6 @@ JinggongOptData::EntryPtr JinggongOptData::GetJingGongByServerId(const std::stri
     return nullptr;
 }
 
-JinggongOptData::EntryPtr JinggongOptData::GetJingGongByBaseDataId(int tableId) const {
-    for (const auto& e : all_) if (e->baseData && e->baseData->id == tableId) return e;
-    return nullptr;
-}
-
 void JinggongOptData::refileType(int type) {
     if (type < 1 || type > 4) return;
     auto& list = types_[static_cast<std::size_t>(type - 1)];

@@ -35,7 +35,6 @@ public:
     // Types 1-4; any other type gives an empty list.
     const std::vector<EntryPtr>& getTypeList(int type) const;
     EntryPtr GetJingGongByServerId(const std::string& id) const;
-    EntryPtr GetJingGongByBaseDataId(int tableId) const;
     // Takes the whole new record (bonus lists cut to four values) and its
     // table row, and files the entry in the type list of its new type.
     void UpdateJingGong(const msg::SeikoData& record);

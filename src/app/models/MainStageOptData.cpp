@@ -103,10 +103,6 @@ void MainStageOptData::setSpecialTakenAward(int eliteStageId) {
         if (e.baseData.id == eliteStageId && e.serverData) e.serverData->set_iftakenaward(2);
 }
 
-bool MainStageOptData::IsWinStage(int stageId) const {
-    return stageId <= modelneeds::Campaign::get().getLastStagaID() && modelneeds::Campaign::get().getLastStagaID() > 0;
-}
-
 MainStageOptData::SpeWin MainStageOptData::IsWinSpeStage(int eliteId) const {
     bool won = false;
     for (const auto& [campaign, e] : elite_) {

@@ -37,7 +37,6 @@ public:
     void setNormalIfTakenAwardById(int stageId);
     // Marks the elite entry of that elite stage id claimed (iftakenaward 2).
     void setSpecialTakenAward(int eliteStageId);
-    bool IsWinStage(int stageId) const;
     SpeWin IsWinSpeStage(int eliteId) const;
     bool SpeNextIsOpen(int eliteId) const;
     const EliteMap& getSpecialList() const { return elite_; }

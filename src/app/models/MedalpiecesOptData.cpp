@@ -29,13 +29,4 @@ void MedalpiecesOptData::processData(const google::protobuf::RepeatedPtrField<ms
     std::sort(groups_.begin(), groups_.end(), &MedalpiecesOptData::sortList);
 }
 
-const msg::SoulPieceData* MedalpiecesOptData::getDataByPartIdAndPieceId(int medalId, int pieceId) const {
-    const msg::SoulPieceData* found = nullptr;
-    for (const auto& g : groups_) {
-        if (g.medal_id != medalId) continue;
-        for (const auto& p : g.pieces) if (p.id() == pieceId) found = &p;
-    }
-    return found;
-}
-
 }  // namespace kh

@@ -19,7 +19,6 @@ public:
     static bool sortList(const Group& a, const Group& b);
     void processData(const google::protobuf::RepeatedPtrField<msg::SoulPieceData>& list);
     const std::vector<Group>& GetPartspiecesData() const { return groups_; }
-    const msg::SoulPieceData* getDataByPartIdAndPieceId(int medalId, int pieceId) const;
 
 private:
     std::vector<Group> groups_;

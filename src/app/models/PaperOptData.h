@@ -28,7 +28,6 @@ public:
     void addPieceData(const google::protobuf::RepeatedPtrField<msg::PaperPiece>& list);
     void addPieceChargeCountData(const google::protobuf::RepeatedPtrField<msg::PaperChargeCountData>& list);
     void addPieceChargeCountreferData(int id, int count);
-    void clearPieceChargeCountreferData() { reported_.clear(); }
     std::optional<int> getPieceChargeCountreferDataPriceByID(int id) const;
     int getPaperPirceById(int id) const;
     const std::vector<Entry>& getPaperList() const { return papers_; }

@@ -41,20 +41,6 @@ void PartspiecesOptData::processData(const google::protobuf::RepeatedPtrField<ms
     std::sort(groups_.begin(), groups_.end(), &PartspiecesOptData::sortList);
 }
 
-std::vector<PartspiecesOptData::Group> PartspiecesOptData::GetPartspiecesDataByType(int type) const {
-    std::vector<Group> out;
-    for (const auto& g : groups_) {
-        const auto row = tables().PartDataLib.getPartById(g.part_id);
-        if (row && row->type == type) out.push_back(g);
-    }
-    return out;
-}
-
-const PartspiecesOptData::Group* PartspiecesOptData::GetPartspiecesDataByPartId(int partId) const {
-    for (const auto& g : groups_) if (g.part_id == partId) return &g;
-    return nullptr;
-}
-
 const msg::PartPieceData* PartspiecesOptData::getDataByPartIdAndPieceId(int partId, int pieceId) const {
     const msg::PartPieceData* found = nullptr;
     for (const auto& g : groups_) {

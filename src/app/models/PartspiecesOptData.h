@@ -21,8 +21,6 @@ public:
     static bool sortList(const Group& a, const Group& b);
     void processData(const google::protobuf::RepeatedPtrField<msg::PartPieceData>& list);
     const std::vector<Group>& GetPartspiecesData() const { return groups_; }
-    std::vector<Group> GetPartspiecesDataByType(int type) const;
-    const Group* GetPartspiecesDataByPartId(int partId) const;
     const msg::PartPieceData* getDataByPartIdAndPieceId(int partId, int pieceId) const;
 
 private:

@@ -92,32 +92,6 @@ std::vector<PlaneOptData::EntryPtr> PlaneOptData::getUnFormedPlaneList() const {
     for (const auto& e : PlaneList_) if (e->team.teamId == 0) out.push_back(e);
     return out;
 }
-std::vector<PlaneOptData::EntryPtr> PlaneOptData::getUnStaredPlaneList() const {
-    std::vector<EntryPtr> out;
-    for (const auto& e : PlaneList_) if (stars(e->serverData.planeid()) == 0) out.push_back(e);
-    return out;
-}
-std::vector<PlaneOptData::EntryPtr> PlaneOptData::getStaredPlaneList() const {
-    std::vector<EntryPtr> out;
-    for (const auto& e : PlaneList_) if (stars(e->serverData.planeid()) >= 1) out.push_back(e);
-    return out;
-}
-std::vector<PlaneOptData::EntryPtr> PlaneOptData::getUnFormedStaredPlaneList() const {
-    std::vector<EntryPtr> out;
-    for (const auto& e : PlaneList_) {
-        if (e->team.teamId == 0 && stars(e->serverData.planeid()) >= 1) out.push_back(e);
-    }
-    return out;
-}
-
-std::vector<PlaneOptData::EntryPtr> PlaneOptData::getSubFormationPlaneList(int leaderTypeId) const {
-    std::vector<EntryPtr> same, others;
-    for (const auto& e : getUnFormedPlaneList()) {
-        (family(e->serverData.planeid()) == family(leaderTypeId) ? same : others).push_back(e);
-    }
-    same.insert(same.end(), others.begin(), others.end());
-    return same;
-}
 
 std::pair<long long, long long> PlaneOptData::starCosts(int typeId) const {
     long long M = 0, G = 0;
@@ -169,11 +143,6 @@ void PlaneOptData::dealPieceData(const google::protobuf::RepeatedPtrField<msg::A
 std::optional<int> PlaneOptData::getPieceListById(int id) const {
     for (const auto& p : PlanePieceDataList_) if (p.id == id) return p.count;
     return std::nullopt;
-}
-
-PlaneOptData::EntryPtr PlaneOptData::getDataByPlaneBaseId(int typeId) const {
-    for (const auto& e : PlaneList_) if (e->serverData.planeid() == typeId) return e;
-    return nullptr;
 }
 
 PlaneOptData::EntryPtr PlaneOptData::getDataByPlaneId(const std::string& id) const {
@@ -250,14 +219,8 @@ long long PlaneOptData::getTeamAttrValHp(int team, bool scouted) const {
 long long PlaneOptData::getTeamAttrValFire(int team, bool scouted) const {
     return sumAttr(team, scouted, [](const PlaneRemouldBase& b) { return b.fire; });
 }
-long long PlaneOptData::getTeamAttrValFireDef(int team, bool scouted) const {
-    return sumAttr(team, scouted, [](const PlaneRemouldBase& b) { return b.fireDef; });
-}
 long long PlaneOptData::getTeamAttrValExplosion(int team, bool scouted) const {
     return sumAttr(team, scouted, [](const PlaneRemouldBase& b) { return b.explosion; });
-}
-long long PlaneOptData::getTeamAttrValExplosionDef(int team, bool scouted) const {
-    return sumAttr(team, scouted, [](const PlaneRemouldBase& b) { return b.explosionDef; });
 }
 
 int PlaneOptData::getTeamStars(int team, bool scouted) const {

@@ -51,7 +51,6 @@ public:
     void processNewPlaneData(int id) { PlaneNewDataList_.push_back(id); }
     void clearNewIds() { PlaneNewDataList_.clear(); }
     bool isNewPlane(int id) const;
-    const std::vector<int>& getNewPlaneIds() const { return PlaneNewDataList_; }
 
     void processOtherPlaneTeam(const google::protobuf::RepeatedPtrField<msg::AirPlaneBattleTeam>& list) {
         otherTeamList_.assign(list.begin(), list.end());
@@ -61,10 +60,6 @@ public:
     const std::vector<EntryPtr>& getPlaneList() const { return PlaneList_; }
     std::vector<EntryPtr> getTeamPlaneList(int team) const;
     std::vector<EntryPtr> getUnFormedPlaneList() const;
-    std::vector<EntryPtr> getUnStaredPlaneList() const;
-    std::vector<EntryPtr> getStaredPlaneList() const;
-    std::vector<EntryPtr> getUnFormedStaredPlaneList() const;
-    std::vector<EntryPtr> getSubFormationPlaneList(int leaderTypeId) const;
 
     // (material, gold) returned by destroying a plane of this type.
     std::pair<long long, long long> calcDestroyGetItems(int typeId) const;
@@ -75,21 +70,16 @@ public:
     void dealPieceData(const google::protobuf::RepeatedPtrField<msg::AirPlanePieceData>& list);
     std::optional<int> getPieceListById(int id) const;
     const std::vector<Piece>& getPieceList() const { return PlanePieceDataList_; }
-    EntryPtr getDataByPlaneBaseId(int typeId) const;
     EntryPtr getDataByPlaneId(const std::string& id) const;
 
     int getSkillLv(int team, bool scouted = false) const;
     DestroyGroup getDestroyGroup() const;
     long long getTeamAttrValHp(int team, bool scouted = false) const;
     long long getTeamAttrValFire(int team, bool scouted = false) const;
-    long long getTeamAttrValFireDef(int team, bool scouted = false) const;
     long long getTeamAttrValExplosion(int team, bool scouted = false) const;
-    long long getTeamAttrValExplosionDef(int team, bool scouted = false) const;
     int getTeamStars(int team, bool scouted = false) const;
     std::map<int, long long> calcTitleTotalAttr(int team, bool scouted = false) const;
     Titles calcTitleAchieved(int team, bool scouted = false) const;
-
-    const std::vector<msg::AirPlaneTeam>& getTeamList() const { return PlaneTeamList_; }
 
 private:
     void placeAndSort();

@@ -35,7 +35,6 @@ public:
     int getOilMax() const;
     int getElectricMax() const { return electricMax_; }
     std::string getGoldByThousandsStr() const { return formatNumberThousands(gold_); }
-    std::pair<int, int> getCurrentExpData() const { return {currentExp_, currentMaxExp_}; }
 
     void setLevel(int L);
     void setExp(int E);
@@ -70,11 +69,8 @@ public:
     void setCash(int v) { cash_ = v; }
     int getCash() const { return cash_; }
     int getLevel() const { return level_; }
-    int getExp() const { return exp_; }
     void setReputation(int v) { reputation_ = v; }
-    int getReputation() const { return reputation_; }
     void setHonour(int v) { honour_ = v; }
-    int getHonour() const { return honour_; }
     void setOil(int v) { oil_ = v; }
     int getOil() const { return oil_; }
     void setLeaderShip(std::optional<int> v) { leadership_ = v; }
@@ -82,13 +78,10 @@ public:
     void setLastRecoverTime(int v) { lastRecoverTime_ = v; }
     int getLastRecoverTime() const { return lastRecoverTime_; }
     void setBuildlevels(std::optional<int> v) { buildlevels_ = v; }
-    std::optional<int> getBuildlevels() const { return buildlevels_; }
     void setLastcenterrecoverytime(int v) { lastcenterrecoverytime_ = v; }
     int getLastcenterrecoverytime() const { return lastcenterrecoverytime_; }
     void setCostcashcount(int v) { costcashcount_ = v; }
-    int getCostcashcount() const { return costcashcount_; }
     void setTechpoints(int v) { techpoints_ = v; }
-    int getTechpoints() const { return techpoints_; }
     void setCentergoldcount(int v) { centergoldcount_ = v; }
     int getCentergoldcount() const { return centergoldcount_; }
     void setUnreadmail(int v) { unreadmail_ = v; }
@@ -101,9 +94,7 @@ public:
     void setGuardcount(int v) { guardcount_ = v; }
     int getGuardcount() const { return guardcount_; }
     void setGuardtreasurestagecount(std::optional<int> v) { treasurestagecount_ = v; }
-    std::optional<int> getGuardtreasurestagecount() const { return treasurestagecount_; }
     void setGuardtransstagecount(std::optional<int> v) { transstagecount_ = v; }
-    std::optional<int> getGuardtransstagecount() const { return transstagecount_; }
     int getViplevel() const { return viplevel_; }
     void setTotalbuy(int v) { totalbuy_ = v; }
     int getTotalbuy() const { return totalbuy_; }
@@ -112,7 +103,6 @@ public:
     void setGuidestep(int v) { guidestep_ = v; }
     int getGuidestep() const { return guidestep_; }
     void setMonthCardId(int v) { monthCardId_ = v; }
-    int getMonthCardId() const { return monthCardId_; }
     void setDataDay(int v) { dataday_ = v; }
     int getDataDay() const { return dataday_; }
     void setMonthCardDate(int v) { monthCardDate_ = v; }
@@ -138,19 +128,12 @@ public:
     int getRegtime() const { return regtime_; }
     void setPrestige(int v) { prestige_ = v; }
     int getPrestige() const { return prestige_; }
-    long long getArenaremaincount() const { return arenaremaincount_; }
-    long long getTreasureremaincount() const { return treasureremaincount_; }
-    long long getCarriageremaincount() const { return carriageremaincount_; }
     void setExploit(int v) { exploit_ = v; }
-    int getExploit() const { return exploit_; }
     void setMaterialcoin(int v) { material_coin_ = v; }
-    int getMaterialcoin() const { return material_coin_; }
     void setHaveGuild(bool v) { haveGuild_ = v; }
     bool getHaveGuild() const { return haveGuild_; }
     void setRemouldmaterial(int v) { remouldmaterial_ = v; }
-    int getRemouldmaterial() const { return remouldmaterial_; }
     void setSeikocoin(int v) { seikocoin_ = v; }
-    int getGeikocoin() const { return seikocoin_; }
     void setCentergoldupdate(bool v) { centergoldupdate_ = v; }
     bool getCentergoldupdate() const { return centergoldupdate_; }
     void sethavemonthcard(std::optional<bool> v) { havemonthcard_ = v; }
@@ -174,14 +157,11 @@ public:
     void setRush_honor(int v) { rush_honor_ = v; }
     int getRush_honor() const { return rush_honor_; }
     void setAddGold(const std::string& v) { rechargeaddgold_ = v; }
-    const std::string& getAddGold() const { return rechargeaddgold_; }
     void setGuildName(const std::string& v) { guildName_ = v; }
     const std::string& getGuildName() const { return guildName_; }
     void setFleetGuessCoin(int v) { fleetGuessCoin_ = v; }
-    int getFleetGuessCoin() const { return fleetGuessCoin_; }
     void setLevelUpFlag(bool f) { Level_Up_Flag_ = f; }
     bool getLevelUpFlag() const { return Level_Up_Flag_; }
-    void setCanShowForReiview(bool f) { bCanshow_forReview_ = f; }
     bool getCanShowForReiview() const { return bCanshow_forReview_; }
 
 private:

@@ -20,7 +20,6 @@ public:
     };
 
     void processData(const google::protobuf::RepeatedPtrField<msg::SevenDaysExchangeUnit>& list);
-    const std::vector<Entry>& GetSevendayData() const { return rows_; }
 
 private:
     std::vector<Entry> rows_;

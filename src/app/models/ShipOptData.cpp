@@ -171,16 +171,6 @@ ShipOptData::EntryPtr ShipOptData::getShipDataByServerId(const std::string& id) 
     return nullptr;
 }
 
-ShipOptData::EntryPtr ShipOptData::getShipDataByPaperId(int paperId) const {
-    for (const auto& e : activeShipList_) {
-        if (e && e->baseData && e->baseData->drawingId == paperId) return e;
-    }
-    for (const auto& e : shipList_) {
-        if (e->baseData && e->baseData->drawingId == paperId) return e;
-    }
-    return nullptr;
-}
-
 void ShipOptData::addActiveShipShip(int slot, const msg::BattleShip* record) {
     if (slot < 1 || slot > 10) return;
     auto& target = activeShipList_[static_cast<std::size_t>(slot - 1)];
@@ -193,12 +183,6 @@ void ShipOptData::addActiveShipShip(int slot, const msg::BattleShip* record) {
 
 std::optional<std::string> ShipOptData::getCaptionid() const {
     return modelPorts().MarineSystem.isOtherPlayerFlag ? otherCaptionid_ : captionid_;
-}
-
-std::optional<int> ShipOptData::getCaptionidSkill(const std::string& id) const {
-    const auto e = getShipDataByServerId(id);
-    if (!e || !e->baseData) return std::nullopt;
-    return e->baseData->leaderSkill;
 }
 
 void ShipOptData::addSoliderShipList(int slot, const msg::DseSoldierList& message) {
@@ -259,18 +243,6 @@ const ShipOptData::RosterEntry* ShipOptData::getSoliderDataByShipServerId(const 
         if (r.shipdata && r.shipdata->id() == id) return &r;
     }
     return nullptr;
-}
-
-std::optional<ShipOptData::ShowName> ShipOptData::getSoliderShipShowNameBySerVerId(const std::string& id) const {
-    const auto* r = getSoliderDataByShipServerId(id);
-    if (r == nullptr || !r->shipdata->baseData) return std::nullopt;
-    ShowName out;
-    auto [name, remould] = splitShipName(r->shipdata->baseData->name);
-    out.shipname = name;
-    out.remouldLvl = remould;
-    out.quality = r->shipdata->baseData->quality;
-    out.isreserveship = r->soliderdata.isreserveship;
-    return out;
 }
 
 std::array<long long, 5> ShipOptData::getZhuZhanSX() const {

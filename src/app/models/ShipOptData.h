@@ -75,7 +75,6 @@ public:
     const std::vector<EntryPtr>& getShipList() const { return shipList_; }
     EntryPtr getShipDataById(int typeId) const;
     EntryPtr getShipDataByServerId(const std::string& id) const;
-    EntryPtr getShipDataByPaperId(int paperId) const;
     const std::array<EntryPtr, 10>& getActiveShipList() const { return activeShipList_; }
     // slot 1-10; an absent record or one whose id is "0" empties the slot.
     void addActiveShipShip(int slot, const msg::BattleShip* record);
@@ -85,7 +84,6 @@ public:
     // The scouted fleet's flagship while a scouted fleet is shown, else the own.
     std::optional<std::string> getCaptionid() const;
     std::optional<std::string> getOwnCaptionid() const { return captionid_; }
-    std::optional<int> getCaptionidSkill(const std::string& id) const;
 
     void addSoliderShipList(int slot, const msg::DseSoldierList& message);
     void addOtherPlayerSoliderShipList(int slot, const msg::DseScoutSoldier& message);
@@ -93,7 +91,6 @@ public:
     void clearnOtherPlayerSoliderShipList() { OtherPlayerSoliderList_.clear(); }
     const std::vector<RosterEntry>& getSoliderList() const;
     const RosterEntry* getSoliderDataByShipServerId(const std::string& id) const;
-    std::optional<ShowName> getSoliderShipShowNameBySerVerId(const std::string& id) const;
 
     // Fire attack, explosion attack, fire defence, explosion defence, hit points.
     std::array<long long, 5> getZhuZhanSX() const;

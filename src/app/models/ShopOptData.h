@@ -16,7 +16,6 @@ public:
     std::optional<int> OnceItemById(int id) const;
     const msg::ShopBuyData* DayItemById(int id) const;
     const msg::ShopBuyData* WeekItemById(int id) const;
-    bool getInit() const { return init_; }
     // The gift of VIP level `level` (0-based) can be claimed (state 3).
     bool IsCanGetVipHaoLiById(int level) const;
     // Any gift up to the player's VIP level can be claimed.

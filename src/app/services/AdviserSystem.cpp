@@ -123,12 +123,6 @@ const std::vector<AdviserSystem::ItemEntry>* AdviserSystem::getGainResourceDataB
     return it == gainItems_.end() ? nullptr : &it->second;
 }
 
-std::vector<AdviserSystem::TypeEntry> AdviserSystem::getTypesData(int book) const {
-    auto out = book == 1 ? powerTypes_ : gainTypes_;
-    for (auto& t : out) t.isActive = false;
-    return out;
-}
-
 bool AdviserSystem::checkMedal() const {
     if (!CanUseSystem::exists() || !CanUseSystem::instance().getMedalUseFlag()) return false;
     auto next = MedalDataLib::getNextMedalData();

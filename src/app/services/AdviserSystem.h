@@ -45,7 +45,6 @@ public:
     const std::vector<TypeEntry>& getGainResourceTypes() const { return gainTypes_; }
     const std::vector<ItemEntry>* getImporvePowerDataByType(int belongType) const;
     const std::vector<ItemEntry>* getGainResourceDataByType(int belongType) const;
-    std::vector<TypeEntry> getTypesData(int book) const;
     void goToWindow(int book, int index);
     Check checkCanGoToWindow(int book, int index) const;
     void Wind_Words(int book, int index, const Check& reason) const;

@@ -262,12 +262,6 @@ void SetAlarmSystem::SendAll() {
     a->Send_BloodBattle_6();
 }
 
-void SetAlarmSystem::CancelAll() {
-    auto* a = AlarmSystem::find();
-    if (!a) return;
-    for (int id : {26, 1, 5, 2, 3, 4, 27, 28, 29, 30, 20, 21, 22, 23, 24}) a->cancelId(id);
-}
-
 void SetAlarmSystem::SendToken(const std::string& token, int device_type, int channel) {
     const auto* s = alarmState();
     if (!SocketSender::exists()) return;
@@ -285,11 +279,6 @@ std::optional<std::string> SetAlarmSystem::getAndroidToken() {
                                  "()Ljava/lang/String;");
     if (!r.ok || !r.value.is_string() || r.value.get<std::string>().empty()) return std::nullopt;
     return r.value.get<std::string>();
-}
-
-bool SetAlarmSystem::IsXinGeChannel() {
-    const int channel = StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0;
-    return channel == Channels::DRUV_LOCAL_SERVER || channel == Channels::HUAWEI_SERVER;
 }
 
 }  // namespace kh

@@ -49,11 +49,8 @@ public:
     // The device's hour and minute of a server-time hour and minute.
     static std::pair<int, int> deviceTimeOf(int hour, int minute);
 
-    void Send_Shop_TeGong(long long second) { sendDelay(26, second); }
-    void Send_Shop_JianZhang(long long second) { sendDelay(27, second); }
     void Send_Shop_PlaneCenter(long long second) { sendDelay(28, second); }
     void Send_Shop_OceanCruise(long long second) { sendDelay(29, second); }
-    void Send_Guard_Oil(long long second) { sendDelay(31, second); }
     void Send_Shop_OceanJianDui() { sendAtHour(30); }
     void Send_12_1230_18();
     bool Send_Oil_Check();
@@ -64,21 +61,12 @@ public:
     void Send_Gold();
     void Send_PacificBattle_2() { sendWeekly(20); }
     void Send_PacificBattle_5() { sendWeekly(21); }
-    void Send_PacificBattle_7() { sendWeekly(22); }
     void Send_BloodBattle_3() { sendWeekly(23); }
     void Send_BloodBattle_6() { sendWeekly(24); }
     void Send_QiWuHai_1() { sendWeekly(33); }
-    void Send_QiWuHai_4() { sendWeekly(34); }
     void Send_SevenDay_Back();
-    void Send_2month_6day_12() { cancelId(10); }
-    void Cancel_2month_6day_12() { cancelId(10); }
 
     void cancelId(int id);
-    void Cancel_12_1230_18() {
-        cancelId(1);
-        cancelId(5);
-        cancelId(2);
-    }
 
 private:
     // Withdraws the reminder, then schedules it when its switch is on and
@@ -98,10 +86,8 @@ public:
     // The switches in switch order, as far as the server sent them.
     std::vector<bool> getAllOpData() const;
     void SendAll();
-    void CancelAll();
     void SendToken(const std::string& token, int device_type, int channel);
     static std::optional<std::string> getAndroidToken();
-    static bool IsXinGeChannel();
 
     // Switch k (1-19); an unset switch is off.
     static bool isOn(int k);

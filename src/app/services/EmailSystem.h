@@ -50,8 +50,6 @@ public:
     void openPanel();
     void SetEmailSystem_Open(bool on) { EmailSystem_Open = on; }
     void setEmailPanelType(int tab) { EmailOpenType = tab; }
-    bool getMsgFlag() const { return EmailMsg_flag; }
-    void setMsgFlag(bool on) { EmailMsg_flag = on; }
     void sendEmailToFriend(const std::string& uid, const std::string& text);
     // The rename tip: only the first mail list after the start looks.
     void RenameTips();

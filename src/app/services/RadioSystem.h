@@ -65,12 +65,6 @@ public:
     void deleteRadio();
     void setRunFlag(bool on) { isRunRadio = on; }
     void clearList();
-    void showBiwuRadio() { showBanner(0); }
-    void showWorldBattleRadio() { showBanner(1); }
-    void showNewGuildBattleRadio() { showBanner(2); }
-    void deleteBiwuRadio() { deleteBanner(0); }
-    void deleteWorldBattleRadio() { deleteBanner(1); }
-    void deleteNewGuildBattleRadio() { deleteBanner(2); }
 
     // Queues and flags; banner 0 tournament (47), 1 cross-server arena (57), 2 guild tournament (75).
     std::vector<RadioEntry> RadioList;

@@ -77,10 +77,6 @@ bool ShareSystem::needShow(int type) {
     return true;
 }
 
-void ShareSystem::showShareAlert(const std::optional<std::string>& msg) {
-    shareText = msg ? *msg : shareLang("Share_Dec_1");
-}
-
 void ShareSystem::ToShare() {
     const int c = shareChannel();
     if (c == QRN_USA_IOS_SERVER) {
@@ -148,14 +144,6 @@ void ShareSystem::setFirstGameTime() {
     auto* store = shareStore();
     if (!store || store->hasKey(key("FIRST_GAME_TIME"))) return;
     store->setStringForKey(key("FIRST_GAME_TIME"), std::to_string(serverNow()));
-}
-
-std::optional<long long> ShareSystem::getFirstGameTime() const {
-    auto* store = shareStore();
-    if (!store) return std::nullopt;
-    const std::string v = store->getStringForKey(key("FIRST_GAME_TIME"));
-    if (v.empty()) return std::nullopt;
-    return std::stoll(v);
 }
 
 void bindSharePorts(ShareSystem& share) {

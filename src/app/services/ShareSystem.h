@@ -22,13 +22,11 @@ public:
 
     static bool isShareChannel();
     bool needShow(int type);
-    void showShareAlert(const std::optional<std::string>& msg = std::nullopt);
     void ToShare();
     void requestShareReward();
     // The web host's answer to a claim (transport error code, body).
     void onShareReward(int errorCode, const std::string& body);
     void setFirstGameTime();
-    std::optional<long long> getFirstGameTime() const;
 
     std::string shareText;
 

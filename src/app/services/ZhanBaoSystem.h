@@ -29,7 +29,6 @@ public:
     void showXQPanel(const msg::DseBattleRecordNotifyList& pkg);
     void openXQ();
     void setCurIndex(int index) { curIndex = index; }
-    void ClearAll() { curKind.reset(); curIndex = 1; }
 
     std::optional<int> curKind;
     int curIndex = 1;

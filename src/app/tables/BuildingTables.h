@@ -74,7 +74,6 @@ public:
     int costCash = 0;
 
     static const library::Schema<BuyOilDataLib>& schema();
-    static Ptr getDataBycount(int count) { return get(count); }
 };
 
 // The command centre's gold purchases by count ("centerAddData.txt"), keyed

@@ -44,7 +44,6 @@ public:
 
     static const library::Schema<CampaignDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
-    bool hasUnlockDialogue() const { return !unlockpicture.empty(); }
 };
 
 // Cartoon-stage stages ("CartoonstageData.txt"), keyed by chapter * 100 + stage.

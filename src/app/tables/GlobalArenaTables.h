@@ -75,7 +75,6 @@ public:
 
     static const library::Schema<GlobalArenaRewardDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
-    static const Map& getListData() { return all(); }
 };
 
 // Server regions ("GlobalArenaServer.txt"), keys 1, 2 ... without gaps.

@@ -38,7 +38,6 @@ public:
         std::string mingzhong, shanbi, baoji;
         bool operator==(const Totals&) const = default;
     };
-    static Totals getTotalDataByMedal();
     // Position k (0-based: attribute k + 1) sums the steps from + 1 ... to of attribute k + 1.
     static std::array<long long, 8> getAotuData(int from, int to);
 
@@ -145,8 +144,6 @@ public:
 
     static const library::Schema<MedalDecSalvageDataLib>& schema();
     static const Map& getDataList() { return all(); }
-    // The cost of row n + 1; 0 when it is missing.
-    static int getCostById(int n);
 };
 
 // "seiko.txt", loaded at start
@@ -299,8 +296,6 @@ public:
     static const library::Schema<SpyRollRewardDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
     static const Map& getData() { return all(); }
-    // The largest `record`; 0 for an empty table.
-    static int getMaxTimes();
 };
 
 }  // namespace kh

@@ -28,13 +28,6 @@ void MedalDataLib::setIsToOpen(bool toOpen) {
 }
 bool MedalDataLib::getIsToOpen() { return MedalOptData::exists() && MedalOptData::instance().getIsToOpen(); }
 
-MedalDataLib::Totals MedalDataLib::getTotalDataByMedal() {
-    auto sums = getAotuData(0, medalLevel());
-    using library::percentText;
-    auto rate = [](long long v) { return percentText(static_cast<double>(v) / 10); };
-    return {sums[0], sums[1], sums[2], sums[3], sums[4], rate(sums[5]), rate(sums[6]), rate(sums[7])};
-}
-
 std::array<long long, 8> MedalDataLib::getAotuData(int from, int to) {
     std::array<long long, 8> sums{};
     for (int step = from + 1; step <= to; ++step) {
@@ -136,11 +129,6 @@ int MedalDecExpDataLib::getLevelUp(long long exp, long long addedExp, int qualit
     return getLevelByExp(exp + addedExp, quality) - getLevelByExp(exp, quality);
 }
 
-int MedalDecSalvageDataLib::getCostById(int n) {
-    auto row = get(n + 1);
-    return row ? row->cost : 0;
-}
-
 // ---------------------------------------------------------------- precision equipment
 
 void SeikoupgradeDataLib::readCosts(SeikoupgradeDataLib& row, const library::Fields& f, const library::LoadContext&) {
@@ -149,12 +137,6 @@ void SeikoupgradeDataLib::readCosts(SeikoupgradeDataLib& row, const library::Fie
         row.upCostgold[entry] = std::string(f[column].text);
         row.upCostitem[entry] = std::string(f[column + 1].text);
     }
-}
-
-int SpyRollRewardDataLib::getMaxTimes() {
-    int best = 0;
-    forEachRow([&](const Ptr& row) { best = std::max(best, row->record); });
-    return best;
 }
 
 }  // namespace kh

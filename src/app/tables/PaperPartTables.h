@@ -43,11 +43,8 @@ public:
 
     static const library::Schema<PaperDataLib>& schema();
     static Ptr getDataByPaperId(int id) { return get(id); }
-    static const Map& getPaperDataList() { return all(); }
     // The radar columns (whole numbers in ten-thousandths) and the icon.
     static void readDerived(PaperDataLib& row, const library::Fields& f, const library::LoadContext& ctx);
-    // The blueprint of a ship, or nothing.
-    static Ptr getDataByShipId(int shipId);
 };
 
 // "paperPieceData.txt"
@@ -74,7 +71,6 @@ public:
     int count = 0;
 
     static const library::Schema<PaperSaleDataLib>& schema();
-    static Ptr getDataByQuality(int id) { return get(id); }
 };
 
 // "paperChargeData.txt", loaded at start
@@ -89,7 +85,6 @@ public:
 
     static const library::Schema<PaperChargeDataLib>& schema();
     static Ptr getDataByPaperId(int id) { return get(id); }
-    static const Map& getPaperChargeDataList() { return all(); }
     // The cheapest current price of the offers paid with senior papers and of
     // those paid with junior papers, in that order; an offer costs
     // ⌈count × the percentage of its next purchase (PaperOptData) / 100⌉.
@@ -140,8 +135,6 @@ public:
         std::map<int, int> groupSize;
     };
     static void afterLoad(const Map& rows, Derived& d);
-    // The number of rows in the part's group; 0 for a group without rows.
-    static int getMaxLevelById(int partId);
 
     // The n-th buff (bufftype n, buffvalue n), the n-th produced item
     // (propid n, propcount n) and the next level's row (nextid). "parts.txt"
@@ -188,7 +181,6 @@ public:
     // Element `kind` (from 1) of upCost<quality> of the level's row: nothing when the
     // list is shorter or the quality has no column, "0" when the level has no row.
     static std::optional<std::string> getUpCostByLevelAndQuiality(int level, int quality, int kind);
-    static int getPartsMaxLevel() { return keyRun(); }
 };
 
 // "part_suit.txt"
@@ -201,7 +193,6 @@ public:
 
     static const library::Schema<PartSuitDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
-    static Ptr getDataBySuitCount(int count) { return findFromOne([count](const PartSuitDataLib& r) { return r.suitCount == count; }); }
 };
 
 // "ModifyCost.txt"

@@ -79,8 +79,6 @@ public:
         std::map<int, int> openNum;
     };
     static EffectData GetEffectDataByShipId(int shipId);
-    // Finds nothing for every id: what it should find is not settled.
-    static Ptr getNextShipLvl(int) { return nullptr; }
 };
 
 // "shipModelData.txt", loaded at start
@@ -144,7 +142,6 @@ public:
 
     static const library::Schema<ShipUpgradeLib>& schema();
     static Ptr getUpgradeDataByLevel(int id) { return get(id); }
-    static const Map& getUpgradeList() { return all(); }
 };
 
 // "shipCollectData.txt"
@@ -299,7 +296,6 @@ public:
     std::string icon;
 
     static const library::Schema<ScienceLib>& schema();
-    static Ptr getScienceDataByid(int id) { return get(id); }
     static const Map& getScienceList() { return all(); }
 };
 
@@ -375,8 +371,6 @@ public:
     int gold = 0;
 
     static const library::Schema<ManualUpdateDataLib>& schema();
-    // (manual, gold) of the first row of the key run with that level; (0, 0) when none.
-    static std::pair<int, int> getCostAndCountByLevel(int level);
     static int getMaxLevel() { return keyRun(); }
 };
 
@@ -399,7 +393,6 @@ public:
         std::string huogong, baogong, huofang, baofang, shengming, mingzhong;
         bool operator==(const Totals&) const = default;
     };
-    static Totals getTotalDataByLevel(int step);
 };
 
 }  // namespace kh

@@ -171,30 +171,4 @@ std::vector<MilitaryRankDataLib::Ptr> MilitaryRankDataLib::getShowData() {
 
 // ---------------------------------------------------------------- handbook
 
-std::pair<int, int> ManualUpdateDataLib::getCostAndCountByLevel(int level) {
-    auto row = findFromOne([level](const ManualUpdateDataLib& r) { return r.level == level; });
-    return row ? std::pair{row->manual, row->gold} : std::pair{0, 0};
-}
-
-ManualstarDataLib::Totals ManualstarDataLib::getTotalDataByLevel(int step) {
-    long long huogong = 0, baogong = 0, huofang = 0, baofang = 0, shengming = 0, mingzhong = 0;
-    for (int k = 1; k <= step; ++k) {
-        auto row = get(k);
-        if (!row) break;  // steps beyond the last row add nothing
-        switch (row->buff) {
-            case 2: huogong += row->value; break;
-            case 4: baogong += row->value; break;
-            case 6: huofang += row->value; break;
-            case 8: baofang += row->value; break;
-            case 10: shengming += row->value; break;
-            case 13: mingzhong += row->value; break;
-            default: break;
-        }
-    }
-    using library::percentText;
-    auto per100 = [](long long v) { return percentText(static_cast<double>(v) / 100); };
-    return {per100(huogong), per100(baogong), per100(huofang), per100(baofang), per100(shengming),
-            percentText(static_cast<double>(mingzhong) / 10)};
-}
-
 }  // namespace kh

@@ -81,11 +81,9 @@ public:
     static bool checkCampainIsLast(int area, int campaign);
     // area + 1 when the campaign is its area's last and that area exists, else area.
     static int getCurrentActiveArea(int area, int campaign);
-    static std::optional<std::pair<int, int>> getNextInfoByCurrent(int area, int campaign);
     // (stars earned, stars possible) of the player (MainWorldSystem's star records
     // and last cleared stage).
     static std::pair<int, int> getAreaAllStarByCampaign(int campaign);
-    static std::pair<int, int> getAreaAllStarByArea(int area);
     // The gift id and the stage id of the row that carries a campaign's star
     // reward; 0 when no row does.
     static int getGiftIdByCampaignId(int campaign);

@@ -91,12 +91,6 @@ int StageDataLib::getCurrentActiveArea(int area, int campaign) {
     return area;
 }
 
-std::optional<std::pair<int, int>> StageDataLib::getNextInfoByCurrent(int area, int campaign) {
-    if (get(getIdByInfo(area, campaign + 1, 1))) return std::pair{area, campaign + 1};
-    if (get(getIdByInfo(area + 1, campaign + 1, 1))) return std::pair{area + 1, campaign + 1};
-    return std::nullopt;
-}
-
 std::pair<int, int> StageDataLib::getAreaAllStarByCampaign(int campaign) {
     const auto* stages = getStageListByCampaign(campaign);
     if (stages == nullptr) return {0, 0};
@@ -110,18 +104,6 @@ std::pair<int, int> StageDataLib::getAreaAllStarByCampaign(int campaign) {
         earned += it == stars.end() ? 3 : it->second;
     }
     return {earned, 3 * static_cast<int>(stages->size())};
-}
-
-std::pair<int, int> StageDataLib::getAreaAllStarByArea(int area) {
-    std::pair<int, int> sum{0, 0};
-    if (const auto* campaigns = getCampaignListByArea(area)) {
-        for (int c : *campaigns) {
-            auto [earned, possible] = getAreaAllStarByCampaign(c);
-            sum.first += earned;
-            sum.second += possible;
-        }
-    }
-    return sum;
 }
 
 namespace {

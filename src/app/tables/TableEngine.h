@@ -864,11 +864,6 @@ public:
         auto* st = storeOrNull();
         return st != nullptr && st->dataList.has_value();
     }
-    // How many times the table's file has been read (tests of lazy loading).
-    static int loadCount() {
-        auto* st = storeOrNull();
-        return st != nullptr ? st->loads : 0;
-    }
     static const std::string& fileName() {
         static const std::string none;
         auto* st = loaded();

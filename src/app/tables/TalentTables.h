@@ -87,8 +87,6 @@ public:
     static const Map& getDataList() { return all(); }
     // Whether the player has reached this achievement (TacticTrainOptData).
     bool achieved() const;
-    // Every buff id any row names, with the sum of its values over the reached rows.
-    static std::map<int, long long> getTotalBuffData();
     // "name+value" of each buff, joined by the separator.
     static std::string getBuffDescStr(const TacticTrainAchieveDataLib& row, std::string_view separator = "    ");
 };
@@ -187,8 +185,6 @@ public:
     static Ptr getDataBylevel(int id) { return get(id); }
     // The exp of the next level; 0 at the highest level.
     static int getMaxExpByLevel(int level);
-    // The highest replay speed of the level; 1 for a level without a row.
-    static int getSpeedUpLv(int level);
     // Whether a replay speed is open at a level: open, locked until a level
     // (the first whose speedUpLv is exactly that speed), or never granted.
     struct SpeedUp {

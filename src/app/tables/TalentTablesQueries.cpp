@@ -190,18 +190,6 @@ bool TacticTrainAchieveDataLib::achieved() const {
     return TacticTrainOptData::exists() && TacticTrainOptData::instance().isAchieved(id);
 }
 
-std::map<int, long long> TacticTrainAchieveDataLib::getTotalBuffData() {
-    std::map<int, long long> out;
-    forEachRow([&](const Ptr& row) {
-        const bool reached = row->achieved();
-        for (std::size_t i = 0; i < row->buffers.size(); ++i) {
-            auto& sum = out[static_cast<int>(toint(row->buffers[i]))];
-            if (reached && i < row->buffValues.size()) sum += toint(row->buffValues[i]);
-        }
-    });
-    return out;
-}
-
 std::string TacticTrainAchieveDataLib::getBuffDescStr(const TacticTrainAchieveDataLib& row, std::string_view separator) {
     std::string out;
     const auto& buffs = modelPorts().BuffSystem;
@@ -221,11 +209,6 @@ std::string TacticTrainAchieveDataLib::getBuffDescStr(const TacticTrainAchieveDa
 int UserExpDataLib::getMaxExpByLevel(int level) {
     auto next = get(level + 1);
     return next ? next->exp : 0;
-}
-
-int UserExpDataLib::getSpeedUpLv(int level) {
-    auto row = get(level);
-    return row ? row->speedUpLv : 1;
 }
 
 UserExpDataLib::SpeedUp UserExpDataLib::checkSpeedUpLv(int level, int speed) {

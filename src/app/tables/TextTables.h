@@ -69,7 +69,6 @@ public:
 
     static const library::Schema<PlayerNameDataLib>& schema();
     static Ptr getNameDataById(int id) { return get(id); }
-    static const Map& getNameDataList() { return all(); }
 };
 
 // The word list and character checks of name input ("CheckNameData.txt").
@@ -86,7 +85,6 @@ public:
     static std::string replace(std::string_view text);
     // The number of UTF-8 characters (a stray byte counts as one).
     static int tab_cutText(std::string_view text);
-    static int printByte(std::string_view text) { return tab_cutText(text); }
     // Whether the text holds a character of two or four bytes.
     static bool checkSpeChar(std::string_view text);
 };

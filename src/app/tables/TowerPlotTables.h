@@ -59,8 +59,6 @@ public:
 
     static const library::Schema<StageTowerBoxDataLib>& schema();
     static const Map& getItemList() { return all(); }
-    // Element `stage` (from 1) of the price list of the row of `time`.
-    static std::optional<std::string> getPriceByStage(int time, int stage);
 };
 
 // "plotInstanceBaseData.txt"
@@ -200,8 +198,6 @@ public:
         int giftId = 0;
         int id = 0;
     };
-    // One chest per stage whose `chestreward` is not -1.
-    static std::vector<Chest> getChestRewardData();
     // The highest stage number; 0 for an empty table.
     static int getMax();
 };
@@ -265,8 +261,6 @@ public:
 
     static const library::Schema<QuestionDataLib>& schema();
     static Ptr getQuestionDataById(int id) { return get(id); }
-    // The right answer (1, 2 or 3) of question n; nothing outside 1 ... 297.
-    static std::optional<int> getAnswerById(int n);
 };
 
 }  // namespace kh

@@ -5,12 +5,6 @@
 
 namespace kh {
 
-std::optional<std::string> StageTowerBoxDataLib::getPriceByStage(int time, int stage) {
-    auto row = get(time);
-    if (!row || stage < 1 || static_cast<std::size_t>(stage) > row->priceStage.size()) return std::nullopt;
-    return row->priceStage[static_cast<std::size_t>(stage - 1)];
-}
-
 const std::vector<PlotInstanceMidwayMapDatalib::Ptr>& PlotInstanceMidwayMapDatalib::getItemList(int plot) {
     static const std::vector<Ptr> none;
     auto* d = mutableDerived();
@@ -28,14 +22,6 @@ std::map<int, PlotInstanceRewardDataLib::Ptr> PlotInstanceRewardDataLib::getItem
     std::map<int, Ptr> out;
     walkFromOne([&](const Ptr& row) {
         if (row->plot == plot) out[row->type] = row;
-    });
-    return out;
-}
-
-std::vector<OffshoreExerciseDataLib::Chest> OffshoreExerciseDataLib::getChestRewardData() {
-    std::vector<Chest> out;
-    forEachRow([&](const Ptr& row) {
-        if (row->chestreward != -1) out.push_back({row->chestreward, row->id});
     });
     return out;
 }
@@ -61,10 +47,5 @@ constexpr std::array<unsigned char, 297> ANSWER_KEY = [] {
     return key;
 }();
 }  // namespace
-
-std::optional<int> QuestionDataLib::getAnswerById(int n) {
-    if (n < 1 || static_cast<std::size_t>(n) > ANSWER_KEY.size()) return std::nullopt;
-    return ANSWER_KEY[static_cast<std::size_t>(n - 1)];
-}
 
 }  // namespace kh

@@ -71,11 +71,7 @@ public:
     static const library::Schema<ConsumeExchangeDataLib>& schema();
     static Ptr getListById(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
-    static void processChristmas(const std::string& dir, const std::string& file) {
-        ChristmasExchangeDataLib::processData(dir, file);
-    }
     static ChristmasExchangeDataLib::Ptr getChristmasById(int id) { return ChristmasExchangeDataLib::get(id); }
-    static const ChristmasExchangeDataLib::Map& getChristmasList() { return ChristmasExchangeDataLib::all(); }
 };
 
 // Exchange rows read in fixed windows of ids ("Consumptionexchange.txt").

@@ -234,18 +234,10 @@ bool TutorialSystem::isRun() const {
     return m.branch_type != 0 || m.Tutorial_middle_pause_step != 0;
 }
 
-void TutorialSystem::SetPause(bool on) { state().pause = on; }
 void TutorialSystem::setFirst(bool on) { state().first = on; }
 void TutorialSystem::setBranch(int code) { state().branch_type = code; }
 void TutorialSystem::setSpe_flag(bool on) { state().Spe_flag = on; }
 void TutorialSystem::setPauseStep(int value) { state().Tutorial_middle_pause_step = value; }
-
-void TutorialSystem::setStep() const {
-    const auto& m = state();
-    platform::logInfo("tutorial: step " + std::to_string(m.step) + ", branch " + std::to_string(m.branch_type) +
-                      " at " + std::to_string(m.branch_index) + ", pause " + (m.pause ? "1" : "0") + ", first " +
-                      (m.first ? "1" : "0"));
-}
 
 // ---- the current overlay ----
 

@@ -63,12 +63,10 @@ public:
     // A goal of the limited war was claimed (see the port).
     void limitWarClaimed();
     void tick();
-    void SetPause(bool on);
     void setFirst(bool on);
     void setBranch(int code);
     void setSpe_flag(bool on);
     void setPauseStep(int value);
-    void setStep() const;
 
     // The current overlay.
     void RemovePanel();

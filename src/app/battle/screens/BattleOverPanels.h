@@ -46,7 +46,6 @@ public:
 
     // Shows or hides the damage statistics.
     void toggleStatistics();
-    bool statisticsShown() const { return statisticsShown_; }
     int grade() const { return grade_; }
     int stars() const { return stars_; }
     long long mode() const { return mode_; }

@@ -39,8 +39,6 @@ public:
 
     bool isMine() const { return optData && optData->isMine; }
     bool isCannon() const;
-    // The model row's scale factor and centre offsets as the view used them.
-    float shipScale() const { return scaleCopy; }
 
     BattleShipPtr optData;
     engine::Vec2 point;

@@ -13,7 +13,6 @@ class MainWorldStageSelectNormalPanel : public ReplyScreen<MainWorldStageSelectN
 public:
     static constexpr const char* kLayout = "panel_stage_select";
     static std::shared_ptr<MainWorldStageSelectNormalPanel> open(int campaignId);
-    static void closePanelStatic() { close(); }
     // The choice goes back to the stage to fight next.
     static void setstageindex();
     // Redraws the rows and the information after a stage's counts changed.

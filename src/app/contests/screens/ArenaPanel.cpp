@@ -317,15 +317,6 @@ engine::Node* ArenaPanel::getGuidestep() {
     return fight ? fight.get() : nullptr;
 }
 
-int ArenaPanel::getCountById(int id) {
-    auto* arena = ArenaSystem::find();
-    const auto* d = arena ? arena->getRankData() : nullptr;
-    if (!d) return 0;
-    for (int i = 0; i < d->exchangeids_size() && i < d->exchangetimes_size(); ++i)
-        if (d->exchangeids(i) == id) return d->exchangetimes(i);
-    return 0;
-}
-
 std::shared_ptr<engine::Sprite> ArenaPanel::getImgByQuality(int quality) {
     static const char* frames[] = {"panel_arena/The-small-white-box_03.png", "panel_arena/Small-green-box_03.png",
                                    "panel_arena/little-blue-box_03.png", "panel_arena/little-purple-box_03.png",

@@ -34,8 +34,6 @@ public:
     static void Wind_Words(int res);
     // The fight button the tutorial points at, or nullptr.
     static engine::Node* getGuidestep();
-    // Times the exchange goods `id` were exchanged (0 when the rank data holds none).
-    static int getCountById(int id);
     // The goods frame of a quality 1 to 5, or none.
     static std::shared_ptr<engine::Sprite> getImgByQuality(int quality);
 

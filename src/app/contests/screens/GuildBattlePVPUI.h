@@ -43,7 +43,6 @@ public:
 
     // The bars' fill, 0 to 1, as last set (the bar's own scale runs to it).
     float ownBar() const { return ownTarget_; }
-    float enemyBar() const { return enemyTarget_; }
 
 private:
     void runBar(bool own, float from, float to, float seconds);

@@ -51,7 +51,6 @@ public:
     engine::Node* slotNode(int slot) const;
     int slotCount() const { return static_cast<int>(portList_.size()); }
     float mapWidth() const { return mapW_; }
-    float mapHeight() const { return mapH_; }
     bool mapMove = false;
 
 private:

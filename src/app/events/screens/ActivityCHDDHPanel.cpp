@@ -181,13 +181,6 @@ void ActivityCHDDHPanel::press(int index) {
     ports::eventPorts().AddCountNormalPanel.open(ask);
 }
 
-engine::Node* ActivityCHDDHPanel::cellButton(int index) const {
-    if (!list_ || index < 1) return nullptr;
-    auto row = std::dynamic_pointer_cast<LayoutRow>(list_->getItemAt((index - 1) / kCells + 1));
-    if (!row) return nullptr;
-    return row->node().findPath("item_" + std::to_string((index - 1) % kCells + 1) + "/btn/btn").get();
-}
-
 void ActivityCHDDHPanel::closePanel() {
     chosen.reset();
     ReplyScreen<ActivityCHDDHPanel>::closePanel();

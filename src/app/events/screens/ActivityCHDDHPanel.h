@@ -42,7 +42,6 @@ public:
 
     // The exchange button of an entry (its place in the listed entries, from 1).
     void press(int index);
-    engine::Node* cellButton(int index) const;
 
     std::vector<Entry> entries;
     std::optional<int> chosen;  // the entry being exchanged

@@ -32,13 +32,6 @@ void setButton(LayoutNode* root, const std::string& name, const std::string& cap
 
 }  // namespace drawscreen
 
-template <class Self>
-std::string DrawScreen<Self>::lineText(int i) const {
-    if (!this->layout) return {};
-    auto l = std::dynamic_pointer_cast<engine::Label>(this->layout->findPath("txt_line_" + std::to_string(i)));
-    return l ? l->getString() : std::string();
-}
-
 namespace {
 
 long long drawNum(int v) { return static_cast<long long>(v); }

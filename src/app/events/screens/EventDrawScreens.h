@@ -39,7 +39,6 @@ public:
     engine::Node* node(const std::string& path) const {
         return this->layout ? this->layout->findPath(path).get() : nullptr;
     }
-    std::string lineText(int i) const;
 
     // An action button of the screen: its node, its caption's key, its tap.
     struct Action {

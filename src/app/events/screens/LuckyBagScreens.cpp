@@ -101,8 +101,6 @@ void ActivityFDPanel::Wind_Words(int res) {
     reply::toast("panel_shop_buy_fail", {static_cast<long long>(res)});
 }
 
-engine::Node* ActivityFDPanel::buyButton(int index) const { return screen::rowNode(list_, index, "btn/btn_red"); }
-
 void addLuckyBagScreen(ModuleSet&) {
     eventcatalogue::add(ActivityFDPanel::kId, {[] { ActivityFDPanel::open(); }, {}});
 }

@@ -39,7 +39,6 @@ public:
     static void Wind_Words(int res);
 
     void buy(int index);
-    engine::Node* buyButton(int index) const;
     const std::vector<Offer>& shown() const { return offers_; }
     std::string panelName() const override { return "ActivityFDPanel"; }
     void redraw();

@@ -295,10 +295,6 @@ void ActivityAnnualRechargePanel::showItemList() {
 
 engine::Node* ActivityAnnualRechargePanel::rowButton(int index) const { return rechargeListButton(list_, index); }
 
-engine::Node* ActivityAnnualRechargePanel::tabButton(int day) const {
-    return layout ? layout->findPath("tag_" + std::to_string(day) + "/btn").get() : nullptr;
-}
-
 // ============================================================ the list screens
 
 void RechargeRowList::setUp(const LayoutNode* layout) {

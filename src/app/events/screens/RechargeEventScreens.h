@@ -37,7 +37,6 @@ public:
     // The button of the row at `index` (from 1) pressed.
     void pressRow(int index);
     engine::Node* rowButton(int index) const;
-    engine::Node* tabButton(int day) const;
 
     int selectedDay = 1;
     int today = 1;
@@ -103,7 +102,6 @@ public:
         ReplyScreen<Self>::closePanel();
     }
     engine::Node* rowButton(int index) const { return list.button(index); }
-    const std::vector<RechargeRow>& shownRows() const { return list.rows(); }
 
     virtual std::string title() const = 0;
     virtual std::string des() const { return {}; }

@@ -30,7 +30,6 @@ public:
     void openInfo(int row);
     void closePanel() override;
     int tab() const { return tab_; }
-    const std::shared_ptr<DecorationExploreView>& exploreView() const { return explore_; }
     std::string panelName() const override { return "DecorationListPanel"; }
 
 private:

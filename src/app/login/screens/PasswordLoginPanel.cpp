@@ -76,8 +76,6 @@ void PasswordLoginPanel::ask(bool registering) {
 
 void PasswordLoginPanel::setOutTimeFlag(bool waiting) { passwordWaiting = waiting; }
 
-bool PasswordLoginPanel::outTimeFlag() { return passwordWaiting; }
-
 void PasswordLoginPanel::closePanel() {
     passwordWaiting = false;
     ReplyScreen<PasswordLoginPanel>::closePanel();

@@ -26,7 +26,6 @@ public:
     // Whether a request of the panel waits for the account service (cleared
     // by the service's answer).
     static void setOutTimeFlag(bool waiting);
-    static bool outTimeFlag();
     // Six or more letters or digits.
     static bool validField(const std::string& text);
 

@@ -217,10 +217,6 @@ Json LogHelper::parsePkg(const google::protobuf::Message& message) {
 
 void LogHelper::log(const Json& value) { write(WHITE, value); }
 
-void LogHelper::logFile(const Json& value, const std::filesystem::path& file, bool append) {
-    write(YELLOW, value, &file, append);
-}
-
 void LogHelper::logX(std::initializer_list<std::optional<Json>> values) {
     if (!privateInstalled_) return;
     // Up to the last value that is present; a missing one before it shows as nil.

@@ -50,7 +50,6 @@ public:
     void logE(const platform::Json& value) { write(RED, value); }
     void logW(const platform::Json& value) { write(YELLOW, value); }
     void logC(int colour, const platform::Json& value) { write(colour, value); }
-    void logFile(const platform::Json& value, const std::filesystem::path& file, bool append = true);
     void logX(std::initializer_list<std::optional<platform::Json>> values);
 
     std::string getLogTime() const;
