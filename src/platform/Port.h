@@ -29,8 +29,7 @@
 
 namespace kh {
 
-// The record of port calls (and of other notes a test asks for: requests,
-// toasts); only tests add it to their set.
+// The record of port calls; only tests add it to their set.
 class PortCalls : public Module<PortCalls> {
 public:
     void note(std::string call) { calls_.push_back(std::move(call)); }

@@ -32,6 +32,7 @@
 #include "TempDir.h"
 #include "TextMessage.h"
 #include "TestPaths.h"
+#include "ShippedCaptions.h"
 #include "ToastHistory.h"
 #include "HomeFake.h"
 #include "LoginFake.h"
@@ -227,9 +228,16 @@ public:
     }
     void clearSent() {
         sentFrom_ = transport->queuedIds().size();
-        PortCalls::instance().clear();
+        clearCalls();
         if (events) events->calls.clear();
     }
+    // Forgets the port calls and the toasts shown so far (not the requests).
+    void clearCalls() {
+        PortCalls::instance().clear();
+        toastsFrom_ = toastMark();
+    }
+    // The toasts shown since the last clearCalls or clearSent, as the player reads them.
+    std::vector<std::string> toastsSinceClear() const { return toastsSince(toastsFrom_); }
     // Hands one message to the receive path, as the server sends it.
     template <class M>
     void deliver(const M& m) {
@@ -300,6 +308,7 @@ public:
 
 protected:
     std::size_t sentFrom_ = 0;
+    std::size_t toastsFrom_ = 0;
 
 private:
     std::unique_ptr<platform::ScopedLogSink> logSink_;

@@ -5,6 +5,7 @@
 // English player sees.
 
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 #include "TestPaths.h"
@@ -17,6 +18,22 @@ inline void loadShippedCaptions() {
     for (std::string line; std::getline(in, line);)
         if (const auto tab = line.find('\t'); tab != std::string::npos)
             Config_LocaleText::instance().data[line.substr(0, tab)] = line.substr(tab + 1);
+}
+
+// The shipped English texts of the keys that begin with one of the prefixes,
+// put into the running Config_LocaleText: a test that reads a toast or a
+// label reads what an English player reads, without loading every text.
+inline void loadShippedTexts(std::initializer_list<std::string> prefixes) {
+    for (const char* file : {"localText.txt", "configLocalText.txt"}) {
+        std::ifstream in(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/" + file);
+        for (std::string line; std::getline(in, line);) {
+            const auto tab = line.find('\t');
+            if (tab == std::string::npos) continue;
+            for (const auto& p : prefixes)
+                if (line.compare(0, p.size(), p) == 0)
+                    Config_LocaleText::instance().data[line.substr(0, tab)] = line.substr(tab + 1);
+        }
+    }
 }
 
 }  // namespace kh::test

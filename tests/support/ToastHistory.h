@@ -26,4 +26,9 @@ inline std::vector<std::string> toastsSince(std::size_t mark) {
     return {all.end() - static_cast<std::ptrdiff_t>(n), all.end()};
 }
 
+// Whether `text` is among the toasts.
+inline bool shownAmong(const std::vector<std::string>& toasts, const std::string& text) {
+    return std::find(toasts.begin(), toasts.end(), text) != toasts.end();
+}
+
 }  // namespace kh::test

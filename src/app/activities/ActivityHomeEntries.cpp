@@ -19,7 +19,7 @@ namespace {
 // The activity window: its normal view, opened by the activity data's reply.
 void openActivities() {
     if (auto* h = ActivityHub::find()) h->setActivityPanelFlag(true, ActivityPanelView::Normal);
-    send("ActivityData", [](SocketSender& ss) { ss.ActivityData(); });
+    send([](SocketSender& ss) { ss.ActivityData(); });
 }
 
 // The download gift's activity (72), offered to players of an older package.
@@ -46,7 +46,7 @@ void addActivityHomeEntries(ActivityArea area) {
                  .open =
                      [] {
                          if (auto* h = ActivityHub::find()) h->setCursorLibaoOpen(true);
-                         send("RequestCursorData", [](SocketSender& s) { s.RequestCursorData(); });
+                         send([](SocketSender& s) { s.RequestCursorData(); });
                      },
                  .redraw = HomeRedraw::WhenAsked},
             });

@@ -12,19 +12,15 @@
 #include "engine/Button.h"
 #include "engine/TouchDispatcher.h"
 
-namespace kh {
-
-}  // namespace kh
-
 namespace kh::scenekit {
 
-void send(std::string_view name, const std::function<void(SocketSender&)>& fn) {
-    if (PortCalls::exists()) PortCalls::instance().note("SocketSender." + std::string(name));
-    if (SocketSender::exists()) fn(SocketSender::instance());
+void send(const std::function<void(SocketSender&)>& fn) {
+    // The request functions join the set with the game connection: before it
+    // first opens (the first-start demo, the role choice) nothing is sent.
+    if (auto* s = SocketSender::find()) fn(*s);
 }
 
 void toast(const std::string& t) {
-    if (PortCalls::exists()) PortCalls::instance().note("toast:" + t);
     if (GlobalSystem::exists())
         GlobalSystem::Wind_Words(nullptr, t);
     else if (Alerts::exists())

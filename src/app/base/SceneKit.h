@@ -25,11 +25,10 @@ class SocketSender;
 
 namespace kh::scenekit {
 
-// A request through SocketSender, noted as "SocketSender.<name>" in the call
-// record (PortCalls) when a test keeps one; nothing is sent while there is no
-// connection.
-void send(std::string_view name, const std::function<void(SocketSender&)>& fn);
-// A toast (GlobalSystem.Wind_Words), noted as "toast:<text>".
+// A request through SocketSender; nothing before the game connection first
+// opens (it adds SocketSender), queued by the transport while it is down.
+void send(const std::function<void(SocketSender&)>& fn);
+// A toast (GlobalSystem.Wind_Words; Alerts' history where no GlobalSystem runs).
 void toast(const std::string& text);
 // The level toast of gated controls ("ui_main_function_scientific" with the level).
 void levelToast(int level);

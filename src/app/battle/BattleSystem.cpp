@@ -35,8 +35,8 @@
 namespace kh {
 
 void battleToast(const std::string& text) {
-    if (PortCalls::exists()) PortCalls::instance().note("toast:" + text);
-    if (GlobalSystem::exists()) GlobalSystem::Wind_Words(nullptr, text, 255, 0, 0);
+    // Reaches the toast history even where no GlobalSystem draws it.
+    GlobalSystem::Wind_Words(nullptr, text, 255, 0, 0);
 }
 
 namespace {
@@ -317,7 +317,7 @@ void BattleSystem::levelUpStep() {
                 if (CanUseSystem::cashtype() == 0) branch(1010);
                 break;
             case 14: branch(1005); break;
-            case 15: scenekit::send("setGuideStep", [](SocketSender& s) { s.setGuideStep(87); }); break;
+            case 15: scenekit::send([](SocketSender& s) { s.setGuideStep(87); }); break;
             case 17: branch(1007); break;
             case 18: branch(1006); spe(); break;
             case 19: branch(1011); spe(); break;

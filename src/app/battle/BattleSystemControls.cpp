@@ -75,7 +75,6 @@ bool BattleSystem::checkSpdUpLv(int spdUpLv) {
     if (const int* lv = std::get_if<int>(&answer)) {
         if (level() < 10)
             GlobalSystem::globalWindWords(scenekit::text("ui_mainBattle_spdUpLvLmt", {static_cast<long long>(*lv), 3LL}));
-        if (PortCalls::exists()) PortCalls::instance().note("toast:ui_mainBattle_spdUpLvLmt(" + std::to_string(*lv) + ")");
         return false;
     }
     return true;
@@ -193,7 +192,7 @@ void BattleSystem::sendMainBattleStart(int stageId) {
             return;
         }
     }
-    scenekit::send("enterBattle", [&id](SocketSender& s) { s.enterBattle(BATTLE_TYPE_MAIN_PVE, id, 0); });
+    scenekit::send([&id](SocketSender& s) { s.enterBattle(BATTLE_TYPE_MAIN_PVE, id, 0); });
 }
 
 void BattleSystem::sendMainSpecialBattleStart(int campaignId) {
@@ -201,14 +200,14 @@ void BattleSystem::sendMainSpecialBattleStart(int campaignId) {
     currentCampain = campaignId;
     ports::Campaign::get().setSpecialStageId(campaignId);
     const std::string id = std::to_string(campaignId);
-    scenekit::send("enterBattle", [&id](SocketSender& s) { s.enterBattle(BATTLE_TYPE_MAIN_SPECIAL, id, 0); });
+    scenekit::send([&id](SocketSender& s) { s.enterBattle(BATTLE_TYPE_MAIN_SPECIAL, id, 0); });
 }
 
 void BattleSystem::sendMainSweepBattleStart(int stageId, int sweepType) {
     scenekit::loadingFrame(1);
     currentStage = stageId;
     const std::string id = std::to_string(stageId);
-    scenekit::send("enterSweepBattle",
+    scenekit::send(
                    [&](SocketSender& s) { s.enterSweepBattle(BATTLE_TYPE_MAIN_PVE, id, 0, sweepType); });
 }
 
@@ -216,7 +215,7 @@ void BattleSystem::sendMainSpeSweepBattleStart(int stageId, int sweepType) {
     scenekit::loadingFrame(1);
     currentStage = stageId;
     const std::string id = std::to_string(stageId);
-    scenekit::send("enterSweepBattle",
+    scenekit::send(
                    [&](SocketSender& s) { s.enterSweepBattle(BATTLE_TYPE_MAIN_SPECIAL, id, 0, sweepType); });
 }
 

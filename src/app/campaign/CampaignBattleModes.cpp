@@ -194,7 +194,7 @@ void addStageModes() {
         if (TutorialManager::exists() && TutorialManager::instance().first) {
             host.home();
         } else {
-            scenekit::send("enterMainWorld", [](SocketSender& s) { s.enterMainWorld(); });
+            scenekit::send([](SocketSender& s) { s.enterMainWorld(); });
             auto* u = campaignModule<UnlockSystem>();
             if (u && u->SectionUnlockShow())
                 if (auto* w = campaignModule<MainWorldSystem>()) w->reCallPanel(1);
@@ -265,7 +265,7 @@ void addWorldCampaignMode() {
     world.wayBack = [](BattleHost&) {
         if (auto* w = campaignModule<MainWorldSystem>()) w->setIfOpenWorldCampaign(true);
         if (auto* d = campaignModule<CampaignMapData>()) d->ifPlayBack = d->ifOpenPanel = true;
-        scenekit::send("RequestWorldCampaign", [](SocketSender& s) { s.RequestWorldCampaign(); });
+        scenekit::send([](SocketSender& s) { s.RequestWorldCampaign(); });
     };
     world.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return t.name(); });
@@ -367,7 +367,7 @@ void addGuardModes() {
     oil.fightAgainShown = false;
     oil.fightAgain = [](BattleHost&, std::optional<int>) {
         if (GuardOptData::exists()) GuardOptData::instance().setIsFromBattle(true);
-        scenekit::send("enterOilBattle", [](SocketSender& s) { s.enterOilBattle(); });
+        scenekit::send([](SocketSender& s) { s.enterOilBattle(); });
     };
     // Back on the oil field over the hub (its level gate first).
     oil.wayBack = [](BattleHost& host) {
@@ -602,7 +602,7 @@ void addPlaneStageMode() {
     plane.fightAgain = [](BattleHost&, std::optional<int> next) {
         if (!next) return;
         const std::string id = std::to_string(*next);
-        scenekit::send("enterLeytebayBattle", [&id](SocketSender& s) { s.enterLeytebayBattle(id); });
+        scenekit::send([&id](SocketSender& s) { s.enterLeytebayBattle(id); });
     };
     // The plane stages over the hub, back at the mission fought.
     plane.wayBack = [](BattleHost& host) {

@@ -44,12 +44,12 @@ void openCombatHub(bool pve) {
     if (!pve) ports::MapWars::get().setShowActiviPanel(1);
     contests.SetOpenArenaPanel(1);
     const int plot = DramaEncounterSystem::exists() ? DramaEncounterSystem::instance().getCurPolt() : 0;
-    send("PlotCopyWarOpen", [plot](SocketSender& ss) { ss.PlotCopyWarOpen(plot); });
-    send("getShipList", [](SocketSender& ss) { ss.getShipList(); });
-    send("getSoliderList", [](SocketSender& ss) { ss.getSoliderList(); });
-    if (!pve) send("GoldIslandOpen", [](SocketSender& ss) { ss.GoldIslandOpen(2, 1, true); });
-    send("enterCampaign", [](SocketSender& ss) { ss.enterCampaign(3, 0); });
-    send("enterArena", [](SocketSender& ss) { ss.enterArena(); });
+    send([plot](SocketSender& ss) { ss.PlotCopyWarOpen(plot); });
+    send([](SocketSender& ss) { ss.getShipList(); });
+    send([](SocketSender& ss) { ss.getSoliderList(); });
+    if (!pve) send([](SocketSender& ss) { ss.GoldIslandOpen(2, 1, true); });
+    send([](SocketSender& ss) { ss.enterCampaign(3, 0); });
+    send([](SocketSender& ss) { ss.enterArena(); });
     // Without the arena controller no arena reply opens the hub: open it here.
     if (!ports::Contests::bound()) ActiveGamePanel::open();
 }
@@ -83,8 +83,8 @@ void addCampaignHomeEntries() {
          .open =
              [] {
                  loadingFrame(1);
-                 send("DceGuildScienceList", [](SocketSender& ss) { ss.DceGuildScienceList(); });
-                 send("enterMainWorld", [](SocketSender& ss) { ss.enterMainWorld(); });
+                 send([](SocketSender& ss) { ss.DceGuildScienceList(); });
+                 send([](SocketSender& ss) { ss.enterMainWorld(); });
              }},
     });
 }

@@ -37,10 +37,10 @@ void DayCheckSystem::checkDays() {
 
 void DayCheckSystem::dispatchNewDay() {
     using scenekit::send;
-    send("getShopItemData", [](SocketSender& s) { s.getShopItemData(); });
+    send([](SocketSender& s) { s.getShopItemData(); });
     // Silent refreshes: nothing waits for their replies at a day change.
-    send("DceNewGuildBattleSupportInfo", [](SocketSender& s) { s.DceNewGuildBattleSupportInfo(true); });
-    send("DceNewGuildBattlePlayerInfo", [](SocketSender& s) { s.DceNewGuildBattlePlayerInfo(true); });
+    send([](SocketSender& s) { s.DceNewGuildBattleSupportInfo(true); });
+    send([](SocketSender& s) { s.DceNewGuildBattlePlayerInfo(true); });
     auto& events = ports::Events::get();
     events.JustForData();
     events.nxwsNewDay();
@@ -48,15 +48,15 @@ void DayCheckSystem::dispatchNewDay() {
     if (auto* assault = FullAssaultSystem::find()) assault->RequestNewDayRefresh();
     events.centennialNavyNewDay();
     events.blackMarketNewDay();
-    if (events.reviewIsOpen()) send("DceAnniversaryReview", [](SocketSender& s) { s.DceAnniversaryReview(1); });
-    if (events.stormIsOpen()) send("DceCoastalStormOp", [](SocketSender& s) { s.DceCoastalStormOp(0); });
+    if (events.reviewIsOpen()) send([](SocketSender& s) { s.DceAnniversaryReview(1); });
+    if (events.stormIsOpen()) send([](SocketSender& s) { s.DceCoastalStormOp(0); });
     const auto rush = rankBaseDataLib::first();
     const long long now = serverNow();
-    if (rush && now > rush->firstStarTime) send("DceRushHourOp", [](SocketSender& s) { s.DceRushHourOp(0); });
+    if (rush && now > rush->firstStarTime) send([](SocketSender& s) { s.DceRushHourOp(0); });
     events.annualRechargeNewDay();
     events.limitDiscountShopNewDay();
     events.xmasGiftNewDay();
-    if (events.captainExchangeIsOpen()) send("CaptainExchange", [](SocketSender& s) { s.CaptainExchange(3); });
+    if (events.captainExchangeIsOpen()) send([](SocketSender& s) { s.CaptainExchange(3); });
     if (auto* race = RaceShipSystem::find(); race && RaceShipSystem::isEnabled()) race->requestNextDay();
     events.guildFlowersNewDay();
     ports::MapWars::get().mobai_day();

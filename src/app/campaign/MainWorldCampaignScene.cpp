@@ -287,7 +287,7 @@ void MainWorldCampaignScene::drawNormal(const std::vector<int>& ids) {
             const int cid = id;
             auto ic = icon(*c, [cid] {
                 AudioManager::playSound(SOUND_BTN);
-                send("DceGuildScienceList", [](SocketSender& s) { s.DceGuildScienceList(); });
+                send([](SocketSender& s) { s.DceGuildScienceList(); });
                 if (auto* w = MainWorldSystem::find()) {
                     w->IsOpenNormalStagePanel.set(true);
                     w->sendEnterCampaign(cid, BATTLE_TYPE_NORMAL);

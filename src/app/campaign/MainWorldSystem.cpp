@@ -81,17 +81,17 @@ void MainWorldSystem::onBake(const EventDefines::MAINWORLD_BAKE& e) {
 // ---- entering ----
 
 void MainWorldSystem::sendEnterNormal() {
-    scenekit::send("enterMainWorld", [](SocketSender& s) { s.enterMainWorld(); });
+    scenekit::send([](SocketSender& s) { s.enterMainWorld(); });
 }
 
 void MainWorldSystem::sendEnterSpecial() {
     if (scenekit::playerLevel() < kEliteLevel) return scenekit::levelToast(kEliteLevel);
-    scenekit::send("DceGuildScienceList", [](SocketSender& s) { s.DceGuildScienceList(); });
+    scenekit::send([](SocketSender& s) { s.DceGuildScienceList(); });
     sendEnterCampaign(0, BATTLE_TYPE_SPECIAL);
 }
 
 void MainWorldSystem::sendEnterCampaign(int campaign, int kind) {
-    scenekit::send("enterCampaign", [&](SocketSender& s) { s.enterCampaign(kind, campaign); });
+    scenekit::send([&](SocketSender& s) { s.enterCampaign(kind, campaign); });
 }
 
 // ---- the maps ----

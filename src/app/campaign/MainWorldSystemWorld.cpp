@@ -100,7 +100,7 @@ void MainWorldSystem::initWorld() {
 
 void MainWorldSystem::sendEnterWorldCampaign(int stage) {
     stageId_ = stage;
-    scenekit::send("RequestEnterWorldCampaignBattle",
+    scenekit::send(
                    [stage](SocketSender& s) { s.RequestEnterWorldCampaignBattle(std::to_string(stage)); });
 }
 
@@ -130,20 +130,20 @@ void MainWorldSystem::addFightTimes() {
 
 void MainWorldSystem::sendBuyBuff(int stage, int kind) {
     buffKind_ = kind;
-    scenekit::send("RequestBuyWorldCampaignCmd", [=](SocketSender& s) { s.RequestBuyWorldCampaignCmd(0, stage, kind); });
+    scenekit::send([=](SocketSender& s) { s.RequestBuyWorldCampaignCmd(0, stage, kind); });
 }
 
 void MainWorldSystem::sendBuyTimes(int stage) {
-    scenekit::send("RequestBuyWorldCampaignCmd", [=](SocketSender& s) { s.RequestBuyWorldCampaignCmd(1, stage, 0); });
+    scenekit::send([=](SocketSender& s) { s.RequestBuyWorldCampaignCmd(1, stage, 0); });
 }
 
 void MainWorldSystem::sendGetItem(int stage) {
-    scenekit::send("RequestBuyWorldCampaignCmd", [=](SocketSender& s) { s.RequestBuyWorldCampaignCmd(3, stage, 0); });
+    scenekit::send([=](SocketSender& s) { s.RequestBuyWorldCampaignCmd(3, stage, 0); });
 }
 
 void MainWorldSystem::OneKeyFight() {
     isOneKeyFight.set();
-    scenekit::send("RequestBuyWorldCampaignCmd", [](SocketSender& s) { s.RequestBuyWorldCampaignCmd(4, 0, 1); });
+    scenekit::send([](SocketSender& s) { s.RequestBuyWorldCampaignCmd(4, 0, 1); });
 }
 
 void MainWorldSystem::dealDseWorldWar(const msg::DseWorldWar& reply) {
@@ -189,7 +189,7 @@ void MainWorldSystem::dealDseWorldWar(const msg::DseWorldWar& reply) {
 void MainWorldSystem::sendSweepRequest(int stage, int count) {
     stageId_ = stage;
     sweepCount_ = count;
-    scenekit::send("RequestWorldCampaignSweepCmd",
+    scenekit::send(
                    [=](SocketSender& s) { s.RequestWorldCampaignSweepCmd(std::to_string(stage), count); });
 }
 

@@ -45,7 +45,7 @@ bool StageCountSystem::BuyCheck(int stageId, int campaignId, bool back) {
 }
 
 void StageCountSystem::BuyStageCount(int stageId) {
-    scenekit::send("DResetStageCount", [stageId](SocketSender& s) { s.DResetStageCount(stageId); });
+    scenekit::send([stageId](SocketSender& s) { s.DResetStageCount(stageId); });
 }
 
 void StageCountSystem::Result(int res) {

@@ -107,7 +107,7 @@ void ArenaSystem::OpenArenaPanel() {
 
 void ArenaSystem::quickFight() {
     const Chosen c = chosen_;
-    scenekit::send("enterBattle", [c](SocketSender& s) {
+    scenekit::send([c](SocketSender& s) {
         s.enterBattle(kArenaBattleType, c.targetUid, c.targetRank, c.ownRank);
     });
 }

@@ -26,7 +26,7 @@ BiwuClock biwuClockAt(long long t) {
 }
 long long biwuServerTime() { return ServerClock::exists() ? ServerClock::instance().getServerTime() : 0; }
 
-void sendBiwuData() { scenekit::send("getChallengeData", [](SocketSender& s) { s.getChallengeData(); }); }
+void sendBiwuData() { scenekit::send([](SocketSender& s) { s.getChallengeData(); }); }
 
 // 00:00, server time, `days` after the day the server opened; none before that time is known.
 std::optional<long long> biwuOpensAt(int days) {
@@ -50,7 +50,7 @@ void BiwuSystem::StarBiwuSystem() {
     openFlag.set();
     const auto c = biwuClockAt(biwuServerTime());
     if (c.weekday == 0 && c.hour == 23)
-        scenekit::send("getChallengeRank", [](SocketSender& s) { s.getChallengeRank(); });
+        scenekit::send([](SocketSender& s) { s.getChallengeRank(); });
     else
         sendBiwuData();
 }

@@ -99,7 +99,7 @@ void addArenaBattleModes() {
                   const bool ranking = result == 5 || result == 11 || (result >= 22 && result <= 26);
                   if (ranking && ArenaPanel::isOpen()) {
                       if (auto* a = ArenaSystem::find()) a->setIsOpenArenaRankFlag(true);
-                      scenekit::send("enterArena", [](SocketSender& s) { s.enterArena(); });
+                      scenekit::send([](SocketSender& s) { s.enterArena(); });
                   }
                   return std::nullopt;
               }});

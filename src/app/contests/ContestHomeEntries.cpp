@@ -19,8 +19,8 @@ void addContestHomeEntries(ContestArea area) {
                 {.key = "bottomRight/gongneng_btn/paihang_btn/btn",
                  .open =
                      [] {
-                         send("getGuildData", [](SocketSender& ss) { ss.getGuildData(); });
-                         send("GetRankList", [](SocketSender& ss) { ss.GetRankList(14, 0); });
+                         send([](SocketSender& ss) { ss.getGuildData(); });
+                         send([](SocketSender& ss) { ss.GetRankList(14, 0); });
                          AllGameRankPanel::new_();
                      }},
             });
@@ -35,7 +35,7 @@ void addContestHomeEntries(ContestArea area) {
                              LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
                              LoadingFrame::instance().LoadingFrame_NoImg_Show();
                          }
-                         send("DceRushHourWelfareOp", [](SocketSender& ss) { ss.DceRushHourWelfareOp(1); });
+                         send([](SocketSender& ss) { ss.DceRushHourWelfareOp(1); });
                      }},
                 {.key = "topRight/btn_rushhour",
                  .visible = [] { return RushHourSystem::exists() && RushHourSystem::instance().welfare_state; },

@@ -52,12 +52,12 @@ void GlobalAreanSystem::openGlobalAreanRankPanel() {
 
 void GlobalAreanSystem::openGlobalAreanKjsPanel() {
     scienceOpen_.set();
-    scenekit::send("DceResourceScience", [](SocketSender& s) { s.ResourceScience(); });
+    scenekit::send([](SocketSender& s) { s.ResourceScience(); });
 }
 
 void GlobalAreanSystem::openGlobalAreandhPanel() {
     exchangeOpen_.set();
-    scenekit::send("DceResourceExchangeenter", [](SocketSender& s) { s.ResourceExchangeenter(); });
+    scenekit::send([](SocketSender& s) { s.ResourceExchangeenter(); });
 }
 
 void GlobalAreanSystem::openGlobalAreanzbPanel() { GuardGlobalAreanZBPanel::new_(); }
@@ -65,12 +65,12 @@ void GlobalAreanSystem::openGlobalAreanzbPanel() { GuardGlobalAreanZBPanel::new_
 void GlobalAreanSystem::shareBattle() {
     if (!battleId || battleId->empty()) return;
     const std::string id = *battleId;
-    scenekit::send("DceRobGoldChatOp", [&id](SocketSender& s) { s.RobGoldChatOp(3, id); });
+    scenekit::send([&id](SocketSender& s) { s.RobGoldChatOp(3, id); });
 }
 
 void GlobalAreanSystem::sendOp(int opType, std::optional<int> page, std::optional<int> islandId,
                                std::optional<std::string> uid) {
-    scenekit::send("DceRobGoldOp", [&](SocketSender& s) { s.RobGoldOp(opType, page, islandId, std::nullopt, uid); });
+    scenekit::send([&](SocketSender& s) { s.RobGoldOp(opType, page, islandId, std::nullopt, uid); });
 }
 
 // ---- reply intake

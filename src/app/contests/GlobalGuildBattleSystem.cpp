@@ -54,15 +54,15 @@ void GlobalGuildBattleSystem::initBattle() {
 
 void GlobalGuildBattleSystem::openMainPanel() {
     playerAsked_ = true;
-    scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); });
-    scenekit::send("getGlobalGuildBattleData", [](SocketSender& s) { s.getGlobalGuildBattleData(); });
+    scenekit::send([](SocketSender& s) { s.getMemberList(); });
+    scenekit::send([](SocketSender& s) { s.getGlobalGuildBattleData(); });
 }
 
 void GlobalGuildBattleSystem::openMemberPanel(int setType) {
     Sign_Type = setType;
-    scenekit::send("getGuildData", [](SocketSender& s) { s.getGuildData(); });
-    scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); });
-    scenekit::send("getGlobalGuildBattleSeeMember", [](SocketSender& s) { s.getGlobalGuildBattleSeeMember(); });
+    scenekit::send([](SocketSender& s) { s.getGuildData(); });
+    scenekit::send([](SocketSender& s) { s.getMemberList(); });
+    scenekit::send([](SocketSender& s) { s.getGlobalGuildBattleSeeMember(); });
 }
 
 std::vector<std::string> GlobalGuildBattleSystem::chosenIds() {
@@ -91,8 +91,8 @@ void GlobalGuildBattleSystem::setLookCurData(const msg::DseGlobalGuildBattleCham
 void GlobalGuildBattleSystem::silentRefresh() {
     JustForData = true;
     ++silentPending_;
-    scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); });
-    scenekit::send("getGlobalGuildBattleData", [](SocketSender& s) { s.getGlobalGuildBattleData(); });
+    scenekit::send([](SocketSender& s) { s.getMemberList(); });
+    scenekit::send([](SocketSender& s) { s.getGlobalGuildBattleData(); });
 }
 
 void GlobalGuildBattleSystem::setJustForData(bool on) {

@@ -80,8 +80,6 @@ int gtPlayoffDayStep(const gbpvp::Season& s, long long t) {
     return c >= s.start.clock && c < s.award.clock ? 2 : 1;
 }
 
-void gtSend(std::string_view name, const std::function<void(SocketSender&)>& fn) { scenekit::send(name, fn); }
-
 int gtMemberLevelLimit() {
     auto row = NewGuildBattleBaseDataLib::getItemById(1);
     return row ? row->memberLevelLimit : 0;
@@ -356,16 +354,16 @@ void Self::openMainPanel() {
         return;
     }
     scenekit::loadingFrame(2);
-    gtSend("getMemberList", [](SocketSender& s) { s.getMemberList(); });
-    gtSend("getGuildData", [](SocketSender& s) { s.getGuildData(); });
+    scenekit::send([](SocketSender& s) { s.getMemberList(); });
+    scenekit::send([](SocketSender& s) { s.getGuildData(); });
     IsOpen = true;
-    gtSend("DceNewGuildBattleTips", [](SocketSender& s) { s.DceNewGuildBattleTips(); });
+    scenekit::send([](SocketSender& s) { s.DceNewGuildBattleTips(); });
     scenekit::loadingFrame(1);
-    gtSend("DceNewGuildBattleSupportInfo", [](SocketSender& s) { s.DceNewGuildBattleSupportInfo(); });
-    gtSend("DceNewGuildBattleMatchInfo", [](SocketSender& s) { s.DceNewGuildBattleMatchInfo(); });
-    gtSend("DceNewGuildBattlePlayerInfo", [](SocketSender& s) { s.DceNewGuildBattlePlayerInfo(); });
-    gtSend("DceNewGuildBattleBattleResult", [](SocketSender& s) { s.DceNewGuildBattleBattleResult(); });
-    gtSend("DceNewGuildBattleGuildRankInfo", [](SocketSender& s) { s.DceNewGuildBattleGuildRankInfo(); });
+    scenekit::send([](SocketSender& s) { s.DceNewGuildBattleSupportInfo(); });
+    scenekit::send([](SocketSender& s) { s.DceNewGuildBattleMatchInfo(); });
+    scenekit::send([](SocketSender& s) { s.DceNewGuildBattlePlayerInfo(); });
+    scenekit::send([](SocketSender& s) { s.DceNewGuildBattleBattleResult(); });
+    scenekit::send([](SocketSender& s) { s.DceNewGuildBattleGuildRankInfo(); });
 }
 
 void Self::OpenPanel() {
@@ -379,23 +377,23 @@ void Self::ChangePVPPanel() {
     const std::string code = GetFreshCode();
     const int phase = GetGuildBattlePVPStep();
     if (code == FereshCode || phase == diyijie) return;
-    auto tips = [] { gtSend("DceNewGuildBattleTips", [](SocketSender& s) { s.DceNewGuildBattleTips(); }); };
-    auto match = [] { gtSend("DceNewGuildBattleMatchInfo", [](SocketSender& s) { s.DceNewGuildBattleMatchInfo(); }); };
+    auto tips = [] { scenekit::send([](SocketSender& s) { s.DceNewGuildBattleTips(); }); };
+    auto match = [] { scenekit::send([](SocketSender& s) { s.DceNewGuildBattleMatchInfo(); }); };
     switch (phase) {
         case yuxuan:
         case Allyuxuan:
             if (code == "110" || code == "310") {
                 match();
                 tips();
-                gtSend("DceNewGuildBattlePlayerInfo", [](SocketSender& s) { s.DceNewGuildBattlePlayerInfo(); });
+                scenekit::send([](SocketSender& s) { s.DceNewGuildBattlePlayerInfo(); });
                 if (code == "310")
-                    gtSend("DceNewGuildBattleBattleResult", [](SocketSender& s) { s.DceNewGuildBattleBattleResult(); });
+                    scenekit::send([](SocketSender& s) { s.DceNewGuildBattleBattleResult(); });
             }
             break;
         case jinji:
         case Alljinji:
             tips();
-            gtSend("DceNewGuildBattleSupportInfo", [](SocketSender& s) { s.DceNewGuildBattleSupportInfo(); });
+            scenekit::send([](SocketSender& s) { s.DceNewGuildBattleSupportInfo(); });
             match();
             break;
         case mobai: match(); break;
@@ -496,7 +494,7 @@ void Self::signUp(bool signup) {
     for (const auto& m : members_)
         if (m.isChoose) ids.push_back(m.data.uid());
     scenekit::loadingFrame(1);
-    gtSend("DceNewGuildBattleSignup", [signup, ids](SocketSender& s) { s.DceNewGuildBattleSignup(signup, ids); });
+    scenekit::send([signup, ids](SocketSender& s) { s.DceNewGuildBattleSignup(signup, ids); });
 }
 
 void Self::onSignup(const msg::DseNewGuildBattleSignup& pkg) {
@@ -623,7 +621,7 @@ void Self::YXSBattleStar(const std::string& uid, long long npcidx, long long sho
     ReCallNPCId = npcidx;
     TX_Star = showstar;
     TX_Id = uid.size() < 10 ? std::to_string(npcidx) : uid;
-    gtSend("DceNewGuildBattleAttack",
+    scenekit::send(
            [uid, npcidx, showstar](SocketSender& s) { s.DceNewGuildBattleAttack(uid, npcidx, showstar); });
 }
 
@@ -772,7 +770,7 @@ void Self::Support() {
     ZhiChiPanelType = GuildBattlePVP32QiangPanel::GetPanelType();
     scenekit::loadingFrame(1);
     const std::string id = supportIdForSocket;
-    gtSend("DceNewGuildBattleSupport", [id](SocketSender& s) { s.DceNewGuildBattleSupport(id); });
+    scenekit::send([id](SocketSender& s) { s.DceNewGuildBattleSupport(id); });
 }
 
 void Self::onSupport(const msg::DseNewGuildBattleSupport& pkg) {
@@ -813,7 +811,7 @@ void Self::onWorshipInfo(const msg::DseNewGuildBattleWorshipInfo& pkg) {
 
 void Self::GetChampionList() {
     scenekit::loadingFrame(1);
-    gtSend("DceNewGuildBattleChampionList", [](SocketSender& s) { s.DceNewGuildBattleChampionList(); });
+    scenekit::send([](SocketSender& s) { s.DceNewGuildBattleChampionList(); });
 }
 
 void Self::SetChampionList(const msg::DseNewGuildBattleChampionList& pkg) {
@@ -824,7 +822,7 @@ void Self::SetChampionList(const msg::DseNewGuildBattleChampionList& pkg) {
 
 void Self::DceNewGuildBattleChampionMember(int season) {
     scenekit::loadingFrame(1);
-    gtSend("DceNewGuildBattleChampionMember", [season](SocketSender& s) { s.DceNewGuildBattleChampionMember(season); });
+    scenekit::send([season](SocketSender& s) { s.DceNewGuildBattleChampionMember(season); });
 }
 
 void Self::onChampionMember(const msg::DseNewGuildBattleChampionMember& pkg) {

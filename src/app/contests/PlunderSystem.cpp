@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kRobberyBattle = 8;
 
-void plunderSend(std::string_view name, const std::function<void(SocketSender&)>& fn) { scenekit::send(name, fn); }
-
 // Plunder tokens in the bag.
 int plunderTokens() {
     if (!WarehouseOptData::exists()) return 0;
@@ -50,13 +48,13 @@ std::vector<PlunderSystem::Target> PlunderSystem::tutorialTargets() {
 void PlunderSystem::GetPlunderList() {
     scenekit::loadingFrame(1);
     open_ = true;
-    plunderSend("GetRecElectricList", [](SocketSender& s) { s.GetRecElectricList(); });
-    plunderSend("GetInviteList", [](SocketSender& s) { s.GetInviteList(); });
-    plunderSend("GetRecommandInviteList", [](SocketSender& s) { s.GetRecommandInviteList(); });
-    plunderSend("GetFriendList", [](SocketSender& s) { s.GetFriendList(); });
-    plunderSend("GetSoulPieceDataList", [](SocketSender& s) { s.GetSoulPieceDataList(); });
-    plunderSend("GetPlunderList", [](SocketSender& s) { s.GetPlunderList(); });
-    plunderSend("getBagItemData", [](SocketSender& s) { s.getBagItemData(); });
+    scenekit::send([](SocketSender& s) { s.GetRecElectricList(); });
+    scenekit::send([](SocketSender& s) { s.GetInviteList(); });
+    scenekit::send([](SocketSender& s) { s.GetRecommandInviteList(); });
+    scenekit::send([](SocketSender& s) { s.GetFriendList(); });
+    scenekit::send([](SocketSender& s) { s.GetSoulPieceDataList(); });
+    scenekit::send([](SocketSender& s) { s.GetPlunderList(); });
+    scenekit::send([](SocketSender& s) { s.getBagItemData(); });
 }
 
 void PlunderSystem::OpenPlunderPanel() {
@@ -68,7 +66,7 @@ void PlunderSystem::OpenPlunderPanel() {
 void PlunderSystem::GetRobberyList(int pieceId) {
     scenekit::loadingFrame(1);
     piece_ = pieceId;
-    plunderSend("GetRobberyList", [pieceId](SocketSender& s) { s.GetRobberyList(pieceId); });
+    scenekit::send([pieceId](SocketSender& s) { s.GetRobberyList(pieceId); });
 }
 
 void PlunderSystem::RefreshRobbertyList() { GetRobberyList(piece_); }
@@ -101,11 +99,11 @@ bool PlunderSystem::startFight(Fight kind, const std::string& uid) {
         const std::string to = target_;
         const int piece = piece_, partKind = kind_;
         if (kind == Fight::Ten)
-            plunderSend("enterRobbertyTenBattle", [to, piece, partKind](SocketSender& s) {
+            scenekit::send([to, piece, partKind](SocketSender& s) {
                 s.enterRobbertyTenBattle(kRobberyBattle, to, piece, partKind);
             });
         else
-            plunderSend("enterRobbertyBattle", [to, piece, partKind](SocketSender& s) {
+            scenekit::send([to, piece, partKind](SocketSender& s) {
                 s.enterRobbertyBattle(kRobberyBattle, to, piece, partKind);
             });
         return true;
@@ -134,17 +132,17 @@ void PlunderSystem::OneKeyPlunder() {
     if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Show();
     const int type = oneKeyType(), id = piece_;
     const bool friends = AutoFriend, tokens = AutoXunBao;
-    plunderSend("DceRobberyOneKey", [=](SocketSender& s) { s.DceRobberyOneKey(type, id, friends, tokens); });
+    scenekit::send([=](SocketSender& s) { s.DceRobberyOneKey(type, id, friends, tokens); });
 }
 
 void PlunderSystem::ComposeParts(int pieceId, int mode) {
     scenekit::loadingFrame(1);
-    plunderSend("DceComposeParts", [pieceId, mode](SocketSender& s) { s.DceComposeParts(pieceId, mode); });
+    scenekit::send([pieceId, mode](SocketSender& s) { s.DceComposeParts(pieceId, mode); });
 }
 
 void PlunderSystem::ComposeSouls(int pieceId, int mode) {
     scenekit::loadingFrame(1);
-    plunderSend("DceComposeSouls", [pieceId, mode](SocketSender& s) { s.DceComposeSouls(pieceId, mode); });
+    scenekit::send([pieceId, mode](SocketSender& s) { s.DceComposeSouls(pieceId, mode); });
 }
 
 void PlunderSystem::openRobbertyTenPanel(const msg::DseBattleStartBySweep& pkg) { PlunderOpenTen::open(pkg); }

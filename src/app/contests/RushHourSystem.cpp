@@ -303,7 +303,7 @@ void RushHourSystem::showWait() {
 void RushHourSystem::request(int op, int requestType, const std::string& uid, int param) {
     showWait();
     // A negative type or param, or an empty uid, is left out of the request.
-    scenekit::send("DceRushHourOp", [=](SocketSender& s) {
+    scenekit::send([=](SocketSender& s) {
         s.DceRushHourOp(op, requestType >= 0 ? std::optional<int>(requestType) : std::nullopt,
                         uid.empty() ? std::nullopt : std::optional<std::string>(uid),
                         param >= 0 ? std::optional<int>(param) : std::nullopt);

@@ -41,37 +41,37 @@ void WorldBattleSystem::waitFrame() const {
 void WorldBattleSystem::OpenPanel() {
     IsRep = false;
     waitFrame();
-    scenekit::send("DceGlobalArenaServer", [](SocketSender& s) { s.DceGlobalArenaServer(); });
-    scenekit::send("DceGlobalArenaData", [](SocketSender& s) { s.DceGlobalArenaData(); });
+    scenekit::send([](SocketSender& s) { s.DceGlobalArenaServer(); });
+    scenekit::send([](SocketSender& s) { s.DceGlobalArenaData(); });
 }
 
 void WorldBattleSystem::GetRepData() {
     IsRep = true;
     waitFrame();
-    scenekit::send("DceGlobalArenaBack", [](SocketSender& s) { s.DceGlobalArenaBack(); });
+    scenekit::send([](SocketSender& s) { s.DceGlobalArenaBack(); });
 }
 
 void WorldBattleSystem::SignUpAudition() {
     waitFrame();
-    scenekit::send("DceSignUpAudition", [](SocketSender& s) { s.DceSignUpAudition(); });
+    scenekit::send([](SocketSender& s) { s.DceSignUpAudition(); });
 }
 
 void WorldBattleSystem::get32List() {
     waitFrame();
     const int code = listStageCode();
-    scenekit::send("DceGlobalArenaPlayOffList", [code](SocketSender& s) { s.DceGlobalArenaPlayOffList(code); });
+    scenekit::send([code](SocketSender& s) { s.DceGlobalArenaPlayOffList(code); });
 }
 
 void WorldBattleSystem::getMyFightList() {
     waitFrame();
     const int code = listStageCode();
-    scenekit::send("DceGlobalArenaSelfInfo", [code](SocketSender& s) { s.DceGlobalArenaSelfInfo(code); });
+    scenekit::send([code](SocketSender& s) { s.DceGlobalArenaSelfInfo(code); });
 }
 
 void WorldBattleSystem::requestBattle(const std::string& uidone, const std::string& uidsecond, int round) {
     waitFrame();
     const int code = battleStageCode();
-    scenekit::send("DceGlobalArenaBattle",
+    scenekit::send(
                    [&](SocketSender& s) { s.DceGlobalArenaBattle(code, uidone, uidsecond, round); });
 }
 
@@ -79,29 +79,29 @@ void WorldBattleSystem::requestBattleProgress(const std::string& uid1, const std
     ReplayPanelType = ptype.value_or(1);
     waitFrame();
     const int code = battleStageCode();
-    scenekit::send("DceGlobalArenaBattleProgress",
+    scenekit::send(
                    [&](SocketSender& s) { s.DceGlobalArenaBattleProgress(code, uid1, uid2); });
 }
 
 void WorldBattleSystem::encourage(int type, const std::string& uid) {
     waitFrame();
-    scenekit::send("DceGlobalArenaEncourage", [&](SocketSender& s) { s.DceGlobalArenaEncourage(type, uid); });
+    scenekit::send([&](SocketSender& s) { s.DceGlobalArenaEncourage(type, uid); });
 }
 
 void WorldBattleSystem::confirmUpdateTactic() {
     waitFrame();
     const int code = listStageCode();
-    scenekit::send("DceGlobalArenaUpdateTactic", [code](SocketSender& s) { s.DceGlobalArenaUpdateTactic(code); });
+    scenekit::send([code](SocketSender& s) { s.DceGlobalArenaUpdateTactic(code); });
 }
 
 void WorldBattleSystem::prostrate(int mobaitype) {
     waitFrame();
-    scenekit::send("DceGlobalArenaProstrate", [mobaitype](SocketSender& s) { s.DceGlobalArenaProstrate(mobaitype); });
+    scenekit::send([mobaitype](SocketSender& s) { s.DceGlobalArenaProstrate(mobaitype); });
 }
 
 void WorldBattleSystem::requestChampions() {
     waitFrame();
-    scenekit::send("DceGlobalArenaChamption", [](SocketSender& s) { s.DceGlobalArenaChamption(); });
+    scenekit::send([](SocketSender& s) { s.DceGlobalArenaChamption(); });
 }
 
 // ---- replies
@@ -239,7 +239,7 @@ bool WorldBattleSystem::BaoMingCanUse() const {
 bool WorldBattleSystem::RedFlagCanUser() {
     if (!ZhuWeiIsSend) {
         ZhuWeiIsSend = true;
-        scenekit::send("DceGlobalArenaCheckEncourage", [](SocketSender& s) { s.DceGlobalArenaCheckEncourage(1); });
+        scenekit::send([](SocketSender& s) { s.DceGlobalArenaCheckEncourage(1); });
     }
     return schedule().inEitherCheering(ServerClock::instance().getServerTime()) && !ZhuWeiFlag;
 }

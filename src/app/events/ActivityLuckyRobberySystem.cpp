@@ -39,31 +39,31 @@ int ActivityLuckyRobberySystem::costTypeOf(int type) {
 
 void ActivityLuckyRobberySystem::requestDataAndOpenPanel() {
     ifOpenPanel = true;
-    board::send("getBagItemData", [](SocketSender& s) { s.getBagItemData(); });
+    scenekit::send([](SocketSender& s) { s.getBagItemData(); });
     requestNormalData();
 }
 
 void ActivityLuckyRobberySystem::requestNormalData() {
-    board::send("DceLuckyRobbery", [](SocketSender& s) { s.DceLuckyRobbery(1); });
+    scenekit::send([](SocketSender& s) { s.DceLuckyRobbery(1); });
 }
 
 void ActivityLuckyRobberySystem::requestRobberyOneTime(int type, int times) {
-    board::send("DceLuckyRobbery", [type, times](SocketSender& s) { s.DceLuckyRobbery(2, type, times); });
+    scenekit::send([type, times](SocketSender& s) { s.DceLuckyRobbery(2, type, times); });
 }
 
 void ActivityLuckyRobberySystem::requestRobberyExtraReward(int type, int extraIndex) {
-    board::send("DceLuckyRobbery",
+    scenekit::send(
                 [type, extraIndex](SocketSender& s) { s.DceLuckyRobbery(3, type, std::nullopt, extraIndex); });
 }
 
 void ActivityLuckyRobberySystem::requestShopData() {
     shopOpt = 1;
-    board::send("DceLuckyRobberyShop", [](SocketSender& s) { s.DceLuckyRobberyShop(1); });
+    scenekit::send([](SocketSender& s) { s.DceLuckyRobberyShop(1); });
 }
 
 void ActivityLuckyRobberySystem::requestShopDataExchange(int index, int count) {
     shopOpt = 2;
-    board::send("DceLuckyRobberyShop", [index, count](SocketSender& s) { s.DceLuckyRobberyShop(2, index, count); });
+    scenekit::send([index, count](SocketSender& s) { s.DceLuckyRobberyShop(2, index, count); });
 }
 
 void ActivityLuckyRobberySystem::record(const msg::DseLuckyRobbery& pkg) {

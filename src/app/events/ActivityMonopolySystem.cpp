@@ -8,15 +8,15 @@
 namespace kh {
 
 void ActivityMonopolySystem::SendRequestData() {
-    board::send("DceMillionare", [](SocketSender& s) { s.DceMillionare(2, 0); });
+    scenekit::send([](SocketSender& s) { s.DceMillionare(2, 0); });
 }
 
 void ActivityMonopolySystem::sendRequestDice() {
-    board::send("DceMillionare", [](SocketSender& s) { s.DceMillionare(0, 0); });
+    scenekit::send([](SocketSender& s) { s.DceMillionare(0, 0); });
 }
 
 void ActivityMonopolySystem::sendRequestTimes(int k) {
-    board::send("DceMillionare", [k](SocketSender& s) { s.DceMillionare(1, k); });
+    scenekit::send([k](SocketSender& s) { s.DceMillionare(1, k); });
 }
 
 void ActivityMonopolySystem::rebuildRanks(const msg::DseMillionaire& r) {

@@ -15,12 +15,12 @@
 namespace kh {
 
 void ActivityRetrieveSystem::requestNormalData() {
-    board::send("DceLogOffRecoveryOp", [](SocketSender& s) { s.DceLogOffRecoveryOp(0); });
+    scenekit::send([](SocketSender& s) { s.DceLogOffRecoveryOp(0); });
 }
 
 void ActivityRetrieveSystem::requestRetrieve(int opt, int id) {
     retrieveID = id;
-    board::send("DceLogOffRecoveryOp", [opt, id](SocketSender& s) { s.DceLogOffRecoveryOp(opt, id); });
+    scenekit::send([opt, id](SocketSender& s) { s.DceLogOffRecoveryOp(opt, id); });
 }
 
 // The robbery's own operations, so the shop step it remembers reads the reply.

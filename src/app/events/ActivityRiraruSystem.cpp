@@ -25,7 +25,7 @@ double riraruNumber(const std::vector<std::string>& list, std::size_t k) {
 }
 
 void riraruSend(int opt, int stage = 0, int buff = 0, int sweep = 0) {
-    board::send("DceRiraruOpt", [=](SocketSender& s) { s.DceRiraruOpt(opt, stage, buff, sweep); });
+    scenekit::send([=](SocketSender& s) { s.DceRiraruOpt(opt, stage, buff, sweep); });
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void ActivityRiraruSystem::RequestChooseBuff(int stage, int buff) {
 void ActivityRiraruSystem::RequestRiraruComic(int stage) { riraruSend(2, stage); }
 
 void ActivityRiraruSystem::RequestRiraruRankList() {
-    board::send("GetRankList", [](SocketSender& s) { s.GetRankList(kRankType); });
+    scenekit::send([](SocketSender& s) { s.GetRankList(kRankType); });
 }
 
 void ActivityRiraruSystem::rebuild(const msg::SecondWolrdActivity& info) {

@@ -69,6 +69,4 @@ inline library::DataTables::DisplayItem displayItem(int type, int id, int count)
     return d;
 }
 
-inline void send(std::string_view name, const std::function<void(SocketSender&)>& fn) { scenekit::send(name, fn); }
-
 }  // namespace kh::board

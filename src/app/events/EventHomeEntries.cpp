@@ -24,7 +24,7 @@ void addEventHomeEntries() {
         {.key = "topRight/btn_month/btn",
          .open =
              [] {
-                 send("HideMonthCard", [](SocketSender& ss) { ss.HideMonthCard(0); });
+                 send([](SocketSender& ss) { ss.HideMonthCard(0); });
                  if (auto* p = PlayerOptData::find()) p->setmonthcardtips(0);
                  MonthCardPanel::new_();
              }},

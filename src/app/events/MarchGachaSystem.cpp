@@ -8,16 +8,16 @@ namespace kh {
 
 void MarchGachaSystem::OpenPanel() {
     IfOpenPanel = true;
-    board::send("RequestOpenMarchGacha", [](SocketSender& s) { s.RequestOpenMarchGacha(); });
+    scenekit::send([](SocketSender& s) { s.RequestOpenMarchGacha(); });
 }
 
 void MarchGachaSystem::RequestMarchData(bool ten) {
-    board::send("RequestMarchData", [ten](SocketSender& s) { s.RequestMarchData(ten ? 1 : 0); });
+    scenekit::send([ten](SocketSender& s) { s.RequestMarchData(ten ? 1 : 0); });
 }
 
 void MarchGachaSystem::RequestNewDayRefresh() {
     if (!MarchGachaPanel::checkIfOpen() || !board::running(kSwitch)) return;
-    board::send("RequestOpenMarchGacha", [](SocketSender& s) { s.RequestOpenMarchGacha(); });
+    scenekit::send([](SocketSender& s) { s.RequestOpenMarchGacha(); });
 }
 
 void MarchGachaSystem::DealOpenData(const msg::DseMarchOpen& pkg) {

@@ -59,9 +59,9 @@ void addFleetHomeEntries() {
          .open =
              [] {
                  if (auto* p = PartsSystem::find()) p->SetPartsSystem_Open(true);
-                 send("getShipList", [](SocketSender& ss) { ss.getShipList(); });
-                 send("getSoliderList", [](SocketSender& ss) { ss.getSoliderList(); });
-                 send("getPartsList", [](SocketSender& ss) { ss.getPartsList(); });
+                 send([](SocketSender& ss) { ss.getShipList(); });
+                 send([](SocketSender& ss) { ss.getSoliderList(); });
+                 send([](SocketSender& ss) { ss.getPartsList(); });
              }},
         {.key = "bottomRight/btn_marine/btn_marine",
          .open =
@@ -86,24 +86,24 @@ void addFleetHomeEntries() {
          .open =
              [] {
                  if (auto* p = PaperSystem::find()) p->GetPaperPiece();
-                 send("getPaperChargeCount", [](SocketSender& s) { s.getPaperChargeCount(); });
-                 send("PaperChange", [](SocketSender& s) { s.PaperChange(3, 0, 0); });
+                 send([](SocketSender& s) { s.getPaperChargeCount(); });
+                 send([](SocketSender& s) { s.PaperChange(3, 0, 0); });
                  openShips(SHIPSYSTEM_SHIPYARD);
-                 send("getPaperList", [](SocketSender& s) { s.getPaperList(); });
-                 send("getShipList", [](SocketSender& s) { s.getShipList(); });
+                 send([](SocketSender& s) { s.getPaperList(); });
+                 send([](SocketSender& s) { s.getShipList(); });
              },
          .dot = [] { return canUse(&CanUseSystem::getVeveRoeFlag); },
          .redraw = HomeRedraw::WhenAsked},
         {.key = building(kDock),
          .open =
              [] {
-                 send("getPaperList", [](SocketSender& s) { s.getPaperList(); });
-                 send("getShipList", [](SocketSender& s) { s.getShipList(); });
-                 send("getSoliderList", [](SocketSender& s) { s.getSoliderList(); });
-                 send("DceCaptainList", [](SocketSender& s) { s.DceCaptainList(); });
+                 send([](SocketSender& s) { s.getPaperList(); });
+                 send([](SocketSender& s) { s.getShipList(); });
+                 send([](SocketSender& s) { s.getSoliderList(); });
+                 send([](SocketSender& s) { s.DceCaptainList(); });
                  openShips(SHIPSYSTEM_DOCK);
                  DecorationListSystem::onEnterRequest();
-                 send("GetSeikoList", [](SocketSender& s) { s.GetSeikoList(); });
+                 send([](SocketSender& s) { s.GetSeikoList(); });
              },
          .redraw = HomeRedraw::WhenAsked},
         {.key = "notice/OwnedPaper", .open = [] { openAtlas(1); }, .redraw = HomeRedraw::WhenAsked},
@@ -132,7 +132,7 @@ void addGearHomeEntries() {
          .open =
              [] {
                  if (playerLevel() < 50) return toast(text("panel_jianzhang_60jicheck"));
-                 send("DceExchangeCaptainCount", [](SocketSender& s) { s.DceExchangeCaptainCount(); });
+                 send([](SocketSender& s) { s.DceExchangeCaptainCount(); });
                  if (auto* c = JianZhangSystem::find()) c->OpenPanelSocket();
              },
          .dot = [] { return playerLevel() >= 50 && canUse(&CanUseSystem::getJianzhangUseFlag); },

@@ -217,8 +217,8 @@ BaseUI::BaseUI() {
             for (const auto& e : entries)
                 if (e.enter) e.enter();
         }
-        send("getTalentList", [](SocketSender& ss) { ss.getTalentList(); });
-        send("GetSeikoPieceList", [](SocketSender& ss) { ss.GetSeikoPieceList(); });
+        send([](SocketSender& ss) { ss.getTalentList(); });
+        send([](SocketSender& ss) { ss.GetSeikoPieceList(); });
         if (const auto* cursor = ports::homeEntry("cursor"); cursor && cursor->visible && cursor->visible()) {
             initCursor();
         } else {
@@ -227,7 +227,7 @@ BaseUI::BaseUI() {
             show(find("", "redpot"), false);
         }
         showFirstOpenNotices();
-        if (playerLevel() >= 18) send("DceNewGuildBattleTips", [](SocketSender& ss) { ss.DceNewGuildBattleTips(); });
+        if (playerLevel() >= 18) send([](SocketSender& ss) { ss.DceNewGuildBattleTips(); });
         pulse(find("bottomLeft", "chat_flag"));
         ShowOldApkPanel();
     }

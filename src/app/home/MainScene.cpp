@@ -103,7 +103,7 @@ void MainScene::UCExitGame(const std::string& t) {
 
 void MainScene::gameOnResume() {
     if (!SceneSystem::exists() || !SceneSystem::instance().rootScene || !Transport::exists()) return;
-    send("heartBeat", [](SocketSender& s) { s.heartBeat(); });
+    send([](SocketSender& s) { s.heartBeat(); });
 }
 
 void MainScene::PowerChangeShow(long long oldPower, long long diff) {

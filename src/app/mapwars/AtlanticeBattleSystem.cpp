@@ -291,7 +291,7 @@ void AtlanticeBattleSystem::send(int opcode, const Args& args, bool frame) {
         LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
         LoadingFrame::instance().LoadingFrame_NoImg_Show();
     }
-    scenekit::send("DceOceanBattle", [&](SocketSender& s) { s.DceOceanBattle(opcode, args); });
+    scenekit::send([&](SocketSender& s) { s.DceOceanBattle(opcode, args); });
 }
 
 void AtlanticeBattleSystem::OpenPanel() {
@@ -368,7 +368,7 @@ void AtlanticeBattleSystem::mobai_day() {
 }
 
 void AtlanticeBattleSystem::BattleInfo() {
-    scenekit::send("DceTeamBattleRecord", [](SocketSender& s) { s.DceTeamBattleRecord(0); });
+    scenekit::send([](SocketSender& s) { s.DceTeamBattleRecord(0); });
 }
 
 void AtlanticeBattleSystem::Tick() {

@@ -187,7 +187,7 @@ void CampBattleSystem::moveAndAtkPort(const CampPort* port, int optType) {
         LoadingFrame::instance().LoadingFrame_NoImg_Show();
     }
     const int target = port->id();
-    scenekit::send("campBattleMove", [target](SocketSender& s) { s.campBattleMove(target); });
+    scenekit::send([target](SocketSender& s) { s.campBattleMove(target); });
 }
 
 namespace {
@@ -198,7 +198,7 @@ void CampBattleSystem::buyDetect() {
     const auto row = CampBattleBaseDataLib::getData();
     if (const char* refused = campwar::detectRefusal(row.get(), detectTime_, playerCash())) return reply::toast(refused);
     scenekit::loadingFrame(1);
-    scenekit::send("buyDetect", [](SocketSender& s) { s.buyDetect(1); });
+    scenekit::send([](SocketSender& s) { s.buyDetect(1); });
 }
 
 void CampBattleSystem::buyBlood() {
@@ -206,7 +206,7 @@ void CampBattleSystem::buyBlood() {
     if (const char* refused = campwar::bloodRefusal(row.get(), bloodTimes_, bloodUseTimes_, playerCash(), morale_))
         return reply::toast(refused);
     scenekit::loadingFrame(1);
-    scenekit::send("buyDetect", [](SocketSender& s) { s.buyDetect(2); });
+    scenekit::send([](SocketSender& s) { s.buyDetect(2); });
 }
 
 void CampBattleSystem::moveToCurrentPosition() { CampBattleScene::moveToCurrentPosition(false); }
@@ -300,12 +300,12 @@ void CampBattleSystem::update() {
         ui->updateEndTime(campwar::clockText(left), left < 300);
         if (left == 0) {
             scenekit::loadingFrame(1);
-            scenekit::send("campBattleEnd", [](SocketSender& s) { s.campBattleEnd(); });
+            scenekit::send([](SocketSender& s) { s.campBattleEnd(); });
         }
     }
     if (--synTimeLeft_ <= 0) {
         synTimeLeft_ = SYNTIME;
-        scenekit::send("getCampBattleData", [](SocketSender& s) { s.getCampBattleData(); });
+        scenekit::send([](SocketSender& s) { s.getCampBattleData(); });
     }
 }
 

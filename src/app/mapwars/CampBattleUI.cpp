@@ -72,7 +72,7 @@ const CampHudSide& CampBattleUI::campSide() {
         [] { return CampBattleSystem::isAutoBattle(); },
         [] {
             scenekit::loadingFrame(1);
-            scenekit::send("setAI", [](SocketSender& s) { s.setAI(false); });
+            scenekit::send([](SocketSender& s) { s.setAI(false); });
         },
         150,
         [] {

@@ -199,14 +199,14 @@ void GlobalCampBattleSystem::moveAndAtkPort(const CampPort* port) {
         LoadingFrame::instance().LoadingFrame_NoImg_Show();
     }
     const int target = port->id();
-    scenekit::send("globalCampBattleMove", [target](SocketSender& s) { s.globalCampBattleMove(target); });
+    scenekit::send([target](SocketSender& s) { s.globalCampBattleMove(target); });
 }
 
 void GlobalCampBattleSystem::buyDetect() {
     const auto row = GlobalCampBattleBaseDataLib::getData();
     if (const char* refused = campwar::detectRefusal(row.get(), detectTime_, globalCash())) return reply::toast(refused);
     scenekit::loadingFrame(1);
-    scenekit::send("globalBuyDetect", [](SocketSender& s) { s.globalBuyDetect(1); });
+    scenekit::send([](SocketSender& s) { s.globalBuyDetect(1); });
 }
 
 void GlobalCampBattleSystem::buyBlood() {
@@ -214,13 +214,13 @@ void GlobalCampBattleSystem::buyBlood() {
     if (const char* refused = campwar::bloodRefusal(row.get(), bloodTimes_, bloodUseTimes_, globalCash(), morale_))
         return reply::toast(refused);
     scenekit::loadingFrame(1);
-    scenekit::send("globalBuyDetect", [](SocketSender& s) { s.globalBuyDetect(2); });
+    scenekit::send([](SocketSender& s) { s.globalBuyDetect(2); });
 }
 
 void GlobalCampBattleSystem::clearCD() {
     if (getCDTime() <= 0) return reply::toast("ui_globalCampBattle_clearCDError");
     scenekit::loadingFrame(1);
-    scenekit::send("globalCampBattleClearCD", [](SocketSender& s) { s.globalCampBattleClearCD(); });
+    scenekit::send([](SocketSender& s) { s.globalCampBattleClearCD(); });
 }
 
 void GlobalCampBattleSystem::moveToCurrentPosition() { GlobalCampBattleScene::moveToCurrentPosition(false); }
@@ -278,13 +278,13 @@ void GlobalCampBattleSystem::update() {
         if (ui) ui->updateEndTime(campwar::clockText(left), left < 300);
         if (left == 0) {
             scenekit::loadingFrame(1);
-            scenekit::send("globalCampBattleEnd", [](SocketSender& s) { s.globalCampBattleEnd(); });
+            scenekit::send([](SocketSender& s) { s.globalCampBattleEnd(); });
             return;
         }
     }
     if (--synTimeLeft_ <= 0) {
         synTimeLeft_ = SYNTIME;
-        scenekit::send("getGlobalCampBattleData", [](SocketSender& s) { s.getGlobalCampBattleData(); });
+        scenekit::send([](SocketSender& s) { s.getGlobalCampBattleData(); });
     }
 }
 

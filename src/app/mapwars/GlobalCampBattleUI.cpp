@@ -64,7 +64,7 @@ const CampHudSide& GlobalCampBattleUI::globalSide() {
         globalTrustee,
         [] {
             scenekit::loadingFrame(1);
-            scenekit::send("globalCampBattleSetTrustee", [](SocketSender& s) { s.globalCampBattleSetTrustee(false); });
+            scenekit::send([](SocketSender& s) { s.globalCampBattleSetTrustee(false); });
         },
         200,
         [] {},

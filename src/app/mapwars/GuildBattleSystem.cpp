@@ -245,7 +245,7 @@ void GuildBattleSystem::moveAndAtkPort(const GuildIsland* island, int optType) {
         LoadingFrame::instance().LoadingFrame_NoImg_Show();
     }
     const int target = island->id();
-    scenekit::send("guildBattleMove", [target](SocketSender& s) { s.guildBattleMove(target); });
+    scenekit::send([target](SocketSender& s) { s.guildBattleMove(target); });
 }
 
 void GuildBattleSystem::buyBlood() {
@@ -254,7 +254,7 @@ void GuildBattleSystem::buyBlood() {
     if (const char* refused = campwar::bloodRefusal(row.get(), bloodTimes_, bloodUseTimes_, cash, morale_))
         return reply::toast(refused);
     scenekit::loadingFrame(1);
-    scenekit::send("guildBattleBuy", [](SocketSender& s) { s.guildBattleBuy(); });
+    scenekit::send([](SocketSender& s) { s.guildBattleBuy(); });
 }
 
 void GuildBattleSystem::returnHome() {
@@ -337,12 +337,12 @@ void GuildBattleSystem::update() {
     // until it comes: its reply closes the war (isOpen), which ends the asking.
     if (serverEndTime_ && campwar::secondsUntil(ofDay, *serverEndTime_) <= 0) {
         scenekit::loadingFrame(1);
-        scenekit::send("guildBattleEnd", [](SocketSender& s) { s.guildBattleEnd(); });
+        scenekit::send([](SocketSender& s) { s.guildBattleEnd(); });
         return;
     }
     if (--synTimeLeft_ <= 0) {
         synTimeLeft_ = SYNTIME;
-        scenekit::send("getGuildBattleData", [](SocketSender& s) { s.getGuildBattleData(); });
+        scenekit::send([](SocketSender& s) { s.getGuildBattleData(); });
     }
 }
 

@@ -39,14 +39,14 @@ void addCampWarHomeEntries() {
          .open =
              [] {
                  loadingFrame(1);
-                 send("enterCampBattle", [](SocketSender& ss) { ss.enterCampBattle(); });
+                 send([](SocketSender& ss) { ss.enterCampBattle(); });
              }},
         warIcon<GlobalCampBattleSystem>("topLeft/btn_global_pacific"),
         {.key = "topLeft/btn_global_pacific/btn",
          .open =
              [] {
                  loadingFrame(1);
-                 send("enterGlobalCampBattle", [](SocketSender& ss) { ss.enterGlobalCampBattle(); });
+                 send([](SocketSender& ss) { ss.enterGlobalCampBattle(); });
              }},
     });
 }
@@ -60,9 +60,9 @@ void addGuildWarHomeEntries() {
          .open =
              [] {
                  if (auto* w = GuildBattleSystem::find()) w->isOpenContributeRank = true;
-                 send("getGuildData", [](SocketSender& ss) { ss.getGuildData(); });
-                 send("enterGuildCampBattle", [](SocketSender& ss) { ss.enterGuildCampBattle(); });
-                 send("getGuildBattleData", [](SocketSender& ss) { ss.getGuildBattleData(); });
+                 send([](SocketSender& ss) { ss.getGuildData(); });
+                 send([](SocketSender& ss) { ss.enterGuildCampBattle(); });
+                 send([](SocketSender& ss) { ss.getGuildBattleData(); });
              }},
     });
 }

@@ -51,7 +51,7 @@ std::pair<bool, std::string> campAge(const char* refusal, bool namesDays) {
 
 void enterCampBattle() {
     scenekit::loadingFrame(1);
-    scenekit::send("enterCampBattle", [](SocketSender& s) { s.enterCampBattle(); });
+    scenekit::send([](SocketSender& s) { s.enterCampBattle(); });
 }
 
 
@@ -75,7 +75,7 @@ void addMapWarHubRecords() {
     targets.add({mode(8), [daysLeft] { return campAge<GlobalCampBattleBaseDataLib>(daysLeft, true); },
                  [] {
                      scenekit::loadingFrame(1);
-                     scenekit::send("enterGlobalCampBattle", [](SocketSender& s) { s.enterGlobalCampBattle(); });
+                     scenekit::send([](SocketSender& s) { s.enterGlobalCampBattle(); });
                  },
                  HubList::Versus});
     // The island guild battle: only for a guild member, and only while the
@@ -89,7 +89,7 @@ void addMapWarHubRecords() {
                      if (!ports::Activities::get().getGuildBattleIsOpenFlag())
                          return scenekit::toast(scenekit::text("panel_guildBattle_contribute_26"));
                      if (auto* w = GuildBattleSystem::find()) w->isOpenContributeRank = true;
-                     scenekit::send("getGuildData", [](SocketSender& s) {
+                     scenekit::send([](SocketSender& s) {
                          s.getGuildData();
                          s.enterGuildCampBattle();
                          s.getGuildBattleData();

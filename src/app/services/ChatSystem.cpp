@@ -12,7 +12,7 @@ void ChatSystem::OpenChatMenu(const std::string& uid, const std::string& chatTex
         frame->LoadingFrame_SetCallback_falg(3);
         frame->LoadingFrame_NoImg_Show();
     }
-    scenekit::send("DceLoadPlayerInfo", [&uid](SocketSender& s) { s.DceLoadPlayerInfo(uid); });
+    scenekit::send([&uid](SocketSender& s) { s.DceLoadPlayerInfo(uid); });
 }
 
 }  // namespace kh

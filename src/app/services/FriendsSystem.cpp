@@ -14,10 +14,10 @@ void FriendsSystem::openFriendsPanel(const msg::DseFriendList& pkg) {
 }
 
 void FriendsSystem::requestLists() {
-    scenekit::send("GetRecElectricList", [](SocketSender& s) { s.GetRecElectricList(); });
-    scenekit::send("GetInviteList", [](SocketSender& s) { s.GetInviteList(); });
-    scenekit::send("GetRecommandInviteList", [](SocketSender& s) { s.GetRecommandInviteList(); });
-    scenekit::send("GetFriendList", [](SocketSender& s) { s.GetFriendList(); });
+    scenekit::send([](SocketSender& s) { s.GetRecElectricList(); });
+    scenekit::send([](SocketSender& s) { s.GetInviteList(); });
+    scenekit::send([](SocketSender& s) { s.GetRecommandInviteList(); });
+    scenekit::send([](SocketSender& s) { s.GetFriendList(); });
 }
 
 void FriendsSystem::reopenFriends() {

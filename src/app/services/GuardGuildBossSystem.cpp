@@ -15,12 +15,12 @@ namespace kh {
 void GuardGuildBossSystem::openGuildBossMainPanel(int from) {
     mainPanel.set();
     entry = from;
-    scenekit::send("GuildBossEnter", [](SocketSender& s) { s.GuildBossEnter(); });
+    scenekit::send([](SocketSender& s) { s.GuildBossEnter(); });
 }
 
 void GuardGuildBossSystem::openGuildBossRankPanel() {
     rankPanel.set();
-    scenekit::send("GuildBossRank", [](SocketSender& s) { s.GuildBossRank(); });
+    scenekit::send([](SocketSender& s) { s.GuildBossRank(); });
 }
 
 bool GuardGuildBossSystem::enter(const msg::DseGuildBossEnter& pkg) {
@@ -92,7 +92,7 @@ void GuardGuildBossSystem::closeFromWindow() {
 
 void GuardGuildBossSystem::attack() const {
     const int boss = bossId;
-    scenekit::send("DceBattleStart", [boss](SocketSender& s) { s.enterBattle(19, std::to_string(boss), 0); });
+    scenekit::send([boss](SocketSender& s) { s.enterBattle(19, std::to_string(boss), 0); });
 }
 
 }  // namespace kh

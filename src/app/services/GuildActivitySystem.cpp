@@ -7,12 +7,12 @@ namespace kh {
 
 void GuildActivitySystem::openShaiZi() {
     ShaiZiPanelOpen.set();
-    scenekit::send("DceGuildRoller", [](SocketSender& s) { s.DceGuildRoller(1); });
-    scenekit::send("DceGuildRollerRank", [](SocketSender& s) { s.DceGuildRollerRank(); });
+    scenekit::send([](SocketSender& s) { s.DceGuildRoller(1); });
+    scenekit::send([](SocketSender& s) { s.DceGuildRollerRank(); });
 }
 
 void GuildActivitySystem::openYanHui() {
-    scenekit::send("DceGuildDinnerOpen", [](SocketSender& s) { s.DceGuildDinnerOpen(2); });
+    scenekit::send([](SocketSender& s) { s.DceGuildDinnerOpen(2); });
 }
 
 }  // namespace kh

@@ -65,7 +65,7 @@ void GuildTransportSystem::fill(msg::DseGuildTransformation& out) const {
 
 void GuildTransportSystem::openPort() {
     OPenPanel.set();
-    scenekit::send("DceGuildTransformation", [](SocketSender& s) { s.DceGuildTransformation(0); });
+    scenekit::send([](SocketSender& s) { s.DceGuildTransformation(0); });
 }
 
 int GuildTransportSystem::getSeaAreanMax() const {

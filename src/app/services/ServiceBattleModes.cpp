@@ -110,7 +110,7 @@ void reportWayBack(BattleHost& host) {
             m->setEmailPanelType(2);
             m->SetEmailSystem_Open(true);
         }
-        scenekit::send("GetEmailList", [](SocketSender& s) {
+        scenekit::send([](SocketSender& s) {
             s.GetEmailList(1);
             s.GetEmailList(2);
         });

@@ -57,8 +57,8 @@ void addBagHomeEntries() {
          .open =
              [] {
                  if (auto* w = WarehouseSystem::find()) w->SetWarehouseSystem_Open(true);
-                 send("RequestAlloyList", [](SocketSender& ss) { ss.RequestAlloyList(); });
-                 send("getBagItemData", [](SocketSender& ss) { ss.getBagItemData(); });
+                 send([](SocketSender& ss) { ss.RequestAlloyList(); });
+                 send([](SocketSender& ss) { ss.getBagItemData(); });
                  ports::Fleet::get().onEnterRequest();
              }},
         {.key = "bottomRight/hav_flag_2", .dot = [] { return canUse(&CanUseSystem::getBagUseFlag); }},
@@ -88,8 +88,8 @@ void addMailHomeEntries() {
          .open =
              [] {
                  if (auto* m = EmailSystem::find()) m->SetEmailSystem_Open(true);
-                 send("GetEmailList", [](SocketSender& ss) { ss.GetEmailList(1); });
-                 send("GetEmailList", [](SocketSender& ss) { ss.GetEmailList(2); });
+                 send([](SocketSender& ss) { ss.GetEmailList(1); });
+                 send([](SocketSender& ss) { ss.GetEmailList(2); });
              }},
         {.key = "bottomRight/gongneng_btn/hav_flag_2",
          .dot = [] { return canUse(&CanUseSystem::getMailUseFlag); },
@@ -135,10 +135,10 @@ void addSocialHomeEntries() {
          .open =
              [] {
                  if (playerLevel() < 20) return levelToast(20);
-                 send("GetRecElectricList", [](SocketSender& ss) { ss.GetRecElectricList(); });
-                 send("GetInviteList", [](SocketSender& ss) { ss.GetInviteList(); });
-                 send("GetRecommandInviteList", [](SocketSender& ss) { ss.GetRecommandInviteList(); });
-                 send("GetFriendList", [](SocketSender& ss) { ss.GetFriendList(); });
+                 send([](SocketSender& ss) { ss.GetRecElectricList(); });
+                 send([](SocketSender& ss) { ss.GetInviteList(); });
+                 send([](SocketSender& ss) { ss.GetRecommandInviteList(); });
+                 send([](SocketSender& ss) { ss.GetFriendList(); });
                  if (auto* f = FriendsSystem::find()) f->setFriendsPanelFlag(true);
              }},
         {.key = "bottomRight/sys_btn/hav_flag_8",

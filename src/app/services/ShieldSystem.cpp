@@ -55,11 +55,11 @@ void ShieldSystem::add(const std::string& uid) {
         reply::toast("panel_chat_shield_limit");
         return;
     }
-    scenekit::send("sendShieldOpt", [&uid](SocketSender& s) { s.sendShieldOpt(uid, 0); });
+    scenekit::send([&uid](SocketSender& s) { s.sendShieldOpt(uid, 0); });
 }
 
 void ShieldSystem::delete_(const std::string& uid) {
-    scenekit::send("sendShieldOpt", [&uid](SocketSender& s) { s.sendShieldOpt(uid, 1); });
+    scenekit::send([&uid](SocketSender& s) { s.sendShieldOpt(uid, 1); });
 }
 
 void ShieldSystem::updateChatData() {

@@ -42,13 +42,13 @@ void ChooseSystem::ChoosePanelOpen() {
 }
 
 void ChooseSystem::getWeakCamp() {
-    scenekit::send("getWeakCamp", [](SocketSender& s) { s.getWeakCamp(); });
+    scenekit::send([](SocketSender& s) { s.getWeakCamp(); });
 }
 
 void ChooseSystem::ChoosePersonPanel(int camp) { ports::Home::get().openChoosePerson(camp); }
 
 void ChooseSystem::setRole(const std::string& name, int head, int camp, bool randomflag) {
-    scenekit::send("setRole", [&](SocketSender& s) { s.setRole(name, head, camp, randomflag); });
+    scenekit::send([&](SocketSender& s) { s.setRole(name, head, camp, randomflag); });
 }
 
 // The channel SDKs' reports of a new role, sent each time the role is found complete.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "SenderNeedsFake.h"
+#include "ShippedCaptions.h"
 #include "ActivitiesFake.h"
 #include "ContestsFake.h"
 #include "FeatureFamilies.h"

@@ -21,6 +21,11 @@
 #include "FleetFake.h"
 #include "../tables/TableWorld.h"
 #include "TempDir.h"
+#include "ScreenKit.h"
+#include "SentMessages.h"
+#include "ShippedCaptions.h"
+#include "ToastHistory.h"
+#include "app/shell/core/Alerts.h"
 #include "ContestsFake.h"
 #include "EventsFake.h"
 #include "MapWarsFake.h"
@@ -79,21 +84,6 @@ inline std::string cells(int width, std::initializer_list<std::pair<int, std::st
     return out + "\n";
 }
 
-// Names of the requests sent, in order.
-class SentNames : public MessageSink {
-public:
-    explicit SentNames(std::shared_ptr<PkgMap> map) : map_(std::move(map)) {}
-    Pkg* GetPkg(int type) override { return map_->GetPkg(type); }
-    void Send(Pkg& pkg) override {
-        sent.push_back(pkgName(pkg));
-        texts.push_back(pkgText(pkg));
-    }
-    std::vector<std::string> sent, texts;
-
-private:
-    std::shared_ptr<PkgMap> map_;
-};
-
 inline msg::StageData record(int id, int star, int today = 0, int bought = 0, int award = 0) {
     msg::StageData r;
     r.set_stageid(id);
@@ -126,20 +116,8 @@ public:
         set.add<platform::KeyValueStore>(tmp.path() / "store.db");
         // The campaign's own screens open on the shipped layouts, so a test
         // sees which screen the controller showed.
-        scene = engine::Scene::create();
-        engine->director().runWithScene(scene);
-        const std::string res = std::string(kh::test::sourceDir()) + "/res";
-        set.add<platform::Files>(tmp.path() / "writable", res)
-            .setSearchPaths({res, std::string(kh::test::binaryDir()) + "/dev-res"});
-        set.add<Config>();
-        set.add<LayoutLoader>();
-        set.add<GlobalSystem>();
-        set.add<UiLayers>().attach(scene.get());
-        set.add<PanelStack>();
-        set.add<GuiManager>();
-        set.add<FileManager>();
-        set.add<AudioManager>();
-        PlaceholderFrames::install();
+        scene = addScreenKit(set, *engine, tmp.path() / "writable");
+        set.add<Alerts>();
         set.add<EventManager>();
         set.add<PortCalls>();
         ports::addPortModules(set);
@@ -159,7 +137,7 @@ public:
         set.add<CampaignMapData>();
         set.add<ProtocolSlot>();
         ProtocolMgr::InitPkgMap(*map);
-        sink = std::make_unique<SentNames>(map);
+        sink = std::make_unique<SentMessages>(map);
         set.add<SocketSender>(*sink);
         SenderNeedsFake::bindIn(set);
         // The fights and the fleet's screens the campaign asks for: fakes of
@@ -245,10 +223,12 @@ public:
     }
     void clear() {
         PortCalls::instance().clear();
-        sink->sent.clear();
-        sink->texts.clear();
+        sink->clear();
+        toastsFrom_ = toastMark();
     }
     const std::vector<std::string>& sent() const { return sink->sent; }
+    // The toasts shown since the world was made or last cleared, as the player reads them.
+    std::vector<std::string> toasts() const { return toastsSince(toastsFrom_); }
 
     TutorialFake* tutorial = nullptr;  // the tutorial, left out
 
@@ -259,7 +239,10 @@ public:
     TempDir tmp;
     TableWorld tables;
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
-    std::unique_ptr<SentNames> sink;
+    std::unique_ptr<SentMessages> sink;
+
+private:
+    std::size_t toastsFrom_ = 0;
 };
 
 }  // namespace kh::test

@@ -129,10 +129,13 @@ TEST_F(DefenceModes, TheWeeklyRequestsGoToTheWebServiceAndAFailureKeepsTheValues
 }
 
 TEST_F(DefenceModes, TheOilFieldEntryArmsItsScreenAndAsksForTheGuard) {
+    loadShippedTexts({"ui_main_function_scientific"});
     w.level(24);
+    const auto mark = toastMark();
     GuardSystem::instance().enterOilField(true);
     EXPECT_TRUE(w.sent().empty());
-    EXPECT_EQ(PortCalls::instance().calls().back(), "toast:ui_main_function_scientific");
+    ASSERT_FALSE(toastsSince(mark).empty());
+    EXPECT_EQ(toastsSince(mark).back(), "Opens at level 25");
 
     w.level(25);
     GuardSystem::instance().enterOilField(true);

@@ -207,6 +207,7 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
 }
 
 TEST_F(FullAssault, MedalJumpsOpenTheListOnTheirTabOnceMedalsAreUnlocked) {
+    loadShippedTexts({"btn_dec_tips"});
     auto& gear = FleetFake::instance();
     for (bool unlocked : {false, true}) {
         gear.medalsUnlocked = unlocked;
@@ -217,8 +218,11 @@ TEST_F(FullAssault, MedalJumpsOpenTheListOnTheirTabOnceMedalsAreUnlocked) {
             state.set_task_id(7);
             board().DealData(state);
             w.calls().clear();
+            const auto mark = toastMark();
             board().GotoPanel();
-            EXPECT_EQ(w.calls().count("toast:btn_dec_tips"), unlocked ? 0 : 1) << type;
+            EXPECT_EQ(toastsSince(mark), unlocked ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{"Decorations open at level 40"})
+                << type;
         }
     }
     std::vector<std::string> opened;

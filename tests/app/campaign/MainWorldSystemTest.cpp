@@ -162,9 +162,11 @@ TEST(FightCheck, OilAndTheDayAttempts) {
 
 TEST(FightCheck, RefusalsSendNothingAndSayWhy) {
     CampaignWorld w;
+    loadShippedTexts({"panel_MainWorldStageSelectNormalPanel_txt_WindWord"});
     const auto e = entry(110101, record(110101, 3, 5));
     EXPECT_FALSE(w.world().sendNormalBattle(e, 1, 10, 20));
-    EXPECT_TRUE(w.called("toast:panel_MainWorldStageSelectNormalPanel_txt_WindWord"));
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_TRUE(shownAmong(w.toasts(), "No fights left on this stage today."));
     w.player().setOil(0);
     w.clear();
     EXPECT_FALSE(w.world().sendNormalBattle(e, 1, 10, 20));
@@ -202,10 +204,12 @@ TEST(StagePanel, OnlyAnAskedForListOpensThePanel) {
 
 TEST(StagePanel, EliteEntryNeedsLevel17) {
     CampaignWorld w;
+    loadShippedTexts({"ui_main_function_scientific"});
     w.player().setLevel(16);
     w.world().sendEnterSpecial();
     EXPECT_TRUE(w.sent().empty());
-    EXPECT_EQ(w.calls().back().rfind("toast:", 0), 0u);
+    ASSERT_FALSE(w.toasts().empty());
+    EXPECT_EQ(w.toasts().back(), "Opens at level 17");
     w.player().setLevel(17);
     w.world().sendEnterSpecial();
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildScienceList", "DceStageList"}));
@@ -216,9 +220,10 @@ TEST(ChapterAwards, OnlySuccessMarksAndOnlyCodeOneExplains) {
         int res;
         int award;
         const char* toast;
-    } cases[] = {{0, 2, "toast:panel_stage_reward_get_success"}, {1, 1, "toast:panel_stage_reward_get_error_1"}, {2, 1, nullptr}};
+    } cases[] = {{0, 2, "Chapter award claimed."}, {1, 1, "This award cannot be claimed yet."}, {2, 1, nullptr}};
     for (const auto& c : cases) {
         CampaignWorld w;
+        loadShippedTexts({"panel_stage_reward_get_"});
         w.allStages({record(110103, 3, 0, 0, 1)});
         msg::DseStageList m;
         m.set_type(5);
@@ -226,14 +231,7 @@ TEST(ChapterAwards, OnlySuccessMarksAndOnlyCodeOneExplains) {
         m.set_campaignid(110103);
         w.world().DealChapterAward(m);
         EXPECT_EQ(MainStageOptData::instance().getNormalstageOptBy(110103)->serverData->iftakenaward(), c.award) << c.res;
-        bool toasted = false;
-        for (const auto& call : w.calls()) toasted = toasted || call.rfind("toast:", 0) == 0;
-        EXPECT_EQ(toasted, c.toast != nullptr) << c.res;
-        if (c.toast) {
-
-            EXPECT_TRUE(w.called(c.toast)) << c.res;
-
-        }
+        EXPECT_EQ(w.toasts(), c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{}) << c.res;
     }
 }
 

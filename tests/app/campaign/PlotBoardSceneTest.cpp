@@ -122,14 +122,14 @@ TEST_F(PlotBoardScene, TheEntryScreenEntersOnlyAnOpenPlot) {
     // Below the plot's level the card and the button show the reason instead.
     w.level(9);
     w.clearSent();
+    const auto mark = toastMark();
     press(entry->layout->findPath("btn_enter/btn_red"));
     EXPECT_TRUE(w.sent().empty());
     GuardDramaEncounterPanel::close();
     w.frame();
     openPlotEntry();
     EXPECT_FALSE(GuardDramaEncounterPanel::isOpen());
-    const auto& calls = PortCalls::instance().calls();
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("toast:", 0) == 0; }), 2);
+    EXPECT_EQ(toastsSince(mark).size(), 2u);
 }
 
 TEST_F(PlotBoardScene, PointsShowThePlayerTheirKindAndTheWayOn) {

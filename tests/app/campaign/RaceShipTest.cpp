@@ -229,11 +229,12 @@ TEST_F(RaceShip, TheGuessScreenTakesOneBetInTheGuessWindow) {
 }
 
 TEST_F(RaceShip, TheHubCardChecksTheLevelAndAsksForTheDay) {
+    loadShippedTexts({"ui_main_function_scientific"});
     w.level(24);
+    const auto mark = toastMark();
     RaceShipSystem::instance().enter();
     EXPECT_TRUE(w.sent().empty());
-    const auto& calls = PortCalls::instance().calls();
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("toast:", 0) == 0; }), 1);
+    EXPECT_EQ(toastsSince(mark), std::vector<std::string>{"Opens at level 25"});
     w.level(25);
     RaceShipSystem::instance().enter();
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceFleetGuess"}));

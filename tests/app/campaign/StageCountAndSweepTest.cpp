@@ -38,11 +38,12 @@ TEST(BuyResult, SuccessResetsTheDayAndCountsThePurchase) {
         const char* toast;
         int today, bought;
     } cases[] = {
-        {0, "toast:BuyStageCountPanel_txt_wind_0", 0, 2}, {1, "toast:BuyStageCountPanel_txt_wind_1", 5, 1},
-        {3, "toast:BuyStageCountPanel_txt_wind_3", 5, 1}, {4, nullptr, 5, 1},
+        {0, "Fights bought.", 0, 2}, {1, "Not enough gems.", 5, 1},
+        {3, "This stage sells no fights.", 5, 1}, {4, nullptr, 5, 1},
     };
     for (const auto& c : cases) {
         CampaignWorld w;
+        loadShippedTexts({"BuyStageCountPanel_txt_wind_"});
         w.allStages({record(110102, 3, 5, 1)});
         w.stageList(1, 1, {record(110101, 3), record(110102, 3, 5, 1)});
         ASSERT_FALSE(StageCountSystem::instance().BuyCheck(110102, 1));
@@ -52,17 +53,9 @@ TEST(BuyResult, SuccessResetsTheDayAndCountsThePurchase) {
         EXPECT_EQ(rec.todaycount(), c.today) << c.res;
         EXPECT_EQ(rec.todaybuycnt(), c.bought) << c.res;
         EXPECT_EQ(MainStageOptData::instance().getCampaignEntry(110102)->serverData->todaycount(), c.today) << c.res;
-        if (c.toast) {
-
-            EXPECT_TRUE(w.called(c.toast)) << c.res;
-
-        }
+        EXPECT_EQ(w.toasts(), c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{}) << c.res;
         EXPECT_EQ(BuyStageCountPanel::isOpen(), c.res != 0) << c.res << ": a purchase closes its screen";
-        if (!c.toast) {
-
-            EXPECT_TRUE(w.calls().empty()) << c.res;
-
-        }
+        EXPECT_TRUE(w.calls().empty()) << c.res;
     }
 }
 
@@ -116,13 +109,14 @@ TEST(SweepCheck, EveryFailingTestSpeaks) {
          0,
          1,
          false,
-         {"toast:panel_sweep_windword_1", "toast:panel_sweep_windword_2"},
+         {"No sweeps left today. A higher VIP level gives more.", "No fights left on this stage today."},
          false,
          true},
         {"unlimited sweeps never fail the first test", -1, 99, 5, 30, 1, false, {}, true},
     };
     for (const auto& c : cases) {
         CampaignWorld w;
+        loadShippedTexts({"panel_sweep_windword_"});
         w.vip(0, c.allowance);
         w.player().setSweepCount(c.used);
         w.player().setOil(c.oil);
@@ -136,7 +130,8 @@ TEST(SweepCheck, EveryFailingTestSpeaks) {
         }
         w.clear();
         EXPECT_EQ(BattleSweepSystem::instance().sweepCheck(110101, c.count), c.ok) << c.what;
-        EXPECT_EQ(w.calls(), c.shown) << c.what;
+        EXPECT_TRUE(w.calls().empty()) << c.what;
+        EXPECT_EQ(w.toasts(), c.shown) << c.what;
         EXPECT_EQ(AlertLueduolingBuy::isOpen(), c.bagOil) << c.what;
         EXPECT_EQ(OilSupplyPanel::isOpen(), c.oilSupply) << c.what;
         EXPECT_TRUE(w.sent().empty()) << c.what;
@@ -145,19 +140,23 @@ TEST(SweepCheck, EveryFailingTestSpeaks) {
 
 TEST(SweepPanel, OpensOnlyWhenArmedAndExplainsAnEmptyDay) {
     CampaignWorld w;
+    loadShippedTexts({"battleResult_saodang"});
     w.allStages({record(110101, 3, 5)});
     BattleSweepSystem::instance().openPanel(110101, 1);
     EXPECT_TRUE(w.calls().empty());
+    EXPECT_TRUE(w.toasts().empty());
     EXPECT_FALSE(BattleSweepPanel::isOpen());
     BattleSweepSystem::instance().BattleSweepSystem_Open.set();
     BattleSweepSystem::instance().openPanel(110101, 1);
-    EXPECT_EQ(w.calls(), (std::vector<std::string>{"toast:battleResult_saodang"}));
+    EXPECT_TRUE(w.calls().empty());
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"No fights left on this stage today."}));
     EXPECT_FALSE(BattleSweepSystem::instance().BattleSweepSystem_Open.isSet());
     w.clear();
     w.allStages({record(110101, 3, 1)});
     BattleSweepSystem::instance().BattleSweepSystem_Open.set();
     BattleSweepSystem::instance().openPanel(110101, 1);
     EXPECT_TRUE(w.calls().empty());
+    EXPECT_TRUE(w.toasts().empty());
     EXPECT_TRUE(BattleSweepPanel::isOpen());
 }
 

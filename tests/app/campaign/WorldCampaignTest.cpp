@@ -43,14 +43,15 @@ TEST(WorldWindow, BothEndsBelongToThePeriodWhateverTheZones) {
         const char* toast;
     } cases[] = {{kStart, true, nullptr},
                  {end, true, nullptr},
-                 {kStart - 1, false, "toast:ui_world_battle_res_4"},
-                 {end + 1, false, "toast:ui_world_battle_res_5"}};
+                 {kStart - 1, false, "The world campaign has not started yet."},
+                 {end + 1, false, "The world campaign is over."}};
     // (server zone, device offset): the window is a raw interval, so neither moves it.
     const std::pair<int, long long> zones[] = {{0, 0}, {8, -5 * 3600}};
     for (const auto& [zone, device] : zones) {
         for (const auto& c : cases) {
             CampaignWorld w;
             worldTables(w);
+            loadShippedTexts({"ui_world_battle_res_"});
             ServerClock::instance().setDeviceOffset(ServerClock::fixedOffset(device));
             w.player().setTimeZone(zone);
             w.player().setServerTime(c.now);
@@ -58,9 +59,7 @@ TEST(WorldWindow, BothEndsBelongToThePeriodWhateverTheZones) {
             w.world().setDataPkg(worldReply(0, {worldStage(10001, 0)}));
             EXPECT_EQ(w.world().getWorldCampaignData().currentStageId != 0, c.open) << zone << " " << c.now;
             if (c.toast) {
-
-                EXPECT_TRUE(w.called(c.toast)) << zone << " " << c.now;
-
+                EXPECT_TRUE(shownAmong(w.toasts(), c.toast)) << zone << " " << c.now;
             }
         }
     }
@@ -71,22 +70,19 @@ TEST(WorldWindow, RefusalsShowTheirTextOnlyWhenAskedToOpen) {
         int res;
         bool armed;
         const char* toast;
-    } cases[] = {{1, true, "toast:ui_world_battle_res_1"},
-                 {2, true, "toast:ui_world_battle_res_2"},
-                 {3, true, "toast:ui_world_battle_res_3"},
+    } cases[] = {{1, true, "The world campaign opens at level 30."},
+                 {2, true, "Finish the earlier campaign first."},
+                 {3, true, "The world campaign is closed."},
                  {2, false, nullptr},
                  {9, true, nullptr}};
     for (const auto& c : cases) {
         CampaignWorld w;
         worldTables(w);
+        loadShippedTexts({"ui_world_battle_res_"});
         w.world().setIfOpenWorldCampaign(c.armed);
         w.world().setDataPkg(worldReply(c.res));
-        EXPECT_EQ(w.calls().empty(), c.toast == nullptr) << c.res;
-        if (c.toast) {
-
-            EXPECT_TRUE(w.called(c.toast)) << c.res;
-
-        }
+        EXPECT_TRUE(w.calls().empty()) << c.res;
+        EXPECT_EQ(w.toasts(), c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{}) << c.res;
         EXPECT_FALSE(w.world().getIfOpenWorldCampaign()) << "the flag is taken by every reply";
         EXPECT_NE(w.world().worldCampaignPkg(), nullptr) << "every reply is kept";
     }
@@ -112,22 +108,24 @@ TEST(WorldFights, FightAgainBuysOrRefusesWhenNoAttemptIsLeft) {
     struct Case {
         const char* what;
         int fought, bought;
-        std::vector<std::string> calls;
+        std::vector<std::string> toasts;
         std::vector<std::string> sent;
         bool buyOffered;  // the purchase screen of the stage, re-entering after the purchase
     } cases[] = {
-        {"attempts left: the fight", 2, 1, {"SocketSender.RequestEnterWorldCampaignBattle"}, {"DceBattleStart"}, false},
+        {"attempts left: the fight", 2, 1, {}, {"DceBattleStart"}, false},
         {"none left, purchases left", 3, 1, {}, {}, true},
-        {"none left, all purchases used", 4, 2, {"toast:ui_world_battle_not_buy_times"}, {}, false},
+        {"none left, all purchases used", 4, 2, {"No fights left to buy today."}, {}, false},
     };
     for (const auto& c : cases) {
         CampaignWorld w;
         worldTables(w);
+        loadShippedTexts({"ui_world_battle_not_buy_times"});
         w.world().setDataPkg(worldReply(0, {worldStage(10001, 1, c.fought, c.bought)}));
         w.world().dealWorldCampaignData();
         w.clear();
         w.world().fightWorldStage(10001);
-        EXPECT_EQ(w.calls(), c.calls) << c.what;
+        EXPECT_TRUE(w.calls().empty()) << c.what;
+        EXPECT_EQ(w.toasts(), c.toasts) << c.what;
         EXPECT_EQ(w.sent(), c.sent) << c.what;
         ASSERT_EQ(WorldCampaignBuyTimesPanel::isOpen(), c.buyOffered) << c.what;
         if (c.buyOffered) {
@@ -140,6 +138,7 @@ TEST(WorldFights, FightAgainBuysOrRefusesWhenNoAttemptIsLeft) {
 TEST(WorldCommands, SuccessesCountAndRefusalsChangeNothing) {
     CampaignWorld w;
     worldTables(w);
+    loadShippedTexts({"ui_world_battle_error_2"});
     w.world().setDataPkg(worldReply(0, {worldStage(10001, 3), worldStage(10002, 0)}));
     w.world().dealWorldCampaignData();
     auto reply = [](int cmd, int stage, int res) {
@@ -162,7 +161,7 @@ TEST(WorldCommands, SuccessesCountAndRefusalsChangeNothing) {
     w.clear();
     w.world().dealDseWorldWar(reply(1, 10002, 2));
     EXPECT_EQ(s.at(10002).todaybuyCnt, 1);
-    EXPECT_TRUE(w.called("toast:ui_world_battle_error_2"));
+    EXPECT_TRUE(shownAmong(w.toasts(), "Nothing left to buy today."));
     w.world().dealDseWorldWar(reply(3, 10001, 0));
     EXPECT_EQ(s.at(10001).getreward, 1);
     EXPECT_TRUE(WorldCampaignAwardShowPanel::isOpen()) << "the stage's star gift is shown";

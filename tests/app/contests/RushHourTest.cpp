@@ -88,12 +88,7 @@ TEST(RushHourClock, PromotionFightsAndGradeImages) {
 }
 
 // The toasts shown since the calls were last cleared.
-std::vector<std::string> rhToasts(FeatureWorld& w) {
-    std::vector<std::string> out;
-    for (const auto& c : w.calls().calls())
-        if (c.rfind("toast:", 0) == 0) out.push_back(c.substr(6));
-    return out;
-}
+std::vector<std::string> rhToasts(FeatureWorld& w) { return w.toastsSinceClear(); }
 
 // The ladder's tables as the sample calendar has them; the clock at `now`.
 class RushHourWorld : public CrossServerTestWorld {
@@ -181,7 +176,7 @@ TEST(RushHourReplies, RefusalsToastTheirCodeAndOnlyCodeSixteenIsStored) {
         w.rush().OpenPanel();
         auto reply = RushHourWorld::fullReply(0);
         reply.set_res(c.res);
-        w.calls().clear();
+        w.clearCalls();
         w.deliver(reply);
         EXPECT_EQ(rhToasts(w), c.key ? std::vector<std::string>{w.text(c.key)} : std::vector<std::string>{});
         EXPECT_EQ(w.rush().grade == 2, c.stored);
@@ -221,7 +216,7 @@ TEST(RushHourFights, NearThePhaseEndAFightWaitsSixTicksAfterTheLast) {
     EXPECT_EQ(r.Oldgrade, 2);
     for (int i = 0; i < 3; ++i) r.FreshControl();
     r.grade = 3;
-    w.calls().clear();
+    w.clearCalls();
     r.request(1, 0, "o1");
     EXPECT_EQ(w.sentCount("DceRushHourOp"), 1) << "three ticks later the fight is refused";
     EXPECT_EQ(rhToasts(w), std::vector<std::string>{w.text("panel_rushhour_error_wind_5")});
@@ -293,7 +288,7 @@ TEST(RushHourEntry, TheCrossServerListListsTheLadderFromItsLevelAndOpensItAlone)
     EXPECT_TRUE(listed());
 
     w.clockAt(rhSample().firstStarTime - 10);
-    w.calls().clear();
+    w.clearCalls();
     kfactivity::openActivity(kfactivity::KFA_order_index_JFSK);
     EXPECT_EQ(rhToasts(w), std::vector<std::string>{w.text("panel_rushhour_ac_wind_1")});
     EXPECT_EQ(w.sentCount("DceRushHourOp"), 0);
@@ -333,7 +328,7 @@ TEST(RushHourRoad, TheLadderOpensAFightIsWonAndARewardIsClaimedOnce) {
     r.request(3, 1, "", 1);
     w.answer<msg::DceRushHourOp>();
     EXPECT_EQ(r.got_grade_rewards, std::vector<int>{1});
-    w.calls().clear();
+    w.clearCalls();
     r.request(3, 1, "", 1);
     w.answer<msg::DceRushHourOp>();
     EXPECT_EQ(rhToasts(w), std::vector<std::string>{w.text("panel_rushhour_error_wind_7")});
@@ -348,7 +343,7 @@ TEST(RushHourRoad, TheWelfareListOpensAndAClaimedGiftLeavesIt) {
     ASSERT_TRUE(RushHourRankQuanFuPanel::isOpen());
     ASSERT_EQ(r.welfare_list.size(), 2u);
     EXPECT_TRUE(r.welfare_state);
-    w.calls().clear();
+    w.clearCalls();
     SocketSender::instance().DceRushHourWelfareOp(2, r.welfare_list[0].id());
     w.answer<msg::DceRushHourWelfareOp>();
     EXPECT_EQ(r.welfare_list.size(), 1u);
@@ -434,7 +429,7 @@ TEST(RushHourReplies, EachOpRefreshesItsOwnScreen) {
     rhOpenLadder(w, utcAt(2027, 1, 3, 12));
     RushHourShopPanel::new_();
     PlayerOptData::instance().setRush_honor(320);
-    w.calls().clear();
+    w.clearCalls();
     w.deliver(RushHourWorld::fullReply(7));
     EXPECT_EQ(RushHourWorld::labelOf(*RushHourShopPanel::panel(), "txt_info"), rhFill(w.text("panel_rushhour_honour_held"), {"320"}))
         << "a purchase redraws the shop with the honour left";
@@ -451,7 +446,7 @@ TEST(RushHourReplies, EachOpRefreshesItsOwnScreen) {
     ASSERT_TRUE(RushHourRongYaoPanel::isOpen()) << "the honour hall opens on its reply";
     EXPECT_EQ(RushHourRongYaoPanel::panel()->rows().size(), 1u);
 
-    w.calls().clear();
+    w.clearCalls();
     w.deliver<msg::DseRushHourOp>("op_type: 8 res: 0");
     EXPECT_TRUE(w.rush().worshiped) << "the worship reply marks the season worshipped";
     EXPECT_EQ(rhToasts(w), std::vector<std::string>{w.text("panel_rushhour_mobai_wind_1")});
@@ -472,7 +467,7 @@ TEST(RushHourRoad, TheShopSellsForHonourUntilTheHonourRunsShort) {
     ASSERT_EQ(shop->rows().size(), 3u);
     EXPECT_EQ(w.sentCount("DceRushHourOp"), 0) << "the shop's goods are the table's";
 
-    w.calls().clear();
+    w.clearCalls();
     ASSERT_TRUE(w.tap(rhRowButton(shop->rowList(), 1, "btn_go/btn")));
     EXPECT_EQ(w.last<msg::DceRushHourOp>().op_type(), 7);
     EXPECT_EQ(w.last<msg::DceRushHourOp>().param(), 2) << "the shop row's id";
@@ -492,7 +487,7 @@ TEST(RushHourRoad, TheShopSellsForHonourUntilTheHonourRunsShort) {
     EXPECT_EQ(PlayerOptData::instance().getRush_honor(), 0);
     EXPECT_FALSE(rhEnabled(rhRowButton(shop->rowList(), 0, "btn_go/btn"))) << "no honour left";
 
-    w.calls().clear();
+    w.clearCalls();
     w.rush().buyShopItem(1);
     w.answerRush();
     EXPECT_EQ(rhToasts(w), std::vector<std::string>{w.text("panel_rushhour_error_wind_13")}) << "the server refuses too";
@@ -516,7 +511,7 @@ TEST(RushHourRoad, FightsAreBoughtUntilThePhasesLimitAndAnEmptyLadderOffersThem)
     EXPECT_EQ(devserver::world::playerFigure(w.state, "cash"), cash - 100);
     EXPECT_FALSE(rhEnabled(RushHourWorld::nodeAt(*dialog, "btn_ok/btn"))) << "the phase's purchases are spent";
     EXPECT_EQ(RushHourWorld::labelOf(*dialog, "txt_cost"), w.text("panel_rushhour_error_wind_9"));
-    w.calls().clear();
+    w.clearCalls();
     w.clearSent();
     dialog->buy();
     EXPECT_EQ(w.sentCount("DceRushHourOp"), 0);
@@ -542,7 +537,7 @@ TEST(RushHourRoad, InThePointsPhaseAPlayerNotListedBetsOnceOnAListedOne) {
     EXPECT_FALSE(screenpath::shown(ladder->layout.get(), "btn_buy")) << "a bettor has no fights to buy";
     auto* bet = rhRowButton(ladder->rowList(), 1, "btn_fight/btn");
     ASSERT_TRUE(rhEnabled(bet));
-    w.calls().clear();
+    w.clearCalls();
     ASSERT_TRUE(w.tap(bet));
     EXPECT_EQ(w.last<msg::DceRushHourOp>().op_type(), 6);
     EXPECT_EQ(w.last<msg::DceRushHourOp>().uid(), w.rush().opponent_list[1].uid());
@@ -554,7 +549,7 @@ TEST(RushHourRoad, InThePointsPhaseAPlayerNotListedBetsOnceOnAListedOne) {
     EXPECT_FALSE(rhEnabled(rhRowButton(ladder->rowList(), 0, "btn_fight/btn"))) << "one bet a season";
     EXPECT_FALSE(rhEnabled(rhRowButton(ladder->rowList(), 1, "btn_fight/btn")));
     EXPECT_NE(RushHourWorld::labelOf(*ladder, "txt_bet").find(w.rush().bet_name), std::string::npos);
-    w.calls().clear();
+    w.clearCalls();
     w.clearSent();
     w.rush().bet(w.rush().opponent_list[0].uid());
     EXPECT_EQ(w.sentCount("DceRushHourOp"), 0);
@@ -582,7 +577,7 @@ TEST(RushHourRoad, TheClosingStepsWorshipIsOnceASeasonAndTheHallShowsTheChampion
     EXPECT_TRUE(w.rush().worshiped);
     EXPECT_EQ(devserver::world::playerFigure(w.state, "cash"), cash - 20) << "the grand worship's price";
     EXPECT_FALSE(rhEnabled(RushHourWorld::nodeAt(*ladder, "worship/btn_worship_1/btn")));
-    w.calls().clear();
+    w.clearCalls();
     w.clearSent();
     w.rush().worship(1);
     EXPECT_EQ(w.sentCount("DceRushHourOp"), 0);

@@ -267,12 +267,12 @@ TEST(WeeklyTournament, TheHubsCardTellsTheGateOrOpensTheTournament) {
     // The card the tournament registers for the combat-mode hub.
     const auto* card = ports::records<ports::HubCard>().find("biwu");
     ASSERT_NE(card, nullptr);
+    loadShippedTexts({"ui_main_function_scientific"});
     w.level(30);
     w.clearSent();
     card->open();
     EXPECT_TRUE(w.sent().empty());
-    EXPECT_TRUE(w.calls().has("toast:" + scenekit::text("ui_main_function_scientific", {40LL})))
-        << ::testing::PrintToString(w.calls().calls());
+    EXPECT_TRUE(shownAmong(w.toastsSinceClear(), "Opens at level 40")) << ::testing::PrintToString(w.toastsSinceClear());
     w.level(40);
     w.clockAt(1798848000, 30);
     card->open();

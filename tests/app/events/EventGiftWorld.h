@@ -12,6 +12,7 @@
 #include "EventActivities.h"
 #include "ContestsFake.h"
 #include "MapWarsFake.h"
+#include "ShippedCaptions.h"
 #include "SwitchAreaWorld.h"
 #include "app/events/EventModules.h"
 
@@ -34,15 +35,7 @@ public:
         ModelManager::instance().updateOnline(&m);
     }
     // The shipped English texts of the keys that begin with one of the prefixes.
-    void shippedTexts(std::initializer_list<std::string> prefixes) {
-        std::ifstream in(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
-        for (std::string line; std::getline(in, line);) {
-            const auto tab = line.find('\t');
-            if (tab == std::string::npos) continue;
-            for (const auto& p : prefixes)
-                if (line.compare(0, p.size(), p) == 0) text(line.substr(0, tab), line.substr(tab + 1));
-        }
-    }
+    void shippedTexts(std::initializer_list<std::string> prefixes) { loadShippedTexts(prefixes); }
 
 private:
     static FeatureWorldOptions options() {

@@ -43,10 +43,6 @@ const std::vector<ResultKind>& resultKinds() {
 void open(ports::BattleOverScreen screen, long long mode) {
     for (const auto& kind : resultKinds())
         if (kind.screen == screen) {
-            // Noted for the tests as "<panel>.new", with the mode it shows.
-            if (PortCalls::exists())
-                PortCalls::instance().note(std::string(kind.name) + ".new" +
-                                           (mode != 0 ? "(" + std::to_string(mode) + ")" : std::string()));
             BattleOverPanel::open(kind, mode);
             return;
         }

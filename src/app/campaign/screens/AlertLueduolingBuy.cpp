@@ -35,7 +35,7 @@ std::shared_ptr<AlertLueduolingBuy> AlertLueduolingBuy::open(int kind) {
             if (!self) return;
             const int item = self->item;
             if (held(item) <= 0) return scenekit::toast(numText("panel_lueduoling_none"));
-            scenekit::send("BagItemUse", [item](SocketSender& s) { s.BagItemUse(item); });
+            scenekit::send([item](SocketSender& s) { s.BagItemUse(item); });
         });
         p->itemsUsed_ = listenGameEvent<EventDefines::EVENT_LUEDUOLING_REFRESH>(
             [weak](const EventDefines::EVENT_LUEDUOLING_REFRESH&) {

@@ -108,7 +108,7 @@ std::shared_ptr<Self> StageRewardScreen<Self, Normal>::open(int area) {
             pvescreen::label(&row, "btn_get/txt_name", numText("panel_stage_reward_btn_get"));
             pvescreen::onTap(&row, "btn_get/btn_red", [a] {
                 if (a.state == 0) return scenekit::toast(numText("panel_stage_reward_get_error_1"));
-                scenekit::send("enterCampaign", [a](SocketSender& s) { s.enterCampaign(Normal ? 5 : 6, a.stageId); });
+                scenekit::send([a](SocketSender& s) { s.enterCampaign(Normal ? 5 : 6, a.stageId); });
                 if constexpr (Normal) nextTutorialStep();
             });
         });

@@ -57,7 +57,7 @@ std::shared_ptr<LimitWarPanel> LimitWarPanel::open() {
 
 void LimitWarPanel::claim(int goalId) {
     asked = goalId;
-    scenekit::send("getLimitWarGift", [goalId](SocketSender& s) { s.getLimitWarGift(goalId); });
+    scenekit::send([goalId](SocketSender& s) { s.getLimitWarGift(goalId); });
 }
 
 int LimitWarPanel::claimedGoal() { return asked; }

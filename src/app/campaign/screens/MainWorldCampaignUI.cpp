@@ -85,7 +85,7 @@ void MainWorldCampaignUI::followTaskJump() {
     if (std::exchange(tasks.special_flag, false)) MainWorldSystem::find()->sendEnterSpecial();
     if (std::exchange(tasks.world_campaign_flag, false)) {
         MainWorldSystem::find()->setIfOpenWorldCampaign(true);
-        scenekit::send("RequestWorldCampaign", [](SocketSender& s) { s.RequestWorldCampaign(); });
+        scenekit::send([](SocketSender& s) { s.RequestWorldCampaign(); });
     }
     // The reward double's shortcut to the elite campaign.
     if (ports::Events::get().goToSpecial()) MainWorldSystem::find()->sendEnterSpecial();

@@ -106,8 +106,8 @@ void AllGameRankPanel::openRankList2() {
 void AllGameRankPanel::showTab(int kind, bool ask) {
     tab_ = kind;
     if (ask) {
-        if (kind == 0) scenekit::send("getGuildList", [](SocketSender& s) { s.getGuildList(1, 1); });
-        else scenekit::send("GetRankList", [kind](SocketSender& s) { s.GetRankList(kind, 0); });
+        if (kind == 0) scenekit::send([](SocketSender& s) { s.getGuildList(1, 1); });
+        else scenekit::send([kind](SocketSender& s) { s.GetRankList(kind, 0); });
     }
     redraw();
 }

@@ -255,7 +255,7 @@ void ArenaPanel::fight(const ArenaSystem::Entry& e) {
         ports::Tutorial::get().SetGuideStep93(kArenaFight, p.uid(), p.rank(), own, 93);
         return;
     }
-    scenekit::send("enterBattle", [p, own](SocketSender& s) { s.enterBattle(kArenaFight, p.uid(), p.rank(), own); });
+    scenekit::send([p, own](SocketSender& s) { s.enterBattle(kArenaFight, p.uid(), p.rank(), own); });
 }
 
 void ArenaPanel::scout(const ArenaSystem::Entry& e) {
@@ -283,7 +283,7 @@ void ArenaPanel::sweep(const ArenaSystem::Entry& e) {
     arena->sweep_rank = p.rank();
     arena->sweep_curRank = ownRank_;
     const int own = ownRank_;
-    scenekit::send("enterarenaSweepBattle",
+    scenekit::send(
                    [p, own](SocketSender& s) { s.enterarenaSweepBattle(kArenaFight, p.uid(), p.rank(), own); });
 }
 

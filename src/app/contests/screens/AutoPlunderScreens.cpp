@@ -99,8 +99,8 @@ void AlertAutoPlunderResultPanel::PkgFresh(const msg::DseRobberyOneKey& pkg) {
     label(root, "btn_red/txt_name", text("alert_ok"));
     screenpath::onTap(root, "btn_red/btn_red", [] { close(); });
     // The run won pieces and spent electricity: the piece lists redraw the plunder screen.
-    scenekit::send("GetSoulPieceDataList", [](SocketSender& s) { s.GetSoulPieceDataList(); });
-    scenekit::send("GetPlunderList", [](SocketSender& s) { s.GetPlunderList(); });
+    scenekit::send([](SocketSender& s) { s.GetSoulPieceDataList(); });
+    scenekit::send([](SocketSender& s) { s.GetPlunderList(); });
 }
 
 }  // namespace kh

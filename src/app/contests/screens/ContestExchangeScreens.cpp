@@ -76,7 +76,7 @@ void ContestExchange<Self>::wire() {
                 // Not enough points: the server would refuse; say so at once.
                 if (Self::points() < price) return reply::toast("panel_contest_dh_short");
                 s->bought_ = id;
-                scenekit::send("ShopItemBuyById", [id](SocketSender& q) { q.ShopItemBuyById(id, 1); });
+                scenekit::send([id](SocketSender& q) { q.ShopItemBuyById(id, 1); });
             });
         });
 }

@@ -248,7 +248,7 @@ std::shared_ptr<GuardGlobalAreanZBPanel> GuardGlobalAreanZBPanel::new_() {
             if (auto* a = gaArena()) a->shareBattle();
         });
         // The reports and the chat of the contest.
-        scenekit::send("DceRobGoldChatOp", [](SocketSender& s) { s.RobGoldChatOp(0); });
+        scenekit::send([](SocketSender& s) { s.RobGoldChatOp(0); });
     }
     p->redraw();
     return p;
@@ -326,7 +326,7 @@ void GuardGlobalAreanDHPanel::refreshNumber() {
 
 void GuardGlobalAreanDHPanel::Wind_Words(int res) {
     if (res == 0 && isOpen())
-        scenekit::send("DceResourceExchangeenter", [](SocketSender& s) { s.ResourceExchangeenter(); });
+        scenekit::send([](SocketSender& s) { s.ResourceExchangeenter(); });
 }
 
 void GuardGlobalAreanDHPanel::redraw() {
@@ -342,7 +342,7 @@ void GuardGlobalAreanDHPanel::redraw() {
             rows.push_back({screen::text("panel_guard_global_arean_txt_goods") + " " + arenaui::num(id),
                             screen::text("panel_guard_global_arean_txt_bought") + " " + arenaui::num(g.num()), "",
                             screen::text("panel_guard_global_arean_txt_buy"), [id] {
-                                scenekit::send("DceResourceExchange", [id](SocketSender& s) { s.ResourceExchange(id, 1); });
+                                scenekit::send([id](SocketSender& s) { s.ResourceExchange(id, 1); });
                             }});
         }
     arenaui::fillRows(layout->getNode("goods_list"), "goods", rows, GuardGlobalAreanFightPanel::kRow);

@@ -36,9 +36,9 @@ void GlobalGuildBattleMemberPanel::wire() {
         const bool sent = g->sendRoster([](bool sign, const std::vector<std::string>& ids) {
             const std::vector<NumText> list(ids.begin(), ids.end());
             if (sign)
-                ggb::ask("getGlobalGuildBattleSign", [list](SocketSender& s) { s.getGlobalGuildBattleSign(list); });
+                ggb::ask([list](SocketSender& s) { s.getGlobalGuildBattleSign(list); });
             else
-                ggb::ask("getGlobalGuildBattleAdjust", [list](SocketSender& s) { s.getGlobalGuildBattleAdjust(list); });
+                ggb::ask([list](SocketSender& s) { s.getGlobalGuildBattleAdjust(list); });
         });
         if (!sent) scenekit::toast(text("panel_globalGuildBattle_member_none"));
     });
@@ -131,7 +131,7 @@ void GlobalGuildBattleZhuweiPanel::wire() {
             const std::string id = c.guildid();
             contestRowTap(row, "btn/btn_blue", [id] {
                 asked_ = id;
-                ggb::ask("getGlobalGuildBattleEncourage", [id](SocketSender& s) { s.getGlobalGuildBattleEncourage(id); });
+                ggb::ask([id](SocketSender& s) { s.getGlobalGuildBattleEncourage(id); });
             });
         });
 }
@@ -159,7 +159,7 @@ void GlobalGuildBattleMBPanel::wind_word(const msg::DseGlobalGuildBattleProstrat
 void GlobalGuildBattleMBPanel::wire() {
     for (int type : {1, 2})
         screen::onTap(layout.get(), "btn_mobai_" + std::to_string(type) + "/btn_blue", [type] {
-            ggb::ask("getGlobalGuildBattleProstrate", [type](SocketSender& s) { s.getGlobalGuildBattleProstrate(type); });
+            ggb::ask([type](SocketSender& s) { s.getGlobalGuildBattleProstrate(type); });
         });
 }
 

@@ -45,9 +45,9 @@ std::string resultText(int res, bool left) {
     return text(leftWon == left ? "panel_globalGuildBattle_vs_won" : "panel_globalGuildBattle_vs_lost");
 }
 
-void ask(std::string_view name, const std::function<void(SocketSender&)>& fn) {
+void ask(const std::function<void(SocketSender&)>& fn) {
     scenekit::loadingFrame(1);
-    scenekit::send(name, fn);
+    scenekit::send(fn);
 }
 
 }  // namespace ggb
@@ -83,7 +83,7 @@ void GlobalGuildBattlePanel::scout(const std::string& id, bool GlobalGuildBattle
     if (!g) return;
     if (id.empty()) return scenekit::toast(text("panel_globalGuildBattle_no_guild"));
     g->*flag = true;
-    ask("getScoutGuild", [id](SocketSender& s) { s.getScoutGuild(id); });
+    ask([id](SocketSender& s) { s.getScoutGuild(id); });
 }
 
 void GlobalGuildBattlePanel::wire() {
@@ -104,13 +104,13 @@ void GlobalGuildBattlePanel::wire() {
         if (champions_.empty()) return scenekit::toast(text("panel_globalGuildBattle_no_guild"));
         g->Look_Cur_Index = static_cast<int>(champions_.size());
         const int edition = g->Look_Cur_Index;
-        ask("getGlobalGuildBattleChamptionMember", [edition](SocketSender& s) { s.getGlobalGuildBattleChamptionMember(edition); });
+        ask([edition](SocketSender& s) { s.getGlobalGuildBattleChamptionMember(edition); });
     });
     screen::onTap(root, "btn_card/btn_blue", [this] {
         scout(champions_.empty() ? std::string{} : champions_.back().guildid(), &GlobalGuildBattleSystem::IS_OLD_LOOK_PANEL_OPEN);
     });
     screen::onTap(root, "btn_rongyao/btn_blue", [] {
-        ask("getGlobalGuildBattleChamptionList", [](SocketSender& s) { s.getGlobalGuildBattleChamptionList(); });
+        ask([](SocketSender& s) { s.getGlobalGuildBattleChamptionList(); });
     });
     list_ = screen::rowList(
         root, "list", kVsRow, kVsRowWidth, kVsRowHeight, [] { return static_cast<int>(rounds().size()); },
@@ -132,7 +132,7 @@ void GlobalGuildBattlePanel::wire() {
                 s->RGuildData = right;
                 s->lookLeftId = lid;
                 s->lookRightId = rid;
-                ask("getGlobalGuildBattleGuildVs", [lid, rid](SocketSender& q) { q.getGlobalGuildBattleGuildVs(lid, rid); });
+                ask([lid, rid](SocketSender& q) { q.getGlobalGuildBattleGuildVs(lid, rid); });
             });
         });
 }
@@ -217,7 +217,7 @@ void GlobalGuildBattleZKPanel::choose(const GlobalGuildBattleSystem::VsRow& row)
     s->lookGroupRes = row.res;
     const std::string l = s->lookLeftId, r = s->lookRightId;
     const int group = row.rank;
-    ask("getGlobalGuildBattleGuildGroupVs", [l, r, group](SocketSender& q) { q.getGlobalGuildBattleGuildGroupVs(l, r, group); });
+    ask([l, r, group](SocketSender& q) { q.getGlobalGuildBattleGuildGroupVs(l, r, group); });
 }
 
 const std::vector<GlobalGuildBattleSystem::VsRow>* GlobalGuildBattleZKXQPanel::rows() {
@@ -237,7 +237,7 @@ void GlobalGuildBattleZKXQPanel::choose(const GlobalGuildBattleSystem::VsRow& ro
     if (!s) return;
     const std::string l = s->lookLeftId, r = s->lookRightId, lu = row.Lid, ru = row.Rid;
     const int group = s->lookGroupId;
-    ask("getGlobalGuildBattleVsBattle", [=](SocketSender& q) { q.getGlobalGuildBattleVsBattle(l, r, group, lu, ru); });
+    ask([=](SocketSender& q) { q.getGlobalGuildBattleVsBattle(l, r, group, lu, ru); });
 }
 
 }  // namespace kh

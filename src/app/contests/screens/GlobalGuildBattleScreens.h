@@ -88,7 +88,7 @@ namespace ggb {
 // The text of a versus result for the left side: 1 won, 2 lost, else not fought.
 std::string resultText(int res, bool left);
 // A request of the contest: the loading frame, then the message.
-void ask(std::string_view name, const std::function<void(SocketSender&)>& fn);
+void ask(const std::function<void(SocketSender&)>& fn);
 }  // namespace ggb
 
 }  // namespace kh

@@ -45,12 +45,12 @@ std::shared_ptr<GuardBiwuPanel> GuardBiwuPanel::open(int tab) {
             });
         }
         label(root, "btn_sign/txt_name", text("panel_guard_biwu_sign"));
-        onTap(root, "btn_sign/btn", [] { scenekit::send("getChallengeSignUp", [](SocketSender& s) { s.getChallengeSignUp(); }); });
+        onTap(root, "btn_sign/btn", [] { scenekit::send([](SocketSender& s) { s.getChallengeSignUp(); }); });
         label(root, "btn_refresh/txt_name", text("panel_guard_biwu_refresh"));
-        onTap(root, "btn_refresh/btn", [] { scenekit::send("getChallengeRefresh", [](SocketSender& s) { s.getChallengeRefresh(); }); });
+        onTap(root, "btn_refresh/btn", [] { scenekit::send([](SocketSender& s) { s.getChallengeRefresh(); }); });
         label(root, "btn_refresh_charge/txt_name", text("panel_guard_biwu_refresh_charge"));
         onTap(root, "btn_refresh_charge/btn", [] {
-            scenekit::send("getChallengeRefreshCharge", [](SocketSender& s) { s.getChallengeRefreshCharge(); });
+            scenekit::send([](SocketSender& s) { s.getChallengeRefreshCharge(); });
         });
         label(root, "btn_buy/txt_name", text("panel_guard_biwu_buy"));
         onTap(root, "btn_buy/btn", [] { GuardBiwuBuyTimesPanel::open(); });
@@ -59,7 +59,7 @@ std::shared_ptr<GuardBiwuPanel> GuardBiwuPanel::open(int tab) {
         label(root, "btn_honour/txt_name", text("panel_guard_biwu_honour"));
         onTap(root, "btn_honour/btn", [] {
             const int grade = biwu() && biwu()->getBiwuMainData() ? biwu()->getBiwuMainData()->grade() : 1;
-            scenekit::send("getChallengeChampion", [grade](SocketSender& s) { s.getChallengeChampion(grade); });
+            scenekit::send([grade](SocketSender& s) { s.getChallengeChampion(grade); });
         });
         label(root, "btn_exchange/txt_name", text("panel_guard_biwu_dh_title"));
         onTap(root, "btn_exchange/btn", [] { GuardBiwuDHPanel::open(); });
@@ -91,9 +91,9 @@ void GuardBiwuPanel::showTab(int tab) {
     tab_ = tab;
     drawHeader();
     if (tab == kRevenge && biwu() && biwu()->getEnemyData().empty())
-        scenekit::send("getChallengeEnemyData", [](SocketSender& s) { s.getChallengeEnemyData(); });
+        scenekit::send([](SocketSender& s) { s.getChallengeEnemyData(); });
     if (tab == kRanking && biwu() && biwu()->getRankData().empty())
-        scenekit::send("getChallengeRank", [](SocketSender& s) { s.getChallengeRank(); });
+        scenekit::send([](SocketSender& s) { s.getChallengeRank(); });
     label(layout.get(), "txt_none", rowCount() == 0 ? text("panel_guard_biwu_none") : std::string());
     if (list_) list_->reset();
 }
@@ -143,10 +143,10 @@ void GuardBiwuPanel::fightRow(std::size_t index) {
     if (tab_ == kRevenge && index < b->getEnemyData().size()) {
         const std::string uid = b->getEnemyData()[index].uid();
         const std::string own = IODefines::exists() ? IODefines::instance().uid : std::string();
-        scenekit::send("getChallengeRevenge", [uid, own](SocketSender& s) { s.getChallengeRevenge(uid, own); });
+        scenekit::send([uid, own](SocketSender& s) { s.getChallengeRevenge(uid, own); });
     } else if (tab_ == kChallenge && index < b->getBWPlayerData().size()) {
         const std::string uid = b->getBWPlayerData()[index].uid();
-        scenekit::send("getChallengeAction", [uid](SocketSender& s) { s.getChallengeAction(uid); });
+        scenekit::send([uid](SocketSender& s) { s.getChallengeAction(uid); });
     }
 }
 
@@ -203,7 +203,7 @@ void GuardBiwuBuyTimesPanel::open() {
     if (!Alerts::exists()) return;
     const auto* m = biwu() ? biwu()->getBiwuMainData() : nullptr;
     Alerts::instance().alertNormal(text("panel_guard_biwu_buy_ask", {biwuLl(m ? m->buytime() : 0)}), [] {
-        scenekit::send("getChallengeBuy", [](SocketSender& s) { s.getChallengeBuy(); });
+        scenekit::send([](SocketSender& s) { s.getChallengeBuy(); });
     });
 }
 
@@ -215,8 +215,8 @@ std::shared_ptr<GuardBiwuMobaiPanel> GuardBiwuMobaiPanel::open() {
     auto* root = p->layout.get();
     label(root, "1000Bt/txt_name", text("panel_guard_biwu_worship_2"));
     label(root, "100Bt/txt_name", text("panel_guard_biwu_worship_1"));
-    onTap(root, "1000Bt/btn_red", [] { scenekit::send("getChallengeWorship", [](SocketSender& s) { s.getChallengeWorship(2); }); });
-    onTap(root, "100Bt/btn_red", [] { scenekit::send("getChallengeWorship", [](SocketSender& s) { s.getChallengeWorship(1); }); });
+    onTap(root, "1000Bt/btn_red", [] { scenekit::send([](SocketSender& s) { s.getChallengeWorship(2); }); });
+    onTap(root, "100Bt/btn_red", [] { scenekit::send([](SocketSender& s) { s.getChallengeWorship(1); }); });
     onTap(root, "returnBt", [] { close(); });
     refreshBtn();
     return p;

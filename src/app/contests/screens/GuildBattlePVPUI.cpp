@@ -218,7 +218,7 @@ void GuildBattlePVPUI::battleList() {
     auto* s = hudGt();
     if (!s || !gbpvp::battleListPhase(s->GetGuildBattlePVPStep())) return;
     scenekit::loadingFrame(1);
-    scenekit::send("DceNewGuildBattleBattleList", [](SocketSender& x) { x.DceNewGuildBattleBattleList(); });
+    scenekit::send([](SocketSender& x) { x.DceNewGuildBattleBattleList(); });
 }
 
 void GuildBattlePVPUI::buyAttack() {
@@ -238,7 +238,7 @@ void GuildBattlePVPUI::buyAttack() {
             return;
         }
         scenekit::loadingFrame(1);
-        scenekit::send("DceNewGuildBattleBuyAttack", [](SocketSender& x) { x.DceNewGuildBattleBuyAttack(); });
+        scenekit::send([](SocketSender& x) { x.DceNewGuildBattleBuyAttack(); });
     });
 }
 

@@ -52,7 +52,7 @@ void GuildBattlePVPPanel::wire() {
             return;
         }
         scenekit::loadingFrame(1);
-        scenekit::send("DceNewGuildBattleRecommend", [](SocketSender& x) { x.DceNewGuildBattleRecommend(); });
+        scenekit::send([](SocketSender& x) { x.DceNewGuildBattleRecommend(); });
     });
     screen::onTap(layout.get(), "btn_bracket", [] { GuildBattlePVP32QiangPanel::openOnCurrent(); });
     screen::onTap(layout.get(), "btn_schedule", [] { GuildBattlePVPSaiChengPanel::open(); });
@@ -60,14 +60,14 @@ void GuildBattlePVPPanel::wire() {
     screen::onTap(layout.get(), "btn_rank", [] {
         if (auto* s = gts()) s->IsOpenRank = true;
         scenekit::loadingFrame(1);
-        scenekit::send("DceNewGuildBattleGuildRankInfo", [](SocketSender& s) { s.DceNewGuildBattleGuildRankInfo(); });
+        scenekit::send([](SocketSender& s) { s.DceNewGuildBattleGuildRankInfo(); });
     });
     screen::onTap(layout.get(), "btn_honour", [] {
         if (auto* s = gts()) s->GetChampionList();
     });
     screen::onTap(layout.get(), "btn_report", [] {
         scenekit::loadingFrame(1);
-        scenekit::send("DceNewGuildBattleBattleList", [](SocketSender& s) { s.DceNewGuildBattleBattleList(); });
+        scenekit::send([](SocketSender& s) { s.DceNewGuildBattleBattleList(); });
     });
 }
 
@@ -328,7 +328,7 @@ void GuildBattlePVPZhanKuangPanel::wire() {
                                   // The replay comes back to the tournament.
                                   if (auto* s = gts()) s->PanelRecallType = 2;
                                   scenekit::loadingFrame(1);
-                                  scenekit::send("DceNewGuildBattleBattleInfo",
+                                  scenekit::send(
                                                  [idx, attack](SocketSender& s) { s.DceNewGuildBattleBattleInfo(idx, attack); });
                               });
                           });

@@ -197,14 +197,14 @@ void PlunderPanel::ComposeFinish(int res, int count) {
     if (res != 0) return screen::toastCode("panel_plunder_compose_res_", res);
     scenekit::toast(text("panel_plunder_compose_done", {static_cast<long long>(count)}));
     // The pieces were used up: the lists come again and redraw the open screen.
-    scenekit::send("GetSoulPieceDataList", [](SocketSender& s) { s.GetSoulPieceDataList(); });
-    scenekit::send("GetPlunderList", [](SocketSender& s) { s.GetPlunderList(); });
+    scenekit::send([](SocketSender& s) { s.GetSoulPieceDataList(); });
+    scenekit::send([](SocketSender& s) { s.GetPlunderList(); });
 }
 
 void PlunderPanel::OpenTenValueSet() {
     // Ten fights may have won pieces: the part-piece list redraws the screen.
-    scenekit::send("GetSoulPieceDataList", [](SocketSender& s) { s.GetSoulPieceDataList(); });
-    scenekit::send("GetPlunderList", [](SocketSender& s) { s.GetPlunderList(); });
+    scenekit::send([](SocketSender& s) { s.GetSoulPieceDataList(); });
+    scenekit::send([](SocketSender& s) { s.GetPlunderList(); });
 }
 
 // ---- the targets ----
@@ -338,13 +338,13 @@ std::shared_ptr<PlunderTokenAlert> PlunderTokenAlert::open(Mode mode) {
             if (!s) return;
             if (s->mode_ == Use) {
                 if (plunderTokens() <= 0) return scenekit::toast(text("panel_plunder_tokens_none"));
-                scenekit::send("BagItemUse", [](SocketSender& q) { q.BagItemUse(PlunderSystem::kTokenItem); });
+                scenekit::send([](SocketSender& q) { q.BagItemUse(PlunderSystem::kTokenItem); });
             } else {
-                scenekit::send("ShopItemBuyById", [](SocketSender& q) { q.ShopItemBuyById(PlunderSystem::kTokenItem, 1); });
+                scenekit::send([](SocketSender& q) { q.ShopItemBuyById(PlunderSystem::kTokenItem, 1); });
             }
         });
         onTap(root, "btn_blue_ten/btn_blue", [] {
-            scenekit::send("ShopItemBuyById", [](SocketSender& q) { q.ShopItemBuyById(PlunderSystem::kTokenItem, 10); });
+            scenekit::send([](SocketSender& q) { q.ShopItemBuyById(PlunderSystem::kTokenItem, 10); });
         });
     }
     p->redraw();

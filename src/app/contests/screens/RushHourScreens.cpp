@@ -346,7 +346,7 @@ std::vector<RushHourRow> RushHourRankQuanFuPanel::makeRows() const {
         out.push_back({text("panel_rushhour_player", {w.name(), rhNum(w.region())}), text("panel_rushhour_fuli_gift", {rhNum(w.gift_id())}),
                        text("panel_rushhour_award_claim"), true, [id] {
                            RushHourSystem::showWait();
-                           scenekit::send("DceRushHourWelfareOp", [id](SocketSender& s) { s.DceRushHourWelfareOp(2, id); });
+                           scenekit::send([id](SocketSender& s) { s.DceRushHourWelfareOp(2, id); });
                        }});
     }
     return out;

@@ -67,12 +67,12 @@ void onGuildBattleData(msg::DseGuildBattleData& pkg) {
     w->needOpen = false;
     const auto phase = w->getStepAndTime();
     if (phase.step == 4) {
-        scenekit::send("guildBattleRankList", [](SocketSender& s) { s.guildBattleRankList(); });
-        scenekit::send("GetRankList", [](SocketSender& s) { s.GetRankList(10); });
+        scenekit::send([](SocketSender& s) { s.guildBattleRankList(); });
+        scenekit::send([](SocketSender& s) { s.GetRankList(10); });
     } else if (phase.step == 3 && !w->getIsQualifications()) {
         reply::toast("panel_guildBattle_contribute_1_2");
     } else {
-        scenekit::send("guildBattleSignUpList", [](SocketSender& s) { s.guildBattleSignUpList(); });
+        scenekit::send([](SocketSender& s) { s.guildBattleSignUpList(); });
     }
 }
 

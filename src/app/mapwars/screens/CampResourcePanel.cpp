@@ -27,7 +27,7 @@ std::shared_ptr<ResourceCountPanel> ResourceCountPanel::open() {
 void ResourceCountPanel::ask() {
     ifOpen = true;
     scenekit::loadingFrame(1);
-    scenekit::send("getCampBattleData", [](SocketSender& s) { s.getCampBattleData(); });
+    scenekit::send([](SocketSender& s) { s.getCampBattleData(); });
 }
 
 void ResourceCountPanel::redraw() {

@@ -121,7 +121,7 @@ std::shared_ptr<CampBattleEndPanel> CampBattleEndPanel::open(const msg::DseCampB
 std::shared_ptr<CampBattleRankListPanel> CampBattleRankListPanel::open(int tab) {
     const bool fresh = !isOpen();
     auto p = warpanels::openRanking(build(kLayout), fresh, tab, [] {
-        scenekit::send("GetRankList", [](SocketSender& s) { s.GetRankList(7, CampBattleSystem::ownCamp()); });
+        scenekit::send([](SocketSender& s) { s.GetRankList(7, CampBattleSystem::ownCamp()); });
     });
     // The trustee switch is the cross-server war's.
     if (p) warui::show(p->layout.get(), "btn_tg", false);

@@ -82,14 +82,14 @@ std::shared_ptr<GlobalCampBattleRankListPanel> GlobalCampBattleRankListPanel::op
     const bool fresh = !isOpen();
     auto p = warpanels::openRanking(build(CampBattleRankListPanel::kLayout), fresh, tab, [] {
         const int centre = GlobalCampBattleSystem::find() ? static_cast<int>(GlobalCampBattleSystem::find()->getCenterId()) : 0;
-        scenekit::send("globalCampBattleRankList", [centre](SocketSender& s) { s.globalCampBattleRankList(centre); });
+        scenekit::send([centre](SocketSender& s) { s.globalCampBattleRankList(centre); });
     });
     if (!p) return p;
     warui::label(p->layout.get(), "txt_time", "");
     if (fresh)
         warui::onTap(p->layout.get(), "btn_tg/btn", [] {
             const bool on = GlobalCampBattleSystem::find() && GlobalCampBattleSystem::find()->getTrusee();
-            scenekit::send("globalCampBattleSetTrustee", [on](SocketSender& s) { s.globalCampBattleSetTrustee(!on); });
+            scenekit::send([on](SocketSender& s) { s.globalCampBattleSetTrustee(!on); });
         });
     refreshTG();
     return p;

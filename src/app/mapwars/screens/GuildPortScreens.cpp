@@ -34,11 +34,11 @@ std::optional<std::string> ownGuild() {
 }
 
 void sendTransport(int cmd, std::optional<std::string> param1 = std::nullopt) {
-    scenekit::send("DceGuildTransformation", [cmd, param1](SocketSender& s) { s.DceGuildTransformation(cmd, param1); });
+    scenekit::send([cmd, param1](SocketSender& s) { s.DceGuildTransformation(cmd, param1); });
 }
 
 void sendRobbery(int cmd, const std::string& teamid, std::optional<std::string> p1 = std::nullopt) {
-    scenekit::send("DceGuildTransformRobbery", [cmd, teamid, p1](SocketSender& s) { s.DceGuildTransformRobbery(cmd, teamid, p1); });
+    scenekit::send([cmd, teamid, p1](SocketSender& s) { s.DceGuildTransformRobbery(cmd, teamid, p1); });
 }
 
 bool inTeam(const msg::DseGuildTransformation& s) { return !s.currteamid().empty() && s.currteamid() != "0"; }

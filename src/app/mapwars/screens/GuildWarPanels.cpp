@@ -32,7 +32,7 @@ std::shared_ptr<GuildBattleContributeRankPanel> GuildBattleContributeRankPanel::
         warui::label(r, "btn_sign/txt_name", warui::text("panel_guildBattle_rank_sign"));
         warui::onTap(r, "btn_sign/btn", [] {
             scenekit::loadingFrame(1);
-            scenekit::send("guildBattleSignUp", [](SocketSender& s) { s.guildBattleSignUp(); });
+            scenekit::send([](SocketSender& s) { s.guildBattleSignUp(); });
         });
         if (auto* w = GuildBattleSystem::find()) {
             const auto phase = w->getStepAndTime();

@@ -215,7 +215,7 @@ GuildBattleUI::GuildBattleUI()
         auto* w = guildScreenWar();
         const int flag = w && w->isAutoBattle ? 0 : 1;
         scenekit::loadingFrame(1);
-        scenekit::send("guildBattleSetAI", [flag](SocketSender& s) { s.guildBattleSetAI(flag); });
+        scenekit::send([flag](SocketSender& s) { s.guildBattleSetAI(flag); });
     });
     warui::onTap(r, "bottomRight/btn_clear/btn", [] {
         auto* w = guildScreenWar();
@@ -224,7 +224,7 @@ GuildBattleUI::GuildBattleUI()
         AlertFrame::open(warui::text("panel_guildBattle_ui_clearAsk", {static_cast<long long>(row ? row->clearCDCost : 0)}), "",
                          "", [] {
                              scenekit::loadingFrame(1);
-                             scenekit::send("guildBattleClearCD", [](SocketSender& s) { s.guildBattleClearCD(2); });
+                             scenekit::send([](SocketSender& s) { s.guildBattleClearCD(2); });
                          });
     });
     warui::onTap(r, "bottomRight/btn_return/btn", [] {

@@ -51,8 +51,8 @@ std::string target() { return GuildManagePanel::getTargetName(); }
 // After an admission: the guild war's next data only refreshes; then the guild record.
 void askOwnGuild() {
     modelPorts().GuildBattleSystem.justGetData = true;
-    scenekit::send("getGuildBattleData", [](SocketSender& s) { s.getGuildBattleData(); });
-    scenekit::send("getGuildData", [](SocketSender& s) { s.getGuildData(); });
+    scenekit::send([](SocketSender& s) { s.getGuildBattleData(); });
+    scenekit::send([](SocketSender& s) { s.getGuildData(); });
 }
 
 // A successful founding or admission while the directory is open: the guild screen of a member.
@@ -157,7 +157,7 @@ void onGuildData(msg::DseGuildData& pkg) {
         reply::endWait(Wait::Framed);
         // The guild screen that waited for the record lists the members next.
         if (guildui::inGuild() && GuildNewPanel::isOpen())
-            scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); });
+            scenekit::send([](SocketSender& s) { s.getMemberList(); });
     }
 }
 
@@ -178,7 +178,7 @@ void onDonate(msg::DseGuildDonate& pkg) {
     if (res == 0) {
         GuildContributePanel::success();
         if (ports::MapWars::get().isContributeRankOpen())
-            scenekit::send("guildBattleSignUpList", [](SocketSender& s) { s.guildBattleSignUpList(); });
+            scenekit::send([](SocketSender& s) { s.guildBattleSignUpList(); });
         if (CanUseSystem::exists()) CanUseSystem::instance().setGuildFlag(false);
         return;
     }
@@ -192,7 +192,7 @@ void onDonate(msg::DseGuildDonate& pkg) {
 
 // After an officer's change the open management screen lists the members as they are now.
 void askMembersAgain() {
-    if (GuildManagePanel::isOpen()) scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); });
+    if (GuildManagePanel::isOpen()) scenekit::send([](SocketSender& s) { s.getMemberList(); });
 }
 
 void onExpel(msg::DseGuildExpel& pkg) {

@@ -125,7 +125,7 @@ void onDinner(msg::DseGuildDinner& pkg) {
         default: toast("GuildNewPanel_yanhui_wind_5"); break;
     }
     // A laid dinner or a joined one: the state again.
-    if (pkg.res() == 0) scenekit::send("DceGuildDinnerOpen", [](SocketSender& s) { s.DceGuildDinnerOpen(1); });
+    if (pkg.res() == 0) scenekit::send([](SocketSender& s) { s.DceGuildDinnerOpen(1); });
 }
 
 void onRoller(msg::DseGuildRoller& pkg) {

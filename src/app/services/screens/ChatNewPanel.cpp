@@ -183,7 +183,7 @@ void ChatNewPanel::send() {
         uid = privateUid, name = privateName;
     }
     const int type = tab;
-    scenekit::send("chat", [&](SocketSender& s) { s.chat(type, uid, name, text); });
+    scenekit::send([&](SocketSender& s) { s.chat(type, uid, name, text); });
     input->setText("");
 }
 

@@ -75,7 +75,7 @@ std::shared_ptr<FriendsPanel> FriendsPanel::open(int v) {
                 if (auto s = weak.lock()) s->showView(t);
             });
         }
-        screen::onTap(l, "btn_draw_all", [] { send("drawAllElectric", [](SocketSender& s) { s.drawAllElectric(); }); });
+        screen::onTap(l, "btn_draw_all", [] { send([](SocketSender& s) { s.drawAllElectric(); }); });
         p->search = engine::EditBox::create({360, 44}, "#transparent.png");
         p->search->setName("edit_search");
         p->search->setMaxLength(16);
@@ -87,7 +87,7 @@ std::shared_ptr<FriendsPanel> FriendsPanel::open(int v) {
             if (!s) return;
             if (s->search->getText().empty()) return friendsToast("panel_friends_search_empty");
             const std::string name = s->search->getText();
-            send("SearchPlayer", [&name](SocketSender& ss) { ss.SearchPlayer(name); });
+            send([&name](SocketSender& ss) { ss.SearchPlayer(name); });
         });
         p->refreshListener_ =
             listenGameEvent<EventDefines::EVENT_FRIENDS_REFRESH>([](const EventDefines::EVENT_FRIENDS_REFRESH&) { redrawOpen(); });
@@ -104,7 +104,7 @@ void FriendsPanel::closePanel() {
 
 void FriendsPanel::showView(int v) {
     view = v;
-    if (v == Blocked) send("sendShieldList", [](SocketSender& s) { s.sendShieldList(); });
+    if (v == Blocked) send([](SocketSender& s) { s.sendShieldList(); });
     redraw();
 }
 
@@ -136,7 +136,7 @@ void FriendsPanel::redraw() {
             friendsCaption(*row, "refuseBt", "txt_name", "panel_friends_btn_more");
             const std::string uid = d.uid, name = d.name;
             friendsButton(*row, "agreeBt", "btn_red", fr.issend() != 0 ? std::function<void()>() : [uid, name] {
-                send("sendElectric", [&](SocketSender& s) { s.sendElectric(uid, name, 0); });
+                send([&](SocketSender& s) { s.sendElectric(uid, name, 0); });
             });
             std::weak_ptr<engine::Node> sign = row->getChild("sign");
             friendsButton(*row, "refuseBt", "btn", [uid, name, sign] { FriendsShowBox::open(uid, name, sign.lock()); });
@@ -151,9 +151,9 @@ void FriendsPanel::redraw() {
             friendsCaption(*row, "agreeBt", "txt_name", "panel_friends_btn_accept");
             friendsCaption(*row, "refuseBt", "name", "panel_friends_btn_refuse");
             const std::string uid = d.uid, name = d.name;
-            friendsButton(*row, "agreeBt", "btn_red", [uid] { send("AddFriend", [&](SocketSender& s) { s.AddFriend(uid); }); });
+            friendsButton(*row, "agreeBt", "btn_red", [uid] { send([&](SocketSender& s) { s.AddFriend(uid); }); });
             friendsButton(*row, "refuseBt", "btn", [uid, name] {
-                send("refuseAddFriend", [&](SocketSender& s) { s.refuseAddFriend(uid, name); });
+                send([&](SocketSender& s) { s.refuseAddFriend(uid, name); });
             });
             rows.push_back(row);
         }
@@ -165,7 +165,7 @@ void FriendsPanel::redraw() {
             if (!row) continue;
             friendsCaption(*row, "agreeBt", "txt_name", "panel_friends_btn_draw");
             const std::string uid = d.uid;
-            friendsButton(*row, "agreeBt", "btn_red", [uid] { send("drawElectric", [&](SocketSender& s) { s.drawElectric(uid); }); });
+            friendsButton(*row, "agreeBt", "btn_red", [uid] { send([&](SocketSender& s) { s.drawElectric(uid); }); });
             friendsButton(*row, "refuseBt", "btn", nullptr);
             rows.push_back(row);
         }
@@ -177,7 +177,7 @@ void FriendsPanel::redraw() {
             friendsCaption(*row, "agreeBt", "txt_name", "panel_friends_btn_invite");
             const std::string uid = d.uid, name = d.name;
             friendsButton(*row, "agreeBt", "btn_red", [uid, name] {
-                send("InviteFriend", [&](SocketSender& s) { s.InviteFriend(uid, name); });
+                send([&](SocketSender& s) { s.InviteFriend(uid, name); });
             });
             friendsButton(*row, "refuseBt", "btn", nullptr);
             rows.push_back(row);
@@ -209,33 +209,33 @@ void FriendsPanel::redraw() {
 void FriendsPanel::showToAddInvFriendWorw(int result, const std::string& name) {
     if (result != 0) return friendsFailure(result);
     friendsToast("panel_friends_invite_ok", {name});
-    send("GetRecommandInviteList", [](SocketSender& s) { s.GetRecommandInviteList(); });
+    send([](SocketSender& s) { s.GetRecommandInviteList(); });
 }
 
 void FriendsPanel::showToAddFriendWorw(int result) {
     if (result != 0) return friendsFailure(result);
     friendsToast("panel_friends_accept_ok");
-    send("GetInviteList", [](SocketSender& s) { s.GetInviteList(); });
-    send("GetFriendList", [](SocketSender& s) { s.GetFriendList(); });
+    send([](SocketSender& s) { s.GetInviteList(); });
+    send([](SocketSender& s) { s.GetFriendList(); });
 }
 
 void FriendsPanel::showToAddRefuseFriendWorw(int result, const std::string& name) {
     if (result != 0) return friendsFailure(result);
     friendsToast("panel_friends_refuse_ok", {name});
-    send("GetInviteList", [](SocketSender& s) { s.GetInviteList(); });
+    send([](SocketSender& s) { s.GetInviteList(); });
 }
 
 void FriendsPanel::showToDeleteWorw(int result, const std::string& name) {
     if (result != 0) return friendsFailure(result);
     friendsToast("panel_friends_delete_ok", {name});
     FriendsShowBox::close();
-    send("GetFriendList", [](SocketSender& s) { s.GetFriendList(); });
+    send([](SocketSender& s) { s.GetFriendList(); });
 }
 
 void FriendsPanel::showToHavWorw(int result, const std::string& name, int type) {
     if (result != 0) return friendsFailure(result);
     friendsToast(type == 0 ? "panel_friends_give_ok" : "panel_friends_give_all_ok", {name});
-    send("GetFriendList", [](SocketSender& s) { s.GetFriendList(); });
+    send([](SocketSender& s) { s.GetFriendList(); });
 }
 
 void FriendsPanel::showToDrawWorw(int code, int count) {
@@ -247,7 +247,7 @@ void FriendsPanel::showToDrawWorw(int code, int count) {
     } else {
         friendsToast("panel_friends_draw_ok");
     }
-    send("GetRecElectricList", [](SocketSender& s) { s.GetRecElectricList(); });
+    send([](SocketSender& s) { s.GetRecElectricList(); });
 }
 
 void FriendsPanel::showToBlackNameWorw(int res) {
@@ -275,12 +275,12 @@ std::shared_ptr<FriendsShowBox> FriendsShowBox::open(const std::string& uid, con
     auto tap = [l](const std::string& group, const std::string& button, std::function<void()> fn) {
         if (auto* g = l->getNode(group)) scenekit::onClick(g->getChild(button).get(), std::move(fn));
     };
-    tap("btn_1", "btn_blue", [uid, name] { send("deleteFriend", [&](SocketSender& s) { s.deleteFriend(uid, name); }); });
-    tap("btn_2", "btn_red", [uid, name] { send("sendElectric", [&](SocketSender& s) { s.sendElectric(uid, name, 0); }); });
+    tap("btn_1", "btn_blue", [uid, name] { send([&](SocketSender& s) { s.deleteFriend(uid, name); }); });
+    tap("btn_2", "btn_red", [uid, name] { send([&](SocketSender& s) { s.sendElectric(uid, name, 0); }); });
     tap("btn_3", "btn_red", [uid] {
         close();
         if (auto* f = FriendsSystem::find()) f->ifQiecuoFromFriendsPanel = true;
-        send("FightPlayer", [&](SocketSender& s) { s.FightPlayer(uid); });
+        send([&](SocketSender& s) { s.FightPlayer(uid); });
     });
     std::weak_ptr<engine::Node> weakSign = sign;
     tap("btn_4", "btn_blue", [uid, blocked, weakSign] {

@@ -42,7 +42,7 @@ void GuildNewHouqinPanel::redraw() {
     };
     const std::vector<Activity> list = {
         {"",
-         [] { scenekit::send("DceGuildCoffersData", [](SocketSender& s) { s.DceGuildCoffersData(); }); }},
+         [] { scenekit::send([](SocketSender& s) { s.DceGuildCoffersData(); }); }},
         {dinner ? activityNum(dinner->usetimes()) : "",
          [] {
              if (auto* s = activities()) s->openYanHui();
@@ -76,12 +76,12 @@ std::shared_ptr<GuildNewJinkuPanel> GuildNewJinkuPanel::new_() {
     if (!p) return nullptr;
     if (!wasOpen) {
         auto* l = p->layout.get();
-        screen::onTap(l, "btn_salary", [] { scenekit::send("DceGuildSalary", [](SocketSender& s) { s.DceGuildSalary(); }); });
+        screen::onTap(l, "btn_salary", [] { scenekit::send([](SocketSender& s) { s.DceGuildSalary(); }); });
         screen::onTap(l, "btn_gold", [] {
-            scenekit::send("DceGuildCoffersDonate", [](SocketSender& s) { s.DceGuildCoffersDonate(1); });
+            scenekit::send([](SocketSender& s) { s.DceGuildCoffersDonate(1); });
         });
         screen::onTap(l, "btn_cash", [] {
-            scenekit::send("DceGuildCoffersDonate", [](SocketSender& s) { s.DceGuildCoffersDonate(2); });
+            scenekit::send([](SocketSender& s) { s.DceGuildCoffersDonate(2); });
         });
     }
     p->redraw();
@@ -111,7 +111,7 @@ std::shared_ptr<GuildNewYanHuiPanel> GuildNewYanHuiPanel::new_() {
     if (!p) return nullptr;
     if (!wasOpen)
         screen::onTap(p->layout.get(), "btn_open", [] {
-            scenekit::send("DceGuildDinner", [](SocketSender& s) { s.DceGuildDinner(1, 1, std::nullopt); });
+            scenekit::send([](SocketSender& s) { s.DceGuildDinner(1, 1, std::nullopt); });
         });
     p->redraw();
     return p;
@@ -137,7 +137,7 @@ std::shared_ptr<GuildNewShaiZiPanel> GuildNewShaiZiPanel::new_() {
     if (!p) return nullptr;
     if (!wasOpen)
         screen::onTap(p->layout.get(), "btn_roll", [] {
-            scenekit::send("DceGuildRoller", [](SocketSender& s) { s.DceGuildRoller(2); });
+            scenekit::send([](SocketSender& s) { s.DceGuildRoller(2); });
         });
     p->redraw();
     return p;
@@ -183,7 +183,7 @@ void GuildScienceCenterPanel::update() {
 void GuildScienceCenterPanel::Wind_Words(int res) {
     screen::toastCode("panel_guild_science_upgrade_", res);
     if (res == 0 && isOpen())
-        scenekit::send("DceGuildScienceList", [](SocketSender& s) { s.DceGuildScienceList(); });
+        scenekit::send([](SocketSender& s) { s.DceGuildScienceList(); });
 }
 
 void GuildScienceCenterPanel::redraw() {
@@ -207,7 +207,7 @@ void GuildScienceCenterPanel::redraw() {
         screen::label(caption, "txt_name", screen::text("panel_guild_science_upgrade"));
         const int scienceId = science->id;
         screen::onTap(caption, "btn_red", [scienceId] {
-            scenekit::send("DceUpgradeGuildScience", [scienceId](SocketSender& s) { s.DceUpgradeGuildScience(scienceId); });
+            scenekit::send([scienceId](SocketSender& s) { s.DceUpgradeGuildScience(scienceId); });
         });
         r->setPosition(static_cast<float>(index) * 230.0f, 0);
         cards.push_back(r);

@@ -60,7 +60,7 @@ std::shared_ptr<GuardGuildBossPanel> GuardGuildBossPanel::new_() {
                 btn->removeAllEventListeners();
                 btn->addEventListener([id](engine::Button&, engine::Button::Event e) {
                     if (e != engine::Button::Event::Click) return;
-                    scenekit::send("GuildBossOpen", [id](SocketSender& s) { s.GuildBossOpen(id); });
+                    scenekit::send([id](SocketSender& s) { s.GuildBossOpen(id); });
                 });
             });
     }

@@ -87,7 +87,7 @@ std::shared_ptr<GuildNewPanel> GuildNewPanel::open() {
         });
         screen::onTap(l, "btn_science", [] {
             GuildManagePanel::GuiScienceOpen.set();
-            scenekit::send("DceGuildScienceList", [](SocketSender& s) { s.DceGuildScienceList(); });
+            scenekit::send([](SocketSender& s) { s.DceGuildScienceList(); });
         });
     }
     p->redraw();
@@ -197,14 +197,14 @@ std::string GuildJoinPanel::typed() {
 void GuildJoinPanel::search() {
     const std::string id = typed();
     if (id.empty()) return scenekit::toast(screen::text("panel_guild_search_empty"));
-    scenekit::send("searchGuild", [id](SocketSender& s) { s.searchGuild(NumText(id)); });
+    scenekit::send([id](SocketSender& s) { s.searchGuild(NumText(id)); });
 }
 
 void GuildJoinPanel::create() {
     const std::string owner = PlayerOptData::exists() ? PlayerOptData::instance().getName() : std::string();
     const std::string name =
         typed().empty() ? screen::text("panel_guild_create_defaultName") + " " + owner : typed();
-    scenekit::send("setCreateGuild", [name](SocketSender& s) { s.setCreateGuild(name, 1); });
+    scenekit::send([name](SocketSender& s) { s.setCreateGuild(name, 1); });
 }
 
 void GuildJoinPanel::loadMore() {
@@ -212,7 +212,7 @@ void GuildJoinPanel::loadMore() {
     if (!g || g->getIsAllData()) return;
     const int next = g->getGuildListPage() + 1;
     g->setGuildListPage(next);
-    scenekit::send("getGuildList", [next](SocketSender& s) { s.getGuildList(next, 1); });
+    scenekit::send([next](SocketSender& s) { s.getGuildList(next, 1); });
 }
 
 void GuildJoinPanel::redraw() {
@@ -237,8 +237,8 @@ void GuildJoinPanel::redraw() {
             screen::label(r.get(), "btn_apply_txt", screen::text(applied ? "panel_guild_cancelApply" : "panel_guild_apply"));
             const std::string id = d.id();
             screen::onTap(r.get(), "btn_apply", [id, applied] {
-                if (applied) scenekit::send("cancelApply", [id](SocketSender& s) { s.cancelApply(id); });
-                else scenekit::send("setGuildApply", [id](SocketSender& s) { s.setGuildApply(id); });
+                if (applied) scenekit::send([id](SocketSender& s) { s.cancelApply(id); });
+                else scenekit::send([id](SocketSender& s) { s.setGuildApply(id); });
             });
             rows.push_back(r);
         }
@@ -257,33 +257,33 @@ std::shared_ptr<GuildManagePanel> GuildManagePanel::open() {
     if (!wasOpen) {
         auto* l = p->layout.get();
         screen::onTap(l, "btn_tab_member", [] {
-            scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); });
+            scenekit::send([](SocketSender& s) { s.getMemberList(); });
         });
         screen::onTap(l, "btn_tab_check", [] {
-            scenekit::send("getGuildApplyList", [](SocketSender& s) { s.getGuildApplyList(); });
+            scenekit::send([](SocketSender& s) { s.getGuildApplyList(); });
         });
         screen::onTap(l, "btn_refuse_all", [] {
-            scenekit::send("setGuildApproval", [](SocketSender& s) { s.setGuildApproval(NumText(std::string("0")), 2); });
+            scenekit::send([](SocketSender& s) { s.setGuildApproval(NumText(std::string("0")), 2); });
         });
         screen::onTap(l, "btn_verify", [] {
             auto* g = guildModel();
             pendingVerify_ = g && g->getNeedCheck() != 0 ? 0 : 1;
             const int option = pendingVerify_;
-            scenekit::send("GuildSetVerifyOptions", [option](SocketSender& s) { s.GuildSetVerifyOptions(option); });
+            scenekit::send([option](SocketSender& s) { s.GuildSetVerifyOptions(option); });
         });
-        screen::onTap(l, "btn_upgrade", [] { scenekit::send("guildUpgrade", [](SocketSender& s) { s.guildUpgrade(); }); });
+        screen::onTap(l, "btn_upgrade", [] { scenekit::send([](SocketSender& s) { s.guildUpgrade(); }); });
         screen::onTap(l, "btn_quit", [] {
             // The leader dismisses the guild; anyone else leaves it.
             auto* g = guildModel();
-            if (g && g->getGuildPos() == 0) scenekit::send("GuildDimiss", [](SocketSender& s) { s.GuildDimiss(); });
-            else scenekit::send("GuildQuit", [](SocketSender& s) { s.GuildQuit(); });
+            if (g && g->getGuildPos() == 0) scenekit::send([](SocketSender& s) { s.GuildDimiss(); });
+            else scenekit::send([](SocketSender& s) { s.GuildQuit(); });
         });
         // The leader's settings: the notice, the emblem and the guild's name.
         screen::onTap(l, "btn_notice", [] { GuildNoticePanel::open(); });
         screen::onTap(l, "btn_icon", [] { GuildIconPanel::open(); });
         screen::onTap(l, "btn_rename", [] { GuildRenamePanel::open(); });
         if (auto* g = guildModel()) g->setManageIsOpen(true);
-        scenekit::send("getMemberList", [](SocketSender& s) { s.getMemberList(); });
+        scenekit::send([](SocketSender& s) { s.getMemberList(); });
     }
     p->redraw();
     return p;
@@ -335,7 +335,7 @@ void GuildManagePanel::redraw() {
             const std::string uid = m.uid(), name = m.name();
             screen::onTap(r.get(), "btn_act", [uid, name] {
                 targetName_ = name;
-                scenekit::send("GuildExpel", [uid](SocketSender& s) { s.GuildExpel(uid); });
+                scenekit::send([uid](SocketSender& s) { s.GuildExpel(uid); });
             });
             // The leader appoints the deputy or dismisses the one there is.
             const bool appoint = g->getGuildPos() == 0 && m.name() != self;
@@ -345,8 +345,8 @@ void GuildManagePanel::redraw() {
             screen::label(r.get(), "btn_deputy_txt", screen::text(deputy ? "panel_guild_fireDeputy" : "panel_guild_setDeputy"));
             screen::onTap(r.get(), "btn_deputy", [uid, name, deputy] {
                 targetName_ = name;
-                if (deputy) scenekit::send("GuildFireDeputy", [uid](SocketSender& s) { s.GuildFireDeputy(uid); });
-                else scenekit::send("GuildSetDeputy", [uid](SocketSender& s) { s.GuildSetDeputy(uid); });
+                if (deputy) scenekit::send([uid](SocketSender& s) { s.GuildFireDeputy(uid); });
+                else scenekit::send([uid](SocketSender& s) { s.GuildSetDeputy(uid); });
             });
             rows.push_back(r);
         }
@@ -360,10 +360,10 @@ void GuildManagePanel::redraw() {
             screen::label(r.get(), "txt_power", num(a.power()));
             const std::string uid = a.uid();
             screen::onTap(r.get(), "btn_accept", [uid] {
-                scenekit::send("setGuildApproval", [uid](SocketSender& s) { s.setGuildApproval(NumText(uid), 0); });
+                scenekit::send([uid](SocketSender& s) { s.setGuildApproval(NumText(uid), 0); });
             });
             screen::onTap(r.get(), "btn_refuse", [uid] {
-                scenekit::send("setGuildApproval", [uid](SocketSender& s) { s.setGuildApproval(NumText(uid), 1); });
+                scenekit::send([uid](SocketSender& s) { s.setGuildApproval(NumText(uid), 1); });
             });
             rows.push_back(r);
         }
@@ -404,7 +404,7 @@ void GuildContributePanel::updateUi() {
 
 void GuildContributePanel::donate(int type) {
     pending_ = type;
-    scenekit::send("GuildDonate", [type](SocketSender& s) { s.GuildDonate(type); });
+    scenekit::send([type](SocketSender& s) { s.GuildDonate(type); });
 }
 
 void GuildContributePanel::success() {
@@ -417,7 +417,7 @@ void GuildContributePanel::success() {
     updateUi();
     GuildNewPanel::UpdateLable();
     // The server's own figures follow with the guild record.
-    scenekit::send("getGuildData", [](SocketSender& s) { s.getGuildData(); });
+    scenekit::send([](SocketSender& s) { s.getGuildData(); });
 }
 
 void GuildContributePanel::redraw() {

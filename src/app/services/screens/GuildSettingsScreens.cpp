@@ -46,7 +46,7 @@ std::optional<std::string> guildui::acceptedText(const std::string& typed, std::
 namespace {
 
 void askGuildRecord() {
-    scenekit::send("getGuildData", [](SocketSender& s) { s.getGuildData(); });
+    scenekit::send([](SocketSender& s) { s.getGuildData(); });
 }
 
 // The notice as the guild record has it; the stand-in text of an empty one is no notice.
@@ -67,7 +67,7 @@ void GuildNoticePanel::confirm() {
     const auto text =
         guildui::acceptedText(typed(), guildtext::kNoticeMax, "panel_guild_notice_empty", "panel_guild_notice_long");
     if (!text) return;
-    scenekit::send("ModifyNotify", [t = *text](SocketSender& s) { s.ModifyNotify(t); });
+    scenekit::send([t = *text](SocketSender& s) { s.ModifyNotify(t); });
     // The notice's reply shows nothing: the guild record says what the server kept.
     askGuildRecord();
     close();
@@ -108,7 +108,7 @@ void GuildIconPanel::confirm() {
     auto* g = GuildOptData::find();
     if (g && g->getGuildMedal() == chosen_) return close();  // nothing to change
     const int emblem = chosen_;
-    scenekit::send("guildSetMedal", [emblem](SocketSender& s) { s.guildSetMedal(emblem); });
+    scenekit::send([emblem](SocketSender& s) { s.guildSetMedal(emblem); });
 }
 
 void GuildIconPanel::redraw() {
@@ -132,7 +132,7 @@ void GuildRenamePanel::confirm() {
     auto* g = GuildOptData::find();
     if (g && g->getGuildName() == *name) return close();  // the guild has that name already
     if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Show();
-    scenekit::send("DceRenameGuild", [n = *name](SocketSender& s) { s.DceRenameGuild(n); });
+    scenekit::send([n = *name](SocketSender& s) { s.DceRenameGuild(n); });
 }
 
 void GuildRenamePanel::result(int res) {

@@ -55,6 +55,7 @@ std::vector<int> skills(const std::vector<BattleActionPtr>& actions) {
 
 TEST(BattleStepper, HandsOutEveryActionInReportOrderThenEndsHalfAUnitLater) {
     BattleWorld w;
+    w.screens();
     w.battle().battleType = BattleSystem::BATTLE_TYPE_ARENA;
     std::vector<int> rounds;  // the round the battle screen shows as each action starts
     auto shown = EventManager::instance().listen<EventDefines::BATTLE_ACTION_START>(
@@ -71,7 +72,8 @@ TEST(BattleStepper, HandsOutEveryActionInReportOrderThenEndsHalfAUnitLater) {
     w.advance(0.2);
     EXPECT_FALSE(w.battle().isStart);
     EXPECT_TRUE(w.battle().isStop);
-    EXPECT_TRUE(w.called("BattleOverPvpWinPanel.new") || w.called("BattleOverPvpLostPanel.new"));
+    const std::string result = w.resultScreen();
+    EXPECT_TRUE(result == "BattleOverPvpWinPanel" || result == "BattleOverPvpLostPanel") << result;
     // Cleared: later action ends change nothing.
     w.actionEnd();
     EXPECT_EQ(w.started.size(), 6u);
@@ -139,12 +141,9 @@ TEST(BattleStart, RefusalsShowTheirTextAndGiveTouchesBack) {
     };
     for (const auto& c : cases) {
         BattleWorld w;
-        auto& alerts = w.tables.set.add<Alerts>();
         w.battle().onBattleEnter(startReply(c.type, c.result));
-        // The texts shown: the battle's toasts and the modes' own (the alert history).
-        std::vector<std::string> shown = alerts.toasts();
-        for (const auto& call : w.calls())
-            if (call.rfind("toast:", 0) == 0) shown.push_back(call.substr(6));
+        // The texts shown, the battle's toasts and the modes' own (the alert history).
+        const std::vector<std::string>& shown = Alerts::instance().toasts();
         EXPECT_EQ(shown, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast})
             << c.result << ": one text at most";
         EXPECT_EQ(w.campaign->oilSupplyOpens, c.oilShort ? std::vector<int>{1} : std::vector<int>{}) << c.result;
@@ -324,14 +323,18 @@ TEST(BattleSetUp, AReportReplayPutsTheSidesByWhereItWasOpened) {
 
 TEST(BattleEnd, ASecondEndDuringTheClosingWaitDoesNothing) {
     BattleWorld w;
+    w.screens();
     w.battle().onBattleEnter(startReply(1));
     w.battle().battlePlay(report({{action("a1", 1, {{"d1", 10, 790}})}}));
     w.actionEnd();
     w.actionEnd();       // schedules the end
     w.battle().endBattle(1);  // the end control during the wait
-    EXPECT_EQ(w.count("BattleOverWinPanel.new"), 1);
+    // Each result screen that opens points the tutorial at its way back.
+    EXPECT_EQ(w.resultScreen(), "BattleOverWinPanel");
+    EXPECT_EQ(w.tutorial->count("battleOver"), 1);
     w.advance(1);
-    EXPECT_EQ(w.count("BattleOverWinPanel.new"), 1) << "the scheduled end finds the battle over";
+    EXPECT_EQ(w.resultScreen(), "BattleOverWinPanel");
+    EXPECT_EQ(w.tutorial->count("battleOver"), 1) << "the scheduled end finds the battle over";
     EXPECT_FALSE(w.battle().battleResult);
     EXPECT_TRUE(w.battle().battleRoundCopy) << "the replay copy stays until the battle is left";
 }
@@ -342,26 +345,24 @@ TEST(BattleEnd, ResultPanelsByTypeAndOutcome) {
         std::string panel;
     };
     const std::vector<Case> cases = {
-        {1, 3, "BattleOverWinPanel.new"},          {1, 0, "BattleOverLostPanel.new"},
-        {3, 1, "BattleOverPvpWinPanel.new"},       {41, 0, "BattleOverPvpLostPanel.new"},
-        {8, 2, "BattleOverQiangduoWinPanel.new"},  {8, 0, "BattleOverQiangduoLostPanel.new"},
-        {17, 1, "BattleOverNewGuildPvpLostPanel.new"}, {17, 2, "BattleOverNewGuildPvpWinPanel.new"},
-        {14, 0, "BattleOverChallengeWinPanel.new"}, {47, 3, "BattleOverWinLeyteBayPanel.new"},
-        {15, 0, "BattleOverPvpWinPanel.new"},      {25, 0, "BattleOverCannonPanel.new"},
+        {1, 3, "BattleOverWinPanel"},          {1, 0, "BattleOverLostPanel"},
+        {3, 1, "BattleOverPvpWinPanel"},       {41, 0, "BattleOverPvpLostPanel"},
+        {8, 2, "BattleOverQiangduoWinPanel"},  {8, 0, "BattleOverQiangduoLostPanel"},
+        {17, 1, "BattleOverNewGuildPvpLostPanel"}, {17, 2, "BattleOverNewGuildPvpWinPanel"},
+        {14, 0, "BattleOverChallengeWinPanel"}, {47, 3, "BattleOverWinLeyteBayPanel"},
+        {15, 0, "BattleOverPvpWinPanel"},      {25, 0, "BattleOverCannonPanel"},
         // The global arena shows its own result screen; a type without a mode the plain ones.
-        {12, 3, ""},                               {99, 3, "BattleOverWinPanel.new"},
-        {99, 0, "BattleOverLostPanel.new"},
+        {12, 3, ""},                           {99, 3, "BattleOverWinPanel"},
+        {99, 0, "BattleOverLostPanel"},
     };
     for (const auto& c : cases) {
         BattleWorld w;
+        w.screens();
         w.battle().battleType = c.type;
         w.battle().battleResult = BattleResultRecord{.star = c.star};
         w.battle().endBattle();
-        std::vector<std::string> screens;
-        for (const auto& call : w.calls())
-            if (call.rfind("BattleOver", 0) == 0) screens.push_back(call);
-        EXPECT_EQ(screens, c.panel.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.panel})
-            << c.type << "/" << c.star;
+        EXPECT_EQ(w.resultScreen(), c.panel) << c.type << "/" << c.star;
+        EXPECT_EQ(w.tutorial->count("battleOver"), c.panel.empty() ? 0 : 1) << c.type << "/" << c.star << ": one screen";
         EXPECT_FALSE(w.battle().battleResult) << c.type;
     }
 }
@@ -370,6 +371,7 @@ TEST(BattleEnd, ResultPanelsByTypeAndOutcome) {
 // without a result screen; the last one's shows it and resets the chain.
 TEST(BattleEnd, ChainsGoOnWithoutAPanelAndResetAtTheLast) {
     BattleWorld w;
+    w.screens();
     auto& gold = w.tables.set.add<GoldIslandSystem>();
     msg::DseGoldIslandOccupy occupy;
     occupy.set_sucess(1);
@@ -382,30 +384,16 @@ TEST(BattleEnd, ChainsGoOnWithoutAPanelAndResetAtTheLast) {
     ASSERT_TRUE(w.battle().enemy);
     EXPECT_EQ(w.battle().enemy->uid, "9002") << "the chain's second battle";
     EXPECT_FALSE(gold.havOtherBattle());
-    EXPECT_FALSE(w.called("BattleOverLostPanel.new"));
+    EXPECT_EQ(w.resultScreen(), "");
     w.battle().initGoldIslandBattleInit(occupy.attacker(), occupy.info(1).attc(), 0);
     w.battle().endBattle();
-    EXPECT_TRUE(w.called("BattleOverLostPanel.new"));
+    EXPECT_EQ(w.resultScreen(), "BattleOverLostPanel");
     EXPECT_TRUE(gold.havOtherBattle()) << "the chain starts again from its first battle";
 }
 
 TEST(BattleEnd, LeavingAGoldIslandBattleAsksForTheLastPageAndLetsItsReplyOpenTheScreen) {
-    // The requests as the server would read them.
-    struct Texts : MessageSink {
-        explicit Texts(std::shared_ptr<PkgMap> m) : map(std::move(m)) {}
-        Pkg* GetPkg(int type) override { return map->GetPkg(type); }
-        void Send(Pkg& pkg) override { sent.push_back(pkgText(pkg)); }
-        std::shared_ptr<PkgMap> map;
-        std::vector<std::string> sent;
-    };
     BattleWorld w;
-    auto map = std::make_shared<PkgMap>();
     w.tables.set.add<ModelPorts>();
-    w.tables.set.add<ProtocolSlot>();
-    ProtocolMgr::InitPkgMap(*map);
-    Texts sink(map);
-    w.tables.set.add<SocketSender>(sink);
-    kh::test::SenderNeedsFake::bindIn(w.tables.set);
     PlayerOptData::instance().setLevel(GoldIslandSystem::kEnterLevel);
     auto& gold = w.tables.set.add<GoldIslandSystem>();
     gold.curSea = 3;
@@ -418,7 +406,7 @@ TEST(BattleEnd, LeavingAGoldIslandBattleAsksForTheLastPageAndLetsItsReplyOpenThe
     asked.set_seatype(3);
     asked.set_subtype(4);
     asked.set_flag(false);
-    EXPECT_EQ(sink.sent, std::vector<std::string>{pkgText(asked)});
+    EXPECT_EQ(w.sink->texts, std::vector<std::string>{pkgText(asked)}) << "the requests as the server reads them";
     // The data-only mark is cleared after the request, so its reply opens the screen.
     EXPECT_FALSE(gold.isOpenActiveGame);
 }
@@ -431,7 +419,7 @@ TEST(BattleEnd, LevelUpBranchesThenThePanel) {
     const std::vector<Case> cases = {{12, 0, 1004}, {13, 1, 0}, {13, 0, 1010}, {9, 0, 0}};
     for (const auto& c : cases) {
         BattleWorld w;
-        w.tables.set.add<ProtocolSlot>();
+        w.screens();
         w.tables.set.add<TutorialManager>();
         msg::DseActivityData activity;
         activity.set_cashtype(c.cashtype);
@@ -440,7 +428,7 @@ TEST(BattleEnd, LevelUpBranchesThenThePanel) {
         PlayerOptData::instance().setLevelUpFlag(true);
         w.battle().battleResult = BattleResultRecord{.star = 3};
         w.battle().endBattle();
-        EXPECT_TRUE(w.called("BattleOverWinPanel.new"));
+        EXPECT_EQ(w.resultScreen(), "BattleOverWinPanel");
         EXPECT_TRUE(w.services->called("openLevelUp(" + std::to_string(c.level) + ")")) << c.level;
         EXPECT_EQ(TutorialManager::instance().branch_type, c.branch) << c.level;
         EXPECT_FALSE(PlayerOptData::instance().getLevelUpFlag());
@@ -473,9 +461,10 @@ TEST(BattleSpeed, TheControlCyclesAndFallsBackWhenLocked) {
     w.battle().nextSpeed();
     EXPECT_EQ(w.battle().CURRENT_SPEED_TYPE, 1);
     PlayerOptData::instance().setLevel(8);
+    loadShippedTexts({"ui_mainBattle_spdUpLvLmt"});
     w.battle().nextSpeed();  // x2 needs level 10
     EXPECT_EQ(w.battle().CURRENT_SPEED_TYPE, 1);
-    EXPECT_TRUE(w.called("toast:ui_mainBattle_spdUpLvLmt(10)"));
+    EXPECT_EQ(Alerts::instance().toasts(), std::vector<std::string>{"Reach level 10 to use speed x3."});
     // Leaving sets x1 without storing.
     w.battle().setBattleSpeed(2, true);
     w.battle().existBattle();
@@ -505,11 +494,12 @@ TEST(BattleControls, EndFightAgainAndReplayVisibility) {
 TEST(BattleControls, TheEndControlOfAnUnclearedStageOnlyWarns) {
     BattleWorld w;
     auto& campaign = w.tables.set.add<MainWorldSystem>();
+    loadShippedTexts({"panel_battle_wind_skip"});
     PlayerOptData::instance().setLevel(7);
     w.battle().battleType = BattleSystem::BATTLE_TYPE_MAIN_PVE;
     w.battle().startBattle();
     w.battle().pressEndButton();
-    EXPECT_TRUE(w.called("toast:panel_battle_wind_skip"));
+    EXPECT_EQ(Alerts::instance().toasts(), std::vector<std::string>{"Clear this stage once before you skip its battle."});
     EXPECT_TRUE(w.battle().isStart);
     campaign.oldStar = 2;
     w.battle().pressEndButton();
@@ -533,7 +523,7 @@ TEST(BattleRequests, CampaignCheckpointsFollowTheStoredGuideStep) {
             EXPECT_TRUE(w.tutorial->has("SetGuideStep34_48_64_78(1, 10102, 0, " + std::to_string(c.checkpoint) + ")"))
                 << c.step;
         } else {
-            EXPECT_TRUE(w.called("SocketSender.enterBattle")) << c.step;
+            EXPECT_EQ(w.sent(), std::vector<std::string>{"DceBattleStart"}) << c.step;
         }
         EXPECT_EQ(w.tutorial->has("SetGuideStep34_48_64_78"), c.checkpoint != 0) << c.step;
     }

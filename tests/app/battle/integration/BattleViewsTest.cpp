@@ -271,7 +271,7 @@ struct TypeCase {
     const char* name;
     int wireType;
     const char* resultPanel;
-    // What the way back shows: a request or call noted, "hub" the combat-mode
+    // What the way back shows: "sent <message>" a request on the wire, "hub" the combat-mode
     // hub, "hub asked" the hub opened through the campaign's contract (a fake
     // here), "arena" the arena's screen, "home" the home port.
     const char* returned;
@@ -308,7 +308,8 @@ TEST_P(BattleTypes, SetUpPlaysAndReturnsByTheirType) {
             if (returned == "hub asked") return CampaignFake::instance().hubOpens > 0;
             if (returned == "arena") return ArenaPanel::isOpen();
             if (returned == "home") return w.scenes().currentScene->className() == "BaseScene";
-            return w.called(returned);
+            const auto sent = w.sent();  // "sent <message>": the request of the way back
+            return std::find(sent.begin(), sent.end(), returned.substr(5)) != sent.end();
         },
         5))
         << c.name;
@@ -316,7 +317,7 @@ TEST_P(BattleTypes, SetUpPlaysAndReturnsByTheirType) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, BattleTypes,
-    ::testing::Values(TypeCase{"campaign", 1, "BattleOverWinPanel", "SocketSender.enterMainWorld"},
+    ::testing::Values(TypeCase{"campaign", 1, "BattleOverWinPanel", "sent DceAllLastID"},
                       TypeCase{"arena", 3, "BattleOverPvpWinPanel", "arena"},
                       TypeCase{"pirate", 4, "BattleOverWinPanel", "hub"},
                       TypeCase{"plunder", 8, "BattleOverQiangduoWinPanel", "hub asked"},

@@ -1,9 +1,11 @@
 #pragma once
 // A headless world for the battle controller: the engine's manual clock, the
 // event bus, the ports modules and the call record, in-memory data tables, the player and the
-// battle modules, and the battle modes every feature registers (their records
-// only: the features' own modules are not here). Reports are built with the
-// small makers below.
+// battle modules, the toast history, the requests on a recording sink (`sent()`),
+// and the battle modes every feature registers (their records
+// only: the features' own modules are not here). A test that reads the result
+// screen a battle's end opened adds the screens' kit (`screens()`). Reports are
+// built with the small makers below.
 
 #include <memory>
 #include <string>
@@ -18,6 +20,14 @@
 #include "PortAnswers.h"
 #include "../../tables/TableWorld.h"
 #include "TempDir.h"
+#include "ScreenKit.h"
+#include "SenderNeedsFake.h"
+#include "SentMessages.h"
+#include "app/protocol/ProtocolMgr.h"
+#include "app/requests/SocketSender.h"
+#include "ShippedCaptions.h"
+#include "app/battle/screens/BattleOverPanels.h"
+#include "app/shell/core/Alerts.h"
 #include "FleetFake.h"
 #include "app/battle/BattleContract.h"
 #include "ContestsFake.h"
@@ -127,6 +137,7 @@ public:
         auto& set = tables.set;
         set.add<platform::KeyValueStore>(tmp.path() / "store.json");
         set.add<EventManager>();
+        set.add<Alerts>();
         set.add<PortCalls>();
         ports::addPortModules(set);
         tutorial = &TutorialFake::bindIn(set);
@@ -152,6 +163,11 @@ public:
         set.add<BuffSystem>();
         set.add<BattleSystem>().init();
         set.bind<ports::Battle>(set.add<BattleContract>());
+        set.add<ProtocolSlot>();
+        ProtocolMgr::InitPkgMap(*map);
+        sink = std::make_unique<SentMessages>(map);
+        set.add<SocketSender>(*sink);
+        SenderNeedsFake::bindIn(set);
         FleetFake::bindIn(set);  // a battle's end shows the fleet's notices
         listener = EventManager::instance().listen<EventDefines::BATTLE_ACTION_START>(
             [this](const EventDefines::BATTLE_ACTION_START& e) { started.push_back(e.action); });
@@ -163,6 +179,12 @@ public:
     }
 
     BattleSystem& battle() { return BattleSystem::instance(); }
+    // The kit the result screens open on, with the shipped layouts.
+    void screens() { scene = addScreenKit(tables.set, *engine, tmp.path() / "writable"); }
+    // The requests sent, by message name.
+    const std::vector<std::string>& sent() const { return sink->sent; }
+    // The result screen open now (its class name), or empty.
+    static std::string resultScreen() { return battleover::openName(); }
     void actionEnd() { dispatchGameEvent(EventDefines::BATTLE_ACTION_END{}); }
     void advance(double seconds) {
         const int frames = static_cast<int>(seconds * 30 + 0.5);
@@ -185,10 +207,13 @@ public:
     }
 
     std::unique_ptr<engine::Engine> engine;
+    std::shared_ptr<engine::Scene> scene;
     TutorialFake* tutorial = nullptr;  // the tutorial, left out
     HomeFake* home = nullptr;  // the home port, left out
     TempDir tmp;
     TableWorld tables;
+    std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
+    std::unique_ptr<SentMessages> sink;
     CampaignFake* campaign = nullptr;  // the campaign the battle reports to
     ServicesFake* services = nullptr;  // the player services, left out
     std::vector<BattleActionPtr> started;

@@ -30,11 +30,7 @@ struct CampaignReplies {
         bindContractFakes(w.set);
         addCampaignModules(w.set);
         MainWorldSystem::instance().init();
-    }
-    bool noted(const std::string& c) const {
-        for (const auto& x : PortCalls::instance().calls())
-            if (x == c) return true;
-        return false;
+        loadShippedTexts({"panel_stage_reward_get_", "BuyStageCountPanel_txt_wind_", "ui_world_battle_"});
     }
     ReplyWorld w{families::campaign()};
 };
@@ -106,23 +102,30 @@ TEST(CampaignReplies, ChapterAwardsAndBoughtAttemptsShowTheirCodes) {
     struct Case {
         const char* text;
         const char* toast;
-    } awards[] = {{"type: 5 res: 0 campaignID: 110103", "toast:panel_stage_reward_get_success"},
-                  {"type: 6 res: 1 campaignID: 100004", "toast:panel_stage_reward_get_error_1"},
+    } awards[] = {{"type: 5 res: 0 campaignID: 110103", "Chapter award claimed."},
+                  {"type: 6 res: 1 campaignID: 100004", "This award cannot be claimed yet."},
                   {"type: 5 res: 2", nullptr}};
     for (const auto& c : awards) {
         CampaignReplies r;
         r.w.deliver(parsed<msg::DseStageList>(c.text));
-        EXPECT_EQ(PortCalls::instance().calls().empty(), c.toast == nullptr) << c.text;
-        if (c.toast) {
-            EXPECT_TRUE(r.noted(c.toast)) << c.text;
-        }
+        EXPECT_TRUE(PortCalls::instance().calls().empty()) << c.text;
+        EXPECT_EQ(r.w.toasts(), c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{}) << c.text;
     }
-    for (int res : {0, 2, 4}) {
+    const struct {
+        int res;
+        std::vector<std::string> toasts;
+    } bought[] = {{0, {"Fights bought."}}, {2, {"No purchases left today."}}, {4, {}}};
+    for (const auto& [res, toasts] : bought) {
         CampaignReplies r;
         r.w.frame().LoadingFrame_Show();
         r.w.deliver(parsed<msg::DseResetStageCount>("stageID: 110102 res: " + std::to_string(res)));
         EXPECT_FALSE((r.w.frame().shown() != LoadingFrame::Kind::None)) << res;
-        EXPECT_EQ(r.noted("toast:BuyStageCountPanel_txt_wind_" + std::to_string(res)), res < 4) << res;
+        for (const auto& t : toasts) {
+            EXPECT_TRUE(shownAmong(r.w.toasts(), t)) << res;
+        }
+        if (toasts.empty()) {
+            EXPECT_TRUE(r.w.toasts().empty()) << res;
+        }
         // That a success closes the purchase screen is seen where the screen
         // opens: BuyResult in tests/app/campaign/StageCountAndSweepTest.cpp.
     }
@@ -132,8 +135,9 @@ TEST(CampaignReplies, WorldCommandsEndTheWaitAndSpeakByCode) {
     struct Case {
         const char* text;
         const char* toast;
-    } cases[] = {{"cmd: 0 stageid: 10001 res: 0", "toast:ui_world_battle_buy_buff_suc"},
-                 {"cmd: 1 stageid: 10001 res: 3", "toast:ui_world_battle_error_3"},
+    // The shipped English texts have no line for code 3: the player reads its key.
+    } cases[] = {{"cmd: 0 stageid: 10001 res: 0", "Bought."},
+                 {"cmd: 1 stageid: 10001 res: 3", "ui_world_battle_error_3"},
                  {"cmd: 4 res: 3", nullptr},
                  {"cmd: 7 res: 0", nullptr}};
     for (const auto& c : cases) {
@@ -141,12 +145,7 @@ TEST(CampaignReplies, WorldCommandsEndTheWaitAndSpeakByCode) {
         r.w.frame().LoadingFrame_NoImg_Show();
         r.w.deliver(parsed<msg::DseWorldWar>(c.text));
         EXPECT_FALSE((r.w.frame().shown() != LoadingFrame::Kind::None)) << c.text;
-        bool toasted = false;
-        for (const auto& x : PortCalls::instance().calls()) toasted = toasted || x.rfind("toast:", 0) == 0;
-        EXPECT_EQ(toasted, c.toast != nullptr) << c.text;
-        if (c.toast) {
-            EXPECT_TRUE(r.noted(c.toast)) << c.text;
-        }
+        EXPECT_EQ(r.w.toasts(), c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{}) << c.text;
     }
 }
 
@@ -156,6 +155,8 @@ TEST(CampaignReplies, StagePushChangesNothing) {
     r.w.deliver(parsed<msg::DseStageData>("stage { stageID: 110101 star: 3 } type: 1"));
     EXPECT_EQ(pushed, 1);
     EXPECT_TRUE(PortCalls::instance().calls().empty());
+    EXPECT_TRUE(r.w.toasts().empty());
+    EXPECT_TRUE(r.w.sent().empty());
 }
 
 }  // namespace

@@ -68,10 +68,10 @@ protected:
     M& lastSent() {
         return ProtocolSlot::instance().pkgMap->GetPkg<M>();
     }
-    // The last toast of the scene layer's record.
-    std::string lastToast() {
-        const auto toasts = w.callsOf("toast:");
-        return toasts.empty() ? std::string{} : toasts.back().substr(6);
+    // The last toast shown, as the player reads it.
+    static std::string lastToast() {
+        const auto& toasts = Alerts::instance().toasts();
+        return toasts.empty() ? std::string{} : toasts.back();
     }
 
     SceneWorld w;
@@ -109,11 +109,12 @@ TEST_F(CampaignAwards, AnAwardNotReachedSendsNothing) {
     auto panel = NormalStageRewardPanel::open(11);
     ASSERT_EQ(panel->awards.size(), 1u);
     EXPECT_EQ(panel->awards[0].state, 0);
+    loadShippedTexts({"panel_stage_reward_get_error_1"});
     w.frame();
     EXPECT_EQ(ports::findTutorialAnchor("NormalStageRewardPanel.getGuidestep"), nullptr) << "an award not reached";
     SceneWorld::click(rowOf(*panel, 1)->findPath("btn_get/btn_red").get());
     EXPECT_TRUE(w.sink->sent.empty());
-    EXPECT_EQ(lastToast(), Config_LocaleText::instance().lang("panel_stage_reward_get_error_1"));
+    EXPECT_EQ(lastToast(), "This award cannot be claimed yet.");
     // Closed award screens ignore refreshes.
     NormalStageRewardPanel::close();
     SpecialStageRewardPanel::refreshPanel(100004);

@@ -49,10 +49,8 @@ struct GgbRosterWorld : CrossServerTestWorld {
     bool tapAt(const BasePanel& p, const std::string& path) { return tap(nodeAt(p, path)); }
     // The latest toast the contest showed.
     std::string lastToast() {
-        const auto& all = calls().calls();
-        for (auto it = all.rbegin(); it != all.rend(); ++it)
-            if (it->rfind("toast:", 0) == 0) return it->substr(6);
-        return {};
+        const auto shown = toastsSinceClear();
+        return shown.empty() ? std::string{} : shown.back();
     }
 };
 

@@ -66,7 +66,7 @@ public:
         GlobalGuildBattlePanel::close();
         return open;
     }
-    int dataAsked() { return calls().count("SocketSender.getGlobalGuildBattleData"); }
+    int dataAsked() { return sentCount("DceGlobalGuildBattleData"); }
     int replays() { return BattleFake::instance().count("initGlobalGuildBattle"); }
     // The marked members the roster screen opened with.
     int chosen() { return GlobalGuildBattleMemberPanel::isOpen() ? GlobalGuildBattleMemberPanel::chooseCount() : -1; }
@@ -80,7 +80,7 @@ TEST(GlobalGuildBattle, TheEntryRefusesAndTheListNeverShowsIt) {
     EXPECT_EQ(w.g().getGlobalGuildBattleCanUse(), (std::pair<bool, std::string>{false, ""}));
     auto list = kfactivity::getOpenList();
     EXPECT_EQ(std::count(list.begin(), list.end(), kfactivity::KFA_order_index_JTZB), 0);
-    w.calls().clear();
+    w.clearSent();
     BattleFake::instance().calls.clear();
     ports::Contests::get().openMainPanel();
     EXPECT_EQ(w.dataAsked(), 0) << "the hub's and the list's openers ask nothing";
@@ -98,12 +98,14 @@ TEST(GlobalGuildBattle, ASilentRefreshDoesNotSwallowTheRequestThePlayerMadeAfter
     EXPECT_TRUE(w.mainOpened()) << "the second answers the player";
 
     w.g().silentRefresh();
-    w.calls().clear();
+    w.clearCalls();
     BattleFake::instance().calls.clear();
     w.g().DealData(w.data(1, 4));
-    EXPECT_FALSE(w.calls().has("toast:" + w.text("panel_globalGuildBattle_show_data_err_4"))) << "a refused silent refresh shows nothing";
+    const std::string refused = "panel_globalGuildBattle_show_data_err_4";
+    EXPECT_FALSE(shownAmong(w.toastsSinceClear(), refused)) << "a refused silent refresh shows nothing";
     w.g().DealData(w.data(1, 4));
-    EXPECT_TRUE(w.calls().has("toast:" + w.text("panel_globalGuildBattle_show_data_err_4")));
+    // The shipped English texts have no line for code 4: the player reads its key.
+    EXPECT_TRUE(shownAmong(w.toastsSinceClear(), refused));
 
     // A new login forgets what the old connection left pending.
     w.g().silentRefresh();

@@ -612,7 +612,7 @@ TEST(GuildTournamentDevserver, SellsOneAttackToAVipTenWithTheGems) {
     for (const auto& c : cases) {
         w.state["player"]["viplevel"] = c.vip;
         w.state["player"]["cash"] = c.cash;
-        scenekit::send("DceNewGuildBattleBuyAttack", [](SocketSender& x) { x.DceNewGuildBattleBuyAttack(); });
+        scenekit::send([](SocketSender& x) { x.DceNewGuildBattleBuyAttack(); });
         w.answer<msg::DceNewGuildBattleBuyAttack>();
         EXPECT_EQ(w.last<msg::DseNewGuildBattleBuyAttack>().result(), c.result) << c.vip << "/" << c.cash;
         EXPECT_EQ(w.state["player"]["cash"].get<long long>(), c.cashAfter) << c.vip << "/" << c.cash;

@@ -263,7 +263,7 @@ TEST(GuildTournamentAttack, TheDevserverAnswersAnAttackWithTheBattleAndTheNewSta
     auto& s = w.gt();
     w.state["guildTournament"]["phase"] = 2;
     w.at(gbpvp::at({2027, 3, 4}, 20, 30));
-    scenekit::send("DceNewGuildBattleMatchInfo", [](SocketSender& x) { x.DceNewGuildBattleMatchInfo(); });
+    scenekit::send([](SocketSender& x) { x.DceNewGuildBattleMatchInfo(); });
     w.answer<msg::DceNewGuildBattleMatchInfo>();
     ASSERT_TRUE(s.MatchInfo.has());
     ASSERT_EQ(s.GetEnemyGuildINDEX(), 2);

@@ -175,7 +175,7 @@ TEST(PlunderRoad, TheListOpensTheScreenAMissingPiecesFightWinsItAndAFullSetCompo
     EXPECT_EQ(w.last<msg::DceComposeParts>().id(), 1010101);
     w.answerPieces<msg::DceComposeParts>();
     EXPECT_EQ(heldPiece(w, "parts", 1010101), 2);
-    EXPECT_TRUE(w.calls().has("toast:Composed 1."));
+    EXPECT_TRUE(shownAmong(w.toastsSinceClear(), "Composed 1.")) << ::testing::PrintToString(w.toastsSinceClear());
     EXPECT_EQ(w.sentCount("DcePartPieceList"), 1) << "the used pieces come again";
     EXPECT_FALSE(w.waiting());
 }

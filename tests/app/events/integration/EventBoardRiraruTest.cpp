@@ -88,38 +88,37 @@ TEST(EventBoardRiraru, TheRepeatFightIsRefusedShortOfOilOrAtThreeWins) {
         int oil;
         long long oilItems;
         int wins;
-        const char* call;  // the port call or toast instead of the fight; nullptr: none
+        const char* toast;  // the toast instead of the fight; nullptr: none
         bool offersOilItems = false;  // the campaign's offer of the oil items instead
         bool offersOilSupply = false;  // the campaign's oil supply screen instead
     };
     const Case cases[] = {
         {5, 2, 0, nullptr, true},
         {5, 0, 0, nullptr, false, true},
-        {10, 0, 3, "toast:panel_activity_riraru_res_13"},
+        {10, 0, 3, "This stage has been won three times."},
         {10, 0, 2, nullptr},
     };
     for (const auto& c : cases) {
         EventBoardWorld w;
+        loadShippedTexts({"panel_activity_riraru_res_13"});
         ServicesFake::instance().items[1076] = c.oilItems;
         PlayerOptData::instance().setOil(c.oil);
         w.deliverText<msg::DseSndWorldOpt>(riraruInfo(won(105, c.wins)));
         auto& r = ActivityRiraruSystem::instance();
         r.fightStageId = 105;
         w.clearSent();
+        const auto mark = toastMark();
         const bool sent = r.RequestChallengeTwice();
-        const bool fights = c.call == nullptr && !c.offersOilItems && !c.offersOilSupply;
+        const bool fights = c.toast == nullptr && !c.offersOilItems && !c.offersOilSupply;
         EXPECT_EQ(sent, fights) << c.oil << " " << c.wins;
         EXPECT_EQ(w.sentCount("DceSndWorldOpt"), fights ? 1 : 0);
         EXPECT_EQ(CampaignFake::instance().lueduolingBuys, c.offersOilItems ? std::vector<int>{3} : std::vector<int>{})
             << c.oil << " " << c.wins;
         EXPECT_EQ(CampaignFake::instance().oilSupplyOpens, c.offersOilSupply ? std::vector<int>{1} : std::vector<int>{})
             << c.oil << " " << c.wins;
-        if (!c.call) continue;
-        const std::string call = c.call;
-        if (call.rfind("toast:", 0) == 0)
-            EXPECT_TRUE(w.toasted(call.substr(6))) << call;
-        else
-            EXPECT_TRUE(w.calls().has(call)) << call;
+        if (c.toast) {
+            EXPECT_TRUE(shownAmong(toastsSince(mark), c.toast)) << ::testing::PrintToString(toastsSince(mark));
+        }
     }
 }
 

@@ -52,18 +52,19 @@ TEST(BaseBuildings, FeaturesBehindTheLevelGates) {
     auto& ships = w.set.add<ShipSystem>();
     auto& planes = w.set.add<PlaneSystem>();
     w.set.add<PaperSystem>();
+    loadShippedTexts({"panel_jianzhang_60jicheck", "ui_main_function_scientific"});
     struct Case {
         int id, level;
-        const char* toast;  // "" when the gate lets the player through
+        const char* toast;  // what the gate shows ("" when it lets the player through)
         std::vector<std::string> requests;  // the first requests on the wire
         std::function<bool()> opening;      // what waits for the replies
     };
     const Case cases[] = {
-        {BUILD_CENTER, 49, "panel_jianzhang_60jicheck", {}, [&] { return !captains.Open; }},
+        {BUILD_CENTER, 49, "The command centre opens at level 50", {}, [&] { return !captains.Open; }},
         {BUILD_CENTER, 50, "", {"DceExchangeCaptainCount"}, [&] { return captains.Open; }},
-        {BUILD_STAFF, 17, "ui_main_function_scientific", {}, [&] { return !w.called("GuildNewPanel.open"); }},
+        {BUILD_STAFF, 17, "Opens at level 18", {}, [&] { return !w.called("GuildNewPanel.open"); }},
         {BUILD_STAFF, 18, "", {}, [&] { return w.called("GuildNewPanel.open"); }},
-        {BUILD_TECH, 13, "ui_main_function_scientific", {}, [&] { return !science.ScienceSystem_Open; }},
+        {BUILD_TECH, 13, "Opens at level 14", {}, [&] { return !science.ScienceSystem_Open; }},
         {BUILD_TECH, 14, "", {}, [&] { return science.ScienceSystem_Open && science.openType == 1; }},
         {BUILD_SHIPFACTORY, 1, "",
          {"DcePaperPieceList", "DcePaperChargeCount", "DcePaperChange", "DcePaperList", "DceShipList"},
@@ -73,7 +74,7 @@ TEST(BaseBuildings, FeaturesBehindTheLevelGates) {
           "DceSoulList", "DceSeikoList"},
          [&] { return ships.ShipSystem_Open == SHIPSYSTEM_DOCK; }},
         {BUILD_OILFACTORY, 1, "", {}, [] { return OilSupplyPanel::isOpen(); }},
-        {BUILD_AIRPORT, 139, "ui_main_function_scientific", {}, [&] { return !planes.OpenPlaneCenterFlag; }},
+        {BUILD_AIRPORT, 139, "Opens at level 140", {}, [&] { return !planes.OpenPlaneCenterFlag; }},
         {BUILD_AIRPORT, 140, "", {"DceAirPlaneData"}, [&] { return planes.OpenPlaneCenterFlag; }},
     };
     for (const auto& c : cases) {
@@ -82,8 +83,7 @@ TEST(BaseBuildings, FeaturesBehindTheLevelGates) {
         w.sink->sent.clear();
         BaseBuildingDIO::openFeature(c.id);
         const std::string why = "building " + std::to_string(c.id) + " at level " + std::to_string(c.level);
-        EXPECT_EQ(w.callsOf("toast:"), *c.toast ? std::vector<std::string>{std::string("toast:") + c.toast}
-                                                : std::vector<std::string>{})
+        EXPECT_EQ(w.toasts(), *c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{})
             << why;
         if (*c.toast) {
             EXPECT_TRUE(w.sink->sent.empty()) << why << ": below a gate nothing is sent";

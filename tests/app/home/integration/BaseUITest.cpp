@@ -232,19 +232,19 @@ TEST_F(HomeScreen, CombatHubGatesAndRequestOrder) {
     const Case cases[] = {
         {"btn_ship/btn", 14, {}},
         {"btn_ship/btn", 15,
-         {"SocketSender.PlotCopyWarOpen", "SocketSender.getShipList", "SocketSender.getSoliderList",
-          "SocketSender.GoldIslandOpen", "SocketSender.enterCampaign", "SocketSender.enterArena"}},
+         {"DcePlotCopyWarOpen", "DceShipList", "DceSoldierList", "DceGoldIslandOpen", "DceStageList",
+          "DceAlloyTowerOpt", "DceEnterArena"}},
         {"btn_challenge/btn", 10, {}},
         {"btn_challenge/btn", 11,
-         {"SocketSender.PlotCopyWarOpen", "SocketSender.getShipList", "SocketSender.getSoliderList",
-          "SocketSender.enterCampaign", "SocketSender.enterArena"}},
+         {"DcePlotCopyWarOpen", "DceShipList", "DceSoldierList", "DceStageList", "DceAlloyTowerOpt",
+          "DceEnterArena"}},
     };
     for (const auto& c : cases) {
         w.setPlayer(c.level);
         w.clearCalls();
         SceneWorld::click(at("bottomRight", c.button));
-        EXPECT_EQ(w.callsOf("SocketSender."), c.requests) << c.button << " at " << c.level;
-        EXPECT_EQ(w.callsOf("toast:").size(), c.requests.empty() ? 1u : 0u);
+        EXPECT_EQ(w.sent(), c.requests) << c.button << " at " << c.level;
+        EXPECT_EQ(w.toasts().size(), c.requests.empty() ? 1u : 0u);
     }
     // The PvP list: the contests' cards and the ocean battle's are asked to
     // reopen the hub, and the arena, whose reply opens it, to open it.
@@ -522,14 +522,17 @@ TEST_F(HomeScreen, DrawerGatesAndReviewMode) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"sys_btn/friends_btn/btn", 19, {"toast:ui_main_function_scientific"}},
-        {"sys_btn/btn_dec/btn", 39, {"toast:btn_dec_tips"}},
+        {"sys_btn/friends_btn/btn", 19, {"Opens at level 20"}},
+        {"sys_btn/btn_dec/btn", 39, {"Decorations open at level 40"}},
     };
+    loadShippedTexts({"ui_main_function_scientific", "btn_dec_tips"});
     for (const auto& c : cases) {
         w.setPlayer(c.level);
         w.clearCalls();
         SceneWorld::click(at("bottomRight", c.button));
-        EXPECT_EQ(w.calls(), c.calls) << c.button;
+        EXPECT_TRUE(w.calls().empty()) << c.button;
+        EXPECT_TRUE(w.sent().empty()) << c.button;
+        EXPECT_EQ(w.toasts(), c.calls) << c.button;
     }
     // In the review mode the ranking's place opens the notices, not the ranking.
     w.sink->sent.clear();

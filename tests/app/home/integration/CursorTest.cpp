@@ -95,15 +95,20 @@ TEST_F(CursorTest, MenuEntriesAndTheirGate) {
     drag(c, 0, 0);
     ASSERT_EQ(c.state(), Cursor::CURSOR_UNFOLD_VISIBLE_SIDE);
     auto* group = dynamic_cast<engine::Node*>(c.menuNode->getChildByName("buttonsL"));
+    loadShippedTexts({"panel_activity_cursor_label_9"});
     w.setPlayer(9);
     w.clearCalls();
     SceneWorld::click(group->getChildByName("btn_1"));
-    EXPECT_EQ(w.calls(), std::vector<std::string>{"toast:panel_activity_cursor_label_9"});
+    EXPECT_TRUE(w.calls().empty());
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"Gifts open at level 10"});
     EXPECT_EQ(c.state(), Cursor::CURSOR_UNFOLD_VISIBLE_SIDE);
     w.setPlayer(10);
     w.clearCalls();
     SceneWorld::click(group->getChildByName("btn_1"));
-    EXPECT_EQ(w.calls(), std::vector<std::string>{"SocketSender.RequestCursorData"});
+    EXPECT_TRUE(w.calls().empty());
+    EXPECT_TRUE(w.toasts().empty());
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceActivityData"});
     EXPECT_TRUE(hub.getCursorLibaoOpen()) << "the cursor data's reply opens the gift";
     EXPECT_EQ(c.state(), Cursor::CURSOR_FOLD_VISIBLE_SIDE);
 }

@@ -114,7 +114,7 @@ TEST_F(HomePortScreen, TheGoldButtonOpensTheSupplyCentreFromLevelNine) {
         w.clearCalls();
         SceneWorld::click(ui->find("topLeft", "gold_btn"));
         EXPECT_EQ(OilSupplyPanel::isOpen(), level >= 9) << level;
-        EXPECT_EQ(w.callsOf("toast:").size(), level >= 9 ? 0u : 1u) << level;
+        EXPECT_EQ(w.toasts().size(), level >= 9 ? 0u : 1u) << level;
     }
 }
 

@@ -69,7 +69,7 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend, bool tutorialFa
     AlertFrame::installView();
     set.add<ProtocolSlot>();
     ProtocolMgr mgr;
-    sink = std::make_unique<NameSink>(mgr.GetPkgMap());
+    sink = std::make_unique<SentMessages>(mgr.GetPkgMap());
     set.add<SocketSender>(*sink);
     SenderNeedsFake::bindIn(set);
     set.add<PortCalls>();

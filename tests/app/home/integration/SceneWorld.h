@@ -2,11 +2,12 @@
 // A headless engine running the main scene with the scene layer's modules,
 // the presentation kit, the models (ModelWorld), the home port's modules and
 // a request table on a recording sink. Other features' scenes are not
-// registered: a test of how the home port meets them registers them. PortCalls records every call into later modules and every
-// request in `calls()`. Resources are the source tree's res/ and the build's
+// registered: a test of how the home port meets them registers them. PortCalls records every call into later modules
+// (`calls()`), the sink every request (`sent()`), Alerts every toast (`toasts()`). Resources are the source tree's res/ and the build's
 // placeholder atlas. The home port's controls have no records (their
 // features are absent) unless a test adds them.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@
 #include "TutorialFake.h"
 #include "../../models/ModelWorld.h"
 #include "TempDir.h"
+#include "SentMessages.h"
+#include "ShippedCaptions.h"
+#include "ToastHistory.h"
 #include "app/base/CanUseSystem.h"
 #include "app/home/MainSystem.h"
 #include "app/base/SceneSystem.h"
@@ -39,18 +43,6 @@
 #include "engine/TouchDispatcher.h"
 
 namespace kh::test {
-
-// Keeps the names of the messages sent.
-class NameSink : public MessageSink {
-public:
-    explicit NameSink(std::shared_ptr<PkgMap> map) : map_(std::move(map)) {}
-    Pkg* GetPkg(int type) override { return map_->GetPkg(type); }
-    void Send(Pkg& pkg) override { sent.push_back(pkgName(pkg)); }
-    std::vector<std::string> sent;
-
-private:
-    std::shared_ptr<PkgMap> map_;
-};
 
 // The activities as the home port of a world without them reads them: no
 // activity runs, so the bar is empty and no window is open; the limited war
@@ -98,7 +90,16 @@ public:
     void clearCalls() {
         PortCalls::instance().clear();
         services->calls.clear();
+        sentFrom_ = sink->sent.size();
+        toastsFrom_ = toastMark();
     }
+    // The requests sent since the last clearCalls, by message name.
+    std::vector<std::string> sent() const {
+        return {sink->sent.begin() + static_cast<std::ptrdiff_t>(std::min(sentFrom_, sink->sent.size())),
+                sink->sent.end()};
+    }
+    // The toasts shown since the last clearCalls, as the player reads them.
+    std::vector<std::string> toasts() const { return toastsSince(toastsFrom_); }
     // The calls that start with prefix, in order.
     std::vector<std::string> callsOf(const std::string& prefix);
     bool called(const std::string& entry);
@@ -134,8 +135,11 @@ public:
     LoginFake* login = nullptr;        // the login, left out (a test that adds its modules binds the real one)
     ServicesFake* services = nullptr;  // the player services, left out unless a test adds them
     ModuleSet& set;
-    std::unique_ptr<NameSink> sink;
+    std::unique_ptr<SentMessages> sink;
     double clockNow = 1000;  // the main tick's manual monotonic clock
+
+private:
+    std::size_t sentFrom_ = 0, toastsFrom_ = 0;
 };
 
 }  // namespace kh::test
