@@ -31,7 +31,6 @@
 #include "app/services/screens/FriendsPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/models/ShipOptData.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/home/screens/ChatPlayerMenu.h"
 
 using namespace kh;
@@ -180,14 +179,14 @@ TEST(SocialE2e, AChatSendersCardScoutsTheirFleetUntilTheFleetScreenCloses) {
     ASSERT_TRUE(run.tap(test::at(*ChatPlayerMenu::panel(), "btn_scout")));
     ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen(); }, 10)) << w.status();
     EXPECT_FALSE(run.received("DceScoutSoldier").empty());
-    EXPECT_TRUE(modelPorts().MarineSystem.isOtherPlayerFlag);
+    EXPECT_TRUE(ShipOptData::instance().showsOtherPlayer());
     EXPECT_EQ(rosterIds(), (std::vector<std::string>{"scout-1", "scout-3"})) << "the empty position is left out";
     EXPECT_EQ(ShipOptData::instance().getCaptionid(), std::optional<std::string>("scout-1"));
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 
     ASSERT_TRUE(run.tap(test::at(*MarinePanel::panel(), "btn_close")));
     ASSERT_TRUE(w.runUntil([] { return !MarinePanel::isOpen(); }, 10));
-    EXPECT_FALSE(modelPorts().MarineSystem.isOtherPlayerFlag);
+    EXPECT_FALSE(ShipOptData::instance().showsOtherPlayer());
     EXPECT_EQ(rosterIds(), own) << "the player's own fleet again";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ContractFake.h"
+#include "common.pb.h"
 #include "ModelNeedsFakes.h"
 #include "app/ports/Campaign.h"
 #include "platform/Contract.h"
@@ -119,6 +120,10 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     void refreshChallengeTaskScreens() override { note("refreshChallengeTaskScreens"); }
     void setShopData(const msg::DseSeikoShopData&) override { note("setShopData"); }
     void showZonghengShop(const msg::DseSeikoShopData&) override { note("showZonghengShop"); }
+    // "openChest([2], 26)": the number of drops and the style.
+    void openChest(const std::vector<msg::DropData>& drops, int style) override {
+        note(porttext::callText("openChest", drops, style));
+    }
 };
 
 // Adds and binds the fake once; a world that has it already gets that one.

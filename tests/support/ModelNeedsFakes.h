@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ContractFake.h"
+#include "common.pb.h"
 #include "app/models/needs/CampaignNeeds.h"
 #include "app/models/needs/EventsNeeds.h"
 #include "app/models/needs/HomeNeeds.h"
@@ -28,6 +29,10 @@ struct CampaignNeedsFake : ContractFake<CampaignNeedsFake, modelneeds::Campaign>
     void updateDramaEncounterEff() override { note("updateDramaEncounterEff"); }
     int getLastStagaID() override { return lastStage; }
     std::vector<std::pair<int, int>> getStarList() override { return stars; }
+    // "openChest([2], 4)": the number of drops and the style.
+    void openChest(const std::vector<msg::DropData>& drops, int style) override {
+        note(porttext::callText("openChest", drops, style));
+    }
 };
 
 struct EventsNeedsFake : ContractFake<EventsNeedsFake, modelneeds::Events> {

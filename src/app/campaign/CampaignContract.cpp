@@ -17,6 +17,7 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/UnlockSystem.h"
 #include "app/campaign/screens/AlertLueduolingBuy.h"
+#include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/campaign/screens/ChengJiuPanel.h"
 #include "app/campaign/screens/DayMissionPanel.h"
 #include "app/campaign/screens/DayMissionTaskScreens.h"
@@ -243,6 +244,10 @@ void CampaignContract::setShopData(const msg::DseSeikoShopData& pkg) {
 }
 void CampaignContract::showZonghengShop(const msg::DseSeikoShopData& pkg) {
     if (auto* z = ZonghengSystem::find()) z->showZonghengShop(pkg);
+}
+
+void CampaignContract::openChest(const std::vector<msg::DropData>& drops, int style) {
+    BagChestOpenPanel::open(drops, 0, style);
 }
 
 }  // namespace kh

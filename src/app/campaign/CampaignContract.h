@@ -69,6 +69,7 @@ public:
     void refreshChallengeTaskScreens() override;
     void setShopData(const msg::DseSeikoShopData& pkg) override;
     void showZonghengShop(const msg::DseSeikoShopData& pkg) override;
+    void openChest(const std::vector<msg::DropData>& drops, int style) override;
 };
 
 }  // namespace kh

@@ -3,6 +3,7 @@
 #include "app/campaign/DramaEncounterUI.h"
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/MainWorldSystem.h"
+#include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/models/GuardOptData.h"
 
@@ -32,6 +33,10 @@ std::vector<std::pair<int, int>> CampaignModelNeeds::getStarList() {
     if (auto* world = MainWorldSystem::find())
         for (const auto& r : world->getStarList()) out.emplace_back(r.stageid(), r.star());
     return out;
+}
+
+void CampaignModelNeeds::openChest(const std::vector<msg::DropData>& drops, int style) {
+    BagChestOpenPanel::open(drops, 0, style);
 }
 
 }  // namespace kh

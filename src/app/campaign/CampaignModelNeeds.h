@@ -1,7 +1,7 @@
 #pragma once
 // The campaign's side of what the models ask of it (models/needs/CampaignNeeds.h):
-// the oil-field defence screens, the plot board's ship effects and the normal
-// stages won, each from the campaign's own screen or controller. Without the
+// the oil-field defence screens, the plot board's ship effects, the normal
+// stages won and the chest window, each from the campaign's own screen or controller. Without the
 // controller in the set (a teardown, a restart) an answer is zero.
 
 #include "app/models/needs/CampaignNeeds.h"
@@ -18,6 +18,7 @@ public:
     void updateDramaEncounterEff() override;
     int getLastStagaID() override;
     std::vector<std::pair<int, int>> getStarList() override;
+    void openChest(const std::vector<msg::DropData>& drops, int style) override;
 };
 
 }  // namespace kh

@@ -20,7 +20,6 @@
 #include "app/models/GuardOptData.h"
 #include "app/models/PartsOptData.h"
 #include "app/models/ShipOptData.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/ports/Fleet.h"
 #include "app/models/PlayerOptData.h"
@@ -302,11 +301,11 @@ void GuardSystem::openMainWorldRankPanel(int rankType) {
 }
 
 void GuardSystem::setOtherDataList(const msg::DseScoutSoldier& pkg) {
-    if (ModelPorts::exists()) modelPorts().MarineSystem.isOtherPlayerFlag = true;
     auto* ships = ShipOptData::find();
     auto* parts = PartsOptData::find();
     auto* alloys = AlloyOptData::find();
     if (ships) {
+        ships->setShowsOtherPlayer(true);
         ships->setOtherCaptionid(pkg.captionid());
         ships->clearnOtherPlayerSoliderShipList();
     }
@@ -337,7 +336,7 @@ void GuardSystem::openMainWorldTop10Panel() {
     }
     ports::Fleet::get().openRefit(pos);
     FromChatForRefit = false;
-    if (ModelPorts::exists()) modelPorts().MarineSystem.isOtherPlayerFlag = false;
+    if (auto* shown = ShipOptData::find()) shown->setShowsOtherPlayer(false);
 }
 
 void GuardSystem::scoutPlayer(const std::string& uid, int level) {

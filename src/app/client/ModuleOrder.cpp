@@ -117,22 +117,11 @@ std::optional<platform::ConfigCipher> tableCipher() {
     return platform::ConfigCipher(*key);
 }
 
-// The model ports whose owners exist now: the loading frame, toasts, delayed
-// calls and the request functions (made with the connection, so looked up
-// when called).
+// The model ports whose owners exist now: delayed calls and the request
+// functions (made with the connection, so looked up when called).
 void bindModelPorts(ModelPorts& p) {
     auto& env = AppEnvironment::instance();
     if (IODefines::exists()) p.IODefines.uid = IODefines::instance().uid;
-    p.LoadingFrame.LoadingFrame_SetCallback_falg.bind([](int mark) {
-        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_SetCallback_falg(mark);
-    });
-    p.LoadingFrame.LoadingFrame_Show.bind([] {
-        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
-    });
-    p.LoadingFrame.LoadingFrame_Hide.bind([] {
-        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
-    });
-    p.GlobalSystem.Wind_Words.bind([](const std::string& text) { GlobalSystem::Wind_Words(nullptr, text); });
     p.SceneSystem.runAfter.bind([&env](double seconds, std::function<void()> fn) { env.after(seconds, std::move(fn)); });
     p.SocketSender.ActivityData.bind([] {
         if (SocketSender::exists()) SocketSender::instance().ActivityData();

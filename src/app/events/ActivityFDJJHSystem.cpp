@@ -6,7 +6,7 @@
 #include "app/events/GoodsEventKit.h"
 #include "app/events/screens/GoodsScreens.h"
 #include "app/tables/ContestShopTables.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/ports/Campaign.h"
 
 namespace kh {
 
@@ -21,7 +21,7 @@ std::vector<int> urgentIds() {
 }
 
 void urgentChest(const std::vector<msg::DropData>& drops) {
-    if (ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open(drops, 25);
+    ports::Campaign::get().openChest(drops, 25);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/models/ports/ModelPorts.h"
 #include "app/events/screens/ShopEventScreens.h"
+#include "app/ports/Campaign.h"
 
 namespace kh {
 
@@ -22,7 +22,7 @@ void askPapers() {
 }
 
 void showReward(const msg::DropData& drop, int source) {
-    if (ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open({drop}, source);
+    ports::Campaign::get().openChest({drop}, source);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "app/events/screens/BoardScreens.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/LuckyRobberyTables.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/kit/AudioManager.h"
+#include "app/ports/Campaign.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -95,9 +95,7 @@ void ActivityLuckyRobberySystem::dealDraw(const msg::DseLuckyRobbery& pkg) {
         if (!five) {
             AudioManager::playSound(SOUND_PARTS_SJ);
             const int page = ActivityLuckyRobberyPanel::getPageType();
-            if (ModelPorts::exists())
-                ModelPorts::instance().BagChestOpenPanel.open(robberyDrops(pkg),
-                                                              page == 1 ? kPageOneSource : kPageTwoSource);
+            ports::Campaign::get().openChest(robberyDrops(pkg), page == 1 ? kPageOneSource : kPageTwoSource);
         } else {
             std::vector<library::DataTables::DisplayItem> items;
             for (const auto& d : pkg.robreward().droplist())

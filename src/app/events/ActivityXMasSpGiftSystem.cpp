@@ -6,7 +6,7 @@
 #include "app/events/GiftEventKit.h"
 #include "app/events/screens/GiftScreens.h"
 #include "app/tables/FestivalTables.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/ports/Campaign.h"
 
 namespace kh {
 
@@ -28,7 +28,7 @@ void ActivityXMasSpGiftSystem::SetPkgData(const msg::DseXmasSpecialGift& pkg) {
         if (online) ChristmasSpecialGiftPanel::refreshItems();
     } else if (pkg.opcode() == 2 && online && ChristmasSpecialGiftPanel::isOpen()) {
         std::vector<msg::DropData> drops(pkg.reward().droplist().begin(), pkg.reward().droplist().end());
-        if (ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open(drops, kEntry);
+        ports::Campaign::get().openChest(drops, kEntry);
     }
 }
 

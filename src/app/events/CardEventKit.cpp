@@ -7,7 +7,6 @@
 #include "app/tables/TableEngine.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/PlayerOptData.h"
-#include "app/models/ports/ModelPorts.h"
 
 namespace kh::cardevent {
 
@@ -51,8 +50,7 @@ long long gems() { return PlayerOptData::exists() ? PlayerOptData::instance().ge
 int level() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
 
 void chestRewards(const msg::DropList& drops, int source) {
-    if (!ModelPorts::exists()) return;
-    ModelPorts::instance().BagChestOpenPanel.open({drops.droplist().begin(), drops.droplist().end()}, source);
+    ports::Campaign::get().openChest({drops.droplist().begin(), drops.droplist().end()}, source);
 }
 
 void tenRewards(const msg::DropList& drops, int source) {
@@ -63,6 +61,7 @@ void tenRewards(const msg::DropList& drops, int source) {
 }  // namespace kh::cardevent
 
 #include "app/kit/GlobalSystem.h"
+#include "app/ports/Campaign.h"
 
 namespace kh::cardevent {
 

@@ -9,7 +9,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/PlayerOptData.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/ports/Campaign.h"
 
 namespace kh::shopkit {
 
@@ -71,7 +71,7 @@ void showRewards(const msg::DropList& drops, int source) {
 }
 
 void showChest(const std::vector<msg::DropData>& drops, int source) {
-    if (ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open(drops, source);
+    ports::Campaign::get().openChest(drops, source);
 }
 
 msg::DropData drop(int type, int id, long long count) {

@@ -7,7 +7,7 @@
 #include "app/events/EventDrawSupport.h"
 #include "app/events/screens/EventDrawScreens.h"
 #include "app/requests/SocketSender.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/ports/Campaign.h"
 
 namespace kh {
 
@@ -186,7 +186,7 @@ void LuckGirlSystem::finish(bool ten) {
         } else {
             CashFresh();
             std::vector<msg::DropData> drops(reallist.droplist().begin(), reallist.droplist().end());
-            if (ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open(drops, 1);
+            ports::Campaign::get().openChest(drops, 1);
         }
     } else if (ten) {
         LuckGirlPanel::OpenTenStart();

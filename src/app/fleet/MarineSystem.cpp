@@ -12,8 +12,8 @@
 #include "app/models/JinggongOptData.h"
 #include "app/models/PaperOptData.h"
 #include "app/models/PartsOptData.h"
+#include "app/models/ShipOptData.h"
 #include "app/models/WarehouseOptData.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/fleet/screens/FormationPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/PlaneFormationPanel.h"
@@ -134,10 +134,10 @@ void MarineSystem::setPositions(const msg::DseSoldierList& list) {
         positions_[static_cast<std::size_t>(i)] = i < list.soldierlist_size() ? list.soldierlist(i).shipid() : "0";
 }
 
-bool MarineSystem::isOtherPlayerFlag() { return ModelPorts::exists() && modelPorts().MarineSystem.isOtherPlayerFlag; }
+bool MarineSystem::isOtherPlayerFlag() { return ShipOptData::otherPlayerShown(); }
 
 void MarineSystem::setOtherPlayerFlag(bool flag) {
-    if (ModelPorts::exists()) modelPorts().MarineSystem.isOtherPlayerFlag = flag;
+    if (auto* ships = ShipOptData::find()) ships->setShowsOtherPlayer(flag);
 }
 
 // ---- all-upgrade rows ----

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/ShipOptData.h"
 
 namespace kh {
 
@@ -61,7 +61,7 @@ std::vector<AlloyOptData::EntryPtr> AlloyOptData::getUnequipAlloyListByType(int 
 }
 
 const std::vector<AlloyOptData::EntryPtr>& AlloyOptData::getalloyList() const {
-    return modelPorts().MarineSystem.isOtherPlayerFlag ? other_ : list_;
+    return ShipOptData::otherPlayerShown() ? other_ : list_;
 }
 
 AlloyOptData::EntryPtr AlloyOptData::GetAlloyByServerId(const std::string& id) const {

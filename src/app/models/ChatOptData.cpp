@@ -6,6 +6,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/models/needs/MapWarsNeeds.h"
+#include "app/models/ports/ModelPorts.h"
 #include "app/models/tables/ModelTables.h"
 
 namespace kh {

@@ -10,12 +10,21 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
-#include "app/models/ports/ModelPorts.h"
 #include "platform/ModuleSet.h"
 #include "social.pb.h"
 
 namespace kh {
+
+// The broadcast record of the cross-server camp-war notice (RadioSystem).
+struct RadioRecord {
+    std::string content;
+    int type = 0;
+    int id = 0;
+    std::vector<std::string> param;
+    long long time = 0;
+};
 
 struct ChatMessageEntry {
     msg::DseChatMsg data;
@@ -28,6 +37,8 @@ struct ChatListEntry {
     ChatMessageEntry* chat() { return std::get_if<ChatMessageEntry>(&value); }
     const ChatMessageEntry* chat() const { return std::get_if<ChatMessageEntry>(&value); }
 };
+// A chat channel's list as the chat model keeps it.
+using ChatList = std::deque<ChatListEntry>;
 
 class ChatOptData : public Module<ChatOptData> {
 public:

@@ -1,15 +1,16 @@
 #include "app/models/ChristmasOptData.h"
 
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/needs/CampaignNeeds.h"
 #include "app/models/needs/EventsNeeds.h"
+#include "app/shell/core/Alerts.h"
 #include "app/shell/utils/Config_LocaleText.h"
 
 namespace kh {
 
 namespace {
 void toast(std::string_view key) {
-    modelPorts().GlobalSystem.Wind_Words(
-        Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : std::string(key));
+    if (auto* alerts = Alerts::find())
+        alerts->Wind_Words(Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : std::string(key));
 }
 }  // namespace
 
@@ -54,7 +55,7 @@ void ChristmasOptData::readExchangeData(const msg::DseChristmasScroeExchange& pk
     setScore(pkg.score());
     setList(pkg.exchanged());
     const std::vector<msg::DropData> drops(pkg.droplist().droplist().begin(), pkg.droplist().droplist().end());
-    modelPorts().BagChestOpenPanel.open(drops, 4);
+    modelneeds::Campaign::get().openChest(drops, 4);
     modelneeds::Events::get().updateChristmasTreeUI();
 }
 
@@ -69,7 +70,7 @@ void ChristmasOptData::readTreatureStart(const msg::DseChristmasMineralStart& pk
     switch (pkg.result()) {
         case 0: {
             const std::vector<msg::DropData> drops(pkg.droplist().droplist().begin(), pkg.droplist().droplist().end());
-            modelPorts().BagChestOpenPanel.open(drops, 4);
+            modelneeds::Campaign::get().openChest(drops, 4);
             break;
         }
         case 6: toast("panel_christmasTreature_finish"); break;

@@ -4,6 +4,7 @@
 
 #include "app/models/ports/ModelPorts.h"
 #include "app/models/tables/ModelTables.h"
+#include "app/shell/core/Alerts.h"
 #include "app/shell/utils/Config_LocaleText.h"
 
 namespace kh {
@@ -108,7 +109,7 @@ void EmailOptData::sentEmailResult(int result) const {
     const std::string key = sentEmailResultKey(result);
     std::string text;
     if (!key.empty()) text = Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : key;
-    modelPorts().GlobalSystem.Wind_Words(text);
+    if (auto* alerts = Alerts::find()) alerts->Wind_Words(text);
 }
 
 }  // namespace kh

@@ -3,6 +3,7 @@
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/models/needs/CampaignNeeds.h"
+#include "app/shell/core/LoadingFrame.h"
 
 namespace kh {
 
@@ -56,7 +57,7 @@ void GuardOptData::processGuardRank(const msg::DseRankList& rank) {
 void GuardOptData::onGuardStageReply() {
     if (!waitingStageReply_) return;
     waitingStageReply_ = false;
-    modelPorts().LoadingFrame.LoadingFrame_Hide();
+    if (auto* frame = LoadingFrame::find()) frame->LoadingFrame_Hide();
 }
 
 }  // namespace kh

@@ -4,6 +4,8 @@
 
 #include "app/models/PlayerOptData.h"
 #include "app/models/ports/ModelPorts.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/shell/utils/Config_LocaleText.h"
 
 namespace kh {
@@ -12,6 +14,10 @@ namespace {
 
 std::string langText(std::string_view key) {
     return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : std::string(key);
+}
+
+void toast(const std::string& text) {
+    if (auto* alerts = Alerts::find()) alerts->Wind_Words(text);
 }
 
 GuildOptData::Entry loadMoreRow() {
@@ -142,7 +148,7 @@ void GuildOptData::removeDataById(const std::string& id) {
 void GuildOptData::processSearchData(const msg::DseSearchGuild& reply) {
     auto& p = modelPorts();
     if (!reply.data().has_id() || reply.data().id().size() == 1) {
-        p.GlobalSystem.Wind_Words(langText("panel_guild_notFound"));
+        toast(langText("panel_guild_notFound"));
         return;
     }
     search_ = newEntry(reply.data(), isApplyById(reply.data().id()), reply.camp());
@@ -210,7 +216,7 @@ void GuildOptData::processApprovalList(const google::protobuf::RepeatedPtrField<
     if (!manageOpen_) return;
     p.GuildManagePanel.onTabCheck();
     p.GuildManagePanel.updateUI();
-    if (wasEmpty && approvals_.empty()) p.GlobalSystem.Wind_Words(langText("panel_guild_noApproval"));
+    if (wasEmpty && approvals_.empty()) toast(langText("panel_guild_noApproval"));
 }
 
 void GuildOptData::openManagePanel() {
@@ -223,8 +229,10 @@ void GuildOptData::openManagePanel() {
         p.SocketSender.getGuildList(1, 1);
         return;
     }
-    p.LoadingFrame.LoadingFrame_SetCallback_falg(2);
-    p.LoadingFrame.LoadingFrame_Show();
+    if (auto* frame = LoadingFrame::find()) {
+        frame->LoadingFrame_SetCallback_falg(2);
+        frame->LoadingFrame_Show();
+    }
     toOpenManage_ = true;
     p.GuildBattleSystem.justGetData = true;
     p.SocketSender.getGuildBattleData();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/ShipOptData.h"
 
 namespace kh {
 
@@ -32,7 +32,7 @@ void PartsOptData::processData(const google::protobuf::RepeatedPtrField<msg::Par
 }
 
 const std::vector<PartsOptData::EntryPtr>& PartsOptData::getPartsList() const {
-    return modelPorts().MarineSystem.isOtherPlayerFlag ? other_ : own_;
+    return ShipOptData::otherPlayerShown() ? other_ : own_;
 }
 
 std::optional<int> PartsOptData::indexOf(const std::string& id) const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/models/ports/ModelPorts.h"
 #include "app/models/needs/CampaignNeeds.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "platform/Log.h"
@@ -181,8 +180,13 @@ void ShipOptData::addActiveShipShip(int slot, const msg::BattleShip* record) {
     target = newEntry(*record);
 }
 
+bool ShipOptData::otherPlayerShown() {
+    const auto* ships = find();
+    return ships && ships->showsOtherPlayer_;
+}
+
 std::optional<std::string> ShipOptData::getCaptionid() const {
-    return modelPorts().MarineSystem.isOtherPlayerFlag ? otherCaptionid_ : captionid_;
+    return showsOtherPlayer_ ? otherCaptionid_ : captionid_;
 }
 
 void ShipOptData::addSoliderShipList(int slot, const msg::DseSoldierList& message) {
@@ -235,7 +239,7 @@ void ShipOptData::addOtherPlayerSoliderShipList(int slot, const msg::DseScoutSol
 }
 
 const std::vector<ShipOptData::RosterEntry>& ShipOptData::getSoliderList() const {
-    return modelPorts().MarineSystem.isOtherPlayerFlag ? OtherPlayerSoliderList_ : SoliderList_;
+    return showsOtherPlayer_ ? OtherPlayerSoliderList_ : SoliderList_;
 }
 
 const ShipOptData::RosterEntry* ShipOptData::getSoliderDataByShipServerId(const std::string& id) const {

@@ -79,6 +79,14 @@ public:
     // slot 1-10; an absent record or one whose id is "0" empties the slot.
     void addActiveShipShip(int slot, const msg::BattleShip* record);
 
+    // Whether the fleet lists (ships, parts, alloys) show the fleet a scout
+    // reply filled instead of the player's own: on while the scouted fleet's
+    // screens are open.
+    bool showsOtherPlayer() const { return showsOtherPlayer_; }
+    void setShowsOtherPlayer(bool on) { showsOtherPlayer_ = on; }
+    // The same switch as the parts and alloys read it: off while no ship model is live.
+    static bool otherPlayerShown();
+
     void setCaptionid(const std::string& id) { captionid_ = id; }
     void setOtherCaptionid(const std::string& id) { otherCaptionid_ = id; }
     // The scouted fleet's flagship while a scouted fleet is shown, else the own.
@@ -108,6 +116,7 @@ private:
     std::vector<RosterEntry> OtherPlayerSoliderList_;
     std::optional<std::string> captionid_;
     std::optional<std::string> otherCaptionid_;
+    bool showsOtherPlayer_ = false;
 };
 
 // GlobalSystem.getShipName: the text before the first "+" and the rest from

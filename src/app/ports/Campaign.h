@@ -6,10 +6,12 @@
 // least behaviour below (see platform/Contract.h).
 
 #include <optional>
+#include <vector>
 
 #include "platform/Contract.h"
 
 namespace kh::msg {
+class DropData;
 class DseAchievementData;
 class DseChallengeTaskData;
 class DseGetTactic;
@@ -160,6 +162,11 @@ struct Campaign : Contract<Campaign> {
     // Keeps the shop's record, and opens the shop on it.
     virtual void setShopData(const msg::DseSeikoShopData& /*pkg*/) { unbound("setShopData"); }
     virtual void showZonghengShop(const msg::DseSeikoShopData& /*pkg*/) { unbound("showZonghengShop"); }
+
+    // ---- the chest window ----
+    // Shows the drops a claim, an opened chest or a purchase gave; `style` is
+    // where they came from (the window's title and effect).
+    virtual void openChest(const std::vector<msg::DropData>& /*drops*/, int /*style*/) { unbound("openChest"); }
 };
 
 }  // namespace kh::ports

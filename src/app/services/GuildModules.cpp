@@ -20,7 +20,6 @@ namespace {
 void bindGuildPorts() {
     auto& m = modelPorts();
     m.GuildNewPanel.open.bind([] { GuildNewPanel::open(); });
-    m.GuildJoinPanel.open.bind([] { GuildJoinPanel::new_(); });
     m.GuildJoinPanel.addGuildList.bind([] { GuildJoinPanel::addGuildList(); });
     m.GuildJoinPanel.addGuildData.bind([] { GuildJoinPanel::addGuildData(); });
     m.GuildJoinPanel.showSearchResult.bind([] { GuildJoinPanel::showSearchResult(); });

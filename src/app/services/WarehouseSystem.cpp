@@ -5,11 +5,11 @@
 #include "app/tables/ItemDataLib.h"
 #include "app/models/AlloyOptData.h"
 #include "app/models/WarehouseOptData.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/services/screens/BagPanel.h"
 #include "app/services/screens/BagSellPanel.h"
+#include "app/ports/Campaign.h"
 
 namespace kh {
 
@@ -56,8 +56,7 @@ void WarehouseSystem::bagitemSellById(int id, int count) {
 void WarehouseSystem::openBagSellPanel(int id) { BagSellPanel::open(id); }
 
 void WarehouseSystem::BagChestOpenPanel(const msg::DropList& drops, std::optional<int>, int) {
-    if (!ModelPorts::exists()) return;
-    ModelPorts::instance().BagChestOpenPanel.open({drops.droplist().begin(), drops.droplist().end()}, 0);
+    ports::Campaign::get().openChest({drops.droplist().begin(), drops.droplist().end()}, 0);
 }
 
 void WarehouseSystem::refreshOpenBag() {

@@ -7,6 +7,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/needs/CampaignNeeds.h"
 #include "app/models/ports/ModelPorts.h"
+#include "app/shell/core/Alerts.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -215,7 +216,8 @@ bool StageDataLib::goSweep() {
     if (!s.running) return false;
     const int oil = PlayerOptData::exists() ? PlayerOptData::instance().getOil() : 0;
     if (oil <= 25 || s.position > s.queue.size()) {
-        if (oil <= 25) modelPorts().GlobalSystem.Wind_Words("\xE5\x8E\x9F\xE6\xB2\xB9\xE5\xB7\xB2\xE8\x80\x97\xE5\xB0\xBD");
+        if (auto* alerts = Alerts::find(); alerts && oil <= 25)
+            alerts->Wind_Words("\xE5\x8E\x9F\xE6\xB2\xB9\xE5\xB7\xB2\xE8\x80\x97\xE5\xB0\xBD");
         s.running = false;
         return false;
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CampaignFake.h"
 #include "ActivityEntryTaps.h"
 #include "WelfareWorld.h"
 #include "app/activities/LoginBigGiftSystem.h"
@@ -186,8 +187,8 @@ TEST(WelfareReplies, TheMonthlySignInByResult) {
         d->set_count(5000);
         w.deliver(pkg);
         EXPECT_FALSE(w.waiting());
-        EXPECT_EQ(w.calls().has("BagChestOpenPanel.open([1], 6)"), c.chest)
-            << ::testing::PrintToString(w.calls().calls());
+        EXPECT_EQ(CampaignFake::instance().called("openChest([1], 6)"), c.chest)
+            << ::testing::PrintToString(CampaignFake::instance().calls);
         if (*c.toast) {
             EXPECT_TRUE(w.toasted(c.toast));
         } else {

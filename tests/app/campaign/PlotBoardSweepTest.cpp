@@ -152,7 +152,7 @@ TEST_F(PlotBoardSweep, TheChestDisplayShowsEachDropAndTheNewestDropsReplaceTheSh
     EXPECT_FALSE(shownAt(*p, "btn_one"));
 
     // A claim while it is shown: the same screen, the new drops.
-    ModelPorts::instance().BagChestOpenPanel.open({drop(3, 0, 80)}, 4);
+    BagChestOpenPanel::open(std::vector<msg::DropData>{drop(3, 0, 80)}, 0, 4);
     EXPECT_EQ(BagChestOpenPanel::panel(), p);
     ASSERT_EQ(p->entries.size(), 1u);
     EXPECT_EQ(p->entries[0].count, 80);

@@ -51,7 +51,6 @@ private:
         o.shippedTables = true;
         o.uid = kUid;
         o.features = [](ModuleSet& set) {
-            modelPorts().GlobalSystem.Wind_Words.bind([](const std::string& t) { Alerts::instance().Wind_Words(t); });
             addArenaModules(set);
             addCampaignFake(set);
             for (const char* file : kLocaleTextFiles) {

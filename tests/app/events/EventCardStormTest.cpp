@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CampaignFake.h"
 #include "EventCardWorld.h"
 #include "app/events/StormSystems.h"
 #include "app/events/screens/StormScreens.h"
@@ -117,12 +118,12 @@ TEST(EventCardStorm, AThunderShotsDropsGoToTheirWindowAndAPaidShotSaysWhatItCost
         int times;
         bool noAnim;
         int freeBomb;
-        const char* window;  // the port call of the reward window, or "" with the effect
+        const char* window;  // the call of the reward window (a port or the campaign's), or "" with the effect
         const char* toast;   // "" for none
     };
     const Case cases[] = {
-        {1, true, 1, "BagChestOpenPanel.open", ""},
-        {1, true, 0, "BagChestOpenPanel.open", "Bought for 30 gold."},
+        {1, true, 1, "Campaign.openChest", ""},
+        {1, true, 0, "Campaign.openChest", "Bought for 30 gold."},
         {10, true, 0, "BagTenOpenPanel.new", "Bought for 300 gold."},
         {10, false, 2, "", ""},
     };
@@ -139,12 +140,13 @@ TEST(EventCardStorm, AThunderShotsDropsGoToTheirWindowAndAPaidShotSaysWhatItCost
         w.deliverText<msg::DseThunderBombingOp>("opt: 2 res: 0 sub_type: " + std::to_string(c.times == 1 ? 2 : 3) +
                                                 " drop_list { droplist { type: 1 id: 1 count: 100 } }");
         EXPECT_EQ(w.thunder().FightType, c.times);
-        const auto& calls = w.calls().calls();
+        auto calls = w.calls().calls();
+        for (const auto& c : test::CampaignFake::instance().named()) calls.push_back(c);
         const bool chest = std::any_of(calls.begin(), calls.end(),
-                                       [](const std::string& s) { return s.rfind("BagChestOpenPanel.open(", 0) == 0; });
+                                       [](const std::string& s) { return s.rfind("Campaign.openChest(", 0) == 0; });
         const bool ten = std::any_of(calls.begin(), calls.end(),
                                      [](const std::string& s) { return s.rfind("BagTenOpenPanel.new(", 0) == 0; });
-        EXPECT_EQ(chest, std::string(c.window) == "BagChestOpenPanel.open") << ::testing::PrintToString(calls);
+        EXPECT_EQ(chest, std::string(c.window) == "Campaign.openChest") << ::testing::PrintToString(calls);
         EXPECT_EQ(ten, std::string(c.window) == "BagTenOpenPanel.new") << ::testing::PrintToString(calls);
         const auto source = [&calls](const char* window, const char* number) {
             return std::any_of(calls.begin(), calls.end(), [&](const std::string& s) {
@@ -152,7 +154,7 @@ TEST(EventCardStorm, AThunderShotsDropsGoToTheirWindowAndAPaidShotSaysWhatItCost
             });
         };
         if (chest) {
-            EXPECT_TRUE(source("BagChestOpenPanel.open(", "26)"));
+            EXPECT_TRUE(source("Campaign.openChest(", "26)"));
         }
         if (ten) {
             EXPECT_TRUE(source("BagTenOpenPanel.new(", "27)"));

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CampaignFake.h"
 #include "ActivityEntryTaps.h"
 #include "app/ports/Events.h"
 #include "EventGoodsWorld.h"
@@ -135,7 +136,7 @@ TEST_F(EventGoodsMilitary, AnExchangeShowsTheRepliedTimes) {
     EXPECT_EQ(jzzb().pkgData()->itmenum1(), 2);
     // The reward display's exchange mode: the row's item, its scale of 2 times the three exchanged.
     EXPECT_EQ(activities().calls, (std::vector<std::string>{"showList(336, {1, 1004, 6})"}));
-    EXPECT_FALSE(w.calls().has("BagChestOpenPanel.open")) << "not the chest window";
+    EXPECT_FALSE(CampaignFake::instance().has("openChest")) << "not the chest window";
 }
 
 TEST_F(EventGoodsMilitary, ActionRepliesBeforeTheFirstDataChangeNothing) {

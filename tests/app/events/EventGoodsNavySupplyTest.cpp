@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CampaignFake.h"
 #include "ActivityEntryTaps.h"
 #include "EventGoodsWorld.h"
 #include "platform/KeyValueStore.h"
@@ -67,12 +68,13 @@ TEST_F(EventGoodsNavySupply, TheButtonsFollowTheCounts) {
 TEST_F(EventGoodsNavySupply, RepliesPerOpcode) {
     w.deliverText<msg::DseNavySupply>("opcode: 1 ret: 0 score: 50 recharge: 9 shopitems { id: 1 times: 4 }");
     w.clearSent();
+    CampaignFake::instance().calls.clear();
     hjtg().receiveAward(1);
     EXPECT_EQ(w.last<msg::DceNavySupply>().id(), 1);
     w.deliverText<msg::DseNavySupply>(
         "opcode: 2 ret: 0 score: 51 id: 1 items { id: 1 times: 1 rechargetimes: 1 } droplist { droplist { type: 1 id: 1010 count: 3 } }");
     EXPECT_EQ(hjtg().dropList.size(), 1u);
-    EXPECT_EQ(w.calls().count("BagChestOpenPanel.open"), 1);
+    EXPECT_EQ(CampaignFake::instance().count("openChest"), 1);
     EXPECT_EQ(hjtg().itemStatus[1].times, 1);
     // An update of the counts changes packs, score and recharge but not the shop.
     w.deliverText<msg::DseNavySupply>("opcode: 4 ret: 0 score: 60 recharge: 20 items { id: 2 rechargetimes: 1 }");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CampaignFake.h"
 #include "ActivityEntryTaps.h"
 #include "EventGoodsWorld.h"
 
@@ -73,10 +74,11 @@ TEST_P(EventGoodsUrgent, ClaimsAndTheItemShowTheirRewards) {
     sys.requestChanllengeAward(3);
     EXPECT_EQ(w.sentCount(GetParam().request), 1);
     GetParam().deliver(w, "op_type: 2 res: 0 challengePrizes { droplist { type: 1 id: 1004 count: 2 } }");
-    EXPECT_TRUE(w.calls().has("BagChestOpenPanel.open")) << ::testing::PrintToString(w.calls().calls());
+    EXPECT_TRUE(CampaignFake::instance().has("openChest")) << ::testing::PrintToString(CampaignFake::instance().calls);
     w.clearSent();
+    CampaignFake::instance().calls.clear();
     GetParam().deliver(w, "op_type: 3 res: 0 challengePrizes { droplist { type: 1 id: 7 count: 9 } }");
-    ASSERT_EQ(w.calls().count("BagChestOpenPanel.open"), 1);
+    ASSERT_EQ(CampaignFake::instance().count("openChest"), 1);
     EXPECT_EQ(sys.getItemId(), GetParam().entry == 121 ? 1004 : 1010);
     EXPECT_EQ(sys.levelLimit(), GetParam().entry == 121 ? 20 : 30);
 }

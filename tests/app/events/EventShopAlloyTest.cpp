@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CampaignFake.h"
 #include "EventShopWorld.h"
 #include "app/events/ActivityAlloySmeltSystem.h"
 #include "app/events/screens/AlloySmeltScreens.h"
@@ -111,10 +112,10 @@ TEST_F(EventShopAlloy, APourWithAnEmptyListKeepsTheFurnacesAndASmeltOutPlaysOnTh
                                          "alloy_list { id: 301 } alloy_list { id: 405 smeltprof: 470 }");
     EXPECT_FALSE(ActivityAlloySmeltDetailPanel::isOpen()) << "the smelt-out closes the detail";
     EXPECT_EQ((*alloy().params)[0].outResult, 2) << "the advanced alloy";
-    EXPECT_FALSE(w.called("BagChestOpenPanel.open")) << "the alloy shows when the animation ends";
+    EXPECT_FALSE(CampaignFake::instance().has("openChest")) << "the alloy shows when the animation ends";
     w.frame(0.5f);
     w.frame(0.6f);
-    EXPECT_TRUE(w.called("BagChestOpenPanel.open"));
+    EXPECT_TRUE(CampaignFake::instance().has("openChest"));
     // A smelted-out furnace opens no detail.
     ActivityAlloySmeltPanel::panel()->tapSlot(1);
     EXPECT_FALSE(ActivityAlloySmeltDetailPanel::isOpen());

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CampaignFake.h"
 #include "EventActivities.h"
 #include "EventShopWorld.h"
 #include "app/events/ActivityGlobalBlackMarketSystem.h"
@@ -49,7 +50,7 @@ TEST(EventShopMarket, TheBlackMarketKeepsItsOffersMarksAndRenewalCount) {
     m.RequestSoldPaper({{7, 2}}, 20);
     w.deliverText<msg::DseUniversalBlackMarket>("eventtype: 2 res: 0");
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceUniversalBlackMarket", "DcePaperList"}));
-    EXPECT_TRUE(w.called("BagChestOpenPanel.open"));
+    EXPECT_TRUE(CampaignFake::instance().has("openChest"));
     EXPECT_FALSE(w.waiting());
 }
 

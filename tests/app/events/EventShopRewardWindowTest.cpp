@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CampaignFake.h"
 #include "EventShopWorld.h"
 #include "app/events/ActivityAlloySmeltSystem.h"
 #include "app/events/ActivityCSYXSystem.h"
@@ -67,13 +68,13 @@ TEST(EventShopRewardWindow, EachShopEventNamesItselfToItsRewardWindow) {
              ActivityGlobalBlackMarketSystem::instance().RequestSoldPaper({{7, 2}}, 20);
              w.deliverText<msg::DseUniversalBlackMarket>("eventtype: 2 res: 0");
          },
-         "BagChestOpenPanel.open", 16},
+         "Campaign.openChest", 16},
         {"black market exchange",
          [](EventShopWorld& w) {
              ActivityGlobalBlackMarketSystem::instance().RequestChoose(5, shopkit::drop(1, 1004, 1));
              w.deliverText<msg::DseUniversalBlackMarket>("eventtype: 4 res: 0 ids: [5]");
          },
-         "BagChestOpenPanel.open", 17},
+         "Campaign.openChest", 17},
     };
     for (const auto& c : cases) {
         EventShopWorld w;
@@ -81,17 +82,21 @@ TEST(EventShopRewardWindow, EachShopEventNamesItselfToItsRewardWindow) {
         w.table("PlaneMilitaryGoodsSale.txt", "1\t0\t30\t1\t1\t0\t\n");
         w.table("PlaneMilitaryGoodsExchange.txt", "1\t1\t1004\t5\t\t1649\t3\t2\n");
         PortCalls::instance().clear();
+        CampaignFake::instance().calls.clear();
         c.run(w);
         const std::string open = std::string(c.window) + "(";
         const std::string tail = ", " + std::to_string(c.source) + ")";
+        // The ten-drop window is a port; the chest window is the campaign's (its fake's calls).
+        auto calls = PortCalls::instance().calls();
+        for (const auto& call : CampaignFake::instance().named()) calls.push_back(call);
         int shown = 0;
-        for (const auto& call : PortCalls::instance().calls())
+        for (const auto& call : calls)
             if (call.rfind(open, 0) == 0) {
                 ++shown;
                 EXPECT_TRUE(call.size() >= tail.size() && call.compare(call.size() - tail.size(), tail.size(), tail) == 0)
                     << c.what << ": " << call;
             }
-        EXPECT_EQ(shown, 1) << c.what << ": " << ::testing::PrintToString(PortCalls::instance().calls());
+        EXPECT_EQ(shown, 1) << c.what << ": " << ::testing::PrintToString(calls);
     }
 }
 

@@ -131,9 +131,9 @@ TEST(ShipOptData, ScoutingKeepsTheOwnFlagship) {
     m.setCaptionid("own");
     m.setOtherCaptionid("theirs");
     EXPECT_EQ(m.getCaptionid(), std::optional<std::string>("own"));
-    w.ports.MarineSystem.isOtherPlayerFlag = true;
+    m.setShowsOtherPlayer(true);
     EXPECT_EQ(m.getCaptionid(), std::optional<std::string>("theirs"));
-    w.ports.MarineSystem.isOtherPlayerFlag = false;
+    m.setShowsOtherPlayer(false);
     EXPECT_EQ(m.getCaptionid(), std::optional<std::string>("own"));
 }
 
@@ -180,11 +180,35 @@ TEST(ShipOptData, ScoutedShipWithoutMedalsOrSeiko) {
     s->set_shipid(7);
     auto& m = ShipOptData::instance();
     m.addOtherPlayerSoliderShipList(1, scout);
-    w.ports.MarineSystem.isOtherPlayerFlag = true;
+    m.setShowsOtherPlayer(true);
     ASSERT_EQ(m.getSoliderList().size(), 1u);
     EXPECT_EQ(m.getSoliderList()[0].soliderdata.soullist, std::vector<std::string>(8, "0"));
     EXPECT_EQ(m.getSoliderList()[0].soliderdata.seikolist.size(), 4u);
     EXPECT_EQ(m.getSoliderList()[0].soliderdata.shipid, "7");
+}
+
+// The parts and alloys follow the ship model's scouted-fleet switch: the
+// player's own lists while it is off, the scouted ship's while it is on.
+TEST(ShipOptData, PartsAndAlloysShowTheScoutedFleetWhileTheShipModelDoes) {
+    ModelWorld w;
+    msg::DseScoutSoldier scout;
+    auto* part = scout.add_ship()->mutable_parts()->add_list();
+    part->set_id("p1");
+    part->add_alloypartslist()->set_id("a1");
+    auto& parts = PartsOptData::instance();
+    auto& alloys = AlloyOptData::instance();
+    parts.addOtherPlayerPartsList(1, scout);
+    alloys.addOtherPlayeralloyList(1, scout);
+    EXPECT_TRUE(parts.getPartsList().empty()) << "the player's own, none yet";
+    EXPECT_TRUE(alloys.getalloyList().empty());
+    ShipOptData::instance().setShowsOtherPlayer(true);
+    ASSERT_EQ(parts.getPartsList().size(), 1u);
+    EXPECT_EQ(parts.getPartsList()[0]->serverData.id(), "p1");
+    ASSERT_EQ(alloys.getalloyList().size(), 1u);
+    EXPECT_EQ(alloys.getalloyList()[0]->serverData.id(), "a1");
+    ShipOptData::instance().setShowsOtherPlayer(false);
+    EXPECT_TRUE(parts.getPartsList().empty());
+    EXPECT_TRUE(alloys.getalloyList().empty());
 }
 
 TEST(PlaneOptData, OrderTeamsSkillAndReturnedGoods) {

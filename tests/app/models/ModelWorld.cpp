@@ -1,5 +1,8 @@
 #include "ModelWorld.h"
 
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
+
 namespace kh::test {
 
 namespace {
@@ -32,6 +35,9 @@ ModelWorld::ModelWorld()
       login(LoginNeedsFake::bindIn(set)) {
     clock.setDeviceOffset(ServerClock::fixedOffset(0));
     bindModelNeedsFakes(set);  // the ones a test does not name (the map wars)
+    // The shell's toasts and loading frame, which the models use directly.
+    set.add<Alerts>();
+    set.add<LoadingFrame>();
     addAllModels(set);
 
     auto& t = tables;

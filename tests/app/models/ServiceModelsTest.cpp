@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ModelWorld.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "login.pb.h"
 
 namespace kh::test {
@@ -203,14 +205,13 @@ TEST(MainStageOptData, EliteStageWonNeedsTheCampaignCompleted) {
 
 TEST(GuardOptData, SweepProgressAndClosingRequestUntilAnswered) {
     ModelWorld w;
-    int requests = 0, shown = 0, hidden = 0;
+    int requests = 0;
     w.ports.SocketSender.guardStage.bind([&](int end, bool sweep) {
         EXPECT_EQ(end, 0);
         EXPECT_FALSE(sweep);
         ++requests;
     });
-    w.ports.LoadingFrame.LoadingFrame_Show.bind([&] { ++shown; });
-    w.ports.LoadingFrame.LoadingFrame_Hide.bind([&] { ++hidden; });
+    auto& frame = LoadingFrame::instance();
     msg::DseEnterGuard g;
     g.set_sweepstart(5);
     g.set_sweepend(14);
@@ -225,18 +226,20 @@ TEST(GuardOptData, SweepProgressAndClosingRequestUntilAnswered) {
     }
     EXPECT_EQ(m.getGuardData()->battleTimes, 2);
     EXPECT_EQ(requests, 1);
-    EXPECT_EQ(shown, 0) << "the request function raises the loading frame, not the model";
+    EXPECT_EQ(frame.shown(), LoadingFrame::Kind::None) << "the request function raises the loading frame, not the model";
     // No reply came (the request or its reply was lost): a later arrival asks again.
     m.processGuardData(g);
     EXPECT_EQ(requests, 2);
+    frame.LoadingFrame_Show();  // as the request function raises it
     m.onGuardStageReply();
-    EXPECT_EQ(hidden, 1);
-    // Answered: the same sweep is not closed again.
+    EXPECT_EQ(frame.shown(), LoadingFrame::Kind::None) << "the answer hides the frame";
+    // Answered: the same sweep is not closed again, and a later reply leaves another wait's frame up.
     m.processGuardData(g);
     m.processGuardData(g);
     EXPECT_EQ(requests, 2);
+    frame.LoadingFrame_Show();
     m.onGuardStageReply();
-    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(frame.shown(), LoadingFrame::Kind::Framed);
     m.getGuardData()->data.set_curstage(15);
     EXPECT_EQ(m.getGuardData()->data.curstage(), 15);
 }
@@ -302,8 +305,6 @@ TEST(SpyOptData, ReplyCopyAndDrawTableRows) {
 
 TEST(ChristmasOptData, RepliesStoreAndToast) {
     ModelWorld w;
-    std::vector<std::string> toasts;
-    w.ports.GlobalSystem.Wind_Words.bind([&](const std::string& t) { toasts.push_back(t); });
     auto& m = ChristmasOptData::instance();
     msg::DseChritmasLottery tree;
     tree.set_diamond(40);
@@ -317,7 +318,7 @@ TEST(ChristmasOptData, RepliesStoreAndToast) {
     msg::DseChristmasMineralStart dig;
     dig.set_result(9);
     m.readTreatureStart(dig);
-    EXPECT_EQ(toasts, std::vector<std::string>{"panel_christmasTreature_notEnough"});
+    EXPECT_EQ(Alerts::instance().toasts(), std::vector<std::string>{"panel_christmasTreature_notEnough"});
 }
 
 }  // namespace

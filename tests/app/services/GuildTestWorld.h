@@ -92,16 +92,12 @@ private:
         return o;
     }
 
-    // The model's requests and its loading frame, as the client binds them.
+    // The model's requests, as the client binds them.
     static void bindTheModelsRequests() {
         auto& p = modelPorts();
         p.SocketSender.getGuildList.bind([](int page, int type) { SocketSender::instance().getGuildList(page, type); });
         p.SocketSender.getGuildBattleData.bind([] { SocketSender::instance().getGuildBattleData(); });
         p.SocketSender.getGuildData.bind([] { SocketSender::instance().getGuildData(); });
-        p.LoadingFrame.LoadingFrame_SetCallback_falg.bind([](int mark) { LoadingFrame::instance().LoadingFrame_SetCallback_falg(mark); });
-        p.LoadingFrame.LoadingFrame_Show.bind([] { LoadingFrame::instance().LoadingFrame_Show(); });
-        // Through the alerts, which keep the toasts for the cases and draw them with the kit.
-        p.GlobalSystem.Wind_Words.bind([](const std::string& text) { Alerts::instance().Wind_Words(text); });
     }
 
     std::size_t toastsFrom_ = 0;

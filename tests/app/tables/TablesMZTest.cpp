@@ -7,6 +7,7 @@
 
 #include "TableWorld.h"
 #include "TestPaths.h"
+#include "app/shell/core/Alerts.h"
 #include "app/tables/EventGoodsTables.h"
 #include "app/tables/FestivalTables.h"
 #include "app/tables/MedalSeikoTables.h"
@@ -118,7 +119,7 @@ TEST(StageDataLib, TheAutoSweepRunsTheNormalStagesFrom110713HighestFirstWhileThe
     w.player().setOil(100);
     auto& ports = ModelPorts::instance();
     std::vector<std::function<void()>> timers;
-    std::vector<std::string> sent, toasts;
+    std::vector<std::string> sent;
     ports.SceneSystem.runAfter.bind([&](double seconds, std::function<void()> fn) {
         EXPECT_DOUBLE_EQ(seconds, StageDataLib::kSweepInterval);
         timers.push_back(std::move(fn));
@@ -126,7 +127,7 @@ TEST(StageDataLib, TheAutoSweepRunsTheNormalStagesFrom110713HighestFirstWhileThe
     ports.SocketSender.enterSweepBattle.bind([&](int type, const std::string& id, int rank, int sweep) {
         sent.push_back(std::to_string(type) + " " + id + " " + std::to_string(rank) + " " + std::to_string(sweep));
     });
-    ports.GlobalSystem.Wind_Words.bind([&](const std::string& t) { toasts.push_back(t); });
+    auto& alerts = w.set.add<Alerts>();
     StageDataLib::sweepState() = {};
     auto step = [&] {
         ASSERT_FALSE(timers.empty());
@@ -147,7 +148,7 @@ TEST(StageDataLib, TheAutoSweepRunsTheNormalStagesFrom110713HighestFirstWhileThe
     w.player().setOil(25);
     step();
     EXPECT_EQ(sent.size(), 21u);
-    EXPECT_EQ(toasts, std::vector<std::string>{"\xE5\x8E\x9F\xE6\xB2\xB9\xE5\xB7\xB2\xE8\x80\x97\xE5\xB0\xBD"});
+    EXPECT_EQ(alerts.toasts(), std::vector<std::string>{"\xE5\x8E\x9F\xE6\xB2\xB9\xE5\xB7\xB2\xE8\x80\x97\xE5\xB0\xBD"});
     EXPECT_TRUE(timers.empty()) << "the sweep has stopped";
     EXPECT_FALSE(StageDataLib::goSweep());
 }

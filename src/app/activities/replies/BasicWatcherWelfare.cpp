@@ -29,6 +29,7 @@
 #include "app/models/ports/ModelPorts.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
+#include "app/ports/Campaign.h"
 #include "bag.pb.h"
 
 namespace kh::replies {
@@ -186,7 +187,7 @@ void onGetThreeYearGift(msg::DseGetThreeYearGift& pkg) {
                 }
             }
         }
-        if (ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open(drops, 19);
+        ports::Campaign::get().openChest(drops, 19);
         screens.threeYearsWin();
     } else {
         reply::toast(pkg.ret() == 1 ? "panel_activity_like_recharge_show_txt_3" : "panel_activity_like_recharge_show_txt_1");
@@ -205,7 +206,7 @@ void onMonthSignTake(msg::DseMonthSignTake& pkg) {
         case 0: {
             ActivityPanel::update();
             std::vector<msg::DropData> drops(pkg.droplist().droplist().begin(), pkg.droplist().droplist().end());
-            if (ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open(drops, 6);
+            ports::Campaign::get().openChest(drops, 6);
             break;
         }
         case 1: reply::toast("panel_monthSignIn_repeat"); break;

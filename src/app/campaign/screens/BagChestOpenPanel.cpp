@@ -2,7 +2,6 @@
 
 #include "app/kit/GlobalSystem.h"
 #include "app/tables/ItemDataLib.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/campaign/screens/PveScreenKit.h"
 #include "engine/Sprite.h"
 
@@ -89,13 +88,6 @@ void BagChestOpenPanel::redraw() {
     pvescreen::label(root, "txt_name", pvescreen::text("panel_bag_chest_title"));
     pvescreen::label(root, "btn_buy/txt_name", pvescreen::text("panel_bag_chest_ok"));
     if (list_) list_->reset();
-}
-
-void bindBagChestOpenPanel() {
-    if (ModelPorts::exists())
-        ModelPorts::instance().BagChestOpenPanel.open.bind([](const std::vector<msg::DropData>& drops, int kind) {
-            BagChestOpenPanel::open(drops, 0, kind);
-        });
 }
 
 }  // namespace kh

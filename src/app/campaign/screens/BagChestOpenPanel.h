@@ -44,7 +44,4 @@ private:
     std::shared_ptr<List> list_;
 };
 
-// Binds the typed chest-display ports of the models and the reply table.
-void bindBagChestOpenPanel();
-
 }  // namespace kh

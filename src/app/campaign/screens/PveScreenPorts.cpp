@@ -1,6 +1,5 @@
 #include "app/campaign/screens/PveScreenPorts.h"
 
-#include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/campaign/screens/ChallengeShipPanel.h"
 #include "app/campaign/screens/FleetRaidScreens.h"
 #include "app/campaign/screens/GuardScreens.h"
@@ -13,7 +12,6 @@ namespace kh {
 
 void bindPveScreenPorts() {
     bindActiveGamePanel();
-    bindBagChestOpenPanel();
 }
 
 }  // namespace kh

@@ -10,8 +10,8 @@
 #include "app/events/screens/OceanExplorationScreens.h"
 #include "app/events/screens/OlympicScreens.h"
 #include "app/events/screens/SaluteScreens.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Campaign.h"
 #include "lottery.pb.h"
 
 namespace kh::replies {
@@ -40,9 +40,8 @@ void onSalute(msg::DseSalute& pkg) {
         if (FleetPorts::exists()) fleetPorts().AtlasScreens.bagTenOpen(pkg.mdroplist(), kTenSaluteStyle);
         return;
     }
-    if (ModelPorts::exists())
-        ModelPorts::instance().BagChestOpenPanel.open({pkg.mdroplist().droplist().begin(), pkg.mdroplist().droplist().end()},
-                                                      kSaluteChestStyle);
+    ports::Campaign::get().openChest({pkg.mdroplist().droplist().begin(), pkg.mdroplist().droplist().end()},
+                                     kSaluteChestStyle);
 }
 
 void onEnvelopes(msg::DseBonusFlyDataRequest& pkg) {

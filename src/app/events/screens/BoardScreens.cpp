@@ -14,9 +14,9 @@
 #include "app/tables/EventGoodsTables.h"
 #include "app/tables/GiftTables.h"
 #include "app/tables/LuckyRobberyTables.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Services.h"
+#include "app/ports/Campaign.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh {
@@ -330,9 +330,8 @@ void ActivityLuckyRobberyPanel::startActionOne(int start, int cell, const std::v
         p.lastStart = start;
         p.lastDraw = screenpath::text("panel_activity_lucky_robbery_stop", {boardNum(cell)}) + " " + boardDrops(drops);
         p.redraw();
-        if (ModelPorts::exists())
-            ModelPorts::instance().BagChestOpenPanel.open(drops, p.page == 1 ? ActivityLuckyRobberySystem::kPageOneSource
-                                                                             : ActivityLuckyRobberySystem::kPageTwoSource);
+        ports::Campaign::get().openChest(drops, p.page == 1 ? ActivityLuckyRobberySystem::kPageOneSource
+                                                            : ActivityLuckyRobberySystem::kPageTwoSource);
     });
 }
 

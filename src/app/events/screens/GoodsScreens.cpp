@@ -12,7 +12,7 @@
 #include "app/tables/ContestShopTables.h"
 #include "app/tables/EventGoodsTables.h"
 #include "app/tables/GiftTables.h"
-#include "app/models/ports/ModelPorts.h"
+#include "app/ports/Campaign.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 
@@ -439,7 +439,7 @@ void ActivityHJTGShopPanel::showBuyItem(int shopItemId) {
         d.set_count(it.count);
         drops.push_back(d);
     }
-    if (!drops.empty() && ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open(drops, 0);
+    if (!drops.empty()) ports::Campaign::get().openChest(drops, 0);
 }
 
 void ActivityHJTGShopPanel::refreshLabel() {
@@ -478,7 +478,7 @@ void ActivityHJTGShopPanel::redraw() {
 }
 
 void ActivityHJTGAwardPanel::open(const std::vector<msg::DropData>& drops, int) {
-    if (!drops.empty() && ModelPorts::exists()) ModelPorts::instance().BagChestOpenPanel.open(drops, 0);
+    if (!drops.empty()) ports::Campaign::get().openChest(drops, 0);
 }
 
 }  // namespace kh

@@ -10,9 +10,9 @@
 #include "app/events/screens/GiftScreenKit.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/tables/ShopTables.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/kit/List.h"
 #include "app/ports/Services.h"
+#include "app/ports/Campaign.h"
 #include "engine/CompositeActions.h"
 #include "engine/IntervalActions.h"
 
@@ -284,12 +284,12 @@ void ActivityCJBJPanel::tapDay(int day) {
         return;
     }
     const auto item = supplyFirstItem(day, p->ShowType);
-    if (!item || !ModelPorts::exists()) return;
+    if (!item) return;
     msg::DropData drop;
     drop.set_type(item->type);
     drop.set_id(item->item);
     drop.set_count(item->count);
-    ModelPorts::instance().BagChestOpenPanel.open({drop}, 12);
+    ports::Campaign::get().openChest({drop}, 12);
 }
 
 // ---- the final-reward choice ----

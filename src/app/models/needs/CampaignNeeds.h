@@ -1,7 +1,8 @@
 #pragma once
 // What the models ask of the campaign: the oil-field defence screens the
 // guard model opens and redraws, the plot board's ship effects after a new
-// soldier list, and the normal stages the player has won. The campaign
+// soldier list, the normal stages the player has won, and the chest window
+// that shows what a claimed gift gave. The campaign
 // implements it (CampaignModelNeeds) and binds it where its modules are
 // added; until then each call does its least behaviour (see
 // platform/Contract.h): nothing, no stage won and no stars.
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "platform/Contract.h"
+
+namespace kh::msg { class DropData; }
 
 namespace kh::modelneeds {
 
@@ -38,6 +41,10 @@ struct Campaign : Contract<Campaign> {
         unbound("getStarList");
         return {};
     }
+
+    // ---- the chest window ----
+    // Shows the drops of a claim; `style` is where they came from.
+    virtual void openChest(const std::vector<msg::DropData>& /*drops*/, int /*style*/) { unbound("openChest"); }
 };
 
 }  // namespace kh::modelneeds

@@ -2,14 +2,15 @@
 // The operations of the later modules that the models call: screens,
 // controllers and request functions (what the campaign, the events, the home
 // port, the map wars and the login answer are their contracts in
-// models/needs). Each is a typed port (see
+// models/needs; the toasts and the loading frame are the shell's, called
+// directly). Each is a typed port (see
 // platform/Port.h) named "Owner.operation" and grouped by the module that owns
 // it; the models call only through here, never by including an upper layer.
 // The owner binds its ports when the composition root registers it; until
 // then a call does its least behaviour (nothing, or the answer given here).
 //
 // Flags and settings that the owning modules only store and return (the
-// red-dot flags of CanUseSystem, the fleet controller's scouting flag, the
+// red-dot flags of CanUseSystem, the
 // camp war's trustee flag, build and connection settings) are plain values.
 
 #include <array>
@@ -25,18 +26,11 @@
 
 namespace kh {
 
-namespace msg { class DropData; class DseRankList; }
+namespace msg { class DseRankList; }
 
-// The broadcast record of the cross-server camp-war notice (RadioSystem).
-struct RadioRecord {
-    std::string content;
-    int type = 0;
-    int id = 0;
-    std::vector<std::string> param;
-    long long time = 0;
-};
-
-// A chat channel's list as the chat model keeps it (ChatOptData.h defines the entry).
+// The chat model's records (ChatOptData.h defines them): the broadcast record
+// and a channel's list.
+struct RadioRecord;
 struct ChatListEntry;
 using ChatList = std::deque<ChatListEntry>;
 
@@ -79,7 +73,6 @@ public:
         Port<void(int code)> setRefreshFlag{"ActivitySystem.setRefreshFlag"};
     } ActivitySystem;
     struct { bool isAutoBattle = false; } CampBattleSystem;
-    struct { bool isOtherPlayerFlag = false; } MarineSystem;
     // Runs a callback after a delay in seconds on the current screen; while
     // no screen has bound it, the callback runs at once.
     struct {
@@ -96,7 +89,7 @@ public:
     struct { Port<void(const RadioRecord&)> addRadio{"RadioSystem.addRadio"}; } RadioSystem;
     struct { bool justGetData = false; } GuildBattleSystem;
 
-    // Requests (SocketSender) and the loading frame.
+    // Requests (SocketSender).
     struct {
         Port<void()> ActivityData{"SocketSender.ActivityData"};
         Port<void(int endId, bool sweep)> guardStage{"SocketSender.guardStage"};
@@ -104,12 +97,6 @@ public:
         Port<void(int page, int type)> getGuildList{"SocketSender.getGuildList"};
         Port<void()> getGuildBattleData{"SocketSender.getGuildBattleData"}, getGuildData{"SocketSender.getGuildData"};
     } SocketSender;
-    struct {
-        Port<void(int mark)> LoadingFrame_SetCallback_falg{"LoadingFrame.LoadingFrame_SetCallback_falg"};
-        Port<void()> LoadingFrame_Show{"LoadingFrame.LoadingFrame_Show"}, LoadingFrame_Hide{"LoadingFrame.LoadingFrame_Hide"};
-    } LoadingFrame;
-    // Toasts: GlobalSystem.Wind_Words (and globalWindWords) with the text.
-    struct { Port<void(const std::string& text)> Wind_Words{"GlobalSystem.Wind_Words"}; } GlobalSystem;
 
     // Screens the models refresh or open.
     // The buff catalogue of the battle: a buff's name and its value as shown.
@@ -125,9 +112,6 @@ public:
         Port<void()> levelUpSoMuch{"MedalPanel.levelUpSoMuch"}, medalAction{"MedalPanel.medalAction"},
             open{"MedalPanel.open"};
     } MedalPanel;
-    struct {
-        Port<void(const std::vector<msg::DropData>& drops, int style)> open{"BagChestOpenPanel.open"};
-    } BagChestOpenPanel;
     struct {
         Port<void(int n)> addLYcount{"EmailPanel.addLYcount"}, addZDcount{"EmailPanel.addZDcount"};
     } EmailPanel;
@@ -161,7 +145,7 @@ public:
     // The guild screens.
     struct {
         Port<void()> addGuildList{"GuildJoinPanel.addGuildList"}, addGuildData{"GuildJoinPanel.addGuildData"},
-            showSearchResult{"GuildJoinPanel.showSearchResult"}, open{"GuildJoinPanel.open"};
+            showSearchResult{"GuildJoinPanel.showSearchResult"};
     } GuildJoinPanel;
     struct {
         Port<void()> addGuildData{"GuildManagePanel.addGuildData"}, onTabBtnList{"GuildManagePanel.onTabBtnList"},

@@ -4,6 +4,7 @@
 // counts follow each reply; the retrieval list shows the entries the player
 // may claim and its red dot goes out once each is claimed twice.
 
+#include "CampaignFake.h"
 #include "../EventBoardWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "../EventActivities.h"
@@ -81,9 +82,10 @@ TEST(EventBoardRobbery, ARepeatedDrawShowsItsRewardsAtOnceAndTheNextOneRunsAgain
     auto& r = ActivityLuckyRobberySystem::instance();
     r.directShow = true;
     run.w.calls().clear();
+    CampaignFake::instance().calls.clear();
     run.w.deliverText<msg::DseLuckyRobbery>("opcode: 2 ret: 0 index: 1 times: 1 rewardid: 3 robreward { droplist { type: 3 count: 5 } }");
     EXPECT_FALSE(r.directShow);
-    EXPECT_EQ(run.w.calls().count("BagChestOpenPanel.open"), 1) << "the chest window, page 1";
+    EXPECT_EQ(CampaignFake::instance().count("openChest"), 1) << "the chest window, page 1";
     EXPECT_EQ(ActivityLuckyRobberyPanel::panel()->lastDraw, "") << "no board run";
     run.w.deliverText<msg::DseLuckyRobbery>("opcode: 2 ret: 0 index: 1 times: 1 rewardid: 6");
     EXPECT_NE(ActivityLuckyRobberyPanel::panel()->lastDraw, "") << "the next draw runs the board";

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CampaignFake.h"
 #include "EventDrawTestWorld.h"
 #include "app/events/LuckGirlSystem.h"
 #include "app/events/screens/EventDrawScreens.h"
@@ -131,7 +132,8 @@ TEST(EventDrawLuckGirl, ADrawTakesItsFinishByTheDropCount) {
         if (wheel) {
             EXPECT_EQ(LuckGirlResultPanel::panel()->lines.size(), static_cast<std::size_t>(c.drops));
         }
-        EXPECT_EQ(w.calls().has("BagChestOpenPanel.open"), c.chest) << ::testing::PrintToString(w.calls().calls());
+        EXPECT_EQ(CampaignFake::instance().has("openChest"), c.chest)
+            << ::testing::PrintToString(CampaignFake::instance().calls);
         EXPECT_EQ(w.calls().has("BagTenOpenPanel.new"), c.ten) << ::testing::PrintToString(w.calls().calls());
         EXPECT_EQ(w.sentCount("DceLuckyGoddessData"), c.ten ? 0 : 1) << "the pool is asked for again, silently";
         EXPECT_FALSE(w.goddess().oneMoreTime);
@@ -177,7 +179,7 @@ TEST(EventDrawLuckGirl, OneMoreWithTooFewTokensStillShowsTheNextResultDirectly) 
     EXPECT_TRUE(w.toasted("panel_luckgirl_not_enough"));
     EXPECT_TRUE(w.goddess().oneMoreTime);
     w.deliverText<msg::DseLuckyGoddessForFree>("res: 0 reallist { droplist { type: 1 id: 1004 count: 1 } }");
-    EXPECT_TRUE(w.calls().has("BagChestOpenPanel.open"));
+    EXPECT_TRUE(CampaignFake::instance().has("openChest"));
     EXPECT_FALSE(w.goddess().oneMoreTime);
 }
 

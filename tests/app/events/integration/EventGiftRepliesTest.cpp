@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CampaignFake.h"
 #include "../EventGiftWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "../EventActivities.h"
@@ -151,18 +152,18 @@ TEST(EventGiftChristmas, TheDataReplyOpensStoresAndAnAwardNeedsTheEventOnline) {
     EXPECT_TRUE(s.hasCharged(1));
     EXPECT_EQ(XmasSpecialGiftDataLib::getDataById(1)->receivedTimes(), 1);
     EXPECT_EQ(XmasSpecialGiftDataLib::getDataById(2)->receivedTimes(), 0) << "a row the reply omits has 0";
-    w.calls().clear();
+    test::CampaignFake::instance().calls.clear();
     w.deliverText<msg::DseXmasSpecialGift>("ret: 0 opcode: 2 reward { droplist { type: 3 id: 0 count: 9 } }");
-    EXPECT_TRUE(w.calls().has("BagChestOpenPanel.open"));
+    EXPECT_TRUE(test::CampaignFake::instance().called("openChest([1], " + std::to_string(ActivityXMasSpGiftSystem::kEntry) + ")"));
     w.deliverText<msg::DseXmasSpecialGift>("ret: 1 opcode: 2");
     EXPECT_TRUE(w.toasted("panel_activity_recharge_gift_error_2"));
     w.deliverText<msg::DseXmasSpecialGift>("ret: 7 opcode: 1");
     EXPECT_TRUE(w.toasted("panel_ShipsDetailpanelB_lock_fail"));
     // Switched off: the award is not shown.
     giftSwitch(108, "", 1000);
-    w.calls().clear();
+    test::CampaignFake::instance().calls.clear();
     w.deliverText<msg::DseXmasSpecialGift>("ret: 0 opcode: 2 reward { droplist { type: 3 id: 0 count: 9 } }");
-    EXPECT_FALSE(w.calls().has("BagChestOpenPanel.open"));
+    EXPECT_FALSE(test::CampaignFake::instance().has("openChest"));
 }
 
 TEST(EventGiftDescriptors, TheAnniversaryGiftNamesItsEntryByVariant) {

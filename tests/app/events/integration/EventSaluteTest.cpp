@@ -8,11 +8,11 @@
 
 #include <vector>
 
+#include "CampaignFake.h"
 #include "HubGiftWorld.h"
 #include "app/activities/ActivityHub.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/events/screens/SaluteScreens.h"
-#include "app/models/ports/ModelPorts.h"
 #include "lottery.pb.h"
 
 namespace kh::test {
@@ -75,21 +75,27 @@ TEST(EventSalute, ASaluteShowsItsDropsInTheWindowOfItsKind) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
         SaluteWorld w;
-        int tenStyle = -1, chestStyle = -1;
+        int tenStyle = -1;
         std::size_t drops = 0;
         fleetPorts().AtlasScreens.bagTenOpen.bind([&](const msg::DropList& d, int style) {
             tenStyle = style;
             drops = static_cast<std::size_t>(d.droplist_size());
         });
-        ModelPorts::instance().BagChestOpenPanel.open.bind([&](const std::vector<msg::DropData>& d, int style) {
-            chestStyle = style;
-            drops = d.size();
-        });
         const auto before = w.toasts().size();
         w.deliverText<msg::DseSalute>(c.reply);
         EXPECT_EQ(tenStyle, c.tenStyle);
-        EXPECT_EQ(chestStyle, c.chestStyle);
-        EXPECT_EQ(drops, c.drops);
+        // The chest window is the campaign's: its fake records the drops' number and the style.
+        const auto& chest = CampaignFake::instance();
+        if (c.chestStyle < 0) {
+            EXPECT_FALSE(chest.has("openChest")) << ::testing::PrintToString(chest.calls);
+        } else {
+            EXPECT_EQ(chest.count("openChest"), 1);
+            EXPECT_TRUE(chest.called("openChest([" + std::to_string(c.drops) + "], " + std::to_string(c.chestStyle) + ")"))
+                << ::testing::PrintToString(chest.calls);
+        }
+        if (c.tenStyle >= 0) {
+            EXPECT_EQ(drops, c.drops);
+        }
         ASSERT_EQ(w.toasts().size(), before + (c.toast ? 1 : 0));
         if (c.toast) {
             EXPECT_EQ(w.toasts().back(), c.toast);

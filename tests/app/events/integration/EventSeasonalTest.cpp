@@ -23,9 +23,9 @@
 namespace kh::test {
 namespace {
 
-// The holiday model's toasts go through its GlobalSystem port.
-bool modelToasted(EventGiftWorld& w, const std::string& key) {
-    return w.calls().has("GlobalSystem.Wind_Words(\"" + Config_LocaleText::instance().lang(key) + "\")");
+// The holiday model toasted the text of `key`: the newest of the toasts shown since `before`.
+bool modelToasted(EventGiftWorld& w, std::size_t before, const std::string& key) {
+    return Alerts::instance().toastsShown() > before && w.toasts().back() == Config_LocaleText::instance().lang(key);
 }
 
 TEST(ChristmasTree, TheStateReplyOpensTheTreeOnceAndOnlyWhileTheTreeRuns) {
@@ -85,12 +85,13 @@ TEST(ChristmasTree, AWishShowsWhatItBroughtAndARefusalSaysWhy) {
         ASSERT_EQ(w.sent(), std::vector<std::string>{"DceChritmasLotteryStart"});
         EXPECT_EQ(w.last<msg::DceChritmasLotteryStart>().lotterytype(), c.lotterytype);
         EXPECT_TRUE(w.waiting());
+        const auto before = Alerts::instance().toastsShown();
         w.deliverText<msg::DseChritmasLotteryStart>(c.reply);
         EXPECT_FALSE(w.waiting());
         if (c.toast) {
-            EXPECT_TRUE(modelToasted(w, c.toast));
+            EXPECT_TRUE(modelToasted(w, before, c.toast));
         } else {
-            EXPECT_FALSE(w.calls().has("GlobalSystem.Wind_Words"));
+            EXPECT_EQ(Alerts::instance().toastsShown(), before) << ::testing::PrintToString(w.toasts());
         }
         EXPECT_EQ(ChristmasOptData::instance().getScore(), c.score);
     }
@@ -107,10 +108,10 @@ TEST(ChristmasTree, AnExchangeTakesItsRewardAndARefusalKeepsTheScore) {
     EXPECT_EQ(w.last<msg::DceChristmasScroeExchange>().type(), 2);
     w.deliverText<msg::DseChristmasScroeExchange>("result: false score: 0");
     EXPECT_EQ(ChristmasOptData::instance().getScore(), 60);
-    EXPECT_FALSE(w.calls().has("BagChestOpenPanel.open"));
+    EXPECT_FALSE(CampaignNeedsFake::instance().has("openChest"));
     w.deliverText<msg::DseChristmasScroeExchange>(
         "result: true score: 0 exchanged: false exchanged: true droplist { droplist { type: 1 id: 1004 count: 1 } }");
-    EXPECT_TRUE(w.calls().has("BagChestOpenPanel.open"));
+    EXPECT_TRUE(CampaignNeedsFake::instance().called("openChest([1], 4)"));
     EXPECT_TRUE(p->shown().rows.at(1).action.empty()) << "taken";
     EXPECT_FALSE(w.waiting());
 }
@@ -182,9 +183,10 @@ TEST(ChristmasTreasure, TheMinesShowTheirDigsAndADigAsksForTheMinesAgain) {
                          Case{"result: 3", "panel_christmasTreature_notEnough", false}}) {
         SCOPED_TRACE(c.reply);
         w.clearSent();
+        const auto before = Alerts::instance().toastsShown();
         w.deliverText<msg::DseChristmasMineralStart>(c.reply);
         if (c.toast) {
-            EXPECT_TRUE(modelToasted(w, c.toast));
+            EXPECT_TRUE(modelToasted(w, before, c.toast));
         }
         EXPECT_EQ(w.sentCount("DceChristmasMineral"), c.asksAgain ? 1 : 0);
         // The follow-up's own wait is up until its reply.

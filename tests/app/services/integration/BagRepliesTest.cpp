@@ -4,6 +4,7 @@
 // drops; the sale reply leaves the model alone; an alloy box is not used
 // while the alloy storage is full.
 
+#include "CampaignFake.h"
 #include "BagTestWorld.h"
 #include "app/ports/Events.h"
 
@@ -42,9 +43,10 @@ struct UseCase {
     const char* call;    // a port call it makes, or ""
 };
 
+// The chest display is the campaign's: a use asks its contract (the world's fake) for it.
 std::string openScreen() {
     if (VipBagOpenPanel::isOpen()) return "vip";
-    if (BagChestOpenPanel::isOpen()) return "chest";
+    if (CampaignFake::instance().has("openChest")) return "chest";
     if (BagTenOpenPanel::isOpen()) return "ten";
     return "";
 }

@@ -29,7 +29,6 @@
 #include "app/services/screens/BagSellPanel.h"
 #include "app/services/screens/ShopPanel.h"
 #include "app/services/screens/VipBagOpenPanel.h"
-#include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/shell/events/EventDefines.h"
 #include "StateKit.h"
@@ -84,7 +83,6 @@ public:
         : FleetWorld(std::move(backend), replyFamilies()) {
         addBagModules(set);
         set.bind<ports::Activities>(packs);
-        bindBagChestOpenPanel();
         state = devserver::standardWorld()["state"];
         // The standard commander, already in the game (its main tick has
         // taken the first arrival): the pushed records only update it.

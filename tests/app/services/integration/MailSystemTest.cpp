@@ -194,9 +194,10 @@ TEST(MailReplies, SingleMailsAndResultsAsTheyArrive) {
     for (const auto& s : sends) {
         w.text(s.key, std::string("T:") + s.key);
         w.clearSent();
+        const auto before = Alerts::instance().toastsShown();
         w.deliverText<msg::DseSendMail>("result: " + std::to_string(s.result));
-        EXPECT_TRUE(w.calls().has(std::string("GlobalSystem.Wind_Words(\"T:") + s.key + "\")"))
-            << s.result << ::testing::PrintToString(w.calls().calls());
+        ASSERT_EQ(Alerts::instance().toastsShown(), before + 1) << s.result;
+        EXPECT_EQ(w.toasts().back(), std::string("T:") + s.key) << s.result;
     }
     w.text("panel_mail_prop_wind_0", "TAKEN");
     w.text("panel_mail_prop_wind_1", "REFUSED");
