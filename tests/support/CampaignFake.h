@@ -119,6 +119,7 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     void refreshChallengeTaskScreens() override { note("refreshChallengeTaskScreens"); }
     void setShopData(const msg::DseSeikoShopData&) override { note("setShopData"); }
     void showZonghengShop(const msg::DseSeikoShopData&) override { note("showZonghengShop"); }
+    void openCountAsk(const ports::CountAsk& ask) override { note("openCountAsk", {ask.max}); }
 };
 
 // Adds and binds the fake once; a world that has it already gets that one.

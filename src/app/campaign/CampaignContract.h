@@ -69,6 +69,7 @@ public:
     void refreshChallengeTaskScreens() override;
     void setShopData(const msg::DseSeikoShopData& pkg) override;
     void showZonghengShop(const msg::DseSeikoShopData& pkg) override;
+    void openCountAsk(const ports::CountAsk& ask) override;
 };
 
 }  // namespace kh

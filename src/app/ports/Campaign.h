@@ -5,7 +5,10 @@
 // and binds it where its modules are added; until then each call does its
 // least behaviour below (see platform/Contract.h).
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/Contract.h"
 
@@ -20,6 +23,19 @@ class DseTaskRewardData;
 }  // namespace kh::msg
 
 namespace kh::ports {
+
+// The count dialog of an exchange by number: its title and comment, the
+// most, the price of a count, the steps (new count, limit toast due), the
+// points to pay with and what the confirm does.
+struct CountAsk {
+    std::string title, comment;
+    int max = 1;
+    std::function<long long(int)> price;
+    std::function<std::pair<int, bool>(int)> plusOne, plusTen;
+    std::function<long long()> cash;
+    std::function<void(int)> confirm;
+    std::string limitToast, cashToast;
+};
 
 struct Campaign : Contract<Campaign> {
     static constexpr const char* kContractName = "Campaign";
@@ -160,6 +176,9 @@ struct Campaign : Contract<Campaign> {
     // Keeps the shop's record, and opens the shop on it.
     virtual void setShopData(const msg::DseSeikoShopData& /*pkg*/) { unbound("setShopData"); }
     virtual void showZonghengShop(const msg::DseSeikoShopData& /*pkg*/) { unbound("showZonghengShop"); }
+
+    // ---- the count dialog (the events' exchanges by number) ----
+    virtual void openCountAsk(const CountAsk& /*ask*/) { unbound("openCountAsk"); }
 };
 
 }  // namespace kh::ports

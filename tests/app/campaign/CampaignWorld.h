@@ -34,6 +34,7 @@
 #include "app/campaign/StageCountSystem.h"
 #include "app/campaign/UnlockSystem.h"
 #include "app/connection/IODefines.h"
+#include "SentMessages.h"
 #include "app/requests/SocketSender.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "app/base/replies/ReplyPorts.h"
@@ -80,19 +81,7 @@ inline std::string cells(int width, std::initializer_list<std::pair<int, std::st
 }
 
 // Names of the requests sent, in order.
-class SentNames : public MessageSink {
-public:
-    explicit SentNames(std::shared_ptr<PkgMap> map) : map_(std::move(map)) {}
-    Pkg* GetPkg(int type) override { return map_->GetPkg(type); }
-    void Send(Pkg& pkg) override {
-        sent.push_back(pkgName(pkg));
-        texts.push_back(pkgText(pkg));
-    }
-    std::vector<std::string> sent, texts;
-
-private:
-    std::shared_ptr<PkgMap> map_;
-};
+using SentNames = SentMessages;
 
 inline msg::StageData record(int id, int star, int today = 0, int bought = 0, int award = 0) {
     msg::StageData r;

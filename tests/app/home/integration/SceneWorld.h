@@ -25,6 +25,7 @@
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
+#include "SentMessages.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "app/home/MainScene.h"
 #include "app/base/SceneKit.h"
@@ -40,17 +41,8 @@
 
 namespace kh::test {
 
-// Keeps the names of the messages sent.
-class NameSink : public MessageSink {
-public:
-    explicit NameSink(std::shared_ptr<PkgMap> map) : map_(std::move(map)) {}
-    Pkg* GetPkg(int type) override { return map_->GetPkg(type); }
-    void Send(Pkg& pkg) override { sent.push_back(pkgName(pkg)); }
-    std::vector<std::string> sent;
-
-private:
-    std::shared_ptr<PkgMap> map_;
-};
+// Keeps the messages sent.
+using NameSink = SentMessages;
 
 // The activities as the home port of a world without them reads them: no
 // activity runs, so the bar is empty and no window is open; the limited war
