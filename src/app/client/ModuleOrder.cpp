@@ -286,10 +286,7 @@ ModuleOrder ModuleOrder::standard() {
         });
     });
     order.add(814, "SceneSystem", [](ModuleSet& set) {
-        auto& scenes = set.add<SceneSystem>();
-        // Full-screen panels hide the scene and its screen behind their picture.
-        if (auto* layers = UiLayers::find())
-            layers->setSceneVisible.bind([&scenes](bool on) { scenes.setSceneVisible(on); });
+        set.add<SceneSystem>();
         addHomeModules(set);
         set.add<CampaignMapData>();
     });
