@@ -17,6 +17,7 @@ public:
     void setAnuualDoubleFlag() override { note("setAnuualDoubleFlag"); }
     void SetRechargeEveryFlag(bool on) override { note("SetRechargeEveryFlag", on); }
     void showJZSPPanel() override { note("showJZSPPanel"); }
+    void registerModels() override { note("registerModels"); }
 };
 
 }  // namespace kh::test

@@ -124,6 +124,7 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     void openChest(const std::vector<msg::DropData>& drops, int style) override {
         note(porttext::callText("openChest", drops, style));
     }
+    void openCountAsk(const ports::CountAsk& ask) override { note("openCountAsk", {ask.max}); }
 };
 
 // Adds and binds the fake once; a world that has it already gets that one.

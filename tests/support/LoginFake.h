@@ -35,6 +35,7 @@ public:
     void PayDelayLogin() override { note("PayDelayLogin"); }
     void handleIncompleteOrder(int type) override { note("handleIncompleteOrder", {type}); }
     void ShowQNMenu() override { note("ShowQNMenu"); }
+    void Recharge(int rechargeId) override { note("Recharge", {rechargeId}); }
     void RealShare(bool granted) override { note("RealShare", granted); }
 
     std::function<void()> shared;  // the last Android share's completion

@@ -14,6 +14,7 @@
 #include "ContractFake.h"
 #include "app/ports/Services.h"
 #include "battle.pb.h"
+#include "common.pb.h"
 #include "login.pb.h"
 
 namespace kh::test {
@@ -105,6 +106,7 @@ public:
     void openRecharge() override { record("openRecharge"); }
     void openRechargeHint() override { record("openRechargeHint"); }
     void closeRechargeForOther() override { record("closeRechargeForOther"); }
+    void showGift(const msg::DropList& drops) override { record("showGift", {drops.droplist_size()}); }
     void openLevelUp(long long level) override { record("openLevelUp", {level}); }
     long long openItemSource(long long kind) override {
         record("openItemSource", {kind});

@@ -233,4 +233,9 @@ void ActivityContract::openSpendRebate(const msg::DseActivityData& pkg) { Activi
 // The home port's call into the spending rebate: the bar's refresh redraws it.
 void ActivityContract::refreshSpendRebate() { ActivityXFFLPanel::refresh(); }
 
+void ActivityContract::registerModels() {
+    ActivityFlags::instance().registerModels();
+    ActivityRedDots::instance().resetForLogin();
+}
+
 }  // namespace kh

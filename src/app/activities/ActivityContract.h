@@ -96,6 +96,7 @@ public:
     void setPkg(const msg::DseActivityData& pkg) override;
     void openSpendRebate(const msg::DseActivityData& pkg) override;
     void refreshSpendRebate() override;
+    void registerModels() override;
 };
 
 }  // namespace kh

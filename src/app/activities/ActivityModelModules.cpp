@@ -22,11 +22,7 @@ void addActivityModelModules(ModuleSet& set) {
     flags.holdsSuperSupplyPack = [] { return ports::Events::bound() && ports::Events::get().holdsPack(); };
     set.add<ActivityRedDots>();
     set.addContract<ports::Activities, ActivityContract>();
-    // The start-up's init registers the models and lights the two military-goods dots.
-    set.add<YYActivitySystem>().onInit.bind([] {
-        if (auto* f = ActivityFlags::find()) f->registerModels();
-        if (auto* d = ActivityRedDots::find()) d->resetForLogin();
-    });
+    set.add<YYActivitySystem>();
     addActivityTickRows(ActivityArea::Models);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // What the application shell needs of its surroundings, in one module: the
 // engine, the global scheduler, the target platform, the web-service and
-// download transports, and the ports the client binds (restart and exit of
-// the client, the common atlases, the connection). The client builds
-// it from the real services; tests build it with scripted transports.
+// download transports. The client builds it from the real services; tests
+// build it with scripted transports. What the features ask of the client
+// itself (the game connection, the start-up) is AppNeeds.
 
 #include <cstdint>
 #include <filesystem>
@@ -14,7 +14,6 @@
 #include "app/shell/core/Config.h"
 #include "app/shell/core/GameTimer.h"
 #include "platform/ModuleSet.h"
-#include "platform/Port.h"
 
 namespace kh {
 
@@ -45,22 +44,6 @@ using FileFetch = std::function<void(const std::string& url, const std::filesyst
 using ConnectionOpener =
     std::function<std::function<void()>(std::shared_ptr<PkgMap> registry, const std::string& ip, int port)>;
 
-// What the shell asks of the client that contains it; the client binds these
-// when it builds the environment.
-struct AppHooks {
-    // Restarts the whole client (GlobalSystem.restart) at the end of the frame.
-    Port<void()> restart{"Client.restart"};
-    // Ends the app (GlobalSystem.exit).
-    Port<void()> exit{"Client.exit"};
-    // Loads the common atlases (GuiManager.initStart).
-    Port<void()> initStart{"GuiManager.initStart"};
-    // Opens an address in the device's browser; false when it could not.
-    Port<bool(const std::string& url)> openURL{"Device.openURL", false};
-    // See ConnectionOpener: the game connection's step, none without a connection layer.
-    Port<std::function<void()>(std::shared_ptr<PkgMap> registry, const std::string& ip, int port)> openConnection{
-        "GameConnection.open"};
-};
-
 class AppEnvironment : public Module<AppEnvironment> {
 public:
     engine::Engine* engine = nullptr;
@@ -90,7 +73,6 @@ public:
     // the machine.
     static constexpr double kFileWorkWait = 0.002;
     double fileWorkWait = kFileWorkWait;
-    AppHooks hooks;
 
     // Calls fn once, delay seconds from now, on the scheduler.
     void after(double delay, std::function<void()> fn);

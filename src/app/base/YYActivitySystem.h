@@ -1,10 +1,10 @@
 #pragma once
 // The activity framework's start-up step: `init` runs once at `run`, before
-// any switch message can arrive. The framework (its adder in the module
-// order) binds onInit, which registers its activity models with ModelManager.
+// any switch message can arrive, and has the activities register their
+// models with ModelManager.
 
+#include "app/ports/Activities.h"
 #include "platform/ModuleSet.h"
-#include "platform/Port.h"
 
 namespace kh {
 
@@ -12,11 +12,9 @@ class YYActivitySystem : public Module<YYActivitySystem> {
 public:
     void init() {
         initialised_ = true;
-        onInit();
+        ports::Activities::get().registerModels();
     }
     bool initialised() const { return initialised_; }
-
-    Port<void()> onInit{"ActivityFlags.registerModels"};
 
 private:
     bool initialised_ = false;

@@ -15,6 +15,7 @@
 #include "app/campaign/RaceShipSystem.h"
 #include "app/campaign/ZonghengSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/AddCountNormalPanel.h"
 #include "app/campaign/UnlockSystem.h"
 #include "app/campaign/screens/AlertLueduolingBuy.h"
 #include "app/campaign/screens/BagChestOpenPanel.h"
@@ -248,6 +249,21 @@ void CampaignContract::showZonghengShop(const msg::DseSeikoShopData& pkg) {
 
 void CampaignContract::openChest(const std::vector<msg::DropData>& drops, int style) {
     BagChestOpenPanel::open(drops, 0, style);
+}
+
+void CampaignContract::openCountAsk(const ports::CountAsk& ask) {
+    AddCountNormalPanel::Options o;
+    o.title = ask.title;
+    o.comment = ask.comment;
+    o.max = ask.max;
+    o.price = ask.price;
+    o.plusOne = ask.plusOne;
+    o.plusTen = ask.plusTen;
+    o.cash = ask.cash;
+    o.confirm = ask.confirm;
+    if (!ask.limitToast.empty()) o.limitToast = ask.limitToast;
+    if (!ask.cashToast.empty()) o.cashToast = ask.cashToast;
+    AddCountNormalPanel::open(std::move(o));
 }
 
 }  // namespace kh

@@ -70,6 +70,7 @@ public:
     void setShopData(const msg::DseSeikoShopData& pkg) override;
     void showZonghengShop(const msg::DseSeikoShopData& pkg) override;
     void openChest(const std::vector<msg::DropData>& drops, int style) override;
+    void openCountAsk(const ports::CountAsk& ask) override;
 };
 
 }  // namespace kh

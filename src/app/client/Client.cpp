@@ -8,6 +8,7 @@
 #include "app/client/GameConnection.h"
 #include "app/client/KeelHaven.h"
 #include "app/base/SceneSystem.h"
+#include "app/client/ClientNeeds.h"
 #include "app/kit/GuiManager.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -65,7 +66,7 @@ void Client::buildEnvironment() {
     auto& http = set.add<platform::HttpClient>();
     auto& downloader = set.add<platform::Downloader>(http);
     set.add<platform::NativeBridge>();
-    auto& device = set.add<platform::Device>(&store);
+    set.add<platform::Device>(&store);
 
     auto& env = set.add<AppEnvironment>();
     env.engine = &engine_;
@@ -99,16 +100,10 @@ void Client::buildEnvironment() {
     env.now = [] { return static_cast<long long>(std::time(nullptr)); };
     env.appPackage = app;
     env.nativeVersion = buildSettings.getString("update/nativeVersion", "1.0.0");
-    engine::Director* director = &engine_.director();
-    // A restart takes effect at the end of the frame, never inside a callback.
-    env.hooks.restart.bind([director] { director->restart(); });
-    env.hooks.exit.bind([director] { director->end(); });
-    env.hooks.openURL.bind([&device](const std::string& url) { return device.openURL(url); });
-    env.hooks.initStart.bind([] { GuiManager::initStart(); });
-    env.hooks.openConnection.bind(gameConnectionOpener([] {
+    set.addContract<AppNeeds, ClientNeeds>().opener = gameConnectionOpener([] {
         if (SceneSystem::exists())
             SceneSystem::instance().showPlaceholder("connected to the local server - the home port comes next");
-    }));
+    });
 
     // HTTP and downloads deliver their results from this poll, once a frame.
     scheduler.scheduleUpdate([&http](float) { http.poll(); });

@@ -15,6 +15,7 @@
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/shell/utils/LogHelper.h"
 #include "app/home/MainScene.h"
+#include "app/kit/GuiManager.h"
 #include "app/client/startup.h"
 #include "app/client/upgrade.h"
 #include "engine/Director.h"
@@ -65,7 +66,6 @@ void KeelHaven::loadStartup() {
 }
 
 void KeelHaven::run() {
-    auto& env = AppEnvironment::instance();
     SDKManager::instance().gameStart();
     engine::Engine::current().director().setAnimationInterval(kFrameInterval);
 
@@ -91,7 +91,7 @@ void KeelHaven::run() {
     YYActivitySystem::instance().init();
     auto& demo = DemoSystem::instance();
     demo.init();
-    env.hooks.initStart();
+    GuiManager::initStart();
 
     auto& store = platform::KeyValueStore::instance();
     std::string openId = store.getStringForKey(kOpenIdKey);

@@ -7,7 +7,6 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/base/AppEnvironment.h"
 #include "app/client/GameConnection.h"
-#include "app/client/KeelHaven.h"
 #include "app/client/LoadingFrameView.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/tutorial/DemoModules.h"
@@ -276,16 +275,12 @@ ModuleOrder ModuleOrder::standard() {
         });
     });
     order.add(814, "SceneSystem", [](ModuleSet& set) {
-        auto& scenes = set.add<SceneSystem>();
-        // Full-screen panels hide the scene and its screen behind their picture.
-        if (auto* layers = UiLayers::find())
-            layers->setSceneVisible.bind([&scenes](bool on) { scenes.setSceneVisible(on); });
+        set.add<SceneSystem>();
         addHomeModules(set);
         set.add<CampaignMapData>();
     });
     order.add(815, "DemoSystem", [](ModuleSet& set) {
         addDemoModules(set);
-        DemoSystem::instance().loadStartup.bind([] { KeelHaven::loadStartup(); });
     });
     order.add(816, "CanUseSystem", [](ModuleSet& set) { set.add<CanUseSystem>(); });
     order.add(818, "WarehouseSystem", [](ModuleSet& set) { addBagModules(set); });
@@ -310,14 +305,11 @@ ModuleOrder ModuleOrder::standard() {
         });
         // The application's own restart and quit (the engine's restart path
         // and the end of the director's loop); the scene layer's touch lock.
-        g.hooks.restart.bind([&env] {
-            if (env.hooks.restart.bound())
-                env.hooks.restart();
-            else if (auto* e = engine::Engine::currentOrNull())
-                e->director().restart();
+        g.hooks.restart.bind([] {
+            if (auto* e = engine::Engine::currentOrNull()) e->director().restart();
         });
-        g.hooks.quitApplication.bind([&env] {
-            env.hooks.exit();
+        g.hooks.quitApplication.bind([] {
+            if (auto* e = engine::Engine::currentOrNull()) e->director().end();
         });
         g.hooks.setAllTouchEnable.bind([](bool on) {
             if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(on, "GlobalSystem");
@@ -387,27 +379,7 @@ ModuleOrder ModuleOrder::standard() {
         bindTalentScreens();
     });
     order.add(896, "FenXiangSystem", [](ModuleSet& set) {
-        auto model = [](int id) -> std::optional<SwitchRecord> {
-            return ModelManager::exists() ? ModelManager::instance().getModelDataByID(id) : std::nullopt;
-        };
-        auto& share = set.add<FenXiangSystem>();
-        share.hooks.shareModel.bind([model] { return model(FenXiangSystem::kShareModel); });
-        share.hooks.shareIsOpen.bind([model] {
-            auto m = model(FenXiangSystem::kShareModel);
-            return m && m->enabled;
-        });
-        share.hooks.sendShare.bind([](int type) {
-            if (SocketSender::exists()) SocketSender::instance().DceWechatShare(type);
-        });
-        share.hooks.shareList.bind([]() -> std::optional<std::vector<bool>> {
-            const auto* data = CanUseSystem::exists() ? CanUseSystem::instance().getActivityData() : nullptr;
-            if (!data) return std::nullopt;
-            return std::vector<bool>(data->share().begin(), data->share().end());
-        });
-        share.hooks.raiseActivityDot.bind([] {
-            if (CanUseSystem::exists()) CanUseSystem::instance().setActivityUseFlag(true);
-            ports::Home::get().refreshEntry("bottomRight/hav_flag_1");  // the activities' dot
-        });
+        set.add<FenXiangSystem>();
         ports::addTickRows({
             {200, "FenXiangSystem.tick", 1,
              ports::whileLive(&FenXiangSystem::tick)},
@@ -423,12 +395,7 @@ ModuleOrder ModuleOrder::standard() {
                                                          std::to_string(player.getHead()) + ".png", player.getName());
                  }},
         });
-        auto& rating = set.add<IosCommentSystem>();
-        rating.ratingModel.bind([model] { return model(IosCommentSystem::kRatingModel); });
-        rating.ratingIsOpen.bind([model] {
-            auto m = model(IosCommentSystem::kRatingModel);
-            return m && m->enabled;
-        });
+        set.add<IosCommentSystem>();
     });
     // The limited-time events, after the activity bar whose entries open them.
     order.add(900, "TTXFActivitySystem", addEventModules);
@@ -443,8 +410,6 @@ ModuleOrder ModuleOrder::standard() {
             };
             pay.adapterPays[Channels::QRN_USA_IOS_SERVER] = [&ios](const CashRow& row) { ios.Pay(row.id); };
         }
-        // The events' pack purchases (the events load before the pay controller).
-        ports::eventPorts().PaySystem.Recharge.bind([&pay](int rechargeId) { pay.Recharge(rechargeId); });
     });
     // The store SDKs' logins, account operations and purchases (after the
     // login and pay controllers, whose roads they take).

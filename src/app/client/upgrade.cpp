@@ -14,7 +14,10 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/client/startup.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
 #include "platform/Archive.h"
+#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -218,14 +221,8 @@ void upgrade::tick() {
                     dialog.text = upgradeText("alert_newVersion");
                     dialog.okLabel = upgradeText("alert_download");
                     dialog.cancelLabel = upgradeText("alert_quit");
-                    dialog.onOk = [] {
-                        auto& env = AppEnvironment::instance();
-                        env.hooks.openURL(StartupGlobals::instance().downInstallURL);
-                    };
-                    dialog.onCancel = [] {
-                        auto& env = AppEnvironment::instance();
-                        env.hooks.exit();
-                    };
+                    dialog.onOk = [] { platform::Device::instance().openURL(StartupGlobals::instance().downInstallURL); };
+                    dialog.onCancel = [] { engine::Engine::current().director().end(); };
                     Alerts::instance().openDialog(std::move(dialog));
                 }
                 return;
@@ -234,8 +231,8 @@ void upgrade::tick() {
                 stopTick();
                 outcome_ = Outcome::Restart;
                 setStatus("Update successful");
-                auto& env = AppEnvironment::instance();
-                env.hooks.restart();
+                // A restart takes effect at the end of the frame, never inside a callback.
+                engine::Engine::current().director().restart();
                 return;
             }
             case StepStatus::Success:
@@ -546,10 +543,7 @@ Procedure upgrade::mainProcedure() {
         dialog.okLabel = upgradeText("alert_download");
         dialog.cancelLabel = upgradeText("alert_quit");
         dialog.onOk = [] { StartupGlobals::instance().isDownloaded = true; };
-        dialog.onCancel = [] {
-            auto& e = AppEnvironment::instance();
-            e.hooks.exit();
-        };
+        dialog.onCancel = [] { engine::Engine::current().director().end(); };
         Alerts::instance().openDialog(std::move(dialog));
     } else {
         g.isDownloaded = true;
@@ -647,8 +641,7 @@ Procedure upgrade::downloadProcedure() {
         SDKManager::instance().LoadResource();
         SDKManager::instance().endDownload();
     }
-    auto& env = AppEnvironment::instance();
-    env.hooks.restart();
+    engine::Engine::current().director().restart();
     co_return StepStatus::Restart;
 }
 

@@ -23,11 +23,12 @@ engine::Node::Ptr UiLayers::attach(engine::Node* scene) {
         root_->addChild(layers_[i]);
     }
     if (scene != nullptr) scene->addChild(root_);
-    setSceneVisible.standIn([this](bool on) {
-        if (layers_[Scene]) layers_[Scene]->setVisible(on);
-        if (layers_[Ui]) layers_[Ui]->setVisible(on);
-    });
     return root_;
+}
+
+void UiLayers::setSceneVisible(bool on) {
+    if (layers_[Scene]) layers_[Scene]->setVisible(on);
+    if (layers_[Ui]) layers_[Ui]->setVisible(on);
 }
 
 }  // namespace kh

@@ -7,13 +7,11 @@
 // does, the kit finds no layer and draws nothing (it logs the attempt).
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"
-#include "platform/Port.h"
 
 namespace kh {
 
@@ -28,9 +26,9 @@ public:
     engine::Node* root() const { return root_.get(); }
     engine::Node* layer(Layer which) const { return layers_[which].get(); }
 
-    // `setSceneVisible` of the scene switch: shows or hides "scene" and "ui";
-    // without the scene switch, these layers of the root.
-    Port<void(bool)> setSceneVisible{"SceneSystem.setSceneVisible"};
+    // Shows or hides the "scene" and "ui" layers (the scene switch's pair),
+    // which full-screen panels cover; nothing before attach().
+    void setSceneVisible(bool on);
 
 private:
     engine::Node::Ptr root_;

@@ -9,7 +9,7 @@
 #include "app/login/LoginSystem_local.h"
 #include "app/login/WebExchange.h"
 #include "app/ports/ActivityEntries.h"
-#include "app/ports/ModeScreens.h"
+#include "app/ports/Services.h"
 #include "common.pb.h"
 #include "engine/EditBox.h"
 #include "engine/TouchDispatcher.h"
@@ -162,7 +162,7 @@ std::shared_ptr<ActivityBlindUser> ActivityBlindUser::new_() {
                 d->set_id(row->item);
                 d->set_count(row->count);
             }
-            ports::modeScreens().ActivityBlindUser.showGift(drops);
+            ports::Services::get().showGift(drops);
         };
         award->addTouchListener(std::move(l));
     }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <ctime>
 
+#include "app/base/CanUseSystem.h"
 #include "app/models/ServerClock.h"
+#include "app/ports/Home.h"
+#include "app/requests/SocketSender.h"
 #include "app/login/AdsupportSystem.h"
 #include "app/login/LoginSystem_local.h"
 #include "app/shell/core/Channels.h"
@@ -35,6 +38,13 @@ std::string setting(const char* path) {
     return platform::BuildSettings::exists() ? platform::BuildSettings::instance().getString(path) : "";
 }
 
+// The switch `id` of the server's lists, when it is on.
+std::optional<SwitchRecord> openSwitch(int id) {
+    auto m = ModelManager::instance().getModelDataByID(id);
+    if (!m || !m->enabled) return std::nullopt;
+    return m;
+}
+
 std::tm deviceTime(long long t) {
     std::time_t tt = static_cast<std::time_t>(t);
     std::tm out{};
@@ -47,10 +57,10 @@ std::tm deviceTime(long long t) {
 bool FenXiangSystem::IsInChannel() const { return loginChannel() == kIosShareChannel; }
 
 bool FenXiangSystem::IsOpen(int sharetype) const {
-    if (!hooks.shareIsOpen()) return false;
+    const auto model = openSwitch(kShareModel);
+    if (!model) return false;
     if (!IsInChannel()) return false;
-    std::string para;
-    if (auto m = hooks.shareModel()) para = m->para;
+    std::string para = model->para;
     para.erase(std::remove(para.begin(), para.end(), '\n'), para.end());
     auto flags = para.empty() ? std::vector<std::string>{} : String::split(para, "|");
     if (sharetype < 1 || static_cast<std::size_t>(sharetype) > flags.size() || flags[sharetype - 1] != "1")
@@ -63,10 +73,10 @@ bool FenXiangSystem::IsOpen(int sharetype) const {
 }
 
 bool FenXiangSystem::IsFirstShare(int sharetype) const {
-    auto list = hooks.shareList();
+    const auto* data = CanUseSystem::instance().getActivityData();
     // The list is indexed by type number; position 0 is unused.
-    if (!list || sharetype < 0 || static_cast<std::size_t>(sharetype) >= list->size()) return false;
-    return !(*list)[sharetype];
+    if (!data || sharetype < 0 || sharetype >= data->share_size()) return false;
+    return !data->share(sharetype);
 }
 
 std::string FenXiangSystem::GetStrText(int t) const {
@@ -88,7 +98,7 @@ void FenXiangSystem::Share(int sharetype) {
         LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
         LoadingFrame::instance().LoadingFrame_NoImg_Show();
     }
-    hooks.sendShare(sharetype);
+    SocketSender::instance().DceWechatShare(sharetype);
     const char* code = "1";
     if (sharetype == SHARE_TYPE_LEVEL_UP) code = "2";
     else if (sharetype == SHARE_TYPE_SHIP_CREATE) code = "4";
@@ -123,7 +133,8 @@ void FenXiangSystem::tick() {
         if (!IsTodayOpenPanel()) IsAvtivityRedFlag = true;
         return;
     }
-    hooks.raiseActivityDot();
+    CanUseSystem::instance().setActivityUseFlag(true);
+    ports::Home::get().refreshEntry("bottomRight/hav_flag_1");  // the activities' dot
 }
 
 // ---- store rating ------------------------------------------------------------
@@ -135,8 +146,7 @@ std::string IosCommentSystem::stateKey() {
 bool IosCommentSystem::IsActiveOpen() const {
     if (loginChannel() != Channels::APPSTORE_SERVER) return false;
     if (store() && store()->getBoolForKey(stateKey(), false)) return false;
-    if (!ratingIsOpen()) return false;
-    std::optional<SwitchRecord> model = ratingModel();
+    const auto model = openSwitch(kRatingModel);
     if (!model) return false;
     long long now = serverNow();
     long long day = now >= model->startTime ? (now - model->startTime) / 86400 : 0;

@@ -3,6 +3,9 @@
 // (DceWechatShare) with the click report to the attribution server, the
 // native share once the server has granted the claim, the share texts, and
 // the home screen's activity red dot while a first or daily share waits.
+// Whether sharing is open and which types are, comes from the feature switch
+// 50 of the server's switch lists; which shares were made already, from the
+// activity data (its share list, by type number).
 
 #include <functional>
 #include <optional>
@@ -11,7 +14,6 @@
 
 #include "app/shell/managers/ModelManager.h"
 #include "platform/ModuleSet.h"
-#include "platform/Port.h"
 
 namespace kh {
 
@@ -29,17 +31,6 @@ public:
     int ShareType = 0;
     bool IsAvtivityRedFlag = false;
 
-    // What the share needs of modules built elsewhere; unbound hooks give
-    // "switched off", "no data" and do nothing.
-    struct Hooks {
-        // Unbound: sharing is closed, there is no model and no share list.
-        Port<bool()> shareIsOpen{"YYActivitySystem.getShareIsOpenFlag", false};
-        Port<std::optional<SwitchRecord>()> shareModel{"ModelManager.getShareModel"};  // feature model 50
-        Port<std::optional<std::vector<bool>>()> shareList{"CanUseSystem.getShareList"};  // getActivityData().share
-        Port<void(int type)> sendShare{"SocketSender.DceWechatShare"};
-        // CanUseSystem.setActivityUseFlag(true), the activities' dot redrawn.
-        Port<void()> raiseActivityDot{"CanUseSystem.raiseActivityDot"};
-    } hooks;
 
     bool IsInChannel() const;
     bool IsOpen(int sharetype) const;
@@ -61,14 +52,12 @@ private:
     std::string lastDay_;
 };
 
+// The store-rating prompt: open while the feature switch 44 of the server's
+// switch lists is on, in its hour windows (one a day, from its start).
 class IosCommentSystem : public Module<IosCommentSystem> {
 public:
     static constexpr int kRatingModel = 44;
     bool needShow = false;
-    // The rating switch is on, and its feature model (44).
-    Port<bool()> ratingIsOpen{"YYActivitySystem.getIOSPJIsOpenFlag", false};
-    Port<std::optional<SwitchRecord>()> ratingModel{"YYActivitySystem.getIOSPJModel", std::nullopt};
-
     bool IsActiveOpen() const;
     void requestCommentReward();
     // The per-account comment state key: open id + "IOSComment".

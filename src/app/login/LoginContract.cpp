@@ -6,6 +6,7 @@
 #include "app/login/FenXiangSystem.h"
 #include "app/login/LoginModelNeeds.h"
 #include "app/login/LoginSystem.h"
+#include "app/login/PaySystem.h"
 #include "app/login/PlatformQUERN.h"
 #include "app/login/Reporters.h"
 #include "app/login/SDKManager.h"
@@ -62,6 +63,8 @@ void LoginContract::ShowQNMenu() {
     android->onPlayerData();
     android->ShowQNMenu();
 }
+
+void LoginContract::Recharge(int rechargeId) { PaySystem::instance().Recharge(rechargeId); }
 
 void LoginContract::RealShare(bool granted) {
     if (auto* share = FenXiangSystem::find()) share->RealShare(granted);

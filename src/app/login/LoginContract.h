@@ -25,6 +25,7 @@ public:
     void PayDelayLogin() override;
     void handleIncompleteOrder(int type) override;
     void ShowQNMenu() override;
+    void Recharge(int rechargeId) override;
     void RealShare(bool granted) override;
     void ExitRequestForQiHoo360() override;
     void ucSdkExit() override;

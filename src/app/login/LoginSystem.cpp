@@ -3,6 +3,7 @@
 
 #include "app/login/LoginSystem.h"
 #include "app/login/LoginSystem_local.h"
+#include "app/base/AppNeeds.h"
 
 #include <cstdio>
 #include <ctime>
@@ -197,14 +198,10 @@ void LoginSystem::GameLogin() {
 bool LoginSystem::connectGame(double stepInterval) {
     if (!AppEnvironment::exists()) return false;
     auto& env = AppEnvironment::instance();
-    if (!env.hooks.openConnection.bound()) {
-        platform::logWarning("LoginSystem: no connection layer in this build");
-        return false;
-    }
     ProtocolMgr registry;
     std::string ip = IODefines::exists() ? IODefines::instance().server_ip : std::string{};
     int port = IODefines::exists() ? IODefines::instance().server_port : 0;
-    auto step = env.hooks.openConnection(registry.GetPkgMap(), ip, port);
+    auto step = AppNeeds::get().openConnection(registry.GetPkgMap(), ip, port);
     if (!step || !env.scheduler.schedule) return false;
     if (stepHandle_ != 0 && env.scheduler.unschedule) env.scheduler.unschedule(stepHandle_);
     stepHandle_ = env.scheduler.schedule(std::move(step), stepInterval);

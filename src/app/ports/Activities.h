@@ -276,6 +276,11 @@ struct Activities : Contract<Activities> {
     virtual void setPkg(const msg::DseActivityData& /*pkg*/) { unbound("setPkg"); }
     virtual void openSpendRebate(const msg::DseActivityData& /*pkg*/) { unbound("openSpendRebate"); }
     virtual void refreshSpendRebate() { unbound("refreshSpendRebate"); }
+
+    // ---- the start ----
+    // Once at the start, before any switch message can arrive: the activity
+    // models registered with the switch registry, the two military-goods dots lit.
+    virtual void registerModels() { unbound("registerModels"); }
 };
 
 }  // namespace kh::ports

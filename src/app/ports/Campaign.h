@@ -5,7 +5,10 @@
 // and binds it where its modules are added; until then each call does its
 // least behaviour below (see platform/Contract.h).
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Contract.h"
@@ -22,6 +25,19 @@ class DseTaskRewardData;
 }  // namespace kh::msg
 
 namespace kh::ports {
+
+// The count dialog of an exchange by number: its title and comment, the
+// most, the price of a count, the steps (new count, limit toast due), the
+// points to pay with and what the confirm does.
+struct CountAsk {
+    std::string title, comment;
+    int max = 1;
+    std::function<long long(int)> price;
+    std::function<std::pair<int, bool>(int)> plusOne, plusTen;
+    std::function<long long()> cash;
+    std::function<void(int)> confirm;
+    std::string limitToast, cashToast;
+};
 
 struct Campaign : Contract<Campaign> {
     static constexpr const char* kContractName = "Campaign";
@@ -167,6 +183,9 @@ struct Campaign : Contract<Campaign> {
     // Shows the drops a claim, an opened chest or a purchase gave; `style` is
     // where they came from (the window's title and effect).
     virtual void openChest(const std::vector<msg::DropData>& /*drops*/, int /*style*/) { unbound("openChest"); }
+
+    // ---- the count dialog (the events' exchanges by number) ----
+    virtual void openCountAsk(const CountAsk& /*ask*/) { unbound("openCountAsk"); }
 };
 
 }  // namespace kh::ports

@@ -2,9 +2,7 @@
 // The operations of the limited-time events, draws and minigames that other
 // features and the layers below call. The events implement it
 // (`EventsContract`) and bind it where their modules are added; until then
-// each call does its least behaviour below (see platform/Contract.h). Beside
-// it, `EventPorts`: typed ports (platform/Port.h) of other owners that the
-// events call.
+// each call does its least behaviour below (see platform/Contract.h).
 
 #include <functional>
 #include <optional>
@@ -13,8 +11,6 @@
 #include <vector>
 
 #include "platform/Contract.h"
-#include "platform/ModuleSet.h"
-#include "platform/Port.h"
 
 namespace kh::msg {
 class DseActivityData;
@@ -58,19 +54,6 @@ struct ArmamentTaskView {
 struct ArmamentGoodView {
     int id = 0, valid = 0;
     std::string name;
-};
-
-// The count dialog of an exchange by number: its title and comment, the
-// most, the price of a count, the steps (new count, limit toast due), the
-// points to pay with and what the confirm does.
-struct CountAsk {
-    std::string title, comment;
-    int max = 1;
-    std::function<long long(int)> price;
-    std::function<std::pair<int, bool>(int)> plusOne, plusTen;
-    std::function<long long()> cash;
-    std::function<void(int)> confirm;
-    std::string limitToast, cashToast;
 };
 
 struct Events : Contract<Events> {
@@ -361,20 +344,5 @@ struct Events : Contract<Events> {
         return false;
     }
 };
-
-// The ports of other owners that the events call: the count dialog and the
-// payment road the events' packs start (the pay controller comes after the
-// events in the module order).
-class EventPorts : public Module<EventPorts> {
-public:
-    struct {
-        Port<void(int)> Recharge{"PaySystem.Recharge"};
-    } PaySystem;
-    struct {
-        Port<void(const CountAsk&)> open{"AddCountNormalPanel.open"};
-    } AddCountNormalPanel;
-};
-
-inline EventPorts& eventPorts() { return EventPorts::instance(); }
 
 }  // namespace kh::ports

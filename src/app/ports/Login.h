@@ -52,6 +52,10 @@ struct Login : Contract<Login> {
     // The UC SDK's exit; it answers the home port's UCExitGame.
     virtual void ucSdkExit() { unbound("ucSdkExit"); }
 
+    // ---- purchases ----
+    // Buys the recharge catalogue's product `rechargeId` on the edition's purchase road.
+    virtual void Recharge(int rechargeId) { (void)rechargeId, unbound("Recharge"); }
+
     // ---- shares ----
     // The server's verdict on a share claim: the native share only when granted.
     virtual void RealShare(bool granted) { (void)granted, unbound("RealShare"); }

@@ -8,7 +8,6 @@
 #include "app/ports/Tutorial.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
-#include "app/ports/ModeScreens.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"
@@ -20,8 +19,6 @@
 namespace kh::ports {
 
 void addPortModules(ModuleSet& set) {
-    set.add<EventPorts>();
-    set.add<ModeScreens>();
     set.add<Records<BattleMode>>();
     set.add<Records<BattleEntry>>();
     set.add<Records<HubCard>>();

@@ -18,6 +18,7 @@ class DseBattleReview;
 class DseBattleRecordNotifyList;
 class DseBroadcast;
 class DsePushNotificationSetting;
+class DropList;
 }
 
 namespace kh::ports {
@@ -158,6 +159,10 @@ struct Services : Contract<Services> {
         unbound("openItemSource");
         return 0;
     }
+
+    // ---- the bag ----
+    // The pack display of a gift's drops (the account-binding survey's reward preview).
+    virtual void showGift(const msg::DropList& /*drops*/) { unbound("showGift"); }
 };
 
 }  // namespace kh::ports

@@ -7,8 +7,6 @@
 #include "app/services/screens/PlayerServiceScreens.h"
 #include "app/services/screens/ShopSpyScreens.h"
 #include "app/requests/SocketSender.h"
-#include "app/services/screens/VipBagOpenPanel.h"
-#include "app/ports/ModeScreens.h"
 
 namespace kh {
 
@@ -31,9 +29,6 @@ void addBagModules(ModuleSet& set) {
     bindPlayerServiceScreens();
     bindShopSpyScreens();
     addBagHomeEntries();
-    // The account-binding survey previews its reward in the pack display.
-    if (ports::ModeScreens::exists())
-        ports::modeScreens().ActivityBlindUser.showGift.bind([](const msg::DropList& drops) { VipBagOpenPanel::new_(drops, 0); });
 }
 
 }  // namespace kh

@@ -19,6 +19,7 @@
 #include "app/services/screens/GuildBossScreens.h"
 #include "app/services/screens/GuildScreens.h"
 #include "app/services/screens/PlayerServiceScreens.h"
+#include "app/services/screens/VipBagOpenPanel.h"
 
 namespace kh {
 
@@ -185,6 +186,8 @@ void ServicesContract::openRecharge() { VipPayPanel::new_(); }
 void ServicesContract::openRechargeHint() { AlertSCtishiPanel::new_(); }
 
 void ServicesContract::closeRechargeForOther() { VipPayPanel::closeByOtherPanel(); }
+
+void ServicesContract::showGift(const msg::DropList& drops) { VipBagOpenPanel::new_(drops, 0); }
 
 void ServicesContract::openLevelUp(long long level) { PlayerLevelUpPanel::new_(static_cast<int>(level)); }
 

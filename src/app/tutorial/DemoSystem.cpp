@@ -1,6 +1,7 @@
 #include "app/tutorial/DemoSystem.h"
 
 #include "app/base/AppEnvironment.h"
+#include "app/base/AppNeeds.h"
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/shell/events/EventDefines.h"
@@ -45,15 +46,15 @@ void DemoSystem::mark(const char* key, const char*) {
 void DemoSystem::onStep(int step) {
     switch (step) {
         case DEMO_CG:
-            if (!playVideo(kVideo) && !ISREPEAT) loadStartup();
+            if (!playVideo(kVideo) && !ISREPEAT) AppNeeds::get().loadStartup();
             break;
         case CHECK_VERSION:
             if (AppEnvironment::exists()) {
                 AppEnvironment::instance().after(0.1, [this] {
-                    loadStartup();
+                    AppNeeds::get().loadStartup();
                 });
             } else {
-                loadStartup();
+                AppNeeds::get().loadStartup();
             }
             break;
         case DEMO_VIDEO:

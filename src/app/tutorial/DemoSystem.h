@@ -19,7 +19,6 @@
 #include "app/shell/managers/EventManager.h"
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"
-#include "platform/Port.h"
 
 namespace kh {
 
@@ -62,9 +61,6 @@ public:
     bool isPlayCG = false;
     bool ISREPEAT = false;
     bool RUNNING = false;  // the first campaign stage of the demo is under way
-
-    // How the start-up module is loaded (set by the application).
-    Port<void()> loadStartup{"KeelHaven.loadStartup"};
 
     // What is shown (nullptr when nothing): the narrator's touch layer and the
     // prologue's cover, for the screens' tests.

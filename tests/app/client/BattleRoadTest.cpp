@@ -39,6 +39,7 @@
 #include "app/ports/Contests.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
+#include "app/base/AppNeeds.h"
 
 using namespace kh;
 
@@ -68,7 +69,7 @@ struct BattleRoad {
     // Opens the game connection (nothing listens on the address): the
     // requests queue on its transport, as the server would receive them.
     void connect() {
-        AppEnvironment::instance().hooks.openConnection(ProtocolSlot::instance().pkgMap, "127.0.0.1", 9);
+        AppNeeds::get().openConnection(ProtocolSlot::instance().pkgMap, "127.0.0.1", 9);
     }
     bool requested(int id) const {
         if (!Transport::exists()) return false;

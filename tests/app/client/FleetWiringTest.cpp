@@ -16,6 +16,7 @@
 #include "app/fleet/RefitSystem.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "fleet.pb.h"
+#include "app/base/AppNeeds.h"
 
 using namespace kh;
 
@@ -25,9 +26,8 @@ class FleetWiring : public ::testing::Test {
 protected:
     void SetUp() override {
         world.boot();
-        auto& env = AppEnvironment::instance();
-        ASSERT_TRUE(env.hooks.openConnection.bound());
-        env.hooks.openConnection(ProtocolSlot::instance().pkgMap, "127.0.0.1", 9);
+        ASSERT_TRUE(AppNeeds::bound());
+        AppNeeds::get().openConnection(ProtocolSlot::instance().pkgMap, "127.0.0.1", 9);
     }
     test::AppWorld world;
 };

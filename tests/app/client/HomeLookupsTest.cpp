@@ -32,13 +32,14 @@ TEST(HomeLookups, TheShareRewardReadsTheActivityDatasShareList) {
     test::AppWorld world;
     world.boot();
     auto& share = FenXiangSystem::instance();
-    EXPECT_EQ(share.hooks.shareList(), std::nullopt) << "no activity data yet";
+    // The list is by type number: type 1 not shared yet, type 2 shared.
+    EXPECT_FALSE(share.IsFirstShare(1)) << "no activity data yet";
     msg::DseActivityData data;
-    data.add_share(true);
     data.add_share(false);
+    data.add_share(false);
+    data.add_share(true);
     CanUseSystem::instance().setActivityData(data);
-    EXPECT_EQ(share.hooks.shareList(), (std::vector<bool>{true, false}));
-    CanUseSystem::instance().setActivityUseFlag(false);
-    share.hooks.raiseActivityDot();
-    EXPECT_TRUE(CanUseSystem::instance().getActivityUseFlag());
+    EXPECT_TRUE(share.IsFirstShare(1));
+    EXPECT_FALSE(share.IsFirstShare(2));
+    EXPECT_FALSE(share.IsFirstShare(3)) << "past the list";
 }

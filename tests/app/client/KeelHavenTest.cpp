@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AppNeedsFake.h"
 #include "AppWorld.h"
 #include "app/tutorial/DemoSystem.h"
 #include "app/base/SceneSystem.h"
@@ -154,12 +155,14 @@ TEST(KeelHaven, StartRoads) {
         auto configure = world.options.configure;
         world.options.configure = [&, configure](AppEnvironment& env) {
             configure(env);
-            env.hooks.openConnection.bind([&](std::shared_ptr<PkgMap> registry, const std::string& i, int p) {
-                seen = registry;
-                ip = i;
-                port = p;
-                return std::function<void()>([&] { ++steps; });
-            });
+            // The game connection: one that counts its steps, in place of the client's.
+            test::AppNeedsFake::bindIn(*ModuleSet::current()).connection =
+                [&](std::shared_ptr<PkgMap> registry, const std::string& i, int p) {
+                    seen = registry;
+                    ip = i;
+                    port = p;
+                    return std::function<void()>([&] { ++steps; });
+                };
         };
         world.boot();
         if (c.forced) {

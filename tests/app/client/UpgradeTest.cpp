@@ -16,6 +16,7 @@
 #include "app/login/SDKManager.h"
 #include "app/client/startup.h"
 #include "engine/Scheduler.h"
+#include "platform/Device.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "platform/Files.h"
 #include "platform/KeyValueStore.h"
@@ -198,7 +199,7 @@ TEST(Upgrade, NativePackageTooOldOpensTheNewVersionDialog) {
     auto configure = world.options.configure;
     world.options.configure = [&, configure](AppEnvironment& env) {
         configure(env);
-        env.hooks.openURL.bind([&](const std::string& url) {
+        platform::Device::instance().setUrlOpener([&](const std::string& url) {
             opened = url;
             return true;
         });

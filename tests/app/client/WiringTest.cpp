@@ -24,6 +24,7 @@
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
 #include "TestPaths.h"
+#include "app/base/AppNeeds.h"
 
 using namespace kh;
 
@@ -93,9 +94,8 @@ TEST(Wiring, EveryPortTheProductionOrderLeavesUnboundIsAListedStandIn) {
     world.boot();
     // The connection and the request functions are made when the start
     // opens the game connection; nothing listens on the address.
-    auto& env = AppEnvironment::instance();
-    ASSERT_TRUE(env.hooks.openConnection.bound());
-    env.hooks.openConnection(ProtocolSlot::instance().pkgMap, "127.0.0.1", 9);
+    ASSERT_TRUE(AppNeeds::bound());
+    AppNeeds::get().openConnection(ProtocolSlot::instance().pkgMap, "127.0.0.1", 9);
 
     std::vector<std::string> problems;
     const auto standIns = readStandIns(problems);

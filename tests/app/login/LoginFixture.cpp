@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "AppNeedsFake.h"
 #include "EventsFake.h"
 #include "ModelNeedsFakes.h"
 #include "TestPaths.h"
@@ -135,12 +136,13 @@ LoginFixture::LoginFixture(Options options)
         return static_cast<IntervalScheduler::Handle>(scheduled.size());
     };
     env.scheduler.unschedule = [](IntervalScheduler::Handle) {};
-    env.hooks.openConnection.bind([this](std::shared_ptr<PkgMap>, const std::string& ip, int port) {
+    // The client, left out: the game connection is one the fixture counts.
+    AppNeedsFake::bindIn(set).connection = [this](std::shared_ptr<PkgMap>, const std::string& ip, int port) {
         ++connections;
         connectedIp = ip;
         connectedPort = port;
         return std::function<void()>([] {});
-    });
+    };
     auto& g = set.add<StartupGlobals>();
     g.LOGIN_CHANNEL = options.channel;
     g.LOGIN_PACKBAG_CHANNEL = options.channel;

@@ -3,6 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
+#include "SenderNeedsFake.h"
+#include "SentMessages.h"
+#include "SwitchList.h"
+#include "app/base/CanUseSystem.h"
+#include "app/protocol/ProtocolMgr.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/managers/ModelManager.h"
 #include "app/login/AdsupportSystem.h"
 #include "app/login/FenXiangSystem.h"
 #include "app/models/PlayerOptData.h"
@@ -86,28 +93,45 @@ TEST(Attribution, NewAccountOfTheLoginIsReported) {
     EXPECT_NE(std::find(p.begin(), p.end(), "attribution/ad/idfa/register"), p.end());
 }
 
+namespace {
+
+// The server's switch list with the one switch `id` (open or not, its parameter text).
+void sendSwitch(int id, bool on, const std::string& para) {
+    msg::DseFuncSwich list;
+    addSwitchRow(list, id, 0, 2147483647, para, on);
+    ModelManager::instance().updateOnline(&list);
+}
+
+}  // namespace
+
 class ShareFixture : public ::testing::Test {
 protected:
     ShareFixture() : f(options()) {
-        auto& s = FenXiangSystem::instance();
-        s.hooks.shareIsOpen.bind([this] { return open; });
-        s.hooks.shareModel.bind([this] { return std::optional<SwitchRecord>(SwitchRecord{"", 0, 0, 0, 0, true, "", para}); });
-        s.hooks.shareList.bind([this] { return list; });
-        s.hooks.sendShare.bind([this](int type) { claims.push_back(type); });
-        s.hooks.raiseActivityDot.bind([this] { ++dots; });
+        ProtocolMgr::InitPkgMap(*map);
+        f.set.add<ModelManager>();
+        f.set.add<SocketSender>(sink);
+        SenderNeedsFake::bindIn(f.set);
         f.io().uid = "20001";
+        share(true, "1|1|1|1|1");
+        madeShares({false, false, false, false, false, false});
     }
     static LoginFixture::Options options() {
         LoginFixture::Options o;
         o.channel = 44;
         return o;
     }
+    // The share switch (50) as the server sends it.
+    void share(bool on, const std::string& para) { sendSwitch(FenXiangSystem::kShareModel, on, para); }
+    // The activity data's share list, by type number (position 0 unused).
+    void madeShares(const std::vector<bool>& made) {
+        msg::DseActivityData data;
+        for (bool m : made) data.add_share(m);
+        CanUseSystem::instance().setActivityData(data);
+    }
+    int dots() const { return f.home->count("refreshEntry(\"bottomRight/hav_flag_1\")"); }
+    std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
+    SentMessages sink{map};  // the game server's requests as they leave
     LoginFixture f;
-    bool open = true;
-    std::string para = "1|1|1|1|1";
-    std::optional<std::vector<bool>> list = std::vector<bool>{false, false, false, false, false, false};
-    std::vector<int> claims;
-    int dots = 0;
 };
 
 TEST_F(ShareFixture, OpenTypes) {
@@ -122,13 +146,12 @@ TEST_F(ShareFixture, OpenTypes) {
     EXPECT_EQ(openTypes(), (std::vector<int>{1, 2, 3, 4, 5}));
     PlayerOptData::instance().setLevel(12);
     EXPECT_EQ(openTypes(), (std::vector<int>{2, 3, 4, 5}));
-    para = "0|1|1";
+    share(true, "0|1|1");
     EXPECT_EQ(openTypes(), (std::vector<int>{2, 3}));
-    open = false;
+    share(false, "1|1|1|1|1");
     EXPECT_TRUE(openTypes().empty());
-    open = true;
-    para = "1|1|1|1|1";
-    list = std::vector<bool>{false, false, false, false, true, false};
+    share(true, "1|1|1|1|1");
+    madeShares({false, false, false, false, true, false});
     EXPECT_FALSE(s.FirstShareIsTrue());
     EXPECT_TRUE(s.EveryDayShareIsTrue());
 }
@@ -136,7 +159,7 @@ TEST_F(ShareFixture, OpenTypes) {
 TEST_F(ShareFixture, ClaimClickAndTheShareOnlyWhenGranted) {
     auto& s = FenXiangSystem::instance();
     s.Share(FenXiangSystem::SHARE_TYPE_FIRST);
-    EXPECT_EQ(claims, std::vector<int>{4});
+    EXPECT_EQ(sink.texts, std::vector<std::string>{"DceWechatShare { type: 4 }"});
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::NoImage);
     EXPECT_EQ(LoadingFrame::instance().flag(), 3);
     EXPECT_EQ(f.sent.back().path, "attribution/ad/mobile/share/click");
@@ -166,14 +189,15 @@ TEST_F(ShareFixture, RedDotClearsWhenTheServerDayChanges) {
     s.tick();
     EXPECT_TRUE(s.IsAvtivityRedFlag);
     s.tick();
-    EXPECT_EQ(dots, 1);
+    EXPECT_EQ(dots(), 1);
+    EXPECT_TRUE(CanUseSystem::instance().getActivityUseFlag());
     // The share screen was opened tomorrow already; the tick skips midnight.
     player.setServerTime(player.getServerTime() + 2);
     f.store().setStringForKey(s.dayKey(), "yes");
     s.tick();
     EXPECT_FALSE(s.IsAvtivityRedFlag);
     s.tick();
-    EXPECT_EQ(dots, 1);
+    EXPECT_EQ(dots(), 1);
 }
 
 TEST(StoreRating, WindowsAndTheRewardPerAccount) {
@@ -181,19 +205,17 @@ TEST(StoreRating, WindowsAndTheRewardPerAccount) {
     o.channel = 23;
     LoginFixture f(o);
     auto& rating = IosCommentSystem::instance();
-    bool on = true;
-    SwitchRecord model{"", 0, 0, 0, 0, true, "", "0024"};
-    rating.ratingIsOpen.bind([&] { return on; });
-    rating.ratingModel.bind([&] { return std::optional<SwitchRecord>(model); });
+    f.set.add<ModelManager>();
+    auto rate = [](bool on, const std::string& hours) { sendSwitch(IosCommentSystem::kRatingModel, on, hours); };
+    rate(true, "0024");
     f.io().openid = "acc-1";
     PlayerOptData::instance().setServerTime(1700000000);
     EXPECT_TRUE(rating.IsActiveOpen());
-    model.para = "0909";
+    rate(true, "0909");
     EXPECT_FALSE(rating.IsActiveOpen());  // equal hours admit none
-    model.para = "0024";
-    on = false;
+    rate(false, "0024");
     EXPECT_FALSE(rating.IsActiveOpen());
-    on = true;
+    rate(true, "0024");
 
     StartupGlobals::instance().ActiveURL = "http://web.test/active";
     rating.requestCommentReward();

@@ -95,10 +95,3 @@ public:
 
 }  // namespace kh
 
-namespace kh {
-
-// Binds the ports by which the events and the replies call the count dialog
-// and the quick sweeps.
-void bindCampaignAwardScreens();
-
-}  // namespace kh

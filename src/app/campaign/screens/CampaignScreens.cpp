@@ -47,7 +47,6 @@ void bindCampaignScreens() {
         scenes.classes.MainWorldCampaignUI.bind([] { return std::make_shared<MainWorldCampaignUI>(); });
         scenes.classes.WorldBattleUI.bind([] { return std::make_shared<WorldBattleUI>(); });
     }
-    bindCampaignAwardScreens();
     // The guided tutorial's anchors on the campaign's screens.
     auto point = ports::addTutorialAnchor;
     point("MainWorldCampaignScene.getGuidestep", [] { return MainWorldCampaignScene::getGuidestep(); });

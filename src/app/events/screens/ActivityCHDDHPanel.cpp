@@ -12,6 +12,7 @@
 #include "app/models/ServerClock.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Events.h"
 #include "app/ports/Services.h"
 #include "engine/Button.h"
@@ -178,7 +179,7 @@ void ActivityCHDDHPanel::press(int index) {
     };
     ask.limitToast = "panel_activity_czddh_txt_10";
     ask.cashToast = "panel_activity_czddh_show_txt_5";
-    ports::eventPorts().AddCountNormalPanel.open(ask);
+    ports::Campaign::get().openCountAsk(ask);
 }
 
 void ActivityCHDDHPanel::closePanel() {

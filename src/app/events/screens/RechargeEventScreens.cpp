@@ -23,6 +23,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/shell/core/Config.h"
 #include "app/ports/Events.h"
+#include "app/ports/Login.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -253,7 +254,7 @@ void ActivityAnnualRechargePanel::pressRow(int index) {
     using S = ActivityAnnualRechargeSystem;
     const int day = selectedDay;
     switch (r.state) {
-        case S::ToBuy: ports::eventPorts().PaySystem.Recharge(r.cashId); return;
+        case S::ToBuy: ports::Login::get().Recharge(r.cashId); return;
         case S::Claimable:
             lastCashId = r.cashId;
             if (!r.top) {
@@ -350,7 +351,7 @@ std::vector<RechargeRow> ActivityFestivalGiftPanel::rows() const {
         const int cash = pack->cashid;
         if (state == ActivityFestivalGiftSystem::NotBought) {
             r.button = rechargePrice(cash, pack->priceLow);
-            r.press = [cash] { ports::eventPorts().PaySystem.Recharge(cash); };
+            r.press = [cash] { ports::Login::get().Recharge(cash); };
         } else if (state == ActivityFestivalGiftSystem::Bought) {
             r.button = reply::text("panel_mail_txt_porp");
             r.press = [cash] {

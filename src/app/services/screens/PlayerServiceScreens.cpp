@@ -14,7 +14,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/kit/AlertFrame.h"
-#include "app/ports/Events.h"
+#include "app/ports/Login.h"
 #include "app/ports/Home.h"
 #include "app/ports/Tutorial.h"
 #include "app/services/ShopSystem.h"
@@ -107,7 +107,7 @@ std::shared_ptr<VipPayPanel> VipPayPanel::new_() {
             bagui::label(&row, "btn_buy/txt_name", r.price);
             const int id = r.id;
             bagui::onTap(&row, "btn_buy/btn_red", [id] {
-                if (ports::EventPorts::exists()) ports::eventPorts().PaySystem.Recharge(id);
+                ports::Login::get().Recharge(id);
             });
         });
         p->follow<EventDefines::EVENT_REFERSH_USERDATA>();

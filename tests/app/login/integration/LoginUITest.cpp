@@ -5,6 +5,7 @@
 
 #include "../../home/integration/SceneWorld.h"
 #include "app/login/LoginScene.h"
+#include "AppNeedsFake.h"
 #include "ScreenshotCompare.h"
 #include "engine/Sdl2Backend.h"
 #include "app/base/AppEnvironment.h"
@@ -58,6 +59,7 @@ struct LoginScreenWorld {
         w.set.add<IODefines>();
         w.set.add<LoginSystem>();
         w.set.add<LoginUIState>();
+        app = &AppNeedsFake::bindIn(w.set);  // the client, left out: it records the game connection
         registerLoginScene();
         bindLoginScreen();
         w.loadTexts();
@@ -80,6 +82,7 @@ struct LoginScreenWorld {
     }
 
     SceneWorld w;
+    AppNeedsFake* app = nullptr;
     std::vector<std::string> posted;
     std::vector<std::function<void(int, const std::string&)>> answers;
 };
@@ -290,12 +293,14 @@ TEST(LoginUI, TheRoleChoiceLogsInWithTheTappedRoleAndClosingEndsTheLogin) {
     EXPECT_FALSE(LoginChoosePanel::isOpen());
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
     EXPECT_FALSE(LoginSystem::instance().handedOver());
-    // A tapped role hands over with that role.
+    EXPECT_FALSE(s.app->has("openConnection"));
+    // A tapped role hands over with that role, and connects to its server.
     LoadingFrame::instance().LoadingFrame_Show();
     LoginChoosePanel::open(roles);
     s.tap(LoginChoosePanel::panel()->layout->getNode("item_2")->getChild("btn").get());
     EXPECT_EQ(IODefines::instance().uid, "502");
     EXPECT_EQ(platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGION), "4");
+    EXPECT_EQ(s.app->calls, std::vector<std::string>{"openConnection(\"10.0.0.5\", 8701)"});
 }
 
 TEST(LoginUI, ThePublisherLoginTurnsTheStartButtonOffWhileItsSdkRuns) {

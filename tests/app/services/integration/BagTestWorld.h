@@ -110,6 +110,7 @@ public:
 
     nlohmann::json state;
     ShopActivities& packs = set.add<ShopActivities>();
+    LoginFake& login = LoginFake::bindIn(set);  // the purchase roads, left out
 };
 
 // The node at `path` of the list row whose name label shows `name`, or nullptr.

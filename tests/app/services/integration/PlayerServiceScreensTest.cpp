@@ -83,7 +83,7 @@ TEST(VipPay, ABuyButtonRechargesItsProductAndAnotherScreenClosesIt) {
     ASSERT_FALSE(p->shown.empty());
     const auto& row = p->shown.front();
     pressRow(*p, row.name, "btn_buy/btn_red");
-    EXPECT_TRUE(PortCalls::instance().has("PaySystem.Recharge(" + std::to_string(row.id) + ")")) << ::testing::PrintToString(w.calls());
+    EXPECT_TRUE(w.login.called("Recharge(" + std::to_string(row.id) + ")")) << ::testing::PrintToString(w.login.calls);
     ports::Services::get().closeRechargeForOther();
     EXPECT_FALSE(VipPayPanel::isOpen());
 }
