@@ -47,6 +47,7 @@
 #include <thread>
 #include <tuple>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <httplib.h>
@@ -548,6 +549,14 @@ private:
         for (const auto& key : options_.first)
             for (const auto& c : firsts)
                 if (c.key == key) return c;
+        // A control whose request the server now answers otherwise (a refusal's
+        // next code) is tapped again at once, before a tap elsewhere changes
+        // what it stands for.
+        if (!again_.empty()) {
+            const std::string key = std::exchange(again_, std::string());
+            for (const auto& c : fresh)
+                if (c.key == key) return c;
+        }
         if (fresh.empty()) return std::nullopt;
         // The control of the lowest rank: the same whatever order the listeners
         // were added in and whatever was tapped before.
@@ -886,7 +895,10 @@ private:
             watchReturn(before.scene, true, control);
         if (tryAgainAfter)
             for (const auto& name : ownRequests(sentFrom, tappedAt))
-                if (tryAgainAfter(name)) tried_.erase(c.key);
+                if (tryAgainAfter(name)) {
+                    tried_.erase(c.key);
+                    again_ = c.key;
+                }
     }
 
     // A screen (or scene) just left must stay away while nothing is tapped:
@@ -1168,6 +1180,7 @@ private:
     double serverTime_ = 0;  // manual time run while the server had not yet taken the requests
     std::set<std::string> tried_;
     std::set<std::string> firstTapped_;  // the world's first controls tapped once
+    std::string again_;                  // the control to tap again next (empty: none)
     std::string startScene_;             // the scene the walk began on
     static constexpr int kScreenTapsPerState = 8;
     static constexpr double kCoverRealSeconds = 4;
