@@ -551,8 +551,8 @@ private:
                 if (c.key == key) return c;
         // A control whose request the server now answers otherwise (a refusal's
         // next code) is tapped again at once, before a tap elsewhere changes
-        // what it stands for.
-        if (!again_.empty()) {
+        // what it stands for; once back on its screen, if its answer led elsewhere.
+        if (!again_.empty() && again_.rfind(here + " | ", 0) == 0) {
             const std::string key = std::exchange(again_, std::string());
             for (const auto& c : fresh)
                 if (c.key == key) return c;
