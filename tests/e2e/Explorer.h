@@ -47,6 +47,7 @@
 #include <thread>
 #include <tuple>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <httplib.h>
@@ -242,7 +243,6 @@ private:
     struct View {
         std::string scene;
         std::vector<std::string> panels;
-        std::size_t requests = 0;
         std::vector<std::string> toasts;
         bool dialog = false;
         std::string look;
@@ -306,17 +306,11 @@ private:
         for (const auto* o : {s.currentScene.get(), s.currentUI.get()})
             if (o != nullptr && dynamic_cast<const StandInSceneObject*>(o) == nullptr) classes_.insert(className(typeid(*o)));
     }
-    // The requests the server received, and the name of its last one.
+    // The requests the server received.
     std::size_t requestCount() {
         auto r = control_.Get("/control/received?count=1");
         const auto got = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
         return got.is_object() ? got.value("count", std::size_t{0}) : 0;
-    }
-    std::string lastRequest() {
-        const std::size_t n = requestCount();
-        auto r = control_.Get(("/control/received?from=" + std::to_string(n == 0 ? 0 : n - 1)).c_str());
-        const auto all = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
-        return all.is_array() && !all.empty() ? all.back().value("name", "?") : "?";
     }
     // What the client has sent and the server received as a touch begins.
     void markTouch() {
@@ -385,8 +379,7 @@ private:
     View view() {
         noteClasses();
         visited_.insert(where());
-        return {sceneName(), panelNames(), requestCount(), Alerts::instance().toasts(), Alerts::instance().dialogOpen(),
-                look()};
+        return {sceneName(), panelNames(), Alerts::instance().toasts(), Alerts::instance().dialogOpen(), look()};
     }
     static std::string where() {
         const auto& stack = PanelStack::instance().Panel_Stack;
@@ -556,6 +549,14 @@ private:
         for (const auto& key : options_.first)
             for (const auto& c : firsts)
                 if (c.key == key) return c;
+        // A control whose request the server now answers otherwise (a refusal's
+        // next code) is tapped again at once, before a tap elsewhere changes
+        // what it stands for; once back on its screen, if its answer led elsewhere.
+        if (!again_.empty() && again_.rfind(here + " | ", 0) == 0) {
+            const std::string key = std::exchange(again_, std::string());
+            for (const auto& c : fresh)
+                if (c.key == key) return c;
+        }
         if (fresh.empty()) return std::nullopt;
         // The control of the lowest rank: the same whatever order the listeners
         // were added in and whatever was tapped before.
@@ -818,13 +819,20 @@ private:
         if (waiting()) restart("a wait that did not end");
     }
 
+    // The first request the tap sent of its own (none: empty); the heartbeat
+    // the client sends on its clock is never a tap's.
+    std::string tapsRequest(std::size_t sentFrom, double tappedAt) const {
+        const auto own = ownRequests(sentFrom, tappedAt);
+        return own.empty() ? std::string() : own.front();
+    }
+    // What a tap did; `request` is the request it sent of its own, if any.
     static std::string outcome(const View& before, const View& after, const std::string& request) {
         if (after.panels.size() > before.panels.size()) return "opened " + after.panels.back();
-        if (after.panels.size() < before.panels.size()) return "closed " + before.panels.back();
+        if (after.panels.size() < before.panels.size()) return "closed " + judge::closedScreen(before.panels, after.panels);
         if (after.panels != before.panels) return "opened " + after.panels.back();
         if (after.scene != before.scene) return "scene " + after.scene;
         if (after.dialog && !before.dialog) return "dialog";
-        if (after.requests > before.requests) return "request " + request;
+        if (!request.empty()) return "request " + request;
         if (after.toasts != before.toasts) return "toast " + (after.toasts.empty() ? "" : after.toasts.back());
         if (after.look != before.look) return "changed";
         return "nothing";
@@ -870,7 +878,7 @@ private:
         settle(here, control, sentFrom, tappedAt);
         if (stopped()) return;
         const View after = view();
-        records_.push_back({here, control, outcome(before, after, after.requests > before.requests ? lastRequest() : "")});
+        records_.push_back({here, control, outcome(before, after, tapsRequest(sentFrom, tappedAt))});
         for (const auto& t : newToasts(before, after)) judgeText(t, here, "a toast after " + control);
         judgeShownTexts();
         const std::string& did = records_.back().outcome;
@@ -878,15 +886,19 @@ private:
         // name), waits, on later visits, until the rest of the screen is tried.
         if (before.panels.empty() ? did.rfind("scene ", 0) == 0 : leftTop(before, after)) leaving_.insert(c.key);
         // What was left is watched where the player stays: a screen closed on
-        // the same scene, but not over a battle, which plays on to its
-        // result; a scene left for the home port.
+        // the same scene (the one closed, which may lie beneath the one
+        // tapped), but not over a battle, which plays on to its result; a
+        // scene left for the home port.
         if (did.rfind("closed ", 0) == 0 && after.scene == before.scene && before.scene.rfind("BattleScene", 0) != 0)
-            watchReturn(before.panels.back(), false, control);
+            watchReturn(did.substr(7), false, control);
         else if (did.rfind("scene ", 0) == 0 && before.panels.empty() && after.scene.rfind("BaseScene", 0) == 0)
             watchReturn(before.scene, true, control);
         if (tryAgainAfter)
             for (const auto& name : ownRequests(sentFrom, tappedAt))
-                if (tryAgainAfter(name)) tried_.erase(c.key);
+                if (tryAgainAfter(name)) {
+                    tried_.erase(c.key);
+                    again_ = c.key;
+                }
     }
 
     // A screen (or scene) just left must stay away while nothing is tapped:
@@ -951,7 +963,7 @@ private:
         world_.engine->touch().touchEnded(middle);
         settle(here, "", sentFrom, at);
         const View after = view();
-        records_.push_back({here, "(the screen)", outcome(before, after, "")});
+        records_.push_back({here, "(the screen)", outcome(before, after, tapsRequest(sentFrom, at))});
         for (const auto& t : newToasts(before, after)) judgeText(t, here, "a toast after a touch on the screen");
         judgeShownTexts();
         return true;
@@ -978,13 +990,7 @@ private:
         // The controls named to close or go back first, then those that left
         // the screen before; each once on the way back (a fight's button
         // leaves its result only to bring it back).
-        std::vector<Control> ways;
-        for (auto& n : engine::Engine::current().touch().targets()) {
-            const std::string path = pathOf(*n);
-            const std::string key = top + " | " + path;
-            if ((!isLeaving(path) && !leaving_.contains(key)) || backTried_.contains(key) || !reachable(*n)) continue;
-            ways.push_back({n, key});
-        }
+        std::vector<Control> ways = waysBack(top);
         // Named ways first, each group by its key: not in the order the listeners were added.
         std::sort(ways.begin(), ways.end(), [](const Control& a, const Control& b) {
             const bool na = isLeaving(a.key.substr(a.key.find(" | ") + 3)), nb = isLeaving(b.key.substr(b.key.find(" | ") + 3));
@@ -1020,6 +1026,11 @@ private:
         // round that finds none is judged as a dead end.
         if (guide() != nullptr) return false;
         // What plays by itself (a battle) leaves by itself: the player watches.
+        // On a slow machine an answer comes late in real time, which the
+        // manual clock does not follow: the server first takes and answers
+        // what the client sent, and a wait up ends (each by a real deadline).
+        catchUp(sentAllAt_, receivedAt_);
+        awaitNoWait();
         if (waitForChange(kWatchSeconds)) return true;
         const std::string what = !panels.empty() ? "a screen with no control of its own that closes it"
                                                  : "a scene that no control leaves";
@@ -1065,16 +1076,42 @@ private:
         }
     }
 
+    // The top screen's ways back within reach not tapped on this way back:
+    // its controls named to close or go back, and those that left it before.
+    std::vector<Control> waysBack(const std::string& top) {
+        std::vector<Control> ways;
+        for (auto& n : engine::Engine::current().touch().targets()) {
+            const std::string path = pathOf(*n);
+            const std::string key = top + " | " + path;
+            if ((!isLeaving(path) && !leaving_.contains(key)) || backTried_.contains(key) || !reachable(*n)) continue;
+            ways.push_back({n, key});
+        }
+        return ways;
+    }
+    // Lets the ticks run while a loading frame or a touch lock is up, until it
+    // ends or a real deadline passes: what it waits for is an answer that
+    // comes in real time.
+    void awaitNoWait() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(options_.realWaitLimit);
+        while (waiting() && std::chrono::steady_clock::now() < until) {
+            run(0.1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
     // Lets the ticks run while nothing is tapped until the screens or the
-    // scene change, a dialog opens or a control not tried yet comes within
-    // reach; false when nothing changes within `seconds`.
+    // scene change, a dialog opens, a control not tried yet or a way back
+    // comes within reach (one a wait held out of reach); false when nothing
+    // changes within `seconds`.
     bool waitForChange(double seconds) {
         const auto panels = panelNames();
         const std::string scene = sceneName();
+        const std::string top = where();
         for (double t = 0; t < seconds; t += 0.5) {
             run(0.5, 0.1);
             if (panelNames() != panels || sceneName() != scene || Alerts::instance().dialogOpen()) return true;
             if (pickControl() || guide() != nullptr) return true;
+            if (!panels.empty() && !waysBack(top).empty()) return true;
             if (panels.empty() && screenTakesTouch() && screenTaps_ <= kScreenTapsPerState) return true;
         }
         return false;
@@ -1143,6 +1180,7 @@ private:
     double serverTime_ = 0;  // manual time run while the server had not yet taken the requests
     std::set<std::string> tried_;
     std::set<std::string> firstTapped_;  // the world's first controls tapped once
+    std::string again_;                  // the control to tap again next (empty: none)
     std::string startScene_;             // the scene the walk began on
     static constexpr int kScreenTapsPerState = 8;
     static constexpr double kCoverRealSeconds = 4;

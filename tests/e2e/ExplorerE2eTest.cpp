@@ -79,6 +79,27 @@ TEST(ExplorerJudge, TellsTheTextsAPlayerCannotRead) {
     EXPECT_FALSE(test::judge::unreadable("\xe5\xa5\x96", tables, {"\xe5\xa5\x96"}).has_value());
 }
 
+// A tap on the top screen may close one beneath it (a tutorial's step closes
+// the fleet under the ship screen): the screen that left is the one closed,
+// and the one tapped, still on top, did not leave to come back.
+TEST(ExplorerJudge, NamesTheScreenThatClosedNotTheOneTapped) {
+    using Stack = std::vector<std::string>;
+    struct Case {
+        Stack before, after;
+        const char* closed;
+    };
+    const Case cases[] = {
+        {{"MarinePanel", "MarineShipPanel"}, {"MarineShipPanel"}, "MarinePanel"},
+        {{"MarinePanel", "MarineShipPanel"}, {"MarinePanel"}, "MarineShipPanel"},
+        {{"BagPanel"}, {}, "BagPanel"},
+        {{"ShopPanel", "ShopPanel"}, {"ShopPanel"}, "ShopPanel"},
+        {{"MarinePanel", "ShipChangePanel", "MarineShipPanel"}, {"MarinePanel", "MarineShipPanel"}, "ShipChangePanel"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(test::judge::closedScreen(c.before, c.after), c.closed)
+            << c.before.size() << " screens to " << c.after.size() << ", the top " << c.before.back();
+}
+
 // Every line of the explorer's lists is of its form and names one screen and
 // one control or text: no wildcard hides what a line claims.
 TEST(ExplorerJudge, TheListsHoldOneClaimALine) {

@@ -20,6 +20,7 @@
 // - explorer_han.txt: the literal texts in Han characters that the game
 //   prescribes on the English build, "text | why" a line.
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -196,6 +197,15 @@ inline std::optional<std::string> unreadable(const std::string& shown, const Tex
         return invariant::kDuration;
     if (epochNumber(t)) return invariant::kEpoch;
     return std::nullopt;
+}
+
+// The screen a change of the stack closed: the topmost of `before` that
+// `after` holds fewer of (the top, or one beneath it that a tap on the top
+// closed); the top of `before` when none is fewer.
+inline std::string closedScreen(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    for (auto it = before.rbegin(); it != before.rend(); ++it)
+        if (std::count(after.begin(), after.end(), *it) < std::count(before.begin(), before.end(), *it)) return *it;
+    return before.empty() ? std::string() : before.back();
 }
 
 // ---- the lists ----
