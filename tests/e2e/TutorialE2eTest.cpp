@@ -41,6 +41,7 @@
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "app/fleet/screens/ShopSpyHavOnePanel.h"
 #include "app/services/screens/ShopPanel.h"
+#include "app/models/PartsOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Contests.h"
@@ -474,7 +475,12 @@ TEST(TutorialE2e, ACommanderAtThePartsPhaseFitsAndUpgradesAPart) {
         for (auto& slot : state["fleet"]["soldiers"]["soldierlist"][0]["partslist"]) slot = "0";
     });
     auto& w = run.world;
-    ASSERT_TRUE(run.throughFleet("onStep49", "onStep50", "up/weapon/bg"));
+    // The slot opens the parts that fit, which the fleet's opening asks for:
+    // the step points at the list's first part, so the slot is pressed once
+    // the parts have come.
+    ASSERT_TRUE(run.throughFleet("onStep49", "onStep50", [](MarinePanel& fleet) {
+        return PartsOptData::instance().getPartsList().empty() ? nullptr : fleet.layout->findPath("up/weapon/bg").get();
+    }));
     ASSERT_TRUE(run.shownOn(PartsChangePanel::isOpen, "onStep51"));
     ASSERT_TRUE(run.readLines());
     ASSERT_TRUE(press(ports::findTutorialAnchor("PartsChangePanel.getGuidestep")));
