@@ -35,6 +35,12 @@ void loadingFrame(int mark) {
     LoadingFrame::instance().LoadingFrame_Show();
 }
 
+void loadingFrameNoImage(int mark) {
+    if (!LoadingFrame::exists()) return;
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(mark);
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
+}
+
 namespace {
 const Config* cfg() { return Config::find(); }
 }  // namespace

@@ -34,6 +34,8 @@ void toast(const std::string& text);
 void levelToast(int level);
 // The modal loading frame with a mark (LoadingFrame_SetCallback_falg, then Show).
 void loadingFrame(int mark);
+// The same without its picture (LoadingFrame_NoImg_Show).
+void loadingFrameNoImage(int mark);
 
 // Folders of Config.
 std::string uiPath();

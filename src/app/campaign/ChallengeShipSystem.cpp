@@ -1,4 +1,5 @@
 #include "app/campaign/ChallengeShipSystem.h"
+#include "app/base/SceneKit.h"
 
 #include "app/campaign/PveCommon.h"
 #include "app/requests/SocketSender.h"
@@ -8,8 +9,8 @@
 namespace kh {
 
 void ChallengeShipSystem::SocketOpen() {
-    pve::waitFramed(1);
-    pve::send([](SocketSender& s) { s.DceArmadaData(); });
+    scenekit::loadingFrame(1);
+    scenekit::send([](SocketSender& s) { s.DceArmadaData(); });
 }
 
 void ChallengeShipSystem::setData(const msg::DseArmadaData& pkg) {
@@ -24,8 +25,8 @@ void ChallengeShipSystem::setData(const msg::DseArmadaData& pkg) {
 void ChallengeShipSystem::OpenPanel() { ChallengeShipPanel::open(); }
 
 void ChallengeShipSystem::socketRankList() {
-    pve::waitFramed(1);
-    pve::send([](SocketSender& s) {
+    scenekit::loadingFrame(1);
+    scenekit::send([](SocketSender& s) {
         s.DceArmadaData();
         s.GetRankList(kRankType);
     });
@@ -47,7 +48,7 @@ bool ChallengeShipSystem::isOpen() {
 }
 
 void ChallengeShipSystem::fight() {
-    pve::send([](SocketSender& s) { s.enterBattle(BATTLE_TYPE_CHALLENGEARMADA, "0", 0); });
+    scenekit::send([](SocketSender& s) { s.enterBattle(BATTLE_TYPE_CHALLENGEARMADA, "0", 0); });
 }
 
 }  // namespace kh

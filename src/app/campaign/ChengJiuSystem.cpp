@@ -1,4 +1,5 @@
 #include "app/campaign/ChengJiuSystem.h"
+#include "app/base/SceneKit.h"
 
 #include <algorithm>
 
@@ -57,7 +58,7 @@ void ChengJiuSystem::CanUseFunc() {
 }
 
 void ChengJiuSystem::Claim(int achievementId) {
-    pve::send([achievementId](SocketSender& s) { s.DceAchievement(achievementId); });
+    scenekit::send([achievementId](SocketSender& s) { s.DceAchievement(achievementId); });
 }
 
 }  // namespace kh

@@ -1,4 +1,5 @@
 #include "app/campaign/DayMissionSystem.h"
+#include "app/base/SceneKit.h"
 
 #include "app/ports/Home.h"
 #include "app/campaign/ChengJiuSystem.h"
@@ -39,8 +40,8 @@ bool warWindowTask(int taskId) { return taskId >= 11 && taskId <= 13; }
 
 void DayMissionSystem::OpenPanel() {
     Open = true;
-    pve::waitNoImage(3);
-    pve::send([](SocketSender& s) {
+    scenekit::loadingFrameNoImage(3);
+    scenekit::send([](SocketSender& s) {
         s.getShipList();
         s.getSoliderList();
         s.DceChallengeTaskData(1, true);
@@ -60,20 +61,20 @@ void DayMissionSystem::setJifenListData(const google::protobuf::RepeatedField<bo
 void DayMissionSystem::setscoreData(int total) { score = total; }
 
 void DayMissionSystem::DceGetTaskReward(int taskId) {
-    pve::waitNoImage(3);
-    pve::send([taskId](SocketSender& s) { s.DceGetTaskReward(taskId, 0); });
+    scenekit::loadingFrameNoImage(3);
+    scenekit::send([taskId](SocketSender& s) { s.DceGetTaskReward(taskId, 0); });
 }
 
 void DayMissionSystem::Accept(int n) {
-    pve::waitNoImage(3);
+    scenekit::loadingFrameNoImage(3);
     const int tier = n == 16 ? 5 : n;
-    pve::send([tier](SocketSender& s) { s.DceGetTaskReward(tier, 1); });
+    scenekit::send([tier](SocketSender& s) { s.DceGetTaskReward(tier, 1); });
 }
 
 void DayMissionSystem::YiJianDceGetTaskReward(const std::vector<int>& taskIds) {
-    pve::waitNoImage(3);
+    scenekit::loadingFrameNoImage(3);
     SaveOneKeyGift(taskIds);
-    pve::send([](SocketSender& s) { s.DceGetTaskReward(0, 2); });
+    scenekit::send([](SocketSender& s) { s.DceGetTaskReward(0, 2); });
 }
 
 void DayMissionSystem::SaveOneKeyGift(const std::vector<int>& taskIds) {

@@ -1,4 +1,5 @@
 #include "app/campaign/DayMissionTiaoZhanSystem.h"
+#include "app/base/SceneKit.h"
 
 #include <string>
 
@@ -43,8 +44,8 @@ void DayMissionTiaoZhanSystem::setData(const msg::DseChallengeTaskData& pkg) {
 }
 
 void DayMissionTiaoZhanSystem::DceChallengeTaskData(int opcode, std::optional<bool> all, std::optional<int> taskId) {
-    pve::waitNoImage(1);
-    pve::send([=](SocketSender& s) { s.DceChallengeTaskData(opcode, all, taskId); });
+    scenekit::loadingFrameNoImage(1);
+    scenekit::send([=](SocketSender& s) { s.DceChallengeTaskData(opcode, all, taskId); });
 }
 
 const msg::ChallengeTaskStarData* DayMissionTiaoZhanSystem::getDataByClass(int g) const {
@@ -58,9 +59,9 @@ const msg::ChallengeTaskStarData* DayMissionTiaoZhanSystem::getDataByClass(int g
 void DayMissionTiaoZhanSystem::Accept(int n) {
     accpettype = n - 4;
     auto row = ChallengeTaskStarRewardDataLib::getDataById(accpettype);
-    pve::waitNoImage(1);
+    scenekit::loadingFrameNoImage(1);
     const int module = row ? row->Module : 0, req = row ? row->ReqStar : 0;
-    pve::send([=](SocketSender& s) { s.DceChallengeTaskData(3, false, 0, module, req); });
+    scenekit::send([=](SocketSender& s) { s.DceChallengeTaskData(3, false, 0, module, req); });
 }
 
 const std::vector<msg::ChallengeTaskData>& DayMissionTiaoZhanSystem::group(int g) const {

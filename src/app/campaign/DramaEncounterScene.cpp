@@ -340,8 +340,8 @@ void DramaEncounterScene::tapAt(Vec2 screen) {
         if (pn.isPlayer) return;
         b->setCurItemIndex(pn.id);
         const int plot = b->getCurPolt(), pos = pn.id;
-        if (pn.isOtherPlayer) pve::send([pos, plot](SocketSender& s) { s.PlotCopyWarBattleInfo(pos, plot); });
-        else pve::send([plot, pos](SocketSender& s) { s.PlotCopyWarMove(plot, pos, false); });
+        if (pn.isOtherPlayer) scenekit::send([pos, plot](SocketSender& s) { s.PlotCopyWarBattleInfo(pos, plot); });
+        else scenekit::send([plot, pos](SocketSender& s) { s.PlotCopyWarMove(plot, pos, false); });
         return;
     }
 }

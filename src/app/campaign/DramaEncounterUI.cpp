@@ -353,7 +353,7 @@ void DramaEncounterUI::showBuyCount() {
     o.confirm = [](int n) {
         auto* d = board();
         const int plotId = d ? d->getCurPolt() : 0;
-        pve::send([plotId, n](SocketSender& ss) { ss.PlotCopyWarRollStep(plotId, n); });
+        scenekit::send([plotId, n](SocketSender& ss) { ss.PlotCopyWarRollStep(plotId, n); });
     };
     AddCountNormalPanel::open(std::move(o));
 }

@@ -54,41 +54,41 @@ void FleetRaidSystem::enter() {
         reply::toast(reason);
         return;
     }
-    pve::send([](SocketSender& s) { s.GetTactic(); });
+    scenekit::send([](SocketSender& s) { s.GetTactic(); });
     RequestFleetRaidData();
 }
 
 void FleetRaidSystem::RequestFleetRaidData() {
     ifOpenPanel = true;
-    pve::send([](SocketSender& s) { s.RequestFleetRaidOpt(1); });
+    scenekit::send([](SocketSender& s) { s.RequestFleetRaidOpt(1); });
 }
 
 void FleetRaidSystem::RequestFleetRaidRedPotData() {
-    pve::send([](SocketSender& s) { s.RequestFleetRaidOpt(1); });
+    scenekit::send([](SocketSender& s) { s.RequestFleetRaidOpt(1); });
 }
 
 void FleetRaidSystem::RequestSaveFleet() {
     std::vector<std::string> ids;
     if (formation)
         for (const auto& slot : *formation) ids.push_back(slot.idStr.empty() ? "0" : slot.idStr);
-    pve::send([ids](SocketSender& s) { s.RequestFleetRaidOpt(2, ids); });
+    scenekit::send([ids](SocketSender& s) { s.RequestFleetRaidOpt(2, ids); });
 }
 
 void FleetRaidSystem::RequestStageChallenge(int stage) {
     nowChallengId = stage;
-    pve::send([](SocketSender& s) { s.RequestFleetRaidOpt(3); });
+    scenekit::send([](SocketSender& s) { s.RequestFleetRaidOpt(3); });
 }
 
 void FleetRaidSystem::RequestFleetRaidSweep() {
-    pve::send([](SocketSender& s) { s.RequestFleetRaidOpt(4); });
+    scenekit::send([](SocketSender& s) { s.RequestFleetRaidOpt(4); });
 }
 
 void FleetRaidSystem::RequestBuyFleetRaidTime() {
-    pve::send([](SocketSender& s) { s.RequestFleetRaidOpt(5); });
+    scenekit::send([](SocketSender& s) { s.RequestFleetRaidOpt(5); });
 }
 
 void FleetRaidSystem::RequestRankData() {
-    pve::send([](SocketSender& s) { s.RequestFleetRaidOpt(6); });
+    scenekit::send([](SocketSender& s) { s.RequestFleetRaidOpt(6); });
 }
 
 void FleetRaidSystem::RequestOpenRankPanel() {
@@ -97,7 +97,7 @@ void FleetRaidSystem::RequestOpenRankPanel() {
 }
 
 void FleetRaidSystem::RequestReset() {
-    pve::send([](SocketSender& s) { s.RequestFleetRaidOpt(7); });
+    scenekit::send([](SocketSender& s) { s.RequestFleetRaidOpt(7); });
 }
 
 void FleetRaidSystem::DealData(const msg::DseFleetRaidOpt& pkg) {

@@ -19,8 +19,8 @@ namespace kh {
 namespace {
 
 void request(int op, int taskId = 0) {
-    pve::waitFramed(1);
-    pve::send([op, taskId](SocketSender& s) { s.RequestFullAssaultOpt(op, taskId); });
+    scenekit::loadingFrame(1);
+    scenekit::send([op, taskId](SocketSender& s) { s.RequestFullAssaultOpt(op, taskId); });
 }
 
 void closeAll() { BasePanel::CloseAllPanel(); }
@@ -105,18 +105,18 @@ int FullAssaultSystem::GotoPanel() {
     auto& services = ports::Services::get();
     auto& fleet = ports::Fleet::get();
     auto& gear = ports::Fleet::get();
-    auto loading = [] { pve::waitFramed(1); };
+    auto loading = [] { scenekit::loadingFrame(1); };
     // The campaign map's entry, as the home port's campaign button sends it.
     auto enterMap = [&] {
         closeAll();
         loading();
-        pve::send([](SocketSender& s) { s.enterMainWorld(); });
+        scenekit::send([](SocketSender& s) { s.enterMainWorld(); });
     };
     // The parts screen: its flag, then the lists it is built from.
     auto partsScreen = [&] {
         closeAll();
         fleet.SetPartsSystem_Open(true);
-        pve::send([](SocketSender& s) {
+        scenekit::send([](SocketSender& s) {
             s.getShipList();
             s.getSoliderList();
             s.getPartsList();
@@ -126,10 +126,10 @@ int FullAssaultSystem::GotoPanel() {
     auto shipyard = [&](int combine) {
         closeAll();
         fleet.GetPaperPiece();
-        pve::send([](SocketSender& s) { s.getPaperChargeCount(); });
+        scenekit::send([](SocketSender& s) { s.getPaperChargeCount(); });
         fleet.setCombineType(combine);
         fleet.SetShipSystem_Open(SHIPSYSTEM_SHIPYARD);
-        pve::send([](SocketSender& s) {
+        scenekit::send([](SocketSender& s) {
             s.getPaperList();
             s.getShipList();
         });
@@ -165,7 +165,7 @@ int FullAssaultSystem::GotoPanel() {
         case 28: case 29:
             // The captain screen's exchanges need their counts, asked first as the command centre does.
             closeAll();
-            pve::send([](SocketSender& s) { s.DceExchangeCaptainCount(); });
+            scenekit::send([](SocketSender& s) { s.DceExchangeCaptainCount(); });
             gear.OpenPanelSocket();
             break;
         // The compose and dismantle views (31, 33) are the adviser's marks; the

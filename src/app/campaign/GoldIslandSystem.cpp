@@ -48,7 +48,7 @@ void GoldIslandSystem::enter() {
     }
     // The card always starts on the first page of sea 2; the page memory
     // serves the return from a battle.
-    pve::send([](SocketSender& s) { s.GoldIslandOpen(kCardSea, kCardPage, false); });
+    scenekit::send([](SocketSender& s) { s.GoldIslandOpen(kCardSea, kCardPage, false); });
 }
 
 }  // namespace kh

@@ -93,7 +93,7 @@ void GuardSystem::openLines(int type) {
 
 void GuardSystem::fightLine(int line) {
     lastLine_ = line;
-    pve::send([line](SocketSender& s) { s.enterBattle(BATTLE_TYPE_GUARD, std::to_string(line), 0); });
+    scenekit::send([line](SocketSender& s) { s.enterBattle(BATTLE_TYPE_GUARD, std::to_string(line), 0); });
 }
 
 void GuardSystem::SetActiveGameData(const msg::DseStageList& pkg) {
@@ -152,8 +152,8 @@ void GuardSystem::enterOilField(bool fromHub) {
     }
     setGuardOilPanelFlag(true);
     if (GuardOptData::exists()) GuardOptData::instance().setIsNeedOpen(true);
-    pve::waitFramed(2);
-    pve::send([](SocketSender& s) {
+    scenekit::loadingFrame(2);
+    scenekit::send([](SocketSender& s) {
         s.EnterGuard();
         s.GetGuardRank();
     });
@@ -161,11 +161,11 @@ void GuardSystem::enterOilField(bool fromHub) {
 }
 
 void GuardSystem::RequestNormalData() {
-    pve::send([](SocketSender& s) { s.RequestDceTakeGuardFirstReward(1); });
+    scenekit::send([](SocketSender& s) { s.RequestDceTakeGuardFirstReward(1); });
 }
 
 void GuardSystem::RequestGetReward(int stageId) {
-    pve::send([stageId](SocketSender& s) { s.RequestDceTakeGuardFirstReward(2, stageId); });
+    scenekit::send([stageId](SocketSender& s) { s.RequestDceTakeGuardFirstReward(2, stageId); });
 }
 
 void GuardSystem::DealGuardOilPkg(const msg::DseTakeGuardFirstReward& pkg) {
@@ -272,7 +272,7 @@ void GuardSystem::openGuardQuestionShowPanel(const msg::DseQuestionRank& pkg) {
 
 void GuardSystem::openQuestion() {
     setGuardQuestionPanelFlag(true);
-    pve::send([](SocketSender& s) { s.GetQuestionRank(); });
+    scenekit::send([](SocketSender& s) { s.GetQuestionRank(); });
 }
 
 void GuardSystem::setRankList(const msg::DseQuestionRank& pkg) {

@@ -22,19 +22,19 @@ void LeytebaySystem::resetInfo() {
 }
 
 void LeytebaySystem::requestInfo() {
-    pve::send([](SocketSender& s) { s.DceAirPlaneStageOpt(1); });
+    scenekit::send([](SocketSender& s) { s.DceAirPlaneStageOpt(1); });
 }
 
 void LeytebaySystem::requestChapterInfo(int chapterStageId) {
-    pve::send([chapterStageId](SocketSender& s) { s.DceAirPlaneStageOpt(2, chapterStageId); });
+    scenekit::send([chapterStageId](SocketSender& s) { s.DceAirPlaneStageOpt(2, chapterStageId); });
 }
 
 void LeytebaySystem::requestGetAward() {
-    pve::send([](SocketSender& s) { s.DceAirPlaneStageOpt(3); });
+    scenekit::send([](SocketSender& s) { s.DceAirPlaneStageOpt(3); });
 }
 
 void LeytebaySystem::requestReset() {
-    pve::send([](SocketSender& s) { s.DceAirPlaneStageOpt(4); });
+    scenekit::send([](SocketSender& s) { s.DceAirPlaneStageOpt(4); });
 }
 
 void LeytebaySystem::SetPkgData(const msg::DseAirPlaneStageOpt& pkg) {

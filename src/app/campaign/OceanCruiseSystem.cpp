@@ -81,17 +81,17 @@ void OceanCruiseSystem::OpenIsland() {
 }
 
 void OceanCruiseSystem::RequsetIslandData() {
-    pve::send([](SocketSender& s) { s.DceOceanCruisePortData(); });
+    scenekit::send([](SocketSender& s) { s.DceOceanCruisePortData(); });
 }
 
 void OceanCruiseSystem::RequestOpenPanel() {
     ifOpenPanel = true;
-    pve::waitFramed(1);
+    scenekit::loadingFrame(1);
     RequsetIslandData();
 }
 
 void OceanCruiseSystem::RequesStartCruise(int port, int hours, int type, int item, std::optional<int> captain) {
-    pve::send([=](SocketSender& s) { s.RequestOceanCruiseStart(port, hours, type, item, captain); });
+    scenekit::send([=](SocketSender& s) { s.RequestOceanCruiseStart(port, hours, type, item, captain); });
 }
 
 void OceanCruiseSystem::RequestOnekeyStart() {
@@ -100,47 +100,47 @@ void OceanCruiseSystem::RequestOnekeyStart() {
         if (p.cruiseduration > 0 && p.cruisetype > 0 && p.itemid > 0)
             entries.push_back({p.id, p.cruiseduration, p.cruisetype, p.itemid, p.captainid});
     if (entries.empty()) return;
-    pve::send([entries](SocketSender& s) { s.RequestOceanCruiseOnekeyStart(entries); });
+    scenekit::send([entries](SocketSender& s) { s.RequestOceanCruiseOnekeyStart(entries); });
 }
 
 void OceanCruiseSystem::RequestAchievement() {
-    pve::send([](SocketSender& s) { s.ReqeustOceanCruiseAchieve(); });
+    scenekit::send([](SocketSender& s) { s.ReqeustOceanCruiseAchieve(); });
 }
 
 void OceanCruiseSystem::RequestOpenAchievementPage() {
     ifOpenAchievePanel = true;
-    pve::waitFramed(1);
+    scenekit::loadingFrame(1);
     RequestAchievement();
 }
 
 void OceanCruiseSystem::RequestIslandRewardData(int port) {
     ifOpenIslandPanel = true;
-    pve::send([port](SocketSender& s) { s.RequestPortRewardData(port); });
+    scenekit::send([port](SocketSender& s) { s.RequestPortRewardData(port); });
 }
 
 void OceanCruiseSystem::RequestGetIslandReward(int port) {
     getRewardIndex = port;
-    pve::send([port](SocketSender& s) { s.RequestGetIslandReward(port, false); });
+    scenekit::send([port](SocketSender& s) { s.RequestGetIslandReward(port, false); });
 }
 
 void OceanCruiseSystem::RequestGetAllIslandReward() {
     getRewardIndex = kAllIslands;
-    pve::send([](SocketSender& s) { s.RequestGetIslandReward(0, true); });
+    scenekit::send([](SocketSender& s) { s.RequestGetIslandReward(0, true); });
 }
 
 void OceanCruiseSystem::RequestGetAchieveReward(int id) {
     getAchieveRewardId = id;
-    pve::send([id](SocketSender& s) { s.RequestGetAchieveReward(id); });
+    scenekit::send([id](SocketSender& s) { s.RequestGetAchieveReward(id); });
 }
 
 void OceanCruiseSystem::ReqeustEnterBattle(int island) {
     pirateIndex = island;
-    pve::send([island](SocketSender& s) { s.RequestOceanCruiseBattle(std::to_string(island)); });
+    scenekit::send([island](SocketSender& s) { s.RequestOceanCruiseBattle(std::to_string(island)); });
 }
 
 void OceanCruiseSystem::RequestTwiceEnterBattle() {
     const int island = pirateIndex;
-    pve::send([island](SocketSender& s) { s.RequestOceanCruiseBattle(std::to_string(island)); });
+    scenekit::send([island](SocketSender& s) { s.RequestOceanCruiseBattle(std::to_string(island)); });
 }
 
 void OceanCruiseSystem::refreshHub() const { ActiveGamePanel::refreshCard("cruise"); }

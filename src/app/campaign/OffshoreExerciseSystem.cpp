@@ -17,7 +17,7 @@ namespace kh {
 
 namespace {
 void request(int cmd) {
-    pve::send([cmd](SocketSender& s) { s.RequestOffshoreExercise(cmd); });
+    scenekit::send([cmd](SocketSender& s) { s.RequestOffshoreExercise(cmd); });
 }
 }  // namespace
 

@@ -4,8 +4,6 @@
 
 #include "app/models/ServerClock.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/shell/core/LoadingFrame.h"
-#include "app/requests/SocketSender.h"
 #include "app/tables/GiftTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/WarehouseOptData.h"
@@ -38,25 +36,9 @@ bool openAfterDays(int day) {
 
 int playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
 
-void waitNoImage(int flag) {
-    if (!LoadingFrame::exists()) return;
-    LoadingFrame::instance().LoadingFrame_SetCallback_falg(flag);
-    LoadingFrame::instance().LoadingFrame_NoImg_Show();
-}
-
 int bagCount(int item) {
     const auto* e = WarehouseOptData::exists() ? WarehouseOptData::instance().getBagitemById(item) : nullptr;
     return e ? e->serverData.count() : 0;
-}
-
-void waitFramed(int flag) {
-    if (!LoadingFrame::exists()) return;
-    LoadingFrame::instance().LoadingFrame_SetCallback_falg(flag);
-    LoadingFrame::instance().LoadingFrame_Show();
-}
-
-void send(const std::function<void(SocketSender&)>& fn) {
-    if (SocketSender::exists()) fn(SocketSender::instance());
 }
 
 void mergeReward(std::vector<RewardEntry>& list, const RewardEntry& entry) {

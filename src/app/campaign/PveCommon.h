@@ -1,10 +1,9 @@
 #pragma once
 // What the side-mode and task controllers share: the server clock as they
 // read it (server time, the server's wall clock, the server's age in days),
-// the player's level, the no-image loading frame they raise before a
-// request, requests through SocketSender, and reward lists merged by item.
+// the player's level, the bag's item counts, reward names and reward lists
+// merged by item. (Requests and the loading frame are the scene kit's.)
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,8 +11,6 @@
 #include "app/models/ServerClock.h"
 
 namespace kh {
-
-class SocketSender;
 
 namespace pve {
 // The server's wall clock now (weekday 0 is Sunday).
@@ -33,12 +30,6 @@ int playerLevel();
 // How many of an item the bag holds (0 before the bag list came).
 int bagCount(int item);
 
-// The no-image loading frame with its mark.
-void waitNoImage(int flag);
-// The framed loading frame with its mark.
-void waitFramed(int flag);
-// Runs fn on the request functions; nothing without a connection.
-void send(const std::function<void(SocketSender&)>& fn);
 
 // The display name of a reward: the drop lookup's, a bare resource's by its
 // type; empty when neither names it.

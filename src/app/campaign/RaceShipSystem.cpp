@@ -54,15 +54,15 @@ void RaceShipSystem::setGuessed(bool on) {
 }
 
 void RaceShipSystem::sendInfo() {
-    pve::send([](SocketSender& s) { s.DceFleetGuess(1); });
+    scenekit::send([](SocketSender& s) { s.DceFleetGuess(1); });
 }
 
 void RaceShipSystem::sendGuess(int fleetId) {
-    pve::send([fleetId](SocketSender& s) { s.DceFleetGuess(2, fleetId); });
+    scenekit::send([fleetId](SocketSender& s) { s.DceFleetGuess(2, fleetId); });
 }
 
 void RaceShipSystem::sendFire(int fleetId) {
-    pve::send([fleetId](SocketSender& s) { s.DceFleetGuess(3, fleetId); });
+    scenekit::send([fleetId](SocketSender& s) { s.DceFleetGuess(3, fleetId); });
 }
 
 void RaceShipSystem::requestNextDay() {

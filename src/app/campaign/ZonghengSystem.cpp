@@ -29,7 +29,7 @@ void ZonghengSystem::enter() {
         return;
     }
     openZonghengShop();
-    pve::send([](SocketSender& s) { s.EnterStageTower(); });
+    scenekit::send([](SocketSender& s) { s.EnterStageTower(); });
 }
 
 void ZonghengSystem::openZonghengPanel() { GuardZonghengPanel::open(); }
@@ -41,13 +41,13 @@ void ZonghengSystem::showBuff() { GuardZonghengBuffPanel::open(); }
 void ZonghengSystem::showFight() {
     LoadingFrame_Show(2, text("panel_guard_zongheng_comment_27"), [this] {
         LoadingFrame_Hide();
-        pve::send([](SocketSender& s) { s.FindEnemyForStageTower(); });
+        scenekit::send([](SocketSender& s) { s.FindEnemyForStageTower(); });
     });
 }
 
 void ZonghengSystem::sendBattle() {
     const int pos = Select_pos;
-    pve::send([pos](SocketSender& s) { s.enterBattle(BATTLE_TYPE_ZONGHENG, std::to_string(pos), 0); });
+    scenekit::send([pos](SocketSender& s) { s.enterBattle(BATTLE_TYPE_ZONGHENG, std::to_string(pos), 0); });
 }
 
 void ZonghengSystem::gotoFight() {
@@ -63,7 +63,7 @@ void ZonghengSystem::gotoFight() {
 }
 
 void ZonghengSystem::gotoSaoDang() {
-    auto sweep = [] { pve::send([](SocketSender& s) { s.StageTowerSweep(); }); };
+    auto sweep = [] { scenekit::send([](SocketSender& s) { s.StageTowerSweep(); }); };
     if (ZH_Data.has() && ZH_Data->hadbattle()) {
         sweep();
         return;
@@ -110,7 +110,7 @@ const msg::BattleShip* ZonghengSystem::getFightShipDataByServerId(const std::str
 }
 
 void ZonghengSystem::openZonghengShop() {
-    pve::send([](SocketSender& s) { s.SeikoShopData(); });
+    scenekit::send([](SocketSender& s) { s.SeikoShopData(); });
 }
 
 void ZonghengSystem::showZonghengShop(const msg::DseSeikoShopData& pkg) {

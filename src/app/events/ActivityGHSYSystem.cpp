@@ -1,4 +1,5 @@
 #include "app/events/ActivityGHSYSystem.h"
+#include "app/base/SceneKit.h"
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GuildEventKit.h"
@@ -8,7 +9,7 @@
 namespace kh {
 
 void ActivityGHSYSystem::requestInfo() {
-    guildevent::send([](SocketSender& s) { s.DceShineTimesAction(1); });
+    scenekit::send([](SocketSender& s) { s.DceShineTimesAction(1); });
 }
 
 bool ActivityGHSYSystem::OpenPanel() const { return ActivityGHSYPanel::isOpen(); }
@@ -38,7 +39,7 @@ void ActivityGHSYSystem::SetPkgData(const msg::DseShineTimesAction& pkg) {
 }
 
 void ActivityGHSYSystem::sendFlower(int flowerType, bool isTen) {
-    guildevent::send([&](SocketSender& s) { s.DceShineTimesAction(2, flowerType, isTen); });
+    scenekit::send([&](SocketSender& s) { s.DceShineTimesAction(2, flowerType, isTen); });
 }
 
 void ActivityGHSYSystem::RequestNewDayRefresh() {

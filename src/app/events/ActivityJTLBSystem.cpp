@@ -1,4 +1,5 @@
 #include "app/events/ActivityJTLBSystem.h"
+#include "app/base/SceneKit.h"
 
 #include <algorithm>
 
@@ -13,13 +14,13 @@ void ActivityJTLBSystem::open() {
 }
 
 void ActivityJTLBSystem::OpenPanel() {
-    guildevent::waitNoImage(1);
-    guildevent::send([](SocketSender& s) { s.DceGuildPackOp(0); });
+    scenekit::loadingFrameNoImage(1);
+    scenekit::send([](SocketSender& s) { s.DceGuildPackOp(0); });
 }
 
 void ActivityJTLBSystem::GetGift(int id) {
-    guildevent::waitNoImage(1);
-    guildevent::send([id](SocketSender& s) { s.DceGuildPackOp(1, id); });
+    scenekit::loadingFrameNoImage(1);
+    scenekit::send([id](SocketSender& s) { s.DceGuildPackOp(1, id); });
 }
 
 bool ActivityJTLBSystem::isLingQu(int id) const {

@@ -1,4 +1,5 @@
 #include "app/events/ActivityJXTZSystem.h"
+#include "app/base/SceneKit.h"
 
 #include <cstdio>
 
@@ -17,13 +18,13 @@ void ActivityJXTZSystem::open() {
 }
 
 void ActivityJXTZSystem::OpenPanel() {
-    guildevent::waitNoImage(3);
-    guildevent::send([](SocketSender& s) { s.DceLimitChallenge(1); });
+    scenekit::loadingFrameNoImage(3);
+    scenekit::send([](SocketSender& s) { s.DceLimitChallenge(1); });
 }
 
 void ActivityJXTZSystem::getAward(int opcode, int daynum, int reward_task_id) {
-    guildevent::waitNoImage(3);
-    guildevent::send([&](SocketSender& s) { s.DceLimitChallenge(opcode, daynum, reward_task_id); });
+    scenekit::loadingFrameNoImage(3);
+    scenekit::send([&](SocketSender& s) { s.DceLimitChallenge(opcode, daynum, reward_task_id); });
 }
 
 void ActivityJXTZSystem::ErrorMsgShow(int error_code) const {

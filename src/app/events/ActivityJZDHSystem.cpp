@@ -1,4 +1,5 @@
 #include "app/events/ActivityJZDHSystem.h"
+#include "app/base/SceneKit.h"
 
 #include "app/events/GuildEventKit.h"
 #include "app/requests/SocketSender.h"
@@ -15,19 +16,19 @@ void ActivityJZDHSystem::SetPkgData(const msg::DseCaptainExchange& pkg) {
 
 // The exchange request shows the loading frame itself.
 void ActivityJZDHSystem::updateMMZM() {
-    guildevent::send([](SocketSender& s) { s.CaptainExchange(kRefresh); });
+    scenekit::send([](SocketSender& s) { s.CaptainExchange(kRefresh); });
 }
 
 void ActivityJZDHSystem::MMZMSocket(int mode, int leftid) {
-    guildevent::send([&](SocketSender& s) { s.CaptainExchange(mode, leftid); });
+    scenekit::send([&](SocketSender& s) { s.CaptainExchange(mode, leftid); });
 }
 
 void ActivityJZDHSystem::MMJGSocket(const std::vector<int>& pieceList, bool isAll) {
-    guildevent::send([&](SocketSender& s) { s.CaptainExchange(kPieces, std::nullopt, std::nullopt, pieceList, isAll); });
+    scenekit::send([&](SocketSender& s) { s.CaptainExchange(kPieces, std::nullopt, std::nullopt, pieceList, isAll); });
 }
 
 void ActivityJZDHSystem::requestInfo() {
-    guildevent::send([](SocketSender& s) { s.CaptainExchange(kInfo); });
+    scenekit::send([](SocketSender& s) { s.CaptainExchange(kInfo); });
 }
 
 }  // namespace kh

@@ -1,4 +1,5 @@
 #include "app/events/ActivityLYZZSystem.h"
+#include "app/base/SceneKit.h"
 
 #include "app/events/GuildEventKit.h"
 #include "app/events/screens/GuildEventScreens.h"
@@ -8,7 +9,7 @@
 namespace kh {
 
 void ActivityLYZZSystem::requestInfo() {
-    guildevent::send([](SocketSender& s) { s.DceAirPlaneFly(0); });
+    scenekit::send([](SocketSender& s) { s.DceAirPlaneFly(0); });
 }
 
 bool ActivityLYZZSystem::OpenPanel() const { return ActivityLYZZPanel::isOpen(); }
@@ -22,7 +23,7 @@ void ActivityLYZZSystem::closePanel() {
 }
 
 void ActivityLYZZSystem::requestReceive() {
-    guildevent::send([](SocketSender& s) { s.DceAirPlaneFly(1); });
+    scenekit::send([](SocketSender& s) { s.DceAirPlaneFly(1); });
 }
 
 long long ActivityLYZZSystem::getGem() const { return guildevent::para(kId, 1); }

@@ -1,4 +1,5 @@
 #include "app/events/ActivitySJBSystem.h"
+#include "app/base/SceneKit.h"
 
 #include "app/events/GuildEventKit.h"
 #include "app/events/screens/GuildEventScreens.h"
@@ -9,7 +10,7 @@ namespace kh {
 void ActivitySJBSystem::requestInfo() { send(0); }
 
 void ActivitySJBSystem::send(int opcode, std::optional<int> param, std::optional<int> num) {
-    guildevent::send([&](SocketSender& s) { s.DceWorldCup(opcode, param, num); });
+    scenekit::send([&](SocketSender& s) { s.DceWorldCup(opcode, param, num); });
 }
 
 bool ActivitySJBSystem::OpenPanel() const { return WorldCupPanel::isOpen(); }

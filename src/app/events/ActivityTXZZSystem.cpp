@@ -1,4 +1,5 @@
 #include "app/events/ActivityTXZZSystem.h"
+#include "app/base/SceneKit.h"
 
 #include <algorithm>
 
@@ -10,19 +11,19 @@
 namespace kh {
 
 void ActivityTXZZSystem::requestInfo() {
-    guildevent::send([](SocketSender& s) { s.DceLanternFestivalOp(0); });
+    scenekit::send([](SocketSender& s) { s.DceLanternFestivalOp(0); });
 }
 
 void ActivityTXZZSystem::select(int t) {
-    guildevent::send([t](SocketSender& s) { s.DceLanternFestivalOp(1, t); });
+    scenekit::send([t](SocketSender& s) { s.DceLanternFestivalOp(1, t); });
 }
 
 void ActivityTXZZSystem::getTaskInfo() {
-    guildevent::send([](SocketSender& s) { s.DceLanternFestivalOp(2); });
+    scenekit::send([](SocketSender& s) { s.DceLanternFestivalOp(2); });
 }
 
 void ActivityTXZZSystem::getAward(int id) {
-    guildevent::send([id](SocketSender& s) { s.DceLanternFestivalOp(3, std::nullopt, id); });
+    scenekit::send([id](SocketSender& s) { s.DceLanternFestivalOp(3, std::nullopt, id); });
 }
 
 bool ActivityTXZZSystem::OpenPanel() const { return ActivityTXZZPanel::isOpen(); }

@@ -1,4 +1,5 @@
 #include "app/events/ActivityZDYZSystem.h"
+#include "app/base/SceneKit.h"
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GuildEventKit.h"
@@ -18,20 +19,20 @@ int zdyzAt(const List& list, int i) {
 }  // namespace
 
 void ActivityZDYZSystem::selectField(int field) {
-    guildevent::send([field](SocketSender& s) { s.DceBattleFieldAidInfo(0, field); });
+    scenekit::send([field](SocketSender& s) { s.DceBattleFieldAidInfo(0, field); });
 }
 
 void ActivityZDYZSystem::sendAid(int field, int kind) {
     fullFlag = false;
-    guildevent::send([&](SocketSender& s) { s.DceBattleFieldAidInfo(1, field, kind); });
+    scenekit::send([&](SocketSender& s) { s.DceBattleFieldAidInfo(1, field, kind); });
 }
 
 void ActivityZDYZSystem::requestAward(int field) {
-    guildevent::send([field](SocketSender& s) { s.DceBattleFieldAidInfo(2, field); });
+    scenekit::send([field](SocketSender& s) { s.DceBattleFieldAidInfo(2, field); });
 }
 
 void ActivityZDYZSystem::requestRankList(int field) {
-    guildevent::send([field](SocketSender& s) { s.DceBattleFieldAidInfo(3, field); });
+    scenekit::send([field](SocketSender& s) { s.DceBattleFieldAidInfo(3, field); });
 }
 
 int ActivityZDYZSystem::getAwardTimes(int field) const {

@@ -1,4 +1,5 @@
 #include "app/events/ActivityZZCCSystem.h"
+#include "app/base/SceneKit.h"
 
 #include "app/events/GuildEventKit.h"
 #include "app/requests/SocketSender.h"
@@ -6,13 +7,13 @@
 namespace kh {
 
 void ActivityZZCCSystem::OpenPanel() {
-    guildevent::waitNoImage(1);
-    guildevent::send([](SocketSender& s) { s.DceGuildDonateRewardOp(0); });
+    scenekit::loadingFrameNoImage(1);
+    scenekit::send([](SocketSender& s) { s.DceGuildDonateRewardOp(0); });
 }
 
 void ActivityZZCCSystem::GetGift() {
-    guildevent::waitNoImage(1);
-    guildevent::send([](SocketSender& s) { s.DceGuildDonateRewardOp(1); });
+    scenekit::loadingFrameNoImage(1);
+    scenekit::send([](SocketSender& s) { s.DceGuildDonateRewardOp(1); });
 }
 
 }  // namespace kh

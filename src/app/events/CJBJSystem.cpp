@@ -1,4 +1,5 @@
 #include "app/events/CJBJSystem.h"
+#include "app/base/SceneKit.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ void CJBJSystem::open() {
 }
 
 void CJBJSystem::OpenPanelSocket() {
-    giftkit::waitNoImage(3);
+    scenekit::loadingFrameNoImage(3);
     if (auto* s = giftkit::sender()) s->DceSuperSupplyOp(0);
 }
 
@@ -32,7 +33,7 @@ bool CJBJSystem::IsHaveReceive(int type, int day) const {
 }
 
 void CJBJSystem::claim(int type, int day, bool isMend, std::optional<int> choice) {
-    giftkit::waitNoImage(3);
+    scenekit::loadingFrameNoImage(3);
     if (auto* s = giftkit::sender()) s->DceSuperSupplyOp(1, type, day, isMend, choice);
 }
 

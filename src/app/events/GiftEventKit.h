@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/PlayerOptData.h"
@@ -16,14 +15,6 @@
 namespace kh::giftkit {
 
 inline SocketSender* sender() { return SocketSender::find(); }
-
-// The loading frame without its picture, with the callback flag of the request.
-inline void waitNoImage(int flag) {
-    if (auto* f = LoadingFrame::find()) {
-        f->LoadingFrame_SetCallback_falg(flag);
-        f->LoadingFrame_NoImg_Show();
-    }
-}
 
 inline long long gems() { return PlayerOptData::find() ? PlayerOptData::find()->getCash() : 0; }
 inline int level() { return PlayerOptData::find() ? PlayerOptData::find()->getLevel() : 0; }

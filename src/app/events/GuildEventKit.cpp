@@ -1,21 +1,9 @@
 #include "app/events/GuildEventKit.h"
 
-#include "app/shell/core/LoadingFrame.h"
-#include "app/requests/SocketSender.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/PlayerOptData.h"
 
 namespace kh::guildevent {
-
-void send(const std::function<void(SocketSender&)>& fn) {
-    if (auto* s = SocketSender::find()) fn(*s);
-}
-
-void waitNoImage(int flag) {
-    if (!LoadingFrame::exists()) return;
-    LoadingFrame::instance().LoadingFrame_SetCallback_falg(flag);
-    LoadingFrame::instance().LoadingFrame_NoImg_Show();
-}
 
 long long para(int switchId, int n) {
     if (n < 1 || !ModelManager::exists()) return 0;

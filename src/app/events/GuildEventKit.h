@@ -1,22 +1,13 @@
 #pragma once
-// What the guild-area events share: sending through the one request sender,
-// the no-image loading frame their openers show themselves, the parameter
-// list of an event's switch, and its online state.
+// What the guild-area events share: the parameter list of an event's switch,
+// its online state and the player's level. (Requests and the loading frame
+// are the scene kit's.)
 
-#include <functional>
 #include <string>
 #include <vector>
 
-namespace kh {
-class SocketSender;
-}
-
 namespace kh::guildevent {
 
-// Runs fn on the request sender; nothing when the client has none.
-void send(const std::function<void(SocketSender&)>& fn);
-// The loading frame without its animation, with the callback flag given.
-void waitNoImage(int flag);
 // Position n (from 1) of the switch's parameter list as an integer; 0 when
 // the switch has no record or the position is missing or not a number.
 long long para(int switchId, int n);

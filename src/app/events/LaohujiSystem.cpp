@@ -1,4 +1,5 @@
 #include "app/events/LaohujiSystem.h"
+#include "app/base/SceneKit.h"
 
 #include "app/events/GiftEventKit.h"
 #include "app/events/screens/GiftScreens.h"
@@ -8,7 +9,7 @@
 namespace kh {
 
 void LaohujiSystem::OpenPanel() {
-    giftkit::waitNoImage(3);
+    scenekit::loadingFrameNoImage(3);
     if (auto* s = giftkit::sender()) s->DceOnearmedBanditDataRequest();
 }
 
@@ -36,21 +37,21 @@ void LaohujiSystem::payPrompt() {
 void LaohujiSystem::RedBtnLicked() {
     if (giftkit::gems() < kSpinPrice && freeState() == kNoFreeSpins) return payPrompt();
     PlayType = 0;
-    giftkit::waitNoImage(3);
+    scenekit::loadingFrameNoImage(3);
     if (auto* s = giftkit::sender()) s->DceOnearmedBanditRequest(0);
 }
 
 void LaohujiSystem::RedBtn10Licked() {
     if (giftkit::gems() < kPremiumPrice && freeState() == kNoFreeSpins) return payPrompt();
     PlayType = 2;
-    giftkit::waitNoImage(3);
+    scenekit::loadingFrameNoImage(3);
     if (auto* s = giftkit::sender()) s->DceOnearmedBanditTen();
 }
 
 void LaohujiSystem::BlueBtnLicked() {
     if (giftkit::gems() < kPremiumPrice) return payPrompt();
     PlayType = 1;
-    giftkit::waitNoImage(3);
+    scenekit::loadingFrameNoImage(3);
     if (auto* s = giftkit::sender()) s->DceOnearmedBanditRequest(1);
 }
 
@@ -62,7 +63,7 @@ void LaohujiSystem::OneMorePlay() {
         reply::toast("panel_laohuji_wind_1");
         return;
     }
-    giftkit::waitNoImage(3);
+    scenekit::loadingFrameNoImage(3);
     if (auto* s = giftkit::sender()) s->DceOnearmedBanditRequest(type);
 }
 

@@ -1,4 +1,5 @@
 #include "app/events/ZhaocaimaoSystem.h"
+#include "app/base/SceneKit.h"
 
 #include "app/events/GiftEventKit.h"
 #include "app/events/screens/GiftScreens.h"
@@ -22,7 +23,7 @@ void ZhaocaimaoSystem::zhaocai() {
     if (count <= 0) return ZhaocaimaoPanel::Wind_Words(kNoSpinsLeft);
     oldcash = have - cost;
     gem = cost;
-    giftkit::waitNoImage(3);
+    scenekit::loadingFrameNoImage(3);
     if (auto* s = giftkit::sender()) s->DceLuckyCatRequest();
 }
 

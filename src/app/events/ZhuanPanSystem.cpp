@@ -1,4 +1,5 @@
 #include "app/events/ZhuanPanSystem.h"
+#include "app/base/SceneKit.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@
 namespace kh {
 
 void ZhuanPanSystem::SendOpenSocket() {
-    giftkit::waitNoImage(1);
+    scenekit::loadingFrameNoImage(1);
     if (auto* s = giftkit::sender()) s->LuckyWheelActivityData();
 }
 
@@ -34,7 +35,7 @@ void ZhuanPanSystem::Choujiang(int id) {
         return;
     }
     drawing_ = id;
-    giftkit::waitNoImage(1);
+    scenekit::loadingFrameNoImage(1);
     if (auto* s = giftkit::sender()) s->LuckyWheelActivity(id);
 }
 

@@ -1,4 +1,5 @@
 #include "app/campaign/screens/ChengJiuPanel.h"
+#include "app/base/SceneKit.h"
 
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/PveCommon.h"
@@ -111,7 +112,7 @@ void ChengJiuPanel::redrawOpen() {
 void ChengJiuPanel::Refresh() {
     if (!isOpen()) return;
     redrawOpen();
-    pve::send([](SocketSender& s) { s.DceAchievementData(); });
+    scenekit::send([](SocketSender& s) { s.DceAchievementData(); });
 }
 
 }  // namespace kh

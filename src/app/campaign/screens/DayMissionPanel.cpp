@@ -205,7 +205,7 @@ void DayMissionPanel::wind_word(const msg::DseGetTaskReward& pkg) {
                          std::to_string(item.count));
     }
     // The claim changed the day's state; the task data reply redraws the screen.
-    pve::send([](SocketSender& sender) { sender.DceTaskRewardData(); });
+    scenekit::send([](SocketSender& sender) { sender.DceTaskRewardData(); });
 }
 
 }  // namespace kh

@@ -21,7 +21,7 @@ DramaEncounterSystem* board() { return DramaEncounterSystem::find(); }
 
 void moveTo(int point) {
     const int plot = board() ? board()->getCurPolt() : 0;
-    pve::send([plot, point](SocketSender& s) { s.PlotCopyWarMove(plot, point, false); });
+    scenekit::send([plot, point](SocketSender& s) { s.PlotCopyWarMove(plot, point, false); });
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ std::shared_ptr<GuardDramaEncounterPanel> GuardDramaEncounterPanel::open() {
             return;
         }
         const int plot = b->getCurPolt();
-        pve::send([plot](SocketSender& s) { s.PlotCopyWarEnter(plot); });
+        scenekit::send([plot](SocketSender& s) { s.PlotCopyWarEnter(plot); });
     });
     p->redraw();
     return p;

@@ -69,7 +69,7 @@ void GuardDramaEncounterQkPanel::confirm() {
     const int pos = state ? state->nowpos() : 0;
     const int stars = starsOf(chosen);
     close();
-    pve::send([plot, pos, stars](SocketSender& s) { s.PlotCopyWarSweep(plot, pos, stars); });
+    scenekit::send([plot, pos, stars](SocketSender& s) { s.PlotCopyWarSweep(plot, pos, stars); });
 }
 
 // ---- reward preview ----

@@ -44,7 +44,7 @@ void openPage(int sea, int page) {
         g->setCurSeaIndex(sea);
         g->setCurIslandIndex(page);
     }
-    pve::send([sea, page](SocketSender& s) { s.GoldIslandOpen(sea, page, false); });
+    scenekit::send([sea, page](SocketSender& s) { s.GoldIslandOpen(sea, page, false); });
 }
 
 }  // namespace
@@ -119,24 +119,24 @@ void GuardGoldIslandPanel::wire() {
             if (auto self = weak.lock()) self->applyHelp(place);
         });
     }
-    pvescreen::onTap(root, "btn_search/btn_red", [] { pve::send([](SocketSender& s) { s.GoldIslandSearch(); }); });
+    pvescreen::onTap(root, "btn_search/btn_red", [] { scenekit::send([](SocketSender& s) { s.GoldIslandSearch(); }); });
     pvescreen::onTap(root, "btn_invite/btn_blue", [] {
         if (!isIsland(ownIsland())) return reply::toast("panel_guard_goldisland_comment_no_island");
-        pve::send([](SocketSender& s) { s.GoldIslandInviteMemberlist(); });
+        scenekit::send([](SocketSender& s) { s.GoldIslandInviteMemberlist(); });
     });
     pvescreen::onTap(root, "btn_delay/btn_blue", [] {
         if (!isIsland(ownIsland())) return reply::toast("panel_guard_goldisland_comment_no_island");
-        pve::send([](SocketSender& s) { s.GoldIslandDelayTime(); });
+        scenekit::send([](SocketSender& s) { s.GoldIslandDelayTime(); });
     });
     pvescreen::onTap(root, "btn_cancel/btn_blue", [] {
         // Gives up the own island, or else stops helping the helped one.
         if (const int own = ownIsland(); isIsland(own)) {
             GlobalSystem::alertNormal(pvescreen::text("panel_guard_goldisland_cancel_ask", {ll(own)}), [own] {
-                pve::send([own](SocketSender& s) { s.GoldIslandCancel(own); });
+                scenekit::send([own](SocketSender& s) { s.GoldIslandCancel(own); });
             });
         } else if (const int helped = helpedIsland(); isIsland(helped)) {
             GlobalSystem::alertNormal(pvescreen::text("panel_guard_goldisland_cancel_help_ask", {ll(helped)}), [helped] {
-                pve::send([helped](SocketSender& s) { s.GoldIslandCancelHelped(helped); });
+                scenekit::send([helped](SocketSender& s) { s.GoldIslandCancelHelped(helped); });
             });
         } else {
             reply::toast("panel_guard_goldisland_comment_no_island");
@@ -152,7 +152,7 @@ void GuardGoldIslandPanel::tapIsland(int place) {
     const auto* info = islandInfo(id);
     const std::string key = info && info->isoccupy() ? "panel_guard_goldisland_attack_ask" : "panel_guard_goldisland_occupy_ask";
     GlobalSystem::alertNormal(pvescreen::text(key, {ll(place)}), [id] {
-        pve::send([id](SocketSender& s) { s.GoldIslandOccupy(id); });
+        scenekit::send([id](SocketSender& s) { s.GoldIslandOccupy(id); });
     });
 }
 
@@ -166,7 +166,7 @@ void GuardGoldIslandPanel::applyHelp(int place) {
     const int id = islandId(sea, page, place);
     if (!canApplyHelp(id)) return;
     GlobalSystem::alertNormal(pvescreen::text("panel_guard_goldisland_apply_ask", {islandName(id)}), [id] {
-        pve::send([id](SocketSender& s) { s.GoldIslandApplyHelp(id); });
+        scenekit::send([id](SocketSender& s) { s.GoldIslandApplyHelp(id); });
     });
 }
 
@@ -251,9 +251,9 @@ std::shared_ptr<GoldIslandPlayerListPanel> GoldIslandPlayerListPanel::open(const
             pvescreen::label(&row, "agreeBt/txt_name", pvescreen::text("panel_guard_goldisland_btn_invite_one"));
             pvescreen::label(&row, "refuseBt/txt_name", pvescreen::text("panel_guard_goldisland_helping"));
             const std::string uid = m.uid();
-            pvescreen::onTap(&row, "agreeBt/btn_red", [uid] { pve::send([uid](SocketSender& s) { s.GoldIslandInviteHelp(uid); }); });
+            pvescreen::onTap(&row, "agreeBt/btn_red", [uid] { scenekit::send([uid](SocketSender& s) { s.GoldIslandInviteHelp(uid); }); });
         });
-        pvescreen::onTap(p->layout.get(), "btn_ok/btn_red", [] { pve::send([](SocketSender& s) { s.GoldIslandInviteHelpOneKey(); }); });
+        pvescreen::onTap(p->layout.get(), "btn_ok/btn_red", [] { scenekit::send([](SocketSender& s) { s.GoldIslandInviteHelpOneKey(); }); });
     }
     p->members = members;
     pvescreen::label(p->layout.get(), "txt_title", pvescreen::text("panel_guard_goldisland_btn_invite"));

@@ -1,4 +1,5 @@
 #include "app/campaign/screens/GuardScreens.h"
+#include "app/base/SceneKit.h"
 
 #include <tuple>
 
@@ -75,17 +76,17 @@ std::shared_ptr<GuardOilFieldPanel> GuardOilFieldPanel::open() {
     if (GuardOptData::exists()) GuardOptData::instance().setIsOpen(true);
     auto* root = p->layout.get();
     pvescreen::onTap(root, "btn_fight/btn_red", [] {
-        pve::waitFramed(2);
-        pve::send([](SocketSender& s) { s.enterOilBattle(); });
+        scenekit::loadingFrame(2);
+        scenekit::send([](SocketSender& s) { s.enterOilBattle(); });
     });
-    pvescreen::onTap(root, "btn_reset/btn_red", [] { pve::send([](SocketSender& s) { s.resetGuard(); }); });
-    pvescreen::onTap(root, "btn_buy/btn_red", [] { pve::send([](SocketSender& s) { s.buyGuard(1); }); });
+    pvescreen::onTap(root, "btn_reset/btn_red", [] { scenekit::send([](SocketSender& s) { s.resetGuard(); }); });
+    pvescreen::onTap(root, "btn_buy/btn_red", [] { scenekit::send([](SocketSender& s) { s.buyGuard(1); }); });
     pvescreen::onTap(root, "btn_sweep/btn_red", [] {
         const auto* st = guardState();
         if (!st) return;
         const int end = st->data.maxstage();
-        pve::waitFramed(2);
-        pve::send([end](SocketSender& s) { s.guardStage(end, true); });
+        scenekit::loadingFrame(2);
+        scenekit::send([end](SocketSender& s) { s.guardStage(end, true); });
     });
     pvescreen::onTap(root, "btn_reward/btn_red", [] {
         GuardOilRewardPanel::open();
@@ -93,7 +94,7 @@ std::shared_ptr<GuardOilFieldPanel> GuardOilFieldPanel::open() {
     });
     pvescreen::onTap(root, "btn_rank/btn_red", [] {
         if (auto* g = guard()) g->setGuardOilRankShowFlag(true);
-        pve::send([](SocketSender& s) { s.GetRankList(1); });
+        scenekit::send([](SocketSender& s) { s.GetRankList(1); });
     });
     p->redraw();
     return p;
@@ -140,7 +141,7 @@ void GuardOilFieldPanel::update() {
         --p.sweepLeft;
         p.redraw();
         // The sweep is over: the guard data tells where it ended.
-        if (p.sweepLeft == 0) pve::send([](SocketSender& s) { s.EnterGuard(); });
+        if (p.sweepLeft == 0) scenekit::send([](SocketSender& s) { s.EnterGuard(); });
     });
 }
 

@@ -1,4 +1,5 @@
 #include "app/campaign/screens/LeytebayScreens.h"
+#include "app/base/SceneKit.h"
 
 #include "app/campaign/LeytebaySystem.h"
 #include "app/campaign/PveCommon.h"
@@ -131,7 +132,7 @@ std::shared_ptr<LeytebayStagePanel> LeytebayStagePanel::open(int chapterStageId,
             if (!self || !s) return;
             const int id = self->chapterStageId * 100 + row.getIndex();
             if (id <= s->getCanFightMaxMissionId())
-                pve::send([id](SocketSender& sender) { sender.enterLeytebayBattle(std::to_string(id)); });
+                scenekit::send([id](SocketSender& sender) { sender.enterLeytebayBattle(std::to_string(id)); });
         });
     p->redraw();
     return p;

@@ -1,4 +1,5 @@
 #include "app/campaign/screens/OffshoreExerciseScreens.h"
+#include "app/base/SceneKit.h"
 
 #include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/requests/SocketSender.h"
@@ -39,7 +40,7 @@ std::shared_ptr<OffshoreExercisePanel> OffshoreExercisePanel::open() {
         pvescreen::onTap(root, "page_exercise/btn_reset/btn_red", [] {
             if (auto* d = drill()) d->RequestReset();
         });
-        pvescreen::onTap(root, "btn_rank/btn_red", [] { pve::send([](SocketSender& s) { s.GetRankList(17); }); });
+        pvescreen::onTap(root, "btn_rank/btn_red", [] { scenekit::send([](SocketSender& s) { s.GetRankList(17); }); });
     }
     if (auto* d = drill(); d && d->IfDirectEnter) {
         d->IfDirectEnter = false;

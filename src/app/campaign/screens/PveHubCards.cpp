@@ -190,7 +190,7 @@ void goldIslandOverHub(int sea, int page, bool dataOnly, std::optional<bool> fla
     ActiveGamePanel::open();
     if (sea <= 0) sea = 2;
     if (page <= 0) page = 1;
-    pve::send([sea, page, dataOnly, flag](SocketSender& s) { s.GoldIslandOpen(sea, page, dataOnly, flag.value_or(true)); });
+    scenekit::send([sea, page, dataOnly, flag](SocketSender& s) { s.GoldIslandOpen(sea, page, dataOnly, flag.value_or(true)); });
 }
 
 void addCards() {
@@ -310,7 +310,7 @@ void addJumpTargets() {
         return tasks && std::exchange(tasks->*flag, false);
     };
     targets.add({link(1), {}, [taken] {
-                     if (taken(&DayMissionSystem::zhsh_flag)) pve::send([](SocketSender& s) { s.EnterStageTower(); });
+                     if (taken(&DayMissionSystem::zhsh_flag)) scenekit::send([](SocketSender& s) { s.EnterStageTower(); });
                  }});
     targets.add({link(2), {}, [taken] {
                      if (taken(&DayMissionSystem::offshore_exercise_flag)) openExerciseOverHub();

@@ -38,7 +38,7 @@ std::shared_ptr<GuardQuestionPanel> GuardQuestionPanel::open() {
         const auto& r = quiz()->ranks.list(i - 1);
         pvescreen::rankRow(&row, r, pvescreen::text("panel_question_rank_score"), std::to_string(r.score()));
     });
-    pvescreen::onTap(root, "btn_start/btn_red", [] { pve::send([](SocketSender& s) { s.GetQuestionList(); }); });
+    pvescreen::onTap(root, "btn_start/btn_red", [] { scenekit::send([](SocketSender& s) { s.GetQuestionList(); }); });
     for (int choice = 1; choice <= 3; ++choice)
         pvescreen::onTap(root, "question/btn_answer_" + std::to_string(choice) + "/btn_blue", [choice] { answer(choice); });
     p->redraw();
@@ -105,7 +105,7 @@ void GuardQuestionPanel::answer(int choice) {
     const int id = shownQuestion();
     if (!q || id == 0) return;
     q->timeLeft = 0;  // no second answer while the reply is on its way
-    pve::send([choice, id](SocketSender& s) { s.GetQuestionAnswer(choice, id); });
+    scenekit::send([choice, id](SocketSender& s) { s.GetQuestionAnswer(choice, id); });
 }
 
 // The answer's mark; then the next question, or after the last one the
@@ -120,7 +120,7 @@ void GuardQuestionPanel::setAnswerFlag(const msg::DseQuestionAnswer& pkg) {
     if (q->current >= static_cast<int>(q->questions.size())) {
         q->answering = false;
         if (auto* g = guard()) g->setGuardQuestionShowPanelFlag(true);
-        pve::send([](SocketSender& s) { s.GetQuestionRank(); });
+        scenekit::send([](SocketSender& s) { s.GetQuestionRank(); });
     } else {
         q->timeLeft = q->second;
     }
@@ -207,7 +207,7 @@ std::shared_ptr<MainWorldRankPanel> MainWorldRankPanel::open(int rankType) {
 // The campaign map's rank button: type 3 on the elite campaign, else 2.
 void openMainWorldRank(int type) {
     if (auto* g = guard()) g->setMainWorldRankFlag(true);
-    pve::send([type](SocketSender& s) { s.GetRankList(type); });
+    scenekit::send([type](SocketSender& s) { s.GetRankList(type); });
 }
 
 }  // namespace kh

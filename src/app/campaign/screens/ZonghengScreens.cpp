@@ -1,4 +1,5 @@
 #include "app/campaign/screens/ZonghengScreens.h"
+#include "app/base/SceneKit.h"
 
 #include "app/campaign/PveCommon.h"
 #include "app/campaign/ZonghengSystem.h"
@@ -136,7 +137,7 @@ std::shared_ptr<GuardZonghengBaoZangPanel> GuardZonghengBaoZangPanel::open() {
         [](int i) {
             const int stage = tower()->getSDBuyList()[static_cast<std::size_t>(i - 1)].stage;
             (void)stage;
-            pve::send([](SocketSender& s) { s.StageTowerPurchaseAndResurr(1, std::nullopt, std::nullopt, 1, 1, 0); });
+            scenekit::send([](SocketSender& s) { s.StageTowerPurchaseAndResurr(1, std::nullopt, std::nullopt, 1, 1, 0); });
         });
 }
 
@@ -166,7 +167,7 @@ std::shared_ptr<GuardZonghengBuffPanel> GuardZonghengBuffPanel::open() {
             const auto& e = tower()->getSDBuffList()[static_cast<std::size_t>(i - 1)];
             const int first = e.data.randbuffindexlist_size() > 0 ? e.data.randbuffindexlist(0) : 0;
             const int stage = e.stage;
-            pve::send([first, stage](SocketSender& s) {
+            scenekit::send([first, stage](SocketSender& s) {
                 s.StageTowerPurchaseAndResurr(2, std::nullopt, first, std::nullopt, std::nullopt, std::nullopt, stage);
             });
         });
@@ -247,7 +248,7 @@ std::shared_ptr<GuardZonghengShopPanel> GuardZonghengShopPanel::open(const msg::
         },
         [](int i) {
             if (tower()->getShopData()->shoplist(i - 1).hasbuy()) return;
-            pve::send([i](SocketSender& s) { s.SeikoShopHandle(2, i); });
+            scenekit::send([i](SocketSender& s) { s.SeikoShopHandle(2, i); });
         });
 }
 

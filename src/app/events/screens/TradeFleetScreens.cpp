@@ -1,4 +1,5 @@
 #include "app/events/screens/TradeFleetScreens.h"
+#include "app/base/SceneKit.h"
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/EventCatalogue.h"
@@ -17,7 +18,7 @@ TradeFleetState* tradeFleet() { return TradeFleetState::find(); }
 void tradeFleetAsk(int opt, int id) {
     auto* snd = giftkit::sender();
     if (!snd) return;
-    giftkit::waitNoImage(1);
+    scenekit::loadingFrameNoImage(1);
     snd->DceTradeFleet(opt, id);
 }
 
