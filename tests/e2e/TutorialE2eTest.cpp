@@ -117,14 +117,20 @@ struct TutorialRun {
     }
     // The current step's overlay is on screen and takes touches (no touch
     // lock); while it talks, a touch beside its window is offered to it (the
-    // touch that reads a line): what a finger meets next.
+    // touch that reads a line): what a finger meets next. A loading frame
+    // raised over it (a request of the screen beneath still on its way)
+    // takes that touch first, so the overlay waits until it has gone.
     static bool overlayTakesTouch() {
         auto* overlay = TutorialSystem::instance().current();
         auto& touch = engine::Engine::current().touch();
         if (overlay == nullptr || !overlay->isRunning() || !touch.isEnabled()) return false;
         if (overlay->phase() != TutorialOverlay::Phase::Dialogue) return true;
         const auto asked = touch.candidatesAt({10, 10});
-        return std::any_of(asked.begin(), asked.end(), [overlay](const auto& c) { return c.get() == overlay; });
+        for (const auto& c : asked) {
+            if (c.get() == overlay) return true;
+            if (c->getName() == "loading_frame") return false;
+        }
+        return false;
     }
     // Runs the frames until the step's overlay takes touches, within a deadline.
     testing::AssertionResult overlayUp() {
