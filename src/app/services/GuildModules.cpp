@@ -1,4 +1,3 @@
-#include "app/models/GuildOptData.h"
 #include "app/services/ServicesContract.h"
 #include "app/services/ServicesModelNeeds.h"
 #include "app/services/GuardGuildBossSystem.h"
@@ -8,7 +7,6 @@
 #include "app/services/ServicesModules.h"
 #include "social.pb.h"
 #include "app/services/screens/GuildActivityScreens.h"
-#include "app/services/screens/GuildScreens.h"
 
 namespace kh {
 
