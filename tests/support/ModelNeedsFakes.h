@@ -4,6 +4,7 @@
 // "setGuardOilFieldDiffTime(30)"), and the answers are the fields a test sets
 // (by default those of a player who has won no stage yet).
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "app/models/needs/HomeNeeds.h"
 #include "app/models/needs/LoginNeeds.h"
 #include "app/models/needs/MapWarsNeeds.h"
+#include "app/models/needs/ServicesNeeds.h"
+#include "app/models/ChatOptData.h"
 
 namespace kh::test {
 
@@ -65,9 +68,41 @@ struct LoginNeedsFake : ContractFake<LoginNeedsFake, modelneeds::Login> {
     void quernLevelUpEvent(int level) override { note("quernLevelUpEvent", {level}); }
 };
 
+// The services' screens and controllers: the screens' calls are recorded
+// ("refreshChatChannel(1)", "addRadio(83)" with the notice's id); the block
+// list holds `blocked`, and the open chat screen shows the tab `chatOpenTab`.
+struct ServicesNeedsFake : ContractFake<ServicesNeedsFake, modelneeds::Services> {
+    std::set<std::string> blocked;  // checkShield()
+    int chatOpenTab = -1;           // getChatOpenType()
+
+    void openFirstChargeAlert(int id) override { note("openFirstChargeAlert", {id}); }
+    bool checkShield(const std::string& uid) override { return blocked.count(uid) > 0; }
+    void updateChat() override { note("updateChat"); }
+    void addRadio(const RadioRecord& record) override { note("addRadio", {record.id}); }
+    void refreshChatChannel(int channel) override { note("refreshChatChannel", {channel}); }
+    int getChatOpenType() override { return chatOpenTab; }
+    void showChatFlag(int tab, bool flag) override { note("showChatFlag", tab, flag); }
+    void addEmailLYcount(int n) override { note("addEmailLYcount", {n}); }
+    void addEmailZDcount(int n) override { note("addEmailZDcount", {n}); }
+    void openGuildNew() override { note("openGuildNew"); }
+    void addGuildJoinList() override { note("addGuildJoinList"); }
+    void addGuildJoinData() override { note("addGuildJoinData"); }
+    void showGuildJoinSearchResult() override { note("showGuildJoinSearchResult"); }
+    void addGuildManageData() override { note("addGuildManageData"); }
+    void onGuildManageTabBtnList() override { note("onGuildManageTabBtnList"); }
+    void showGuildManageSearchResult() override { note("showGuildManageSearchResult"); }
+    void updateGuildManageUI() override { note("updateGuildManageUI"); }
+    void onGuildManageTabMember() override { note("onGuildManageTabMember"); }
+    void onGuildManageTabCheck() override { note("onGuildManageTabCheck"); }
+    void flagShowGuildManage(bool show) override { note("flagShowGuildManage", show); }
+    void updateGuildInfoUi() override { note("updateGuildInfoUi"); }
+    void updateGuildMemberUI() override { note("updateGuildMemberUI"); }
+    void updateGuildContributeUi() override { note("updateGuildContributeUi"); }
+};
+
 // The calls of the fakes in the set, named by their contracts
 // ("ModelNeeds.Home.UpdateVip"), one fake after the other: campaign, events,
-// home port, map wars, login.
+// home port, map wars, login, services.
 inline std::vector<std::string> modelNeedsCalls() {
     std::vector<std::string> out;
     auto add = [&out](const auto* fake) {
@@ -80,6 +115,7 @@ inline std::vector<std::string> modelNeedsCalls() {
     add(HomeNeedsFake::find());
     add(MapWarsNeedsFake::find());
     add(LoginNeedsFake::find());
+    add(ServicesNeedsFake::find());
     return out;
 }
 
@@ -90,6 +126,7 @@ inline void bindModelNeedsFakes(ModuleSet& set) {
     if (!modelneeds::Home::bound()) HomeNeedsFake::bindIn(set);
     if (!modelneeds::MapWars::bound()) MapWarsNeedsFake::bindIn(set);
     if (!modelneeds::Login::bound()) LoginNeedsFake::bindIn(set);
+    if (!modelneeds::Services::bound()) ServicesNeedsFake::bindIn(set);
 }
 
 }  // namespace kh::test

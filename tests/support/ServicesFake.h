@@ -106,6 +106,7 @@ public:
     void openRecharge() override { record("openRecharge"); }
     void openRechargeHint() override { record("openRechargeHint"); }
     void closeRechargeForOther() override { record("closeRechargeForOther"); }
+    void openFirstChargeAlert(int id) override { record("openFirstChargeAlert", {id}); }
     void showGift(const msg::DropList& drops) override { record("showGift", {drops.droplist_size()}); }
     void openLevelUp(long long level) override { record("openLevelUp", {level}); }
     long long openItemSource(long long kind) override {

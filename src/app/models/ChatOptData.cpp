@@ -6,18 +6,19 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/models/needs/MapWarsNeeds.h"
+#include "app/models/needs/ServicesNeeds.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/models/tables/ModelTables.h"
 
 namespace kh {
 
 ChatOptData::ChatEntry ChatOptData::newChat(const msg::DseChatMsg& data) {
-    return ChatEntry{data, modelPorts().ShieldSystem.checkShield(data.uid())};
+    return ChatEntry{data, modelneeds::Services::get().checkShield(data.uid())};
 }
 
 void ChatOptData::add(Channel ch, Entry entry, const std::optional<std::string>& uid) {
-    auto& p = modelPorts();
-    if (uid && p.ShieldSystem.checkShield(*uid) && *uid != p.IODefines.uid) return;
+    auto& services = modelneeds::Services::get();
+    if (uid && services.checkShield(*uid) && *uid != modelPorts().IODefines.uid) return;
     auto& list = lists_[ch];
     const bool isChat = !entry.isRadio();
     auto store = [&] {
@@ -25,23 +26,11 @@ void ChatOptData::add(Channel ch, Entry entry, const std::optional<std::string>&
         if (list.size() > kCapacity[ch]) list.pop_front();
     };
     if (isOpen_) {
-        const bool classic = p.ChatPanel.IsOpen();
-        const auto& screen = classic ? p.ChatPanel.screen : p.ChatNewPanel.screen;
-        screen.check[ch]();
+        // The open chat screen redraws the channel and marks its tab unless it shows it.
         store();
-        if (list.size() == 1) {
-            if (!classic && ch == World && p.ChatNewPanel.getWorldChatData.bound()) {
-                // The newer screen fills its world view from its own arranged data.
-                p.ChatNewPanel.ZhengLiChatData();
-                screen.fill[ch](p.ChatNewPanel.getWorldChatData());
-            } else {
-                screen.fill[ch](list);
-            }
-        } else {
-            screen.refresh[ch]();
-        }
-        if (ch != GlobalCamp && screen.getOpenType() != static_cast<int>(ch)) {
-            screen.showFlag(static_cast<int>(ch), true);
+        services.refreshChatChannel(static_cast<int>(ch));
+        if (ch != GlobalCamp && services.getChatOpenType() != static_cast<int>(ch)) {
+            services.showChatFlag(static_cast<int>(ch), true);
         }
     } else {
         if (ch != Personal) newMarks_[ch] = true;
@@ -49,7 +38,7 @@ void ChatOptData::add(Channel ch, Entry entry, const std::optional<std::string>&
             case Guild:
                 store();
                 if (GuildOptData::exists() && GuildOptData::instance().getManageIsOpen()) {
-                    p.GuildManagePanel.flagShow(true);
+                    services.flagShowGuildManage(true);
                 }
                 break;
             case Personal:
@@ -69,7 +58,7 @@ void ChatOptData::add(Channel ch, Entry entry, const std::optional<std::string>&
                 break;
         }
     }
-    if (ch != GlobalCamp) p.NewChatSystem.updateChat();
+    if (ch != GlobalCamp) services.updateChat();
 }
 
 bool ChatOptData::isNeedCost() const {
@@ -103,7 +92,7 @@ void ChatOptData::BloodBattleMain() {
     notice.type = 2;
     notice.id = 83;
     notice.time = clock.getServerTime();
-    modelPorts().RadioSystem.addRadio(notice);
+    modelneeds::Services::get().addRadio(notice);
 }
 
 }  // namespace kh

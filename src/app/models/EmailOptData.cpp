@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/needs/ServicesNeeds.h"
 #include "app/models/tables/ModelTables.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/utils/Config_LocaleText.h"
@@ -27,7 +27,7 @@ int EmailOptData::kindOf(int mailid) {
 
 bool EmailOptData::blockedSender(const msg::MailData& mail) {
     const std::string sender = mail.paramlist_size() > 0 ? mail.paramlist(0) : std::string();
-    return modelPorts().ShieldSystem.checkShield(sender);
+    return modelneeds::Services::get().checkShield(sender);
 }
 
 std::vector<EmailOptData::Entry>* EmailOptData::listOfKind(int kind) {
@@ -73,8 +73,8 @@ void EmailOptData::AddsysItemData(const msg::MailData& mail) {
     const int kind = mail.mailid() > 0 ? kindOf(mail.mailid()) : 1;
     auto* list = listOfKind(kind);
     if (list == nullptr) return;
-    if (kind == 4) modelPorts().EmailPanel.addLYcount(1);
-    if (kind == 3) modelPorts().EmailPanel.addZDcount(1);
+    if (kind == 4) modelneeds::Services::get().addEmailLYcount(1);
+    if (kind == 3) modelneeds::Services::get().addEmailZDcount(1);
     if (hasId(*list, mail.id())) return;
     if (isBoardTemplate(mail.mailid()) && blockedSender(mail)) return;
     list->push_back(newEntry(mail));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/models/PlayerOptData.h"
+#include "app/models/needs/ServicesNeeds.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
@@ -73,12 +74,13 @@ void GuildOptData::processListData(const google::protobuf::RepeatedPtrField<msg:
     }
     appendLoadMore();
     auto& p = modelPorts();
+    auto& services = modelneeds::Services::get();
     if (page_ != 1) {
-        if (joinOpen_) p.GuildJoinPanel.addGuildList();
-        if (manageOpen_) p.GuildManagePanel.addGuildData();
+        if (joinOpen_) services.addGuildJoinList();
+        if (manageOpen_) services.addGuildManageData();
     } else {
         if (p.AllGameRankPanel.getPanelIsOpen()) p.AllGameRankPanel.openRankList2();
-        if (manageOpen_) p.GuildManagePanel.onTabBtnList();
+        if (manageOpen_) services.onGuildManageTabBtnList();
     }
 }
 
@@ -106,7 +108,7 @@ void GuildOptData::insertDataById(const std::string& id) {
             inApplied(*search_);
             browser_.insert(browser_.begin() + static_cast<long>(appliedInsertPos(search_->data.index())), *search_);
             appendLoadMore();
-            modelPorts().GuildJoinPanel.addGuildData();
+            modelneeds::Services::get().addGuildJoinData();
             return;
         }
     }
@@ -120,7 +122,7 @@ void GuildOptData::insertDataById(const std::string& id) {
     if (!isApplyById(id)) inApplied(e);
     browser_.insert(browser_.begin() + static_cast<long>(appliedInsertPos(e.data.index())), e);
     appendLoadMore();
-    modelPorts().GuildJoinPanel.addGuildData();
+    modelneeds::Services::get().addGuildJoinData();
 }
 
 void GuildOptData::removeDataById(const std::string& id) {
@@ -142,25 +144,25 @@ void GuildOptData::removeDataById(const std::string& id) {
     });
     browser_.insert(pos, e);
     appendLoadMore();
-    modelPorts().GuildJoinPanel.addGuildData();
+    modelneeds::Services::get().addGuildJoinData();
 }
 
 void GuildOptData::processSearchData(const msg::DseSearchGuild& reply) {
-    auto& p = modelPorts();
+    auto& services = modelneeds::Services::get();
     if (!reply.data().has_id() || reply.data().id().size() == 1) {
         toast(langText("panel_guild_notFound"));
         return;
     }
     search_ = newEntry(reply.data(), isApplyById(reply.data().id()), reply.camp());
-    if (joinOpen_) p.GuildJoinPanel.showSearchResult();
-    else if (manageOpen_) p.GuildManagePanel.showSearchResult();
+    if (joinOpen_) services.showGuildJoinSearchResult();
+    else if (manageOpen_) services.showGuildManageSearchResult();
 }
 
 void GuildOptData::refreshOwnGuildScreens() {
-    auto& p = modelPorts();
-    if (manageOpen_) p.GuildManagePanel.updateUI();
-    if (infoOpen_) p.GuildInfoPanel.updateUi();
-    if (contriOpen_) p.GuildContributePanel.updateUi();
+    auto& services = modelneeds::Services::get();
+    if (manageOpen_) services.updateGuildManageUI();
+    if (infoOpen_) services.updateGuildInfoUi();
+    if (contriOpen_) services.updateGuildContributeUi();
 }
 
 void GuildOptData::processData(const msg::DseGuildData& guild) {
@@ -201,27 +203,27 @@ void GuildOptData::processData(const msg::DseGuildData& guild) {
 
 void GuildOptData::processMemberList(const google::protobuf::RepeatedPtrField<msg::GuildMemberData>& list) {
     members_.assign(list.begin(), list.end());
-    auto& p = modelPorts();
-    if (memberOpen_) p.GuildMemberPanel.updateUI();
+    auto& services = modelneeds::Services::get();
+    if (memberOpen_) services.updateGuildMemberUI();
     if (manageOpen_) {
-        p.GuildManagePanel.onTabMember();
-        p.GuildManagePanel.updateUI();
+        services.onGuildManageTabMember();
+        services.updateGuildManageUI();
     }
 }
 
 void GuildOptData::processApprovalList(const google::protobuf::RepeatedPtrField<msg::GuildApplyData>& list) {
     const bool wasEmpty = approvals_.empty();
     approvals_.assign(list.begin(), list.end());
-    auto& p = modelPorts();
+    auto& services = modelneeds::Services::get();
     if (!manageOpen_) return;
-    p.GuildManagePanel.onTabCheck();
-    p.GuildManagePanel.updateUI();
+    services.onGuildManageTabCheck();
+    services.updateGuildManageUI();
     if (wasEmpty && approvals_.empty()) toast(langText("panel_guild_noApproval"));
 }
 
 void GuildOptData::openManagePanel() {
     auto& p = modelPorts();
-    p.GuildNewPanel.open();
+    modelneeds::Services::get().openGuildNew();
     if (!PlayerOptData::instance().getHaveGuild()) {
         toOpenJoin_ = true;
         allLoaded_ = false;

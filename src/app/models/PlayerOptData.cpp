@@ -8,6 +8,7 @@
 #include "app/models/ports/ModelPorts.h"
 #include "app/models/needs/HomeNeeds.h"
 #include "app/models/needs/LoginNeeds.h"
+#include "app/models/needs/ServicesNeeds.h"
 #include "app/models/tables/ModelTables.h"
 #include "login.pb.h"
 
@@ -245,7 +246,7 @@ void PlayerOptData::FirstCharge() {
     if (alert && !inReviewMode()) {
         const int id = *alert;
         auto open = [id, trainee]() {
-            modelPorts().FirstChargeAlert.open(id);
+            modelneeds::Services::get().openFirstChargeAlert(id);
             if (trainee) modelPorts().ActivityPanel.TraineeSetData(id, 1);
         };
         p.SceneSystem.runAfter(0.2, open);

@@ -152,6 +152,8 @@ struct Services : Contract<Services> {
     virtual void openRechargeHint() { unbound("openRechargeHint"); }
     // Closes the recharge screen when another screen takes over the payment.
     virtual void closeRechargeForOther() { unbound("closeRechargeForOther"); }
+    // The first-recharge notice of this recharge step.
+    virtual void openFirstChargeAlert(int /*id*/) { unbound("openFirstChargeAlert"); }
     // The notice of a new player level.
     virtual void openLevelUp(long long /*level*/) { unbound("openLevelUp"); }
     // Where an item is found, by its kind: 1 when a screen opened, else 0.

@@ -1,5 +1,6 @@
 #include "app/ports/ActivityEntries.h"
 #include "app/services/ServicesContract.h"
+#include "app/services/ServicesModelNeeds.h"
 #include "app/services/ServicesModules.h"
 #include "app/services/ShopDayDayData.h"
 #include "app/services/ShopSystem.h"
@@ -15,6 +16,7 @@ void addBagModules(ModuleSet& set) {
     set.add<ShopSystem>();
     auto& dayDay = set.add<ShopDayDayData>();
     set.addContract<ports::Services, ServicesContract>();
+    set.addContract<modelneeds::Services, ServicesModelNeeds>();
     // The daily discount shop on the activity bar: from the switch's day
     // (value 1) and level (value 2); a tap asks for the shop, whose reply opens it.
     ports::activityEntries().add(

@@ -5,7 +5,6 @@
 #include "app/models/ChatOptData.h"
 #include "app/models/EmailOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/models/tables/ModelTables.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/GlobalSystem.h"
@@ -167,14 +166,6 @@ void EmailSystem::StartEmailFight() {
 
 void EmailSystem::StartEmailFight_step2() {
     if (pkg) ports::Battle::get().battlePlay(pkg->info());
-}
-
-void bindEmailPorts() {
-    if (ModelPorts::exists()) {
-        auto& e = ModelPorts::instance().EmailPanel;
-        e.addLYcount.bind([](int n) { EmailPanel::addLYcount(n); });
-        e.addZDcount.bind([](int n) { EmailPanel::addZDcount(n); });
-    }
 }
 
 }  // namespace kh

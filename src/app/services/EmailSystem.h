@@ -79,7 +79,4 @@ private:
     std::optional<msg::DseBattleReview> pkg;
 };
 
-// Binds the models' hooks into the mail screen.
-void bindEmailPorts();
-
 }  // namespace kh

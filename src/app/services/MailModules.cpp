@@ -10,11 +10,13 @@
 #include "app/services/screens/SystemSetingPanel.h"
 #include "app/kit/AudioManager.h"
 #include "app/services/ServicesContract.h"
+#include "app/services/ServicesModelNeeds.h"
 
 namespace kh {
 
 void addMailModules(ModuleSet& set) {
     set.addContract<ports::Services, ServicesContract>();
+    set.addContract<modelneeds::Services, ServicesModelNeeds>();
     // The settings' switches that the audio reads.
     if (auto* audio = AudioManager::find()) {
         audio->musicOn.bind(&SystemSetingPanel::getbgVolume);
@@ -25,7 +27,6 @@ void addMailModules(ModuleSet& set) {
     set.add<PlayerNameSystem>();
     set.add<PersonInfSystem>();
     set.add<EmailSystem>();
-    bindEmailPorts();
     set.add<AlarmSystem>();
     set.add<SetAlarmSystem>();
     set.add<AwardCenterSystem>();

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/models/ports/ModelPorts.h"
+#include "app/models/ChatOptData.h"
 #include "login.pb.h"
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"

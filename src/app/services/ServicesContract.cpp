@@ -187,6 +187,8 @@ void ServicesContract::openRechargeHint() { AlertSCtishiPanel::new_(); }
 
 void ServicesContract::closeRechargeForOther() { VipPayPanel::closeByOtherPanel(); }
 
+void ServicesContract::openFirstChargeAlert(int id) { FirstChargeAlert::open(id); }
+
 void ServicesContract::showGift(const msg::DropList& drops) { VipBagOpenPanel::new_(drops, 0); }
 
 void ServicesContract::openLevelUp(long long level) { PlayerLevelUpPanel::new_(static_cast<int>(level)); }

@@ -53,6 +53,7 @@ public:
     void openRecharge() override;
     void openRechargeHint() override;
     void closeRechargeForOther() override;
+    void openFirstChargeAlert(int id) override;
     void showGift(const msg::DropList& drops) override;
     void openLevelUp(long long level) override;
     long long openItemSource(long long kind) override;

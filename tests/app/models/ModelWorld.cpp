@@ -32,7 +32,8 @@ ModelWorld::ModelWorld()
       campaign(CampaignNeedsFake::bindIn(set)),
       seasonal(EventsNeedsFake::bindIn(set)),
       home(HomeNeedsFake::bindIn(set)),
-      login(LoginNeedsFake::bindIn(set)) {
+      login(LoginNeedsFake::bindIn(set)),
+      services(ServicesNeedsFake::bindIn(set)) {
     clock.setDeviceOffset(ServerClock::fixedOffset(0));
     bindModelNeedsFakes(set);  // the ones a test does not name (the map wars)
     // The shell's toasts and loading frame, which the models use directly.

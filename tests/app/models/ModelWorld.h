@@ -72,12 +72,13 @@ public:
     ModelTables& tables;
     EventManager& events;
     Config_LocaleText& text;
-    // The campaign, the events, the home port and the login, as the models'
-    // needs see them.
+    // The campaign, the events, the home port, the login and the services, as
+    // the models' needs see them.
     CampaignNeedsFake& campaign;
     EventsNeedsFake& seasonal;
     HomeNeedsFake& home;
     LoginNeedsFake& login;
+    ServicesNeedsFake& services;
 };
 
 }  // namespace kh::test

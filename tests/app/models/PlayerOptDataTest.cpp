@@ -97,9 +97,8 @@ TEST(PlayerOptData, FirstChargeOpensTheAlertOfTheNewRecharge) {
     };
     for (const auto& c : cases) {
         ModelWorld w;
-        std::vector<int> alerts, trainee;
+        std::vector<int> trainee;
         std::vector<double> delays;
-        w.ports.FirstChargeAlert.open.bind([&](int id) { alerts.push_back(id); });
         w.ports.ActivityPanel.TraineeSetData.bind([&](int id, int n) {
             EXPECT_EQ(n, 1);
             trainee.push_back(id);
@@ -119,7 +118,9 @@ TEST(PlayerOptData, FirstChargeOpensTheAlertOfTheNewRecharge) {
         m.set_monthcardid(c.cardAfter);
         p.processData(m);
         p.FirstCharge();
-        EXPECT_EQ(alerts, c.alerts);
+        std::vector<std::string> alerts;
+        for (int id : c.alerts) alerts.push_back("openFirstChargeAlert(" + std::to_string(id) + ")");
+        EXPECT_EQ(w.services.calls, alerts);
         EXPECT_EQ(trainee, c.trainee);
         for (double d : delays) EXPECT_DOUBLE_EQ(d, 0.2);
     }
@@ -127,8 +128,6 @@ TEST(PlayerOptData, FirstChargeOpensTheAlertOfTheNewRecharge) {
 
 TEST(PlayerOptData, FirstChargeAlertSuppressedInReviewModeButSnapshotRenewed) {
     ModelWorld w;
-    int alerts = 0;
-    w.ports.FirstChargeAlert.open.bind([&](int) { ++alerts; });
     w.ports.build.ClientBuild = 20;
     w.ports.build.ServerBuild = 19;
     auto& p = PlayerOptData::instance();
@@ -139,11 +138,11 @@ TEST(PlayerOptData, FirstChargeAlertSuppressedInReviewModeButSnapshotRenewed) {
     m.add_firstrechargelist(5);
     p.processData(m);
     p.FirstCharge();
-    EXPECT_EQ(alerts, 0);
+    EXPECT_FALSE(w.services.has("openFirstChargeAlert"));
     w.ports.build.ServerBuild = 20;
     p.processData(m);
     p.FirstCharge();
-    EXPECT_EQ(alerts, 0) << "the snapshot was renewed in review mode";
+    EXPECT_FALSE(w.services.has("openFirstChargeAlert")) << "the snapshot was renewed in review mode";
 }
 
 TEST(PlayerOptData, MissingFieldsFallBackToDefaults) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ModelWorld.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
@@ -63,7 +65,7 @@ TEST(GuildOptData, BrowserPagesAppliedBlockAndLoadMore) {
 TEST(ChatOptData, CapacityBlockListAndMarks) {
     ModelWorld w;
     w.ports.IODefines.uid = "me";
-    w.ports.ShieldSystem.checkShield.bind([](const std::string& uid) { return uid == "bad" || uid == "me"; });
+    w.services.blocked = {"bad", "me"};
     auto& c = ChatOptData::instance();
     for (int i = 0; i < 16; ++i) {
         msg::DseChatMsg m;
@@ -81,50 +83,56 @@ TEST(ChatOptData, CapacityBlockListAndMarks) {
     msg::DseChatMsg own;
     own.set_uid("me");
     c.addGuildChat(own);
-    EXPECT_EQ(c.getGuildChat().size(), 1u);
+    ASSERT_EQ(c.getGuildChat().size(), 1u);
+    EXPECT_TRUE(c.getGuildChat().front().chat()->isShield) << "the entry keeps the block list's mark";
     c.addPersonalChat(own);
     EXPECT_FALSE(c.getPersonalNew());
 }
 
-TEST(ChatOptData, OpenScreenFillsThenRefreshes) {
+// With the chat screen open, each line redraws its channel there and marks
+// the channel's tab unless the screen shows it; the home port's chat feed
+// follows every channel but the cross-server camp's.
+TEST(ChatOptData, TheOpenScreenRedrawsTheChannelAndMarksTheOtherTabs) {
     ModelWorld w;
-    std::vector<std::string> calls;
-    std::vector<long long> filledTimes;
-    auto fill = [&](const std::string& name) {
-        return [&, name](const ChatList& list) {
-            calls.push_back(name);
-            for (const auto& e : list) filledTimes.push_back(e.chat() ? e.chat()->data.time() : -1);
-        };
-    };
-    w.ports.ChatNewPanel.screen.fill[0].bind(fill("fill"));
-    w.ports.ChatNewPanel.screen.fill[1].bind(fill("fillGuild"));
-    w.ports.ChatNewPanel.screen.refresh[0].bind([&] { calls.push_back("refresh"); });
-    w.ports.ChatNewPanel.screen.getOpenType.bind([] { return 1; });
-    w.ports.ChatNewPanel.screen.showFlag.bind([&](int tab, bool) { calls.push_back("flag" + std::to_string(tab)); });
+    w.services.chatOpenTab = 1;
     auto& c = ChatOptData::instance();
     c.setIsOpen(true);
     msg::DseChatMsg m;
     m.set_time(7);
-    c.addWorldChat(m);
-    c.addWorldChat(msg::DseChatMsg());
-    c.addGuildChat(m);
-    EXPECT_EQ(calls, (std::vector<std::string>{"fill", "flag0", "refresh", "flag0", "fillGuild"}));
-    EXPECT_EQ(filledTimes, (std::vector<long long>{7, 7})) << "the fill gets the channel's list";
-    EXPECT_FALSE(c.getWorldNew());
+    struct Case {
+        const char* what;
+        std::function<void()> add;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {"a first world line", [&] { c.addWorldChat(m); },
+         {"refreshChatChannel(0)", "showChatFlag(0, true)", "updateChat"}},
+        {"a further world line", [&] { c.addWorldChat(msg::DseChatMsg()); },
+         {"refreshChatChannel(0)", "showChatFlag(0, true)", "updateChat"}},
+        {"a guild line on the shown tab", [&] { c.addGuildChat(m); }, {"refreshChatChannel(1)", "updateChat"}},
+        {"a cross-server camp line", [&] { c.addGlobalCampChat(m); }, {"refreshChatChannel(4)"}},
+    };
+    for (const auto& k : cases) {
+        w.services.calls.clear();
+        k.add();
+        EXPECT_EQ(w.services.calls, k.calls) << k.what;
+    }
+    EXPECT_EQ(c.getWorldChat().size(), 2u);
+    EXPECT_EQ(c.getWorldChat().front().chat()->data.time(), 7);
+    EXPECT_FALSE(c.getWorldNew()) << "the open screen shows the line: no new mark";
+}
 
-    // The newer screen's world view is filled from its own arranged data.
-    c.getWorldChat().clear();
-    calls.clear();
-    filledTimes.clear();
-    w.ports.ChatNewPanel.ZhengLiChatData.bind([&] { calls.push_back("arrange"); });
-    w.ports.ChatNewPanel.getWorldChatData.bind([] {
-        msg::DseChatMsg arranged;
-        arranged.set_time(99);
-        return ChatList{ChatListEntry{ChatMessageEntry{arranged}}};
-    });
-    c.addWorldChat(m);
-    EXPECT_EQ(calls, (std::vector<std::string>{"arrange", "fill", "flag0"}));
-    EXPECT_EQ(filledTimes, (std::vector<long long>{99}));
+// With the chat screen closed, a guild line marks the open management
+// screen's chat button.
+TEST(ChatOptData, AGuildLineMarksTheOpenManagementScreen) {
+    ModelWorld w;
+    auto& c = ChatOptData::instance();
+    c.addGuildChat(msg::DseChatMsg());
+    EXPECT_EQ(w.services.calls, (std::vector<std::string>{"updateChat"}));
+    GuildOptData::instance().setManageIsOpen(true);
+    w.services.calls.clear();
+    c.addGuildChat(msg::DseChatMsg());
+    EXPECT_EQ(w.services.calls, (std::vector<std::string>{"flagShowGuildManage(true)", "updateChat"}));
 }
 
 TEST(ChatOptData, FreeMessageRule) {
@@ -143,8 +151,6 @@ TEST(ChatOptData, FreeMessageRule) {
 TEST(ChatOptData, WarNoticeFiveMinutesBeforeTheStart) {
     ModelWorld w;
     w.rows.globalCampBase = GlobalCampBattleBaseRow{{"3"}, {"0", "3"}};
-    std::vector<int> notices;
-    w.ports.RadioSystem.addRadio.bind([&](const RadioRecord& r) { notices.push_back(r.id); });
     w.clock.setTimeZone(8);
     // Wednesday 1970-01-07 23:58:00 at UTC+8 is 15:58:00 UTC.
     const long long t = 6 * 86400 + 15 * 3600 + 58 * 60;
@@ -152,7 +158,7 @@ TEST(ChatOptData, WarNoticeFiveMinutesBeforeTheStart) {
     ChatOptData::instance().BloodBattleMain();
     w.clock.addServerTime();
     ChatOptData::instance().BloodBattleMain();
-    EXPECT_EQ(notices, std::vector<int>{83});
+    EXPECT_EQ(w.services.calls, std::vector<std::string>{"addRadio(83)"});
 }
 
 google::protobuf::RepeatedPtrField<msg::StageData> stages(std::vector<int> ids) {
@@ -248,9 +254,7 @@ TEST(EmailOptData, KindsBlockedSendersAndDuplicates) {
     ModelWorld w;
     w.rows.mail[3] = {3, 3};
     w.rows.mail[49] = {49, 4};
-    w.ports.ShieldSystem.checkShield.bind([](const std::string& uid) { return uid == "bad"; });
-    int battleCounter = 0;
-    w.ports.EmailPanel.addZDcount.bind([&](int n) { battleCounter += n; });
+    w.services.blocked = {"bad"};
     auto& m = EmailOptData::instance();
     google::protobuf::RepeatedPtrField<msg::MailData> box;
     auto add = [&](const char* id, int mailid, const char* sender) {
@@ -270,7 +274,7 @@ TEST(EmailOptData, KindsBlockedSendersAndDuplicates) {
     EXPECT_EQ(m.getMailDataByType(2), nullptr);
     m.AddsysItemData(box[3]);
     EXPECT_EQ(m.getMailDataByType(3)->size(), 1u);
-    EXPECT_EQ(battleCounter, 1);
+    EXPECT_EQ(w.services.calls, std::vector<std::string>{"addEmailZDcount(1)"}) << "the screen counts the new battle report";
     EXPECT_TRUE(m.GetporpData().empty());
 }
 

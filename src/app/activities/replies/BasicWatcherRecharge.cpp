@@ -134,7 +134,7 @@ void registerRecharge(BasicWatcher& t) {
     t.on<msg::DseRechargeAddGold>([](msg::DseRechargeAddGold& pkg) {
         WaitCloser wait(Wait::NoImage);
         ActivtyGemPanel::setData(pkg);
-        if (ModelPorts::exists()) ModelPorts::instance().FirstChargeAlert.open(1);
+        ports::Services::get().openFirstChargeAlert(1);
     });
     t.on<msg::DseArmamentDailyRecharge>([](msg::DseArmamentDailyRecharge& pkg) {
         WaitCloser wait(Wait::Framed);

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "app/models/ChatOptData.h"
-
 namespace kh {
 
 // The same text the tables give a number: up to 14 significant digits.
@@ -13,30 +11,5 @@ std::string plainBuffValue(int, long long value) {
     std::snprintf(buf, sizeof buf, "%.14g", static_cast<double>(value));
     return buf;
 }
-
-namespace {
-
-template <class P>
-std::array<P, 5> channelPorts(const std::string& owner, const std::string& operation) {
-    const std::string name = owner + "." + operation;
-    return {P{name + "World"}, P{name + "Guild"}, P{name + "Personal"}, P{name + "Camp"}, P{name + "GlobalCamp"}};
-}
-
-}  // namespace
-
-ModelPorts::ChatScreen::ChatScreen(const std::string& owner)
-    : check(channelPorts<Port<void()>>(owner, "check")),
-      fill(channelPorts<Port<void(const ChatList&)>>(owner, "fill")),
-      refresh(channelPorts<Port<void()>>(owner, "refresh")),
-      getOpenType(owner + ".getOpenType", -1),
-      showFlag(owner + ".showFlag") {}
-
-ModelPorts::ChatNewScreen::ChatNewScreen()
-    : screen("ChatNewPanel"),
-      ZhengLiChatData("ChatNewPanel.ZhengLiChatData"),
-      getWorldChatData("ChatNewPanel.getWorldChatData") {}
-
-ModelPorts::ModelPorts() = default;
-ModelPorts::~ModelPorts() = default;
 
 }  // namespace kh

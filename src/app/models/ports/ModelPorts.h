@@ -1,7 +1,7 @@
 #pragma once
 // The operations of the later modules that the models call: screens,
 // controllers and request functions (what the campaign, the events, the home
-// port, the map wars and the login answer are their contracts in
+// port, the map wars, the login and the services answer are their contracts in
 // models/needs; the toasts and the loading frame are the shell's, called
 // directly). Each is a typed port (see
 // platform/Port.h) named "Owner.operation" and grouped by the module that owns
@@ -13,8 +13,6 @@
 // red-dot flags of CanUseSystem, the
 // camp war's trustee flag, build and connection settings) are plain values.
 
-#include <array>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,22 +26,12 @@ namespace kh {
 
 namespace msg { class DseRankList; }
 
-// The chat model's records (ChatOptData.h defines them): the broadcast record
-// and a channel's list.
-struct RadioRecord;
-struct ChatListEntry;
-using ChatList = std::deque<ChatListEntry>;
-
 // A buff value as shown before the battle's buff catalogue is bound: the
 // plain number.
 std::string plainBuffValue(int buffId, long long value);
 
 class ModelPorts : public Module<ModelPorts> {
 public:
-    // Made and destroyed where the chat list's entry type is complete.
-    ModelPorts();
-    ~ModelPorts();
-
     // Build settings and connection settings.
     struct {
         int LOGIN_CHANNEL = 0;
@@ -62,7 +50,6 @@ public:
         bool limitUseFlag = false;  // the seven goals' red dot
     } CanUseSystem;
 
-    struct { Port<void(int id)> open{"FirstChargeAlert.open"}; } FirstChargeAlert;
     struct {
         Port<bool()> getYQPanel{"ActivityPanel.getYQPanel", false};
         Port<void()> setSRPieceNum{"ActivityPanel.setSRPieceNum"};
@@ -84,9 +71,6 @@ public:
     struct {
         Port<std::optional<bool>()> getpkgdataHasReward{"MilitarySystem.getpkgdataHasReward", std::nullopt};
     } MilitarySystem;
-    struct { Port<bool(const std::string& uid)> checkShield{"ShieldSystem.checkShield", false}; } ShieldSystem;
-    struct { Port<void()> updateChat{"NewChatSystem.updateChat"}; } NewChatSystem;
-    struct { Port<void(const RadioRecord&)> addRadio{"RadioSystem.addRadio"}; } RadioSystem;
     struct { bool justGetData = false; } GuildBattleSystem;
 
     // Requests (SocketSender).
@@ -112,51 +96,6 @@ public:
         Port<void()> levelUpSoMuch{"MedalPanel.levelUpSoMuch"}, medalAction{"MedalPanel.medalAction"},
             open{"MedalPanel.open"};
     } MedalPanel;
-    struct {
-        Port<void(int n)> addLYcount{"EmailPanel.addLYcount"}, addZDcount{"EmailPanel.addZDcount"};
-    } EmailPanel;
-
-    // The chat screens, one set of operations per channel (world, guild,
-    // personal, camp, global camp: indexes 0-4, named "<Owner>.checkWorld",
-    // "<Owner>.fillGuild" and so on). Calls go to the classic screen while
-    // ChatPanel.IsOpen() is true, else to the newer one.
-    struct ChatScreen {
-        explicit ChatScreen(const std::string& owner);
-        std::array<Port<void()>, 5> check;
-        std::array<Port<void(const ChatList&)>, 5> fill;  // an empty channel view gets the list
-        std::array<Port<void()>, 5> refresh;
-        Port<int()> getOpenType;  // -1 while no screen tells its open tab
-        Port<void(int tab, bool flag)> showFlag;
-    };
-    struct {
-        ChatScreen screen{"ChatPanel"};
-        Port<bool()> IsOpen{"ChatPanel.IsOpen", false};
-    } ChatPanel;
-    // The newer screen arranges its own world data: ZhengLiChatData, then
-    // getWorldChatData fills its world view instead of the model's list, once
-    // the screen has bound it. (Made where the list's entry type is complete.)
-    struct ChatNewScreen {
-        ChatNewScreen();
-        ChatScreen screen;
-        Port<void()> ZhengLiChatData;
-        Port<ChatList()> getWorldChatData;
-    } ChatNewPanel;
-
-    // The guild screens.
-    struct {
-        Port<void()> addGuildList{"GuildJoinPanel.addGuildList"}, addGuildData{"GuildJoinPanel.addGuildData"},
-            showSearchResult{"GuildJoinPanel.showSearchResult"};
-    } GuildJoinPanel;
-    struct {
-        Port<void()> addGuildData{"GuildManagePanel.addGuildData"}, onTabBtnList{"GuildManagePanel.onTabBtnList"},
-            showSearchResult{"GuildManagePanel.showSearchResult"}, updateUI{"GuildManagePanel.updateUI"},
-            onTabMember{"GuildManagePanel.onTabMember"}, onTabCheck{"GuildManagePanel.onTabCheck"};
-        Port<void(bool)> flagShow{"GuildManagePanel.flagShow"};
-    } GuildManagePanel;
-    struct { Port<void()> updateUi{"GuildInfoPanel.updateUi"}; } GuildInfoPanel;
-    struct { Port<void()> updateUi{"GuildContributePanel.updateUi"}; } GuildContributePanel;
-    struct { Port<void()> updateUI{"GuildMemberPanel.updateUI"}; } GuildMemberPanel;
-    struct { Port<void()> open{"GuildNewPanel.open"}; } GuildNewPanel;
     struct {
         Port<bool()> getPanelIsOpen{"AllGameRankPanel.getPanelIsOpen", false};
         Port<void()> openRankList2{"AllGameRankPanel.openRankList2"};

@@ -12,7 +12,6 @@
 #include "app/tables/CashDataLib.h"
 #include "app/tables/VipTables.h"
 #include "app/models/PlayerOptData.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/kit/AlertFrame.h"
 #include "app/ports/Login.h"
 #include "app/ports/Home.h"
@@ -316,7 +315,6 @@ int GetGoodFromPanel::new_(int kind) {
 // ---- ports ------------------------------------------------------------------
 
 void bindPlayerServiceScreens() {
-    if (ModelPorts::exists()) ModelPorts::instance().FirstChargeAlert.open.bind([](int id) { FirstChargeAlert::open(id); });
     if (AlertFrameData::exists()) AlertFrameData::instance().comment.setLevelUpSwallow.bind(PlayerLevelUpPanel::setSwallow);
 }
 

@@ -37,6 +37,8 @@ TEST(ActivityListScreens, TheRechargeAndGiftRepliesOpenOrFeedTheirScreens) {
     w.deliverText<msg::DseRechargeAddGold>("nCash: 500 nAddCash: 100");
     EXPECT_EQ(ActivtyGemPanel::data().ncash(), 500);
     EXPECT_FALSE(ActivtyGemPanel::isOpen());
+    ASSERT_TRUE(ServicesFake::find());
+    EXPECT_TRUE(ServicesFake::find()->called("openFirstChargeAlert(1)")) << "the gem notice shows the first-recharge notice";
     auto gem = ActivtyGemPanel::show();
     ASSERT_TRUE(gem);
     ASSERT_EQ(gem->rows().size(), 1u);

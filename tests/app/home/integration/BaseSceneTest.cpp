@@ -62,8 +62,8 @@ TEST(BaseBuildings, FeaturesBehindTheLevelGates) {
     const Case cases[] = {
         {BUILD_CENTER, 49, "The command centre opens at level 50", {}, [&] { return !captains.Open; }},
         {BUILD_CENTER, 50, "", {"DceExchangeCaptainCount"}, [&] { return captains.Open; }},
-        {BUILD_STAFF, 17, "Opens at level 18", {}, [&] { return !w.called("GuildNewPanel.open"); }},
-        {BUILD_STAFF, 18, "", {}, [&] { return w.called("GuildNewPanel.open"); }},
+        {BUILD_STAFF, 17, "Opens at level 18", {}, [&] { return !w.models.services.called("openGuildNew"); }},
+        {BUILD_STAFF, 18, "", {}, [&] { return w.models.services.called("openGuildNew"); }},
         {BUILD_TECH, 13, "Opens at level 14", {}, [&] { return !science.ScienceSystem_Open; }},
         {BUILD_TECH, 14, "", {}, [&] { return science.ScienceSystem_Open && science.openType == 1; }},
         {BUILD_SHIPFACTORY, 1, "",

@@ -13,6 +13,7 @@
 #include "app/tables/CashDataLib.h"
 #include "app/tables/VipTables.h"
 #include "app/kit/AlertFrame.h"
+#include "app/models/needs/ServicesNeeds.h"
 #include "app/ports/Services.h"
 #include "app/services/screens/PlayerServiceScreens.h"
 #include "app/services/screens/ShopSpyScreens.h"
@@ -31,7 +32,9 @@ TEST(PlayerServiceScreens, EachPortOpensItsScreen) {
         {"recharge", [] { ports::Services::get().openRecharge(); }, [] { return VipPayPanel::isOpen(); }},
         {"VIP privileges", [] { ports::openHomeEntry("topLeft/btn_vip/btn_vip"); }, [] { return VipIntroducePanel::isOpen(); }},
         {"recharge hint", [] { ports::Services::get().openRechargeHint(); }, [] { return AlertSCtishiPanel::isOpen(); }},
-        {"first recharge", [] { ModelPorts::instance().FirstChargeAlert.open(1); }, [] { return FirstChargeAlert::isOpen(); }},
+        {"first recharge", [] { ports::Services::get().openFirstChargeAlert(1); }, [] { return FirstChargeAlert::isOpen(); }},
+        {"first recharge step", [] { modelneeds::Services::get().openFirstChargeAlert(2); },
+         [] { return FirstChargeAlert::isOpen(); }},
         {"level up", [] { ports::Services::get().openLevelUp(12); }, [] { return PlayerLevelUpPanel::isOpen(); }},
         {"notice board", [] { ports::openHomeEntry("bottomRight/gongneng_btn/paihang_btn/btn@review"); },
          [] { return NoticePanel::isOpen(); }},
