@@ -4,6 +4,8 @@
 
 #include "app/models/PlayerOptData.h"
 #include "app/models/ports/ModelPorts.h"
+#include "app/models/needs/ContestsNeeds.h"
+#include "app/models/needs/RequestsNeeds.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/shell/utils/Config_LocaleText.h"
@@ -77,7 +79,8 @@ void GuildOptData::processListData(const google::protobuf::RepeatedPtrField<msg:
         if (joinOpen_) p.GuildJoinPanel.addGuildList();
         if (manageOpen_) p.GuildManagePanel.addGuildData();
     } else {
-        if (p.AllGameRankPanel.getPanelIsOpen()) p.AllGameRankPanel.openRankList2();
+        auto& board = modelneeds::Contests::get();
+        if (board.getPanelIsOpen()) board.openRankList2();
         if (manageOpen_) p.GuildManagePanel.onTabBtnList();
     }
 }
@@ -226,7 +229,7 @@ void GuildOptData::openManagePanel() {
         toOpenJoin_ = true;
         allLoaded_ = false;
         page_ = 1;
-        p.SocketSender.getGuildList(1, 1);
+        modelneeds::Requests::get().getGuildList(1, 1);
         return;
     }
     if (auto* frame = LoadingFrame::find()) {
@@ -235,8 +238,8 @@ void GuildOptData::openManagePanel() {
     }
     toOpenManage_ = true;
     p.GuildBattleSystem.justGetData = true;
-    p.SocketSender.getGuildBattleData();
-    p.SocketSender.getGuildData();
+    modelneeds::Requests::get().getGuildBattleData();
+    modelneeds::Requests::get().getGuildData();
 }
 
 bool GuildOptData::isApplyById(const std::string& id) const {

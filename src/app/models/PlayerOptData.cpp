@@ -9,6 +9,9 @@
 #include "app/models/needs/HomeNeeds.h"
 #include "app/models/needs/LoginNeeds.h"
 #include "app/models/tables/ModelTables.h"
+#include "app/models/needs/ActivitiesNeeds.h"
+#include "app/models/needs/RequestsNeeds.h"
+#include "app/shell/core/GameTimer.h"
 #include "login.pb.h"
 
 namespace kh {
@@ -55,7 +58,7 @@ void PlayerOptData::levelRise(int oldLevel, int N) {
     auto& p = modelPorts();
     Level_Up_Flag_ = true;
     if (N == 6 && p.build.LOGIN_CHANNEL == Channels::APPSTORE_SERVER && p.build.active >= 1 && p.build.active <= 1000) {
-        p.ActivitySystem.getShereCDKey();
+        modelneeds::Activities::get().getShereCDKey();
     }
     // Every threshold passed counts, so a jump over a level still raises its dots.
     static constexpr int kSoldierLevels[] = {3, 10, 15, 20, 25, 30};
@@ -189,14 +192,14 @@ void PlayerOptData::setPower(int P) {
 }
 
 void PlayerOptData::setViplevel(int v) {
-    auto& p = modelPorts();
     if (v != viplevel_) {
         viplevel_ = v;
         modelneeds::Home::get().UpdateVip();
     }
-    if (p.ActivityPanel.getYQPanel()) {
-        p.ActivitySystem.setRefreshFlag(99);
-        p.SocketSender.ActivityData();
+    auto& activities = modelneeds::Activities::get();
+    if (activities.getYQPanel()) {
+        activities.setRefreshFlag(99);
+        modelneeds::Requests::get().ActivityData();
     }
 }
 
@@ -208,7 +211,7 @@ void PlayerOptData::setMilitaryranktype(int t) {
 
 void PlayerOptData::setSeniorpaper(int n) {
     seniorpaper_ = n;
-    modelPorts().ActivityPanel.setSRPieceNum();
+    modelneeds::Activities::get().setSRPieceNum();
 }
 
 void PlayerOptData::setGold(const std::string& g) { gold_ = numberOf(g); }
@@ -226,7 +229,6 @@ void PlayerOptData::FirstCharge() {
     const bool sameLength = vippaylist_.size() == FirstChargeList_.size();
     if (sameLength && FirstmonthCardGet_ == monthCardId_) return;
 
-    auto& p = modelPorts();
     std::optional<int> alert;
     bool trainee = false;
     if (sameLength) {
@@ -246,9 +248,9 @@ void PlayerOptData::FirstCharge() {
         const int id = *alert;
         auto open = [id, trainee]() {
             modelPorts().FirstChargeAlert.open(id);
-            if (trainee) modelPorts().ActivityPanel.TraineeSetData(id, 1);
+            if (trainee) modelneeds::Activities::get().TraineeSetData(id, 1);
         };
-        p.SceneSystem.runAfter(0.2, open);
+        GameTimer::after(0.2, open);
     }
     FirstChargeList_ = vippaylist_;
     FirstmonthCardGet_ = monthCardId_;

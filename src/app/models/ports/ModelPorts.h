@@ -2,10 +2,11 @@
 // The operations of the later modules that the models call: screens,
 // controllers and request functions (what the campaign, the events, the home
 // port, the map wars and the login answer are their contracts in
-// models/needs; the toasts and the loading frame are the shell's, called
-// directly). Each is a typed port (see
-// platform/Port.h) named "Owner.operation" and grouped by the module that owns
-// it; the models call only through here, never by including an upper layer.
+// models/needs, as are what they ask of the activities, the fleet, the
+// contests, the battle and the request functions; the toasts, the loading
+// frame and the delayed calls are the shell's, called directly). Each is a
+// typed port (see platform/Port.h) named "Owner.operation" and grouped by the
+// module that owns it; the models call only through here, never by including an upper layer.
 // The owner binds its ports when the composition root registers it; until
 // then a call does its least behaviour (nothing, or the answer given here).
 //
@@ -34,10 +35,6 @@ struct RadioRecord;
 struct ChatListEntry;
 using ChatList = std::deque<ChatListEntry>;
 
-// A buff value as shown before the battle's buff catalogue is bound: the
-// plain number.
-std::string plainBuffValue(int buffId, long long value);
-
 class ModelPorts : public Module<ModelPorts> {
 public:
     // Made and destroyed where the chat list's entry type is complete.
@@ -63,55 +60,13 @@ public:
     } CanUseSystem;
 
     struct { Port<void(int id)> open{"FirstChargeAlert.open"}; } FirstChargeAlert;
-    struct {
-        Port<bool()> getYQPanel{"ActivityPanel.getYQPanel", false};
-        Port<void()> setSRPieceNum{"ActivityPanel.setSRPieceNum"};
-        Port<void(int id, int n)> TraineeSetData{"ActivityPanel.TraineeSetData"};
-    } ActivityPanel;
-    struct {
-        Port<void()> getShereCDKey{"ActivitySystem.getShereCDKey"};
-        Port<void(int code)> setRefreshFlag{"ActivitySystem.setRefreshFlag"};
-    } ActivitySystem;
     struct { bool isAutoBattle = false; } CampBattleSystem;
-    // Runs a callback after a delay in seconds on the current screen; while
-    // no screen has bound it, the callback runs at once.
-    struct {
-        Port<void(double seconds, std::function<void()> fn)> runAfter{
-            "SceneSystem.runAfter", [](double, const std::function<void()>& fn) { fn(); }};
-    } SceneSystem;
-    // MilitarySystem.getpkgdata(): the `hasreward` of the last military-rank
-    // info reply, nothing before the first.
-    struct {
-        Port<std::optional<bool>()> getpkgdataHasReward{"MilitarySystem.getpkgdataHasReward", std::nullopt};
-    } MilitarySystem;
     struct { Port<bool(const std::string& uid)> checkShield{"ShieldSystem.checkShield", false}; } ShieldSystem;
     struct { Port<void()> updateChat{"NewChatSystem.updateChat"}; } NewChatSystem;
     struct { Port<void(const RadioRecord&)> addRadio{"RadioSystem.addRadio"}; } RadioSystem;
     struct { bool justGetData = false; } GuildBattleSystem;
 
-    // Requests (SocketSender).
-    struct {
-        Port<void()> ActivityData{"SocketSender.ActivityData"};
-        Port<void(int endId, bool sweep)> guardStage{"SocketSender.guardStage"};
-        Port<void(int type, std::string targetId, int rank, int sweep)> enterSweepBattle{"SocketSender.enterSweepBattle"};
-        Port<void(int page, int type)> getGuildList{"SocketSender.getGuildList"};
-        Port<void()> getGuildBattleData{"SocketSender.getGuildBattleData"}, getGuildData{"SocketSender.getGuildData"};
-    } SocketSender;
-
     // Screens the models refresh or open.
-    // The buff catalogue of the battle: a buff's name and its value as shown.
-    // Until the battle binds it, a buff shows as its id and its plain number.
-    struct {
-        Port<std::string(int buffId)> getBuffNameById{"BuffSystem.getBuffNameById",
-                                                      [](int buffId) { return std::to_string(buffId); }};
-        Port<std::string(int buffId, long long value)> getBuffValueByIdEx{"BuffSystem.getBuffValueByIdEx",
-                                                                          &plainBuffValue};
-    } BuffSystem;
-    struct {
-        Port<void(int from, int to)> decWindWord{"MedalPanel.decWindWord"};
-        Port<void()> levelUpSoMuch{"MedalPanel.levelUpSoMuch"}, medalAction{"MedalPanel.medalAction"},
-            open{"MedalPanel.open"};
-    } MedalPanel;
     struct {
         Port<void(int n)> addLYcount{"EmailPanel.addLYcount"}, addZDcount{"EmailPanel.addZDcount"};
     } EmailPanel;
@@ -157,10 +112,6 @@ public:
     struct { Port<void()> updateUi{"GuildContributePanel.updateUi"}; } GuildContributePanel;
     struct { Port<void()> updateUI{"GuildMemberPanel.updateUI"}; } GuildMemberPanel;
     struct { Port<void()> open{"GuildNewPanel.open"}; } GuildNewPanel;
-    struct {
-        Port<bool()> getPanelIsOpen{"AllGameRankPanel.getPanelIsOpen", false};
-        Port<void()> openRankList2{"AllGameRankPanel.openRankList2"};
-    } AllGameRankPanel;
 };
 
 // The live ports; models need them in the module set.
