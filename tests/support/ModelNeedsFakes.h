@@ -5,19 +5,25 @@
 // (by default those of a player who has won no stage yet).
 
 #include <set>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ContractFake.h"
 #include "common.pb.h"
+#include "app/models/needs/ActivitiesNeeds.h"
+#include "app/models/needs/BattleNeeds.h"
 #include "app/models/needs/CampaignNeeds.h"
+#include "app/models/needs/ContestsNeeds.h"
 #include "app/models/needs/EventsNeeds.h"
+#include "app/models/needs/FleetNeeds.h"
 #include "app/models/needs/HomeNeeds.h"
 #include "app/models/needs/LoginNeeds.h"
 #include "app/models/needs/MapWarsNeeds.h"
 #include "app/models/needs/ServicesNeeds.h"
 #include "app/models/ChatOptData.h"
+#include "app/models/needs/RequestsNeeds.h"
 
 namespace kh::test {
 
@@ -100,9 +106,56 @@ struct ServicesNeedsFake : ContractFake<ServicesNeedsFake, modelneeds::Services>
     void updateGuildContributeUi() override { note("updateGuildContributeUi"); }
 };
 
+// The answers the models read (the welfare window's VIP view, the rank
+// reply's reward, the ranking board, the buff texts) are fields, not noted.
+struct ActivitiesNeedsFake : ContractFake<ActivitiesNeedsFake, modelneeds::Activities> {
+    bool yqPanel = false;  // getYQPanel()
+
+    bool getYQPanel() override { return yqPanel; }
+    void setSRPieceNum() override { note("setSRPieceNum"); }
+    void TraineeSetData(int id, int n) override { note("TraineeSetData", {id, n}); }
+    void getShereCDKey() override { note("getShereCDKey"); }
+    void setRefreshFlag(int code) override { note("setRefreshFlag", {code}); }
+};
+
+struct FleetNeedsFake : ContractFake<FleetNeedsFake, modelneeds::Fleet> {
+    std::optional<bool> hasReward;  // getpkgdataHasReward(): no rank reply yet
+
+    void openMedal() override { note("openMedal"); }
+    void medalAction() override { note("medalAction"); }
+    void decWindWord(int from, int to) override { note("decWindWord", {from, to}); }
+    void levelUpSoMuch() override { note("levelUpSoMuch"); }
+    std::optional<bool> getpkgdataHasReward() override { return hasReward; }
+};
+
+struct ContestsNeedsFake : ContractFake<ContestsNeedsFake, modelneeds::Contests> {
+    bool boardOpen = false;  // getPanelIsOpen()
+
+    bool getPanelIsOpen() override { return boardOpen; }
+    void openRankList2() override { note("openRankList2"); }
+};
+
+// A buff reads as its id and its plain number, as without the battle's catalogue.
+struct BattleNeedsFake : ContractFake<BattleNeedsFake, modelneeds::Battle> {
+    std::string getBuffNameById(int buffId) override { return std::to_string(buffId); }
+    std::string getBuffValueByIdEx(int, long long value) override { return modelneeds::plainBuffValue(value); }
+};
+
+// The requests the models send, as a world without the request functions sees them.
+struct RequestsNeedsFake : ContractFake<RequestsNeedsFake, modelneeds::Requests> {
+    void ActivityData() override { note("ActivityData"); }
+    void guardStage(int endId, bool sweep) override { note("guardStage", endId, sweep); }
+    void enterSweepBattle(int type, const std::string& targetId, int rank, int sweep) override {
+        note("enterSweepBattle", type, targetId, rank, sweep);
+    }
+    void getGuildList(int page, int type) override { note("getGuildList", {page, type}); }
+    void getGuildBattleData() override { note("getGuildBattleData"); }
+    void getGuildData() override { note("getGuildData"); }
+};
+
 // The calls of the fakes in the set, named by their contracts
 // ("ModelNeeds.Home.UpdateVip"), one fake after the other: campaign, events,
-// home port, map wars, login, services.
+// home port, map wars, login, services, activities, fleet, contests, requests.
 inline std::vector<std::string> modelNeedsCalls() {
     std::vector<std::string> out;
     auto add = [&out](const auto* fake) {
@@ -116,7 +169,28 @@ inline std::vector<std::string> modelNeedsCalls() {
     add(MapWarsNeedsFake::find());
     add(LoginNeedsFake::find());
     add(ServicesNeedsFake::find());
+    add(ActivitiesNeedsFake::find());
+    add(FleetNeedsFake::find());
+    add(ContestsNeedsFake::find());
+    add(RequestsNeedsFake::find());
     return out;
+}
+
+// Forgets the calls the fakes in the set have recorded so far.
+inline void forgetModelNeedsCalls() {
+    auto forget = [](auto* fake) {
+        if (fake != nullptr) fake->calls.clear();
+    };
+    forget(CampaignNeedsFake::find());
+    forget(EventsNeedsFake::find());
+    forget(HomeNeedsFake::find());
+    forget(MapWarsNeedsFake::find());
+    forget(LoginNeedsFake::find());
+    forget(ServicesNeedsFake::find());
+    forget(ActivitiesNeedsFake::find());
+    forget(FleetNeedsFake::find());
+    forget(ContestsNeedsFake::find());
+    forget(RequestsNeedsFake::find());
 }
 
 // Binds the fakes of the models' needs whose owner the set has not bound.
@@ -127,6 +201,11 @@ inline void bindModelNeedsFakes(ModuleSet& set) {
     if (!modelneeds::MapWars::bound()) MapWarsNeedsFake::bindIn(set);
     if (!modelneeds::Login::bound()) LoginNeedsFake::bindIn(set);
     if (!modelneeds::Services::bound()) ServicesNeedsFake::bindIn(set);
+    if (!modelneeds::Activities::bound()) ActivitiesNeedsFake::bindIn(set);
+    if (!modelneeds::Fleet::bound()) FleetNeedsFake::bindIn(set);
+    if (!modelneeds::Contests::bound()) ContestsNeedsFake::bindIn(set);
+    if (!modelneeds::Battle::bound()) BattleNeedsFake::bindIn(set);
+    if (!modelneeds::Requests::bound()) RequestsNeedsFake::bindIn(set);
 }
 
 }  // namespace kh::test

@@ -3,9 +3,9 @@
 #include "app/activities/ActivityHub.h"
 #include "app/activities/ActivityRedDots.h"
 #include "app/activities/ActivityModules.h"
+#include "app/activities/ActivitiesModelNeeds.h"
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/requests/SocketSender.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
@@ -16,8 +16,6 @@
 namespace kh {
 
 namespace {
-
-ActivityHub* hub() { return ActivityHub::find(); }
 
 void addActivityPanelAnchors() {
     // The guided tutorial's anchors on the window: a page by index, the open page's claim.
@@ -30,23 +28,6 @@ void addActivityPanelAnchors() {
     ports::addTutorialAction("ActivityPanel.ChangeSuccess", [] { ActivityPanel::redrawOpen(); });
 }
 
-void bindActivityModelPorts(ModelPorts& m) {
-    m.ActivitySystem.getShereCDKey.bind([] {
-        if (auto* h = hub()) h->getShereCDKey();
-    });
-    m.ActivitySystem.setRefreshFlag.bind([](int code) {
-        if (auto* h = hub()) h->setRefreshFlag(code);
-    });
-    // No view of the window depends on the VIP level.
-    m.ActivityPanel.getYQPanel.bind([] { return false; });
-    // The senior blueprint count and a trainee pack's purchase redraw the open window.
-    m.ActivityPanel.setSRPieceNum.bind([] { ActivityPanel::redrawOpen(); });
-    m.ActivityPanel.TraineeSetData.bind([](int id, int n) {
-        if (auto* h = hub()) h->traineeBought[id] = n;
-        ActivityPanel::redrawOpen();
-    });
-}
-
 }  // namespace
 
 // The activity bar, its catalogue and the activity hub.
@@ -56,7 +37,7 @@ void addActivityModules(ModuleSet& set) {
     set.addContract<ports::Activities, ActivityContract>();
     addActivityHubEntries();
     addActivityPanelAnchors();
-    if (ModelPorts::exists()) bindActivityModelPorts(ModelPorts::instance());
+    set.addContract<modelneeds::Activities, ActivitiesModelNeeds>();
     addActivityTickRows(ActivityArea::Hub);
     addActivityHomeEntries(ActivityArea::Hub);
 }

@@ -4,19 +4,7 @@
 
 namespace kh {
 
-void AppEnvironment::after(double delay, std::function<void()> fn) {
-    if (!scheduler.schedule) return;
-    auto handle = std::make_shared<IntervalScheduler::Handle>(0);
-    auto unschedule = scheduler.unschedule;
-    *handle = scheduler.schedule(
-        [handle, unschedule, fn = std::move(fn)] {
-            // The closure may go with the unschedule; keep the function.
-            auto once = fn;
-            if (unschedule) unschedule(*handle);
-            once();
-        },
-        delay);
-}
+void AppEnvironment::after(double delay, std::function<void()> fn) { scheduleOnce(scheduler, delay, std::move(fn)); }
 
 void AppEnvironment::postPairs(const std::string& url, std::function<void(int, const std::string&)> done) {
     if (!postForm) {

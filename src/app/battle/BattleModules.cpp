@@ -5,6 +5,7 @@
 #include "app/battle/BattleResultSystem.h"
 #include "app/battle/BattleSystem.h"
 #include "app/base/BuffSystem.h"
+#include "app/battle/BattleModelNeeds.h"
 #include "app/battle/CaptainSkillSystem.h"
 #include "app/battle/DamageCalcSystem.h"
 #include "app/battle/EffectSystem.h"
@@ -13,9 +14,7 @@
 #include "app/base/SceneKit.h"
 #include "app/base/replies/FleetPorts.h"
 #include "app/tables/VirtualBattleTables.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/tables/VirtualBattleTables.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Campaign.h"
@@ -61,12 +60,9 @@ void addBattleModules(ModuleSet& set) {
     set.add<DamageCalcSystem>();
     set.add<BattleResultSystem>();
     set.add<CaptainSkillSystem>();
-    auto& buffs = set.add<BuffSystem>();
+    set.add<BuffSystem>();
     // The tables' buff texts (title and part bonuses) read the catalogue.
-    if (auto* models = ModelPorts::find()) {
-        models->BuffSystem.getBuffNameById.bind([&buffs](int id) { return buffs.getBuffNameById(id).name; });
-        models->BuffSystem.getBuffValueByIdEx.bind(&BuffSystem::getBuffValueByIdEx);
-    }
+    set.addContract<modelneeds::Battle, BattleModelNeeds>();
     set.add<BattleSystem>();
     // The game's start readies the battle controller and the buff catalogue.
     ports::addTickStarts({

@@ -24,7 +24,6 @@
 #include "app/base/QualitySystem.h"
 #include "app/home/MainSystem.h"
 #include "app/fleet/MilitarySystem.h"
-#include "app/fleet/screens/TelentDescPanel.h"
 #include "app/base/SceneSystem.h"
 #include "app/home/HomeModules.h"
 #include "app/activities/ActivityModules.h"
@@ -55,6 +54,7 @@
 #include "app/shell/core/GameTimer.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/connection/IODefines.h"
+#include "app/requests/SenderModelNeeds.h"
 #include "app/requests/SocketSender.h"
 #include "app/connection/Transport.h"
 #include "app/connection/HeartBeat.h"
@@ -116,30 +116,9 @@ std::optional<platform::ConfigCipher> tableCipher() {
     return platform::ConfigCipher(*key);
 }
 
-// The model ports whose owners exist now: delayed calls and the request
-// functions (made with the connection, so looked up when called).
+// The model ports whose owners exist now: the player's id.
 void bindModelPorts(ModelPorts& p) {
-    auto& env = AppEnvironment::instance();
     if (IODefines::exists()) p.IODefines.uid = IODefines::instance().uid;
-    p.SceneSystem.runAfter.bind([&env](double seconds, std::function<void()> fn) { env.after(seconds, std::move(fn)); });
-    p.SocketSender.ActivityData.bind([] {
-        if (SocketSender::exists()) SocketSender::instance().ActivityData();
-    });
-    p.SocketSender.guardStage.bind([](int endId, bool sweep) {
-        if (SocketSender::exists()) SocketSender::instance().guardStage(endId, sweep);
-    });
-    p.SocketSender.enterSweepBattle.bind([](int type, const std::string& target, int rank, int sweep) {
-        if (SocketSender::exists()) SocketSender::instance().enterSweepBattle(type, target, rank, sweep);
-    });
-    p.SocketSender.getGuildList.bind([](int page, int type) {
-        if (SocketSender::exists()) SocketSender::instance().getGuildList(page, type);
-    });
-    p.SocketSender.getGuildBattleData.bind([] {
-        if (SocketSender::exists()) SocketSender::instance().getGuildBattleData();
-    });
-    p.SocketSender.getGuildData.bind([] {
-        if (SocketSender::exists()) SocketSender::instance().getGuildData();
-    });
 }
 
 // The model ports of the scene layer: the home-port screen's displays, the
@@ -245,6 +224,8 @@ ModuleOrder ModuleOrder::standard() {
     order.add(394, "models", [](ModuleSet& set) {
         set.add<ServerClock>();
         bindModelPorts(set.add<ModelPorts>());
+        // The requests the models send (the request functions come with the connection).
+        set.addContract<modelneeds::Requests, SenderModelNeeds>();
         bindModelTables(set.add<ModelTables>());
         addAllModels(set);
     });
@@ -374,9 +355,8 @@ ModuleOrder ModuleOrder::standard() {
     });
     order.add(863, "GearSystems", [](ModuleSet& set) { addGearModules(set); });
     order.add(878, "MilitarySystem", [](ModuleSet& set) {
+        // With the science centre's medal tab, which answers the medal model.
         addMilitaryModules(set);
-        // The science centre's medal tab answers the medal model.
-        bindTalentScreens();
     });
     order.add(896, "FenXiangSystem", [](ModuleSet& set) {
         set.add<FenXiangSystem>();

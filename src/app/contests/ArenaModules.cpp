@@ -4,9 +4,8 @@
 #include "app/contests/ArenaSystem.h"
 #include "app/contests/BiwuSystem.h"
 #include "app/contests/ContestsContract.h"
-#include "app/contests/screens/AllGameRankPanel.h"
+#include "app/contests/ContestsModelNeeds.h"
 #include "app/contests/screens/ArenaPanel.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/base/SceneKit.h"
 #include "app/ports/TutorialAnchors.h"
 
@@ -16,8 +15,7 @@ namespace kh {
 void addArenaModules(ModuleSet& set) {
     set.add<ArenaSystem>();
     // The home port's all-game ranking board's model calls.
-    modelPorts().AllGameRankPanel.getPanelIsOpen.bind([] { return AllGameRankPanel::getPanelIsOpen(); });
-    modelPorts().AllGameRankPanel.openRankList2.bind([] { AllGameRankPanel::openRankList2(); });
+    set.addContract<modelneeds::Contests, ContestsModelNeeds>();
     ports::addTutorialAnchor("ArenaPanel.getGuidestep", [] { return ArenaPanel::getGuidestep(); });
     set.add<BiwuSystem>();
     set.addContract<ports::Contests, ContestsContract>();

@@ -1,17 +1,11 @@
 #include "app/fleet/MilitarySystem.h"
 
+#include "app/fleet/FleetModelNeeds.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/fleet/screens/MilitaryPanel.h"
 
 namespace kh {
-
-namespace {
-
-MilitarySystem* live() { return MilitarySystem::find(); }
-
-}  // namespace
 
 void MilitarySystem::OpenPanel() {
     if (!Open) return;
@@ -49,13 +43,8 @@ void MilitarySystem::requestInfo() {
 void addMilitaryModules(ModuleSet& set) {
     set.add<MilitarySystem>();
     addMilitaryHomeEntries();
-    // The rank red dot counts a reward that waits only once a record came.
-    if (ModelPorts::exists())
-        ModelPorts::instance().MilitarySystem.getpkgdataHasReward.bind([]() -> std::optional<bool> {
-            auto* m = live();
-            if (!m || !m->getpkgdata()) return std::nullopt;
-            return m->getpkgdata()->hasreward();
-        });
+    // The medal model's screen and the rank red dot's reward (FleetModelNeeds).
+    addFleetModelNeeds(set);
 }
 
 }  // namespace kh

@@ -1,8 +1,8 @@
 #include "app/models/GuardOptData.h"
 
 #include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/models/needs/CampaignNeeds.h"
+#include "app/models/needs/RequestsNeeds.h"
 #include "app/shell/core/LoadingFrame.h"
 
 namespace kh {
@@ -10,7 +10,6 @@ namespace kh {
 GuardOptData::State GuardOptData::buildState(const msg::DseEnterGuard& record) {
     State s;
     s.data = record;
-    auto& p = modelPorts();
     if (record.sweeptime() != 0) {
         const long long total = static_cast<long long>(record.sweepend() - record.sweepstart() + 1) * kSecondsPerStage;
         long long elapsed = ServerClock::instance().getOldServerTime() - record.sweeptime();
@@ -29,7 +28,7 @@ GuardOptData::State GuardOptData::buildState(const msg::DseEnterGuard& record) {
             if (closedSweep_ != sweep || waitingStageReply_) {
                 closedSweep_ = sweep;
                 waitingStageReply_ = true;
-                p.SocketSender.guardStage(0, false);
+                modelneeds::Requests::get().guardStage(0, false);
             }
             s.data.set_curstage(record.sweepend());
         }

@@ -5,6 +5,8 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/needs/ServicesNeeds.h"
 #include "app/models/ports/ModelPorts.h"
+#include "app/models/needs/ContestsNeeds.h"
+#include "app/models/needs/RequestsNeeds.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/shell/utils/Config_LocaleText.h"
@@ -73,13 +75,13 @@ void GuildOptData::processListData(const google::protobuf::RepeatedPtrField<msg:
         browser_.push_back(newEntry(r, false));
     }
     appendLoadMore();
-    auto& p = modelPorts();
     auto& services = modelneeds::Services::get();
     if (page_ != 1) {
         if (joinOpen_) services.addGuildJoinList();
         if (manageOpen_) services.addGuildManageData();
     } else {
-        if (p.AllGameRankPanel.getPanelIsOpen()) p.AllGameRankPanel.openRankList2();
+        auto& board = modelneeds::Contests::get();
+        if (board.getPanelIsOpen()) board.openRankList2();
         if (manageOpen_) services.onGuildManageTabBtnList();
     }
 }
@@ -228,7 +230,7 @@ void GuildOptData::openManagePanel() {
         toOpenJoin_ = true;
         allLoaded_ = false;
         page_ = 1;
-        p.SocketSender.getGuildList(1, 1);
+        modelneeds::Requests::get().getGuildList(1, 1);
         return;
     }
     if (auto* frame = LoadingFrame::find()) {
@@ -237,8 +239,8 @@ void GuildOptData::openManagePanel() {
     }
     toOpenManage_ = true;
     p.GuildBattleSystem.justGetData = true;
-    p.SocketSender.getGuildBattleData();
-    p.SocketSender.getGuildData();
+    modelneeds::Requests::get().getGuildBattleData();
+    modelneeds::Requests::get().getGuildData();
 }
 
 bool GuildOptData::isApplyById(const std::string& id) const {

@@ -3,6 +3,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/models/tables/ModelTables.h"
+#include "app/models/needs/FleetNeeds.h"
 
 namespace kh {
 
@@ -25,16 +26,18 @@ void MedalOptData::processServerData(const msg::DseMedalData& pkg) {
     }
     p.CanUseSystem.medalUseFlag = canBuy;
 
+    auto& fleet = modelneeds::Fleet::get();
+
     if (isOpen_) {
         if (several) {
-            p.MedalPanel.decWindWord(from, to);
-            p.MedalPanel.levelUpSoMuch();
+            fleet.decWindWord(from, to);
+            fleet.levelUpSoMuch();
         } else {
-            p.MedalPanel.medalAction();
+            fleet.medalAction();
         }
     }
     if (isToOpen_) {
-        p.MedalPanel.open();
+        fleet.openMedal();
         isToOpen_ = false;
     }
 }

@@ -10,6 +10,9 @@
 #include "app/models/needs/LoginNeeds.h"
 #include "app/models/needs/ServicesNeeds.h"
 #include "app/models/tables/ModelTables.h"
+#include "app/models/needs/ActivitiesNeeds.h"
+#include "app/models/needs/RequestsNeeds.h"
+#include "app/shell/core/GameTimer.h"
 #include "login.pb.h"
 
 namespace kh {
@@ -56,7 +59,7 @@ void PlayerOptData::levelRise(int oldLevel, int N) {
     auto& p = modelPorts();
     Level_Up_Flag_ = true;
     if (N == 6 && p.build.LOGIN_CHANNEL == Channels::APPSTORE_SERVER && p.build.active >= 1 && p.build.active <= 1000) {
-        p.ActivitySystem.getShereCDKey();
+        modelneeds::Activities::get().getShereCDKey();
     }
     // Every threshold passed counts, so a jump over a level still raises its dots.
     static constexpr int kSoldierLevels[] = {3, 10, 15, 20, 25, 30};
@@ -190,14 +193,14 @@ void PlayerOptData::setPower(int P) {
 }
 
 void PlayerOptData::setViplevel(int v) {
-    auto& p = modelPorts();
     if (v != viplevel_) {
         viplevel_ = v;
         modelneeds::Home::get().UpdateVip();
     }
-    if (p.ActivityPanel.getYQPanel()) {
-        p.ActivitySystem.setRefreshFlag(99);
-        p.SocketSender.ActivityData();
+    auto& activities = modelneeds::Activities::get();
+    if (activities.getYQPanel()) {
+        activities.setRefreshFlag(99);
+        modelneeds::Requests::get().ActivityData();
     }
 }
 
@@ -209,7 +212,7 @@ void PlayerOptData::setMilitaryranktype(int t) {
 
 void PlayerOptData::setSeniorpaper(int n) {
     seniorpaper_ = n;
-    modelPorts().ActivityPanel.setSRPieceNum();
+    modelneeds::Activities::get().setSRPieceNum();
 }
 
 void PlayerOptData::setGold(const std::string& g) { gold_ = numberOf(g); }
@@ -227,7 +230,6 @@ void PlayerOptData::FirstCharge() {
     const bool sameLength = vippaylist_.size() == FirstChargeList_.size();
     if (sameLength && FirstmonthCardGet_ == monthCardId_) return;
 
-    auto& p = modelPorts();
     std::optional<int> alert;
     bool trainee = false;
     if (sameLength) {
@@ -247,9 +249,9 @@ void PlayerOptData::FirstCharge() {
         const int id = *alert;
         auto open = [id, trainee]() {
             modelneeds::Services::get().openFirstChargeAlert(id);
-            if (trainee) modelPorts().ActivityPanel.TraineeSetData(id, 1);
+            if (trainee) modelneeds::Activities::get().TraineeSetData(id, 1);
         };
-        p.SceneSystem.runAfter(0.2, open);
+        GameTimer::after(0.2, open);
     }
     FirstChargeList_ = vippaylist_;
     FirstmonthCardGet_ = monthCardId_;

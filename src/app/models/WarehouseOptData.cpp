@@ -4,6 +4,7 @@
 #include "app/models/ScienceOptData.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/models/needs/HomeNeeds.h"
+#include "app/models/needs/FleetNeeds.h"
 
 namespace kh {
 
@@ -33,7 +34,7 @@ void WarehouseOptData::MilitaryTips() {
             hint = true;
         }
     }
-    const auto hasReward = modelPorts().MilitarySystem.getpkgdataHasReward();
+    const auto hasReward = modelneeds::Fleet::get().getpkgdataHasReward();
     if (hasReward.has_value() && !*hasReward && current && current->diamond != 0) hint = true;
     modelPorts().CanUseSystem.militaryUseFlag = hint;
     modelneeds::Home::get().refreshEntry("topLeft/btn_junxian/vip_img");  // the military rank's dot

@@ -3,8 +3,8 @@
 
 #include "app/tables/CaptainPlaneTables.h"
 #include "app/tables/TableText.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/models/tables/ModelTables.h"
+#include "app/models/needs/BattleNeeds.h"
 
 namespace kh {
 
@@ -37,7 +37,7 @@ const char* attrName(int id) {
 
 std::string buffText(const std::vector<int>& ids, const std::vector<int>& values, std::string_view separator) {
     std::string out;
-    const auto& buffs = modelPorts().BuffSystem;
+    auto& buffs = modelneeds::Battle::get();
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const long long value = i < values.size() ? values[i] : 0;
         if (i > 0) out += separator;

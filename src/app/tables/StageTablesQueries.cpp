@@ -6,8 +6,9 @@
 #include "app/tables/TableRegistry.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/needs/CampaignNeeds.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/shell/core/Alerts.h"
+#include "app/models/needs/RequestsNeeds.h"
+#include "app/shell/core/GameTimer.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -182,7 +183,7 @@ int StageSpecialDataLib::getStageIdByCampaignId(int campaign) {
 
 namespace {
 void scheduleSweep() {
-    modelPorts().SceneSystem.runAfter(StageDataLib::kSweepInterval, [] {
+    GameTimer::after(StageDataLib::kSweepInterval, [] {
         if (StageDataLib::goSweep()) scheduleSweep();
     });
 }
@@ -221,7 +222,7 @@ bool StageDataLib::goSweep() {
         s.running = false;
         return false;
     }
-    modelPorts().SocketSender.enterSweepBattle(1, std::to_string(s.queue[s.position - 1]), 0, 2);
+    modelneeds::Requests::get().enterSweepBattle(1, std::to_string(s.queue[s.position - 1]), 0, 2);
     ++s.position;
     return true;
 }

@@ -6,8 +6,8 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/TacticTrainOptData.h"
 #include "app/models/TalentOptData.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/shell/utils/Config_LocaleText.h"
+#include "app/models/needs/BattleNeeds.h"
 
 namespace kh {
 
@@ -192,7 +192,7 @@ bool TacticTrainAchieveDataLib::achieved() const {
 
 std::string TacticTrainAchieveDataLib::getBuffDescStr(const TacticTrainAchieveDataLib& row, std::string_view separator) {
     std::string out;
-    const auto& buffs = modelPorts().BuffSystem;
+    auto& buffs = modelneeds::Battle::get();
     for (std::size_t i = 0; i < row.buffers.size(); ++i) {
         const int buffId = static_cast<int>(toint(row.buffers[i]));
         const long long value = i < row.buffValues.size() ? toint(row.buffValues[i]) : 0;

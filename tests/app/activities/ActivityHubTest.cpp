@@ -10,6 +10,7 @@
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/shell/core/WebAddress.h"
+#include "app/models/needs/ActivitiesNeeds.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/kit/BasePanel.h"
 #include "app/shell/core/Channels.h"
@@ -168,7 +169,7 @@ TEST(ActivityHub, WebCallsEncodeTheirValuesAndGoOverHttps) {
     posted.clear();
     w.modules->add<platform::BuildSettings>(platform::Json{{"platform", {{"release", true}}}});
     hub.getGiftInYYB();
-    ModelPorts::instance().ActivitySystem.getShereCDKey();
+    modelneeds::Activities::get().getShereCDKey();  // the level-6 rise's share code
     ASSERT_EQ(posted.size(), 2u);
     EXPECT_EQ(posted[0].url, "https://web.test/myappuseraward/userinfo/update?openid=&uid=30001");
     EXPECT_EQ(posted[1].url, "https://web.test/cdkey/origin?uid=30001&channel=23&openid=&origin=0");

@@ -228,12 +228,16 @@ TEST(WelfareReplies, TheNewcomerAndOnlineGifts) {
         } else if (!call.empty()) {
             EXPECT_TRUE(w.calls().has(call)) << ::testing::PrintToString(w.calls().calls());
         }
+        // A claimed trainee tier is kept as claimed (2) for the welfare window.
+        const auto& trainees = ActivityHub::instance().traineeBought;
         if (!call.empty()) {
             if (std::string(c.what).starts_with("tier")) {
-                EXPECT_TRUE(w.calls().has("ActivityPanel.TraineeSetData"));
+                const std::string reply = c.reply;
+                const int tier = std::stoi(reply.substr(reply.rfind(' ') + 1));  // the smalltype
+                EXPECT_EQ(trainees, (std::map<int, int>{{tier, 2}}));
             }
         } else {
-            EXPECT_FALSE(w.calls().has("ActivityPanel.TraineeSetData"));
+            EXPECT_TRUE(trainees.empty());
             EXPECT_FALSE(TraineeGetRewardPanel::isOpen());
             EXPECT_FALSE(w.calls().has("BagTenOpenPanel.new"));
         }

@@ -37,14 +37,7 @@ void runCases(const std::vector<Case>& cases) {
         w.loading().LoadingFrame_Show();
         w.clearSent();
         // What the models asked of the features while the player was set up is not the reply's.
-        const auto forget = [](auto* fake) {
-            if (fake != nullptr) fake->calls.clear();
-        };
-        forget(CampaignNeedsFake::find());
-        forget(EventsNeedsFake::find());
-        forget(HomeNeedsFake::find());
-        forget(MapWarsNeedsFake::find());
-        forget(LoginNeedsFake::find());
+        forgetModelNeedsCalls();
         ASSERT_TRUE(w.deliverText(c.type, c.text)) << c.type << " " << c.text;
         const auto expected = splitExpected(c.calls);
         EXPECT_EQ(w.calls(), expected.ports) << c.type << " " << c.text;

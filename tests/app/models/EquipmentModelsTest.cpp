@@ -319,7 +319,7 @@ TEST(WarehouseOptData, MilitaryHint) {
         ModelWorld w;
         w.rows.militaryRank[1] = {1, 10, 0, 0, 5};
         w.rows.militaryRank[2] = {2, 11, 500, 50, 0};
-        w.ports.MilitarySystem.getpkgdataHasReward.bind([&] { return c.hasReward; });
+        FleetNeedsFake::instance().hasReward = c.hasReward;
         auto& player = PlayerOptData::instance();
         player.setMilitaryranktype(c.rankType);
         player.setGold(static_cast<double>(c.gold));

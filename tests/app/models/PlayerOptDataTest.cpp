@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "ModelWorld.h"
+#include "app/shell/core/GameTimer.h"
 #include "login.pb.h"
 
 namespace kh::test {
@@ -97,16 +101,14 @@ TEST(PlayerOptData, FirstChargeOpensTheAlertOfTheNewRecharge) {
     };
     for (const auto& c : cases) {
         ModelWorld w;
-        std::vector<int> trainee;
-        std::vector<double> delays;
-        w.ports.ActivityPanel.TraineeSetData.bind([&](int id, int n) {
-            EXPECT_EQ(n, 1);
-            trainee.push_back(id);
-        });
-        w.ports.SceneSystem.runAfter.bind([&](double s, std::function<void()> fn) {
-            delays.push_back(s);
-            fn();
-        });
+        // The delayed calls wait here with their delays until the test runs them.
+        std::vector<std::pair<double, std::function<void()>>> waiting;
+        w.set.add<GameTimer>(IntervalScheduler{[&](std::function<void()> fn, double seconds) {
+                                                   waiting.emplace_back(seconds, std::move(fn));
+                                                   return static_cast<IntervalScheduler::Handle>(waiting.size());
+                                               },
+                                               {}});
+        auto& activities = ActivitiesNeedsFake::instance();
         auto& p = PlayerOptData::instance();
         msg::DseUserData m;
         for (int v : c.before) m.add_firstrechargelist(v);
@@ -118,11 +120,22 @@ TEST(PlayerOptData, FirstChargeOpensTheAlertOfTheNewRecharge) {
         m.set_monthcardid(c.cardAfter);
         p.processData(m);
         p.FirstCharge();
+        EXPECT_TRUE(w.services.calls.empty()) << "the notice waits for its delay";
+        EXPECT_FALSE(activities.has("TraineeSetData"));
+        EXPECT_EQ(waiting.size(), c.alerts.size());
+        for (auto& [seconds, fn] : waiting) {
+            EXPECT_DOUBLE_EQ(seconds, 0.2);
+            fn();
+        }
         std::vector<std::string> alerts;
         for (int id : c.alerts) alerts.push_back("openFirstChargeAlert(" + std::to_string(id) + ")");
         EXPECT_EQ(w.services.calls, alerts);
-        EXPECT_EQ(trainee, c.trainee);
-        for (double d : delays) EXPECT_DOUBLE_EQ(d, 0.2);
+        std::vector<std::string> trainee;
+        for (int id : c.trainee) trainee.push_back("TraineeSetData(" + std::to_string(id) + ", 1)");
+        std::vector<std::string> traineeCalls;
+        for (const auto& call : activities.calls)
+            if (call.starts_with("TraineeSetData")) traineeCalls.push_back(call);
+        EXPECT_EQ(traineeCalls, trainee);
     }
 }
 
@@ -178,20 +191,18 @@ TEST(PlayerOptData, GoldAndThousands) {
 
 TEST(PlayerOptData, VipChangeRedrawsAndYQPanelRerequestsActivities) {
     ModelWorld w;
-    int requests = 0, codes = 0;
-    bool yq = false;
-    w.ports.ActivityPanel.getYQPanel.bind([&] { return yq; });
-    w.ports.SocketSender.ActivityData.bind([&] { ++requests; });
-    w.ports.ActivitySystem.setRefreshFlag.bind([&](int c) { codes += c; });
+    auto& activities = ActivitiesNeedsFake::instance();
+    auto& requests = RequestsNeedsFake::instance();
     auto& p = PlayerOptData::instance();
     p.setViplevel(2);
     p.setViplevel(2);
     EXPECT_EQ(w.home.count("UpdateVip"), 1);
-    EXPECT_EQ(requests, 0);
-    yq = true;
+    EXPECT_TRUE(requests.calls.empty());
+    EXPECT_TRUE(activities.calls.empty());
+    activities.yqPanel = true;
     p.setViplevel(2);
-    EXPECT_EQ(requests, 1);
-    EXPECT_EQ(codes, 99);
+    EXPECT_EQ(requests.calls, std::vector<std::string>{"ActivityData"});
+    EXPECT_EQ(activities.calls, std::vector<std::string>{"setRefreshFlag(99)"});
 }
 
 }  // namespace

@@ -20,23 +20,16 @@ msg::DseMedalData medalData(int junior, int senior, int medal) {
     return pkg;
 }
 
+// What the medal screen was asked, as the fleet's fake of the models' needs records it.
 struct MedalScreenCalls {
-    std::vector<std::string> calls;
-    explicit MedalScreenCalls(ModelWorld& w) {
-        auto& m = w.ports.MedalPanel;
-        m.decWindWord.bind([this](int from, int to) {
-            calls.push_back("decWindWord " + std::to_string(from) + " " + std::to_string(to));
-        });
-        m.levelUpSoMuch.bind([this] { calls.push_back("levelUpSoMuch"); });
-        m.medalAction.bind([this] { calls.push_back("medalAction"); });
-        m.open.bind([this] { calls.push_back("open"); });
-    }
+    const std::vector<std::string>& calls;
+    explicit MedalScreenCalls(ModelWorld&) : calls(FleetNeedsFake::instance().calls) {}
 };
 
 TEST(MedalOptData, OpenScreenSeesAJumpOrASingleStep) {
     struct Case { int from, to; std::vector<std::string> calls; };
     const Case cases[] = {
-        {3, 6, {"decWindWord 3 6", "levelUpSoMuch"}},
+        {3, 6, {"decWindWord(3, 6)", "levelUpSoMuch"}},
         {3, 4, {"medalAction"}},
         {3, 3, {"medalAction"}},
     };
@@ -108,7 +101,7 @@ TEST(MedalOptData, NoNextStepTurnsTheDotOffAndAnAskedOpeningHappensOnce) {
     m.setIsToOpen(true);
     m.processServerData(medalData(100, 100, 8));
     EXPECT_FALSE(w.ports.CanUseSystem.medalUseFlag);
-    EXPECT_EQ(screen.calls, std::vector<std::string>{"open"});
+    EXPECT_EQ(screen.calls, std::vector<std::string>{"openMedal"});
     EXPECT_FALSE(m.getIsToOpen());
 }
 

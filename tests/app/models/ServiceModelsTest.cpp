@@ -211,12 +211,8 @@ TEST(MainStageOptData, EliteStageWonNeedsTheCampaignCompleted) {
 
 TEST(GuardOptData, SweepProgressAndClosingRequestUntilAnswered) {
     ModelWorld w;
-    int requests = 0;
-    w.ports.SocketSender.guardStage.bind([&](int end, bool sweep) {
-        EXPECT_EQ(end, 0);
-        EXPECT_FALSE(sweep);
-        ++requests;
-    });
+    // The closing request: the sweep's end stage 0, no new sweep.
+    const auto requests = [] { return RequestsNeedsFake::instance().count("guardStage(0, false)"); };
     auto& frame = LoadingFrame::instance();
     msg::DseEnterGuard g;
     g.set_sweepstart(5);
@@ -231,18 +227,18 @@ TEST(GuardOptData, SweepProgressAndClosingRequestUntilAnswered) {
         EXPECT_EQ(m.getGuardData()->data.curstage(), c.curstage) << c.now;
     }
     EXPECT_EQ(m.getGuardData()->battleTimes, 2);
-    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(requests(), 1);
     EXPECT_EQ(frame.shown(), LoadingFrame::Kind::None) << "the request function raises the loading frame, not the model";
     // No reply came (the request or its reply was lost): a later arrival asks again.
     m.processGuardData(g);
-    EXPECT_EQ(requests, 2);
+    EXPECT_EQ(requests(), 2);
     frame.LoadingFrame_Show();  // as the request function raises it
     m.onGuardStageReply();
     EXPECT_EQ(frame.shown(), LoadingFrame::Kind::None) << "the answer hides the frame";
     // Answered: the same sweep is not closed again, and a later reply leaves another wait's frame up.
     m.processGuardData(g);
     m.processGuardData(g);
-    EXPECT_EQ(requests, 2);
+    EXPECT_EQ(requests(), 2);
     frame.LoadingFrame_Show();
     m.onGuardStageReply();
     EXPECT_EQ(frame.shown(), LoadingFrame::Kind::Framed);

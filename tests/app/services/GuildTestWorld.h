@@ -20,6 +20,7 @@
 #include "TouchPress.h"
 #include "app/base/CanUseSystem.h"
 #include "app/models/GuildOptData.h"
+#include "app/requests/SenderModelNeeds.h"
 #include "ShippedCaptions.h"
 #include "app/services/ServicesModules.h"
 #include "engine/Button.h"
@@ -76,7 +77,8 @@ private:
         o.shippedTables = true;
         o.afterModels = [](ModuleSet& set) { set.add<CanUseSystem>(); };
         o.features = [](ModuleSet& set) {
-            bindTheModelsRequests();
+            // The model's requests, as the client binds them.
+            set.addContract<modelneeds::Requests, SenderModelNeeds>();
             // The guild transport's screens are the map wars', the guild's contests the contests',
             // the combat-mode hub the boss closes the campaign's.
             ContestsFake::bindIn(set);
@@ -90,14 +92,6 @@ private:
                     Config_LocaleText::instance().data[line.substr(0, tab)] = line.substr(tab + 1);
         };
         return o;
-    }
-
-    // The model's requests, as the client binds them.
-    static void bindTheModelsRequests() {
-        auto& p = modelPorts();
-        p.SocketSender.getGuildList.bind([](int page, int type) { SocketSender::instance().getGuildList(page, type); });
-        p.SocketSender.getGuildBattleData.bind([] { SocketSender::instance().getGuildBattleData(); });
-        p.SocketSender.getGuildData.bind([] { SocketSender::instance().getGuildData(); });
     }
 
     std::size_t toastsFrom_ = 0;

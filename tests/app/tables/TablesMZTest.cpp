@@ -8,6 +8,7 @@
 #include "TableWorld.h"
 #include "TestPaths.h"
 #include "app/shell/core/Alerts.h"
+#include "app/shell/core/GameTimer.h"
 #include "app/tables/EventGoodsTables.h"
 #include "app/tables/FestivalTables.h"
 #include "app/tables/MedalSeikoTables.h"
@@ -117,22 +118,22 @@ TEST(StageDataLib, TheAutoSweepRunsTheNormalStagesFrom110713HighestFirstWhileThe
         rows += row(30, {{1, id}, {4, type}});
     w.file("stageData.txt", rows);
     w.player().setOil(100);
-    auto& ports = ModelPorts::instance();
-    std::vector<std::function<void()>> timers;
-    std::vector<std::string> sent;
-    ports.SceneSystem.runAfter.bind([&](double seconds, std::function<void()> fn) {
-        EXPECT_DOUBLE_EQ(seconds, StageDataLib::kSweepInterval);
-        timers.push_back(std::move(fn));
-    });
-    ports.SocketSender.enterSweepBattle.bind([&](int type, const std::string& id, int rank, int sweep) {
-        sent.push_back(std::to_string(type) + " " + id + " " + std::to_string(rank) + " " + std::to_string(sweep));
-    });
+    // The scheduler of the delayed calls, holding what waits and its delay.
+    std::map<IntervalScheduler::Handle, std::pair<double, std::function<void()>>> timers;
+    IntervalScheduler::Handle next = 1;
+    w.set.add<GameTimer>(IntervalScheduler{[&](std::function<void()> fn, double seconds) {
+                                               timers[next] = {seconds, std::move(fn)};
+                                               return next++;
+                                           },
+                                           [&](IntervalScheduler::Handle h) { timers.erase(h); }});
+    auto& requests = test::RequestsNeedsFake::instance();
+    const auto& sent = requests.calls;
     auto& alerts = w.set.add<Alerts>();
     StageDataLib::sweepState() = {};
     auto step = [&] {
-        ASSERT_FALSE(timers.empty());
-        auto fn = std::move(timers.back());
-        timers.clear();
+        ASSERT_EQ(timers.size(), 1u);
+        auto [seconds, fn] = timers.begin()->second;
+        EXPECT_DOUBLE_EQ(seconds, StageDataLib::kSweepInterval);
         fn();
     };
 
@@ -142,9 +143,9 @@ TEST(StageDataLib, TheAutoSweepRunsTheNormalStagesFrom110713HighestFirstWhileThe
     EXPECT_EQ(timers.size(), 1u) << "a second call while it runs starts no second timer";
     for (int i = 0; i < 21; ++i) step();
     ASSERT_EQ(sent.size(), 21u);
-    EXPECT_EQ(sent.front(), "1 110801 0 2");
-    EXPECT_EQ(sent[19], "1 110801 0 2");
-    EXPECT_EQ(sent[20], "1 110713 0 2");
+    EXPECT_EQ(sent.front(), "enterSweepBattle(1, \"110801\", 0, 2)");
+    EXPECT_EQ(sent[19], "enterSweepBattle(1, \"110801\", 0, 2)");
+    EXPECT_EQ(sent[20], "enterSweepBattle(1, \"110713\", 0, 2)");
     w.player().setOil(25);
     step();
     EXPECT_EQ(sent.size(), 21u);

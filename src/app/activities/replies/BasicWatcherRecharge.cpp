@@ -15,6 +15,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/CashDataLib.h"
 #include "app/models/ports/ModelPorts.h"
+#include "app/shell/core/GameTimer.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
@@ -69,10 +70,7 @@ void onRechargeGiftInfo(msg::DseRechargeGiftInfo& pkg) {
         r.panelType = PANELTYPE_LVL_3;
         Alerts::instance().openDialog(std::move(r));
     };
-    if (ModelPorts::exists())
-        ModelPorts::instance().SceneSystem.runAfter(0.2, offer);
-    else
-        offer();
+    GameTimer::after(0.2, offer);
 }
 
 void onRechargeGiftExchange(msg::DseRechargeGiftExchange& pkg) {

@@ -26,7 +26,6 @@
 #include "app/tables/ShopPackTables.h"
 #include "app/tables/WelfareExchangeTables.h"
 #include "app/shell/managers/ModelManager.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/ports/Campaign.h"
@@ -155,7 +154,7 @@ void onWeal(msg::DseWeal& pkg) {
     const auto row = SpecialRecruitsDataLib::getDataById(tier);
     if (!row) return;  // a tier the table lacks has no reward to show
     const auto drops = welfareGiftDrops(row->giftId);
-    if (ModelPorts::exists()) ModelPorts::instance().ActivityPanel.TraineeSetData(tier, 2);
+    ActivityPanel::TraineeSetData(tier, 2);
     if (row->page == 1)
         TraineeGetRewardPanel::open(tier);
     else if (row->page == 2 && FleetPorts::exists())

@@ -231,6 +231,11 @@ void ActivityPanel::ShowGrowupHavWord(int res) { reply::toastCode("panel_activit
 void ActivityPanel::ShowSRWord(int res) { reply::toastCode("panel_activity_sr_word_", res); }
 void ActivityPanel::Wind_Words(int res) { reply::toastCode("panel_activity_wind_word_", res); }
 
+void ActivityPanel::TraineeSetData(int id, int n) {
+    if (auto* hub = ActivityHub::find()) hub->traineeBought[id] = n;
+    redrawOpen();
+}
+
 void ActivityPanel::update() {
     ifOpen([](ActivityPanel& p) {
         if (CanUseSystem::exists() && CanUseSystem::instance().getActivityData())

@@ -58,6 +58,9 @@ public:
     static void Wind_Words(int res);
     // Redraws the open window from the kept activity data and the armament lists.
     static void update();
+    // Trainee pack `id` is in state `n` (1 bought, 2 claimed): the hub keeps
+    // it and the open window redraws.
+    static void TraineeSetData(int id, int n);
     // Opens the window on a page (from 0 in menu order), or switches it there.
     static void showPanelByIndex(int index);
     std::string panelName() const override { return "ActivityPanel"; }

@@ -7,10 +7,8 @@
 #include "app/base/BuffSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/tables/TalentTables.h"
 #include "app/tables/TableText.h"
-#include "app/fleet/screens/ScienceCenterPanel.h"
 #include "engine/CompositeActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
@@ -151,17 +149,6 @@ void TelentDescPanel::telentAction() {
 
 void TelentDescPanel::updateUI() {
     ifOpen([](TelentDescPanel& p) { p.fill(); });
-}
-
-void bindTalentScreens() {
-    // The medal screen is the science centre's medal tab.
-    if (ModelPorts::exists()) {
-        auto& m = ModelPorts::instance().MedalPanel;
-        m.open.bind(ScienceCenterPanel::openMedal);
-        m.medalAction.bind(ScienceCenterPanel::medalAction);
-        m.decWindWord.bind(ScienceCenterPanel::decWindWord);
-        m.levelUpSoMuch.bind(ScienceCenterPanel::levelUpSoMuch);
-    }
 }
 
 }  // namespace kh

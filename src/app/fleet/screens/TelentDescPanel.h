@@ -40,7 +40,4 @@ std::vector<int> talentIds();
 std::string levelText(int talentId);
 }  // namespace telentui
 
-// Binds the models' calls of the science centre's medal tab.
-void bindTalentScreens();
-
 }  // namespace kh

@@ -7,6 +7,30 @@
 
 namespace kh {
 
+bool scheduleOnce(const IntervalScheduler& scheduler, double delay, std::function<void()> fn) {
+    if (!scheduler.schedule) return false;
+    auto handle = std::make_shared<IntervalScheduler::Handle>(0);
+    auto unschedule = scheduler.unschedule;
+    *handle = scheduler.schedule(
+        [handle, unschedule, fn = std::move(fn)] {
+            // The closure may go with the unschedule; keep the function.
+            auto once = fn;
+            if (unschedule) unschedule(*handle);
+            once();
+        },
+        delay);
+    return true;
+}
+
+void GameTimer::after(double delay, std::function<void()> fn) {
+    auto* timers = find();
+    if (timers == nullptr || !timers->scheduler_.schedule) {
+        if (fn) fn();
+        return;
+    }
+    scheduleOnce(timers->scheduler_, delay, std::move(fn));
+}
+
 GameTimer::GameTimer(IntervalScheduler scheduler, std::function<long long()> now)
     : scheduler_(std::move(scheduler)), now_(std::move(now)) {
     if (!now_) now_ = [] { return static_cast<long long>(std::time(nullptr)); };

@@ -34,6 +34,10 @@ struct IntervalScheduler {
     std::function<void(Handle)> unschedule;
 };
 
+// Calls fn once, delay seconds from now, on the scheduler; false (fn not
+// called) when the scheduler has no schedule function.
+bool scheduleOnce(const IntervalScheduler& scheduler, double delay, std::function<void()> fn);
+
 class GameTimer : public Module<GameTimer> {
 public:
     // `now` gives the system clock in whole seconds; by default the real one.
@@ -49,6 +53,11 @@ public:
 
     // One pass of the shared poll; the scheduler calls it once a second.
     void poll();
+
+    // A delayed call of the models (a notice after a purchase): fn runs once,
+    // delay seconds from now, on the scheduler. Without a timer module or
+    // without a scheduler it runs at once.
+    static void after(double delay, std::function<void()> fn);
     bool isPolling() const { return pollHandle_.has_value(); }
 
 private:

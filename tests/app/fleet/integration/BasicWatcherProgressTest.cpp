@@ -52,7 +52,7 @@ TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseStrategyOpt", "res: 4 type: 3", {}, {"need Manual"}, true},
         {"DseStrategyOpt", "res: 5 type: 6", {}, {"need Chart"}, true},
         // Type 8 carries an achievement id in res: its announcement, not an error text.
-        {"DseStrategyOpt", "res: 31 type: 8", {"BuffSystem.getBuffNameById(5)", "BuffSystem.getBuffValueByIdEx(5, 20)"},
+        {"DseStrategyOpt", "res: 31 type: 8", {},
          {"panel_science_science_tactic_cj_windFirst Drillpanel_science_science_tactic_cj_mark_1"
           "panel_science_science_tactic_cj_attr5+20"},
          true},
@@ -76,7 +76,7 @@ TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseGetMedal", "res: 0", {}, {}, true},
         {"DseMedalPromote", "result: 0 strid: '7'", {}, {"panel_dec_promote_wind_0"}, true},
         {"DseMilitaryRankInfo", "hasreward: true",
-         {"MilitarySystem.getpkgdataHasReward", "ModelNeeds.Home.refreshEntry(\"topLeft/btn_junxian/vip_img\")"}, {}, false},
+         {"ModelNeeds.Home.refreshEntry(\"topLeft/btn_junxian/vip_img\")"}, {}, false},
         {"DseMilitaryRankGetDailyReward", "issucess: true num: 5", {}, {"panel_military_reward_got"}, true},
         // A promotion shows its text on the open rank screen only.
         {"DseMilitaryRankUpgrad", "issucess: true", {}, {}, true},

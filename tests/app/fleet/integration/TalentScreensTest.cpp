@@ -7,6 +7,7 @@
 
 #include "GearFleetWorld.h"
 #include "ScreenshotCompare.h"
+#include "app/fleet/FleetModelNeeds.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/TelentDescPanel.h"
 #include "TestPaths.h"
@@ -21,7 +22,7 @@ struct TalentWorld : GearFleetWorld {
     explicit TalentWorld(int talents = 0, std::unique_ptr<engine::Backend> backend = nullptr)
         : GearFleetWorld(std::move(backend)) {
         if (talents > 0) writeTree(talents);
-        bindTalentScreens();
+        addFleetModelNeeds(set);
         setPlayer(40);
         // The sample tree: talent 1 (limit 3, bonus 10|20|30 of buff 1) and talent 2, which follows it.
         deliverText("DseTalentList", "talentlist { talentID: 1 level: 1 }");

@@ -112,3 +112,27 @@ TEST_F(Clock, SetDelayOnAStoppedTimerDoesNotStartIt) {
     EXPECT_FALSE(timers.isRunning(t));
     EXPECT_EQ(t->timeout, now + 1);
 }
+
+// A delayed call waits on the scheduler and runs once; without a scheduler,
+// or without a timer module at all, it runs at once.
+TEST_F(Clock, ADelayedCallRunsOnceOnTheSchedulerAndAtOnceWithoutOne) {
+    int runs = 0;
+    GameTimer::after(0.2, [&] { ++runs; });
+    EXPECT_EQ(runs, 0) << "it waits for the scheduler";
+    EXPECT_EQ(scheduled.size(), 1u);
+    tick();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(scheduled.empty()) << "a delayed call is unscheduled once it ran";
+    tick(3);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(GameTimerAfter, WithoutASchedulerOrATimerTheCallRunsAtOnce) {
+    int runs = 0;
+    GameTimer::after(0.2, [&] { ++runs; });
+    EXPECT_EQ(runs, 1) << "no timer module";
+    ModuleSet set;
+    set.add<GameTimer>(IntervalScheduler{});
+    GameTimer::after(0.2, [&] { ++runs; });
+    EXPECT_EQ(runs, 2) << "a timer without a scheduler";
+}
