@@ -39,8 +39,6 @@
 #include "TutorialFake.h"
 #include "app/base/SceneKit.h"
 #include "app/base/replies/BasicWatcher.h"
-#include "app/base/replies/FleetPorts.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/Config.h"
 #include "app/shell/core/GameTimer.h"
@@ -156,8 +154,6 @@ public:
         addAllModels(set);
         if (o.afterModels) o.afterModels(set);
         set.add<PortCalls>();
-        set.add<ReplyPorts>();
-        set.add<FleetPorts>();
         ports::addPortModules(set);
         // The tutorial, the home port and the login as fakes (their calls
         // kept) unless the area adds them itself, whose binding then stands

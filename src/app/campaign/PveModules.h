@@ -6,8 +6,6 @@
 
 namespace kh {
 
-class ReplyPorts;
-
 // Adds the controllers of the task lists and the side modes.
 void addPveModules(ModuleSet& set);
 // The battle modes of the side modes, which addPveModules registers

@@ -10,7 +10,7 @@
 #include "app/connection/Transport.h"
 #include "app/connection/HeartBeat.h"
 #include "app/protocol/ProtocolMgr.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/base/replies/GiftPackages.h"
 #include "app/shell/core/GameTimer.h"
 #include "app/models/AllModels.h"
 #include "app/models/ServerClock.h"
