@@ -2,7 +2,7 @@
 // The shared set-up of the feature test worlds: an engine (headless, or the
 // SDL2 backend for screenshots) with the kit's modules, the data tables (from
 // `files` in memory, or the shipped ones), the models and the server clock,
-// the reply ports, the ports modules (recording), fakes of the battle's and
+// the ports modules (recording), fakes of the battle's and
 // the fleet's contracts, a Transport without a socket for the requests and
 // the reply table of the families the world names (its feature's own; the
 // production list, replyFamilies(), only in a test of how features meet).

@@ -1,6 +1,6 @@
 #pragma once
 // The headless world of the screens the replies drive: the kit (UiTest), the
-// models, the reply ports, and a connection without a socket whose queued
+// models, and a connection without a socket whose queued
 // requests sent() names; deliver() hands the screens a reply through the
 // fleet's reply table, as the server sends it.
 
