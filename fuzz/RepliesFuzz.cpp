@@ -29,7 +29,6 @@
 #include "app/protocol/ProtocolMgr.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/client/ReplyFamilies.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/base/TutorialManager.h"
@@ -67,7 +66,6 @@ struct World {
         addAllModels(set);
         set.add<DemoSystem>();
         set.add<CanUseSystem>();
-        set.add<ReplyPorts>();
         ports::addPortModules(set);
         // The battle and the fleet are not built here: fakes of their
         // contracts take what the replies ask of them.

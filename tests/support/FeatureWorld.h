@@ -2,7 +2,7 @@
 // The shared set-up of the feature test worlds: an engine (headless, or the
 // SDL2 backend for screenshots) with the kit's modules, the data tables (from
 // `files` in memory, or the shipped ones), the models and the server clock,
-// the reply ports, the ports modules (recording), fakes of the battle's and
+// the ports modules (recording), fakes of the battle's and
 // the fleet's contracts, a Transport without a socket for the requests and
 // the reply table of the families the world names (its feature's own; the
 // production list, replyFamilies(), only in a test of how features meet).
@@ -39,8 +39,6 @@
 #include "TutorialFake.h"
 #include "app/base/SceneKit.h"
 #include "app/base/replies/BasicWatcher.h"
-#include "app/base/replies/FleetPorts.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/Config.h"
 #include "app/shell/core/GameTimer.h"
@@ -156,8 +154,6 @@ public:
         addAllModels(set);
         if (o.afterModels) o.afterModels(set);
         set.add<PortCalls>();
-        set.add<ReplyPorts>();
-        set.add<FleetPorts>();
         ports::addPortModules(set);
         // The tutorial, the home port and the login as fakes (their calls
         // kept) unless the area adds them itself, whose binding then stands

@@ -165,8 +165,13 @@ public:
     void openFormationPanel() override {
         note("openFormationPanel");
     }
-    void showDrops(const msg::DropList&) override {
-        note("showDrops");
+    // "showDrops(number of drops, source)".
+    void showDrops(const msg::DropList& drops, int source) override {
+        note("showDrops", {static_cast<long long>(drops.droplist_size()), static_cast<long long>(source)});
+    }
+    // "showBlueprintDraw(number of blueprints, ten, kind)".
+    void showBlueprintDraw(const std::vector<int>& papers, bool ten, int kind) override {
+        note("showBlueprintDraw", {static_cast<long long>(papers.size()), ten ? 1LL : 0LL, static_cast<long long>(kind)});
     }
     void closeMarinePanel() override {
         note("closeMarinePanel");

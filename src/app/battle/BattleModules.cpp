@@ -12,7 +12,6 @@
 #include "app/battle/WeatherSystem.h"
 #include "app/battle/BattleScene.h"
 #include "app/base/SceneKit.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/tables/VirtualBattleTables.h"
 #include "app/tables/VirtualBattleTables.h"
 #include "app/battle/screens/BattleOverPanels.h"

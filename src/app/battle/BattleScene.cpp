@@ -4,7 +4,6 @@
 
 #include "app/battle/BattleFieldSystem.h"
 #include "app/battle/BattleSystem.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/battle/EffectSystem.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/base/SceneSystem.h"

@@ -17,7 +17,6 @@
 #include "engine/Sprite.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/tables/VirtualBattleTables.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Home.h"

@@ -522,7 +522,7 @@ void addExerciseModes() {
         });
     };
     offshore.sweep = [](const msg::DseBattleStartBySweep& pkg) {
-        ports::Fleet::get().showDrops(pkg.battlelist(0).droplist());
+        ports::Fleet::get().showDrops(pkg.battlelist(0).droplist(), 0);
     };
     ports::addBattleMode(std::move(offshore));
 

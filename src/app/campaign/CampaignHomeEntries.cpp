@@ -3,7 +3,6 @@
 // they show.
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneKit.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/campaign/CampaignModules.h"
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionSystem.h"

@@ -104,7 +104,7 @@ void DayMissionSystem::ShowOneKeyGift() {
         d->set_id(e.item);
         d->set_count(e.count);
     }
-    ports::Fleet::get().showDrops(list);
+    ports::Fleet::get().showDrops(list, 0);
 }
 
 bool DayMissionSystem::CampBattleIsOpen() const {

@@ -5,7 +5,6 @@
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/PveCommon.h"
 #include "app/requests/SocketSender.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Services.h"
@@ -78,7 +77,7 @@ void FullAssaultSystem::DealData(const msg::DseFullAssaultOp& pkg) {
                 d->set_id(i.item);
                 d->set_count(i.count);
             }
-            if (!items.empty()) ports::Fleet::get().showDrops(list);
+            if (!items.empty()) ports::Fleet::get().showDrops(list, 0);
             FullAssaultPanel::refresh();
             break;
         }

@@ -192,7 +192,7 @@ void GuardSystem::DealGuardOilPkg(const msg::DseTakeGuardFirstReward& pkg) {
         });
         GuardOilRewardList = std::move(list);
     } else if (pkg.opcode() == 2) {
-        ports::Fleet::get().showDrops(pkg.droplist());
+        ports::Fleet::get().showDrops(pkg.droplist(), 0);
         if (GuardOilRewardList)
             for (auto& r : *GuardOilRewardList)
                 if (r.id == pkg.stageid()) r.state = kTaken;

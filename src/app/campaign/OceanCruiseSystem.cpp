@@ -224,7 +224,7 @@ void OceanCruiseSystem::DealData(const google::protobuf::Message& pkg, int kind)
         }
         case 4: {
             const auto& r = static_cast<const msg::DseOceanCruiseGetReward&>(pkg).rewards();
-            ports::Fleet::get().showDrops(r);
+            ports::Fleet::get().showDrops(r, 0);
             OceanIslandPanel::refreshPanel();
             if (getRewardIndex == kAllIslands) islandsReward.clear();
             else islandsReward.erase(getRewardIndex);
@@ -235,7 +235,7 @@ void OceanCruiseSystem::DealData(const google::protobuf::Message& pkg, int kind)
         }
         case 5: {
             const auto& r = static_cast<const msg::DseOceanCruiseGetAchievementReward&>(pkg).rewards();
-            ports::Fleet::get().showDrops(r);
+            ports::Fleet::get().showDrops(r, 0);
             OceanCruiseAchievePanel::getAchieveReward(getAchieveRewardId);
             OceanCruisePanel::refreshPanel();
             ifResultCertain = false;

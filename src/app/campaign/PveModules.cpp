@@ -19,7 +19,6 @@
 #include "app/campaign/LeytebaySystem.h"
 #include "app/campaign/PveBoardModules.h"
 #include "app/campaign/ZonghengSystem.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/models/GuardOptData.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Services.h"

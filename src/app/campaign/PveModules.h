@@ -1,12 +1,10 @@
 #pragma once
 // The side modes and the task lists as the module order adds them: their
-// controllers, and the ports and reply-port stand-ins they own.
+// controllers, and the ports they own.
 
 #include "platform/ModuleSet.h"
 
 namespace kh {
-
-class ReplyPorts;
 
 // Adds the controllers of the task lists and the side modes.
 void addPveModules(ModuleSet& set);

@@ -136,7 +136,7 @@ void ZonghengSystem::dealPurchase(const msg::DseStageTowerPurchaseAndResurr& pkg
                     isSDBuyBZ = false;
                     GuardZonghengSDBZOpenPanel::open(pkg.list(), 2);
                 } else {
-                    ports::Fleet::get().showDrops(pkg.list());
+                    ports::Fleet::get().showDrops(pkg.list(), 0);
                 }
             } else {
                 GuardZonghengBaoZangPanel::showGetGoods(pkg.list());

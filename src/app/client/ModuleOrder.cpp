@@ -61,8 +61,6 @@
 #include "app/protocol/ProtocolMgr.h"
 #include "app/login/Reporters.h"
 #include "app/base/replies/BasicWatcher.h"
-#include "app/base/replies/FleetPorts.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/login/SDKManager.h"
 #include "app/tables/ModelTableBindings.h"
 #include "app/tables/TableRegistry.h"
@@ -216,8 +214,6 @@ ModuleOrder ModuleOrder::standard() {
     // The reply table registers its handlers when the connection is made
     // (gameConnectionOpener), before the first connect.
     order.add(391, "BasicWatcher", [](ModuleSet& set) {
-        set.add<ReplyPorts>();
-        set.add<FleetPorts>();
         set.add<BasicWatcher>(replyFamilies());
     });
     order.add(393, "general/HeartBeat", [](ModuleSet& set) { set.add<HeartBeat>(); });

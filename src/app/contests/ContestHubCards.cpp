@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "app/base/SceneKit.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/contests/AllServerZBSystem.h"
 #include "app/contests/ArenaSystem.h"
 #include "app/contests/BiwuSystem.h"

@@ -2,7 +2,6 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/contests/screens/PlunderScreens.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/FleetPorts.h"
+#include "app/ports/Fleet.h"
 #include "app/events/ActivityLuckyRobberySystem.h"
 #include "app/events/BoardKit.h"
 #include "app/events/screens/BoardScreens.h"
@@ -68,7 +68,7 @@ void ActivityRetrieveSystem::DealData(const msg::DseLogOffRecoveryOp& pkg) {
             e.state = pkg.opt();
             break;
         }
-    if (FleetPorts::exists()) fleetPorts().AtlasScreens.bagTenOpen(pkg.drop_list(), kRewardSource);
+    ports::Fleet::get().showDrops(pkg.drop_list(), kRewardSource);
     ActivityRetrievePage::RetrieveRefresh();
 }
 

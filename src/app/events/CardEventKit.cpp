@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/base/replies/FleetPorts.h"
+#include "app/ports/Fleet.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/tables/TableEngine.h"
 #include "app/shell/managers/ModelManager.h"
@@ -55,7 +55,7 @@ void chestRewards(const msg::DropList& drops, int source) {
 
 void tenRewards(const msg::DropList& drops, int source) {
     // The item-reward window, with the number of the event that shows it.
-    if (FleetPorts::exists()) fleetPorts().AtlasScreens.bagTenOpen(drops, source);
+    ports::Fleet::get().showDrops(drops, source);
 }
 
 }  // namespace kh::cardevent

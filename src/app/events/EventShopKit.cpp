@@ -4,7 +4,7 @@
 #include <charconv>
 #include <ctime>
 
-#include "app/base/replies/FleetPorts.h"
+#include "app/ports/Fleet.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/ModelManager.h"
@@ -67,7 +67,7 @@ void askPapers() {
 }
 
 void showRewards(const msg::DropList& drops, int source) {
-    if (FleetPorts::exists()) fleetPorts().AtlasScreens.bagTenOpen(drops, source);
+    ports::Fleet::get().showDrops(drops, source);
 }
 
 void showChest(const std::vector<msg::DropData>& drops, int source) {

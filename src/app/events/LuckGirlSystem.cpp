@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/base/replies/FleetPorts.h"
+#include "app/ports/Fleet.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/events/screens/EventDrawScreens.h"
@@ -182,7 +182,7 @@ void LuckGirlSystem::finish(bool ten) {
         if (auto p = LuckGirlPanel::panel()) p->isCanFresh = true;
         RefreshCash();
         if (ten) {
-            if (FleetPorts::exists()) fleetPorts().AtlasScreens.bagTenOpen(reallist, 1);
+            ports::Fleet::get().showDrops(reallist, 1);
         } else {
             CashFresh();
             std::vector<msg::DropData> drops(reallist.droplist().begin(), reallist.droplist().end());

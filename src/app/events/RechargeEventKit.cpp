@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/base/replies/FleetPorts.h"
+#include "app/ports/Fleet.h"
 #include "app/events/GiftEventKit.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
@@ -60,7 +60,7 @@ msg::DropList giftDrops(int giftId, std::size_t most) {
 }
 
 void showRewards(const msg::DropList& drops, int source) {
-    if (FleetPorts::exists()) fleetPorts().AtlasScreens.bagTenOpen(drops, source);
+    ports::Fleet::get().showDrops(drops, source);
 }
 
 

@@ -36,6 +36,9 @@ public:
     // What the fitting patches need of the fleet screen: the ship id of the
     // fleet position it shows.
     std::function<std::string()> shownShipId;
+    // The gift-choice dialog the medal box's reply reaches, as the dialogs
+    // set it before their request (1 at start: the fourteen-choice box).
+    int giftChoiceKind = 1;
 
     void onListResponse(const msg::DseSoulList& pkg);
     void otherDecList(const msg::DseScoutSoldier& pkg);

@@ -5,6 +5,10 @@
 
 namespace kh {
 
-class DecorationFiftyResultSystem : public DecorationResultKind<DecorationFiftyResultSystem> {};
+class DecorationFiftyResultSystem : public DecorationResultKind<DecorationFiftyResultSystem> {
+public:
+    // A repeated fifty-exploration runs on until a refusal or the player stops it.
+    bool isRepeat = false;
+};
 
 }  // namespace kh

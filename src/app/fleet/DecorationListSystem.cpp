@@ -2,7 +2,7 @@
 
 #include "app/fleet/DecorationDataSystem.h"
 #include "app/requests/SocketSender.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/fleet/screens/DecorationListPanel.h"
 
 namespace kh {
 
@@ -10,8 +10,7 @@ void DecorationListSystem::openPanel(bool fromCache, int initialTab) {
     open = true;
     if (fromCache && DecorationDataSystem::exists() && DecorationDataSystem::instance().getPkgData()) {
         held = true;
-        if (ReplyPorts::exists())
-            ReplyPorts::instance().MedalScreens.listOpen(DecorationDataSystem::instance().getPkgData()->soul(), initialTab);
+        DecorationListPanel::open(DecorationDataSystem::instance().getPkgData()->soul(), initialTab);
         return;
     }
     tab = initialTab;
@@ -27,11 +26,10 @@ void DecorationListSystem::onEnterRequest() {
 }
 
 void DecorationListSystem::onListResponse(const msg::SoulList& list) {
-    if (!open || !ReplyPorts::exists()) return;
-    auto& screens = ReplyPorts::instance().MedalScreens;
-    if (held) return screens.listRefresh(list);
+    if (!open) return;
+    if (held) return DecorationListPanel::refresh(list);
     held = true;
-    screens.listOpen(list, tab.value_or(1));
+    DecorationListPanel::open(list, tab.value_or(1));
     tab.reset();
 }
 

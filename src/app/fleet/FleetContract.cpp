@@ -58,7 +58,10 @@ void FleetContract::OpenTuJianSocket(int kind) {
 }
 
 // Kind 0: the plain reward list.
-void FleetContract::showDrops(const msg::DropList& drops) { BagTenOpenPanel::new_(drops, 0); }
+void FleetContract::showDrops(const msg::DropList& drops, int source) { BagTenOpenPanel::new_(drops, source); }
+void FleetContract::showBlueprintDraw(const std::vector<int>& papers, bool ten, int kind) {
+    if (auto* paper = PaperSystem::find()) paper->showDraw(papers, ten, kind);
+}
 
 void FleetContract::SetPersonInfPanel_Open(bool flag) { PersonInfPanel::SetPersonInfPanel_Open(flag); }
 

@@ -17,7 +17,8 @@ public:
     void showMsg(long long power) override;
     void clearPkg() override;
     void OpenTuJianSocket(int kind) override;
-    void showDrops(const msg::DropList& drops) override;
+    void showDrops(const msg::DropList& drops, int source) override;
+    void showBlueprintDraw(const std::vector<int>& papers, bool ten, int kind) override;
     void SetPersonInfPanel_Open(bool flag) override;
 
     void openDock(int tab) override;

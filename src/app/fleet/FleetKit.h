@@ -5,7 +5,7 @@
 
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
-#include "app/base/replies/FleetPorts.h"
+#include "app/ports/Tutorial.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Tutorial.h"

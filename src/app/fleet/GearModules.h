@@ -1,9 +1,7 @@
 #pragma once
 // Adds the controllers of the fleet's equipment progression (science and
-// tactics, captains, aircraft, refits, precision equipment, medals, alloys)
-// and binds their operations in the equipment's ports module (what the home
-// port and the other features call them by) and the screens the reply table
-// drives (ReplyPorts).
+// tactics, captains, aircraft, refits, precision equipment, medals, alloys);
+// the replies and the controllers call the gear's screens directly.
 
 #include "platform/ModuleSet.h"
 

@@ -9,7 +9,11 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/MedalSeikoTables.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/fleet/screens/JingGongDetilPanel.h"
+#include "app/fleet/screens/JingGongGZPanel.h"
+#include "app/fleet/screens/JingGongPanel.h"
+#include "app/fleet/screens/JingGongSJPanel.h"
+#include "app/fleet/screens/JingGongShipInfoPanel.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
 
@@ -54,16 +58,14 @@ void JingGongSystem::ShowJingGongPanel() {
     burst_.stop();
     if (!JingGong_pane_is_open_flag) return updateCurShowJGPanel();
     JingGong_pane_is_open_flag = false;
-    if (ReplyPorts::exists()) ReplyPorts::instance().SeikoScreens.open();
+    JingGongPanel::open();
 }
 
 void JingGongSystem::updateCurShowJGPanel() {
-    if (!ReplyPorts::exists()) return;
-    auto& s = ReplyPorts::instance().SeikoScreens;
-    s.refreshCurPanel();
-    s.detilRefresh();
-    s.sjRefresh();
-    s.gzRefresh();
+    JingGongPanel::refreshCurPanel();
+    JingGongDetilPanel::refreshCurItem();
+    JingGongSJPanel::refresCurPanel();
+    JingGongGZPanel::refresCurPanel();
 }
 
 int JingGongSystem::equippedPosition(const JinggongOptData::Entry& piece) {
@@ -183,7 +185,7 @@ void JingGongSystem::openShipJingGongAddPropertyPanel(int position) {
         const std::string name = BuffSystem::exists() ? BuffSystem::instance().getBuffNameById(buff).name : std::string();
         rows.emplace_back(name, BuffSystem::getBuffCurValueById(buff, static_cast<long long>(value)));
     }
-    if (ReplyPorts::exists()) ReplyPorts::instance().SeikoScreens.shipInfoOpen(rows);
+    JingGongShipInfoPanel::open(rows);
 }
 
 std::vector<JingGongSystem::Piece> JingGongSystem::soldierPieces(int position) {

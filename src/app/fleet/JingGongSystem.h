@@ -12,6 +12,7 @@
 #include "app/base/SlotSteps.h"
 #include "app/models/JinggongOptData.h"
 #include "platform/ModuleSet.h"
+#include "equipment.pb.h"
 
 namespace kh {
 
@@ -22,6 +23,13 @@ public:
     using Steps = SlotSteps;
 
     bool JingGong_pane_is_open_flag = false;
+
+    // The reduction preview merged over its chunks: the replies counted so
+    // far, the preview so far, and the preview being merged
+    // (SocketSender::getPreviewSerial).
+    int receiveCount = 0;
+    msg::DseReductionSeikoInfo receiveData;
+    int receiveSerial = 0;
 
     void openJingGongPanel();
     // Called by the seiko-list reply.

@@ -10,7 +10,6 @@
 #include "app/fleet/DecorationTenResultSystem.h"
 #include "app/fleet/DecorationUpgradeSystem.h"
 #include "app/fleet/MedalStoreScreens.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/fleet/screens/DecorationFiftyResultPanel.h"
 #include "app/fleet/screens/DecorationInfoPanel.h"
 #include "app/fleet/screens/DecorationQuickPanel.h"
@@ -36,7 +35,7 @@ void bindResult(ModuleSet& set) {
 
 void addMedalModules(ModuleSet& set) {
     if (DecorationDataSystem::exists()) DecorationDataSystem::instance().shownPosition = MarinePanel::GetShipPos;
-    auto& generate = set.add<DecorationGenerateSystem>();
+    set.add<DecorationGenerateSystem>();
     auto& quick = set.add<DecorationQuickSystem>();
     quick.screen = {[] { DecorationQuickPanel::open(); }, DecorationQuickPanel::onGenerateQuickResult};
     auto& senior = set.add<DecorationSeniorSystem>();
@@ -58,13 +57,6 @@ void addMedalModules(ModuleSet& set) {
     upgrade.screen.refresh = DecorationUpgradeNewPanel::refresh;
 
     bindMedalStoreScreens();
-    if (!ReplyPorts::exists()) return;
-    auto& m = ReplyPorts::instance().MedalScreens;
-    m.generateEnter.bind([&generate](const msg::DseSoulList& pkg) { generate.onEnterResponse(pkg); });
-    m.generateResult.bind([&generate](const msg::DseSoul& pkg) { generate.onGenerateResult(pkg); });
-    m.seniorResult.bind([&senior](const msg::DseSoul& pkg) { senior.onGenerateSeniorResult(pkg); });
-    m.quickResult.bind([&quick](const msg::DseSoul& pkg) { quick.onGenerateQuickResult(pkg); });
-    m.upgradeWind.bind(DecorationUpgradeNewPanel::Wind_Words);
 }
 
 }  // namespace kh

@@ -1,11 +1,11 @@
 #pragma once
-// Binds the medal store screens (fitting, conversion, decomposition,
-// restore, quality promotion, gift choices) and the fleet screen's medal
-// side to the fitting controller, the medal replies' ports and the
-// equipment's ports the bag and the jumps open them by.
+// Binds the medal fitting screen to the fitting controller, and redraws the
+// open medal store screens (fitting, conversion, decomposition, restore,
+// quality promotion) on every medal list.
 
 namespace kh {
 
 void bindMedalStoreScreens();
+void refreshMedalStoreScreens();
 
 }  // namespace kh

@@ -11,6 +11,7 @@
 #include "app/fleet/screens/PaperPieceFromPanel.h"
 #include "app/fleet/screens/PaperPieceOutComePanel.h"
 #include "app/fleet/screens/QualityPanel.h"
+#include "app/fleet/screens/ShopSpyHavOnePanel.h"
 #include "engine/Animation.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
@@ -172,6 +173,18 @@ void PaperSystem::drawPapers(int id, bool ten) {
         collectingNew = true;
     }
     SocketSender::instance().ShopSpy(id, 1, ten);
+}
+
+void PaperSystem::paperOwned(int paperId) {
+    if (collectingNew) newPapers.push_back(paperId);
+}
+
+void PaperSystem::showDraw(const std::vector<int>& papers, bool ten, int id) {
+    drawnPapers = papers;
+    drawnTen = ten;
+    if (ShopSpyHavOnePanel::isOpen()) ShopSpyHavOnePanel::refresh();
+    else ShopSpyHavOnePanel::open(id);
+    if (ten) collectingNew = false;
 }
 
 }  // namespace kh

@@ -67,6 +67,13 @@ public:
     // Sends a draw of kind `id` (mode 1), once or ten times; a ten draw starts
     // the collection of new blueprints.
     void drawPapers(int id, bool ten);
+    // A blueprint that became owned: marked new in the result of the ten draw
+    // that is running.
+    void paperOwned(int paperId);
+    // A draw of kind `id` came with `papers`: they are kept as the last draw's
+    // (a ten draw ends the collection of new blueprints) and the draw's
+    // result screen opens, or redraws when it is open.
+    void showDraw(const std::vector<int>& papers, bool ten, int id);
 
     int Show_Normal_AreaID = 0;
     int Show_StageID = 0;

@@ -7,14 +7,18 @@
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
-#include "app/tables/CaptainPlaneTables.h"
-#include "app/models/PlaneOptData.h"
-#include "app/models/PlayerOptData.h"
 #include "app/tables/CaptainPlaneTables.h"
 #include "app/models/PlaneOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Home.h"
+#include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/PlaneBuyOnePanel.h"
+#include "app/fleet/screens/PlaneBuySelectPanel.h"
+#include "app/fleet/screens/PlaneBuyTenPanel.h"
+#include "app/fleet/screens/PlaneCenterPanel.h"
+#include "app/fleet/screens/PlaneFormationPanel.h"
+#include "app/fleet/screens/PlaneStarupPanel.h"
+#include "app/fleet/screens/PlaneTeamFormPanel.h"
 
 namespace kh {
 
@@ -128,19 +132,16 @@ void PlaneSystem::requestTeamForm(int teamA, int teamB) {
 void PlaneSystem::openPlaneCenter() {
     OpenPlaneCenterFlag = false;
     openCenterPanel = true;
-    auto* p = ReplyPorts::find();
-    if (!p) return;
-    if (openFormationPanel) p->PlaneFormationPanel.close();
-    p->PlaneCenterPanel.open();
+    if (openFormationPanel) PlaneFormationPanel::onCloseBtnClicked();
+    PlaneCenterPanel::open();
 }
 
 void PlaneSystem::openPlaneFormation() {
     OpenPlaneFormationFlag = false;
     openFormationPanel = true;
-    auto* p = ReplyPorts::find();
-    if (!p) return;
-    p->PlaneScreens.marineClose();
-    p->PlaneFormationPanel.open();
+    // The formation takes the place of the fleet screen.
+    MarinePanel::close();
+    PlaneFormationPanel::open();
 }
 
 // ---- replies ----
@@ -148,7 +149,7 @@ void PlaneSystem::openPlaneFormation() {
 void PlaneSystem::dealPlaneList(const msg::DseAirPlaneList& pkg) {
     burst_.stop();
     if (PlaneOptData::exists()) PlaneOptData::instance().processData(pkg.planelist());
-    if (openCenterPanel && ReplyPorts::find()) ReplyPorts::find()->PlaneCenterPanel.refreshPlaneNum();
+    if (openCenterPanel) PlaneCenterPanel::refreshPlaneNum();
 }
 
 void PlaneSystem::dealPlaneTeamList(const msg::DseAirPlaneTeamList& pkg) {
@@ -166,12 +167,10 @@ void PlaneSystem::dealPlaneData(const msg::DseAirPlaneData& pkg) {
 
 void PlaneSystem::dealPlaneFreeItem(const msg::DseAirPlaneFreeItem& pkg) {
     if (pkg.res() != 0) return;
-    if (auto* p = ReplyPorts::find()) {
-        // The centre takes these whatever its flag says; closed, they do nothing.
-        p->PlaneCenterPanel.refreshFreeTimeCount();
-        p->PlaneCenterPanel.refreshBuildItems();
-        p->PlaneCenterPanel.setAlarm();
-    }
+    // The centre takes these whatever its flag says; closed, they do nothing.
+    PlaneCenterPanel::refreshFreeTimeCount();
+    PlaneCenterPanel::refreshBuildItems();
+    PlaneCenterPanel::setAlarm();
     if (pkg.id() == 1) reply::toast("panel_plane_desc_14");
     if (pkg.id() == 2) reply::toast("panel_plane_desc_15");
     if (CanUseSystem::exists()) CanUseSystem::instance().setAirplaneBuildItemFlag(freeBuildDue());
@@ -180,68 +179,61 @@ void PlaneSystem::dealPlaneFreeItem(const msg::DseAirPlaneFreeItem& pkg) {
 
 void PlaneSystem::dealPlaneRnd(const msg::DseAirPlaneRnd& pkg) {
     if (pkg.res() != 0) return;
-    auto* p = ReplyPorts::find();
-    if (!p) return;
-    auto& s = p->PlaneScreens;
     const std::vector<int> got(pkg.randlist().begin(), pkg.randlist().end());
-    if (openBuySelectPanel) s.buySelectClose();
+    if (openBuySelectPanel) PlaneBuySelectPanel::onCloseBtnClicked();
     auto row = PlaneBuildDataLib::getDataById(pkg.id());
     const long long price = row ? row->gamblegold : -1;
     if (pkg.mode() == 2) {
-        if (openBuyTenPanel) s.buyTenRefresh(got);
-        else s.buyTenOpen(pkg.id(), got);
+        if (openBuyTenPanel) PlaneBuyTenPanel::refreshGet(got);
+        else PlaneBuyTenPanel::open(pkg.id(), got);
         if (price != -1) reply::toast("alert_buy_success", {price * 10});
     } else {
-        if (openBuyOnePanel) s.buyOneRefresh(got);
-        else if (openBuyTenPanel) s.buyTenShowOne(got);
-        else s.buyOneOpen(pkg.id(), got);
+        if (openBuyOnePanel) PlaneBuyOnePanel::refreshGet(got);
+        else if (openBuyTenPanel) PlaneBuyTenPanel::showGetOne(got);
+        else PlaneBuyOnePanel::open(pkg.id(), got);
         if (price != -1) reply::toast("alert_buy_success", {price});
     }
     if (openCenterPanel) {
-        p->PlaneCenterPanel.refreshPlaneNum();
-        p->PlaneCenterPanel.refreshBuildItems();
+        PlaneCenterPanel::refreshPlaneNum();
+        PlaneCenterPanel::refreshBuildItems();
     }
 }
 
 void PlaneSystem::dealPlaneRetire(const msg::DseAirPlaneRetire& pkg) {
-    if (pkg.res() != 0 || !openCenterPanel || !ReplyPorts::find()) return;
-    auto& c = ReplyPorts::find()->PlaneCenterPanel;
+    if (pkg.res() != 0 || !openCenterPanel) return;
     if (pkg.type() == 1) {
-        c.resetFenjieSelected();
-        c.refreshDestorySelectStatus();
-        c.refreshFenjieList();
+        PlaneCenterPanel::resetFenjieSelected();
+        PlaneCenterPanel::refreshDestorySelectStatus();
+        PlaneCenterPanel::refreshJikuList();
     } else if (pkg.type() == 2) {
-        c.refreshHuanyuanList();
+        PlaneCenterPanel::refreshJikuList();
     }
 }
 
 void PlaneSystem::dealPlaneCompose(const msg::DseAirPlaneCompose& pkg) {
-    if (pkg.res() == 0 && openCenterPanel && ReplyPorts::find()) ReplyPorts::find()->PlaneCenterPanel.refreshHechengList();
+    if (pkg.res() == 0 && openCenterPanel) PlaneCenterPanel::refreshJikuList();
 }
 
 void PlaneSystem::dealPlaneRemould(const msg::DseAirPlaneRemould&) {
-    auto* p = ReplyPorts::find();
-    if (!p) return;
-    if (openFormationPanel) p->PlaneFormationPanel.refreshPlane();
+    if (openFormationPanel) PlaneFormationPanel::refreshPlane();
     if (openStarupPanel) {
-        p->PlaneScreens.starupRefresh(true);
-        p->PlaneScreens.starupParticle();
+        PlaneStarupPanel::refreshPlane(true);
+        PlaneStarupPanel::showParticle();
     }
-    if (openCenterPanel) p->PlaneCenterPanel.refreshJikuList();
+    if (openCenterPanel) PlaneCenterPanel::refreshJikuList();
 }
 
 // The formation redraws from the model whatever the result, which undoes a
 // refused placement on screen; the refusal shows its text with the code.
 void PlaneSystem::dealPlaneSetPos(const msg::DseAirPlaneSetPos& pkg) {
     if (pkg.res() != 0) reply::toast("panel_plane_setpos_fail", {static_cast<long long>(pkg.res())});
-    if (auto* p = ReplyPorts::find()) p->PlaneFormationPanel.refreshPlane();
+    PlaneFormationPanel::refreshPlane();
 }
 
 void PlaneSystem::dealPlaneSwitchTeam(const msg::DseAirPlaneSwitchTeam& pkg) {
-    auto* p = ReplyPorts::find();
-    if (pkg.ret() != 0 || !p) return;
-    if (openTeamFormPanel) p->PlaneScreens.teamFormRefresh();
-    if (openFormationPanel) p->PlaneFormationPanel.refreshPlane();
+    if (pkg.ret() != 0) return;
+    if (openTeamFormPanel) PlaneTeamFormPanel::refresh();
+    if (openFormationPanel) PlaneFormationPanel::refreshPlane();
 }
 
 // ---- rules ----

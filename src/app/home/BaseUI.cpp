@@ -18,7 +18,6 @@
 #include "app/shell/core/StartupGlobals.h"
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/GuiManager.h"

@@ -3,7 +3,6 @@
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/TutorialManager.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/tables/ShipTables.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/ChatOptData.h"

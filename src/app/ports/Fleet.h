@@ -45,8 +45,9 @@ struct Fleet : Contract<Fleet> {
         (void)kind;
         unbound("OpenTuJianSocket");
     }
-    // The reward display of a sweep's or a mode's drops (the atlas's screen).
-    virtual void showDrops(const msg::DropList& /*drops*/) { unbound("showDrops"); }
+    // The reward display of drops (the atlas's screen): a sweep's or a mode's
+    // (source 0), or another feature's reward with the source it shows.
+    virtual void showDrops(const msg::DropList& /*drops*/, int /*source*/) { unbound("showDrops"); }
     // The player's profile screen (the home port's; the fleet builds it).
     virtual void SetPersonInfPanel_Open(bool flag) {
         (void)flag;
@@ -100,6 +101,13 @@ struct Fleet : Contract<Fleet> {
     virtual void setIsStepResolve(bool stepped) {
         (void)stepped;
         unbound("setIsStepResolve");
+    }
+
+    // ---- blueprints: the shop's blueprint draw ----
+    // A single or ten draw of kind `kind` came with these blueprints: the
+    // draw's result screen shows them (a ten draw's newly owned ones marked).
+    virtual void showBlueprintDraw(const std::vector<int>& /*papers*/, bool /*ten*/, int /*kind*/) {
+        unbound("showBlueprintDraw");
     }
 
     // ---- blueprints: what the blueprint-source screens asked the campaign map to show ----

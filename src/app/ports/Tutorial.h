@@ -130,3 +130,13 @@ struct Tutorial : Contract<Tutorial> {
 };
 
 }  // namespace kh::ports
+
+namespace kh {
+
+// A screen whose control the guided tutorial pointed at moves it on to its
+// next step once the player has used it; nothing while the tutorial is off.
+inline void nextTutorialStep() {
+    if (ports::Tutorial::get().isRun()) ports::Tutorial::get().RunStep();
+}
+
+}  // namespace kh

@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "app/base/replies/FleetPorts.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/PlayerOptData.h"

@@ -41,6 +41,8 @@ public:
     void Spy2Ship(int id, int mod, bool tencount, bool flag, bool ifMarch = false);
     // The result screens' flags: armed by a draw, taken when its result shows.
     bool oneDrawFlag = false, tenDrawFlag = false;
+    // Where the draw-item purchase was asked from: 1 when a draw lacked its items.
+    int spyBuyPathway = 0;
 
     // The march draw's prices from the switch parameter "single|ten|discounted single|discounted ten".
     struct MarchPrices {

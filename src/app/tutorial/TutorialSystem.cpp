@@ -7,7 +7,6 @@
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/Config.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/models/PlayerOptData.h"
 #include "app/shell/core/Config.h"
 #include "app/models/PlayerOptData.h"

@@ -5,7 +5,6 @@
 
 #include "app/ports/Home.h"
 #include "ActivityModelTestWorld.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "arena.pb.h"
 #include "bag.pb.h"
@@ -18,7 +17,6 @@ class ActivityFlagsTest : public ::testing::Test {
 protected:
     ActivityFlagsTest() {
         w.modules->add<PortCalls>();
-        w.modules->add<ReplyPorts>();
         w.at(serverLocal(2026, 5, 4, 12));
         w.playerRecord(20);
     }

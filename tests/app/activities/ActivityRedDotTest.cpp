@@ -5,7 +5,6 @@
 
 #include "ContractFakes.h"
 #include "ActivityModelTestWorld.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/connection/IODefines.h"
 #include "app/ports/PortModules.h"
 
@@ -16,7 +15,6 @@ class ActivityRedDotTest : public ::testing::Test {
 protected:
     ActivityRedDotTest() {
         w.modules->add<PortCalls>();
-        w.modules->add<ReplyPorts>();
         ports::addPortModules(*w.modules);
         bindContractFakes(*w.modules);
         w.modules->add<IODefines>().uid = "30001";

@@ -206,7 +206,7 @@ TEST(WelfareReplies, TheNewcomerAndOnlineGifts) {
     const std::vector<Case> cases = {
         {"online gift", "bigtype: 1 res: 3", "toast:panel_zaixian_wind_3"},
         {"tier with its own screen", "bigtype: 2 res: 0 smalltype: 2", "open:TraineeGetRewardPanel"},
-        {"tier in the pack display", "bigtype: 2 res: 0 smalltype: 3", "BagTenOpenPanel.new(DropList, 7)"},
+        {"tier in the pack display", "bigtype: 2 res: 0 smalltype: 3", "Fleet.showDrops"},
         {"tier above 6", "bigtype: 2 res: 0 smalltype: 7", ""},
         {"refused", "bigtype: 2 res: 1 smalltype: 2", ""},
         {"tier missing from the table", "bigtype: 2 res: 0 smalltype: 4", ""},
@@ -226,7 +226,9 @@ TEST(WelfareReplies, TheNewcomerAndOnlineGifts) {
         } else if (call.rfind("toast:", 0) == 0) {
             EXPECT_TRUE(w.toasted(call.substr(6))) << ::testing::PrintToString(w.toasts());
         } else if (!call.empty()) {
-            EXPECT_TRUE(w.calls().has(call)) << ::testing::PrintToString(w.calls().calls());
+            // The fleet's reward display, with the welfare's source 7.
+            EXPECT_EQ(w.fleet->count("showDrops"), 1) << ::testing::PrintToString(w.fleet->calls);
+            EXPECT_TRUE(w.fleet->calls.empty() || w.fleet->calls.back().ends_with(", 7)")) << ::testing::PrintToString(w.fleet->calls);
         }
         // A claimed trainee tier is kept as claimed (2) for the welfare window.
         const auto& trainees = ActivityHub::instance().traineeBought;
@@ -239,7 +241,7 @@ TEST(WelfareReplies, TheNewcomerAndOnlineGifts) {
         } else {
             EXPECT_TRUE(trainees.empty());
             EXPECT_FALSE(TraineeGetRewardPanel::isOpen());
-            EXPECT_FALSE(w.calls().has("BagTenOpenPanel.new"));
+            EXPECT_FALSE(w.fleet->has("showDrops"));
         }
     }
 }

@@ -40,7 +40,6 @@
 #include "app/connection/HeartBeat.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "app/base/replies/BasicWatcher.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "platform/Port.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/shell/managers/ModelManager.h"
@@ -94,7 +93,6 @@ public:
         MapWarsFake::bindIn(set);
         campaign = &addCampaignFake(set);
         bindModelNeedsFakes(set);
-        set.add<ReplyPorts>();
         watcher = &set.add<BasicWatcher>(families::worldFamilies(std::move(families)));
         ProtocolMgr::InitPkgMap(*map);
         transport = &set.add<Transport>(map, "game.test", 8601, TransportOptions{[this] { return now; }, nullptr});

@@ -1,6 +1,6 @@
 #pragma once
 // The headless world of the screens the replies drive: the kit (UiTest), the
-// models, the reply ports, and a connection without a socket whose queued
+// models, and a connection without a socket whose queued
 // requests sent() names; deliver() hands the screens a reply through the
 // fleet's reply table, as the server sends it.
 
@@ -22,7 +22,6 @@
 #include "app/protocol/ProtocolMgr.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/connection/Frames.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/models/AllModels.h"
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
@@ -45,7 +44,6 @@ protected:
         modules->add<ModelTables>();
         addAllModels(*modules);
         bindModelNeedsFakes(*modules);
-        ports = &modules->add<ReplyPorts>();
         modules->add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });
         modules->add<IODefines>();
         modules->add<HeartBeat>();
@@ -92,7 +90,6 @@ protected:
         return t.empty() ? "" : t.back();
     }
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
-    ReplyPorts* ports = nullptr;
     Transport* transport = nullptr;
 };
 

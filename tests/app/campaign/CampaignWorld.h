@@ -41,7 +41,6 @@
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
 #include "app/protocol/ProtocolMgr.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/tables/ModelTableBindings.h"
 #include "app/models/tables/ModelTables.h"
@@ -128,7 +127,6 @@ public:
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
         events = &EventsFake::bindIn(set);
-        set.add<ReplyPorts>();
         set.add<IODefines>().uid = kUid;
         tables.player();  // clock, model ports, player
         bindModelTables(set.add<ModelTables>());

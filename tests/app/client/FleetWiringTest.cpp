@@ -8,7 +8,6 @@
 #include "AppWorld.h"
 #include "app/base/AppEnvironment.h"
 #include "app/base/QualitySystem.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/campaign/ZonghengSystem.h"
 #include "app/ports/Campaign.h"
 #include "app/fleet/JianZhangSystem.h"

@@ -118,13 +118,13 @@ TEST(EventCardStorm, AThunderShotsDropsGoToTheirWindowAndAPaidShotSaysWhatItCost
         int times;
         bool noAnim;
         int freeBomb;
-        const char* window;  // the call of the reward window (a port or the campaign's), or "" with the effect
+        const char* window;  // the call of the reward window (the fleet's or the campaign's), or "" with the effect
         const char* toast;   // "" for none
     };
     const Case cases[] = {
         {1, true, 1, "Campaign.openChest", ""},
         {1, true, 0, "Campaign.openChest", "Bought for 30 gold."},
-        {10, true, 0, "BagTenOpenPanel.new", "Bought for 300 gold."},
+        {10, true, 0, "Fleet.showDrops", "Bought for 300 gold."},
         {10, false, 2, "", ""},
     };
     for (const auto& c : cases) {
@@ -134,20 +134,21 @@ TEST(EventCardStorm, AThunderShotsDropsGoToTheirWindowAndAPaidShotSaysWhatItCost
                                                 " }");
         ASSERT_TRUE(ActivityLTHZPanel::isOpen());
         w.clearSent();
+        test::FleetFake::instance().calls.clear();
         w.thunder().sendShoot(c.times, c.noAnim);
         EXPECT_EQ(w.last<msg::DceThunderBombingOp>().sub_type(), c.times == 1 ? 2 : 3);
         EXPECT_EQ(w.thunder().isCostGem, c.freeBomb == 0);
         w.deliverText<msg::DseThunderBombingOp>("opt: 2 res: 0 sub_type: " + std::to_string(c.times == 1 ? 2 : 3) +
                                                 " drop_list { droplist { type: 1 id: 1 count: 100 } }");
         EXPECT_EQ(w.thunder().FightType, c.times);
-        auto calls = w.calls().calls();
+        auto calls = test::FleetFake::instance().named();
         for (const auto& c : test::CampaignFake::instance().named()) calls.push_back(c);
         const bool chest = std::any_of(calls.begin(), calls.end(),
                                        [](const std::string& s) { return s.rfind("Campaign.openChest(", 0) == 0; });
         const bool ten = std::any_of(calls.begin(), calls.end(),
-                                     [](const std::string& s) { return s.rfind("BagTenOpenPanel.new(", 0) == 0; });
+                                     [](const std::string& s) { return s.rfind("Fleet.showDrops(", 0) == 0; });
         EXPECT_EQ(chest, std::string(c.window) == "Campaign.openChest") << ::testing::PrintToString(calls);
-        EXPECT_EQ(ten, std::string(c.window) == "BagTenOpenPanel.new") << ::testing::PrintToString(calls);
+        EXPECT_EQ(ten, std::string(c.window) == "Fleet.showDrops") << ::testing::PrintToString(calls);
         const auto source = [&calls](const char* window, const char* number) {
             return std::any_of(calls.begin(), calls.end(), [&](const std::string& s) {
                 return s.rfind(window, 0) == 0 && s.find(number) != std::string::npos;
@@ -157,7 +158,7 @@ TEST(EventCardStorm, AThunderShotsDropsGoToTheirWindowAndAPaidShotSaysWhatItCost
             EXPECT_TRUE(source("Campaign.openChest(", "26)"));
         }
         if (ten) {
-            EXPECT_TRUE(source("BagTenOpenPanel.new(", "27)"));
+            EXPECT_TRUE(source("Fleet.showDrops(", "27)"));
         }
         if (!*c.window) {
             EXPECT_EQ(ActivityLTHZPanel::panel()->result, "1 x100");

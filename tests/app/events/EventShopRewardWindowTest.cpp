@@ -32,37 +32,37 @@ TEST(EventShopRewardWindow, EachShopEventNamesItselfToItsRewardWindow) {
              ActivityAlloySmeltSystem::instance().requestGetReward(2);
              w.deliverText<msg::DseAlloySmeltOpt>(std::string("cmd: 5 res: 0 drop_list { ") + drops + " }");
          },
-         "BagTenOpenPanel.new", 26},
+         "Fleet.showDrops", 26},
         {"plane goods recharge rewards",
          [](EventShopWorld& w) {
              ActivityCSYXSystem::instance().RequestRechargeGift(2);
              w.deliverText<msg::DsePlaneMilitaryGoodsAction>("actiontype: 0 result: 0");
          },
-         "BagTenOpenPanel.new", 26},
+         "Fleet.showDrops", 26},
         {"plane goods login reward",
          [](EventShopWorld& w) {
              w.deliverText<msg::DsePlaneMilitaryGoodsData>("result: 0 loginday: 1");
              w.deliverText<msg::DsePlaneMilitaryGoodsAction>("actiontype: 1 result: 0 id: 1");
          },
-         "BagTenOpenPanel.new", 26},
+         "Fleet.showDrops", 26},
         {"plane goods gift",
          [](EventShopWorld& w) {
              w.deliverText<msg::DsePlaneMilitaryGoodsData>("result: 0 discountdata { id: 1 count: 1 }");
              w.deliverText<msg::DsePlaneMilitaryGoodsAction>("actiontype: 2 result: 0 id: 1 count: 0");
          },
-         "BagTenOpenPanel.new", 26},
+         "Fleet.showDrops", 26},
         {"plane goods exchange",
          [](EventShopWorld& w) {
              w.deliverText<msg::DsePlaneMilitaryGoodsData>("result: 0 exchangedata { id: 1 count: 0 }");
              w.deliverText<msg::DsePlaneMilitaryGoodsAction>("actiontype: 3 result: 0 id: 1 count: 1 times: 1");
          },
-         "BagTenOpenPanel.new", 26},
+         "Fleet.showDrops", 26},
         {"discount shop buy",
          [&](EventShopWorld& w) {
              ActivityLimitDiscountShopSystem::instance().RequestBuyGift(1);
              w.deliverText<msg::DseLimitDiscountShop>(std::string("opcode: 2 ret: 0 reward { ") + drops + " }");
          },
-         "BagTenOpenPanel.new", 21},
+         "Fleet.showDrops", 21},
         {"black market sale",
          [](EventShopWorld& w) {
              ActivityGlobalBlackMarketSystem::instance().RequestSoldPaper({{7, 2}}, 20);
@@ -81,13 +81,13 @@ TEST(EventShopRewardWindow, EachShopEventNamesItselfToItsRewardWindow) {
         w.table("PlaneMilitaryGoodsLogin.txt", "1\t0\n");
         w.table("PlaneMilitaryGoodsSale.txt", "1\t0\t30\t1\t1\t0\t\n");
         w.table("PlaneMilitaryGoodsExchange.txt", "1\t1\t1004\t5\t\t1649\t3\t2\n");
-        PortCalls::instance().clear();
+        FleetFake::instance().calls.clear();
         CampaignFake::instance().calls.clear();
         c.run(w);
         const std::string open = std::string(c.window) + "(";
         const std::string tail = ", " + std::to_string(c.source) + ")";
-        // The ten-drop window is a port; the chest window is the campaign's (its fake's calls).
-        auto calls = PortCalls::instance().calls();
+        // The ten-drop window is the fleet's reward display, the chest window the campaign's (their fakes' calls).
+        auto calls = FleetFake::instance().named();
         for (const auto& call : CampaignFake::instance().named()) calls.push_back(call);
         int shown = 0;
         for (const auto& call : calls)

@@ -15,7 +15,6 @@
 #include "app/fleet/GearModules.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/PlaneSystem.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlaneOptData.h"
 #include "app/models/PlayerOptData.h"
@@ -37,7 +36,6 @@ class AircraftScreens : public ReplyScreenTest {
 protected:
     AircraftScreens() : tables(*modules) {
         modules->add<EventManager>();
-        modules->add<FleetPorts>();
         ports::addPortModules(*modules);
         bindContractFakes(*modules);
         addGearModules(*modules);
@@ -306,6 +304,24 @@ TEST_F(AircraftScreens, TheTeamSwapSendsTheTwoTeamsChosen) {
     EXPECT_FALSE(PlaneSystem::instance().openTeamFormPanel);
 }
 
+// The centre and the formation, asked for before the aircraft list, open on
+// its reply: the formation in place of the fleet screen; a later list only
+// redraws the centre's count.
+TEST_F(AircraftScreens, TheAircraftListOpensTheScreensAskedForIt) {
+    ASSERT_TRUE(MarinePanel::open());
+    auto& planes = PlaneSystem::instance();
+    planes.requestOpenPlaneCenter();
+    planes.requestOpenPlaneFormation();
+    EXPECT_FALSE(PlaneCenterPanel::isOpen()) << "nothing opens before the list";
+    deliver<msg::DseAirPlaneList>("planelist { id: 'a' planeid: 10101 }");
+    EXPECT_TRUE(PlaneCenterPanel::isOpen());
+    EXPECT_TRUE(PlaneFormationPanel::isOpen());
+    EXPECT_FALSE(MarinePanel::isOpen());
+    BasePanel::CloseAllPanel();
+    deliver<msg::DseAirPlaneList>("planelist { id: 'a' planeid: 10101 } planelist { id: 'b' planeid: 10101 }");
+    EXPECT_FALSE(PlaneCenterPanel::isOpen()) << "a later list opens nothing";
+}
+
 TEST_F(AircraftScreens, TheFormationTakesThePlaceOfTheFleetScreen) {
     hangar({"a"}, {});
     ASSERT_TRUE(MarinePanel::open());
@@ -392,7 +408,7 @@ TEST_F(AircraftScreens, TheCentresReminderIsForTheNextFreeItemThatCoolsDown) {
         services.calls.clear();
         PlaneSystem::instance().lastGetZJ = now - c.juniorAgo;
         PlaneSystem::instance().lastGetGJ = now - c.seniorAgo;
-        ports->PlaneCenterPanel.setAlarm();
+        PlaneCenterPanel::setAlarm();
         EXPECT_EQ(services.calls, c.sent) << c.what;
     }
 }

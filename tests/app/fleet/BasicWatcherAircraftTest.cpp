@@ -6,7 +6,6 @@
 
 #include "GearTables.h"
 #include "../base/ReplyFixture.h"
-#include "../base/ReplyFixture.h"
 #include "app/base/CanUseSystem.h"
 #include "app/fleet/PlaneSystem.h"
 #include "app/fleet/RefitSystem.h"
@@ -42,23 +41,20 @@ struct PlaneWorld {
     RefitSystem* refit = nullptr;
 };
 
-TEST(AircraftReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
+TEST(AircraftReplies, EachReplyShowsItsToastsAsksTheOtherFeaturesAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
         {"DseAirPlanePieceList", "planepiecelist { id: 7 count: 2 }", {}, {}, true},
         {"DseAirPlaneData", "juniorlasttime: 5", {}, {}, true},
-        // The centre takes the free-item refreshes while closed (it does nothing then).
-        {"DseAirPlaneFreeItem", "res: 0 id: 1",
-         {"PlaneCenterPanel.refreshFreeTimeCount", "PlaneCenterPanel.refreshBuildItems", "PlaneCenterPanel.setAlarm",
-          "Home.showBuildFlag"},
+        // The aircraft screens' openings and redraws on these replies are
+        // checked on the open screens (AircraftScreensTest). A claimed free
+        // item sets the reminder of the next one that cools down (the junior's, in an hour).
+        {"DseAirPlaneFreeItem", "res: 0 id: 1", {"Services.Send_Shop_PlaneCenter(3600)", "Home.showBuildFlag"},
          {"panel_plane_desc_14"}, true},
-        {"DseAirPlaneFreeItem", "res: 0 id: 2",
-         {"PlaneCenterPanel.refreshFreeTimeCount", "PlaneCenterPanel.refreshBuildItems", "PlaneCenterPanel.setAlarm",
-          "Home.showBuildFlag"},
+        {"DseAirPlaneFreeItem", "res: 0 id: 2", {"Services.Send_Shop_PlaneCenter(3600)", "Home.showBuildFlag"},
          {"panel_plane_desc_15"}, true},
         {"DseAirPlaneFreeItem", "res: 3 id: 1", {}, {}, true},
-        {"DseAirPlaneRnd", "res: 0 id: 3 mode: 2 randlist: [10101, 10101]", {"PlaneBuyTenPanel.new(3, [2])"},
-         {"alert_buy_success"}, true},
-        {"DseAirPlaneRnd", "res: 0 id: 2 mode: 1 randlist: [10101]", {"PlaneBuyOnePanel.new(2, [1])"}, {}, true},
+        {"DseAirPlaneRnd", "res: 0 id: 3 mode: 2 randlist: [10101, 10101]", {}, {"alert_buy_success"}, true},
+        {"DseAirPlaneRnd", "res: 0 id: 2 mode: 1 randlist: [10101]", {}, {}, true},
         {"DseAirPlaneRnd", "res: 4 id: 3 mode: 1", {}, {}, true},
         // The atlas's notice (its text and page: FleetRepliesTest).
         {"DseAirPlanePaperAdd", "id: 10101 fight: 50", {}, {"panel_atlas_new_plane"}, true},
@@ -72,12 +68,11 @@ TEST(AircraftReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseAirPlaneCompose", "res: 9", {}, {"panel_plane_desc_err"}, true},
         {"DseAirPlaneRemould", "res: 0 id: 'p1'", {}, {"panel_plane_desc_12"}, true},
         {"DseAirPlaneRemould", "res: 3 id: 'p1'", {}, {}, true},
-        // The formation redraws from the model whatever its flag and the result
-        // say; a refused placement also shows its text.
-        {"DseAirPlaneSetPos", "res: 0 team: 1", {"PlaneFormationPanel.refreshPlane"}, {}, true},
-        {"DseAirPlaneSetPos", "res: 7 team: 1", {"PlaneFormationPanel.refreshPlane"}, {"panel_plane_setpos_fail"}, true},
+        // A refused placement shows its text.
+        {"DseAirPlaneSetPos", "res: 0 team: 1", {}, {}, true},
+        {"DseAirPlaneSetPos", "res: 7 team: 1", {}, {"panel_plane_setpos_fail"}, true},
         {"DseAirPlaneSwitchTeam", "ret: 0 team: [1, 2]", {}, {}, true},
-        {"DseUseAirPlaneGift", "sucess: true", {"PlaneItemSelectPlane.selectResult(true)"}, {}, true},
+        {"DseUseAirPlaneGift", "sucess: true", {}, {}, true},
         // The refit screens' redraws, openings and closings on these replies are
         // checked on the open screens (integration/RefitScreensTest).
         {"DseShipRefitOp", "op_type: 1 res: 0", {}, {"panel_refit_19"}, true},
@@ -99,7 +94,8 @@ TEST(AircraftReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     expectReplyCases<PlaneWorld>(cases, [](PlaneWorld& x) -> ReplyWorld& { return x.w; });
 }
 
-TEST(AircraftReplies, OneListOpensTheCentreThenTheFormationAndLaterListsOnlyStore) {
+// The screens the list opens are checked on the open screens (AircraftScreensTest).
+TEST(AircraftReplies, OneListArmsTheCentreThenTheFormationAndLaterListsOnlyStore) {
     PlaneWorld pw;
     auto& w = pw.w;
     pw.planes->requestOpenPlaneCenter();
@@ -108,13 +104,11 @@ TEST(AircraftReplies, OneListOpensTheCentreThenTheFormationAndLaterListsOnlyStor
                                                   "DceAirPlaneTeamList", "DceAirPlaneList", "DcePropList",
                                                   "DceAirPlanePieceList", "DceAirPlaneTeamList", "DceAirPlaneList"}));
     ASSERT_TRUE(deliverText(w, "DseAirPlaneList", "planelist { id: 'p1' planeid: 10101 }"));
-    EXPECT_EQ(w.calls().calls(), (std::vector<std::string>{"PlaneCenterPanel.new", "MarinePanel.onCloseBtnClicked",
-                                                           "PlaneFormationPanel.new"}));
     EXPECT_TRUE(pw.planes->openCenterPanel);
     EXPECT_TRUE(pw.planes->openFormationPanel);
+    EXPECT_FALSE(pw.planes->OpenPlaneCenterFlag) << "the list was taken";
     w.clearSent();
     ASSERT_TRUE(deliverText(w, "DseAirPlaneList", "planelist { id: 'p1' planeid: 10101 } planelist { id: 'p2' planeid: 10102 }"));
-    EXPECT_EQ(w.calls().calls(), (std::vector<std::string>{"PlaneCenterPanel.refreshPlaneNum"}));
     EXPECT_EQ(PlaneOptData::instance().getPlaneList().size(), 2u) << "a list reply replaces the list";
 }
 
@@ -130,17 +124,15 @@ TEST(AircraftReplies, AMissingListEndsTheWaitAndDisarmsTheOpenings) {
     EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None);
     EXPECT_FALSE(pw.planes->OpenPlaneCenterFlag);
     ASSERT_TRUE(deliverText(w, "DseAirPlaneList", ""));
-    EXPECT_FALSE(w.calls().has("PlaneCenterPanel.new")) << "a late list opens nothing";
+    EXPECT_FALSE(pw.planes->openCenterPanel) << "a late list opens nothing";
 }
 
 TEST(AircraftReplies, BuildsRefreshTheOpenScreensAndAnnounceTheGoldTenTimesForTen) {
     PlaneWorld pw;
     auto& w = pw.w;
     pw.planes->openBuySelectPanel = pw.planes->openBuyOnePanel = pw.planes->openCenterPanel = true;
+    // The open screens' redraws are checked on the screens (AircraftScreensTest).
     ASSERT_TRUE(deliverText(w, "DseAirPlaneRnd", "res: 0 id: 3 mode: 1 randlist: [10101]"));
-    EXPECT_EQ(w.calls().calls(),
-              (std::vector<std::string>{"PlaneBuySelectPanel.onCloseBtnClicked", "PlaneBuyOnePanel.refreshGet([1])",
-                                        "PlaneCenterPanel.refreshPlaneNum", "PlaneCenterPanel.refreshBuildItems"}));
     pw.tables.text("alert_buy_success", "gold +#0#");
     ASSERT_TRUE(deliverText(w, "DseAirPlaneRnd", "res: 0 id: 3 mode: 2 randlist: [10101]"));
     ASSERT_TRUE(deliverText(w, "DseAirPlaneRnd", "res: 0 id: 2 mode: 2 randlist: [10101]"));

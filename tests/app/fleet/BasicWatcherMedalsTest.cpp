@@ -40,43 +40,33 @@ struct MedalWorld {
 
 ReplyWorld& medalReplies(MedalWorld& x) { return x.w; }
 
-TEST(MedalReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
+// The medal screens these replies open, close and redraw are checked on the
+// open screens (MedalStoreScreensTest, MedalScreensTest).
+TEST(MedalReplies, EachReplyShowsItsToastsAsksTheOtherFeaturesAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
         // The atlas's notice (its text and page: FleetRepliesTest).
         {"DseAddSoulOwnedPaper", "paperid: 3", {}, {"panel_atlas_new_medal"}, false},
-        {"DseSoulList", "soul { }", {"DecorationGenerateSystem.onEnterResponse(DseSoulList)", "DecorationStoreScreens.refresh", "Home.refreshEntry(\"bottomRight/sys_btn/hav_flag_9\")"},
-         {}, true},
-        // Type 4 reaches the exploration view and the senior screen, not the quick one.
-        {"DseSoul", "type: 4 res: 0",
-         {"DecorationGenerateSystem.onGenerateResult(DseSoul)", "DecorationSeniorPanel.onGenerateSeniorResult(DseSoul)"}, {},
-         true},
-        {"DseSoul", "type: 5 res: 0",
-         {"DecorationGenerateSystem.onGenerateResult(DseSoul)", "DecorationQuickPanel.onGenerateQuickResult(DseSoul)"}, {},
-         true},
-        {"DseSoulEat", "op_type: 0 res: 0",
-         {"DecorationZhuanHuaDescPanel.Close", "DecorationZhuanhuaPanel.CleanTab", "DecorationZhuanhuaPanel.refreshList"}, {},
-         true},
+        {"DseSoulList", "soul { }", {"Home.refreshEntry(\"bottomRight/sys_btn/hav_flag_9\")"}, {}, true},
+        {"DseSoul", "type: 4 res: 0", {}, {}, true},
+        {"DseSoul", "type: 5 res: 0", {}, {}, true},
+        {"DseSoulEat", "op_type: 0 res: 0", {}, {}, true},
         {"DseSoulEat", "op_type: 0 res: 3", {}, {"panel_Decorationzhuanhua_wind_3"}, true},
         {"DseSoulEat", "op_type: 0 res: 6", {}, {"login_txt_error_2"}, true},
-        {"DseSoulEat", "op_type: 1 res: 0", {"DecorationUpgradeNewPanel.Wind_Words(DseSoulEat)"}, {}, true},
-        {"DseSoulEat", "op_type: 2 res: 2", {"DecorationUpQualityPanel.Wind_Words_Revolve(2)"}, {}, true},
+        {"DseSoulEat", "op_type: 1 res: 0", {}, {"panel_dec_upgrade_wind_0"}, true},
+        {"DseSoulEat", "op_type: 2 res: 2", {}, {"panel_dec_quality_wind_2"}, true},
         {"DseEquipSoul", "res: 5", {}, {"DecEquipPanel_txt_tips_5"}, true},
         {"DseUnEquipSoul", "res: 3", {}, {}, true},
-        {"DseSoulLockOpt", "sucess: 1", {"DecorationListPanel.lock_wind_word(1)"}, {}, true},
-        {"DseSoulDecompose", "result: 0",
-         {"DecorationiRetiredPanel.Close", "DecorationShortcutPanel.close", "DecorationResolvePanel.Wind_Words(DseSoulDecompose)"},
-         {}, true},
-        {"DseSoulRestore", "result: 0", {"DecorationHYPanel.Close", "DecorationHuanyuanPanel.Wind_Words(DseSoulRestore)"}, {},
-         true},
-        {"DseAutoEquipSoul", "res: 0 newlist: '9'",
-         {"MarinePanel.aotudecWindWord(DseAutoEquipSoul)"}, {}, true},
+        {"DseSoulLockOpt", "sucess: 1", {}, {"panel_dec_lock_wind_1"}, true},
+        {"DseSoulDecompose", "result: 0", {}, {"panel_dec_resolve_wind_0"}, true},
+        {"DseSoulRestore", "result: 0", {}, {"panel_dec_restore_done"}, true},
+        {"DseAutoEquipSoul", "res: 0 newlist: '9'", {}, {"panel_marine_auto_dec_done"}, true},
         {"DseAutoEquipSoul", "res: 3", {}, {"panel_autoEquipSoul_res_3"}, true},
         {"DseAutoEquipSoul", "res: 5", {}, {"panel_autoEquipSoul_res_6"}, true},
         {"DseAutoEquipSoul", "res: 9", {}, {"panel_autoEquipSoul_res_5"}, true},
         {"DseUnAutoEquipSoul", "res: 1", {}, {"panel_autoEquipSoul_res_2"}, true},
         {"DseUnAutoEquipSoul", "res: 2", {}, {"panel_autoEquipSoul_res_5"}, true},
         {"DseUnAutoEquipSoul", "res: 6", {}, {"panel_autoEquipSoul_res_7"}, true},
-        {"DseUseSoulGift", "res: true", {"Decoration14select1.selectResult(true)"}, {}, true},
+        {"DseUseSoulGift", "res: true", {}, {}, true},
         // The rune and alloy screens' redraws are checked on the open screens (RuneScreensTest, AlloyScreensTest).
         {"DseRunesUpgrade", "error: 0", {}, {}, true},
         {"DseRunesUpgrade", "error: 5", {}, {"panel_fuwen_wind_6"}, true},
@@ -160,16 +150,11 @@ TEST(MedalReplies, AFittingRefusedWithFiveKeepsItsScreenAndCallback) {
     EXPECT_EQ(mw.data->getDecDataBySid("2")->equipedshipid, "");
 }
 
-TEST(MedalReplies, TheListScreenOpensOnceOnTheListItsOpenerAskedFor) {
+// The list screen's opening on the list is checked on the open screen (MedalStoreScreensTest).
+TEST(MedalReplies, TheListScreensOpenerAsksForTheShipsTheSoldiersAndTheMedals) {
     MedalWorld mw;
-    auto& w = mw.w;
     mw.list->openPanel(false, 3);
-    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceShipList", "DceSoldierList", "DceSoulList"}));
-    ASSERT_TRUE(deliverText(w, "DseSoulList", "soul { }"));
-    ASSERT_TRUE(deliverText(w, "DseSoulList", "soul { }"));
-    EXPECT_EQ(w.calls().count("DecorationListPanel.new"), 1);
-    EXPECT_TRUE(w.calls().has("DecorationListPanel.new(SoulList, 3)"));
-    EXPECT_EQ(w.calls().count("DecorationListPanel.refresh"), 1);
+    EXPECT_EQ(mw.w.sent(), (std::vector<std::string>{"DceShipList", "DceSoldierList", "DceSoulList"}));
 }
 
 TEST(MedalControls, LevelCapLimitAndPropertyValues) {

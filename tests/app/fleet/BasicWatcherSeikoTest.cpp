@@ -21,24 +21,19 @@ struct SeikoWorld {
 
 ReplyWorld& seikoReplies(SeikoWorld& x) { return x.w; }
 
-TEST(SeikoReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
+// The screens these replies open and redraw are checked on the open screens
+// (GearSubScreensTest).
+TEST(SeikoReplies, EachReplyShowsItsToastsAsksTheOtherFeaturesAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
-        {"DseSeikoList", "Seiko { }",
-         {"JingGongPanel.refreshCurPanel", "JingGongDetilPanel.refreshCurItem", "JingGongSJPanel.refresCurPanel",
-          "JingGongGZPanel.refresCurPanel"},
-         {}, true},
+        {"DseSeikoList", "Seiko { }", {}, {}, true},
         {"DseSeikoPieceList", "seikopiecelist { id: 3 count: 1 }", {}, {}, true},
         {"DseEquipSeiko", "res: 0", {}, {}, true},
         {"DseEquipSeiko", "res: 2", {}, {"panel_jinggong_EquipSeiko_show_txt_2"}, true},
         {"DseAutoEquipSeikoSoldier", "res: 3", {}, {"panel_jinggong_AutoEquipSeikoSoldier_show_txt_3"}, true},
         {"DseUnEquipSeiko", "res: 4", {}, {}, true},
         {"DseRemouldSeiko", "res: 0", {}, {"panel_jinggong_RemouldSeiko_show_txt_0"}, true},
-        {"DseRemouldSeiko", "res: 5", {"JingGongGZPanel.refreshHavItemCount"}, {"panel_jinggong_RemouldSeiko_show_txt_5"},
-         true},
-        {"DseUpgradeSeiko", "res: 0",
-         {"JingGongPanel.refreshCurPanel", "JingGongDetilPanel.refreshCurItem", "JingGongSJPanel.refresCurPanel",
-          "JingGongGZPanel.refresCurPanel"},
-         {"panel_jinggong_sj_show_cur_txt_0"}, true},
+        {"DseRemouldSeiko", "res: 5", {}, {"panel_jinggong_RemouldSeiko_show_txt_5"}, true},
+        {"DseUpgradeSeiko", "res: 0", {}, {"panel_jinggong_sj_show_cur_txt_0"}, true},
         {"DseUpgradeSeiko", "res: 2", {}, {"panel_jinggong_sj_show_cur_txt_2"}, true},
         // An empty fleet is at its limits (the result screen is in FleetRepliesTest).
         {"DseUpgradeSeiko", "res: 0 allseiko: true", {}, {"panel_MarineAllUpgradePanel_result_wind_7"}, true},
@@ -47,23 +42,16 @@ TEST(SeikoReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseUpgradeSeiko", "res: 6 allseiko: true", {}, {"panel_MarineAllUpgradePanel_result_wind_12"}, true},
         {"DseUpgradeSeiko", "res: 9 allseiko: true", {}, {"panel_dftz_windwd_1"}, true},
         {"DseForgeSeiko", "res: 0", {}, {"panel_jinggong_ForgeSeiko_show_txt_0"}, true},
-        {"DseDecomposeSeiko", "res: 0", {"JingGongPanel.refreshCurPanel"}, {}, true},
+        {"DseDecomposeSeiko", "res: 0", {}, {}, true},
         {"DseDecomposeSeiko", "res: 1", {}, {}, true},
         // A preview of one part, or of a list sent as one message, opens at once.
-        {"DseReductionSeikoInfo", "type: 2 gold: 10", {"JingGongRetiredPanel.new(DseReductionSeikoInfo)"}, {}, true},
-        {"DseReductionSeikoInfo", "type: 1 gold: 10", {"JingGongRetiredPanel.new(DseReductionSeikoInfo)"}, {}, true},
-        {"DseReductionSeiko", "res: 0",
-         {"JingGongPanel.refreshCurPanel", "JingGongDetilPanel.refreshCurItem", "JingGongSJPanel.refresCurPanel",
-          "JingGongGZPanel.refresCurPanel"},
-         {}, true},
-        {"DseUpdateSeiko", "seiko { id: 'x' }",
-         {"JingGongPanel.refreshCurPanel", "JingGongDetilPanel.refreshCurItem", "JingGongSJPanel.refresCurPanel",
-          "JingGongGZPanel.refresCurPanel", "JingGongKFPanel.refreshCurPanel"},
-         {}, true},
-        {"DseComposeSeiko", "res: 0 id: 4", {"JingGongHCPanel.new(DseComposeSeiko)", "JingGongPanel.refreshCurPanel"}, {},
-         true},
+        {"DseReductionSeikoInfo", "type: 2 gold: 10", {}, {}, true},
+        {"DseReductionSeikoInfo", "type: 1 gold: 10", {}, {}, true},
+        {"DseReductionSeiko", "res: 0", {}, {}, true},
+        {"DseUpdateSeiko", "seiko { id: 'x' }", {}, {}, true},
+        {"DseComposeSeiko", "res: 0 id: 4", {}, {}, true},
         {"DseComposeSeiko", "res: 2", {}, {"panel_jinggong_ComposeSeiko_show_txt_2"}, true},
-        {"DseSeikoLockOpt", "sucess: 1", {"JingGongPanel.lock_Wind_Words(1)"}, {}, true},
+        {"DseSeikoLockOpt", "sucess: 1", {}, {"panel_jinggong_lock_wind_1"}, true},
         {"DseSeikoShopData", "freetimes: 2",
          {"Campaign.setShopData", "Campaign.showZonghengShop"}, {}, true},
         {"DseSeikoShopHandle", "res: 0 type: 2", {}, {"panel_guard_zongheng_buy_show_text_0_2"}, true},
@@ -99,61 +87,8 @@ TEST(SeikoReplies, TheBoxAndMaterialExchangesReachTheEventScreens) {
     }
 }
 
-// A preview of 401 pieces goes in two chunks; `shown` is what the screen opens on.
-struct PreviewWorld : SeikoWorld {
-    PreviewWorld() {
-        replyPorts().SeikoScreens.retiredOpen.bind([this](const msg::DseReductionSeikoInfo& p) { shown = p; });
-        for (int i = 0; i < 401; ++i) ids.push_back(std::to_string(i + 1));
-    }
-    void preview() { w.sender->GetReductionSeikoInfo(ids, 1); }
-    msg::DseReductionSeikoInfo shown;
-    std::vector<std::string> ids;
-};
-
-TEST(SeikoReplies, AChunkedPreviewOpensOnceWithEveryChunkMerged) {
-    PreviewWorld pw;
-    auto& w = pw.w;
-    const auto& ids = pw.ids;
-    const auto& shown = pw.shown;
-    w.sender->GetReductionSeikoInfo(ids, 1);
-    ASSERT_EQ(w.sender->getSendCount(), 2);
-    ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo",
-                            "type: 1 gold: 100 remouldmaterial: 3 proplist { id: 7 count: 2 } "
-                            "juniorseikolist { juniorseikoid: 50 count: 1 }"));
-    EXPECT_FALSE(w.calls().has("JingGongRetiredPanel.new"));
-    EXPECT_NE(w.frame().shown(), LoadingFrame::Kind::None) << "the wait stays up for the next chunk";
-    // The second chunk overwrites the shared reply; the first one's values must survive.
-    ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo",
-                            "type: 1 gold: 40 proplist { id: 7 count: 5 } proplist { id: 8 count: 1 } "
-                            "juniorseikolist { juniorseikoid: 50 count: 2 }"));
-    EXPECT_EQ(w.calls().count("JingGongRetiredPanel.new"), 1);
-    EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None);
-    EXPECT_EQ(shown.gold(), 140);
-    EXPECT_EQ(shown.remouldmaterial(), 3);
-    ASSERT_EQ(shown.proplist_size(), 2);
-    EXPECT_EQ(shown.proplist(0).count(), 7);
-    ASSERT_EQ(shown.juniorseikolist_size(), 1);
-    EXPECT_EQ(shown.juniorseikolist(0).count(), 3);
-
-    // The next chunked preview starts from nothing.
-    w.sender->GetReductionSeikoInfo(ids, 1);
-    ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo", "type: 1 gold: 1"));
-    ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo", "type: 1 gold: 2"));
-    EXPECT_EQ(shown.gold(), 3);
-}
-
-TEST(SeikoReplies, APreviewWhoseChunksDidNotAllComeDoesNotMixIntoTheNext) {
-    PreviewWorld pw;
-    auto& w = pw.w;
-    pw.preview();
-    ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo", "type: 1 gold: 100"));  // its second chunk never comes
-    pw.preview();
-    ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo", "type: 1 gold: 1"));
-    EXPECT_FALSE(w.calls().has("JingGongRetiredPanel.new")) << "the new preview waits for both of its chunks";
-    ASSERT_TRUE(deliverText(w, "DseReductionSeikoInfo", "type: 1 gold: 2"));
-    EXPECT_EQ(w.calls().count("JingGongRetiredPanel.new"), 1);
-    EXPECT_EQ(pw.shown.gold(), 3);
-}
+// The chunked reduction preview and the screens these replies open are
+// checked on the open screens (GearSubScreensTest).
 
 TEST(SeikoReplies, TheBoxExchangeToastCountsAVirtualRewardOncePerExchange) {
     SeikoWorld sw;
@@ -175,7 +110,7 @@ TEST(SeikoReplies, TheBoxExchangeToastCountsAVirtualRewardOncePerExchange) {
     }
 }
 
-TEST(SeikoReplies, TheSeikoScreenOpensFromLevel70OnTheListAfterItsBurst) {
+TEST(SeikoReplies, TheSeikoScreenIsAskedForFromLevel70AndTakesTheList) {
     SeikoWorld sw;
     auto& w = sw.w;
     PlayerOptData::instance().setLevel(69);
@@ -187,9 +122,7 @@ TEST(SeikoReplies, TheSeikoScreenOpensFromLevel70OnTheListAfterItsBurst) {
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceShipList", "DceGetTactic", "DceSoldierList", "DceSeikoPieceList",
                                                   "DceSeikoList"}));
     ASSERT_TRUE(deliverText(w, "DseSeikoList", "Seiko { }"));
-    ASSERT_TRUE(deliverText(w, "DseSeikoList", "Seiko { }"));
-    EXPECT_EQ(w.calls().count("JingGongPanel.new"), 1);
-    EXPECT_EQ(w.calls().count("JingGongPanel.refreshCurPanel"), 1) << "a later list refreshes";
+    EXPECT_FALSE(sw.seiko->JingGong_pane_is_open_flag) << "the list was taken";
 }
 
 TEST(SeikoControls, SlotSteppingWalksTheFilledSlots) {
@@ -259,8 +192,6 @@ TEST(SeikoControls, AttributeTotalsOfBaseRemouldTrainingAndSets) {
         EXPECT_EQ(JingGongSystem::calJingGongAddProperty(list), want) << c.pieces << " pieces, " << c.red << " red";
     }
     EXPECT_TRUE(JingGongSystem::calJingGongAddProperty({P{99, 1, 0, {}}}).empty()) << "a piece without a row adds nothing";
-    JingGongSystem::openShipJingGongAddPropertyPanel(3);
-    EXPECT_TRUE(w.calls().has("JingGongShipInfoPanel.new([0])")) << "a position without a ship has no rows";
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "app/ports/Fleet.h"
 #include "app/ports/PortModules.h"
 #include "app/fleet/JianZhangSystem.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/JianZhangOptData.h"
 #include "app/models/WarehouseOptData.h"
@@ -42,7 +41,6 @@ class CaptainShop : public ReplyScreenTest {
 protected:
     CaptainShop() : tables(*modules) {
         modules->add<EventManager>();
-        modules->add<FleetPorts>();
         ports::addPortModules(*modules);
         bindContractFakes(*modules);
         addGearModules(*modules);
@@ -321,7 +319,9 @@ TEST_F(CaptainShop, AGiftBoxSendsTheChosenEntryAndItsOutcomeClosesIt) {
     EXPECT_EQ(std::vector<std::string>(t.end() - 2, t.end()),
               (std::vector<std::string>{"panel_jianzhang_select_piece", "panel_jianzhang_select_res_0"}));
     gear.openPlaneItemSelectPlane(8001, {100100});
-    ports->PlaneScreens.giftResult(true);
+    deliver<msg::DseUseAirPlaneGift>("sucess: false");
+    EXPECT_TRUE(PlaneItemSelectPlane::isOpen());
+    deliver<msg::DseUseAirPlaneGift>("sucess: true");
     EXPECT_FALSE(PlaneItemSelectPlane::isOpen());
 }
 

@@ -15,6 +15,7 @@
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/fleet/screens/ShipScreens.h"
 #include "app/fleet/screens/ShipyardShipGet.h"
+#include "app/fleet/screens/ShopSpyHavOnePanel.h"
 
 namespace kh::test {
 namespace {
@@ -195,27 +196,11 @@ TEST(BlueprintReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DsePaperChange", "res: 0 mode: 1", {}, {"The blueprint was exchanged"}, true},
         {"DsePaperChange", "res: 0 mode: 3 changepaperleft: 4", {}, {}, true},
         {"DseOwnedPaper", "ownedpaper: [1101]", {}, {}, true},
-        {"DseAddOwnedPaper", "paperID: 1101 newpower: 50", {"ShopSystem.addNewPaper(1101)"},
-         {"New in the atlas: Nagato blueprint (power +50)"}, false},
+        {"DseAddOwnedPaper", "paperID: 1101 newpower: 50", {}, {"New in the atlas: Nagato blueprint (power +50)"}, false},
         {"DseUsePaperPieceGift", "sucess: true", {}, {}, true},
         {"DseCaptainPaperAdd", "id: 999 fight: 5", {}, {"New captain in the atlas: 999 (power +5)"}, false},
         {"DseCollectionSuitOp", "op_type: 1 res: 2", {}, {"The collection set's level is too low"}, true},
         {"DseSpyData", "midprice: 200", {}, {}, true},
-        {"DseBuySpyItem", "id: 1 mode: 2 res: 3", {"ShopBuySpyForType3Panel.Spy_Wind_Words(3, 1, 2)"}, {}, true},
-        {"DseSpy", "id: 2 res: 0 paperlist: [1301] score: 10",
-         {"ShopSystem.SetShopSpyHavOnePaperList([1])", "ShopSystem.openShopSpyHavOnePanel(2)"},
-         {"Points +10"}, true},
-        {"DseSpy", "id: 3 res: 0 tencount: true type: 1 paperlist: [1, 2] score: 0",
-         {"ShopSystem.SetShopSpyHavTenPaperMarchList([2], 3)", "ShopSystem.openShopSpyHavTenMarchPanel(3)",
-          "ShopSystem.setStateForEndNewPaper"},
-         {}, true},
-        {"DseSpy", "id: 2 res: 0 hundred: true",
-         {"ShopSpyHundredResultPanel.new(DseSpy)", "ShopSpyHavTenForType3Panel.RefreshDJItem", "ShopSpyHavTenForType3Panel.EnableBtn"},
-         {}, true},
-        // The kind is tested before the code.
-        {"DseSpy", "id: 1 res: 3", {}, {"Not enough spy reports"}, true},
-        {"DseSpy", "id: 2 res: 3", {"ShopBuySpyForType3Panel.new"}, {"Not enough draw items"}, true},
-        {"DseSpy", "id: 2 res: 5", {"ShopPanel.Spy_Wind_Words(5)"}, {"The draw failed (5)"}, true},
     });
 }
 
@@ -234,15 +219,26 @@ TEST(BlueprintReplies, ConversionStoresItsCountAndAModeTwoSuccessAsksForItOnce) 
 
 TEST(BlueprintReplies, ANewBlueprintDuringABattleWaitsAndIsNotMarkedForATenDraw) {
     FleetWorld w;
+    // A ten draw is running: the blueprints that become owned until its result are marked new there.
+    PaperSystem::instance().drawPapers(3, true);
     BattleFake::instance().playing = true;
     w.clearSent();
     w.deliverText("DseAddOwnedPaper", "paperID: 1201 newpower: 5");
     EXPECT_TRUE(w.toasts().empty());
-    EXPECT_FALSE(w.called("ShopSystem.addNewPaper"));
     BattleFake::instance().playing = false;
     w.deliverText("DseAddOwnedPaper", "paperID: 1101 newpower: 6");
     EXPECT_EQ(w.toasts(), (std::vector<std::string>{"New in the atlas: Kongo blueprint (power +5)",
                                                     "New in the atlas: Nagato blueprint (power +6)"}));
+    // The shop's ten-draw result, as the shop hands it to the fleet.
+    ports::Fleet::get().showBlueprintDraw({1201, 1101}, true, 3);
+    auto p = ShopSpyHavOnePanel::panel();
+    ASSERT_NE(p, nullptr);
+    const auto row = [&p](int i) {
+        auto* l = p->layout->getNode("list")->getChildByName("paper_" + std::to_string(i));
+        return l ? static_cast<engine::Label*>(l)->getString() : std::string();
+    };
+    EXPECT_EQ(row(1), "Kongo blueprint") << "owned during a battle: not marked";
+    EXPECT_EQ(row(2), "Nagato blueprint  (new)") << "owned after it: marked new";
 }
 
 TEST(BlueprintReplies, TheEndOfABattleShowsTheNoticesKeptWhileItRanOnce) {

@@ -16,7 +16,6 @@
 #include "app/fleet/screens/ShipupgradePanel.h"
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "app/fleet/screens/ShipyardShipGet.h"
-#include "app/fleet/screens/ShopSpyHavOnePanel.h"
 #include "app/fleet/screens/RenamePanel.h"
 #include "engine/Button.h"
 #include "engine/TouchDispatcher.h"
@@ -261,52 +260,6 @@ TEST(FleetScreens, ThePartsScreenListsFitsLocksAndDecomposesTheChosenPart) {
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceUpgradeParts", "DcePartsLockOpt", "DceDecomposeParts"}));
     w.deliverText("DseUpgradeParts", "res: 0 alltactic: false");
     EXPECT_EQ(w.toasts(), (std::vector<std::string>{"The part was upgraded"}));
-}
-
-TEST(FleetScreens, ADrawFromTheBlueprintScreenShowsTheBlueprintsDrawnAndDrawsAgain) {
-    FleetWorld w;
-    auto paper = PaperPanel::open();
-    ASSERT_NE(paper, nullptr);
-    w.clearSent();
-    press(paper, "btn_draw_ten");
-    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSpy"}));
-    w.deliverText("DseSpy", "id: 2 res: 0 tencount: true paperlist: [1201, 1101, 1201]");
-    auto drawn = ShopSpyHavOnePanel::panel();
-    ASSERT_NE(drawn, nullptr);
-    EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_1"), "Kongo blueprint");
-    EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_2"), "Nagato blueprint");
-    EXPECT_NE(FleetWorld::find(*drawn, "list/paper_3"), nullptr);
-    // A single draw after it refreshes the same screen.
-    w.deliverText("DseSpy", "id: 2 res: 0 paperlist: [1301]");
-    EXPECT_EQ(ShopSpyHavOnePanel::panel(), drawn);
-    EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_1"), "Fubuki blueprint");
-    EXPECT_EQ(FleetWorld::find(*drawn, "list/paper_2"), nullptr);
-    w.clearSent();
-    drawn->again();
-    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSpy"}));
-    EXPECT_FALSE(w.transport->queuedIds().empty());
-    msg::DceSpy again;
-    again.ParsePartialFromString(w.transport->queuedPayload(w.transport->queuedIds().size() - 1));
-    EXPECT_FALSE(again.tencount()) << "again repeats the last draw, a single one";
-}
-
-TEST(FleetScreens, ATenDrawMarksTheBlueprintsItMadeOwnedAsNew) {
-    FleetWorld w;
-    auto paper = PaperPanel::open();
-    ASSERT_NE(paper, nullptr);
-    // Owned before the draw: not new.
-    w.deliverText("DseAddOwnedPaper", "paperID: 1101 newpower: 1");
-    press(paper, "btn_draw_ten");
-    w.deliverText("DseAddOwnedPaper", "paperID: 1201 newpower: 2");
-    w.deliverText("DseSpy", "id: 2 res: 0 tencount: true paperlist: [1201, 1101]");
-    auto drawn = ShopSpyHavOnePanel::panel();
-    ASSERT_NE(drawn, nullptr);
-    EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_1"), "Kongo blueprint  (new)");
-    EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_2"), "Nagato blueprint");
-    // After the draw's reply nothing more is collected.
-    w.deliverText("DseAddOwnedPaper", "paperID: 1101 newpower: 3");
-    EXPECT_EQ(PaperSystem::instance().newPapers, std::vector<int>{1201});
-
 }
 
 TEST(FleetScreens, TheAtlasMarksCollectedBlueprintsAndTurnsItsPages) {

@@ -50,8 +50,6 @@
 #include "app/protocol/ProtocolMgr.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "FeatureFamilies.h"
-#include "app/base/replies/FleetPorts.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "platform/Port.h"
 #include "app/tables/ModelTableBindings.h"
 #include "app/tables/TableEngine.h"
@@ -133,7 +131,6 @@ public:
         bindModelTables(set.add<ModelTables>());
         addAllModels(set);
         set.add<PortCalls>();
-        set.add<ReplyPorts>();
         watcher = &set.add<BasicWatcher>(families::worldFamilies(std::move(families)));
         ProtocolMgr::InitPkgMap(*map);
         transport = &set.add<Transport>(map, "game.test", 8601, TransportOptions{[this] { return timers.now; }, nullptr});

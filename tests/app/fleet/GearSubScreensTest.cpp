@@ -18,11 +18,13 @@
 #include "app/fleet/JingGongSystem.h"
 #include "app/fleet/ScienceSystem.h"
 #include "app/base/replies/BasicWatcher.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/connection/Frames.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/JianZhangOptData.h"
 #include "app/models/JinggongOptData.h"
+#include "app/models/PlayerOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/models/ShipOptData.h"
 #include "app/fleet/screens/AllCaptainPanel.h"
 #include "app/fleet/screens/JianZhangChangePanel.h"
@@ -37,6 +39,7 @@
 #include "app/fleet/screens/JingGongGZPanel.h"
 #include "app/fleet/screens/JingGongHCPanel.h"
 #include "app/fleet/screens/JingGongKFPanel.h"
+#include "app/fleet/screens/JingGongPanel.h"
 #include "app/fleet/screens/JingGongRetiredPanel.h"
 #include "app/fleet/screens/JingGongSJPanel.h"
 #include "app/fleet/screens/JingGongShipInfoPanel.h"
@@ -53,7 +56,6 @@ class GearSubScreens : public ReplyScreenTest {
 protected:
     GearSubScreens() : tables(*modules) {
         modules->add<EventManager>();
-        modules->add<FleetPorts>();
         ports::addPortModules(*modules);
         bindContractFakes(*modules);
         addGearModules(*modules);
@@ -354,7 +356,7 @@ TEST_F(GearSubScreens, SeikoActionsSendOrRefuse) {
 TEST_F(GearSubScreens, TheReductionPreviewReducesThePieceOfTheDetailAndABatchPreviewOnlyShows) {
     pieces("list { id: 'p' seikoid: 1 upgradelevel: 4 }");
     JingGongDetilPanel::open("p")->reduce();
-    ports->SeikoScreens.retiredOpen(parseMessage<msg::DseReductionSeikoInfo>("type: 2 gold: 1200 proplist { id: 1633 count: 2 }"));
+    deliver<msg::DseReductionSeikoInfo>("type: 2 gold: 1200 proplist { id: 1633 count: 2 }");
     auto preview = JingGongRetiredPanel::panel();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->piece(), "p");
@@ -368,20 +370,81 @@ TEST_F(GearSubScreens, TheReductionPreviewReducesThePieceOfTheDetailAndABatchPre
     JingGongSystem::updateCurShowJGPanel();
     EXPECT_FALSE(JingGongDetilPanel::isOpen());
     // A batch preview names no piece; its confirmation sends nothing.
-    ports->SeikoScreens.retiredOpen(parseMessage<msg::DseReductionSeikoInfo>("type: 1 gold: 10"));
+    JingGongRetiredPanel::open(parseMessage<msg::DseReductionSeikoInfo>("type: 1 gold: 10"));
     const auto m2 = mark();
     JingGongRetiredPanel::panel()->confirm();
     EXPECT_TRUE(sentSince(m2).empty());
 }
 
+// A preview of 401 pieces goes in two chunks: the preview opens once, on the
+// sum of both (the second chunk reuses the reply object, the first one's
+// values survive); the next preview starts from nothing, and one whose
+// chunks did not all come does not mix into the next.
+TEST_F(GearSubScreens, AChunkedReductionPreviewShowsEveryChunkMergedOnce) {
+    tables.text("panel_jinggong_reduce_gold", "Gold #0#");
+    tables.text("panel_jinggong_reduce_material", "Material #0#");
+    tables.text("panel_jinggong_reduce_item", "#0# x#1#");
+    std::vector<std::string> ids;
+    for (int i = 0; i < 401; ++i) ids.push_back(std::to_string(i + 1));
+    auto& sender = SocketSender::instance();
+    const auto shown = [this](const char* label) {
+        auto p = JingGongRetiredPanel::panel();
+        return p ? labelText(*p, label) : std::string("<shut>");
+    };
+    sender.GetReductionSeikoInfo(ids, 1);
+    ASSERT_EQ(sender.getSendCount(), 2);
+    deliver<msg::DseReductionSeikoInfo>("type: 1 gold: 100 remouldmaterial: 3 proplist { id: 7 count: 2 }");
+    EXPECT_FALSE(JingGongRetiredPanel::isOpen()) << "the preview waits for its second chunk";
+    EXPECT_NE(LoadingFrame::instance().shown(), LoadingFrame::Kind::None) << "the wait stays up for the next chunk";
+    deliver<msg::DseReductionSeikoInfo>("type: 1 gold: 40 proplist { id: 7 count: 5 } proplist { id: 8 count: 1 }");
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    EXPECT_EQ(shown("txt_gold"), "Gold 140");
+    EXPECT_EQ(shown("txt_material"), "Material 3");
+    EXPECT_EQ(shown("txt_items"), "7 x7, 8 x1");
+    JingGongRetiredPanel::close();
+
+    sender.GetReductionSeikoInfo(ids, 1);
+    deliver<msg::DseReductionSeikoInfo>("type: 1 gold: 1");
+    deliver<msg::DseReductionSeikoInfo>("type: 1 gold: 2");
+    EXPECT_EQ(shown("txt_gold"), "Gold 3") << "the next preview starts from nothing";
+    JingGongRetiredPanel::close();
+
+    sender.GetReductionSeikoInfo(ids, 1);
+    deliver<msg::DseReductionSeikoInfo>("type: 1 gold: 100");  // its second chunk never comes
+    sender.GetReductionSeikoInfo(ids, 1);
+    deliver<msg::DseReductionSeikoInfo>("type: 1 gold: 1");
+    EXPECT_FALSE(JingGongRetiredPanel::isOpen()) << "the new preview waits for both of its chunks";
+    deliver<msg::DseReductionSeikoInfo>("type: 1 gold: 2");
+    EXPECT_EQ(shown("txt_gold"), "Gold 3");
+}
+
+// From level 70 the seiko screen opens on the list that follows its
+// requests, once; a later list redraws the open screen.
+TEST_F(GearSubScreens, TheSeikoScreenOpensOnceOnTheListItAskedFor) {
+    PlayerOptData::instance().setLevel(70);
+    JingGongSystem::instance().openJingGongPanel();
+    EXPECT_FALSE(JingGongPanel::isOpen());
+    deliver<msg::DseSeikoList>("Seiko { }");
+    auto first = JingGongPanel::panel();
+    ASSERT_NE(first, nullptr);
+    deliver<msg::DseSeikoList>("Seiko { }");
+    EXPECT_EQ(JingGongPanel::panel(), first) << "a later list redraws the same screen";
+    EXPECT_EQ(BasePanel::getPanelCount(), 1);
+}
+
 TEST_F(GearSubScreens, TheTotalsAndTheCompositionResultKeepTheirOwnRows) {
-    ports->SeikoScreens.shipInfoOpen({{"Fire", "12"}, {"Armour", "3%"}});
+    JingGongSystem::openShipJingGongAddPropertyPanel(3);
+    auto empty = JingGongShipInfoPanel::panel();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(empty->layout->getNode("row_1")->isVisible()) << "a position without a ship has no rows";
+    JingGongShipInfoPanel::close();
+    JingGongShipInfoPanel::open({{"Fire", "12"}, {"Armour", "3%"}});
     auto totals = JingGongShipInfoPanel::panel();
     ASSERT_NE(totals, nullptr);
     EXPECT_EQ(labelText(totals->layout->getNode("row_2"), "txt_level"), "3%");
     EXPECT_FALSE(totals->layout->getNode("row_3")->isVisible());
     auto pkg = parseMessage<msg::DseComposeSeiko>("res: 0 seikounitlist { seikoid: 2 num: 3 }");
-    ports->SeikoScreens.hcOpen(pkg);
+    JingGongHCPanel::open(pkg);
     pkg.mutable_seikounitlist(0)->set_num(9);  // the reply object is reused
     auto hc = JingGongHCPanel::panel();
     ASSERT_NE(hc, nullptr);

@@ -133,8 +133,8 @@ TEST_F(MedalScreens, TheQuickScreenGatesRepeatedExplorationsAndTheFiftyResultRep
     EXPECT_EQ(labelText(*fifty, "txt_repeat"), "panel_dec_repeat_stop");
     DecorationQuickPanel::onGenerateQuickResult(result(5, 0, 50));
     EXPECT_EQ(sent().size(), before + 3) << "each result of the repeat starts the next";
-    ports->MedalScreens.isRepeat = false;  // what the reply table does on a failed exploration
-    DecorationQuickPanel::onGenerateQuickResult(result(5, 1, 0));
+    // A failed exploration, as the server answers it: the repeat stops.
+    deliver(result(5, 1, 0));
     EXPECT_EQ(sent().size(), before + 3);
     EXPECT_EQ(Alerts::instance().toasts().back(), "panel_dec_generate_res_1");
     EXPECT_EQ(labelText(*fifty, "txt_repeat"), "panel_dec_repeat") << "the failure's stop shows on the button";

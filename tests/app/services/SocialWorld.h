@@ -1,7 +1,7 @@
 #pragma once
 // The world of the social tests: the shared feature world (engine, kit,
-// in-memory data tables, the player and the server clock, the reply ports,
-// the recording ports modules, a Transport without a socket, the reply table
+// in-memory data tables, the player and the server clock, the recording
+// ports modules, a Transport without a socket, the reply table
 // of the production families) with the player's uid, the scene system and
 // the social modules (production adder).
 

@@ -17,7 +17,7 @@
 #include "app/base/CanUseSystem.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
-#include "app/base/replies/FleetPorts.h"
+#include "app/ports/Fleet.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/requests/SocketSender.h"
@@ -157,8 +157,8 @@ void onWeal(msg::DseWeal& pkg) {
     ActivityPanel::TraineeSetData(tier, 2);
     if (row->page == 1)
         TraineeGetRewardPanel::open(tier);
-    else if (row->page == 2 && FleetPorts::exists())
-        fleetPorts().AtlasScreens.bagTenOpen(drops, 7);
+    else if (row->page == 2)
+        ports::Fleet::get().showDrops(drops, 7);
 }
 
 void onHolidayPackOp(msg::DseHolidayPackOp& pkg) {

@@ -10,8 +10,9 @@
 //
 // A family is one source file (BasicWatcher<Family>.cpp) with one register
 // function, declared in BasicWatcherFamilies.h, defined by its feature and
-// named at its place in replyFamilies(). Handlers follow the conventions of ReplyConventions.h and reach
-// modules that are not built yet through ReplyPorts (recording stand-ins).
+// named at its place in replyFamilies(). Handlers follow the conventions of
+// ReplyConventions.h, call their feature's controllers and screens directly
+// and other features through those features' contracts.
 
 #include <functional>
 #include <optional>

@@ -5,7 +5,6 @@
 #include "app/battle/BattleResultSystem.h"
 #include "app/battle/BattleSystem.h"
 #include "app/battle/DamageCalcSystem.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/FileManager.h"
 #include "app/base/SceneKit.h"

@@ -5,7 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "app/base/replies/FleetPorts.h"
 #include "app/models/ServerClock.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"

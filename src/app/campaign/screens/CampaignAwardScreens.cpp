@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/base/replies/FleetPorts.h"
+#include "app/ports/Tutorial.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/CampaignTables.h"

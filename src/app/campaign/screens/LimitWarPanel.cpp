@@ -1,6 +1,5 @@
 #include "app/campaign/screens/LimitWarPanel.h"
 
-#include "app/base/replies/FleetPorts.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/ProgressRewardTables.h"
 #include "app/ports/Tutorial.h"

@@ -17,7 +17,6 @@
 #include "app/tables/VipTables.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Campaign.h"

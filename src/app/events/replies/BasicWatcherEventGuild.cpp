@@ -5,7 +5,7 @@
 
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
-#include "app/base/replies/FleetPorts.h"
+#include "app/ports/Fleet.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/ActivityGHSYSystem.h"
 #include "app/events/ActivityJXTZSystem.h"
@@ -128,7 +128,7 @@ void onBattlefieldAid(msg::DseBattlefieldAidOp& pkg) {
             ZhanDiYuanZhuPanel::refreshStatus();
             break;
         case 2:
-            if (FleetPorts::exists()) fleetPorts().AtlasScreens.bagTenOpen(c->dropList, kGuildAidRewardSource);
+            ports::Fleet::get().showDrops(c->dropList, kGuildAidRewardSource);
             ZhanDiYuanZhuPanel::refreshYuanZhuTypeItems();
             break;
         case 3: c->OpenRank(pkg.field() + 1); break;

@@ -5,7 +5,7 @@
 // the Olympics' open the screen of their operation.
 
 #include "app/base/replies/BasicWatcher.h"
-#include "app/base/replies/FleetPorts.h"
+#include "app/ports/Fleet.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/screens/OceanExplorationScreens.h"
 #include "app/events/screens/OlympicScreens.h"
@@ -37,7 +37,7 @@ void onSalute(msg::DseSalute& pkg) {
     reply::WaitCloser wait(reply::Wait::Framed);
     if (pkg.res() != 0) return reply::toastCode("panel_activity_lipao_normal_show_txt_", pkg.res());
     if (pkg.type() == kTenSalutes) {
-        if (FleetPorts::exists()) fleetPorts().AtlasScreens.bagTenOpen(pkg.mdroplist(), kTenSaluteStyle);
+        ports::Fleet::get().showDrops(pkg.mdroplist(), kTenSaluteStyle);
         return;
     }
     ports::Campaign::get().openChest({pkg.mdroplist().droplist().begin(), pkg.mdroplist().droplist().end()},

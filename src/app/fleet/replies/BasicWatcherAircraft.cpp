@@ -11,7 +11,7 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/fleet/screens/PieceSelectPanel.h"
 #include "app/models/PlaneOptData.h"
 #include "fleet.pb.h"
 
@@ -73,7 +73,7 @@ void onPlaneRemould(msg::DseAirPlaneRemould& pkg) {
 
 void onUseAirPlaneGift(msg::DseUseAirPlaneGift& pkg) {
     WaitCloser wait(Wait::Framed);
-    replyPorts().PlaneScreens.giftResult(pkg.sucess());
+    PlaneItemSelectPlane::selectResult(pkg.sucess());
 }
 
 void onShipRefitOp(msg::DseShipRefitOp& pkg) {

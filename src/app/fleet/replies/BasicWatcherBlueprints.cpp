@@ -2,7 +2,7 @@
 // purchase of pieces and its counters, sale, locks and conversion of
 // blueprints, the piece gift boxes, the notices of newly owned blueprints and
 // captains, the atlas of owned blueprints and its collection sets, and the
-// blueprint draws of the shop.
+// data of the shop's blueprint draws.
 
 #include "app/ports/Battle.h"
 #include "app/ports/Home.h"
@@ -13,7 +13,6 @@
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
-#include "app/base/replies/FleetReplies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
@@ -31,10 +30,6 @@ namespace {
 
 using reply::Wait;
 using reply::WaitCloser;
-
-using fleet::ports;
-
-std::vector<int> ids(const google::protobuf::RepeatedField<int>& list) { return {list.begin(), list.end()}; }
 
 void onPaperList(msg::DsePaperList& pkg) {
     PaperOptData::instance().processData(pkg.paperlist());
@@ -92,13 +87,12 @@ void onOwnedPaper(msg::DseOwnedPaper& pkg) {
 }
 
 void onAddOwnedPaper(msg::DseAddOwnedPaper& pkg) {
-    auto* p = ports();
     if (ports::Battle::get().isStart()) {
         AtlasMainPanel::addPkg(pkg);
         return;
     }
     AtlasMainPanel::showMsg(pkg);
-    if (p != nullptr) p->ShopSystem.addNewPaper(pkg.paperid());
+    if (auto* paper = PaperSystem::find()) paper->paperOwned(pkg.paperid());
 }
 
 void onUsePaperPieceGift(msg::DseUsePaperPieceGift& pkg) {
@@ -125,63 +119,6 @@ void onSpyData(msg::DseSpyData& pkg) {
     SpyOptData::instance().newData(pkg);
 }
 
-void onBuySpyItem(msg::DseBuySpyItem& pkg) {
-    WaitCloser wait(Wait::Framed);
-    if (auto* p = ports()) p->SpyScreens.Spy_Wind_Words(pkg.res(), pkg.id(), pkg.mode());
-}
-
-void spySucceeded(FleetPorts& p, const msg::DseSpy& pkg) {
-    const auto list = ids(pkg.paperlist());
-    if (!pkg.tencount() && !pkg.hundred()) {
-        if (pkg.type() == 1) {
-            p.ShopSystem.SetShopSpyHavOnePaperMarchList(list);
-            p.ShopSystem.openShopSpyHavOneMarchPanel(pkg.id());
-        } else {
-            p.ShopSystem.SetShopSpyHavOnePaperList(list);
-            p.ShopSystem.openShopSpyHavOnePanel(pkg.id());
-        }
-    } else if (pkg.hundred()) {
-        p.SpyScreens.hundredResult(pkg);
-        p.SpyScreens.RefreshDJItem();
-        p.SpyScreens.EnableBtn();
-    } else {
-        if (pkg.id() == 1) {
-            p.ShopSystem.SetShopSpyHavTenPaperListForDj(list, pkg.id());
-            p.ShopSystem.openShopSpyHavTenPanel(pkg.id());
-        } else if (pkg.type() == 1) {
-            p.ShopSystem.SetShopSpyHavTenPaperMarchList(list, pkg.id());
-            p.ShopSystem.openShopSpyHavTenMarchPanel(pkg.id());
-        } else {
-            p.ShopSystem.SetShopSpyHavTenPaperList(list, pkg.id());
-            p.ShopSystem.openShopSpyHavTenPanel(pkg.id());
-        }
-        p.ShopSystem.setStateForEndNewPaper();
-    }
-    if (pkg.score() > 0) reply::toast("panel_shop_txt_windword_12", {static_cast<long long>(pkg.score())});
-}
-
-void onSpy(msg::DseSpy& pkg) {
-    WaitCloser wait(Wait::Framed);
-    auto* p = ports();
-    if (p != nullptr) {
-        if (pkg.res() == 0) {
-            spySucceeded(*p, pkg);
-            // The tutorial's single scouting draw is made: its next step closes the shop.
-            if (pkg.id() == 2 && !pkg.tencount() && !pkg.hundred()) nextTutorialStep();
-        } else if (pkg.id() == 1) {
-            reply::toast("panel_shop_spy_txt_windword_8");
-        } else if (pkg.id() == 4) {
-            reply::toast("panel_shop_spy_txt_windword_9");
-        } else if (pkg.res() == 3) {
-            p->SpyScreens.pathway = 1;
-            p->SpyScreens.buyItemDialog();
-        } else {
-            p->SpyScreens.shopSpyWindWords(pkg.res());
-        }
-    }
-    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
-}
-
 }  // namespace
 
 void registerBlueprints(BasicWatcher& t) {
@@ -200,8 +137,6 @@ void registerBlueprints(BasicWatcher& t) {
     t.on<msg::DseCaptainPaperAdd>(onCaptainPaperAdd);
     t.on<msg::DseCollectionSuitOp>(onCollectionSuitOp);
     t.on<msg::DseSpyData>(onSpyData);
-    t.on<msg::DseBuySpyItem>(onBuySpyItem);
-    t.on<msg::DseSpy>(onSpy);
 }
 
 }  // namespace kh::replies

@@ -13,7 +13,11 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/fleet/DecorationFiftyResultSystem.h"
+#include "app/fleet/DecorationGenerateSystem.h"
+#include "app/fleet/DecorationQuickSystem.h"
+#include "app/fleet/DecorationSeniorSystem.h"
+#include "app/fleet/MedalStoreScreens.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/AlloyOptData.h"
@@ -23,6 +27,12 @@
 #include "app/fleet/screens/AlloyResolvePanel.h"
 #include "app/fleet/screens/FuWenPanel.h"
 #include "app/fleet/screens/FuWenUpgradePanel.h"
+#include "app/fleet/screens/DecorationGiftPanels.h"
+#include "app/fleet/screens/DecorationListPanel.h"
+#include "app/fleet/screens/DecorationRestoreScreens.h"
+#include "app/fleet/screens/DecorationTickScreens.h"
+#include "app/fleet/screens/DecorationUpgradeNewPanel.h"
+#include "app/fleet/screens/MarinePanel.h"
 #include "equipment.pb.h"
 
 namespace kh::replies {
@@ -32,7 +42,6 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-auto& medals() { return replyPorts().MedalScreens; }
 DecorationDataSystem* data() { return Module<DecorationDataSystem>::find(); }
 
 
@@ -52,8 +61,8 @@ void onSoulList(msg::DseSoulList& pkg) {
     if (DecorationListSystem::exists()) DecorationListSystem::instance().onListResponse(pkg.soul());
     // The upgrade screen shows the levels the new list carries.
     if (DecorationUpgradeSystem::exists()) DecorationUpgradeSystem::instance().onListResponse();
-    medals().generateEnter(pkg);
-    medals().storeRefresh();
+    if (auto* g = DecorationGenerateSystem::find()) g->onEnterResponse(pkg);
+    refreshMedalStoreScreens();
     ports::Home::get().refreshEntry("bottomRight/sys_btn/hav_flag_9");  // the medals' dot
 }
 
@@ -61,17 +70,15 @@ void onSoulList(msg::DseSoulList& pkg) {
 // quick screens take their own modes.
 void onSoul(msg::DseSoul& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto& m = medals();
-    if (pkg.res() != 0) m.isRepeat = false;
-    m.generateResult(pkg);
-    if (typeIn(pkg.type(), {3, 4, 6})) m.seniorResult(pkg);
-    if (typeIn(pkg.type(), {2, 5, 7})) m.quickResult(pkg);
+    if (auto* fifty = DecorationFiftyResultSystem::find(); fifty && pkg.res() != 0) fifty->isRepeat = false;
+    if (auto* g = DecorationGenerateSystem::find()) g->onGenerateResult(pkg);
+    if (auto* senior = DecorationSeniorSystem::find(); senior && typeIn(pkg.type(), {3, 4, 6})) senior->onGenerateSeniorResult(pkg);
+    if (auto* quick = DecorationQuickSystem::find(); quick && typeIn(pkg.type(), {2, 5, 7})) quick->onGenerateQuickResult(pkg);
 }
 
 void onSoulEat(msg::DseSoulEat& pkg) {
     WaitCloser wait(Wait::Framed);
     dispatchGameEvent(EventDefines::EVENT_DECORATION_REFRESH{});
-    auto& m = medals();
     switch (pkg.op_type()) {
         case 0:
             // A feeding goes out as a conversion into one medal and comes back
@@ -79,17 +86,17 @@ void onSoulEat(msg::DseSoulEat& pkg) {
             if (DecorationUpgradeSystem::exists() && DecorationUpgradeSystem::instance().feeding()) {
                 DecorationUpgradeSystem::instance().onUpgrade(pkg);
             } else if (pkg.res() == 0) {
-                m.zhuanHuaDescClose();
-                m.zhuanhuaCleanTab();
-                m.zhuanhuaRefresh();
+                DecorationZhuanHuaDescPanel::Close();
+                DecorationZhuanhuaPanel::CleanTab();
+                DecorationZhuanhuaPanel::refreshList();
             } else if (pkg.res() >= 1 && pkg.res() <= 5) {
                 reply::toastCode("panel_Decorationzhuanhua_wind_", pkg.res());
             } else {
                 reply::toast("login_txt_error_2", {static_cast<long long>(pkg.res())});
             }
             break;
-        case 1: m.upgradeWind(pkg); break;
-        case 2: m.upQualityWind(pkg.res()); break;
+        case 1: DecorationUpgradeNewPanel::Wind_Words(pkg); break;
+        case 2: DecorationUpQualityPanel::Wind_Words_Revolve(pkg.res()); break;
         default: break;
     }
 }
@@ -105,20 +112,20 @@ void onUnEquipSoul(msg::DseUnEquipSoul&) { reply::endWait(Wait::Framed); }
 
 void onSoulLockOpt(msg::DseSoulLockOpt& pkg) {
     WaitCloser wait(Wait::Framed);
-    medals().lock_wind_word(pkg.sucess());
+    DecorationListPanel::lock_wind_word(pkg.sucess());
 }
 
 void onSoulDecompose(msg::DseSoulDecompose& pkg) {
     WaitCloser wait(Wait::NoImage);
-    medals().retiredClose();
-    medals().shortcutClose();
-    medals().resolveWind(pkg);
+    DecorationiRetiredPanel::Close();
+    DecorationShortcutPanel::close();
+    DecorationResolvePanel::Wind_Words(pkg);
 }
 
 void onSoulRestore(msg::DseSoulRestore& pkg) {
     WaitCloser wait(Wait::NoImage);
-    medals().hyClose();
-    medals().huanyuanWind(pkg);
+    DecorationHYPanel::Close();
+    DecorationHuanyuanPanel::Wind_Words(pkg);
 }
 
 void onAutoEquipSoul(msg::DseAutoEquipSoul& pkg) {
@@ -126,7 +133,7 @@ void onAutoEquipSoul(msg::DseAutoEquipSoul& pkg) {
     switch (pkg.res()) {
         case 0:
             DecorationDataSystem::pkgsort(pkg);
-            medals().aotudecWindWord(pkg);
+            MarinePanel::aotudecWindWord(pkg);
             if (auto* d = data()) d->onAutoEquipChange(pkg);
             break;
         case 1:
@@ -143,7 +150,7 @@ void onUnAutoEquipSoul(msg::DseUnAutoEquipSoul& pkg) {
     switch (pkg.res()) {
         case 0:
             DecorationDataSystem::unpkgsort(pkg);
-            medals().aotudecUnEquip(pkg);
+            MarinePanel::aotudecWindWordForUnEquip(pkg);
             if (auto* d = data()) d->onAutoUnEquipChange(pkg);
             break;
         case 1: reply::toast("panel_autoEquipSoul_res_2"); break;
@@ -154,12 +161,12 @@ void onUnAutoEquipSoul(msg::DseUnAutoEquipSoul& pkg) {
 
 void onUseSoulGift(msg::DseUseSoulGift& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto& m = medals();
-    switch (m.spyOpenType) {
-        case 1: m.select14(pkg.res()); break;
-        case 2: m.spyTwo(pkg.res()); break;
-        case 3: m.promoteFive(pkg.res()); break;
-        case 4: m.promoteSix(pkg.res()); break;
+    // The dialog that sent the request recorded its kind.
+    switch (data() != nullptr ? data()->giftChoiceKind : 1) {
+        case 1: Decoration14select1::selectResult(pkg.res()); break;
+        case 2: SpyTwoSelectOnePanel::selectResult(pkg.res()); break;
+        case 3: PromoteFiveSelectOnePanel::selectResult(pkg.res()); break;
+        case 4: PromoteSixSelectOnePanel::selectResult(pkg.res()); break;
         default: break;
     }
 }

@@ -12,7 +12,6 @@
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
-#include "app/base/replies/FleetReplies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
@@ -33,7 +32,7 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-using fleet::ports;
+
 
 // A fitting or removal changed the fleet: the parts, alloys and positions again.
 void refetchFleet() {

@@ -18,7 +18,11 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/fleet/screens/JingGongGZPanel.h"
+#include "app/fleet/screens/JingGongHCPanel.h"
+#include "app/fleet/screens/JingGongKFPanel.h"
+#include "app/fleet/screens/JingGongPanel.h"
+#include "app/fleet/screens/JingGongRetiredPanel.h"
 #include "app/tables/MedalSeikoTables.h"
 #include "app/models/JinggongOptData.h"
 #include "equipment.pb.h"
@@ -30,7 +34,6 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-auto& seikoScreens() { return replyPorts().SeikoScreens; }
 JinggongOptData* pieces() { return JinggongOptData::find(); }
 
 // Adds `count` to the entry of `id` in a list of {id, count} records, or appends one.
@@ -93,7 +96,7 @@ void onUnEquipSeiko(msg::DseUnEquipSeiko&) { reply::endWait(Wait::Framed); }
 
 void onRemouldSeiko(msg::DseRemouldSeiko& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (pkg.res() == 5) seikoScreens().gzItemCount();
+    if (pkg.res() == 5) JingGongGZPanel::refreshHavItemCount();
     reply::toastCode("panel_jinggong_RemouldSeiko_show_txt_", pkg.res());
 }
 
@@ -127,29 +130,30 @@ void onForgeSeiko(msg::DseForgeSeiko& pkg) {
 
 void onDecomposeSeiko(msg::DseDecomposeSeiko& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (pkg.res() == 0) seikoScreens().refreshCurPanel();
+    if (pkg.res() == 0) JingGongPanel::refreshCurPanel();
 }
 
 void onReductionSeikoInfo(msg::DseReductionSeikoInfo& pkg) {
-    auto& s = seikoScreens();
+    auto* s = JingGongSystem::find();
     const int chunks = SocketSender::exists() ? SocketSender::instance().getSendCount() : 0;
-    if (pkg.type() != 1 || chunks == 0) {
+    if (pkg.type() != 1 || chunks == 0 || s == nullptr) {
         reply::endWait(Wait::Framed);
-        return s.retiredOpen(pkg);
+        JingGongRetiredPanel::open(pkg);
+        return;
     }
     // A new preview starts its own merge: the replies an earlier one still
     // owed never come now, and must not fill this one up.
-    if (s.receiveSerial != SocketSender::getPreviewSerial()) {
-        s.receiveSerial = SocketSender::getPreviewSerial();
-        s.receiveCount = 0;
+    if (s->receiveSerial != SocketSender::getPreviewSerial()) {
+        s->receiveSerial = SocketSender::getPreviewSerial();
+        s->receiveCount = 0;
     }
-    if (s.receiveCount == 0) s.receiveData.Clear();
-    ++s.receiveCount;
-    mergeReductionPreview(pkg, s.receiveData);
-    if (s.receiveCount < chunks) return;  // the wait stays up for the next chunk
-    s.receiveCount = 0;
+    if (s->receiveCount == 0) s->receiveData.Clear();
+    ++s->receiveCount;
+    mergeReductionPreview(pkg, s->receiveData);
+    if (s->receiveCount < chunks) return;  // the wait stays up for the next chunk
+    s->receiveCount = 0;
     reply::endWait(Wait::Framed);
-    s.retiredOpen(s.receiveData);
+    JingGongRetiredPanel::open(s->receiveData);
 }
 
 void onReductionSeiko(msg::DseReductionSeiko&) {
@@ -161,19 +165,19 @@ void onUpdateSeiko(msg::DseUpdateSeiko& pkg) {
     WaitCloser wait(Wait::Framed);
     if (auto* p = pieces()) p->UpdateJingGong(pkg.seiko());
     JingGongSystem::updateCurShowJGPanel();
-    seikoScreens().kfRefresh();
+    JingGongKFPanel::refreshCurPanel();
 }
 
 void onComposeSeiko(msg::DseComposeSeiko& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.res() != 0) return reply::toastCode("panel_jinggong_ComposeSeiko_show_txt_", pkg.res());
-    seikoScreens().hcOpen(pkg);
-    seikoScreens().refreshCurPanel();
+    JingGongHCPanel::open(pkg);
+    JingGongPanel::refreshCurPanel();
 }
 
 void onSeikoLockOpt(msg::DseSeikoLockOpt& pkg) {
     WaitCloser wait(Wait::Framed);
-    seikoScreens().lock_Wind_Words(pkg.sucess());
+    JingGongPanel::lock_Wind_Words(pkg.sucess());
 }
 
 void onSeikoShopData(msg::DseSeikoShopData& pkg) {

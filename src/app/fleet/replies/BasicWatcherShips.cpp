@@ -16,8 +16,6 @@
 #include "app/fleet/ShipSystem.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
-#include "app/base/replies/FleetPorts.h"
-#include "app/base/replies/FleetReplies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/CanUseSystem.h"
 #include "app/shell/events/EventDefines.h"
@@ -52,7 +50,7 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-using fleet::ports;
+
 
 void openShipScreen() {
     if (ShipSystem::exists()) ShipSystem::instance().openPanel();

@@ -1,6 +1,6 @@
 #include "app/fleet/screens/DecorationFiftyResultPanel.h"
 
-#include "app/base/replies/ReplyPorts.h"
+#include "app/base/replies/ReplyConventions.h"
 
 namespace kh {
 
@@ -11,11 +11,12 @@ bool fullStore() { return DecorationDataSystem::exists() && DecorationDataSystem
 }  // namespace
 
 bool DecorationFiftyResultPanel::isRepeat() {
-    return ReplyPorts::exists() && ReplyPorts::instance().MedalScreens.isRepeat;
+    auto* s = DecorationFiftyResultSystem::find();
+    return s != nullptr && s->isRepeat;
 }
 
 void DecorationFiftyResultPanel::storeRepeat(bool repeat) {
-    if (ReplyPorts::exists()) ReplyPorts::instance().MedalScreens.isRepeat = repeat;
+    if (auto* s = DecorationFiftyResultSystem::find()) s->isRepeat = repeat;
 }
 
 std::shared_ptr<DecorationFiftyResultPanel> DecorationFiftyResultPanel::open(const msg::DseSoul& pkg, int cost) {

@@ -15,8 +15,8 @@ public:
     static constexpr const char* kLayout = "decoration_fifty_result_panel";
 
     static std::shared_ptr<DecorationFiftyResultPanel> open(const msg::DseSoul& pkg, int cost);
-    // The repeat flag; it lives in the reply ports, where a failed
-    // exploration clears it (off while there are none).
+    // The repeat flag; it lives in the fifty results' controller, where a
+    // failed exploration clears it (off while there is none).
     static bool isRepeat();
     // Starts or stops repeating; starting runs the next fifty at once.
     static void setRepeat(bool repeat);

@@ -2,7 +2,7 @@
 
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/fleet/DecorationDataSystem.h"
 #include "app/tables/ItemDataLib.h"
 #include "app/fleet/screens/FleetScreen.h"
 #include "app/fleet/screens/DecorationScreenKit.h"
@@ -25,7 +25,7 @@ void MedalGiftDialog::choose(int choice) {
 
 void MedalGiftDialog::confirm() {
     if (chosen == 0) return reply::toast("panel_dec_gift_none");
-    if (ReplyPorts::exists()) ReplyPorts::instance().MedalScreens.spyOpenType = kind();
+    if (auto* d = Module<DecorationDataSystem>::find()) d->giftChoiceKind = kind();
     if (SocketSender::exists()) SocketSender::instance().DceUseSoulGift(giftId, chosen);
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/base/ScreenPaths.h"
 #include "app/base/TutorialManager.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/fleet/FleetKit.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/fleet/screens/PartScreens.h"

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "app/base/StageIds.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/fleet/PaperSystem.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/tables/CaptainTables.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "app/base/replies/FleetPorts.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/PartsSystem.h"
 #include "app/shell/events/EventDefines.h"

@@ -82,7 +82,9 @@ public:
     // The outcome of the choice: a success closes the dialog.
     static void selectResult(bool sucess) {
         if (!Base::isOpen()) return;
-        screen::toastCode(std::string(Box::kPrefix) + "res_", sucess ? 0 : 1);
+        std::string prefix = Box::kPrefix;
+        prefix += "res_";
+        screen::toastCode(prefix, sucess ? 0 : 1);
         if (sucess) Base::close();
     }
     void redraw() { draw(this->layout.get(), Choices); }

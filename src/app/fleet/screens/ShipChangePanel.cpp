@@ -6,7 +6,7 @@
 #include "app/fleet/ShipSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/events/EventDefines.h"
-#include "app/base/replies/FleetPorts.h"
+#include "app/ports/Tutorial.h"
 #include "app/fleet/screens/FuWenPanel.h"
 #include "app/models/ShipOptData.h"
 #include "app/ports/Fleet.h"

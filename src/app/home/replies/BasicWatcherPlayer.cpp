@@ -9,7 +9,7 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/base/replies/GiftPackages.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
 #include "app/ports/MapWars.h"

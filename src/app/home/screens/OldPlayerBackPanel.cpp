@@ -5,7 +5,7 @@
 
 namespace kh {
 
-std::shared_ptr<OldPlayerBackPanel> OldPlayerBackPanel::open(int giftId, const std::vector<ReplyPorts::GiftRow>& rows) {
+std::shared_ptr<OldPlayerBackPanel> OldPlayerBackPanel::open(int giftId, const std::vector<ports::GiftRow>& rows) {
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->giftId = giftId;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/base/replies/ReplyPorts.h"
+#include "app/ports/Home.h"
 #include "app/base/ReplyScreen.h"
 
 namespace kh {
@@ -12,9 +12,9 @@ namespace kh {
 class OldPlayerBackPanel : public ReplyScreen<OldPlayerBackPanel> {
 public:
     static constexpr const char* kLayout = "old_player_back_panel";
-    static std::shared_ptr<OldPlayerBackPanel> open(int giftId, const std::vector<ReplyPorts::GiftRow>& rows);
+    static std::shared_ptr<OldPlayerBackPanel> open(int giftId, const std::vector<ports::GiftRow>& rows);
     int giftId = 0;
-    std::vector<ReplyPorts::GiftRow> rows;
+    std::vector<ports::GiftRow> rows;
     std::string panelName() const override { return "OldPlayerBackPanel"; }
 };
 

@@ -6,7 +6,7 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Contests.h"
-#include "app/base/replies/FleetPorts.h"
+#include "app/ports/Fleet.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/events/EventDefines.h"
@@ -63,7 +63,7 @@ void walletUsed(const msg::DseUseProp& pkg, const ItemDataLib& item) {
 
 void batchOrElse(const msg::DseUseProp& pkg, bool orVipBag, int randomId) {
     if (pkg.useten() == 1 || pkg.useten() == 2) {
-        fleetPorts().AtlasScreens.bagTenOpen(pkg.droplist(), 0);
+        ports::Fleet::get().showDrops(pkg.droplist(), 0);
     } else if (orVipBag) {
         VipBagOpenPanel::new_(pkg.droplist(), randomId - 1);
     } else if (auto* w = WarehouseSystem::find()) {

@@ -1,11 +1,11 @@
 // The shop replies: the purchase state, the purchase result (shown by the
 // shop that owns the bought row), the daily orange flag, the mystery-shop
 // refresh, the limited-time shop, the limited discount shop, the black
-// market and the daily discount shop.
+// market, the daily discount shop, and the blueprint draws and the purchase
+// of their draw items.
 
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
-#include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/tables/ShopPackTables.h"
@@ -15,11 +15,15 @@
 #include "app/ports/Activities.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Events.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/Tutorial.h"
 #include "app/ports/MapWars.h"
 #include "app/services/ShopDayDayData.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/screens/ShopPanel.h"
+#include "app/services/screens/ShopSpyScreens.h"
 #include "bag.pb.h"
+#include "fleet.pb.h"
 
 namespace kh::replies {
 
@@ -137,6 +141,45 @@ void onDayDayPointAndRank(msg::DseDayDayPointAndRank& pkg) {
     if (auto* d = dayDay()) d->pointAndRank(pkg.point(), pkg.rank());
 }
 
+void onBuySpyItem(msg::DseBuySpyItem& pkg) {
+    WaitCloser wait(Wait::Framed);
+    // The draw tab shows the draw items left and the draw buttons.
+    reply::toastCode("panel_shop_spy_buy_res_", pkg.res());
+    ShopPanel::refresh();
+}
+
+void spySucceeded(const msg::DseSpy& pkg) {
+    const std::vector<int> papers(pkg.paperlist().begin(), pkg.paperlist().end());
+    if (pkg.hundred()) {
+        ShopSpyHundredResultPanel::new_(pkg);
+        ShopPanel::refresh();
+    } else {
+        // The single and ten draws show their blueprints on the fleet's draw result.
+        ports::Fleet::get().showBlueprintDraw(papers, pkg.tencount(), pkg.id());
+    }
+    if (pkg.score() > 0) reply::toast("panel_shop_txt_windword_12", {static_cast<long long>(pkg.score())});
+}
+
+void onSpy(msg::DseSpy& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (pkg.res() == 0) {
+        spySucceeded(pkg);
+        // The tutorial's single scouting draw is made: its next step closes the shop.
+        if (pkg.id() == 2 && !pkg.tencount() && !pkg.hundred()) nextTutorialStep();
+    } else if (pkg.id() == 1) {
+        reply::toast("panel_shop_spy_txt_windword_8");
+    } else if (pkg.id() == 4) {
+        reply::toast("panel_shop_spy_txt_windword_9");
+    } else if (pkg.res() == 3) {
+        // Short of draw items: the draw-item purchase, asked from the draw.
+        if (auto* shop = ShopSystem::find()) shop->spyBuyPathway = 1;
+        reply::toast("panel_shop_spy_no_item");
+    } else {
+        reply::toast("panel_shop_spy_res", {static_cast<long long>(pkg.res())});
+    }
+    dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
+}
+
 }  // namespace
 
 void registerShop(BasicWatcher& t) {
@@ -152,6 +195,8 @@ void registerShop(BasicWatcher& t) {
     t.on<msg::DseDayDayExchange>(onDayDayExchange);
     t.on<msg::DseDayDayRank>(onDayDayRank);
     t.on<msg::DseDayDayPointAndRank>(onDayDayPointAndRank);
+    t.on<msg::DseBuySpyItem>(onBuySpyItem);
+    t.on<msg::DseSpy>(onSpy);
 }
 
 }  // namespace kh::replies

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "app/base/TutorialManager.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/shell/core/Config.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/events/EventDefines.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/base/replies/FleetPorts.h"
+#include "app/ports/Tutorial.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/events/EventDefines.h"

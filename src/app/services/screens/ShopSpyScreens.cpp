@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/base/replies/FleetPorts.h"
 #include "app/tables/PaperPartTables.h"
 #include "app/tables/ShipTables.h"
 #include "app/kit/AlertFrame.h"
@@ -88,17 +87,6 @@ engine::Node::Ptr shipTypeIcon(int shipType) {
 }  // namespace shopspy
 
 void bindShopSpyScreens() {
-    if (FleetPorts::exists()) {
-        auto& spy = FleetPorts::instance().SpyScreens;
-        spy.hundredResult.bind([](const msg::DseSpy& pkg) { ShopSpyHundredResultPanel::new_(pkg); });
-        // The shop's draw tab shows the draw items left and the draw buttons.
-        spy.RefreshDJItem.bind([] { ShopPanel::refresh(); });
-        spy.EnableBtn.bind([] { ShopPanel::refresh(); });
-        spy.Spy_Wind_Words.bind([](int res, int, int) {
-            screen::toastCode("panel_shop_spy_buy_res_", res);
-            ShopPanel::refresh();
-        });
-    }
     if (AlertFrameData::exists()) {
         auto& c = AlertFrameData::instance().comment;
         c.getImgByQuality.bind(shopspy::frameOfQuality);

@@ -21,7 +21,6 @@
 #include "../../home/integration/SceneWorld.h"
 #include "FleetFake.h"
 #include "app/battle/BattleContract.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/battle/BattleFieldSystem.h"
 #include "app/battle/BattleResultSystem.h"
 #include "app/battle/BattleSystem.h"
@@ -78,7 +77,6 @@ public:
         // Extra config files (a test's own skill rows) win over the shipped ones.
         loadTexts();
         // The battle type tables call the reply handlers' ports (the hub's close).
-        set.add<ReplyPorts>();
         set.add<library::DataTables>();
         library::registerTables(LibraryManager::instance());
         bindModelTables(ModelTables::instance());

@@ -10,7 +10,6 @@
 #include "app/base/CanUseSystem.h"
 #include "app/base/TutorialManager.h"
 #include "engine/Sprite.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Home.h"
 #include "app/requests/SocketSender.h"

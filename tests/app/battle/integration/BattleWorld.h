@@ -50,8 +50,6 @@
 #include "app/models/GuardOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
-#include "app/base/replies/FleetPorts.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
@@ -149,8 +147,6 @@ public:
         EventsFake::bindIn(set);
         campaign = &addCampaignFake(set);
         bindModelNeedsFakes(set);
-        set.add<ReplyPorts>();
-        set.add<FleetPorts>();
         set.add<IODefines>().uid = kOwnUid;
         set.add<PlayerOptData>().setLevel(30);
         set.add<GuardOptData>();

@@ -14,7 +14,6 @@
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/fleet/PaperSystem.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/base/SceneKit.h"
 #include "world.pb.h"

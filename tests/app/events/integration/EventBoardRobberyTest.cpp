@@ -260,11 +260,11 @@ TEST(EventBoardRetrieve, TheListShowsWhatThePlayerMayClaimAndTheDotFollowsTheCla
     EXPECT_TRUE(EventActivities::instance().has("RetrieveRefresh")) << "the welfare window's retrieval page redraws";
 
     r.requestRetrieve(1, 1);
-    w.calls().clear();
+    w.fleet->calls.clear();
     w.deliverText<msg::DseLogOffRecoveryOp>("opt: 1 result: 0 drop_list { droplist { type: 3 id: 0 count: 100 } }");
     EXPECT_EQ(r.params[0].state, 1);
     EXPECT_TRUE(r.getIfRedPot()) << "the gem claim is still open";
-    EXPECT_EQ(w.calls().count("BagTenOpenPanel.new"), 1);
+    EXPECT_EQ(w.fleet->count("showDrops"), 1);
     r.requestRetrieve(2, 1);
     w.deliverText<msg::DseLogOffRecoveryOp>("opt: 2 result: 0");
     EXPECT_EQ(r.params[0].state, 2);

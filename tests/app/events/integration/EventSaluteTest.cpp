@@ -11,7 +11,6 @@
 #include "CampaignFake.h"
 #include "HubGiftWorld.h"
 #include "app/activities/ActivityHub.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/events/screens/SaluteScreens.h"
 #include "lottery.pb.h"
 
@@ -75,27 +74,21 @@ TEST(EventSalute, ASaluteShowsItsDropsInTheWindowOfItsKind) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
         SaluteWorld w;
-        int tenStyle = -1;
-        std::size_t drops = 0;
-        fleetPorts().AtlasScreens.bagTenOpen.bind([&](const msg::DropList& d, int style) {
-            tenStyle = style;
-            drops = static_cast<std::size_t>(d.droplist_size());
-        });
         const auto before = w.toasts().size();
         w.deliverText<msg::DseSalute>(c.reply);
-        EXPECT_EQ(tenStyle, c.tenStyle);
-        // The chest window is the campaign's: its fake records the drops' number and the style.
-        const auto& chest = CampaignFake::instance();
-        if (c.chestStyle < 0) {
-            EXPECT_FALSE(chest.has("openChest")) << ::testing::PrintToString(chest.calls);
-        } else {
-            EXPECT_EQ(chest.count("openChest"), 1);
-            EXPECT_TRUE(chest.called("openChest([" + std::to_string(c.drops) + "], " + std::to_string(c.chestStyle) + ")"))
-                << ::testing::PrintToString(chest.calls);
-        }
-        if (c.tenStyle >= 0) {
-            EXPECT_EQ(drops, c.drops);
-        }
+        // The ten window is the fleet's reward display, the chest window the
+        // campaign's: their fakes record the call once, with the drops' number and the style.
+        const auto window = [](const auto& fake, const char* op, const std::string& call, int style) {
+            if (style < 0) {
+                EXPECT_FALSE(fake.has(op)) << ::testing::PrintToString(fake.calls);
+                return;
+            }
+            EXPECT_EQ(fake.count(op), 1);
+            EXPECT_TRUE(fake.called(call + std::to_string(style) + ")")) << ::testing::PrintToString(fake.calls);
+        };
+        const std::string drops = std::to_string(c.drops);
+        window(FleetFake::instance(), "showDrops", "showDrops(" + drops + ", ", c.tenStyle);
+        window(CampaignFake::instance(), "openChest", "openChest([" + drops + "], ", c.chestStyle);
         ASSERT_EQ(w.toasts().size(), before + (c.toast ? 1 : 0));
         if (c.toast) {
             EXPECT_EQ(w.toasts().back(), c.toast);

@@ -9,6 +9,8 @@
 #include "app/fleet/DecorationChangeSystem.h"
 #include "app/fleet/DecorationDataSystem.h"
 #include "app/fleet/DecorationInfoSystem.h"
+#include "app/fleet/DecorationListSystem.h"
+#include "app/fleet/screens/DecorationListPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/DecorationChangePanel.h"
@@ -338,6 +340,21 @@ TEST_F(MedalStore, TheQualityAndLevelPromotionsAreReachedFromAMedalsInformation)
     EXPECT_TRUE(w.sent().empty());
 }
 
+// The medal list opens once, on the tab its opener asked for, on the list
+// that answers its requests; a later list redraws it.
+TEST_F(MedalStore, TheListScreenOpensOnceOnTheListItsOpenerAskedFor) {
+    DecorationListSystem::instance().openPanel(false, 2);
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceShipList", "DceSoldierList", "DceSoulList"}));
+    EXPECT_FALSE(DecorationListPanel::isOpen());
+    feed("DceSoulList");
+    auto list = DecorationListPanel::panel();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->tab(), 2);
+    feed("DceSoulList");
+    EXPECT_EQ(DecorationListPanel::panel(), list) << "a later list redraws the open screen";
+    EXPECT_EQ(BasePanel::getPanelCount(), 1);
+}
+
 TEST_F(MedalStore, AGiftsReplyReachesTheDialogThatSentTheChoice) {
     auto medals = Decoration14select1::open(9101, {1, 2, 3});
     ASSERT_TRUE(medals);
@@ -350,7 +367,6 @@ TEST_F(MedalStore, AGiftsReplyReachesTheDialogThatSentTheChoice) {
     six->choose(12);
     press(six, "btn_ok");
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceUseSoulGift"}));
-    EXPECT_EQ(ReplyPorts::instance().MedalScreens.spyOpenType, PromoteSixSelectOnePanel::kKind);
     ASSERT_TRUE(w.deliverText("DseUseSoulGift", "res: false"));
     EXPECT_EQ(w.toasts().back(), text("panel_dec_gift_res_1"));
     EXPECT_TRUE(PromoteSixSelectOnePanel::isOpen());

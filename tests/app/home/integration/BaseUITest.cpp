@@ -13,7 +13,6 @@
 #include "MapWarsFake.h"
 #include "SceneWorld.h"
 #include "app/shell/core/StartupGlobals.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/ports/Contests.h"
 #include "TouchPress.h"

@@ -1,7 +1,7 @@
 // The screens the player replies drive, on the headless engine with their
 // real layouts: refresh operations do nothing while a screen is closed, open
 // flags read false until it is open, toast operations take the code, and the
-// reply ports and the home feature's contract reach the screens once bound.
+// home feature's contract reaches the screens once bound.
 
 #include "../../base/ReplyScreenFixture.h"
 #include "TableFiles.h"
@@ -10,7 +10,7 @@
 #include "app/connection/Transport.h"
 #include "app/connection/HeartBeat.h"
 #include "app/protocol/ProtocolMgr.h"
-#include "app/base/replies/ReplyPorts.h"
+#include "app/base/replies/GiftPackages.h"
 #include "app/shell/core/GameTimer.h"
 #include "app/models/AllModels.h"
 #include "app/models/ServerClock.h"

@@ -14,8 +14,6 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/shell/managers/ConfigReaders.h"
 #include "app/ports/PortModules.h"
-#include "app/base/replies/FleetPorts.h"
-#include "app/base/replies/ReplyPorts.h"
 #include "app/shell/managers/LibraryManager.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/shell/core/Config.h"
@@ -83,8 +81,6 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend, bool tutorialFa
     // The campaign's operations the home port and the scenes call; a test
     // that adds the campaign's modules binds the real ones over it.
     addCampaignFake(set);
-    set.add<ReplyPorts>();
-    set.add<FleetPorts>();
     set.add<CanUseSystem>();
     set.add<SceneSystem>();
     // The home port's sea and the fleet's screens it opens are the battle's

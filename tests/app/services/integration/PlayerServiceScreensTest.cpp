@@ -9,7 +9,6 @@
 #include "app/ports/HomeEntries.h"
 #include "BagTestWorld.h"
 #include "app/base/TutorialManager.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/tables/CashDataLib.h"
 #include "app/tables/VipTables.h"
 #include "app/kit/AlertFrame.h"
@@ -40,8 +39,6 @@ TEST(PlayerServiceScreens, EachPortOpensItsScreen) {
          [] { return NoticePanel::isOpen(); }},
         {"web page", [] { ports::openHomeEntry("menu/btn_3"); }, [] { return ShowWebPanel::isOpen(); }},
         {"item source", [] { EXPECT_EQ(ports::Services::get().openItemSource(1), 1); }, [] { return GetGoodFromPanel::isOpen(); }},
-        {"hundred draws", [] { FleetPorts::instance().SpyScreens.hundredResult(msg::DseSpy()); },
-         [] { return ShopSpyHundredResultPanel::isOpen(); }},
     };
     for (const auto& c : cases) {
         BagTestWorld w;

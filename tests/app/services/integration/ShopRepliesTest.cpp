@@ -11,6 +11,11 @@
 #include "ContestsFake.h"
 #include "MapWarsFake.h"
 #include "app/models/GuildOptData.h"
+#include "app/fleet/PaperSystem.h"
+#include "app/fleet/screens/PaperPanel.h"
+#include "app/fleet/screens/ShopSpyHavOnePanel.h"
+#include "app/services/screens/ShopSpyScreens.h"
+#include "engine/Label.h"
 
 namespace kh::test {
 namespace {
@@ -163,6 +168,95 @@ TEST(ShopReplies, TheDailyShopKeepsItsStateAndNeverShowsANegativeBalance) {
     w.deliverText("DseDayDayPointAndRank", "point: 41 rank: 2");
     EXPECT_EQ(d.point, 41);
     EXPECT_EQ(d.rank, 2);
+}
+
+// The blueprint draws: a single or ten draw shows its blueprints on the draw
+// result, a hundred draw its own result; a refusal says why, by the draw's
+// kind before its code; the purchase of draw items says how it went.
+TEST(ShopReplies, ABlueprintDrawShowsItsResultAndARefusalSaysWhy) {
+    struct Case {
+        const char* type;
+        const char* text;
+        std::vector<std::string> toasts;
+        const char* result;  // the first line the draw result lists; "" when it stays shut
+        bool hundred = false;  // the hundred-draw result is open
+    };
+    const std::vector<Case> cases = {
+        {"DseSpy", "id: 2 res: 0 paperlist: [1101] score: 10", {"Points +10"}, "Nagato blueprint"},
+        {"DseSpy", "id: 3 res: 0 tencount: true type: 1 paperlist: [1201, 1101] score: 0", {}, "Kongo blueprint"},
+        {"DseSpy", "id: 2 res: 0 hundred: true", {}, "", true},
+        {"DseSpy", "id: 1 res: 3", {"Not enough spy reports"}, ""},
+        {"DseSpy", "id: 4 res: 5", {"Not enough senior spy reports"}, ""},
+        {"DseSpy", "id: 2 res: 3", {"Not enough draw items"}, ""},
+        {"DseSpy", "id: 2 res: 5", {"The draw failed (5)"}, ""},
+        {"DseBuySpyItem", "id: 1 mode: 2 res: 0", {"Draw items bought."}, ""},
+        {"DseBuySpyItem", "id: 1 mode: 2 res: 1", {"Not enough gems."}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.text);
+        BagTestWorld w;
+        w.loading().LoadingFrame_Show();
+        ASSERT_TRUE(w.deliverText(c.type, c.text));
+        EXPECT_EQ(w.toasts(), c.toasts);
+        EXPECT_EQ(w.loading().shown(), LoadingFrame::Kind::None) << "the reply ends the wait";
+        EXPECT_EQ(ShopSpyHundredResultPanel::isOpen(), c.hundred);
+        auto result = ShopSpyHavOnePanel::panel();
+        ASSERT_EQ(result != nullptr, *c.result != 0);
+        if (result) {
+            auto* first = result->layout->getNode("list")->getChildByName("paper_1");
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(static_cast<engine::Label*>(first)->getString(), c.result);
+            EXPECT_EQ(result->ten, std::string(c.text).find("tencount: true") != std::string::npos);
+        }
+    }
+}
+
+// The fleet's blueprint screen draws through the shop: the draw's result
+// shows on the fleet's draw result screen.
+TEST(ShopReplies, ADrawFromTheBlueprintScreenShowsTheBlueprintsDrawnAndDrawsAgain) {
+    BagTestWorld w;
+    auto paper = PaperPanel::open();
+    ASSERT_NE(paper, nullptr);
+    w.clearSent();
+    press(paper, "btn_draw_ten");
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSpy"}));
+    w.deliverText("DseSpy", "id: 2 res: 0 tencount: true paperlist: [1201, 1101, 1201]");
+    auto drawn = ShopSpyHavOnePanel::panel();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_1"), "Kongo blueprint");
+    EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_2"), "Nagato blueprint");
+    EXPECT_NE(FleetWorld::find(*drawn, "list/paper_3"), nullptr);
+    // A single draw after it refreshes the same screen.
+    w.deliverText("DseSpy", "id: 2 res: 0 paperlist: [1301]");
+    EXPECT_EQ(ShopSpyHavOnePanel::panel(), drawn);
+    EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_1"), "Fubuki blueprint");
+    EXPECT_EQ(FleetWorld::find(*drawn, "list/paper_2"), nullptr);
+    w.clearSent();
+    drawn->again();
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSpy"}));
+    EXPECT_FALSE(w.transport->queuedIds().empty());
+    msg::DceSpy again;
+    again.ParsePartialFromString(w.transport->queuedPayload(w.transport->queuedIds().size() - 1));
+    EXPECT_FALSE(again.tencount()) << "again repeats the last draw, a single one";
+}
+
+TEST(ShopReplies, ATenDrawMarksTheBlueprintsItMadeOwnedAsNew) {
+    BagTestWorld w;
+    auto paper = PaperPanel::open();
+    ASSERT_NE(paper, nullptr);
+    // Owned before the draw: not new.
+    w.deliverText("DseAddOwnedPaper", "paperID: 1101 newpower: 1");
+    press(paper, "btn_draw_ten");
+    w.deliverText("DseAddOwnedPaper", "paperID: 1201 newpower: 2");
+    w.deliverText("DseSpy", "id: 2 res: 0 tencount: true paperlist: [1201, 1101]");
+    auto drawn = ShopSpyHavOnePanel::panel();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_1"), "Kongo blueprint  (new)");
+    EXPECT_EQ(FleetWorld::label(*drawn, "list/paper_2"), "Nagato blueprint");
+    // After the draw's reply nothing more is collected.
+    w.deliverText("DseAddOwnedPaper", "paperID: 1101 newpower: 3");
+    EXPECT_EQ(PaperSystem::instance().newPapers, std::vector<int>{1201});
+
 }
 
 }  // namespace

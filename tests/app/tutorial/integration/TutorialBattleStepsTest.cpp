@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "TutorialTestWorld.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/ports/Tutorial.h"
 #include "app/tutorial/TutorialSteps.h"

@@ -9,7 +9,6 @@
 #include "TutorialTestWorld.h"
 #include "../../../messages/WireTestSupport.h"
 #include "app/base/TutorialManager.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/shell/core/Alerts.h"
 #include "app/ports/Home.h"
 #include "app/ports/Tutorial.h"

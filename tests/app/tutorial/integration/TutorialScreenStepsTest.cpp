@@ -12,7 +12,6 @@
 
 #include "TutorialTestWorld.h"
 #include "TutorialFake.h"
-#include "app/base/replies/FleetPorts.h"
 #include "app/campaign/screens/CampaignAwardScreens.h"
 #include "app/campaign/screens/LimitWarPanel.h"
 #include "app/fleet/screens/PartScreens.h"
