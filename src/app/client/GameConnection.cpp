@@ -92,7 +92,7 @@ void GameConnectionNeeds::DceChallengeTaskData(int opcode, bool all) {
 void GameConnectionNeeds::getShopItemData() { if (auto* s = SocketSender::find()) s->getShopItemData(); }
 
 void GameConnectionNeeds::setGuildBattleJustGetData(bool value) {
-    if (ModelPorts::exists()) ModelPorts::instance().GuildBattleSystem.justGetData = value;
+    if (ModelPorts::exists()) ModelPorts::instance().guildWar.justGetData = value;
 }
 
 void GameConnectionNeeds::getGuildBattleData() { if (auto* s = SocketSender::find()) s->getGuildBattleData(); }

@@ -47,10 +47,10 @@ std::vector<int> weekdaysOf(const std::string& text) {
 
 }  // namespace
 
-bool GuildBattleSystem::justGetData() { return ModelPorts::exists() && ModelPorts::instance().GuildBattleSystem.justGetData; }
+bool GuildBattleSystem::justGetData() { return ModelPorts::exists() && ModelPorts::instance().guildWar.justGetData; }
 
 void GuildBattleSystem::setJustGetData(bool on) {
-    if (ModelPorts::exists()) ModelPorts::instance().GuildBattleSystem.justGetData = on;
+    if (ModelPorts::exists()) ModelPorts::instance().guildWar.justGetData = on;
 }
 
 const GuildIsland* GuildBattleSystem::getCurrentPositionData() const {

@@ -238,7 +238,7 @@ void GuildOptData::openManagePanel() {
         frame->LoadingFrame_Show();
     }
     toOpenManage_ = true;
-    p.GuildBattleSystem.justGetData = true;
+    p.guildWar.justGetData = true;
     modelneeds::Requests::get().getGuildBattleData();
     modelneeds::Requests::get().getGuildData();
 }

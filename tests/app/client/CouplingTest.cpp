@@ -13,6 +13,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <regex>
@@ -118,6 +119,52 @@ std::vector<std::string> identifiers(const std::string& line) {
         } else {
             ++i;
         }
+    }
+    return out;
+}
+
+// The identifiers of a line that name a class, not a member that shares a
+// class's name (the bag's `WarehouseSystem::BagChestOpenPanel`, which opens
+// the campaign's chest window): a member is reached with `.` or `->`,
+// defined as `Own::name` with `own(Own)`, or declared after a plain return
+// type (`void name(`).
+std::vector<std::string> classNames(const std::string& line, const std::function<bool(const std::string&)>& own) {
+    static const std::set<std::string> plainTypes = {"void", "bool", "int", "long", "double", "float", "auto"};
+    std::vector<std::string> out;
+    std::string previous;  // the identifier before this one, with nothing but spaces between
+    std::size_t previousEnd = std::string::npos;
+    for (std::size_t i = 0; i < line.size();) {
+        if (std::isdigit(static_cast<unsigned char>(line[i]))) {
+            while (i < line.size() && identPart(line[i])) ++i;
+            previous.clear();
+            continue;
+        }
+        if (!identStart(line[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < line.size() && identPart(line[j])) ++j;
+        const std::string word = line.substr(i, j - i);
+        const std::string before = line.substr(0, i);
+        const auto lead = before.find_last_not_of(" \t");
+        const std::string tail = lead == std::string::npos ? std::string() : before.substr(0, lead + 1);
+        std::size_t next = line.find_first_not_of(" \t", j);
+        const bool call = next != std::string::npos && line[next] == '(';
+        bool member = tail.ends_with(".") || tail.ends_with("->");
+        if (!member && tail.ends_with("::")) {
+            std::size_t k = tail.size() - 2;
+            std::size_t start = k;
+            while (start > 0 && identPart(tail[start - 1])) --start;
+            member = start < k && own(tail.substr(start, k - start));
+        }
+        if (!member && call && previousEnd != std::string::npos && plainTypes.contains(previous) &&
+            line.find_first_not_of(" \t", previousEnd) == i)
+            member = true;
+        if (!member) out.push_back(word);
+        previous = word;
+        previousEnd = j;
+        i = j;
     }
     return out;
 }
@@ -348,7 +395,11 @@ Coupling measure() {
                 s.lines[i].find_first_not_of(" \t") == s.lines[i].find('#'))
                 continue;
             std::set<std::string> named;
-            for (const auto& word : identifiers(s.lines[i])) {
+            const auto ownClass = [&](const std::string& name) {
+                const auto it = owners.find(name);
+                return it != owners.end() && it->second.contains(s.feature);
+            };
+            for (const auto& word : classNames(s.lines[i], ownClass)) {
                 const auto it = owners.find(word);
                 if (it == owners.end() || it->second.contains(s.feature)) continue;
                 named.insert(word + " (" + *it->second.begin() + ")");
@@ -394,6 +445,26 @@ std::map<std::string, long> readCeiling(std::vector<std::string>& problems) {
 }
 
 }  // namespace
+
+// A member that shares another feature's class name is not the class; the
+// class itself is named wherever it stands.
+TEST(Coupling, AMemberNamedLikeAClassIsNotTheClass) {
+    const auto own = [](const std::string& name) { return name == "WarehouseSystem"; };
+    const struct {
+        const char* line;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"void WarehouseSystem::BagChestOpenPanel(const msg::DropList& drops) {",
+         {"void", "WarehouseSystem", "const", "msg", "DropList", "drops"}},
+        {"    void BagChestOpenPanel(int id);", {"void", "int", "id"}},
+        {"w->BagChestOpenPanel(list); w.BagChestOpenPanel(list);", {"w", "list", "w", "list"}},
+        {"BagChestOpenPanel::open(list);", {"BagChestOpenPanel", "open", "list"}},
+        {"kh::BagChestOpenPanel::open(list);", {"kh", "BagChestOpenPanel", "open", "list"}},
+        {"auto* p = BagChestOpenPanel::find();", {"auto", "p", "BagChestOpenPanel", "find"}},
+        {"void f(BagChestOpenPanel& p);", {"void", "BagChestOpenPanel", "p"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(classNames(c.line, own), c.names) << c.line;
+}
 
 TEST(Coupling, EachKindOfFeatureCouplingStaysAtItsCeiling) {
     const auto coupling = measure();

@@ -96,11 +96,11 @@ TEST_F(GuildWarReplies, DefeatNoticeStartsTheDefeatCooldownWithoutTheMap) {
 }
 
 TEST_F(GuildWarReplies, SilentRefreshOpensNothingAndTakesItsFlag) {
-    ModelPorts::instance().GuildBattleSystem.justGetData = true;
+    ModelPorts::instance().guildWar.justGetData = true;
     war().needOpen = true;
     war().isOpen = true;
     send<msg::DseGuildBattleData>("morale: 70 islandid: 3");
-    EXPECT_FALSE(ModelPorts::instance().GuildBattleSystem.justGetData);
+    EXPECT_FALSE(ModelPorts::instance().guildWar.justGetData);
     EXPECT_EQ(war().getMorale(), 70);
     EXPECT_EQ(war().getCurrentPortId(), 3);
     EXPECT_TRUE(war().needPosition);

@@ -34,7 +34,7 @@ public:
     } CanUseSystem;
 
     struct { bool isAutoBattle = false; } CampBattleSystem;
-    struct { bool justGetData = false; } GuildBattleSystem;
+    struct { bool justGetData = false; } guildWar;  // GuildBattleSystem.justGetData
 };
 
 // The values; the models need them in the module set.

@@ -50,7 +50,7 @@ std::string target() { return GuildManagePanel::getTargetName(); }
 
 // After an admission: the guild war's next data only refreshes; then the guild record.
 void askOwnGuild() {
-    modelPorts().GuildBattleSystem.justGetData = true;
+    modelPorts().guildWar.justGetData = true;
     scenekit::send([](SocketSender& s) { s.getGuildBattleData(); });
     scenekit::send([](SocketSender& s) { s.getGuildData(); });
 }
