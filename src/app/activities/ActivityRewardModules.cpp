@@ -6,7 +6,6 @@
 #include "app/activities/screens/ChoicePackScreens.h"
 #include "app/activities/screens/WelfareScreens.h"
 #include "app/requests/SocketSender.h"
-#include "app/models/ports/ModelPorts.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Activities.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The plot encounter board: the current plot's server state and map points,
 // the opening rules by level, server age and weekday, the battle of the last
-// move, and the event display of a move without battle. The daily attempts
-// are kept where the plot-copy replies write them (the reply ports).
+// move, and the event display of a move without battle, and the current
+// copy's daily attempts that the plot-copy replies write.
 
 #include <optional>
 #include <string>

@@ -114,13 +114,10 @@ std::optional<platform::ConfigCipher> tableCipher() {
     return platform::ConfigCipher(*key);
 }
 
-// The model ports whose owners exist now: the player's id.
+// The models' copy of the player's id.
 void bindModelPorts(ModelPorts& p) {
     if (IODefines::exists()) p.IODefines.uid = IODefines::instance().uid;
 }
-
-// The model ports of the scene layer: the home-port screen's displays, the
-// building plates and the power-change display.
 }  // namespace
 
 void ModuleOrder::add(int position, std::string name, Loader load) {

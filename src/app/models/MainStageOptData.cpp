@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/models/ports/ModelPorts.h"
 #include "app/models/needs/CampaignNeeds.h"
 #include "platform/Log.h"
 

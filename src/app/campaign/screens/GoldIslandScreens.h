@@ -5,8 +5,9 @@
 // of guild members the player may invite to help hold its island.
 //
 // The island data (the last open reply) and the data-only mark of the open
-// request live in the reply ports, so that the home port's quiet request and
-// the hub card read them while the screen is closed.
+// request live in the gold island's controller (GoldIslandSystem), so that
+// the home port's quiet request and the hub card read them while the screen
+// is closed.
 
 #include <memory>
 #include <optional>
