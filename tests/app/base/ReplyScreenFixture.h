@@ -25,7 +25,7 @@
 #include "app/models/AllModels.h"
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
-#include "app/models/tables/ModelTables.h"
+#include "../models/FixtureTables.h"
 #include "engine/Label.h"
 
 namespace kh::test {
@@ -41,7 +41,7 @@ protected:
     ReplyScreenTest() {
         modules->add<ServerClock>();
         modules->add<ModelPorts>();
-        modules->add<ModelTables>();
+        FixtureTables::bindIn(*modules);  // no rows unless a test puts them
         addAllModels(*modules);
         bindModelNeedsFakes(*modules);
         modules->add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });
