@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "SenderNeedsFake.h"
+#include "../app/models/FixtureTables.h"
 #include "FeatureFamilies.h"
 #include "BattleFake.h"
 #include "CampaignFake.h"
@@ -57,7 +58,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
-#include "../app/models/FixtureTables.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/AlertFrame.h"
 #include "app/kit/AudioManager.h"

@@ -13,6 +13,7 @@
 #include "SenderNeedsFake.h"
 #include "TextMessage.h"
 #include "ToastHistory.h"
+#include "../models/FixtureTables.h"
 #include "../kit/UiFixture.h"
 #include "app/shell/core/GameTimer.h"
 #include "app/connection/IODefines.h"
@@ -25,7 +26,6 @@
 #include "app/models/AllModels.h"
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
-#include "../models/FixtureTables.h"
 #include "engine/Label.h"
 
 namespace kh::test {
