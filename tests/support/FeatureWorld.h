@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "SenderNeedsFake.h"
+#include "../app/models/FixtureTables.h"
 #include "FeatureFamilies.h"
 #include "BattleFake.h"
 #include "CampaignFake.h"
@@ -49,7 +50,7 @@
 #include "app/connection/Transport.h"
 #include "app/connection/HeartBeat.h"
 #include "app/protocol/ProtocolMgr.h"
-#include "app/tables/ModelTableBindings.h"
+#include "app/tables/ModelTableLookups.h"
 #include "app/tables/TableEngine.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/shell/managers/LibraryManager.h"
@@ -57,7 +58,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
-#include "app/models/tables/ModelTables.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/AlertFrame.h"
 #include "app/kit/AudioManager.h"
@@ -149,8 +149,11 @@ public:
         set.add<GameTimer>(IntervalScheduler{}, [this] { return timerNow; });
         set.add<ServerClock>().setDeviceOffset(ServerClock::fixedOffset(0));
         set.add<ModelPorts>();
-        auto& tables = set.add<ModelTables>();
-        if (o.bindTables) bindModelTables(tables);
+        // The models' row lookups: from the table files, or a fixture with no rows.
+        if (o.bindTables)
+            set.addContract<ModelTables, ModelTableLookups>();
+        else
+            test::FixtureTables::bindIn(set);
         addAllModels(set);
         if (o.afterModels) o.afterModels(set);
         set.add<PortCalls>();

@@ -26,7 +26,7 @@ void loadGlyphSheet() {
     }
 }
 
-std::optional<CaptainRow> captainRow(int id) { return tables().CaptainDataLib.getDataBtId(id); }
+std::optional<CaptainRow> captainRow(int id) { return tables().CaptainDataLib_getDataBtId(id); }
 
 }  // namespace
 

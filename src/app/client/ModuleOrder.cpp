@@ -62,7 +62,7 @@
 #include "app/login/Reporters.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/login/SDKManager.h"
-#include "app/tables/ModelTableBindings.h"
+#include "app/tables/ModelTableLookups.h"
 #include "app/tables/TableRegistry.h"
 #include "app/shell/managers/ConfigReaders.h"
 #include "app/shell/managers/EventManager.h"
@@ -75,7 +75,6 @@
 #include "app/models/AllModels.h"
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
-#include "app/models/tables/ModelTables.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/shell/utils/LogHelper.h"
 #include "app/kit/BasePanel.h"
@@ -184,6 +183,8 @@ ModuleOrder ModuleOrder::standard() {
             return d;
         };
         library::registerTables(libraries);
+        // The models' row lookups, answered from these tables.
+        set.addContract<ModelTables, ModelTableLookups>();
     });
     order.add(22, "FileManager", [](ModuleSet& set) {
         set.add<FileManager>().res_base = platform::BuildSettings::instance().getString("io/res_base");
@@ -219,7 +220,6 @@ ModuleOrder ModuleOrder::standard() {
         bindModelPorts(set.add<ModelPorts>());
         // The requests the models send (the request functions come with the connection).
         set.addContract<modelneeds::Requests, SenderModelNeeds>();
-        bindModelTables(set.add<ModelTables>());
         addAllModels(set);
     });
     order.add(427, "SDKManager", [](ModuleSet& set) {

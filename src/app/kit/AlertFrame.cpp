@@ -312,12 +312,12 @@ void AlertComment::fillCard(Hooks* hooks) {
     if (!card) return;
     card->setScale(0.75f);
     shipBox->addChild(card);
-    auto paper = tables().PaperDataLib.getDataByPaperId(32);
+    auto paper = tables().PaperDataLib_getDataByPaperId(32);
     if (!paper) {
         platform::logError("AlertComment: blueprint 32 is missing");
         return;
     }
-    auto ship = tables().ShipDataLib.getShipDataById(paper->shipId);
+    auto ship = tables().ShipDataLib_getShipDataById(paper->shipId);
     if (auto light = card->getChild("light_box");
         light && GlobalSystem::exists() && GlobalSystem::instance().hooks.colorByQuality.bound()) {
         auto c = GlobalSystem::instance().hooks.colorByQuality(paper->quality);
@@ -325,7 +325,7 @@ void AlertComment::fillCard(Hooks* hooks) {
                                 static_cast<std::uint8_t>(c[2])});
     }
     if (auto shipImg = card->getChild("ship_img"); shipImg && ship) {
-        if (auto model = tables().ShipModelDataLib.getModelById(ship->modelId)) {
+        if (auto model = tables().ShipModelDataLib_getModelById(ship->modelId)) {
             const Config* c = Module<Config>::exists() ? &Config::instance() : nullptr;
             auto picture = FileManager::loadImg((c ? c->RES_SHIP_PATH : std::string()) + "y_" + model->url +
                                                     (c ? c->RES_FORMAT : std::string(".png")),
@@ -380,7 +380,7 @@ void AlertComment::initPanel() {
     LayoutNode* txt1 = layout->getNode("txt1");
     fillCard(hooks);
     if (txt1) {
-        auto paper = tables().PaperDataLib.getDataByPaperId(32);
+        auto paper = tables().PaperDataLib_getDataByPaperId(32);
         setText(txt1, "shipnametxt", paper ? paper->name : std::string());
     }
     setText(txt1, "coincounttxt", "188888");

@@ -37,11 +37,11 @@ DropRecord recordOf(int type, int id, const Row& row) {
     return r;
 }
 
-// The display record of a table row, or nothing (with the table's log line
-// when it has one).
+// The display record of the table row found for id, or nothing (with the
+// table's log line when it has one).
 template <class Row>
-DropDisplay fromTable(int type, int id, const RowById<Row>& lookup, const char* what) {
-    if (auto row = lookup(id)) return recordOf(type, id, *row);
+DropDisplay fromTable(int type, int id, const std::optional<Row>& row, const char* what) {
+    if (row) return recordOf(type, id, *row);
     if (what) logMissing(what, type, id);
     return {};
 }
@@ -49,8 +49,7 @@ DropDisplay fromTable(int type, int id, const RowById<Row>& lookup, const char* 
 // A piece shows the quality of the whole thing it makes up. The record is
 // the lookup's own copy: the table row keeps no trace of it.
 template <class Row, class Quality>
-DropDisplay pieceOf(int type, int id, const RowById<Row>& lookup, const char* what, Quality quality) {
-    auto row = lookup(id);
+DropDisplay pieceOf(int type, int id, const std::optional<Row>& row, const char* what, Quality quality) {
     if (!row) {
         if (what) logMissing(what, type, id);
         return {};
@@ -110,26 +109,26 @@ DropDisplay GlobalSystem::getDropDataByTypeAndId(int type, int id, int count) {
     case DROP_TYPE_GOLD:
     case DROP_TYPE_CASH:
     case DROP_TYPE_SCIENCE: return type;
-    case DROP_TYPE_ITEM: return fromTable(type, id, t.ItemDataLib.getItemById, "ItemData");
-    case DROP_TYPE_PARTS: return fromTable(type, id, t.PartDataLib.getPartById, "PartData");
-    case DROP_TYPE_PAPER: return fromTable(type, id, t.PaperDataLib.getDataByPaperId, "PaperData");
-    case DROP_TYPE_PAPERPIECE: return fromTable(type, id, t.PaperPieceDataLib.getDataById, "PaperPieceData");
-    case DROP_TYPE_VIRTUAL: return fromTable(type, id, t.VirtualDataLib.getDataById, "VirtualData");
+    case DROP_TYPE_ITEM: return fromTable(type, id, t.ItemDataLib_getItemById(id), "ItemData");
+    case DROP_TYPE_PARTS: return fromTable(type, id, t.PartDataLib_getPartById(id), "PartData");
+    case DROP_TYPE_PAPER: return fromTable(type, id, t.PaperDataLib_getDataByPaperId(id), "PaperData");
+    case DROP_TYPE_PAPERPIECE: return fromTable(type, id, t.PaperPieceDataLib_getDataById(id), "PaperPieceData");
+    case DROP_TYPE_VIRTUAL: return fromTable(type, id, t.VirtualDataLib_getDataById(id), "VirtualData");
     case DROP_TYPE_PARTSPIECE:
-        return pieceOf(type, id, t.PartspiecesDataLib.getDataByid, "PartspiecesData", [&](const PartsPieceRow& p) {
-            auto part = t.PartDataLib.getPartById(p.part_id);
+        return pieceOf(type, id, t.PartspiecesDataLib_getDataByid(id), "PartspiecesData", [&](const PartsPieceRow& p) {
+            auto part = t.PartDataLib_getPartById(p.part_id);
             return part ? part->quality : 0;
         });
-    case DROP_TYPE_ACTIVITY: return fromTable(type, id, t.ActivityitemLib.getItemById, nullptr);
+    case DROP_TYPE_ACTIVITY: return fromTable(type, id, t.ActivityitemLib_getItemById(id), nullptr);
     case DROP_TYPE_MEDALPIECE:
-        return pieceOf(type, id, t.medalpieceDataLib.getDataByid, nullptr, [&](const MedalPieceRow& p) {
-            auto medal = t.MedalDecDataLib.getDataById(p.medal_id);
+        return pieceOf(type, id, t.medalpieceDataLib_getDataByid(id), nullptr, [&](const MedalPieceRow& p) {
+            auto medal = t.MedalDecDataLib_getDataById(p.medal_id);
             return medal ? medal->quality : 0;
         });
     case DROP_TYPE_CAPTAINPIECE: {
-        auto piece = t.CaptainPieceDataDataLib.getDataBtId(id);
+        auto piece = t.CaptainPieceDataDataLib_getDataBtId(id);
         if (!piece) return {};
-        auto captain = t.CaptainDataLib.getDataBtId(piece->captainId);
+        auto captain = t.CaptainDataLib_getDataBtId(piece->captainId);
         if (!captain) return {};
         DropRecord r;
         r.type = type;
@@ -140,7 +139,7 @@ DropDisplay GlobalSystem::getDropDataByTypeAndId(int type, int id, int count) {
         return r;
     }
     case DROP_TYPE_JINGGONG_SUIPIAN: {
-        auto row = t.SeikopieceDataLib.getItemById(id);
+        auto row = t.SeikopieceDataLib_getItemById(id);
         if (!row) return {};
         DropRecord r;
         r.type = type;

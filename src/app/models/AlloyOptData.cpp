@@ -10,7 +10,7 @@ namespace kh {
 namespace {
 
 int upgradeExp(int level, int location) {
-    const auto row = tables().AlloyDataLib.getDataByTypeAndLv(level, location);
+    const auto row = tables().AlloyDataLib_getDataByTypeAndLv(level, location);
     return row ? row->upgradeexp : 0;
 }
 
@@ -19,7 +19,7 @@ constexpr int kMaxAlloyLevel = 8;
 }  // namespace
 
 AlloyOptData::EntryPtr AlloyOptData::newEntry(const msg::AlloyPartsData& record) {
-    return std::make_shared<Entry>(Entry{tables().AlloyDataLib.getDataById(record.alloypartsid()), record});
+    return std::make_shared<Entry>(Entry{tables().AlloyDataLib_getDataById(record.alloypartsid()), record});
 }
 
 bool AlloyOptData::sortList(const EntryPtr& a, const EntryPtr& b) {
@@ -78,7 +78,7 @@ void AlloyOptData::UpdatePart(const msg::AlloyPartsData& record) {
     if (!record.has_partsid()) next.set_partsid(e->serverData.partsid());
     if (!record.has_islocked()) next.set_islocked(e->serverData.islocked());
     e->serverData = std::move(next);
-    e->baseData = tables().AlloyDataLib.getDataById(record.alloypartsid());
+    e->baseData = tables().AlloyDataLib_getDataById(record.alloypartsid());
 }
 
 void AlloyOptData::RemovePart(const std::string& id) {

@@ -4,7 +4,7 @@ namespace kh {
 
 BuildingOptData::EntryPtr BuildingOptData::newEntry(int buildingId) {
     auto e = std::make_shared<Entry>();
-    e->baseData = tables().BuildingLib.getDataById(buildingId);
+    e->baseData = tables().BuildingLib_getDataById(buildingId);
     return e;
 }
 

@@ -73,7 +73,7 @@ bool ChatOptData::isNeedCost() const {
 }
 
 void ChatOptData::BloodBattleMain() {
-    const auto base = tables().GlobalCampBattleBaseDataLib.getData();
+    const auto base = tables().GlobalCampBattleBaseDataLib_getData();
     if (!base || base->startTime.size() < 2) return;
     const auto& clock = ServerClock::instance();
     const WallClock now = clock.serverWallClock();

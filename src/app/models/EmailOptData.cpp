@@ -21,7 +21,7 @@ EmailOptData::Entry EmailOptData::newEntry(const msg::MailData& mail) {
 }
 
 int EmailOptData::kindOf(int mailid) {
-    const auto row = tables().MailDataLib.getDataById(mailid);
+    const auto row = tables().MailDataLib_getDataById(mailid);
     return row ? row->newType : 1;
 }
 

@@ -10,7 +10,7 @@
 namespace kh {
 
 JianZhangOptData::Entry JianZhangOptData::newEntry(const msg::CaptainData& record) {
-    auto row = tables().CaptainDataLib.getDataBtId(record.id());
+    auto row = tables().CaptainDataLib_getDataBtId(record.id());
     if (!row) platform::logError("JianZhangOptData id " + std::to_string(record.id()));
     return Entry{std::move(row), record};
 }
@@ -55,7 +55,7 @@ void JianZhangOptData::addPieceData(const google::protobuf::RepeatedPtrField<msg
             return e.baseData && e.baseData->pieceId == p.id();
         });
         if (owned) continue;
-        const auto row = tables().CaptainDataLib.getDataBtPieceId(p.id());
+        const auto row = tables().CaptainDataLib_getDataBtPieceId(p.id());
         if (row && p.count() >= row->pieceNum) compose = true;
     }
     modelPorts().CanUseSystem.jianzhangUseFlag = compose;

@@ -17,7 +17,7 @@ void cutToFour(google::protobuf::RepeatedField<int32_t>* list) {
 }  // namespace
 
 JinggongOptData::EntryPtr JinggongOptData::newEntry(const msg::SeikoData& record) {
-    return std::make_shared<Entry>(Entry{tables().SeikoDataLib.getItemById(record.seikoid()), record});
+    return std::make_shared<Entry>(Entry{tables().SeikoDataLib_getItemById(record.seikoid()), record});
 }
 
 bool JinggongOptData::sortList(const EntryPtr& a, const EntryPtr& b) {
@@ -79,7 +79,7 @@ void JinggongOptData::UpdateJingGong(const msg::SeikoData& record) {
     e->serverData = std::move(next);
     cutToFour(e->serverData.mutable_buffvaluelist());
     cutToFour(e->serverData.mutable_lastbuffvaluelist());
-    e->baseData = tables().SeikoDataLib.getItemById(record.seikoid());
+    e->baseData = tables().SeikoDataLib_getItemById(record.seikoid());
     if (e->type() != oldType) {
         refileType(oldType);
         refileType(e->type());
@@ -97,7 +97,7 @@ void JinggongOptData::RemoveJingGong(const std::string& id) {
 void JinggongOptData::setPieceData(const msg::DseSeikoPieceList& reply) {
     bool compose = false;
     for (const auto& p : reply.seikopiecelist()) {
-        const auto row = tables().SeikopieceDataLib.getItemById(p.id());
+        const auto row = tables().SeikopieceDataLib_getItemById(p.id());
         if (row && p.count() >= row->pieceNum) {
             compose = true;
             break;

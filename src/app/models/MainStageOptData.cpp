@@ -12,7 +12,7 @@ int MainStageOptData::campaignOfStage(int id) { return id <= 349913 ? (id / 100)
 const std::vector<MainStageOptData::Entry>& MainStageOptData::processData(
     int campaign, const google::protobuf::RepeatedPtrField<msg::StageData>& list) {
     campaign_.clear();
-    const auto rows = tables().StageDataLib.getStageListByCampaign(campaign);
+    const auto rows = tables().StageDataLib_getStageListByCampaign(campaign);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         std::optional<msg::StageData> record;
         for (const auto& r : list) {
@@ -31,7 +31,7 @@ const std::vector<MainStageOptData::Entry>& MainStageOptData::processData(
 void MainStageOptData::processALLData(const google::protobuf::RepeatedPtrField<msg::StageData>& list) {
     all_.clear();
     for (const auto& r : list) {
-        const auto row = tables().StageDataLib.getDataById(r.stageid());
+        const auto row = tables().StageDataLib_getDataById(r.stageid());
         if (!row) {
             platform::logError("##########Error:Stage is not found, id:" + std::to_string(r.stageid()));
             continue;
@@ -46,7 +46,7 @@ std::pair<const MainStageOptData::EliteMap&, int> MainStageOptData::processSpeci
     int next = 0;
     const auto& t = tables();
     for (const auto& r : list) {
-        const auto row = t.StageSpecialDataLib.getDataById(r.stageid());
+        const auto row = t.StageSpecialDataLib_getDataById(r.stageid());
         if (!row) {
             platform::logError("StageSepcialData is nil, id:" + std::to_string(r.stageid()));
             continue;
@@ -58,7 +58,7 @@ std::pair<const MainStageOptData::EliteMap&, int> MainStageOptData::processSpeci
         const int tNext = list[list.size() - 1].stageid() % 1000 + 1;
         if (tNext <= c) {
             next = tNext;
-            if (const auto row = t.StageSpecialDataLib.getDataById(tNext + 100000)) {
+            if (const auto row = t.StageSpecialDataLib_getDataById(tNext + 100000)) {
                 elite_[tNext] = Entry{*row, std::nullopt, false};
             } else {
                 platform::logError("StageSepcialData is nil, id:" + std::to_string(tNext + 100000));
@@ -66,7 +66,7 @@ std::pair<const MainStageOptData::EliteMap&, int> MainStageOptData::processSpeci
         }
     } else if (c > 0) {
         next = 1;
-        if (const auto first = t.StageSpecialDataLib.getFirstData()) {
+        if (const auto first = t.StageSpecialDataLib_getFirstData()) {
             elite_[first->id % 1000] = Entry{*first, std::nullopt, false};
         }
     }
@@ -110,7 +110,7 @@ MainStageOptData::SpeWin MainStageOptData::IsWinSpeStage(int eliteId) const {
     const int L = modelneeds::Campaign::get().getLastStagaID();
     const std::string text = std::to_string(L);
     const int digits = text.size() > 4 ? std::stoi(text.substr(2, text.size() - 4)) : 0;
-    const bool unfinished = tables().StageDataLib.getDataById(L + 1).has_value();
+    const bool unfinished = tables().StageDataLib_getDataById(L + 1).has_value();
     const int k = unfinished ? digits - 1 : digits;
     if (eliteId - 100000 > k) return SpeWin::CampaignNotCompleted;
     return won ? SpeWin::Won : SpeWin::NotWon;

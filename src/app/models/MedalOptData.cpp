@@ -20,7 +20,7 @@ void MedalOptData::processServerData(const msg::DseMedalData& pkg) {
 
     auto& p = modelPorts();
     bool canBuy = false;
-    if (auto next = tables().MedalDataLib.getDataByMedal(medal_ + 1)) {
+    if (auto next = tables().MedalDataLib_getDataByMedal(medal_ + 1)) {
         const int stars = next->costType == 1 ? juniorstar_ : seniorstar_;
         canBuy = stars >= next->costStars && player.getGold() >= static_cast<double>(next->costGold);
     }

@@ -10,12 +10,12 @@ namespace kh {
 namespace {
 
 // The price of the next charge; 100 while the charge table is not bound.
-int priceAfter(int count) { return tables().PaperChargeCountDataLib.getPriceDataByCount(count); }
+int priceAfter(int count) { return tables().PaperChargeCountDataLib_getPriceDataByCount(count); }
 
 }  // namespace
 
 PaperOptData::Entry PaperOptData::newEntry(const msg::PaperData& record) {
-    return Entry{tables().PaperDataLib.getDataByPaperId(record.id()), record};
+    return Entry{tables().PaperDataLib_getDataByPaperId(record.id()), record};
 }
 
 bool PaperOptData::sortList(const Entry& a, const Entry& b) {
@@ -23,7 +23,7 @@ bool PaperOptData::sortList(const Entry& a, const Entry& b) {
     if (qa != qb) return qa > qb;
     auto shipType = [](const Entry& e) {
         if (!e.baseData) return 0;
-        const auto ship = tables().ShipDataLib.getShipDataById(e.baseData->shipId);
+        const auto ship = tables().ShipDataLib_getShipDataById(e.baseData->shipId);
         return ship ? ship->shipType : 0;
     };
     const int sa = shipType(a), sb = shipType(b);
@@ -41,7 +41,7 @@ void PaperOptData::addPieceData(const google::protobuf::RepeatedPtrField<msg::Pa
     pieces_.assign(list.begin(), list.end());
     bool compose = false;
     for (int id = 1;; ++id) {
-        const auto row = tables().PaperDataLib.getDataByPaperId(id);
+        const auto row = tables().PaperDataLib_getDataByPaperId(id);
         if (!row) break;
         if (row->pieceId <= 0) continue;
         const auto count = getPiecePaperListById(row->pieceId);
@@ -93,7 +93,7 @@ long long PaperOptData::purchaseCost(long long count, long long pricePercent) {
 std::pair<std::optional<long long>, std::optional<long long>> PaperOptData::getPaperChargeCount() const {
     std::optional<long long> junior, senior;
     for (int id = 1;; ++id) {
-        const auto row = tables().PaperChargeDataLib.getDataById(id);
+        const auto row = tables().PaperChargeDataLib_getDataById(id);
         if (!row) break;
         if (row->chargeType != 1 && row->chargeType != 2) continue;
         const auto reported = getPieceChargeCountreferDataPriceByID(id);

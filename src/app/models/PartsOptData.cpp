@@ -7,7 +7,7 @@
 namespace kh {
 
 PartsOptData::EntryPtr PartsOptData::newEntry(const msg::PartsData& record) {
-    return std::make_shared<Entry>(Entry{tables().PartDataLib.getPartById(record.partsid()), record});
+    return std::make_shared<Entry>(Entry{tables().PartDataLib_getPartById(record.partsid()), record});
 }
 
 bool PartsOptData::sortList(const EntryPtr& a, const EntryPtr& b) {
@@ -54,7 +54,7 @@ void PartsOptData::UpdatePart(const msg::PartsData& record) {
     if (record.alloypartslist_size() == 0) *next.mutable_alloypartslist() = e->serverData.alloypartslist();
     if (!record.has_islocked()) next.set_islocked(e->serverData.islocked());
     e->serverData = std::move(next);
-    e->baseData = tables().PartDataLib.getPartById(record.partsid());
+    e->baseData = tables().PartDataLib_getPartById(record.partsid());
 }
 
 void PartsOptData::RemovePart(const std::string& id) {

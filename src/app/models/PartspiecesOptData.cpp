@@ -8,7 +8,7 @@ namespace kh {
 
 namespace {
 PartRow partRow(int id) {
-    const auto row = tables().PartDataLib.getPartById(id);
+    const auto row = tables().PartDataLib_getPartById(id);
     return row ? *row : PartRow{};
 }
 }  // namespace
@@ -23,7 +23,7 @@ void PartspiecesOptData::processData(const google::protobuf::RepeatedPtrField<ms
     groups_.clear();
     for (const auto& r : list) {
         // A piece without a table row is filed under part 0.
-        const auto row = tables().PartspiecesDataLib.getDataByid(r.id());
+        const auto row = tables().PartspiecesDataLib_getDataByid(r.id());
         const int partId = row ? row->part_id : 0;
         auto it = std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) { return g.part_id == partId; });
         if (it != groups_.end()) {

@@ -18,7 +18,7 @@ long long fourFifths(long long m) { return (4 * m) / 5; }  // floor(m * 0.8) for
 PlaneOptData::EntryPtr PlaneOptData::newEntry(const msg::AirPlaneData& record) {
     auto e = std::make_shared<Entry>();
     e->serverData = record;
-    e->baseData = tables().PlaneDataLib.getDataById(record.planeid());
+    e->baseData = tables().PlaneDataLib_getDataById(record.planeid());
     if (!e->baseData) platform::logError("PlaneOptData id " + std::to_string(record.planeid()));
     return e;
 }
@@ -71,7 +71,7 @@ std::vector<PlaneOptData::OtherTeam> PlaneOptData::getOtherPlaneTeam() const {
     for (int t = 0; t < kTeams && t < static_cast<int>(otherTeamList_.size()); ++t) {
         const auto& team = otherTeamList_[static_cast<std::size_t>(t)].teamlist();
         for (int i = 0; i < 6 && i < team.size(); ++i) {
-            out[static_cast<std::size_t>(t)].push_back(tables().PlaneDataLib.getDataById(team[i].planeid()));
+            out[static_cast<std::size_t>(t)].push_back(tables().PlaneDataLib_getDataById(team[i].planeid()));
         }
     }
     return out;
@@ -96,7 +96,7 @@ std::vector<PlaneOptData::EntryPtr> PlaneOptData::getUnFormedPlaneList() const {
 std::pair<long long, long long> PlaneOptData::starCosts(int typeId) const {
     long long M = 0, G = 0;
     for (int k = 1; k <= stars(typeId); ++k) {
-        if (const auto row = tables().PlaneDataLib.getDataById(typeId - k)) {
+        if (const auto row = tables().PlaneDataLib_getDataById(typeId - k)) {
             M += row->remouldMaterial;
             G += row->remouldGold;
         }
@@ -106,7 +106,7 @@ std::pair<long long, long long> PlaneOptData::starCosts(int typeId) const {
 
 std::pair<long long, long long> PlaneOptData::calcDestroyGetItems(int typeId) const {
     const auto [M, G] = starCosts(typeId);
-    const auto row = tables().PlaneDataLib.getDataById(typeId);
+    const auto row = tables().PlaneDataLib_getDataById(typeId);
     return {fourFifths(M) + (row ? row->decomposition : 0), fourFifths(G)};
 }
 
@@ -120,7 +120,7 @@ void PlaneOptData::UpdatePlane(const msg::AirPlaneData& record) {
         if (e->serverData.id() == record.id()) {
             // A star-up changes the plane's type: the entry takes the new type's row.
             e->serverData = record;
-            e->baseData = tables().PlaneDataLib.getDataById(record.planeid());
+            e->baseData = tables().PlaneDataLib_getDataById(record.planeid());
             return;
         }
     }
@@ -130,7 +130,7 @@ void PlaneOptData::dealPieceData(const google::protobuf::RepeatedPtrField<msg::A
     std::vector<Piece> ready, shortGroup;
     for (const auto& r : list) {
         if (!r.has_id()) continue;
-        const auto row = tables().PlanePieceDataLib.getDataById(r.id());
+        const auto row = tables().PlanePieceDataLib_getDataById(r.id());
         const bool isReady = row && r.count() >= row->pieceNum;
         (isReady ? ready : shortGroup).push_back(Piece{r.id(), r.count()});
     }
@@ -156,7 +156,7 @@ std::vector<PlaneOptData::TeamPlane> PlaneOptData::teamPlanes(int team, bool sco
         if (team < 1 || team > static_cast<int>(otherTeamList_.size())) return out;
         const auto& list = otherTeamList_[static_cast<std::size_t>(team - 1)].teamlist();
         for (int i = 0; i < 6 && i < list.size(); ++i) {
-            out.push_back({list[i].planeid(), tables().PlaneDataLib.getDataById(list[i].planeid())});
+            out.push_back({list[i].planeid(), tables().PlaneDataLib_getDataById(list[i].planeid())});
         }
         return out;
     }
@@ -232,7 +232,7 @@ int PlaneOptData::getTeamStars(int team, bool scouted) const {
 std::map<int, long long> PlaneOptData::calcTitleTotalAttr(int team, bool scouted) const {
     std::map<int, long long> out;
     const int T = getTeamStars(team, scouted);
-    for (const auto& row : tables().PlaneTeamTitleDataLib.getDataList()) {
+    for (const auto& row : tables().PlaneTeamTitleDataLib_getDataList()) {
         if (row.remouldLv > T) continue;
         for (std::size_t i = 0; i < row.addBuffId.size(); ++i) {
             out[row.addBuffId[i]] += i < row.addBuffValue.size() ? row.addBuffValue[i] : 0;
@@ -244,7 +244,7 @@ std::map<int, long long> PlaneOptData::calcTitleTotalAttr(int team, bool scouted
 PlaneOptData::Titles PlaneOptData::calcTitleAchieved(int team, bool scouted) const {
     Titles t;
     const int T = getTeamStars(team, scouted);
-    for (const auto& row : tables().PlaneTeamTitleDataLib.getDataList()) {
+    for (const auto& row : tables().PlaneTeamTitleDataLib_getDataList()) {
         (row.remouldLv <= T ? t.achieved : t.unachieved).push_back(row.id);
     }
     return t;

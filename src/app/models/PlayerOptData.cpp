@@ -67,7 +67,7 @@ void PlayerOptData::levelRise(int oldLevel, int N) {
         if (lvl > oldLevel && lvl <= N) p.CanUseSystem.soldierUseFlag = true;
     }
     if (12 > oldLevel && 12 <= N) p.CanUseSystem.guardUseFlag = true;
-    for (const auto& row : tables().LevelRewardDataLib.getDataList()) {
+    for (const auto& row : tables().LevelRewardDataLib_getDataList()) {
         if (row.level > oldLevel && row.level <= N) {
             p.CanUseSystem.activityUseFlag = true;
             break;
@@ -162,7 +162,7 @@ int PlayerOptData::getHead() const {
 
 int PlayerOptData::getOilMax() const {
     // A VIP level without a table row adds no bonus.
-    const auto row = tables().ViplDataLib.getDataBylevel(viplevel_);
+    const auto row = tables().ViplDataLib_getDataBylevel(viplevel_);
     return oilMax_ + (row ? row->addOilLimit : 0);
 }
 

@@ -8,7 +8,7 @@
 namespace kh {
 
 ScienceOptData::Entry ScienceOptData::newEntry(int scienceId, int level) {
-    return Entry{level, tables().ScienceDataLib.getDataByIdAndLevel(scienceId, level)};
+    return Entry{level, tables().ScienceDataLib_getDataByIdAndLevel(scienceId, level)};
 }
 
 void ScienceOptData::processData(const std::vector<int>& levels) {
@@ -31,13 +31,13 @@ bool ScienceOptData::computeHint() const {
     bool hint = false;
     // The science table's ids in order, up to the first gap.
     int expected = 1;
-    for (const auto& science : tables().ScienceLib.getScienceList()) {
+    for (const auto& science : tables().ScienceLib_getScienceList()) {
         if (science.id != expected) break;
         ++expected;
         const Entry* e = getOptDataById(science.id);
         if (e == nullptr) continue;
         const int L = e->serverData;
-        const auto R = tables().ScienceDataLib.getDataByIdAndLevel(science.id, L + 1);
+        const auto R = tables().ScienceDataLib_getDataByIdAndLevel(science.id, L + 1);
         if (!R) continue;
         bool ok = static_cast<double>(R->costGold) <= G && L + 1 <= P && R->needlevel <= P;
         if (ok && R->costItem != 0) {

@@ -6,7 +6,7 @@ void SevendayOptData::processData(const google::protobuf::RepeatedPtrField<msg::
     rows_.clear();
     int index = 0;
     for (const auto& r : list) {
-        rows_.push_back(Entry{tables().SevendaysexchangeDataLib.getListById(r.id()), r, ++index});
+        rows_.push_back(Entry{tables().SevendaysexchangeDataLib_getListById(r.id()), r, ++index});
     }
 }
 

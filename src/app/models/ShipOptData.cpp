@@ -23,15 +23,15 @@ template <class R>
 long long calcPower(const R& r) {
     const auto& t = tables();
     auto rate = [&](int index) {
-        const auto row = t.PowerDataLib.getDataById(index);
+        const auto row = t.PowerDataLib_getDataById(index);
         return row ? row->power : 0.0;
     };
     auto skillLevel = [&](int skillId) {
-        const auto row = t.SkillDataLib.getSkillDataById(skillId);
+        const auto row = t.SkillDataLib_getSkillDataById(skillId);
         return row ? row->level : 0;
     };
     long long sum = 0;
-    const auto ship = t.ShipDataLib.getShipDataById(r.shipid());
+    const auto ship = t.ShipDataLib_getShipDataById(r.shipid());
     const int atkType = ship ? ship->atkType : 0;
     if (atkType == 1 || atkType == 2) sum += static_cast<long long>(std::floor(r.attack() * rate(atkType)));
     const long long plain[] = {r.firedefence(), r.explosiondefence(), r.maxhp(), r.speed(), r.hit(),
@@ -73,9 +73,9 @@ ShipOptData::EntryPtr ShipOptData::newEntry(ServerRecord record) {
     auto e = std::make_shared<Entry>();
     e->serverData = std::move(record);
     const int typeId = e->shipid();
-    e->baseData = tables().ShipDataLib.getShipDataById(typeId);
+    e->baseData = tables().ShipDataLib_getShipDataById(typeId);
     if (e->baseData) {
-        e->modelData = tables().ShipModelDataLib.getModelById(e->baseData->modelId);
+        e->modelData = tables().ShipModelDataLib_getModelById(e->baseData->modelId);
     } else {
         platform::logError("##########Error:ShipDataLib is not exist, id:" + std::to_string(typeId));
     }
@@ -117,7 +117,7 @@ void ShipOptData::addShip(const msg::ShipData& record) {
 
 void ShipOptData::RemouldShip(const google::protobuf::RepeatedPtrField<msg::ShipData>& list) {
     for (const auto& R : list) {
-        const auto row = tables().ShipDataLib.getShipDataById(R.shipid());
+        const auto row = tables().ShipDataLib_getShipDataById(R.shipid());
         msg::ShipData record = R;
         for (auto& e : shipList_) {
             if (e->id() != R.id()) continue;
@@ -213,11 +213,11 @@ void ShipOptData::addSoliderShipList(int slot, const msg::DseSoldierList& messag
 void ShipOptData::addOtherPlayerSoliderShipList(int slot, const msg::DseScoutSoldier& message) {
     if (slot < 1 || slot > message.ship_size()) return;
     const auto& P = message.ship(slot - 1);
-    const auto T = tables().ShipDataLib.getShipDataById(P.shipid());
+    const auto T = tables().ShipDataLib_getShipDataById(P.shipid());
     if (!T) return;
     auto e = std::make_shared<Entry>();
     e->baseData = T;
-    e->modelData = tables().ShipModelDataLib.getModelById(T->modelId);
+    e->modelData = tables().ShipModelDataLib_getModelById(T->modelId);
     e->serverData = P;
 
     SoliderSlot s;

@@ -18,7 +18,7 @@ public:
     // The draw-table row of a draw (free count, cool-down, item, prices), or
     // nothing when the table has no such draw.
     std::optional<SpyRow> GetBaseData(int spyId) const {
-        return tables().SpyDataLib.getDataBySpyId(spyId);
+        return tables().SpyDataLib_getDataBySpyId(spyId);
     }
 
 private:

@@ -11,7 +11,7 @@ namespace kh {
 void WarehouseOptData::processData(const google::protobuf::RepeatedPtrField<msg::PropData>& proplist) {
     received_ = true;
     list_.clear();
-    for (const auto& r : proplist) list_.push_back(Entry{tables().ItemDataLib.getItemById(r.id()), r});
+    for (const auto& r : proplist) list_.push_back(Entry{tables().ItemDataLib_getItemById(r.id()), r});
     if (ScienceOptData::exists()) ScienceOptData::instance().tips();
     MilitaryTips();
 }
@@ -27,9 +27,9 @@ void WarehouseOptData::MilitaryTips() {
     bool hint = false;
     const auto& t = tables();
     const auto& player = PlayerOptData::instance();
-    const auto current = t.MilitaryRankDataLib.getDataByid(militaryRankId(player.getMilitaryranktype()));
+    const auto current = t.MilitaryRankDataLib_getDataByid(militaryRankId(player.getMilitaryranktype()));
     if (current) {
-        const auto next = t.MilitaryRankDataLib.getDataByindex(current->index + 1);
+        const auto next = t.MilitaryRankDataLib_getDataByindex(current->index + 1);
         if (next && static_cast<double>(next->gold) <= player.getGold() && next->honour <= player.getMilitaryrankhon()) {
             hint = true;
         }

@@ -81,7 +81,7 @@ MailDisplay EmailSystem::addMail(const msg::MailData& mail) {
         d.pkgParam = d.serverData;
         return d;
     }
-    if (auto row = tables().MailDataLib.getDataById(mail.mailid())) d.color = row->color;
+    if (auto row = tables().MailDataLib_getDataById(mail.mailid())) d.color = row->color;
     if (const auto* c = MailDataLib::getContent(mail.mailid())) {
         d.title = c->title;
         d.content = c->pieces;

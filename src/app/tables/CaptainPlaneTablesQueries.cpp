@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "app/tables/CaptainPlaneTables.h"
+#include "app/tables/CaptainTables.h"
 #include "app/tables/TableText.h"
-#include "app/models/tables/ModelTables.h"
 #include "app/models/needs/BattleNeeds.h"
 
 namespace kh {
@@ -118,7 +118,7 @@ struct CaptainKey {
     int id = 0;
 };
 CaptainKey captainOf(int id) {
-    auto row = tables().CaptainDataLib.getDataBtId(id);
+    auto row = CaptainDataLib::getDataBtId(id);
     return {row ? row->country : 0, id};
 }
 }  // namespace

@@ -1,8 +1,8 @@
 // The queries of the ocean battle, cruise and achievement tables.
 #include "app/tables/CruiseTaskTables.h"
+#include "app/tables/ItemDataLib.h"
 #include "app/tables/OceanBattleTables.h"
 #include "app/models/PlayerOptData.h"
-#include "app/models/tables/ModelTables.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "platform/Log.h"
 
@@ -23,7 +23,7 @@ std::string oceanCruiseItemDataLib::getItemStr() {
     std::string out = lang("panel_ocean_cruise_make_more_2");
     bool firstName = true;
     forEachRow([&](const Ptr& row) {
-        auto item = tables().ItemDataLib.getItemById(row->id);
+        auto item = ItemDataLib::getItemById(row->id);
         if (!item) return;
         if (!firstName) out += lang("panel_atlas_collection_comma");
         out += item->name;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../models/FixtureTables.h"
 #include "HomeFake.h"
 #include "ModelNeedsFakes.h"
 #include "ContestsFake.h"
@@ -63,6 +64,7 @@ public:
         clock = &set.add<ServerClock>();  // the device's own calendar
         clock->setTimeZone(kServerZone);
         set.add<ModelPorts>();
+        FixtureTables::bindIn(set);  // no table rows: the player record finds no level rewards
         // The tips' rob-gold mark goes on to the global arena.
         ContestsFake::bindIn(set);
         player = &set.add<PlayerOptData>();

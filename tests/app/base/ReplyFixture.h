@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../models/FixtureTables.h"
 #include "SenderNeedsFake.h"
 #include "ShippedCaptions.h"
 #include "ActivitiesFake.h"
@@ -47,7 +48,6 @@
 #include "app/models/AllModels.h"
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
-#include "app/models/tables/ModelTables.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/ports/PortModules.h"
 #include "platform/Log.h"
@@ -74,7 +74,7 @@ public:
         set.add<HeartBeat>();
         set.add<ServerClock>();
         set.add<ModelPorts>();
-        set.add<ModelTables>();
+        FixtureTables::bindIn(set);  // no rows unless a test puts them
         addAllModels(set);
         set.add<CanUseSystem>();
         set.add<PortCalls>();

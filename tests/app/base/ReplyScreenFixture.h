@@ -13,6 +13,7 @@
 #include "SenderNeedsFake.h"
 #include "TextMessage.h"
 #include "ToastHistory.h"
+#include "../models/FixtureTables.h"
 #include "../kit/UiFixture.h"
 #include "app/shell/core/GameTimer.h"
 #include "app/connection/IODefines.h"
@@ -25,7 +26,6 @@
 #include "app/models/AllModels.h"
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
-#include "app/models/tables/ModelTables.h"
 #include "engine/Label.h"
 
 namespace kh::test {
@@ -41,7 +41,7 @@ protected:
     ReplyScreenTest() {
         modules->add<ServerClock>();
         modules->add<ModelPorts>();
-        modules->add<ModelTables>();
+        FixtureTables::bindIn(*modules);  // no rows unless a test puts them
         addAllModels(*modules);
         bindModelNeedsFakes(*modules);
         modules->add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });

@@ -5,7 +5,7 @@
 
 #include "PveWorld.h"
 #include "PveScreenshot.h"
-#include "app/tables/ModelTableBindings.h"
+#include "app/tables/ModelTableLookups.h"
 #include "app/campaign/screens/BagChestOpenPanel.h"
 
 namespace kh::test {
@@ -17,7 +17,7 @@ TEST(BagChestOpenScreenshot, AFindOfAnItemAndTwoResources) {
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     PveWorld w(std::move(backend));
     GuiManager::initStart();
-    bindModelTables(ModelTables::instance());
+    w.modules->addContract<ModelTables, ModelTableLookups>();
     w.table("item.txt", "1001\t\t2\t4\t0\t1\t0\t\t0\t0\t0\t0\t0\t0\t0\ticon_item_gold_s\t\t0\t0\t0\t0\t0\n");
     for (const auto& [k, v] : std::vector<std::pair<const char*, const char*>>{
              {"Config_item_1_1001", "Repair Kit"},

@@ -42,8 +42,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "app/shell/events/EventDefines.h"
-#include "app/tables/ModelTableBindings.h"
-#include "app/models/tables/ModelTables.h"
+#include "app/tables/ModelTableLookups.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/MainStageOptData.h"
 #include "app/models/PlayerOptData.h"
@@ -129,7 +128,7 @@ public:
         events = &EventsFake::bindIn(set);
         set.add<IODefines>().uid = kUid;
         tables.player();  // clock, model ports, player
-        bindModelTables(set.add<ModelTables>());
+        set.addContract<ModelTables, ModelTableLookups>();
         set.add<WarehouseOptData>();
         set.add<MainStageOptData>();
         set.add<CampaignMapData>();

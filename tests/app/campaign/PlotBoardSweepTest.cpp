@@ -4,7 +4,7 @@
 
 #include "BoardWorld.h"
 #include "app/campaign/DramaEncounterSystem.h"
-#include "app/tables/ModelTableBindings.h"
+#include "app/tables/ModelTableLookups.h"
 #include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/campaign/screens/DramaEncounterSweepScreens.h"
 #include "engine/CheckBox.h"
@@ -134,7 +134,7 @@ TEST_F(PlotBoardSweep, ThePreviewListsThePlotsRewardKindsWithTheirExperienceAndU
 }
 
 TEST_F(PlotBoardSweep, TheChestDisplayShowsEachDropAndTheNewestDropsReplaceTheShownOnes) {
-    bindModelTables(ModelTables::instance());
+    w.modules->addContract<ModelTables, ModelTableLookups>();
     w.table("item.txt", "1001\t\t2\t4\t0\t1\t0\t\t0\t0\t0\t0\t0\t0\t0\ticon_box\t\t0\t0\t0\t0\t0\n");
     w.text("Config_item_1_1001", "Repair Kit");
     w.text("Config_item_16_1001", "Mends one ship.");

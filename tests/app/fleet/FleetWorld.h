@@ -51,7 +51,7 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "FeatureFamilies.h"
 #include "platform/Port.h"
-#include "app/tables/ModelTableBindings.h"
+#include "app/tables/ModelTableLookups.h"
 #include "app/tables/TableEngine.h"
 #include "app/tables/TableRegistry.h"
 #include "app/shell/managers/ConfigReaders.h"
@@ -67,7 +67,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
-#include "app/models/tables/ModelTables.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/base/SceneKit.h"
 #include "app/kit/BasePanel.h"
@@ -128,7 +127,7 @@ public:
         set.add<HeartBeat>();
         set.add<ServerClock>();
         set.add<ModelPorts>();
-        bindModelTables(set.add<ModelTables>());
+        set.addContract<ModelTables, ModelTableLookups>();
         addAllModels(set);
         set.add<PortCalls>();
         watcher = &set.add<BasicWatcher>(families::worldFamilies(std::move(families)));

@@ -6,10 +6,9 @@
 #include <map>
 #include <string>
 
-#include "app/tables/ModelTableBindings.h"
+#include "app/tables/ModelTableLookups.h"
 #include "app/tables/TableEngine.h"
 #include "app/shell/managers/LibraryManager.h"
-#include "app/models/tables/ModelTables.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "platform/ModuleSet.h"
 
@@ -26,7 +25,7 @@ public:
               nullptr)) {
         set.add<library::DataTables>();
         // The models read their rows through these tables.
-        if (ModelTables::exists()) bindModelTables(ModelTables::instance());
+        set.addContract<ModelTables, ModelTableLookups>();
     }
     // A table file under the config folder: two header lines, then `rows`
     // (tab-separated columns, one row a line).

@@ -101,7 +101,6 @@ struct ScreenshotWorld {
         set.add<EventManager>();
         set.add<ServerClock>();
         set.add<ModelPorts>();
-        set.add<ModelTables>();
         addAllModels(set);
         bindModelNeedsFakes(set);
         data = std::make_unique<GearTables>(set);

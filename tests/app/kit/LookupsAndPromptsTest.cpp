@@ -2,8 +2,8 @@
 // variants of ColorLabel, the floating glyph number and the two prompts.
 #include <map>
 
+#include "../models/FixtureTables.h"
 #include "UiFixture.h"
-#include "app/models/tables/ModelTables.h"
 #include "app/kit/ColorLabel.h"
 #include "app/kit/ColorText.h"
 #include "engine/Button.h"
@@ -20,50 +20,22 @@ namespace {
 class LookupTest : public UiTest {
 protected:
     LookupTest() {
-        auto& t = modules->add<ModelTables>();
-        t.ItemDataLib.getItemById.bind(byId(items));
-        t.PartDataLib.getPartById.bind(byId(parts));
-        t.PartspiecesDataLib.getDataByid.bind(byId(partPieces));
-        t.medalpieceDataLib.getDataByid.bind(byId(medalPieces));
-        t.MedalDecDataLib.getDataById.bind(byId(medals));
-        t.CaptainPieceDataDataLib.getDataBtId.bind(byId(captainPieces));
-        t.CaptainDataLib.getDataBtId.bind(byId(captains));
-        t.PaperDataLib.getDataByPaperId.bind(byId(papers));
-        t.ShipDataLib.getShipDataById.bind(byId(ships));
-        t.ShipModelDataLib.getModelById.bind(byId(models));
-        items[7] = ItemRow{7, "Oil drum", 3, "item_7"};
-        parts[40] = PartRow{40, 1, 5, "Turret", "part_40"};
-        partPieces[41] = PartsPieceRow{41, 40, "Turret piece", "piece_41"};
-        medals[50] = MedalDecRow{50, "Star", 4};
-        medalPieces[51] = MedalPieceRow{51, 50, "Star piece", "mp_51"};
-        captains[60] = CaptainRow{60, "Nelson", 6, 0, 0, "cap_60.png"};
-        captainPieces[61] = CaptainPieceRow{61, 60, "Nelson piece"};
-        papers[32] = PaperRow{32, "Great Ship", 5, 900, 0, 0, ""};
-        ships[900] = ShipRow{900, "Great Ship", 5, 3, 77};
-        models[77] = ShipModelRow{77, "great"};
+        rows.item[7] = ItemRow{7, "Oil drum", 3, "item_7"};
+        rows.part[40] = PartRow{40, 1, 5, "Turret", "part_40"};
+        rows.partsPiece[41] = PartsPieceRow{41, 40, "Turret piece", "piece_41"};
+        rows.medal[50] = MedalDecRow{50, "Star", 4};
+        rows.medalPiece[51] = MedalPieceRow{51, 50, "Star piece", "mp_51"};
+        rows.captain[60] = CaptainRow{60, "Nelson", 6, 0, 0, "cap_60.png"};
+        rows.captainPiece[61] = CaptainPieceRow{61, 60, "Nelson piece"};
+        rows.paper[32] = PaperRow{32, "Great Ship", 5, 900, 0, 0, ""};
+        rows.ship[900] = ShipRow{900, "Great Ship", 5, 3, 77};
+        rows.shipModel[77] = ShipModelRow{77, "great"};
     }
     void press(const Node& button) {
         frame();
         tap(centreOf(button));
     }
-    template <class Row>
-    static typename RowById<Row>::Fn byId(std::map<int, Row>& rows) {
-        return [&rows](int id) -> std::optional<Row> {
-            auto it = rows.find(id);
-            if (it == rows.end()) return std::nullopt;
-            return it->second;
-        };
-    }
-    std::map<int, ItemRow> items;
-    std::map<int, PartRow> parts;
-    std::map<int, PartsPieceRow> partPieces;
-    std::map<int, MedalDecRow> medals;
-    std::map<int, MedalPieceRow> medalPieces;
-    std::map<int, CaptainRow> captains;
-    std::map<int, CaptainPieceRow> captainPieces;
-    std::map<int, PaperRow> papers;
-    std::map<int, ShipRow> ships;
-    std::map<int, ShipModelRow> models;
+    kh::test::FixtureRows& rows = kh::test::FixtureTables::bindIn(*modules).rows;
 };
 
 // The log lines written while it lives.
@@ -103,8 +75,8 @@ TEST_F(LookupTest, DropRecordsByType) {
     EXPECT_EQ(medal.quality, 4);
     EXPECT_TRUE(medal.ispartpiece);
     // The table's rows are untouched, so a second reader sees the row as it was.
-    EXPECT_EQ(partPieces[41].name, "Turret piece");
-    EXPECT_EQ(parts[40].quality, 5);
+    EXPECT_EQ(rows.partsPiece[41].name, "Turret piece");
+    EXPECT_EQ(rows.part[40].quality, 5);
     const DropRecord again = record(GlobalSystem::getDropDataByTypeAndId(DROP_TYPE_PARTS, 40));
     EXPECT_FALSE(again.ispartpiece);
 

@@ -7,8 +7,7 @@
 #include "app/tables/CaptainTables.h"
 #include "app/tables/CashDataLib.h"
 #include "app/tables/ChallengeTaskTables.h"
-#include "app/tables/ModelTableBindings.h"
-#include "app/models/tables/ModelTables.h"
+#include "app/tables/ModelTableLookups.h"
 
 using namespace kh;
 using kh::test::TableWorld;
@@ -141,17 +140,16 @@ TEST(CaptainTables, TheModelLookupCarriesTheSkillNationAndPortrait) {
     // The battle titles read the captain's skill (its forced skill name) and
     // portrait through the models' lookup.
     TableWorld w;
-    auto& tables = w.set.add<ModelTables>();
-    bindModelTablesAL(tables);
+    const ModelTables& tables = w.set.addContract<ModelTables, ModelTableLookups>();
     std::string captain = "101";
     for (int c = 2; c <= 36; ++c) captain += c == 4 ? "\t3" : c == 31 ? "\tcaptain_101_s.png" : c == 36 ? "\t4101" : "\t0";
     w.file("captainData.txt", captain + "\n");
-    const auto row = tables.CaptainDataLib.getDataBtId(101);
+    const auto row = tables.CaptainDataLib_getDataBtId(101);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->captainSkill, 4101);
     EXPECT_EQ(row->country, 3);
     EXPECT_EQ(row->pictureSmall, "captain_101_s.png");
-    EXPECT_FALSE(tables.CaptainDataLib.getDataBtId(102));
+    EXPECT_FALSE(tables.CaptainDataLib_getDataBtId(102));
 }
 
 TEST(CashDataLib, OffersFollowTheLoginChannelWhenAsked) {

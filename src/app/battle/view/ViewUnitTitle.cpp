@@ -159,7 +159,7 @@ void ViewUnitTitle::showCaptainSkillBuff(int buffid, double buffvalue) {
 }
 
 void ViewUnitTitle::showCaptainSkillForced(int captainId) {
-    const auto row = tables().CaptainDataLib.getDataBtId(captainId);
+    const auto row = tables().CaptainDataLib_getDataBtId(captainId);
     if (!row) return;
     addSkillLabel(CaptainSkillSystem::getSkillNameByCaptainSkillId(std::to_string(row->captainSkill)), true);
 }

@@ -1,18 +1,13 @@
 #pragma once
-// The data-table rows the models read, and one small row-lookup interface per
-// table: typed ports named "<table>.<lookup>", which the data-table layer binds
-// when it is built (and tests bind to fixture rows). An unbound lookup finds
-// nothing, and the wiring test lists it. Lookups are reads, so PortCalls does
-// not note them. Rows are returned by value: a model
-// keeps its own copy as an entry's `baseData`.
+// The data-table rows the models read, and the lookups that find them
+// (ModelTables). Rows are returned by value: a model keeps its own copy as an
+// entry's `baseData`.
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/ModuleSet.h"
-#include "platform/Port.h"
+#include "platform/Contract.h"
 
 namespace kh {
 
@@ -72,94 +67,195 @@ struct SpyRow { int id = 0; std::string name_1; int freeCount = 0; int cd = 0; i
 struct MedalStepRow { int id = 0; int decorationType = 0; int buffValue = 0; int costType = 0; int costStars = 0; long long costGold = 0; };
 struct GlobalCampBattleBaseRow { std::vector<std::string> openDay; std::vector<std::string> startTime; };
 
-// A table's lookup by one key, and its whole list; the data-table layer binds
-// them (ModelTableBindings), and an unbound one finds nothing.
-template <class Row>
-using RowById = Port<std::optional<Row>(int)>;
-template <class Row>
-using RowList = Port<std::vector<Row>()>;
-
-class ModelTables : public Module<ModelTables> {
-public:
-    struct { RowById<VipRow> getDataBylevel{"ViplDataLib.getDataBylevel", unnoted}; } ViplDataLib;
-    struct { RowList<LevelRewardRow> getDataList{"LevelRewardDataLib.getDataList", unnoted}; } LevelRewardDataLib;
-    struct { RowById<BuildingRow> getDataById{"BuildingLib.getDataById", unnoted}; } BuildingLib;
-    struct { RowById<ShipRow> getShipDataById{"ShipDataLib.getShipDataById", unnoted}; } ShipDataLib;
-    struct { RowById<ShipModelRow> getModelById{"ShipModelDataLib.getModelById", unnoted}; } ShipModelDataLib;
-    struct { RowById<PowerRow> getDataById{"PowerDataLib.getDataById", unnoted}; } PowerDataLib;
-    struct { RowById<SkillRow> getSkillDataById{"SkillDataLib.getSkillDataById", unnoted}; } SkillDataLib;
-    struct { RowById<PlaneRow> getDataById{"PlaneDataLib.getDataById", unnoted}; } PlaneDataLib;
-    struct { RowById<PlanePieceRow> getDataById{"PlanePieceDataLib.getDataById", unnoted}; } PlanePieceDataLib;
-    // In id order, both.
-    struct {
-        RowList<PlaneTeamTitleRow> getDataList{"PlaneTeamTitleDataLib.getDataList", unnoted};
-    } PlaneTeamTitleDataLib;
-    struct { RowList<ScienceRow> getScienceList{"ScienceLib.getScienceList", unnoted}; } ScienceLib;
-    // (science id, level) -> the cost record, or nothing when the table has no
-    // row of that level (or science 6 has fewer records).
-    struct {
-        Port<std::optional<ScienceCost>(int, int)> getDataByIdAndLevel{"ScienceDataLib.getDataByIdAndLevel", unnoted};
-    } ScienceDataLib;
-    struct { RowById<PartRow> getPartById{"PartDataLib.getPartById", unnoted}; } PartDataLib;
-    struct { RowById<PartsPieceRow> getDataByid{"PartspiecesDataLib.getDataByid", unnoted}; } PartspiecesDataLib;
-    struct {
-        RowById<AlloyRow> getDataById{"AlloyDataLib.getDataById", unnoted};
-        // (level, location) -> a row of that level and location.
-        Port<std::optional<AlloyRow>(int, int)> getDataByTypeAndLv{"AlloyDataLib.getDataByTypeAndLv", unnoted};
-    } AlloyDataLib;
-    struct { RowById<SeikoRow> getItemById{"SeikoDataLib.getItemById", unnoted}; } SeikoDataLib;
-    struct { RowById<SeikoPieceRow> getItemById{"SeikopieceDataLib.getItemById", unnoted}; } SeikopieceDataLib;
-    struct { RowById<MedalPieceRow> getDataByid{"medalpieceDataLib.getDataByid", unnoted}; } medalpieceDataLib;
-    struct { RowById<MedalDecRow> getDataById{"MedalDecDataLib.getDataById", unnoted}; } MedalDecDataLib;
-    struct { RowById<PaperRow> getDataByPaperId{"PaperDataLib.getDataByPaperId", unnoted}; } PaperDataLib;
-    struct { RowById<PaperPieceRow> getDataById{"PaperPieceDataLib.getDataById", unnoted}; } PaperPieceDataLib;
-    struct { RowById<VirtualRow> getDataById{"VirtualDataLib.getDataById", unnoted}; } VirtualDataLib;
-    struct { RowById<ActivityItemRow> getItemById{"ActivityitemLib.getItemById", unnoted}; } ActivityitemLib;
-    struct {
-        RowById<CaptainPieceRow> getDataBtId{"CaptainPieceDataDataLib.getDataBtId", unnoted};
-    } CaptainPieceDataDataLib;
-    struct {
-        RowById<PaperChargeRow> getDataById{"PaperChargeDataLib.getDataById", unnoted};
-    } PaperChargeDataLib;
-    // c purchases made -> the price of the next one, in percent (100 while unbound).
-    struct {
-        Port<int(int)> getPriceDataByCount{"PaperChargeCountDataLib.getPriceDataByCount", 100, unnoted};
-    } PaperChargeCountDataLib;
-    struct {
-        RowById<CaptainRow> getDataBtId{"CaptainDataLib.getDataBtId", unnoted};
-        RowById<CaptainRow> getDataBtPieceId{"CaptainDataLib.getDataBtPieceId", unnoted};
-    } CaptainDataLib;
-    struct { RowById<ItemRow> getItemById{"ItemDataLib.getItemById", unnoted}; } ItemDataLib;
-    struct {
-        RowById<MilitaryRankRow> getDataByid{"MilitaryRankDataLib.getDataByid", unnoted};
-        RowById<MilitaryRankRow> getDataByindex{"MilitaryRankDataLib.getDataByindex", unnoted};
-    } MilitaryRankDataLib;
-    struct { RowById<MailRow> getDataById{"MailDataLib.getDataById", unnoted}; } MailDataLib;
-    struct { RowById<MedalStepRow> getDataByMedal{"MedalDataLib.getDataByMedal", unnoted}; } MedalDataLib;
-    struct {
-        RowById<SevendaysRow> getListById{"SevendaysexchangeDataLib.getListById", unnoted};
-    } SevendaysexchangeDataLib;
-    struct {
-        Port<std::vector<StageRow>(int)> getStageListByCampaign{"StageDataLib.getStageListByCampaign", unnoted};
-        RowById<StageRow> getDataById{"StageDataLib.getDataById", unnoted};
-    } StageDataLib;
-    struct {
-        RowById<StageRow> getDataById{"StageSpecialDataLib.getDataById", unnoted};
-        Port<std::optional<StageRow>()> getFirstData{"StageSpecialDataLib.getFirstData", unnoted};
-    } StageSpecialDataLib;
-    struct {
-        Port<std::optional<GlobalCampBattleBaseRow>()> getData{"GlobalCampBattleBaseDataLib.getData", unnoted};
-    } GlobalCampBattleBaseDataLib;
+// The lookups, one per table and key, named "<table>_<lookup>" after the
+// table's own lookup. The data-table layer implements them from the loaded
+// tables (ModelTableLookups) and binds them where it is added; tests bind a
+// fixture of rows. A row not in the table is found as nothing; a lookup while
+// nothing is bound is a wiring fault (see platform/Contract.h).
+struct ModelTables : Contract<ModelTables> {
+    static constexpr const char* kContractName = "ModelTables";
+    virtual std::optional<VipRow> ViplDataLib_getDataBylevel(int /*level*/) const {
+        unbound("ViplDataLib.getDataBylevel");
+        return {};
+    }
+    virtual std::vector<LevelRewardRow> LevelRewardDataLib_getDataList() const {
+        unbound("LevelRewardDataLib.getDataList");
+        return {};
+    }
+    virtual std::optional<BuildingRow> BuildingLib_getDataById(int /*id*/) const {
+        unbound("BuildingLib.getDataById");
+        return {};
+    }
+    virtual std::optional<ShipRow> ShipDataLib_getShipDataById(int /*id*/) const {
+        unbound("ShipDataLib.getShipDataById");
+        return {};
+    }
+    virtual std::optional<ShipModelRow> ShipModelDataLib_getModelById(int /*id*/) const {
+        unbound("ShipModelDataLib.getModelById");
+        return {};
+    }
+    virtual std::optional<PowerRow> PowerDataLib_getDataById(int /*index*/) const {
+        unbound("PowerDataLib.getDataById");
+        return {};
+    }
+    virtual std::optional<SkillRow> SkillDataLib_getSkillDataById(int /*id*/) const {
+        unbound("SkillDataLib.getSkillDataById");
+        return {};
+    }
+    virtual std::optional<PlaneRow> PlaneDataLib_getDataById(int /*id*/) const {
+        unbound("PlaneDataLib.getDataById");
+        return {};
+    }
+    virtual std::optional<PlanePieceRow> PlanePieceDataLib_getDataById(int /*id*/) const {
+        unbound("PlanePieceDataLib.getDataById");
+        return {};
+    }
+    // In id order.
+    virtual std::vector<PlaneTeamTitleRow> PlaneTeamTitleDataLib_getDataList() const {
+        unbound("PlaneTeamTitleDataLib.getDataList");
+        return {};
+    }
+    // In id order.
+    virtual std::vector<ScienceRow> ScienceLib_getScienceList() const {
+        unbound("ScienceLib.getScienceList");
+        return {};
+    }
+    // The cost record of a science's level, or nothing when the table has no row
+    // of that level (or science 6 has fewer records).
+    virtual std::optional<ScienceCost> ScienceDataLib_getDataByIdAndLevel(int /*scienceId*/, int /*level*/) const {
+        unbound("ScienceDataLib.getDataByIdAndLevel");
+        return {};
+    }
+    virtual std::optional<PartRow> PartDataLib_getPartById(int /*id*/) const {
+        unbound("PartDataLib.getPartById");
+        return {};
+    }
+    virtual std::optional<PartsPieceRow> PartspiecesDataLib_getDataByid(int /*id*/) const {
+        unbound("PartspiecesDataLib.getDataByid");
+        return {};
+    }
+    virtual std::optional<AlloyRow> AlloyDataLib_getDataById(int /*id*/) const {
+        unbound("AlloyDataLib.getDataById");
+        return {};
+    }
+    // A row of that level and location.
+    virtual std::optional<AlloyRow> AlloyDataLib_getDataByTypeAndLv(int /*level*/, int /*location*/) const {
+        unbound("AlloyDataLib.getDataByTypeAndLv");
+        return {};
+    }
+    virtual std::optional<SeikoRow> SeikoDataLib_getItemById(int /*id*/) const {
+        unbound("SeikoDataLib.getItemById");
+        return {};
+    }
+    virtual std::optional<SeikoPieceRow> SeikopieceDataLib_getItemById(int /*id*/) const {
+        unbound("SeikopieceDataLib.getItemById");
+        return {};
+    }
+    virtual std::optional<MedalPieceRow> medalpieceDataLib_getDataByid(int /*id*/) const {
+        unbound("medalpieceDataLib.getDataByid");
+        return {};
+    }
+    virtual std::optional<MedalDecRow> MedalDecDataLib_getDataById(int /*id*/) const {
+        unbound("MedalDecDataLib.getDataById");
+        return {};
+    }
+    virtual std::optional<PaperRow> PaperDataLib_getDataByPaperId(int /*id*/) const {
+        unbound("PaperDataLib.getDataByPaperId");
+        return {};
+    }
+    virtual std::optional<PaperPieceRow> PaperPieceDataLib_getDataById(int /*id*/) const {
+        unbound("PaperPieceDataLib.getDataById");
+        return {};
+    }
+    virtual std::optional<VirtualRow> VirtualDataLib_getDataById(int /*id*/) const {
+        unbound("VirtualDataLib.getDataById");
+        return {};
+    }
+    virtual std::optional<ActivityItemRow> ActivityitemLib_getItemById(int /*id*/) const {
+        unbound("ActivityitemLib.getItemById");
+        return {};
+    }
+    virtual std::optional<CaptainPieceRow> CaptainPieceDataDataLib_getDataBtId(int /*id*/) const {
+        unbound("CaptainPieceDataDataLib.getDataBtId");
+        return {};
+    }
+    virtual std::optional<PaperChargeRow> PaperChargeDataLib_getDataById(int /*id*/) const {
+        unbound("PaperChargeDataLib.getDataById");
+        return {};
+    }
+    // The price of the next purchase, in percent, after `count` purchases.
+    virtual int PaperChargeCountDataLib_getPriceDataByCount(int /*count*/) const {
+        unbound("PaperChargeCountDataLib.getPriceDataByCount");
+        return 100;
+    }
+    virtual std::optional<CaptainRow> CaptainDataLib_getDataBtId(int /*id*/) const {
+        unbound("CaptainDataLib.getDataBtId");
+        return {};
+    }
+    // The captain whose piece this is.
+    virtual std::optional<CaptainRow> CaptainDataLib_getDataBtPieceId(int /*pieceId*/) const {
+        unbound("CaptainDataLib.getDataBtPieceId");
+        return {};
+    }
+    virtual std::optional<ItemRow> ItemDataLib_getItemById(int /*id*/) const {
+        unbound("ItemDataLib.getItemById");
+        return {};
+    }
+    // By the rank's id (see militaryRankId below).
+    virtual std::optional<MilitaryRankRow> MilitaryRankDataLib_getDataByid(int /*rankId*/) const {
+        unbound("MilitaryRankDataLib.getDataByid");
+        return {};
+    }
+    // By its place on the ladder.
+    virtual std::optional<MilitaryRankRow> MilitaryRankDataLib_getDataByindex(int /*index*/) const {
+        unbound("MilitaryRankDataLib.getDataByindex");
+        return {};
+    }
+    virtual std::optional<MailRow> MailDataLib_getDataById(int /*id*/) const {
+        unbound("MailDataLib.getDataById");
+        return {};
+    }
+    virtual std::optional<MedalStepRow> MedalDataLib_getDataByMedal(int /*step*/) const {
+        unbound("MedalDataLib.getDataByMedal");
+        return {};
+    }
+    virtual std::optional<SevendaysRow> SevendaysexchangeDataLib_getListById(int /*id*/) const {
+        unbound("SevendaysexchangeDataLib.getListById");
+        return {};
+    }
+    // A campaign's stages, in id order.
+    virtual std::vector<StageRow> StageDataLib_getStageListByCampaign(int /*campaign*/) const {
+        unbound("StageDataLib.getStageListByCampaign");
+        return {};
+    }
+    virtual std::optional<StageRow> StageDataLib_getDataById(int /*id*/) const {
+        unbound("StageDataLib.getDataById");
+        return {};
+    }
+    virtual std::optional<StageRow> StageSpecialDataLib_getDataById(int /*id*/) const {
+        unbound("StageSpecialDataLib.getDataById");
+        return {};
+    }
+    virtual std::optional<StageRow> StageSpecialDataLib_getFirstData() const {
+        unbound("StageSpecialDataLib.getFirstData");
+        return {};
+    }
+    virtual std::optional<GlobalCampBattleBaseRow> GlobalCampBattleBaseDataLib_getData() const {
+        unbound("GlobalCampBattleBaseDataLib.getData");
+        return {};
+    }
     // The draw table, by draw id.
-    struct { RowById<SpyRow> getDataBySpyId{"SpyDataLib.getDataBySpyId", unnoted}; } SpyDataLib;
+    virtual std::optional<SpyRow> SpyDataLib_getDataBySpyId(int /*spyId*/) const {
+        unbound("SpyDataLib.getDataBySpyId");
+        return {};
+    }
 };
 
 // The military-rank id of a player's rank type: a type of 0 (no rank sent yet)
 // is the first rank, id 10.
 inline int militaryRankId(int type) { return type == 0 ? 10 : type; }
 
-// The live table set; an empty one (every lookup unbound) while none is part
-// of the module set.
-const ModelTables& tables();
+// The bound lookups.
+inline const ModelTables& tables() { return ModelTables::get(); }
 
 }  // namespace kh

@@ -31,7 +31,7 @@
 #include "app/battle/WeatherSystem.h"
 #include "app/connection/IODefines.h"
 #include "app/shell/events/EventDefines.h"
-#include "app/tables/ModelTableBindings.h"
+#include "app/tables/ModelTableLookups.h"
 #include "app/tables/TableEngine.h"
 #include "app/tables/TableRegistry.h"
 #include "app/shell/managers/LibraryManager.h"
@@ -79,7 +79,7 @@ public:
         // The battle type tables call the reply handlers' ports (the hub's close).
         set.add<library::DataTables>();
         library::registerTables(LibraryManager::instance());
-        bindModelTables(ModelTables::instance());
+        set.addContract<ModelTables, ModelTableLookups>();
         if (!IODefines::exists()) set.add<IODefines>();
         IODefines::instance().uid = "30001";
         set.add<WeatherSystem>().random = low;

@@ -13,7 +13,7 @@
 #include "app/campaign/MainWorldSystem.h"
 #include "app/connection/IODefines.h"
 #include "app/shell/events/EventDefines.h"
-#include "app/tables/ModelTableBindings.h"
+#include "app/tables/ModelTableLookups.h"
 #include "app/tables/TableRegistry.h"
 #include "app/shell/managers/LibraryManager.h"
 #include "platform/KeyValueStore.h"
@@ -26,7 +26,7 @@ inline void campaignModules(SceneWorld& w) {
     w.loadTexts();
     w.set.add<library::DataTables>();
     library::registerTables(LibraryManager::instance());
-    bindModelTables(ModelTables::instance());
+    w.set.addContract<ModelTables, ModelTableLookups>();
     w.set.add<platform::KeyValueStore>(w.tmp.path() / "store.db");
     w.set.add<IODefines>().uid = "1000001";
     w.set.add<CampaignMapData>();

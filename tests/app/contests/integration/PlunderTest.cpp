@@ -9,6 +9,7 @@
 #include "../../client/ProductionReplies.h"
 #include "app/base/SenderHooks.h"
 #include "app/contests/PlunderSystem.h"
+#include "app/tables/ModelTableLookups.h"
 #include "app/tables/PaperPartTables.h"
 #include "app/contests/screens/AutoPlunderScreens.h"
 #include "app/contests/screens/PlunderScreens.h"
@@ -25,7 +26,7 @@ public:
     PlunderTestWorld() {
         table("partspieces.txt", "1010101\t10101\tKeel\ta\t1\t1\t\n1010102\t10102\tRudder\ta\t1\t1\t\n");
         addSenderHooks(*modules);
-        bindModelTables(ModelTables::instance());
+        modules->addContract<ModelTables, ModelTableLookups>();
     }
     // The commander's electricity, as the player record carries it.
     void electric(int n) { PlayerOptData::instance().setElectric(n); }
