@@ -192,9 +192,6 @@ void ActivityContract::showGift(int activityId, int giftId, int count) { Activit
 void ActivityContract::showList(int activityId, const std::vector<std::array<int, 3>>& rewards) {
     ActivityShowPanel::openList(activityId, rewards);
 }
-void ActivityContract::zaiXianWindWords(int res) { ZaiXianPanel::Wind_Words(res); }
-void ActivityContract::xspqWind(int res) { ActivityXSPQPanel::Wind(res); }
-void ActivityContract::xfflWord(int res) { ActivityXFFLPanel::ShowXFFLWord(res); }
 void ActivityContract::rechargePointOpen() { ActivityRechargePointPanel::open(); }
 void ActivityContract::rechargePointMarkClose(bool on) { ActivityRechargePointPanel::markClose(on); }
 bool ActivityContract::openChoicePack98(int itemId) { return CZ98_2Select1Panel::new_(itemId); }

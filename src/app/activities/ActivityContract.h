@@ -60,9 +60,6 @@ public:
     std::map<int, int> getCzddhData() override;
     void showGift(int activityId, int giftId, int count) override;
     void showList(int activityId, const std::vector<std::array<int, 3>>& rewards) override;
-    void zaiXianWindWords(int res) override;
-    void xspqWind(int res) override;
-    void xfflWord(int res) override;
     void rechargePointOpen() override;
     void rechargePointMarkClose(bool on) override;
     bool openChoicePack98(int itemId) override;

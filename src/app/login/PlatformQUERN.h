@@ -73,7 +73,6 @@ public:
     // At most once per run; the player model calls it with every player
     // data, so the first call after the login carries the role's name.
     void setUserInfo();
-    void SwitchAccount();
 
     // ---- purchases ----
     static std::optional<std::string> productId(int rechargeId);

@@ -197,10 +197,6 @@ struct Activities : Contract<Activities> {
     virtual void showGift(int /*activityId*/, int /*giftId*/, int /*count*/) { unbound("showGift"); }
     // The same display given its rewards (type, item, count) instead of a gift.
     virtual void showList(int /*activityId*/, const std::vector<std::array<int, 3>>& /*rewards*/) { unbound("showList"); }
-    // The results of the online gift, the newcomer offer and a rebate step.
-    virtual void zaiXianWindWords(int /*res*/) { unbound("zaiXianWindWords"); }
-    virtual void xspqWind(int /*res*/) { unbound("xspqWind"); }
-    virtual void xfflWord(int /*res*/) { unbound("xfflWord"); }
     // The recharge gift's points screen: the gift screen's points button opens the points screen; the gift's
     // bar entry marks it to close on the next gift data.
     virtual void rechargePointOpen() { unbound("rechargePointOpen"); }
