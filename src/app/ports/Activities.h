@@ -197,8 +197,8 @@ struct Activities : Contract<Activities> {
     virtual void showGift(int /*activityId*/, int /*giftId*/, int /*count*/) { unbound("showGift"); }
     // The same display given its rewards (type, item, count) instead of a gift.
     virtual void showList(int /*activityId*/, const std::vector<std::array<int, 3>>& /*rewards*/) { unbound("showList"); }
-    // The recharge gift's points screen: the gift screen's points button opens the points screen; the gift's
-    // bar entry marks it to close on the next gift data.
+    // The recharge gift's points screen: the gift screen's points button
+    // opens it; the gift's bar entry marks it to close on the next gift data.
     virtual void rechargePointOpen() { unbound("rechargePointOpen"); }
     virtual void rechargePointMarkClose(bool /*on*/) { unbound("rechargePointMarkClose"); }
     // The bag's two choice packs (item type 7): the 98 pack lets the player
