@@ -25,7 +25,6 @@ public:
     // Sets the state at fraction t of the action (0 start, 1 end).
     virtual void update(float t) = 0;
 
-    Node* getTarget() const { return target_; }
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
 

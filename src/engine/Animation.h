@@ -29,7 +29,6 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     ActionPtr clone() const override { return create(animation_); }
-    int currentFrameIndex() const { return current_; }
 
 private:
     explicit Animate(std::shared_ptr<Animation> animation);

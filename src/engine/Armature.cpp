@@ -30,12 +30,6 @@ void ArmatureAnimation::stop() {
     movement_ = nullptr;
 }
 
-std::vector<std::string> ArmatureAnimation::getMovementNames() const {
-    std::vector<std::string> out;
-    for (const auto& [n, m] : owner_.data().movements) out.push_back(n);
-    return out;
-}
-
 void ArmatureAnimation::emit(MovementEventType type) {
     if (!listener_) return;
     auto keep = owner_.shared_from_this();  // the listener may remove the armature

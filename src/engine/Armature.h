@@ -30,12 +30,8 @@ public:
     void resume() { paused_ = false; }
     void stop();
     bool isPlaying() const { return playing_ && !paused_; }
-    bool isPaused() const { return paused_; }
     void setSpeedScale(float s) { speed_ = s; }
-    float getSpeedScale() const { return speed_; }
-    const std::string& getCurrentMovementID() const { return current_; }
     void setMovementEventCallFunc(Listener fn) { listener_ = std::move(fn); }
-    std::vector<std::string> getMovementNames() const;
 
     void update(float dt);
 

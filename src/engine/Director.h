@@ -39,8 +39,6 @@ public:
 
     // ---- screen ----
     Size getVisibleSize() const;
-    Size getWinSize() const { return getVisibleSize(); }
-    Vec2 getVisibleOrigin() const { return {0, 0}; }
     float getContentScale() const;
     // Recomputes the visible size after the window changed.
     void updateViewport();
@@ -50,19 +48,15 @@ public:
     double getAnimationInterval() const { return interval_; }
     // Seconds since the epoch with sub-second precision (manual when headless).
     double getWallClock() const;
-    double getTotalFrames() const { return static_cast<double>(frames_); }
-    float getDeltaTime() const { return lastDelta_; }
 
     // ---- scenes ----
     void runWithScene(std::shared_ptr<Scene> scene);
     // Takes effect at the start of the next frame.
     void replaceScene(std::shared_ptr<Scene> scene);
     Scene* getRunningScene() const { return running_.get(); }
-    std::shared_ptr<Scene> getRunningScenePtr() const { return running_; }
 
     // ---- loop ----
     void end() { ended_ = true; }
-    bool isEnded() const { return ended_; }
     void restart() { restartRequested_ = true; }
     void setRestartHandler(std::function<void()> fn) { restartHandler_ = std::move(fn); }
     // Runs frames in real time until end(); returns 0.
@@ -78,7 +72,6 @@ public:
     void setFinalScreenshot(std::string path) { finalScreenshotPath_ = std::move(path); }
     bool lastScreenshotOk() const { return screenshotOk_; }
     std::size_t lastQuadCount() const { return lastQuads_; }
-    void setClearColor(Color4B c) { clear_ = c; }
 
     // Drops the scene graph and every engine callback (used by restart).
     void purge();

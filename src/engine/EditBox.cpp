@@ -101,11 +101,6 @@ void EditBox::setFontColor(Color3B c) {
     refresh();
 }
 
-void EditBox::setPlaceholderFontColor(Color3B c) {
-    placeholderColor_ = c;
-    refresh();
-}
-
 void EditBox::openKeyboard() {
     if (editing_) return;
     editing_ = true;

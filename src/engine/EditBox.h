@@ -44,7 +44,6 @@ public:
     bool isSensitive() const { return sensitive_; }
     void setFont(const std::string& file, float size);
     void setFontColor(Color3B c);
-    void setPlaceholderFontColor(Color3B c);
     void addEventListener(Handler fn) { handlers_.push_back(std::move(fn)); }
     void removeAllEventListeners() { handlers_.clear(); }
     bool isEditing() const { return editing_; }

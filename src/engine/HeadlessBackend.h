@@ -31,11 +31,9 @@ public:
     explicit HeadlessBackend(Size pixelSize = {1136, 640});
 
     void setTextMetrics(std::unique_ptr<TextMetrics> metrics) { metrics_ = std::move(metrics); }
-    void setWallClock(double secondsSinceEpoch) { wall_ = secondsSinceEpoch; }
     void injectEvent(InputEvent e) { queue_.push_back(std::move(e)); }
     // Draw records of the last frame (and of render-texture passes since).
     const std::vector<DrawRecord>& draws() const { return draws_; }
-    int textInputStarts() const { return textInputStarts_; }
     // Lines of text rendered into textures so far.
     int textLinesRendered() const { return textLinesRendered_; }
     bool textInputActive() const { return textInputActive_; }
@@ -48,7 +46,7 @@ public:
     void waitUntil(double) override {}
     void advanceClock(double dt) override { wall_ += dt; monotonic_ += dt; }
     void pollEvents(std::vector<InputEvent>& out) override;
-    void startTextInput() override { ++textInputStarts_; textInputActive_ = true; }
+    void startTextInput() override { textInputActive_ = true; }
     void stopTextInput() override { textInputActive_ = false; }
 
     bool decodeImage(const std::string& path, ImageData& out, std::string& error) const override;
@@ -82,7 +80,6 @@ private:
     std::vector<DrawRecord> draws_;
     std::optional<Rect> clip_;
     bool offscreen_ = false;
-    int textInputStarts_ = 0;
     int textLinesRendered_ = 0;
     bool textInputActive_ = false;
 };

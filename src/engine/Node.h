@@ -143,7 +143,6 @@ public:
     const NodeProperty* getProperty(std::string_view key) const;
     double getNumberProperty(std::string_view key, double fallback = 0) const;
     std::optional<Rect> getRectProperty(std::string_view key) const;
-    bool hasProperty(std::string_view key) const { return getProperty(key) != nullptr; }
 
     // ---- actions ----
     Action* runAction(std::shared_ptr<Action> action);

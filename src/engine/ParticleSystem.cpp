@@ -56,12 +56,6 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistP
     return p;
 }
 
-void ParticleSystem::resetSystem() {
-    particles_.clear();
-    elapsed_ = emitAccumulator_ = 0;
-    active_ = true;
-}
-
 void ParticleSystem::onEnter() {
     Scheduler& s = Engine::current().scheduler();
     if (timer_ == 0 || !s.isScheduled(timer_)) timer_ = s.scheduleUpdate([this](float dt) { update(dt); }, this);

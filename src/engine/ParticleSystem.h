@@ -30,12 +30,7 @@ public:
     std::string typeName() const override { return "ParticleSystem"; }
 
     void setPositionType(PositionType t) { positionType_ = t; }
-    PositionType getPositionType() const { return positionType_; }
     std::size_t getParticleCount() const { return particles_.size(); }
-    bool isActive() const { return active_; }
-    void stopSystem() { active_ = false; }
-    void resetSystem();
-    void setSeed(unsigned seed) { rng_.seed(seed); }
     void update(float dt);
 
     void draw(Renderer& renderer, const Transform& world, std::uint8_t opacity) override;

@@ -28,8 +28,6 @@ RenderTexture::~RenderTexture() {
     if (active_) end();
 }
 
-Size RenderTexture::getSize() const { return texture_->pixelSize(); }
-
 void RenderTexture::begin(Color4B clear) {
     if (active_) return;
     active_ = true;

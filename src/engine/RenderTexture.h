@@ -27,8 +27,6 @@ public:
     void visit(Node& node);
     void end();
     std::shared_ptr<Sprite> getSprite() const;
-    const std::shared_ptr<Texture>& getTexture() const { return texture_; }
-    Size getSize() const;
     // Smooth or pixel-exact sampling of the result.
     void setAntiAliasTexParameters();
     void setAliasTexParameters();

@@ -52,16 +52,4 @@ void Renderer::popClip() {
 
 void Renderer::applyClip() { backend_.setClip(clips_.empty() ? nullptr : &clips_.back()); }
 
-std::vector<Rect> Renderer::takeClips() {
-    std::vector<Rect> out;
-    out.swap(clips_);
-    applyClip();
-    return out;
-}
-
-void Renderer::restoreClips(std::vector<Rect> clips) {
-    clips_ = std::move(clips);
-    applyClip();
-}
-
 }  // namespace kh::engine

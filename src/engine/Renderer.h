@@ -34,9 +34,6 @@ public:
     void popClip();
     std::size_t quadCount() const { return quads_; }
     void resetCount() { quads_ = 0; }
-    // Render textures save and restore the clip stack around their pass.
-    std::vector<Rect> takeClips();
-    void restoreClips(std::vector<Rect> clips);
 
 private:
     void applyClip();

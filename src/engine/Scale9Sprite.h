@@ -32,7 +32,6 @@ public:
     const std::shared_ptr<SpriteFrame>& getSpriteFrame() const { return frame_; }
     void setInsets(Insets insets) { insets_ = insets; customInsets_ = true; }
     Insets getInsets() const { return insets_; }
-    Size getOriginalSize() const { return frame_ ? frame_->rect.size : Size{}; }
     void setBlendFunc(BlendFunc b) { blend_ = b; }
 
     struct Slice {

@@ -51,7 +51,6 @@ public:
     static std::unique_ptr<Sdl2Backend> create(const Sdl2Options& options, std::string& error);
     ~Sdl2Backend() override;
 
-    bool customBlendSupported() const { return customBlend_; }
     const char* rendererName() const { return rendererName_.c_str(); }
 
     bool isHeadless() const override { return false; }

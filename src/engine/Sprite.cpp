@@ -57,12 +57,6 @@ bool Sprite::setSpriteFrame(const std::string& frameName) {
     return true;
 }
 
-void Sprite::scaleToSize(Size size) {
-    const Size s = getContentSize();
-    if (s.width > 0) scaleX_ = size.width / s.width;
-    if (s.height > 0) scaleY_ = size.height / s.height;
-}
-
 void Sprite::draw(Renderer& renderer, const Transform& world, std::uint8_t opacity) {
     if (!frame_ || !frame_->texture) return;
     const Size orig = frame_->originalSize;

@@ -36,8 +36,6 @@ public:
     bool isFlippedY() const { return flipY_; }
     void setBlendFunc(BlendFunc b) { blend_ = b; }
     BlendFunc getBlendFunc() const { return blend_; }
-    // Scales the sprite so that it appears width x height in its parent.
-    void scaleToSize(Size size);
 
     void draw(Renderer& renderer, const Transform& world, std::uint8_t opacity) override;
     void describe(std::string& out) const override;

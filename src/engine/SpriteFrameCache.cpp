@@ -103,8 +103,6 @@ void SpriteFrameCache::addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const 
     frames_[name] = std::move(frame);
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
-
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     std::erase_if(frames_, [](const auto& kv) { return kv.second.use_count() == 1; });
     for (auto& [plist, names] : plists_) std::erase_if(names, [&](const std::string& n) { return !frames_.count(n); });

@@ -33,7 +33,6 @@ public:
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& texturePath);
     void removeSpriteFramesFromFile(const std::string& plist);
     void addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const std::string& name);
-    void removeSpriteFrameByName(const std::string& name);
     // Drops frames that no sprite holds.
     void removeUnusedSpriteFrames();
     void removeAll();

@@ -20,7 +20,6 @@ public:
     Size pixelSize() const { return size_; }
     const TextureHandle* handle() const { return handle_.get(); }
     TextureHandle* handle() { return handle_.get(); }
-    bool isLinear() const { return linear_; }
     // Smooth (linear) or pixel-exact (nearest) sampling.
     void setLinearFilter(bool linear);
 

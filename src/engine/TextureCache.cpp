@@ -96,10 +96,4 @@ std::shared_ptr<Texture> TextureCache::getTextureForKey(const std::string& path)
 
 void TextureCache::removeTextureForKey(const std::string& path) { textures_.erase(path); }
 
-void TextureCache::removeUnusedTextures() {
-    std::erase_if(textures_, [](const auto& kv) { return kv.second.use_count() == 1; });
-}
-
-void TextureCache::removeAllTextures() { textures_.clear(); }
-
 }  // namespace kh::engine

@@ -28,8 +28,6 @@ public:
     std::shared_ptr<Texture> getTextureForKey(const std::string& path) const;
     bool isLoaded(const std::string& path) const { return textures_.count(path) != 0; }
     void removeTextureForKey(const std::string& path);
-    void removeUnusedTextures();
-    void removeAllTextures();
     std::size_t count() const { return textures_.size(); }
     std::size_t pendingCount() const { return pending_.size(); }
 

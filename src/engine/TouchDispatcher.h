@@ -60,7 +60,6 @@ public:
     void touchMoved(Vec2 p);
     void touchEnded(Vec2 p);
     void touchCancelled(Vec2 p);
-    bool isTouching() const { return touching_; }
 
     // Feeds one phase straight to one listener's handler, bypassing hit tests
     // and claims (synthetic drags of the scroll lists). Returns onBegan's answer.

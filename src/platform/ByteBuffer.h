@@ -28,7 +28,6 @@ public:
     std::size_t length() const { return data_.size(); }
     std::size_t position() const { return pos_; }
     const std::string& bytes() const { return data_; }
-    std::string_view unread() const { return std::string_view(data_).substr(pos_); }
 
     // Drops the bytes already read, so a receive buffer does not grow forever.
     void compact();

@@ -23,6 +23,7 @@
 #include "app/shell/utils/Config_LocaleText.h"
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"
+#include "Typing.h"
 
 using namespace kh;
 using nlohmann::json;
@@ -173,12 +174,12 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*manage, "btn_rename"); }));
     ASSERT_TRUE(GuildRenamePanel::isOpen());
     auto rename = GuildRenamePanel::panel();
-    rename->setTyped("Iron Tide");
+    ASSERT_TRUE(kh::test::typeInto(*rename, "edit_anchor", "Iron Tide"));
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*rename, "btn_ok"); }));
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(lang("panel_rename_txt_3")); }, 10)) << guildScreens();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     EXPECT_TRUE(GuildRenamePanel::isOpen());
-    rename->setTyped("Sea Wolves");
+    ASSERT_TRUE(kh::test::typeInto(*rename, "edit_anchor", "Sea Wolves"));
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*rename, "btn_ok"); }));
     ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildName() == "Sea Wolves"; }, 10)) << guildScreens();
     EXPECT_TRUE(test::toasted(lang("panel_rename_txt_0")));
@@ -196,7 +197,7 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     // The notice: sent, and the guild screen shows it once the record is back.
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*manage, "btn_notice"); }));
     ASSERT_TRUE(GuildNoticePanel::isOpen());
-    GuildNoticePanel::panel()->setTyped("Sail at dawn");
+    ASSERT_TRUE(kh::test::typeInto(*GuildNoticePanel::panel(), "edit_anchor", "Sail at dawn"));
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*GuildNoticePanel::panel(), "btn_ok"); }));
     EXPECT_FALSE(GuildNoticePanel::isOpen());
     ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildNotify() == "Sail at dawn"; }, 10))

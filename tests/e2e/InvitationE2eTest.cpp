@@ -13,6 +13,7 @@
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/AlertFrame.h"
+#include "Typing.h"
 
 using namespace kh;
 using nlohmann::json;
@@ -25,7 +26,7 @@ std::string lang(const std::string& key) { return Config_LocaleText::instance().
 ::testing::AssertionResult bindCode(test::AppWorld& w, const std::string& code) {
     auto screen = InvitationCodePanel::panel();
     if (!screen) return ::testing::AssertionFailure() << "no code screen";
-    screen->setCode(code);
+    if (!kh::test::typeInto(*screen, "input", code)) return ::testing::AssertionFailure() << "no code entry";
     if (!test::press(test::at(*screen, "btn_ok/btn_red"))) return ::testing::AssertionFailure() << "no confirm button";
     if (!w.runUntil([] { return AlertFrame::current() != nullptr; }, 5)) return ::testing::AssertionFailure() << "no dialog";
     if (!test::press(test::at(*AlertFrame::current(), "btn_ok/btn_red")))

@@ -18,7 +18,6 @@ public:
     bool getPanelIsOpen() override { return getPanelIsOpenAnswer; }
     void setRankData1(const msg::DseRankList&) override { note("setRankData1"); }
     void redrawRankBoard() override { note("redrawRankBoard"); }
-    void showArenaPanel() override { note("showArenaPanel"); }
     void updateCount() override { note("updateCount"); }
     void OpenArenaPanel() override { note("OpenArenaPanel"); }
     void SetOpenArenaPanel(long long on) override { note("SetOpenArenaPanel", {on}); }
@@ -29,8 +28,6 @@ public:
     void tournamentExchangeResult(int res, int id) override { note("tournamentExchangeResult", {res, id}); }
     void LoginDataSocket() override { note("LoginDataSocket"); }
     void SocketOpen() override { note("SocketOpen"); }
-    bool getPeakShowActiviPanelAnswer = false;
-    bool getPeakShowActiviPanel() override { return getPeakShowActiviPanelAnswer; }
     void setPeakShowActiviPanel(long long on) override { note("setPeakShowActiviPanel", {on}); }
     std::vector<ports::PeakFighter> tacticlistAnswer{};
     std::vector<ports::PeakFighter> tacticlist() override { return tacticlistAnswer; }
@@ -54,8 +51,6 @@ public:
     bool isShowFlag() override { return isShowFlagAnswer; }
     Gate getGlobalGuildBattleCanUseAnswer = {false, ""};
     Gate getGlobalGuildBattleCanUse() override { return getGlobalGuildBattleCanUseAnswer; }
-    bool getGlobalGuildShowActiviPanelAnswer = false;
-    bool getGlobalGuildShowActiviPanel() override { return getGlobalGuildShowActiviPanelAnswer; }
     void openMainPanel() override { note("openMainPanel"); }
     void setGlobalGuildShowActiviPanel(long long on) override { note("setGlobalGuildShowActiviPanel", {on}); }
     void setCanFightMember() override { note("setCanFightMember"); }
@@ -97,8 +92,6 @@ public:
     long long OpenPath() override { return OpenPathAnswer; }
     void showWorldBattlePanel() override { note("showWorldBattlePanel"); }
     void onDuoFuJinRuClicked() override { note("onDuoFuJinRuClicked"); }
-    void showWorldBattleBracket(long long mode) override { note("showWorldBattleBracket", {mode}); }
-    void showWorldBattleMyFights() override { note("showWorldBattleMyFights"); }
     std::vector<int> getOpenListAnswer{};
     std::vector<int> getOpenList() override { return getOpenListAnswer; }
     std::vector<std::string> getActivityListAnswer{};

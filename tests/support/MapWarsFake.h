@@ -29,11 +29,8 @@ public:
     void open() override { note("open"); }
     void DealChangeCamp(const msg::DseChangeRole& pkg) override { note("DealChangeCamp", {pkg.type()}); }
     void ShowPart() override { note("ShowPart"); }
-    void closeChangeCamp() override { note("closeChangeCamp"); }
-    void closeChangeCampHead() override { note("closeChangeCampHead"); }
     void clientAskData(long long on) override { note("clientAskData", {on}); }
     void needOpenGuildBattle(long long on) override { note("needOpenGuildBattle", {on}); }
-    void setIsOpenContributeRank(long long on) override { note("setIsOpenContributeRank", {on}); }
     bool isContributeRankOpen() override { return contributeRankOpen; }
     void processPersonData(const msg::DseRankList& pkg) override { note("processPersonData", {pkg.type()}); }
     void OpenPanel() override { note("OpenPanel"); }

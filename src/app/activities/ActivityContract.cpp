@@ -192,29 +192,8 @@ void ActivityContract::showGift(int activityId, int giftId, int count) { Activit
 void ActivityContract::showList(int activityId, const std::vector<std::array<int, 3>>& rewards) {
     ActivityShowPanel::openList(activityId, rewards);
 }
-void ActivityContract::loginGiftCreate(const std::vector<int>&) { LoginBigGiftPanel::open(); }
-void ActivityContract::loginGiftUpdate(const std::vector<int>&) { LoginBigGiftPanel::update(); }
-void ActivityContract::zaiXianWindWords(int res) { ZaiXianPanel::Wind_Words(res); }
-void ActivityContract::xspqWind(int res) { ActivityXSPQPanel::Wind(res); }
-void ActivityContract::xfflWord(int res) { ActivityXFFLPanel::ShowXFFLWord(res); }
-void ActivityContract::traineeReward(int tier) { TraineeGetRewardPanel::open(tier); }
-void ActivityContract::scLibaoAccept(const msg::DseActivity& pkg) { SClibaoAcceptPanel::open(pkg); }
-void ActivityContract::lianxuchongNew(const msg::DseChargeGoGoGo& pkg) { ActivityLianxuchongPanel::open(pkg); }
-void ActivityContract::gemSetData(const msg::DseRechargeAddGold& pkg) { ActivtyGemPanel::setData(pkg); }
-void ActivityContract::superDHOpen(int kind) { SuperDHPanel::open(kind); }
-void ActivityContract::superDHRefresh() { SuperDHPanel::refreshDaDUiHuan(); }
-std::optional<std::pair<std::string, int>> ActivityContract::superDHWindWordData() { return SuperDHPanel::getWindWordData(); }
-bool ActivityContract::rechargePointIfOpen() { return ActivityRechargePointPanel::isOpen(); }
-bool ActivityContract::rechargePointIfClose() { return ActivityRechargePointPanel::ifClose(); }
-void ActivityContract::rechargePointClose() {
-    ActivityRechargePointPanel::markClose(false);
-    ActivityRechargePointPanel::close();
-}
-void ActivityContract::rechargePointRefresh() { ActivityRechargePointPanel::refresh(); }
 void ActivityContract::rechargePointOpen() { ActivityRechargePointPanel::open(); }
 void ActivityContract::rechargePointMarkClose(bool on) { ActivityRechargePointPanel::markClose(on); }
-std::optional<std::array<int, 3>> ActivityContract::rechargePointTakeItem() { return ActivityRechargePointPanel::takeItem(); }
-void ActivityContract::openDownload() { ActivityDownload::show(); }
 bool ActivityContract::openChoicePack98(int itemId) { return CZ98_2Select1Panel::new_(itemId); }
 void ActivityContract::choicePack98Result() { CZ98_2Select1Panel::selectResult(); }
 bool ActivityContract::openChoicePack328(int itemId) { return CZ328_2Select3Panel::new_(itemId); }
@@ -227,9 +206,7 @@ void ActivityContract::refreshItem() { ActivityTJPanel::refresh(); }
 void ActivityContract::RefreshRank() { ActivityTJPanel::refresh(); }
 std::optional<int> ActivityContract::getMRCount() { return ActivityTJPanel::getMRCount(); }
 void ActivityContract::openDiscountShopRank(const msg::DseDayDayRank& pkg) { ActivityTjRankPanel::open(pkg); }
-void ActivityContract::openNewcomerOffer() { ActivityXSPQPanel::show(); }
 void ActivityContract::setPkg(const msg::DseActivityData& pkg) { ActivityXFFLPanel::setPkg(pkg); }
-void ActivityContract::openSpendRebate(const msg::DseActivityData& pkg) { ActivityXFFLPanel::open(pkg); }
 // The home port's call into the spending rebate: the bar's refresh redraws it.
 void ActivityContract::refreshSpendRebate() { ActivityXFFLPanel::refresh(); }
 

@@ -78,9 +78,7 @@ public:
 
     // The flag of an id after its rule; false for an id without a model.
     bool isOpen(int id);
-    // The switches the red-dot store reads: the consumption rebate is
-    // switch 12; the old-package award flag lights its dot.
-    bool xiaofeifanliOpen() override { return isOpen(12); }
+    // The switch the red-dot store reads: the old-package award flag lights its dot.
     void OldApkFlag(bool v) override;
     // Stores the flag (the models' online and offline); the shop's activities
     // (35, 37, 39, 48, 49) also refresh the shop red dot, 35 the VIP page.

@@ -189,13 +189,6 @@ void ActivityHub::setValentinesCurRankList(const msg::DseRankList& pkg) {
 
 const std::vector<msg::RankPlayer>& ActivityHub::getValentinesCurRankList() const { return valentineRanks_; }
 
-void ActivityHub::updateCzddhData(int id, int num) {
-    auto row = rechargeExchangeDataLib::getListDataById(id);
-    if (!row) return;
-    czddhPoints_ -= row->saleValue * num;
-    czddhTimes_[id] += num;
-}
-
 // ============================================================ web calls
 
 std::optional<std::string> ActivityHub::webAddress(const std::string& host, const std::string& path,

@@ -113,9 +113,6 @@ public:
     void setValentinesCurScore(int score) { valentineScore_ = score; }
     void setValentinesCurRankList(const msg::DseRankList& pkg);
     const std::vector<msg::RankPlayer>& getValentinesCurRankList() const;
-    // An exchange of `num` times: the points fall by its price (from the
-    // exchange table); an unknown exchange changes nothing.
-    void updateCzddhData(int id, int num);
     int getCzddhNum() const { return czddhPoints_; }
     const std::map<int, int>& getCzddhData() const { return czddhTimes_; }
     // The trainee packs bought (recharge product to its state), as the purchases report them.

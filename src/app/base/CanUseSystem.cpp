@@ -133,7 +133,6 @@ std::vector<CanUseSystem::Tier> tiersOf() {
 }  // namespace
 
 std::vector<CanUseSystem::Tier> CanUseSystem::rechargeTiers() { return tiersOf<RechargeRewardDataLib>(); }
-std::vector<CanUseSystem::Tier> CanUseSystem::costTiers() { return tiersOf<CostRewardDataLib>(); }
 
 void CanUseSystem::recountMail() {
     if (PlayerOptData::exists()) {

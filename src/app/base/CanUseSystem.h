@@ -42,7 +42,6 @@ struct GuildBattleCalendar : Contract<GuildBattleCalendar> {
 // Without the activities the rebate is closed and the flag goes nowhere.
 struct ActivitySwitches : Contract<ActivitySwitches> {
     static constexpr const char* kContractName = "ActivitySwitches";
-    virtual bool xiaofeifanliOpen() { return false; }
     virtual void OldApkFlag(bool) {}
 };
 
@@ -100,9 +99,8 @@ public:
         int id = 0;
         long long cashCount = 0;
     };
-    // The reward tiers of the cumulative-recharge and consumption-rebate tables.
+    // The reward tiers of the cumulative-recharge table.
     static std::vector<Tier> rechargeTiers();
-    static std::vector<Tier> costTiers();
 
     ~CanUseSystem();
 

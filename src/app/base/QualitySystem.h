@@ -45,7 +45,6 @@ public:
 
     static std::shared_ptr<engine::Sprite> getShipSmallBack(int q) { return back(Back::ShipSmall, q); }
     static std::shared_ptr<engine::Sprite> getItemSmallBack(std::optional<int> q) { return back(Back::ItemSmall, q); }
-    static std::shared_ptr<engine::Sprite> getJGSmallBack(std::optional<int> q) { return back(Back::JGSmall, q); }
     // The small item background with `star` stars in a centred row above it
     // (background tag 1001 at z 1, stars at z 2, scaled to 0.75).
     static std::shared_ptr<engine::Node> getAlloySmallBack(std::optional<int> quality, std::optional<int> star);

@@ -45,7 +45,6 @@ public:
     void getRealBattleCount(int count) { realCount_ = count; }
     int getRRRRRealBattleCount() const { return realCount_; }
     void RefreshItem();
-    int campaignData() const { return campaignId_; }
     // The battles of the last sweep result (the result screens read them).
     const msg::DseBattleStartBySweep& lastSweep() const { return lastSweep_; }
 

@@ -333,38 +333,6 @@ void startup::changeCdnURL() {
     if (next <= count) g.downloadUrl = g.downloadUrlList[static_cast<std::size_t>(next - 1)] + platformFolder();
 }
 
-void startup::startup_treaty() {
-    std::string accepted = store() ? store()->getStringForKey("USER_TREATY") : std::string{};
-    if (accepted != "1") {
-        std::string dir = Config::exists() ? Config::instance().LOCALLIZE_PATH : std::string{};
-        std::string text =
-            Module<platform::Files>::exists() ? platform::Files::instance().readText(dir + "agreement.txt") : std::string{};
-        if (!text.empty()) {
-            // The agreement panel comes with the presentation kit; until then it shows as a dialog.
-            if (Alerts::exists()) {
-                AlertRequest dialog;
-                dialog.text = text;
-                dialog.okLabel = lang("alert_ok");
-                dialog.onOk = [this] {
-                    if (store()) store()->setStringForKey("USER_TREATY", "1");
-                    startup_localstartup();
-                };
-                Alerts::instance().openDialog(std::move(dialog));
-            }
-            return;
-        }
-    }
-    startup_localstartup();
-}
-
-void startup::startup_localstartup() {
-    checkNewUserStep("lookNotice");
-    // The notice panel comes with the presentation kit; without it the start goes on.
-    startup_startup();
-}
-
-void startup::startup_startup() { upgrade::instance().start(); }
-
 void startup::checkNewUserStep(const std::string& step) {
     auto& g = StartupGlobals::instance();
     auto& env = AppEnvironment::instance();

@@ -31,9 +31,6 @@ public:
 
     void startup_versionSend();
     void changeCdnURL();
-    void startup_treaty();
-    void startup_localstartup();
-    void startup_startup();
 
     // The platform folder appended to a content-delivery base.
     std::string platformFolder() const;
@@ -45,7 +42,6 @@ public:
     void setStatus(const std::string& text);
     const std::vector<std::string>& tips() const { return tips_; }
     int versionRequests() const { return versionRequests_; }
-    int failedTries() const { return failedTries_; }
 
 private:
     void readBuildSettings();

@@ -33,13 +33,6 @@ void HeartBeat::stopHeartBeat() {
     if (timer_ && running()) GameTimer::instance().stopTimer(timer_);
 }
 
-void HeartBeat::resetHeartBeat() {
-    platform::logInfo("resetHeartBeat");
-    if (!timer_) return;
-    GameTimer::instance().resetTimer(timer_);
-    GameTimer::instance().startTimer(timer_);
-}
-
 bool HeartBeat::running() const { return timer_ && GameTimer::exists() && GameTimer::instance().isRunning(timer_); }
 
 }  // namespace kh

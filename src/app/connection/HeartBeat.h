@@ -24,7 +24,6 @@ public:
     void init(std::function<void()> send);
     void startHeartBeat();
     void stopHeartBeat();
-    void resetHeartBeat();
     bool running() const;
 
 private:

@@ -33,7 +33,6 @@ void ContestsContract::redrawRankBoard() { AllGameRankPanel::refresh(); }
 
 // ---- the arena and the weekly tournament ----
 
-void ContestsContract::showArenaPanel() { ArenaPanel::open(); }
 void ContestsContract::updateCount() { ArenaSweepResultPanel::updateCount(); }
 
 void ContestsContract::OpenArenaPanel() {
@@ -65,11 +64,6 @@ void ContestsContract::LoginDataSocket() {
 
 void ContestsContract::SocketOpen() {
     if (auto* s = DianFengTiaoZhanSystem::find()) s->SocketOpen();
-}
-
-bool ContestsContract::getPeakShowActiviPanel() {
-    auto* s = DianFengTiaoZhanSystem::find();
-    return !s || s->getShowActiviPanel();
 }
 
 void ContestsContract::setPeakShowActiviPanel(long long on) {
@@ -133,11 +127,6 @@ bool ContestsContract::isShowFlag() {
 ports::Contests::Gate ContestsContract::getGlobalGuildBattleCanUse() {
     auto* g = GlobalGuildBattleSystem::find();
     return g ? g->getGlobalGuildBattleCanUse() : Gate{false, ""};
-}
-
-bool ContestsContract::getGlobalGuildShowActiviPanel() {
-    auto* g = GlobalGuildBattleSystem::find();
-    return g && g->getShowActiviPanel();
 }
 
 // The entry test refuses: nothing opens the contest.
@@ -255,8 +244,6 @@ long long ContestsContract::OpenPath() {
 
 void ContestsContract::showWorldBattlePanel() { WorldBattlePanel::new_(); }
 void ContestsContract::onDuoFuJinRuClicked() { WorldBattlePanel::onDuoFuJinRuClicked(); }
-void ContestsContract::showWorldBattleBracket(long long mode) { WorldBattleDuiZhenPanel::new_(static_cast<int>(mode)); }
-void ContestsContract::showWorldBattleMyFights() { WorldBattleMyFightPanel::new_(); }
 
 void ContestsContract::setIsFirstOpen(bool on) {
     if (auto* w = WorldBattleSystem::find()) w->firstOpen = on;

@@ -16,7 +16,6 @@ public:
     void setRankData1(const msg::DseRankList& pkg) override;
     void redrawRankBoard() override;
 
-    void showArenaPanel() override;
     void updateCount() override;
     void OpenArenaPanel() override;
     void SetOpenArenaPanel(long long on) override;
@@ -27,7 +26,6 @@ public:
 
     void LoginDataSocket() override;
     void SocketOpen() override;
-    bool getPeakShowActiviPanel() override;
     void setPeakShowActiviPanel(long long on) override;
     std::vector<ports::PeakFighter> tacticlist() override;
     bool SelfIsInLeft() override;
@@ -45,7 +43,6 @@ public:
     bool isShowFlag() override;
 
     Gate getGlobalGuildBattleCanUse() override;
-    bool getGlobalGuildShowActiviPanel() override;
     void openMainPanel() override;
     void setGlobalGuildShowActiviPanel(long long on) override;
     void setCanFightMember() override;
@@ -82,8 +79,6 @@ public:
     long long OpenPath() override;
     void showWorldBattlePanel() override;
     void onDuoFuJinRuClicked() override;
-    void showWorldBattleBracket(long long mode) override;
-    void showWorldBattleMyFights() override;
     void setIsFirstOpen(bool on) override;
 
     std::vector<int> getOpenList() override;

@@ -180,7 +180,6 @@ public:
     std::vector<msg::NewGuildBattleGuildMember> GetMoBaiNemberData() const;
     void setPlayerRankInfo(const msg::DseNewGuildBattlePlayerRankInfo& pkg);
     void setGuildRankInfo(const msg::DseNewGuildBattleGuildRankInfo& pkg);
-    const msg::NewGuildBattleGuildJoiner* GetGuildRankInfoById(const std::string& guildId) const;
 
     // ---- state (copies of the replies: the next arrival of a type cannot change them underneath)
     bool IsOpen = false;

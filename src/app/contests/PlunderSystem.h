@@ -64,7 +64,6 @@ public:
     const std::string& getPlunderUid() const { return target_; }
     void setPlunderType(int kind) { kind_ = kind; }
     void set_value(const std::string& name, int power, int camp) { chosen_ = {name, power, camp}; }
-    const std::tuple<std::string, int, int>& get_value() const { return chosen_; }
 
     // The three fixed NPC targets of the guided tutorial, in their order.
     static std::vector<Target> tutorialTargets();

@@ -83,11 +83,6 @@ void WorldBattleSystem::requestBattleProgress(const std::string& uid1, const std
                    [&](SocketSender& s) { s.DceGlobalArenaBattleProgress(code, uid1, uid2); });
 }
 
-void WorldBattleSystem::encourage(int type, const std::string& uid) {
-    waitFrame();
-    scenekit::send([&](SocketSender& s) { s.DceGlobalArenaEncourage(type, uid); });
-}
-
 void WorldBattleSystem::confirmUpdateTactic() {
     waitFrame();
     const int code = listStageCode();

@@ -56,7 +56,6 @@ public:
     void getMyFightList();
     void requestBattle(const std::string& uidone, const std::string& uidsecond, int round);
     void requestBattleProgress(const std::string& uid1, const std::string& uid2, std::optional<int> ptype = std::nullopt);
-    void encourage(int type, const std::string& uid);
     void confirmUpdateTactic();
     void prostrate(int mobaitype);
     void requestChampions();

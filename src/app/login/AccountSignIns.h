@@ -134,7 +134,6 @@ public:
     void Level();
     void RoleRegister();
     void RoleLogin();
-    void OpenFaceBookMain();
 
     std::string facebookName = "facebook";
 

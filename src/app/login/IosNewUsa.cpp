@@ -53,11 +53,6 @@ void PlatformIOSNewUSA::facebookCallback(const Json& data) {
     signin::iosFacebook(data, Channels::NEW_USA_IOS_SERVER_FB, &accountName, alive_);
 }
 
-void PlatformIOSNewUSA::FBSwitchAccount() {
-    native::callIos("FaceBookUtil", "loginOut", Json{{"callback", "restart"}},
-                    [](const std::string&) { GlobalSystem::restart(); });
-}
-
 std::string PlatformIOSNewUSA::parameterString(const std::string& productId) {
     std::string vendor;
     if (globals()) {
@@ -146,7 +141,6 @@ void PlatformIOSNewUSA::submitAIHelpUserData() {
 }
 
 void PlatformIOSNewUSA::showAIHelp() { native::callIos("AIHelper", "showConversation"); }
-void PlatformIOSNewUSA::existAIHelp() { native::callIos("AIHelper", "exist"); }
 
 // ============================================================ TalkingData
 

@@ -27,7 +27,6 @@ public:
 
     void FBLogin();
     void facebookCallback(const platform::Json& data);
-    void FBSwitchAccount();
 
     void Pay(int itemId, int count = 1);
     // The parameter string of a purchase: login channel, vendor id (the
@@ -50,7 +49,6 @@ public:
     // Customer support.
     void submitAIHelpUserData();
     void showAIHelp();
-    void existAIHelp();
 
     std::string accountName = "facebook";
     std::string productId;

@@ -72,10 +72,6 @@ void LoginScene::hideLogo() {
     if (auto s = logoSpr.lock()) s->setVisible(false);
 }
 
-void LoginScene::showLogo() {
-    if (auto s = logoSpr.lock()) s->setVisible(true);
-}
-
 std::string LoginScene::getLogoFrame() {
     auto s = logoSpr.lock();
     return s && s->getSpriteFrame() ? s->getSpriteFrame()->name : std::string();

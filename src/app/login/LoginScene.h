@@ -5,7 +5,7 @@
 //
 // For the login flow: scene switching builds it (initLoginScene pairs it with
 // the login screen and then starts the web login); the login flow needs
-// nothing of it beyond hideLogo / showLogo / getLogoFrame on the shared logo
+// nothing of it beyond hideLogo / getLogoFrame on the shared logo
 // sprite it may register in `logoSpr`.
 
 #include <memory>
@@ -29,7 +29,6 @@ public:
     // The shared logo sprite (set by the login flow, never by the scene).
     static std::weak_ptr<engine::Sprite> logoSpr;
     static void hideLogo();
-    static void showLogo();
     static std::string getLogoFrame();
 
     // The atlas the scene loads.

@@ -188,8 +188,4 @@ void PlatformQrnUsaIOS::setUserInfo() {
     userInfoSent_ = true;
 }
 
-void PlatformQrnUsaIOS::SwitchAccount() {
-    native::callIos("QrnUsaHelper", "Switch", Json::object(), [](const std::string&) { GlobalSystem::restart(); });
-}
-
 }  // namespace kh

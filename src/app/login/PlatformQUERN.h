@@ -73,7 +73,6 @@ public:
     // At most once per run; the player model calls it with every player
     // data, so the first call after the login carries the role's name.
     void setUserInfo();
-    void SwitchAccount();
 
     // ---- purchases ----
     static std::optional<std::string> productId(int rechargeId);
@@ -86,12 +85,12 @@ public:
     void setLevel(int level);
 
     // ---- Facebook features ----
+    // The iOS helper's answer to a successful invitation: counts it (from 0
+    // in a run) and reports the day's first to the activity server.
     static constexpr int kInvitesPerDay = 1;
-    void InviteFriends();
     void PlatformQrnUsaIOSInviteCallBack();
     // A text becomes the share card; a table goes as it is; anything else is empty.
     void Share(const platform::Json& shareMsg);
-    int inviteTimes() const { return inviteTimes_; }
 
 private:
     bool userInfoSent_ = false;

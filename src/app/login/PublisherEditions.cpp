@@ -1,7 +1,6 @@
 // The publisher editions beyond the login: purchases, level events and the
 // Facebook features of the publisher's SDK. Sections: shared; Android;
 // iOS.
-#include <ctime>
 
 #include "app/models/ServerClock.h"
 #include "app/kit/GlobalSystem.h"
@@ -148,43 +147,6 @@ void PlatformQrnUsaIOS::setLevel(int level) {
                              {"serverId", ioRegion()}});
         return;
     }
-}
-
-namespace {
-
-// The server's calendar day of a time (the device's local calendar).
-long long dayOf(long long seconds) {
-    std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return (tm.tm_year + 1900LL) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
-}
-
-}  // namespace
-
-void PlatformQrnUsaIOS::InviteFriends() {
-    const std::string timeKey = openid() + "invitetime";
-    const std::string timesKey = openid() + "inviteTimes";
-    const long long now = serverNow();
-    long long dayTime = now;
-    try {
-        const std::string storedTime = get(timeKey);
-        if (storedTime.empty()) put(timeKey, std::to_string(now));
-        else dayTime = std::stoll(storedTime);
-    } catch (const std::exception&) {
-        put(timeKey, std::to_string(now));
-    }
-    if (dayOf(now) > dayOf(dayTime)) {
-        put(timesKey, "0");
-        put(timeKey, std::to_string(now));
-    }
-    try {
-        const std::string times = get(timesKey);
-        inviteTimes_ = times.empty() ? 0 : std::stoi(times);
-    } catch (const std::exception&) {
-        inviteTimes_ = 0;
-    }
-    native::callIos("QrnUsaHelper", "InviteFriend");
 }
 
 void PlatformQrnUsaIOS::PlatformQrnUsaIOSInviteCallBack() {

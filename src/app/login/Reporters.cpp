@@ -104,10 +104,6 @@ void PlatformNewUSGoogle::updateUserDataAIHelp() {
                         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
 }
 
-void PlatformNewUSGoogle::existAIHelp() {
-    if (isShowAIHelp()) native::callAndroid(native::androidClass("AIHelper"), "existAIHelp", Json::array(), "()V");
-}
-
 std::string PlatformNewUSGoogle::payPalAddress() {
     RoleFields f = roleFields();
     std::string region = stored("RegionKey");

@@ -55,7 +55,6 @@ public:
     void showAIHelp();
     // uid, role name and the stored server.
     void updateUserDataAIHelp();
-    void existAIHelp();
 
     // ---- PayPal page outside the game ----
     // "?uid=" uid "&c1=" uid_openid "&c2=" region_model_origin_channel after

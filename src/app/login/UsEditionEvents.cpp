@@ -97,11 +97,6 @@ void PlatformUSAIOS::RoleLogin() {
                          {"servername", get(LoginSystem::REGIONNAME)}});
 }
 
-void PlatformUSAIOS::OpenFaceBookMain() {
-    const std::string page = publisherSetting("facebookPage");
-    native::callIos("IOSPayUtil", "jumpToCommentArea", Json{{"ios7url", page}, {"ios6url", page}});
-}
-
 // ============================================================ US iOS purchase
 
 void PlatformUSAIOS::Pay(int itemid) {

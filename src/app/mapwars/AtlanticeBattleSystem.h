@@ -54,7 +54,6 @@ public:
     void SetPkgFreshData(const msg::DseOceanBattle&) {}
     // Everything stored, as the fields of one reply.
     const msg::DseOceanBattle& data() const { return data_; }
-    msg::DseOceanBattle& mutableData() { return data_; }
     bool Finish = false;
 
     // ---- lookups ----

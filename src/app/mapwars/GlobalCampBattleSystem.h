@@ -82,7 +82,6 @@ public:
     int getDetectTime() const { return detectTime_; }
     int getBloodUseTimes() const { return bloodUseTimes_; }
     int getBloodTimes() const { return bloodTimes_; }
-    int getSynTimeLeft() const { return synTimeLeft_; }
     const std::vector<msg::CampBuffData>& getBuff() const { return buffList_; }
     // The state reply carries no bosses: always absent.
     const std::optional<std::vector<msg::CampBossData>>& getBossList() const { return bossList_; }

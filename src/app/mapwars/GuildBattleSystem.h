@@ -98,7 +98,6 @@ public:
     bool getIsQualifications() const { return isQualifications_; }
     std::optional<campwar::DayTime> getStartTime() const { return serverStartTime_; }
     std::optional<campwar::DayTime> getEndTime() const { return serverEndTime_; }
-    std::optional<campwar::DayTime> getRewardTime() const { return std::nullopt; }
     int getMorale() const { return morale_; }
     int getMoraleLmt() const { return moraleLmt_; }
     int getScore() const { return score_; }

@@ -31,8 +31,6 @@ void MapWarsContract::updateRankList(const msg::DseRankList& pkg) { GlobalCampBa
 void MapWarsContract::open() { ChangeCampPanel::open(); }
 void MapWarsContract::DealChangeCamp(const msg::DseChangeRole& pkg) { CampBattleSystem::DealChangeCamp(pkg); }
 void MapWarsContract::ShowPart() { ChangeCampPanel::ShowPart(); }
-void MapWarsContract::closeChangeCamp() { ChangeCampPanel::close(); }
-void MapWarsContract::closeChangeCampHead() { ChangeCampHeadPanel::close(); }
 
 // ---- the island guild battle ----
 
@@ -42,10 +40,6 @@ void MapWarsContract::clientAskData(long long on) {
 
 void MapWarsContract::needOpenGuildBattle(long long on) {
     if (auto* w = GuildBattleSystem::find()) w->needOpen = on != 0;
-}
-
-void MapWarsContract::setIsOpenContributeRank(long long on) {
-    if (auto* w = GuildBattleSystem::find()) w->isOpenContributeRank = on != 0;
 }
 
 bool MapWarsContract::isContributeRankOpen() { return GuildBattleContributeRankPanel::isOpen(); }

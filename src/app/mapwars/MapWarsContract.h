@@ -19,12 +19,9 @@ public:
     void open() override;
     void DealChangeCamp(const msg::DseChangeRole& pkg) override;
     void ShowPart() override;
-    void closeChangeCamp() override;
-    void closeChangeCampHead() override;
 
     void clientAskData(long long on) override;
     void needOpenGuildBattle(long long on) override;
-    void setIsOpenContributeRank(long long on) override;
     bool isContributeRankOpen() override;
     void processPersonData(const msg::DseRankList& pkg) override;
 

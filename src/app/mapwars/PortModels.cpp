@@ -77,15 +77,6 @@ std::optional<int> CampPortList::checkCanOpt(const CampPort& p, int currentPortI
     return portwar::OPT_MOV;
 }
 
-bool CampPortList::checkInBattle(const CampPort& p) const {
-    if (p.camp == 0) return false;
-    for (int id : p.baseData.nearList) {
-        const CampPort* n = port(id);
-        if (n && n->camp != 0 && n->camp != p.camp) return true;
-    }
-    return false;
-}
-
 CampBattlePortOptData::CampBattlePortOptData() : CampPortList(&CampBattlePortOptData::mapRows) {}
 std::vector<PortRow> CampBattlePortOptData::mapRows() { return campRows<CampBattleMapDataLib>(); }
 

@@ -76,8 +76,6 @@ public:
     // `ownCamp`: an attack on a neighbour of another camp that the last update
     // listed, a move onto any other neighbour, none when it is not a neighbour.
     static std::optional<int> checkCanOpt(const CampPort& p, int currentPortId, int ownCamp);
-    // True when a held port borders a port of another camp.
-    bool checkInBattle(const CampPort& p) const;
 
 private:
     Rows rows_;

@@ -64,7 +64,6 @@ public:
     void setGuildPoint(std::optional<int> v) { guildpoint_ = v; }
     int getGuildPoint() const { return guildpoint_.value_or(0); }
     void setQuitTime(int v) { quitTime_ = v; }
-    int getQuitTime() const { return quitTime_; }
 
     const std::vector<msg::GuildMemberData>& getMemberList() const { return members_; }
     const std::vector<msg::GuildLogData>& getLogList() const { return log_; }

@@ -31,7 +31,6 @@ public:
     const std::vector<EntryPtr>& getPartsList() const;
     // Always the own list.
     EntryPtr GetPartByServerId(const std::string& id) const;
-    EntryPtr GetPartsById(const std::string& id) const { return GetPartByServerId(id); }
     // Takes the whole new record and its table row; the entry keeps its place.
     void UpdatePart(const msg::PartsData& record);
     void RemovePart(const std::string& id);

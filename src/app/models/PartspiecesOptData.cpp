@@ -41,13 +41,4 @@ void PartspiecesOptData::processData(const google::protobuf::RepeatedPtrField<ms
     std::sort(groups_.begin(), groups_.end(), &PartspiecesOptData::sortList);
 }
 
-const msg::PartPieceData* PartspiecesOptData::getDataByPartIdAndPieceId(int partId, int pieceId) const {
-    const msg::PartPieceData* found = nullptr;
-    for (const auto& g : groups_) {
-        if (g.part_id != partId) continue;
-        for (const auto& p : g.pieces) if (p.id() == pieceId) found = &p;
-    }
-    return found;
-}
-
 }  // namespace kh

@@ -21,7 +21,6 @@ public:
     static bool sortList(const Group& a, const Group& b);
     void processData(const google::protobuf::RepeatedPtrField<msg::PartPieceData>& list);
     const std::vector<Group>& GetPartspiecesData() const { return groups_; }
-    const msg::PartPieceData* getDataByPartIdAndPieceId(int partId, int pieceId) const;
 
 private:
     std::vector<Group> groups_;

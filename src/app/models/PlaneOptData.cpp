@@ -62,10 +62,6 @@ void PlaneOptData::processTeamData(const google::protobuf::RepeatedPtrField<msg:
     placeAndSort();
 }
 
-bool PlaneOptData::isNewPlane(int id) const {
-    return std::find(PlaneNewDataList_.begin(), PlaneNewDataList_.end(), id) != PlaneNewDataList_.end();
-}
-
 std::vector<PlaneOptData::OtherTeam> PlaneOptData::getOtherPlaneTeam() const {
     std::vector<OtherTeam> out(kTeams);
     for (int t = 0; t < kTeams && t < static_cast<int>(otherTeamList_.size()); ++t) {
@@ -138,11 +134,6 @@ void PlaneOptData::dealPieceData(const google::protobuf::RepeatedPtrField<msg::A
     std::stable_sort(shortGroup.begin(), shortGroup.end(), &PlaneOptData::sortPieceList);
     ready.insert(ready.end(), shortGroup.begin(), shortGroup.end());
     PlanePieceDataList_ = std::move(ready);
-}
-
-std::optional<int> PlaneOptData::getPieceListById(int id) const {
-    for (const auto& p : PlanePieceDataList_) if (p.id == id) return p.count;
-    return std::nullopt;
 }
 
 PlaneOptData::EntryPtr PlaneOptData::getDataByPlaneId(const std::string& id) const {

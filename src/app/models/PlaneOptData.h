@@ -50,7 +50,6 @@ public:
 
     void processNewPlaneData(int id) { PlaneNewDataList_.push_back(id); }
     void clearNewIds() { PlaneNewDataList_.clear(); }
-    bool isNewPlane(int id) const;
 
     void processOtherPlaneTeam(const google::protobuf::RepeatedPtrField<msg::AirPlaneBattleTeam>& list) {
         otherTeamList_.assign(list.begin(), list.end());
@@ -68,7 +67,6 @@ public:
     // Matches the plane by its instance id.
     void UpdatePlane(const msg::AirPlaneData& record);
     void dealPieceData(const google::protobuf::RepeatedPtrField<msg::AirPlanePieceData>& list);
-    std::optional<int> getPieceListById(int id) const;
     const std::vector<Piece>& getPieceList() const { return PlanePieceDataList_; }
     EntryPtr getDataByPlaneId(const std::string& id) const;
 

@@ -197,49 +197,10 @@ struct Activities : Contract<Activities> {
     virtual void showGift(int /*activityId*/, int /*giftId*/, int /*count*/) { unbound("showGift"); }
     // The same display given its rewards (type, item, count) instead of a gift.
     virtual void showList(int /*activityId*/, const std::vector<std::array<int, 3>>& /*rewards*/) { unbound("showList"); }
-    // The login gift calendar, built and redrawn from its days.
-    virtual void loginGiftCreate(const std::vector<int>& /*days*/) { unbound("loginGiftCreate"); }
-    virtual void loginGiftUpdate(const std::vector<int>& /*days*/) { unbound("loginGiftUpdate"); }
-    // The results of the online gift, the newcomer offer and a rebate step.
-    virtual void zaiXianWindWords(int /*res*/) { unbound("zaiXianWindWords"); }
-    virtual void xspqWind(int /*res*/) { unbound("xspqWind"); }
-    virtual void xfflWord(int /*res*/) { unbound("xfflWord"); }
-    // A trainee tier's gift, the first-recharge gift, the consecutive recharge's reply.
-    virtual void traineeReward(int /*tier*/) { unbound("traineeReward"); }
-    virtual void scLibaoAccept(const msg::DseActivity& /*pkg*/) { unbound("scLibaoAccept"); }
-    virtual void lianxuchongNew(const msg::DseChargeGoGoGo& /*pkg*/) { unbound("lianxuchongNew"); }
-    // The gem top-up notice.
-    virtual void gemSetData(const msg::DseRechargeAddGold& /*pkg*/) { unbound("gemSetData"); }
-    // The shared exchange screen: opened with a kind (0: none), refreshed,
-    // and the name and one exchange's amount of the entry just exchanged.
-    virtual void superDHOpen(int /*kind*/) { unbound("superDHOpen"); }
-    virtual void superDHRefresh() { unbound("superDHRefresh"); }
-    virtual std::optional<std::pair<std::string, int>> superDHWindWordData() {
-        unbound("superDHWindWordData");
-        return std::nullopt;
-    }
-    // The recharge gift's points screen.
-    virtual bool rechargePointIfOpen() {
-        unbound("rechargePointIfOpen");
-        return false;
-    }
-    virtual bool rechargePointIfClose() {
-        unbound("rechargePointIfClose");
-        return false;
-    }
-    virtual void rechargePointClose() { unbound("rechargePointClose"); }
-    virtual void rechargePointRefresh() { unbound("rechargePointRefresh"); }
-    // The gift screen's points button opens the points screen; the gift's
-    // bar entry marks it to close on the next gift data.
+    // The recharge gift's points screen: the gift screen's points button
+    // opens it; the gift's bar entry marks it to close on the next gift data.
     virtual void rechargePointOpen() { unbound("rechargePointOpen"); }
     virtual void rechargePointMarkClose(bool /*on*/) { unbound("rechargePointMarkClose"); }
-    // The goods the points screen exchanged (type, item, count), taken once.
-    virtual std::optional<std::array<int, 3>> rechargePointTakeItem() {
-        unbound("rechargePointTakeItem");
-        return std::nullopt;
-    }
-    // The download offer (entry 72).
-    virtual void openDownload() { unbound("openDownload"); }
     // The bag's two choice packs (item type 7): the 98 pack lets the player
     // choose one of two rewards, the 328 pack one of three. An opener opens
     // the pack's screen for an item that is that pack and says whether it
@@ -269,12 +230,8 @@ struct Activities : Contract<Activities> {
         return std::nullopt;
     }
     virtual void openDiscountShopRank(const msg::DseDayDayRank& /*pkg*/) { unbound("openDiscountShopRank"); }
-    // The newcomer offer (entry 103).
-    virtual void openNewcomerOffer() { unbound("openNewcomerOffer"); }
-    // The spending rebate (entry 12): its data, its screen opened with the
-    // activity data, and the redraw the bar's refresh asks.
+    // The spending rebate (entry 12): its data and the redraw the bar's refresh asks.
     virtual void setPkg(const msg::DseActivityData& /*pkg*/) { unbound("setPkg"); }
-    virtual void openSpendRebate(const msg::DseActivityData& /*pkg*/) { unbound("openSpendRebate"); }
     virtual void refreshSpendRebate() { unbound("refreshSpendRebate"); }
 
     // ---- the start ----

@@ -43,7 +43,6 @@ struct Contests : Contract<Contests> {
     virtual void redrawRankBoard() { unbound("redrawRankBoard"); }
 
     // ---- the arena and the weekly tournament ----
-    virtual void showArenaPanel() { unbound("showArenaPanel"); }
     // The sweep result's ticket count after an arena ticket pack was used.
     virtual void updateCount() { unbound("updateCount"); }
     virtual void OpenArenaPanel() { unbound("OpenArenaPanel"); }
@@ -68,10 +67,6 @@ struct Contests : Contract<Contests> {
     // The login burst's state request on an opening day (the connection passes it on).
     virtual void LoginDataSocket() { unbound("LoginDataSocket"); }
     virtual void SocketOpen() { unbound("SocketOpen"); }
-    virtual bool getPeakShowActiviPanel() {
-        unbound("getPeakShowActiviPanel");
-        return false;
-    }
     virtual void setPeakShowActiviPanel(long long on) { (void)on; unbound("setPeakShowActiviPanel"); }
     // The battle screen's line-up: the ten fighters (places 1-5 the left
     // team, 6-10 the right), and whether the player is in the left team.
@@ -118,10 +113,6 @@ struct Contests : Contract<Contests> {
     virtual Gate getGlobalGuildBattleCanUse() {
         unbound("getGlobalGuildBattleCanUse");
         return {false, ""};
-    }
-    virtual bool getGlobalGuildShowActiviPanel() {
-        unbound("getGlobalGuildShowActiviPanel");
-        return false;
     }
     virtual void openMainPanel() { unbound("openMainPanel"); }
     virtual void setGlobalGuildShowActiviPanel(long long on) { (void)on; unbound("setGlobalGuildShowActiviPanel"); }
@@ -207,8 +198,6 @@ struct Contests : Contract<Contests> {
     }
     virtual void showWorldBattlePanel() { unbound("showWorldBattlePanel"); }
     virtual void onDuoFuJinRuClicked() { unbound("onDuoFuJinRuClicked"); }
-    virtual void showWorldBattleBracket(long long mode) { (void)mode; unbound("showWorldBattleBracket"); }
-    virtual void showWorldBattleMyFights() { unbound("showWorldBattleMyFights"); }
     // The login found the player below the contest's level: the next data
     // reply opens the contest rather than being kept silently.
     virtual void setIsFirstOpen(bool on) { (void)on; unbound("setIsFirstOpen"); }

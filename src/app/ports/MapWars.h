@@ -38,17 +38,14 @@ struct MapWars : Contract<MapWars> {
     virtual void addItemToList(const msg::DseRankList& pkg) { (void)pkg; unbound("addItemToList"); }
     virtual void updateRankList(const msg::DseRankList& pkg) { (void)pkg; unbound("updateRankList"); }
     // The camp change: opened from the player's profile; its reply (the
-    // change, the portrait choice) and its screens' closing.
+    // change, the portrait choice).
     virtual void open() { unbound("open"); }
     virtual void DealChangeCamp(const msg::DseChangeRole& pkg) { (void)pkg; unbound("DealChangeCamp"); }
     virtual void ShowPart() { unbound("ShowPart"); }
-    virtual void closeChangeCamp() { unbound("closeChangeCamp"); }
-    virtual void closeChangeCampHead() { unbound("closeChangeCampHead"); }
 
     // ---- the island guild battle ----
     virtual void clientAskData(long long on) { (void)on; unbound("clientAskData"); }
     virtual void needOpenGuildBattle(long long on) { (void)on; unbound("needOpenGuildBattle"); }
-    virtual void setIsOpenContributeRank(long long on) { (void)on; unbound("setIsOpenContributeRank"); }
     // The guild-battle contribution ranking is open: a donation asks for the sign-up list again.
     virtual bool isContributeRankOpen() {
         unbound("isContributeRankOpen");

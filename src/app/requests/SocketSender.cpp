@@ -302,14 +302,6 @@ void SocketSender::supplyByType(int kind) {
     sink_.Send(*m);
 }
 
-void SocketSender::DceOnekeySupply(int times) {
-    auto* m = outbox::take<msg::DceGetCenterGold>(sink_, ID_DceGetCenterGold);
-    if (m == nullptr) return;
-    m->set_type(3);
-    m->set_times(times);
-    sink_.Send(*m);
-}
-
 void SocketSender::costMedal(int all) {
     auto* m = outbox::take<msg::DceGetMedal>(sink_, ID_DceGetMedal);
     if (m == nullptr) return;

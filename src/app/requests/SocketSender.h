@@ -44,7 +44,6 @@ public:
 
     // Player record, clock and role.
     void checkDays();
-    void buildingUpgrade(int id);
     void UpdateOil();
     void UpdateElectric();
     void setRole(NumText name, NumText head, NumText camp, bool randomflag);
@@ -458,7 +457,6 @@ public:
     void BuyOil();
     void getCenterRecovery();
     void supplyByType(int kind);
-    void DceOnekeySupply(int times);
     void costMedal(int all);
 
     // ---- Feature families below: bag, shops, exchanges, welfare, guild,

@@ -16,10 +16,6 @@ using outbox::noImage;
 
 void SocketSender::checkDays() { outbox::send<msg::DceNewDay>(sink_, ID_DceNewDay); }
 
-void SocketSender::buildingUpgrade(int id) {
-    outbox::send<msg::DceUpgradeBuild>(sink_, ID_DceUpgradeBuild, Clear::No, [&](auto& m) { m.set_id(id); });
-}
-
 void SocketSender::UpdateOil() { outbox::send<msg::DceUpdateOil>(sink_, ID_DceUpdateOil); }
 
 void SocketSender::UpdateElectric() { outbox::send<msg::DceUpdateElectric>(sink_, ID_DceUpdateElectric); }

@@ -273,9 +273,10 @@ TEST(OceanRoom, TargetListsFollowTheRoutesAndTheProtection) {
     AtlanticeBattleScene::updateCanFightPortList();
     EXPECT_EQ(AtlanticeBattleScene::getCanFightportList(), (std::vector<int>{3, 7, 4}));
     // A battle burning at port 3 takes it out.
-    w.deliverText(oceanRoomText(kOceanNow - 3 * 3600 - 60));
-    auto* port3 = s.mutableData().mutable_ports(2);
-    port3->add_actions()->set_type(3);
+    std::string burning = oceanRoomText(kOceanNow - 3 * 3600 - 60);
+    const std::string port3 = "portid: 3 owner: 'npc3' soldiernum: 200";
+    burning.replace(burning.find(port3), port3.size(), port3 + " actions { type: 3 }");
+    w.deliverText(burning);
     AtlanticeBattleScene::updateCanFightPortList();
     EXPECT_EQ(AtlanticeBattleScene::getCanFightportList(), (std::vector<int>{7, 4}));
     // Transport sources for port 1: the player's other ports joined to it through own ports.

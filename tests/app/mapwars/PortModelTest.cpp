@@ -81,13 +81,6 @@ TEST_F(PortModelTest, OperationByNeighbourhoodCampAndRecord) {
         EXPECT_EQ(CampPortList::checkCanOpt(*camp.port(c.port), 4, c.own), c.want) << c.port << " camp " << c.own;
 }
 
-TEST_F(PortModelTest, BorderTestLooksForAnotherCampNextDoor) {
-    update(camp, {campRecord(1, {4}), campRecord(2, {5})});
-    EXPECT_TRUE(camp.checkInBattle(*camp.port(4)));
-    EXPECT_FALSE(camp.checkInBattle(*camp.port(6))) << "a neutral port is in no battle";
-    EXPECT_FALSE(camp.checkInBattle(*camp.port(1))) << "port 1 borders only its own and neutral ports";
-}
-
 TEST_F(PortModelTest, CrossServerTwinUsesItsOwnMap) {
     auto& global = GlobalCampBattlePortOptData::instance();
     update(global, {campRecord(3, {7})});

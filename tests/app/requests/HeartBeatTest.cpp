@@ -47,9 +47,4 @@ TEST_F(HeartBeatTest, OneAtOnceThenEveryThirtySeconds) {
 
     dispatchGameEvent(EventDefines::FLUSH_WORLD_TIME{});
     EXPECT_EQ(beats(), 4);  // queued while down, whatever the timer does
-
-    hb.resetHeartBeat();  // starts without an immediate one
-    EXPECT_EQ(beats(), 4);
-    tick(30);
-    EXPECT_EQ(beats(), 5);
 }

@@ -10,6 +10,7 @@
 #include "app/services/screens/GuildScreens.h"
 #include "app/services/screens/GuildSettingsScreens.h"
 #include "social.pb.h"
+#include "Typing.h"
 
 namespace kh::test {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(GuildSettings, TheRenameReplyEndsTheWaitOnEveryCode) {
         auto p = GuildRenamePanel::open();
         ASSERT_TRUE(p);
         EXPECT_EQ(p->typed(), "Iron Tide");
-        p->setTyped(" Sea Wolves ");
+        ASSERT_TRUE(kh::test::typeInto(*p, "edit_anchor", " Sea Wolves "));
         p->confirm();
         EXPECT_EQ(w.sent(), std::vector<std::string>{"DceRenameGuild"});
         EXPECT_EQ(w.last<msg::DceRenameGuild>().name(), "Sea Wolves");
@@ -124,12 +125,12 @@ TEST_F(GuildSettings, TheEntriesRefuseAnEmptyOrTooLongTextWithoutSending) {
         if (c.notice) {
             auto p = GuildNoticePanel::open();
             ASSERT_TRUE(p);
-            p->setTyped(c.typed);
+            ASSERT_TRUE(kh::test::typeInto(*p, "edit_anchor", c.typed));
             p->confirm();
         } else {
             auto p = GuildRenamePanel::open();
             ASSERT_TRUE(p);
-            p->setTyped(c.typed);
+            ASSERT_TRUE(kh::test::typeInto(*p, "edit_anchor", c.typed));
             p->confirm();
         }
         if (c.key) {
@@ -148,7 +149,7 @@ TEST_F(GuildSettings, TheEntriesRefuseAnEmptyOrTooLongTextWithoutSending) {
     // The long-text toasts name the limit.
     w.clearSent();
     auto p = GuildRenamePanel::open();
-    p->setTyped("A name far too long");
+    ASSERT_TRUE(kh::test::typeInto(*p, "edit_anchor", "A name far too long"));
     p->confirm();
     ASSERT_EQ(w.toasts().size(), 1u);
     EXPECT_NE(w.toasts()[0].find("12"), std::string::npos) << w.toasts()[0];

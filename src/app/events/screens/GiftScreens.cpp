@@ -355,10 +355,6 @@ std::string InvitationCodePanel::code() const {
     return e ? e->getText() : std::string();
 }
 
-void InvitationCodePanel::setCode(const std::string& code) {
-    if (auto e = giftCodeEntry(layout.get())) e->setText(code);
-}
-
 void InvitationCodePanel::closePanel() {
     if (auto* s = InvitationCodeSystem::find()) s->onClosePanel();
     ReplyScreen<InvitationCodePanel>::closePanel();

@@ -90,7 +90,6 @@ public:
     static std::shared_ptr<InvitationCodePanel> open();
     // The code in the entry.
     std::string code() const;
-    void setCode(const std::string& code);
     void closePanel() override;
     std::string panelName() const override { return "InvitationCodePanel"; }
 };

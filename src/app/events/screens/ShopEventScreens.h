@@ -32,7 +32,6 @@ public:
     void sell();
     void renew();
     void exchange(int position);
-    const std::vector<SocketSender::PaperCount>& selection() const { return selected_; }
     std::string panelName() const override { return "ActivityGlobalBlackMarketPanel"; }
 
 private:

@@ -28,11 +28,8 @@ std::optional<std::string> acceptedText(const std::string& typed, std::size_t ma
 template <class Self>
 class GuildEntryScreen : public ReplyScreen<Self> {
 public:
-    // The text in the entry (tests type through it).
+    // The text in the entry.
     std::string typed() const { return edit_ ? edit_->getText() : std::string(); }
-    void setTyped(const std::string& text) {
-        if (edit_) edit_->setText(text);
-    }
 
 protected:
     // The open screen, its entry holding `text` when it is built.

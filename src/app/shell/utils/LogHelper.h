@@ -10,7 +10,7 @@
 // leaves out fields that carry secrets.
 //
 // setLog also routes the client's own log lines (platform::logLine) here:
-// information as `log`, warnings as `logW`, errors as `logE`. A capture sink
+// information as `log` does, warnings in yellow, errors in red. A capture sink
 // (tests) keeps getting every line. The helper removes its route when it is
 // destroyed, so after a restart no line reaches a helper of the old module set.
 
@@ -47,8 +47,6 @@ public:
     void setPrivateLog() { privateInstalled_ = true; }
 
     void log(const platform::Json& value);
-    void logE(const platform::Json& value) { write(RED, value); }
-    void logW(const platform::Json& value) { write(YELLOW, value); }
     void logC(int colour, const platform::Json& value) { write(colour, value); }
     void logX(std::initializer_list<std::optional<platform::Json>> values);
 

@@ -124,9 +124,9 @@ TEST(ActivityListScreens, TheOnlineGiftScreenClaimsTheDueGiftOnce) {
     EXPECT_EQ(w.last<msg::DceWeal>().smalltype(), 3);
 
     // A refusal keeps the gift claimable; a success marks it taken.
-    ports::Activities::get().zaiXianWindWords(2);
+    w.deliverText<msg::DseWeal>("bigtype: 1 res: 2");
     EXPECT_TRUE(p->rows()[0].live);
-    ports::Activities::get().zaiXianWindWords(0);
+    w.deliverText<msg::DseWeal>("bigtype: 1 res: 0");
     EXPECT_TRUE(w.toasted("panel_zaixian_wind_0")) << ::testing::PrintToString(w.toasts());
     EXPECT_FALSE(p->rows()[0].live) << "taken: the next gift comes with the player data";
 
@@ -138,8 +138,7 @@ TEST(ActivityListScreens, TheOnlineGiftScreenClaimsTheDueGiftOnce) {
 TEST(ActivityListScreens, PurchaseAndRebateResultsShowTheirTextAndTheRebateAsksAgain) {
     WelfareWorld w;
     w.table("costReward.txt", "1\t60\t5001\n");
-    auto& s = ports::Activities::get();
-    s.xspqWind(0);
+    w.deliverText<msg::DseActivity>("id: 20 res: 0");
     EXPECT_TRUE(w.toasted("panel_activity_xspq_wind_0")) << ::testing::PrintToString(w.toasts());
 
     struct Case {
@@ -151,7 +150,7 @@ TEST(ActivityListScreens, PurchaseAndRebateResultsShowTheirTextAndTheRebateAsksA
         SCOPED_TRACE(std::to_string(c.open) + " " + std::to_string(c.res));
         if (c.open) ActivityXFFLPanel::open(msg::DseActivityData{});
         w.clearSent();
-        s.xfflWord(c.res);
+        w.deliverText<msg::DseActivity>("id: 10 res: " + std::to_string(c.res));
         EXPECT_TRUE(w.toasted("panel_activity_wind_word_" + std::to_string(c.res)));
         EXPECT_EQ(w.sentCount("DceActivityData"), c.asks);
     }

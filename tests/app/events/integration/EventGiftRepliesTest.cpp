@@ -25,6 +25,7 @@
 #include "festival.pb.h"
 #include "login.pb.h"
 #include "platform/KeyValueStore.h"
+#include "Typing.h"
 
 using namespace kh;
 
@@ -284,7 +285,7 @@ TEST(EventGiftInvitation, AnEmptyCodeIsRefusedAndAFailedBindingShowsTwoToastsInO
     s.invitation("");
     EXPECT_TRUE(w.toasted("InvitationCodePanel_btn_tips_1"));
     EXPECT_FALSE(Alerts::instance().dialogOpen()) << "nothing is asked for an empty code";
-    InvitationCodePanel::panel()->setCode("AB12");
+    ASSERT_TRUE(kh::test::typeInto(*InvitationCodePanel::panel(), "input", "AB12"));
     std::string bound;
     test::EventActivities::instance().brothersCode = [&bound](const std::string& code, const std::function<void(bool)>& done) {
         bound = code;
