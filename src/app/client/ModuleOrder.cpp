@@ -31,7 +31,6 @@
 #include "app/mapwars/MapWarModules.h"
 #include "app/events/EventModules.h"
 #include "engine/Engine.h"
-#include "platform/NativeBridge.h"
 #include "app/login/LoginScene.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/home/MainScene.h"
@@ -262,13 +261,10 @@ ModuleOrder ModuleOrder::standard() {
     order.add(824, "MainSystem", [](ModuleSet& set) {
         set.add<MainSystem>();
     });
-    // GlobalSystem.restart is left to its fallback, the engine's restart path
-    // (Director::restart), whose handler the client sets.
     order.add(825, "GlobalSystem", [](ModuleSet& set) {
         auto& env = AppEnvironment::instance();
         auto& g = set.add<GlobalSystem>();
         g.platform = env.platform;
-        g.hooks.serverZone.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0; });
         // Refit stars, drop lists and titles draw the grade colours.
         g.hooks.colorByQuality.bind(QualitySystem::rgbOrWhite);
         g.hooks.resetAskTryConnect.bind([] {
@@ -277,28 +273,9 @@ ModuleOrder ModuleOrder::standard() {
         g.hooks.postBeacon.bind([&env](const std::string& url) {
             if (env.post) env.post(url, [](int, const std::string&) {});
         });
-        // The application's own restart and quit (the engine's restart path
-        // and the end of the director's loop); the scene layer's touch lock.
-        g.hooks.restart.bind([] {
-            if (auto* e = engine::Engine::currentOrNull()) e->director().restart();
-        });
-        g.hooks.quitApplication.bind([] {
-            if (auto* e = engine::Engine::currentOrNull()) e->director().end();
-        });
+        // The scene layer's touch lock.
         g.hooks.setAllTouchEnable.bind([](bool on) {
             if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(on, "GlobalSystem");
-        });
-        // The phone sides through the native bridge (on the desktop it answers "not available").
-        g.hooks.callAndroid.bind([](std::string cls, std::string method, std::string signature,
-                                    std::vector<std::string> args) {
-            if (!platform::NativeBridge::exists()) return;
-            platform::NativeBridge::instance().callAndroid(cls, method, platform::Json(args), signature);
-        });
-        g.hooks.callIos.bind([](std::string cls, std::string method, std::map<std::string, std::string> args) {
-            if (!platform::NativeBridge::exists()) return std::pair<bool, std::string>{false, ""};
-            const auto r = platform::NativeBridge::instance().callIos(cls, method, platform::Json(args));
-            std::string text = r.value.is_string() ? r.value.get<std::string>() : (r.value.is_null() ? "" : r.value.dump());
-            return std::pair<bool, std::string>{r.ok, r.ok ? text : r.error};
         });
     });
     order.add(828, "ShipSystem", [](ModuleSet& set) { addFleetModules(set); });

@@ -120,28 +120,11 @@ public:
     // each does nothing or answers empty (white for a quality colour), which
     // is harmless (a log line at most).
     struct Hooks {
-        // Rebuilds the whole module set and runs the start again; the
-        // application binds it. Unbound, the engine's restart path runs
-        // (GlobalSystem::restart).
-        Port<void()> restart{"Application.restart"};
-        // Asks the platform to quit after the director's loop has ended.
-        Port<void()> quitApplication{"Application.quit"};
         // A further series of connection attempts (`resetAskTryConnect`).
         Port<void()> resetAskTryConnect{"Transport.resetAskTryConnect"};
         // `setAllTouchEnable` of the scene layer; its stand-in switches the
         // engine's touch dispatch.
         Port<void(bool enable)> setAllTouchEnable{"SceneSystem.setAllTouchEnable"};
-        // The download page of the version reply (`__downInstallURL`).
-        Port<std::string()> downInstallURL{"LoginSystem.downInstallURL"};
-        // Native bridges: Android static method (class, method, signature,
-        // string arguments) and iOS static method (class, method, record);
-        // the result is the bridge's answer (ok, text), not ok while unbound.
-        Port<void(std::string cls, std::string method, std::string signature, std::vector<std::string> args)>
-            callAndroid{"Device.callAndroid"};
-        Port<std::pair<bool, std::string>(std::string cls, std::string method, std::map<std::string, std::string> args)>
-            callIos{"Device.callIos", std::pair<bool, std::string>{false, ""}};
-        // `getTimeZone` of the player model: whole hours east of UTC.
-        Port<int()> serverZone{"PlayerOptData.getTimeZone", 0};
         // Beacons: the device name, unique code and an asynchronous POST with
         // no body whose reply is ignored.
         Port<std::string()> deviceName{"LoginSystem.deviceName"};
@@ -204,7 +187,11 @@ public:
     static void alertCancel(const std::string& text);
     static void alertRestart();
     static void alertUpdate(const std::string& size);
+    // Ends the director's loop, after which the application quits.
     static void exit();
+    // The engine's restart path: at the end of the frame the scene graph and
+    // every engine callback go, and the application's restart handler
+    // rebuilds the module set and runs the start again.
     static void restart();
 
     // ---- time ----
@@ -289,6 +276,16 @@ public:
     static void checkEnterGame();
     static int getCurUSATargetPlatform();
     static bool checkIsRw7();
+
+    // ---- the phone sides ----
+    // Static methods of the Android side (class path, method, signature,
+    // string arguments) and of the iOS side (class, method, record) through
+    // the native bridge; the iOS answer is (ok, text), and on the desktop, or
+    // without a bridge, not ok.
+    static void callAndroid(const std::string& cls, const std::string& method, const std::string& signature,
+                            const std::vector<std::string>& args);
+    static std::pair<bool, std::string> callIos(const std::string& cls, const std::string& method,
+                                                const std::map<std::string, std::string>& args);
 
 private:
     static GlobalSystem* self();

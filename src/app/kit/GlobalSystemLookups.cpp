@@ -8,6 +8,7 @@
 #include "app/kit/ColorLabel.h"
 #include "engine/Sprite.h"
 #include "platform/KeyValueStore.h"
+#include "platform/NativeBridge.h"
 #include "platform/Log.h"
 #include "platform/UrlEncode.h"
 
@@ -333,7 +334,7 @@ bool GlobalSystem::checkIsRw7() {
     if (!exists()) return false;
     const GlobalSystem& g = instance();
     if (g.LOGIN_CHANNEL != APPSTORE_SERVER) return false;
-    auto [ok, answer] = g.hooks.callIos("SystemUtil", "getBundleID", {});
+    auto [ok, answer] = callIos("SystemUtil", "getBundleID", {});
     return ok && answer == "com.morrowdale.tallmastcrown.rw7";
 }
 
@@ -350,6 +351,20 @@ void GlobalSystem::checkNewUserStep(const std::string& step) {
     q.add("uniqueCode", g.hooks.uniqueCode()).add("openid", openid).add("step", step);
     std::string url = webAddress(g.SERVER_ADDRESS, "loss", q);
     g.hooks.postBeacon(url);
+}
+
+void GlobalSystem::callAndroid(const std::string& cls, const std::string& method, const std::string& signature,
+                               const std::vector<std::string>& args) {
+    if (auto* bridge = platform::NativeBridge::find()) bridge->callAndroid(cls, method, platform::Json(args), signature);
+}
+
+std::pair<bool, std::string> GlobalSystem::callIos(const std::string& cls, const std::string& method,
+                                                   const std::map<std::string, std::string>& args) {
+    auto* bridge = platform::NativeBridge::find();
+    if (!bridge) return {false, ""};
+    const auto r = bridge->callIos(cls, method, platform::Json(args));
+    if (!r.ok) return {false, r.error};
+    return {true, r.value.is_string() ? r.value.get<std::string>() : (r.value.is_null() ? "" : r.value.dump())};
 }
 
 void GlobalSystem::checkEnterGame() {

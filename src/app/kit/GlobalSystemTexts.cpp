@@ -5,6 +5,7 @@
 
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
+#include "app/shell/core/StartupGlobals.h"
 #include "app/kit/FileManager.h"
 #include "app/kit/GuiManager.h"
 #include "app/kit/ResourcePath.h"
@@ -222,11 +223,11 @@ bool isIos(TargetPlatform p) { return p == TargetPlatform::IPhone || p == Target
 void openDownloadPage(bool iosToo) {
     if (!GlobalSystem::exists()) return;
     GlobalSystem& gs = GlobalSystem::instance();
-    std::string url = gs.hooks.downInstallURL();
+    const std::string url = StartupGlobals::exists() ? StartupGlobals::instance().downInstallURL : std::string();
     if (gs.platform == TargetPlatform::Android) {
-        gs.hooks.callAndroid("com/morrowdale/games/keelhaven/Keelhaven", "turnToPage", "(Ljava/lang/String;)V", {url});
+        GlobalSystem::callAndroid("com/morrowdale/games/keelhaven/Keelhaven", "turnToPage", "(Ljava/lang/String;)V", {url});
     } else if (iosToo && isIos(gs.platform)) {
-        gs.hooks.callIos(gs.LOGIN_CHANNEL == APPSTORE_SERVER ? "IOSPayUtil" : "SystemUtil", "jumpToCommentArea",
+        GlobalSystem::callIos(gs.LOGIN_CHANNEL == APPSTORE_SERVER ? "IOSPayUtil" : "SystemUtil", "jumpToCommentArea",
                          {{"ios7url", url}, {"ios6url", url}});
     }
 }
@@ -249,18 +250,10 @@ void GlobalSystem::alertUpdate(const std::string& size) {
 void GlobalSystem::exit() {
     platform::logInfo("GlobalSystem.exit");
     if (Engine* e = Engine::currentOrNull()) e->director().end();
-    if (exists()) instance().hooks.quitApplication();
 }
 
 void GlobalSystem::restart() {
     platform::logInfo("GlobalSystem.restart");
-    if (exists() && instance().hooks.restart.bound()) {
-        instance().hooks.restart();
-        return;
-    }
-    // The engine's restart path: at the end of the frame the scene graph and
-    // every engine callback go, and the application's restart handler
-    // rebuilds the module set and runs the start again.
     if (Engine* e = Engine::currentOrNull()) e->director().restart();
 }
 

@@ -110,7 +110,7 @@ TEST_F(AlertTest, KeepOpenRunsTheActionOnEveryPress) {
 
 TEST_F(AlertTest, ShortcutsAndTheLowerLayersShareOneQueue) {
     int restarts = 0, retries = 0;
-    GlobalSystem::instance().hooks.restart.bind([&] { ++restarts; });
+    engine->director().setRestartHandler([&] { ++restarts; });
     GlobalSystem::instance().hooks.resetAskTryConnect.bind([&] { ++retries; });
     LoadingFrame::instance().LoadingFrame_Show();
     engine->touch().setEnabled(false);
@@ -132,12 +132,15 @@ TEST_F(AlertTest, ShortcutsAndTheLowerLayersShareOneQueue) {
     EXPECT_FALSE(open());
     GlobalSystem::alertNormal("restart?", [] { GlobalSystem::restart(); });
     click("btn_ok", "btn_red");
-    EXPECT_EQ(restarts, 1);
     GlobalSystem::alertUpdate("12 MB");
     EXPECT_EQ(text("txt_desc"), "Update of 12 MB");
     // Toasts of the lower layers are drawn by the kit.
     Alerts::instance().Wind_Words("saved");
     EXPECT_EQ(GlobalSystem::instance().toastStack().size(), 1u);
+    // The restart takes the engine's path: the application's handler runs at the end of the frame.
+    EXPECT_EQ(restarts, 0);
+    frame();
+    EXPECT_EQ(restarts, 1);
 }
 
 TEST_F(AlertTest, ADialogWhoseLayoutFailsIsDroppedAndTheQueueMovesOn) {

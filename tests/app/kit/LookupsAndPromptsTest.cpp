@@ -10,6 +10,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "platform/Log.h"
+#include "platform/NativeBridge.h"
 
 using namespace kh;
 using namespace kh::engine;
@@ -154,22 +155,23 @@ TEST_F(LookupTest, IconsPortraitsAndEditions) {
         EXPECT_TRUE(sink.contains("##########Error:ShipType is not Found, name:#shipType_3.png"));
     }
     auto& g = GlobalSystem::instance();
-    std::vector<std::string> asked;
-    std::string bundle = "com.morrowdale.tallmastcrown.rw7";
-    bool ok = true;
-    g.hooks.callIos.bind([&](const std::string& cls, const std::string& method, const std::map<std::string, std::string>&) {
-        asked.push_back(cls + "." + method);
-        return std::make_pair(ok, bundle);
-    });
+    // The App Store edition asks the iOS side for the bundle id.
+    auto& bridge = modules->add<platform::NativeBridge>();
+    auto answer = [&](bool ok, const char* bundle) {
+        bridge.script(platform::NativeSide::Ios, "SystemUtil", "getBundleID",
+                      {platform::BridgeResult{ok, platform::Json(bundle), ok ? "" : "failed"}, std::nullopt});
+    };
+    answer(true, "com.morrowdale.tallmastcrown.rw7");
     g.LOGIN_CHANNEL = 22;
     EXPECT_FALSE(GlobalSystem::checkIsRw7());
+    EXPECT_TRUE(bridge.calls().empty()) << "another edition does not ask";
     g.LOGIN_CHANNEL = APPSTORE_SERVER;
     EXPECT_TRUE(GlobalSystem::checkIsRw7());
-    EXPECT_EQ(asked, std::vector<std::string>{"SystemUtil.getBundleID"});
-    ok = false;
+    ASSERT_EQ(bridge.calls().size(), 1u);
+    EXPECT_EQ(bridge.calls()[0].className + "." + bridge.calls()[0].method, "SystemUtil.getBundleID");
+    answer(false, "com.morrowdale.tallmastcrown.rw7");
     EXPECT_FALSE(GlobalSystem::checkIsRw7());
-    ok = true;
-    bundle = "com.other";
+    answer(true, "com.other");
     EXPECT_FALSE(GlobalSystem::checkIsRw7());
 }
 

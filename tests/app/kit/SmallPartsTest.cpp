@@ -6,6 +6,8 @@
 #include "UiFixture.h"
 #include "app/kit/BitSystem.h"
 #include "app/kit/ColorLabel.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
 #include "engine/Label.h"
 
 using namespace kh;
@@ -47,7 +49,9 @@ TEST(TimeFormats, ZoneShiftOnADeviceInAnotherZone) {
     setenv("TZ", "EST5", 1);  // zone -5, no daylight saving
     tzset();
     ModuleSet set;
-    set.add<GlobalSystem>().hooks.serverZone.bind([] { return 8; });
+    set.add<GlobalSystem>();
+    set.add<ServerClock>();
+    set.add<PlayerOptData>().setTimeZone(8);  // the server's zone, from the player's data
     EXPECT_EQ(GlobalSystem::timeZoneChange(0), 46800);
     setenv("TZ", "CST-8", 1);
     tzset();
