@@ -11,6 +11,7 @@
 #include "app/kit/ResourcePath.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/AlertFrame.h"
+#include "app/kit/KitNeeds.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -207,13 +208,10 @@ void GlobalSystem::alertOK(const std::string& text, std::function<void()> onOk) 
 void GlobalSystem::alertCancel(const std::string& text) { openAlert(text, "", "alert_cancel", nullptr, nullptr); }
 
 void GlobalSystem::alertRestart() {
-    GlobalSystem* gs = self();
-    if (gs) gs->hooks.setAllTouchEnable(true);
+    KitNeeds::get().setAllTouchEnable(true);
     if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
     openAlert(lang("alert_conectFail"), "alert_restart", "alert_content", [] { GlobalSystem::restart(); },
-              [] {
-                  if (GlobalSystem::exists()) GlobalSystem::instance().hooks.resetAskTryConnect();
-              });
+              [] { KitNeeds::get().resetAskTryConnect(); });
 }
 
 namespace {

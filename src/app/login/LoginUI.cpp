@@ -232,11 +232,6 @@ void bindLoginScreen() {
     bindAccountBindSurvey();
     if (SceneSystem::exists())
         SceneSystem::instance().classes.LoginUI.bind([] { return std::make_shared<LoginUI>(); });
-    // The rating prompt's rate button: the store page and the reward request.
-    if (AlertFrameData::exists())
-        AlertFrameData::instance().comment.requestCommentReward.bind([] {
-            if (auto* rating = IosCommentSystem::find()) rating->requestCommentReward();
-        });
 }
 
 }  // namespace kh

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/base/BaseKitNeeds.h"
 #include "SenderNeedsFake.h"
 #include "ShippedCaptions.h"
 #include "ActivitiesFake.h"
@@ -92,6 +93,7 @@ public:
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
         campaign = &addCampaignFake(set);
+        set.addContract<KitNeeds, BaseKitNeeds>();
         bindModelNeedsFakes(set);
         watcher = &set.add<BasicWatcher>(families::worldFamilies(std::move(families)));
         ProtocolMgr::InitPkgMap(*map);

@@ -109,19 +109,17 @@ TEST_F(AlertTest, KeepOpenRunsTheActionOnEveryPress) {
 }
 
 TEST_F(AlertTest, ShortcutsAndTheLowerLayersShareOneQueue) {
-    int restarts = 0, retries = 0;
+    int restarts = 0;
     engine->director().setRestartHandler([&] { ++restarts; });
-    GlobalSystem::instance().hooks.resetAskTryConnect.bind([&] { ++retries; });
     LoadingFrame::instance().LoadingFrame_Show();
-    engine->touch().setEnabled(false);
     GlobalSystem::alertRestart();
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
-    EXPECT_TRUE(engine->touch().isEnabled());
+    EXPECT_EQ(needs->calls, (std::vector<std::string>{"setAllTouchEnable(true)"}));  // the screen unlocks
     Alerts::instance().alertOK("from the connection", nullptr);  // waits behind
     GlobalSystem::alertCancel("notice");
     EXPECT_EQ(Alerts::instance().waiting(), 2u);
     click("btn_cancel", "btn_blue");
-    EXPECT_EQ(retries, 1);
+    EXPECT_EQ(needs->count("resetAskTryConnect"), 1);
     EXPECT_EQ(text("txt_desc"), "from the connection");
     EXPECT_EQ(caption("btn_ok"), "OK");
     EXPECT_FALSE(group("btn_cancel")->isVisible());

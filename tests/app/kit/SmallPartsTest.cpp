@@ -1,5 +1,6 @@
 // Bit operations, time formats, name translation, screen limits, rich-text
 // labels and toasts.
+#include "KitNeedsFake.h"
 #include <cmath>
 #include <cstdlib>
 
@@ -233,18 +234,16 @@ TEST(Beacons, StepAddressWithEncodedValues) {
     g.SERVER_ADDRESS = "http://127.0.0.1/";
     g.LOGIN_CHANNEL = 302;
     g.platform = TargetPlatform::Android;
-    std::vector<std::string> sent;
-    g.hooks.deviceName.bind([] { return "Pixel 7&x"; });
-    g.hooks.uniqueCode.bind([] { return "u1"; });
-    g.hooks.postBeacon.bind([&](const std::string& u) { sent.push_back(u); });
-    int reports = 0;
-    g.hooks.customerSupportReport.bind([&] { ++reports; });
+    auto& needs = test::KitNeedsFake::bindIn(set);
+    needs.device = "Pixel 7&x";
+    needs.code = "u1";
     GlobalSystem::checkLoadVersionFail();
     GlobalSystem::checkEnterGame();
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0], "http://127.0.0.1/loss?channel=302&deviceType=Pixel%207%26x&uniqueCode=u1&openid=&step=loadVersionFileFail");
+    EXPECT_EQ(needs.calls, (std::vector<std::string>{
+                               "postBeacon(\"http://127.0.0.1/loss?channel=302&deviceType=Pixel%207%26x&uniqueCode=u1&openid=&step=loadVersionFileFail\")",
+                               "postBeacon(\"http://127.0.0.1/loss?channel=302&deviceType=Pixel%207%26x&uniqueCode=u1&openid=&step=enterGame\")",
+                               "customerSupportReport"}));
     EXPECT_EQ(GlobalSystem::getCurUSATargetPlatform(), GlobalSystem::PLATFORM_ANDROID);
-    EXPECT_EQ(reports, 1);
     g.platform = TargetPlatform::Linux;
     EXPECT_EQ(GlobalSystem::getCurUSATargetPlatform(), 0);
 }
