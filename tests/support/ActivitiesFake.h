@@ -17,6 +17,8 @@ public:
     void setAnuualDoubleFlag() override { note("setAnuualDoubleFlag"); }
     void SetRechargeEveryFlag(bool on) override { note("SetRechargeEveryFlag", on); }
     void showJZSPPanel() override { note("showJZSPPanel"); }
+    // A drop no table names shows nothing here.
+    std::optional<DropRecord> unnamedDrop(int, int) override { return std::nullopt; }
     void registerModels() override { note("registerModels"); }
 };
 

@@ -91,6 +91,7 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     void requestInfo() override { note("requestInfo"); }
     void fleetRaidBattleStarted(bool won) override { note("fleetRaidBattleStarted", {won}); }
     void setOtherDataList(const msg::DseScoutSoldier&) override { note("setOtherDataList"); }
+    void scoutPlayer(const std::string& uid, int level) override { note("scoutPlayer", uid, level); }
     void openMainWorldTop10Panel() override { note("openMainWorldTop10Panel"); }
     void isGuessed(bool guessed) override { note("isGuessed", {guessed}); }
     int getCurPolt() override { return plotCopy; }

@@ -24,6 +24,7 @@
 #include "SenderNeedsFake.h"
 #include "../app/models/FixtureTables.h"
 #include "FeatureFamilies.h"
+#include "ActivitiesFake.h"
 #include "BattleFake.h"
 #include "CampaignFake.h"
 #include "EventsFake.h"
@@ -64,6 +65,7 @@
 #include "app/kit/BasePanel.h"
 #include "app/kit/FileManager.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/base/BaseKitNeeds.h"
 #include "app/kit/GuiManager.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/kit/PlaceholderFrames.h"
@@ -136,6 +138,7 @@ public:
         set.add<library::DataTables>();
         set.add<Config_LocaleText>();
         set.add<LayoutLoader>();
+        set.addContract<KitNeeds, BaseKitNeeds>();
         set.add<GlobalSystem>();
         set.add<UiLayers>();
         set.add<PanelStack>();
@@ -171,6 +174,8 @@ public:
         campaign = &addCampaignFake(set);
         // The player services likewise (the mode screens stop the radio's marquee).
         ServicesFake::bindIn(set);
+        // The activities likewise (the drop lookup asks them for the drops no table names).
+        ActivitiesFake::bindIn(set);
         events = &EventsFake::bindIn(set);
         bindModelNeedsFakes(set);
         fleet = &FleetFake::bindIn(set);

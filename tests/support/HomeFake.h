@@ -45,6 +45,10 @@ public:
         return alarmSettingsOpen;
     }
     void refreshAlarmSettings() override { note("refreshAlarmSettings"); }
+    // The panel stack asks these on every push and emptying: answered, not noted.
+    bool scenePictureAllowed() override { return false; }
+    void foldActivityBars() override {}
+    void stackEmptied() override {}
 
     std::vector<ports::GiftRow> lastGifts;  // the rows of the last come-back offer
     bool alarmSettingsOpen = false;          // isAlarmSettingsOpen

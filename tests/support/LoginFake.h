@@ -15,9 +15,13 @@ class LoginFake final : public ContractFake<LoginFake, ports::Login> {
 public:
     std::string regionKey;  // what region answers
     std::string model;      // what GetModel answers
+    std::string uniqueCode;  // what getUniqueCode answers
 
     std::string region() override { return regionKey; }
     std::string GetModel() override { return model; }
+    std::string getUniqueCode() override { return uniqueCode; }
+    void customerSupportReport() override { note("customerSupportReport"); }
+    void requestCommentReward() override { note("requestCommentReward"); }
     void RoleRegister() override { note("RoleRegister"); }
     void FinishTutorial() override { note("FinishTutorial"); }
     void ExitRequestForQiHoo360() override { note("ExitRequestForQiHoo360"); }

@@ -14,6 +14,7 @@
 #include "app/kit/BasePanel.h"
 #include "app/kit/FileManager.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/base/BaseKitNeeds.h"
 #include "app/kit/GuiManager.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/kit/PlaceholderFrames.h"
@@ -35,6 +36,7 @@ inline std::shared_ptr<engine::Scene> addScreenKit(ModuleSet& set, engine::Engin
     set.add<platform::Files>(writable, res).setSearchPaths({res, std::string(kh::test::binaryDir()) + "/dev-res"});
     set.add<Config>();
     set.add<LayoutLoader>();
+    set.addContract<KitNeeds, BaseKitNeeds>();
     set.add<GlobalSystem>();
     set.add<UiLayers>().attach(scene.get());
     set.add<PanelStack>();

@@ -109,6 +109,8 @@ public:
     void openFirstChargeAlert(int id) override { record("openFirstChargeAlert", {id}); }
     void showGift(const msg::DropList& drops) override { record("showGift", {drops.droplist_size()}); }
     void openLevelUp(long long level) override { record("openLevelUp", {level}); }
+    void setLevelUpSwallow(bool swallow) override { recordWith("setLevelUpSwallow", swallow); }
+    void openShipDetail(int shipId) override { record("openShipDetail", {shipId}); }
     long long openItemSource(long long kind) override {
         record("openItemSource", {kind});
         return itemSourceOpens;

@@ -23,10 +23,6 @@ void addActivityRewardModules(ModuleSet& set) {
     set.add<LoginBigGiftSystem>();
     set.addContract<ports::Activities, ActivityContract>();
     addActivityRewardEntries(w);
-    // Rewards of drop types no table names: the global drop lookup's last resort.
-    if (GlobalSystem::exists())
-        GlobalSystem::instance().hooks.activityItem.bind(
-            [](int id, int type, int) -> std::optional<DropRecord> { return unnamedDropRecord(id, type); });
     addActivityTickRows(ActivityArea::Rewards);
     addActivityHomeEntries(ActivityArea::Rewards);
 }

@@ -4,20 +4,13 @@
 #include <charconv>
 
 #include "app/kit/FileManager.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/base/SceneKit.h"
 
 namespace kh {
 
 namespace {
 
-constexpr std::array<QualitySystem::Rgb, 6> kColours = {{
-    {228, 243, 243},  // D, white
-    {8, 244, 69},     // C, green
-    {19, 197, 242},   // B, blue
-    {184, 37, 232},   // A, purple
-    {255, 170, 49},   // S, orange
-    {239, 22, 22},    // SS, red
-}};
 constexpr std::array<const char*, 6> kLetters = {"D", "C", "B", "A", "S", "SS"};
 constexpr std::array<const char*, 5> kPaperColours = {"white", "green", "blue", "purple", "orange"};
 
@@ -34,8 +27,9 @@ void loadSheet(const std::string& sheet) {
 }  // namespace
 
 std::optional<QualitySystem::Rgb> QualitySystem::getColorByQuality(int quality) {
-    if (!inRange(quality)) return std::nullopt;
-    return kColours[static_cast<std::size_t>(quality - 1)];
+    const auto c = GlobalSystem::gradeColour(quality);
+    if (!c) return std::nullopt;
+    return Rgb{(*c)[0], (*c)[1], (*c)[2]};
 }
 
 std::optional<QualitySystem::Rgb> QualitySystem::getColorByQuality(std::string_view quality) {

@@ -85,8 +85,6 @@ void SceneSystem::initViewFrame(const Node::Ptr& root) {
     if (GuiManager::exists()) GuiManager::addResource({uiCommon() + "ui_common"});
     addBorders();
     if (Module<platform::Files>::exists() && config()) platform::Files::instance().addSearchPath(config()->RES_PATH);
-    if (GlobalSystem::exists())
-        GlobalSystem::instance().hooks.setAllTouchEnable.bind([this](bool on) { setAllTouchEnable(on, "GlobalSystem"); });
     listeners_.clear();
     using namespace EventDefines;
     listeners_.push_back(listenGameEvent<BASE_ENTER>([this](const BASE_ENTER&) { initBaseScene(); }));

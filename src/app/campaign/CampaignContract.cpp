@@ -172,6 +172,10 @@ void CampaignContract::setOtherDataList(const msg::DseScoutSoldier& pkg) {
     if (auto* g = GuardSystem::find()) g->setOtherDataList(pkg);
 }
 
+void CampaignContract::scoutPlayer(const std::string& uid, int level) {
+    if (auto* g = GuardSystem::find()) g->scoutPlayer(uid, level);
+}
+
 void CampaignContract::openMainWorldTop10Panel() {
     if (auto* g = GuardSystem::find()) g->openMainWorldTop10Panel();
 }

@@ -49,6 +49,7 @@ public:
     void requestInfo() override;
     void fleetRaidBattleStarted(bool won) override;
     void setOtherDataList(const msg::DseScoutSoldier& pkg) override;
+    void scoutPlayer(const std::string& uid, int level) override;
     void openMainWorldTop10Panel() override;
     void isGuessed(bool guessed) override;
     int getCurPolt() override;

@@ -33,15 +33,6 @@
 
 namespace kh {
 
-namespace {
-
-template <class M>
-M* live() {
-    return M::exists() ? &M::instance() : nullptr;
-}
-
-}  // namespace
-
 void addPveModules(ModuleSet& set) {
     set.addContract<ports::Campaign, CampaignContract>();
     set.addContract<modelneeds::Campaign, CampaignModelNeeds>();
@@ -68,10 +59,6 @@ void addPveModules(ModuleSet& set) {
 void bindPvePorts() { bindBoardPorts(); }
 
 void bindPveHooks() {
-    if (GlobalSystem::exists())
-        GlobalSystem::instance().hooks.scoutPlayer.bind([](std::string uid, int level) {
-            if (auto* g = live<GuardSystem>()) g->scoutPlayer(uid, level);
-        });
     bindPveScreenPorts();
 }
 

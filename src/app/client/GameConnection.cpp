@@ -5,6 +5,7 @@
 #include "app/shell/core/Channels.h"
 #include "platform/Device.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/kit/KitNeeds.h"
 #include "app/login/LoginSystem.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
@@ -40,7 +41,7 @@ int GameConnectionNeeds::getTimeZone() { return PlayerOptData::exists() ? Player
 void GameConnectionNeeds::restart() { GlobalSystem::restart(); }
 
 void GameConnectionNeeds::setAllTouchEnable(bool enable) {
-    if (GlobalSystem::exists()) GlobalSystem::instance().hooks.setAllTouchEnable(enable);
+    KitNeeds::get().setAllTouchEnable(enable);
 }
 
 // Only an iOS build asks the device whether the internet is reachable.

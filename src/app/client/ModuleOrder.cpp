@@ -6,6 +6,7 @@
 
 #include "app/kit/LayoutLoader.h"
 #include "app/base/AppEnvironment.h"
+#include "app/base/BaseKitNeeds.h"
 #include "app/client/GameConnection.h"
 #include "app/client/LoadingFrameView.h"
 #include "app/kit/GlobalSystem.h"
@@ -31,7 +32,6 @@
 #include "app/mapwars/MapWarModules.h"
 #include "app/events/EventModules.h"
 #include "engine/Engine.h"
-#include "platform/NativeBridge.h"
 #include "app/login/LoginScene.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/home/MainScene.h"
@@ -233,7 +233,11 @@ ModuleOrder ModuleOrder::standard() {
         set.add<PlatformQUERN>();
         set.add<PlatformQrnUsaIOS>();
     });
-    order.add(444, "BaseScene", [](ModuleSet& set) { set.add<UiLayers>(); });
+    // What the kit asks of the layers above it, bound before its first module.
+    order.add(444, "BaseScene", [](ModuleSet& set) {
+        set.addContract<KitNeeds, BaseKitNeeds>();
+        set.add<UiLayers>();
+    });
     order.add(461, "panel/BasePanel", [](ModuleSet& set) { set.add<PanelStack>(); });
     order.add(637, "alert/AlertFrame", [](ModuleSet& set) {
         set.add<Alerts>();
@@ -262,44 +266,8 @@ ModuleOrder ModuleOrder::standard() {
     order.add(824, "MainSystem", [](ModuleSet& set) {
         set.add<MainSystem>();
     });
-    // GlobalSystem.restart is left to its fallback, the engine's restart path
-    // (Director::restart), whose handler the client sets.
     order.add(825, "GlobalSystem", [](ModuleSet& set) {
-        auto& env = AppEnvironment::instance();
-        auto& g = set.add<GlobalSystem>();
-        g.platform = env.platform;
-        g.hooks.serverZone.bind([] { return PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0; });
-        // Refit stars, drop lists and titles draw the grade colours.
-        g.hooks.colorByQuality.bind(QualitySystem::rgbOrWhite);
-        g.hooks.resetAskTryConnect.bind([] {
-            if (Transport::exists()) Transport::instance().resetAskTryConnect();
-        });
-        g.hooks.postBeacon.bind([&env](const std::string& url) {
-            if (env.post) env.post(url, [](int, const std::string&) {});
-        });
-        // The application's own restart and quit (the engine's restart path
-        // and the end of the director's loop); the scene layer's touch lock.
-        g.hooks.restart.bind([] {
-            if (auto* e = engine::Engine::currentOrNull()) e->director().restart();
-        });
-        g.hooks.quitApplication.bind([] {
-            if (auto* e = engine::Engine::currentOrNull()) e->director().end();
-        });
-        g.hooks.setAllTouchEnable.bind([](bool on) {
-            if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(on, "GlobalSystem");
-        });
-        // The phone sides through the native bridge (on the desktop it answers "not available").
-        g.hooks.callAndroid.bind([](std::string cls, std::string method, std::string signature,
-                                    std::vector<std::string> args) {
-            if (!platform::NativeBridge::exists()) return;
-            platform::NativeBridge::instance().callAndroid(cls, method, platform::Json(args), signature);
-        });
-        g.hooks.callIos.bind([](std::string cls, std::string method, std::map<std::string, std::string> args) {
-            if (!platform::NativeBridge::exists()) return std::pair<bool, std::string>{false, ""};
-            const auto r = platform::NativeBridge::instance().callIos(cls, method, platform::Json(args));
-            std::string text = r.value.is_string() ? r.value.get<std::string>() : (r.value.is_null() ? "" : r.value.dump());
-            return std::pair<bool, std::string>{r.ok, r.ok ? text : r.error};
-        });
+        set.add<GlobalSystem>().platform = AppEnvironment::instance().platform;
     });
     order.add(828, "ShipSystem", [](ModuleSet& set) { addFleetModules(set); });
     // After the fleet: the campaign binds the blueprint-source screens' calls into it.
@@ -397,7 +365,7 @@ ModuleOrder ModuleOrder::standard() {
         installAccountSignIns();
         // The iOS editions: the new US edition's purchase and support, the
         // App Store edition's report facade.
-        auto& ios = set.add<PlatformIOSNewUSA>();
+        set.add<PlatformIOSNewUSA>();
         set.add<IosTalkingDataHelper>();
         set.add<IosSdkManager>();
         // The first US editions: the App Store purchase, the app events.
@@ -412,12 +380,6 @@ ModuleOrder ModuleOrder::standard() {
         pays[Channels::QN_USA_AMAZON_ANDROID_SERVER] = [&amazon](const CashRow& row) {
             amazon.PayRequestForAmazon(AmazonPurchases::Store::Publisher, row.id);
         };
-        GlobalSystem::instance().hooks.customerSupportReport.bind([&ios] {
-            const int edition = GlobalSystem::getCurUSATargetPlatform();
-            if (edition == Channels::PLATFORM_IOS) ios.submitAIHelpUserData();
-            else if (edition == Channels::PLATFORM_ANDROID && PlatformNewUSGoogle::exists())
-                PlatformNewUSGoogle::instance().updateUserDataAIHelp();
-        });
     });
     order.add(915, "GuildActivitySystem", [](ModuleSet& set) { addGuildModules(set); });
     return order;

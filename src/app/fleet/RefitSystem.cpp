@@ -23,10 +23,7 @@ const google::protobuf::RepeatedPtrField<msg::ShipRefitSlot>* slotsOf(const Ship
 
 ShipDataLib::Ptr rowOf(const ShipOptData::Entry& ship) { return ShipDataLib::getShipDataById(ship.shipid()); }
 
-RefitSystem::Color qualityColor(int q) {
-    if (GlobalSystem::exists()) return GlobalSystem::instance().hooks.colorByQuality(q);
-    return {255, 255, 255};
-}
+RefitSystem::Color qualityColor(int q) { return GlobalSystem::getColorByQuality(q); }
 
 void refreshScreen() { RefitPanel::refresh(); }
 

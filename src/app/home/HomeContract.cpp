@@ -1,5 +1,6 @@
 #include "app/home/HomeContract.h"
 
+#include "app/base/TutorialManager.h"
 #include "app/home/BaseScene.h"
 #include "app/home/BaseUI.h"
 #include "app/home/MainScene.h"
@@ -8,6 +9,10 @@
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/home/screens/OldPlayerBackPanel.h"
 #include "app/home/screens/SetAlarmPanel.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Contests.h"
+#include "app/ports/Tutorial.h"
 
 namespace kh {
 
@@ -46,5 +51,27 @@ void HomeContract::closeOldPlayerBack() { OldPlayerBackPanel::close(); }
 bool HomeContract::isAlarmSettingsOpen() { return SetAlarmPanel::isOpen(); }
 
 void HomeContract::refreshAlarmSettings() { SetAlarmPanel::refresh(); }
+
+// Not after a lost encounter battle, not while the tutorial runs or a level
+// branch is active, not over the activity screen, and only while the guild
+// tournament's fight description is open.
+bool HomeContract::scenePictureAllowed() {
+    if (ports::Campaign::get().getBattleLostFlag()) return false;
+    if (ports::Tutorial::get().isRun()) return false;
+    if (TutorialManager::exists() && TutorialManager::instance().branch_type != 0) return false;
+    if (ports::Activities::get().isopen()) return false;
+    return ports::Contests::get().isTournamentFightDescOpen();
+}
+
+void HomeContract::foldActivityBars() {
+    auto* s = BaseUIState::find();
+    if (!s) return;
+    if (!s->yy.isOpenPanel) BaseUI::resetActivityPos(false);
+    if (!s->kf.isOpenPanel) BaseUI::resetKFActivityPos(false);
+}
+
+void HomeContract::stackEmptied() {
+    if (auto* s = BaseUIState::find()) s->yy.isOpenPanel = s->kf.isOpenPanel = false;
+}
 
 }  // namespace kh

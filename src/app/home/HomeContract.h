@@ -37,6 +37,9 @@ public:
     void closeOldPlayerBack() override;
     bool isAlarmSettingsOpen() override;
     void refreshAlarmSettings() override;
+    bool scenePictureAllowed() override;
+    void foldActivityBars() override;
+    void stackEmptied() override;
 };
 
 }  // namespace kh

@@ -31,18 +31,6 @@ namespace kh {
 
 namespace {
 
-// Whether the first panel over the scene may replace the live scene by its
-// picture: not after a lost encounter battle, not while the tutorial runs or
-// a level branch is active, not over the activity screen, and only while the
-// guild tournament's fight description is open.
-bool scenePictureAllowed() {
-    if (ports::Campaign::get().getBattleLostFlag()) return false;
-    if (ports::Tutorial::get().isRun()) return false;
-    if (TutorialManager::exists() && TutorialManager::instance().branch_type != 0) return false;
-    if (ports::Activities::get().isopen()) return false;
-    return ports::Contests::get().isTournamentFightDescOpen();
-}
-
 // The guided tutorial's anchors on the home port.
 void addHomeAnchors() {
     // A building's display node by the building's id.
@@ -67,20 +55,6 @@ void bindCrossServerList(ActivityCatalogue& kf) {
     };
     kf.getTip = [](int id) { return Contests::get().getTip(id); };
     kf.getActiveFlag = [] { return Contests::get().getActiveFlag(); };
-}
-
-// A panel pushed on the stack folds the activity bars, except the bar whose
-// button opened it; the stack's emptying forgets which bar that was.
-void bindPanelStack(PanelStack& stack) {
-    stack.hooks.foldActivityBars.bind([] {
-        auto* s = BaseUIState::find();
-        if (!s) return;
-        if (!s->yy.isOpenPanel) BaseUI::resetActivityPos(false);
-        if (!s->kf.isOpenPanel) BaseUI::resetKFActivityPos(false);
-    });
-    stack.hooks.stackEmptied.bind([] {
-        if (auto* s = BaseUIState::find()) s->yy.isOpenPanel = s->kf.isOpenPanel = false;
-    });
 }
 
 std::optional<std::pair<std::string, std::string>> militaryRankPictures(int type) {
@@ -123,10 +97,6 @@ void addHomeModules(ModuleSet& set) {
     bindActivityBar(baseUi.yy);
     set.add<SupplySystem>();
     set.add<SmrzPanelState>();
-    if (PanelStack::exists()) {
-        bindPanelStack(PanelStack::instance());
-        PanelStack::instance().hooks.scenePictureAllowed.bind(scenePictureAllowed);
-    }
     if (SceneSystem::exists()) {
         auto& scenes = SceneSystem::instance();
         scenes.classes.BaseScene.bind([] { return std::make_shared<BaseScene>(); });

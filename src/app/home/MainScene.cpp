@@ -54,7 +54,7 @@ std::shared_ptr<MainScene> MainScene::create() {
         s.initViewFrame(root);
     }
     if (GlobalSystem::exists() && GlobalSystem::instance().platform == TargetPlatform::Android)
-        GlobalSystem::instance().hooks.callAndroid("com/morrowdale/games/keelhaven/Keelhaven", "gameLogicRunning", "()V", {});
+        GlobalSystem::callAndroid("com/morrowdale/games/keelhaven/Keelhaven", "gameLogicRunning", "()V", {});
     return scene;
 }
 

@@ -1,6 +1,7 @@
 #include "app/kit/AlertFrame.h"
 
 #include "app/kit/GlobalSystem.h"
+#include "app/kit/KitNeeds.h"
 #include "app/shell/core/Config.h"
 #include "app/kit/FileManager.h"
 #include "app/kit/PanelLocal.h"
@@ -304,7 +305,17 @@ void AlertFrameImg::clearDate() {
 
 // The card of blueprint 32: quality light, the ship's picture, the quality
 // frame with a button to the ship's details, and the ship-type icon.
-void AlertComment::fillCard(Hooks* hooks) {
+std::string AlertComment::cardFrame(int quality) {
+    if (quality < 1 || quality > 5) return {};
+    return "shop_spy_hav_one/shop_spy_hav_bg_" + std::to_string(quality) + ".png";
+}
+
+engine::Node::Ptr AlertComment::shipTypeIcon(int shipType) {
+    if (shipType < 1) return nullptr;
+    return Sprite::create(GlobalSystem::translatePicResType("ui_common/ship_type_" + std::to_string(shipType) + ".png", true));
+}
+
+void AlertComment::fillCard() {
     auto shipBox = layout->getChild("shipbox");
     if (!shipBox) return;
     auto card = LayoutLoader::load((Module<Config>::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") +
@@ -318,9 +329,8 @@ void AlertComment::fillCard(Hooks* hooks) {
         return;
     }
     auto ship = tables().ShipDataLib_getShipDataById(paper->shipId);
-    if (auto light = card->getChild("light_box");
-        light && GlobalSystem::exists() && GlobalSystem::instance().hooks.colorByQuality.bound()) {
-        auto c = GlobalSystem::instance().hooks.colorByQuality(paper->quality);
+    if (auto light = card->getChild("light_box")) {
+        const auto c = GlobalSystem::getColorByQuality(paper->quality);
         light->setColor(Color3B{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
                                 static_cast<std::uint8_t>(c[2])});
     }
@@ -336,8 +346,8 @@ void AlertComment::fillCard(Hooks* hooks) {
             shipImg->addChild(picture);
         }
     }
-    if (auto bg = card->getChild("ship_bg_img"); bg && hooks && hooks->getImgByQuality.bound()) {
-        const std::string frame = hooks->getImgByQuality(paper->quality);
+    if (auto bg = card->getChild("ship_bg_img")) {
+        const std::string frame = cardFrame(paper->quality);
         if (auto* sprite = dynamic_cast<Sprite*>(bg.get())) {
             if (auto f = Sprite::createWithSpriteFrameName(GlobalSystem::translatePicResType(frame, true)))
                 sprite->setSpriteFrame(f->getSpriteFrame());
@@ -346,13 +356,11 @@ void AlertComment::fillCard(Hooks* hooks) {
         detail->setAnchorPoint({0, 0});
         detail->setPosition(0, 0);
         const int shipId = paper->shipId;
-        onClick(detail.get(), [shipId] {
-            if (AlertFrameData::exists()) AlertFrameData::instance().comment.openShipDetail(shipId);
-        });
+        onClick(detail.get(), [shipId] { KitNeeds::get().openShipDetail(shipId); });
         bg->addChild(detail);
     }
-    if (auto shipType = layout->getChild("shiptype"); shipType && ship && hooks) {
-        if (auto icon = hooks->getShipPaperType(ship->shipType)) {
+    if (auto shipType = layout->getChild("shiptype"); shipType && ship) {
+        if (auto icon = shipTypeIcon(ship->shipType)) {
             icon->setScale(0.5f);
             shipType->addChild(icon);
         }
@@ -376,9 +384,8 @@ void AlertComment::open() {
 
 void AlertComment::initPanel() {
     if (!layout) return;
-    AlertComment::Hooks* hooks = AlertFrameData::exists() ? &AlertFrameData::instance().comment : nullptr;
     LayoutNode* txt1 = layout->getNode("txt1");
-    fillCard(hooks);
+    fillCard();
     if (txt1) {
         auto paper = tables().PaperDataLib_getDataByPaperId(32);
         setText(txt1, "shipnametxt", paper ? paper->name : std::string());
@@ -394,13 +401,13 @@ void AlertComment::initPanel() {
             auto p = weak.lock();
             if (!p) return;
             p->closePanel();
-            if (AlertFrameData::exists()) AlertFrameData::instance().comment.requestCommentReward();
+            KitNeeds::get().requestCommentReward();
         });
     }
     setText(layout.get(), "title", lang("Alert_Comment_title"));
     for (int i = 1; i <= 5; ++i)
         setText(txt1, "txt_" + std::to_string(i), lang("Alert_Comment_txt" + std::to_string(i)));
-    if (hooks) hooks->setLevelUpSwallow(false);
+    KitNeeds::get().setLevelUpSwallow(false);
 }
 
 void AlertComment::closePanel() {
@@ -409,7 +416,7 @@ void AlertComment::closePanel() {
     bool wasOpen = st && st->slot<AlertComment>().get() == this;
     if (wasOpen) st->setSlot<AlertComment>(nullptr);
     BasePanel::closePanel();
-    if (wasOpen && AlertFrameData::exists()) AlertFrameData::instance().comment.setLevelUpSwallow(true);
+    if (wasOpen) KitNeeds::get().setLevelUpSwallow(true);
 }
 
 // ---- AlertShare ----

@@ -19,7 +19,6 @@
 #include "app/shell/core/Alerts.h"
 #include "app/kit/BasePanel.h"
 #include "platform/ModuleSet.h"
-#include "platform/Port.h"
 
 namespace kh::engine {
 class EditBox;
@@ -103,19 +102,10 @@ private:
 
 class AlertComment : public BasePanel {
 public:
-    struct Hooks {
-        // Of the blueprint panel: the card-background frame of a quality
-        // (`getImgByQuality`, second result) and the ship-type icon
-        // (`getShipPaperType`, second result). While the frame is unbound the
-        // card keeps its background and has no detail button; no icon is an
-        // empty pointer.
-        Port<std::string(int quality)> getImgByQuality{"ShopSpyPanel.getImgByQuality"};
-        Port<engine::Node::Ptr(int shipType)> getShipPaperType{"ShopSpyPanel.getShipPaperType"};
-        // Opens the ship detail panel (`ShopSpyShipDitlPanel`) of a ship id.
-        Port<void(int shipId)> openShipDetail{"ShopSpyShipDitlPanel.open"};
-        Port<void()> requestCommentReward{"IosCommentSystem.requestCommentReward"};
-        Port<void(bool swallow)> setLevelUpSwallow{"LevelUpPanel.setSwallow"};
-    };
+    // The blueprint card's background frame of a quality, 1 to 5 (empty for
+    // another), and the ship-type icon of a ship type (none below 1).
+    static std::string cardFrame(int quality);
+    static engine::Node::Ptr shipTypeIcon(int shipType);
     static void open();
     static std::shared_ptr<AlertComment> current();
     void closePanel() override;
@@ -123,7 +113,7 @@ public:
     std::string panelName() const override { return "AlertComment"; }
 
 private:
-    void fillCard(Hooks* hooks);
+    void fillCard();
 };
 
 class AlertShare : public BasePanel {
@@ -135,11 +125,10 @@ public:
     std::string panelName() const override { return "AlertShare"; }
 };
 
-// The saved data of the alert frames and the hooks of the two prompts.
+// The saved data of the alert frames and the share prompt's call.
 class AlertFrameData : public Module<AlertFrameData> {
 public:
     std::optional<std::string> entered;  // getEditContent
-    AlertComment::Hooks comment;
     std::function<void()> toShare;  // ToShare of the share service
 };
 

@@ -4,6 +4,7 @@
 #include "app/kit/ResourcePath.h"
 #include "engine/AudioEngine.h"
 #include "engine/Engine.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -39,6 +40,24 @@ engine::AudioEngine* audio() {
 
 AudioManager::AudioManager() : rng_(std::random_device{}()) {}
 
+namespace {
+
+bool storedSwitch(const char* key) {
+    auto* store = platform::KeyValueStore::find();
+    return store == nullptr || store->getBoolForKey(key, true);
+}
+
+void storeSwitch(const char* key, bool on) {
+    if (auto* store = platform::KeyValueStore::find()) store->setBoolForKey(key, on);
+}
+
+}  // namespace
+
+bool AudioManager::musicOn() { return storedSwitch(kMusicKey); }
+bool AudioManager::effectsOn() { return storedSwitch(kEffectKey); }
+void AudioManager::setMusicOn(bool on) { storeSwitch(kMusicKey, on); }
+void AudioManager::setEffectsOn(bool on) { storeSwitch(kEffectKey, on); }
+
 const char* AudioManager::musicFile(int id) { return id >= 1 && id <= 10 ? kMusic[id - 1] : nullptr; }
 const char* AudioManager::soundFile(int id) { return id >= 1 && id <= 40 ? kSounds[id - 1] : nullptr; }
 
@@ -59,7 +78,7 @@ void AudioManager::playMusic(int id) {
     AudioManager& m = instance();
     auto* a = audio();
     if (m.current_ == id && a && a->isMusicPlaying()) return;
-    bool on = m.musicOn();
+    const bool on = musicOn();
     platform::logInfo(std::string("AudioManager.playMusic switch: ") + (on ? "on" : "off"));
     if (!on) return;
     const char* file = musicFile(id);
@@ -75,7 +94,7 @@ void AudioManager::playSound(int id, bool loop) {
 }
 
 void AudioManager::playSound(const std::string& file, bool loop) {
-    if (exists() && !instance().effectsOn()) return;
+    if (!effectsOn()) return;
     auto* a = audio();
     if (!a) return;
     platform::logInfo("AudioManager.playSound: " + file);

@@ -1,7 +1,8 @@
 #pragma once
 // Background music and sound effects by id. One music track plays at a time,
 // looping; effects overlap. Both obey the player's two switches of the
-// settings (music on, effects on), which the settings screen provides.
+// settings (music on, effects on), kept in the key-value store: the settings
+// screen turns them, and both are on until the player turns one off.
 
 #include <functional>
 #include <optional>
@@ -9,7 +10,6 @@
 #include <string>
 
 #include "platform/ModuleSet.h"
-#include "platform/Port.h"
 
 namespace kh {
 
@@ -69,10 +69,13 @@ class AudioManager : public Module<AudioManager> {
 public:
     AudioManager();
 
-    // The settings switches of the settings screen; both on while unbound.
-    // Read at every sound, so not noted among a test's port calls.
-    Port<bool()> musicOn{"SystemSetingPanel.getbgVolume", true, unnoted};
-    Port<bool()> effectsOn{"SystemSetingPanel.getEffectVolume", true, unnoted};
+    // The stored switches of the settings screen (on without a store).
+    static constexpr const char* kMusicKey = "setting_music_on";
+    static constexpr const char* kEffectKey = "setting_effect_on";
+    static bool musicOn();
+    static bool effectsOn();
+    static void setMusicOn(bool on);
+    static void setEffectsOn(bool on);
     // The random pick of the music families (index 0..2); tests fix it.
     std::function<int()> pick3;
 

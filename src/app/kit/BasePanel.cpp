@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/kit/GlobalSystem.h"
+#include "app/kit/KitNeeds.h"
 #include "app/shell/core/Config.h"
 #include "app/kit/FileManager.h"
 #include "app/kit/GuiManager.h"
@@ -88,7 +89,7 @@ void removeEntry(std::size_t i) {
     }
     platform::logInfo("Panel_Stack length: " + std::to_string(st->Panel_Stack.size()));
     if (st->Panel_Stack.empty()) {
-        if (st->hooks.stackEmptied.bound()) st->hooks.stackEmptied();
+        KitNeeds::get().stackEmptied();
         if (st->scenePicture) {
             st->scenePicture->removeFromParent(true);
             st->scenePicture.reset();
@@ -205,8 +206,8 @@ bool BasePanel::doLayout(const std::string& layoutName, std::optional<int> panel
         });
     isShadowClose = true;
 
-    if (st->Panel_Stack.empty() && !st->scenePicture && st->hooks.scenePictureAllowed.bound() &&
-        st->hooks.scenePictureAllowed() && Module<UiLayers>::exists() && UiLayers::instance().root()) {
+    if (st->Panel_Stack.empty() && !st->scenePicture && KitNeeds::get().scenePictureAllowed() &&
+        Module<UiLayers>::exists() && UiLayers::instance().root()) {
         Node* root = UiLayers::instance().root();
         Node* whole = root->getParent() ? root->getParent() : root;
         if (auto picture = GlobalSystem::createMaskByScene(*whole)) {
@@ -218,7 +219,7 @@ bool BasePanel::doLayout(const std::string& layoutName, std::optional<int> panel
 
     st->Panel_Stack.push_back({blocker, layout, shared_from_this(), listener});
     platform::logInfo("Panel_Stack push, length: " + std::to_string(st->Panel_Stack.size()));
-    if (st->hooks.foldActivityBars.bound()) st->hooks.foldActivityBars();
+    KitNeeds::get().foldActivityBars();
     panelIndex = static_cast<int>(st->Panel_Stack.size());
     if (Node* win = winLayer()) {
         win->addChild(blocker);

@@ -26,7 +26,6 @@
 #include "app/kit/LayoutLoader.h"
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"
-#include "platform/Port.h"
 
 namespace kh {
 
@@ -43,9 +42,9 @@ struct PanelEntry {
     std::uint64_t listener = 0;         // the blocker's touch handler
 };
 
-// The module state of the panels: the stack, the scene picture, the open
-// instance of each panel class, and the hooks into the scene layer and the
-// features that the stack consults.
+// The module state of the panels: the stack, the scene picture and the open
+// instance of each panel class. What the stack asks of the home port (the
+// scene picture's condition, the activity bars) goes through KitNeeds.
 class PanelStack : public Module<PanelStack> {
 public:
     PanelStack();
@@ -54,21 +53,6 @@ public:
     std::vector<PanelEntry> Panel_Stack;
     engine::Node::Ptr scenePicture;
 
-    // Every panel opens and closes through the stack, so it calls these only
-    // once a layer has bound them: a test's call record then shows what the
-    // panels asked, not the stack's bookkeeping. Unbound, their least
-    // behaviour (nothing; no scene picture) is what happens.
-    struct Hooks {
-        // All the feature conditions for replacing the live scene by its
-        // picture when the first panel opens (the battle-lost flag, the
-        // tutorial, the activity panels); false while unbound.
-        Port<bool()> scenePictureAllowed{"SceneSystem.scenePictureAllowed", false};
-        // Folds the home-port activity bars (unless one of them opened the panel).
-        Port<void()> foldActivityBars{"BaseUI.foldActivityBars"};
-        // The stack became empty: the activity-bar flags are cleared.
-        Port<void()> stackEmptied{"BaseUI.stackEmptied"};
-    };
-    Hooks hooks;
 
     // The open instance of a panel class (its module-level `panel`).
     template <class T>

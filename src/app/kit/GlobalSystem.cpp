@@ -7,7 +7,6 @@
 #include "app/kit/UiLayers.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
-#include "engine/TouchDispatcher.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -25,11 +24,7 @@ long long toint(const std::string& text) {
     return 0;
 }
 
-GlobalSystem::GlobalSystem() {
-    hooks.setAllTouchEnable.standIn([](bool on) {
-        if (Engine* e = Engine::currentOrNull()) e->touch().setEnabled(on);
-    });
-}
+GlobalSystem::GlobalSystem() = default;
 
 GlobalSystem* GlobalSystem::self() { return exists() ? &instance() : nullptr; }
 

@@ -4,8 +4,8 @@
 // time formatting, screen-edge placement, effect animations, offscreen
 // images, game-data display lookups, the start-up funnel beacons and the
 // edition checks. Static operations; the little state they keep (the toast
-// stack, the one-line slot, the hooks into the other subsystems) lives in the
-// module instance, so a restart starts it fresh.
+// stack, the one-line slot) lives in the module instance, so a restart starts
+// it fresh. What they need of the layers above the kit goes through KitNeeds.
 
 #include <array>
 #include <cstdint>
@@ -23,7 +23,6 @@
 #include "app/models/tables/ModelTables.h"
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"
-#include "platform/Port.h"
 
 namespace kh::engine {
 struct Animation;
@@ -115,51 +114,7 @@ public:
     static constexpr int PLATFORM_ANDROID = 1;
     static constexpr int PLATFORM_IOS = 2;
 
-    // What the kit needs of the other subsystems, as ports named after their
-    // owners. The application and the feature layers bind them; unbound,
-    // each does nothing or answers empty (white for a quality colour), which
-    // is harmless (a log line at most).
-    struct Hooks {
-        // Rebuilds the whole module set and runs the start again; the
-        // application binds it. Unbound, the engine's restart path runs
-        // (GlobalSystem::restart).
-        Port<void()> restart{"Application.restart"};
-        // Asks the platform to quit after the director's loop has ended.
-        Port<void()> quitApplication{"Application.quit"};
-        // A further series of connection attempts (`resetAskTryConnect`).
-        Port<void()> resetAskTryConnect{"Transport.resetAskTryConnect"};
-        // `setAllTouchEnable` of the scene layer; its stand-in switches the
-        // engine's touch dispatch.
-        Port<void(bool enable)> setAllTouchEnable{"SceneSystem.setAllTouchEnable"};
-        // The download page of the version reply (`__downInstallURL`).
-        Port<std::string()> downInstallURL{"LoginSystem.downInstallURL"};
-        // Native bridges: Android static method (class, method, signature,
-        // string arguments) and iOS static method (class, method, record);
-        // the result is the bridge's answer (ok, text), not ok while unbound.
-        Port<void(std::string cls, std::string method, std::string signature, std::vector<std::string> args)>
-            callAndroid{"Device.callAndroid"};
-        Port<std::pair<bool, std::string>(std::string cls, std::string method, std::map<std::string, std::string> args)>
-            callIos{"Device.callIos", std::pair<bool, std::string>{false, ""}};
-        // `getTimeZone` of the player model: whole hours east of UTC.
-        Port<int()> serverZone{"PlayerOptData.getTimeZone", 0};
-        // Beacons: the device name, unique code and an asynchronous POST with
-        // no body whose reply is ignored.
-        Port<std::string()> deviceName{"LoginSystem.deviceName"};
-        Port<std::string()> uniqueCode{"LoginSystem.uniqueCode"};
-        Port<void(std::string url)> postBeacon{"AppEnvironment.post"};
-        Port<void()> customerSupportReport{"Platform.customerSupportReport"};  // the edition's support report
-        // Scouting a ranked player: arm the other-player view, record the
-        // level and send the scout request.
-        Port<void(std::string uid, int level)> scoutPlayer{"OtherPlayerSystem.scoutPlayer"};
-        // Quality colours (`getColorByQuality`, `getCCC3ByQuality`).
-        Port<std::array<int, 3>(int quality)> colorByQuality{"GlobalSystem.getColorByQuality",
-                                                             std::array<int, 3>{255, 255, 255}};
-        // The activity panel's item lookup for the other drop types.
-        Port<std::optional<DropRecord>(int id, int type, int count)> activityItem{"ActivityPanel.getItem"};
-    };
-
     GlobalSystem();
-    Hooks hooks;
     StartupSettings settings;
     TargetPlatform platform = currentTargetPlatform();
     int LOGIN_CHANNEL = 0;
@@ -204,7 +159,11 @@ public:
     static void alertCancel(const std::string& text);
     static void alertRestart();
     static void alertUpdate(const std::string& size);
+    // Ends the director's loop, after which the application quits.
     static void exit();
+    // The engine's restart path: at the end of the frame the scene graph and
+    // every engine callback go, and the application's restart handler
+    // rebuilds the module set and runs the start again.
     static void restart();
 
     // ---- time ----
@@ -268,6 +227,10 @@ public:
     static std::shared_ptr<engine::Sprite> getHeadSmallIcon(int camp, int index);
     static std::shared_ptr<engine::Sprite> getHeadBigIcon(int camp, int index);
     static void checkPlayerGuard(const RankedPlayer& player);
+    // The grade colours, D (1) to SS (6); none for another grade.
+    static std::optional<std::array<int, 3>> gradeColour(int quality);
+    // The grade colour, white for another grade (`getColorByQuality`).
+    static std::array<int, 3> getColorByQuality(int quality);
     // Colour-markup texts ("#RRGGBB" run "#") as rich-text labels.
     static std::shared_ptr<ColorLabel> getColorText(float width, float height, float fontSize, const std::string& text,
                                                     const std::vector<engine::Color3B>& colors);
@@ -289,6 +252,16 @@ public:
     static void checkEnterGame();
     static int getCurUSATargetPlatform();
     static bool checkIsRw7();
+
+    // ---- the phone sides ----
+    // Static methods of the Android side (class path, method, signature,
+    // string arguments) and of the iOS side (class, method, record) through
+    // the native bridge; the iOS answer is (ok, text), and on the desktop, or
+    // without a bridge, not ok.
+    static void callAndroid(const std::string& cls, const std::string& method, const std::string& signature,
+                            const std::vector<std::string>& args);
+    static std::pair<bool, std::string> callIos(const std::string& cls, const std::string& method,
+                                                const std::map<std::string, std::string>& args);
 
 private:
     static GlobalSystem* self();

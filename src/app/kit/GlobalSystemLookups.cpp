@@ -2,12 +2,14 @@
 #include <cstdlib>
 
 #include "app/kit/GlobalSystem.h"
+#include "app/kit/KitNeeds.h"
 #include "app/shell/core/WebAddress.h"
 #include "app/kit/FileManager.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/ColorLabel.h"
 #include "engine/Sprite.h"
 #include "platform/KeyValueStore.h"
+#include "platform/NativeBridge.h"
 #include "platform/Log.h"
 #include "platform/UrlEncode.h"
 
@@ -66,9 +68,7 @@ DropDisplay pieceOf(int type, int id, const std::optional<Row>& row, const char*
 }
 
 engine::Color3B qualityColor(std::optional<int> quality) {
-    const int q = quality.value_or(5);
-    if (!GlobalSystem::exists()) return engine::Color3B::white();
-    auto c = GlobalSystem::instance().hooks.colorByQuality(q);
+    const auto c = GlobalSystem::getColorByQuality(quality.value_or(5));
     return engine::Color3B{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
                            static_cast<std::uint8_t>(c[2])};
 }
@@ -102,7 +102,7 @@ std::shared_ptr<engine::Sprite> GlobalSystem::getShipTypeIcon(int type) {
     return nullptr;
 }
 
-DropDisplay GlobalSystem::getDropDataByTypeAndId(int type, int id, int count) {
+DropDisplay GlobalSystem::getDropDataByTypeAndId(int type, int id, int /*count*/) {
     const ModelTables& t = tables();
     switch (type) {
     case DROP_TYPE_NIL: return {};
@@ -150,8 +150,7 @@ DropDisplay GlobalSystem::getDropDataByTypeAndId(int type, int id, int count) {
         return r;
     }
     default:
-        if (exists())
-            if (auto r = instance().hooks.activityItem(id, type, count)) return *r;
+        if (auto r = KitNeeds::get().unnamedDrop(id, type)) return *r;
         return {};
     }
 }
@@ -182,11 +181,28 @@ std::shared_ptr<engine::Sprite> GlobalSystem::getHeadBigIcon(int, int index) {
                  (c ? c->RES_FORMAT : std::string(".png")));
 }
 
+std::optional<std::array<int, 3>> GlobalSystem::gradeColour(int quality) {
+    static constexpr std::array<std::array<int, 3>, 6> kColours = {{
+        {228, 243, 243},  // D, white
+        {8, 244, 69},     // C, green
+        {19, 197, 242},   // B, blue
+        {184, 37, 232},   // A, purple
+        {255, 170, 49},   // S, orange
+        {239, 22, 22},    // SS, red
+    }};
+    if (quality < 1 || quality > 6) return std::nullopt;
+    return kColours[static_cast<std::size_t>(quality - 1)];
+}
+
+std::array<int, 3> GlobalSystem::getColorByQuality(int quality) {
+    return gradeColour(quality).value_or(std::array<int, 3>{255, 255, 255});
+}
+
 void GlobalSystem::checkPlayerGuard(const RankedPlayer& player) {
     platform::logInfo("GlobalSystem checkPlayerGuard");
     if (!player.uid || !player.level) return;
     if (player.uid->size() > 7) {
-        if (exists()) instance().hooks.scoutPlayer(*player.uid, *player.level);
+        KitNeeds::get().scoutPlayer(*player.uid, *player.level);
         return;
     }
     Wind_Words(nullptr, langText("panel_arena_txt_comment_5"));
@@ -332,7 +348,7 @@ bool GlobalSystem::checkIsRw7() {
     if (!exists()) return false;
     const GlobalSystem& g = instance();
     if (g.LOGIN_CHANNEL != APPSTORE_SERVER) return false;
-    auto [ok, answer] = g.hooks.callIos("SystemUtil", "getBundleID", {});
+    auto [ok, answer] = callIos("SystemUtil", "getBundleID", {});
     return ok && answer == "com.morrowdale.tallmastcrown.rw7";
 }
 
@@ -345,15 +361,29 @@ void GlobalSystem::checkNewUserStep(const std::string& step) {
     // The beacon's address carries the open id: it is built by the one
     // address builder and never logged.
     platform::QueryBuilder q;
-    q.add("channel", g.LOGIN_CHANNEL).add("deviceType", g.hooks.deviceName());
-    q.add("uniqueCode", g.hooks.uniqueCode()).add("openid", openid).add("step", step);
-    std::string url = webAddress(g.SERVER_ADDRESS, "loss", q);
-    g.hooks.postBeacon(url);
+    auto& needs = KitNeeds::get();
+    q.add("channel", g.LOGIN_CHANNEL).add("deviceType", needs.deviceName());
+    q.add("uniqueCode", needs.uniqueCode()).add("openid", openid).add("step", step);
+    needs.postBeacon(webAddress(g.SERVER_ADDRESS, "loss", q));
+}
+
+void GlobalSystem::callAndroid(const std::string& cls, const std::string& method, const std::string& signature,
+                               const std::vector<std::string>& args) {
+    if (auto* bridge = platform::NativeBridge::find()) bridge->callAndroid(cls, method, platform::Json(args), signature);
+}
+
+std::pair<bool, std::string> GlobalSystem::callIos(const std::string& cls, const std::string& method,
+                                                   const std::map<std::string, std::string>& args) {
+    auto* bridge = platform::NativeBridge::find();
+    if (!bridge) return {false, ""};
+    const auto r = bridge->callIos(cls, method, platform::Json(args));
+    if (!r.ok) return {false, r.error};
+    return {true, r.value.is_string() ? r.value.get<std::string>() : (r.value.is_null() ? "" : r.value.dump())};
 }
 
 void GlobalSystem::checkEnterGame() {
     checkNewUserStep("enterGame");
-    if (exists() && getCurUSATargetPlatform() != 0) instance().hooks.customerSupportReport();
+    if (exists() && getCurUSATargetPlatform() != 0) KitNeeds::get().customerSupportReport();
 }
 
 }  // namespace kh

@@ -5,11 +5,13 @@
 
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
+#include "app/shell/core/StartupGlobals.h"
 #include "app/kit/FileManager.h"
 #include "app/kit/GuiManager.h"
 #include "app/kit/ResourcePath.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/AlertFrame.h"
+#include "app/kit/KitNeeds.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -206,13 +208,10 @@ void GlobalSystem::alertOK(const std::string& text, std::function<void()> onOk) 
 void GlobalSystem::alertCancel(const std::string& text) { openAlert(text, "", "alert_cancel", nullptr, nullptr); }
 
 void GlobalSystem::alertRestart() {
-    GlobalSystem* gs = self();
-    if (gs) gs->hooks.setAllTouchEnable(true);
+    KitNeeds::get().setAllTouchEnable(true);
     if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
     openAlert(lang("alert_conectFail"), "alert_restart", "alert_content", [] { GlobalSystem::restart(); },
-              [] {
-                  if (GlobalSystem::exists()) GlobalSystem::instance().hooks.resetAskTryConnect();
-              });
+              [] { KitNeeds::get().resetAskTryConnect(); });
 }
 
 namespace {
@@ -222,11 +221,11 @@ bool isIos(TargetPlatform p) { return p == TargetPlatform::IPhone || p == Target
 void openDownloadPage(bool iosToo) {
     if (!GlobalSystem::exists()) return;
     GlobalSystem& gs = GlobalSystem::instance();
-    std::string url = gs.hooks.downInstallURL();
+    const std::string url = StartupGlobals::exists() ? StartupGlobals::instance().downInstallURL : std::string();
     if (gs.platform == TargetPlatform::Android) {
-        gs.hooks.callAndroid("com/morrowdale/games/keelhaven/Keelhaven", "turnToPage", "(Ljava/lang/String;)V", {url});
+        GlobalSystem::callAndroid("com/morrowdale/games/keelhaven/Keelhaven", "turnToPage", "(Ljava/lang/String;)V", {url});
     } else if (iosToo && isIos(gs.platform)) {
-        gs.hooks.callIos(gs.LOGIN_CHANNEL == APPSTORE_SERVER ? "IOSPayUtil" : "SystemUtil", "jumpToCommentArea",
+        GlobalSystem::callIos(gs.LOGIN_CHANNEL == APPSTORE_SERVER ? "IOSPayUtil" : "SystemUtil", "jumpToCommentArea",
                          {{"ios7url", url}, {"ios6url", url}});
     }
 }
@@ -249,18 +248,10 @@ void GlobalSystem::alertUpdate(const std::string& size) {
 void GlobalSystem::exit() {
     platform::logInfo("GlobalSystem.exit");
     if (Engine* e = Engine::currentOrNull()) e->director().end();
-    if (exists()) instance().hooks.quitApplication();
 }
 
 void GlobalSystem::restart() {
     platform::logInfo("GlobalSystem.restart");
-    if (exists() && instance().hooks.restart.bound()) {
-        instance().hooks.restart();
-        return;
-    }
-    // The engine's restart path: at the end of the frame the scene graph and
-    // every engine callback go, and the application's restart handler
-    // rebuilds the module set and runs the start again.
     if (Engine* e = Engine::currentOrNull()) e->director().restart();
 }
 

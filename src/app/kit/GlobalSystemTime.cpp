@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/kit/GlobalSystem.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh {
 
@@ -29,7 +30,7 @@ std::string two(long long v) {
 }  // namespace
 
 long long GlobalSystem::timeZoneChange(long long t) {
-    int zone = exists() ? instance().hooks.serverZone() : 0;
+    const int zone = PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0;
     return t - deviceOffset(t) + static_cast<long long>(zone) * 3600;
 }
 

@@ -1,9 +1,11 @@
 #include "app/login/LoginContract.h"
 
+#include "app/kit/GlobalSystem.h"
 #include "app/login/AccountSignIns.h"
 #include "app/login/AmazonPurchases.h"
 #include "app/login/ChannelAdapters.h"
 #include "app/login/FenXiangSystem.h"
+#include "app/login/IosNewUsa.h"
 #include "app/login/LoginModelNeeds.h"
 #include "app/login/LoginSystem.h"
 #include "app/login/PaySystem.h"
@@ -89,6 +91,25 @@ void LoginContract::Share(const std::string& text) {
 void addLoginContract(ModuleSet& set) {
     set.addContract<ports::Login, LoginContract>();
     set.addContract<modelneeds::Login, LoginModelNeeds>();
+}
+
+std::string LoginContract::getUniqueCode() {
+    auto* login = LoginSystem::find();
+    return login ? login->getUniqueCode() : std::string{};
+}
+
+// The US editions send the player's data to their support desk.
+void LoginContract::customerSupportReport() {
+    const int edition = GlobalSystem::getCurUSATargetPlatform();
+    if (edition == Channels::PLATFORM_IOS) {
+        if (auto* ios = PlatformIOSNewUSA::find()) ios->submitAIHelpUserData();
+    } else if (edition == Channels::PLATFORM_ANDROID) {
+        if (auto* google = PlatformNewUSGoogle::find()) google->updateUserDataAIHelp();
+    }
+}
+
+void LoginContract::requestCommentReward() {
+    if (auto* rating = IosCommentSystem::find()) rating->requestCommentReward();
 }
 
 }  // namespace kh

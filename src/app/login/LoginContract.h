@@ -15,6 +15,9 @@ class LoginContract final : public Module<LoginContract>, public ports::Login {
 public:
     std::string region() override;
     std::string GetModel() override;
+    std::string getUniqueCode() override;
+    void customerSupportReport() override;
+    void requestCommentReward() override;
     void RoleRegister() override;
     void FinishTutorial() override;
     void iosRoleLogin() override;

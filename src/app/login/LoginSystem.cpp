@@ -91,11 +91,6 @@ LoginSystem::LoginSystem() {
         break;
     }
 
-    if (GlobalSystem::exists()) {
-        auto& hooks = GlobalSystem::instance().hooks;
-        hooks.deviceName.bind([this] { return deviceName_; });
-        hooks.uniqueCode.bind([this] { return uniqueCode_; });
-    }
     loadDeveloperFields();
 }
 

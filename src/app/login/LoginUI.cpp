@@ -12,7 +12,6 @@
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/Config.h"
 #include "app/shell/core/LoadingFrame.h"
-#include "app/shell/core/StartupGlobals.h"
 #include "app/login/NativeCalls.h"
 #include "app/login/WebExchange.h"
 #include "app/kit/AlertFrame.h"
@@ -233,15 +232,6 @@ void bindLoginScreen() {
     bindAccountBindSurvey();
     if (SceneSystem::exists())
         SceneSystem::instance().classes.LoginUI.bind([] { return std::make_shared<LoginUI>(); });
-    // The new-version dialog opens the full package's page of the version reply.
-    if (GlobalSystem::exists())
-        GlobalSystem::instance().hooks.downInstallURL.bind(
-            [] { return StartupGlobals::exists() ? StartupGlobals::instance().downInstallURL : std::string(); });
-    // The rating prompt's rate button: the store page and the reward request.
-    if (AlertFrameData::exists())
-        AlertFrameData::instance().comment.requestCommentReward.bind([] {
-            if (auto* rating = IosCommentSystem::find()) rating->requestCommentReward();
-        });
 }
 
 }  // namespace kh

@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "app/kit/GlobalSystem.h"
 #include "platform/Contract.h"
 #include "platform/ModuleSet.h"
 #include "platform/Port.h"
@@ -195,6 +196,11 @@ struct Activities : Contract<Activities> {
     }
     // The reward display: activity id, gift id, count.
     virtual void showGift(int /*activityId*/, int /*giftId*/, int /*count*/) { unbound("showGift"); }
+    // The display record of a drop type no data table names (none: nothing to show).
+    virtual std::optional<DropRecord> unnamedDrop(int /*id*/, int /*type*/) {
+        unbound("unnamedDrop");
+        return std::nullopt;
+    }
     // The same display given its rewards (type, item, count) instead of a gift.
     virtual void showList(int /*activityId*/, const std::vector<std::array<int, 3>>& /*rewards*/) { unbound("showList"); }
     // The recharge gift's points screen: the gift screen's points button

@@ -134,6 +134,8 @@ struct Campaign : Contract<Campaign> {
     virtual void fleetRaidBattleStarted(bool /*won*/) { unbound("fleetRaidBattleStarted"); }
     // Scouting another player's fleet: its record, then the screen that shows it.
     virtual void setOtherDataList(const msg::DseScoutSoldier& /*pkg*/) { unbound("setOtherDataList"); }
+    // Scouting a ranked player: arm the other-player view, record the level, send the request.
+    virtual void scoutPlayer(const std::string& /*uid*/, int /*level*/) { unbound("scoutPlayer"); }
     virtual void openMainWorldTop10Panel() { unbound("openMainWorldTop10Panel"); }
     // The fleet race's mark: today's guess is placed.
     virtual void isGuessed(bool /*guessed*/) { unbound("isGuessed"); }

@@ -85,6 +85,18 @@ struct Home : Contract<Home> {
         return false;
     }
     virtual void refreshAlarmSettings() { unbound("refreshAlarmSettings"); }
+
+    // ---- the panel stack ----
+    // Whether the first panel over the scene may replace the live scene by its
+    // picture (not after a lost encounter, in the tutorial or over the activity screen).
+    virtual bool scenePictureAllowed() {
+        unbound("scenePictureAllowed");
+        return false;
+    }
+    // A panel was pushed: the activity bars fold, except the one whose button opened it.
+    virtual void foldActivityBars() { unbound("foldActivityBars"); }
+    // The stack became empty: which bar opened a panel is forgotten.
+    virtual void stackEmptied() { unbound("stackEmptied"); }
 };
 
 }  // namespace kh::ports

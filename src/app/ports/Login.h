@@ -24,6 +24,15 @@ struct Login : Contract<Login> {
         unbound("GetModel");
         return {};
     }
+    // The device's unique code as the login reports it.
+    virtual std::string getUniqueCode() {
+        unbound("getUniqueCode");
+        return {};
+    }
+    // The edition's customer-support report of the player's data.
+    virtual void customerSupportReport() { unbound("customerSupportReport"); }
+    // The rating prompt's rate button: the store page and the reward request.
+    virtual void requestCommentReward() { unbound("requestCommentReward"); }
 
     // ---- the channel SDK's reports ----
     // A new role was made.

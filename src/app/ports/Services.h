@@ -156,6 +156,10 @@ struct Services : Contract<Services> {
     virtual void openFirstChargeAlert(int /*id*/) { unbound("openFirstChargeAlert"); }
     // The notice of a new player level.
     virtual void openLevelUp(long long /*level*/) { unbound("openLevelUp"); }
+    // Whether an open level-up notice swallows the touches under it.
+    virtual void setLevelUpSwallow(bool /*swallow*/) { unbound("setLevelUpSwallow"); }
+    // The ship detail panel of a ship id (the rating prompt's blueprint card).
+    virtual void openShipDetail(int /*shipId*/) { unbound("openShipDetail"); }
     // Where an item is found, by its kind: 1 when a screen opened, else 0.
     virtual long long openItemSource(long long /*kind*/) {
         unbound("openItemSource");

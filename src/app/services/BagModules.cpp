@@ -28,8 +28,6 @@ void addBagModules(ModuleSet& set) {
              if (auto* s = SocketSender::find()) s->DayDayOpen();
          }});
     bindShopPorts();
-    bindPlayerServiceScreens();
-    bindShopSpyScreens();
     addBagHomeEntries();
 }
 

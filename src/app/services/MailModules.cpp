@@ -7,8 +7,6 @@
 #include "app/services/ServicesModules.h"
 #include "app/services/ShareSystem.h"
 #include "app/services/ZhanBaoSystem.h"
-#include "app/services/screens/SystemSetingPanel.h"
-#include "app/kit/AudioManager.h"
 #include "app/services/ServicesContract.h"
 #include "app/services/ServicesModelNeeds.h"
 
@@ -17,11 +15,6 @@ namespace kh {
 void addMailModules(ModuleSet& set) {
     set.addContract<ports::Services, ServicesContract>();
     set.addContract<modelneeds::Services, ServicesModelNeeds>();
-    // The settings' switches that the audio reads.
-    if (auto* audio = AudioManager::find()) {
-        audio->musicOn.bind(&SystemSetingPanel::getbgVolume);
-        audio->effectsOn.bind(&SystemSetingPanel::getEffectVolume);
-    }
     set.add<ZhanBaoSystem>();
     bindSharePorts(set.add<ShareSystem>());
     set.add<PlayerNameSystem>();

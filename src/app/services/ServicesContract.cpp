@@ -19,6 +19,7 @@
 #include "app/services/screens/GuildBossScreens.h"
 #include "app/services/screens/GuildScreens.h"
 #include "app/services/screens/PlayerServiceScreens.h"
+#include "app/services/screens/ShopSpyScreens.h"
 #include "app/services/screens/VipBagOpenPanel.h"
 
 namespace kh {
@@ -192,6 +193,8 @@ void ServicesContract::openFirstChargeAlert(int id) { FirstChargeAlert::open(id)
 void ServicesContract::showGift(const msg::DropList& drops) { VipBagOpenPanel::new_(drops, 0); }
 
 void ServicesContract::openLevelUp(long long level) { PlayerLevelUpPanel::new_(static_cast<int>(level)); }
+void ServicesContract::setLevelUpSwallow(bool swallow) { PlayerLevelUpPanel::setSwallow(swallow); }
+void ServicesContract::openShipDetail(int shipId) { ShopSpyShipDitlPanel::open(shipId); }
 
 long long ServicesContract::openItemSource(long long kind) { return GetGoodFromPanel::new_(static_cast<int>(kind)); }
 

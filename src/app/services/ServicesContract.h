@@ -56,6 +56,8 @@ public:
     void openFirstChargeAlert(int id) override;
     void showGift(const msg::DropList& drops) override;
     void openLevelUp(long long level) override;
+    void setLevelUpSwallow(bool swallow) override;
+    void openShipDetail(int shipId) override;
     long long openItemSource(long long kind) override;
 };
 

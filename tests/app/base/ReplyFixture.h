@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../models/FixtureTables.h"
+#include "app/base/BaseKitNeeds.h"
 #include "SenderNeedsFake.h"
 #include "ShippedCaptions.h"
 #include "ActivitiesFake.h"
@@ -92,6 +93,7 @@ public:
         ContestsFake::bindIn(set);
         MapWarsFake::bindIn(set);
         campaign = &addCampaignFake(set);
+        set.addContract<KitNeeds, BaseKitNeeds>();
         bindModelNeedsFakes(set);
         watcher = &set.add<BasicWatcher>(families::worldFamilies(std::move(families)));
         ProtocolMgr::InitPkgMap(*map);

@@ -34,6 +34,7 @@
 #include "app/base/CanUseSystem.h"
 #include "app/fleet/FleetModules.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/base/BaseKitNeeds.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/PaperSystem.h"
 #include "app/fleet/PartsSystem.h"
@@ -108,6 +109,7 @@ public:
         Config_LocaleText::instance().init();
         set.add<EventManager>();
         set.add<LayoutLoader>();
+        set.addContract<KitNeeds, BaseKitNeeds>();
         set.add<GlobalSystem>();
         set.add<UiLayers>();
         set.add<PanelStack>();
@@ -147,6 +149,8 @@ public:
         events = &EventsFake::bindIn(set);
         // The bag's gift-box choice and its alloy text, which the gear's replies and dialogs reach.
         services = &ServicesFake::bindIn(set);
+        // The activities, which the drop lookup asks for the drops no table names.
+        ActivitiesFake::bindIn(set);
         set.add<CanUseSystem>();
         set.add<SceneSystem>();
         BattleFake::bindIn(set);  // the battle, as the fleet's replies ask whether one is playing

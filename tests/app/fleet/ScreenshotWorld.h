@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "GearTables.h"
+#include "HomeFake.h"
 #include "ModelNeedsFakes.h"
 #include "ScreenshotCompare.h"
 #include "TempDir.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/base/BaseKitNeeds.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/Config.h"
 #include "app/shell/managers/EventManager.h"
@@ -90,6 +92,7 @@ struct ScreenshotWorld {
         set.add<Config>();
         set.add<Config_LocaleText>();
         set.add<LayoutLoader>();
+        set.addContract<KitNeeds, BaseKitNeeds>();
         set.add<GlobalSystem>();
         set.add<UiLayers>();
         set.add<PanelStack>();
@@ -103,6 +106,8 @@ struct ScreenshotWorld {
         set.add<ModelPorts>();
         addAllModels(set);
         bindModelNeedsFakes(set);
+        // The home port, which the panel stack asks on every push.
+        HomeFake::bindIn(set);
         data = std::make_unique<GearTables>(set);
         for (const char* t : tables)
             data->files[std::string("config/") + t] = readFile(std::string(kh::test::sourceDir()) + "/res/config/" + t);

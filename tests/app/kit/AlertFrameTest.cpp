@@ -109,19 +109,17 @@ TEST_F(AlertTest, KeepOpenRunsTheActionOnEveryPress) {
 }
 
 TEST_F(AlertTest, ShortcutsAndTheLowerLayersShareOneQueue) {
-    int restarts = 0, retries = 0;
-    GlobalSystem::instance().hooks.restart.bind([&] { ++restarts; });
-    GlobalSystem::instance().hooks.resetAskTryConnect.bind([&] { ++retries; });
+    int restarts = 0;
+    engine->director().setRestartHandler([&] { ++restarts; });
     LoadingFrame::instance().LoadingFrame_Show();
-    engine->touch().setEnabled(false);
     GlobalSystem::alertRestart();
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
-    EXPECT_TRUE(engine->touch().isEnabled());
+    EXPECT_EQ(needs->calls, (std::vector<std::string>{"setAllTouchEnable(true)"}));  // the screen unlocks
     Alerts::instance().alertOK("from the connection", nullptr);  // waits behind
     GlobalSystem::alertCancel("notice");
     EXPECT_EQ(Alerts::instance().waiting(), 2u);
     click("btn_cancel", "btn_blue");
-    EXPECT_EQ(retries, 1);
+    EXPECT_EQ(needs->count("resetAskTryConnect"), 1);
     EXPECT_EQ(text("txt_desc"), "from the connection");
     EXPECT_EQ(caption("btn_ok"), "OK");
     EXPECT_FALSE(group("btn_cancel")->isVisible());
@@ -132,12 +130,15 @@ TEST_F(AlertTest, ShortcutsAndTheLowerLayersShareOneQueue) {
     EXPECT_FALSE(open());
     GlobalSystem::alertNormal("restart?", [] { GlobalSystem::restart(); });
     click("btn_ok", "btn_red");
-    EXPECT_EQ(restarts, 1);
     GlobalSystem::alertUpdate("12 MB");
     EXPECT_EQ(text("txt_desc"), "Update of 12 MB");
     // Toasts of the lower layers are drawn by the kit.
     Alerts::instance().Wind_Words("saved");
     EXPECT_EQ(GlobalSystem::instance().toastStack().size(), 1u);
+    // The restart takes the engine's path: the application's handler runs at the end of the frame.
+    EXPECT_EQ(restarts, 0);
+    frame();
+    EXPECT_EQ(restarts, 1);
 }
 
 TEST_F(AlertTest, ADialogWhoseLayoutFailsIsDroppedAndTheQueueMovesOn) {

@@ -147,9 +147,7 @@ TEST_F(PanelTest, RefreshOnReturnAndCloseAll) {
 }
 
 TEST_F(PanelTest, ScenePictureWhileTheStackIsNotEmpty) {
-    int emptied = 0;
-    PanelStack::instance().hooks.scenePictureAllowed.bind([] { return true; });
-    PanelStack::instance().hooks.stackEmptied.bind([&] { ++emptied; });
+    needs->pictureAllowed = true;
     auto a = TestPanel::open("pa");
     ASSERT_TRUE(PanelStack::instance().scenePicture);
     EXPECT_FALSE(layer(UiLayers::Scene)->isVisible());
@@ -158,7 +156,8 @@ TEST_F(PanelTest, ScenePictureWhileTheStackIsNotEmpty) {
     BasePanel::CloseAllPanel();
     EXPECT_FALSE(PanelStack::instance().scenePicture);
     EXPECT_TRUE(layer(UiLayers::Scene)->isVisible());
-    EXPECT_EQ(emptied, 1);
+    EXPECT_EQ(needs->folds, 2);  // each push folds the home port's bars
+    EXPECT_EQ(needs->emptied, 1);
 }
 
 TEST_F(PanelTest, SecondOpenWhileOpenDoesNothingAndAsyncWaitsForAtlases) {

@@ -2,6 +2,7 @@
 
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
+#include "platform/KeyValueStore.h"
 
 using namespace kh;
 using namespace kh::engine;
@@ -71,19 +72,18 @@ TEST_F(CacheTest, FileManagerImagesAndTheCacheList) {
 }
 
 TEST_F(CacheTest, MusicAndSounds) {
-    bool musicOn = true, effectsOn = true;
-    AudioManager::instance().musicOn.bind([&] { return musicOn; });
-    AudioManager::instance().effectsOn.bind([&] { return effectsOn; });
+    // The player's switches live in the store; both are on until turned off.
+    auto& store = modules->add<platform::KeyValueStore>(tmp.path() / "settings.json");
     AudioManager::playMusic(MUSIC_CHOOSE_CHECKPOINT_UI);
     AudioManager::playMusic(MUSIC_CHOOSE_CHECKPOINT_UI);  // still playing: not restarted
     int starts = 0;
     for (auto& e : audio().log()) starts += e.what == "music";
     EXPECT_EQ(starts, 1);
     EXPECT_NE(audio().currentMusic().find("music-02opensea.mp3"), std::string::npos);
-    musicOn = false;
+    store.setBoolForKey("setting_music_on", false);
     AudioManager::playMusic(MUSIC_ARENA_UI);
     EXPECT_EQ(AudioManager::instance().currentMusic(), MUSIC_CHOOSE_CHECKPOINT_UI);
-    musicOn = true;
+    store.setBoolForKey("setting_music_on", true);
     // A home-port track that stopped starts again without a random pick.
     AudioManager::playMusic(MUSIC_MAIN_UI_2);
     audio().stopMusic();
@@ -98,7 +98,7 @@ TEST_F(CacheTest, MusicAndSounds) {
     ASSERT_EQ(audio().log().size(), 2u);
     EXPECT_NE(audio().log()[0].path.find("normal/audio/skill_x.mp3"), std::string::npos);
     EXPECT_TRUE(audio().log()[1].loop);
-    effectsOn = false;
+    store.setBoolForKey("setting_effect_on", false);
     AudioManager::playSound(SOUND_BTN, true);
     EXPECT_EQ(audio().log().size(), 2u);
 }

@@ -10,6 +10,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "platform/Log.h"
+#include "platform/NativeBridge.h"
 
 using namespace kh;
 using namespace kh::engine;
@@ -87,13 +88,13 @@ TEST_F(LookupTest, DropRecordsByType) {
     EXPECT_EQ(captain.icon, Config::instance().RES_CAPTAIN_PATH + "cap_60.png");
     EXPECT_EQ(captain.type, DROP_TYPE_CAPTAINPIECE);
 
-    // Other types go to the activity lookup, with the count.
-    GlobalSystem::instance().hooks.activityItem.bind([](int id, int type, int count) -> std::optional<DropRecord> {
+    // Other types get the record of a drop no table names.
+    needs->drop = [](int id, int type) -> std::optional<DropRecord> {
         DropRecord r;
-        r.name = std::to_string(id) + "/" + std::to_string(type) + "/" + std::to_string(count);
+        r.name = std::to_string(id) + "/" + std::to_string(type);
         return r;
-    });
-    EXPECT_EQ(record(GlobalSystem::getDropDataByTypeAndId(77, 5, 3)).name, "5/77/3");
+    };
+    EXPECT_EQ(record(GlobalSystem::getDropDataByTypeAndId(77, 5, 3)).name, "5/77");
 }
 
 TEST_F(LookupTest, MissingRowsLogAndGiveNothing) {
@@ -126,35 +127,32 @@ TEST_F(LookupTest, IconsPortraitsAndEditions) {
         EXPECT_TRUE(sink.contains("##########Error:ShipType is not Found, name:#shipType_3.png"));
     }
     auto& g = GlobalSystem::instance();
-    std::vector<std::string> asked;
-    std::string bundle = "com.morrowdale.tallmastcrown.rw7";
-    bool ok = true;
-    g.hooks.callIos.bind([&](const std::string& cls, const std::string& method, const std::map<std::string, std::string>&) {
-        asked.push_back(cls + "." + method);
-        return std::make_pair(ok, bundle);
-    });
+    // The App Store edition asks the iOS side for the bundle id.
+    auto& bridge = modules->add<platform::NativeBridge>();
+    auto answer = [&](bool ok, const char* bundle) {
+        bridge.script(platform::NativeSide::Ios, "SystemUtil", "getBundleID",
+                      {platform::BridgeResult{ok, platform::Json(bundle), ok ? "" : "failed"}, std::nullopt});
+    };
+    answer(true, "com.morrowdale.tallmastcrown.rw7");
     g.LOGIN_CHANNEL = 22;
     EXPECT_FALSE(GlobalSystem::checkIsRw7());
+    EXPECT_TRUE(bridge.calls().empty()) << "another edition does not ask";
     g.LOGIN_CHANNEL = APPSTORE_SERVER;
     EXPECT_TRUE(GlobalSystem::checkIsRw7());
-    EXPECT_EQ(asked, std::vector<std::string>{"SystemUtil.getBundleID"});
-    ok = false;
+    ASSERT_EQ(bridge.calls().size(), 1u);
+    EXPECT_EQ(bridge.calls()[0].className + "." + bridge.calls()[0].method, "SystemUtil.getBundleID");
+    answer(false, "com.morrowdale.tallmastcrown.rw7");
     EXPECT_FALSE(GlobalSystem::checkIsRw7());
-    ok = true;
-    bundle = "com.other";
+    answer(true, "com.other");
     EXPECT_FALSE(GlobalSystem::checkIsRw7());
 }
 
 TEST_F(LookupTest, ScoutingARankedPlayer) {
     Config_LocaleText::instance().data["panel_arena_txt_comment_5"] = std::string("A rival of the computer");
-    std::vector<std::pair<std::string, int>> scouted;
-    GlobalSystem::instance().hooks.scoutPlayer.bind([&](const std::string& uid, int level) {
-        scouted.emplace_back(uid, level);
-    });
     GlobalSystem::checkPlayerGuard({std::string("12345678"), 30});  // eight characters: a real player
     GlobalSystem::checkPlayerGuard({std::string("1234567"), 30});   // a computer rival
     GlobalSystem::checkPlayerGuard({std::nullopt, 30});              // incomplete: nothing
-    EXPECT_EQ(scouted, (std::vector<std::pair<std::string, int>>{{"12345678", 30}}));
+    EXPECT_EQ(needs->calls, (std::vector<std::string>{"scoutPlayer(\"12345678\", 30)"}));
     EXPECT_EQ(GlobalSystem::instance().toastStack().size(), 1u);
 }
 
@@ -188,20 +186,15 @@ TEST_F(LookupTest, ShipAndPartNames) {
     t["panel_alloy_equip_txt_1"] = std::string("[");
     t["panel_alloy_equip_txt_2"] = std::string(" on ");
     t["panel_alloy_equip_txt_3"] = std::string("]");
-    std::vector<int> asked;
-    GlobalSystem::instance().hooks.colorByQuality.bind([&](int q) {
-        asked.push_back(q);
-        return std::array<int, 3>{q, q, q};
-    });
     auto ship = GlobalSystem::equipShipShowNameStr("Lead ", "Keel", "+3", 4, 1);
     EXPECT_EQ(runs(*ship), (std::vector<std::pair<std::string, Color3B>>{{"Lead ", Color3B::white()},
-                                                                          {"Keel", Color3B(4, 4, 4)},
+                                                                          {"Keel", Color3B(184, 37, 232)},  // grade A
                                                                           {"+3", Color3B(101, 229, 110)},
                                                                           {"(reserve)", Color3B::white()}}));
     EXPECT_EQ(ship->mSize, Size(282, 32));
     auto part = GlobalSystem::equipPartShipShowNameStr("Gun", std::nullopt, "Keel", 2);
     EXPECT_EQ(runs(*part).size(), 5u);
-    EXPECT_EQ(runs(*part)[1].second, Color3B(5, 5, 5));  // no quality given: 5
+    EXPECT_EQ(runs(*part)[1].second, Color3B(255, 170, 49));  // no quality given: grade S
     EXPECT_EQ(part->fontSize, 18);
 }
 
@@ -277,15 +270,20 @@ TEST_F(LookupTest, FloatingNumberRisesFadesAndRemovesItself) {
     EXPECT_EQ(empty->getParent(), nullptr);
 }
 
+TEST(RatingPromptCard, FramesExistForTheFiveBlueprintQualitiesOnly) {
+    struct Case {
+        int quality;
+        bool framed;
+    };
+    for (const auto& c : std::vector<Case>{{0, false}, {1, true}, {5, true}, {6, false}, {-2, false}})
+        EXPECT_EQ(!AlertComment::cardFrame(c.quality).empty(), c.framed) << c.quality;
+    EXPECT_EQ(AlertComment::shipTypeIcon(0), nullptr);
+}
+
 TEST_F(LookupTest, RatingAndSharePromptsOpenAndTheirButtonsAct) {
-    auto& hooks = AlertFrameData::instance().comment;
-    std::vector<std::string> calls;
-    hooks.requestCommentReward.bind([&] { calls.push_back("reward"); });
-    hooks.setLevelUpSwallow.bind([&](bool on) { calls.push_back(on ? "swallow" : "no swallow"); });
-    hooks.getImgByQuality.bind([](int) { return std::string("shop_spy_hav_bg_5.png"); });
-    hooks.getShipPaperType.bind([](int) { return Sprite::create(Size{8, 8}); });
-    hooks.openShipDetail.bind([&](int id) { calls.push_back("detail " + std::to_string(id)); });
     Config_LocaleText::instance().data["Alert_Comment_title"] = std::string("Rate us");
+    writeAtlas("types", {"ship_type_3.png"});  // the icon of the card's ship type
+    ASSERT_TRUE(FileManager::loadAtlas("types.plist", "types.png"));
 
     AlertComment::open();
     auto c = AlertComment::current();
@@ -308,7 +306,8 @@ TEST_F(LookupTest, RatingAndSharePromptsOpenAndTheirButtonsAct) {
     press(*bg->getChildren().front());
     press(*c->layout->getNode("btn_red")->getChild("btn_comment"));
     EXPECT_FALSE(AlertComment::current());
-    EXPECT_EQ(calls, (std::vector<std::string>{"no swallow", "detail 900", "swallow", "reward"}));
+    EXPECT_EQ(needs->calls, (std::vector<std::string>{"setLevelUpSwallow(false)", "openShipDetail(900)",
+                                                      "setLevelUpSwallow(true)", "requestCommentReward"}));
 
     int shares = 0;
     AlertFrameData::instance().toShare = [&] { ++shares; };

@@ -3,6 +3,7 @@
 // general dialog through AlertFrame, a purchase dialog with its amount
 // stepper, a set of event reward rows and a full-screen ranking with its rows.
 // KH_UPDATE_REFERENCE=1 rewrites the references.
+#include "KitNeedsFake.h"
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -59,6 +60,7 @@ public:
         modules_->add<Config>();
         modules_->add<Config_LocaleText>();
         modules_->add<LayoutLoader>();
+        test::KitNeedsFake::bindIn(*modules_);
         modules_->add<GlobalSystem>();
         modules_->add<UiLayers>();
         modules_->add<PanelStack>();

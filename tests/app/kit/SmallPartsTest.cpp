@@ -1,11 +1,14 @@
 // Bit operations, time formats, name translation, screen limits, rich-text
 // labels and toasts.
+#include "KitNeedsFake.h"
 #include <cmath>
 #include <cstdlib>
 
 #include "UiFixture.h"
 #include "app/kit/BitSystem.h"
 #include "app/kit/ColorLabel.h"
+#include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
 #include "engine/Label.h"
 
 using namespace kh;
@@ -47,7 +50,9 @@ TEST(TimeFormats, ZoneShiftOnADeviceInAnotherZone) {
     setenv("TZ", "EST5", 1);  // zone -5, no daylight saving
     tzset();
     ModuleSet set;
-    set.add<GlobalSystem>().hooks.serverZone.bind([] { return 8; });
+    set.add<GlobalSystem>();
+    set.add<ServerClock>();
+    set.add<PlayerOptData>().setTimeZone(8);  // the server's zone, from the player's data
     EXPECT_EQ(GlobalSystem::timeZoneChange(0), 46800);
     setenv("TZ", "CST-8", 1);
     tzset();
@@ -229,18 +234,16 @@ TEST(Beacons, StepAddressWithEncodedValues) {
     g.SERVER_ADDRESS = "http://127.0.0.1/";
     g.LOGIN_CHANNEL = 302;
     g.platform = TargetPlatform::Android;
-    std::vector<std::string> sent;
-    g.hooks.deviceName.bind([] { return "Pixel 7&x"; });
-    g.hooks.uniqueCode.bind([] { return "u1"; });
-    g.hooks.postBeacon.bind([&](const std::string& u) { sent.push_back(u); });
-    int reports = 0;
-    g.hooks.customerSupportReport.bind([&] { ++reports; });
+    auto& needs = test::KitNeedsFake::bindIn(set);
+    needs.device = "Pixel 7&x";
+    needs.code = "u1";
     GlobalSystem::checkLoadVersionFail();
     GlobalSystem::checkEnterGame();
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0], "http://127.0.0.1/loss?channel=302&deviceType=Pixel%207%26x&uniqueCode=u1&openid=&step=loadVersionFileFail");
+    EXPECT_EQ(needs.calls, (std::vector<std::string>{
+                               "postBeacon(\"http://127.0.0.1/loss?channel=302&deviceType=Pixel%207%26x&uniqueCode=u1&openid=&step=loadVersionFileFail\")",
+                               "postBeacon(\"http://127.0.0.1/loss?channel=302&deviceType=Pixel%207%26x&uniqueCode=u1&openid=&step=enterGame\")",
+                               "customerSupportReport"}));
     EXPECT_EQ(GlobalSystem::getCurUSATargetPlatform(), GlobalSystem::PLATFORM_ANDROID);
-    EXPECT_EQ(reports, 1);
     g.platform = TargetPlatform::Linux;
     EXPECT_EQ(GlobalSystem::getCurUSATargetPlatform(), 0);
 }

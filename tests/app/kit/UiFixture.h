@@ -33,6 +33,7 @@
 #include "engine/TouchDispatcher.h"
 #include "platform/Files.h"
 #include "platform/ModuleSet.h"
+#include "KitNeedsFake.h"
 #include "TestPaths.h"
 
 namespace kh::test {
@@ -50,6 +51,7 @@ protected:
         modules->add<Config>();
         modules->add<Config_LocaleText>();
         modules->add<LayoutLoader>();
+        needs = &KitNeedsFake::bindIn(*modules);
         modules->add<GlobalSystem>();
         modules->add<UiLayers>();
         modules->add<PanelStack>();
@@ -109,6 +111,7 @@ protected:
     std::unique_ptr<engine::Engine> engine;
     std::shared_ptr<engine::Scene> scene;
     std::unique_ptr<ModuleSet> modules = std::make_unique<ModuleSet>();
+    KitNeedsFake* needs = nullptr;  // what the kit asked of the layers above it
 };
 
 }  // namespace kh::test

@@ -1,4 +1,5 @@
 #include "LoginFixture.h"
+#include "app/base/BaseKitNeeds.h"
 
 #include <map>
 #include <stdexcept>
@@ -119,7 +120,8 @@ LoginFixture::LoginFixture(Options options)
         SentRequest r = parseRequest("http://web.test/", url);
         r.answer = std::move(done);
         sent.push_back(std::move(r));
-        unanswered.push_back(sent.size() - 1);
+        // The start-up funnel's beacons ignore their reply: none waits for one.
+        if (sent.back().path != "loss") unanswered.push_back(sent.size() - 1);
     };
     // The web exchanges post their pairs as a form body; a request is noted
     // with them as its query, and with the bare address.
@@ -174,13 +176,10 @@ LoginFixture::LoginFixture(Options options)
     set.add<PlatformNewUSGoogle>();
     set.add<SDKManager>();
     addLoginContract(set);
+    set.addContract<KitNeeds, BaseKitNeeds>();
     auto& global = set.add<GlobalSystem>();
     global.SERVER_ADDRESS = "http://web.test/";
     global.LOGIN_CHANNEL = options.channel;
-    global.hooks.postBeacon.bind([this](const std::string& url) {
-        SentRequest r = parseRequest("http://web.test/", url);
-        sent.push_back(std::move(r));
-    });
     set.add<AlertFrameData>();
     set.add<CanUseSystem>();
     set.add<SceneSystem>();

@@ -69,7 +69,7 @@ TEST(SettingsPanel, TheSwitchesTurnTheMusicAndTheEffectsOffAndOn) {
 TEST(SettingsPanel, TheSwitchesAreKeptInTheStore) {
     MailWorld w;
     SystemSetingPanel::setEffectVolume(false);
-    EXPECT_FALSE(platform::KeyValueStore::instance().getBoolForKey(SystemSetingPanel::kEffectKey, true));
+    EXPECT_FALSE(platform::KeyValueStore::instance().getBoolForKey(AudioManager::kEffectKey, true));
     EXPECT_TRUE(SystemSetingPanel::getbgVolume()) << "a switch never set is on";
     SystemSetingPanel::setEffectVolume(true);
     EXPECT_TRUE(SystemSetingPanel::getEffectVolume());

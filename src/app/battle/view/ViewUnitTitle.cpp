@@ -28,8 +28,7 @@ using battleview::SHIP_TYPE_CANNON;
 using battleview::unit;
 
 Color3B qualityColour(int quality) {
-    if (!GlobalSystem::exists()) return Color3B::white();
-    const auto c = GlobalSystem::instance().hooks.colorByQuality(quality);
+    const auto c = GlobalSystem::getColorByQuality(quality);
     return {static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]), static_cast<std::uint8_t>(c[2])};
 }
 

@@ -21,6 +21,7 @@
 #include "app/tables/TowerPlotTables.h"
 #include "app/models/ServerClock.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/kit/KitNeeds.h"
 #include "app/shell/core/Config.h"
 #include "app/ports/Events.h"
 #include "app/ports/Login.h"
@@ -129,7 +130,7 @@ void rechargeConfirmMakeUp(std::function<void()> onOk) {
 
 std::shared_ptr<ActivityAnnualRechargePanel> ActivityAnnualRechargePanel::new_() {
     if (auto open = panel()) return open;
-    if (GlobalSystem::exists()) GlobalSystem::instance().hooks.setAllTouchEnable(true);
+    KitNeeds::get().setAllTouchEnable(true);
     auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     auto* events = ActivityAnnualRechargeSystem::find();

@@ -1,6 +1,7 @@
 #include "app/home/screens/ChatPlayerMenu.h"
 
 #include "app/kit/GlobalSystem.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Services.h"
 
 namespace kh {
@@ -17,7 +18,7 @@ std::shared_ptr<ChatPlayerMenu> ChatPlayerMenu::open(const msg::DseLoadPlayerInf
     screen::label(l, "txt_chat", chatText);
     // The scouting routine opens the player's fleet when the reply comes.
     screen::onTap(l, "btn_scout", [uid = player.uid(), level = player.level()] {
-        if (GlobalSystem::exists()) GlobalSystem::instance().hooks.scoutPlayer(uid, level);
+        ports::Campaign::get().scoutPlayer(uid, level);
     });
     return p;
 }

@@ -311,10 +311,4 @@ int GetGoodFromPanel::new_(int kind) {
     return 1;
 }
 
-// ---- ports ------------------------------------------------------------------
-
-void bindPlayerServiceScreens() {
-    if (AlertFrameData::exists()) AlertFrameData::instance().comment.setLevelUpSwallow.bind(PlayerLevelUpPanel::setSwallow);
-}
-
 }  // namespace kh

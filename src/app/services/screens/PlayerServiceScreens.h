@@ -115,6 +115,4 @@ public:
     int kind = 0;
 };
 
-void bindPlayerServiceScreens();
-
 }  // namespace kh

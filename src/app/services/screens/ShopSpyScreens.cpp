@@ -13,7 +13,6 @@ namespace kh {
 
 namespace {
 constexpr float kSpyRowWidth = 560, kSpyRowHeight = 60;
-constexpr int kSpyQualities = 5;
 }  // namespace
 
 std::vector<ShopSpyHundredResultPanel::Row> ShopSpyHundredResultPanel::rows(const msg::DseSpy& pkg) {
@@ -70,29 +69,6 @@ std::shared_ptr<ShopSpyShipDitlPanel> ShopSpyShipDitlPanel::open(int shipId) {
     bagui::label(root, "txt_spd", bagui::text("panel_ship_ditl_spd", {bagui::ll(ship->spd)}));
     bagui::icon(root, "ship_type", "ui_common/ship_type_" + std::to_string(ship->shipType) + ".png");
     return p;
-}
-
-namespace shopspy {
-
-std::string frameOfQuality(int quality) {
-    if (quality < 1 || quality > kSpyQualities) return {};
-    return "shop_spy_hav_one/shop_spy_hav_bg_" + std::to_string(quality) + ".png";
-}
-
-engine::Node::Ptr shipTypeIcon(int shipType) {
-    if (shipType < 1) return nullptr;
-    return engine::Sprite::create(GlobalSystem::translatePicResType("ui_common/ship_type_" + std::to_string(shipType) + ".png", true));
-}
-
-}  // namespace shopspy
-
-void bindShopSpyScreens() {
-    if (AlertFrameData::exists()) {
-        auto& c = AlertFrameData::instance().comment;
-        c.getImgByQuality.bind(shopspy::frameOfQuality);
-        c.getShipPaperType.bind(shopspy::shipTypeIcon);
-        c.openShipDetail.bind([](int shipId) { ShopSpyShipDitlPanel::open(shipId); });
-    }
 }
 
 }  // namespace kh

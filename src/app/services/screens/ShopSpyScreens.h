@@ -37,13 +37,4 @@ public:
     int shipId = 0;
 };
 
-namespace shopspy {
-// The card background of a blueprint quality (1 to 5); empty for any other.
-std::string frameOfQuality(int quality);
-// The icon of a ship type; none for a type below 1.
-engine::Node::Ptr shipTypeIcon(int shipType);
-}  // namespace shopspy
-
-void bindShopSpyScreens();
-
 }  // namespace kh

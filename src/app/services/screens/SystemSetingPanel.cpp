@@ -3,22 +3,8 @@
 #include "app/kit/AudioManager.h"
 #include "engine/AudioEngine.h"
 #include "engine/Engine.h"
-#include "platform/KeyValueStore.h"
 
 namespace kh {
-
-namespace {
-
-bool storedSwitch(const char* key) {
-    auto* store = platform::KeyValueStore::find();
-    return store == nullptr || store->getBoolForKey(key, true);
-}
-
-void storeSwitch(const char* key, bool on) {
-    if (auto* store = platform::KeyValueStore::find()) store->setBoolForKey(key, on);
-}
-
-}  // namespace
 
 std::shared_ptr<SystemSetingPanel> SystemSetingPanel::new_() {
     auto p = build(kLayout);
@@ -36,12 +22,12 @@ std::shared_ptr<SystemSetingPanel> SystemSetingPanel::new_() {
     return p;
 }
 
-bool SystemSetingPanel::getbgVolume() { return storedSwitch(kMusicKey); }
+bool SystemSetingPanel::getbgVolume() { return AudioManager::musicOn(); }
 
-bool SystemSetingPanel::getEffectVolume() { return storedSwitch(kEffectKey); }
+bool SystemSetingPanel::getEffectVolume() { return AudioManager::effectsOn(); }
 
 void SystemSetingPanel::setbgVolume(bool on) {
-    storeSwitch(kMusicKey, on);
+    AudioManager::setMusicOn(on);
     if (on) {
         AudioManager::playBaseMusic();
     } else if (auto* e = engine::Engine::currentOrNull()) {
@@ -50,7 +36,7 @@ void SystemSetingPanel::setbgVolume(bool on) {
 }
 
 void SystemSetingPanel::setEffectVolume(bool on) {
-    storeSwitch(kEffectKey, on);
+    AudioManager::setEffectsOn(on);
     if (!on)
         if (auto* e = engine::Engine::currentOrNull()) e->audio().stopAllEffects();
 }

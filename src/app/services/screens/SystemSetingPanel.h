@@ -1,7 +1,6 @@
 #pragma once
 // The settings of the home port's settings button: the music and the sound
-// effects, each on or off. The two switches are kept in the key-value store
-// and read by the audio manager; both are on until the player turns one off.
+// effects, each on or off: the audio manager's two stored switches.
 
 #include <memory>
 #include <string>
@@ -13,8 +12,6 @@ namespace kh {
 class SystemSetingPanel : public ReplyScreen<SystemSetingPanel> {
 public:
     static constexpr const char* kLayout = "system_seting_panel";
-    static constexpr const char* kMusicKey = "setting_music_on";
-    static constexpr const char* kEffectKey = "setting_effect_on";
     static std::shared_ptr<SystemSetingPanel> new_();
     static bool getbgVolume();
     static bool getEffectVolume();

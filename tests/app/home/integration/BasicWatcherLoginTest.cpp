@@ -7,6 +7,7 @@
 #include "app/tutorial/DemoSystem.h"
 #include "TableFiles.h"
 #include "TempDir.h"
+#include "app/base/AppEnvironment.h"
 #include "app/base/CanUseSystem.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/shell/core/StartupGlobals.h"
@@ -155,7 +156,10 @@ TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
 }
 
 TEST_F(HubTest, AFailingStepIsLoggedAndTheHomePortStillStarts) {
-    w.set.add<GlobalSystem>().hooks.postBeacon.bind([](const std::string&) { throw std::runtime_error("no beacon"); });
+    w.set.add<GlobalSystem>();
+    w.set.add<AppEnvironment>().post = [](const std::string&, std::function<void(int, const std::string&)>) {
+        throw std::runtime_error("no beacon");
+    };
     int& base = w.countEvent<EventDefines::BASE_ENTER>();
     int& userEvent = w.countEvent<EventDefines::EVENT_REFERSH_USERDATA>();
     w.deliver(userData(10));

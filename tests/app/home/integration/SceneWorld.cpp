@@ -16,6 +16,7 @@
 #include "app/ports/PortModules.h"
 #include "app/shell/managers/LibraryManager.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/base/BaseKitNeeds.h"
 #include "app/shell/core/Config.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/FileManager.h"
@@ -55,6 +56,7 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend, bool tutorialFa
     files.setSearchPaths({tmp.path() / "res", std::string(kh::test::sourceDir()) + "/res", std::string(kh::test::binaryDir()) + "/dev-res"});
     set.add<Config>();
     set.add<LayoutLoader>();
+    set.addContract<KitNeeds, BaseKitNeeds>();
     set.add<GlobalSystem>();
     set.add<UiLayers>();
     set.add<PanelStack>();

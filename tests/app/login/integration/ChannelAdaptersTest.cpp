@@ -7,6 +7,7 @@
 #include "../LoginFixture.h"
 #include "app/home/HomeModules.h"
 #include "app/kit/GlobalSystem.h"
+#include "engine/Director.h"
 #include "app/ports/Login.h"
 #include "app/login/PaySystem.h"
 #include "app/shell/core/Channels.h"
@@ -218,12 +219,14 @@ TEST(ChannelAdapters, TheExtraSdkCallsOfSuccess) {
     {
         Store s(Channels::YYH_SERVER, "0,tok");
         int restarts = 0;
-        GlobalSystem::instance().hooks.restart.bind([&] { ++restarts; });
+        s.f.engine->director().setRestartHandler([&] { ++restarts; });
         platform::NativeBridge::instance().script(NativeSide::Android, "com/morrowdale/games/keelhaven/YYHHelper",
                                                   "yyhswitch", {{true, nullptr, ""}, std::string("switched")});
         s.login();
         s.f.answerRoles(json::array({role("24001", "2")}));
-        // The SDK's switch entry, registered after the login, restarts the client.
+        // The SDK's switch entry, registered after the login, restarts the
+        // client at the end of the frame.
+        s.f.engine->director().step(1.0f / 30);
         EXPECT_EQ(restarts, 1);
     }
 }
@@ -326,31 +329,46 @@ TEST(ChannelAdapters, PurchasesBuildTheStoresOrders) {
 }
 
 TEST(ChannelAdapters, AccountOperationsRestartOrEndTheClient) {
+    enum class Ends { Restart, Quit };
+    const struct {
+        const char* what;
+        std::function<void(Store&)> act;
+        Ends ends;
+    } cases[] = {
+        {"KS account switch", [](Store&) { ChannelAdapters::instance().SwitchRequestForKS(); }, Ends::Restart},
+        {"KS exit", [](Store&) { ChannelAdapters::instance().ExitRequestForKS(); }, Ends::Quit},
+        // The 360 exit of the back key, as the scenes call it.
+        {"360 back key", [](Store&) { ports::Login::get().ExitRequestForQiHoo360(); }, Ends::Quit},
+        {"YYH logout", [](Store&) { ChannelAdapters::instance().yyhloginout(); }, Ends::Quit},
+        // The UC exit of the back key: the SDK's answer ends the client.
+        {"UC back key",
+         [](Store& s) {
+             platform::NativeBridge::instance().script(NativeSide::Android, "com/morrowdale/games/keelhaven/UCHelper",
+                                                       "ucSdkExit", {{true, nullptr, ""}, std::string("any")});
+             addHomeModules(s.f.set);  // the home port takes the SDK's answer
+             ports::Login::get().ucSdkExit();
+         },
+         Ends::Quit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Store s(Channels::KS_SERVER, std::nullopt);
+        auto& director = s.f.engine->director();
+        int restarts = 0;
+        director.setRestartHandler([&] { ++restarts; });
+        auto& b = platform::NativeBridge::instance();
+        const platform::NativeBridge::Scripted answers{{true, nullptr, ""}, std::string("any")};
+        b.script(NativeSide::Android, "com/morrowdale/games/keelhaven/KSHelper", "SwitchAccount", answers);
+        b.script(NativeSide::Android, "com/morrowdale/games/keelhaven/KSHelper", "ExitGame", answers);
+        b.script(NativeSide::Android, "com/morrowdale/games/qihoo/QihooHelper", "sdkExit", answers);
+        c.act(s);
+        EXPECT_EQ(director.isEnded(), c.ends == Ends::Quit) << "the director's loop ends: the client quits";
+        director.step(1.0f / 30);
+        EXPECT_EQ(restarts, c.ends == Ends::Restart ? 1 : 0) << "the client starts again";
+    }
     Store s(Channels::KS_SERVER, std::nullopt);
-    int restarts = 0, quits = 0;
-    GlobalSystem::instance().hooks.restart.bind([&] { ++restarts; });
-    GlobalSystem::instance().hooks.quitApplication.bind([&] { ++quits; });
     auto& b = platform::NativeBridge::instance();
-    const platform::NativeBridge::Scripted answers{{true, nullptr, ""}, std::string("any")};
-    b.script(NativeSide::Android, "com/morrowdale/games/keelhaven/KSHelper", "SwitchAccount", answers);
-    b.script(NativeSide::Android, "com/morrowdale/games/keelhaven/KSHelper", "ExitGame", answers);
-    b.script(NativeSide::Android, "com/morrowdale/games/qihoo/QihooHelper", "sdkExit", answers);
     auto& a = ChannelAdapters::instance();
-    a.SwitchRequestForKS();
-    EXPECT_EQ(restarts, 1);
-    a.ExitRequestForKS();
-    EXPECT_EQ(quits, 1);
-    // The 360 exit of the back key, as the scenes call it.
-    ports::Login::get().ExitRequestForQiHoo360();
-    EXPECT_EQ(quits, 2);
-    a.yyhloginout();
-    EXPECT_EQ(quits, 3);
-    // The UC exit of the back key: the SDK's answer ends the client; without
-    // the SDK a confirmation asks first.
-    b.script(NativeSide::Android, "com/morrowdale/games/keelhaven/UCHelper", "ucSdkExit", answers);
-    addHomeModules(s.f.set);  // the home port takes the SDK's answer
-    ports::Login::get().ucSdkExit();
-    EXPECT_EQ(quits, 4);
     // The 360 switch feeds the new account's token into the 360 login road.
     b.script(NativeSide::Android, "com/morrowdale/games/qihoo/QihooHelper", "switchAccount",
              {{true, nullptr, ""}, std::string("new-token")});
@@ -370,11 +388,9 @@ TEST(ChannelAdapters, OppoSendsRegionNameAndLevel) {
 
 TEST(ChannelAdapters, WithoutTheUcSdkTheBackKeyStillOffersToQuit) {
     Store s(Channels::UC_SERVER, std::nullopt);
-    int quits = 0;
-    GlobalSystem::instance().hooks.quitApplication.bind([&] { ++quits; });
     ports::Login::get().ucSdkExit();
     ASSERT_TRUE(Alerts::instance().dialogOpen());
-    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(s.f.engine->director().isEnded());
     Alerts::instance().openRequest()->onOk();
-    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(s.f.engine->director().isEnded()) << "the director's loop ends: the client quits";
 }

@@ -115,8 +115,10 @@ TEST(LoginUI, TheStartButtonRunsTheLoginRoadThroughTheTouchInput) {
     s.tap(s.screen()->find("btn_red/btn_red"));
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed);
     EXPECT_FALSE(platform::KeyValueStore::instance().getBoolForKey("Switch_User"));
-    ASSERT_EQ(s.posted.size(), 2u);
-    EXPECT_EQ(s.posted[1].substr(0, 6), "login?");
+    // The start-up funnel's beacon of the tap, then the login request.
+    ASSERT_EQ(s.posted.size(), 3u);
+    EXPECT_NE(s.posted[1].find("step=clickLogin"), std::string::npos) << s.posted[1];
+    EXPECT_EQ(s.posted[2].substr(0, 6), "login?");
 }
 
 TEST(LoginUI, RebuildKeepsOneScreenAndNeverLeavesTheLoginScene) {

@@ -160,12 +160,15 @@ TEST(PlayerLevelUp, ClosingLiftsTheBattlePauseAboveLevelThree) {
 TEST(PlayerLevelUp, APromptOverItTakesTheTouches) {
     BagTestWorld w;
     auto p = PlayerLevelUpPanel::new_(5);
-    AlertFrameData::instance().comment.setLevelUpSwallow(false);
+    ASSERT_TRUE(p->swallowing);
+    AlertComment::open();  // the rating prompt over the notice
+    ASSERT_TRUE(AlertComment::current());
     EXPECT_FALSE(p->swallowing);
-    AlertFrameData::instance().comment.setLevelUpSwallow(true);
+    AlertComment::current()->closePanel();
     EXPECT_TRUE(p->swallowing);
     p->closePanel();
-    AlertFrameData::instance().comment.setLevelUpSwallow(false);  // closed: nothing to switch, no crash
+    AlertComment::open();  // the notice is closed: nothing to switch, no crash
+    AlertComment::current()->closePanel();
 }
 
 TEST(ShopSpy, AHundredDrawsGroupTheBlueprintsInTheOrderDrawn) {
@@ -180,17 +183,6 @@ TEST(ShopSpy, AHundredDrawsGroupTheBlueprintsInTheOrderDrawn) {
     EXPECT_EQ(rows[1].count, 2);
     EXPECT_EQ(rows[2].count, 1);
     EXPECT_TRUE(ShopSpyHundredResultPanel::rows(msg::DseSpy()).empty());
-}
-
-TEST(ShopSpy, CardFramesExistForTheFiveQualitiesOnly) {
-    BagTestWorld w;
-    struct Case {
-        int quality;
-        bool framed;
-    };
-    for (const auto& c : std::vector<Case>{{0, false}, {1, true}, {5, true}, {6, false}, {-2, false}})
-        EXPECT_EQ(!AlertFrameData::instance().comment.getImgByQuality(c.quality).empty(), c.framed) << c.quality;
-    EXPECT_EQ(AlertFrameData::instance().comment.getShipPaperType(0), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#include "app/base/BaseKitNeeds.h"
+
+#include "app/base/AppEnvironment.h"
+#include "app/base/SceneSystem.h"
+#include "app/connection/Transport.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Home.h"
+#include "app/ports/Login.h"
+#include "app/ports/Services.h"
+#include "engine/Engine.h"
+#include "engine/TouchDispatcher.h"
+
+namespace kh {
+
+void BaseKitNeeds::resetAskTryConnect() {
+    if (auto* transport = Transport::find()) transport->resetAskTryConnect();
+}
+
+// The scene layer's lock under the kit's own owner name; before the scene
+// layer is there (the start-up's alerts), the engine's touch dispatch itself.
+void BaseKitNeeds::setAllTouchEnable(bool enable) {
+    if (auto* scenes = SceneSystem::find()) scenes->setAllTouchEnable(enable, "GlobalSystem");
+    else if (engine::Engine* e = engine::Engine::currentOrNull()) e->touch().setEnabled(enable);
+}
+
+std::string BaseKitNeeds::deviceName() { return ports::Login::get().GetModel(); }
+std::string BaseKitNeeds::uniqueCode() { return ports::Login::get().getUniqueCode(); }
+
+void BaseKitNeeds::postBeacon(const std::string& url) {
+    auto* env = AppEnvironment::find();
+    if (env && env->post) env->post(url, [](int, const std::string&) {});
+}
+
+void BaseKitNeeds::customerSupportReport() { ports::Login::get().customerSupportReport(); }
+void BaseKitNeeds::scoutPlayer(const std::string& uid, int level) { ports::Campaign::get().scoutPlayer(uid, level); }
+std::optional<DropRecord> BaseKitNeeds::unnamedDrop(int id, int type) { return ports::Activities::get().unnamedDrop(id, type); }
+void BaseKitNeeds::openShipDetail(int shipId) { ports::Services::get().openShipDetail(shipId); }
+void BaseKitNeeds::requestCommentReward() { ports::Login::get().requestCommentReward(); }
+void BaseKitNeeds::setLevelUpSwallow(bool swallow) { ports::Services::get().setLevelUpSwallow(swallow); }
+bool BaseKitNeeds::scenePictureAllowed() { return ports::Home::get().scenePictureAllowed(); }
+void BaseKitNeeds::foldActivityBars() { ports::Home::get().foldActivityBars(); }
+void BaseKitNeeds::stackEmptied() { ports::Home::get().stackEmptied(); }
+
+}  // namespace kh

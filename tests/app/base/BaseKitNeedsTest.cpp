@@ -1,0 +1,57 @@
+// What the kit asks of the layers above it reaches the feature that owns the
+// answer: the scouting of a ranked player, the rating prompt's card and rate
+// button, the level-up notice's touches and the US editions' support report.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ReplyFixture.h"
+#include "app/base/BaseKitNeeds.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/kit/KitNeeds.h"
+
+namespace kh::test {
+namespace {
+
+TEST(BaseKitNeeds, TheKitsCallsReachTheFeatureThatOwnsThem) {
+    ReplyWorld w;
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        std::function<std::vector<std::string>()> calls;  // of the owner's fake
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {"a ranked player is scouted", [] { GlobalSystem::checkPlayerGuard({std::string("12345678"), 30}); },
+         [&] { return w.campaign->calls; }, "scoutPlayer(\"12345678\", 30)"},
+        {"the card opens its ship", [] { KitNeeds::get().openShipDetail(900); }, [&] { return w.services->calls; },
+         "openShipDetail(900)"},
+        {"the prompt lets the notice take touches", [] { KitNeeds::get().setLevelUpSwallow(true); },
+         [&] { return w.services->calls; }, "setLevelUpSwallow(true)"},
+        {"the rate button", [] { KitNeeds::get().requestCommentReward(); }, [&] { return w.login->calls; },
+         "requestCommentReward"},
+        {"the support report", [] { KitNeeds::get().customerSupportReport(); }, [&] { return w.login->calls; },
+         "customerSupportReport"},
+    };
+    for (const auto& c : cases) {
+        const auto before = c.calls().size();
+        c.call();
+        const auto after = c.calls();
+        ASSERT_EQ(after.size(), before + 1) << c.what;
+        EXPECT_EQ(after.back(), c.expected) << c.what;
+    }
+}
+
+TEST(BaseKitNeeds, TheBeaconsCarryTheLoginsDeviceValues) {
+    ReplyWorld w;
+    w.login->model = "Pixel 7";
+    w.login->uniqueCode = "u-1";
+    EXPECT_EQ(KitNeeds::get().deviceName(), "Pixel 7");
+    EXPECT_EQ(KitNeeds::get().uniqueCode(), "u-1");
+}
+
+}  // namespace
+}  // namespace kh::test
