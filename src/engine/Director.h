@@ -57,6 +57,8 @@ public:
 
     // ---- loop ----
     void end() { ended_ = true; }
+    // The loop was asked to end (the game quits).
+    bool isEnded() const { return ended_; }
     void restart() { restartRequested_ = true; }
     void setRestartHandler(std::function<void()> fn) { restartHandler_ = std::move(fn); }
     // Runs frames in real time until end(); returns 0.
