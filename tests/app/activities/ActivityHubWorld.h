@@ -61,7 +61,7 @@ private:
         o.families = families::activities();
         o.uid = "30001";
         o.afterIODefines = [](ModuleSet& set) {
-            set.add<SceneSystem>();
+            addSceneSystem(set);
             set.add<CanUseSystem>();
         };
         o.features = [more = std::move(more)](ModuleSet& set) {

@@ -33,7 +33,7 @@ class BoardWorld : public PveWorld {
 public:
     explicit BoardWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
         : PveWorld(std::move(backend)) {
-        auto& scenes = modules->add<SceneSystem>();
+        auto& scenes = addSceneSystem(*modules);
         scenes.initViewFrame(UiLayers::instance().root()->shared_from_this());
         bindPvePorts();  // registers the board's scene and screen
         frame();

@@ -152,7 +152,7 @@ public:
         // The activities, which the drop lookup asks for the drops no table names.
         ActivitiesFake::bindIn(set);
         set.add<CanUseSystem>();
-        set.add<SceneSystem>();
+        addSceneSystem(set);
         BattleFake::bindIn(set);  // the battle, as the fleet's replies ask whether one is playing
         addFleetModules(set);
         watcher->init(*transport);

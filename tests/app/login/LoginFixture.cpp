@@ -182,7 +182,7 @@ LoginFixture::LoginFixture(Options options)
     global.LOGIN_CHANNEL = options.channel;
     set.add<AlertFrameData>();
     set.add<CanUseSystem>();
-    set.add<SceneSystem>();
+    addSceneSystem(set);
     set.add<LoginSystem>();
     set.add<PaySystem>();
     set.add<FenXiangSystem>();

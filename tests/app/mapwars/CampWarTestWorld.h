@@ -51,7 +51,7 @@ inline FeatureWorldOptions campWarOptions() {
     o.uid = "3000000001";
     o.features = [](ModuleSet& set) {
         set.add<CanUseSystem>();
-        set.add<SceneSystem>();
+        addSceneSystem(set);
         addCampWarModules(set);
         BattleFake::bindIn(set);  // the fights are the battle's
         addCampaignFake(set);  // the combat-mode hub the wars close
@@ -64,7 +64,7 @@ inline FeatureWorldOptions guildWarOptions() {
     auto o = campWarOptions();
     o.features = [](ModuleSet& set) {
         set.add<CanUseSystem>();
-        set.add<SceneSystem>();
+        addSceneSystem(set);
         addCampWarModules(set);
         addOceanWarModules(set);
         BattleFake::bindIn(set);  // the fights are the battle's

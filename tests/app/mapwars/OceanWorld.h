@@ -112,7 +112,7 @@ private:
         o.shippedTables = true;
         o.uid = kOceanUid;
         o.features = [](ModuleSet& set) {
-            set.add<SceneSystem>().initViewFrame(UiLayers::instance().root()->shared_from_this());
+            addSceneSystem(set).initViewFrame(UiLayers::instance().root()->shared_from_this());
             addOceanWarModules(set);
             addCampaignFake(set);  // the combat-mode hub the ocean battle closes
             for (const char* file : kLocaleTextFiles) {

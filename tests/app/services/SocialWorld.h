@@ -26,7 +26,7 @@ private:
         o.families = families::services();
         o.uid = "10001";
         o.afterIODefines = [](ModuleSet& set) {
-            set.add<SceneSystem>();
+            addSceneSystem(set);
             set.add<CanUseSystem>();
         };
         o.features = [](ModuleSet& set) {

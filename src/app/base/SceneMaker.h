@@ -1,0 +1,67 @@
+#pragma once
+// The scene and screen classes a scene switch makes, and the records by which
+// the features that own them say how one is made. A feature adds the makers
+// of its classes in its adder (`addSceneMakers`); the registry is added with
+// the scene system (`addSceneSystem`), so a world without the scene system
+// keeps none. A class without a maker (its feature is not in the build) is
+// shown as an empty stand-in named after it.
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+#include "app/base/SceneObject.h"
+
+namespace kh {
+
+enum class SceneClass {
+    BaseScene,
+    BaseUI,
+    WorldCampaignScene,
+    WorldBattleUI,
+    MainWorldCampaignScene,
+    MainWorldCampaignUI,
+    BattleScene,
+    BattleUI,
+    LoginScene,
+    LoginUI,
+    LoadingUI,
+    DramaEncounterScene,
+    DramaEncounterUI,
+    CampBattleScene,
+    CampBattleUI,
+    GlobalCampBattleScene,
+    GlobalCampBattleUI,
+    GuildBattleScene,
+    GuildBattleUI,
+    GuildBattlePvpScene,
+    GuildBattlePVPUI,
+    AtlanticeBattleScene,
+    AtlanticeBattleUI,
+};
+
+// The class's name, as its stand-in and the log show it.
+const char* sceneClassName(SceneClass cls);
+
+// What the scene switch tells a maker: whether the plot board is shown as
+// it opens (the plot board's scene reads it; the others ignore it).
+struct SceneArgs {
+    bool isShow = false;
+};
+
+// How one class is made; nothing made (nullptr) shows the stand-in.
+struct SceneMaker {
+    SceneClass key;
+    std::function<SceneObjectPtr(const SceneArgs&)> make;
+};
+
+// The maker of a class built by its default constructor.
+template <class T>
+SceneMaker sceneMaker(SceneClass key) {
+    return {key, [](const SceneArgs&) -> SceneObjectPtr { return std::make_shared<T>(); }};
+}
+
+// Adds makers to the live registry; without the scene system nothing is added.
+void addSceneMakers(std::initializer_list<SceneMaker> makers);
+
+}  // namespace kh
