@@ -14,35 +14,6 @@
 
 namespace kh {
 
-enum class SceneClass {
-    BaseScene,
-    BaseUI,
-    WorldCampaignScene,
-    WorldBattleUI,
-    MainWorldCampaignScene,
-    MainWorldCampaignUI,
-    BattleScene,
-    BattleUI,
-    LoginScene,
-    LoginUI,
-    LoadingUI,
-    DramaEncounterScene,
-    DramaEncounterUI,
-    CampBattleScene,
-    CampBattleUI,
-    GlobalCampBattleScene,
-    GlobalCampBattleUI,
-    GuildBattleScene,
-    GuildBattleUI,
-    GuildBattlePvpScene,
-    GuildBattlePVPUI,
-    AtlanticeBattleScene,
-    AtlanticeBattleUI,
-};
-
-// The class's name, as its stand-in and the log show it.
-const char* sceneClassName(SceneClass cls);
-
 // What the scene switch tells a maker: whether the plot board is shown as
 // it opens (the plot board's scene reads it; the others ignore it).
 struct SceneArgs {

@@ -7,10 +7,10 @@
 // scene shows. The client implements it (`ClientSceneNeeds`) and binds it
 // with the scene system.
 //
-// A world without the client (a feature's own test world) switches scenes
-// without these owners: there each call does the least behaviour below,
-// quietly, as a build without chat, tutorial, battle or login would: nothing
-// happens, the demo is not running and no battle is an arena.
+// Every world that switches scenes binds it: a call while it is unbound is a
+// wiring fault (loud in development and test builds; a release build logs
+// it once, then nothing happens, the demo is not running and no battle is
+// an arena).
 
 #include "platform/Contract.h"
 
@@ -21,26 +21,32 @@ struct SceneNeeds : Contract<SceneNeeds> {
 
     // ---- the old pair goes ----
     // Closes the chat window over the home port.
-    virtual void CloseBaseUI() {}
+    virtual void CloseBaseUI() { unbound("CloseBaseUI"); }
     // Drops the radio's queued broadcasts.
-    virtual void clearList() {}
+    virtual void clearList() { unbound("clearList"); }
 
     // ---- the home port ----
     // Whether the first-start demo runs (the switch is released at once).
-    virtual bool first() { return false; }
+    virtual bool first() {
+        unbound("first");
+        return false;
+    }
     // The tutorial resumes from the stored step.
-    virtual void init() {}
+    virtual void init() { unbound("init"); }
 
     // ---- a battle ----
     // The battle runs at the speed the player chose last.
-    virtual void setSavedBattleSpeed() {}
+    virtual void setSavedBattleSpeed() { unbound("setSavedBattleSpeed"); }
     // Whether the battle being entered is an arena or rush-hour battle,
     // which plays the arena music.
-    virtual bool isArenaBattle() { return false; }
+    virtual bool isArenaBattle() {
+        unbound("isArenaBattle");
+        return false;
+    }
 
     // ---- the login scene ----
     // Asks for the server list.
-    virtual void StartRequest() {}
+    virtual void StartRequest() { unbound("StartRequest"); }
 };
 
 }  // namespace kh

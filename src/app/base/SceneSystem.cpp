@@ -138,12 +138,21 @@ void SceneSystem::addBorders() {
 // ---- the pair ----
 
 SceneObjectPtr SceneSystem::makeObject(SceneClass cls, const SceneArgs& args) const {
+    SceneObjectPtr built;
     if (ports::Records<SceneMaker>::exists())
         if (const SceneMaker* maker = ports::records<SceneMaker>().find(cls); maker && maker->make)
-            if (auto built = maker->make(args)) return built;
-    const std::string className = sceneClassName(cls);
-    platform::logInfo("SceneSystem: " + className + " is not part of this build; an empty stand-in is shown");
-    return std::make_shared<StandInSceneObject>(className);
+            built = maker->make(args);
+    if (!built) {
+        const std::string className = sceneClassName(cls);
+        platform::logInfo("SceneSystem: " + className + " is not part of this build; an empty stand-in is shown");
+        built = std::make_shared<StandInSceneObject>(className);
+    }
+    built->madeAs = cls;
+    return built;
+}
+
+bool SceneSystem::shows(SceneClass cls) const {
+    return (currentScene && currentScene->madeAs == cls) || (currentUI && currentUI->madeAs == cls);
 }
 
 void SceneSystem::clearScene() {

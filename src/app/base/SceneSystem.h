@@ -112,6 +112,9 @@ public:
     // An object of a class: what its feature's maker builds, or (no maker,
     // or nothing built) an empty stand-in named after the class.
     SceneObjectPtr makeObject(SceneClass cls, const SceneArgs& args = {}) const;
+    // Whether the scene or the screen shown now was made as `cls` (its
+    // stand-in counts; an object set by hand does not).
+    bool shows(SceneClass cls) const;
 
     // ---- drive ----
     void rendScene();

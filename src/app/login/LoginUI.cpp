@@ -160,7 +160,7 @@ void LoginUI::rebuild() {
     auto& scenes = SceneSystem::instance();
     // The screen belongs to the login scene; once the game has left it a
     // late web error must not raise a login screen over another scene.
-    if (!scenes.currentScene || scenes.currentScene->className() != "LoginScene") return;
+    if (!scenes.shows(SceneClass::LoginScene)) return;
     if (scenes.currentUI) scenes.currentUI->clear();
     scenes.currentUI = scenes.makeObject(SceneClass::LoginUI);
     scenes.addUI();
