@@ -7,6 +7,8 @@
 #include "../SocialWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "app/base/ModeScreen.h"
+#include "app/base/SceneSystem.h"
+#include "app/client/ClientSceneNeeds.h"
 #include "app/models/ChatOptData.h"
 #include "app/ports/Home.h"
 #include "app/services/RadioSystem.h"
@@ -228,6 +230,22 @@ TEST_F(Radio, OutsideTheHomePortOnlyAModeScreenWithAMarqueeTakesTheBroadcast) {
         SceneSystem::instance().currentUI = nullptr;
         screen->clear();
     }
+}
+
+// The client's answer to the scene switch: a switch drops what the marquee
+// had queued, so in the home port the next broadcast scrolls at once.
+TEST_F(Radio, AScenesSwitchDropsTheQueueAndTheNextBroadcastScrollsInTheHomePort) {
+    w.modules->addContract<SceneNeeds, ClientSceneNeeds>();
+    radio().addRadio(record(2, 1, {"A", "B"}));  // waits behind the running pass
+    SceneSystem::instance().initBaseScene();
+    w.home->radios.clear();
+    msg::DseBroadcast b;
+    b.set_type(1);
+    b.set_content("Docks open");
+    w.deliver(b);
+    std::vector<std::string> scrolled;
+    for (const auto& m : w.home->radios) scrolled.push_back(m.content.empty() ? "" : m.content.front());
+    EXPECT_EQ(scrolled, std::vector<std::string>{"Docks open"});
 }
 
 }  // namespace
