@@ -46,6 +46,17 @@ struct Radio : ::testing::Test {
         for (const auto& e : radio().RadioList) out.push_back(e.id.value_or(0));
         return out;
     }
+    // The marquee's lines of a free-text broadcast the server sends now.
+    std::vector<std::string> scrolledOnBroadcast(const std::string& content) {
+        w.home->radios.clear();
+        msg::DseBroadcast b;
+        b.set_type(1);
+        b.set_content(content);
+        w.deliver(b);
+        std::vector<std::string> scrolled;
+        for (const auto& m : w.home->radios) scrolled.push_back(m.content.empty() ? "" : m.content.front());
+        return scrolled;
+    }
     std::string rows;
     SocialWorld w;
 };
@@ -214,17 +225,10 @@ public:
 
 TEST_F(Radio, OutsideTheHomePortOnlyAModeScreenWithAMarqueeTakesTheBroadcast) {
     for (bool marquee : {true, false}) {
-        w.home->radios.clear();
         auto screen = std::make_shared<MarqueeHud>(marquee);
         SceneSystem::instance().currentUI = screen;
         radio().clearList();
-        msg::DseBroadcast b;
-        b.set_type(1);
-        b.set_content("Docks open");
-        w.deliver(b);
-        std::vector<std::string> scrolled;
-        for (const auto& m : w.home->radios) scrolled.push_back(m.content.empty() ? "" : m.content.front());
-        EXPECT_EQ(scrolled, marquee ? std::vector<std::string>{"Docks open"} : std::vector<std::string>{}) << marquee;
+        EXPECT_EQ(scrolledOnBroadcast("Docks open"), marquee ? std::vector<std::string>{"Docks open"} : std::vector<std::string>{}) << marquee;
         EXPECT_TRUE(radio().isRunRadio) << "the queue waits for the pass or the next scene";
         EXPECT_EQ(radio().RadioList.size(), 1u);
         SceneSystem::instance().currentUI = nullptr;
@@ -238,14 +242,7 @@ TEST_F(Radio, AScenesSwitchDropsTheQueueAndTheNextBroadcastScrollsInTheHomePort)
     w.modules->addContract<SceneNeeds, ClientSceneNeeds>();
     radio().addRadio(record(2, 1, {"A", "B"}));  // waits behind the running pass
     SceneSystem::instance().initBaseScene();
-    w.home->radios.clear();
-    msg::DseBroadcast b;
-    b.set_type(1);
-    b.set_content("Docks open");
-    w.deliver(b);
-    std::vector<std::string> scrolled;
-    for (const auto& m : w.home->radios) scrolled.push_back(m.content.empty() ? "" : m.content.front());
-    EXPECT_EQ(scrolled, std::vector<std::string>{"Docks open"});
+    EXPECT_EQ(scrolledOnBroadcast("Docks open"), std::vector<std::string>{"Docks open"});
 }
 
 }  // namespace
