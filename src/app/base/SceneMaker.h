@@ -1,6 +1,6 @@
 #pragma once
-// The scene and screen classes a scene switch makes, and the records by which
-// the features that own them say how one is made. A feature adds the makers
+// The records by which the features that own the scene and screen classes
+// (`SceneClass`, SceneObject.h) say how one is made. A feature adds the makers
 // of its classes in its adder (`addSceneMakers`); the registry is added with
 // the scene system (`addSceneSystem`), so a world without the scene system
 // keeps none. A class without a maker (its feature is not in the build) is
