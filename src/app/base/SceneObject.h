@@ -8,11 +8,43 @@
 // the constructor loaded. An object is not used again after `clear`.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Node.h"
 
 namespace kh {
+
+// The scene and screen classes a scene switch makes (SceneMaker.h says how
+// their features make them).
+enum class SceneClass {
+    BaseScene,
+    BaseUI,
+    WorldCampaignScene,
+    WorldBattleUI,
+    MainWorldCampaignScene,
+    MainWorldCampaignUI,
+    BattleScene,
+    BattleUI,
+    LoginScene,
+    LoginUI,
+    LoadingUI,
+    DramaEncounterScene,
+    DramaEncounterUI,
+    CampBattleScene,
+    CampBattleUI,
+    GlobalCampBattleScene,
+    GlobalCampBattleUI,
+    GuildBattleScene,
+    GuildBattleUI,
+    GuildBattlePvpScene,
+    GuildBattlePVPUI,
+    AtlanticeBattleScene,
+    AtlanticeBattleUI,
+};
+
+// The class's name, as its stand-in and the log show it.
+const char* sceneClassName(SceneClass cls);
 
 class SceneObject {
 public:
@@ -28,6 +60,9 @@ public:
     }
 
     engine::Node::Ptr container;
+    // The class the scene switch made this object as; an object made by
+    // hand has none.
+    std::optional<SceneClass> madeAs;
 };
 
 using SceneObjectPtr = std::shared_ptr<SceneObject>;

@@ -3,6 +3,7 @@
 #include <utility>
 
 
+#include "app/base/SceneNeeds.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/shell/core/Config.h"
 #include "app/shell/core/LoadingFrame.h"
@@ -11,6 +12,7 @@
 #include "app/kit/FileManager.h"
 #include "app/kit/GuiManager.h"
 #include "app/kit/BasePanel.h"
+#include "app/ports/Records.h"
 #include "engine/Armature.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
@@ -135,16 +137,26 @@ void SceneSystem::addBorders() {
 
 // ---- the pair ----
 
-SceneObjectPtr SceneSystem::orStandIn(SceneObjectPtr built, const PortBase& cls) {
-    if (built) return built;
-    std::string className = cls.name();
-    className = className.substr(0, className.rfind(".new"));
-    platform::logInfo("SceneSystem: " + className + " is not part of this build; an empty stand-in is shown");
-    return std::make_shared<StandInSceneObject>(className);
+SceneObjectPtr SceneSystem::makeObject(SceneClass cls, const SceneArgs& args) const {
+    SceneObjectPtr built;
+    if (ports::Records<SceneMaker>::exists())
+        if (const SceneMaker* maker = ports::records<SceneMaker>().find(cls); maker && maker->make)
+            built = maker->make(args);
+    if (!built) {
+        const std::string className = sceneClassName(cls);
+        platform::logInfo("SceneSystem: " + className + " is not part of this build; an empty stand-in is shown");
+        built = std::make_shared<StandInSceneObject>(className);
+    }
+    built->madeAs = cls;
+    return built;
+}
+
+bool SceneSystem::shows(SceneClass cls) const {
+    return (currentScene && currentScene->madeAs == cls) || (currentUI && currentUI->madeAs == cls);
 }
 
 void SceneSystem::clearScene() {
-    hooks.NewChatSystem_CloseBaseUI();
+    SceneNeeds::get().CloseBaseUI();
     if (currentScene) {
         auto s = std::move(currentScene);
         s->clear();
@@ -156,7 +168,7 @@ void SceneSystem::clearScene() {
     if (Node* l = layer("scene")) l->removeAllChildren();
     if (Node* l = layer("ui")) l->removeAllChildren();
     if (FileManager::exists()) FileManager::removeCacheList();
-    hooks.RadioSystem_clearList();
+    SceneNeeds::get().clearList();
 }
 
 void SceneSystem::addScene() {
@@ -186,27 +198,22 @@ void SceneSystem::setSceneVisible(bool isShow) {
     if (Node* l = layer("ui")) l->setVisible(isShow);
 }
 
-void SceneSystem::replacePair(const std::function<SceneObjectPtr()>& makeScene, const SceneClass& uiClass,
-                              const Callback& beforeScreen) {
+void SceneSystem::replacePair(SceneClass sceneClass, SceneClass uiClass, const Callback& beforeScreen,
+                              const SceneArgs& sceneArgs) {
     clearScene();
-    currentScene = makeScene();
+    currentScene = makeObject(sceneClass, sceneArgs);
     addScene();
     fireHook(beforeScreen);
     currentUI = makeObject(uiClass);
     addUI();
 }
 
-void SceneSystem::replacePair(const SceneClass& sceneClass, const SceneClass& uiClass, const Callback& beforeScreen) {
-    replacePair([&] { return makeObject(sceneClass); }, uiClass, beforeScreen);
-}
-
 void SceneSystem::initBaseScene(Callback callback) {
-    replacePair(classes.BaseScene, classes.BaseUI);
+    replacePair(SceneClass::BaseScene, SceneClass::BaseUI);
     hideLoadingFrame();
     AudioManager::playBaseMusic();
-    if (hooks.TutorialManager_first() && EventManager::exists())
-        dispatchGameEvent(EventDefines::SCENE_SWITCH{});
-    hooks.TutorialManager_init();
+    if (SceneNeeds::get().first() && EventManager::exists()) dispatchGameEvent(EventDefines::SCENE_SWITCH{});
+    SceneNeeds::get().init();
     fireHook(callback);
 }
 
@@ -214,24 +221,24 @@ void SceneSystem::initMainWorldScene() {
     clearScene();
     // The world campaign's factory draws its stages (initScene) before the
     // container is added.
-    currentScene = makeObject(classes.WorldCampaignScene);
+    currentScene = makeObject(SceneClass::WorldCampaignScene);
     addScene();
-    currentUI = makeObject(classes.WorldBattleUI);
+    currentUI = makeObject(SceneClass::WorldBattleUI);
     addUI();
     dispatchGameEvent(EventDefines::MAINWORLD_UPDATEPROCESS{});
     AudioManager::playBaseMusic();
 }
 
 void SceneSystem::initMainWorldCampaignScene() {
-    replacePair(classes.MainWorldCampaignScene, classes.MainWorldCampaignUI);
+    replacePair(SceneClass::MainWorldCampaignScene, SceneClass::MainWorldCampaignUI);
     AudioManager::playMusic(MUSIC_CHOOSE_CHECKPOINT_UI);
 }
 
 void SceneSystem::initMainBattleScene(Callback callback) {
     playBackMove(
         [this, callback] {
-            replacePair(classes.BattleScene, classes.BattleUI, [this] { hooks.BattleSystem_setSavedBattleSpeed(); });
-            if (hooks.BattleSystem_isArenaBattle())
+            replacePair(SceneClass::BattleScene, SceneClass::BattleUI, [] { SceneNeeds::get().setSavedBattleSpeed(); });
+            if (SceneNeeds::get().isArenaBattle())
                 AudioManager::playMusic(MUSIC_ARENA_UI);
             else
                 AudioManager::playNormalBattleMusic();
@@ -241,13 +248,13 @@ void SceneSystem::initMainBattleScene(Callback callback) {
         false, nullptr);
 }
 
-void SceneSystem::initLoadingScene() { replacePair(classes.LoginScene, classes.LoadingUI); }
+void SceneSystem::initLoadingScene() { replacePair(SceneClass::LoginScene, SceneClass::LoadingUI); }
 
 void SceneSystem::initConnectingScene() {
     // The login picture under the status line of showPlaceholder; no screen
     // of its own runs above it while the connection is made.
     clearScene();
-    currentScene = makeObject(classes.LoginScene);
+    currentScene = makeObject(SceneClass::LoginScene);
     addScene();
     currentUI = std::make_shared<StandInSceneObject>("ConnectingUI");
     addUI();
@@ -256,34 +263,36 @@ void SceneSystem::initConnectingScene() {
 void SceneSystem::initLoginScene() {
     loginShown_ = true;
     platform::logInfo("SceneSystem: login scene");
-    replacePair(classes.LoginScene, classes.LoginUI);
-    hooks.LoginSystem_StartRequest();
+    replacePair(SceneClass::LoginScene, SceneClass::LoginUI);
+    SceneNeeds::get().StartRequest();
 }
 
 void SceneSystem::initDramaEncounterScene(bool isShow) {
-    warMapPair([this, isShow] { return makeObject(classes.DramaEncounterScene, isShow); }, classes.DramaEncounterUI);
+    warMapPair(SceneClass::DramaEncounterScene, SceneClass::DramaEncounterUI, SceneArgs{isShow});
 }
 
 // The war maps: the pair, the camp-battle music, the loading frame hidden.
-void SceneSystem::warMapPair(const std::function<SceneObjectPtr()>& makeScene, const SceneClass& ui) {
-    replacePair(makeScene, ui);
+void SceneSystem::warMapPair(SceneClass scene, SceneClass ui, const SceneArgs& sceneArgs) {
+    replacePair(scene, ui, nullptr, sceneArgs);
     AudioManager::playMusic(MUSIC_CAMPBATTLE);
     hideLoadingFrame();
 }
 
-void SceneSystem::warMapPair(const SceneClass& scene, const SceneClass& ui) {
-    warMapPair([this, &scene] { return makeObject(scene); }, ui);
+void SceneSystem::initCampBattleScene() { warMapPair(SceneClass::CampBattleScene, SceneClass::CampBattleUI); }
+
+void SceneSystem::initGlobalCampBattleScene() {
+    warMapPair(SceneClass::GlobalCampBattleScene, SceneClass::GlobalCampBattleUI);
 }
 
-void SceneSystem::initCampBattleScene() { warMapPair(classes.CampBattleScene, classes.CampBattleUI); }
+void SceneSystem::initGuildBattleScene() { warMapPair(SceneClass::GuildBattleScene, SceneClass::GuildBattleUI); }
 
-void SceneSystem::initGlobalCampBattleScene() { warMapPair(classes.GlobalCampBattleScene, classes.GlobalCampBattleUI); }
+void SceneSystem::initGuildBattlePvpScene() {
+    warMapPair(SceneClass::GuildBattlePvpScene, SceneClass::GuildBattlePVPUI);
+}
 
-void SceneSystem::initGuildBattleScene() { warMapPair(classes.GuildBattleScene, classes.GuildBattleUI); }
-
-void SceneSystem::initGuildBattlePvpScene() { warMapPair(classes.GuildBattlePvpScene, classes.GuildBattlePVPUI); }
-
-void SceneSystem::initAtlanticeBattleScenee() { warMapPair(classes.AtlanticeBattleScene, classes.AtlanticeBattleUI); }
+void SceneSystem::initAtlanticeBattleScenee() {
+    warMapPair(SceneClass::AtlanticeBattleScene, SceneClass::AtlanticeBattleUI);
+}
 
 // ---- drive ----
 
@@ -485,6 +494,48 @@ void SceneSystem::showPlaceholder(const std::string& text) {
     note->setColor({200, 220, 240});
     note->setPosition(0, -40);
     l->addChild(note, 10);
+}
+
+// ---- the registry of the features' classes ----
+
+const char* sceneClassName(SceneClass cls) {
+    switch (cls) {
+#define KH_SCENE_CLASS(name) \
+    case SceneClass::name:   \
+        return #name;
+        KH_SCENE_CLASS(BaseScene)
+        KH_SCENE_CLASS(BaseUI)
+        KH_SCENE_CLASS(WorldCampaignScene)
+        KH_SCENE_CLASS(WorldBattleUI)
+        KH_SCENE_CLASS(MainWorldCampaignScene)
+        KH_SCENE_CLASS(MainWorldCampaignUI)
+        KH_SCENE_CLASS(BattleScene)
+        KH_SCENE_CLASS(BattleUI)
+        KH_SCENE_CLASS(LoginScene)
+        KH_SCENE_CLASS(LoginUI)
+        KH_SCENE_CLASS(LoadingUI)
+        KH_SCENE_CLASS(DramaEncounterScene)
+        KH_SCENE_CLASS(DramaEncounterUI)
+        KH_SCENE_CLASS(CampBattleScene)
+        KH_SCENE_CLASS(CampBattleUI)
+        KH_SCENE_CLASS(GlobalCampBattleScene)
+        KH_SCENE_CLASS(GlobalCampBattleUI)
+        KH_SCENE_CLASS(GuildBattleScene)
+        KH_SCENE_CLASS(GuildBattleUI)
+        KH_SCENE_CLASS(GuildBattlePvpScene)
+        KH_SCENE_CLASS(GuildBattlePVPUI)
+        KH_SCENE_CLASS(AtlanticeBattleScene)
+        KH_SCENE_CLASS(AtlanticeBattleUI)
+#undef KH_SCENE_CLASS
+    }
+    return "SceneObject";
+}
+
+void addSceneMakers(std::initializer_list<SceneMaker> makers) { ports::addRecords<SceneMaker>(makers); }
+
+SceneSystem& addSceneSystem(ModuleSet& set) {
+    set.add<ports::Records<SceneMaker>>();
+    return set.add<SceneSystem>();
 }
 
 }  // namespace kh

@@ -16,9 +16,9 @@
 // unlock once.
 //
 // Pairs built by other parts of the client (battles, war maps, their
-// screens) are made through the factory ports of their classes (`classes`),
-// which each feature binds; a class that is not bound gets a stand-in object
-// with an empty container.
+// screens) are made by the makers their features register (SceneMaker.h);
+// a class without a maker gets a stand-in object with an empty container.
+// What a switch asks of the modules above it is the contract SceneNeeds.
 
 #include <functional>
 #include <map>
@@ -28,10 +28,10 @@
 #include <vector>
 
 #include "app/shell/managers/EventManager.h"
+#include "app/base/SceneMaker.h"
 #include "app/base/SceneObject.h"
 #include "engine/Node.h"
 #include "platform/ModuleSet.h"
-#include "platform/Port.h"
 
 namespace kh {
 
@@ -53,8 +53,6 @@ struct SCENE_SWITCH_START {
 class SceneSystem : public Module<SceneSystem> {
 public:
     using Callback = std::function<void()>;
-    // The factory of a scene or screen class ("<Class>.new").
-    using SceneClass = Port<SceneObjectPtr()>;
 
     static constexpr int SHAKE_NORMAL = 1;
     static constexpr int SHAKE_HIGH = 2;
@@ -111,40 +109,12 @@ public:
     void initGuildBattlePvpScene();
     void initAtlanticeBattleScenee();
 
-    // The scene and screen classes of the features, each bound by its
-    // feature when the composition root adds it.
-    struct Classes {
-        SceneClass BaseScene{"BaseScene.new"};
-        SceneClass BaseUI{"BaseUI.new"};
-        SceneClass WorldCampaignScene{"WorldCampaignScene.new"};
-        SceneClass WorldBattleUI{"WorldBattleUI.new"};
-        SceneClass MainWorldCampaignScene{"MainWorldCampaignScene.new"};
-        SceneClass MainWorldCampaignUI{"MainWorldCampaignUI.new"};
-        SceneClass BattleScene{"BattleScene.new"};
-        SceneClass BattleUI{"BattleUI.new"};
-        SceneClass LoginScene{"LoginScene.new"};
-        SceneClass LoginUI{"LoginUI.new"};
-        SceneClass LoadingUI{"LoadingUI.new"};
-        // isShow: the encounter's board is shown as it opens.
-        Port<SceneObjectPtr(bool isShow)> DramaEncounterScene{"DramaEncounterScene.new"};
-        SceneClass DramaEncounterUI{"DramaEncounterUI.new"};
-        SceneClass CampBattleScene{"CampBattleScene.new"};
-        SceneClass CampBattleUI{"CampBattleUI.new"};
-        SceneClass GlobalCampBattleScene{"GlobalCampBattleScene.new"};
-        SceneClass GlobalCampBattleUI{"GlobalCampBattleUI.new"};
-        SceneClass GuildBattleScene{"GuildBattleScene.new"};
-        SceneClass GuildBattleUI{"GuildBattleUI.new"};
-        SceneClass GuildBattlePvpScene{"GuildBattlePvpScene.new"};
-        SceneClass GuildBattlePVPUI{"GuildBattlePVPUI.new"};
-        SceneClass AtlanticeBattleScene{"AtlanticeBattleScene.new"};
-        SceneClass AtlanticeBattleUI{"AtlanticeBattleUI.new"};
-    } classes;
-    // An object of a class: what its factory builds, or (unbound, or nothing
-    // built) an empty stand-in named after the class.
-    template <class... A>
-    SceneObjectPtr makeObject(const Port<SceneObjectPtr(A...)>& cls, const A&... args) const {
-        return orStandIn(cls(args...), cls);
-    }
+    // An object of a class: what its feature's maker builds, or (no maker,
+    // or nothing built) an empty stand-in named after the class.
+    SceneObjectPtr makeObject(SceneClass cls, const SceneArgs& args = {}) const;
+    // Whether the scene or the screen shown now was made as `cls` (its
+    // stand-in counts; an object set by hand does not).
+    bool shows(SceneClass cls) const;
 
     // ---- drive ----
     void rendScene();
@@ -166,30 +136,12 @@ public:
     void showPlaceholder(const std::string& note);
     bool loginSceneShown() const { return loginShown_; }
 
-    // What scene switching calls in modules built later; unbound hooks do
-    // nothing (least behaviour until their owners bind them).
-    struct Hooks {
-        Port<void()> NewChatSystem_CloseBaseUI{"NewChatSystem.CloseBaseUI"};
-        Port<void()> RadioSystem_clearList{"RadioSystem.clearList"};
-        Port<bool()> TutorialManager_first{"TutorialManager.first", false};
-        Port<void()> TutorialManager_init{"TutorialManager.init"};
-        Port<void()> BattleSystem_setSavedBattleSpeed{"BattleSystem.setSavedBattleSpeed"};
-        // Whether the battle being entered is an arena or rush-hour battle
-        // (BattleSystem's battle type), which plays the arena music.
-        Port<bool()> BattleSystem_isArenaBattle{"BattleSystem.isArenaBattle", false};
-        // The login scene asks for the server list when it shows.
-        Port<void()> LoginSystem_StartRequest{"LoginSystem.StartRequest"};
-    } hooks;
-
 private:
     struct Transition;
-    static SceneObjectPtr orStandIn(SceneObjectPtr built, const PortBase& cls);
     // The scene is made after the old pair is cleared.
-    void replacePair(const std::function<SceneObjectPtr()>& makeScene, const SceneClass& uiClass,
-                     const Callback& beforeScene = nullptr);
-    void replacePair(const SceneClass& sceneClass, const SceneClass& uiClass, const Callback& beforeScene = nullptr);
-    void warMapPair(const std::function<SceneObjectPtr()>& makeScene, const SceneClass& ui);
-    void warMapPair(const SceneClass& scene, const SceneClass& ui);
+    void replacePair(SceneClass sceneClass, SceneClass uiClass, const Callback& beforeScene = nullptr,
+                     const SceneArgs& sceneArgs = {});
+    void warMapPair(SceneClass scene, SceneClass ui, const SceneArgs& sceneArgs = {});
     void finishTransition();
     void resumeTransition();
     void addBorders();
@@ -208,5 +160,9 @@ private:
     bool shaking_ = false;
     bool loginShown_ = false;
 };
+
+// Adds the scene system with the registry of the features' scene makers,
+// which the features' adders fill after it.
+SceneSystem& addSceneSystem(ModuleSet& set);
 
 }  // namespace kh

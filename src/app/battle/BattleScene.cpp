@@ -266,10 +266,8 @@ Node* BattleScene::hudWidget(const std::string& path) const {
 }
 
 void registerBattleScene() {
-    if (SceneSystem::exists()) {
-        SceneSystem::instance().classes.BattleScene.bind([] { return BattleScene::create(); });
-        SceneSystem::instance().classes.BattleUI.bind([] { return std::make_shared<BattleUI>(); });
-    }
+    addSceneMakers({{SceneClass::BattleScene, [](const SceneArgs&) -> SceneObjectPtr { return BattleScene::create(); }},
+                    sceneMaker<BattleUI>(SceneClass::BattleUI)});
 }
 
 }  // namespace kh

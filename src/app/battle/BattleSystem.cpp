@@ -48,26 +48,11 @@ void touchesOn() {
 
 }  // namespace
 
-BattleSystem::BattleSystem() {
-    // The scene switch calls into this controller.
-    if (SceneSystem::exists()) {
-        auto& hooks = SceneSystem::instance().hooks;
-        hooks.BattleSystem_setSavedBattleSpeed.bind([this] { setSavedBattleSpeed(); });
-        hooks.BattleSystem_isArenaBattle.bind([this] {
-            const auto* m = mode();
-            return m != nullptr && m->arenaMusic;
-        });
-    }
-}
+BattleSystem::BattleSystem() = default;
 
 BattleSystem::~BattleSystem() {
     if (auto* e = engine::Engine::currentOrNull())
         for (auto h : timers_) e->scheduler().unschedule(h);
-    if (SceneSystem::exists()) {
-        auto& hooks = SceneSystem::instance().hooks;
-        hooks.BattleSystem_setSavedBattleSpeed.unbind();
-        hooks.BattleSystem_isArenaBattle.unbind();
-    }
 }
 
 void BattleSystem::delay(double seconds, std::function<void()> fn) {

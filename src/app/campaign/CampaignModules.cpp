@@ -88,14 +88,12 @@ void bindMapData(CampaignMapData& d) {
 }  // namespace
 
 void registerCampaignScenes() {
-    if (!SceneSystem::exists()) return;
-    auto& scenes = SceneSystem::instance();
-    scenes.classes.MainWorldCampaignScene.bind([] { return std::make_shared<MainWorldCampaignScene>(); });
-    scenes.classes.WorldCampaignScene.bind([] {
-        auto scene = std::make_shared<WorldCampaignScene>();
-        WorldCampaignScene::initScene();  // the stages are drawn before the container is added
-        return scene;
-    });
+    addSceneMakers({sceneMaker<MainWorldCampaignScene>(SceneClass::MainWorldCampaignScene),
+                    {SceneClass::WorldCampaignScene, [](const SceneArgs&) -> SceneObjectPtr {
+                         auto scene = std::make_shared<WorldCampaignScene>();
+                         WorldCampaignScene::initScene();  // the stages are drawn before the container is added
+                         return scene;
+                     }}});
 }
 
 void addCampaignModules(ModuleSet& set) {

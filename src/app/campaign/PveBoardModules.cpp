@@ -36,11 +36,11 @@ void openPlotEntry() {
 void addBoardModules(ModuleSet& set) { set.add<RaceShipSystem>(); }
 
 void bindBoardPorts() {
-    if (SceneSystem::exists()) {
-        auto& scenes = SceneSystem::instance();
-        scenes.classes.DramaEncounterScene.bind([](bool isShow) { return std::make_shared<DramaEncounterScene>(isShow); });
-        scenes.classes.DramaEncounterUI.bind([] { return std::make_shared<DramaEncounterUI>(); });
-    }
+    addSceneMakers({{SceneClass::DramaEncounterScene,
+                     [](const SceneArgs& args) -> SceneObjectPtr {
+                         return std::make_shared<DramaEncounterScene>(args.isShow);
+                     }},
+                    sceneMaker<DramaEncounterUI>(SceneClass::DramaEncounterUI)});
 }
 
 }  // namespace kh

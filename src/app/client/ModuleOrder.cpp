@@ -1,4 +1,6 @@
 #include "app/client/ModuleOrder.h"
+
+#include "app/client/ClientSceneNeeds.h"
 #include "app/client/ReplyFamilies.h"
 
 #include <algorithm>
@@ -253,7 +255,7 @@ ModuleOrder ModuleOrder::standard() {
         });
     });
     order.add(814, "SceneSystem", [](ModuleSet& set) {
-        set.add<SceneSystem>();
+        addClientScenes(set);
         addHomeModules(set);
         set.add<CampaignMapData>();
     });

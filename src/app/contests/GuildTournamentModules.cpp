@@ -23,10 +23,8 @@ void addGuildTournamentModules(ModuleSet& set) {
     addGuildTournamentBattleModes();
     addGuildTournamentHubRecords();
     // The attack map and its heads-up screen, built by the scene switch.
-    if (SceneSystem::exists()) {
-        SceneSystem::instance().classes.GuildBattlePvpScene.bind([] { return std::make_shared<GuildBattlePvpScene>(); });
-        SceneSystem::instance().classes.GuildBattlePVPUI.bind([] { return std::make_shared<GuildBattlePVPUI>(); });
-    }
+    addSceneMakers({sceneMaker<GuildBattlePvpScene>(SceneClass::GuildBattlePvpScene),
+                    sceneMaker<GuildBattlePVPUI>(SceneClass::GuildBattlePVPUI)});
 }
 
 }  // namespace kh

@@ -97,11 +97,7 @@ void addHomeModules(ModuleSet& set) {
     bindActivityBar(baseUi.yy);
     set.add<SupplySystem>();
     set.add<SmrzPanelState>();
-    if (SceneSystem::exists()) {
-        auto& scenes = SceneSystem::instance();
-        scenes.classes.BaseScene.bind([] { return std::make_shared<BaseScene>(); });
-        scenes.classes.BaseUI.bind([] { return std::make_shared<BaseUI>(); });
-    }
+    addSceneMakers({sceneMaker<BaseScene>(SceneClass::BaseScene), sceneMaker<BaseUI>(SceneClass::BaseUI)});
     set.addContract<modelneeds::Home, HomeModelNeeds>();
     if (ports::Records<ports::TutorialAnchor>::exists()) addHomeAnchors();
     set.bind<ports::Home>(set.add<HomeContract>());

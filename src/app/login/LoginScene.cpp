@@ -78,12 +78,7 @@ std::string LoginScene::getLogoFrame() {
 }
 
 void registerLoginScene() {
-    if (!SceneSystem::exists()) return;
-    auto& scenes = SceneSystem::instance();
-    scenes.classes.LoginScene.bind([] { return std::make_shared<LoginScene>(); });
-    scenes.hooks.LoginSystem_StartRequest.bind([] {
-        if (LoginSystem::exists()) LoginSystem::instance().StartRequest();
-    });
+    addSceneMakers({sceneMaker<LoginScene>(SceneClass::LoginScene)});
 }
 
 }  // namespace kh

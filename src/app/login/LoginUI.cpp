@@ -160,9 +160,9 @@ void LoginUI::rebuild() {
     auto& scenes = SceneSystem::instance();
     // The screen belongs to the login scene; once the game has left it a
     // late web error must not raise a login screen over another scene.
-    if (!scenes.currentScene || scenes.currentScene->className() != "LoginScene") return;
+    if (!scenes.shows(SceneClass::LoginScene)) return;
     if (scenes.currentUI) scenes.currentUI->clear();
-    scenes.currentUI = scenes.makeObject(scenes.classes.LoginUI);
+    scenes.currentUI = scenes.makeObject(SceneClass::LoginUI);
     scenes.addUI();
     refresh();
 }
@@ -230,8 +230,7 @@ void LoginUI::openBindEmail() { platform::logInfo("LoginUI: BindEmailPanel is no
 void bindLoginScreen() {
     // The account-binding survey's web calls go to the channel's activity host.
     bindAccountBindSurvey();
-    if (SceneSystem::exists())
-        SceneSystem::instance().classes.LoginUI.bind([] { return std::make_shared<LoginUI>(); });
+    addSceneMakers({sceneMaker<LoginUI>(SceneClass::LoginUI)});
 }
 
 }  // namespace kh

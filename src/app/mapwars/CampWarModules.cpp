@@ -15,10 +15,8 @@ namespace kh {
 namespace {
 
 void registerCampWarScenes() {
-    if (!SceneSystem::exists()) return;
-    auto& scenes = SceneSystem::instance();
-    scenes.classes.CampBattleScene.bind([] { return std::make_shared<CampBattleScene>(); });
-    scenes.classes.CampBattleUI.bind([] { return std::make_shared<CampBattleUI>(); });
+    addSceneMakers({sceneMaker<CampBattleScene>(SceneClass::CampBattleScene),
+                    sceneMaker<CampBattleUI>(SceneClass::CampBattleUI)});
 }
 
 }  // namespace

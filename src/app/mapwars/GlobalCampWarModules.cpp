@@ -9,11 +9,8 @@
 namespace kh {
 
 void addGlobalCampWarModules(ModuleSet& set) {
-    if (SceneSystem::exists()) {
-        auto& scenes = SceneSystem::instance();
-        scenes.classes.GlobalCampBattleScene.bind([] { return std::make_shared<GlobalCampBattleScene>(); });
-        scenes.classes.GlobalCampBattleUI.bind([] { return std::make_shared<GlobalCampBattleUI>(); });
-    }
+    addSceneMakers({sceneMaker<GlobalCampBattleScene>(SceneClass::GlobalCampBattleScene),
+                    sceneMaker<GlobalCampBattleUI>(SceneClass::GlobalCampBattleUI)});
     set.add<GlobalCampBattleSystem>();
 }
 

@@ -128,8 +128,7 @@ void GuildBattleSystem::voidRepair() {
 void GuildBattleSystem::showBattleMsg(const msg::DseGuildBattleMsg& pkg) {
     if (pkg.id() != 1) return;
     auto param = [&pkg](int i) { return i <= pkg.param_size() ? pkg.param(i - 1) : std::string(); };
-    const bool screenOpen = isOpen && SceneSystem::exists() && SceneSystem::instance().currentUI != nullptr &&
-                            SceneSystem::instance().currentUI->className() == "GuildBattleUI";
+    const bool screenOpen = isOpen && SceneSystem::exists() && SceneSystem::instance().shows(SceneClass::GuildBattleUI);
     if (library::toint(param(3)) <= 0) {
         // The defeat's cooldown runs whether or not the map is open.
         setDeadCDTime();

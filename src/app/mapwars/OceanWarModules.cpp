@@ -19,13 +19,10 @@ void addOceanWarModules(ModuleSet& set) {
     set.addContract<ports::MapWars, MapWarsContract>();
     addOceanWarBattleModes();
     addMapWarHubRecords();
-    if (SceneSystem::exists()) {
-        auto& scenes = SceneSystem::instance();
-        scenes.classes.AtlanticeBattleScene.bind([] { return std::make_shared<AtlanticeBattleScene>(); });
-        scenes.classes.AtlanticeBattleUI.bind([] { return std::make_shared<AtlanticeBattleUI>(); });
-        scenes.classes.GuildBattleScene.bind([] { return std::make_shared<GuildBattleScene>(); });
-        scenes.classes.GuildBattleUI.bind([] { return std::make_shared<GuildBattleUI>(); });
-    }
+    addSceneMakers({sceneMaker<AtlanticeBattleScene>(SceneClass::AtlanticeBattleScene),
+                    sceneMaker<AtlanticeBattleUI>(SceneClass::AtlanticeBattleUI),
+                    sceneMaker<GuildBattleScene>(SceneClass::GuildBattleScene),
+                    sceneMaker<GuildBattleUI>(SceneClass::GuildBattleUI)});
 }
 
 }  // namespace kh

@@ -257,7 +257,7 @@ void RadioSystem::showRadio() {
         clearList();
         return;
     }
-    const bool home = scenes->currentUI->className() == "BaseUI";
+    const bool home = scenes->shows(SceneClass::BaseUI);
     if (!RadioList.empty()) {
         isRunRadio = true;
         const RadioEntry& e = RadioList.front();

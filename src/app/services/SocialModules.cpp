@@ -3,7 +3,6 @@
 // answer (the services' contract, what the models ask of the services, the
 // scene switch's hooks).
 
-#include "app/base/SceneSystem.h"
 #include "app/ports/Home.h"
 #include "app/services/ServicesContract.h"
 #include "app/services/ServicesModelNeeds.h"
@@ -26,10 +25,6 @@ void addSocialModules(ModuleSet& set) {
     addSocialHomeEntries();
     set.addContract<ports::Services, ServicesContract>();
     set.addContract<modelneeds::Services, ServicesModelNeeds>();
-    if (auto* scenes = SceneSystem::find()) {
-        scenes->hooks.NewChatSystem_CloseBaseUI.bind([] { NewChatSystem::instance().CloseBaseUI(); });
-        scenes->hooks.RadioSystem_clearList.bind([] { RadioSystem::instance().clearList(); });
-    }
     addSocialBattleModes();
 }
 

@@ -19,8 +19,7 @@ void addTutorialModules(ModuleSet& set) {
     auto& system = set.add<TutorialSystem>();
     TutorialSteps::registerAll(system);
     set.add<LoadingSystem>();
-    if (SceneSystem::exists())
-        SceneSystem::instance().classes.LoadingUI.bind([] { return std::make_shared<LoadingUI>(); });
+    addSceneMakers({sceneMaker<LoadingUI>(SceneClass::LoadingUI)});
     addTutorialTickRows();
 }
 

@@ -37,24 +37,9 @@ std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 }  // namespace tutorial_system
 
-TutorialSystem::TutorialSystem() { bindPorts(); }
+TutorialSystem::TutorialSystem() = default;
 
-TutorialSystem::~TutorialSystem() { unbindPorts(); }
-
-void TutorialSystem::bindPorts() {
-    if (SceneSystem::exists()) {
-        auto& h = SceneSystem::instance().hooks;
-        h.TutorialManager_first.bind([this] { return state().first; });
-        h.TutorialManager_init.bind([this] { init(); });
-    }
-}
-
-void TutorialSystem::unbindPorts() {
-    if (SceneSystem::exists()) {
-        SceneSystem::instance().hooks.TutorialManager_first.unbind();
-        SceneSystem::instance().hooks.TutorialManager_init.unbind();
-    }
-}
+TutorialSystem::~TutorialSystem() = default;
 
 // ---- resume and dispatch ----
 

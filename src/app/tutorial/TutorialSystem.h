@@ -98,8 +98,6 @@ public:
     TutorialManager& state() const { return TutorialManager::instance(); }
 
 private:
-    void bindPorts();
-    void unbindPorts();
     std::weak_ptr<TutorialOverlay> overlay_;
     int pendingStep_ = 0;
     int tries_ = 0;

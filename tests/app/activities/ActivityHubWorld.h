@@ -20,6 +20,7 @@
 #include "app/activities/ActivityModules.h"
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/base/CanUseSystem.h"
+#include "SceneNeedsFake.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/SenderHooks.h"
 
@@ -61,7 +62,7 @@ private:
         o.families = families::activities();
         o.uid = "30001";
         o.afterIODefines = [](ModuleSet& set) {
-            set.add<SceneSystem>();
+            kh::test::addFeatureScenes(set);
             set.add<CanUseSystem>();
         };
         o.features = [more = std::move(more)](ModuleSet& set) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PveWorld.h"
+#include "SceneNeedsFake.h"
 #include "app/base/SceneSystem.h"
 #include "engine/Button.h"
 
@@ -33,7 +34,7 @@ class BoardWorld : public PveWorld {
 public:
     explicit BoardWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
         : PveWorld(std::move(backend)) {
-        auto& scenes = modules->add<SceneSystem>();
+        auto& scenes = kh::test::addFeatureScenes(*modules);
         scenes.initViewFrame(UiLayers::instance().root()->shared_from_this());
         bindPvePorts();  // registers the board's scene and screen
         frame();

@@ -127,9 +127,12 @@ std::vector<std::string> identifiers(const std::string& line) {
 // class's name (the bag's `WarehouseSystem::BagChestOpenPanel`, which opens
 // the campaign's chest window): a member is reached with `.` or `->`,
 // defined as `Own::name` with `own(Own)`, or declared after a plain return
-// type (`void name(`).
+// type (`void name(`). Base's key of a scene class (`SceneClass::BaseUI`,
+// which the scene switch makes and `shows` asks for) is base's name, not
+// the feature's class.
 std::vector<std::string> classNames(const std::string& line, const std::function<bool(const std::string&)>& own) {
     static const std::set<std::string> plainTypes = {"void", "bool", "int", "long", "double", "float", "auto"};
+    static const std::set<std::string> baseKeys = {"SceneClass"};
     std::vector<std::string> out;
     std::string previous;  // the identifier before this one, with nothing but spaces between
     std::size_t previousEnd = std::string::npos;
@@ -156,7 +159,8 @@ std::vector<std::string> classNames(const std::string& line, const std::function
             std::size_t k = tail.size() - 2;
             std::size_t start = k;
             while (start > 0 && identPart(tail[start - 1])) --start;
-            member = start < k && own(tail.substr(start, k - start));
+            const std::string scope = tail.substr(start, k - start);
+            member = start < k && (own(scope) || baseKeys.contains(scope));
         }
         if (!member && call && previousEnd != std::string::npos && plainTypes.contains(previous) &&
             line.find_first_not_of(" \t", previousEnd) == i)
@@ -462,6 +466,7 @@ TEST(Coupling, AMemberNamedLikeAClassIsNotTheClass) {
         {"kh::BagChestOpenPanel::open(list);", {"kh", "BagChestOpenPanel", "open", "list"}},
         {"auto* p = BagChestOpenPanel::find();", {"auto", "p", "BagChestOpenPanel", "find"}},
         {"void f(BagChestOpenPanel& p);", {"void", "BagChestOpenPanel", "p"}},
+        {"return scenes->shows(SceneClass::BagChestOpenPanel);", {"return", "scenes", "SceneClass"}},
     };
     for (const auto& c : cases) EXPECT_EQ(classNames(c.line, own), c.names) << c.line;
 }

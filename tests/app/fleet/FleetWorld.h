@@ -38,6 +38,7 @@
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/PaperSystem.h"
 #include "app/fleet/PartsSystem.h"
+#include "SceneNeedsFake.h"
 #include "app/base/SceneSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/shell/core/Alerts.h"
@@ -152,7 +153,7 @@ public:
         // The activities, which the drop lookup asks for the drops no table names.
         ActivitiesFake::bindIn(set);
         set.add<CanUseSystem>();
-        set.add<SceneSystem>();
+        kh::test::addFeatureScenes(set);
         BattleFake::bindIn(set);  // the battle, as the fleet's replies ask whether one is playing
         addFleetModules(set);
         watcher->init(*transport);

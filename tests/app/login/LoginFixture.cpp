@@ -10,6 +10,7 @@
 #include "TestPaths.h"
 #include "TutorialFake.h"
 #include "app/base/CanUseSystem.h"
+#include "SceneNeedsFake.h"
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/Config.h"
 #include "app/kit/AlertFrame.h"
@@ -182,7 +183,7 @@ LoginFixture::LoginFixture(Options options)
     global.LOGIN_CHANNEL = options.channel;
     set.add<AlertFrameData>();
     set.add<CanUseSystem>();
-    set.add<SceneSystem>();
+    kh::test::addFeatureScenes(set);
     set.add<LoginSystem>();
     set.add<PaySystem>();
     set.add<FenXiangSystem>();

@@ -19,6 +19,7 @@
 #include "WorldRuleCall.h"
 #include "app/base/CanUseSystem.h"
 #include "app/shell/utils/LocaleTextFiles.h"
+#include "SceneNeedsFake.h"
 #include "app/base/SceneSystem.h"
 #include "app/models/GuildOptData.h"
 #include "app/mapwars/CampBattleSystem.h"
@@ -51,7 +52,7 @@ inline FeatureWorldOptions campWarOptions() {
     o.uid = "3000000001";
     o.features = [](ModuleSet& set) {
         set.add<CanUseSystem>();
-        set.add<SceneSystem>();
+        kh::test::addFeatureScenes(set);
         addCampWarModules(set);
         BattleFake::bindIn(set);  // the fights are the battle's
         addCampaignFake(set);  // the combat-mode hub the wars close
@@ -64,7 +65,7 @@ inline FeatureWorldOptions guildWarOptions() {
     auto o = campWarOptions();
     o.features = [](ModuleSet& set) {
         set.add<CanUseSystem>();
-        set.add<SceneSystem>();
+        kh::test::addFeatureScenes(set);
         addCampWarModules(set);
         addOceanWarModules(set);
         BattleFake::bindIn(set);  // the fights are the battle's

@@ -16,6 +16,7 @@
 #include "FeatureWorld.h"
 #include "MessageTable.h"
 #include "Rules.h"
+#include "SceneNeedsFake.h"
 #include "app/base/SceneSystem.h"
 #include "app/shell/utils/LocaleTextFiles.h"
 #include "app/mapwars/AtlanticeBattleSystem.h"
@@ -112,7 +113,7 @@ private:
         o.shippedTables = true;
         o.uid = kOceanUid;
         o.features = [](ModuleSet& set) {
-            set.add<SceneSystem>().initViewFrame(UiLayers::instance().root()->shared_from_this());
+            kh::test::addFeatureScenes(set).initViewFrame(UiLayers::instance().root()->shared_from_this());
             addOceanWarModules(set);
             addCampaignFake(set);  // the combat-mode hub the ocean battle closes
             for (const char* file : kLocaleTextFiles) {

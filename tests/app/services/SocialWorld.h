@@ -9,6 +9,7 @@
 
 #include "FeatureWorld.h"
 #include "app/base/CanUseSystem.h"
+#include "SceneNeedsFake.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/SenderHooks.h"
 #include "app/services/ServicesModules.h"
@@ -26,7 +27,7 @@ private:
         o.families = families::services();
         o.uid = "10001";
         o.afterIODefines = [](ModuleSet& set) {
-            set.add<SceneSystem>();
+            kh::test::addFeatureScenes(set);
             set.add<CanUseSystem>();
         };
         o.features = [](ModuleSet& set) {

@@ -42,11 +42,8 @@ void showWorldSweepResult() {
 }
 
 void bindCampaignScreens() {
-    if (SceneSystem::exists()) {
-        auto& scenes = SceneSystem::instance();
-        scenes.classes.MainWorldCampaignUI.bind([] { return std::make_shared<MainWorldCampaignUI>(); });
-        scenes.classes.WorldBattleUI.bind([] { return std::make_shared<WorldBattleUI>(); });
-    }
+    addSceneMakers({sceneMaker<MainWorldCampaignUI>(SceneClass::MainWorldCampaignUI),
+                    sceneMaker<WorldBattleUI>(SceneClass::WorldBattleUI)});
     // The guided tutorial's anchors on the campaign's screens.
     auto point = ports::addTutorialAnchor;
     point("MainWorldCampaignScene.getGuidestep", [] { return MainWorldCampaignScene::getGuidestep(); });

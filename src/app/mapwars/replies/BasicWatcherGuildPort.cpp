@@ -34,7 +34,7 @@ void onGuildBattleEnter(msg::DseGuildBattleEnter& pkg) {
 
 bool guildWarScreenOpen() {
     auto* scenes = SceneSystem::find();
-    return scenes && scenes->currentUI && scenes->currentUI->className() == "GuildBattleUI";
+    return scenes && scenes->shows(SceneClass::GuildBattleUI);
 }
 
 void onGuildBattleData(msg::DseGuildBattleData& pkg) {

@@ -36,7 +36,7 @@ class ModeScreens : public ::testing::Test {
 protected:
     ModeScreens() {
         ProbeHud::built = ProbeHud::cleared = ProbeHud::updates = 0;
-        w.scenes().classes.DramaEncounterUI.bind([] { return std::make_shared<ProbeHud>(); });
+        addSceneMakers({sceneMaker<ProbeHud>(SceneClass::DramaEncounterUI)});
     }
     std::size_t children(const char* layer) { return w.scenes().layer(layer)->getChildren().size(); }
     SceneWorld w;

@@ -84,10 +84,10 @@ TEST(SceneSwitching, RegisteredFactoriesBuildTheOtherModesPairs) {
     SceneWorld w;
     auto& s = w.scenes();
     int built = 0;
-    s.classes.GuildBattleScene.bind([&] {
-        ++built;
-        return std::make_shared<StandInSceneObject>("RealGuildMap");
-    });
+    addSceneMakers({{SceneClass::GuildBattleScene, [&](const SceneArgs&) -> SceneObjectPtr {
+                         ++built;
+                         return std::make_shared<StandInSceneObject>("RealGuildMap");
+                     }}});
     s.initGuildBattleScene();
     EXPECT_EQ(built, 1);
     EXPECT_EQ(childNames(s.layer("scene")), std::vector<std::string>{"RealGuildMap"});

@@ -16,6 +16,7 @@
 #include "app/campaign/MainWorldSystem.h"
 #include "app/base/TutorialManager.h"
 #include "engine/Label.h"
+#include "platform/KeyValueStore.h"
 #include "app/models/VirtualBattleOptData.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Home.h"
@@ -525,6 +526,42 @@ TEST(ScriptedBattle, TheFirstStartBattleBuildsItsFleetsFromItsTablesAndPlaysItsR
     ASSERT_TRUE(w.battle().roundsLeft());
     EXPECT_GT(*w.battle().roundsLeft(), 0u);
     EXPECT_EQ(static_cast<int>(*w.battle().roundsLeft()), VirtualBattleRoundDataLib::getRoundData().roundlist_size());
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// Entering a battle through the scene switch: the battle runs at the speed
+// the player chose last, as far as the level allows, and an arena battle
+// plays the arena's music where the others play a battle track.
+TEST(BattleSceneEntry, TheSavedSpeedAndTheArenasMusic) {
+    const std::string arenaMusic = "music-05behindenemylines.mp3";
+    const struct {
+        const char* name;
+        int type;
+        const char* stored;
+        int speed;
+        bool arena;
+    } cases[] = {
+        {"campaign at x3", ports::BattleTypes::BATTLE_TYPE_MAIN_PVE, "3", 3, false},
+        {"arena at x2", ports::BattleTypes::BATTLE_TYPE_ARENA, "2", 2, true},
+    };
+    for (const auto& c : cases) {
+        BattleSceneWorld w;
+        w.set.add<platform::KeyValueStore>(w.tmp.path() / "store.sqlite").setStringForKey("BattleSpeed", c.stored);
+        auto start = recordedStart();
+        start.set_type(c.type);
+        w.battle().onBattleEnter(start);
+        w.battle().battlePlay(recordedReport());
+        ASSERT_TRUE(w.until([&] { return w.scene() && !w.scene()->units.empty(); }, 5)) << c.name;
+        EXPECT_EQ(w.battle().CURRENT_SPEED_TYPE, c.speed) << c.name;
+        const std::string& music = w.audio()->currentMusic();
+        EXPECT_EQ(music.ends_with(arenaMusic), c.arena) << c.name << ": " << music;
+        EXPECT_FALSE(music.empty()) << c.name;
+    }
 }
 
 }  // namespace

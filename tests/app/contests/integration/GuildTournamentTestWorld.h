@@ -21,6 +21,7 @@
 #include "GameServer.h"
 #include "Rules.h"
 #include "StateKit.h"
+#include "app/client/ClientSceneNeeds.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/contests/ContestModules.h"
@@ -136,7 +137,7 @@ private:
         o.features = [withScenes](ModuleSet& set) {
             if (withScenes) {
                 set.add<CanUseSystem>();
-                set.add<SceneSystem>();
+                addClientScenes(set);
             }
             addChampionshipModules(set);
             kh::test::loadShippedCaptions();

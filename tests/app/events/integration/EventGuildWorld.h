@@ -18,6 +18,7 @@
 #include "SwitchList.h"
 #include "TouchPress.h"
 #include "WorldRuleAnswer.h"
+#include "app/client/ClientSceneNeeds.h"
 #include "app/client/ReplyFamilies.h"
 #include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivityModules.h"
@@ -89,7 +90,7 @@ private:
             env.weekday = [](long long) { return ServerClock::instance().serverWallClock().weekday; };
         };
         o.afterIODefines = [](ModuleSet& set) {
-            set.add<SceneSystem>();
+            addClientScenes(set);
             set.add<CanUseSystem>();
         };
         o.features = [](ModuleSet& set) {

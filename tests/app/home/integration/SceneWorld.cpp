@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "TutorialFake.h"
+#include "app/client/ClientSceneNeeds.h"
 #include "app/base/CanUseSystem.h"
 #include "ContestsFake.h"
 #include "EventsFake.h"
@@ -84,7 +85,7 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend, bool tutorialFa
     // that adds the campaign's modules binds the real ones over it.
     addCampaignFake(set);
     set.add<CanUseSystem>();
-    set.add<SceneSystem>();
+    addClientScenes(set);
     // The home port's sea and the fleet's screens it opens are the battle's
     // and the fleet's: fakes of their contracts stand in.
     BattleFake::bindIn(set);

@@ -7,6 +7,8 @@
 #include "../SocialWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "app/base/ModeScreen.h"
+#include "app/base/SceneSystem.h"
+#include "app/client/ClientSceneNeeds.h"
 #include "app/models/ChatOptData.h"
 #include "app/ports/Home.h"
 #include "app/services/RadioSystem.h"
@@ -43,6 +45,17 @@ struct Radio : ::testing::Test {
         std::vector<int> out;
         for (const auto& e : radio().RadioList) out.push_back(e.id.value_or(0));
         return out;
+    }
+    // The marquee's lines of a free-text broadcast the server sends now.
+    std::vector<std::string> scrolledOnBroadcast(const std::string& content) {
+        w.home->radios.clear();
+        msg::DseBroadcast b;
+        b.set_type(1);
+        b.set_content(content);
+        w.deliver(b);
+        std::vector<std::string> scrolled;
+        for (const auto& m : w.home->radios) scrolled.push_back(m.content.empty() ? "" : m.content.front());
+        return scrolled;
     }
     std::string rows;
     SocialWorld w;
@@ -212,22 +225,24 @@ public:
 
 TEST_F(Radio, OutsideTheHomePortOnlyAModeScreenWithAMarqueeTakesTheBroadcast) {
     for (bool marquee : {true, false}) {
-        w.home->radios.clear();
         auto screen = std::make_shared<MarqueeHud>(marquee);
         SceneSystem::instance().currentUI = screen;
         radio().clearList();
-        msg::DseBroadcast b;
-        b.set_type(1);
-        b.set_content("Docks open");
-        w.deliver(b);
-        std::vector<std::string> scrolled;
-        for (const auto& m : w.home->radios) scrolled.push_back(m.content.empty() ? "" : m.content.front());
-        EXPECT_EQ(scrolled, marquee ? std::vector<std::string>{"Docks open"} : std::vector<std::string>{}) << marquee;
+        EXPECT_EQ(scrolledOnBroadcast("Docks open"), marquee ? std::vector<std::string>{"Docks open"} : std::vector<std::string>{}) << marquee;
         EXPECT_TRUE(radio().isRunRadio) << "the queue waits for the pass or the next scene";
         EXPECT_EQ(radio().RadioList.size(), 1u);
         SceneSystem::instance().currentUI = nullptr;
         screen->clear();
     }
+}
+
+// The client's answer to the scene switch: a switch drops what the marquee
+// had queued, so in the home port the next broadcast scrolls at once.
+TEST_F(Radio, AScenesSwitchDropsTheQueueAndTheNextBroadcastScrollsInTheHomePort) {
+    w.modules->addContract<SceneNeeds, ClientSceneNeeds>();
+    radio().addRadio(record(2, 1, {"A", "B"}));  // waits behind the running pass
+    SceneSystem::instance().initBaseScene();
+    EXPECT_EQ(scrolledOnBroadcast("Docks open"), std::vector<std::string>{"Docks open"});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/ports/TutorialAnchors.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Home.h"
+#include "app/base/SceneSystem.h"
 #include "app/home/BaseUI.h"
 #include "app/tutorial/TutorialSteps.h"
 
@@ -89,6 +90,21 @@ TEST(TutorialDispatch, AFinishedOrPausedTutorialShowsNothing) {
         w.home(1, 27);  // a level-1 entry clears the flag first
         EXPECT_FALSE(w.state().first);
         EXPECT_EQ(w.lastShown(), "onStep28");
+    }
+}
+
+// A curtain that waits for the switch's end and enters the home port: while
+// the first-start demo runs, the entry itself ends the wait and the curtain
+// opens; otherwise it stays down for the home port's own answer.
+TEST(TutorialDispatch, WhileTheDemoRunsTheHomePortsEntryOpensTheWaitingCurtain) {
+    for (bool demo : {true, false}) {
+        TutorialTestWorld w;
+        w.setBuildings();
+        w.setPlayer(12);
+        w.state().first = demo;
+        dispatchGameEvent(EventDefines::SCENE_SWITCH_START{{[&w] { w.scenes().initBaseScene(); }, true, nullptr}});
+        w.run(3);
+        EXPECT_EQ(w.scenes().checkSceneIsLock(), !demo) << (demo ? "demo" : "no demo");
     }
 }
 
