@@ -14,9 +14,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/tutorial/DemoModules.h"
 #include "app/login/LoginSystem.h"
-#include "app/login/PaySystem.h"
 #include "app/campaign/PveModules.h"
-#include "app/tables/CashDataLib.h"
 #include "app/login/Price.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/Channels.h"
@@ -43,12 +41,10 @@
 #include "app/ports/HomeEntries.h"
 #include "app/ports/TickRows.h"
 #include "app/home/BaseUI.h"
-#include "app/login/LoginUI.h"
 #include "app/login/ChannelAdapters.h"
 #include "app/login/LoginContract.h"
 #include "app/login/AccountSignIns.h"
 #include "app/login/IosNewUsa.h"
-#include "app/login/AmazonPurchases.h"
 #include "app/base/YYActivitySystem.h"
 #include "app/fleet/FleetModules.h"
 #include "app/shell/core/Alerts.h"
@@ -168,9 +164,10 @@ ModuleOrder ModuleOrder::standard() {
         auto& libraries = set.add<LibraryManager>(makeDecryptingReader(files, tableCipher()), makePlainReader(files));
         // The data tables' state, and every table class under its name, so
         // that init loads the eager set and the rest load on first use.
-        auto& tables = set.add<library::DataTables>();
-        if (AppEnvironment::instance().random) tables.random = AppEnvironment::instance().random;
-        // Reward lists show their items as the kit's drop lookup describes them.
+        auto& tables = set.add<library::DataTables>(AppEnvironment::instance().random);
+        // Reward lists show their items as the kit's drop lookup describes
+        // them. The kit sits above the tables and its lookup reads the
+        // settings and the features' activity items too, so it is bound here.
         tables.itemByData = [](int type, int item, int count) {
             library::DataTables::DisplayItem d;
             d.type = type;
@@ -284,21 +281,7 @@ ModuleOrder ModuleOrder::standard() {
     // The guided tutorial's own modules bind ports of the reply table and the
     // scenes, so they come after those.
     order.add(839, "LoadingSystem", [](ModuleSet& set) { addTutorialModules(set); });
-    order.add(840, "LoginSystem", [](ModuleSet& set) {
-        set.add<LoginSystem>();
-        // The login screen and its choice panels answer the login system.
-        set.add<LoginUIState>();
-        bindLoginScreen();
-        registerLoginScene();
-        if (PlatformQUERN::exists()) {
-            auto& android = PlatformQUERN::instance();
-            auto& ios = PlatformQrnUsaIOS::instance();
-            auto& login = LoginSystem::instance();
-            login.channelLogins[Channels::QN_USA_ANDROID_SERVER] = [&android] { android.LoginRequestForQUERN(); };
-            login.channelLogins[Channels::QN_USA_AMAZON_ANDROID_SERVER] = [&android] { android.LoginRequestForQUERN(); };
-            login.channelLogins[Channels::QRN_USA_IOS_SERVER] = [&ios] { ios.Login(); };
-        }
-    });
+    order.add(840, "LoginSystem", addLoginModules);
     order.add(842, "ArenaSystem", [](ModuleSet& set) {
         addArenaModules(set);
         addCrossServerModules(set);
@@ -342,47 +325,12 @@ ModuleOrder ModuleOrder::standard() {
     });
     // The limited-time events, after the activity bar whose entries open them.
     order.add(900, "TTXFActivitySystem", addEventModules);
-    order.add(905, "PaySystem", [](ModuleSet& set) {
-        auto& pay = set.add<PaySystem>();
-        // The publisher's purchase pages.
-        if (PlatformQUERN::exists()) {
-            auto& android = PlatformQUERN::instance();
-            auto& ios = PlatformQrnUsaIOS::instance();
-            pay.adapterPays[Channels::QN_USA_ANDROID_SERVER] = [&android](const CashRow& row) {
-                android.PayRequestForQUERN(row.name, row.id, row.sale, row.cash);
-            };
-            pay.adapterPays[Channels::QRN_USA_IOS_SERVER] = [&ios](const CashRow& row) { ios.Pay(row.id); };
-        }
-    });
+    order.add(905, "PaySystem", addPayModules);
     // The store SDKs' logins, account operations and purchases (after the
     // login and pay controllers, whose roads they take).
     order.add(906, "ChannelAdapters", [](ModuleSet& set) { set.add<ChannelAdapters>().install(); });
     // Sign-ins with outside accounts (Google, Facebook, QQ, WeChat, Weibo).
-    order.add(907, "AccountSignIns", [](ModuleSet& set) {
-        set.add<PlatformNewUSGoogleLogin>();
-        set.add<PlatformFaceBook>();
-        set.add<PlatformUSAIOS>();
-        set.add<IosSSO>();
-        set.add<TencentAccredit>();
-        installAccountSignIns();
-        // The iOS editions: the new US edition's purchase and support, the
-        // App Store edition's report facade.
-        set.add<PlatformIOSNewUSA>();
-        set.add<IosTalkingDataHelper>();
-        set.add<IosSdkManager>();
-        // The first US editions: the App Store purchase, the app events.
-        auto& pays = PaySystem::instance().adapterPays;
-        auto& usIos = PlatformUSAIOS::instance();
-        for (int c : {Channels::USA_IOS_SERVER, Channels::FB_IOS_SERVER})
-            pays[c] = [&usIos](const CashRow& row) { usIos.Pay(row.id); };
-        // The Amazon builds' purchases and the publisher build's delayed ones.
-        auto& amazon = set.add<AmazonPurchases>();
-        for (int c : {Channels::AMAZON_LOGON_DRUV_USA, Channels::AMAZON_LOGON_FB_USA})
-            pays[c] = [&amazon](const CashRow& row) { amazon.PayRequestForAmazon(AmazonPurchases::Store::Own, row.id); };
-        pays[Channels::QN_USA_AMAZON_ANDROID_SERVER] = [&amazon](const CashRow& row) {
-            amazon.PayRequestForAmazon(AmazonPurchases::Store::Publisher, row.id);
-        };
-    });
+    order.add(907, "AccountSignIns", addSignInModules);
     order.add(915, "GuildActivitySystem", [](ModuleSet& set) { addGuildModules(set); });
     return order;
 }

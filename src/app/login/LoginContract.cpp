@@ -7,11 +7,14 @@
 #include "app/login/FenXiangSystem.h"
 #include "app/login/IosNewUsa.h"
 #include "app/login/LoginModelNeeds.h"
+#include "app/login/LoginScene.h"
 #include "app/login/LoginSystem.h"
+#include "app/login/LoginUI.h"
 #include "app/login/PaySystem.h"
 #include "app/login/PlatformQUERN.h"
 #include "app/login/Reporters.h"
 #include "app/login/SDKManager.h"
+#include "app/shell/core/Channels.h"
 #include "platform/Contract.h"
 #include "platform/KeyValueStore.h"
 
@@ -110,6 +113,43 @@ void LoginContract::customerSupportReport() {
 
 void LoginContract::requestCommentReward() {
     if (auto* rating = IosCommentSystem::find()) rating->requestCommentReward();
+}
+
+void addLoginModules(ModuleSet& set) {
+    auto& login = set.add<LoginSystem>();
+    // The login screen and its choice panels answer the login system.
+    set.add<LoginUIState>();
+    bindLoginScreen();
+    registerLoginScene();
+    bindPublisherLogins(login);
+}
+
+void addPayModules(ModuleSet& set) { bindPublisherPays(set.add<PaySystem>()); }
+
+void addSignInModules(ModuleSet& set) {
+    set.add<PlatformNewUSGoogleLogin>();
+    set.add<PlatformFaceBook>();
+    set.add<PlatformUSAIOS>();
+    set.add<IosSSO>();
+    set.add<TencentAccredit>();
+    installAccountSignIns();
+    // The iOS editions: the new US edition's purchase and support, the
+    // App Store edition's report facade.
+    set.add<PlatformIOSNewUSA>();
+    set.add<IosTalkingDataHelper>();
+    set.add<IosSdkManager>();
+    // The first US editions: the App Store purchase, the app events.
+    auto& pays = PaySystem::instance().adapterPays;
+    auto& usIos = PlatformUSAIOS::instance();
+    for (int c : {Channels::USA_IOS_SERVER, Channels::FB_IOS_SERVER})
+        pays[c] = [&usIos](const CashRow& row) { usIos.Pay(row.id); };
+    // The Amazon builds' purchases and the publisher build's delayed ones.
+    auto& amazon = set.add<AmazonPurchases>();
+    for (int c : {Channels::AMAZON_LOGON_DRUV_USA, Channels::AMAZON_LOGON_FB_USA})
+        pays[c] = [&amazon](const CashRow& row) { amazon.PayRequestForAmazon(AmazonPurchases::Store::Own, row.id); };
+    pays[Channels::QN_USA_AMAZON_ANDROID_SERVER] = [&amazon](const CashRow& row) {
+        amazon.PayRequestForAmazon(AmazonPurchases::Store::Publisher, row.id);
+    };
 }
 
 }  // namespace kh

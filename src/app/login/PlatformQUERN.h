@@ -20,6 +20,8 @@ namespace kh {
 
 struct RoleRecord;
 struct WebReply;
+class LoginSystem;
+class PaySystem;
 
 // The publisher's share card and page (settings "publisher/shareLink",
 // "publisher/sharePicture", "publisher/facebookPage").
@@ -97,5 +99,12 @@ private:
     int inviteTimes_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
+
+// The publisher's roads, each from the adapter of its edition that is in
+// the set: the SDK logins of channels 229 and 244 (Android) and 230 (iOS)
+// into the login system, the purchase pages of 229 and 230 into the pay
+// system (244's purchases are the Amazon store's, bound with the sign-ins).
+void bindPublisherLogins(LoginSystem& login);
+void bindPublisherPays(PaySystem& pay);
 
 }  // namespace kh

@@ -175,4 +175,23 @@ void PlatformQrnUsaIOS::Share(const Json& shareMsg) {
     native::callIos("QrnUsaHelper", "Shared", card);
 }
 
+// ============================================================ roads
+
+void bindPublisherLogins(LoginSystem& login) {
+    if (auto* android = PlatformQUERN::find()) {
+        login.channelLogins[Channels::QN_USA_ANDROID_SERVER] = [android] { android->LoginRequestForQUERN(); };
+        login.channelLogins[Channels::QN_USA_AMAZON_ANDROID_SERVER] = [android] { android->LoginRequestForQUERN(); };
+    }
+    if (auto* ios = PlatformQrnUsaIOS::find()) login.channelLogins[Channels::QRN_USA_IOS_SERVER] = [ios] { ios->Login(); };
+}
+
+void bindPublisherPays(PaySystem& pay) {
+    if (auto* android = PlatformQUERN::find())
+        pay.adapterPays[Channels::QN_USA_ANDROID_SERVER] = [android](const CashRow& row) {
+            android->PayRequestForQUERN(row.name, row.id, row.sale, row.cash);
+        };
+    if (auto* ios = PlatformQrnUsaIOS::find())
+        pay.adapterPays[Channels::QRN_USA_IOS_SERVER] = [ios](const CashRow& row) { ios->Pay(row.id); };
+}
+
 }  // namespace kh

@@ -27,7 +27,8 @@ namespace kh::library {
 #define KH_LAMBDA_INLINE
 #endif
 
-DataTables::DataTables() {
+DataTables::DataTables(std::function<int(int lo, int hi)> appRandom) : random(std::move(appRandom)) {
+    if (random) return;
     random = [engine = std::make_shared<std::mt19937>(std::random_device{}())](int lo, int hi) {
         if (hi < lo) return lo;
         return std::uniform_int_distribution<int>(lo, hi)(*engine);

@@ -709,14 +709,18 @@ struct TableStore : StoreBase {
 // restart (a fresh set) starts with every table unloaded.
 class DataTables : public Module<DataTables> {
 public:
-    DataTables();
+    // random: the application's random source; without one the tables
+    // draw from their own generator.
+    explicit DataTables(std::function<int(int lo, int hi)> random = {});
 
     // The process-wide random source of the queries that pick at random:
-    // a whole number in [lo, hi]. The application sets its own.
+    // a whole number in [lo, hi].
     std::function<int(int lo, int hi)> random;
 
     // The display item of a reward (type, id, amount), as the event screens
-    // show it. The kit binds its drop lookup; without it the item has no name.
+    // show it. The application binds the kit's drop lookup (it reads tables,
+    // the settings and the features' activity items); without it the item
+    // has no name.
     struct DisplayItem {
         int type = 0;
         int item = 0;

@@ -18,8 +18,8 @@ const char* kHelper = "com/morrowdale/games/keelhaven/QUERNPlatformHelper";
 
 struct Publisher {
     explicit Publisher(const std::string& sdkResult) : f(options(sdkResult)) {
-        auto& android = f.set.add<PlatformQUERN>();
-        f.login().channelLogins[229] = [&android] { android.LoginRequestForQUERN(); };
+        f.set.add<PlatformQUERN>();
+        bindPublisherLogins(f.login());
     }
     static LoginFixture::Options options(const std::string& sdkResult) {
         LoginFixture::Options o;

@@ -110,6 +110,27 @@ TEST(AmazonPurchases, AReceiptIsVerifiedWithTheBuyersIdentityAndTheHelperTold) {
     EXPECT_EQ(keysOf(f.pending()), (std::vector<std::string>{"receiptId", "userId"}));
 }
 
+// A recharge on a publisher edition opens that edition's purchase page once
+// the publisher's roads are bound.
+TEST(PublisherPurchases, ARechargeOpensTheEditionsPurchasePage) {
+    struct Case {
+        TargetPlatform platform;
+        int channel;
+        std::string method;
+    };
+    for (const Case& c : {Case{TargetPlatform::Android, Channels::QN_USA_ANDROID_SERVER, "googlePayPage"},
+                          Case{TargetPlatform::IPhone, Channels::QRN_USA_IOS_SERVER, "Pay"}}) {
+        LoginFixture f(edition(c.platform, c.channel));
+        f.set.add<PlatformQUERN>();
+        f.set.add<PlatformQrnUsaIOS>();
+        bindPublisherPays(PaySystem::instance());
+        f.catalogue({kMonthCard});
+        identity(f, "8");
+        PaySystem::instance().Recharge(7);
+        EXPECT_EQ(callsOf(c.method), 1) << c.channel;
+    }
+}
+
 TEST(PublisherPurchases, ProductsExtraStringsAndServerIds) {
     {
         LoginFixture f(edition(TargetPlatform::Android, Channels::QN_USA_ANDROID_SERVER));

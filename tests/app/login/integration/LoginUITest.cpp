@@ -308,7 +308,7 @@ TEST(LoginUI, TheRoleChoiceLogsInWithTheTappedRoleAndClosingEndsTheLogin) {
 TEST(LoginUI, ThePublisherLoginTurnsTheStartButtonOffWhileItsSdkRuns) {
     LoginScreenWorld s(Channels::QN_USA_ANDROID_SERVER, TargetPlatform::Android);
     auto& quern = s.w.set.add<PlatformQUERN>();
-    LoginSystem::instance().channelLogins[Channels::QN_USA_ANDROID_SERVER] = [&quern] { quern.LoginRequestForQUERN(); };
+    bindPublisherLogins(LoginSystem::instance());
     const std::string helper = "com/morrowdale/games/keelhaven/QUERNPlatformHelper";
     // The SDK is busy (no answer yet): the button is off, a second tap does nothing.
     platform::NativeBridge::instance().script(platform::NativeSide::Android, helper, "login", {{true, nullptr, ""}, {}});
