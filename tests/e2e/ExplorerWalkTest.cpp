@@ -126,7 +126,7 @@ std::string controlTable(const std::vector<test::Explorer::Record>& records) {
 // A known line for a finding, as the list writes it.
 std::string knownLine(const std::string& invariant, const std::string& world, const std::string& screen,
                       const std::string& what) {
-    return invariant + " | " + world + " | " + screen + " | " + what + " | <feature>: <why>";
+    return invariant + " | " + world + " | " + screen + " | " + what + " | <feature> (#<issue>): <why>";
 }
 
 struct Refusals {
