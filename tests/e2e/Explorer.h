@@ -4,12 +4,12 @@
 // the home port it taps, through the engine's touch input, every visible
 // control that a touch at its centre reaches, watches what follows (a screen
 // opened or closed, a scene switched, a request sent, a toast or a dialog,
-// or nothing), goes back (the screen's own close or back control) and goes
-// on, in an order drawn from a seed it reports, until its step or
-// manual-time budget is spent. A control beyond the edge of what shows it (a
-// card past the screen's edge, a row below a list's clipped area) is brought
-// into reach by a finger's drag of what holds it, begun where no push
-// control takes the touch.
+// or nothing), goes back (the screen's own close or back control, by its
+// name or the close icon it shows) and goes on, in an order drawn from a
+// seed it reports, until its step or manual-time budget is spent. A control
+// beyond the edge of what shows it (a card past the screen's edge, a row
+// below a list's clipped area) is brought into reach by a finger's drag of
+// what holds it, begun where no push control takes the touch.
 //
 // What it judges (ExplorerJudge.h names each invariant), each finding with
 // its step, screen and control or text:
@@ -68,6 +68,8 @@
 #include "engine/Label.h"
 #include "engine/Pressable.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/Log.h"
 
@@ -125,7 +127,10 @@ public:
              ++step_) {
             if (stopped()) break;
             // At the home port the ways back may serve again.
-            if (PanelStack::instance().Panel_Stack.empty() && sceneName().rfind("BaseScene", 0) == 0) backTried_.clear();
+            if (PanelStack::instance().Panel_Stack.empty() && sceneName().rfind("BaseScene", 0) == 0) {
+                backTried_.clear();
+                triedAgain_.clear();
+            }
             if (!guardLines_.empty()) {
                 for (const auto& line : guardLines_) find(judge::invariant::kGuard, where(), "-", "guard: " + line);
                 guardLines_.clear();
@@ -154,6 +159,7 @@ public:
                 continue;
             }
             backTried_.clear();
+            triedAgain_.clear();
             tap(*next);
         }
         std::vector<std::string> out;
@@ -195,6 +201,9 @@ public:
         return out;
     }
     unsigned seed() const { return options_.seed; }
+    // Whether the walk takes the control for its screen's way out first: a
+    // close or back by its name, or a button showing the close icon.
+    static bool leavesItsScreen(const engine::Node& control, const std::string& path) { return isLeaving(control, path); }
     // Whether a finger can take the control now; else drags what holds it
     // until it can (true) or no drag brings it in (false).
     static bool withinReach(const engine::Node& control) { return reachable(control); }
@@ -336,7 +345,9 @@ private:
                 serverTime_ += manualTime_ - from;
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            // The server has taken them; its answers come a moment later in
+            // real time (on a busy machine, later than a few frames).
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
             run(0.2);
         }
         // What an answer starts may show a moment later (a list's screen once its
@@ -543,7 +554,7 @@ private:
                 firsts.push_back({n, key});
                 continue;
             }
-            if (isLeaving(path) || leaving_.contains(key)) continue;
+            if (isLeaving(*n, path) || leaving_.contains(key)) continue;
             fresh.push_back({n, std::move(key)});
         }
         for (const auto& key : options_.first)
@@ -706,6 +717,17 @@ private:
         return false;
     }
 
+    // A close control by what a player sees: a button showing the common
+    // close icon, whatever its name ("clise" on the arena).
+    static bool showsCloseIcon(const engine::Node& n) {
+        static constexpr std::string_view kIcon = "common_btn_close.png";
+        const auto* b = dynamic_cast<const engine::Button*>(&n);
+        const auto* image = b != nullptr ? b->getRenderer() : nullptr;
+        if (image == nullptr || !image->getSpriteFrame()) return false;
+        const std::string& frame = image->getSpriteFrame()->name;
+        return frame.size() >= kIcon.size() && frame.compare(frame.size() - kIcon.size(), kIcon.size(), kIcon) == 0;
+    }
+    static bool isLeaving(const engine::Node& n, const std::string& path) { return isLeaving(path) || showsCloseIcon(n); }
     // A close or back control, by its name or its group's ("btn_close/btn").
     static bool isLeaving(const std::string& path) {
         const auto last = path.rfind('/');
@@ -993,7 +1015,8 @@ private:
         std::vector<Control> ways = waysBack(top);
         // Named ways first, each group by its key: not in the order the listeners were added.
         std::sort(ways.begin(), ways.end(), [](const Control& a, const Control& b) {
-            const bool na = isLeaving(a.key.substr(a.key.find(" | ") + 3)), nb = isLeaving(b.key.substr(b.key.find(" | ") + 3));
+            const bool na = isLeaving(*a.node, a.key.substr(a.key.find(" | ") + 3)),
+                       nb = isLeaving(*b.node, b.key.substr(b.key.find(" | ") + 3));
             return na != nb ? na : a.key < b.key;
         });
         // Then the controls that did nothing before another tap changed the
@@ -1032,6 +1055,14 @@ private:
         catchUp(sentAllAt_, receivedAt_);
         awaitNoWait();
         if (waitForChange(kWatchSeconds)) return true;
+        // A way back that went round (a fight's result whose OK opens the screen
+        // whose fight leads to the result again) tapped this screen's ways, and
+        // those of the screens on the way, on an earlier visit: they are tried
+        // once more before the screen is called one with no way out.
+        if (!backTried_.empty() && triedAgain_.insert(top).second) {
+            backTried_.clear();
+            return true;
+        }
         const std::string what = !panels.empty() ? "a screen with no control of its own that closes it"
                                                  : "a scene that no control leaves";
         if (find(judge::invariant::kNoWayOut, top, "-", what)) return restart("no way out of " + top);
@@ -1083,7 +1114,7 @@ private:
         for (auto& n : engine::Engine::current().touch().targets()) {
             const std::string path = pathOf(*n);
             const std::string key = top + " | " + path;
-            if ((!isLeaving(path) && !leaving_.contains(key)) || backTried_.contains(key) || !reachable(*n)) continue;
+            if ((!isLeaving(*n, path) && !leaving_.contains(key)) || backTried_.contains(key) || !reachable(*n)) continue;
             ways.push_back({n, key});
         }
         return ways;
@@ -1203,6 +1234,7 @@ private:
     std::set<std::string> watched_;
     std::set<std::string> watchedBy_, wayOutSought_, guidedRounds_;  // what reached() reads
     std::set<std::string> backTried_;  // the ways back tapped since the last fresh control
+    std::set<std::string> triedAgain_;  // the screens whose ways back were tried once more since then
     std::set<std::string> visited_;
     std::set<std::string> tappedKeys_;
     std::set<std::string> classes_;

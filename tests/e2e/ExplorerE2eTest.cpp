@@ -8,11 +8,13 @@
 #include <httplib.h>
 
 #include "../app/client/AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "Explorer.h"
 #include "ExplorerJudge.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/contests/screens/ArenaPanel.h"
 #include "app/home/BaseUI.h"
 
 using namespace kh;
@@ -20,6 +22,17 @@ using namespace kh;
 namespace {
 
 namespace inv = test::judge::invariant;
+
+// From the home port, once it has settled, the combat hub by one of its
+// buttons (the challenge's, or the fleet's, which opens it on the arena's side).
+void openHub(test::AppWorld& world, const std::string& button) {
+    ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 30)) << world.status();
+    ASSERT_TRUE(world.runUntil([] { return test::settled(); }, 20)) << world.status();
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(test::touchCentre(home->find("bottomRight", button)));
+    ASSERT_TRUE(world.runUntil([] { return ActiveGamePanel::isOpen() && test::settled(); }, 10)) << world.status();
+}
 
 }  // namespace
 
@@ -126,18 +139,9 @@ TEST(ExplorerJudge, TheListsHoldOneClaimALine) {
 // out of reach until a drag of the card row brings it in, and then a tap on
 // it opens its mode's screen.
 TEST(ExplorerE2e, ADragBringsTheHubCardPastTheScreensEdgeIntoReach) {
-    test::DevServerProcess server({"--quiet", "--player-level", "140"});
-    test::AppWorld world(true);
-    world.settings(test::directConnect(server));
-    world.packageTables();
-    world.boot();
-    httplib::Client control("127.0.0.1", server.port());
-    ASSERT_TRUE(world.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 30)) << world.status();
-    ASSERT_TRUE(world.runUntil([] { return test::settled(); }, 20)) << world.status();
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(test::touchCentre(home->find("bottomRight", "btn_challenge/btn")));
-    ASSERT_TRUE(world.runUntil([] { return ActiveGamePanel::isOpen() && test::settled(); }, 10)) << world.status();
+    test::DevRun run({"--quiet", "--player-level", "140"});
+    auto& world = run.world;
+    ASSERT_NO_FATAL_FAILURE(openHub(world, "btn_challenge/btn"));
 
     auto hub = ActiveGamePanel::panel();
     ASSERT_FALSE(hub->cards().empty());
@@ -146,7 +150,7 @@ TEST(ExplorerE2e, ADragBringsTheHubCardPastTheScreensEdgeIntoReach) {
     ASSERT_NE(found, nullptr) << last;
     auto card = found->shared_from_this();
     EXPECT_FALSE(test::Explorer::withinReach(*card)) << "the last card lies past the screen's edge";
-    test::Explorer explorer(world, control, {});
+    test::Explorer explorer(world, run.control, {});
     ASSERT_TRUE(explorer.bringIntoReach(card)) << last;
     EXPECT_GT(explorer.drags(), 0);
     EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the drag tapped nothing";
@@ -157,3 +161,32 @@ TEST(ExplorerE2e, ADragBringsTheHubCardPastTheScreensEdgeIntoReach) {
         << "the card " << last << " opened nothing";
 }
 
+// A way out is what a player takes for one: the arena's close is named
+// "clise" but shows the close icon, and the walk takes it as the screen's way
+// out (it had called the arena a screen with no way out when its first tap
+// on the close came as a late answer reopened the arena). The hub's close,
+// named for its corner, is one too; a tab is none.
+TEST(ExplorerE2e, TheCloseIconIsAWayOutWhateverTheButtonIsNamed) {
+    test::DevRun run({"--quiet", "--player-level", "20"});
+    auto& world = run.world;
+    ASSERT_NO_FATAL_FAILURE(openHub(world, "btn_ship/btn"));
+    ASSERT_TRUE(test::touchCentre(test::at(*ActiveGamePanel::panel(), "cards/arena/btn_card")));
+    ASSERT_TRUE(world.runUntil([] { return ArenaPanel::isOpen() && test::settled(); }, 10)) << world.status();
+    auto arena = ArenaPanel::panel();
+
+    struct Case {
+        const BasePanel* screen;
+        const char* path;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {arena.get(), "clise", true},
+        {arena.get(), "top/btn_2/btn", false},
+        {ActiveGamePanel::panel().get(), "topRight", true},
+    };
+    for (const auto& c : cases) {
+        auto* control = test::at(*c.screen, c.path);
+        ASSERT_NE(control, nullptr) << c.path;
+        EXPECT_EQ(test::Explorer::leavesItsScreen(*control, c.path), c.leaves) << c.path;
+    }
+}

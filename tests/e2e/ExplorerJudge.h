@@ -10,7 +10,7 @@
 //
 // The lists (tests/e2e/data/):
 // - explorer_known.txt: the faults of the game that a walk finds and a later
-//   fix mends, "invariant | worlds | screen | what | feature: why" a line;
+//   fix mends, "invariant | worlds | screen | what | feature (#issue): why" a line;
 //   `worlds` is a comma-separated list of "world" or "world@level", each
 //   with a "?" where the walk meets the fault only on some of its paths. A
 //   walk fails on a finding not listed and on a listed line of its world
@@ -248,13 +248,15 @@ private:
 };
 
 // The known list; `problems` gets each line that is not of the form (a
-// wildcard included: every line names one screen and one control or text).
+// wildcard included: every line names one screen and one control or text;
+// and the issue whose fix mends it, "feature (#N): why").
 inline std::vector<Known> knownList(std::vector<std::string>* problems = nullptr) {
+    static const std::regex mendedBy(R"(^[^:]*\(#\d+\): \S)");
     std::vector<Known> out;
     for (const auto& line : dataLines("explorer_known.txt")) {
         const auto f = fields(line, 5);
         const bool wild = line.find('*') != std::string::npos;
-        if (f.size() != 5 || f[4].find(':') == std::string::npos || wild) {
+        if (f.size() != 5 || !std::regex_search(f[4], mendedBy) || wild) {
             if (problems) problems->push_back(line);
             continue;
         }

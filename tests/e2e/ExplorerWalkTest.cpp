@@ -126,7 +126,7 @@ std::string controlTable(const std::vector<test::Explorer::Record>& records) {
 // A known line for a finding, as the list writes it.
 std::string knownLine(const std::string& invariant, const std::string& world, const std::string& screen,
                       const std::string& what) {
-    return invariant + " | " + world + " | " + screen + " | " + what + " | <feature>: <why>";
+    return invariant + " | " + world + " | " + screen + " | " + what + " | <feature> (#<issue>): <why>";
 }
 
 struct Refusals {
@@ -339,6 +339,7 @@ std::map<std::string, SourceClass> sourceClasses() {
     std::map<std::string, SourceClass> out;
     static const std::regex head(R"((template\s*<[^;{}]*>\s*)?\b(class|struct)\s+(\w+)\s*(final\s*)?:\s*([^{};]+)\{)");
     static const std::regex pure(R"(\)\s*(const\s*)?(override\s*)?=\s*0\s*;)");
+    static const std::regex alias(R"(template\s*<[^;{}]*>\s*using\s+(\w+)\s*=\s*([\w:]+)\s*<)");
     for (const auto& e : fs::recursive_directory_iterator(fs::path(test::sourceDir()) / "src" / "app")) {
         const auto ext = e.path().extension();
         if (ext != ".h" && ext != ".cpp") continue;
@@ -358,6 +359,15 @@ std::map<std::string, SourceClass> sourceClasses() {
             const std::string body = s.substr(at, end - at);
             c.abstract = std::regex_search(body, pure);
             out.emplace(m[3].str(), std::move(c));
+        }
+        // An alias template ("using FleetScreen = EventScreen<Self>") is a base
+        // of its own name for the classes that derive from it.
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), alias); it != std::sregex_iterator(); ++it) {
+            SourceClass c;
+            c.isTemplate = true;
+            c.bases = baseNames((*it)[2].str());
+            c.file = fs::relative(e.path(), test::sourceDir()).string();
+            out.emplace((*it)[1].str(), std::move(c));
         }
     }
     return out;
