@@ -34,6 +34,7 @@ struct KitNeedsFake : ContractFake<KitNeedsFake, KitNeeds> {
     void openShipDetail(int shipId) override { note("openShipDetail", shipId); }
     void requestCommentReward() override { note("requestCommentReward"); }
     void setLevelUpSwallow(bool swallow) override { note("setLevelUpSwallow", swallow); }
+    void shareGame() override { note("shareGame"); }
     bool scenePictureAllowed() override { return pictureAllowed; }
     void foldActivityBars() override { ++folds; }
     void stackEmptied() override { ++emptied; }

@@ -111,6 +111,7 @@ public:
     void openLevelUp(long long level) override { record("openLevelUp", {level}); }
     void setLevelUpSwallow(bool swallow) override { recordWith("setLevelUpSwallow", swallow); }
     void openShipDetail(int shipId) override { record("openShipDetail", {shipId}); }
+    void shareGame() override { record("shareGame"); }
     long long openItemSource(long long kind) override {
         record("openItemSource", {kind});
         return itemSourceOpens;

@@ -38,6 +38,8 @@ std::optional<DropRecord> BaseKitNeeds::unnamedDrop(int id, int type) { return p
 void BaseKitNeeds::openShipDetail(int shipId) { ports::Services::get().openShipDetail(shipId); }
 void BaseKitNeeds::requestCommentReward() { ports::Login::get().requestCommentReward(); }
 void BaseKitNeeds::setLevelUpSwallow(bool swallow) { ports::Services::get().setLevelUpSwallow(swallow); }
+
+void BaseKitNeeds::shareGame() { ports::Services::get().shareGame(); }
 bool BaseKitNeeds::scenePictureAllowed() { return ports::Home::get().scenePictureAllowed(); }
 void BaseKitNeeds::foldActivityBars() { ports::Home::get().foldActivityBars(); }
 void BaseKitNeeds::stackEmptied() { ports::Home::get().stackEmptied(); }

@@ -28,6 +28,7 @@ public:
     void openShipDetail(int shipId) override;
     void requestCommentReward() override;
     void setLevelUpSwallow(bool swallow) override;
+    void shareGame() override;
     bool scenePictureAllowed() override;
     void foldActivityBars() override;
     void stackEmptied() override;

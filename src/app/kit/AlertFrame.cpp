@@ -442,9 +442,7 @@ void AlertShare::initPanel() {
     onClick(layout->getChild("btn_close").get(), [weak] {
         if (auto p = weak.lock()) p->closePanel();
     });
-    onClick(layout->getChild("btn_circle").get(), [] {
-        if (AlertFrameData::exists() && AlertFrameData::instance().toShare) AlertFrameData::instance().toShare();
-    });
+    onClick(layout->getChild("btn_circle").get(), [] { KitNeeds::get().shareGame(); });
     if (auto glow = layout->getChild("share_effect")) {
         glow->setScale(0.65f);
         glow->setOpacity(127);

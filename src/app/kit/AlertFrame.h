@@ -125,11 +125,10 @@ public:
     std::string panelName() const override { return "AlertShare"; }
 };
 
-// The saved data of the alert frames and the share prompt's call.
+// The saved data of the alert frames.
 class AlertFrameData : public Module<AlertFrameData> {
 public:
     std::optional<std::string> entered;  // getEditContent
-    std::function<void()> toShare;  // ToShare of the share service
 };
 
 }  // namespace kh

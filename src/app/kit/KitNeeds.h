@@ -2,7 +2,7 @@
 // What the kit needs of the layers above it: the connection's retry, the
 // scene layer's touch lock, the start-up funnel beacons (device, code, the
 // POST), the scouting of a ranked player, the drop lookup's last resort, the
-// rating prompt's and the blueprint card's calls, and the home port's answers
+// rating prompt's, the blueprint card's and the share prompt's calls, and the home port's answers
 // to the panel stack. Base implements it (`BaseKitNeeds`) and the module order
 // binds it before the kit's modules; until then each call does its least
 // behaviour below (see platform/Contract.h).
@@ -54,6 +54,8 @@ struct KitNeeds : Contract<KitNeeds> {
     virtual void requestCommentReward() { unbound("requestCommentReward"); }
     // Whether an open level-up screen swallows the touches under it.
     virtual void setLevelUpSwallow(bool /*swallow*/) { unbound("setLevelUpSwallow"); }
+    // The share prompt's share button: the share service shares the game.
+    virtual void shareGame() { unbound("shareGame"); }
 
     // ---- the panel stack ----
     // Whether the first panel over the scene may replace the live scene by its picture.

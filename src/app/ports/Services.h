@@ -160,6 +160,8 @@ struct Services : Contract<Services> {
     virtual void setLevelUpSwallow(bool /*swallow*/) { unbound("setLevelUpSwallow"); }
     // The ship detail panel of a ship id (the rating prompt's blueprint card).
     virtual void openShipDetail(int /*shipId*/) { unbound("openShipDetail"); }
+    // Shares the game (the share prompt's share button).
+    virtual void shareGame() { unbound("shareGame"); }
     // Where an item is found, by its kind: 1 when a screen opened, else 0.
     virtual long long openItemSource(long long /*kind*/) {
         unbound("openItemSource");

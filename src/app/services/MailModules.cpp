@@ -16,7 +16,7 @@ void addMailModules(ModuleSet& set) {
     set.addContract<ports::Services, ServicesContract>();
     set.addContract<modelneeds::Services, ServicesModelNeeds>();
     set.add<ZhanBaoSystem>();
-    bindSharePorts(set.add<ShareSystem>());
+    set.add<ShareSystem>();
     set.add<PlayerNameSystem>();
     set.add<PersonInfSystem>();
     set.add<EmailSystem>();

@@ -8,6 +8,7 @@
 #include "app/services/FriendsSystem.h"
 #include "app/services/GuildTransportSystem.h"
 #include "app/services/RadioSystem.h"
+#include "app/services/ShareSystem.h"
 #include "app/services/ShopDayDayData.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/WarehouseSystem.h"
@@ -195,6 +196,9 @@ void ServicesContract::showGift(const msg::DropList& drops) { VipBagOpenPanel::n
 void ServicesContract::openLevelUp(long long level) { PlayerLevelUpPanel::new_(static_cast<int>(level)); }
 void ServicesContract::setLevelUpSwallow(bool swallow) { PlayerLevelUpPanel::setSwallow(swallow); }
 void ServicesContract::openShipDetail(int shipId) { ShopSpyShipDitlPanel::open(shipId); }
+void ServicesContract::shareGame() {
+    if (auto* share = ShareSystem::find()) share->ToShare();
+}
 
 long long ServicesContract::openItemSource(long long kind) { return GetGoodFromPanel::new_(static_cast<int>(kind)); }
 

@@ -58,6 +58,7 @@ public:
     void openLevelUp(long long level) override;
     void setLevelUpSwallow(bool swallow) override;
     void openShipDetail(int shipId) override;
+    void shareGame() override;
     long long openItemSource(long long kind) override;
 };
 

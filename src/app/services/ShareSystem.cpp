@@ -8,7 +8,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/shell/utils/Config_LocaleText.h"
-#include "app/kit/AlertFrame.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Login.h"
 #include "platform/BuildSettings.h"
@@ -144,12 +143,6 @@ void ShareSystem::setFirstGameTime() {
     auto* store = shareStore();
     if (!store || store->hasKey(key("FIRST_GAME_TIME"))) return;
     store->setStringForKey(key("FIRST_GAME_TIME"), std::to_string(serverNow()));
-}
-
-void bindSharePorts(ShareSystem& share) {
-    ShareSystem* s = &share;
-    // The share prompt's share button.
-    if (auto* alerts = AlertFrameData::find()) alerts->toShare = [s] { s->ToShare(); };
 }
 
 }  // namespace kh

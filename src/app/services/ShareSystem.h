@@ -34,6 +34,5 @@ private:
     static std::string key(const std::string& word);
 };
 
-void bindSharePorts(ShareSystem& share);
 
 }  // namespace kh

@@ -31,6 +31,8 @@ TEST(BaseKitNeeds, TheKitsCallsReachTheFeatureThatOwnsThem) {
          "openShipDetail(900)"},
         {"the prompt lets the notice take touches", [] { KitNeeds::get().setLevelUpSwallow(true); },
          [&] { return w.services->calls; }, "setLevelUpSwallow(true)"},
+        {"the share prompt shares the game", [] { KitNeeds::get().shareGame(); }, [&] { return w.services->calls; },
+         "shareGame"},
         {"the rate button", [] { KitNeeds::get().requestCommentReward(); }, [&] { return w.login->calls; },
          "requestCommentReward"},
         {"the support report", [] { KitNeeds::get().customerSupportReport(); }, [&] { return w.login->calls; },

@@ -309,8 +309,7 @@ TEST_F(LookupTest, RatingAndSharePromptsOpenAndTheirButtonsAct) {
     EXPECT_EQ(needs->calls, (std::vector<std::string>{"setLevelUpSwallow(false)", "openShipDetail(900)",
                                                       "setLevelUpSwallow(true)", "requestCommentReward"}));
 
-    int shares = 0;
-    AlertFrameData::instance().toShare = [&] { ++shares; };
+    needs->calls.clear();
     AlertShare::open();
     auto s = AlertShare::current();
     ASSERT_TRUE(s);
@@ -321,7 +320,7 @@ TEST_F(LookupTest, RatingAndSharePromptsOpenAndTheirButtonsAct) {
     EXPECT_NEAR(glow->getScale(), 0.55, 0.01);
     EXPECT_NEAR(glow->getOpacity(), 51, 1);
     press(*s->layout->getChild("btn_circle"));
-    EXPECT_EQ(shares, 1);
+    EXPECT_EQ(needs->calls, (std::vector<std::string>{"shareGame"}));
     EXPECT_TRUE(AlertShare::current());  // sharing leaves it open
     press(*s->layout->getChild("btn_close"));
     EXPECT_FALSE(AlertShare::current());
