@@ -18,7 +18,6 @@
 namespace kh {
 
 class ModuleSet;
-class PortBase;
 
 template <class T>
 class Module {
@@ -91,14 +90,7 @@ public:
     // The set that is alive now, or nullptr.
     static ModuleSet* current();
 
-    // The ports made while this set is alive and not destroyed yet, in the
-    // order they were made (see Port.h).
-    const std::vector<PortBase*>& ports() const { return ports_; }
-
 private:
-    friend class PortBase;
-    std::vector<PortBase*> ports_;
-
     struct Entry {
         const char* name;
         std::function<void()> destroy;

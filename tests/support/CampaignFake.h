@@ -123,7 +123,7 @@ struct CampaignFake : ContractFake<CampaignFake, ports::Campaign> {
     void showZonghengShop(const msg::DseSeikoShopData&) override { note("showZonghengShop"); }
     // "openChest([2], 26)": the number of drops and the style.
     void openChest(const std::vector<msg::DropData>& drops, int style) override {
-        note(porttext::callText("openChest", drops, style));
+        note(callText("openChest", drops, style));
     }
     void openCountAsk(const ports::CountAsk& ask) override { note("openCountAsk", {ask.max}); }
 };

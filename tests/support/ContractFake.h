@@ -12,7 +12,7 @@
 
 #include "platform/Contract.h"
 #include "platform/ModuleSet.h"
-#include "platform/Port.h"
+#include "CallText.h"
 
 namespace kh::test {
 
@@ -37,7 +37,7 @@ public:
     bool has(std::string_view op) const { return count(op) > 0; }
     // Whether exactly `call` ("name" or "name(numbers)") was made.
     bool called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
-    // The calls as a case table lists them beside the port calls, named by
+    // The calls as a case table lists them, named by
     // the contract ("Home.init", "Tutorial.RunStep").
     static inline const std::string kPrefix = std::string(C::kContractName) + ".";
     std::vector<std::string> named() const {
@@ -58,12 +58,32 @@ protected:
         }
         calls.push_back(call);
     }
-    // "name", or "name(a, b)" with each argument as a port call shows it
-    // (texts quoted, flags "true"/"false").
+    // "name", or "name(a, b)" with each argument in its short form
+    // (see CallText.h: texts quoted, flags "true"/"false").
     template <class... A>
     void note(const char* name, const A&... args) {
-        calls.push_back(porttext::callText(name, args...));
+        calls.push_back(callText(name, args...));
     }
 };
+
+// The calls of the fakes given, each named by its contract, fake by fake in
+// the order given; a fake the set does not hold adds none.
+template <class... Fakes>
+std::vector<std::string> namedCalls() {
+    std::vector<std::string> out;
+    auto add = [&out]<class F>() {
+        if (!F::exists()) return;
+        const auto named = F::instance().named();
+        out.insert(out.end(), named.begin(), named.end());
+    };
+    (add.template operator()<Fakes>(), ...);
+    return out;
+}
+
+// Forgets what the fakes given recorded so far.
+template <class... Fakes>
+void forgetCalls() {
+    ((Fakes::exists() ? Fakes::instance().calls.clear() : void()), ...);
+}
 
 }  // namespace kh::test

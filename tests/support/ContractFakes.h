@@ -1,8 +1,10 @@
 #pragma once
 // The fakes of the contracts a test world leaves out, and the split of a case
-// table's expected calls: a table lists the calls of a fake beside the port
-// calls, named by the contract ("Tutorial.RunStep", "Home.init", "Login.RoleRegister",
+// table's expected calls: a table lists the calls of the fakes, named by the
+// contract ("Tutorial.RunStep", "Home.init", "Login.RoleRegister",
 // "Fleet.openDock(4)", "Services.UpdateLable").
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -31,7 +33,7 @@ inline void bindContractFakes(ModuleSet& set) {
 }
 
 struct ExpectedCalls {
-    std::vector<std::string> ports, tutorial, home, fleet, login, campaign, services, events, activities;
+    std::vector<std::string> tutorial, home, fleet, login, campaign, services, events, activities;
     std::vector<std::string> models;  // what the models asked of the features ("ModelNeeds.Home.UpdateVip")
 };
 
@@ -47,7 +49,7 @@ inline ExpectedCalls splitExpected(const std::vector<std::string>& expected) {
         else if (c.rfind(EventsFake::kPrefix, 0) == 0) out.events.push_back(c);
         else if (c.rfind(ActivitiesFake::kPrefix, 0) == 0) out.activities.push_back(c);
         else if (c.rfind("ModelNeeds.", 0) == 0) out.models.push_back(c);
-        else out.ports.push_back(c);
+        else ADD_FAILURE() << c << ": no fake of the world takes this call";
     }
     return out;
 }

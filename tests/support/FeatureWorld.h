@@ -2,7 +2,7 @@
 // The shared set-up of the feature test worlds: an engine (headless, or the
 // SDL2 backend for screenshots) with the kit's modules, the data tables (from
 // `files` in memory, or the shipped ones), the models and the server clock,
-// the ports modules (recording), fakes of the battle's and
+// the ports modules, fakes of the battle's and
 // the fleet's contracts, a Transport without a socket for the requests and
 // the reply table of the families the world names (its feature's own; the
 // production list, replyFamilies(), only in a test of how features meet).
@@ -79,7 +79,6 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/NativeBridge.h"
-#include "platform/Port.h"
 
 namespace kh::test {
 
@@ -159,7 +158,6 @@ public:
             test::FixtureTables::bindIn(set);
         addAllModels(set);
         if (o.afterModels) o.afterModels(set);
-        set.add<PortCalls>();
         ports::addPortModules(set);
         // The tutorial, the home port and the login as fakes (their calls
         // kept) unless the area adds them itself, whose binding then stands
@@ -235,9 +233,8 @@ public:
         clearCalls();
         if (events) events->calls.clear();
     }
-    // Forgets the port calls and the toasts shown so far (not the requests).
+    // Forgets the toasts shown so far (not the requests).
     void clearCalls() {
-        PortCalls::instance().clear();
         toastsFrom_ = toastMark();
     }
     // The toasts shown since the last clearCalls or clearSent, as the player reads them.
@@ -281,7 +278,6 @@ public:
             if (t == shown) return true;
         return false;
     }
-    PortCalls& calls() { return PortCalls::instance(); }
     // The touch lock of a request is up; any loading frame is shown.
     bool waiting() const { return LoadingFrame::instance().waiting(); }
     bool framed() const { return LoadingFrame::instance().shown() != LoadingFrame::Kind::None; }

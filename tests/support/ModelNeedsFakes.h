@@ -40,7 +40,7 @@ struct CampaignNeedsFake : ContractFake<CampaignNeedsFake, modelneeds::Campaign>
     std::vector<std::pair<int, int>> getStarList() override { return stars; }
     // "openChest([2], 4)": the number of drops and the style.
     void openChest(const std::vector<msg::DropData>& drops, int style) override {
-        note(porttext::callText("openChest", drops, style));
+        note(callText("openChest", drops, style));
     }
 };
 

@@ -11,7 +11,6 @@
 
 #include "app/shell/utils/Config_LocaleText.h"
 #include "platform/ModuleSet.h"
-#include "platform/Port.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"

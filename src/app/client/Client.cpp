@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
 #include "platform/BuildSettings.h"
+#include "platform/Contract.h"
 #include "platform/Device.h"
 #include "platform/Downloader.h"
 #include "platform/Files.h"
@@ -21,7 +22,6 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/NativeBridge.h"
-#include "platform/Port.h"
 
 namespace kh {
 
@@ -109,16 +109,15 @@ void Client::buildEnvironment() {
     scheduler.scheduleUpdate([&http](float) { http.poll(); });
 }
 
-void logUnboundPorts(const ModuleSet& set) {
+void logUnboundContracts() {
     // Only development builds: a release build has nobody to read the list.
     const TargetPlatform p = AppEnvironment::instance().platform;
     if (p != TargetPlatform::Windows && p != TargetPlatform::Mac && p != TargetPlatform::Linux) return;
-    // Two callers may declare one operation; it is listed once.
+    // A contract is listed once however many features call it.
     std::set<std::string> unbound;
-    for (const PortBase* port : set.ports())
-        if (!port->bound() && unbound.insert(port->name()).second)
-            platform::logInfo("port not bound yet: " + port->name());
-    platform::logInfo("ports: " + std::to_string(set.ports().size()) +
+    for (const ContractEntry& c : contracts())
+        if (!c.bound() && unbound.insert(c.name).second) platform::logInfo(std::string("contract not bound yet: ") + c.name);
+    platform::logInfo("contracts: " + std::to_string(contracts().size()) +
                       ", not bound yet: " + std::to_string(unbound.size()));
 }
 
@@ -130,7 +129,7 @@ void Client::boot() {
     auto order = ModuleOrder::standard();
     if (options_.extendOrder) options_.extendOrder(order);
     order.load(*set_);
-    logUnboundPorts(*set_);
+    logUnboundContracts();
     set_->add<KeelHaven>().run();
 }
 

@@ -65,8 +65,8 @@ private:
     int boots_ = 0;
 };
 
-// A development build logs every port of the set that no owner has bound
-// ("port not bound yet: Owner.operation"), then their count.
-void logUnboundPorts(const ModuleSet& set);
+// A development build logs every contract of the program that no owner has
+// bound ("contract not bound yet: Name"), then their count.
+void logUnboundContracts();
 
 }  // namespace kh

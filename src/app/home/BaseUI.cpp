@@ -47,7 +47,6 @@
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/Log.h"
-#include "platform/Port.h"
 
 namespace kh {
 

@@ -31,7 +31,6 @@
 #include "platform/BuildSettings.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
-#include "platform/Port.h"
 
 namespace kh {
 

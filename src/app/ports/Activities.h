@@ -16,7 +16,6 @@
 #include "app/kit/GlobalSystem.h"
 #include "platform/Contract.h"
 #include "platform/ModuleSet.h"
-#include "platform/Port.h"
 
 namespace kh::msg {
 class DseActivityData;

@@ -16,7 +16,6 @@ namespace {
 class ActivityFlagsTest : public ::testing::Test {
 protected:
     ActivityFlagsTest() {
-        w.modules->add<PortCalls>();
         w.at(serverLocal(2026, 5, 4, 12));
         w.playerRecord(20);
     }

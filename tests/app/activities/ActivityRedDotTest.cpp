@@ -14,7 +14,6 @@ namespace {
 class ActivityRedDotTest : public ::testing::Test {
 protected:
     ActivityRedDotTest() {
-        w.modules->add<PortCalls>();
         ports::addPortModules(*w.modules);
         bindContractFakes(*w.modules);
         w.modules->add<IODefines>().uid = "30001";

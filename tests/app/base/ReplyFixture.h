@@ -1,7 +1,7 @@
 #pragma once
 // The reply table's test world: the shell modules the handlers use (events,
 // toasts, loading frame, texts, a manual timer clock), the models, the
-// feature switches, the recording stand-ins, and a Transport without a
+// feature switches, recording fakes of the features (`fakeCalls()`), and a Transport without a
 // socket whose handlers the table registered. deliver() hands a message to
 // the connection's receive path as the server would send it; sent() lists the
 // requests the handlers queued.
@@ -42,7 +42,6 @@
 #include "app/connection/HeartBeat.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "app/base/replies/BasicWatcher.h"
-#include "platform/Port.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/base/TutorialManager.h"
@@ -78,7 +77,6 @@ public:
         FixtureTables::bindIn(set);  // no rows unless a test puts them
         addAllModels(set);
         set.add<CanUseSystem>();
-        set.add<PortCalls>();
         ports::addPortModules(set);
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);
@@ -123,7 +121,6 @@ public:
     }
     void clearSent() {
         sentFrom_ = transport->queuedIds().size();
-        calls().clear();
         if (events) events->calls.clear();
         if (activities) activities->calls.clear();
     }
@@ -136,7 +133,15 @@ public:
     // Runs the timer poll once per second for `seconds` seconds of the manual clock.
     void tick(int seconds = 1) { timers.tick(seconds); }
 
-    PortCalls& calls() { return PortCalls::instance(); }
+    // Every call the world's contract fakes took, named by the contract
+    // ("Fleet.openDock(4)", "ModelNeeds.Home.UpdateVip").
+    std::vector<std::string> fakeCalls() const {
+        auto out = namedCalls<TutorialFake, HomeFake, LoginFake, BattleFake, EventsFake, ActivitiesFake, ServicesFake,
+                              FleetFake, ContestsFake, MapWarsFake, CampaignFake, SenderNeedsFake>();
+        const auto models = modelNeedsCalls();
+        out.insert(out.end(), models.begin(), models.end());
+        return out;
+    }
     const std::vector<std::string>& toasts() const { return Alerts::instance().toasts(); }
     LoadingFrame& frame() { return LoadingFrame::instance(); }
     bool logged(std::string_view part) const {
@@ -206,7 +211,6 @@ void expectReplyCases(const std::vector<ReplyCase>& cases, Get reply) {
         SCOPED_TRACE(std::string(c.type) + " " + c.text);
         ASSERT_TRUE(deliverText(w, c.type, c.text));
         const auto expected = splitExpected(c.calls);
-        EXPECT_EQ(w.calls().calls(), expected.ports);
         EXPECT_EQ(w.tutorial->named(), expected.tutorial);
         EXPECT_EQ(w.home->named(), expected.home);
         EXPECT_EQ(w.campaign->named(), expected.campaign);

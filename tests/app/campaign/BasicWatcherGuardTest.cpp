@@ -21,40 +21,39 @@ struct GuardCase {
     const char* type;
     const char* text;
     int vip;
-    std::vector<std::string> calls;
     std::vector<std::string> toasts;
 };
 
 TEST(GuardReplies, TheGuardShowsTheTextOfEachCodeAndEndsItsWait) {
     const std::vector<GuardCase> cases = {
-        {"DseResetGuard", "res: 0", 0, {}, {"panel_oilfiled_reset_0"}},
-        {"DseResetGuard", "res: 1", 0, {}, {"panel_oilfiled_reset_1"}},
-        {"DseResetGuard", "res: 2", 0, {}, {"panel_oil_txt_windword_2"}},
-        {"DseResetGuard", "res: 3", 12, {}, {"panel_oil_txt_windword_5"}},
-        {"DseResetGuard", "res: 3", 13, {}, {"panel_oil_txt_windword_4"}},
-        {"DseResetGuard", "res: 4", 0, {}, {"panel_oilfiled_buy_7"}},
-        {"DseResetGuard", "res: 9", 0, {}, {}},
-        {"DseBuyGuard", "res: 0 type: 3", 0, {}, {"panel_oilfiled_skip_7"}},
-        {"DseBuyGuard", "res: 0 type: 1", 0, {}, {"panel_oil_txt_windword_1"}},
-        {"DseBuyGuard", "res: 1", 12, {}, {"panel_oil_txt_windword_5"}},
-        {"DseBuyGuard", "res: 3", 13, {}, {"panel_oil_txt_windword_4"}},
-        {"DseBuyGuard", "res: 2", 0, {}, {"panel_oil_txt_windword_2"}},
-        {"DseBuyGuard", "res: 4", 0, {}, {"panel_oilfiled_buy_7"}},
-        {"DseBuyGuard", "res: 5", 0, {}, {"panel_oilfiled_buy_8"}},
-        {"DseBuyGuard", "res: 6", 0, {}, {}},
-        {"DseGuardStage", "res: 0 sweep: true", 0, {}, {"panel_oilfiled_skip_6"}},
-        {"DseGuardStage", "res: 0 sweep: false", 0, {}, {"panel_oilfiled_txt_btn_3"}},
+        {"DseResetGuard", "res: 0", 0, {"panel_oilfiled_reset_0"}},
+        {"DseResetGuard", "res: 1", 0, {"panel_oilfiled_reset_1"}},
+        {"DseResetGuard", "res: 2", 0, {"panel_oil_txt_windword_2"}},
+        {"DseResetGuard", "res: 3", 12, {"panel_oil_txt_windword_5"}},
+        {"DseResetGuard", "res: 3", 13, {"panel_oil_txt_windword_4"}},
+        {"DseResetGuard", "res: 4", 0, {"panel_oilfiled_buy_7"}},
+        {"DseResetGuard", "res: 9", 0, {}},
+        {"DseBuyGuard", "res: 0 type: 3", 0, {"panel_oilfiled_skip_7"}},
+        {"DseBuyGuard", "res: 0 type: 1", 0, {"panel_oil_txt_windword_1"}},
+        {"DseBuyGuard", "res: 1", 12, {"panel_oil_txt_windword_5"}},
+        {"DseBuyGuard", "res: 3", 13, {"panel_oil_txt_windword_4"}},
+        {"DseBuyGuard", "res: 2", 0, {"panel_oil_txt_windword_2"}},
+        {"DseBuyGuard", "res: 4", 0, {"panel_oilfiled_buy_7"}},
+        {"DseBuyGuard", "res: 5", 0, {"panel_oilfiled_buy_8"}},
+        {"DseBuyGuard", "res: 6", 0, {}},
+        {"DseGuardStage", "res: 0 sweep: true", 0, {"panel_oilfiled_skip_6"}},
+        {"DseGuardStage", "res: 0 sweep: false", 0, {"panel_oilfiled_txt_btn_3"}},
         // Without guard data a failure explains nothing.
-        {"DseGuardStage", "res: 1 endID: 3", 0, {}, {}},
+        {"DseGuardStage", "res: 1 endID: 3", 0, {}},
     };
     for (const auto& c : cases) {
         ReplyWorld w{families::campaign()};
         PlayerOptData::instance().setViplevel(c.vip);
-        w.calls().clear();  // the record starts with the reply
+        const auto before = w.fakeCalls();  // the record starts with the reply
         w.frame().LoadingFrame_Show();
         ASSERT_TRUE(deliverText(w, c.type, c.text)) << c.type << " " << c.text;
         SCOPED_TRACE(std::string(c.type) + " " + c.text);
-        EXPECT_EQ(w.calls().calls(), c.calls);
+        EXPECT_EQ(w.fakeCalls(), before) << "a guard reply asks no other feature for anything";
         EXPECT_EQ(w.toasts(), c.toasts);
         EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None);
     }

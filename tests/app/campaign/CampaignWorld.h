@@ -1,8 +1,8 @@
 #pragma once
 // A world for the campaign's controllers: in-memory stage, campaign, area,
 // elite, VIP and world-campaign tables, the key-value store in a temporary
-// folder, the ports modules and the call record (screens and later modules
-// are seen as calls),
+// folder, the ports modules and fakes of the other features' contracts
+// (their screens are seen as the fakes' calls, `fakeCalls()`),
 // a request table on a recording sink, the models the campaign reads and the
 // campaign's modules. No engine: the screens are not built.
 
@@ -117,7 +117,6 @@ public:
         scene = addScreenKit(set, *engine, tmp.path() / "writable");
         set.add<Alerts>();
         set.add<EventManager>();
-        set.add<PortCalls>();
         ports::addPortModules(set);
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);
@@ -207,19 +206,15 @@ public:
     UnlockSystem& unlock() { return UnlockSystem::instance(); }
     PlayerOptData& player() { return PlayerOptData::instance(); }
     platform::KeyValueStore& store() { return platform::KeyValueStore::instance(); }
-    const std::vector<std::string>& calls() const { return PortCalls::instance().calls(); }
-    bool called(const std::string& c) const {
-        for (const auto& x : PortCalls::instance().calls())
-            if (x == c) return true;
-        return false;
-    }
-    int count(const std::string& c) const {
-        int n = 0;
-        for (const auto& x : PortCalls::instance().calls()) n += x == c;
-        return n;
+    // Every call the world's contract fakes took since it was made or last
+    // cleared, named by the contract ("Fleet.openDock(4)").
+    std::vector<std::string> fakeCalls() const {
+        return namedCalls<TutorialFake, HomeFake, EventsFake, ContestsFake, MapWarsFake, BattleFake, FleetFake,
+                          SenderNeedsFake>();
     }
     void clear() {
-        PortCalls::instance().clear();
+        forgetCalls<TutorialFake, HomeFake, EventsFake, ContestsFake, MapWarsFake, BattleFake, FleetFake,
+                    SenderNeedsFake>();
         sink->clear();
         toastsFrom_ = toastMark();
     }

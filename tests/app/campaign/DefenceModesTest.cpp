@@ -232,7 +232,6 @@ TEST_F(DefenceModes, FightAgainCountsTheHubsAttemptsAndOffersTheBagsOilItems) {
     oil->set_id(1076);
     oil->set_count(2);
     WarehouseOptData::instance().processData(bag);
-    w.calls().clear();
     guard().ReEnterGuard();
     EXPECT_TRUE(AlertLueduolingBuy::isOpen()) << "oil items in the bag are offered";
 }

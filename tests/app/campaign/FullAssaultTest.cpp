@@ -130,12 +130,11 @@ TEST_F(FullAssault, ACaptainTaskAsksTheExchangeCountsBeforeTheCaptainScreen) {
 }
 
 // Every jump type: the requests it sends (in this order, nothing else) and
-// the operations of other features it runs.
+// the operations of the fleet, the player services and the events it runs.
 TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
     struct Case {
         int type;
         std::vector<std::string> sent;
-        std::vector<std::string> calls;  // of other features' ports
         std::vector<std::string> fleet;  // of the fleet
         std::vector<std::string> services = {};  // of the player services
         std::vector<std::string> events = {};  // of the events
@@ -144,44 +143,44 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
     const std::vector<std::string> yard = {"DcePaperChargeCount", "DcePaperList", "DceShipList"};
     const std::vector<std::string> map = {"DceStageList", "DceAllLastID"};
     const std::vector<Case> cases = {
-        {1, map, {}, {}, {"setSpecial(1)"}},
-        {2, map, {}, {}},
-        {3, {}, {}, {}, {"openItemSource(1)"}},
-        {4, parts, {}, {"SetPartsSystem_Open"}},
-        {5, parts, {}, {"SetPartsSystem_Open"}},
-        {6, parts, {}, {"SetPartsSystem_Open"}},
-        {7, parts, {}, {"SetPartsSystem_Open"}},
-        {8, {}, {}, {}, {"openChat(0)"}},
-        {9, yard, {}, {"GetPaperPiece", "setCombineType(3)", "SetShipSystem_Open"}},
-        {37, yard, {}, {"GetPaperPiece", "setCombineType(2)", "SetShipSystem_Open"}},
-        {10, {}, {}, {"SetMarineSystem_Open"}},
-        {11, {}, {}, {"SetMarineSystem_Open"}},
-        {12, {}, {}, {"SetMarineSystem_Open"}},
-        {13, {}, {}, {"SetMarineSystem_Open"}},
-        {15, {}, {}, {"SetMarineSystem_Open"}},
-        {16, {}, {}, {"SetMarineSystem_Open"}},
-        {14, {}, {}, {"openDock"}},
-        {35, {}, {}, {"openDock"}},
-        {17, {}, {}, {}, {"SetShopSystem_Open(0)"}},
-        {18, {}, {}, {"openNewSciencePanel"}},
-        {19, {}, {}, {"openNewSciencePanel"}},
-        {20, {}, {}, {"openNewSciencePanel"}},
-        {21, {}, {}, {"SetMarineSystem_OpenFormation"}},
-        {22, {}, {}, {"unlock"}},
-        {23, {}, {}, {"unlock"}},
-        {24, {}, {}, {"unlock"}},
-        {25, {}, {}, {"unlock"}},
-        {26, {}, {}, {}, {"SetShopSystem_Open(4)"}},
-        {27, {}, {}, {}, {"SetShopSystem_Open(4)"}},
-        {28, {"DceExchangeCaptainCount"}, {}, {"OpenPanelSocket"}},
-        {29, {"DceExchangeCaptainCount"}, {}, {"OpenPanelSocket"}},
-        {30, {}, {}, {"openJingGongPanel"}},
-        {31, {}, {}, {"openJingGongPanel"}},
-        {32, {}, {}, {"openJingGongPanel"}},
-        {33, {}, {}, {"openJingGongPanel"}},
-        {34, {}, {}, {"openJingGongPanel"}},
-        {36, {}, {}, {"openNewSciencePanel"}},
-        {38, {}, {}, {}, {}, {"openNewDuiHuan(1)"}},
+        {1, map, {}, {"setSpecial(1)"}},
+        {2, map, {}},
+        {3, {}, {}, {"openItemSource(1)"}},
+        {4, parts, {"SetPartsSystem_Open"}},
+        {5, parts, {"SetPartsSystem_Open"}},
+        {6, parts, {"SetPartsSystem_Open"}},
+        {7, parts, {"SetPartsSystem_Open"}},
+        {8, {}, {}, {"openChat(0)"}},
+        {9, yard, {"GetPaperPiece", "setCombineType(3)", "SetShipSystem_Open"}},
+        {37, yard, {"GetPaperPiece", "setCombineType(2)", "SetShipSystem_Open"}},
+        {10, {}, {"SetMarineSystem_Open"}},
+        {11, {}, {"SetMarineSystem_Open"}},
+        {12, {}, {"SetMarineSystem_Open"}},
+        {13, {}, {"SetMarineSystem_Open"}},
+        {15, {}, {"SetMarineSystem_Open"}},
+        {16, {}, {"SetMarineSystem_Open"}},
+        {14, {}, {"openDock"}},
+        {35, {}, {"openDock"}},
+        {17, {}, {}, {"SetShopSystem_Open(0)"}},
+        {18, {}, {"openNewSciencePanel"}},
+        {19, {}, {"openNewSciencePanel"}},
+        {20, {}, {"openNewSciencePanel"}},
+        {21, {}, {"SetMarineSystem_OpenFormation"}},
+        {22, {}, {"unlock"}},
+        {23, {}, {"unlock"}},
+        {24, {}, {"unlock"}},
+        {25, {}, {"unlock"}},
+        {26, {}, {}, {"SetShopSystem_Open(4)"}},
+        {27, {}, {}, {"SetShopSystem_Open(4)"}},
+        {28, {"DceExchangeCaptainCount"}, {"OpenPanelSocket"}},
+        {29, {"DceExchangeCaptainCount"}, {"OpenPanelSocket"}},
+        {30, {}, {"openJingGongPanel"}},
+        {31, {}, {"openJingGongPanel"}},
+        {32, {}, {"openJingGongPanel"}},
+        {33, {}, {"openJingGongPanel"}},
+        {34, {}, {"openJingGongPanel"}},
+        {36, {}, {"openNewSciencePanel"}},
+        {38, {}, {}, {}, {"openNewDuiHuan(1)"}},
     };
     EXPECT_EQ(cases.size(), 38u) << "every jump type of the task table";
     for (const auto& c : cases) {
@@ -191,12 +190,10 @@ TEST_F(FullAssault, EveryJumpTypeLeadsToItsScreen) {
         state.set_task_id(7);
         board().DealData(state);
         w.clearSent();
-        w.calls().clear();
         FleetFake::instance().calls.clear();
         ServicesFake::instance().calls.clear();
         EXPECT_EQ(board().GotoPanel(), c.type);
         EXPECT_EQ(w.sent(), c.sent) << "type " << c.type;
-        for (const auto& call : c.calls) EXPECT_TRUE(w.calls().has(call)) << "type " << c.type << " runs no " << call;
         for (const auto& op : c.fleet)
             EXPECT_TRUE(FleetFake::instance().has(op)) << "type " << c.type << " asks the fleet for no " << op;
         EXPECT_EQ(ServicesFake::instance().calls, c.services) << "type " << c.type;
@@ -217,7 +214,6 @@ TEST_F(FullAssault, MedalJumpsOpenTheListOnTheirTabOnceMedalsAreUnlocked) {
             auto state = reply(0);
             state.set_task_id(7);
             board().DealData(state);
-            w.calls().clear();
             const auto mark = toastMark();
             board().GotoPanel();
             EXPECT_EQ(toastsSince(mark), unlocked ? std::vector<std::string>{}

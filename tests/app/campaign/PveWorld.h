@@ -1,7 +1,7 @@
 #pragma once
 // The world of the task-list and side-mode tests: the shared feature world
 // (engine, kit, in-memory data tables, the player and the server clock, the
-// recording ports modules, a Transport without a socket)
+// ports modules with recording fakes, a Transport without a socket)
 // with the pve controllers and their bindings.
 
 #include <initializer_list>

@@ -55,7 +55,7 @@ TEST(BuyResult, SuccessResetsTheDayAndCountsThePurchase) {
         EXPECT_EQ(MainStageOptData::instance().getCampaignEntry(110102)->serverData->todaycount(), c.today) << c.res;
         EXPECT_EQ(w.toasts(), c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{}) << c.res;
         EXPECT_EQ(BuyStageCountPanel::isOpen(), c.res != 0) << c.res << ": a purchase closes its screen";
-        EXPECT_TRUE(w.calls().empty()) << c.res;
+        EXPECT_EQ(w.fakeCalls(), std::vector<std::string>{}) << c.res;
     }
 }
 
@@ -130,7 +130,7 @@ TEST(SweepCheck, EveryFailingTestSpeaks) {
         }
         w.clear();
         EXPECT_EQ(BattleSweepSystem::instance().sweepCheck(110101, c.count), c.ok) << c.what;
-        EXPECT_TRUE(w.calls().empty()) << c.what;
+        EXPECT_EQ(w.fakeCalls(), std::vector<std::string>{}) << c.what;
         EXPECT_EQ(w.toasts(), c.shown) << c.what;
         EXPECT_EQ(AlertLueduolingBuy::isOpen(), c.bagOil) << c.what;
         EXPECT_EQ(OilSupplyPanel::isOpen(), c.oilSupply) << c.what;
@@ -143,19 +143,19 @@ TEST(SweepPanel, OpensOnlyWhenArmedAndExplainsAnEmptyDay) {
     loadShippedTexts({"battleResult_saodang"});
     w.allStages({record(110101, 3, 5)});
     BattleSweepSystem::instance().openPanel(110101, 1);
-    EXPECT_TRUE(w.calls().empty());
+    EXPECT_EQ(w.fakeCalls(), std::vector<std::string>{});
     EXPECT_TRUE(w.toasts().empty());
     EXPECT_FALSE(BattleSweepPanel::isOpen());
     BattleSweepSystem::instance().BattleSweepSystem_Open.set();
     BattleSweepSystem::instance().openPanel(110101, 1);
-    EXPECT_TRUE(w.calls().empty());
+    EXPECT_EQ(w.fakeCalls(), std::vector<std::string>{});
     EXPECT_EQ(w.toasts(), (std::vector<std::string>{"No fights left on this stage today."}));
     EXPECT_FALSE(BattleSweepSystem::instance().BattleSweepSystem_Open.isSet());
     w.clear();
     w.allStages({record(110101, 3, 1)});
     BattleSweepSystem::instance().BattleSweepSystem_Open.set();
     BattleSweepSystem::instance().openPanel(110101, 1);
-    EXPECT_TRUE(w.calls().empty());
+    EXPECT_EQ(w.fakeCalls(), std::vector<std::string>{});
     EXPECT_TRUE(w.toasts().empty());
     EXPECT_TRUE(BattleSweepPanel::isOpen());
 }

@@ -81,7 +81,7 @@ TEST(WorldWindow, RefusalsShowTheirTextOnlyWhenAskedToOpen) {
         loadShippedTexts({"ui_world_battle_res_"});
         w.world().setIfOpenWorldCampaign(c.armed);
         w.world().setDataPkg(worldReply(c.res));
-        EXPECT_TRUE(w.calls().empty()) << c.res;
+        EXPECT_EQ(w.fakeCalls(), std::vector<std::string>{}) << c.res;
         EXPECT_EQ(w.toasts(), c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{}) << c.res;
         EXPECT_FALSE(w.world().getIfOpenWorldCampaign()) << "the flag is taken by every reply";
         EXPECT_NE(w.world().worldCampaignPkg(), nullptr) << "every reply is kept";
@@ -124,7 +124,7 @@ TEST(WorldFights, FightAgainBuysOrRefusesWhenNoAttemptIsLeft) {
         w.world().dealWorldCampaignData();
         w.clear();
         w.world().fightWorldStage(10001);
-        EXPECT_TRUE(w.calls().empty()) << c.what;
+        EXPECT_EQ(w.fakeCalls(), std::vector<std::string>{}) << c.what;
         EXPECT_EQ(w.toasts(), c.toasts) << c.what;
         EXPECT_EQ(w.sent(), c.sent) << c.what;
         ASSERT_EQ(WorldCampaignBuyTimesPanel::isOpen(), c.buyOffered) << c.what;
@@ -222,7 +222,7 @@ TEST(WorldSweeps, ARefusedOneKeyFightLeavesNoFlagBehind) {
     refused.set_res(5);
     w.world().dealDseWorldWar(refused);
     EXPECT_FALSE(w.world().isOneKeyFight.isSet());
-    EXPECT_TRUE(w.calls().empty()) << "a one-key reply shows nothing";
+    EXPECT_EQ(w.fakeCalls(), std::vector<std::string>{}) << "a one-key reply shows nothing";
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ TEST(BasicWatcher, TheDroppedTypesGetNoHandlerAndTheirArrivalChangesNothing) {
     ReplyWorld w{replyFamilies()};
     ASSERT_EQ(BasicWatcher::droppedTypes().size(), 18u);
     std::set<std::string_view> dropped(BasicWatcher::droppedTypes().begin(), BasicWatcher::droppedTypes().end());
+    const auto before = w.fakeCalls();
     int found = 0;
     for (const auto& e : msg::messageTable()) {
         if (dropped.count(std::string_view(e.name)) == 0) continue;
@@ -110,7 +111,7 @@ TEST(BasicWatcher, TheDroppedTypesGetNoHandlerAndTheirArrivalChangesNothing) {
         EXPECT_EQ(w.logs.size(), logsBefore) << e.name << " is dropped without a log line";
     }
     EXPECT_EQ(found, 18) << "every dropped type is a registered message";
-    EXPECT_TRUE(w.calls().calls().empty());
+    EXPECT_EQ(w.fakeCalls(), before) << "no other feature is asked for anything";
     EXPECT_TRUE(w.toasts().empty());
 }
 

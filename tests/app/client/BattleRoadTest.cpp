@@ -38,7 +38,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Contests.h"
 #include "platform/ModuleSet.h"
-#include "platform/Port.h"
 #include "app/base/AppNeeds.h"
 
 using namespace kh;
@@ -52,7 +51,6 @@ struct BattleRoad {
         world.boot();
         // The version reply, the updater's tick and the root scene: the login scene shows.
         world.advance(0.8);
-        ModuleSet::current()->add<PortCalls>();
         BattleSystem::instance().init();
         PlayerOptData::instance().setLevel(140);  // every mode is open
     }
@@ -75,11 +73,6 @@ struct BattleRoad {
         if (!Transport::exists()) return false;
         const auto ids = Transport::instance().queuedIds();
         return std::find(ids.begin(), ids.end(), id) != ids.end();
-    }
-    bool called(const std::string& call) const {
-        for (const auto& c : PortCalls::instance().calls())
-            if (c == call) return true;
-        return false;
     }
 
     test::AppWorld world;
@@ -128,24 +121,23 @@ TEST(BattleRoad, EveryStartsLockEndsWithTheBattlesCurtain) {
 TEST(BattleRoad, LeavingForTheHomePortOpensTheCurtainAndReturnsToTheMode) {
     struct Case {
         int type;
-        std::vector<std::string> calls;  // the mode's port calls on the way back
         bool hub;                        // the combat-mode hub is open beneath the mode
         std::function<bool()> shown;     // the mode's own screen or entry, where the return opens it at once
         std::vector<int> requests = {};  // what the return asks the server for (on a made connection)
     };
     const std::vector<Case> cases = {
-        {BattleSystem::BATTLE_TYPE_PRESSURE, {}, true, [] { return GuardPiratePanel::isOpen(); }},
-        {BattleSystem::BATTLE_TYPE_TRANSPORT, {}, true, [] { return GuardPiratePanel::isOpen(); }},
+        {BattleSystem::BATTLE_TYPE_PRESSURE, true, [] { return GuardPiratePanel::isOpen(); }},
+        {BattleSystem::BATTLE_TYPE_TRANSPORT, true, [] { return GuardPiratePanel::isOpen(); }},
         // The oil field's screen armed for its reply; the stage tower's entry over the hub.
-        {BattleSystem::BATTLE_TYPE_GUARD_OIL, {}, true, [] { return GuardSystem::instance().getGuardOilPanelFlag(); }},
-        {BattleSystem::BATTLE_TYPE_ZONGHENG, {}, true, nullptr},
+        {BattleSystem::BATTLE_TYPE_GUARD_OIL, true, [] { return GuardSystem::instance().getGuardOilPanelFlag(); }},
+        {BattleSystem::BATTLE_TYPE_ZONGHENG, true, nullptr},
         // Straight into the mode's page, through the hub's gate.
-        {BattleSystem::BATTLE_TYPE_OFFSHORE_EXERCISE, {}, false, [] { return OffshoreExerciseSystem::instance().IfDirectEnter; }},
-        {BattleSystem::BATTLE_TYPE_OCEAN_CRUISE, {}, false, [] { return OceanCruiseSystem::instance().IfDirectEnter; }},
-        {BattleSystem::BATTLE_TYPE_FLEET_RAID, {}, true, nullptr},
+        {BattleSystem::BATTLE_TYPE_OFFSHORE_EXERCISE, false, [] { return OffshoreExerciseSystem::instance().IfDirectEnter; }},
+        {BattleSystem::BATTLE_TYPE_OCEAN_CRUISE, false, [] { return OceanCruiseSystem::instance().IfDirectEnter; }},
+        {BattleSystem::BATTLE_TYPE_FLEET_RAID, true, nullptr},
         // The aircraft lists are asked for again.
-        {BattleSystem::BATTLE_TYPE_PLANE_STAGE, {}, true, nullptr, {ID_DceAirPlaneList}},
-        {BattleSystem::BATTLE_TYPE_CHALLENGEARMADA, {}, true, nullptr},
+        {BattleSystem::BATTLE_TYPE_PLANE_STAGE, true, nullptr, {ID_DceAirPlaneList}},
+        {BattleSystem::BATTLE_TYPE_CHALLENGEARMADA, true, nullptr},
     };
     for (const auto& c : cases) {
         BattleRoad road;
@@ -158,7 +150,6 @@ TEST(BattleRoad, LeavingForTheHomePortOpensTheCurtainAndReturnsToTheMode) {
         EXPECT_EQ(scenes.currentScene->className(), "BaseScene") << c.type;
         EXPECT_FALSE(scenes.checkSceneIsLock()) << c.type << ": the curtain is open without the watchdog";
         EXPECT_TRUE(scenes.lockOwners().empty()) << c.type;
-        for (const auto& call : c.calls) EXPECT_TRUE(road.called(call)) << c.type << ": " << call;
         for (int id : c.requests) EXPECT_TRUE(road.requested(id)) << c.type << ": request " << id;
         if (c.hub) { EXPECT_TRUE(ActiveGamePanel::isOpen()) << c.type; }
         if (c.shown) { EXPECT_TRUE(c.shown()) << c.type; }

@@ -224,7 +224,6 @@ TEST(PeakChallenge, ABattleJustFoughtShowsItsResultAndRefreshesTheRecordsSilentl
     EXPECT_FALSE(w.peak().JustForData);
     // Replayed from the list, the duels play one by one.
     w.peak().clearAll();
-    w.calls().clear();
     BattleFake::instance().calls.clear();
     w.peak().startBattle();
     EXPECT_TRUE(BattleFake::instance().has("initDFTZBattleInit"));

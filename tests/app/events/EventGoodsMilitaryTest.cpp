@@ -181,7 +181,6 @@ TEST_F(EventGoodsMilitary, TheRedDotFollowsTheFlagsWhileTheEventIsOpen) {
         jzzb().flag_4 = c.f4;
         w.clearSent();
         activities().calls.clear();
-        w.calls().clear();
         activities().calls.clear();
         // The main tick updates the flag once when the mark asks for it.
         jzzb().isfirst = true;
@@ -189,7 +188,6 @@ TEST_F(EventGoodsMilitary, TheRedDotFollowsTheFlagsWhileTheEventIsOpen) {
         EXPECT_TRUE(activities().has(std::string("JZZBFlag(") + (c.dot ? "true" : "false") + ")"))
             << ::testing::PrintToString(activities().calls);
         EXPECT_FALSE(jzzb().isfirst);
-        w.calls().clear();
         activities().calls.clear();
         ASSERT_TRUE(runTickRow("JZZBSystem.UpdateRedFlag"));
         EXPECT_FALSE(activities().has("JZZBFlag")) << "no mark, no update";

@@ -46,7 +46,6 @@ public:
         p->set_count(count);
         WarehouseOptData::instance().processData(list);
     }
-    bool called(const std::string& call) const { return PortCalls::instance().has(call); }
 
 private:
     static FeatureWorldOptions options() {

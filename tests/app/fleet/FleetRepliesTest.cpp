@@ -23,7 +23,7 @@ namespace {
 struct Case {
     const char* type;
     const char* text;
-    std::vector<std::string> calls;   // stand-in calls, in order (only these; the fakes' as "Tutorial.*", "Home.*")
+    std::vector<std::string> calls;   // the fakes' calls, in order (only these), named by the contract ("Home.*")
     std::vector<std::string> toasts;  // toast texts, in order
     bool endsWait;
     std::vector<std::string> plunder = {};  // what the contests' plunder was told, in order
@@ -41,7 +41,6 @@ void runCases(const std::vector<Case>& cases) {
         forgetModelNeedsCalls();
         ASSERT_TRUE(w.deliverText(c.type, c.text)) << c.type << " " << c.text;
         const auto expected = splitExpected(c.calls);
-        EXPECT_EQ(w.calls(), expected.ports) << c.type << " " << c.text;
         EXPECT_EQ(w.tutorial->named(), expected.tutorial) << c.type << " " << c.text;
         EXPECT_EQ(w.home->named(), expected.home) << c.type << " " << c.text;
         EXPECT_EQ(w.campaign->named(), expected.campaign) << c.type << " " << c.text;

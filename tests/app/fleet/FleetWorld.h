@@ -2,7 +2,7 @@
 // The fleet's test world: a headless engine with the kit's modules and the
 // client's resource paths (the layouts, the placeholder atlas and the shipped
 // tables and texts), the models bound to the tables, a Transport without a
-// socket under the reply table, the recording stand-ins and the fleet
+// socket under the reply table, recording fakes of the other features and the fleet
 // modules as the module order adds them. deliverText() hands a message
 // written in protobuf text form to the receive path, as a recording of the
 // wire gives it; sent() lists the requests queued since clearSent().
@@ -52,7 +52,6 @@
 #include "app/protocol/ProtocolMgr.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "FeatureFamilies.h"
-#include "platform/Port.h"
 #include "app/tables/ModelTableLookups.h"
 #include "app/tables/TableEngine.h"
 #include "app/tables/TableRegistry.h"
@@ -132,7 +131,6 @@ public:
         set.add<ModelPorts>();
         set.addContract<ModelTables, ModelTableLookups>();
         addAllModels(set);
-        set.add<PortCalls>();
         watcher = &set.add<BasicWatcher>(families::worldFamilies(std::move(families)));
         ProtocolMgr::InitPkgMap(*map);
         transport = &set.add<Transport>(map, "game.test", 8601, TransportOptions{[this] { return timers.now; }, nullptr});
@@ -194,12 +192,9 @@ public:
     }
     void clearSent() {
         sentFrom_ = transport->queuedIds().size();
-        PortCalls::instance().clear();
         if (events) events->calls.clear();
         toastFrom_ = Alerts::instance().toasts().size();
     }
-    std::vector<std::string> calls() const { return PortCalls::instance().calls(); }
-    bool called(const std::string& call) const { return PortCalls::instance().has(call); }
     // Toasts since the last clearSent().
     std::vector<std::string> toasts() const {
         const auto& all = Alerts::instance().toasts();

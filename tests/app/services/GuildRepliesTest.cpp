@@ -259,7 +259,6 @@ TEST(GuildReplies, ARefusedBossEntryKeepsTheBossItHad) {
     for (const auto& r : refusals) {
         boss.openGuildBossMainPanel(2);
         w.clearSent();
-        PortCalls::instance().clear();
         w.deliver<msg::DseGuildBossEnter>(r.text);
         EXPECT_EQ(boss.bossId, 2) << r.text;
         EXPECT_EQ(boss.commander, 1) << r.text;
@@ -271,7 +270,6 @@ TEST(GuildReplies, ARefusedBossEntryKeepsTheBossItHad) {
     }
     // A taken entry with no boss running opens the boss choice.
     boss.openGuildBossMainPanel(2);
-    PortCalls::instance().clear();
     w.deliver<msg::DseGuildBossEnter>("res: 0 bosstype: 0 opendnum: 2");
     EXPECT_EQ(boss.bossId, 0);
     EXPECT_TRUE(GuardGuildBossPanel::isOpen());
@@ -425,7 +423,6 @@ TEST(GuildTransport, ARobberysBattlesShowHalfTheLargerGoldAndPlayInTurn) {
     EXPECT_EQ(t.nextBattle(), 1) << "with no transport screen open the chain waits";
     EXPECT_TRUE(t.havOtherBattle());
     EXPECT_EQ(t.BattleType(), 1);
-    PortCalls::instance().clear();
     t.startBattle();
     t.startBattle();
     EXPECT_FALSE(t.havOtherBattle());

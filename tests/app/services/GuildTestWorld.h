@@ -34,7 +34,7 @@ public:
     explicit GuildTestWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
         : FeatureWorld(std::move(backend), options()) {}
 
-    // Unlike the other worlds, leaves the recorded port calls and counts the toasts from here.
+    // Unlike the other worlds, leaves the fakes' recorded calls and counts the toasts from here.
     void clearSent() {
         sentFrom_ = transport->queuedIds().size();
         toastsFrom_ = toastMark();

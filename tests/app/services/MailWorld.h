@@ -37,11 +37,6 @@ public:
         engine->touch().touchEnded(p);
     }
 
-    bool called(const std::string& name) const {
-        for (const auto& c : PortCalls::instance().calls())
-            if (c.rfind(name, 0) == 0) return true;
-        return false;
-    }
 
 private:
     static FeatureWorldOptions options() {

@@ -123,13 +123,14 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
     }
     ReplyWorld empty{families::battle()};
     addEveryBattleMode();
+    const auto before = empty.fakeCalls();
     empty.deliver(msg::DseBattleStartBySweep{});
-    EXPECT_TRUE(empty.calls().calls().empty());
+    EXPECT_EQ(empty.fakeCalls(), before);
     // A type whose mode shows no sweep (the transport lines) opens nothing.
     msg::DseBattleStartBySweep transport;
     transport.add_battlelist()->set_type(5);
     empty.deliver(transport);
-    EXPECT_TRUE(empty.calls().calls().empty());
+    EXPECT_EQ(empty.fakeCalls(), before);
     EXPECT_TRUE(ContestsFake::instance().calls.empty());
 }
 
@@ -177,7 +178,6 @@ TEST(BattleReplies, ReportListsAndScouting) {
     EXPECT_EQ(w.services->calls, (std::vector<std::string>{"setOpenFlagByindex(3, true)",
                                                            "setOpenFlagByindexList(DseBattleRecordNotifyList)",
                                                            "showXQPanel(DseBattleRecordNotifyList)"}));
-    EXPECT_TRUE(w.calls().calls().empty());
     EXPECT_EQ(w.campaign->calls, (std::vector<std::string>{"setOtherDataList", "openMainWorldTop10Panel"}));
 }
 

@@ -15,7 +15,6 @@
 #include <google/protobuf/text_format.h>
 
 #include "BattleModeKit.h"
-#include "PortAnswers.h"
 #include "RecordedBattle.h"
 #include "../../home/integration/SceneWorld.h"
 #include "../../home/integration/SceneWorld.h"

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "BattleSceneWorld.h"
-#include "PortAnswers.h"
 #include "app/battle/BattleUI.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/services/EmailSystem.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A headless world for the battle controller: the engine's manual clock, the
-// event bus, the ports modules and the call record, in-memory data tables, the player and the
+// event bus, the ports modules, in-memory data tables, the player and the
 // battle modules, the toast history, the requests on a recording sink (`sent()`),
 // and the battle modes every feature registers (their records
 // only: the features' own modules are not here). A test that reads the result
@@ -17,7 +17,6 @@
 #include "TutorialFake.h"
 #include "CampaignFake.h"
 #include "BattleModeKit.h"
-#include "PortAnswers.h"
 #include "../../tables/TableWorld.h"
 #include "TempDir.h"
 #include "ScreenKit.h"
@@ -136,7 +135,6 @@ public:
         set.add<platform::KeyValueStore>(tmp.path() / "store.json");
         set.add<EventManager>();
         set.add<Alerts>();
-        set.add<PortCalls>();
         ports::addPortModules(set);
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);
@@ -186,13 +184,6 @@ public:
         const int frames = static_cast<int>(seconds * 30 + 0.5);
         for (int i = 0; i < frames; ++i) engine->director().step(1.0f / 30);
     }
-    const std::vector<std::string>& calls() { return PortCalls::instance().calls(); }
-    int count(const std::string& call) {
-        int n = 0;
-        for (const auto& c : calls()) n += c == call;
-        return n;
-    }
-    bool called(const std::string& call) { return count(call) > 0; }
     // Plays every action at once: each start is answered by an end.
     void playThrough(int limit = 1000) {
         for (int i = 0; i < limit && battle().battleRound; ++i) {

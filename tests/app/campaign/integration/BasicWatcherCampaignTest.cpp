@@ -21,10 +21,9 @@
 namespace kh::test {
 namespace {
 
-// The reply world with the campaign's modules and recording scene ports.
+// The reply world with the campaign's modules and the other features as recording fakes.
 struct CampaignReplies {
     CampaignReplies() {
-        w.set.add<PortCalls>();
         ports::addPortModules(w.set);
         bindContractFakes(w.set);
         addCampaignModules(w.set);
@@ -39,21 +38,18 @@ TEST(CampaignReplies, StageListsGoWhereTheirTypeSends) {
         const char* what;
         const char* text;
         bool pieceFlag;
-        const char* standIn;  // a stand-in (or "Fleet." the fleet's call) the reply reaches, or nullptr
         bool opensCampaign, feedsPieces, keptAsWorld;
     } cases[] = {
-        {"hub counts", "type: 3", false, nullptr, false, false, false},
-        {"every reached stage", "type: 4", false, nullptr, false, false, false},
-        {"every reached stage while a piece screen waits", "type: 4", true, nullptr, false, false, false},
-        {"world campaign", "type: 40 res: 0", false, nullptr, false, false, true},
-        {"world campaign while a piece screen waits", "type: 40", true, nullptr, false, false, true},
-        {"a normal campaign", "type: 1 campaignID: 2", false, nullptr, true, false, false},
-        {"the elite list", "type: 2", false, nullptr, true, false, false},
-        {"a type nobody names: a campaign list", "type: 9", false, nullptr, true, false, false},
-        {"a normal list for a piece screen", "type: 1 campaignID: 2", true, "Fleet.openPieceFromPanel", false, true,
-         false},
-        {"the elite list for a piece screen", "type: 2 stage { stageID: 100007 }", true, "Fleet.openPieceFromPanel",
-         false, true, false},
+        {"hub counts", "type: 3", false, false, false, false},
+        {"every reached stage", "type: 4", false, false, false, false},
+        {"every reached stage while a piece screen waits", "type: 4", true, false, false, false},
+        {"world campaign", "type: 40 res: 0", false, false, false, true},
+        {"world campaign while a piece screen waits", "type: 40", true, false, false, true},
+        {"a normal campaign", "type: 1 campaignID: 2", false, true, false, false},
+        {"the elite list", "type: 2", false, true, false, false},
+        {"a type nobody names: a campaign list", "type: 9", false, true, false, false},
+        {"a normal list for a piece screen", "type: 1 campaignID: 2", true, false, true, false},
+        {"the elite list for a piece screen", "type: 2 stage { stageID: 100007 }", true, false, true, false},
     };
     for (const auto& c : cases) {
         CampaignReplies r;
@@ -62,11 +58,6 @@ TEST(CampaignReplies, StageListsGoWhereTheirTypeSends) {
         r.w.frame().LoadingFrame_NoImg_Show();
         r.w.deliver(parsed<msg::DseStageList>(c.text));
         EXPECT_FALSE((r.w.frame().shown() != LoadingFrame::Kind::None)) << c.what << ": the no-image wait ends";
-        if (c.standIn) {
-            const std::string call = c.standIn;
-            const bool fleet = call.rfind(FleetFake::kPrefix, 0) == 0;
-            EXPECT_TRUE(fleet ? r.w.fleet->has(call.substr(6)) : r.w.calls().has(call)) << c.what;
-        }
         EXPECT_EQ(opened, c.opensCampaign ? 1 : 0) << c.what;
         EXPECT_EQ(r.w.fleet->has("openPieceFromPanel"), c.feedsPieces) << c.what;
         EXPECT_EQ(MainWorldSystem::instance().worldCampaignPkg() != nullptr, c.keptAsWorld) << c.what;
@@ -106,8 +97,9 @@ TEST(CampaignReplies, ChapterAwardsAndBoughtAttemptsShowTheirCodes) {
                   {"type: 5 res: 2", nullptr}};
     for (const auto& c : awards) {
         CampaignReplies r;
+        const auto before = r.w.fakeCalls();
         r.w.deliver(parsed<msg::DseStageList>(c.text));
-        EXPECT_TRUE(PortCalls::instance().calls().empty()) << c.text;
+        EXPECT_EQ(r.w.fakeCalls(), before) << c.text << ": an award reply asks no other feature for anything";
         EXPECT_EQ(r.w.toasts(), c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{}) << c.text;
     }
     const struct {
@@ -151,9 +143,10 @@ TEST(CampaignReplies, WorldCommandsEndTheWaitAndSpeakByCode) {
 TEST(CampaignReplies, StagePushChangesNothing) {
     CampaignReplies r;
     int& pushed = r.w.countEvent<EventDefines::MAINWORLD_UPDATE_STAGE>();
+    const auto before = r.w.fakeCalls();
     r.w.deliver(parsed<msg::DseStageData>("stage { stageID: 110101 star: 3 } type: 1"));
     EXPECT_EQ(pushed, 1);
-    EXPECT_TRUE(PortCalls::instance().calls().empty());
+    EXPECT_EQ(r.w.fakeCalls(), before);
     EXPECT_TRUE(r.w.toasts().empty());
     EXPECT_TRUE(r.w.sent().empty());
 }
@@ -168,7 +161,6 @@ namespace {
 // feed it and do not open the campaign map.
 TEST(CampaignReplies, TheBlueprintSourceScreenTakesTheListsItAskedFor) {
     ReplyWorld w{families::campaign()};
-    w.set.add<PortCalls>();
     ports::addPortModules(w.set);
     bindContractFakes(w.set);
     addFleetModules(w.set);

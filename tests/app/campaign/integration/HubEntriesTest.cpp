@@ -86,7 +86,6 @@ TEST_F(HubEntries, EachCardSendsItsModeRequestOrNamesItsLevel) {
         w.level(c.level);
         ASSERT_TRUE(ActiveGamePanel::open()) << c.mode;
         w.clearSent();
-        PortCalls::instance().clear();
         const auto before = toastMark();
         ASSERT_TRUE(tap(c.mode)) << c.mode << " has no card";
         const auto shown = toastsSince(before);

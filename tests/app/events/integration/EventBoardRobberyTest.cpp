@@ -62,7 +62,6 @@ TEST(EventBoardRobbery, DrawsStartAtTheirPagesLastStopAndTheGemPageAddsGold) {
                             " typedata { index: " + std::to_string(c.type) + " prewrewardid: 12 } ";
         for (int i = 0; i < c.times; ++i) reply += "rewardid: " + std::to_string(10 + i) + " ";
         reply += "robreward { droplist { type: 3 id: 0 count: 100 } }";
-        run.w.calls().clear();
         run.w.deliverText<msg::DseLuckyRobbery>(reply);
         auto p = ActivityLuckyRobberyPanel::panel();
         ASSERT_TRUE(p);
@@ -81,7 +80,6 @@ TEST(EventBoardRobbery, ARepeatedDrawShowsItsRewardsAtOnceAndTheNextOneRunsAgain
     RobberyRun run;
     auto& r = ActivityLuckyRobberySystem::instance();
     r.directShow = true;
-    run.w.calls().clear();
     CampaignFake::instance().calls.clear();
     run.w.deliverText<msg::DseLuckyRobbery>("opcode: 2 ret: 0 index: 1 times: 1 rewardid: 3 robreward { droplist { type: 3 count: 5 } }");
     EXPECT_FALSE(r.directShow);

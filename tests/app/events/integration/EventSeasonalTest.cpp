@@ -79,7 +79,6 @@ TEST(ChristmasTree, AWishShowsWhatItBroughtAndARefusalSaysWhy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        w.calls().clear();
         w.clearSent();
         p->shown().actions.at(static_cast<std::size_t>(c.action)).tap();
         ASSERT_EQ(w.sent(), std::vector<std::string>{"DceChritmasLotteryStart"});

@@ -109,7 +109,7 @@ TEST(BaseBuildings, ABuildingWithoutARecordDoesNothing) {
         w.clearCalls();
         w.sink->sent.clear();
         BaseBuildingDIO::openFeature(id);
-        EXPECT_TRUE(w.calls().empty()) << id;
+        EXPECT_EQ(w.fakeCalls(), std::vector<std::string>{}) << id;
         EXPECT_TRUE(w.sink->sent.empty()) << id;
         EXPECT_FALSE(BaseScene::current()->buildingTitleList.at(id)->flag_img->isVisible()) << id;
     }
@@ -203,7 +203,7 @@ TEST_F(HomePort, SlidingOffABuildingOpensNothing) {
     w.touch().touchBegan(p);
     w.touch().touchMoved({p.x + 300, p.y});
     w.touch().touchEnded({p.x + 300, p.y});
-    EXPECT_TRUE(w.calls().empty());
+    EXPECT_EQ(w.fakeCalls(), std::vector<std::string>{});
     EXPECT_TRUE(w.sink->sent.empty());
     EXPECT_FALSE(centre.img->isVisible());
 }

@@ -529,7 +529,7 @@ TEST_F(HomeScreen, DrawerGatesAndReviewMode) {
         w.setPlayer(c.level);
         w.clearCalls();
         SceneWorld::click(at("bottomRight", c.button));
-        EXPECT_TRUE(w.calls().empty()) << c.button;
+        EXPECT_EQ(w.fakeCalls(), std::vector<std::string>{}) << c.button;
         EXPECT_TRUE(w.sent().empty()) << c.button;
         EXPECT_EQ(w.toasts(), c.calls) << c.button;
     }
@@ -706,14 +706,12 @@ TEST_F(HomeScreen, MarqueeTemplatedBroadcast) {
     w.clearCalls();
     w.run(20.2);
     EXPECT_EQ(BaseUI::getHuadong()->getChildrenCount(), 0u);
-    EXPECT_EQ(w.services->calls, (std::vector<std::string>{"deleteRadio", "setRunFlag(0)", "showRadio"}));
-    EXPECT_EQ(w.calls(), std::vector<std::string>{});
+    EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Services.deleteRadio", "Services.setRunFlag(0)", "Services.showRadio"}));
     // Without a screen the queue stops.
     w.scenes().initCampBattleScene();
     w.clearCalls();
     BaseUI::showRadio(r);
-    EXPECT_EQ(w.services->calls, (std::vector<std::string>{"setRunFlag(0)", "clearList"}));
-    EXPECT_EQ(w.calls(), std::vector<std::string>{});
+    EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Services.setRunFlag(0)", "Services.clearList"}));
 }
 
 // The shop asks for the captains, the scouting and the bag before its goods,
@@ -805,7 +803,7 @@ TEST_F(HomeScreen, AControlWithoutARecordDoesNothingAndShowsNoDot) {
         w.sink->sent.clear();
         EXPECT_TRUE(pressButton(at("", key))) << key;
         w.frame();
-        EXPECT_TRUE(w.calls().empty()) << key;
+        EXPECT_EQ(w.fakeCalls(), std::vector<std::string>{}) << key;
         EXPECT_TRUE(w.sink->sent.empty()) << key;
         EXPECT_EQ(BasePanel::getPanelCount(), 0) << key;
         EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None) << key;

@@ -99,14 +99,14 @@ TEST_F(CursorTest, MenuEntriesAndTheirGate) {
     w.setPlayer(9);
     w.clearCalls();
     SceneWorld::click(group->getChildByName("btn_1"));
-    EXPECT_TRUE(w.calls().empty());
+    EXPECT_EQ(w.fakeCalls(), std::vector<std::string>{});
     EXPECT_TRUE(w.sent().empty());
     EXPECT_EQ(w.toasts(), std::vector<std::string>{"Gifts open at level 10"});
     EXPECT_EQ(c.state(), Cursor::CURSOR_UNFOLD_VISIBLE_SIDE);
     w.setPlayer(10);
     w.clearCalls();
     SceneWorld::click(group->getChildByName("btn_1"));
-    EXPECT_TRUE(w.calls().empty());
+    EXPECT_EQ(w.fakeCalls(), std::vector<std::string>{});
     EXPECT_TRUE(w.toasts().empty());
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceActivityData"});
     EXPECT_TRUE(hub.getCursorLibaoOpen()) << "the cursor data's reply opens the gift";

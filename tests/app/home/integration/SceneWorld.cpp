@@ -73,7 +73,6 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend, bool tutorialFa
     sink = std::make_unique<SentMessages>(mgr.GetPkgMap());
     set.add<SocketSender>(*sink);
     SenderNeedsFake::bindIn(set);
-    set.add<PortCalls>();
     ports::addPortModules(set);
     if (tutorialFake) tutorial = &TutorialFake::bindIn(set);
     login = &LoginFake::bindIn(set);
@@ -122,17 +121,14 @@ void SceneWorld::click(engine::Node* node) {
     b->onTouchEnded(p);
 }
 
-std::vector<std::string> SceneWorld::callsOf(const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const auto& c : calls())
-        if (c.rfind(prefix, 0) == 0) out.push_back(c);
-    return out;
+std::vector<std::string> SceneWorld::fakeCalls() const {
+    return namedCalls<TutorialFake, LoginFake, ServicesFake, CampaignFake, FleetFake, BattleFake, EventsFake, ContestsFake,
+                      MapWarsFake, SenderNeedsFake>();
 }
 
-bool SceneWorld::called(const std::string& entry) {
-    for (const auto& c : calls())
-        if (c == entry) return true;
-    return false;
+void SceneWorld::clearFakeCalls() {
+    forgetCalls<TutorialFake, LoginFake, ServicesFake, CampaignFake, FleetFake, BattleFake, EventsFake, ContestsFake,
+                MapWarsFake, SenderNeedsFake>();
 }
 
 void SceneWorld::writeAtlas(const std::string& base, const std::vector<std::string>& frames) {

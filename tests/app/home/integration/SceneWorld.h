@@ -2,8 +2,9 @@
 // A headless engine running the main scene with the scene layer's modules,
 // the presentation kit, the models (ModelWorld), the home port's modules and
 // a request table on a recording sink. Other features' scenes are not
-// registered: a test of how the home port meets them registers them. PortCalls records every call into later modules
-// (`calls()`), the sink every request (`sent()`), Alerts every toast (`toasts()`). Resources are the source tree's res/ and the build's
+// registered: a test of how the home port meets them registers them. The
+// contract fakes record every call into later features (`services->calls`, ...),
+// the sink every request (`sent()`), Alerts every toast (`toasts()`). Resources are the source tree's res/ and the build's
 // placeholder atlas. The home port's controls have no records (their
 // features are absent) unless a test adds them.
 
@@ -86,10 +87,12 @@ public:
     // Presses a layout button (a click through its own handlers).
     static void click(engine::Node* button);
 
-    const std::vector<std::string>& calls() { return PortCalls::instance().calls(); }
+    // Every call the world's contract fakes took since the last clearCalls,
+    // named by the contract ("Services.showRadio", "Fleet.openDock(4)").
+    std::vector<std::string> fakeCalls() const;
+    void clearFakeCalls();
     void clearCalls() {
-        PortCalls::instance().clear();
-        services->calls.clear();
+        clearFakeCalls();
         sentFrom_ = sink->sent.size();
         toastsFrom_ = toastMark();
     }
@@ -100,9 +103,6 @@ public:
     }
     // The toasts shown since the last clearCalls, as the player reads them.
     std::vector<std::string> toasts() const { return toastsSince(toastsFrom_); }
-    // The calls that start with prefix, in order.
-    std::vector<std::string> callsOf(const std::string& prefix);
-    bool called(const std::string& entry);
 
     // An atlas below the test's res/ folder (base + ".plist" with 10 x 10
     // frames, base + ".png" a copy of the placeholder texture).

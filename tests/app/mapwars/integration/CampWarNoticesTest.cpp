@@ -45,9 +45,7 @@ TEST(CampWarNotices, ACampChangeShowsItsStepOrItsRefusal) {
         for (const auto& call : c.calls) {
             const bool home = call.rfind(HomeFake::kPrefix, 0) == 0;
             const bool fleet = call.rfind(FleetFake::kPrefix, 0) == 0;
-            EXPECT_TRUE(home    ? w.home->has(call.substr(5))
-                        : fleet ? w.fleet->has(call.substr(6))
-                                : w.calls().has(call))
+            EXPECT_TRUE(home ? w.home->has(call.substr(5)) : fleet && w.fleet->has(call.substr(6)))
                 << c.reply << " " << call;
         }
         EXPECT_EQ(ChangeCampPanel::isOpen(), c.campOpen) << c.reply;

@@ -40,7 +40,7 @@ struct UseCase {
     const char* reply;
     std::vector<std::string> toasts;
     const char* screen;  // "vip", "chest", "ten" or ""
-    const char* call;    // a port call it makes, or ""
+    const char* call;    // a call it makes of another feature, or ""
 };
 
 // The chest display is the campaign's: a use asks its contract (the world's fake) for it.

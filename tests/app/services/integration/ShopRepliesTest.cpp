@@ -67,22 +67,21 @@ TEST(ShopReplies, APurchaseResultGoesToTheShopThatSellsTheRow) {
     struct Case {
         const char* reply;
         std::vector<std::string> toasts;
-        const char* call;
         const char* elsewhere = "";  // what the map wars or the contests were told
     };
     const std::vector<Case> cases = {
-        {"id: 1 count: 1 res: 0", {"Bought: Speed-up (1 h)"}, ""},
-        {"id: 2 count: 1 res: 3", {"Not enough gold."}, ""},
-        {"id: 1 res: 8", {"The purchase failed (8)."}, ""},
-        {"id: 999 res: 1", {"This item is not on sale."}, ""},
-        {"id: 101 count: 2 res: 0", {"Bought: Speed-up (1 h) x2"}, ""},
-        {"id: 101 count: 1 res: 3", {"Not enough guild contribution."}, ""},
-        {"id: 101 res: 7", {"The purchase failed (7)."}, ""},
+        {"id: 1 count: 1 res: 0", {"Bought: Speed-up (1 h)"}},
+        {"id: 2 count: 1 res: 3", {"Not enough gold."}},
+        {"id: 1 res: 8", {"The purchase failed (8)."}},
+        {"id: 999 res: 1", {"This item is not on sale."}},
+        {"id: 101 count: 2 res: 0", {"Bought: Speed-up (1 h) x2"}},
+        {"id: 101 count: 1 res: 3", {"Not enough guild contribution."}},
+        {"id: 101 res: 7", {"The purchase failed (7)."}},
         // The war shop's texts are the camp war's (its own tests hold them).
-        {"id: 102 count: 1 res: 0", {}, "", "Wind_Words(0, 102, 1)"},
-        {"id: 103 res: 2", {}, "", "tournamentExchangeResult(2, 103)"},
-        {"id: 104 res: 1", {}, "", "luckyBagWindWords(1)"},
-        {"id: 105 res: 0", {}, "", "peakExchangeResult(0)"},
+        {"id: 102 count: 1 res: 0", {}, "Wind_Words(0, 102, 1)"},
+        {"id: 103 res: 2", {}, "tournamentExchangeResult(2, 103)"},
+        {"id: 104 res: 1", {}, "luckyBagWindWords(1)"},
+        {"id: 105 res: 0", {}, "peakExchangeResult(0)"},
     };
     for (const auto& c : cases) {
         BagTestWorld w;
@@ -91,9 +90,6 @@ TEST(ShopReplies, APurchaseResultGoesToTheShopThatSellsTheRow) {
         w.clearSent();
         w.deliverText("DseBuy", c.reply);
         EXPECT_EQ(w.toasts(), c.toasts) << c.reply;
-        if (*c.call) {
-            EXPECT_TRUE(w.called(c.call)) << c.reply;
-        }
         auto told = MapWarsFake::instance().calls;
         for (const auto& call : ContestsFake::instance().calls) told.push_back(call);
         for (const auto& call : w.events->calls) told.push_back(call);
