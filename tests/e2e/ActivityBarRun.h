@@ -22,8 +22,22 @@ inline bool onActivityBar(int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+// The bar shows a button for each entry it lists, the entry `id`'s own
+// button takes a finger's touch at its centre, and nothing waits (a reply
+// the bar's refresh asked for has been handled).
+inline bool entryReady(int id) {
+    auto& st = BaseUIState::instance();
+    if (!onActivityBar(id) || st.limitButtons.size() != st.limitOpenList.size()) return false;
+    const auto at = static_cast<std::size_t>(std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) -
+                                             st.limitOpenList.begin());
+    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[at].get());
+    auto* button = item ? item->findPath("btn").get() : nullptr;
+    return button != nullptr && takesTouchAt(button, centreOf(*button)) && settled();
+}
+
 // Presses the home port's activity-bar button, then waits until the entry
-// `id` is listed and the bar has slid out.
+// `id` is listed, its button built and within reach, and the bar's refresh
+// handled.
 inline ::testing::AssertionResult unfoldActivityBar(AppWorld& w, int id) {
     auto* home = BaseUIState::instance().screen;
     auto* bar = home ? home->find("topLeft", "btn_limt_active/btn") : nullptr;
@@ -34,7 +48,11 @@ inline ::testing::AssertionResult unfoldActivityBar(AppWorld& w, int id) {
                                              << BasePanel::getPanelCount() << ")";
     if (!w.runUntil([id] { return onActivityBar(id); }, 10))
         return ::testing::AssertionFailure() << "entry " << id << " not listed";
-    w.advance(1.1);
+    if (!w.runUntil([id] { return entryReady(id); }, 10))
+        return ::testing::AssertionFailure() << "entry " << id << " listed, its button not built or out of reach ("
+                                             << BaseUIState::instance().limitButtons.size() << " buttons for "
+                                             << BaseUIState::instance().limitOpenList.size() << " entries; "
+                                             << settled().message() << ")";
     return ::testing::AssertionSuccess();
 }
 

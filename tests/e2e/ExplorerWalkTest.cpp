@@ -17,12 +17,15 @@
 //
 // The walk's world and level: KH_EXPLORE_WORLD (default "standard") and
 // KH_EXPLORE_LEVEL (default the world's first level). KH_EXPLORE_SEED sets
-// the seed (else one drawn from the world and level), KH_EXPLORE_SECONDS
+// the seed (else one drawn from the world and level): the order of the taps
+// and the client's random numbers (its start-up seed), KH_EXPLORE_SECONDS
 // and KH_EXPLORE_STEPS its length (else the world's "walk": {"seconds",
 // "steps"}, or 600 s). The world's "walk": {"first": ["screen | control",
 // ...]} names the controls tapped before the others when within reach:
 // what the world is for.
 //
+// A world file may replace client tables: {"tables": {"File.txt": "rows"}}
+// (the shipped file's two header lines, then the rows).
 // A world file may name refusals: {"refusals": {"DceX": [codes]}}: the
 // server answers each request named with its first code, and after each
 // refused tap the next code, the control tapped again, until the codes are
@@ -152,9 +155,18 @@ TEST(ExplorerWalk, World) {
 
     test::DevServerProcess server(
         {"--quiet", "--world", worldPath(name).string(), "--player-level", std::to_string(level)});
+    // The walk's seed orders its taps and seeds the client's random numbers:
+    // one seed, one walk (as far as the replies' timing lets it).
+    const auto seed = static_cast<unsigned>(
+        envNumber("KH_EXPLORE_SEED", static_cast<double>(std::hash<std::string>()(name) % 1000 + static_cast<unsigned>(level))));
     test::AppWorld world(true);
+    world.options.seed = seed;
     world.settings(test::directConnect(server));
     world.packageTables();
+    // A world may give the client tables of its own ({"tables": {"file": "rows"}}):
+    // a season's calendar that the shipped table leaves empty.
+    const auto tables = file.value("tables", nlohmann::json::object());
+    for (const auto& [table, rows] : tables.items()) world.packageTable(table, rows.get<std::string>());
     // The device's clock (the loading frame's time-out, the timers) runs on the
     // manual clock, from a fixed date: what a walk meets does not hang on how
     // fast the machine runs it, nor on the day it runs.
@@ -184,8 +196,7 @@ TEST(ExplorerWalk, World) {
 
     const auto walkSpec = file.value("walk", nlohmann::json::object());
     test::Explorer::Options options;
-    options.seed = static_cast<unsigned>(
-        envNumber("KH_EXPLORE_SEED", static_cast<double>(std::hash<std::string>()(name) % 1000 + static_cast<unsigned>(level))));
+    options.seed = seed;
     options.manualSeconds = envNumber("KH_EXPLORE_SECONDS", walkSpec.value("seconds", 600.0));
     options.maxSteps = static_cast<int>(envNumber("KH_EXPLORE_STEPS", walkSpec.value("steps", 1000)));
     for (const auto& key : walkSpec.value("first", nlohmann::json::array())) options.first.push_back(key.get<std::string>());
@@ -207,12 +218,34 @@ TEST(ExplorerWalk, World) {
     // KH_EXPLORE_ALL=1 goes on past every finding (a walk that lists them all, for the known list).
     const bool goOnPastAll = envText("KH_EXPLORE_ALL", "0") == "1";
     explorer.known = [&](const test::Explorer::Finding& f) { return goOnPastAll || knownAs(f.invariant, f.screen, f.what); };
-    // A refused request of a refusal's key (its name, before any conditions)
-    // moves that key on to its next code.
+    // A refused request of a refusal's key moves that key on to its next
+    // code: a request of its name (before any conditions) whose fields meet
+    // its conditions ("type=5": the text form holds "type: 5"), as the server
+    // received it since the last look.
+    std::size_t lookedFrom = 0;
     explorer.tryAgainAfter = [&](const std::string& request) {
+        std::vector<std::string> texts;
+        if (auto r = control.Get("/control/received?from=" + std::to_string(lookedFrom))) {
+            const auto got = nlohmann::json::parse(r->body, nullptr, false);
+            if (got.is_array()) {
+                lookedFrom = lookedFrom == 0 ? got.size() : lookedFrom + got.size();
+                for (const auto& m : got)
+                    if (m.value("name", "") == request) texts.push_back(" " + m.value("text", "") + " ");
+            }
+        }
+        auto meets = [&](const std::string& key) {
+            std::istringstream words(key.substr(key.find(' ') == std::string::npos ? key.size() : key.find(' ') + 1));
+            std::vector<std::string> wanted;
+            for (std::string c; words >> c;)
+                if (const auto eq = c.find('='); eq != std::string::npos)
+                    wanted.push_back(" " + c.substr(0, eq) + ": " + c.substr(eq + 1) + " ");
+            return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+                return std::all_of(wanted.begin(), wanted.end(), [&](const std::string& w) { return t.find(w) != std::string::npos; });
+            });
+        };
         bool again = false;
         for (auto& [key, codes] : refusals.codes) {
-            if (key.substr(0, key.find(' ')) != request) continue;
+            if (key.substr(0, key.find(' ')) != request || !meets(key)) continue;
             auto& at = refusals.at[key];
             if (at + 1 >= codes.size()) continue;
             ++at;

@@ -28,7 +28,7 @@ namespace kh {
 namespace fs = std::filesystem;
 
 Client::Client(engine::Engine& engine, ClientOptions options)
-    : engine_(engine), options_(std::move(options)), rng_(std::random_device{}()) {
+    : engine_(engine), options_(std::move(options)), rng_(options_.seed ? *options_.seed : std::random_device{}()) {
     engine_.director().setRestartHandler([this] {
         set_.reset();
         boot();

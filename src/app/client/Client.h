@@ -37,6 +37,9 @@ struct ClientOptions {
     std::function<void(AppEnvironment&)> configure;
     // Adds entries of later layers to the module order.
     std::function<void(ModuleOrder&)> extendOrder;
+    // The seed of the app's random numbers (AppEnvironment::random); the
+    // device's when unset. A fixed seed replays the same draws.
+    std::optional<unsigned> seed;
 };
 
 class Client {

@@ -2,8 +2,10 @@
 // frames; the Client on top of it builds the module set and starts the game.
 //
 // Options: --app DIR (the app package holding res/, default the working
-// folder), --writable DIR (the writable folder), and the runner's developer
+// folder), --writable DIR (the writable folder), --seed N (a fixed seed of the
+// app's random numbers instead of the device's), and the runner's developer
 // options --headless-seconds N and --screenshot PATH.
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--app") == 0 && i + 1 < argc) options.appPackage = argv[++i];
         else if (std::strcmp(argv[i], "--writable") == 0 && i + 1 < argc) options.writable = argv[++i];
+        else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) options.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         else engineArgs.push_back(argv[i]);
     }
     KeelHavenApp app(std::move(options));

@@ -91,7 +91,9 @@ AppWorld::AppWorld(bool realTransports, std::unique_ptr<engine::Backend> drawing
     options.appPackage = app;
     options.writable = writable;
     options.configure = [this](AppEnvironment& env) {
-        env.random = [](int lo, int) { return lo; };
+        // Every draw is its lowest, unless the case gives the client a seed:
+        // then the client's own generator draws from it.
+        if (!options.seed) env.random = [](int lo, int) { return lo; };
         // The updater's ticks on the manual clock do not depend on how fast
         // its file work runs here.
         env.fileWorkWait = 30;

@@ -46,6 +46,26 @@ TEST(Startup, LoadingScreenAndTheVersionRequest) {
     EXPECT_EQ(world.web.posts.size(), 1u);
 }
 
+// The version request's "rnd" comes from the app's random numbers: a client
+// given a seed sends what another client of that seed sends, whatever the
+// device; another seed, another value.
+TEST(Startup, AFixedSeedReplaysTheRandomNumbers) {
+    auto firstRnd = [](unsigned seed) {
+        test::AppWorld world;
+        world.web.hold = true;
+        world.options.seed = seed;
+        world.boot();
+        EXPECT_EQ(world.web.posts.size(), 1u);
+        const std::string url = world.web.posts.empty() ? "" : world.web.posts[0];
+        const auto at = url.find("rnd=");
+        return at == std::string::npos ? std::string() : url.substr(at, url.find('&', at) - at);
+    };
+    const std::string seven = firstRnd(7);
+    ASSERT_FALSE(seven.empty());
+    EXPECT_EQ(firstRnd(7), seven);
+    EXPECT_NE(firstRnd(8), seven);
+}
+
 TEST(Startup, ReplyCases) {
     struct Case {
         const char* what;
