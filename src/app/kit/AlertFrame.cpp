@@ -294,10 +294,6 @@ void AlertFrameImg::initPanel() {
 
 void AlertFrameImg::close() { closeDialogOf(current()); }
 
-void AlertFrameImg::clearDate() {
-    if (auto f = current()) f->data_ = AlertRequest{};
-}
-
 // ---- AlertComment ----
 
 // The card of blueprint 32: quality light, the ship's picture, the quality

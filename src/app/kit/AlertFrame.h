@@ -89,7 +89,6 @@ public:
                      std::function<void()> onOk, std::function<void()> onCancel, const std::string& title,
                      engine::Node::Ptr image);
     static void close();
-    static void clearDate();
     static std::shared_ptr<AlertFrameImg> current();
     void initPanel();
     std::string panelName() const override { return "AlertFrameImg"; }
