@@ -178,11 +178,6 @@ public:
                                                                 const std::string& boneFile,
                                                                 const std::string& armatureName, bool keep,
                                                                 std::function<void()> onEnd = nullptr);
-    static std::shared_ptr<engine::Armature> addAnimationByBoneForBiwu(const std::string& image,
-                                                                       const std::string& plist,
-                                                                       const std::string& boneFile,
-                                                                       const std::string& armatureName, bool keep,
-                                                                       std::function<void()> onEnd = nullptr);
     static std::shared_ptr<engine::ParticleSystem> addParticial(const std::string& name);
     static std::shared_ptr<engine::Sprite> getNumberSprite(int digit);
     static std::shared_ptr<engine::Sprite> getNumberCriSprite(int digit);
@@ -203,10 +198,6 @@ public:
                                                         std::optional<float> strokeSize = std::nullopt);
     static std::shared_ptr<engine::Sprite> createMaskBySprite(engine::Node& source, const std::string& maskImage);
     static std::shared_ptr<engine::Sprite> createMaskByScene(engine::Node& node);
-    static std::shared_ptr<engine::Sprite> cutShipPic(engine::Node& picture, float width, float height,
-                                                      float targetWidth);
-    static std::shared_ptr<engine::Sprite> cutPlanePic(engine::Node& picture, float width, float height,
-                                                       float targetHeight, float offsetX, float offsetY);
 
     // ---- game-data display lookups ----
     static std::optional<std::string> getShipType(int type);
