@@ -49,18 +49,16 @@ function(kh_layer name)
   set_property(TARGET ${name} PROPERTY KH_LAYER_KIND ${A_KIND})
 endfunction()
 
-# kh_write_layers(FILE [COMING names...]): the layer list as the build made it,
+# kh_write_layers(FILE): the layer list as the build made it,
 # for the tests that hold the sources to it (the layering, wiring and coupling
 # tests read it from the build folder). One library a line, bottom up, fields
 # separated by tabs:
 #   name  kind  folder  links  sources  generated
 # folder and sources relative to the checkout; links are the library's own
 # link line (LINK_LIBRARIES, every item, space-separated); generated are the
-# names of generated headers it compiles (space-separated). A line
-# "coming<TAB>name" names a feature still to come. Written at generate time,
-# when every link line is complete.
+# names of generated headers it compiles (space-separated). Written at
+# generate time, when every link line is complete.
 function(kh_write_layers file)
-  cmake_parse_arguments(A "" "" "COMING" ${ARGN})
   get_property(libraries GLOBAL PROPERTY KH_LAYERS)
   set(text "")
   foreach(name ${libraries})
@@ -90,9 +88,6 @@ function(kh_write_layers file)
     list(JOIN own " " own)
     list(JOIN generated " " generated)
     string(APPEND text "${name}\t${kind}\t${folder}\t$<JOIN:$<TARGET_PROPERTY:${name},LINK_LIBRARIES>, >\t${own}\t${generated}\n")
-  endforeach()
-  foreach(name ${A_COMING})
-    string(APPEND text "coming\t${name}\n")
   endforeach()
   file(GENERATE OUTPUT ${file} CONTENT "${text}")
 endfunction()

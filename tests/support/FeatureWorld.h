@@ -192,7 +192,7 @@ public:
         SenderNeedsFake::bindIn(set);
         set.add<BasicWatcher>(families::worldFamilies(o.families)).init(*transport);
         UiLayers::instance().attach(scene.get());
-        AlertFrame::installView();
+        set.addContract<AlertView, AlertFrameView>();
         PlaceholderFrames::install();
         if (o.features) o.features(set);
         frame();

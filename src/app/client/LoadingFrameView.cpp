@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/shell/core/LoadingFrame.h"
 #include "app/kit/UiLayers.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -54,18 +53,16 @@ void addCover(const char* name, std::uint8_t alpha, const std::string& text) {
 
 }  // namespace
 
-void installLoadingFrameView(LoadingFrame& frame) {
-    LoadingFrame::View view;
-    view.show = [](LoadingFrame::Kind kind, int) {
-        addCover(kFrameName, kind == LoadingFrame::Kind::Framed ? 120 : 0,
-                 kind == LoadingFrame::Kind::Framed ? "Loading..." : "");
-    };
-    view.hide = [] { removeCover(kFrameName); };
-    view.cloud = [](bool up) {
-        if (up) addCover(kCloudName, 0, "");
-        else removeCover(kCloudName);
-    };
-    frame.setView(std::move(view));
+void LoadingFrameView::show(LoadingFrame::Kind kind, int) {
+    addCover(kFrameName, kind == LoadingFrame::Kind::Framed ? 120 : 0,
+             kind == LoadingFrame::Kind::Framed ? "Loading..." : "");
+}
+
+void LoadingFrameView::hide() { removeCover(kFrameName); }
+
+void LoadingFrameView::cloud(bool up) {
+    if (up) addCover(kCloudName, 0, "");
+    else removeCover(kCloudName);
 }
 
 }  // namespace kh

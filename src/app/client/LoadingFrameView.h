@@ -5,10 +5,17 @@
 // that the client waits; the kind without a picture and the cloud cover only
 // block touches.
 
+#include "app/shell/core/LoadingFrame.h"
+#include "platform/ModuleSet.h"
+
 namespace kh {
 
-class LoadingFrame;
-
-void installLoadingFrameView(LoadingFrame& frame);
+// Added and bound with the loading frame (`set.addContract<LoadingView, LoadingFrameView>()`).
+class LoadingFrameView : public Module<LoadingFrameView>, public LoadingView {
+public:
+    void show(LoadingFrame::Kind kind, int flag) override;
+    void hide() override;
+    void cloud(bool up) override;
+};
 
 }  // namespace kh

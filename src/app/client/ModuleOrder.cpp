@@ -241,11 +241,11 @@ ModuleOrder ModuleOrder::standard() {
     order.add(637, "alert/AlertFrame", [](ModuleSet& set) {
         set.add<Alerts>();
         set.add<AlertFrameData>();
-        AlertFrame::installView();
+        set.addContract<AlertView, AlertFrameView>();
     });
     order.add(638, "loading/LoadingFrame", [](ModuleSet& set) {
         auto& frame = set.add<LoadingFrame>();
-        installLoadingFrameView(frame);
+        set.addContract<LoadingView, LoadingFrameView>();
         frame.setTimeout(LoadingFrame::kDefaultTimeout, [] {
             if (Alerts::exists() && Config_LocaleText::exists())
                 Alerts::instance().Wind_Words(Config_LocaleText::instance().lang("loading_frame_timeout"));

@@ -164,24 +164,21 @@ void AlertFrame::leaveSlot() {
     if (st && st->slot<AlertFrame>().get() == this) st->setSlot<AlertFrame>(nullptr);
 }
 
-void AlertFrame::installView() {
-    if (!Alerts::exists()) return;
-    Alerts::View view;
-    view.toast = [](const std::string& text) { GlobalSystem::drawToast(text); };
-    view.openDialog = [](const AlertRequest& r) { return r.picture ? AlertFrameImg::show(r) : show(r); };
-    view.closeDialog = [] {
-        // The queue closes it: do not report back.
-        if (auto f = current()) {
-            f->queued_ = false;
-            f->closePanel();
-        }
-        if (auto f = AlertFrameImg::current()) {
-            f->queued_ = false;
-            f->closePanel();
-        }
-    };
-    Alerts::instance().setView(std::move(view));
+bool AlertFrame::showQueued(const AlertRequest& r) { return r.picture ? AlertFrameImg::show(r) : show(r); }
+
+void AlertFrame::closeQueued() {
+    // The queue closes it: do not report back.
+    if (auto f = current()) {
+        f->queued_ = false;
+        f->closePanel();
+    }
+    if (auto f = AlertFrameImg::current()) {
+        f->queued_ = false;
+        f->closePanel();
+    }
 }
+
+void AlertFrameView::toast(const std::string& text) { GlobalSystem::drawToast(text); }
 
 void AlertFrame::open(const std::string& message, const std::string& okText, const std::string& cancelText,
                       std::function<void()> onOk, std::function<void()> onCancel, const std::string& title, int,
@@ -296,10 +293,6 @@ void AlertFrameImg::initPanel() {
 }
 
 void AlertFrameImg::close() { closeDialogOf(current()); }
-
-void AlertFrameImg::clearDate() {
-    if (auto f = current()) f->data_ = AlertRequest{};
-}
 
 // ---- AlertComment ----
 

@@ -65,18 +65,18 @@ public:
     static std::optional<std::string> getEditContent();
     static std::shared_ptr<AlertFrame> current();
 
-    // Makes Alerts draw its dialogs with AlertFrame and AlertFrameImg (and
-    // its toasts with GlobalSystem.Wind_Words); the application calls it
-    // once the kit's modules are in the set.
-    static void installView();
-
     void initPanel();
     void initEditBox();
     std::string panelName() const override { return "AlertFrame"; }
     engine::EditBox* editBox() const { return edit_.get(); }
 
 private:
+    friend class AlertFrameView;
     static bool show(const AlertRequest& request);
+    // The queue's dialog, with or without a picture; and its closing by the
+    // queue, which is not reported back to it.
+    static bool showQueued(const AlertRequest& request);
+    static void closeQueued();
     void leaveSlot() override;
     std::shared_ptr<engine::EditBox> edit_;
 };
@@ -89,7 +89,6 @@ public:
                      std::function<void()> onOk, std::function<void()> onCancel, const std::string& title,
                      engine::Node::Ptr image);
     static void close();
-    static void clearDate();
     static std::shared_ptr<AlertFrameImg> current();
     void initPanel();
     std::string panelName() const override { return "AlertFrameImg"; }
@@ -123,6 +122,16 @@ public:
     void closePanel() override;
     void initPanel();
     std::string panelName() const override { return "AlertShare"; }
+};
+
+// Draws the Alerts queue: its dialogs with AlertFrame and AlertFrameImg, its
+// toasts with GlobalSystem's rising text. Added and bound with the kit's
+// alert modules (`set.addContract<AlertView, AlertFrameView>()`).
+class AlertFrameView : public Module<AlertFrameView>, public AlertView {
+public:
+    void toast(const std::string& text) override;
+    bool openDialog(const AlertRequest& request) override { return AlertFrame::showQueued(request); }
+    void closeDialog() override { AlertFrame::closeQueued(); }
 };
 
 // The saved data of the alert frames.

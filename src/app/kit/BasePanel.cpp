@@ -315,8 +315,6 @@ std::shared_ptr<BasePanelLite> BasePanelLite::open(const std::string& layoutName
     return p;
 }
 
-void BasePanelLite::setRes(const std::vector<std::string>& list) { GuiManager::addResource(list); }
-
 bool BasePanelLite::construct(const std::string& layoutName, const std::vector<std::string>* further,
                               Node* container) {
     std::vector<std::string> list;

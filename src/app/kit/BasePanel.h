@@ -128,7 +128,6 @@ class BasePanelLite : public std::enable_shared_from_this<BasePanelLite> {
 public:
     virtual ~BasePanelLite();
     virtual void closePanel();
-    void setRes(const std::vector<std::string>& list);
     void initPanelAnimation(engine::Vec2 pos = {});
     void closePanelAniamtion(engine::Vec2 pos, std::function<void()> callBack);
 

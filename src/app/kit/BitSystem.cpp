@@ -37,28 +37,12 @@ double combine(double a, double b, F f) {
 }  // namespace
 
 double BitSystem::_and(double a, double b) { return combine(a, b, [](int x, int y) { return x == 1 && y == 1; }); }
-double BitSystem::_or(double a, double b) { return combine(a, b, [](int x, int y) { return x == 1 || y == 1; }); }
-double BitSystem::_xor(double a, double b) { return combine(a, b, [](int x, int y) { return x != y; }); }
-
-double BitSystem::_not(double a) {
-    auto x = d2b(a);
-    for (auto& v : x) v = v == 1 ? 0 : 1;
-    return b2d(x);
-}
 
 double BitSystem::_rshift(double a, int n) {
     if (n < 1 || n > 63) return 0;
     auto x = d2b(a);
     Bits r{};
     for (int i = 63; i >= n; --i) r[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(i - n)];
-    return b2d(r);
-}
-
-double BitSystem::_lshift(double a, int n) {
-    if (n < 1 || n > 63) return 0;
-    auto x = d2b(a);
-    Bits r{};
-    for (int i = 0; i + n < 64; ++i) r[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(i + n)];
     return b2d(r);
 }
 

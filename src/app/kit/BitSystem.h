@@ -15,12 +15,8 @@ public:
     static Bits d2b(double a);
     static double b2d(const Bits& bits);
     static double _and(double a, double b);
-    static double _or(double a, double b);
-    static double _xor(double a, double b);
-    static double _not(double a);
     // Shifts of 1 to 63 places; any other count gives 0.
     static double _rshift(double a, int n);
-    static double _lshift(double a, int n);
     static std::string print(const Bits& bits);
 };
 

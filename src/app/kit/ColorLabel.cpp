@@ -140,12 +140,6 @@ bool ColorLabel::addString(const std::string& str, const std::string& fontName, 
     return add(str, fontName, fontColor, changeline, height, shadow, havDel, std::nullopt);
 }
 
-bool ColorLabel::addStringWithLeftOffset(const std::string& str, const std::string& fontName, Color3B fontColor,
-                                         bool changeline, std::optional<float> height, std::optional<bool> shadow,
-                                         bool havDel, float leftOffset) {
-    return add(str, fontName, fontColor, changeline, height, shadow, havDel, leftOffset);
-}
-
 // Every image operation loads one image, centres it at a point computed from
 // its natural size (w, h), the scale s, the pen and the font size, and moves
 // the pen's x; none wraps or looks at the right edge.
@@ -174,17 +168,6 @@ void ColorLabel::addImg(const std::string& img) {
                       fullPlus15, full});
 }
 
-void ColorLabel::addImgforJianZhang(const std::string& img) {
-    placeImg(img, 1, {[](float w, float, float, float x, float, float f) { return Pt{x + w / 2 + 10, f / 2 - 2}; },
-                      fullPlus15, full});
-}
-
-void ColorLabel::addRenameImg(const std::string& img) {
-    placeImg(img, 1,
-             {[](float w, float, float, float x, float, float f) { return Pt{x + (w - 10) / 2 + 10, f / 2 - 5}; },
-              [](float w, float) { return w - 10 + 15; }, [](float w, float) { return w - 10; }});
-}
-
 void ColorLabel::addStarImg(const std::string& img, float scale, float addX, float addY) {
     placeImg(img, scale,
              {[addX, addY](float w, float h, float s, float x, float y, float f) {
@@ -197,32 +180,6 @@ void ColorLabel::addExitImg(const std::string& img, float scale) {
     placeImg(img, scale,
              {[](float w, float h, float s, float x, float, float f) { return Pt{x + w * s / 2, h + (h - f) / 2}; },
               scaled, widthAndScaled});
-}
-
-void ColorLabel::addExitImg_JZ(const std::string& img, float scale) {
-    placeImg(img, scale,
-             {[](float w, float h, float s, float x, float, float f) {
-                  return Pt{x + w * s / 2, h + (h - f) / 2 - 35};
-              },
-              scaled, widthAndScaled});
-}
-
-void ColorLabel::addExitImg_LimitShip(const std::string& img, float scale) { addExitImg(img, scale); }
-
-void ColorLabel::addImgForGuildShaiZi(const std::string& img) {
-    placeImg(img, 0.8f,
-             {[](float w, float h, float, float x, float, float f) { return Pt{x + w / 2, h + (h - f) / 2 - 38}; },
-              full, full});
-}
-
-void ColorLabel::addImgForZZCC(const std::string& img) {
-    placeImg(img, 1, {[](float w, float, float, float x, float, float f) { return Pt{x + w / 2, f / 2}; },
-                      fullPlus15, full});
-}
-
-void ColorLabel::addImgForWorldCampaign(const std::string& img) {
-    placeImg(img, 1, {[](float w, float, float, float x, float, float f) { return Pt{x + w / 2, f / 2 + 83}; }, full,
-                      [](float w, float) { return w - 15; }});
 }
 
 void ColorLabel::setCascadeOpacityEnabled(bool on) {

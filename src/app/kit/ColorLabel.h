@@ -24,20 +24,10 @@ public:
     bool addString(const std::string& str, const std::string& fontName, engine::Color3B fontColor,
                    bool changeline = false, std::optional<float> height = std::nullopt,
                    std::optional<bool> shadow = std::nullopt, bool havDel = false);
-    bool addStringWithLeftOffset(const std::string& str, const std::string& fontName, engine::Color3B fontColor,
-                                 bool changeline, std::optional<float> height, std::optional<bool> shadow, bool havDel,
-                                 float leftOffset);
     // Inline images; each keeps the pen's line unless it says otherwise.
     void addImg(const std::string& img);
-    void addImgforJianZhang(const std::string& img);
-    void addRenameImg(const std::string& img);
     void addStarImg(const std::string& img, float scale = 1, float addX = 0, float addY = 0);
     void addExitImg(const std::string& img, float scale = 1);
-    void addExitImg_JZ(const std::string& img, float scale = 1);
-    void addExitImg_LimitShip(const std::string& img, float scale = 1);
-    void addImgForGuildShaiZi(const std::string& img);
-    void addImgForZZCC(const std::string& img);
-    void addImgForWorldCampaign(const std::string& img);
     void setCascadeOpacityEnabled(bool on);
     static float getStrWidth(const std::string& str, float fontSize);
 

@@ -118,11 +118,4 @@ void FileManager::removeCacheList() {
     }
 }
 
-bool FileManager::checkCashImageIsExist(const std::string& name) {
-    auto* e = eng();
-    if (!e) return false;
-    std::string frame = !name.empty() && name[0] == '#' ? name.substr(1) : name;
-    return e->frames().getSpriteFrameByName(frame) != nullptr;
-}
-
 }  // namespace kh

@@ -36,7 +36,6 @@ public:
     static void addPlistImage(const std::string& plist, const std::string& texture);
     static std::shared_ptr<engine::Node> addBatchNode(const std::string& plist, const std::string& texture);
     static void removeCacheList();
-    static bool checkCashImageIsExist(const std::string& name);
 
     const std::map<std::string, std::pair<std::string, std::string>>& cacheList() const { return cache_; }
 

@@ -130,11 +130,6 @@ public:
     static void resetCloseBtn(engine::Node* node);
     static void resetTopList(const std::vector<engine::Node*>& nodes);
     static void resetBottomList(const std::vector<engine::Node*>& nodes);
-    static void resetLeftBottom(engine::Node* node);
-    static void resetRightBottom(engine::Node* node);
-    static void resetBottom(engine::Node* node, bool isPicture);
-    static void resetLeft(engine::Node* node, bool isPicture);
-    static void resetRight(engine::Node* node, bool isPicture);
 
     // ---- toasts and transient texts ----
     // Every toast, whichever way it is asked for, is recorded in the history of
@@ -169,7 +164,6 @@ public:
     // ---- time ----
     static long long timeZoneChange(long long t);
     static std::string formatDate(long long seconds, int showType = 0);
-    static std::string getTimeZoneStr(int zone);
     static long long getTimeStrByForm(const std::string& text);
 
     // ---- effects ----
@@ -184,11 +178,6 @@ public:
                                                                 const std::string& boneFile,
                                                                 const std::string& armatureName, bool keep,
                                                                 std::function<void()> onEnd = nullptr);
-    static std::shared_ptr<engine::Armature> addAnimationByBoneForBiwu(const std::string& image,
-                                                                       const std::string& plist,
-                                                                       const std::string& boneFile,
-                                                                       const std::string& armatureName, bool keep,
-                                                                       std::function<void()> onEnd = nullptr);
     static std::shared_ptr<engine::ParticleSystem> addParticial(const std::string& name);
     static std::shared_ptr<engine::Sprite> getNumberSprite(int digit);
     static std::shared_ptr<engine::Sprite> getNumberCriSprite(int digit);
@@ -209,40 +198,21 @@ public:
                                                         std::optional<float> strokeSize = std::nullopt);
     static std::shared_ptr<engine::Sprite> createMaskBySprite(engine::Node& source, const std::string& maskImage);
     static std::shared_ptr<engine::Sprite> createMaskByScene(engine::Node& node);
-    static std::shared_ptr<engine::Sprite> cutShipPic(engine::Node& picture, float width, float height,
-                                                      float targetWidth);
-    static std::shared_ptr<engine::Sprite> cutPlanePic(engine::Node& picture, float width, float height,
-                                                       float targetHeight, float offsetX, float offsetY);
 
     // ---- game-data display lookups ----
     static std::optional<std::string> getShipType(int type);
     static std::pair<std::string, std::optional<std::string>> getShipName(const std::string& name);
     static int getShipNameLevel(const std::string& name);
     static int getChangeHead(int index);
-    static bool checkIsNPC(long long playerId);
     static std::shared_ptr<engine::Sprite> getShipTypeIcon(int type);
     static DropDisplay getDropDataByTypeAndId(int type, int id, int count = 0);
-    static std::shared_ptr<engine::Sprite> getCampIcon(int camp);
-    static std::shared_ptr<engine::Sprite> getCampIconBig(int camp);
     static std::shared_ptr<engine::Sprite> getHeadSmallIcon(int camp, int index);
-    static std::shared_ptr<engine::Sprite> getHeadBigIcon(int camp, int index);
     static void checkPlayerGuard(const RankedPlayer& player);
     // The grade colours, D (1) to SS (6); none for another grade.
     static std::optional<std::array<int, 3>> gradeColour(int quality);
     // The grade colour, white for another grade (`getColorByQuality`).
     static std::array<int, 3> getColorByQuality(int quality);
-    // Colour-markup texts ("#RRGGBB" run "#") as rich-text labels.
-    static std::shared_ptr<ColorLabel> getColorText(float width, float height, float fontSize, const std::string& text,
-                                                    const std::vector<engine::Color3B>& colors);
     static void ColorTextFunc(ColorLabel& label, const std::string& text);
-    static std::shared_ptr<ColorLabel> equipShipShowNameStr(const std::string& prefix, const std::string& shipName,
-                                                            const std::string& remouldLevel, int quality,
-                                                            int isReserve);
-    static std::shared_ptr<ColorLabel> equipPartShipShowNameStr(const std::string& partName,
-                                                                std::optional<int> partQuality,
-                                                                const std::string& shipName,
-                                                                std::optional<int> shipQuality);
-    static double getTargetYByLineFunc(double x, double startX, double startY, double targetX, double targetY);
     static int getRGBBy16(const std::string& rrggbb);
 
     // ---- funnel beacons and edition checks ----
@@ -251,7 +221,6 @@ public:
     static void clickLogin() { checkNewUserStep("clickLogin"); }
     static void checkEnterGame();
     static int getCurUSATargetPlatform();
-    static bool checkIsRw7();
 
     // ---- the phone sides ----
     // Static methods of the Android side (class path, method, signature,

@@ -64,44 +64,28 @@ std::optional<GlobalSystem::FrameAnimation> GlobalSystem::addAnimationByPics(con
     return FrameAnimation{sprite, animation};
 }
 
-namespace {
-
-std::shared_ptr<Armature> boneAnimation(const std::string& image, const std::string& plist, const std::string& bone,
-                                        const std::string& name, bool keep, std::function<void()> onEnd,
-                                        bool removeAtEnd) {
-    std::string texture = GlobalSystem::translatePicResType(image, false);
+std::shared_ptr<Armature> GlobalSystem::addAnimationByBone(const std::string& image, const std::string& plist,
+                                                           const std::string& boneFile, const std::string& armatureName,
+                                                           bool keep, std::function<void()> onEnd) {
+    std::string texture = translatePicResType(image, false);
     loadRecorded(plist, texture);
     Engine* e = Engine::currentOrNull();
     if (!e) return nullptr;
     e->armatures().addArmatureFileInfo(resourcePathOrName(texture), resourcePathOrName(plist),
-                                       resourcePathOrName(bone));
-    auto armature = Armature::create(name);
+                                       resourcePathOrName(boneFile));
+    auto armature = Armature::create(armatureName);
     if (!armature) return nullptr;
     if (!keep) {
+        // A finished animation leaves the scene, then tells its owner.
         armature->getAnimation().setMovementEventCallFunc(
-            [onEnd, removeAtEnd](Armature& a, MovementEventType type, const std::string&) {
+            [onEnd](Armature& a, MovementEventType type, const std::string&) {
                 if (type != MovementEventType::Complete) return;
                 auto hold = a.shared_from_this();
-                if (removeAtEnd) a.removeFromParent(true);
+                a.removeFromParent(true);
                 if (onEnd) onEnd();
             });
     }
     return armature;
-}
-
-}  // namespace
-
-std::shared_ptr<Armature> GlobalSystem::addAnimationByBone(const std::string& image, const std::string& plist,
-                                                           const std::string& boneFile, const std::string& armatureName,
-                                                           bool keep, std::function<void()> onEnd) {
-    return boneAnimation(image, plist, boneFile, armatureName, keep, std::move(onEnd), true);
-}
-
-std::shared_ptr<Armature> GlobalSystem::addAnimationByBoneForBiwu(const std::string& image, const std::string& plist,
-                                                                  const std::string& boneFile,
-                                                                  const std::string& armatureName, bool keep,
-                                                                  std::function<void()> onEnd) {
-    return boneAnimation(image, plist, boneFile, armatureName, keep, std::move(onEnd), false);
 }
 
 std::shared_ptr<ParticleSystem> GlobalSystem::addParticial(const std::string& name) {
@@ -290,35 +274,6 @@ std::shared_ptr<Sprite> GlobalSystem::createMaskByScene(Node& node) {
     auto sprite = rt->getSprite();
     sprite->setName("scenePicture");
     return sprite;
-}
-
-namespace {
-
-std::shared_ptr<Sprite> framePicture(Node& picture, float width, float height, float scale, Vec2 at) {
-    platform::logInfo("GlobalSystem.cutShipPic");
-    auto rt = RenderTexture::create(static_cast<int>(width), static_cast<int>(height));
-    if (!rt) return nullptr;
-    rt->begin();
-    drawAt(*rt, picture, at, scale, scale);
-    rt->end();
-    auto sprite = rt->getSprite();
-    sprite->setPosition(0, 0);
-    sprite->setTag(999);
-    return sprite;
-}
-
-}  // namespace
-
-std::shared_ptr<Sprite> GlobalSystem::cutShipPic(Node& picture, float width, float height, float targetWidth) {
-    float w = picture.getContentSize().width;
-    return framePicture(picture, width, height, w > 0 ? targetWidth / w : 1, {width / 2, height / 2});
-}
-
-std::shared_ptr<Sprite> GlobalSystem::cutPlanePic(Node& picture, float width, float height, float targetHeight,
-                                                  float offsetX, float offsetY) {
-    float h = picture.getContentSize().height;
-    return framePicture(picture, width, height, h > 0 ? targetHeight / h : 1,
-                        {width / 2 + offsetX, height / 2 + offsetY});
 }
 
 }  // namespace kh

@@ -67,12 +67,6 @@ DropDisplay pieceOf(int type, int id, const std::optional<Row>& row, const char*
     return r;
 }
 
-engine::Color3B qualityColor(std::optional<int> quality) {
-    const auto c = GlobalSystem::getColorByQuality(quality.value_or(5));
-    return engine::Color3B{static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
-                           static_cast<std::uint8_t>(c[2])};
-}
-
 std::shared_ptr<engine::Sprite> image(const std::string& name) { return FileManager::loadImg(name).first; }
 
 }  // namespace
@@ -155,29 +149,10 @@ DropDisplay GlobalSystem::getDropDataByTypeAndId(int type, int id, int /*count*/
     }
 }
 
-std::shared_ptr<engine::Sprite> GlobalSystem::getCampIcon(int camp) {
-    static const char* const names[] = {"Justice-insets", "Iron-insets", "Glory-insets"};
-    if (camp < 1 || camp > 3) return nullptr;
-    return image(std::string(names[camp - 1]) + ".png");
-}
-
-std::shared_ptr<engine::Sprite> GlobalSystem::getCampIconBig(int camp) {
-    static const char* const names[] = {"justice_03", "iron_03", "glory_03"};
-    if (camp < 1 || camp > 3) return nullptr;
-    return image(std::string(names[camp - 1]) + ".png");
-}
-
 std::shared_ptr<engine::Sprite> GlobalSystem::getHeadSmallIcon(int, int index) {
     if (index <= 0) return nullptr;
     const Config* c = Config::find();
     return image((c ? c->RES_HEAD_PATH : std::string()) + "Picture-" + std::to_string(getChangeHead(index)) +
-                 (c ? c->RES_FORMAT : std::string(".png")));
-}
-
-std::shared_ptr<engine::Sprite> GlobalSystem::getHeadBigIcon(int, int index) {
-    if (index <= 0) return nullptr;
-    const Config* c = Config::find();
-    return image((c ? c->RES_HEAD_PATH : std::string()) + "person-" + std::to_string(getChangeHead(index) % 100) +
                  (c ? c->RES_FORMAT : std::string(".png")));
 }
 
@@ -252,28 +227,6 @@ engine::Color3B colorOfCode(const std::string& code) {
 
 }  // namespace
 
-std::shared_ptr<ColorLabel> GlobalSystem::getColorText(float width, float height, float fontSize,
-                                                       const std::string& text,
-                                                       const std::vector<engine::Color3B>& colors) {
-    auto label = ColorLabel::create(width, height, fontSize);
-    label->layer->setPosition(0, 0);
-    const std::string font = uiFontPath();
-    std::size_t counter = 0;
-    for (const auto& p : splitMarkup(text)) {
-        if (!p.run) {
-            label->addString(p.before, font, engine::Color3B::white(), true);
-            break;
-        }
-        label->addString(p.before, font, engine::Color3B::white());
-        // The code after "#" is skipped here: the runs take the list's colours
-        // in turn (white once the list runs out).
-        engine::Color3B c = counter < colors.size() ? colors[counter] : engine::Color3B::white();
-        label->addString(*p.run, font, c, p.last);
-        ++counter;
-    }
-    return label;
-}
-
 void GlobalSystem::ColorTextFunc(ColorLabel& label, const std::string& text) {
     const std::string font = uiFontPath();
     for (const auto& p : splitMarkup(text)) {
@@ -286,43 +239,9 @@ void GlobalSystem::ColorTextFunc(ColorLabel& label, const std::string& text) {
     }
 }
 
-std::shared_ptr<ColorLabel> GlobalSystem::equipShipShowNameStr(const std::string& prefix, const std::string& shipName,
-                                                               const std::string& remouldLevel, int quality,
-                                                               int isReserve) {
-    auto label = ColorLabel::create(282, 32, 16);
-    const std::string font = uiFontPath();
-    if (!prefix.empty()) label->addString(prefix, font, engine::Color3B::white());
-    label->addString(shipName, font, qualityColor(quality));
-    if (!remouldLevel.empty()) label->addString(remouldLevel, font, engine::Color3B{101, 229, 110});
-    if (isReserve == 1) label->addString("(" + langText("panel_marine_bench2") + ")", font, engine::Color3B::white());
-    return label;
-}
-
-std::shared_ptr<ColorLabel> GlobalSystem::equipPartShipShowNameStr(const std::string& partName,
-                                                                   std::optional<int> partQuality,
-                                                                   const std::string& shipName,
-                                                                   std::optional<int> shipQuality) {
-    auto label = ColorLabel::create(2000, 32, 18);
-    const std::string font = uiFontPath();
-    label->addString(langText("panel_alloy_equip_txt_1"), font, engine::Color3B::white());
-    label->addString(partName, font, qualityColor(partQuality));
-    label->addString(langText("panel_alloy_equip_txt_2"), font, engine::Color3B::white());
-    label->addString(shipName, font, qualityColor(shipQuality));
-    label->addString(langText("panel_alloy_equip_txt_3"), font, engine::Color3B::white());
-    return label;
-}
-
 int GlobalSystem::getChangeHead(int index) {
     if (index >= 105 && index <= 116) return index;
     return 100 + (index / 100) * 4 + index % 100;
-}
-
-bool GlobalSystem::checkIsNPC(long long playerId) { return std::to_string(playerId).size() < 10; }
-
-double GlobalSystem::getTargetYByLineFunc(double x, double startX, double startY, double targetX, double targetY) {
-    // A vertical line has no y for other x: the start's y stands.
-    if (targetX == startX) return startY;
-    return startY + (x - startX) / (targetX - startX) * (targetY - startY);
 }
 
 int GlobalSystem::getRGBBy16(const std::string& rrggbb) {
@@ -342,14 +261,6 @@ int GlobalSystem::getCurUSATargetPlatform() {
         (g.LOGIN_CHANNEL == NEW_USA_IOS_SERVER || g.LOGIN_CHANNEL == NEW_USA_IOS_SERVER_FB))
         return PLATFORM_IOS;
     return 0;
-}
-
-bool GlobalSystem::checkIsRw7() {
-    if (!exists()) return false;
-    const GlobalSystem& g = instance();
-    if (g.LOGIN_CHANNEL != APPSTORE_SERVER) return false;
-    auto [ok, answer] = callIos("SystemUtil", "getBundleID", {});
-    return ok && answer == "com.morrowdale.tallmastcrown.rw7";
 }
 
 void GlobalSystem::checkNewUserStep(const std::string& step) {

@@ -43,12 +43,6 @@ std::string GlobalSystem::formatDate(long long seconds, int showType) {
     return out + two(minutes) + ":" + two(secs);
 }
 
-std::string GlobalSystem::getTimeZoneStr(int zone) {
-    if (zone == 0) return "UTC";
-    long long a = zone < 0 ? -static_cast<long long>(zone) : zone;
-    return std::string("UTC") + (zone > 0 ? "+" : "-") + two(a) + ":00";
-}
-
 long long GlobalSystem::getTimeStrByForm(const std::string& text) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     if (std::sscanf(text.c_str(), "%d-%d-%d-%d:%d:%d", &y, &mo, &d, &h, &mi, &s) < 3) return 0;

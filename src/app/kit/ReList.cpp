@@ -367,13 +367,6 @@ ListRowPtr ReList::getItemAt(int index) const {
     return nullptr;
 }
 
-void ReList::updateItemAt(int index) {
-    if (auto row = getItemAt(index)) {
-        std::size_t k = static_cast<std::size_t>(std::find(ring_.begin(), ring_.end(), row) - ring_.begin());
-        bindOrHide(row, ringIndex_[k]);
-    }
-}
-
 void ReList::jumpTo(int index, bool head) {
     stopGlide();
     count_ = count();

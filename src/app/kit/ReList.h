@@ -39,21 +39,14 @@ public:
     bool onTouch(TouchEvent event, float x, float y);
     void onTap(float x, float y);
     void updateCurrentItems();
-    void updateItemAt(int index);
     ListRowPtr getItemAt(int index) const;
     void rollListByindex(int index);
     void rollListByindexForHead(int index);
     void destory();
     std::vector<List::DisplayItem> getDisplayItems() const;
     void runFuncDisplayItems(const std::function<void(const ListRowPtr&, int)>& f);
-    float itemWidth() const { return item_width_; }
-    float itemHeight() const { return item_height_; }
 
-    void setItemCreateFunc(std::function<ListRowPtr()> f) { create_item_func_ = std::move(f); }
-    void setGetDataFunc(ListGetData f) { get_data_ = std::move(f); }
-    void setGetDataCountFunc(std::function<int()> f) { get_data_count_ = std::move(f); }
     void setOnTapFunc(std::function<void(ListRow&, int, float, float)> f) { on_tap_ = std::move(f); }
-    void setBottomEventFunc(std::function<void()> f) { bottom_event_ = std::move(f); }
     void setcowCount(int n) { cowCount_ = std::max(1, n); }
     void setItemWidth(float w) { item_width_ = w; item_half_width_ = w / 2; }
     void setItemHeight(float h) { item_height_ = h; item_half_height_ = h / 2; }

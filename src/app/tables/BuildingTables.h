@@ -84,9 +84,6 @@ public:
     int cash = 0;
 
     static const library::Schema<CenterAddDataLib>& schema();
-    // The first row whose count is at least c; nothing (logged) when every
-    // row's count is below c.
-    static Ptr getDataByCount(long long c);
 };
 
 }  // namespace kh

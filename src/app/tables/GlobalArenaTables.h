@@ -86,8 +86,6 @@ public:
 
     static const library::Schema<GlobalArenaServerDataLib>& schema();
     static Ptr getDataById(int id) { return get(id); }
-    // The regions of every row of that server, in key order.
-    static std::vector<std::string> getDataByserverid(int serverId);
     static const Map& getDataList() { return all(); }
 };
 

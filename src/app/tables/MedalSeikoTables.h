@@ -38,8 +38,6 @@ public:
         std::string mingzhong, shanbi, baoji;
         bool operator==(const Totals&) const = default;
     };
-    // Position k (0-based: attribute k + 1) sums the steps from + 1 ... to of attribute k + 1.
-    static std::array<long long, 8> getAotuData(int from, int to);
 
     // The ladder's stars, level and screen flags live in MedalOptData; these
     // are the table's names for them.
@@ -112,12 +110,6 @@ public:
     static void afterLoad(const Map& rows, Derived& d);
     // The walks over levels 1, 2, 3 ...; quality q uses the column exp(q - 1).
     static int getLevelByExp(long long exp, int quality);
-    static long long getCurrentLVLExp(long long exp, int quality);
-    static bool isMaxLV(long long exp, int quality);
-    static long long lastLVExp(long long exp, int quality);
-    static long long getExpForUpgradeByExp(long long exp, int quality);
-    static long long getExpForUpgradeByLevel(int level, int quality);
-    static int getLevelUp(long long exp, long long addedExp, int quality);
 };
 
 // "medaldropData.txt"
@@ -267,7 +259,6 @@ public:
 
     static const library::Schema<SeikoExchangeDataLib>& schema();
     static Ptr getListById(int id) { return get(id); }
-    static const Map& getList() { return all(); }
 };
 
 // "spyData.txt"

@@ -28,17 +28,6 @@ void MedalDataLib::setIsToOpen(bool toOpen) {
 }
 bool MedalDataLib::getIsToOpen() { return MedalOptData::exists() && MedalOptData::instance().getIsToOpen(); }
 
-std::array<long long, 8> MedalDataLib::getAotuData(int from, int to) {
-    std::array<long long, 8> sums{};
-    for (int step = from + 1; step <= to; ++step) {
-        auto row = get(step);
-        if (!row) continue;  // a step without a row adds nothing
-        if (row->decorationType >= 1 && row->decorationType <= 8)
-            sums[static_cast<std::size_t>(row->decorationType - 1)] += row->buffValue;
-    }
-    return sums;
-}
-
 // ---------------------------------------------------------------- decorations
 
 std::optional<MedalDecDataLib> MedalDecDataLib::getDataById(int id) {
@@ -80,53 +69,6 @@ int MedalDecExpDataLib::getLevelByExp(long long exp, int quality) {
         }
     }
     return std::max(level, 1);
-}
-
-long long MedalDecExpDataLib::getCurrentLVLExp(long long exp, int quality) {
-    const int col = expColumn(quality);
-    if (col < 0) return exp;
-    for (const auto& cost : derived().costs) {
-        if (exp - cost[static_cast<std::size_t>(col)] < 0) break;
-        exp -= cost[static_cast<std::size_t>(col)];
-    }
-    return exp;
-}
-
-bool MedalDecExpDataLib::isMaxLV(long long exp, int quality) {
-    const int col = expColumn(quality);
-    const auto& totals = derived().totals;
-    if (col < 0 || totals.empty()) return false;
-    return totals.back()[static_cast<std::size_t>(col)] <= exp;
-}
-
-long long MedalDecExpDataLib::lastLVExp(long long, int quality) {
-    const int col = expColumn(quality);
-    const auto& costs = derived().costs;
-    if (col < 0 || costs.empty()) return 999999999;
-    return costs.back()[static_cast<std::size_t>(col)];
-}
-
-long long MedalDecExpDataLib::getExpForUpgradeByExp(long long exp, int quality) {
-    if (isMaxLV(exp, quality)) return lastLVExp(exp, quality);
-    const int col = expColumn(quality);
-    const auto& costs = derived().costs;
-    if (col < 0 || costs.empty()) return 0;
-    for (const auto& cost : costs) {
-        exp -= cost[static_cast<std::size_t>(col)];
-        if (exp < 0) return cost[static_cast<std::size_t>(col)];
-    }
-    return costs.back()[static_cast<std::size_t>(col)];
-}
-
-long long MedalDecExpDataLib::getExpForUpgradeByLevel(int level, int quality) {
-    const int col = expColumn(quality);
-    const auto& costs = derived().costs;
-    if (col < 0 || level < 0 || static_cast<std::size_t>(level) >= costs.size()) return 0;
-    return costs[static_cast<std::size_t>(level)][static_cast<std::size_t>(col)];
-}
-
-int MedalDecExpDataLib::getLevelUp(long long exp, long long addedExp, int quality) {
-    return getLevelByExp(exp + addedExp, quality) - getLevelByExp(exp, quality);
 }
 
 // ---------------------------------------------------------------- precision equipment

@@ -143,9 +143,6 @@ public:
         int first = 0, second = 0;
         bool operator==(const Pair&) const = default;
     };
-    std::optional<Pair> getBuffByIndex(int /*n*/) const { return std::nullopt; }
-    std::optional<Pair> getProduceItemByIndex(int /*n*/) const { return std::nullopt; }
-    Ptr getNextLevelData() const { return nullptr; }
 };
 
 // "partspieces.txt"
@@ -162,8 +159,6 @@ public:
     static const library::Schema<PartspiecesDataLib>& schema();
     static Ptr getDataByid(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
-    // The pieces whose id without its last two digits is `group`.
-    static int getPiecesCount(int group);
 };
 
 // "partsUpgradeData.txt"

@@ -44,15 +44,6 @@ void PartDataLib::afterLoad(const Map& rows, Derived& d) {
     for (const auto& [id, row] : rows) ++d.groupSize[id / 100];
 }
 
-int PartspiecesDataLib::getPiecesCount(int group) {
-    int n = 0;
-    forEachRow([&](const Ptr& row) {
-        const std::string id = std::to_string(row->id);
-        if (id.size() > 2 && toint(std::string_view(id).substr(0, id.size() - 2)) == group) ++n;
-    });
-    return n;
-}
-
 std::optional<std::string> PartsUpgradeDataLib::getUpCostByLevelAndQuiality(int level, int quality, int kind) {
     auto row = get(level);
     if (!row) return std::string("0");

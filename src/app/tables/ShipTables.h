@@ -115,17 +115,6 @@ public:
     int country = 0;
 
     static const library::Schema<ShipNamelDataLib>& schema();
-    // The rows of countries 1 ... 7, in file order.
-    struct Derived {
-        std::map<int, std::vector<Ptr>> byCountry;
-    };
-    static void afterLoad(const Map& rows, Derived& d);
-    // A random name of the country, or nothing for a country outside 1 ... 7
-    // or without names.
-    static std::optional<std::string> getRandomNameByCountry(int country);
-    // A random name among the rows whose id has digits 1-2 = country × 10 and
-    // digits 3-4 = the ship type; nothing when no row has.
-    static std::optional<std::string> getRandomNameByCountryAndShipType(int country, int shipType);
 };
 
 // "shipUpgrade.txt"
@@ -271,7 +260,6 @@ public:
     static const library::Schema<ScienceDataLib>& schema();
     static void readCosts(ScienceDataLib& row, const library::Fields& f, const library::LoadContext& ctx);
     struct Derived {
-        std::array<std::optional<int>, 6> maxLevel{};  // kinds 1 ... 5
         std::vector<Cost> hdl;  // HDL levels 1, 2 ... in row order
     };
     static void afterLoad(const Map& rows, Derived& d);
@@ -283,8 +271,6 @@ public:
         std::optional<Cost> cost;
     };
     static LevelCost getDataByIdAndLevel(int kind, int level);
-    // The last level whose cost of the kind (1 ... 5) has gold above 0.
-    static std::optional<int> getMaxLevelById(int kind);
 };
 
 // "science.txt", loaded at start

@@ -1,5 +1,4 @@
 // The queries of the ship, skill, research, rank and handbook tables.
-#include <random>
 
 #include "app/tables/PaperPartTables.h"
 #include "app/tables/ShipTables.h"
@@ -14,11 +13,6 @@ using library::LoadContext;
 using library::toint;
 
 namespace {
-
-std::size_t randomIndex(std::size_t n) {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_int_distribution<std::size_t>(0, n - 1)(engine);
-}
 
 // The list pieces of a field, or its text as one piece.
 std::size_t fieldLength(const Field& f) {
@@ -75,34 +69,6 @@ void ShipModelDataLib::readCenterPos(ShipModelDataLib& row, const Fields& f, con
     if (v.size() >= 4) row.leftCenterPos = {v[2], v[3]};
 }
 
-// ---------------------------------------------------------------- ShipNamelDataLib
-
-void ShipNamelDataLib::afterLoad(const Map& rows, Derived& d) {
-    for (const auto& [key, row] : rows)
-        if (row->country >= 1 && row->country <= 7) d.byCountry[row->country].push_back(row);
-}
-
-std::optional<std::string> ShipNamelDataLib::getRandomNameByCountry(int country) {
-    (void)all();
-    const auto& lists = derived().byCountry;
-    auto it = lists.find(country);
-    if (it == lists.end() || it->second.empty()) return std::nullopt;
-    return it->second[randomIndex(it->second.size())]->chName;
-}
-
-std::optional<std::string> ShipNamelDataLib::getRandomNameByCountryAndShipType(int country, int shipType) {
-    std::vector<Ptr> taken;
-    forEachRow([&](const Ptr& row) {
-        const std::string id = std::to_string(row->id);
-        if (id.size() < 4) return;
-        if (toint(std::string_view(id).substr(0, 2)) == country * 10 &&
-            toint(std::string_view(id).substr(2, 2)) == shipType)
-            taken.push_back(row);
-    });
-    if (taken.empty()) return std::nullopt;
-    return taken[randomIndex(taken.size())]->chName;
-}
-
 // ---------------------------------------------------------------- ScienceDataLib
 
 void ScienceDataLib::readCosts(ScienceDataLib& row, const Fields& f, const LoadContext&) {
@@ -123,11 +89,8 @@ void ScienceDataLib::readCosts(ScienceDataLib& row, const Fields& f, const LoadC
 }
 
 void ScienceDataLib::afterLoad(const Map& rows, Derived& d) {
-    for (const auto& [level, row] : rows) {
-        for (int kind = 1; kind <= 5; ++kind)
-            if (row->cost[static_cast<std::size_t>(kind)].costGold > 0) d.maxLevel[static_cast<std::size_t>(kind)] = level;
+    for (const auto& [level, row] : rows)
         if (row->hdl) d.hdl.push_back(*row->hdl);
-    }
 }
 
 ScienceDataLib::LevelCost ScienceDataLib::getDataByIdAndLevel(int kind, int level) {
@@ -140,12 +103,6 @@ ScienceDataLib::LevelCost ScienceDataLib::getDataByIdAndLevel(int kind, int leve
     }
     if (kind < 1 || kind > 5) return {};
     return {false, row->cost[static_cast<std::size_t>(kind)]};
-}
-
-std::optional<int> ScienceDataLib::getMaxLevelById(int kind) {
-    (void)all();
-    if (kind < 1 || kind > 5) return std::nullopt;
-    return derived().maxLevel[static_cast<std::size_t>(kind)];
 }
 
 // ---------------------------------------------------------------- MilitaryRankDataLib

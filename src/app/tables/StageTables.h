@@ -62,7 +62,6 @@ public:
     static StageInfo getAreaIdById(std::string_view id) { return getAreaIdById(library::toint(id)); }
     static int getCampaignIdById(long long id) { return getAreaIdById(id).campaign; }
     static int getCampaignIdById(std::string_view id) { return getAreaIdById(id).campaign; }
-    static long long getIdByInfo(int area, int campaign, int stage);
 
     // Built from the rows in file order: the first row, each area's campaigns
     // in order of first appearance and each campaign's stage rows.

@@ -45,11 +45,6 @@ StageDataLib::StageInfo StageDataLib::getAreaIdById(long long id) {
     return {static_cast<int>(id / 100000), static_cast<int>(id / 100 % 1000), static_cast<int>(id % 100)};
 }
 
-long long StageDataLib::getIdByInfo(int area, int campaign, int stage) {
-    if (campaign >= 100) return area * 100000LL + campaign * 100LL + stage;
-    return area * 10000LL + campaign * 100LL + stage;
-}
-
 void StageDataLib::afterLoad(const Map& rows, Derived& d) {
     for (const auto& row : inFileOrder(rows)) {
         if (!d.first) d.first = row;

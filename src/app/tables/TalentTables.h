@@ -55,10 +55,6 @@ public:
     using Totals = std::map<std::string, Value>;
     // The bonuses of every talent at the player's levels (walk from id 1).
     static Totals getTotalData();
-    // Each talent's own bonuses, by talent id, as of this call.
-    static std::map<int, Totals> getCertainDataList();
-    // The entry of buff ids 1, 3 ... 19 of a totals map; nothing for other ids.
-    static std::optional<Value> getOneValue(const Totals& totals, int buffId);
     // One amount as shown: ids 13-19 per mille, 95-99 per ten thousand, as "%".
     static Value getBuffValue(int buffId, double value);
     struct Color {
@@ -183,8 +179,6 @@ public:
 
     static const library::Schema<UserExpDataLib>& schema();
     static Ptr getDataBylevel(int id) { return get(id); }
-    // The exp of the next level; 0 at the highest level.
-    static int getMaxExpByLevel(int level);
     // Whether a replay speed is open at a level: open, locked until a level
     // (the first whose speedUpLv is exactly that speed), or never granted.
     struct SpeedUp {
@@ -213,8 +207,6 @@ public:
     static const library::Schema<medalpieceDataLib>& schema();
     static Ptr getDataByid(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
-    // The pieces whose id without its last two digits is the medal id.
-    static int getPiecesCount(int medalId);
 };
 
 // "paperExchange.txt"

@@ -73,14 +73,6 @@ public:
     static Ptr getDataBylevel(int id) { return get(id); }
     static const Map& getDataList() { return all(); }
     static int getMaxLevel();
-    // The lowest level from 1 up whose `dayCenterAddVIP` is 1, else the top level + 1.
-    static int getOnekeySupplyLevelLimit();
-    // The first levels found by the two cached getters, kept for the process.
-    struct Derived {
-        std::optional<int> autoTenTrain, itemUseTen;
-    };
-    static std::optional<int> getautoPartUp() { return lowest([](const ViplDataLib& r) { return r.autoStageTower != 0; }); }
-    static std::optional<int> getautoTenTrain() { return cachedLowest(&Derived::autoTenTrain, [](const ViplDataLib& r) { return r.autoTenTrain == 1; }); }
     static std::optional<int> getSupermopup_elite() { return lowest([](const ViplDataLib& r) { return r.supermopup == 1; }); }
     static std::optional<int> getSupermopup_normal() { return lowest([](const ViplDataLib& r) { return r.supermopup1 == 1; }); }
     static std::optional<int> getworldQuickSweep() { return lowest([](const ViplDataLib& r) { return r.worldQuickSweep == 1; }); }
@@ -90,14 +82,6 @@ public:
     static std::optional<int> lowest(P&& pred) {
         auto row = findFromOne(pred);
         return row ? std::optional<int>(row->level) : std::nullopt;
-    }
-    template <class P>
-    static std::optional<int> cachedLowest(std::optional<int> Derived::*slot, P&& pred) {
-        auto* d = mutableDerived();
-        if (d != nullptr && d->*slot) return d->*slot;
-        auto found = lowest(pred);
-        if (d != nullptr && found) d->*slot = found;
-        return found;
     }
 };
 
@@ -109,8 +93,6 @@ public:
 
     static const library::Schema<VipRewardDataLib>& schema();
     static Ptr getListByGiftId(int id) { return get(id); }
-    // The rows of levels L ... L + 5, cut at the top level.
-    static std::vector<Ptr> getShowDataByLevel(int level);
 };
 
 // Listed (gift, item) pairs of VIP gifts ("vipGiftBlingBling.txt"), keyed by
@@ -122,8 +104,6 @@ public:
 
     static const library::Schema<VipGiftBlingBlingLib>& schema();
     static Ptr getDataByKey(const std::string& k) { return get(k); }
-    // Whether some row lists that item in that gift.
-    static bool checkExist(int giftId, int itemid);
 };
 
 }  // namespace kh

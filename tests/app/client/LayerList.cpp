@@ -63,10 +63,6 @@ LayerList::LayerList(const std::string& text) {
     for (const auto& line : split(text, '\n')) {
         if (line.empty()) continue;
         auto fields = split(line, '\t');
-        if (fields.size() == 2 && fields[0] == "coming") {
-            coming_.push_back(fields[1]);
-            continue;
-        }
         fields.resize(6);
         Library lib;
         lib.name = fields[0];

@@ -34,8 +34,6 @@ public:
     const Library* find(const std::string& name) const;
     // The features, in the order the build lists them.
     std::vector<const Library*> features() const;
-    // Features still to come (named by the build, with no folder yet).
-    const std::vector<std::string>& coming() const { return coming_; }
 
     // The library a file of the checkout belongs to (path relative to the
     // checkout), nullptr for none: the library listing it as a source, else
@@ -52,7 +50,6 @@ public:
 
 private:
     std::vector<Library> libraries_;
-    std::vector<std::string> coming_;
 };
 
 // The lines of a file; empty when it cannot be read.

@@ -24,6 +24,7 @@ namespace {
 const std::set<std::string> kBoundContracts = {
     "Activities",
     "ActivitySwitches",
+    "AlertView",
     "Battle",
     "Campaign",
     "ConnectionNeeds",
@@ -32,6 +33,7 @@ const std::set<std::string> kBoundContracts = {
     "Fleet",
     "GuildBattleCalendar",
     "Home",
+    "LoadingView",
     "Login",
     "MapWars",
     "ModelNeeds.Activities",

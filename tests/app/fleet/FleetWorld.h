@@ -120,7 +120,7 @@ public:
         set.add<LoadingFrame>();
         set.add<Alerts>();
         UiLayers::instance().attach(scene.get());
-        AlertFrame::installView();
+        set.addContract<AlertView, AlertFrameView>();
         PlaceholderFrames::install();
         set.add<ProtocolSlot>();
         set.add<TutorialManager>();

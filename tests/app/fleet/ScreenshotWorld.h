@@ -115,7 +115,7 @@ struct ScreenshotWorld {
         loadTexts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/configLocalText.txt");
         loadTexts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");
         UiLayers::instance().attach(&scene);
-        AlertFrame::installView();
+        set.addContract<AlertView, AlertFrameView>();
         GuiManager::initStart();
     }
     ModuleSet set;

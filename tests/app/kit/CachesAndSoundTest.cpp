@@ -58,9 +58,9 @@ TEST_F(CacheTest, FileManagerImagesAndTheCacheList) {
     EXPECT_TRUE(FileManager::loadImg("normal/effect.v2/flag.png", std::nullopt, std::nullopt, true).second);
     FileManager::loadImg("normal/effect.v2/flag.png", std::nullopt, std::nullopt, true);
     EXPECT_EQ(FileManager::instance().cacheList().size(), 1u);
-    EXPECT_TRUE(FileManager::checkCashImageIsExist("#flag.png"));
+    EXPECT_TRUE(engine->frames().getSpriteFrameByName("flag.png"));
     FileManager::removeCacheList();
-    EXPECT_FALSE(FileManager::checkCashImageIsExist("#flag.png"));
+    EXPECT_FALSE(engine->frames().getSpriteFrameByName("flag.png"));
     EXPECT_TRUE(FileManager::instance().cacheList().empty());
     // An atlas loaded already is not recorded, so it outlives the switch.
     FileManager::addCacheList("normal/ui/common/common.plist", "normal/ui/common/common.png");

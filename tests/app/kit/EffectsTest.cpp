@@ -91,13 +91,12 @@ TEST_F(Effects, SkeletalAnimationsEndByTheirKeepRule) {
     flagArmature();
     struct Case {
         const char* what;
-        bool biwu, keep;
+        bool keep;
         bool staysInPlace;
         int ends;
     };
-    for (const Case c : {Case{"removes itself, then tells", false, false, false, 1},
-                         Case{"kept: stays and never tells", false, true, true, 0},
-                         Case{"arena rule: tells and stays", true, false, true, 1}}) {
+    for (const Case c : {Case{"removes itself, then tells", false, false, 1},
+                         Case{"kept: stays and never tells", true, true, 0}}) {
         int ends = 0;
         bool parentWhenTold = true;
         std::shared_ptr<engine::Armature> flag;
@@ -105,10 +104,8 @@ TEST_F(Effects, SkeletalAnimationsEndByTheirKeepRule) {
             ++ends;
             parentWhenTold = flag->getParent() != nullptr;
         };
-        flag = c.biwu ? GlobalSystem::addAnimationByBoneForBiwu("normal/effect/flag.png", "normal/effect/flag.plist",
-                                                                "normal/effect/flag.json", "flag", c.keep, onEnd)
-                      : GlobalSystem::addAnimationByBone("normal/effect/flag.png", "normal/effect/flag.plist",
-                                                         "normal/effect/flag.json", "flag", c.keep, onEnd);
+        flag = GlobalSystem::addAnimationByBone("normal/effect/flag.png", "normal/effect/flag.plist",
+                                                "normal/effect/flag.json", "flag", c.keep, onEnd);
         ASSERT_NE(flag, nullptr) << c.what;
         scene->addChild(flag);
         ASSERT_TRUE(flag->getAnimation().play("wave")) << c.what;
@@ -252,34 +249,6 @@ TEST_F(Effects, AMaskIsStretchedOverTheSourceAndCutsItByItsAlpha) {
     EXPECT_EQ(draws[1].blend.src, engine::BlendFactor::DstAlpha);
     EXPECT_EQ(draws[1].blend.dst, engine::BlendFactor::Zero);
     EXPECT_EQ(source->getBlendFunc(), engine::kBlendAlpha);  // given back
-}
-
-TEST_F(Effects, PicturesAreFramedIntoTheirBoxAndLeftAsTheyWere) {
-    atlasOfSizes("normal/ui/frame_test", {{"ship_big.png", {400, 200}}});
-    ASSERT_TRUE(FileManager::loadAtlas("normal/ui/frame_test.plist", "normal/ui/frame_test.png"));
-    auto picture = engine::Sprite::createWithSpriteFrameName("ship_big.png");
-    picture->setPosition(7, 9);
-    std::vector<std::string> lines;
-    platform::ScopedLogSink capture([&](platform::LogLevel, std::string_view t) { lines.emplace_back(t); });
-
-    auto ship = GlobalSystem::cutShipPic(*picture, 200, 80, 200);
-    ASSERT_NE(ship, nullptr);
-    EXPECT_EQ(ship->getContentSize(), (Size{200, 80}));
-    EXPECT_EQ(ship->getTag(), 999);
-    auto draws = offscreenDraws();
-    ASSERT_EQ(draws.size(), 1u);
-    // Halved: 200 x 100 around the box's centre, so 10 above and below are cut.
-    EXPECT_EQ(draws[0].bounds, (engine::Rect{0, -10, 200, 100}));
-
-    auto plane = GlobalSystem::cutPlanePic(*picture, 100, 100, 50, 5, -5);
-    ASSERT_NE(plane, nullptr);
-    draws = offscreenDraws();
-    ASSERT_EQ(draws.size(), 2u);
-    EXPECT_EQ(draws[1].bounds, (engine::Rect{5, 20, 100, 50}));  // a quarter, centred and shifted
-
-    EXPECT_EQ(picture->getPosition(), (engine::Vec2{7, 9}));
-    EXPECT_EQ(picture->getScaleX(), 1);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "GlobalSystem.cutShipPic"), 2);
 }
 
 TEST_F(Effects, ASnapshotCoversTheNodesBoundingBox) {

@@ -10,7 +10,6 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "platform/Log.h"
-#include "platform/NativeBridge.h"
 
 using namespace kh;
 using namespace kh::engine;
@@ -113,38 +112,11 @@ TEST_F(LookupTest, MissingRowsLogAndGiveNothing) {
         EXPECT_TRUE(std::holds_alternative<std::monostate>(GlobalSystem::getDropDataByTypeAndId(type, 404))) << type;
 }
 
-TEST_F(LookupTest, IconsPortraitsAndEditions) {
-    EXPECT_FALSE(GlobalSystem::getCampIcon(0));
-    EXPECT_FALSE(GlobalSystem::getCampIconBig(4));
-    EXPECT_TRUE(GlobalSystem::getCampIcon(1));
+TEST_F(LookupTest, IconsAndPortraits) {
     EXPECT_FALSE(GlobalSystem::getHeadSmallIcon(1, 0));
-    EXPECT_FALSE(GlobalSystem::getHeadBigIcon(1, -3));
-    {
-        LogCapture sink;
-        EXPECT_TRUE(GlobalSystem::getHeadBigIcon(1, 201));  // the placeholder when the art is missing
-        EXPECT_TRUE(sink.contains("person-9"));
-        EXPECT_FALSE(GlobalSystem::getShipTypeIcon(3));
-        EXPECT_TRUE(sink.contains("##########Error:ShipType is not Found, name:#shipType_3.png"));
-    }
-    auto& g = GlobalSystem::instance();
-    // The App Store edition asks the iOS side for the bundle id.
-    auto& bridge = modules->add<platform::NativeBridge>();
-    auto answer = [&](bool ok, const char* bundle) {
-        bridge.script(platform::NativeSide::Ios, "SystemUtil", "getBundleID",
-                      {platform::BridgeResult{ok, platform::Json(bundle), ok ? "" : "failed"}, std::nullopt});
-    };
-    answer(true, "com.morrowdale.tallmastcrown.rw7");
-    g.LOGIN_CHANNEL = 22;
-    EXPECT_FALSE(GlobalSystem::checkIsRw7());
-    EXPECT_TRUE(bridge.calls().empty()) << "another edition does not ask";
-    g.LOGIN_CHANNEL = APPSTORE_SERVER;
-    EXPECT_TRUE(GlobalSystem::checkIsRw7());
-    ASSERT_EQ(bridge.calls().size(), 1u);
-    EXPECT_EQ(bridge.calls()[0].className + "." + bridge.calls()[0].method, "SystemUtil.getBundleID");
-    answer(false, "com.morrowdale.tallmastcrown.rw7");
-    EXPECT_FALSE(GlobalSystem::checkIsRw7());
-    answer(true, "com.other");
-    EXPECT_FALSE(GlobalSystem::checkIsRw7());
+    LogCapture sink;
+    EXPECT_FALSE(GlobalSystem::getShipTypeIcon(3));
+    EXPECT_TRUE(sink.contains("##########Error:ShipType is not Found, name:#shipType_3.png"));
 }
 
 TEST_F(LookupTest, ScoutingARankedPlayer) {
@@ -157,13 +129,6 @@ TEST_F(LookupTest, ScoutingARankedPlayer) {
 }
 
 TEST_F(LookupTest, ColouredTextsFromMarkup) {
-    auto a = GlobalSystem::getColorText(400, 30, 20, "a#ff0000bc#d", {Color3B(0, 255, 0)});
-    EXPECT_EQ(runs(*a), (std::vector<std::pair<std::string, Color3B>>{
-                            {"a", Color3B::white()}, {"bc", Color3B(0, 255, 0)}, {"d", Color3B::white()}}));
-    EXPECT_EQ(a->layer->getPosition(), Vec2(0, 0));
-    // The last piece ends the line.
-    EXPECT_EQ(a->mPoint.x, 0);
-
     auto b = ColorLabel::create(400, 30, 20);
     GlobalSystem::ColorTextFunc(*b, "x#00ff00yy#");
     EXPECT_EQ(runs(*b), (std::vector<std::pair<std::string, Color3B>>{{"x", Color3B::white()},
@@ -174,28 +139,6 @@ TEST_F(LookupTest, ColouredTextsFromMarkup) {
     EXPECT_EQ(runs(*b).back(), std::make_pair(std::string("w"), Color3B::white()));
     EXPECT_EQ(b->mPoint.x, 0);
     EXPECT_GT(b->rt->getChildrenCount(), b->labelList.size());  // "w" has its shadow
-
-    // A run without its closing "#" takes the rest of the text.
-    auto c = GlobalSystem::getColorText(400, 30, 20, "p#123456q", {Color3B(1, 2, 3)});
-    EXPECT_EQ(runs(*c).back(), std::make_pair(std::string("q"), Color3B(1, 2, 3)));
-}
-
-TEST_F(LookupTest, ShipAndPartNames) {
-    auto& t = Config_LocaleText::instance().data;
-    t["panel_marine_bench2"] = std::string("reserve");
-    t["panel_alloy_equip_txt_1"] = std::string("[");
-    t["panel_alloy_equip_txt_2"] = std::string(" on ");
-    t["panel_alloy_equip_txt_3"] = std::string("]");
-    auto ship = GlobalSystem::equipShipShowNameStr("Lead ", "Keel", "+3", 4, 1);
-    EXPECT_EQ(runs(*ship), (std::vector<std::pair<std::string, Color3B>>{{"Lead ", Color3B::white()},
-                                                                          {"Keel", Color3B(184, 37, 232)},  // grade A
-                                                                          {"+3", Color3B(101, 229, 110)},
-                                                                          {"(reserve)", Color3B::white()}}));
-    EXPECT_EQ(ship->mSize, Size(282, 32));
-    auto part = GlobalSystem::equipPartShipShowNameStr("Gun", std::nullopt, "Keel", 2);
-    EXPECT_EQ(runs(*part).size(), 5u);
-    EXPECT_EQ(runs(*part)[1].second, Color3B(255, 170, 49));  // no quality given: grade S
-    EXPECT_EQ(part->fontSize, 18);
 }
 
 TEST_F(LookupTest, ColorLabelImagesSitAtTheirPlaces) {
@@ -210,14 +153,7 @@ TEST_F(LookupTest, ColorLabelImagesSitAtTheirPlaces) {
     };
     const Case cases[] = {
         {"addImg", [](ColorLabel& l) { l.addImg("pic.png"); }, {20, 5}, 1, 30, 10},
-        {"addImgforJianZhang", [](ColorLabel& l) { l.addImgforJianZhang("pic.png"); }, {20, 8}, 1, 30, 10},
-        {"addRenameImg", [](ColorLabel& l) { l.addRenameImg("pic.png"); }, {15, 5}, 1, 20, 0},
         {"addExitImg", [](ColorLabel& l) { l.addExitImg("pic.png", 2); }, {15, 5}, 2, 25, 30},
-        {"addExitImg_JZ", [](ColorLabel& l) { l.addExitImg_JZ("pic.png", 2); }, {15, -30}, 2, 25, 30},
-        {"addExitImg_LimitShip", [](ColorLabel& l) { l.addExitImg_LimitShip("pic.png", 2); }, {15, 5}, 2, 25, 30},
-        {"addImgForGuildShaiZi", [](ColorLabel& l) { l.addImgForGuildShaiZi("pic.png"); }, {10, -33}, 0.8f, 15, 10},
-        {"addImgForZZCC", [](ColorLabel& l) { l.addImgForZZCC("pic.png"); }, {10, 10}, 1, 30, 10},
-        {"addImgForWorldCampaign", [](ColorLabel& l) { l.addImgForWorldCampaign("pic.png"); }, {10, 93}, 1, 15, -5},
     };
     for (const auto& c : cases) {
         auto l = ColorLabel::create(100, 20, 20);

@@ -70,7 +70,7 @@ public:
         modules_->add<AlertFrameData>();
         modules_->add<Alerts>();
         UiLayers::instance().attach(scene_.get());
-        AlertFrame::installView();
+        modules_->addContract<AlertView, AlertFrameView>();
         GuiManager::initStart();
     }
     ~ScreenshotRig() {

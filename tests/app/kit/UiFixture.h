@@ -62,7 +62,7 @@ protected:
         modules->add<LoadingFrame>();
         modules->add<Alerts>();
         UiLayers::instance().attach(scene.get());
-        AlertFrame::installView();
+        modules->addContract<AlertView, AlertFrameView>();
         if (placeholders) PlaceholderFrames::install();
         frame();
     }

@@ -16,7 +16,7 @@ void remember(std::vector<T>& history, T item) {
 
 void Alerts::Wind_Words(const std::string& text) {
     noteToast(text);
-    if (view_.toast) view_.toast(text);
+    AlertView::get().toast(text);
 }
 
 void Alerts::noteToast(const std::string& text) {
@@ -46,7 +46,7 @@ void Alerts::showNext() {
         record.maxLength = open_->maxLength;
         record.keepOpen = open_->keepOpen;
         remember(dialogs_, std::move(record));
-        if (view_.openDialog && !view_.openDialog(*open_)) {
+        if (!AlertView::get().openDialog(*open_)) {
             platform::logError("alert dialog could not be built, dropped: " + open_->text);
             open_.reset();
         }
@@ -56,7 +56,7 @@ void Alerts::showNext() {
 void Alerts::closeDialog() {
     if (!open_) return;
     open_.reset();
-    if (view_.closeDialog) view_.closeDialog();
+    AlertView::get().closeDialog();
     showNext();
 }
 

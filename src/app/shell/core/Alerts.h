@@ -1,8 +1,9 @@
 #pragma once
 // Toasts and modal dialogs as the lower layers (connection, handlers, requests,
-// models) ask for them. The presentation kit shows them by installing a view;
-// without one they are recorded, so that tests can see what the player would
-// have been shown. Only one dialog is open at a time: a dialog asked for while
+// models) ask for them. The presentation kit draws them as the bound AlertView;
+// every toast and dialog is recorded either way, and without a view that is
+// all that happens, so that tests of the lower layers see what the player
+// would have been shown. Only one dialog is open at a time: a dialog asked for while
 // another is open waits, and the waiting ones are shown in order as each
 // closes, so that no request (a restart dialog after a failed reconnection)
 // is lost with its actions.
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Contract.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -45,17 +47,23 @@ struct AlertRequest {
     }
 };
 
+// What the queue needs of the view that draws it (the kit's alert frame binds
+// it). The lower layers run without any view, so the least behaviour is the
+// queue's own: nothing is drawn, a dialog counts as shown and stays open until
+// it is pressed or closed. The wiring test checks that the client binds it.
+struct AlertView : Contract<AlertView> {
+    static constexpr const char* kContractName = "AlertView";
+
+    virtual void toast(const std::string& /*text*/) {}
+    // False when the dialog could not be built: the queue drops it (with a
+    // log line) and shows the next one, so no later dialog is held up.
+    virtual bool openDialog(const AlertRequest& /*request*/) { return true; }
+    // The queue closed the open dialog.
+    virtual void closeDialog() {}
+};
+
 class Alerts : public Module<Alerts> {
 public:
-    struct View {
-        std::function<void(const std::string& text)> toast;
-        // False when the dialog could not be built: the queue drops it (with a
-        // log line) and shows the next one, so no later dialog is held up.
-        std::function<bool(const AlertRequest&)> openDialog;
-        std::function<void()> closeDialog;
-    };
-    void setView(View view) { view_ = std::move(view); }
-
     // A short text that rises and fades (`GlobalSystem.Wind_Words`).
     void Wind_Words(const std::string& text);
     // Records a toast that the kit draws itself (its coloured and direct
@@ -91,7 +99,6 @@ public:
     const std::vector<AlertRequest>& dialogs() const { return dialogs_; }
 
 private:
-    View view_;
     void showNext();
 
     std::optional<AlertRequest> open_;

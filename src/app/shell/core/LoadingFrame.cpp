@@ -65,7 +65,7 @@ void LoadingFrame::show(Kind kind) {
     const bool was = waiting();
     shown_ = kind;
     note((kind == Kind::Framed ? "show " : "noimg ") + std::to_string(flag_));
-    if (view_.show) view_.show(kind, flag_);
+    LoadingView::get().show(kind, flag_);
     armTimeout();
     if (!was) notify(&Watch::raised);
 }
@@ -74,7 +74,7 @@ void LoadingFrame::hide() {
     note("hide");
     if (shown_ == Kind::None) return;  // harmless when no frame is up
     shown_ = Kind::None;
-    if (view_.hide) view_.hide();
+    LoadingView::get().hide();
     disarmTimeoutWhenClear();
     if (!waiting()) notify(&Watch::cleared);
 }
@@ -83,7 +83,7 @@ void LoadingFrame::LoadingFrame_Cloud_Show(const std::function<void()>& fn) {
     const bool was = waiting();
     cloud_ = true;
     note("cloud");
-    if (view_.cloud) view_.cloud(true);
+    LoadingView::get().cloud(true);
     armTimeout();
     if (!was) notify(&Watch::raised);
     if (fn) fn();
@@ -93,10 +93,12 @@ void LoadingFrame::LoadingFrame_Cloud_Hide() {
     note("cloud hide");
     if (!cloud_) return;
     cloud_ = false;
-    if (view_.cloud) view_.cloud(false);
+    LoadingView::get().cloud(false);
     disarmTimeoutWhenClear();
     if (!waiting()) notify(&Watch::cleared);
 }
+
+void LoadingFrame::LoadingFrame_Schedule() { LoadingView::get().tick(); }
 
 void LoadingFrame::LoadingFrame_SetStop() {
     note("stop");

@@ -2,15 +2,16 @@
 // The modal loading frame that covers the screen while a request waits for its
 // reply. Requests and replies only need that a show raises a modal wait, that
 // either hide closes it (whichever kind was raised), and that the cloud cover
-// calls the function it is given. The presentation kit draws the frame by
-// installing a view; without one the frame only keeps its state, which is what
-// the lower layers and their tests see.
+// calls the function it is given. The client draws the frame as the bound
+// LoadingView; without one the frame only keeps its state, which is what the
+// lower layers and their tests see.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Contract.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -26,14 +27,6 @@ public:
 
     enum class Kind { None, Framed, NoImage };
 
-    struct View {
-        std::function<void(Kind kind, int flag)> show;
-        std::function<void()> hide;
-        std::function<void(bool up)> cloud;
-        std::function<void()> tick;  // once a second while the client runs
-    };
-    void setView(View view) { view_ = std::move(view); }
-
     void LoadingFrame_SetCallback_falg(int flag) { flag_ = flag; }
     void LoadingFrame_Show() { show(Kind::Framed); }
     void LoadingFrame_Hide() { hide(); }
@@ -44,9 +37,7 @@ public:
     void LoadingFrame_Cloud_Hide();
     // Ends the frame shown with flag 4 after the last chunk of a chunked request.
     void LoadingFrame_SetStop();
-    void LoadingFrame_Schedule() {
-        if (view_.tick) view_.tick();
-    }
+    void LoadingFrame_Schedule();
 
     // A wait whose reply never comes (or whose handler misses a hide) would
     // lock input for good: once set, a wait (either kind or the cloud) that is
@@ -84,7 +75,6 @@ private:
     template <class Member>
     void notify(Member member);
 
-    View view_;
     Kind shown_ = Kind::None;
     int flag_ = 1;
     bool cloud_ = false;
@@ -93,6 +83,20 @@ private:
     std::function<void()> onTimeout_;
     std::shared_ptr<TimerRecord> timer_;
     std::vector<Watch> watches_;
+};
+
+// What the frame needs of the view that draws it (the client's loading view
+// binds it). The lower layers run without any view, so the least behaviour is
+// the frame's own: it keeps its state and draws nothing. The wiring test
+// checks that the client binds it.
+struct LoadingView : Contract<LoadingView> {
+    static constexpr const char* kContractName = "LoadingView";
+
+    virtual void show(LoadingFrame::Kind /*kind*/, int /*flag*/) {}
+    virtual void hide() {}
+    virtual void cloud(bool /*up*/) {}
+    // Once a second while the client runs.
+    virtual void tick() {}
 };
 
 }  // namespace kh

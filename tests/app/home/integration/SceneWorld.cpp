@@ -67,7 +67,7 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend, bool tutorialFa
     set.add<AlertFrameData>();
     set.add<LoadingFrame>();
     set.add<Alerts>();
-    AlertFrame::installView();
+    set.addContract<AlertView, AlertFrameView>();
     set.add<ProtocolSlot>();
     ProtocolMgr mgr;
     sink = std::make_unique<SentMessages>(mgr.GetPkgMap());

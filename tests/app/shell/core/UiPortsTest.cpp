@@ -3,6 +3,7 @@
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "platform/Log.h"
+#include "platform/ModuleSet.h"
 
 using namespace kh;
 
@@ -68,18 +69,27 @@ TEST(Alerts, OneDialogAtATimeTheOthersWaitInOrder) {
     EXPECT_EQ(a.toasts(), std::vector<std::string>{"toast"});
 }
 
-TEST(Alerts, ADialogThatCannotBeBuiltIsDroppedAndTheNextOneShows) {
-    Alerts a;
+namespace {
+
+// A view that cannot build the dialogs whose text starts with "broken".
+class PickyAlertView : public Module<PickyAlertView>, public AlertView {
+public:
+    bool openDialog(const AlertRequest& r) override {
+        if (r.text.rfind("broken", 0) == 0) return false;
+        shown.push_back(r.text);
+        return true;
+    }
     std::vector<std::string> shown;
+};
+
+}  // namespace
+
+TEST(Alerts, ADialogThatCannotBeBuiltIsDroppedAndTheNextOneShows) {
+    ModuleSet set;
+    auto& a = set.add<Alerts>();
+    const std::vector<std::string>& shown = set.addContract<AlertView, PickyAlertView>().shown;
     std::vector<std::string> logs;
     platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view line) { logs.emplace_back(line); });
-    a.setView({nullptr,
-               [&](const AlertRequest& r) {
-                   if (r.text.rfind("broken", 0) == 0) return false;
-                   shown.push_back(r.text);
-                   return true;
-               },
-               nullptr});
     a.alertOK("broken at once", nullptr);
     EXPECT_FALSE(a.dialogOpen()) << "a failed build leaves nothing open";
     a.alertOK("first", nullptr);
