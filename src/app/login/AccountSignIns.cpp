@@ -32,10 +32,10 @@ LoginSystem* loginSystem() { return LoginSystem::find(); }
 std::string model() { return loginSystem() ? loginSystem()->GetModel() : std::string("unknown"); }
 std::string uniqueCode() { return loginSystem() ? loginSystem()->getUniqueCode() : std::string{}; }
 void resetLoginChannel() {
-    if (StartupGlobals::exists()) LoginSystem::switchLoginChannel(StartupGlobals::instance().LOGIN_PACKBAG_CHANNEL);
+    LoginSystem::switchLoginChannel(StartupGlobals::instance().LOGIN_PACKBAG_CHANNEL);
 }
 void showFrame() {
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    LoadingFrame::instance().LoadingFrame_Show();
 }
 void closePasswordPanel() {
     PasswordLoginPanel::Close();
@@ -223,7 +223,7 @@ void PlatformFaceBook::onSignIn(const std::string& result) {
     const std::string token = signin::field(*json, "sessionId", "0");
     LoginSystem::switchLoginChannel(Channels::NEW_USA_ANDROID_SERVER_FB);
     if (auto* l = loginSystem()) l->setLoginChannel(3);
-    const int second = StartupGlobals::exists() ? StartupGlobals::instance().SECOND_CHANNEL : 0;
+    const int second = StartupGlobals::instance().SECOND_CHANNEL;
     QueryBuilder q;
     const std::string current = get(LoginSystem::OPENID);
     if (get(LoginSystem::OPENID_VISITOR) == current) {
@@ -279,7 +279,7 @@ void PlatformUSAIOS::Login() {
                     // A new device keeps the connection's region and files
                     // the server under the stored one.
                     RoleRecord keep = *role;
-                    if (IODefines::exists()) keep.region = IODefines::instance().region;
+                    keep.region = IODefines::instance().region;
                     l->applyRole(keep);
                     l->AddServer(get(LoginSystem::REGION), get(LoginSystem::REGIONNAME), get(LoginSystem::REGIONSTATE));
                 } else {
@@ -345,7 +345,7 @@ void TencentAccredit::later(const std::string& code) {
         hideLoadingFrame();
         if (auto key = errorText(code)) loginToast(*key);
     };
-    if (AppEnvironment::exists() && AppEnvironment::instance().scheduler.schedule)
+    if (AppEnvironment::instance().scheduler.schedule)
         AppEnvironment::instance().after(kMessageDelay, show);
     else
         show();
@@ -414,11 +414,9 @@ void Account::qqlogin(Handlers handlers) {
 // ============================================================ install
 
 void installAccountSignIns() {
-    if (!LoginSystem::exists()) return;
     auto& login = LoginSystem::instance();
-    if (PlatformUSAIOS::exists())
-        for (int c : {Channels::USA_IOS_SERVER, Channels::FB_IOS_SERVER})
-            login.channelLogins[c] = [] { PlatformUSAIOS::instance().Login(); };
+    for (int c : {Channels::USA_IOS_SERVER, Channels::FB_IOS_SERVER})
+        login.channelLogins[c] = [] { PlatformUSAIOS::instance().Login(); };
 }
 
 }  // namespace kh

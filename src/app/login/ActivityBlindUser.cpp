@@ -29,13 +29,12 @@ std::shared_ptr<int>& bindAlive() {
 }
 
 void blindToast(const char* text) {
-    if (Alerts::exists()) Alerts::instance().Wind_Words(text);
+    Alerts::instance().Wind_Words(text);
 }
 
 std::string blindHost() {
-    const bool release = platform::BuildSettings::exists() &&
-                         platform::BuildSettings::instance().getBool("platform/release", false);
-    std::string host = webHostWithScheme(StartupGlobals::exists() ? StartupGlobals::instance().ActiveURL : "", release);
+    const bool release = platform::BuildSettings::instance().getBool("platform/release", false);
+    std::string host = webHostWithScheme(StartupGlobals::instance().ActiveURL, release);
     while (!host.empty() && host.back() == '/') host.pop_back();
     return host;
 }
@@ -108,7 +107,7 @@ void ActivityBlindUser::sendBlind() {
     if (account.empty()) return blindToast("帐号不能为空");
     if (password.empty()) return blindToast("密码不能为空");
     const std::string url = bindAddress();
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    LoadingFrame::instance().LoadingFrame_Show();
     auto done = [](const WebReply& reply) {
         hideLoadingFrame();
         if (reply.transportFailed()) {
@@ -246,7 +245,6 @@ void bindAccountBindSurvey() {
     // Entry 55 of the activity bar: listing it sends the bind check while
     // none has been sent; it is offered once the web host answered that the
     // account is not bound.
-    if (!ports::Records<ports::ActivityEntry>::exists()) return;
     ports::activityEntries().add({.key = 55, .nameKey = "panel_activity_blind_title", .normal = "activity_blind_user.png",
                                   .press = "activity_blind_user_press.png",
                                   .offered = [](const ports::ActivityEntryState& s) {

@@ -18,16 +18,15 @@ using namespace login_local;
 namespace {
 
 std::string imei() {
-    return StartupGlobals::exists() && StartupGlobals::instance().IMEI ? *StartupGlobals::instance().IMEI : "";
+    return StartupGlobals::instance().IMEI ? *StartupGlobals::instance().IMEI : "";
 }
 std::string idfa() {
-    return StartupGlobals::exists() && StartupGlobals::instance().IDFA ? *StartupGlobals::instance().IDFA : "";
+    return StartupGlobals::instance().IDFA ? *StartupGlobals::instance().IDFA : "";
 }
 bool onAppStore() { return loginChannel() == Channels::APPSTORE_SERVER; }
 QueryBuilder player() { return QueryBuilder{}.add("uid", uid()).add("openid", openid()); }
 
 bool androidChannel() {
-    if (!StartupGlobals::exists()) return false;
     const auto& g = StartupGlobals::instance();
     return g.isChannel(g.DRUV_AN_CN_SERVER) || g.isChannel(g.QQ_AN_SERVER) || g.isChannel(g.WX_AN_SERVER) ||
            g.DRUV_LOGINPANEL_CHANNEL.count(g.LOGIN_CHANNEL) > 0;
@@ -38,8 +37,7 @@ bool flagSet(const std::string& key) { return store() && store()->getBoolForKey(
 }  // namespace
 
 void attributionReport(const std::string& path, const QueryBuilder& query, const std::string& onceKey) {
-    std::string base =
-        platform::BuildSettings::exists() ? platform::BuildSettings::instance().getString("attribution/base") : "";
+    std::string base = platform::BuildSettings::instance().getString("attribution/base");
     if (base.empty()) return;
     if (!onceKey.empty() && flagSet(onceKey)) return;
     postWeb(webAddress(base, path, query), [onceKey](const WebReply& reply) {
@@ -82,7 +80,7 @@ void IosAdsupportSystem::Register() {
                           QueryBuilder{}.add("idfa", idfa()).add("uid", uid()).add("openid", openid()));
 }
 void IosAdsupportSystem::Mobvista() {
-    auto build = StartupGlobals::exists() ? StartupGlobals::instance().ClientBuild : std::nullopt;
+    auto build = StartupGlobals::instance().ClientBuild;
     if (!build || *build < 43) return;
     auto ip = native::resultText(native::callIos("SystemUtil", "getDeviceIPAdress"));
     if (!onAppStore()) return;
@@ -99,7 +97,7 @@ namespace {
 enum class Reporter { None, Ios, AndroidIp, AndroidImei };
 Reporter reporter() {
     if (onAppStore()) return Reporter::Ios;
-    long long active = StartupGlobals::exists() ? StartupGlobals::instance().active : 0;
+    long long active = StartupGlobals::instance().active;
     if (androidChannel() && (active == 1101 || active == 1102)) return Reporter::AndroidIp;
     if (androidChannel() && active == 1103) return Reporter::AndroidImei;
     return Reporter::None;

@@ -38,7 +38,7 @@ std::optional<int> AmazonPurchases::rechargeId(Store store, const std::string& p
 std::string AmazonPurchases::payInfo() {
     QueryBuilder q;
     q.add("login_channel", loginChannel()).add("uid", uid()).add("openid", openid()).add("region", ioRegion());
-    q.add("deviceType", LoginSystem::exists() ? LoginSystem::instance().GetModel() : std::string("unknown"));
+    q.add("deviceType", LoginSystem::instance().GetModel());
     q.add("origin", origin());
     return q.str();
 }
@@ -63,7 +63,7 @@ void AmazonPurchases::PayRequestForAmazon(Store store, int itemId) {
 void AmazonPurchases::onStoreResult(const std::string& result) {
     auto json = native::isFailureText(result) ? std::nullopt : platform::parseJson(result);
     if (!json || !json->is_object()) return;
-    const std::string base = StartupGlobals::exists() ? StartupGlobals::instance().PayURL : std::string{};
+    const std::string base = StartupGlobals::instance().PayURL;
     QueryBuilder q;
     q.add("receiptId", signin::field(*json, "receipt", "")).add("userId", signin::field(*json, "userid", ""));
     // The identity of the last purchase started on this device (possibly
@@ -71,7 +71,7 @@ void AmazonPurchases::onStoreResult(const std::string& result) {
     std::string url = q.appendTo(base + "amazon/payCallback?" + get(kPayInfoKey));
     std::weak_ptr<int> alive = alive_;
     postWeb(url, [this](const WebReply& r) { onVerified(r); }, alive);
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    LoadingFrame::instance().LoadingFrame_Show();
 }
 
 void AmazonPurchases::onVerified(const WebReply& reply) {

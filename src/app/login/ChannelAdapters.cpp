@@ -29,7 +29,7 @@ namespace {
 
 constexpr const char* kText = "(Ljava/lang/String;)V";
 
-std::string storedOrIoRegion() { return LoginSystem::exists() ? LoginSystem::instance().currentRegion() : ioRegion(); }
+std::string storedOrIoRegion() { return LoginSystem::instance().currentRegion(); }
 
 std::string before(const std::string& text, char sep) {
     auto at = text.find(sep);
@@ -178,7 +178,6 @@ void ChannelAdapters::onLoginResult(int channel, const std::string& text) {
 }
 
 void ChannelAdapters::sendLogin(const Member& m, const Parsed& parsed) {
-    if (!LoginSystem::exists()) return;
     auto& login = LoginSystem::instance();
     QueryBuilder q;
     q.add("channel", loginChannel()).add("region", storedOrIoRegion()).add("deviceType", login.GetModel());
@@ -196,13 +195,11 @@ void ChannelAdapters::sendLogin(const Member& m, const Parsed& parsed) {
 }
 
 std::string ChannelAdapters::uniqueCodeFor(const Member& m) const {
-    if (!LoginSystem::exists()) return {};
     auto& login = LoginSystem::instance();
     return m.unique == Unique::Held ? login.GetUniqueCode() : login.storedOrNewUniqueCode();
 }
 
 void ChannelAdapters::onReply(const Member& m, const WebReply& reply) {
-    if (!LoginSystem::exists()) return;
     auto& login = LoginSystem::instance();
     auto kept = kept_.find(m.channel);
     if (m.keepsFunctions && kept != kept_.end() && kept->second.errorReporter && !login.handedOver() &&
@@ -283,7 +280,7 @@ void ChannelAdapters::sendUserInfo() {
 // ============================================================ purchases
 
 int ChannelAdapters::random(int lo, int hi) {
-    if (AppEnvironment::exists() && AppEnvironment::instance().random) return AppEnvironment::instance().random(lo, hi);
+    if (AppEnvironment::instance().random) return AppEnvironment::instance().random(lo, hi);
     return lo;
 }
 
@@ -310,14 +307,12 @@ void ChannelAdapters::pay(int channel, const CashRow& row) {
         return;
     }
     case Channels::M360_SERVER: {
-        const std::string host = platform::BuildSettings::exists()
-                                     ? platform::BuildSettings::instance().getString("pay/qihooNotifyHost")
-                                     : std::string{};
+        const std::string host = platform::BuildSettings::instance().getString("pay/qihooNotifyHost");
         Json order{{"payUrl", host + "/qihoo/payCallback"},
                    {"pName", row.name},
                    {"pId", row.id},
                    {"pPrice", hundredths},
-                   {"rName", PlayerOptData::exists() ? PlayerOptData::instance().getName() : std::string{}},
+                   {"rName", PlayerOptData::instance().getName()},
                    {"oId", PaySystem::clientOrderNumber()},
                    {"rId", uid()},
                    {"uId", openid()},
@@ -348,7 +343,7 @@ void ChannelAdapters::pay(int channel, const CashRow& row) {
     const std::string region = storedOrIoRegion();
     const std::string payload = PaySystem::orderPayload(row.id, region);
     native::callAndroid(cls, "registPayCall", Json::array(), native::kCallbackOnly, [](const std::string& result) {
-        if (PaySystem::exists()) PaySystem::instance().payResultCallBack(result);
+        PaySystem::instance().payResultCallBack(result);
     });
     if (channel == Channels::BAIDU_SERVER) {
         native::callAndroid(cls, "pay", Json::array({row.sale, baiduBillNumber(random(1, 999)), payload}),
@@ -364,22 +359,19 @@ void ChannelAdapters::pay(int channel, const CashRow& row) {
 
 void ChannelAdapters::install() {
     using namespace Channels;
-    if (LoginSystem::exists()) {
-        auto& login = LoginSystem::instance();
-        // The dispatch calls these bridges itself and hands on their result.
-        for (int c : {MI_SERVER, DANGLE_SERVER, ANZHI_SERVER, JINLO_SERVER, WANDOU_SERVER})
-            login.channelResults[c] = [this, c](const std::string& text) { onLoginResult(c, text); };
-        for (int c : {LENOVO_SERVER, M360_SERVER, KS_SERVER, YYH_SERVER})
-            login.channelLogins[c] = [this, c] { startLogin(c); };
-        for (int c : {BAIDU_SERVER, HUAWEI_SERVER, OPPO_SERVER})
-            login.channelLogins[c] = [this, c] {
-                LoginRequest(c, [](long long code) { CallWebErrorMessageShow(code); },
-                             [] { LoginSystem::instance().GameLogin(); });
-            };
-    }
-    if (PaySystem::exists())
-        for (int c : {KS_SERVER, M360_SERVER, YYH_SERVER, LENOVO_SERVER, BAIDU_SERVER, HUAWEI_SERVER, OPPO_SERVER})
-            PaySystem::instance().adapterPays[c] = [this, c](const CashRow& row) { pay(c, row); };
+    auto& login = LoginSystem::instance();
+    // The dispatch calls these bridges itself and hands on their result.
+    for (int c : {MI_SERVER, DANGLE_SERVER, ANZHI_SERVER, JINLO_SERVER, WANDOU_SERVER})
+        login.channelResults[c] = [this, c](const std::string& text) { onLoginResult(c, text); };
+    for (int c : {LENOVO_SERVER, M360_SERVER, KS_SERVER, YYH_SERVER})
+        login.channelLogins[c] = [this, c] { startLogin(c); };
+    for (int c : {BAIDU_SERVER, HUAWEI_SERVER, OPPO_SERVER})
+        login.channelLogins[c] = [this, c] {
+            LoginRequest(c, [](long long code) { CallWebErrorMessageShow(code); },
+                         [] { LoginSystem::instance().GameLogin(); });
+        };
+    for (int c : {KS_SERVER, M360_SERVER, YYH_SERVER, LENOVO_SERVER, BAIDU_SERVER, HUAWEI_SERVER, OPPO_SERVER})
+        PaySystem::instance().adapterPays[c] = [this, c](const CashRow& row) { pay(c, row); };
 }
 
 void ChannelAdapters::ucSdkExit() {

@@ -32,10 +32,10 @@ namespace {
 constexpr int kIosShareChannel = 44;
 
 std::string lang(const std::string& key) {
-    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : key;
+    return Config_LocaleText::instance().lang(key);
 }
 std::string setting(const char* path) {
-    return platform::BuildSettings::exists() ? platform::BuildSettings::instance().getString(path) : "";
+    return platform::BuildSettings::instance().getString(path);
 }
 
 // The switch `id` of the server's lists, when it is on.
@@ -66,7 +66,7 @@ bool FenXiangSystem::IsOpen(int sharetype) const {
     if (sharetype < 1 || static_cast<std::size_t>(sharetype) > flags.size() || flags[sharetype - 1] != "1")
         return false;
     if (sharetype == SHARE_TYPE_LEVEL_UP) {
-        int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+        int level = PlayerOptData::instance().getLevel();
         return level >= 10 && level % 5 == 0;
     }
     return true;
@@ -94,10 +94,8 @@ bool FenXiangSystem::IsTodayOpenPanel() const { return get(dayKey()) == "yes"; }
 
 void FenXiangSystem::Share(int sharetype) {
     ShareType = sharetype;
-    if (LoadingFrame::exists()) {
-        LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
-        LoadingFrame::instance().LoadingFrame_NoImg_Show();
-    }
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
     SocketSender::instance().DceWechatShare(sharetype);
     const char* code = "1";
     if (sharetype == SHARE_TYPE_LEVEL_UP) code = "2";
@@ -140,7 +138,7 @@ void FenXiangSystem::tick() {
 // ---- store rating ------------------------------------------------------------
 
 std::string IosCommentSystem::stateKey() {
-    return (IODefines::exists() ? IODefines::instance().openid : std::string{}) + "IOSComment";
+    return IODefines::instance().openid + "IOSComment";
 }
 
 bool IosCommentSystem::IsActiveOpen() const {
@@ -168,10 +166,10 @@ bool IosCommentSystem::IsActiveOpen() const {
 void IosCommentSystem::requestCommentReward() {
     native::callIos("IOSPayUtil", "jumpToCommentArea",
                     Json{{"ios7url", setting("rating/ios7url")}, {"ios6url", setting("rating/ios6url")}});
-    std::string base = StartupGlobals::exists() ? StartupGlobals::instance().ActiveURL : "";
+    std::string base = StartupGlobals::instance().ActiveURL;
     QueryBuilder q;
-    q.add("uid", uid()).add("openid", IODefines::exists() ? IODefines::instance().openid : "");
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    q.add("uid", uid()).add("openid", IODefines::instance().openid);
+    LoadingFrame::instance().LoadingFrame_Show();
     std::string key = stateKey();
     postWeb(webAddress(base, "/review", q), [key](const WebReply& reply) {
         hideLoadingFrame();

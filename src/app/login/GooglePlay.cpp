@@ -36,11 +36,11 @@ std::string googlePlayVerification(int loginChannelSent, const std::string& sign
                                    const std::string& gift) {
     const auto& g = StartupGlobals::instance();
     std::string region = get(LoginSystem::REGION);
-    if (region.empty() && IODefines::exists()) region = IODefines::instance().region;
+    if (region.empty()) region = IODefines::instance().region;
     QueryBuilder q;
     q.add("channel", g.PAY_CHANNEL).add("login_channel", loginChannelSent).add("uid", uid());
-    q.add("openid", IODefines::exists() ? IODefines::instance().openid : "").add("region", region);
-    q.add("deviceType", LoginSystem::exists() ? LoginSystem::instance().GetModel() : "unknown");
+    q.add("openid", IODefines::instance().openid).add("region", region);
+    q.add("deviceType", LoginSystem::instance().GetModel());
     q.add("origin", origin()).add("signature", signature).add("signature_data", original);
     if (!gift.empty()) q.add("giftid", gift);
     return webAddress(g.PayURL, "googleplay/payCallback", q);
@@ -58,7 +58,7 @@ PendingOrders PlatformNewUSGoogle::pendingOrders() const {
 
 void PlatformNewUSGoogle::PayRequestForGoogle(int itemId) {
     auto callback = [](const std::string& text) {
-        if (PlatformNewUSGoogle::exists()) PlatformNewUSGoogle::instance().PayGoogleNewUSSuccessCallBack(text);
+        PlatformNewUSGoogle::instance().PayGoogleNewUSSuccessCallBack(text);
     };
     std::string id = std::to_string(itemId);
     auto r = native::callAndroid(native::androidClass(kHelper), "payForProductWithExtra", Json::array({id, "cb", uid()}),
@@ -104,7 +104,7 @@ void PlatformNewUSGoogle::askWebIncompleteOrder(const PendingOrder& order) {
     std::string gift = isShowPayGiftAct() ? order.gift : std::string{};
     postWeb(googlePlayVerification(loginChannel(), order.signature, order.original, gift),
             [order](const WebReply& reply) {
-                if (PlatformNewUSGoogle::exists()) PlatformNewUSGoogle::instance().onVerification(reply, order);
+                PlatformNewUSGoogle::instance().onVerification(reply, order);
             });
 }
 

@@ -26,7 +26,7 @@ using namespace login_local;
 
 namespace {
 
-std::string deviceModel() { return LoginSystem::exists() ? LoginSystem::instance().GetModel() : std::string("unknown"); }
+std::string deviceModel() { return LoginSystem::instance().GetModel(); }
 const StartupGlobals* globals() { return StartupGlobals::find(); }
 
 }  // namespace
@@ -34,8 +34,7 @@ const StartupGlobals* globals() { return StartupGlobals::find(); }
 // The pay server: the version reply's address, or the build's default.
 std::string iosPayBase() {
     if (globals() && !globals()->PayURL.empty()) return globals()->PayURL;
-    return platform::BuildSettings::exists() ? platform::BuildSettings::instance().getString("pay/defaultUrl")
-                                             : std::string{};
+    return platform::BuildSettings::instance().getString("pay/defaultUrl");
 }
 
 // ============================================================ new US iOS edition
@@ -74,7 +73,7 @@ void PlatformIOSNewUSA::Pay(int itemId, int itemCount) {
     q.add("paramters", *encrypted);
     std::weak_ptr<int> alive = alive_;
     postWeb(webAddress(iosPayBase(), "billno/create/secure/ios", q), [this](const WebReply& r) { onBill(r); }, alive);
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    LoadingFrame::instance().LoadingFrame_Show();
 }
 
 void PlatformIOSNewUSA::onBill(const WebReply& reply) {
@@ -87,13 +86,11 @@ void PlatformIOSNewUSA::onBill(const WebReply& reply) {
     }
     const long long code = reply.code();
     if (code == kCodeNeedsSupport) {
-        AlertRequest r = AlertRequest::buttons(Config_LocaleText::exists()
-                                                   ? Config_LocaleText::instance().lang("alert_pay_desc")
-                                                   : std::string("alert_pay_desc"),
+        AlertRequest r = AlertRequest::buttons(Config_LocaleText::instance().lang("alert_pay_desc"),
                                                "alert_pay_ok", "alert_pay_cancel", [this] { showAIHelp(); });
         r.title = " ";
         r.panelType = PANELTYPE_LVL_3;
-        if (Alerts::exists()) Alerts::instance().openDialog(std::move(r));
+        Alerts::instance().openDialog(std::move(r));
         return;
     }
     if (code != 0 || !parameters) return;
@@ -136,7 +133,7 @@ void PlatformIOSNewUSA::submitAIHelpUserData() {
     aiHelpSent_ = true;
     native::callIos("AIHelper", "submitPlayerInfo",
                     Json{{"uid", uid()},
-                         {"roleName", PlayerOptData::exists() ? PlayerOptData::instance().getName() : std::string{}},
+                         {"roleName", PlayerOptData::instance().getName()},
                          {"serverId", get(LoginSystem::REGION)}});
 }
 

@@ -93,7 +93,7 @@ void LoginSystem::AccountPasswordLoginRequest(const std::string& account, const 
     q.add("account", account).add("token", substituted(password)).add("type", "login").add("origin", origin());
     q.add("channel", loginChannel()).add("origin", origin()).add("uniqueCode", uniqueCode_);
     q.add("deviceType", deviceName_);
-    if (AppEnvironment::exists() && AppEnvironment::instance().platform == TargetPlatform::Android)
+    if (AppEnvironment::instance().platform == TargetPlatform::Android)
         if (auto idfa = native::mainClassText("getUserDeviceId")) q.add("idfa", *idfa);
     std::weak_ptr<int> alive = alive_;
     postWeb(webAddress(serverAddress(), "account", q), [this](const WebReply& r) { onAccountReply("login", r); },
@@ -124,7 +124,7 @@ void LoginSystem::onAccountReply(const std::string& kind, const WebReply& reply)
     put(UNIQUECODE, uniqueCode_);
     PasswordLoginPanel::Close();
     hideLoadingFrame();
-    if (kind == "register" && StartupGlobals::exists()) StartupGlobals::instance().isClickRegister = true;
+    if (kind == "register") StartupGlobals::instance().isClickRegister = true;
 }
 
 void LoginSystem::AccountBindEmail(const std::string& account, const std::string& password, const std::string& email,
@@ -170,9 +170,7 @@ void LoginSystem::registBindEmail(const std::string& account, const std::string&
 
 void LoginSystem::registeAndBindEmail() {
     if (checkVisitor()) {
-        LoginUI::openRegistBindEmail(Config_LocaleText::exists()
-                                         ? Config_LocaleText::instance().lang("panel_passwordlogin_txt_bind_email_tip3")
-                                         : std::string("panel_passwordlogin_txt_bind_email_tip3"));
+        LoginUI::openRegistBindEmail(Config_LocaleText::instance().lang("panel_passwordlogin_txt_bind_email_tip3"));
         return;
     }
     checkBindMail(get(ACCOUNT), [this](int errorCode, const std::string& body) {

@@ -133,8 +133,7 @@ void LoginSystem::addOpenIdToUserList(const std::string& openid, const std::stri
     if (isVisitor) {
         put(OPENID_VISITOR, openid);
         put(OPENID, openid);
-        std::string prefix = Config_LocaleText::exists() ? Config_LocaleText::instance().lang("panel_login_mian_text_1")
-                                                         : std::string("panel_login_mian_text_1");
+        std::string prefix = Config_LocaleText::instance().lang("panel_login_mian_text_1");
         std::string name;
         if (username.empty()) name = prefix + firstCharacters(openid, 7);
         else if (username.rfind(prefix, 0) != 0) name = prefix + username;

@@ -32,7 +32,7 @@ void showHint(engine::EditBox& box, const std::string& key, bool error) {
     engine::Node* form = box.getParent() != nullptr ? box.getParent()->getParent() : nullptr;
     auto* label = dynamic_cast<engine::Label*>(findNamed(form, "txt_comment"));
     if (label == nullptr) return;
-    label->setString(Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : key);
+    label->setString(Config_LocaleText::instance().lang(key));
     label->setTextColor(error ? kErrorColour : kHintColour);
 }
 

@@ -56,13 +56,13 @@ std::optional<RoleRecord> RoleRecord::from(const Json& value) {
 
 std::string LoginSystem::currentRegion() const {
     std::string region = get(REGION);
-    if (region.empty() && IODefines::exists()) region = IODefines::instance().region;
+    if (region.empty()) region = IODefines::instance().region;
     return region;
 }
 
 std::optional<std::string> LoginSystem::deviceIdfa() const {
     TargetPlatform p = AppEnvironment::targetPlatform();
-    if (Channels::isIosPlatform(p)) return StartupGlobals::exists() ? globals().IDFA : std::nullopt;
+    if (Channels::isIosPlatform(p)) return globals().IDFA;
     if (p == TargetPlatform::Android) return native::mainClassText("getUserDeviceId");
     return std::nullopt;
 }
@@ -122,7 +122,7 @@ void LoginSystem::LoginRequest() {
 }
 
 void LoginSystem::LoginFaceBook() {
-    int pay = StartupGlobals::exists() ? globals().PAY_CHANNEL : 0;
+    int pay = globals().PAY_CHANNEL;
     bool own = get(CHANNEL_CUR) == "1";
     int channel;
     if (pay == Channels::GOOGLE_SERVER_USA) channel = own ? Channels::GOOGLE_SERVER_DRUV_USA : Channels::FACEBOOK_SERVER_USA;
@@ -136,7 +136,7 @@ void LoginSystem::ownRoad(bool withIdfa, bool visitorBranch, std::optional<int> 
     std::string openid = get(OPENID);
     ensureUniqueCode();
     std::optional<std::string> idfa = withIdfa ? deviceIdfa() : std::nullopt;
-    std::string imei = StartupGlobals::exists() && globals().VISITOR_IMEI ? *globals().VISITOR_IMEI : std::string{};
+    std::string imei = globals().VISITOR_IMEI ? *globals().VISITOR_IMEI : std::string{};
     std::weak_ptr<int> alive = alive_;
 
     QueryBuilder q;
@@ -216,7 +216,6 @@ void LoginSystem::reportNewAccount(const RoleRecord& role) {
 }
 
 void LoginSystem::applyRole(const RoleRecord& role) {
-    if (!IODefines::exists()) return;
     auto& io = IODefines::instance();
     io.server_ip = role.server;
     io.server_port = role.port;
@@ -289,11 +288,10 @@ void LoginSystem::startStoreBilling() {
             native::callAndroid(main, "initGooglePlay", Json::array({"PayGoogleNewUSSuccessCallBack", "LoadingFrame_Show",
                                                                      "LoadingFrame_Hide"}),
                                 "(III)V", [](const std::string& text) {
-                                    if (PlatformNewUSGoogle::exists())
-                                        PlatformNewUSGoogle::instance().PayGoogleNewUSSuccessCallBack(text);
+                                    PlatformNewUSGoogle::instance().PayGoogleNewUSSuccessCallBack(text);
                                 });
             if (registerAdjustPurcess) registerAdjustPurcess();
-            else if (PlatformNewUSGoogle::exists()) PlatformNewUSGoogle::instance().registerAdjustPurcess();
+            else PlatformNewUSGoogle::instance().registerAdjustPurcess();
         } else {
             native::callAndroid(main, "initGooglePlay",
                                 Json::array({"PayGoogleSuccessCallBack", "LoadingFrame_Show", "LoadingFrame_Hide",
@@ -301,16 +299,16 @@ void LoginSystem::startStoreBilling() {
                                 "(IIII)V", [](const std::string& text) { PlatformGoogle::PayGoogleSuccessCallBack(text); });
         }
     }
-    if (StartupGlobals::exists() && globals().PAY_CHANNEL == Channels::PAY_AMAZON_USA)
+    if (globals().PAY_CHANNEL == Channels::PAY_AMAZON_USA)
         native::callAndroid(native::androidClass("AmazonHelper"), "loginSuccess",
-                            Json::array({IODefines::exists() ? IODefines::instance().region : std::string{}}),
+                            Json::array({IODefines::instance().region}),
                             "(Ljava/lang/String;)V");
 }
 
 // ---- server regions ---------------------------------------------------------
 
 void LoginSystem::pressLoginButton() {
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    LoadingFrame::instance().LoadingFrame_Show();
     if (store()) store()->setBoolForKey("Switch_User", false);
     LoginRequest();
 }

@@ -27,7 +27,7 @@ bool publisherEdition(int channel) {
 
 // An unset version (no start-up globals) reads "1.0.0"; an empty one stays empty.
 std::string version(const std::string StartupGlobals::*field) {
-    return StartupGlobals::exists() ? StartupGlobals::instance().*field : std::string("1.0.0");
+    return StartupGlobals::instance().*field;
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ LoginScene::LoginScene() {
     container->setName("LoginScene");
     bg = image(loginPath() + "picter" + resFormat());
     bg->setName("bg");
-    const int channel = StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0;
+    const int channel = StartupGlobals::instance().LOGIN_CHANNEL;
     logo = image(localePath() + (publisherEdition(channel) ? kLogoOther : kLogoDefault) + resFormat());
     logo->setName("logo");
     logo->setPosition(0, 230);

@@ -26,7 +26,7 @@ namespace kh {
 namespace {
 
 long long nowSeconds() {
-    if (AppEnvironment::exists() && AppEnvironment::instance().now) return AppEnvironment::instance().now();
+    if (AppEnvironment::instance().now) return AppEnvironment::instance().now();
     return static_cast<long long>(std::time(nullptr));
 }
 
@@ -95,7 +95,7 @@ LoginSystem::LoginSystem() {
 }
 
 LoginSystem::~LoginSystem() {
-    if (stepHandle_ != 0 && AppEnvironment::exists() && AppEnvironment::instance().scheduler.unschedule)
+    if (stepHandle_ != 0 && AppEnvironment::instance().scheduler.unschedule)
         AppEnvironment::instance().scheduler.unschedule(stepHandle_);
 }
 
@@ -113,8 +113,8 @@ std::string LoginSystem::cleanDeviceName(const std::string& model) {
 }
 
 void LoginSystem::switchLoginChannel(int channel) {
-    if (StartupGlobals::exists()) StartupGlobals::instance().LOGIN_CHANNEL = channel;
-    if (GlobalSystem::exists()) GlobalSystem::instance().LOGIN_CHANNEL = channel;
+    StartupGlobals::instance().LOGIN_CHANNEL = channel;
+    GlobalSystem::instance().LOGIN_CHANNEL = channel;
 }
 
 std::string LoginSystem::storedOrNewUniqueCode(bool ios) const {
@@ -136,7 +136,6 @@ void LoginSystem::ensureUniqueCode() {
 
 void LoginSystem::loadDeveloperFields() {
 #if KH_DEVELOPER_PATHS
-    if (!platform::BuildSettings::exists()) return;
     const auto& s = platform::BuildSettings::instance();
     testUid = s.getString("developer/testUid");
     testChannel = s.getString("developer/testChannel");
@@ -150,8 +149,7 @@ void LoginSystem::loadDeveloperFields() {
 
 void LoginSystem::IpAndPortChange() {
 #if KH_DEVELOPER_PATHS
-    if (!StartupGlobals::exists() || StartupGlobals::instance().LOGIN_CHANNEL != Channels::DRUV_LOCAL_SERVER) return;
-    if (!IODefines::exists() || !platform::BuildSettings::exists()) return;
+    if (StartupGlobals::instance().LOGIN_CHANNEL != Channels::DRUV_LOCAL_SERVER) return;
     auto& io = IODefines::instance();
     const auto& s = platform::BuildSettings::instance();
     if (!testUid.empty()) {
@@ -187,15 +185,14 @@ void LoginSystem::GameLogin() {
     IpAndPortChange();
     isInit = true;
     connectGame(kStepInterval);
-    if (SDKManager::exists()) SDKManager::instance().RoleLogin();
+    SDKManager::instance().RoleLogin();
 }
 
 bool LoginSystem::connectGame(double stepInterval) {
-    if (!AppEnvironment::exists()) return false;
     auto& env = AppEnvironment::instance();
     ProtocolMgr registry;
-    std::string ip = IODefines::exists() ? IODefines::instance().server_ip : std::string{};
-    int port = IODefines::exists() ? IODefines::instance().server_port : 0;
+    std::string ip = IODefines::instance().server_ip;
+    int port = IODefines::instance().server_port;
     auto step = AppNeeds::get().openConnection(registry.GetPkgMap(), ip, port);
     if (!step || !env.scheduler.schedule) return false;
     if (stepHandle_ != 0 && env.scheduler.unschedule) env.scheduler.unschedule(stepHandle_);

@@ -15,7 +15,7 @@
 namespace kh::login_local {
 
 inline platform::KeyValueStore* store() {
-    return platform::KeyValueStore::exists() ? &platform::KeyValueStore::instance() : nullptr;
+    return &platform::KeyValueStore::instance();
 }
 inline std::string get(const std::string& key) { return store() ? store()->getStringForKey(key) : std::string{}; }
 inline void put(const std::string& key, const std::string& value) {
@@ -23,14 +23,14 @@ inline void put(const std::string& key, const std::string& value) {
 }
 // The build's login channel: kh::loginChannel (CashDataLib.h).
 using kh::loginChannel;
-inline long long origin() { return StartupGlobals::exists() ? StartupGlobals::instance().active : 0; }
+inline long long origin() { return StartupGlobals::instance().active; }
 // The connection settings of the role, empty before the login.
 inline IODefines* io() { return IODefines::find(); }
 inline std::string uid() { return io() ? io()->uid : std::string{}; }
 inline std::string openid() { return io() ? io()->openid : std::string{}; }
 inline std::string ioRegion() { return io() ? io()->region : std::string{}; }
 inline std::string serverAddress() {
-    return StartupGlobals::exists() ? StartupGlobals::instance().SERVER_ADDRESS : std::string{};
+    return StartupGlobals::instance().SERVER_ADDRESS;
 }
 
 }  // namespace kh::login_local

@@ -55,7 +55,7 @@ void openChannelPanel() {
 }
 
 void showLoadingFrame() {
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    LoadingFrame::instance().LoadingFrame_Show();
 }
 
 }  // namespace
@@ -82,11 +82,11 @@ LoginUI::LoginUI()
     setText(find("btn_choose_server/txt_enter"), "");
     onClick(find("btn_choose_server/btn"), [] {
         showLoadingFrame();
-        if (LoginSystem::exists()) LoginSystem::instance().ServerChooseRequest();
+        LoginSystem::instance().ServerChooseRequest();
     });
     setText(find("btn_red/txt_name"), text("panel_login_btn_red_1"));
     onClick(find("btn_red/btn_red"), [] {
-        if (LoginSystem::exists()) LoginSystem::instance().pressLoginButton();
+        LoginSystem::instance().pressLoginButton();
     });
     channelBranch();
     if (Node* video = find("video")) video->setVisible(false);
@@ -104,8 +104,7 @@ void LoginUI::channelBranch() {
         }
         return;
     }
-    const bool switchUser =
-        platform::KeyValueStore::exists() && platform::KeyValueStore::instance().getBoolForKey("Switch_User");
+    const bool switchUser = platform::KeyValueStore::instance().getBoolForKey("Switch_User");
     const std::string openid = get(LoginSystem::OPENID);
     if (switchUser || openid.empty() || openid == get(LoginSystem::OPENID_VISITOR)) {
         // No own account on this device yet (or the player asked for
@@ -133,7 +132,7 @@ void LoginUI::channelBranch() {
 
 // The Tencent edition's link to the game's page in the Tencent app store.
 void LoginUI::addDownloadLink() {
-    const StartupSettings screenSize = GlobalSystem::exists() ? GlobalSystem::instance().settings : StartupSettings{};
+    const StartupSettings screenSize = GlobalSystem::instance().settings;
     const float width = screenSize.CONFIG_RES_WIDTH, height = screenSize.CONFIG_RES_HEIGHT;
     const engine::Color3B grey{200, 200, 200};
     auto link = label(text("panel_donwloadYYB"), 21, grey, {105, 30}, engine::TextHAlign::Left);
@@ -143,9 +142,7 @@ void LoginUI::addDownloadLink() {
     link->setLocalZOrder(1000);
     line->setLocalZOrder(1000);
     onTap(*link, [](engine::Vec2, engine::Vec2) {
-        const std::string page = platform::BuildSettings::exists()
-                                     ? platform::BuildSettings::instance().getString("platform/tencentStorePage")
-                                     : std::string{};
+        const std::string page = platform::BuildSettings::instance().getString("platform/tencentStorePage");
         native::callAndroid(native::kMainClass, "turnToPage", platform::Json::array({page}), "(Ljava/lang/String;)V");
     });
     root_->addChild(line);
@@ -155,7 +152,7 @@ void LoginUI::addDownloadLink() {
 // ============================================================ operations
 
 void LoginUI::rebuild() {
-    if (liveLoginUI() || !SceneSystem::exists()) return;
+    if (liveLoginUI()) return;
     auto& scenes = SceneSystem::instance();
     // The screen belongs to the login scene; once the game has left it a
     // late web error must not raise a login screen over another scene.
@@ -196,7 +193,7 @@ void LoginUI::showParticle() {
     LoginUI* s = liveLoginUI();
     Node* holder = s ? s->find("par_1") : nullptr;
     if (!holder) return;
-    const StartupSettings screenSize = GlobalSystem::exists() ? GlobalSystem::instance().settings : StartupSettings{};
+    const StartupSettings screenSize = GlobalSystem::instance().settings;
     const float width = screenSize.CONFIG_RES_WIDTH, height = screenSize.CONFIG_RES_HEIGHT;
     struct Effect {
         const char* name;

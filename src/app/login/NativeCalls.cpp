@@ -16,19 +16,13 @@ std::optional<std::string> resultText(const BridgeResult& result) {
     return std::nullopt;
 }
 
-namespace {
-BridgeResult noBridge() { return BridgeResult{false, nullptr, NativeBridge::kNotAvailable}; }
-}  // namespace
-
 BridgeResult callAndroid(std::string_view classPath, std::string_view method, const platform::Json& args,
                          std::string_view signature, platform::BridgeCallback callback) {
-    if (!NativeBridge::exists()) return noBridge();
     return NativeBridge::instance().callAndroid(classPath, method, args, signature, std::move(callback));
 }
 
 BridgeResult callIos(std::string_view className, std::string_view method, const platform::Json& args,
                      platform::BridgeCallback callback) {
-    if (!NativeBridge::exists()) return noBridge();
     return NativeBridge::instance().callIos(className, method, args, std::move(callback));
 }
 

@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* kText = "(Ljava/lang/String;)V";
 
-std::string model() { return LoginSystem::exists() ? LoginSystem::instance().GetModel() : std::string("unknown"); }
+std::string model() { return LoginSystem::instance().GetModel(); }
 
 std::string priceText(const CashRow& row) {
     auto minor = price::minorUnits(row.sale);
@@ -40,7 +40,7 @@ void android(const char* cls, const char* method, const Json& args, const char* 
 }
 
 void frameShow() {
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    LoadingFrame::instance().LoadingFrame_Show();
 }
 
 }  // namespace
@@ -65,14 +65,14 @@ std::optional<CashRow> PaySystem::cashRow(int id) {
 }
 
 void PaySystem::Recharge(int rechargeId) {
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Hide();
+    LoadingFrame::instance().LoadingFrame_NoImg_Hide();
     std::optional<CashRow> row = cashRow(rechargeId);
     if (!row) {
         platform::logWarning("PaySystem: product " + std::to_string(rechargeId) + " is not offered on this channel");
         loginToast("panel_vippay_store_unavailable");
         return;
     }
-    if (rechargeId == kMonthCard && PlayerOptData::exists() &&
+    if (rechargeId == kMonthCard &&
         row->dayLimit <= PlayerOptData::instance().getMonthCardDate()) {
         loginToast("panel_vippay_monthLimit", {static_cast<long long>(row->dayLimit)});
         return;
@@ -81,19 +81,17 @@ void PaySystem::Recharge(int rechargeId) {
     bool visitorCheck = g.LOGIN_CHANNEL == Channels::APPSTORE_SERVER ||
                         (g.DRUV_AN_CN_SERVER && g.LOGIN_PACKBAG_CHANNEL == *g.DRUV_AN_CN_SERVER &&
                          get(LoginSystem::CHANNEL_CUR) == "1");
-    if (visitorCheck && LoginSystem::exists() && LoginSystem::instance().checkVisitor() &&
+    if (visitorCheck && LoginSystem::instance().checkVisitor() &&
         (!g.VISITOR_IMEI || g.VISITOR_IMEI->empty())) {
-        LoginUI::openRegistBindEmail(Config_LocaleText::exists()
-                                         ? Config_LocaleText::instance().lang("panel_passwordlogin_txt_bind_email_tip4")
-                                         : std::string("panel_passwordlogin_txt_bind_email_tip4"));
+        LoginUI::openRegistBindEmail(Config_LocaleText::instance().lang("panel_passwordlogin_txt_bind_email_tip4"));
         return;
     }
     if (sdkRoad(g.LOGIN_CHANNEL, *row)) return;
-    if (g.PAY_CHANNEL == Channels::NEW_USA_ANDROID_PAY && PlatformNewUSGoogle::exists()) {
+    if (g.PAY_CHANNEL == Channels::NEW_USA_ANDROID_PAY) {
         PlatformNewUSGoogle::instance().PayRequestForGoogle(rechargeId);
         return;
     }
-    if (g.PAY_CHANNEL == Channels::NEW_USA_IOS_PAY && PlatformIOSNewUSA::exists()) {
+    if (g.PAY_CHANNEL == Channels::NEW_USA_IOS_PAY) {
         PlatformIOSNewUSA::instance().Pay(row->id, 1);
         return;
     }
@@ -136,7 +134,7 @@ bool PaySystem::sdkRoad(int channel, const CashRow& row) {
         return true;
     }
     case Channels::WANDOU_SERVER: {
-        int rnd = AppEnvironment::exists() && AppEnvironment::instance().random ? AppEnvironment::instance().random(1, 999) : 1;
+        int rnd = AppEnvironment::instance().random ? AppEnvironment::instance().random(1, 999) : 1;
         std::string info = std::to_string(serverNow()) + std::to_string(rnd) + "_" + uid() + "_" + ioRegion() + "_" +
                            std::to_string(row.id) + "_" + std::to_string(origin()) + "_" + model();
         android("WandoujiaHelper", "pay", Json::array({row.name, price, info}),
@@ -150,7 +148,7 @@ bool PaySystem::sdkRoad(int channel, const CashRow& row) {
             android("JinliHelper", "pay",
                     Json::array({platform::jsonString(c, "billno"), platform::jsonString(c, "submit_time")}),
                     "(Ljava/lang/String;Ljava/lang/String;)V");
-            if (AppEnvironment::exists()) AppEnvironment::instance().after(1.0, [] { hideLoadingFrame(); });
+            AppEnvironment::instance().after(1.0, [] { hideLoadingFrame(); });
         });
         return true;
     case Channels::ANZHI_SERVER: {

@@ -19,15 +19,15 @@ using namespace login_local;
 namespace {
 
 
-std::string region() { return LoginSystem::exists() ? LoginSystem::instance().currentRegion() : std::string{}; }
+std::string region() { return LoginSystem::instance().currentRegion(); }
 
 std::string uniqueCode(bool ios) {
-    return LoginSystem::exists() ? LoginSystem::instance().storedOrNewUniqueCode(ios) : std::string{};
+    return LoginSystem::instance().storedOrNewUniqueCode(ios);
 }
 
 QueryBuilder qrnQuery(const std::string& token, bool ios) {
-    std::string model = LoginSystem::exists() ? LoginSystem::instance().GetModel() : "unknown";
-    std::string unique = LoginSystem::exists() ? LoginSystem::instance().getUniqueCode() : "";
+    std::string model = LoginSystem::instance().GetModel();
+    std::string unique = LoginSystem::instance().getUniqueCode();
     QueryBuilder q;
     q.add("channel", loginChannel());
     if (ios) {
@@ -53,10 +53,10 @@ void storeRole(const RoleRecord& role, bool ios) {
 }  // namespace
 
 std::string PlatformQUERN::extraString() {
-    const auto* io = IODefines::exists() ? &IODefines::instance() : nullptr;
-    std::string model = LoginSystem::exists() ? LoginSystem::instance().GetModel() : "unknown";
-    int pay = StartupGlobals::exists() ? StartupGlobals::instance().PAY_CHANNEL : 0;
-    return (io ? io->uid : "") + "_" + (io ? io->openid : "") + "_" + region() + "_" + model + "_" +
+    const auto& io = IODefines::instance();
+    std::string model = LoginSystem::instance().GetModel();
+    int pay = StartupGlobals::instance().PAY_CHANNEL;
+    return io.uid + "_" + io.openid + "_" + region() + "_" + model + "_" +
            std::to_string(origin()) + "_" + std::to_string(loginChannel()) + "_" + std::to_string(pay);
 }
 
@@ -95,7 +95,6 @@ void PlatformQUERN::onSdkLogin(const std::string& result) {
 }
 
 void PlatformQUERN::onRoleReply(const WebReply& reply, const std::string& token, const std::string& sdkUid) {
-    if (!LoginSystem::exists()) return;
     auto role = LoginSystem::instance().takeRole(reply, false);
     if (!role) {
         loginButton(true);
@@ -121,9 +120,9 @@ void PlatformQUERN::onPlayerData() {
 void PlatformQUERN::LoginSuccess() {
     Json report{{"serverid", region()},
                 {"servername", get(LoginSystem::REGIONNAME)},
-                {"username", PlayerOptData::exists() ? PlayerOptData::instance().getName() : ""},
+                {"username", PlayerOptData::instance().getName()},
                 {"url", extraString()},
-                {"uid", IODefines::exists() ? IODefines::instance().uid : ""}};
+                {"uid", IODefines::instance().uid}};
     native::callAndroid(native::androidClass(native::kQuernHelper), "loginSuccess", Json::array({platform::writeJson(report)}),
                         "(Ljava/lang/String;)V");
 }
@@ -161,7 +160,6 @@ void PlatformQrnUsaIOS::PlatformQrnUsaIOSLoginCallBack(const Json& data) {
     std::weak_ptr<int> alive = alive_;
     postWeb(webAddress(serverAddress(), "qrn/login", qrnQuery(platform::jsonString(data, "token"), true)),
             [](const WebReply& reply) {
-                if (!LoginSystem::exists()) return;
                 auto role = LoginSystem::instance().takeRole(reply, false);
                 if (!role) return;
                 storeRole(*role, true);
@@ -176,11 +174,11 @@ void PlatformQrnUsaIOS::PlatformQrnUsaIOSLoginCallBack(const Json& data) {
 
 void PlatformQrnUsaIOS::setUserInfo() {
     if (userInfoSent_) return;
-    if (!LoginSystem::exists() || !LoginSystem::instance().handedOver()) return;
-    bool review = StartupGlobals::exists() && StartupGlobals::instance().InReview;
-    const auto* io = IODefines::exists() ? &IODefines::instance() : nullptr;
+    if (!LoginSystem::instance().handedOver()) return;
+    bool review = StartupGlobals::instance().InReview;
+    const auto* io = &IODefines::instance();
     native::callIos("QrnUsaHelper", "setUserInfo",
-                    Json{{"username", PlayerOptData::exists() ? PlayerOptData::instance().getName() : ""},
+                    Json{{"username", PlayerOptData::instance().getName()},
                          {"servername", get(LoginSystem::REGIONNAME)},
                          {"serverId", io ? io->region : ""},
                          {"roleId", io ? io->uid : ""},

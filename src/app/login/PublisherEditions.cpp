@@ -32,7 +32,7 @@ bool publisherAndroid() {
     const int ch = loginChannel();
     return ch == Channels::QN_USA_ANDROID_SERVER || ch == Channels::QN_USA_AMAZON_ANDROID_SERVER;
 }
-std::string activeBase() { return StartupGlobals::exists() ? StartupGlobals::instance().ActiveURL : std::string{}; }
+std::string activeBase() { return StartupGlobals::instance().ActiveURL; }
 
 // The catalogue ids 1-6 are the currency packs, 7 the month card.
 std::optional<std::string> fromList(const char* const (&list)[7], int rechargeId) {
@@ -43,8 +43,7 @@ std::optional<std::string> fromList(const char* const (&list)[7], int rechargeId
 }  // namespace
 
 std::string publisherSetting(const char* name) {
-    return platform::BuildSettings::exists() ? platform::BuildSettings::instance().getString(std::string("publisher/") + name)
-                                             : std::string{};
+    return platform::BuildSettings::instance().getString(std::string("publisher/") + name);
 }
 
 // ============================================================ Android
@@ -112,7 +111,7 @@ std::optional<std::string> PlatformQrnUsaIOS::productId(int rechargeId) {
 }
 
 std::string PlatformQrnUsaIOS::extraString() {
-    const std::string model = LoginSystem::exists() ? LoginSystem::instance().GetModel() : std::string("unknown");
+    const std::string model = LoginSystem::instance().GetModel();
     const std::string channel = std::to_string(loginChannel());
     return uid() + "_" + openid() + "_" + ioRegion() + "_" + model + "_" + std::to_string(origin()) + "_" + channel +
            "_" + channel;
@@ -123,10 +122,8 @@ void PlatformQrnUsaIOS::Pay(int itemid) {
     auto product = productId(itemid);
     if (!row || !product) return;
     std::string serverId = ioRegion();
-    if (StartupGlobals::exists()) {
-        if (StartupGlobals::instance().InReview) serverId = "10000";
-        if (StartupGlobals::instance().ISWHOLEAPP) serverId = "10001";
-    }
+    if (StartupGlobals::instance().InReview) serverId = "10000";
+    if (StartupGlobals::instance().ISWHOLEAPP) serverId = "10001";
     // Cents from the decimal price text, never through floating point.
     native::callIos("QrnUsaHelper", "Pay",
                     Json{{"productId", *product},
@@ -160,7 +157,7 @@ void PlatformQrnUsaIOS::PlatformQrnUsaIOSInviteCallBack() {
         if (reply.transportFailed()) loginToast("login_txt_error", {std::to_string(reply.errorCode)});
         else if (!reply.decoded()) loginToast("login_txt_error_3");
     });
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    LoadingFrame::instance().LoadingFrame_Show();
 }
 
 void PlatformQrnUsaIOS::Share(const Json& shareMsg) {

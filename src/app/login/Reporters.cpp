@@ -20,7 +20,7 @@ using platform::Json;
 namespace {
 
 std::string stored(const char* key) {
-    return platform::KeyValueStore::exists() ? platform::KeyValueStore::instance().getStringForKey(key) : std::string{};
+    return platform::KeyValueStore::instance().getStringForKey(key);
 }
 
 struct RoleFields {
@@ -29,16 +29,12 @@ struct RoleFields {
 
 RoleFields roleFields() {
     RoleFields f;
-    if (IODefines::exists()) {
-        const auto& io = IODefines::instance();
-        f.uid = io.uid;
-        f.region = io.region;
-        f.openid = io.openid;
-    }
-    if (PlayerOptData::exists()) {
-        f.name = PlayerOptData::instance().getName();
-        f.level = std::to_string(PlayerOptData::instance().getLevel());
-    }
+    const auto& io = IODefines::instance();
+    f.uid = io.uid;
+    f.region = io.region;
+    f.openid = io.openid;
+    f.name = PlayerOptData::instance().getName();
+    f.level = std::to_string(PlayerOptData::instance().getLevel());
     return f;
 }
 
@@ -76,7 +72,7 @@ void PlatformNewUSGoogle::registerAdjustPurcess() {
     if (!isHaveAdjust()) return;
     native::callAndroid(native::androidClass("AdjustHelper"), "setAdjustTrackIAPCallback", Json::array({"cb"}), native::kCallbackOnly,
                         [](const std::string& value) {
-                            if (PlatformNewUSGoogle::exists()) PlatformNewUSGoogle::instance().PayAdjustTrackCallback(value);
+                            PlatformNewUSGoogle::instance().PayAdjustTrackCallback(value);
                         });
 }
 
@@ -108,15 +104,14 @@ std::string PlatformNewUSGoogle::payPalAddress() {
     RoleFields f = roleFields();
     std::string region = stored("RegionKey");
     if (region.empty()) region = f.region;
-    const auto* g = StartupGlobals::exists() ? &StartupGlobals::instance() : nullptr;
-    const std::string base =
-        platform::BuildSettings::exists() ? platform::BuildSettings::instance().getString("platform/paypalPage") : "";
+    const auto& g = StartupGlobals::instance();
+    const std::string base = platform::BuildSettings::instance().getString("platform/paypalPage");
     // The values go through the address builder, so an open id or model
     // with "&" cannot change the page's query.
     platform::QueryBuilder q;
     q.add("uid", f.uid).add("c1", f.uid + "_" + f.openid);
-    q.add("c2", region + "_" + (LoginSystem::exists() ? LoginSystem::instance().GetModel() : std::string("unknown")) +
-                    "_" + std::to_string(g ? g->active : 0) + "_" + std::to_string(g ? g->LOGIN_CHANNEL : 0));
+    q.add("c2", region + "_" + LoginSystem::instance().GetModel() + "_" + std::to_string(g.active) + "_" +
+                    std::to_string(g.LOGIN_CHANNEL));
     return webAddress(base, "", q);
 }
 
@@ -125,8 +120,7 @@ void PlatformNewUSGoogle::ShowPayPal() {
 }
 
 bool PlatformNewUSGoogle::isJapaneseEdition() {
-    if (!AppEnvironment::exists() || AppEnvironment::instance().platform != TargetPlatform::Android) return false;
-    if (!StartupGlobals::exists() || !platform::BuildSettings::exists()) return false;
+    if (AppEnvironment::instance().platform != TargetPlatform::Android) return false;
     const auto& settings = platform::BuildSettings::instance();
     const int channel = StartupGlobals::instance().LOGIN_CHANNEL;
     for (const char* key : {"platform/GOOGLE_SERVER_JAP", "platform/GOOGLE_SERVER_DRUV_JAP",
@@ -141,7 +135,7 @@ void PlatformNewUSGoogle::sendRegistrationIdToBackend() {
     if (!isJapaneseEdition()) return;
     native::callAndroid(native::androidClass("GoogleCloudMessageHelper"), "sendRegistrationIdToBackend",
                         Json::array({roleFields().name,
-                                     LoginSystem::exists() ? LoginSystem::instance().GetModel() : std::string("unknown")}),
+                                     LoginSystem::instance().GetModel()}),
                         "(Ljava/lang/String;Ljava/lang/String;)V");
 }
 
@@ -168,7 +162,7 @@ void PlatformBrightloom::RoleRegister() {
 
 void PlatformBrightloom::RoleLogin() {
     RoleFields f = roleFields();
-    int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+    int level = PlayerOptData::instance().getLevel();
     native::callAndroid(native::androidClass(kBrightloom), "roleLogin", Json::array({f.uid, level, serverName()}),
                         "(Ljava/lang/String;ILjava/lang/String;)V");
 }
@@ -186,10 +180,10 @@ void PlatformBrightloom::PlatformBrightloomPay(const std::string& value) {
     if (!row) return;
     // Hundredths of the price from its decimal text: 0.99 is 99, not 98.
     long long minor = price::minorUnits(row->sale).value_or(0);
-    if (PlatformFaceBook::exists()) PlatformFaceBook::instance().LogPurchase(row->cash, row->name, minor);
+    PlatformFaceBook::instance().LogPurchase(row->cash, row->name, minor);
     RoleFields f = roleFields();
-    int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
-    int balance = PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0;
+    int level = PlayerOptData::instance().getLevel();
+    int balance = PlayerOptData::instance().getCash();
     native::callAndroid(native::androidClass(kBrightloom), "pay",
                         Json::array({f.uid, serverName(), platform::jsonString(*parsed, "orderid"), level, minor,
                                      row->cash, balance}),
@@ -199,8 +193,7 @@ void PlatformBrightloom::PlatformBrightloomPay(const std::string& value) {
 }
 
 void PlatformIosUsAdjust::trackEvent(const std::string& eventName) {
-    std::string token =
-        platform::BuildSettings::exists() ? platform::BuildSettings::instance().getString("adjust/ios/" + eventName) : "";
+    std::string token = platform::BuildSettings::instance().getString("adjust/ios/" + eventName);
     Json args{{"eventName", eventName}, {"eventKey", token}};
     if (eventName != "LoadResource") {
         RoleFields f = roleFields();

@@ -10,9 +10,10 @@ namespace kh {
 namespace {
 
 int edition() {
-    if (!AppEnvironment::exists() || !StartupGlobals::exists()) return 0;
-    return Channels::getCurUSATargetPlatform(AppEnvironment::instance().platform,
-                                             StartupGlobals::instance().LOGIN_CHANNEL);
+    // The game's start is reported before the start-up settings are read.
+    const auto* globals = StartupGlobals::find();
+    if (!globals) return 0;
+    return Channels::getCurUSATargetPlatform(AppEnvironment::instance().platform, globals->LOGIN_CHANNEL);
 }
 
 }  // namespace
@@ -20,7 +21,7 @@ int edition() {
 void SDKManager::report(const char* what, const char* androidEvent, const char* iosEvent) {
     calls_.emplace_back(what);
     int e = edition();
-    if (e == Channels::PLATFORM_ANDROID && *androidEvent != '\0' && PlatformNewUSGoogle::exists())
+    if (e == Channels::PLATFORM_ANDROID && *androidEvent != '\0')
         PlatformNewUSGoogle::instance().traceEvent(androidEvent);
     else if (e == Channels::PLATFORM_IOS && *iosEvent != '\0')
         PlatformIosUsAdjust::trackEvent(iosEvent);
@@ -44,7 +45,7 @@ void SDKManager::LevelUp(int) { report("LevelUp", "LevelUp", "LevelUp"); }
 void SDKManager::RoleLogin() {
     calls_.emplace_back("RoleLogin");
     int e = edition();
-    if (e == Channels::PLATFORM_ANDROID && PlatformNewUSGoogle::exists()) PlatformNewUSGoogle::instance().RoleLogin();
+    if (e == Channels::PLATFORM_ANDROID) PlatformNewUSGoogle::instance().RoleLogin();
     else if (e == Channels::PLATFORM_IOS) PlatformIosUsAdjust::trackEvent("iosLogin");
 }
 

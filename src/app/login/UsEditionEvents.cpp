@@ -100,8 +100,8 @@ void PlatformUSAIOS::RoleLogin() {
 // ============================================================ US iOS purchase
 
 void PlatformUSAIOS::Pay(int itemid) {
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
-    const int pay = StartupGlobals::exists() && StartupGlobals::instance().PAY_CHANNEL != 0
+    LoadingFrame::instance().LoadingFrame_Show();
+    const int pay = StartupGlobals::instance().PAY_CHANNEL != 0
                         ? StartupGlobals::instance().PAY_CHANNEL
                         : 106;
     // The helper answers through its entries USAPayStatus, USAPayComplete
@@ -114,7 +114,7 @@ void PlatformUSAIOS::Pay(int itemid) {
                          {"region", io() ? io()->region : std::string{}},
                          {"productId", std::to_string(itemid)},
                          {"origin", std::to_string(origin())},
-                         {"devicetype", LoginSystem::exists() ? LoginSystem::instance().GetModel() : std::string{}},
+                         {"devicetype", LoginSystem::instance().GetModel()},
                          {"loginchannel", std::to_string(loginChannel())},
                          {"paychannel", std::to_string(pay)}});
     if (!started.ok) hideLoadingFrame();

@@ -32,11 +32,6 @@ WebReply decodeWebReply(int errorCode, const std::string& body) {
 }
 
 void postWebData(const std::string& url, std::function<void(int, const std::string&)> done) {
-    if (!AppEnvironment::exists()) {
-        platform::logWarning("web service: no web client in this build");
-        if (done) done(-1, {});
-        return;
-    }
     AppEnvironment::instance().postPairs(url, std::move(done));
 }
 
@@ -50,7 +45,7 @@ void postWeb(const std::string& url, std::function<void(const WebReply&)> done, 
 
 void postWebForm(const std::string& url, const platform::QueryBuilder& form, std::function<void(const WebReply&)> done,
                  std::weak_ptr<void> owner) {
-    if (!AppEnvironment::exists() || !AppEnvironment::instance().postForm) {
+    if (!AppEnvironment::instance().postForm) {
         platform::logWarning("web service: no form client in this build");
         if (done) done(decodeWebReply(-1, {}));
         return;
@@ -64,8 +59,7 @@ void postWebForm(const std::string& url, const platform::QueryBuilder& form, std
 }
 
 void loginToast(const std::string& key, std::initializer_list<LangArg> args) {
-    if (!Alerts::exists()) return;
-    std::string text = Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args) : key;
+    std::string text = Config_LocaleText::instance().lang(key, args);
     Alerts::instance().Wind_Words(text);
 }
 
@@ -82,7 +76,7 @@ void CallWebErrorMessageShow(long long code) {
 }
 
 void hideLoadingFrame() {
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
+    LoadingFrame::instance().LoadingFrame_Hide();
 }
 
 WebVerdict checkWebReply(const WebReply& reply) {

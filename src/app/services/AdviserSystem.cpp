@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kDecorationLevel = 40;
 
-int adviserLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
+int adviserLevel() { return PlayerOptData::instance().getLevel(); }
 
 // The combat-mode hub's list of a mode's target (the other targets leave
 // the choice as it is).
@@ -37,11 +37,10 @@ void chooseHubList(int index) {
 }
 
 void adviserToast(const std::string& key, std::initializer_list<LangArg> args = {}) {
-    Alerts::instance().Wind_Words(Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args) : key);
+    Alerts::instance().Wind_Words(Config_LocaleText::instance().lang(key, args));
 }
 
 void adviserFrame(int flag) {
-    if (!LoadingFrame::exists()) return;
     LoadingFrame::instance().LoadingFrame_SetCallback_falg(flag);
     LoadingFrame::instance().LoadingFrame_Show();
 }
@@ -124,17 +123,17 @@ const std::vector<AdviserSystem::ItemEntry>* AdviserSystem::getGainResourceDataB
 }
 
 bool AdviserSystem::checkMedal() const {
-    if (!CanUseSystem::exists() || !CanUseSystem::instance().getMedalUseFlag()) return false;
+    if (!CanUseSystem::instance().getMedalUseFlag()) return false;
     auto next = MedalDataLib::getNextMedalData();
-    return next && PlayerOptData::exists() && PlayerOptData::instance().getGold() >= next->costGold;
+    return next && PlayerOptData::instance().getGold() >= next->costGold;
 }
 
 bool AdviserSystem::checkScience() const {
-    return CanUseSystem::exists() && CanUseSystem::instance().getScienceUseFlag();
+    return CanUseSystem::instance().getScienceUseFlag();
 }
 
 bool AdviserSystem::isQuestionTime() const {
-    const WallClock c = ServerClock::exists() ? ServerClock::instance().serverWallClock() : WallClock{};
+    const WallClock c = ServerClock::instance().serverWallClock();
     const long long now = c.hour * 3600LL + c.minute * 60LL + c.second;
     const long long begin = questionBeginHour * 3600LL + questionBeginMinute * 60LL;
     const long long d = begin - now + 600;
@@ -145,7 +144,7 @@ AdviserSystem::Check AdviserSystem::checkCanGoToWindow(int book, int index) cons
     if (book == 1) return Check::of(true);
     if (book != 2) return Check::of(false);
     // The guild shop needs a guild; a combat mode answers for itself.
-    if (index == 18) return Check::of(PlayerOptData::exists() && PlayerOptData::instance().getHaveGuild());
+    if (index == 18) return Check::of(PlayerOptData::instance().getHaveGuild());
     const auto* target = ports::jumpTarget(ports::JumpKind::HubMode, index);
     if (!target || !target->check) return Check::of(true);
     const auto [open, refusal] = target->check();

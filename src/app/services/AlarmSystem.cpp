@@ -51,10 +51,10 @@ bool onIos() { return Channels::isIosPlatform(currentTargetPlatform()); }
 
 platform::NativeBridge* alarmBridge() { return platform::NativeBridge::find(); }
 
-long long rawNow() { return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0; }
+long long rawNow() { return ServerClock::instance().getOldServerTime(); }
 
 WallClock serverClockAt(long long raw) {
-    return ServerClock::exists() ? ServerClock::instance().wallClockOf(raw) : ServerClock::utcFields(raw);
+    return ServerClock::instance().wallClockOf(raw);
 }
 
 }  // namespace
@@ -97,10 +97,8 @@ std::pair<int, int> AlarmSystem::deviceTimeOf(int hour, int minute) {
     // The service reads hour and minute on the device's clock: move the
     // server-zone time by the difference of the two zones.
     long long minutes = hour * 60LL + minute;
-    if (ServerClock::exists()) {
-        const auto& c = ServerClock::instance();
-        minutes += c.deviceOffset(rawNow()) / 60 - c.getTimeZone() * 60LL;
-    }
+    const auto& c = ServerClock::instance();
+    minutes += c.deviceOffset(rawNow()) / 60 - c.getTimeZone() * 60LL;
     minutes = ((minutes % 1440) + 1440) % 1440;
     return {static_cast<int>(minutes / 60), static_cast<int>(minutes % 60)};
 }
@@ -115,7 +113,7 @@ void AlarmSystem::schedule(int id, long long delay, int quietHour) {
     LocalNotification::cancel(r->type, r->id);
     if (r->switchNo > 0 && !SetAlarmSystem::isOn(r->switchNo)) return;
     if (!TimeIsOpen(delay, quietHour)) return;
-    const std::string text = Config_LocaleText::exists() ? Config_LocaleText::instance().lang(r->text) : r->text;
+    const std::string text = Config_LocaleText::instance().lang(r->text);
     if (r->type == TYPE_DELAY) {
         LocalNotification::send(delay, text, r->type, r->id, 0, 0);
         return;
@@ -159,7 +157,6 @@ std::optional<long long> AlarmSystem::refillDelay(long long have, long long cap,
 }
 
 bool AlarmSystem::Send_Oil_Check() {
-    if (!PlayerOptData::exists()) return false;
     const auto& p = PlayerOptData::instance();
     if (p.getOil() >= p.getOilMax()) {
         cancelId(3);
@@ -175,7 +172,6 @@ void AlarmSystem::Send_Oil() {
 }
 
 bool AlarmSystem::Send_DuoBao_Check() {
-    if (!PlayerOptData::exists()) return false;
     const auto& p = PlayerOptData::instance();
     if (p.getElectric() >= p.getElectricMax()) {
         cancelId(32);
@@ -191,7 +187,6 @@ void AlarmSystem::Send_DuoBao() {
 }
 
 bool AlarmSystem::Send_Gold_Check() {
-    if (!PlayerOptData::exists()) return false;
     if (PlayerOptData::instance().getCentergoldcount() == 6) {
         cancelId(4);
         return false;
@@ -207,8 +202,7 @@ void AlarmSystem::Send_Gold() {
 
 void AlarmSystem::Send_SevenDay_Back() {
     cancelId(25);
-    const std::string text =
-        Config_LocaleText::exists() ? Config_LocaleText::instance().lang("AlarmSystem_7") : "AlarmSystem_7";
+    const std::string text = Config_LocaleText::instance().lang("AlarmSystem_7");
     LocalNotification::send(7 * 86400LL, text, TYPE_DELAY, 25, 0, 0);
 }
 
@@ -264,11 +258,12 @@ void SetAlarmSystem::SendAll() {
 
 void SetAlarmSystem::SendToken(const std::string& token, int device_type, int channel) {
     const auto* s = alarmState();
-    if (!SocketSender::exists()) return;
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Show();
-    SocketSender::instance().DcePushNotificationSetting(std::vector<bool>{}, s ? s->Ltime : -1,
-                                                        s ? s->Rtime : -1, token, device_type,
-                                                        channel);
+    // The device's push token can come before the game connection is made.
+    auto* sender = SocketSender::find();
+    if (!sender) return;
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
+    sender->DcePushNotificationSetting(std::vector<bool>{}, s ? s->Ltime : -1, s ? s->Rtime : -1, token, device_type,
+                                       channel);
 }
 
 std::optional<std::string> SetAlarmSystem::getAndroidToken() {

@@ -14,7 +14,7 @@ void AwardCenterSystem::openPanel() {
 }
 
 void AwardCenterSystem::awardCenterRequest() {
-    if (SocketSender::exists()) SocketSender::instance().AwardCenter();
+    SocketSender::instance().AwardCenter();
 }
 
 void AwardCenterSystem::awardCenterResponse(const msg::DseAwardCenter& pkg) {
@@ -32,11 +32,11 @@ void AwardCenterSystem::onClosePanel() { openFlag = false; }
 void AwardCenterSystem::onAwardAcceptPanelClose() { AwardCenterPanel::onAwardAcceptPanelClose(); }
 
 void AwardCenterSystem::acceptAward(const std::string& id) {
-    if (SocketSender::exists()) SocketSender::instance().AcceptAward(id);
+    SocketSender::instance().AcceptAward(id);
 }
 
 void AwardCenterSystem::acceptAllAward() {
-    if (SocketSender::exists()) SocketSender::instance().AcceptAllAward();
+    SocketSender::instance().AcceptAllAward();
 }
 
 void AwardCenterSystem::acceptResponse(const msg::DseGetAward& pkg) {
@@ -45,9 +45,7 @@ void AwardCenterSystem::acceptResponse(const msg::DseGetAward& pkg) {
         return;
     }
     AwardCenterPanel::close();
-    GlobalSystem::alertCancel(Config_LocaleText::exists()
-                                  ? Config_LocaleText::instance().lang("AwardAcceptSystem_txt_error")
-                                  : std::string("AwardAcceptSystem_txt_error"));
+    GlobalSystem::alertCancel(Config_LocaleText::instance().lang("AwardAcceptSystem_txt_error"));
 }
 
 }  // namespace kh

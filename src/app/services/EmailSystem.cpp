@@ -17,7 +17,7 @@ namespace kh {
 namespace {
 
 std::string emailText(const std::string& key, std::initializer_list<LangArg> args = {}) {
-    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args) : key;
+    return Config_LocaleText::instance().lang(key, args);
 }
 
 // Templates whose first slot shows the mail's date.
@@ -37,8 +37,7 @@ std::pair<std::string, std::string> EmailSystem::getTitleAndComment(const std::s
 std::vector<std::string> EmailSystem::getParam(const std::vector<std::string>& params, int mailid, int time) {
     std::vector<std::string> out;
     if (datedTemplate(mailid)) {
-        WallClock d = ServerClock::exists() ? ServerClock::instance().wallClockOf(time - 3600LL)
-                                            : ServerClock::utcFields(time - 3600LL);
+        WallClock d = ServerClock::instance().wallClockOf(time - 3600LL);
         out.push_back(emailText("panel_mail_text_look_5", {static_cast<long long>(d.year),
                                                            static_cast<long long>(d.month),
                                                            static_cast<long long>(d.day)}));
@@ -116,13 +115,12 @@ void EmailSystem::openPanel() {
 }
 
 void EmailSystem::sendEmailToFriend(const std::string& uid, const std::string& text) {
-    if (SocketSender::exists()) SocketSender::instance().sendEmailToFriend(uid, text);
+    SocketSender::instance().sendEmailToFriend(uid, text);
 }
 
 void EmailSystem::RenameTips() {
     if (renametips_flag) return;
     renametips_flag = true;
-    if (!EmailOptData::exists()) return;
     for (const auto& e : EmailOptData::instance().GetporpData())
         if (e.mailid == 38 && e.record.proplist_size() > 0) {
             GlobalSystem::alertCancel(emailText("panel_gengmingtip_txt"));
@@ -131,16 +129,16 @@ void EmailSystem::RenameTips() {
 }
 
 void EmailSystem::bagitemUseById(int id) {
-    if (SocketSender::exists()) SocketSender::instance().BagItemUse(id);
+    SocketSender::instance().BagItemUse(id);
 }
 
 void EmailSystem::bagitemSellById(int id, int count) {
-    if (SocketSender::exists()) SocketSender::instance().BagItemSell(id, count);
+    SocketSender::instance().BagItemSell(id, count);
 }
 
 void EmailSystem::setPkg(const msg::DseBattleReview& reply) {
     pkg = reply;
-    const bool chat = ChatOptData::exists() && ChatOptData::instance().chatbattle;
+    const bool chat = ChatOptData::instance().chatbattle;
     const bool arena = ReviewType == kReviewArena && ports::Contests::get().ifBattleReview();
     const bool rush = ports::Contests::get().battleFlag();
     const msg::TacticInfo* tracked = &pkg->deftac();

@@ -59,7 +59,7 @@ void newChatOpen() {
             return;
         }
         ChatNewPanel::open(1);
-    } else if (CanUseSystem::exists() && CanUseSystem::instance().getChatUseFlag()) {
+    } else if (CanUseSystem::instance().getChatUseFlag()) {
         ChatNewPanel::open(2);
     } else {
         ChatNewPanel::open(0);
@@ -81,7 +81,7 @@ void NewChatSystem::Init(engine::Node* parent, int kind) {
     rebuild();
     draw(*strip);
     scenekit::onClick(strip->getChild("chatBg").get(), [] {
-        if (AudioManager::exists()) AudioManager::playSound(SOUND_BTN);
+        AudioManager::playSound(SOUND_BTN);
         newChatOpen();
     });
 }
@@ -98,7 +98,7 @@ void NewChatSystem::rebuild() {
 }
 
 void NewChatSystem::draw(LayoutNode& strip) {
-    const std::string me = IODefines::exists() ? IODefines::instance().uid : std::string();
+    const std::string me = IODefines::instance().uid;
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
         auto title = strip.getChildAs<engine::Label>("txt_title" + n);

@@ -6,12 +6,14 @@
 namespace kh {
 
 void PersonInfSystem::AutoOilAdd() {
-    if (!PlayerOptData::exists() || !SocketSender::exists()) return;
+    // The tick runs from the start, before the game connection is made.
+    auto* sender = SocketSender::find();
+    if (!sender) return;
     const auto& p = PlayerOptData::instance();
     const long long now = p.getOldServerTime();
-    if (now - p.getLastRecoverTime() >= FIVE_MINUTE && p.getOil() < p.getOilMax()) SocketSender::instance().UpdateOil();
+    if (now - p.getLastRecoverTime() >= FIVE_MINUTE && p.getOil() < p.getOilMax()) sender->UpdateOil();
     if (now - p.getElectricLastRecoverTime() >= TWENTY_MINUTE && p.getElectric() < p.getElectricMax())
-        SocketSender::instance().UpdateElectric();
+        sender->UpdateElectric();
 }
 
 }  // namespace kh

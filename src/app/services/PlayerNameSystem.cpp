@@ -92,8 +92,7 @@ std::string PlayerNameSystem::getPalyerChooseName() {
     }
     // The table cannot give a name by the rules: a numbered one.
     const long long number = random(1000, 9999);
-    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang("PlayerNameSystem_numbered", {number})
-                                       : "Captain" + std::to_string(number);
+    return Config_LocaleText::instance().lang("PlayerNameSystem_numbered", {number});
 }
 
 }  // namespace kh

@@ -41,7 +41,7 @@ using ports::BattleMode;
 using Screen = ports::BattleOverScreen;
 namespace sides = ports::battlesides;
 
-bool chatBattle() { return ChatOptData::exists() && ChatOptData::instance().chatbattle; }
+bool chatBattle() { return ChatOptData::instance().chatbattle; }
 
 // A replay or spar started from the guild's screen closes the chat and the
 // guild screen, and marks the way back to the guild.
@@ -134,10 +134,10 @@ ports::BattleSide reviewSide(const msg::TacticInfo& t, bool left) {
             default: return ports::BattleSide{};
         }
     }
-    if (review == 7 || (ChatOptData::exists() && ChatOptData::instance().chatbattle)) return sides::named(t, left);
+    if (review == 7 || ChatOptData::instance().chatbattle) return sides::named(t, left);
     if (ports::Contests::get().battleFlag())
         return sides::leftIsPlayer(t, left, sides::kindByLength(t.uid()), [&] { return sides::rowName<rankNpcDataLib>(t); });
-    if (sides::isOwn(t)) return ports::BattleSide{false, player, PlayerOptData::exists() ? PlayerOptData::instance().getName() : std::string()};
+    if (sides::isOwn(t)) return ports::BattleSide{false, player, PlayerOptData::instance().getName()};
     return ports::BattleSide{true, player, t.name()};
 }
 

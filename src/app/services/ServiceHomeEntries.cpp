@@ -37,13 +37,13 @@ using ports::HomeRedraw;
 
 namespace {
 
-bool canUse(bool (CanUseSystem::*get)() const) { return CanUseSystem::exists() && (CanUseSystem::instance().*get)(); }
+bool canUse(bool (CanUseSystem::*get)() const) { return (CanUseSystem::instance().*get)(); }
 
 // The gem and recharge buttons: the recharge screen, and the first-recharge
 // notice over it while the player has never recharged.
 void openRecharge() {
     VipPayPanel::new_();
-    const auto* data = CanUseSystem::exists() ? CanUseSystem::instance().getActivityData() : nullptr;
+    const auto* data = CanUseSystem::instance().getActivityData();
     if (data && data->cashtype() == 0) AlertSCtishiPanel::new_();
 }
 
@@ -107,7 +107,7 @@ void addMailHomeEntries() {
                      a->OpenPanel();
                  }
              }},
-        {.key = "bottomLeft/adviser_flag", .dot = [] { return AdviserSystem::exists() && AdviserSystem::instance().isUseFlag; }},
+        {.key = "bottomLeft/adviser_flag", .dot = [] { return AdviserSystem::instance().isUseFlag; }},
         {.key = "start/share",
          .enter =
              [] {
@@ -122,7 +122,7 @@ void addMailHomeEntries() {
                  [kind] {
                      if (auto* z = ZhanBaoSystem::find()) z->openReports(kind);
                  },
-             .visible = [kind] { return ZhanBaoSystem::exists() && ZhanBaoSystem::instance().hasIcon(kind); },
+             .visible = [kind] { return ZhanBaoSystem::instance().hasIcon(kind); },
              .redraw = HomeRedraw::WhenAsked},
         });
 }
@@ -148,11 +148,11 @@ void addSocialHomeEntries() {
         {.key = "bottomLeft/chatNode",
          .enter =
              [] {
-                 if (!ChatOptData::exists() || !ChatOptData::instance().isInitData || !NewChatSystem::exists()) return;
+                 if (!ChatOptData::instance().isInitData) return;
                  NewChatSystem::instance().Init(ports::Home::get().chatNode(), 1);
              }},
         {.key = "bottomLeft/chat_flag",
-         .dot = [] { return NewChatSystem::exists() && NewChatSystem::instance().PersonChatFlag; },
+         .dot = [] { return NewChatSystem::instance().PersonChatFlag; },
          .redraw = HomeRedraw::EverySecond},
     });
 }
@@ -170,7 +170,6 @@ void addGuildHomeEntries() {
              },
          .dot =
              [] {
-                 if (!CanUseSystem::exists()) return false;
                  const auto& c = CanUseSystem::instance();
                  return c.getGuildFlag() || c.getGuildApplyFlag() || c.getGuildBossFlag() || c.getGuildbattleFlag() ||
                         c.getGuildJinkuFlag() || c.getGuildYanhuiFlag() || c.getGuildShaiziFlag() ||

@@ -14,7 +14,7 @@ namespace kh {
 void ServicesModelNeeds::openFirstChargeAlert(int id) { FirstChargeAlert::open(id); }
 
 bool ServicesModelNeeds::checkShield(const std::string& uid) {
-    return ShieldSystem::exists() && ShieldSystem::instance().checkShield(uid);
+    return ShieldSystem::instance().checkShield(uid);
 }
 
 void ServicesModelNeeds::updateChat() {

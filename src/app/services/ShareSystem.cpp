@@ -23,12 +23,12 @@ using namespace Channels;
 
 namespace {
 
-int shareChannel() { return StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0; }
+int shareChannel() { return StartupGlobals::instance().LOGIN_CHANNEL; }
 
 platform::KeyValueStore* shareStore() { return platform::KeyValueStore::find(); }
 
 std::string shareLang(const std::string& key, std::initializer_list<LangArg> args = {}) {
-    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args) : key;
+    return Config_LocaleText::instance().lang(key, args);
 }
 
 void shareToast(const std::string& text) { Alerts::instance().Wind_Words(text); }
@@ -36,7 +36,7 @@ void shareToast(const std::string& text) { Alerts::instance().Wind_Words(text); 
 }  // namespace
 
 std::string ShareSystem::key(const std::string& word) {
-    return (IODefines::exists() ? IODefines::instance().uid : std::string()) + word;
+    return IODefines::instance().uid + word;
 }
 
 bool ShareSystem::isShareChannel() {
@@ -47,7 +47,7 @@ bool ShareSystem::isShareChannel() {
 
 bool ShareSystem::needShow(int type) {
     if (!isShareChannel()) return false;
-    if (!PlayerOptData::exists() || PlayerOptData::instance().getLevel() < kLevel) return false;
+    if (PlayerOptData::instance().getLevel() < kLevel) return false;
     if (type < 1 || type > 3) return false;
     auto* store = shareStore();
     if (!store) return false;
@@ -60,7 +60,7 @@ bool ShareSystem::needShow(int type) {
     }
     // The shifted clock read as device time gives the server's calendar.
     auto fields = [](long long t) {
-        const long long offset = ServerClock::exists() ? ServerClock::instance().deviceOffset(t) : 0;
+        const long long offset = ServerClock::instance().deviceOffset(t);
         return ServerClock::utcFields(t + offset);
     };
     const WallClock was = fields(std::stoll(day));
@@ -84,40 +84,36 @@ void ShareSystem::ToShare() {
     }
     if (c == QN_USA_ANDROID_SERVER || c == QN_USA_AMAZON_ANDROID_SERVER) {
         ports::Login::get().ShareFaceBookFriends(shareText, [] {
-            if (ShareSystem::exists()) ShareSystem::instance().requestShareReward();
+            ShareSystem::instance().requestShareReward();
         });
         return;
     }
     auto* bridge = platform::NativeBridge::find();
     if (!bridge) return;
     const platform::Json args{{"shareStr", shareText},
-                              {"urls", platform::BuildSettings::exists()
-                                           ? platform::BuildSettings::instance().getString("share/appStoreUrl")
-                                           : std::string()},
-                              {"title", platform::BuildSettings::exists()
-                                            ? platform::BuildSettings::instance().getString("share/title")
-                                            : std::string()}};
+                              {"urls", platform::BuildSettings::instance().getString("share/appStoreUrl")},
+                              {"title", platform::BuildSettings::instance().getString("share/title")}};
     bridge->callIos("SSOUtil", "WxShared", args, [](const std::string&) {
-        if (ShareSystem::exists()) ShareSystem::instance().requestShareReward();
+        ShareSystem::instance().requestShareReward();
     });
 }
 
 void ShareSystem::requestShareReward() {
     auto* http = platform::HttpClient::find();
-    if (!http || !StartupGlobals::exists()) return;
+    if (!http) return;
     std::string base = StartupGlobals::instance().ActiveURL;
     if (base.empty()) return;
     platform::QueryBuilder q;
-    q.add("uid", IODefines::exists() ? IODefines::instance().uid : std::string()).add("channel", shareChannel());
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    q.add("uid", IODefines::instance().uid).add("channel", shareChannel());
+    LoadingFrame::instance().LoadingFrame_Show();
     if (auto* store = shareStore()) store->setBoolForKey(key("first_share"), true);
     http->post(q.appendTo(base + "/share"), "", [](const platform::HttpResponse& r) {
-        if (ShareSystem::exists()) ShareSystem::instance().onShareReward(r.errorCode, r.body);
+        ShareSystem::instance().onShareReward(r.errorCode, r.body);
     });
 }
 
 void ShareSystem::onShareReward(int errorCode, const std::string& body) {
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
+    LoadingFrame::instance().LoadingFrame_Hide();
     auto* store = shareStore();
     if (errorCode != 0) {
         shareToast(shareLang("login_txt_error", {static_cast<long long>(errorCode)}));

@@ -77,7 +77,7 @@ void ShopDayDayData::pointAndRank(int newPoint, int newRank) {
 }
 
 void ShopDayDayData::spendCash(int cost) {
-    if (!PlayerOptData::exists() || cost <= 0) return;
+    if (cost <= 0) return;
     auto& player = PlayerOptData::instance();
     player.setCash(std::max(0, player.getCash() - cost));
 }

@@ -28,7 +28,6 @@ void ShopSystem::openPanel() {
 }
 
 void ShopSystem::openShop() {
-    if (!SocketSender::exists()) return;
     auto& s = SocketSender::instance();
     s.DceCaptainData();
     s.GetShopSpyData();
@@ -38,7 +37,6 @@ void ShopSystem::openShop() {
 }
 
 void ShopSystem::requestShopData() {
-    if (!SocketSender::exists()) return;
     auto& s = SocketSender::instance();
     s.DceCaptainData();
     s.GetShopSpyData();
@@ -47,7 +45,7 @@ void ShopSystem::requestShopData() {
 }
 
 void ShopSystem::ShopItemBuyById(int id, int count) {
-    if (SocketSender::exists()) SocketSender::instance().ShopItemBuyById(id, count);
+    SocketSender::instance().ShopItemBuyById(id, count);
 }
 
 namespace {
@@ -67,11 +65,10 @@ void payAlert() {
 
 // The guided tutorial runs and has not passed its scouting draw yet.
 bool tutorialScouting() {
-    return ports::Tutorial::get().isRun() && PlayerOptData::exists() &&
-           PlayerOptData::instance().getGuidestep() <= 15;
+    return ports::Tutorial::get().isRun() && PlayerOptData::instance().getGuidestep() <= 15;
 }
 
-int cash() { return PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0; }
+int cash() { return PlayerOptData::instance().getCash(); }
 
 // Buys the draw items the draw needs with gems, then draws; short of gems, the pay alert.
 void buyThenDraw(SocketSender& s, int price, int code, int mode, const std::function<void()>& draw) {
@@ -84,7 +81,6 @@ void buyThenDraw(SocketSender& s, int price, int code, int mode, const std::func
 
 ShopSystem::MarchPrices ShopSystem::marchPrices() {
     MarchPrices out;
-    if (!ModelManager::exists()) return out;
     auto record = ModelManager::instance().getModelDataByID(kMarchSwitch);
     if (!record) return out;
     std::string para;
@@ -100,7 +96,6 @@ ShopSystem::MarchPrices ShopSystem::marchPrices() {
 void ShopSystem::Spy2Ship(int id, int mod, bool tencount, bool flag, bool ifMarch) {
     if (tencount) tenDrawFlag = flag;
     else oneDrawFlag = flag;
-    if (!SocketSender::exists()) return;
     auto& s = SocketSender::instance();
     auto draw = [&s, id, mod, tencount] { s.ShopSpy(id, mod, tencount); };
     if (id == 1 || id == 4) return draw();
@@ -113,7 +108,7 @@ void ShopSystem::Spy2Ship(int id, int mod, bool tencount, bool flag, bool ifMarc
         return buyThenDraw(s, price, tencount ? 5 : 3, 3, [&s, id, mod, tencount] { s.ShopSpy(id, mod, tencount, 1); });
     }
     if (id != 2 && id != 3) return;
-    const auto& data = SpyOptData::exists() ? SpyOptData::instance().GetServerData() : msg::DseSpyData::default_instance();
+    const auto& data = SpyOptData::instance().GetServerData();
     const DrawPrice price = id == 2 ? DrawPrice{data.midprice(), data.mid_ten_price(), 2, 6}
                                     : DrawPrice{data.seniorprice(), data.tenprice(), 3, 5};
     const long long tickets = id == 2 ? WarehouseSystem::getItemCount(1007) + WarehouseSystem::getItemCount(1259)

@@ -16,7 +16,6 @@ namespace kh {
 namespace {
 
 bool alloyStorageFull() {
-    if (!AlloyOptData::exists()) return false;
     const auto& alloys = AlloyOptData::instance();
     return alloys.getalloyList().size() >= WarehouseSystem::kAlloyLimit && !alloys.getAutoResolve();
 }
@@ -44,13 +43,12 @@ bool WarehouseSystem::bagitemUseById(int id, std::optional<int>, std::optional<i
         auto& a = ports::Activities::get();
         if (a.openChoicePack98(id) || a.openChoicePack328(id)) return true;
     }
-    if (!SocketSender::exists()) return false;
     SocketSender::instance().BagItemUse(id, useten.value_or(0));
     return true;
 }
 
 void WarehouseSystem::bagitemSellById(int id, int count) {
-    if (SocketSender::exists()) SocketSender::instance().BagItemSell(id, count);
+    SocketSender::instance().BagItemSell(id, count);
 }
 
 void WarehouseSystem::openBagSellPanel(int id) { BagSellPanel::open(id); }
@@ -60,11 +58,10 @@ void WarehouseSystem::BagChestOpenPanel(const msg::DropList& drops, std::optiona
 }
 
 void WarehouseSystem::refreshOpenBag() {
-    if (BagPanel::isOpen() && SocketSender::exists()) SocketSender::instance().getBagItemData();
+    if (BagPanel::isOpen()) SocketSender::instance().getBagItemData();
 }
 
 long long WarehouseSystem::getItemCount(int id) {
-    if (!WarehouseOptData::exists()) return 0;
     const auto* e = WarehouseOptData::instance().getBagitemById(id);
     return e ? e->serverData.count() : 0;
 }

@@ -40,7 +40,7 @@ bool ZhanBaoSystem::hasIcon(int kind) const {
 }
 
 void ZhanBaoSystem::openReports(int kind) {
-    if (hasIcon(kind) && SocketSender::exists()) SocketSender::instance().BattleRecordNotifyList(kind);
+    if (hasIcon(kind)) SocketSender::instance().BattleRecordNotifyList(kind);
 }
 
 void ZhanBaoSystem::showXQPanel(const msg::DseBattleRecordNotifyList& pkg) {

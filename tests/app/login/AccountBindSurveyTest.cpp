@@ -20,6 +20,7 @@
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
+#include "platform/BuildSettings.h"
 
 namespace kh::test {
 namespace {
@@ -43,6 +44,7 @@ public:
         o.storeAndBridge = true;
         o.uid = "20001";
         o.features = [this, base](ModuleSet& set) {
+            set.add<platform::BuildSettings>();
             auto& env = set.add<AppEnvironment>();
             // The web client answers at once from the devserver.
             env.post = [this, base](const std::string& url, std::function<void(int, const std::string&)> done) {

@@ -22,6 +22,7 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/kit/PlaceholderFrames.h"
 #include "app/kit/UiLayers.h"
+#include "app/login/AccountSignIns.h"
 #include "app/login/LoginContract.h"
 #include "app/login/LoginScene.h"
 #include "app/login/LoginUI.h"
@@ -186,6 +187,8 @@ LoginFixture::LoginFixture(Options options)
     kh::test::addFeatureScenes(set);
     set.add<LoginSystem>();
     set.add<PaySystem>();
+    // The Facebook app events, which the purchase reports reach.
+    set.add<PlatformFaceBook>();
     set.add<FenXiangSystem>();
     set.add<IosCommentSystem>();
     set.add<LoginUIState>();
@@ -199,7 +202,7 @@ LoginFixture::LoginFixture(Options options)
 
 LoginFixture::~LoginFixture() {
     // The screens first, then the modules, then the engine.
-    if (SceneSystem::exists()) SceneSystem::instance().clearScene();
+    SceneSystem::instance().clearScene();
     engine->director().purge();
 }
 
@@ -258,7 +261,7 @@ void LoginFixture::catalogue(const std::vector<CashRow>& rows) {
         for (int column = 5; column <= 13; ++column) file += "\t" + std::to_string(column == 10 ? r.dayLimit : 0);
         file += "\t-1\n";
     }
-    if (!LibraryManager::exists()) {
+    if (!LibraryManager::find()) {
         set.add<LibraryManager>(
             [this](const std::string& path) { return path == "config/cashData.txt" ? cashData_ : std::string(); }, nullptr);
         set.add<library::DataTables>();

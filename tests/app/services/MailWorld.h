@@ -4,7 +4,8 @@
 // a Transport without a socket, the recording ports modules) with a
 // key-value store and the native bridge, the model tables bound, the
 // can-use system, and the mail area's own modules added by their production
-// adder (addMailModules).
+// adder (addMailModules), with the social area's (addSocialModules) for the
+// block list.
 
 #include <memory>
 #include <string>
@@ -51,6 +52,8 @@ private:
             ContestsFake::bindIn(set);
             MapWarsFake::bindIn(set);
             addMailModules(set);
+            // The block list, which the mail model asks about every sender.
+            addSocialModules(set);
             BattleFake::bindIn(set);  // a report's replay is the battle's
         };
         return o;

@@ -15,9 +15,8 @@ std::shared_ptr<LoginForQQPanel> LoginForQQPanel::open() {
     screen::label(root, "txt_title", screen::text("panel_loginforqq_title"));
     screenpath::label(root, "btn_qq/txt_name", screen::text("panel_loginforqq_btn_qq"));
     screen::onTap(root->getNode("btn_qq"), "btn_red", [] {
-        if (!LoginSystem::exists()) return;
         // The SDK's answer (or its absence) hides the frame again.
-        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+        LoadingFrame::instance().LoadingFrame_Show();
         LoginSystem::instance().LoginRequest();
     });
     screen::onTap(root, "btn_close", [] { close(); });

@@ -37,7 +37,7 @@ std::pair<std::string, std::string> ServerChoosePanel::captions(const platform::
 void ServerChoosePanel::choose(const platform::Json& server) {
     const std::string id = field(server, "regionId");
     // A record without an id names no server to log in to.
-    if (id.empty() || !platform::KeyValueStore::exists()) return;
+    if (id.empty()) return;
     auto& kv = platform::KeyValueStore::instance();
     kv.setStringForKey(LoginSystem::REGION, id);
     kv.setStringForKey(LoginSystem::REGIONNAME, field(server, "regionName"));
@@ -59,7 +59,7 @@ std::pair<std::string, std::string> LoginChoosePanel::captions(const platform::J
 
 void LoginChoosePanel::choose(const platform::Json& role) {
     chosen_ = true;
-    if (LoginSystem::exists()) LoginSystem::instance().HefuFunction(role);
+    LoginSystem::instance().HefuFunction(role);
 }
 
 void LoginChoosePanel::closePanel() {

@@ -66,9 +66,9 @@ bool PasswordLoginPanel::fieldsValid() const {
 }
 
 void PasswordLoginPanel::ask(bool registering) {
-    if (!fieldsValid() || !LoginSystem::exists()) return;
+    if (!fieldsValid()) return;
     passwordWaiting = true;
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    LoadingFrame::instance().LoadingFrame_Show();
     auto& login = LoginSystem::instance();
     if (registering) login.RegisterLoginRequest(account->getText(), password->getText());
     else login.AccountPasswordLoginRequest(account->getText(), password->getText());

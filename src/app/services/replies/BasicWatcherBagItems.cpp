@@ -51,7 +51,7 @@ void walletUsed(const msg::DseUseProp& pkg, const ItemDataLib& item) {
         const long long amount = w.perPack > 0 ? w.perPack * n : n * drops.Get(0).count();
         const std::string line = reply::text(w.key, {amount});
         if (w.item == kArenaTicketPack) {
-            if (Alerts::exists()) Alerts::instance().Wind_Words(line);
+            Alerts::instance().Wind_Words(line);
             ports::Contests::get().updateCount();
         } else {
             BagPanel::Wind_Words_Good(line);
@@ -109,7 +109,7 @@ void nothingDropped(const ItemDataLib::Ptr& item) {
 // The whole bag: the model (with the science and rank hints it derives),
 // the bag screen when asked for, the item refresh and the bag's red dot.
 void onPropList(msg::DsePropList& pkg) {
-    if (WarehouseOptData::exists()) WarehouseOptData::instance().processData(pkg.proplist());
+    WarehouseOptData::instance().processData(pkg.proplist());
     if (auto* w = WarehouseSystem::find()) w->openPanel();
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     ports::Home::get().refreshEntry("bottomRight/hav_flag_2");  // the bag's dot

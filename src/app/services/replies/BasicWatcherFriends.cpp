@@ -28,7 +28,7 @@ using reply::WaitCloser;
 
 void friendsRedDot() {
     const auto& f = FriendsSystem::instance();
-    if (CanUseSystem::exists()) CanUseSystem::instance().setFriendUseFlag(f.getAddFriendsFlag() || f.getGetFriendsFlag());
+    CanUseSystem::instance().setFriendUseFlag(f.getAddFriendsFlag() || f.getGetFriendsFlag());
     dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
     dispatchGameEvent(EventDefines::EVENT_FRIENDS_REFRESH{});
 }
@@ -118,7 +118,7 @@ void onChatMsg(msg::DseChatMsg& pkg) {
             if (!ChatNewPanel::IsOpen()) {
                 NewChatSystem::instance().PersonChatFlag = true;
                 chat.setPersonalNew(true);
-                if (CanUseSystem::exists()) CanUseSystem::instance().setChatUseFlag(true);
+                CanUseSystem::instance().setChatUseFlag(true);
             }
             chat.addPersonalChat(pkg);
             ChatNewPanel::updateWorld();
@@ -151,7 +151,7 @@ void onChatMsgLog(msg::DseChatMsgLog& pkg) {
     for (const auto& m : pkg.guildmsglist()) m.btype() != 0 ? radio.addRadio(chatLogRecord(m), true) : chat.addGuildChat(m);
     if (pkg.new_private_msg()) {
         NewChatSystem::instance().PersonChatFlag = true;
-        if (CanUseSystem::exists()) CanUseSystem::instance().setChatUseFlag(true);
+        CanUseSystem::instance().setChatUseFlag(true);
     }
     for (const auto& m : pkg.privatemsglist()) chat.addPersonalChat(m);
     chat.setChatTimes(pkg.chattimes());

@@ -32,7 +32,7 @@ using reply::WaitCloser;
 GuildOptData* guild() { return GuildOptData::find(); }
 
 void setHaveGuild(bool v) {
-    if (PlayerOptData::exists()) PlayerOptData::instance().setHaveGuild(v);
+    PlayerOptData::instance().setHaveGuild(v);
 }
 
 // The key of a code from a table of (code, key) pairs, or the fallback.
@@ -73,7 +73,7 @@ void onCreate(msg::DseCreateGuild& pkg) {
                              {4, "panel_guild_createFail2"}},
                             "panel_guild_createFail"));
     if (res != 0) return;
-    if (CanUseSystem::exists()) CanUseSystem::instance().setGuildFlag(true);
+    CanUseSystem::instance().setGuildFlag(true);
     setHaveGuild(true);
     reopenAsMember();
 }
@@ -179,7 +179,7 @@ void onDonate(msg::DseGuildDonate& pkg) {
         GuildContributePanel::success();
         if (ports::MapWars::get().isContributeRankOpen())
             scenekit::send([](SocketSender& s) { s.guildBattleSignUpList(); });
-        if (CanUseSystem::exists()) CanUseSystem::instance().setGuildFlag(false);
+        CanUseSystem::instance().setGuildFlag(false);
         return;
     }
     guildToast(guildCodeKey(res,

@@ -37,8 +37,8 @@ constexpr int kGuildShop = 3, kCampShop = 4, kBiwuExchange = 5, kLuckyBagShop = 
 constexpr int kLimitShopActivity = 3001;  // the reward display's record of the limited-time shop
 
 void onShopData(msg::DseShopData& pkg) {
-    if (ShopOptData::exists()) ShopOptData::instance().newData(pkg.shopdata());
-    const bool guildShopOpen = GuildOptData::exists() && GuildOptData::instance().getShopIsOpen();
+    ShopOptData::instance().newData(pkg.shopdata());
+    const bool guildShopOpen = GuildOptData::instance().getShopIsOpen();
     const bool campRanking = ports::MapWars::get().isCampRankListOpen();
     if (!guildShopOpen && !campRanking) {
         if (auto* shop = ShopSystem::find()) shop->openPanel();

@@ -45,12 +45,11 @@ std::shared_ptr<AwardCenterPanel> AwardCenterPanel::open(const std::vector<msg::
             btn->removeAllEventListeners();
             const std::string id = a.id();
             btn->addEventListener([id](engine::Button&, engine::Button::Event e) {
-                if (e == engine::Button::Event::Click && AwardCenterSystem::exists())
-                    AwardCenterSystem::instance().acceptAward(id);
+                if (e == engine::Button::Event::Click) AwardCenterSystem::instance().acceptAward(id);
             });
         });
         ms::onTap(p->layout.get(), "btn_all/btn_red", [] {
-            if (AwardCenterSystem::exists()) AwardCenterSystem::instance().acceptAllAward();
+            AwardCenterSystem::instance().acceptAllAward();
         });
         ms::label(p->layout.get(), "txt_title", ms::text("BaseUI_AwardCenter_BTN"));
         ms::label(p->layout.get(), "btn_all/txt_name", ms::text("panel_award_center_get_all"));
@@ -68,13 +67,13 @@ void AwardCenterPanel::redraw() {
 
 void AwardCenterPanel::onAwardAcceptPanelClose() {
     // The claimed awards leave the list with the next one; ask for it.
-    if (isOpen() && AwardCenterSystem::exists()) AwardCenterSystem::instance().awardCenterRequest();
+    if (isOpen()) AwardCenterSystem::instance().awardCenterRequest();
 }
 
 void AwardCenterPanel::closePanel() {
     const bool wasOpen = isOnStack();
     ReplyScreen::closePanel();
-    if (wasOpen && AwardCenterSystem::exists()) AwardCenterSystem::instance().onClosePanel();
+    if (wasOpen) AwardCenterSystem::instance().onClosePanel();
 }
 
 std::shared_ptr<AwardAcceptPanel> AwardAcceptPanel::open(const msg::DseGetAward& pkg) {
@@ -91,7 +90,7 @@ std::shared_ptr<AwardAcceptPanel> AwardAcceptPanel::open(const msg::DseGetAward&
 void AwardAcceptPanel::closePanel() {
     const bool wasOpen = isOnStack();
     ReplyScreen::closePanel();
-    if (wasOpen && AwardCenterSystem::exists()) AwardCenterSystem::instance().onAwardAcceptPanelClose();
+    if (wasOpen) AwardCenterSystem::instance().onAwardAcceptPanelClose();
 }
 
 }  // namespace kh

@@ -78,9 +78,8 @@ std::shared_ptr<BagPanel> BagPanel::open() {
 
 void BagPanel::fill() {
     rows.clear();
-    if (WarehouseOptData::exists())
-        for (const auto& e : WarehouseOptData::instance().getBagitemList())
-            if (e.serverData.count() > 0) rows.push_back(bagRowOf(e));
+    for (const auto& e : WarehouseOptData::instance().getBagitemList())
+        if (e.serverData.count() > 0) rows.push_back(bagRowOf(e));
     auto* root = layout.get();
     bagui::label(root, "txt_count", bagui::text("panel_bag_stacks", {bagui::ll(static_cast<long long>(rows.size()))}));
     bagui::label(root, "txt_none", rows.empty() ? bagui::text("panel_bag_empty") : "");
@@ -114,7 +113,7 @@ void BagPanel::Wind_Words(int res, std::optional<int> itemId, int kind) {
 }
 
 void BagPanel::Wind_Words_Good(const std::string& text) {
-    if (Alerts::exists()) Alerts::instance().Wind_Words(text);
+    Alerts::instance().Wind_Words(text);
 }
 
 void BagPanel::Wind_Words_AlloyNumLimit() { reply::toast("panel_bag_alloy_limit"); }

@@ -9,14 +9,12 @@ namespace kh::bagui {
 
 Shown shown(int type, int id) {
     Shown s;
-    if (GlobalSystem::exists()) {
-        auto d = GlobalSystem::getDropDataByTypeAndId(type, id);
-        if (const auto* r = std::get_if<DropRecord>(&d)) {
-            s.name = r->name;
-            s.icon = r->icon;
-        } else if (const auto* resource = std::get_if<int>(&d)) {
-            s.name = text("panel_bag_ten_resource_" + std::to_string(*resource));
-        }
+    auto d = GlobalSystem::getDropDataByTypeAndId(type, id);
+    if (const auto* r = std::get_if<DropRecord>(&d)) {
+        s.name = r->name;
+        s.icon = r->icon;
+    } else if (const auto* resource = std::get_if<int>(&d)) {
+        s.name = text("panel_bag_ten_resource_" + std::to_string(*resource));
     }
     if (s.name.empty()) s.name = std::to_string(type) + ":" + std::to_string(id);
     return s;

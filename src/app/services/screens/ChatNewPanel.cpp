@@ -119,7 +119,7 @@ void ChatNewPanel::showTab(int t) {
         // The private tab is seen: its marks go out.
         if (auto* feed = NewChatSystem::find()) feed->PersonChatFlag = false;
         if (auto* chat = ChatOptData::find()) chat->setPersonalNew(false);
-        if (CanUseSystem::exists()) CanUseSystem::instance().setChatUseFlag(false);
+        CanUseSystem::instance().setChatUseFlag(false);
     }
     if (auto* chat = ChatOptData::find()) {
         if (t == 0) chat->setWorldNew(false);
@@ -145,7 +145,7 @@ void ChatNewPanel::redraw() {
     box->removeAllChildren();
     for (int t = 0; t < 4; ++t)
         if (auto mark = l->getChild("tab_sel_" + std::to_string(t))) mark->setVisible(t == tab);
-    const std::string me = IODefines::exists() ? IODefines::instance().uid : std::string();
+    const std::string me = IODefines::instance().uid;
     auto* list = chatNewList(tab);
     if (tab == 2 && list) {
         privateUid.clear(), privateName.clear();

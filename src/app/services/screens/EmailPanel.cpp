@@ -21,7 +21,6 @@ namespace ms = mailscreen;
 namespace {
 
 const std::vector<EmailOptData::Entry>* entriesOfTab(int tab) {
-    if (!EmailOptData::exists()) return nullptr;
     const auto& m = EmailOptData::instance();
     switch (tab) {
         case 1: return m.getMailDataByType(1);
@@ -59,7 +58,7 @@ void commentText(LayoutNode& row, const std::string& text) {
         label->setString(text);
         return;
     }
-    const std::string font = Config::exists() ? Config::instance().RES_FONT_UI_PATH : std::string();
+    const std::string font = Config::instance().RES_FONT_UI_PATH;
     auto label = engine::Label::create(text, font, 18, {780, 50}, engine::TextHAlign::Left, engine::TextVAlign::Top);
     label->setName("text");
     label->setAnchorPoint({0, 1});
@@ -167,11 +166,11 @@ void EmailPanel::wire() {
     });
     ms::onTap(layout.get(), "view/btn_take/btn_red", [weak] {
         auto self = weak.lock();
-        if (self && self->reading && SocketSender::exists()) SocketSender::instance().GetMailProp(self->reading->id);
+        if (self && self->reading) SocketSender::instance().GetMailProp(self->reading->id);
     });
     ms::onTap(layout.get(), "view/btn_replay/btn_blue", [weak] {
         auto self = weak.lock();
-        if (self && self->reading && SocketSender::exists()) SocketSender::instance().DceBattleReview(self->reading->id);
+        if (self && self->reading) SocketSender::instance().DceBattleReview(self->reading->id);
     });
     ms::onTap(layout.get(), "view/btn_reply/btn_blue", [weak] {
         if (auto self = weak.lock()) self->reply();
@@ -256,7 +255,7 @@ void EmailPanel::reply() {
         ms::text("panel_mail_btn_back"),
         [uid] {
             const auto text = AlertFrame::getEditContent();
-            if (text && !text->empty() && EmailSystem::exists()) EmailSystem::instance().sendEmailToFriend(uid, *text);
+            if (text && !text->empty()) EmailSystem::instance().sendEmailToFriend(uid, *text);
         },
         nullptr, "", 0, ms::text("panel_mail_reply_hint"), kLongestReply);
 }

@@ -41,8 +41,7 @@ void show(LayoutNode* parent, const std::string& name, bool visible) {
 }
 
 bool inGuild() {
-    if (!PlayerOptData::exists() || !PlayerOptData::instance().getHaveGuild()) return false;
-    if (!GuildOptData::exists()) return false;
+    if (!PlayerOptData::instance().getHaveGuild()) return false;
     const auto& id = GuildOptData::instance().getGuildId();
     return id && !id->empty() && *id != "0";
 }
@@ -201,7 +200,7 @@ void GuildJoinPanel::search() {
 }
 
 void GuildJoinPanel::create() {
-    const std::string owner = PlayerOptData::exists() ? PlayerOptData::instance().getName() : std::string();
+    const std::string owner = PlayerOptData::instance().getName();
     const std::string name =
         typed().empty() ? screen::text("panel_guild_create_defaultName") + " " + owner : typed();
     scenekit::send([name](SocketSender& s) { s.setCreateGuild(name, 1); });
@@ -321,7 +320,7 @@ void GuildManagePanel::redraw() {
     auto* l = layout.get();
     std::vector<std::shared_ptr<LayoutNode>> rows;
     const bool officer = g && (g->getGuildPos() == 0 || g->getGuildPos() == 1);
-    const std::string self = PlayerOptData::exists() ? PlayerOptData::instance().getName() : std::string();
+    const std::string self = PlayerOptData::instance().getName();
     if (g && tab == Tab::Member) {
         for (const auto& m : g->getMemberList()) {
             if (static_cast<int>(rows.size()) >= kRows) break;

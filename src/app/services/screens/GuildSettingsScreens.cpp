@@ -131,7 +131,7 @@ void GuildRenamePanel::confirm() {
     if (!name) return;
     auto* g = GuildOptData::find();
     if (g && g->getGuildName() == *name) return close();  // the guild has that name already
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Show();
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
     scenekit::send([n = *name](SocketSender& s) { s.DceRenameGuild(n); });
 }
 

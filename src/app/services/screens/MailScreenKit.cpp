@@ -34,7 +34,7 @@ void show(const LayoutNode* root, const std::string& path, bool visible) {
 }
 
 std::string text(const std::string& key, std::initializer_list<LangArg> args) {
-    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args) : key;
+    return Config_LocaleText::instance().lang(key, args);
 }
 
 }  // namespace kh::mailscreen

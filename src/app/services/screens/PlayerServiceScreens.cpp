@@ -27,7 +27,7 @@ constexpr int kMonthCardId = 7;
 // Above this level the level-up notice lifts the battle pause of the tutorial.
 constexpr int kTutorialPauseLevel = 3;
 
-PlayerOptData* svPlayer() { return PlayerOptData::exists() ? &PlayerOptData::instance() : nullptr; }
+PlayerOptData* svPlayer() { return &PlayerOptData::instance(); }
 
 bool svFirstBought(int id) {
     auto* p = svPlayer();
@@ -53,7 +53,7 @@ void svAnchorText(const LayoutNode* root, const std::string& path, const std::st
         label->setString(text);
         return;
     }
-    const std::string font = Config::exists() ? Config::instance().RES_FONT_UI_PATH : std::string();
+    const std::string font = Config::instance().RES_FONT_UI_PATH;
     auto label = engine::Label::create(text, font, 22, {width, height}, engine::TextHAlign::Left, engine::TextVAlign::Top);
     label->setName("text");
     label->setAnchorPoint({0, 1});
@@ -306,7 +306,7 @@ int GetGoodFromPanel::new_(int kind) {
     bagui::onTap(root, "btn_campaign/btn_red", [] {
         close();
         BasePanel::CloseAllPanel();
-        if (SocketSender::exists()) SocketSender::instance().enterMainWorld();
+        SocketSender::instance().enterMainWorld();
     });
     return 1;
 }

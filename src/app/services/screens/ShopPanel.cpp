@@ -147,7 +147,7 @@ void ShopPanel::buy(std::size_t index) {
 
 void ShopPanel::Wind_Words(int res, int id) {
     if (res == 0) {
-        if (Alerts::exists()) Alerts::instance().Wind_Words(boughtText(id));
+        Alerts::instance().Wind_Words(boughtText(id));
         return;
     }
     if (res >= 1 && res <= 5) return reply::toastCode("panel_shop_txt_windword_", res);
@@ -156,7 +156,7 @@ void ShopPanel::Wind_Words(int res, int id) {
 
 void GuildShopPanel::Wind_Words(int res, int id, int count) {
     if (res == 0) {
-        if (Alerts::exists()) Alerts::instance().Wind_Words(ShopPanel::boughtText(id) + " x" + std::to_string(std::max(1, count)));
+        Alerts::instance().Wind_Words(ShopPanel::boughtText(id) + " x" + std::to_string(std::max(1, count)));
         return;
     }
     if (res >= 1 && res <= 5) return reply::toastCode("panel_guild_shop_windword_", res);

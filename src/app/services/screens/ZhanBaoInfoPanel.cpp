@@ -69,7 +69,7 @@ void ZhanBaoInfoPanel::replay(int index) {
         z->battleFlag = true;
         z->setCurIndex(index);
     }
-    if (SocketSender::exists()) SocketSender::instance().DceBattleReview(r->recordlist(index - 1).id());
+    SocketSender::instance().DceBattleReview(r->recordlist(index - 1).id());
 }
 
 }  // namespace kh

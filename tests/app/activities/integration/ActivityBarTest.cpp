@@ -20,6 +20,8 @@
 #include "app/login/ActivityBlindUser.h"
 #include "app/ports/Activities.h"
 #include "app/services/ServicesModules.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "platform/BuildSettings.h"
 
 namespace kh::test {
 namespace {
@@ -67,6 +69,9 @@ ActivityBarSource barSource(const BarScene& s) {
 void addBarFeatures(ModuleSet& set) {
     addActivityRewardModules(set);
     addBagModules(set);
+    // The survey's bind check reads the build's settings and the start-up's web host.
+    set.add<platform::BuildSettings>();
+    set.add<StartupGlobals>();
     bindAccountBindSurvey();
     addEventModules(set);
 }

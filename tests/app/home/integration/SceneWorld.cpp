@@ -37,7 +37,10 @@
 #include "app/fleet/GearModules.h"
 #include "app/fleet/MilitarySystem.h"
 #include "app/mapwars/MapWarModules.h"
+#include "app/services/AdviserSystem.h"
+#include "app/services/NewChatSystem.h"
 #include "app/services/ServicesModules.h"
+#include "app/services/ZhanBaoSystem.h"
 #include "app/login/LoginScene.h"
 #include "engine/Button.h"
 #include "CampaignFake.h"
@@ -176,6 +179,10 @@ void SceneWorld::addFeatureEntries() {
     addCampaignHomeEntries();
     addPveHomeEntries();
     addBagHomeEntries();
+    // The services' entries read the adviser, the battle reports and the chat feed.
+    set.add<AdviserSystem>();
+    set.add<ZhanBaoSystem>();
+    set.add<NewChatSystem>();
     addMailHomeEntries();
     addSocialHomeEntries();
     addGuildHomeEntries();

@@ -113,8 +113,9 @@ public:
     void setPlayer(int level, long long gems = 100, const std::string& gold = "1000");
     void setBuildings();
     // The records of the home port's controls that the features add in
-    // their adders (the same lists), without the features' modules: a test
-    // adds the modules whose state it reads.
+    // their adders (the same lists), with the services' modules those
+    // records read but without the other features' modules: a test adds the
+    // modules whose state it reads.
     void addFeatureEntries();
     SceneSystem& scenes() { return SceneSystem::instance(); }
     BaseUIState& ui() { return BaseUIState::instance(); }

@@ -14,6 +14,8 @@
 #include "app/shell/core/StartupGlobals.h"
 #include "app/connection/IODefines.h"
 #include "app/login/PlatformQUERN.h"
+#include "app/login/Reporters.h"
+#include "app/login/SDKManager.h"
 #include "app/login/LoginUI.h"
 #include "app/login/screens/LoginChoosePanel.h"
 #include "app/login/screens/LoginForQQPanel.h"
@@ -57,6 +59,9 @@ struct LoginScreenWorld {
         w.set.add<platform::BuildSettings>();
         w.set.add<platform::NativeBridge>();
         w.set.add<IODefines>();
+        // The SDK reporters, which the login's hand-over tells of the role's login.
+        w.set.add<PlatformNewUSGoogle>();
+        w.set.add<SDKManager>();
         w.set.add<LoginSystem>();
         w.set.add<LoginUIState>();
         app = &AppNeedsFake::bindIn(w.set);  // the client, left out: it records the game connection

@@ -51,8 +51,8 @@ TEST(ShopDraw, TicketsAndGemsDecideWhatADrawSends) {
 }
 
 TEST(ShopDraw, TheMarchDrawTakesTheDiscountedPriceWhileTheEventGivesOne) {
-    EXPECT_EQ(ShopSystem::marchPrices().ten, 0) << "no switch, no price";
     BagTestWorld w;
+    EXPECT_EQ(ShopSystem::marchPrices().ten, 0) << "no switch, no price";
     w.deliverText("DseFuncSwich", "index: [78] enable: [true] start_time: [0] end_time: [2147483647] day: ['-1'] "
                                   "channel: ['-1'] nid: ['-1'] plat: ['-1'] para: ['300|3000\\n|250|2500']");
     const auto prices = ShopSystem::marchPrices();
