@@ -38,6 +38,10 @@
 #include "app/models/tables/ModelTables.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/ports/PortModules.h"
+#include "app/kit/BasePanel.h"
+#include "app/base/AppEnvironment.h"
+#include "platform/NativeBridge.h"
+#include "app/shell/core/StartupGlobals.h"
 #include "platform/Contract.h"
 #include "platform/Log.h"
 
@@ -50,10 +54,14 @@ struct World {
         // The features' contracts this harness leaves out: their calls are
         // noted, not run (it looks for faults of the reply handlers).
         set.add<UnboundCalls>(nullptr);
+        set.add<platform::NativeBridge>();
+        set.add<AppEnvironment>();
         set.add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });
         set.add<EventManager>();
         set.add<LoadingFrame>();
         set.add<Alerts>();
+        set.add<PanelStack>();
+        set.add<StartupGlobals>();
         set.add<Config_LocaleText>();
         set.add<ProtocolSlot>();
         set.add<TutorialManager>();

@@ -25,7 +25,7 @@ using namespace kh;
 
 namespace {
 
-bool atHome() { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }
+bool atHome() { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }
 
 bool settledHere() {
     return LoadingFrame::instance().shown() == LoadingFrame::Kind::None && !LoadingFrame::instance().cloudUp() &&

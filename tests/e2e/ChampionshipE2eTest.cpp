@@ -93,7 +93,7 @@ struct ZbRun : test::DevRun {
 TEST(ChampionshipE2e, TheHubCardOpensTheChampionshipAndItsBracket) {
     ZbRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
     PlayerOptData::instance().setLevel(60);
 
@@ -140,7 +140,7 @@ TEST(PeakChallengeE2e, TheHubCardOpensTheResultsAndTheRanking) {
     w.settings(test::directConnect(server));
     w.packageTables();
     w.boot();
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
     PlayerOptData::instance().setLevel(60);
     // This week's results are out and the commander leads a team.
@@ -172,7 +172,7 @@ TEST(PeakExchangeE2e, TheMainScreensExchangeSpendsTheAchievementPointsOnARow) {
         s["player"]["level"] = 60;
     });
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
     PlayerOptData::instance().setLevel(60);
     auto heldOf = [&run] {

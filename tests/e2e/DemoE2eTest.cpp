@@ -36,7 +36,10 @@ using namespace kh;
 
 namespace {
 
-bool narratorUp() { return DemoSystem::exists() && DemoSystem::instance().narrator() != nullptr; }
+bool narratorUp() {
+    auto* demo = DemoSystem::find();
+    return demo && demo->narrator() != nullptr;
+}
 
 struct DemoRun : test::DevRun {
     DemoRun() : DevRun({"--quiet", "--player-level", "1"}) {}
@@ -63,7 +66,8 @@ struct DemoRun : test::DevRun {
 };
 
 engine::Node* skipButton() {
-    auto* words = DemoSystem::exists() ? DemoSystem::instance().prologue() : nullptr;
+    auto* demo = DemoSystem::find();
+    auto* words = demo ? demo->prologue() : nullptr;
     auto* lines = words ? words->getChildByName("lines") : nullptr;
     return lines ? lines->getChildByName("btn_skip") : nullptr;
 }

@@ -206,7 +206,7 @@ inline std::optional<engine::Vec2> pressPointOf(int id) {
 inline ::testing::AssertionResult settled() {
     if (LoadingFrame::exists() && LoadingFrame::instance().shown() != LoadingFrame::Kind::None)
         return ::testing::AssertionFailure() << "the loading frame is up";
-    if (SceneSystem::exists() && !SceneSystem::instance().lockOwners().empty()) {
+    if (SceneSystem::find() != nullptr && !SceneSystem::instance().lockOwners().empty()) {
         std::string owners;
         for (const auto& o : SceneSystem::instance().lockOwners()) owners += " " + o;
         return ::testing::AssertionFailure() << "touches are locked by" << owners;
@@ -227,14 +227,14 @@ inline std::vector<std::string> received(httplib::Client& control, const std::st
 
 // The home port is the scene shown (after the login burst).
 inline bool atHomePort() {
-    if (!SceneSystem::exists()) return false;
+    if (SceneSystem::find() == nullptr) return false;
     auto& s = SceneSystem::instance();
     return s.currentScene && s.currentScene->className() == "BaseScene";
 }
 
 // The scene shown is `scene` (and its screen `ui`, when one is named).
 inline bool sceneIs(const std::string& scene, const std::string& ui = "") {
-    if (!SceneSystem::exists()) return false;
+    if (SceneSystem::find() == nullptr) return false;
     auto& s = SceneSystem::instance();
     if (!s.currentScene || s.currentScene->className() != scene) return false;
     return ui.empty() || (s.currentUI && s.currentUI->className() == ui);

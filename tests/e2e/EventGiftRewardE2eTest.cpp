@@ -25,7 +25,7 @@ bool bootAtHome(test::AppWorld& world, test::DevServerProcess& server) {
     world.settings(test::directConnect(server));
     world.packageTables();
     world.boot();
-    return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
+    return world.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20) &&
            world.runUntil([] { return test::settled(); }, 15);
 }
 

@@ -31,7 +31,7 @@ using test::press;
 
 struct GoodsRun : test::DevRun {
     bool atHome() {
-        return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20) &&
+        return world.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
     }
     // From the home port: unfolds the activity bar and taps the military

@@ -1180,7 +1180,7 @@ private:
         const bool booted =
             world_.runUntil([&] { return world_.client->boots() > boots; }, 20) &&
             world_.runUntil([this] {
-                if (!SceneSystem::exists() || !SceneSystem::instance().currentScene) return false;
+                if (SceneSystem::find() == nullptr || !SceneSystem::instance().currentScene) return false;
                 const std::string scene = SceneSystem::instance().currentScene->className();
                 return scene == startScene_ || scene == "BaseScene";
             }, 30);

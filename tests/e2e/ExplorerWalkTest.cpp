@@ -176,7 +176,7 @@ TEST(ExplorerWalk, World) {
     };
     world.boot();
     httplib::Client control("127.0.0.1", server.port());
-    ASSERT_TRUE(world.runUntil([] { return SceneSystem::exists() && SceneSystem::instance().currentScene; }, 30))
+    ASSERT_TRUE(world.runUntil([] { return SceneSystem::find() != nullptr && SceneSystem::instance().currentScene; }, 30))
         << world.status();
     // A commander of level 1 starts in the first-start demo, which the walk goes through.
     if (level > 1) {

@@ -29,7 +29,7 @@ struct GuildCommanderRun : DevRun {
     using DevRun::DevRun;
     // At the home port at `level`, commanding guild 7001 of the world; false (with a failure) otherwise.
     bool commanderAtHome(int level) {
-        if (!world.runUntil([] { return SceneSystem::exists() && sceneIs("BaseScene", "BaseUI"); }, 20)) return false;
+        if (!world.runUntil([] { return SceneSystem::find() != nullptr && sceneIs("BaseScene", "BaseUI"); }, 20)) return false;
         if (!world.runUntil([] { return bool(settled()); }, 10)) return false;
         playerAtLevel(control, level);
         auto s = state();

@@ -54,7 +54,7 @@ std::string guildScreens() {
     w.settings(test::directConnect(server));
     w.packageTables();
     w.boot();
-    if (!w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20))
+    if (!w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20))
         return ::testing::AssertionFailure() << "no home port: " << w.status();
     if (!w.runUntil([] { return test::settled(); }, 10)) return ::testing::AssertionFailure() << w.status();
     return ::testing::AssertionSuccess();

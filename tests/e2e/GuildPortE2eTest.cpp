@@ -59,7 +59,7 @@ struct PortRun {
 // From the home port: the guild building, Iron Tide (which admits at once),
 // and the guild screen's port button, which opens the transport screen.
 void openPortFromHome(test::AppWorld& w) {
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     // The standard commander is below the guild's level; the building's gate is passed here.
     PlayerOptData::instance().setLevel(18);

@@ -59,7 +59,7 @@ TEST(GuildWarE2e, FromTheHomePortOntoTheIslandMapAndAnAttack) {
     w.settings(test::directConnect(server));
     w.packageTables();
     w.boot();
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
     ASSERT_TRUE(w.runUntil([] { return guildWarButton() != nullptr; }, 20)) << w.status();
@@ -92,7 +92,7 @@ TEST(GuildWarE2e, TheEndOfTheFightShowsTheEndPanelOverTheMap) {
     w.settings(test::directConnect(server));
     w.packageTables();
     w.boot();
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return guildWarButton() != nullptr; }, 10)) << w.status();
     ASSERT_TRUE(test::press(guildWarButton()));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("GuildBattleScene", "GuildBattleUI"); }, 10)) << w.status();

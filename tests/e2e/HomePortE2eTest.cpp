@@ -56,7 +56,7 @@ struct HomeRun : test::DevRun {
     }
 };
 
-bool atHome() { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }
+bool atHome() { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }
 
 }  // namespace
 

@@ -45,7 +45,7 @@ struct HubRun : test::DevRun {
 TEST(HubE2e, ThePvEButtonOpensTheHubAndTheCruiseCardItsScreen) {
     HubRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return HubRun::leftUp().empty(); }, 10)) << HubRun::leftUp();
     PlayerOptData::instance().setLevel(140);
 

@@ -35,7 +35,7 @@ constexpr int kOilBarrel = 1003;
 struct MailRun : test::DevRun {
     // The home port is up, its screen built, and nothing waits.
     bool atHome() {
-        return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20) &&
+        return world.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
     }
     engine::Node* node(const std::string& path) {
@@ -51,8 +51,9 @@ struct MailRun : test::DevRun {
         return nullptr;
     }
     long long bagCount(int item) const {
-        if (!WarehouseOptData::exists()) return 0;
-        const auto* e = WarehouseOptData::instance().getBagitemById(item);
+        const auto* bag = WarehouseOptData::find();
+        if (bag == nullptr) return 0;
+        const auto* e = bag->getBagitemById(item);
         return e ? e->serverData.count() : 0;
     }
     nlohmann::json serverState() {

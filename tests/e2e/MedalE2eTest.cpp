@@ -64,8 +64,8 @@ void enterHomePort(test::DevServerProcess& server, test::AppWorld& w) {
     w.boot();
     ASSERT_TRUE(w.runUntil(
         [] {
-            auto& s = SceneSystem::instance();
-            return SceneSystem::exists() && s.currentScene && s.currentScene->className() == "BaseScene";
+            auto* s = SceneSystem::find();
+            return s && s->currentScene && s->currentScene->className() == "BaseScene";
         },
         20))
         << w.status();

@@ -41,7 +41,7 @@ struct PlunderRun : test::DevRun {
     // piece list to the targets of the second part set's missing piece.
     void toTheMissingPiecesTargets() {
         auto& w = world;
-        ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+        ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
         ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
         test::playerAtLevel(control, 20);
 

@@ -72,7 +72,7 @@ struct BoardRun : test::DevRun {
 TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
     BoardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     auto& board = DramaEncounterSystem::instance();
 
     // The hub's plot card opens the entry screen; its button enters.
@@ -137,7 +137,7 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
 TEST(FleetRaceE2e, TheGuessScreenOpensFromItsCardAndTakesABet) {
     BoardRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     auto& race = RaceShipSystem::instance();
     ASSERT_TRUE(RaceShipSystem::isEnabled());
     RaceShipSystem::instance().enter();

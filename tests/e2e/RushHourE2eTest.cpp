@@ -55,7 +55,7 @@ constexpr long long kRushRankingDay = 1798977600, kRushPointsDay = 1801137600;
 // The home port's cross-server list opens the ladder alone.
 void rushOpenLadder(RushHourRun& run) {
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
     test::playerAtLevel(run.control, 50);
     PlayerOptData::instance().setLevel(50);

@@ -55,7 +55,7 @@ struct SocialRun : test::DevRun {
     }
 };
 
-bool atHome() { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }
+bool atHome() { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }
 
 bool chatShows(const std::string& text) {
     auto p = ChatNewPanel::panel();

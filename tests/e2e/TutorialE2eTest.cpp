@@ -82,7 +82,7 @@ struct TutorialRun {
     // The home port up with the phase's first step shown and its lines read,
     // so that the step's control is pointed at.
     testing::AssertionResult pointingAtHome(const std::string& step) {
-        if (!world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20))
+        if (!world.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20))
             return testing::AssertionFailure() << "no home port: " << world.status();
         if (!world.runUntil([&] { return lastShown() == step; }, 5))
             return testing::AssertionFailure() << step << " not shown: " << world.status();
@@ -295,7 +295,7 @@ static void campaignPhase(TutorialRun& run) {
 TEST(TutorialE2e, ACommanderAtTheCampaignPhaseIsGuidedToItsCheckpoint) {
     TutorialRun run(27);
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
     ASSERT_TRUE(w.runUntil([&] { return run.lastShown() == "onStep28"; }, 5)) << w.status();
     campaignPhase(run);
 }

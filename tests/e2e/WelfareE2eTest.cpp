@@ -29,7 +29,7 @@ using test::press;
 struct WelfareRun : test::DevRun {
     using DevRun::DevRun;
     bool atHome() {
-        return world.runUntil([] { return SceneSystem::exists() && test::sceneIs("BaseScene"); }, 20) &&
+        return world.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;
     }
     // Opens the welfare window by the home port's activity button.

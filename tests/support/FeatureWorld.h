@@ -40,6 +40,10 @@
 #include "LoginFake.h"
 #include "TutorialFake.h"
 #include "app/base/SceneKit.h"
+#include "SceneNeedsFake.h"
+#include "app/base/TutorialManager.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/shell/managers/ModelManager.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/Config.h"
@@ -149,6 +153,9 @@ public:
         set.add<Alerts>();
         set.add<EventManager>();
         set.add<GameTimer>(IntervalScheduler{}, [this] { return timerNow; });
+        set.add<ProtocolSlot>();
+        set.add<TutorialManager>();
+        set.add<ModelManager>();
         set.add<ServerClock>().setDeviceOffset(ServerClock::fixedOffset(0));
         set.add<ModelPorts>();
         // The models' row lookups: from the table files, or a fixture with no rows.
@@ -159,6 +166,8 @@ public:
         addAllModels(set);
         if (o.afterModels) o.afterModels(set);
         ports::addPortModules(set);
+        addFeatureScenes(set);
+        set.add<StartupGlobals>();
         // The tutorial, the home port and the login as fakes (their calls
         // kept) unless the area adds them itself, whose binding then stands
         // over the fake.

@@ -51,7 +51,10 @@ public:
     // The platform the engine reports.
     TargetPlatform platform = currentTargetPlatform();
     // That platform, or the build's own when no live set holds the environment.
-    static TargetPlatform targetPlatform() { return exists() ? instance().platform : currentTargetPlatform(); }
+    static TargetPlatform targetPlatform() {
+        const auto* env = find();
+        return env ? env->platform : currentTargetPlatform();
+    }
     // The platform whose road the updater takes (the "update/platform" build
     // setting lets a desktop build take a phone's road).
     TargetPlatform updatePlatform = currentTargetPlatform();

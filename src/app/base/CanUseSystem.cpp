@@ -27,7 +27,7 @@ namespace kh {
 namespace {
 
 WallClock serverClock() {
-    return ServerClock::exists() ? ServerClock::instance().serverWallClock() : WallClock{};
+    return ServerClock::instance().serverWallClock();
 }
 
 bool listHas(const google::protobuf::RepeatedField<std::int32_t>& list, int id) {
@@ -39,31 +39,31 @@ bool listHas(const google::protobuf::RepeatedField<std::int32_t>& list, int id) 
 CanUseSystem::~CanUseSystem() = default;
 
 void CanUseSystem::init() {
-    if (mailListener_ || !EventManager::exists()) return;
+    if (mailListener_) return;
     mailListener_ = EventManager::instance().listen<EventDefines::EVENT_MAIL_FALG>(
         [this](const EventDefines::EVENT_MAIL_FALG&) { recountMail(); });
 }
 
 #define KH_DEFINE_PORT_FLAG(field, Setter, Getter)                                  \
     void CanUseSystem::Setter(bool v) {                                              \
-        if (ModelPorts::exists()) ModelPorts::instance().CanUseSystem.field = v;     \
+        ModelPorts::instance().CanUseSystem.field = v;                               \
     }                                                                                \
     bool CanUseSystem::Getter() const {                                              \
-        return ModelPorts::exists() && ModelPorts::instance().CanUseSystem.field;    \
+        return ModelPorts::instance().CanUseSystem.field;                            \
     }
 KH_CANUSE_PORT_FLAGS(KH_DEFINE_PORT_FLAG)
 #undef KH_DEFINE_PORT_FLAG
 
 bool CanUseSystem::getSupplyUseFlag() const {
-    const int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+    const int level = PlayerOptData::instance().getLevel();
     return level >= 9 && supply_;
 }
 
 // The guild's leader or deputy (positions 0 and 1) is called to sign the
 // guild up while the sign-up runs.
 bool CanUseSystem::getGuildbattleFlag() const {
-    const bool haveGuild = PlayerOptData::exists() && PlayerOptData::instance().getHaveGuild();
-    const int pos = GuildOptData::exists() ? GuildOptData::instance().getGuildPos() : -1;
+    const bool haveGuild = PlayerOptData::instance().getHaveGuild();
+    const int pos = GuildOptData::instance().getGuildPos();
     auto& calendar = GuildBattleCalendar::get();
     return calendar.phaseStep() == 1 && haveGuild && !calendar.guildSignedUp() && (pos == 0 || pos == 1);
 }
@@ -71,7 +71,7 @@ bool CanUseSystem::getGuildbattleFlag() const {
 void CanUseSystem::setActivityData(const msg::DseActivityData& data) {
     activity_ = data;
     ActivitySwitches::get().OldApkFlag(data.isiosbagaward());
-    const int channel = StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0;
+    const int channel = StartupGlobals::instance().LOGIN_CHANNEL;
     canauth_ = channel == TB_SERVER ? false : data.canauth();
 }
 
@@ -135,14 +135,12 @@ std::vector<CanUseSystem::Tier> tiersOf() {
 std::vector<CanUseSystem::Tier> CanUseSystem::rechargeTiers() { return tiersOf<RechargeRewardDataLib>(); }
 
 void CanUseSystem::recountMail() {
-    if (PlayerOptData::exists()) {
-        const auto& p = PlayerOptData::instance();
-        mail_ = p.getUnreadmail() > 0 || p.getUngetmail() > 0;
-        // No offer of a kind: no price the player could pay.
-        const auto offers = PaperChargeDataLib::getPaperChargeCount();
-        constexpr long long kNone = std::numeric_limits<long long>::max();
-        charge_ = offers.junior.value_or(kNone) <= p.getJuniorpaper() || offers.senior.value_or(kNone) <= p.getSeniorpaper();
-    }
+    const auto& p = PlayerOptData::instance();
+    mail_ = p.getUnreadmail() > 0 || p.getUngetmail() > 0;
+    // No offer of a kind: no price the player could pay.
+    const auto offers = PaperChargeDataLib::getPaperChargeCount();
+    constexpr long long kNone = std::numeric_limits<long long>::max();
+    charge_ = offers.junior.value_or(kNone) <= p.getJuniorpaper() || offers.senior.value_or(kNone) <= p.getSeniorpaper();
     dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
 }
 

@@ -131,9 +131,9 @@ public:
     // Activity data (a copy of the last DseActivityData).
     void setActivityData(const msg::DseActivityData& data);
     const msg::DseActivityData* getActivityData() const { return activity_ ? &*activity_ : nullptr; }
-    // The cash type of the live activity data, 0 without it (or without this module).
+    // The cash type of the live activity data, 0 without it.
     static int cashtype() {
-        const auto* data = exists() ? instance().getActivityData() : nullptr;
+        const auto* data = instance().getActivityData();
         return data ? data->cashtype() : 0;
     }
 

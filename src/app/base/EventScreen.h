@@ -31,7 +31,6 @@ protected:
     // Redraw on each of these events while open.
     template <GameEvent... E>
     void follow() {
-        if (!EventManager::exists()) return;
         std::weak_ptr<BasePanel> weak = this->shared_from_this();
         auto* self = static_cast<Self*>(this);
         auto redraw = [weak, self] {

@@ -47,8 +47,8 @@ std::shared_ptr<LayoutNode> build(const std::string& className, const std::strin
     if (layout.empty()) {
         // A screen of code alone: a plain root.
         root = std::make_shared<LayoutNode>();
-    } else if (LayoutLoader::exists()) {
-        root = LayoutLoader::load((Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") + layout);
+    } else {
+        root = LayoutLoader::load(Config::instance().LAYOUT_PATH + layout);
     }
     if (!root) {
         platform::logError(className + ": the layout " + layout + " is missing");
@@ -66,13 +66,13 @@ void release(const std::vector<std::string>& atlases) { GuiManager::removeResour
 
 void showChatFlag(LayoutNode* root) {
     auto flag = root ? root->findPath("bottomLeft/chat_flag") : nullptr;
-    if (flag) flag->setVisible(CanUseSystem::exists() && CanUseSystem::instance().getChatUseFlag());
+    if (flag) flag->setVisible(CanUseSystem::instance().getChatUseFlag());
 }
 
 void stopMarquee() { ports::Services::get().setRunFlag(0); }
 
 void enterHomePort() {
-    if (SceneSystem::exists()) SceneSystem::instance().initBaseScene();
+    SceneSystem::instance().initBaseScene();
 }
 
 namespace {

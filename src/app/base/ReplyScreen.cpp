@@ -24,10 +24,10 @@ void onTap(LayoutNode* parent, const std::string& name, std::function<void()> fn
 
 void toastCode(const std::string& prefix, int code) { reply::toastCode(prefix, code); }
 
-std::string layoutPath() { return Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/"; }
+std::string layoutPath() { return Config::instance().LAYOUT_PATH; }
 
 std::string text(const std::string& key) {
-    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : key;
+    return Config_LocaleText::instance().lang(key);
 }
 
 }  // namespace kh::screen

@@ -39,7 +39,6 @@ class ReplyScreen : public BasePanel {
 public:
     // The open screen, or nullptr.
     static std::shared_ptr<Self> panel() {
-        if (!PanelStack::exists()) return nullptr;
         auto p = PanelStack::instance().slot<Self>();
         return p && p->isOnStack() ? p : nullptr;
     }
@@ -61,7 +60,7 @@ public:
 
     void closePanel() override {
         BasePanel::closePanel();
-        if (PanelStack::exists() && PanelStack::instance().slot<Self>().get() == this)
+        if (PanelStack::instance().slot<Self>().get() == this)
             PanelStack::instance().setSlot<Self>(nullptr);
     }
 
@@ -87,7 +86,6 @@ protected:
     // PANELTYPE_LVL_3, so the screen below stays visible.
     static std::shared_ptr<Self> build(const std::string& layoutName, std::optional<int> panelType = std::nullopt) {
         if (auto open = panel()) return open;
-        if (!PanelStack::exists()) return nullptr;
         auto p = std::shared_ptr<Self>(new Self());
         if (!p->construct(layoutName, panelType)) {
             platform::logError(layoutName + ": the screen cannot be built");

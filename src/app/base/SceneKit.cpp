@@ -21,22 +21,17 @@ void send(const std::function<void(SocketSender&)>& fn) {
 }
 
 void toast(const std::string& t) {
-    if (GlobalSystem::exists())
-        GlobalSystem::Wind_Words(nullptr, t);
-    else if (Alerts::exists())
-        Alerts::instance().Wind_Words(t);
+    GlobalSystem::Wind_Words(nullptr, t);
 }
 
 void levelToast(int level) { toast(text("ui_main_function_scientific", {static_cast<long long>(level)})); }
 
 void loadingFrame(int mark) {
-    if (!LoadingFrame::exists()) return;
     LoadingFrame::instance().LoadingFrame_SetCallback_falg(mark);
     LoadingFrame::instance().LoadingFrame_Show();
 }
 
 void loadingFrameNoImage(int mark) {
-    if (!LoadingFrame::exists()) return;
     LoadingFrame::instance().LoadingFrame_SetCallback_falg(mark);
     LoadingFrame::instance().LoadingFrame_NoImg_Show();
 }
@@ -57,8 +52,7 @@ std::string iconPath() { return cfg() ? cfg()->RES_ICON_PATH : "normal/icon/"; }
 std::string uiFont() { return cfg() ? cfg()->RES_FONT_UI_PATH : ""; }
 
 std::string text(std::string_view key, std::initializer_list<LangArg> args) {
-    if (Config_LocaleText::exists()) return Config_LocaleText::instance().lang(key, args);
-    return Config_LocaleText::process(std::string(key), args);
+    return Config_LocaleText::instance().lang(key, args);
 }
 
 std::shared_ptr<engine::Sprite> image(const std::string& path) { return FileManager::loadImg(path).first; }
@@ -126,7 +120,7 @@ void onMapTouches(engine::Node& node, std::function<void(engine::Vec2)> began, s
     node.addTouchListener(std::move(l));
 }
 
-int playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
+int playerLevel() { return PlayerOptData::instance().getLevel(); }
 
 long long serverDaysLeft(long long day) {
     const long long start = serverOpenedAt().value_or(0);

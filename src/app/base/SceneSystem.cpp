@@ -44,7 +44,7 @@ std::string resFormat() { return config() ? config()->RES_FORMAT : std::string("
 std::string resBase() { return config() ? config()->RES_BASE_PATH : std::string("normal/base/"); }
 
 void hideLoadingFrame() {
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
+    LoadingFrame::instance().LoadingFrame_Hide();
 }
 
 void fireHook(const SceneSystem::Callback& fn) {
@@ -84,9 +84,9 @@ void SceneSystem::initViewFrame(const Node::Ptr& root) {
         layer->setName(name);
         root->addChild(layer);
     }
-    if (GuiManager::exists()) GuiManager::addResource({uiCommon() + "ui_common"});
+    GuiManager::addResource({uiCommon() + "ui_common"});
     addBorders();
-    if (Module<platform::Files>::exists() && config()) platform::Files::instance().addSearchPath(config()->RES_PATH);
+    if (config()) platform::Files::instance().addSearchPath(config()->RES_PATH);
     listeners_.clear();
     using namespace EventDefines;
     listeners_.push_back(listenGameEvent<BASE_ENTER>([this](const BASE_ENTER&) { initBaseScene(); }));
@@ -139,9 +139,8 @@ void SceneSystem::addBorders() {
 
 SceneObjectPtr SceneSystem::makeObject(SceneClass cls, const SceneArgs& args) const {
     SceneObjectPtr built;
-    if (ports::Records<SceneMaker>::exists())
-        if (const SceneMaker* maker = ports::records<SceneMaker>().find(cls); maker && maker->make)
-            built = maker->make(args);
+    if (const SceneMaker* maker = ports::records<SceneMaker>().find(cls); maker && maker->make)
+        built = maker->make(args);
     if (!built) {
         const std::string className = sceneClassName(cls);
         platform::logInfo("SceneSystem: " + className + " is not part of this build; an empty stand-in is shown");
@@ -167,7 +166,7 @@ void SceneSystem::clearScene() {
     }
     if (Node* l = layer("scene")) l->removeAllChildren();
     if (Node* l = layer("ui")) l->removeAllChildren();
-    if (FileManager::exists()) FileManager::removeCacheList();
+    FileManager::removeCacheList();
     SceneNeeds::get().clearList();
 }
 
@@ -185,7 +184,7 @@ void SceneSystem::reloadBack() {
     if (!backScene && !backUI) return;
     if (backScene && backScene->container) backScene->container->setVisible(true);
     if (backUI && backUI->container) backUI->container->setVisible(true);
-    if (PanelStack::exists()) BasePanel::setTopPanelVisible(true);
+    BasePanel::setTopPanelVisible(true);
     if (currentScene) std::exchange(currentScene, nullptr)->clear();
     if (currentUI) std::exchange(currentUI, nullptr)->clear();
     currentScene = std::exchange(backScene, nullptr);
@@ -212,7 +211,7 @@ void SceneSystem::initBaseScene(Callback callback) {
     replacePair(SceneClass::BaseScene, SceneClass::BaseUI);
     hideLoadingFrame();
     AudioManager::playBaseMusic();
-    if (SceneNeeds::get().first() && EventManager::exists()) dispatchGameEvent(EventDefines::SCENE_SWITCH{});
+    if (SceneNeeds::get().first()) dispatchGameEvent(EventDefines::SCENE_SWITCH{});
     SceneNeeds::get().init();
     fireHook(callback);
 }
@@ -337,24 +336,26 @@ void SceneSystem::sceneShake(int strength) {
 // ---- touch lock ----
 
 void SceneSystem::watchWaits() {
-    if (!LoadingFrame::exists()) return;
-    // By lookup, not by this: the frame may outlive this module.
+    // By lookup, not by this: the frame outlives this module, and a frame
+    // raised or cleared while the set is torn down finds no scene system.
     LoadingFrame::instance().watch({
         .raised =
             [] {
-                if (!SceneSystem::exists()) return;
-                auto& s = SceneSystem::instance();
+                auto* found = SceneSystem::find();
+                if (found == nullptr) return;
+                auto& s = *found;
                 s.waitLocks_.insert(s.freshLocks_.begin(), s.freshLocks_.end());
                 s.freshLocks_.clear();
             },
         .cleared =
             [] {
-                if (SceneSystem::exists()) SceneSystem::instance().waitLocks_.clear();
+                if (auto* s = SceneSystem::find()) s->waitLocks_.clear();
             },
         .timedOut =
             [] {
-                if (!SceneSystem::exists()) return;
-                auto& s = SceneSystem::instance();
+                auto* found = SceneSystem::find();
+                if (found == nullptr) return;
+                auto& s = *found;
                 const auto held = std::exchange(s.waitLocks_, {});
                 for (const auto& owner : held) {
                     if (!s.lockOwners_.contains(owner)) continue;
@@ -370,7 +371,7 @@ void SceneSystem::setAllTouchEnable(bool isEnable, const std::string& owner) {
     if (!isEnable) {
         lockOwners_.insert(owner);
         if (owner != kTransitionOwner) {
-            if (LoadingFrame::exists() && LoadingFrame::instance().waiting()) waitLocks_.insert(owner);
+            if (LoadingFrame::instance().waiting()) waitLocks_.insert(owner);
             else freshLocks_.insert(owner);
         }
         if (lockSprite_) return;
@@ -531,7 +532,11 @@ const char* sceneClassName(SceneClass cls) {
     return "SceneObject";
 }
 
-void addSceneMakers(std::initializer_list<SceneMaker> makers) { ports::addRecords<SceneMaker>(makers); }
+void addSceneMakers(std::initializer_list<SceneMaker> makers) {
+    // The reply fuzzer adds the features' modules without the scene system.
+    if (auto* registry = Module<ports::Records<SceneMaker>>::find())
+        for (const SceneMaker& m : makers) registry->add(m);
+}
 
 SceneSystem& addSceneSystem(ModuleSet& set) {
     set.add<ports::Records<SceneMaker>>();

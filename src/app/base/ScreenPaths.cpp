@@ -44,7 +44,7 @@ void enable(const LayoutNode* root, const std::string& path, bool on) {
 }
 
 std::string text(const std::string& key, std::initializer_list<LangArg> args) {
-    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args) : key;
+    return Config_LocaleText::instance().lang(key, args);
 }
 
 }  // namespace kh::screenpath

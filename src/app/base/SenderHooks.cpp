@@ -15,9 +15,9 @@
 
 namespace kh {
 
-int SenderHooks::playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
+int SenderHooks::playerLevel() { return PlayerOptData::instance().getLevel(); }
 
-int SenderHooks::vipLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getViplevel() : 0; }
+int SenderHooks::vipLevel() { return PlayerOptData::instance().getViplevel(); }
 
 void SenderHooks::campBattleNeedOpen() { ports::MapWars::get().needOpenCampBattle(1); }
 
@@ -58,8 +58,7 @@ void SenderHooks::scheduleOnCurrentScreen(double seconds, std::function<void()> 
         return;
     }
     engine::Node* owner = nullptr;
-    if (SceneSystem::exists() && SceneSystem::instance().currentUI && SceneSystem::instance().currentUI->container)
-        owner = SceneSystem::instance().currentUI->container.get();
+    if (const auto& ui = SceneSystem::instance().currentUI; ui && ui->container) owner = ui->container.get();
     engine->scheduler().scheduleOnce([run = std::move(run)](float) { run(); }, static_cast<float>(seconds), owner);
 }
 

@@ -6,7 +6,7 @@
 namespace kh {
 
 HeartBeat::~HeartBeat() {
-    if (timer_ && GameTimer::exists()) GameTimer::instance().stopTimer(timer_);
+    if (timer_) GameTimer::instance().stopTimer(timer_);
 }
 
 void HeartBeat::init(std::function<void()> send) {
@@ -33,6 +33,6 @@ void HeartBeat::stopHeartBeat() {
     if (timer_ && running()) GameTimer::instance().stopTimer(timer_);
 }
 
-bool HeartBeat::running() const { return timer_ && GameTimer::exists() && GameTimer::instance().isRunning(timer_); }
+bool HeartBeat::running() const { return timer_ && GameTimer::instance().isRunning(timer_); }
 
 }  // namespace kh

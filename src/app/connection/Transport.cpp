@@ -28,7 +28,7 @@ void wipeString(std::string& s) {
 }
 
 void hideLoading() {
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
+    LoadingFrame::instance().LoadingFrame_Hide();
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ Transport::Transport(std::shared_ptr<PkgMap> pkgMap, std::string ip, int port, T
 
 Transport::~Transport() {
     // The heartbeat module outlives this one: it must not call back into it.
-    if (HeartBeat::exists()) HeartBeat::instance().init({});
+    HeartBeat::instance().init({});
     stopAuthWatchdog();
     socket_.close();
     for (auto& item : sendQueue_)
@@ -328,7 +328,7 @@ void Transport::askTryConnect() {
     logInfo("askTryConnect");
     logInfo("_connectIPType: " + _connectIPType + ", retryCount: " + std::to_string(retryCount_));
     if (retryCount_ < kTriesPerFamily && !(_connectIPType == "Ipv6" && noIpv6_)) {
-        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+        LoadingFrame::instance().LoadingFrame_Show();
         if (_connectIPType == "Ipv4")
             Connect();
         else
@@ -357,7 +357,6 @@ void Transport::resetAskTryConnect() {
 void Transport::alertRestart() {
     ConnectionNeeds::get().setAllTouchEnable(true);
     hideLoading();
-    if (!Alerts::exists()) return;
     Alerts::instance().alertRestart(
         text("alert_conectFail", 0, false), [] { ConnectionNeeds::get().restart(); }, [this] { resetAskTryConnect(); });
 }
@@ -365,16 +364,11 @@ void Transport::alertRestart() {
 // ---- auth and key exchange -------------------------------------------------
 
 void Transport::sendAuth() {
-    std::string host = ip_;
-    int port = port_;
-    std::string uid, secret;
-    if (IODefines::exists()) {
-        const auto& io = IODefines::instance();
-        host = io.server_ip;
-        port = io.server_port;
-        uid = io.uid;
-        secret = io.secret;
-    }
+    const auto& io = IODefines::instance();
+    const std::string host = io.server_ip;
+    const int port = io.server_port;
+    const std::string uid = io.uid;
+    std::string secret = io.secret;
     OutItem header;
     header.raw = true;
     header.bytes = frames::gatewayHeader(host, port);
@@ -402,11 +396,11 @@ void Transport::startAuthWatchdog() {
 }
 
 void Transport::stopAuthWatchdog() {
-    if (authWatchdog_ && GameTimer::exists()) GameTimer::instance().stopTimer(authWatchdog_);
+    if (authWatchdog_) GameTimer::instance().stopTimer(authWatchdog_);
 }
 
 bool Transport::authWatchdogRunning() const {
-    return authWatchdog_ && GameTimer::exists() && GameTimer::instance().isRunning(authWatchdog_);
+    return authWatchdog_ && GameTimer::instance().isRunning(authWatchdog_);
 }
 
 void Transport::onAuthWatchdog() {
@@ -446,7 +440,6 @@ void Transport::onAuthState(Pkg& pkg) {
     }
     Close(true);
     logInfo("Logion Error ! code : " + std::to_string(m.type()));
-    if (!Alerts::exists()) return;
     if (m.type() == 1) {
         Alerts::instance().alertOK(text("system_alert_loginFail", 0, false), [] { ConnectionNeeds::get().restart(); });
     } else if (m.type() == 2) {
@@ -526,7 +519,6 @@ void Transport::sendEmpty(int id) {
 }
 
 std::string Transport::text(const std::string& key, long long arg, bool withArg) const {
-    if (!Config_LocaleText::exists()) return key;
     if (withArg) return Config_LocaleText::instance().lang(key, {LangArg(arg)});
     return Config_LocaleText::instance().lang(key);
 }

@@ -52,8 +52,8 @@ public:
     static constexpr long long kAuthWatchdog = 5;
     static constexpr int kTriesPerFamily = 4;
 
-    // Needs live GameTimer and HeartBeat modules; IODefines, LoadingFrame,
-    // Alerts and Config_LocaleText are used when they exist.
+    // Needs live GameTimer, HeartBeat, IODefines, LoadingFrame, Alerts and
+    // Config_LocaleText modules.
     Transport(std::shared_ptr<PkgMap> pkgMap, std::string ip, int port, TransportOptions options = {});
     ~Transport() override;
 

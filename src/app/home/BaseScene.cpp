@@ -221,7 +221,8 @@ BaseScene::BaseScene() {
                                                auto a2 = weak.lock();
                                                if (!a2) return;
                                                a2->getAnimation().play("normal");
-                                               auto* env = AppEnvironment::exists() ? &AppEnvironment::instance() : nullptr;
+                                               // The scene graph outlives a restart's module set.
+                                               auto* env = AppEnvironment::find();
                                                (*replay)(static_cast<float>(env && env->random ? env->random(1, 2) : 1));
                                            })}));
         };
@@ -239,7 +240,7 @@ BaseScene::BaseScene() {
         radar->setPosition(64, 120);
         container->addChild(radar);
     }
-    if (BuildingOptData::exists()) {
+    {
         auto records = BuildingOptData::instance().getBuildingList();
         if (auto airport = BuildingOptData::newEntry(BUILD_AIRPORT); airport && airport->baseData) records.push_back(airport);
         for (const auto& record : records) {
@@ -312,7 +313,7 @@ std::pair<Vec2, Vec2> BaseScene::pictureOffsets() const {
 }
 
 void BaseScene::showBuildFlag() {
-    if (!liveBaseScene || !CanUseSystem::exists()) return;
+    if (!liveBaseScene) return;
     // Each plate's flag is its building record's dot; a building without a
     // dot keeps its flag down.
     std::vector<const ports::HomeEntry*> drawn;
@@ -331,8 +332,10 @@ const std::map<int, std::unique_ptr<BaseBuildingDIO>>* BaseScene::getBuildingLis
 }
 
 void BuildingSystem::updateBuildings(const std::vector<BuildingOptData::EntryPtr>& list) {
-    if (!SceneSystem::exists()) return;
-    if (auto* s = dynamic_cast<TakesBuildings*>(SceneSystem::instance().currentScene.get())) s->updateBuildings(list);
+    // The reply fuzzer plays the player's data without the scene system.
+    auto* scenes = SceneSystem::find();
+    if (!scenes) return;
+    if (auto* s = dynamic_cast<TakesBuildings*>(scenes->currentScene.get())) s->updateBuildings(list);
 }
 
 }  // namespace kh

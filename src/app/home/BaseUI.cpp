@@ -62,7 +62,6 @@ namespace {
 constexpr int kDownloadSwitch = 72;
 
 long long downloadSwitchTime() {
-    if (!ModelManager::exists()) return 0;
     const auto row = ModelManager::instance().getModelDataByID(kDownloadSwitch);
     if (!row || row->para.empty()) return 0;
     const std::string date = row->para.substr(0, row->para.find('|'));
@@ -93,7 +92,7 @@ std::string two(long long v) {
 std::string clock3(long long h, long long m, long long s) { return two(h) + ":" + two(m) + ":" + two(s); }
 
 void alert(AlertRequest r) {
-    if (Alerts::exists()) Alerts::instance().openDialog(std::move(r));
+    Alerts::instance().openDialog(std::move(r));
 }
 
 std::string keyOf(const std::string& group, const std::string& path) { return group.empty() ? path : group + "/" + path; }
@@ -120,7 +119,6 @@ void BaseUI::drawEntry(const ports::HomeEntry& e) {
 }
 
 void BaseUI::drawEntries(ports::HomeRedraw when) {
-    if (!ports::Records<ports::HomeEntry>::exists()) return;
     // A copy: a record's function may add records.
     const auto entries = ports::records<ports::HomeEntry>().all();
     for (const auto& e : entries)
@@ -129,7 +127,7 @@ void BaseUI::drawEntries(ports::HomeRedraw when) {
 
 void BaseUI::refreshEntry(const std::string& key) {
     BaseUI* ui = liveBaseUI();
-    if (!ui || !ports::Records<ports::HomeEntry>::exists()) return;
+    if (!ui) return;
     const auto entries = ports::records<ports::HomeEntry>().all();
     for (const auto& e : entries)
         if (e.key == key || e.key.starts_with(key + "/")) ui->drawEntry(e);
@@ -161,7 +159,6 @@ std::vector<std::string> BaseUI::atlases() {
 }
 
 bool BaseUI::CheckIsInView() {
-    if (!StartupGlobals::exists()) return false;
     const auto& g = StartupGlobals::instance();
     if (!g.ClientBuild) return false;
     return !g.ServerBuild || *g.ServerBuild < *g.ClientBuild;
@@ -171,7 +168,7 @@ bool BaseUI::CheckIsInView() {
 
 BaseUI::BaseUI() {
     GuiManager::addResource(atlases());
-    root_ = LayoutLoader::load((Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") + "ui_main");
+    root_ = LayoutLoader::load(Config::instance().LAYOUT_PATH + "ui_main");
     if (!root_) {
         platform::logError("BaseUI: the layout ui_main is missing; the home-port screen is empty");
         root_ = std::make_shared<LayoutNode>();
@@ -184,7 +181,7 @@ BaseUI::BaseUI() {
         if (auto foot = root_->getChildByName("bottomLeft"); foot != nullptr)
             top->setLocalZOrder(std::max(top->getLocalZOrder(), foot->getLocalZOrder() + 1));
     GlobalSystem::setUIFromFreeSizeWindow(root_.get());
-    if (BaseUIState::exists()) {
+    {
         // initUI
         auto& s = BaseUIState::instance();
         s.screen = this;
@@ -210,11 +207,9 @@ BaseUI::BaseUI() {
         showKFCanUse();
         initZBIcon();
         // The controls' own starts (the chat strip, the wars' checks, ...).
-        if (ports::Records<ports::HomeEntry>::exists()) {
-            const auto entries = ports::records<ports::HomeEntry>().all();
-            for (const auto& e : entries)
-                if (e.enter) e.enter();
-        }
+        const auto entries = ports::records<ports::HomeEntry>().all();
+        for (const auto& e : entries)
+            if (e.enter) e.enter();
         send([](SocketSender& ss) { ss.getTalentList(); });
         send([](SocketSender& ss) { ss.GetSeikoPieceList(); });
         if (const auto* cursor = ports::homeEntry("cursor"); cursor && cursor->visible && cursor->visible()) {
@@ -794,7 +789,7 @@ bool BaseUI::syncBar(bool limited) {
     bool changed = false;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i >= buttons.size()) {
-            auto b = LayoutLoader::load((Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") +
+            auto b = LayoutLoader::load(Config::instance().LAYOUT_PATH +
                                         (limited ? "layout_activity_item" : "layout_KF_activity_item"));
             if (!b) break;
             b->setName((limited ? "limit_item_" : "kf_item_") + std::to_string(i + 1));
@@ -817,8 +812,8 @@ bool BaseUI::syncBar(bool limited) {
 void BaseUI::updateLimitActivity() {
     BaseUI* ui = liveBaseUI();
     if (!ui || !BaseUIState::instance().limitUnfolded) return;
-    if (PanelStack::exists() && BasePanel::getPanelCount() != 0) return;
-    if (ModelManager::exists()) ModelManager::instance().updateOnline();
+    if (BasePanel::getPanelCount() != 0) return;
+    ModelManager::instance().updateOnline();
     if (ui->syncBar(true)) resetActivityPos(true);
     if (ports::Activities::get().getStartTime()) {
         ports::Activities::get().frushYYHD();
@@ -862,7 +857,7 @@ std::vector<Node*> BaseUI::barRows(const std::vector<const char*>& names, std::v
 void BaseUI::resetActivityPos(bool isShow) {
     BaseUI* ui = liveBaseUI();
     if (!ui) return;
-    if (isShow && ModelManager::exists()) ModelManager::instance().updateOnline();
+    if (isShow) ModelManager::instance().updateOnline();
     auto& s = BaseUIState::instance();
     s.limitUnfolded = isShow;
     const std::size_t n = s.limitOpenList.size();
@@ -1088,7 +1083,7 @@ void BaseUI::ShowMonthCanUse() {
     if (d >= 1 && d <= 5) {
         std::string t;
         if (d == 1) {
-            const WallClock c = ServerClock::exists() ? ServerClock::instance().serverWallClock() : WallClock{};
+            const WallClock c = ServerClock::instance().serverWallClock();
             t = Config_LocaleText::process("#0#:#1#:#2#", {two(23 - c.hour), two(59 - c.minute), two(59 - c.second)});
         } else {
             t = text("panel_month_card_time_2", {static_cast<long long>(d)});
@@ -1122,7 +1117,7 @@ void BaseUI::ShowMonthCard() {
 void BaseUI::ShowOldApkPanel() {
     auto* s = st();
     if (!s || s->oldApkTips || !liveBaseUI()) return;
-    const long long active = StartupGlobals::exists() ? StartupGlobals::instance().active : 0;
+    const long long active = StartupGlobals::instance().active;
     // The download gift's record: whether its activity is open, and its screen.
     const auto* offer = ports::homeEntry("notice/download");
     if (!offer || !offer->open) return;

@@ -62,9 +62,9 @@ void Cursor::start() {
         l.onCancelled = [this](const engine::Touch& t) { touchFunc(Cancelled, t.location.x, t.location.y); };
         cursorSpr->addTouchListener(std::move(l));
     }
-    BaseUI::ifCursorShowRedPot(BaseUIState::exists() && BaseUIState::instance().ifRedPotVisible);
+    BaseUI::ifCursorShowRedPot(BaseUIState::instance().ifRedPotVisible);
     changeState(CURSOR_FOLD_VISIBLE_UNSIDE);
-    const int channel = StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0;
+    const int channel = StartupGlobals::instance().LOGIN_CHANNEL;
     if (channel != Channels::APPSTORE_SERVER && channel != Channels::DRUV_LOCAL_SERVER) {
         hidden_ = true;
         enforceHidden();

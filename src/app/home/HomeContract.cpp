@@ -58,7 +58,7 @@ void HomeContract::refreshAlarmSettings() { SetAlarmPanel::refresh(); }
 bool HomeContract::scenePictureAllowed() {
     if (ports::Campaign::get().getBattleLostFlag()) return false;
     if (ports::Tutorial::get().isRun()) return false;
-    if (TutorialManager::exists() && TutorialManager::instance().branch_type != 0) return false;
+    if (TutorialManager::instance().branch_type != 0) return false;
     if (ports::Activities::get().isopen()) return false;
     return ports::Contests::get().isTournamentFightDescOpen();
 }

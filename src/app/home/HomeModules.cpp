@@ -99,7 +99,7 @@ void addHomeModules(ModuleSet& set) {
     set.add<SmrzPanelState>();
     addSceneMakers({sceneMaker<BaseScene>(SceneClass::BaseScene), sceneMaker<BaseUI>(SceneClass::BaseUI)});
     set.addContract<modelneeds::Home, HomeModelNeeds>();
-    if (ports::Records<ports::TutorialAnchor>::exists()) addHomeAnchors();
+    addHomeAnchors();
     set.bind<ports::Home>(set.add<HomeContract>());
     addHomeTickRows();
 }

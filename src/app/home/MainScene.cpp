@@ -31,29 +31,18 @@ std::shared_ptr<MainScene> MainScene::create() {
     auto scene = std::make_shared<MainScene>();
     auto base = engine::Node::create();
     base->setName("_rootScene");
-    engine::Node::Ptr root;
-    if (UiLayers::exists()) {
-        // The presentation kit's root with its six layers: panels, alerts,
-        // toasts and the loading frame draw on the same root as the scene.
-        root = UiLayers::instance().attach(base.get());
-    } else {
-        root = engine::Node::create();
-        root->setName("root");
-        const auto size = engine::Engine::current().director().getVisibleSize();
-        root->setPosition(size.width / 2, size.height / 2);
-        base->addChild(root);
-    }
+    // The presentation kit's root with its six layers: panels, alerts,
+    // toasts and the loading frame draw on the same root as the scene.
+    engine::Node::Ptr root = UiLayers::instance().attach(base.get());
     auto change = engine::Node::create();
     change->setName("changeScene");
     base->addChild(change);
     scene->addChild(base);
-    if (SceneSystem::exists()) {
-        auto& s = SceneSystem::instance();
-        s._rootScene = base;
-        s.changeScene = change;
-        s.initViewFrame(root);
-    }
-    if (GlobalSystem::exists() && GlobalSystem::instance().platform == TargetPlatform::Android)
+    auto& s = SceneSystem::instance();
+    s._rootScene = base;
+    s.changeScene = change;
+    s.initViewFrame(root);
+    if (GlobalSystem::instance().platform == TargetPlatform::Android)
         GlobalSystem::callAndroid("com/morrowdale/games/keelhaven/Keelhaven", "gameLogicRunning", "()V", {});
     return scene;
 }
@@ -83,8 +72,8 @@ void MainScene::onExit() {
 
 void MainScene::onGameExit() {
     if (playerLevel() <= 6) return;
-    if (SceneSystem::exists() && SceneSystem::instance().isLock) return;
-    const int channel = StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0;
+    if (SceneSystem::instance().isLock) return;
+    const int channel = StartupGlobals::instance().LOGIN_CHANNEL;
     using namespace Channels;
     if (channel == UC_SERVER) {
         ports::Login::get().ucSdkExit();
@@ -102,12 +91,12 @@ void MainScene::UCExitGame(const std::string& t) {
 }
 
 void MainScene::gameOnResume() {
-    if (!SceneSystem::exists() || !SceneSystem::instance().rootScene || !Transport::exists()) return;
+    // Before the login opens the game connection there is nothing to send.
+    if (!SceneSystem::instance().rootScene || Transport::find() == nullptr) return;
     send([](SocketSender& s) { s.heartBeat(); });
 }
 
 void MainScene::PowerChangeShow(long long oldPower, long long diff) {
-    if (!SceneSystem::exists()) return;
     engine::Node* layer = SceneSystem::instance().layer("powerChange");
     if (!layer) return;
     if (engine::Node* old = layer->getChildByName("powerChange")) old->removeFromParent();

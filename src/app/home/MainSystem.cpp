@@ -46,18 +46,15 @@ void MainSystem::init() {
         tickHandle_ = e->scheduler().schedule([this](float) { tick(); }, 1.0f);
         stepHandle_ = e->scheduler().scheduleUpdate([this](float) { step(); });
     }
-    if (GuiManager::exists()) GuiManager::init();
-    if (AudioManager::exists()) AudioManager::init();
-    if (ports::Records<ports::TickStart>::exists()) {
-        const auto& starts = ports::records<ports::TickStart>().all();
-        for (std::size_t i = 0; i < starts.size(); ++i)
-            if (starts[i].run) starts[i].run();
-    }
-    if (CanUseSystem::exists()) CanUseSystem::instance().init();
+    GuiManager::init();
+    AudioManager::init();
+    const auto& starts = ports::records<ports::TickStart>().all();
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        if (starts[i].run) starts[i].run();
+    CanUseSystem::instance().init();
 }
 
 void MainSystem::step() {
-    if (!SceneSystem::exists()) return;
     try {
         SceneSystem::instance().rendScene();
     } catch (const std::exception& e) {
@@ -67,7 +64,6 @@ void MainSystem::step() {
 
 void MainSystem::tick() {
     ++ticks_;
-    if (!ports::Records<ports::TickRow>::exists()) return;
     const auto& rows = ports::records<ports::TickRow>().all();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         // A copy: a row may add records while it runs.
@@ -95,21 +91,14 @@ void MainSystem::addOwnRows() {
              const double whole = std::floor(now - lastAdvance_);
              if (whole < 1) return;
              lastAdvance_ += whole;
-             if (!PlayerOptData::exists()) return;
              for (long long i = 0; i < static_cast<long long>(whole); ++i) PlayerOptData::instance().addServerTime();
          }},
         {20, "SceneSystem.rendUI", 1,
-         [] {
-             if (SceneSystem::exists()) SceneSystem::instance().rendUI();
-         }},
+         [] { SceneSystem::instance().rendUI(); }},
         {90, "LoadingFrame_Schedule", 1,
-         [] {
-             if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Schedule();
-         }},
+         [] { LoadingFrame::instance().LoadingFrame_Schedule(); }},
         {100, "CanUseSystem.CheckGetOil", 1,
-         [] {
-             if (CanUseSystem::exists()) CanUseSystem::instance().CheckGetOil();
-         }},
+         [] { CanUseSystem::instance().CheckGetOil(); }},
     });
 }
 

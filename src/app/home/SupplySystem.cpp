@@ -15,7 +15,7 @@ namespace {
 
 // The building flags and the drawer's dots follow the supply flag.
 void supplyFlag(bool on) {
-    if (CanUseSystem::exists()) CanUseSystem::instance().setSupplyUseFlag(on);
+    CanUseSystem::instance().setSupplyUseFlag(on);
     BaseScene::showBuildFlag();
     dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
 }
@@ -25,15 +25,17 @@ void supplyFlag(bool on) {
 void SupplySystem::openPanel() { ports::Campaign::get().openOilSupplyPanel(2); }
 
 void SupplySystem::Autosupply() {
-    if (!PlayerOptData::exists() || !SocketSender::exists()) return;
+    // The request functions come with the game connection.
+    auto* sender = SocketSender::find();
+    if (sender == nullptr) return;
     const auto& p = PlayerOptData::instance();
     if (p.getOldServerTime() - p.getLastcenterrecoverytime() >= TWO_HOURS && p.getCentergoldcount() != kMostCollections) {
-        SocketSender::instance().getCenterRecovery();
+        sender->getCenterRecovery();
         return;
     }
     // The evening update does not look at the collections held.
-    const int hour = ServerClock::exists() ? ServerClock::instance().serverWallClock().hour : 0;
-    if (hour >= kEveningHour && !p.getCentergoldupdate()) SocketSender::instance().getCenterRecovery();
+    const int hour = ServerClock::instance().serverWallClock().hour;
+    if (hour >= kEveningHour && !p.getCentergoldupdate()) sender->getCenterRecovery();
 }
 
 void SupplySystem::BtnLimitRefresh() {
@@ -43,7 +45,7 @@ void SupplySystem::BtnLimitRefresh() {
         btnLimit_ = false;
     }
     if (!btnLimit_) supplyFlag(true);
-    if (PlayerOptData::exists() && PlayerOptData::instance().getCentergoldcount() == 0) supplyFlag(false);
+    if (PlayerOptData::instance().getCentergoldcount() == 0) supplyFlag(false);
 }
 
 }  // namespace kh

@@ -37,7 +37,7 @@ void ChatOptData::add(Channel ch, Entry entry, const std::optional<std::string>&
         switch (ch) {
             case Guild:
                 store();
-                if (GuildOptData::exists() && GuildOptData::instance().getManageIsOpen()) {
+                if (GuildOptData::instance().getManageIsOpen()) {
                     services.flagShowGuildManage(true);
                 }
                 break;

@@ -10,7 +10,7 @@ namespace kh {
 namespace {
 void toast(std::string_view key) {
     if (auto* alerts = Alerts::find())
-        alerts->Wind_Words(Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : std::string(key));
+        alerts->Wind_Words(Config_LocaleText::instance().lang(key));
 }
 }  // namespace
 

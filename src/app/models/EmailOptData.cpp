@@ -108,7 +108,7 @@ std::string EmailOptData::sentEmailResultKey(int result) {
 void EmailOptData::sentEmailResult(int result) const {
     const std::string key = sentEmailResultKey(result);
     std::string text;
-    if (!key.empty()) text = Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : key;
+    if (!key.empty()) text = Config_LocaleText::instance().lang(key);
     if (auto* alerts = Alerts::find()) alerts->Wind_Words(text);
 }
 

@@ -16,7 +16,7 @@ namespace kh {
 namespace {
 
 std::string langText(std::string_view key) {
-    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : std::string(key);
+    return Config_LocaleText::instance().lang(key);
 }
 
 void toast(const std::string& text) {

@@ -23,7 +23,6 @@ const ScienceOptData::Entry* ScienceOptData::getOptDataById(int id) const {
 }
 
 bool ScienceOptData::computeHint() const {
-    if (!PlayerOptData::exists()) return false;
     const auto& player = PlayerOptData::instance();
     const int P = player.getLevel();
     if (P < 14) return false;
@@ -42,7 +41,7 @@ bool ScienceOptData::computeHint() const {
         bool ok = static_cast<double>(R->costGold) <= G && L + 1 <= P && R->needlevel <= P;
         if (ok && R->costItem != 0) {
             // The bag must hold the item the cost record names.
-            const auto* item = WarehouseOptData::exists() ? WarehouseOptData::instance().getBagitemById(R->costItem) : nullptr;
+            const auto* item = WarehouseOptData::instance().getBagitemById(R->costItem);
             ok = item != nullptr && R->costCount <= item->serverData.count();
         }
         if (ok) hint = true;

@@ -13,7 +13,7 @@ namespace kh {
 namespace {
 
 std::string langText(std::string_view key) {
-    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : std::string(key);
+    return Config_LocaleText::instance().lang(key);
 }
 
 // floor(x * 0.15), exact in integers.

@@ -12,7 +12,7 @@ void WarehouseOptData::processData(const google::protobuf::RepeatedPtrField<msg:
     received_ = true;
     list_.clear();
     for (const auto& r : proplist) list_.push_back(Entry{tables().ItemDataLib_getItemById(r.id()), r});
-    if (ScienceOptData::exists()) ScienceOptData::instance().tips();
+    ScienceOptData::instance().tips();
     MilitaryTips();
 }
 

@@ -32,10 +32,7 @@ long long switchPara(const std::string& text, int n) {
 bool belowLevel(long long needed, const char* key) {
     const auto* player = PlayerOptData::find();
     if ((player ? player->getLevel() : 0) >= needed) return false;
-    if (Alerts::exists()) {
-        Alerts::instance().Wind_Words(Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, {needed})
-                                                                  : std::string(key));
-    }
+    Alerts::instance().Wind_Words(Config_LocaleText::instance().lang(key, {needed}));
     return true;
 }
 

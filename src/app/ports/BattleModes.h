@@ -290,13 +290,8 @@ struct BattleEntry {
     std::function<std::optional<std::string>(int result)> refused{};
 };
 
-// A feature's records, added while the registries exist (a world without the
-// ports modules keeps none).
-inline void addBattleMode(BattleMode mode) {
-    if (Records<BattleMode>::exists()) records<BattleMode>().add(std::move(mode));
-}
-inline void addBattleEntry(BattleEntry entry) {
-    if (Records<BattleEntry>::exists()) records<BattleEntry>().add(std::move(entry));
-}
+// A feature's records, added to the live registries.
+inline void addBattleMode(BattleMode mode) { records<BattleMode>().add(std::move(mode)); }
+inline void addBattleEntry(BattleEntry entry) { records<BattleEntry>().add(std::move(entry)); }
 
 }  // namespace kh::ports

@@ -8,8 +8,8 @@
 namespace kh::ports::battlesides {
 
 namespace {
-std::string ownUid() { return IODefines::exists() ? IODefines::instance().uid : std::string(); }
-std::string roleName() { return PlayerOptData::exists() ? PlayerOptData::instance().getName() : std::string(); }
+std::string ownUid() { return IODefines::instance().uid; }
+std::string roleName() { return PlayerOptData::instance().getName(); }
 }  // namespace
 
 long long uidNumber(const msg::TacticInfo& t) { return toint(t.uid()); }

@@ -54,12 +54,12 @@ struct HomeEntry {
     std::function<void()> alsoRedraw{};
 };
 
-// Adds entries to the live registry; without one nothing is added.
+// Adds entries to the live registry.
 inline void addHomeEntries(std::initializer_list<HomeEntry> entries) { addRecords(entries); }
 
 // The live record of a key, or nullptr.
 inline const HomeEntry* homeEntry(const std::string& key) {
-    return Records<HomeEntry>::exists() ? records<HomeEntry>().find(key) : nullptr;
+    return records<HomeEntry>().find(key);
 }
 
 // Runs the opener of a key's record; a control without one does nothing.

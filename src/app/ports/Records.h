@@ -92,11 +92,9 @@ Records<R>& records() {
     return Records<R>::instance();
 }
 
-// Adds records to their live registry; without one (a test world without
-// the ports) nothing is added.
+// Adds records to their live registry.
 template <class R>
 void addRecords(std::initializer_list<R> list) {
-    if (!Records<R>::exists()) return;
     for (const R& r : list) records<R>().add(r);
 }
 

@@ -40,14 +40,12 @@ inline void addTutorialAction(std::string name, std::function<void()> act) {
 
 // The control of an anchor, nullptr without its record or while its screen is not up.
 inline engine::Node* findTutorialAnchor(const std::string& name, int which = 0) {
-    if (!Records<TutorialAnchor>::exists()) return nullptr;
     const auto* a = records<TutorialAnchor>().find(name);
     return a && a->find ? a->find(which) : nullptr;
 }
 
 // Runs an anchor's action; nothing without its record.
 inline void runTutorialAnchor(const std::string& name, int which = 0) {
-    if (!Records<TutorialAnchor>::exists()) return;
     const auto* a = records<TutorialAnchor>().find(name);
     if (a && a->act) a->act(which);
 }

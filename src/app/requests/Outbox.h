@@ -2,8 +2,7 @@
 // The small steps that the request functions of the feature families share:
 // take the registry's shared object of a request (optionally cleared), fill
 // it, hand it to the sink, raise the loading frame (framed, without image or
-// the cloud cover), show a guard's toast. The frame is raised only when the
-// module set holds one (tools and some tests run without it).
+// the cloud cover), show a guard's toast.
 // Internal to the request functions; screens and controllers call SocketSender.
 
 #include <cassert>
@@ -53,44 +52,34 @@ void send(MessageSink& sink, int id, Clear clear = Clear::No) {
 
 // The framed loading frame with the given flag.
 inline void framed(int flag) {
-    if (!LoadingFrame::exists()) return;
     LoadingFrame::instance().LoadingFrame_SetCallback_falg(flag);
     LoadingFrame::instance().LoadingFrame_Show();
 }
 
 // The framed loading frame with whatever flag was set last.
 inline void framedLastFlag() {
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    LoadingFrame::instance().LoadingFrame_Show();
 }
 
 // The loading frame without image with the given flag.
 inline void noImage(int flag) {
-    if (!LoadingFrame::exists()) return;
     LoadingFrame::instance().LoadingFrame_SetCallback_falg(flag);
     LoadingFrame::instance().LoadingFrame_NoImg_Show();
 }
 
-// The cloud cover with the given flag; the cover performs `send` itself. With
-// no loading frame in the set the send happens at once.
+// The cloud cover with the given flag; the cover performs `send` itself.
 inline void cloud(int flag, const std::function<void()>& send) {
-    if (!LoadingFrame::exists()) {
-        send();
-        return;
-    }
     LoadingFrame::instance().LoadingFrame_SetCallback_falg(flag);
     LoadingFrame::instance().LoadingFrame_Cloud_Show(send);
 }
 
 inline void hideNoImage() {
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Hide();
+    LoadingFrame::instance().LoadingFrame_NoImg_Hide();
 }
 
 // The toast of a refusing guard: the localised text of `key` with its arguments.
 inline void toast(const std::string& key, std::initializer_list<LangArg> args = {}) {
-    if (!Alerts::exists()) return;
-    const std::string text = Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args)
-                                                         : Config_LocaleText::process(key, args);
-    Alerts::instance().Wind_Words(text);
+    Alerts::instance().Wind_Words(Config_LocaleText::instance().lang(key, args));
 }
 
 }  // namespace kh::outbox

@@ -20,7 +20,6 @@
 namespace kh {
 
 void ChooseSystem::ChoosePanelOpen() {
-    if (!PlayerOptData::exists()) return;
     auto& player = PlayerOptData::instance();
     if (player.getCamp() == 0) {
         // The reply (DseGetWeakCamp) goes on with the portrait screen.
@@ -32,12 +31,9 @@ void ChooseSystem::ChoosePanelOpen() {
         ports::Home::get().openChoosePerson(player.getCamp());
         return;
     }
-    if (TutorialManager::exists()) {
-        auto& tutorial = TutorialManager::instance();
-        if (player.getLevel() == 1) tutorial.first = true;
-        if (tutorial.first && EventManager::exists())
-            dispatchGameEvent(EventDefines::DEMO_STEP{DemoSystem::DEMO_FIRST});
-    }
+    auto& tutorial = TutorialManager::instance();
+    if (player.getLevel() == 1) tutorial.first = true;
+    if (tutorial.first) dispatchGameEvent(EventDefines::DEMO_STEP{DemoSystem::DEMO_FIRST});
     roleReports();
 }
 

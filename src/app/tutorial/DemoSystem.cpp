@@ -30,7 +30,7 @@ void DemoSystem::init() {
     if (!listener_)
         listener_ = EventManager::instance().listen<EventDefines::DEMO_STEP>(
             [this](const EventDefines::DEMO_STEP& e) { onStep(e.step); });
-    CG_EXIST = Module<platform::Files>::exists() && platform::Files::instance().fullPathFor(kVideo).has_value();
+    CG_EXIST = platform::Files::instance().fullPathFor(kVideo).has_value();
 }
 
 void DemoSystem::clearSystem() {
@@ -49,17 +49,13 @@ void DemoSystem::onStep(int step) {
             if (!playVideo(kVideo) && !ISREPEAT) AppNeeds::get().loadStartup();
             break;
         case CHECK_VERSION:
-            if (AppEnvironment::exists()) {
-                AppEnvironment::instance().after(0.1, [this] {
-                    AppNeeds::get().loadStartup();
-                });
-            } else {
+            AppEnvironment::instance().after(0.1, [this] {
                 AppNeeds::get().loadStartup();
-            }
+            });
             break;
         case DEMO_VIDEO:
             mark("DemoSystem01", "0kaichangdonghua");
-            if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
+            LoadingFrame::instance().LoadingFrame_Hide();
             // Without a native player the video counts as skipped.
             if (!playVideo(kTitleVideo)) movieCallBack("1");
             break;
@@ -73,7 +69,7 @@ void DemoSystem::onStep(int step) {
             break;
         case DEMO_SELECT:
             mark("DemoSystem04", "0xuanzezhenying");
-            if (ChooseSystem::exists()) ChooseSystem::instance().ChoosePanelOpen();
+            ChooseSystem::instance().ChoosePanelOpen();
             break;
         case DEMO_FIRST:
             mark("DemoSystem06", "0diyichangzhandou");
@@ -84,7 +80,6 @@ void DemoSystem::onStep(int step) {
 }
 
 bool DemoSystem::playVideo(const std::string& file) {
-    if (!Module<platform::NativeBridge>::exists()) return false;
     auto& bridge = platform::NativeBridge::instance();
     const std::string skip = scenekit::text("btn_skip");
     // The native side calls back once per video, on the main thread.
@@ -118,13 +113,13 @@ void DemoSystem::movieCallBack(const std::string& type) {
 }
 
 void DemoSystem::startVirtual() {
-    if (SceneSystem::exists()) SceneSystem::instance().clearScene();
+    // The reply fuzzer runs the demo without the scene system.
+    if (auto* scenes = SceneSystem::find()) scenes->clearScene();
     auto go = [] {
         ports::Home::get().init();
         ports::Battle::get().startVirtualBattle();
     };
-    if (AppEnvironment::exists()) AppEnvironment::instance().after(0.1, go);
-    else go();
+    AppEnvironment::instance().after(0.1, go);
 }
 
 void DemoSystem::startFirstStage() {

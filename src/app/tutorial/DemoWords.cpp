@@ -49,7 +49,7 @@ engine::Size demoWordsScreen() {
 
 void DemoSystem::showWords() {
     // Over whatever the scripted battle leaves on the screens' layer.
-    engine::Node* ui = UiLayers::exists() ? UiLayers::instance().layer(UiLayers::Alert) : nullptr;
+    engine::Node* ui = UiLayers::instance().layer(UiLayers::Alert);
     if (ui == nullptr) {
         platform::logWarning("DemoSystem: no layer for the prologue; on to the role choice");
         dispatchGameEvent(EventDefines::DEMO_STEP{DEMO_SELECT});
@@ -70,7 +70,7 @@ void DemoSystem::showWords() {
 
 void DemoSystem::startWords(int run) {
     if (run != wordsRun_ || !words_) return;
-    if (SceneSystem::exists()) SceneSystem::instance().clearScene();
+    SceneSystem::instance().clearScene();
     const engine::Size screen = demoWordsScreen();
     auto lines = engine::Node::create();
     lines->setName("lines");
@@ -106,7 +106,7 @@ void DemoSystem::endWords(int run) {
     if (auto* e = engine::Engine::currentOrNull()) e->touch().removeAllFor(cover.get());
     cover->stopAllActions();
     cover->removeFromParent();
-    if (SceneSystem::exists()) SceneSystem::instance().clearScene();
+    SceneSystem::instance().clearScene();
     dispatchGameEvent(EventDefines::DEMO_STEP{DEMO_SELECT});
 }
 

@@ -56,7 +56,7 @@ void LoadingUI::updateLoading() {
     if (clock->loadingExp >= 100) {
         if (clock->loadingFlag == LOADING_LOAD) {
             clock->unscheduler();
-            if (SceneSystem::exists()) SceneSystem::instance().initLoginScene();
+            SceneSystem::instance().initLoginScene();
         } else {
             clock->loadingFlag = LOADING_LOAD;
             clock->loadingExp = 0;

@@ -27,7 +27,7 @@ constexpr const char* kNarratorKey = "demo_girl_words_";
 
 engine::Node* DemoSystem::openNarrator(const std::string& key, const std::string& portrait) {
     closeNarrator();
-    engine::Node* ui = UiLayers::exists() ? UiLayers::instance().layer(UiLayers::Ui) : nullptr;
+    engine::Node* ui = UiLayers::instance().layer(UiLayers::Ui);
     if (ui == nullptr) {
         platform::logWarning("DemoSystem: no ui layer for the narrator");
         return nullptr;
@@ -50,7 +50,7 @@ engine::Node* DemoSystem::openNarrator(const std::string& key, const std::string
     face->setName("portrait");
     face->setPosition(-330, -20);
     centre->addChild(face, 0);
-    engine::Node::Ptr box = LayoutLoader::exists() ? LayoutLoader::load(screen::layoutPath() + "panel_tutorial") : nullptr;
+    engine::Node::Ptr box = LayoutLoader::load(screen::layoutPath() + "panel_tutorial");
     if (!box) box = engine::Node::create();
     box->setName("box");
     box->setPosition(0, -100);
@@ -131,7 +131,7 @@ void DemoSystem::showGirlWords3() {
 
 void DemoSystem::showVirtualChat(int index, std::function<void()> callback) {
     const std::string portrait = index == 4 ? "tutorial_2.png" : index == 6 ? "tutorial_1.png" : "tutorial_4.png";
-    if (Config::exists()) GuiManager::addResource({Config::instance().RES_TUTORIAL_PATH + "tutorial"});
+    GuiManager::addResource({Config::instance().RES_TUTORIAL_PATH + "tutorial"});
     engine::Node* layer = openNarrator(kNarratorKey + std::to_string(index), portrait);
     if (layer == nullptr) {
         if (callback) callback();

@@ -58,7 +58,7 @@ void TutorialCheckpoints::checkpoint(int id, int step, Fill&& fill) {
     guide.set_guidestep(step);
     combined.add_proto_list(createFinalPkg(id, action));
     combined.add_proto_list(createFinalPkg(ID_DceGuideStep, guide));
-    if (TutorialSystem::exists()) TutorialSystem::instance().checkpointSent(step);
+    TutorialSystem::instance().checkpointSent(step);
     out->Send(combined);
 }
 

@@ -38,7 +38,8 @@ void TutorialContract::campaignAreaShown() { onLive<TutorialSystem>([](auto& s) 
 void TutorialContract::stagesShown() { onLive<TutorialSystem>([](auto& s) { s.stagesShown(); }); }
 void TutorialContract::limitWarClaimed() { onLive<TutorialSystem>([](auto& s) { s.limitWarClaimed(); }); }
 void TutorialContract::addTutorialResources() {
-    if (TutorialSystem::exists()) tutorial_system::addTutorialResources();
+    // Bound with the demo, before the tutorial system joins the set.
+    if (TutorialSystem::find() != nullptr) tutorial_system::addTutorialResources();
 }
 
 void TutorialContract::SetGuideStep15(const std::string& stage, int type, int rank) {

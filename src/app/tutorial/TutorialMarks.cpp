@@ -24,9 +24,7 @@ std::string TutorialMarks::TrimComma(std::string_view value) {
 std::string TutorialMarks::markAddress(std::string_view markKey) const {
     const auto text = TutorialTables::mark(markKey);
     if (!text) return {};
-    const std::string region = platform::KeyValueStore::exists()
-                                   ? platform::KeyValueStore::instance().getStringForKey(kRegionKey)
-                                   : std::string{};
+    const std::string region = platform::KeyValueStore::instance().getStringForKey(kRegionKey);
     const StartupGlobals* globals = StartupGlobals::find();
     const int loginChannel = globals ? globals->LOGIN_CHANNEL : 0;
     const std::string base = globals ? globals->SERVER_ADDRESS : std::string{};
@@ -53,7 +51,7 @@ std::string TutorialMarks::markAddress(std::string_view markKey) const {
 void TutorialMarks::WebMark(std::string_view markKey) {
     const std::string address = markAddress(markKey);
     if (address.empty()) return;
-    if (!AppEnvironment::exists() || !AppEnvironment::instance().post) return;
+    if (!AppEnvironment::instance().post) return;
     AppEnvironment::instance().post(address, [](int, const std::string&) {});
 }
 

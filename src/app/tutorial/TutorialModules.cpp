@@ -14,8 +14,7 @@ namespace kh {
 void addTutorialModules(ModuleSet& set) {
     set.add<TutorialCheckpoints>();
     auto& marks = set.add<TutorialMarks>();
-    if (platform::BuildSettings::exists())
-        marks.testWebServer = platform::BuildSettings::instance().getString("platform/testWeb");
+    marks.testWebServer = platform::BuildSettings::instance().getString("platform/testWeb");
     auto& system = set.add<TutorialSystem>();
     TutorialSteps::registerAll(system);
     set.add<LoadingSystem>();

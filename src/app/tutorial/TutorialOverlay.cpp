@@ -38,7 +38,7 @@ constexpr int kFrameCount = 14;
 std::string portraitImage(int code) {
     if (code >= 1 && code <= 3) return "tutorial_" + std::to_string(code) + ".png";
     if (code == 5) {
-        const int head = PlayerOptData::exists() ? PlayerOptData::instance().getHead() % 100 : 0;
+        const int head = PlayerOptData::instance().getHead() % 100;
         return "person-" + std::to_string(head) + ".png";
     }
     return "tutorial_4.png";
@@ -182,8 +182,7 @@ void TutorialOverlay::buildDialogue() {
     dialog_->setName("dialog");
     auto talk = Node::create();
     talk->setName("talk");
-    std::shared_ptr<LayoutNode> box =
-        LayoutLoader::exists() ? LayoutLoader::load(screen::layoutPath() + "panel_tutorial") : nullptr;
+    std::shared_ptr<LayoutNode> box = LayoutLoader::load(screen::layoutPath() + "panel_tutorial");
     box_ = box ? std::static_pointer_cast<Node>(box) : Node::create();
     box_->setName("box");
     box_->setPosition(screen.width / 2, screen.height / 2 - 100);

@@ -291,7 +291,7 @@ std::map<std::string, Row> rows() {
     r["onStep78"] = top({"btn_red1"});
     r["onStep79"] = top({"btn_red"});
     r["onStep79"].after = [] {
-        if (TutorialSystem::exists()) TutorialSystem::instance().setPauseStep(1);
+        TutorialSystem::instance().setPauseStep(1);
     };
     // the step-80 sub-sequence's own steps
     r["onStep80_1"] = top({"back"}, Adjust::SizeOfBox);
@@ -409,7 +409,7 @@ std::map<std::string, Row> rows() {
     r["lvl17_onStep03"] = top({"topRight"}, Adjust::Fixed70);
     r["lvl17_onStep04"] = hud({"top", "btn_special"}, Adjust::None);
     r["lvl17_onStep05"] = talkOnly("lvl17_onStep05", [] {
-        if (TutorialSystem::exists()) TutorialSystem::instance().runNamed("StepFinish_lvl17");
+        TutorialSystem::instance().runNamed("StepFinish_lvl17");
     });
     r["lvl17_onStep06"] = empty();
     r["lvl17_onStep07"] = empty();
@@ -441,7 +441,7 @@ std::map<std::string, Row> rows() {
     r["lvl20_onStep02"] = empty();
     r["lvl20_onStep03"] = silent(top({"topRight"}, Adjust::Fixed70));
     r["lvl20_onStep04"] = silent(talkOnly("lvl20_onStep05", [] {
-        if (TutorialSystem::exists()) TutorialSystem::instance().runNamed("lvl20_onStep05");
+        TutorialSystem::instance().runNamed("lvl20_onStep05");
     }));
     r["lvl20_onStep05"] = ender();
     r["lvl20_onStep06"] = empty();
@@ -482,7 +482,7 @@ Node* findBelow(Node* root, const std::string& name) {
 }
 
 Node* currentScreen() {
-    if (!SceneSystem::exists() || !SceneSystem::instance().currentUI) return nullptr;
+    if (!SceneSystem::instance().currentUI) return nullptr;
     return SceneSystem::instance().currentUI->container.get();
 }
 
@@ -654,7 +654,7 @@ void show(TutorialSystem& system, const std::string& name, const Row& row) {
     }
     if (row.after) row.after();
     const std::string markKey = row.talk.empty() ? name : row.talk;
-    if (row.mark && TutorialMarks::exists()) TutorialMarks::instance().WebMark(markKey);
+    if (row.mark) TutorialMarks::instance().WebMark(markKey);
 }
 
 void run(TutorialSystem& system, const std::string& name, const Row& row) {
@@ -679,7 +679,7 @@ void run(TutorialSystem& system, const std::string& name, const Row& row) {
         case Kind::TalkOnly: {
             auto overlay = TutorialOverlay::createFinalDialogue(row.talk, row.close);
             system.attach(overlay, Where::CurrentScreen);
-            if (row.mark && TutorialMarks::exists()) TutorialMarks::instance().WebMark(name);
+            if (row.mark) TutorialMarks::instance().WebMark(name);
             return;
         }
         case Kind::Standard:
@@ -753,14 +753,14 @@ void TutorialSteps::onStep80(TutorialSystem& system) {
 void TutorialSteps::StepFinish80(TutorialSystem& system) {
     system.RemovePanel();
     system.state().step = 82;
-    if (TutorialMarks::exists()) TutorialMarks::instance().WebMark("onStep80");
+    TutorialMarks::instance().WebMark("onStep80");
 }
 
 void TutorialSteps::onStep99(TutorialSystem& system) {
     system.RemovePanel();
     system.state().step = TutorialManager::TutorialSteps;
     system.state().model = false;
-    if (TutorialMarks::exists()) TutorialMarks::instance().WebMark("onStep99");
+    TutorialMarks::instance().WebMark("onStep99");
 }
 
 void TutorialSteps::registerAll(TutorialSystem& system) {

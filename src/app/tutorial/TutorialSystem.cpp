@@ -59,7 +59,7 @@ void TutorialSystem::init() {
             m.step = 15;
         } else if (stored == 65 || stored == 66) {
             m.step = 71;
-            if (TutorialCheckpoints::exists()) TutorialCheckpoints::instance().sendGuideStep(71);
+            TutorialCheckpoints::instance().sendGuideStep(71);
         } else {
             m.step = stored;
         }
@@ -241,7 +241,7 @@ bool TutorialSystem::attach(const std::shared_ptr<TutorialOverlay>& overlay, Whe
     engine::Node* parent = nullptr;
     if (where == Where::TopPanel) {
         parent = BasePanel::topPanelLayout();
-    } else if (SceneSystem::exists() && SceneSystem::instance().currentUI) {
+    } else if (SceneSystem::instance().currentUI) {
         parent = SceneSystem::instance().currentUI->container.get();
     }
     if (!parent || !overlay) {
@@ -278,7 +278,7 @@ void TutorialSystem::tick() {
         ++tries_;
         m.ticks = 0;
         wait_ *= 2;
-        if (TutorialCheckpoints::exists()) TutorialCheckpoints::instance().sendGuideStep(pendingStep_);
+        TutorialCheckpoints::instance().sendGuideStep(pendingStep_);
         return;
     }
     alerted_ = true;

@@ -33,6 +33,8 @@
 #include "MessageIds.h"
 #include "NamedMessage.h"
 #include "app/base/CanUseSystem.h"
+#include "app/kit/BasePanel.h"
+#include "app/shell/core/StartupGlobals.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/GameTimer.h"
 #include "app/shell/core/LoadingFrame.h"
@@ -66,6 +68,7 @@ public:
         set.add<EventManager>();
         set.add<LoadingFrame>();
         set.add<Alerts>();
+        set.add<PanelStack>();
         set.add<Config_LocaleText>();
         set.add<ProtocolSlot>();
         set.add<TutorialManager>();
@@ -78,6 +81,7 @@ public:
         addAllModels(set);
         set.add<CanUseSystem>();
         ports::addPortModules(set);
+        set.add<StartupGlobals>();
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);
         login = &LoginFake::bindIn(set);

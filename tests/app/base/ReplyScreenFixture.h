@@ -55,7 +55,7 @@ protected:
     // Hands a reply to the fleet's reply table (added at the first), as the server sends it.
     template <class M>
     void deliver(const M& m) {
-        if (!BasicWatcher::exists()) modules->add<BasicWatcher>(families::worldFamilies(families::fleet())).init(*transport);
+        if (BasicWatcher::find() == nullptr) modules->add<BasicWatcher>(families::worldFamilies(families::fleet())).init(*transport);
         std::string body;
         m.SerializePartialToString(&body);
         ASSERT_TRUE(transport->receiveBytes(frames::incomingFrame(map->IdOf(M::descriptor()).value_or(0), body)))

@@ -26,6 +26,7 @@
 #include "ShippedCaptions.h"
 #include "ToastHistory.h"
 #include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "ContestsFake.h"
 #include "EventsFake.h"
 #include "MapWarsFake.h"
@@ -46,6 +47,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/models/MainStageOptData.h"
 #include "app/models/PlayerOptData.h"
+#include "app/models/ScienceOptData.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/campaign/screens/MainWorldCampaignUI.h"
@@ -116,6 +118,7 @@ public:
         // sees which screen the controller showed.
         scene = addScreenKit(set, *engine, tmp.path() / "writable");
         set.add<Alerts>();
+        set.add<LoadingFrame>();
         set.add<EventManager>();
         ports::addPortModules(set);
         tutorial = &TutorialFake::bindIn(set);
@@ -128,6 +131,7 @@ public:
         set.add<IODefines>().uid = kUid;
         tables.player();  // clock, model ports, player
         set.addContract<ModelTables, ModelTableLookups>();
+        set.add<ScienceOptData>();  // the bag's arrival redoes the science hint
         set.add<WarehouseOptData>();
         set.add<MainStageOptData>();
         set.add<CampaignMapData>();

@@ -240,6 +240,8 @@ TEST(AlloyControls, OneTouchFittingSendsOnlyForBetterAlloysAndCountsTheReplies) 
 }
 
 TEST(AlloyControls, StatChangesRoundTowardsZeroAndSkipZeros) {
+    ModuleSet set;
+    set.add<Config_LocaleText>();  // the steps' captions
     const auto steps = AlloySystem::changeSteps({1000, 300, 50, 50}, {1120.7, 284.8, 50, 50}, true);
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[0], (AlloySystem::Step{"panel_parts_change_txt_wind_1+120", {0, 255, 0}}));

@@ -278,6 +278,7 @@ protected:
         set.add<EventManager>();
         set.add<LoadingFrame>();
         set.add<Alerts>();
+        set.add<Config_LocaleText>();
         auto& io = set.add<IODefines>();
         io.server_ip = "game.test";
         io.server_port = 8601;

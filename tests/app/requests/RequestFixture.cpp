@@ -14,7 +14,7 @@ void RecordingSink::Send(Pkg& pkg) {
     ASSERT_TRUE(id.has_value());
     std::string wire;
     ASSERT_TRUE(pkg.SerializePartialToString(&wire));
-    const std::size_t frames = LoadingFrame::exists() ? LoadingFrame::instance().history().size() : 0;
+    const std::size_t frames = LoadingFrame::instance().history().size();
     sent.push_back({*id, wire, frames});
 }
 
@@ -30,6 +30,7 @@ World::World() {
     sink = std::make_unique<RecordingSink>(mgr.GetPkgMap());
     frame = &modules.add<LoadingFrame>();
     alerts = &modules.add<Alerts>();
+    modules.add<Config_LocaleText>();
     sender = &modules.add<SocketSender>(*sink);
     needs = &SenderNeedsFake::bindIn(modules);
     frame->LoadingFrame_SetCallback_falg(kUnsetFlag);

@@ -34,8 +34,9 @@ const std::vector<std::string_view>& BasicWatcher::droppedTypes() {
 void BasicWatcher::init(Transport& transport) {
     if (transport_ != nullptr) return;
     transport_ = &transport;
-    if (!ATLAS_CAP_IS_CLOSE && platform::BuildSettings::exists())
-        ATLAS_CAP_IS_CLOSE = platform::BuildSettings::instance().getBool(kAtlasCapSetting, false);
+    // The reply fuzzer runs the table in a set without the build settings.
+    if (const auto* settings = Module<platform::BuildSettings>::find(); !ATLAS_CAP_IS_CLOSE && settings)
+        ATLAS_CAP_IS_CLOSE = settings->getBool(kAtlasCapSetting, false);
     for (const auto& family : families_)
         if (family.add != nullptr) family.add(*this);
 }

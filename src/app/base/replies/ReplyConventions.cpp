@@ -63,12 +63,11 @@ bool succeeded(const google::protobuf::Message& pkg, long long success) {
 }
 
 std::string text(std::string_view key, std::initializer_list<LangArg> args) {
-    if (!Config_LocaleText::exists()) return Config_LocaleText::process(std::string(key), args);
     return Config_LocaleText::instance().lang(key, args);
 }
 
 void toast(std::string_view key, std::initializer_list<LangArg> args) {
-    if (Alerts::exists()) Alerts::instance().Wind_Words(text(key, args));
+    Alerts::instance().Wind_Words(text(key, args));
 }
 
 std::string codeKey(std::string_view prefix, long long code) { return std::string(prefix) + std::to_string(code); }
@@ -77,7 +76,6 @@ void toastCode(std::string_view prefix, long long code) { toast(codeKey(prefix, 
 
 
 void endWait(Wait kind) {
-    if (!LoadingFrame::exists()) return;
     auto& frame = LoadingFrame::instance();
     switch (kind) {
         case Wait::Framed: frame.LoadingFrame_Hide(); break;

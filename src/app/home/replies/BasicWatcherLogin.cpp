@@ -92,11 +92,11 @@ bool mainInited() {
 void firstArrival(int level) {
     if (auto* m = MainSystem::find()) m->inited = true;
     step("checkEnterGame", [] {
-        if (GlobalSystem::exists()) GlobalSystem::checkEnterGame();
+        GlobalSystem::checkEnterGame();
     });
     step("enter", [&] {
         if (level == 1) {
-            if (TutorialManager::exists()) TutorialManager::instance().first = true;
+            TutorialManager::instance().first = true;
             ports::Tutorial::get().resetVideoFlags();
             dispatchGameEvent(EventDefines::DEMO_STEP{kDemoVideo});
             return;
@@ -214,10 +214,8 @@ void onActiveTips(msg::DseActiveTips& pkg) {
         {&CanUseSystem::setguildtransformFlag, &msg::DseActiveTips::guildtransform},
         {&CanUseSystem::setrushhourFlag, &msg::DseActiveTips::rush_hour},
     };
-    CanUseSystem* flags = CanUseSystem::exists() ? &CanUseSystem::instance() : nullptr;
-    auto set = [flags](void (CanUseSystem::*setter)(bool), bool v) {
-        if (flags != nullptr) (flags->*setter)(v);
-    };
+    CanUseSystem& flags = CanUseSystem::instance();
+    auto set = [&flags](void (CanUseSystem::*setter)(bool), bool v) { (flags.*setter)(v); };
     for (const auto& m : marks) set(m.set, (pkg.*m.field)());
 
     auto& dots = ports::Activities::get();
@@ -260,10 +258,8 @@ void onStartServerActivity(msg::DseStartServerActivity& pkg) {
 
 // Ends the tutorial checkpoint watchdog.
 void onGuideStep(msg::DseGuideStep& pkg) {
-    if (TutorialManager::exists()) {
-        TutorialManager::instance().isSocket = false;
-        TutorialManager::instance().ticks = 0;
-    }
+    TutorialManager::instance().isSocket = false;
+    TutorialManager::instance().ticks = 0;
     PlayerOptData::instance().setGuidestep(pkg.guidestep());
 }
 
@@ -273,20 +269,15 @@ void onBroadcast(msg::DseBroadcast& pkg) { ports::Services::get().addRadio(pkg);
 // weekday, the build's login channel, the player's region and channel group
 // and the two server-open times; each is read when a pass runs.
 void bindSwitchEnvironment() {
-    if (!ModelManager::exists()) return;
     auto& env = ModelManager::instance().environment();
     env.serverTime = [] { return serverNow(); };
-    env.timeZoneChange = [](long long t) { return ServerClock::exists() ? ServerClock::instance().timeZoneChange(t) : t; };
-    env.weekday = [](long long) { return ServerClock::exists() ? ServerClock::instance().serverWallClock().weekday : 4; };
+    env.timeZoneChange = [](long long t) { return ServerClock::instance().timeZoneChange(t); };
+    env.weekday = [](long long) { return ServerClock::instance().serverWallClock().weekday; };
     env.loginChannel = [] { return std::to_string(reply::buildLoginChannel()); };
-    env.region = [] { return IODefines::exists() ? IODefines::instance().region : std::string(); };
-    env.playerChannel = [] {
-        return PlayerOptData::exists() ? std::to_string(PlayerOptData::instance().getChannel()) : std::string();
-    };
+    env.region = [] { return IODefines::instance().region; };
+    env.playerChannel = [] { return std::to_string(PlayerOptData::instance().getChannel()); };
     env.serverOpeningActivityStart = [] { return serverOpenedAt(); };
-    env.playerServerStartTime = [] {
-        return PlayerOptData::exists() ? static_cast<long long>(PlayerOptData::instance().getserverstarttime()) : 0LL;
-    };
+    env.playerServerStartTime = [] { return static_cast<long long>(PlayerOptData::instance().getserverstarttime()); };
 }
 
 }  // namespace

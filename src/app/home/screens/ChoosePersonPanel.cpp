@@ -81,10 +81,11 @@ void ChoosePersonPanel::choose(int portrait) {
 }
 
 void ChoosePersonPanel::confirm() {
-    if (chosen == 0 || name.empty() || !SocketSender::exists()) return;
+    auto* sender = SocketSender::find();
+    if (chosen == 0 || name.empty() || sender == nullptr) return;
     // The reply (DseSetRole) takes the frame down.
     scenekit::loadingFrame(1);
-    SocketSender::instance().setRole(name, chosen, camp, randomflag);
+    sender->setRole(name, chosen, camp, randomflag);
 }
 
 }  // namespace kh

@@ -43,7 +43,7 @@ void ExitGamePanel::refreshTime() {
 }
 
 void ExitGamePanel::drawTime() {
-    const int zone = PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0;
+    const int zone = PlayerOptData::instance().getTimeZone();
     const long long left = secondsToDayEnd(serverNow(), zone);
     screenpath::label(layout.get(), "item_1/text_time", GlobalSystem::formatDate(left));
 }

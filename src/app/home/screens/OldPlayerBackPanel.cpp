@@ -14,9 +14,10 @@ std::shared_ptr<OldPlayerBackPanel> OldPlayerBackPanel::open(int giftId, const s
         screen::label(p->layout.get(), "txt_item_" + std::to_string(i + 1),
                       i < rows.size() ? std::to_string(rows[i].item) + " x" + std::to_string(rows[i].count) : std::string());
     screen::onTap(p->layout.get(), "btn_get", [] {
-        if (!SocketSender::exists()) return;
-        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
-        SocketSender::instance().oldplayerBackReward();
+        auto* sender = SocketSender::find();
+        if (sender == nullptr) return;
+        LoadingFrame::instance().LoadingFrame_Show();
+        sender->oldplayerBackReward();
     });
     return p;
 }

@@ -8,9 +8,10 @@ namespace kh {
 std::shared_ptr<ReHeadPanel> ReHeadPanel::open() { return buildWithConfirm(kLayout); }
 
 void ReHeadPanel::confirm() {
-    if (chosen == 0 || !SocketSender::exists()) return;
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Show();
-    SocketSender::instance().DceChangeRole(chosen);
+    auto* sender = SocketSender::find();
+    if (chosen == 0 || sender == nullptr) return;
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
+    sender->DceChangeRole(chosen);
 }
 
 void ReHeadPanel::Wind_Words(int res) { resultToast("panel_rehead_txt_", res); }

@@ -9,9 +9,10 @@ std::shared_ptr<WXGuanZhuPanel> WXGuanZhuPanel::open() {
     auto p = build(kLayout);
     if (!p) return nullptr;
     screen::onTap(p->layout.get(), "btn_get", [] {
-        if (!SocketSender::exists()) return;
-        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Show();
-        SocketSender::instance().DcePromoteAward(2);
+        auto* sender = SocketSender::find();
+        if (sender == nullptr) return;
+        LoadingFrame::instance().LoadingFrame_NoImg_Show();
+        sender->DcePromoteAward(2);
     });
     return p;
 }

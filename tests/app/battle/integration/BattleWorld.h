@@ -27,6 +27,9 @@
 #include "ShippedCaptions.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/kit/BasePanel.h"
 #include "FleetFake.h"
 #include "app/battle/BattleContract.h"
 #include "ContestsFake.h"
@@ -134,7 +137,10 @@ public:
         auto& set = tables.set;
         set.add<platform::KeyValueStore>(tmp.path() / "store.json");
         set.add<EventManager>();
+        set.add<LoadingFrame>();
         set.add<Alerts>();
+        set.add<PanelStack>();
+        set.add<StartupGlobals>();
         ports::addPortModules(set);
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);

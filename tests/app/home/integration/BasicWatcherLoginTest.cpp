@@ -20,6 +20,7 @@
 #include "app/shell/events/EventDefines.h"
 #include "login.pb.h"
 #include "platform/KeyValueStore.h"
+#include "SceneNeedsFake.h"
 
 namespace kh::test {
 namespace {
@@ -47,6 +48,11 @@ void gateLevels(TableFiles& tables) {
 // The requests a first arrival sends besides the gated ones.
 const std::vector<std::string> kAlways = {"DceOceanCruisePortData", "DceOceanCruiseAchievementData"};
 
+// The home port's replies with the scene system below them, as the client adds it.
+struct HomeReplyWorld : ReplyWorld {
+    HomeReplyWorld() : ReplyWorld(families::home()) { addFeatureScenes(set); }
+};
+
 class HubTest : public ::testing::Test {
 protected:
     HubTest() {
@@ -56,7 +62,7 @@ protected:
     // Whether the main tick's loops run (the first arrival of a commander past
     // the demo starts them).
     bool ticking() const { return MainSystem::instance().started(); }
-    ReplyWorld w{families::home()};
+    HomeReplyWorld w;
     TableFiles tables{w.set};
 };
 
@@ -132,7 +138,7 @@ TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
          {"requestRefresh", "RequsetIslandData", "RequestAchievement", "RequestNormalData", "requestInfo"}},
     };
     for (const auto& c : cases) {
-        ReplyWorld world{families::home()};
+        HomeReplyWorld world;
         world.set.add<MainSystem>();  // the main tick notes the game's start
         TableFiles tables{world.set};
         gateLevels(tables);
@@ -189,7 +195,7 @@ TEST(Hub, TheChannelReportsFollowPlatformAndChannel) {
         {TargetPlatform::Android, NEW_USA_ANDROID_SERVER, {"handleIncompleteOrder(1)"}},
     };
     for (const auto& c : cases) {
-        ReplyWorld world{families::home()};
+        HomeReplyWorld world;
         world.set.add<GlobalSystem>().platform = c.platform;
         world.set.add<StartupGlobals>().LOGIN_CHANNEL = c.channel;
         world.deliver(userData(5));
@@ -205,7 +211,7 @@ TEST_F(HubTest, TheFirstArrivalAsksTheNavySupplyToRecordTheDaysLogin) {
 }
 
 TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
-    ReplyWorld w{families::home()};
+    HomeReplyWorld w;
     int& uiFlag = w.countEvent<EventDefines::EVENT_MAIN_UI_FALG>();
     msg::DseActiveTips tips;
     tips.set_activity(true);
@@ -242,7 +248,7 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
 }
 
 TEST(ClockReplies, HeartbeatNewDayGuideStepStartTimeAndBroadcast) {
-    ReplyWorld w{families::home()};
+    HomeReplyWorld w;
     ServerClock::instance().setDeviceOffset(ServerClock::fixedOffset(0));
     ServerClock::instance().setTimeZone(8);
     msg::DseHeartbeat beat;
@@ -313,7 +319,7 @@ TEST(FeatureSwitches, AreJudgedWithTheServerClockAndTheLoginsChannelRegionAndPla
         {"the clock is at the window's end", "-1", "-1", "-1", "-1", now - 120, now, true},
     };
     for (const auto& c : cases) {
-        ReplyWorld w{families::home()};
+        HomeReplyWorld w;
         w.set.add<StartupGlobals>().LOGIN_CHANNEL = 1;
         IODefines::instance().region = "7";
         ServerClock::instance().setDeviceOffset(ServerClock::fixedOffset(0));
@@ -337,7 +343,7 @@ TEST(FeatureSwitches, AreJudgedWithTheServerClockAndTheLoginsChannelRegionAndPla
 }
 
 TEST(FeatureSwitches, TheHubJudgesTheStoredListAgainAtTheNewServerTime) {
-    ReplyWorld w{families::home()};
+    HomeReplyWorld w;
     ServerClock::instance().setDeviceOffset(ServerClock::fixedOffset(0));
     PlayerOptData::instance().setServerTime(1'700'000'000);
     auto sw = std::make_shared<Switch>();

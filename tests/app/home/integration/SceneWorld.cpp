@@ -46,9 +46,16 @@
 #include "CampaignFake.h"
 #include "ScreenshotCompare.h"
 #include "engine/Director.h"
+#include "engine/Scheduler.h"
 #include "engine/Sdl2Backend.h"
 #include "login.pb.h"
+#include "platform/BuildSettings.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Files.h"
+#include "app/base/AppEnvironment.h"
+#include "app/base/TutorialManager.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/shell/managers/ModelManager.h"
 #include "TestPaths.h"
 
 namespace kh::test {
@@ -58,6 +65,15 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend, bool tutorialFa
       set(models.set) {
     auto& files = set.add<platform::Files>(tmp.path() / "writable", std::string(kh::test::sourceDir()) + "/res");
     files.setSearchPaths({tmp.path() / "res", std::string(kh::test::sourceDir()) + "/res", std::string(kh::test::binaryDir()) + "/dev-res"});
+    set.add<platform::BuildSettings>();
+    set.add<platform::KeyValueStore>(tmp.path() / "store.sqlite");
+    // The delayed calls run on the engine's scheduler, as the client wires them.
+    auto& env = set.add<AppEnvironment>();
+    env.engine = engine.get();
+    env.scheduler.schedule = [this](std::function<void()> fn, double interval) {
+        return engine->scheduler().schedule([fn = std::move(fn)](float) { fn(); }, static_cast<float>(interval));
+    };
+    env.scheduler.unschedule = [this](IntervalScheduler::Handle h) { engine->scheduler().unschedule(h); };
     set.add<Config>();
     set.add<LayoutLoader>();
     set.addContract<KitNeeds, BaseKitNeeds>();
@@ -72,6 +88,9 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend, bool tutorialFa
     set.add<Alerts>();
     set.addContract<AlertView, AlertFrameView>();
     set.add<ProtocolSlot>();
+    set.add<TutorialManager>();
+    set.add<ModelManager>();
+    set.add<StartupGlobals>();
     ProtocolMgr mgr;
     sink = std::make_unique<SentMessages>(mgr.GetPkgMap());
     set.add<SocketSender>(*sink);
@@ -104,7 +123,7 @@ SceneWorld::SceneWorld(std::unique_ptr<engine::Backend> backend, bool tutorialFa
 
 SceneWorld::~SceneWorld() {
     // The screens first (their listeners and atlases), then the modules, then the engine.
-    if (SceneSystem::exists()) SceneSystem::instance().clearScene();
+    SceneSystem::instance().clearScene();
     engine->director().purge();
 }
 

@@ -41,7 +41,7 @@ TEST(TutorialMarks, EveryFieldIsEncodedAndTheChannelFollowsTheWebService) {
         EXPECT_EQ(marks.markAddress("onStep80_14"), "") << "a key without a mark sends nothing";
 
         std::vector<std::string> posted;
-        if (!AppEnvironment::exists()) w.set.add<AppEnvironment>();
+        w.set.add<AppEnvironment>();
         AppEnvironment::instance().post = [&](const std::string& url, auto) { posted.push_back(url); };
         marks.WebMark("onStep01");
         marks.WebMark("onStep80_14");

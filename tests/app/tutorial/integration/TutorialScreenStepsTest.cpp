@@ -129,8 +129,8 @@ TEST(TutorialScreenSteps, TheScoutingPhaseLeadsThroughTheShopsScoutingEntry) {
     for (const Case c : {Case{15, true}, Case{0, true}, Case{19, false}}) {
         SCOPED_TRACE(c.stored);
         TutorialTestWorld w;
-        if (!ShopSystem::exists()) w.set.add<ShopSystem>();
-        if (!WarehouseOptData::exists()) w.set.add<WarehouseOptData>();
+        w.set.add<ShopSystem>();
+        w.set.add<WarehouseOptData>();
         google::protobuf::RepeatedPtrField<msg::PropData> bag;
         auto* tickets = bag.Add();
         tickets->set_id(1007);
@@ -232,7 +232,7 @@ TEST(TutorialScreenSteps, TopPanelStepsFindTheirControlsInTheRealScreens) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
         TutorialTestWorld w;
-        if (!ArenaSystem::exists()) w.set.add<ArenaSystem>();
+        w.set.add<ArenaSystem>();
         w.home(15, 150);
         test::addTutorialShip();
         ASSERT_TRUE(c.open());
@@ -288,7 +288,7 @@ TEST(TutorialScreenSteps, TheArenaStandsBetweenTheHubsCardAndItsFightAndAfterIts
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TutorialTestWorld w;
-        if (!ArenaSystem::exists()) w.set.add<ArenaSystem>();
+        w.set.add<ArenaSystem>();
         w.home(20, c.stored);
         w.state().step = c.counter;
         ASSERT_NE(ArenaPanel::open(), nullptr);

@@ -52,7 +52,7 @@ TEST(TutorialScreenshot, TheShopsScoutingCardDimmed) {
     auto world = drawnWorld(error);
     if (!world) GTEST_SKIP() << "no SDL2 window: " << error;
     auto& w = *world;
-    if (!ShopSystem::exists()) w.set.add<ShopSystem>();
+    w.set.add<ShopSystem>();
     w.loadTexts();
     w.home(12, 15);
     ASSERT_NE(ShopPanel::open(), nullptr);

@@ -59,8 +59,8 @@ std::optional<Checkpoint> checkpointOf(const test::BytesSink& bytes) {
 
 struct WorldWithShip {
     explicit WorldWithShip(int stored) {
-        if (!ShipSystem::exists()) w.set.add<ShipSystem>();
-        if (!PartsSystem::exists()) w.set.add<PartsSystem>();
+        w.set.add<ShipSystem>();
+        w.set.add<PartsSystem>();
         w.home(15, stored);
         addTutorialShip(kNormalSkill);
         addPart();

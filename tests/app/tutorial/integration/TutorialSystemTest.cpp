@@ -196,7 +196,7 @@ TEST(TutorialSubSequence, TheClosingDialogueTakesTwoTouchesOnTheTopPanel) {
     TutorialTestWorld w;
     w.home(12, 150);
     // The closing dialogue lives on the top panel: the one that is open.
-    ASSERT_TRUE(PanelStack::exists());
+    ASSERT_NE(PanelStack::find(), nullptr);
     w.state().model = true;
     w.state().step = 82;
     w.tutorial().setPauseStep(12);

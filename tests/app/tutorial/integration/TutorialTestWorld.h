@@ -67,7 +67,7 @@ struct TutorialTestWorld : SceneWorld {
         TutorialCheckpoints::instance().registryOverride = TutorialManager::instance().registry;
     }
     ~TutorialTestWorld() {
-        if (TutorialCheckpoints::exists()) TutorialCheckpoints::instance().sinkOverride = nullptr;
+        TutorialCheckpoints::instance().sinkOverride = nullptr;
     }
     TutorialSystem& tutorial() { return TutorialSystem::instance(); }
     TutorialManager& state() { return TutorialManager::instance(); }
