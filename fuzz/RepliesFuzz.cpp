@@ -12,7 +12,9 @@
 #include "BattleFake.h"
 #include "FleetFake.h"
 #include "FuzzInput.h"
+#include "TempDir.h"
 #include "app/base/CanUseSystem.h"
+#include "app/campaign/CampaignMapData.h"
 #include "app/campaign/CampaignModules.h"
 #include "app/contests/ContestModules.h"
 #include "app/mapwars/MapWarModules.h"
@@ -44,6 +46,7 @@
 #include "app/shell/core/StartupGlobals.h"
 #include "platform/Contract.h"
 #include "platform/Log.h"
+#include "platform/KeyValueStore.h"
 
 namespace kh::fuzz {
 
@@ -54,6 +57,7 @@ struct World {
         // The features' contracts this harness leaves out: their calls are
         // noted, not run (it looks for faults of the reply handlers).
         set.add<UnboundCalls>(nullptr);
+        set.add<platform::KeyValueStore>(tmp.path() / "store.sqlite");
         set.add<platform::NativeBridge>();
         set.add<AppEnvironment>();
         set.add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });
@@ -79,6 +83,7 @@ struct World {
         // contracts take what the replies ask of them.
         test::BattleFake::bindIn(set);
         test::FleetFake::bindIn(set);
+        set.add<CampaignMapData>();  // with the scenes, before the campaign
         addCampaignModules(set);
         // The features whose contracts the replies call, as the client adds them.
         addArenaModules(set);
@@ -93,6 +98,7 @@ struct World {
         set.add<SocketSender>(*transport);
         watcher.init(*transport);
     }
+    test::TempDir tmp;
     ModuleSet set;
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
     Transport* transport = nullptr;

@@ -39,7 +39,7 @@ int BattleFieldSystem::getMapRandom() const {
 }
 
 void BattleFieldSystem::setBattleField(std::optional<int> field) {
-    if (BattleSystem::exists() && BattleSystem::instance().replay_flag) return;
+    if (BattleSystem::instance().replay_flag) return;
     current_ = field;
 }
 
@@ -49,8 +49,8 @@ std::shared_ptr<engine::Node> BattleFieldSystem::initBattleField(engine::Node& c
 }
 
 std::shared_ptr<engine::Node> BattleFieldSystem::buildField(engine::Node& container, int field) {
-    const std::string folder = Config::exists() ? Config::instance().RES_BATTLE_MAP_PATH : std::string("normal/battle/map/");
-    const std::string format = Config::exists() ? Config::instance().RES_FORMAT : std::string(".png");
+    const std::string folder = Config::instance().RES_BATTLE_MAP_PATH;
+    const std::string format = Config::instance().RES_FORMAT;
     const std::string base = "battle_map_base" + std::to_string(field);
     auto anim = GlobalSystem::addAnimationByPics(folder + base + ".plist", folder + base + format, 0, base + "_", 1,
                                                  frameCount(field), 1.0f);

@@ -39,7 +39,7 @@ BattleShipBase baseOf(const Row& r) {
 // type's mode.
 ports::BattleSide sideRule(const msg::TacticInfo& t, std::optional<bool> flag) {
     using B = BattleSystem;
-    const int type = B::exists() ? B::instance().getBattleType() : B::BATTLE_TYPE_MAIN_PVE;
+    const int type = B::instance().getBattleType();
     if (const auto* mode = B::modeOf(type); mode != nullptr && mode->side) return mode->side(t, flag.value_or(false));
     platform::logError("BattleTeamOptData not Init !!!");
     return ports::BattleSide{};

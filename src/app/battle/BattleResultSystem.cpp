@@ -46,10 +46,8 @@ int BattleResultSystem::gradeOf(double r) {
 int BattleResultSystem::GetTitleType() const {
     if (TotalHP == 0) return 3;
     double d = 0;
-    if (DamageCalcSystem::exists()) {
-        const auto [first, second] = DamageCalcSystem::instance().getDamageData();
-        for (const auto& e : isLeftWin ? second : first) d += e->damage;
-    }
+    const auto [first, second] = DamageCalcSystem::instance().getDamageData();
+    for (const auto& e : isLeftWin ? second : first) d += e->damage;
     return gradeOf((TotalHP - d) / TotalHP);
 }
 

@@ -71,7 +71,7 @@ std::shared_ptr<BattleScene> BattleScene::create() {
 }
 
 std::shared_ptr<BattleScene> BattleScene::current() {
-    return BattleSceneState::exists() ? BattleSceneState::instance().panel.lock() : nullptr;
+    return BattleSceneState::instance().panel.lock();
 }
 
 void BattleScene::build() {
@@ -81,11 +81,11 @@ void BattleScene::build() {
                ui + "ui_mainbattle/ui_mainbattle"};
     GuiManager::addResource(sheets_);
     // 2. The current scene.
-    if (BattleSceneState::exists()) BattleSceneState::instance().panel = shared_from_this();
+    BattleSceneState::instance().panel = shared_from_this();
     // 3-4. Container, field, the six layers.
     container = Node::create();
     container->setName("BattleScene");
-    if (BattleFieldSystem::exists()) background = BattleFieldSystem::instance().initBattleField(*container);
+    background = BattleFieldSystem::instance().initBattleField(*container);
     for (int i = 1; i <= 6; ++i) {
         auto l = Node::create();
         l->setName("layer" + std::to_string(i));
@@ -94,14 +94,13 @@ void BattleScene::build() {
     }
     // 5-6. Effect sheets and the weather.
     EffectSystem::initBattleEff();
-    if (WeatherSystem::exists()) WeatherSystem::instance().randomWeatherByList(*layers_[LAYER_TYPE_DESC - 1]);
+    WeatherSystem::instance().randomWeatherByList(*layers_[LAYER_TYPE_DESC - 1]);
     // 7. The gun backdrop of a coastal-gun battle.
-    if (BattleSystem::exists() && BattleSystem::instance().getBattleType() == BattleSystem::BATTLE_TYPE_CANNON) {
+    if (BattleSystem::instance().getBattleType() == BattleSystem::BATTLE_TYPE_CANNON) {
         auto bg = FileManager::loadImg("#ui_mainbattle_cannon_bg.png", 469.5f, -179.0f).first;
         addToLayer(bg, LAYER_TYPE_BATTLEEFFBOTTOM);
     }
     // 8. The listeners.
-    if (!EventManager::exists()) return;
     std::weak_ptr<BattleScene> weak = shared_from_this();
     auto on = [&]<class E>(void (*fn)(BattleScene&, const E&)) {
         listeners_.push_back(EventManager::instance().listen<E>([weak, fn](const E& e) {
@@ -212,8 +211,8 @@ void BattleScene::clear() {
         if (v) v->clear();
     mine.clear(), enemy.clear(), units.clear(), bulletPool.clear(), titlePool.clear();
     skillMarkFlags.clear(), skillMarkCount.clear(), skillMarkPool.clear(), skillSilentFlags.clear(), skillSilentPool.clear();
-    if (BattleSceneState::exists() && BattleSceneState::instance().panel.lock().get() == this)
-        BattleSceneState::instance().panel.reset();
+    // A scene torn down with the set is cleared after the battle's state has gone.
+    if (auto* state = BattleSceneState::find(); state && state->panel.lock().get() == this) state->panel.reset();
     startAtk = false;
     if (auto* e = Engine::currentOrNull()) {
         for (auto h : timers_) e->scheduler().unschedule(h);
@@ -234,12 +233,11 @@ void BattleScene::nextAction() {
 }
 
 void BattleScene::ChangeShipName() {
-    if (!BattleSceneState::exists()) return;
     auto& st = BattleSceneState::instance();
     st.ChangeNameType = !st.ChangeNameType;
     BattleUI::SetChangeShipName(st.ChangeNameType);
     auto scene = current();
-    if (!scene || !BattleSystem::exists()) return;
+    if (!scene) return;
     for (const auto& team : {BattleSystem::instance().getLeftTeam(), BattleSystem::instance().getRightTeam()}) {
         if (!team) continue;
         for (const auto& ship : team->list) {

@@ -44,28 +44,28 @@ bool isPlane(const BattleTeamPtr& t, const std::string& id) { return t && t->isM
 }  // namespace
 
 void BattleScene::onActionStart(const BattleActionPtr& action) {
-    if (cleared_ || !action || !BattleSystem::exists()) return;
+    if (cleared_ || !action) return;
     auto& bs = BattleSystem::instance();
     // A. 1-2: the end, and the hold of a bench entry.
     if (bs.isStop) return;
     if (bs.isDelay) {
         after(2.5, [action] {
             BattleSystem::instance().isDelay = false;
-            if (BattleSystem::instance().getBattleType() == BattleSystem::BATTLE_TYPE_VIRTUAL && BattleSceneState::exists())
+            if (BattleSystem::instance().getBattleType() == BattleSystem::BATTLE_TYPE_VIRTUAL)
                 BattleSceneState::instance().isShowVirtualChat = true;
             dispatchGameEvent(EventDefines::BATTLE_ACTION_START{action});
         });
         return;
     }
     // 3. Captain skills before the action.
-    const bool before = CaptainSkillSystem::exists() && CaptainSkillSystem::instance().before_action;
+    const bool before = CaptainSkillSystem::instance().before_action;
     if (action->before_action_size() > 0 && before) {
         bs.isCaptainDelay = 1;
         dispatchGameEvent(EventDefines::BATTLE_CAPTAIN_SKILL{action});
         return;
     }
     // 4. The virtual battle's chat.
-    if (BattleSceneState::exists() && BattleSceneState::instance().isShowVirtualChat) {
+    if (BattleSceneState::instance().isShowVirtualChat) {
         BattleSceneState::instance().isShowVirtualChat = false;
         const std::function<void()> go = [action] { dispatchGameEvent(EventDefines::BATTLE_ACTION_START{action}); };
         battleview::narrator([go](ports::Tutorial& t) { t.showVirtualChat(4, go); }, go);
@@ -124,7 +124,7 @@ void BattleScene::display(const BattleActionPtr& action, const std::shared_ptr<c
                 const double at = std::atof(s.c_str()) / 100.0;
                 if (s.empty()) continue;
                 after(at * u, [] {
-                    if (SceneSystem::exists()) SceneSystem::instance().sceneShake(SceneSystem::SHAKE_NORMAL);
+                    SceneSystem::instance().sceneShake(SceneSystem::SHAKE_NORMAL);
                 });
             }
             cutIn(EffectSystem::skillPlay(*skill, left, attackAfter(action, skill, false)), *skill);
@@ -317,10 +317,10 @@ void BattleScene::addBullet(const BattleUnitActionPtr& record, int atkType, int 
 }
 
 void BattleScene::completionCheck(std::size_t inFlight) {
-    if (!startAtk || inFlight != 0 || !BattleSystem::exists()) return;
+    if (!startAtk || inFlight != 0) return;
     auto& bs = BattleSystem::instance();
     const auto current = bs.GetcurrentAction();
-    const bool afterFlag = CaptainSkillSystem::exists() && CaptainSkillSystem::instance().after_action;
+    const bool afterFlag = CaptainSkillSystem::instance().after_action;
     if (current && current->after_action_size() > 0 && afterFlag) {
         if (bs.isCaptainDelay != 2) {
             bs.isCaptainDelay = 2;
@@ -353,7 +353,7 @@ void BattleScene::endActionNow(const std::string& why) {
 }
 
 void BattleScene::onCaptainSkill(const BattleActionPtr& action) {
-    if (cleared_ || !action || !BattleSystem::exists()) return;
+    if (cleared_ || !action) return;
     auto& bs = BattleSystem::instance();
     const bool before = bs.isCaptainDelay == 1;
     const auto& list = before ? action->before_action() : action->after_action();
@@ -386,7 +386,6 @@ void BattleScene::onCaptainSkill(const BattleActionPtr& action) {
         }
     }
     after(wait * u, [before, action] {
-        if (!CaptainSkillSystem::exists()) return;
         if (before) {
             CaptainSkillSystem::instance().before_action = false;
             dispatchGameEvent(EventDefines::BATTLE_ACTION_START{action});

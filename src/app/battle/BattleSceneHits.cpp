@@ -143,7 +143,7 @@ void BattleScene::sink(const BattleUnitActionPtr& record, Vec2 at) {
             addToLayer(e, LAYER_TYPE_BATTLEEFFTOP);
         });
     }
-    if (SceneSystem::exists()) SceneSystem::instance().sceneShake(SceneSystem::SHAKE_NORMAL);
+    SceneSystem::instance().sceneShake(SceneSystem::SHAKE_NORMAL);
     after(u, [this, record, u] {
         const auto& t = record->targetBattleUnit;
         auto view = record->targetViewUnit;
@@ -153,7 +153,7 @@ void BattleScene::sink(const BattleUnitActionPtr& record, Vec2 at) {
         const int bench = t.reserveshipindex();
         if (bench == 0 || bench == 1) {
             if (view) view->dead(true);
-            if (BattleSystem::exists()) BattleSystem::instance().isDelay = true;
+            BattleSystem::instance().isDelay = true;
             after(u, [record] { dispatchGameEvent(EventDefines::BATTLE_EXCHANGE_BENCH{record}); });
         } else if (view) {
             view->dead(view->isCannon());

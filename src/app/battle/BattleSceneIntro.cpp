@@ -57,7 +57,7 @@ std::vector<std::string> flagLines(std::optional<int> skillId) {
     for (auto [type, value] : {std::pair{buff->buffType1, buff->buffValue1}, std::pair{buff->buffType2, buff->buffValue2},
                                std::pair{buff->buffType3, buff->buffValue3}}) {
         if (type == 0 || value == 0) continue;
-        const std::string name = BuffSystem::exists() ? BuffSystem::instance().getBuffNameById(type).name : "Error";
+        const std::string name = BuffSystem::instance().getBuffNameById(type).name;
         lines.push_back("#5ced2f+" + BuffSystem::getBuffValueById(type, value) + "##ffffff" + name + "#");
     }
     return lines;
@@ -103,7 +103,6 @@ void BattleScene::startIntro() {
     }
     createQijianEff();
     after(2.5, [this] {
-        if (!BattleSystem::exists()) return;
         const auto l = BattleSystem::instance().getLeftTeam(), r = BattleSystem::instance().getRightTeam();
         if (l && r) showSpeed(l->name, l->speed, r->name, r->speed);
     });
@@ -166,7 +165,7 @@ void BattleScene::createZhuzhanEff() {
 }
 
 void BattleScene::showSpeed(const std::string& leftName, int leftSpeed, const std::string& rightName0, int rightSpeed) {
-    if (BattleSceneState::exists()) BattleSceneState::instance().ChangeNameType = false;
+    BattleSceneState::instance().ChangeNameType = false;
     const int type = battleType();
     const std::string rightName =
         type == BattleSystem::BATTLE_TYPE_CHALLENGEARMADA ? scenekit::text("panel_challengs_win_2") : rightName0;
@@ -250,10 +249,8 @@ void BattleScene::showSpeed(const std::string& leftName, int leftSpeed, const st
 }
 
 void BattleScene::startPlay() {
-    if (BattleSystem::exists()) {
-        auto& b = BattleSystem::instance();
-        BattleUI::setEndButtonShow(b.replay_flag || b.checkEndButtonShow());
-    }
+    auto& b = BattleSystem::instance();
+    BattleUI::setEndButtonShow(b.replay_flag || b.checkEndButtonShow());
     if (speedBlack) speedBlack->setVisible(true);
     const int type = battleType();
     auto first = [] {
@@ -264,7 +261,7 @@ void BattleScene::startPlay() {
         else battleview::narrator([](ports::Tutorial& t) { t.showGirlWords1(); }, first);
         return;
     }
-    if (TutorialManager::exists() && TutorialManager::instance().first) {
+    if (TutorialManager::instance().first) {
         battleview::narrator([](ports::Tutorial& t) { t.showGirlWords3(); }, first);
         return;
     }
@@ -310,7 +307,7 @@ void BattleScene::addZhuzhanArm(int spId, Node& node, float pos_y, float times, 
         std::string url;
         if (auto ship = ShipDataLib::getShipDataById(spId))
             if (auto model = ShipModelDataLib::getModelById(ship->modelId)) url = model->url;
-        const std::string shipPath = Config::exists() ? Config::instance().RES_SHIP_PATH : "normal/ship/";
+        const std::string shipPath = Config::instance().RES_SHIP_PATH;
         auto pic = FileManager::loadImg(shipPath + (isR ? "z_" : "y_") + url + ".png", std::nullopt, std::nullopt, true).first;
         const float w = pic->getContentSize().width;
         if (w > 0) pic->setScale(170 / w);

@@ -42,7 +42,7 @@ void battleToast(const std::string& text) {
 namespace {
 
 void touchesOn() {
-    if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(true);
+    if (auto* scenes = SceneSystem::find()) scenes->setAllTouchEnable(true);
 }
 
 
@@ -110,12 +110,10 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
         switch (result) {
             case 3:
                 touchesOn();
-                if (WarehouseOptData::exists()) {
-                    const auto* item = WarehouseOptData::instance().getBagitemById(1076);
-                    if (item && item->serverData.count() > 0) {
-                        ports::Campaign::get().openLueduolingBuy(3);
-                        return;
-                    }
+                if (const auto* item = WarehouseOptData::instance().getBagitemById(1076);
+                    item && item->serverData.count() > 0) {
+                    ports::Campaign::get().openLueduolingBuy(3);
+                    return;
                 }
                 ports::Campaign::get().openOilSupplyPanel(1);
                 return;
@@ -146,7 +144,7 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
                            S::BattleOverWinLeyteBayPanel, S::BattleOverLoseLeyteBayPanel});
     copyBattleInfo(pkg);
     battleInit(*battleInfoCopy);
-    if (DamageCalcSystem::exists()) DamageCalcSystem::instance().initByPkg(*battleInfoCopy);
+    DamageCalcSystem::instance().initByPkg(*battleInfoCopy);
 }
 
 void BattleSystem::onBattleStart(const msg::DseBattleInfo& pkg) {
@@ -172,7 +170,7 @@ void BattleSystem::copyBattleRound(const BattleRoundList& pkg) {
 
 void BattleSystem::battlePlay(const BattleRoundList& pkg) {
     copyBattleRound(pkg);
-    if ((!replay_flag || replay_calcdamage_flag) && DamageCalcSystem::exists())
+    if (!replay_flag || replay_calcdamage_flag)
         DamageCalcSystem::instance().CalcDamageByRoundList(pkg);
     EffectSystem::initSkillEffect();
     battleRound.emplace();
@@ -219,10 +217,8 @@ void BattleSystem::actionProcess() {
             round.actions[round.next].reset();  // consumed: the copy keeps its own list
             ++round.next;
             isCaptainDelay = 0;
-            if (CaptainSkillSystem::exists()) {
-                CaptainSkillSystem::instance().before_action = true;
-                CaptainSkillSystem::instance().after_action = true;
-            }
+            CaptainSkillSystem::instance().before_action = true;
+            CaptainSkillSystem::instance().after_action = true;
             dispatchGameEvent(EventDefines::BATTLE_ACTION_START{currentAction});
             return;
         }
@@ -270,22 +266,21 @@ void BattleSystem::endBattle(std::optional<int> type) {
     if (!kept) {
         clearBattle();
         // No chain outlives a battle that ended without a next one.
-        if (ports::Records<ports::BattleMode>::exists())
-            for (const auto& other : ports::records<ports::BattleMode>().all())
-                if (other.clearChain) other.clearChain();
+        for (const auto& other : ports::records<ports::BattleMode>().all())
+            if (other.clearChain) other.clearChain();
     }
 }
 
 void BattleSystem::openResult(const ports::BattleResult& result) {
     if (!result.levelUp) return battleover::open(result.screen, result.mode);
-    const bool levelUp = PlayerOptData::exists() && PlayerOptData::instance().getLevelUpFlag();
-    if (levelUp && TutorialManager::exists()) TutorialManager::instance().pause = true;
+    const bool levelUp = PlayerOptData::instance().getLevelUpFlag();
+    if (levelUp) TutorialManager::instance().pause = true;
     battleover::open(result.screen, result.mode);
     levelUpStep();
 }
 
 void BattleSystem::levelUpStep() {
-    if (PlayerOptData::exists() && PlayerOptData::instance().getLevelUpFlag()) {
+    if (PlayerOptData::instance().getLevelUpFlag()) {
         auto& p = PlayerOptData::instance();
         const int level = p.getLevel();
         auto branch = [](int b) {
@@ -313,7 +308,7 @@ void BattleSystem::levelUpStep() {
         ports::Services::get().openLevelUp(level);
         return;
     }
-    if (FormationOptData::exists() && FormationOptData::instance().getNewFormation() != 0) {
+    if (FormationOptData::instance().getNewFormation() != 0) {
         ports::Fleet::get().openFormationGet(FormationOptData::instance().getNewFormation());
         FormationOptData::instance().setNewFormation(0);
     }
@@ -334,7 +329,7 @@ void BattleSystem::clearBattle() {
 
 void BattleSystem::ModeHost::home(std::function<void()> after) {
     atHome = true;
-    if (SceneSystem::exists()) SceneSystem::instance().initBaseScene(std::move(after));
+    if (auto* scenes = SceneSystem::find()) scenes->initBaseScene(std::move(after));
     else if (after) after();
 }
 
@@ -342,18 +337,18 @@ void BattleSystem::ModeHost::sceneSwitch() { dispatchGameEvent(EventDefines::SCE
 
 void BattleSystem::existBattle(std::function<void()> endBattleCallback) {
     setBattleSpeed(1);
-    if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
+    if (auto* scenes = SceneSystem::find()) scenes->setAllTouchEnable(false);
     replay_flag = false;
     replay_calcdamage_flag = false;
     ports::Campaign::get().setNewStar(0);
-    if (WeatherSystem::exists()) WeatherSystem::instance().clear();
+    WeatherSystem::instance().clear();
     SceneSwitchStart start;
     start.callback = [this, endBattleCallback] { sceneSwitchBack(endBattleCallback); };
     start.notAuto = true;
     start.afterCallBack = [this] {
         if (const auto* m = mode(); m && m->afterReturn) m->afterReturn();
     };
-    if (!SceneSystem::exists()) {
+    if (!SceneSystem::find()) {
         // Without scene switching there is no curtain: go straight on.
         start.callback();
         start.afterCallBack();

@@ -48,18 +48,16 @@ void BattleSystem::setBattleSpeed(int speed, bool isSave) {
     else if (speed == 2) PLAYFRAMES = BATTLE_SPEED_X2;
     else if (speed == 3) PLAYFRAMES = BATTLE_SPEED_X3;
     CURRENT_SPEED_TYPE = speed;
-    if (isSave && platform::KeyValueStore::exists())
+    if (isSave)
         platform::KeyValueStore::instance().setStringForKey(BATTLE_SPEED_SAVE_STR, std::to_string(speed));
 }
 
 void BattleSystem::setSavedBattleSpeed() {
     int speed = 0;
-    if (platform::KeyValueStore::exists()) {
-        try {
-            speed = std::stoi(platform::KeyValueStore::instance().getStringForKey(BATTLE_SPEED_SAVE_STR, "0"));
-        } catch (...) {
-            speed = 0;
-        }
+    try {
+        speed = std::stoi(platform::KeyValueStore::instance().getStringForKey(BATTLE_SPEED_SAVE_STR, "0"));
+    } catch (...) {
+        speed = 0;
     }
     if (speed < 1 || speed > 3) speed = 1;
     // A level limit outside 1-3 (a broken table row) leaves x1.
@@ -157,7 +155,7 @@ void BattleSystem::replay() {
             replay_flag = true;
             replay_calcdamage_flag = false;
         }
-        if (now->recount == Recount::FromStart && DamageCalcSystem::exists()) DamageCalcSystem::instance().initByPkg(copy);
+        if (now->recount == Recount::FromStart) DamageCalcSystem::instance().initByPkg(copy);
     }
     playCopy();
 }
@@ -179,12 +177,12 @@ void BattleSystem::quickFight(std::optional<int> next) {
 
 void BattleSystem::sendMainBattleStart(int stageId) {
     scenekit::loadingFrame(1);
-    if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
+    if (auto* scenes = SceneSystem::find()) scenes->setAllTouchEnable(false);
     currentStage = stageId;
     battleType = BATTLE_TYPE_MAIN_PVE;
     const std::string id = std::to_string(stageId);
     if (ports::Tutorial::get().isRun()) {
-        const int step = PlayerOptData::exists() ? PlayerOptData::instance().getGuidestep() : 0;
+        const int step = PlayerOptData::instance().getGuidestep();
         const int checkpoint = step <= 27 ? 34 : step <= 41 ? 48 : step <= 58 ? 64 : step <= 71 ? 78 : 0;
         if (checkpoint > 0) {
             ports::Tutorial::get().SetGuideStep34_48_64_78(BATTLE_TYPE_MAIN_PVE, stageId, 0, checkpoint);
@@ -195,7 +193,7 @@ void BattleSystem::sendMainBattleStart(int stageId) {
 }
 
 void BattleSystem::sendMainSpecialBattleStart(int campaignId) {
-    if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
+    if (auto* scenes = SceneSystem::find()) scenes->setAllTouchEnable(false);
     currentCampain = campaignId;
     ports::Campaign::get().setSpecialStageId(campaignId);
     const std::string id = std::to_string(campaignId);

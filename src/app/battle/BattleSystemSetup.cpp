@@ -25,7 +25,7 @@ namespace kh {
 namespace {
 
 int randomField() {
-    return BattleFieldSystem::exists() ? BattleFieldSystem::instance().getMapRandom() : BattleFieldSystem::MAP_NORMAL;
+    return BattleFieldSystem::instance().getMapRandom();
 }
 
 BattleResultRecord base(const BattleSystem::Drops& drop, double exp, int gold, int star) {
@@ -46,17 +46,17 @@ BattleResultRecord zeros(int star = 0) {
 }  // namespace
 
 const ports::BattleMode* BattleSystem::modeOf(int type) {
-    return ports::Records<ports::BattleMode>::exists() ? ports::records<ports::BattleMode>().find(type) : nullptr;
+    return ports::records<ports::BattleMode>().find(type);
 }
 
 const ports::BattleEntry* BattleSystem::entryOf(int type) {
-    return ports::Records<ports::BattleEntry>::exists() ? ports::records<ports::BattleEntry>().find(type) : nullptr;
+    return ports::records<ports::BattleEntry>().find(type);
 }
 
 void BattleSystem::buildTeams(const msg::TacticInfo& atk, const msg::TacticInfo& def, ports::BattleSides sides) {
     mine.reset();
     enemy.reset();
-    const std::string uid = IODefines::exists() ? IODefines::instance().uid : std::string();
+    const std::string uid = IODefines::instance().uid;
     switch (sides) {
         case ports::BattleSides::ById:
             if (!atk.uid().empty() && atk.uid() == uid) {
@@ -89,26 +89,24 @@ void BattleSystem::setUp(int type, const msg::TacticInfo& atk, const msg::Tactic
     const auto& look = s.layout;
     ended_ = false;
     battleType = type;
-    if (WeatherSystem::exists())
-        WeatherSystem::instance().RandomList = look.weather ? *look.weather : WeatherSystem::getRandomWeather();
-    if (BattleFieldSystem::exists()) BattleFieldSystem::instance().setBattleField(look.field ? *look.field : randomField());
+    WeatherSystem::instance().RandomList = look.weather ? *look.weather : WeatherSystem::getRandomWeather();
+    BattleFieldSystem::instance().setBattleField(look.field ? *look.field : randomField());
     if (look.replay == Mark::Report) replay_flag = true;
     if (look.replay == Mark::Fresh) replay_flag = replay_calcdamage_flag = false;
     buildTeams(atk, def, look.sides);
     if (look.replay == Mark::Report) replay_calcdamage_flag = true;
-    if (look.tally && DamageCalcSystem::exists()) DamageCalcSystem::instance().initByVirtualData(mine, enemy);
-    if (s.changeSide && DamageCalcSystem::exists()) DamageCalcSystem::instance().ifChangeSide = true;
+    if (look.tally) DamageCalcSystem::instance().initByVirtualData(mine, enemy);
+    if (s.changeSide) DamageCalcSystem::instance().ifChangeSide = true;
     if (look.keepsTeams) tmpMine = mine, tmpEnemy = enemy;
     if (s.exp && result) result->exp = *s.exp;
     if (result) battleResult = std::move(result);
     if (!sceneSwitch) return;
     auto callback = [this, type] {
         if (const auto* m = modeOf(type); m && m->closeScreens) m->closeScreens();
-        if (SceneSystem::exists())
-            if (auto scene = std::dynamic_pointer_cast<BattleSceneApi>(SceneSystem::instance().currentScene))
-                scene->initBattle(mine, enemy);
+        if (auto* scenes = SceneSystem::find())
+            if (auto scene = std::dynamic_pointer_cast<BattleSceneApi>(scenes->currentScene)) scene->initBattle(mine, enemy);
     };
-    if (SceneSystem::exists()) SceneSystem::instance().initMainBattleScene(callback);
+    if (auto* scenes = SceneSystem::find()) scenes->initMainBattleScene(callback);
     else callback();
 }
 
@@ -212,7 +210,7 @@ msg::TacticInfo tacticOf(const VirtualBattleShipDataLib::Fleet& fleet) {
 
 void BattleSystem::initVirtualBattle(const msg::DseBattleStart* pkg) {
     // Each scripted battle reads its two tables again from the config folder.
-    const std::string dir = Config::exists() ? Config::instance().CONFIG_PATH : std::string("config/");
+    const std::string dir = Config::instance().CONFIG_PATH;
     VirtualBattleShipDataLib::processData(dir, "virtualBattleShipData.txt");
     VirtualBattleRoundDataLib::processData(dir, "virtualBattleRoundData.txt");
     // The scripted fleets of the current scripted battle; without the

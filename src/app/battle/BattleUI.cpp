@@ -24,17 +24,16 @@ void showNode(LayoutNode* root, const std::string& path, bool show) {
     if (auto* n = battleNode(root, path)) n->setVisible(show);
 }
 
-BattleSystem* battle() { return BattleSystem::exists() ? &BattleSystem::instance() : nullptr; }
+BattleSystem& battle() { return BattleSystem::instance(); }
 
-int battleTypeNow() { return battle() ? battle()->getBattleType() : BattleSystem::BATTLE_TYPE_MAIN_PVE; }
+int battleTypeNow() { return battle().getBattleType(); }
 
 bool infoSetting() {
-    return !platform::KeyValueStore::exists() ||
-           platform::KeyValueStore::instance().getBoolForKey(BattleUI::kInfoShowKey, true);
+    return platform::KeyValueStore::instance().getBoolForKey(BattleUI::kInfoShowKey, true);
 }
 
 void storeInfoSetting(bool show) {
-    if (platform::KeyValueStore::exists()) platform::KeyValueStore::instance().setBoolForKey(BattleUI::kInfoShowKey, show);
+    platform::KeyValueStore::instance().setBoolForKey(BattleUI::kInfoShowKey, show);
 }
 
 // Replaces the children of a holder with one image at a scale.
@@ -66,7 +65,7 @@ BattleUI::BattleUI()
                               .placement = modescreen::kNoPlacement}) {
     auto* root = root_.get();
     const int type = battleTypeNow();
-    const bool replay = battle() && battle()->replay_flag;
+    const bool replay = battle().replay_flag;
     showNode(root, "replayTitle", replay);
     showNode(root, "replayBack", replay);
     // The skip button shows once the battle scene's opening banner says so.
@@ -74,7 +73,7 @@ BattleUI::BattleUI()
     setEndButtonShow(false);
     showNode(root, "bottomLeft/speed_bg", true);
     wireButtons();
-    setSpeed(battle() ? battle()->CURRENT_SPEED_TYPE : 1);
+    setSpeed(battle().CURRENT_SPEED_TYPE);
     setRoundShow(false);
     const bool firstStart = type == BattleSystem::BATTLE_TYPE_VIRTUAL;
     showNode(root, "btn_change_ship_name", !firstStart);
@@ -104,13 +103,12 @@ void BattleUI::clear() {
 void BattleUI::wireButtons() {
     auto* root = root_.get();
     scenekit::onClick(battleNode(root, "bottomRight/btn_close"), [] {
-        if (auto* b = battle()) b->pressEndButton();
+        battle().pressEndButton();
     });
     scenekit::onClick(battleNode(root, "bottomLeft/speed_bg"), [this] {
-        if (auto* b = battle()) {
-            b->nextSpeed();
-            setSpeed(b->CURRENT_SPEED_TYPE);
-        }
+        auto& b = battle();
+        b.nextSpeed();
+        setSpeed(b.CURRENT_SPEED_TYPE);
     });
     scenekit::onClick(battleNode(root, "btn_change_ship_name/btn"), [] { BattleScene::ChangeShipName(); });
     scenekit::onClick(battleNode(root, "bottomLeft/showBtn"), [this] { showInfo(); });
@@ -203,8 +201,8 @@ void BattleUI::CreateDFTZPersonHead() {
     std::vector<std::string> uids;
     for (const auto& f : list) uids.push_back(f.uid);
     auto uidOf = [](const BattleTeamPtr& t) { return t ? t->uid : std::string(); };
-    const int mine = placeOf(uids, battle() ? uidOf(battle()->tmpMine) : "", 1);
-    const int enemy = placeOf(uids, battle() ? uidOf(battle()->tmpEnemy) : "", 6);
+    const int mine = placeOf(uids, uidOf(battle().tmpMine), 1);
+    const int enemy = placeOf(uids, uidOf(battle().tmpEnemy), 6);
     const auto marks = lineUpMarks(mine, enemy);
     for (int i = 1; i <= kLineUp; ++i) {
         const std::string item = "dftz_panel/item_" + std::to_string(i);

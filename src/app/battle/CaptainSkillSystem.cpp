@@ -57,7 +57,7 @@ std::shared_ptr<engine::Node> CaptainSkillSystem::getCaptain(int captainId) {
     const std::string ui = scenekit::uiCommonPath();
     node->addChild(scenekit::image(ui + "captain_bg_6.png"));
     if (const auto row = captainRow(captainId)) {
-        const std::string folder = Config::exists() ? Config::instance().RES_CAPTAIN_PATH : std::string();
+        const std::string folder = Config::instance().RES_CAPTAIN_PATH;
         node->addChild(FileManager::loadImg(folder + row->pictureSmall).first);
     }
     node->addChild(scenekit::image(ui + "captain_frame_6.png"));

@@ -83,7 +83,7 @@ void DamageCalcSystem::initBattle(const std::vector<BattleShipPtr>& mineList, co
 
 void DamageCalcSystem::initByPkg(const msg::DseBattleStart& pkg) {
     if (!pkg.has_atktac() || !pkg.has_deftac()) return;
-    const std::string uid = IODefines::exists() ? IODefines::instance().uid : std::string();
+    const std::string uid = IODefines::instance().uid;
     const bool atkOwn = pkg.atktac().uid() == uid;
     auto own = BattleTeamOptData::processDataByTacticInfo(atkOwn ? pkg.atktac() : pkg.deftac());
     auto other = BattleTeamOptData::processDataByTacticInfo(atkOwn ? pkg.deftac() : pkg.atktac());

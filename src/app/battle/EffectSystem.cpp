@@ -31,8 +31,8 @@ const BlendFunc EffectSystem::BLENDFUNC_ADD2{BlendFactor::DstColor, BlendFactor:
 namespace {
 
 using battleview::effectPath;
-std::string skillPath() { return Config::exists() ? Config::instance().RES_BATTLE_SKILL_PATH : "normal/battle/skill/"; }
-std::string format() { return Config::exists() ? Config::instance().RES_FORMAT : ".png"; }
+std::string skillPath() { return Config::instance().RES_BATTLE_SKILL_PATH; }
+std::string format() { return Config::instance().RES_FORMAT; }
 using battleview::unit;
 
 // A kind drawn from 1..n when none is given.
@@ -53,8 +53,7 @@ std::shared_ptr<Armature> bone(const std::string& folder, const std::string& nam
 // Runs fn on the next scheduler tick (a callback that must not run inside
 // the caller's own call).
 void soon(std::function<void()> fn) {
-    if (BattleSystem::exists()) BattleSystem::instance().delay(0, std::move(fn));
-    else fn();
+    BattleSystem::instance().delay(0, std::move(fn));
 }
 
 }  // namespace
@@ -66,17 +65,17 @@ EffectSystem::EffectSystem() {
 }
 
 int EffectSystem::rand(int lo, int hi) {
-    if (exists() && instance().random) return instance().random(lo, hi);
+    if (instance().random) return instance().random(lo, hi);
     return lo;
 }
 
 double EffectSystem::rand01() {
-    if (exists() && instance().random01) return instance().random01();
+    if (instance().random01) return instance().random01();
     return 0;
 }
 
 void EffectSystem::initBattleEff() {
-    if (!exists() || instance().loaded_) return;
+    if (instance().loaded_) return;
     static const char* const kSheets[] = {"battle_fire1", "battle_fire2", "battle_fire3", "battle_hit1", "battle_hit2",
                                           "battle_hit3", "battle_torpedo_explosion", "battle_water_spray1",
                                           "battle_water_spray2", "battle_burn1", "battle_burn2", "battle_burn3",
@@ -87,9 +86,8 @@ void EffectSystem::initBattleEff() {
 }
 
 void EffectSystem::initSkillEffect() {
-    if (!exists() || instance().skillSheets_) return;
+    if (instance().skillSheets_) return;
     auto& list = instance().skillSheets_.emplace();
-    if (!BattleSystem::exists()) return;
     for (int id : BattleSystem::instance().getSkillList()) {
         auto row = SkillDataLib::getSkillDataById(id);
         if (!row || row->action.empty()) continue;
@@ -251,7 +249,7 @@ std::shared_ptr<Node> EffectSystem::addBuffEffect(int id, Node& node, const std:
     if (count == 1) {
         auto small = FileManager::loadImg("#buffFlagS_" + std::to_string(id) + ".png").first;
         small->setPosition(static_cast<float>(k) * 25 - 40, 23);
-        auto label = Label::create(" ", Config::exists() ? Config::instance().RES_FONT_UI_PATH : "", 16);
+        auto label = Label::create(" ", Config::instance().RES_FONT_UI_PATH, 16);
         label->setPosition(13, 13);
         label->setTag(999);
         small->addChild(label);

@@ -24,7 +24,7 @@ namespace {
 
 using battleview::effectPath;
 using battleview::mapPath;
-std::string commonPath() { return Config::exists() ? Config::instance().UI_COMMON_PATH : "normal/ui/ui_common/"; }
+std::string commonPath() { return Config::instance().UI_COMMON_PATH; }
 
 Size screenSize() {
     const auto [l, r] = GlobalSystem::getLeftAndRight();
@@ -60,7 +60,7 @@ WeatherSystem::WeatherSystem() {
 int WeatherSystem::randomWeatherByList(Node& container) {
     int choice = SUNDOWN;
     if (!RandomList.empty()) choice = RandomList[static_cast<std::size_t>(rand(0, static_cast<int>(RandomList.size()) - 1))];
-    const bool replay = BattleSystem::exists() && BattleSystem::instance().replay_flag;
+    const bool replay = BattleSystem::instance().replay_flag;
     if (!replay) stored = choice;
     if (!stored || *stored < SUNDOWN || *stored > SNOW) stored = SUNDOWN;
     draw(container, *stored);
@@ -78,7 +78,7 @@ void WeatherSystem::draw(Node& container, int weather) {
 }
 
 void WeatherSystem::sunDown(Node& container) {
-    if (!BattleFieldSystem::exists() || BattleFieldSystem::instance().getCurrentField() != BattleFieldSystem::MAP_NORMAL) return;
+    if (BattleFieldSystem::instance().getCurrentField() != BattleFieldSystem::MAP_NORMAL) return;
     auto [light, found] = FileManager::loadImg(mapPath() + "light.png", std::nullopt, std::nullopt, true);
     // The light multiplies what lies beneath: a stand-in picture would
     // darken the whole field, so without the image there is no light.

@@ -20,31 +20,30 @@ namespace {
 
 void toast(const char* key) { scenekit::toast(scenekit::text(key)); }
 
-int oil() { return PlayerOptData::exists() ? PlayerOptData::instance().getOil() : 0; }
+int oil() { return PlayerOptData::instance().getOil(); }
 
 }  // namespace
 
 int BattleSweepSystem::vipAllowance() {
-    const int level = PlayerOptData::exists() ? PlayerOptData::instance().getViplevel() : 0;
+    const int level = PlayerOptData::instance().getViplevel();
     const auto row = ViplDataLib::getDataBylevel(level);
     return row ? row->saodangcishu : 0;
 }
 
 int BattleSweepSystem::vipSweepsLeft() {
-    const int used = PlayerOptData::exists() ? PlayerOptData::instance().getSweepCount() : 0;
+    const int used = PlayerOptData::instance().getSweepCount();
     return vipAllowance() - used;
 }
 
 int BattleSweepSystem::attemptsLeft(int stageId) {
     const auto row = StageDataLib::getDataById(stageId);
-    const MainStageOptData::Entry* e =
-        MainStageOptData::exists() ? MainStageOptData::instance().getNormalstageOptBy(stageId) : nullptr;
+    const MainStageOptData::Entry* e = MainStageOptData::instance().getNormalstageOptBy(stageId);
     return (row ? row->dayAtkCount : 0) - (e && e->serverData ? e->serverData->todaycount() : 0);
 }
 
 int BattleSweepSystem::eliteAttemptsLeft(int eliteId) {
     const auto row = StageSpecialDataLib::getDataById(eliteId);
-    const int fought = MainStageOptData::exists() ? MainStageOptData::instance().getSpecialCount(eliteId % 1000) : 0;
+    const int fought = MainStageOptData::instance().getSpecialCount(eliteId % 1000);
     return (row ? row->dayAtkCount : 0) - fought;
 }
 
@@ -58,7 +57,7 @@ void BattleSweepSystem::openPanel(int stageId, int campaignId, bool back) {
 }
 
 void BattleSweepSystem::checkCount(int stageId, int campaignId) {
-    const bool go = StageCountSystem::exists() ? StageCountSystem::instance().BuyCheck(stageId, campaignId) : true;
+    const bool go = StageCountSystem::instance().BuyCheck(stageId, campaignId);
     if (!go) return;
     checkCountSpec(0);
 }
@@ -113,12 +112,12 @@ std::pair<std::string, int> BattleSweepSystem::getSpeSweepCount(int eliteId, int
 
 void BattleSweepSystem::sendNormalSweepBattle(int stageId, int sweep) {
     stageId_ = stageId;
-    if (MainWorldSystem::exists()) MainWorldSystem::instance().sendNormalSweepBattle(stageId, sweep);
+    MainWorldSystem::instance().sendNormalSweepBattle(stageId, sweep);
 }
 
 void BattleSweepSystem::sendSpeSweepBattle(int eliteId, int sweep) {
     eliteId_ = eliteId;
-    if (MainWorldSystem::exists()) MainWorldSystem::instance().sendSpeSweepBattle(eliteId, sweep);
+    MainWorldSystem::instance().sendSpeSweepBattle(eliteId, sweep);
 }
 
 void BattleSweepSystem::openSweepResultPanel(const msg::DseBattleStartBySweep& sweep) {
@@ -134,7 +133,7 @@ void BattleSweepSystem::openSweepSpeResultPanel(const msg::DseBattleStartBySweep
 }
 
 void BattleSweepSystem::RefreshItem() {
-    if (!MainStageOptData::exists() || stageId_ == 0) return;
+    if (stageId_ == 0) return;
     auto& stages = MainStageOptData::instance();
     for (auto* e : {stages.getNormalstageOptBy(stageId_), stages.getCampaignEntry(stageId_)}) {
         if (!e || !e->serverData) continue;

@@ -82,9 +82,11 @@ constexpr int kNpc = ports::BattleShipKinds::TYPE_NPC;
 
 constexpr int kOpenSea = 1;  // the battle field of the open sea
 
+// The modes are records the ports keep, which outlive the campaign's
+// modules: each looks its module up when it is called.
 template <class M>
 M* campaignModule() {
-    return M::exists() ? &M::instance() : nullptr;
+    return M::find();
 }
 
 // A start reply of `wire` sets up the battle type of the same number.
@@ -129,7 +131,6 @@ void stageLookOf(BattleSetUp& s, long long stage) {
 
 // The VIP levels that may skip a first showing.
 bool vipSkip() {
-    if (!PlayerOptData::exists()) return false;
     const auto row = ViplDataLib::getDataBylevel(PlayerOptData::instance().getViplevel());
     return row && row->oilguardskip == 1;
 }
@@ -191,7 +192,7 @@ void addStageModes() {
     // Back on the campaign map (the stage list again where a new section
     // opened); during the first-start demo, the home port.
     stage.wayBack = [](BattleHost& host) {
-        if (TutorialManager::exists() && TutorialManager::instance().first) {
+        if (TutorialManager::instance().first) {
             host.home();
         } else {
             scenekit::send([](SocketSender& s) { s.enterMainWorld(); });
@@ -340,7 +341,7 @@ void addGuardModes() {
         .key = T::BATTLE_TYPE_GUARD_OIL,
         .enter = [](const msg::DseBattleStart& pkg) {
             // A fight again goes on to the oil field's next stage.
-            if (GuardOptData::exists() && GuardOptData::instance().getIsFromBattle()) {
+            if (GuardOptData::instance().getIsFromBattle()) {
                 if (auto* g = GuardOptData::instance().getGuardData()) g->data.set_curstage(g->data.curstage() + 1);
                 GuardOptData::instance().setIsFromBattle(false);
             }
@@ -355,18 +356,17 @@ void addGuardModes() {
     // The end control shows while stages are left to fight.
     oil.endShown = [] {
         bool show = false;
-        if (GuardOptData::exists())
-            if (const auto* g = GuardOptData::instance().getGuardData()) show = g->data.maxstage() > g->data.curstage();
+        if (const auto* g = GuardOptData::instance().getGuardData()) show = g->data.maxstage() > g->data.curstage();
         return show || vipSkip();
     };
     oil.stageCaption = []() -> std::optional<std::string> {
-        const auto* g = GuardOptData::exists() ? GuardOptData::instance().getGuardData() : nullptr;
+        const auto* g = GuardOptData::instance().getGuardData();
         const long long stage = g ? g->data.curstage() + 1 : 1;
         return scenekit::text("panel_oilfiled_battle_ui_txt_1", {stage});
     };
     oil.fightAgainShown = false;
     oil.fightAgain = [](BattleHost&, std::optional<int>) {
-        if (GuardOptData::exists()) GuardOptData::instance().setIsFromBattle(true);
+        GuardOptData::instance().setIsFromBattle(true);
         scenekit::send([](SocketSender& s) { s.enterOilBattle(); });
     };
     // Back on the oil field over the hub (its level gate first).
@@ -376,7 +376,7 @@ void addGuardModes() {
     };
     oil.side = [](const msg::TacticInfo& t, bool) {
         return sides::ownLeft(t, kNpc, [&] {
-            const auto* g = GuardOptData::exists() ? GuardOptData::instance().getGuardData() : nullptr;
+            const auto* g = GuardOptData::instance().getGuardData();
             return g ? sides::defenceBossName(g->data.curstage() + 1, t.name()) : t.name();
         });
     };
@@ -490,7 +490,7 @@ void addPlotMode() {
         auto* d = campaignModule<DramaEncounterSystem>();
         if (bigFight() == 3 && d && d->battleStars() > 0)
             host.home(openPlotEntry);
-        else if (SceneSystem::exists())
+        else
             SceneSystem::instance().initDramaEncounterScene(d != nullptr && d->getBattleLostFlag());
     };
     plot.side = [](const msg::TacticInfo& t, bool) {

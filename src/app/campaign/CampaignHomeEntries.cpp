@@ -1,6 +1,8 @@
 // The home port's controls of the campaign, the task lists and the side
 // modes (app/ports/HomeEntries.h): what they open, their red dots and when
-// they show.
+// they show. The entries are records the ports keep, read by the home port
+// whether or not the side modes are in the set (the home port's own worlds
+// hold the entries alone): each looks its mode up when it is read.
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/CampaignModules.h"
@@ -27,7 +29,7 @@ using namespace scenekit;
 
 namespace {
 
-bool canUse(bool (CanUseSystem::*get)() const) { return CanUseSystem::exists() && (CanUseSystem::instance().*get)(); }
+bool canUse(bool (CanUseSystem::*get)() const) { return (CanUseSystem::instance().*get)(); }
 
 // The combat-mode hub from the bottom bar: the PvE list from level 11, the
 // PvP list from 15. The contests' flags make their replies reopen the hub;
@@ -42,7 +44,8 @@ void openCombatHub(bool pve) {
     contests.setPeakShowActiviPanel(1);
     if (!pve) ports::MapWars::get().setShowActiviPanel(1);
     contests.SetOpenArenaPanel(1);
-    const int plot = DramaEncounterSystem::exists() ? DramaEncounterSystem::instance().getCurPolt() : 0;
+    const auto* drama = DramaEncounterSystem::find();
+    const int plot = drama ? drama->getCurPolt() : 0;
     send([plot](SocketSender& ss) { ss.PlotCopyWarOpen(plot); });
     send([](SocketSender& ss) { ss.getShipList(); });
     send([](SocketSender& ss) { ss.getSoliderList(); });
@@ -55,10 +58,14 @@ void openCombatHub(bool pve) {
 
 // The daily tasks' button: the tasks' state (1 something to claim, 2 something
 // to do), the achievements and the challenge tasks.
-int dailyTasks() { return DayMissionSystem::exists() ? DayMissionSystem::instance().CanUse : 0; }
+int dailyTasks() {
+    const auto* tasks = DayMissionSystem::find();
+    return tasks ? tasks->CanUse : 0;
+}
 bool dailyExtras() {
-    return (ChengJiuSystem::exists() && ChengJiuSystem::instance().CanUse) ||
-           (DayMissionTiaoZhanSystem::exists() && DayMissionTiaoZhanSystem::instance().CanUseFlag);
+    const auto* feats = ChengJiuSystem::find();
+    const auto* challenges = DayMissionTiaoZhanSystem::find();
+    return (feats && feats->CanUse) || (challenges && challenges->CanUseFlag);
 }
 
 }  // namespace
@@ -127,10 +134,18 @@ void addPveHomeEntries() {
                  if (auto* f = FullAssaultSystem::find()) f->OpenPanel();
              }},
         {.key = "bottomLeft/btn_assault",
-         .visible = [] { return FullAssaultSystem::exists() && FullAssaultSystem::instance().ifShowFullAssault(); },
+         .visible =
+             [] {
+                 const auto* f = FullAssaultSystem::find();
+                 return f && f->ifShowFullAssault();
+             },
          .redraw = HomeRedraw::EverySecond},
         {.key = "bottomLeft/assault_flag",
-         .dot = [] { return FullAssaultSystem::exists() && FullAssaultSystem::instance().ifShowRedPot(); },
+         .dot =
+             [] {
+                 const auto* f = FullAssaultSystem::find();
+                 return f && f->ifShowRedPot();
+             },
          .redraw = HomeRedraw::EverySecond},
     });
 }

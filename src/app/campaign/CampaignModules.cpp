@@ -105,7 +105,7 @@ void addCampaignModules(ModuleSet& set) {
     set.add<StageCountSystem>();
     set.add<BattleSweepSystem>();
     set.add<DayCheckSystem>();
-    if (CampaignMapData::exists()) bindMapData(CampaignMapData::instance());
+    bindMapData(CampaignMapData::instance());
     bindCampaignScreens();
     addCampaignBattleModes();
     addCampaignTickRows();

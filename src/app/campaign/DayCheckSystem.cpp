@@ -22,9 +22,8 @@ int DayCheckSystem::weekdayOf(long long raw, int zone) {
 }
 
 void DayCheckSystem::checkDays() {
-    if (!ServerClock::exists()) return;
     const auto& clock = ServerClock::instance();
-    const int zone = PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : clock.getTimeZone();
+    const int zone = PlayerOptData::instance().getTimeZone();
     const int today = weekdayOf(clock.getOldServerTime(), zone);
     if (!last_) {
         last_ = today;

@@ -125,7 +125,7 @@ bool DayMissionSystem::BIgSevenIsOpen() const {
 bool DayMissionSystem::GuildBattleIsOpen() const {
     auto row = GuildBattleBaseDataLib::first();
     auto open = pve::serverOpenTime();
-    if (!row || !open || !ServerClock::exists()) return false;
+    if (!row || !open) return false;
     // The guild war opens on the next Tuesday or Saturday from its begin day.
     static constexpr int kShift[7] = {2, 1, 0, 3, 2, 1, 0};  // Sunday .. Saturday
     const int weekday = ServerClock::instance().wallClockOf(*open + row->beginDay * 86400LL).weekday;
@@ -186,9 +186,8 @@ void DayMissionSystem::tick() {
     });
     for (int tier = 1; tier <= 5; ++tier) claim = claim || tierClaimable(tier);
     CanUse = claim ? kClaimable : todo ? kToDo : kNothing;
-    if (DayMissionTiaoZhanSystem::exists())
-        DayMissionTiaoZhanSystem::instance().CanUseFlag = DayMissionTiaoZhanSystem::instance().CanUse();
-    if (ChengJiuSystem::exists()) ChengJiuSystem::instance().CanUseFunc();
+    DayMissionTiaoZhanSystem::instance().CanUseFlag = DayMissionTiaoZhanSystem::instance().CanUse();
+    ChengJiuSystem::instance().CanUseFunc();
     DayMissionPanel::RefreshFlag();
     ports::Home::get().refreshEntry("topLeft/richang_btn");
 }

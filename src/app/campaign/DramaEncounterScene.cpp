@@ -35,8 +35,8 @@ namespace {
 DramaEncounterScene* liveScene = nullptr;
 
 
-std::string campBattlePath() { return Config::exists() ? Config::instance().RES_CAMPBATTLE_PATH : "normal/campBattle/"; }
-std::string shipPath() { return Config::exists() ? Config::instance().RES_SHIP_PATH : "normal/ship/"; }
+std::string campBattlePath() { return Config::instance().RES_CAMPBATTLE_PATH; }
+std::string shipPath() { return Config::instance().RES_SHIP_PATH; }
 
 std::vector<std::string> atlases() {
     return {campBattlePath() + "campBattleSceneLite", scenekit::uiPath() + "ui_dramaEnconter/ui_dramaEnconter"};
@@ -240,14 +240,12 @@ void DramaEncounterScene::redraw() {
 
 void DramaEncounterScene::addPlayerShipIcon(Node& node) {
     int modelId = 0;
-    if (ShipOptData::exists()) {
-        const auto& ships = ShipOptData::instance();
-        const auto flag = ships.getCaptionid();
-        const auto& list = ships.getSoliderList();
-        for (std::size_t i = 0; i < list.size() && i < 10; ++i) {
-            const auto& e = list[i].shipdata;
-            if (e && flag && e->id() == *flag && e->modelData) modelId = e->modelData->id;
-        }
+    const auto& ships = ShipOptData::instance();
+    const auto flag = ships.getCaptionid();
+    const auto& list = ships.getSoliderList();
+    for (std::size_t i = 0; i < list.size() && i < 10; ++i) {
+        const auto& e = list[i].shipdata;
+        if (e && flag && e->id() == *flag && e->modelData) modelId = e->modelData->id;
     }
     float h = 0;
     auto pic = shipPicture("z_", modelId, h);
@@ -256,7 +254,7 @@ void DramaEncounterScene::addPlayerShipIcon(Node& node) {
     auto back = scenekit::image(campBattlePath() + "campBattle_headImg_back.png");
     back->setPosition(0, h / 2 + 20);
     node.addChild(back);
-    const int head = PlayerOptData::exists() ? PlayerOptData::instance().getHead() : 0;
+    const int head = PlayerOptData::instance().getHead();
     auto face = scenekit::image(scenekit::headPath() + "Picture-" + std::to_string(head) + scenekit::resFormat());
     face->setName("head");
     face->setScale(0.6f);

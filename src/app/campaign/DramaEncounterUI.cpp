@@ -91,13 +91,11 @@ void lines(engine::Node& parent, const std::vector<std::pair<std::string, engine
 }  // namespace
 
 bool& DramaEncounterUI::shipPanelOpen() {
-    static bool fallback = true;
-    return DramaEncounterSystem::exists() ? DramaEncounterSystem::instance().shipPanelOpen : fallback;
+    return DramaEncounterSystem::instance().shipPanelOpen;
 }
 
 bool& DramaEncounterUI::bossPanelOpen() {
-    static bool fallback = true;
-    return DramaEncounterSystem::exists() ? DramaEncounterSystem::instance().bossPanelOpen : fallback;
+    return DramaEncounterSystem::instance().bossPanelOpen;
 }
 
 DramaEncounterUI::DramaEncounterUI()
@@ -119,7 +117,7 @@ DramaEncounterUI::DramaEncounterUI()
     pvescreen::onTap(r, "topLeft/headImg/btn", [] { ports::Fleet::get().SetPersonInfPanel_Open(true); });
     pvescreen::label(r, "bottomLeft/btn_chat/txt_name", pvescreen::text("panel_chat_icon"));
     pvescreen::onTap(r, "bottomLeft/btn_chat/btn_chat", [] {
-        ports::Services::get().openChat((CanUseSystem::exists() && CanUseSystem::instance().getChatUseFlag()) ? 2 : 3);
+        ports::Services::get().openChat(CanUseSystem::instance().getChatUseFlag() ? 2 : 3);
     });
     pvescreen::label(r, "bottomRight/btn_desc/txt_name", pvescreen::text("panel_oilfiled_txt_btn_1"));
     pvescreen::onTap(r, "bottomRight/btn_desc/btn_desc", [] { ports::Events::get().openDesc(10); });
@@ -267,18 +265,16 @@ void DramaEncounterUI::drawNationBonus() {
     rows.push_back({pvescreen::text("panel_guard_drama_lable_txt_comment_6", {pvescreen::text("panel_jianzhang_detail_guojia_" + std::to_string(nation))}),
                     {255, 255, 255}});
     int qualified = 0;
-    if (ShipOptData::exists()) {
-        const auto& list = ShipOptData::instance().getSoliderList();
-        for (std::size_t i = 0; i < list.size() && i < 10; ++i) {
-            const auto& e = list[i].shipdata;
-            if (!e || !e->baseData) continue;
-            auto ship = ShipDataLib::getShipDataById(e->baseData->id);
-            if (!ship || ship->country != nation) continue;
-            ++qualified;
-            const auto q = QualitySystem::getColorByQuality(e->baseData->quality).value_or(QualitySystem::Rgb{255, 255, 255});
-            rows.push_back({e->baseData->name + pvescreen::text("GlobalSystem_ShipType_" + std::to_string(e->baseData->shipType)),
-                            {static_cast<std::uint8_t>(q.r), static_cast<std::uint8_t>(q.g), static_cast<std::uint8_t>(q.b)}});
-        }
+    const auto& list = ShipOptData::instance().getSoliderList();
+    for (std::size_t i = 0; i < list.size() && i < 10; ++i) {
+        const auto& e = list[i].shipdata;
+        if (!e || !e->baseData) continue;
+        auto ship = ShipDataLib::getShipDataById(e->baseData->id);
+        if (!ship || ship->country != nation) continue;
+        ++qualified;
+        const auto q = QualitySystem::getColorByQuality(e->baseData->quality).value_or(QualitySystem::Rgb{255, 255, 255});
+        rows.push_back({e->baseData->name + pvescreen::text("GlobalSystem_ShipType_" + std::to_string(e->baseData->shipType)),
+                        {static_cast<std::uint8_t>(q.r), static_cast<std::uint8_t>(q.g), static_cast<std::uint8_t>(q.b)}});
     }
     if (qualified == 0) rows.push_back({pvescreen::text("panel_guard_biwu_comment_38"), {0, 160, 255}});
     rows.push_back({"", {255, 255, 255}});

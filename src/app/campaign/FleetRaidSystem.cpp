@@ -21,7 +21,6 @@ namespace {
 
 std::vector<std::string> lineupIds() {
     std::vector<std::string> out;
-    if (!ShipOptData::exists()) return out;
     for (const auto& e : ShipOptData::instance().getSoliderList()) {
         if (out.size() >= 10) break;
         out.push_back(e.shipdata ? e.shipdata->id() : std::string{});
@@ -37,7 +36,7 @@ long long powerOf(const ShipOptData::EntryPtr& ship) {
 }  // namespace
 
 std::string FleetRaidSystem::slotKey(int slot) {
-    const std::string uid = IODefines::exists() ? IODefines::instance().uid : std::string{};
+    const std::string uid = IODefines::instance().uid;
     return "FLEET_RAID_" + uid + "_SHIP_" + std::to_string(slot) + "_ID";
 }
 
@@ -200,9 +199,8 @@ void FleetRaidSystem::InitFleetRaidFormation() {
     // Assigned, not emplace()d: clang takes the nested Slot, whose members
     // have default values, as not default-constructible inside the class.
     formation = std::array<Slot, kSlots>{};
-    if (platform::KeyValueStore::exists())
-        for (int i = 0; i < kSlots; ++i)
-            (*formation)[static_cast<std::size_t>(i)].idStr = platform::KeyValueStore::instance().getStringForKey(slotKey(i + 1));
+    for (int i = 0; i < kSlots; ++i)
+        (*formation)[static_cast<std::size_t>(i)].idStr = platform::KeyValueStore::instance().getStringForKey(slotKey(i + 1));
     CheckShipInFormation();
 }
 
@@ -214,7 +212,7 @@ void FleetRaidSystem::CheckShipInFormation() {
 }
 
 void FleetRaidSystem::SetFleetRaidFormation() {
-    if (!formation || !platform::KeyValueStore::exists()) return;
+    if (!formation) return;
     auto& store = platform::KeyValueStore::instance();
     for (int i = 0; i < kSlots; ++i) {
         const auto& slot = (*formation)[static_cast<std::size_t>(i)];
@@ -229,7 +227,6 @@ const std::optional<std::array<FleetRaidSystem::Slot, FleetRaidSystem::kSlots>>&
 
 std::vector<std::string> FleetRaidSystem::AutoFormation() const {
     std::vector<std::string> out;
-    if (!ShipOptData::exists()) return out;
     const auto& ships = ShipOptData::instance();
     const std::string flagship = ships.getOwnCaptionid().value_or("");
     out.push_back(flagship);

@@ -172,7 +172,7 @@ int FullAssaultSystem::GotoPanel() {
         case 30: case 31: case 32: case 33: closeAll(); gear.openJingGongPanel(); break;
         case 34:
             closeAll();
-            if (DayMissionSystem::exists()) DayMissionSystem::instance().jgxl_flag = true;
+            DayMissionSystem::instance().jgxl_flag = true;
             gear.openJingGongPanel();
             break;
         case 36: closeAll(); gear.openNewSciencePanel(4); break;

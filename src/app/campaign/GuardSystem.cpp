@@ -124,7 +124,7 @@ void GuardSystem::ReEnterGuard() {
         GuardPiratePanel::Wind_Words(1);
         return;
     }
-    const int oil = PlayerOptData::exists() ? PlayerOptData::instance().getOil() : 0;
+    const int oil = PlayerOptData::instance().getOil();
     if (oil < needs->second) {
         if (pve::bagCount(kOilItem) > 0)
             AlertLueduolingBuy::open(3);
@@ -133,7 +133,7 @@ void GuardSystem::ReEnterGuard() {
         GuardPiratePanel::Wind_Words(2);
         return;
     }
-    if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
+    if (auto* scenes = SceneSystem::find()) scenes->setAllTouchEnable(false);
     fightLine(line);
 }
 
@@ -151,7 +151,7 @@ void GuardSystem::enterOilField(bool fromHub) {
         return;
     }
     setGuardOilPanelFlag(true);
-    if (GuardOptData::exists()) GuardOptData::instance().setIsNeedOpen(true);
+    GuardOptData::instance().setIsNeedOpen(true);
     scenekit::loadingFrame(2);
     scenekit::send([](SocketSender& s) {
         s.EnterGuard();
@@ -211,21 +211,21 @@ bool GuardSystem::ifShowRewardRedPot() const {
 // ---- weekly ranking ----
 
 void GuardSystem::LoginRequest() {
-    if (!AppEnvironment::exists() || !AppEnvironment::instance().post) return;
-    const std::string base = StartupGlobals::exists() ? StartupGlobals::instance().SERVER_ADDRESS : std::string{};
+    if (!AppEnvironment::instance().post) return;
+    const std::string base = StartupGlobals::instance().SERVER_ADDRESS;
     const std::string region = ports::Login::get().region();
-    const std::string uid = IODefines::exists() ? IODefines::instance().uid : std::string{};
+    const std::string uid = IODefines::instance().uid;
     auto& post = AppEnvironment::instance().post;
     // The module set outlives neither callback's check: each looks the
     // controller up again, so a reply after a restart lands in the new one.
     post(webAddress(base, "top/defendoilfield/week/all", platform::QueryBuilder().add("region", region)),
          [](int error, const std::string& body) {
-             if (error == 0 && GuardSystem::exists()) GuardSystem::instance().takeWeekReply(body);
+             if (auto* g = GuardSystem::find(); error == 0 && g) g->takeWeekReply(body);
          });
     post(webAddress(base, "top/defendoilfield/week/personal",
                     platform::QueryBuilder().add("region", region).add("uid", uid)),
          [](int error, const std::string& body) {
-             if (error == 0 && GuardSystem::exists()) GuardSystem::instance().takePersonalReply(body);
+             if (auto* g = GuardSystem::find(); error == 0 && g) g->takePersonalReply(body);
          });
 }
 
@@ -342,9 +342,11 @@ void GuardSystem::openMainWorldTop10Panel() {
 void GuardSystem::scoutPlayer(const std::string& uid, int level) {
     setOtherPlayerPanelFlag(true);
     ports::Fleet::get().setRankLevel(level);
-    if (!SocketSender::exists()) return;
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
-    SocketSender::instance().GetScoutSoldier(uid);
+    // The request functions join the set with the game connection.
+    auto* sender = SocketSender::find();
+    if (!sender) return;
+    LoadingFrame::instance().LoadingFrame_Show();
+    sender->GetScoutSoldier(uid);
 }
 
 }  // namespace kh

@@ -79,7 +79,7 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
     }
     alive = true;
     liveScene = this;
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
+    LoadingFrame::instance().LoadingFrame_Hide();
     GuiManager::addResource({worldPath() + "campainIcon"});
     frame = image("campainIcon_frame.png");
     frame->setName("frame");
@@ -100,7 +100,6 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
                  ports::Fleet::get().SetMarineSystem_OpenFormation();
              })}));
     }
-    if (!EventManager::exists()) return;
     using namespace EventDefines;
     showListener_ = EventManager::instance().listen<MAINWORLD_SHOW_CAMPAIGN>([this](const MAINWORLD_SHOW_CAMPAIGN& e) {
         if (auto* w = MainWorldSystem::find()) {

@@ -28,7 +28,7 @@ namespace kh {
 
 namespace {
 
-int playerOil() { return PlayerOptData::exists() ? PlayerOptData::instance().getOil() : 0; }
+int playerOil() { return PlayerOptData::instance().getOil(); }
 
 UnlockSystem* unlock() { return UnlockSystem::find(); }
 
@@ -43,7 +43,7 @@ MainWorldSystem::MainWorldSystem() = default;
 MainWorldSystem::~MainWorldSystem() = default;
 
 void MainWorldSystem::init() {
-    if (inited_ || !EventManager::exists()) return;
+    if (inited_) return;
     inited_ = true;
     auto& bus = EventManager::instance();
     using namespace EventDefines;
@@ -119,7 +119,7 @@ void MainWorldSystem::initCampaign(const std::vector<int>& lastIds, const std::v
     winCampaigns_.clear();
     for (int id : lastIds_) winCampaigns_.push_back(splitStage(id).campaign);
     currentKind_ = BATTLE_TYPE_NORMAL;
-    if (SceneSystem::exists()) SceneSystem::instance().initMainWorldCampaignScene();
+    if (auto* scenes = SceneSystem::find()) scenes->initMainWorldCampaignScene();
     chooseLookArea(BATTLE_TYPE_NORMAL);
     dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN{getLookArea()});
     // A blueprint source's stage is entered once: later map entries open the map as usual.
@@ -159,7 +159,7 @@ void MainWorldSystem::initSpecialCampaign(const google::protobuf::RepeatedPtrFie
     const int c = lastIds_.empty() ? 0 : splitStage(lastIds_.back()).campaign;
     if (auto* s = stages()) currentElite_ = s->processSpecialData(c, records).second;
     const bool quickSweep = QuickSweepPanel::panelIsOpen() != 0;
-    if (!quickSweep && SceneSystem::exists()) SceneSystem::instance().initMainWorldCampaignScene();
+    if (auto* scenes = SceneSystem::find(); !quickSweep && scenes) scenes->initMainWorldCampaignScene();
     const int look = records.empty() ? 1 : records[records.size() - 1].stageid() % 1000;
     if (const auto area = StageDataLib::getAreaByCampaign(look))
         newestArea_ = StageDataLib::getCurrentActiveArea(*area, look);
@@ -179,8 +179,7 @@ void MainWorldSystem::openCampaignPanel(const msg::DseStageList& reply) {
     if (!IsOpenNormalStagePanel.take()) return;
     auto* u = unlock();
     auto open = [this, c] {
-        if (UnlockSystem::exists() && MainStageOptData::exists())
-            UnlockSystem::instance().LocalAddStageTalk(MainStageOptData::instance().getCampaignList());
+        UnlockSystem::instance().LocalAddStageTalk(MainStageOptData::instance().getCampaignList());
         openNormalStagePanel(c);
     };
     if (u && u->Campaign_Talk_Check(c)) {
@@ -270,8 +269,7 @@ int MainWorldSystem::FightCheck(const MainStageOptData::Entry& entry) const {
 }
 
 void MainWorldSystem::oilShortage() {
-    const WarehouseOptData::Entry* oil =
-        WarehouseOptData::exists() ? WarehouseOptData::instance().getBagitemById(kOilItem) : nullptr;
+    const WarehouseOptData::Entry* oil = WarehouseOptData::instance().getBagitemById(kOilItem);
     if (oil && oil->serverData.count() > 0) AlertLueduolingBuy::open(3);
     else OilSupplyPanel::open();
 }

@@ -28,7 +28,7 @@ void toastText(const std::string& key, std::initializer_list<LangArg> args = {})
 
 // The raw server clock: server time points (the window's start) are raw
 // instants, so they are compared with the raw clock, not the shifted one.
-long long rawNow() { return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0; }
+long long rawNow() { return ServerClock::instance().getOldServerTime(); }
 
 }  // namespace
 
@@ -95,7 +95,7 @@ void MainWorldSystem::dealWorldCampaignData() {
 }
 
 void MainWorldSystem::initWorld() {
-    if (SceneSystem::exists()) SceneSystem::instance().initMainWorldScene();
+    if (auto* scenes = SceneSystem::find()) scenes->initMainWorldScene();
 }
 
 void MainWorldSystem::sendEnterWorldCampaign(int stage) {

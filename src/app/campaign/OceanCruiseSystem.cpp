@@ -34,24 +34,21 @@ int drawingOf(int shipTypeId) {
 }
 
 int storedNumber(const std::string& key) {
-    if (!platform::KeyValueStore::exists()) return 0;
     const std::string text = platform::KeyValueStore::instance().getStringForKey(key);
     return text.empty() ? 0 : std::atoi(text.c_str());
 }
 
 void store(const std::string& key, int value) {
-    if (platform::KeyValueStore::exists()) platform::KeyValueStore::instance().setStringForKey(key, std::to_string(value));
+    platform::KeyValueStore::instance().setStringForKey(key, std::to_string(value));
 }
 
 bool ownsShip(int shipTypeId) {
-    if (!ShipOptData::exists()) return false;
     for (const auto& s : ShipOptData::instance().getShipList())
         if (s && s->shipid() == shipTypeId) return true;
     return false;
 }
 
 bool ownsCaptain(int captain) {
-    if (!JianZhangOptData::exists()) return false;
     for (const auto& c : JianZhangOptData::instance().getDataList())
         if (c.serverData.id() == captain) return true;
     return false;
@@ -316,7 +313,7 @@ bool OceanCruiseSystem::IfCaptainCanCruise(int captain) const {
 }
 
 std::string OceanCruiseSystem::planKey(int island, const char* field) {
-    const std::string uid = IODefines::exists() ? IODefines::instance().uid : std::string{};
+    const std::string uid = IODefines::instance().uid;
     return "OCEANCRUISE_ONEKEYSEND_" + uid + "_ISLAND_" + std::to_string(island) + field;
 }
 

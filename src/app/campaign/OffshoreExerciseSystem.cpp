@@ -106,7 +106,7 @@ void OffshoreExerciseSystem::EnterExercisePage() {
 }
 
 int OffshoreExerciseSystem::runsLeft() const {
-    const int vip = PlayerOptData::exists() ? PlayerOptData::instance().getViplevel() : 0;
+    const int vip = PlayerOptData::instance().getViplevel();
     auto row = ViplDataLib::getDataBylevel(vip);
     return std::max(0, buyresetcount + (row ? row->offshoredrilltimes : 0) - resetcount);
 }

@@ -15,9 +15,10 @@ namespace kh {
 
 namespace {
 
+// The board's ports outlive its modules: each looks its module up when it is called.
 template <class M>
 M* boardModule() {
-    return M::exists() ? &M::instance() : nullptr;
+    return M::find();
 }
 
 }  // namespace

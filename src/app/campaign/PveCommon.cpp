@@ -11,7 +11,7 @@
 
 namespace kh::pve {
 
-WallClock serverWall() { return ServerClock::exists() ? ServerClock::instance().serverWallClock() : WallClock{}; }
+WallClock serverWall() { return ServerClock::instance().serverWallClock(); }
 
 int secondsOfDay() {
     WallClock w = serverWall();
@@ -34,10 +34,10 @@ bool openAfterDays(int day) {
     return age && day - *age <= 0;
 }
 
-int playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
+int playerLevel() { return PlayerOptData::instance().getLevel(); }
 
 int bagCount(int item) {
-    const auto* e = WarehouseOptData::exists() ? WarehouseOptData::instance().getBagitemById(item) : nullptr;
+    const auto* e = WarehouseOptData::instance().getBagitemById(item);
     return e ? e->serverData.count() : 0;
 }
 
@@ -58,11 +58,10 @@ std::vector<RewardEntry> giftItems(int giftId) {
 }
 
 std::string rewardName(int type, int item) {
-    if (!GlobalSystem::exists()) return {};
     auto shown = GlobalSystem::getDropDataByTypeAndId(type, item);
     if (const auto* record = std::get_if<DropRecord>(&shown)) return record->name;
     // A bare resource (gold, gems, science points) is named by its type.
-    if (const auto* resource = std::get_if<int>(&shown); resource && Config_LocaleText::exists())
+    if (const auto* resource = std::get_if<int>(&shown); resource)
         return Config_LocaleText::instance().lang("panel_bag_ten_resource_" + std::to_string(*resource));
     return {};
 }

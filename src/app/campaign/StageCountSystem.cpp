@@ -34,8 +34,7 @@ bool StageCountSystem::BuyCheck(int stageId, int campaignId, bool back) {
     stageId_ = stageId;
     campaignId_ = campaignId;
     back_ = back;
-    const MainStageOptData::Entry* e =
-        MainStageOptData::exists() ? MainStageOptData::instance().getNormalstageOptBy(stageId) : nullptr;
+    const MainStageOptData::Entry* e = MainStageOptData::instance().getNormalstageOptBy(stageId);
     const int fought = e && e->serverData ? e->serverData->todaycount() : 0;
     const int bought = e && e->serverData ? e->serverData->todaybuycnt() : 0;
     if (row->dayAtkCount - fought > 0) return true;
@@ -65,7 +64,7 @@ void StageCountSystem::Result(int res) {
 }
 
 void StageCountSystem::RefreshItem() {
-    if (!MainStageOptData::exists() || stageId_ == 0) return;
+    if (stageId_ == 0) return;
     auto& stages = MainStageOptData::instance();
     applyPurchase(stages.getNormalstageOptBy(stageId_));
     applyPurchase(stages.getCampaignEntry(stageId_));

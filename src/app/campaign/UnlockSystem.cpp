@@ -44,9 +44,9 @@ const char* suffix(UnlockSystem::Flag f) {
     return "";
 }
 
-std::string uid() { return IODefines::exists() ? IODefines::instance().uid : std::string{}; }
+std::string uid() { return IODefines::instance().uid; }
 
-platform::KeyValueStore* store() { return platform::KeyValueStore::exists() ? &platform::KeyValueStore::instance() : nullptr; }
+platform::KeyValueStore& store() { return platform::KeyValueStore::instance(); }
 
 bool isTrue(const std::string& v) { return !v.empty(); }
 
@@ -122,20 +122,19 @@ std::string UnlockSystem::oldKey(Flag f, const std::vector<long long>& parts) {
 }
 
 bool UnlockSystem::isWritten(Flag f, const std::vector<long long>& parts) {
-    auto* kv = store();
-    if (!kv) return false;
+    auto& kv = store();
     const std::string k = key(f, parts);
-    if (isTrue(kv->getStringForKey(k))) return true;
+    if (isTrue(kv.getStringForKey(k))) return true;
     // A flag written by an earlier build under the joined key: taken over once.
-    if (!isTrue(kv->getStringForKey(oldKey(f, parts)))) return false;
-    kv->setStringForKey(k, "true");
+    if (!isTrue(kv.getStringForKey(oldKey(f, parts)))) return false;
+    kv.setStringForKey(k, "true");
     return true;
 }
 
 void UnlockSystem::write(Flag f, const std::vector<long long>& parts) {
-    auto* kv = store();
-    if (!kv || isTrue(kv->getStringForKey(key(f, parts)))) return;
-    kv->setStringForKey(key(f, parts), "true");
+    auto& kv = store();
+    if (isTrue(kv.getStringForKey(key(f, parts)))) return;
+    kv.setStringForKey(key(f, parts), "true");
 }
 
 std::vector<long long> UnlockSystem::stageParts(long long stageId) {
@@ -201,12 +200,12 @@ UnlockSystem::Talk UnlockSystem::stageTalk(int stageId) {
 }
 
 void UnlockSystem::Campaign_talk(int campaign, std::function<void()> done) {
-    engine::Node* parent = UiLayers::exists() ? UiLayers::instance().layer(UiLayers::Scene) : nullptr;
+    engine::Node* parent = UiLayers::instance().layer(UiLayers::Scene);
     playTalk(campaignTalk(campaign), std::move(done), parent);
 }
 
 void UnlockSystem::Stage_talk(int stageId, std::function<void()> done) {
-    engine::Node* parent = UiLayers::exists() ? UiLayers::instance().layer(UiLayers::Win) : nullptr;
+    engine::Node* parent = UiLayers::instance().layer(UiLayers::Win);
     playTalk(stageTalk(stageId), std::move(done), parent);
 }
 
@@ -254,7 +253,7 @@ void UnlockSystem::showLine() {
     }
     if (coverOnly) return;
     if (auto* old = overlay_->getChildByName("talk")) old->removeFromParent();
-    auto holder = LayoutLoader::exists() ? LayoutLoader::load(screen::layoutPath() + "panel_tutorial") : nullptr;
+    auto holder = LayoutLoader::load(screen::layoutPath() + "panel_tutorial");
     engine::Node::Ptr box = holder;
     if (!box) box = engine::Node::create();
     box->setName("talk");
@@ -263,7 +262,7 @@ void UnlockSystem::showLine() {
     overlay_->addChild(box, 1);
     const std::string code = line_ < static_cast<int>(talk_.pictures.size()) ? talk_.pictures[line_] : "1";
     const bool adviser = code == "1";
-    const int head = PlayerOptData::exists() ? PlayerOptData::instance().getHead() % 100 : 0;
+    const int head = PlayerOptData::instance().getHead() % 100;
     auto portrait = scenekit::image(adviser ? "tutorial_3.png" : "person-" + std::to_string(head) + ".png");
     portrait->setName(adviser ? "portrait_left" : "portrait_right");
     portrait->setPosition(adviser ? -380 : 380, 60);
@@ -279,10 +278,10 @@ void UnlockSystem::showLine() {
 
 // ---- unlock decisions ----
 
-bool UnlockSystem::campaignOpen() { return CampaignMapData::exists() && CampaignMapData::instance().CampaignOpen; }
+bool UnlockSystem::campaignOpen() { return CampaignMapData::instance().CampaignOpen; }
 
 void UnlockSystem::setCampaignOpen(bool v) {
-    if (CampaignMapData::exists()) CampaignMapData::instance().CampaignOpen = v;
+    CampaignMapData::instance().CampaignOpen = v;
 }
 
 bool UnlockSystem::tutorialKeepsPanel() const {
@@ -343,8 +342,7 @@ bool UnlockSystem::SpecialSectionUnlockShow() {
     if (!BattleWin) result = true;
     else BattleWin = false;
     bool reached = false;
-    if (MainWorldSystem::exists())
-        for (int id : MainWorldSystem::instance().getAllLastList()) reached = reached || id == nextRow->reqStage;
+    for (int id : MainWorldSystem::instance().getAllLastList()) reached = reached || id == nextRow->reqStage;
     if (!reached) result = true;
     if (!result) setCampaignOpen(true);
     return result;
@@ -354,7 +352,6 @@ namespace {
 
 // The live campaign map's drawn elements, or nullptr.
 engine::Node* mapElements() {
-    if (!SceneSystem::exists()) return nullptr;
     auto* map = dynamic_cast<MainWorldCampaignScene*>(SceneSystem::instance().currentScene.get());
     return map && map->elements ? map->elements.get() : nullptr;
 }

@@ -57,7 +57,7 @@ void ZonghengSystem::gotoFight() {
     }
     AlertFrame::open(text("panel_guard_zongheng_comment_9"), text("panel_guard_zongheng_comment_10"),
                      text("panel_guard_zongheng_comment_11"), [] {
-                         if (ZonghengSystem::exists()) ZonghengSystem::instance().sendBattle();
+                         ZonghengSystem::instance().sendBattle();
                      },
                      [] { ports::Fleet::get().openMarinePanel(); }, "", 3);
 }
@@ -157,7 +157,7 @@ void ZonghengSystem::dealPurchase(const msg::DseStageTowerPurchaseAndResurr& pkg
 }
 
 void ZonghengSystem::LoadingFrame_Show(int style, const std::string& caption, std::function<void()> done) {
-    if (curtain_ || !UiLayers::exists()) return;
+    if (curtain_) return;
     engine::Node* alert = UiLayers::instance().layer(UiLayers::Alert);
     if (alert == nullptr) return;
     const auto size = engine::Engine::current().director().getVisibleSize();
@@ -179,7 +179,6 @@ void ZonghengSystem::LoadingFrame_Show(int style, const std::string& caption, st
     layer->addChild(plate);
     alert->addChild(layer);
     curtain_ = layer;
-    if (!GameTimer::exists()) return;
     auto& timers = GameTimer::instance();
     curtainTimer_ = timers.newTimer(kCurtainHold, [done = std::move(done)](int) {
         if (done) done();
@@ -188,11 +187,11 @@ void ZonghengSystem::LoadingFrame_Show(int style, const std::string& caption, st
 }
 
 void ZonghengSystem::LoadingFrame_Hide() {
-    if (curtainTimer_ && GameTimer::exists()) GameTimer::instance().stopTimer(*curtainTimer_);
+    if (curtainTimer_) GameTimer::instance().stopTimer(*curtainTimer_);
     curtainTimer_.reset();
     if (curtain_) curtain_->removeFromParent();
     curtain_.reset();
-    if (SceneSystem::exists() && !SceneSystem::instance().checkSceneIsLock()) SceneSystem::instance().setAllTouchEnable(true);
+    if (auto* scenes = SceneSystem::find(); scenes && !scenes->checkSceneIsLock()) scenes->setAllTouchEnable(true);
 }
 
 }  // namespace kh

@@ -15,7 +15,9 @@
 #include "FleetFake.h"
 #include "ContestsFake.h"
 #include "MapWarsFake.h"
+#include "app/base/CanUseSystem.h"
 #include "app/campaign/PveModules.h"
+#include "app/shell/core/StartupGlobals.h"
 #include "app/base/SenderHooks.h"
 
 namespace kh::test {
@@ -41,6 +43,7 @@ private:
     static FeatureWorldOptions options() {
         FeatureWorldOptions o;
         o.families = families::campaign();
+        o.storeAndBridge = true;
         o.features = [](ModuleSet& set) {
             // The fleet's screens and the fights the side modes open are the
             // fleet's and the battle's: fakes of their contracts record them.
@@ -49,6 +52,9 @@ private:
             // The contests and the map wars the side modes reach.
             ContestsFake::bindIn(set);
             MapWarsFake::bindIn(set);
+            // The client's start-up settings and the base's switches, which come before the side modes.
+            set.add<StartupGlobals>();
+            set.add<CanUseSystem>();
             addPveModules(set);
             bindPvePorts();
             bindPveHooks();

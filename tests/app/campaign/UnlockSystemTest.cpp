@@ -72,7 +72,7 @@ TEST(UnlockDecision, AfterANormalBattle) {
     };
     for (const auto& c : cases) {
         CampaignWorld w;
-        if (!TutorialManager::exists()) w.tables.set.add<TutorialManager>();
+        if (!TutorialManager::find()) w.tables.set.add<TutorialManager>();
         TutorialManager::instance().step = c.tutorialStep;
         auto& u = w.unlock();
         u.StageId = c.stage;

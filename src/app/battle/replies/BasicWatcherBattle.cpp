@@ -38,18 +38,17 @@ void onBattleStart(msg::DseBattleStart& pkg) {
     }
     reply::endWait(reply::Wait::Framed);
     dispatchGameEvent(EventDefines::BATTLE_ENTER{static_cast<const msg::DseBattleStart*>(&pkg)});
-    if (BattleResultSystem::exists()) {
-        auto& r = BattleResultSystem::instance();
-        r.ReSetInit();
-        r.AtkInit(pkg.atktac());
+    if (auto* r = BattleResultSystem::find()) {
+        r->ReSetInit();
+        r->AtkInit(pkg.atktac());
     }
 }
 
 void onBattleInfo(msg::DseBattleInfo& pkg) {
     dispatchGameEvent(EventDefines::BATTLE_START{static_cast<const msg::DseBattleInfo*>(&pkg)});
     // The hit points the counted fleet keeps, round by round.
-    if (BattleResultSystem::exists())
-        for (const auto& round : pkg.info().roundlist()) BattleResultSystem::instance().FreshDataByRound(round.actionlist());
+    if (auto* r = BattleResultSystem::find())
+        for (const auto& round : pkg.info().roundlist()) r->FreshDataByRound(round.actionlist());
 }
 
 // A sweep's result is shown by the mode of its first battle's type.
@@ -68,7 +67,7 @@ void onReview(msg::DseBattleReview& pkg) {
         mail.StartEmailFight_step2();
         return;
     }
-    if (ChatOptData::exists()) ChatOptData::instance().chatbattle = false;
+    ChatOptData::instance().chatbattle = false;
     reply::toast("panel_mail_txt_wind_4");
 }
 
@@ -95,7 +94,7 @@ void onShare(msg::DseShareBattleInfo& pkg) {
 
 void onScout(msg::DseScoutSoldier& pkg) {
     ports::Campaign::get().setOtherDataList(pkg);
-    if (PlaneOptData::exists()) PlaneOptData::instance().processOtherPlaneTeam(pkg.plane_team_list());
+    PlaneOptData::instance().processOtherPlaneTeam(pkg.plane_team_list());
     ports::Campaign::get().openMainWorldTop10Panel();
     reply::endWait(reply::Wait::Framed);
 }

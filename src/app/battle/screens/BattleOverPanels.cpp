@@ -64,11 +64,8 @@ std::shared_ptr<BattleOverPanel> BattleOverPanel::open(const battleover::ResultK
     // A result screen shows the battle just ended: one still open (of an
     // earlier battle, or of the same kind) gives way to a fresh one.
     if (auto old = panel()) old->closePanel();
-    if (BattleSystem::exists()) {
-        // The fight started from a result screen is over.
-        BattleSystem::instance().onemoreplay_flag_win = false;
-        BattleSystem::instance().onemoreplay_flag_lost = false;
-    }
+    // The fight started from a result screen is over.
+    if (auto* battle = BattleSystem::find()) battle->onemoreplay_flag_win = battle->onemoreplay_flag_lost = false;
     auto p = build(kind.win ? "battle_over_win" : "battle_over_lost");
     if (!p) return nullptr;
     p->name_ = kind.name;
@@ -86,10 +83,12 @@ void BattleOverPanel::closePanelOnClick(const std::string& name) {
 void BattleOverPanel::fill(const battleover::ResultKind& kind) {
     LayoutNode* root = layout.get();
     screen::label(root, "txt_title", screen::text(kind.title));
-    const auto& result = BattleSystem::exists() ? BattleSystem::instance().battleResult : std::nullopt;
+    auto* battle = BattleSystem::find();
+    const auto& result = battle ? battle->battleResult : std::nullopt;
     AudioManager::playSound(kind.win ? SOUND_BATTLE_WIN : SOUND_BATTLE_LOSE);
     if (kind.win) {
-        grade_ = BattleResultSystem::exists() ? BattleResultSystem::instance().GetTitleType() : 1;
+        auto* tally = BattleResultSystem::find();
+        grade_ = tally ? tally->GetTitleType() : 1;
         stars_ = result ? std::clamp(result->star, 0, 3) : 0;
         if (auto g = root->findPath("img_grade"))
             if (auto* s = dynamic_cast<Sprite*>(g.get())) {
@@ -127,17 +126,16 @@ void BattleOverPanel::fill(const battleover::ResultKind& kind) {
     screen::onTap(root, "btn_statistics", [weak] {
         if (auto p = weak.lock()) p->toggleStatistics();
     });
-    const bool replay = BattleSystem::exists() && BattleSystem::instance().checkReplayShow();
-    const bool fight = BattleSystem::exists() && BattleSystem::instance().checkFightisShow();
+    const bool replay = battle && battle->checkReplayShow();
+    const bool fight = battle && battle->checkFightisShow();
     for (auto [name, show] : {std::pair{"btn_replay", replay}, std::pair{"btn_fight", fight && kind.win}})
         for (const std::string& n : {std::string(name), std::string(name) + "_txt"})
             if (auto b = root->findPath(n)) b->setVisible(show);
     screen::onTap(root, "btn_replay", [] {
         close();
-        if (BattleSystem::exists()) BattleSystem::instance().replay();
+        BattleSystem::instance().replay();
     });
     screen::onTap(root, "btn_fight", [win = kind.win] {
-        if (!BattleSystem::exists()) return;
         // The next battle's start closes this screen.
         auto& battle = BattleSystem::instance();
         battle.onemoreplay_flag_win = win;
@@ -146,7 +144,7 @@ void BattleOverPanel::fill(const battleover::ResultKind& kind) {
     });
     screen::onTap(root, "btn_ok", [] {
         close();
-        if (BattleSystem::exists()) BattleSystem::instance().existBattle();
+        BattleSystem::instance().existBattle();
     });
     fillStatistics();
 }
@@ -167,10 +165,11 @@ void BattleOverPanel::fillStatistics() {
     auto node = layout ? layout->findPath("statistics") : nullptr;
     if (!node) return;
     node->setVisible(false);
-    if (!DamageCalcSystem::exists()) return;
+    auto* damage = DamageCalcSystem::find();
+    if (!damage) return;
     // The ranking: balanced by the ships' coefficients and sorted.
-    DamageCalcSystem::instance().DealDamageDataWithCof();
-    const auto& [mine, theirs] = DamageCalcSystem::instance().getDamageData();
+    damage->DealDamageDataWithCof();
+    const auto& [mine, theirs] = damage->getDamageData();
     double total = 0;
     for (const auto& e : mine) total += e ? e->damage : 0;
     for (int i = 1; i <= 6; ++i) {

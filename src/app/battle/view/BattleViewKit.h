@@ -17,19 +17,16 @@
 namespace kh::battleview {
 
 // The battle unit in seconds (1 at normal speed).
-inline double unit() { return BattleSystem::exists() ? BattleSystem::instance().PLAYFRAMES : 1.0; }
+inline double unit() { return BattleSystem::instance().PLAYFRAMES; }
 inline float unitf() { return static_cast<float>(unit()); }
-inline std::string effectPath() {
-    return Config::exists() ? Config::instance().RES_BATTLE_EFFECT_PATH : "normal/battle/effect/";
-}
-inline std::string shipPath() { return Config::exists() ? Config::instance().RES_SHIP_PATH : "normal/ship/"; }
-inline std::string mapPath() { return Config::exists() ? Config::instance().RES_BATTLE_MAP_PATH : "normal/battle/map/"; }
+inline std::string effectPath() { return Config::instance().RES_BATTLE_EFFECT_PATH; }
+inline std::string shipPath() { return Config::instance().RES_SHIP_PATH; }
+inline std::string mapPath() { return Config::instance().RES_BATTLE_MAP_PATH; }
 // A whole number lo..hi from the scene's random source (lo without it).
 inline int random(int lo, int hi) {
-    return BattleSceneState::exists() && BattleSceneState::instance().random ? BattleSceneState::instance().random(lo, hi)
-                                                                               : lo;
+    return BattleSceneState::instance().random ? BattleSceneState::instance().random(lo, hi) : lo;
 }
-inline int battleType() { return BattleSystem::exists() ? BattleSystem::instance().getBattleType() : 0; }
+inline int battleType() { return BattleSystem::instance().getBattleType(); }
 
 // A narrator dialogue of the first-start demo, whose tap goes on with `then`;
 // while the tutorial (which holds the demo) is not bound, the battle goes on

@@ -157,7 +157,7 @@ void ViewUnit::update() {
             shakeFrame = SHAKEFRAME;
         }
         if (shakeFrame > 0) {
-            int& counter = BattleSceneState::exists() ? BattleSceneState::instance().shakeCounter : fallbackCounter_;
+            int& counter = BattleSceneState::instance().shakeCounter;
             ++counter;
             if (counter % 3 == 0) {
                 int n = SHAKEFRAME - shakeFrame + 1;
@@ -249,7 +249,7 @@ void ViewUnit::dead(bool isHide) {
     smoke->setScale(0.8f);
     smoke->setPosition(-15, 30);
     container->addChild(smoke, 10);
-    if (SceneSystem::exists()) SceneSystem::instance().sceneShake(SceneSystem::SHAKE_HIGH);
+    SceneSystem::instance().sceneShake(SceneSystem::SHAKE_HIGH);
     if (isHide) container->setVisible(false);
 }
 

@@ -61,7 +61,6 @@ private:
     void addSmoke();
     std::string url_;
     bool left_ = true;
-    int fallbackCounter_ = 0;  // the shake pacing without the scene's state
 };
 
 }  // namespace kh

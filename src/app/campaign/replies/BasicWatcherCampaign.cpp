@@ -48,7 +48,7 @@ void onStageList(msg::DseStageList& pkg) {
         return;
     }
     if (type == 4) {
-        if (MainStageOptData::exists()) MainStageOptData::instance().processALLData(pkg.stage());
+        MainStageOptData::instance().processALLData(pkg.stage());
         return;
     }
     if (type == MainWorldSystem::kWorldWireType) {
@@ -62,7 +62,7 @@ void onStageList(msg::DseStageList& pkg) {
     auto& fleet = ports::Fleet::get();
     if (pieceFlag() || fleet.pieceFromPanelOpen() || fleet.pieceOutComePanelOpen()) {
         if (auto* c = campaign()) c->initStageOver(pkg);
-        if (type == MainWorldSystem::BATTLE_TYPE_SPECIAL && MainStageOptData::exists())
+        if (type == MainWorldSystem::BATTLE_TYPE_SPECIAL)
             MainStageOptData::instance().processSpecialData(0, pkg.stage());
         fleet.openPieceFromPanel();
         return;
@@ -75,8 +75,7 @@ void onStageData(msg::DseStageData& pkg) {
 }
 
 void onResetStageCount(msg::DseResetStageCount& pkg) {
-    if (StageCountSystem::exists()) StageCountSystem::instance().Result(pkg.res());
-    else reply::endWait(reply::Wait::Framed);
+    StageCountSystem::instance().Result(pkg.res());
 }
 
 void onDayLimitFightData(msg::DseDayLimitFightData& pkg) {

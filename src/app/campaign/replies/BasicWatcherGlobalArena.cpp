@@ -42,11 +42,11 @@ void onRankList(msg::DseRankList& pkg) {
     auto& wars = ports::MapWars::get();
     switch (type) {
         case 1:
-            if (!toAllGameRanking(pkg) && GuardOptData::exists()) GuardOptData::instance().processGuardRank(pkg);
+            if (!toAllGameRanking(pkg)) GuardOptData::instance().processGuardRank(pkg);
             break;
         case 2:
         case 3:
-            if (!toAllGameRanking(pkg) && GuardSystem::exists()) {
+            if (!toAllGameRanking(pkg)) {
                 GuardSystem::instance().setMainWorldRankList(pkg);
                 GuardSystem::instance().openMainWorldRankPanel(type);
             }
@@ -59,7 +59,7 @@ void onRankList(msg::DseRankList& pkg) {
         case 9: events.setLimitCaptainRank(pkg); break;
         case 10: wars.processPersonData(pkg); break;
         case 11:
-            if (ChallengeShipSystem::exists()) ChallengeShipSystem::instance().GetRankListData(pkg);
+            ChallengeShipSystem::instance().GetRankListData(pkg);
             break;
         case 12: ports::Activities::get().setValentinesCurRankList(pkg); break;
         case 13:
@@ -67,7 +67,7 @@ void onRankList(msg::DseRankList& pkg) {
         case 15: toAllGameRanking(pkg); break;
         case 16: events.openPowerContestRank(pkg); break;
         case 17:
-            if (!toAllGameRanking(pkg) && OffshoreExerciseSystem::exists())
+            if (!toAllGameRanking(pkg))
                 OffshoreExerciseSystem::instance().DealRankPkg(pkg);
             break;
         case 18: events.openRiraruRank(pkg); break;

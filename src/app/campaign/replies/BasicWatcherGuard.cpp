@@ -28,22 +28,22 @@ using reply::WaitCloser;
 
 constexpr int kVipForMoreBuys = 13;
 
-int vipLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getViplevel() : 0; }
+int vipLevel() { return PlayerOptData::instance().getViplevel(); }
 
 const char* notEnoughKey() { return vipLevel() < kVipForMoreBuys ? "panel_oil_txt_windword_5" : "panel_oil_txt_windword_4"; }
 
 // After a successful action the open oil-field screen asks for the guard data again.
 void refreshOpenGuard() {
-    if (GuardOilFieldPanel::isOpen() && SocketSender::exists()) SocketSender::instance().EnterGuard();
+    if (GuardOilFieldPanel::isOpen()) SocketSender::instance().EnterGuard();
 }
 
 void onEnterGuard(msg::DseEnterGuard& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (GuardOptData::exists()) GuardOptData::instance().processGuardData(pkg);
+    GuardOptData::instance().processGuardData(pkg);
 }
 
 void onGetGuardRank(msg::DseGetGuardRank& pkg) {
-    if (GuardSystem::exists()) GuardSystem::instance().openGuardOilPanel(pkg.rank());
+    GuardSystem::instance().openGuardOilPanel(pkg.rank());
 }
 
 void onResetGuard(msg::DseResetGuard& pkg) {
@@ -76,15 +76,15 @@ void onBuyGuard(msg::DseBuyGuard& pkg) {
 
 void onGuardStage(msg::DseGuardStage& pkg) {
     WaitCloser wait(Wait::Framed);
-    auto* model = GuardOptData::exists() ? &GuardOptData::instance() : nullptr;
-    const bool ownClose = model && model->isWaitingStageReply();
-    if (model) model->onGuardStageReply();
+    auto& model = GuardOptData::instance();
+    const bool ownClose = model.isWaitingStageReply();
+    model.onGuardStageReply();
     if (pkg.res() == 0) {
         reply::toast(pkg.sweep() ? "panel_oilfiled_skip_6" : "panel_oilfiled_txt_btn_3");
         if (!ownClose) refreshOpenGuard();
         return;
     }
-    const auto* state = model ? model->getGuardData() : nullptr;
+    const auto* state = model.getGuardData();
     if (!state) return;
     const int cur = state->data.curstage(), max = state->data.maxstage();
     if (pkg.endid() > max) {
@@ -96,7 +96,7 @@ void onGuardStage(msg::DseGuardStage& pkg) {
 
 void onTakeGuardFirstReward(msg::DseTakeGuardFirstReward& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (GuardSystem::exists()) GuardSystem::instance().DealGuardOilPkg(pkg);
+    GuardSystem::instance().DealGuardOilPkg(pkg);
 }
 
 void onArmadaData(msg::DseArmadaData& pkg) {

@@ -13,7 +13,6 @@ namespace {
 
 void onFleetGuess(msg::DseFleetGuess& pkg) {
     reply::endWait(reply::Wait::NoImage);
-    if (!RaceShipSystem::exists()) return;
     auto& race = RaceShipSystem::instance();
     race.SetPkgData(pkg);
     race.afterReply(pkg);

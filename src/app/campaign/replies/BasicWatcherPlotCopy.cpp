@@ -113,12 +113,12 @@ void onPlotRoll(msg::DsePlotCopyWarRollStep& pkg) {
 
 void onPlotBattleInfo(msg::DsePlotCopyWarBattleInfo& pkg) {
     WaitCloser wait(Wait::Framed);
-    const long long own = PlayerOptData::exists() ? PlayerOptData::instance().getPower() : 0;
+    const long long own = PlayerOptData::instance().getPower();
     if (pkg.power() - own >= kStrongerBy) {
         GuardDramaEncounterAlertPanel::open(1, pkg.pos(), pkg.power(), pkg.name());
         return;
     }
-    if (SocketSender::exists()) SocketSender::instance().PlotCopyWarMove(plot() ? plot()->getCurPolt() : 0, pkg.pos(), false);
+    SocketSender::instance().PlotCopyWarMove(plot() ? plot()->getCurPolt() : 0, pkg.pos(), false);
 }
 
 // ---- stage tower ----
@@ -126,25 +126,21 @@ void onPlotBattleInfo(msg::DsePlotCopyWarBattleInfo& pkg) {
 void onTowerTactic(msg::DseGetTacticForStageTower& pkg) {
     if (pkg.has_tactic()) {
         if (auto* t = tower()) t->setFightShipData(pkg);
-        if (ShipOptData::exists()) {
-            auto& ships = ShipOptData::instance();
-            const auto& tactic = pkg.tactic();
-            ships.setCaptionid(tactic.captionid());
-            // Slots 1 to 8 from the fleet, 9 and 10 from the reserves; a
-            // missing entry or ship id "0" empties its slot.
-            auto fill = [&ships](int slot, const msg::BattleShip* ship) {
-                ships.addActiveShipShip(slot, ship && ship->id() != "0" ? ship : nullptr);
-            };
-            for (int i = 0; i < 8; ++i) fill(i + 1, i < tactic.shiplist_size() ? &tactic.shiplist(i) : nullptr);
-            for (int i = 0; i < 2; ++i)
-                fill(9 + i, i < tactic.reserveshiplist_size() ? &tactic.reserveshiplist(i) : nullptr);
-        }
-        if (FormationOptData::exists()) {
-            auto& f = FormationOptData::instance();
-            f.setFormationList(pkg.data());
-            f.setStarLevel(pkg.starlevel());
-            f.setSelectFormation(pkg.selectformation());
-        }
+        auto& ships = ShipOptData::instance();
+        const auto& tactic = pkg.tactic();
+        ships.setCaptionid(tactic.captionid());
+        // Slots 1 to 8 from the fleet, 9 and 10 from the reserves; a
+        // missing entry or ship id "0" empties its slot.
+        auto fill = [&ships](int slot, const msg::BattleShip* ship) {
+            ships.addActiveShipShip(slot, ship && ship->id() != "0" ? ship : nullptr);
+        };
+        for (int i = 0; i < 8; ++i) fill(i + 1, i < tactic.shiplist_size() ? &tactic.shiplist(i) : nullptr);
+        for (int i = 0; i < 2; ++i)
+            fill(9 + i, i < tactic.reserveshiplist_size() ? &tactic.reserveshiplist(i) : nullptr);
+        auto& f = FormationOptData::instance();
+        f.setFormationList(pkg.data());
+        f.setStarLevel(pkg.starlevel());
+        f.setSelectFormation(pkg.selectformation());
     }
     ports::Fleet::get().openFormationPanel();
     dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH{});
@@ -229,7 +225,7 @@ void onGoldSearch(msg::DseGoldIslandSearch& pkg) {
     }
     const int sea = pkg.islandid() / 10000;
     const int sub = pkg.islandid() % 10000 / 100;
-    if (SocketSender::exists()) SocketSender::instance().GoldIslandOpen(sea, sub, false);
+    SocketSender::instance().GoldIslandOpen(sea, sub, false);
 }
 
 void onGoldOccupy(msg::DseGoldIslandOccupy& pkg) {

@@ -23,15 +23,13 @@ std::string itemDesc(const msg::DropData& drop) {
 
 BagChestOpenPanel::Entry BagChestOpenPanel::entryOf(const msg::DropData& drop) {
     Entry e{drop.type(), drop.id(), drop.count(), {}, {}, {}};
-    if (GlobalSystem::exists()) {
-        auto shown = GlobalSystem::getDropDataByTypeAndId(drop.type(), drop.id(), drop.count());
-        if (const auto* record = std::get_if<DropRecord>(&shown)) {
-            e.name = record->name;
-            e.icon = record->icon;
-            e.desc = itemDesc(drop);
-        } else if (const auto* resource = std::get_if<int>(&shown)) {
-            e.name = pvescreen::text("panel_bag_ten_resource_" + std::to_string(*resource));
-        }
+    auto shown = GlobalSystem::getDropDataByTypeAndId(drop.type(), drop.id(), drop.count());
+    if (const auto* record = std::get_if<DropRecord>(&shown)) {
+        e.name = record->name;
+        e.icon = record->icon;
+        e.desc = itemDesc(drop);
+    } else if (const auto* resource = std::get_if<int>(&shown)) {
+        e.name = pvescreen::text("panel_bag_ten_resource_" + std::to_string(*resource));
     }
     if (e.name.empty()) e.name = std::to_string(drop.type()) + ":" + std::to_string(drop.id());
     return e;

@@ -27,7 +27,6 @@ std::shared_ptr<BattleSweepPanel> BattleSweepPanel::open(int stageId, int campai
 }
 
 void BattleSweepPanel::redraw() {
-    if (!BattleSweepSystem::exists()) return;
     auto& sweeps = BattleSweepSystem::instance();
     std::string name;
     int oil = 0;
@@ -53,7 +52,6 @@ void BattleSweepPanel::redraw() {
 
 // The sweep value sent is the number of fights: 1, or the multi sweep's count.
 void BattleSweepPanel::sweep(bool multi) {
-    if (!BattleSweepSystem::exists()) return;
     auto& sweeps = BattleSweepSystem::instance();
     using S = BattleSweepSystem;
     int count = 1;

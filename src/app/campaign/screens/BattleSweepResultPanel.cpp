@@ -30,7 +30,7 @@ std::shared_ptr<BattleSweepResultPanel> BattleSweepResultPanel::open(const msg::
     setText(p->layout.get(), "btn_ok/txt_name", numText("panel_sweep_result_ok"));
     onTap(p->layout.get(), "btn_ok/btn", [] { close(); });
     engine::Node* holder = find(p->layout.get(), "list");
-    if (!holder || !LayoutLoader::exists()) return p;
+    if (!holder) return p;
     auto rows = engine::Node::create();
     rows->setName("rows");
     holder->addChild(rows);

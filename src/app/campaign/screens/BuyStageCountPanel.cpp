@@ -33,7 +33,7 @@ std::shared_ptr<BuyStageCountPanel> BuyStageCountPanel::open(int stageId) {
     if (!p) return nullptr;
     p->stage_ = stageId;
     const auto row = StageDataLib::getDataById(stageId);
-    const auto* e = MainStageOptData::exists() ? MainStageOptData::instance().getNormalstageOptBy(stageId) : nullptr;
+    const auto* e = MainStageOptData::instance().getNormalstageOptBy(stageId);
     const int bought = e && e->serverData ? e->serverData->todaybuycnt() : 0;
     setText(p->layout.get(), "txt_title", numText("BuyStageCountPanel_txt_title"));
     setText(p->layout.get(), "txt_introduce_2", numText("BuyStageCountPanel_txt_price", {price(stageId, bought)}));
@@ -48,7 +48,7 @@ std::shared_ptr<BuyStageCountPanel> BuyStageCountPanel::open(int stageId) {
         intro->addChild(line);
     }
     onTap(p->layout.get(), "btn_buy/btn_red", [stageId] {
-        if (StageCountSystem::exists()) StageCountSystem::instance().BuyStageCount(stageId);
+        StageCountSystem::instance().BuyStageCount(stageId);
     });
     onTap(p->layout.get(), "btn_cancel/btn_blue", [] { close(); });
     return p;

@@ -15,7 +15,7 @@ engine::Node* find(LayoutNode* root, const std::string& path) {
 }
 
 std::shared_ptr<LayoutNode> loadScreen(const std::string& layout, const std::string& screenName) {
-    auto root = LayoutLoader::exists() ? LayoutLoader::load(screen::layoutPath() + layout) : nullptr;
+    auto root = LayoutLoader::load(screen::layoutPath() + layout);
     if (!root) {
         platform::logError(screenName + ": the layout " + layout + " is missing");
         root = std::make_shared<LayoutNode>();
@@ -51,7 +51,6 @@ void stars(LayoutNode* group, int n) {
 }
 
 std::string numText(const std::string& key, std::initializer_list<long long> args) {
-    if (!Config_LocaleText::exists()) return key;
     const auto& t = Config_LocaleText::instance();
     const long long* a = args.begin();
     switch (args.size()) {

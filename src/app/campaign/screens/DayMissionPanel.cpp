@@ -167,8 +167,8 @@ void DayMissionPanel::wireTaskTabs(LayoutNode* layout, int current, void (*close
 void DayMissionPanel::drawTaskTabs(LayoutNode* layout) {
     auto* s = DayMissionSystem::find();
     pvescreen::show(layout, "btn_tab_1/flag", s && s->CanUse == DayMissionSystem::kClaimable);
-    pvescreen::show(layout, "btn_tab_2/flag", DayMissionTiaoZhanSystem::exists() && DayMissionTiaoZhanSystem::instance().CanUseFlag);
-    pvescreen::show(layout, "btn_tab_3/flag", ChengJiuSystem::exists() && ChengJiuSystem::instance().CanUse);
+    pvescreen::show(layout, "btn_tab_2/flag", DayMissionTiaoZhanSystem::instance().CanUseFlag);
+    pvescreen::show(layout, "btn_tab_3/flag", ChengJiuSystem::instance().CanUse);
     for (int tab = 1; tab <= 3; ++tab)
         pvescreen::label(layout, "btn_tab_" + std::to_string(tab) + "/txt_name",
                          pvescreen::text("panel_day_mission_tab_" + std::to_string(tab)));

@@ -93,8 +93,7 @@ std::shared_ptr<FleetRaidFormationPanel> FleetRaidFormationPanel::open() {
             auto* s = raid();
             const auto& slot = (*s->GetFleetRaidFormation())[static_cast<std::size_t>(i - 1)];
             std::string name = slot.idStr.empty() ? pvescreen::text("panel_fleet_raid_empty") : slot.idStr;
-            if (ShipOptData::exists())
-                if (auto ship = ShipOptData::instance().getShipDataByServerId(slot.idStr)) name = ship->name();
+            if (auto ship = ShipOptData::instance().getShipDataByServerId(slot.idStr)) name = ship->name();
             pvescreen::label(&row, "txt_name", std::to_string(i) + ". " + name);
             pvescreen::label(&row, "txt_desc", slot.ifInFormation ? pvescreen::text("panel_fleet_raid_in_lineup") : "");
             pvescreen::show(&row, "btn_red", i == 1);

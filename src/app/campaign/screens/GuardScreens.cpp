@@ -16,14 +16,12 @@ namespace {
 
 GuardSystem* guard() { return GuardSystem::find(); }
 const GuardOptData::State* guardState() {
-    return GuardOptData::exists() ? GuardOptData::instance().getGuardData() : nullptr;
+    return GuardOptData::instance().getGuardData();
 }
 
 // The rank view's kept reply lives with the controller's module set, not in
 // a static, so a restart starts without it.
 std::optional<msg::DseRankList>& rankData() {
-    static std::optional<msg::DseRankList> none;
-    if (!GuardSystem::exists()) return none;
     return GuardSystem::instance().rankView;
 }
 
@@ -73,7 +71,7 @@ std::shared_ptr<GuardOilFieldPanel> GuardOilFieldPanel::open() {
     if (auto open = redrawOpen()) return open;
     auto p = build(kLayout);
     if (!p) return nullptr;
-    if (GuardOptData::exists()) GuardOptData::instance().setIsOpen(true);
+    GuardOptData::instance().setIsOpen(true);
     auto* root = p->layout.get();
     pvescreen::onTap(root, "btn_fight/btn_red", [] {
         scenekit::loadingFrame(2);
@@ -101,7 +99,7 @@ std::shared_ptr<GuardOilFieldPanel> GuardOilFieldPanel::open() {
 }
 
 void GuardOilFieldPanel::closePanel() {
-    if (GuardOptData::exists()) GuardOptData::instance().setIsOpen(false);
+    GuardOptData::instance().setIsOpen(false);
     ReplyScreen::closePanel();
 }
 
@@ -257,7 +255,6 @@ void GuardOilRankShowPanel::redraw() {
 }
 
 void GuardOilRankShowPanel::setData(const msg::DseRankList& pkg) {
-    if (!GuardSystem::exists()) return;
     rankData() = pkg;
     ifOpen([](GuardOilRankShowPanel& p) { p.redraw(); });
 }

@@ -83,7 +83,7 @@ void LimitWarPanel::getGiftSuccess() {
 
 void LimitWarPanel::redraw() {
     engine::Node* holder = find(layout.get(), "list");
-    if (!holder || !LayoutLoader::exists()) return;
+    if (!holder) return;
     if (auto* old = holder->getChildByName("rows")) old->removeFromParent();
     auto rows = engine::Node::create();
     rows->setName("rows");

@@ -39,7 +39,7 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
     onTap(r, "btn_close/btn", [] {
         AudioManager::playSound(SOUND_BTN);
         if (auto* w = MainWorldSystem::find()) w->clearLookArea();
-        if (SceneSystem::exists()) SceneSystem::instance().initBaseScene();
+        SceneSystem::instance().initBaseScene();
     });
     onTap(r, "btn_up/btn", [] {
         if (auto* w = MainWorldSystem::find()) w->upArea();
@@ -80,8 +80,9 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
 // double's) goes on to the elite campaign or the world campaign it names;
 // each flag is taken once.
 void MainWorldCampaignUI::followTaskJump() {
-    if (!DayMissionSystem::exists() || !MainWorldSystem::find()) return;
-    auto& tasks = DayMissionSystem::instance();
+    auto* found = DayMissionSystem::find();
+    if (!found || !MainWorldSystem::find()) return;
+    auto& tasks = *found;
     if (std::exchange(tasks.special_flag, false)) MainWorldSystem::find()->sendEnterSpecial();
     if (std::exchange(tasks.world_campaign_flag, false)) {
         MainWorldSystem::find()->setIfOpenWorldCampaign(true);

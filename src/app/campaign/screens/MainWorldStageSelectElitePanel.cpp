@@ -18,7 +18,7 @@ using namespace campaignkit;
 namespace {
 
 const MainStageOptData::Entry* specialEntryOf(int campaign) {
-    return MainWorldSystem::exists() ? MainWorldSystem::instance().checkSpecial(campaign) : nullptr;
+    return MainWorldSystem::instance().checkSpecial(campaign);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ StageView MainWorldStageSelectSpecialPanel::viewOf(int campaign) {
 
 bool MainWorldStageSelectSpecialPanel::fight(int campaign) {
     const auto v = viewOf(campaign);
-    const int oil = PlayerOptData::exists() ? PlayerOptData::instance().getOil() : 0;
+    const int oil = PlayerOptData::instance().getOil();
     if (v.oil > oil) {
         MainWorldSystem::oilShortage();
         return false;
@@ -53,7 +53,7 @@ bool MainWorldStageSelectSpecialPanel::fight(int campaign) {
         scenekit::toast(scenekit::text("panel_MainWorldStageSelectNormalPanel_txt_WindWord"));
         return false;
     }
-    if (MainWorldSystem::exists()) MainWorldSystem::instance().oldStar = v.star;
+    MainWorldSystem::instance().oldStar = v.star;
     dispatchGameEvent(EventDefines::MAINWORLD_BAKE{MainWorldSystem::BATTLE_TYPE_SPECIAL, v.id});
     ports::Battle::get().sendMainSpecialBattleStart(v.id);
     return true;
@@ -71,7 +71,6 @@ std::shared_ptr<MainWorldStageSelectSpecialPanel> MainWorldStageSelectSpecialPan
     onTap(p->layout.get(), "btn_fight/btn", [campaign] { fight(campaign); });
     const int elite = p->elite_;
     onTap(p->layout.get(), "btn_sweep/btn", [elite] {
-        if (!BattleSweepSystem::exists()) return;
         if (BattleSweepSystem::eliteAttemptsLeft(elite) <= 0) return BattleSweepSystem::instance().checkCountSpec(elite);
         BattleSweepPanel::open(elite, 0, true);
     });

@@ -18,7 +18,7 @@ using namespace campaignkit;
 namespace {
 
 const std::vector<MainStageOptData::Entry>* list() {
-    return MainStageOptData::exists() ? &MainStageOptData::instance().getCampaignList() : nullptr;
+    return &MainStageOptData::instance().getCampaignList();
 }
 
 const MainStageOptData::Entry* entryOf(int stageId) {
@@ -71,28 +71,26 @@ std::shared_ptr<MainWorldStageSelectNormalPanel> MainWorldStageSelectNormalPanel
     setText(p->layout.get(), "btn_fight/txt_name", numText("panel_stage_btn_fight"));
     setText(p->layout.get(), "btn_sweep/txt_name", numText("panel_stage_btn_sweep"));
     setText(p->layout.get(), "btn_buy/txt_name", numText("panel_stage_btn_buy"));
-    if (UnlockSystem::exists()) {
-        const auto* stages = StageDataLib::getStageListByCampaign(campaignId);
-        UnlockSystem::instance().StageCount = stages ? static_cast<int>(stages->size()) : 0;
-    }
+    const auto* stages = StageDataLib::getStageListByCampaign(campaignId);
+    UnlockSystem::instance().StageCount = stages ? static_cast<int>(stages->size()) : 0;
     std::weak_ptr<MainWorldStageSelectNormalPanel> weak = p;
     onTap(p->layout.get(), "btn_fight/btn", [weak] {
         auto s = weak.lock();
         const auto* e = s ? entryOf(s->selected_) : nullptr;
-        if (!e || !MainWorldSystem::exists()) return;
+        if (!e) return;
         const auto row = StageDataLib::getDataById(e->baseData.id);
         MainWorldSystem::instance().sendNormalBattle(*e, s->campaign_, row ? row->exp : 0, row ? row->gold : 0);
     });
     onTap(p->layout.get(), "btn_sweep/btn", [weak] {
         auto s = weak.lock();
-        if (!s || !BattleSweepSystem::exists()) return;
+        if (!s) return;
         auto& sweeps = BattleSweepSystem::instance();
         sweeps.BattleSweepSystem_Open.set();
         sweeps.openPanel(s->selected_, s->campaign_);
     });
     onTap(p->layout.get(), "btn_buy/btn", [weak] {
         auto s = weak.lock();
-        if (!s || !StageCountSystem::exists()) return;
+        if (!s) return;
         if (StageCountSystem::instance().BuyCheck(s->selected_, s->campaign_))
             scenekit::toast(scenekit::text("panel_stage_buy_not_needed"));
     });
@@ -108,7 +106,7 @@ void MainWorldStageSelectNormalPanel::select(int stageId) {
     if (e->isLock) return scenekit::toast(scenekit::text("panel_stage_locked"));
     selected_ = stageId;
     redraw();
-    if (UnlockSystem::exists() && UnlockSystem::instance().Stage_Talk_Check(stageId)) {
+    if (UnlockSystem::instance().Stage_Talk_Check(stageId)) {
         auto& u = UnlockSystem::instance();
         u.LocalAddStageTalk_Current(stageId);
         u.Stage_talk(stageId, nullptr);

@@ -20,20 +20,19 @@ using pvescreen::ll;
 
 namespace {
 
-int vipLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getViplevel() : 0; }
+int vipLevel() { return PlayerOptData::instance().getViplevel(); }
 
 int bagCount(int item) { return pve::bagCount(item); }
 
 std::string shipName(int shipTypeId) {
-    if (ShipOptData::exists())
-        for (const auto& s : ShipOptData::instance().getShipList())
-            if (s && s->shipid() == shipTypeId && !s->name().empty()) return s->name();
+    for (const auto& s : ShipOptData::instance().getShipList())
+        if (s && s->shipid() == shipTypeId && !s->name().empty()) return s->name();
     return std::to_string(shipTypeId);
 }
 
 std::string captainName(int id) {
     if (id == 0) return pvescreen::text("panel_ocean_cruise_no_captain");
-    const auto* e = JianZhangOptData::exists() ? JianZhangOptData::instance().getDataById(id) : nullptr;
+    const auto* e = JianZhangOptData::instance().getDataById(id);
     return e && e->baseData && !e->baseData->name.empty() ? e->baseData->name : std::to_string(id);
 }
 
@@ -110,14 +109,12 @@ void OceanCruiseChoosePanel::gather() {
             if (bagCount(id) > 0 && (!c || c->IfItemCanCruise(id))) candidates.push_back(id);
         return;
     }
-    if (ShipOptData::exists())
-        for (const auto& s : ShipOptData::instance().getShipList())
-            if (s && (!c || c->IfShipCanCruise(s->shipid())) &&
-                std::find(candidates.begin(), candidates.end(), s->shipid()) == candidates.end())
-                candidates.push_back(s->shipid());
-    if (JianZhangOptData::exists())
-        for (const auto& e : JianZhangOptData::instance().getDataList())
-            if (!c || c->IfCaptainCanCruise(e.serverData.id())) captains.push_back(e.serverData.id());
+    for (const auto& s : ShipOptData::instance().getShipList())
+        if (s && (!c || c->IfShipCanCruise(s->shipid())) &&
+            std::find(candidates.begin(), candidates.end(), s->shipid()) == candidates.end())
+            candidates.push_back(s->shipid());
+    for (const auto& e : JianZhangOptData::instance().getDataList())
+        if (!c || c->IfCaptainCanCruise(e.serverData.id())) captains.push_back(e.serverData.id());
 }
 
 std::optional<OceanCruiseChoosePanel::Choice> OceanCruiseChoosePanel::choice() const {

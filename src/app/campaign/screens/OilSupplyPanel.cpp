@@ -10,17 +10,17 @@ std::shared_ptr<OilSupplyPanel> OilSupplyPanel::open() {
     auto p = build(kLayout);
     if (!p) return nullptr;
     screen::onTap(p->layout.get(), "btn_buy", [] {
-        if (SocketSender::exists()) SocketSender::instance().BuyOil();
+        // The request functions join the set with the game connection.
+        if (auto* s = SocketSender::find()) s->BuyOil();
     });
     screen::onTap(p->layout.get(), "btn_supply", [] {
-        if (SocketSender::exists()) SocketSender::instance().supplyByType(3);
+        if (auto* s = SocketSender::find()) s->supplyByType(3);
     });
     p->refreshLabels();
     return p;
 }
 
 void OilSupplyPanel::refreshLabels() {
-    if (!PlayerOptData::exists()) return;
     const auto& player = PlayerOptData::instance();
     screen::label(layout.get(), "txt_oil", std::to_string(player.getOil()));
     screen::label(layout.get(), "txt_buy_count", std::to_string(player.getBuyoilcount()));

@@ -45,9 +45,11 @@ using ports::JumpTarget;
 
 constexpr int kOilLevel = 25;
 
+// The hub's cards are records the ports keep, which outlive the side modes:
+// each looks its mode up when it is read.
 template <class M>
 M* live() {
-    return M::exists() ? &M::instance() : nullptr;
+    return M::find();
 }
 
 int level() { return scenekit::playerLevel(); }
@@ -108,7 +110,7 @@ std::string countLine(const char* before, int n, const char* after) {
 std::string defenceCounter(LayoutNode&) {
     auto* guard = live<GuardSystem>();
     if (guard && guard->ifShowRewardRedPot()) return pvescreen::text("panel_active_game_defence_desc_7");
-    const int n = PlayerOptData::exists() ? PlayerOptData::instance().getGuardcount() : 0;
+    const int n = PlayerOptData::instance().getGuardcount();
     return pvescreen::text("panel_active_game_defence_desc_3") + std::to_string(n) +
            pvescreen::text("panel_active_game_defence_desc_2_3");
 }

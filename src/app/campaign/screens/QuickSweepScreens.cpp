@@ -89,7 +89,7 @@ std::shared_ptr<QuickSweepPanel> QuickSweepPanel::open(bool normal) {
             });
             pvescreen::onTap(&row, "btn_buy/btn_blue", [weak, id] {
                 auto s = weak.lock();
-                if (!s || !StageCountSystem::exists()) return;
+                if (!s) return;
                 s->cur = id;
                 if (StageCountSystem::instance().BuyCheck(id, MainStageOptData::campaignOfStage(id)))
                     scenekit::toast(numText("battleResult_saodang_2"));
@@ -104,15 +104,13 @@ std::shared_ptr<QuickSweepPanel> QuickSweepPanel::open(bool normal) {
 // The three-star stages of the kind, in stage order.
 void QuickSweepPanel::rebuild() {
     stageIds.clear();
-    if (MainStageOptData::exists()) {
-        const auto& s = MainStageOptData::instance();
-        if (normal) {
-            for (const auto& e : s.getAllStageList())
-                if (e.serverData && e.serverData->star() >= kThreeStars) stageIds.push_back(e.baseData.id);
-        } else {
-            for (const auto& [campaign, e] : s.getSpecialList())
-                if (e.serverData && e.serverData->star() >= kThreeStars) stageIds.push_back(e.baseData.id);
-        }
+    const auto& s = MainStageOptData::instance();
+    if (normal) {
+        for (const auto& e : s.getAllStageList())
+            if (e.serverData && e.serverData->star() >= kThreeStars) stageIds.push_back(e.baseData.id);
+    } else {
+        for (const auto& [campaign, e] : s.getSpecialList())
+            if (e.serverData && e.serverData->star() >= kThreeStars) stageIds.push_back(e.baseData.id);
     }
     std::sort(stageIds.begin(), stageIds.end());
     LayoutNode* r = layout.get();
@@ -155,7 +153,7 @@ int QuickSweepPanel::getCurNormalData() {
 
 void QuickSweepPanel::applyPurchase() {
     auto p = panel();
-    if (!p || !p->normal || !MainStageOptData::exists()) return;
+    if (!p || !p->normal) return;
     auto* e = MainStageOptData::instance().getNormalstageOptBy(p->cur);
     if (!e || !e->serverData) return;
     e->serverData->set_todaycount(0);
@@ -164,7 +162,7 @@ void QuickSweepPanel::applyPurchase() {
 
 void QuickSweepPanel::sweepDone(int fights) {
     auto p = panel();
-    if (!p || !MainStageOptData::exists()) return;
+    if (!p) return;
     auto& s = MainStageOptData::instance();
     if (p->normal) {
         if (auto* e = s.getNormalstageOptBy(p->cur); e && e->serverData)
@@ -210,7 +208,7 @@ std::shared_ptr<QuickWorldSweepPanel> QuickWorldSweepPanel::open() {
             const auto& stages = w->getWorldCampaignData().stages;
             auto it = stages.find(id);
             std::string name = std::to_string(id);
-            if (CampaignMapData::exists() && CampaignMapData::instance().worldStage && it != stages.end())
+            if (CampaignMapData::instance().worldStage && it != stages.end())
                 if (auto named = CampaignMapData::instance().worldStage(id, it->second.bossindex); named && !named->second.empty())
                     name = named->second;
             const int left = w->worldAttemptsLeft(id);

@@ -8,7 +8,7 @@ namespace kh::stageview {
 using namespace campaignkit;
 
 std::shared_ptr<LayoutNode> row(const StageView& s, bool selected) {
-    auto r = LayoutLoader::exists() ? LayoutLoader::load(screen::layoutPath() + "stage_select_item") : nullptr;
+    auto r = LayoutLoader::load(screen::layoutPath() + "stage_select_item");
     if (!r) return nullptr;
     r->setName("stage_" + std::to_string(s.id));
     setText(r.get(), "txt_name", s.name);

@@ -28,10 +28,10 @@ WorldBattleUI::WorldBattleUI() {
     setText(root_.get(), "txt_title", numText("ui_world_battle_title"));
     setText(root_.get(), "btn_onekey/txt_name", numText("ui_world_battle_btn_onekey"));
     onTap(root_.get(), "btn_close/btn", [] {
-        if (MainWorldSystem::exists()) MainWorldSystem::instance().sendEnterNormal();
+        MainWorldSystem::instance().sendEnterNormal();
     });
     onTap(root_.get(), "btn_onekey/btn", [] {
-        if (oneKeyAllowed() && MainWorldSystem::exists()) MainWorldSystem::instance().OneKeyFight();
+        if (oneKeyAllowed()) MainWorldSystem::instance().OneKeyFight();
     });
     setText(root_.get(), "btn_quick/txt_name", numText("ui_world_battle_btn_quick"));
     onTap(root_.get(), "btn_quick/btn", [] { QuickWorldSweepPanel::tryOpen(); });
@@ -51,9 +51,9 @@ void WorldBattleUI::clear() {
 WorldBattleUI* WorldBattleUI::current() { return liveWorldBattleUI; }
 
 bool WorldBattleUI::oneKeyAllowed() {
-    const auto* pkg = MainWorldSystem::exists() ? MainWorldSystem::instance().worldCampaignPkg() : nullptr;
+    const auto* pkg = MainWorldSystem::instance().worldCampaignPkg();
     const auto need = ViplDataLib::getworldQuickSweep();
-    const int vip = PlayerOptData::exists() ? PlayerOptData::instance().getViplevel() : 0;
+    const int vip = PlayerOptData::instance().getViplevel();
     if (!need || vip < *need) {
         scenekit::toast(scenekit::text("panel_onekey_supply_vip_unopen", {LangArg(static_cast<long long>(need.value_or(0)))}));
         return false;
@@ -71,7 +71,7 @@ bool WorldBattleUI::oneKeyAllowed() {
 
 void WorldBattleUI::ResetOneKeyBtn() {
     if (!liveWorldBattleUI) return;
-    const auto* pkg = MainWorldSystem::exists() ? MainWorldSystem::instance().worldCampaignPkg() : nullptr;
+    const auto* pkg = MainWorldSystem::instance().worldCampaignPkg();
     if (auto* b = dynamic_cast<engine::Pressable*>(find(liveWorldBattleUI->root(), "btn_onekey/btn")))
         b->setEnabled(!(pkg && pkg->quick_sweep() == 1));
 }

@@ -47,7 +47,7 @@ void WorldCampaignPanel::redraw() {
     auto it = stages.find(stage_);
     const WorldStageData s = it == stages.end() ? WorldStageData{} : it->second;
     std::string name = std::to_string(stage_);
-    if (CampaignMapData::exists() && CampaignMapData::instance().worldStage)
+    if (CampaignMapData::instance().worldStage)
         if (auto row = CampaignMapData::instance().worldStage(stage_, s.bossindex)) name = row->second.empty() ? name : row->second;
     LayoutNode* r = layout.get();
     setText(r, "txt_stage_name", name);

@@ -328,9 +328,9 @@ class BattleScenePlayStart : public ::testing::TestWithParam<PlayStartCase> {};
 TEST_P(BattleScenePlayStart, AsksForTheFirstActionOrHandsOverToTheNarrator) {
     const auto& c = GetParam();
     BattleSceneWorld w(nullptr, true, c.demoBound);
-    if (!TutorialManager::exists()) w.set.add<TutorialManager>();
+    if (!TutorialManager::find()) w.set.add<TutorialManager>();
     TutorialManager::instance().first = c.tutorialFirst;
-    if (!VirtualBattleOptData::exists()) w.set.add<VirtualBattleOptData>();
+    if (!VirtualBattleOptData::find()) w.set.add<VirtualBattleOptData>();
     VirtualBattleOptData::instance().isReplaceVirtualData = c.replacedData;
     UnboundCalls* unbound = c.demoBound ? nullptr : &w.set.add<UnboundCalls>(nullptr);
     w.startRecorded();

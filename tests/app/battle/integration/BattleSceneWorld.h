@@ -33,6 +33,8 @@
 #include "app/tables/ModelTableLookups.h"
 #include "app/tables/TableEngine.h"
 #include "app/tables/TableRegistry.h"
+#include "platform/KeyValueStore.h"
+#include "app/base/TutorialManager.h"
 #include "app/shell/managers/LibraryManager.h"
 #include "app/battle/view/SkillBullet.h"
 #include "app/battle/view/ViewUnit.h"
@@ -79,7 +81,9 @@ public:
         set.add<library::DataTables>();
         library::registerTables(LibraryManager::instance());
         set.addContract<ModelTables, ModelTableLookups>();
-        if (!IODefines::exists()) set.add<IODefines>();
+        set.add<platform::KeyValueStore>(tmp.path() / "store.sqlite");
+        set.add<TutorialManager>();
+        if (!IODefines::find()) set.add<IODefines>();
         IODefines::instance().uid = "30001";
         set.add<WeatherSystem>().random = low;
         set.add<BattleFieldSystem>().random = low;

@@ -290,7 +290,7 @@ TEST_F(BattleScreen, AMailReplayOfADefenceBroadcastCaptionsTheDefendersStage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << c.battleType << " review " << c.review << " broadcast " << c.cast);
         // The mail controller with the report as its reply left it.
-        auto& mail = EmailSystem::exists() ? EmailSystem::instance() : w.set.add<EmailSystem>();
+        auto& mail = EmailSystem::find() ? *EmailSystem::find() : w.set.add<EmailSystem>();
         mail.SetReviewType(c.review);
         mail.SetBroadCastId(c.cast);
         if (c.uid) {

@@ -44,12 +44,16 @@
 #include "app/base/BuffSystem.h"
 #include "app/battle/CaptainSkillSystem.h"
 #include "app/battle/DamageCalcSystem.h"
+#include "app/battle/EffectSystem.h"
+#include "app/shell/core/Config.h"
 #include "app/battle/WeatherSystem.h"
 #include "app/connection/IODefines.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/FormationOptData.h"
 #include "app/models/GuardOptData.h"
+#include "app/models/WarehouseOptData.h"
+#include "app/base/TutorialManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
 #include "engine/Director.h"
@@ -136,6 +140,7 @@ public:
     explicit BattleWorld(bool modes = true) : engine(std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>())) {
         auto& set = tables.set;
         set.add<platform::KeyValueStore>(tmp.path() / "store.json");
+        set.add<Config>();
         set.add<EventManager>();
         set.add<LoadingFrame>();
         set.add<Alerts>();
@@ -154,6 +159,7 @@ public:
         set.add<IODefines>().uid = kOwnUid;
         set.add<PlayerOptData>().setLevel(30);
         set.add<GuardOptData>();
+        set.add<WarehouseOptData>();
         set.add<FormationOptData>();
         set.add<WeatherSystem>();
         set.add<BattleFieldSystem>().random = [this](int, int) { return nextRandom; };
@@ -163,7 +169,9 @@ public:
         set.add<BuffSystem>();
         set.add<BattleSystem>().init();
         set.bind<ports::Battle>(set.add<BattleContract>());
+        set.add<EffectSystem>();
         set.add<ProtocolSlot>();
+        set.add<TutorialManager>();  // after the registry, as the client adds them
         ProtocolMgr::InitPkgMap(*map);
         sink = std::make_unique<SentMessages>(map);
         set.add<SocketSender>(*sink);

@@ -4,11 +4,13 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "TempDir.h"
 #include "TextMessage.h"
 #include "../../base/ReplyFixture.h"
 #include "ContractFakes.h"
 #include "../../base/ReplyFixture.h"
 #include "app/fleet/FleetModules.h"
+#include "app/campaign/CampaignMapData.h"
 #include "app/campaign/CampaignModules.h"
 #include "app/ports/PortModules.h"
 #include "app/campaign/GuardSystem.h"
@@ -16,6 +18,7 @@
 #include "app/fleet/PaperSystem.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/base/SceneKit.h"
+#include "platform/KeyValueStore.h"
 #include "world.pb.h"
 
 namespace kh::test {
@@ -26,10 +29,13 @@ struct CampaignReplies {
     CampaignReplies() {
         ports::addPortModules(w.set);
         bindContractFakes(w.set);
+        w.set.add<platform::KeyValueStore>(tmp.path() / "store.sqlite");  // the campaign's unlock marks
+        w.set.add<CampaignMapData>();  // with the scenes, before the campaign
         addCampaignModules(w.set);
         MainWorldSystem::instance().init();
         loadShippedTexts({"panel_stage_reward_get_", "BuyStageCountPanel_txt_wind_", "ui_world_battle_"});
     }
+    TempDir tmp;
     ReplyWorld w{families::campaign()};
 };
 
@@ -164,6 +170,7 @@ TEST(CampaignReplies, TheBlueprintSourceScreenTakesTheListsItAskedFor) {
     ports::addPortModules(w.set);
     bindContractFakes(w.set);
     addFleetModules(w.set);
+    w.set.add<CampaignMapData>();
     addCampaignModules(w.set);
     MainWorldSystem::instance().init();
     int& entered = w.countEvent<EventDefines::MAINWORLD_ENTER>();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../FleetWorld.h"
+#include "app/campaign/CampaignMapData.h"
 #include "app/campaign/CampaignModules.h"
 #include "app/client/ReplyFamilies.h"
 #include "app/fleet/GearModules.h"
@@ -18,6 +19,7 @@ class GearFleetWorld : public FleetWorld {
 public:
     explicit GearFleetWorld(std::unique_ptr<engine::Backend> backend = nullptr)
         : FleetWorld(std::move(backend), replyFamilies()) {
+        set.add<CampaignMapData>();  // with the scenes, before the campaign
         addCampaignModules(set);
         addGearModules(set);
     }
