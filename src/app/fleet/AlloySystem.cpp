@@ -24,7 +24,6 @@ namespace kh {
 namespace {
 
 void opt(int cmd, const std::string& alloy, const std::string& part, const std::vector<std::string>& list = {}) {
-    if (!SocketSender::exists()) return;
     std::vector<NumText> ids(list.begin(), list.end());
     SocketSender::instance().RequestAlloyOpt(cmd, alloy, part, ids);
 }
@@ -42,7 +41,6 @@ void AlloySystem::AlloyAutoResolve() { opt(8, "0", ""); }
 
 std::array<std::string, 4> AlloySystem::fittedOf(const std::string& part) {
     std::array<std::string, 4> out;
-    if (!PartsOptData::exists()) return out;
     auto p = PartsOptData::instance().GetPartByServerId(part);
     if (!p) return out;
     const auto& slots = p->serverData.alloypartslist();
@@ -51,7 +49,6 @@ std::array<std::string, 4> AlloySystem::fittedOf(const std::string& part) {
 }
 
 bool AlloySystem::IfHaveBetterAlloy(int slot, const std::optional<std::string>& fitted) {
-    if (!AlloyOptData::exists()) return false;
     const auto& alloys = AlloyOptData::instance();
     int base = 0;
     if (fitted && !fitted->empty() && *fitted != "0")
@@ -67,7 +64,7 @@ void AlloySystem::OnekeyEquipAlloy(const std::string& part) {
     bool sent = false;
     for (int slot = 1; slot <= 4; ++slot) {
         const auto& now = fitted[static_cast<std::size_t>(slot - 1)];
-        auto best = AlloyOptData::exists() ? AlloyOptData::instance().GetUnequipedBestAlloy(slot) : std::nullopt;
+        auto best = AlloyOptData::instance().GetUnequipedBestAlloy(slot);
         if (IfHaveBetterAlloy(slot, now.empty() ? std::nullopt : std::optional<std::string>(now)) && best) {
             EquipAlloy(part, *best);
             sent = true;
@@ -106,7 +103,6 @@ void AlloySystem::OnekeyUnequipAlloyEx(const std::string& part) {
 }
 
 std::optional<std::array<double, 4>> AlloySystem::statsAt(int position, bool* fireAttack) const {
-    if (!ShipOptData::exists()) return std::nullopt;
     const auto& list = ShipOptData::instance().getSoliderList();
     if (position < 1 || position > static_cast<int>(list.size())) return std::nullopt;
     const auto& ship = list[static_cast<std::size_t>(position - 1)].shipdata;
@@ -159,7 +155,7 @@ void AlloySystem::ShowChangeNum() {
 void AlloySystem::runSteps(const std::vector<Step>& steps) {
     // One action sequence on the alert layer: the first number at once, each
     // later one kStepSpacing after the one before.
-    engine::Node* layer = UiLayers::exists() ? UiLayers::instance().layer(UiLayers::Alert) : nullptr;
+    engine::Node* layer = UiLayers::instance().layer(UiLayers::Alert);
     if (layer == nullptr || steps.empty()) return;
     std::vector<engine::ActionPtr> actions;
     for (const auto& s : steps) {
@@ -185,19 +181,18 @@ void AlloySystem::DealData(const msg::DseAlloyPartsOpt& pkg) {
         case 0:
             AlloyChangePanel::ChangeSuccess();
             [[fallthrough]];
-        case 1:
-            if (SocketSender::exists()) {
-                auto& s = SocketSender::instance();
-                s.RequestAlloyList();
-                s.getPartsList();
-                s.getShipList();
-                s.getSoliderList();
-            }
+        case 1: {
+            auto& s = SocketSender::instance();
+            s.RequestAlloyList();
+            s.getPartsList();
+            s.getShipList();
+            s.getSoliderList();
             if (IfInProcess && --DealCounts <= 0) {
                 DealCounts = 0;
                 IfInProcess = false;
             }
             return;
+        }
         case 2:
         case 3:
             AlloyDetailPanel::upgradeSuc();
@@ -219,9 +214,9 @@ void AlloySystem::DealData(const msg::DseAlloyPartsOpt& pkg) {
             }
             return;
         case 8:
-            if (AlloyOptData::exists()) AlloyOptData::instance().setAutoResolve(pkg.autoexp());
+            AlloyOptData::instance().setAutoResolve(pkg.autoexp());
             if (AlloyResolvePanel::isOpen())
-                AlloyResolvePanel::refreshCheckAutoResolve(AlloyOptData::exists() && AlloyOptData::instance().getAutoResolve());
+                AlloyResolvePanel::refreshCheckAutoResolve(AlloyOptData::instance().getAutoResolve());
             return;
         default: return;
     }

@@ -121,11 +121,9 @@ void AtlasSystem::setListPkg(const msg::DseCollectionSuitOp& pkg) {
             upgradeId.reset();
             return;
         case 3: {
-            if (CanUseSystem::exists()) {
-                auto& c = CanUseSystem::instance();
-                c.setTuJianFlag(res == 0 && pkg.can_act_ship());
-                c.setCapCollectFlag(res == 0 && pkg.can_act_cap());
-            }
+            auto& c = CanUseSystem::instance();
+            c.setTuJianFlag(res == 0 && pkg.can_act_ship());
+            c.setCapCollectFlag(res == 0 && pkg.can_act_cap());
             dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
             return;
         }

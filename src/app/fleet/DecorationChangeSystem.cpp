@@ -15,18 +15,17 @@ void DecorationChangeSystem::openPanel(int position, int slot, Callback callback
     shipId_ = shipId;
     if (!screen.open) return;
     msg::SoulList list;
-    if (DecorationDataSystem::exists())
-        if (const auto* pkg = DecorationDataSystem::instance().getPkgData()) list = pkg->soul();
+    if (const auto* pkg = DecorationDataSystem::instance().getPkgData()) list = pkg->soul();
     screen.open(list, position, slot, source, shipId, emptySlot);
 }
 
 void DecorationChangeSystem::equip(const std::string& medalId, int position, int slot) {
-    if (SocketSender::exists()) SocketSender::instance().DecChange(medalId, position, slot);
+    SocketSender::instance().DecChange(medalId, position, slot);
 }
 
 void DecorationChangeSystem::onEquip(const msg::DseEquipSoul& pkg) {
     if (pkg.res() == 5) return reply::toast("DecEquipPanel_txt_tips_5");
-    if (DecorationDataSystem::exists()) DecorationDataSystem::instance().onEquipChange(shipId_.value_or(""), pkg);
+    DecorationDataSystem::instance().onEquipChange(shipId_.value_or(""), pkg);
     if (open && screen.close) screen.close();
     open = false;
     auto callback = std::move(callback_);

@@ -12,7 +12,7 @@ namespace kh {
 
 namespace {
 
-int playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
+int playerLevel() { return PlayerOptData::instance().getLevel(); }
 
 bool hundredths(int buff) { return buff == 21 || buff == 22; }
 
@@ -76,7 +76,6 @@ std::optional<DecorationDataSystem::Record> DecorationDataSystem::getDecDataBySi
 bool DecorationDataSystem::unlock() { return playerLevel() >= kOpenLevel; }
 
 bool DecorationDataSystem::unlockTen() {
-    if (!PlayerOptData::exists()) return false;
     auto row = ViplDataLib::getDataBylevel(PlayerOptData::instance().getViplevel());
     return row && row->autoExplore > 0;
 }
@@ -178,11 +177,9 @@ DecorationDataSystem::Steps DecorationDataSystem::calOneSoliderDecorationPreAndN
     int slot, std::optional<int> position) const {
     const int pos = position.value_or(shownPosition ? shownPosition() : 1);
     std::vector<std::string> slots;
-    if (ShipOptData::exists()) {
-        const auto& fleet = ShipOptData::instance().getSoliderList();
-        if (pos >= 1 && static_cast<std::size_t>(pos) <= fleet.size())
-            slots = fleet[static_cast<std::size_t>(pos - 1)].soliderdata.soullist;
-    }
+    const auto& fleet = ShipOptData::instance().getSoliderList();
+    if (pos >= 1 && static_cast<std::size_t>(pos) <= fleet.size())
+        slots = fleet[static_cast<std::size_t>(pos - 1)].soliderdata.soullist;
     return slotSteps(slots, slot, playerLevel());
 }
 

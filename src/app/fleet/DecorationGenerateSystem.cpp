@@ -10,7 +10,6 @@ namespace kh {
 namespace {
 
 void loading(bool show) {
-    if (!LoadingFrame::exists()) return;
     if (show) LoadingFrame::instance().LoadingFrame_Show();
     else LoadingFrame::instance().LoadingFrame_Hide();
 }
@@ -23,7 +22,7 @@ void DecorationGenerateSystem::openPanel(const std::shared_ptr<DecorationGenerat
     skip_ = skipUpdate;
     if (initialised) inited_ = *initialised;
     const msg::DseSoulList* cached =
-        DecorationDataSystem::exists() ? DecorationDataSystem::instance().getPkgData() : nullptr;
+        DecorationDataSystem::instance().getPkgData();
     if (inited_ && cached != nullptr && view) {
         view->refresh(*cached, skip_);
         skip_ = false;
@@ -36,11 +35,10 @@ void DecorationGenerateSystem::openPanel(const std::shared_ptr<DecorationGenerat
 }
 
 void DecorationGenerateSystem::generate(int type) {
-    if (SocketSender::exists()) SocketSender::instance().DecGenerate(type);
+    SocketSender::instance().DecGenerate(type);
 }
 
 void DecorationGenerateSystem::onEnterRequest() {
-    if (!SocketSender::exists()) return;
     auto& s = SocketSender::instance();
     s.DecList();
     s.getShipList();
@@ -68,7 +66,7 @@ void DecorationGenerateSystem::onGenerateResult(const msg::DseSoul& pkg) {
 void DecorationGenerateSystem::onClosePanel() { view_.reset(); }
 
 void DecorationGenerateSystem::openTansuoDecorationPanel() {
-    if (DecorationListSystem::exists()) DecorationListSystem::instance().openPanel(true, kExploreTab);
+    DecorationListSystem::instance().openPanel(true, kExploreTab);
 }
 
 }  // namespace kh

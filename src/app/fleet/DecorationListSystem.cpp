@@ -8,7 +8,7 @@ namespace kh {
 
 void DecorationListSystem::openPanel(bool fromCache, int initialTab) {
     open = true;
-    if (fromCache && DecorationDataSystem::exists() && DecorationDataSystem::instance().getPkgData()) {
+    if (fromCache && DecorationDataSystem::instance().getPkgData()) {
         held = true;
         DecorationListPanel::open(DecorationDataSystem::instance().getPkgData()->soul(), initialTab);
         return;
@@ -18,7 +18,6 @@ void DecorationListSystem::openPanel(bool fromCache, int initialTab) {
 }
 
 void DecorationListSystem::onEnterRequest() {
-    if (!SocketSender::exists()) return;
     auto& s = SocketSender::instance();
     s.getShipList();
     s.getSoliderList();

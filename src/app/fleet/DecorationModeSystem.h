@@ -36,7 +36,7 @@ public:
 
 protected:
     static void send(int type) {
-        if (SocketSender::exists()) SocketSender::instance().DecGenerate(type);
+        SocketSender::instance().DecGenerate(type);
     }
     void forward(const msg::DseSoul& pkg) {
         if (open && ownsType(pkg.type()) && screen.result) screen.result(pkg);

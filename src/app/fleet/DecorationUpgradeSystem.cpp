@@ -9,7 +9,7 @@ namespace kh {
 namespace {
 
 msg::SoulList cachedList() {
-    const auto* pkg = DecorationDataSystem::exists() ? DecorationDataSystem::instance().getPkgData() : nullptr;
+    const auto* pkg = DecorationDataSystem::instance().getPkgData();
     return pkg ? pkg->soul() : msg::SoulList{};
 }
 
@@ -21,7 +21,7 @@ void DecorationUpgradeSystem::openPanel(const Record& record, int openArg, int s
 }
 
 void DecorationUpgradeSystem::upgrade(const std::string& id, const std::vector<std::string>& fed) {
-    if (id.empty() || fed.empty() || !SocketSender::exists()) return;
+    if (id.empty() || fed.empty()) return;
     std::vector<NumText> ids(fed.begin(), fed.end());
     SocketSender::instance().DecUpgrade(id, ids);
     feeding_ = true;

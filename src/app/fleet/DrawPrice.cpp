@@ -6,12 +6,12 @@
 namespace kh {
 
 int bagItemCount(int itemId) {
-    if (!WarehouseOptData::exists() || itemId <= 0) return 0;
+    if (itemId <= 0) return 0;
     const auto* e = WarehouseOptData::instance().getBagitemById(itemId);
     return e ? e->serverData.count() : 0;
 }
 
-long long playerGems() { return PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0; }
+long long playerGems() { return PlayerOptData::instance().getCash(); }
 
 int DrawPrice::items() const { return bagItemCount(itemId) + (freeItemId > 0 ? bagItemCount(freeItemId) : 0); }
 

@@ -70,7 +70,6 @@ void FleetContract::SetPersonInfPanel_Open(bool flag) { PersonInfPanel::SetPerso
 // A task's shortcut to the dock on a tab: the dock's lists as the dock
 // building asks for them, with the shortcut's captain and bag lists first.
 void FleetContract::openDock(int tab) {
-    if (!SocketSender::exists() || !ShipSystem::exists()) return;
     auto& s = SocketSender::instance();
     s.DceCaptainPieceList();
     s.DceCaptainData();
@@ -81,7 +80,7 @@ void FleetContract::openDock(int tab) {
     s.DceCaptainList();
     ShipSystem::instance().SetShipSystem_Open(SHIPSYSTEM_DOCK);
     DockPanel::setChageTag(tab);
-    onEnterRequest();  // the medals' lists, once the gear is in
+    onEnterRequest();  // the medals' lists
     s.GetSeikoList();
 }
 void FleetContract::SetShipSystem_Open(int mode) {
@@ -94,11 +93,8 @@ void FleetContract::openFormationGet(int formation) { FormationGetPanel::new_(fo
 void FleetContract::closeCurWindow() { FormationPanel::close(); }
 // The stage tower's "adjust the fleet": the fleet screen, asked for as the home port asks.
 void FleetContract::openMarinePanel() {
-    if (!MarineSystem::exists()) return;
-    if (LoadingFrame::exists()) {
-        LoadingFrame::instance().LoadingFrame_SetCallback_falg(1);
-        LoadingFrame::instance().LoadingFrame_Show();
-    }
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(1);
+    LoadingFrame::instance().LoadingFrame_Show();
     MarineSystem::instance().SetMarineSystem_Open(true);
 }
 void FleetContract::SetMarineSystem_Open(bool open, bool formation, bool tower) {
@@ -174,7 +170,7 @@ void FleetContract::refreshPieceOutcomes() { PaperPieceOutComePanel::refreshList
 // ---- the gear ----
 
 void FleetContract::openRefit(int position) {
-    if (RefitSystem::exists()) RefitPanel::open(MarineSystem::shipAt(position));
+    RefitPanel::open(MarineSystem::shipAt(position));
 }
 bool FleetContract::ifGotoFleet() {
     auto* r = RefitSystem::find();
@@ -184,7 +180,7 @@ void FleetContract::setIfGotoFleet(bool on) {
     RefitSystem::with([on](RefitSystem& r) { r.ifGotoFleet = on; });
 }
 void FleetContract::requestAllPlaneData() {
-    if (PlaneSystem::exists()) PlaneSystem::requestAllPlaneData();
+    PlaneSystem::requestAllPlaneData();
 }
 void FleetContract::openNewSciencePanel(int tab) {
     ScienceSystem::with([tab](ScienceSystem& s) { s.openNewSciencePanel(tab); });
@@ -196,7 +192,7 @@ void FleetContract::openJingGongPanel() {
     JingGongSystem::with([](JingGongSystem& s) { s.openJingGongPanel(); });
 }
 void FleetContract::onEnterRequest() {
-    if (DecorationListSystem::exists()) DecorationListSystem::onEnterRequest();
+    DecorationListSystem::onEnterRequest();
 }
 bool FleetContract::unlock() { return DecorationDataSystem::unlock(); }
 void FleetContract::openPanel(int tab) {

@@ -30,7 +30,7 @@ using ports::HomeRedraw;
 
 namespace {
 
-bool canUse(bool (CanUseSystem::*get)() const) { return CanUseSystem::exists() && (CanUseSystem::instance().*get)(); }
+bool canUse(bool (CanUseSystem::*get)() const) { return (CanUseSystem::instance().*get)(); }
 std::string building(int id) { return "building/" + std::to_string(id); }
 
 // The buildings by the building table's ids; the airport stands beside the

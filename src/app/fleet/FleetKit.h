@@ -1,7 +1,7 @@
 #pragma once
 // What the fleet controllers share: the request functions when a connection
 // exists, the loading frame's kinds, the guided tutorial's state and the
-// player's level and purse, each harmless without its module.
+// player's level and purse.
 
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
@@ -17,7 +17,6 @@ inline SocketSender* sender() { return SocketSender::find(); }
 
 // The modal loading frame with callback kind `kind`, with or without its image.
 inline void showFrame(int kind, bool withImage = true) {
-    if (!LoadingFrame::exists()) return;
     auto& f = LoadingFrame::instance();
     f.LoadingFrame_SetCallback_falg(kind);
     if (withImage) f.LoadingFrame_Show();
@@ -25,7 +24,7 @@ inline void showFrame(int kind, bool withImage = true) {
 }
 
 inline bool tutorialRunning() { return ports::Tutorial::get().isRun(); }
-inline int guideStep() { return PlayerOptData::exists() ? PlayerOptData::instance().getGuidestep() : 0; }
-inline int playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
+inline int guideStep() { return PlayerOptData::instance().getGuidestep(); }
+inline int playerLevel() { return PlayerOptData::instance().getLevel(); }
 
 }  // namespace kh::fleet

@@ -6,7 +6,6 @@ namespace kh {
 
 void GearBurst::start(std::function<void()> onGiveUp, long long seconds) {
     stop();
-    if (!GameTimer::exists()) return;
     auto& timers = GameTimer::instance();
     timer_ = timers.newTimer(
         seconds,
@@ -20,10 +19,10 @@ void GearBurst::start(std::function<void()> onGiveUp, long long seconds) {
 }
 
 void GearBurst::stop() {
-    if (timer_ && GameTimer::exists()) GameTimer::instance().stopTimer(timer_);
+    if (timer_) GameTimer::instance().stopTimer(timer_);
     timer_.reset();
 }
 
-bool GearBurst::running() const { return timer_ && GameTimer::exists() && GameTimer::instance().isRunning(timer_); }
+bool GearBurst::running() const { return timer_ && GameTimer::instance().isRunning(timer_); }
 
 }  // namespace kh

@@ -18,14 +18,13 @@ namespace {
 
 // The loading frame every captain request waits under (callback kind 3, no image).
 void waitNoImage() {
-    if (!LoadingFrame::exists()) return;
     auto& f = LoadingFrame::instance();
     f.LoadingFrame_SetCallback_falg(3);
     f.LoadingFrame_NoImg_Show();
 }
 
 std::string lang(const std::string& key) {
-    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : key;
+    return Config_LocaleText::instance().lang(key);
 }
 
 // Entry `quality` (1-based) of a column of image names; nothing when absent or empty.
@@ -71,8 +70,7 @@ std::optional<std::pair<int, double>> advancedBuff(int id) {
 }
 
 std::string buffName(int id) {
-    if (BuffSystem::exists()) return BuffSystem::instance().getBuffNameById(id).name;
-    return {};
+    return BuffSystem::instance().getBuffNameById(id).name;
 }
 
 }  // namespace
@@ -131,7 +129,7 @@ void JianZhangSystem::updateExchangeData(const msg::DseExchangeCaptain& pkg) {
 }
 
 void JianZhangSystem::exchangeishavefunc(int captainId) {
-    ExchangeIsHave = JianZhangOptData::exists() && JianZhangOptData::instance().getDataById(captainId) != nullptr;
+    ExchangeIsHave = JianZhangOptData::instance().getDataById(captainId) != nullptr;
 }
 
 // ---- requests ----
@@ -298,7 +296,7 @@ std::string JianZhangSystem::getAdd4Add5ForSkillPanel(int advancedBuffId) {
 std::pair<bool, int> JianZhangSystem::ISactive(int skillId, int captainId) {
     std::pair<bool, int> noted{false, 0};
     auto skill = SkillDataLib::get(skillId);
-    if (!skill || !JianZhangOptData::exists()) return noted;
+    if (!skill) return noted;
     const auto* captain = JianZhangOptData::instance().getDataById(captainId);
     auto row = CaptainDataLib::getDataBtId(captainId);
     if (!captain || !row) return noted;

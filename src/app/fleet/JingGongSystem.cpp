@@ -37,17 +37,15 @@ JingGongSystem::List joined(JingGongSystem::List a, const JingGongSystem::List& 
 }  // namespace
 
 void JingGongSystem::openJingGongPanel() {
-    const int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+    const int level = PlayerOptData::instance().getLevel();
     if (level < kOpenLevel) return reply::toast("ui_main_function_scientific", {static_cast<long long>(kOpenLevel)});
     JingGong_pane_is_open_flag = true;
-    if (SocketSender::exists()) {
-        auto& s = SocketSender::instance();
-        s.getShipList();
-        s.GetTactic();
-        s.getSoliderList();
-        s.GetSeikoPieceList();
-        s.GetSeikoList();
-    }
+    auto& s = SocketSender::instance();
+    s.getShipList();
+    s.GetTactic();
+    s.getSoliderList();
+    s.GetSeikoPieceList();
+    s.GetSeikoList();
     burst_.start([this] {
         JingGong_pane_is_open_flag = false;
         reply::endWait(reply::Wait::Framed);
@@ -69,7 +67,6 @@ void JingGongSystem::updateCurShowJGPanel() {
 }
 
 int JingGongSystem::equippedPosition(const JinggongOptData::Entry& piece) {
-    if (!ShipOptData::exists()) return 0;
     const int type = piece.type();
     if (type < 1 || type > 4) return 0;
     int position = 0;
@@ -120,7 +117,7 @@ JingGongSystem::Steps JingGongSystem::steps(const std::vector<std::string>& seik
 }
 
 JingGongSystem::Steps JingGongSystem::calOneSoliderPreAndNextJGState(std::optional<int> position, int currentType) {
-    if (!position || !ShipOptData::exists()) return {};
+    if (!position) return {};
     const auto& list = ShipOptData::instance().getSoliderList();
     if (*position < 1 || *position > static_cast<int>(list.size())) return {};
     return steps(list[static_cast<std::size_t>(*position - 1)].soliderdata.seikolist, currentType);
@@ -182,7 +179,7 @@ std::map<int, double> JingGongSystem::calJingGongAddProperty(const std::vector<P
 void JingGongSystem::openShipJingGongAddPropertyPanel(int position) {
     std::vector<std::pair<std::string, std::string>> rows;
     for (const auto& [buff, value] : calJingGongAddProperty(soldierPieces(position))) {
-        const std::string name = BuffSystem::exists() ? BuffSystem::instance().getBuffNameById(buff).name : std::string();
+        const std::string name = BuffSystem::instance().getBuffNameById(buff).name;
         rows.emplace_back(name, BuffSystem::getBuffCurValueById(buff, static_cast<long long>(value)));
     }
     JingGongShipInfoPanel::open(rows);
@@ -190,7 +187,6 @@ void JingGongSystem::openShipJingGongAddPropertyPanel(int position) {
 
 std::vector<JingGongSystem::Piece> JingGongSystem::soldierPieces(int position) {
     std::vector<Piece> out;
-    if (!ShipOptData::exists() || !JinggongOptData::exists()) return out;
     const auto& list = ShipOptData::instance().getSoliderList();
     if (position < 1 || position > static_cast<int>(list.size())) return out;
     const auto& slots = list[static_cast<std::size_t>(position - 1)].soliderdata.seikolist;

@@ -23,15 +23,14 @@ namespace kh {
 namespace {
 
 const std::vector<ShipOptData::RosterEntry>& soldiers() {
-    static const std::vector<ShipOptData::RosterEntry> none;
-    return ShipOptData::exists() ? ShipOptData::instance().getSoliderList() : none;
+    return ShipOptData::instance().getSoliderList();
 }
 
 int shipLevel(const ShipOptData::Entry& e) { return e.level(); }
 
 // The soldier's captain entry, by its table id; nullptr without one.
 const JianZhangOptData::Entry* captainOf(const ShipOptData::RosterEntry& s) {
-    if (s.soliderdata.captainid == 0 || !JianZhangOptData::exists()) return nullptr;
+    if (s.soliderdata.captainid == 0) return nullptr;
     for (const auto& c : JianZhangOptData::instance().getDataList())
         if (c.serverData.id() == s.soliderdata.captainid) return &c;
     return nullptr;
@@ -81,12 +80,11 @@ void MarineSystem::SetMarineSystem_Open(bool flag, std::optional<bool> openForma
 }
 
 void MarineSystem::armWatchdog() {
-    if (!GameTimer::exists()) return;
     const int burst = ++burst_;
     auto& timers = GameTimer::instance();
     // The timer outlives nothing: it finds the controller through the module set.
     auto timer = timers.newTimer(static_cast<long long>(kBurstWatchdog), [burst](int) {
-        if (MarineSystem::exists() && burst == MarineSystem::instance().burst_) MarineSystem::instance().burstTimedOut();
+        if (burst == MarineSystem::instance().burst_) MarineSystem::instance().burstTimedOut();
     }, 1);
     timers.startTimer(timer);
 }
@@ -97,7 +95,7 @@ void MarineSystem::burstTimedOut() {
     // list does not open it out of the blue, and take the frame down.
     MarineSystem_Open = false;
     decTag = {};
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
+    LoadingFrame::instance().LoadingFrame_Hide();
 }
 
 void MarineSystem::openPanel() {
@@ -112,7 +110,7 @@ void MarineSystem::openPanel() {
     MarineSystem_Open = false;
     // The screen is up: the wait of the burst ends here, whichever reply of it
     // would have ended it.
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
+    LoadingFrame::instance().LoadingFrame_Hide();
 }
 
 void MarineSystem::openFormationPanel() {
@@ -176,13 +174,11 @@ MarineSystem::SlotRow slotRow(const ShipOptData::RosterEntry& s, const std::vect
 }
 
 int partLevel(const std::string& id) {
-    if (!PartsOptData::exists()) return 0;
     auto p = PartsOptData::instance().GetPartByServerId(id);
     return p ? p->serverData.upgradelevel() : 0;
 }
 
 int seikoLevel(const std::string& id) {
-    if (!JinggongOptData::exists()) return 0;
     auto p = JinggongOptData::instance().GetJingGongByServerId(id);
     return p ? p->serverData.upgradelevel() : 0;
 }
@@ -230,7 +226,7 @@ bool MarineSystem::IsMaxAllPartsUpgrade() {
     for (const auto& s : soldiers())
         for (std::size_t i = 0; i < 4 && i < s.soliderdata.partslist.size(); ++i) {
             const auto& id = s.soliderdata.partslist[i];
-            if (!present(id) || !PartsOptData::exists()) continue;
+            if (!present(id)) continue;
             auto p = PartsOptData::instance().GetPartByServerId(id);
             if (p && p->serverData.upgradelevel() < limit) return false;
         }
@@ -242,7 +238,7 @@ bool MarineSystem::IsMaxAllSeikoUpgrade() {
     for (const auto& s : soldiers())
         for (std::size_t i = 0; i < 4 && i < s.soliderdata.seikolist.size(); ++i) {
             const auto& id = s.soliderdata.seikolist[i];
-            if (!present(id) || !JinggongOptData::exists()) continue;
+            if (!present(id)) continue;
             auto p = JinggongOptData::instance().GetJingGongByServerId(id);
             if (p && p->serverData.upgradelevel() < limit) return false;
         }
@@ -253,7 +249,7 @@ bool MarineSystem::IsMaxAllSeikoUpgrade() {
 
 bool MarineSystem::checkHasPart(int partType, const ShipOptData::Entry& ship, std::optional<int> quality) {
     const int bit = typeBit(ship);
-    if (bit == 0 || !PartsOptData::exists()) return false;
+    if (bit == 0) return false;
     for (const auto& p : PartsOptData::instance().getPartsList()) {
         auto row = PartDataLib::getPartById(p->serverData.partsid());
         if (!row || row->type != partType || (row->equipfor & bit) == 0) continue;
@@ -273,14 +269,13 @@ bool MarineSystem::checkIfCanTransform(const ShipOptData::Entry& ship) {
     if (ShipDataLib::getShipDataById(ship.shipid() + 1)) return false;
     auto paper = PaperDataLib::getDataByPaperId(row->drawingId);
     if (!paper) return false;
-    const auto* owned = PaperOptData::exists() ? PaperOptData::instance().getPaperById(row->drawingId) : nullptr;
+    const auto* owned = PaperOptData::instance().getPaperById(row->drawingId);
     if ((owned ? owned->serverData.count() : 0) < row->remouldCount) return false;
-    if (!PlayerOptData::exists()) return false;
     const auto& player = PlayerOptData::instance();
     if (row->remouldCost != 0 && player.getGold() < row->remouldCost) return false;
     if (row->remouldSeniorPaper != 0 && player.getSeniorpaper() < row->remouldSeniorPaper) return false;
     if (row->remouldMaterial != 0) {
-        const auto* item = WarehouseOptData::exists() ? WarehouseOptData::instance().getBagitemById(1246) : nullptr;
+        const auto* item = WarehouseOptData::instance().getBagitemById(1246);
         if ((item ? item->serverData.count() : 0) < row->remouldMaterial) return false;
     }
     return true;
@@ -295,12 +290,12 @@ bool MarineSystem::checkIfCanUpgrade(const ShipOptData::Entry& ship) {
     const int q = ship.baseData ? ship.baseData->quality : 0;
     const int costs[] = {up->quality1, up->quality2, up->quality3, up->quality4, up->quality5, up->quality6};
     const double cost = q >= 1 && q <= 6 ? costs[q - 1] : 0;
-    const double gold = PlayerOptData::exists() ? PlayerOptData::instance().getGold() : 0;
+    const double gold = PlayerOptData::instance().getGold();
     return cost <= gold;
 }
 
 std::string MarineSystem::shipAt(int pos) {
-    if (!exists() || pos < 1 || pos > kPositions) return {};
+    if (pos < 1 || pos > kPositions) return {};
     const std::string& id = instance().positions_[static_cast<std::size_t>(pos - 1)];
     return id == "0" ? std::string() : id;
 }

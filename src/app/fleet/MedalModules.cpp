@@ -34,7 +34,7 @@ void bindResult(ModuleSet& set) {
 }  // namespace
 
 void addMedalModules(ModuleSet& set) {
-    if (DecorationDataSystem::exists()) DecorationDataSystem::instance().shownPosition = MarinePanel::GetShipPos;
+    DecorationDataSystem::instance().shownPosition = MarinePanel::GetShipPos;
     set.add<DecorationGenerateSystem>();
     auto& quick = set.add<DecorationQuickSystem>();
     quick.screen = {[] { DecorationQuickPanel::open(); }, DecorationQuickPanel::onGenerateQuickResult};

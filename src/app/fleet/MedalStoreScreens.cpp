@@ -8,14 +8,12 @@
 namespace kh {
 
 void bindMedalStoreScreens() {
-    if (DecorationChangeSystem::exists()) {
-        auto& c = DecorationChangeSystem::instance();
-        c.screen.open = [](const msg::SoulList& list, int position, int slot, const std::string& source,
-                           const std::string& shipId, bool emptySlot) {
-            DecorationChangePanel::open(list, position, slot, source, shipId, emptySlot);
-        };
-        c.screen.close = [] { DecorationChangePanel::close(); };
-    }
+    auto& c = DecorationChangeSystem::instance();
+    c.screen.open = [](const msg::SoulList& list, int position, int slot, const std::string& source,
+                       const std::string& shipId, bool emptySlot) {
+        DecorationChangePanel::open(list, position, slot, source, shipId, emptySlot);
+    };
+    c.screen.close = [] { DecorationChangePanel::close(); };
 }
 
 void refreshMedalStoreScreens() {

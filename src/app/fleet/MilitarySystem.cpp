@@ -19,25 +19,19 @@ void MilitarySystem::setpkgdata(const msg::DseMilitaryRankInfo& pkg) {
 }
 
 void MilitarySystem::GetDailyReward() {
-    if (!SocketSender::exists()) return;
-    if (LoadingFrame::exists()) {
-        LoadingFrame::instance().LoadingFrame_SetCallback_falg(1);
-        LoadingFrame::instance().LoadingFrame_Show();
-    }
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(1);
+    LoadingFrame::instance().LoadingFrame_Show();
     SocketSender::instance().DceMilitaryRankGetDailyReward();
 }
 
 void MilitarySystem::DceMilitaryRankUpgrad() {
-    if (!SocketSender::exists()) return;
-    if (LoadingFrame::exists()) {
-        LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
-        LoadingFrame::instance().LoadingFrame_NoImg_Show();
-    }
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
     SocketSender::instance().DceMilitaryRankUpgrad();
 }
 
 void MilitarySystem::requestInfo() {
-    if (SocketSender::exists()) SocketSender::instance().DceMilitaryRankInfo();
+    SocketSender::instance().DceMilitaryRankInfo();
 }
 
 void addMilitaryModules(ModuleSet& set) {

@@ -103,14 +103,14 @@ void PaperSystem::openPieceFromPanel() {
 
 std::shared_ptr<engine::Node> PaperSystem::CreateClippingNode(engine::Vec2 worldPos, float width, float height) {
     auto* engine = engine::Engine::currentOrNull();
-    if (engine == nullptr || !UiLayers::exists()) return nullptr;
+    if (engine == nullptr) return nullptr;
     const engine::Size screen = engine->director().getVisibleSize();
     auto root = engine::Node::create();
     root->setName("stage_pointer");
     auto layer = engine::LayerColor::create({0, 0, 0, 0}, screen);
     root->addChild(layer);
 
-    const std::string tutorial = Config::exists() ? Config::instance().RES_TUTORIAL_PATH : "normal/tutorial/";
+    const std::string tutorial = Config::instance().RES_TUTORIAL_PATH;
     const std::string format = scenekit::resFormat();
     if (auto arrow = scenekit::image(tutorial + "tutorial_arrow" + format)) {
         const float arrowWidth = arrow->getContentSize().width;
@@ -167,7 +167,6 @@ std::shared_ptr<engine::Node> PaperSystem::onStepSpecialStage(engine::Node& icon
 }
 
 void PaperSystem::drawPapers(int id, bool ten) {
-    if (!SocketSender::exists()) return;
     if (ten) {
         newPapers.clear();
         collectingNew = true;

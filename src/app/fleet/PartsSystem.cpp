@@ -40,7 +40,7 @@ std::optional<std::string> joined(const std::vector<int>& types, std::optional<s
 std::optional<std::string> PartsSystem::getShipType(int shipType) {
     if (shipType < 1 || shipType > 8) return std::nullopt;
     const std::string key = "PartsSystem_ShipType_" + std::to_string(shipType);
-    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : key;
+    return Config_LocaleText::instance().lang(key);
 }
 
 std::pair<int, std::optional<std::string>> PartsSystem::getEquipList(int mask) {

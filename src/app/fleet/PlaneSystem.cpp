@@ -25,7 +25,7 @@ namespace kh {
 namespace {
 
 
-double gold() { return PlayerOptData::exists() ? PlayerOptData::instance().getGold() : 0; }
+double gold() { return PlayerOptData::instance().getGold(); }
 
 DrawPrice buildPrice(const PlaneBuildDataLib& row) { return {row.itemId, row.freeItemId, row.credit, row.creditforten}; }
 bool noGemPrice(const PlaneBuildDataLib& row) { return !buildPrice(row).gemPriced(); }
@@ -74,7 +74,7 @@ void PlaneSystem::requestGetFreeItem(int id) {
 }
 
 void PlaneSystem::requestBuild(int buildType, int timesMode) {
-    if (PlaneOptData::exists()) PlaneOptData::instance().clearNewIds();
+    PlaneOptData::instance().clearNewIds();
     SocketSender::with([&](SocketSender& s) { s.sendDceAirPlaneRnd(buildType, timesMode); });
 }
 
@@ -116,8 +116,7 @@ std::vector<std::string> PlaneSystem::placedTeam(const std::vector<std::string>&
 
 void PlaneSystem::requestChangeTeamPos(const std::string& id, int team, int index) {
     std::vector<std::string> members;
-    if (PlaneOptData::exists())
-        for (const auto& e : PlaneOptData::instance().getTeamPlaneList(team)) members.push_back(e->serverData.id());
+    for (const auto& e : PlaneOptData::instance().getTeamPlaneList(team)) members.push_back(e->serverData.id());
     const auto slots = placedTeam(members, id, index);
     std::vector<NumText> list(slots.begin(), slots.end());
     SocketSender::with([&](SocketSender& s) { s.sendDceAirPlaneSetPos(list, team); });
@@ -148,16 +147,16 @@ void PlaneSystem::openPlaneFormation() {
 
 void PlaneSystem::dealPlaneList(const msg::DseAirPlaneList& pkg) {
     burst_.stop();
-    if (PlaneOptData::exists()) PlaneOptData::instance().processData(pkg.planelist());
+    PlaneOptData::instance().processData(pkg.planelist());
     if (openCenterPanel) PlaneCenterPanel::refreshPlaneNum();
 }
 
 void PlaneSystem::dealPlaneTeamList(const msg::DseAirPlaneTeamList& pkg) {
-    if (PlaneOptData::exists()) PlaneOptData::instance().processTeamData(pkg.teamlist());
+    PlaneOptData::instance().processTeamData(pkg.teamlist());
 }
 
 void PlaneSystem::dealPlanePieceList(const msg::DseAirPlanePieceList& pkg) {
-    if (PlaneOptData::exists()) PlaneOptData::instance().dealPieceData(pkg.planepiecelist());
+    PlaneOptData::instance().dealPieceData(pkg.planepiecelist());
 }
 
 void PlaneSystem::dealPlaneData(const msg::DseAirPlaneData& pkg) {
@@ -173,7 +172,7 @@ void PlaneSystem::dealPlaneFreeItem(const msg::DseAirPlaneFreeItem& pkg) {
     PlaneCenterPanel::setAlarm();
     if (pkg.id() == 1) reply::toast("panel_plane_desc_14");
     if (pkg.id() == 2) reply::toast("panel_plane_desc_15");
-    if (CanUseSystem::exists()) CanUseSystem::instance().setAirplaneBuildItemFlag(freeBuildDue());
+    CanUseSystem::instance().setAirplaneBuildItemFlag(freeBuildDue());
     refreshBuildHints();
 }
 
@@ -328,12 +327,12 @@ long long PlaneSystem::timeSpendGJ() {
 }
 
 bool PlaneSystem::freeBuildDue() const {
-    const long long now = PlayerOptData::exists() ? PlayerOptData::instance().getOldServerTime() : 0;
+    const long long now = PlayerOptData::instance().getOldServerTime();
     return now - lastGetZJ >= timeSpendZJ() || now - lastGetGJ >= timeSpendGJ();
 }
 
 void PlaneSystem::tickRefreshPlaneCenterCanUse() {
-    if (lastGetZJ == 0 || lastGetGJ == 0 || !CanUseSystem::exists()) return;
+    if (lastGetZJ == 0 || lastGetGJ == 0) return;
     const bool due = freeBuildDue();
     auto& flags = CanUseSystem::instance();
     if (due == flags.getAirplaneBuildItemFlag()) return;

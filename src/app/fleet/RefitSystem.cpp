@@ -64,7 +64,7 @@ void RefitSystem::ShowError(int code) {
 namespace {
 
 msg::ShipData* ownRecord(const std::string& id) {
-    if (!ShipOptData::exists() || id.empty()) return nullptr;
+    if (id.empty()) return nullptr;
     auto ship = ShipOptData::instance().getShipDataByServerId(id);
     return ship ? std::get_if<msg::ShipData>(&ship->serverData) : nullptr;
 }
@@ -112,10 +112,8 @@ namespace {
 
 // The final refit waits under the framed loading frame (kind 1).
 void finalOp(int opcode, std::optional<int> pos, const std::string& shipid) {
-    if (LoadingFrame::exists()) {
-        LoadingFrame::instance().LoadingFrame_SetCallback_falg(1);
-        LoadingFrame::instance().LoadingFrame_Show();
-    }
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(1);
+    LoadingFrame::instance().LoadingFrame_Show();
     SocketSender::with([&](SocketSender& s) { s.DceShipRefitFinalOp(opcode, pos, shipid); });
 }
 
@@ -151,7 +149,7 @@ std::optional<int> RefitSystem::GetStarByShipItemAndId(const ShipOptData::Roster
 }
 
 bool RefitSystem::CheckIfShowRedPotInMarine(const ShipOptData::RosterEntry* soldier) {
-    const int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+    const int level = PlayerOptData::instance().getLevel();
     if (level < 130 || !soldier || !soldier->shipdata) return false;
     auto row = rowOf(*soldier->shipdata);
     const auto* slots = slotsOf(*soldier->shipdata);

@@ -60,10 +60,8 @@ void ScienceSystem::DecomposeParts(const std::vector<std::string>& list, int /*t
 }
 
 void ScienceSystem::AutoUpgradeScience() {
-    if (LoadingFrame::exists()) {
-        LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
-        LoadingFrame::instance().LoadingFrame_NoImg_Show();
-    }
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
     SocketSender::with([](SocketSender& s) { s.AutoUpgradeScience(); });
 }
 

@@ -25,10 +25,9 @@ std::optional<std::string> ShipSystem::getShipTypeStrByType(int shipType) {
 void ShipSystem::SetShipSystem_Open(std::optional<int> mode) {
     ShipSystem_Open = mode;
     const int arming = ++arming_;
-    if (!mode || !GameTimer::exists()) return;
+    if (!mode) return;
     auto& timers = GameTimer::instance();
     auto timer = timers.newTimer(kPendingWatchdog, [arming](int) {
-        if (!ShipSystem::exists()) return;
         auto& self = ShipSystem::instance();
         if (arming != self.arming_ || !self.ShipSystem_Open) return;
         platform::logInfo("ShipSystem: no ship list came for the pending screen; it is given up");
@@ -63,7 +62,7 @@ void ShipSystem::openPanel() {
 }
 
 void ShipSystem::OpenShipGet(const msg::ShipData& ship) {
-    if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false, ShipyardShipGet::kTouchOwner);
+    SceneSystem::instance().setAllTouchEnable(false, ShipyardShipGet::kTouchOwner);
     // On the next frame, so that the screen that asked finishes its own touch first.
     auto* engine = engine::Engine::currentOrNull();
     if (engine == nullptr) {
@@ -73,9 +72,12 @@ void ShipSystem::OpenShipGet(const msg::ShipData& ship) {
     shipGetPending = true;
     engine->scheduler().scheduleOnce(
         [ship](float) {
-            // A build reply that came first has closed it already.
-            if (!ShipSystem::exists() || !ShipSystem::instance().shipGetPending) return;
-            ShipSystem::instance().shipGetPending = false;
+            // A build reply that came first has closed it already; the frame's
+            // scheduler outlives the module set, so a restart before the next
+            // frame leaves no controller to ask.
+            auto* self = ShipSystem::find();
+            if (self == nullptr || !self->shipGetPending) return;
+            self->shipGetPending = false;
             ShipyardShipGet::open(ship);
         },
         0.0f, BasePanel::topPanelLayout());

@@ -12,6 +12,7 @@
 #include "GearTables.h"
 #include "../base/ReplyScreenFixture.h"
 #include "app/ports/PortModules.h"
+#include "app/fleet/FleetModules.h"
 #include "app/fleet/GearModules.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/PlaneSystem.h"
@@ -38,6 +39,7 @@ protected:
         modules->add<EventManager>();
         ports::addPortModules(*modules);
         bindContractFakes(*modules);
+        addFleetModules(*modules);
         addGearModules(*modules);
         // Build type 1 takes item 901 only; type 3 takes item 903 or gems (100 / 900).
         // The junior free item (type 2) is due every 3600 s, the senior (type 3) every 7200 s.

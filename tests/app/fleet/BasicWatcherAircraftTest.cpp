@@ -7,6 +7,8 @@
 #include "GearTables.h"
 #include "../base/ReplyFixture.h"
 #include "app/base/CanUseSystem.h"
+#include "app/fleet/FleetModules.h"
+#include "app/fleet/GearModules.h"
 #include "app/fleet/PlaneSystem.h"
 #include "app/fleet/RefitSystem.h"
 #include "app/models/PlaneOptData.h"
@@ -18,6 +20,8 @@ namespace {
 
 struct PlaneWorld {
     PlaneWorld() : tables(w.set) {
+        addFleetModules(w.set);
+        addGearModules(w.set);
         planes = &w.set.add<PlaneSystem>();
         refit = &w.set.add<RefitSystem>();
         // Build types: 1 items only (item 901), 2 junior (cd 3600, free item 911),

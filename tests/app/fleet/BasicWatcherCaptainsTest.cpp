@@ -10,6 +10,8 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/models/JianZhangOptData.h"
 
+#include "app/base/BuffSystem.h"
+
 namespace kh::test {
 namespace {
 
@@ -32,6 +34,10 @@ struct CaptainWorld {
         tables.text("PartsSystem_ShipType_1", "Battleship");
         tables.text("PartsSystem_ShipType_3", "Carrier");
         tables.text("PartsSystem_ShipType_8", "Submarine");
+        // The names of buffs 9 and 12, which the buff controller reads when the game starts.
+        tables.text("BUFFSYSTEM_HP_CON", "Hull");
+        tables.text("BUFFSYSTEM_SPD_PER", "Speed");
+        w.set.add<BuffSystem>().init();
     }
     ReplyWorld w{families::fleet()};
     GearTables tables;
@@ -195,11 +201,11 @@ TEST(CaptainControls, SpecialityBitsAndTexts) {
     EXPECT_EQ(c.getEquipList(0), (std::pair<int, std::optional<std::string>>{0, std::nullopt}));
     EXPECT_DOUBLE_EQ(JianZhangSystem::getBuffValue(13, 250), 25);
     EXPECT_DOUBLE_EQ(JianZhangSystem::getBuffValue(12, 250), 2.5);
-    // Country 2, then the buff (no name without the buff controller) and 250 hundredths.
+    // Country 2, then the buff's name and 250 hundredths.
     EXPECT_EQ(c.getBuffById_1(101), "panel_jianzhang_shuxing1_comment_1panel_jianzhang_shuxing1_guojia_2"
-                                    "panel_jianzhang_shuxing1_comment_2+2.5%");
-    EXPECT_EQ(c.getBuffById_2(101), "panel_jianzhang_shuxing1_comment_3Battleship\xE3\x80\x81Submarinepanel_jianzhang_shuxing1_comment_4+5%");
-    EXPECT_EQ(c.getBuffById_1(102), "+1%") << "no country: no country text";
+                                    "panel_jianzhang_shuxing1_comment_2Hull+2.5%");
+    EXPECT_EQ(c.getBuffById_2(101), "panel_jianzhang_shuxing1_comment_3Battleship\xE3\x80\x81Submarinepanel_jianzhang_shuxing1_comment_4Speed+5%");
+    EXPECT_EQ(c.getBuffById_1(102), "Hull+1%") << "no country: no country text";
     EXPECT_EQ(JianZhangSystem::getAdd4Add5(502), "Salvo+2.5% when firing");
     EXPECT_EQ(JianZhangSystem::getAdd4Add5ForShort(502, 5),
               "Salvopanel_jianzhang_detail_comment_23+2.5%panel_jianzhang_detail_comment_22");

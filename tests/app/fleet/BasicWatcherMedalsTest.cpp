@@ -7,6 +7,8 @@
 #include "../base/ReplyFixture.h"
 #include "app/fleet/AlloySystem.h"
 #include "app/fleet/DecorationChangeSystem.h"
+#include "app/fleet/FleetModules.h"
+#include "app/fleet/GearModules.h"
 #include "app/fleet/DecorationDataSystem.h"
 #include "app/fleet/DecorationListSystem.h"
 #include "app/models/AlloyOptData.h"
@@ -18,6 +20,8 @@ namespace {
 
 struct MedalWorld {
     MedalWorld() : tables(w.set) {
+        addFleetModules(w.set);
+        addGearModules(w.set);
         data = &w.set.add<DecorationDataSystem>();
         list = &w.set.add<DecorationListSystem>();
         change = &w.set.add<DecorationChangeSystem>();

@@ -526,11 +526,12 @@ TEST(FleetSubScreens, OtherFeaturesReachTheFleetScreensByTheirNames) {
     EXPECT_TRUE(MarinePanel::isOpen());
     MarinePanel::close();
 
-    // A task's shortcut to the dock on a tab: its lists, and the dock on the first list reply.
+    // A task's shortcut to the dock on a tab: its lists with the medals' lists, and the dock on the first list reply.
     w.clearSent();
     fleet.openDock(4);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCaptainPieceList", "DceCaptainData", "DcePropList", "DcePaperList",
-                                                  "DceShipList", "DceSoldierList", "DceCaptainList", "DceSeikoList"}));
+                                                  "DceShipList", "DceSoldierList", "DceCaptainList", "DceShipList",
+                                                  "DceSoldierList", "DceSoulList", "DceSeikoList"}));
     EXPECT_FALSE(DockPanel::isOpen());
     w.deliverText("DseShipList", fleetworld::kShips);
     auto dock = DockPanel::panel();

@@ -13,6 +13,9 @@
 #include "GearTables.h"
 #include "../base/ReplyScreenFixture.h"
 #include "app/ports/PortModules.h"
+#include "app/base/BuffSystem.h"
+#include "app/base/CanUseSystem.h"
+#include "app/fleet/FleetModules.h"
 #include "app/fleet/GearModules.h"
 #include "app/fleet/JianZhangSystem.h"
 #include "app/fleet/JingGongSystem.h"
@@ -58,6 +61,9 @@ protected:
         modules->add<EventManager>();
         ports::addPortModules(*modules);
         bindContractFakes(*modules);
+        modules->add<BuffSystem>();
+        modules->add<CanUseSystem>();
+        addFleetModules(*modules);
         addGearModules(*modules);
         // Seiko 1-4, one of each type; grade 3, so remould +3 is the top.
         std::string seiko;

@@ -17,6 +17,8 @@
 #include "app/fleet/DecorationSeniorSystem.h"
 #include "app/fleet/DecorationTenResultSystem.h"
 #include "app/fleet/DecorationUpgradeSystem.h"
+#include "app/fleet/DecorationChangeSystem.h"
+#include "app/fleet/FleetModules.h"
 #include "app/fleet/MedalModules.h"
 #include "app/models/PlayerOptData.h"
 #include "fleet.pb.h"
@@ -38,8 +40,10 @@ struct FakeView : DecorationGenerateView {
 
 struct Medals {
     Medals() : tables(w.set) {
+        addFleetModules(w.set);
         w.set.add<DecorationDataSystem>();
         w.set.add<DecorationListSystem>();
+        w.set.add<DecorationChangeSystem>();
         ports::addPortModules(w.set);
         bindContractFakes(w.set);
         addMedalModules(w.set);

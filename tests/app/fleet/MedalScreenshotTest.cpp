@@ -9,8 +9,16 @@
 #include "GameServer.h"
 #include "ScreenshotCompare.h"
 #include "ScreenshotWorld.h"
+#include "SenderNeedsFake.h"
 #include "TempDir.h"
 #include "app/ports/PortModules.h"
+#include "app/connection/HeartBeat.h"
+#include "app/shell/core/GameTimer.h"
+#include "app/connection/IODefines.h"
+#include "app/connection/Transport.h"
+#include "app/protocol/ProtocolMgr.h"
+#include "app/requests/SocketSender.h"
+#include "app/fleet/DecorationChangeSystem.h"
 #include "app/fleet/DecorationDataSystem.h"
 #include "app/fleet/DecorationGenerateSystem.h"
 #include "app/fleet/DecorationListSystem.h"
@@ -43,6 +51,15 @@ TEST(MedalScreenshot, TheExplorationTabWithTheStandardWorldsMedals) {
         ScreenshotWorld world(stage.tmp.path() / "w", *stage.scene, {"medalData.txt", "medalexpData.txt"});
         world.set.add<DecorationDataSystem>();
         world.set.add<DecorationListSystem>();
+        world.set.add<DecorationChangeSystem>();
+        // The connection the medal store's requests go out on, with its heartbeat's timer.
+        world.set.add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });
+        auto map = std::make_shared<PkgMap>();
+        ProtocolMgr::InitPkgMap(*map);
+        world.set.add<IODefines>();
+        world.set.add<HeartBeat>();
+        world.set.add<SocketSender>(world.set.add<Transport>(map, "game.test", 8601));
+        SenderNeedsFake::bindIn(world.set);
         ports::addPortModules(world.set);
         bindContractFakes(world.set);
         addMedalModules(world.set);

@@ -20,6 +20,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/base/BaseKitNeeds.h"
 #include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/shell/core/Config.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/kit/AudioManager.h"
@@ -101,6 +102,7 @@ struct ScreenshotWorld {
         set.add<AudioManager>();
         set.add<AlertFrameData>();
         set.add<Alerts>();
+        set.add<LoadingFrame>();
         set.add<EventManager>();
         set.add<ServerClock>();
         set.add<ModelPorts>();

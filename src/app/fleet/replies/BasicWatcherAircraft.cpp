@@ -42,7 +42,7 @@ void onPlaneList(msg::DseAirPlaneList& pkg) {
 
 void onPlanePaperAdd(msg::DseAirPlanePaperAdd& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (PlaneOptData::exists()) PlaneOptData::instance().processNewPlaneData(pkg.id());
+    PlaneOptData::instance().processNewPlaneData(pkg.id());
     AtlasMainPanel::showPlaneMsg(pkg);
 }
 
@@ -78,7 +78,7 @@ void onUseAirPlaneGift(msg::DseUseAirPlaneGift& pkg) {
 
 void onShipRefitOp(msg::DseShipRefitOp& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (RefitSystem::exists()) RefitSystem::instance().DealData(pkg);
+    RefitSystem::instance().DealData(pkg);
 }
 
 void onShipRefitFinalOp(msg::DseShipRefitFinalOp& pkg) {

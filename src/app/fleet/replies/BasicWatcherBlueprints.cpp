@@ -38,7 +38,7 @@ void onPaperList(msg::DsePaperList& pkg) {
 
 void onPaperPieceList(msg::DsePaperPieceList& pkg) {
     PaperOptData::instance().addPieceData(pkg.paperpiecelist());
-    if (PaperSystem::exists()) PaperSystem::instance().openPanel();
+    PaperSystem::instance().openPanel();
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
 }
 
@@ -70,11 +70,11 @@ void onPaperChange(msg::DsePaperChange& pkg) {
             ShipyardPanel::setTZZH_RShip(pkg);
             return;
         case 3:
-            if (ShipSystem::exists()) ShipSystem::instance().PaperChangeDiscountTime = pkg.changepaperleft();
+            ShipSystem::instance().PaperChangeDiscountTime = pkg.changepaperleft();
             ShipyardPanel::refreshDiscountTime();
             return;
         default:
-            if (pkg.mode() == 2 && SocketSender::exists()) SocketSender::instance().PaperChange(3, 0, 0);
+            if (pkg.mode() == 2) SocketSender::instance().PaperChange(3, 0, 0);
             reply::toastCode(prefix, 0);
             ShipyardPanel::setTZZH_RLShip();
             return;
@@ -83,7 +83,7 @@ void onPaperChange(msg::DsePaperChange& pkg) {
 
 void onOwnedPaper(msg::DseOwnedPaper& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (AtlasSystem::exists()) AtlasSystem::instance().openAtlasPanel(pkg);
+    AtlasSystem::instance().openAtlasPanel(pkg);
 }
 
 void onAddOwnedPaper(msg::DseAddOwnedPaper& pkg) {
@@ -111,7 +111,7 @@ void onCaptainPaperAdd(msg::DseCaptainPaperAdd& pkg) { AtlasMainPanel::showCapMs
 
 void onCollectionSuitOp(msg::DseCollectionSuitOp& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (AtlasSystem::exists()) AtlasSystem::instance().setListPkg(pkg);
+    AtlasSystem::instance().setListPkg(pkg);
 }
 
 void onSpyData(msg::DseSpyData& pkg) {

@@ -58,9 +58,9 @@ void onAddSoulOwnedPaper(msg::DseAddSoulOwnedPaper& pkg) { AtlasMainPanel::showM
 void onSoulList(msg::DseSoulList& pkg) {
     WaitCloser wait(Wait::Framed);
     if (auto* d = data()) d->onListResponse(pkg);
-    if (DecorationListSystem::exists()) DecorationListSystem::instance().onListResponse(pkg.soul());
+    DecorationListSystem::instance().onListResponse(pkg.soul());
     // The upgrade screen shows the levels the new list carries.
-    if (DecorationUpgradeSystem::exists()) DecorationUpgradeSystem::instance().onListResponse();
+    DecorationUpgradeSystem::instance().onListResponse();
     if (auto* g = DecorationGenerateSystem::find()) g->onEnterResponse(pkg);
     refreshMedalStoreScreens();
     ports::Home::get().refreshEntry("bottomRight/sys_btn/hav_flag_9");  // the medals' dot
@@ -83,7 +83,7 @@ void onSoulEat(msg::DseSoulEat& pkg) {
         case 0:
             // A feeding goes out as a conversion into one medal and comes back
             // as one: its reply belongs to the upgrade screen that sent it.
-            if (DecorationUpgradeSystem::exists() && DecorationUpgradeSystem::instance().feeding()) {
+            if (DecorationUpgradeSystem::instance().feeding()) {
                 DecorationUpgradeSystem::instance().onUpgrade(pkg);
             } else if (pkg.res() == 0) {
                 DecorationZhuanHuaDescPanel::Close();
@@ -103,8 +103,7 @@ void onSoulEat(msg::DseSoulEat& pkg) {
 
 void onEquipSoul(msg::DseEquipSoul& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (DecorationChangeSystem::exists()) DecorationChangeSystem::instance().onEquip(pkg);
-    else if (pkg.res() == 5) reply::toast("DecEquipPanel_txt_tips_5");
+    DecorationChangeSystem::instance().onEquip(pkg);
     dispatchGameEvent(EventDefines::EVENT_DECORATION_REFRESH{});
 }
 
@@ -194,28 +193,26 @@ void onRunesUpgradeOnekey(msg::DseRunesUpgradeOnekey& pkg) {
 
 void onAlloyPartsList(msg::DseAlloyPartsList& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (AlloyOptData::exists()) {
-        auto& a = AlloyOptData::instance();
-        a.processData(pkg.datalist());
-        a.setAutoResolve(pkg.autoexp());
-    }
+    auto& a = AlloyOptData::instance();
+    a.processData(pkg.datalist());
+    a.setAutoResolve(pkg.autoexp());
     if (AlloyResolvePanel::isOpen()) {
         AlloyResolvePanel::refresh();
-        AlloyResolvePanel::refreshCheckAutoResolve(AlloyOptData::exists() && AlloyOptData::instance().getAutoResolve());
+        AlloyResolvePanel::refreshCheckAutoResolve(AlloyOptData::instance().getAutoResolve());
     }    // The alloy screens other than the resolve screen redraw on the new list.
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ALLOY{});
 }
 
 void onAlloyPartsOpt(msg::DseAlloyPartsOpt& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (AlloySystem::exists()) AlloySystem::instance().DealData(pkg);
+    AlloySystem::instance().DealData(pkg);
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ALLOY{});
     dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH{});
 }
 
 void onAlloyPointList(msg::DseAlloyPointList& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (AlloyOptData::exists()) AlloyOptData::instance().processExpData(pkg.pointlist());
+    AlloyOptData::instance().processExpData(pkg.pointlist());
     AlloyDetailPanel::refreshExpPool();
     if (AlloyResolvePanel::isOpen()) AlloyResolvePanel::refreshExpPool();
 }

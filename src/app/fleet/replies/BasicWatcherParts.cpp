@@ -36,7 +36,6 @@ using reply::WaitCloser;
 
 // A fitting or removal changed the fleet: the parts, alloys and positions again.
 void refetchFleet() {
-    if (!SocketSender::exists()) return;
     auto& s = SocketSender::instance();
     s.getPartsList();
     s.RequestAlloyList();
@@ -45,7 +44,7 @@ void refetchFleet() {
 
 void onPartsList(msg::DsePartsList& pkg) {
     PartsOptData::instance().processData(pkg.parts().list());
-    if (PartsSystem::exists()) PartsSystem::instance().openPanel();
+    PartsSystem::instance().openPanel();
     PartsPanel::refresh();
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     dispatchGameEvent(EventDefines::EVENT_REFRESH_PART_REFRESH{});

@@ -52,10 +52,7 @@ std::string itemName(int id) {
 // One line of coloured pieces; a plain toast of the joined text where the
 // kit's toast layer is not there (headless tools and tests).
 void multiColorToast(const std::vector<ColorSegment>& segments) {
-    if (GlobalSystem::exists()) return GlobalSystem::Wind_Words_Multi_Color(nullptr, 0, 0, segments);
-    std::string line;
-    for (const auto& s : segments) line += s.str;
-    if (Alerts::exists()) Alerts::instance().Wind_Words(line);
+    GlobalSystem::Wind_Words_Multi_Color(nullptr, 0, 0, segments);
 }
 
 // The announcement of a reached tactic achievement; nothing for an unknown id.
@@ -73,8 +70,7 @@ void achievementToast(int id) {
 ScienceSystem* science() { return ScienceSystem::find(); }
 
 void onScienceList(msg::DseScienceList& pkg) {
-    if (ScienceOptData::exists())
-        ScienceOptData::instance().processData(std::vector<int>(pkg.levels().begin(), pkg.levels().end()));
+    ScienceOptData::instance().processData(std::vector<int>(pkg.levels().begin(), pkg.levels().end()));
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     if (auto* s = science()) s->openPanel();
 }
@@ -106,21 +102,20 @@ void onStrategyOpt(msg::DseStrategyOpt& pkg) {
     } else {
         reply::toastCode("panel_science_center_new_show_txt_", res);
     }
-    auto* achieved = TacticTrainOptData::exists() ? &TacticTrainOptData::instance() : nullptr;
+    auto& achieved = TacticTrainOptData::instance();
     if (type == 4 || type == 5)
         for (int id : pkg.achievement_list())
-            if (!achieved || !achieved->isAchieved(id)) achievementToast(id);
-    if (!achieved) return;
+            if (!achieved.isAchieved(id)) achievementToast(id);
     // Only ids with a row are recorded, so each is announced once.
     google::protobuf::RepeatedField<google::protobuf::int32> known;
     for (int id : pkg.achievement_list())
         if (TacticTrainAchieveDataLib::getDataById(id)) known.Add(id);
-    achieved->processAchievedData(known);
+    achieved.processAchievedData(known);
 }
 
 void onTalentList(msg::DseTalentList& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (TalentOptData::exists()) TalentOptData::instance().processServerData(pkg.talentlist());
+    TalentOptData::instance().processServerData(pkg.talentlist());
     // Levels change only with this list: the open talent screens show them.
     ScienceCenterPanel::updateTelent();
     TelentDescPanel::updateUI();
@@ -160,13 +155,13 @@ void onUpgradeTalent(msg::DseUpgradeTalent& pkg) {
 void onTalentSysFirstFlag(msg::DseTalentSysFirstFlag&) { ports::Home::get().setTelentFirstFlag(false); }
 
 void onSetTalentRedBall(msg::DseSetTalentRedBall& pkg) {
-    if (TalentOptData::exists()) TalentOptData::instance().processServerRedFlagData(pkg.talentlist());
+    TalentOptData::instance().processServerRedFlagData(pkg.talentlist());
     if (pkg.bset()) ScienceCenterPanel::updateTelent();
 }
 
 void onMedalData(msg::DseMedalData& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (MedalOptData::exists()) MedalOptData::instance().processServerData(pkg);
+    MedalOptData::instance().processServerData(pkg);
     dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
 }
 
@@ -188,7 +183,7 @@ void onMedalPromote(msg::DseMedalPromote& pkg) {
 void onMilitaryRankInfo(msg::DseMilitaryRankInfo& pkg) {
     auto* rank = MilitarySystem::find();
     if (rank) rank->setpkgdata(pkg);
-    if (WarehouseOptData::exists()) WarehouseOptData::instance().MilitaryTips();
+    WarehouseOptData::instance().MilitaryTips();
     if (rank) rank->OpenPanel();
 }
 
@@ -245,7 +240,7 @@ void starRewardToasts(int kind) {
         // Items, merit and medals show how many.
         if (item->type == DROP_TYPE_ITEM || item->type == DROP_TYPE_GONGXUN || item->type == DROP_TYPE_XUNZHANG)
             line += "X" + std::to_string(item->count);
-        if (Alerts::exists()) Alerts::instance().Wind_Words(line);
+        Alerts::instance().Wind_Words(line);
     }
 }
 

@@ -74,7 +74,7 @@ void onSeikoSysFirstFlag(msg::DseSeikoSysFirstFlag&) { ports::Home::get().setOwn
 void onSeikoList(msg::DseSeikoList& pkg) {
     WaitCloser wait(Wait::Framed);
     if (auto* p = pieces()) p->processData(pkg.seiko().list());
-    if (JingGongSystem::exists()) JingGongSystem::instance().ShowJingGongPanel();
+    JingGongSystem::instance().ShowJingGongPanel();
 }
 
 void onSeikoPieceList(msg::DseSeikoPieceList& pkg) {
@@ -135,7 +135,7 @@ void onDecomposeSeiko(msg::DseDecomposeSeiko& pkg) {
 
 void onReductionSeikoInfo(msg::DseReductionSeikoInfo& pkg) {
     auto* s = JingGongSystem::find();
-    const int chunks = SocketSender::exists() ? SocketSender::instance().getSendCount() : 0;
+    const int chunks = SocketSender::instance().getSendCount();
     if (pkg.type() != 1 || chunks == 0 || s == nullptr) {
         reply::endWait(Wait::Framed);
         JingGongRetiredPanel::open(pkg);
@@ -215,7 +215,7 @@ void onSeiKoExchange(msg::DseSeiKoExchange& pkg) {
     const long long unit = row->itemtype == DROP_TYPE_VIRTUAL ? 1 : row->itemcount;
     // The name's text, then " X " and the units of all the exchanges.
     const std::string line = reply::text("panel_DHtrade_wind_3", {name}) + " X " + std::to_string(unit * pkg.nuber());
-    if (Alerts::exists()) Alerts::instance().Wind_Words(line);
+    Alerts::instance().Wind_Words(line);
 }
 
 void onMaterialExchange(msg::DseMaterialExchange& pkg) {

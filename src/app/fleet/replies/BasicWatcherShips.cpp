@@ -53,7 +53,7 @@ using reply::WaitCloser;
 
 
 void openShipScreen() {
-    if (ShipSystem::exists()) ShipSystem::instance().openPanel();
+    ShipSystem::instance().openPanel();
 }
 
 void onShipList(msg::DseShipList& pkg) {
@@ -163,7 +163,7 @@ void onGetTactic(msg::DseGetTactic& pkg) {
         ships.addActiveShipShip(slot, slot <= t.shiplist_size() ? &t.shiplist(slot - 1) : nullptr);
     for (int slot = 9; slot <= 10; ++slot)
         ships.addActiveShipShip(slot, slot - 8 <= t.reserveshiplist_size() ? &t.reserveshiplist(slot - 9) : nullptr);
-    if (MarineSystem::exists()) MarineSystem::instance().openFormationPanel();
+    MarineSystem::instance().openFormationPanel();
     dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH{});
     FormationPanel::refresh();
 }
@@ -178,14 +178,14 @@ void onSoldierList(msg::DseSoldierList& pkg) {
         ships.addSoliderShipList(i, pkg);
     }
     ships.setCaptionid(pkg.captionid());
-    if (MarineSystem::exists()) MarineSystem::instance().setPositions(pkg);
-    const int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+    MarineSystem::instance().setPositions(pkg);
+    const int level = PlayerOptData::instance().getLevel();
     auto row = UserExpDataLib::getDataBylevel(level);
     const int open = row ? row->poslevel : 0;
-    if (CanUseSystem::exists()) CanUseSystem::instance().setSoldierUseFlag(occupied < open);
+    CanUseSystem::instance().setSoldierUseFlag(occupied < open);
     ports::Home::get().refreshEntry("bottomRight/hav_flag_4");  // the fleet's dot
     dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH{});
-    if (MarineSystem::exists()) MarineSystem::instance().openPanel();
+    MarineSystem::instance().openPanel();
     openShipScreen();
     MarinePanel::refresh();
     PersonInfPanel::new_();

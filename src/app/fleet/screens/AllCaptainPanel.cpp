@@ -31,15 +31,14 @@ int AllCaptainPanel::positionOfRow(int row) const {
 
 void AllCaptainPanel::draw() {
     std::vector<GearRow> rows;
-    if (ShipOptData::exists())
-        for (const auto& slot : ShipOptData::instance().getSoliderList()) {
-            GearRow r;
-            r.name = slot.shipdata ? slot.shipdata->name() : reply::text("panel_jianzhang_pos_empty");
-            const auto* c = captaintext::owned(slot.soliderdata.captainid);
-            r.level = c ? captaintext::name(*c) : reply::text("panel_jianzhang_no_captain");
-            r.state = c ? "Lv." + std::to_string(c->serverData.upgradelevel()) : "";
-            rows.push_back(std::move(r));
-        }
+    for (const auto& slot : ShipOptData::instance().getSoliderList()) {
+        GearRow r;
+        r.name = slot.shipdata ? slot.shipdata->name() : reply::text("panel_jianzhang_pos_empty");
+        const auto* c = captaintext::owned(slot.soliderdata.captainid);
+        r.level = c ? captaintext::name(*c) : reply::text("panel_jianzhang_no_captain");
+        r.state = c ? "Lv." + std::to_string(c->serverData.upgradelevel()) : "";
+        rows.push_back(std::move(r));
+    }
     positions_ = static_cast<int>(rows.size());
     rows_.show(layout.get(), rows, reply::text("panel_jianzhang_positions", {static_cast<long long>(rows.size())}));
 }

@@ -19,7 +19,7 @@ namespace {
 AlloySystem* alloys() { return AlloySystem::find(); }
 
 std::string partName(const std::string& id) {
-    auto part = PartsOptData::exists() ? PartsOptData::instance().GetPartByServerId(id) : nullptr;
+    auto part = PartsOptData::instance().GetPartByServerId(id);
     if (part && part->baseData) return part->baseData->name;
     return id;
 }
@@ -28,7 +28,6 @@ std::string partName(const std::string& id) {
 
 std::vector<std::string> AlloyChangePanel::partsAt(int position) {
     std::vector<std::string> out;
-    if (!ShipOptData::exists()) return out;
     const auto& list = ShipOptData::instance().getSoliderList();
     if (position < 1 || position > static_cast<int>(list.size())) return out;
     for (const auto& id : list[static_cast<std::size_t>(position - 1)].soliderdata.partslist)
@@ -37,7 +36,6 @@ std::vector<std::string> AlloyChangePanel::partsAt(int position) {
 }
 
 std::vector<AlloyOptData::EntryPtr> AlloyChangePanel::candidates(int slot) {
-    if (!AlloyOptData::exists()) return {};
     auto list = AlloyOptData::instance().getUnequipAlloyListByType(slot);
     std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->level() > b->level(); });
     return list;
@@ -143,13 +141,13 @@ void AlloyChangePanel::oneTouch(bool fitting) {
                 auto s = weak.lock();
                 if (!s || s->runs_ != run) return;
                 s->runBlocked_ = false;
-                if (AlloySystem::exists()) AlloySystem::instance().IfInProcess = false;
+                AlloySystem::instance().IfInProcess = false;
             },
             kRunWait, layout.get());
 }
 
 void AlloyChangePanel::closePanel() {
-    if (runBlocked_ && AlloySystem::exists()) AlloySystem::instance().IfInProcess = false;
+    if (runBlocked_) AlloySystem::instance().IfInProcess = false;
     runBlocked_ = false;
     FleetScreen<AlloyChangePanel>::closePanel();
 }
@@ -169,7 +167,7 @@ void AlloyChangePanel::fill() {
     for (int i = 1; i <= 4; ++i) {
         auto* tab = root->getNode("slot_" + std::to_string(i));
         const std::string fitted = alloyui::fittedIn(partId, i);
-        auto entry = !fitted.empty() && AlloyOptData::exists() ? AlloyOptData::instance().GetAlloyByServerId(fitted) : nullptr;
+        auto entry = !fitted.empty() ? AlloyOptData::instance().GetAlloyByServerId(fitted) : nullptr;
         screen::label(tab, "txt_name", entry ? alloyui::textsOf(*entry).name : fleetui::text("panel_alloy_slot_empty"));
         fleetui::show(tab, "chosen", i == slot);
         fleetui::show(tab, "flag", AlloySystem::IfHaveBetterAlloy(i, fitted.empty() ? std::nullopt : std::optional<std::string>(fitted)));

@@ -13,7 +13,7 @@ namespace kh {
 namespace {
 
 AlloyOptData::EntryPtr alloyOf(const std::string& id) {
-    return AlloyOptData::exists() ? AlloyOptData::instance().GetAlloyByServerId(id) : nullptr;
+    return AlloyOptData::instance().GetAlloyByServerId(id);
 }
 
 }  // namespace
@@ -45,13 +45,13 @@ std::shared_ptr<AlloyDetailPanel> AlloyDetailPanel::open(const std::string& allo
 void AlloyDetailPanel::upgradeSuc() {
     if (!isOpen()) return;
     reply::toast("panel_alloy_upgrade_success");
-    if (SocketSender::exists()) SocketSender::instance().RequestAlloyList();
+    SocketSender::instance().RequestAlloyList();
 }
 
 std::vector<std::string> AlloyDetailPanel::feedFor(const std::string& id) {
     std::vector<std::string> out;
     auto alloy = alloyOf(id);
-    if (!alloy || !AlloyOptData::exists()) return out;
+    if (!alloy) return out;
     const int location = alloy->baseData ? alloy->baseData->location : 0;
     // A locked alloy is never fed, whatever experience it holds.
     for (const auto& e : AlloyOptData::instance().GetExpItem(location, id))
@@ -93,7 +93,7 @@ void AlloyDetailPanel::fill() {
                                                         static_cast<long long>(need)}));
     screen::label(root, "txt_bonus_1", t.bonus1);
     screen::label(root, "txt_bonus_2", t.bonus2);
-    const int pool = AlloyOptData::exists() ? AlloyOptData::instance().getExpByPoolType(location).value_or(0) : 0;
+    const int pool = AlloyOptData::instance().getExpByPoolType(location).value_or(0);
     screen::label(root, "txt_pool", fleetui::text("panel_alloy_detail_pool", {static_cast<long long>(pool)}));
     for (const char* name : {"btn_pool", "btn_pool_txt", "btn_onekey", "btn_onekey_txt", "btn_feed", "btn_feed_txt"})
         fleetui::show(root, name, !top);

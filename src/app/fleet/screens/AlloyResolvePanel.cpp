@@ -10,7 +10,6 @@ namespace kh {
 
 std::vector<AlloyOptData::EntryPtr> AlloyResolvePanel::resolvable() {
     std::vector<AlloyOptData::EntryPtr> out;
-    if (!AlloyOptData::exists()) return out;
     for (const auto& e : AlloyOptData::instance().getalloyList())
         if (e && e->isFree() && !e->serverData.islocked()) out.push_back(e);
     return out;
@@ -78,12 +77,12 @@ void AlloyResolvePanel::fill() {
         if (selected.count(e->serverData.id())) still.insert(e->serverData.id());
     selected.swap(still);
     for (int location = 1; location <= 4; ++location) {
-        const int pool = AlloyOptData::exists() ? AlloyOptData::instance().getExpByPoolType(location).value_or(0) : 0;
+        const int pool = AlloyOptData::instance().getExpByPoolType(location).value_or(0);
         screen::label(root, "txt_pool_" + std::to_string(location),
                       fleetui::text("panel_alloy_pool", {static_cast<long long>(location), static_cast<long long>(pool)}));
     }
     if (auto box = root->getChildAs<engine::CheckBox>("ckb_auto"))
-        box->setSelected(AlloyOptData::exists() && AlloyOptData::instance().getAutoResolve());
+        box->setSelected(AlloyOptData::instance().getAutoResolve());
     std::size_t first = 0, last = 0;
     LayoutNode* list = pages_.begin(root, all.size(), first, last);
     if (list == nullptr) return;

@@ -34,7 +34,7 @@ AlloyTexts textsOf(const AlloyOptData::Entry& alloy) {
 }
 
 std::string fittedIn(const std::string& partId, int slot) {
-    if (!PartsOptData::exists() || slot < 1 || slot > 4) return {};
+    if (slot < 1 || slot > 4) return {};
     auto part = PartsOptData::instance().GetPartByServerId(partId);
     if (!part || part->serverData.alloypartslist_size() < slot) return {};
     const std::string& id = part->serverData.alloypartslist(slot - 1).id();

@@ -15,7 +15,7 @@ namespace kh {
 namespace {
 
 const msg::DseOwnedPaper* owned() {
-    return AtlasSystem::exists() && AtlasSystem::instance().owned ? &*AtlasSystem::instance().owned : nullptr;
+    return AtlasSystem::instance().owned ? &*AtlasSystem::instance().owned : nullptr;
 }
 
 const google::protobuf::RepeatedField<int>* ownedOf(const msg::DseOwnedPaper& o, int page) {
@@ -36,7 +36,7 @@ std::string paperName(int id) {
 std::string nameOr(const std::string& name, int id) { return name.empty() ? std::to_string(id) : name; }
 
 void keep(const msg::DseOwnedPaper* pkg) {
-    if (pkg != nullptr && AtlasSystem::exists()) AtlasSystem::instance().owned = *pkg;
+    if (pkg != nullptr) AtlasSystem::instance().owned = *pkg;
 }
 
 }  // namespace
@@ -104,22 +104,20 @@ void AtlasMainPanel::fill() {
     screen::label(layout.get(), "txt_count",
                   fleetui::text("panel_atlas_count", {static_cast<long long>(have.size()), static_cast<long long>(entries.size())}));
     long long active = 0;
-    if (AtlasSystem::exists() && AtlasSystem::instance().atlasCollectData)
+    if (AtlasSystem::instance().atlasCollectData)
         active = static_cast<long long>(AtlasSystem::instance().atlasCollectData->size());
     screen::label(layout.get(), "txt_collect", fleetui::text("panel_atlas_collect_active", {active}));
 }
 
 void AtlasMainPanel::addPkg(const msg::DseAddOwnedPaper& pkg) {
-    if (AtlasSystem::exists()) AtlasSystem::instance().pendingNotices.push_back(pkg);
+    AtlasSystem::instance().pendingNotices.push_back(pkg);
 }
 
 void AtlasMainPanel::showMsg(const msg::DseAddOwnedPaper& pkg) {
     showPending();
     reply::toast("panel_atlas_new_paper", {paperName(pkg.paperid()), static_cast<long long>(pkg.newpower())});
-    if (AtlasSystem::exists()) {
-        auto& a = AtlasSystem::instance();
-        if (a.owned) a.owned->add_ownedpaper(pkg.paperid());
-    }
+    auto& a = AtlasSystem::instance();
+    if (a.owned) a.owned->add_ownedpaper(pkg.paperid());
     refresh();
 }
 
@@ -131,25 +129,24 @@ void AtlasMainPanel::showCapMsg(const msg::DseCaptainPaperAdd& pkg) {
 void AtlasMainPanel::showPlaneMsg(const msg::DseAirPlanePaperAdd& pkg) {
     auto row = PlaneDataLib::getDataById(pkg.id());
     reply::toast("panel_atlas_new_plane", {nameOr(row ? row->name : "", pkg.id()), static_cast<long long>(pkg.fight())});
-    if (AtlasSystem::exists() && AtlasSystem::instance().owned) AtlasSystem::instance().owned->add_ownedairplanepaper(pkg.id());
+    if (AtlasSystem::instance().owned) AtlasSystem::instance().owned->add_ownedairplanepaper(pkg.id());
     refresh();
 }
 
 void AtlasMainPanel::showMedalMsg(const msg::DseAddSoulOwnedPaper& pkg) {
     auto row = MedalDecDataLib::getDataById(pkg.paperid());
     reply::toast("panel_atlas_new_medal", {nameOr(row ? row->name : "", pkg.paperid()), static_cast<long long>(pkg.newpower())});
-    if (AtlasSystem::exists() && AtlasSystem::instance().owned) AtlasSystem::instance().owned->add_ownedsoulpaper(pkg.paperid());
+    if (AtlasSystem::instance().owned) AtlasSystem::instance().owned->add_ownedsoulpaper(pkg.paperid());
     refresh();
 }
 
-bool AtlasMainPanel::hasPkg() { return AtlasSystem::exists() && !AtlasSystem::instance().pendingNotices.empty(); }
+bool AtlasMainPanel::hasPkg() { return !AtlasSystem::instance().pendingNotices.empty(); }
 
 void AtlasMainPanel::clearPkg() {
-    if (AtlasSystem::exists()) AtlasSystem::instance().pendingNotices.clear();
+    AtlasSystem::instance().pendingNotices.clear();
 }
 
 void AtlasMainPanel::showPending() {
-    if (!AtlasSystem::exists()) return;
     auto pending = std::move(AtlasSystem::instance().pendingNotices);
     AtlasSystem::instance().pendingNotices.clear();
     for (const auto& p : pending)

@@ -39,7 +39,7 @@ std::optional<long long> freeIn(int kind) {
     auto* c = controller();
     if (!row || row->freeCount <= 0 || !c || !c->pkgData) return std::nullopt;
     const long long last = kind == kJunior ? c->pkgData->juniorlasttime() : c->pkgData->seniorlasttime();
-    const long long now = PlayerOptData::exists() ? PlayerOptData::instance().getOldServerTime() : 0;
+    const long long now = PlayerOptData::instance().getOldServerTime();
     const long long left = last + row->cd - now;
     return left > 0 ? left : 0;
 }

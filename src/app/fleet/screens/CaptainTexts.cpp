@@ -19,7 +19,7 @@ void art(LayoutNode* root, const std::string& name, const std::optional<std::str
 }  // namespace
 
 const JianZhangOptData::Entry* owned(int captainId) {
-    return JianZhangOptData::exists() ? JianZhangOptData::instance().getDataById(captainId) : nullptr;
+    return JianZhangOptData::instance().getDataById(captainId);
 }
 
 std::string name(const JianZhangOptData::Entry& e) {

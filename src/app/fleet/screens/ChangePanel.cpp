@@ -20,9 +20,9 @@ std::shared_ptr<ChangePanel> ChangePanel::open(int paperId, int mode) {
     screen::label(root, "txt_name", paper->name.empty() ? std::to_string(paperId) : paper->name);
     fleetui::quality(root, "txt_quality", paper->quality);
     const long long held =
-        PaperOptData::exists() ? PaperOptData::instance().getPiecePaperListById(paper->pieceId).value_or(0) : 0;
+        PaperOptData::instance().getPiecePaperListById(paper->pieceId).value_or(0);
     screen::label(root, "txt_pieces", fleetui::text("panel_shipyard_pieces", {held, static_cast<long long>(paper->pieceCount)}));
-    const long long left = ShipSystem::exists() ? ShipSystem::instance().PaperChangeDiscountTime : 0;
+    const long long left = ShipSystem::instance().PaperChangeDiscountTime;
     screen::label(root, "txt_discount", fleetui::text("panel_paper_change_discount", {left}));
     screen::label(root, "btn_ok_txt", fleetui::text("panel_paper_change_go"));
     std::weak_ptr<ChangePanel> weak = p;
@@ -33,7 +33,7 @@ std::shared_ptr<ChangePanel> ChangePanel::open(int paperId, int mode) {
 }
 
 void ChangePanel::exchange() {
-    if (SocketSender::exists()) SocketSender::instance().PaperChange(mode, paperId);
+    SocketSender::instance().PaperChange(mode, paperId);
     close();
 }
 

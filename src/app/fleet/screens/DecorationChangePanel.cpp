@@ -12,10 +12,10 @@ namespace kh {
 
 namespace {
 
-int playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
+int playerLevel() { return PlayerOptData::instance().getLevel(); }
 
 std::string medalName(const std::string& sid) {
-    auto r = DecorationDataSystem::exists() ? DecorationDataSystem::instance().getDecDataBySid(sid) : std::nullopt;
+    auto r = DecorationDataSystem::instance().getDecDataBySid(sid);
     if (!r) return reply::text("panel_dec_unknown");
     return r->name.empty() ? medalui::kindName(r->soulid) : r->name;
 }
@@ -58,8 +58,7 @@ std::shared_ptr<DecorationChangePanel> DecorationChangePanel::open(const msg::So
 
 std::vector<medalui::SlotView> DecorationChangePanel::slots() const {
     std::vector<std::string> soullist;
-    if (ShipOptData::exists())
-        if (const auto* r = ShipOptData::instance().getSoliderDataByShipServerId(shipId_)) soullist = r->soliderdata.soullist;
+    if (const auto* r = ShipOptData::instance().getSoliderDataByShipServerId(shipId_)) soullist = r->soliderdata.soullist;
     return medalui::slotViews(soullist, playerLevel());
 }
 
@@ -90,10 +89,10 @@ void DecorationChangePanel::draw() {
     }
     fleetui::show(root, "btn_unequip", !chosenMedal.empty());
     fleetui::show(root, "txt_unequip", !chosenMedal.empty());
-    const auto* data = DecorationDataSystem::exists() ? &DecorationDataSystem::instance() : nullptr;
+    const auto& data = DecorationDataSystem::instance();
     std::vector<GearRow> rows;
     for (const auto& id : candidates_) {
-        auto m = data ? data->getDecDataBySid(id) : std::nullopt;
+        auto m = data.getDecDataBySid(id);
         if (!m) {
             rows.push_back({reply::text("panel_dec_unknown"), "", reply::text("panel_dec_btn_fit")});
             continue;
@@ -127,7 +126,7 @@ void DecorationChangePanel::fit(int row) {
 void DecorationChangePanel::takeOff() {
     const auto views = slots();
     const auto& v = views[static_cast<std::size_t>(slot_ - 1)];
-    if (v.medalId.empty() || !SocketSender::exists()) return;
+    if (v.medalId.empty()) return;
     auto& s = SocketSender::instance();
     s.DecUnEquip(v.medalId, slot_);
     // The reply amends nothing: the store and the fleet list catch up.
@@ -142,14 +141,13 @@ void DecorationChangePanel::showPage(int page) {
 
 void DecorationChangePanel::refresh() {
     ifOpen([](DecorationChangePanel& p) {
-        if (DecorationDataSystem::exists())
-            if (const auto* pkg = DecorationDataSystem::instance().getPkgData()) p.take(pkg->soul());
+        if (const auto* pkg = DecorationDataSystem::instance().getPkgData()) p.take(pkg->soul());
         p.draw();
     });
 }
 
 void DecorationChangePanel::closePanel() {
-    if (DecorationChangeSystem::exists()) DecorationChangeSystem::instance().onClosePanel();
+    DecorationChangeSystem::instance().onClosePanel();
     ReplyScreen::closePanel();
 }
 

@@ -53,8 +53,7 @@ int firstSlot(const std::vector<SlotView>& slots) {
 }
 
 msg::SoulList cachedStore() {
-    if (DecorationDataSystem::exists())
-        if (const auto* pkg = DecorationDataSystem::instance().getPkgData()) return pkg->soul();
+    if (const auto* pkg = DecorationDataSystem::instance().getPkgData()) return pkg->soul();
     return {};
 }
 

@@ -18,15 +18,15 @@ DecorationExploreView::DecorationExploreView(LayoutNode* group) : group_(group) 
     screen::label(group_, "txt_quick", reply::text("panel_dec_explore_quick"));
     screen::label(group_, "txt_senior", reply::text("panel_dec_explore_senior"));
     screen::onTap(group_, "btn_explore", [] {
-        if (DecorationDataSystem::exists() && DecorationDataSystem::instance().isFull())
+        if (DecorationDataSystem::instance().isFull())
             return reply::toast("panel_dec_full");
         DecorationGenerateSystem::generate(kOwnType);
     });
     screen::onTap(group_, "btn_quick", [] {
-        if (DecorationQuickSystem::exists()) DecorationQuickSystem::instance().openPanel();
+        DecorationQuickSystem::instance().openPanel();
     });
     screen::onTap(group_, "btn_senior", [] {
-        if (DecorationSeniorSystem::exists()) DecorationSeniorSystem::instance().openPanel();
+        DecorationSeniorSystem::instance().openPanel();
     });
 }
 
@@ -70,7 +70,7 @@ void DecorationExploreView::draw(const msg::DseSoulList& pkg) {
 
 int DecorationExploreView::shownExp() const {
     if (exp_ >= 0) return exp_;
-    return PlayerOptData::exists() ? PlayerOptData::instance().getSoulexp() : 0;
+    return PlayerOptData::instance().getSoulexp();
 }
 
 }  // namespace kh

@@ -6,7 +6,7 @@ namespace kh {
 
 namespace {
 
-bool fullStore() { return DecorationDataSystem::exists() && DecorationDataSystem::instance().isFull(); }
+bool fullStore() { return DecorationDataSystem::instance().isFull(); }
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void DecorationFiftyResultPanel::setRepeat(bool repeat) {
     }
     storeRepeat(repeat);
     redrawRepeat();
-    if (repeat && DecorationFiftyResultSystem::exists()) DecorationFiftyResultSystem::instance().again();
+    if (repeat) DecorationFiftyResultSystem::instance().again();
 }
 
 void DecorationFiftyResultPanel::show(const msg::DseSoul& pkg, int cost) {
@@ -42,7 +42,7 @@ void DecorationFiftyResultPanel::show(const msg::DseSoul& pkg, int cost) {
     // failed or the store is full.
     if (isRepeat() && (pkg.res() != 0 || fullStore())) storeRepeat(false);
     drawRepeat();
-    if (isRepeat() && DecorationFiftyResultSystem::exists()) DecorationFiftyResultSystem::instance().again();
+    if (isRepeat()) DecorationFiftyResultSystem::instance().again();
 }
 
 void DecorationFiftyResultPanel::redrawRepeat() {

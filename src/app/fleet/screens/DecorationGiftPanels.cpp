@@ -26,7 +26,7 @@ void MedalGiftDialog::choose(int choice) {
 void MedalGiftDialog::confirm() {
     if (chosen == 0) return reply::toast("panel_dec_gift_none");
     if (auto* d = Module<DecorationDataSystem>::find()) d->giftChoiceKind = kind();
-    if (SocketSender::exists()) SocketSender::instance().DceUseSoulGift(giftId, chosen);
+    SocketSender::instance().DceUseSoulGift(giftId, chosen);
 }
 
 void MedalGiftDialog::draw(LayoutNode* root, int cells) {

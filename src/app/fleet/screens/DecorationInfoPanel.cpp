@@ -19,13 +19,13 @@ std::shared_ptr<DecorationInfoPanel> DecorationInfoPanel::open(const DecorationD
     screen::label(root, "txt_exp", reply::text("panel_dec_exp", {record.exp}));
     screen::label(root, "txt_prop", medalui::propertyText(record));
     screen::label(root, "txt_ship", reply::text(record.equipedshipid.empty() ? "panel_dec_free" : "panel_dec_fitted"));
-    const bool action = DecorationInfoSystem::exists() && DecorationInfoSystem::instance().action();
+    const bool action = DecorationInfoSystem::instance().action() != nullptr;
     if (auto b = root->getChild("btn_action")) b->setVisible(action);
     screen::label(root, "txt_action", action ? reply::text(buttonName) : std::string());
     std::weak_ptr<DecorationInfoPanel> weak = p;
     screen::onTap(root, "btn_action", [weak] {
         auto s = weak.lock();
-        if (!s || !DecorationInfoSystem::exists()) return;
+        if (!s) return;
         const auto shown = s->record_;
         auto action = DecorationInfoSystem::instance().action();
         s->closePanel();  // the action's screen takes its place (closing forgets the callback)
@@ -36,7 +36,7 @@ std::shared_ptr<DecorationInfoPanel> DecorationInfoPanel::open(const DecorationD
     screen::label(root, "txt_ship_btn", fitted ? reply::text("panel_dec_btn_ship") : std::string());
     screen::onTap(root, "btn_ship", [weak] {
         auto s = weak.lock();
-        if (s && DecorationShipInfoSystem::exists()) DecorationShipInfoSystem::instance().openPanel(s->shipMedals());
+        if (s) DecorationShipInfoSystem::instance().openPanel(s->shipMedals());
     });
     screen::label(root, "txt_quality_btn", reply::text("panel_dec_btn_quality"));
     screen::onTap(root, "btn_quality", [weak] {
@@ -51,14 +51,14 @@ std::shared_ptr<DecorationInfoPanel> DecorationInfoPanel::open(const DecorationD
 
 std::vector<msg::SoulData> DecorationInfoPanel::shipMedals() const {
     std::vector<msg::SoulData> out;
-    if (record_.equipedshipid.empty() || !DecorationDataSystem::exists()) return out;
+    if (record_.equipedshipid.empty()) return out;
     for (const auto& m : DecorationDataSystem::instance().getDecList())
         if (m.equipedshipid() == record_.equipedshipid) out.push_back(m);
     return out;
 }
 
 void DecorationInfoPanel::closePanel() {
-    if (DecorationInfoSystem::exists()) DecorationInfoSystem::instance().onClosePanel();
+    DecorationInfoSystem::instance().onClosePanel();
     ReplyScreen::closePanel();
 }
 

@@ -55,7 +55,6 @@ void DecorationListPanel::showTab(int tab) {
                              "btn_convert_txt", "btn_resolve", "btn_resolve_txt", "btn_restore", "btn_restore_txt"})
         if (auto n = root->getChild(name)) n->setVisible(!exploring);
     if (auto n = root->getChild("explore")) n->setVisible(false);  // the controller shows it once initialised
-    if (!DecorationGenerateSystem::exists()) return;
     auto& generate = DecorationGenerateSystem::instance();
     if (!exploring) return generate.onClosePanel();
     generate.openPanel(explore_);
@@ -64,22 +63,22 @@ void DecorationListPanel::showTab(int tab) {
 
 void DecorationListPanel::openInfo(int row) {
     const std::size_t at = static_cast<std::size_t>(rows_.page() * GearRows::kRows + row - 1);
-    if (row < 1 || at >= static_cast<std::size_t>(list_.list_size()) || !DecorationDataSystem::exists()) return;
+    if (row < 1 || at >= static_cast<std::size_t>(list_.list_size())) return;
     auto record = DecorationDataSystem::instance().getDecDataBySid(list_.list(static_cast<int>(at)).id());
-    if (!record || !DecorationInfoSystem::exists()) return;
+    if (!record) return;
     DecorationInfoSystem::instance().openPanel(
         *record, panelName(),
         [](const DecorationDataSystem::Record& r) {
-            if (DecorationUpgradeSystem::exists()) DecorationUpgradeSystem::instance().openPanel(r);
+            DecorationUpgradeSystem::instance().openPanel(r);
         },
         "panel_dec_btn_upgrade");
 }
 
 void DecorationListPanel::draw() {
     std::vector<GearRow> rows;
-    const auto* data = DecorationDataSystem::exists() ? &DecorationDataSystem::instance() : nullptr;
+    const auto& data = DecorationDataSystem::instance();
     for (const auto& m : list_.list()) {
-        auto record = data ? data->getDecDataBySid(m.id()) : std::nullopt;
+        auto record = data.getDecDataBySid(m.id());
         GearRow r;
         r.name = record && !record->name.empty() ? record->name : std::to_string(m.soulid());
         r.level = "Lv." + std::to_string(record ? record->lvl : 0);
@@ -101,8 +100,8 @@ void DecorationListPanel::refresh(const msg::SoulList& list) {
 void DecorationListPanel::lock_wind_word(int sucess) { reply::toastCode("panel_dec_lock_wind_", sucess); }
 
 void DecorationListPanel::closePanel() {
-    if (DecorationListSystem::exists()) DecorationListSystem::instance().onClosePanel();
-    if (DecorationGenerateSystem::exists()) DecorationGenerateSystem::instance().onClosePanel();
+    DecorationListSystem::instance().onClosePanel();
+    DecorationGenerateSystem::instance().onClosePanel();
     ReplyScreen::closePanel();
 }
 

@@ -52,14 +52,14 @@ public:
     }
 
     void closePanel() override {
-        if (System::exists()) System::instance().onClosePanel();
+        System::instance().onClosePanel();
         ReplyScreen<Self>::closePanel();
     }
 
 protected:
     // Explores unless the medal store is full.
     static bool generateUnlessFull(int type) {
-        if (DecorationDataSystem::exists() && DecorationDataSystem::instance().isFull()) {
+        if (DecorationDataSystem::instance().isFull()) {
             reply::toast("panel_dec_full");
             return false;
         }

@@ -13,11 +13,10 @@ void openResult(const msg::DseSoul& pkg) {
     const int type = pkg.type();
     auto again = [type] { generate(type); };
     if (kind->count >= 50) {
-        if (DecorationFiftyResultSystem::exists())
-            DecorationFiftyResultSystem::instance().openPanel(pkg, again, kind->cost);
+        DecorationFiftyResultSystem::instance().openPanel(pkg, again, kind->cost);
     } else if (kind->count >= 10) {
-        if (DecorationTenResultSystem::exists()) DecorationTenResultSystem::instance().openPanel(pkg, again, kind->cost);
-    } else if (DecorationResultSystem::exists()) {
+        DecorationTenResultSystem::instance().openPanel(pkg, again, kind->cost);
+    } else {
         DecorationResultSystem::instance().openPanel(pkg, again, kind->cost);
     }
 }

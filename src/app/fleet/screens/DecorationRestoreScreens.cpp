@@ -12,7 +12,6 @@ namespace kh {
 namespace {
 
 std::optional<DecorationDataSystem::Record> recordOf(const std::string& sid) {
-    if (!DecorationDataSystem::exists()) return std::nullopt;
     return DecorationDataSystem::instance().getDecDataBySid(sid);
 }
 
@@ -128,8 +127,8 @@ std::shared_ptr<DecorationHYPanel> DecorationHYPanel::open(const std::string& si
 }
 
 void DecorationHYPanel::confirm() {
-    if (sid_.empty() || !SocketSender::exists()) return;
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Show();
+    if (sid_.empty()) return;
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
     SocketSender::instance().DceSoulRestore(sid_);
 }
 
@@ -164,8 +163,7 @@ void DecorationUpQualityPanel::fill() {
 
 void DecorationUpQualityPanel::promote() {
     if (const auto refusal = medalui::promotionRefusal(record_); !refusal.empty()) return reply::toast(refusal);
-    if (!SocketSender::exists()) return;
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    LoadingFrame::instance().LoadingFrame_Show();
     SocketSender::instance().DceSoulUpGrade(record_.sid, kPromote, kOpPromote);
 }
 
@@ -195,8 +193,7 @@ void DecorationTransformPanel::fill() {
 }
 
 void DecorationTransformPanel::promote() {
-    if (!SocketSender::exists()) return;
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Show();
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
     SocketSender::instance().DceMedalPromote(record_.sid);
 }
 

@@ -24,7 +24,7 @@ public:
         if (!p) return nullptr;
         std::weak_ptr<Self> weak = p;
         screen::onTap(p->layout.get(), "btn_again", [weak] {
-            if (weak.lock() && System::exists()) System::instance().again();
+            if (weak.lock()) System::instance().again();
         });
         screen::onTap(p->layout.get(), "btn_ok", [] { ReplyScreen<Self>::close(); });
         p->show(pkg, cost);
@@ -38,7 +38,7 @@ public:
     int cost() const { return cost_; }
 
     void closePanel() override {
-        if (System::exists()) System::instance().onClosePanel();
+        System::instance().onClosePanel();
         ReplyScreen<Self>::closePanel();
     }
 

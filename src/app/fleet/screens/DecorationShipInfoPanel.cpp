@@ -9,11 +9,11 @@ std::shared_ptr<DecorationShipInfoPanel> DecorationShipInfoPanel::open(const std
     auto p = build(kLayout);
     if (!p) return nullptr;
     LayoutNode* root = p->layout.get();
-    const auto* data = DecorationDataSystem::exists() ? &DecorationDataSystem::instance() : nullptr;
+    const auto& data = DecorationDataSystem::instance();
     long long levels = 0;
     p->shown_ = 0;
     for (const auto& m : medals) {
-        auto r = data ? data->getDecDataBySid(m.id()) : std::nullopt;
+        auto r = data.getDecDataBySid(m.id());
         if (!r || p->shown_ >= kRows) continue;  // a medal the cache does not know, or more than the slots
         LayoutNode* row = root->getNode("row_" + std::to_string(++p->shown_));
         if (row == nullptr) continue;
@@ -29,7 +29,7 @@ std::shared_ptr<DecorationShipInfoPanel> DecorationShipInfoPanel::open(const std
 }
 
 void DecorationShipInfoPanel::closePanel() {
-    if (DecorationShipInfoSystem::exists()) DecorationShipInfoSystem::instance().onClosePanel();
+    DecorationShipInfoSystem::instance().onClosePanel();
     ReplyScreen::closePanel();
 }
 

@@ -50,7 +50,7 @@ void TickList::draw(LayoutNode* root, const std::function<void(const std::string
     std::size_t first = 0, last = 0;
     LayoutNode* list = pages_.begin(root, offered_.size(), first, last);
     screen::label(root, "txt_empty", offered_.empty() ? reply::text("panel_dec_store_none") : std::string());
-    if (list == nullptr || !DecorationDataSystem::exists()) return;
+    if (list == nullptr) return;
     const auto& data = DecorationDataSystem::instance();
     for (std::size_t i = first; i < last; ++i) {
         auto r = fleetui::row(kRow);
@@ -207,9 +207,9 @@ std::shared_ptr<DecorationiRetiredPanel> DecorationiRetiredPanel::open(std::vect
     // The kinds going, most first, with how many of each.
     std::map<int, long long> kinds;
     std::map<int, int> levels;
-    const auto* data = DecorationDataSystem::exists() ? &DecorationDataSystem::instance() : nullptr;
+    const auto& data = DecorationDataSystem::instance();
     for (const auto& id : p->ids_)
-        if (auto m = data ? data->getDecDataBySid(id) : std::nullopt) {
+        if (auto m = data.getDecDataBySid(id)) {
             ++kinds[m->soulid];
             levels[m->soulid] = std::max(levels[m->soulid], m->lvl);
         }
@@ -239,8 +239,8 @@ std::shared_ptr<DecorationiRetiredPanel> DecorationiRetiredPanel::open(std::vect
 }
 
 void DecorationiRetiredPanel::confirm() {
-    if (ids_.empty() || !SocketSender::exists()) return;
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Show();
+    if (ids_.empty()) return;
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
     SocketSender::instance().DceSoulDecompose(ids_);
 }
 
@@ -251,9 +251,9 @@ std::shared_ptr<DecorationZhuanHuaDescPanel> DecorationZhuanHuaDescPanel::open(s
     LayoutNode* root = p->layout.get();
     medalui::wireConfirmation(root, [] { close(); }, "panel_dec_convert_title", "panel_dec_btn_convert");
     long long exp = 0;
-    const auto* data = DecorationDataSystem::exists() ? &DecorationDataSystem::instance() : nullptr;
+    const auto& data = DecorationDataSystem::instance();
     for (std::size_t i = 0; i < p->ids_.size() && i < kMaxSent; ++i)
-        if (auto m = data ? data->getDecDataBySid(p->ids_[i]) : std::nullopt) exp += m->exp;
+        if (auto m = data.getDecDataBySid(p->ids_[i])) exp += m->exp;
     const long long sent = static_cast<long long>(std::min(p->ids_.size(), kMaxSent));
     screen::label(root, "txt_desc", reply::text("panel_dec_convert_desc", {sent}));
     screen::label(root, "txt_exp", reply::text("panel_dec_convert_exp", {exp}));
@@ -265,8 +265,8 @@ std::shared_ptr<DecorationZhuanHuaDescPanel> DecorationZhuanHuaDescPanel::open(s
 }
 
 void DecorationZhuanHuaDescPanel::confirm() {
-    if (ids_.empty() || !SocketSender::exists()) return;
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    if (ids_.empty()) return;
+    LoadingFrame::instance().LoadingFrame_Show();
     SocketSender::instance().DceSoulZhuanHua(ids_);
 }
 

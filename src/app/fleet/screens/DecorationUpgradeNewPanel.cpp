@@ -48,8 +48,7 @@ void DecorationUpgradeNewPanel::take(const msg::SoulList& list) {
     std::erase_if(picked_, [this](const std::string& id) {
         return std::find(candidates_.begin(), candidates_.end(), id) == candidates_.end();
     });
-    if (DecorationDataSystem::exists())
-        if (auto now = DecorationDataSystem::instance().getDecDataBySid(record_.sid)) record_ = *now;
+    if (auto now = DecorationDataSystem::instance().getDecDataBySid(record_.sid)) record_ = *now;
 }
 
 void DecorationUpgradeNewPanel::draw() {
@@ -61,10 +60,10 @@ void DecorationUpgradeNewPanel::draw() {
     screen::label(root, "txt_prop_now", medalui::propertyText(r));
     screen::label(root, "txt_prop_next", "+" + DecorationDataSystem::getPropValue(r, r.lvl + 1));
     screen::label(root, "txt_picked", reply::text("panel_dec_picked", {static_cast<long long>(picked_.size())}));
-    const auto* data = DecorationDataSystem::exists() ? &DecorationDataSystem::instance() : nullptr;
+    const auto& data = DecorationDataSystem::instance();
     std::vector<GearRow> rows;
     for (const auto& id : candidates_) {
-        auto m = data ? data->getDecDataBySid(id) : std::nullopt;
+        auto m = data.getDecDataBySid(id);
         rows.push_back({m && !m->name.empty() ? m->name : medalui::kindName(m ? m->soulid : 0),
                         "Lv." + std::to_string(m ? m->lvl : 0),
                         reply::text(picked_.count(id) ? "panel_dec_picked_yes" : "panel_dec_pick")});
@@ -83,13 +82,12 @@ void DecorationUpgradeNewPanel::pick(int row) {
 
 void DecorationUpgradeNewPanel::feed() {
     if (picked_.empty()) return reply::toast("panel_dec_pick_none");
-    if (DecorationUpgradeSystem::exists()) DecorationUpgradeSystem::instance().upgrade(record_.sid, picked());
+    DecorationUpgradeSystem::instance().upgrade(record_.sid, picked());
 }
 
 void DecorationUpgradeNewPanel::levelUp() {
     if (record_.lvl >= DecorationDataSystem::getDecMaxLVL(record_.soulid)) return reply::toast("panel_dec_max_level");
-    if (!SocketSender::exists()) return;
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    LoadingFrame::instance().LoadingFrame_Show();
     SocketSender::instance().DceSoulUpGrade(record_.sid, kOneLevel);
 }
 
@@ -115,7 +113,7 @@ void DecorationUpgradeNewPanel::refresh(const msg::SoulList& list) {
 }
 
 void DecorationUpgradeNewPanel::closePanel() {
-    if (DecorationUpgradeSystem::exists()) DecorationUpgradeSystem::instance().onClosePanel();
+    DecorationUpgradeSystem::instance().onClosePanel();
     ReplyScreen::closePanel();
 }
 

@@ -18,8 +18,7 @@ namespace {
 
 
 const std::vector<ShipOptData::EntryPtr>& ships() {
-    static const std::vector<ShipOptData::EntryPtr> none;
-    return ShipOptData::exists() ? ShipOptData::instance().getShipList() : none;
+    return ShipOptData::instance().getShipList();
 }
 
 }  // namespace
@@ -73,7 +72,7 @@ std::shared_ptr<DockPanel> DockPanel::open(bool trainFlag) {
 }
 
 void DockPanel::closePanel() {
-    if (ShipSystem::exists()) ShipSystem::instance().SetDock_Open();
+    ShipSystem::instance().SetDock_Open();
     FleetScreen<DockPanel>::closePanel();
 }
 
@@ -89,16 +88,16 @@ void DockPanel::turn(int by) {
 }
 
 void DockPanel::upgrade(const std::string& id) {
-    if (!id.empty() && ShipSystem::exists()) ShipSystem::instance().UpgradeShipByid(id, false);
+    if (!id.empty()) ShipSystem::instance().UpgradeShipByid(id, false);
 }
 
 void DockPanel::remould(const std::string& id) {
-    if (!id.empty() && ShipSystem::exists()) ShipSystem::instance().RemouldShipByid(id);
+    if (!id.empty()) ShipSystem::instance().RemouldShipByid(id);
 }
 
 void DockPanel::lock(const std::string& id) {
     auto ship = fleetui::ownedShip(id);
-    if (!ship || !SocketSender::exists()) return;
+    if (!ship) return;
     const auto* rec = std::get_if<msg::ShipData>(&ship->serverData);
     SocketSender::instance().DceShipLock(!(rec && rec->islock()), id);
 }
@@ -109,12 +108,12 @@ void DockPanel::rename() {
 }
 
 void DockPanel::retire() {
-    if (chosen.empty() || !Alerts::exists()) return;
+    if (chosen.empty()) return;
     const std::string id = chosen;
     Alerts::instance().openDialog(AlertRequest::buttons(
         fleetui::text("panel_dock_retire_confirm"), fleetui::text("panel_dock_retire"), fleetui::text("panel_rank_txt_comment_1"),
         [id] {
-            if (ShipSystem::exists()) ShipSystem::instance().RetiredShipByid(id, 1);
+            ShipSystem::instance().RetiredShipByid(id, 1);
         }));
 }
 

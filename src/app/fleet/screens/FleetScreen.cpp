@@ -27,7 +27,7 @@ void show(LayoutNode* parent, const std::string& name, bool visible) {
 }
 
 std::shared_ptr<ShipOptData::Entry> ownedShip(const std::string& id) {
-    if (!ShipOptData::exists() || id.empty() || id == "0") return nullptr;
+    if (id.empty() || id == "0") return nullptr;
     for (const auto& e : ShipOptData::instance().getShipList())
         if (e && e->id() == id) return e;
     return nullptr;

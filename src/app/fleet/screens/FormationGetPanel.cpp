@@ -23,7 +23,7 @@ std::shared_ptr<FormationGetPanel> FormationGetPanel::new_(int formationId) {
 
 void FormationGetPanel::toLineUp() {
     close();
-    if (MarineSystem::exists()) MarineSystem::instance().askFormationPanel();
+    MarineSystem::instance().askFormationPanel();
 }
 
 void FormationGetPanel::fill() {

@@ -33,7 +33,6 @@ std::shared_ptr<FormationPanel> FormationPanel::open(bool zongHeng) {
 
 std::vector<std::string> FormationPanel::fromFleet() const {
     std::vector<std::string> ids(10, "0");
-    if (!MarineSystem::exists()) return ids;
     const auto& pos = MarineSystem::instance().positions();
     for (std::size_t i = 0; i < 10; ++i) ids[i] = pos[i].empty() ? "0" : pos[i];
     return ids;
@@ -41,7 +40,6 @@ std::vector<std::string> FormationPanel::fromFleet() const {
 
 std::vector<std::string> FormationPanel::shown() const {
     std::vector<std::string> ids(10, "0");
-    if (!ShipOptData::exists()) return ids;
     const auto& slots = ShipOptData::instance().getActiveShipList();
     for (std::size_t i = 0; i < 10; ++i)
         if (slots[i]) ids[i] = slots[i]->id();
@@ -54,7 +52,6 @@ void FormationPanel::store(const std::vector<std::string>& ids) {
         if (auto* s = fleet::sender()) s->SetTacticForStageTower(ids);
         return;
     }
-    if (!ShipSystem::exists()) return;
     ShipSystem::instance().SetTactic(ids);
     ShipSystem::instance().GetTactic();
 }
@@ -67,12 +64,10 @@ void FormationPanel::fill() {
         auto cell = fleetui::row(kSlot);
         if (!cell) return;
         ShipOptData::EntryPtr ship;
-        if (ShipOptData::exists()) {
-            ship = ShipOptData::instance().getActiveShipList()[static_cast<std::size_t>(slot - 1)];
-            // The line-up's records carry little: the name and level are the ship list's.
-            if (ship)
-                if (auto owned = fleetui::ownedShip(ship->id())) ship = owned;
-        }
+        ship = ShipOptData::instance().getActiveShipList()[static_cast<std::size_t>(slot - 1)];
+        // The line-up's records carry little: the name and level are the ship list's.
+        if (ship)
+            if (auto owned = fleetui::ownedShip(ship->id())) ship = owned;
         screen::label(cell.get(), "txt_slot", slot <= 8 ? std::to_string(slot) : fleetui::text("panel_marine_bench2"));
         screen::label(cell.get(), "txt_name", ship ? fleetui::shipName(*ship)
                                                    : fleetui::text("panel_marine_empty"));
@@ -86,7 +81,6 @@ void FormationPanel::fill() {
         cell->setPosition(x, y);
         slots->addChild(cell);
     }
-    if (!FormationOptData::exists()) return;
     const auto& f = FormationOptData::instance();
     const long long learnt = static_cast<long long>(f.getFormationList().size());
     const long long chosen = f.getSelectFormation().value_or(0);

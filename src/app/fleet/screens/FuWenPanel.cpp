@@ -79,13 +79,12 @@ void FuWenPanel::record() {
 }
 
 void FuWenPanel::upgrade(int slot) {
-    if (slot < 1 || slot > kSlots || !SocketSender::exists()) return;
+    if (slot < 1 || slot > kSlots) return;
     record();
     SocketSender::instance().DceRunesUpgrade(shipId, slot);
 }
 
 void FuWenPanel::upgradeAll() {
-    if (!SocketSender::exists()) return;
     record();
     SocketSender::instance().DceRunesUpgradeOnekey(shipId);
 }

@@ -30,7 +30,7 @@ std::shared_ptr<FuWenUpgradePanel> FuWenUpgradePanel::open(const std::string& id
 void FuWenUpgradePanel::confirm() {
     // The rune screen records the ship's values first, so it can show the gain.
     if (auto runes = FuWenPanel::panel(); runes && runes->shipId == shipId) return runes->upgrade(slot);
-    if (SocketSender::exists()) SocketSender::instance().DceRunesUpgrade(shipId, slot);
+    SocketSender::instance().DceRunesUpgrade(shipId, slot);
 }
 
 void FuWenUpgradePanel::fill() {

@@ -1,7 +1,7 @@
 #pragma once
 // A screen's redraw on every item refresh (EVENT_REFRESH_ITEM): watched from
 // watch() until stop() or the end of the watch, so a closed screen hears no
-// more. Without an event manager nothing is watched.
+// more.
 
 #include <functional>
 
@@ -18,7 +18,7 @@ public:
 
     // Runs fn on each refresh; a second watch keeps the first.
     void watch(std::function<void()> fn) {
-        if (listener_ || !EventManager::exists()) return;
+        if (listener_) return;
         listener_ = EventManager::instance().listen<EventDefines::EVENT_REFRESH_ITEM>(
             [fn = std::move(fn)](const EventDefines::EVENT_REFRESH_ITEM&) { fn(); });
     }

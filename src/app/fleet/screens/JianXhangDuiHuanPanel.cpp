@@ -36,8 +36,8 @@ void JianXhangDuiHuanPanel::draw() {
     auto row = CaptainRecruitExchangeDataLib::getListById(id_);
     if (!row) return;
     const bool captain = CaptainDataLib::getDataBtId(row->propid) != nullptr;
-    if (captain && JianZhangSystem::exists()) JianZhangSystem::instance().exchangeishavefunc(row->propid);
-    const bool owned = captain && JianZhangSystem::exists() && JianZhangSystem::instance().ExchangeIsHave;
+    if (captain) JianZhangSystem::instance().exchangeishavefunc(row->propid);
+    const bool owned = captain && JianZhangSystem::instance().ExchangeIsHave;
     screen::label(layout.get(), "txt_introduce", reply::text("panel_jianzhang_duihuan_title"));
     screen::label(layout.get(), "comment_name", reply::text("panel_jianzhang_duihuan_gives"));
     screen::label(layout.get(), "txt_times",

@@ -13,7 +13,6 @@ namespace kh {
 namespace {
 
 const ShipOptData::RosterEntry* slotAt(int position) {
-    if (!ShipOptData::exists()) return nullptr;
     const auto& list = ShipOptData::instance().getSoliderList();
     return position >= 1 && position <= static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(position - 1)] : nullptr;
 }
@@ -39,17 +38,15 @@ std::shared_ptr<JianZhangChangePanel> JianZhangChangePanel::open(int position) {
 
 std::vector<int> JianZhangChangePanel::freeCaptains() {
     std::vector<int> placed, out;
-    if (ShipOptData::exists())
-        for (const auto& slot : ShipOptData::instance().getSoliderList()) placed.push_back(slot.soliderdata.captainid);
-    if (JianZhangOptData::exists())
-        for (const auto& e : JianZhangOptData::instance().getDataList())
-            if (std::find(placed.begin(), placed.end(), e.serverData.id()) == placed.end()) out.push_back(e.serverData.id());
+    for (const auto& slot : ShipOptData::instance().getSoliderList()) placed.push_back(slot.soliderdata.captainid);
+    for (const auto& e : JianZhangOptData::instance().getDataList())
+        if (std::find(placed.begin(), placed.end(), e.serverData.id()) == placed.end()) out.push_back(e.serverData.id());
     return out;
 }
 
 void JianZhangChangePanel::assignRow(int row) {
     const std::size_t at = static_cast<std::size_t>(rows_.page() * GearRows::kRows + row - 1);
-    if (row < 1 || at >= ids_.size() || !JianZhangSystem::exists()) return;
+    if (row < 1 || at >= ids_.size()) return;
     JianZhangSystem::instance().DceEquipCaptain(ids_[at], pos_);
 }
 

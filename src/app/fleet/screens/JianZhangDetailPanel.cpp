@@ -31,7 +31,6 @@ std::shared_ptr<JianZhangDetailPanel> JianZhangDetailPanel::open(int captainId) 
 }
 
 void JianZhangDetailPanel::step(int by) {
-    if (!JianZhangOptData::exists()) return;
     const auto& list = JianZhangOptData::instance().getDataList();
     if (list.empty()) return;
     const int n = static_cast<int>(list.size());
@@ -51,11 +50,10 @@ void JianZhangDetailPanel::draw(const JianZhangOptData::Entry& e) {
     screen::label(root, "txt_country", JianZhangSystem::GetCountryName(row ? row->country : 0).value_or(""));
     screen::label(root, "txt_level", "Lv." + std::to_string(e.serverData.upgradelevel()));
     screen::label(root, "txt_rank", captaintext::rank(rank));
-    if (auto l = root->getChildAs<engine::Label>("txt_rank"); l && JianZhangSystem::exists()) {
+    if (auto l = root->getChildAs<engine::Label>("txt_rank")) {
         const auto c = JianZhangSystem::instance().getJunxianCor(rank).value_or(JianZhangSystem::Color{255, 255, 255});
         l->setTextColor({static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]), static_cast<std::uint8_t>(c[2])});
     }
-    if (!JianZhangSystem::exists()) return;
     const auto& s = JianZhangSystem::instance();
     screen::label(root, "txt_goodat",
                   reply::text("panel_jianzhang_goodat", {s.getEquipList(row ? row->goodat : 0).second.value_or("")}));

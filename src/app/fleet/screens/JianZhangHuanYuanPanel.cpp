@@ -18,7 +18,7 @@ std::shared_ptr<JianZhangHuanYuanPanel> JianZhangHuanYuanPanel::open(int captain
 
 void JianZhangHuanYuanPanel::confirm() {
     const auto* e = captaintext::owned(id_);
-    if (!e || !JianZhangSystem::exists()) return;
+    if (!e) return;
     if (e->serverData.upgradelevel() <= 1 && e->serverData.promotelevel() <= 1)
         return reply::toast("panel_jianzhang_huanyuan_none");
     JianZhangSystem::instance().DceFireCaptain({id_}, kRestoreType);

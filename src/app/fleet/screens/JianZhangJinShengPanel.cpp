@@ -17,7 +17,7 @@ std::shared_ptr<JianZhangJinShengPanel> JianZhangJinShengPanel::open(int captain
 
 void JianZhangJinShengPanel::promote() {
     const auto* e = captaintext::owned(id_);
-    if (!e || !JianZhangSystem::exists()) return;
+    if (!e) return;
     const int rank = e->serverData.promotelevel();
     if (rank >= kTopRank) return reply::toast("panel_jianzhang_jinsheng_max");
     // Set for every promotion from here, so a refused one leaves no mark for the next.

@@ -16,7 +16,7 @@ void RecruitResult::take(const msg::DseRecruitCaptain& pkg) {
     owned.assign(captains.size(), false);
     for (int i = 0; i < pkg.ishave_size() && static_cast<std::size_t>(i) < owned.size(); ++i)
         owned[static_cast<std::size_t>(i)] = pkg.ishave(i);
-    kind = JianZhangSystem::exists() ? JianZhangSystem::instance().ZhaoMuType.value_or(0) : 0;
+    kind = JianZhangSystem::instance().ZhaoMuType.value_or(0);
 }
 
 bool RecruitResult::again(int times) const { return captainshop::tryRecruit(kind, times); }

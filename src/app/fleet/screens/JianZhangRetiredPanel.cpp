@@ -21,7 +21,7 @@ std::shared_ptr<JianZhangRetiredPanel> JianZhangRetiredPanel::open(const std::ve
 }
 
 void JianZhangRetiredPanel::confirm() {
-    if (ids_.empty() || !JianZhangSystem::exists()) return;
+    if (ids_.empty()) return;
     for (int id : ids_)
         if (const auto* e = captaintext::owned(id); e && e->serverData.lslocked())
             return reply::toast("panel_jianzhang_retired_locked");

@@ -10,7 +10,7 @@ namespace kh {
 namespace {
 
 int levelLimit() {
-    auto row = UserExpDataLib::getDataBylevel(PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0);
+    auto row = UserExpDataLib::getDataBylevel(PlayerOptData::instance().getLevel());
     return row ? row->captainLevelLimit : 0;
 }
 
@@ -31,7 +31,7 @@ std::shared_ptr<JianZhangUpgradePanel> JianZhangUpgradePanel::open(int captainId
 
 void JianZhangUpgradePanel::train(bool all) {
     const auto* e = captaintext::owned(id_);
-    if (!e || !JianZhangSystem::exists()) return;
+    if (!e) return;
     // Without a level row the limit is unknown: the server decides.
     const int limit = levelLimit();
     if (limit > 0 && e->serverData.upgradelevel() >= limit) return reply::toast("panel_jianzhang_upgrade_limit");

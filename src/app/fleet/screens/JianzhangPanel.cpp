@@ -16,7 +16,7 @@ namespace kh {
 namespace {
 
 const std::vector<JianZhangOptData::Entry>* captains() {
-    return JianZhangOptData::exists() ? &JianZhangOptData::instance().getDataList() : nullptr;
+    return &JianZhangOptData::instance().getDataList();
 }
 
 void frame(LayoutNode* card, const std::string& name, const std::optional<std::string>& image) {
@@ -55,7 +55,7 @@ std::shared_ptr<JianzhangPanel> JianzhangPanel::open() {
     for (int i = 1; i <= kCardsPerPage; ++i) {
         LayoutNode* card = p->layout->getNode("item_" + std::to_string(i));
         screen::onTap(card, "btn_upgrade", [captainAt, i] {
-            if (auto id = captainAt(i); id && JianZhangSystem::exists()) JianZhangSystem::instance().DceUpgradeCaptain(*id, false);
+            if (auto id = captainAt(i)) JianZhangSystem::instance().DceUpgradeCaptain(*id, false);
         });
         screen::onTap(card, "btn_detail", [captainAt, i] {
             if (auto id = captainAt(i)) JianZhangDetailPanel::open(*id);

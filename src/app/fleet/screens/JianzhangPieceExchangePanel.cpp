@@ -36,30 +36,29 @@ const JianzhangPieceExchangePanel::Kind* JianzhangPieceExchangePanel::kindOfRow(
 
 void JianzhangPieceExchangePanel::composeRow(int row) {
     const auto* k = kindOfRow(row);
-    if (!k || !JianZhangSystem::exists()) return;
+    if (!k) return;
     if (k->held < k->needed) return reply::toast("panel_jianzhang_piece_short", {static_cast<long long>(k->needed)});
     JianZhangSystem::instance().DceComposeCaptain(k->captainId, false);
 }
 
 void JianzhangPieceExchangePanel::sellRow(int row) {
     const auto* k = kindOfRow(row);
-    if (k && SocketSender::exists()) SocketSender::instance().DceCaptainPieceSale(k->captainId, kSellStyle);
+    if (k) SocketSender::instance().DceCaptainPieceSale(k->captainId, kSellStyle);
 }
 
 void JianzhangPieceExchangePanel::draw() {
     kinds_.clear();
     std::vector<GearRow> rows;
-    if (JianZhangOptData::exists())
-        for (const auto& piece : JianZhangOptData::instance().getPieceList()) {
-            auto captain = CaptainDataLib::getDataBtPieceId(piece.id());
-            if (!captain || piece.count() <= 0) continue;  // a piece without its captain cannot be used here
-            Kind k{captain->id, piece.count(), captain->pieceNum};
-            kinds_.push_back(k);
-            const bool owned = JianZhangOptData::instance().getDataById(k.captainId) != nullptr;
-            rows.push_back({captain->name.empty() ? std::to_string(k.captainId) : captain->name,
-                            std::to_string(k.held) + "/" + std::to_string(k.needed),
-                            reply::text(owned ? "panel_jianzhang_piece_owned" : k.held >= k.needed ? "panel_jianzhang_piece_ready" : "")});
-        }
+    for (const auto& piece : JianZhangOptData::instance().getPieceList()) {
+        auto captain = CaptainDataLib::getDataBtPieceId(piece.id());
+        if (!captain || piece.count() <= 0) continue;  // a piece without its captain cannot be used here
+        Kind k{captain->id, piece.count(), captain->pieceNum};
+        kinds_.push_back(k);
+        const bool owned = JianZhangOptData::instance().getDataById(k.captainId) != nullptr;
+        rows.push_back({captain->name.empty() ? std::to_string(k.captainId) : captain->name,
+                        std::to_string(k.held) + "/" + std::to_string(k.needed),
+                        reply::text(owned ? "panel_jianzhang_piece_owned" : k.held >= k.needed ? "panel_jianzhang_piece_ready" : "")});
+    }
     rows_.show(layout.get(), rows, reply::text("panel_jianzhang_piece_count", {static_cast<long long>(rows.size())}));
 }
 

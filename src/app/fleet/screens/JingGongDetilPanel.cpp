@@ -34,7 +34,7 @@ std::shared_ptr<JingGongDetilPanel> JingGongDetilPanel::open(const std::string& 
 
 void JingGongDetilPanel::step(int by) {
     const auto* e = lookup(id_);
-    if (!e || position_ == 0 || !ShipOptData::exists()) return;
+    if (!e || position_ == 0) return;
     const auto steps = JingGongSystem::calOneSoliderPreAndNextJGState(position_, e->type());
     const auto slot = by < 0 ? (steps.hasPrev ? steps.prev : std::nullopt) : (steps.hasNext ? steps.next : std::nullopt);
     if (!slot) return;
@@ -47,7 +47,7 @@ void JingGongDetilPanel::reduce() {
     const auto* e = lookup(id_);
     if (!e) return;
     if (JingGongSystem::isUntouched(*e)) return reply::toast("panel_jinggong_reduce_none");
-    if (SocketSender::exists()) SocketSender::instance().GetReductionSeikoInfo(id_, kReduceOne);
+    SocketSender::instance().GetReductionSeikoInfo(id_, kReduceOne);
 }
 
 void JingGongDetilPanel::draw(const JinggongOptData::Entry& e) {

@@ -21,7 +21,7 @@ bool JingGongGZPanel::atTop(const JinggongOptData::Entry& e) {
 
 void JingGongGZPanel::remould() {
     const auto* e = lookup(id_);
-    if (!e || !SocketSender::exists()) return;
+    if (!e) return;
     if (atTop(*e)) return reply::toast("panel_jinggong_remould_max");
     SocketSender::instance().GetRemouldSeiko(id_, false);
 }

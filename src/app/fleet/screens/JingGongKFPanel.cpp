@@ -16,7 +16,7 @@ std::shared_ptr<JingGongKFPanel> JingGongKFPanel::open(const std::string& pieceI
 }
 
 void JingGongKFPanel::train() {
-    if (lookup(id_) && SocketSender::exists()) SocketSender::instance().GetForgeSeiko(id_, kTrain, 0);
+    if (lookup(id_)) SocketSender::instance().GetForgeSeiko(id_, kTrain, 0);
 }
 
 void JingGongKFPanel::draw(const JinggongOptData::Entry& e) {

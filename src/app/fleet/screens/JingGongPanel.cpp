@@ -33,7 +33,7 @@ void JingGongPanel::draw() {
     std::vector<GearRow> rows;
     shown_.clear();
     JingGongSystem::List all;
-    if (JinggongOptData::exists()) all = JinggongOptData::instance().getAllList();
+    all = JinggongOptData::instance().getAllList();
     for (const auto& e : JingGongSystem::equipsortList(all)) {
         shown_.push_back(e->serverData.id());
         GearRow r;

@@ -26,7 +26,7 @@ std::shared_ptr<JingGongRetiredPanel> JingGongRetiredPanel::open(const msg::DseR
 }
 
 void JingGongRetiredPanel::confirm() {
-    if (!piece_.empty() && SocketSender::exists()) SocketSender::instance().GetReductionSeiko(piece_);
+    if (!piece_.empty()) SocketSender::instance().GetReductionSeiko(piece_);
     close();
 }
 

@@ -10,7 +10,7 @@ namespace kh {
 namespace {
 
 int levelLimit() {
-    auto row = UserExpDataLib::getDataBylevel(PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0);
+    auto row = UserExpDataLib::getDataBylevel(PlayerOptData::instance().getLevel());
     return row ? row->seikoLevelLimit : 0;
 }
 
@@ -31,7 +31,7 @@ std::shared_ptr<JingGongSJPanel> JingGongSJPanel::open(const std::string& pieceI
 
 void JingGongSJPanel::upgrade(bool all) {
     const auto* e = lookup(id_);
-    if (!e || !SocketSender::exists()) return;
+    if (!e) return;
     // Without a level row the limit is unknown: the server decides.
     const int limit = levelLimit();
     if (limit > 0 && e->serverData.upgradelevel() >= limit) return reply::toast("panel_jinggong_upgrade_limit");

@@ -20,7 +20,7 @@ namespace kh {
 namespace {
 
 int openPositions() {
-    const int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+    const int level = PlayerOptData::instance().getLevel();
     auto row = UserExpDataLib::getDataBylevel(level);
     return row ? row->poslevel : 0;
 }
@@ -36,18 +36,18 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
     std::weak_ptr<MarinePanel> weak = p;
     screen::label(root, "txt_title", fleetui::text("panel_marine_title"));
     screen::onTap(root, "btn_formation", [] {
-        if (MarineSystem::exists()) MarineSystem::instance().askFormationPanel();
+        MarineSystem::instance().askFormationPanel();
     });
     screen::onTap(root, "btn_upgrade_all", [] {
-        if (SocketSender::exists()) SocketSender::instance().UpgradeAllShip();
+        SocketSender::instance().UpgradeAllShip();
     });
     screen::onTap(root, "btn_quick_equip", [weak] {
-        if (auto s = weak.lock(); s && ShipSystem::exists()) ShipSystem::instance().SetAutoEquipSoldier(s->chosenPos);
+        if (auto s = weak.lock()) ShipSystem::instance().SetAutoEquipSoldier(s->chosenPos);
     });
     screen::label(root, "btn_parts_txt", fleetui::text("panel_marine_parts"));
     screen::label(root, "btn_upgrade_parts_txt", fleetui::text("panel_marine_upgrade_parts"));
     screen::onTap(root, "btn_upgrade_parts", [] {
-        if (SocketSender::exists()) SocketSender::instance().UpgradeAllParts();
+        SocketSender::instance().UpgradeAllParts();
     });
     // The captains and the seiko pieces of the whole line-up, each in one request.
     screen::label(root, "btn_upgrade_captains_txt", fleetui::text("panel_marine_upgrade_captains"));
@@ -75,14 +75,12 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
     screenpath::onTap(root, "bottom/normal_skill/bg", slot(MarineShipPanel::Focus::Skill));
     screen::label(root, "txt_fleet_weapon", fleetui::text("panel_marine_parts"));
     screen::label(root, "txt_fleet_skill", fleetui::text("panel_marine_ship_skill"));
-    if (MarineSystem::exists()) {
-        auto& m = MarineSystem::instance();
-        if (m.isOpenDesc && m.descShipPos) p->chosenPos = *m.descShipPos;
-        if (m.isOpenFormation) {
-            // Opened for the line-up: the formation screen comes on the line-up reply.
-            m.SetFormationPanel_Open(true);
-            if (ShipSystem::exists()) ShipSystem::instance().GetTactic();
-        }
+    auto& m = MarineSystem::instance();
+    if (m.isOpenDesc && m.descShipPos) p->chosenPos = *m.descShipPos;
+    if (m.isOpenFormation) {
+        // Opened for the line-up: the formation screen comes on the line-up reply.
+        m.SetFormationPanel_Open(true);
+        ShipSystem::instance().GetTactic();
     }
     p->follow<EventDefines::EVENT_MARINE_REFRESH, EventDefines::EVENT_REFRESH_ITEM>();
     p->fill();
@@ -92,17 +90,15 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
 }
 
 void MarinePanel::upgradeAllCaptains() {
-    if (!SocketSender::exists()) return;
     // The rows of the result screen are the captains as they were before.
-    if (MarineSystem::exists()) MarineSystem::instance().InitDataForAllCaptainUpgrade();
+    MarineSystem::instance().InitDataForAllCaptainUpgrade();
     // The request raises no frame of its own; its reply ends this one.
     fleet::showFrame(3, false);
     SocketSender::instance().DceUpgradeCaptainAll();
 }
 
 void MarinePanel::upgradeAllSeiko() {
-    if (!SocketSender::exists()) return;
-    if (MarineSystem::exists()) MarineSystem::instance().InitDataForAllSeikoUpgrade();
+    MarineSystem::instance().InitDataForAllSeikoUpgrade();
     // The request shows the loading frame itself.
     SocketSender::instance().GetUpgradeSeiko("0", 0, true);
 }
@@ -121,8 +117,7 @@ void MarinePanel::fill() {
     LayoutNode* cells = layout->getNode("positions");
     if (cells == nullptr) return;
     cells->removeAllChildren();
-    const auto empty = std::array<std::string, MarineSystem::kPositions>{};
-    const auto& ids = MarineSystem::exists() ? MarineSystem::instance().positions() : empty;
+    const auto& ids = MarineSystem::instance().positions();
     const int open = openPositions();
     int placed = 0;
     long long power = 0;
@@ -168,7 +163,7 @@ void MarinePanel::fill() {
     screen::label(layout.get(), "txt_power", power > 0 ? fleetui::text("panel_marine_power", {power}) : "");
     // The line-up's red dot: a newly learnt formation waits to be seen.
     fleetui::show(layout.get(), "flag_formation",
-                  FormationOptData::exists() && FormationOptData::instance().getNewFormation() != 0);
+                  FormationOptData::instance().getNewFormation() != 0);
 }
 
 void MarinePanel::Quick_Equip_wind(int res) { screen::toastCode("panel_marine_quick_equip_res_", res); }

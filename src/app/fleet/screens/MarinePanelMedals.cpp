@@ -40,21 +40,20 @@ void MarinePanel::wireMedalButtons(LayoutNode* root, int pos) {
     screen::label(root, "btn_unauto_dec_txt", fleetui::text("panel_marine_unauto_dec"));
     screen::onTap(root, "btn_medals", [pos] { openMedals(pos); });
     screen::onTap(root, "btn_auto_dec", [pos] {
-        if (medalsOpen() && SocketSender::exists()) SocketSender::instance().DceAutoEquipSoul(pos);
+        if (medalsOpen()) SocketSender::instance().DceAutoEquipSoul(pos);
     });
     screen::onTap(root, "btn_unauto_dec", [pos] {
-        if (medalsOpen() && SocketSender::exists()) SocketSender::instance().DceUnAutoEquipSoul(pos);
+        if (medalsOpen()) SocketSender::instance().DceUnAutoEquipSoul(pos);
     });
 }
 
 void MarinePanel::openMedals(int pos) {
-    if (!medalsOpen() || !DecorationChangeSystem::exists()) return;
+    if (!medalsOpen()) return;
     const std::string ship = MarineSystem::shipAt(pos);
     if (ship.empty()) return reply::toast("panel_dec_no_ship");
     std::vector<std::string> soullist;
-    if (ShipOptData::exists())
-        if (const auto* r = ShipOptData::instance().getSoliderDataByShipServerId(ship)) soullist = r->soliderdata.soullist;
-    const int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+    if (const auto* r = ShipOptData::instance().getSoliderDataByShipServerId(ship)) soullist = r->soliderdata.soullist;
+    const int level = PlayerOptData::instance().getLevel();
     const auto slots = medalui::slotViews(soullist, level);
     const int slot = medalui::firstSlot(slots);
     const bool empty = slots[static_cast<std::size_t>(slot - 1)].medalId.empty();
@@ -62,7 +61,7 @@ void MarinePanel::openMedals(int pos) {
         pos, slot,
         [](const msg::DseEquipSoul& pkg) {
             // The fleet list holds the slots: it catches up with the fitting.
-            if (pkg.res() == 0 && SocketSender::exists()) SocketSender::instance().getSoliderList();
+            if (pkg.res() == 0) SocketSender::instance().getSoliderList();
             reply::toastCode("panel_dec_equip_res_", pkg.res());
         },
         ship, "MarinePanel", empty);

@@ -124,11 +124,11 @@ void MarineShipPanel::act() {
             return;
         case Focus::Skill: {
             const auto* r = shipScreenRecord(shipId);
-            if (r && r->skillid() != 0 && ShipSystem::exists()) ShipSystem::instance().SkillUpgrade(shipId, r->skillid());
+            if (r && r->skillid() != 0) ShipSystem::instance().SkillUpgrade(shipId, r->skillid());
             return;
         }
         case Focus::Ship:
-            if (ShipSystem::exists()) ShipSystem::instance().UpgradeShipByid(shipId, false);
+            ShipSystem::instance().UpgradeShipByid(shipId, false);
             return;
     }
 }
@@ -138,7 +138,7 @@ void MarineShipPanel::back() {
     // and the tutorial goes on from the home port. A level branch points at
     // no such way back and moves on from its own controls, so while one runs
     // the way back only closes this screen.
-    if (fleet::tutorialRunning() && (!TutorialManager::exists() || TutorialManager::instance().branch_type == 0)) {
+    if (fleet::tutorialRunning() && TutorialManager::instance().branch_type == 0) {
         BasePanel::CloseAllPanel();
         ports::Tutorial::get().init();
         return;

@@ -14,7 +14,7 @@ MilitarySystem* controller() { return MilitarySystem::find(); }
 
 // The rank row of the player's rank, and the one a promotion reaches.
 MilitaryRankDataLib::Ptr currentRank() {
-    return PlayerOptData::exists() ? MilitaryRankDataLib::getDataByid(PlayerOptData::instance().getMilitaryranktype()) : nullptr;
+    return MilitaryRankDataLib::getDataByid(PlayerOptData::instance().getMilitaryranktype());
 }
 
 MilitaryRankDataLib::Ptr nextRank(const MilitaryRankDataLib::Ptr& current) {
@@ -63,8 +63,8 @@ void MilitaryPanel::fill() {
     auto* root = layout.get();
     const auto current = currentRank();
     const auto next = nextRank(current);
-    const long long honour = PlayerOptData::exists() ? PlayerOptData::instance().getMilitaryrankhon() : 0;
-    const long long gold = PlayerOptData::exists() ? static_cast<long long>(PlayerOptData::instance().getGold()) : 0;
+    const long long honour = PlayerOptData::instance().getMilitaryrankhon();
+    const long long gold = static_cast<long long>(PlayerOptData::instance().getGold());
     screen::label(root, "txt_rank", rankName(current));
     screen::label(root, "txt_next", next ? fleetui::text("panel_military_next", {rankName(next)}) : fleetui::text("panel_military_top"));
     screen::label(root, "txt_honour", next ? fleetui::text("panel_military_honour", {honour, static_cast<long long>(next->honour)}) : "");
@@ -113,7 +113,7 @@ void MilitaryPanel::updatePanel() {
 }
 
 void MilitaryPanel::UpgradeWind(const msg::DseMilitaryRankUpgrad& pkg) {
-    const long long honour = PlayerOptData::exists() ? PlayerOptData::instance().getMilitaryrankhon() : 0;
+    const long long honour = PlayerOptData::instance().getMilitaryrankhon();
     if (pkg.cost_honour() > honour)
         return reply::toast("panel_military_upgrade_no_honour", {static_cast<long long>(pkg.cost_honour())});
     reply::toast("panel_military_upgrade_fail");

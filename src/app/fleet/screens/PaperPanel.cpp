@@ -17,14 +17,14 @@ std::shared_ptr<PaperPanel> PaperPanel::open() {
     screen::label(p->layout.get(), "btn_draw_ten_txt", fleetui::text("panel_paper_draw_ten"));
     // The senior blueprint draw, once or ten times.
     screen::onTap(p->layout.get(), "btn_draw", [] {
-        if (PaperSystem::exists()) PaperSystem::instance().drawPapers(kDrawId, false);
+        PaperSystem::instance().drawPapers(kDrawId, false);
     });
     screen::onTap(p->layout.get(), "btn_draw_ten", [] {
-        if (PaperSystem::exists()) PaperSystem::instance().drawPapers(kDrawId, true);
+        PaperSystem::instance().drawPapers(kDrawId, true);
     });
     screen::label(p->layout.get(), "btn_quality_txt", fleetui::text("panel_paper_quality"));
     screen::onTap(p->layout.get(), "btn_quality", [] {
-        if (PaperSystem::exists()) PaperSystem::instance().openQualityPanel();
+        PaperSystem::instance().openQualityPanel();
     });
     p->follow<EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_PAPER_REFRESH>();
     p->fill();
@@ -33,16 +33,14 @@ std::shared_ptr<PaperPanel> PaperPanel::open() {
 
 void PaperPanel::closePanel() {
     // Closed: later piece lists no longer open it.
-    if (PaperSystem::exists()) {
-        PaperSystem::instance().SetOpen(false);
-        PaperSystem::instance().open = false;
-    }
+    PaperSystem::instance().SetOpen(false);
+    PaperSystem::instance().open = false;
     FleetScreen<PaperPanel>::closePanel();
 }
 
 void PaperPanel::buy(int paperId) {
     // The request shows the loading frame itself.
-    if (SocketSender::exists()) SocketSender::instance().ChargePaper(paperId, false);
+    SocketSender::instance().ChargePaper(paperId, false);
 }
 
 void PaperPanel::fill() {
@@ -61,7 +59,7 @@ void PaperPanel::fill() {
         auto r = fleetui::row(kRow);
         if (!r || !paper) return;
         const long long held =
-            PaperOptData::exists() ? PaperOptData::instance().getPiecePaperListById(paper->pieceId).value_or(0) : 0;
+            PaperOptData::instance().getPiecePaperListById(paper->pieceId).value_or(0);
         screen::label(r.get(), "txt_name", paper->name);
         fleetui::quality(r.get(), "txt_quality", paper->quality);
         screen::label(r.get(), "txt_pieces",
@@ -73,13 +71,12 @@ void PaperPanel::fill() {
         // Where the pieces drop: opens once the campaign state has arrived.
         screen::label(r.get(), "btn_from_txt", fleetui::text("panel_paper_from"));
         screen::onTap(r.get(), "btn_from", [id] {
-            if (PaperSystem::exists()) PaperSystem::instance().showPicecFromPanel(id);
+            PaperSystem::instance().showPicecFromPanel(id);
         });
         // The exchange dialog: a discounted conversion while some are left.
         screen::label(r.get(), "btn_change_txt", fleetui::text("panel_paper_change"));
         screen::onTap(r.get(), "btn_change", [id] {
-            if (!PaperSystem::exists()) return;
-            const bool discounted = ShipSystem::exists() && ShipSystem::instance().PaperChangeDiscountTime > 0;
+            const bool discounted = ShipSystem::instance().PaperChangeDiscountTime > 0;
             PaperSystem::instance().openChangePanel(id, discounted ? 2 : 1);
         });
         r->setName("piece_" + std::to_string(i + 1));

@@ -82,7 +82,6 @@ bool PaperPieceFromPanel::goTo(const PieceSource& s) {
         reply::toast("panel_piece_from_not_reached");
         return false;
     }
-    if (!PaperSystem::exists()) return false;
     auto& paper = PaperSystem::instance();
     ports::Campaign::get().setPieceOpenFlag(false);
     if (s.elite) {
@@ -161,7 +160,7 @@ void PaperPieceFromPanel::fill() {
     } else if (auto row = PaperDataLib::getDataByPaperId(id)) {
         name = row->name.empty() ? name : row->name;
         needed = row->pieceCount;
-        if (PaperOptData::exists()) held = PaperOptData::instance().getPiecePaperListById(row->pieceId).value_or(0);
+        held = PaperOptData::instance().getPiecePaperListById(row->pieceId).value_or(0);
     }
     screen::label(root, "txt_title", fleetui::text("panel_piece_from_title"));
     screen::label(root, "txt_name", name);

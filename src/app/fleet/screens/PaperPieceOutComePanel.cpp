@@ -42,7 +42,7 @@ void PaperPieceOutComePanel::fill() {
     long long held = 0, needed = 0;
     if (auto paper = PaperDataLib::getDataByPaperId(paperId)) {
         needed = paper->pieceCount;
-        if (PaperOptData::exists()) held = PaperOptData::instance().getPiecePaperListById(paper->pieceId).value_or(0);
+        held = PaperOptData::instance().getPiecePaperListById(paper->pieceId).value_or(0);
     }
     screen::label(root, "txt_pieces", fleetui::text("panel_shipyard_pieces", {held, needed}));
     const auto sources = PaperPieceFromPanel::sourcesOf(paperId, false);

@@ -17,7 +17,7 @@ namespace kh {
 namespace {
 
 PartsOptData::EntryPtr part(const std::string& id) {
-    return PartsOptData::exists() && !id.empty() ? PartsOptData::instance().GetPartByServerId(id) : nullptr;
+    return !id.empty() ? PartsOptData::instance().GetPartByServerId(id) : nullptr;
 }
 
 PartDataLib::Ptr rowOf(const PartsOptData::Entry& p) { return PartDataLib::getPartById(p.serverData.partsid()); }
@@ -32,7 +32,7 @@ std::string partName(const PartsOptData::Entry& p) {
 std::vector<std::string> slotsAt(int pos) {
     std::vector<std::string> out(PartsChangePanel::kSlots, "0");
     const std::string ship = MarineSystem::shipAt(pos);
-    if (ship.empty() || !ShipOptData::exists()) return out;
+    if (ship.empty()) return out;
     if (const auto* s = ShipOptData::instance().getSoliderDataByShipServerId(ship))
         for (std::size_t i = 0; i < out.size() && i < s->soliderdata.partslist.size(); ++i) out[i] = s->soliderdata.partslist[i];
     return out;
@@ -55,7 +55,6 @@ int partPosition(const std::string& partId) {
 
 std::vector<std::string> freePartsFor(int shipType) {
     std::vector<std::string> out;
-    if (!PartsOptData::exists()) return out;
     std::set<std::string> carried;
     for (int pos = 1; pos <= MarineSystem::kPositions; ++pos)
         for (const auto& id : slotsAt(pos)) carried.insert(id);
@@ -97,7 +96,7 @@ std::shared_ptr<PartsChangePanel> PartsChangePanel::open(int pos) {
 void PartsChangePanel::fit(const std::string& partId) {
     // A scouted player's fleet is only looked at.
     if (MarineSystem::isOtherPlayerFlag()) return;
-    if (!MarineSystem::shipAt(pos).empty() && part(partId) && PartsSystem::exists()) PartsSystem::instance().EquipParts(partId, pos);
+    if (!MarineSystem::shipAt(pos).empty() && part(partId)) PartsSystem::instance().EquipParts(partId, pos);
 }
 
 void PartsChangePanel::fill() {
@@ -201,7 +200,7 @@ void PartsDetailPanel::openRevolve() { PartsRevolvePanel::open(partId); }
 void PartsDetailPanel::unequip() {
     if (MarineSystem::isOtherPlayerFlag()) return;
     const int pos = fleetui::partPosition(partId);
-    if (pos != 0 && PartsSystem::exists()) PartsSystem::instance().UnEquipParts(partId, pos);
+    if (pos != 0) PartsSystem::instance().UnEquipParts(partId, pos);
 }
 
 void PartsDetailPanel::fill() {
@@ -238,7 +237,7 @@ std::shared_ptr<PartsUpgradePanel> PartsUpgradePanel::open(const std::string& id
                     {"btn_b", "panel_parts_upgrade_all", &PartsUpgradePanel::upgradeAll}});
 }
 
-int PartsUpgradePanel::limit() { return 3 * (PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0); }
+int PartsUpgradePanel::limit() { return 3 * PlayerOptData::instance().getLevel(); }
 
 bool PartsUpgradePanel::atLimit(const std::string& id) {
     auto p = part(id);
@@ -246,7 +245,7 @@ bool PartsUpgradePanel::atLimit(const std::string& id) {
 }
 
 void PartsUpgradePanel::upgradePart(const std::string& id, bool all) {
-    if (!atLimit(id) && PartsSystem::exists()) PartsSystem::instance().UpgradeParts(id, all);
+    if (!atLimit(id)) PartsSystem::instance().UpgradeParts(id, all);
 }
 
 void PartsUpgradePanel::fill() {
@@ -273,7 +272,7 @@ std::shared_ptr<PartsTransformPanel> PartsTransformPanel::open(const std::string
 }
 
 void PartsTransformPanel::transformPart(const std::string& id) {
-    if (part(id) && PartsSystem::exists()) PartsSystem::instance().TransformParts(id, false);
+    if (part(id)) PartsSystem::instance().TransformParts(id, false);
 }
 
 void PartsTransformPanel::fill() {
@@ -300,7 +299,7 @@ std::shared_ptr<PartsRevolvePanel> PartsRevolvePanel::open(const std::string& id
 void PartsRevolvePanel::revolve() {
     auto p = part(partId);
     // A locked part is kept as it is.
-    if (p && !p->serverData.islocked() && PartsSystem::exists()) PartsSystem::instance().RevolveParts(partId);
+    if (p && !p->serverData.islocked()) PartsSystem::instance().RevolveParts(partId);
 }
 
 void PartsRevolvePanel::fill() {

@@ -12,7 +12,7 @@ namespace kh {
 namespace {
 
 PartsOptData::EntryPtr partEntry(const std::string& id) {
-    return PartsOptData::exists() ? PartsOptData::instance().GetPartByServerId(id) : nullptr;
+    return PartsOptData::instance().GetPartByServerId(id);
 }
 
 }  // namespace
@@ -50,17 +50,17 @@ void PartsPanel::choose(const std::string& id) {
 }
 
 void PartsPanel::upgrade() {
-    if (!chosen.empty() && PartsSystem::exists()) PartsSystem::instance().UpgradeParts(chosen, false);
+    if (!chosen.empty()) PartsSystem::instance().UpgradeParts(chosen, false);
 }
 
 void PartsPanel::lock() {
     auto p = partEntry(chosen);
-    if (p && SocketSender::exists()) SocketSender::instance().DcePartsLockOpt(chosen, !p->serverData.islocked());
+    if (p) SocketSender::instance().DcePartsLockOpt(chosen, !p->serverData.islocked());
 }
 
 void PartsPanel::decompose() {
     auto p = partEntry(chosen);
-    if (!p || p->serverData.islocked() || !PartsSystem::exists()) return;
+    if (!p || p->serverData.islocked()) return;
     PartsSystem::instance().DecomposeParts({chosen});
 }
 
@@ -73,9 +73,8 @@ void PartsPanel::fill() {
     if (list == nullptr) return;
     list->removeAllChildren();
     listed.clear();
-    if (PartsOptData::exists())
-        for (const auto& e : PartsOptData::instance().getPartsList())
-            if (e && !decomposed.count(e->serverData.id())) listed.push_back(e->serverData.id());
+    for (const auto& e : PartsOptData::instance().getPartsList())
+        if (e && !decomposed.count(e->serverData.id())) listed.push_back(e->serverData.id());
     if (chosen.empty() && !listed.empty()) chosen = listed.front();
     fleetui::show(layout.get(), "txt_empty", listed.empty());
     screen::label(layout.get(), "txt_empty", fleetui::text("panel_parts_empty"));

@@ -50,7 +50,7 @@ void PersonInfPanel::SetPersonInfPanel_Open(bool flag) {
     auto* s = fleetScreenState();
     if (!s) return;
     s->personPending = flag;
-    if (flag && SocketSender::exists()) SocketSender::instance().getSoliderList();
+    if (flag) SocketSender::instance().getSoliderList();
 }
 
 void PersonInfPanel::new_() {
@@ -63,7 +63,6 @@ void PersonInfPanel::new_() {
 
 void PersonInfPanel::fill() {
     auto* root = layout.get();
-    if (!PlayerOptData::exists()) return;
     const auto& pl = PlayerOptData::instance();
     screen::label(root, "txt_name", pl.getName());
     screen::label(root, "txt_level", fleetui::text("panel_marine_level", {asNumber(pl.getLevel())}));
@@ -71,9 +70,8 @@ void PersonInfPanel::fill() {
     screen::label(root, "txt_camp", fleetui::text("panel_person_camp_" + std::to_string(pl.getCamp())));
     screen::label(root, "txt_gold", fleetui::text("panel_person_gold", {asNumber(static_cast<long long>(pl.getGold()))}));
     int placed = 0;
-    if (MarineSystem::exists())
-        for (const auto& id : MarineSystem::instance().positions())
-            if (fleetui::ownedShip(id)) ++placed;
+    for (const auto& id : MarineSystem::instance().positions())
+        if (fleetui::ownedShip(id)) ++placed;
     auto row = UserExpDataLib::getDataBylevel(pl.getLevel());
     screen::label(root, "txt_fleet", fleetui::text("panel_marine_count", {asNumber(placed), asNumber(row ? row->poslevel : 0)}));
     // The commander's power is the server's figure, the one the home port's top bar shows.

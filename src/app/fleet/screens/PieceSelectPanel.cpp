@@ -26,19 +26,19 @@ std::string PaperPieceBox::name(int pieceId) {
 }
 
 void PaperPieceBox::send(int giftId, int chosen) {
-    if (SocketSender::exists()) SocketSender::instance().DceUsePaperPieceGift(giftId, chosen);
+    SocketSender::instance().DceUsePaperPieceGift(giftId, chosen);
 }
 
 std::string CaptainBox::name(int captainId) { return captaintext::tableName(captainId); }
 
 void CaptainBox::send(int giftId, int chosen) {
-    if (SocketSender::exists()) SocketSender::instance().DceUseSuperCaptainGift(giftId, chosen);
+    SocketSender::instance().DceUseSuperCaptainGift(giftId, chosen);
 }
 
 std::string PlaneBox::name(int planeId) { return planetext::name(planeId); }
 
 void PlaneBox::send(int giftId, int chosen) {
-    if (SocketSender::exists()) SocketSender::instance().DceUseAirPlaneGift(giftId, chosen);
+    SocketSender::instance().DceUseAirPlaneGift(giftId, chosen);
 }
 
 void PieceSelectDialog::draw(LayoutNode* root, int cells) {

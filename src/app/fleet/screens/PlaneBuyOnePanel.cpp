@@ -11,7 +11,7 @@ std::shared_ptr<PlaneBuyOnePanel> PlaneBuyOnePanel::open(int buildType, const st
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->type_ = buildType;
-    if (PlaneSystem::exists()) PlaneSystem::instance().openBuyOnePanel = true;
+    PlaneSystem::instance().openBuyOnePanel = true;
     std::weak_ptr<PlaneBuyOnePanel> weak = p;
     screen::onTap(p->layout.get(), "btn_again", [weak] {
         if (auto s = weak.lock()) PlaneBuySelectPanel::tryBuild(s->type_, 1);
@@ -22,7 +22,7 @@ std::shared_ptr<PlaneBuyOnePanel> PlaneBuyOnePanel::open(int buildType, const st
 }
 
 void PlaneBuyOnePanel::closePanel() {
-    if (PlaneSystem::exists()) PlaneSystem::instance().openBuyOnePanel = false;
+    PlaneSystem::instance().openBuyOnePanel = false;
     ReplyScreen::closePanel();
 }
 

@@ -20,7 +20,7 @@ std::shared_ptr<PlaneBuySelectPanel> PlaneBuySelectPanel::open(int buildType) {
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->type_ = buildType;
-    if (PlaneSystem::exists()) PlaneSystem::instance().openBuySelectPanel = true;
+    PlaneSystem::instance().openBuySelectPanel = true;
     std::weak_ptr<PlaneBuySelectPanel> weak = p;
     screen::onTap(p->layout.get(), "btn_one", [weak] {
         if (auto s = weak.lock()) tryBuild(s->type_, 1);
@@ -33,12 +33,12 @@ std::shared_ptr<PlaneBuySelectPanel> PlaneBuySelectPanel::open(int buildType) {
 }
 
 void PlaneBuySelectPanel::closePanel() {
-    if (PlaneSystem::exists()) PlaneSystem::instance().openBuySelectPanel = false;
+    PlaneSystem::instance().openBuySelectPanel = false;
     ReplyScreen::closePanel();
 }
 
 bool PlaneBuySelectPanel::tryBuild(int buildType, int times) {
-    const std::size_t held = PlaneOptData::exists() ? PlaneOptData::instance().getPlaneList().size() : 0;
+    const std::size_t held = PlaneOptData::instance().getPlaneList().size();
     if (held + static_cast<std::size_t>(times) > static_cast<std::size_t>(PlaneSystem::getPlaneMax())) {
         reply::toast("panel_plane_hangar_full", {static_cast<long long>(PlaneSystem::getPlaneMax())});
         return false;

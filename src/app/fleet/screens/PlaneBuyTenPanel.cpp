@@ -11,7 +11,7 @@ std::shared_ptr<PlaneBuyTenPanel> PlaneBuyTenPanel::open(int buildType, const st
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->type_ = buildType;
-    if (PlaneSystem::exists()) PlaneSystem::instance().openBuyTenPanel = true;
+    PlaneSystem::instance().openBuyTenPanel = true;
     std::weak_ptr<PlaneBuyTenPanel> weak = p;
     screen::onTap(p->layout.get(), "btn_again", [weak] {
         if (auto s = weak.lock()) PlaneBuySelectPanel::tryBuild(s->type_, 10);
@@ -22,7 +22,7 @@ std::shared_ptr<PlaneBuyTenPanel> PlaneBuyTenPanel::open(int buildType, const st
 }
 
 void PlaneBuyTenPanel::closePanel() {
-    if (PlaneSystem::exists()) PlaneSystem::instance().openBuyTenPanel = false;
+    PlaneSystem::instance().openBuyTenPanel = false;
     ReplyScreen::closePanel();
 }
 

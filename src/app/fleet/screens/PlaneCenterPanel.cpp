@@ -22,7 +22,7 @@ constexpr int kJuniorFree = 1, kSeniorFree = 2;
 constexpr int kAdvancedRebuild = 1;
 
 long long secondsLeft(long long last, long long cd) {
-    const long long now = PlayerOptData::exists() ? PlayerOptData::instance().getOldServerTime() : 0;
+    const long long now = PlayerOptData::instance().getOldServerTime();
     return last + cd - now;
 }
 
@@ -70,10 +70,10 @@ std::shared_ptr<PlaneCenterPanel> PlaneCenterPanel::open() {
     screen::onTap(p->layout.get(), "btn_claim_zj", [] { claimFree(kJuniorFree); });
     screen::onTap(p->layout.get(), "btn_claim_gj", [] { claimFree(kSeniorFree); });
     screen::onTap(p->layout.get(), "btn_formation", [] {
-        if (PlaneSystem::exists()) PlaneSystem::instance().requestOpenPlaneFormation();
+        PlaneSystem::instance().requestOpenPlaneFormation();
     });
     screen::onTap(p->layout.get(), "btn_starup", [] {
-        if (!PlaneOptData::exists() || PlaneOptData::instance().getPlaneList().empty())
+        if (PlaneOptData::instance().getPlaneList().empty())
             return reply::toast("panel_plane_hangar_empty");
         PlaneStarupPanel::open(PlaneOptData::instance().getPlaneList().front()->serverData.id());
     });
@@ -85,12 +85,12 @@ std::shared_ptr<PlaneCenterPanel> PlaneCenterPanel::open() {
 }
 
 void PlaneCenterPanel::closePanel() {
-    if (PlaneSystem::exists()) PlaneSystem::instance().openCenterPanel = false;
+    PlaneSystem::instance().openCenterPanel = false;
     ReplyScreen::closePanel();
 }
 
 void PlaneCenterPanel::drawCount() {
-    const std::size_t n = PlaneOptData::exists() ? PlaneOptData::instance().getPlaneList().size() : 0;
+    const std::size_t n = PlaneOptData::instance().getPlaneList().size();
     screen::label(layout.get(), "txt_count",
                   reply::text("panel_plane_count", {static_cast<long long>(n), static_cast<long long>(PlaneSystem::getPlaneMax())}));
 }
@@ -102,22 +102,21 @@ void PlaneCenterPanel::drawBuilds() {
 }
 
 void PlaneCenterPanel::drawFreeTimes() {
-    if (!PlaneSystem::exists()) return;
     const auto& s = PlaneSystem::instance();
     screen::label(layout.get(), "txt_free_zj", reply::text("panel_plane_free_zj") + waiting(s.lastGetZJ, PlaneSystem::timeSpendZJ()));
     screen::label(layout.get(), "txt_free_gj", reply::text("panel_plane_free_gj") + waiting(s.lastGetGJ, PlaneSystem::timeSpendGJ()));
 }
 
 void PlaneCenterPanel::drawHangar() {
-    const auto* list = PlaneOptData::exists() ? &PlaneOptData::instance().getPlaneList() : nullptr;
+    const auto& list = PlaneOptData::instance().getPlaneList();
     // An aircraft that has left the hangar is no longer picked.
-    std::erase_if(picked_, [list](const std::string& id) {
-        return !list || std::none_of(list->begin(), list->end(), [&id](const auto& e) { return e->serverData.id() == id; });
+    std::erase_if(picked_, [&list](const std::string& id) {
+        return std::none_of(list.begin(), list.end(), [&id](const auto& e) { return e->serverData.id() == id; });
     });
     for (int i = 1; i <= kRows; ++i) {
         std::string text, id;
-        if (list && i <= static_cast<int>(list->size())) {
-            const auto& e = (*list)[static_cast<std::size_t>(i - 1)];
+        if (i <= static_cast<int>(list.size())) {
+            const auto& e = list[static_cast<std::size_t>(i - 1)];
             text = planetext::line(e->serverData.planeid());
             id = e->serverData.id();
         }
@@ -130,9 +129,9 @@ void PlaneCenterPanel::drawHangar() {
 }
 
 void PlaneCenterPanel::pick(int row, bool on) {
-    const auto* list = PlaneOptData::exists() ? &PlaneOptData::instance().getPlaneList() : nullptr;
-    if (!list || row < 1 || row > static_cast<int>(list->size())) return;
-    const std::string id = (*list)[static_cast<std::size_t>(row - 1)]->serverData.id();
+    const auto& list = PlaneOptData::instance().getPlaneList();
+    if (row < 1 || row > static_cast<int>(list.size())) return;
+    const std::string id = list[static_cast<std::size_t>(row - 1)]->serverData.id();
     std::erase(picked_, id);
     if (on) picked_.push_back(id);
 }
@@ -172,7 +171,6 @@ bool PlaneCenterPanel::rebuildPicked(bool advanced) {
 }
 
 bool PlaneCenterPanel::claimFree(int id) {
-    if (!PlaneSystem::exists()) return false;
     const auto& s = PlaneSystem::instance();
     const bool due = id == kJuniorFree ? secondsLeft(s.lastGetZJ, PlaneSystem::timeSpendZJ()) <= 0
                                        : secondsLeft(s.lastGetGJ, PlaneSystem::timeSpendGJ()) <= 0;

@@ -11,7 +11,7 @@ namespace kh {
 namespace {
 
 std::vector<PlaneOptData::EntryPtr> teamOf(int team) {
-    return PlaneOptData::exists() ? PlaneOptData::instance().getTeamPlaneList(team) : std::vector<PlaneOptData::EntryPtr>{};
+    return PlaneOptData::instance().getTeamPlaneList(team);
 }
 
 
@@ -48,7 +48,7 @@ std::shared_ptr<PlaneFormationPanel> PlaneFormationPanel::open() {
 }
 
 void PlaneFormationPanel::closePanel() {
-    if (PlaneSystem::exists()) PlaneSystem::instance().openFormationPanel = false;
+    PlaneSystem::instance().openFormationPanel = false;
     ReplyScreen::closePanel();
 }
 
@@ -94,14 +94,12 @@ void PlaneFormationPanel::unload() {
 void PlaneFormationPanel::draw() {
     auto* root = layout.get();
     screen::label(root, "txt_team", planetext::teamName(team_));
-    if (PlaneOptData::exists()) {
-        const auto& m = PlaneOptData::instance();
-        screen::label(root, "txt_stars", reply::text("panel_plane_team_stars", {static_cast<long long>(m.getTeamStars(team_))}));
-        screen::label(root, "txt_skill", reply::text("panel_plane_team_skill", {static_cast<long long>(m.getSkillLv(team_))}));
-        screen::label(root, "txt_attr",
-                      reply::text("panel_plane_team_attr", {m.getTeamAttrValHp(team_), m.getTeamAttrValFire(team_),
-                                                            m.getTeamAttrValExplosion(team_)}));
-    }
+    const auto& m = PlaneOptData::instance();
+    screen::label(root, "txt_stars", reply::text("panel_plane_team_stars", {static_cast<long long>(m.getTeamStars(team_))}));
+    screen::label(root, "txt_skill", reply::text("panel_plane_team_skill", {static_cast<long long>(m.getSkillLv(team_))}));
+    screen::label(root, "txt_attr",
+                  reply::text("panel_plane_team_attr", {m.getTeamAttrValHp(team_), m.getTeamAttrValFire(team_),
+                                                        m.getTeamAttrValExplosion(team_)}));
     const auto team = teamOf(team_);
     for (int i = 1; i <= kSlots; ++i) {
         LayoutNode* slot = root->getNode("slot_" + std::to_string(i));
@@ -114,12 +112,11 @@ void PlaneFormationPanel::draw() {
     }
     hangar_.clear();
     std::vector<GearRow> rows;
-    if (PlaneOptData::exists())
-        for (const auto& e : PlaneOptData::instance().getUnFormedPlaneList()) {
-            const int type = e->serverData.planeid();
-            hangar_.push_back(e->serverData.id());
-            rows.push_back({planetext::name(type), planetext::stars(type), planetext::quality(type)});
-        }
+    for (const auto& e : PlaneOptData::instance().getUnFormedPlaneList()) {
+        const int type = e->serverData.planeid();
+        hangar_.push_back(e->serverData.id());
+        rows.push_back({planetext::name(type), planetext::stars(type), planetext::quality(type)});
+    }
     rows_.show(root, rows, reply::text("panel_plane_hangar_free", {static_cast<long long>(rows.size())}));
 }
 

@@ -15,11 +15,10 @@ namespace kh {
 namespace {
 
 const std::vector<PlaneOptData::EntryPtr>* hangar() {
-    return PlaneOptData::exists() ? &PlaneOptData::instance().getPlaneList() : nullptr;
+    return &PlaneOptData::instance().getPlaneList();
 }
 
 long long held(int itemId) {
-    if (!WarehouseOptData::exists()) return 0;
     const auto* e = WarehouseOptData::instance().getBagitemById(itemId);
     return e ? e->serverData.count() : 0;
 }
@@ -31,7 +30,7 @@ std::shared_ptr<PlaneStarupPanel> PlaneStarupPanel::open(const std::string& inst
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->id_ = instanceId;
-    if (PlaneSystem::exists()) PlaneSystem::instance().openStarupPanel = true;
+    PlaneSystem::instance().openStarupPanel = true;
     std::weak_ptr<PlaneStarupPanel> weak = p;
     screen::onTap(p->layout.get(), "btn_starup", [weak] {
         if (auto s = weak.lock()) s->starup();
@@ -48,7 +47,7 @@ std::shared_ptr<PlaneStarupPanel> PlaneStarupPanel::open(const std::string& inst
 }
 
 void PlaneStarupPanel::closePanel() {
-    if (PlaneSystem::exists()) PlaneSystem::instance().openStarupPanel = false;
+    PlaneSystem::instance().openStarupPanel = false;
     ReplyScreen::closePanel();
 }
 
@@ -60,7 +59,7 @@ std::string PlaneStarupPanel::refusal(int planeTableId) {
 }
 
 void PlaneStarupPanel::starup() {
-    auto e = PlaneOptData::exists() ? PlaneOptData::instance().getDataByPlaneId(id_) : nullptr;
+    auto e = PlaneOptData::instance().getDataByPlaneId(id_);
     if (!e) return;
     const std::string why = refusal(e->serverData.planeid());
     if (!why.empty()) return reply::toast(why);
@@ -80,7 +79,7 @@ void PlaneStarupPanel::step(int by) {
 
 void PlaneStarupPanel::draw() {
     const auto* list = hangar();
-    auto e = PlaneOptData::exists() ? PlaneOptData::instance().getDataByPlaneId(id_) : nullptr;
+    auto e = PlaneOptData::instance().getDataByPlaneId(id_);
     if (!e && list && !list->empty()) e = list->front();  // the aircraft went (retired): show the first
     if (e) id_ = e->serverData.id();
     const int type = e ? e->serverData.planeid() : 0;

@@ -11,7 +11,7 @@ std::shared_ptr<PlaneTeamFormPanel> PlaneTeamFormPanel::open() {
     close();  // a second open builds afresh: its buttons are wired once
     auto p = build(kLayout);
     if (!p) return nullptr;
-    if (PlaneSystem::exists()) PlaneSystem::instance().openTeamFormPanel = true;
+    PlaneSystem::instance().openTeamFormPanel = true;
     std::weak_ptr<PlaneTeamFormPanel> weak = p;
     for (int t = 1; t <= PlaneSystem::getNumForTotal(); ++t)
         screen::onTap(p->layout->getNode("team_" + std::to_string(t)), "btn", [weak, t] {
@@ -22,7 +22,7 @@ std::shared_ptr<PlaneTeamFormPanel> PlaneTeamFormPanel::open() {
 }
 
 void PlaneTeamFormPanel::closePanel() {
-    if (PlaneSystem::exists()) PlaneSystem::instance().openTeamFormPanel = false;
+    PlaneSystem::instance().openTeamFormPanel = false;
     ReplyScreen::closePanel();
 }
 
@@ -42,8 +42,8 @@ void PlaneTeamFormPanel::draw() {
     for (int t = 1; t <= PlaneSystem::getNumForTotal(); ++t) {
         LayoutNode* row = layout->getNode("team_" + std::to_string(t));
         if (row == nullptr) continue;
-        const long long n = PlaneOptData::exists() ? static_cast<long long>(PlaneOptData::instance().getTeamPlaneList(t).size()) : 0;
-        const long long stars = PlaneOptData::exists() ? PlaneOptData::instance().getTeamStars(t) : 0;
+        const long long n = static_cast<long long>(PlaneOptData::instance().getTeamPlaneList(t).size());
+        const long long stars = PlaneOptData::instance().getTeamStars(t);
         screen::label(row, "txt_name", planetext::teamName(t));
         screen::label(row, "txt_info", reply::text("panel_plane_team_info", {n, stars}));
         if (auto mark = row->getChild("img_select")) mark->setVisible(t == chosen_);

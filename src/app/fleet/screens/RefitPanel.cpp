@@ -31,7 +31,6 @@ RefitSystem* refit() { return RefitSystem::find(); }
 
 std::vector<ShipOptData::EntryPtr> RefitPanel::refittable() {
     std::vector<ShipOptData::EntryPtr> out;
-    if (!ShipOptData::exists()) return out;
     for (const auto& e : ShipOptData::instance().getShipList()) {
         if (!e || recordOf(*e) == nullptr) continue;
         auto row = ShipDataLib::getShipDataById(e->shipid());

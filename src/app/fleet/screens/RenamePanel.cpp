@@ -47,14 +47,13 @@ void RenamePanel::attachEntry() {
 }
 
 void RenamePanel::confirm() {
-    if (!SocketSender::exists()) return;
     // An empty name is not sent: the player is told what is missing.
     if (name.empty()) return scenekit::toast(screen::text("panel_rename_desc"));
-    if (!shipId.empty() && RenameSystem::exists()) {
+    if (!shipId.empty()) {
         RenameSystem::instance().RenameShip(shipId, name);
         return;
     }
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Show();
+    LoadingFrame::instance().LoadingFrame_Show();
     SocketSender::instance().RenameRole(name);
 }
 

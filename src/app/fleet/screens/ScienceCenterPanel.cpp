@@ -75,7 +75,7 @@ void ScienceCenterPanel::showTab(int tab) {
     screen::label(layout.get(), "txt_page", std::to_string(page_) + "/" + std::to_string(pages()));
     screen::label(layout.get(), "txt_tab_info", reply::text("panel_science_tab_info_" + std::to_string(tab_)));
     // The medal ladder's screen is open exactly while its tab shows.
-    if (MedalOptData::exists()) MedalOptData::instance().setIsOpen(tab_ == 2);
+    MedalOptData::instance().setIsOpen(tab_ == 2);
     if (tab_ == 1) drawResearch();
     if (tab_ == 2) drawMedal();
     if (tab_ == 3) drawTalents();
@@ -83,7 +83,6 @@ void ScienceCenterPanel::showTab(int tab) {
 }
 
 void ScienceCenterPanel::drawResearch() {
-    if (!ScienceOptData::exists()) return;
     const auto& list = ScienceOptData::instance().getScienceList();
     const int first = firstItem();
     for (int i = 1; i <= kRows && first + i <= static_cast<int>(list.size()); ++i) {
@@ -97,7 +96,6 @@ void ScienceCenterPanel::drawResearch() {
 }
 
 void ScienceCenterPanel::drawTactics() {
-    if (!ScienceSystem::exists()) return;
     const int first = firstItem();
     for (const auto& [index, t] : ScienceSystem::instance().getZhanshuData()) {
         auto* r = index > first && index <= first + kRows ? row(*this, index - first) : nullptr;
@@ -111,10 +109,10 @@ void ScienceCenterPanel::drawTactics() {
 }
 
 int ScienceCenterPanel::itemCount() const {
-    if (tab_ == 1) return ScienceOptData::exists() ? static_cast<int>(ScienceOptData::instance().getScienceList().size()) : 0;
+    if (tab_ == 1) return static_cast<int>(ScienceOptData::instance().getScienceList().size());
     if (tab_ == 2) return kMedalRows;
     if (tab_ == 3) return static_cast<int>(telentui::talentIds().size());
-    if (tab_ == 4 && ScienceSystem::exists()) {
+    if (tab_ == 4) {
         const auto& tactics = ScienceSystem::instance().getZhanshuData();
         return tactics.empty() ? 0 : tactics.rbegin()->first;  // rows stand at the tactics' indices
     }
@@ -122,7 +120,6 @@ int ScienceCenterPanel::itemCount() const {
 }
 
 void ScienceCenterPanel::drawMedal() {
-    if (!MedalOptData::exists()) return;
     const auto& m = MedalOptData::instance();
     auto show = [this](int i, const std::string& name, const std::string& value, const std::string& action) {
         auto* r = row(*this, i);
@@ -153,7 +150,7 @@ void ScienceCenterPanel::drawMedal() {
 }
 
 void ScienceCenterPanel::promoteMedal(bool all) {
-    if (SocketSender::exists()) SocketSender::instance().costMedal(all ? 1 : 0);
+    SocketSender::instance().costMedal(all ? 1 : 0);
 }
 
 void ScienceCenterPanel::openMedal() { open(2); }
@@ -171,7 +168,7 @@ void ScienceCenterPanel::levelUpSoMuch() { medalAction(); }
 void ScienceCenterPanel::openTouch() { medalAction(); }
 
 void ScienceCenterPanel::closePanel() {
-    if (MedalOptData::exists()) MedalOptData::instance().setIsOpen(false);
+    MedalOptData::instance().setIsOpen(false);
     ReplyScreen<ScienceCenterPanel>::closePanel();
 }
 

@@ -24,7 +24,7 @@ class SeikoScreen : public EntryScreen<Self, std::string> {
 public:
     const std::string& piece() const { return this->id_; }
     static const JinggongOptData::Entry* lookup(const std::string& id) {
-        return JinggongOptData::exists() ? JinggongOptData::instance().GetJingGongByServerId(id).get() : nullptr;
+        return JinggongOptData::instance().GetJingGongByServerId(id).get();
     }
 };
 

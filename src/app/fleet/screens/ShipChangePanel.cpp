@@ -40,17 +40,16 @@ std::shared_ptr<ShipChangePanel> ShipChangePanel::open(int pos) {
 }
 
 void ShipChangePanel::choose(const std::string& shipId) {
-    if (ShipSystem::exists()) ShipSystem::instance().SetSolider(shipId, pos);
-    if (SocketSender::exists()) SocketSender::instance().getSoliderList();
+    ShipSystem::instance().SetSolider(shipId, pos);
+    SocketSender::instance().getSoliderList();
 }
 
 void ShipChangePanel::fill() {
     LayoutNode* list = layout->getNode("list");
-    if (list == nullptr || !ShipOptData::exists()) return;
+    if (list == nullptr) return;
     list->removeAllChildren();
     std::set<std::string> placed;
-    if (MarineSystem::exists())
-        for (const auto& id : MarineSystem::instance().positions()) placed.insert(id);
+    for (const auto& id : MarineSystem::instance().positions()) placed.insert(id);
     offered.clear();
     for (const auto& e : ShipOptData::instance().getShipList())
         if (e && !placed.count(e->id())) offered.push_back(e->id());

@@ -79,14 +79,14 @@ bool TrainPanel::offerOf(const std::string& shipId) {
 }
 
 void TrainPanel::trainShip(const std::string& shipId, int type) {
-    if (!ShipSystem::exists() || !record(shipId)) return;
+    if (!record(shipId)) return;
     ShipSystem::instance().trainType = type;
     ShipSystem::instance().TrainShipByid(shipId, type);
 }
 
 void TrainPanel::keepOffer(const std::string& shipId, bool keep) {
     // Without an offer there is nothing to keep or drop.
-    if (offerOf(shipId) && ShipSystem::exists()) ShipSystem::instance().SaveTrainShipByid(shipId, keep);
+    if (offerOf(shipId)) ShipSystem::instance().SaveTrainShipByid(shipId, keep);
 }
 
 std::string TrainPanel::offerLine(const std::string& shipId) {
@@ -149,16 +149,16 @@ int SkillPanel::skillOf(int slot) const {
 }
 
 void SkillPanel::upgrade(int slot) {
-    if (const int id = skillOf(slot); id != 0 && ShipSystem::exists()) ShipSystem::instance().SkillUpgrade(shipId, id);
+    if (const int id = skillOf(slot); id != 0) ShipSystem::instance().SkillUpgrade(shipId, id);
 }
 
 void SkillPanel::upgradeAuto(int slot) {
-    if (const int id = skillOf(slot); id != 0 && ShipSystem::exists())
+    if (const int id = skillOf(slot); id != 0)
         ShipSystem::instance().SkillUpgradeAuTo(shipId, id, slot);
 }
 
 void SkillPanel::restore(int slot) {
-    if (const int id = skillOf(slot); id != 0 && ShipSystem::exists())
+    if (const int id = skillOf(slot); id != 0)
         ShipSystem::instance().SkillUpgrade(shipId, id, true);
 }
 
@@ -222,7 +222,7 @@ std::shared_ptr<SkillUpResultPanel> SkillUpResultPanel::new_(const msg::DseUpgra
     auto* root = p->layout.get();
     screen::label(root, "txt_title", fleetui::text("panel_skill_auto_title"));
     shipTitle(root, pkg.shipid());
-    const int kind = ShipSystem::exists() ? ShipSystem::instance().AutoSkillType.value_or(1) : 1;
+    const int kind = ShipSystem::instance().AutoSkillType.value_or(1);
     screen::label(root, "txt_skill", fleetui::text("panel_skill_kind_" + std::to_string(kind)) + " " + skillName(pkg.skillid()));
     screen::label(root, "txt_cost", fleetui::text("panel_skill_auto_cost", {static_cast<long long>(pkg.costprop())}));
     screen::label(root, "txt_prof", fleetui::text("panel_skill_auto_prof", {static_cast<long long>(pkg.getprof())}));
@@ -249,14 +249,14 @@ std::shared_ptr<MarineAllUpgradeResultPanel> MarineAllUpgradeResultPanel::show(
         std::string name = id;
         if (kind == kShips) {
             if (auto ship = fleetui::ownedShip(id)) name = fleetui::shipName(*ship);
-        } else if (kind == kCaptains && JianZhangOptData::exists()) {
+        } else if (kind == kCaptains) {
             for (const auto& c : JianZhangOptData::instance().getDataList())
                 if (std::to_string(c.serverData.id()) == id && c.baseData) name = c.baseData->name;
-        } else if (kind == kParts && PartsOptData::exists()) {
+        } else if (kind == kParts) {
             auto part = PartsOptData::instance().GetPartByServerId(id);
             auto row = part ? PartDataLib::getPartById(part->serverData.partsid()) : nullptr;
             if (row && !row->name.empty()) name = row->name;
-        } else if (kind == kSeiko && JinggongOptData::exists()) {
+        } else if (kind == kSeiko) {
             auto seiko = JinggongOptData::instance().GetJingGongByServerId(id);
             if (seiko && seiko->baseData && !seiko->baseData->name.empty()) name = seiko->baseData->name;
         }
@@ -309,7 +309,7 @@ std::shared_ptr<FormationUpdatePanel> FormationUpdatePanel::open() {
 }
 
 void FormationUpdatePanel::upgrade(int formationId) {
-    if (SocketSender::exists()) SocketSender::instance().formationLevelUp(formationId);
+    SocketSender::instance().formationLevelUp(formationId);
 }
 
 void FormationUpdatePanel::fill() {
@@ -318,19 +318,17 @@ void FormationUpdatePanel::fill() {
     std::weak_ptr<FormationUpdatePanel> weak = std::static_pointer_cast<FormationUpdatePanel>(shared_from_this());
     int star = 0;
     std::optional<int> selected;
-    if (FormationOptData::exists()) {
-        const auto& f = FormationOptData::instance();
-        star = f.getStarLevel();
-        selected = f.getSelectFormation();
-        for (const auto& unit : f.getFormationList()) {
-            const int id = unit.id();
-            std::string name = fleetui::text("panel_formation_name_" + std::to_string(id));
-            if (selected == id) name += " " + fleetui::text("panel_formation_in_use");
-            lines.push_back({name, fleetui::text("panel_marine_level", {static_cast<long long>(unit.level())}),
-                             fleetui::text("panel_formation_upgrade"), [weak, id] {
-                                 if (auto s = weak.lock()) s->upgrade(id);
-                             }});
-        }
+    const auto& f = FormationOptData::instance();
+    star = f.getStarLevel();
+    selected = f.getSelectFormation();
+    for (const auto& unit : f.getFormationList()) {
+        const int id = unit.id();
+        std::string name = fleetui::text("panel_formation_name_" + std::to_string(id));
+        if (selected == id) name += " " + fleetui::text("panel_formation_in_use");
+        lines.push_back({name, fleetui::text("panel_marine_level", {static_cast<long long>(unit.level())}),
+                         fleetui::text("panel_formation_upgrade"), [weak, id] {
+                             if (auto s = weak.lock()) s->upgrade(id);
+                         }});
     }
     fleetui::lines(root->getNode("list"), lines, "formation_");
     fleetui::show(root, "txt_empty", lines.empty());

@@ -22,7 +22,6 @@ namespace kh {
 namespace {
 
 int ownedShips(int paperId) {
-    if (!ShipOptData::exists()) return 0;
     int n = 0;
     for (const auto& e : ShipOptData::instance().getShipList())
         if (e && e->baseData && e->baseData->drawingId == paperId) ++n;
@@ -34,9 +33,8 @@ int ownedShips(int paperId) {
 std::vector<int> listedPapers() {
     std::vector<int> ids;
     std::set<int> seen;
-    if (PaperOptData::exists())
-        for (const auto& p : PaperOptData::instance().getPaperList())
-            if (seen.insert(p.serverData.id()).second) ids.push_back(p.serverData.id());
+    for (const auto& p : PaperOptData::instance().getPaperList())
+        if (seen.insert(p.serverData.id()).second) ids.push_back(p.serverData.id());
     for (const auto& [id, row] : PaperDataLib::all())
         if (row && row->pieceCount > 0 && seen.insert(id).second) ids.push_back(id);
     return ids;
@@ -71,13 +69,12 @@ std::shared_ptr<ShipyardPanel> ShipyardPanel::open(const Opening& how) {
 }
 
 void ShipyardPanel::openPapers() {
-    if (!PaperSystem::exists()) return;
     PaperSystem::instance().SetOpen(true);
     PaperSystem::instance().GetPaperPiece();
 }
 
 void ShipyardPanel::closePanel() {
-    if (ShipSystem::exists()) ShipSystem::instance().SetShipyard_Open();
+    ShipSystem::instance().SetShipyard_Open();
     FleetScreen<ShipyardPanel>::closePanel();
 }
 
@@ -88,7 +85,7 @@ void ShipyardPanel::chooseTab(int t) {
 
 void ShipyardPanel::build(int paperId) {
     auto paper = PaperDataLib::getDataByPaperId(paperId);
-    if (!paper || !ShipSystem::exists()) return;
+    if (!paper) return;
     auto& ships = ShipSystem::instance();
     msg::ShipData shown;
     shown.set_shipid(paper->shipId);
@@ -104,7 +101,7 @@ void ShipyardPanel::fill() {
     listed = listedPapers();
     fleetui::show(layout.get(), "txt_empty", listed.empty());
     screen::label(layout.get(), "txt_empty", fleetui::text("panel_shipyard_empty"));
-    const long long discount = ShipSystem::exists() ? ShipSystem::instance().PaperChangeDiscountTime : 0;
+    const long long discount = ShipSystem::instance().PaperChangeDiscountTime;
     screen::label(layout.get(), "txt_discount", fleetui::text("panel_shipyard_discount", {discount}));
     if (convertResult) {
         auto row = PaperDataLib::getDataByPaperId(*convertResult);
@@ -119,13 +116,13 @@ void ShipyardPanel::fill() {
         auto paper = PaperDataLib::getDataByPaperId(id);
         auto r = fleetui::row(kRow);
         if (!r) return;
-        const auto* owned = PaperOptData::exists() ? PaperOptData::instance().getPaperById(id) : nullptr;
+        const auto* owned = PaperOptData::instance().getPaperById(id);
         const long long count = owned ? owned->serverData.count() : 0;
         screen::label(r.get(), "txt_name", paper ? paper->name : std::to_string(id));
         fleetui::quality(r.get(), "txt_quality", paper ? paper->quality : 0);
         screen::label(r.get(), "txt_type", paper ? ShipSystem::getShipTypeStrByType(paper->shipType).value_or("") : "");
         long long pieces = 0;
-        if (paper && paper->pieceId > 0 && PaperOptData::exists())
+        if (paper && paper->pieceId > 0)
             pieces = PaperOptData::instance().getPiecePaperListById(paper->pieceId).value_or(0);
         screen::label(r.get(), "txt_pieces",
                       fleetui::text("panel_shipyard_pieces", {pieces, static_cast<long long>(paper ? paper->pieceCount : 0)}));

@@ -9,7 +9,7 @@ namespace kh {
 
 namespace {
 void touchesBack() {
-    if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(true, ShipyardShipGet::kTouchOwner);
+    SceneSystem::instance().setAllTouchEnable(true, ShipyardShipGet::kTouchOwner);
 }
 }  // namespace
 
@@ -32,7 +32,7 @@ std::shared_ptr<ShipyardShipGet> ShipyardShipGet::open(const msg::ShipData& ship
 }
 
 void ShipyardShipGet::close() {
-    if (ShipSystem::exists()) ShipSystem::instance().shipGetPending = false;
+    ShipSystem::instance().shipGetPending = false;
     if (auto p = panel()) p->closePanel();
     else touchesBack();
 }

@@ -13,7 +13,7 @@ std::shared_ptr<ShopSpyHavOnePanel> ShopSpyHavOnePanel::open(int id) {
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->drawId = id;
-    p->ten = PaperSystem::exists() && PaperSystem::instance().drawnTen;
+    p->ten = PaperSystem::instance().drawnTen;
     std::weak_ptr<ShopSpyHavOnePanel> weak = p;
     screen::label(p->layout.get(), "txt_title", fleetui::text("panel_paper_drawn"));
     screen::label(p->layout.get(), "btn_again_txt", fleetui::text("panel_paper_draw_again"));
@@ -25,7 +25,7 @@ std::shared_ptr<ShopSpyHavOnePanel> ShopSpyHavOnePanel::open(int id) {
 }
 
 void ShopSpyHavOnePanel::again() {
-    if (PaperSystem::exists()) PaperSystem::instance().drawPapers(drawId, ten);
+    PaperSystem::instance().drawPapers(drawId, ten);
 }
 
 void ShopSpyHavOnePanel::fill() {
@@ -34,9 +34,9 @@ void ShopSpyHavOnePanel::fill() {
     list->removeAllChildren();
     const std::vector<int> none;
     // "Again" repeats the last draw's form, which a refresh may have changed.
-    ten = PaperSystem::exists() && PaperSystem::instance().drawnTen;
-    const auto& drawn = PaperSystem::exists() ? PaperSystem::instance().drawnPapers : none;
-    const auto& fresh = PaperSystem::exists() && ten ? PaperSystem::instance().newPapers : none;
+    ten = PaperSystem::instance().drawnTen;
+    const auto& drawn = PaperSystem::instance().drawnPapers;
+    const auto& fresh = ten ? PaperSystem::instance().newPapers : none;
     fleetui::show(layout.get(), "txt_empty", drawn.empty());
     for (std::size_t i = 0; i < drawn.size() && i < kLines; ++i) {
         auto row = PaperDataLib::getDataByPaperId(drawn[i]);

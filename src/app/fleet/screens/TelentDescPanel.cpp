@@ -79,7 +79,7 @@ std::shared_ptr<TelentDescPanel> TelentDescPanel::open(int talentId) {
     p->talent = talentId;
     p->fill();
     // Seen: the talent's red ball goes; the server answers with the whole set.
-    if (row->unuse() && SocketSender::exists()) {
+    if (row->unuse()) {
         std::vector<int> rest;
         for (int id : telentui::talentIds())
             if (auto r = TelentDataLib::getDataById(id); r && id != talentId && r->unuse()) rest.push_back(id);
@@ -128,16 +128,16 @@ void TelentDescPanel::fill() {
 }
 
 void TelentDescPanel::activate() {
-    if (canActivate && SocketSender::exists()) SocketSender::instance().ActivateTalent(talent);
+    if (canActivate) SocketSender::instance().ActivateTalent(talent);
 }
 
 void TelentDescPanel::upgrade() {
-    if (canUpgrade && SocketSender::exists()) SocketSender::instance().UpgradeTalent(talent);
+    if (canUpgrade) SocketSender::instance().UpgradeTalent(talent);
 }
 
 void TelentDescPanel::telentAction() {
     // The server's new levels come with the talent list.
-    if (SocketSender::exists()) SocketSender::instance().getTalentList();
+    SocketSender::instance().getTalentList();
     ifOpen([](TelentDescPanel& p) {
         if (auto l = p.layout->getChild("txt_level")) {
             l->stopAllActions();

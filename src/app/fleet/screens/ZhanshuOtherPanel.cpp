@@ -8,7 +8,6 @@ namespace kh {
 namespace {
 
 const ScienceSystem::Tactic* tactic(int index) {
-    if (!ScienceSystem::exists()) return nullptr;
     const auto& all = ScienceSystem::instance().getZhanshuData();
     auto it = all.find(index);
     return it == all.end() ? nullptr : &it->second;

@@ -20,6 +20,7 @@
 #include "app/tutorial/TutorialModules.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "app/tutorial/TutorialSystem.h"
+#include "app/fleet/FleetModules.h"
 #include "app/kit/BasePanel.h"
 #include "engine/Button.h"
 #include "fleet.pb.h"
@@ -60,6 +61,7 @@ struct TutorialTestWorld : SceneWorld {
         : SceneWorld(std::move(backend), false) {
         set.add<TutorialManager>();
         bytes = std::make_unique<BytesSink>(TutorialManager::instance().registry);
+        addFleetModules(set);  // the fleet, whose screens the steps open, before the tutorial as in the module order
         addTutorialModules(set);
         // The tutorial's contract, as the demo's adder binds it.
         set.bind<ports::Tutorial>(set.add<TutorialContract>());
