@@ -21,7 +21,7 @@ namespace {
 template <class War>
 ports::HomeEntry warIcon(const char* key) {
     return {.key = key,
-            .visible = [] { return War::exists() && War::instance().isStart; },
+            .visible = [] { return War::instance().isStart; },
             .redraw = HomeRedraw::EverySecond,
             .enter =
                 [] {
