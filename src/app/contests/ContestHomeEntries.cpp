@@ -31,14 +31,12 @@ void addContestHomeEntries(ContestArea area) {
                 {.key = "topRight/btn_rushhour/btn",
                  .open =
                      [] {
-                         if (LoadingFrame::exists()) {
-                             LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
-                             LoadingFrame::instance().LoadingFrame_NoImg_Show();
-                         }
+                         LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
+                         LoadingFrame::instance().LoadingFrame_NoImg_Show();
                          send([](SocketSender& ss) { ss.DceRushHourWelfareOp(1); });
                      }},
                 {.key = "topRight/btn_rushhour",
-                 .visible = [] { return RushHourSystem::exists() && RushHourSystem::instance().welfare_state; },
+                 .visible = [] { return RushHourSystem::instance().welfare_state; },
                  .redraw = ports::HomeRedraw::EverySecond},
             });
             return;
