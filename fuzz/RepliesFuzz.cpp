@@ -13,8 +13,10 @@
 #include "FleetFake.h"
 #include "FuzzInput.h"
 #include "app/base/CanUseSystem.h"
+#include "app/activities/ActivityModules.h"
 #include "app/campaign/CampaignModules.h"
 #include "app/contests/ContestModules.h"
+#include "app/events/EventModules.h"
 #include "app/mapwars/MapWarModules.h"
 #include "app/tutorial/DemoSystem.h"
 #include "app/campaign/MainWorldSystem.h"
@@ -72,12 +74,17 @@ struct World {
         test::BattleFake::bindIn(set);
         test::FleetFake::bindIn(set);
         addCampaignModules(set);
-        // The features whose contracts the replies call, as the client adds them.
+        // The features whose contracts the replies call and whose controllers
+        // the replies hand their data to, in the client's order.
+        addActivityModelModules(set);
+        addActivityModules(set);
+        addActivityRewardModules(set);
         addArenaModules(set);
         addCrossServerModules(set);
         addChampionshipModules(set);
         addCampWarModules(set);
         addOceanWarModules(set);
+        addEventModules(set);
         MainWorldSystem::instance().init();
         auto& watcher = set.add<BasicWatcher>(replyFamilies());
         ProtocolMgr::InitPkgMap(*map);
