@@ -41,6 +41,7 @@
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/ports/PortModules.h"
 #include "platform/Contract.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 
 namespace kh::fuzz {
@@ -52,6 +53,8 @@ struct World {
         // The features' contracts this harness leaves out: their calls are
         // noted, not run (it looks for faults of the reply handlers).
         set.add<UnboundCalls>(nullptr);
+        // The client's settings store (the events keep their daily marks there), in memory.
+        set.add<platform::KeyValueStore>(":memory:");
         set.add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });
         set.add<EventManager>();
         set.add<LoadingFrame>();

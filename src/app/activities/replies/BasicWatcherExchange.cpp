@@ -25,7 +25,9 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-WelfareSystem* exchangeWelfare() { return &WelfareSystem::instance(); }
+// The welfare controller comes with the activities' reward adder; the events' own
+// worlds meet these replies without it.
+WelfareSystem* exchangeWelfare() { return WelfareSystem::find(); }
 
 // The result of a super or captain exchange; `num` exchanges were made.
 void exchangeResult(long long code, int num) {

@@ -29,7 +29,9 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-WelfareSystem* rechargeWelfare() { return &WelfareSystem::instance(); }
+// The welfare controller comes with the activities' reward adder; the events' own
+// worlds meet these replies without it.
+WelfareSystem* rechargeWelfare() { return WelfareSystem::find(); }
 
 void rechargeRewardToast(int type, int item, int count) {
     const std::string t = rechargeRewardText(type, item, count);

@@ -38,7 +38,9 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-WelfareSystem* welfare() { return &WelfareSystem::instance(); }
+// The welfare controller comes with the activities' reward adder; the events' own
+// worlds meet these replies without it.
+WelfareSystem* welfare() { return WelfareSystem::find(); }
 
 void onActivityData(msg::DseActivityData& pkg) {
     WaitCloser wait(Wait::Framed);
