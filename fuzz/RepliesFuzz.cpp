@@ -12,11 +12,12 @@
 #include "BattleFake.h"
 #include "FleetFake.h"
 #include "FuzzInput.h"
-#include "TempDir.h"
 #include "app/base/CanUseSystem.h"
+#include "app/activities/ActivityModules.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/campaign/CampaignModules.h"
 #include "app/contests/ContestModules.h"
+#include "app/events/EventModules.h"
 #include "app/mapwars/MapWarModules.h"
 #include "app/tutorial/DemoSystem.h"
 #include "app/campaign/MainWorldSystem.h"
@@ -45,8 +46,8 @@
 #include "platform/NativeBridge.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "platform/Contract.h"
-#include "platform/Log.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Log.h"
 
 namespace kh::fuzz {
 
@@ -57,7 +58,8 @@ struct World {
         // The features' contracts this harness leaves out: their calls are
         // noted, not run (it looks for faults of the reply handlers).
         set.add<UnboundCalls>(nullptr);
-        set.add<platform::KeyValueStore>(tmp.path() / "store.sqlite");
+        // The client's settings store (the events keep their daily marks there), in memory.
+        set.add<platform::KeyValueStore>(":memory:");
         set.add<platform::NativeBridge>();
         set.add<AppEnvironment>();
         set.add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });
@@ -85,12 +87,17 @@ struct World {
         test::FleetFake::bindIn(set);
         set.add<CampaignMapData>();  // with the scenes, before the campaign
         addCampaignModules(set);
-        // The features whose contracts the replies call, as the client adds them.
+        // The features whose contracts the replies call and whose controllers
+        // the replies hand their data to, in the client's order.
+        addActivityModelModules(set);
+        addActivityModules(set);
+        addActivityRewardModules(set);
         addArenaModules(set);
         addCrossServerModules(set);
         addChampionshipModules(set);
         addCampWarModules(set);
         addOceanWarModules(set);
+        addEventModules(set);
         MainWorldSystem::instance().init();
         auto& watcher = set.add<BasicWatcher>(replyFamilies());
         ProtocolMgr::InitPkgMap(*map);
@@ -98,7 +105,6 @@ struct World {
         set.add<SocketSender>(*transport);
         watcher.init(*transport);
     }
-    test::TempDir tmp;
     ModuleSet set;
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
     Transport* transport = nullptr;

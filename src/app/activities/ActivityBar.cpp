@@ -24,7 +24,7 @@ constexpr const char* kEventNormalFallback = "Gem-gift_03.png";
 constexpr const char* kEventPressFallback = "Gem-gift-prees_03.png";
 
 std::string barText(std::string_view key, std::initializer_list<LangArg> args = {}) {
-    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args) : std::string(key);
+    return Config_LocaleText::instance().lang(key, args);
 }
 
 PlayerOptData* barPlayer() { return PlayerOptData::find(); }
@@ -35,26 +35,24 @@ ActivityBarSource standardActivityBarSource() {
     ActivityBarSource s;
     s.onlineIds = [] {
         std::vector<int> out;
-        if (!ModelManager::exists()) return out;
         for (const auto& [id, model] : ModelManager::instance().getModelList())
             if (model && model->isOnline()) out.push_back(id);
         return out;
     };
     s.record = [](int id) -> std::optional<SwitchRecord> {
-        if (!ModelManager::exists()) return std::nullopt;
         return ModelManager::instance().getModelDataByID(id);
     };
     s.level = [] { return barPlayer() ? barPlayer()->getLevel() : 0; };
     s.serverTime = [] { return barPlayer() ? barPlayer()->getServerTime() : 0LL; };
     s.serverStartTime = []() -> std::optional<long long> {
-        return ActivitySystem::exists() ? ActivitySystem::instance().getServerStartTime() : std::nullopt;
+        return ActivitySystem::instance().getServerStartTime();
     };
     s.regTime = [] { return barPlayer() ? static_cast<long long>(barPlayer()->getRegtime()) : 0LL; };
     s.playerServerStart = [] { return barPlayer() ? static_cast<long long>(barPlayer()->getserverstarttime()) : 0LL; };
     s.regDayCount = [] { return barPlayer() ? barPlayer()->getRegDayCount() : 0; };
     s.flag = [](int id) {
         if (id == 995) return barPlayer() != nullptr && barPlayer()->getRegDayCount() <= 7;
-        if (id == 75) return ActivityFlags::exists() && ActivityFlags::instance().holdsSuperSupplyPack();
+        if (id == 75) return ActivityFlags::instance().holdsSuperSupplyPack();
         auto* clock = ActivitySystem::find();
         if (!clock) return false;
         switch (id) {
@@ -68,7 +66,7 @@ ActivityBarSource standardActivityBarSource() {
             default: return false;
         }
     };
-    s.tip = [](int id) { return ActivityRedDots::exists() && ActivityRedDots::instance().getTipList(id); };
+    s.tip = [](int id) { return ActivityRedDots::instance().getTipList(id); };
     s.countdown = [](int id) -> std::optional<Countdown> {
         if (id == 995) {
             // The trainee welfare lasts the player's first seven days.
@@ -86,8 +84,7 @@ ActivityBarSource standardActivityBarSource() {
             case 103: own = clock ? clock->getXSPQTime() : Window{}; break;
             case 119: own = clock ? clock->getJXTZTime() : Window{}; break;
             default:
-                if (ActivityFlags::exists()) return ActivityFlags::instance().countdownOf(id);
-                return std::nullopt;
+                return ActivityFlags::instance().countdownOf(id);
         }
         return own.value_or(Countdown{});
     };
@@ -141,12 +138,11 @@ std::vector<int> ActivityBar::getOpenList() const {
     std::set<int> online;
     for (int id : source_.onlineIds ? source_.onlineIds() : std::vector<int>{}) online.insert(id);
     std::vector<const ports::ActivityEntry*> listed;
-    if (ports::Records<ports::ActivityEntry>::exists())
-        for (const auto& entry : ports::activityEntries().all()) {
-            const bool on = online.erase(entry.key) > 0;
-            if (entry.needsSwitch && !on) continue;
-            if (!entry.offered || entry.offered(stateOf(entry.key, on))) listed.push_back(&entry);
-        }
+    for (const auto& entry : ports::activityEntries().all()) {
+        const bool on = online.erase(entry.key) > 0;
+        if (entry.needsSwitch && !on) continue;
+        if (!entry.offered || entry.offered(stateOf(entry.key, on))) listed.push_back(&entry);
+    }
     // What is left online has no entry: no feature of this build offers it.
     for (int id : online)
         if (unexplained_.insert(id).second) platform::logInfo("no event behind activity entry " + std::to_string(id));
@@ -161,7 +157,6 @@ std::vector<int> ActivityBar::getOpenList() const {
 // ============================================================ catalogue
 
 void ActivityBar::initList() {
-    if (!ports::Records<ports::ActivityEntry>::exists()) return;
     for (const auto& r : ports::activityEntries().all()) {
         ActivityBarEntry e;
         e.id = r.key;

@@ -31,11 +31,10 @@ bool flagOpen(int id) { return ActivityFlags::find() != nullptr && ActivityFlags
 // ---- the activity bar ----
 
 std::vector<int> ActivityContract::getOpenList() {
-    return ActivityBar::exists() ? ActivityBar::instance().getOpenList() : std::vector<int>{};
+    return ActivityBar::instance().getOpenList();
 }
 
 std::optional<ports::ActivityButton> ActivityContract::getActivity(int id) {
-    if (!ActivityBar::exists()) return std::nullopt;
     const auto& list = ActivityBar::instance().getActivityList();
     auto it = list.find(id);
     if (it == list.end()) return std::nullopt;
@@ -49,12 +48,12 @@ std::optional<ports::ActivityButton> ActivityContract::getActivity(int id) {
         return {static_cast<int>(c.days), c.hours, c.minutes, c.seconds};
     };
     return ports::ActivityButton{e.name, e.normal, e.press, shown, [fun] {
-                                     if (ActivityBar::exists()) ActivityBar::instance().isOpenActivityPanel = true;
+                                     ActivityBar::instance().isOpenActivityPanel = true;
                                      if (fun) fun();
                                  }};
 }
 
-bool ActivityContract::getTipList(int id) { return ActivityBar::exists() && ActivityBar::instance().source().tip(id); }
+bool ActivityContract::getTipList(int id) { return ActivityBar::instance().source().tip(id); }
 bool ActivityContract::getActiveFlag() { return dots() != nullptr && dots()->getActiveFlag(); }
 void ActivityContract::LimitDiscountShopFlag(bool on) {
     if (auto* d = dots()) d->LimitDiscountShopFlag(on);
@@ -83,7 +82,7 @@ void ActivityContract::TTXFFlag(bool on) {
 }
 bool ActivityContract::getGuildBattleIsOpenFlag() { return flagOpen(36); }
 std::optional<std::string> ActivityContract::getActivityDateString(int id) {
-    const auto rec = ModelManager::exists() ? ModelManager::instance().getModelDataByID(id) : std::nullopt;
+    const auto rec = ModelManager::instance().getModelDataByID(id);
     if (!rec) return std::nullopt;
     return kh::getActivityDateString(*rec, activityclock::now().zone);
 }

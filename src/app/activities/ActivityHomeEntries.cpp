@@ -39,8 +39,8 @@ void addActivityHomeEntries(ActivityArea area) {
                 {.key = "bottomRight/hav_flag_1",
                  .dot =
                      [] {
-                         return CanUseSystem::exists() && (CanUseSystem::instance().getActivityYYHDUseFlag() ||
-                                                           CanUseSystem::instance().getActivityUseFlag());
+                         return CanUseSystem::instance().getActivityYYHDUseFlag() ||
+                                CanUseSystem::instance().getActivityUseFlag();
                      }},
                 {.key = "menu/btn_1",
                  .open =
@@ -56,7 +56,12 @@ void addActivityHomeEntries(ActivityArea area) {
                 {.key = "topLeft/btn_zaixian/btn", .open = [] { ZaiXianPanel::show(); }},
                 {.key = "notice/download",
                  .open = [] { ActivityDownload::show(); },
-                 .visible = [] { return ActivityFlags::exists() && ActivityFlags::instance().isOpen(kDownloadActivity); },
+                 // The home port's own world draws this entry without the activity models.
+                 .visible =
+                     [] {
+                         auto* flags = ActivityFlags::find();
+                         return flags != nullptr && flags->isOpen(kDownloadActivity);
+                     },
                  .redraw = HomeRedraw::WhenAsked},
             });
             return;

@@ -46,7 +46,7 @@ std::string hubOpenId() {
 ActivityHub::~ActivityHub() = default;
 
 void ActivityHub::listenForClaims() {
-    if (claimListener_ || !EventManager::exists()) return;
+    if (claimListener_) return;
     claimListener_ = EventManager::instance().listen<EventDefines::EVENT_ACTIVITY_REFRESH>(
         [](const EventDefines::EVENT_ACTIVITY_REFRESH& e) {
             if (e.pkg) ActivityPanel::claimAnswered(e.pkg->id(), e.pkg->res());
@@ -204,9 +204,8 @@ std::optional<std::string> ActivityHub::webAddress(const std::string& host, cons
 namespace {
 // The activity service's host with the scheme the build asks for.
 std::string activityHost() {
-    const bool release = platform::BuildSettings::exists() &&
-                         platform::BuildSettings::instance().getBool("platform/release", false);
-    return webHostWithScheme(StartupGlobals::exists() ? StartupGlobals::instance().ActiveURL : std::string(), release);
+    const bool release = platform::BuildSettings::instance().getBool("platform/release", false);
+    return webHostWithScheme(StartupGlobals::instance().ActiveURL, release);
 }
 }  // namespace
 
@@ -221,17 +220,17 @@ void ActivityHub::sendWeb(const std::string& path, const std::vector<std::pair<s
         return;
     }
     // The pairs (ids, the channel's token) go as a form body.
-    if (AppEnvironment::exists()) AppEnvironment::instance().postPairs(call.url, [](int, const std::string&) {});
+    AppEnvironment::instance().postPairs(call.url, [](int, const std::string&) {});
 }
 
 namespace {
 std::vector<std::pair<std::string, std::string>> hubIdentity(bool withOrigin) {
     std::vector<std::pair<std::string, std::string>> q;
-    q.emplace_back("uid", IODefines::exists() ? IODefines::instance().uid : std::string());
-    q.emplace_back("channel", std::to_string(StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0));
+    q.emplace_back("uid", IODefines::instance().uid);
+    q.emplace_back("channel", std::to_string(StartupGlobals::instance().LOGIN_CHANNEL));
     q.emplace_back("openid", hubOpenId());
     if (withOrigin)
-        q.emplace_back("origin", std::to_string(StartupGlobals::exists() ? StartupGlobals::instance().active : 0));
+        q.emplace_back("origin", std::to_string(StartupGlobals::instance().active));
     return q;
 }
 }  // namespace
@@ -239,7 +238,7 @@ std::vector<std::pair<std::string, std::string>> hubIdentity(bool withOrigin) {
 void ActivityHub::getShereCDKey() { sendWeb("/cdkey/origin", hubIdentity(true), false); }
 
 void ActivityHub::getTenPackage() {
-    if (!StartupGlobals::exists() || StartupGlobals::instance().LOGIN_CHANNEL != Channels::TENCETN_SERVER) return;
+    if (StartupGlobals::instance().LOGIN_CHANNEL != Channels::TENCETN_SERVER) return;
     // The channel's flag and login token come from its SDK, which this
     // desktop build does not have: without them nothing is sent.
     const auto info = tenInfo ? tenInfo() : std::nullopt;
@@ -252,10 +251,10 @@ void ActivityHub::getTenPackage() {
 void ActivityHub::bindBrothersCode(const std::string& code, std::function<void(bool)> done) {
     const std::string region = ports::Login::get().region();
     auto url = webAddress(activityHost(), "/invitation/bind",
-                          {{"uid", IODefines::exists() ? IODefines::instance().uid : std::string()},
+                          {{"uid", IODefines::instance().uid},
                            {"region", region},
                            {"code", code}});
-    if (!url || binding_ || !AppEnvironment::exists()) {
+    if (!url || binding_) {
         if (done) done(false);
         return;
     }

@@ -13,16 +13,14 @@ namespace kh {
 
 namespace {
 
-SocketSender* loginGiftSender() { return SocketSender::exists() ? &SocketSender::instance() : nullptr; }
+SocketSender* loginGiftSender() { return SocketSender::find(); }
 
 }  // namespace
 
 void LoginBigGiftSystem::openLoginBigGift() {
     loginOpen_.set();
-    if (LoadingFrame::exists()) {
-        LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
-        LoadingFrame::instance().LoadingFrame_NoImg_Show();
-    }
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
     if (auto* s = loginGiftSender()) s->DceLoginBigGiftData();
 }
 
@@ -31,10 +29,8 @@ void LoginBigGiftSystem::setDayData(const msg::DseLoginBigGiftData& pkg) {
 }
 
 void LoginBigGiftSystem::claimLoginDay(int day) {
-    if (LoadingFrame::exists()) {
-        LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
-        LoadingFrame::instance().LoadingFrame_NoImg_Show();
-    }
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
     claimedDay_ = day;
     if (auto* s = loginGiftSender()) s->DceLoginBigGift(day - 1);
 }

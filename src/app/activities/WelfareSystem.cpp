@@ -14,7 +14,7 @@ namespace kh {
 
 namespace {
 
-SocketSender* welfareSender() { return SocketSender::exists() ? &SocketSender::instance() : nullptr; }
+SocketSender* welfareSender() { return SocketSender::find(); }
 
 }  // namespace
 
@@ -96,7 +96,6 @@ void WelfareSystem::openRechargeEvery() {
 // merit its count and name, the rest the name and " X " count (one for the
 // kinds that come as a single grant).
 std::string rechargeRewardText(int type, int item, int count) {
-    if (!library::DataTables::exists()) return {};
     const auto shown = library::DataTables::instance().displayItem(type, item, count);
     if (shown.name.empty()) return {};
     const auto* r = &shown;

@@ -247,8 +247,8 @@ int zb::leftQuarters(long long nowHP, long long maxHP) {
 namespace {
 zb::Gate zbGateNow() {
     const auto* row = zbRow();
-    const long long start = PlayerOptData::exists() ? PlayerOptData::instance().getserverstarttime() : 0;
-    const long long shifted = ServerClock::exists() ? ServerClock::instance().timeZoneChange(start) : start;
+    const long long start = PlayerOptData::instance().getserverstarttime();
+    const long long shifted = ServerClock::instance().timeZoneChange(start);
     return zb::ageGate(serverNow(), shifted, row ? row->firstStarTime : 0);
 }
 }  // namespace

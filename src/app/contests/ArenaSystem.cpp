@@ -79,7 +79,7 @@ void ArenaSystem::onList(const msg::DseArenaList& pkg) {
     topList_.assign(pkg.top10list().list().begin(), pkg.top10list().list().end());
     enemies_.assign(pkg.enemylist().list().begin(), pkg.enemylist().list().end());
     targets_.assign(pkg.target8list().list().begin(), pkg.target8list().list().end());
-    const std::string uid = IODefines::exists() ? IODefines::instance().uid : std::string();
+    const std::string uid = IODefines::instance().uid;
     auto rows = mergeRows(pkg, rankData_->rank(), uid);
     topTen_ = std::move(rows.topTen);
     items_ = std::move(rows.merged);

@@ -24,7 +24,7 @@ BiwuClock biwuClockAt(long long t) {
     return {static_cast<int>(((day % 7) + 7 + 4) % 7), static_cast<int>(in / 3600), static_cast<int>(in / 60 % 60),
             static_cast<int>(in % 60)};
 }
-long long biwuServerTime() { return ServerClock::exists() ? ServerClock::instance().getServerTime() : 0; }
+long long biwuServerTime() { return ServerClock::instance().getServerTime(); }
 
 void sendBiwuData() { scenekit::send([](SocketSender& s) { s.getChallengeData(); }); }
 
@@ -32,11 +32,11 @@ void sendBiwuData() { scenekit::send([](SocketSender& s) { s.getChallengeData();
 std::optional<long long> biwuOpensAt(int days) {
     const auto open = serverOpenedAt();
     if (!open) return std::nullopt;
-    const long long tz = (ServerClock::exists() ? ServerClock::instance().getTimeZone() : 0) * 3600LL;
+    const long long tz = ServerClock::instance().getTimeZone() * 3600LL;
     const long long d = static_cast<long long>(std::floor(static_cast<double>(*open + tz) / kDay));
     return (d + days) * kDay - tz;
 }
-long long biwuNow() { return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0; }
+long long biwuNow() { return ServerClock::instance().getOldServerTime(); }
 
 template <class T>
 void biwuCopy(std::vector<T>& to, const google::protobuf::RepeatedPtrField<T>& from) {

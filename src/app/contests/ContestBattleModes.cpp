@@ -114,7 +114,7 @@ void addArenaBattleModes() {
             ports::Campaign::get().openLueduolingBuy(2);
             return;
         }
-        if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
+        SceneSystem::instance().setAllTouchEnable(false);
         a->quickFight();
     };
     // Back on the arena over the home port; its screen opens the curtain.
@@ -286,7 +286,7 @@ void addChampionshipBattleModes() {
     // The peak challenge's duels, one after another.
     auto peak = contestMode(T::BATTLE_TYPE_DFTZ, [] {
         // The cloud cover goes at once (it has no fading of its own).
-        if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Cloud_Hide();
+        LoadingFrame::instance().LoadingFrame_Cloud_Hide();
         DianFengTiaozhanBattleInfoDescPanel::close();
         DianFengTiaozhanBattleInfoPanel::close();
         DianFengTiaozhanZuDuiPiPeiPanel::close();

@@ -31,14 +31,17 @@ void addContestHomeEntries(ContestArea area) {
                 {.key = "topRight/btn_rushhour/btn",
                  .open =
                      [] {
-                         if (LoadingFrame::exists()) {
-                             LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
-                             LoadingFrame::instance().LoadingFrame_NoImg_Show();
-                         }
+                         LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
+                         LoadingFrame::instance().LoadingFrame_NoImg_Show();
                          send([](SocketSender& ss) { ss.DceRushHourWelfareOp(1); });
                      }},
                 {.key = "topRight/btn_rushhour",
-                 .visible = [] { return RushHourSystem::exists() && RushHourSystem::instance().welfare_state; },
+                 // The home port's own world draws this entry without the rush hour's controller.
+                 .visible =
+                     [] {
+                         const auto* rush = RushHourSystem::find();
+                         return rush != nullptr && rush->welfare_state;
+                     },
                  .redraw = ports::HomeRedraw::EverySecond},
             });
             return;

@@ -29,14 +29,13 @@ int dftzInt(const library::List<std::string>& list, std::size_t i) {
 }
 
 void dftzFrame() {
-    if (!LoadingFrame::exists()) return;
     LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
     LoadingFrame::instance().LoadingFrame_NoImg_Show();
 }
 
 SocketSender* dftzSender() { return SocketSender::find(); }
 
-std::string dftzSelf() { return IODefines::exists() ? IODefines::instance().uid : std::string{}; }
+std::string dftzSelf() { return IODefines::instance().uid; }
 
 void dftzToast(const std::string& key) { reply::toast(key); }
 
@@ -114,13 +113,13 @@ std::pair<bool, std::string> DianFengTiaoZhanSystem::getBattleCanUse() const {
     if (const auto open = serverOpenedAt())
         start = *open;
     // Before the activities name it, the login record's opening instant on the same scale.
-    else if (PlayerOptData::exists() && PlayerOptData::instance().getserverstarttime() > 0) {
+    else if (PlayerOptData::instance().getserverstarttime() > 0) {
         const long long raw = PlayerOptData::instance().getserverstarttime();
-        start = ServerClock::exists() ? ServerClock::instance().timeZoneChange(raw) : raw;
+        start = ServerClock::instance().timeZoneChange(raw);
     }
     const long long days = dftz::serverDays(serverNow(), start);
     if (s->beginDay - days > 0) return {false, reply::text("panel_dftz_error_1")};
-    const int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+    const int level = PlayerOptData::instance().getLevel();
     if (level < s->reqLevel) return {false, reply::text("ui_main_function_scientific", {static_cast<long long>(s->reqLevel)})};
     return {true, ""};
 }
@@ -223,13 +222,10 @@ void DianFengTiaoZhanSystem::CloseAll() {
 }
 
 void DianFengTiaoZhanSystem::rebuild() {
-    if (LoadingFrame::exists())
-        LoadingFrame::instance().LoadingFrame_Cloud_Show([] {
-            DianFengTiaozhanPanel::Init();
-            LoadingFrame::instance().LoadingFrame_Cloud_Hide();
-        });
-    else
+    LoadingFrame::instance().LoadingFrame_Cloud_Show([] {
         DianFengTiaozhanPanel::Init();
+        LoadingFrame::instance().LoadingFrame_Cloud_Hide();
+    });
 }
 
 // --- team operations ---------------------------------------------------------

@@ -43,7 +43,7 @@ long long ggbFightTime(int step) {
 }
 
 std::vector<msg::GuildMemberData> ggbMembers() {
-    return GuildOptData::exists() ? GuildOptData::instance().getMemberList() : std::vector<msg::GuildMemberData>{};
+    return GuildOptData::instance().getMemberList();
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ void GlobalGuildBattleSystem::openMemberPanel(int setType) {
 
 std::vector<std::string> GlobalGuildBattleSystem::chosenIds() {
     std::vector<std::string> ids;
-    const std::string self = (IODefines::exists() ? IODefines::instance().uid : std::string());
+    const std::string self = IODefines::instance().uid;
     isChooseSelf = false;
     for (const auto& m : GuildMemberData) {
         if (!m.isChoose) continue;
@@ -176,7 +176,7 @@ int GlobalGuildBattleSystem::setCanFightMember() {
     GuildMemberData.clear();
     auto row = globalGuildBattleBaseDataLib::getItemById(1);
     const long long limit = (row ? row->joinGuildTimeLimit : 0) * kGgbDay;
-    const long long raw = (ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0LL);
+    const long long raw = ServerClock::instance().getOldServerTime();
     for (const auto& m : ggbMembers())
         if (raw - m.jointime() > limit) GuildMemberData.push_back({m, false});
     std::stable_sort(GuildMemberData.begin(), GuildMemberData.end(),

@@ -86,7 +86,7 @@ int gtMemberLevelLimit() {
 }
 
 std::vector<msg::GuildMemberData> gtGuildMembers() {
-    return GuildOptData::exists() ? GuildOptData::instance().getMemberList() : std::vector<msg::GuildMemberData>{};
+    return GuildOptData::instance().getMemberList();
 }
 
 // The recommendation's reply enters the attack map, centred on the recommended
@@ -94,7 +94,7 @@ std::vector<msg::GuildMemberData> gtGuildMembers() {
 void gtGetInFight() {
     GuildBattlePvpScene::isFirst = true;
     BasePanel::CloseAllPanel();
-    if (SceneSystem::exists()) SceneSystem::instance().initGuildBattlePvpScene();
+    SceneSystem::instance().initGuildBattlePvpScene();
 }
 
 }  // namespace
@@ -110,17 +110,17 @@ std::vector<gbpvp::Season> gbpvp::seasons() {
 }
 
 std::optional<std::string> gbpvp::ownGuildId() {
-    return GuildOptData::exists() ? GuildOptData::instance().getGuildId() : std::optional<std::string>{};
+    return GuildOptData::instance().getGuildId();
 }
 
-std::string gbpvp::playerUid() { return IODefines::exists() ? IODefines::instance().uid : std::string{}; }
+std::string gbpvp::playerUid() { return IODefines::instance().uid; }
 
 void gbpvp::touches(bool on) {
-    if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(on);
+    SceneSystem::instance().setAllTouchEnable(on);
 }
 
 void gbpvp::confirm(const std::string& text, std::function<void()> ok) {
-    if (Alerts::exists()) Alerts::instance().alertNormal(text, std::move(ok));
+    Alerts::instance().alertNormal(text, std::move(ok));
 }
 
 // ---- the calendar ----------------------------------------------------------
@@ -475,7 +475,7 @@ void Self::ReBackGuildMemberData() {
 }
 
 const std::vector<Self::Member>& Self::getGuildMemberData() {
-    const int pos = (GuildOptData::exists() ? GuildOptData::instance().getGuildPos() : 2);
+    const int pos = GuildOptData::instance().getGuildPos();
     if (signType_ == 2 && pos != 0 && pos != 1)
         members_.erase(std::remove_if(members_.begin(), members_.end(), [](const Member& m) { return !m.isChoose; }),
                        members_.end());
@@ -757,7 +757,7 @@ bool Self::IsCanSupport(const std::string& guildId) const {
 
 void Self::ShowSupport(const std::string& guildId) {
     supportIdForSocket = guildId;
-    if ((PlayerOptData::exists() ? PlayerOptData::instance().getGold() : 0.0) < kSupportGold) {
+    if (PlayerOptData::instance().getGold() < kSupportGold) {
         reply::toast("panel_GuildBattlePVPPanel_mobai_comment_13");
         return;
     }

@@ -24,7 +24,7 @@ bool rushHourListed() {
     return r && r->getBattleCanUse().first;
 }
 
-bool rushHourAttention() { return RushHourSystem::exists() && RushHourSystem::instance().isShowFlag(); }
+bool rushHourAttention() { return RushHourSystem::instance().isShowFlag(); }
 
 bool worldBattleListed() {
     auto* w = WorldBattleSystem::find();
@@ -80,7 +80,7 @@ void openActivity(int id) {
 }
 
 bool getTip(int id) {
-    if (id == KFA_order_index_DXYZD) return GlobalAreanSystem::exists() && GlobalAreanSystem::instance().isShowFlag();
+    if (id == KFA_order_index_DXYZD) return GlobalAreanSystem::instance().isShowFlag();
     if (id == KFA_order_index_QFZB) return scenekit::playerLevel() >= kWorldBattleTipLevel && worldBattleAttention(false);
     if (id == KFA_order_index_JFSK) return rushHourAttention();
     return false;
@@ -88,7 +88,7 @@ bool getTip(int id) {
 
 bool getActiveFlag() {
     const bool worldBattle = worldBattleAttention(true);
-    const bool globalArena = GlobalAreanSystem::exists() && GlobalAreanSystem::instance().isShowFlag();
+    const bool globalArena = GlobalAreanSystem::instance().isShowFlag();
     return worldBattle || globalArena || rushHourAttention();
 }
 

@@ -18,7 +18,6 @@ constexpr int kRobberyBattle = 8;
 
 // Plunder tokens in the bag.
 int plunderTokens() {
-    if (!WarehouseOptData::exists()) return 0;
     const auto* e = WarehouseOptData::instance().getBagitemById(PlunderSystem::kTokenItem);
     return e ? static_cast<int>(e->serverData.count()) : 0;
 }
@@ -91,9 +90,9 @@ void PlunderSystem::getRefreshRobbertyList() {
 }
 
 bool PlunderSystem::startFight(Fight kind, const std::string& uid) {
-    if ((PlayerOptData::exists() ? PlayerOptData::instance().getElectric() : 0) > 0) {
+    if (PlayerOptData::instance().getElectric() > 0) {
         scenekit::loadingFrame(1);
-        if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
+        SceneSystem::instance().setAllTouchEnable(false);
         if (kind != Fight::Again) target_ = uid;
         const std::string to = target_;
         const int piece = piece_, partKind = kind_;
@@ -128,7 +127,7 @@ void PlunderSystem::ShowBuyCount() {
 
 void PlunderSystem::OneKeyPlunder() {
     if (piece_ == 0) return;
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Show();
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
     const int type = oneKeyType(), id = piece_;
     const bool friends = AutoFriend, tokens = AutoXunBao;
     scenekit::send([=](SocketSender& s) { s.DceRobberyOneKey(type, id, friends, tokens); });

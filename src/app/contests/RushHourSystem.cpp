@@ -122,7 +122,7 @@ namespace {
 
 int rhListInt(const library::List<std::string>& l, std::size_t i) { return i < l.size() ? std::atoi(l[i].c_str()) : 0; }
 
-std::string rhUid() { return IODefines::exists() ? IODefines::instance().uid : std::string(); }
+std::string rhUid() { return IODefines::instance().uid; }
 
 void rhToast(const std::string& key) { scenekit::toast(scenekit::text(key)); }
 
@@ -196,7 +196,7 @@ void RushHourSystem::SetPkgData(const msg::DseRushHourOp& pkg) {
 }
 
 void RushHourSystem::DealData(const msg::DseRushHourOp& pkg) {
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Hide();
+    LoadingFrame::instance().LoadingFrame_NoImg_Hide();
     const int res = pkg.res();
     if (res == 0) {
         SetPkgData(pkg);
@@ -243,7 +243,7 @@ void RushHourSystem::DealData(const msg::DseRushHourOp& pkg) {
 }
 
 void RushHourSystem::DealWelfare(const msg::DseRushHourWelfareOp& pkg) {
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_NoImg_Hide();
+    LoadingFrame::instance().LoadingFrame_NoImg_Hide();
     if (pkg.res() != 0) return rhToast("panel_rushhour_fuli_wind_1");
     welfare_state = pkg.welfare_state();
     if (pkg.op_type() == 1) {
@@ -295,7 +295,6 @@ std::pair<bool, std::string> RushHourSystem::getBattleCanUse() const {
 }
 
 void RushHourSystem::showWait() {
-    if (!LoadingFrame::exists()) return;
     LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
     LoadingFrame::instance().LoadingFrame_NoImg_Show();
 }

@@ -31,7 +31,6 @@ constexpr const char* kWbTitlePics[] = {"quanfu_1.png", "quanfu_2.png",  "quanfu
 }  // namespace
 
 void WorldBattleSystem::waitFrame() const {
-    if (!LoadingFrame::exists()) return;
     LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
     LoadingFrame::instance().LoadingFrame_NoImg_Show();
 }

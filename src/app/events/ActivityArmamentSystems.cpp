@@ -50,7 +50,7 @@ void ActivityMRCZSystem::SetPkgData(const msg::DseArmamentDailyRecharge& pkg) {
         for (const auto& t : pkg.task_liat())
             if (t.task_id() == id) listed.push_back({id, t.progress(), t.status()});
     const bool claimable = std::any_of(listed.begin(), listed.end(), [](const Task& t) { return t.status == 1; });
-    if (CanUseSystem::exists()) CanUseSystem::instance().setArmamentDailyRechargeFlag(claimable);
+    CanUseSystem::instance().setArmamentDailyRechargeFlag(claimable);
     auto rank = [](int status) { return status == 1 ? 0 : status == 0 ? 1 : 2; };
     std::stable_sort(listed.begin(), listed.end(), [&rank](const Task& a, const Task& b) { return rank(a.status) < rank(b.status); });
     tasks = std::move(listed);

@@ -14,11 +14,11 @@ constexpr int kMarketLastCode = 9;
 
 void marketSend(int op, const std::vector<SocketSender::PaperCount>& papers = {}, std::optional<int> id = std::nullopt,
                 std::optional<int> count = std::nullopt) {
-    if (SocketSender::exists()) SocketSender::instance().RequestGlobalMarket(op, papers, id, count);
+    SocketSender::instance().RequestGlobalMarket(op, papers, id, count);
 }
 
 void askPapers() {
-    if (SocketSender::exists()) SocketSender::instance().getPaperList();
+    SocketSender::instance().getPaperList();
 }
 
 void showReward(const msg::DropData& drop, int source) {

@@ -127,7 +127,6 @@ void ActivityHJTGSystem::RequestNewDayRefresh() {
 // The day key is written before anything is shown, so a client that quits at
 // once has still used up the day's first login.
 void ActivityHJTGSystem::recordLoginTime() {
-    if (!ServerClock::exists() || !platform::KeyValueStore::exists()) return;
     const auto wall = ServerClock::instance().serverWallClock();
     char date[16];
     std::snprintf(date, sizeof date, "%04d%02d%02d", wall.year, wall.month, wall.day);

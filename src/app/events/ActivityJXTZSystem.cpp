@@ -48,7 +48,7 @@ std::string ActivityJXTZSystem::dayKey() {
     const WallClock w = ServerClock::utcFields(raw + static_cast<long long>(zone) * 3600);
     char date[16];
     std::snprintf(date, sizeof date, "%04d%02d%02d", w.year, w.month, w.day);
-    const std::string uid = IODefines::exists() ? IODefines::instance().uid : std::string();
+    const std::string uid = IODefines::instance().uid;
     return uid + date + "JXTZ";
 }
 

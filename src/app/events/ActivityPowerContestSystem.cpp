@@ -9,10 +9,8 @@ namespace kh {
 
 void ActivityPowerContestSystem::SendOpenPanelRequest() {
     ifOpenPanel_ = true;
-    if (LoadingFrame::exists()) {
-        LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
-        LoadingFrame::instance().LoadingFrame_Show();
-    }
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
+    LoadingFrame::instance().LoadingFrame_Show();
     auto* s = goodsevent::sender();
     if (!s) return;
     s->RequestPowerContestData(0, 0);

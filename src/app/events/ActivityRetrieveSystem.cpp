@@ -73,7 +73,7 @@ void ActivityRetrieveSystem::DealData(const msg::DseLogOffRecoveryOp& pkg) {
 }
 
 std::vector<ActivityRetrieveSystem::Entry> ActivityRetrieveSystem::getGiftList() const {
-    const int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+    const int level = PlayerOptData::instance().getLevel();
     std::vector<Entry> out;
     for (const auto& e : params)
         if (e.level <= level) out.push_back(e);

@@ -31,7 +31,7 @@ void riraruSend(int opt, int stage = 0, int buff = 0, int sweep = 0) {
 }  // namespace
 
 std::string ActivityRiraruSystem::comicKey(int stage) {
-    const std::string uid = IODefines::exists() ? IODefines::instance().uid : std::string();
+    const std::string uid = IODefines::instance().uid;
     return "RIRARU_" + uid + "_" + std::to_string(stage);
 }
 
@@ -55,7 +55,7 @@ void ActivityRiraruSystem::RequestChallenge(int stage) {
 bool ActivityRiraruSystem::RequestChallengeTwice() {
     const Stage* s = stage(fightStageId);
     if (!s) return false;
-    const int oil = PlayerOptData::exists() ? PlayerOptData::instance().getOil() : 0;
+    const int oil = PlayerOptData::instance().getOil();
     if (oil < s->costOil) {
         if (ports::Services::get().getItemCount(kOilItem) > 0)
             ports::Campaign::get().openLueduolingBuy(3);

@@ -11,7 +11,7 @@ namespace kh {
 
 namespace {
 
-SocketSender* sznhgSender() { return SocketSender::exists() ? &SocketSender::instance() : nullptr; }
+SocketSender* sznhgSender() { return SocketSender::find(); }
 
 // One edition: its catalogue title key, icons, the event items of stage kinds 1-3 and its enemy name numbers.
 struct SznhgEdition {

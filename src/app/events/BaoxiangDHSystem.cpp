@@ -31,10 +31,8 @@ void BaoxiangDHSystem::onExchange(const msg::DseLuckBoxPointExchange& pkg) {
     if (pkg.sucess() == 0) {
         if (windWord_) {
             std::string name = std::to_string(windWord_->first);
-            if (library::DataTables::exists()) {
-                const auto shown = library::DataTables::instance().displayItem(1, windWord_->first, 1);
-                if (!shown.name.empty()) name = shown.name;
-            }
+            const auto shown = library::DataTables::instance().displayItem(1, windWord_->first, 1);
+            if (!shown.name.empty()) name = shown.name;
             reply::toast(reply::text("panel_DHtrade_wind_3", {name}) + " X " +
                          std::to_string(static_cast<long long>(windWord_->second) * pkg.num()));
         }

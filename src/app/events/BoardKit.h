@@ -59,14 +59,9 @@ inline bool running(int switchId) {
     return now >= rec->startTime && now <= rec->endTime;
 }
 
-// The display record of a drop (its name and icon from the tables when they are loaded).
+// The display record of a drop (its name and icon from the tables).
 inline library::DataTables::DisplayItem displayItem(int type, int id, int count) {
-    if (library::DataTables::exists()) return library::DataTables::instance().displayItem(type, id, count);
-    library::DataTables::DisplayItem d;
-    d.type = type;
-    d.item = id;
-    d.count = count;
-    return d;
+    return library::DataTables::instance().displayItem(type, id, count);
 }
 
 }  // namespace kh::board

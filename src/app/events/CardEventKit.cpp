@@ -11,7 +11,7 @@
 namespace kh::cardevent {
 
 long long para(int switchId, int n) {
-    if (n < 1 || !ModelManager::exists()) return 0;
+    if (n < 1) return 0;
     const auto rec = ModelManager::instance().getModelDataByID(switchId);
     if (!rec) return 0;
     std::string text = rec->para;
@@ -29,25 +29,22 @@ long long para(int switchId, int n) {
 }
 
 long long endTime(int switchId) {
-    if (!ModelManager::exists()) return 0;
     const auto rec = ModelManager::instance().getModelDataByID(switchId);
     return rec ? rec->endTime : 0;
 }
 
 bool online(int switchId) {
-    if (!ModelManager::exists()) return false;
     const auto model = ModelManager::instance().getModelByID(switchId);
     return model && model->isOnline();
 }
 
 void noImageWait() {
-    if (!LoadingFrame::exists()) return;
     LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
     LoadingFrame::instance().LoadingFrame_NoImg_Show();
 }
 
-long long gems() { return PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0; }
-int level() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
+long long gems() { return PlayerOptData::instance().getCash(); }
+int level() { return PlayerOptData::instance().getLevel(); }
 
 void chestRewards(const msg::DropList& drops, int source) {
     ports::Campaign::get().openChest({drops.droplist().begin(), drops.droplist().end()}, source);

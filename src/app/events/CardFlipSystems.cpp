@@ -15,7 +15,7 @@ namespace kh {
 
 namespace {
 
-SocketSender* cardFlipSender() { return SocketSender::exists() ? &SocketSender::instance() : nullptr; }
+SocketSender* cardFlipSender() { return SocketSender::find(); }
 
 }  // namespace
 
@@ -145,7 +145,6 @@ long long ActivityJDGZSystem::currentCost() const {
 }
 
 int ActivityJDGZSystem::checkPaper() const {
-    if (!PaperOptData::exists()) return 0;
     const auto* held = PaperOptData::instance().getPaperById(putPaperId());
     return held ? held->serverData.count() : 0;
 }

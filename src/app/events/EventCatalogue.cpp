@@ -52,7 +52,7 @@ bool superSupplyOffered(const State& s) {
 std::optional<ports::ActivityEntryFace> festivalGiftFace(const State& s) {
     const bool single = s.value(1) == 1 && s.para.find('|') == std::string::npos;
     const char* key = single ? "panel_activity_festival_gift_1" : "panel_activity_festival_gift";
-    return ports::ActivityEntryFace{Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : key, "", ""};
+    return ports::ActivityEntryFace{Config_LocaleText::instance().lang(key), "", ""};
 }
 
 const std::vector<Row>& table() {
@@ -145,7 +145,7 @@ std::function<void()> gated(const Row& row, std::function<void()> open) {
     return [gate = row.gate, id = row.id, open = std::move(open)] {
         long long needed = gate.level;
         if (gate.para != 0) {
-            const auto rec = ModelManager::exists() ? ModelManager::instance().getModelDataByID(id) : std::nullopt;
+            const auto rec = ModelManager::instance().getModelDataByID(id);
             needed = rec ? ports::switchPara(rec->para, gate.para) : 0;
         }
         if (ports::belowLevel(needed, gate.key)) return;
@@ -156,7 +156,6 @@ std::function<void()> gated(const Row& row, std::function<void()> open) {
 }  // namespace
 
 void add(int id, Entry entry) {
-    if (!ports::Records<ports::ActivityEntry>::exists()) return;
     const Row* row = rowOf(id);
     if (!row) {
         platform::logWarning("no activity bar face for event entry " + std::to_string(id));

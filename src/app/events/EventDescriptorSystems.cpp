@@ -52,7 +52,7 @@ std::string AnnualDoubleSystem::markKey(const char* prefix) {
     const std::time_t t = static_cast<std::time_t>(giftkit::serverTime());
     std::tm d{};
     localtime_r(&t, &d);  // the server time is shifted so local formatting shows its date
-    const std::string uid = IODefines::exists() ? IODefines::instance().uid : std::string();
+    const std::string uid = IODefines::instance().uid;
     return std::string(prefix) + uid + "_" + std::to_string(d.tm_year + 1900) + std::to_string(d.tm_mon + 1) +
            std::to_string(d.tm_mday);
 }

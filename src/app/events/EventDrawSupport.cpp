@@ -12,7 +12,7 @@
 namespace kh::drawevent {
 
 std::string paraText(int switchId, int n) {
-    if (!ModelManager::exists() || n < 1) return {};
+    if (n < 1) return {};
     const auto rec = ModelManager::instance().getModelDataByID(switchId);
     if (!rec) return {};
     std::string text;
@@ -40,7 +40,6 @@ long long para(int switchId, int n) {
 }
 
 void wait(int flag, bool withImage) {
-    if (!LoadingFrame::exists()) return;
     auto& f = LoadingFrame::instance();
     f.LoadingFrame_SetCallback_falg(flag);
     if (withImage)
@@ -50,18 +49,17 @@ void wait(int flag, bool withImage) {
 }
 
 int bagCount(int itemId) {
-    if (!WarehouseOptData::exists()) return 0;
     const auto* e = WarehouseOptData::instance().getBagitemById(itemId);
     return e ? e->serverData.count() : 0;
 }
 
 void askBagOnce() {
-    if (WarehouseOptData::exists() && WarehouseOptData::instance().getflag()) return;
-    if (SocketSender::exists()) SocketSender::instance().getBagItemData();
+    if (WarehouseOptData::instance().getflag()) return;
+    SocketSender::instance().getBagItemData();
 }
 
-int gems() { return PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0; }
-int playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
-long long rawServerTime() { return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0; }
+int gems() { return PlayerOptData::instance().getCash(); }
+int playerLevel() { return PlayerOptData::instance().getLevel(); }
+long long rawServerTime() { return ServerClock::instance().getOldServerTime(); }
 
 }  // namespace kh::drawevent

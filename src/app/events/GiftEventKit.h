@@ -21,11 +21,9 @@ inline int level() { return PlayerOptData::find() ? PlayerOptData::find()->getLe
 inline long long serverTime() { return PlayerOptData::find() ? PlayerOptData::find()->getServerTime() : 0; }
 
 inline std::optional<SwitchRecord> switchRecord(int id) {
-    if (!ModelManager::exists()) return std::nullopt;
     return ModelManager::instance().getModelDataByID(id);
 }
 inline bool switchOnline(int id) {
-    if (!ModelManager::exists()) return false;
     auto m = ModelManager::instance().getModelByID(id);
     return m && m->isOnline();
 }

@@ -11,7 +11,6 @@ namespace kh::goodsevent {
 
 std::vector<std::string> paraList(int modelId) {
     std::vector<std::string> out;
-    if (!ModelManager::exists()) return out;
     const auto rec = ModelManager::instance().getModelDataByID(modelId);
     if (!rec) return out;
     std::string text = rec->para;
@@ -42,7 +41,6 @@ long long paraInt(int modelId, int n) {
 }
 
 bool isOnline(int modelId) {
-    if (!ModelManager::exists()) return false;
     const auto model = ModelManager::instance().getModelByID(modelId);
     return model != nullptr && model->isOnline();
 }
@@ -60,11 +58,10 @@ bool catalogueDot(int entryId) {
 }
 
 void showNoImageFrame(int flag) {
-    if (!LoadingFrame::exists()) return;
     LoadingFrame::instance().LoadingFrame_SetCallback_falg(flag);
     LoadingFrame::instance().LoadingFrame_NoImg_Show();
 }
 
-SocketSender* sender() { return SocketSender::exists() ? &SocketSender::instance() : nullptr; }
+SocketSender* sender() { return SocketSender::find(); }
 
 }  // namespace kh::goodsevent

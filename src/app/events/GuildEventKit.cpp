@@ -6,7 +6,7 @@
 namespace kh::guildevent {
 
 long long para(int switchId, int n) {
-    if (n < 1 || !ModelManager::exists()) return 0;
+    if (n < 1) return 0;
     const auto rec = ModelManager::instance().getModelDataByID(switchId);
     if (!rec) return 0;
     std::string flat;
@@ -31,11 +31,10 @@ long long para(int switchId, int n) {
 }
 
 bool online(int switchId) {
-    if (!ModelManager::exists()) return false;
     const auto m = ModelManager::instance().getModelByID(switchId);
     return m && m->isOnline();
 }
 
-int playerLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0; }
+int playerLevel() { return PlayerOptData::instance().getLevel(); }
 
 }  // namespace kh::guildevent

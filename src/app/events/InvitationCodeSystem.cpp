@@ -22,7 +22,6 @@ void InvitationCodeSystem::invitation(const std::string& code) {
         return;
     }
     code_ = code;
-    if (!Alerts::exists()) return;
     Alerts::instance().alertNormal(reply::text("InvitationCodePanel_btn_tips_3", {code}), [code] {
         ports::Activities::get().bindBrothersCode(code, [](bool ok) {
             if (auto* s = InvitationCodeSystem::find()) s->onInvitation(ok);

@@ -27,7 +27,6 @@ std::vector<msg::RankPlayer> LaohujiSystem::getRankData() const {
 }
 
 void LaohujiSystem::payPrompt() {
-    if (!Alerts::exists()) return;
     Alerts::instance().alertNormal(reply::text("panel_shoptrade_txt_windword_for_pay"), [] {
         LaohujiPanel::close();
         ports::Services::get().openRecharge();

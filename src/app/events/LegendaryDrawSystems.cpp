@@ -21,16 +21,16 @@ template class LegendaryDrawSystem<ActivityCQJZSystem, msg::DseLegendaryCaptainO
 template class LegendaryDrawSystem<ActivityCQZJSystem, msg::DseLegendaryShipOp>;
 
 void ActivityCQJZSystem::sendPieces() {
-    if (SocketSender::exists()) SocketSender::instance().DceCaptainPieceList();
+    SocketSender::instance().DceCaptainPieceList();
 }
 void ActivityCQJZSystem::send(int opType) {
-    if (SocketSender::exists()) SocketSender::instance().DceLegendaryCaptainOp(opType);
+    SocketSender::instance().DceLegendaryCaptainOp(opType);
 }
 void ActivityCQZJSystem::sendPieces() {
-    if (SocketSender::exists()) SocketSender::instance().GetPaperPiece();
+    SocketSender::instance().GetPaperPiece();
 }
 void ActivityCQZJSystem::send(int opType) {
-    if (SocketSender::exists()) SocketSender::instance().DceLegendaryShipOp(opType);
+    SocketSender::instance().DceLegendaryShipOp(opType);
 }
 
 }  // namespace kh

@@ -16,7 +16,7 @@ namespace {
 constexpr int kLuckGirlWaitFlag = 3;
 
 void luckGirlSend(const std::function<void(SocketSender&)>& fn) {
-    if (SocketSender::exists()) fn(SocketSender::instance());
+    fn(SocketSender::instance());
 }
 
 void luckGirlHide() { reply::endWait(reply::Wait::NoImage); }

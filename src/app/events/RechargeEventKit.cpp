@@ -42,7 +42,6 @@ long long localDay(long long t) {
 SocketSender* sender() { return SocketSender::find(); }
 
 void noImageFrame(int flag) {
-    if (!LoadingFrame::exists()) return;
     LoadingFrame::instance().LoadingFrame_SetCallback_falg(flag);
     LoadingFrame::instance().LoadingFrame_NoImg_Show();
 }

@@ -10,7 +10,7 @@ namespace kh {
 
 namespace {
 
-SocketSender* stormSender() { return SocketSender::exists() ? &SocketSender::instance() : nullptr; }
+SocketSender* stormSender() { return SocketSender::find(); }
 
 template <class Table>
 std::vector<StormReward> stormRewardRows(const typename Table::Map& rows) {

@@ -11,7 +11,7 @@ namespace kh {
 namespace {
 
 void tokenSend(const std::function<void(SocketSender&)>& fn) {
-    if (SocketSender::exists()) fn(SocketSender::instance());
+    fn(SocketSender::instance());
 }
 
 void tokenHide() { reply::endWait(reply::Wait::NoImage); }

@@ -140,7 +140,7 @@ void AtlanticeBattleSystem::SetPkgData(const msg::DseOceanBattle& pkg) {
 
 // ---- lookups ----
 
-std::string AtlanticeBattleSystem::selfUid() { return IODefines::exists() ? IODefines::instance().uid : std::string(); }
+std::string AtlanticeBattleSystem::selfUid() { return IODefines::instance().uid; }
 
 const msg::NOceanBattlePortData* AtlanticeBattleSystem::getPortData(int portId) const {
     for (const auto& p : data_.ports())
@@ -224,13 +224,13 @@ std::pair<bool, std::string> AtlanticeBattleSystem::getBattleCanUse() const {
 
 bool AtlanticeBattleSystem::protecting() const {
     const long long protect = oceanBaseRow() ? sea::pairSeconds(oceanListOf(oceanBaseRow()->protectTime)) : 0;
-    const long long now = ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0;
+    const long long now = ServerClock::instance().getOldServerTime();
     return now <= data_.roomstarttime() + protect;
 }
 
 sea::RoomClock AtlanticeBattleSystem::roomClock() const {
     const auto* row = oceanBaseRow();
-    const long long now = ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0;
+    const long long now = ServerClock::instance().getOldServerTime();
     return sea::roomClock(now, data_.roomstarttime(), row ? sea::pairSeconds(oceanListOf(row->protectTime)) : 0,
                           row ? sea::pairSeconds(oceanListOf(row->ContinueTime)) : 0);
 }
@@ -248,7 +248,6 @@ sea::Date oceanFirstSeasonOf(const oceanBattleBaseDataLib* row) {
     return {at(0, 1970), at(1, 1), at(2, 1)};
 }
 long long oceanWallNow() {
-    if (!ServerClock::exists()) return 0;
     const auto w = ServerClock::instance().serverWallClock();
     return sea::daysOf({w.year, w.month, w.day}) * 86400 + w.hour * 3600 + w.minute * 60 + w.second;
 }
@@ -287,7 +286,7 @@ void AtlanticeBattleSystem::CloseAll() {
 // ---- requests ----
 
 void AtlanticeBattleSystem::send(int opcode, const Args& args, bool frame) {
-    if (frame && LoadingFrame::exists()) {
+    if (frame) {
         LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
         LoadingFrame::instance().LoadingFrame_NoImg_Show();
     }
@@ -296,10 +295,8 @@ void AtlanticeBattleSystem::send(int opcode, const Args& args, bool frame) {
 
 void AtlanticeBattleSystem::OpenPanel() {
     IsOpenPanel = true;
-    if (LoadingFrame::exists()) {
-        LoadingFrame::instance().LoadingFrame_SetCallback_falg(1);
-        LoadingFrame::instance().LoadingFrame_Show();
-    }
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(1);
+    LoadingFrame::instance().LoadingFrame_Show();
     send(1, {}, false);
 }
 void AtlanticeBattleSystem::GetFleetsData() { send(7); }

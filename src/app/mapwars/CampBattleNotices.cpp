@@ -16,10 +16,8 @@ namespace kh {
 
 int CampBattleSystem::campChangeDaysLeft(long long reference, long long now, int limit) {
     long long endOfDay = reference;
-    if (ServerClock::exists()) {
-        WallClock w = ServerClock::instance().wallClockOf(reference);
-        endOfDay = reference + (23 - w.hour) * 3600LL + (59 - w.minute) * 60LL + (59 - w.second);
-    }
+    WallClock w = ServerClock::instance().wallClockOf(reference);
+    endOfDay = reference + (23 - w.hour) * 3600LL + (59 - w.minute) * 60LL + (59 - w.second);
     long long elapsed = now - endOfDay;
     if (elapsed < 0) elapsed = 0;
     return limit - static_cast<int>((elapsed + 86'399) / 86'400);
@@ -41,10 +39,10 @@ void CampBattleSystem::DealChangeCamp(const msg::DseChangeRole& pkg) {
         }
         return;
     }
-    if ((res == 1 || res == 2) && PlayerOptData::exists()) {
+    if (res == 1 || res == 2) {
         const auto& player = PlayerOptData::instance();
         long long ref = res == 1 ? player.getserverstarttime() : player.getLastChangeCampTime();
-        long long now = ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0;
+        long long now = ServerClock::instance().getOldServerTime();
         int days = campChangeDaysLeft(ref, now, res == 1 ? 90 : 30);
         if (days > 0) {
             reply::toast(res == 1 ? "panel_change_camp_days_left" : "panel_change_camp_last_days_left", {static_cast<long long>(days)});
@@ -60,12 +58,12 @@ void CampBattleSystem::Wind_Words(int res, int id, int) {
         case 0: {
             auto row = ShopDataLib::getShopDataById(id);
             std::string name;
-            if (row && GlobalSystem::exists()) {
+            if (row) {
                 auto d = GlobalSystem::getDropDataByTypeAndId(row->itemType, row->itemId);
                 if (const auto* r = std::get_if<DropRecord>(&d)) name = r->name;
                 else if (const auto* resource = std::get_if<int>(&d)) name = reply::text("panel_bag_ten_resource_" + std::to_string(*resource));
             }
-            if (Alerts::exists()) Alerts::instance().Wind_Words(reply::text("panel_shop_txt_windword_0") + name);
+            Alerts::instance().Wind_Words(reply::text("panel_shop_txt_windword_0") + name);
             return;
         }
         case 1: case 2: case 3: case 4: case 5: return reply::toastCode("panel_shop_txt_windword_", res);

@@ -34,7 +34,7 @@ Color3B campColour(int camp) {
     return camp >= 0 && camp <= 3 ? colours[camp] : colours[0];
 }
 
-std::string campPath() { return Config::exists() ? Config::instance().RES_CAMPBATTLE_PATH : "normal/campBattle/"; }
+std::string campPath() { return Config::instance().RES_CAMPBATTLE_PATH; }
 std::shared_ptr<engine::Sprite> campImage(const std::string& name) { return scenekit::image(campPath() + name + ".png"); }
 
 float screenHeight() {
@@ -295,7 +295,7 @@ void CampBattleScene::drawPlayerMarker() {
     n.headImgBack->setName("headImgBack");
     n.headImgBack->setPosition(0, iconSize.height - (centrePort ? 40.f : 0.f));
     n.node->addChild(n.headImgBack, -1000);
-    const int head = PlayerOptData::exists() ? PlayerOptData::instance().getHead() : 0;
+    const int head = PlayerOptData::instance().getHead();
     n.headImg = scenekit::image(scenekit::headPath() + "head_yuan-" + std::to_string(head) + scenekit::resFormat());
     n.headImg->setName("headImg");
     n.headImg->setScale(0.6f);

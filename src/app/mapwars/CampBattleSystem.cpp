@@ -46,13 +46,13 @@ long long CampBattleSystem::zoneSecondsOfDay() {
     return w.hour * 3600LL + w.minute * 60LL + w.second;
 }
 
-bool CampBattleSystem::isAutoBattle() { return ModelPorts::exists() && ModelPorts::instance().CampBattleSystem.isAutoBattle; }
+bool CampBattleSystem::isAutoBattle() { return ModelPorts::instance().CampBattleSystem.isAutoBattle; }
 
 void CampBattleSystem::setAutoBattle(bool on) {
-    if (ModelPorts::exists()) ModelPorts::instance().CampBattleSystem.isAutoBattle = on;
+    ModelPorts::instance().CampBattleSystem.isAutoBattle = on;
 }
 
-int CampBattleSystem::ownCamp() { return PlayerOptData::exists() ? PlayerOptData::instance().getCamp() : 0; }
+int CampBattleSystem::ownCamp() { return PlayerOptData::instance().getCamp(); }
 
 const CampPort* CampBattleSystem::getCurrentPositionData() const {
     auto* m = campPorts();
@@ -182,16 +182,14 @@ void CampBattleSystem::moveAndAtkPort(const CampPort* port, int optType) {
         reply::toast(optType == OPT_ATK ? "ui_campBattle_opt_atkError" : "ui_campBattle_opt_movError");
         return;
     }
-    if (LoadingFrame::exists()) {
-        LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
-        LoadingFrame::instance().LoadingFrame_NoImg_Show();
-    }
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
     const int target = port->id();
     scenekit::send([target](SocketSender& s) { s.campBattleMove(target); });
 }
 
 namespace {
-long long playerCash() { return PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0; }
+long long playerCash() { return PlayerOptData::instance().getCash(); }
 }  // namespace
 
 void CampBattleSystem::buyDetect() {

@@ -50,7 +50,7 @@ const CampHudSide& CampBattleUI::campSide() {
         true,
         [] { ports::Fleet::get().SetPersonInfPanel_Open(true); },
         "panel_chat_icon",
-        [] { ports::Services::get().openChat((CanUseSystem::exists() && CanUseSystem::instance().getChatUseFlag()) ? 2 : 3); },
+        [] { ports::Services::get().openChat(CanUseSystem::instance().getChatUseFlag() ? 2 : 3); },
         [] {
             if (auto* w = campUiWar()) w->moveToCurrentPosition();
         },
@@ -119,7 +119,7 @@ CampBattleUI::CampBattleUI(const CampHudSide& side)
     warui::label(r, "topLeft/txt_shiqiTitle", warui::text("ui_campBattle_over_shiqiTitle"));
     warui::label(r, "topLeft/txt_zhangongTitle", warui::text("ui_campBattle_zgRank_zgTitle"));
     warui::onTap(r, "topLeft/headImg/btn", side_.headTap ? side_.headTap : +[] {});
-    if (PlayerOptData::exists()) warui::label(r, "topLeft/txt_user_lvl", uiNum(PlayerOptData::instance().getLevel()));
+    warui::label(r, "topLeft/txt_user_lvl", uiNum(PlayerOptData::instance().getLevel()));
     warui::label(r, "bottomLeft/btn_go/txt_name", warui::text("ui_campBattle_go"));
     warui::onTap(r, "bottomLeft/btn_go/btn_red", side_.goMine);
     warui::label(r, "bottomLeft/btn_chat/txt_name", warui::text(side_.chatKey));
@@ -197,12 +197,10 @@ void CampBattleUI::update() {
     static const engine::Color3B bands[] = {{255, 0, 0}, {255, 255, 0}, {0, 244, 69}};
     warui::colour(r, "topLeft/txt_shiqil_1", bands[campwar::moraleBand(v->morale, side_.moraleGreen, side_.moraleYellow)]);
     warui::label(r, "topLeft/txt_jungong", uiNum(v->score));
-    if (PlayerOptData::exists()) {
-        const auto& p = PlayerOptData::instance();
-        if (side_.nameEverySecond || !nameSet_) warui::label(r, "topLeft/txt_userName", p.getName());
-        nameSet_ = true;
-        warui::label(r, "topLeft/txt_fighting_capacity", warui::text("ui_main_power", {static_cast<long long>(p.getPower())}));
-    }
+    const auto& p = PlayerOptData::instance();
+    if (side_.nameEverySecond || !nameSet_) warui::label(r, "topLeft/txt_userName", p.getName());
+    nameSet_ = true;
+    warui::label(r, "topLeft/txt_fighting_capacity", warui::text("ui_main_power", {static_cast<long long>(p.getPower())}));
     for (int c = 1; c <= 3; ++c) {
         const msg::CampData* camp = nullptr;
         if (v->camps)

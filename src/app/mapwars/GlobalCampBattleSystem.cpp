@@ -25,7 +25,7 @@ namespace {
 GlobalCampBattlePortOptData* globalPorts() { return GlobalCampBattlePortOptData::find(); }
 long long globalNow() { return CampBattleSystem::rawNow(); }
 int globalToInt(const std::string& s) { return static_cast<int>(library::toint(s)); }
-long long globalCash() { return PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0; }
+long long globalCash() { return PlayerOptData::instance().getCash(); }
 
 }  // namespace
 
@@ -194,10 +194,8 @@ void GlobalCampBattleSystem::moveAndAtkPort(const CampPort* port) {
         reply::toast(attack ? "ui_campBattle_opt_atkError" : "ui_campBattle_opt_movError");
         return;
     }
-    if (LoadingFrame::exists()) {
-        LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
-        LoadingFrame::instance().LoadingFrame_NoImg_Show();
-    }
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
     const int target = port->id();
     scenekit::send([target](SocketSender& s) { s.globalCampBattleMove(target); });
 }

@@ -47,10 +47,10 @@ std::vector<int> weekdaysOf(const std::string& text) {
 
 }  // namespace
 
-bool GuildBattleSystem::justGetData() { return ModelPorts::exists() && ModelPorts::instance().guildWar.justGetData; }
+bool GuildBattleSystem::justGetData() { return ModelPorts::instance().guildWar.justGetData; }
 
 void GuildBattleSystem::setJustGetData(bool on) {
-    if (ModelPorts::exists()) ModelPorts::instance().guildWar.justGetData = on;
+    ModelPorts::instance().guildWar.justGetData = on;
 }
 
 const GuildIsland* GuildBattleSystem::getCurrentPositionData() const {
@@ -128,7 +128,7 @@ void GuildBattleSystem::voidRepair() {
 void GuildBattleSystem::showBattleMsg(const msg::DseGuildBattleMsg& pkg) {
     if (pkg.id() != 1) return;
     auto param = [&pkg](int i) { return i <= pkg.param_size() ? pkg.param(i - 1) : std::string(); };
-    const bool screenOpen = isOpen && SceneSystem::exists() && SceneSystem::instance().shows(SceneClass::GuildBattleUI);
+    const bool screenOpen = isOpen && SceneSystem::instance().shows(SceneClass::GuildBattleUI);
     if (library::toint(param(3)) <= 0) {
         // The defeat's cooldown runs whether or not the map is open.
         setDeadCDTime();
@@ -239,17 +239,15 @@ void GuildBattleSystem::moveAndAtkPort(const GuildIsland* island, int optType) {
         reply::toast(optType == OPT_ATK ? "ui_campBattle_opt_atkError" : "ui_campBattle_opt_movError");
         return;
     }
-    if (LoadingFrame::exists()) {
-        LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
-        LoadingFrame::instance().LoadingFrame_NoImg_Show();
-    }
+    LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
+    LoadingFrame::instance().LoadingFrame_NoImg_Show();
     const int target = island->id();
     scenekit::send([target](SocketSender& s) { s.guildBattleMove(target); });
 }
 
 void GuildBattleSystem::buyBlood() {
     const auto row = GuildBattleBaseDataLib::getData();
-    const long long cash = PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0;
+    const long long cash = PlayerOptData::instance().getCash();
     if (const char* refused = campwar::bloodRefusal(row.get(), bloodTimes_, bloodUseTimes_, cash, morale_))
         return reply::toast(refused);
     scenekit::loadingFrame(1);
@@ -296,7 +294,7 @@ long long GuildBattleSystem::getStartDays() const {
 }
 
 void GuildBattleSystem::checkNeedUpdate() {
-    const bool inGuild = PlayerOptData::exists() && PlayerOptData::instance().getHaveGuild();
+    const bool inGuild = PlayerOptData::instance().getHaveGuild();
     if (getStartDays() > 0 || !inGuild) {
         needUpdate_ = false;
         return;

@@ -17,11 +17,16 @@ using ports::HomeRedraw;
 namespace {
 
 // An icon's record: shown while the war's controller says it starts; its
-// check runs at each build of the screen.
+// check runs at each build of the screen. The home port's own world draws
+// these entries without the wars' controllers, so the icon asks whether the
+// controller is there.
 template <class War>
 ports::HomeEntry warIcon(const char* key) {
     return {.key = key,
-            .visible = [] { return War::exists() && War::instance().isStart; },
+            .visible = [] {
+                const auto* w = War::find();
+                return w != nullptr && w->isStart;
+            },
             .redraw = HomeRedraw::EverySecond,
             .enter =
                 [] {

@@ -82,7 +82,7 @@ void addMapWarHubRecords() {
     // guild war runs.
     targets.add({mode(7),
                  [] {
-                     const bool guild = PlayerOptData::exists() && PlayerOptData::instance().getHaveGuild();
+                     const bool guild = PlayerOptData::instance().getHaveGuild();
                      return std::pair{guild, guild ? std::string{} : scenekit::text("panel_guildBattle_contribute_25")};
                  },
                  [] {

@@ -159,7 +159,7 @@ TEST(ActivityHub, WebCallsEncodeTheirValuesAndGoOverHttps) {
     hub.post = [&posted](const ActivityWebCall& c) { posted.push_back(c); };
     hub.getGiftInYYB();
     EXPECT_TRUE(posted.empty());  // no web host in this build
-    auto& build = w.modules->add<StartupGlobals>();
+    auto& build = StartupGlobals::instance();
     build.ActiveURL = "http://web.test";
     build.LOGIN_CHANNEL = Channels::APPSTORE_SERVER;
     // A development build keeps the host's plain scheme; a release never sends over it.
@@ -167,7 +167,7 @@ TEST(ActivityHub, WebCallsEncodeTheirValuesAndGoOverHttps) {
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].url, "http://web.test/myappuseraward/userinfo/update?openid=&uid=30001");
     posted.clear();
-    w.modules->add<platform::BuildSettings>(platform::Json{{"platform", {{"release", true}}}});
+    platform::BuildSettings::instance() = platform::BuildSettings(platform::Json{{"platform", {{"release", true}}}});
     hub.getGiftInYYB();
     modelneeds::Activities::get().getShereCDKey();  // the level-6 rise's share code
     ASSERT_EQ(posted.size(), 2u);
@@ -235,8 +235,8 @@ TEST(ActivityHub, TheInvitationBindingTellsWhetherTheCodeTook) {
     };
     for (const auto& c : cases) {
         ActivityHubWorld w;
-        auto& env = AppEnvironment::exists() ? AppEnvironment::instance() : w.modules->add<AppEnvironment>();
-        auto& build = StartupGlobals::exists() ? StartupGlobals::instance() : w.modules->add<StartupGlobals>();
+        auto& env = w.modules->add<AppEnvironment>();
+        auto& build = StartupGlobals::instance();
         build.ActiveURL = "https://web.test/active";
         std::vector<std::pair<std::string, std::string>> posted;
         std::function<void(int, const std::string&)> answer;

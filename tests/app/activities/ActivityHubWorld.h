@@ -2,8 +2,10 @@
 // The world of the activity bar and hub tests: the shared feature world
 // (engine, kit, tables, models, the reply table of the production families
 // on a Transport without a socket, the recording ports modules) with the
-// scene system and the activity modules (production adder); answer() runs
-// the devserver's rule for a request on this world's account state and
+// switch models' manager, the scene system, the build settings and start-up
+// globals the client holds before any screen (empty: no web host, a
+// development build) and the activity modules (production adders); answer()
+// runs the devserver's rule for a request on this world's account state and
 // delivers its replies, as the server sends them.
 
 #include <functional>
@@ -20,6 +22,9 @@
 #include "app/activities/ActivityModules.h"
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/base/CanUseSystem.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/shell/managers/ModelManager.h"
+#include "platform/BuildSettings.h"
 #include "SceneNeedsFake.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/SenderHooks.h"
@@ -61,13 +66,17 @@ private:
         FeatureWorldOptions o;
         o.families = families::activities();
         o.uid = "30001";
+        o.afterModels = [](ModuleSet& set) { set.add<ModelManager>(); };
         o.afterIODefines = [](ModuleSet& set) {
             kh::test::addFeatureScenes(set);
             set.add<CanUseSystem>();
+            set.add<platform::BuildSettings>();
+            set.add<StartupGlobals>();
         };
         o.features = [more = std::move(more)](ModuleSet& set) {
             addActivityModelModules(set);
             addActivityModules(set);
+            addActivityRewardModules(set);
             if (more) more(set);
             addSenderHooks(set);
         };

@@ -1,7 +1,7 @@
 #pragma once
 // The world of the arena and tournament tests: the shared feature world with
 // the shipped tables and texts, the player's uid, the toasts through the
-// alerts, and the arena modules of the production adder.
+// alerts, the scene system and the arena modules of the production adder.
 
 #include <fstream>
 #include <memory>
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "CampaignFake.h"
+#include "SceneNeedsFake.h"
 #include "TextMessage.h"
 #include "FeatureWorld.h"
 #include "TickRowRun.h"
@@ -50,6 +51,8 @@ private:
         o.tmpResFirst = false;
         o.shippedTables = true;
         o.uid = kUid;
+        // The scene system comes before every feature, as the client adds it.
+        o.afterIODefines = [](ModuleSet& set) { kh::test::addFeatureScenes(set); };
         o.features = [](ModuleSet& set) {
             addArenaModules(set);
             addCampaignFake(set);

@@ -1,8 +1,8 @@
 #pragma once
 // The world of the cross-server contests' tests: the shared feature world
 // (engine, kit, models, the reply table of the production families, a
-// Transport without a socket) with this area's modules of the production
-// adder, the shipped texts, and the contest tables given by each test
+// Transport without a socket) with the scene system, this area's modules of
+// the production adder, the shipped texts, and the contest tables given by each test
 // (robGoldBaseData, GlobalArenaBaseData, GlobalArenaStep, rankBaseData). answer() runs
 // the devserver's rule for the request last sent on this world's account
 // state and delivers its replies, as the server sends them.
@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "ContestTap.h"
+#include "SceneNeedsFake.h"
 #include "ShippedCaptions.h"
 #include "BattleFake.h"
 #include "FeatureWorld.h"
@@ -129,6 +130,8 @@ private:
         o.families = families::contests();
         o.storeAndBridge = true;
         o.uid = "30001";
+        // The scene system comes before every feature, as the client adds it.
+        o.afterIODefines = [](ModuleSet& set) { kh::test::addFeatureScenes(set); };
         o.features = [](ModuleSet& set) {
             addCrossServerModules(set);
             BattleFake::bindIn(set);  // the fights are the battle's

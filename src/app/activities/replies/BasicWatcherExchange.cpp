@@ -25,7 +25,9 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-WelfareSystem* exchangeWelfare() { return WelfareSystem::exists() ? &WelfareSystem::instance() : nullptr; }
+// The welfare controller comes with the activities' reward adder; the events' own
+// worlds meet these replies without it.
+WelfareSystem* exchangeWelfare() { return WelfareSystem::find(); }
 
 // The result of a super or captain exchange; `num` exchanges were made.
 void exchangeResult(long long code, int num) {
@@ -42,7 +44,6 @@ void exchangeResult(long long code, int num) {
 // Whether the recharge exchange is open to this player: the days since the
 // server opened and the level given by its switch's parameter ("d|L").
 bool rechargeExchangeGateMet() {
-    if (!ModelManager::exists()) return false;
     const auto m = ModelManager::instance().getModelDataByID(53);
     if (!m) return false;
     const auto bar = m->para.find('|');
@@ -50,9 +51,9 @@ bool rechargeExchangeGateMet() {
     const long long days = std::atoll(m->para.substr(0, bar).c_str());
     const int level = std::atoi(m->para.substr(bar + 1).c_str());
     const long long start = serverOpenedAt().value_or(0);
-    const long long now = ServerClock::exists() ? ServerClock::instance().getServerTime() : 0;
+    const long long now = ServerClock::instance().getServerTime();
     const long long opened = now >= start ? (now - start) / 86400 : -1;
-    const int own = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+    const int own = PlayerOptData::instance().getLevel();
     return own >= level && opened >= days;
 }
 

@@ -29,7 +29,9 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-WelfareSystem* rechargeWelfare() { return WelfareSystem::exists() ? &WelfareSystem::instance() : nullptr; }
+// The welfare controller comes with the activities' reward adder; the events' own
+// worlds meet these replies without it.
+WelfareSystem* rechargeWelfare() { return WelfareSystem::find(); }
 
 void rechargeRewardToast(int type, int item, int count) {
     const std::string t = rechargeRewardText(type, item, count);
@@ -58,14 +60,13 @@ void onRechargeGiftInfo(msg::DseRechargeGiftInfo& pkg) {
     if (pkg.lastcashid() == 4) s.setRechargeGiftPage(2);
     const long long gems = row ? row->cash : 0;
     auto offer = [gems] {
-        if (!Alerts::exists()) return;
         auto r = AlertRequest::buttons(reply::text("panel_activity_recharge_gift_pic_title_17", {gems}),
                                        reply::text("panel_activity_recharge_gift_pic_title_18"),
                                        reply::text("DecInfoPanel_txt_btn_cacel"), [] {
                                            // Like the bar entry: the reply then shows the gift screen
                                            // (otherwise it would only refresh the points screen).
                                            ActivityRechargePointPanel::markClose(true);
-                                           if (SocketSender::exists()) SocketSender::instance().DceRechargeGiftInfo();
+                                           SocketSender::instance().DceRechargeGiftInfo();
                                        });
         r.panelType = PANELTYPE_LVL_3;
         Alerts::instance().openDialog(std::move(r));
@@ -85,7 +86,7 @@ void onRechargeGiftExchange(msg::DseRechargeGiftExchange& pkg) {
 void onRechargeGiftGain(msg::DseRechargeGiftGain& pkg) {
     WaitCloser wait(Wait::NoImage);
     for (const auto& d : pkg.list().droplist()) rechargeRewardToast(d.type(), d.id(), d.count());
-    if (SocketSender::exists()) SocketSender::instance().DceRechargeGiftInfo();
+    SocketSender::instance().DceRechargeGiftInfo();
 }
 
 }  // namespace

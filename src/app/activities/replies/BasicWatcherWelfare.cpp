@@ -38,11 +38,13 @@ namespace {
 using reply::Wait;
 using reply::WaitCloser;
 
-WelfareSystem* welfare() { return WelfareSystem::exists() ? &WelfareSystem::instance() : nullptr; }
+// The welfare controller comes with the activities' reward adder; the events' own
+// worlds meet these replies without it.
+WelfareSystem* welfare() { return WelfareSystem::find(); }
 
 void onActivityData(msg::DseActivityData& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (CanUseSystem::exists()) CanUseSystem::instance().setActivityData(pkg);
+    CanUseSystem::instance().setActivityData(pkg);
     if (auto* hub = ActivityHub::find()) hub->openActivityPanel(pkg);
     ActivityXFFLPanel::setPkg(pkg);
 }
@@ -70,7 +72,7 @@ void onActivity(msg::DseActivity& pkg) {
     if (id == 15 || id == 16) {
         if (!ports::Events::get().cursorGiftIfOpen()) return;
         if (auto* hub = ActivityHub::find()) hub->setCursorLibaoOpen(true);
-        if (SocketSender::exists()) SocketSender::instance().RequestCursorData();
+        SocketSender::instance().RequestCursorData();
         screens.showCursorGiftResult(pkg);
         return;
     }
@@ -170,20 +172,18 @@ void onGetThreeYearGift(msg::DseGetThreeYearGift& pkg) {
     auto& screens = ports::Events::get();
     if (pkg.ret() == 0) {
         std::vector<msg::DropData> drops;
-        if (ModelManager::exists()) {
-            if (auto m = ModelManager::instance().getModelDataByID(101)) {
-                std::string para = m->para;
-                std::erase(para, '\n');
-                const auto bar = para.find('|');
-                const std::string kind = para.substr(0, bar);
-                const std::string item = bar == std::string::npos ? "" : para.substr(bar + 1);
-                if ((kind == "1" || kind == "2") && !item.empty()) {
-                    msg::DropData d;
-                    d.set_type(6);
-                    d.set_id(std::atoi(item.c_str()));
-                    d.set_count(1);
-                    drops.push_back(d);
-                }
+        if (auto m = ModelManager::instance().getModelDataByID(101)) {
+            std::string para = m->para;
+            std::erase(para, '\n');
+            const auto bar = para.find('|');
+            const std::string kind = para.substr(0, bar);
+            const std::string item = bar == std::string::npos ? "" : para.substr(bar + 1);
+            if ((kind == "1" || kind == "2") && !item.empty()) {
+                msg::DropData d;
+                d.set_type(6);
+                d.set_id(std::atoi(item.c_str()));
+                d.set_count(1);
+                drops.push_back(d);
             }
         }
         ports::Campaign::get().openChest(drops, 19);

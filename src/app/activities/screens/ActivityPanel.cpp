@@ -23,7 +23,7 @@ constexpr float kActivityMenuWidth = 182, kActivityMenuHeight = 88;
 constexpr int kStartDays = 7;
 
 std::string panelText(const std::string& key, std::initializer_list<LangArg> args = {}) {
-    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args) : key;
+    return Config_LocaleText::instance().lang(key, args);
 }
 
 // A tap on the push button at `path` below the row runs fn (once per button).
@@ -211,7 +211,7 @@ void ActivityPanel::refreshPanel(const msg::DseActivityData& pkg, int code) {
 
 void ActivityPanel::showReward(int id, int item) {
     (void)item;
-    if (Alerts::exists()) Alerts::instance().Wind_Words(panelText("panel_activity_claim_done", {static_cast<long long>(id)}));
+    Alerts::instance().Wind_Words(panelText("panel_activity_claim_done", {static_cast<long long>(id)}));
 }
 
 void ActivityPanel::claimAnswered(int id, int res) {
@@ -238,10 +238,10 @@ void ActivityPanel::TraineeSetData(int id, int n) {
 
 void ActivityPanel::update() {
     ifOpen([](ActivityPanel& p) {
-        if (CanUseSystem::exists() && CanUseSystem::instance().getActivityData())
+        if (CanUseSystem::instance().getActivityData())
             p.data.CopyFrom(*CanUseSystem::instance().getActivityData());
         // A switch that turned on or off adds or drops its page.
-        auto pages = pagesOf(p.data, ActivityHub::exists() ? ActivityHub::instance().view() : ActivityPanelView::Normal);
+        auto pages = pagesOf(p.data, ActivityHub::instance().view());
         if (std::find(pages.begin(), pages.end(), p.page) == pages.end()) p.page = pages.front();
         p.pages = std::move(pages);
         p.redraw();
@@ -249,14 +249,14 @@ void ActivityPanel::update() {
 }
 
 void ActivityPanel::resultToast(int res) {
-    if (Alerts::exists()) Alerts::instance().Wind_Words(panelText("panel_activity_result_" + std::to_string(res)));
+    Alerts::instance().Wind_Words(panelText("panel_activity_result_" + std::to_string(res)));
 }
 
 void ActivityPanel::showPanelByIndex(int index) {
     auto p = panel();
     if (!p) {
         // Not open: the window opens on that page with the next data.
-        if (ActivityHub::exists()) ActivityHub::instance().setActivityPanelFlag(true);
+        ActivityHub::instance().setActivityPanelFlag(true);
         if (auto* s = SocketSender::find()) s->ActivityData();
         return;
     }
@@ -308,7 +308,7 @@ void ActivityPanel::claim(int row) {
     }
     auto* sender = SocketSender::find();
     if (!sender) return;
-    if (ActivityHub::exists()) ActivityHub::instance().setActivityShowPanelFlag(true);
+    ActivityHub::instance().setActivityShowPanelFlag(true);
     pendingRow_ = row;
     if (r.type != 0)
         sender->getActivityGift(giftId(page), r.type);

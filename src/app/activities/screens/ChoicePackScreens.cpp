@@ -109,7 +109,7 @@ void ChoicePackScreen<Self>::choose(int i) {
 
 template <class Self>
 void ChoicePackScreen<Self>::confirm() {
-    if (selectIndex == 0 || !SocketSender::exists()) return;
+    if (selectIndex == 0) return;
     sent = true;
     SocketSender::instance().BagItemUse(itemId, 0, selectIndex, 0);
 }

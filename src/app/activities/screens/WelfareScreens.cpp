@@ -93,7 +93,7 @@ void GeneralWelfarePanel::refresh(const msg::DseGeneralWelfareOp& pkg) {
 }
 
 void GeneralWelfarePanel::take(int rewardId, int opType) {
-    if (SocketSender::exists()) SocketSender::instance().GeneralWelfareOp(opType, rewardId);
+    SocketSender::instance().GeneralWelfareOp(opType, rewardId);
 }
 
 GeneralWelfarePanel::Gift GeneralWelfarePanel::freeGift(int rewardId) const {

@@ -28,7 +28,7 @@ using reply::Wait;
 using reply::WaitCloser;
 
 BiwuSystem* biwuOf() { return BiwuSystem::find(); }
-int biwuVip() { return PlayerOptData::exists() ? PlayerOptData::instance().getViplevel() : 0; }
+int biwuVip() { return PlayerOptData::instance().getViplevel(); }
 bool biwuTopVip() { return biwuVip() == ViplDataLib::getMaxLevel(); }
 
 // The refusals a fight and a revenge share; true when the reply was one.

@@ -42,8 +42,8 @@ constexpr int kSweepLevel = 90;           // the sweep without its VIP right
 constexpr int kScoutableUidLength = 7;    // longer uids are players, shorter ones arena NPCs
 constexpr float kRowGap = 5;
 
-std::string arenaOwnUid() { return IODefines::exists() ? IODefines::instance().uid : std::string(); }
-int arenaVipLevel() { return PlayerOptData::exists() ? PlayerOptData::instance().getViplevel() : 0; }
+std::string arenaOwnUid() { return IODefines::instance().uid; }
+int arenaVipLevel() { return PlayerOptData::instance().getViplevel(); }
 
 // The name a row shows: the arena NPC's own name when the uid is one.
 std::string arenaRowName(const msg::RankPlayer& p) {
@@ -135,7 +135,7 @@ std::shared_ptr<ArenaPanel> ArenaPanel::open() {
                                });
     p->showTab(false);
     if (openExchange_) ports::Events::get().openNewDuiHuan(1);
-    if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(true);
+    SceneSystem::instance().setAllTouchEnable(true);
     // The curtain of a return from battle opens once the screen stands; the
     // tutorial goes on once the list stands still.
     const bool tutorial = ports::Tutorial::get().isRun();
@@ -244,13 +244,12 @@ void ArenaPanel::fight(const ArenaSystem::Entry& e) {
     auto* arena = ArenaSystem::find();
     if (!arena) return;
     if (arena->remaincount() <= 0) return ports::Campaign::get().openLueduolingBuy(2);
-    if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
+    SceneSystem::instance().setAllTouchEnable(false);
     const auto& p = e.serverData;
     arena->setArena_value({arenaRowName(p), p.power(), p.camp(), p.rank(), ownRank_, p.score(), ownScore_, p.uid()});
     const int own = ownRank_;
     // The tutorial's arena fight goes out as its checkpoint.
-    if (ports::Tutorial::get().isRun() && PlayerOptData::exists() &&
-        PlayerOptData::instance().getGuidestep() <= 87) {
+    if (ports::Tutorial::get().isRun() && PlayerOptData::instance().getGuidestep() <= 87) {
         ports::Tutorial::get().SetGuideStep93(kArenaFight, p.uid(), p.rank(), own, 93);
         return;
     }
@@ -276,7 +275,7 @@ void ArenaPanel::sweep(const ArenaSystem::Entry& e) {
         return reply::toast("panel_jjc_sweep_wind_1", {static_cast<long long>(kSweepLevel), first});
     }
     if (arena->remaincount() <= 0) return ports::Campaign::get().openLueduolingBuy(2);
-    if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(false);
+    SceneSystem::instance().setAllTouchEnable(false);
     const auto& p = e.serverData;
     arena->sweep_uid = p.uid();
     arena->sweep_rank = p.rank();

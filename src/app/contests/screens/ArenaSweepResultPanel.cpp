@@ -51,7 +51,7 @@ void ArenaSweepResultPanel::updateCount() {
 
 void ArenaSweepResultPanel::confirm() {
     close();
-    if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(true);
+    SceneSystem::instance().setAllTouchEnable(true);
 }
 
 }  // namespace kh

@@ -20,7 +20,6 @@ using screenpath::text;
 PlunderSystem* autoPlunder() { return PlunderSystem::find(); }
 
 long long autoTokens() {
-    if (!WarehouseOptData::exists()) return 0;
     const auto* e = WarehouseOptData::instance().getBagitemById(PlunderSystem::kTokenItem);
     return e ? e->serverData.count() : 0;
 }

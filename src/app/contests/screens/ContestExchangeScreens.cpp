@@ -113,7 +113,7 @@ void DianFengTiaozhanDHPanel::Wind_Words(int res) {
 
 // ---- the weekly tournament's exchange ----
 
-int GuardBiwuDHPanel::points() { return PlayerOptData::exists() ? PlayerOptData::instance().getPrestige() : 0; }
+int GuardBiwuDHPanel::points() { return PlayerOptData::instance().getPrestige(); }
 
 void GuardBiwuDHPanel::Wind_Words(int res, int id) {
     if (res == 0) {

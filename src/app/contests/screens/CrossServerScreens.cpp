@@ -47,7 +47,6 @@ std::shared_ptr<WorldBattlePanel> WorldBattlePanel::new_() {
         });
         // The lineup update asks first.
         arenaui::caption(l, "btn_update", "", [] {
-            if (!Alerts::exists()) return;
             Alerts::instance().alertNormal(screen::text("panel_worldbattle_update_confirm"), [] {
                 if (auto* w = wbArena()) w->confirmUpdateTactic();
             });

@@ -31,7 +31,7 @@ std::string dfNum(long long n) { return std::to_string(n); }
 
 // The player's own member entry, or nullptr.
 const msg::TeamMemInfo* dfSelfMember(const msg::DseTeamOperation& r) {
-    const std::string self = IODefines::exists() ? IODefines::instance().uid : std::string{};
+    const std::string self = IODefines::instance().uid;
     for (const auto& m : r.memlist())
         if (m.uid() == self) return &m;
     return nullptr;

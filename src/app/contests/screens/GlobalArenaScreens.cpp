@@ -21,7 +21,7 @@ GlobalAreanSystem* gaArena() { return GlobalAreanSystem::find(); }
 
 // The player's own uid (the connection's account).
 bool gaIsPlayer(const std::string& uid) {
-    return ModelPorts::exists() && !ModelPorts::instance().IODefines.uid.empty() && uid == ModelPorts::instance().IODefines.uid;
+    return !ModelPorts::instance().IODefines.uid.empty() && uid == ModelPorts::instance().IODefines.uid;
 }
 
 std::string gaOptNum(const std::optional<int>& v) { return v ? arenaui::num(*v) : "-"; }

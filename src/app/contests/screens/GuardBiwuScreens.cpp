@@ -142,7 +142,7 @@ void GuardBiwuPanel::fightRow(std::size_t index) {
     if (!b) return;
     if (tab_ == kRevenge && index < b->getEnemyData().size()) {
         const std::string uid = b->getEnemyData()[index].uid();
-        const std::string own = IODefines::exists() ? IODefines::instance().uid : std::string();
+        const std::string own = IODefines::instance().uid;
         scenekit::send([uid, own](SocketSender& s) { s.getChallengeRevenge(uid, own); });
     } else if (tab_ == kChallenge && index < b->getBWPlayerData().size()) {
         const std::string uid = b->getBWPlayerData()[index].uid();
@@ -200,7 +200,6 @@ std::shared_ptr<GuradBiwuOverPanel> GuradBiwuOverPanel::open(int result, int sco
 }
 
 void GuardBiwuBuyTimesPanel::open() {
-    if (!Alerts::exists()) return;
     const auto* m = biwu() ? biwu()->getBiwuMainData() : nullptr;
     Alerts::instance().alertNormal(text("panel_guard_biwu_buy_ask", {biwuLl(m ? m->buytime() : 0)}), [] {
         scenekit::send([](SocketSender& s) { s.getChallengeBuy(); });

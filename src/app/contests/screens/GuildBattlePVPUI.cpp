@@ -169,11 +169,11 @@ void GuildBattlePVPUI::ReFreshPanel() {
     auto* r = ui->root();
     if (const auto* own = hudOwnGuild()) {
         // The guild model's badge and name, and the login's region; the match record's while those are not known.
-        const int modelMedal = GuildOptData::exists() ? GuildOptData::instance().getGuildMedal() : 0;
+        const int modelMedal = GuildOptData::instance().getGuildMedal();
         hudBadge(hudNode(r, "middle/left/img"), modelMedal != 0 ? modelMedal : own->medal(), own->guildid());
-        const std::string modelName = GuildOptData::exists() ? GuildOptData::instance().getGuildName() : std::string{};
+        const std::string modelName = GuildOptData::instance().getGuildName();
         const std::string name = modelName.empty() ? own->name() : modelName;
-        const std::string loginRegion = IODefines::exists() ? IODefines::instance().region : std::string{};
+        const std::string loginRegion = IODefines::instance().region;
         const std::string region = loginRegion.empty() ? std::to_string(own->region()) : loginRegion;
         screen::label(r, "middle/left/txt_name", reply::text("panel_GuildBattlePVPPanel_yxs_comment_12", {region, name}));
         screen::label(r, "middle/left/txt_count", gbpvp::attackCount(*own));
@@ -231,8 +231,8 @@ void GuildBattlePVPUI::buyAttack() {
         return;
     }
     gbpvp::confirm(reply::text(gbpvp::buyQuestion(hudOwnSlot())), [] {
-        const int vip = PlayerOptData::exists() ? PlayerOptData::instance().getViplevel() : 0;
-        const long long gems = PlayerOptData::exists() ? PlayerOptData::instance().getCash() : 0;
+        const int vip = PlayerOptData::instance().getViplevel();
+        const long long gems = PlayerOptData::instance().getCash();
         if (const char* no = gbpvp::buyRefusalAfterOk(hudOwnSlot(), vip, gems)) {
             reply::toast(no);
             return;

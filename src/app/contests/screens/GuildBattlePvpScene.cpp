@@ -38,7 +38,7 @@ std::shared_ptr<engine::Sprite> mapImage(const std::string& name) {
     return scenekit::image("#" + name + (name.find('.') == std::string::npos ? ".png" : ""));
 }
 
-std::string campPath() { return Config::exists() ? Config::instance().RES_CAMPBATTLE_PATH : "normal/campBattle/"; }
+std::string campPath() { return Config::instance().RES_CAMPBATTLE_PATH; }
 
 void mapEffect(engine::Node& node, const char* name, Vec2 at) {
     if (auto p = GlobalSystem::addParticial(name)) {

@@ -34,10 +34,9 @@ constexpr float kPlunderRowWidth = 860, kPlunderRowHeight = 110;
 
 PlunderSystem* plunder() { return PlunderSystem::find(); }
 
-int plunderElectric() { return PlayerOptData::exists() ? PlayerOptData::instance().getElectric() : 0; }
+int plunderElectric() { return PlayerOptData::instance().getElectric(); }
 
 int plunderTokens() {
-    if (!WarehouseOptData::exists()) return 0;
     const auto* e = WarehouseOptData::instance().getBagitemById(PlunderSystem::kTokenItem);
     return e ? e->serverData.count() : 0;
 }
@@ -144,9 +143,8 @@ void PlunderPanel::showKind(int kind) {
 void PlunderPanel::rebuild() {
     rows_.clear();
     if (kind_ == kMedals) {
-        if (MedalpiecesOptData::exists())
-            for (const auto& g : MedalpiecesOptData::instance().GetPartspiecesData()) rows_.push_back(rowOf(kind_, g.medal_id, g));
-    } else if (PartspiecesOptData::exists()) {
+        for (const auto& g : MedalpiecesOptData::instance().GetPartspiecesData()) rows_.push_back(rowOf(kind_, g.medal_id, g));
+    } else {
         for (const auto& g : PartspiecesOptData::instance().GetPartspiecesData()) rows_.push_back(rowOf(kind_, g.part_id, g));
     }
     auto* root = layout.get();
@@ -300,7 +298,7 @@ void PlunderFightPanel::fightRow(std::size_t index, bool ten) {
 
 std::shared_ptr<PlunderOpenTen> PlunderOpenTen::open(const msg::DseBattleStartBySweep& pkg) {
     // The ten fights ran on the server: the scene takes touches again.
-    if (SceneSystem::exists()) SceneSystem::instance().setAllTouchEnable(true);
+    SceneSystem::instance().setAllTouchEnable(true);
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->fights_ = pkg.battlelist_size();

@@ -15,7 +15,7 @@ RushHourSystem* rhsLadder() { return RushHourSystem::find(); }
 
 long long rhsNum(int n) { return static_cast<long long>(n); }
 
-int rhsHonour() { return PlayerOptData::exists() ? PlayerOptData::instance().getRush_honor() : 0; }
+int rhsHonour() { return PlayerOptData::instance().getRush_honor(); }
 
 std::string rhsItemName(int itemId) {
     auto item = ItemDataLib::getItemById(itemId);

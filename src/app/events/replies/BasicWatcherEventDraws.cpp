@@ -25,7 +25,7 @@ void onLegendaryDraw(Reply& pkg) {
     if (pkg.op_type() == 0) {
         reply::endWait(reply::Wait::NoImage);
         if (res == 0) {
-            if (System::exists()) System::instance().SetPkgData(pkg);
+            System::instance().SetPkgData(pkg);
             if (Panel::isOpen())
                 Panel::update();
             else
@@ -39,7 +39,7 @@ void onLegendaryDraw(Reply& pkg) {
     }
     switch (res) {
         case 0: {
-            if (System::exists()) System::instance().SetPkgData(pkg);
+            System::instance().SetPkgData(pkg);
             Panel::update();
             const int n = pkg.drop_list().droplist_size();
             if (n == 1 || n >= 10) Panel::ShowTeXiao(pkg.drop_list());
@@ -61,11 +61,11 @@ void onLegendaryDraw(Reply& pkg) {
     }
 }
 
-// Hands a reply to a controller's handler, when the controller is there.
+// Hands a reply to a controller's handler.
 template <class System, class Reply>
 auto drawTo(void (System::*fn)(const Reply&)) {
     return [fn](Reply& pkg) {
-        if (System::exists()) (System::instance().*fn)(pkg);
+        (System::instance().*fn)(pkg);
     };
 }
 

@@ -26,37 +26,35 @@ To goodsTwinOf(const From& pkg) {
 
 void registerEventGoods(BasicWatcher& t) {
     t.on<msg::DseMilitaryGoodsData>([](msg::DseMilitaryGoodsData& pkg) {
-        if (JZZBSystem::exists()) JZZBSystem::instance().onData(pkg);
+        JZZBSystem::instance().onData(pkg);
     });
     t.on<msg::DseMilitaryGoodsAction>([](msg::DseMilitaryGoodsAction& pkg) {
-        if (JZZBSystem::exists()) JZZBSystem::instance().onAction(pkg);
+        JZZBSystem::instance().onAction(pkg);
     });
     t.on<msg::DseMilitaryGoodsTips>([](msg::DseMilitaryGoodsTips& pkg) {
-        if (JZZBSystem::exists()) JZZBSystem::instance().onTips(pkg.rewardtips());
+        JZZBSystem::instance().onTips(pkg.rewardtips());
     });
     t.on<msg::DseSndWorldMilitaryGoodsData>([](msg::DseSndWorldMilitaryGoodsData& pkg) {
-        if (RiraruJZZBSystem::exists())
-            RiraruJZZBSystem::instance().onData(goodsTwinOf<msg::DseMilitaryGoodsData>(pkg));
+        RiraruJZZBSystem::instance().onData(goodsTwinOf<msg::DseMilitaryGoodsData>(pkg));
     });
     t.on<msg::DseSndWorldMilitaryGoodsAction>([](msg::DseSndWorldMilitaryGoodsAction& pkg) {
-        if (RiraruJZZBSystem::exists())
-            RiraruJZZBSystem::instance().onAction(goodsTwinOf<msg::DseMilitaryGoodsAction>(pkg));
+        RiraruJZZBSystem::instance().onAction(goodsTwinOf<msg::DseMilitaryGoodsAction>(pkg));
     });
     t.on<msg::DseSndWorldMilitaryGoodsTips>([](msg::DseSndWorldMilitaryGoodsTips& pkg) {
-        if (RiraruJZZBSystem::exists()) RiraruJZZBSystem::instance().onTips(pkg.rewardtips());
+        RiraruJZZBSystem::instance().onTips(pkg.rewardtips());
     });
     // The power race never closes the loading frame: the ranking's reply does.
     t.on<msg::DsePowerRaceOp>([](msg::DsePowerRaceOp& pkg) {
-        if (ActivityPowerContestSystem::exists()) ActivityPowerContestSystem::instance().setRewardList(pkg);
+        ActivityPowerContestSystem::instance().setRewardList(pkg);
     });
     t.on<msg::DseUrgentRecruit>([](msg::DseUrgentRecruit& pkg) {
-        if (ActivityFDJJHSystem::exists()) ActivityFDJJHSystem::instance().onReply(pkg);
+        ActivityFDJJHSystem::instance().onReply(pkg);
     });
     t.on<msg::DseUrgentDispatch>([](msg::DseUrgentDispatch& pkg) {
-        if (ActivityQXGJSystem::exists()) ActivityQXGJSystem::instance().onReply(goodsTwinOf<msg::DseUrgentRecruit>(pkg));
+        ActivityQXGJSystem::instance().onReply(goodsTwinOf<msg::DseUrgentRecruit>(pkg));
     });
     t.on<msg::DseNavySupply>([](msg::DseNavySupply& pkg) {
-        if (ActivityHJTGSystem::exists()) ActivityHJTGSystem::instance().onReply(pkg);
+        ActivityHJTGSystem::instance().onReply(pkg);
     });
 }
 

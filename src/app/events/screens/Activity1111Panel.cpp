@@ -61,7 +61,7 @@ std::shared_ptr<Activity1111Panel> Activity1111Panel::open() {
         ports::Services::get().openRecharge();
     });
     // The raw start of the festival's switch, in the device's time zone.
-    const auto rec = ModelManager::exists() ? ModelManager::instance().getModelDataByID(kEntry) : std::nullopt;
+    const auto rec = ModelManager::instance().getModelDataByID(kEntry);
     const std::time_t start = rec ? static_cast<std::time_t>(rec->serverStart) : 0;
     std::tm local{};
     localtime_r(&start, &local);

@@ -84,7 +84,7 @@ std::shared_ptr<ActivityCHDDHPanel> ActivityCHDDHPanel::new_() {
     rechargekit::label(root, "comment_3", reply::text("panel_activity_czddh_txt_2"));
     rechargekit::label(root, "comment_4", reply::text("panel_activity_czddh_txt_3"));
     rechargekit::label(root, "comment_5", reply::text("panel_activity_czddh_txt_4") + reply::text("panel_activity_czddh_txt_5"));
-    p->entries = listed(PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0);
+    p->entries = listed(PlayerOptData::instance().getLevel());
     std::weak_ptr<ActivityCHDDHPanel> weak = p;
     p->list_ = screen::rowList(
         root, "list", kRow, 675, 160,
@@ -95,7 +95,7 @@ std::shared_ptr<ActivityCHDDHPanel> ActivityCHDDHPanel::new_() {
         [weak](LayoutNode& row, int r) {
             auto self = weak.lock();
             if (!self) return;
-            const int level = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+            const int level = PlayerOptData::instance().getLevel();
             for (int c = 1; c <= kCells; ++c) {
                 const int index = (r - 1) * kCells + c;
                 const std::string cell = "item_" + std::to_string(c);

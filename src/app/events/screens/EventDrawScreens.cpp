@@ -19,7 +19,7 @@ namespace drawscreen {
 
 std::string dropLine(const msg::DropData& d) {
     std::string name;
-    if (library::DataTables::exists()) name = library::DataTables::instance().displayItem(d.type(), d.id(), d.count()).name;
+    name = library::DataTables::instance().displayItem(d.type(), d.id(), d.count()).name;
     if (name.empty()) name = reply::text("panel_event_draw_item", {static_cast<long long>(d.id())});
     return name + " x" + std::to_string(d.count());
 }
@@ -49,7 +49,7 @@ std::vector<std::string> drawRankLines(const std::vector<Row>& rows) {
 
 template <class Sys>
 Sys* drawSys() {
-    return Sys::exists() ? &Sys::instance() : nullptr;
+    return &Sys::instance();
 }
 
 // A tap that runs an operation of the controller, when it is there.
@@ -261,7 +261,7 @@ void LuckgirlRewardPanel::redraw() {
 
 void LuckgirlRewardPanel::wind(int res) {
     reply::toastCode("panel_luckgirl_reward_res_", res);
-    if (res == 0 && LuckGirlSystem::exists()) LuckGirlSystem::instance().requestRewardData();
+    if (res == 0) LuckGirlSystem::instance().requestRewardData();
 }
 
 // ---- the ghost-ship treasure ----

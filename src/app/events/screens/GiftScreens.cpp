@@ -149,7 +149,7 @@ void ZhaocaimaoPanel::updatelabel() {
 void ZhaocaimaoPanel::Wind_Words(int code) {
     if (!isOpen()) return;
     if (code == 0) {
-        const long long won = ZhaocaimaoSystem::exists() ? ZhaocaimaoSystem::instance().getCash() : 0;
+        const long long won = ZhaocaimaoSystem::instance().getCash();
         reply::toast("panel_zhaocaimao_txt_wind_0", {won});
     } else {
         reply::toastCode("panel_zhaocaimao_txt_wind_", code);
@@ -226,7 +226,7 @@ std::shared_ptr<DenglufanpaiPanel> DenglufanpaiPanel::open() {
         });
     }
     auto* root = p->layout.get();
-    const auto* d = DenglufanpaiSystem::exists() ? DenglufanpaiSystem::instance().getData() : nullptr;
+    const auto* d = DenglufanpaiSystem::instance().getData();
     for (int i = 1; i <= kCards; ++i) {
         const std::string c = "card_" + std::to_string(i) + "/txt_num";
         giftui::label(root, c, d && i <= d->nums_size() && d->nums(i - 1) > 0 ? std::to_string(d->nums(i - 1)) : "?");
@@ -239,7 +239,7 @@ std::shared_ptr<DenglufanpaiPanel> DenglufanpaiPanel::open() {
 }
 
 void DenglufanpaiPanel::LoginPokerAction() {
-    if (!isOpen() || !DenglufanpaiSystem::exists()) return;
+    if (!isOpen()) return;
     const auto* a = DenglufanpaiSystem::instance().getPokerActionData();
     if (!a || !a->sucess()) {
         reply::toast("panel_denglufanpai_wind_flip_fail");
@@ -257,7 +257,7 @@ void DenglufanpaiPanel::LoginPokerAction() {
 void DenglufanpaiPanel::Wind_Words(int code) {
     if (!isOpen()) return;
     if (code == 0) {
-        const long long gold = DenglufanpaiSystem::exists() ? DenglufanpaiSystem::instance().getPokerGold() : 0;
+        const long long gold = DenglufanpaiSystem::instance().getPokerGold();
         reply::toast("panel_denglufanpai_wind_0", {gold});
         giftui::enable(panel()->layout.get(), "btn_final/btn_red", false);
     } else {
@@ -311,7 +311,7 @@ std::shared_ptr<ChristmasSpecialGiftPanel> ChristmasSpecialGiftPanel::open() {
 
 void ChristmasSpecialGiftPanel::refreshItems() {
     ifOpen([](ChristmasSpecialGiftPanel& p) {
-        const int score = ActivityXMasSpGiftSystem::exists() ? ActivityXMasSpGiftSystem::instance().currScore : 0;
+        const int score = ActivityXMasSpGiftSystem::instance().currScore;
         giftui::label(p.layout.get(), "txt_score", text("panel_ActivityXMasGift_score", {static_cast<long long>(score)}));
         if (p.list_) p.list_->reset();
     });
@@ -345,7 +345,7 @@ std::shared_ptr<InvitationCodePanel> InvitationCodePanel::open() {
     std::weak_ptr<InvitationCodePanel> weak = p;
     giftui::tap(root, "btn_ok/btn_red", [weak] {
         auto s = weak.lock();
-        if (s && InvitationCodeSystem::exists()) InvitationCodeSystem::instance().invitation(s->code());
+        if (s) InvitationCodeSystem::instance().invitation(s->code());
     });
     return p;
 }

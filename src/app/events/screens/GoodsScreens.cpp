@@ -258,7 +258,7 @@ void ActivityPowerContestPanel::refreshPage() {
 void ActivityPowerContestPanel::refreshTime() {}
 
 void ActivityPowerContestPanel::closePanel() {
-    if (ActivityPowerContestSystem::exists()) ActivityPowerContestSystem::instance().setPanelOpen(false);
+    ActivityPowerContestSystem::instance().setPanelOpen(false);
     ReplyScreen::closePanel();
 }
 
@@ -268,15 +268,14 @@ std::vector<GoodsScreenRow> ActivityPowerContestPanel::rows() const {
     for (const auto& [key, row] : PowerRacePowerRewardDataLib::getData()) {
         if (!row) continue;
         const int grade = row->power;
-        const bool got = ActivityPowerContestSystem::exists() &&
-                         ActivityPowerContestSystem::instance().CheckIfAlreadyGetReward(grade);
+        const bool got = ActivityPowerContestSystem::instance().CheckIfAlreadyGetReward(grade);
         GoodsScreenRow r;
         r.name = reply::text("panel_goods_power_grade", {static_cast<long long>(grade)}) + "  " + goodsGiftName(row->gift_id);
         r.state = reply::text(got ? "panel_goods_claimed" : power >= grade ? "panel_goods_ready" : "panel_goods_locked");
         r.button = reply::text("panel_goods_claim");
         r.live = !got && power >= grade;
         r.tap = [grade] {
-            if (ActivityPowerContestSystem::exists()) ActivityPowerContestSystem::instance().getRewardRequest(grade);
+            ActivityPowerContestSystem::instance().getRewardRequest(grade);
         };
         out.push_back(std::move(r));
     }
@@ -381,13 +380,12 @@ void ActivityHJTGPanel::refreshLabel() {
 }
 
 void ActivityHJTGPanel::closePanel() {
-    if (ActivityHJTGSystem::exists()) ActivityHJTGSystem::instance().screenClosed();
+    ActivityHJTGSystem::instance().screenClosed();
     ReplyScreen::closePanel();
 }
 
 std::vector<GoodsScreenRow> ActivityHJTGPanel::rows() const {
     std::vector<GoodsScreenRow> out;
-    if (!ActivityHJTGSystem::exists()) return out;
     auto* sys = &ActivityHJTGSystem::instance();
     for (const auto& [key, row] : seaShopDataLib::getItemList()) {
         if (!row) continue;
@@ -407,8 +405,8 @@ std::vector<GoodsScreenRow> ActivityHJTGPanel::rows() const {
 }
 
 void ActivityHJTGPanel::redraw() {
-    const int score = ActivityHJTGSystem::exists() ? ActivityHJTGSystem::instance().score : 0;
-    const int recharge = ActivityHJTGSystem::exists() ? ActivityHJTGSystem::instance().recharge : 0;
+    const int score = ActivityHJTGSystem::instance().score;
+    const int recharge = ActivityHJTGSystem::instance().recharge;
     goodsscreen::draw(layout.get(), list_, reply::text("panel_ActivityHJTG_title"),
                       reply::text("panel_goods_hjtg_info", {static_cast<long long>(score), static_cast<long long>(recharge)}),
                       {}, 0, rows());
@@ -420,7 +418,7 @@ std::shared_ptr<ActivityHJTGShopPanel> ActivityHJTGShopPanel::open() {
     if (!p) {
         p = build(kLayout);
         if (!p) return nullptr;
-        if (ActivityHJTGSystem::exists()) ActivityHJTGSystem::instance().OpenShopPanel = true;
+        ActivityHJTGSystem::instance().OpenShopPanel = true;
     }
     p->redraw();
     return p;
@@ -447,13 +445,12 @@ void ActivityHJTGShopPanel::refreshLabel() {
 }
 
 void ActivityHJTGShopPanel::closePanel() {
-    if (ActivityHJTGSystem::exists()) ActivityHJTGSystem::instance().OpenShopPanel = false;
+    ActivityHJTGSystem::instance().OpenShopPanel = false;
     ReplyScreen::closePanel();
 }
 
 std::vector<GoodsScreenRow> ActivityHJTGShopPanel::rows() const {
     std::vector<GoodsScreenRow> out;
-    if (!ActivityHJTGSystem::exists()) return out;
     auto* sys = &ActivityHJTGSystem::instance();
     for (const auto& [key, row] : seashopscoreDataLib::getItemList()) {
         if (!row) continue;
@@ -471,7 +468,7 @@ std::vector<GoodsScreenRow> ActivityHJTGShopPanel::rows() const {
 }
 
 void ActivityHJTGShopPanel::redraw() {
-    const int score = ActivityHJTGSystem::exists() ? ActivityHJTGSystem::instance().score : 0;
+    const int score = ActivityHJTGSystem::instance().score;
     goodsscreen::draw(layout.get(), list_, reply::text("panel_goods_shop"),
                       reply::text("panel_goods_score", {static_cast<long long>(score)}), {}, 0, rows());
     goodsscreen::tapAction(layout.get(), "", false, {});

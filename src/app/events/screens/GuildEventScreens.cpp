@@ -48,7 +48,7 @@ std::string dropsLineOf(const Drops& drops) {
     std::string out;
     for (const auto& d : drops) {
         std::string name;
-        if (library::DataTables::exists()) name = library::DataTables::instance().displayItem(d.type(), d.id(), d.count()).name;
+        name = library::DataTables::instance().displayItem(d.type(), d.id(), d.count()).name;
         if (name.empty()) name = guildNum(d.id());
         if (!out.empty()) out += ", ";
         out += name + " x" + guildNum(d.count());

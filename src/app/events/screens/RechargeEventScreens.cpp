@@ -41,7 +41,7 @@ void rechargeHeldText(LayoutNode& row, const std::string& holder, const std::str
         label->setString(text);
         return;
     }
-    const std::string font = Config::exists() ? Config::instance().RES_FONT_UI_PATH : std::string();
+    const std::string font = Config::instance().RES_FONT_UI_PATH;
     auto label = engine::Label::create(text, font, 20, {600, 30}, engine::TextHAlign::Left, engine::TextVAlign::Top);
     label->setName("text");
     label->setAnchorPoint({0, 1});
@@ -90,7 +90,6 @@ engine::Node* rechargeListButton(const std::shared_ptr<List>& list, int index) {
 }
 
 std::vector<GiftItem> rechargeOneItem(int type, int item, int count) {
-    if (!library::DataTables::exists()) return {GiftItem{type, item, count, {}, {}, 0}};
     return {library::DataTables::instance().displayItem(type, item, count)};
 }
 
@@ -98,7 +97,7 @@ std::vector<GiftItem> rechargeOneItem(int type, int item, int count) {
 std::string rechargeDateRange(int id) {
     const auto rec = rechargekit::record(id);
     if (!rec) return {};
-    const int zone = ServerClock::exists() ? ServerClock::instance().getTimeZone() : 0;
+    const int zone = ServerClock::instance().getTimeZone();
     const auto from = ServerClock::utcFields(rec->serverStart + static_cast<long long>(zone) * 3600);
     const auto to = ServerClock::utcFields(rec->serverEnd + static_cast<long long>(zone) * 3600);
     const std::string month = reply::text("panel_seven_day_comment_1");
@@ -116,7 +115,6 @@ std::string rechargePrice(int cashId, double fallback) {
 }
 
 void rechargeConfirmMakeUp(std::function<void()> onOk) {
-    if (!Alerts::exists()) return;
     auto r = AlertRequest::buttons(reply::text("panel_activity_annual_recharge_mend"),
                                    reply::text("panel_activity_annual_recharge_buy"),
                                    reply::text("DecInfoPanel_txt_btn_cacel"), std::move(onOk));
@@ -466,7 +464,7 @@ void SevenDayPanel::closed() {
 
 void SevenDayPanel::wind_word(int res) {
     reply::toastCode("panel_seven_day_wind_", res);
-    if (res == 0 && SevenDaySystem::exists() && SocketSender::exists()) SocketSender::instance().DceSevenDaysExchangeData();
+    if (res == 0) SocketSender::instance().DceSevenDaysExchangeData();
 }
 
 std::string SevenDayPanel::title() const {
@@ -604,7 +602,7 @@ std::vector<RechargeRow> CZFLPanel::rows() const {
             r.button = reply::text("panel_mail_txt_porp");
             r.press = [id] {
                 rechargekit::noImageFrame(3);
-                if (SocketSender::exists()) SocketSender::instance().DceRechargeBackGift(id);
+                SocketSender::instance().DceRechargeBackGift(id);
             };
         } else {
             r.stamp = reply::text("panel_czfl_not_yet");

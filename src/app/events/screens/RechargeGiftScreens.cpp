@@ -25,7 +25,7 @@ int rechargeGiftSlot(const msg::DseRechargeGiftInfo& info, int cashId) {
 
 std::string rechargeGiftDropName(const msg::DropData& d) {
     std::string name;
-    if (library::DataTables::exists()) name = library::DataTables::instance().displayItem(d.type(), d.id(), d.count()).name;
+    name = library::DataTables::instance().displayItem(d.type(), d.id(), d.count()).name;
     return name.empty() ? std::to_string(d.id()) : name;
 }
 

@@ -247,7 +247,7 @@ GuildEventView ActivityJGBXPanel::view() const {
 
 std::string ActivityYaoQingDescPanel::pageKey(long long page) {
     const std::string own = "panel_rules_desc_" + std::to_string(page);
-    return Config_LocaleText::exists() && Config_LocaleText::instance().entry(own) != nullptr ? own : "panel_rules_desc";
+    return Config_LocaleText::instance().entry(own) != nullptr ? own : "panel_rules_desc";
 }
 
 std::shared_ptr<ActivityYaoQingDescPanel> ActivityYaoQingDescPanel::open(long long page) {

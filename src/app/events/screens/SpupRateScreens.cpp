@@ -21,7 +21,7 @@ GuildEventView ActivitySPUPRatePanel::view() const {
     v.lines.push_back(reply::text("panel_activity_spup_rate_info"));
     for (const auto& r : *s->params) {
         std::string name;
-        if (library::DataTables::exists()) name = library::DataTables::instance().displayItem(kPaperDrop, r.paperId, 1).name;
+        name = library::DataTables::instance().displayItem(kPaperDrop, r.paperId, 1).name;
         GuildEventRow row;
         row.name = name.empty() ? reply::text("panel_activity_spup_rate_paper", {static_cast<long long>(r.paperId)}) : name;
         row.state = reply::text("panel_activity_spup_rate_value", {static_cast<long long>(r.rate)});

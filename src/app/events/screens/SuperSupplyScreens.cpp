@@ -34,7 +34,7 @@ int superSupplyGift(int day, int packType) {
 namespace {
 
 const msg::SuperSupplyItemData* supplyPack(int type) {
-    return CJBJSystem::exists() ? CJBJSystem::instance().pack(type) : nullptr;
+    return CJBJSystem::instance().pack(type);
 }
 
 bool supplyNoCountType(int type, bool wide) {
@@ -155,12 +155,12 @@ std::shared_ptr<ActivityCJBJPanel> ActivityCJBJPanel::open() {
     giftui::tap(root, "panel_buy/btn_buy/btn_red", [] {
         close();
         ports::Services::get().openRecharge();
-        const auto* data = CanUseSystem::exists() ? CanUseSystem::instance().getActivityData() : nullptr;
+        const auto* data = CanUseSystem::instance().getActivityData();
         if (data && data->cashtype() == 0) ports::Services::get().openRechargeHint();
     });
     for (int i = 1; i <= 3; ++i) giftui::show(root, "panel_buy/item_" + std::to_string(i) + "/touch", false);
     giftui::show(root, "newyear", giftkit::paramInt(giftkit::params(CJBJSystem::kEntry), 3) == 1);
-    const auto* pkg = CJBJSystem::exists() ? CJBJSystem::instance().pkgData() : nullptr;
+    const auto* pkg = CJBJSystem::instance().pkgData();
     const bool nothing = !pkg || pkg->items_size() == 0;
     p->showPack(nothing || supplyPack(0) ? 0 : 1);
     tick();
@@ -217,7 +217,7 @@ void ActivityCJBJPanel::tick() {
         const long long start = rec ? rec->startTime : 0;
         const long long windowEnd = start + giftkit::paramInt(list, 1) * 3600;
         const long long now = giftkit::serverTime();
-        const bool holds = CJBJSystem::exists() && CJBJSystem::instance().holdsPack();
+        const bool holds = CJBJSystem::instance().holdsPack();
         long long r = (holds && rec ? rec->endTime : windowEnd) - now;
         if (r < 0) r = 0;
         auto* root = p.layout.get();

@@ -27,8 +27,7 @@ std::string tradeFleetGoods(int id) {
     const auto row = tradeFleetsDataLib::getDataById(id);
     if (!row) return reply::text("panel_hjmy_goods", {static_cast<long long>(id)});
     std::string name;
-    if (library::DataTables::exists())
-        name = library::DataTables::instance().displayItem(static_cast<int>(toint(row->goodsType)), row->itemId, row->num).name;
+    name = library::DataTables::instance().displayItem(static_cast<int>(toint(row->goodsType)), row->itemId, row->num).name;
     if (name.empty()) name = reply::text("panel_hjmy_goods", {static_cast<long long>(id)});
     return name + " x" + std::to_string(row->num);
 }

@@ -51,7 +51,7 @@ void oceanStratagemOutcome(int kind) {
 void oceanEndTargetModes() {
     AtlanticeBattleScene::CleanCanFightportList();
     AtlanticeBattleScene::CleanCanTransportList();
-    if (SceneSystem::exists() && SceneSystem::instance().currentUI) SceneSystem::instance().currentUI->update();
+    if (SceneSystem::instance().currentUI) SceneSystem::instance().currentUI->update();
 }
 
 void onOceanBattle(msg::DseOceanBattle& pkg) {
@@ -95,7 +95,7 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
             if (s->getShowMapPanel()) {
                 AtlanticePanel::close();
                 ports::Campaign::get().closePanelOnClick();
-                if (SceneSystem::exists()) SceneSystem::instance().initAtlanticeBattleScenee();
+                SceneSystem::instance().initAtlanticeBattleScenee();
             }
             break;
         case 5:
@@ -126,7 +126,7 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
         case 14:
             AtlanticeJiJiePanel::close();
             AtlanticeJianDuiPanel::close();
-            if (SceneSystem::exists() && SceneSystem::instance().currentUI) SceneSystem::instance().currentUI->update();
+            if (SceneSystem::instance().currentUI) SceneSystem::instance().currentUI->update();
             break;
         case 15: case 16: case 17: AtlanticeWaiJiaoPanel::update(); break;
         case 18:

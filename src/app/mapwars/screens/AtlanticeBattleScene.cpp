@@ -44,7 +44,7 @@ engine::Size mapScreenSize() {
     return e ? e->director().getVisibleSize() : engine::Size{1136, 640};
 }
 
-long long mapRawNow() { return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0; }
+long long mapRawNow() { return ServerClock::instance().getOldServerTime(); }
 
 std::shared_ptr<engine::Label> mapLabel(const std::string& s, float size, Color3B color, const std::string& name) {
     auto l = scenekit::label(s, size, color, {}, engine::TextHAlign::Center, 3);

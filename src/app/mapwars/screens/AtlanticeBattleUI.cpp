@@ -42,7 +42,7 @@ void hudShowAt(LayoutNode* root, const std::string& path, bool on) {
 
 AtlanticeBattleSystem* hudSys() { return AtlanticeBattleSystem::find(); }
 
-long long hudRawNow() { return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0; }
+long long hudRawNow() { return ServerClock::instance().getOldServerTime(); }
 
 // The stratagem held of a kind with a count above 0.
 bool hudHoldsPlan(int kind) {
@@ -97,12 +97,10 @@ AtlanticeBattleUI::AtlanticeBattleUI()
     hudShowAt(r, "topLeft/gem_btn", false);
     scenekit::onClick(hudAt(r, "topLeft/oil_btn"), [this] { quickStratagem(1); });
     scenekit::onClick(hudAt(r, "topLeft/gold_btn"), [this] { quickStratagem(2); });
-    if (PlayerOptData::exists()) {
-        auto& p = PlayerOptData::instance();
-        hudSetText(r, "topLeft/txt_userName", p.getName());
-        hudSetText(r, "topLeft/txt_user_lvl", std::to_string(p.getLevel()));
-        hudSetText(r, "topLeft/txt_fighting_capacity", scenekit::text("ui_main_power", {static_cast<long long>(p.getPower())}));
-    }
+    auto& p = PlayerOptData::instance();
+    hudSetText(r, "topLeft/txt_userName", p.getName());
+    hudSetText(r, "topLeft/txt_user_lvl", std::to_string(p.getLevel()));
+    hudSetText(r, "topLeft/txt_fighting_capacity", scenekit::text("ui_main_power", {static_cast<long long>(p.getPower())}));
     if (auto* head = hudAt(r, "topLeft/headImg"))
         scenekit::onTap(*head, [](engine::Vec2, engine::Vec2) {
             if (auto* s = hudSys()) s->selfdata(33);
@@ -110,7 +108,7 @@ AtlanticeBattleUI::AtlanticeBattleUI()
     if (auto* ac = hudAt(r, "bottomLeft/ac_bg")) scenekit::onClick(ac, [] { AtlanticeActionPanel::open(); });
     // The chat strip: three lines of the room's messages; a touch opens the room chat.
     if (auto* holder = hudAt(r, "bottomLeft/huadong")) {
-        if (auto strip = LayoutLoader::load((Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") +
+        if (auto strip = LayoutLoader::load(Config::instance().LAYOUT_PATH +
                                             std::string("newchat_baseui_item"))) {
             strip->setName("chat");
             strip->setPosition({-16, -9});
@@ -289,7 +287,7 @@ void AtlanticeBattleUI::updateChat() {
 void AtlanticeBattleUI::returnHome() {
     if (!getInstance()) return;
     auto* s = hudSys();
-    if (SceneSystem::exists()) SceneSystem::instance().initBaseScene();
+    SceneSystem::instance().initBaseScene();
     if (!s) return;
     s->setShowMapPanel(false);
     // From the hub: the hub comes back with the season screen above it.

@@ -8,7 +8,7 @@ namespace {
 constexpr int kChangeCamp = 2, kChangeCampHead = 3;
 
 void askCampChange(int kind, int id) {
-    if (SocketSender::exists()) SocketSender::instance().DceChangeCamp(kind, id);
+    SocketSender::instance().DceChangeCamp(kind, id);
 }
 }  // namespace
 

@@ -26,7 +26,7 @@ using warui::text;
 long long portNum(long long v) { return v; }
 std::string portIndex(int v) { return std::to_string(v); }
 
-std::string ownUid() { return ModelPorts::exists() ? ModelPorts::instance().IODefines.uid : std::string(); }
+std::string ownUid() { return ModelPorts::instance().IODefines.uid; }
 
 std::optional<std::string> ownGuild() {
     auto* g = GuildOptData::find();

@@ -30,10 +30,9 @@ GuildBattleScene* liveGuildScene = nullptr;
 
 GuildBattleSystem* guildScreenWar() { return GuildBattleSystem::find(); }
 
-std::string islandArtPath() { return Config::exists() ? Config::instance().RES_CAMPBATTLE_PATH : "normal/campBattle/"; }
+std::string islandArtPath() { return Config::instance().RES_CAMPBATTLE_PATH; }
 
 std::string ownGuildOfPlayer() {
-    if (!GuildOptData::exists()) return {};
     const auto& id = GuildOptData::instance().getGuildId();
     return id ? *id : std::string();
 }
@@ -245,7 +244,7 @@ void GuildBattleUI::update() {
     warui::label(r, "topRight/txt_cd", w->getCdTime() > 0 ? warui::text("panel_guildBattle_ui_cd", {campwar::clockText(w->getCdTime())})
                                                           : std::string());
     long long left = 0;
-    if (const auto end = w->getEndTime(); end && ServerClock::exists()) {
+    if (const auto end = w->getEndTime()) {
         const auto c = ServerClock::instance().serverWallClock();
         left = std::max(0LL, campwar::secondsUntil(c.hour * 3600LL + c.minute * 60LL + c.second, *end));
     }

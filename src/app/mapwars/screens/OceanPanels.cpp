@@ -27,7 +27,7 @@ std::string oceanPortName(int id) {
     return row ? scenekit::text(row->name) : std::to_string(id);
 }
 
-long long oceanNow() { return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0; }
+long long oceanNow() { return ServerClock::instance().getOldServerTime(); }
 
 int oceanFleetSoldiers(const msg::NOceanBattlePlayerFleet& f) {
     int n = 0;

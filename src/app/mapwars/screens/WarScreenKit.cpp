@@ -45,7 +45,7 @@ bool shown(LayoutNode* root, const std::string& path) {
 }
 
 std::string text(std::string_view key, std::initializer_list<LangArg> args) {
-    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key, args) : std::string(key);
+    return Config_LocaleText::instance().lang(key, args);
 }
 
 void blink(engine::Node* node) {
@@ -54,8 +54,7 @@ void blink(engine::Node* node) {
 }
 
 std::shared_ptr<LayoutNode> loadLayout(const std::string& name) {
-    if (!LayoutLoader::exists()) return nullptr;
-    auto root = LayoutLoader::load((Config::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") + name);
+    auto root = LayoutLoader::load(Config::instance().LAYOUT_PATH + name);
     if (!root) platform::logError("the layout " + name + " is missing");
     return root;
 }

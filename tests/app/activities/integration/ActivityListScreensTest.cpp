@@ -159,7 +159,7 @@ TEST(ActivityListScreens, PurchaseAndRebateResultsShowTheirTextAndTheRebateAsksA
 TEST(ActivityListScreens, ARewardOfADropTypeNoTableNamesShowsAPlainRecord) {
     WelfareWorld w;
     w.text("panel_activity_unknown_item", "Reward #0#-#1#");
-    ASSERT_TRUE(GlobalSystem::exists());
+    ASSERT_NE(GlobalSystem::find(), nullptr);
     const auto d = GlobalSystem::getDropDataByTypeAndId(987, 42, 3);
     ASSERT_TRUE(std::holds_alternative<DropRecord>(d));
     const auto& r = std::get<DropRecord>(d);

@@ -12,6 +12,7 @@
 #include "BattleFake.h"
 #include "FeatureWorld.h"
 #include "FleetFake.h"
+#include "SceneNeedsFake.h"
 #include "app/campaign/PveModules.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/base/SenderHooks.h"
@@ -89,6 +90,8 @@ private:
         FeatureWorldOptions o;
         o.storeAndBridge = events;
         if (events) o.afterModels = [](ModuleSet& set) { set.add<ModelManager>(); };
+        // The scene system comes before every feature, as the client adds it.
+        o.afterIODefines = [](ModuleSet& set) { kh::test::addFeatureScenes(set); };
         o.features = [events](ModuleSet& set) {
             FleetFake::bindIn(set);
             BattleFake::bindIn(set);

@@ -23,6 +23,7 @@
 #include "StateKit.h"
 #include "app/client/ClientSceneNeeds.h"
 #include "app/base/CanUseSystem.h"
+#include "SceneNeedsFake.h"
 #include "app/base/SceneSystem.h"
 #include "app/contests/ContestModules.h"
 #include "app/contests/GuildBattlePVPSystem.h"
@@ -138,6 +139,9 @@ private:
             if (withScenes) {
                 set.add<CanUseSystem>();
                 addClientScenes(set);
+            } else {
+                // The scene system is there before every feature, as in the client; its scenes are not.
+                kh::test::addFeatureScenes(set);
             }
             addChampionshipModules(set);
             kh::test::loadShippedCaptions();

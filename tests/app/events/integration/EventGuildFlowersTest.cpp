@@ -113,7 +113,7 @@ TEST(EventGuildFlowers, TheDayChangeAsksOnlyWhileTheScreenIsOpenAndTheSwitchOn) 
 
 TEST(EventGuildCaptainExchange, TheHubsRequestOpensTheScreenAndTheModeDecidesTheRedraw) {
     EventGuildWorld w;
-    ASSERT_TRUE(ActivityHub::exists());
+    ASSERT_NE(ActivityHub::find(), nullptr);
     ActivityHub::instance().openJZDHPanel();
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCaptainList", "DceCaptainPieceList", "DceCaptainExchange"}));
     w.deliver<msg::DseCaptainExchange>("res: 0 mode: 3 free_reset: 1 cap_list: [101, 102] discount_count: 2");
