@@ -17,7 +17,7 @@ namespace kh {
 
 namespace {
 std::string langText(const std::string& key) {
-    return Module<Config_LocaleText>::exists() ? Config_LocaleText::instance().lang(key) : key;
+    return Config_LocaleText::instance().lang(key);
 }
 
 std::string uiFontPath() { return Config::find() ? Config::find()->RES_FONT_UI_PATH : ""; }
@@ -334,7 +334,6 @@ int GlobalSystem::getRGBBy16(const std::string& rrggbb) {
 }
 
 int GlobalSystem::getCurUSATargetPlatform() {
-    if (!exists()) return 0;
     const GlobalSystem& g = instance();
     const bool usa = g.LOGIN_CHANNEL == NEW_USA_ANDROID_SERVER || g.LOGIN_CHANNEL == NEW_USA_ANDROID_SERVER_FB;
     if (g.platform == TargetPlatform::Android && usa) return PLATFORM_ANDROID;
@@ -345,7 +344,6 @@ int GlobalSystem::getCurUSATargetPlatform() {
 }
 
 bool GlobalSystem::checkIsRw7() {
-    if (!exists()) return false;
     const GlobalSystem& g = instance();
     if (g.LOGIN_CHANNEL != APPSTORE_SERVER) return false;
     auto [ok, answer] = callIos("SystemUtil", "getBundleID", {});
@@ -353,11 +351,8 @@ bool GlobalSystem::checkIsRw7() {
 }
 
 void GlobalSystem::checkNewUserStep(const std::string& step) {
-    if (!exists()) return;
     GlobalSystem& g = instance();
-    std::string openid;
-    if (Module<platform::KeyValueStore>::exists())
-        openid = platform::KeyValueStore::instance().getStringForKey("OpenIdKey", "");
+    std::string openid = platform::KeyValueStore::instance().getStringForKey("OpenIdKey", "");
     // The beacon's address carries the open id: it is built by the one
     // address builder and never logged.
     platform::QueryBuilder q;
@@ -383,7 +378,7 @@ std::pair<bool, std::string> GlobalSystem::callIos(const std::string& cls, const
 
 void GlobalSystem::checkEnterGame() {
     checkNewUserStep("enterGame");
-    if (exists() && getCurUSATargetPlatform() != 0) KitNeeds::get().customerSupportReport();
+    if (getCurUSATargetPlatform() != 0) KitNeeds::get().customerSupportReport();
 }
 
 }  // namespace kh

@@ -10,11 +10,9 @@ namespace kh {
 
 std::optional<std::string> resolveResource(const std::string& name) {
     if (name.empty()) return std::nullopt;
-    if (Module<platform::Files>::exists()) {
-        if (auto p = platform::Files::instance().fullPathFor(name)) {
-            std::error_code ec;
-            if (std::filesystem::is_regular_file(*p, ec)) return p->string();
-        }
+    if (auto p = platform::Files::instance().fullPathFor(name)) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(*p, ec)) return p->string();
     }
     std::error_code ec;
     if (std::filesystem::is_regular_file(name, ec)) return name;

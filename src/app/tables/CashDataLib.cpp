@@ -6,7 +6,7 @@
 
 namespace kh {
 
-int loginChannel() { return StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0; }
+int loginChannel() { return StartupGlobals::instance().LOGIN_CHANNEL; }
 
 const library::Schema<CashDataLib>& CashDataLib::schema() {
     using T = CashDataLib;

@@ -956,10 +956,6 @@ public:
 
 private:
     static TableStore<Self>* storeOrNull() {
-        if (!DataTables::exists()) {
-            logNoTableModule(Self::schema().className());
-            return nullptr;
-        }
         return &DataTables::instance().template store<Self>();
     }
     // The store, loaded on first use unless the table loads only on request.
