@@ -72,7 +72,7 @@ std::pair<std::shared_ptr<engine::Sprite>, bool> FileManager::loadImg(const std:
         std::size_t dot = name.find('.', slash == std::string::npos ? 0 : slash + 1);
         std::string base = dot == std::string::npos ? name : name.substr(0, dot);
         if (name.find('#') == std::string::npos && dot != std::string::npos && checkFile(base + ".plist")) {
-            instance().cache_[base] = {base + ".plist", base + imageFormat()};
+            if (auto* self = find()) self->cache_[base] = {base + ".plist", base + imageFormat()};
             loadAtlas(base + ".plist", base + imageFormat());
         }
         std::size_t bs = base.find_last_of('/');
@@ -88,9 +88,12 @@ std::pair<std::shared_ptr<engine::Sprite>, bool> FileManager::loadImg(const std:
     return {s, false};
 }
 
+// The battle's figures are also built in a world with no file manager: the
+// atlases load, and no list keeps them for the next clear.
 void FileManager::addCacheList(const std::string& plist, const std::string& texture) {
-    if (isTextureLoaded(texture)) return;
-    instance().cache_[plist] = {plist, texture};
+    FileManager* self = find();
+    if (self == nullptr || isTextureLoaded(texture)) return;
+    self->cache_[plist] = {plist, texture};
 }
 
 void FileManager::addPlistImage(const std::string& plist, const std::string& texture) {
@@ -99,7 +102,7 @@ void FileManager::addPlistImage(const std::string& plist, const std::string& tex
 }
 
 std::shared_ptr<engine::Node> FileManager::addBatchNode(const std::string& plist, const std::string& texture) {
-    instance().cache_[plist] = {plist, texture};
+    if (auto* self = find()) self->cache_[plist] = {plist, texture};
     loadAtlas(plist, texture);
     // The engine batches by texture on its own; a plain node stands for the
     // batch node and holds the sprites.

@@ -31,7 +31,9 @@ GlobalSystem::GlobalSystem() = default;
 GlobalSystem* GlobalSystem::self() { return find(); }
 
 Node* GlobalSystem::alertLayer() {
-    Node* layer = UiLayers::instance().layer(UiLayers::Alert);
+    // The battle's world holds no layers: no toast there.
+    UiLayers* layers = UiLayers::find();
+    Node* layer = layers ? layers->layer(UiLayers::Alert) : nullptr;
     if (!layer) platform::logWarning("GlobalSystem: no alert layer");
     return layer;
 }

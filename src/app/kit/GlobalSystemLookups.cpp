@@ -352,7 +352,9 @@ bool GlobalSystem::checkIsRw7() {
 
 void GlobalSystem::checkNewUserStep(const std::string& step) {
     GlobalSystem& g = instance();
-    std::string openid = platform::KeyValueStore::instance().getStringForKey("OpenIdKey", "");
+    // The login replies' world holds no store: no open id then.
+    std::string openid;
+    if (auto* store = platform::KeyValueStore::find()) openid = store->getStringForKey("OpenIdKey", "");
     // The beacon's address carries the open id: it is built by the one
     // address builder and never logged.
     platform::QueryBuilder q;

@@ -10,9 +10,12 @@ namespace kh {
 
 std::optional<std::string> resolveResource(const std::string& name) {
     if (name.empty()) return std::nullopt;
-    if (auto p = platform::Files::instance().fullPathFor(name)) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(*p, ec)) return p->string();
+    // The battle's figures are also built in a world with no file service.
+    if (auto* files = platform::Files::find()) {
+        if (auto p = files->fullPathFor(name)) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(*p, ec)) return p->string();
+        }
     }
     std::error_code ec;
     if (std::filesystem::is_regular_file(name, ec)) return name;

@@ -1046,7 +1046,11 @@ std::string readTableText(const std::string& dir, const std::string& file) {
     return LibraryManager::instance().tableText(dir, file);
 }
 
-std::string configDir() { return Config::instance().CONFIG_PATH; }
+// The reply worlds of several areas hold no Config: the default folder.
+std::string configDir() {
+    const Config* config = Config::find();
+    return config ? config->CONFIG_PATH : std::string("config/");
+}
 
 void logNotLoaded(const std::string& className) {
     platform::logWarning(className + ": table is not loaded yet; nothing found");

@@ -14,7 +14,9 @@ using library::toint;
 // ---------------------------------------------------------------- fleets
 
 bool VirtualBattleShipDataLib::isReplaceVirtualData() {
-    return VirtualBattleOptData::instance().isReplaceVirtualData;
+    // The battle's world holds no models of the scripted battle: the first one.
+    const VirtualBattleOptData* data = VirtualBattleOptData::find();
+    return data && data->isReplaceVirtualData;
 }
 
 void VirtualBattleShipDataLib::setReplaceVirtualData(bool on) {

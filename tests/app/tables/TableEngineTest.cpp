@@ -480,15 +480,13 @@ TEST(TableEngine, TableThatLoadsOnlyOnRequestFindsNothingBeforeAndLogs) {
     EXPECT_TRUE(OnRequest::get(1));
 }
 
-// Every lookup runs in a set with the table module: one without it is a
-// wiring fault, which a development build does not let pass quietly.
-TEST(TableEngineDeathTest, ALookupWithoutTheTableModuleStopsADevelopmentBuild) {
-#ifdef NDEBUG
-    GTEST_SKIP() << "a release build has no assertions";
-#else
+TEST(TableEngine, WithoutTheTableModuleNothingIsFound) {
     ModuleSet set;
-    EXPECT_DEATH(ByLevel::get(1), "module is not part of the live module set");
-#endif
+    std::vector<std::string> log;
+    platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view t) { log.emplace_back(t); });
+    EXPECT_FALSE(ByLevel::get(1));
+    EXPECT_TRUE(ByLevel::all().empty());
+    EXPECT_FALSE(log.empty());
 }
 
 TEST(TableEngine, Walks) {
