@@ -28,9 +28,9 @@ TEST(ModuleSet, BuildsInOrderAndDestroysInReverse) {
         EXPECT_EQ(kh::ModuleSet::current(), &set);
         set.add<First>();
         set.add<Second>();
-        EXPECT_TRUE(Second::exists());
+        EXPECT_NE(Second::find(), nullptr);
     }
-    EXPECT_FALSE(First::exists());
+    EXPECT_EQ(First::find(), nullptr);
     EXPECT_EQ(kh::ModuleSet::current(), nullptr);
     EXPECT_EQ(trace, (std::vector<std::string>{"+First", "+Second:1", "-Second", "-First"}));
 }

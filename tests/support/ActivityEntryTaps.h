@@ -10,7 +10,7 @@
 namespace kh::test {
 
 inline const ports::ActivityEntry* activityEntry(int id) {
-    return ports::Records<ports::ActivityEntry>::exists() ? ports::activityEntries().find(id) : nullptr;
+    return Module<ports::Records<ports::ActivityEntry>>::find() ? ports::activityEntries().find(id) : nullptr;
 }
 
 // Runs the opener of the entry `id`, as a tap on its button does; false

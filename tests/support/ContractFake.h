@@ -72,8 +72,9 @@ template <class... Fakes>
 std::vector<std::string> namedCalls() {
     std::vector<std::string> out;
     auto add = [&out]<class F>() {
-        if (!F::exists()) return;
-        const auto named = F::instance().named();
+        F* fake = F::find();
+        if (fake == nullptr) return;
+        const auto named = fake->named();
         out.insert(out.end(), named.begin(), named.end());
     };
     (add.template operator()<Fakes>(), ...);
@@ -83,7 +84,7 @@ std::vector<std::string> namedCalls() {
 // Forgets what the fakes given recorded so far.
 template <class... Fakes>
 void forgetCalls() {
-    ((Fakes::exists() ? Fakes::instance().calls.clear() : void()), ...);
+    (Fakes::with([](Fakes& fake) { fake.calls.clear(); }), ...);
 }
 
 }  // namespace kh::test

@@ -23,12 +23,12 @@ namespace kh::test {
 
 // Binds the fakes of the contracts in a set that has none of them yet.
 inline void bindContractFakes(ModuleSet& set) {
-    if (!TutorialFake::exists()) TutorialFake::bindIn(set);
-    if (!HomeFake::exists()) HomeFake::bindIn(set);
-    if (!EventsFake::exists() && !ports::Events::bound()) EventsFake::bindIn(set);
-    if (!LoginFake::exists()) LoginFake::bindIn(set);
-    if (!ServicesFake::exists() && !ports::Services::bound()) ServicesFake::bindIn(set);
-    if (!ActivitiesFake::exists() && !ports::Activities::bound()) ActivitiesFake::bindIn(set);
+    if (TutorialFake::find() == nullptr) TutorialFake::bindIn(set);
+    if (HomeFake::find() == nullptr) HomeFake::bindIn(set);
+    if (EventsFake::find() == nullptr && !ports::Events::bound()) EventsFake::bindIn(set);
+    if (LoginFake::find() == nullptr) LoginFake::bindIn(set);
+    if (ServicesFake::find() == nullptr && !ports::Services::bound()) ServicesFake::bindIn(set);
+    if (ActivitiesFake::find() == nullptr && !ports::Activities::bound()) ActivitiesFake::bindIn(set);
     bindModelNeedsFakes(set);
 }
 

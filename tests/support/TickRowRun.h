@@ -11,7 +11,7 @@ namespace kh::test {
 
 template <class R>
 bool runRecordNamed(std::string_view name) {
-    if (!ports::Records<R>::exists()) return false;
+    if (Module<ports::Records<R>>::find() == nullptr) return false;
     for (const auto& r : ports::records<R>().all()) {
         if (r.name != name) continue;
         if (r.run) r.run();

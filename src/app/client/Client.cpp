@@ -101,8 +101,7 @@ void Client::buildEnvironment() {
     env.appPackage = app;
     env.nativeVersion = buildSettings.getString("update/nativeVersion", "1.0.0");
     set.addContract<AppNeeds, ClientNeeds>().opener = gameConnectionOpener([] {
-        if (SceneSystem::exists())
-            SceneSystem::instance().showPlaceholder("connected to the local server - the home port comes next");
+        SceneSystem::instance().showPlaceholder("connected to the local server - the home port comes next");
     });
 
     // HTTP and downloads deliver their results from this poll, once a frame.

@@ -23,20 +23,20 @@
 namespace kh {
 
 void GameConnectionNeeds::setTimeZone(int zone) {
-    if (PlayerOptData::exists()) PlayerOptData::instance().setTimeZone(zone);
+    PlayerOptData::instance().setTimeZone(zone);
 }
 
 void GameConnectionNeeds::setServerTime(long long t) {
-    if (PlayerOptData::exists()) PlayerOptData::instance().setServerTime(t);
+    PlayerOptData::instance().setServerTime(t);
 }
 
-int GameConnectionNeeds::getDataDay() { return PlayerOptData::exists() ? PlayerOptData::instance().getDataDay() : 0; }
+int GameConnectionNeeds::getDataDay() { return PlayerOptData::instance().getDataDay(); }
 
 long long GameConnectionNeeds::getRawServerTime() {
-    return ServerClock::exists() ? ServerClock::instance().getOldServerTime() : 0;
+    return ServerClock::instance().getOldServerTime();
 }
 
-int GameConnectionNeeds::getTimeZone() { return PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0; }
+int GameConnectionNeeds::getTimeZone() { return PlayerOptData::instance().getTimeZone(); }
 
 void GameConnectionNeeds::restart() { GlobalSystem::restart(); }
 
@@ -46,7 +46,7 @@ void GameConnectionNeeds::setAllTouchEnable(bool enable) {
 
 // Only an iOS build asks the device whether the internet is reachable.
 bool GameConnectionNeeds::internetLost() {
-    return Channels::isIosPlatform(AppEnvironment::targetPlatform()) && platform::Device::exists() &&
+    return Channels::isIosPlatform(AppEnvironment::targetPlatform()) &&
            platform::Device::instance().reachability() == platform::Reachability::None;
 }
 
@@ -77,11 +77,11 @@ void GameConnectionNeeds::getGlobalGuildBattleData() {
 }
 
 void GameConnectionNeeds::setWorldBattleServerIsHave(bool value) {
-    if (LoginSystem::exists()) LoginSystem::instance().serverIsHave = value;
+    LoginSystem::instance().serverIsHave = value;
 }
 
 void GameConnectionNeeds::ServerChooseRequest() {
-    if (LoginSystem::exists()) LoginSystem::instance().ServerChooseRequest();
+    LoginSystem::instance().ServerChooseRequest();
 }
 
 void GameConnectionNeeds::DceAchievementData() { if (auto* s = SocketSender::find()) s->DceAchievementData(); }
@@ -93,7 +93,7 @@ void GameConnectionNeeds::DceChallengeTaskData(int opcode, bool all) {
 void GameConnectionNeeds::getShopItemData() { if (auto* s = SocketSender::find()) s->getShopItemData(); }
 
 void GameConnectionNeeds::setGuildBattleJustGetData(bool value) {
-    if (ModelPorts::exists()) ModelPorts::instance().guildWar.justGetData = value;
+    ModelPorts::instance().guildWar.justGetData = value;
 }
 
 void GameConnectionNeeds::getGuildBattleData() { if (auto* s = SocketSender::find()) s->getGuildBattleData(); }
@@ -118,8 +118,9 @@ ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
         auto& io = set->add<IODefines>();
         io.server_ip = ip;
         io.server_port = port;
-        if (Transport::exists()) {
-            Transport::instance().setNewIP(ip, port);  // connects again
+        // The first open makes the connection; a later one moves it.
+        if (auto* current = Transport::find()) {
+            current->setNewIP(ip, port);  // connects again
         } else {
             TransportOptions options;
             options.now = AppEnvironment::instance().now;
@@ -127,11 +128,12 @@ ConnectionOpener gameConnectionOpener(std::function<void()> loggedIn) {
             set->add<SocketSender>(transport);
             addSenderHooks(*set);
             set->addContract<ConnectionNeeds, GameConnectionNeeds>().loggedIn = loggedIn;
-            if (BasicWatcher::exists()) BasicWatcher::instance().init(transport);
+            BasicWatcher::instance().init(transport);
             transport.Connect();
         }
         return [] {
-            if (Transport::exists()) Transport::instance().step();
+            // The step may come after a restart took the connection away.
+            if (auto* t = Transport::find()) t->step();
         };
     };
 }

@@ -17,8 +17,8 @@ namespace kh {
 // The client's side of ConnectionNeeds: the request rows go to the request
 // functions, the clock rows to the player model and the server clock, the
 // restart and the touch lock to the global system, the controller switches to
-// their features. A call while its owner is not in the set does nothing and
-// answers zero.
+// their features. A request row does nothing while the request functions are
+// not made yet.
 class GameConnectionNeeds final : public Module<GameConnectionNeeds>, public ConnectionNeeds {
 public:
     // Runs when the login burst begins (the key exchange is done).

@@ -75,10 +75,8 @@ void KeelHaven::run() {
     // A development run names the build tree's resources in its settings
     // ("developer/resources"): their placeholder atlas makes screens readable
     // without art.
-    if (platform::BuildSettings::exists()) {
-        const std::string devRes = platform::BuildSettings::instance().getString("developer/resources");
-        if (std::error_code ec; !devRes.empty() && std::filesystem::is_directory(devRes, ec)) files.addSearchPath(devRes);
-    }
+    const std::string devRes = platform::BuildSettings::instance().getString("developer/resources");
+    if (std::error_code ec; !devRes.empty() && std::filesystem::is_directory(devRes, ec)) files.addSearchPath(devRes);
 
     // The engine's sprites take no shader program from bytes.
     if (auto* set = ModuleSet::current()) set->add<StartupGlobals>().CONFIG_USE_SHADER = false;
@@ -117,9 +115,7 @@ void KeelHaven::start() {
     enterScene("MainScene");
 
     auto& env = AppEnvironment::instance();
-    const auto& settings = platform::BuildSettings::instance();
-    // The connection settings start as the build's "io" section.
-    if (!IODefines::exists()) ModuleSet::current()->add<IODefines>(settings);
+    // The connection settings (the order made them from the build's "io" section).
     auto& io = IODefines::instance();
 
     if (isDesktop(env.platform) && io.conectNet) {

@@ -19,7 +19,7 @@ constexpr const char* kFrameName = "loading_frame";
 constexpr const char* kCloudName = "loading_cloud";
 
 engine::Node* loadingLayer() {
-    if (!UiLayers::exists() || engine::Engine::currentOrNull() == nullptr) return nullptr;
+    if (engine::Engine::currentOrNull() == nullptr) return nullptr;
     return UiLayers::instance().layer(UiLayers::Loading);
 }
 

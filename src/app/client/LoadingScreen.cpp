@@ -17,11 +17,10 @@ namespace {
 // found along the search paths; false when either file is missing.
 bool loadAtlas(const std::string& name) {
     auto& frames = engine::Engine::current().frames();
-    std::string base = Config::exists() ? Config::instance().UI_PATH : std::string("normal/ui/");
-    std::string format = Config::exists() ? Config::instance().RES_FORMAT : std::string(".png");
+    std::string base = Config::instance().UI_PATH;
+    std::string format = Config::instance().RES_FORMAT;
     std::string plist = base + name + ".plist";
     std::string texture = base + name + format;
-    if (!Module<platform::Files>::exists()) return false;
     auto& files = platform::Files::instance();
     auto plistPath = files.fullPathFor(plist);
     auto texturePath = files.fullPathFor(texture);

@@ -100,7 +100,6 @@ bool developmentBuild(TargetPlatform p) {
 }
 
 std::optional<platform::ConfigCipher> tableCipher() {
-    if (!platform::BuildSettings::exists()) return std::nullopt;
     std::string hex = platform::BuildSettings::instance().getString("tables/key");
     if (hex.empty()) return std::nullopt;
     auto key = platform::ConfigCipher::keyFromHex(hex);
@@ -113,7 +112,7 @@ std::optional<platform::ConfigCipher> tableCipher() {
 
 // The models' copy of the player's id.
 void bindModelPorts(ModelPorts& p) {
-    if (IODefines::exists()) p.IODefines.uid = IODefines::instance().uid;
+    p.IODefines.uid = IODefines::instance().uid;
 }
 }  // namespace
 
@@ -247,8 +246,7 @@ ModuleOrder ModuleOrder::standard() {
         auto& frame = set.add<LoadingFrame>();
         set.addContract<LoadingView, LoadingFrameView>();
         frame.setTimeout(LoadingFrame::kDefaultTimeout, [] {
-            if (Alerts::exists() && Config_LocaleText::exists())
-                Alerts::instance().Wind_Words(Config_LocaleText::instance().lang("loading_frame_timeout"));
+            Alerts::instance().Wind_Words(Config_LocaleText::instance().lang("loading_frame_timeout"));
         });
     });
     order.add(814, "SceneSystem", [](ModuleSet& set) {
@@ -315,7 +313,6 @@ ModuleOrder ModuleOrder::standard() {
             {.key = "start/roles",
              .enter =
                  [] {
-                     if (!LoginSystem::exists() || !IODefines::exists() || !PlayerOptData::exists()) return;
                      const auto& player = PlayerOptData::instance();
                      LoginSystem::instance().AddRoleInfo(IODefines::instance().region,
                                                          std::to_string(player.getHead()) + ".png", player.getName());

@@ -31,11 +31,11 @@ constexpr const char* kStringSignature = "()Ljava/lang/String;";
 void print(const std::string& line) { platform::logInfo(line); }
 
 std::string lang(const std::string& key) {
-    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : key;
+    return Config_LocaleText::instance().lang(key);
 }
 
 platform::KeyValueStore* store() {
-    return platform::KeyValueStore::exists() ? &platform::KeyValueStore::instance() : nullptr;
+    return &platform::KeyValueStore::instance();
 }
 
 std::optional<std::string> bridgeText(const platform::BridgeResult& r) { return native::resultText(r); }
@@ -72,8 +72,7 @@ int randomRnd() {
 
 void startup::readBuildSettings() {
     auto& g = StartupGlobals::instance();
-    platform::BuildSettings empty;
-    const auto& s = platform::BuildSettings::exists() ? platform::BuildSettings::instance() : empty;
+    const auto& s = platform::BuildSettings::instance();
     g.LOGIN_CHANNEL = g.LOGIN_PACKBAG_CHANNEL = static_cast<int>(s.getInt("platform/channel"));
     g.PAY_CHANNEL = static_cast<int>(s.getInt("platform/paychannel"));
     g.SECOND_CHANNEL = static_cast<int>(s.getInt("platform/sceondchannel"));
@@ -104,19 +103,17 @@ void startup::load() {
         tips_.push_back(lang("LoadingTips_" + std::to_string(i)));
     }
 
-    if (LoginSystem::exists()) {
-        deviceName_ = LoginSystem::instance().getDeviceName();
-        uniqueCode_ = LoginSystem::instance().getUniqueCode();
-    }
+    deviceName_ = LoginSystem::instance().getDeviceName();
+    uniqueCode_ = LoginSystem::instance().getUniqueCode();
 
     screen_ = std::make_unique<LoadingScreen>();
     screen_->setTip(lang("LoadingTips_0"));
     auto& director = engine::Engine::current().director();
     if (director.getRunningScene() == nullptr) director.runWithScene(screen_->scene());
     else director.replaceScene(screen_->scene());
-    if (SceneSystem::exists()) SceneSystem::instance().rootScene = screen_->layer();
+    SceneSystem::instance().rootScene = screen_->layer();
     // Dialogs of the start-up (alert frames) open on the kit's layers over the loading screen.
-    if (UiLayers::exists()) UiLayers::instance().attach(screen_->scene().get());
+    UiLayers::instance().attach(screen_->scene().get());
 
     startup_versionSend();
 }
@@ -136,7 +133,7 @@ std::string startup::platformFolder() const {
 void startup::gatherIdentifiers(std::string& url) {
     auto& g = StartupGlobals::instance();
     auto& env = AppEnvironment::instance();
-    platform::NativeBridge* bridge = platform::NativeBridge::exists() ? &platform::NativeBridge::instance() : nullptr;
+    platform::NativeBridge* bridge = &platform::NativeBridge::instance();
     auto ios = [&](const char* cls, const char* method) -> std::optional<std::string> {
         if (bridge == nullptr) return std::nullopt;
         return bridgeText(bridge->callIos(cls, method, Json::object()));
@@ -218,7 +215,6 @@ void startup::onTransportError(int errorCode) {
     }
     // Enough quiet tries: the player decides when to try again.
     failedTries_ = 0;
-    if (!Alerts::exists()) return;
     AlertRequest dialog;
     dialog.text = lang("login_version_retry");
     dialog.okLabel = lang("alert_retry");

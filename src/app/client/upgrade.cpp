@@ -42,7 +42,7 @@ constexpr const char* kInstallStaging = "version-install";
 void upgradeLog(const std::string& line) { platform::logInfo(line); }
 
 std::string upgradeText(const std::string& key) {
-    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : key;
+    return Config_LocaleText::instance().lang(key);
 }
 
 bool isDesktop(TargetPlatform p) {
@@ -73,8 +73,7 @@ FileJob offFrame(const std::function<void(std::string_view)>& gate, std::string_
     });
 }
 bool settled(FileJob& job) {
-    const double wait = AppEnvironment::exists() ? AppEnvironment::instance().fileWorkWait
-                                                : AppEnvironment::kFileWorkWait;
+    const double wait = AppEnvironment::instance().fileWorkWait;
     return job.wait_for(std::chrono::duration<double>(wait)) == std::future_status::ready;
 }
 // Prints the work's lines and gives whether it succeeded.
@@ -167,19 +166,19 @@ std::string upgrade::rndSuffix() const {
 }
 
 void upgrade::setStatus(const std::string& text) {
-    if (startup::exists()) startup::instance().setStatus(text);
+    startup::instance().setStatus(text);
 }
 
 void upgrade::setPercent(double percent) {
-    if (startup::exists() && startup::instance().screen()) startup::instance().screen()->setPercent(percent);
+    if (startup::instance().screen()) startup::instance().screen()->setPercent(percent);
 }
 
 void upgrade::beacon(const std::string& step) {
-    if (startup::exists()) startup::instance().checkNewUserStep(step);
+    startup::instance().checkNewUserStep(step);
 }
 
 void upgrade::rotate() {
-    if (startup::exists()) startup::instance().changeCdnURL();
+    startup::instance().changeCdnURL();
 }
 
 void upgrade::start() {
@@ -194,7 +193,7 @@ void upgrade::start() {
 
 void upgrade::stopTick() {
     if (!tickHandle_) return;
-    if (AppEnvironment::exists() && AppEnvironment::instance().scheduler.unschedule)
+    if (AppEnvironment::instance().scheduler.unschedule)
         AppEnvironment::instance().scheduler.unschedule(*tickHandle_);
     tickHandle_.reset();
 }
@@ -216,15 +215,13 @@ void upgrade::tick() {
             case StepStatus::FullPackage: {
                 stopTick();
                 outcome_ = Outcome::FullPackage;
-                if (Alerts::exists()) {
-                    AlertRequest dialog;
-                    dialog.text = upgradeText("alert_newVersion");
-                    dialog.okLabel = upgradeText("alert_download");
-                    dialog.cancelLabel = upgradeText("alert_quit");
-                    dialog.onOk = [] { platform::Device::instance().openURL(StartupGlobals::instance().downInstallURL); };
-                    dialog.onCancel = [] { engine::Engine::current().director().end(); };
-                    Alerts::instance().openDialog(std::move(dialog));
-                }
+                AlertRequest dialog;
+                dialog.text = upgradeText("alert_newVersion");
+                dialog.okLabel = upgradeText("alert_download");
+                dialog.cancelLabel = upgradeText("alert_quit");
+                dialog.onOk = [] { platform::Device::instance().openURL(StartupGlobals::instance().downInstallURL); };
+                dialog.onCancel = [] { engine::Engine::current().director().end(); };
+                Alerts::instance().openDialog(std::move(dialog));
                 return;
             }
             case StepStatus::Restart: {
@@ -257,7 +254,6 @@ void upgrade::tick() {
 }
 
 void upgrade::nextTip() {
-    if (!startup::exists()) return;
     const auto& tips = startup::instance().tips();
     if (tips.empty()) return;
     const int count = static_cast<int>(tips.size());
@@ -514,7 +510,7 @@ Procedure upgrade::mainProcedure() {
     }
 
     beacon("checkVersionFile");
-    if (SDKManager::exists()) SDKManager::instance().checkVersion();
+    SDKManager::instance().checkVersion();
     KH_RUN_SUB(queryNewVersion(), sub);
 
     beacon("checkVersionFileSucc");
@@ -537,7 +533,7 @@ Procedure upgrade::mainProcedure() {
     totalSize_ = plan_.totalSize;
     bool asks = g.isChannel(g.DRUV_AN_CN_SERVER) || g.isChannel(g.QQ_AN_SERVER) || g.isChannel(g.WX_AN_SERVER) ||
                 g.LOGIN_CHANNEL == Channels::APPSTORE_SERVER;
-    if (asks && totalSize_ >= kAskSize && Alerts::exists()) {
+    if (asks && totalSize_ >= kAskSize) {
         AlertRequest dialog;
         dialog.text = upgradeText("alert_update_first");
         dialog.okLabel = upgradeText("alert_download");
@@ -547,7 +543,7 @@ Procedure upgrade::mainProcedure() {
         Alerts::instance().openDialog(std::move(dialog));
     } else {
         g.isDownloaded = true;
-        if (SDKManager::exists()) SDKManager::instance().startDownload();
+        SDKManager::instance().startDownload();
     }
     g.preDownloaded = true;
     co_return StepStatus::Waiting;
@@ -637,10 +633,8 @@ Procedure upgrade::downloadProcedure() {
     g.isDownloaded = false;
     stopTick();
     outcome_ = Outcome::Restart;
-    if (SDKManager::exists()) {
-        SDKManager::instance().LoadResource();
-        SDKManager::instance().endDownload();
-    }
+    SDKManager::instance().LoadResource();
+    SDKManager::instance().endDownload();
     engine::Engine::current().director().restart();
     co_return StepStatus::Restart;
 }

@@ -26,13 +26,12 @@ using panel_local::stack;
 using panel_local::uiPath;
 
 std::string lang(const std::string& key) {
-    return Module<Config_LocaleText>::exists() ? Config_LocaleText::instance().lang(key) : key;
+    return Config_LocaleText::instance().lang(key);
 }
 
 // Captions handed over as localisation keys ("alert_ok") are looked up;
 // texts that are no key stay as they are.
 std::string localised(const std::string& text) {
-    if (!Module<Config_LocaleText>::exists()) return text;
     const auto& data = Config_LocaleText::instance().data;
     return data.find(text) != data.end() ? Config_LocaleText::instance().lang(text) : text;
 }
@@ -62,15 +61,8 @@ AlertRequest request(const std::string& message, const std::string& okText, cons
     return r;
 }
 
-// Into the queue (shown now, or when the open dialog closes); without the
-// queue, straight to the screen.
-void submit(AlertRequest r, bool (*show)(const AlertRequest&)) {
-    if (Alerts::exists()) {
-        Alerts::instance().openDialog(std::move(r));
-        return;
-    }
-    show(r);
-}
+// Into the queue (shown now, or when the open dialog closes).
+void submit(AlertRequest r) { Alerts::instance().openDialog(std::move(r)); }
 }  // namespace
 
 namespace {
@@ -87,7 +79,7 @@ std::shared_ptr<Self> AlertDialog::build(const AlertRequest& request, const std:
     if (AlertFrame::current() || AlertFrameImg::current()) return nullptr;
     auto dialog = std::shared_ptr<Self>(new Self());
     dialog->data_ = request;
-    dialog->queued_ = Alerts::exists() && Alerts::instance().dialogOpen();
+    dialog->queued_ = Alerts::instance().dialogOpen();
     if (!dialog->construct("alert_frame", PANELTYPE_LVL_3, atlases)) {
         platform::logError(dialog->panelName() + ": cannot build alert_frame");
         return nullptr;
@@ -131,7 +123,7 @@ void AlertDialog::press(bool ok) {
         if (action) action();
         return;
     }
-    if (queued_ && Alerts::exists() && Alerts::instance().dialogOpen()) {
+    if (queued_ && Alerts::instance().dialogOpen()) {
         // The queue closes this dialog, shows the next waiting one and then runs the action.
         if (ok) Alerts::instance().pressOk();
         else Alerts::instance().pressCancel();
@@ -149,7 +141,7 @@ void AlertDialog::closePanel() {
     data_ = AlertRequest{};
     BasePanel::closePanel();
     // Closed from outside the queue (CloseAllPanel): the queue moves on.
-    if (report && Alerts::exists() && Alerts::instance().dialogOpen()) Alerts::instance().closeDialog();
+    if (report && Alerts::instance().dialogOpen()) Alerts::instance().closeDialog();
 }
 
 // ---- AlertFrame ----
@@ -187,7 +179,7 @@ void AlertFrame::open(const std::string& message, const std::string& okText, con
     r.placeholder = placeholder;
     r.maxLength = maxLength;
     r.keepOpen = keepOpen;
-    submit(std::move(r), show);
+    submit(std::move(r));
 }
 
 bool AlertFrame::show(const AlertRequest& request) {
@@ -220,7 +212,9 @@ void AlertFrame::initEditBox() {
     std::weak_ptr<Label> weakDesc = desc;
     edit_->addEventListener([weakDesc](EditBox& box, EditBox::Event e) {
         auto d = weakDesc.lock();
-        if (!d || !AlertFrameData::exists()) return;
+        // Leaving the screen ends the entry too, and the panel stack takes the
+        // dialog's nodes down after the entry's data is gone at teardown.
+        if (!d || AlertFrameData::find() == nullptr) return;
         auto& entered = AlertFrameData::instance().entered;
         if (e == EditBox::Event::Began) {
             entered = d->getString();
@@ -240,7 +234,7 @@ namespace {
 template <class Dialog>
 void closeDialogOf(const std::shared_ptr<Dialog>& d) {
     if (!d) return;
-    if (Alerts::exists() && Alerts::instance().dialogOpen()) Alerts::instance().closeDialog();
+    if (Alerts::instance().dialogOpen()) Alerts::instance().closeDialog();
     else d->closePanel();
 }
 }  // namespace
@@ -248,7 +242,7 @@ void closeDialogOf(const std::shared_ptr<Dialog>& d) {
 void AlertFrame::close() { closeDialogOf(current()); }
 
 std::optional<std::string> AlertFrame::getEditContent() {
-    return AlertFrameData::exists() ? AlertFrameData::instance().entered : std::nullopt;
+    return AlertFrameData::instance().entered;
 }
 
 // ---- AlertFrameImg ----
@@ -269,7 +263,7 @@ void AlertFrameImg::open(const std::string& message, const std::string& okText, 
     AlertRequest r = request(message, okText, cancelText, std::move(onOk), std::move(onCancel), title);
     // The holder marks the request as this variant's, with or without a picture.
     r.picture = std::make_shared<PictureHolder>(PictureHolder{std::move(image)});
-    submit(std::move(r), show);
+    submit(std::move(r));
 }
 
 bool AlertFrameImg::show(const AlertRequest& request) {
@@ -311,8 +305,7 @@ engine::Node::Ptr AlertComment::shipTypeIcon(int shipType) {
 void AlertComment::fillCard() {
     auto shipBox = layout->getChild("shipbox");
     if (!shipBox) return;
-    auto card = LayoutLoader::load((Module<Config>::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/") +
-                                   "shop_spy_hav_paper_item");
+    auto card = LayoutLoader::load(Config::instance().LAYOUT_PATH + "shop_spy_hav_paper_item");
     if (!card) return;
     card->setScale(0.75f);
     shipBox->addChild(card);
@@ -329,7 +322,7 @@ void AlertComment::fillCard() {
     }
     if (auto shipImg = card->getChild("ship_img"); shipImg && ship) {
         if (auto model = tables().ShipModelDataLib_getModelById(ship->modelId)) {
-            const Config* c = Module<Config>::exists() ? &Config::instance() : nullptr;
+            const Config* c = &Config::instance();
             auto picture = FileManager::loadImg((c ? c->RES_SHIP_PATH : std::string()) + "y_" + model->url +
                                                     (c ? c->RES_FORMAT : std::string(".png")),
                                                 std::nullopt, std::nullopt, true)

@@ -62,7 +62,7 @@ const char* AudioManager::musicFile(int id) { return id >= 1 && id <= 10 ? kMusi
 const char* AudioManager::soundFile(int id) { return id >= 1 && id <= 40 ? kSounds[id - 1] : nullptr; }
 
 std::string AudioManager::audioPath(const std::string& file) {
-    std::string base = Module<Config>::exists() ? Config::instance().RES_AUDIO_PATH : "normal/audio/";
+    std::string base = Config::instance().RES_AUDIO_PATH;
     return resourcePathOrName(base + file);
 }
 
@@ -74,7 +74,6 @@ void AudioManager::init() {
 }
 
 void AudioManager::playMusic(int id) {
-    if (!exists()) return;
     AudioManager& m = instance();
     auto* a = audio();
     if (m.current_ == id && a && a->isMusicPlaying()) return;
@@ -102,7 +101,6 @@ void AudioManager::playSound(const std::string& file, bool loop) {
 }
 
 void AudioManager::playFamily(const int (&family)[3]) {
-    if (!exists()) return;
     AudioManager& m = instance();
     auto* a = audio();
     bool playing = a && a->isMusicPlaying();

@@ -26,10 +26,10 @@ using namespace engine;
 namespace {
 
 using panel_local::stack;
-Node* winLayer() { return Module<UiLayers>::exists() ? UiLayers::instance().layer(UiLayers::Win) : nullptr; }
-Node* uiLayer() { return Module<UiLayers>::exists() ? UiLayers::instance().layer(UiLayers::Ui) : nullptr; }
+Node* winLayer() { return UiLayers::instance().layer(UiLayers::Win); }
+Node* uiLayer() { return UiLayers::instance().layer(UiLayers::Ui); }
 using panel_local::uiPath;
-std::string layoutPath() { return Module<Config>::exists() ? Config::instance().LAYOUT_PATH : "normal/layout/"; }
+std::string layoutPath() { return Config::instance().LAYOUT_PATH; }
 
 Size screen() {
     if (Engine* e = Engine::currentOrNull()) return e->director().getVisibleSize();
@@ -93,7 +93,7 @@ void removeEntry(std::size_t i) {
         if (st->scenePicture) {
             st->scenePicture->removeFromParent(true);
             st->scenePicture.reset();
-            if (Module<UiLayers>::exists()) UiLayers::instance().setSceneVisible(true);
+            UiLayers::instance().setSceneVisible(true);
         }
     }
 }
@@ -115,7 +115,8 @@ void PanelStack::retire(std::shared_ptr<BasePanel> p) {
     flushScheduled_ = true;
     e->scheduler().scheduleOnce(
         [](float) {
-            if (!PanelStack::exists()) return;
+            // A restart may have taken the stack away before this frame.
+            if (PanelStack::find() == nullptr) return;
             PanelStack& s = PanelStack::instance();
             s.flushScheduled_ = false;
             auto old = std::move(s.retired_);
@@ -207,7 +208,7 @@ bool BasePanel::doLayout(const std::string& layoutName, std::optional<int> panel
     isShadowClose = true;
 
     if (st->Panel_Stack.empty() && !st->scenePicture && KitNeeds::get().scenePictureAllowed() &&
-        Module<UiLayers>::exists() && UiLayers::instance().root()) {
+        UiLayers::instance().root()) {
         Node* root = UiLayers::instance().root();
         Node* whole = root->getParent() ? root->getParent() : root;
         if (auto picture = GlobalSystem::createMaskByScene(*whole)) {

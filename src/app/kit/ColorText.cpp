@@ -39,7 +39,7 @@ std::optional<std::string> ColorText::glyphFrame(char c, const std::string& colo
 
 std::shared_ptr<ColorText> ColorText::create(const std::vector<Entry>& text_list, const std::string& head_img) {
     auto t = std::make_shared<ColorText>();
-    std::string format = Module<Config>::exists() ? Config::instance().RES_FORMAT : ".png";
+    std::string format = Config::instance().RES_FORMAT;
     FileManager::addPlistImage("colortext.plist", "colortext" + format);
     if (!head_img.empty()) t->imgs.push_back(FileManager::loadImg(head_img).first);
     for (const auto& e : text_list)

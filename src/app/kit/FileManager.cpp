@@ -51,14 +51,14 @@ void FileManager::unloadAtlas(const std::string& plist, const std::string& textu
 }
 
 std::string FileManager::fixUrl(const std::string& name, bool head) {
-    std::string base = exists() ? instance().res_base : "";
+    std::string base = instance().res_base;
     if (head) return base + "images/head/" + name + ".jpg";
     if (name.rfind("http://", 0) == 0) return name;
     return base + name;
 }
 
 std::string FileManager::fixRes(const std::string& path) {
-    return (exists() ? instance().res_base : "") + "client/res/" + path;
+    return instance().res_base + "client/res/" + path;
 }
 
 std::pair<std::shared_ptr<engine::Sprite>, bool> FileManager::loadImg(const std::string& path, std::optional<float> x,
@@ -72,7 +72,7 @@ std::pair<std::shared_ptr<engine::Sprite>, bool> FileManager::loadImg(const std:
         std::size_t dot = name.find('.', slash == std::string::npos ? 0 : slash + 1);
         std::string base = dot == std::string::npos ? name : name.substr(0, dot);
         if (name.find('#') == std::string::npos && dot != std::string::npos && checkFile(base + ".plist")) {
-            if (exists()) instance().cache_[base] = {base + ".plist", base + imageFormat()};
+            if (auto* self = find()) self->cache_[base] = {base + ".plist", base + imageFormat()};
             loadAtlas(base + ".plist", base + imageFormat());
         }
         std::size_t bs = base.find_last_of('/');
@@ -88,9 +88,12 @@ std::pair<std::shared_ptr<engine::Sprite>, bool> FileManager::loadImg(const std:
     return {s, false};
 }
 
+// The battle's figures are also built in a world with no file manager: the
+// atlases load, and no list keeps them for the next clear.
 void FileManager::addCacheList(const std::string& plist, const std::string& texture) {
-    if (!exists() || isTextureLoaded(texture)) return;
-    instance().cache_[plist] = {plist, texture};
+    FileManager* self = find();
+    if (self == nullptr || isTextureLoaded(texture)) return;
+    self->cache_[plist] = {plist, texture};
 }
 
 void FileManager::addPlistImage(const std::string& plist, const std::string& texture) {
@@ -99,7 +102,7 @@ void FileManager::addPlistImage(const std::string& plist, const std::string& tex
 }
 
 std::shared_ptr<engine::Node> FileManager::addBatchNode(const std::string& plist, const std::string& texture) {
-    if (exists()) instance().cache_[plist] = {plist, texture};
+    if (auto* self = find()) self->cache_[plist] = {plist, texture};
     loadAtlas(plist, texture);
     // The engine batches by texture on its own; a plain node stands for the
     // batch node and holds the sprites.
@@ -109,7 +112,6 @@ std::shared_ptr<engine::Node> FileManager::addBatchNode(const std::string& plist
 }
 
 void FileManager::removeCacheList() {
-    if (!exists()) return;
     auto list = std::move(instance().cache_);
     instance().cache_.clear();
     for (const auto& [key, files] : list) {

@@ -26,10 +26,14 @@ long long toint(const std::string& text) {
 
 GlobalSystem::GlobalSystem() = default;
 
-GlobalSystem* GlobalSystem::self() { return exists() ? &instance() : nullptr; }
+// Toasts come through the alert queue's view, which outlives GlobalSystem as
+// the set is torn down.
+GlobalSystem* GlobalSystem::self() { return find(); }
 
 Node* GlobalSystem::alertLayer() {
-    Node* layer = Module<UiLayers>::exists() ? UiLayers::instance().layer(UiLayers::Alert) : nullptr;
+    // The battle's world holds no layers: no toast there.
+    UiLayers* layers = UiLayers::find();
+    Node* layer = layers ? layers->layer(UiLayers::Alert) : nullptr;
     if (!layer) platform::logWarning("GlobalSystem: no alert layer");
     return layer;
 }
@@ -58,7 +62,7 @@ std::string GlobalSystem::translatePicResType(const std::string& name, bool isCa
         }
         return s;
     }
-    std::string format = Module<Config>::exists() ? Config::instance().RES_FORMAT : ".png";
+    std::string format = Config::instance().RES_FORMAT;
     if (!replaceFirst(s, ".png", format)) replaceFirst(s, ".jpg", format);
     return s;
 }
@@ -72,7 +76,7 @@ Size screenSize() {
     return Director::kDesignSize;
 }
 
-StartupSettings settingsNow() { return GlobalSystem::exists() ? GlobalSystem::instance().settings : StartupSettings{}; }
+StartupSettings settingsNow() { return GlobalSystem::instance().settings; }
 
 }  // namespace
 

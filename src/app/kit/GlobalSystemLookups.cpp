@@ -17,7 +17,7 @@ namespace kh {
 
 namespace {
 std::string langText(const std::string& key) {
-    return Module<Config_LocaleText>::exists() ? Config_LocaleText::instance().lang(key) : key;
+    return Config_LocaleText::instance().lang(key);
 }
 
 std::string uiFontPath() { return Config::find() ? Config::find()->RES_FONT_UI_PATH : ""; }
@@ -253,7 +253,6 @@ int GlobalSystem::getRGBBy16(const std::string& rrggbb) {
 }
 
 int GlobalSystem::getCurUSATargetPlatform() {
-    if (!exists()) return 0;
     const GlobalSystem& g = instance();
     const bool usa = g.LOGIN_CHANNEL == NEW_USA_ANDROID_SERVER || g.LOGIN_CHANNEL == NEW_USA_ANDROID_SERVER_FB;
     if (g.platform == TargetPlatform::Android && usa) return PLATFORM_ANDROID;
@@ -264,11 +263,10 @@ int GlobalSystem::getCurUSATargetPlatform() {
 }
 
 void GlobalSystem::checkNewUserStep(const std::string& step) {
-    if (!exists()) return;
     GlobalSystem& g = instance();
+    // The login replies' world holds no store: no open id then.
     std::string openid;
-    if (Module<platform::KeyValueStore>::exists())
-        openid = platform::KeyValueStore::instance().getStringForKey("OpenIdKey", "");
+    if (auto* store = platform::KeyValueStore::find()) openid = store->getStringForKey("OpenIdKey", "");
     // The beacon's address carries the open id: it is built by the one
     // address builder and never logged.
     platform::QueryBuilder q;
@@ -294,7 +292,7 @@ std::pair<bool, std::string> GlobalSystem::callIos(const std::string& cls, const
 
 void GlobalSystem::checkEnterGame() {
     checkNewUserStep("enterGame");
-    if (exists() && getCurUSATargetPlatform() != 0) KitNeeds::get().customerSupportReport();
+    if (getCurUSATargetPlatform() != 0) KitNeeds::get().customerSupportReport();
 }
 
 }  // namespace kh

@@ -28,7 +28,7 @@ using namespace engine;
 namespace {
 
 std::string lang(const std::string& key, std::initializer_list<LangArg> args = {}) {
-    return Module<Config_LocaleText>::exists() ? Config_LocaleText::instance().lang(key, args) : key;
+    return Config_LocaleText::instance().lang(key, args);
 }
 
 Color3B rgb(int r, int g, int b) {
@@ -38,8 +38,7 @@ Color3B rgb(int r, int g, int b) {
 
 // The toast bar, scaled to 960 wide, and the container that fades as one.
 Node::Ptr toastContainer() {
-    std::string path = (Module<Config>::exists() ? Config::instance().UI_PATH : std::string("normal/ui/")) +
-                       "ui_comment/Sliders2_03" + (Module<Config>::exists() ? Config::instance().RES_FORMAT : ".png");
+    std::string path = Config::instance().UI_PATH + "ui_comment/Sliders2_03" + Config::instance().RES_FORMAT;
     auto container = Node::create();
     auto [bar, ok] = FileManager::loadImg(path);
     (void)ok;
@@ -76,7 +75,8 @@ void showToast(const Node::Ptr& container, float x, float y, std::vector<std::we
     stack.push_back(container);
     const Node* raw = container.get();
     container->runAction(Sequence::create({DelayTime::create(1.5f), FadeOut::create(2.f), CallFunc::create([raw] {
-                                               if (GlobalSystem::exists()) GlobalSystem::instance().dropToast(raw);
+                                               // The fade may end after a restart took the set away.
+                                               if (auto* gs = GlobalSystem::find()) gs->dropToast(raw);
                                            }),
                                            RemoveSelf::create()}));
 }
@@ -86,7 +86,7 @@ void showToast(const Node::Ptr& container, float x, float y, std::vector<std::we
 namespace {
 
 void noteInHistory(const std::string& text) {
-    if (Alerts::exists()) Alerts::instance().noteToast(text);
+    Alerts::instance().noteToast(text);
 }
 
 }  // namespace
@@ -182,17 +182,10 @@ std::shared_ptr<Label> GlobalSystem::Add_NumForPart(Node*, const std::string& te
 
 namespace {
 
-// Opens the dialog through the shared queue of Alerts (or directly when the
-// set holds no queue).
+// Opens the dialog through the shared queue of Alerts.
 void openAlert(const std::string& text, const std::string& okKey, const std::string& cancelKey,
                std::function<void()> onOk, std::function<void()> onCancel) {
-    if (Alerts::exists()) {
-        Alerts::instance().openDialog(
-            AlertRequest::buttons(text, okKey, cancelKey, std::move(onOk), std::move(onCancel)));
-        return;
-    }
-    AlertFrame::open(text, okKey.empty() ? "" : lang(okKey), cancelKey.empty() ? "" : lang(cancelKey), std::move(onOk),
-                     std::move(onCancel));
+    Alerts::instance().openDialog(AlertRequest::buttons(text, okKey, cancelKey, std::move(onOk), std::move(onCancel)));
 }
 
 }  // namespace
@@ -209,7 +202,7 @@ void GlobalSystem::alertCancel(const std::string& text) { openAlert(text, "", "a
 
 void GlobalSystem::alertRestart() {
     KitNeeds::get().setAllTouchEnable(true);
-    if (LoadingFrame::exists()) LoadingFrame::instance().LoadingFrame_Hide();
+    LoadingFrame::instance().LoadingFrame_Hide();
     openAlert(lang("alert_conectFail"), "alert_restart", "alert_content", [] { GlobalSystem::restart(); },
               [] { KitNeeds::get().resetAskTryConnect(); });
 }
@@ -219,9 +212,8 @@ namespace {
 bool isIos(TargetPlatform p) { return p == TargetPlatform::IPhone || p == TargetPlatform::IPad; }
 
 void openDownloadPage(bool iosToo) {
-    if (!GlobalSystem::exists()) return;
     GlobalSystem& gs = GlobalSystem::instance();
-    const std::string url = StartupGlobals::exists() ? StartupGlobals::instance().downInstallURL : std::string();
+    const std::string url = StartupGlobals::instance().downInstallURL;
     if (gs.platform == TargetPlatform::Android) {
         GlobalSystem::callAndroid("com/morrowdale/games/keelhaven/Keelhaven", "turnToPage", "(Ljava/lang/String;)V", {url});
     } else if (iosToo && isIos(gs.platform)) {
@@ -231,7 +223,6 @@ void openDownloadPage(bool iosToo) {
 }
 
 void loadAlertAtlases() {
-    if (!Module<Config>::exists()) return;
     const Config& c = Config::instance();
     GuiManager::addResource({c.UI_COMMON_PATH + "ui_common", c.UI_COMMON_PATH + "ui_common_new",
                              c.UI_COMMON_PATH + "ui_common_bg", c.UI_PATH + "ui_frames/ui_frames"});

@@ -30,7 +30,7 @@ std::string two(long long v) {
 }  // namespace
 
 long long GlobalSystem::timeZoneChange(long long t) {
-    const int zone = PlayerOptData::exists() ? PlayerOptData::instance().getTimeZone() : 0;
+    const int zone = PlayerOptData::instance().getTimeZone();
     return t - deviceOffset(t) + static_cast<long long>(zone) * 3600;
 }
 

@@ -36,11 +36,9 @@ bool GuiManager::loadNow(const std::string& base) {
     }
     bool before = isTextureLoaded(base);
     if (!FileManager::loadAtlas(base + ".plist", base + FileManager::imageFormat())) return false;
-    if (exists()) {
-        int& n = instance().users_[base];
-        if (n == 0 && before) n = 1;  // loaded by someone who does not count
-        ++n;
-    }
+    int& n = instance().users_[base];
+    if (n == 0 && before) n = 1;  // loaded by someone who does not count
+    ++n;
     return true;
 }
 
@@ -52,7 +50,7 @@ void GuiManager::addResource(const std::vector<std::string>& list) {
 }
 
 void GuiManager::retain(const std::string& base) {
-    if (!exists() || !isTextureLoaded(base)) return;
+    if (!isTextureLoaded(base)) return;
     int& n = instance().users_[base];
     if (n == 0) n = 1;
     ++n;
@@ -97,12 +95,10 @@ void GuiManager::removeResourceCache(const std::vector<std::string>& list) {
             platform::logError("##############Error:Plist/Resource is not exist, url:" + base);
             continue;
         }
-        if (exists()) {
-            auto& users = instance().users_;
-            auto it = users.find(base);
-            if (it != users.end() && --it->second > 0) continue;  // another screen still uses it
-            if (it != users.end()) users.erase(it);
-        }
+        auto& users = instance().users_;
+        auto it = users.find(base);
+        if (it != users.end() && --it->second > 0) continue;  // another screen still uses it
+        if (it != users.end()) users.erase(it);
         platform::logInfo("GuiRemove:" + base + ".plist");
         FileManager::unloadAtlas(base + ".plist", base + FileManager::imageFormat());
     }

@@ -402,10 +402,6 @@ std::shared_ptr<LayoutEntry> LayoutLoader::record(const std::string& path, std::
 
 std::shared_ptr<LayoutNode> LayoutLoader::load(const std::string& path) {
     platform::logInfo("LayoutLoader.load: " + path);
-    if (!exists()) {
-        platform::logError("LayoutLoader: no loader in the module set");
-        return nullptr;
-    }
     std::string error;
     auto rec = instance().record(path, &error);
     if (!rec) {

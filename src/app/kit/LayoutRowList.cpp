@@ -23,7 +23,7 @@ std::shared_ptr<List> layoutRowList(const LayoutNode* root, const std::string& l
     o.donot_play = true;
     o.item_width = rowWidth;
     o.item_height = rowHeight;
-    const std::string path = (Config::exists() ? Config::instance().LAYOUT_PATH : std::string("normal/layout/")) + rowLayout;
+    const std::string path = Config::instance().LAYOUT_PATH + rowLayout;
     o.create_item_func = [path, bind]() -> ListRowPtr {
         auto node = LayoutLoader::load(path);
         if (!node) return nullptr;

@@ -10,6 +10,6 @@
 namespace kh::panel_local {
 
 inline PanelStack* stack() { return PanelStack::find(); }
-inline std::string uiPath() { return Module<Config>::exists() ? Config::instance().UI_PATH : "normal/ui/"; }
+inline std::string uiPath() { return Config::instance().UI_PATH; }
 
 }  // namespace kh::panel_local

@@ -75,7 +75,7 @@ void PlaceholderFrames::dim(engine::ImageData& img) {
 }
 
 std::string PlaceholderFrames::listName() {
-    return (Module<Config>::exists() ? Config::instance().RES_PATH : std::string("normal/")) + "dev/placeholders.txt";
+    return Config::instance().RES_PATH + "dev/placeholders.txt";
 }
 
 PlaceholderFrames::List PlaceholderFrames::parse(std::string_view text) {

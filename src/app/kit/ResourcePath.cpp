@@ -10,8 +10,9 @@ namespace kh {
 
 std::optional<std::string> resolveResource(const std::string& name) {
     if (name.empty()) return std::nullopt;
-    if (Module<platform::Files>::exists()) {
-        if (auto p = platform::Files::instance().fullPathFor(name)) {
+    // The battle's figures are also built in a world with no file service.
+    if (auto* files = platform::Files::find()) {
+        if (auto p = files->fullPathFor(name)) {
             std::error_code ec;
             if (std::filesystem::is_regular_file(*p, ec)) return p->string();
         }

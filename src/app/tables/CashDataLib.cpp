@@ -6,7 +6,12 @@
 
 namespace kh {
 
-int loginChannel() { return StartupGlobals::exists() ? StartupGlobals::instance().LOGIN_CHANNEL : 0; }
+// The start-up's settings come with the process start, which some areas'
+// screen worlds do not play: no channel then.
+int loginChannel() {
+    const StartupGlobals* g = StartupGlobals::find();
+    return g ? g->LOGIN_CHANNEL : 0;
+}
 
 const library::Schema<CashDataLib>& CashDataLib::schema() {
     using T = CashDataLib;

@@ -18,7 +18,7 @@ std::vector<oceanBattleBuildingDataLib::Ptr> oceanBattleBuildingDataLib::getData
 
 std::string oceanCruiseItemDataLib::getItemStr() {
     auto lang = [](std::string_view key) {
-        return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : std::string(key);
+        return Config_LocaleText::instance().lang(key);
     };
     std::string out = lang("panel_ocean_cruise_make_more_2");
     bool firstName = true;
@@ -35,7 +35,7 @@ std::string oceanCruiseItemDataLib::getItemStr() {
 std::vector<achievementDataLib::Left> achievementDataLib::GetLeftData() {
     std::vector<Left> out;
     std::map<int, bool> met;
-    const int playerLevel = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+    const int playerLevel = PlayerOptData::instance().getLevel();
     walkFromOne([&](const Ptr& row) {
         if (met.count(row->group) != 0) return;
         met[row->group] = true;

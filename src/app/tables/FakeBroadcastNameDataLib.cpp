@@ -44,11 +44,8 @@ int FakeBroadcastNameDataLib::levelOnDay(long long day) const {
 std::optional<FakeBroadcastNameDataLib::Record> FakeBroadcastNameDataLib::GetFakeDataByName(std::string_view str) {
     auto row = matchName(str);
     if (!row) return std::nullopt;
-    long long elapsed = 0;
-    if (PlayerOptData::exists()) {
-        const auto& player = PlayerOptData::instance();
-        elapsed = player.getOldServerTime() - player.getserverstarttime();
-    }
+    const auto& player = PlayerOptData::instance();
+    const long long elapsed = player.getOldServerTime() - player.getserverstarttime();
     // Rounded down, also for a clock before the opening.
     long long day = (elapsed >= 0 ? elapsed / 86400 : (elapsed - 86399) / 86400) + 1;
     Player p;

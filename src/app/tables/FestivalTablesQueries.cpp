@@ -5,11 +5,10 @@
 namespace kh {
 
 void XmasSpecialGiftDataLib::processServerData(const msg::DseXmasSpecialGift& pkg) {
-    if (ChristmasOptData::exists()) ChristmasOptData::instance().readSpecialGiftData(pkg);
+    ChristmasOptData::instance().readSpecialGiftData(pkg);
 }
 
 std::optional<int> XmasSpecialGiftDataLib::receivedTimes() const {
-    if (!ChristmasOptData::exists()) return std::nullopt;
     return ChristmasOptData::instance().getReceivedTimes(id);
 }
 

@@ -45,7 +45,6 @@ std::vector<typename Lib::Ptr> rowsOfPoolFromOne(int id) {
 template <class Ptr>
 std::vector<GiftItem> displayItems(const std::vector<Ptr>& rows) {
     std::vector<GiftItem> out;
-    if (!library::DataTables::exists()) return out;
     const auto& tables = library::DataTables::instance();
     for (const auto& row : rows) out.push_back(tables.displayItem(row->type, row->item, row->count));
     return out;
@@ -58,7 +57,7 @@ Ptr pickAtRandom(const std::vector<Ptr>& pool, const char* className) {
         return nullptr;
     }
     int i = 0;
-    if (library::DataTables::exists() && library::DataTables::instance().random)
+    if (library::DataTables::instance().random)
         i = library::DataTables::instance().random(0, static_cast<int>(pool.size()) - 1);
     if (i < 0 || static_cast<std::size_t>(i) >= pool.size()) i = 0;
     return pool[static_cast<std::size_t>(i)];

@@ -122,7 +122,7 @@ std::vector<GlobalCampBattleLevelDataLib::Ptr> GlobalCampBattleLevelDataLib::get
 }
 
 namespace {
-int playerServerType() { return PlayerOptData::exists() ? PlayerOptData::instance().getChannel() : 0; }
+int playerServerType() { return PlayerOptData::instance().getChannel(); }
 }  // namespace
 
 std::optional<GlobalCampBattleLevelDataLib::Found> GlobalCampBattleLevelDataLib::getCurrentLevel(int level) {

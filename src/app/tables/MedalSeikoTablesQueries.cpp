@@ -6,7 +6,7 @@
 namespace kh {
 
 namespace {
-int medalLevel() { return MedalOptData::exists() ? MedalOptData::instance().getMedal() : 0; }
+int medalLevel() { return MedalOptData::instance().getMedal(); }
 }  // namespace
 
 // ---------------------------------------------------------------- MedalDataLib
@@ -14,19 +14,19 @@ int medalLevel() { return MedalOptData::exists() ? MedalOptData::instance().getM
 MedalDataLib::Ptr MedalDataLib::getNextMedalData() { return getDataByMedal(medalLevel() + 1); }
 
 void MedalDataLib::processServerData(const msg::DseMedalData& pkg) {
-    if (MedalOptData::exists()) MedalOptData::instance().processServerData(pkg);
+    MedalOptData::instance().processServerData(pkg);
 }
-int MedalDataLib::getJuniorstar() { return MedalOptData::exists() ? MedalOptData::instance().getJuniorstar() : 0; }
-int MedalDataLib::getSeniorstar() { return MedalOptData::exists() ? MedalOptData::instance().getSeniorstar() : 0; }
+int MedalDataLib::getJuniorstar() { return MedalOptData::instance().getJuniorstar(); }
+int MedalDataLib::getSeniorstar() { return MedalOptData::instance().getSeniorstar(); }
 int MedalDataLib::getMedal() { return medalLevel(); }
 void MedalDataLib::setIsOpen(bool open) {
-    if (MedalOptData::exists()) MedalOptData::instance().setIsOpen(open);
+    MedalOptData::instance().setIsOpen(open);
 }
-bool MedalDataLib::getIsOpen() { return MedalOptData::exists() && MedalOptData::instance().getIsOpen(); }
+bool MedalDataLib::getIsOpen() { return MedalOptData::instance().getIsOpen(); }
 void MedalDataLib::setIsToOpen(bool toOpen) {
-    if (MedalOptData::exists()) MedalOptData::instance().setIsToOpen(toOpen);
+    MedalOptData::instance().setIsToOpen(toOpen);
 }
-bool MedalDataLib::getIsToOpen() { return MedalOptData::exists() && MedalOptData::instance().getIsToOpen(); }
+bool MedalDataLib::getIsToOpen() { return MedalOptData::instance().getIsToOpen(); }
 
 // ---------------------------------------------------------------- decorations
 

@@ -14,7 +14,9 @@ using library::toint;
 void PaperDataLib::readDerived(PaperDataLib& row, const library::Fields& f, const library::LoadContext&) {
     double* radar[] = {&row.radarhp, &row.radardefence, &row.radarmiss, &row.radarspeed, &row.radarhit, &row.radarattack};
     for (int i = 0; i < 6; ++i) *radar[i] = static_cast<double>(toint(f[12 + i])) / 10000;
-    const std::string suffix = Config::exists() ? Config::instance().RES_FORMAT : std::string(".png");
+    // Read while the table loads, also by the table bench, which has no Config.
+    const Config* config = Config::find();
+    const std::string suffix = config ? config->RES_FORMAT : std::string(".png");
     row.icon = "paperIconType_" + std::to_string(row.shipType) + suffix;
 }
 
@@ -22,8 +24,7 @@ PaperChargeDataLib::Cheapest PaperChargeDataLib::getPaperChargeCount() {
     Cheapest out;
     forEachRow([&](const Ptr& row) {
         if (row->chargeType != 1 && row->chargeType != 2) return;
-        const int pct = PaperOptData::exists() ? PaperOptData::instance().getPaperPirceById(row->id)
-                                               : PaperChargeCountDataLib::getPriceDataByCount(0);
+        const int pct = PaperOptData::instance().getPaperPirceById(row->id);
         const long long price = PaperOptData::purchaseCost(row->count, pct);
         auto& slot = row->chargeType == 2 ? out.senior : out.junior;
         if (!slot || price < *slot) slot = price;

@@ -30,29 +30,29 @@ LimitDataLib::Ptr LimitDataLib::getDataById(int id) {
 }
 
 void LimitDataLib::setCompletedById(int id) {
-    if (getDataById(id) && LimitOptData::exists()) LimitOptData::instance().setCompleted(id);
+    if (getDataById(id)) LimitOptData::instance().setCompleted(id);
 }
 
 void LimitDataLib::setGottenById(int id) {
-    if (getDataById(id) && LimitOptData::exists()) LimitOptData::instance().setGotten(id);
+    if (getDataById(id)) LimitOptData::instance().setGotten(id);
 }
 
-bool LimitDataLib::completed() const { return LimitOptData::exists() && LimitOptData::instance().isCompleted(id); }
-bool LimitDataLib::havGotten() const { return LimitOptData::exists() && LimitOptData::instance().isGotten(id); }
+bool LimitDataLib::completed() const { return LimitOptData::instance().isCompleted(id); }
+bool LimitDataLib::havGotten() const { return LimitOptData::instance().isGotten(id); }
 
 void LimitDataLib::checkAllGetten() {
     bool flag = false;
     walkFromOne([&](const Ptr& row) {
         if (!flag && row->completed() && !row->havGotten()) flag = true;
     });
-    if (ModelPorts::exists()) ModelPorts::instance().CanUseSystem.limitUseFlag = flag;
+    ModelPorts::instance().CanUseSystem.limitUseFlag = flag;
 }
 
 void LimitDataLib::setIsAsk(bool isAsk) {
-    if (LimitOptData::exists()) LimitOptData::instance().askForOpen = isAsk;
+    LimitOptData::instance().askForOpen = isAsk;
 }
 
-bool LimitDataLib::getIsAsk() { return LimitOptData::exists() && LimitOptData::instance().askForOpen; }
+bool LimitDataLib::getIsAsk() { return LimitOptData::instance().askForOpen; }
 
 const Schema<LevelRewardDataLib>& LevelRewardDataLib::schema() {
     using T = LevelRewardDataLib;

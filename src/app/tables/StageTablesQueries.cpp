@@ -210,7 +210,7 @@ void StageDataLib::sweepFromTo(int from, int /*to*/) {
 bool StageDataLib::goSweep() {
     auto& s = sweepState();
     if (!s.running) return false;
-    const int oil = PlayerOptData::exists() ? PlayerOptData::instance().getOil() : 0;
+    const int oil = PlayerOptData::instance().getOil();
     if (oil <= 25 || s.position > s.queue.size()) {
         if (auto* alerts = Alerts::find(); alerts && oil <= 25)
             alerts->Wind_Words("\xE5\x8E\x9F\xE6\xB2\xB9\xE5\xB7\xB2\xE8\x80\x97\xE5\xB0\xBD");

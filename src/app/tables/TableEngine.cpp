@@ -1043,14 +1043,14 @@ std::vector<std::size_t> standingRows(const std::vector<std::string_view>& keys,
 }
 
 std::string readTableText(const std::string& dir, const std::string& file) {
-    if (!LibraryManager::exists()) {
-        platform::logWarning("data tables: no LibraryManager to read " + dir + file);
-        return {};
-    }
     return LibraryManager::instance().tableText(dir, file);
 }
 
-std::string configDir() { return Config::exists() ? Config::instance().CONFIG_PATH : std::string("config/"); }
+// The reply worlds of several areas hold no Config: the default folder.
+std::string configDir() {
+    const Config* config = Config::find();
+    return config ? config->CONFIG_PATH : std::string("config/");
+}
 
 void logNotLoaded(const std::string& className) {
     platform::logWarning(className + ": table is not loaded yet; nothing found");
@@ -1065,7 +1065,8 @@ void reportRepeatedKey(const std::string& fileName, const std::string& key) {
 }
 
 const Config_LocaleText* currentLocale() {
-    return Config_LocaleText::exists() ? &Config_LocaleText::instance() : nullptr;
+    // The table bench loads the packaged tables with no localisation.
+    return Config_LocaleText::find();
 }
 
 }  // namespace kh::library

@@ -956,11 +956,14 @@ public:
 
 private:
     static TableStore<Self>* storeOrNull() {
-        if (!DataTables::exists()) {
+        // Several areas' screen and reply worlds hold no table module yet:
+        // their lookups find nothing.
+        auto* tables = DataTables::find();
+        if (tables == nullptr) {
             logNoTableModule(Self::schema().className());
             return nullptr;
         }
-        return &DataTables::instance().template store<Self>();
+        return &tables->template store<Self>();
     }
     // The store, loaded on first use unless the table loads only on request.
     static TableStore<Self>* loaded() {

@@ -16,7 +16,6 @@ using library::toint;
 namespace {
 
 std::string text(std::string_view key, std::initializer_list<LangArg> args = {}) {
-    if (!Config_LocaleText::exists()) return std::string(key);
     return Config_LocaleText::instance().lang(key, args);
 }
 
@@ -80,17 +79,17 @@ std::string talentName(int id) {
 // ---------------------------------------------------------------- TelentDataLib
 
 int TelentDataLib::level() const {
-    return TalentOptData::exists() ? TalentOptData::instance().getLevel(id) : TalentOptData::NOT_OBTAINED;
+    return TalentOptData::instance().getLevel(id);
 }
 
-bool TelentDataLib::unuse() const { return TalentOptData::exists() && TalentOptData::instance().getUnuse(id); }
+bool TelentDataLib::unuse() const { return TalentOptData::instance().getUnuse(id); }
 
 void TelentDataLib::processServerData(const google::protobuf::RepeatedPtrField<msg::TalentData>& records) {
-    if (TalentOptData::exists()) TalentOptData::instance().processServerData(records);
+    TalentOptData::instance().processServerData(records);
 }
 
 void TelentDataLib::processServerRedFlagData(const google::protobuf::RepeatedField<google::protobuf::int32>& ids) {
-    if (TalentOptData::exists()) TalentOptData::instance().processServerRedFlagData(ids);
+    TalentOptData::instance().processServerRedFlagData(ids);
 }
 
 namespace {
@@ -155,7 +154,7 @@ std::pair<TelentDataLib::Color, std::string> TelentDataLib::getConditionStr(cons
 std::pair<TelentDataLib::Color, std::string> TelentDataLib::getActStr(const TelentDataLib& row) {
     const std::string needs = text("panel_telent_actStr1", {static_cast<long long>(row.activateLevel)});
     if (row.activateType == 1) {
-        const int playerLevel = PlayerOptData::exists() ? PlayerOptData::instance().getLevel() : 0;
+        const int playerLevel = PlayerOptData::instance().getLevel();
         return {playerLevel < row.activateLevel ? GREY : ORANGE, text("panel_telent_actStr2") + needs};
     }
     auto pre = getDataById(row.preTalent);
@@ -177,7 +176,7 @@ std::string TelentDataLib::getUpgradeStr(const TelentDataLib& row) {
 // ---------------------------------------------------------------- tactic training
 
 bool TacticTrainAchieveDataLib::achieved() const {
-    return TacticTrainOptData::exists() && TacticTrainOptData::instance().isAchieved(id);
+    return TacticTrainOptData::instance().isAchieved(id);
 }
 
 std::string TacticTrainAchieveDataLib::getBuffDescStr(const TacticTrainAchieveDataLib& row, std::string_view separator) {

@@ -14,11 +14,13 @@ using library::toint;
 // ---------------------------------------------------------------- fleets
 
 bool VirtualBattleShipDataLib::isReplaceVirtualData() {
-    return VirtualBattleOptData::exists() && VirtualBattleOptData::instance().isReplaceVirtualData;
+    // The battle's world holds no models of the scripted battle: the first one.
+    const VirtualBattleOptData* data = VirtualBattleOptData::find();
+    return data && data->isReplaceVirtualData;
 }
 
 void VirtualBattleShipDataLib::setReplaceVirtualData(bool on) {
-    if (VirtualBattleOptData::exists()) VirtualBattleOptData::instance().isReplaceVirtualData = on;
+    VirtualBattleOptData::instance().isReplaceVirtualData = on;
 }
 
 namespace {
@@ -60,8 +62,8 @@ VirtualBattleShipDataLib::Fleets buildFleets(int mineFrom, int mineTo, int their
     auto byPosition = [](const Lib::Ship& a, const Lib::Ship& b) { return a.position < b.position; };
     std::stable_sort(mine.shiplist.begin(), mine.shiplist.end(), byPosition);
     std::stable_sort(theirs.shiplist.begin(), theirs.shiplist.end(), byPosition);
-    mine.uid = ModelPorts::exists() ? modelPorts().IODefines.uid : std::string();
-    mine.name = PlayerOptData::exists() ? PlayerOptData::instance().getName() : std::string();
+    mine.uid = modelPorts().IODefines.uid;
+    mine.name = PlayerOptData::instance().getName();
     // Moved in rather than assigned from the literal: g++ 12 reports a false
     // overlap (-Wrestrict) in the inlined literal assignment here.
     theirs.uid = std::string("1");

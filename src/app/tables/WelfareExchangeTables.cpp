@@ -23,7 +23,7 @@ const Schema<GeneralWelfareDataLib>& GeneralWelfareDataLib::schema() {
 }
 
 std::vector<GeneralWelfareDataLib::Entry> GeneralWelfareDataLib::getItemListByType(int curType) {
-    const int channel = PlayerOptData::exists() ? PlayerOptData::instance().getChannel() : 0;
+    const int channel = PlayerOptData::instance().getChannel();
     std::vector<Entry> out;
     walkFromOne([&](const Ptr& row) {
         const int num = (channel == 1 || channel == 2) ? row->lyNum : channel == 3 ? row->yybNum : row->hwNum;

@@ -183,8 +183,9 @@ void AppWorld::packageTable(const std::string& file, const std::string& rows) {
 }
 
 std::string AppWorld::status() const {
-    if (!startup::exists() || startup::instance().screen() == nullptr) return {};
-    return startup::instance().screen()->status();
+    auto* s = startup::find();
+    if (s == nullptr || s->screen() == nullptr) return {};
+    return s->screen()->status();
 }
 
 std::string AppWorld::writableText(const std::string& relative) const {

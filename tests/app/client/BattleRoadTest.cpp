@@ -70,8 +70,9 @@ struct BattleRoad {
         AppNeeds::get().openConnection(ProtocolSlot::instance().pkgMap, "127.0.0.1", 9);
     }
     bool requested(int id) const {
-        if (!Transport::exists()) return false;
-        const auto ids = Transport::instance().queuedIds();
+        auto* transport = Transport::find();
+        if (transport == nullptr) return false;
+        const auto ids = transport->queuedIds();
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     }
 

@@ -98,7 +98,7 @@ TEST(ClientE2e, TheServersUserDataFillsThePlayerAndEntersTheHomePort) {
     test::AppWorld world(true);
     world.settings(test::directConnect(server));
     world.boot();
-    ASSERT_TRUE(EventManager::exists());
+    ASSERT_NE(EventManager::find(), nullptr);
     int baseEnter = 0;
     auto listener = EventManager::instance().listen<EventDefines::BASE_ENTER>([&](const EventDefines::BASE_ENTER&) { ++baseEnter; });
     ASSERT_TRUE(world.runUntil([&] { return baseEnter > 0; }, 15)) << world.status();

@@ -22,7 +22,10 @@ using nlohmann::json;
 
 namespace {
 
-bool startupLoaded() { return startup::exists() && startup::instance().loaded(); }
+bool startupLoaded() {
+    auto* s = startup::find();
+    return s && s->loaded();
+}
 
 }  // namespace
 

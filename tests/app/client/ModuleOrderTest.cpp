@@ -41,11 +41,11 @@ TEST(ModuleOrder, LoadTimeEffectsComeInOrderBetweenTheTwoLines) {
     EXPECT_LT(font, end);
 
     // The tutorial manager's registry is the one in the slot, with the message set in it.
-    ASSERT_TRUE(TutorialManager::exists());
-    ASSERT_TRUE(ProtocolSlot::exists());
+    ASSERT_NE(TutorialManager::find(), nullptr);
+    ASSERT_NE(ProtocolSlot::find(), nullptr);
     EXPECT_EQ(TutorialManager::instance().registry, ProtocolSlot::instance().pkgMap);
     EXPECT_NE(TutorialManager::instance().registry, nullptr);
-    EXPECT_TRUE(LoginSystem::exists());
+    ASSERT_NE(LoginSystem::find(), nullptr);
     EXPECT_GT(LoginSystem::instance().GOOGLE_ANALYZER_LOADER_TIME, 0);
 }
 

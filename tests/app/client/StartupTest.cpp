@@ -17,7 +17,10 @@ using nlohmann::json;
 namespace {
 
 StartupGlobals& g() { return StartupGlobals::instance(); }
-bool updaterStarted() { return upgrade::exists() && upgrade::instance().outcome() != upgrade::Outcome::NotStarted; }
+bool updaterStarted() {
+    auto* u = upgrade::find();
+    return u && u->outcome() != upgrade::Outcome::NotStarted;
+}
 
 }  // namespace
 

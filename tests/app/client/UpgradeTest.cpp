@@ -61,7 +61,10 @@ Package uiPackage(const std::string& content = "new ui") {
 
 void installed(test::AppWorld& w, const std::string& text) { w.dir.write("home/writable/version.txt", text); }
 
-upgrade::Outcome outcome() { return upgrade::exists() ? upgrade::instance().outcome() : upgrade::Outcome::NotStarted; }
+upgrade::Outcome outcome() {
+    auto* u = upgrade::find();
+    return u ? u->outcome() : upgrade::Outcome::NotStarted;
+}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "UiFixture.h"
+#include "platform/KeyValueStore.h"
 #include "app/kit/BitSystem.h"
 #include "app/kit/ColorLabel.h"
 #include "app/models/PlayerOptData.h"
@@ -57,6 +58,9 @@ TEST(TimeFormats, ZoneShiftOnADeviceInAnotherZone) {
 }
 
 TEST(ResourceNames, CacheAndFileModes) {
+    // A desktop build's pictures are PNG files.
+    ModuleSet set;
+    set.add<Config>(TargetPlatform::Linux);
     const std::tuple<const char*, bool, const char*> cases[] = {
         {"", true, ""},           {"", false, ""},          {"a/b/c.jpg", true, "#c.png"},
         {"c.png", true, "#c.png"}, {"#c.png", true, "#c.png"}, {"res/ship/a.pvr.ccz", true, "#a.png"},
@@ -200,7 +204,9 @@ TEST(Lookups, NamesPortraitsAndNumbers) {
 }
 
 TEST(Beacons, StepAddressWithEncodedValues) {
+    test::TempDir tmp;
     ModuleSet set;
+    set.add<platform::KeyValueStore>(tmp.path() / "store.sqlite");
     auto& g = set.add<GlobalSystem>();
     g.SERVER_ADDRESS = "http://127.0.0.1/";
     g.LOGIN_CHANNEL = 302;

@@ -9,6 +9,7 @@
 
 #include "ModelNeedsFakes.h"
 
+#include "app/shell/core/Config.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/tables/TableEngine.h"
 #include "app/shell/managers/LibraryManager.h"
@@ -34,6 +35,7 @@ public:
               nullptr)),
           locale(set.add<Config_LocaleText>()),
           sink([this](platform::LogLevel, std::string_view t) { log.emplace_back(t); }) {
+        set.add<Config>();
         set.add<library::DataTables>();
     }
 
@@ -43,7 +45,7 @@ public:
     // The player's side that some queries read: clock, channel, red dots,
     // the seven goals' state, the build's login channel.
     PlayerOptData& player() {
-        if (!PlayerOptData::exists()) {
+        if (PlayerOptData::find() == nullptr) {
             set.add<ServerClock>();
             set.add<ModelPorts>();
             set.add<PlayerOptData>();

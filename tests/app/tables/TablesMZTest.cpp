@@ -211,6 +211,7 @@ TEST(VirtualBattleRoundDataLib, RoundsCarryTextIdsAndEveryPlayGetsAFreshCopy) {
 
 TEST(VirtualBattleShipDataLib, FleetsOfBothBattlesAndTheReplacementSwitch) {
     TableWorld w;
+    w.player();  // the own fleet carries the player's id and name
     w.set.add<VirtualBattleOptData>();
     scriptedBattleFiles(w);
     EXPECT_EQ(VirtualBattleShipDataLib::getDataById(1), nullptr) << "no load on lookup";

@@ -6,11 +6,11 @@
 namespace kh {
 
 LoadingFrame::~LoadingFrame() {
-    if (timer_ && GameTimer::exists()) GameTimer::instance().stopTimer(timer_);
+    if (timer_) GameTimer::instance().stopTimer(timer_);
 }
 
 void LoadingFrame::setTimeout(long long seconds, std::function<void()> onTimeout) {
-    if (timer_ && GameTimer::exists()) GameTimer::instance().stopTimer(timer_);
+    if (timer_) GameTimer::instance().stopTimer(timer_);
     timer_.reset();
     timeoutSeconds_ = seconds;
     onTimeout_ = std::move(onTimeout);
@@ -18,12 +18,12 @@ void LoadingFrame::setTimeout(long long seconds, std::function<void()> onTimeout
 }
 
 bool LoadingFrame::timeoutRunning() const {
-    return timer_ && GameTimer::exists() && GameTimer::instance().isRunning(timer_);
+    return timer_ && GameTimer::instance().isRunning(timer_);
 }
 
 // Every raise starts the wait's time from now.
 void LoadingFrame::armTimeout() {
-    if (timeoutSeconds_ <= 0 || !GameTimer::exists()) return;
+    if (timeoutSeconds_ <= 0) return;
     auto& timers = GameTimer::instance();
     if (!timer_) timer_ = timers.newTimer(timeoutSeconds_, [this](int) { onTimeout(); }, 1);
     timers.resetTimer(timer_);
@@ -31,7 +31,7 @@ void LoadingFrame::armTimeout() {
 }
 
 void LoadingFrame::disarmTimeoutWhenClear() {
-    if (shown_ == Kind::None && !cloud_ && timer_ && GameTimer::exists()) GameTimer::instance().stopTimer(timer_);
+    if (shown_ == Kind::None && !cloud_ && timer_) GameTimer::instance().stopTimer(timer_);
 }
 
 template <class Member>

@@ -95,7 +95,7 @@ void LibraryManager::registerTable(const std::string& className, ProcessData pro
 
 void LibraryManager::init(const std::string& configDir) {
     std::string dir = configDir;
-    if (dir.empty()) dir = Config::exists() ? Config::instance().CONFIG_PATH : std::string("config/");
+    if (dir.empty()) dir = Config::instance().CONFIG_PATH;
     platform::logInfo("LibraryManager init start");
     for (const auto& table : eagerTables()) {
         auto it = tables_.find(table.className);

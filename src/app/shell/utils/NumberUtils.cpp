@@ -11,7 +11,7 @@ namespace {
 
 
 std::string text(std::string_view key) {
-    return Config_LocaleText::exists() ? Config_LocaleText::instance().lang(key) : std::string(key);
+    return Config_LocaleText::instance().lang(key);
 }
 
 }  // namespace

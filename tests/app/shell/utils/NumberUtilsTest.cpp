@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/shell/utils/Config_LocaleText.h"
+#include "platform/ModuleSet.h"
+
 using namespace kh;
 
 TEST(IntUtil, CoverageAndShort) {
@@ -15,7 +18,9 @@ TEST(IntUtil, CoverageAndShort) {
 }
 
 TEST(DateUtil, Durations) {
-    // Without localised texts the unit keys show as themselves.
+    // With no localised texts loaded the unit keys show as themselves.
+    ModuleSet set;
+    set.add<Config_LocaleText>();
     EXPECT_EQ(DateUtil::encodeHour(90061), "1d01:01:01");
     EXPECT_EQ(DateUtil::encodeHour(90061, true), "25:01:01");
     EXPECT_EQ(DateUtil::encodeDate(90061), "1d1h1m");
