@@ -39,9 +39,12 @@
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/models/tables/ModelTables.h"
+#include "app/shell/core/Config.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/ports/PortModules.h"
 #include "app/kit/BasePanel.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/kit/LayoutLoader.h"
 #include "app/base/AppEnvironment.h"
 #include "platform/NativeBridge.h"
 #include "app/shell/core/StartupGlobals.h"
@@ -68,7 +71,10 @@ struct World {
         set.add<Alerts>();
         set.add<PanelStack>();
         set.add<StartupGlobals>();
+        set.add<Config>();
         set.add<Config_LocaleText>();
+        set.add<LayoutLoader>();
+        set.add<GlobalSystem>();
         set.add<ProtocolSlot>();
         set.add<TutorialManager>();
         set.add<ModelManager>();

@@ -27,7 +27,6 @@ public:
         assert(slot_ != nullptr && "module is not part of the live module set");
         return *slot_;
     }
-    static bool exists() { return slot_ != nullptr; }
     // The live instance, or nullptr when no live set holds T (code that also
     // runs in tests building only a few modules).
     static T* find() { return slot_; }

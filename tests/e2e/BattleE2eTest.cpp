@@ -31,7 +31,7 @@ TEST(BattleE2e, AStageBattleFromTheHomePortPlaysToItsWinScreen) {
                         {"io", {{"server_ip", "127.0.0.1"}, {"server_port", 1}, {"conectNet", false}, {"uid", ""}}}});
     world.packageTables();
     world.boot();
-    ASSERT_TRUE(world.runUntil([] { return KeelHaven::exists() && KeelHaven::instance().starts() == 1; }, 10))
+    ASSERT_TRUE(world.runUntil([] { return KeelHaven::find() && KeelHaven::instance().starts() == 1; }, 10))
         << world.status();
     // The fresh device has its recommended server; the login button.
     ASSERT_TRUE(world.runUntil(

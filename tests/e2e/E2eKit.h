@@ -60,7 +60,7 @@ inline bool takesTouchAt(engine::Node* node, engine::Vec2 at) {
     if (auto* b = dynamic_cast<engine::Pressable*>(node); b && !b->isEnabled()) return false;
     std::set<const engine::Node*> controls;
     for (const auto& t : touch.targets()) controls.insert(t.get());
-    const engine::Node* blocker = PanelStack::exists() && !PanelStack::instance().Panel_Stack.empty()
+    const engine::Node* blocker = PanelStack::find() && !PanelStack::instance().Panel_Stack.empty()
                                       ? PanelStack::instance().Panel_Stack.back().swallow.get()
                                       : nullptr;
     for (const auto& c : touch.candidatesAt(at)) {
@@ -145,7 +145,7 @@ inline bool touchWhenReady(AppWorld& w, const std::function<engine::Node*()>& fi
         if (!n->isRunning() || !touch.isEnabled()) return false;
         std::set<const engine::Node*> controls;
         for (const auto& t : touch.targets()) controls.insert(t.get());
-        const engine::Node* blocker = PanelStack::exists() && !PanelStack::instance().Panel_Stack.empty()
+        const engine::Node* blocker = PanelStack::find() && !PanelStack::instance().Panel_Stack.empty()
                                           ? PanelStack::instance().Panel_Stack.back().swallow.get()
                                           : nullptr;
         // A listener that is offered every touch (a list's, a menu's) and comes
@@ -204,7 +204,7 @@ inline std::optional<engine::Vec2> pressPointOf(int id) {
 
 // Nothing waits any more: no loading frame is up and no touch lock is held.
 inline ::testing::AssertionResult settled() {
-    if (LoadingFrame::exists() && LoadingFrame::instance().shown() != LoadingFrame::Kind::None)
+    if (LoadingFrame::find() && LoadingFrame::instance().shown() != LoadingFrame::Kind::None)
         return ::testing::AssertionFailure() << "the loading frame is up";
     if (SceneSystem::find() != nullptr && !SceneSystem::instance().lockOwners().empty()) {
         std::string owners;

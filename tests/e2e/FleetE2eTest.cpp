@@ -62,7 +62,7 @@ void reachHomePort(test::DevServerProcess& server, test::AppWorld& w) {
     std::filesystem::copy(std::filesystem::path(kh::test::sourceDir()) / "res" / "config", w.app / "res" / "config",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     w.boot();
-    ASSERT_TRUE(w.runUntil([] { return KeelHaven::exists() && KeelHaven::instance().starts() == 1; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return KeelHaven::find() && KeelHaven::instance().starts() == 1; }, 10)) << w.status();
     // The new device is given the recommended server before the login button.
     ASSERT_TRUE(w.runUntil([] { return platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGION) == "2"; }, 10));
     LoginSystem::instance().LoginRequest();

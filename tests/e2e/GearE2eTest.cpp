@@ -58,7 +58,7 @@ struct GearRun {
     }
     // Logs in and waits for the home port.
     bool reachHomePort() {
-        if (!world.runUntil([] { return KeelHaven::exists() && KeelHaven::instance().starts() == 1; }, 10)) return false;
+        if (!world.runUntil([] { return KeelHaven::find() && KeelHaven::instance().starts() == 1; }, 10)) return false;
         LoginSystem::instance().LoginRequest();
         return world.runUntil(
             [] {

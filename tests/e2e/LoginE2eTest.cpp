@@ -62,7 +62,7 @@ struct LoginRun {
 TEST(LoginE2e, AFreshDeviceLogsInAsAVisitorAndReachesTheHomePort) {
     LoginRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return KeelHaven::exists() && KeelHaven::instance().starts() == 1; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return KeelHaven::find() && KeelHaven::instance().starts() == 1; }, 10)) << w.status();
     EXPECT_EQ(KeelHaven::instance().road(), KeelHaven::Road::LoginScene);
     // The new device asked for the recommended server.
     ASSERT_TRUE(w.runUntil([&] { return run.stored(LoginSystem::REGION) == "2"; }, 10));
@@ -116,7 +116,7 @@ TEST(LoginE2e, AFreshDeviceLogsInAsAVisitorAndReachesTheHomePort) {
 TEST(LoginE2e, ThePlayerPressesStartOnTheLoginScreenAndReachesTheHomePort) {
     LoginRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return KeelHaven::exists() && KeelHaven::instance().starts() == 1; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return KeelHaven::find() && KeelHaven::instance().starts() == 1; }, 10)) << w.status();
     ASSERT_FALSE(LoginSystem::instance().autoLogin);
     // The screen shows the recommended server once the account service named it.
     std::string serverLine;
@@ -153,7 +153,7 @@ TEST(LoginE2e, ThePlayerPressesStartOnTheLoginScreenAndReachesTheHomePort) {
 TEST(LoginE2e, AStoreChannelLogsInWithItsSdkResultThroughTheAccountService) {
     LoginRun run(Channels::MI_SERVER);
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return KeelHaven::exists() && KeelHaven::instance().starts() == 1; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return KeelHaven::find() && KeelHaven::instance().starts() == 1; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([&] { return run.stored(LoginSystem::REGION) == "2"; }, 10));
     // The store's SDK answers the login with its user id and token.
     platform::NativeBridge::instance().script(platform::NativeSide::Android, "com/morrowdale/games/keelhaven/MIHelper",
@@ -182,7 +182,7 @@ TEST(LoginE2e, AStoreChannelLogsInWithItsSdkResultThroughTheAccountService) {
 TEST(LoginE2e, EachRefusedLoginShowsItsText) {
     LoginRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return KeelHaven::exists() && KeelHaven::instance().starts() == 1; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return KeelHaven::find() && KeelHaven::instance().starts() == 1; }, 10)) << w.status();
     auto& texts = Config_LocaleText::instance();
     struct Case {
         json choice;

@@ -60,7 +60,7 @@ struct ProgressRun {
     }
     // Logs in, waits for the home port and for nothing to be held.
     bool reachHomePort() {
-        if (!world.runUntil([] { return KeelHaven::exists() && KeelHaven::instance().starts() == 1; }, 10)) return false;
+        if (!world.runUntil([] { return KeelHaven::find() && KeelHaven::instance().starts() == 1; }, 10)) return false;
         if (!world.runUntil([] { return platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGION) == "2"; }, 10))
             return false;
         LoginSystem::instance().LoginRequest();

@@ -53,7 +53,7 @@ struct PveRun {
         world.boot();
     }
     bool reachHomePort() {
-        if (!world.runUntil([] { return KeelHaven::exists() && KeelHaven::instance().starts() == 1; }, 10)) return false;
+        if (!world.runUntil([] { return KeelHaven::find() && KeelHaven::instance().starts() == 1; }, 10)) return false;
         // A fresh device is given the recommended server first.
         if (!world.runUntil([] { return platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGION) == "2"; }, 10))
             return false;

@@ -78,7 +78,7 @@ void rushOpenLadder(RushHourRun& run) {
 
 // A toast of this text is up.
 bool rushToastShown(const std::string& text) {
-    if (!GlobalSystem::exists()) return false;
+    if (!GlobalSystem::find()) return false;
     for (const auto& t : GlobalSystem::instance().toastStack())
         if (auto node = t.lock(); node && test::shows(*node, text)) return true;
     return false;

@@ -48,7 +48,7 @@ protected:
         return json::parse(res->body, nullptr, false);
     }
 
-    bool outcomeIs(upgrade::Outcome o) { return upgrade::exists() && upgrade::instance().outcome() == o; }
+    bool outcomeIs(upgrade::Outcome o) { return upgrade::find() && upgrade::instance().outcome() == o; }
 
     test::AppWorld world{true};
     test::DevServerProcess server;

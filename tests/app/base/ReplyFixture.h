@@ -17,6 +17,10 @@
 #include <vector>
 
 #include "../models/FixtureTables.h"
+#include "app/base/AppEnvironment.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/kit/LayoutLoader.h"
+#include "app/shell/core/Config.h"
 #include "app/base/BaseKitNeeds.h"
 #include "SenderNeedsFake.h"
 #include "ShippedCaptions.h"
@@ -69,7 +73,10 @@ public:
         set.add<LoadingFrame>();
         set.add<Alerts>();
         set.add<PanelStack>();
+        set.add<Config>();
         set.add<Config_LocaleText>();
+        set.add<LayoutLoader>();
+        set.add<GlobalSystem>();
         set.add<ProtocolSlot>();
         set.add<TutorialManager>();
         set.add<ModelManager>();
@@ -82,6 +89,7 @@ public:
         set.add<CanUseSystem>();
         ports::addPortModules(set);
         set.add<StartupGlobals>();
+        set.add<AppEnvironment>();
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);
         login = &LoginFake::bindIn(set);

@@ -30,6 +30,7 @@
 #include "app/shell/core/LoadingFrame.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/kit/BasePanel.h"
+#include "app/kit/LayoutLoader.h"
 #include "FleetFake.h"
 #include "app/battle/BattleContract.h"
 #include "ContestsFake.h"
@@ -141,6 +142,7 @@ public:
         auto& set = tables.set;
         set.add<platform::KeyValueStore>(tmp.path() / "store.json");
         set.add<Config>();
+        set.add<LayoutLoader>();
         set.add<EventManager>();
         set.add<LoadingFrame>();
         set.add<Alerts>();
