@@ -1046,11 +1046,7 @@ std::string readTableText(const std::string& dir, const std::string& file) {
     return LibraryManager::instance().tableText(dir, file);
 }
 
-// The reply worlds of several areas hold no Config: the default folder.
-std::string configDir() {
-    const Config* config = Config::find();
-    return config ? config->CONFIG_PATH : std::string("config/");
-}
+std::string configDir() { return Config::instance().CONFIG_PATH; }
 
 void logNotLoaded(const std::string& className) {
     platform::logWarning(className + ": table is not loaded yet; nothing found");
