@@ -91,6 +91,7 @@ void addHomeTickRows() {
 }  // namespace
 
 void addHomeModules(ModuleSet& set) {
+    bindSwitchEnvironment(set);
     auto& baseUi = set.add<BaseUIState>();
     baseUi.militaryRank = militaryRankPictures;
     bindCrossServerList(baseUi.kf);

@@ -8,5 +8,8 @@
 namespace kh {
 
 void addHomeModules(ModuleSet& set);
+// What the feature switches are judged with: the server clock, the player's
+// channels and the server-open times (bound by addHomeModules).
+void bindSwitchEnvironment(ModuleSet& set);
 
 }  // namespace kh

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "SwitchEnvironmentFake.h"
 #include "../models/FixtureTables.h"
 #include "HomeFake.h"
 #include "ModelNeedsFakes.h"
@@ -70,10 +71,10 @@ public:
         player = &set.add<PlayerOptData>();
         bindModelNeedsFakes(set);
         registry = &set.add<ModelManager>();
-        auto& env = registry->environment();
-        env.serverTime = [] { return ServerClock::instance().getServerTime(); };
-        env.timeZoneChange = [](long long t) { return ServerClock::instance().timeZoneChange(t); };
-        env.weekday = [](long long) { return ServerClock::instance().serverWallClock().weekday; };
+        auto& env = SwitchEnvironmentFake::bindIn(set);
+        env.now = [] { return ServerClock::instance().getServerTime(); };
+        env.shift = [](long long t) { return ServerClock::instance().timeZoneChange(t); };
+        env.weekdayOf = [](long long) { return ServerClock::instance().serverWallClock().weekday; };
         opening = &set.add<ActivitySystem>();
         flags = &set.add<ActivityFlags>();
         dots = &set.add<ActivityRedDots>();

@@ -11,6 +11,7 @@
 #include "app/base/CanUseSystem.h"
 #include "app/home/BaseScene.h"
 #include "app/home/BaseUI.h"
+#include "app/home/HomeModules.h"
 #include "app/home/MainSystem.h"
 #include "app/shell/core/Channels.h"
 #include "app/connection/IODefines.h"
@@ -268,22 +269,26 @@ void onBroadcast(msg::DseBroadcast& pkg) { ports::Services::get().addRadio(pkg);
 // The feature switches judge with the server clock, the server's wall-clock
 // weekday, the build's login channel, the player's region and channel group
 // and the two server-open times; each is read when a pass runs.
-void bindSwitchEnvironment() {
-    auto& env = ModelManager::instance().environment();
-    env.serverTime = [] { return serverNow(); };
-    env.timeZoneChange = [](long long t) { return ServerClock::instance().timeZoneChange(t); };
-    env.weekday = [](long long) { return ServerClock::instance().serverWallClock().weekday; };
-    env.loginChannel = [] { return std::to_string(reply::buildLoginChannel()); };
-    env.region = [] { return IODefines::instance().region; };
-    env.playerChannel = [] { return std::to_string(PlayerOptData::instance().getChannel()); };
-    env.serverOpeningActivityStart = [] { return serverOpenedAt(); };
-    env.playerServerStartTime = [] { return static_cast<long long>(PlayerOptData::instance().getserverstarttime()); };
-}
+class LoginSwitchEnvironment : public Module<LoginSwitchEnvironment>, public SwitchEnvironment {
+public:
+    long long serverTime() override { return serverNow(); }
+    long long timeZoneChange(long long t) override { return ServerClock::instance().timeZoneChange(t); }
+    int weekday(long long) override { return ServerClock::instance().serverWallClock().weekday; }
+    std::string loginChannel() override { return std::to_string(reply::buildLoginChannel()); }
+    std::string region() override { return IODefines::instance().region; }
+    std::string playerChannel() override { return std::to_string(PlayerOptData::instance().getChannel()); }
+    std::optional<long long> serverOpeningActivityStart() override { return serverOpenedAt(); }
+    long long playerServerStartTime() override {
+        return static_cast<long long>(PlayerOptData::instance().getserverstarttime());
+    }
+};
 
 }  // namespace
 
 void registerLogin(BasicWatcher& t) {
-    bindSwitchEnvironment();
+    // Reply worlds register the login replies without the home port's adder;
+    // the live set keeps the one answer either way.
+    kh::bindSwitchEnvironment(*ModuleSet::current());
     t.on<msg::DseHeartbeat>(onHeartbeat);
     t.on<msg::DseNewDay>(onNewDay);
     t.on<msg::DseUserData>([&t](msg::DseUserData& pkg) { onUserData(t, pkg); });
@@ -297,3 +302,9 @@ void registerLogin(BasicWatcher& t) {
 }
 
 }  // namespace kh::replies
+
+namespace kh {
+
+void bindSwitchEnvironment(ModuleSet& set) { set.addContract<SwitchEnvironment, replies::LoginSwitchEnvironment>(); }
+
+}  // namespace kh

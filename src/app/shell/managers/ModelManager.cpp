@@ -37,11 +37,9 @@ std::string at(const google::protobuf::RepeatedPtrField<std::string>& f, int i) 
 
 }  // namespace
 
-ModelManager::ModelManager() : ModelManager(SwitchEnvironment{}) {}
+int SwitchEnvironment::weekday(long long convertedTime) { return localWeekday(convertedTime); }
 
-ModelManager::ModelManager(SwitchEnvironment env) : env_(std::move(env)) {
-    if (!env_.weekday) env_.weekday = localWeekday;
-}
+ModelManager::ModelManager() = default;
 
 void ModelManager::registerModel(int id, std::shared_ptr<SwitchModel> model) { models_[id] = std::move(model); }
 
@@ -65,21 +63,21 @@ int ModelManager::indexOftable(std::string_view list, std::string_view value) {
 
 bool ModelManager::judge(const Row& row, long long clock, int weekday) const {
     if (!row.enable) return false;
-    if (row.plat != "-1" && !holds(row.plat, env_.loginChannel())) return false;
+    if (row.plat != "-1" && !holds(row.plat, SwitchEnvironment::get().loginChannel())) return false;
     if (!readsAsMinusOne(row.day) && !holds(row.day, std::to_string(weekday))) return false;
-    if (row.nid != "-1" && !holds(row.nid, env_.region())) return false;
-    if (row.channel != "-1" && !holds(row.channel, env_.playerChannel())) return false;
-    long long start = env_.timeZoneChange(row.start);
-    long long end = env_.timeZoneChange(row.end);
+    if (row.nid != "-1" && !holds(row.nid, SwitchEnvironment::get().region())) return false;
+    if (row.channel != "-1" && !holds(row.channel, SwitchEnvironment::get().playerChannel())) return false;
+    long long start = SwitchEnvironment::get().timeZoneChange(row.start);
+    long long end = SwitchEnvironment::get().timeZoneChange(row.end);
     if (start > clock || end < clock) return false;
     if (row.id == 25) {
-        auto opening = env_.serverOpeningActivityStart();
+        auto opening = SwitchEnvironment::get().serverOpeningActivityStart();
         if (opening && *opening > start) return false;
     }
     if (row.id == 26) {
-        long long opened = env_.playerServerStartTime();
+        long long opened = SwitchEnvironment::get().playerServerStartTime();
         // Until the player record carries an opening time there is nothing to compare.
-        if (opened != 0 && start < env_.timeZoneChange(opened)) return false;
+        if (opened != 0 && start < SwitchEnvironment::get().timeZoneChange(opened)) return false;
     }
     return true;
 }
@@ -111,8 +109,8 @@ ModelManager::Row ModelManager::oldRow(int i) const {
 void ModelManager::updateOnline(const msg::DseFuncSwich* list) {
     if (list != nullptr) oldList_ = *list;
     if (oldList_) {
-        long long clock = env_.serverTime();
-        int weekday = env_.weekday(clock);
+        long long clock = SwitchEnvironment::get().serverTime();
+        int weekday = SwitchEnvironment::get().weekday(clock);
         std::vector<std::pair<int, bool>> verdicts;
         for (int i = 0; i < oldList_->index_size(); ++i) {
             Row r = oldRow(i);
@@ -126,8 +124,8 @@ void ModelManager::updateOnline(const msg::DseFuncSwich* list) {
 void ModelManager::NewupdateOnline(const msg::DseFuncSwitchNew* message) {
     if (message != nullptr) newMessage_ = *message;
     if (!newMessage_) return;
-    long long clock = env_.serverTime();
-    int weekday = env_.weekday(clock);
+    long long clock = SwitchEnvironment::get().serverTime();
+    int weekday = SwitchEnvironment::get().weekday(clock);
     std::vector<Row> slots;
     std::map<int, std::size_t> slotOf;
     for (const auto& d : newMessage_->funcswitchnew()) {
@@ -146,7 +144,7 @@ void ModelManager::NewupdateOnline(const msg::DseFuncSwitchNew* message) {
             it = slotOf.emplace(r.id, slots.size()).first;
             slots.push_back(r);
         }
-        long long start = env_.timeZoneChange(r.start), end = env_.timeZoneChange(r.end);
+        long long start = SwitchEnvironment::get().timeZoneChange(r.start), end = SwitchEnvironment::get().timeZoneChange(r.end);
         if (start <= clock && end >= clock) slots[it->second] = r;
     }
     std::vector<std::pair<int, bool>> verdicts;
@@ -162,7 +160,7 @@ void ModelManager::forgetLists() {
 }
 
 SwitchRecord ModelManager::recordOf(const Row& row) const {
-    return SwitchRecord{row.day, env_.timeZoneChange(row.start), env_.timeZoneChange(row.end), row.start, row.end,
+    return SwitchRecord{row.day, SwitchEnvironment::get().timeZoneChange(row.start), SwitchEnvironment::get().timeZoneChange(row.end), row.start, row.end,
                         row.enable, row.plat, row.para};
 }
 

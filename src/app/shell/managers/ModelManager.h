@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "login.pb.h"
+#include "platform/Contract.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -43,28 +44,32 @@ struct SwitchRecord {
     std::string para;
 };
 
-struct SwitchEnvironment {
+// What the switches are judged with. The game answers it once the player's
+// record and the server clock can be read (the login replies bind it); while
+// nothing answers, a switch is judged at time 0, with no channel or region,
+// by the device's calendar. That stand-in stays quiet: the models and their
+// tests run below the game that answers it.
+struct SwitchEnvironment : Contract<SwitchEnvironment> {
+    static constexpr const char* kContractName = "SwitchEnvironment";
+
     // The server clock, already in converted time.
-    std::function<long long()> serverTime = [] { return 0LL; };
+    virtual long long serverTime() { return 0; }
     // Shifts a server timestamp into converted time.
-    std::function<long long(long long)> timeZoneChange = [](long long t) { return t; };
+    virtual long long timeZoneChange(long long t) { return t; }
     // Weekday 0 (Sunday) to 6 of a converted time, by the device's calendar.
-    std::function<int(long long)> weekday;
-    std::function<std::string()> loginChannel = [] { return std::string(); };
-    std::function<std::string()> region = [] { return std::string(); };
-    std::function<std::string()> playerChannel = [] { return std::string(); };
+    virtual int weekday(long long convertedTime);
+    virtual std::string loginChannel() { return {}; }
+    virtual std::string region() { return {}; }
+    virtual std::string playerChannel() { return {}; }
     // Converted start of the server-opening activity, when known (switch 25).
-    std::function<std::optional<long long>()> serverOpeningActivityStart = [] { return std::nullopt; };
+    virtual std::optional<long long> serverOpeningActivityStart() { return std::nullopt; }
     // The server's opening time from the player record, as sent (switch 26).
-    std::function<long long()> playerServerStartTime = [] { return 0LL; };
+    virtual long long playerServerStartTime() { return 0; }
 };
 
 class ModelManager : public Module<ModelManager> {
 public:
     ModelManager();
-    explicit ModelManager(SwitchEnvironment env);
-
-    SwitchEnvironment& environment() { return env_; }
 
     void registerModel(int id, std::shared_ptr<SwitchModel> model);  // `register`
     std::shared_ptr<SwitchModel> getModelByID(int id) const;
@@ -97,7 +102,6 @@ private:
     SwitchRecord recordOf(const Row& row) const;
     Row oldRow(int i) const;
 
-    SwitchEnvironment env_;
     std::map<int, std::shared_ptr<SwitchModel>> models_;
     std::optional<msg::DseFuncSwich> oldList_;
     std::optional<msg::DseFuncSwitchNew> newMessage_;

@@ -11,6 +11,7 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "SwitchEnvironmentFake.h"
 #include "FeatureWorld.h"
 #include "GameServer.h"
 #include "Rules.h"
@@ -84,10 +85,11 @@ private:
         o.uid = "30001";
         o.storeAndBridge = true;
         o.afterModels = [](ModuleSet& set) {
-            auto& env = set.add<ModelManager>().environment();
-            env.serverTime = [] { return ServerClock::instance().getServerTime(); };
-            env.timeZoneChange = [](long long t) { return ServerClock::instance().timeZoneChange(t); };
-            env.weekday = [](long long) { return ServerClock::instance().serverWallClock().weekday; };
+            set.add<ModelManager>();
+            auto& env = SwitchEnvironmentFake::bindIn(set);
+            env.now = [] { return ServerClock::instance().getServerTime(); };
+            env.shift = [](long long t) { return ServerClock::instance().timeZoneChange(t); };
+            env.weekdayOf = [](long long) { return ServerClock::instance().serverWallClock().weekday; };
         };
         o.afterIODefines = [](ModuleSet& set) {
             addClientScenes(set);

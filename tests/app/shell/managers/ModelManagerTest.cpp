@@ -1,3 +1,4 @@
+#include "SwitchEnvironmentFake.h"
 #include "app/shell/managers/ModelManager.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +24,13 @@ struct Switches : ::testing::Test {
     test::ScopedTimeZone utc{"UTC"};
     ModuleSet set;
     ModelManager& mm = set.add<ModelManager>();
+    test::SwitchEnvironmentFake& env = test::SwitchEnvironmentFake::bindIn(set);
     long long clock = 1000;
     Switches() {
-        auto& e = mm.environment();
-        e.serverTime = [this] { return clock; };
-        e.loginChannel = [] { return std::string("7"); };
-        e.region = [] { return std::string("3"); };
-        e.playerChannel = [] { return std::string("11"); };
+        env.now = [this] { return clock; };
+        env.channel = [] { return std::string("7"); };
+        env.regionIs = [] { return std::string("3"); };
+        env.playerChannelIs = [] { return std::string("11"); };
     }
     std::shared_ptr<FlagModel> model(int id) {
         auto m = std::make_shared<FlagModel>();
@@ -165,8 +166,8 @@ TEST_F(Switches, NewMessageSlotsAndPrecedence) {
 }
 
 TEST_F(Switches, RecordsCarryConvertedAndRawTimes) {
-    mm.environment().timeZoneChange = [](long long t) { return t + 3600; };
-    mm.environment().serverTime = [] { return 3600LL + 1000; };
+    env.shift = [](long long t) { return t + 3600; };
+    env.now = [] { return 3600LL + 1000; };
     auto l = oldList({{.id = 3, .start = 100, .end = 2000, .day = "0|6", .plat = "7", .para = "a|b"}});
     mm.updateOnline(&l);
     auto r = mm.getModelDataByID(3);
@@ -181,13 +182,13 @@ TEST_F(Switches, RecordsCarryConvertedAndRawTimes) {
 }
 
 TEST_F(Switches, OpeningTimeRulesOfSwitches25And26) {
-    mm.environment().serverOpeningActivityStart = [] { return std::optional<long long>(500); };
+    env.opening = [] { return std::optional<long long>(500); };
     EXPECT_FALSE(verdict({.id = 25, .start = 400, .end = 2000}));
     EXPECT_TRUE(verdict({.id = 25, .start = 600, .end = 2000}));
-    mm.environment().serverOpeningActivityStart = [] { return std::nullopt; };
+    env.opening = [] { return std::nullopt; };
     EXPECT_TRUE(verdict({.id = 25, .start = 400, .end = 2000}));
     EXPECT_TRUE(verdict({.id = 26, .start = 400, .end = 2000}));  // opening time still 0
-    mm.environment().playerServerStartTime = [] { return 450LL; };
+    env.serverStart = [] { return 450LL; };
     EXPECT_FALSE(verdict({.id = 26, .start = 400, .end = 2000}));
     EXPECT_TRUE(verdict({.id = 26, .start = 450, .end = 2000}));
 }
