@@ -8,6 +8,8 @@
 #include <fstream>
 #include <set>
 
+#include <unistd.h>
+
 namespace kh {
 
 using platform::Json;
@@ -50,8 +52,13 @@ std::string ansi(int colour) {
 
 LogHelper::LogHelper(bool developmentBuild, std::filesystem::path logFolder)
     : development_(developmentBuild), file_(std::move(logFolder) / "debug_log_new") {
+    // Colour codes only mean something to a terminal: standard output sent to
+    // a file or a pipe (a player's saved log, the test runner) gets plain lines.
     console = [](int colour, const std::string& line) {
-        std::fprintf(stdout, "%s%s\033[0m\n", ansi(colour).c_str(), line.c_str());
+        if (::isatty(::fileno(stdout)) != 0)
+            std::fprintf(stdout, "%s%s\033[0m\n", ansi(colour).c_str(), line.c_str());
+        else
+            std::fprintf(stdout, "%s\n", line.c_str());
         std::fflush(stdout);
     };
     clock = [] {

@@ -58,8 +58,8 @@ public:
     // A plain record of the fields that are set, secrets left out.
     static platform::Json parsePkg(const google::protobuf::Message& message);
 
-    // Where console lines go (tests capture them); by default standard output
-    // with ANSI colours.
+    // Where console lines go (tests capture them); by default standard output,
+    // with ANSI colours when it is a terminal.
     std::function<void(int colour, const std::string& line)> console;
     // The clock of the time stamps (tests fix it).
     std::function<std::string()> clock;

@@ -1,6 +1,9 @@
 #include "app/shell/utils/LogHelper.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "TempDir.h"
 #include "login.pb.h"
@@ -169,4 +172,31 @@ TEST(LogHelperRecords, ParsePkgLeavesOutSecrets) {
     EXPECT_EQ(nested["setting"]["channel"], 4);
     EXPECT_FALSE(nested["setting"].contains("token"));
     EXPECT_EQ(nested.dump().find("device-token-123"), std::string::npos);
+}
+
+// A log kept in a file (standard output redirected, as `./run > log` or a test
+// runner does) holds the lines as written, without terminal colour codes.
+TEST(LogHelperConsole, StandardOutputSentToAFileGetsNoColourCodes) {
+    test::TempDir dir;
+    const auto captured = dir.path() / "stdout.txt";
+    std::fflush(stdout);
+    const int saved = ::dup(::fileno(stdout));
+    ASSERT_GE(saved, 0);
+    {
+        std::FILE* out = std::fopen(captured.c_str(), "w");
+        ASSERT_NE(out, nullptr);
+        ::dup2(::fileno(out), ::fileno(stdout));
+        std::fclose(out);
+        LogHelper helper{true, dir.path()};
+        helper.setLog();
+        platform::logError("the red line");
+        platform::logWarning("the yellow line");
+    }
+    std::fflush(stdout);
+    ::dup2(saved, ::fileno(stdout));
+    ::close(saved);
+    const std::string text = platform::Files::readFile(captured).value_or("");
+    EXPECT_NE(text.find("the red line"), std::string::npos);
+    EXPECT_NE(text.find("the yellow line"), std::string::npos);
+    EXPECT_EQ(text.find('\033'), std::string::npos) << text;
 }
