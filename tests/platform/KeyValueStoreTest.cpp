@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+
+#include "FullDiskVfs.h"
 #include "TempDir.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 using kh::platform::KeyValueStore;
@@ -61,4 +64,71 @@ TEST(KeyValueStore, ACorruptFileIsReplacedByAnEmptyStore) {
     EXPECT_TRUE(std::filesystem::exists(dir / "kv.db.corrupt"));
     EXPECT_TRUE(store.setStringForKey("k", "v"));
     EXPECT_EQ(store.getStringForKey("k"), "v");
+}
+
+namespace {
+
+std::string bytesOf(const std::filesystem::path& file) {
+    return kh::platform::Files::readFile(file).value_or("");
+}
+
+}  // namespace
+
+// A disk that is full at the start is no damage: the player's identity and
+// settings stay in the file, are read as they were, and a second start on the
+// same disk changes nothing either. Once space is back, the file still holds them.
+TEST(KeyValueStore, AFullDiskAtTheStartKeepsTheStoreAsItIs) {
+    TempDir dir;
+    auto file = dir / "kv.db";
+    {
+        KeyValueStore healthy(file);
+        ASSERT_TRUE(healthy.setStringForKey("OpenIdKey", "player-7"));
+        ASSERT_TRUE(healthy.setBoolForKey("CG_IS_PLAYED", true));
+    }
+    const std::string before = bytesOf(file);
+    ASSERT_FALSE(before.empty());
+    kh::test::FullDisk full;
+    for (int start = 0; start < 2; ++start) {
+        KeyValueStore store(file, kh::test::FullDisk::kName);
+        EXPECT_TRUE(store.isOpen());
+        EXPECT_TRUE(store.readOnly());
+        EXPECT_FALSE(store.wasReset());
+        EXPECT_EQ(store.getStringForKey("OpenIdKey"), "player-7");
+        EXPECT_TRUE(store.getBoolForKey("CG_IS_PLAYED"));
+        // A change holds for this run and says it is not kept.
+        EXPECT_FALSE(store.setStringForKey("CdnNo", "2"));
+        EXPECT_EQ(store.getStringForKey("CdnNo"), "2");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "kv.db.corrupt"));
+    EXPECT_EQ(bytesOf(file), before);
+    KeyValueStore spaceBack(file);
+    EXPECT_FALSE(spaceBack.readOnly());
+    EXPECT_EQ(spaceBack.getStringForKey("OpenIdKey"), "player-7");
+    EXPECT_FALSE(spaceBack.hasKey("CdnNo"));
+}
+
+// With no store yet and no room to make one, the run goes on with an empty
+// store in memory, and nothing is left on the disk.
+TEST(KeyValueStore, AFullDiskWithNoStoreYetRunsOnAStoreInMemory) {
+    TempDir dir;
+    kh::test::FullDisk full;
+    KeyValueStore store(dir / "kv.db", kh::test::FullDisk::kName);
+    EXPECT_TRUE(store.isOpen());
+    EXPECT_TRUE(store.readOnly());
+    EXPECT_FALSE(store.setStringForKey("k", "v"));
+    EXPECT_EQ(store.getStringForKey("k"), "v");
+    EXPECT_FALSE(std::filesystem::exists(dir / "kv.db.corrupt"));
+}
+
+// Each damaged store set aside keeps its own name: a second damaged start does
+// not overwrite the first one kept for inspection.
+TEST(KeyValueStore, AStoreSetAsideIsNeverOverwrittenByAnother) {
+    TempDir dir;
+    const std::string first(4096, '\x5a'), second(4096, '\x33');
+    auto file = dir.write("kv.db", first);
+    { KeyValueStore store(file); }
+    dir.write("kv.db", second);
+    { KeyValueStore store(file); }
+    EXPECT_EQ(bytesOf(dir / "kv.db.corrupt"), first);
+    EXPECT_EQ(bytesOf(dir / "kv.db.corrupt.1"), second);
 }

@@ -115,6 +115,15 @@ void startup::load() {
     // Dialogs of the start-up (alert frames) open on the kit's layers over the loading screen.
     UiLayers::instance().attach(screen_->scene().get());
 
+    // A store that cannot be written (a full disk) serves what it held but
+    // keeps nothing of this run: the player is told before playing on.
+    if (auto* store = platform::KeyValueStore::find(); store != nullptr && store->readOnly()) {
+        AlertRequest notice;
+        notice.text = lang("alert_store_not_saved");
+        notice.okLabel = lang("alert_ok");
+        Alerts::instance().openDialog(std::move(notice));
+    }
+
     startup_versionSend();
 }
 

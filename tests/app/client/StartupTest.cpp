@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AppWorld.h"
+#include "FullDiskVfs.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/StartupGlobals.h"
@@ -248,4 +249,26 @@ TEST(Startup, TransportErrorsRetryWithGrowingPausesThenAsk) {
     Alerts::instance().pressOk();
     EXPECT_EQ(requestsAfter(0.1), 5);
     EXPECT_TRUE(updaterStarted());
+}
+
+// On a full disk the start-up goes on with what the store held (the player's
+// device identity stays the same) and tells the player that nothing of this
+// run can be saved.
+TEST(Startup, AFullDiskIsToldAndTheStoredIdentityStays) {
+    test::AppWorld world;
+    world.web.hold = true;
+    {
+        platform::KeyValueStore store(world.writable / "keelhaven.sqlite");
+        store.setStringForKey("UniqueCodeKey", "u-1");
+    }
+    test::FullDisk full(/*asDefault=*/true);
+    world.boot();
+    ASSERT_TRUE(Alerts::instance().dialogOpen());
+    EXPECT_EQ(Alerts::instance().openRequest()->text,
+              "The disk is full: the game runs, but your settings on this device cannot be saved until space is freed.");
+    ASSERT_EQ(world.web.posts.size(), 1u);
+    EXPECT_NE(world.web.posts[0].find("uniqueCode=u-1"), std::string::npos) << world.web.posts[0];
+    Alerts::instance().pressOk();
+    EXPECT_FALSE(Alerts::instance().dialogOpen());
+    EXPECT_FALSE(std::filesystem::exists(world.writable / "keelhaven.sqlite.corrupt"));
 }
