@@ -28,7 +28,9 @@ BuildSettings BuildSettings::load(const std::filesystem::path& packagedFolder,
         if (!text) continue;
         auto json = parseJson(*text);
         if (!json || !json->is_object()) {
-            logError("BuildSettings: " + path.string() + " is not a JSON object; ignored");
+            const std::string what = !json ? "not valid JSON" : "not a JSON object";
+            logError("BuildSettings: " + path.string() + " is " + what + "; its settings are ignored");
+            settings.problems_.push_back(path.string() + ": " + what);
             continue;
         }
         settings.merge(*json);
@@ -57,16 +59,25 @@ std::string BuildSettings::getString(std::string_view path, std::string fallback
     return jsonValueString(find(path), std::move(fallback));
 }
 
+const Json* BuildSettings::typed(std::string_view path, bool (Json::*is)() const noexcept, const char* wanted) const {
+    const Json* v = find(path);
+    if (v == nullptr || (v->*is)()) return v;
+    if (wrongTypes_.insert(std::string(path)).second)
+        logError("BuildSettings: \"" + std::string(path) + "\" is " + v->dump() + ", not " + wanted +
+                 "; the default is used");
+    return nullptr;
+}
+
 // Settings are typed strictly: a number written as text, or 0/1 for a flag, is
 // a mistake in the file and reads as the fallback.
 long long BuildSettings::getInt(std::string_view path, long long fallback) const {
-    const Json* v = find(path);
-    return v != nullptr && v->is_number() ? jsonValueInt(v, fallback) : fallback;
+    const Json* v = typed(path, &Json::is_number, "a number");
+    return v != nullptr ? jsonValueInt(v, fallback) : fallback;
 }
 
 bool BuildSettings::getBool(std::string_view path, bool fallback) const {
-    const Json* v = find(path);
-    return v != nullptr && v->is_boolean() ? v->get<bool>() : fallback;
+    const Json* v = typed(path, &Json::is_boolean, "true or false");
+    return v != nullptr ? v->get<bool>() : fallback;
 }
 
 }  // namespace kh::platform

@@ -7,8 +7,10 @@
 // every key or password the client needs is a setting here.
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Json.h"
 #include "platform/ModuleSet.h"
@@ -23,11 +25,13 @@ public:
     explicit BuildSettings(Json values) : values_(std::move(values)) {}
 
     // Reads the packaged file and then the override; a missing file is no
-    // error, a file that is not a JSON object is reported and skipped.
+    // error, a file that is not a JSON object is reported, skipped and named
+    // in problems().
     static BuildSettings load(const std::filesystem::path& packagedFolder,
                               const std::filesystem::path& writableFolder);
 
-    // Values by slash-separated path, e.g. "platform/channel".
+    // Values by slash-separated path, e.g. "platform/channel". A value of the
+    // wrong type reads as the fallback and is logged once.
     std::string getString(std::string_view path, std::string fallback = {}) const;
     long long getInt(std::string_view path, long long fallback = 0) const;
     bool getBool(std::string_view path, bool fallback = false) const;
@@ -37,9 +41,17 @@ public:
     // Merges `overrides` into the values: objects recursively, others replaced.
     void merge(const Json& overrides);
 
+    // The settings files that could not be read, each as "<path>: <what is wrong>".
+    const std::vector<std::string>& problems() const { return problems_; }
+
 private:
     const Json* find(std::string_view path) const;
+    // The value at path when it has the wanted type; otherwise logs (once per
+    // path) and gives nothing.
+    const Json* typed(std::string_view path, bool (Json::*is)() const noexcept, const char* wanted) const;
     Json values_ = Json::object();
+    std::vector<std::string> problems_;
+    mutable std::set<std::string, std::less<>> wrongTypes_;
 };
 
 }  // namespace kh::platform

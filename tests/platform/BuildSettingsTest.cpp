@@ -4,6 +4,7 @@
 
 #include "TempDir.h"
 #include "TestPaths.h"
+#include "platform/Log.h"
 
 using kh::platform::BuildSettings;
 using kh::test::TempDir;
@@ -28,8 +29,32 @@ TEST(BuildSettings, BrokenOrMissingFilesAreSkipped) {
     writable.write("settings.json", "not json");
     auto s = BuildSettings::load(packaged.path(), writable.path());
     EXPECT_EQ(s.getInt("platform/channel"), 4);
+    // The file skipped is named with what is wrong with it, for the player.
+    ASSERT_EQ(s.problems().size(), 1u);
+    EXPECT_EQ(s.problems()[0], (writable.path() / "settings.json").string() + ": not valid JSON");
+    writable.write("settings.json", "[1, 2]");
+    auto list = BuildSettings::load(packaged.path(), writable.path());
+    ASSERT_EQ(list.problems().size(), 1u);
+    EXPECT_NE(list.problems()[0].find(": not a JSON object"), std::string::npos);
     auto none = BuildSettings::load(packaged.path() / "nowhere", writable.path() / "nowhere");
     EXPECT_FALSE(none.has("platform"));
+    EXPECT_TRUE(none.problems().empty());
+}
+
+// A value of the wrong type falls back, and the log says which setting and why,
+// once however often it is read.
+TEST(BuildSettings, AValueOfTheWrongTypeIsLoggedOnce) {
+    std::vector<std::string> errors;
+    kh::platform::ScopedLogSink sink([&](kh::platform::LogLevel level, std::string_view text) {
+        if (level == kh::platform::LogLevel::Error) errors.emplace_back(text);
+    });
+    BuildSettings s(kh::platform::Json::parse(R"({"io":{"server_port":"8601","conectNet":1}})"));
+    EXPECT_EQ(s.getInt("io/server_port", 7), 7);
+    EXPECT_EQ(s.getInt("io/server_port", 7), 7);
+    EXPECT_FALSE(s.getBool("io/conectNet", false));
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("\"io/server_port\" is \"8601\", not a number"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("\"io/conectNet\" is 1, not true or false"), std::string::npos) << errors[1];
 }
 
 TEST(BuildSettings, FloatsReadAsIntegersOnlyWithinRange) {

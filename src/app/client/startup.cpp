@@ -124,6 +124,15 @@ void startup::load() {
         Alerts::instance().openDialog(std::move(notice));
     }
 
+    // A settings file that cannot be read is named, so that a check failing
+    // without its addresses is not taken for a network fault.
+    for (const std::string& problem : platform::BuildSettings::instance().problems()) {
+        AlertRequest notice;
+        notice.text = Config_LocaleText::instance().lang("alert_settings_unread", {problem});
+        notice.okLabel = lang("alert_ok");
+        Alerts::instance().openDialog(std::move(notice));
+    }
+
     startup_versionSend();
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "AppWorld.h"
 #include "FullDiskVfs.h"
 #include "app/shell/core/Alerts.h"
@@ -271,4 +273,21 @@ TEST(Startup, AFullDiskIsToldAndTheStoredIdentityStays) {
     Alerts::instance().pressOk();
     EXPECT_FALSE(Alerts::instance().dialogOpen());
     EXPECT_FALSE(std::filesystem::exists(world.writable / "keelhaven.sqlite.corrupt"));
+}
+
+// A settings file that is not JSON is named to the player, rather than leaving
+// the version check to fail for want of its address as if the network were down.
+TEST(Startup, ASettingsFileThatCannotBeReadIsNamed) {
+    test::AppWorld world;
+    world.web.hold = true;
+    const auto file = world.writable / "settings.json";
+    {
+        std::ofstream out(file);
+        out << "{ \"platform\": ";
+    }
+    world.boot();
+    ASSERT_TRUE(Alerts::instance().dialogOpen());
+    EXPECT_EQ(Alerts::instance().openRequest()->text,
+              "A settings file could not be read, so the game started without its settings: " + file.string() +
+                  ": not valid JSON");
 }
