@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "GuildTestWorld.h"
+#include "app/shell/core/Alerts.h"
 #include "app/base/CanUseSystem.h"
 #include "engine/Button.h"
 #include "app/services/GuardGuildBossSystem.h"
@@ -226,21 +227,47 @@ TEST(GuildReplies, ADonationMovesTheGuildsFiguresAndAFailedOneDoesNot) {
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildDonate", "DceGuildData"}));
 }
 
-TEST(GuildReplies, ADismissalTakesThePlayerOutOfTheGuildAndAFailedOneDoesNot) {
+TEST(GuildReplies, TheLeaderConfirmsADismissalThatLeavesTheGuildPendingAndCanWithdrawIt) {
     GuildTestWorld w;
     PlayerOptData::instance().setHaveGuild(true);
     w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" pos: 0");
     ASSERT_TRUE(GuildManagePanel::open());
-    w.deliver<msg::DseGuildDismiss>("res: 1");
-    EXPECT_TRUE(PlayerOptData::instance().getHaveGuild());
-    EXPECT_TRUE(GuildManagePanel::isOpen());
-    w.deliver<msg::DseGuildDismiss>("res: 0");
-    EXPECT_FALSE(PlayerOptData::instance().getHaveGuild()) << "a dismissed guild leaves its leader in no guild";
-    EXPECT_FALSE(GuildManagePanel::isOpen());
-    // The next guild button opens the directory, not the old guild.
+    auto panel = GuildManagePanel::panel();
+    EXPECT_EQ(w.labelOf(*panel, "btn_quit_txt"), "Dismiss");
     w.clearSent();
-    GuildOptData::instance().openManagePanel();
-    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildList"});
+    auto& alerts = Alerts::instance();
+
+    // One tap only asks; nothing goes out until the leader confirms.
+    ASSERT_TRUE(w.tap(w.nodeAt(*panel, "btn_quit")));
+    EXPECT_TRUE(w.sent().empty());
+    ASSERT_TRUE(alerts.dialogOpen());
+    EXPECT_EQ(alerts.openRequest()->text, w.text("panel_guild_dismiss_confirm"));
+    alerts.pressCancel();
+    EXPECT_TRUE(w.sent().empty()) << "a cancelled dialog dismisses nothing";
+    ASSERT_TRUE(w.tap(w.nodeAt(*panel, "btn_quit")));
+    alerts.pressOk();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildDismiss"});
+
+    w.clearSent();
+    w.deliver<msg::DseGuildDismiss>("res: 1");
+    EXPECT_TRUE(GuildManagePanel::isOpen());
+    EXPECT_TRUE(w.sent().empty());
+
+    w.deliver<msg::DseGuildDismiss>("res: 0");
+    EXPECT_EQ(w.toasts().back(), "The guild is dismissed.");
+    EXPECT_FALSE(GuildManagePanel::isOpen());
+    EXPECT_TRUE(PlayerOptData::instance().getHaveGuild()) << "the dissolution is pending: the leader is still in the guild";
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildData"}) << "the record brings the dissolution's time";
+
+    // With the dissolution pending, the same button withdraws it, without asking.
+    w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" pos: 0 dismisstime: 1800000000 dismisstype: 1");
+    ASSERT_TRUE(GuildManagePanel::open());
+    panel = GuildManagePanel::panel();
+    EXPECT_EQ(w.labelOf(*panel, "btn_quit_txt"), "Keep the guild");
+    w.clearSent();
+    ASSERT_TRUE(w.tap(w.nodeAt(*panel, "btn_quit")));
+    EXPECT_FALSE(alerts.dialogOpen());
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildDismissCancel", "DceGuildData"}));
 }
 
 TEST(GuildReplies, ARefusedBossEntryKeepsTheBossItHad) {

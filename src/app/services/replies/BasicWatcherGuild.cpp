@@ -220,9 +220,9 @@ void onDismiss(msg::DseGuildDismiss& pkg) {
     if (pkg.res() != 0) return toast("panel_guild_dismissFail");
     toast("panel_guild_dismissSuccess");
     if (auto* g = guild(); g && g->getManageIsOpen()) GuildManagePanel::onCloseBtnClicked();
-    // The guild is gone: the player is in none any more.
-    setHaveGuild(false);
-    GuildNewPanel::update();
+    // The dissolution is pending, not done: the player stays in the guild, whose record
+    // brings the time it takes effect (or, where it took effect at once, no guild).
+    scenekit::send([](SocketSender& s) { s.getGuildData(); });
 }
 
 void onGuildMail(msg::DseGuildMail& pkg) {

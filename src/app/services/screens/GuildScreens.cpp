@@ -1,6 +1,7 @@
 #include "app/services/screens/GuildScreens.h"
 
 #include "app/base/SceneKit.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/GuildTables.h"
 #include "app/models/PlayerOptData.h"
@@ -271,12 +272,7 @@ std::shared_ptr<GuildManagePanel> GuildManagePanel::open() {
             scenekit::send([option](SocketSender& s) { s.GuildSetVerifyOptions(option); });
         });
         screen::onTap(l, "btn_upgrade", [] { scenekit::send([](SocketSender& s) { s.guildUpgrade(); }); });
-        screen::onTap(l, "btn_quit", [] {
-            // The leader dismisses the guild; anyone else leaves it.
-            auto* g = guildModel();
-            if (g && g->getGuildPos() == 0) scenekit::send([](SocketSender& s) { s.GuildDimiss(); });
-            else scenekit::send([](SocketSender& s) { s.GuildQuit(); });
-        });
+        screen::onTap(l, "btn_quit", [] { quitOrDismiss(); });
         // The leader's settings: the notice, the emblem and the guild's name.
         screen::onTap(l, "btn_notice", [] { GuildNoticePanel::open(); });
         screen::onTap(l, "btn_icon", [] { GuildIconPanel::open(); });
@@ -286,6 +282,20 @@ std::shared_ptr<GuildManagePanel> GuildManagePanel::open() {
     }
     p->redraw();
     return p;
+}
+
+void GuildManagePanel::quitOrDismiss() {
+    auto* g = guildModel();
+    if (!g || g->getGuildPos() != 0) return scenekit::send([](SocketSender& s) { s.GuildQuit(); });
+    // A dissolution already pending is withdrawn; the guild record that follows shows whether it was.
+    if (g->getGuildDismisstime() != 0)
+        return scenekit::send([](SocketSender& s) {
+            s.GuildDimissCancel();
+            s.getGuildData();
+        });
+    // Dismissing ends the guild for every member: the leader confirms it first.
+    GlobalSystem::alertNormal(screen::text("panel_guild_dismiss_confirm"),
+                              [] { scenekit::send([](SocketSender& s) { s.GuildDimiss(); }); });
 }
 
 void GuildManagePanel::closePanel() {
@@ -374,7 +384,11 @@ void GuildManagePanel::redraw() {
     screen::label(l, "txt_verify", screen::text(g && g->getNeedCheck() != 0 ? "panel_guild_verifyOn" : "panel_guild_verifyOff"));
     guildui::show(l, "btn_upgrade", g && g->getGuildPos() == 0);
     guildui::show(l, "btn_upgrade_txt", g && g->getGuildPos() == 0);
-    screen::label(l, "btn_quit_txt", screen::text(g && g->getGuildPos() == 0 ? "panel_guild_dismiss" : "panel_guild_exit"));
+    const bool leader = g && g->getGuildPos() == 0;
+    const char* quitKey = !leader                            ? "panel_guild_exit"
+                          : g->getGuildDismisstime() != 0 ? "panel_guild_dismissCancel"
+                                                            : "panel_guild_dismiss";
+    screen::label(l, "btn_quit_txt", screen::text(quitKey));
     for (const char* n : {"btn_notice", "btn_notice_txt", "btn_icon", "btn_icon_txt", "btn_rename", "btn_rename_txt"})
         guildui::show(l, n, g && g->getGuildPos() == 0);
     guildui::showEmblem(l, "icon_anchor", g ? g->getGuildMedal() : 0);
