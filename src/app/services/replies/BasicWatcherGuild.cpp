@@ -271,6 +271,10 @@ void registerGuild(BasicWatcher& t) {
     });
     t.on<msg::DseGuildDemise>([](msg::DseGuildDemise& pkg) {
         toast(pkg.res() == 0 ? "panel_guild_demiseSuccess" : "panel_guild_demiseFail");
+        if (pkg.res() != 0) return;
+        // The positions changed: the record and the open member list show them.
+        scenekit::send([](SocketSender& s) { s.getGuildData(); });
+        askMembersAgain();
     });
     t.on<msg::DseGuildExpel>(onExpel);
     t.on<msg::DseGuildQuit>(onQuit);
