@@ -1,5 +1,5 @@
--- guild_member_item: one guild member: name, level, position, total contribution, online state, an officer's expel button and the leader's deputy button. Row 620 x 44.
--- names: bg txt_name txt_level txt_pos txt_contribute txt_online btn_act btn_act_txt btn_deputy btn_deputy_txt
+-- guild_member_item: one guild member: name, level, position, total contribution, online state, an officer's expel button and the leader's deputy and hand-over buttons. Row 620 x 44.
+-- names: bg txt_name txt_level txt_pos txt_contribute txt_online btn_act btn_act_txt btn_deputy btn_deputy_txt btn_demise btn_demise_txt
 local layout = {
   children = {
     { name = "bg", type = "sprite", img = "ui_common/common_item_bar.png", x = -310, y = 0, scale9 = 1, width = 620, height = 44 },
@@ -12,6 +12,8 @@ local layout = {
     { name = "btn_act_txt", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, x = 215, y = 0, width = 100, height = 28 },
     { name = "btn_deputy", type = "btn", img_normal = "ui_common/common_btn_small_blue.png", img_down = "ui_common/common_btn_small_blue_press.png", x = 385, y = 0 },
     { name = "btn_deputy_txt", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, x = 335, y = 0, width = 100, height = 28 },
+    { name = "btn_demise", type = "btn", img_normal = "ui_common/common_btn_small_blue.png", img_down = "ui_common/common_btn_small_blue_press.png", x = 505, y = 0 },
+    { name = "btn_demise_txt", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, x = 455, y = 0, width = 100, height = 28 },
   },
 }
 return layout

@@ -1,6 +1,7 @@
 // The activity framework's own entries on the home port's activity bar: the
 // pages of the activity hub and of the welfare part, and the newcomer windows.
 
+#include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivityHub.h"
 #include "app/activities/ActivityModules.h"
 #include "app/activities/WelfareSystem.h"
@@ -105,6 +106,12 @@ void addActivityRewardEntries(WelfareSystem& w) {
     // The gem gift shows what the last top-up notice kept; it asks for nothing.
     bar.add({.key = 7, .nameKey = "btn_gemactivity", .normal = "Gem-gift_03.png", .press = "Gem-gift-prees_03.png",
              .open = [] { ActivtyGemPanel::show(); }});
+    // The spending ranking: the rank list of kind 4, whose reply opens the ranking once asked for.
+    bar.add({.key = 8, .nameKey = "panel_yy_activite_title_1", .normal = "Consumer rankings.png",
+             .press = "Consumer rankings-prees.png", .open = [] {
+                 barSend([](SocketSender& s) { s.GetRankList(4); });
+                 if (auto* f = ActivityFlags::find()) f->setYYActivityMoneyRankFlag(true);
+             }});
     bar.add({.key = 9, .nameKey = "panel_yy_activite_title_2", .normal = "Super-conversion_03.png",
              .press = "Super-conversion-prees_03.png", .open = [&w] { w.openSuperDH(0); }});
     bar.add({.key = 34, .nameKey = "btn_capExchange", .normal = "captain-change-icon.png",
@@ -116,6 +123,12 @@ void addActivityRewardEntries(WelfareSystem& w) {
              .offered = [](const ports::ActivityEntryState& s) { return s.value(1) <= s.daysOpen && s.level >= s.value(2); },
              .open = [&w] { w.openCzddhPanel(); }});
     // The update reward: its name is fixed, and it is offered with its red dot.
+    // The continuous recharge, for players registered 13 days and more before it started; its
+    // standing's reply opens the screen.
+    bar.add({.key = 62, .nameKey = "panel_activity_lianxuchong_label_8", .normal = "recharge_gogogo_icon.png",
+             .press = "recharge_gogogo_icon_active.png",
+             .offered = [](const ports::ActivityEntryState& s) { return s.hasSwitch && s.regTime < s.startTime - 1123200; },
+             .open = [] { barSend([](SocketSender& s) { s.RequestRechargeGoGoGo(); }); }});
     bar.add({.key = 72, .normal = "duihuan.png", .press = "duihuan_active.png",
              .face = [](const ports::ActivityEntryState&) { return ports::ActivityEntryFace{"更新有奖", "", ""}; },
              .offered = [](const ports::ActivityEntryState& s) { return s.tip; },

@@ -86,11 +86,6 @@ void ActivityHub::openActivityPanel(const msg::DseActivityData& pkg) {
     }
 }
 
-void ActivityHub::openActivityShowPanel(int id) {
-    if (!show_.take()) return;
-    ActivityPanel::showReward(id, showItemId_);
-}
-
 // ============================================================ open and show pairs
 
 void ActivityHub::openValentinesDayPanel() {

@@ -77,12 +77,6 @@ public:
     // The general reply: opens what was asked for, in order.
     void openActivityPanel(const msg::DseActivityData& pkg);
 
-    // ---- the activity show ----
-    void setActivityShowPanelFlag(bool v) { show_.set(v); }
-    void setActivityShowPanelItemId(int id) { showItemId_ = id; }
-    // A claim's reply (id above 2, success): shows its reward when asked.
-    void openActivityShowPanel(int id);
-
     // ---- open and show pairs ----
     void openValentinesDayPanel();
     void ShowValentinesDayPanel(const msg::DseValentineDataRequest& pkg);
@@ -139,11 +133,10 @@ public:
 private:
     Subscription claimListener_;
     void sendWeb(const std::string& path, const std::vector<std::pair<std::string, std::string>>& query, bool token);
-    reply::OneShot general_, xspq_, xffl_, cursor_, cjzjOpen_, cjzjRefresh_, show_;
+    reply::OneShot general_, xspq_, xffl_, cursor_, cjzjOpen_, cjzjRefresh_;
     reply::OneShot valentine_, lipao_, qtdl_, yxzg_, jzdh_, xhfl_, rechargeEvery_, redBag_;
     ActivityPanelView view_ = ActivityPanelView::Normal;
     int refreshCode_ = 0;
-    int showItemId_ = 0;
     bool cjzjOpenState_ = false;
     std::vector<int> cjzjList_;
     std::optional<int> cjzjCharge_;

@@ -1,4 +1,5 @@
 #include "app/activities/ActivityContract.h"
+#include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivityModules.h"
 #include "app/activities/LoginBigGiftSystem.h"
 #include "app/activities/WelfareSystem.h"
@@ -22,6 +23,8 @@ void addActivityRewardModules(ModuleSet& set) {
     auto& w = set.add<WelfareSystem>();
     set.add<LoginBigGiftSystem>();
     set.addContract<ports::Activities, ActivityContract>();
+    // The spending ranking opens on the rank list its bar entry asked for.
+    if (auto* flags = ActivityFlags::find()) flags->openMoneyRankPanel = [] { ActivityMoneyRankPanel::show(); };
     addActivityRewardEntries(w);
     addActivityTickRows(ActivityArea::Rewards);
     addActivityHomeEntries(ActivityArea::Rewards);

@@ -2,7 +2,7 @@
 // The welfare controller: the open-on-reply flags of the general welfare
 // event and the reward display (the welfare window itself is the general
 // activity window, opened by the activity hub); the shared exchange screen's
-// data and the recharge exchange's points and counts. Every flag is a one-shot that its reply takes, success or not.
+// data and the recharge exchange's points and counts. Every flag is a one-shot that its reply takes; the general welfare event's waits past a refusal.
 
 #include <map>
 #include <optional>
@@ -27,8 +27,9 @@ public:
     // ---- the general welfare event ----
     void openQMFLPanel();  // arms its screen and asks for the state
     void showQMFLPanel(const msg::DseGeneralWelfareOp& pkg);
-    // A refused reply spends the open request and keeps the previous state.
-    void showQMFLPanelRefused() { qmflOpen_.take(); }
+    // A refused reply opens nothing and keeps the previous state; the open request waits for
+    // the next state the server sends.
+    void showQMFLPanelRefused() {}
     const msg::DseGeneralWelfareOp* generalWelfare() const { return welfare_.get(); }
 
     // ---- exchanges ----

@@ -57,7 +57,6 @@ std::optional<ports::ActivityEntryFace> festivalGiftFace(const State& s) {
 
 const std::vector<Row>& table() {
     static const std::vector<Row> rows = {
-    {.id = 8, .name = "panel_yy_activite_title_1", .normal = "Consumer rankings.png", .press = "Consumer rankings-prees.png"},
     {.id = 10},
     {.id = 11, .name = "panel_yy_activite_title_4", .normal = "Pirate-treasure_03.png", .press = "Pirate-treasure-prees_03.png"},
     {.id = 13, .name = "panel_yy_activite_title_5", .normal = "Limited-time-warships---icon_03.png", .press = "Limited-time-warships-icon-prees_03.png"},
@@ -83,7 +82,6 @@ const std::vector<Row>& table() {
     {.id = 57, .name = "panel_activity_red_ship_title", .normal = "Super-conversion_03.png", .press = "Super-conversion-prees_03.png"},
     {.id = 59, .name = "panel_activity_recharge_gift", .normal = "duihuan.png", .press = "duihuan_active.png", .lead = 1},
     {.id = 61, .name = "panel_ac_ttxf_title", .normal = "daily_cost.png", .press = "daily_cost_active.png", .offered = [](const State& s) { return s.daysOpen >= s.value(3); }},
-    {.id = 62, .name = "panel_activity_lianxuchong_label_8", .normal = "recharge_gogogo_icon.png", .press = "recharge_gogogo_icon_active.png", .offered = [](const State& s) { return s.hasSwitch && s.regTime < s.startTime - 1123200; }},
     {.id = 63, .name = "panel_ac_ttcg_title", .normal = "ac_ttcg_n.png", .press = "ac_ttcg_l.png"},
     {.id = 64, .name = "panel_oceanic_treasure_title", .normal = "oceanic_treasure_icon.png", .press = "oceanic_treasure_active_icon.png"},
     {.id = 65, .name = "panel_oceanic_treasure_title", .normal = "oceanic_treasure_icon.png", .press = "oceanic_treasure_active_icon.png"},
@@ -181,7 +179,7 @@ void add(int id, Entry entry) {
 // The entries whose event is not built yet: the bar shows them, and a tap
 // only notes that no event is behind them.
 void addEventCatalogueModules(ModuleSet&) {
-    for (int id : {8, 45, 57, 62, 63})
+    for (int id : {45, 57, 63})
         eventcatalogue::add(id, {[id] { platform::logInfo("no event behind activity entry " + std::to_string(id)); }, {}});
     addEventTickRows();
 }

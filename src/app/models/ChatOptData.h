@@ -69,9 +69,11 @@ public:
     void setWorldNew(bool v) { newMarks_[World] = v; }
     bool getWorldNew() const { return newMarks_[World]; }
     void setGuildNew(bool v) { newMarks_[Guild] = v; }
+    bool getGuildNew() const { return newMarks_[Guild]; }
     void setPersonalNew(bool v) { newMarks_[Personal] = v; }
     bool getPersonalNew() const { return newMarks_[Personal]; }
     void setCampNew(bool v) { newMarks_[Camp] = v; }
+    bool getCampNew() const { return newMarks_[Camp]; }
     void setGlobalCampNew(bool v) { newMarks_[GlobalCamp] = v; }
     bool getGlobalCampNew() const { return newMarks_[GlobalCamp]; }
     void setChatTimes(int n) { chatTimes_ = n; }

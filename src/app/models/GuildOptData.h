@@ -55,6 +55,8 @@ public:
     int getGuildMembercount() const { return membercount_; }
     int getGuildExp() const { return exp_; }
     int getGuildPos() const { return pos_; }
+    // When the guild's pending dissolution takes effect; 0 while none is pending.
+    int getGuildDismisstime() const { return dismisstime_; }
     void setGuildPos(int v) { pos_ = v; }
     void setGuildDonatetimes(int v) { donatetimes_ = v; }
     int getGuildDonatetimes() const { return donatetimes_; }

@@ -19,6 +19,7 @@
 #include "app/ports/Home.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Campaign.h"
+#include "app/services/ShopSystem.h"
 #include "app/services/screens/AdviserPanel.h"
 
 namespace kh {
@@ -298,7 +299,11 @@ void AdviserSystem::goToWindow(int book, int index) {
             openBiwuDHPanel_flag = true;
             goToActiveGamePanel(20);
             break;
-        case 21: enter_panel_flag_for_resource = 21; break;
+        case 21:
+            // The shop: opened as the home port's shop button opens it, on the tab it keeps.
+            enter_panel_flag_for_resource = 21;
+            if (auto* shop = ShopSystem::find()) shop->openShop();
+            break;
         case 22:
             enter_panel_flag_for_resource = 22;
             goToParts();

@@ -12,6 +12,9 @@ namespace kh::guildtext {
 
 inline constexpr std::size_t kNameMax = 12;
 inline constexpr std::size_t kNoticeMax = 60;
+// The declaration the directory shows, and a mail to every member.
+inline constexpr std::size_t kDeclarationMax = 60;
+inline constexpr std::size_t kMailMax = 200;
 // The emblems a guild may choose: 1 to kEmblems ("panel_guildJoin/badge_<n>.png").
 inline constexpr int kEmblems = 8;
 

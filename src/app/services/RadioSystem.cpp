@@ -6,6 +6,7 @@
 
 #include "app/base/ModeScreen.h"
 #include "app/base/SceneKit.h"
+#include "app/base/SceneObject.h"
 #include "app/base/SceneSystem.h"
 #include "app/tables/CaptainTables.h"
 #include "app/tables/ItemDataLib.h"
@@ -53,6 +54,34 @@ bool radioIsWarId(int id) {
 
 std::string radioParam(const std::vector<std::string>& p, std::size_t n) {
     return n >= 1 && n <= p.size() ? p[n - 1] : std::string();
+}
+
+// The war screen shown, if any: each takes only its own war's broadcasts.
+enum class RadioWar { None, Camp, GlobalCamp, Guild };
+
+RadioWar radioOpenWar() {
+    const auto* scenes = SceneSystem::find();
+    if (!scenes) return RadioWar::None;
+    if (scenes->shows(SceneClass::CampBattleUI)) return RadioWar::Camp;
+    if (scenes->shows(SceneClass::GlobalCampBattleUI)) return RadioWar::GlobalCamp;
+    if (scenes->shows(SceneClass::GuildBattleUI)) return RadioWar::Guild;
+    return RadioWar::None;
+}
+
+bool radioIn(std::initializer_list<int> ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+// The broadcasts a war screen accepts (the camp wars share theirs).
+bool radioWarAccepts(RadioWar war, int id) {
+    if (war == RadioWar::Guild) return id >= 48 && id <= 52;
+    return radioIn({11, 12, 13, 14, 15, 17, 18, 19, 20}, id);
+}
+
+// Those of them that cross the war screen's marquee and enter its chat; a port's fall (15)
+// only when the port is the thirty-first.
+bool radioWarEchoes(RadioWar war, const RadioRecord& r) {
+    if (war == RadioWar::Guild) return radioIn({48, 49, 50}, r.id);
+    if (r.id == 15) return radioNumber(radioParam(r.param, 3)) == 31;
+    return radioIn({13, 14, 18, 19, 20}, r.id);
 }
 
 int radioBannerOf(int id) {
@@ -212,6 +241,9 @@ std::optional<RadioEntry> RadioSystem::makeEntry(const RadioRecord& r) {
 }
 
 void RadioSystem::addRadio(const RadioRecord& record, bool IsChatLog) {
+    // A war screen drops every broadcast that is not of its war, whatever its type.
+    const RadioWar war = radioOpenWar();
+    if (war != RadioWar::None && !radioWarAccepts(war, record.id)) return;
     auto entry = makeEntry(record);
     if (!entry) return;
     RadioRecord echo = record;
@@ -229,6 +261,17 @@ void RadioSystem::addRadio(const RadioRecord& record, bool IsChatLog) {
     if (const int b = radioBannerOf(record.id); b >= 0 && !IsChatLog) {
         banners[static_cast<std::size_t>(b)].push_back(*entry);
         showBanner(b);
+    }
+    if (war != RadioWar::None) {
+        // On a war screen the war's own news crosses its marquee and enters its chat; the
+        // rest of its broadcasts go to its report list, which the war keeps.
+        if (!radioWarEchoes(war, record)) return;
+        if (!IsChatLog) queue(*entry);
+        if (!chat) return;
+        if (war == RadioWar::GlobalCamp) chat->addGlobalCampChat(echo);
+        else if (war == RadioWar::Camp) chat->addCampChat(echo);
+        else chat->addGuildChat(echo);
+        return;
     }
     // No war screen is open: war broadcasts cross the marquee without an
     // echo; the guild announcements go to the guild chat, the rest to the world chat.

@@ -158,8 +158,8 @@ void addSocialHomeEntries() {
 }
 
 // The guilds (addGuildModules): the staff building opens the guild from
-// level 18; its flag gathers the guild's dots, which the open guild screens
-// redraw with it.
+// level 18; its flag gathers the guild's dots, whose marks the open guild
+// activity hub redraws with it.
 void addGuildHomeEntries() {
     ports::addHomeEntries({
         {.key = "building/2",  // the staff building
@@ -176,11 +176,8 @@ void addGuildHomeEntries() {
                         c.getguildtransformFlag();
              },
          .redraw = HomeRedraw::WhenAsked,
-         .alsoRedraw =
-             [] {
-                 GuildNewPanel::update();
-                 GuildNewHouqinPanel::refresh();
-             }},
+         // The activity hub's rows carry the same dots: only their marks redraw, the rows stay.
+         .alsoRedraw = [] { GuildNewHouqinPanel::showTips(); }},
     });
 }
 

@@ -161,7 +161,11 @@ void ServicesContract::showRadio() {
 }
 
 void ServicesContract::SetShopSystem_Open(long long tab) {
-    if (auto* shop = ShopSystem::find()) shop->SetShopSystem_Open(true, tab > 1 ? static_cast<int>(tab) : 0);
+    auto* shop = ShopSystem::find();
+    if (!shop) return;
+    // Armed first, then the shop's data: its reply opens the screen on the tab.
+    shop->SetShopSystem_Open(true, tab > 1 ? static_cast<int>(tab) : 0);
+    shop->requestShopData();
 }
 
 // The march gacha's draw buttons: blueprint draw 3 with the march mark.

@@ -21,8 +21,8 @@ void refreshDayDayScreen() {
 
 void ShopDayDayData::setGoods(const google::protobuf::RepeatedField<int>& ids, const google::protobuf::RepeatedField<int>& times) {
     goods.clear();
-    // Entry i of one list belongs to entry i of the other; a shorter count list counts the rest as 0.
-    for (int i = 0; i < ids.size(); ++i) goods[ids.Get(i)] = i < times.size() ? times.Get(i) : 0;
+    // Entry i of one list belongs to entry i of the other; a good without its count is not on offer.
+    for (int i = 0; i < ids.size() && i < times.size(); ++i) goods[ids.Get(i)] = times.Get(i);
 }
 
 void ShopDayDayData::showTttjPanel(const msg::DseDayDayOpen& pkg) {

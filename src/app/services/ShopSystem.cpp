@@ -6,6 +6,7 @@
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/SpyOptData.h"
+#include "app/kit/BasePanel.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Events.h"
 #include "app/ports/Tutorial.h"
@@ -44,6 +45,12 @@ void ShopSystem::requestShopData() {
     s.getShopItemData();
 }
 
+void ShopSystem::gotoPay() {
+    // The recharge screen replaces what was open: its way out leads to the home port.
+    BasePanel::CloseAllPanel();
+    VipPayPanel::new_();
+}
+
 void ShopSystem::ShopItemBuyById(int id, int count) {
     SocketSender::instance().ShopItemBuyById(id, count);
 }
@@ -60,7 +67,7 @@ struct DrawPrice {
 };
 
 void payAlert() {
-    GlobalSystem::alertNormal(screen::text("panel_shoptrade_txt_windword_for_pay"), [] { VipPayPanel::new_(); });
+    GlobalSystem::alertNormal(screen::text("panel_shoptrade_txt_windword_for_pay"), [] { ShopSystem::gotoPay(); });
 }
 
 // The guided tutorial runs and has not passed its scouting draw yet.

@@ -25,6 +25,8 @@ public:
     // them without arming.
     void openShop();
     static void requestShopData();
+    // The pay alert's OK: closes every open screen, then opens the recharge screen.
+    static void gotoPay();
 
     // Buys `count` of a shop row; no loading frame, the reply ends any wait.
     static void ShopItemBuyById(int id, int count);

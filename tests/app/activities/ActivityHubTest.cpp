@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "ActivityHubWorld.h"
+#include "TickRowRun.h"
+#include "app/activities/screens/WelfareScreens.h"
 #include "app/base/AppEnvironment.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/StartupGlobals.h"
@@ -199,9 +201,33 @@ TEST(ActivityHub, AClaimInTheGeneralWindowShowsItsRowClaimedAndARefusalChangesNo
     p->claim(1);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceActivity"}));
     w.answerSent();
+    // The window's one-second redraw keeps the claim: no claim button comes back to send a refused one.
+    ASSERT_TRUE(runTickRow("ActivityPanel.update"));
     EXPECT_TRUE(p->rows[0].done);
     EXPECT_FALSE(p->rows[0].claimable);
     EXPECT_EQ(p->claimButton(), nullptr);
+    EXPECT_TRUE(CanUseSystem::instance().getActivityData()->signin_received()) << "the home port reads it taken too";
+    p->claim(1);
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_FALSE(ActivityShowPanel::isOpen()) << "a sign-in answers with the window's text, not the reward display";
+
+    // An opening-gift day: its claim shows the reward display, and stays claimed.
+    msg::DseActivityData opening(*CanUseSystem::instance().getActivityData());
+    opening.set_start_avalible_days(2);
+    opening.set_start_received_days(1);
+    w.deliver(opening);
+    p->showPage(ActivityPanel::Page::Start);
+    ASSERT_TRUE(p->rows.size() >= 2u);
+    EXPECT_TRUE(p->rows[1].claimable);
+    w.clearSent();
+    p->claim(2);
+    EXPECT_EQ(w.last<msg::DceActivity>().type(), 2);
+    w.answerSent();
+    EXPECT_TRUE(ActivityShowPanel::isOpen()) << "the claimed reward is shown";
+    ActivityShowPanel::close();
+    ASSERT_TRUE(runTickRow("ActivityPanel.update"));
+    EXPECT_TRUE(p->rows[1].done);
+    EXPECT_FALSE(p->rows[1].claimable);
 
     // The noon oil waits; a refused answer leaves it waiting.
     p->showPage(ActivityPanel::Page::Oil);

@@ -129,9 +129,9 @@ TEST(WelfareReplies, TheGeneralWelfareOpensOnlyWhenAskedAndShowsTheGiftTaken) {
         } else {
             EXPECT_TRUE(w.toasts().empty());
         }
-        // Whatever the first reply was, the open request is spent.
+        // A success spends the open request; a refusal keeps it for the next state.
         w.deliverText<msg::DseGeneralWelfareOp>("op_type: 0 res: 0");
-        EXPECT_EQ(GeneralWelfarePanel::isOpen(), c.opens);
+        EXPECT_EQ(GeneralWelfarePanel::isOpen(), c.asked);
     }
 }
 

@@ -57,6 +57,20 @@ TEST_F(ChatScreen, ThePrivateTabClearsTheMarksAndWritesToTheOtherParty) {
     EXPECT_TRUE(p->input->getText().empty());
 }
 
+// A tab's red dot shows only while it has lines not seen: the private line lights the private
+// tab, the tab opened on has none, the others stay dark.
+TEST_F(ChatScreen, TheTabsRedDotsFollowTheLinesNotSeen) {
+    w.deliver(chatScreenLine(2, "30101", "hi"));
+    auto p = open(0);
+    const auto lit = [&p](int t) { return p->layout->getChild("flag_" + std::to_string(t))->isVisible(); };
+    EXPECT_FALSE(lit(0)) << "the tab shown";
+    EXPECT_FALSE(lit(1));
+    EXPECT_TRUE(lit(2)) << "the private line not seen yet";
+    EXPECT_FALSE(lit(3));
+    p->showTab(2);
+    EXPECT_FALSE(lit(2));
+}
+
 TEST_F(ChatScreen, NothingIsSentEmptyBannedOrToNobody) {
     auto p = open(2);
     w.clearSent();

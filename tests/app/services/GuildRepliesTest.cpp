@@ -7,7 +7,9 @@
 #include <functional>
 
 #include "GuildTestWorld.h"
+#include "app/shell/core/Alerts.h"
 #include "app/base/CanUseSystem.h"
+#include "app/ports/HomeEntries.h"
 #include "engine/Button.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "app/services/GuildActivitySystem.h"
@@ -226,21 +228,47 @@ TEST(GuildReplies, ADonationMovesTheGuildsFiguresAndAFailedOneDoesNot) {
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildDonate", "DceGuildData"}));
 }
 
-TEST(GuildReplies, ADismissalTakesThePlayerOutOfTheGuildAndAFailedOneDoesNot) {
+TEST(GuildReplies, TheLeaderConfirmsADismissalThatLeavesTheGuildPendingAndCanWithdrawIt) {
     GuildTestWorld w;
     PlayerOptData::instance().setHaveGuild(true);
     w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" pos: 0");
     ASSERT_TRUE(GuildManagePanel::open());
-    w.deliver<msg::DseGuildDismiss>("res: 1");
-    EXPECT_TRUE(PlayerOptData::instance().getHaveGuild());
-    EXPECT_TRUE(GuildManagePanel::isOpen());
-    w.deliver<msg::DseGuildDismiss>("res: 0");
-    EXPECT_FALSE(PlayerOptData::instance().getHaveGuild()) << "a dismissed guild leaves its leader in no guild";
-    EXPECT_FALSE(GuildManagePanel::isOpen());
-    // The next guild button opens the directory, not the old guild.
+    auto panel = GuildManagePanel::panel();
+    EXPECT_EQ(w.labelOf(*panel, "btn_quit_txt"), "Dismiss");
     w.clearSent();
-    GuildOptData::instance().openManagePanel();
-    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildList"});
+    auto& alerts = Alerts::instance();
+
+    // One tap only asks; nothing goes out until the leader confirms.
+    ASSERT_TRUE(w.tap(w.nodeAt(*panel, "btn_quit")));
+    EXPECT_TRUE(w.sent().empty());
+    ASSERT_TRUE(alerts.dialogOpen());
+    EXPECT_EQ(alerts.openRequest()->text, "Dismiss the guild? Every member will be without a guild once it takes effect.");
+    alerts.pressCancel();
+    EXPECT_TRUE(w.sent().empty()) << "a cancelled dialog dismisses nothing";
+    ASSERT_TRUE(w.tap(w.nodeAt(*panel, "btn_quit")));
+    alerts.pressOk();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildDismiss"});
+
+    w.clearSent();
+    w.deliver<msg::DseGuildDismiss>("res: 1");
+    EXPECT_TRUE(GuildManagePanel::isOpen());
+    EXPECT_TRUE(w.sent().empty());
+
+    w.deliver<msg::DseGuildDismiss>("res: 0");
+    EXPECT_EQ(w.toasts().back(), "The guild is dismissed.");
+    EXPECT_FALSE(GuildManagePanel::isOpen());
+    EXPECT_TRUE(PlayerOptData::instance().getHaveGuild()) << "the dissolution is pending: the leader is still in the guild";
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildData"}) << "the record brings the dissolution's time";
+
+    // With the dissolution pending, the same button withdraws it, without asking.
+    w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" pos: 0 dismisstime: 1800000000 dismisstype: 1");
+    ASSERT_TRUE(GuildManagePanel::open());
+    panel = GuildManagePanel::panel();
+    EXPECT_EQ(w.labelOf(*panel, "btn_quit_txt"), "Keep the guild");
+    w.clearSent();
+    ASSERT_TRUE(w.tap(w.nodeAt(*panel, "btn_quit")));
+    EXPECT_FALSE(alerts.dialogOpen());
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildDismissCancel", "DceGuildData"}));
 }
 
 TEST(GuildReplies, ARefusedBossEntryKeepsTheBossItHad) {
@@ -275,15 +303,17 @@ TEST(GuildReplies, ARefusedBossEntryKeepsTheBossItHad) {
     EXPECT_TRUE(GuardGuildBossPanel::isOpen());
 }
 
-TEST(GuildReplies, RefusedDiceAndDinnerRepliesKeepTheStateTheyHad) {
+TEST(GuildReplies, TheDiceAndDinnerRepliesKeepTheServersStateWhateverTheirCode) {
     GuildTestWorld w;
     auto& a = GuildActivitySystem::instance();
     a.openShaiZi();
     w.deliver<msg::DseGuildRoller>("eventtype: 1 res: 0 weekpoint: 7 usetimes: 1 rollnum: [1, 2, 4]");
     ASSERT_TRUE(GuildNewShaiZiPanel::isOpen()) << "the asked-for dice state opens the dice screen";
-    w.deliver<msg::DseGuildRoller>("eventtype: 2 res: 1 weekpoint: 0 usetimes: 0");
-    EXPECT_EQ(a.ShaiZiData->weekpoint(), 7);
-    EXPECT_EQ(w.labelOf(*GuildNewShaiZiPanel::panel(), "txt_point"), "7");
+    w.deliver<msg::DseGuildRollerRank>("ranklist { list { rank: 1 name: \"Ada\" score: 12 } list { rank: 2 name: \"Bo\" score: 7 } }");
+    EXPECT_EQ(w.labelOf(*GuildNewShaiZiPanel::panel(), "txt_ranking"), "1. Ada  12 points\n2. Bo  7 points");
+    w.deliver<msg::DseGuildRoller>("eventtype: 2 res: 1 weekpoint: 7 usetimes: 3");
+    EXPECT_EQ(a.ShaiZiData->usetimes(), 3) << "a refused roll's state is the server's too";
+    EXPECT_EQ(GuildNewShaiZiPanel::panel()->rolls, 0) << "no roll was made";
     w.deliver<msg::DseGuildRoller>("eventtype: 2 res: 0 weekpoint: 12 usetimes: 2 rollnum: [3, 1, 1]");
     EXPECT_EQ(a.ShaiZiData->weekpoint(), 12);
     EXPECT_EQ(GuildNewShaiZiPanel::panel()->rolls, 1);
@@ -292,11 +322,43 @@ TEST(GuildReplies, RefusedDiceAndDinnerRepliesKeepTheStateTheyHad) {
     w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 1 ifsendaward: 1 dinfo { dinnerid: \"d1\" }");
     EXPECT_FALSE(GuildNewYanHuiPanel::isOpen()) << "a state reply that is not the screen's opens nothing";
     w.deliver<msg::DseGuildDinnerOpen>("res: 1 usetimes: 0 ifsendaward: 2");
-    EXPECT_EQ(a.YanHuiData->usetimes(), 1);
-    EXPECT_EQ(a.YanHuiData->dinfo_size(), 1);
-    EXPECT_FALSE(GuildNewYanHuiPanel::isOpen());
-    w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 1 ifsendaward: 2");
-    EXPECT_TRUE(GuildNewYanHuiPanel::isOpen());
+    EXPECT_EQ(a.YanHuiData->dinfo_size(), 0) << "a refused state is kept as the server sent it";
+    ASSERT_TRUE(GuildNewYanHuiPanel::isOpen());
+    EXPECT_EQ(w.labelOf(*GuildNewYanHuiPanel::panel(), "txt_dinners"), "0");
+
+    // A dinner laid: the state asked for after it redraws the open screen.
+    w.clearSent();
+    w.deliver<msg::DseGuildDinner>("eventtype: 1 type: 1 res: 0");
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildDinnerOpen"});
+    EXPECT_EQ(w.last<msg::DceGuildDinnerOpen>().ifsendaward(), 1);
+    w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 1 ifsendaward: 1 dinfo { dinnerid: \"d1\" }");
+    EXPECT_EQ(w.labelOf(*GuildNewYanHuiPanel::panel(), "txt_dinners"), "1");
+    EXPECT_EQ(w.labelOf(*GuildNewYanHuiPanel::panel(), "txt_times"), "1");
+
+    // The dinner's award comes as a dialog, not a toast.
+    const auto toasts = w.toasts().size();
+    w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 1 ifsendaward: 2 ifaward: 3");
+    ASSERT_TRUE(Alerts::instance().dialogOpen());
+    EXPECT_EQ(Alerts::instance().openRequest()->text, "Dinner reward: 3");
+    EXPECT_EQ(w.toasts().size(), toasts);
+}
+
+// The home port's dot refresh, every second, lights the activity hub's marks on the rows it has:
+// the rows are not built again.
+TEST(GuildReplies, TheDotRefreshRedrawsTheActivityHubsMarksNotItsRows) {
+    GuildTestWorld w;
+    ASSERT_TRUE(GuildNewHouqinPanel::open());
+    auto p = GuildNewHouqinPanel::panel();
+    const auto dinner = GuildTestWorld::nodeAt(*p, "list/activity_2");
+    ASSERT_TRUE(dinner);
+    EXPECT_FALSE(GuildTestWorld::nodeAt(*p, "list/activity_2/tips")->isVisible());
+    CanUseSystem::instance().setGuildYanhuiFlag(true);
+    const auto* building = ports::homeEntry("building/2");
+    ASSERT_TRUE(building && building->alsoRedraw);
+    building->alsoRedraw();
+    EXPECT_EQ(GuildTestWorld::nodeAt(*p, "list/activity_2"), dinner) << "the same row";
+    EXPECT_TRUE(GuildTestWorld::nodeAt(*p, "list/activity_2/tips")->isVisible());
+    EXPECT_FALSE(GuildTestWorld::nodeAt(*p, "list/activity_3/tips")->isVisible());
 }
 
 TEST(GuildReplies, TheScienceListOpensTheScienceScreenOnlyWhenAskedFor) {
@@ -326,6 +388,7 @@ namespace {
 
 TEST(GuildActivities, TheActivityHubOpensTheDiceAndTheCoffersThroughTheirReplies) {
     GuildTestWorld w;
+    w.table("guildDiceBaseData.txt", "1\t1\t5\t1\t1\t1\t1\n");  // five rolls a day
     PlayerOptData::instance().setHaveGuild(true);
     w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" pos: 2");
     ASSERT_TRUE(GuildNewPanel::open());
@@ -339,7 +402,9 @@ TEST(GuildActivities, TheActivityHubOpensTheDiceAndTheCoffersThroughTheirReplies
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildRoller", "DceGuildRollerRank"}));
     w.deliver<msg::DseGuildRoller>("eventtype: 1 res: 0 usetimes: 2 weekpoint: 9");
     ASSERT_TRUE(GuildNewShaiZiPanel::isOpen());
-    EXPECT_EQ(w.labelOf(*GuildNewHouqinPanel::panel(), "list/activity_3/value"), "2") << "the hub shows the rolls";
+    EXPECT_EQ(w.labelOf(*GuildNewHouqinPanel::panel(), "list/activity_3/comment"), "Left today:");
+    EXPECT_EQ(w.labelOf(*GuildNewHouqinPanel::panel(), "list/activity_3/value"), "3")
+        << "the hub shows the rolls left: five a day, two used";
     GuildNewShaiZiPanel::close();
 
     w.clearSent();

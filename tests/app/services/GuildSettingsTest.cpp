@@ -5,6 +5,7 @@
 // and the management screen's buttons that lead there for the leader only.
 
 #include "GuildTestWorld.h"
+#include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/services/GuildTextRules.h"
 #include "app/services/screens/GuildScreens.h"
@@ -170,6 +171,76 @@ TEST_F(GuildSettings, TheManagementScreenOffersTheSettingsToTheLeaderOnly) {
     w.frame();
     ASSERT_TRUE(w.tap(GuildTestWorld::nodeAt(*m, "btn_icon")));
     EXPECT_TRUE(GuildIconPanel::isOpen());
+}
+
+// The officers' controls: the leader hands the guild over once confirmed, the declaration and the
+// mail go out as typed, an invitation names the player, and anyone buys the guild gift.
+TEST_F(GuildSettings, TheGuildsOperationsHaveTheirControls) {
+    w.deliver<msg::DseGuildMemberList>(
+        "memberlist { uid: \"30002\" name: \"Bo\" pos: 2 level: 20 } memberlist { uid: \"30001\" name: \"Me\" pos: 0 }");
+    PlayerOptData::instance().setName("Me");
+    auto m = GuildManagePanel::open();
+    ASSERT_TRUE(m);
+    w.frame();
+    auto& alerts = Alerts::instance();
+    w.clearSent();
+    ASSERT_TRUE(w.tap(GuildTestWorld::nodeAt(*m, "list/member_1/btn_demise")));
+    EXPECT_TRUE(w.sent().empty()) << "handing over asks first";
+    ASSERT_TRUE(alerts.dialogOpen());
+    EXPECT_EQ(alerts.openRequest()->text, "Hand the leadership of the guild to Bo? You become an ordinary member.");
+    alerts.pressOk();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildDemise"});
+    EXPECT_EQ(w.last<msg::DceGuildDemise>().uid(), "30002");
+    w.clearSent();
+    w.deliver<msg::DseGuildDemise>("res: 0");
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"The leadership is handed over."});
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildData", "DceGuildMemberList"})) << "the new positions are asked for";
+
+    w.clearSent();
+    ASSERT_TRUE(w.tap(GuildTestWorld::nodeAt(*m, "btn_declaration")));
+    auto d = GuildDeclarationPanel::panel();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(kh::test::typeInto(*d, "edit_anchor", "  Allies welcome "));
+    d->confirm();
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceModifyDeclaration", "DceGuildData"}));
+    EXPECT_EQ(w.last<msg::DceModifyDeclaration>().delcartion(), "Allies welcome");
+    GuildManagePanel::close();
+
+    auto g = GuildNewPanel::open();
+    ASSERT_TRUE(g);
+    w.frame();
+    w.clearSent();
+    ASSERT_TRUE(w.tap(GuildTestWorld::nodeAt(*g, "btn_mail")));
+    auto mail = GuildMailPanel::panel();
+    ASSERT_TRUE(mail);
+    ASSERT_TRUE(kh::test::typeInto(*mail, "edit_anchor", "Meet at the port"));
+    mail->confirm();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildMail"});
+    EXPECT_EQ(w.last<msg::DceGuildMail>().text(), "Meet at the port");
+    EXPECT_TRUE(w.framed()) << "the mail waits for its reply";
+    w.deliver<msg::DseGuildMail>("result: 0");
+    EXPECT_FALSE(w.framed());
+
+    w.clearSent();
+    ASSERT_TRUE(w.tap(GuildTestWorld::nodeAt(*g, "btn_invite")));
+    auto invite = GuildInvitePanel::panel();
+    ASSERT_TRUE(invite);
+    invite->confirm();
+    EXPECT_TRUE(w.sent().empty()) << "nobody named";
+    ASSERT_TRUE(kh::test::typeInto(*invite, "edit_anchor", "30077"));
+    invite->confirm();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildInvite"});
+    EXPECT_EQ(w.last<msg::DceGuildInvite>().uid(), "30077");
+
+    w.clearSent();
+    ASSERT_TRUE(w.tap(GuildTestWorld::nodeAt(*g, "btn_gift")));
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildBuyGift", "DceGuildData"}));
+
+    // An ordinary member has neither the mail nor the invitation.
+    w.deliver<msg::DseGuildData>("id: \"7001\" name: \"Iron Tide\" pos: 2");
+    EXPECT_FALSE(GuildTestWorld::nodeAt(*g, "btn_mail")->isVisible());
+    EXPECT_FALSE(GuildTestWorld::nodeAt(*g, "btn_invite")->isVisible());
+    EXPECT_TRUE(GuildTestWorld::nodeAt(*g, "btn_gift")->isVisible());
 }
 
 }  // namespace

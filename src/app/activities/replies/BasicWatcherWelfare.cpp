@@ -91,7 +91,7 @@ void onActivity(msg::DseActivity& pkg) {
 void onGeneralWelfareOp(msg::DseGeneralWelfareOp& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.res() != 0) {
-        // The open request is spent on a refusal too: a later reply must not open the screen.
+        // A refusal opens nothing; the open request stays for the next state.
         if (auto* w = welfare()) w->showQMFLPanelRefused();
         if (pkg.res() == 2)
             reply::toast("panel_activity_qffl_show_txt_9");

@@ -1,5 +1,7 @@
 #include "app/activities/screens/ActivityListScreens.h"
 
+#include "app/activities/ActivityFlags.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -311,6 +313,25 @@ std::vector<ActivityListRow> ActivityLianxuchongPanel::rows() const {
     return {{reply::text("panel_activity_lianxuchong_step", {static_cast<long long>(pkgInfo.achieveid())}), {}, {}, false, {}}};
 }
 
+// ---- the spending ranking ----
+
+std::string ActivityMoneyRankPanel::title() const { return reply::text("panel_yy_activite_title_1"); }
+std::string ActivityMoneyRankPanel::info() const {
+    const auto* f = ActivityFlags::find();
+    const auto* data = f ? f->getTHRankData() : nullptr;
+    return data && data->list_size() > 0 ? std::string() : reply::text("panel_activity_money_rank_empty");
+}
+std::vector<ActivityListRow> ActivityMoneyRankPanel::rows() const {
+    std::vector<ActivityListRow> out;
+    const auto* f = ActivityFlags::find();
+    if (const auto* data = f ? f->getTHRankData() : nullptr)
+        for (const auto& p : data->list())
+            out.push_back({reply::text("panel_activity_money_rank_row", {static_cast<long long>(p.rank()), p.name()}),
+                           reply::text("panel_activity_money_rank_spent", {static_cast<long long>(p.score())}), {}, false,
+                           {}});
+    return out;
+}
+
 // ---- the gem gift ----
 
 void ActivtyGemPanel::setData(const msg::DseRechargeAddGold& pkg) {
@@ -347,8 +368,15 @@ void SuperDHPanel::refreshDaDUiHuan() {
 }
 
 void SuperDHPanel::exchange(int id) {
+    if (kind == 1) {
+        // The captain exchange's rows are the server's: one exchange of the row.
+        exchangeMemory().superShown = std::make_pair(reply::text("panel_activity_superdh_captain_row", {static_cast<long long>(id)}), 1);
+        exchanging = id;
+        if (auto* s = listSender()) s->getSuperCapExchange(id, 1);
+        return;
+    }
     auto row = ConsumeExchangeDataLib::getListById(id);
-    if (!row || kind != 0) return;
+    if (!row) return;
     const auto shown = library::DataTables::instance().displayItem(row->type, row->propid, row->propcount);
     exchangeMemory().superShown = std::make_pair(itemName(shown), row->propcount);
     exchanging = id;
@@ -383,15 +411,17 @@ std::vector<ActivityListRow> SuperDHPanel::rows() const {
     for (const int id : ids) {
         const int times = timesOf(id);
         auto row = kind == 0 ? ConsumeExchangeDataLib::getListById(id) : nullptr;
-        std::string name = std::to_string(id);
-        bool live = false;
+        // A captain exchange row has no table here: it is named by its number and the server
+        // decides whether the points pay for it.
+        std::string name = reply::text("panel_activity_superdh_captain_row", {static_cast<long long>(id)});
+        bool live = kind == 1;
         if (row) {
             name = itemName(library::DataTables::instance().displayItem(row->type, row->propid, row->propcount));
             // The points pay for one more and the entry's limit (0: none) is not reached.
             live = d.spyscore >= row->money && (row->timeslimit <= 0 || times < row->timeslimit);
         }
         out.push_back({name, reply::text("panel_activity_superdh_times", {static_cast<long long>(times)}),
-                       kind == 0 ? reply::text("panel_DHtrade_btn") : std::string(), live, [weak, id] {
+                       reply::text("panel_DHtrade_btn"), live, [weak, id] {
                            if (auto self = weak.lock()) self->exchange(id);
                        }});
     }

@@ -184,6 +184,16 @@ public:
     std::vector<ActivityListRow> rows() const;
 };
 
+// The spending ranking (activity 8): the ranking the rank list of kind 4 brought, one row a
+// player (place, name, what they spent), opened by that reply when the bar's entry asked for it.
+class ActivityMoneyRankPanel : public ActivityListScreen<ActivityMoneyRankPanel> {
+public:
+    std::string panelName() const override { return "ActivityMoneyRankPanel"; }
+    std::string title() const;
+    std::string info() const;
+    std::vector<ActivityListRow> rows() const;
+};
+
 // The gem gift: the last top-up notice (gems now, gems added, gold added).
 class ActivtyGemPanel : public ActivityListScreen<ActivtyGemPanel> {
 public:

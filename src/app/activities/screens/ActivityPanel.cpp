@@ -1,5 +1,7 @@
 #include "app/activities/screens/ActivityPanel.h"
 
+#include "app/activities/WelfareSystem.h"
+
 #include <algorithm>
 
 #include "app/base/CanUseSystem.h"
@@ -209,9 +211,24 @@ void ActivityPanel::refreshPanel(const msg::DseActivityData& pkg, int code) {
     });
 }
 
-void ActivityPanel::showReward(int id, int item) {
-    (void)item;
-    Alerts::instance().Wind_Words(panelText("panel_activity_claim_done", {static_cast<long long>(id)}));
+void ActivityPanel::applyClaim(msg::DseActivityData& data, Page page, int type) {
+    switch (page) {
+        case Page::SignIn:
+            if (data.signin_received()) return;
+            data.set_signin(data.signin() + 1);
+            data.set_signin_received(true);
+            return;
+        case Page::Oil:
+            // A meal's flag is set while its oil waits to be taken.
+            if (type == 1) data.set_oil_noon(false);
+            if (type == 2) data.set_oil_evening(false);
+            if (type == 3) data.set_oil_midnight(false);
+            return;
+        case Page::Start:
+            data.set_start_received_days(std::max(data.start_received_days(), type));
+            return;
+        default: return;
+    }
 }
 
 void ActivityPanel::claimAnswered(int id, int res) {
@@ -219,10 +236,17 @@ void ActivityPanel::claimAnswered(int id, int res) {
         const int row = p.pendingRow_;
         p.pendingRow_ = 0;
         if (res != 0 || id != giftId(p.page) || row < 1 || row > static_cast<int>(p.rows.size())) return;
-        auto& r = p.rows[static_cast<std::size_t>(row - 1)];
-        r.claimable = false;
-        r.done = true;
-        if (p.list_) p.list_->reset();
+        // The server sends no new welfare state for a claim: the kept state takes the claim, so
+        // that the window's next redraw (and the home port's marks) show it taken.
+        const int type = p.rows[static_cast<std::size_t>(row - 1)].type;
+        applyClaim(p.data, p.page, type);
+        auto& stored = CanUseSystem::instance();
+        if (const auto* kept = stored.getActivityData()) {
+            msg::DseActivityData next(*kept);
+            applyClaim(next, p.page, type);
+            stored.setActivityData(next);
+        }
+        p.redraw();
     });
 }
 
@@ -308,7 +332,8 @@ void ActivityPanel::claim(int row) {
     }
     auto* sender = SocketSender::find();
     if (!sender) return;
-    ActivityHub::instance().setActivityShowPanelFlag(true);
+    // A successful claim shows what it gave in the reward display.
+    if (auto* w = WelfareSystem::find()) w->setActivityShowPanelFlag(true, 0);
     pendingRow_ = row;
     if (r.type != 0)
         sender->getActivityGift(giftId(page), r.type);

@@ -5,7 +5,7 @@
 // a view: the normal view starts on the monthly sign-in page, the rebate view
 // (the start activity) on the start-activity page, the trainee view on the
 // trainee welfare page. A gift claim sends the activity gift request; its
-// answer asks the data again and the window redraws from it. The monthly
+// success marks the row taken in the kept welfare state and opens the reward display. The monthly
 // sign-in takes today's entry of the month; the armament pages (daily
 // recharge tasks, armament exchange) show while their switch is on and read
 // the lists their events keep.
@@ -46,9 +46,10 @@ public:
     // New data while open: the rows are drawn again (`code` says why).
     static void refreshPanel(const msg::DseActivityData& pkg, int code);
     // The reward of a successful claim.
-    static void showReward(int id, int item);
     // A claim was answered: a success shows its row claimed.
     static void claimAnswered(int id, int res);
+    // What a successful claim of a page's row (its `type`) changes in the welfare state.
+    static void applyClaim(msg::DseActivityData& data, Page page, int type);
     // The toast of a claim's result code.
     static void resultToast(int res);
     // The result texts of the welfare claims.

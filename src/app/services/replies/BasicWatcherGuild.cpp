@@ -220,9 +220,9 @@ void onDismiss(msg::DseGuildDismiss& pkg) {
     if (pkg.res() != 0) return toast("panel_guild_dismissFail");
     toast("panel_guild_dismissSuccess");
     if (auto* g = guild(); g && g->getManageIsOpen()) GuildManagePanel::onCloseBtnClicked();
-    // The guild is gone: the player is in none any more.
-    setHaveGuild(false);
-    GuildNewPanel::update();
+    // The dissolution is pending, not done: the player stays in the guild, whose record
+    // brings the time it takes effect (or, where it took effect at once, no guild).
+    scenekit::send([](SocketSender& s) { s.getGuildData(); });
 }
 
 void onGuildMail(msg::DseGuildMail& pkg) {
@@ -271,6 +271,10 @@ void registerGuild(BasicWatcher& t) {
     });
     t.on<msg::DseGuildDemise>([](msg::DseGuildDemise& pkg) {
         toast(pkg.res() == 0 ? "panel_guild_demiseSuccess" : "panel_guild_demiseFail");
+        if (pkg.res() != 0) return;
+        // The positions changed: the record and the open member list show them.
+        scenekit::send([](SocketSender& s) { s.getGuildData(); });
+        askMembersAgain();
     });
     t.on<msg::DseGuildExpel>(onExpel);
     t.on<msg::DseGuildQuit>(onQuit);

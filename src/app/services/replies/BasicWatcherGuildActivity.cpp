@@ -100,14 +100,17 @@ void onDinnerOpen(msg::DseGuildDinnerOpen& pkg) {
     WaitCloser wait(Wait::NoImage);
     auto* a = GuildActivitySystem::find();
     if (!a) return;
-    // A refused state reply leaves the dinner as it was.
-    a->YanHuiData.keepIf(pkg, pkg.res() == 0);
+    // The server's dinner state as it stands, whatever its code.
+    a->YanHuiData.keep(pkg);
     GuildNewHouqinPanel::refresh();
-    if (pkg.res() != 0 || pkg.ifsendaward() != 2) return;
+    if (pkg.ifsendaward() != 2) {
+        // The state asked for after a dinner was laid or joined: the open dinner screen shows it.
+        GuildNewYanHuiPanel::refresh();
+        return;
+    }
     GuildNewYanHuiPanel::new_();
     GuildNewYanHuiPanel::refresh();
-    if (pkg.ifaward() != 0 && GuildNewYanHuiPanel::IsOpen())
-        toast("GuildNewPanel_yanhui_award", {static_cast<long long>(pkg.ifaward())});
+    if (pkg.ifaward() != 0 && GuildNewYanHuiPanel::IsOpen()) GuildNewYanHuiPanel::showAward(pkg.ifaward());
 }
 
 void onDinner(msg::DseGuildDinner& pkg) {
@@ -132,8 +135,8 @@ void onRoller(msg::DseGuildRoller& pkg) {
     WaitCloser wait(Wait::NoImage);
     auto* a = GuildActivitySystem::find();
     if (!a) return;
-    // A refused roll leaves the dice state as it was.
-    a->ShaiZiData.keepIf(pkg, pkg.res() == 0);
+    // The server's dice state as it stands, whatever its code.
+    a->ShaiZiData.keep(pkg);
     GuildNewHouqinPanel::refresh();
     GuildNewShaiZiPanel::refresh();
     switch (pkg.res()) {
@@ -274,6 +277,7 @@ void registerGuildActivity(BasicWatcher& t) {
     t.on<msg::DseGuildTransformRobbery>(onTransformRobbery);
     t.on<msg::DseGuildRollerRank>([](msg::DseGuildRollerRank& pkg) {
         if (auto* a = GuildActivitySystem::find()) a->ShaiZiDataRank.keep(pkg);
+        GuildNewShaiZiPanel::refresh();
     });
 }
 

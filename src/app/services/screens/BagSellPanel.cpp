@@ -69,6 +69,8 @@ void BagSellPanel::redraw() {
     auto* root = layout.get();
     bagui::label(root, "middle/txt_quantity", std::to_string(count) + " / " + std::to_string(held));
     bagui::label(root, "comment_2", bagui::text("panel_bag_sell_proceeds", {bagui::ll(count * price)}));
+    // The total beside the coin or gem of the sale.
+    bagui::label(root, "comment_4", std::to_string(count * price));
 }
 
 }  // namespace kh

@@ -104,6 +104,11 @@ std::shared_ptr<ChatNewPanel> ChatNewPanel::open(int tab) {
         if (auto s = weak.lock()) s->send();
     });
     if (auto title = l->getChildAs<engine::Label>("txt_title"); title && p->title.empty()) p->title = title->getString();
+    // A tab's mark shows the lines it has that were not seen yet; the tab shown has none.
+    if (const auto* chat = ChatOptData::find()) {
+        const bool fresh[4] = {chat->getWorldNew(), chat->getGuildNew(), chat->getPersonalNew(), chat->getCampNew()};
+        for (int t = 0; t < 4; ++t) showFlag(t, fresh[t]);
+    }
     p->showTab(tab >= 0 && tab <= 3 ? tab : tab == kWarTab ? kWarTab : 0);
     return p;
 }

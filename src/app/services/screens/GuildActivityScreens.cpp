@@ -1,6 +1,11 @@
 #include "app/services/screens/GuildActivityScreens.h"
 
+#include <algorithm>
+
+#include "app/base/CanUseSystem.h"
 #include "app/base/SceneKit.h"
+#include "app/shell/core/Alerts.h"
+#include "app/tables/GuildContestTables.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/GuildTables.h"
 #include "app/models/GuildOptData.h"
@@ -14,6 +19,12 @@ namespace {
 std::string activityNum(long long v) { return std::to_string(v); }
 
 GuildActivitySystem* activities() { return GuildActivitySystem::find(); }
+
+// The rolls of the day still to take: the dice table's daily rolls less those used.
+int diceLeft(const msg::DseGuildRoller& dice) {
+    const auto row = guildDiceBaseDataLib::getDataById(1);
+    return std::max(0, (row ? row->dayTime : 0) - dice.usetimes());
+}
 
 }  // namespace
 
@@ -36,18 +47,21 @@ void GuildNewHouqinPanel::redraw() {
     const auto* dice = a ? a->ShaiZiData.get() : nullptr;
     // The rows in the hub's order: the coffers, the dinner, the dice (the
     // title art stands in the row's layout).
+    // The dinners' daily limit is the server's: their row counts the dinners used, the dice's
+    // the rolls left.
     struct Activity {
-        std::string left;
+        std::string value;
+        const char* caption;
         std::function<void()> go;
     };
     const std::vector<Activity> list = {
-        {"",
+        {"", "GuildNewPanel_houqin_left",
          [] { scenekit::send([](SocketSender& s) { s.DceGuildCoffersData(); }); }},
-        {dinner ? activityNum(dinner->usetimes()) : "",
+        {dinner ? activityNum(dinner->usetimes()) : "", "GuildNewPanel_houqin_used",
          [] {
              if (auto* s = activities()) s->openYanHui();
          }},
-        {dice ? activityNum(dice->usetimes()) : "",
+        {dice ? activityNum(diceLeft(*dice)) : "", "GuildNewPanel_houqin_left",
          [] {
              if (auto* s = activities()) s->openShaiZi();
          }},
@@ -56,16 +70,30 @@ void GuildNewHouqinPanel::redraw() {
     for (const auto& act : list) {
         auto r = guildui::row(kRow);
         if (!r) continue;
-        screen::label(r.get(), "value", act.left);
-        screen::label(r.get(), "comment", screen::text("GuildNewPanel_houqin_left"));
+        screen::label(r.get(), "value", act.value);
+        screen::label(r.get(), "comment", screen::text(act.caption));
         // The caption button: the push button and its label in one node.
         auto* caption = r->getNode("btn_red");
         screen::label(caption, "txt_name", screen::text("GuildNewPanel_houqin_go"));
         screen::onTap(caption, "btn_red", act.go);
-        guildui::show(r.get(), "tips", false);
         rows.push_back(r);
     }
     guildui::fillList(layout->getNode("list"), "activity", rows, 150.0f);
+    drawTips();
+}
+
+void GuildNewHouqinPanel::showTips() {
+    ifOpen([](GuildNewHouqinPanel& p) { p.drawTips(); });
+}
+
+void GuildNewHouqinPanel::drawTips() {
+    auto* list = layout->getNode("list");
+    if (!list) return;
+    const auto& c = CanUseSystem::instance();
+    const bool lit[] = {c.getGuildJinkuFlag(), c.getGuildYanhuiFlag(), c.getGuildShaiziFlag()};
+    for (int i = 0; i < 3; ++i)
+        if (auto* row = dynamic_cast<LayoutNode*>(list->getChildByName("activity_" + std::to_string(i + 1))))
+            guildui::show(row, "tips", lit[i]);
 }
 
 // ---- GuildNewJinkuPanel
@@ -117,6 +145,13 @@ std::shared_ptr<GuildNewYanHuiPanel> GuildNewYanHuiPanel::new_() {
     return p;
 }
 
+void GuildNewYanHuiPanel::showAward(int award) {
+    // The reward takes the place of whatever dialog was open.
+    auto& alerts = Alerts::instance();
+    alerts.closeDialog();
+    alerts.alertOK(scenekit::text("GuildNewPanel_yanhui_award", {static_cast<long long>(award)}), {});
+}
+
 void GuildNewYanHuiPanel::refresh() {
     ifOpen([](GuildNewYanHuiPanel& p) { p.redraw(); });
 }
@@ -165,6 +200,14 @@ void GuildNewShaiZiPanel::redraw() {
     if (d)
         for (int n : d->rollnum()) dice += (dice.empty() ? "" : " ") + activityNum(n);
     screen::label(l, "txt_dice", dice);
+    // The week's ranking of the guild's dice, one line a player.
+    std::string ranking;
+    if (const auto* rank = a ? a->ShaiZiDataRank.get() : nullptr)
+        for (const auto& p : rank->ranklist().list())
+            ranking += (ranking.empty() ? "" : "\n") +
+                       scenekit::text("GuildNewPanel_shaizi_rank_row", {static_cast<long long>(p.rank()), p.name(),
+                                                                      static_cast<long long>(p.score())});
+    screen::label(l, "txt_ranking", ranking.empty() ? screen::text("GuildNewPanel_shaizi_rank_empty") : ranking);
 }
 
 // ---- GuildScienceCenterPanel

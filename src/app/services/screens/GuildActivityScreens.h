@@ -16,10 +16,14 @@ public:
     static constexpr const char* kRow = "guild_houqin_item";
     static std::shared_ptr<GuildNewHouqinPanel> open();
     static void refresh();
+    // Only the rows' hint marks (the coffers', the dinner's and the dice's red dots), on the
+    // rows as they are: the home port's dot refresh runs it every second.
+    static void showTips();
     std::string panelName() const override { return "GuildNewHouqinPanel"; }
 
 private:
     void redraw();
+    void drawTips();
 };
 
 class GuildNewJinkuPanel : public ReplyScreen<GuildNewJinkuPanel> {
@@ -40,6 +44,8 @@ public:
     static std::shared_ptr<GuildNewYanHuiPanel> new_();
     static bool IsOpen() { return isOpen(); }
     static void refresh();
+    // The dinner's reward dialog for the award the server reported.
+    static void showAward(int award);
     std::string panelName() const override { return "GuildNewYanHuiPanel"; }
 
 private:

@@ -1,6 +1,7 @@
 #include "app/services/screens/GuildScreens.h"
 
 #include "app/base/SceneKit.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/GuildTables.h"
 #include "app/models/PlayerOptData.h"
@@ -54,6 +55,9 @@ GuildOptData* guildModel() { return GuildOptData::find(); }
 
 std::string num(long long v) { return std::to_string(v); }
 
+// The gift kind the guild screen buys (the server knows its price and limit).
+constexpr int kGiftKind = 1;
+
 // One member as the guild screen and the management screen show it.
 std::shared_ptr<LayoutNode> guildMemberRow(const msg::GuildMemberData& m) {
     auto r = guildui::row(GuildNewPanel::kMemberRow);
@@ -63,7 +67,8 @@ std::shared_ptr<LayoutNode> guildMemberRow(const msg::GuildMemberData& m) {
     screen::label(r.get(), "txt_pos", guildui::positionName(m.pos()));
     screen::label(r.get(), "txt_contribute", num(m.totalcontribute()));
     screen::label(r.get(), "txt_online", screen::text(m.online() ? "panel_guild_online" : "panel_guild_offline"));
-    for (const char* n : {"btn_act", "btn_act_txt", "btn_deputy", "btn_deputy_txt"}) guildui::show(r.get(), n, false);
+    for (const char* n : {"btn_act", "btn_act_txt", "btn_deputy", "btn_deputy_txt", "btn_demise", "btn_demise_txt"})
+        guildui::show(r.get(), n, false);
     return r;
 }
 
@@ -88,12 +93,27 @@ std::shared_ptr<GuildNewPanel> GuildNewPanel::open() {
             GuildManagePanel::GuiScienceOpen.set();
             scenekit::send([](SocketSender& s) { s.DceGuildScienceList(); });
         });
+        // The officers' mail to every member and invitation; anyone's gift purchase, whose
+        // count the guild record brings (its reply shows nothing).
+        // The guild record redraws the open screen's figures.
+        if (auto* g = guildModel()) g->setInfoIsOpen(true);
+        screen::onTap(l, "btn_mail", [] { GuildMailPanel::open(); });
+        screen::onTap(l, "btn_invite", [] { GuildInvitePanel::open(); });
+        screen::onTap(l, "btn_gift", [] {
+            scenekit::send([](SocketSender& s) {
+                s.GuildBuyGift(kGiftKind);
+                s.getGuildData();
+            });
+        });
     }
     p->redraw();
     return p;
 }
 
-void GuildNewPanel::closePanel() { ReplyScreen::closePanel(); }
+void GuildNewPanel::closePanel() {
+    if (auto* g = guildModel()) g->setInfoIsOpen(false);
+    ReplyScreen::closePanel();
+}
 
 void GuildNewPanel::onCloseBtnClicked() { close(); }
 
@@ -109,9 +129,12 @@ void GuildNewPanel::drawLabels() {
     auto* l = layout.get();
     const bool member = guildui::inGuild();
     for (const char* n : {"btn_manage", "btn_manage_txt", "btn_donate", "btn_donate_txt", "btn_houqin",
-                          "btn_houqin_txt", "btn_science", "btn_science_txt", "btn_port", "btn_port_txt"})
+                          "btn_houqin_txt", "btn_science", "btn_science_txt", "btn_port", "btn_port_txt", "btn_gift",
+                          "btn_gift_txt"})
         guildui::show(l, n, member);
     auto* g = guildModel();
+    const bool officer = member && g && (g->getGuildPos() == 0 || g->getGuildPos() == 1);
+    for (const char* n : {"btn_mail", "btn_mail_txt", "btn_invite", "btn_invite_txt"}) guildui::show(l, n, officer);
     if (!member || !g) {
         for (const char* n : {"txt_name", "txt_level", "txt_exp", "txt_point", "txt_members", "txt_notify", "txt_pos"})
             screen::label(l, n, "");
@@ -271,21 +294,31 @@ std::shared_ptr<GuildManagePanel> GuildManagePanel::open() {
             scenekit::send([option](SocketSender& s) { s.GuildSetVerifyOptions(option); });
         });
         screen::onTap(l, "btn_upgrade", [] { scenekit::send([](SocketSender& s) { s.guildUpgrade(); }); });
-        screen::onTap(l, "btn_quit", [] {
-            // The leader dismisses the guild; anyone else leaves it.
-            auto* g = guildModel();
-            if (g && g->getGuildPos() == 0) scenekit::send([](SocketSender& s) { s.GuildDimiss(); });
-            else scenekit::send([](SocketSender& s) { s.GuildQuit(); });
-        });
+        screen::onTap(l, "btn_quit", [] { quitOrDismiss(); });
         // The leader's settings: the notice, the emblem and the guild's name.
         screen::onTap(l, "btn_notice", [] { GuildNoticePanel::open(); });
         screen::onTap(l, "btn_icon", [] { GuildIconPanel::open(); });
         screen::onTap(l, "btn_rename", [] { GuildRenamePanel::open(); });
+        screen::onTap(l, "btn_declaration", [] { GuildDeclarationPanel::open(); });
         if (auto* g = guildModel()) g->setManageIsOpen(true);
         scenekit::send([](SocketSender& s) { s.getMemberList(); });
     }
     p->redraw();
     return p;
+}
+
+void GuildManagePanel::quitOrDismiss() {
+    auto* g = guildModel();
+    if (!g || g->getGuildPos() != 0) return scenekit::send([](SocketSender& s) { s.GuildQuit(); });
+    // A dissolution already pending is withdrawn; the guild record that follows shows whether it was.
+    if (g->getGuildDismisstime() != 0)
+        return scenekit::send([](SocketSender& s) {
+            s.GuildDimissCancel();
+            s.getGuildData();
+        });
+    // Dismissing ends the guild for every member: the leader confirms it first.
+    GlobalSystem::alertNormal(screen::text("panel_guild_dismiss_confirm"),
+                              [] { scenekit::send([](SocketSender& s) { s.GuildDimiss(); }); });
 }
 
 void GuildManagePanel::closePanel() {
@@ -347,6 +380,15 @@ void GuildManagePanel::redraw() {
                 if (deputy) scenekit::send([uid](SocketSender& s) { s.GuildFireDeputy(uid); });
                 else scenekit::send([uid](SocketSender& s) { s.GuildSetDeputy(uid); });
             });
+            // The leader hands the guild over to another member, once confirmed.
+            guildui::show(r.get(), "btn_demise", appoint);
+            guildui::show(r.get(), "btn_demise_txt", appoint);
+            screen::label(r.get(), "btn_demise_txt", screen::text("panel_guild_demise"));
+            screen::onTap(r.get(), "btn_demise", [uid, name] {
+                GlobalSystem::alertNormal(scenekit::text("panel_guild_demise_confirm", {name}), [uid] {
+                    scenekit::send([uid](SocketSender& s) { s.GuildDemise(uid); });
+                });
+            });
             rows.push_back(r);
         }
     } else if (g) {
@@ -374,9 +416,15 @@ void GuildManagePanel::redraw() {
     screen::label(l, "txt_verify", screen::text(g && g->getNeedCheck() != 0 ? "panel_guild_verifyOn" : "panel_guild_verifyOff"));
     guildui::show(l, "btn_upgrade", g && g->getGuildPos() == 0);
     guildui::show(l, "btn_upgrade_txt", g && g->getGuildPos() == 0);
-    screen::label(l, "btn_quit_txt", screen::text(g && g->getGuildPos() == 0 ? "panel_guild_dismiss" : "panel_guild_exit"));
+    const bool leader = g && g->getGuildPos() == 0;
+    const char* quitKey = !leader                            ? "panel_guild_exit"
+                          : g->getGuildDismisstime() != 0 ? "panel_guild_dismissCancel"
+                                                            : "panel_guild_dismiss";
+    screen::label(l, "btn_quit_txt", screen::text(quitKey));
     for (const char* n : {"btn_notice", "btn_notice_txt", "btn_icon", "btn_icon_txt", "btn_rename", "btn_rename_txt"})
         guildui::show(l, n, g && g->getGuildPos() == 0);
+    guildui::show(l, "btn_declaration", officer);
+    guildui::show(l, "btn_declaration_txt", officer);
     guildui::showEmblem(l, "icon_anchor", g ? g->getGuildMedal() : 0);
 }
 

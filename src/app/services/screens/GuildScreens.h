@@ -114,6 +114,9 @@ public:
 
 private:
     static void setTab(Tab t);
+    // The red button: a member leaves; the leader dismisses the guild once confirmed, or
+    // withdraws the dissolution already pending.
+    static void quitOrDismiss();
     void redraw();
     static inline std::string targetName_;
     static inline int pendingVerify_ = 0;

@@ -49,13 +49,15 @@ void askGuildRecord() {
     scenekit::send([](SocketSender& s) { s.getGuildData(); });
 }
 
-// The notice as the guild record has it; the stand-in text of an empty one is no notice.
-std::string currentNotice() {
+// A text of the guild record as the guild wrote it: the stand-in text of an empty one is no text.
+std::string recordText(const std::string& (GuildOptData::*field)() const, const char* standInKey) {
     auto* g = GuildOptData::find();
     if (!g) return {};
-    const std::string n = g->getGuildNotify();
-    return n == screen::text("panel_guild_noNotify") ? std::string() : n;
+    const std::string& t = (g->*field)();
+    return t == screen::text(standInKey) ? std::string() : t;
 }
+
+std::string currentNotice() { return recordText(&GuildOptData::getGuildNotify, "panel_guild_noNotify"); }
 
 }  // namespace
 
@@ -70,6 +72,61 @@ void GuildNoticePanel::confirm() {
     scenekit::send([t = *text](SocketSender& s) { s.ModifyNotify(t); });
     // The notice's reply shows nothing: the guild record says what the server kept.
     askGuildRecord();
+    close();
+}
+
+// ---- GuildDeclarationPanel, GuildMailPanel, GuildInvitePanel: the notice's screen with their own texts
+
+namespace {
+
+template <class P>
+std::shared_ptr<P> captioned(std::shared_ptr<P> p, const char* title, const char* desc) {
+    if (!p) return p;
+    screen::label(p->layout.get(), "txt_title", screen::text(title));
+    screen::label(p->layout.get(), "txt_desc", screen::text(desc));
+    return p;
+}
+
+std::string currentDeclaration() {
+    return recordText(&GuildOptData::getGuildDeclaration, "panel_guild_noDeclaration");
+}
+
+}  // namespace
+
+std::shared_ptr<GuildDeclarationPanel> GuildDeclarationPanel::open() {
+    return captioned(openWithEntry(currentDeclaration(), {520, 120}), "panel_guild_declaration_title",
+                     "panel_guild_declaration_desc");
+}
+
+void GuildDeclarationPanel::confirm() {
+    const auto text = guildui::acceptedText(typed(), guildtext::kDeclarationMax, "panel_guild_declaration_empty",
+                                            "panel_guild_declaration_long");
+    if (!text) return;
+    scenekit::send([t = *text](SocketSender& s) { s.ModifyDeclaration(t); });
+    askGuildRecord();
+    close();
+}
+
+std::shared_ptr<GuildMailPanel> GuildMailPanel::open() {
+    return captioned(openWithEntry("", {520, 160}), "panel_guild_mail_title", "panel_guild_mail_desc");
+}
+
+void GuildMailPanel::confirm() {
+    const auto text =
+        guildui::acceptedText(typed(), guildtext::kMailMax, "panel_guild_mail_empty", "panel_guild_mail_long");
+    if (!text) return;
+    scenekit::send([t = *text](SocketSender& s) { s.RequestSendGuildMail(t); });
+    close();
+}
+
+std::shared_ptr<GuildInvitePanel> GuildInvitePanel::open() {
+    return captioned(openWithEntry("", {360, 44}), "panel_guild_invite_title", "panel_guild_invite_desc");
+}
+
+void GuildInvitePanel::confirm() {
+    const std::string uid = guildtext::trimmed(typed());
+    if (uid.empty()) return reply::toast("panel_guild_invite_empty");
+    scenekit::send([uid](SocketSender& s) { s.GuildInvite(uid); });
     close();
 }
 

@@ -83,6 +83,36 @@ public:
     std::string panelName() const override { return "GuildRenamePanel"; }
 };
 
+// The guild's declaration (what the directory shows of it), for the officers: an entry with the
+// current one; the confirm button sends it and asks for the guild record (its reply shows nothing).
+class GuildDeclarationPanel : public GuildEntryScreen<GuildDeclarationPanel> {
+public:
+    static constexpr const char* kLayout = "guild_notice_panel";
+    static std::shared_ptr<GuildDeclarationPanel> open();
+    void confirm();
+    std::string panelName() const override { return "GuildDeclarationPanel"; }
+};
+
+// A mail to every member, for the officers: the confirm button sends it behind the loading
+// frame and closes; the reply's toast tells how it went.
+class GuildMailPanel : public GuildEntryScreen<GuildMailPanel> {
+public:
+    static constexpr const char* kLayout = "guild_notice_panel";
+    static std::shared_ptr<GuildMailPanel> open();
+    void confirm();
+    std::string panelName() const override { return "GuildMailPanel"; }
+};
+
+// An invitation into the guild, for the officers: the player's id in the entry; the server
+// decides and its reply shows nothing.
+class GuildInvitePanel : public GuildEntryScreen<GuildInvitePanel> {
+public:
+    static constexpr const char* kLayout = "guild_notice_panel";
+    static std::shared_ptr<GuildInvitePanel> open();
+    void confirm();
+    std::string panelName() const override { return "GuildInvitePanel"; }
+};
+
 namespace guildui {
 // Puts the emblem's picture ("panel_guildJoin/badge_<n>.png") into the node
 // `anchor` below parent, replacing the one before; nothing without an emblem.

@@ -13,6 +13,7 @@
 
 #include "../ActivityHubWorld.h"
 #include "../../home/integration/SceneWorld.h"
+#include "ShippedCaptions.h"
 #include "TestPaths.h"
 #include "TouchPress.h"
 #include "app/activities/screens/ActivityListScreens.h"
@@ -234,6 +235,8 @@ TEST(ActivityBar, ATapRunsTheOpenerItsFeatureRegistered) {
         // The general window asks the retrieval page's data with its own.
         {997, 1, {"DceLogOffRecoveryOp", "DceActivityData"}, "", view(ActivityPanelView::Rebate)},
         {12, 1, {"DceActivityData"}, ""},
+        {8, 1, {"DceRankList"}, ""},
+        {62, 1, {"DceChargeGoGoGo"}, ""},
         {30, 1, {"DceValentineDataRequest"}, ""},
         {999, 1, {"DceDayLimitFightData"}, ""},
         {41, 1, {"DceLogOffRecoveryOp", "DceActivityData"}, "", view(ActivityPanelView::Normal)},
@@ -296,6 +299,34 @@ TEST(ActivityBar, ATouchOnTheHomePortsBarOpensTheEntrysScreen) {
     ASSERT_TRUE(pressButton(item->findPath("btn").get())) << "the entry takes the touch";
     EXPECT_TRUE(ActivtyGemPanel::isOpen());
     EXPECT_TRUE(w.sink->sent.empty());
+}
+
+// The spending ranking and the continuous recharge open on the replies their bar entries asked for,
+// and a reply nobody asked for opens nothing.
+TEST(ActivityBar, TheSpendingRankingAndTheContinuousRechargeOpenOnTheRepliesTheirEntriesAskedFor) {
+    BarWorld w;
+    loadShippedTexts({"panel_activity_money_rank_"});
+    msg::DseRankList ranking;
+    ranking.set_type(4);
+    auto* first = ranking.mutable_data()->add_list();
+    first->set_rank(1);
+    first->set_name("Ada");
+    first->set_score(6480);
+    // The rank list's reply hands a spending ranking (kind 4) to the activities.
+    ports::Activities::get().setTHRankData(ranking);
+    EXPECT_FALSE(ActivityMoneyRankPanel::isOpen()) << "not asked for";
+    ports::Activities::get().getActivity(8)->fun();
+    ports::Activities::get().setTHRankData(ranking);
+    ASSERT_TRUE(ActivityMoneyRankPanel::isOpen());
+    const auto rows = ActivityMoneyRankPanel::panel()->rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].name, "1. Ada");
+    EXPECT_EQ(rows[0].state, "Spent 6480 gems");
+
+    w.clearSent();
+    ports::Activities::get().getActivity(62)->fun();
+    w.answerSent();
+    EXPECT_TRUE(ActivityLianxuchongPanel::isOpen());
 }
 
 TEST(ActivityBar, TheStartActivityAsksForTheRebateViewAndTheTraineeWindowForItsOwn) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ShippedCaptions.h"
+
 #include "../WelfareWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "ActivityEntryTaps.h"
@@ -195,6 +197,28 @@ TEST(ActivityListScreens, TheSuperExchangeSendsOneExchangeAndNamesItInTheResult)
     w.deliverText<msg::DseConsumeExchangeData>("spyscore: 600 spyexchange_ids: 4 spyexchange_times: 2");
     EXPECT_FALSE(p->rows()[0].live);
     EXPECT_TRUE(p->rows()[1].live);
+}
+
+// The captain exchange (entry 34) shares the screen: its rows have their exchange buttons and
+// send the captain exchange's own request.
+TEST(ActivityListScreens, TheCaptainExchangeRowsExchangeThroughTheirOwnRequest) {
+    WelfareWorld w;
+    loadShippedTexts({"panel_activity_superdh_", "panel_DHtrade_"});
+    PlayerOptData::instance().setLevel(60);
+    test::openActivityEntry(34);
+    w.deliverText<msg::DseSuperExchangeInfo>("point: 30 items { id: 7 num: 1 } items { id: 9 num: 0 }");
+    auto p = SuperDHPanel::panel();
+    ASSERT_TRUE(p);
+    auto rows = p->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "Captain exchange 7");
+    EXPECT_TRUE(rows[0].live);
+    EXPECT_EQ(rows[0].button, "Exchange");
+    w.clearSent();
+    rows[1].tap();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceSuperExchangeItem"});
+    EXPECT_EQ(w.last<msg::DceSuperExchangeItem>().id(), 9);
+    EXPECT_EQ(w.last<msg::DceSuperExchangeItem>().exchangenum(), 1);
 }
 
 TEST(ActivityListScreens, TheRechargePointsRememberTheGoodsOnceAndCloseWhenMarked) {

@@ -54,6 +54,7 @@ TEST(BagScreens, TheSaleDialogStepsWithinTheStackAndSells) {
     EXPECT_EQ(sale->count, 1) << "no fewer than one";
     press(sale, "middle/btn_add_1/btn_buy_red");
     EXPECT_EQ(FleetWorld::label(*sale, "comment_2"), "Proceeds: 200");
+    EXPECT_EQ(FleetWorld::label(*sale, "comment_4"), "200") << "the total beside the coin";
     w.clearSent();
     press(sale, "btn_buy/btn_red");
     EXPECT_FALSE(BagSellPanel::isOpen());

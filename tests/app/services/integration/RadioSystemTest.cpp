@@ -7,6 +7,7 @@
 #include "../SocialWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "app/base/ModeScreen.h"
+#include "app/base/SceneObject.h"
 #include "app/base/SceneSystem.h"
 #include "app/client/ClientSceneNeeds.h"
 #include "app/models/ChatOptData.h"
@@ -91,6 +92,44 @@ TEST_F(Radio, EchoesGoToTheWorldOrTheGuildChatAndWarBroadcastsAreNotEchoed) {
         EXPECT_EQ(chat().getGuildChat().size() - g0, c.guild) << c.r.type << " " << c.r.id;
     }
     EXPECT_EQ(radio().RadioList.size(), 6u) << "every live record is queued";
+}
+
+// On a war screen only that war's broadcasts count: its news crosses the marquee and enters the
+// war's chat, the rest of its broadcasts stay off both, and every other broadcast is dropped.
+TEST_F(Radio, AWarScreenTakesOnlyItsWarsBroadcasts) {
+    struct Case {
+        SceneClass screen;
+        RadioRecord r;
+        bool queued;
+        std::size_t camp, globalCamp, guild, world;
+    } cases[] = {
+        {SceneClass::CampBattleUI, record(2, 13, {"a", "b", "c", "d"}), true, 1, 0, 0, 0},
+        {SceneClass::CampBattleUI, record(2, 15, {"a", "b", "31"}), true, 1, 0, 0, 0},
+        {SceneClass::CampBattleUI, record(2, 15, {"a", "b", "7"}), false, 0, 0, 0, 0},
+        {SceneClass::CampBattleUI, record(2, 11, {"a", "b"}), false, 0, 0, 0, 0},
+        {SceneClass::CampBattleUI, record(2, 4, {"a", "b"}), false, 0, 0, 0, 0},     // not of the war
+        {SceneClass::CampBattleUI, record(1, 0, {}, "free"), false, 0, 0, 0, 0},     // filtered by its id too
+        {SceneClass::CampBattleUI, record(2, 48, {"a", "b", "c"}), false, 0, 0, 0, 0},  // the guild war's
+        {SceneClass::GlobalCampBattleUI, record(2, 19, {"a", "b"}), true, 0, 1, 0, 0},
+        {SceneClass::GuildBattleUI, record(2, 49, {"a", "b", "c"}), true, 0, 0, 1, 0},
+        {SceneClass::GuildBattleUI, record(2, 51, {"a", "b", "c"}), false, 0, 0, 0, 0},
+        {SceneClass::GuildBattleUI, record(2, 13, {"a", "b", "c", "d"}), false, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SceneSystem::instance().currentUI = SceneSystem::instance().makeObject(c.screen);
+        radio().clearList();
+        radio().isRunRadio = true;
+        const auto camp = chat().getCampChat().size(), global = chat().getGlobalCampChat().size(),
+                   guild = chat().getGuildChat().size(), world = chat().getWorldChat().size();
+        radio().addRadio(c.r);
+        const std::string what = std::to_string(static_cast<int>(c.screen)) + " id " + std::to_string(c.r.id);
+        EXPECT_EQ(radio().RadioList.size(), c.queued ? 1u : 0u) << what;
+        EXPECT_EQ(chat().getCampChat().size() - camp, c.camp) << what;
+        EXPECT_EQ(chat().getGlobalCampChat().size() - global, c.globalCamp) << what;
+        EXPECT_EQ(chat().getGuildChat().size() - guild, c.guild) << what;
+        EXPECT_EQ(chat().getWorldChat().size() - world, c.world) << what;
+    }
+    SceneSystem::instance().currentUI = nullptr;
 }
 
 TEST_F(Radio, AHistoryLineIsEchoedButNeitherQueuedNorBannered) {

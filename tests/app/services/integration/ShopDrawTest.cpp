@@ -7,6 +7,9 @@
 #include "app/models/SpyOptData.h"
 #include "app/ports/Events.h"
 
+#include "app/services/screens/PlayerServiceScreens.h"
+#include "app/services/screens/ShopPanel.h"
+
 namespace kh::test {
 namespace {
 
@@ -48,6 +51,19 @@ TEST(ShopDraw, TicketsAndGemsDecideWhatADrawSends) {
         EXPECT_EQ(w.sent(), c.sent) << what;
         EXPECT_EQ(Alerts::instance().dialogs().size() > dialogs, c.alert) << what;
     }
+}
+
+// The pay alert's OK leads to the recharge screen alone: the shop beneath it closes.
+TEST(ShopDraw, ThePayAlertLeadsToTheRechargeScreenInPlaceOfTheShop) {
+    BagTestWorld w;
+    w.deliverText("DseSpyData", "midprice: 200 seniorprice: 800 tenprice: 7200 mid_ten_price: 1800");
+    PlayerOptData::instance().setCash(0);
+    ASSERT_TRUE(ShopPanel::open());
+    ShopSystem::instance().Spy2Ship(2, 1, false, true, false);
+    ASSERT_TRUE(Alerts::instance().dialogOpen());
+    Alerts::instance().pressOk();
+    EXPECT_TRUE(VipPayPanel::isOpen());
+    EXPECT_FALSE(ShopPanel::isOpen());
 }
 
 TEST(ShopDraw, TheMarchDrawTakesTheDiscountedPriceWhileTheEventGivesOne) {

@@ -14,6 +14,8 @@
 #include "app/fleet/PaperSystem.h"
 #include "app/fleet/screens/PaperPanel.h"
 #include "app/fleet/screens/ShopSpyHavOnePanel.h"
+#include "app/services/AdviserSystem.h"
+#include "app/services/ServicesModules.h"
 #include "app/services/screens/ShopSpyScreens.h"
 #include "engine/Label.h"
 
@@ -43,6 +45,27 @@ TEST(ShopReplies, TheShopDataOpensTheShopOnceOnTheRememberedTab) {
     w.deliverText("DseShopData", "");
     ASSERT_TRUE(ShopPanel::isOpen());
     EXPECT_EQ(ShopPanel::panel()->tab, 1) << "no tab given keeps the last one";
+}
+
+// A task shortcut opens the shop: it arms it and asks for the data whose reply opens it.
+TEST(ShopReplies, AShortcutToTheShopAsksForTheDataThatOpensIt) {
+    BagTestWorld w;
+    w.clearSent();
+    ports::Services::get().SetShopSystem_Open(4);
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCaptainData", "DceSpyData", "DcePropList", "DceDayDayOrange", "DceShopData"}));
+    w.deliverText("DseShopData", "");
+    EXPECT_TRUE(ShopPanel::isOpen());
+}
+
+// The adviser's gain-resources jump to the shop opens it as the home port's shop button does.
+TEST(ShopReplies, TheAdvisersShopJumpOpensTheShop) {
+    BagTestWorld w;
+    addMailModules(w.set);
+    w.clearSent();
+    AdviserSystem::instance().go(2, 21);
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCaptainData", "DceSpyData", "DcePropList", "DceDayDayOrange", "DceShopData"}));
+    w.deliverText("DseShopData", "");
+    EXPECT_TRUE(ShopPanel::isOpen());
 }
 
 TEST(ShopReplies, TheShopDataOverTheGuildShopOrTheCampRankingOpensNothing) {
@@ -122,7 +145,8 @@ TEST(ShopReplies, TheDailyShopKeepsItsStateAndNeverShowsANegativeBalance) {
     auto& d = ShopDayDayData::instance();
     auto& player = PlayerOptData::instance();
     player.setCash(880);
-    w.deliverText("DseDayDayOpen", "idlist: [1, 2] idtimes: [0, 1] discount: 8 point: 5 rank: 9 lastdiscountfreetime: 1 lastgoodsfreetime: 0");
+    // A good without its bought count is not on offer.
+    w.deliverText("DseDayDayOpen", "idlist: [1, 2, 5] idtimes: [0, 1] discount: 8 point: 5 rank: 9 lastdiscountfreetime: 1 lastgoodsfreetime: 0");
     EXPECT_EQ(d.goods, (std::map<int, int>{{1, 0}, {2, 1}}));
     EXPECT_EQ(d.discountRefreshes, 1);
     EXPECT_FALSE(w.packs.called("openDiscountShop")) << "nobody asked for the screen";
