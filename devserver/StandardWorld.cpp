@@ -31,6 +31,7 @@ nlohmann::json standardWorld() {
     world::addShipsWorld(world);
     world::addGearWorld(world);
     world::addMedalWorld(world);
+    world::addRefitWorld(world);
     world::addCampaignWorld(world);
     world::addPveWorld(world);
     world::addTutorialWorld(world);

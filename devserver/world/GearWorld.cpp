@@ -1,5 +1,5 @@
-// The standard world's part for captains, aircraft, medals, alloys, precision
-// equipment, science, refits and runes. What the player changes is kept
+// The standard world's part for captains, aircraft, precision equipment,
+// science and runes (medals: MedalWorld.cpp; refits and alloys: RefitWorld.cpp). What the player changes is kept
 // (rules at the end): captains upgraded, promoted and assigned, the free
 // recruit used, science levels, aircraft built, placed and retired,
 // precision equipment upgraded; costs are fixed and every result
@@ -23,8 +23,6 @@ namespace {
 void set(nlohmann::json& world, const char* request, nlohmann::json replies) {
     world["replies"][request] = std::move(replies);
 }
-
-void addRefits(nlohmann::json& w);
 
 // `n` recruited captains drawn in turn from the sample captains 101-106 (all
 // held by the standard player) and 107, which is new.
@@ -103,49 +101,11 @@ void addAircraft(nlohmann::json& w) {
     set(w, "DceAirPlanePieceList", {reply("DseAirPlanePieceList", "planepiecelist { id: 1001 count: 6 }")});
     w["state"]["gear"]["teams"] = textToJson<msg::DseAirPlaneTeamList>(
         "teamlist { soldierlist: ['9001', '9002'] } teamlist { } teamlist { } teamlist { } teamlist { }");
-    set(w, "DceAirPlaneData", {reply("DseAirPlaneData", "juniorlasttime: 1698300000 seniorlasttime: 1698300000")});
-    set(w, "DceAirPlaneFreeItem", {reply("DseAirPlaneFreeItem", "res: 0 id: 1")});
+    w["state"]["gear"]["planeTimers"] =
+        textToJson<msg::DseAirPlaneData>("juniorlasttime: 1698300000 seniorlasttime: 1698300000");
     set(w, "DceAirPlaneCompose", {reply("DseAirPlaneCompose", "res: 5 id: 1001")});
     set(w, "DceAirPlaneSwitchTeam", {reply("DseAirPlaneSwitchTeam", "ret: 0 team: [1, 2]")});
     set(w, "DceUseAirPlaneGift", {reply("DseUseAirPlaneGift", "sucess: true")});
-    addRefits(w);
-}
-
-// The refit slots of the fifth ship (see the ships' part) after each
-// operation: an unlock opens slot 3, an upgrade raises slot 2, a re-roll
-// draws new attributes on slot 1 and a confirmation settles them. The final
-// refit locks and unlocks a line, draws two new lines and takes them.
-std::string refitSlots(int star2, int star3, bool drawn) {
-    std::string s = std::string("refit_slot_list { id: 1 star: 3 buff_unit_1: [1, 2]") + (drawn ? " refresh_list: [3, 4]" : "") +
-                    " } refit_slot_list { id: 2 star: " + std::to_string(star2) + " } refit_slot_list { id: 3 star: " +
-                    std::to_string(star3) + " } ";
-    for (int i = 4; i <= 7; ++i) s += "refit_slot_list { id: " + std::to_string(i) + " star: -1 } ";
-    return s;
-}
-
-std::string finalLines(bool firstLocked, bool drawn) {
-    std::string s = std::string("finaldatas { costitem1: 2 costitem2: '500' buffers { pos: 1 bufftype: 1 value: 120 lock: ") +
-                    (firstLocked ? "true" : "false") + " score: 150 } buffers { pos: 2 bufftype: 2 value: 40 score: 60 } ";
-    if (drawn) s += "randombuffers { pos: 2 bufftype: 3 value: 90 score: 240 } ";
-    return s + "}";
-}
-
-void addRefits(nlohmann::json& w) {
-    const std::string ship = "ship_id: 's-1005' ";
-    set(w, "DceShipRefitOp", {reply("DseShipRefitOp", "op_type: 1 res: 0 slot_id: 1")});
-    set(w, "DceShipRefitOp op_type=1", {reply("DseShipRefitOp", "op_type: 1 res: 0 slot_id: 3 " + ship + refitSlots(1, 0, false))});
-    set(w, "DceShipRefitOp op_type=2", {reply("DseShipRefitOp", "op_type: 2 res: 0 slot_id: 2 " + ship + refitSlots(2, -1, false))});
-    set(w, "DceShipRefitOp op_type=3", {reply("DseShipRefitOp", "op_type: 3 res: 0 slot_id: 1 " + ship + refitSlots(1, -1, true))});
-    set(w, "DceShipRefitOp op_type=4", {reply("DseShipRefitOp", "op_type: 4 res: 0 slot_id: 1 " + ship + refitSlots(1, -1, false))});
-    const std::string final = "shipid: 's-1005' ";
-    set(w, "DceShipRefitFinalOp", {reply("DseShipRefitFinalOp", "opcode: 4 res: 0 " + final + finalLines(true, false))});
-    set(w, "DceShipRefitFinalOp opcode=5", {reply("DseShipRefitFinalOp", "opcode: 5 res: 0 " + final + finalLines(false, false))});
-    set(w, "DceShipRefitFinalOp opcode=2", {reply("DseShipRefitFinalOp", "opcode: 2 res: 0 " + final + finalLines(true, true))});
-    set(w, "DceShipRefitFinalOp opcode=3",
-        {reply("DseShipRefitFinalOp",
-               "opcode: 3 res: 0 " + final +
-                   "finaldatas { costitem1: 2 costitem2: '500' buffers { pos: 1 bufftype: 1 value: 120 lock: true score: 150 } "
-                   "buffers { pos: 2 bufftype: 3 value: 90 score: 240 } }")});
 }
 
 // Four pieces of precision equipment, one of each type, and the answers to
@@ -157,10 +117,7 @@ void addSeiko(nlohmann::json& w) {
                "list { id: '7003' seikoid: 3 upgradelevel: 1 buffvaluelist: [0, 0, 0, 0] } "
                "list { id: '7004' seikoid: 4 upgradelevel: 5 isred: true buffvaluelist: [1, 1, 0, 0] } }");
     set(w, "DceSeikoPieceList", {reply("DseSeikoPieceList", "seikopiecelist { id: 1 count: 4 }")});
-    set(w, "DceEquipSeiko", {reply("DseEquipSeiko", "seikoid: '7001' res: 0 pos: 1")});
-    set(w, "DceUnEquipSeiko", {reply("DseUnEquipSeiko", "id: '7001' res: 0 pos: 1")});
     set(w, "DceAutoEquipSeikoSoldier", {reply("DseAutoEquipSeikoSoldier", "pos: 1 res: 0")});
-    set(w, "DceRemouldSeiko", {reply("DseRemouldSeiko", "id: '7002' res: 5")});
     set(w, "DceForgeSeiko", {reply("DseForgeSeiko", "type: 1 res: 0 id: '7003'")});
     set(w, "DceDecomposeSeiko", {reply("DseDecomposeSeiko", "seikoidlist: ['7003'] res: 0")});
     set(w, "DceReductionSeiko", {reply("DseReductionSeiko", "res: 0 seikoid: '7002' gold: 1200")});
@@ -168,30 +125,6 @@ void addSeiko(nlohmann::json& w) {
     set(w, "DceSeikoLockOpt", {reply("DseSeikoLockOpt", "sucess: 0")});
     set(w, "DceSeikoShopData", {reply("DseSeikoShopData", "freetimes: 1 lastfreetime: 0 cash: 0")});
     set(w, "DceSeikoShopHandle", {reply("DseSeikoShopHandle", "res: 0 type: 1")});
-}
-
-// A handful of alloys (one fitted to a part); the medal answers are in
-// MedalWorld.cpp.
-void addMedalsAndAlloys(nlohmann::json& w) {
-    set(w, "DceAlloyPartsList",
-        {reply("DseAlloyPartsList",
-               "datalist { id: '6001' alloypartsid: 101 point: 10 partsid: '0' } "
-               "datalist { id: '6002' alloypartsid: 102 point: 0 partsid: '0' } autoexp: 0")});
-    // Each command answered as it succeeds; the lists the client asks for
-    // afterwards stay those above (no rules are played).
-    set(w, "DceAlloyPartsOpt", {reply("DseAlloyPartsOpt", "cmd: 2 res: 0 alloypartsid: '6001'")});
-    set(w, "DceAlloyPartsOpt cmd=0", {reply("DseAlloyPartsOpt", "cmd: 0 res: 0 alloypartsid: '6002' partsid: 'p-1'")});
-    set(w, "DceAlloyPartsOpt cmd=1", {reply("DseAlloyPartsOpt", "cmd: 1 res: 0 alloypartsid: '6002' partsid: 'p-1'")});
-    set(w, "DceAlloyPartsOpt cmd=3", {reply("DseAlloyPartsOpt", "cmd: 3 res: 0 alloypartsid: '6001'")});
-    set(w, "DceAlloyPartsOpt cmd=4", {reply("DseAlloyPartsOpt", "cmd: 4 res: 0 partsid: 'p-1'")});
-    set(w, "DceAlloyPartsOpt cmd=5", {reply("DseAlloyPartsOpt", "cmd: 5 res: 0 partsid: 'p-1'")});
-    set(w, "DceAlloyPartsOpt cmd=6",
-        {reply("DseAlloyPartsOpt", "cmd: 6 res: 0 alloypartsid: '6001'"),
-         reply("DseAlloyPointList", "pointlist { location: 1 point: 0 }")});
-    set(w, "DceAlloyPartsOpt cmd=7",
-        {reply("DseAlloyPartsOpt", "cmd: 7 res: 0 point: 50"),
-         reply("DseAlloyPointList", "pointlist { location: 1 point: 50 }")});
-    set(w, "DceAlloyPartsOpt cmd=8", {reply("DseAlloyPartsOpt", "cmd: 8 res: 0 autoexp: 1")});
 }
 
 // The runes of the second ship (Kongo, position 2; see the ships' part): its
@@ -234,7 +167,6 @@ void addGearWorld(nlohmann::json& world) {
     addProgress(world);
     addAircraft(world);
     addSeiko(world);
-    addMedalsAndAlloys(world);
     addRunes(world);
 }
 
@@ -243,6 +175,16 @@ namespace {
 constexpr long long kCaptainUpgradeGold = 500;
 constexpr long long kScienceUpgradeGold = 2000;
 constexpr long long kSeikoUpgradeGold = 300;
+// The hour between two free build items of one kind.
+constexpr long long kFreeBuildCooldown = 3600;
+
+constexpr int kSeikoSlots = 4;
+
+msg::SeikoData* gearWorldSeiko(msg::DseSeikoList& list, const std::string& id) {
+    for (auto& s : *list.mutable_seiko()->mutable_list())
+        if (s.id() == id) return &s;
+    return nullptr;
+}
 
 msg::CaptainData* gearWorldCaptain(msg::DseCaptainList& list, int id) {
     for (auto& c : *list.mutable_captainlist())
@@ -409,6 +351,26 @@ void addAircraftRules(Rules& rules) {
         ex.reply(planes);
         ex.reply(r);
     });
+    answerKept<msg::DceAirPlaneData, msg::DseAirPlaneData>(rules, "gear", "planeTimers");
+    // The free build items of the junior (build kind 2) and senior (3) builds:
+    // taken once an hour; the kind's timer starts again and is pushed.
+    rules.on<msg::DceAirPlaneFreeItem>([](const msg::DceAirPlaneFreeItem& q, Exchange& ex) {
+        auto timers = kept<msg::DseAirPlaneData>(ex.state(), "gear", "planeTimers");
+        msg::DseAirPlaneFreeItem r;
+        r.set_id(q.id());
+        const bool junior = q.id() == 2;
+        const long long last = junior ? timers.juniorlasttime() : timers.seniorlasttime();
+        if ((q.id() != 2 && q.id() != 3) || ex.now() - last < kFreeBuildCooldown) {
+            r.set_res(1);
+            return ex.reply(r);
+        }
+        if (junior) timers.set_juniorlasttime(static_cast<std::int32_t>(ex.now()));
+        else timers.set_seniorlasttime(static_cast<std::int32_t>(ex.now()));
+        keep(ex.state(), "gear", "planeTimers", timers);
+        r.set_res(0);
+        ex.reply(r);
+        ex.reply(timers);
+    });
     rules.on<msg::DceAirPlaneSetPos>([](const msg::DceAirPlaneSetPos& q, Exchange& ex) {
         auto teams = kept<msg::DseAirPlaneTeamList>(ex.state(), "gear", "teams");
         msg::DseAirPlaneSetPos r;
@@ -486,8 +448,6 @@ void addSeikoRules(Rules& rules) {
         std::vector<msg::SeikoData*> raised;
         for (auto& s : *seiko.mutable_seiko()->mutable_list())
             if (q.allseiko() ? std::find(worn.begin(), worn.end(), s.id()) != worn.end() : s.id() == q.id()) raised.push_back(&s);
-        // The whole line-up with nothing fitted raises the first piece, as before.
-        if (raised.empty() && q.allseiko() && seiko.seiko().list_size() > 0) raised.push_back(seiko.mutable_seiko()->mutable_list(0));
         if (raised.empty()) {
             r.set_res(1);
             ex.reply(r);
@@ -507,6 +467,71 @@ void addSeikoRules(Rules& rules) {
             ex.reply(u);
         }
         gearWorldSpend(ex, kSeikoUpgradeGold * static_cast<long long>(raised.size()));
+    });
+    // A remould raises the piece named one remould level.
+    rules.on<msg::DceRemouldSeiko>([](const msg::DceRemouldSeiko& q, Exchange& ex) {
+        auto seiko = kept<msg::DseSeikoList>(ex.state(), "gear", "seiko");
+        msg::DseRemouldSeiko r;
+        r.set_id(q.id());
+        r.set_all(q.all() ? 1 : 0);
+        auto* piece = gearWorldSeiko(seiko, q.id());
+        if (piece == nullptr) {
+            r.set_res(1);
+            return ex.reply(r);
+        }
+        piece->set_remouldlevel(piece->remouldlevel() + 1);
+        keep(ex.state(), "gear", "seiko", seiko);
+        r.set_res(0);
+        ex.reply(r);
+        msg::DseUpdateSeiko u;
+        *u.mutable_seiko() = *piece;
+        ex.reply(u);
+    });
+    // Fitting the piece named to the ship of the fleet position named: it goes
+    // into the slot of its type (1-4), the piece it replaces comes free; a
+    // piece leaves the ship it wore before. The positions follow.
+    rules.on<msg::DceEquipSeiko>([](const msg::DceEquipSeiko& q, Exchange& ex) {
+        auto seiko = kept<msg::DseSeikoList>(ex.state(), "gear", "seiko");
+        auto soldiers = kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers");
+        msg::DseEquipSeiko r;
+        r.set_seikoid(q.seikoid());
+        r.set_pos(q.pos());
+        const auto* piece = gearWorldSeiko(seiko, q.seikoid());
+        const bool placed = q.pos() >= 1 && q.pos() <= soldiers.soldierlist_size() &&
+                            soldiers.soldierlist(q.pos() - 1).shipid() != "0" && !soldiers.soldierlist(q.pos() - 1).shipid().empty();
+        if (piece == nullptr || !placed || piece->seikoid() < 1 || piece->seikoid() > kSeikoSlots) {
+            r.set_res(1);
+            return ex.reply(r);
+        }
+        for (auto& s : *soldiers.mutable_soldierlist())
+            for (auto& id : *s.mutable_seikolist())
+                if (id == q.seikoid()) id = "0";
+        auto& slots = *soldiers.mutable_soldierlist(q.pos() - 1)->mutable_seikolist();
+        while (slots.size() < kSeikoSlots) slots.Add("0");
+        auto& slot = slots[piece->seikoid() - 1];
+        r.set_oldseikoid(slot.empty() ? "0" : slot);
+        slot = q.seikoid();
+        keep(ex.state(), "fleet", "soldiers", soldiers);
+        r.set_res(0);
+        ex.reply(r);
+        ex.reply(soldiers);
+    });
+    rules.on<msg::DceUnEquipSeiko>([](const msg::DceUnEquipSeiko& q, Exchange& ex) {
+        auto soldiers = kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers");
+        msg::DseUnEquipSeiko r;
+        r.set_id(q.id());
+        r.set_pos(q.pos());
+        r.set_res(1);
+        if (q.pos() >= 1 && q.pos() <= soldiers.soldierlist_size())
+            for (auto& id : *soldiers.mutable_soldierlist(q.pos() - 1)->mutable_seikolist())
+                if (id == q.id()) {
+                    id = "0";
+                    r.set_res(0);
+                }
+        if (r.res() != 0) return ex.reply(r);
+        keep(ex.state(), "fleet", "soldiers", soldiers);
+        ex.reply(r);
+        ex.reply(soldiers);
     });
 }
 
@@ -559,6 +584,7 @@ void addGearRules(Rules& rules) {
     addScienceRules(rules);
     addAircraftRules(rules);
     addSeikoRules(rules);
+    addRefitAndAlloyRules(rules);
 }
 
 }  // namespace kh::devserver::world
