@@ -54,7 +54,6 @@ void addCaptains(nlohmann::json& w) {
         {reply("DseExchangeCaptainCount",
                "exchangecaptaincountdata { id: 1 count: 0 } exchangecaptaincountdata { id: 2 count: 1 }")});
     set(w, "DceComposeCaptain", {reply("DseComposeCaptain", "id: 104 res: 1")});
-    set(w, "DceFireCaptain", {reply("DseFireCaptain", "res: 0")});
     // Each exchange of the sample exchange table succeeds once more.
     set(w, "DceExchangeCaptain", {reply("DseExchangeCaptain", "id: 1 res: 0 count: 1")});
     for (int id = 2; id <= 4; ++id)
@@ -75,9 +74,8 @@ void addCaptains(nlohmann::json& w) {
 // Science levels, talents, the medal ladder and the tactic training.
 void addProgress(nlohmann::json& w) {
     w["state"]["gear"]["science"] = textToJson<msg::DseScienceList>("levels: [3, 2, 1, 0, 0, 0]");
-    set(w, "DceAutoUpgradeScience", {reply("DseAutoUpgradeScience", "resa: 0 levela: [4, 3, 1, 0, 0, 0]")});
-    set(w, "DceTalentList", {reply("DseTalentList", "talentlist { talentID: 1 level: 1 } talentlist { talentID: 2 level: 0 }")});
-    set(w, "DceActivateTalent", {reply("DseActivateTalent", "res: 0")});
+    w["state"]["gear"]["talents"] =
+        textToJson<msg::DseTalentList>("talentlist { talentID: 1 level: 1 } talentlist { talentID: 2 level: 0 }");
     set(w, "DceUpgradeTalent", {reply("DseUpgradeTalent", "res: 0")});
     set(w, "DceSetTalentRedBall", {reply("DseSetTalentRedBall", "talentlist: [2] bset: false result: 0")});
     set(w, "DceMedalData", {reply("DseMedalData", "juniorstar: 12 seniorstar: 3 medal: 2")});
@@ -248,6 +246,33 @@ void addCaptainRules(Rules& rules) {
         ex.reply(r);
         gearWorldSpend(ex, kCaptainUpgradeGold * static_cast<long long>(raised.size()));
     });
+    // A dismissal takes the captains named, when none is locked or serves in a fleet position.
+    rules.on<msg::DceFireCaptain>([](const msg::DceFireCaptain& q, Exchange& ex) {
+        auto list = kept<msg::DseCaptainList>(ex.state(), "gear", "captains");
+        const auto serving = gearWorldLineUpCaptains(ex.state());
+        msg::DseFireCaptain r;
+        *r.mutable_id() = q.id();
+        r.set_type(q.type());
+        for (int id : q.id()) {
+            const auto* c = gearWorldCaptain(list, id);
+            if (c == nullptr || c->lslocked() || std::find(serving.begin(), serving.end(), id) != serving.end()) {
+                r.set_res(1);
+                return ex.reply(r);
+            }
+        }
+        if (q.id_size() == 0) {
+            r.set_res(1);
+            return ex.reply(r);
+        }
+        auto& captains = *list.mutable_captainlist();
+        captains.erase(std::remove_if(captains.begin(), captains.end(),
+                                      [&q](const msg::CaptainData& c) { return std::count(q.id().begin(), q.id().end(), c.id()) > 0; }),
+                       captains.end());
+        keep(ex.state(), "gear", "captains", list);
+        r.set_res(0);
+        ex.reply(r);
+        ex.reply(list);
+    });
     rules.on<msg::DcePromoteCaptain>([](const msg::DcePromoteCaptain& q, Exchange& ex) {
         auto list = kept<msg::DseCaptainList>(ex.state(), "gear", "captains");
         auto* c = gearWorldCaptain(list, q.id());
@@ -323,6 +348,40 @@ void addScienceRules(Rules& rules) {
         ex.reply(science);
         gearWorldSpend(ex, kScienceUpgradeGold);
     });
+    // The automatic upgrade raises every science already studied by one level.
+    rules.on<msg::DceAutoUpgradeScience>([](const msg::DceAutoUpgradeScience&, Exchange& ex) {
+        auto science = kept<msg::DseScienceList>(ex.state(), "gear", "science");
+        msg::DseAutoUpgradeScience r;
+        int raised = 0;
+        for (int i = 0; i < science.levels_size(); ++i)
+            if (science.levels(i) > 0) {
+                science.set_levels(i, science.levels(i) + 1);
+                ++raised;
+            }
+        r.set_resa(raised > 0 ? 0 : 1);
+        if (raised > 0) *r.mutable_levela() = science.levels();
+        ex.reply(r);
+        if (raised == 0) return;
+        keep(ex.state(), "gear", "science", science);
+        ex.reply(science);
+        gearWorldSpend(ex, kScienceUpgradeGold * raised);
+    });
+    // A talent not yet active opens at level 1.
+    answerKept<msg::DceTalentList, msg::DseTalentList>(rules, "gear", "talents");
+    rules.on<msg::DceActivateTalent>([](const msg::DceActivateTalent& q, Exchange& ex) {
+        auto talents = kept<msg::DseTalentList>(ex.state(), "gear", "talents");
+        msg::DseActivateTalent r;
+        r.set_res(1);
+        for (auto& t : *talents.mutable_talentlist())
+            if (t.talentid() == q.talentid() && t.level() == 0) {
+                t.set_level(1);
+                r.set_res(0);
+            }
+        ex.reply(r);
+        if (r.res() != 0) return;
+        keep(ex.state(), "gear", "talents", talents);
+        ex.reply(talents);
+    });
 }
 
 // Aircraft: a build adds new aircraft (one, or ten for mode 2) to the
@@ -352,15 +411,15 @@ void addAircraftRules(Rules& rules) {
         ex.reply(r);
     });
     answerKept<msg::DceAirPlaneData, msg::DseAirPlaneData>(rules, "gear", "planeTimers");
-    // The free build items of the junior (build kind 2) and senior (3) builds:
-    // taken once an hour; the kind's timer starts again and is pushed.
+    // The free build items, junior (1) and senior (2): each taken once an
+    // hour; its timer starts again and is pushed.
     rules.on<msg::DceAirPlaneFreeItem>([](const msg::DceAirPlaneFreeItem& q, Exchange& ex) {
         auto timers = kept<msg::DseAirPlaneData>(ex.state(), "gear", "planeTimers");
         msg::DseAirPlaneFreeItem r;
         r.set_id(q.id());
-        const bool junior = q.id() == 2;
+        const bool junior = q.id() == 1;
         const long long last = junior ? timers.juniorlasttime() : timers.seniorlasttime();
-        if ((q.id() != 2 && q.id() != 3) || ex.now() - last < kFreeBuildCooldown) {
+        if ((q.id() != 1 && q.id() != 2) || ex.now() - last < kFreeBuildCooldown) {
             r.set_res(1);
             return ex.reply(r);
         }
