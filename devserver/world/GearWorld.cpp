@@ -426,9 +426,10 @@ void addAircraftRules(Rules& rules) {
         if (junior) timers.set_juniorlasttime(static_cast<std::int32_t>(ex.now()));
         else timers.set_seniorlasttime(static_cast<std::int32_t>(ex.now()));
         keep(ex.state(), "gear", "planeTimers", timers);
+        // The timers first: the result's handler redraws the centre from them.
+        ex.reply(timers);
         r.set_res(0);
         ex.reply(r);
-        ex.reply(timers);
     });
     rules.on<msg::DceAirPlaneSetPos>([](const msg::DceAirPlaneSetPos& q, Exchange& ex) {
         auto teams = kept<msg::DseAirPlaneTeamList>(ex.state(), "gear", "teams");

@@ -151,7 +151,8 @@ TEST(GearE2e, TheAirportBuildsAnAircraftAndTheFormationFitsIt) {
     const auto timersAfter = test::serverState(run.control)["gear"]["planeTimers"];
     EXPECT_GT(timersAfter["seniorlasttime"], timersBefore["seniorlasttime"]);
     EXPECT_EQ(timersAfter["juniorlasttime"], timersBefore["juniorlasttime"]);
-    EXPECT_FALSE(test::shows(*centre->layout, "Free senior build: ready"));
+    EXPECT_TRUE(w.runUntil([&] { return !test::shows(*centre->layout, "Free senior build: ready"); }, 10))
+        << "the senior timer runs again";
     EXPECT_TRUE(test::shows(*centre->layout, "Free junior build: ready"));
 
     // One build of type 1, paid in gems: the result shows and the hangar holds it.
