@@ -612,6 +612,7 @@ bool GameServer::runRule(Connection& c, const std::string& name, const google::p
     const bool refused = result != nullptr && result->code != 0;
     nlohmann::json scratch = refused ? known->second : nlohmann::json();
     world::Exchange ex(request, refused ? scratch : known->second, c.uid, now(), world_.zone);
+    if (refused) ex.refuse();
     try {
         (*rule)(ex);
     } catch (const std::exception& e) {
@@ -622,6 +623,7 @@ bool GameServer::runRule(Connection& c, const std::string& name, const google::p
     const auto at = std::chrono::steady_clock::now();
     for (auto& out : ex.out()) {
         if (out.delay > 0) {
+            if (ex.refused()) continue;  // a refusal stops what a success would have brought
             c.later.emplace(at + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                      std::chrono::duration<double>(out.delay)),
                             out.message);

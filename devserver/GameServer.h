@@ -80,7 +80,8 @@ nlohmann::json standardWorld();
 // The standard world's answer to a request, as scripted replies are written
 // ([{"message", "text"}]): the scripted replies of that key, or what the
 // rule sends on the starting state for the request with the fields named
-// after its name ("DceTrain shipid=s-1001"). Tests feed screens with it.
+// after its name ("DceTrain shipid=s-1001"; a list field's values separated
+// by commas: "DceSoulDecompose id=5003,5005"). Tests feed screens with it.
 nlohmann::json standardReplies(const std::string& request);
 // A world file that changes the standard world: {"extends": "standard",
 // "merge": {...}, "patch": [...]}. "merge" is merged into the standard world

@@ -35,7 +35,7 @@ std::string usage() {
            "  --no-game             no game protocol\n"
            "  --world FILE          world description of the game side (JSON), or a change of the\n"
            "                        standard world ({\"extends\": \"standard\", \"merge\": ..., \"patch\": ...})\n"
-           "  --player-level N      the standard world's commander at level N (1-200)\n";
+           "  --player-level N      the standard world's commander at level N (1-140)\n";
 }
 
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
@@ -67,7 +67,7 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
         } else if (arg == "--game-port") {
             if (!number("game port", 0, 65535, options.gamePort)) return false;
         } else if (arg == "--player-level") {
-            if (!number("player level", 1, 200, options.playerLevel)) return false;
+            if (!number("player level", 1, kMaxPlayerLevel, options.playerLevel)) return false;
         } else if (arg == "--no-game") {
             options.gamePort = -1;
         } else if (arg == "--world") {

@@ -7,6 +7,10 @@
 
 namespace kh::devserver {
 
+// The commander's top level: the shipped level table ("exp.txt") has a row
+// for every level up to it.
+inline constexpr int kMaxPlayerLevel = 140;
+
 struct Options {
     std::string host = "127.0.0.1";
     // 0 binds any free port; the start-up line tells which.
@@ -24,7 +28,7 @@ struct Options {
     // The world description of the game side, or a file that changes the
     // standard world (GameServer.h, changedStandardWorld); empty: the standard world.
     std::filesystem::path world;
-    // The commander's level in the standard world's login burst (1-200), also
+    // The commander's level in the standard world's login burst (1-kMaxPlayerLevel), also
     // in a changed standard world; 0 keeps the world's own. Features behind a level gate (the airport, the
     // medals, the precision equipment) can then be tried in a run.
     int playerLevel = 0;

@@ -31,6 +31,7 @@ nlohmann::json standardWorld() {
     world::addShipsWorld(world);
     world::addGearWorld(world);
     world::addMedalWorld(world);
+    world::addRefitWorld(world);
     world::addCampaignWorld(world);
     world::addPveWorld(world);
     world::addTutorialWorld(world);
@@ -126,8 +127,20 @@ nlohmann::json standardReplies(const std::string& request) {
     if (rule == nullptr || entry == nullptr) return out;
     std::unique_ptr<google::protobuf::Message> m(entry->prototype().New());
     nlohmann::json fields = nlohmann::json::object();
-    while (words >> field)
-        if (const auto eq = field.find('='); eq != std::string::npos) fields[field.substr(0, eq)] = field.substr(eq + 1);
+    while (words >> field) {
+        const auto eq = field.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = field.substr(0, eq), value = field.substr(eq + 1);
+        const auto* f = m->GetDescriptor()->FindFieldByName(key);
+        if (f == nullptr || !f->is_repeated()) {
+            fields[key] = value;
+            continue;
+        }
+        // A list field: its values separated by commas ("soullist=5003,5005").
+        auto& list = fields[key] = nlohmann::json::array();
+        std::istringstream parts(value);
+        for (std::string part; std::getline(parts, part, ',');) list.push_back(part);
+    }
     world::fromJson(fields, *m);
     nlohmann::json state = world["state"];
     world::Exchange ex(*m, state, "30001", 1798502400);

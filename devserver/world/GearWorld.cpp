@@ -1,5 +1,5 @@
-// The standard world's part for captains, aircraft, medals, alloys, precision
-// equipment, science, refits and runes. What the player changes is kept
+// The standard world's part for captains, aircraft, precision equipment,
+// science and runes (medals: MedalWorld.cpp; refits and alloys: RefitWorld.cpp). What the player changes is kept
 // (rules at the end): captains upgraded, promoted and assigned, the free
 // recruit used, science levels, aircraft built, placed and retired,
 // precision equipment upgraded; costs are fixed and every result
@@ -23,8 +23,6 @@ namespace {
 void set(nlohmann::json& world, const char* request, nlohmann::json replies) {
     world["replies"][request] = std::move(replies);
 }
-
-void addRefits(nlohmann::json& w);
 
 // `n` recruited captains drawn in turn from the sample captains 101-106 (all
 // held by the standard player) and 107, which is new.
@@ -56,7 +54,6 @@ void addCaptains(nlohmann::json& w) {
         {reply("DseExchangeCaptainCount",
                "exchangecaptaincountdata { id: 1 count: 0 } exchangecaptaincountdata { id: 2 count: 1 }")});
     set(w, "DceComposeCaptain", {reply("DseComposeCaptain", "id: 104 res: 1")});
-    set(w, "DceFireCaptain", {reply("DseFireCaptain", "res: 0")});
     // Each exchange of the sample exchange table succeeds once more.
     set(w, "DceExchangeCaptain", {reply("DseExchangeCaptain", "id: 1 res: 0 count: 1")});
     for (int id = 2; id <= 4; ++id)
@@ -77,9 +74,8 @@ void addCaptains(nlohmann::json& w) {
 // Science levels, talents, the medal ladder and the tactic training.
 void addProgress(nlohmann::json& w) {
     w["state"]["gear"]["science"] = textToJson<msg::DseScienceList>("levels: [3, 2, 1, 0, 0, 0]");
-    set(w, "DceAutoUpgradeScience", {reply("DseAutoUpgradeScience", "resa: 0 levela: [4, 3, 1, 0, 0, 0]")});
-    set(w, "DceTalentList", {reply("DseTalentList", "talentlist { talentID: 1 level: 1 } talentlist { talentID: 2 level: 0 }")});
-    set(w, "DceActivateTalent", {reply("DseActivateTalent", "res: 0")});
+    w["state"]["gear"]["talents"] =
+        textToJson<msg::DseTalentList>("talentlist { talentID: 1 level: 1 } talentlist { talentID: 2 level: 0 }");
     set(w, "DceUpgradeTalent", {reply("DseUpgradeTalent", "res: 0")});
     set(w, "DceSetTalentRedBall", {reply("DseSetTalentRedBall", "talentlist: [2] bset: false result: 0")});
     set(w, "DceMedalData", {reply("DseMedalData", "juniorstar: 12 seniorstar: 3 medal: 2")});
@@ -103,49 +99,11 @@ void addAircraft(nlohmann::json& w) {
     set(w, "DceAirPlanePieceList", {reply("DseAirPlanePieceList", "planepiecelist { id: 1001 count: 6 }")});
     w["state"]["gear"]["teams"] = textToJson<msg::DseAirPlaneTeamList>(
         "teamlist { soldierlist: ['9001', '9002'] } teamlist { } teamlist { } teamlist { } teamlist { }");
-    set(w, "DceAirPlaneData", {reply("DseAirPlaneData", "juniorlasttime: 1698300000 seniorlasttime: 1698300000")});
-    set(w, "DceAirPlaneFreeItem", {reply("DseAirPlaneFreeItem", "res: 0 id: 1")});
+    w["state"]["gear"]["planeTimers"] =
+        textToJson<msg::DseAirPlaneData>("juniorlasttime: 1698300000 seniorlasttime: 1698300000");
     set(w, "DceAirPlaneCompose", {reply("DseAirPlaneCompose", "res: 5 id: 1001")});
     set(w, "DceAirPlaneSwitchTeam", {reply("DseAirPlaneSwitchTeam", "ret: 0 team: [1, 2]")});
     set(w, "DceUseAirPlaneGift", {reply("DseUseAirPlaneGift", "sucess: true")});
-    addRefits(w);
-}
-
-// The refit slots of the fifth ship (see the ships' part) after each
-// operation: an unlock opens slot 3, an upgrade raises slot 2, a re-roll
-// draws new attributes on slot 1 and a confirmation settles them. The final
-// refit locks and unlocks a line, draws two new lines and takes them.
-std::string refitSlots(int star2, int star3, bool drawn) {
-    std::string s = std::string("refit_slot_list { id: 1 star: 3 buff_unit_1: [1, 2]") + (drawn ? " refresh_list: [3, 4]" : "") +
-                    " } refit_slot_list { id: 2 star: " + std::to_string(star2) + " } refit_slot_list { id: 3 star: " +
-                    std::to_string(star3) + " } ";
-    for (int i = 4; i <= 7; ++i) s += "refit_slot_list { id: " + std::to_string(i) + " star: -1 } ";
-    return s;
-}
-
-std::string finalLines(bool firstLocked, bool drawn) {
-    std::string s = std::string("finaldatas { costitem1: 2 costitem2: '500' buffers { pos: 1 bufftype: 1 value: 120 lock: ") +
-                    (firstLocked ? "true" : "false") + " score: 150 } buffers { pos: 2 bufftype: 2 value: 40 score: 60 } ";
-    if (drawn) s += "randombuffers { pos: 2 bufftype: 3 value: 90 score: 240 } ";
-    return s + "}";
-}
-
-void addRefits(nlohmann::json& w) {
-    const std::string ship = "ship_id: 's-1005' ";
-    set(w, "DceShipRefitOp", {reply("DseShipRefitOp", "op_type: 1 res: 0 slot_id: 1")});
-    set(w, "DceShipRefitOp op_type=1", {reply("DseShipRefitOp", "op_type: 1 res: 0 slot_id: 3 " + ship + refitSlots(1, 0, false))});
-    set(w, "DceShipRefitOp op_type=2", {reply("DseShipRefitOp", "op_type: 2 res: 0 slot_id: 2 " + ship + refitSlots(2, -1, false))});
-    set(w, "DceShipRefitOp op_type=3", {reply("DseShipRefitOp", "op_type: 3 res: 0 slot_id: 1 " + ship + refitSlots(1, -1, true))});
-    set(w, "DceShipRefitOp op_type=4", {reply("DseShipRefitOp", "op_type: 4 res: 0 slot_id: 1 " + ship + refitSlots(1, -1, false))});
-    const std::string final = "shipid: 's-1005' ";
-    set(w, "DceShipRefitFinalOp", {reply("DseShipRefitFinalOp", "opcode: 4 res: 0 " + final + finalLines(true, false))});
-    set(w, "DceShipRefitFinalOp opcode=5", {reply("DseShipRefitFinalOp", "opcode: 5 res: 0 " + final + finalLines(false, false))});
-    set(w, "DceShipRefitFinalOp opcode=2", {reply("DseShipRefitFinalOp", "opcode: 2 res: 0 " + final + finalLines(true, true))});
-    set(w, "DceShipRefitFinalOp opcode=3",
-        {reply("DseShipRefitFinalOp",
-               "opcode: 3 res: 0 " + final +
-                   "finaldatas { costitem1: 2 costitem2: '500' buffers { pos: 1 bufftype: 1 value: 120 lock: true score: 150 } "
-                   "buffers { pos: 2 bufftype: 3 value: 90 score: 240 } }")});
 }
 
 // Four pieces of precision equipment, one of each type, and the answers to
@@ -157,10 +115,7 @@ void addSeiko(nlohmann::json& w) {
                "list { id: '7003' seikoid: 3 upgradelevel: 1 buffvaluelist: [0, 0, 0, 0] } "
                "list { id: '7004' seikoid: 4 upgradelevel: 5 isred: true buffvaluelist: [1, 1, 0, 0] } }");
     set(w, "DceSeikoPieceList", {reply("DseSeikoPieceList", "seikopiecelist { id: 1 count: 4 }")});
-    set(w, "DceEquipSeiko", {reply("DseEquipSeiko", "seikoid: '7001' res: 0 pos: 1")});
-    set(w, "DceUnEquipSeiko", {reply("DseUnEquipSeiko", "id: '7001' res: 0 pos: 1")});
     set(w, "DceAutoEquipSeikoSoldier", {reply("DseAutoEquipSeikoSoldier", "pos: 1 res: 0")});
-    set(w, "DceRemouldSeiko", {reply("DseRemouldSeiko", "id: '7002' res: 5")});
     set(w, "DceForgeSeiko", {reply("DseForgeSeiko", "type: 1 res: 0 id: '7003'")});
     set(w, "DceDecomposeSeiko", {reply("DseDecomposeSeiko", "seikoidlist: ['7003'] res: 0")});
     set(w, "DceReductionSeiko", {reply("DseReductionSeiko", "res: 0 seikoid: '7002' gold: 1200")});
@@ -168,30 +123,6 @@ void addSeiko(nlohmann::json& w) {
     set(w, "DceSeikoLockOpt", {reply("DseSeikoLockOpt", "sucess: 0")});
     set(w, "DceSeikoShopData", {reply("DseSeikoShopData", "freetimes: 1 lastfreetime: 0 cash: 0")});
     set(w, "DceSeikoShopHandle", {reply("DseSeikoShopHandle", "res: 0 type: 1")});
-}
-
-// A handful of alloys (one fitted to a part); the medal answers are in
-// MedalWorld.cpp.
-void addMedalsAndAlloys(nlohmann::json& w) {
-    set(w, "DceAlloyPartsList",
-        {reply("DseAlloyPartsList",
-               "datalist { id: '6001' alloypartsid: 101 point: 10 partsid: '0' } "
-               "datalist { id: '6002' alloypartsid: 102 point: 0 partsid: '0' } autoexp: 0")});
-    // Each command answered as it succeeds; the lists the client asks for
-    // afterwards stay those above (no rules are played).
-    set(w, "DceAlloyPartsOpt", {reply("DseAlloyPartsOpt", "cmd: 2 res: 0 alloypartsid: '6001'")});
-    set(w, "DceAlloyPartsOpt cmd=0", {reply("DseAlloyPartsOpt", "cmd: 0 res: 0 alloypartsid: '6002' partsid: 'p-1'")});
-    set(w, "DceAlloyPartsOpt cmd=1", {reply("DseAlloyPartsOpt", "cmd: 1 res: 0 alloypartsid: '6002' partsid: 'p-1'")});
-    set(w, "DceAlloyPartsOpt cmd=3", {reply("DseAlloyPartsOpt", "cmd: 3 res: 0 alloypartsid: '6001'")});
-    set(w, "DceAlloyPartsOpt cmd=4", {reply("DseAlloyPartsOpt", "cmd: 4 res: 0 partsid: 'p-1'")});
-    set(w, "DceAlloyPartsOpt cmd=5", {reply("DseAlloyPartsOpt", "cmd: 5 res: 0 partsid: 'p-1'")});
-    set(w, "DceAlloyPartsOpt cmd=6",
-        {reply("DseAlloyPartsOpt", "cmd: 6 res: 0 alloypartsid: '6001'"),
-         reply("DseAlloyPointList", "pointlist { location: 1 point: 0 }")});
-    set(w, "DceAlloyPartsOpt cmd=7",
-        {reply("DseAlloyPartsOpt", "cmd: 7 res: 0 point: 50"),
-         reply("DseAlloyPointList", "pointlist { location: 1 point: 50 }")});
-    set(w, "DceAlloyPartsOpt cmd=8", {reply("DseAlloyPartsOpt", "cmd: 8 res: 0 autoexp: 1")});
 }
 
 // The runes of the second ship (Kongo, position 2; see the ships' part): its
@@ -234,7 +165,6 @@ void addGearWorld(nlohmann::json& world) {
     addProgress(world);
     addAircraft(world);
     addSeiko(world);
-    addMedalsAndAlloys(world);
     addRunes(world);
 }
 
@@ -243,6 +173,16 @@ namespace {
 constexpr long long kCaptainUpgradeGold = 500;
 constexpr long long kScienceUpgradeGold = 2000;
 constexpr long long kSeikoUpgradeGold = 300;
+// The hour between two free build items of one kind.
+constexpr long long kFreeBuildCooldown = 3600;
+
+constexpr int kSeikoSlots = 4;
+
+msg::SeikoData* gearWorldSeiko(msg::DseSeikoList& list, const std::string& id) {
+    for (auto& s : *list.mutable_seiko()->mutable_list())
+        if (s.id() == id) return &s;
+    return nullptr;
+}
 
 msg::CaptainData* gearWorldCaptain(msg::DseCaptainList& list, int id) {
     for (auto& c : *list.mutable_captainlist())
@@ -305,6 +245,33 @@ void addCaptainRules(Rules& rules) {
         for (auto* c : raised) gearWorldPushCaptain(ex, *c);
         ex.reply(r);
         gearWorldSpend(ex, kCaptainUpgradeGold * static_cast<long long>(raised.size()));
+    });
+    // A dismissal takes the captains named, when none is locked or serves in a fleet position.
+    rules.on<msg::DceFireCaptain>([](const msg::DceFireCaptain& q, Exchange& ex) {
+        auto list = kept<msg::DseCaptainList>(ex.state(), "gear", "captains");
+        const auto serving = gearWorldLineUpCaptains(ex.state());
+        msg::DseFireCaptain r;
+        *r.mutable_id() = q.id();
+        r.set_type(q.type());
+        for (int id : q.id()) {
+            const auto* c = gearWorldCaptain(list, id);
+            if (c == nullptr || c->lslocked() || std::find(serving.begin(), serving.end(), id) != serving.end()) {
+                r.set_res(1);
+                return ex.reply(r);
+            }
+        }
+        if (q.id_size() == 0) {
+            r.set_res(1);
+            return ex.reply(r);
+        }
+        auto& captains = *list.mutable_captainlist();
+        captains.erase(std::remove_if(captains.begin(), captains.end(),
+                                      [&q](const msg::CaptainData& c) { return std::count(q.id().begin(), q.id().end(), c.id()) > 0; }),
+                       captains.end());
+        keep(ex.state(), "gear", "captains", list);
+        r.set_res(0);
+        ex.reply(r);
+        ex.reply(list);
     });
     rules.on<msg::DcePromoteCaptain>([](const msg::DcePromoteCaptain& q, Exchange& ex) {
         auto list = kept<msg::DseCaptainList>(ex.state(), "gear", "captains");
@@ -381,6 +348,40 @@ void addScienceRules(Rules& rules) {
         ex.reply(science);
         gearWorldSpend(ex, kScienceUpgradeGold);
     });
+    // The automatic upgrade raises every science already studied by one level.
+    rules.on<msg::DceAutoUpgradeScience>([](const msg::DceAutoUpgradeScience&, Exchange& ex) {
+        auto science = kept<msg::DseScienceList>(ex.state(), "gear", "science");
+        msg::DseAutoUpgradeScience r;
+        int raised = 0;
+        for (int i = 0; i < science.levels_size(); ++i)
+            if (science.levels(i) > 0) {
+                science.set_levels(i, science.levels(i) + 1);
+                ++raised;
+            }
+        r.set_resa(raised > 0 ? 0 : 1);
+        if (raised > 0) *r.mutable_levela() = science.levels();
+        ex.reply(r);
+        if (raised == 0) return;
+        keep(ex.state(), "gear", "science", science);
+        ex.reply(science);
+        gearWorldSpend(ex, kScienceUpgradeGold * raised);
+    });
+    // A talent not yet active opens at level 1.
+    answerKept<msg::DceTalentList, msg::DseTalentList>(rules, "gear", "talents");
+    rules.on<msg::DceActivateTalent>([](const msg::DceActivateTalent& q, Exchange& ex) {
+        auto talents = kept<msg::DseTalentList>(ex.state(), "gear", "talents");
+        msg::DseActivateTalent r;
+        r.set_res(1);
+        for (auto& t : *talents.mutable_talentlist())
+            if (t.talentid() == q.talentid() && t.level() == 0) {
+                t.set_level(1);
+                r.set_res(0);
+            }
+        ex.reply(r);
+        if (r.res() != 0) return;
+        keep(ex.state(), "gear", "talents", talents);
+        ex.reply(talents);
+    });
 }
 
 // Aircraft: a build adds new aircraft (one, or ten for mode 2) to the
@@ -407,6 +408,27 @@ void addAircraftRules(Rules& rules) {
         keep(ex.state(), "gear", "planes", planes);
         r.set_res(0);
         ex.reply(planes);
+        ex.reply(r);
+    });
+    answerKept<msg::DceAirPlaneData, msg::DseAirPlaneData>(rules, "gear", "planeTimers");
+    // The free build items, junior (1) and senior (2): each taken once an
+    // hour; its timer starts again and is pushed.
+    rules.on<msg::DceAirPlaneFreeItem>([](const msg::DceAirPlaneFreeItem& q, Exchange& ex) {
+        auto timers = kept<msg::DseAirPlaneData>(ex.state(), "gear", "planeTimers");
+        msg::DseAirPlaneFreeItem r;
+        r.set_id(q.id());
+        const bool junior = q.id() == 1;
+        const long long last = junior ? timers.juniorlasttime() : timers.seniorlasttime();
+        if ((q.id() != 1 && q.id() != 2) || ex.now() - last < kFreeBuildCooldown) {
+            r.set_res(1);
+            return ex.reply(r);
+        }
+        if (junior) timers.set_juniorlasttime(static_cast<std::int32_t>(ex.now()));
+        else timers.set_seniorlasttime(static_cast<std::int32_t>(ex.now()));
+        keep(ex.state(), "gear", "planeTimers", timers);
+        // The timers first: the result's handler redraws the centre from them.
+        ex.reply(timers);
+        r.set_res(0);
         ex.reply(r);
     });
     rules.on<msg::DceAirPlaneSetPos>([](const msg::DceAirPlaneSetPos& q, Exchange& ex) {
@@ -486,8 +508,6 @@ void addSeikoRules(Rules& rules) {
         std::vector<msg::SeikoData*> raised;
         for (auto& s : *seiko.mutable_seiko()->mutable_list())
             if (q.allseiko() ? std::find(worn.begin(), worn.end(), s.id()) != worn.end() : s.id() == q.id()) raised.push_back(&s);
-        // The whole line-up with nothing fitted raises the first piece, as before.
-        if (raised.empty() && q.allseiko() && seiko.seiko().list_size() > 0) raised.push_back(seiko.mutable_seiko()->mutable_list(0));
         if (raised.empty()) {
             r.set_res(1);
             ex.reply(r);
@@ -507,6 +527,71 @@ void addSeikoRules(Rules& rules) {
             ex.reply(u);
         }
         gearWorldSpend(ex, kSeikoUpgradeGold * static_cast<long long>(raised.size()));
+    });
+    // A remould raises the piece named one remould level.
+    rules.on<msg::DceRemouldSeiko>([](const msg::DceRemouldSeiko& q, Exchange& ex) {
+        auto seiko = kept<msg::DseSeikoList>(ex.state(), "gear", "seiko");
+        msg::DseRemouldSeiko r;
+        r.set_id(q.id());
+        r.set_all(q.all() ? 1 : 0);
+        auto* piece = gearWorldSeiko(seiko, q.id());
+        if (piece == nullptr) {
+            r.set_res(1);
+            return ex.reply(r);
+        }
+        piece->set_remouldlevel(piece->remouldlevel() + 1);
+        keep(ex.state(), "gear", "seiko", seiko);
+        r.set_res(0);
+        ex.reply(r);
+        msg::DseUpdateSeiko u;
+        *u.mutable_seiko() = *piece;
+        ex.reply(u);
+    });
+    // Fitting the piece named to the ship of the fleet position named: it goes
+    // into the slot of its type (1-4), the piece it replaces comes free; a
+    // piece leaves the ship it wore before. The positions follow.
+    rules.on<msg::DceEquipSeiko>([](const msg::DceEquipSeiko& q, Exchange& ex) {
+        auto seiko = kept<msg::DseSeikoList>(ex.state(), "gear", "seiko");
+        auto soldiers = kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers");
+        msg::DseEquipSeiko r;
+        r.set_seikoid(q.seikoid());
+        r.set_pos(q.pos());
+        const auto* piece = gearWorldSeiko(seiko, q.seikoid());
+        const bool placed = q.pos() >= 1 && q.pos() <= soldiers.soldierlist_size() &&
+                            soldiers.soldierlist(q.pos() - 1).shipid() != "0" && !soldiers.soldierlist(q.pos() - 1).shipid().empty();
+        if (piece == nullptr || !placed || piece->seikoid() < 1 || piece->seikoid() > kSeikoSlots) {
+            r.set_res(1);
+            return ex.reply(r);
+        }
+        for (auto& s : *soldiers.mutable_soldierlist())
+            for (auto& id : *s.mutable_seikolist())
+                if (id == q.seikoid()) id = "0";
+        auto& slots = *soldiers.mutable_soldierlist(q.pos() - 1)->mutable_seikolist();
+        while (slots.size() < kSeikoSlots) slots.Add("0");
+        auto& slot = slots[piece->seikoid() - 1];
+        r.set_oldseikoid(slot.empty() ? "0" : slot);
+        slot = q.seikoid();
+        keep(ex.state(), "fleet", "soldiers", soldiers);
+        r.set_res(0);
+        ex.reply(r);
+        ex.reply(soldiers);
+    });
+    rules.on<msg::DceUnEquipSeiko>([](const msg::DceUnEquipSeiko& q, Exchange& ex) {
+        auto soldiers = kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers");
+        msg::DseUnEquipSeiko r;
+        r.set_id(q.id());
+        r.set_pos(q.pos());
+        r.set_res(1);
+        if (q.pos() >= 1 && q.pos() <= soldiers.soldierlist_size())
+            for (auto& id : *soldiers.mutable_soldierlist(q.pos() - 1)->mutable_seikolist())
+                if (id == q.id()) {
+                    id = "0";
+                    r.set_res(0);
+                }
+        if (r.res() != 0) return ex.reply(r);
+        keep(ex.state(), "fleet", "soldiers", soldiers);
+        ex.reply(r);
+        ex.reply(soldiers);
     });
 }
 
@@ -559,6 +644,7 @@ void addGearRules(Rules& rules) {
     addScienceRules(rules);
     addAircraftRules(rules);
     addSeikoRules(rules);
+    addRefitAndAlloyRules(rules);
 }
 
 }  // namespace kh::devserver::world

@@ -28,6 +28,7 @@ void Exchange::reply(const std::string& message, const std::string& text) {
 }
 
 void Exchange::later(double seconds, const google::protobuf::Message& m) {
+    if (refused_) return;
     reply(m);
     out_.back().delay = seconds > 0 ? seconds : 0;
 }

@@ -8,8 +8,9 @@
 // Who answers a request: a scripted reply (the world file's "replies" or a
 // test's /control/script) first, then the request's rule, then the built-in
 // answers (heartbeat, new day). A result code chosen with /control/result
-// goes into every reply of the rule, and the rule's state changes are thrown
-// away, as a refusing server would keep its state.
+// goes into every reply of the rule, the rule's state changes are thrown
+// away, as a refusing server would keep its state, and the pushes the rule
+// queued for later are dropped (a refused chat line gets no answer).
 //
 // A feature's part registers its rules in add<Feature>Rules (WorldParts.h)
 // and puts its starting state under world["state"]["<feature>"] in
@@ -54,8 +55,14 @@ public:
     void reply(const google::protobuf::Message& m);
     // The same, from a message name and its text form ("{uid}" stands for the uid).
     void reply(const std::string& message, const std::string& text = "");
-    // A push sent `seconds` after this request, unless the connection is gone.
+    // A push sent `seconds` after this request, unless the connection is gone
+    // or the request is refused (nothing a success would bring follows then).
     void later(double seconds, const google::protobuf::Message& m);
+    // The request is refused: by the rule itself (a missing item, a cost not
+    // met) or by a result code a test chose, set before the rule runs. The
+    // follow-ups already queued with later() are dropped, later ones not queued.
+    void refuse() { refused_ = true; }
+    bool refused() const { return refused_; }
 
     struct Out {
         double delay = 0;  // 0: now
@@ -71,6 +78,7 @@ private:
     std::string uid_;
     long long now_;
     int zone_ = 0;
+    bool refused_ = false;
     std::vector<Out> out_;
     std::vector<std::string> errors_;
 };

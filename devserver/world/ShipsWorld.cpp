@@ -95,18 +95,9 @@ void addShipsWorld(nlohmann::json& world) {
     r["DceAutoEquipSoldier"] = {reply("DseAutoEquipSoldier", "pos: 1 res: 0")};
     r["DceRemouldShip"] = {reply("DseRemouldShip", "id: \"s-1001\" res: 0")};
     r["DceShipLockOperation"] = {reply("DseShipLockOperation", "sucess: 0")};
-    r["DceUpgradeSkill byauto=true"] = {
-        reply("DseUpgradeSkill", "shipid: \"s-1001\" skillid: 1 byauto: true res: 0 costprop: 3 getprof: 40")};
     r["DceTrainInherit"] = {reply("DseTrainInherit", "type: 1 res: 0")};
-    r["DceUpgradeSkill"] = {reply("DseUpgradeSkill", "shipid: \"s-1001\" skillid: 1 byauto: false res: 0")};
-    r["DceShipFormationInfo"] = {
-        reply("DseShipFormationInfo", "data { id: 1 level: 2 } data { id: 2 level: 1 } starlevel: 1 selectformation: 1")};
-    r["DceShipFormationChoose"] = {reply("DseShipFormationChoose", "errorcode: 1")};
-    // An upgrade raises the first formation, and with it the star level, which the server announces.
-    r["DceShipFormationLevelUp"] = {
-        reply("DseShipFormationLevelUp", "errorcode: -1"),
-        reply("DseShipFormationInfo", "data { id: 1 level: 3 } data { id: 2 level: 1 } starlevel: 2 selectformation: 1"),
-        reply("DseShipFormationStarUp", "level: 2")};
+    fleet["formations"] =
+        textToJson<msg::DseShipFormationInfo>("data { id: 1 level: 2 } data { id: 2 level: 1 } starlevel: 1 selectformation: 1");
 
     // Blueprints, their pieces and draws.
     r["DcePaperList"] = {reply("DsePaperList", "paperlist { id: 1101 count: 1 islock: false } paperlist { id: 1201 count: 2 islock: false }")};
@@ -461,12 +452,103 @@ void addBlueprintRules(Rules& rules) {
     });
 }
 
+namespace {
+
+constexpr int kFormationTopLevel = 10;
+// The proficiency a skill gains from one upgrade by hand, and from an automatic one (and its items).
+constexpr int kSkillProf = 10;
+constexpr int kSkillAutoProf = 40;
+constexpr int kSkillAutoItems = 3;
+
+// Formations: the choice of the formation named, and the upgrade of the
+// formation named; each upgrade raises the star level by one, which the
+// server announces.
+void addFormationRules(Rules& rules) {
+    answerKept<msg::DceShipFormationInfo, msg::DseShipFormationInfo>(rules, "fleet", "formations");
+    auto formation = [](msg::DseShipFormationInfo& info, int id) -> msg::FormationUnit* {
+        for (auto& f : *info.mutable_data())
+            if (f.id() == id) return &f;
+        return nullptr;
+    };
+    rules.on<msg::DceShipFormationChoose>([formation](const msg::DceShipFormationChoose& q, Exchange& ex) {
+        auto info = kept<msg::DseShipFormationInfo>(ex.state(), "fleet", "formations");
+        msg::DseShipFormationChoose r;
+        if (formation(info, q.formationid()) == nullptr) {
+            r.set_errorcode(0);  // not a formation of the player's: it cannot be used
+            return ex.reply(r);
+        }
+        info.set_selectformation(q.formationid());
+        keep(ex.state(), "fleet", "formations", info);
+        r.set_errorcode(1);
+        ex.reply(r);
+        ex.reply(info);
+    });
+    rules.on<msg::DceShipFormationLevelUp>([formation](const msg::DceShipFormationLevelUp& q, Exchange& ex) {
+        auto info = kept<msg::DseShipFormationInfo>(ex.state(), "fleet", "formations");
+        msg::DseShipFormationLevelUp r;
+        auto* f = formation(info, q.id());
+        if (f == nullptr || f->level() >= kFormationTopLevel) {
+            r.set_errorcode(f == nullptr ? 0 : 3);
+            return ex.reply(r);
+        }
+        f->set_level(f->level() + 1);
+        info.set_starlevel(info.starlevel() + 1);
+        keep(ex.state(), "fleet", "formations", info);
+        r.set_errorcode(-1);
+        ex.reply(r);
+        ex.reply(info);
+        msg::DseShipFormationStarUp star;
+        star.set_level(info.starlevel());
+        ex.reply(star);
+    });
+}
+
+// A skill upgrade of the ship named raises the proficiency of the skill
+// named (one of the ship's three); a restore takes it back to none.
+void addSkillRules(Rules& rules) {
+    rules.on<msg::DceUpgradeSkill>([](const msg::DceUpgradeSkill& q, Exchange& ex) {
+        auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
+        msg::DseUpgradeSkill r;
+        r.set_shipid(q.shipid());
+        r.set_skillid(q.skillid());
+        r.set_byauto(q.byauto());
+        r.set_restore(q.restore());
+        auto* s = shipsWorldShip(ships, q.shipid());
+        int slot = 0;
+        if (s != nullptr && q.skillid() != 0)
+            slot = q.skillid() == s->skillid() ? 1 : q.skillid() == s->activeskillid() ? 2 : q.skillid() == s->circleskillid() ? 3 : 0;
+        if (slot == 0) {
+            r.set_res(1);
+            return ex.reply(r);
+        }
+        auto& d = *s->mutable_skilldata();
+        const auto* field = d.GetDescriptor()->FindFieldByName(slot == 1 ? "skillprof" : slot == 2 ? "activeskillprof" : "circleskillprof");
+        const int gained = q.restore() ? 0 : q.byauto() ? kSkillAutoProf : kSkillProf;
+        d.GetReflection()->SetInt32(&d, field, q.restore() ? 0 : d.GetReflection()->GetInt32(d, field) + gained);
+        keep(ex.state(), "fleet", "ships", ships);
+        r.set_res(0);
+        if (q.byauto()) {
+            r.set_costprop(kSkillAutoItems);
+            r.set_getprof(gained);
+        }
+        ex.reply(r);
+        msg::DseUpdateShip update;
+        *update.add_ships() = *s;
+        ex.reply(update);
+    });
+}
+
+}  // namespace
+
 void addFleetRules(Rules& rules) {
+    addFormationRules(rules);
+    addSkillRules(rules);
     addBlueprintRules(rules);
     addShipRules(rules);
     addLineUpRules(rules);
     addPartRules(rules);
     addGearRules(rules);
+    addMedalRules(rules);
 }
 
 }  // namespace kh::devserver::world

@@ -23,6 +23,8 @@ void addBattleWorld(nlohmann::json& world);
 void addShipsWorld(nlohmann::json& world);
 void addGearWorld(nlohmann::json& world);
 void addMedalWorld(nlohmann::json& world);
+// The alloys (RefitWorld.cpp); the refits work on the ships of addShipsWorld.
+void addRefitWorld(nlohmann::json& world);
 void addCampaignWorld(nlohmann::json& world);
 void addPveWorld(nlohmann::json& world);
 // The fleet race and the plot encounter board (called by addPveWorld).
@@ -68,6 +70,10 @@ void addFleetRules(Rules& rules);
 void addBattleRules(Rules& rules);
 // Captains, aircraft, science and the rest of the gear (GearWorld.cpp; called by addFleetRules).
 void addGearRules(Rules& rules);
+// The medal store and the medals fitted to the fleet's ships (MedalWorld.cpp; called by addFleetRules).
+void addMedalRules(Rules& rules);
+// The refits of the ship named and the alloys of the part named (RefitWorld.cpp; called by addGearRules).
+void addRefitAndAlloyRules(Rules& rules);
 void addCampaignRules(Rules& rules);
 // The task lists and the side modes (PveWorld.cpp; called by addCampaignRules).
 void addPveRules(Rules& rules);

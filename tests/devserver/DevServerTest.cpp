@@ -179,7 +179,7 @@ TEST(Options, LoopbackOnlyUnlessAllowed) {
         {{"x", "--bogus"}, false},
         {{"x", "--player-level", "140"}, true},
         {{"x", "--player-level", "0"}, false},
-        {{"x", "--player-level", "201"}, false},
+        {{"x", "--player-level", "141"}, false},
         {{"x", "--player-level", "12x"}, false},
     };
     for (const auto& c : cases) {

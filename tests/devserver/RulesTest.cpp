@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "BareClient.h"
@@ -14,6 +15,7 @@
 #include "MessageTable.h"
 #include "arena.pb.h"
 #include "battle.pb.h"
+#include "social.pb.h"
 #include "login.pb.h"
 
 namespace {
@@ -99,6 +101,58 @@ TEST_F(Rules, AScriptWinsAndARefusalChangesNothing) {
     EXPECT_EQ(refused.time(), 12) << "the answer the rule would give";
     server.setResult("DceNewDay", -1, "");
     EXPECT_EQ(a.newDay().time(), 12) << "the refused request left the count as it was";
+}
+
+// A refusal, chosen by a test or the rule's own, stops the pushes a success
+// would have brought later: a refused chat line gets no answer two seconds on.
+TEST(Refusals, StopTheFollowUpsASuccessWouldHaveQueued) {
+    GameWorld w;
+    std::string error;
+    ASSERT_TRUE(GameWorld::fromJson(kh::devserver::standardWorld(), w, error)) << error;
+    // A battle start the rule refuses itself (type 9) after queuing its report.
+    auto rules = std::make_shared<world::Rules>(*w.rules);
+    rules->on<kh::msg::DceBattleStart>([](const kh::msg::DceBattleStart& q, world::Exchange& ex) {
+        kh::msg::DseBattleStart reply;
+        reply.set_type(q.type());
+        ex.later(1, kh::msg::DseHeartbeat());
+        if (q.type() == 9) {
+            ex.refuse();
+            reply.set_result(4);
+        }
+        ex.reply(reply);
+    });
+    w.rules = rules;
+    GameServer server(w);
+    ASSERT_TRUE(server.start(0, error)) << error;
+    BareClient a(server.port(), "30001");
+    ASSERT_TRUE(a.connected());
+    auto chat = [&a] {
+        kh::msg::DceChat q;
+        q.set_type(0);
+        q.set_content("Anyone for the convoy?");
+        a.request(q);
+        EXPECT_EQ(a.next(), "DseChat");
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> send;
+        std::size_t queued;
+    };
+    const std::vector<Case> cases = {
+        {"a chat line", chat, 1},
+        {"a chat line refused with 11", [&] { server.setResult("DceChat", 11, ""); chat(); server.setResult("DceChat", -1, ""); }, 0},
+        {"a battle start", [&] { kh::msg::DceBattleStart q; q.set_type(1); a.request(q); EXPECT_EQ(a.next(), "DseBattleStart"); }, 1},
+        {"a battle start the rule refuses", [&] { kh::msg::DceBattleStart q; q.set_type(9); a.request(q); EXPECT_EQ(a.next(), "DseBattleStart"); }, 0},
+    };
+    for (const auto& c : cases) {
+        c.send();
+        EXPECT_EQ(server.pending(), c.queued) << c.what;
+        // Let what was queued go out before the next case.
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+             server.pending() > 0 && std::chrono::steady_clock::now() < until;)
+            a.next(nullptr, std::chrono::milliseconds(100));
+        ASSERT_EQ(server.pending(), 0u) << c.what;
+    }
 }
 
 // A world clock that runs starts at the world's time and moves on; one that

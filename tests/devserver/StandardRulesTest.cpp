@@ -5,6 +5,7 @@
 // gold of a supply collection in the commander's record at the next login.
 
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "fleet.pb.h"
 #include "login.pb.h"
 #include "lottery.pb.h"
+#include "StandardAccount.h"
 #include "world/Rules.h"
 
 namespace {
@@ -21,32 +23,8 @@ namespace {
 namespace world = kh::devserver::world;
 namespace msg = kh::msg;
 
-constexpr long long kNow = 1798502400;
-
-// One account of the standard world, played by its rules.
-struct Account {
-    nlohmann::json state = kh::devserver::standardWorld()["state"];
-
-    std::vector<std::shared_ptr<google::protobuf::Message>> send(const google::protobuf::Message& request) {
-        const auto* rule = world::standardRules()->find(request.GetDescriptor()->name());
-        EXPECT_NE(rule, nullptr) << request.GetDescriptor()->name();
-        if (rule == nullptr) return {};
-        world::Exchange ex(request, state, "30001", kNow);
-        (*rule)(ex);
-        EXPECT_TRUE(ex.errors().empty());
-        std::vector<std::shared_ptr<google::protobuf::Message>> out;
-        for (auto& o : ex.out()) out.push_back(o.message);
-        return out;
-    }
-    // The reply of type M to a request (empty when none came).
-    template <class M>
-    M answer(const google::protobuf::Message& request) {
-        M found;
-        for (const auto& m : send(request))
-            if (const auto* r = dynamic_cast<const M*>(m.get())) found = *r;
-        return found;
-    }
-};
+using kh::test::Account;
+using kh::test::kNow;
 
 TEST(StandardRules, AnUpgradeRaisesWhatWasNamedAndNothingElse) {
     struct Case {
@@ -156,6 +134,14 @@ TEST(StandardRules, EachActionShowsInTheNextList) {
              EXPECT_FALSE(kept.has_lasthp()) << "the offer ends";
              const auto ships = a.answer<msg::DseShipList>(msg::DceShipList());
              EXPECT_EQ(ships.shiplist(1).traindata().hp(), 15);
+         }},
+        {"the science upgraded automatically",
+         [](Account& a) {
+             const auto r = a.answer<msg::DseAutoUpgradeScience>(msg::DceAutoUpgradeScience());
+             EXPECT_EQ(r.resa(), 0);
+             EXPECT_EQ(std::vector<int>(r.levela().begin(), r.levela().end()), (std::vector<int>{4, 3, 2, 0, 0, 0}));
+             const auto list = a.answer<msg::DseScienceList>(msg::DceScienceList());
+             EXPECT_EQ(std::vector<int>(list.levels().begin(), list.levels().end()), (std::vector<int>{4, 3, 2, 0, 0, 0}));
          }},
         {"a training dropped",
          [](Account& a) {

@@ -173,6 +173,12 @@ inline bool touchWhenReady(AppWorld& w, const std::function<engine::Node*()>& fi
     return touched;
 }
 
+// The logged-in account's state on the devserver (null before its first request).
+inline nlohmann::json serverState(httplib::Client& control) {
+    auto got = control.Get(("/control/state?uid=" + IODefines::instance().uid).c_str());
+    return got && got->status == 200 ? nlohmann::json::parse(got->body) : nlohmann::json();
+}
+
 // The commander's level in the account's state on the devserver (so every
 // record it pushes later keeps it) and in the client's model.
 inline void playerAtLevel(httplib::Client& control, int level) {

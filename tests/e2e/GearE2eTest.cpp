@@ -140,6 +140,21 @@ TEST(GearE2e, TheAirportBuildsAnAircraftAndTheFormationFitsIt) {
     ASSERT_TRUE(w.runUntil([] { return PlaneCenterPanel::isOpen(); }, 10)) << w.status();
     EXPECT_EQ(PlaneOptData::instance().getPlaneList().size(), 4u);
 
+    // The senior free build item, due: the player claims it and its timer starts
+    // again on the server and on the centre; the junior one stays due.
+    auto centre = PlaneCenterPanel::panel();
+    ASSERT_NE(centre, nullptr);
+    const auto timersBefore = test::serverState(run.control)["gear"]["planeTimers"];
+    ASSERT_TRUE(test::shows(*centre->layout, "Free senior build: ready"));
+    ASSERT_TRUE(test::press(test::at(*centre, "btn_claim_gj")));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("You received a free senior build"); }, 10)) << w.status();
+    const auto timersAfter = test::serverState(run.control)["gear"]["planeTimers"];
+    EXPECT_GT(timersAfter["seniorlasttime"], timersBefore["seniorlasttime"]);
+    EXPECT_EQ(timersAfter["juniorlasttime"], timersBefore["juniorlasttime"]);
+    EXPECT_TRUE(w.runUntil([&] { return !test::shows(*centre->layout, "Free senior build: ready"); }, 10))
+        << "the senior timer runs again";
+    EXPECT_TRUE(test::shows(*centre->layout, "Free junior build: ready"));
+
     // One build of type 1, paid in gems: the result shows and the hangar holds it.
     ASSERT_TRUE(PlaneBuySelectPanel::open(1));
     ASSERT_TRUE(PlaneBuySelectPanel::tryBuild(1, 1));

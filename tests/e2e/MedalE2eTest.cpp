@@ -3,8 +3,9 @@
 // result and the store grows; from a medal's information its upgrade feeds
 // a picked medal, a refused feeding shows its text and changes nothing, and
 // the accepted one shows the medal's new experience. At a level with four
-// slots open, the fleet screen fits a free medal to the flagship (after a
-// refusal that keeps the fitting screen) and the decomposition takes another.
+// slots open, the fleet screen fits the first free medal offered to the
+// flagship (after a refusal that keeps the fitting screen), the server keeps
+// it in the slot the screen named, and the decomposition takes another.
 
 #include <gtest/gtest.h>
 
@@ -156,23 +157,28 @@ TEST(MedalE2e, TheFleetScreenFitsAMedalToItsShipAndTheDecompositionTakesAnother)
     ASSERT_EQ(fit->slot(), 3);
     ASSERT_EQ(fit->candidates(), (std::vector<std::string>{"5003", "5004", "5005"}));
 
-    // Refused with 5: the text, the screen stays; then the fitting goes through.
+    // Refused with 5: the text, the screen stays; then the fitting of the
+    // first medal offered goes through, into the slot the screen was opened for.
     ASSERT_TRUE(control.Get("/control/result?request=DceEquipSoul&code=5"));
-    ASSERT_TRUE(test::press(fit->layout->getNode("row_3")->getChild("btn_pick").get()));
+    ASSERT_TRUE(test::press(fit->layout->getNode("row_1")->getChild("btn_pick").get()));
     ASSERT_TRUE(w.runUntil([] { return lastToastIs("DecEquipPanel_txt_tips_5"); }, 10)) << w.status();
     EXPECT_TRUE(DecorationChangePanel::isOpen());
-    EXPECT_EQ(shipOf("5005"), "");
+    EXPECT_EQ(shipOf("5003"), "");
     ASSERT_TRUE(control.Get("/control/result?request=DceEquipSoul&code=-1"));
-    ASSERT_TRUE(test::press(fit->layout->getNode("row_3")->getChild("btn_pick").get()));
+    ASSERT_TRUE(test::press(fit->layout->getNode("row_1")->getChild("btn_pick").get()));
     ASSERT_TRUE(w.runUntil([] { return !DecorationChangePanel::isOpen() && lastToastIs("panel_dec_equip_res_0"); }, 10))
         << w.status();
-    EXPECT_EQ(shipOf("5005"), "s-1001");
+    EXPECT_EQ(shipOf("5003"), "s-1001");
+    EXPECT_EQ(shipOf("5005"), "") << "the medals not picked stay free";
+    // The server keeps the fitting: the flagship's third slot wears the medal picked.
+    auto kept = test::serverState(control);
+    EXPECT_EQ(kept["fleet"]["soldiers"]["soldierlist"][0]["soullist"][2], "5003");
     ShipChangePanel::close();
 
-    // The decomposition offers the free, unlocked Iron Anchor only and takes it.
+    // The decomposition offers the one free, unlocked medal left and takes it.
     auto resolve = DecorationResolvePanel::open();
     ASSERT_TRUE(resolve);
-    ASSERT_EQ(resolve->ticks().offered(), (std::vector<std::string>{"5003"}));
+    ASSERT_EQ(resolve->ticks().offered(), (std::vector<std::string>{"5005"}));
     auto* list = resolve->layout->getNode("list");
     auto* row = list ? dynamic_cast<LayoutNode*>(list->getChildByName("medal_1")) : nullptr;
     ASSERT_TRUE(row);
@@ -182,7 +188,7 @@ TEST(MedalE2e, TheFleetScreenFitsAMedalToItsShipAndTheDecompositionTakesAnother)
     const auto at = tick->convertToWorldSpace({tick->getContentSize().width / 2, tick->getContentSize().height / 2});
     ASSERT_TRUE(tick->onTouchBegan(at));
     tick->onTouchEnded(at);
-    ASSERT_EQ(resolve->ticks().ticked(), (std::vector<std::string>{"5003"}));
+    ASSERT_EQ(resolve->ticks().ticked(), (std::vector<std::string>{"5005"}));
     ASSERT_TRUE(test::press(resolve->layout->getChild("btn_resolve").get()));
     ASSERT_TRUE(DecorationiRetiredPanel::isOpen());
     ASSERT_TRUE(test::press(DecorationiRetiredPanel::panel()->layout->getChild("btn_ok").get()));
@@ -190,6 +196,6 @@ TEST(MedalE2e, TheFleetScreenFitsAMedalToItsShipAndTheDecompositionTakesAnother)
         [] { return !DecorationiRetiredPanel::isOpen() && DecorationDataSystem::instance().Count() == 4; }, 10))
         << w.status();
     EXPECT_TRUE(lastToastIs("panel_dec_resolve_wind_0"));
-    EXPECT_EQ(DecorationDataSystem::instance().getDecDataBySid("5003"), std::nullopt);
+    EXPECT_EQ(DecorationDataSystem::instance().getDecDataBySid("5005"), std::nullopt);
     EXPECT_TRUE(resolve->ticks().ticked().empty());
 }

@@ -64,7 +64,7 @@ TEST(RefitE2e, RefitASlotThenFitAnAlloyAndSeeTheFlagshipsStatsChange) {
     auto refit = RefitPanel::panel();
     ASSERT_NE(refit, nullptr);
     EXPECT_EQ(refit->shipId, "s-1001") << "the position's own ship";
-    // The world's refitted ship: slot 2 at one star is raised to two.
+    // The player's refitted ship, Mutsu, chosen on the screen: its slot 2 at one star is raised to two.
     refit->choose("s-1005");
     ASSERT_EQ(starOf("s-1005", 2), 1);
     ASSERT_TRUE(test::press(test::at(*refit, "slots/slot_2/btn_act")));
@@ -76,27 +76,41 @@ TEST(RefitE2e, RefitASlotThenFitAnAlloyAndSeeTheFlagshipsStatsChange) {
     ASSERT_EQ(ops.size(), 1u);
     EXPECT_NE(ops[0].find("op_type: 2"), std::string::npos) << ops[0];
     EXPECT_NE(ops[0].find("s-1005"), std::string::npos) << ops[0];
+    // The server keeps the new star on the ship: the next ship list shows it.
+    auto kept = test::serverState(control);
+    for (const auto& ship : kept["fleet"]["ships"]["shiplist"]) {
+        if (ship["id"] != "s-1005") continue;
+        for (const auto& slot : ship["refit_slot_list"]) {
+            if (slot["id"] == 2) { EXPECT_EQ(slot["star"], 2); }
+        }
+    }
     RefitPanel::close();
 
-    // The fitting raises the flagship's hit points: the server's ship list says so from now on.
-    std::string ships = devserver::standardReplies("DceShipList")[0]["text"].get<std::string>();
-    const std::string before = "maxhp: 1800";
-    ASSERT_NE(ships.find(before), std::string::npos);
-    ships.replace(ships.find(before), before.size(), "maxhp: 1920");
-    json script = {{"request", "DceShipList"}, {"replies", json::array({{{"message", "DseShipList"}, {"text", ships}}})}};
-    ASSERT_TRUE(control.Post("/control/script", script.dump(), "application/json"));
-
+    // The fitting raises the flagship's hit points on the server; the lists the
+    // fitting asks for bring the new figure, and the screen shows the change.
+    const auto flagshipHp = [&control] {
+        auto kept = test::serverState(control);
+        for (const auto& ship : kept["fleet"]["ships"]["shiplist"])
+            if (ship["id"] == "s-1001") return ship["maxhp"].get<int>();
+        return -1;
+    };
+    const int before = flagshipHp();
+    ASSERT_GT(before, 0);
     ASSERT_TRUE(test::press(test::at(*change, "btn_alloy")));
     auto alloys = AlloyChangePanel::panel();
     ASSERT_NE(alloys, nullptr);
     ASSERT_NE(test::at(*alloys, "list/alloy_1"), nullptr) << "a free alloy for the first slot";
     ASSERT_TRUE(test::press(test::at(*alloys, "list/alloy_1/btn_red/btn_red")));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("Alloy fitted."); }, 10)) << w.status();
+    const int after = flagshipHp();
+    ASSERT_GT(after, before) << "the server keeps the alloy's hit points on the flagship";
     auto* alert = UiLayers::instance().layer(UiLayers::Alert);
-    ASSERT_TRUE(w.runUntil([alert] { return test::shows(*alert, "Hit points +120"); }, 10)) << w.status();
+    const std::string gain = "Hit points +" + std::to_string(after - before);
+    ASSERT_TRUE(w.runUntil([alert, &gain] { return test::shows(*alert, gain); }, 10)) << w.status() << " " << gain;
     const auto fits = test::received(control, "DceAlloyPartsOpt");
     ASSERT_EQ(fits.size(), 1u);
     EXPECT_NE(fits[0].find("cmd: 0"), std::string::npos) << fits[0];
+    EXPECT_NE(fits[0].find("p-1"), std::string::npos) << "the flagship's first part: " << fits[0];
 }
 
 TEST(RuneE2e, UpgradeARuneAndSeeTheBonusThenARefusedOneShowsItsText) {

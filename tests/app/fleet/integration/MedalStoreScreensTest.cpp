@@ -166,7 +166,7 @@ TEST_F(MedalStore, TheFleetScreenFitsAFreeMedalIntoItsShipsFirstEmptySlot) {
     EXPECT_TRUE(DecorationChangePanel::isOpen());
     EXPECT_EQ(shipOf("5005"), "");
     w.clearSent();
-    feed("DceEquipSoul");
+    feed("DceEquipSoul soulid=5005 soldierpos=1 pos=3");
     EXPECT_FALSE(DecorationChangePanel::isOpen());
     EXPECT_EQ(shipOf("5005"), "s-1001");
     EXPECT_EQ(w.toasts().back(), text("panel_dec_equip_res_0"));
@@ -204,12 +204,12 @@ TEST_F(MedalStore, OneTouchFittingAndRemovalTellWhatChangedAndMarkTheShownShip) 
     EXPECT_EQ(MarinePanel::shownShipId(), "s-1001");
     press(fleet, "btn_auto_dec");
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceAutoEquipSoul"}));
-    feed("DceAutoEquipSoul");
+    feed("DceAutoEquipSoul soldierpos=1");
     EXPECT_EQ(w.toasts().back(), text("panel_marine_auto_dec_done", {2LL, 0LL}));
     EXPECT_EQ(shipOf("5003"), "s-1001");
     EXPECT_EQ(shipOf("5005"), "s-1001");
     press(fleet, "btn_unauto_dec");
-    feed("DceUnAutoEquipSoul");
+    feed("DceUnAutoEquipSoul soldierpos=1");
     EXPECT_EQ(w.toasts().back(), text("panel_marine_unauto_dec_done", {2LL}));
     EXPECT_EQ(shipOf("5001"), "");
     EXPECT_EQ(shipOf("5002"), "");
@@ -245,7 +245,7 @@ TEST_F(MedalStore, AConversionTakesTheTickedFreeMedalsAndClearsItsTicksOnSuccess
     ASSERT_TRUE(w.deliverText("DseSoulEat", "op_type: 0 res: 4"));
     EXPECT_EQ(w.toasts().back(), text("panel_Decorationzhuanhua_wind_4"));
     EXPECT_TRUE(DecorationZhuanHuaDescPanel::isOpen()) << "a refusal keeps the confirmation";
-    feed("DceSoulEat op_type=0 id=");
+    feed("DceSoulEat op_type=0 soullist=5003");
     EXPECT_FALSE(DecorationZhuanHuaDescPanel::isOpen());
     EXPECT_TRUE(conv->ticks().ticked().empty());
     EXPECT_EQ(conv->ticks().offered(), (std::vector<std::string>{"5005"})) << "the pushed store redraws the list";
@@ -272,7 +272,7 @@ TEST_F(MedalStore, TheGradeShortcutTicksItsGradesAndTheConfirmedDecompositionSen
     EXPECT_EQ(FleetWorld::label(*confirm, "list/kind_1/txt_count"), "1");
     press(confirm, "btn_ok");
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSoulDecompose"}));
-    feed("DceSoulDecompose");
+    feed("DceSoulDecompose id=5003");
     EXPECT_FALSE(DecorationiRetiredPanel::isOpen());
     EXPECT_FALSE(DecorationShortcutPanel::isOpen());
     EXPECT_EQ(w.toasts().back(), text("panel_dec_resolve_wind_0"));
@@ -293,7 +293,7 @@ TEST_F(MedalStore, ARestoreGivesBackAMedalsExperienceAndOnlyAFreeOneOffersItsDec
     EXPECT_EQ(confirm->sid(), "5001");
     press(confirm, "btn_ok");
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSoulRestore"}));
-    feed("DceSoulRestore");
+    feed("DceSoulRestore id=5001");
     EXPECT_FALSE(DecorationHYPanel::isOpen());
     EXPECT_EQ(w.toasts().back(), text("panel_dec_restore_done", {120LL, 20LL}));
     EXPECT_EQ(restore->offered(), (std::vector<std::string>{"5002"}));
@@ -311,7 +311,7 @@ TEST_F(MedalStore, TheQualityAndLevelPromotionsAreReachedFromAMedalsInformation)
     EXPECT_EQ(FleetWorld::label(*up, "txt_quality_next"), text("panel_dec_quality", {3LL}));
     press(up, "btn_ok");
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSoulEat"}));
-    feed("DceSoulEat op_type=2");
+    feed("DceSoulEat op_type=2 id=5001");
     EXPECT_EQ(w.toasts().back(), text("panel_dec_quality_wind_0"));
 
     // The promotion level: the reply's new level shows until the next list.
@@ -324,7 +324,7 @@ TEST_F(MedalStore, TheQualityAndLevelPromotionsAreReachedFromAMedalsInformation)
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceMedalPromote"}));
     ASSERT_TRUE(w.deliverText("DseMedalPromote", "result: 2 strid: '5001'"));
     EXPECT_EQ(w.toasts().back(), text("panel_dec_promote_wind_2"));
-    feed("DceMedalPromote");
+    feed("DceMedalPromote strid=5001");
     EXPECT_EQ(w.toasts().back(), text("panel_dec_promote_wind_0"));
     EXPECT_EQ(promote->record().promotelvl, 1);
     EXPECT_EQ(FleetWorld::label(*promote, "txt_quality_next"), text("panel_dec_promote_level", {2LL}));

@@ -1,0 +1,440 @@
+// The fleet's and the equipment's rules answer the request they get, not a
+// fixed one: each request is sent twice on one account, naming two
+// different medals, ships, slots, positions, pieces or kinds, and each
+// answer must name what its request asked for, and the account's state (what
+// the next list shows) must have changed for that item alone. A rule that
+// answers from fixed text fails the second send at the latest.
+//
+// Requests whose answer rightly ignores what they name are listed at the end
+// of this file with the reason.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "StandardAccount.h"
+#include "equipment.pb.h"
+#include "fleet.pb.h"
+#include "login.pb.h"
+
+namespace {
+
+namespace msg = kh::msg;
+using kh::test::Account;
+using kh::test::kNow;
+
+// Where the standard world's account starts: s-1001, s-1002 and s-1003 at
+// fleet positions 1-3; the flagship wears medals 5001 and 5002 in slots 1
+// and 2; 5003 and 5005 are free, 5004 locked.
+msg::SoulData medalIn(Account& a, const std::string& id) {
+    const auto store = a.answer<msg::DseSoulList>(msg::DceSoulList());
+    for (const auto& m : store.soul().list())
+        if (m.id() == id) return m;
+    return {};
+}
+bool medalHeld(Account& a, const std::string& id) { return !medalIn(a, id).id().empty(); }
+msg::SoldierData position(Account& a, int pos) {
+    return a.answer<msg::DseSoldierList>(msg::DceSoldierList()).soldierlist(pos - 1);
+}
+msg::ShipData shipIn(Account& a, const std::string& id) {
+    const auto ships = a.answer<msg::DseShipList>(msg::DceShipList());
+    for (const auto& s : ships.shiplist())
+        if (s.id() == id) return s;
+    return {};
+}
+int refitStar(Account& a, const std::string& ship, int slot) {
+    const auto s = shipIn(a, ship);
+    for (const auto& r : s.refit_slot_list())
+        if (r.id() == slot) return r.star();
+    return -1;
+}
+msg::SeikoData pieceIn(Account& a, const std::string& id) {
+    const auto pieces = a.answer<msg::DseSeikoList>(msg::DceSeikoList());
+    for (const auto& s : pieces.seiko().list())
+        if (s.id() == id) return s;
+    return {};
+}
+int formationLevel(Account& a, int id) {
+    const auto info = a.answer<msg::DseShipFormationInfo>(msg::DceShipFormationInfo());
+    for (const auto& f : info.data())
+        if (f.id() == id) return f.level();
+    return 0;
+}
+
+struct Case {
+    const char* request;
+    // One send of the request naming variant 0 or 1, with its checks.
+    std::function<void(Account&, int)> send;
+};
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> all = {
+        {"DceEquipSoul",  // a free medal into a slot of a position's ship
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "5003" : "5005";
+             const int pos = v == 0 ? 2 : 1, slot = v == 0 ? 1 : 4;
+             const std::string ship = v == 0 ? "s-1002" : "s-1001";
+             msg::DceEquipSoul q;
+             q.set_soulid(id);
+             q.set_soldierpos(pos);
+             q.set_pos(slot);
+             const auto r = a.answer<msg::DseEquipSoul>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.soulid(), id);
+             EXPECT_EQ(r.pos(), slot);
+             EXPECT_EQ(r.oldsoulid(), "0");
+             EXPECT_EQ(position(a, pos).soullist(slot - 1), id);
+             EXPECT_EQ(medalIn(a, id).equipedshipid(), ship);
+         }},
+        {"DceUnEquipSoul",
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "5002" : "5001";
+             msg::DceUnEquipSoul q;
+             q.set_soulid(id);
+             q.set_pos(v == 0 ? 2 : 1);
+             const auto r = a.answer<msg::DseUnEquipSoul>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.soulid(), id);
+             EXPECT_EQ(r.pos(), v == 0 ? 2 : 1);
+             EXPECT_EQ(position(a, 1).soullist(v == 0 ? 1 : 0), "0");
+             EXPECT_EQ(medalIn(a, id).equipedshipid(), "");
+         }},
+        {"DceAutoEquipSoul",  // the free unlocked medals onto the position's ship
+         [](Account& a, int v) {
+             const int pos = v == 0 ? 3 : 2;
+             if (v == 1) {  // the first send took every free medal: one comes free again
+                 msg::DceUnEquipSoul off;
+                 off.set_soulid("5002");
+                 off.set_pos(2);
+                 a.send(off);
+             }
+             msg::DceAutoEquipSoul q;
+             q.set_soldierpos(pos);
+             const auto r = a.answer<msg::DseAutoEquipSoul>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.pos(), pos);
+             ASSERT_GT(r.newlist_size(), 0);
+             const std::string ship = v == 0 ? "s-1003" : "s-1002";
+             for (const auto& id : r.newlist()) EXPECT_EQ(medalIn(a, id).equipedshipid(), ship) << id;
+             EXPECT_EQ(v == 0 ? r.newlist_size() : 1, r.newlist_size());
+         }},
+        {"DceUnAutoEquipSoul",
+         [](Account& a, int v) {
+             const int pos = v == 0 ? 1 : 2;
+             if (v == 1) {
+                 msg::DceEquipSoul on;
+                 on.set_soulid("5003");
+                 on.set_soldierpos(2);
+                 on.set_pos(1);
+                 a.send(on);
+             }
+             msg::DceUnAutoEquipSoul q;
+             q.set_soldierpos(pos);
+             const auto r = a.answer<msg::DseUnAutoEquipSoul>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.pos(), pos);
+             EXPECT_EQ(r.soullist_size(), v == 0 ? 2 : 1);
+             for (const auto& id : r.soullist()) EXPECT_EQ(medalIn(a, id).equipedshipid(), "") << id;
+         }},
+        {"DceSoulLockOpt",
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "5003" : "5004";
+             msg::DceSoulLockOpt q;
+             q.set_id(id);
+             q.set_lock(v == 0);
+             EXPECT_EQ(a.answer<msg::DseSoulLockOpt>(q).sucess(), 0);
+             EXPECT_EQ(medalIn(a, id).islocked(), v == 0);
+         }},
+        {"DceSoulDecompose",
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "5003" : "5005";
+             msg::DceSoulDecompose q;
+             q.add_id(id);
+             const auto r = a.answer<msg::DseSoulDecompose>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.soulid(), id);
+             EXPECT_FALSE(medalHeld(a, id));
+             EXPECT_TRUE(medalHeld(a, v == 0 ? "5005" : "5001")) << "another medal stays";
+         }},
+        {"DceMedalPromote",
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "5001" : "5005";
+             msg::DceMedalPromote q;
+             q.set_strid(id);
+             const auto r = a.answer<msg::DseMedalPromote>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.strid(), id);
+             EXPECT_EQ(r.lvl(), 1);
+             EXPECT_EQ(medalIn(a, id).promotelvl(), 1);
+         }},
+        {"DceSoul",  // one exploration (type 1) or ten (type 2)
+         [](Account& a, int v) {
+             const int count = v == 0 ? 1 : 10;
+             const auto before = a.answer<msg::DseSoulList>(msg::DceSoulList()).soul().list_size();
+             msg::DceSoul q;
+             q.set_type(v == 0 ? 1 : 2);
+             const auto r = a.answer<msg::DseSoul>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             EXPECT_EQ(r.soullist_size(), count);
+             EXPECT_EQ(a.answer<msg::DseSoulList>(msg::DceSoulList()).soul().list_size(), before + count);
+         }},
+        {"DceSoulEat",  // a free medal fed to the medal named
+         [](Account& a, int v) {
+             const std::string into = v == 0 ? "5001" : "5002", fed = v == 0 ? "5003" : "5005";
+             const int before = medalIn(a, into).point();
+             msg::DceSoulEat q;
+             q.set_id(into);
+             q.add_soullist(fed);
+             EXPECT_EQ(a.answer<msg::DseSoulEat>(q).res(), 0);
+             EXPECT_EQ(medalIn(a, into).point(), before + 40);
+             EXPECT_FALSE(medalHeld(a, fed));
+         }},
+        {"DceShipRefitOp",  // an upgrade of Mutsu's slot 2, an unlock of the flagship's slot 1
+         [](Account& a, int v) {
+             const std::string ship = v == 0 ? "s-1005" : "s-1001";
+             const int slot = v == 0 ? 2 : 1;
+             const int before = refitStar(a, ship, slot);
+             msg::DceShipRefitOp q;
+             q.set_op_type(v == 0 ? 2 : 1);
+             q.set_ship_id(ship);
+             q.set_slot_id(slot);
+             const auto r = a.answer<msg::DseShipRefitOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.ship_id(), ship);
+             EXPECT_EQ(r.slot_id(), slot);
+             EXPECT_EQ(refitStar(a, ship, slot), before + 1);
+             EXPECT_EQ(refitStar(a, "s-1005", 1), 3) << "the other slots stay";
+         }},
+        {"DceShipRefitFinalOp",  // the final refit's second line locked, its first unlocked
+         [](Account& a, int v) {
+             const int pos = v == 0 ? 2 : 1;
+             msg::DceShipRefitFinalOp q;
+             q.set_opcode(v == 0 ? 4 : 5);
+             q.set_pos(pos);
+             q.set_shipid("s-1005");
+             const auto r = a.answer<msg::DseShipRefitFinalOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.shipid(), "s-1005");
+             const auto mutsu = shipIn(a, "s-1005");
+             for (const auto& b : mutsu.finaldata().buffers()) {
+                 if (b.pos() == pos) { EXPECT_EQ(b.lock(), v == 0); }
+             }
+         }},
+        {"DceAlloyPartsOpt",  // an alloy fitted into a part: its wearer gains the alloy's hit points
+         [](Account& a, int v) {
+             const std::string alloy = v == 0 ? "6001" : "6002", part = v == 0 ? "p-1" : "p-3";
+             const std::string ship = v == 0 ? "s-1001" : "s-1002";
+             const int hp = shipIn(a, ship).maxhp();
+             msg::DceAlloyPartsOpt q;
+             q.set_cmd(0);
+             q.set_alloypartsid(alloy);
+             q.set_partsid(part);
+             const auto r = a.answer<msg::DseAlloyPartsOpt>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.alloypartsid(), alloy);
+             EXPECT_EQ(r.partsid(), part);
+             const auto list = a.answer<msg::DseAlloyPartsList>(msg::DceAlloyPartsList());
+             for (const auto& d : list.datalist()) {
+                 if (d.id() == alloy) { EXPECT_EQ(d.partsid(), part); }
+             }
+             EXPECT_EQ(shipIn(a, ship).maxhp(), hp + (v == 0 ? 20 : 40));
+         }},
+        {"DceEquipSeiko",  // a piece to a position's ship, into the slot of its type
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "7003" : "7001";
+             const int pos = v == 0 ? 2 : 1;
+             msg::DceEquipSeiko q;
+             q.set_seikoid(id);
+             q.set_pos(pos);
+             const auto r = a.answer<msg::DseEquipSeiko>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.seikoid(), id);
+             EXPECT_EQ(r.pos(), pos);
+             EXPECT_EQ(position(a, pos).seikolist(v == 0 ? 2 : 0), id);
+         }},
+        {"DceUnEquipSeiko",
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "7002" : "7004";
+             const int pos = v == 0 ? 1 : 3;
+             msg::DceEquipSeiko on;
+             on.set_seikoid(id);
+             on.set_pos(pos);
+             a.send(on);
+             msg::DceUnEquipSeiko q;
+             q.set_id(id);
+             q.set_pos(pos);
+             const auto r = a.answer<msg::DseUnEquipSeiko>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_EQ(r.pos(), pos);
+             const auto at = position(a, pos);
+             for (const auto& s : at.seikolist()) EXPECT_NE(s, id);
+         }},
+        {"DceRemouldSeiko",
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "7001" : "7002";
+             const int before = pieceIn(a, id).remouldlevel();
+             msg::DceRemouldSeiko q;
+             q.set_id(id);
+             const auto r = a.answer<msg::DseRemouldSeiko>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_EQ(pieceIn(a, id).remouldlevel(), before + 1);
+         }},
+        {"DceUpgradeSeiko",  // the whole line-up's pieces: none fitted, then one
+         [](Account& a, int v) {
+             if (v == 1) {
+                 msg::DceEquipSeiko on;
+                 on.set_seikoid("7002");
+                 on.set_pos(1);
+                 a.send(on);
+             }
+             const int before = pieceIn(a, "7001").upgradelevel();
+             msg::DceUpgradeSeiko q;
+             q.set_allseiko(true);
+             const auto r = a.answer<msg::DseUpgradeSeiko>(q);
+             EXPECT_EQ(r.res(), v == 0 ? 1 : 0) << "nothing fitted, nothing to raise";
+             EXPECT_EQ(pieceIn(a, "7001").upgradelevel(), before) << "an unfitted piece stays";
+             if (v == 1) {
+                 ASSERT_EQ(r.sucids_size(), 1);
+                 EXPECT_EQ(r.sucids(0), "7002");
+             }
+         }},
+        {"DceShipFormationLevelUp",
+         [](Account& a, int v) {
+             const int id = v == 0 ? 2 : 1;
+             const int before = formationLevel(a, id), other = formationLevel(a, 3 - id);
+             msg::DceShipFormationLevelUp q;
+             q.set_id(id);
+             EXPECT_EQ(a.answer<msg::DseShipFormationLevelUp>(q).errorcode(), -1);
+             EXPECT_EQ(formationLevel(a, id), before + 1);
+             EXPECT_EQ(formationLevel(a, 3 - id), other);
+         }},
+        {"DceShipFormationChoose",
+         [](Account& a, int v) {
+             msg::DceShipFormationChoose q;
+             q.set_formationid(v == 0 ? 2 : 1);
+             EXPECT_EQ(a.answer<msg::DseShipFormationChoose>(q).errorcode(), 1);
+             EXPECT_EQ(a.answer<msg::DseShipFormationInfo>(msg::DceShipFormationInfo()).selectformation(), q.formationid());
+         }},
+        {"DceUpgradeSkill",  // the flagship's first and second skills
+         [](Account& a, int v) {
+             msg::DceUpgradeSkill q;
+             q.set_shipid("s-1001");
+             q.set_skillid(v == 0 ? 1 : 2);
+             const auto before = shipIn(a, "s-1001").skilldata();
+             const auto r = a.answer<msg::DseUpgradeSkill>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.skillid(), q.skillid());
+             const auto after = shipIn(a, "s-1001").skilldata();
+             if (v == 0) {
+                 EXPECT_GT(after.skillprof(), before.skillprof());
+             } else {
+                 EXPECT_GT(after.activeskillprof(), before.activeskillprof());
+             }
+         }},
+        {"DceAirPlaneFreeItem",  // the senior (2) and the junior (1) free build item
+         [](Account& a, int v) {
+             msg::DceAirPlaneFreeItem q;
+             q.set_id(v == 0 ? 2 : 1);
+             const auto r = a.answer<msg::DseAirPlaneFreeItem>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), q.id());
+             const auto timers = a.answer<msg::DseAirPlaneData>(msg::DceAirPlaneData());
+             EXPECT_EQ(v == 0 ? timers.seniorlasttime() : timers.juniorlasttime(), kNow);
+             EXPECT_EQ(a.answer<msg::DseAirPlaneFreeItem>(q).res(), 1) << "taken again within the hour";
+         }},
+        {"DceFireCaptain",
+         [](Account& a, int v) {
+             const int id = v == 0 ? 104 : 102;
+             msg::DceFireCaptain q;
+             q.add_id(id);
+             EXPECT_EQ(a.answer<msg::DseFireCaptain>(q).res(), 0);
+             const auto list = a.answer<msg::DseCaptainList>(msg::DceCaptainList());
+             for (const auto& c : list.captainlist()) EXPECT_NE(c.id(), id);
+             EXPECT_EQ(list.captainlist_size(), v == 0 ? 5 : 4);
+         }},
+        {"DceActivateTalent",
+         [](Account& a, int v) {
+             msg::DceActivateTalent q;
+             q.set_talentid(v == 0 ? 2 : 1);
+             EXPECT_EQ(a.answer<msg::DseActivateTalent>(q).res(), v == 0 ? 0 : 1) << "talent 1 is active already";
+             const auto talents = a.answer<msg::DseTalentList>(msg::DceTalentList());
+             for (const auto& t : talents.talentlist()) EXPECT_EQ(t.level(), 1);
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, EachOfTwoSendsIsAnsweredForWhatItNamedAndKept) {
+    for (const auto& c : cases()) {
+        SCOPED_TRACE(c.request);
+        Account a;
+        c.send(a, 0);
+        c.send(a, 1);
+    }
+}
+
+// A refusal by the rule leaves the account as it was.
+TEST(AnswersNameTheRequest, ARefusedFittingChangesNothing) {
+    struct Refusal {
+        const char* what;
+        std::function<int(Account&)> send;
+    };
+    const std::vector<Refusal> refusals = {
+        {"a locked medal", [](Account& a) {
+             msg::DceEquipSoul q;
+             q.set_soulid("5004");
+             q.set_soldierpos(1);
+             q.set_pos(3);
+             return a.answer<msg::DseEquipSoul>(q).res();
+         }},
+        {"a medal to an empty position", [](Account& a) {
+             msg::DceEquipSoul q;
+             q.set_soulid("5003");
+             q.set_soldierpos(9);
+             q.set_pos(1);
+             return a.answer<msg::DseEquipSoul>(q).res();
+         }},
+        {"a fitted medal decomposed", [](Account& a) {
+             msg::DceSoulDecompose q;
+             q.add_id("5003");
+             q.add_id("5001");
+             return a.answer<msg::DseSoulDecompose>(q).result();
+         }},
+        {"an upgrade of a locked refit slot", [](Account& a) {
+             msg::DceShipRefitOp q;
+             q.set_op_type(2);
+             q.set_ship_id("s-1005");
+             q.set_slot_id(4);
+             return a.answer<msg::DseShipRefitOp>(q).res();
+         }},
+        {"a piece to an empty position", [](Account& a) {
+             msg::DceEquipSeiko q;
+             q.set_seikoid("7001");
+             q.set_pos(9);
+             return a.answer<msg::DseEquipSeiko>(q).res();
+         }},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.what);
+        Account a;
+        const auto before = a.state;
+        EXPECT_NE(r.send(a), 0);
+        EXPECT_EQ(a.state, before);
+    }
+}
+
+// Requests of these rules whose answer rightly ignores what they name:
+// - DceSoulList, DceShipList, DceSoldierList, DceSeikoList, DceAlloyPartsList,
+//   DceShipFormationInfo, DceAirPlaneData, DceTalentList: lists, they name nothing;
+// - DceAutoUpgradeScience: names nothing; it raises every science studied
+//   (StandardRulesTest checks the list that follows);
+// - DceUseSoulGift: the gift item's medals are drawn as an exploration's are;
+//   the answer (a flag) names nothing, the medals of the kind chosen show in
+//   the store that follows.
+
+}  // namespace

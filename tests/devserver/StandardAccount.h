@@ -1,0 +1,44 @@
+#pragma once
+// One account of the standard world, played by its rules without a
+// connection: a request goes to its rule on the account's state, at a fixed
+// server time, and the rule's replies come back in order.
+
+#include <memory>
+#include <vector>
+
+#include <google/protobuf/message.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "GameServer.h"
+#include "world/Rules.h"
+
+namespace kh::test {
+
+inline constexpr long long kNow = 1798502400;
+
+struct Account {
+    nlohmann::json state = devserver::standardWorld()["state"];
+
+    std::vector<std::shared_ptr<google::protobuf::Message>> send(const google::protobuf::Message& request) {
+        const auto* rule = devserver::world::standardRules()->find(request.GetDescriptor()->name());
+        EXPECT_NE(rule, nullptr) << request.GetDescriptor()->name();
+        if (rule == nullptr) return {};
+        devserver::world::Exchange ex(request, state, "30001", kNow);
+        (*rule)(ex);
+        EXPECT_TRUE(ex.errors().empty());
+        std::vector<std::shared_ptr<google::protobuf::Message>> out;
+        for (auto& o : ex.out()) out.push_back(o.message);
+        return out;
+    }
+    // The reply of type M to a request (empty when none came).
+    template <class M>
+    M answer(const google::protobuf::Message& request) {
+        M found;
+        for (const auto& m : send(request))
+            if (const auto* r = dynamic_cast<const M*>(m.get())) found = *r;
+        return found;
+    }
+};
+
+}  // namespace kh::test
