@@ -12,7 +12,7 @@ local layout = {
     { name = "txt_times_cap", type = "label", text = "Rolls used", size = 20, align = "left", color = 0xFFFFFFFF, x = -340, y = 60, width = 200, height = 30 },
     { name = "txt_times", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -120, y = 60, width = 200, height = 30 },
     { name = "txt_ranking", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, x = 120, y = -120, width = 260, height = 290 },
-    { name = "txt_dice", type = "label", text = "", size = 28, align = "left", color = 0xFFFFFFFF, x = -120, y = 0, width = 300, height = 30 },
+    { name = "txt_dice", type = "label", text = "", size = 28, align = "left", color = 0xFFFFFFFF, x = -120, y = 0, width = 230, height = 30 },
     { name = "btn_roll", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = -180 },
     { name = "btn_roll_txt", type = "label", text = "Roll", size = 20, align = "center", color = 0xFFFFFFFF, x = -100, y = -195, width = 200, height = 30 },
   },
