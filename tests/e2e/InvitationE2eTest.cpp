@@ -65,4 +65,15 @@ TEST(InvitationE2e, TheProfileOpensTheCodeScreenAndACodeIsBoundOnce) {
     ASSERT_TRUE(w.runUntil([] { return test::toasted(lang("InvitationCodePanel_btn_tips_2")); }, 10)) << w.status();
     EXPECT_TRUE(test::toasted(lang("InvitationCodePanel_btn_tips_1")));
     EXPECT_TRUE(test::settled()) << test::settled().message();
+
+    // The screen's close leads back to the profile, which takes touches at once.
+    ASSERT_TRUE(test::pressWhenReady(w, [] {
+        auto p = InvitationCodePanel::panel();
+        return p ? p->layout->findPath("btn_close").get() : nullptr;
+    }));
+    EXPECT_FALSE(InvitationCodePanel::isOpen());
+    ASSERT_TRUE(PersonInfPanel::isOpen());
+    EXPECT_TRUE(test::pressWhenReady(w, [] { return test::at(*PersonInfPanel::panel(), "btn_invitation"); }))
+        << "the profile answers again";
+    EXPECT_TRUE(w.runUntil([] { return InvitationCodePanel::isOpen(); }, 5)) << "and opens the screen again";
 }

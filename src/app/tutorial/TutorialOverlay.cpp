@@ -151,6 +151,23 @@ void TutorialOverlay::buildArrow(int placement, Vec2 centre, float width, float 
     arrow->setName("arrow");
     arrow->setAnchorPoint({0.5f, 0.5f});
     const Size a = arrow->getContentSize();
+    // A control at the screen's edge leaves no room on its side: the arrow
+    // points from the opposite side, so that it stays on screen.
+    const Size screen = screenSize();
+    switch (placement) {
+        case TutorialTables::ArrowUp:
+            if (centre.y + height / 2 + a.height + 40 > screen.height) placement = TutorialTables::ArrowDown;
+            break;
+        case TutorialTables::ArrowDown:
+            if (centre.y - height / 2 - a.height - 40 < 0) placement = TutorialTables::ArrowUp;
+            break;
+        case TutorialTables::ArrowRight:
+            if (centre.x + width / 2 + a.width + 20 > screen.width) placement = TutorialTables::ArrowLeft;
+            break;
+        default:
+            if (centre.x - width / 2 - a.width - 20 < 0) placement = TutorialTables::ArrowRight;
+            break;
+    }
     switch (placement) {
         case TutorialTables::ArrowUp:
             arrow->setRotation(270);
@@ -267,7 +284,9 @@ std::shared_ptr<TutorialOverlay> TutorialOverlay::CreateClippingNode(Vec2 centre
     o->setPosition(-screen.width / 2, -screen.height / 2);
     tutorial_overlay::listen(*o, [](TutorialOverlay& self, const engine::Touch& t) {
         if (self.phase_ == Phase::Dialogue) return self.onDialogueTouch();
-        return !self.touch_.containsPoint(t.location);
+        if (!self.touch_.containsPoint(t.location)) return true;
+        if (self.onUse) self.onUse();
+        return false;
     });
     return o;
 }
@@ -294,8 +313,11 @@ std::shared_ptr<TutorialOverlay> TutorialOverlay::createDimmed(Vec2 p, Size s, R
     o->block_->addChild(arrow);
     const Size screen = screenSize();
     o->setPosition(-screen.width / 2, -screen.height / 2);
-    tutorial_overlay::listen(
-        *o, [](TutorialOverlay& self, const engine::Touch& t) { return !self.touch_.containsPoint(t.location); });
+    tutorial_overlay::listen(*o, [](TutorialOverlay& self, const engine::Touch& t) {
+        if (!self.touch_.containsPoint(t.location)) return true;
+        if (self.onUse) self.onUse();
+        return false;
+    });
     return o;
 }
 

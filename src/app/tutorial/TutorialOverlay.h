@@ -52,6 +52,11 @@ public:
 
     static engine::Size screenSize();
 
+    // Runs when a touch begins inside the touch window while the overlay
+    // points (the player uses the highlighted control); the touch still
+    // goes on to the control.
+    std::function<void()> onUse;
+
 private:
     void buildWindow(engine::Vec2 centre, float width, float height, std::uint8_t opacity);
     void buildArrow(int placement, engine::Vec2 centre, float width, float height);

@@ -69,6 +69,10 @@ struct Row {
     int building = kShipFactory;
     bool mark = true;       // hands its name to the marks
     std::string talk;       // talk key when not the function's name
+    // A branch step whose control leads to nothing that moves the tutorial
+    // (no screen of its own calls it): the use itself moves it on.
+    bool movesOnUse = false;
+    bool leadsHome = false;  // the return-to-home control of a branch
     std::function<void()> close;
     std::function<void()> before;
     std::function<void()> after;
@@ -148,6 +152,10 @@ Row dimmed(std::vector<std::string> path) {
 }
 Row silent(Row r) {
     r.mark = false;
+    return r;
+}
+Row used(Row r) {
+    r.movesOnUse = true;
     return r;
 }
 
@@ -325,7 +333,11 @@ std::map<std::string, Row> rows() {
     r["onStep97"] = top({"btn_blue"});
     r["onStep98"] = top({"btn_red"});
     // level branches
-    const auto topLeft = [] { return top({"topLeft"}, Adjust::SizeOfBox); };
+    const auto topLeft = [] {
+        Row r = top({"topLeft"}, Adjust::SizeOfBox);
+        r.leadsHome = true;
+        return r;
+    };
     const auto activities = [](int page) { return actionNamed("ActivityPanel.showPanelByIndex", page); };
     const std::vector<std::string> kActivities = {"bottomRight", "btn_huodong"};
     const std::vector<std::string> kChallenge = {"bottomRight", "btn_challenge"};
@@ -334,23 +346,23 @@ std::map<std::string, Row> rows() {
     r["lvl8_onStep01"] = empty();
     r["lvl8_onStep02"] = empty();
     r["lvl8_onStep03"] = topLeft();
-    r["lvl8_onStep04"] = hud(kActivities, Adjust::Up5Box95);
+    r["lvl8_onStep04"] = used(hud(kActivities, Adjust::Up5Box95));
     r["lvl8_onStep05"] = ender(activities(5));
     // level 9
     r["lvl9_onStep01"] = empty();
     r["lvl9_onStep02"] = empty();
     r["lvl9_onStep03"] = skipping(topLeft());
     r["lvl9_onStep04"] = empty();
-    r["lvl9_onStep05"] = building(6, Adjust::Refinery);
-    r["lvl9_onStep06"] = talking(top({"supply_node", "middle_up", "btn_normal_supply"}, Adjust::Right10Down5), "lvl9_onStep08");
-    r["lvl9_onStep07"] = talking(top({"btn_strong_supply"}), "lvl9_onStep06");
+    r["lvl9_onStep05"] = used(building(6, Adjust::Refinery));
+    r["lvl9_onStep06"] = used(talking(top({"supply_node", "middle_up", "btn_normal_supply"}, Adjust::Right10Down5), "lvl9_onStep08"));
+    r["lvl9_onStep07"] = used(talking(top({"btn_strong_supply"}), "lvl9_onStep06"));
     r["lvl9_onStep08"] = ender();
     // level 10
     r["lvl10_onStep01"] = empty();
     r["lvl10_onStep02"] = empty();
     r["lvl10_onStep03"] = topLeft();
-    r["lvl10_onStep04"] = hud(kActivities, Adjust::Up5Box95);
-    r["lvl10_onStep05"] = accessor(activityClaim, panel);
+    r["lvl10_onStep04"] = used(hud(kActivities, Adjust::Up5Box95));
+    r["lvl10_onStep05"] = used(accessor(activityClaim, panel));
     r["lvl10_onStep05"].before = activities(6);
     r["lvl10_onStep06"] = empty();
     r["lvl10_onStep07"] = closer(actionNamed("ActivityPanel.ChangeSuccess"));
@@ -366,18 +378,18 @@ std::map<std::string, Row> rows() {
     r["lvl10_onStep15"].kind = Kind::Rerun;
     r["lvl10_onStep16"] = top({"middle"}, Adjust::Middle300);
     r["lvl10_onStep17"] = top({"btn_red1"});
-    r["lvl10_onStep18"] = top({"btn_red"});
+    r["lvl10_onStep18"] = used(top({"btn_red"}));
     r["lvl10_onStep19"] = ender();
     // level 11
     r["lvl11_onStep01"] = empty();
     r["lvl11_onStep02"] = empty();
     r["lvl11_onStep03"] = topLeft();
     r["lvl11_onStep04"] = hud(kChallenge, Adjust::Box95);
-    r["lvl11_onStep05"] = accessor(hubCard, panel);
-    r["lvl11_onStep06"] = top({"island_1"});
-    r["lvl11_onStep07"] = top({"attack", "btn"});
+    r["lvl11_onStep05"] = used(accessor(hubCard, panel));
+    r["lvl11_onStep06"] = used(top({"island_1"}));
+    r["lvl11_onStep07"] = used(top({"attack", "btn"}));
     r["lvl11_onStep08"] = empty();
-    r["lvl11_onStep09"] = top({"green"});
+    r["lvl11_onStep09"] = used(top({"green"}));
     r["lvl11_onStep10"] = ender();
     // level 12
     r["lvl12_onStep01"] = empty();
@@ -385,7 +397,7 @@ std::map<std::string, Row> rows() {
     r["lvl12_onStep03"] = skipping(topLeft());
     r["lvl12_onStep04"] = empty();
     r["lvl12_onStep05"] = hud(kChallenge, Adjust::Box95);
-    r["lvl12_onStep06"] = accessor(hubCard, panel);
+    r["lvl12_onStep06"] = used(accessor(hubCard, panel));
     r["StepFinishLvl12"] = ender();
     r["StepFinishLvl8"] = ender();
     // level 13
@@ -393,21 +405,21 @@ std::map<std::string, Row> rows() {
     r["lvl13_onStep02"] = empty();
     r["lvl13_onStep03"] = skipping(topLeft());
     r["lvl13_onStep04"] = empty();
-    r["lvl13_onStep05"] = hud(kActivities, Adjust::Up5Box95);
+    r["lvl13_onStep05"] = used(hud(kActivities, Adjust::Up5Box95));
     r["lvl13_onStep06"] = ender();
     // level 14
     r["lvl14_onStep01"] = empty();
     r["lvl14_onStep02"] = empty();
     r["lvl14_onStep03"] = skipping(topLeft());
     r["lvl14_onStep04"] = empty();
-    r["lvl14_onStep05"] = building(3, Adjust::Tech);
-    r["lvl14_onStep06"] = accessor(scienceUpgrade, panel);
+    r["lvl14_onStep05"] = used(building(3, Adjust::Tech));
+    r["lvl14_onStep06"] = used(accessor(scienceUpgrade, panel));
     r["lvl14_onStep07"] = ender();
     // level 17
     r["lvl17_onStep01"] = empty();
-    r["lvl17_onStep02"] = top({"btn_close"});
-    r["lvl17_onStep03"] = top({"topRight"}, Adjust::Fixed70);
-    r["lvl17_onStep04"] = hud({"top", "btn_special"}, Adjust::None);
+    r["lvl17_onStep02"] = used(top({"btn_close"}));
+    r["lvl17_onStep03"] = used(top({"topRight"}, Adjust::Fixed70));
+    r["lvl17_onStep04"] = used(hud({"top", "btn_special"}, Adjust::None));
     r["lvl17_onStep05"] = talkOnly("lvl17_onStep05", [] {
         TutorialSystem::instance().runNamed("StepFinish_lvl17");
     });
@@ -419,7 +431,7 @@ std::map<std::string, Row> rows() {
     r["lvl18_onStep02"] = empty();
     r["lvl18_onStep03"] = skipping(topLeft());
     r["lvl18_onStep04"] = empty();
-    r["lvl18_onStep05"] = building(2, Adjust::Staff);
+    r["lvl18_onStep05"] = used(building(2, Adjust::Staff));
     r["lvl18_onStep06"] = ender();
     r["lvl18_onStep07"] = empty();
     // level 19
@@ -428,18 +440,18 @@ std::map<std::string, Row> rows() {
     r["lvl19_onStep03"] = skipping(topLeft());
     r["lvl19_onStep04"] = empty();
     r["lvl19_onStep05"] = hud(kPvp, Adjust::Up5Box95);
-    r["lvl19_onStep06"] = accessor(hubCard, panel);
-    r["lvl19_onStep07"] = top({"piece_kongjian", "piece_6"}, Adjust::Piece);
-    r["lvl19_onStep09"] = accessor(plunderFight, panel);
-    r["lvl19_onStep10"] = top({"item1Container"});
+    r["lvl19_onStep06"] = used(accessor(hubCard, panel));
+    r["lvl19_onStep07"] = used(top({"piece_kongjian", "piece_6"}, Adjust::Piece));
+    r["lvl19_onStep09"] = used(accessor(plunderFight, panel));
+    r["lvl19_onStep10"] = used(top({"item1Container"}));
     r["lvl19_onStep11"] = empty();
-    r["lvl19_onStep12"] = top({"btn_hecheng"});
+    r["lvl19_onStep12"] = used(top({"btn_hecheng"}));
     r["lvl19_onStep13"] = ender();
     r["lvl19_onStep14"] = empty();
     // level 20
     r["lvl20_onStep01"] = empty();
     r["lvl20_onStep02"] = empty();
-    r["lvl20_onStep03"] = silent(top({"topRight"}, Adjust::Fixed70));
+    r["lvl20_onStep03"] = used(silent(top({"topRight"}, Adjust::Fixed70)));
     r["lvl20_onStep04"] = silent(talkOnly("lvl20_onStep05", [] {
         TutorialSystem::instance().runNamed("lvl20_onStep05");
     }));
@@ -447,11 +459,11 @@ std::map<std::string, Row> rows() {
     r["lvl20_onStep06"] = empty();
     // level 25
     r["lvl25_onStep01"] = empty();
-    r["lvl25_onStep02"] = top({"btn_close"});
+    r["lvl25_onStep02"] = used(top({"btn_close"}));
     r["lvl25_onStep03"] = skipping(topLeft());
     r["lvl25_onStep04"] = empty();
     r["lvl25_onStep05"] = hud(kPvp, Adjust::Box95);
-    r["lvl25_onStep06"] = accessor(hubCard, panel);
+    r["lvl25_onStep06"] = used(accessor(hubCard, panel));
     r["lvl25_onStep06"].before = [] {
         if (Node* hub = BasePanel::topPanelLayout())
             if (Node* row = findBelow(hub, "liteContainer")) row->setPositionX(-420);
@@ -611,8 +623,12 @@ Vec2 offsetOf(Adjust a) {
     return {};
 }
 
+bool isBranchStep(const std::string& name) { return name.rfind("lvl", 0) == 0; }
+
 void show(TutorialSystem& system, const std::string& name, const Row& row) {
-    if (row.before) row.before();
+    const bool branch = isBranchStep(name);
+    // A step waiting for its control does its preparing action once.
+    if (row.before && !system.retrying()) row.before();
     Node* anchor = nullptr;
     switch (row.anchor) {
         case AnchorKind::Building:
@@ -630,6 +646,19 @@ void show(TutorialSystem& system, const std::string& name, const Row& row) {
     // not from the middle of what the item draws.
     if (m && row.adjust == Adjust::LimitList && anchor->getParent())
         m->p = anchor->getParent()->convertToWorldSpace(anchor->getPosition());
+    // A branch's step on the home port is for the bare port: a screen over
+    // it would stand between the player and the control.
+    if (m && branch && where == Where::CurrentScreen && BasePanel::getPanelCount() > 0) m.reset();
+    if (!m && branch) {
+        if (row.leadsHome && !system.retrying()) {
+            // The way home is not on screen: the player is home already.
+            if (row.skip) system.state().branch_index += 1;
+            system.RunStep();
+            return;
+        }
+        system.waitFor(name);
+        return;
+    }
     if (!m) {
         platform::logWarning("tutorial: the control of " + name + " is not on screen");
     } else {
@@ -646,10 +675,13 @@ void show(TutorialSystem& system, const std::string& name, const Row& row) {
             overlay = TutorialOverlay::CreateClippingNode(w.centre, w.width, w.height, w.touch,
                                                           row.talk.empty() ? name : row.talk);
         }
+        if (row.movesOnUse) overlay->onUse = [] {
+            if (auto* t = TutorialSystem::find()) t->controlUsed();
+        };
         system.attach(overlay, where);
     }
     if (row.skip) {
-        if (name.rfind("lvl", 0) == 0) system.state().branch_index += 1;
+        if (branch) system.state().branch_index += 1;
         else system.state().step += 1;
     }
     if (row.after) row.after();
@@ -666,16 +698,10 @@ void run(TutorialSystem& system, const std::string& name, const Row& row) {
             if (system.isRun()) system.RunStep();
             return;
         case Kind::Rerun: system.RunStep(); return;
-        case Kind::End: {
+        case Kind::End:
             if (row.close) row.close();
-            system.RemovePanel();
-            auto& m = system.state();
-            m.branch_type = 0;
-            m.branch_index = 0;
-            m.Spe_flag = false;
-            m.lvl25_spe = false;
+            system.endBranch();
             return;
-        }
         case Kind::TalkOnly: {
             auto overlay = TutorialOverlay::createFinalDialogue(row.talk, row.close);
             system.attach(overlay, Where::CurrentScreen);
@@ -763,8 +789,18 @@ void TutorialSteps::onStep99(TutorialSystem& system) {
     TutorialMarks::instance().WebMark("onStep99");
 }
 
+bool TutorialSteps::onHomePort(const std::string& step) {
+    static const auto kRows = tutorial_steps::rows();
+    auto it = kRows.find(step);
+    if (it == kRows.end()) return false;
+    const auto& row = it->second;
+    return row.anchor == tutorial_steps::AnchorKind::Building ||
+           (row.anchor == tutorial_steps::AnchorKind::Screen && row.where == Where::CurrentScreen);
+}
+
 void TutorialSteps::registerAll(TutorialSystem& system) {
     for (auto& [name, row] : tutorial_steps::rows()) {
+        if (row.kind == tutorial_steps::Kind::Empty) system.emptySteps.insert(name);
         system.steps[name] = [&system, name = name, row = row] { tutorial_steps::run(system, name, row); };
     }
     system.steps["onStep80"] = [&system] { onStep80(system); };

@@ -37,6 +37,9 @@ public:
     // The node at a path of child names below a root (nullptr when missing).
     static engine::Node* findPath(engine::Node* root, const std::vector<std::string>& path);
 
+    // A step whose control is on the home port (its HUD or a building).
+    static bool onHomePort(const std::string& step);
+
     // The sub-sequence dispatcher (counter 83) and the end of its dialogue.
     static void onStep80(TutorialSystem& system);
     static void StepFinish80(TutorialSystem& system);

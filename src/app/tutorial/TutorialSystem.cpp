@@ -8,15 +8,15 @@
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/Config.h"
 #include "app/models/PlayerOptData.h"
-#include "app/shell/core/Config.h"
-#include "app/models/PlayerOptData.h"
 #include "app/kit/BasePanel.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/GuiManager.h"
 #include "app/ports/Home.h"
 #include "app/tutorial/TutorialCheckpoints.h"
 #include "app/tutorial/TutorialOverlay.h"
+#include "app/tutorial/TutorialSteps.h"
 #include "engine/Engine.h"
+#include "engine/Scheduler.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/Log.h"
 
@@ -187,9 +187,76 @@ void TutorialSystem::RunStep() {
     if (m.branch_type != 0 && !m.pause && !m.first) {
         tutorial_system::addTutorialResources();
         RemovePanel();
-        m.branch_index += 1;
-        runNamed(branchStepName(m.branch_type, m.branch_index, m.Spe_flag, m.lvl25_spe));
+        runBranch();
     }
+}
+
+void TutorialSystem::runBranch() {
+    auto& m = state();
+    // Bounded by the longest row: each turn moves on one position.
+    for (int guard = 0; guard < 32 && m.branch_type != 0; ++guard) {
+        m.branch_index += 1;
+        const std::string name = branchStepName(m.branch_type, m.branch_index, m.Spe_flag, m.lvl25_spe);
+        if (name.empty()) {
+            // Past the end of its row: nothing is left to show.
+            endBranch();
+            return;
+        }
+        retrying_ = name == waiting_;
+        waiting_.clear();
+        runNamed(name);
+        retrying_ = false;
+        if (!emptySteps.count(name)) return;
+    }
+}
+
+void TutorialSystem::endBranch() {
+    RemovePanel();
+    auto& m = state();
+    m.branch_type = 0;
+    m.branch_index = 0;
+    m.Spe_flag = false;
+    m.lvl25_spe = false;
+    waiting_.clear();
+    bareTicks_ = 0;
+}
+
+void TutorialSystem::waitFor(const std::string& step) {
+    auto& m = state();
+    if (m.branch_type == 0) return;
+    if (!retrying_) platform::logInfo("tutorial: " + step + " waits for its control (position " + std::to_string(m.branch_index) + ")");
+    m.branch_index -= 1;
+    waiting_ = step;
+}
+
+bool TutorialSystem::bareHomePort() {
+    const auto* scenes = SceneSystem::find();
+    if (!scenes || !scenes->currentScene || scenes->currentScene->className() != "BaseScene") return false;
+    if (!scenes->lockOwners().empty()) return false;
+    return BasePanel::getPanelCount() == 0;
+}
+
+void TutorialSystem::controlUsed() { checkUse(shown.size(), 0); }
+
+// Each tenth of a second after the use: the branch moves on once touches are
+// free again (a request's wait over, the screen it opened standing), unless
+// the control's screen moved it on first; a use that led nowhere is dropped
+// after ten seconds.
+void TutorialSystem::checkUse(std::size_t shownAt, int frames) {
+    auto* e = engine::Engine::currentOrNull();
+    if (!e) return;
+    e->scheduler().scheduleOnce([shownAt, frames](float) {
+        auto* self = TutorialSystem::find();
+        if (!self || self->shown.size() != shownAt || self->state().branch_type == 0) return;
+        auto* engine = engine::Engine::currentOrNull();
+        const bool free = engine && engine->touch().isEnabled() && SceneSystem::find() &&
+                          SceneSystem::instance().lockOwners().empty();
+        if (free && frames >= 3) {
+            self->RunStep();
+            return;
+        }
+        if (frames < 100) self->checkUse(shownAt, frames + 1);
+    }, 0.1f);
 }
 
 void TutorialSystem::battleStarted() {
@@ -262,27 +329,36 @@ void TutorialSystem::checkpointSent(int step) {
     auto& m = state();
     m.isSocket = true;
     m.ticks = 0;
-    pendingStep_ = step;
-    tries_ = 1;
-    wait_ = kFirstWait;
     alerted_ = false;
+    (void)step;
 }
 
 void TutorialSystem::tick() {
     auto& m = state();
-    if (!m.isSocket) return;
-    m.ticks += 1;
-    if (m.ticks < wait_ || alerted_) return;
-    if (tries_ < kMaxTries) {
-        platform::logWarning("tutorial: no answer to guide step " + std::to_string(pendingStep_) + ", sending it again");
-        ++tries_;
-        m.ticks = 0;
-        wait_ *= 2;
-        TutorialCheckpoints::instance().sendGuideStep(pendingStep_);
+    if (m.isSocket) {
+        m.ticks += 1;
+        if (m.ticks == kAlertAt && !alerted_) {
+            // The checkpoint went unanswered: the step's overlay goes, the
+            // alert takes the touch, and its OK starts the game again.
+            alerted_ = true;
+            RemovePanel();
+            GlobalSystem::alertOK(scenekit::text("system_alert_loginFail"), [] { GlobalSystem::restart(); });
+        }
+    }
+    if (m.branch_type == 0 || waiting_.empty() || m.pause || m.first) {
+        bareTicks_ = 0;
         return;
     }
-    alerted_ = true;
-    GlobalSystem::alertOK(scenekit::text("system_alert_loginFail"), [] { GlobalSystem::restart(); });
+    // A screen's step that still waits when the player is back on the bare
+    // home port: the feature was left, and so is the branch.
+    const bool homeStep = TutorialSteps::onHomePort(waiting_);
+    bareTicks_ = !homeStep && bareHomePort() ? bareTicks_ + 1 : 0;
+    if (bareTicks_ >= kLeftFeature) {
+        platform::logInfo("tutorial: the screen of " + waiting_ + " was left; the branch ends");
+        endBranch();
+        return;
+    }
+    RunStep();
 }
 
 }  // namespace kh

@@ -10,14 +10,25 @@
 // (TutorialContract).
 //
 // The watchdog: a checkpoint whose DseGuideStep has not come after 5 ticks
-// sends the checkpoint's guide step again (a plain DceGuideStep: repeating
-// the action could spend twice), then waits twice as long before the next
-// try; the alert and the restart come only after kMaxTries tries have all
-// gone unanswered.
+// shows the login-failure alert once, whose OK restarts the game (the
+// tutorial resumes from the stored guide step); the step's overlay goes at
+// once, so that the alert takes the touches.
+//
+// A level branch never rests on a position that shows nothing: the call that
+// reaches an empty position runs on to the next one, and a position past the
+// end of its row ends the branch. A branch step whose control is not on
+// screen yet waits for it (the position is kept and tried again on the next
+// call and on each tick); its return-to-home control is passed over (the
+// player is already home). A step on the home port waits until no screen
+// covers the port. When the player is back on the bare home port while a
+// screen's step still waits, the player has left the feature and the branch
+// ends. A step whose control's own screen does not move the tutorial moves
+// it on itself once the control has been used and the game has settled.
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/base/TutorialManager.h"
@@ -39,8 +50,8 @@ public:
     // current screen's container.
     enum class Where { TopPanel, CurrentScreen };
 
-    static constexpr int kFirstWait = 5;  // ticks before the first resend
-    static constexpr int kMaxTries = 3;   // sends of a checkpoint's step before the alert
+    static constexpr int kAlertAt = 5;       // ticks without an answer before the alert
+    static constexpr int kLeftFeature = 3;   // ticks on the bare home port before a waiting branch ends
 
     TutorialSystem();
     ~TutorialSystem();
@@ -78,8 +89,23 @@ public:
 
     // The watchdog: a checkpoint of `step` went out.
     void checkpointSent(int step);
-    int tries() const { return tries_; }
     bool alerted() const { return alerted_; }
+
+    // A branch step's control is not on screen: the position waits for it.
+    void waitFor(const std::string& step);
+    // The waiting step ("" when none) and whether the step running is its retry.
+    const std::string& waiting() const { return waiting_; }
+    bool retrying() const { return retrying_; }
+    // The highlighted control of a branch step was used: once the game has
+    // settled and nothing else moved the branch, it moves on.
+    void controlUsed();
+    // The branch is over, whatever its position.
+    void endBranch();
+    // The home port shows with no screen over it.
+    static bool bareHomePort();
+
+    // Steps that show nothing and do nothing (a branch runs on through them).
+    std::set<std::string> emptySteps;
 
     // The step function that a counter value calls ("" for none).
     static std::string mainStepName(int counter);
@@ -98,11 +124,14 @@ public:
     TutorialManager& state() const { return TutorialManager::instance(); }
 
 private:
+    void runBranch();
+    void checkUse(std::size_t shownAt, int frames);
+
     std::weak_ptr<TutorialOverlay> overlay_;
-    int pendingStep_ = 0;
-    int tries_ = 0;
-    int wait_ = kFirstWait;
     bool alerted_ = false;
+    std::string waiting_;
+    bool retrying_ = false;
+    int bareTicks_ = 0;
 };
 
 }  // namespace kh

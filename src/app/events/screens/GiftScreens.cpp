@@ -342,6 +342,7 @@ std::shared_ptr<InvitationCodePanel> InvitationCodePanel::open() {
     giftui::label(root, "txt_title", text("InvitationCodePanel_title"));
     giftui::label(root, "txt_tips", text("InvitationCodePanel_tips"));
     giftui::label(root, "btn_ok/txt_name", text("InvitationCodePanel_btn"));
+    giftui::tap(root, "btn_close", [] { close(); });
     std::weak_ptr<InvitationCodePanel> weak = p;
     giftui::tap(root, "btn_ok/btn_red", [weak] {
         auto s = weak.lock();

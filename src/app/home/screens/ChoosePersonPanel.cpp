@@ -82,7 +82,10 @@ void ChoosePersonPanel::choose(int portrait) {
 
 void ChoosePersonPanel::confirm() {
     auto* sender = SocketSender::find();
-    if (chosen == 0 || name.empty() || sender == nullptr) return;
+    // The role needs both: the player is told which is missing.
+    if (chosen == 0) return scenekit::toast(screen::text("panel_chooseperson_txt_nohead"));
+    if (name.empty()) return scenekit::toast(screen::text("panel_chooseperson_txt_noname"));
+    if (sender == nullptr) return;
     // The reply (DseSetRole) takes the frame down.
     scenekit::loadingFrame(1);
     sender->setRole(name, chosen, camp, randomflag);

@@ -29,6 +29,7 @@
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
 #include "app/models/tables/ModelTables.h"
+#include "ShippedCaptions.h"
 #include "app/home/HomeContract.h"
 #include "app/home/screens/ChatPlayerMenu.h"
 #include "app/home/screens/ChooseCampPanel.h"
@@ -131,11 +132,17 @@ TEST_F(PlayerScreens, TheRoleCreationChoosesAPortraitOfTheCampAndSendsTheRole) {
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(card->getChild("bg_blue")->isVisible());
     EXPECT_TRUE(card->getChild("bg_red")->isVisible()) << "camp 2 is red";
+    loadShippedTexts({"panel_chooseperson_txt_no"});
     p->confirm();
     EXPECT_TRUE(sent().empty()) << "nothing goes out without a portrait and a name";
+    EXPECT_EQ(Alerts::instance().toasts().back(), "Choose a portrait first.");
     p->choose(999);
     EXPECT_EQ(p->chosen, 0) << "a portrait of another camp is not taken";
     p->choose(203);
+    p->name.clear();
+    p->confirm();
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(Alerts::instance().toasts().back(), "Enter a name first.");
     p->name = "Nagato";
     p->confirm();
     EXPECT_EQ(sent(), std::vector<std::string>{"DceSetRole"});

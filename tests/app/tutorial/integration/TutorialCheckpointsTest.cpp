@@ -1,12 +1,13 @@
 // Checkpoints: the bytes of the combined request's inner frames, the fields
 // each sender writes on the shared objects, the ports the controllers call,
-// and the watchdog that sends the guide step again before it alerts.
+// and the watchdog that alerts and restarts when the answer does not come.
 
 #include <gtest/gtest.h>
 
 #include "MessageIds.h"
 #include "TickRowRun.h"
 #include "TutorialTestWorld.h"
+#include "ShippedCaptions.h"
 #include "../../../messages/WireTestSupport.h"
 #include "app/base/TutorialManager.h"
 #include "app/shell/core/Alerts.h"
@@ -112,36 +113,26 @@ TEST(TutorialCheckpoints, TheControllersCallsGoOutAsCombinedRequests) {
     EXPECT_EQ(innerOf<msg::DceBattleStart>(lastCombined(w)[0]).targetid(), "10102");
 }
 
-TEST(TutorialWatchdog, AMissingAnswerIsSentAgainWithGrowingPausesBeforeTheAlert) {
-    struct Case {
-        int answerAfter;  // ticks until the DseGuideStep arrives (-1: never)
-        int resends;      // plain DceGuideStep sent again
-        bool alert;
+TEST(TutorialWatchdog, AnUnansweredCheckpointAlertsOnceAtTheFifthTickAndTakesTheOverlayAway) {
+    TutorialTestWorld w;
+    kh::test::loadShippedTexts({"system_alert_loginFail"});
+    w.home(15, 19);
+    ASSERT_NE(w.overlay(), nullptr) << "a step points at its control";
+    TutorialCheckpoints::instance().SetGuideStep23(110100, "Nagato", 23);
+    const std::size_t before = w.bytes->sent.size();
+    const auto alerts = [] {
+        int n = 0;
+        for (const auto& d : Alerts::instance().dialogs())
+            n += d.text == "The game server refused the login. The game will restart.";
+        return n;
     };
-    const Case cases[] = {{4, 0, false}, {5, 1, false}, {14, 1, false}, {15, 2, false}, {34, 2, false}, {-1, 2, true}};
-    for (const auto& c : cases) {
-        TutorialTestWorld w;
-        TutorialCheckpoints::instance().SetGuideStep23(110100, "Nagato", 23);
-        const std::size_t before = w.bytes->sent.size();
-        const int ticks = c.answerAfter < 0 ? 60 : c.answerAfter;
-        for (int i = 0; i < ticks; ++i) ASSERT_TRUE(kh::test::runTickRow("TutorialManager.tick"));
-        if (c.answerAfter >= 0) {  // what the reply handler does
-            w.state().isSocket = false;
-            w.state().ticks = 0;
-            for (int i = 0; i < 60; ++i) ASSERT_TRUE(kh::test::runTickRow("TutorialManager.tick"));
-        }
-        int resends = 0;
-        for (std::size_t i = before; i < w.bytes->sent.size(); ++i) {
-            ASSERT_EQ(w.bytes->sent[i].name, "DceGuideStep");
-            msg::DceGuideStep m;
-            m.ParseFromString(w.bytes->sent[i].wire);
-            EXPECT_EQ(m.guidestep(), 23);
-            ++resends;
-        }
-        EXPECT_EQ(resends, c.resends) << c.answerAfter;
-        bool alerted = false;
-        for (const auto& d : Alerts::instance().dialogs()) alerted |= d.text == scenekit::text("system_alert_loginFail");
-        EXPECT_EQ(alerted, c.alert) << c.answerAfter;
-        EXPECT_EQ(Alerts::instance().dialogs().size(), c.alert ? 1u : 0u) << "one alert at most";
-    }
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(kh::test::runTickRow("TutorialManager.tick"));
+    EXPECT_EQ(alerts(), 0) << "four ticks without the answer";
+    EXPECT_NE(w.overlay(), nullptr);
+    ASSERT_TRUE(kh::test::runTickRow("TutorialManager.tick"));
+    EXPECT_EQ(alerts(), 1) << "the fifth tick";
+    EXPECT_EQ(w.overlay(), nullptr) << "the alert, not the step, takes the touch";
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(kh::test::runTickRow("TutorialManager.tick"));
+    EXPECT_EQ(alerts(), 1) << "one alert only";
+    EXPECT_EQ(w.bytes->sent.size(), before) << "nothing is sent again";
 }

@@ -217,36 +217,45 @@ TEST(TutorialSubSequence, TheClosingDialogueTakesTwoTouchesOnTheTopPanel) {
     EXPECT_EQ(w.state().step, 82);
 }
 
-TEST(TutorialBranches, EachBranchRunsItsPositionsAndItsLastStepEndsIt) {
+// The dispatcher's order alone: every step that shows something stands in as
+// shown at once. A branch runs on through its empty positions, so the first
+// call after the level-up reaches the return-to-home step, and a call past the
+// end of its row ends the branch.
+TEST(TutorialBranches, EachBranchRunsItsPositionsInOrderAndPassesItsEmptyOnes) {
     struct Case {
         int code;
         bool spe;
-        int calls;                        // RunStep calls after the level-up
+        int calls;                        // RunStep calls until the branch is over
         std::vector<std::string> shown;   // the step functions run, in order
     };
     const Case cases[] = {
-        {1002, false, 7, {"lvl9_onStep01", "lvl9_onStep02", "lvl9_onStep03", "lvl9_onStep05", "lvl9_onStep06",
-                          "lvl9_onStep07", "lvl9_onStep08"}},
-        {1003, false, 18, {"lvl10_onStep01", "lvl10_onStep02", "lvl10_onStep03", "lvl10_onStep04", "lvl10_onStep05",
+        {1003, false, 16, {"lvl10_onStep01", "lvl10_onStep02", "lvl10_onStep03", "lvl10_onStep04", "lvl10_onStep05",
                            "lvl10_onStep06", "lvl10_onStep07", "lvl10_onStep08", "lvl10_onStep09", "lvl10_onStep10",
                            "lvl10_onStep11", "lvl10_onStep12", "lvl10_onStep13", "lvl10_onStep14", "lvl10_onStep15",
                            "lvl10_onStep16", "lvl10_onStep17", "lvl10_onStep18", "lvl10_onStep19"}},
-        {1011, true, 12, {"lvl19_onStep01", "lvl19_onStep02", "lvl19_onStep14", "lvl19_onStep03", "lvl19_onStep05",
-                          "lvl19_onStep06", "lvl19_onStep07", "lvl19_onStep09", "lvl19_onStep10", "lvl19_onStep11",
-                          "lvl19_onStep12", "lvl19_onStep13"}},
-        {1004, false, 6, {"lvl12_onStep01", "lvl12_onStep02", "lvl12_onStep03", "lvl12_onStep05", "lvl12_onStep06",
-                          "StepFinishLvl12"}},
+        {1012, false, 8, {"lvl11_onStep01", "lvl11_onStep02", "lvl11_onStep03", "lvl11_onStep04", "lvl11_onStep05",
+                          "lvl11_onStep06", "lvl11_onStep07", "lvl11_onStep08", "lvl11_onStep09", "lvl11_onStep10"}},
+        {1013, true, 4, {"lvl20_onStep01", "lvl20_onStep02", "lvl20_onStep06", "lvl20_onStep03", "lvl20_onStep04",
+                         "lvl20_onStep05", "lvl20_onStep06"}},
     };
     for (const auto& c : cases) {
         TutorialTestWorld w;
         w.home(30, 150);
+        for (auto& [name, fn] : w.tutorial().steps)
+            if (!w.tutorial().emptySteps.count(name)) fn = [] {};
         w.tutorial().shown.clear();
         w.tutorial().setBranch(c.code);
         w.tutorial().setSpe_flag(c.spe);
         EXPECT_TRUE(w.tutorial().isRun());
-        for (int i = 0; i < c.calls; ++i) w.tutorial().RunStep();
+        w.tutorial().RunStep();
+        EXPECT_EQ(w.lastShown(), c.code == 1013 ? "lvl20_onStep03" : c.shown[2]) << "the first call after the level-up";
+        int calls = 1;
+        while (w.state().branch_type != 0 && calls < 40) {
+            w.tutorial().RunStep();
+            ++calls;
+        }
         EXPECT_EQ(w.tutorial().shown, c.shown) << c.code;
-        EXPECT_EQ(w.state().branch_type, 0) << c.code << " ended";
+        EXPECT_EQ(calls, c.calls) << c.code;
         EXPECT_EQ(w.state().branch_index, 0) << c.code;
         EXPECT_FALSE(w.state().Spe_flag) << c.code;
         EXPECT_FALSE(w.tutorial().isRun()) << c.code;
@@ -257,7 +266,9 @@ TEST(TutorialBranches, TheLevel20DialogueEndsTheBranchOnItsFirstTouch) {
     TutorialTestWorld w;
     w.home(30, 150);
     w.tutorial().setBranch(1013);
-    for (int i = 0; i < 4; ++i) w.tutorial().RunStep();
+    // The panel closed at position 3 stands in as closed.
+    w.tutorial().steps["lvl20_onStep03"] = [] {};
+    for (int i = 0; i < 2; ++i) w.tutorial().RunStep();
     ASSERT_EQ(w.lastShown(), "lvl20_onStep04");
     auto* dialogue = w.overlay();
     ASSERT_NE(dialogue, nullptr) << "on the home port's screen";

@@ -1,0 +1,220 @@
+// The level branches of the guided tutorial end to end against the
+// devserver, headless: a commander whose main tutorial is over wins a
+// campaign fight that levels it up, closes the level-up notice, and follows
+// the branch by touch from the battle's result to the feature it opens,
+// every highlighted control moving the branch on, until the branch has
+// ended and the port answers every touch again.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include <httplib.h>
+
+#include "../app/client/AppWorld.h"
+#include "DevServerProcess.h"
+#include "E2eKit.h"
+#include "TestPaths.h"
+#include "app/base/SceneSystem.h"
+#include "app/base/TutorialManager.h"
+#include "app/battle/BattleScene.h"
+#include "app/battle/BattleSystem.h"
+#include "app/battle/screens/BattleOverPanels.h"
+#include "app/campaign/MainWorldCampaignScene.h"
+#include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
+#include "app/home/BaseUI.h"
+#include "app/kit/BasePanel.h"
+#include "app/models/PlayerOptData.h"
+#include "app/tutorial/TutorialOverlay.h"
+#include "app/tutorial/TutorialSteps.h"
+#include "app/tutorial/TutorialSystem.h"
+#include "engine/Engine.h"
+#include "engine/TouchDispatcher.h"
+
+using namespace kh;
+
+namespace {
+
+using test::press;
+
+std::string worldFile(const std::string& name) { return test::sourceDir() + "/devserver/worlds/" + name + ".json"; }
+
+// The class of the panel on top ("" with none).
+std::string topName() {
+    auto& stack = PanelStack::instance().Panel_Stack;
+    return stack.empty() || !stack.back().instance ? "" : stack.back().instance->panelName();
+}
+// A control of the panel on top, by its path.
+engine::Node* topNode(const std::string& path) {
+    auto& stack = PanelStack::instance().Panel_Stack;
+    return stack.empty() || !stack.back().panel ? nullptr : stack.back().panel->findPath(path).get();
+}
+
+struct BranchRun {
+    // A commander of `level` in the level-up world one won fight below the next level.
+    BranchRun(const std::string& world, int level)
+        : server({"--quiet", "--world", worldFile(world), "--player-level", std::to_string(level)}), app(true) {
+        app.settings(test::directConnect(server));
+        app.packageTables();
+        app.boot();
+    }
+    std::string lastShown() const {
+        auto& shown = TutorialSystem::instance().shown;
+        return shown.empty() ? "" : shown.back();
+    }
+    std::string status() {
+        std::string history;
+        const auto& shown = TutorialSystem::instance().shown;
+        for (std::size_t i = shown.size() > 12 ? shown.size() - 12 : 0; i < shown.size(); ++i) history += " " + shown[i];
+        return app.status() + " (tutorial:" + history + ", position " + std::to_string(TutorialManager::instance().branch_index) + ")";
+    }
+    // The step's overlay up and taking touches, its lines read.
+    testing::AssertionResult pointing(const std::string& step) {
+        if (!app.runUntil([&] { return lastShown() == step && overlayTakesTouch(); }, 10))
+            return testing::AssertionFailure() << step << " not pointed at: " << status();
+        auto* overlay = TutorialSystem::instance().current();
+        for (int line = 0; line < 5 && overlay->phase() == TutorialOverlay::Phase::Dialogue; ++line) test::tapAt({10, 10});
+        if (overlay->phase() != TutorialOverlay::Phase::Pointing) return testing::AssertionFailure() << "still talking";
+        return testing::AssertionSuccess();
+    }
+    static bool overlayTakesTouch() {
+        auto* overlay = TutorialSystem::instance().current();
+        auto& touch = engine::Engine::current().touch();
+        return overlay != nullptr && overlay->isRunning() && touch.isEnabled();
+    }
+    // The highlighted control touched inside the overlay's touch window.
+    testing::AssertionResult touchWindow() {
+        auto* overlay = TutorialSystem::instance().current();
+        if (!overlay) return testing::AssertionFailure() << "no overlay";
+        const engine::Rect w = overlay->touchWindow();
+        test::tapAt({w.getMidX(), w.getMidY()});
+        return testing::AssertionSuccess();
+    }
+    // The first campaign's first stage fought to its result and the level-up notice.
+    testing::AssertionResult fightToLevelUp() {
+        if (!app.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && test::settled(); }, 30))
+            return testing::AssertionFailure() << "no home port: " << status();
+        auto* home = BaseUIState::instance().screen;
+        if (!test::pressWhenReady(app, [&] { return home->find("bottomRight", "btn_campaign/btn_campaign"); }))
+            return testing::AssertionFailure() << "no campaign button";
+        if (!test::pressWhenReady(app, [] { return MainWorldCampaignScene::getGuidestep(); }, 20))
+            return testing::AssertionFailure() << "no first campaign: " << status();
+        if (!test::pressWhenReady(app, [] {
+                auto p = MainWorldStageSelectNormalPanel::panel();
+                return p ? p->layout->findPath("btn_fight/btn").get() : nullptr;
+            }))
+            return testing::AssertionFailure() << "no fight button: " << status();
+        if (!app.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current(); }, 20))
+            return testing::AssertionFailure() << "no battle: " << status();
+        BattleSystem::instance().setBattleSpeed(3);
+        if (!app.runUntil([] { return BattleOverPanel::panel() && topName() == "PlayerLevelUpPanel"; }, 90))
+            return testing::AssertionFailure() << "no level-up notice: " << status();
+        return testing::AssertionSuccess();
+    }
+    // From the campaign map, which the result's way back leads to, home: the
+    // stage panel closed, then the map.
+    testing::AssertionResult homeFromTheCampaign() {
+        if (!app.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 30))
+            return testing::AssertionFailure() << "no campaign map: " << status();
+        if (!test::pressWhenReady(app, [] { return topName() == "MainWorldStageSelectNormalPanel" ? topNode("btn_close") : nullptr; }))
+            return testing::AssertionFailure() << "no stage panel's close: " << status();
+        if (!test::pressWhenReady(app, [] {
+                auto* ui = SceneSystem::instance().currentUI.get();
+                return ui && BasePanel::getPanelCount() == 0 ? TutorialSteps::findPath(ui->container.get(), {"btn_close", "btn"})
+                                                             : nullptr;
+            }, 20))
+            return testing::AssertionFailure() << "no way home: " << status();
+        return testing::AssertionSuccess();
+    }
+    testing::AssertionResult closeLevelUp() {
+        if (!test::pressWhenReady(app, [] { return topNode("btn_ok/btn_red"); }))
+            return testing::AssertionFailure() << "no OK on the notice: " << status();
+        return testing::AssertionSuccess();
+    }
+
+    test::DevServerProcess server;
+    test::AppWorld app;
+};
+
+}  // namespace
+
+TEST(TutorialBranchE2e, TheLevel10BranchLeadsFromTheResultThroughTheEventsToTheShipyard) {
+    BranchRun run("levelup-10", 9);
+    ASSERT_TRUE(run.fightToLevelUp());
+    ASSERT_TRUE(run.closeLevelUp());
+    // The notice closed: the result's way back is pointed at.
+    ASSERT_TRUE(run.pointing("lvl10_onStep03"));
+    EXPECT_EQ(topName(), "BattleOverWinPanel");
+    ASSERT_TRUE(run.touchWindow());
+
+    // The way back leads to the campaign map; from there the player goes home,
+    // where the branch points at the events button.
+    ASSERT_TRUE(run.homeFromTheCampaign());
+    ASSERT_TRUE(run.pointing("lvl10_onStep04")) << "the first entry to the home port";
+    ASSERT_TRUE(run.touchWindow());
+    // The events' level gift page opens with its claim pointed at.
+    ASSERT_TRUE(run.pointing("lvl10_onStep05"));
+    EXPECT_EQ(topName(), "ActivityPanel");
+    ASSERT_TRUE(run.touchWindow());
+    // The claim moves on: the shipyard waits for the port, free of the
+    // events screen, which the player closes.
+    ASSERT_TRUE(run.app.runUntil([&] { return run.lastShown() == "lvl10_onStep08"; }, 10)) << run.status();
+    EXPECT_EQ(TutorialSystem::instance().current(), nullptr) << "nothing pointed at over the events screen";
+    // The gift is a chest: the player opens it, then closes the events.
+    ASSERT_TRUE(test::pressWhenReady(run.app, [] { return topName() == "BagChestOpenPanel" ? topNode("btn_buy/btn_red") : nullptr; }))
+        << run.status() << " on " << topName();
+    ASSERT_TRUE(test::pressWhenReady(run.app, [] { return topName() == "ActivityPanel" ? topNode("btn_close") : nullptr; }))
+        << run.status() << " on " << topName();
+    ASSERT_TRUE(run.pointing("lvl10_onStep08"));
+}
+
+// The branch of level 11: the result's way back, the challenge button, the
+// hub's first card with its arrow on screen, and the card's screen, whose
+// first island moves the branch on; a control that the screen lacks leaves
+// the player free, and once back on the bare home port the branch is over.
+TEST(TutorialBranchE2e, TheLevel11BranchLeadsThroughTheHubAndLetsThePlayerGoWhereAControlIsMissing) {
+    BranchRun run("levelup-11", 10);
+    ASSERT_TRUE(run.fightToLevelUp());
+    ASSERT_TRUE(run.closeLevelUp());
+    ASSERT_TRUE(run.pointing("lvl11_onStep03"));
+    ASSERT_TRUE(run.touchWindow());
+    ASSERT_TRUE(run.homeFromTheCampaign());
+    ASSERT_TRUE(run.pointing("lvl11_onStep04"));
+    ASSERT_TRUE(run.touchWindow());
+
+    // The hub's first card, its arrow within the screen.
+    ASSERT_TRUE(run.pointing("lvl11_onStep05")) << "on " << topName();
+    EXPECT_EQ(topName(), "ActiveGamePanel");
+    auto* arrow = TutorialSystem::instance().current()->arrow();
+    ASSERT_NE(arrow, nullptr);
+    const engine::Rect box = arrow->getCascadeBoundingBox();
+    const engine::Size screen = TutorialOverlay::screenSize();
+    EXPECT_GE(box.getMinX(), 0.0f);
+    EXPECT_LE(box.getMaxX(), screen.width);
+    ASSERT_TRUE(run.touchWindow());
+    // The card's screen: its first island is next.
+    ASSERT_TRUE(run.pointing("lvl11_onStep06")) << "on " << topName();
+    const std::string modeScreen = topName();
+    EXPECT_NE(modeScreen, "ActiveGamePanel");
+    ASSERT_TRUE(run.touchWindow());
+
+    // The screen has no fight control to point at: nothing covers it, and
+    // the player leaves it for the home port, where the branch is over.
+    ASSERT_TRUE(run.app.runUntil([] { return TutorialSystem::instance().waiting() == "lvl11_onStep07"; }, 10)) << run.status();
+    EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
+    for (int i = 0; i < 4 && BasePanel::getPanelCount() > 0; ++i) {
+        const std::string name = topName();
+        ASSERT_TRUE(test::pressWhenReady(run.app, [&] {
+            if (topName() != name) return static_cast<engine::Node*>(nullptr);
+            if (auto* n = topNode("btn_close")) return n;
+            return topNode("topRight");
+        })) << "no close on " << name;
+        ASSERT_TRUE(run.app.runUntil([&] { return topName() != name; }, 5)) << name << " stays";
+    }
+    ASSERT_TRUE(run.app.runUntil([] { return !TutorialSystem::instance().isRun(); }, 10)) << run.status();
+    EXPECT_EQ(TutorialManager::instance().branch_type, 0);
+    auto* home = BaseUIState::instance().screen;
+    EXPECT_TRUE(test::pressWhenReady(run.app, [&] { return home->find("bottomRight", "btn_challenge/btn"); }))
+        << "the port answers again";
+}
