@@ -41,6 +41,7 @@
 #include "app/campaign/screens/OffshoreExerciseScreens.h"
 #include "app/campaign/screens/WorldCampaignPanel.h"
 #include "app/campaign/screens/ZonghengScreens.h"
+#include "app/kit/BasePanel.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/StageTables.h"
 #include "app/tables/VipTables.h"
@@ -577,7 +578,12 @@ void addExerciseModes() {
     ports::addBattleMode(std::move(cruise));
 
     addEntry(T::BATTLE_TYPE_FLEET_RAID);
-    auto raid = seaMode(T::BATTLE_TYPE_FLEET_RAID, [] { FleetRaidPanel::close(); });
+    // The raid is also reached from the refit screen over the fleet's own
+    // screens: its battle leaves no screen over the battle scene.
+    auto raid = seaMode(T::BATTLE_TYPE_FLEET_RAID, [] {
+        FleetRaidPanel::close();
+        BasePanel::CloseAllPanel();
+    });
     raid.fightAgainShown = false;
     // Back on the raid over the hub.
     raid.wayBack = [](BattleHost& host) {

@@ -28,6 +28,7 @@
 #include "app/campaign/screens/OceanCruiseScreens.h"
 #include "app/campaign/screens/OffshoreExerciseScreens.h"
 #include "app/campaign/screens/ZonghengScreens.h"
+#include "app/fleet/screens/MarinePanel.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"
@@ -158,6 +159,7 @@ TEST(BattleRoad, LeavingForTheHomePortOpensTheCurtainAndReturnsToTheMode) {
         // The aircraft lists are asked for again.
         {BattleSystem::BATTLE_TYPE_PLANE_STAGE, true, nullptr, {ID_DceAirPlaneList}},
         {BattleSystem::BATTLE_TYPE_CHALLENGEARMADA, true, nullptr},
+        {BattleSystem::BATTLE_TYPE_GOLDISLAND, false, nullptr},
     };
     for (const auto& c : cases) {
         BattleRoad road;
@@ -191,6 +193,12 @@ TEST(BattleRoad, AModesBattleClosesTheModesScreensAndTheHub) {
         {44, "", [] { OceanCruisePanel::open(); }, [] { return OceanCruisePanel::isOpen(); }},
         {44, "", [] { OceanIslandPanel::open(1); }, [] { return OceanIslandPanel::isOpen(); }},
         {46, "", [] { FleetRaidPanel::open(); }, [] { return FleetRaidPanel::isOpen(); }},
+        // The raid reached from the refit screen over the fleet's screen.
+        {46, "", [] {
+             MarinePanel::open();
+             FleetRaidPanel::open();
+         },
+         [] { return MarinePanel::isOpen() || FleetRaidPanel::isOpen(); }},
         {14, "", [] { ChallengeShipPanel::open(); }, [] { return ChallengeShipPanel::isOpen(); }},
         {3, "", [] { ArenaPanel::open(); }, [] { return ArenaPanel::isOpen(); }},
         {8, "", [] { PlunderPanel::open(); }, [] { return PlunderPanel::isOpen(); }},
