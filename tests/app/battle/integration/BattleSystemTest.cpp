@@ -445,6 +445,9 @@ TEST(BattleSpeed, StoredSpeedIsLimitedByLevel) {
     for (const auto& c : cases) {
         BattleWorld w;
         if (!c.stored.empty()) platform::KeyValueStore::instance().setStringForKey("BattleSpeed", c.stored);
+        // The level set afresh, not reached by a level-up (which the login's
+        // services hear of, absent here).
+        PlayerOptData::instance().setLevel(0);
         PlayerOptData::instance().setLevel(c.level);
         w.battle().setSavedBattleSpeed();
         EXPECT_EQ(w.battle().CURRENT_SPEED_TYPE, c.speed) << c.stored << "@" << c.level;
@@ -461,10 +464,12 @@ TEST(BattleSpeed, TheControlCyclesAndFallsBackWhenLocked) {
     w.battle().nextSpeed();
     EXPECT_EQ(w.battle().CURRENT_SPEED_TYPE, 1);
     // Past the level table's last row the speeds stay open.
+    PlayerOptData::instance().setLevel(0);  // set afresh, as above
     PlayerOptData::instance().setLevel(140);
     w.battle().setBattleSpeed(2);
     w.battle().nextSpeed();
     EXPECT_EQ(w.battle().CURRENT_SPEED_TYPE, 3);
+    w.battle().setBattleSpeed(1);
     PlayerOptData::instance().setLevel(8);
     loadShippedTexts({"ui_mainBattle_spdUpLvLmt"});
     w.battle().nextSpeed();  // x2 needs level 10
