@@ -92,8 +92,12 @@ TEST(CampaignE2e, FromTheHomePortThroughAStageBattleAndItsStarsBackToTheStages) 
         << w.status();
     EXPECT_EQ(MainWorldStageSelectNormalPanel::panel()->campaignId(), 1);
     EXPECT_FALSE(UnlockSystem::campaignOpen());
-    // Once the curtain is open nothing waits, and the next fight takes a touch.
-    ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock(); }, 15)) << w.status();
+    // The map opens the curtain as soon as it shows: the touches are free
+    // within the curtain's own play, long before its watchdog would step in
+    // (the frames are game time, 30 to the second).
+    int frames = 0;
+    ASSERT_TRUE(w.runUntil([&] { return ++frames, !SceneSystem::instance().checkSceneIsLock(); }, 15)) << w.status();
+    EXPECT_LT(frames, 3 * 30) << "the curtain waited for its watchdog";
     EXPECT_TRUE(test::settled());
     EXPECT_TRUE(test::pressWhenReady(w, [&] {
         return MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_fight/btn").get();

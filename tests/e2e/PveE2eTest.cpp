@@ -143,14 +143,16 @@ TEST(PveE2e, TheHomePortOpensTheDailyTasksAndAClaimShowsItsReward) {
     EXPECT_EQ(panel->rows.back(), 3);
     EXPECT_EQ(DayMissionSystem::instance().score.value_or(0), 30);
 
-    // A tap on the first row claims task 1; the reply's reward is announced
-    // and the task data is asked for again.
+    // A tap on the first row's claim button claims task 1; the reply's
+    // reward is announced and the task data is asked for again.
     auto list = panel->layout->getChild("list");
     ASSERT_TRUE(list);
     const std::size_t before = Alerts::instance().toasts().size();
-    ASSERT_TRUE(test::touchWhenReady(run.world, [&] {
-        return list->getChildren().empty() ? nullptr : list->getChildren().front().get();
-    })) << "the first row takes no touch";
+    ASSERT_TRUE(test::touchWhenReady(run.world, [&]() -> engine::Node* {
+        if (list->getChildren().empty()) return nullptr;
+        auto* row = dynamic_cast<LayoutNode*>(list->getChildren().front().get());
+        return row ? row->findPath("btn/btn_red").get() : nullptr;
+    })) << "the first row's claim button takes no touch";
     ASSERT_TRUE(run.world.runUntil([&] { return Alerts::instance().toasts().size() > before; }, 10));
     EXPECT_EQ(Alerts::instance().toasts().back().rfind(Config_LocaleText::instance().lang("panel_day_mission_wind_1"), 0), 0u)
         << Alerts::instance().toasts().back();

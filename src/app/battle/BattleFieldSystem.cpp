@@ -48,19 +48,32 @@ std::shared_ptr<engine::Node> BattleFieldSystem::initBattleField(engine::Node& c
     return buildField(container, *current_);
 }
 
+std::shared_ptr<engine::Node> BattleFieldSystem::CreateBattleSeaback(engine::Node& container, int field) {
+    return buildField(container, field >= MAP_NORMAL && field <= MAP_ICE ? field : MAP_NORMAL);
+}
+
+std::shared_ptr<engine::Node> BattleFieldSystem::mapDaxiyang(engine::Node& container) {
+    return buildSheet(container, Config::instance().UI_PATH + "panel_guard_global_arean_map/",
+                      "panel_guard_global_arean_map", 7);
+}
+
 std::shared_ptr<engine::Node> BattleFieldSystem::buildField(engine::Node& container, int field) {
-    const std::string folder = Config::instance().RES_BATTLE_MAP_PATH;
+    return buildSheet(container, Config::instance().RES_BATTLE_MAP_PATH, "battle_map_base" + std::to_string(field),
+                      frameCount(field));
+}
+
+std::shared_ptr<engine::Node> BattleFieldSystem::buildSheet(engine::Node& container, const std::string& folder,
+                                                            const std::string& base, int frames) {
     const std::string format = Config::instance().RES_FORMAT;
-    const std::string base = "battle_map_base" + std::to_string(field);
     auto anim = GlobalSystem::addAnimationByPics(folder + base + ".plist", folder + base + format, 0, base + "_", 1,
-                                                 frameCount(field), 1.0f);
+                                                 frames, 1.0f);
     std::shared_ptr<engine::Node> node;
     if (anim && anim->sprite) {
         anim->sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim->animation)));
         node = anim->sprite;
     } else {
         // Without the sheet the field is a plain sea-blue backdrop.
-        platform::logWarning("BattleFieldSystem: no sheet for field " + std::to_string(field));
+        platform::logWarning("BattleFieldSystem: no sheet " + base);
         // A colour layer (a sprite without a texture draws nothing), twice
         // the design width so that wide windows are covered too.
         const auto design = engine::Director::kDesignSize;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/ModuleSet.h"
 
@@ -41,11 +42,19 @@ public:
     // width, from 0.1 design heights below the container's origin to 0.5
     // above it. Without sea shaders it is a plain sea-blue backdrop.
     std::shared_ptr<engine::Node> CreateMainSeaback(engine::Node& container);
+    // The sea of field `field` (field 1's for an id without one); without
+    // sea shaders it is the field's looping frame animation.
+    std::shared_ptr<engine::Node> CreateBattleSeaback(engine::Node& container, int field);
+    // The Atlantic arena's map, which no field id names: its own looping
+    // frame animation (7 frames) from the arena's UI folder.
+    std::shared_ptr<engine::Node> mapDaxiyang(engine::Node& container);
     // The frame count of a field's fallback animation.
     static int frameCount(int field) { return field == MAP_NORMAL ? 7 : 8; }
 
 private:
     std::shared_ptr<engine::Node> buildField(engine::Node& container, int field);
+    std::shared_ptr<engine::Node> buildSheet(engine::Node& container, const std::string& folder, const std::string& base,
+                                             int frames);
     std::optional<int> current_;
 };
 

@@ -39,8 +39,10 @@ int BattleResultSystem::gradeOf(double r) {
     if (r > 0.8) return 1;
     if (r > 0.5) return 2;
     if (r > 0.1) return 3;
-    // A share of 0.1 or less, a wipe-out included, is the lowest grade.
-    return 4;
+    if (r > 0) return 4;
+    // Nothing kept (the losing side dealt all of the fleet's hit points or
+    // more) grades as the middle band, as a battle with nothing counted does.
+    return 3;
 }
 
 int BattleResultSystem::GetTitleType() const {

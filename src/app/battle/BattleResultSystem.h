@@ -1,8 +1,8 @@
 #pragma once
 // The result grade, 1 (best) to 4, from the share of hit points the counted
 // fleet kept against the damage that the losing side dealt (the damage
-// statistics). The grade falls with that share: the lower the share, the
-// worse the grade, down to 4 for a share of 0.1 or less.
+// statistics): above 0.8 grade 1, above 0.5 grade 2, above 0.1 grade 3,
+// above 0 grade 4; nothing kept, like nothing counted, is grade 3.
 
 #include <string>
 #include <vector>

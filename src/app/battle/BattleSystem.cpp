@@ -127,10 +127,10 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
             case 20: show("panel_guard_guild_boss_28"); return;
             case 21: show("panel_guildBattle_contribute_25"); return;
             default:
-                // A refusal without a text of its own still tells the player
-                // and gives the touches back that the request took.
+                // Code 10 (the server's quiet refusal) and codes without a
+                // meaning here show nothing and leave the touches as they are:
+                // the request's loading frame gives them back with the reply.
                 platform::logWarning("BattleSystem: battle start refused with code " + std::to_string(result));
-                show("battleResult_default");
                 return;
         }
     }

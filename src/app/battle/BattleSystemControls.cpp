@@ -27,17 +27,27 @@ namespace {
 
 int level() { return scenekit::playerLevel(); }
 
+// The level table's row of a level; a level past the table's last row keeps
+// the last row's limits (the table need not reach the level cap).
+UserExpDataLib::Ptr levelRow(int lv) {
+    if (auto row = UserExpDataLib::getDataBylevel(lv)) return row;
+    UserExpDataLib::Ptr last;
+    for (const auto& [key, row] : UserExpDataLib::all())
+        if (row && (!last || row->level > last->level)) last = row;
+    return last && lv > last->level ? last : nullptr;
+}
+
 // The level's speed limit answers true when the level may use `speed`;
 // otherwise the lowest level whose limit is exactly `speed`, or false.
 std::variant<bool, int> checkSpeedUpLv(int lv, int speed) {
-    if (const auto row = UserExpDataLib::getDataBylevel(lv); row && row->speedUpLv >= speed) return true;
+    if (const auto row = levelRow(lv); row && row->speedUpLv >= speed) return true;
     for (const auto& [key, row] : UserExpDataLib::all())
         if (row->speedUpLv == speed) return row->level;
     return false;
 }
 
 int speedLimit(int lv) {
-    const auto row = UserExpDataLib::getDataBylevel(lv);
+    const auto row = levelRow(lv);
     return row ? row->speedUpLv : 1;
 }
 

@@ -41,6 +41,7 @@
 #include "app/campaign/screens/OffshoreExerciseScreens.h"
 #include "app/campaign/screens/WorldCampaignPanel.h"
 #include "app/campaign/screens/ZonghengScreens.h"
+#include "app/kit/BasePanel.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/StageTables.h"
 #include "app/tables/VipTables.h"
@@ -268,8 +269,12 @@ void addWorldCampaignMode() {
         if (auto* d = campaignModule<CampaignMapData>()) d->ifPlayBack = d->ifOpenPanel = true;
         scenekit::send([](SocketSender& s) { s.RequestWorldCampaign(); });
     };
+    // The other side is named by the team of the current stage's campaign.
     world.side = [](const msg::TacticInfo& t, bool) {
-        return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return t.name(); });
+        return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] {
+            const auto* w = campaignModule<MainWorldSystem>();
+            return w ? w->getStageName() : t.name();
+        });
     };
     world.sweep = [](const msg::DseBattleStartBySweep& pkg) {
         if (auto* w = MainWorldSystem::find()) w->showSweepResult(pkg);
@@ -493,8 +498,21 @@ void addPlotMode() {
         else
             SceneSystem::instance().initDramaEncounterScene(d != nullptr && d->getBattleLostFlag());
     };
+    // A plot fleet (ids from 50000) is named by its plot row, any other by
+    // its arena row; the board keeps the name and the fleet's power.
     plot.side = [](const msg::TacticInfo& t, bool) {
-        return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] { return t.name(); });
+        return sides::ownLeft(t, sides::kindByLength(t.uid()), [&] {
+            const long long uid = sides::uidNumber(t);
+            std::string name;
+            if (uid >= 50000) {
+                const auto row = PlotInstanceNpcDataLib::get(static_cast<int>(uid % 50000));
+                name = row ? row->name : t.name();
+            } else {
+                name = sides::rowName<ArenaNPCDataLib>(t);
+            }
+            if (auto* d = campaignModule<DramaEncounterSystem>()) d->setValue(name, t.power());
+            return name;
+        });
     };
     ports::addBattleMode(std::move(plot));
 }
@@ -546,13 +564,26 @@ void addExerciseModes() {
         host.home();
         if (auto* o = campaignModule<OceanCruiseSystem>()) o->OpenIsland();
     };
-    // The names of this mode's stages come from its controller's state; the
-    // report's name stands in until it is built.
-    cruise.side = [](const msg::TacticInfo& t, bool) { return sides::ownLeft(t, kNpc, [&] { return t.name(); }); };
+    // The pirates of the island being fought; the report's name while the
+    // islands are not known yet.
+    cruise.side = [](const msg::TacticInfo& t, bool) {
+        return sides::ownLeft(t, kNpc, [&] {
+            const auto* o = campaignModule<OceanCruiseSystem>();
+            if (o && o->islandsData)
+                if (auto it = o->islandsData->find(o->pirateIndex); it != o->islandsData->end() && it->second.baseData)
+                    return it->second.baseData->pirateNam;
+            return t.name();
+        });
+    };
     ports::addBattleMode(std::move(cruise));
 
     addEntry(T::BATTLE_TYPE_FLEET_RAID);
-    auto raid = seaMode(T::BATTLE_TYPE_FLEET_RAID, [] { FleetRaidPanel::close(); });
+    // The raid is also reached from the refit screen over the fleet's own
+    // screens: its battle leaves no screen over the battle scene.
+    auto raid = seaMode(T::BATTLE_TYPE_FLEET_RAID, [] {
+        FleetRaidPanel::close();
+        BasePanel::CloseAllPanel();
+    });
     raid.fightAgainShown = false;
     // Back on the raid over the hub.
     raid.wayBack = [](BattleHost& host) {
@@ -599,9 +630,12 @@ void addPlaneStageMode() {
     plane.result = [](const ports::BattleOutcome& o) {
         return ports::BattleResult{o.win ? Screen::BattleOverWinLeyteBayPanel : Screen::BattleOverLoseLeyteBayPanel};
     };
+    // The given mission, else the mission just fought once more.
     plane.fightAgain = [](BattleHost&, std::optional<int> next) {
-        if (!next) return;
-        const std::string id = std::to_string(*next);
+        const auto* l = campaignModule<LeytebaySystem>();
+        const int stage = next ? *next : l ? l->lastBattleId : 0;
+        if (stage <= 0) return;
+        const std::string id = std::to_string(stage);
         scenekit::send([&id](SocketSender& s) { s.enterLeytebayBattle(id); });
     };
     // The plane stages over the hub, back at the mission fought.

@@ -14,12 +14,11 @@ void ChallengeShipSystem::SocketOpen() {
 }
 
 void ChallengeShipSystem::setData(const msg::DseArmadaData& pkg) {
-    if (pkg.res() != 0) {
-        Wind_Words(pkg.res());
-        return;
-    }
+    // Every armada reply is the screen's data, a refused one too: the screen
+    // opens with it and tells the outcome over itself.
     data.keep(pkg);
     OpenPanel();
+    if (pkg.res() != 0) Wind_Words(pkg.res());
 }
 
 void ChallengeShipSystem::OpenPanel() { ChallengeShipPanel::open(); }

@@ -37,9 +37,10 @@ void DayCheckSystem::checkDays() {
 void DayCheckSystem::dispatchNewDay() {
     using scenekit::send;
     send([](SocketSender& s) { s.getShopItemData(); });
-    // Silent refreshes: nothing waits for their replies at a day change.
-    send([](SocketSender& s) { s.DceNewGuildBattleSupportInfo(true); });
-    send([](SocketSender& s) { s.DceNewGuildBattlePlayerInfo(true); });
+    // The guild tournament's support and player info, each behind the
+    // no-image loading frame its reply takes down.
+    send([](SocketSender& s) { s.DceNewGuildBattleSupportInfo(); });
+    send([](SocketSender& s) { s.DceNewGuildBattlePlayerInfo(); });
     auto& events = ports::Events::get();
     events.JustForData();
     events.nxwsNewDay();

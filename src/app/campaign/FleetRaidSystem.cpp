@@ -100,18 +100,18 @@ void FleetRaidSystem::RequestReset() {
 }
 
 void FleetRaidSystem::DealData(const msg::DseFleetRaidOpt& pkg) {
-    // The one-shot flags of the reply's kind are taken whatever its result,
-    // so a refused request never leaves a screen to open on a later reply.
+    // A refused reply changes nothing: the one-shot flags wait for the
+    // successful reply of their kind.
+    if (pkg.res() != 0) {
+        ShowError(pkg.res());
+        return;
+    }
     const bool openPanel = pkg.type() == 1 && ifOpenPanel;
     const bool openRank = pkg.type() == 6 && ifOpenRankPanel;
     const bool auto_ = pkg.type() == 2 && ifAutoFormation;
     if (pkg.type() == 1) ifOpenPanel = false;
     if (pkg.type() == 6) ifOpenRankPanel = false;
     if (pkg.type() == 2) ifAutoFormation = false;
-    if (pkg.res() != 0) {
-        ShowError(pkg.res());
-        return;
-    }
     switch (pkg.type()) {
         case 1:
             RecordIslandsData(pkg);

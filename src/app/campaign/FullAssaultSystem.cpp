@@ -41,13 +41,13 @@ void FullAssaultSystem::RequestNewDayRefresh() {
 }
 
 void FullAssaultSystem::DealData(const msg::DseFullAssaultOp& pkg) {
-    // The open flag belongs to the next board reply, whatever its result.
-    const bool open = pkg.op_type() == 0 && IfOpenPanel;
-    if (pkg.op_type() == 0) IfOpenPanel = false;
+    // An error reply leaves the open flag for the next successful board reply.
     if (pkg.res() != 0) {
         if (pkg.res() >= 1 && pkg.res() <= 9) reply::toastCode("panel_assault_result_", pkg.res());
         return;
     }
+    const bool open = pkg.op_type() == 0 && IfOpenPanel;
+    if (pkg.op_type() == 0) IfOpenPanel = false;
     switch (pkg.op_type()) {
         case 0:
             cachePkg.keep(pkg);

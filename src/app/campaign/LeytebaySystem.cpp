@@ -38,14 +38,13 @@ void LeytebaySystem::requestReset() {
 }
 
 void LeytebaySystem::SetPkgData(const msg::DseAirPlaneStageOpt& pkg) {
-    const bool ok = pkg.result() == 0;
-    // The flag of the reply's kind is taken on every reply: a failed info
-    // reply must not leave the chapter screen to open on a later refresh.
+    // A failed reply changes nothing: a pending open flag waits for the next
+    // successful reply of its kind.
+    if (pkg.result() != 0) return;
     const bool openMain = pkg.type() == 1 && openMainPanelFlag;
     const bool openStage = pkg.type() == 2 && openStagePanelFlag;
     if (pkg.type() == 1) openMainPanelFlag = false;
     if (pkg.type() == 2) openStagePanelFlag = false;
-    if (!ok) return;
     switch (pkg.type()) {
         case 1: {
             usedFreeResetTimes = pkg.freeresetcnt();

@@ -84,13 +84,16 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
     frame = image("campainIcon_frame.png");
     frame->setName("frame");
     container->addChild(frame, 1);
+    // The map is a destination of the curtain (the way back of a stage
+    // battle, the campaign button): it opens the curtain once shown, or the
+    // touches stay locked until the curtain gives up on its own.
+    container->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([] {
+                                                      dispatchGameEvent(EventDefines::SCENE_SWITCH{});
+                                                  })}));
     if (data() && data()->CampaignOpen) {
         using namespace engine;
         container->runAction(Sequence::create(
-            {DelayTime::create(0.5f), CallFunc::create([] {
-                 dispatchGameEvent(EventDefines::SCENE_SWITCH{});
-             }),
-             DelayTime::create(1.7f), CallFunc::create([] {
+            {DelayTime::create(2.2f), CallFunc::create([] {
                  if (auto* u = UnlockSystem::find()) u->CampaignUnlockAnimation();
              }),
              DelayTime::create(1.5f), CallFunc::create([] {

@@ -26,9 +26,9 @@ void toastText(const std::string& key, std::initializer_list<LangArg> args = {})
     scenekit::toast(scenekit::text(key, args));
 }
 
-// The raw server clock: server time points (the window's start) are raw
-// instants, so they are compared with the raw clock, not the shifted one.
-long long rawNow() { return ServerClock::instance().getOldServerTime(); }
+// The window is read against the server clock shifted into the server's
+// zone, the clock the player's counters run on.
+long long windowNow() { return ServerClock::instance().getServerTime(); }
 
 }  // namespace
 
@@ -63,7 +63,7 @@ bool MainWorldSystem::checkIfOpen(bool quiet) const {
     const auto base = StageWorldBaseDataLib::getDataByTime();
     const long long start = pkg->time() / 1000;
     const long long end = start + static_cast<long long>(base ? base->duraTime : 0) * 86400;
-    const long long now = rawNow();
+    const long long now = windowNow();
     if (now > end) {
         if (!quiet) toastText("ui_world_battle_res_5");
         return false;

@@ -171,11 +171,12 @@ void OceanCruiseSystem::applyAchievements(const msg::DseOceanCruiseAchievementDa
 }
 
 void OceanCruiseSystem::DealData(const google::protobuf::Message& pkg, int kind) {
-    // The pending flags of a reward query are taken by every reply of its kind.
-    const bool openIsland = kind == 3 && ifOpenIslandPanel;
-    const bool reloadIsland = kind == 3 && ifReloadIslandPanel;
-    if (kind == 3) ifOpenIslandPanel = ifReloadIslandPanel = false;
     const long long ret = reply::resultCode(pkg).value_or(0);
+    // The pending flags of a reward query wait for its successful reply: a
+    // refused one leaves them for the next.
+    const bool openIsland = kind == 3 && ret == 0 && ifOpenIslandPanel;
+    const bool reloadIsland = kind == 3 && ret == 0 && ifReloadIslandPanel;
+    if (kind == 3 && ret == 0) ifOpenIslandPanel = ifReloadIslandPanel = false;
     switch (kind) {
         case 0: {
             applyIslands(static_cast<const msg::DseOceanCruisePortData&>(pkg));

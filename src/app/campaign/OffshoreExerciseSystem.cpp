@@ -35,10 +35,13 @@ void OffshoreExerciseSystem::enter() {
     RequsetData();
 }
 
-void OffshoreExerciseSystem::RequsetData() { request(0); }
+void OffshoreExerciseSystem::RequsetData() {
+    askData.push_back(false);
+    request(0);
+}
 
 void OffshoreExerciseSystem::RequestSilentData() {
-    isAskData = true;
+    askData.push_back(true);
     request(0);
 }
 
@@ -58,9 +61,9 @@ void OffshoreExerciseSystem::RequestSweep() { request(4); }
 void OffshoreExerciseSystem::RequestReset() { request(5); }
 
 void OffshoreExerciseSystem::DealData(const msg::DseAlloyTowerOpt& pkg) {
-    // The silent flag belongs to the next data reply, whatever its result.
-    const bool silent = pkg.cmd() == 0 && isAskData;
-    if (pkg.cmd() == 0) isAskData = false;
+    // Each data reply answers the oldest data request, whatever its result.
+    const bool silent = pkg.cmd() == 0 && isAskData();
+    if (pkg.cmd() == 0 && !askData.empty()) askData.pop_front();
     if (pkg.res() != 0) {
         ShowError(pkg.res());
     } else {

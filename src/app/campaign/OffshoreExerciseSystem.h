@@ -4,6 +4,7 @@
 // swept where mastered and reset for the next run. The controller mirrors
 // the server's counters; every request is one operation code.
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,7 +24,13 @@ public:
     int curstage = 0, maxstage = 0, changecnt = 0, resetcount = 0, buyresetcount = 0, IfStart = 0;
     int nowFightingStage = 0;
     reply::Kept<msg::DseRankList> rankData;
-    bool isAskData = false;
+    // Whether each data request still unanswered was a silent refresh, in
+    // the order sent: the replies come back in that order, and a silent
+    // refresh asked twice (two taps on the home port's combat button) stays
+    // silent both times.
+    std::deque<bool> askData;
+    // The next data reply is a silent refresh and opens no screen.
+    bool isAskData() const { return !askData.empty() && askData.front(); }
     bool IfDirectEnter = false;  // the screen opens on its exercise page (after a battle)
 
     std::pair<bool, std::string> OffshoreExerciseCanUse() const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/kit/ListRowButtons.h"
+#include "engine/Button.h"
 #include "engine/CompositeActions.h"
 #include "engine/EaseActions.h"
 #include "engine/Engine.h"
@@ -45,6 +47,43 @@ void ItemPool::destory() {
     holds_.clear();
     pool_.clear();
     itemCreateFunc_ = nullptr;
+}
+
+// ---- the rows' buttons ----
+
+namespace {
+
+constexpr const char* kRowButtonsWired = "listRowButtonsWired";
+
+void eachButton(Node& n, const std::function<void(Button&)>& f) {
+    for (const auto& c : n.getChildren()) {
+        if (auto* b = dynamic_cast<Button*>(c.get())) f(*b);
+        eachButton(*c, f);
+    }
+}
+
+// A tap on one of the row's buttons is a tap on the row.
+void wireRow(std::weak_ptr<List> list, const ListRowPtr& row) {
+    wireRowButtons(row, [list](Vec2 at) {
+        if (auto l = list.lock()) l->onTap(at.x, at.y);
+    });
+}
+
+}  // namespace
+
+void wireRowButtons(const ListRowPtr& row, std::function<void(Vec2)> run) {
+    if (!row || !run) return;
+    auto view = row->view();
+    if (!view || view->getProperty(kRowButtonsWired)) return;
+    view->setProperty(kRowButtonsWired, 1.0);
+    auto shared = std::make_shared<std::function<void(Vec2)>>(std::move(run));
+    eachButton(*view, [&](Button& b) {
+        b.addEventListener([shared](Button& button, Button::Event e) {
+            if (e != Button::Event::Click) return;
+            const Size size = button.getContentSize();
+            (*shared)(button.convertToWorldSpace({size.width / 2, size.height / 2}));
+        });
+    });
 }
 
 // ---- construction ----
@@ -92,6 +131,8 @@ std::shared_ptr<List> List::create(ListOptions o, std::string* error) {
     list->container_->setHook(NodeHook::RemovedFromParent, destroy);
     list->container_->setHook(NodeHook::RemoveAllChildren, destroy);
     list->setEnabled(true);
+    for (const auto& row : list->items_)
+        if (row) wireRow(list, row);
     return list;
 }
 
@@ -223,6 +264,8 @@ void List::setItem(int start, bool front) {
         if (i <= n) {
             row = makeRow();
             if (!row) continue;
+            // The rows made while the list is built are wired by create().
+            if (auto self = weak_from_this(); !self.expired()) wireRow(self, row);
             auto recs = get_data_(i, std::nullopt);
             row->setData(recs.empty() ? ListRecord{} : recs.front(), i);
             row->view()->setPosition(placeOf(i));
@@ -378,6 +421,9 @@ bool List::onTouch(TouchEvent event, float x, float y) {
 }
 
 void List::onTap(float x, float y) {
+    // The list may have moved since the last touch (a row's button takes
+    // its touch before the list sees it).
+    boundingBox_ = computeBoundingBox();
     if (!on_tap_ || !boundingBox_.containsPoint({x, y})) return;
     for (std::size_t k = 0; k < items_.size(); ++k) {
         const auto& row = items_[k];

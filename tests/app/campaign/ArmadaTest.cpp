@@ -1,5 +1,5 @@
-// The armada challenge: a refused armada reply keeps the previous data and
-// shows its text instead of opening the screen; the ranking request goes
+// The armada challenge: every armada reply, a refused one too, is kept and
+// opens the screen, which tells a refusal's text; the ranking request goes
 // with the data request; the mode opens by server age and level.
 
 #include "PveWorld.h"
@@ -9,29 +9,24 @@
 namespace kh::test {
 namespace {
 
-TEST(Armada, OnlyASuccessfulReplyOpensTheScreenAndARefusalShowsItsText) {
+TEST(Armada, EveryReplyOpensTheScreenWithItsDataAndARefusalShowsItsText) {
     PveWorld w;
     auto& armada = ChallengeShipSystem::instance();
-    msg::DseArmadaData ok;
-    ok.set_canchallengetimes(3);
-    armada.setData(ok);
-    EXPECT_TRUE(ChallengeShipPanel::isOpen());
-    ChallengeShipPanel::close();
-    w.frame();
-
     struct Case {
         int res;
         std::vector<std::string> toasts;
     };
-    for (const auto& c : {Case{2, {"panel_challengeship_wind_2"}}, Case{4, {}}}) {
+    for (const auto& c : {Case{0, {}}, Case{2, {"panel_challengeship_wind_2"}}, Case{4, {}}}) {
         const auto before = w.toasts().size();
-        msg::DseArmadaData refused;
-        refused.set_res(c.res);
-        refused.set_canchallengetimes(0);
-        armada.setData(refused);
-        EXPECT_FALSE(ChallengeShipPanel::isOpen()) << c.res;
-        EXPECT_EQ(armada.getData()->canchallengetimes(), 3) << c.res;
+        msg::DseArmadaData reply;
+        reply.set_res(c.res);
+        reply.set_canchallengetimes(c.res + 1);
+        armada.setData(reply);
+        EXPECT_TRUE(ChallengeShipPanel::isOpen()) << c.res;
+        EXPECT_EQ(armada.getData()->canchallengetimes(), c.res + 1) << c.res;
         EXPECT_EQ(std::vector<std::string>(w.toasts().begin() + static_cast<long>(before), w.toasts().end()), c.toasts);
+        ChallengeShipPanel::close();
+        w.frame();
     }
 }
 

@@ -82,9 +82,9 @@ TEST(DayCheck, StepsOfClosedScreensAndLowLevelsSendNothing) {
     EXPECT_TRUE(plane());
 }
 
-// Nothing answers the day change's guild-tournament refreshes while no
-// screen waits for them: a wait they raised would lock input until its time-out.
-TEST(DayCheck, TheDayChangeRaisesNoWait) {
+// The day change asks for the guild tournament's support and player info
+// behind the no-image loading frame, once for each request.
+TEST(DayCheck, TheGuildTournamentRefreshesWaitBehindTheNoImageFrame) {
     CampaignWorld w;
     auto& frame = ModuleSet::current()->add<LoadingFrame>();
     w.player().setLevel(10);
@@ -94,8 +94,8 @@ TEST(DayCheck, TheDayChangeRaisesNoWait) {
     DayCheckSystem::instance().checkDays();
     for (const char* name : {"DceNewGuildBattleSupportInfo", "DceNewGuildBattlePlayerInfo"})
         EXPECT_TRUE(std::find(w.sent().begin(), w.sent().end(), name) != w.sent().end()) << name;
-    EXPECT_EQ(frame.shown(), LoadingFrame::Kind::None);
-    for (const auto& entry : frame.history()) ADD_FAILURE() << "a wait went up: " << entry;
+    EXPECT_EQ(frame.shown(), LoadingFrame::Kind::NoImage);
+    EXPECT_EQ(std::count(frame.history().begin(), frame.history().end(), "noimg 1"), 2);
 }
 
 }  // namespace

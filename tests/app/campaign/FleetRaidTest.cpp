@@ -40,14 +40,11 @@ TEST_F(FleetRaid, TheGateNamesTheEntryLevel) {
 }
 
 TEST_F(FleetRaid, RepliesOpenTheirScreensOnceAndRefusalsShowTheirCode) {
-    raid().ifOpenPanel = true;
+    // A refused data reply opens nothing and leaves the screen for the next.
+    raid().RequestFleetRaidData();
     raid().DealData(reply(1, 7));
     EXPECT_EQ(w.toasts().back(), "panel_fleet_raid_res_7");
-    EXPECT_FALSE(raid().ifOpenPanel) << "a refused data reply takes the flag";
-    raid().DealData(reply(1));
     EXPECT_FALSE(FleetRaidPanel::isOpen());
-
-    raid().ifOpenPanel = true;
     auto data = reply(1);
     data.mutable_fleetdata()->set_attacktimes(3);
     data.mutable_fleetdata()->set_sweep_times(2);

@@ -89,10 +89,8 @@ TEST_F(FullAssault, TheBoardOpensOnceAndRefusalsShowTheirCode) {
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceFullAssaultOp"});
     board().DealData(reply(0, 4));
     EXPECT_EQ(w.toasts().back(), "panel_assault_result_4");
-    EXPECT_FALSE(board().IfOpenPanel) << "a refused board reply takes the flag";
-    board().DealData(reply(0));
     EXPECT_FALSE(FullAssaultPanel::isOpen());
-    board().OpenPanel();
+    // The refusal left the board for the next successful reply.
     board().DealData(reply(0));
     EXPECT_TRUE(FullAssaultPanel::isOpen());
     const auto before = w.toasts().size();

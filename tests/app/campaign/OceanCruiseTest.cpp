@@ -126,12 +126,16 @@ TEST_F(OceanCruise, RefusalsBetweenThirtyAndFiftyFourShowTheirText) {
         cruise().DealData(pkg, 1);
         EXPECT_EQ(w.toasts().size(), before + (code >= 30 && code <= 54 ? 1 : 0)) << code;
     }
-    // A refused reward query takes its open flag.
+    // A refused reward query leaves its island screen for the next reply.
     cruise().RequestIslandRewardData(2);
     msg::DseOceanCruiseRefreshReward refused;
     refused.set_ret(31);
     cruise().DealData(refused, 3);
-    EXPECT_FALSE(cruise().ifOpenIslandPanel);
+    EXPECT_FALSE(OceanIslandPanel::isOpen());
+    msg::DseOceanCruiseRefreshReward ok;
+    ok.mutable_rewards()->set_portid(2);
+    cruise().DealData(ok, 3);
+    EXPECT_TRUE(OceanIslandPanel::isOpen());
 }
 
 TEST_F(OceanCruise, TheOneKeyPlanComesBackOnlyForWhatThePlayerStillHas) {

@@ -55,22 +55,31 @@ TEST_F(OffshoreExercise, RunsLeftNeverGoBelowZero) {
     }
 }
 
-TEST_F(OffshoreExercise, ASilentRefreshOpensNothingAndTheNextDataReplyOpensTheScreen) {
-    OffshoreExerciseSystem::instance().RequestSilentData();
-    EXPECT_TRUE(drill().isAskData);
+// The home port's combat button refreshes the hub's counts silently; tapped
+// twice before the replies come, both replies stay silent. The card's own
+// data request, answered after them, opens the screen.
+TEST_F(OffshoreExercise, SilentRefreshesOpenNothingAndTheCardsDataRequestOpensTheScreen) {
+    drill().RequestSilentData();
+    drill().RequestSilentData();
     auto data = reply(0);
     data.set_curstage(1);
     drill().DealData(data);
     EXPECT_FALSE(OffshoreExercisePanel::isOpen());
-    EXPECT_FALSE(drill().isAskData);
     EXPECT_EQ(drill().curstage, 1);
     drill().DealData(data);
+    EXPECT_FALSE(OffshoreExercisePanel::isOpen()) << "the second silent refresh opened the screen";
+    drill().RequsetData();
+    drill().DealData(data);
     EXPECT_TRUE(OffshoreExercisePanel::isOpen());
-    // A refused silent refresh also takes the flag.
-    drill().isAskData = true;
+    OffshoreExercisePanel::close();
+    // A refused silent refresh answers its request too: the next one opens.
+    drill().RequestSilentData();
+    drill().RequsetData();
     drill().DealData(reply(0, 4));
-    EXPECT_FALSE(drill().isAskData);
     EXPECT_EQ(w.toasts().back(), "panel_offshore_exercise_result_4");
+    EXPECT_FALSE(OffshoreExercisePanel::isOpen());
+    drill().DealData(data);
+    EXPECT_TRUE(OffshoreExercisePanel::isOpen());
 }
 
 TEST_F(OffshoreExercise, ABoughtRunStartsAtOnceAndARefusedOneStartsNothing) {

@@ -85,31 +85,36 @@ TEST_F(PlaneStages, TheInfoReplyMirrorsTheProgressAndOpensTheChapterScreenWhenAs
     EXPECT_FALSE(planes().openMainPanelFlag);
 }
 
-TEST_F(PlaneStages, AFailedReplyChangesNothingAndTakesItsOpenFlag) {
+TEST_F(PlaneStages, AFailedReplyChangesNothingAndLeavesItsScreenForTheNext) {
     planes().maxStage = 1105;
     struct Case {
         int type;
         bool LeytebaySystem::*flag;
     };
     for (const auto& c : {Case{1, &LeytebaySystem::openMainPanelFlag}, Case{2, &LeytebaySystem::openStagePanelFlag}}) {
-        planes().*c.flag = true;
+        w.level(140);
+        planes().lastBattleId = 1105;
+        planes().enter(true);  // asks for the chapters and the stage, each to open on its reply
+        ASSERT_TRUE(planes().*c.flag) << c.type;
         msg::DseAirPlaneStageOpt failed;
         failed.set_type(c.type);
         failed.set_result(3);
         failed.set_stage(4610);
         failed.set_value(11);
         planes().SetPkgData(failed);
-        EXPECT_FALSE(planes().*c.flag) << c.type;
         EXPECT_EQ(planes().maxStage, 1105);
         EXPECT_TRUE(planes().stageInfo.empty());
-        // The next successful reply of the kind only refreshes.
+        EXPECT_FALSE(LeytebayMainPanel::isOpen() || LeytebayStagePanel::isOpen()) << c.type;
+        // The next successful reply of the kind opens the screen asked for.
         msg::DseAirPlaneStageOpt ok;
         ok.set_type(c.type);
         ok.set_value(11);
         ok.set_stage(1105);
         planes().SetPkgData(ok);
-        EXPECT_FALSE(LeytebayMainPanel::isOpen()) << c.type;
-        EXPECT_FALSE(LeytebayStagePanel::isOpen()) << c.type;
+        EXPECT_TRUE(c.type == 1 ? LeytebayMainPanel::isOpen() : LeytebayStagePanel::isOpen()) << c.type;
+        LeytebayMainPanel::close();
+        LeytebayStagePanel::close();
+        w.frame();
     }
 }
 

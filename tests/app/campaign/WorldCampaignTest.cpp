@@ -1,5 +1,4 @@
-// The world campaign: the time window under two server zones and device
-// zones, the current stage, attempts, commands, sweeps and the one-key fight.
+// The world campaign: the time window on the zone-shifted server clock, the current stage, attempts, commands, sweeps and the one-key fight.
 #include "CampaignWorld.h"
 
 #include "app/models/ServerClock.h"
@@ -45,7 +44,9 @@ TEST(WorldWindow, BothEndsBelongToThePeriodWhateverTheZones) {
                  {end, true, nullptr},
                  {kStart - 1, false, "The world campaign has not started yet."},
                  {end + 1, false, "The world campaign is over."}};
-    // (server zone, device offset): the window is a raw interval, so neither moves it.
+    // (server zone, device offset): the window is read on the server clock
+    // shifted into the server's zone (the raw time less the device's offset
+    // plus the server's zone), the times above being that shifted clock.
     const std::pair<int, long long> zones[] = {{0, 0}, {8, -5 * 3600}};
     for (const auto& [zone, device] : zones) {
         for (const auto& c : cases) {
@@ -54,7 +55,8 @@ TEST(WorldWindow, BothEndsBelongToThePeriodWhateverTheZones) {
             loadShippedTexts({"ui_world_battle_res_"});
             ServerClock::instance().setDeviceOffset(ServerClock::fixedOffset(device));
             w.player().setTimeZone(zone);
-            w.player().setServerTime(c.now);
+            w.player().setServerTime(c.now + device - zone * 3600LL);
+            ASSERT_EQ(w.player().getServerTime(), c.now);
             w.world().setIfOpenWorldCampaign(true);
             w.world().setDataPkg(worldReply(0, {worldStage(10001, 0)}));
             EXPECT_EQ(w.world().getWorldCampaignData().currentStageId != 0, c.open) << zone << " " << c.now;

@@ -15,7 +15,10 @@
 #include "app/base/AppEnvironment.h"
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleSystem.h"
+#include "app/campaign/DramaEncounterSystem.h"
 #include "app/campaign/GuardSystem.h"
+#include "app/campaign/MainWorldSystem.h"
+#include "app/connection/IODefines.h"
 #include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
@@ -25,6 +28,7 @@
 #include "app/campaign/screens/OceanCruiseScreens.h"
 #include "app/campaign/screens/OffshoreExerciseScreens.h"
 #include "app/campaign/screens/ZonghengScreens.h"
+#include "app/fleet/screens/MarinePanel.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"
@@ -39,6 +43,7 @@
 #include "app/ports/Contests.h"
 #include "platform/ModuleSet.h"
 #include "app/base/AppNeeds.h"
+#include "world.pb.h"
 
 using namespace kh;
 
@@ -74,6 +79,21 @@ struct BattleRoad {
         if (transport == nullptr) return false;
         const auto ids = transport->queuedIds();
         return std::find(ids.begin(), ids.end(), id) != ids.end();
+    }
+
+    // A server reply through the client's receive path: the registry's
+    // shared object filled from `text` and handed to the reply's handler.
+    template <class T>
+    void reply(const std::string& text) {
+        auto registry = ProtocolSlot::instance().pkgMap;
+        ASSERT_NE(registry, nullptr);
+        auto id = registry->IdOf(T::descriptor());
+        ASSERT_TRUE(id);
+        auto* pkg = registry->GetPkg(*id);
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, pkg));
+        const auto* handler = registry->GetPkgHandler(*id);
+        ASSERT_NE(handler, nullptr);
+        (*handler)(*pkg);
     }
 
     test::AppWorld world;
@@ -139,6 +159,7 @@ TEST(BattleRoad, LeavingForTheHomePortOpensTheCurtainAndReturnsToTheMode) {
         // The aircraft lists are asked for again.
         {BattleSystem::BATTLE_TYPE_PLANE_STAGE, true, nullptr, {ID_DceAirPlaneList}},
         {BattleSystem::BATTLE_TYPE_CHALLENGEARMADA, true, nullptr},
+        {BattleSystem::BATTLE_TYPE_GOLDISLAND, false, nullptr},
     };
     for (const auto& c : cases) {
         BattleRoad road;
@@ -172,6 +193,12 @@ TEST(BattleRoad, AModesBattleClosesTheModesScreensAndTheHub) {
         {44, "", [] { OceanCruisePanel::open(); }, [] { return OceanCruisePanel::isOpen(); }},
         {44, "", [] { OceanIslandPanel::open(1); }, [] { return OceanIslandPanel::isOpen(); }},
         {46, "", [] { FleetRaidPanel::open(); }, [] { return FleetRaidPanel::isOpen(); }},
+        // The raid reached from the refit screen over the fleet's screen.
+        {46, "", [] {
+             MarinePanel::open();
+             FleetRaidPanel::open();
+         },
+         [] { return MarinePanel::isOpen() || FleetRaidPanel::isOpen(); }},
         {14, "", [] { ChallengeShipPanel::open(); }, [] { return ChallengeShipPanel::isOpen(); }},
         {3, "", [] { ArenaPanel::open(); }, [] { return ArenaPanel::isOpen(); }},
         {8, "", [] { PlunderPanel::open(); }, [] { return PlunderPanel::isOpen(); }},
@@ -187,4 +214,78 @@ TEST(BattleRoad, AModesBattleClosesTheModesScreensAndTheHub) {
         EXPECT_FALSE(ActiveGamePanel::isOpen()) << c.type;
         EXPECT_EQ(SceneSystem::instance().currentScene->className(), "BattleScene") << c.type;
     }
+}
+
+// The campaign's battles go back to a map the server's reply builds: the map
+// opens the curtain itself as soon as it shows, so the touches are free again
+// before the curtain's watchdog would have had to step in.
+TEST(BattleRoad, LeavingACampaignBattleOpensTheCurtainOnceTheMapShows) {
+    struct Case {
+        const char* name;
+        int type;
+        const char* scene;
+        std::function<void(BattleRoad&)> answer;  // the reply to the way back's request
+    };
+    const std::vector<Case> cases = {
+        {"campaign stage", BattleSystem::BATTLE_TYPE_MAIN_PVE, "MainWorldCampaignScene",
+         [](BattleRoad& r) {
+             r.reply<msg::DseAllLastID>("stagelist: [110103] stagedatalist { stageID: 110101 star: 3 } "
+                                        "stagedatalist { stageID: 110103 star: 3 } laststageid: 110103");
+         }},
+        {"elite stage", BattleSystem::BATTLE_TYPE_MAIN_SPECIAL, "MainWorldCampaignScene",
+         [](BattleRoad& r) { r.reply<msg::DseStageList>("type: 2 stage { stageID: 100001 star: 3 }"); }},
+        {"world campaign", BattleSystem::BATTLE_TYPE_WORLD_CAMPAIGN, "WorldCampaignScene",
+         [](BattleRoad& r) { r.reply<msg::DseStageList>("type: 40 res: 0"); }},
+    };
+    for (const auto& c : cases) {
+        BattleRoad road;
+        MainWorldSystem::instance().init();  // the game's start-up, as for the battle
+        auto& scenes = SceneSystem::instance();
+        road.connect();
+        BattleSystem::instance().battleType = c.type;
+        BattleSystem::instance().existBattle();
+        // The curtain closes and the way back asks the server for the map.
+        road.world.advance(1.2);
+        EXPECT_TRUE(road.requested(ID_DceStageList)) << c.name;
+        c.answer(road);
+        road.world.advance(1.5);
+        ASSERT_TRUE(scenes.currentScene) << c.name;
+        EXPECT_EQ(scenes.currentScene->className(), c.scene) << c.name;
+        EXPECT_FALSE(scenes.checkSceneIsLock()) << c.name << ": the curtain waits for its watchdog";
+        EXPECT_TRUE(scenes.lockOwners().empty()) << c.name;
+    }
+}
+
+// The fight again of a result screen asks for the battle just fought: the
+// plane stages name the mission, which the result screen does not pass.
+TEST(BattleRoad, TheFightAgainOfAPlaneStageAsksForTheMissionJustFought) {
+    BattleRoad road;
+    road.connect();
+    road.accept(BattleSystem::BATTLE_TYPE_PLANE_STAGE, "4603");
+    road.world.advance(1.5);
+    ASSERT_EQ(SceneSystem::instance().currentScene->className(), "BattleScene");
+    auto registry = ProtocolSlot::instance().pkgMap;
+    registry->GetPkg<msg::DceBattleStart>().Clear();
+    BattleSystem::instance().quickFight();
+    EXPECT_TRUE(road.requested(ID_DceBattleStart));
+    const auto& asked = registry->GetPkg<msg::DceBattleStart>();
+    EXPECT_EQ(asked.type(), BattleSystem::BATTLE_TYPE_PLANE_STAGE);
+    EXPECT_EQ(asked.targetid(), "4603");
+}
+
+// The plot board names the other fleet by its plot row (fleets from 50000)
+// and keeps that name and the fleet's power.
+TEST(BattleRoad, ThePlotFleetIsNamedByItsPlotRow) {
+    msg::DseBattleStart recorded;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(devserver::world::kRecordedBattleStart, &recorded));
+    BattleRoad road;
+    IODefines::instance().uid = recorded.atktac().uid();  // the recorded attacker is the player
+    auto def = recorded.deftac();
+    def.set_uid("50003");
+    def.set_power(4321);
+    BattleSystem::instance().initPoltBattleInit(recorded.atktac(), def, 3, {});
+    ASSERT_TRUE(BattleSystem::instance().enemy);
+    // The shipped name of plot fleet 3.
+    EXPECT_EQ(BattleSystem::instance().enemy->name, "Story Enemy 3");
+    EXPECT_EQ(DramaEncounterSystem::instance().getValue(), std::make_pair(std::string("Story Enemy 3"), 4321));
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/kit/List.h"
+#include "engine/Button.h"
 
 using namespace kh;
 using namespace kh::engine;
@@ -246,6 +247,44 @@ TEST_F(ListTest, ShortListsReturnToTheStartAndTapsFindTheRow) {
     l->onTouch(List::TouchEvent::Moved, 568, y + 40);
     l->onTouch(List::TouchEvent::Ended, 568, 585 - 73);
     EXPECT_EQ(taps, (std::vector<int>{2, 1}));
+}
+
+// A row's push button takes the touch before the list: it runs the row's
+// action (once, also for a row taken back from the pool), unless the screen
+// gave the button an action of its own.
+TEST_F(ListTest, ARowsButtonRunsTheRowsActionOrItsOwn) {
+    auto c = area(500, 530);
+    auto o = options(c, 3);
+    o.item_pool_on = true;
+    auto plain = o.create_item_func;
+    o.create_item_func = [plain] {
+        auto r = plain();
+        auto b = Button::create("#common_btn_blue.png", "#common_btn_blue.png");
+        b->setName("btn");
+        b->setPosition(100, 73);
+        r->view()->addChild(b);
+        return r;
+    };
+    std::vector<int> taps;
+    o.onTap = [&](ListRow&, int index, float, float) { taps.push_back(index); };
+    auto l = List::create(o);
+    int own = 0;
+    auto button = [&](int index) { return static_cast<Button*>(l->getItemAt(index)->view()->getChildByName("btn")); };
+    auto* third = button(3);
+    third->removeAllEventListeners();
+    third->addEventListener([&](Button&, Button::Event e) { own += e == Button::Event::Click; });
+    frame();
+    tap(centreOf(*button(2)));
+    tap(centreOf(*button(1)));
+    tap(centreOf(*third));
+    EXPECT_EQ(taps, (std::vector<int>{2, 1}));
+    EXPECT_EQ(own, 1);
+    // Rebuilt from the pool, a row's button still runs its row's action once.
+    l->reset();
+    frame();
+    taps.clear();
+    tap(centreOf(*button(2)));
+    EXPECT_EQ(taps, std::vector<int>{2});
 }
 
 TEST_F(ListTest, OrderedScrollsAndPool) {

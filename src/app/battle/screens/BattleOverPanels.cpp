@@ -68,6 +68,9 @@ std::shared_ptr<BattleOverPanel> BattleOverPanel::open(const battleover::ResultK
     if (auto* battle = BattleSystem::find()) battle->onemoreplay_flag_win = battle->onemoreplay_flag_lost = false;
     auto p = build(kind.win ? "battle_over_win" : "battle_over_lost");
     if (!p) return nullptr;
+    // The result screen is the only way out of a finished battle: a tap
+    // beside it must not close it and strand the player on the field.
+    p->isShadowClose = false;
     p->name_ = kind.name;
     p->mode_ = mode;
     p->fill(kind);
@@ -128,7 +131,7 @@ void BattleOverPanel::fill(const battleover::ResultKind& kind) {
     });
     const bool replay = battle && battle->checkReplayShow();
     const bool fight = battle && battle->checkFightisShow();
-    for (auto [name, show] : {std::pair{"btn_replay", replay}, std::pair{"btn_fight", fight && kind.win}})
+    for (auto [name, show] : {std::pair{"btn_replay", replay}, std::pair{"btn_fight", fight}})
         for (const std::string& n : {std::string(name), std::string(name) + "_txt"})
             if (auto b = root->findPath(n)) b->setVisible(show);
     screen::onTap(root, "btn_replay", [] {

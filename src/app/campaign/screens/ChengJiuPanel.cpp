@@ -2,6 +2,7 @@
 #include "app/base/SceneKit.h"
 
 #include "app/campaign/ChengJiuSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/PveCommon.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/CruiseTaskTables.h"
@@ -89,7 +90,14 @@ std::shared_ptr<ChengJiuPanel> ChengJiuPanel::open(int group) {
             const int index = row.getIndex();
             if (!s || index < 1 || static_cast<std::size_t>(index) > s->GetDataTab().size()) return;
             const auto& entry = s->GetDataTab()[static_cast<std::size_t>(index - 1)];
-            if (ChengJiuSystem::claimable(entry)) s->Claim(entry.id());
+            // A claimable row claims its reward; an open one leads to the
+            // combat modes, where the achievement is made.
+            if (ChengJiuSystem::claimable(entry)) {
+                s->Claim(entry.id());
+            } else if (entry.progress() != ChengJiuSystem::kTaken) {
+                close();
+                ActiveGamePanel::open();
+            }
         });
     p->redraw();
     return p;

@@ -151,6 +151,23 @@ void GuardZonghengBaoZangPanel::showGetGoods(const msg::DropList& drops) {
     refresh();
 }
 
+namespace {
+
+// Buys the first buff offered on the buff list's row i (the tower's own and
+// the sweep's buff screens show the same list).
+void buyStageBuff(int i) {
+    auto* t = tower();
+    if (!t || i < 1 || static_cast<std::size_t>(i) > t->getSDBuffList().size()) return;
+    const auto& e = t->getSDBuffList()[static_cast<std::size_t>(i - 1)];
+    const int first = e.data.randbuffindexlist_size() > 0 ? e.data.randbuffindexlist(0) : 0;
+    const int stage = e.stage;
+    scenekit::send([first, stage](SocketSender& s) {
+        s.StageTowerPurchaseAndResurr(2, std::nullopt, first, std::nullopt, std::nullopt, std::nullopt, stage);
+    });
+}
+
+}  // namespace
+
 std::shared_ptr<GuardZonghengBuffPanel> GuardZonghengBuffPanel::open() {
     return buildList(
         pvescreen::text("panel_guard_zongheng_buff_title"),
@@ -163,14 +180,7 @@ std::shared_ptr<GuardZonghengBuffPanel> GuardZonghengBuffPanel::open() {
             return Row{pvescreen::text("panel_guard_zongheng_stage", {ll(e.stage)}), buffs,
                        pvescreen::text("panel_guard_zongheng_btn_buy")};
         },
-        [](int i) {
-            const auto& e = tower()->getSDBuffList()[static_cast<std::size_t>(i - 1)];
-            const int first = e.data.randbuffindexlist_size() > 0 ? e.data.randbuffindexlist(0) : 0;
-            const int stage = e.stage;
-            scenekit::send([first, stage](SocketSender& s) {
-                s.StageTowerPurchaseAndResurr(2, std::nullopt, first, std::nullopt, std::nullopt, std::nullopt, stage);
-            });
-        });
+        buyStageBuff);
 }
 
 std::shared_ptr<GuardZonghengSDResultPanel> GuardZonghengSDResultPanel::open() {
@@ -221,7 +231,7 @@ std::shared_ptr<GuardZonghengSDBuffPanel> GuardZonghengSDBuffPanel::open() {
             const auto& e = tower()->getSDBuffList()[static_cast<std::size_t>(i - 1)];
             return Row{pvescreen::text("panel_guard_zongheng_stage", {ll(e.stage)}), "", pvescreen::text("panel_guard_zongheng_btn_buy")};
         },
-        nullptr);
+        buyStageBuff);
 }
 
 void GuardZonghengSDBuffPanel::closeCurWin() { close(); }

@@ -289,6 +289,27 @@ TEST(BattleSceneEnd, SkipEndsTheBattleAndLaterActionsAreIgnored) {
     EXPECT_EQ(w.started.size(), n) << "no action after the end";
 }
 
+// The result screen is the only way out of a finished battle: a tap beside
+// it, on the win screen and on the loss screen alike, leaves it up.
+TEST(BattleSceneEnd, ATapBesideTheResultScreenLeavesItUp) {
+    for (const int star : {3, 0}) {
+        SCOPED_TRACE(star);
+        BattleSceneWorld w;
+        auto pkg = recordedStart();
+        pkg.set_star(star);
+        w.start(pkg, recordedReport(), 3);
+        ASSERT_TRUE(w.until([&] { return w.resultOpen(); }, 200));
+        auto panel = BattleOverPanel::panel();
+        const auto box = panel->layout->getCascadeBoundingBox();
+        ASSERT_GT(box.origin.x, 4.0f) << "the corner lies beside the screen";
+        w.frame();
+        w.tap({2, 2});
+        w.frame();
+        EXPECT_TRUE(w.resultOpen());
+        EXPECT_EQ(BattleOverPanel::panel(), panel);
+    }
+}
+
 TEST(BattleSceneEnd, ReplayPlaysTheSameBattleAgainFromTheResultScreen) {
     BattleSceneWorld w;
     w.startRecorded(3);
@@ -464,6 +485,23 @@ TEST(BattleSceneEnd, FightAgainClosesTheResultScreenAndTheNextOneShowsTheNextBat
     EXPECT_TRUE(second->layout->findPath("result/drop_1")->isVisible());
     EXPECT_FALSE(second->layout->findPath("result/drop_2")->isVisible());
     EXPECT_FALSE(w.battle().onemoreplay_flag_win) << "the flag is spent";
+}
+
+// A lost battle offers the fight again as a won one does.
+TEST(BattleSceneEnd, TheLossScreenOffersTheFightAgain) {
+    BattleSceneWorld w;
+    PlayerOptData::instance().setLevel(30);
+    auto pkg = recordedStart();
+    pkg.set_star(0);
+    w.start(pkg, recordedReport(), 3);
+    ASSERT_TRUE(w.until([&] { return w.resultOpen(); }, 200));
+    ASSERT_EQ(battleover::openName(), "BattleOverLostPanel");
+    auto fight = BattleOverPanel::panel()->layout->findPath("btn_fight");
+    ASSERT_TRUE(fight && fight->isVisible());
+    w.frame();
+    w.tap(SceneWorld::worldOf(*fight));
+    EXPECT_TRUE(w.battle().onemoreplay_flag_lost);
+    EXPECT_FALSE(w.battle().onemoreplay_flag_win);
 }
 
 // The result's statistics show the ranking: named rows, highest first.

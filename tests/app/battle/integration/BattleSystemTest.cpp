@@ -134,9 +134,9 @@ TEST(BattleStart, RefusalsShowTheirTextAndGiveTouchesBack) {
         {1, 19, "panel_guard_guild_boss_27"},
         // The cruise's refusals are the cruise's to show: its text, no other.
         {44, 31, "panel_ocean_cruise_result_31"},
-        // Codes without a text of their own: a generic text, touches back.
-        {1, 10, "battleResult_default"},
-        {1, 77, "battleResult_default"},
+        // The quiet refusal and codes without a meaning show nothing.
+        {1, 10, ""},
+        {1, 77, ""},
     };
     for (const auto& c : cases) {
         BattleWorld w;
@@ -440,10 +440,14 @@ TEST(BattleSpeed, StoredSpeedIsLimitedByLevel) {
         int level;
         int speed;
     };
-    const std::vector<Case> cases = {{"", 12, 1}, {"3", 12, 2}, {"3", 25, 3}, {"x", 25, 1}, {"2", 5, 1}};
+    // The table stops at level 30: a level past it keeps the last row's limit.
+    const std::vector<Case> cases = {{"", 12, 1}, {"3", 12, 2}, {"3", 25, 3}, {"x", 25, 1}, {"2", 5, 1}, {"3", 45, 3}};
     for (const auto& c : cases) {
         BattleWorld w;
         if (!c.stored.empty()) platform::KeyValueStore::instance().setStringForKey("BattleSpeed", c.stored);
+        // The level set afresh, not reached by a level-up (which the login's
+        // services hear of, absent here).
+        PlayerOptData::instance().setLevel(0);
         PlayerOptData::instance().setLevel(c.level);
         w.battle().setSavedBattleSpeed();
         EXPECT_EQ(w.battle().CURRENT_SPEED_TYPE, c.speed) << c.stored << "@" << c.level;
@@ -459,6 +463,13 @@ TEST(BattleSpeed, TheControlCyclesAndFallsBackWhenLocked) {
     w.battle().setBattleSpeed(3);
     w.battle().nextSpeed();
     EXPECT_EQ(w.battle().CURRENT_SPEED_TYPE, 1);
+    // Past the level table's last row the speeds stay open.
+    PlayerOptData::instance().setLevel(0);  // set afresh, as above
+    PlayerOptData::instance().setLevel(140);
+    w.battle().setBattleSpeed(2);
+    w.battle().nextSpeed();
+    EXPECT_EQ(w.battle().CURRENT_SPEED_TYPE, 3);
+    w.battle().setBattleSpeed(1);
     PlayerOptData::instance().setLevel(8);
     loadShippedTexts({"ui_mainBattle_spdUpLvLmt"});
     w.battle().nextSpeed();  // x2 needs level 10
