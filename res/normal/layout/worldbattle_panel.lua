@@ -45,7 +45,7 @@ local layout = {
     { name = "btn_cheer", type = "node", x = 190, y = -160, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "Cheer", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
-      { name = "flag", type = "sprite", img = "ui_common/common_red_point.png", x = 60, y = 20 },
+      { name = "flag", type = "sprite", img = "ui_common/common_red_point.png", x = 75, y = 28 },
     } },
   },
 }

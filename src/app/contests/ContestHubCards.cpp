@@ -14,7 +14,6 @@
 #include "app/contests/GlobalGuildBattleSystem.h"
 #include "app/contests/GuildBattlePVPSystem.h"
 #include "app/contests/PlunderSystem.h"
-#include "app/contests/RushHourSystem.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/contests/screens/CrossServerScreens.h"
@@ -98,16 +97,6 @@ void openWorldBattle() {
     }
     w->PanelType = 2;
     w->OpenPanel();
-}
-
-// The rush-hour ladder's card: the gate's text, the toast before the first
-// season, else the ladder over the hub when the ladder wants the hub.
-void openRushHour() {
-    auto* r = RushHourSystem::find();
-    if (!r || refused(r->getBattleCanUse())) return;
-    if (r->beforeFirstSeason()) return scenekit::toast(scenekit::text("panel_rushhour_ac_wind_1"));
-    if (r->getShowActiviPanel()) openHub();
-    r->OpenPanel();
 }
 
 // The cross-server guild battle's way back: its gate, the hub beneath
@@ -212,12 +201,6 @@ void addCrossServerHubRecords() {
     cards.add({"global", HubList::Versus, 4, "panel_guard_global_arean_title", "global_arean", {}, {},
                [] { openGlobalArean(false); }});
     cards.add({"worldbattle", HubList::Versus, 5, "panel_active_game_newadd_title_4", "shijie", {}, {}, openWorldBattle});
-    cards.add({"rushhour", HubList::Versus, 6, "panel_rushhour_ui_main_title", "main_rushhour",
-               [] {
-                   auto* r = RushHourSystem::find();
-                   return ports::textGate(r ? r->getBattleCanUse() : std::pair<bool, std::string>{false, ""}, false);
-               },
-               {}, openRushHour});
     ports::records<JumpTarget>().add({mode(12), crossServerAge, openWorldBattle, HubList::Versus});
 }
 

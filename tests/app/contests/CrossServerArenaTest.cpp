@@ -7,6 +7,7 @@
 
 #include "BattleFake.h"
 #include "CrossServerTestWorld.h"
+#include "app/contests/KFActivitySystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
 
 namespace kh::test {
@@ -206,6 +207,9 @@ struct CheeringRun {
         const long long cheerFrom = kWbStart + 4 * kContestDay + 20 * 3600 + 180 * 5 + 60 * 4;
         WorldBattleSystem::instance().firstOpen = true;
         w.deliver<msg::DseGlobalArenaData>("res: 0 step: 5 starttime: \"" + std::to_string(kWbStart) + "\" promote { chamption: 1 }");
+        // The home port's list button asks for its dot: the cheer check goes out, and is answered.
+        kfactivity::getActiveFlag();
+        EXPECT_EQ(w.sentCount("DceGlobalArenaCheckEncourage"), 1);
         w.deliver<msg::DseGlobalArenaCheckEncourage>("isencourage: false issignup: true");
         ServerClock::instance().setServerTime(cheerFrom);
         w.deliver<msg::DseGlobalArenaPlayOffList>("playofflist { uid: \"7\" name: \"Ann\" } playofflist { uid: \"8\" name: \"Bo\" }");

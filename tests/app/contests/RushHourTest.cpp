@@ -6,10 +6,7 @@
 // purchase, the bet, the worship and the honour hall by taps.
 
 #include "ContestTestClock.h"
-#include "CampaignFake.h"
 #include "CrossServerTestWorld.h"
-#include "app/ports/HubCards.h"
-#include "app/ports/Records.h"
 #include "app/base/SenderHooks.h"
 #include "app/contests/KFActivitySystem.h"
 #include "app/contests/RushHourSystem.h"
@@ -303,31 +300,6 @@ TEST(RushHourEntry, TheCrossServerListListsTheLadderFromItsLevelAndOpensItAlone)
     w.answer<msg::DceRushHourOp>();
     EXPECT_TRUE(RushHourPanel::isOpen());
     EXPECT_TRUE(kfactivity::getTip(kfactivity::KFA_order_index_JFSK)) << "ranking fights are left";
-}
-
-TEST(RushHourEntry, TheHubsCardTellsTheGateOrOpensTheLadderOverTheHub) {
-    RushHourWorld w;
-    auto& campaign = addCampaignFake(*w.modules);
-    const auto* card = ports::records<ports::HubCard>().find("rushhour");
-    ASSERT_NE(card, nullptr);
-    w.level(20);
-    w.clearToasts();
-    card->open();
-    EXPECT_EQ(w.sentCount("DceRushHourOp"), 0);
-    EXPECT_EQ(w.newToasts().size(), 1u) << "the level gate's text";
-
-    w.level(40);
-    w.clockAt(rhSample().firstStarTime - 10);
-    w.clearToasts();
-    card->open();
-    EXPECT_EQ(w.newToasts(), std::vector<std::string>{w.text("panel_rushhour_ac_wind_1")});
-    EXPECT_EQ(w.sentCount("DceRushHourOp"), 0);
-
-    w.clockAt(utcAt(2027, 1, 3, 12));
-    card->open();
-    EXPECT_EQ(campaign.hubOpens, 1) << "the ladder opens over the hub";
-    w.answer<msg::DceRushHourOp>();
-    EXPECT_TRUE(RushHourPanel::isOpen());
 }
 
 TEST(RushHourRoad, TheLadderOpensAFightIsWonAndARewardIsClaimedOnce) {

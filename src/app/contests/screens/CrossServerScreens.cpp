@@ -120,7 +120,9 @@ void WorldBattlePanel::redraw() {
     // The start comes as seconds of the server clock; a player reads a date.
     const long long start = d ? std::atoll(d->starttime().c_str()) : 0;
     screen::label(l, "txt_start", screen::text("panel_worldbattle_txt_start") + " " + (start > 0 ? arenaui::dateTime(start) : "-"));
-    if (auto* dot = l->findPath("btn_cheer/flag").get()) dot->setVisible(w && w->RedFlagCanUser());
+    // Until the cheer check has gone out (the home port's list sends it) its answer
+    // is not known and the dot stays off; the screen does not send it itself.
+    if (auto* dot = l->findPath("btn_cheer/flag").get()) dot->setVisible(w && w->ZhuWeiIsSend && w->RedFlagCanUser());
     screen::label(l, "txt_round",
                   screen::text("panel_worldbattle_txt_round") + " " + (d ? arenaui::num(d->audition().finishedround()) : "-"));
     onDuoFuJinRuClicked();
