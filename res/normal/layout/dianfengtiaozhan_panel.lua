@@ -1,6 +1,6 @@
 -- dianfengtiaozhan_panel: the peak challenge's main screen (DianFengTiaozhanPanel): the page of the player's place (signed up alone, no team, in a team, results out), score, rank and reward times, the team's members with their ready marks or the top of the ranking, the team operations, the records, the ranking and the purchase of reward times, with the three red dots.
 -- Atlas: ui_common.
--- names: background txt_title btn_close txt_page txt_score txt_rank txt_times txt_team txt_state txt_lock btn_create btn_create_name btn_quick btn_quick_name btn_list btn_list_name btn_auto btn_auto_name btn_ready btn_ready_name btn_match btn_match_name btn_quit btn_quit_name btn_lock btn_lock_name btn_record btn_record_name btn_rank btn_rank_name btn_buy btn_buy_name red_team red_rank red_buy btn_dh btn_dh_name
+-- names: background txt_title btn_close txt_page txt_score txt_rank txt_times txt_team txt_state txt_lock btn_create btn_create_name btn_quick btn_quick_name btn_list btn_list_name btn_auto btn_auto_name btn_ready btn_ready_name btn_match btn_match_name btn_quit btn_quit_name btn_lock btn_lock_name btn_record btn_record_name btn_rank btn_rank_name btn_buy btn_buy_name red_team red_rank red_buy btn_dh btn_dh_name btn_members btn_members_name
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -38,6 +38,8 @@ local layout = {
     { name = "red_team", type = "sprite", img = "ui_common/common_red_point.png", x = 460, y = -100 },
     { name = "red_rank", type = "sprite", img = "ui_common/common_red_point.png", x = 70, y = -240 },
     { name = "red_buy", type = "sprite", img = "ui_common/common_red_point.png", x = 330, y = -240 },
+    { name = "btn_members", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 390, y = 20 },
+    { name = "btn_members_name", type = "label", text = "Members", size = 20, align = "center", color = 0xFFFFFFFF, x = 310, y = 20, width = 160, height = 30 },
     { name = "btn_dh", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 390, y = -50 },
     { name = "btn_dh_name", type = "label", text = "Exchange", size = 20, align = "center", color = 0xFFFFFFFF, x = 310, y = -50, width = 160, height = 30 },
   },

@@ -1,5 +1,5 @@
--- worldbattle_panel: the cross-server arena's main screen (WorldBattlePanel): the phase, the contest start, the audition round, the servers taking part, the last result, and the sign-up, lineup update, playoff list, own fights, bracket, champions, worship and review of the last contest.
--- names: background btn_close txt_title txt_step txt_start txt_round txt_servers txt_result btn_signup btn_signup/btn_red btn_signup/txt_name btn_update btn_update/btn_red btn_update/txt_name btn_32 btn_32/btn_red btn_32/txt_name btn_myfight btn_myfight/btn_red btn_myfight/txt_name btn_bracket btn_bracket/btn_red btn_bracket/txt_name btn_champions btn_champions/btn_red btn_champions/txt_name btn_worship btn_worship/btn_red btn_worship/txt_name btn_review btn_review/btn_red btn_review/txt_name
+-- worldbattle_panel: the cross-server arena's main screen (WorldBattlePanel): the phase, the contest start, the audition round, the servers taking part, the last result, and the sign-up, lineup update, playoff list, own fights, bracket, champions, worship, cheering and review of the last contest.
+-- names: background btn_close txt_title txt_step txt_start txt_round txt_servers txt_result btn_signup btn_signup/btn_red btn_signup/txt_name btn_update btn_update/btn_red btn_update/txt_name btn_32 btn_32/btn_red btn_32/txt_name btn_myfight btn_myfight/btn_red btn_myfight/txt_name btn_bracket btn_bracket/btn_red btn_bracket/txt_name btn_champions btn_champions/btn_red btn_champions/txt_name btn_worship btn_worship/btn_red btn_worship/txt_name btn_review btn_review/btn_red btn_review/txt_name btn_cheer btn_cheer/btn_red btn_cheer/txt_name
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -500, y = 0, scale9 = 1, width = 1000, height = 600 },
@@ -41,6 +41,11 @@ local layout = {
     { name = "btn_review", type = "node", x = 10, y = -160, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "Last contest", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
+    } },
+    { name = "btn_cheer", type = "node", x = 190, y = -160, children = {
+      { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "Cheer", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
+      { name = "flag", type = "sprite", img = "ui_common/common_red_point.png", x = 75, y = 28 },
     } },
   },
 }

@@ -371,7 +371,9 @@ bool AllServerZBSystem::ifPlayoffRedPot() const {
 }
 bool AllServerZBSystem::ifFinalRedPot() const { return redDot({STEP_FINAL_4_2, STEP_FINAL_2_1}, "_Final"); }
 void AllServerZBSystem::setPreGameRedPot() { setRedDot("_PreGame"); }
+void AllServerZBSystem::setEncourageRedPot() { setRedDot("_Encourage"); }
 void AllServerZBSystem::setPlayoffRedPot() { setRedDot("_Playoff"); }
+void AllServerZBSystem::setFinalRedPot() { setRedDot("_Final"); }
 
 // --- requests ---------------------------------------------------------------
 

@@ -191,7 +191,9 @@ public:
     bool ifPlayoffRedPot() const;
     bool ifFinalRedPot() const;
     void setPreGameRedPot();
+    void setEncourageRedPot();
     void setPlayoffRedPot();
+    void setFinalRedPot();
     // Requests.
     void requestNormalData();
     void requestHistoryData();

@@ -13,6 +13,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/ports/Battle.h"
+#include "app/ports/Campaign.h"
 #include "app/ports/Services.h"
 
 namespace kh {
@@ -243,6 +244,14 @@ void DianFengTiaoZhanSystem::JoinTeamBySearch(const std::string& leader, int tea
     countdown = 0;
     operation(2, leader, std::nullopt, team);
 }
+void DianFengTiaoZhanSystem::JoinTeam(const std::string& leader) {
+    countdown = 0;
+    operation(2, leader);
+}
+void DianFengTiaoZhanSystem::JoinTeamByPassWord(const std::string& leader, const std::string& /*typed*/) {
+    countdown = 0;
+    operation(2, leader);
+}
 void DianFengTiaoZhanSystem::QuitTeam() {
     countdown = 0;
     operation(4);
@@ -254,6 +263,17 @@ void DianFengTiaoZhanSystem::FastJoinTeam() {
 void DianFengTiaoZhanSystem::GetTeamList() {
     dftzFrame();
     if (auto* s = dftzSender()) s->DceTeamDataList();
+}
+void DianFengTiaoZhanSystem::GetTeamListByTeamID(int teamNumber) {
+    dftzFrame();
+    if (auto* s = dftzSender()) s->DceTeamDataListById(teamNumber);
+}
+void DianFengTiaoZhanSystem::ZuDuiFresh() {
+    if (auto* s = dftzSender()) s->DceTeamData(version);
+}
+void DianFengTiaoZhanSystem::GetScoutSoldier(const std::string& uid, int level) {
+    DianFengTiaozhanZuDuiCaoZuoPanel::close();
+    ports::Campaign::get().scoutPlayer(uid, level);
 }
 void DianFengTiaoZhanSystem::AutoFight() {
     dftzFrame();
@@ -302,6 +322,7 @@ void DianFengTiaoZhanSystem::SetPkgData(const msg::DseTeamOperation& pkg) {
     teamid = r.teamid();
     if (r.has_password()) password = r.password();
     else password.reset();
+    DianFengTiaozhanZuDuiPanel::Update();
 }
 
 void DianFengTiaoZhanSystem::SetPkgFreshData(const msg::DseTeamData& pkg) {
@@ -316,6 +337,7 @@ void DianFengTiaoZhanSystem::SetPkgFreshData(const msg::DseTeamData& pkg) {
     DianFengTiaoZhanSystem_pkgData.keep(r);
     islock = pkg.islock();
     version = pkg.version();
+    DianFengTiaozhanZuDuiPanel::Update();
 }
 
 void DianFengTiaoZhanSystem::onOperation(const msg::DseTeamOperation& pkg) {
@@ -329,14 +351,22 @@ void DianFengTiaoZhanSystem::onOperation(const msg::DseTeamOperation& pkg) {
     case 1:
         if (res != 0) return keyed({{1, "panel_dftz_wind_wd_1"}, {2, "panel_dftz_wind_wd_2"}});
         SetPkgData(pkg);
+        DianfengtiaozhanCreatTeamAlert::close();
         return rebuild();
     case 2:
+        // A full team (5) leaves the password dialog open for another try.
         if (res == 5) return dftzToast("panel_dftz_wind_wd_22");
+        DianfengtiaozhanPassWordJoinAlert::close();
         if (res != 0)
             return keyed({{1, "panel_dftz_wind_wd_3"}, {2, "panel_dftz_wind_wd_4"}, {3, "panel_dftz_wind_wd_5"}, {4, "panel_dftz_wind_wd_6"}});
         SetPkgData(pkg);
+        DianFengTiaozhanJoinListPanel::close();
         return rebuild();
     case 3:
+        DianFengTiaozhanZuDuiCaoZuoPanel::close();
+        if (res != 0) return toastCode(res);
+        SetPkgData(pkg);
+        return DianFengTiaozhanPanel::Update();
     case 9:
         if (res != 0) return toastCode(res);
         SetPkgData(pkg);
@@ -392,9 +422,9 @@ void DianFengTiaoZhanSystem::onOperation(const msg::DseTeamOperation& pkg) {
         SetPkgData(pkg);
         return DianFengTiaozhanPanel::Update();
     default:
-        // An operation this client does not know: its state replaces the record
-        // only when the server reports success, so a refusal loses nothing.
-        if (res == 0) SetPkgData(pkg);
+        // An operation this client does not know: the server's state it
+        // carries is the newest, whatever its result.
+        SetPkgData(pkg);
         return;
     }
 }
@@ -490,6 +520,8 @@ void DianFengTiaoZhanSystem::onBuyRewardCount(const msg::DseTeamBuyRewardCount& 
     default: return toastCode(pkg.result());
     }
 }
+
+void DianFengTiaoZhanSystem::onBubble(const msg::DseTeamBubble& pkg) { DianFengTiaozhanZuDuiPanel::texiao(pkg.uid()); }
 
 void DianFengTiaoZhanSystem::onTips(const msg::DseTeamBattleTips& pkg) {
     teamtips = pkg.teamtips();

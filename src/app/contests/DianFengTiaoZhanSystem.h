@@ -99,7 +99,13 @@ public:
     void operation(int op, std::optional<std::string> memid = std::nullopt, std::optional<int> newpos = std::nullopt,
                    std::optional<int> teamNumber = std::nullopt);
     void CreatTeam();
+    void JoinTeam(const std::string& leader);
     void JoinTeamBySearch(const std::string& leader, int team);
+    // The join request has no place for the typed password: the server
+    // checks the team's password against the leader's team.
+    void JoinTeamByPassWord(const std::string& leader, const std::string& typed);
+    void KickOffTeam(const std::string& member) { operation(3, member); }
+    void ReSetPosition(const std::string& member, int slot) { operation(10, member, slot); }
     void QuitTeam();
     void ReadyTeam() { operation(5); }
     void InviteFriend(const std::string& id) { operation(6, id); }
@@ -108,6 +114,12 @@ public:
     void FastJoinTeam();
     void CancelReadyTeam() { operation(12); }
     void GetTeamList();
+    // One team by its number.
+    void GetTeamListByTeamID(int teamNumber);
+    // The player's team afresh, from the version held; without a waiting frame.
+    void ZuDuiFresh();
+    // A member's fleet, in the other player's view.
+    void GetScoutSoldier(const std::string& uid, int level);
     void AutoFight();
     void DceTeamLock(bool flag);
     void DceTeamMailRespond(const std::string& mailid);
@@ -128,6 +140,7 @@ public:
     void onWorship(const msg::DseTeamRankWorship& pkg);
     void onBuyRewardCount(const msg::DseTeamBuyRewardCount& pkg);
     void onTips(const msg::DseTeamBattleTips& pkg);
+    void onBubble(const msg::DseTeamBubble& pkg);
     // The duel chain.
     void setBattleData(const msg::DseTeamBattleData& pkg);
     void setRecordBattleData(const msg::DseTeamBattleRecord& pkg);

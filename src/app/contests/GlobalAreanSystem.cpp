@@ -176,6 +176,37 @@ void GlobalAreanSystem::setBattleData(const msg::DseRobGoldOp& pkg) {
     startGlobalBattle();
 }
 
+void GlobalAreanSystem::initCurData(const msg::DseResourceData& pkg) {
+    if (pkg.res() != 0) return;
+    cur().buychanlengnum = pkg.buychanlengnum();
+    cur().resourcenum = pkg.resourcenum();
+    cur().rank = pkg.rank();
+    enemies_.assign(pkg.enemylist().begin(), pkg.enemylist().end());
+}
+
+void GlobalAreanSystem::onResourceAttack(const msg::DseResourceAttack& pkg) {
+    const int res = pkg.res();
+    if (res <= 2) {
+        // The battle in the fields of the arena's own raid, so that one replay serves both.
+        msg::DseRobGoldOp raid;
+        *raid.mutable_att_tactic() = pkg.atttac();
+        *raid.mutable_def_tactic() = pkg.deftac();
+        *raid.mutable_battle_info() = pkg.battleinfo();
+        raid.set_attack_win(res == 0);
+        raid.set_add_gold(pkg.resourceget());
+        return setBattleData(raid);
+    }
+    setGgaFromFlag(false);
+    if (res == 3) return GuardGlobalAreanClearPanel::new_();
+    if (res == 4) {
+        // The next purchase's row: none left means no attempt can be bought.
+        const int next = (cur_ ? cur_->buychanlengnum.value_or(0) : 0) + 1;
+        if (robResourceCostDataLib::getDataById(next)) return GuardGlobalAreanBuyAttacksPanel::new_(next);
+        return reply::toast("panel_guard_global_arean_txt_35");
+    }
+    reply::toastCode("panel_guard_global_arean_show_txt_attack_", res);
+}
+
 void GlobalAreanSystem::setCurzbData(const msg::DseRobGoldChatOp& pkg) {
     if (pkg.res() == 0) {
         reports_.chatList.assign(pkg.chat_list().begin(), pkg.chat_list().end());

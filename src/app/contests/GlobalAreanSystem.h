@@ -22,6 +22,8 @@ public:
     // The current record: what the last main-page or island-page reply said.
     struct CurData {
         std::optional<int> lv_seg_id, score, page, rob_count, rank, resourcenum;
+        // The resource contest's attempts bought so far.
+        std::optional<int> buychanlengnum;
         std::optional<bool> worshiped, chat_red_point, has_new_battle;
     };
     struct BattleRecord {
@@ -64,10 +66,19 @@ public:
 
     // ---- reply intake
     void initCurData(const msg::DseRobGoldOp& pkg);
+    // The resource contest's page: a page the server refuses keeps the last one.
+    void initCurData(const msg::DseResourceData& pkg);
     void showResultTxt(const msg::DseRobGoldOp& pkg) const;
     void setBattleData(const msg::DseRobGoldOp& pkg);
+    // A resource contest's attack the server let through (codes 0 to 2) plays
+    // its battle; a refused one opens the dialog of its refusal.
+    void onResourceAttack(const msg::DseResourceAttack& pkg);
     void setCurzbData(const msg::DseRobGoldChatOp& pkg);
     void setCurRankData(const std::vector<msg::RobGoldPlayer>& list) { rankList_ = list; }
+    // The resource contest's three rankings, kept whole.
+    void setCurRankData(const msg::DseResourceRanklist& pkg) { resourceRank_.keep(pkg); }
+    // The resource contest's battle reports.
+    void setResourceReports(const msg::DseResourceReport& pkg) { resourceReports_.keep(pkg); }
     void setCurKjsData(const msg::DseResourceScience& pkg) { science_.keep(pkg); }
     void setCurdhData(const std::vector<msg::buyinfo>& info) { exchange_ = info; }
     void setCurData_count(int count);
@@ -80,6 +91,9 @@ public:
     const std::optional<CurData>& getCurData() const { return cur_; }
     const std::optional<std::vector<msg::RobGoldIslandInfo>>& getDYDataList() const { return islands_; }
     const std::optional<std::vector<msg::RobGoldPlayer>>& getCurRankData() const { return rankList_; }
+    const msg::DseResourceRanklist* getResourceRankData() const { return resourceRank_.get(); }
+    const msg::DseResourceReport* getResourceReports() const { return resourceReports_.get(); }
+    const std::vector<msg::EnemyPlayer>& getEnemyList() const { return enemies_; }
     const msg::DseResourceScience* getCurKjsData() const { return science_.get(); }
     const std::optional<std::vector<msg::buyinfo>>& getCurdhData() const { return exchange_; }
     const Reports& getCurzbData() const { return reports_; }
@@ -116,6 +130,9 @@ private:
     std::optional<BattleRecord> battle_;
     std::optional<Opponent> opponent_;
     reply::Kept<msg::DseResourceScience> science_;
+    reply::Kept<msg::DseResourceRanklist> resourceRank_;
+    reply::Kept<msg::DseResourceReport> resourceReports_;
+    std::vector<msg::EnemyPlayer> enemies_;
     std::optional<std::vector<msg::buyinfo>> exchange_;
     Reports reports_;
     reply::OneShot opening_, rankOpen_, scienceOpen_, exchangeOpen_;

@@ -1,7 +1,17 @@
 #include "app/contests/KFActivitySystem.h"
 
 #include "app/base/SceneKit.h"
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+
+#include "app/base/CanUseSystem.h"
+#include "app/contests/AllServerZBSystem.h"
+#include "app/contests/BiwuSystem.h"
 #include "app/contests/ContestHubCards.h"
+#include "app/contests/DianFengTiaoZhanSystem.h"
+#include "app/contests/GlobalGuildBattleSystem.h"
+#include "app/contests/GuildBattlePVPSystem.h"
 #include "app/contests/GlobalAreanSystem.h"
 #include "app/contests/RushHourSystem.h"
 #include "app/contests/WorldBattleSystem.h"
@@ -10,12 +20,40 @@ namespace kh::kfactivity {
 
 namespace {
 
-// The cross-server arena's items show their red dot from this level.
+// The items' red dots have these level gates; the button's only the peak challenge's.
+constexpr int kGuildBattleTipLevel = 18;
+constexpr int kBiwuTipLevel = 65;
+constexpr int kPeakTipLevel = 75;
 constexpr int kWorldBattleTipLevel = 80;
 
 bool globalArenaListed() {
     auto* a = GlobalAreanSystem::find();
     return a && a->getGlobalAreanCanUse().first && a->isInBeginTime();
+}
+
+bool guildBattleListed() {
+    auto* g = GlobalGuildBattleSystem::find();
+    return g && g->getGlobalGuildBattleCanUse().first;
+}
+
+bool biwuListed() {
+    auto* b = BiwuSystem::find();
+    return b && b->getCanUse();
+}
+
+bool guildTournamentListed() {
+    auto* g = GuildBattlePVPSystem::find();
+    return g && g->getGlobalGuildBattleCanUse().first;
+}
+
+bool peakListed() {
+    auto* d = DianFengTiaoZhanSystem::find();
+    return d && d->getBattleCanUse().first;
+}
+
+bool championshipListed() {
+    auto* z = AllServerZBSystem::find();
+    return z && z->getAllServerZBCanUse().first;
 }
 
 // The rush-hour ladder is listed from its level on.
@@ -24,72 +62,172 @@ bool rushHourListed() {
     return r && r->getBattleCanUse().first;
 }
 
-bool rushHourAttention() { return RushHourSystem::instance().isShowFlag(); }
+bool rushHourAttention() {
+    auto* r = RushHourSystem::find();
+    return r && r->isShowFlag();
+}
 
 bool worldBattleListed() {
     auto* w = WorldBattleSystem::find();
     return w && w->getCanUse();
 }
 
-// The cross-server arena's three attention tests, each run, in order.
-bool worldBattleAttention(bool pairedWithGate) {
+bool globalArenaAttention() {
+    auto* a = GlobalAreanSystem::find();
+    return a && a->isShowFlag();
+}
+
+// Each attention test is run, in order; with `gate`, a test counts only when
+// the contest's listing gate is open too (asked only after a true test).
+bool anyOf(std::initializer_list<bool> tests, const std::function<bool()>& gate = {}) {
+    bool any = false;
+    for (bool test : tests)
+        if (test && (!gate || gate())) any = true;
+    return any;
+}
+
+bool guildBattleAttention(bool paired) {
+    auto* g = GlobalGuildBattleSystem::find();
+    if (!g) return false;
+    const bool signUp = g->BaoMingCanUse();
+    return anyOf({signUp, g->ZhuWeiCanUse(), g->MoBaiCanUse()},
+                 paired ? std::function<bool()>([g] { return g->getGlobalGuildBattleCanUse().first; }) : nullptr);
+}
+
+bool biwuAttention(bool paired) {
+    auto* b = BiwuSystem::find();
+    if (!b) return false;
+    return anyOf({b->BaoMingCanUse(), b->LastFightCountCanUse(), b->MoBaiCanUse()},
+                 paired ? std::function<bool()>([b] { return b->getCanUse(); }) : nullptr);
+}
+
+bool worldBattleAttention(bool paired) {
     auto* w = WorldBattleSystem::find();
     if (!w) return false;
-    bool any = false;
-    for (bool test : {w->BaoMingCanUse(), w->RedFlagCanUser(), w->MoBaiCanUse()})
-        if (test && (!pairedWithGate || w->getCanUse())) any = true;
-    return any;
+    return anyOf({w->BaoMingCanUse(), w->RedFlagCanUser(), w->MoBaiCanUse()},
+                 paired ? std::function<bool()>([w] { return w->getCanUse(); }) : nullptr);
+}
+
+bool guildTournamentAttention() {
+    auto* g = GuildBattlePVPSystem::find();
+    return g && g->getGlobalGuildBattleMoBaiCanUse();
+}
+
+bool peakAttention() {
+    auto* d = DianFengTiaoZhanSystem::find();
+    return d && anyOf({d->teamtips, d->worshiptips, d->rewardtips});
+}
+
+bool championshipAttention() {
+    auto* z = AllServerZBSystem::find();
+    return z && anyOf({z->ifPreGameRedPot(), z->ifEncourageRedPot(), z->ifPlayoffRedPot(), z->ifFinalRedPot()});
 }
 
 }  // namespace
 
 std::vector<int> getOpenList() {
     std::vector<int> out;
+    if (guildBattleListed()) out.push_back(KFA_order_index_JTZB);
     if (globalArenaListed()) out.push_back(KFA_order_index_DXYZD);
+    if (biwuListed()) out.push_back(KFA_order_index_WZZB);
     if (worldBattleListed()) out.push_back(KFA_order_index_QFZB);
+    if (guildTournamentListed()) out.push_back(KFA_order_index_XJTZB);
+    if (peakListed()) out.push_back(KFA_order_index_DFTZ);
     if (rushHourListed()) out.push_back(KFA_order_index_JFSK);
+    if (championshipListed()) out.push_back(KFA_order_index_ALLSERVER_ZB);
     return out;
 }
 
 const std::map<int, Entry>& getActivityList() {
     static std::map<int, Entry> list;
     if (list.empty()) {
-        list[KFA_order_index_DXYZD] = {KFA_order_index_DXYZD, scenekit::text("panel_guard_global_arean_title"),
-                                       "main_global_areandaxiyang.png", "main_global_areandaxiyang_p.png"};
-        list[KFA_order_index_QFZB] = {KFA_order_index_QFZB, scenekit::text("panel_active_game_newadd_title_4"),
-                                      "shijie.png", "shijie_press.png"};
-        list[KFA_order_index_JFSK] = {KFA_order_index_JFSK, scenekit::text("panel_rushhour_ui_main_title"), "main_rushhour.png",
-                                      "main_rushhour_p.png"};
+        auto add = [](int id, const char* key, const char* normal, const char* press) {
+            list[id] = {id, scenekit::text(key), normal, press};
+        };
+        add(KFA_order_index_JTZB, "panel_globalGuildBattle_txt_65", "ui_main_btn_global_guild_battle.png",
+            "ui_main_btn_global_guild_battle_pre.png");
+        add(KFA_order_index_DXYZD, "panel_guard_global_arean_title", "main_global_areandaxiyang.png",
+            "main_global_areandaxiyang_p.png");
+        add(KFA_order_index_WZZB, "btn_biwu_text", "guard_biwu_icon_a.png", "guard_biwu_icon_b.png");
+        add(KFA_order_index_QFZB, "panel_active_game_newadd_title_4", "shijie.png", "shijie_press.png");
+        add(KFA_order_index_XJTZB, "panel_GuildBattlePVPPanel_main_title", "ui_main_btn_global_guild_battle.png",
+            "ui_main_btn_global_guild_battle_pre.png");
+        add(KFA_order_index_DFTZ, "panel_dftz_main_title", "dianf.png", "dianf_active.png");
+        add(KFA_order_index_JFSK, "panel_rushhour_ui_main_title", "main_rushhour.png", "main_rushhour_p.png");
+        add(KFA_order_index_ALLSERVER_ZB, "panel_allserver_zb_title", "w_activity_icon_qun_fu.png",
+            "w_activity_icon_qun_fu_active.png");
     }
     return list;
 }
 
 void openActivity(int id) {
-    if (id == KFA_order_index_DXYZD) {
+    if (id == KFA_order_index_JTZB) {
+        if (auto* g = GlobalGuildBattleSystem::find()) {
+            g->setShowActiviPanel(false);
+            g->openMainPanel();
+        }
+    } else if (id == KFA_order_index_DXYZD) {
         // The contest comes back to its own screens, without the hub beneath.
         setGlobalAreanOverHub(false);
         if (auto* a = GlobalAreanSystem::find()) a->openGlobalAreanPanel();
+    } else if (id == KFA_order_index_WZZB) {
+        if (auto* b = BiwuSystem::find()) b->StarBiwuSystem();
     } else if (id == KFA_order_index_QFZB) {
         if (auto* w = WorldBattleSystem::find()) {
             w->PanelType = 1;
             w->OpenPanel();
         }
+    } else if (id == KFA_order_index_XJTZB) {
+        if (auto* g = GuildBattlePVPSystem::find()) {
+            g->setShowActiviPanel(false);
+            g->openMainPanel();
+        }
+    } else if (id == KFA_order_index_DFTZ) {
+        if (auto* d = DianFengTiaoZhanSystem::find()) {
+            d->setShowActiviPanel(false);
+            if (!d->SpeTimeCheckFun()) return scenekit::toast(scenekit::text("panel_dftz_error_2"));
+            d->SocketOpen();
+            d->rewardtips = false;
+        }
     } else if (id == KFA_order_index_JFSK) {
         if (auto* r = RushHourSystem::find()) r->openFromList();
+    } else if (id == KFA_order_index_ALLSERVER_ZB) {
+        // The championship's screens open with the state reply.
+        if (auto* z = AllServerZBSystem::find()) z->requestNormalData();
     }
 }
 
 bool getTip(int id) {
-    if (id == KFA_order_index_DXYZD) return GlobalAreanSystem::instance().isShowFlag();
-    if (id == KFA_order_index_QFZB) return scenekit::playerLevel() >= kWorldBattleTipLevel && worldBattleAttention(false);
-    if (id == KFA_order_index_JFSK) return rushHourAttention();
-    return false;
+    const int level = scenekit::playerLevel();
+    switch (id) {
+        case KFA_order_index_JTZB: return level >= kGuildBattleTipLevel && guildBattleAttention(false);
+        case KFA_order_index_DXYZD: return globalArenaAttention();
+        case KFA_order_index_WZZB: return level >= kBiwuTipLevel && biwuAttention(false);
+        case KFA_order_index_QFZB: return level >= kWorldBattleTipLevel && worldBattleAttention(false);
+        case KFA_order_index_XJTZB: return level >= kGuildBattleTipLevel && guildTournamentAttention();
+        case KFA_order_index_DFTZ: return level >= kPeakTipLevel && peakAttention();
+        // The ladder is listed here, so its item shows the ladder's own dot.
+        case KFA_order_index_JFSK: return rushHourAttention();
+        case KFA_order_index_ALLSERVER_ZB: return championshipAttention();
+        default: return false;
+    }
 }
 
 bool getActiveFlag() {
-    const bool worldBattle = worldBattleAttention(true);
-    const bool globalArena = GlobalAreanSystem::instance().isShowFlag();
-    return worldBattle || globalArena || rushHourAttention();
+    const auto* canUse = CanUseSystem::find();
+    // Every term is run, in order.
+    const bool terms[] = {
+        guildBattleAttention(true),
+        biwuAttention(true),
+        worldBattleAttention(true),
+        globalArenaAttention(),
+        guildTournamentAttention(),
+        scenekit::playerLevel() >= kPeakTipLevel && peakAttention(),
+        (canUse && canUse->getrushhourFlag()) || rushHourAttention(),
+        championshipAttention(),
+        canUse && canUse->getAtlanticebattleFlag(),
+    };
+    return std::any_of(std::begin(terms), std::end(terms), [](bool t) { return t; });
 }
 
 }  // namespace kh::kfactivity

@@ -2,9 +2,9 @@
 // The cross-server activity list of the home port: a button in the screen's
 // top-left corner unfolds one item per cross-server contest open to the
 // player. The list keeps no contest state: every listing gate, red dot and
-// action is the contest controller's. Listed so far: the global arena (2),
-// the cross-server arena (4) and the rush-hour ladder (7); the other
-// contests join with their controllers.
+// action is the contest controller's. The cross-server guild battle (1) has
+// its item but its gate never opens; the Atlantic battle (9) has no item; the
+// rush-hour ladder (7) has its item here, its way in besides the hub.
 
 #include <map>
 #include <string>
@@ -37,6 +37,5 @@ void openActivity(int id);
 bool getTip(int id);
 // The red dot of the list's button.
 bool getActiveFlag();
-// Binds the list's ports.
 
 }  // namespace kh::kfactivity

@@ -314,8 +314,10 @@ void RushHourSystem::OpenPanel() {
     request(0);
 }
 
+bool RushHourSystem::beforeFirstSeason() const { return serverNow() < calendar().firstStarTime; }
+
 void RushHourSystem::openFromList() {
-    if (serverNow() < calendar().firstStarTime) return rhToast("panel_rushhour_ac_wind_1");
+    if (beforeFirstSeason()) return rhToast("panel_rushhour_ac_wind_1");
     isSocket = true;
     showFlag_ = false;
     OpenPanel();

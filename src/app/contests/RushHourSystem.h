@@ -145,6 +145,8 @@ public:
     static void showWait();
 
     rushhour::Calendar calendar() const;
+    // The ladder has never run yet: its entries only say so.
+    bool beforeFirstSeason() const;
 
 private:
     bool showFlag_ = true;

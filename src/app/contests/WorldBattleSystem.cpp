@@ -88,6 +88,11 @@ void WorldBattleSystem::confirmUpdateTactic() {
     scenekit::send([code](SocketSender& s) { s.DceGlobalArenaUpdateTactic(code); });
 }
 
+void WorldBattleSystem::encourage(int type, const std::string& uid) {
+    waitFrame();
+    scenekit::send([type, &uid](SocketSender& s) { s.DceGlobalArenaEncourage(type, uid); });
+}
+
 void WorldBattleSystem::prostrate(int mobaitype) {
     waitFrame();
     scenekit::send([mobaitype](SocketSender& s) { s.DceGlobalArenaProstrate(mobaitype); });

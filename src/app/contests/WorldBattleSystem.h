@@ -58,6 +58,8 @@ public:
     void requestBattleProgress(const std::string& uid1, const std::string& uid2, std::optional<int> ptype = std::nullopt);
     void confirmUpdateTactic();
     void prostrate(int mobaitype);
+    // A cheer for a playoff player (the kind the cheering screen gives).
+    void encourage(int type, const std::string& uid);
     void requestChampions();
 
     // ---- replies

@@ -3,8 +3,11 @@
 // silent reply, the titles by playoff placing, the player's own fight list,
 // and the sign-up, cheering and worship red dots on the schedule.
 
+#include <ctime>
+
 #include "BattleFake.h"
 #include "CrossServerTestWorld.h"
+#include "app/contests/KFActivitySystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
 
 namespace kh::test {
@@ -189,6 +192,89 @@ TEST(CrossServerArenaReplays, ABoutIsReplayedOnlyOnSuccessAndProgressNeedsBouts)
     EXPECT_EQ(w.toasts().back(), "These players have not fought yet.");
     w.deliver<msg::DseGlobalArenaBattleProgress>("memberleft { uid: \"a\" } memberright { uid: \"b\" } iswin: true");
     EXPECT_TRUE(WorldBattleZhanKuangPanel::isOpen());
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The contest in its first cheering window, its main screen open, two playoff players listed.
+struct CheeringRun {
+    CrossServerTestWorld w;
+    CheeringRun() {
+        const long long cheerFrom = kWbStart + 4 * kContestDay + 20 * 3600 + 180 * 5 + 60 * 4;
+        WorldBattleSystem::instance().firstOpen = true;
+        w.deliver<msg::DseGlobalArenaData>("res: 0 step: 5 starttime: \"" + std::to_string(kWbStart) + "\" promote { chamption: 1 }");
+        // The home port's list button asks for its dot: the cheer check goes out, and is answered.
+        kfactivity::getActiveFlag();
+        EXPECT_EQ(w.sentCount("DceGlobalArenaCheckEncourage"), 1);
+        w.deliver<msg::DseGlobalArenaCheckEncourage>("isencourage: false issignup: true");
+        ServerClock::instance().setServerTime(cheerFrom);
+        w.deliver<msg::DseGlobalArenaPlayOffList>("playofflist { uid: \"7\" name: \"Ann\" } playofflist { uid: \"8\" name: \"Bo\" }");
+        WorldBattle32Panel::close();
+        WorldBattlePanel::HuaMianFresh();
+    }
+    bool cheerDot() {
+        auto p = WorldBattlePanel::panel();
+        auto* dot = p ? CrossServerTestWorld::nodeAt(*p, "btn_cheer/flag") : nullptr;
+        return dot && dot->isVisible();
+    }
+};
+
+TEST(CrossServerArenaCheering, TheCheerScreenCheersForAPlayoffPlayerAndTheDotClears) {
+    CheeringRun run;
+    auto& w = run.w;
+    ASSERT_TRUE(WorldBattlePanel::isOpen());
+    EXPECT_TRUE(run.cheerDot()) << "the window is open and the player has not cheered";
+
+    ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*WorldBattlePanel::panel(), "btn_cheer/btn_red")));
+    ASSERT_TRUE(WorldBattleZhuWeiPanel::isOpen());
+    auto cheer = WorldBattleZhuWeiPanel::panel();
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*cheer, "list/row_2/txt_1"), "Bo");
+    w.clearSent();
+    ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*cheer, "list/row_2/btn/btn_red")));
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceGlobalArenaEncourage"});
+    EXPECT_EQ(w.last<msg::DceGlobalArenaEncourage>().uid(), "8");
+    EXPECT_EQ(w.last<msg::DceGlobalArenaEncourage>().type(), 1);
+
+    w.clearToasts();
+    w.deliver<msg::DseGlobalArenaEncourage>("res: 0");
+    EXPECT_EQ(w.newToasts(), std::vector<std::string>{"Your cheer was counted."});
+    EXPECT_FALSE(w.world().RedFlagCanUser());
+    EXPECT_FALSE(run.cheerDot()) << "the main screen's dot clears with the cheer";
+    EXPECT_FALSE(w.waiting());
+}
+
+TEST(CrossServerArenaCheering, ARefusedCheerKeepsTheDotAndTheWorshipScreenSendsItsKind) {
+    CheeringRun run;
+    auto& w = run.w;
+    w.world().encourage(1, "7");
+    w.clearToasts();
+    w.deliver<msg::DseGlobalArenaEncourage>("res: 1");
+    EXPECT_EQ(w.newToasts(), std::vector<std::string>{"You have already cheered."});
+    EXPECT_TRUE(run.cheerDot());
+
+    ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*WorldBattlePanel::panel(), "btn_worship/btn_red")));
+    ASSERT_TRUE(WorldBattleMobaiPanel::isOpen());
+    w.clearSent();
+    ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*WorldBattleMobaiPanel::panel(), "list/row_2/btn/btn_red")));
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceGlobalArenaProstrate"});
+    EXPECT_EQ(w.last<msg::DceGlobalArenaProstrate>().type(), 2);
+    w.clearToasts();
+    w.deliver<msg::DseGlobalArenaProstrate>("res: 0");
+    EXPECT_EQ(w.newToasts(), std::vector<std::string>{"You have worshipped the champion."});
+}
+
+TEST(CrossServerArenaScreen, TheStartIsShownAsADate) {
+    CheeringRun run;
+    const std::time_t at = static_cast<std::time_t>(kWbStart);
+    std::tm tm{};
+    localtime_r(&at, &tm);
+    char expected[32];
+    std::strftime(expected, sizeof expected, "Start %Y-%m-%d %H:%M", &tm);
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*WorldBattlePanel::panel(), "txt_start"), expected);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include "CampaignFake.h"
 #include "CrossServerTestWorld.h"
 #include "app/contests/ContestHubCards.h"
+#include "app/contests/DianFengTiaoZhanSystem.h"
 #include "app/contests/KFActivitySystem.h"
+#include "app/models/PlayerOptData.h"
+#include "crossserver.pb.h"
 
 namespace kh::test {
 namespace {
@@ -17,20 +20,65 @@ TEST(CrossServerList, ListsTheContestsWhoseGatesAreOpenInOrder) {
         long long serverAgeDays;
         std::vector<int> open;
     };
-    // The global arena: level 30, from three days; the cross-server arena: level 80, from 14 days;
-    // the rush-hour ladder: level 30.
+    // The global arena: level 30, from three days; the weekly tournament: level 40, from 25 days;
+    // the cross-server arena: level 80, from 14 days; the guild tournament: level 18; the peak
+    // challenge: level 45, from seven days; the rush-hour ladder: level 30; the championship: from 44 days.
     const Case cases[] = {
-        {"all closed by the level", 20, 100, {}},
-        {"the global arena and the ladder", 50, 100, {2, 7}},
-        {"all three", 90, 100, {2, 4, 7}},
-        {"the cross-server arena not yet by the server's age", 90, 10, {2, 7}},
+        {"the championship alone: it has no level", 15, 100, {8}},
+        {"the guild tournament first", 20, 100, {5, 8}},
+        {"the global arena and the ladder", 35, 100, {2, 5, 7, 8}},
+        {"all but the cross-server arena", 50, 100, {2, 3, 5, 6, 7, 8}},
+        {"all seven", 90, 100, {2, 3, 4, 5, 6, 7, 8}},
+        {"a young server: no tournament nor championship yet", 90, 20, {2, 4, 5, 6, 7}},
+        {"a server of five days", 90, 5, {2, 5, 7}},
     };
     for (const auto& c : cases) {
-        CrossServerTestWorld w;
+        CrossServerTestWorld w{EveryContest{}};
         w.level(c.level);
         w.clockAt(1767000000, c.serverAgeDays);
+        // The championship counts the server's age from the login record's opening.
+        PlayerOptData::instance().setserverstarttime(static_cast<int>(1767000000 - c.serverAgeDays * kContestDay));
         EXPECT_EQ(kfactivity::getOpenList(), c.open) << c.name;
     }
+    CrossServerTestWorld w{EveryContest{}};
+    const auto& list = kfactivity::getActivityList();
+    for (int id : {1, 2, 3, 4, 5, 6, 7, 8}) EXPECT_EQ(list.count(id), 1u) << id;
+    EXPECT_EQ(list.count(9), 0u) << "the Atlantic battle has no item";
+}
+
+TEST(CrossServerList, ThePeakChallengesTipsLightItsItemAndTheButtonFromLevel75) {
+    struct Case {
+        const char* name;
+        int level;
+        const char* tips;
+        bool lit;
+    };
+    const Case cases[] = {
+        {"a team waits", 80, "teamtips: true", true},
+        {"worship is open", 75, "worshiptips: true", true},
+        {"a reward waits, below the level", 70, "rewardtips: true", false},
+        {"no tips", 80, "", false},
+    };
+    for (const auto& c : cases) {
+        CrossServerTestWorld w{EveryContest{}};
+        w.level(c.level);
+        w.clockAt(1767000000, 100);
+        w.deliver<msg::DseTeamBattleTips>(c.tips);
+        EXPECT_EQ(kfactivity::getTip(6), c.lit) << c.name;
+        EXPECT_EQ(kfactivity::getActiveFlag(), c.lit) << c.name;
+    }
+}
+
+TEST(CrossServerList, ThePeakChallengeItemBeforeItsLaunchOnlyToasts) {
+    CrossServerTestWorld w{EveryContest{}};
+    w.level(90);
+    w.clockAt(DianFengTiaoZhanSystem::kLaunch - 3600, 100);
+    w.clearSent();
+    w.clearToasts();
+    kfactivity::openActivity(6);
+    EXPECT_EQ(w.newToasts(), std::vector<std::string>{"The Peak Challenge is not running now."});
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_FALSE(DianFengTiaoZhanSystem::instance().getShowActiviPanel()) << "the way back skips the hub already";
 }
 
 TEST(CrossServerList, TheItemsDotsHaveTheirLevelGateAndTheButtonsPairTheListingGate) {

@@ -51,10 +51,21 @@ inline std::string globalArenaRow(int enable, int reqLevel, int beginDay, int st
            "\ta\ta\ta\ta\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\n";
 }
 
+// Asks for every contest's adder, the other tables as shipped: for the
+// cross-server list, which lists all of them.
+struct EveryContest {};
+
 class CrossServerTestWorld : public FeatureWorld {
 public:
     explicit CrossServerTestWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
-        : FeatureWorld(std::move(backend), options()) {
+        : FeatureWorld(std::move(backend), options(false)) {
+        init();
+    }
+    explicit CrossServerTestWorld(EveryContest) : FeatureWorld(std::make_unique<engine::HeadlessBackend>(), options(true)) {
+        init();
+    }
+
+    void init() {
         state = devserver::standardWorld()["state"];
         // The contest tables as the sample data has them, until a test says otherwise.
         table("robGoldBaseData.txt", globalArenaRow(1, 30, 3, 1, 0, "|22|0"));
@@ -125,15 +136,18 @@ public:
     nlohmann::json state;
 
 private:
-    static FeatureWorldOptions options() {
+    static FeatureWorldOptions options(bool everyContest) {
         FeatureWorldOptions o;
         o.families = families::contests();
+        o.shippedTables = everyContest;
         o.storeAndBridge = true;
         o.uid = "30001";
         // The scene system comes before every feature, as the client adds it.
         o.afterIODefines = [](ModuleSet& set) { kh::test::addFeatureScenes(set); };
-        o.features = [](ModuleSet& set) {
+        o.features = [everyContest](ModuleSet& set) {
+            if (everyContest) addArenaModules(set);
             addCrossServerModules(set);
+            if (everyContest) addChampionshipModules(set);
             BattleFake::bindIn(set);  // the fights are the battle's
             kh::test::loadShippedCaptions();
             std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/localText.txt");

@@ -16,6 +16,7 @@
 #include "app/contests/screens/DianFengScreens.h"
 #include "app/contests/screens/DianFengTeamScreens.h"
 #include "app/ports/Contests.h"
+#include "app/shell/core/Alerts.h"
 
 namespace kh::test {
 namespace {
@@ -106,7 +107,7 @@ struct PeakWorld : ChampionshipTestWorld {
     P& peak() { return P::instance(); }
 };
 
-TEST(PeakChallenge, OperationRepliesReplaceTheStateOnlyOnSuccess) {
+TEST(PeakChallenge, OperationRepliesReplaceTheStateOnSuccessAndAnUnknownOneAlways) {
     struct Case {
         std::string reply;
         std::string wantLeader;  // the record's leader afterwards
@@ -117,9 +118,9 @@ TEST(PeakChallenge, OperationRepliesReplaceTheStateOnlyOnSuccess) {
         {"opetype: 2 result: 5 leader: \"x\"", "40001", "panel_dftz_wind_wd_22"},
         {"opetype: 6 result: 0 leader: \"x\"", "40001", "panel_dftz_pipei_comment_13"},
         {"opetype: 9 result: 7 leader: \"x\"", "40001", "panel_dftz_windwd_1"},
-        // an operation this client does not know: replaced on success only, and silently
+        // an operation this client does not know: its state replaces the record whatever its result, silently
         {"opetype: 13 result: 0 leader: \"30001\"", "30001", ""},
-        {"opetype: 13 result: 3 leader: \"x\"", "40001", ""},
+        {"opetype: 13 result: 3 leader: \"x\"", "x", ""},
     };
     for (const auto& c : cases) {
         PeakWorld w;
@@ -372,6 +373,143 @@ TEST(PeakChallengeExchange, TheMainScreensButtonOpensTheExchangeAndAWeekBoundary
     EXPECT_TRUE(DianFengTiaozhanDHPanel::isOpen());
     w.peak().CloseAll();
     EXPECT_FALSE(DianFengTiaozhanDHPanel::isOpen());
+}
+
+// ---- the team screens ----
+
+// The main screen on a team of two; `leader` leads it, the player is 30001.
+void peakOpenTeamOfTwo(PeakWorld& w, const std::string& leader) {
+    w.peak().SocketOpen();
+    w.deliver<msg::DseTeamOperation>("opetype: 7 result: 0 version: 4 leader: \"" + leader +
+                                     "\" memlist { uid: \"30001\" name: \"Me\" } memlist { uid: \"40001\" name: \"Kay\" level: 61 }");
+    ASSERT_TRUE(DianFengTiaozhanPanel::isOpen());
+}
+
+// The OK button of a dialog kept open while its request waits: the view runs its action and leaves it up.
+void pressKeptOpenOk() {
+    const auto& open = Alerts::instance().openRequest();
+    ASSERT_TRUE(open && open->keepOpen);
+    auto ok = open->onOk;
+    ok();
+}
+
+std::vector<std::string> peakActionCaptions() {
+    std::vector<std::string> out;
+    if (auto p = DianFengTiaozhanZuDuiCaoZuoPanel::panel())
+        for (const auto& a : p->actions()) out.push_back(a.caption);
+    return out;
+}
+
+TEST(PeakChallengeTeam, TheLeaderRemovesAMemberFromItsOptionsAndAnyAnswerClosesThem) {
+    PeakWorld w;
+    peakOpenTeamOfTwo(w, "30001");
+    w.clearSent();
+    ASSERT_TRUE(w.tap(DianFengTiaozhanPanel::panel()->layout->findPath("btn_members").get()));
+    auto team = DianFengTiaozhanZuDuiPanel::panel();
+    ASSERT_TRUE(team);
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceTeamData"}) << "the team is asked for afresh";
+    EXPECT_EQ(w.last<msg::DceTeamData>().version(), 4);
+    w.frame();
+    ASSERT_TRUE(w.tap(screen::rowNode(team->rowList(), 2, "btn_blue/btn_blue")));
+    ASSERT_TRUE(DianFengTiaozhanZuDuiCaoZuoPanel::isOpen());
+    EXPECT_EQ(peakActionCaptions(), (std::vector<std::string>{"Remove from the team", "Move to slot 1", "Move to slot 3",
+                                                              "Move to slot 4", "Move to slot 5", "View fleet"}));
+    w.frame();
+    w.clearSent();
+    auto ops = DianFengTiaozhanZuDuiCaoZuoPanel::panel();
+    ASSERT_TRUE(w.tap(screen::rowNode(ops->rowList(), 1, "btn_blue/btn_blue")));
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceTeamOperation"});
+    EXPECT_EQ(w.last<msg::DceTeamOperation>().opetype(), 3);
+    EXPECT_EQ(w.last<msg::DceTeamOperation>().memid(), "40001");
+
+    // A refusal closes the options too and keeps the team.
+    w.deliver<msg::DseTeamOperation>("opetype: 3 result: 4");
+    EXPECT_FALSE(DianFengTiaozhanZuDuiCaoZuoPanel::isOpen());
+    EXPECT_EQ(w.peak().DianFengTiaoZhanSystem_pkgData->memlist_size(), 2);
+    w.deliver<msg::DseTeamOperation>("opetype: 3 result: 0 leader: \"30001\" memlist { uid: \"30001\" name: \"Me\" }");
+    EXPECT_EQ(w.peak().DianFengTiaoZhanSystem_pkgData->memlist_size(), 1);
+    EXPECT_TRUE(DianFengTiaozhanZuDuiPanel::isOpen());
+
+    // Moving a member to another slot.
+    w.clearSent();
+    w.peak().ReSetPosition("40001", 3);
+    EXPECT_EQ(w.last<msg::DceTeamOperation>().opetype(), 10);
+    EXPECT_EQ(w.last<msg::DceTeamOperation>().newpos(), 3);
+    EXPECT_EQ(w.last<msg::DceTeamOperation>().memid(), "40001");
+}
+
+TEST(PeakChallengeTeam, AMemberOnlyLooksAtFleetsAndABubbleMarksItsMember) {
+    PeakWorld w;
+    peakOpenTeamOfTwo(w, "40001");
+    DianFengTiaozhanZuDuiPanel::open();
+    w.frame();
+    DianFengTiaozhanZuDuiCaoZuoPanel::open("40001");
+    EXPECT_EQ(peakActionCaptions(), std::vector<std::string>{"View fleet"});
+
+    auto team = DianFengTiaozhanZuDuiPanel::panel();
+    w.deliver<msg::DseTeamBubble>("uid: \"40001\"");
+    EXPECT_EQ(team->bubble(), "40001");
+    w.frame();
+    auto* flag = screen::rowNode(team->rowList(), 2, "red_flag");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_TRUE(flag->isVisible());
+    EXPECT_FALSE(screen::rowNode(team->rowList(), 1, "red_flag")->isVisible());
+}
+
+TEST(PeakChallengeTeam, TheCreateDialogStaysUpUntilItsReplyAndAPasswordJoinClosesItsDialog) {
+    PeakWorld w;
+    w.peak().SocketOpen();
+    w.deliver<msg::DseTeamOperation>("opetype: 7 result: 0");
+    ASSERT_TRUE(DianFengTiaozhanPanel::isOpen());
+    ASSERT_TRUE(w.tap(DianFengTiaozhanPanel::panel()->layout->findPath("btn_create").get()));
+    ASSERT_TRUE(DianfengtiaozhanCreatTeamAlert::isOpen());
+    EXPECT_EQ(Alerts::instance().openRequest()->text, "Create a team and lead it?");
+    w.clearSent();
+    pressKeptOpenOk();
+    EXPECT_EQ(w.last<msg::DceTeamOperation>().opetype(), 1);
+    EXPECT_TRUE(DianfengtiaozhanCreatTeamAlert::isOpen()) << "up while the request waits";
+    w.deliver<msg::DseTeamOperation>("opetype: 1 result: 0 leader: \"30001\" memlist { uid: \"30001\" }");
+    EXPECT_FALSE(DianfengtiaozhanCreatTeamAlert::isOpen());
+
+    // A team found by its number asks for its password; a full team leaves the dialog up.
+    w.deliver<msg::DseTeamOperation>("opetype: 4 result: 0");
+    w.deliver<msg::DseTeamDataList>("res: 2 teamlist { leader: \"50001\" name: \"Fleet\" teamid: 12 }");
+    auto list = DianFengTiaozhanJoinListPanel::panel();
+    ASSERT_TRUE(list);
+    w.frame();
+    ASSERT_TRUE(w.tap(screen::rowNode(list->rowList(), 1, "btn_blue/btn_blue")));
+    ASSERT_TRUE(DianfengtiaozhanPassWordJoinAlert::isOpen());
+    w.clearSent();
+    pressKeptOpenOk();
+    EXPECT_EQ(w.last<msg::DceTeamOperation>().opetype(), 2);
+    EXPECT_EQ(w.last<msg::DceTeamOperation>().memid(), "50001");
+    w.deliver<msg::DseTeamOperation>("opetype: 2 result: 5");
+    EXPECT_TRUE(DianfengtiaozhanPassWordJoinAlert::isOpen());
+    w.deliver<msg::DseTeamOperation>("opetype: 2 result: 0 leader: \"50001\" memlist { uid: \"50001\" } memlist { uid: \"30001\" }");
+    EXPECT_FALSE(DianfengtiaozhanPassWordJoinAlert::isOpen());
+    EXPECT_FALSE(DianFengTiaozhanJoinListPanel::isOpen()) << "a join closes the team list";
+}
+
+TEST(PeakChallengeTeam, TheSearchAsksForOneTeamByItsNumber) {
+    PeakWorld w;
+    w.clearSent();
+    w.peak().GetTeamListByTeamID(12);
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceTeamDataList"});
+    EXPECT_EQ(w.last<msg::DceTeamDataList>().teamid(), 12);
+    EXPECT_TRUE(w.framed());
+
+    w.deliver<msg::DseTeamDataList>("res: 0");
+    auto list = DianFengTiaozhanJoinListPanel::panel();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(w.tap(list->layout->findPath("btn_search").get()));
+    ASSERT_TRUE(Alerts::instance().dialogOpen());
+    EXPECT_EQ(Alerts::instance().openRequest()->text, "Enter the number of the team to look for.");
+    const auto before = w.toasts().size();
+    w.clearSent();
+    Alerts::instance().pressOk();
+    EXPECT_TRUE(w.sent().empty()) << "nothing typed";
+    ASSERT_EQ(w.toasts().size(), before + 1);
+    EXPECT_EQ(w.toasts().back(), "Enter a team number.");
 }
 
 }  // namespace

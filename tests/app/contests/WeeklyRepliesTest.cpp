@@ -184,18 +184,25 @@ TEST(WeeklyReplies, RefreshAndPurchaseResultsAlwaysTellTheirCode) {
     }
 }
 
-TEST(WeeklyReplies, ARefusedWorshipKeepsTheWorshipFlag) {
+TEST(WeeklyReplies, TheWorshipReplySaysWhetherWorshipIsStillOpenWhateverItsResult) {
     struct Case {
         int result;
-        bool worshipAfter;
+        bool worshipSent;
+        const char* toast;
     };
-    for (const auto& c : {Case{0, false}, Case{2, true}}) {
+    // A refusal can close worship too (the champions' day is over) or leave it open.
+    const Case cases[] = {
+        {0, false, "You have worshipped the champion."},
+        {2, false, "Not enough gems to worship."},
+        {2, true, "Not enough gems to worship."},
+    };
+    for (const auto& c : cases) {
         ArenaTestWorld w;
         w.deliver<msg::DseChallengeDataRequest>("state: 0 sign: true worship: true champion { list { name: \"A\" } }");
-        w.deliver<msg::DseChallengeWorship>("result: " + std::to_string(c.result) + " worship: false");
-        EXPECT_EQ(w.biwu().getBiwuMainData()->worship(), c.worshipAfter) << c.result;
-        EXPECT_EQ(w.biwu().MoBaiCanUse(), c.worshipAfter) << c.result;
-        EXPECT_TRUE(w.toasted("panel_guard_biwu_mobai_show_text_" + std::to_string(c.result))) << c.result;
+        w.deliver<msg::DseChallengeWorship>("result: " + std::to_string(c.result) + " worship: " + (c.worshipSent ? "true" : "false"));
+        EXPECT_EQ(w.biwu().getBiwuMainData()->worship(), c.worshipSent) << c.result;
+        EXPECT_EQ(w.biwu().MoBaiCanUse(), c.worshipSent) << c.result;
+        EXPECT_EQ(w.toastsSinceClear(), std::vector<std::string>{c.toast}) << c.result;
     }
 }
 

@@ -137,9 +137,8 @@ void registerBiwu(BasicWatcher& t) {
     });
     t.on<msg::DseChallengeWorship>([](msg::DseChallengeWorship& pkg) {
         WaitCloser wait(Wait::Framed);
-        // A refused worship keeps the flag it had: only a worship done changes it.
-        if (pkg.result() == 0)
-            if (auto* b = biwuOf()) b->setWorship(pkg.worship());
+        // The server says with every answer, refusals too, whether worship is still open.
+        if (auto* b = biwuOf()) b->setWorship(pkg.worship());
         GuardBiwuMobaiPanel::refreshBtn();
         GuardBiwuPanel::havMobaiRefresh();
         toastCode("panel_guard_biwu_mobai_show_text_", pkg.result());

@@ -88,6 +88,37 @@ void csOnResourceExchangeenter(msg::DseResourceExchangeenter& pkg) {
     a->showGlobalAreandhPanel();
 }
 
+void csOnResourceData(msg::DseResourceData& pkg) {
+    // The page comes without a wait of its own.
+    WaitCloser wait(Wait::Framed);
+    auto* a = GlobalAreanSystem::find();
+    if (!a) return;
+    a->initCurData(pkg);
+    GuardGlobalAreanFightPanel::refresh();
+    GuardGlobalAreanDHPanel::refreshNumber();
+    if (a->getOverflag()) GuardGlobalAreanEndPanel::new_();
+}
+
+void csOnResourceAttack(msg::DseResourceAttack& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* a = GlobalAreanSystem::find()) a->onResourceAttack(pkg);
+}
+
+void csOnResourceRanklist(msg::DseResourceRanklist& pkg) {
+    WaitCloser wait(Wait::Framed);
+    auto* a = GlobalAreanSystem::find();
+    if (!a) return;
+    a->setCurRankData(pkg);
+    // Opens the ranking only when the arena's rank request waits for it.
+    a->showGlobalAreanRankPanel();
+    GuardGlobalAreanFightPanel::refresh();
+}
+
+void csOnResourceReport(msg::DseResourceReport& pkg) {
+    WaitCloser wait(Wait::Framed);
+    if (auto* a = GlobalAreanSystem::find()) a->setResourceReports(pkg);
+}
+
 void csOnResourceBuy(msg::DseResourceBuy& pkg) {
     WaitCloser wait(Wait::Framed);
     reply::toastCode("panel_guard_global_arean_show_txt_buy_", pkg.res());
@@ -140,9 +171,7 @@ void csOnGlobalArenaBattle(msg::DseGlobalArenaBattle& pkg) {
 
 void csOnEncourage(msg::DseGlobalArenaEncourage& pkg) {
     WaitCloser wait(Wait::NoImage);
-    reply::toastCode("panel_worldbattle_encourage_", pkg.res());
-    if (pkg.res() == 0)
-        if (auto* w = csArenaOf()) w->ZhuWeiFlag = true;
+    WorldBattleZhuWeiPanel::Wind_word(pkg.res());
 }
 
 void csOnUpdateTactic(msg::DseGlobalArenaUpdateTactic& pkg) {
@@ -157,7 +186,7 @@ void csOnBattleProgress(msg::DseGlobalArenaBattleProgress& pkg) {
 
 void csOnProstrate(msg::DseGlobalArenaProstrate& pkg) {
     WaitCloser wait(Wait::NoImage);
-    reply::toastCode("panel_worldbattle_mobai_", pkg.res());
+    WorldBattleMobaiPanel::wind_word(pkg);
 }
 
 void csOnChampions(msg::DseGlobalArenaChamption& pkg) {
@@ -264,6 +293,10 @@ void registerCrossServer(BasicWatcher& t) {
     t.on<msg::DseResourceUpscience>(csOnResourceUpscience);
     t.on<msg::DseResourceExchange>(csOnResourceExchange);
     t.on<msg::DseResourceExchangeenter>(csOnResourceExchangeenter);
+    t.on<msg::DseResourceData>(csOnResourceData);
+    t.on<msg::DseResourceAttack>(csOnResourceAttack);
+    t.on<msg::DseResourceRanklist>(csOnResourceRanklist);
+    t.on<msg::DseResourceReport>(csOnResourceReport);
     t.on<msg::DseResourceBuy>(csOnResourceBuy);
     t.on<msg::DseResourceRefresh>(csOnResourceRefresh);
 

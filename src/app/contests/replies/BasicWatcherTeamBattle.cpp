@@ -53,6 +53,7 @@ void registerTeamBattle(BasicWatcher& t) {
     teamReply(t, &DianFengTiaoZhanSystem::onWorship);
     teamReply(t, &DianFengTiaoZhanSystem::onBuyRewardCount);
     teamReply(t, &DianFengTiaoZhanSystem::onTips, false);
+    teamReply(t, &DianFengTiaoZhanSystem::onBubble, false);
     teamReply(t, &DianFengTiaoZhanSystem::setBattleData, false);
     t.on<msg::DseTeamData>([](msg::DseTeamData& pkg) {
         if (auto* s = DianFengTiaoZhanSystem::find()) s->SetPkgFreshData(pkg);

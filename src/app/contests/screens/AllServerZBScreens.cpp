@@ -153,6 +153,11 @@ void AllServerZBBattlePanel::closePanel() {
 // --- the bracket ------------------------------------------------------------
 
 void AllServerZBPlayoffPanel::wire() {
+    // The bracket is where the cheering and the final are looked at: their dots go.
+    if (auto* s = zbs()) {
+        if (s->step == AllServerZBSystem::STEP_ENCOURAGE) s->setEncourageRedPot();
+        if (s->step == AllServerZBSystem::STEP_FINAL_4_2 || s->step == AllServerZBSystem::STEP_FINAL_2_1) s->setFinalRedPot();
+    }
     zbTap(*this, "btn_champion", [] {
         auto* s = zbs();
         if (s && s->championVsid) s->requestBattleReview(*s->championVsid);

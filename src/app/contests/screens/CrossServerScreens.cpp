@@ -1,5 +1,6 @@
 #include "app/contests/screens/CrossServerScreens.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "app/base/SceneKit.h"
@@ -61,9 +62,8 @@ std::shared_ptr<WorldBattlePanel> WorldBattlePanel::new_() {
         arenaui::caption(l, "btn_champions", "", [] {
             if (auto* w = wbArena()) w->requestChampions();
         });
-        arenaui::caption(l, "btn_worship", "", [] {
-            if (auto* w = wbArena()) w->prostrate(1);
-        });
+        arenaui::caption(l, "btn_worship", "", [] { WorldBattleMobaiPanel::new_(); });
+        arenaui::caption(l, "btn_cheer", "", [] { WorldBattleZhuWeiPanel::new_(); });
         arenaui::caption(l, "btn_review", "", [] {
             if (auto* w = wbArena()) w->GetRepData();
         });
@@ -117,7 +117,12 @@ void WorldBattlePanel::redraw() {
     auto* l = layout.get();
     const auto* d = w ? w->data() : nullptr;
     screen::label(l, "txt_step", screen::text("panel_worldbattle_txt_step") + " " + (d ? arenaui::num(d->step()) : "-"));
-    screen::label(l, "txt_start", screen::text("panel_worldbattle_txt_start") + " " + (d ? d->starttime() : "-"));
+    // The start comes as seconds of the server clock; a player reads a date.
+    const long long start = d ? std::atoll(d->starttime().c_str()) : 0;
+    screen::label(l, "txt_start", screen::text("panel_worldbattle_txt_start") + " " + (start > 0 ? arenaui::dateTime(start) : "-"));
+    // Until the cheer check has gone out (the home port's list sends it) its answer
+    // is not known and the dot stays off; the screen does not send it itself.
+    if (auto* dot = l->findPath("btn_cheer/flag").get()) dot->setVisible(w && w->ZhuWeiIsSend && w->RedFlagCanUser());
     screen::label(l, "txt_round",
                   screen::text("panel_worldbattle_txt_round") + " " + (d ? arenaui::num(d->audition().finishedround()) : "-"));
     onDuoFuJinRuClicked();
@@ -233,6 +238,55 @@ void WorldBattleRongYao::redraw() {
             rows.push_back({c.name(), "S" + arenaui::num(c.region()), "", "", {}});
         }
     wbShowRows(layout.get(), rows);
+}
+
+// ---- cheering and worship
+
+std::shared_ptr<WorldBattleZhuWeiPanel> WorldBattleZhuWeiPanel::new_() {
+    return wbOpenList<WorldBattleZhuWeiPanel>([] { return build(kLayout); }, "panel_worldbattle_title_cheer");
+}
+
+void WorldBattleZhuWeiPanel::redraw() {
+    std::vector<arenaui::Row> rows;
+    if (auto* w = wbArena())
+        for (const auto& m : w->playoff32list()) {
+            if (rows.size() >= kWbRows) break;
+            const std::string uid = m.uid();
+            rows.push_back({m.name(), "S" + arenaui::num(m.region()) + "  Lv." + arenaui::num(m.level()),
+                            arenaui::num(m.win()) + " - " + arenaui::num(m.lose()), screen::text("panel_worldbattle_txt_cheer"),
+                            [uid] {
+                                if (auto* s = wbArena()) s->encourage(1, uid);
+                            }});
+        }
+    wbShowRows(layout.get(), rows);
+}
+
+void WorldBattleZhuWeiPanel::Wind_word(int res) {
+    screen::toastCode("panel_worldbattle_encourage_", res);
+    if (res == 0)
+        if (auto* w = wbArena()) w->ZhuWeiFlag = true;
+    WorldBattlePanel::HuaMianFresh();
+    ifOpen([](WorldBattleZhuWeiPanel& p) { p.redraw(); });
+}
+
+std::shared_ptr<WorldBattleMobaiPanel> WorldBattleMobaiPanel::new_() {
+    return wbOpenList<WorldBattleMobaiPanel>([] { return build(kLayout); }, "panel_worldbattle_title_worship");
+}
+
+void WorldBattleMobaiPanel::redraw() {
+    std::vector<arenaui::Row> rows;
+    // The two kinds of worship, the second the dearer.
+    for (int kind : {1, 2})
+        rows.push_back({screen::text("panel_worldbattle_worship_kind_" + arenaui::num(kind)), "", "",
+                        screen::text("panel_worldbattle_txt_worship"), [kind] {
+                            if (auto* w = wbArena()) w->prostrate(kind);
+                        }});
+    wbShowRows(layout.get(), rows);
+}
+
+void WorldBattleMobaiPanel::wind_word(const msg::DseGlobalArenaProstrate& pkg) {
+    screen::toastCode("panel_worldbattle_mobai_", pkg.res());
+    WorldBattlePanel::HuaMianFresh();
 }
 
 }  // namespace kh

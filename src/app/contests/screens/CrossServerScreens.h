@@ -4,13 +4,15 @@
 // the player's own fights (WorldBattleMyFightPanel), the bracket
 // (WorldBattleDuiZhenPanel, of this contest or, with IsRep, of the last one),
 // a battle's bouts (WorldBattleZhanKuangPanel) and the hall of champions
-// (WorldBattleRongYao). They draw from WorldBattleSystem; refreshes do
+// (WorldBattleRongYao), the cheering (WorldBattleZhuWeiPanel) and the
+// worship (WorldBattleMobaiPanel). They draw from WorldBattleSystem; refreshes do
 // nothing while a screen is closed.
 
 #include <memory>
 #include <string>
 
 #include "app/base/ReplyScreen.h"
+#include "crossserver.pb.h"
 
 namespace kh {
 
@@ -76,6 +78,24 @@ class WorldBattleRongYao : public WorldBattleListScreen<WorldBattleRongYao> {
 public:
     static std::shared_ptr<WorldBattleRongYao> new_();
     std::string panelName() const override { return "WorldBattleRongYao"; }
+    void redraw();
+};
+
+// Cheering for one of the playoff players; the cheer's reply shows its result here.
+class WorldBattleZhuWeiPanel : public WorldBattleListScreen<WorldBattleZhuWeiPanel> {
+public:
+    static std::shared_ptr<WorldBattleZhuWeiPanel> new_();
+    static void Wind_word(int res);
+    std::string panelName() const override { return "WorldBattleZhuWeiPanel"; }
+    void redraw();
+};
+
+// Worship of the last champion, of two kinds.
+class WorldBattleMobaiPanel : public WorldBattleListScreen<WorldBattleMobaiPanel> {
+public:
+    static std::shared_ptr<WorldBattleMobaiPanel> new_();
+    static void wind_word(const msg::DseGlobalArenaProstrate& pkg);
+    std::string panelName() const override { return "WorldBattleMobaiPanel"; }
     void redraw();
 };
 

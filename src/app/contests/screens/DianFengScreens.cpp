@@ -47,7 +47,8 @@ void DianFengTiaozhanPanel::wire() {
             if (auto* s = dfs()) fn(*s);
         });
     };
-    tap("btn_create", [](auto& s) { s.CreatTeam(); });
+    screen::onTap(layout.get(), "btn_create", [] { DianfengtiaozhanCreatTeamAlert::new_(); });
+    screen::onTap(layout.get(), "btn_members", [] { DianFengTiaozhanZuDuiPanel::open(); });
     tap("btn_quick", [](auto& s) { s.FastJoinTeam(); });
     tap("btn_list", [](auto& s) { s.GetTeamList(); });
     tap("btn_auto", [](auto& s) { s.AutoFight(); });
@@ -101,6 +102,7 @@ void DianFengTiaozhanPanel::draw() {
     dfButton(*this, "btn_match", inTeam);
     dfButton(*this, "btn_quit", inTeam);
     dfButton(*this, "btn_lock", inTeam);
+    dfButton(*this, "btn_members", inTeam);
     dfShow(*this, "red_team", s->teamtips);
     dfShow(*this, "red_rank", s->worshiptips);
     dfShow(*this, "red_buy", s->rewardtips);
@@ -111,6 +113,7 @@ void DianFengTiaozhanPanel::draw() {
 // --- the team list ----------------------------------------------------------
 
 void DianFengTiaozhanJoinListPanel::wire() {
+    screen::onTap(layout.get(), "btn_search", [] { DianfengtiaozhanSearchTeamAlert::new_(); });
     list_ = layoutRowList(
         layout.get(), "list", "dftz_battleinfo_item", 748, 76,
         [] { return dfs() && dfs()->TeamListData.has() ? dfs()->TeamListData->teamlist_size() : 0; },
@@ -123,14 +126,19 @@ void DianFengTiaozhanJoinListPanel::wire() {
             screen::label(&row, "btn_blue/txt_name", reply::text("panel_dftz_join"));
             const std::string leader = t.leader();
             const int team = t.teamid();
+            // A team found by its number that asks for its password (the list's flag) is joined through the dialog.
             contestRowTap(row, "btn_blue/btn_blue", [leader, team] {
-                if (auto* s = dfs()) s->JoinTeamBySearch(leader, team);
+                auto* s = dfs();
+                if (!s) return;
+                if (s->IsTiaoJianFlag) return DianfengtiaozhanPassWordJoinAlert::new_(leader);
+                s->JoinTeamBySearch(leader, team);
             });
         });
 }
 
 void DianFengTiaozhanJoinListPanel::draw() {
     dfLabel(*this, "txt_title", reply::text("panel_dftz_team_list"));
+    dfLabel(*this, "btn_search_name", reply::text("panel_dftz_search"));
     auto* s = dfs();
     const bool empty = !s || !s->TeamListData.has() || s->TeamListData->teamlist_size() == 0;
     dfLabel(*this, "txt_empty", empty ? reply::text("panel_dftz_team_list_empty") : std::string{});

@@ -29,6 +29,7 @@ public:
     static constexpr const char* kName = "DianFengTiaozhanJoinListPanel";
     void wire() override;
     void draw() override;
+    const std::shared_ptr<List>& rowList() const { return list_; }
 
 private:
     std::shared_ptr<List> list_;

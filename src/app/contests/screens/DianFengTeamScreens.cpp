@@ -7,7 +7,11 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
 #include "app/requests/SocketSender.h"
+#include "app/kit/AlertFrame.h"
 #include "app/kit/BasePanel.h"
+#include "app/kit/LayoutRowList.h"
+#include "app/connection/IODefines.h"
+#include "app/shell/core/Alerts.h"
 
 namespace kh {
 
@@ -128,6 +132,193 @@ void DianFengTiaozhanZuDuiPiPeiPanel::draw() {
     screen::label(root, "item_panel/txt_count", clock(seconds_));
     screen::label(root, "txt_comment", screenpath::text("panel_dftz_pipei_note"));
     screen::label(root, "btn_red/txt_name", screenpath::text("panel_dftz_pipei_cancel"));
+}
+
+// ---- the team and its members ----
+
+namespace {
+
+constexpr int kTeamSlots = 5;
+
+const msg::DseTeamOperation* dfTeam() {
+    auto* s = dfDetailSys();
+    return s && s->DianFengTiaoZhanSystem_pkgData.has() ? &*s->DianFengTiaoZhanSystem_pkgData : nullptr;
+}
+
+std::string dfText(const std::string& key, std::initializer_list<LangArg> args = {}) { return reply::text(key, args); }
+
+// The list of the shared list layout, with its rows' single button.
+std::shared_ptr<List> dfRows(BasePanel& p, std::function<int()> count, std::function<void(LayoutNode&, int)> bind) {
+    // The team list's search is not theirs.
+    for (const char* name : {"btn_search", "btn_search_name"})
+        if (auto n = p.layout->findPath(name)) n->setVisible(false);
+    return layoutRowList(p.layout.get(), "list", "dftz_battleinfo_item", 748, 76, std::move(count), std::move(bind));
+}
+
+}  // namespace
+
+void DianFengTiaozhanZuDuiPanel::texiao(const std::string& uid) {
+    ifOpen([&uid](DianFengTiaozhanZuDuiPanel& p) {
+        p.bubble_ = uid;
+        p.draw();
+    });
+}
+
+void DianFengTiaozhanZuDuiPanel::wire() {
+    std::weak_ptr<DianFengTiaozhanZuDuiPanel> weak = std::static_pointer_cast<DianFengTiaozhanZuDuiPanel>(shared_from_this());
+    list_ = dfRows(
+        *this, [] { return dfTeam() ? dfTeam()->memlist_size() : 0; },
+        [weak](LayoutNode& row, int i) {
+            const auto* t = dfTeam();
+            auto self = weak.lock();
+            if (!t || !self || i < 1 || i > t->memlist_size()) return;
+            const auto& m = t->memlist(i - 1);
+            screen::label(&row, "name_1", m.name() + (m.uid() == t->leader() ? " *" : ""));
+            screen::label(&row, "name_2", "Lv." + std::to_string(m.level()) +
+                                              (m.isready() ? "  " + dfText("panel_dftz_ready") : std::string{}));
+            screen::label(&row, "btn_blue/txt_name", dfText("panel_dftz_member_ops"));
+            if (auto flag = row.findPath("red_flag")) flag->setVisible(m.uid() == self->bubble_);
+            const std::string uid = m.uid();
+            contestRowTap(row, "btn_blue/btn_blue", [uid] { DianFengTiaozhanZuDuiCaoZuoPanel::open(uid); });
+        });
+    if (auto* s = dfDetailSys()) s->ZuDuiFresh();
+}
+
+void DianFengTiaozhanZuDuiPanel::draw() {
+    screen::label(layout.get(), "txt_title", dfText("panel_dftz_team"));
+    screen::label(layout.get(), "txt_empty", dfTeam() && dfTeam()->memlist_size() > 0 ? "" : dfText("panel_dftz_team_empty"));
+    if (list_) list_->reset();
+}
+
+std::shared_ptr<DianFengTiaozhanZuDuiCaoZuoPanel> DianFengTiaozhanZuDuiCaoZuoPanel::open(const std::string& member) {
+    auto p = panel();
+    if (!p) {
+        p = build(kLayout, PANELTYPE_LVL_3);
+        if (!p) return nullptr;
+        p->member_ = member;
+        p->wire();
+    }
+    p->member_ = member;
+    p->draw();
+    return p;
+}
+
+void DianFengTiaozhanZuDuiCaoZuoPanel::wire() {
+    std::weak_ptr<DianFengTiaozhanZuDuiCaoZuoPanel> weak =
+        std::static_pointer_cast<DianFengTiaozhanZuDuiCaoZuoPanel>(shared_from_this());
+    list_ = dfRows(
+        *this,
+        [weak] {
+            auto self = weak.lock();
+            return self ? static_cast<int>(self->actions_.size()) : 0;
+        },
+        [weak](LayoutNode& row, int i) {
+            auto self = weak.lock();
+            if (!self || i < 1 || i > static_cast<int>(self->actions_.size())) return;
+            const auto& a = self->actions_[static_cast<std::size_t>(i - 1)];
+            screen::label(&row, "name_1", a.caption);
+            screen::label(&row, "name_2", "");
+            screen::label(&row, "btn_blue/txt_name", dfText("panel_dftz_member_ops_go"));
+            if (auto flag = row.findPath("red_flag")) flag->setVisible(false);
+            contestRowTap(row, "btn_blue/btn_blue", a.run);
+        });
+}
+
+void DianFengTiaozhanZuDuiCaoZuoPanel::draw() {
+    actions_.clear();
+    const auto* t = dfTeam();
+    const std::string self = IODefines::instance().uid;
+    const msg::TeamMemInfo* m = nullptr;
+    int slot = 0;
+    if (t)
+        for (int i = 0; i < t->memlist_size(); ++i)
+            if (t->memlist(i).uid() == member_) {
+                m = &t->memlist(i);
+                slot = i + 1;
+            }
+    if (m) {
+        const std::string uid = member_;
+        const int level = m->level();
+        screen::label(layout.get(), "txt_title", m->name());
+        // Only the leader arranges the team, and never against themself.
+        if (t->leader() == self && uid != self) {
+            actions_.push_back({dfText("panel_dftz_kick"), [uid] {
+                                    if (auto* s = dfDetailSys()) s->KickOffTeam(uid);
+                                }});
+            for (int to = 1; to <= kTeamSlots; ++to)
+                if (to != slot)
+                    actions_.push_back({dfText("panel_dftz_move", {static_cast<long long>(to)}), [uid, to] {
+                                            if (auto* s = dfDetailSys()) s->ReSetPosition(uid, to);
+                                        }});
+        }
+        actions_.push_back({dfText("panel_dftz_fleet"), [uid, level] {
+                                if (auto* s = dfDetailSys()) s->GetScoutSoldier(uid, level);
+                            }});
+    }
+    screen::label(layout.get(), "txt_empty", m ? "" : dfText("panel_dftz_team_empty"));
+    if (list_) list_->reset();
+}
+
+// ---- the dialogs ----
+
+namespace {
+
+// Which of the team's dialogs is up: their texts tell them apart in the queue.
+bool dfDialogShows(const std::string& text) {
+    const auto& open = Alerts::instance().openRequest();
+    return open && open->text == text;
+}
+
+void dfCloseDialog(const std::string& text) {
+    if (dfDialogShows(text)) Alerts::instance().closeDialog();
+}
+
+AlertRequest dfEntryDialog(std::string text, std::string placeholder, std::function<void()> onOk) {
+    AlertRequest r = AlertRequest::buttons(std::move(text), dfText("alert_ok"), dfText("alert_cancel"), std::move(onOk),
+                                           [] { Alerts::instance().closeDialog(); });
+    r.placeholder = std::move(placeholder);
+    r.maxLength = 12;
+    r.keepOpen = true;
+    return r;
+}
+
+std::string dfEntered() {
+    auto* d = AlertFrameData::find();
+    return d && d->entered ? *d->entered : std::string{};
+}
+
+}  // namespace
+
+void DianfengtiaozhanCreatTeamAlert::new_() {
+    AlertRequest r = AlertRequest::buttons(dfText("panel_dftz_create_ask"), dfText("alert_ok"), dfText("alert_cancel"),
+                                           [] {
+                                               if (auto* s = dfDetailSys()) s->CreatTeam();
+                                           },
+                                           [] { Alerts::instance().closeDialog(); });
+    r.keepOpen = true;
+    Alerts::instance().openDialog(std::move(r));
+}
+void DianfengtiaozhanCreatTeamAlert::close() { dfCloseDialog(dfText("panel_dftz_create_ask")); }
+bool DianfengtiaozhanCreatTeamAlert::isOpen() { return dfDialogShows(dfText("panel_dftz_create_ask")); }
+
+void DianfengtiaozhanPassWordJoinAlert::new_(const std::string& leader) {
+    Alerts::instance().openDialog(dfEntryDialog(dfText("panel_dftz_password_ask"), dfText("panel_dftz_password_hint"), [leader] {
+        if (auto* s = dfDetailSys()) s->JoinTeamByPassWord(leader, dfEntered());
+    }));
+}
+void DianfengtiaozhanPassWordJoinAlert::close() { dfCloseDialog(dfText("panel_dftz_password_ask")); }
+bool DianfengtiaozhanPassWordJoinAlert::isOpen() { return dfDialogShows(dfText("panel_dftz_password_ask")); }
+
+void DianfengtiaozhanSearchTeamAlert::new_() {
+    AlertRequest r = dfEntryDialog(dfText("panel_dftz_search_ask"), dfText("panel_dftz_search_hint"), [] {
+        const int number = std::atoi(dfEntered().c_str());
+        if (number <= 0) return reply::toast("panel_dftz_search_none");
+        if (auto* s = dfDetailSys()) s->GetTeamListByTeamID(number);
+    });
+    // The dialog goes as its button is pressed; the list reply answers.
+    r.keepOpen = false;
+    r.onCancel = {};
+    Alerts::instance().openDialog(std::move(r));
 }
 
 }  // namespace kh

@@ -5,6 +5,8 @@
 #include "app/base/SceneKit.h"
 #include "app/contests/GlobalAreanSystem.h"
 #include "app/requests/SocketSender.h"
+#include "app/shell/core/Alerts.h"
+#include "app/tables/RankRobTables.h"
 #include "app/models/ports/ModelPorts.h"
 #include "engine/Button.h"
 
@@ -27,18 +29,20 @@ bool gaIsPlayer(const std::string& uid) {
 std::string gaOptNum(const std::optional<int>& v) { return v ? arenaui::num(*v) : "-"; }
 
 // A date as the server's wall clock reads it ("2026-12-29").
-std::string gaServerDate(long long shifted) {
-    std::time_t t = static_cast<std::time_t>(shifted);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char out[16];
-    std::strftime(out, sizeof out, "%Y-%m-%d", &tm);
-    return out;
-}
+std::string gaServerDate(long long shifted) { return arenaui::dateTime(shifted, "%Y-%m-%d"); }
 
 }  // namespace
 
 namespace arenaui {
+
+std::string dateTime(long long shifted, const char* format) {
+    std::time_t t = static_cast<std::time_t>(shifted);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char out[32];
+    std::strftime(out, sizeof out, format, &tm);
+    return out;
+}
 
 void fillRows(LayoutNode* list, const std::string& prefix, const std::vector<Row>& rows, const char* rowLayout) {
     if (list == nullptr) return;
@@ -245,7 +249,11 @@ std::shared_ptr<GuardGlobalAreanZBPanel> GuardGlobalAreanZBPanel::new_() {
     if (!p) return nullptr;
     if (!wasOpen) {
         arenaui::caption(p->layout.get(), "btn_share", "", [] {
-            if (auto* a = gaArena()) a->shareBattle();
+            auto* a = gaArena();
+            if (!a) return;
+            // Nothing fought in the contest yet: the player is told rather than left waiting.
+            if (!a->battleId || a->battleId->empty()) return scenekit::toast(scenekit::text("panel_guard_global_arean_txt_share_none"));
+            a->shareBattle();
         });
         // The reports and the chat of the contest.
         scenekit::send([](SocketSender& s) { s.RobGoldChatOp(0); });
@@ -346,6 +354,19 @@ void GuardGlobalAreanDHPanel::redraw() {
                             }});
         }
     arenaui::fillRows(layout->getNode("goods_list"), "goods", rows, GuardGlobalAreanFightPanel::kRow);
+}
+
+// ---- the resource contest's dialogs
+
+void GuardGlobalAreanClearPanel::new_() { Alerts::instance().alertOK(screen::text("panel_guard_global_arean_txt_clear"), [] {}); }
+
+void GuardGlobalAreanEndPanel::new_() { Alerts::instance().alertOK(screen::text("panel_guard_global_arean_txt_end"), [] {}); }
+
+void GuardGlobalAreanBuyAttacksPanel::new_(int purchase) {
+    const auto row = robResourceCostDataLib::getDataById(purchase);
+    const long long cost = row ? row->cost : 0;
+    Alerts::instance().alertNormal(scenekit::text("panel_guard_global_arean_txt_buy_attack", {cost}),
+                                   [] { scenekit::send([](SocketSender& s) { s.ResourceBuy(1); }); });
 }
 
 }  // namespace kh

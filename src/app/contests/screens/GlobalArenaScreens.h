@@ -24,12 +24,27 @@ struct Row {
 };
 // A whole number as text.
 inline std::string num(long long v) { return std::to_string(v); }
+// An instant of the shifted server clock as its wall clock reads it ("2026-12-29 12:00").
+std::string dateTime(long long shifted, const char* format = "%Y-%m-%d %H:%M");
 // Fills the list node with the rows (named prefix_1, prefix_2 ...), top down.
 void fillRows(LayoutNode* list, const std::string& prefix, const std::vector<Row>& rows, const char* rowLayout);
 // The caption button `name` (a group of the push button btn_red and its label) runs fn.
 void caption(LayoutNode* parent, const std::string& name, const std::string& text, std::function<void()> fn);
 
 }  // namespace arenaui
+
+// The resource contest's dialogs: an attack refused because the defender was
+// just beaten (code 3), and the end of the week's contest.
+struct GuardGlobalAreanClearPanel {
+    static void new_();
+};
+struct GuardGlobalAreanEndPanel {
+    static void new_();
+};
+// The purchase of one more attack, the next purchase's row of the cost table.
+struct GuardGlobalAreanBuyAttacksPanel {
+    static void new_(int purchase);
+};
 
 class GuardGlobalAreanPanel : public ReplyScreen<GuardGlobalAreanPanel> {
 public:
