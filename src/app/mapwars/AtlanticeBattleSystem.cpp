@@ -276,11 +276,14 @@ void AtlanticeBattleSystem::CloseAll() {
     AlertFrame::close();
     oceanscreens::closeAll();
     AtlanticeBattleUI::returnHome();
-    if (AtlanticePanel::isOpen() && Finish) {
-        Finish = false;
-        AtlanticePanel::update();
-        AtlanticeOverPanel::open();
-    }
+    ShowRoomOver();
+}
+
+void AtlanticeBattleSystem::ShowRoomOver() {
+    if (!AtlanticePanel::isOpen() || !Finish) return;
+    Finish = false;
+    AtlanticePanel::update();
+    AtlanticeOverPanel::open();
 }
 
 // ---- requests ----
@@ -322,6 +325,7 @@ void AtlanticeBattleSystem::WaiJiao() {
 }
 void AtlanticeBattleSystem::ShenQingTongMeng(int opcode, const std::string& uid) { send(opcode, {.targetplayer = uid}); }
 void AtlanticeBattleSystem::TongYiTongMeng(int opcode, int serialid) { send(opcode, {.serialid = serialid}); }
+void AtlanticeBattleSystem::CancelTongMeng(int opcode, int serialid) { send(opcode, {.serialid = serialid}); }
 void AtlanticeBattleSystem::UpgrandeBuild(int opcode, int port, int buildtype) {
     send(opcode, {.srcport = port, .buildtype = buildtype});
 }
@@ -344,6 +348,10 @@ void AtlanticeBattleSystem::AutoUpgrade(int opcode, int port, int setting) {
     send(opcode, {.srcport = port, .autoupgradebuild = setting});
 }
 void AtlanticeBattleSystem::mobai(int opcode) { send(opcode); }
+void AtlanticeBattleSystem::getmobai(int opcode, const std::string& mobaiid) { send(opcode, {.mobaiid = mobaiid}); }
+void AtlanticeBattleSystem::JiCeBox(int opcode, int count) { send(opcode, {.useplanboxcount = count}); }
+void AtlanticeBattleSystem::touxiang(int opcode) { send(opcode); }
+void AtlanticeBattleSystem::RiZhi(int opcode) { send(opcode); }
 void AtlanticeBattleSystem::autofightfunc(int opcode, int fleetid, bool on, bool fuel, int speed, bool soldiers) {
     autofight = on;
     send(opcode, {.fleetid = fleetid, .autofight = on, .autofuel = fuel, .autoattackspeed = speed, .autosolider = soldiers});

@@ -17,6 +17,7 @@
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/screens/GuildWarPanels.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
+#include "app/ports/Activities.h"
 
 namespace kh {
 
@@ -150,8 +151,8 @@ void GuildBattleSystem::processDetectAndBlood(const msg::DseGuildBattleBuy& pkg)
     }
     const auto row = GuildBattleBaseDataLib::getData();
     if (!row) return;
+    // The count of repairs bought comes with the next state reply.
     bloodTimes_ = row->bloodTimes;
-    ++bloodUseTimes_;
     reply::toast("ui_campbattle_bloodTimeSucc", {static_cast<long long>(row->bloodCostMorale)});
 }
 
@@ -167,6 +168,7 @@ void GuildBattleSystem::processClearCD(const msg::DseClearGuildBattleCD& pkg) {
     canOpt_ = true;
     cdTime_ = 0;
     cdType_ = 0;
+    if (auto* ui = GuildBattleUI::getInstance()) ui->updateCDTime(0);
 }
 
 void GuildBattleSystem::processRankData(const msg::DseGuildBattleRankList& pkg) {
@@ -308,7 +310,7 @@ void GuildBattleSystem::update() {
     const auto row = GuildBattleBaseDataLib::getData();
     const long long ofDay = CampBattleSystem::zoneSecondsOfDay();
     // 1. the start flag
-    if (needUpdate_ && row && scenekit::playerLevel() >= row->reqLevel) {
+    if (needUpdate_ && row && scenekit::playerLevel() >= row->reqLevel && ports::Activities::get().getGuildBattleIsOpenFlag()) {
         const auto start = campwar::dayTimeOf(row->battleStartTime), end = campwar::dayTimeOf(row->battleEndTime);
         if (start && end) {
             auto [started, watch] = campwar::startFlag(isStart, needUpdate_, campwar::secondsUntil(ofDay, *start),
@@ -318,12 +320,14 @@ void GuildBattleSystem::update() {
         }
     }
     // 2. the cooldown
+    auto* ui = GuildBattleUI::getInstance();
     if (cdTime_ > 0) {
         --cdTime_;
         canOpt_ = cdTime_ <= 0;
         if (cdTime_ <= 0) cdTime_ = 0;
+        if (ui) ui->updateCDTime(cdTime_);
     }
-    if (auto* ui = GuildBattleUI::getInstance()) ui->update();
+    if (ui) ui->update();
     if (!isOpen && GuildBattleContributeRankPanel::isOpen()) {
         const auto phase = getStepAndTime();
         GuildBattleContributeRankPanel::update(phase.step, phase.seconds);

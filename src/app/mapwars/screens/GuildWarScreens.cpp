@@ -1,11 +1,14 @@
 #include "app/mapwars/screens/GuildWarScreens.h"
 
+#include <utility>
+
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/Config.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/GuildBattleTables.h"
 #include "app/models/GuildOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/kit/AlertFrame.h"
 #include "app/kit/GlobalSystem.h"
@@ -212,13 +215,26 @@ GuildBattleUI::GuildBattleUI()
     });
     warui::onTap(r, "bottomRight/btn_auto/btn", [] {
         auto* w = guildScreenWar();
-        const int flag = w && w->isAutoBattle ? 0 : 1;
+        if (!w) return;
+        if (w->isAutoBattle) {
+            // Switching off hands the fleet back to the player: he confirms it first.
+            GlobalSystem::alertNormal(warui::text("panel_guildBattle_contribute_36"), [] {
+                scenekit::loadingFrame(1);
+                scenekit::send([](SocketSender& s) { s.guildBattleSetAI(0); });
+            });
+            return;
+        }
+        // Below the VIP level the request is refused without a word to the
+        // server: no loading frame may lock the screen for it.
+        if (PlayerOptData::instance().getViplevel() < kTrusteeVip)
+            return scenekit::toast(warui::text("DecGeneratePanel_txt_tips_vip_limit", {static_cast<long long>(kTrusteeVip)}));
         scenekit::loadingFrame(1);
-        scenekit::send([flag](SocketSender& s) { s.guildBattleSetAI(flag); });
+        scenekit::send([](SocketSender& s) { s.guildBattleSetAI(1); });
     });
     warui::onTap(r, "bottomRight/btn_clear/btn", [] {
         auto* w = guildScreenWar();
-        if (!w || w->getCdTime() <= 0) return;
+        if (!w) return;
+        if (w->getCdTime() <= 0) return scenekit::toast(warui::text("ui_globalCampBattle_clearCDError"));
         const auto row = GuildBattleBaseDataLib::getData();
         AlertFrame::open(warui::text("panel_guildBattle_ui_clearAsk", {static_cast<long long>(row ? row->clearCDCost : 0)}), "",
                          "", [] {
@@ -233,16 +249,36 @@ GuildBattleUI::GuildBattleUI()
     update();
 }
 
+void GuildBattleUI::clear() {
+    if (auto* w = guildScreenWar()) w->needOpen = false;
+    ModeScreen::clear();
+}
+
+void GuildBattleUI::updateCDTime(int seconds) {
+    auto* w = guildScreenWar();
+    if (!w) return;
+    if (seconds > 0) {
+        isDead_ = w->getCdType() == 2;
+        return;
+    }
+    // A defeat's cooldown that runs out tells the server the fleet is back.
+    if (std::exchange(isDead_, false) && w->getCdType() == 2)
+        scenekit::send([](SocketSender& s) { s.guildBattleClearCD(1); });
+}
+
 void GuildBattleUI::update() {
     auto* w = guildScreenWar();
     if (!w || !root_) return;
     auto* r = root_.get();
+    warui::label(r, "topRight/batteInfo/rank", warui::text("panel_guildBattle_ui_1") + std::to_string(w->getGuildRank()));
+    warui::label(r, "topRight/batteInfo/score", warui::text("panel_guildBattle_contribute_9") + std::to_string(w->getGuildScore()));
     warui::label(r, "topLeft/txt_morale", warui::text("panel_guildBattle_ui_morale", {static_cast<long long>(w->getMorale()),
                                                                                        static_cast<long long>(w->getMoraleLmt())}));
     warui::label(r, "topLeft/txt_score", warui::text("panel_guildBattle_ui_score", {static_cast<long long>(w->getScore())}));
     warui::label(r, "topLeft/txt_islands", warui::text("panel_guildBattle_ui_islands", {w->getOwnIsland()}));
-    warui::label(r, "topRight/txt_cd", w->getCdTime() > 0 ? warui::text("panel_guildBattle_ui_cd", {campwar::clockText(w->getCdTime())})
-                                                          : std::string());
+    // The cooldown names its kind: refitting after a defeat, else the plain cooldown.
+    const std::string cdTitle = warui::text(w->getCdType() == 2 ? "ui_campBattle_cdType3" : "ui_campBattle_cdTitle");
+    warui::label(r, "topRight/txt_cd", w->getCdTime() > 0 ? cdTitle + " " + campwar::clockText(w->getCdTime()) : std::string());
     long long left = 0;
     if (const auto end = w->getEndTime()) {
         const auto c = ServerClock::instance().serverWallClock();

@@ -73,6 +73,15 @@ public:
     GuildBattleUI();
     std::string className() const override { return "GuildBattleUI"; }
     void update() override;
+    // Leaving the screen leaves the war: later state replies do not reopen it.
+    void clear() override;
+    // The cooldown's seconds left, each second it runs and once more at 0.
+    void updateCDTime(int seconds);
+
+    static constexpr int kTrusteeVip = 3;  // trustee mode needs this VIP level
+
+private:
+    bool isDead_ = false;  // a defeat's cooldown is running
 };
 
 }  // namespace kh
