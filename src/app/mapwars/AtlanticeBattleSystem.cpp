@@ -9,6 +9,7 @@
 #include "app/connection/IODefines.h"
 #include "app/tables/ItemTables.h"
 #include "app/tables/OceanBattleTables.h"
+#include "app/tables/TableEngine.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/kit/AlertFrame.h"
@@ -389,6 +390,26 @@ void AtlanticeBattleSystem::Tick() {
 
 // ---- broadcasts and chat ----
 
+std::map<int, std::string> AtlanticeBattleSystem::broadcastSlots(int type, const std::vector<std::string>& param) {
+    auto at = [&param](std::size_t i) { return i < param.size() ? param[i] : std::string(); };
+    // A port named by its id shows by the name of its row of the ocean map.
+    auto port = [](const std::string& id) {
+        auto row = oceanBattleMapDataLib::getDataById(static_cast<int>(library::toint(id)));
+        return row ? scenekit::text(row->name) : id;
+    };
+    switch (type) {
+        case 110: return {{1, at(0)}, {2, port(at(1))}, {3, at(2)}};
+        case 111: return {{1, port(at(0))}};
+        case 112:
+        case 113: return {{1, at(0)}, {2, port(at(1))}};
+        case 114: return {{1, at(0)}, {2, at(0)}};
+        default: break;
+    }
+    std::map<int, std::string> slots;
+    for (std::size_t i = 0; i < param.size(); ++i) slots[static_cast<int>(i) + 1] = param[i];
+    return slots;
+}
+
 void AtlanticeBattleSystem::addRadio(const msg::NOceanBattleBroadcastMessage& b) {
     OceanChatEntry e;
     e.ChatType = 1;
@@ -396,7 +417,7 @@ void AtlanticeBattleSystem::addRadio(const msg::NOceanBattleBroadcastMessage& b)
     if (auto row = BroadCastDataLib::getDataContentById(e.id)) e.color = oceanListOf(row->color);
     if (const auto* words = BroadCastDataLib::getContent(e.id)) e.content = *words;
     e.param = {b.param1(), b.param2(), b.param3()};
-    for (std::size_t i = 0; i < e.param.size(); ++i) e.pkgParam[static_cast<int>(i) + 1] = e.param[i];
+    e.pkgParam = broadcastSlots(e.id, e.param);
     e.time = b.createtime();
     addBroadcast(std::move(e));
 }

@@ -160,6 +160,9 @@ public:
     void addRadio(const msg::NOceanBattleBroadcastMessage& b);
     void addRadio(const msg::NOceanBattleChatMessage& c);
     void addBroadcast(OceanChatEntry e);
+    // The slot texts of a broadcast of template `type` from its parameters
+    // (the templates 110 to 114 name ports and repeat slots by their own rules).
+    static std::map<int, std::string> broadcastSlots(int type, const std::vector<std::string>& param);
     void addPersonChat(OceanChatEntry e);
     template <class Records>
     void InitBroadcast(const Records& records) {

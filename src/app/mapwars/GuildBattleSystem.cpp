@@ -153,6 +153,7 @@ void GuildBattleSystem::processDetectAndBlood(const msg::DseGuildBattleBuy& pkg)
     if (!row) return;
     // The count of repairs bought comes with the next state reply.
     bloodTimes_ = row->bloodTimes;
+    GuildBattleScene::processBlood();
     reply::toast("ui_campbattle_bloodTimeSucc", {static_cast<long long>(row->bloodCostMorale)});
 }
 

@@ -460,6 +460,71 @@ TEST_F(GuildWarReplies, ADefeatCooldownsEndSendsTheAutomaticClear) {
     EXPECT_EQ(screenText("topRight/batteInfo/score"), "Guild points: 120");
 }
 
+// The home port's guild-war button shows from the war's start only while
+// the guild war's switch is on.
+TEST_F(GuildWarReplies, TheStartFlagFollowsTheGuildWarsSwitch) {
+    const long long tuesdayEvening = kGuildNow - kGuildNow % 86400 + 20 * 3600 + 30 * 60;  // a war day, 20:30
+    w.clockAt(tuesdayEvening);
+    w.level(30);
+    PlayerOptData::instance().setHaveGuild(true);
+    auto* activities = ActivitiesFake::find();
+    ASSERT_NE(activities, nullptr);
+    for (bool on : {false, true}) {
+        activities->guildWar = on;
+        war().checkNeedUpdate();
+        war().update();
+        EXPECT_EQ(war().isStart, on) << (on ? "switch on" : "switch off");
+    }
+}
+
+// The island plates: the own guild's islands name it with its players
+// standing of all, in green under its flag; another guild's name stands
+// alone, white, or red where the player can attack it; the centre island
+// and an empty island carry no plate. A repair lights the player's marker.
+TEST_F(GuildWarReplies, IslandPlatesNameTheirHoldersAsTheyStandToThePlayer) {
+    enterBySender();
+    auto* map = GuildBattleScene::panel();
+    ASSERT_NE(map, nullptr);
+    w.deliverText<msg::DseGuildBattleData>(
+        R"(islandid: 1 endtime: "|23|59" )"
+        R"(islandlist { islandid: 1 guildlist { guildid: "7001" guildname: "Keel" medal: 2 playernum: 5 deadnum: 2 } } )"
+        R"(islandlist { islandid: 2 guildlist { guildid: "9002" guildname: "Raiders" medal: 1 playernum: 4 } } )"
+        R"(islandlist { islandid: 3 } islandlist { islandid: 4 } islandlist { islandid: 5 } )"
+        R"(islandlist { islandid: 6 guildlist { guildid: "9002" guildname: "Raiders" medal: 1 playernum: 4 } } )"
+        R"(islandlist { islandid: 7 } )"
+        R"(islandlist { islandid: 8 guildlist { guildid: "9002" guildname: "Raiders" medal: 1 playernum: 4 } } )"
+        R"(islandlist { islandid: 9 })");
+    struct Case {
+        int island;
+        const char* name;  // nullptr: no plate
+        engine::Color3B colour;
+        bool flag;
+    } cases[] = {{1, "Keel(3/5)", {92, 237, 47}, true},
+                 {2, "Raiders", {244, 43, 11}, false},
+                 {6, "Raiders", {255, 255, 255}, false},
+                 {3, nullptr, {}, false},
+                 {8, nullptr, {}, false}};
+    for (const auto& c : cases) {
+        const auto& n = map->islandNodes().at(c.island);
+        if (!c.name) {
+            EXPECT_EQ(n.colorNode, nullptr) << c.island;
+            continue;
+        }
+        ASSERT_NE(n.colorNode, nullptr) << c.island;
+        auto* name = dynamic_cast<engine::Label*>(warui::find(n.colorNode.get(), "guildname"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getString(), c.name) << c.island;
+        EXPECT_EQ(name->getColor(), c.colour) << c.island;
+        EXPECT_EQ(warui::shown(n.colorNode.get(), "flag"), c.flag) << c.island;
+    }
+    EXPECT_NE(map->islandNodes().at(3).optTypeIcon, nullptr) << "an empty neighbour is open to attack";
+    EXPECT_EQ(map->islandNodes().at(6).optTypeIcon, nullptr) << "not a neighbour";
+    ASSERT_NE(map->islandNodes().at(1).myPoint, nullptr);
+    EXPECT_EQ(map->islandNodes().at(1).headEffect, nullptr);
+    w.deliverText<msg::DseGuildBattleBuy>("res: 0");
+    EXPECT_NE(map->islandNodes().at(1).headEffect, nullptr) << "the repair shows over the player's head";
+}
+
 // A repair bought gives its charges at once; how many were bought the
 // next state reply tells.
 TEST_F(GuildWarReplies, ARepairsCountComesWithTheNextStateReply) {

@@ -3,6 +3,9 @@
 // the stratagem outcomes, the room's chat lists, the lookups of the room
 // and the requests as they go out.
 
+#include <algorithm>
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "OceanWorld.h"
@@ -206,6 +209,31 @@ TEST(OceanReplies, TheRoomRestartsTheChatAndLaterPushesAddToIt) {
     // A room answer without chat empties all three lists.
     w.deliverText("opcode: 4");
     EXPECT_TRUE(s.getbroadcastList().empty() && s.getpersonalChatList().empty() && s.getworldChatList().empty());
+}
+
+// A broadcast of the room fills its slots by its template: the templates
+// 110 to 114 name ports by the ocean map and repeat or drop parameters.
+TEST(OceanReplies, RoomBroadcastsFillTheirSlotsByTheirTemplate) {
+    struct Case {
+        int type;
+        std::map<int, std::string> slots;
+    } cases[] = {{110, {{1, "Reyes"}, {2, "Tortuga"}, {3, "40"}}},
+                 {111, {{1, "Port Royal"}}},
+                 {112, {{1, "Reyes"}, {2, "Tortuga"}}},
+                 {113, {{1, "Reyes"}, {2, "Tortuga"}}},
+                 {114, {{1, "Reyes"}, {2, "Reyes"}}},
+                 {1, {{1, "Reyes"}, {2, "2"}, {3, "40"}}}};
+    for (const auto& c : cases) {
+        OceanWorld w;
+        w.room(kOceanNow);
+        const std::string p1 = c.type == 111 ? "1" : "Reyes";
+        w.deliverText("opcode: 27 broadcast { broadcasttype: " + std::to_string(c.type) + " param1: '" + p1 +
+                      "' param2: '2' param3: '40' createtime: 20 }");
+        const auto& list = w.ocean().getbroadcastList();
+        auto it = std::find_if(list.begin(), list.end(), [&c](const auto& e) { return e.id == c.type && e.time == 20; });
+        ASSERT_NE(it, list.end()) << c.type;
+        EXPECT_EQ(it->pkgParam, c.slots) << c.type;
+    }
 }
 
 TEST(OceanReplies, EachChatListKeepsItsLastFifteen) {
