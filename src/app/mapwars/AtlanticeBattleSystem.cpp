@@ -390,6 +390,16 @@ void AtlanticeBattleSystem::Tick() {
 
 // ---- broadcasts and chat ----
 
+std::string AtlanticeBattleSystem::broadcastText(const OceanChatEntry& e) {
+    std::string line;
+    for (const auto& word : e.content) {
+        const long long slot = library::toint(word);
+        auto it = slot > 0 ? e.pkgParam.find(static_cast<int>(slot)) : e.pkgParam.end();
+        line += it != e.pkgParam.end() && !it->second.empty() ? it->second : word;
+    }
+    return line;
+}
+
 std::map<int, std::string> AtlanticeBattleSystem::broadcastSlots(int type, const std::vector<std::string>& param) {
     auto at = [&param](std::size_t i) { return i < param.size() ? param[i] : std::string(); };
     // A port named by its id shows by the name of its row of the ocean map.

@@ -163,6 +163,8 @@ public:
     // The slot texts of a broadcast of template `type` from its parameters
     // (the templates 110 to 114 name ports and repeat slots by their own rules).
     static std::map<int, std::string> broadcastSlots(int type, const std::vector<std::string>& param);
+    // A broadcast's text: its template's pieces, a numbered piece showing its slot.
+    static std::string broadcastText(const OceanChatEntry& e);
     void addPersonChat(OceanChatEntry e);
     template <class Records>
     void InitBroadcast(const Records& records) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "OceanWorld.h"
+#include "app/kit/AlertFrame.h"
+#include "engine/EditBox.h"
 #include "app/shell/core/Alerts.h"
 #include "app/tables/OceanBattleTables.h"
 
@@ -125,6 +127,36 @@ TEST(OceanRoomRequests, AnAllianceAndTheRoomEndOnlyAfterAConfirmation) {
     w.answerSent();
     EXPECT_FALSE(AtlanticePersonInfoPanel::isOpen()) << "the room's screens close with its end";
     EXPECT_EQ(w.ocean().data().roomendemssage().name(), "Commander");
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The room's chat screen: the player writes a line, the room's answer adds
+// it at once, and a broadcast shows its text after its mark.
+TEST(OceanRoomRequests, TheChatScreenWritesToTheRoomAndShowsItsNewLines) {
+    RoomWorld w;
+    ASSERT_NE(AtlanticeChatPanel::open(), nullptr);
+    ASSERT_TRUE(w.pressLine<AtlanticeChatPanel>("Write to the room", 1));
+    auto dialog = AlertFrame::current();
+    ASSERT_NE(dialog, nullptr);
+    auto* box = dialog->editBox();
+    ASSERT_NE(box, nullptr);
+    box->openKeyboard();
+    box->setText("Hold the line");
+    box->closeKeyboard();
+    dialog->pressOk();
+    ASSERT_EQ(w.lastRequest().chat(), "Hold the line");
+    w.answerSent();
+    EXPECT_TRUE(w.hasLine<AtlanticeChatPanel>("Commander\xEF\xBC\x9AHold the line")) << "the room's push redraws the chat";
+    w.deliverText("opcode: 27 broadcast { broadcasttype: 111 param1: '1' createtime: 2000000000 }");
+    auto p = AtlanticeChatPanel::panel();
+    ASSERT_NE(p, nullptr);
+    ASSERT_GE(p->lines.size(), 2u);
+    EXPECT_EQ(p->lines[1].text.rfind("[Notice] ", 0), 0u) << "the newest line first: " << p->lines[1].text;
 }
 
 }  // namespace

@@ -166,6 +166,8 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
             s->Finish = true;
             s->CloseAll();
             break;
+        case 27:
+        case 28: AtlanticeChatPanel::update(); break;  // the room's new lines
         case 31: AtlanticeRankPanel::open(); break;
         case 33: AtlanticePersonInfoPanel::open(1); break;
         case 34:

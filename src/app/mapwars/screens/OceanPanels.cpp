@@ -7,6 +7,7 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/tables/OceanBattleTables.h"
 #include "app/models/ServerClock.h"
+#include "app/kit/AlertFrame.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/LayoutRowList.h"
 #include "app/mapwars/AtlanticeBattleSystem.h"
@@ -343,8 +344,18 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
                 out.push_back({oceanPortName(a.protid) + "  " + sea::clockText(a.data.starttime() + a.data.duration() - oceanNow()), {}});
             break;
         case OceanPanel::Chat:
+            out.push_back({oceanText("panel_AtlanticeChatPanel_write"), {{"panel_AtlanticeChatPanel_btn_write", [] {
+                                                                              AlertFrame::open(oceanText("panel_AtlanticeChatPanel_write"), "", "", [] {
+                                                                                  const auto said = AlertFrame::getEditContent();
+                                                                                  if (auto* c = oceanSys(); c && said && !said->empty())
+                                                                                      c->chat(29, *said);
+                                                                              }, nullptr, "", 0, oceanText("panel_AtlanticeChatPanel_hint"), 60);
+                                                                          }}}});
+            // Newest first; a broadcast shows whole after its mark.
             for (const auto& e : s->getworldChatList())
-                out.push_back({e.ChatType == 2 ? e.name + "\xEF\xBC\x9A" + e.message : oceanText("panel_newchat_comment_1"), {}});
+                out.push_back({e.ChatType == 2 ? e.name + "\xEF\xBC\x9A" + e.message
+                                               : oceanText("panel_newchat_comment_1") + " " + AtlanticeBattleSystem::broadcastText(e),
+                               {}});
             break;
         case OceanPanel::Award:
             for (const auto& st : d.stagerewarddata()) {
