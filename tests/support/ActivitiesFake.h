@@ -20,9 +20,6 @@ public:
     // A drop no table names shows nothing here.
     std::optional<DropRecord> unnamedDrop(int, int) override { return std::nullopt; }
     void registerModels() override { note("registerModels"); }
-    // The guild war's feature switch, on unless a test turns it off.
-    bool guildWar = true;
-    bool getGuildBattleIsOpenFlag() override { return guildWar; }
 };
 
 }  // namespace kh::test

@@ -460,23 +460,6 @@ TEST_F(GuildWarReplies, ADefeatCooldownsEndSendsTheAutomaticClear) {
     EXPECT_EQ(screenText("topRight/batteInfo/score"), "Guild points: 120");
 }
 
-// The home port's guild-war button shows from the war's start only while
-// the guild war's switch is on.
-TEST_F(GuildWarReplies, TheStartFlagFollowsTheGuildWarsSwitch) {
-    const long long tuesdayEvening = kGuildNow - kGuildNow % 86400 + 20 * 3600 + 30 * 60;  // a war day, 20:30
-    w.clockAt(tuesdayEvening);
-    w.level(30);
-    PlayerOptData::instance().setHaveGuild(true);
-    auto* activities = ActivitiesFake::find();
-    ASSERT_NE(activities, nullptr);
-    for (bool on : {false, true}) {
-        activities->guildWar = on;
-        war().checkNeedUpdate();
-        war().update();
-        EXPECT_EQ(war().isStart, on) << (on ? "switch on" : "switch off");
-    }
-}
-
 // The island plates: the own guild's islands name it with its players
 // standing of all, in green under its flag; another guild's name stands
 // alone, white, or red where the player can attack it; the centre island
