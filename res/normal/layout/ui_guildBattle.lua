@@ -1,6 +1,6 @@
 -- ui_guildBattle: the island guild war's head-up screen (GuildBattleUI): morale, score, cooldown, time left, the guild's islands and the commands;
 -- the broadcast marquee, the column of quick messages and the chat red flag.
--- names: topLeft topLeft/txt_morale topLeft/txt_score topLeft/txt_islands topLeft/huadong topLeft/quickMsg bottomLeft bottomLeft/chat_flag topRight topRight/txt_cd topRight/txt_left bottomRight bottomRight/btn_blood bottomRight/btn_blood/btn bottomRight/btn_blood/txt_name bottomRight/btn_auto bottomRight/btn_auto/btn bottomRight/btn_auto/txt_name bottomRight/btn_clear bottomRight/btn_clear/btn bottomRight/btn_clear/txt_name bottomRight/btn_return bottomRight/btn_return/btn bottomRight/btn_return/txt_name bottomRight/btn_desc bottomRight/btn_desc/btn bottomRight/btn_desc/txt_name
+-- names: topLeft topLeft/txt_morale topLeft/txt_score topLeft/txt_islands topLeft/huadong topLeft/quickMsg bottomLeft bottomLeft/chat_flag topRight topRight/txt_cd topRight/txt_left topRight/batteInfo topRight/batteInfo/rank topRight/batteInfo/score bottomRight bottomRight/btn_blood bottomRight/btn_blood/btn bottomRight/btn_blood/txt_name bottomRight/btn_auto bottomRight/btn_auto/btn bottomRight/btn_auto/txt_name bottomRight/btn_clear bottomRight/btn_clear/btn bottomRight/btn_clear/txt_name bottomRight/btn_return bottomRight/btn_return/btn bottomRight/btn_return/txt_name bottomRight/btn_desc bottomRight/btn_desc/btn bottomRight/btn_desc/txt_name
 local layout = {
   children = {
     { name = "topLeft", type = "node", x = 0, y = 0, children = {
@@ -15,7 +15,11 @@ local layout = {
     } },
     { name = "topRight", type = "node", x = 0, y = 0, children = {
       { name = "txt_cd", type = "label", text = "", size = 20, align = "left", color = 0xFFEB0FFF, shadow = 1, x = -240, y = -30, width = 200, height = 28 },
-      { name = "txt_left", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -240, y = -62, width = 200, height = 28 }
+      { name = "txt_left", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, shadow = 1, x = -240, y = -62, width = 200, height = 28 },
+      { name = "batteInfo", type = "node", x = -240, y = -100, children = {
+        { name = "rank", type = "label", text = "", size = 18, align = "left", color = 0xFFFFFFFF, shadow = 1, x = 0, y = 0, width = 220, height = 26 },
+        { name = "score", type = "label", text = "", size = 18, align = "left", color = 0xFFD200FF, shadow = 1, x = 0, y = -28, width = 220, height = 26 }
+      } }
     } },
     { name = "bottomRight", type = "node", x = 0, y = 0, children = {
       { name = "btn_blood", type = "node", x = -320, y = 110, children = {

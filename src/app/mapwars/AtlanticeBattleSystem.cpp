@@ -9,6 +9,7 @@
 #include "app/connection/IODefines.h"
 #include "app/tables/ItemTables.h"
 #include "app/tables/OceanBattleTables.h"
+#include "app/tables/TableEngine.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/kit/AlertFrame.h"
@@ -276,11 +277,14 @@ void AtlanticeBattleSystem::CloseAll() {
     AlertFrame::close();
     oceanscreens::closeAll();
     AtlanticeBattleUI::returnHome();
-    if (AtlanticePanel::isOpen() && Finish) {
-        Finish = false;
-        AtlanticePanel::update();
-        AtlanticeOverPanel::open();
-    }
+    ShowRoomOver();
+}
+
+void AtlanticeBattleSystem::ShowRoomOver() {
+    if (!AtlanticePanel::isOpen() || !Finish) return;
+    Finish = false;
+    AtlanticePanel::update();
+    AtlanticeOverPanel::open();
 }
 
 // ---- requests ----
@@ -322,6 +326,7 @@ void AtlanticeBattleSystem::WaiJiao() {
 }
 void AtlanticeBattleSystem::ShenQingTongMeng(int opcode, const std::string& uid) { send(opcode, {.targetplayer = uid}); }
 void AtlanticeBattleSystem::TongYiTongMeng(int opcode, int serialid) { send(opcode, {.serialid = serialid}); }
+void AtlanticeBattleSystem::CancelTongMeng(int opcode, int serialid) { send(opcode, {.serialid = serialid}); }
 void AtlanticeBattleSystem::UpgrandeBuild(int opcode, int port, int buildtype) {
     send(opcode, {.srcport = port, .buildtype = buildtype});
 }
@@ -344,6 +349,10 @@ void AtlanticeBattleSystem::AutoUpgrade(int opcode, int port, int setting) {
     send(opcode, {.srcport = port, .autoupgradebuild = setting});
 }
 void AtlanticeBattleSystem::mobai(int opcode) { send(opcode); }
+void AtlanticeBattleSystem::getmobai(int opcode, const std::string& mobaiid) { send(opcode, {.mobaiid = mobaiid}); }
+void AtlanticeBattleSystem::JiCeBox(int opcode, int count) { send(opcode, {.useplanboxcount = count}); }
+void AtlanticeBattleSystem::touxiang(int opcode) { send(opcode); }
+void AtlanticeBattleSystem::RiZhi(int opcode) { send(opcode); }
 void AtlanticeBattleSystem::autofightfunc(int opcode, int fleetid, bool on, bool fuel, int speed, bool soldiers) {
     autofight = on;
     send(opcode, {.fleetid = fleetid, .autofight = on, .autofuel = fuel, .autoattackspeed = speed, .autosolider = soldiers});
@@ -381,6 +390,36 @@ void AtlanticeBattleSystem::Tick() {
 
 // ---- broadcasts and chat ----
 
+std::string AtlanticeBattleSystem::broadcastText(const OceanChatEntry& e) {
+    std::string line;
+    for (const auto& word : e.content) {
+        const long long slot = library::toint(word);
+        auto it = slot > 0 ? e.pkgParam.find(static_cast<int>(slot)) : e.pkgParam.end();
+        line += it != e.pkgParam.end() && !it->second.empty() ? it->second : word;
+    }
+    return line;
+}
+
+std::map<int, std::string> AtlanticeBattleSystem::broadcastSlots(int type, const std::vector<std::string>& param) {
+    auto at = [&param](std::size_t i) { return i < param.size() ? param[i] : std::string(); };
+    // A port named by its id shows by the name of its row of the ocean map.
+    auto port = [](const std::string& id) {
+        auto row = oceanBattleMapDataLib::getDataById(static_cast<int>(library::toint(id)));
+        return row ? scenekit::text(row->name) : id;
+    };
+    switch (type) {
+        case 110: return {{1, at(0)}, {2, port(at(1))}, {3, at(2)}};
+        case 111: return {{1, port(at(0))}};
+        case 112:
+        case 113: return {{1, at(0)}, {2, port(at(1))}};
+        case 114: return {{1, at(0)}, {2, at(0)}};
+        default: break;
+    }
+    std::map<int, std::string> slots;
+    for (std::size_t i = 0; i < param.size(); ++i) slots[static_cast<int>(i) + 1] = param[i];
+    return slots;
+}
+
 void AtlanticeBattleSystem::addRadio(const msg::NOceanBattleBroadcastMessage& b) {
     OceanChatEntry e;
     e.ChatType = 1;
@@ -388,7 +427,7 @@ void AtlanticeBattleSystem::addRadio(const msg::NOceanBattleBroadcastMessage& b)
     if (auto row = BroadCastDataLib::getDataContentById(e.id)) e.color = oceanListOf(row->color);
     if (const auto* words = BroadCastDataLib::getContent(e.id)) e.content = *words;
     e.param = {b.param1(), b.param2(), b.param3()};
-    for (std::size_t i = 0; i < e.param.size(); ++i) e.pkgParam[static_cast<int>(i) + 1] = e.param[i];
+    e.pkgParam = broadcastSlots(e.id, e.param);
     e.time = b.createtime();
     addBroadcast(std::move(e));
 }

@@ -95,6 +95,8 @@ public:
     // Closes every ocean-battle screen and leaves the map; after an ended
     // room the room-over screen follows on the season screen.
     void CloseAll();
+    // With the season screen open, an ended room shows its room-over screen.
+    void ShowRoomOver();
 
     // ---- flags the screens set ----
     bool IsOpenPanel = false, IsOpenJianDuiPanel = false, IsOpenJianDuiAllPanel = false, IsOpenWaiJiaoPanel = false,
@@ -120,6 +122,7 @@ public:
     void WaiJiao();
     void ShenQingTongMeng(int opcode, const std::string& uid);
     void TongYiTongMeng(int opcode, int serialid);
+    void CancelTongMeng(int opcode, int serialid);
     void UpgrandeBuild(int opcode, int port, int buildtype);
     void ZhenCha(int opcode, int dstport);
     void ChaKan(int opcode, const std::string& scoutid);
@@ -135,6 +138,11 @@ public:
     void selfdata(int opcode);
     void AutoUpgrade(int opcode, int port, int setting);
     void mobai(int opcode);
+    void getmobai(int opcode, const std::string& mobaiid);
+    void JiCeBox(int opcode, int count);
+    void touxiang(int opcode);
+    // The room's journal (opcode 22): its answer opens the journal screen.
+    void RiZhi(int opcode);
     void autofightfunc(int opcode, int fleetid, bool on, bool fuel, int speed, bool soldiers);
     // The replay of the battle at a port (opcode 12, small loading frame).
     void watchPortBattle(const std::string& battleinfoid);
@@ -152,6 +160,11 @@ public:
     void addRadio(const msg::NOceanBattleBroadcastMessage& b);
     void addRadio(const msg::NOceanBattleChatMessage& c);
     void addBroadcast(OceanChatEntry e);
+    // The slot texts of a broadcast of template `type` from its parameters
+    // (the templates 110 to 114 name ports and repeat slots by their own rules).
+    static std::map<int, std::string> broadcastSlots(int type, const std::vector<std::string>& param);
+    // A broadcast's text: its template's pieces, a numbered piece showing its slot.
+    static std::string broadcastText(const OceanChatEntry& e);
     void addPersonChat(OceanChatEntry e);
     template <class Records>
     void InitBroadcast(const Records& records) {

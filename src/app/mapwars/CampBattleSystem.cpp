@@ -265,12 +265,9 @@ void CampBattleSystem::update() {
     }
     // 2. the ranking's countdown outside the war
     if (!isOpen && CampBattleRankListPanel::isOpen()) {
-        long long left = -1;
         const auto* clock = ServerClock::find();
-        if (row && clock && serverStartTime_ && serverEndTime_ && row->checkIsOpen(clock->serverWallClock().weekday)) {
-            left = campwar::secondsUntil(ofDay, *serverStartTime_);
-            if (left < 0) left = campwar::secondsUntil(ofDay, *serverEndTime_) < 0 ? -1 : 0;
-        }
+        const bool warDay = row && clock && row->checkIsOpen(clock->serverWallClock().weekday);
+        const long long left = campwar::rankingLeft(warDay, ofDay, serverStartTime_, serverEndTime_);
         CampBattleRankListPanel::updateTime(campwar::clockText(left), left);
     }
     // 3. the cooldown

@@ -29,6 +29,14 @@ std::optional<DayTime> dayTimeOf(const std::vector<std::string>& list);
 // Seconds from the server-zone time of day `nowOfDay` (seconds since
 // midnight) to today at `t`; negative once `t` has passed.
 inline long long secondsUntil(long long nowOfDay, DayTime t) { return t.seconds() - nowOfDay; }
+// The ranking's countdown to today's war: seconds until it starts, 0 while it
+// runs, -1 on a day without a war or after it.
+inline long long rankingLeft(bool warDay, long long nowOfDay, const std::optional<DayTime>& start, const std::optional<DayTime>& end) {
+    if (!warDay || !start || !end) return -1;
+    const long long left = secondsUntil(nowOfDay, *start);
+    if (left >= 0) return left;
+    return secondsUntil(nowOfDay, *end) < 0 ? -1 : 0;
+}
 
 // The start flag of the one-second step: with `left` the seconds to today's
 // start and `toEnd` those to today's end, the new (isStart, needUpdate).

@@ -10,6 +10,7 @@
 #include "app/tables/GlobalCampBattleTables.h"
 #include "app/tables/TableEngine.h"
 #include "app/models/PlayerOptData.h"
+#include "app/models/ServerClock.h"
 #include "app/base/SceneSystem.h"
 #include "app/kit/AudioManager.h"
 #include "app/mapwars/CampBattleSystem.h"
@@ -225,6 +226,7 @@ void GlobalCampBattleSystem::moveToCurrentPosition() { GlobalCampBattleScene::mo
 
 void GlobalCampBattleSystem::returnHome() {
     synTimeLeft_ = SYNTIME;
+    leaveMap();
     inited = false;
     if (auto* m = globalPorts()) m->clearData();
     if (auto* scenes = SceneSystem::find()) scenes->initBaseScene();
@@ -254,7 +256,14 @@ void GlobalCampBattleSystem::update() {
             needUpdate_ = watch;
         }
     }
-    // 2. the cooldown and scouting
+    // 2. the ranking's countdown outside the war
+    if (!isOpen && GlobalCampBattleRankListPanel::isOpen()) {
+        const auto* clock = ServerClock::find();
+        const bool warDay = row && clock && row->checkIsOpen(clock->serverWallClock().weekday);
+        const long long left = campwar::rankingLeft(warDay, ofDay, serverStartTime_, serverEndTime_);
+        GlobalCampBattleRankListPanel::updateTime(campwar::clockText(left), left);
+    }
+    // 3. the cooldown and scouting
     auto* ui = GlobalCampBattleUI::getInstance();
     if (cdTime_ > 0) {
         CampBattleSystem::tickCooldown(cdTime_, canOpt_);
@@ -268,7 +277,7 @@ void GlobalCampBattleSystem::update() {
             reply::toast("ui_campbattle_detectTimeEnd", {static_cast<long long>(detectTime_)});
         }
     }
-    // 3. the rest only inside the war
+    // 4. the rest only inside the war
     if (!isOpen) return;
     if (ui) GlobalCampBattleScene::updateBossLeftTime();
     if (serverEndTime_) {
@@ -280,7 +289,7 @@ void GlobalCampBattleSystem::update() {
             return;
         }
     }
-    if (--synTimeLeft_ <= 0) {
+    if (!mapLeft_ && --synTimeLeft_ <= 0) {
         synTimeLeft_ = SYNTIME;
         scenekit::send([](SocketSender& s) { s.getGlobalCampBattleData(); });
     }

@@ -55,6 +55,12 @@ public:
     void clearCD();
     void moveToCurrentPosition();
     void returnHome();
+    // The player left the war map (Return, or its screen closed): the war
+    // goes on without him, so no resynchronisation runs and a state reply
+    // still on its way opens nothing. The next entry reply takes him back.
+    void leaveMap() { mapLeft_ = true; }
+    void backOnMap() { mapLeft_ = false; }
+    bool mapLeft() const { return mapLeft_; }
     std::vector<msg::CampData> generalCampRankList();
     void addReportList(campwar::Report report);
     std::vector<campwar::Report> getBattleReportList(int kind) const { return campwar::reportTab(reportList_, kind); }
@@ -116,6 +122,7 @@ private:
     std::vector<campwar::Report> reportList_;
     bool needUpdate_ = false;
     int synTimeLeft_ = SYNTIME;
+    bool mapLeft_ = false;
 };
 
 }  // namespace kh

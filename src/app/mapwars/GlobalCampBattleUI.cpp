@@ -67,7 +67,9 @@ const CampHudSide& GlobalCampBattleUI::globalSide() {
             scenekit::send([](SocketSender& s) { s.globalCampBattleSetTrustee(false); });
         },
         200,
-        [] {},
+        [] {
+            if (auto* w = globalUiWar()) w->leaveMap();  // later state replies do not reopen the war
+        },
         &liveGlobalUI,
     };
     return side;

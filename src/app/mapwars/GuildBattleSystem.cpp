@@ -150,8 +150,9 @@ void GuildBattleSystem::processDetectAndBlood(const msg::DseGuildBattleBuy& pkg)
     }
     const auto row = GuildBattleBaseDataLib::getData();
     if (!row) return;
+    // The count of repairs bought comes with the next state reply.
     bloodTimes_ = row->bloodTimes;
-    ++bloodUseTimes_;
+    GuildBattleScene::processBlood();
     reply::toast("ui_campbattle_bloodTimeSucc", {static_cast<long long>(row->bloodCostMorale)});
 }
 
@@ -167,6 +168,7 @@ void GuildBattleSystem::processClearCD(const msg::DseClearGuildBattleCD& pkg) {
     canOpt_ = true;
     cdTime_ = 0;
     cdType_ = 0;
+    if (auto* ui = GuildBattleUI::getInstance()) ui->updateCDTime(0);
 }
 
 void GuildBattleSystem::processRankData(const msg::DseGuildBattleRankList& pkg) {
@@ -318,12 +320,14 @@ void GuildBattleSystem::update() {
         }
     }
     // 2. the cooldown
+    auto* ui = GuildBattleUI::getInstance();
     if (cdTime_ > 0) {
         --cdTime_;
         canOpt_ = cdTime_ <= 0;
         if (cdTime_ <= 0) cdTime_ = 0;
+        if (ui) ui->updateCDTime(cdTime_);
     }
-    if (auto* ui = GuildBattleUI::getInstance()) ui->update();
+    if (ui) ui->update();
     if (!isOpen && GuildBattleContributeRankPanel::isOpen()) {
         const auto phase = getStepAndTime();
         GuildBattleContributeRankPanel::update(phase.step, phase.seconds);

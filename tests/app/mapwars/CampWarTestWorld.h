@@ -21,6 +21,7 @@
 #include "app/shell/utils/LocaleTextFiles.h"
 #include "SceneNeedsFake.h"
 #include "app/base/SceneSystem.h"
+#include "app/base/SenderHooks.h"
 #include "app/models/GuildOptData.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/GuildBattleSystem.h"
@@ -68,6 +69,7 @@ inline FeatureWorldOptions guildWarOptions() {
         kh::test::addFeatureScenes(set);
         addCampWarModules(set);
         addOceanWarModules(set);
+        addSenderHooks(set);  // the requests' own flags (entry, asked-for state), as the client sets them
         BattleFake::bindIn(set);  // the fights are the battle's
         addCampaignFake(set);
     };

@@ -221,12 +221,27 @@ TEST_F(GlobalCampScreens, TrusteeIgnoresTheOperationsAndAClearWithoutCooldownSen
     EXPECT_EQ(w.sentCount("DceClearCenterCampBattleCD"), 0);
 }
 
-TEST_F(GlobalCampScreens, ReturnLeavesForTheHomePortWithEmptiedModels) {
+// Return leaves the war for good: the models are emptied, no
+// resynchronisation is asked for, and a state reply already on its way
+// opens nothing; the next entry takes the player back onto the map.
+TEST_F(GlobalCampScreens, ReturnLeavesTheWarUntilTheNextEntry) {
     enter();
     ASSERT_TRUE(press(node("bottomRight/btn_return/btn_return")));
     EXPECT_FALSE(war().inited);
     EXPECT_TRUE(GlobalCampBattlePortOptData::instance().getPortList().empty());
     EXPECT_EQ(GlobalCampBattleUI::getInstance(), nullptr);
+    w.clearSent();
+    for (int i = 0; i < 3 * GlobalCampBattleSystem::SYNTIME; ++i) war().update();
+    EXPECT_EQ(w.sentCount("DceCenterCampBattleData"), 0) << "the war left is not resynchronised";
+    send<msg::DseCenterCampBattleData>("portid: 6 camp: 2 morale: 60 moralelimit: 100 endtime: \"|23|59\"");
+    w.frame();
+    EXPECT_EQ(GlobalCampBattleUI::getInstance(), nullptr) << "the late answer reopened the war";
+    EXPECT_FALSE(GlobalCampBattleRankListPanel::isOpen());
+    enter();
+    ASSERT_NE(GlobalCampBattleUI::getInstance(), nullptr);
+    w.clearSent();
+    for (int i = 0; i < GlobalCampBattleSystem::SYNTIME; ++i) war().update();
+    EXPECT_EQ(w.sentCount("DceCenterCampBattleData"), 1) << "back on the map the war is resynchronised again";
 }
 
 TEST_F(GlobalCampScreens, TheDefeatNoticeNeedsTheScreenAndTheResultAndSummaryAlwaysOpen) {
@@ -265,6 +280,37 @@ TEST_F(GlobalCampScreens, AStateReplyOutsideTheWarShowsTheRanking) {
         EXPECT_EQ(p->tab, c.tab);
         EXPECT_FALSE(war().ifOpenRank) << "the flag belongs to one reply";
         EXPECT_EQ(GlobalCampBattleUI::getInstance(), nullptr);
+    }
+}
+
+// The ranking asks for the camps of the player's centre and shows them as
+// the server ranks them; outside the war it counts down to the next one.
+TEST_F(GlobalCampScreens, TheRankingShowsTheCentresCampsAndCountsDownToTheWar) {
+    send<msg::DseEnterCenterCampBattle>("res: 1 centerid: 12");
+    w.clearSent();
+    send<msg::DseCenterCampBattleData>(R"(portid: 6 camp: 2 starttime: "|23|30" endtime: "|23|59")");
+    auto p = GlobalCampBattleRankListPanel::panel();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(w.sentCount("DceCenterCampBattleCampRank"), 1);
+    EXPECT_EQ(w.last<msg::DceCenterCampBattleCampRank>().centerid(), 12);
+    send<msg::DseCenterCampBattleCampRank>("camplist { campid: 1 resource: 100 } camplist { campid: 3 resource: 900 } "
+                                           "camplist { campid: 2 resource: 400 }");
+    auto row = [&](const char* name) {
+        auto* l = dynamic_cast<engine::Label*>(warui::find(p->layout.get(), name));
+        return l ? l->getString() : std::string("<none>");
+    };
+    EXPECT_EQ(row("row_1").rfind("1. Honour", 0), 0u) << row("row_1");
+    EXPECT_EQ(row("row_2").rfind("2. Predator", 0), 0u) << row("row_2");
+    struct Case {
+        long long now;
+        const char* expected;
+    } cases[] = {{kScreensNow, "No camp war today."},                            // a Tuesday
+                 {kScreensNow + 86400, "The camp war starts in "},               // Wednesday 22:13
+                 {kScreensNow + 86400 + 5200, "The camp war is running."}};      // Wednesday 23:40
+    for (const auto& c : cases) {
+        w.clockAt(c.now);
+        war().update();
+        EXPECT_EQ(row("txt_time").rfind(c.expected, 0), 0u) << row("txt_time");
     }
 }
 

@@ -19,6 +19,11 @@
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/PortModels.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
+#include "app/mapwars/screens/WarScreenKit.h"
+#include "app/base/SceneKit.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/core/Alerts.h"
+#include "engine/Label.h"
 
 namespace kh::test {
 namespace {
@@ -39,6 +44,34 @@ protected:
     GuildBattleSystem& war() { return GuildBattleSystem::instance(); }
 
     GuildBattlePortOptData& islands() { return GuildBattlePortOptData::instance(); }
+    // A member of level 30 of guild 7001 enters the running war as the
+    // screens do: the entry request, then the state request, each answered by
+    // the devserver's rules.
+    void enterBySender() {
+        w.level(30);
+        w.state["guild"]["joined"] = "7001";
+        msg::DseGuildData guild;
+        guild.set_id("7001");
+        GuildOptData::instance().processData(guild);
+        scenekit::send([](SocketSender& s) { s.enterGuildCampBattle(); });
+        w.answer("DceGuildBattleEnter", "", kGuildNow);
+        scenekit::send([](SocketSender& s) { s.getGuildBattleData(); });
+        w.answer("DceGuildBattleData", "", kGuildNow);
+        w.frame();
+    }
+    bool pressOnScreen(const std::string& path) {
+        auto* ui = GuildBattleUI::getInstance();
+        return ui && w.press(warui::find(ui->root(), path));
+    }
+    std::string screenText(const std::string& path) {
+        auto* ui = GuildBattleUI::getInstance();
+        auto* l = ui ? dynamic_cast<engine::Label*>(warui::find(ui->root(), path)) : nullptr;
+        return l ? l->getString() : "<none>";
+    }
+    bool toastedText(const std::string& text) const {
+        const auto t = w.toastsSinceClear();
+        return std::find(t.begin(), t.end(), text) != t.end();
+    }
     CampWarWorld w{std::make_unique<engine::HeadlessBackend>(), guildWarOptions()};
 };
 
@@ -306,6 +339,185 @@ TEST_F(GuildWarReplies, AtTheEndOfTheFightTheResultIsAskedEverySecondUntilItCome
     ServerClock::instance().addServerTime();
     war().update();
     EXPECT_EQ(w.sentCount("DceGuildBattleResult"), 0) << "the result ends the asking";
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The way out of the guild war: once the player has gone home, no
+// resynchronisation is asked for, and the reply to one already on its way
+// opens nothing - neither over the home port nor over the camp war he went
+// on to.
+TEST_F(GuildWarReplies, HomeLeavesTheWarForGood) {
+    enterBySender();
+    ASSERT_NE(GuildBattleUI::getInstance(), nullptr);
+    auto sceneName = [] {
+        auto& s = SceneSystem::instance();
+        return s.currentScene ? s.currentScene->className() : std::string("<none>");
+    };
+    // A resynchronisation goes out; the player taps Home before its answer comes.
+    w.clearSent();
+    for (int i = 0; i < GuildBattleSystem::SYNTIME; ++i) war().update();
+    ASSERT_EQ(w.sentCount("DceGuildBattleData"), 1);
+    ASSERT_TRUE(w.press(warui::find(GuildBattleUI::getInstance()->root(), "bottomRight/btn_return/btn")));
+    ASSERT_EQ(GuildBattleUI::getInstance(), nullptr);
+    const std::string home = sceneName();
+    ASSERT_NE(home, "GuildBattleScene");
+    w.answer("DceGuildBattleData", "", kGuildNow);
+    w.frame();
+    EXPECT_EQ(sceneName(), home) << "the late answer reopened the war";
+    EXPECT_EQ(GuildBattleUI::getInstance(), nullptr);
+    w.clearSent();
+    for (int i = 0; i < 3 * GuildBattleSystem::SYNTIME; ++i) war().update();
+    EXPECT_EQ(w.sentCount("DceGuildBattleData"), 0) << "the war left is not resynchronised";
+
+    // On to the camp war: a guild-war answer must not take its map away.
+    scenekit::send([](SocketSender& s) { s.enterCampBattle(); });
+    w.deliverText<msg::DseEnterCampBattle>("res: 0");
+    w.deliverText<msg::DseCampBattleData>(R"(portid: 1 morale: 100 moralelimit: 100 endtime: "|23|59")");
+    w.frame();
+    ASSERT_EQ(sceneName(), "CampBattleScene");
+    scenekit::send([](SocketSender& s) { s.getGuildBattleData(); });
+    w.answer("DceGuildBattleData", "", kGuildNow);
+    w.frame();
+    EXPECT_EQ(sceneName(), "CampBattleScene");
+}
+
+// Trustee mode on the war screen: below VIP 3 the switch is refused at once
+// (no loading frame, nothing sent); at VIP 3 it is asked for; switching it
+// off asks the player first. "Clear" without a cooldown says so.
+TEST_F(GuildWarReplies, TrusteeNeedsVipThreeAndItsEndIsConfirmed) {
+    enterBySender();
+    ASSERT_NE(GuildBattleUI::getInstance(), nullptr);
+    PlayerOptData::instance().setViplevel(2);
+    w.clearSent();
+    ASSERT_TRUE(pressOnScreen("bottomRight/btn_auto/btn"));
+    EXPECT_TRUE(toastedText("Reach VIP 3 to use this.")) << ::testing::PrintToString(w.toastsSinceClear());
+    EXPECT_EQ(w.sentCount("DceGuildBattleAuto"), 0);
+    EXPECT_FALSE(w.framed()) << "a refused switch must not lock the screen";
+
+    PlayerOptData::instance().setViplevel(3);
+    w.clearSent();
+    ASSERT_TRUE(pressOnScreen("bottomRight/btn_auto/btn"));
+    ASSERT_EQ(w.sentCount("DceGuildBattleAuto"), 1);
+    EXPECT_EQ(w.last<msg::DceGuildBattleAuto>().aim(), 1);
+    w.deliverText<msg::DseGuildBattleAuto>("res: 0 req: 1");
+    ASSERT_TRUE(war().isAutoBattle);
+
+    w.clearSent();
+    ASSERT_TRUE(pressOnScreen("bottomRight/btn_auto/btn"));
+    auto& alerts = Alerts::instance();
+    ASSERT_TRUE(alerts.dialogOpen());
+    EXPECT_EQ(alerts.openRequest()->text, "Stop trustee mode and command the fleet yourself?");
+    EXPECT_EQ(w.sentCount("DceGuildBattleAuto"), 0) << "nothing before the confirmation";
+    alerts.pressOk();
+    ASSERT_EQ(w.sentCount("DceGuildBattleAuto"), 1);
+    EXPECT_EQ(w.last<msg::DceGuildBattleAuto>().aim(), 0);
+    w.deliverText<msg::DseGuildBattleAuto>("res: 0 req: 0");
+
+    ASSERT_EQ(war().getCdTime(), 0);
+    w.clearSent();
+    ASSERT_TRUE(pressOnScreen("bottomRight/btn_clear/btn"));
+    EXPECT_TRUE(toastedText("The cooldown could not be cleared."));
+    EXPECT_FALSE(alerts.dialogOpen());
+    EXPECT_EQ(w.sentCount("DceClearGuildBattleCD"), 0);
+}
+
+// The end of a defeat's cooldown tells the server (the clear of type 1);
+// a move's cooldown ends without a word. The head-up screen names the
+// cooldown's kind and shows the guild's standing.
+TEST_F(GuildWarReplies, ADefeatCooldownsEndSendsTheAutomaticClear) {
+    struct Case {
+        const char* why;
+        bool defeat;
+        int clears;
+        const char* title;
+    } cases[] = {{"defeat", true, 1, "Refitting"}, {"move", false, 0, "Cooldown"}};
+    for (const auto& c : cases) {
+        enterBySender();
+        ASSERT_NE(GuildBattleUI::getInstance(), nullptr) << c.why;
+        if (c.defeat)
+            w.deliverText<msg::DseGuildBattleMsg>(R"(id: 1 param: "Raider" param: "lost" param: "0" param: "4")");
+        else
+            w.deliverText<msg::DseGuildBattleMove>("res: 0 actiontype: 0");
+        war().update();
+        EXPECT_EQ(screenText("topRight/txt_cd").rfind(c.title, 0), 0u) << c.why << ": " << screenText("topRight/txt_cd");
+        w.clearSent();
+        for (int i = 0; i < 120 && war().getCdTime() > 0; ++i) war().update();
+        ASSERT_EQ(war().getCdTime(), 0) << c.why;
+        EXPECT_EQ(w.sentCount("DceClearGuildBattleCD"), c.clears) << c.why;
+        if (c.clears) {
+            EXPECT_EQ(w.last<msg::DceClearGuildBattleCD>().type(), 1);
+        }
+        war().returnHome();
+    }
+    enterBySender();
+    w.deliverText<msg::DseGuildBattleData>(R"(islandid: 1 rank: 3 points: 120 endtime: "|23|59")");
+    EXPECT_EQ(screenText("topRight/batteInfo/rank"), "Guild rank: 3");
+    EXPECT_EQ(screenText("topRight/batteInfo/score"), "Guild points: 120");
+}
+
+// The island plates: the own guild's islands name it with its players
+// standing of all, in green under its flag; another guild's name stands
+// alone, white, or red where the player can attack it; the centre island
+// and an empty island carry no plate. A repair lights the player's marker.
+TEST_F(GuildWarReplies, IslandPlatesNameTheirHoldersAsTheyStandToThePlayer) {
+    enterBySender();
+    auto* map = GuildBattleScene::panel();
+    ASSERT_NE(map, nullptr);
+    w.deliverText<msg::DseGuildBattleData>(
+        R"(islandid: 1 endtime: "|23|59" )"
+        R"(islandlist { islandid: 1 guildlist { guildid: "7001" guildname: "Keel" medal: 2 playernum: 5 deadnum: 2 } } )"
+        R"(islandlist { islandid: 2 guildlist { guildid: "9002" guildname: "Raiders" medal: 1 playernum: 4 } } )"
+        R"(islandlist { islandid: 3 } islandlist { islandid: 4 } islandlist { islandid: 5 } )"
+        R"(islandlist { islandid: 6 guildlist { guildid: "9002" guildname: "Raiders" medal: 1 playernum: 4 } } )"
+        R"(islandlist { islandid: 7 } )"
+        R"(islandlist { islandid: 8 guildlist { guildid: "9002" guildname: "Raiders" medal: 1 playernum: 4 } } )"
+        R"(islandlist { islandid: 9 })");
+    struct Case {
+        int island;
+        const char* name;  // nullptr: no plate
+        engine::Color3B colour;
+        bool flag;
+    } cases[] = {{1, "Keel(3/5)", {92, 237, 47}, true},
+                 {2, "Raiders", {244, 43, 11}, false},
+                 {6, "Raiders", {255, 255, 255}, false},
+                 {3, nullptr, {}, false},
+                 {8, nullptr, {}, false}};
+    for (const auto& c : cases) {
+        const auto& n = map->islandNodes().at(c.island);
+        if (!c.name) {
+            EXPECT_EQ(n.colorNode, nullptr) << c.island;
+            continue;
+        }
+        ASSERT_NE(n.colorNode, nullptr) << c.island;
+        auto* name = dynamic_cast<engine::Label*>(warui::find(n.colorNode.get(), "guildname"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getString(), c.name) << c.island;
+        EXPECT_EQ(name->getColor(), c.colour) << c.island;
+        EXPECT_EQ(warui::shown(n.colorNode.get(), "flag"), c.flag) << c.island;
+    }
+    EXPECT_NE(map->islandNodes().at(3).optTypeIcon, nullptr) << "an empty neighbour is open to attack";
+    EXPECT_EQ(map->islandNodes().at(6).optTypeIcon, nullptr) << "not a neighbour";
+    ASSERT_NE(map->islandNodes().at(1).myPoint, nullptr);
+    EXPECT_EQ(map->islandNodes().at(1).headEffect, nullptr);
+    w.deliverText<msg::DseGuildBattleBuy>("res: 0");
+    EXPECT_NE(map->islandNodes().at(1).headEffect, nullptr) << "the repair shows over the player's head";
+}
+
+// A repair bought gives its charges at once; how many were bought the
+// next state reply tells.
+TEST_F(GuildWarReplies, ARepairsCountComesWithTheNextStateReply) {
+    enterBySender();
+    const int bought = war().getBloodUseTimes();
+    w.deliverText<msg::DseGuildBattleBuy>("res: 0");
+    EXPECT_GT(war().getBloodTimes(), 0);
+    EXPECT_EQ(war().getBloodUseTimes(), bought);
+    w.deliverText<msg::DseGuildBattleData>(R"(islandid: 1 bloodbuytimes: 4 bloodtimes: 3 endtime: "|23|59")");
+    EXPECT_EQ(war().getBloodUseTimes(), 4);
 }
 
 }  // namespace

@@ -147,7 +147,8 @@ TEST(OceanStratagems, TheResearchCooldownCountsDownAndAClearEndsIt) {
     EXPECT_EQ(w.lastRequest().opcode(), 24);
     w.answerSent(now);
     EXPECT_EQ(jc->lines[0].text, "Research cooldown 00:10:00");
-    for (std::size_t i = 1; i < jc->lines.size(); ++i) EXPECT_TRUE(jc->lines[i].buttons.empty()) << "research waits";
+    for (std::size_t i = 1; i < jc->lines.size(); ++i)
+        for (const auto& b : jc->lines[i].buttons) EXPECT_NE(b.first, "panel_AtlanticeJiCePanel_btn_research") << "research waits";
     w.second(now);
     EXPECT_EQ(jc->lines[0].text, "Research cooldown 00:09:59");
 

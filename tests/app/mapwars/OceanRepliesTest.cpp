@@ -3,6 +3,9 @@
 // the stratagem outcomes, the room's chat lists, the lookups of the room
 // and the requests as they go out.
 
+#include <algorithm>
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "OceanWorld.h"
@@ -50,19 +53,24 @@ TEST(OceanReplies, EachOpcodeStoresItsOwnFields) {
     EXPECT_TRUE(w.ocean().LineFreshFlag) << "still set by the room, the auto-upgrade answer raises no redraw itself";
 }
 
-TEST(OceanReplies, ARefusedAnswerStoresNothingAndOnlyToasts) {
-    // The answers of the season, its screen operation, the room and the fleets
-    // once kept their fields even when refused: a refused room emptied the
-    // chat and put another room's ports on the map.
+// An answer with an error code shows its toast. The season, the season
+// screen's operation, the room and the fleets still bring their fields (a
+// refused room restarts its chat, a season reporting the room ended ends
+// it); every other answer leaves the state as it was.
+TEST(OceanReplies, ARefusedAnswerKeepsOnlyTheFieldsOfTheSeasonRoomAndFleets) {
     struct Case {
         int opcode;
         const char* fields;
+        bool stores;
+        std::size_t chatLeft;
+        bool finished;
     };
-    const Case cases[] = {{1, "seasonid: 9 roomendemssage { time: 5 }"},
-                          {2, "seasonid: 9"},
-                          {4, "roomid: 9 ports { portid: 1 } broadcast { broadcasttype: 1 }"},
-                          {7, "fleets { fleetid: 9 }"},
-                          {5, "ports { portid: 1 }"}};
+    const Case cases[] = {{1, "seasonid: 9 roomendemssage { time: 5 }", true, 1, true},
+                          {2, "seasonid: 9", false, 1, false},  // the season screen's operation carries no fields
+                          {4, "roomid: 9 ports { portid: 1 } broadcast { broadcasttype: 1 }", true, 0, false},
+                          {7, "fleets { fleetid: 9 }", true, 1, false},
+                          {5, "ports { portid: 1 }", false, 1, false},
+                          {13, "ports { portid: 1 } players { uid: 'x' }", false, 1, false}};
     for (const auto& c : cases) {
         OceanWorld w;
         w.room(kOceanNow);
@@ -70,10 +78,12 @@ TEST(OceanReplies, ARefusedAnswerStoresNothingAndOnlyToasts) {
         const std::string before = w.ocean().data().SerializeAsString();
         w.newToasts();
         w.deliverText("opcode: " + std::to_string(c.opcode) + " ret: 3 " + c.fields);
-        EXPECT_EQ(w.ocean().data().SerializeAsString(), before) << c.opcode;
-        EXPECT_FALSE(w.ocean().Finish) << c.opcode;
-        EXPECT_EQ(w.ocean().getpersonalChatList().size(), 1u) << c.opcode;
-        EXPECT_EQ(w.newToasts(), std::vector<std::string>{w.text("panel_ActivityAtlanticeBattle_wind_3")}) << c.opcode;
+        EXPECT_EQ(w.ocean().data().SerializeAsString() != before, c.stores) << c.opcode;
+        EXPECT_EQ(w.ocean().Finish, c.finished) << c.opcode;
+        EXPECT_EQ(w.ocean().getpersonalChatList().size(), c.chatLeft) << c.opcode;
+        EXPECT_EQ(w.newToasts(), std::vector<std::string>{"That port cannot be reached."}) << c.opcode;
+        EXPECT_NE(SceneSystem::instance().currentScene ? SceneSystem::instance().currentScene->className() : "", "AtlanticeBattleScene")
+            << c.opcode << ": a refused room does not enter the map";
     }
 }
 
@@ -92,21 +102,27 @@ TEST(OceanReplies, ErrorCodesPickTheirToast) {
     }
 }
 
-TEST(OceanReplies, OpenOnReplyFlagsAreTakenByEveryAnswerOfTheirOpcode) {
+TEST(OceanReplies, OpenOnReplyFlagsAreTakenByTheSuccessfulAnswerOfTheirOpcode) {
     struct Case {
         const char* name;
         std::function<void(AtlanticeBattleSystem&)> set;
         int opcode;
         std::function<bool()> opened;
+        std::function<void()> close;
     };
     const Case cases[] = {
-        {"season screen", [](auto& s) { s.IsOpenPanel = true; }, 1, [] { return AtlanticePanel::isOpen(); }},
+        {"season screen", [](auto& s) { s.OpenPanel(); }, 1, [] { return AtlanticePanel::isOpen(); },
+         [] { AtlanticePanel::close(); }},
         {"fleets of a port", [](auto& s) { s.IsOpenJianDuiPanel = true; s.JianDuiPanelPortId = 1; }, 7,
-         [] { return AtlanticeJianDuiPanel::isOpen(); }},
-        {"all fleets", [](auto& s) { s.IsOpenJianDuiAllPanel = true; }, 7, [] { return AtlanticeJianDuiAllPanel::isOpen(); }},
-        {"reports", [](auto& s) { s.IsOpenZhanBaoPanel = true; }, 11, [] { return AtlanticeZhanBaoPanel::isOpen(); }},
-        {"diplomacy", [](auto& s) { s.IsOpenWaiJiaoPanel = true; }, 18, [] { return AtlanticeWaiJiaoPanel::isOpen(); }},
-        {"rewards", [](auto& s) { s.IsOpenAwardPanel = true; }, 105, [] { return AtlanticeAwardPanel::isOpen(); }},
+         [] { return AtlanticeJianDuiPanel::isOpen(); }, [] { AtlanticeJianDuiPanel::close(); }},
+        {"all fleets", [](auto& s) { s.IsOpenJianDuiAllPanel = true; }, 7, [] { return AtlanticeJianDuiAllPanel::isOpen(); },
+         [] { AtlanticeJianDuiAllPanel::close(); }},
+        {"reports", [](auto& s) { s.IsOpenZhanBaoPanel = true; }, 11, [] { return AtlanticeZhanBaoPanel::isOpen(); },
+         [] { AtlanticeZhanBaoPanel::close(); }},
+        {"diplomacy", [](auto& s) { s.WaiJiao(); }, 18, [] { return AtlanticeWaiJiaoPanel::isOpen(); },
+         [] { AtlanticeWaiJiaoPanel::close(); }},
+        {"rewards", [](auto& s) { s.IsOpenAwardPanel = true; }, 105, [] { return AtlanticeAwardPanel::isOpen(); },
+         [] { AtlanticeAwardPanel::close(); }},
     };
     for (const auto& c : cases) {
         OceanWorld w;
@@ -114,10 +130,10 @@ TEST(OceanReplies, OpenOnReplyFlagsAreTakenByEveryAnswerOfTheirOpcode) {
         w.deliverText("opcode: " + std::to_string(c.opcode) + " ret: 2");
         EXPECT_FALSE(c.opened()) << c.name << ": a refusal opens nothing";
         w.deliverText("opcode: " + std::to_string(c.opcode));
-        EXPECT_FALSE(c.opened()) << c.name << ": the refusal took the flag, a later answer opens nothing";
-        c.set(w.ocean());
+        EXPECT_TRUE(c.opened()) << c.name << ": the flag outlived the refusal, the next answer opens the screen";
+        c.close();
         w.deliverText("opcode: " + std::to_string(c.opcode));
-        EXPECT_TRUE(c.opened()) << c.name;
+        EXPECT_FALSE(c.opened()) << c.name << ": the answer that opened the screen took the flag";
     }
     // Both fleet screens open on one answer.
     OceanWorld w;
@@ -195,6 +211,31 @@ TEST(OceanReplies, TheRoomRestartsTheChatAndLaterPushesAddToIt) {
     EXPECT_TRUE(s.getbroadcastList().empty() && s.getpersonalChatList().empty() && s.getworldChatList().empty());
 }
 
+// A broadcast of the room fills its slots by its template: the templates
+// 110 to 114 name ports by the ocean map and repeat or drop parameters.
+TEST(OceanReplies, RoomBroadcastsFillTheirSlotsByTheirTemplate) {
+    struct Case {
+        int type;
+        std::map<int, std::string> slots;
+    } cases[] = {{110, {{1, "Reyes"}, {2, "Tortuga"}, {3, "40"}}},
+                 {111, {{1, "Port Royal"}}},
+                 {112, {{1, "Reyes"}, {2, "Tortuga"}}},
+                 {113, {{1, "Reyes"}, {2, "Tortuga"}}},
+                 {114, {{1, "Reyes"}, {2, "Reyes"}}},
+                 {1, {{1, "Reyes"}, {2, "2"}, {3, "40"}}}};
+    for (const auto& c : cases) {
+        OceanWorld w;
+        w.room(kOceanNow);
+        const std::string p1 = c.type == 111 ? "1" : "Reyes";
+        w.deliverText("opcode: 27 broadcast { broadcasttype: " + std::to_string(c.type) + " param1: '" + p1 +
+                      "' param2: '2' param3: '40' createtime: 20 }");
+        const auto& list = w.ocean().getbroadcastList();
+        auto it = std::find_if(list.begin(), list.end(), [&c](const auto& e) { return e.id == c.type && e.time == 20; });
+        ASSERT_NE(it, list.end()) << c.type;
+        EXPECT_EQ(it->pkgParam, c.slots) << c.type;
+    }
+}
+
 TEST(OceanReplies, EachChatListKeepsItsLastFifteen) {
     OceanWorld w;
     for (int i = 1; i <= 15; ++i)
@@ -220,6 +261,42 @@ TEST(OceanReplies, TheRoomEndingOnTheSeasonAnswerClosesTheRoomsScreens) {
     EXPECT_TRUE(AtlanticeOverPanel::isOpen()) << "the season screen is open, so the room-over screen follows";
     EXPECT_FALSE(w.ocean().Finish);
     EXPECT_EQ(w.ocean().data().roomendemssage().time(), 77);
+}
+
+// The room ends while the player is on the map: every screen of the room
+// closes, the season screen comes back with the season's answer and the
+// room-over screen follows on it.
+TEST(OceanReplies, TheRoomsEndOnTheMapShowsTheRoomOverOnTheSeasonScreen) {
+    OceanWorld w;
+    w.enterMap(kOceanNow);
+    ASSERT_TRUE(AtlanticeBattleUI::IsOpen());
+    AtlanticeZhanBaoPanel::open();
+    w.clearSent();
+    w.deliverText("opcode: 30 battlelevel: 5 exp: 300 roomendemssage { time: 77 name: 'Commander' exp: 40 }");
+    w.mapFrame();
+    EXPECT_FALSE(AtlanticeZhanBaoPanel::isOpen());
+    EXPECT_FALSE(AtlanticeBattleUI::IsOpen()) << "the map is left";
+    ASSERT_EQ(w.sentCount("DceOceanBattle"), 1) << "the season is asked for";
+    EXPECT_FALSE(AtlanticeOverPanel::isOpen()) << "not before the season screen";
+    w.deliverText("opcode: 1 seasonid: 3 battlelevel: 5 exp: 300");
+    EXPECT_TRUE(AtlanticePanel::isOpen());
+    EXPECT_TRUE(AtlanticeOverPanel::isOpen()) << "the room-over screen follows the season screen";
+    EXPECT_FALSE(w.ocean().Finish);
+    AtlanticeOverPanel::close();
+    w.deliverText("opcode: 1 seasonid: 3");
+    EXPECT_FALSE(AtlanticeOverPanel::isOpen()) << "a room ends once";
+}
+
+// The stratagem boxes' answer says what they held.
+TEST(OceanReplies, OpenedStratagemBoxesSayWhatTheyHeld) {
+    OceanWorld w;
+    w.room(kOceanNow);
+    w.newToasts();
+    w.deliverText("opcode: 34 planlist { plantype: 3 num: 2 }");
+    const auto t = w.newToasts();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].rfind("The boxes held: ", 0), 0u) << t[0];
+    EXPECT_NE(t[0].find(" x2"), std::string::npos) << t[0];
 }
 
 TEST(OceanRoom, HoldersColoursAndMarkers) {

@@ -24,6 +24,7 @@ GlobalCampBattleSystem* globalReplyWar() { return GlobalCampBattleSystem::find()
 void onEnterCenterCampBattle(msg::DseEnterCenterCampBattle& pkg) {
     auto* w = globalReplyWar();
     if (!w) return reply::endWait(reply::Wait::Framed);
+    w->backOnMap();
     if (pkg.res() == 0) {
         ports::Campaign::get().closePanelOnClick();
         w->isError = false;
@@ -53,8 +54,10 @@ void onCenterCampBattleData(msg::DseCenterCampBattleData& pkg) {
         GlobalCampBattleRankListPanel::open(rankTab2 ? 2 : 1);
         return;
     }
-    // Inside the war: the map redraws, or opens with its screen.
+    // Inside the war: the map redraws, or opens with its screen - unless the
+    // player has left it, when the reply only keeps the state.
     if (GlobalCampBattleUI::getInstance()) GlobalCampBattleScene::updatePortList();
+    else if (w->mapLeft()) return;
     else if (auto* scenes = SceneSystem::find()) scenes->initGlobalCampBattleScene();
     ports::Campaign::get().closePanelOnClick();
 }
@@ -89,7 +92,10 @@ void onClearCenterCampBattleCD(msg::DseClearCenterCampBattleCD& pkg) {
 
 void onCenterCampBattleCampRank(msg::DseCenterCampBattleCampRank& pkg) {
     reply::endWait(reply::Wait::Framed);
-    if (auto* w = globalReplyWar()) w->setOtherCampRankList(pkg);
+    auto* w = globalReplyWar();
+    if (!w) return;
+    w->setOtherCampRankList(pkg);
+    GlobalCampBattleRankListPanel::refreshCampRankPanel(w->generalOtherCampRankList());
 }
 
 void onCenterCampBattleResult(msg::DseCenterCampBattleResult& pkg) {

@@ -59,9 +59,18 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
     auto* s = AtlanticeBattleSystem::find();
     if (!s) return;
     const int op = pkg.opcode();
-    const bool ok = pkg.ret() == 0;
-    // The open-on-reply flags of this opcode: every answer takes them, so a
-    // refused request never opens its screen on a later, unrelated answer.
+    if (pkg.ret() != 0) {
+        // The season, the season screen's operation, the room and the fleets
+        // bring their fields even with an error code (a refused room still
+        // restarts its chat, and a season that reports the room ended still
+        // ends it). The open-on-reply flags stay set for the next answer of
+        // their kind; a refused scouting forgets that it was asked for.
+        if (op == 1 || op == 2 || op == 4 || op == 7) s->SetPkgData(pkg);
+        if (op == 20) s->IsZhenCha = false;
+        AtlanticeBattleSystem::ErrorMsgShow(pkg.ret());
+        return;
+    }
+    // The open-on-reply flags of this opcode, taken by its successful answer.
     auto take = [](bool& flag) { return std::exchange(flag, false); };
     bool openPanel = false, openFleet = false, openAllFleets = false, openReports = false, openDiplomacy = false,
          openAwards = false, scouting = false;
@@ -77,11 +86,6 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
         case 105: openAwards = take(s->IsOpenAwardPanel); break;
         default: break;
     }
-    if (!ok) {
-        if (op == 26) s->UserJiceType = 0;
-        AtlanticeBattleSystem::ErrorMsgShow(pkg.ret());
-        return;
-    }
     // The automatic-fight screen closes before the fleets it shows are replaced.
     if (op == 40) AtlanticeAutoFightPanel::close();
     s->SetPkgData(pkg);
@@ -89,6 +93,9 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
         case 1:
             if (openPanel) AtlanticePanel::open();
             else AtlanticePanel::update();
+            // A room that ended while the season screen was shut shows its
+            // end now that the season screen is up.
+            s->ShowRoomOver();
             break;
         case 2: AtlanticePanel::update(); break;
         case 4:
@@ -159,9 +166,14 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
             s->Finish = true;
             s->CloseAll();
             break;
+        case 27:
+        case 28: AtlanticeChatPanel::update(); break;  // the room's new lines
         case 31: AtlanticeRankPanel::open(); break;
         case 33: AtlanticePersonInfoPanel::open(1); break;
-        case 34: AtlanticeJiCePanel::UpdatePanelByType(); break;
+        case 34:
+            AtlanticeJiCePanel::UpdatePanelByType();
+            AtlanticeJiCePanel::WindWords(pkg.planlist());
+            break;
         case 35: AtlanticePortInFoPanel::wind(); break;
         case 38: AtlanticePanel::update(); break;
         case 39:

@@ -264,15 +264,7 @@ void AtlanticeBattleUI::updateChat() {
         std::string line;
         if (e.ChatType == 1) {
             hudSetText(chat, "txt_title" + n, scenekit::text("panel_newchat_comment_1"));
-            for (const auto& word : e.content) {
-                int slot = 0;
-                try {
-                    slot = std::stoi(word);
-                } catch (...) {
-                }
-                auto it = slot > 0 ? e.pkgParam.find(slot) : e.pkgParam.end();
-                line += it != e.pkgParam.end() && !it->second.empty() ? it->second : word;
-            }
+            line = AtlanticeBattleSystem::broadcastText(e);
         } else {
             hudSetText(chat, "txt_title" + n, scenekit::text("panel_AtlanticeBattleUI_com_1"));
             line = e.name + "\xEF\xBC\x9A" + e.message;

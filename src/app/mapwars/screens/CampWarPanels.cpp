@@ -39,6 +39,13 @@ void drawRankRows(LayoutNode* r, int tab, const std::vector<msg::CampData>& camp
     }
 }
 
+void drawRankTime(LayoutNode* r, const std::string& text_, long long left) {
+    const std::string line = left < 0 ? text("panel_campBattle_rank_noWar")
+                             : left == 0 ? text("panel_campBattle_rank_running")
+                                         : text("panel_campBattle_rank_startIn", {text_});
+    label(r, "txt_time", line);
+}
+
 void labelRanking(LayoutNode* r) {
     label(r, "txt_title", text("ui_mainWorld_rank"));
     label(r, "btn_tab1/txt_name", text("panel_campBattle_rank_tab1"));
@@ -129,12 +136,7 @@ std::shared_ptr<CampBattleRankListPanel> CampBattleRankListPanel::open(int tab) 
 }
 
 void CampBattleRankListPanel::updateTime(const std::string& text_, long long left) {
-    auto p = panel();
-    if (!p) return;
-    const std::string line = left < 0 ? text("panel_campBattle_rank_noWar")
-                             : left == 0 ? text("panel_campBattle_rank_running")
-                                         : text("panel_campBattle_rank_startIn", {text_});
-    label(p->layout.get(), "txt_time", line);
+    if (auto p = panel()) warpanels::drawRankTime(p->layout.get(), text_, left);
 }
 
 void CampBattleRankListPanel::addItemToList(const msg::DseRankList& pkg) {

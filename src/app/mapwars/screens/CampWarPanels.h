@@ -25,6 +25,8 @@ namespace warpanels {
 void drawRankRows(LayoutNode* r, int tab, const std::vector<msg::CampData>& camps, const std::vector<msg::RankPlayer>& players,
                   std::size_t rows);
 // The reports on rows "row_1".., with "txt_empty" for an empty list.
+// The ranking's "txt_time" line: the war's start, running, or no war.
+void drawRankTime(LayoutNode* r, const std::string& text, long long left);
 void drawReportRows(LayoutNode* r, const std::vector<campwar::Report>& list, std::size_t rows);
 // The defeat notice, the result of a fought battle and the end-of-war summary.
 void fillDeadMsg(LayoutNode* r, int lost, const std::string& opponent);

@@ -86,6 +86,11 @@ std::shared_ptr<GlobalCampBattleRankListPanel> GlobalCampBattleRankListPanel::op
     });
     if (!p) return p;
     warui::label(p->layout.get(), "txt_time", "");
+    if (fresh) {
+        // The camps of the player's centre, as the server ranks them now.
+        const int centre = GlobalCampBattleSystem::find() ? static_cast<int>(GlobalCampBattleSystem::find()->getCenterId()) : 0;
+        scenekit::send([centre](SocketSender& s) { s.globalCampBattleCampRank(centre); });
+    }
     if (fresh)
         warui::onTap(p->layout.get(), "btn_tg/btn", [] {
             const bool on = GlobalCampBattleSystem::find() && GlobalCampBattleSystem::find()->getTrusee();
@@ -111,9 +116,20 @@ void GlobalCampBattleRankListPanel::updateRankList(const msg::DseRankList& pkg) 
     p->redraw();
 }
 
+void GlobalCampBattleRankListPanel::refreshCampRankPanel(std::vector<msg::CampData> camps) {
+    auto p = panel();
+    if (!p) return;
+    p->centreCamps = std::move(camps);
+    p->redraw();
+}
+
+void GlobalCampBattleRankListPanel::updateTime(const std::string& text, long long left) {
+    if (auto p = panel()) warpanels::drawRankTime(p->layout.get(), text, left);
+}
+
 void GlobalCampBattleRankListPanel::redraw() {
     auto* w = GlobalCampBattleSystem::find();
-    const auto camps = w ? w->generalCampRankList() : std::vector<msg::CampData>{};
+    const auto camps = centreCamps ? *centreCamps : w ? w->generalCampRankList() : std::vector<msg::CampData>{};
     warpanels::drawRankRows(layout.get(), tab, camps, players, CampBattleRankListPanel::kRows);
 }
 

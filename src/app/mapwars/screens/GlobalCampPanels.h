@@ -6,6 +6,7 @@
 // result and the summary are the camp war's, on its layouts.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,11 +68,16 @@ public:
     static void updateRankList(const msg::DseRankList& pkg);
     // The trustee switch shows the war's trustee mode; a press asks the server to turn it over.
     static void refreshTG();
+    // The camps of the centre the panel asked for, in ranking order.
+    static void refreshCampRankPanel(std::vector<msg::CampData> camps);
+    // The countdown to the war outside it: -1 no war today or already over, 0 running.
+    static void updateTime(const std::string& text, long long left);
 
     void redraw();
 
     int tab = 1;
     std::vector<msg::RankPlayer> players;
+    std::optional<std::vector<msg::CampData>> centreCamps;  // none yet: the player's own war
 };
 
 }  // namespace kh

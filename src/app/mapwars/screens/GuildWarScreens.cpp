@@ -1,11 +1,14 @@
 #include "app/mapwars/screens/GuildWarScreens.h"
 
+#include <utility>
+
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/Config.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/GuildBattleTables.h"
 #include "app/models/GuildOptData.h"
+#include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/kit/AlertFrame.h"
 #include "app/kit/GlobalSystem.h"
@@ -15,8 +18,13 @@
 #include "app/mapwars/PortModels.h"
 #include "app/mapwars/screens/CampWarPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
+#include "engine/CompositeActions.h"
 #include "engine/Director.h"
+#include "engine/EaseActions.h"
 #include "engine/Engine.h"
+#include "engine/InstantActions.h"
+#include "engine/IntervalActions.h"
+#include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 
 namespace kh {
@@ -42,13 +50,12 @@ float guildScreenHeight() {
     return e ? e->director().getVisibleSize().height : 640.f;
 }
 
-// What an island's plate says of its holder: nobody, an enemy guild by name,
-// or the own guild with its players still standing of those counted.
-std::string holderText(const GuildIsland& island, const std::string& ownGuild) {
-    const msg::GuildPVPData* h = island.id() == GuildBattlePortOptData::kUnheldIsland ? nullptr : island.holder();
-    if (h == nullptr) return {};
-    if (h->guildid() != ownGuild) return h->guildname();
-    return h->guildname() + "(" + std::to_string(h->playernum() - h->deadnum()) + "/" + std::to_string(h->playernum()) + ")";
+std::shared_ptr<engine::Sprite> warArt(const std::string& name) { return scenekit::image(islandArtPath() + name + ".png"); }
+std::string guildArtPath() { return Config::instance().RES_GUILDBATTLE_PATH; }
+std::shared_ptr<engine::Sprite> guildArt(const std::string& name) { return scenekit::image(guildArtPath() + name + ".png"); }
+std::vector<std::string> guildMapAtlases() {
+    return {scenekit::uiPath() + "panel_guildJoin/panel_guildJoin", guildArtPath() + "guildBattle", islandArtPath() + "campBattleSceneLite",
+            islandArtPath() + "campBattleScene_global"};
 }
 
 }  // namespace
@@ -57,7 +64,7 @@ std::string holderText(const GuildIsland& island, const std::string& ownGuild) {
 
 GuildBattleScene::GuildBattleScene() {
     liveGuildScene = this;
-    GuiManager::addResource({islandArtPath() + "campBattleScene_global"});
+    GuiManager::addResource(guildMapAtlases());
     rightLimit_ = GlobalSystem::getLeftAndRight().second;
     container = engine::Node::create();
     container->setName("GuildBattleScene");
@@ -67,6 +74,7 @@ GuildBattleScene::GuildBattleScene() {
     bg_->setName("bg");
     container->addChild(bg_);
     redraw();
+    // The first frame centres the map on the player's island.
     if (auto* w = guildScreenWar()) w->needPosition = true;
 }
 
@@ -79,7 +87,7 @@ GuildBattleScene* GuildBattleScene::panel() { return liveGuildScene; }
 void GuildBattleScene::clear() {
     if (liveGuildScene == this) liveGuildScene = nullptr;
     islands_.clear();
-    GuiManager::removeResourceCache({islandArtPath() + "campBattleScene_global"});
+    GuiManager::removeResourceCache(guildMapAtlases());
     SceneObject::clear();
 }
 
@@ -116,49 +124,140 @@ void GuildBattleScene::redraw() {
             n.node = engine::Node::create();
             n.node->setName("island_" + std::to_string(island.id()));
             container->addChild(n.node);
-            n.name = scenekit::label("", 20, {255, 255, 255}, {240, 30}, engine::TextHAlign::Center, 2);
-            n.name->setName("name");
-            n.node->addChild(n.name);
-            n.holder = scenekit::label("", 18, {0, 198, 255}, {300, 30}, engine::TextHAlign::Center, 2);
-            n.holder->setName("holder");
-            n.holder->setPosition(0, -30);
-            n.node->addChild(n.holder);
-            n.action = scenekit::label("", 18, {255, 210, 0}, {200, 30}, engine::TextHAlign::Center, 2);
-            n.action->setName("action");
-            n.action->setPosition(0, 32);
-            n.node->addChild(n.action);
         }
         n.node->setPosition(static_cast<float>(island.baseData.x), static_cast<float>(-island.baseData.y));
-        scenekit::setLabelText(*n.name, island.baseData.name.empty() ? std::to_string(island.id()) : island.baseData.name);
-        scenekit::setLabelText(*n.holder, holderText(island, own));
+        if (!n.icon) {
+            n.icon = guildArt("guildBattle_island_" + std::to_string(island.id()));
+            n.icon->setName("icon");
+            n.node->addChild(n.icon);
+        }
         const msg::GuildPVPData* h = island.holder();
-        if (h && !own.empty() && h->guildid() == own && island.id() != GuildBattlePortOptData::kUnheldIsland) {
-            if (!ownNames.empty()) ownNames += ", ";
-            ownNames += island.baseData.name.empty() ? std::to_string(island.id()) : island.baseData.name;
+        if (h && island.id() != GuildBattlePortOptData::kUnheldIsland) {
+            drawPlate(n, island, own);
+            if (!own.empty() && h->guildid() == own) ownNames += (island.baseData.name.empty() ? std::to_string(island.id()) : island.baseData.name) + " ";
         }
-        const auto opt = island.id() == GuildBattlePortOptData::kUnheldIsland
-                             ? std::nullopt
-                             : models->checkCanOpt(island, w->getCurrentPortId(), own);
-        scenekit::setLabelText(*n.action, !opt ? std::string()
-                                               : scenekit::text(*opt == portwar::OPT_ATK ? "ui_campBattle_opt_atk_name"
-                                                                                         : "ui_campBattle_opt_mov_name"));
-        if (n.capture) n.capture->removeFromParent();
-        n.capture.reset();
         if (island.isChange) {
-            n.capture = scenekit::label(scenekit::text("panel_guildBattle_taken"), 18, {255, 39, 41}, {200, 30});
-            n.capture->setName("capture");
-            n.capture->setPosition(0, 60);
-            n.node->addChild(n.capture);
+            // The capture effect plays once over the island.
+            auto capture = warArt("campBattle_capture");
+            capture->setName("capture");
+            capture->setPosition(0, 50);
+            n.node->addChild(capture, 10);
+            capture->runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::RemoveSelf::create()}));
+            n.capture = capture;
         }
-        if (n.myPoint) n.myPoint->removeFromParent();
-        n.myPoint.reset();
-        if (island.id() == w->getCurrentPortId()) {
-            n.myPoint = scenekit::image(islandArtPath() + "zhenyingguangquan.png");
-            n.myPoint->setName("myPoint");
-            n.node->addChild(n.myPoint, -1000);
-        }
+        drawMarker(n, models->checkCanOpt(island, w->getCurrentPortId(), own));
+        // An island open to attack names its holder in red.
+        if (n.opt && *n.opt == portwar::OPT_ATK && n.colorNode)
+            warui::colour(n.colorNode.get(), "guildname", {244, 43, 11});
     }
     w->setOwnIsland(ownNames);
+    drawPlayerMarker(w->getCurrentPortId());
+}
+
+void GuildBattleScene::drawPlate(IslandNode& n, const GuildIsland& island, const std::string& ownGuild) {
+    const msg::GuildPVPData& h = *island.holder();
+    if (!n.colorNode) {
+        n.colorNode = warui::loadLayout("panel_guildBattlePortItem");
+        if (!n.colorNode) return;
+        n.colorNode->setName("colorNode");
+        n.node->addChild(n.colorNode, 5);
+    }
+    auto* plate = n.colorNode.get();
+    if (auto* medal = dynamic_cast<engine::Sprite*>(warui::find(plate, "medal"))) {
+        auto badge = scenekit::image(scenekit::uiPath() + "panel_guildJoin/badge_" + std::to_string(h.medal()) + ".png");
+        medal->setSpriteFrame(badge->getSpriteFrame());
+        medal->setScale(0.65f);
+    }
+    const std::string counts = "(" + std::to_string(h.playernum() - h.deadnum()) + "/" + std::to_string(h.playernum()) + ")";
+    const float width = engine::Label::measure(h.guildname() + counts, scenekit::uiFont(), 18).width;
+    const bool mine = !ownGuild.empty() && h.guildid() == ownGuild;
+    warui::show(plate, "flag", mine);
+    if (mine) {
+        if (auto* flag = warui::find(plate, "flag")) flag->setPositionX(width - 95);
+        warui::label(plate, "guildname", h.guildname() + counts);
+        warui::colour(plate, "guildname", {92, 237, 47});
+        n.colorNode->setPosition((220 - width) / 2, 40);
+    } else {
+        warui::label(plate, "guildname", h.guildname());
+        warui::colour(plate, "guildname", {255, 255, 255});
+        n.colorNode->setPosition((290 - width) / 2, 40);
+    }
+}
+
+void GuildBattleScene::drawMarker(IslandNode& n, std::optional<int> opt) {
+    if (n.optTypeIcon) n.optTypeIcon->removeFromParent();
+    n.optTypeIcon.reset();
+    n.opt = opt;
+    if (!opt) return;
+    const auto iconSize = n.icon ? n.icon->getContentSize() : engine::Size{};
+    auto marker = warArt("campBattle_opt_mov");
+    marker->setName("optTypeIcon");
+    const Vec2 at{-2, iconSize.height / 2};
+    marker->setPosition(at);
+    const bool atk = *opt == portwar::OPT_ATK;
+    auto text = scenekit::label(scenekit::text(atk ? "ui_campBattle_opt_atk_name" : "ui_campBattle_opt_mov_name"), 18,
+                                atk ? Color3B{255, 39, 41} : Color3B{255, 222, 69}, {300, 35.7f}, engine::TextHAlign::Center, 3);
+    text->setName("action");
+    const auto msize = marker->getContentSize();
+    text->setPosition(msize.width / 2, msize.height + 10);
+    marker->addChild(text);
+    marker->runAction(engine::RepeatForever::create(
+        engine::Sequence::create({engine::EaseIn::create(engine::MoveTo::create(0.5f, {at.x, at.y + 30}), 0.2f),
+                                  engine::EaseOut::create(engine::MoveTo::create(0.5f, {at.x, at.y + 10}), 0.2f)})));
+    n.node->addChild(marker);
+    n.optTypeIcon = marker;
+}
+
+void GuildBattleScene::drawPlayerMarker(int current) {
+    if (currentPortLite_ == current && current != 0 && islands_.count(current) && islands_[current].myPoint) return drawBlood();
+    if (auto it = islands_.find(currentPortLite_); it != islands_.end())
+        for (auto* part : {&it->second.myPoint, &it->second.headImgBack, &it->second.headImg, &it->second.headEffect}) {
+            if (*part) (*part)->removeFromParent();
+            part->reset();
+        }
+    currentPortLite_ = 0;
+    auto it = islands_.find(current);
+    if (it == islands_.end()) {
+        scenekit::toast("港口位置为空:" + std::to_string(current));
+        return;
+    }
+    currentPortLite_ = current;
+    auto& n = it->second;
+    n.myPoint = warArt("zhenyingguangquan");
+    n.myPoint->setName("myPoint");
+    n.myPoint->setPosition(-2, 0);
+    n.node->addChild(n.myPoint, -1000);
+    const auto icon = n.icon ? n.icon->getContentSize() : engine::Size{};
+    const float iconY = n.icon ? n.icon->getPosition().y : 0.f;
+    n.headImgBack = warArt("campBattle_headImg_back");
+    n.headImgBack->setName("headImgBack");
+    n.headImgBack->setPosition(0, current == 1 ? iconY + icon.height - 5 : iconY + icon.height + 10);
+    n.node->addChild(n.headImgBack, -1000);
+    n.headImg = scenekit::image(scenekit::headPath() + "head_yuan-" + std::to_string(PlayerOptData::instance().getHead()) +
+                                scenekit::resFormat());
+    n.headImg->setName("headImg");
+    n.headImg->setScale(0.6f);
+    n.headImg->setPosition(n.headImgBack->getPosition().x - 1, n.headImgBack->getPosition().y + 10);
+    n.node->addChild(n.headImg, -999);
+    drawBlood();
+}
+
+void GuildBattleScene::processBlood() {
+    if (liveGuildScene) liveGuildScene->drawBlood();
+}
+
+void GuildBattleScene::drawBlood() {
+    auto* w = guildScreenWar();
+    auto it = islands_.find(currentPortLite_);
+    if (!w || it == islands_.end() || !it->second.headImgBack) return;
+    auto& n = it->second;
+    if (n.headEffect) n.headEffect->removeFromParent();
+    n.headEffect.reset();
+    if (w->getBloodTimes() <= 0) return;
+    n.headEffect = warArt("campBattle_bloodEffect_001");
+    n.headEffect->setName("headEffect");
+    n.headEffect->setPosition(0, n.headImgBack->getPosition().y + 25);
+    n.node->addChild(n.headEffect, -1001);
 }
 
 void GuildBattleScene::touchBegan(Vec2 p) {
@@ -212,13 +311,26 @@ GuildBattleUI::GuildBattleUI()
     });
     warui::onTap(r, "bottomRight/btn_auto/btn", [] {
         auto* w = guildScreenWar();
-        const int flag = w && w->isAutoBattle ? 0 : 1;
+        if (!w) return;
+        if (w->isAutoBattle) {
+            // Switching off hands the fleet back to the player: he confirms it first.
+            GlobalSystem::alertNormal(warui::text("panel_guildBattle_contribute_36"), [] {
+                scenekit::loadingFrame(1);
+                scenekit::send([](SocketSender& s) { s.guildBattleSetAI(0); });
+            });
+            return;
+        }
+        // Below the VIP level the request is refused without a word to the
+        // server: no loading frame may lock the screen for it.
+        if (PlayerOptData::instance().getViplevel() < kTrusteeVip)
+            return scenekit::toast(warui::text("DecGeneratePanel_txt_tips_vip_limit", {static_cast<long long>(kTrusteeVip)}));
         scenekit::loadingFrame(1);
-        scenekit::send([flag](SocketSender& s) { s.guildBattleSetAI(flag); });
+        scenekit::send([](SocketSender& s) { s.guildBattleSetAI(1); });
     });
     warui::onTap(r, "bottomRight/btn_clear/btn", [] {
         auto* w = guildScreenWar();
-        if (!w || w->getCdTime() <= 0) return;
+        if (!w) return;
+        if (w->getCdTime() <= 0) return scenekit::toast(warui::text("ui_globalCampBattle_clearCDError"));
         const auto row = GuildBattleBaseDataLib::getData();
         AlertFrame::open(warui::text("panel_guildBattle_ui_clearAsk", {static_cast<long long>(row ? row->clearCDCost : 0)}), "",
                          "", [] {
@@ -233,16 +345,36 @@ GuildBattleUI::GuildBattleUI()
     update();
 }
 
+void GuildBattleUI::clear() {
+    if (auto* w = guildScreenWar()) w->needOpen = false;
+    ModeScreen::clear();
+}
+
+void GuildBattleUI::updateCDTime(int seconds) {
+    auto* w = guildScreenWar();
+    if (!w) return;
+    if (seconds > 0) {
+        isDead_ = w->getCdType() == 2;
+        return;
+    }
+    // A defeat's cooldown that runs out tells the server the fleet is back.
+    if (std::exchange(isDead_, false) && w->getCdType() == 2)
+        scenekit::send([](SocketSender& s) { s.guildBattleClearCD(1); });
+}
+
 void GuildBattleUI::update() {
     auto* w = guildScreenWar();
     if (!w || !root_) return;
     auto* r = root_.get();
+    warui::label(r, "topRight/batteInfo/rank", warui::text("panel_guildBattle_ui_1") + std::to_string(w->getGuildRank()));
+    warui::label(r, "topRight/batteInfo/score", warui::text("panel_guildBattle_contribute_9") + std::to_string(w->getGuildScore()));
     warui::label(r, "topLeft/txt_morale", warui::text("panel_guildBattle_ui_morale", {static_cast<long long>(w->getMorale()),
                                                                                        static_cast<long long>(w->getMoraleLmt())}));
     warui::label(r, "topLeft/txt_score", warui::text("panel_guildBattle_ui_score", {static_cast<long long>(w->getScore())}));
     warui::label(r, "topLeft/txt_islands", warui::text("panel_guildBattle_ui_islands", {w->getOwnIsland()}));
-    warui::label(r, "topRight/txt_cd", w->getCdTime() > 0 ? warui::text("panel_guildBattle_ui_cd", {campwar::clockText(w->getCdTime())})
-                                                          : std::string());
+    // The cooldown names its kind: refitting after a defeat, else the plain cooldown.
+    const std::string cdTitle = warui::text(w->getCdType() == 2 ? "ui_campBattle_cdType3" : "ui_campBattle_cdTitle");
+    warui::label(r, "topRight/txt_cd", w->getCdTime() > 0 ? cdTitle + " " + campwar::clockText(w->getCdTime()) : std::string());
     long long left = 0;
     if (const auto end = w->getEndTime()) {
         const auto c = ServerClock::instance().serverWallClock();

@@ -1,9 +1,11 @@
 #pragma once
 // The island guild war's map and its head-up screen. The map draws the
-// islands of the island model: each island's name, its holder guild (with
-// the own guild's live count), the action the player can start there and a
-// capture mark on an island that changed hands; the player's marker sits on
-// the current island. Dragging pans the map as on the camp war's map; a tap
+// islands of the island model: each island's art, the plate of its holder
+// guild (badge and name; the own guild's in green with its players standing
+// of all and its flag; another guild's red where the player can attack it),
+// the action the player can start there and the capture effect on an island
+// that changed hands; the player's marker with his head and the repair
+// effect sits on the current island. Dragging pans the map as on the camp war's map; a tap
 // on a neighbouring island moves there or attacks it. The head-up screen
 // shows morale, score, the cooldown, the time left and the guild's islands,
 // and offers the repair, the trustee switch, the cooldown clear and the way
@@ -11,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/base/ModeScreen.h"
@@ -23,13 +26,19 @@
 namespace kh {
 
 class LayoutNode;
+struct GuildIsland;
 
 class GuildBattleScene : public SceneObject {
 public:
+    // An island: its art, the plate of its holder guild (badge, name, the own
+    // guild's flag; made the first time the island has a holder and kept),
+    // the move or attack marker, the capture effect and the player marker
+    // with its head and the repair effect.
     struct IslandNode {
-        engine::Node::Ptr node;
-        std::shared_ptr<engine::Label> name, holder, action;
-        engine::Node::Ptr myPoint, capture;
+        engine::Node::Ptr node, icon;
+        std::shared_ptr<LayoutNode> colorNode;
+        engine::Node::Ptr optTypeIcon, capture, myPoint, headImgBack, headImg, headEffect;
+        std::optional<int> opt;  // what a tap here starts
     };
 
     GuildBattleScene();
@@ -43,6 +52,8 @@ public:
     static void updatePortList();
     // Recentres on the player's island when the map exists (and takes the flag).
     static void goMove();
+    // The repair effect over the player's head while repair charges are left.
+    static void processBlood();
 
     void touchBegan(engine::Vec2 p);
     void touchMoved(engine::Vec2 p);
@@ -56,7 +67,12 @@ public:
 
 private:
     void redraw();
+    void drawPlate(IslandNode& n, const GuildIsland& island, const std::string& ownGuild);
+    void drawMarker(IslandNode& n, std::optional<int> opt);
+    void drawPlayerMarker(int current);
+    void drawBlood();
     campwar::MapBounds bounds() const;
+    int currentPortLite_ = 0;
 
     std::map<int, IslandNode> islands_;
     engine::Vec2 mapStartPoint_;
@@ -73,6 +89,15 @@ public:
     GuildBattleUI();
     std::string className() const override { return "GuildBattleUI"; }
     void update() override;
+    // Leaving the screen leaves the war: later state replies do not reopen it.
+    void clear() override;
+    // The cooldown's seconds left, each second it runs and once more at 0.
+    void updateCDTime(int seconds);
+
+    static constexpr int kTrusteeVip = 3;  // trustee mode needs this VIP level
+
+private:
+    bool isDead_ = false;  // a defeat's cooldown is running
 };
 
 }  // namespace kh

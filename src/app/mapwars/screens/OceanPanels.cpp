@@ -1,11 +1,14 @@
 #include "app/mapwars/screens/OceanPanels.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/base/SceneKit.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/tables/OceanBattleTables.h"
 #include "app/models/ServerClock.h"
+#include "app/kit/AlertFrame.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/kit/LayoutRowList.h"
 #include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/mapwars/screens/AtlanticeBattleScene.h"
@@ -138,6 +141,21 @@ std::string oceanPanelTitle(OceanPanel kind, int arg) {
     return oceanText(key);
 }
 
+// Uses a stratagem of the room: the fleets' speed goes to the player's
+// first running action, the others need no target.
+static void oceanUseStratagem(int kind) {
+    auto* c = oceanSys();
+    if (!c) return;
+    std::optional<int> action;
+    if (kind == 4) {
+        const auto& running = AtlanticeBattleScene::getSelfActionPortList();
+        if (running.empty()) return scenekit::toast(oceanText("panel_AtlanticeJiCePanel_noAction"));
+        action = running.front().data.actionid();
+    }
+    c->UserJiceType = kind;
+    c->UserJiCe(26, std::nullopt, kind, action);
+}
+
 std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
     auto* s = oceanSys();
     std::vector<OceanLine> out;
@@ -161,6 +179,20 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
                                      c->JiangLi(105);
                                  }
                              }}}});
+            out.push_back({oceanText("panel_AtlanticePanel_log"), {{"panel_AtlanticePanel_btn_log", [] {
+                                                                       if (auto* c = oceanSys()) c->RiZhi(22);
+                                                                   }}}});
+            // Between seasons the champions of the last one take the players' respects, once a day.
+            for (const auto& m : d.mobaidatas()) {
+                OceanLine line{oceanText("panel_AtlanticePanel_worship", {m.name()}), {}};
+                if (!d.ismobai()) {
+                    const std::string id = m.uid();
+                    line.buttons.push_back({"panel_AtlanticePanel_btn_worship", [id] {
+                                                if (auto* c = oceanSys()) c->getmobai(39, id);
+                                            }});
+                }
+                out.push_back(std::move(line));
+            }
             break;
         }
         case OceanPanel::Over:
@@ -247,12 +279,29 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
                     line.buttons.push_back({"panel_AtlanticeJiCePanel_btn_research", [type] {
                                                 if (auto* c = oceanSys()) c->YanJiu(24, type);
                                             }});
+                // The room's stratagems (kinds 1 and 2 are the map's resource buttons).
+                if (type >= 3 && type <= 6 && p.num() > 0)
+                    line.buttons.push_back({"panel_AtlanticeJiCePanel_btn_use", [type] { oceanUseStratagem(type); }});
                 out.push_back(std::move(line));
             }
+            // A stratagem box opened by the server, which knows how many the player holds.
+            out.push_back({oceanText("panel_AtlanticeJiCePanel_box"), {{"panel_AtlanticeJiCePanel_btn_box", [] {
+                                                                          if (auto* c = oceanSys()) c->JiCeBox(34, 1);
+                                                                      }}}});
             break;
         }
         case OceanPanel::WaiJiao:
             for (const auto& a : d.playersally()) out.push_back({a.name(), {}});
+            for (const auto& r : d.responselist()) {
+                if (r.cancel()) continue;
+                const int serial = r.serialid();
+                out.push_back({oceanText("panel_AtlanticeWaiJiaoPanel_alliance", {r.uid()}),
+                               {{"panel_AtlanticeWaiJiaoPanel_btn_cancel", [serial] {
+                                     GlobalSystem::alertNormal(oceanText("panel_AtlanticeWaiJiaoPanel_cancelAsk"), [serial] {
+                                         if (auto* c = oceanSys()) c->CancelTongMeng(17, serial);
+                                     });
+                                 }}}});
+            }
             for (const auto& r : d.requestlist()) {
                 const int serial = r.serialid();
                 out.push_back({oceanText("panel_AtlanticeWaiJiaoPanel_request", {r.uid()}),
@@ -282,14 +331,31 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
             break;
         case OceanPanel::PersonInfo:
             out.push_back({oceanText("panel_AtlanticeRankPanel_line", {d.mydata().rank(), d.mydata().name(), d.mydata().score()}), {}});
+            // Giving up the room ends it for the player: he is asked first.
+            out.push_back({oceanText("panel_AtlanticePersonInfoPanel_surrender"),
+                           {{"panel_AtlanticePersonInfoPanel_btn_surrender", [] {
+                                 GlobalSystem::alertNormal(oceanText("panel_AtlanticePersonInfoPanel_surrenderAsk"), [] {
+                                     if (auto* c = oceanSys()) c->touxiang(30);
+                                 });
+                             }}}});
             break;
         case OceanPanel::Action:
             for (const auto& a : AtlanticeBattleScene::getSelfActionPortList())
                 out.push_back({oceanPortName(a.protid) + "  " + sea::clockText(a.data.starttime() + a.data.duration() - oceanNow()), {}});
             break;
         case OceanPanel::Chat:
+            out.push_back({oceanText("panel_AtlanticeChatPanel_write"), {{"panel_AtlanticeChatPanel_btn_write", [] {
+                                                                              AlertFrame::open(oceanText("panel_AtlanticeChatPanel_write"), "", "", [] {
+                                                                                  const auto said = AlertFrame::getEditContent();
+                                                                                  if (auto* c = oceanSys(); c && said && !said->empty())
+                                                                                      c->chat(29, *said);
+                                                                              }, nullptr, "", 0, oceanText("panel_AtlanticeChatPanel_hint"), 60);
+                                                                          }}}});
+            // Newest first; a broadcast shows whole after its mark.
             for (const auto& e : s->getworldChatList())
-                out.push_back({e.ChatType == 2 ? e.name + "\xEF\xBC\x9A" + e.message : oceanText("panel_newchat_comment_1"), {}});
+                out.push_back({e.ChatType == 2 ? e.name + "\xEF\xBC\x9A" + e.message
+                                               : oceanText("panel_newchat_comment_1") + " " + AtlanticeBattleSystem::broadcastText(e),
+                               {}});
             break;
         case OceanPanel::Award:
             for (const auto& st : d.stagerewarddata()) {
@@ -444,6 +510,17 @@ void AtlanticePortInFoPanel::wind() {
     }
     reply::toast(port->autoupgradebuild() != 0 ? "panel_AtlanticePortInFoPanel_wind_1" : "panel_AtlanticePortInFoPanel_wind_2");
     p->redraw();
+}
+
+template <>
+void AtlanticeJiCePanel::WindWords(const google::protobuf::RepeatedPtrField<msg::NOceanBattlePlan>& got) {
+    std::string list;
+    for (const auto& p : got) {
+        auto row = oceanBattleJiCeDataLib::getDataById(p.plantype());
+        if (!list.empty()) list += ", ";
+        list += oceanText("panel_AtlanticeJiCePanel_line", {row ? oceanText(row->name) : std::to_string(p.plantype()), p.num()});
+    }
+    reply::toast(list.empty() ? "panel_AtlanticeJiCePanel_wind_box_none" : "panel_AtlanticeJiCePanel_wind_box", {list});
 }
 
 void oceanscreens::tickMapPanels() {

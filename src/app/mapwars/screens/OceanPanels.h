@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include <mapwar.pb.h>
+
 #include "app/base/ReplyScreen.h"
 #include "app/kit/List.h"
 
@@ -55,6 +57,8 @@ public:
     static void tick();
     // The port information's answer to a changed automatic upgrade: a toast and a redraw.
     static void wind();
+    // The stratagem boxes' answer: one toast naming what they gave.
+    static void WindWords(const google::protobuf::RepeatedPtrField<msg::NOceanBattlePlan>& got);
     void redraw();
     std::string panelName() const override { return oceanPanelName(Kind); }
     int arg = 0;
@@ -89,6 +93,8 @@ using AtlanticeJunGangPanel = AtlanticeListPanel<OceanPanel::JunGang>;
 using AtlanticePortInFoPanel = AtlanticeListPanel<OceanPanel::PortInFo>;
 template <>
 void AtlanticePortInFoPanel::wind();
+template <>
+void AtlanticeJiCePanel::WindWords(const google::protobuf::RepeatedPtrField<msg::NOceanBattlePlan>& got);
 
 namespace oceanscreens {
 // The one-second step of the panels with countdowns: those over the map

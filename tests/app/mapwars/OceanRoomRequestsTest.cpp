@@ -1,0 +1,163 @@
+// The ocean battle's requests that the room's screens send, pressed on
+// their lines and answered by the devserver's room through the production
+// replies: the journal, worship, the stratagem boxes and the room's
+// stratagems, the end of an alliance and giving up the room.
+
+#include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
+
+#include "OceanWorld.h"
+#include "app/kit/AlertFrame.h"
+#include "engine/EditBox.h"
+#include "app/shell/core/Alerts.h"
+#include "app/tables/OceanBattleTables.h"
+
+namespace kh::test {
+namespace {
+
+constexpr long long kRequestsNow = 1780000000;
+
+struct RoomWorld : OceanWorld {
+    RoomWorld() {
+        clockAt(kRequestsNow);
+        answer("opcode: 4", kRequestsNow);
+        clearSent();
+    }
+    // The devserver answers the request the client sent last.
+    void answerSent() {
+        std::string text;
+        google::protobuf::TextFormat::PrintToString(lastRequest(), &text);
+        answer(text, kRequestsNow);
+    }
+    template <class Panel>
+    bool pressLine(const std::string& start, std::size_t button) {
+        auto p = Panel::panel();
+        if (!p) return false;
+        for (std::size_t i = 0; i < p->lines.size(); ++i)
+            if (p->lines[i].text.rfind(start, 0) == 0) return p->press(i + 1, button);
+        return false;
+    }
+    template <class Panel>
+    bool hasLine(const std::string& start) {
+        auto p = Panel::panel();
+        if (!p) return false;
+        for (const auto& l : p->lines)
+            if (l.text.rfind(start, 0) == 0) return true;
+        return false;
+    }
+};
+
+// The season screen asks for the room's journal, whose answer opens it, and
+// pays respects to the champions while they may still take them.
+TEST(OceanRoomRequests, TheSeasonScreenAsksForTheJournalAndWorships) {
+    RoomWorld w;
+    ASSERT_NE(AtlanticePanel::open(), nullptr);
+    w.deliverText("opcode: 38 mobaidatas { uid: '2000000007' name: 'Vance' }");
+    ASSERT_TRUE(w.pressLine<AtlanticePanel>("The journal of your room", 1));
+    ASSERT_EQ(w.lastRequest().opcode(), 22);
+    w.answerSent();
+    EXPECT_TRUE(AtlanticeRiZhiPanel::isOpen());
+
+    w.newToasts();
+    ASSERT_TRUE(w.pressLine<AtlanticePanel>("Champion Vance", 1));
+    ASSERT_EQ(w.lastRequest().opcode(), 39);
+    EXPECT_EQ(w.lastRequest().mobaiid(), "2000000007");
+    w.answerSent();
+    EXPECT_EQ(w.newToasts(), std::vector<std::string>{"You paid your respects."});
+    EXPECT_FALSE(w.pressLine<AtlanticePanel>("Champion Vance", 1)) << "respects are paid once";
+}
+
+// The stratagem screen opens the boxes it holds and uses the room's
+// stratagems; the fleets' speed needs a fleet under way.
+TEST(OceanRoomRequests, TheStratagemScreenOpensBoxesAndUsesTheRoomsStratagems) {
+    RoomWorld w;
+    w.deliverText("opcode: 23 plans { plantype: 3 num: 1 } plans { plantype: 4 num: 1 }");
+    ASSERT_TRUE(AtlanticeJiCePanel::isOpen());
+    ASSERT_TRUE(w.pressLine<AtlanticeJiCePanel>("A stratagem box", 1));
+    EXPECT_EQ(w.lastRequest().opcode(), 34);
+    EXPECT_EQ(w.lastRequest().useplanboxcount(), 1);
+
+    struct Case {
+        int kind;
+        int sent;
+    } cases[] = {{3, 1}, {4, 0}};
+    for (const auto& c : cases) {
+        w.clearSent();
+        w.newToasts();
+        auto row = oceanBattleJiCeDataLib::getDataById(c.kind);
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(w.pressLine<AtlanticeJiCePanel>(w.text(row->name) + " x1", 2)) << c.kind;
+        EXPECT_EQ(w.sentCount("DceOceanBattle"), c.sent) << c.kind;
+        if (c.sent) {
+            EXPECT_EQ(w.lastRequest().opcode(), 26);
+            EXPECT_EQ(w.lastRequest().plantype(), c.kind);
+            EXPECT_FALSE(w.lastRequest().has_dstport());
+            EXPECT_EQ(w.ocean().UserJiceType, c.kind);
+        } else {
+            EXPECT_EQ(w.newToasts(), std::vector<std::string>{"No fleet of yours is under way."});
+        }
+    }
+}
+
+// An alliance ends after the player confirms it; the room is given up the
+// same way, and its end takes the player home.
+TEST(OceanRoomRequests, AnAllianceAndTheRoomEndOnlyAfterAConfirmation) {
+    RoomWorld w;
+    w.ocean().WaiJiao();
+    w.deliverText("opcode: 18 responselist { serialid: 41 uid: 'Ortega' }");
+    ASSERT_TRUE(AtlanticeWaiJiaoPanel::isOpen());
+    w.clearSent();
+    auto& alerts = Alerts::instance();
+    ASSERT_TRUE(w.pressLine<AtlanticeWaiJiaoPanel>("Allied with Ortega", 1));
+    ASSERT_TRUE(alerts.dialogOpen());
+    EXPECT_EQ(alerts.openRequest()->text, "End this alliance?");
+    EXPECT_EQ(w.sentCount("DceOceanBattle"), 0);
+    alerts.pressOk();
+    ASSERT_EQ(w.lastRequest().opcode(), 17);
+    EXPECT_EQ(w.lastRequest().serialid(), 41);
+
+    w.clearSent();
+    w.deliverText("opcode: 33 mydata { rank: 2 name: 'Commander' }");
+    ASSERT_TRUE(AtlanticePersonInfoPanel::isOpen());
+    ASSERT_TRUE(w.pressLine<AtlanticePersonInfoPanel>("Give up the room", 1));
+    ASSERT_TRUE(alerts.dialogOpen());
+    EXPECT_EQ(w.sentCount("DceOceanBattle"), 0);
+    alerts.pressOk();
+    ASSERT_EQ(w.lastRequest().opcode(), 30);
+    w.answerSent();
+    EXPECT_FALSE(AtlanticePersonInfoPanel::isOpen()) << "the room's screens close with its end";
+    EXPECT_EQ(w.ocean().data().roomendemssage().name(), "Commander");
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The room's chat screen: the player writes a line, the room's answer adds
+// it at once, and a broadcast shows its text after its mark.
+TEST(OceanRoomRequests, TheChatScreenWritesToTheRoomAndShowsItsNewLines) {
+    RoomWorld w;
+    ASSERT_NE(AtlanticeChatPanel::open(), nullptr);
+    ASSERT_TRUE(w.pressLine<AtlanticeChatPanel>("Write to the room", 1));
+    auto dialog = AlertFrame::current();
+    ASSERT_NE(dialog, nullptr);
+    auto* box = dialog->editBox();
+    ASSERT_NE(box, nullptr);
+    box->openKeyboard();
+    box->setText("Hold the line");
+    box->closeKeyboard();
+    dialog->pressOk();
+    ASSERT_EQ(w.lastRequest().chat(), "Hold the line");
+    w.answerSent();
+    EXPECT_TRUE(w.hasLine<AtlanticeChatPanel>("Commander\xEF\xBC\x9AHold the line")) << "the room's push redraws the chat";
+    w.deliverText("opcode: 27 broadcast { broadcasttype: 111 param1: '1' createtime: 2000000000 }");
+    auto p = AtlanticeChatPanel::panel();
+    ASSERT_NE(p, nullptr);
+    ASSERT_GE(p->lines.size(), 2u);
+    EXPECT_EQ(p->lines[1].text.rfind("[Notice] ", 0), 0u) << "the newest line first: " << p->lines[1].text;
+}
+
+}  // namespace
+}  // namespace kh::test
