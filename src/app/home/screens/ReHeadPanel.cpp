@@ -13,6 +13,9 @@ std::shared_ptr<ReHeadPanel> ReHeadPanel::open() {
     auto p = buildWithConfirm(kLayout);
     if (!p || !fresh) return p;
     screen::onTap(p->layout.get(), "btn_close", [] { close(); });
+    // OK stands once a portrait is chosen.
+    for (const char* name : {"btn_ok", "btn_ok_txt"})
+        if (auto n = p->layout->getChild(name)) n->setVisible(false);
     p->chosen = 0;
     p->portraits.clear();
     // The four portraits of the player's camp, side by side under "heads".
@@ -38,6 +41,8 @@ std::shared_ptr<ReHeadPanel> ReHeadPanel::open() {
 
 void ReHeadPanel::choose(int portrait) {
     chosen = portrait;
+    for (const char* name : {"btn_ok", "btn_ok_txt"})
+        if (auto n = layout->getChild(name)) n->setVisible(true);
     // The chosen portrait stands out.
     if (engine::Node* heads = layout->getNode("heads"))
         for (int id : portraits)
@@ -45,8 +50,10 @@ void ReHeadPanel::choose(int portrait) {
 }
 
 void ReHeadPanel::confirm() {
+    // Without a portrait chosen nothing is sent: the player is told what is missing.
+    if (chosen == 0) return scenekit::toast(screen::text("panel_rehead_desc"));
     auto* sender = SocketSender::find();
-    if (chosen == 0 || sender == nullptr) return;
+    if (sender == nullptr) return;
     LoadingFrame::instance().LoadingFrame_NoImg_Show();
     sender->DceChangeRole(chosen);
 }

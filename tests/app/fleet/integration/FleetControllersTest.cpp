@@ -337,6 +337,21 @@ TEST(FleetScreen, FreePartHintsAndUpgradeReadiness) {
     EXPECT_FALSE(MarineSystem::checkIfCanTransform(*ship));
 }
 
+// A placed ship's cell on the fleet screen carries the red dot while the
+// ship has something to do: here, a level to rise (the player is at 30).
+TEST(FleetScreen, APlacedShipsCellShowsItsDotWhileItCanRise) {
+    for (const auto& [level, dot] : {std::pair{30, false}, std::pair{5, true}}) {
+        FleetWorld w;
+        partsFleet(w, 10);
+        w.deliverText("DseShipList", "shiplist { id: 's-1' shipid: 110100 level: " + std::to_string(level) + " }");
+        auto p = MarinePanel::open();
+        ASSERT_NE(p, nullptr);
+        auto* flag = FleetWorld::find(*p, "positions/pos_1/flag");
+        ASSERT_NE(flag, nullptr);
+        EXPECT_EQ(flag->isVisible(), dot) << "ship level " << level;
+    }
+}
+
 // Remould readiness. 110100 is a grade-S ship whose remoulded form 110101 is
 // in the table; it takes two blueprints 1101 and 1000 gold. 110111 is the
 // last form of its line.

@@ -162,12 +162,12 @@ TEST_F(PlayerScreens, ThePortraitChangeOffersTheCampsPortraitsAndSendsTheChosenO
         const engine::Rect r = n->getCascadeBoundingBox();
         return engine::Vec2{r.getMidX(), r.getMidY()};
     };
-    tap(centre(p->layout->getChild("btn_ok").get()));
-    EXPECT_TRUE(sent().empty()) << "nothing goes out before a portrait is chosen";
+    EXPECT_FALSE(p->layout->getChild("btn_ok")->isVisible()) << "OK stands once a portrait is chosen";
     engine::Node* head = p->layout->getNode("heads")->getChildByName("head_203");
     ASSERT_NE(head, nullptr);
     tap(centre(head));
     EXPECT_EQ(p->chosen, 203);
+    EXPECT_TRUE(p->layout->getChild("btn_ok")->isVisible());
     tap(centre(p->layout->getChild("btn_ok").get()));
     EXPECT_EQ(sent(), std::vector<std::string>{"DceChangeRole"});
     tap(centre(p->layout->getChild("btn_close").get()));
