@@ -57,8 +57,11 @@ TEST(InvitationE2e, TheProfileOpensTheCodeScreenAndACodeIsBoundOnce) {
     for (const auto& r : json::parse(got->body))
         if (r.value("path", "") == "active/invitation/bind") bind = r;
     ASSERT_FALSE(bind.is_null()) << got->body;
-    EXPECT_TRUE(bind["query"].empty()) << "the code and the uid travel in the body";
-    EXPECT_EQ(bind.value("form", json::array()), json({"uid", "region", "code"}));
+    // No secret among them: the uid, the region and the code stand in the address.
+    std::vector<std::string> keys;
+    for (const auto& pair : bind["query"]) keys.push_back(pair[0].get<std::string>());
+    EXPECT_EQ(keys, (std::vector<std::string>{"uid", "region", "code"})) << bind.dump();
+    EXPECT_FALSE(bind.contains("form")) << bind.dump();
 
     // A player binds one code: the next is refused with both texts.
     ASSERT_TRUE(bindCode(w, "OTHER9"));

@@ -71,7 +71,7 @@ TEST(LoginE2e, AFreshDeviceLogsInAsAVisitorAndReachesTheHomePort) {
     LoginSystem::instance().LoginRequest();  // the login button
     ASSERT_TRUE(w.runUntil([] { return LoginSystem::instance().handedOver(); }, 10)) << json(Alerts::instance().toasts()).dump();
     EXPECT_EQ(IODefines::instance().uid, "30001");
-    EXPECT_EQ(IODefines::instance().region, "2");
+    EXPECT_EQ(IODefines::instance().region, "2") << "a first login keeps the server it asked with";
     EXPECT_FALSE(run.stored(LoginSystem::OPENID_VISITOR).empty());
     EXPECT_TRUE(LoginSystem::instance().checkVisitor());
     EXPECT_EQ(LoginSystem::instance().recentServers().front().id, "2");
@@ -107,10 +107,12 @@ TEST(LoginE2e, AFreshDeviceLogsInAsAVisitorAndReachesTheHomePort) {
         10));
     EXPECT_EQ(paths, (std::vector<std::string>{"region/get", "login", "region/find"}));
     EXPECT_TRUE(w.runUntil([] { return LoginSystem::instance().serveList.size() == 2; }, 10));
-    // The pairs travel as a form body; the address carries none of them.
-    EXPECT_TRUE(requests[1]["query"].empty()) << requests[1].dump();
-    EXPECT_EQ(requests[1].value("form", json::array()),
-              json({"region", "uniqueCode", "deviceType", "channel", "origin"}));
+    // The first login carries no secret: its pairs stand in the address, in order.
+    std::vector<std::string> keys;
+    for (const auto& pair : requests[1]["query"]) keys.push_back(pair[0].get<std::string>());
+    EXPECT_EQ(keys, (std::vector<std::string>{"region", "uniqueCode", "deviceType", "channel", "origin"}))
+        << requests[1].dump();
+    EXPECT_FALSE(requests[1].contains("form")) << requests[1].dump();
 }
 
 TEST(LoginE2e, ThePlayerPressesStartOnTheLoginScreenAndReachesTheHomePort) {
@@ -173,10 +175,13 @@ TEST(LoginE2e, AStoreChannelLogsInWithItsSdkResultThroughTheAccountService) {
     for (const auto& r : requests)
         if (r["path"] == "platform/common/login") login = r;
     ASSERT_FALSE(login.is_null()) << requests.dump();
-    // The channel's token goes in the form body, never in the address.
-    EXPECT_TRUE(login["query"].empty()) << login.dump();
-    EXPECT_EQ(login.value("form", json::array()),
-              json({"channel", "region", "deviceType", "token", "pf_openid", "origin", "uniqueCode"}));
+    // The channel's token goes in the form body, never in the address; the
+    // other pairs stand in the address in their order.
+    std::vector<std::string> keys;
+    for (const auto& pair : login["query"]) keys.push_back(pair[0].get<std::string>());
+    EXPECT_EQ(keys, (std::vector<std::string>{"channel", "region", "deviceType", "pf_openid", "origin", "uniqueCode"}))
+        << login.dump();
+    EXPECT_EQ(login.value("form", json::array()), json({"token"}));
 }
 
 TEST(LoginE2e, EachRefusedLoginShowsItsText) {
@@ -198,6 +203,7 @@ TEST(LoginE2e, EachRefusedLoginShowsItsText) {
         {{{"code", 16}}, texts.lang("login_txt_web_error_16")},
         {{{"case", "notjson"}}, texts.lang("login_txt_error_3")},
         {{{"case", "empty"}}, texts.lang("login_txt_error_3")},
+        {{{"case", "status"}, {"status", 502}}, texts.lang("login_txt_error", {std::string("502")})},
     };
     for (const auto& c : cases) {
         json choice = c.choice;

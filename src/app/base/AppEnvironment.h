@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/shell/core/Config.h"
 #include "app/shell/core/GameTimer.h"
@@ -80,12 +81,15 @@ public:
     // Calls fn once, delay seconds from now, on the scheduler.
     void after(double delay, std::function<void()> fn);
 
-    // Posts the pairs of url's query as a form body to url's address without
-    // them: the web services' ids, tokens and passwords never stand in an
-    // address, which proxies and servers write to their access logs. Without
-    // a form client the call fails as a transport failure (-1); the pairs
-    // never fall back into the address.
+    // Posts url: its pairs stay in the address, in their order, as the web
+    // services read them, except the pairs that carry a secret (passwords,
+    // tokens, login secrets), which go in a form body: addresses end
+    // up in the access logs of every proxy and server on the way. Without a
+    // form client the call fails as a transport failure (-1); a secret never
+    // falls back into the address.
     void postPairs(const std::string& url, std::function<void(int errorCode, const std::string& body)> done);
+    // A pair key that names a secret (a password, a token, a secret).
+    static bool isSecretKey(std::string_view key);
 };
 
 }  // namespace kh

@@ -27,6 +27,18 @@ namespace kh {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The error the web services' callers see: the transport's error, else the
+// HTTP status of a reply that is not a success (a gateway's 502 is a failed
+// request, not an unreadable answer), else 0.
+int webError(const platform::HttpResponse& r) {
+    if (r.errorCode != 0) return r.errorCode;
+    return r.status >= 200 && r.status < 300 ? 0 : r.status;
+}
+
+}  // namespace
+
 Client::Client(engine::Engine& engine, ClientOptions options)
     : engine_(engine), options_(std::move(options)), rng_(options_.seed ? *options_.seed : std::random_device{}()) {
     engine_.director().setRestartHandler([this] {
@@ -79,7 +91,7 @@ void Client::buildEnvironment() {
     env.updatePlatform =
         updatePlatformSetting(buildSettings.getString("update/platform")).value_or(env.platform);
     env.post = [&http](const std::string& url, std::function<void(int, const std::string&)> done) {
-        http.post(url, {}, [done = std::move(done)](const platform::HttpResponse& r) { done(r.errorCode, r.body); });
+        http.post(url, {}, [done = std::move(done)](const platform::HttpResponse& r) { done(webError(r), r.body); });
     };
     env.postForm = [&http](const std::string& url, const std::string& body,
                            std::function<void(int, const std::string&)> done) {
@@ -89,7 +101,7 @@ void Client::buildEnvironment() {
         request.body = body;
         request.headers.push_back("Content-Type: application/x-www-form-urlencoded");
         http.send(std::move(request),
-                  [done = std::move(done)](const platform::HttpResponse& r) { done(r.errorCode, r.body); });
+                  [done = std::move(done)](const platform::HttpResponse& r) { done(webError(r), r.body); });
     };
     env.fetch = [&downloader](const std::string& url, const fs::path& target,
                               std::function<void(std::int64_t, std::int64_t)> progress, std::function<void(bool)> done) {

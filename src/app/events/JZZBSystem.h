@@ -57,8 +57,9 @@ public:
     void ResetData(const msg::DseMilitaryGoodsAction& pkg);
     void OpenBagChestData(const msg::DseMilitaryGoodsAction& pkg);
     void UpdateRedFlag();
-    // Asks the main tick for one red-flag update (its row clears the mark).
-    bool isfirst = false;
+    // Asks the main tick for one red-flag update (its row clears the mark):
+    // set at the start, so the first second of the game draws the dot.
+    bool isfirst = true;
 
     // The replies, as their handlers pass them on.
     void onData(const msg::DseMilitaryGoodsData& pkg);

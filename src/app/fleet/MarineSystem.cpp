@@ -262,11 +262,32 @@ bool MarineSystem::checkHasPart(int partType, const ShipOptData::Entry& ship, st
     return false;
 }
 
+bool MarineSystem::checkHasJG(int seikoType, const ShipOptData::Entry& ship, std::optional<int> quality) {
+    const int bit = typeBit(ship);
+    if (bit == 0) return false;
+    const auto slot = static_cast<std::size_t>(seikoType - 1);
+    for (const auto& p : JinggongOptData::instance().getTypeList(seikoType)) {
+        auto row = SeikoDataLib::getItemById(p->serverData.seikoid());
+        if (!row || (row->equipfor & bit) == 0) continue;
+        // A piece is worn in the slot of its own type.
+        bool equipped = false;
+        for (const auto& s : soldiers())
+            equipped = equipped || (slot < s.soliderdata.seikolist.size() &&
+                                    s.soliderdata.seikolist[slot] == p->serverData.id());
+        if (equipped) continue;
+        if (!quality || row->quality > *quality) return true;
+    }
+    return false;
+}
+
 bool MarineSystem::checkIfCanTransform(const ShipOptData::Entry& ship) {
     if (fleet::playerLevel() >= 80) return false;
     auto row = ShipDataLib::getShipDataById(ship.shipid());
-    if (!row || row->quality != QualitySystem::QUALITY_SS || row->remouldLv != 0) return false;
-    if (ShipDataLib::getShipDataById(ship.shipid() + 1)) return false;
+    if (!row) return false;
+    // An unremoulded top-grade ship, and a ship without a remoulded form in
+    // the table, have no remould to offer.
+    if (row->quality == QualitySystem::QUALITY_SS && row->remouldLv == 0) return false;
+    if (!ShipDataLib::getShipDataById(ship.shipid() + 1)) return false;
     auto paper = PaperDataLib::getDataByPaperId(row->drawingId);
     if (!paper) return false;
     const auto* owned = PaperOptData::instance().getPaperById(row->drawingId);
@@ -292,6 +313,26 @@ bool MarineSystem::checkIfCanUpgrade(const ShipOptData::Entry& ship) {
     const double cost = q >= 1 && q <= 6 ? costs[q - 1] : 0;
     const double gold = PlayerOptData::instance().getGold();
     return cost <= gold;
+}
+
+bool MarineSystem::hasHint(const ShipOptData::Entry& ship) {
+    if (checkIfCanUpgrade(ship) || checkIfCanTransform(ship)) return true;
+    const ShipOptData::RosterEntry* soldier = nullptr;
+    for (const auto& s : soldiers())
+        if (s.shipdata && s.shipdata->id() == ship.id()) soldier = &s;
+    for (int type = 1; type <= 4; ++type) {
+        const auto slot = static_cast<std::size_t>(type - 1);
+        // A free part (or piece) for an empty slot, or a better one than the slot wears.
+        std::optional<int> part, piece;
+        if (soldier && slot < soldier->soliderdata.partslist.size() && present(soldier->soliderdata.partslist[slot]))
+            if (auto p = PartsOptData::instance().GetPartByServerId(soldier->soliderdata.partslist[slot]))
+                if (auto row = PartDataLib::getPartById(p->serverData.partsid())) part = row->quality;
+        if (soldier && slot < soldier->soliderdata.seikolist.size() && present(soldier->soliderdata.seikolist[slot]))
+            if (auto p = JinggongOptData::instance().GetJingGongByServerId(soldier->soliderdata.seikolist[slot]))
+                if (auto row = SeikoDataLib::getItemById(p->serverData.seikoid())) piece = row->quality;
+        if (checkHasPart(type, ship, part) || checkHasJG(type, ship, piece)) return true;
+    }
+    return false;
 }
 
 std::string MarineSystem::shipAt(int pos) {

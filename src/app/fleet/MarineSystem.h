@@ -88,8 +88,13 @@ public:
 
     // ---- hints ----
     static bool checkHasPart(int partType, const ShipOptData::Entry& ship, std::optional<int> quality = std::nullopt);
+    static bool checkHasJG(int seikoType, const ShipOptData::Entry& ship, std::optional<int> quality = std::nullopt);
     static bool checkIfCanTransform(const ShipOptData::Entry& ship);
     static bool checkIfCanUpgrade(const ShipOptData::Entry& ship);
+    // The fleet screen's red dot of a placed ship: it can rise a level or be
+    // remoulded now, or a free part or precision piece that fits it would
+    // fill an empty slot or beat the one a slot wears.
+    static bool hasHint(const ShipOptData::Entry& ship);
 
     bool isOpenFormation = false;
     bool isFromMarine = false;

@@ -225,7 +225,8 @@ void PlaneSystem::dealPlaneRemould(const msg::DseAirPlaneRemould&) {
 // The formation redraws from the model whatever the result, which undoes a
 // refused placement on screen; the refusal shows its text with the code.
 void PlaneSystem::dealPlaneSetPos(const msg::DseAirPlaneSetPos& pkg) {
-    if (pkg.res() != 0) reply::toast("panel_plane_setpos_fail", {static_cast<long long>(pkg.res())});
+    // The player is not told of a refused position: the refreshed screen shows the teams as they stand.
+    if (pkg.res() != 0) platform::logInfo("DseAirPlaneSetPos: refused with " + std::to_string(pkg.res()));
     PlaneFormationPanel::refreshPlane();
 }
 

@@ -500,15 +500,19 @@ void BaseUI::showFirstOpenNotices() {
     };
     auto& s = BaseUIState::instance();
     const int level = playerLevel();
+    bool shown = false;
     for (std::size_t i = 0; i < 7; ++i) {
         const Notice& n = notices[i];
         const std::string key = std::string("notice/") + n.name;
         // A notice leads into its feature: without the feature's record there is none.
         const auto* entry = ports::homeEntry(key);
         if (s.firstOpen[i] || level < n.level || !entry || !entry->open) continue;
-        // Every due notice is queued: the alert queue shows them one after another.
-        alert(AlertRequest::buttons(text(n.textKey), text(n.okKey), text("panel_rank_txt_comment_1"),
-                                    [key] { ports::openHomeEntry(key); }));
+        // One notice a build: the first due one is shown, the later due ones
+        // are dropped (their flags are handled all the same).
+        if (!shown)
+            alert(AlertRequest::buttons(text(n.textKey), text(n.okKey), text("panel_rank_txt_comment_1"),
+                                        [key] { ports::openHomeEntry(key); }));
+        shown = true;
         s.firstOpen[i] = true;
     }
 }

@@ -8,6 +8,7 @@
 #include "app/home/SupplySystem.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/home/screens/OldPlayerBackPanel.h"
+#include "app/home/screens/ReHeadPanel.h"
 #include "app/home/screens/SetAlarmPanel.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Campaign.h"
@@ -43,6 +44,8 @@ void HomeContract::init() {
 void HomeContract::openPanel() { SupplySystem::openPanel(); }
 void HomeContract::UCExitGame(const std::string& text) { MainScene::UCExitGame(text); }
 void HomeContract::openChoosePerson(int camp) { ChoosePersonPanel::open(camp); }
+
+void HomeContract::openReHead() { ReHeadPanel::open(); }
 void HomeContract::openOldPlayerBack(int giftId, const std::vector<ports::GiftRow>& rows) {
     OldPlayerBackPanel::open(giftId, rows);
 }

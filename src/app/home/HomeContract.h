@@ -33,6 +33,7 @@ public:
     void openPanel() override;
     void UCExitGame(const std::string& text) override;
     void openChoosePerson(int camp) override;
+    void openReHead() override;
     void openOldPlayerBack(int giftId, const std::vector<ports::GiftRow>& rows) override;
     void closeOldPlayerBack() override;
     bool isAlarmSettingsOpen() override;

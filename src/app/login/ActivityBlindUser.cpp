@@ -129,7 +129,8 @@ void ActivityBlindUser::sendBlind() {
         }
     };
     if (url.empty()) return done(decodeWebReply(-1, {}));
-    postWebForm(url, bindForm(account, password), done, bindAlive());
+    // The password travels in the body, the other pairs in the address.
+    postWeb(bindForm(account, password).appendTo(url), done, bindAlive());
 }
 
 std::shared_ptr<ActivityBlindUser> ActivityBlindUser::new_() {

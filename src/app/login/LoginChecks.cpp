@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/login/LoginSystem.h"
+#include "app/tables/TextTables.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
@@ -47,38 +48,23 @@ std::size_t weightedLength(const std::string& text) {
     return text.size() - high / 3;
 }
 
-bool localPartOk(std::string_view local) {
-    if (local.empty() || local.size() > 64 || local.front() == '.' || local.back() == '.') return false;
-    constexpr std::string_view extra = "!#$%&'*+/=?^_`{|}~-.";
-    for (std::size_t i = 0; i < local.size(); ++i) {
-        char c = local[i];
-        if (!isAlnum(c) && extra.find(c) == std::string_view::npos) return false;
-        if (c == '.' && i + 1 < local.size() && local[i + 1] == '.') return false;
-    }
+// Letters and digits only; an empty text passes.
+bool allAlnum(std::string_view text) {
+    for (char c : text)
+        if (!isAlnum(c)) return false;
     return true;
-}
-
-bool domainOk(std::string_view domain) {
-    if (domain.empty() || domain.size() > 253) return false;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t dot = domain.find('.', start);
-        std::string_view label = domain.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
-        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
-        for (char c : label)
-            if (!isAlnum(c) && c != '-') return false;
-        if (dot == std::string_view::npos) return true;
-        start = dot + 1;
-    }
 }
 
 }  // namespace
 
 bool LoginSystem::isMailAddress(const std::string& text) {
     if (text.size() > kMaxMailBytes) return false;
-    auto at = text.find('@');
-    if (at == std::string::npos || text.find('@', at + 1) != std::string::npos) return false;
-    return localPartOk(std::string_view(text).substr(0, at)) && domainOk(std::string_view(text).substr(at + 1));
+    const auto at = text.find('@');
+    if (at == std::string::npos) return false;
+    // Before the first "@" letters and digits; after it the same, once the dots are taken out.
+    std::string domain = text.substr(at + 1);
+    std::erase(domain, '.');
+    return allAlnum(std::string_view(text).substr(0, at)) && allAlnum(domain);
 }
 
 FieldVerdict LoginSystem::accountFieldVerdict(const std::string& text, std::string* hint) {
@@ -122,7 +108,7 @@ namespace {
 
 // The name rules; `reset` puts the field back (cleared, or the placeholder).
 FieldVerdict nameVerdict(engine::EditBox& box, const std::function<void(bool tooLong)>& reset,
-                         const std::function<bool(const std::string&)>& filter) {
+                         bool (*filter)(std::string_view)) {
     FieldVerdict v = FieldVerdict::Accepted;
     if (engine::utf8Length(box.getText()) == 1) {
         reset(false);
@@ -138,7 +124,7 @@ FieldVerdict nameVerdict(engine::EditBox& box, const std::function<void(bool too
         v = FieldVerdict::Refused;
     }
     if (box.getText().find_first_of(" [,!]$?()*^%") != std::string::npos) v = FieldVerdict::Refused;
-    if (v != FieldVerdict::Refused && filter && filter(box.getText())) v = FieldVerdict::Filtered;
+    if (v != FieldVerdict::Refused && filter(box.getText())) v = FieldVerdict::Filtered;
     return v;
 }
 
@@ -150,12 +136,12 @@ FieldVerdict LoginSystem::EditBoxPersonNameCheck(engine::EditBox& editbox) const
         [&editbox](bool tooLong) {
             if (tooLong) editbox.setText("");
         },
-        nameFilter);
+        &NameCheckDataLib::check);
 }
 
 FieldVerdict LoginSystem::EditBoxShipNameCheck(engine::EditBox& editbox) const {
     return nameVerdict(
-        editbox, [&editbox](bool) { editbox.setText(editbox.getPlaceHolder()); }, nameFilter);
+        editbox, [&editbox](bool) { editbox.setText(editbox.getPlaceHolder()); }, &NameCheckDataLib::check);
 }
 
 }  // namespace kh

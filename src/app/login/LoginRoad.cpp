@@ -226,22 +226,29 @@ void LoginSystem::applyRole(const RoleRecord& role) {
 }
 
 void LoginSystem::loginWithRole(Road road, const RoleRecord& role) {
-    // Every road sets the region of the role it logs in with, and stores it
-    // as the chosen server.
     switch (road) {
     case Road::FirstLogin:
-    case Road::Visitor:
+    case Road::Visitor: {
+        // The device's first login asked with the chosen server: the region
+        // stays as it was, stored and in the connection settings. A fresh
+        // device has none in its settings yet; it takes the server it asked
+        // with, so that what the game keeps by server (the role's face and
+        // name among them) is not kept under no server at all.
         addOpenIdToUserList(role.openid, "", true, "1", "0");
         put(TOKEN_UNIQUE, role.openid);
         put(UNIQUECODE, uniqueCode_);
+        const std::string region = currentRegion();
         applyRole(role);
-        if (!role.region.empty()) put(REGION, role.region);
+        IODefines::instance().region = region;
         reportNewAccount(role);
         AddServer(get(REGION), get(REGIONNAME), get(REGIONSTATE));
         GameLogin();
         startStoreBilling();
         return;
+    }
     case Road::StoredAccount:
+        // The stored account and a picked role set the region of the role
+        // and store it as the chosen server.
         put(OPENID, role.openid);
         put(TOKEN_UNIQUE, role.openid);
         put(UNIQUECODE, uniqueCode_);

@@ -211,9 +211,9 @@ public:
     // The text rules behind them; `hint` gets the localisation key of the hint.
     static FieldVerdict accountFieldVerdict(const std::string& text, std::string* hint = nullptr);
     static FieldVerdict mailFieldVerdict(const std::string& text, std::string* hint = nullptr);
+    // A mail address as the mail field takes it: at most 50 bytes, letters
+    // and digits before the first "@", and after it once the dots are out.
     static bool isMailAddress(const std::string& text);
-    // The name filter (NameCheckDataLib.check): true when it reports the text.
-    std::function<bool(const std::string&)> nameFilter;
 
     // ---- developer paths ----------------------------------------------------
     // On the local channel: the test account and the forced login rewrite the

@@ -43,21 +43,6 @@ void postWeb(const std::string& url, std::function<void(const WebReply&)> done, 
     });
 }
 
-void postWebForm(const std::string& url, const platform::QueryBuilder& form, std::function<void(const WebReply&)> done,
-                 std::weak_ptr<void> owner) {
-    if (!AppEnvironment::instance().postForm) {
-        platform::logWarning("web service: no form client in this build");
-        if (done) done(decodeWebReply(-1, {}));
-        return;
-    }
-    bool watched = !owner.expired();
-    AppEnvironment::instance().postForm(
-        url, form.str(), [done = std::move(done), owner, watched](int errorCode, const std::string& body) {
-            if (watched && owner.expired()) return;
-            if (done) done(decodeWebReply(errorCode, body));
-        });
-}
-
 void loginToast(const std::string& key, std::initializer_list<LangArg> args) {
     std::string text = Config_LocaleText::instance().lang(key, args);
     Alerts::instance().Wind_Words(text);

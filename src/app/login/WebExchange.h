@@ -3,9 +3,9 @@
 // activity service, attribution server): an HTTP POST of the pairs built by
 // webAddress, answered by a JSON object with `code` (0 is success) and
 // `content`. Replies arrive on the main thread through the application's web
-// client. The pairs travel as a form body, never in the address: they carry
-// open ids, tokens and substituted passwords, and addresses end up in the
-// access logs of every proxy and server on the way.
+// client. The pairs stand in the address as the services read them, except
+// those that carry a secret (passwords, tokens), which travel in a form body:
+// addresses end up in the access logs of every proxy and server on the way.
 //
 // Neither the address nor the reply text is ever logged: they carry open
 // ids, tokens, substituted passwords, receipts and login secrets.
@@ -35,19 +35,13 @@ struct WebReply {
 
 WebReply decodeWebReply(int errorCode, const std::string& body);
 
-// Posts the pairs of url's query as a form body to url's address without
-// them. A build without a form client answers as a transport failure (-1).
+// Posts url, its secret pairs in a form body (AppEnvironment::postPairs). A
+// build without a form client answers as a transport failure (-1).
 void postWebData(const std::string& url, std::function<void(int errorCode, const std::string& body)> done);
 
 // postWebData with the reply decoded. The reply is dropped when owner has
 // expired by then (the module that asked is gone after a restart).
 void postWeb(const std::string& url, std::function<void(const WebReply&)> done, std::weak_ptr<void> owner = {});
-
-// Posts the form body (percent-encoded pairs) to url: for data that must not
-// stand in an address, such as a password. A build without a form client
-// answers as a transport failure; the data never falls back into the address.
-void postWebForm(const std::string& url, const platform::QueryBuilder& form, std::function<void(const WebReply&)> done,
-                 std::weak_ptr<void> owner = {});
 
 // A white toast at the screen centre with a localised text.
 void loginToast(const std::string& key, std::initializer_list<LangArg> args = {});

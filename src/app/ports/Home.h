@@ -73,6 +73,8 @@ struct Home : Contract<Home> {
     // ---- the player screens ----
     // The portrait-and-name screen of a new commander, for a camp.
     virtual void openChoosePerson(int camp) { (void)camp, unbound("openChoosePerson"); }
+    // The portrait change, among the portraits of the player's camp.
+    virtual void openReHead() { unbound("openReHead"); }
     // The come-back offer with its gifts in index order, and its close.
     virtual void openOldPlayerBack(int giftId, const std::vector<GiftRow>& rows) {
         (void)giftId, (void)rows, unbound("openOldPlayerBack");

@@ -276,8 +276,9 @@ TEST(ActivityHub, TheInvitationBindingTellsWhetherTheCodeTook) {
         hub.bindBrothersCode("CD34", [&told](bool ok) { told.push_back(ok); });
         ASSERT_EQ(posted.size(), 1u) << c.what << ": one binding at a time";
         EXPECT_EQ(told, std::vector<bool>{false}) << c.what << ": the second is refused at once";
-        EXPECT_EQ(posted[0].first, "https://web.test/active/invitation/bind") << c.what;
-        EXPECT_EQ(posted[0].second, "uid=30001&region=&code=AB%2012") << c.what;
+        // No secret among its pairs: they stand in the address, the body is empty.
+        EXPECT_EQ(posted[0].first, "https://web.test/active/invitation/bind?uid=30001&region=&code=AB%2012") << c.what;
+        EXPECT_EQ(posted[0].second, "") << c.what;
         answer(c.error, c.body);
         EXPECT_EQ(told, (std::vector<bool>{false, c.took})) << c.what;
         hub.bindBrothersCode("EF56", [](bool) {});

@@ -181,17 +181,23 @@ TEST_F(EventGoodsMilitary, TheRedDotFollowsTheFlagsWhileTheEventIsOpen) {
         jzzb().flag_4 = c.f4;
         w.clearSent();
         activities().calls.clear();
-        activities().calls.clear();
-        // The main tick updates the flag once when the mark asks for it.
-        jzzb().isfirst = true;
-        ASSERT_TRUE(runTickRow("JZZBSystem.UpdateRedFlag"));
+        jzzb().UpdateRedFlag();
         EXPECT_TRUE(activities().has(std::string("JZZBFlag(") + (c.dot ? "true" : "false") + ")"))
             << ::testing::PrintToString(activities().calls);
-        EXPECT_FALSE(jzzb().isfirst);
-        activities().calls.clear();
-        ASSERT_TRUE(runTickRow("JZZBSystem.UpdateRedFlag"));
-        EXPECT_FALSE(activities().has("JZZBFlag")) << "no mark, no update";
     }
+}
+
+// The first second of the game sets the dot from the flags once, for both
+// twins; later seconds leave it to the replies.
+TEST_F(EventGoodsMilitary, TheFirstTickUpdatesTheDotOnce) {
+    w.models[77]->on = true;
+    activities().calls.clear();
+    ASSERT_TRUE(runTickRow("JZZBSystem.UpdateRedFlag"));
+    ASSERT_TRUE(runTickRow("RiraruJZZBSystem.UpdateRedFlag"));
+    EXPECT_TRUE(activities().has("JZZBFlag(true)")) << ::testing::PrintToString(activities().calls);
+    activities().calls.clear();
+    ASSERT_TRUE(runTickRow("JZZBSystem.UpdateRedFlag"));
+    EXPECT_FALSE(activities().has("JZZBFlag")) << "once only";
 }
 
 TEST_F(EventGoodsMilitary, TheTipsReplyOnlyEverLightsTheDot) {

@@ -74,7 +74,8 @@ TEST(AircraftReplies, EachReplyShowsItsToastsAsksTheOtherFeaturesAndEndsItsWait)
         {"DseAirPlaneRemould", "res: 3 id: 'p1'", {}, {}, true},
         // A refused placement shows its text.
         {"DseAirPlaneSetPos", "res: 0 team: 1", {}, {}, true},
-        {"DseAirPlaneSetPos", "res: 7 team: 1", {}, {"panel_plane_setpos_fail"}, true},
+        // A refused position is not told.
+        {"DseAirPlaneSetPos", "res: 7 team: 1", {}, {}, true},
         {"DseAirPlaneSwitchTeam", "ret: 0 team: [1, 2]", {}, {}, true},
         {"DseUseAirPlaneGift", "sucess: true", {}, {}, true},
         // The refit screens' redraws, openings and closings on these replies are

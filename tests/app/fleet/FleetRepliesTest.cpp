@@ -82,12 +82,13 @@ TEST(ShipReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseGetTactic", "tactic { captionid: 's-1' }", {"Campaign.setFightShipData"}, {}, false},
         // A set ship asks whether the tutorial runs, whose next step closes the fleet.
         {"DseSetSoldier", "res: 0", {}, {}, false},
-        // The placing's result is never read by the described behaviour; a failure shows its text.
-        {"DseSetSoldier", "res: 2", {}, {"This position is not open yet"}, false},
-        {"DseAssistShip", "ret: 1", {}, {"The ship cannot take this position"}, true},
+        // Placing, assisting, the line-up and the flagship: a refusal is not
+        // told (the lists that follow show what the server kept).
+        {"DseSetSoldier", "res: 2", {}, {}, false},
+        {"DseAssistShip", "ret: 1", {}, {}, true},
         {"DseSetTactic", "result: 0", {}, {}, false},
-        {"DseSetTactic", "result: 1", {}, {"The line-up could not be stored"}, false},
-        {"DseSetCaption", "res: 1", {}, {"This ship cannot be the flagship"}, false},
+        {"DseSetTactic", "result: 1", {}, {}, false},
+        {"DseSetCaption", "res: 1", {}, {}, false},
         {"DseSetCaption", "res: 0", {}, {}, false},
         {"DseAutoEquipSoldier", "res: 1", {}, {"Nothing to equip"}, false},
         {"DseShipFormationInfo", "data { id: 1 level: 2 } starlevel: 3 selectformation: 1", {}, {}, false},

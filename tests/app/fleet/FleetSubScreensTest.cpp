@@ -192,9 +192,10 @@ TEST(FleetSubScreens, AFleetWideUpgradeResultNamesWhatRoseAndSkipsIdsWithoutALev
         // Captains are named from the captain list by their table id, carried as text.
         {"DseUpgradeCaptain", "res: 0 alltactic: true sucids: ['102', '909'] suclevels: [7, 3] goldcost: '900'", "Captains upgraded",
          {"Captain Mora", "909"}, "Gold spent 900"},
-        // The precision parts' result: a part the player does not hold is shown by its id.
-        {"DseUpgradeSeiko", "res: 0 allseiko: true sucids: ['k-1'] suclevels: [5] goldcost: '500'", "Precision parts upgraded",
-         {"k-1"}, "Gold spent 500"},
+        // The precision parts' result: a part the player does not hold is shown by its id; they take
+        // material as well as gold.
+        {"DseUpgradeSeiko", "res: 0 allseiko: true sucids: ['k-1'] suclevels: [5] goldcost: '500' costmaterial: '30'",
+         "Precision parts upgraded", {"k-1"}, "Gold spent 500, material spent 30"},
     };
     for (const auto& c : cases) {
         FleetWorld w;
@@ -281,6 +282,11 @@ TEST(FleetSubScreens, TheProfileOpensOnTheFleetPositionsItAskedForAndRedrawsAfte
     w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1003' } captionid: 's-1003'");
     EXPECT_EQ(PersonInfPanel::panel(), p) << "a later list redraws the open profile";
     EXPECT_EQ(FleetWorld::label(*p, "txt_fleet"), "Ships in fleet 1/3");
+    // The portrait button asks the home port for the portrait change.
+    EXPECT_EQ(FleetWorld::label(*p, "btn_rehead_txt"), "Portrait");
+    w.home->calls.clear();
+    press(p, "btn_rehead");
+    EXPECT_EQ(w.home->named(), std::vector<std::string>{"Home.openReHead"});
     p->close();
     w.deliverText("DseSoldierList", kSoldiers);
     EXPECT_FALSE(PersonInfPanel::isOpen()) << "the request is taken by the first reply";

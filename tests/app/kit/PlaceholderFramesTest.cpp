@@ -272,6 +272,23 @@ TEST_F(PlaceholderTest, TheRedDotIsASmallFrameOfItsOwn) {
     EXPECT_EQ(dot->originalSize.width, dot->originalSize.height) << "round";
 }
 
+// The gear screens' plates and chosen frame are backings: in the build's list
+// they are drawn as plain bands, never as an icon that carries a word
+// ("plate", "frame") over the refit and alloy screens.
+TEST(PlaceholderList, TheGearScreensBackingsCarryNoMark) {
+    std::ifstream in(std::filesystem::path(kh::test::sourceDir()) / "tools/placeholder-atlas/code_frames.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto list = PlaceholderFrames::parse(text.str());
+    for (const char* name : {"gear_plate.png", "gear_chosen_frame.png"}) {
+        const auto it = list.find(name);
+        ASSERT_NE(it, list.end()) << name;
+        const std::string role = PlaceholderFrames::roleOf(name, it->second);
+        EXPECT_NE(role, "icon") << name;
+        EXPECT_NE(role, "icon-button") << name;
+    }
+}
+
 // The build's list covers every image the layouts and the kit's code name:
 // with placeholders installed, every layout builds without a missing frame,
 // and every frame the code asks for by name is there.

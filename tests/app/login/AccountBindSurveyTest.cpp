@@ -144,11 +144,11 @@ TEST_F(BindSurvey, TheCheckDecidesWhetherTheSurveyIsOffered) {
     const json got = received();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0]["path"], "active/iosjailbreak/bind/check");
-    // Its pairs go as a form body, like every exchange with the web services.
-    EXPECT_EQ(got[0]["query"], json::array());
-    EXPECT_EQ(got[0]["form"], json::parse(R"(["openid","channel"])"));
+    // Its pairs carry no secret: they stand in the address, the body is empty.
+    EXPECT_EQ(got[0]["query"], json::parse(R"([["openid","open-7"],["channel","41"]])"));
+    EXPECT_FALSE(got[0].contains("form"));
     ASSERT_EQ(bodies.size(), 1u);
-    EXPECT_EQ(bodies[0], "openid=open-7&channel=41");
+    EXPECT_EQ(bodies[0], "");
     // A second listing does not ask again.
     listed(60);
     EXPECT_EQ(received().size(), 1u);
@@ -223,11 +223,14 @@ TEST_F(BindSurvey, TheBindSendsItsDataInTheBodyAndNeverLogsThePassword) {
     world_->logs.clear();
     ActivityBlindUser::sendBlind();
     ASSERT_EQ(addresses.size(), 1u);
-    EXPECT_EQ(addresses[0], "http://127.0.0.1:" + std::to_string(server_->httpPort()) + "/active/iosjailbreak/bind");
+    // The password alone goes in the body; the other pairs stand in the address.
+    EXPECT_EQ(addresses[0], "http://127.0.0.1:" + std::to_string(server_->httpPort()) +
+                                "/active/iosjailbreak/bind?uid=20001&openid=open-7&channel=41&account=sea%20wolf%20%26%20co");
+    EXPECT_EQ(addresses[0].find("p%40ss"), std::string::npos);
     const json got = received();
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0]["query"], json::array());
-    EXPECT_EQ(got[0]["form"], json::parse(R"(["uid","openid","channel","account","passwd"])"));
+    EXPECT_EQ(got[0]["query"].size(), 4u) << got[0].dump();
+    EXPECT_EQ(got[0]["form"], json::parse(R"(["passwd"])"));
     for (const auto& line : world_->logs) EXPECT_EQ(line.find("p@ss"), std::string::npos) << line;
     // Code 0: bound, the survey closes.
     EXPECT_EQ(lastToast(), "绑定成功！");

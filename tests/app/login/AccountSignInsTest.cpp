@@ -80,8 +80,9 @@ TEST(GoogleSignIn, TheFormFollowsTheStoredAccounts) {
         Keys keys;
         std::string openid;
     };
-    const Keys bind{"openid", "account", "token", "channel", "origin", "uniqueCode", "deviceType"};
-    const Keys login{"openid", "account", "token", "type", "channel", "origin", "uniqueCode", "deviceType"};
+    // The token goes in the body: the address's pairs, then the token.
+    const Keys bind{"openid", "account", "channel", "origin", "uniqueCode", "deviceType", "token"};
+    const Keys login{"openid", "account", "type", "channel", "origin", "uniqueCode", "deviceType", "token"};
     const std::vector<Case> cases{{"nothing stored", "", "", bind, ""},
                                   {"on the visitor account", "v-1", "v-1", bind, "v-1"},
                                   {"on an own account", "a-1", "v-1", login, ""}};
@@ -172,7 +173,7 @@ TEST(FacebookSignIn, AndroidBindsAFreshDeviceAndMarksItNew) {
     PlatformFaceBook::instance().LoginRequestForFaceBookX();
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed);
     const SentRequest& r = s.f.pending();
-    EXPECT_EQ(keysOf(r), (Keys{"openid", "account", "token", "channel", "origin", "uniqueCode", "deviceType"}));
+    EXPECT_EQ(keysOf(r), (Keys{"openid", "account", "channel", "origin", "uniqueCode", "deviceType", "token"}));
     EXPECT_EQ(valueOf(r, "channel"), "77");
     EXPECT_EQ(valueOf(r, "token"), "fb-t");
     EXPECT_EQ(StartupGlobals::instance().LOGIN_CHANNEL, Channels::NEW_USA_ANDROID_SERVER_FB);
@@ -196,7 +197,7 @@ TEST(FacebookSignIn, IosTakesTheLoginRoadWithItsTypeAndStoresTheAccount) {
         PlatformUSAIOS::instance().facebookCallback({{"status", 0}, {"userid", "fb-9"}, {"token", "t"}, {"username", "Bob"}});
         const SentRequest& r = s.f.pending();
         EXPECT_EQ(keysOf(r),
-                  (Keys{"openid", "account", "token", "channel", "origin", "uniqueCode", "deviceType", "type"}));
+                  (Keys{"openid", "account", "channel", "origin", "uniqueCode", "deviceType", "type", "token"}));
         EXPECT_EQ(valueOf(r, "type"), known ? "login" : "");
         EXPECT_EQ(valueOf(r, "channel"), "104");
         EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed);
@@ -252,7 +253,7 @@ TEST(SocialSignIn, IosSignInsNameTheAccountAndKeepTheirChannel) {
     auto& sso = IosSSO::instance();
     sso.onResult(IosSSO::kWeibo, {{"userid", "55"}, {"token", "w"}});
     EXPECT_EQ(keysOf(s.f.pending()),
-              (Keys{"account", "openid", "token", "deviceType", "channel", "origin", "uniqueCode", "type"}));
+              (Keys{"account", "openid", "deviceType", "channel", "origin", "uniqueCode", "type", "token"}));
     EXPECT_EQ(valueOf(s.f.pending(), "type"), "");
     EXPECT_EQ(valueOf(s.f.pending(), "channel"), "48");
     s.f.answerJson({{"code", 0}, {"content", {{"openid", "sina-open"}}}});
@@ -288,7 +289,7 @@ TEST(SocialSignIn, AndroidAuthorisationErrorsAndDisplayName) {
     EXPECT_EQ(s.f.toasts().size(), 1u);
 
     accredit.LoginRequestForAccredit("wx-1|tok");
-    EXPECT_EQ(keysOf(s.f.pending()), (Keys{"openid", "account", "token", "deviceType", "channel", "origin", "uniqueCode"}));
+    EXPECT_EQ(keysOf(s.f.pending()), (Keys{"openid", "account", "deviceType", "channel", "origin", "uniqueCode", "token"}));
     s.f.answerJson({{"code", 0}, {"content", {{"openid", "o-1"}}}});
     EXPECT_EQ(s.book().front().account, "9527");
     accredit.LoginRequestForAccredit("wx-2|tok");

@@ -51,7 +51,7 @@ TEST(NewUsIos, FacebookLoginBindsTheVisitorOrLogsIn) {
         }));
         auto& edition = f.set.add<PlatformIOSNewUSA>();
         edition.facebookCallback({{"status", 0}, {"userid", "fb-1"}, {"token", "t"}});
-        EXPECT_EQ(keysOf(f.pending()), (Keys{"openid", "account", "token", "channel", "origin", "uniqueCode", "deviceType"}));
+        EXPECT_EQ(keysOf(f.pending()), (Keys{"openid", "account", "channel", "origin", "uniqueCode", "deviceType", "token"}));
         EXPECT_EQ(valueOf(f.pending(), "channel"), "303");
         EXPECT_EQ(StartupGlobals::instance().LOGIN_CHANNEL, Channels::NEW_USA_IOS_SERVER_FB);
         f.answerJson({{"code", 0}, {"content", {{"openid", ""}}}});

@@ -95,32 +95,41 @@ TEST(LoginAccountOps, RequestsCarryTheirKeysInOrderInTheBodyAndPasswordsOnlySubs
     struct Case {
         std::function<void()> send;
         const char* path;
-        std::vector<std::string> keys;
+        std::vector<std::string> address;  // the pairs in the address, in order
+        std::vector<std::string> form;     // those that carry a secret, in the body
     };
     const Case cases[] = {
         {[&] { l.BindLoginRequest("captain", "Secret99", "c@x.org"); }, "account",
-         {"openid", "account", "token", "email", "origin", "region", "channel", "uniqueCode", "deviceType"}},
+         {"openid", "account", "email", "origin", "region", "channel", "uniqueCode", "deviceType"}, {"token"}},
         {[&] { l.RegisterLoginRequest("captain", "Secret99"); }, "account",
-         {"account", "token", "type", "deviceType", "email", "channel", "origin", "uniqueCode", "deviceType"}},
+         {"account", "type", "deviceType", "email", "channel", "origin", "uniqueCode", "deviceType"}, {"token"}},
         {[&] { l.AccountPasswordLoginRequest("captain", "Secret99"); }, "account",
-         {"account", "token", "type", "origin", "channel", "origin", "uniqueCode", "deviceType"}},
+         {"account", "type", "origin", "channel", "origin", "uniqueCode", "deviceType"}, {"token"}},
         {[&] { l.AccountBindEmail("captain", "Secret99", "c@x.org", none); }, "mail/bind",
-         {"channel", "account", "password", "mail", "uid"}},
+         {"channel", "account", "mail", "uid"}, {"password"}},
         {[&] { l.AccountChangePwd("captain", "Secret99", "Better77", none); }, "password/modify",
-         {"channel", "account", "oldPassword", "newPassword"}},
-        {[&] { l.AccountFindBack("captain", "c@x.org", none); }, "password/find", {"channel", "account", "mail"}},
-        {[&] { l.checkBindMail("captain", none); }, "mail/bind/check", {"channel", "account"}},
+         {"channel", "account"}, {"oldPassword", "newPassword"}},
+        {[&] { l.AccountFindBack("captain", "c@x.org", none); }, "password/find", {"channel", "account", "mail"}, {}},
+        {[&] { l.checkBindMail("captain", none); }, "mail/bind/check", {"channel", "account"}, {}},
         {[&] { l.registBindEmail("captain", "Secret99", "c@x.org", none); }, "accountAndMail/bind",
-         {"channel", "account", "password", "mail", "openid", "uid"}},
+         {"channel", "account", "mail", "openid", "uid"}, {"password"}},
+    };
+    auto keys = [](const Pairs& pairs) {
+        std::vector<std::string> out;
+        for (const auto& [k, v] : pairs) out.push_back(k);
+        return out;
     };
     for (const auto& c : cases) {
         c.send();
         const SentRequest& r = f.sent.back();
         EXPECT_EQ(r.path, c.path);
-        EXPECT_EQ(keysOf(r), c.keys) << c.path;
-        EXPECT_EQ(r.url.find("Secret99"), std::string::npos) << c.path;
-        // The pairs go as a form body: the address is the bare path.
-        EXPECT_EQ(r.address, "http://web.test/" + std::string(c.path)) << c.path;
+        EXPECT_EQ(keys(r.form), c.form) << c.path;
+        std::vector<std::string> all = c.address;
+        all.insert(all.end(), c.form.begin(), c.form.end());
+        EXPECT_EQ(keysOf(r), all) << c.path;
+        // No password, substituted or not, stands in the address.
+        EXPECT_EQ(r.address.find("Secret99"), std::string::npos) << c.path;
+        EXPECT_EQ(r.address.find(*LoginSystem::Encryption("Secret99")), std::string::npos) << c.path;
         for (const char* key : {"token", "password", "oldPassword"})
             if (valueOf(r, key) != "<missing>") {
                 EXPECT_EQ(valueOf(r, key), *LoginSystem::Encryption("Secret99"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
+#include "ShippedCaptions.h"
 #include "engine/EditBox.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
@@ -23,30 +24,22 @@ TEST(LoginChecks, AccountField) {
 TEST(LoginChecks, MailAddress) {
     const std::pair<std::string, bool> cases[] = {
         {"captain@harbour.org", true},
-        {"first.last@x", true},
-        {"first.last+fleet@mail.example.com", true},
-        {"a-b_c@sub-domain.example", true},
-        {"@", false},
-        {"@harbour.org", false},
-        {"captain@", false},
+        {"captain@mail.harbour.org", true},
+        {"@harbour.org", true},  // nothing before the "@" is no fault
+        {"captain@", true},
         {"captain", false},
-        {"cap@tain@harbour.org", false},
-        {".captain@harbour.org", false},
-        {"cap..tain@harbour.org", false},
-        {"captain@harbour..org", false},
-        {"captain@-harbour.org", false},
+        {"first.last@harbour.org", false},  // a dot only counts after the "@"
+        {"captain@sub-domain.org", false},
         {"captain@harbour_org", false},
+        {"cap@tain@harbour.org", false},
         {"cap tain@harbour.org", false},
         {std::string(39, 'a') + "@harbour.org", false},  // 51 bytes
         {std::string(38, 'a') + "@harbour.org", true},   // 50 bytes
     };
     for (const auto& [text, ok] : cases) EXPECT_EQ(LoginSystem::isMailAddress(text), ok) << text;
     EXPECT_EQ(LoginSystem::mailFieldVerdict(""), FieldVerdict::Empty);
-    std::string hint;
-    EXPECT_EQ(LoginSystem::mailFieldVerdict("x@", &hint), FieldVerdict::Refused);
-    EXPECT_EQ(hint, "panel_passwordlogin_txt_error_comment");
-    EXPECT_EQ(LoginSystem::mailFieldVerdict("x@y.z", &hint), FieldVerdict::Accepted);
-    EXPECT_EQ(hint, "panel_registerlogin_txt_phone_comment");
+    EXPECT_EQ(LoginSystem::mailFieldVerdict("x-y@z"), FieldVerdict::Refused);
+    EXPECT_EQ(LoginSystem::mailFieldVerdict("x@y.z"), FieldVerdict::Accepted);
 }
 
 TEST(LoginChecks, FieldsWithTheirHintsAndNames) {
@@ -59,16 +52,18 @@ TEST(LoginChecks, FieldsWithTheirHintsAndNames) {
     form->addChild(comment, 0, "txt_comment");
     row->addChild(box, 0);
 
+    loadShippedTexts({"panel_passwordlogin_txt_", "panel_registerlogin_txt_"});
     box->setText("abc");
     EXPECT_EQ(f.login().EditBoxStrNumCheck(*box), FieldVerdict::Refused);
-    EXPECT_EQ(comment->getString(), "panel_passwordlogin_txt_error_comment");
+    EXPECT_EQ(comment->getString(), "Use at least 6 letters or digits.");
     EXPECT_EQ(comment->getColor(), (engine::Color3B{255, 0, 0}));
     box->setText("abcdef");
     EXPECT_EQ(f.login().EditBoxStrNumCheck(*box), FieldVerdict::Accepted);
+    EXPECT_EQ(comment->getString(), "6 or more letters or digits");
     EXPECT_EQ(comment->getColor(), (engine::Color3B{155, 163, 163}));
     box->setText("captain@harbour.org");
     EXPECT_EQ(f.login().EditBoxPhoneNumCheck(*box), FieldVerdict::Accepted);
-    EXPECT_EQ(comment->getString(), "panel_registerlogin_txt_phone_comment");
+    EXPECT_EQ(comment->getString(), "Your mail address");
 
     const std::string wide = "\xE6\xB5\xB7";  // weighs 2
     struct Case {
@@ -99,9 +94,9 @@ TEST(LoginChecks, FieldsWithTheirHintsAndNames) {
         EXPECT_EQ(f.login().EditBoxShipNameCheck(*box), c.ship) << c.text;
         EXPECT_EQ(box->getText(), c.shipAfter) << c.text;
     }
-    f.login().nameFilter = [](const std::string& t) { return t == "badword"; };
+    // The word list reports no name: a well-formed name is never held back.
     box->setText("badword");
-    EXPECT_EQ(f.login().EditBoxPersonNameCheck(*box), FieldVerdict::Filtered);
+    EXPECT_EQ(f.login().EditBoxPersonNameCheck(*box), FieldVerdict::Accepted);
     box->setText("b");
     EXPECT_EQ(f.login().EditBoxPersonNameCheck(*box), FieldVerdict::Refused);
 }

@@ -125,11 +125,14 @@ LoginFixture::LoginFixture(Options options)
         // The start-up funnel's beacons ignore their reply: none waits for one.
         if (sent.back().path != "loss") unanswered.push_back(sent.size() - 1);
     };
-    // The web exchanges post their pairs as a form body; a request is noted
-    // with them as its query, and with the bare address.
+    // The web exchanges post the pairs that carry a secret as a form body and
+    // the others in the address; a request is noted with both as its query
+    // (the address's first), with its address, and with the body's pairs apart.
     env.postForm = [this](const std::string& url, const std::string& body,
                           std::function<void(int, const std::string&)> done) {
-        SentRequest r = parseRequest("http://web.test/", body.empty() ? url : url + "?" + body);
+        const char sep = url.find('?') == std::string::npos ? '?' : '&';
+        SentRequest r = parseRequest("http://web.test/", body.empty() ? url : url + sep + body);
+        if (!body.empty()) r.form = parseRequest("http://web.test/", "http://web.test/x?" + body).query;
         r.address = url;
         r.answer = std::move(done);
         sent.push_back(std::move(r));

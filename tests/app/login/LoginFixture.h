@@ -41,8 +41,9 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 struct SentRequest {
     std::string url;
     std::string path;  // below the web base, without the query
-    Pairs query;       // decoded, in order (a form body's pairs too)
-    std::string address;  // what stood in the address when the pairs went as a form body
+    Pairs query;       // decoded, in order: the address's, then the form body's
+    Pairs form;        // the form body's pairs (those that carry a secret)
+    std::string address;  // the address as it was posted, its pairs included
     std::function<void(int, const std::string&)> answer;
 };
 

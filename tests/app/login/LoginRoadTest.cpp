@@ -15,6 +15,8 @@ using nlohmann::json;
 
 TEST(LoginRoad, FirstLoginOnAFreshDeviceRecordsTheVisitorAndHandsOver) {
     LoginFixture f;
+    // The recommended server, as the start request stored it.
+    f.store().setStringForKey(LoginSystem::REGION, "5");
     LoadingFrame::instance().LoadingFrame_Show();
     f.login().LoginRequest();
     ASSERT_EQ(f.sent.size(), 2u);
@@ -23,6 +25,7 @@ TEST(LoginRoad, FirstLoginOnAFreshDeviceRecordsTheVisitorAndHandsOver) {
     const SentRequest& r = f.pending();
     EXPECT_EQ(r.path, "login");
     EXPECT_EQ(keysOf(r), (std::vector<std::string>{"region", "uniqueCode", "deviceType", "channel", "origin"}));
+    EXPECT_EQ(valueOf(r, "region"), "5");
     EXPECT_EQ(valueOf(r, "uniqueCode"), f.login().getUniqueCode());
     EXPECT_EQ(valueOf(r, "deviceType"), "unknown");
     EXPECT_EQ(valueOf(r, "channel"), "1");
@@ -43,10 +46,11 @@ TEST(LoginRoad, FirstLoginOnAFreshDeviceRecordsTheVisitorAndHandsOver) {
     EXPECT_EQ(f.io().uid, "20001");
     EXPECT_EQ(f.io().secret, "sec-20001");
     EXPECT_EQ(f.io().openid, "v0123456789");
-    // The first login sets the region too, and remembers the server.
-    EXPECT_EQ(f.io().region, "3");
-    EXPECT_EQ(f.stored(LoginSystem::REGION), "3");
-    EXPECT_EQ(f.login().recentServers().front().id, "3");
+    // The first login keeps the region it asked with (the role's "3" is not
+    // taken) and remembers that server.
+    EXPECT_EQ(f.io().region, "5");
+    EXPECT_EQ(f.stored(LoginSystem::REGION), "5");
+    EXPECT_EQ(f.login().recentServers().front().id, "5");
     EXPECT_EQ(f.connections, 1);
     EXPECT_EQ(f.connectedIp, "10.0.0.5");
     EXPECT_EQ(f.connectedPort, 8701);
@@ -297,7 +301,7 @@ TEST(LoginRoad, ChannelLoginsOfTheController) {
         EXPECT_EQ(f.stored(LoginSystem::TOKEN_UNIQUE), "uc-token");
         EXPECT_EQ(f.pending().path, "platform/common/login");
         EXPECT_EQ(keysOf(f.pending()),
-                  (std::vector<std::string>{"channel", "region", "deviceType", "token", "origin", "uniqueCode"}));
+                  (std::vector<std::string>{"channel", "region", "deviceType", "origin", "uniqueCode", "token"}));
         f.answerRoles(json::array({role("6", "2", "uc-open")}));
         EXPECT_EQ(f.stored(LoginSystem::TOKEN_UNIQUE), "uc-open");
     }
@@ -307,7 +311,7 @@ TEST(LoginRoad, ChannelLoginsOfTheController) {
         o.channel = 10;
         LoginFixture f(o);
         f.login().LoginRequestForPP("pp-token");
-        EXPECT_EQ(keysOf(f.pending()), (std::vector<std::string>{"channel", "region", "deviceType", "token", "origin"}));
+        EXPECT_EQ(keysOf(f.pending()), (std::vector<std::string>{"channel", "region", "deviceType", "origin", "token"}));
         f.answerRoles(json::array({role("7", "2", "pp-open")}));
         EXPECT_EQ(f.stored(LoginSystem::TOKEN_UNIQUE), "");
         EXPECT_EQ(f.stored(LoginSystem::OPENID), "pp-open");

@@ -61,8 +61,9 @@ TEST(PublisherLogin, ARefusedTokenLeavesTheStoredAccountAlone) {
     p.f.login().LoginRequest();
     const SentRequest& r = p.f.pending();
     EXPECT_EQ(r.path, "qrn/login");
-    EXPECT_EQ(keysOf(r), (std::vector<std::string>{"channel", "token", "region", "origin", "uniqueCode", "deviceType"}));
-    EXPECT_EQ(valueOf(r, "token"), "sdk-token");
+    // The SDK's token goes in the body, the other pairs in the address.
+    EXPECT_EQ(keysOf(r), (std::vector<std::string>{"channel", "region", "origin", "uniqueCode", "deviceType", "token"}));
+    EXPECT_EQ(r.form, (Pairs{{"token", "sdk-token"}}));
     p.f.answerJson({{"code", 3}});
     EXPECT_EQ(p.f.lastToast(), "login_txt_web_error_3");
     EXPECT_EQ(p.f.stored(LoginSystem::OPENID), "old-open");
@@ -116,7 +117,7 @@ TEST(PublisherLogin, IosUserInfoGoesOnceAfterTheHandOver) {
     ios.PlatformQrnUsaIOSLoginCallBack({{"code", 1}});
     EXPECT_TRUE(f.unanswered.empty());
     ios.PlatformQrnUsaIOSLoginCallBack({{"code", 0}, {"token", "t"}});
-    EXPECT_EQ(keysOf(f.pending()), (std::vector<std::string>{"channel", "region", "deviceType", "token", "origin", "uniqueCode"}));
+    EXPECT_EQ(keysOf(f.pending()), (std::vector<std::string>{"channel", "region", "deviceType", "origin", "uniqueCode", "token"}));
     f.answerRoles(json::array({role("7", "5", "ios-open")}));
     EXPECT_TRUE(f.login().handedOver());
     EXPECT_EQ(f.login().recentServers().front().id, "5");

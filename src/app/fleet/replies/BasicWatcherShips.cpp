@@ -199,17 +199,16 @@ void onSoldierList(msg::DseSoldierList& pkg) {
     AllCaptainPanel::addItemToJianzhangPeizhiList();
 }
 
-// A result the described behaviour only logs: a failure keeps the client's
-// state (nothing here changes it) and shows the code's text.
-void failureText(std::string_view what, std::string_view prefix, long long code) {
+// A result the player is not told of: the fleet lists that follow the reply
+// show what the server kept, so a refusal is only logged.
+void logRefusal(std::string_view what, long long code) {
     if (code == 0) return;
     platform::logInfo(std::string(what) + ": refused with " + std::to_string(code));
-    reply::toastCode(prefix, code);
 }
 
 void onSetSoldier(msg::DseSetSoldier& pkg) {
     ShipChangePanel::CloseWindow();
-    failureText("DseSetSoldier", "panel_marine_set_soldier_res_", pkg.res());
+    logRefusal("DseSetSoldier", pkg.res());
     // The ship is in the lineup: the tutorial's next step closes the fleet.
     if (pkg.res() == 0) nextTutorialStep();
 }
@@ -217,12 +216,12 @@ void onSetSoldier(msg::DseSetSoldier& pkg) {
 void onAssistShip(msg::DseAssistShip& pkg) {
     WaitCloser wait(Wait::Framed);
     ShipChangePanel::CloseWindow();
-    failureText("DseAssistShip", "panel_marine_set_soldier_res_", pkg.ret());
+    logRefusal("DseAssistShip", pkg.ret());
 }
 
-void onSetTactic(msg::DseSetTactic& pkg) { failureText("DseSetTactic", "panel_formation_set_tactic_res_", pkg.result()); }
+void onSetTactic(msg::DseSetTactic& pkg) { logRefusal("DseSetTactic", pkg.result()); }
 
-void onSetCaption(msg::DseSetCaption& pkg) { failureText("DseSetCaption", "panel_marine_set_caption_res_", pkg.res()); }
+void onSetCaption(msg::DseSetCaption& pkg) { logRefusal("DseSetCaption", pkg.res()); }
 
 void onAutoEquipSoldier(msg::DseAutoEquipSoldier& pkg) { MarinePanel::Quick_Equip_wind(pkg.res()); }
 

@@ -142,8 +142,9 @@ void MarinePanel::fill() {
             screen::label(cell.get(), "txt_level", "");
             screen::label(cell.get(), "txt_quality", "");
         }
-        // The red dot: an open position without a ship.
-        fleetui::show(cell.get(), "flag", !ship && pos <= open);
+        // The red dot: an open position without a ship, or a ship with
+        // something to do (a level, a remould, a better part or piece).
+        fleetui::show(cell.get(), "flag", ship ? MarineSystem::hasHint(*ship) : pos <= open);
         // A placed ship's own screen opens from its picture.
         fleetui::show(cell.get(), "btn_ship", ship != nullptr);
         screen::onTap(cell.get(), "btn_ship", [weak, pos, id] {

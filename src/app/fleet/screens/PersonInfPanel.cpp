@@ -1,5 +1,7 @@
 #include "app/fleet/screens/PersonInfPanel.h"
 
+#include "app/ports/Home.h"
+
 #include "app/fleet/MarineSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/events/EventDefines.h"
@@ -25,6 +27,8 @@ std::shared_ptr<PersonInfPanel> PersonInfPanel::open() {
     screen::label(root, "txt_title", fleetui::text("panel_person_title"));
     screen::label(root, "btn_rename_txt", fleetui::text("panel_person_rename"));
     screen::onTap(root, "btn_rename", [] { RenamePanel::open(); });
+    screen::label(root, "btn_rehead_txt", fleetui::text("panel_person_rehead"));
+    screen::onTap(root, "btn_rehead", [] { ports::Home::get().openReHead(); });
     screen::label(root, "btn_changeCamp_txt", fleetui::text("panel_person_change_camp"));
     screen::onTap(root, "btn_changeCamp", [] {
         ports::MapWars::get().open();

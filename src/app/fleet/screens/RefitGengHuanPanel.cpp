@@ -9,7 +9,8 @@ namespace kh {
 std::shared_ptr<RefitGengHuanPanel> RefitGengHuanPanel::open() {
     const std::string ship = RefitGaiZaoPanel::shownShip();
     if (ship.empty()) return nullptr;
-    auto p = build(kLayout);
+    // A dialog over the refit screen, which stays in view behind it.
+    auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     p->shipId = ship;
     auto* root = p->layout.get();

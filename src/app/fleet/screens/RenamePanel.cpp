@@ -57,6 +57,12 @@ void RenamePanel::confirm() {
     SocketSender::instance().RenameRole(name);
 }
 
-void RenamePanel::Wind_Words(int res) { resultToast("panel_rename_txt_", res); }
+void RenamePanel::Wind_Words(int res) {
+    // One table serves the player's, the ships' and the guild's renames; its
+    // code 2 speaks of the guild's leader, so a rename asked on this screen
+    // (the player's or a ship's) has its own text for it.
+    if (res == 2 && isOpen()) return screen::toastCode("panel_rename_txt_own_", res);
+    resultToast("panel_rename_txt_", res);
+}
 
 }  // namespace kh

@@ -17,7 +17,8 @@ public:
     static constexpr const char* kLayout = "rename_panel";
     static std::shared_ptr<RenamePanel> open();
     // The result of a rename: 0 closes the screen; every code has its text
-    // ("panel_rename_txt_" + code).
+    // ("panel_rename_txt_" + code), and code 2 of a rename asked here its own
+    // ("panel_rename_txt_own_2": the table's speaks of the guild).
     static void Wind_Words(int res);
     // The name typed so far (tests and the confirm button).
     std::string name;

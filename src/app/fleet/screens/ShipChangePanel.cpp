@@ -20,7 +20,8 @@
 namespace kh {
 
 std::shared_ptr<ShipChangePanel> ShipChangePanel::open(int pos) {
-    auto p = build(kLayout);
+    // A dialog over the fleet screen, which stays in view behind it.
+    auto p = build(kLayout, PANELTYPE_LVL_3);
     if (!p) return nullptr;
     p->pos = pos;
     screen::label(p->layout.get(), "txt_title", fleetui::text("panel_marine_choose_ship", {static_cast<long long>(pos)}));

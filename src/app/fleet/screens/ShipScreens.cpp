@@ -241,6 +241,7 @@ std::shared_ptr<MarineAllUpgradeResultPanel> MarineAllUpgradeResultPanel::show(
     if (!p) return nullptr;
     p->kind = kind;
     p->goldcost = gold;
+    p->material.reset();
     p->upgraded.clear();
     // A reply with fewer levels than ids names only the ids it gives a level for.
     const int n = std::min(ids.size(), levels.size());
@@ -282,7 +283,13 @@ std::shared_ptr<MarineAllUpgradeResultPanel> MarineAllUpgradeResultPanel::new_(c
 }
 
 std::shared_ptr<MarineAllUpgradeResultPanel> MarineAllUpgradeResultPanel::new_(const msg::DseUpgradeSeiko& pkg) {
-    return show(kSeiko, pkg.sucids(), pkg.suclevels(), pkg.goldcost());
+    auto p = show(kSeiko, pkg.sucids(), pkg.suclevels(), pkg.goldcost());
+    // Precision parts rise on their material as well as on gold: the line says both.
+    if (p) {
+        p->material = pkg.costmaterial().empty() ? std::string("0") : pkg.costmaterial();
+        p->fill();
+    }
+    return p;
 }
 
 void MarineAllUpgradeResultPanel::fill() {
@@ -294,7 +301,9 @@ void MarineAllUpgradeResultPanel::fill() {
     fleetui::lines(root->getNode("list"), lines, "item_", kLines, 34.0f);
     fleetui::show(root, "txt_none", upgraded.empty());
     screen::label(root, "txt_none", fleetui::text("panel_all_upgrade_result_none"));
-    screen::label(root, "txt_gold", fleetui::text("panel_all_upgrade_result_gold", {goldcost.empty() ? std::string("0") : goldcost}));
+    const std::string gold = goldcost.empty() ? std::string("0") : goldcost;
+    screen::label(root, "txt_gold", material ? fleetui::text("panel_all_upgrade_result_gold_material", {gold, *material})
+                                             : fleetui::text("panel_all_upgrade_result_gold", {gold}));
 }
 
 // ---- formations ----

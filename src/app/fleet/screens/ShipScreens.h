@@ -6,6 +6,7 @@
 // operations the replies call on it; a refresh does nothing while closed and
 // a result code always shows its text.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,6 +92,8 @@ public:
     // (name, new level) per upgraded item; ids without a level are left out.
     std::vector<std::pair<std::string, int>> upgraded;
     std::string goldcost;
+    // The material spent, for the precision parts (which take it besides gold).
+    std::optional<std::string> material;
     void fill() override;
 
 private:

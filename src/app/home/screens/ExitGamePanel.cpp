@@ -43,8 +43,11 @@ void ExitGamePanel::refreshTime() {
 }
 
 void ExitGamePanel::drawTime() {
-    const int zone = PlayerOptData::instance().getTimeZone();
-    const long long left = secondsToDayEnd(serverNow(), zone);
+    // The raw clock: the shifted one already carries the zone (and takes off
+    // the device's own), so it cannot be moved by the zone again.
+    const ServerClock* clock = ServerClock::find();
+    const long long raw = clock != nullptr ? clock->getOldServerTime() : 0;
+    const long long left = secondsToDayEnd(raw, PlayerOptData::instance().getTimeZone());
     screenpath::label(layout.get(), "item_1/text_time", GlobalSystem::formatDate(left));
 }
 

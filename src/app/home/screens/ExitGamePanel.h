@@ -14,9 +14,10 @@ public:
     static std::shared_ptr<ExitGamePanel> new_();
     // The main tick's second; nothing while the dialog is closed.
     static void refreshTime();
-    // Seconds from `now` (seconds since 1970) to the next midnight of the
-    // server's zone (`zoneHours` east of UTC); a whole day at midnight itself.
-    static long long secondsToDayEnd(long long now, int zoneHours);
+    // Seconds from the raw server time `raw` (seconds since 1970 UTC) to the
+    // next midnight of the server's zone (`zoneHours` east of UTC); a whole
+    // day at midnight itself.
+    static long long secondsToDayEnd(long long raw, int zoneHours);
     std::string panelName() const override { return "ExitGamePanel"; }
 
 private:

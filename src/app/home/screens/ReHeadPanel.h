@@ -1,6 +1,9 @@
 #pragma once
-// The portrait change: the portraits of the player's camp and a confirm
-// button that sends the change; the reply hands its code to Wind_Words.
+// The portrait change, opened from the player's profile: the portraits of
+// the player's camp (a touch chooses one) and a confirm button that sends
+// the change; the reply hands its code to Wind_Words.
+
+#include <vector>
 
 #include "app/base/ReplyScreen.h"
 
@@ -14,6 +17,8 @@ public:
     // its text ("panel_rehead_txt_" + code).
     static void Wind_Words(int res);
     int chosen = 0;  // the portrait id chosen
+    std::vector<int> portraits;  // the camp's portraits, in their order on screen
+    void choose(int portrait);
     void confirm();
     std::string panelName() const override { return "ReHeadPanel"; }
 };

@@ -9,7 +9,11 @@ const std::optional<msg::DseIdentity> kNone;
 std::shared_ptr<SmrzPanel> SmrzPanel::open() {
     if (auto* s = SmrzPanelState::find()) s->needShow = false;
     auto p = build(kLayout);
-    if (p) p->draw();
+    if (!p) return nullptr;
+    // The screen tells the state; OK and the close button both take it away.
+    screen::onTap(p->layout.get(), "btn_ok", [] { close(); });
+    screen::onTap(p->layout.get(), "btn_close", [] { close(); });
+    p->draw();
     return p;
 }
 

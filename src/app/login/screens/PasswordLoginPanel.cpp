@@ -1,8 +1,5 @@
 #include "app/login/screens/PasswordLoginPanel.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "app/base/ScreenPaths.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/login/LoginSystem.h"
@@ -54,13 +51,14 @@ std::shared_ptr<PasswordLoginPanel> PasswordLoginPanel::open() {
     return p;
 }
 
-bool PasswordLoginPanel::validField(const std::string& text) {
-    return text.size() >= kShortest &&
-           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
-}
-
 bool PasswordLoginPanel::fieldsValid() const {
-    if (account && password && validField(account->getText()) && validField(password->getText())) return true;
+    if (!account || !password) return false;
+    // The account check writes its hint under the fields: each field in turn,
+    // so the hint speaks of the first one that is not right.
+    auto& login = LoginSystem::instance();
+    if (login.EditBoxStrNumCheck(*account) == FieldVerdict::Accepted &&
+        login.EditBoxStrNumCheck(*password) == FieldVerdict::Accepted)
+        return true;
     loginToast("panel_passwordlogin_txt_error_comment");
     return false;
 }

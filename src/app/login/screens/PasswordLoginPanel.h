@@ -19,15 +19,12 @@ class EditBox;
 class PasswordLoginPanel : public ReplyScreen<PasswordLoginPanel> {
 public:
     static constexpr const char* kLayout = "panel_password_login";
-    static constexpr std::size_t kShortest = 6;
 
     static std::shared_ptr<PasswordLoginPanel> open();
     static void Close() { close(); }
     // Whether a request of the panel waits for the account service (cleared
     // by the service's answer).
     static void setOutTimeFlag(bool waiting);
-    // Six or more letters or digits.
-    static bool validField(const std::string& text);
 
     void login() { ask(false); }
     void registerAccount() { ask(true); }
@@ -37,7 +34,8 @@ public:
     std::shared_ptr<engine::EditBox> account, password;
 
 private:
-    // The two fields when both are valid; otherwise the rule's toast.
+    // Both fields pass the account check (six or more letters or digits);
+    // otherwise the check's red hint under the fields and its toast.
     bool fieldsValid() const;
     // The account service's log-in or registration with the two fields.
     void ask(bool registering);

@@ -337,6 +337,52 @@ TEST(FleetScreen, FreePartHintsAndUpgradeReadiness) {
     EXPECT_FALSE(MarineSystem::checkIfCanTransform(*ship));
 }
 
+// A placed ship's cell on the fleet screen carries the red dot while the
+// ship has something to do: here, a level to rise (the player is at 30).
+TEST(FleetScreen, APlacedShipsCellShowsItsDotWhileItCanRise) {
+    for (const auto& [level, dot] : {std::pair{30, false}, std::pair{5, true}}) {
+        FleetWorld w;
+        partsFleet(w, 10);
+        w.deliverText("DseShipList", "shiplist { id: 's-1' shipid: 110100 level: " + std::to_string(level) + " }");
+        auto p = MarinePanel::open();
+        ASSERT_NE(p, nullptr);
+        auto* flag = FleetWorld::find(*p, "positions/pos_1/flag");
+        ASSERT_NE(flag, nullptr);
+        EXPECT_EQ(flag->isVisible(), dot) << "ship level " << level;
+    }
+}
+
+// Remould readiness. 110100 is a grade-S ship whose remoulded form 110101 is
+// in the table; it takes two blueprints 1101 and 1000 gold. 110111 is the
+// last form of its line.
+TEST(FleetScreen, RemouldReadiness) {
+    struct Case {
+        const char* what;
+        int level;
+        int shipid;
+        int papers;
+        const char* gold;
+        bool ready;
+    };
+    const Case cases[] = {
+        {"everything at hand", 30, 110100, 2, "1000", true},
+        {"level 80 and above", 80, 110100, 2, "1000", false},
+        {"no remoulded form in the table", 30, 110111, 2, "100000", false},
+        {"one blueprint short", 30, 110100, 1, "1000", false},
+        {"no blueprint owned", 30, 110100, 0, "1000", false},
+        {"one gold short", 30, 110100, 2, "999", false},
+    };
+    for (const Case& c : cases) {
+        FleetWorld w;
+        w.setPlayer(c.level, c.gold);
+        w.deliverText("DseShipList", "shiplist { id: 's-1' shipid: " + std::to_string(c.shipid) + " level: 5 }");
+        w.deliverText("DsePaperList", c.papers ? "paperlist { id: 1101 count: " + std::to_string(c.papers) + " }" : "");
+        auto ship = ShipOptData::instance().getShipDataByServerId("s-1");
+        ASSERT_NE(ship, nullptr) << c.what;
+        EXPECT_EQ(MarineSystem::checkIfCanTransform(*ship), c.ready) << c.what;
+    }
+}
+
 TEST(Blueprints, WhileTheFlagIsSetPieceListsOpenTheScreenOnceAndRefreshItAfter) {
     FleetWorld w;
     auto& paper = PaperSystem::instance();

@@ -153,6 +153,7 @@ TEST(RefitScreens, TheFinalRefitLocksDrawsExchangesAndPlaysTheGradeEffect) {
                               "lock: true score: 150 } randombuffers { pos: 2 bufftype: 3 value: 90 score: 450 } }"));
     auto g = RefitGengHuanPanel::panel();
     ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(f->layout->isVisible()) << "the exchange is a dialog over the refit screen, which stays in view";
     EXPECT_EQ(GearFleetWorld::label(*g, "new/line_1/txt_attr"), "Fire defence +90");
     EXPECT_FALSE(GearFleetWorld::visible(*g, "new/line_1/btn_lock"));
     w.clearSent();

@@ -10,6 +10,7 @@
 #include "app/fleet/ShipSystem.h"
 #include "app/kit/UiLayers.h"
 #include "app/fleet/screens/DockPanel.h"
+#include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/FuWenPanel.h"
 #include "app/fleet/screens/FuWenUpgradePanel.h"
@@ -155,8 +156,11 @@ TEST(RuneScreens, UpgradingAllRunesSendsTheShipAndShowsItsResult) {
 TEST(RuneScreens, TheFleetPositionChoiceAndTheDockCardOpenTheShipsRunes) {
     GearFleetWorld w;
     runeWorld(w);
+    auto fleet = MarinePanel::open();
+    ASSERT_NE(fleet, nullptr);
     auto change = ShipChangePanel::open(2);
     ASSERT_NE(change, nullptr);
+    EXPECT_TRUE(fleet->layout->isVisible()) << "the choice is a dialog over the fleet screen, which stays in view";
     press(change, "btn_rune");
     auto p = FuWenPanel::panel();
     ASSERT_NE(p, nullptr);

@@ -13,6 +13,7 @@
 #include "MapWarsFake.h"
 #include "SceneWorld.h"
 #include "app/shell/core/StartupGlobals.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/ports/Contests.h"
 #include "TouchPress.h"
@@ -186,10 +187,15 @@ TEST_F(HomeScreen, ANegativeGemCountShowsZeroAndOneDialogThatCloses) {
     EXPECT_EQ(alerts.openRequest()->text, "later");
 }
 
-TEST_F(HomeScreen, DueFirstOpenNoticesAreShownOneAfterAnother) {
+// One notice a build: with two due, the player reads the first; the second
+// is dropped, not queued behind it, and neither comes back at the next build.
+TEST_F(HomeScreen, OnlyTheFirstDueNoticeIsShownAndTheLaterOnesAreDropped) {
     std::vector<std::string> opened;
     ports::addHomeEntries({{.key = "notice/OwnedPaper", .open = [&] { opened.push_back("paper"); }},
                            {.key = "notice/OwnedCap", .open = [&] { opened.push_back("cap"); }}});
+    auto& texts = Config_LocaleText::instance().data;
+    texts["panel_atlas_main_panel_buff_txt_show_18"] = "The ship atlas is open.";
+    texts["panel_atlas_main_panel_buff_txt_show_21"] = "The captain atlas is open.";
     w.setPlayer(60);
     BaseUI::setOwnedPaperFirstFlag(false);
     BaseUI::setOwnedCapFirstFlag(false);
@@ -198,15 +204,13 @@ TEST_F(HomeScreen, DueFirstOpenNoticesAreShownOneAfterAnother) {
     build();
     auto& alerts = Alerts::instance();
     ASSERT_TRUE(alerts.dialogOpen());
-    EXPECT_EQ(alerts.openRequest()->text, "panel_atlas_main_panel_buff_txt_show_18");
-    EXPECT_EQ(alerts.waiting(), 1u);
-    EXPECT_TRUE(w.ui().firstOpen[0]);
-    EXPECT_TRUE(w.ui().firstOpen[1]);
-    EXPECT_FALSE(w.ui().firstOpen[2]);
+    EXPECT_EQ(alerts.openRequest()->text, "The ship atlas is open.");
+    EXPECT_EQ(alerts.waiting(), 0u) << "the captain atlas's notice is dropped";
     alerts.pressOk();
     EXPECT_EQ(opened, std::vector<std::string>{"paper"});
-    ASSERT_TRUE(alerts.dialogOpen());
-    EXPECT_EQ(alerts.openRequest()->text, "panel_atlas_main_panel_buff_txt_show_21");
+    EXPECT_FALSE(alerts.dialogOpen());
+    build();
+    EXPECT_FALSE(alerts.dialogOpen()) << "a dropped notice does not come back";
 }
 
 TEST_F(HomeScreen, ANoticeBelowItsLevelWaitsForALaterBuild) {

@@ -6,6 +6,7 @@
 #include "TickRowRun.h"
 #include "app/home/MainScene.h"
 #include "app/home/screens/ExitGamePanel.h"
+#include "app/models/ServerClock.h"
 #include "app/ports/Home.h"
 #include "engine/Label.h"
 
@@ -28,21 +29,38 @@ TEST(ExitGamePanel, TheClockCountsToMidnightOfTheServersZone) {
     for (const auto& c : cases) EXPECT_EQ(ExitGamePanel::secondsToDayEnd(c.now, c.zone), c.left) << c.now << " " << c.zone;
 }
 
-TEST(ExitGamePanel, TheBackKeysDialogOpensAndItsTickRowChangesNothingWhileClosed) {
+// The dialog as the player meets it: opened by the back key with the
+// server eight hours east of UTC (and the device on UTC), it reads the time
+// to the server's midnight, fits the screen, and its cancel is a real touch.
+TEST(ExitGamePanel, TheBackKeysDialogCountsToTheServersMidnightAndFitsTheScreen) {
     SceneWorld w;
     w.setPlayer(30);
+    w.models.clock.setDeviceOffset(ServerClock::fixedOffset(0));
+    w.models.clock.setTimeZone(8);
+    w.models.clock.setServerTime(1700000000);  // 22:13:20 UTC, 06:13:20 on the server
     ASSERT_TRUE(runTickRow("ExitGamePanel.refreshTime"));
     EXPECT_FALSE(ExitGamePanel::isOpen()) << "a closed dialog stays closed";
     MainScene::onGameExit();
     auto p = ExitGamePanel::panel();
     ASSERT_NE(p, nullptr);
-    auto time = p->layout->findPath("item_1/text_time");
-    auto* label = dynamic_cast<engine::Label*>(time.get());
+    auto* label = dynamic_cast<engine::Label*>(p->layout->findPath("item_1/text_time").get());
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->getString().size(), 8u) << label->getString();  // hh:mm:ss
+    EXPECT_EQ(label->getString(), "17:46:40");
     EXPECT_FALSE(p->layout->findPath("item_2")->isVisible()) << "one clock only";
+    w.models.clock.addServerTime();
     ASSERT_TRUE(runTickRow("ExitGamePanel.refreshTime"));
-    SceneWorld::click(p->layout->findPath("btn_cancel/btn_blue").get());
+    EXPECT_EQ(label->getString(), "17:46:39");
+
+    const engine::Size screen = w.engine->director().getVisibleSize();
+    for (const char* path : {"background", "btn_ok/btn_red", "btn_cancel/btn_blue"}) {
+        const engine::Rect r = p->layout->findPath(path)->getCascadeBoundingBox();
+        EXPECT_GE(r.getMinY(), 0) << path;
+        EXPECT_LE(r.getMaxY(), screen.height) << path;
+        EXPECT_GE(r.getMinX(), 0) << path;
+        EXPECT_LE(r.getMaxX(), screen.width) << path;
+    }
+    const engine::Rect cancel = p->layout->findPath("btn_cancel/btn_blue")->getCascadeBoundingBox();
+    w.tap({cancel.getMidX(), cancel.getMidY()});
     w.frame();
     EXPECT_FALSE(ExitGamePanel::isOpen());
 }

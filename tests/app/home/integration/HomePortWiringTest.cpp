@@ -159,7 +159,13 @@ TEST_F(HomePortScreen, AnIdentityCheckTheServerAsksForIsOfferedOnce) {
     ui->update();
     ASSERT_TRUE(SmrzPanel::isOpen());
     EXPECT_FALSE(SmrzPanel::needShowPanel());
-    SmrzPanel::panel()->closePanel();
+    // Its OK takes it away, touched as the player touches it.
+    auto* ok = SmrzPanel::panel()->layout->getChild("btn_ok").get();
+    ASSERT_NE(ok, nullptr);
+    const engine::Rect r = ok->getCascadeBoundingBox();
+    w.tap({r.getMidX(), r.getMidY()});
+    w.frame();
+    EXPECT_FALSE(SmrzPanel::isOpen()) << "OK closes the identity check";
     ui->update();
     ui->update();
     EXPECT_FALSE(SmrzPanel::isOpen()) << "closed, it is not offered again";

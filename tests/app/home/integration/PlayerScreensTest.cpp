@@ -40,6 +40,7 @@
 #include "app/fleet/screens/RenamePanel.h"
 #include "app/home/screens/SetAlarmPanel.h"
 #include "app/home/screens/SmrzPanel.h"
+#include "app/models/PlayerOptData.h"
 #include "app/home/screens/WXGuanZhuPanel.h"
 #include "engine/EditBox.h"
 #include "engine/Engine.h"
@@ -154,6 +155,31 @@ TEST_F(PlayerScreens, TheRoleCreationChoosesAPortraitOfTheCampAndSendsTheRole) {
     EXPECT_EQ(cards->getChildrenCount(), 4u);
     ChoosePersonPanel::Close();  // as DseSetRole 0 does
     EXPECT_FALSE(ChoosePersonPanel::isOpen());
+}
+
+// The profile's portrait button opens the change (through the home port's
+// contract); a touch on one of the camp's portraits chooses it and OK sends it.
+TEST_F(PlayerScreens, ThePortraitChangeOffersTheCampsPortraitsAndSendsTheChosenOne) {
+    PlayerOptData::instance().setCamp(2);
+    ports::Home::get().openReHead();
+    auto p = ReHeadPanel::panel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->portraits, (std::vector<int>{201, 202, 203, 204}));
+    auto centre = [](engine::Node* n) {
+        const engine::Rect r = n->getCascadeBoundingBox();
+        return engine::Vec2{r.getMidX(), r.getMidY()};
+    };
+    EXPECT_FALSE(p->layout->getChild("btn_ok")->isVisible()) << "OK stands once a portrait is chosen";
+    engine::Node* head = p->layout->getNode("heads")->getChildByName("head_203");
+    ASSERT_NE(head, nullptr);
+    tap(centre(head));
+    EXPECT_EQ(p->chosen, 203);
+    EXPECT_TRUE(p->layout->getChild("btn_ok")->isVisible());
+    tap(centre(p->layout->getChild("btn_ok").get()));
+    EXPECT_EQ(sent(), std::vector<std::string>{"DceChangeRole"});
+    tap(centre(p->layout->getChild("btn_close").get()));
+    frame();
+    EXPECT_FALSE(ReHeadPanel::isOpen()) << "the close button takes it away";
 }
 
 TEST_F(PlayerScreens, TheIdentityAndSettingsScreensRedrawFromTheirRepliesOnlyWhileOpen) {

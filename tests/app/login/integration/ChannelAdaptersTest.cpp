@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../LoginFixture.h"
 #include "app/home/HomeModules.h"
 #include "app/kit/GlobalSystem.h"
@@ -116,7 +118,13 @@ TEST(ChannelAdapters, EachMemberReadsItsResultAndSendsItsKeys) {
         ASSERT_EQ(s.f.unanswered.size(), 1u) << what;
         const SentRequest& r = s.f.pending();
         EXPECT_EQ(r.path, "platform/common/login") << what;
-        EXPECT_EQ(keysOf(r), c.keys) << what;
+        // The pairs in the order the request gives them; the token goes in the
+        // body, so the noted order is the address's pairs, then the token.
+        Keys order = c.keys;
+        std::stable_partition(order.begin(), order.end(), [](const std::string& k) { return k != "token"; });
+        EXPECT_EQ(keysOf(r), order) << what;
+        ASSERT_EQ(r.form.size(), 1u) << what;
+        EXPECT_EQ(r.form[0].first, "token") << what;
         EXPECT_EQ(valueOf(r, "channel"), std::to_string(c.channel)) << what;
         EXPECT_EQ(valueOf(r, "pf_openid"), c.pfOpenid) << what;
         EXPECT_EQ(valueOf(r, "token"), c.token) << what;

@@ -206,10 +206,18 @@ TEST(LoginUI, TheAccountPanelChecksItsFieldsLogsInAndItsCloseShowsTheScreenAgain
         p->password->setText(c.password);
         s.tap(p->layout->getNode("btn_login")->getChild("btn_red").get());
         EXPECT_EQ(s.posted.size() > before, c.sent) << c.account << " / " << c.password;
+        auto* hint = dynamic_cast<engine::Label*>(p->layout->getChild("txt_comment").get());
+        ASSERT_NE(hint, nullptr);
         if (!c.sent) {
             ASSERT_FALSE(Alerts::instance().toasts().empty()) << c.account << " / " << c.password;
-            EXPECT_EQ(Alerts::instance().toasts().back(), s.lang("panel_passwordlogin_txt_error_comment"));
+            EXPECT_EQ(Alerts::instance().toasts().back(), "Use at least 6 letters or digits.");
         }
+        // An empty field asks in grey; a wrong one is told in red under the fields.
+        const bool empty = std::string(c.account).empty();
+        EXPECT_EQ(hint->getString(), c.sent || empty ? "6 or more letters or digits" : "Use at least 6 letters or digits.")
+            << c.account << " / " << c.password;
+        EXPECT_EQ(hint->getColor(), c.sent || empty ? (engine::Color3B{155, 163, 163}) : (engine::Color3B{255, 0, 0}))
+            << c.account << " / " << c.password;
     }
     ASSERT_FALSE(s.posted.empty());
     EXPECT_EQ(s.posted.back().rfind("account", 0), 0u) << s.posted.back();
