@@ -12,6 +12,7 @@
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "login.pb.h"
+#include "lottery.pb.h"
 #include "festival.pb.h"
 #include "world.pb.h"
 #include "battle.pb.h"
@@ -349,6 +350,26 @@ void addPveRules(Rules& rules) {
         r.set_rightanswer((std::max(q.id(), 1) - 1) % 3 + 1);
         r.set_result(q.answer() == r.rightanswer());
         ex.reply(r);
+    });
+    // The fleet race: the info (opcode 1) shows the bet kept; a bet (2) on
+    // one of the five fleets is kept, one a day: a second one is refused.
+    rules.on<msg::DceFleetGuess>([](const msg::DceFleetGuess& q, Exchange& ex) {
+        auto data = kept<msg::DseFleetGuess>(ex.state(), "pve", "fleetGuess");
+        if (q.opcode() == 2) {
+            msg::DseFleetGuess r;
+            r.set_opcode(2);
+            r.set_fleetid(q.fleetid());
+            const bool open = data.fleetid() == 0 && q.fleetid() >= 1 && q.fleetid() <= data.fleetsdata_size();
+            r.set_ret(open ? 0 : 1);
+            if (open) {
+                data.set_fleetid(q.fleetid());
+                keep(ex.state(), "pve", "fleetGuess", data);
+            }
+            return ex.reply(r);
+        }
+        data.set_opcode(q.opcode());
+        data.set_ret(0);
+        ex.reply(data);
     });
     // An island's rewards refreshed: the island asked for, with its haul.
     rules.on<msg::DceOceanCruiseRefreshReward>([](const msg::DceOceanCruiseRefreshReward& q, Exchange& ex) {

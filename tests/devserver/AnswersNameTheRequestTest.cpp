@@ -25,6 +25,7 @@
 #include "festival.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
+#include "lottery.pb.h"
 #include "world.pb.h"
 #include "battle.pb.h"
 
@@ -519,6 +520,21 @@ const std::vector<Case>& modeCases() {
              EXPECT_TRUE(now.rewarded());
              EXPECT_EQ(now.today_reward_count(), 1);
              EXPECT_EQ(now.got_ultimate_reward(), v == 1);
+         }},
+        {"DceFleetGuess",  // a bet on fleet 4, then on fleet 1 on another account (one bet a day)
+         [](Account& a, int v) {
+             if (v == 1) a = Account();
+             msg::DceFleetGuess bet;
+             bet.set_opcode(2);
+             bet.set_fleetid(v == 0 ? 4 : 1);
+             const auto r = answered<msg::DseFleetGuess>(a, bet);
+             EXPECT_EQ(r.ret(), 0);
+             EXPECT_EQ(r.fleetid(), bet.fleetid());
+             msg::DceFleetGuess info;
+             info.set_opcode(1);
+             EXPECT_EQ(answered<msg::DseFleetGuess>(a, info).fleetid(), bet.fleetid()) << "the bet stays at the next info";
+             bet.set_fleetid(3);
+             EXPECT_EQ(answered<msg::DseFleetGuess>(a, bet).ret(), 1) << "one bet a day";
          }},
         {"DceOceanCruiseRefreshReward",
          [](Account& a, int v) {
