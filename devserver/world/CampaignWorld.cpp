@@ -42,7 +42,6 @@ void addCampaignWorld(nlohmann::json& world) {
     r["DceStageList type=1 campaignID=2"] = {reply("DseStageList", "type: 1 campaignID: 2")};
     r["DceStageList type=1 campaignID=3"] = {reply("DseStageList", "type: 1 campaignID: 3")};
     r["DceStageList type=2"] = {reply("DseStageList", "type: 2 stage { stageID: 100001 todayCount: 0 star: 2 }")};
-    r["DceStageList type=5"] = {reply("DseStageList", "type: 5 res: 0 campaignID: 110103")};
     r["DceStageList type=6"] = {reply("DseStageList", "type: 6 res: 1 campaignID: 100004")};
     // The world campaign's period began today: the first stage won, the
     // second with its boss waiting, the third locked behind it.
@@ -61,9 +60,6 @@ void addCampaignWorld(nlohmann::json& world) {
         r["DceBattleStart type=40 sweep=" + std::to_string(n)] = {reply("DseBattleStartBySweep", sweepText(40, n))};
     r["DceDayLimitFightData"] = {reply("DseDayLimitFightData", "daylimitfight: [1] daylimitfight_received: []")};
     r["DceGetDayLimitFight"] = {reply("DseGetDayLimitFight", "res: 0")};
-    for (int cmd : {0, 1, 3})
-        r["DceWorldWar cmd=" + std::to_string(cmd)] = {
-            reply("DseWorldWar", "cmd: " + std::to_string(cmd) + " stageid: 10001 res: 0")};
 }
 
 }  // namespace kh::devserver::world

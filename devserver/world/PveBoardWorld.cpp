@@ -1,6 +1,6 @@
 // The standard world's part for the fleet race and the plot encounter board.
-// The race: five fleets under way, no bet yet, a bet and a shot that both
-// pass. The board: plot 1 with three attempts a day; entering puts the
+// The race: five fleets under way, no bet yet; a bet on one of them is
+// kept (one a day), a shot passes. The board: plot 1 with three attempts a day; entering puts the
 // player on the first point with three free rolls; a roll gives four steps;
 // a move onto point 2 finds a chest, onto point 3 (a computer fleet) the
 // recorded battle, which the player wins; any other move is refused as out
@@ -11,7 +11,9 @@
 #include <google/protobuf/text_format.h>
 
 #include "RecordedBattle.h"
+#include "StateKit.h"
 #include "WorldParts.h"
+#include "lottery.pb.h"
 #include "battle.pb.h"
 #include "world.pb.h"
 
@@ -61,9 +63,9 @@ std::string battleMove() {
 
 void addPveBoardWorld(nlohmann::json& world) {
     auto& r = world["replies"];
-    r["DceFleetGuess opcode=1"] = {reply("DseFleetGuess", "opcode: 1 ret: 0 fleetid: 0 firetimes: 0 lastfiretime: 0 " + fleets(0) +
-                                                              "prewguessid: 2 prewfleetsrank: [3, 1, 2, 5, 4]")};
-    r["DceFleetGuess opcode=2"] = {reply("DseFleetGuess", "opcode: 2 ret: 0 fleetid: 2")};
+    // The race's info and the bet are answered from the account's state (addPveRules).
+    world["state"]["pve"]["fleetGuess"] = textToJson<msg::DseFleetGuess>(
+        "fleetid: 0 firetimes: 0 lastfiretime: 0 " + fleets(0) + "prewguessid: 2 prewfleetsrank: [3, 1, 2, 5, 4]");
     r["DceFleetGuess opcode=3"] = {reply("DseFleetGuess", "opcode: 3 ret: 0 firetimes: 1 lastfiretime: 0 " + fleets(1))};
 
     r["DcePlotCopyWarOpen"] = {reply("DsePlotCopyWarOpen", "lasttimes: 3")};

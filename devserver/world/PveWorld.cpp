@@ -5,12 +5,17 @@
 // daily task or score tier stays claimed (addPveRules).
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "RecordedBattle.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "login.pb.h"
+#include "lottery.pb.h"
+#include "festival.pb.h"
+#include "world.pb.h"
+#include "battle.pb.h"
 
 namespace kh::devserver::world {
 
@@ -78,9 +83,9 @@ void addPveWorld(nlohmann::json& world) {
     r["DceGetGuardRank"] = {reply("DseGetGuardRank", "rank: 12")};
     r["DceResetGuard"] = {reply("DseResetGuard", "res: 0")};
     r["DceBuyGuard"] = {reply("DseBuyGuard", "type: 1 res: 0")};
-    r["DceGuardStage"] = {reply("DseGuardStage", "res: 0 endID: 6 sweep: true")};
-    r["DceTakeGuardFirstReward"] = {
-        reply("DseTakeGuardFirstReward", "ret: 0 opcode: 1 maxstage: 6 takedfirstwinreward: [5]")};
+    // The first-win rewards: stage 5's taken; stages up to the best 6 may be claimed.
+    world["state"]["guard"]["firstwin"] =
+        textToJson<msg::DseTakeGuardFirstReward>("maxstage: 6 takedfirstwinreward: [5]");
 
     // The stage tower: stage 5 climbed, two enemies offered, a sweep of two stages.
     r["DceEnterStageTower"] = {reply("DseStageTowerData",
@@ -167,6 +172,8 @@ void addPveWorld(nlohmann::json& world) {
         reply("DseOceanCruiseAchievementData", "achievementdata { totalcruisetime: 12 achievement: [1] }")};
 
     // Full assault: task 1 dealt, under way.
+    world["state"]["pve"]["fullAssault"] = textToJson<msg::DseFullAssaultOp>(
+        "task_id: 1 progress: 1 rewarded: false today_reward_count: 0 got_ultimate_reward: false red_point: true");
 
     // The weekly oil-field ranking of the web side: records ended by ";",
     // fields ended by ","; field 2 is the rank, field 10 of the own record the score.
@@ -204,18 +211,14 @@ void addPveWorld(nlohmann::json& world) {
     // The ocean cruise's dispatch is accepted; an island's rewards, their
     // collection and an achievement's reward each answer in their own form.
     r["DceOceanCruisePort"] = {reply("DseOceanCruisePort", "ret: 0")};
-    r["DceOceanCruiseRefreshReward"] = {reply(
-        "DseOceanCruiseRefreshReward",
-        "ret: 0 rewards { portid: 1 dropList { droplist { type: 3 id: 0 count: 2400 } } }")};
     r["DceOceanCruiseGetReward"] = {
         reply("DseOceanCruiseGetReward", "ret: 0 rewards { droplist { type: 3 id: 0 count: 2400 } }")};
     r["DceOceanCruiseGetAchievementReward"] = {
         reply("DseOceanCruiseGetAchievementReward", "ret: 0 rewards { droplist { type: 1 id: 1004 count: 1 } }")};
 
-    // The quiz: three questions of 20 seconds, none answered yet; every
-    // answer right; a ranking of two.
+    // The quiz: three questions of 20 seconds, none answered yet (their
+    // answers are judged by addPveRules); a ranking of two.
     r["DceQuestionList"] = {reply("DseQuestionList", "questionlist: [1, 2, 3] second: 20 finishnum: 0")};
-    r["DceQuestionAnswer"] = {reply("DseQuestionAnswer", "result: true rightanswer: 1")};
     r["DceQuestionRank"] = {reply("DseQuestionRank",
                                   "score: 30 rank: 2 answernum: 3 finishnum: 0 ranklist { "
                                   "list { uid: \"30003\" name: \"Greywake\" rank: 1 level: 44 score: 40 } "
@@ -232,6 +235,32 @@ bool pveWorldClaimable(const msg::TaskRewardData& t) { return t.finishedtimes() 
 // The score a tier (1-5) needs.
 int pveWorldTierScore(int tier) { return tier * 20; }
 
+// The battle types of the modes' fights.
+constexpr int kAlloyTowerBattle = 42;
+constexpr int kFleetRaidBattle = 46;
+
+// A mode's fight operation: the mode's own answer, then the battle start of
+// the mode's battle type against the stage the operation enters (the battle
+// world plays it), so the Fight button leads to a battle.
+void fightOperation(Rules& rules, const std::string& request, std::function<int(const Exchange&)> stageFought,
+                    int battleType) {
+    const Rule* found = rules.find(request);
+    const Rule before = found ? *found : Rule{};
+    const Rule* battle = rules.find("DceBattleStart");
+    const Rule start = battle ? *battle : Rule{};
+    rules.on(request, [=](Exchange& ex) {
+        if (before) before(ex);
+        const int stage = stageFought(ex);
+        if (stage <= 0 || !start || ex.refused()) return;
+        msg::DceBattleStart q;
+        q.set_type(battleType);
+        q.set_targetid(std::to_string(stage));
+        Exchange fight(q, ex.state(), ex.uid(), ex.now(), ex.zone());
+        start(fight);
+        for (const auto& o : fight.out()) ex.reply(*o.message);
+    });
+}
+
 }  // namespace
 
 // The side modes whose operations (cmd, type, op_type) each answer in their
@@ -246,13 +275,113 @@ void addPveFormRules(Rules& rules) {
                                       "canfreeattack: 1 soldiermaxnum: 6 shipids: [\"0\"] sweep_times: 3 }"}});
     answerInForm(rules, "DceAlloyTowerOpt",
                  {{"DseAlloyTowerOpt", "cmd: 0 res: 0 curstage: 2 maxstage: 9 changecnt: 0 resetcount: 0 buyresetcount: 0 flag: 1"}});
-    answerInForm(rules, "DceFullAssaultOp",
-                 {{"DseFullAssaultOp", "op_type: 0 res: 0 task_id: 1 progress: 1 rewarded: false today_reward_count: 0 "
-                                       "got_ultimate_reward: false red_point: true"}});
+    // The raid's challenge (type 3) fights the stage after the 3 finished;
+    // the exercise's next stage (cmd 3) is the one after stage 2.
+    fightOperation(
+        rules, "DceFleetRaidOpt",
+        [](const Exchange& ex) { return ex.request<msg::DceFleetRaidOpt>().type() == 3 ? 4 : 0; }, kFleetRaidBattle);
+    fightOperation(
+        rules, "DceAlloyTowerOpt",
+        [](const Exchange& ex) { return ex.request<msg::DceAlloyTowerOpt>().cmd() == 3 ? 3 : 0; }, kAlloyTowerBattle);
+    // Full assault: the board (0), a new task dealt (1), the task's reward
+    // (2) and the ultimate reward (3); a reward taken stays taken, so it is
+    // not offered again, and a second claim is refused.
+    rules.on<msg::DceFullAssaultOp>([](const msg::DceFullAssaultOp& q, Exchange& ex) {
+        auto data = kept<msg::DseFullAssaultOp>(ex.state(), "pve", "fullAssault");
+        data.set_op_type(q.op_type());
+        data.set_res(0);
+        bool changed = false;
+        if (q.op_type() == 1) {
+            data.set_task_id(data.task_id() + 1);
+            data.set_progress(0);
+            data.set_rewarded(false);
+            changed = true;
+        } else if (q.op_type() == 2) {
+            if (q.task_id() != data.task_id() || data.rewarded()) {
+                data.set_res(1);
+            } else {
+                data.set_rewarded(true);
+                data.set_today_reward_count(data.today_reward_count() + 1);
+                data.set_red_point(false);
+                changed = true;
+            }
+        } else if (q.op_type() == 3) {
+            if (data.got_ultimate_reward()) data.set_res(1);
+            else data.set_got_ultimate_reward(true), data.set_red_point(false), changed = true;
+        }
+        if (changed) keep(ex.state(), "pve", "fullAssault", data);
+        ex.reply(data);
+    });
 }
 
 void addPveRules(Rules& rules) {
     addPveFormRules(rules);
+    // A guard stage fought (sweep false) or swept up to the stage asked for:
+    // the answer says which, so a plain fight is not taken for a sweep.
+    answerInForm(rules, "DceGuardStage", {{"DseGuardStage", "res: 0"}});
+    // The guard's first-win rewards: the list (opcode 1) and the claim of a
+    // stage's reward (2), granted once for a stage reached, with its drop.
+    rules.on<msg::DceTakeGuardFirstReward>([](const msg::DceTakeGuardFirstReward& q, Exchange& ex) {
+        auto data = kept<msg::DseTakeGuardFirstReward>(ex.state(), "guard", "firstwin");
+        data.set_opcode(q.opcode());
+        data.set_ret(0);
+        if (q.opcode() == 2) {
+            const auto& taken = data.takedfirstwinreward();
+            const bool reached = q.stageid() >= 1 && q.stageid() <= data.maxstage();
+            data.set_stageid(q.stageid());
+            if (!reached || std::find(taken.begin(), taken.end(), q.stageid()) != taken.end()) {
+                data.set_ret(1);
+                return ex.reply(data);
+            }
+            data.add_takedfirstwinreward(q.stageid());
+            keep(ex.state(), "guard", "firstwin", data);
+            auto& d = *data.mutable_droplist()->add_droplist();
+            d.set_type(3);
+            d.set_id(0);
+            d.set_count(500 * q.stageid());
+        }
+        ex.reply(data);
+    });
+    // A question's right answer is one of its three choices by its number
+    // (question 1 choice 1, 2 choice 2, 3 choice 3, 4 choice 1 again); an
+    // answer is right only when it is that choice (0, time out, never is).
+    rules.on<msg::DceQuestionAnswer>([](const msg::DceQuestionAnswer& q, Exchange& ex) {
+        msg::DseQuestionAnswer r;
+        r.set_rightanswer((std::max(q.id(), 1) - 1) % 3 + 1);
+        r.set_result(q.answer() == r.rightanswer());
+        ex.reply(r);
+    });
+    // The fleet race: the info (opcode 1) shows the bet kept; a bet (2) on
+    // one of the five fleets is kept, one a day: a second one is refused.
+    rules.on<msg::DceFleetGuess>([](const msg::DceFleetGuess& q, Exchange& ex) {
+        auto data = kept<msg::DseFleetGuess>(ex.state(), "pve", "fleetGuess");
+        if (q.opcode() == 2) {
+            msg::DseFleetGuess r;
+            r.set_opcode(2);
+            r.set_fleetid(q.fleetid());
+            const bool open = data.fleetid() == 0 && q.fleetid() >= 1 && q.fleetid() <= data.fleetsdata_size();
+            r.set_ret(open ? 0 : 1);
+            if (open) {
+                data.set_fleetid(q.fleetid());
+                keep(ex.state(), "pve", "fleetGuess", data);
+            }
+            return ex.reply(r);
+        }
+        data.set_opcode(q.opcode());
+        data.set_ret(0);
+        ex.reply(data);
+    });
+    // An island's rewards refreshed: the island asked for, with its haul.
+    rules.on<msg::DceOceanCruiseRefreshReward>([](const msg::DceOceanCruiseRefreshReward& q, Exchange& ex) {
+        msg::DseOceanCruiseRefreshReward r;
+        r.set_ret(0);
+        r.mutable_rewards()->set_portid(q.portid());
+        auto& d = *r.mutable_rewards()->mutable_droplist()->add_droplist();
+        d.set_type(3);
+        d.set_id(0);
+        d.set_count(2400);
+        ex.reply(r);
+    });
     // The challenge tasks: the list (opcode 1), a task's claim (2: its drop,
     // then the list with the task claimed) and a star reward (3).
     rules.on<msg::DceChallengeTaskData>([](const msg::DceChallengeTaskData& q, Exchange& ex) {

@@ -8,16 +8,26 @@
 // Requests whose answer rightly ignores what they name are listed at the end
 // of this file with the reason.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/text_format.h>
+
 #include "StandardAccount.h"
 #include "equipment.pb.h"
+#include "festival.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
+#include "lottery.pb.h"
+#include "world.pb.h"
+#include "battle.pb.h"
 
 namespace {
 
@@ -369,13 +379,185 @@ const std::vector<Case>& cases() {
     return all;
 }
 
-TEST(AnswersNameTheRequest, EachOfTwoSendsIsAnsweredForWhatItNamedAndKept) {
-    for (const auto& c : cases()) {
+// Each case on a fresh account: its first send, then its second.
+void sendEachTwice(const std::vector<Case>& table) {
+    for (const auto& c : table) {
         SCOPED_TRACE(c.request);
         Account a;
         c.send(a, 0);
         c.send(a, 1);
     }
+}
+
+TEST(AnswersNameTheRequest, EachOfTwoSendsIsAnsweredForWhatItNamedAndKept) { sendEachTwice(cases()); }
+
+// A scripted reply of the standard world that would answer this request
+// before its rule does (a key "Name" or "Name field=value ..." whose
+// conditions the request meets), or "" when the rule answers.
+std::string scriptedKeyFor(const google::protobuf::Message& q) {
+    const std::string name = q.GetDescriptor()->name();
+    static const auto world = kh::devserver::standardWorld();
+    for (const auto& [key, replies] : world["replies"].items()) {
+        if (key == name) return key;
+        if (key.rfind(name + " ", 0) != 0) continue;
+        std::istringstream words(key.substr(name.size() + 1));
+        std::string cond;
+        bool met = true;
+        while (met && words >> cond) {
+            const auto eq = cond.find('=');
+            const auto* f = q.GetDescriptor()->FindFieldByName(cond.substr(0, eq));
+            std::string value;
+            if (f != nullptr && q.GetReflection()->HasField(q, f))
+                google::protobuf::TextFormat::PrintFieldValueToString(q, f, -1, &value);
+            met = f != nullptr && value == cond.substr(eq + 1);
+        }
+        if (met) return key;
+    }
+    return "";
+}
+
+// The campaign's and the side modes' rules, each request sent twice naming
+// two different stages, questions or islands; the server itself must leave
+// the request to the rule (no fixed scripted reply in front of it).
+template <class Reply>
+Reply answered(Account& a, const google::protobuf::Message& q) {
+    EXPECT_EQ(scriptedKeyFor(q), "") << "a fixed reply answers " << q.ShortDebugString();
+    return a.answer<Reply>(q);
+}
+
+const std::vector<Case>& modeCases() {
+    static const std::vector<Case> all = {
+        {"DceWorldWar",  // commands 0, 1 and 3 on the stage asked for
+         [](Account& a, int v) {
+             for (int cmd : {0, 1, 3}) {
+                 msg::DceWorldWar q;
+                 q.set_cmd(cmd);
+                 q.set_stageid(v == 0 ? 10002 : 10003);
+                 const auto r = answered<msg::DseWorldWar>(a, q);
+                 EXPECT_EQ(r.res(), 0);
+                 EXPECT_EQ(r.cmd(), cmd);
+                 EXPECT_EQ(r.stageid(), q.stageid()) << "command " << cmd;
+             }
+         }},
+        {"DceStageList type=5",  // a campaign's chapter award
+         [](Account& a, int v) {
+             msg::DceStageList q;
+             q.set_type(5);
+             q.set_campaignid(v == 0 ? 110203 : 110303);
+             const auto r = answered<msg::DseStageList>(a, q);
+             EXPECT_EQ(r.type(), 5);
+             EXPECT_EQ(r.campaignid(), q.campaignid());
+         }},
+        {"DceGuardStage",  // a plain fight, then a sweep
+         [](Account& a, int v) {
+             msg::DceGuardStage q;
+             q.set_endid(v == 0 ? 5 : 6);
+             q.set_sweep(v == 1);
+             const auto r = answered<msg::DseGuardStage>(a, q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.endid(), q.endid());
+             EXPECT_EQ(r.sweep(), v == 1) << "a fight is answered as a fight";
+         }},
+        {"DceTakeGuardFirstReward",  // stage 3's and stage 6's first-win rewards
+         [](Account& a, int v) {
+             msg::DceTakeGuardFirstReward q;
+             q.set_opcode(2);
+             q.set_stageid(v == 0 ? 3 : 6);
+             const auto r = answered<msg::DseTakeGuardFirstReward>(a, q);
+             EXPECT_EQ(r.ret(), 0);
+             EXPECT_EQ(r.opcode(), 2);
+             EXPECT_EQ(r.stageid(), q.stageid());
+             EXPECT_GT(r.droplist().droplist_size(), 0);
+             EXPECT_NE(std::find(r.takedfirstwinreward().begin(), r.takedfirstwinreward().end(), q.stageid()),
+                       r.takedfirstwinreward().end());
+             EXPECT_EQ(answered<msg::DseTakeGuardFirstReward>(a, q).ret(), 1) << "taken once";
+             msg::DceTakeGuardFirstReward list;
+             list.set_opcode(1);
+             EXPECT_EQ(answered<msg::DseTakeGuardFirstReward>(a, list).takedfirstwinreward_size(), v == 0 ? 2 : 3);
+         }},
+        {"DceQuestionAnswer",  // question 1 answered right, question 2 answered wrong
+         [](Account& a, int v) {
+             msg::DceQuestionAnswer q;
+             q.set_id(v == 0 ? 1 : 2);
+             q.set_answer(1);
+             const auto r = answered<msg::DseQuestionAnswer>(a, q);
+             EXPECT_EQ(r.result(), v == 0);
+             EXPECT_EQ(r.rightanswer(), v == 0 ? 1 : 2);
+         }},
+        {"DceFleetRaidOpt type=3 / DceAlloyTowerOpt cmd=3",  // the modes' fights bring a battle of their type
+         [](Account& a, int v) {
+             std::vector<std::shared_ptr<google::protobuf::Message>> out;
+             if (v == 0) {
+                 msg::DceFleetRaidOpt q;
+                 q.set_type(3);
+                 EXPECT_EQ(scriptedKeyFor(q), "");
+                 out = a.send(q);
+             } else {
+                 msg::DceAlloyTowerOpt q;
+                 q.set_cmd(3);
+                 EXPECT_EQ(scriptedKeyFor(q), "");
+                 out = a.send(q);
+             }
+             msg::DseBattleStart start;
+             for (const auto& m : out)
+                 if (const auto* s = dynamic_cast<const msg::DseBattleStart*>(m.get())) start = *s;
+             EXPECT_EQ(start.type(), v == 0 ? 46 : 42);
+             EXPECT_EQ(start.targetid(), v == 0 ? "4" : "3") << "the stage after the last one cleared";
+             EXPECT_EQ(start.atktac().uid(), "30001");
+         }},
+        {"DceFullAssaultOp",  // the task's reward, then the ultimate reward: each taken once
+         [](Account& a, int v) {
+             msg::DceFullAssaultOp q;
+             q.set_op_type(v == 0 ? 2 : 3);
+             q.set_task_id(1);
+             const auto r = answered<msg::DseFullAssaultOp>(a, q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.op_type(), q.op_type());
+             EXPECT_EQ(answered<msg::DseFullAssaultOp>(a, q).res(), 1) << "not offered again";
+             msg::DceFullAssaultOp board;
+             board.set_op_type(0);
+             const auto now = answered<msg::DseFullAssaultOp>(a, board);
+             EXPECT_TRUE(now.rewarded());
+             EXPECT_EQ(now.today_reward_count(), 1);
+             EXPECT_EQ(now.got_ultimate_reward(), v == 1);
+         }},
+        {"DceFleetGuess",  // a bet on fleet 4, then on fleet 1 on another account (one bet a day)
+         [](Account& a, int v) {
+             if (v == 1) a = Account();
+             msg::DceFleetGuess bet;
+             bet.set_opcode(2);
+             bet.set_fleetid(v == 0 ? 4 : 1);
+             const auto r = answered<msg::DseFleetGuess>(a, bet);
+             EXPECT_EQ(r.ret(), 0);
+             EXPECT_EQ(r.fleetid(), bet.fleetid());
+             msg::DceFleetGuess info;
+             info.set_opcode(1);
+             EXPECT_EQ(answered<msg::DseFleetGuess>(a, info).fleetid(), bet.fleetid()) << "the bet stays at the next info";
+             bet.set_fleetid(3);
+             EXPECT_EQ(answered<msg::DseFleetGuess>(a, bet).ret(), 1) << "one bet a day";
+         }},
+        {"DceOceanCruiseRefreshReward",
+         [](Account& a, int v) {
+             msg::DceOceanCruiseRefreshReward q;
+             q.set_portid(v == 0 ? 5 : 1);
+             const auto r = answered<msg::DseOceanCruiseRefreshReward>(a, q);
+             EXPECT_EQ(r.ret(), 0);
+             EXPECT_EQ(r.rewards().portid(), q.portid());
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, CampaignAndSideModesAnswerTheStageAsked) { sendEachTwice(modeCases()); }
+
+TEST(AnswersNameTheRequest, AGuardRewardBeyondTheBestStageIsRefused) {
+    Account a;
+    const auto before = a.state;
+    msg::DceTakeGuardFirstReward q;
+    q.set_opcode(2);
+    q.set_stageid(7);
+    EXPECT_EQ(a.answer<msg::DseTakeGuardFirstReward>(q).ret(), 1);
+    EXPECT_EQ(a.state, before);
 }
 
 // A refusal by the rule leaves the account as it was.
