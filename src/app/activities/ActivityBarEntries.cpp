@@ -115,9 +115,9 @@ void addActivityRewardEntries(WelfareSystem& w) {
              .press = "main_activity_czddh_p.png",
              .offered = [](const ports::ActivityEntryState& s) { return s.value(1) <= s.daysOpen && s.level >= s.value(2); },
              .open = [&w] { w.openCzddhPanel(); }});
-    // The update reward: its name is fixed, and it is offered with its red dot.
-    bar.add({.key = 72, .normal = "duihuan.png", .press = "duihuan_active.png",
-             .face = [](const ports::ActivityEntryState&) { return ports::ActivityEntryFace{"更新有奖", "", ""}; },
+    // The update reward: its name is fixed (the title of its screen), and it is
+    // offered with its red dot.
+    bar.add({.key = 72, .nameKey = "panel_activity_download_title", .normal = "duihuan.png", .press = "duihuan_active.png",
              .offered = [](const ports::ActivityEntryState& s) { return s.tip; },
              .open = [] { ActivityDownload::show(); }});
     bar.add({.key = 73, .nameKey = "panel_activity_qffl_show_txt_6", .normal = "main_icon_quanmin.png",
