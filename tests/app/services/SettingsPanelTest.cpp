@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EnglishText.h"
+#include "ShippedCaptions.h"
 #include "app/ports/HomeEntries.h"
 #include "MailWorld.h"
 #include "app/kit/AudioManager.h"
@@ -42,6 +43,7 @@ std::string off() { return kh::test::english("panel_set_alarm_off"); }
 
 TEST(SettingsPanel, TheSwitchesTurnTheMusicAndTheEffectsOffAndOn) {
     MailWorld w;
+    loadShippedTexts({"panel_set_alarm_"});
     ports::openHomeEntry("bottomRight/config_btn/btn");
     ASSERT_TRUE(SystemSetingPanel::isOpen()) << "the home port's settings button opens the screen";
     EXPECT_EQ(caption("btn_music_txt"), on());
