@@ -20,6 +20,7 @@
 
 #include <httplib.h>
 
+#include "EnglishText.h"
 #include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
@@ -97,7 +98,7 @@ TEST(EventBoardE2e, ARefusedRollShowsItsTextAndTakesNoDie) {
     auto panel = ActivityMonopolyPanel::panel();
     ASSERT_TRUE(panel);
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*panel, "btn_roll"); }));
-    const std::string refused = Config_LocaleText::instance().lang("panel_activity_monopoly_error_2");
+    const std::string refused = kh::test::english("panel_activity_monopoly_error_2");
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10));
     EXPECT_EQ(ActivityMonopolySystem::instance().FreeTimes, 5);
     EXPECT_EQ(run.serverBoard("count"), 5);
@@ -183,7 +184,7 @@ TEST(EventBoardE2e, TheLuckyRobberysBoxScreenClaimsTheBoxItsDrawsReached) {
     EXPECT_EQ(box->boxState(1), Box::Ready) << "one draw reaches the first box";
     EXPECT_EQ(box->boxState(2), Box::Short);
 
-    const std::string got = Config_LocaleText::instance().lang("ui_world_battle_get_suc");
+    const std::string got = kh::test::english("ui_world_battle_get_suc");
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(box->list(), 1, "btn_get"); }));
     ASSERT_TRUE(w.runUntil([&r] { return r.ifGetBoxIndex(1, 1); }, 10)) << w.status();
     EXPECT_TRUE(test::toasted(got));
@@ -195,7 +196,7 @@ TEST(EventBoardE2e, TheLuckyRobberysBoxScreenClaimsTheBoxItsDrawsReached) {
 
     // The second box needs five draws: the server refuses it and it stays open.
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(box->list(), 2, "btn_get"); }));
-    const std::string refused = Config_LocaleText::instance().lang("panel_activity_lucky_robbery_res_4");
+    const std::string refused = kh::test::english("panel_activity_lucky_robbery_res_4");
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10)) << w.status();
     EXPECT_EQ(box->boxState(2), Box::Short);
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();

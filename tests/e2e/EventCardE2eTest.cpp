@@ -14,6 +14,7 @@
 
 #include <httplib.h>
 
+#include "EnglishText.h"
 #include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
@@ -89,7 +90,7 @@ TEST(EventCardE2e, ATurnWithoutTicketsShowsItsTextAndTurnsNothing) {
 
     ASSERT_TRUE(run.control.Get("/control/result?request=DceCenterLuckyCard&code=5"));
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return board->card(2); }));
-    const std::string refused = Config_LocaleText::instance().lang("panel_ActivityXYFP_error_1");
+    const std::string refused = kh::test::english("panel_ActivityXYFP_error_1");
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10)) << w.status();
     EXPECT_FALSE(lucky.deal.openedAwards.contains(2));
     EXPECT_EQ(lucky.activityItemCount, 5) << "no ticket spent";
@@ -159,7 +160,7 @@ TEST(EventCardE2e, TheAnniversaryReviewSweepsAStageAndShowsWhatItGave) {
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen->button("stage_2/btn_sweep"); }));
     ASSERT_TRUE(w.runUntil([] { return ActivitySZNHGSweepPanel::isOpen(); }, 5)) << w.status();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return ActivitySZNHGSweepPanel::panel()->button("btn_sweep/btn"); }));
-    const std::string notWon = Config_LocaleText::instance().lang("panel_ActivitySZNHG_sweep_not_won");
+    const std::string notWon = kh::test::english("panel_ActivitySZNHG_sweep_not_won");
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(notWon); }, 5)) << w.status();
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
@@ -182,7 +183,7 @@ TEST(EventCardE2e, AnAnniversaryFightPlaysItsBattleAndTheEventOpensAgainAfter) {
     EXPECT_FALSE(ActivitySZNHGPanel::isOpen()) << "the battle closes the event screen";
     const auto enemy = BattleSystem::instance().getRightTeam();
     ASSERT_TRUE(enemy);
-    EXPECT_EQ(enemy->name, Config_LocaleText::instance().lang("panel_ActivitySZNHG_enemy_name_1"))
+    EXPECT_EQ(enemy->name, kh::test::english("panel_ActivitySZNHG_enemy_name_1"))
         << "the first edition's first fleet";
     BattleSystem::instance().setBattleSpeed(3);
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();

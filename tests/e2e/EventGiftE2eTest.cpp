@@ -11,6 +11,7 @@
 
 #include <httplib.h>
 
+#include "EnglishText.h"
 #include "ActivityBarRun.h"
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
@@ -78,7 +79,7 @@ TEST(EventGiftE2e, TheSuperSupplyEntryOpensTheDayListAndTodaysRewardIsClaimed) {
     const auto claims = test::received(run.control, "DceSuperSupplyOp");
     ASSERT_FALSE(claims.empty());
     EXPECT_NE(claims.back().find("reward_id: 5"), std::string::npos) << claims.back();
-    EXPECT_TRUE(test::toasted(Config_LocaleText::instance().lang("ui_world_battle_get_suc")));
+    EXPECT_TRUE(test::toasted(kh::test::english("ui_world_battle_get_suc")));
     row = std::dynamic_pointer_cast<LayoutRow>(panel->list()->getItemAt(2));
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->node().findPath("item_1/dui_img")->isVisible());
@@ -106,7 +107,7 @@ TEST(EventGiftE2e, TheSlotMachineEntryOpensTheMachineAndASpinShowsItsPrize) {
     EXPECT_TRUE(LaohujiSystem::instance().isfree);
     auto result = std::dynamic_pointer_cast<engine::Label>(panel->layout->findPath("txt_result"));
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->getString(), Config_LocaleText::instance().lang("panel_laohuji_result_win"));
+    EXPECT_EQ(result->getString(), kh::test::english("panel_laohuji_result_win"));
     EXPECT_TRUE(panel->layout->findPath("item_1")->isVisible()) << "the prize is shown";
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 

@@ -11,6 +11,7 @@
 
 #include <httplib.h>
 
+#include "EnglishText.h"
 #include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
@@ -83,7 +84,7 @@ TEST(EventGoodsE2e, ARefusedPurchaseShowsItsTextAndChangesNothing) {
     ASSERT_EQ(panel->page(), 3);
     ASSERT_TRUE(run.control.Get("/control/result?request=DceMilitaryGoodsAction&code=4"));
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->rowButton(1); }));
-    const std::string refused = Config_LocaleText::instance().lang("JZZB_ac_wind_4");
+    const std::string refused = kh::test::english("JZZB_ac_wind_4");
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10));
     EXPECT_FALSE(ActivityShowPanel::isOpen());
     EXPECT_EQ(run.serverGoods()["discountdata"][0].value("count", 0), 3);

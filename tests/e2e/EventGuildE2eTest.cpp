@@ -11,6 +11,7 @@
 
 #include <httplib.h>
 
+#include "EnglishText.h"
 #include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
@@ -58,7 +59,7 @@ TEST(EventGuildE2e, TheFlowerEntryOpensTheFlowersAndAGivingScores) {
     ASSERT_TRUE(w.runUntil([] { return ActivityGHSYSystem::instance().score == 10; }, 10)) << w.status();
     EXPECT_EQ(run.serverScore(), 10);
     EXPECT_EQ(ActivityGHSYSystem::instance().freeTimes, 2);
-    EXPECT_TRUE(test::toasted(Config_LocaleText::instance().lang("panel_ActivityGHSY_getGold", {500LL})));
+    EXPECT_TRUE(test::toasted(kh::test::english("panel_ActivityGHSY_getGold", {500LL})));
     EXPECT_FALSE(panel->award.empty()) << "the drops of the giving";
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 
@@ -74,7 +75,7 @@ TEST(EventGuildE2e, ARefusedGivingShowsItsTextAndScoresNothing) {
     ASSERT_TRUE(panel) << w.status();
     ASSERT_TRUE(run.control.Get("/control/result?request=DceShineTimesAction&code=2"));
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->actionButton(2); })) << "give ten";
-    const std::string refused = Config_LocaleText::instance().lang("panel_ActivityZDYZ_error3");
+    const std::string refused = kh::test::english("panel_ActivityZDYZ_error3");
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10)) << w.status();
     EXPECT_EQ(ActivityGHSYSystem::instance().score, 0);
     EXPECT_EQ(run.serverScore(), 0);

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 
+#include "EnglishText.h"
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "app/client/KeelHaven.h"
@@ -117,7 +118,7 @@ TEST(GearE2e, ACaptainUpgradeShowsInTheCaptainList) {
     std::size_t before = Alerts::instance().toasts().size();
     JianZhangSystem::instance().DceUpgradeCaptain(101, false);
     ASSERT_TRUE(w.runUntil([&] { return Alerts::instance().toasts().size() > before; }, 10));
-    EXPECT_EQ(Alerts::instance().toasts().back(), Config_LocaleText::instance().lang("panel_jianzhang_upgrade_wind_2"));
+    EXPECT_EQ(Alerts::instance().toasts().back(), kh::test::english("panel_jianzhang_upgrade_wind_2"));
     EXPECT_EQ(run.levelOf(101), 12);
     run.control.Get("/control/unscript");
 
@@ -127,7 +128,7 @@ TEST(GearE2e, ACaptainUpgradeShowsInTheCaptainList) {
     ASSERT_TRUE(w.runUntil([&] { return run.levelOf(101) == 13 && Alerts::instance().toasts().size() > before; }, 10))
         << w.status();
     EXPECT_EQ(run.cardLevel("Admiral Hale"), "Lv.13");
-    EXPECT_EQ(Alerts::instance().toasts().back(), Config_LocaleText::instance().lang("panel_jianzhang_upgrade_wind_0"));
+    EXPECT_EQ(Alerts::instance().toasts().back(), kh::test::english("panel_jianzhang_upgrade_wind_0"));
 }
 
 TEST(GearE2e, TheAirportBuildsAnAircraftAndTheFormationFitsIt) {
@@ -196,7 +197,7 @@ TEST(GearE2e, TheCaptainShopRecruitsTenCaptainsAndExchangesOne) {
 
     // Ten junior recruitments, paid in gems (720 of the player's 880).
     ASSERT_TRUE(JianZhangShopPanel::open());
-    const auto lang = [](const char* key) { return Config_LocaleText::instance().lang(key, {100LL}); };
+    const auto text = [](const char* key) { return kh::test::english(key, {100LL}); };
     ASSERT_TRUE(captainshop::tryRecruit(captainshop::kJunior, 10));
     ASSERT_TRUE(w.runUntil([] { return JianZhangOpenTenPanel::isOpen(); }, 10)) << w.status();
     EXPECT_FALSE(JianZhangShopPanel::isOpen()) << "the result shows alone";
@@ -205,9 +206,9 @@ TEST(GearE2e, TheCaptainShopRecruitsTenCaptainsAndExchangesOne) {
     auto* seventh = result->layout->getNode("item_7");
     EXPECT_EQ(seventh->getChildAs<engine::Label>("txt_name")->getString(), "Captain Lindqvist");
     EXPECT_EQ(seventh->getChildAs<engine::Label>("txt_have")->getString(),
-              Config_LocaleText::instance().lang("panel_jianzhang_open_new"));
+              kh::test::english("panel_jianzhang_open_new"));
     const auto& toasts = Alerts::instance().toasts();
-    EXPECT_NE(std::find(toasts.begin(), toasts.end(), lang("panel_shop_txt_windword_12")), toasts.end())
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), text("panel_shop_txt_windword_12")), toasts.end())
         << "the recruitment points";
 
     // Back to the shop, and the first exchange: two junior souls for a captain.
@@ -220,8 +221,8 @@ TEST(GearE2e, TheCaptainShopRecruitsTenCaptainsAndExchangesOne) {
     ASSERT_TRUE(w.runUntil([] { return !JianXhangDuiHuanPanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(captains.getExchangeDataById(1));
     EXPECT_EQ(captains.getExchangeDataById(1)->count, 1);
-    EXPECT_EQ(toasts.back(), Config_LocaleText::instance().lang("panel_jianzhang_duihuan_wind_0"));
+    EXPECT_EQ(toasts.back(), kh::test::english("panel_jianzhang_duihuan_wind_0"));
     // Now used up: a second exchange is refused on the spot.
     EXPECT_FALSE(captainshop::tryExchange(1));
-    EXPECT_EQ(toasts.back(), Config_LocaleText::instance().lang("panel_jianzhang_duihuan_limit"));
+    EXPECT_EQ(toasts.back(), kh::test::english("panel_jianzhang_duihuan_limit"));
 }

@@ -10,6 +10,7 @@
 
 #include <httplib.h>
 
+#include "EnglishText.h"
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -133,7 +134,7 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     httplib::Client control("127.0.0.1", server.port());
     ASSERT_TRUE(bootAtHomePort(w, server));
     PlayerOptData::instance().setLevel(18);
-    const auto lang = [](const char* key) { return Config_LocaleText::instance().lang(key); };
+    const auto text = [](const char* key) { return kh::test::english(key); };
 
     // The guild building, the directory, and a guild of the commander's own.
     ASSERT_TRUE(touchTheGuildBuilding(w));
@@ -158,14 +159,14 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     // A server that refuses: the failure's toast, the screen stays with the choice, the emblem stays the first.
     ASSERT_TRUE(control.Get("/control/result?request=DceGuildSetMedal&code=2"));
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*icons, "btn_ok"); }));
-    ASSERT_TRUE(w.runUntil([&] { return test::toasted(lang("panel_guild_changeIconFail")); }, 10)) << guildScreens();
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(text("panel_guild_changeIconFail")); }, 10)) << guildScreens();
     EXPECT_TRUE(GuildIconPanel::isOpen());
     EXPECT_EQ(icons->chosen(), 5);
     EXPECT_EQ(GuildOptData::instance().getGuildMedal(), 1);
     ASSERT_TRUE(control.Get("/control/result?request=DceGuildSetMedal&code=-1"));
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*icons, "btn_ok"); }));
     ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildMedal() == 5; }, 10)) << guildScreens();
-    EXPECT_TRUE(test::toasted(lang("panel_guild_changeIconSuccess")));
+    EXPECT_TRUE(test::toasted(text("panel_guild_changeIconSuccess")));
     EXPECT_FALSE(GuildIconPanel::isOpen());
     EXPECT_TRUE(w.runUntil([&] { return test::at(*manage, "icon_anchor/emblem") != nullptr; }, 10)) << "the new emblem is drawn";
     EXPECT_EQ(test::received(control, "DceGuildSetMedal").size(), 2u);
@@ -176,13 +177,13 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     auto rename = GuildRenamePanel::panel();
     ASSERT_TRUE(kh::test::typeInto(*rename, "edit_anchor", "Iron Tide"));
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*rename, "btn_ok"); }));
-    ASSERT_TRUE(w.runUntil([&] { return test::toasted(lang("panel_rename_txt_3")); }, 10)) << guildScreens();
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(text("panel_rename_txt_3")); }, 10)) << guildScreens();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
     EXPECT_TRUE(GuildRenamePanel::isOpen());
     ASSERT_TRUE(kh::test::typeInto(*rename, "edit_anchor", "Sea Wolves"));
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*rename, "btn_ok"); }));
     ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildName() == "Sea Wolves"; }, 10)) << guildScreens();
-    EXPECT_TRUE(test::toasted(lang("panel_rename_txt_0")));
+    EXPECT_TRUE(test::toasted(text("panel_rename_txt_0")));
     EXPECT_FALSE(GuildRenamePanel::isOpen());
     w.runUntil([&] { return guildLabel(*guild, "txt_name") == "Sea Wolves"; }, 10);
     EXPECT_EQ(guildLabel(*guild, "txt_name"), "Sea Wolves");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "DevRun.h"
 #include "E2eKit.h"
 #include "app/events/screens/GiftScreens.h"
@@ -20,7 +21,6 @@ using nlohmann::json;
 
 namespace {
 
-std::string lang(const std::string& key) { return Config_LocaleText::instance().lang(key); }
 
 // Enters a code on the open code screen and confirms it in the dialog.
 ::testing::AssertionResult bindCode(test::AppWorld& w, const std::string& code) {
@@ -50,7 +50,7 @@ TEST(InvitationE2e, TheProfileOpensTheCodeScreenAndACodeIsBoundOnce) {
     ASSERT_TRUE(w.runUntil([] { return InvitationCodePanel::isOpen(); }, 5));
 
     ASSERT_TRUE(bindCode(w, "FRIEND7"));
-    ASSERT_TRUE(w.runUntil([] { return test::toasted(lang("InvitationCodePanel_btn_tips_0")); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::toasted(kh::test::english("InvitationCodePanel_btn_tips_0")); }, 10)) << w.status();
     auto got = run.control.Get("/test/web/requests");
     ASSERT_TRUE(got);
     json bind;
@@ -65,8 +65,8 @@ TEST(InvitationE2e, TheProfileOpensTheCodeScreenAndACodeIsBoundOnce) {
 
     // A player binds one code: the next is refused with both texts.
     ASSERT_TRUE(bindCode(w, "OTHER9"));
-    ASSERT_TRUE(w.runUntil([] { return test::toasted(lang("InvitationCodePanel_btn_tips_2")); }, 10)) << w.status();
-    EXPECT_TRUE(test::toasted(lang("InvitationCodePanel_btn_tips_1")));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted(kh::test::english("InvitationCodePanel_btn_tips_2")); }, 10)) << w.status();
+    EXPECT_TRUE(test::toasted(kh::test::english("InvitationCodePanel_btn_tips_1")));
     EXPECT_TRUE(test::settled()) << test::settled().message();
 
     // The screen's close leads back to the profile, which takes touches at once.

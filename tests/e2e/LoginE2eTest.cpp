@@ -8,6 +8,7 @@
 
 #include <httplib.h>
 
+#include "EnglishText.h"
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "app/client/KeelHaven.h"
@@ -188,22 +189,21 @@ TEST(LoginE2e, EachRefusedLoginShowsItsText) {
     LoginRun run;
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return KeelHaven::find() && KeelHaven::instance().starts() == 1; }, 10)) << w.status();
-    auto& texts = Config_LocaleText::instance();
     struct Case {
         json choice;
         std::string text;
     };
     const std::vector<Case> cases{
-        {{{"code", 1}}, texts.lang("login_txt_web_error_1")},
-        {{{"code", 2}}, texts.lang("login_txt_web_error_2")},
-        {{{"code", 3}}, texts.lang("login_txt_web_error_3")},
-        {{{"code", 5}}, texts.lang("login_txt_web_error_10", {std::string("5")})},
-        {{{"code", 9}}, texts.lang("login_txt_web_error_9")},
-        {{{"code", 10}}, texts.lang("login_txt_web_error_11")},
-        {{{"code", 16}}, texts.lang("login_txt_web_error_16")},
-        {{{"case", "notjson"}}, texts.lang("login_txt_error_3")},
-        {{{"case", "empty"}}, texts.lang("login_txt_error_3")},
-        {{{"case", "status"}, {"status", 502}}, texts.lang("login_txt_error", {std::string("502")})},
+        {{{"code", 1}}, kh::test::english("login_txt_web_error_1")},
+        {{{"code", 2}}, kh::test::english("login_txt_web_error_2")},
+        {{{"code", 3}}, kh::test::english("login_txt_web_error_3")},
+        {{{"code", 5}}, kh::test::english("login_txt_web_error_10", {std::string("5")})},
+        {{{"code", 9}}, kh::test::english("login_txt_web_error_9")},
+        {{{"code", 10}}, kh::test::english("login_txt_web_error_11")},
+        {{{"code", 16}}, kh::test::english("login_txt_web_error_16")},
+        {{{"case", "notjson"}}, kh::test::english("login_txt_error_3")},
+        {{{"case", "empty"}}, kh::test::english("login_txt_error_3")},
+        {{{"case", "status"}, {"status", 502}}, kh::test::english("login_txt_error", {std::string("502")})},
     };
     for (const auto& c : cases) {
         json choice = c.choice;
@@ -222,5 +222,5 @@ TEST(LoginE2e, EachRefusedLoginShowsItsText) {
     run.control.Post("/control/refuse?type=2&leftMin=30");
     LoginSystem::instance().LoginRequest();
     ASSERT_TRUE(w.runUntil([] { return Alerts::instance().dialogOpen(); }, 10));
-    EXPECT_EQ(Alerts::instance().openRequest()->text, texts.lang("system_alert_ban", {30LL}));
+    EXPECT_EQ(Alerts::instance().openRequest()->text, kh::test::english("system_alert_ban", {30LL}));
 }

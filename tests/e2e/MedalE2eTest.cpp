@@ -11,6 +11,7 @@
 
 #include <httplib.h>
 
+#include "EnglishText.h"
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -41,7 +42,7 @@ std::string labelOf(LayoutNode* parent, const std::string& name) {
     return l ? l->getString() : "<none>";
 }
 
-std::string text(const std::string& key) { return Config_LocaleText::instance().lang(key); }
+std::string text(const std::string& key) { return kh::test::english(key); }
 
 bool lastToastIs(const std::string& key) {
     const auto& toasts = Alerts::instance().toasts();
@@ -94,7 +95,7 @@ TEST(MedalE2e, AnExplorationShowsItsResultAndAFedMedalGainsExperience) {
     ASSERT_TRUE(w.runUntil([] { return DecorationResultPanel::isOpen() && DecorationDataSystem::instance().Count() == 6; }, 10))
         << w.status();
     EXPECT_EQ(labelOf(DecorationResultPanel::panel()->layout->getNode("item_1"), "txt_name"), "Iron Anchor");
-    EXPECT_EQ(labelOf(list->layout->getNode("explore"), "txt_last"), Config_LocaleText::instance().lang("panel_dec_explore_last", {1LL}));
+    EXPECT_EQ(labelOf(list->layout->getNode("explore"), "txt_last"), kh::test::english("panel_dec_explore_last", {1LL}));
     DecorationResultPanel::close();
 
     // The first medal's information leads to its upgrade.

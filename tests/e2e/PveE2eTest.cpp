@@ -11,6 +11,7 @@
 
 #include <httplib.h>
 
+#include "EnglishText.h"
 #include "../app/client/AppWorld.h"
 #include "E2eKit.h"
 #include "TouchPress.h"
@@ -90,7 +91,6 @@ struct PveRun {
 TEST(PveE2e, TheOilFieldOpensResetsAndShowsTheWeeksRanking) {
     PveRun run;
     ASSERT_TRUE(run.reachHomePort()) << run.world.status();
-    auto& texts = Config_LocaleText::instance();
 
     // The home port's combat hub, then a tap on its oil-field card (open
     // from level 25 on).
@@ -109,13 +109,13 @@ TEST(PveE2e, TheOilFieldOpensResetsAndShowsTheWeeksRanking) {
     EXPECT_EQ(GuardOptData::instance().getGuardData()->resetTimes, 1);
 
     run.tap("btn_reset/btn_red");
-    ASSERT_TRUE(run.world.runUntil([&] { return run.lastToast() == texts.lang("panel_oilfiled_reset_0"); }, 10))
+    ASSERT_TRUE(run.world.runUntil([&] { return run.lastToast() == kh::test::english("panel_oilfiled_reset_0"); }, 10))
         << run.lastToast();
 
     // A refusal the test chose: no resets for a low VIP level.
     run.control.Post("/control/result?request=DceResetGuard&code=3");
     run.tap("btn_reset/btn_red");
-    ASSERT_TRUE(run.world.runUntil([&] { return run.lastToast() == texts.lang("panel_oil_txt_windword_5"); }, 10))
+    ASSERT_TRUE(run.world.runUntil([&] { return run.lastToast() == kh::test::english("panel_oil_txt_windword_5"); }, 10))
         << run.lastToast();
 
     // The weekly ranking of the web side, in rank order, and the own record.
@@ -154,7 +154,7 @@ TEST(PveE2e, TheHomePortOpensTheDailyTasksAndAClaimShowsItsReward) {
         return row ? row->findPath("btn/btn_red").get() : nullptr;
     })) << "the first row's claim button takes no touch";
     ASSERT_TRUE(run.world.runUntil([&] { return Alerts::instance().toasts().size() > before; }, 10));
-    EXPECT_EQ(Alerts::instance().toasts().back().rfind(Config_LocaleText::instance().lang("panel_day_mission_wind_1"), 0), 0u)
+    EXPECT_EQ(Alerts::instance().toasts().back().rfind(kh::test::english("panel_day_mission_wind_1"), 0), 0u)
         << Alerts::instance().toasts().back();
     json received = json::parse(run.control.Get("/control/received")->body);
     bool claimed = false;

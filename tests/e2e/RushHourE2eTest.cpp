@@ -10,6 +10,7 @@
 
 #include <httplib.h>
 
+#include "EnglishText.h"
 #include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
@@ -156,7 +157,7 @@ TEST(RushHourE2e, TheLaddersShopSellsForHonourAndTheDialogBuysAFight) {
     ASSERT_TRUE(test::pressWhenReady(w, [&] {
         return test::listRowNode(RushHourShopPanel::panel()->rowList(), 0, "btn_go/btn");
     }));
-    const std::string refused = Config_LocaleText::instance().lang("panel_rushhour_error_wind_14");
+    const std::string refused = kh::test::english("panel_rushhour_error_wind_14");
     ASSERT_TRUE(w.runUntil([&] { return rushToastShown(refused); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
     EXPECT_EQ(PlayerOptData::instance().getRush_honor(), honour - 100);

@@ -9,6 +9,7 @@
 
 #include <httplib.h>
 
+#include "EnglishText.h"
 #include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
@@ -75,7 +76,7 @@ TEST(WelfareE2e, ARefusedSignInShowsItsTextAndChangesNothing) {
     auto panel = ActivityPanel::panel();
     ASSERT_TRUE(panel && panel->signButton());
     ASSERT_TRUE(press(panel->signButton()));
-    const std::string refused = Config_LocaleText::instance().lang("panel_monthSignIn_repeat");
+    const std::string refused = kh::test::english("panel_monthSignIn_repeat");
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10));
     EXPECT_FALSE(BagChestOpenPanel::isOpen());
     EXPECT_EQ(run.serverSigned(), 2);
@@ -99,7 +100,7 @@ TEST(WelfareE2e, TheOnlineGiftButtonOpensItsScreenAndTheDueGiftIsTakenOnce) {
     ASSERT_TRUE(p && p->rows().size() == 1 && p->rows()[0].live) << "the gift is due";
 
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); }));
-    const std::string taken = Config_LocaleText::instance().lang("panel_zaixian_wind_0");
+    const std::string taken = kh::test::english("panel_zaixian_wind_0");
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(taken); }, 10)) << w.status();
     EXPECT_EQ(test::received(run.control, "DceWeal").size(), 1u);
     EXPECT_FALSE(p->rows()[0].live) << "taken: not offered again";

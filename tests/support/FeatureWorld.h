@@ -21,6 +21,7 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "SenderNeedsFake.h"
 #include "../app/models/FixtureTables.h"
 #include "FeatureFamilies.h"
@@ -216,8 +217,9 @@ public:
     // A table file under the config folder (two header lines, then rows).
     void table(const std::string& name, const std::string& rows) { files["config/" + name] = "h\nh\n" + rows; }
     void text(const std::string& key, const std::string& value) { Config_LocaleText::instance().data[key] = value; }
-    // The localised text of a key.
-    std::string text(const std::string& key) const { return Config_LocaleText::instance().lang(key); }
+    // What an English player reads for a key: its shipped text (the test
+    // fails when the key has none).
+    std::string text(const std::string& key) const { return kh::test::english(key); }
 
     // The clock at raw server time t, zone 0; the server opened `ageDays` before.
     void clockAt(long long t, long long ageDays = 100) {

@@ -122,15 +122,15 @@ void addActivityRewardEntries(WelfareSystem& w) {
              .press = "main_activity_czddh_p.png",
              .offered = [](const ports::ActivityEntryState& s) { return s.value(1) <= s.daysOpen && s.level >= s.value(2); },
              .open = [&w] { w.openCzddhPanel(); }});
-    // The update reward: its name is fixed, and it is offered with its red dot.
     // The continuous recharge, for players registered 13 days and more before it started; its
     // standing's reply opens the screen.
     bar.add({.key = 62, .nameKey = "panel_activity_lianxuchong_label_8", .normal = "recharge_gogogo_icon.png",
              .press = "recharge_gogogo_icon_active.png",
              .offered = [](const ports::ActivityEntryState& s) { return s.hasSwitch && s.regTime < s.startTime - 1123200; },
              .open = [] { barSend([](SocketSender& s) { s.RequestRechargeGoGoGo(); }); }});
-    bar.add({.key = 72, .normal = "duihuan.png", .press = "duihuan_active.png",
-             .face = [](const ports::ActivityEntryState&) { return ports::ActivityEntryFace{"更新有奖", "", ""}; },
+    // The update reward: its name is fixed (the title of its screen), and it is
+    // offered with its red dot.
+    bar.add({.key = 72, .nameKey = "panel_activity_download_title", .normal = "duihuan.png", .press = "duihuan_active.png",
              .offered = [](const ports::ActivityEntryState& s) { return s.tip; },
              .open = [] { ActivityDownload::show(); }});
     bar.add({.key = 73, .nameKey = "panel_activity_qffl_show_txt_6", .normal = "main_icon_quanmin.png",

@@ -177,6 +177,9 @@ ModuleOrder ModuleOrder::standard() {
                 d.name = r->name;
                 d.icon = r->icon;
                 d.quality = r->quality;
+            } else if (const auto* resource = std::get_if<int>(&shown)) {
+                // A bare resource (gold, gems, science points) is named by its type.
+                d.name = Config_LocaleText::instance().lang("panel_bag_ten_resource_" + std::to_string(*resource));
             }
             return d;
         };

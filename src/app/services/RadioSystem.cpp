@@ -8,7 +8,13 @@
 #include "app/base/SceneKit.h"
 #include "app/base/SceneObject.h"
 #include "app/base/SceneSystem.h"
+#include "app/tables/CampBattleTables.h"
+#include "app/tables/CampaignTables.h"
 #include "app/tables/CaptainTables.h"
+#include "app/tables/GuildBattleTables.h"
+#include "app/tables/OceanBattleTables.h"
+#include "app/tables/RankRobTables.h"
+#include "app/tables/StageTables.h"
 #include "app/tables/ItemDataLib.h"
 #include "app/tables/ItemTables.h"
 #include "app/tables/MedalSeikoTables.h"
@@ -108,6 +114,26 @@ std::string radioMedal(const std::string& p) {
     const auto row = MedalDecDataLib::getDataById(std::atoi(p.c_str()));
     return row ? row->name : std::string();
 }
+std::string radioRank(const std::string& p) { return radioName(rankStarDataLib::getItemById(std::atoi(p.c_str()))); }
+std::string radioOceanPort(const std::string& p) {
+    return radioName(oceanBattleMapDataLib::getDataById(std::atoi(p.c_str())));
+}
+std::string radioCampPort(const std::string& p) { return radioName(CampBattleMapDataLib::getDataById(std::atoll(p.c_str()))); }
+std::string radioIsland(const std::string& p) { return radioName(GuildBattleMapDataLib::getDataById(std::atoi(p.c_str()))); }
+// The war boss of the parameter when the flag parameter reads "1", else the
+// parameter itself (a player's name).
+std::string radioNpcOrName(const std::string& p, const std::string& flag) {
+    return flag == "1" ? radioName(CampBattleNPCDataLib::getDataById(std::atoll(p.c_str()))) : p;
+}
+// A camp's name and its colour (grey for none).
+std::string radioCamp(const std::string& p) { return scenekit::text("panel_personinf_txt_camp_" + p); }
+std::string radioCampColor(const std::string& p) {
+    static const char* colors[] = {"c1c1c1", "00c6ff", "ff2729", "00f445"};
+    const int camp = std::atoi(p.c_str());
+    return colors[camp >= 0 && camp <= 3 ? camp : 0];
+}
+// A name and a level joined without blanks: "Bismarck+3".
+std::string radioPlus(const std::string& name, const std::string& level) { return name + "+" + level; }
 
 }  // namespace
 
@@ -145,7 +171,7 @@ std::map<int, std::string> RadioSystem::getParam(const std::vector<std::string>&
     } else if (id == 36) {
         s[2] = scenekit::text("panel_laohuji_comment_17");
     } else if (in({48, 49})) {
-        s[1] = radioParam(p, 1), s[2] = radioParam(p, 2), s[3] = radioParam(p, 3);
+        s[1] = radioParam(p, 1), s[2] = radioIsland(radioParam(p, 2)), s[3] = radioParam(p, 3);
     } else if (in({2, 22, 27, 30})) {
         s[2] = radioPaper(radioParam(p, 2));
     } else if (id == 102) {
@@ -179,8 +205,95 @@ std::map<int, std::string> RadioSystem::getParam(const std::vector<std::string>&
         s[2] = radioShip(radioParam(p, 2)), s[3] = radioShip(radioParam(p, 3));
         const auto ship = ShipDataLib::getShipDataById(std::atoi(radioParam(p, 2).c_str()));
         if (id == 31 && ship && ship->quality == 6) color[2] = "f42b0a";
+    } else if (id == 103) {
+        s[2] = radioRank(radioParam(p, 2));
+    } else if (id == 104) {
+        s[2] = radioRank(radioParam(p, 2)), s[3] = radioRank(radioParam(p, 3));
+    } else if (in({112, 113})) {
+        s[2] = radioOceanPort(radioParam(p, 2));
+    } else if (id == 110) {
+        s[2] = radioOceanPort(radioParam(p, 2)), s[3] = radioParam(p, 3);
+    } else if (id == 111) {
+        s[1] = radioOceanPort(radioParam(p, 1));
+    } else if (id == 1) {
+        static const char* kinds[] = {"panel_shop_txt_spy_dj_name", "panel_shop_txt_spy_zj_name",
+                                      "panel_shop_txt_spy_gj_name", "panel_shop_txt_spy_wp_name"};
+        const auto kind = radioNumber(radioParam(p, 2)).value_or(0);
+        s[2] = kind >= 1 && kind <= 4 ? scenekit::text(kinds[kind - 1]) : std::string();
+        s[3] = radioPaper(radioParam(p, 3));
+    } else if (in({43, 68})) {
+        const auto rank = radioNumber(radioParam(p, 3)).value_or(0);
+        s[2] = radioCaptain(radioParam(p, 2));
+        s[3] = rank >= 1 ? scenekit::text("panel_jianzhang_junxian_" + std::to_string(rank > 7 ? 7 : rank)) : std::string();
+    } else if (in({6, 73})) {
+        const std::string part = radioPart(radioParam(p, 2));
+        s[2] = radioPlus(part, radioParam(p, 3)), s[3] = radioPlus(part, radioParam(p, id == 6 ? 4 : 3));
+    } else if (in({64, 91})) {
+        const std::string medal = radioMedal(radioParam(p, 2));
+        s[2] = radioPlus(medal, radioParam(p, 3)), s[3] = radioPlus(medal, radioParam(p, id == 64 ? 4 : 3));
+    } else if (id == 60) {
+        const std::string seiko = radioSeiko(radioParam(p, 2));
+        s[2] = radioNumber(radioParam(p, 3)).value_or(0) <= 0 ? seiko : radioPlus(seiko, radioParam(p, 3));
+        s[3] = radioPlus(seiko, radioParam(p, 4));
+    } else if (id == 76) {
+        const std::string seiko = radioSeiko(radioParam(p, 2));
+        s[2] = radioPlus(seiko, "5"), s[3] = seiko;
+    } else if (id == 106) {
+        const std::string captain = radioCaptain(radioParam(p, 2));
+        const auto step = radioNumber(radioParam(p, 3)).value_or(0);
+        s[2] = step == 8 ? captain : radioPlus(captain, std::to_string(step - 8));
+        s[3] = radioPlus(captain, std::to_string(step - 7));
+    } else if (in({86, 87})) {
+        // The stage, and for 86 its area (the stage id's first two digits); nothing without the stage.
+        if (const auto stage = StageDataLib::getDataById(std::atoi(radioParam(p, 2).c_str()))) {
+            s[2] = stage->name;
+            if (id == 86) s[3] = radioName(AreaDataLib::getDataById(std::atoi(radioParam(p, 2).substr(0, 2).c_str())));
+        }
+    } else if (id == 32) {
+        s[1] = std::to_string(radioNumber(radioParam(p, 2)).value_or(0));
+        s[2] = radioParam(p, 1);
+        s[3] = scenekit::text(radioParam(p, 3) == "0" ? "panel_laohuji_comment_12" : "panel_laohuji_comment_11");
+        s[4] = std::to_string(radioNumber(radioParam(p, 4)).value_or(0));
+        const auto drop = radioNumber(radioParam(p, 5)).value_or(0);
+        s[5] = scenekit::text(drop == DROP_TYPE_GOLD      ? "panel_laohuji_comment_13"
+                              : drop == DROP_TYPE_CASH    ? "panel_laohuji_comment_14"
+                              : drop == DROP_TYPE_SCIENCE ? "panel_laohuji_comment_15"
+                                                          : "panel_laohuji_comment_16");
+    } else if (id == 115) {
+        s[1] = scenekit::text("radiosystemRefit_region", {radioParam(p, 1)}) + radioParam(p, 2);
+        s[2] = radioShip(radioParam(p, 3));
+    } else if (id == 11) {
+        s[1] = radioCampPort(radioParam(p, 1)), s[2] = radioNpcOrName(radioParam(p, 2), radioParam(p, 6));
+        s[3] = radioCamp(radioParam(p, 3)), s[4] = "-" + radioParam(p, 4), s[5] = "+" + radioParam(p, 5);
+        color[3] = radioCampColor(radioParam(p, 3));
+    } else if (id == 12) {
+        s[1] = radioNpcOrName(radioParam(p, 1), radioParam(p, 5)), s[2] = radioCamp(radioParam(p, 2));
+        s[3] = radioCampPort(radioParam(p, 3)), s[4] = "-" + radioParam(p, 4);
+        color[2] = radioCampColor(radioParam(p, 2));
     } else if (id == 13) {
-        s[1] = radioParam(p, 1), s[4] = radioParam(p, 4);
+        s[1] = radioParam(p, 1), s[2] = radioCamp(radioParam(p, 2));
+        s[3] = radioCampPort(radioParam(p, 3)), s[4] = radioParam(p, 4);
+        color[2] = radioCampColor(radioParam(p, 2));
+    } else if (id == 14) {
+        s[1] = radioNpcOrName(radioParam(p, 1), radioParam(p, 7)), s[2] = radioCamp(radioParam(p, 2));
+        s[3] = radioCampPort(radioParam(p, 3)), s[4] = radioParam(p, 4);
+        s[5] = radioCamp(radioParam(p, 5)), s[6] = radioParam(p, 6);
+        color[2] = radioCampColor(radioParam(p, 2)), color[5] = radioCampColor(radioParam(p, 5));
+    } else if (id == 15) {
+        s[1] = radioNpcOrName(radioParam(p, 1), radioParam(p, 4)), s[2] = radioCamp(radioParam(p, 2));
+        s[3] = radioCampPort(radioParam(p, 3)), s[4] = radioCamp(radioParam(p, 2));
+        color[2] = color[4] = radioCampColor(radioParam(p, 2));
+    } else if (id == 20) {
+        s[1] = radioNpcOrName(radioParam(p, 1), radioParam(p, 4));
+        s[2] = radioName(CampBattleNPCDataLib::getDataById(std::atoll(radioParam(p, 2).c_str())));
+        s[3] = radioParam(p, 3);
+    } else if (id == 50) {
+        s[1] = radioParam(p, 1), s[2] = radioIsland(radioParam(p, 2)), s[3] = radioParam(p, 3), s[4] = radioParam(p, 4);
+    } else if (id == 51) {
+        s[1] = radioIsland(radioParam(p, 1)), s[2] = radioParam(p, 2), s[3] = radioParam(p, 3);
+        s[4] = "-" + radioParam(p, 4), s[5] = "+" + radioParam(p, 5);
+    } else if (id == 52) {
+        s[1] = radioParam(p, 1), s[2] = radioParam(p, 2), s[3] = radioIsland(radioParam(p, 3)), s[4] = "-" + radioParam(p, 4);
     }
     return s;
 }

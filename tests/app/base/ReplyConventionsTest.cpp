@@ -5,7 +5,9 @@
 
 #include <stdexcept>
 
+#include "EnglishText.h"
 #include "ReplyFixture.h"
+#include "ShippedCaptions.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "bag.pb.h"
 #include "fleet.pb.h"
@@ -45,18 +47,43 @@ TEST(ReplyConventions, TheResultFieldIsFoundUnderEachOfItsNames) {
     EXPECT_TRUE(succeeded(rename, -1)) << "a family may name another success value";
 }
 
-TEST(ReplyConventions, AToastOfPrefixAndCodeShowsItsTextOrTheComposedKey) {
+// A code's own text; a code without one reads as its family's general text
+// ("<prefix>default", with a "_" after a prefix that ends otherwise); only a
+// family without a general text still shows the composed key.
+TEST(ReplyConventions, AToastOfPrefixAndCodeShowsItsTextOrItsFamilysGeneralText) {
     ReplyWorld w;
     auto& texts = Config_LocaleText::instance().data;
     texts["panel_rename_txt_1"] = ConfigField(std::string("Name taken"));
+    texts["panel_rename_txt_default"] = ConfigField(std::string("The name could not be changed"));
+    texts["ui_campBattle_optError_default"] = ConfigField(std::string("The war order was refused"));
     toastCode("panel_rename_txt_", 1);
     toastCode("panel_rename_txt_", 7);
+    toastCode("ui_campBattle_optError", 9);
+    toastCode("panel_no_family_", 3);
     toast("panel_plain_key");
-    ASSERT_EQ(w.toasts().size(), 3u);
-    EXPECT_EQ(w.toasts()[0], "Name taken");
-    EXPECT_EQ(w.toasts()[1], "panel_rename_txt_7");
-    EXPECT_EQ(w.toasts()[2], "panel_plain_key");
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"Name taken", "The name could not be changed",
+                                                    "The war order was refused", "panel_no_family_3",
+                                                    "panel_plain_key"}));
     EXPECT_EQ(codeKey("a_", -2), "a_-2");
+}
+
+// A countdown reads days, hours, minutes and seconds; a window past a year
+// (the always-on activities end at 2^31) reads as permanent.
+TEST(ReplyConventions, ACountdownPastAYearReadsAsPermanent) {
+    ReplyWorld w;
+    loadShippedTexts({"panel_activity_board_time", "panel_activity_time_permanent"});
+    const long long year = 365LL * 86400;
+    const struct {
+        long long left;
+        std::string shown;
+    } cases[] = {
+        {90061, english("panel_activity_board_time", {1LL, 1LL, 1LL, 1LL})},
+        {-5, english("panel_activity_board_time", {0LL, 0LL, 0LL, 0LL})},
+        {year, english("panel_activity_board_time", {365LL, 0LL, 0LL, 0LL})},
+        {year + 1, english("panel_activity_time_permanent")},
+        {2147483647LL - 1767139200LL, english("panel_activity_time_permanent")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(countdownText("panel_activity_board_time", c.left), c.shown) << c.left;
 }
 
 TEST(ReplyConventions, EachHideEndsTheWaitItBelongsTo) {

@@ -7,6 +7,9 @@
 #include <set>
 
 #include "AppWorld.h"
+#include "EnglishText.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/tables/TableEngine.h"
 #include "app/client/KeelHaven.h"
 #include "app/login/LoginSystem.h"
 #include "app/shell/core/Config.h"
@@ -182,4 +185,15 @@ TEST(ModuleOrder, EntriesComeInPositionOrderAndNamedModulesSitAtTheirPositions) 
         }
     }
     EXPECT_GT(seen.size(), 30u);
+}
+
+// A reward list names what it gives: a bare resource (gold, gems, science
+// points) by its kind, not by the id 0 it comes with.
+TEST(ModuleOrder, RewardListsNameBareResourcesByTheirKind) {
+    test::AppWorld world;
+    world.boot();
+    const auto& tables = library::DataTables::instance();
+    EXPECT_EQ(tables.displayItem(DROP_TYPE_GOLD, 0, 300).name, test::english("panel_bag_ten_resource_3"));
+    EXPECT_EQ(tables.displayItem(DROP_TYPE_CASH, 0, 50).name, test::english("panel_bag_ten_resource_4"));
+    EXPECT_EQ(tables.displayItem(DROP_TYPE_SCIENCE, 0, 5).name, test::english("panel_bag_ten_resource_5"));
 }

@@ -1,3 +1,4 @@
+#include "EnglishText.h"
 #include "app/client/upgrade.h"
 
 #include <gtest/gtest.h>
@@ -212,7 +213,7 @@ TEST(Upgrade, NativePackageTooOldOpensTheNewVersionDialog) {
     EXPECT_EQ(outcome(), upgrade::Outcome::FullPackage);
     EXPECT_EQ(world.status(), "Please download the latest version.");
     ASSERT_TRUE(Alerts::instance().dialogOpen());
-    EXPECT_EQ(Alerts::instance().openRequest()->text, Config_LocaleText::instance().lang("alert_newVersion"));
+    EXPECT_EQ(Alerts::instance().openRequest()->text, kh::test::english("alert_newVersion"));
     Alerts::instance().pressOk();
     EXPECT_EQ(opened, "http://web.test/download");
 }

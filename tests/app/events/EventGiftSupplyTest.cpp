@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "EventGiftWorld.h"
 #include "TickRowRun.h"
 #include "app/events/CJBJSystem.h"
@@ -256,7 +257,7 @@ TEST_F(EventGiftSupply, TheContentsListEveryDaySixToARowAndItsDay20OnlyViews) {
     d->showPack(1);
     EXPECT_EQ(d->ShowType, 1);
     auto jiangli = std::dynamic_pointer_cast<engine::Label>(d->layout->findPath("txt_jiangli"));
-    EXPECT_EQ(jiangli->getString(), Config_LocaleText::instance().lang("CJBJ_ac_desc_panel_comment_2"));
+    EXPECT_EQ(jiangli->getString(), kh::test::english("CJBJ_ac_desc_panel_comment_2"));
 }
 
 }  // namespace
@@ -275,17 +276,17 @@ TEST_F(EventGiftSupply, ThePurchaseWindowRunsOutOnceAndTheBuyButtonStaysGrey) {
     };
     EXPECT_TRUE(static_cast<engine::Button*>(buy)->isEnabled());
     EXPECT_TRUE(root()->findPath("panel_buy/comment_6")->isVisible());
-    EXPECT_EQ(label("txt_1"), Config_LocaleText::instance().lang("CJBJ_ac_panel_comment_9", {std::string("0") +
-              Config_LocaleText::instance().lang("panel_zhuanpan_comment_3") + "0" +
-              Config_LocaleText::instance().lang("panel_zhuanpan_comment_4") + "0" +
-              Config_LocaleText::instance().lang("panel_zhuanpan_comment_5")}))
+    EXPECT_EQ(label("txt_1"), kh::test::english("CJBJ_ac_panel_comment_9", {std::string("0") +
+              kh::test::english("panel_zhuanpan_comment_3") + "0" +
+              kh::test::english("panel_zhuanpan_comment_4") + "0" +
+              kh::test::english("panel_zhuanpan_comment_5")}))
         << "nothing bought: the countdown runs to the window's end";
     EXPECT_TRUE(root()->findPath("newyear")->isVisible()) << "para 3 is 1";
     ServerClock::instance().setServerTime(3600 + 1);
     ASSERT_TRUE(kh::test::runTickRow("ActivityCJBJPanel.tick"));
     EXPECT_FALSE(static_cast<engine::Button*>(buy)->isEnabled());
     EXPECT_FALSE(root()->findPath("panel_buy/comment_6")->isVisible());
-    EXPECT_EQ(label("panel_buy/comment_7"), Config_LocaleText::instance().lang("CJBJ_ac_panel_comment_12"));
+    EXPECT_EQ(label("panel_buy/comment_7"), kh::test::english("CJBJ_ac_panel_comment_12"));
 }
 
 }  // namespace

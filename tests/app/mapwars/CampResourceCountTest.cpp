@@ -5,6 +5,7 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "CampWarTestWorld.h"
 #include "app/models/PlayerOptData.h"
 #include "app/mapwars/CampBattleUI.h"
@@ -100,7 +101,7 @@ TEST(CampResourceCount, TheWarScreensCampTableOpensTheCountOfTheWar) {
         EXPECT_EQ(own, camps[i].campid() == 1) << row;
     }
     EXPECT_EQ(countLabel("txt_score"),
-              Config_LocaleText::instance().lang("panel_ResourceCountPanel_score", {static_cast<long long>(w.war().getCampbattlescore())}));
+              kh::test::english("panel_ResourceCountPanel_score", {static_cast<long long>(w.war().getCampbattlescore())}));
     ASSERT_TRUE(w.press(warui::find(ResourceCountPanel::panel()->layout.get(), "btn_ok/btn_red")));
     EXPECT_FALSE(ResourceCountPanel::isOpen());
     EXPECT_NE(CampBattleUI::getInstance(), nullptr) << "the war screen stays";

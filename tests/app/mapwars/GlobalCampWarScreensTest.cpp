@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "CampWarTestWorld.h"
 #include "ServicesFake.h"
 #include "app/tables/GlobalCampBattleTables.h"
@@ -95,7 +96,7 @@ TEST_F(GlobalCampScreens, TheStateReplyOpensTheMapAndTheAssignedCampShowsOnce) {
     GlobalCampBattleRandomCampPanel::close();
     GlobalCampBattleScene::panel()->update();
     EXPECT_FALSE(GlobalCampBattleRandomCampPanel::isOpen()) << "once per entry";
-    EXPECT_EQ(textOf("topRight/currentCamp/txt_camp"), Config_LocaleText::instance().lang("panel_personinf_txt_camp_2"));
+    EXPECT_EQ(textOf("topRight/currentCamp/txt_camp"), kh::test::english("panel_personinf_txt_camp_2"));
     // A later state reply redraws the open map instead of building another.
     auto* scene = GlobalCampBattleScene::panel();
     send<msg::DseCenterCampBattleData>("portid: 6 camp: 2 morale: 60");
@@ -114,8 +115,8 @@ TEST_F(GlobalCampScreens, TheChatButtonOpensTheWarChannelAndTheRulesAreTheWarsOw
     EXPECT_EQ(ChristmasTreeDesPanel::panel()->index, 14);
     auto* rules = dynamic_cast<engine::Label*>(warui::find(ChristmasTreeDesPanel::panel()->layout.get(), "txt_1"));
     ASSERT_NE(rules, nullptr);
-    EXPECT_EQ(rules->getString(), Config_LocaleText::instance().lang("panel_ChristmasTreeDesPanel_desc_14"));
-    EXPECT_NE(rules->getString(), Config_LocaleText::instance().lang("panel_ChristmasTreeDesPanel_desc_15"));
+    EXPECT_EQ(rules->getString(), kh::test::english("panel_ChristmasTreeDesPanel_desc_14"));
+    EXPECT_NE(rules->getString(), kh::test::english("panel_ChristmasTreeDesPanel_desc_15"));
 }
 
 TEST_F(GlobalCampScreens, TapsActInTheAssignedCampAndNotInTrusteeMode) {
@@ -187,7 +188,7 @@ TEST_F(GlobalCampScreens, TheDeathStateAtAHomePortWithdrawsTheOperationsForTheCl
         EXPECT_EQ(ui()->isDead(), c.dead) << c.port;
         EXPECT_EQ(shown("topRight/cd/btn_clear"), c.dead) << c.port;
         EXPECT_EQ(shown("topRight/optBtn"), !c.dead) << c.port;
-        EXPECT_EQ(textOf("topRight/cd/txt_cdTimeTitle"), Config_LocaleText::instance().lang("ui_campBattle_cdType3"));
+        EXPECT_EQ(textOf("topRight/cd/txt_cdTimeTitle"), kh::test::english("ui_campBattle_cdType3"));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "CampWarTestWorld.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/ServerClock.h"
@@ -175,7 +176,7 @@ TEST_F(GuildWarReplies, OutsideTheWarEachPhaseAsksForItsOwnRanking) {
              Case{R"(starttime: "|20|0" endtime: "|21|0")", 4, "isSign: true battlesignrank: 3", 0, 1, false},
          }) {
         w.clearSent();
-        const std::string refusal = Config_LocaleText::instance().lang("panel_guildBattle_contribute_1_2");
+        const std::string refusal = kh::test::english("panel_guildBattle_contribute_1_2");
         const auto refusals = [&] { return std::count(w.toasts().begin(), w.toasts().end(), refusal); };
         const auto before = refusals();
         war().needOpen = true;
@@ -225,7 +226,7 @@ TEST_F(GuildWarReplies, BelowTheLevelTheMapStaysShutAndTheAskStands) {
     war().clientAskData = true;
     send<msg::DseGuildBattleEnter>("res: 0");
     send<msg::DseGuildBattleData>("islandid: 1");
-    std::string expected = Config_LocaleText::instance().lang("panel_guildBattle_contribute_28");
+    std::string expected = kh::test::english("panel_guildBattle_contribute_28");
     expected.replace(expected.find("#0#"), 3, "30");
     EXPECT_NE(std::find(w.toasts().begin(), w.toasts().end(), expected), w.toasts().end()) << expected;
     EXPECT_TRUE(war().clientAskData);
@@ -236,7 +237,7 @@ TEST_F(GuildWarReplies, VacantRankingRowsShowAsNobody) {
         R"(rank: 2 points: 40 guildlist { index: 1 name: "Sea Dogs" points: 90 level: 4 } guildlist { index: 9 points: 7 level: 3 })");
     ASSERT_EQ(war().getGuildRankList().size(), 2u);
     const auto& vacant = war().getGuildRankList()[1];
-    EXPECT_EQ(vacant.name(), Config_LocaleText::instance().lang("panel_guild_isNil"));
+    EXPECT_EQ(vacant.name(), kh::test::english("panel_guild_isNil"));
     EXPECT_EQ(vacant.points(), 0);
     EXPECT_EQ(vacant.index(), 2);
     EXPECT_EQ(vacant.level(), 0);

@@ -73,6 +73,8 @@ TEST(GuildBoss, TheBattleReturnsWhereTheBossWasOpened) {
 
 TEST(GuildBoss, TheScreensFollowTheRepliesAndSendTheirRequests) {
     GuildTestWorld w;
+    // The bosses' names as an English player reads them.
+    loadShippedTexts({"Config_guildBossInfo_"});
     auto& boss = GuardGuildBossSystem::instance();
     boss.openGuildBossMainPanel(1);
     w.deliver<msg::DseGuildBossEnter>("res: 0 bosstype: 0 iscommander: 1 opendnum: 2");
@@ -124,7 +126,7 @@ TEST(GuildBoss, TheScreensFollowTheRepliesAndSendTheirRequests) {
     const auto boss1 = guildBossInfoDataLib::getItemById(1);
     ASSERT_TRUE(boss1);
     EXPECT_EQ(GuildTestWorld::labelOf(*fight, "txt_kill"),
-              w.text(boss1->bossName) + " was defeated: Tidewatch dealt the blow (rank 2, damage 30000).");
+              english("Config_guildBossInfo_4_1") + " was defeated: Tidewatch dealt the blow (rank 2, damage 30000).");
 }
 
 TEST(GuildBossScreenshot, TheRunningBoss) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "EnglishText.h"
 #include "GuildTestWorld.h"
 #include "app/shell/core/Alerts.h"
 #include "app/base/CanUseSystem.h"
@@ -123,7 +124,7 @@ TEST(GuildReplies, ThePlayersNameIsInTheOfficerToasts) {
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildSetDeputy"});
     w.clearSent();
     w.deliver<msg::DseGuildSetDeputy>("res: 0");
-    EXPECT_EQ(w.toasts(), std::vector<std::string>{Config_LocaleText::instance().lang("panel_guild_setDeputySuccess", {std::string("Harbourmaster")})});
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{kh::test::english("panel_guild_setDeputySuccess", {std::string("Harbourmaster")})});
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildMemberList"});
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
+#include "ShippedCaptions.h"
 #include "app/ports/HomeEntries.h"
 #include "MailWorld.h"
 #include "app/kit/AudioManager.h"
@@ -36,11 +38,12 @@ void press(MailWorld& w, const char* name) {
     w.tap(b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2}));
 }
 
-std::string on() { return Config_LocaleText::instance().lang("panel_set_alarm_on"); }
-std::string off() { return Config_LocaleText::instance().lang("panel_set_alarm_off"); }
+std::string on() { return kh::test::english("panel_set_alarm_on"); }
+std::string off() { return kh::test::english("panel_set_alarm_off"); }
 
 TEST(SettingsPanel, TheSwitchesTurnTheMusicAndTheEffectsOffAndOn) {
     MailWorld w;
+    loadShippedTexts({"panel_set_alarm_"});
     ports::openHomeEntry("bottomRight/config_btn/btn");
     ASSERT_TRUE(SystemSetingPanel::isOpen()) << "the home port's settings button opens the screen";
     EXPECT_EQ(caption("btn_music_txt"), on());

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "EnglishText.h"
 #include "app/tables/TableRegistry.h"
 #include "app/shell/managers/ConfigReaders.h"
 #include "app/shell/managers/LibraryManager.h"
@@ -173,11 +174,10 @@ TEST(ShippedData, EveryLocalisedKeyIsListedOnce) {
 // countries, in the same words.
 TEST(ShippedData, BothCountryNameFamiliesNameTheSameCountries) {
     ShippedWorld w;
-    auto& locale = Config_LocaleText::instance();
     for (int country = 1; country <= 8; ++country) {
         SCOPED_TRACE(country);
-        const std::string detail = locale.lang("panel_jianzhang_detail_guojia_" + std::to_string(country));
-        const std::string bonus = locale.lang("panel_jianzhang_shuxing1_guojia_" + std::to_string(country));
+        const std::string detail = kh::test::english("panel_jianzhang_detail_guojia_" + std::to_string(country));
+        const std::string bonus = kh::test::english("panel_jianzhang_shuxing1_guojia_" + std::to_string(country));
         EXPECT_FALSE(detail.empty());
         EXPECT_EQ(detail, bonus);
     }

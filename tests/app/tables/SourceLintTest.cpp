@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <set>
@@ -320,6 +321,154 @@ TEST(SourceLint, EveryLayoutCaptionWrittenAsAKeyHasItsShippedText) {
         }
     }
     EXPECT_GT(found, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A key the code composes from a literal prefix and a value: the prefix, the
+// file and line, and the values a range guard beside it allows ("code >= 1 &&
+// code <= 22" on its line or the two before, on the very value composed), if any.
+struct ComposedUse {
+    std::string prefix;
+    std::string where;
+    std::vector<long long> guarded;
+};
+
+// The calls that take a key prefix and a code, and the literal prefix followed
+// by `+ std::to_string(`.
+std::vector<ComposedUse> composedKeyUses(const SourceFile& f) {
+    static const std::regex call(R"re(\b(?:toastCode|codeKey|codeText)\s*\(\s*"([A-Za-z][A-Za-z0-9_]*)")re");
+    static const std::regex plus(R"re("([A-Za-z][A-Za-z0-9_]*)"\s*\+\s*std::to_string\s*\()re");
+    static const std::regex guard(R"re(([A-Za-z_][A-Za-z0-9_.()]*)\s*>=\s*(\d+)\s*&&\s*\1\s*<=\s*(\d+))re");
+    std::vector<ComposedUse> uses;
+    const std::string& code = f.code;
+    for (const auto* re : {&call, &plus}) {
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), *re); it != std::sregex_iterator(); ++it) {
+            const auto at = static_cast<std::size_t>(it->position(0));
+            // The value composed: the call's second argument, or what to_string takes.
+            const auto open = re == &call ? code.find('(', at) : at + static_cast<std::size_t>(it->length(0)) - 1;
+            const auto args = callArguments(code, open);
+            const std::string value = trimmed(re == &call ? (args.size() > 1 ? args[1] : "") : (args.empty() ? "" : args[0]));
+            // A file name built the same way ("tutorial_" + n + ".png") is no text key.
+            static const std::regex fileName(R"re(^[^\n]*?\)\s*\+\s*"\.)re");
+            const auto lineEnd = code.find('\n', at);
+            if (re == &plus && std::regex_search(code.substr(open, lineEnd - open), fileName)) continue;
+            // The guard: from the start of the line two lines up to the use.
+            std::size_t from = at;
+            for (int lines = 0; lines < 3 && from > 0; ++lines) {
+                from = code.rfind('\n', from - 1);
+                if (from == std::string::npos) {
+                    from = 0;
+                    break;
+                }
+            }
+            const std::string before = code.substr(from, at - from);
+            std::vector<long long> guarded;
+            std::smatch g;
+            if (std::regex_search(before, g, guard) && g[1] == value)
+                for (long long v = std::stoll(g[2]); v <= std::stoll(g[3]) && v - std::stoll(g[2]) < 1000; ++v)
+                    guarded.push_back(v);
+            uses.push_back({(*it)[1], f.path + ":" + std::to_string(f.lineOf(at)), guarded});
+        }
+    }
+    return uses;
+}
+
+// The values of composed_text_keys.txt by prefix.
+std::map<std::string, std::vector<long long>> listedComposedValues() {
+    std::map<std::string, std::vector<long long>> out;
+    const std::string text = readText(kSource / "tests/app/tables/data/composed_text_keys.txt");
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        const auto tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+        auto& values = out[line.substr(0, tab)];
+        std::string list = line.substr(tab + 1);
+        for (std::size_t p = 0; p <= list.size();) {
+            std::size_t q = list.find(',', p);
+            if (q == std::string::npos) q = list.size();
+            const std::string item = list.substr(p, q - p);
+            const auto dash = item.find('-');
+            const long long a = std::stoll(item.substr(0, dash));
+            const long long b = dash == std::string::npos ? a : std::stoll(item.substr(dash + 1));
+            for (long long v = a; v <= b; ++v) values.push_back(v);
+            p = q + 1;
+        }
+    }
+    return out;
+}
+
+// Every key the code composes, with every value its guard or the list gives
+// it, has its English text: a player would otherwise read the bare key. A
+// prefix the list names must still be composed somewhere.
+TEST(SourceLint, EveryComposedTextKeyHasItsShippedTextForEachValue) {
+    const auto keys = shippedKeys();
+    const auto listed = listedComposedValues();
+    ASSERT_FALSE(listed.empty());
+    std::set<std::string> prefixes, bounded, checked;
+    for (const auto& f : appSources()) {
+        if (f.path == "src/app/base/replies/ReplyConventions.cpp") continue;  // the helpers themselves
+        for (const auto& u : composedKeyUses(f)) {
+            prefixes.insert(u.prefix);
+            std::vector<long long> values = u.guarded;
+            if (auto it = listed.find(u.prefix); it != listed.end())
+                values.insert(values.end(), it->second.begin(), it->second.end());
+            if (!values.empty()) bounded.insert(u.prefix);
+            for (long long v : values) {
+                const std::string key = u.prefix + std::to_string(v);
+                checked.insert(key);
+                if (!keys.count(key)) ADD_FAILURE() << u.where << ": no shipped text for \"" << key << "\"";
+            }
+        }
+    }
+    for (const auto& [prefix, values] : listed)
+        EXPECT_TRUE(prefixes.count(prefix)) << "composed_text_keys.txt names \"" << prefix << "\", which no source composes";
+    std::cout << "composed key prefixes: " << prefixes.size() << ", with known values: " << bounded.size()
+              << ", keys checked: " << checked.size() << "\n";
+    EXPECT_GT(bounded.size(), 20u) << "the scan finds the guarded families";
+}
+
+// The scan of composed keys: which uses and guards it reads.
+TEST(SourceLint, TheComposedKeyScanReadsPrefixesAndTheirGuards) {
+    struct Case {
+        const char* code;
+        std::string prefix;
+        std::vector<long long> guarded;
+    };
+    const Case cases[] = {
+        {"if (code >= 1 && code <= 3) reply::toastCode(\"panel_a_\", code);", "panel_a_", {1, 2, 3}},
+        {"if (pkg.res() >= 30 && pkg.res() <= 31)\n    reply::toast(\"panel_b_\" + std::to_string(pkg.res()));",
+         "panel_b_",
+         {30, 31}},
+        {"screen::toastCode(\"panel_c_\", res);", "panel_c_", {}},
+        {"if (t >= 1 && t <= 4) toast(\"panel_e_\" + std::to_string(12 + t));", "panel_e_", {}},
+        {"if (t >= 1 && t <= 3) return \"tutorial_\" + std::to_string(t) + \".png\"; text(\"panel_f\" + std::to_string(t));",
+         "panel_f",
+         {1, 2, 3}},
+        {"const auto key = reply::codeKey(\"panel_d_\", n);", "panel_d_", {}},
+    };
+    for (const auto& c : cases) {
+        const auto uses = composedKeyUses({"case.cpp", withoutComments(c.code)});
+        ASSERT_EQ(uses.size(), 1u) << c.code;
+        EXPECT_EQ(uses[0].prefix, c.prefix) << c.code;
+        EXPECT_EQ(uses[0].guarded, c.guarded) << c.code;
+    }
+}
+
+// The table holds each key once: of two rows of one key the later wins, so
+// the earlier text is never seen.
+TEST(SourceLint, NoTextKeyIsWrittenTwiceInOneFile) {
+    std::map<std::string, std::map<std::string, int>> seen;
+    forEachShippedText([&](const char* file, int line, const std::string& key, const std::string&) {
+        auto [it, fresh] = seen[file].emplace(key, line);
+        EXPECT_TRUE(fresh) << file << ":" << line << ": \"" << key << "\" is written already on line " << it->second;
+    });
 }
 
 }  // namespace

@@ -72,7 +72,27 @@ void toast(std::string_view key, std::initializer_list<LangArg> args) {
 
 std::string codeKey(std::string_view prefix, long long code) { return std::string(prefix) + std::to_string(code); }
 
-void toastCode(std::string_view prefix, long long code) { toast(codeKey(prefix, code)); }
+std::string familyDefaultKey(std::string_view prefix) {
+    std::string key(prefix);
+    if (!key.empty() && key.back() != '_') key.push_back('_');
+    return key + "default";
+}
+
+std::string codeText(std::string_view prefix, long long code) {
+    const auto& texts = Config_LocaleText::instance();
+    if (const std::string key = codeKey(prefix, code); texts.entry(key) != nullptr) return texts.lang(key);
+    // A code without a text of its own reads as its family's general text.
+    if (const std::string key = familyDefaultKey(prefix); texts.entry(key) != nullptr) return texts.lang(key);
+    return texts.lang(codeKey(prefix, code));
+}
+
+void toastCode(std::string_view prefix, long long code) { Alerts::instance().Wind_Words(codeText(prefix, code)); }
+
+std::string countdownText(std::string_view key, long long secondsLeft) {
+    if (secondsLeft > kPermanentAfterSeconds) return text("panel_activity_time_permanent");
+    const long long r = secondsLeft < 0 ? 0 : secondsLeft;
+    return text(key, {r / 86400, r % 86400 / 3600, r % 3600 / 60, r % 60});
+}
 
 
 void endWait(Wait kind) {

@@ -51,8 +51,22 @@ std::string text(std::string_view key, std::initializer_list<LangArg> args = {})
 void toast(std::string_view key, std::initializer_list<LangArg> args = {});
 // The key of a prefix followed by the code in decimal ("..._txt_" + 3).
 std::string codeKey(std::string_view prefix, long long code);
-// A toast of the key prefix + code.
+// The key of a family's general text: the prefix (with a "_" after it when it
+// ends otherwise) followed by "default" ("battleResult_default").
+std::string familyDefaultKey(std::string_view prefix);
+// The text of the key prefix + code; for a code whose key has no text, the
+// family's general text (familyDefaultKey) when it has one.
+std::string codeText(std::string_view prefix, long long code);
+// A toast of codeText.
 void toastCode(std::string_view prefix, long long code);
+
+// A time left above this reads as permanent: the always-on windows end at
+// 2^31 seconds, years away.
+inline constexpr long long kPermanentAfterSeconds = 365LL * 86400;
+// The countdown of `secondsLeft` (below 0 as 0) in the key's text, filled with
+// days, hours, minutes and seconds; above a year the text of
+// "panel_activity_time_permanent".
+std::string countdownText(std::string_view key, long long secondsLeft);
 
 // The loading frame's kinds. A framed wait is ended by either of the first two
 // hides; the cloud cover only by its own.

@@ -40,9 +40,7 @@ std::string boardDrops(const std::vector<msg::DropData>& drops) {
 std::string boardCountdown(int switchId) {
     auto* mm = ModelManager::find();
     auto rec = mm ? mm->getModelDataByID(switchId) : std::nullopt;
-    long long left = rec ? rec->endTime - serverNow() : 0;
-    if (left < 0) left = 0;
-    return screenpath::text("panel_activity_board_time", {left / 86400, left % 86400 / 3600, left % 3600 / 60, left % 60});
+    return reply::countdownText("panel_activity_board_time", rec ? rec->endTime - serverNow() : 0);
 }
 
 }  // namespace

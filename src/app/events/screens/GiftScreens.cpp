@@ -27,9 +27,7 @@ namespace {
 
 std::string giftCountdown(int entry) {
     const auto rec = giftkit::switchRecord(entry);
-    long long r = rec ? rec->endTime - giftkit::serverTime() : 0;
-    if (r < 0) r = 0;
-    return text("panel_gift_event_time_left", {r / 86400, r % 86400 / 3600, r % 3600 / 60, r % 60});
+    return reply::countdownText("panel_gift_event_time_left", rec ? rec->endTime - giftkit::serverTime() : 0);
 }
 
 }  // namespace

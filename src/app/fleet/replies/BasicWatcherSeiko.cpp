@@ -189,8 +189,9 @@ void onSeikoShopData(msg::DseSeikoShopData& pkg) {
 
 void onSeikoShopHandle(msg::DseSeikoShopHandle& pkg) {
     WaitCloser wait(Wait::Framed);
-    const std::string key = reply::codeKey("panel_guard_zongheng_buy_show_text_", pkg.res());
-    reply::toast(pkg.res() == 0 ? key + "_" + std::to_string(pkg.type()) : key);
+    // A purchase names what it bought by its type; a refusal reads by its code.
+    if (pkg.res() == 0) return reply::toastCode("panel_guard_zongheng_buy_show_text_0_", pkg.type());
+    reply::toastCode("panel_guard_zongheng_buy_show_text_", pkg.res());
 }
 
 void onSeiKoScore(msg::DseSeiKoScore&) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 
+#include "EnglishText.h"
 #include "../ActivityHubWorld.h"
 #include "../../home/integration/SceneWorld.h"
 #include "ShippedCaptions.h"
@@ -186,7 +187,8 @@ TEST(ActivityBar, TheCatalogueHoldsEveryEntryOnceBuilt) {
     EXPECT_EQ(list.size(), 97u);
     EXPECT_EQ(list.at(25).normal, "icon_hong_ac.png");
     EXPECT_EQ(list.at(25).press, "icon_hong.png");
-    EXPECT_EQ(list.at(72).name, "更新有奖");
+    // The update reward reads in English as its screen's title does.
+    EXPECT_EQ(kh::test::english(list.at(72).name), "Update reward");
     EXPECT_EQ(list.at(81).name, "panel_activity_festival_gift_1");
     // Built once: a later change of the switch does not rename the entry.
     s.online[81] = on("0");

@@ -4,6 +4,7 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "EnglishText.h"
 #include "TempDir.h"
 #include "TextMessage.h"
 #include "../../base/ReplyFixture.h"
@@ -132,9 +133,11 @@ TEST(CampaignReplies, WorldCommandsEndTheWaitAndSpeakByCode) {
     struct Case {
         const char* text;
         const char* toast;
-    // The shipped English texts have no line for code 3: the player reads its key.
-    } cases[] = {{"cmd: 0 stageid: 10001 res: 0", "Bought."},
-                 {"cmd: 1 stageid: 10001 res: 3", "ui_world_battle_error_3"},
+    };
+    // Code 3 has no text of its own: the player reads the world war's general refusal.
+    static const std::string refused = kh::test::english("ui_world_battle_error_default");
+    const Case cases[] = {{"cmd: 0 stageid: 10001 res: 0", "Bought."},
+                 {"cmd: 1 stageid: 10001 res: 3", refused.c_str()},
                  {"cmd: 4 res: 3", nullptr},
                  {"cmd: 7 res: 0", nullptr}};
     for (const auto& c : cases) {

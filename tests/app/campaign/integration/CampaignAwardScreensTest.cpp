@@ -6,6 +6,7 @@
 // world campaign's attempt purchase, buffs and star gift; the oil-pack alert.
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "CampaignSceneWorld.h"
 #include "app/ports/TutorialAnchors.h"
 #include "TickRowRun.h"
@@ -215,7 +216,7 @@ TEST_F(WorldCampaignPurchases, BuffsAndTheStarGiftShowTheirScreens) {
     SceneWorld::click(stage->layout->findPath("btn_buff_hurt/btn").get());
     auto buffs = WorldCampaignBuyBuffPanel::panel();
     ASSERT_TRUE(buffs);
-    EXPECT_EQ(textOf(buffs->layout.get(), "buff_1/txt_cost"), Config_LocaleText::instance().lang("ui_world_battle_buff_cost_free"));
+    EXPECT_EQ(textOf(buffs->layout.get(), "buff_1/txt_cost"), kh::test::english("ui_world_battle_buff_cost_free"));
     SceneWorld::click(buffs->layout->findPath("buff_2/btn_buy/btn_red").get());
     EXPECT_EQ(lastSent<msg::DceWorldWar>().cmd(), 0);
     EXPECT_EQ(lastSent<msg::DceWorldWar>().param(), 1);

@@ -3,6 +3,7 @@
 // result routed by the row's type to its exchange with the text of its code,
 // and the devserver's purchase that spends the points and gives the item.
 
+#include "EnglishText.h"
 #include "../ChampionshipTestWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "GameServer.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int kBiwuRow = 103, kPeakRow = 105;  // the sample shop table's exchange rows
 
 struct ExchangeWorld : ChampionshipTestWorld {
-    std::string textOf(const std::string& key, long long arg) const { return Config_LocaleText::instance().lang(key, {arg}); }
+    std::string textOf(const std::string& key, long long arg) const { return kh::test::english(key, {arg}); }
 };
 
 TEST(ContestExchange, EachExchangeListsTheRowsOfItsShopTypeAndTheirPrices) {
@@ -91,7 +92,7 @@ TEST(ContestExchange, ThePurchaseReplyShowsTheTextOfItsCodeInTheExchangeOfTheRow
     GuardBiwuDHPanel::Wind_Words(0, kBiwuRow);
     const auto row = ShopDataLib::getShopDataById(kBiwuRow);
     ASSERT_TRUE(row);
-    EXPECT_EQ(w.toasts().back(), Config_LocaleText::instance().lang("panel_guard_biwu_dh_wind_0", {exchange::rowName(*row)}));
+    EXPECT_EQ(w.toasts().back(), kh::test::english("panel_guard_biwu_dh_wind_0", {exchange::rowName(*row)}));
 }
 
 TEST(ContestExchange, TheDevserverSpendsThePointsOfTheRowsExchangeAndLeavesOtherRowsToTheShop) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "CampaignFake.h"
 #include "../EventGiftWorld.h"
 #include "../../client/ProductionReplies.h"
@@ -181,7 +182,7 @@ TEST(EventGiftDescriptors, TheAnniversaryGiftNamesItsEntryByVariant) {
             continue;
         }
         ASSERT_TRUE(face) << c.para;
-        EXPECT_EQ(face->name, Config_LocaleText::instance().lang(c.name));
+        EXPECT_EQ(face->name, kh::test::english(c.name));
         EXPECT_EQ(face->normal, c.normal);
         EXPECT_EQ(ActivityThreeYearsSystem::GetActivityPara(), 1201);
     }
@@ -298,8 +299,8 @@ TEST(EventGiftInvitation, AnEmptyCodeIsRefusedAndAFailedBindingShowsTwoToastsInO
     EXPECT_EQ(bound, "AB12");
     EXPECT_EQ(s.lastCode(), "AB12");
     ASSERT_EQ(w.toasts().size(), before + 2);
-    EXPECT_EQ(w.toasts()[before], Config_LocaleText::instance().lang("InvitationCodePanel_btn_tips_1"));
-    EXPECT_EQ(w.toasts()[before + 1], Config_LocaleText::instance().lang("InvitationCodePanel_btn_tips_2"));
+    EXPECT_EQ(w.toasts()[before], kh::test::english("InvitationCodePanel_btn_tips_1"));
+    EXPECT_EQ(w.toasts()[before + 1], kh::test::english("InvitationCodePanel_btn_tips_2"));
     InvitationCodePanel::close();
     s.openPanel();
     EXPECT_TRUE(InvitationCodePanel::isOpen()) << "closing frees the screen for the next entry";

@@ -3,6 +3,7 @@
 // screens through the production reply table and adders; the screens' buttons
 // send their requests; every reply ends its wait.
 
+#include "EnglishText.h"
 #include "../EventGiftWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "app/events/EventCatalogue.h"
@@ -25,7 +26,7 @@ namespace {
 
 // The holiday model toasted the text of `key`: the newest of the toasts shown since `before`.
 bool modelToasted(EventGiftWorld& w, std::size_t before, const std::string& key) {
-    return Alerts::instance().toastsShown() > before && w.toasts().back() == Config_LocaleText::instance().lang(key);
+    return Alerts::instance().toastsShown() > before && w.toasts().back() == kh::test::english(key);
 }
 
 TEST(ChristmasTree, TheStateReplyOpensTheTreeOnceAndOnlyWhileTheTreeRuns) {

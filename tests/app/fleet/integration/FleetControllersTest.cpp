@@ -5,6 +5,7 @@
 // the atlas's collection sets and their toasts.
 
 #include "../FleetWorld.h"
+#include "EnglishText.h"
 #include "../../client/ProductionReplies.h"
 #include "app/ports/Fleet.h"
 #include "app/base/QualitySystem.h"
@@ -466,12 +467,13 @@ TEST(Atlas, SetListsRebuildTheMapAndEachResultHasItsToast) {
     };
     const Case cases[] = {
         {"op_type: 1 res: 0", {"The collection set is active"}},
-        {"op_type: 1 res: 5", {"panel_atlas_collection_active_not_pre"}},
+        {"op_type: 1 res: 5", {kh::test::english("panel_atlas_collection_active_not_pre")}},
         {"op_type: 1 res: 6", {}},
         {"op_type: 2 res: 3", {"The collection set is at its highest level"}},
         {"op_type: 2 res: 4", {"Not enough currency for the upgrade"}},
         {"op_type: 2 res: 8", {}},
-        {"op_type: 4 res: 2", {"panel_atlas_collection_4_2"}},
+        // A reset refused with a code of no text of its own reads as the reset's general refusal.
+        {"op_type: 4 res: 2", {kh::test::english("panel_atlas_collection_4_default")}},
     };
     for (const auto& c : cases) {
         w.clearSent();

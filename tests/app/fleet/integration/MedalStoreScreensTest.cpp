@@ -4,6 +4,7 @@
 // one-touch fitting and removal, the conversion, decomposition, restore,
 // quality promotion and gift choices, and the texts of their result codes.
 
+#include "EnglishText.h"
 #include "GameServer.h"
 #include "GearFleetWorld.h"
 #include "app/fleet/DecorationChangeSystem.h"
@@ -26,7 +27,7 @@ namespace {
 using medalui::Use;
 
 std::string text(const std::string& key, std::initializer_list<LangArg> args = {}) {
-    return Config_LocaleText::instance().lang(key, args);
+    return kh::test::english(key, args);
 }
 
 msg::SoulData medal(const char* ship, bool locked, int point) {

@@ -3,6 +3,7 @@
 // editions, the server choice and the role choice.
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "../../home/integration/SceneWorld.h"
 #include "app/login/LoginScene.h"
 #include "AppNeedsFake.h"
@@ -79,7 +80,7 @@ struct LoginScreenWorld {
         w.frame();
         w.tap(button->convertToWorldSpace({button->getContentSize().width / 2, button->getContentSize().height / 2}));
     }
-    std::string lang(const std::string& key) { return Config_LocaleText::instance().lang(key); }
+    std::string english(const std::string& key) { return kh::test::english(key); }
     void answer(const json& reply) {
         auto done = std::move(answers.front());
         answers.erase(answers.begin());
@@ -97,16 +98,16 @@ TEST(LoginUI, TheLabelsFollowTheStoredAccountAndServer) {
     s.w.scenes().initLoginScene();
     ASSERT_NE(s.screen(), nullptr);
     EXPECT_EQ(s.w.scenes().currentUI->className(), "LoginUI");
-    EXPECT_EQ(s.label("txt_comment_1"), s.lang("panel_loading_start_txt_6"));
-    EXPECT_EQ(s.label("btn_red/txt_name"), s.lang("panel_login_btn_red_1"));
+    EXPECT_EQ(s.label("txt_comment_1"), s.english("panel_loading_start_txt_6"));
+    EXPECT_EQ(s.label("btn_red/txt_name"), s.english("panel_login_btn_red_1"));
     // A new device asked for the recommended server; its answer fills the line.
     ASSERT_EQ(s.posted, (std::vector<std::string>{"region/get"}));
     s.answer({{"code", 0}, {"content", {{"regionId", 7}, {"regionName", "Atlantic"}, {"regionState", "1"}}}});
-    EXPECT_EQ(s.label("btn_choose_server/txt_serve"), "7" + s.lang("panel_login_regeion") + "\xE2\x80\x94" + "Atlantic");
-    EXPECT_EQ(s.label("btn_choose_server/txt_enter"), s.lang("panel_login_txt_enter"));
+    EXPECT_EQ(s.label("btn_choose_server/txt_serve"), "7" + s.english("panel_login_regeion") + "\xE2\x80\x94" + "Atlantic");
+    EXPECT_EQ(s.label("btn_choose_server/txt_enter"), s.english("panel_login_txt_enter"));
     platform::KeyValueStore::instance().setStringForKey(LoginSystem::OPENID, "acc-1");
     LoginUI::refresh();
-    EXPECT_EQ(s.label("btn_red/txt_name"), s.lang("panel_login_btn_red_2"));
+    EXPECT_EQ(s.label("btn_red/txt_name"), s.english("panel_login_btn_red_2"));
     // The register button belongs to the US account editions only.
     EXPECT_FALSE(s.screen()->find("btn_register")->isVisible());
     EXPECT_FALSE(s.screen()->find("video")->isVisible());
@@ -238,7 +239,7 @@ TEST(LoginUI, TheQQEditionOpensItsPanelAndAFailedLoginSignsOutAfterASecond) {
     // Without the SDK the sign-in button says so and leaves the panel for another try.
     auto panel = LoginForQQPanel::panel();
     s.tap(panel->layout->getNode("btn_qq")->getChild("btn_red").get());
-    EXPECT_EQ(Alerts::instance().toasts().back(), s.lang("login_txt_errorSDK"));
+    EXPECT_EQ(Alerts::instance().toasts().back(), s.english("login_txt_errorSDK"));
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
     EXPECT_TRUE(LoginForQQPanel::isOpen());
     LoadingFrame::instance().LoadingFrame_Show();
@@ -247,7 +248,7 @@ TEST(LoginUI, TheQQEditionOpensItsPanelAndAFailedLoginSignsOutAfterASecond) {
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed);
     s.w.run(0.7);
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
-    EXPECT_EQ(Alerts::instance().toasts().back(), s.lang("login_txt_errorSDK"));
+    EXPECT_EQ(Alerts::instance().toasts().back(), s.english("login_txt_errorSDK"));
     const auto& calls = platform::NativeBridge::instance().calls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().method, "loginOut");
@@ -288,7 +289,7 @@ TEST(LoginUI, TheServerChoiceStoresTheTappedServerAndPagesThroughLongLists) {
     EXPECT_FALSE(ServerChoosePanel::isOpen());
     EXPECT_EQ(platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGION), "8");
     EXPECT_EQ(platform::KeyValueStore::instance().getStringForKey(LoginSystem::REGIONNAME), "Sea 8");
-    EXPECT_EQ(s.label("btn_choose_server/txt_serve"), "8" + s.lang("panel_login_regeion") + "\xE2\x80\x94" + "Sea 8");
+    EXPECT_EQ(s.label("btn_choose_server/txt_serve"), "8" + s.english("panel_login_regeion") + "\xE2\x80\x94" + "Sea 8");
 }
 
 TEST(LoginUI, TheRoleChoiceLogsInWithTheTappedRoleAndClosingEndsTheLogin) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "TextMessage.h"
 #include "../CampWarTestWorld.h"
 #include "../../client/ProductionReplies.h"
@@ -18,7 +19,7 @@
 namespace kh::test {
 namespace {
 
-std::string shipped(const std::string& key) { return Config_LocaleText::instance().lang(key); }
+std::string shipped(const std::string& key) { return kh::test::english(key); }
 
 TEST(CampWarNotices, ACampChangeShowsItsStepOrItsRefusal) {
     // Each reply meets the camp screen open with camp 3 chosen.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "../CampWarTestWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "app/base/SceneSystem.h"
@@ -284,7 +285,7 @@ TEST_F(CampWarWorldRules, AMoveThenAnAttackTakeTheEnemyPort) {
     ASSERT_TRUE(w.war().isOpen);
     EXPECT_EQ(w.war().getCurrentPortId(), 1);
     w.answer("DceCampBattleMove", "target: 5", 1700000000);
-    const auto refused = Config_LocaleText::instance().lang("ui_campBattle_optError1");
+    const auto refused = kh::test::english("ui_campBattle_optError1");
     EXPECT_NE(std::find(w.toasts().begin(), w.toasts().end(), refused), w.toasts().end()) << "port 5 is not next to port 1";
     EXPECT_EQ(w.war().getCurrentPortId(), 1);
     w.answer("DceCampBattleMove", "target: 4", 1700000000);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "../CampWarTestWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "app/mapwars/GuildBattleSystem.h"
@@ -229,13 +230,13 @@ TEST(GuildWarScreen, TheRulesButtonShowsTheGuildWarsOwnRules) {
     ASSERT_NE(ui, nullptr);
     auto* label = dynamic_cast<engine::Label*>(warui::find(ui->root(), "bottomRight/btn_desc/txt_name"));
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->getString(), Config_LocaleText::instance().lang("panel_oilfiled_txt_btn_1"));
+    EXPECT_EQ(label->getString(), kh::test::english("panel_oilfiled_txt_btn_1"));
     ASSERT_TRUE(w.press(warui::find(ui->root(), "bottomRight/btn_desc/btn")));
     ASSERT_TRUE(ChristmasTreeDesPanel::isOpen());
     EXPECT_EQ(ChristmasTreeDesPanel::panel()->index, 10);
     auto* rules = dynamic_cast<engine::Label*>(warui::find(ChristmasTreeDesPanel::panel()->layout.get(), "txt_1"));
     ASSERT_NE(rules, nullptr);
-    EXPECT_EQ(rules->getString(), Config_LocaleText::instance().lang("panel_ChristmasTreeDesPanel_desc_10"));
+    EXPECT_EQ(rules->getString(), kh::test::english("panel_ChristmasTreeDesPanel_desc_10"));
 }
 
 }  // namespace

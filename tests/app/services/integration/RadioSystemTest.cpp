@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "../SocialWorld.h"
+#include "EnglishText.h"
+#include "ShippedCaptions.h"
 #include "../../client/ProductionReplies.h"
 #include "app/base/ModeScreen.h"
 #include "app/base/SceneObject.h"
@@ -159,6 +161,7 @@ TEST_F(Radio, ContestTemplatesTakeTheirBannerQueueAndTheMarquee) {
 }
 
 TEST_F(Radio, SlotTextsFollowTheTemplateId) {
+    loadShippedTexts({"panel_newchat_radio_comp_"});
     struct Case {
         int id;
         std::vector<std::string> param;
@@ -171,11 +174,51 @@ TEST_F(Radio, SlotTextsFollowTheTemplateId) {
         {94, {"a", "b", "c"}, {{1, "a"}, {2, "c"}}},
         {114, {"a"}, {{1, "a"}, {2, "a"}}},
         {17, {"a", "b"}, {}},  // war ids start without a slot
-        {85, {"2", "b", "c"}, {{1, "panel_newchat_radio_comp_2"}, {2, "b"}, {3, "c"}}},
+        {85, {"2", "b", "c"}, {{1, english("panel_newchat_radio_comp_2")}, {2, "b"}, {3, "c"}}},
     };
     for (const auto& c : cases) {
         std::map<int, std::string> colors;
         EXPECT_EQ(RadioSystem::getParam(c.param, c.id, colors), c.slots) << c.id;
+    }
+}
+
+// The templates that name rows of the tables, a war's camps in their
+// colours, a name joined to a level and the slot machine's wording.
+TEST_F(Radio, TemplatesNameTheirRowsAndCampsInTheCampsColours) {
+    loadShippedTexts({"panel_personinf_txt_camp_", "panel_jianzhang_junxian_", "panel_laohuji_comment_"});
+    w.table("campBattleMapData.txt", "2\tx\n");
+    w.text("Config_campBattleMapData_1_2", "Port Arthur");
+    w.table("campBattleNPCData.txt", "5\t1\tp\tx\n");
+    w.text("Config_campBattleNPCData_3_5", "Pirate Lord");
+    w.table("parts.txt", "7\tx\n");
+    w.text("Config_parts_1_7", "Gun Mount");
+    w.table("captainData.txt", "9\tx\n");
+    w.text("Config_captainData_1_9", "Nelson");
+    struct Case {
+        int id;
+        std::vector<std::string> param;
+        std::map<int, std::string> slots;
+        std::map<int, std::string> colors;  // the slots the template recolours
+    } cases[] = {
+        {13, {"Ada", "2", "2", "40"},
+         {{1, "Ada"}, {2, english("panel_personinf_txt_camp_2")}, {3, "Port Arthur"}, {4, "40"}},
+         {{2, "ff2729"}}},
+        {12, {"5", "1", "2", "3", "1"},
+         {{1, "Pirate Lord"}, {2, english("panel_personinf_txt_camp_1")}, {3, "Port Arthur"}, {4, "-3"}},
+         {{2, "00c6ff"}}},
+        {12, {"Ada", "3", "2", "3", "0"},
+         {{1, "Ada"}, {2, english("panel_personinf_txt_camp_3")}, {3, "Port Arthur"}, {4, "-3"}},
+         {{2, "00f445"}}},
+        {6, {"Ada", "7", "3", "4"}, {{1, "Ada"}, {2, "Gun Mount+3"}, {3, "Gun Mount+4"}}, {}},
+        {43, {"Ada", "9", "9"}, {{1, "Ada"}, {2, "Nelson"}, {3, english("panel_jianzhang_junxian_7")}}, {}},
+        {32, {"Ada", "07", "0", "050", "3"},
+         {{1, "7"}, {2, "Ada"}, {3, english("panel_laohuji_comment_12")}, {4, "50"}, {5, english("panel_laohuji_comment_13")}},
+         {}},
+    };
+    for (const auto& c : cases) {
+        std::map<int, std::string> colors{{2, "aaaaaa"}, {3, "bbbbbb"}};
+        EXPECT_EQ(RadioSystem::getParam(c.param, c.id, colors), c.slots) << c.id;
+        for (const auto& [slot, rgb] : c.colors) EXPECT_EQ(colors[slot], rgb) << c.id << " slot " << slot;
     }
 }
 
