@@ -155,7 +155,7 @@ void MainWorldSystem::dealDseWorldWar(const msg::DseWorldWar& reply) {
         return;
     }
     if (cmd != 0 && cmd != 1 && cmd != 3) return;
-    if (reply.res() != 0) return toastText(reply::codeKey("ui_world_battle_error_", reply.res()));
+    if (reply.res() != 0) return reply::toastCode("ui_world_battle_error_", reply.res());
     auto it = world_.stages.find(reply.stageid());
     WorldStageData* stage = it == world_.stages.end() ? nullptr : &it->second;
     if (cmd == 0) {

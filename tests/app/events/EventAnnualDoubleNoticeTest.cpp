@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
+
 #include <functional>
 
 #include "EventActivities.h"
@@ -97,7 +99,7 @@ TEST(AnnualDoubleNotice, TheDateLineShowsTheEventsRangeOrTheEndedText) {
         EventActivities::instance().dates[ActivityAnnualDoublePanel::kEntry] = "3/5 ~ 3/12 24:00";
         auto p = ActivityAnnualDoublePanel::open();
         ASSERT_TRUE(p);
-        const std::vector<std::pair<std::string, engine::Color3B>> want{{"panel_activity_zongheng_text_1", kWhite},
+        const std::vector<std::pair<std::string, engine::Color3B>> want{{kh::test::english("panel_activity_zongheng_text_1"), kWhite},
                                                                         {"3/5 ~ 3/12 24:00", kGold}};
         EXPECT_EQ(annualRuns(p->layout->findPath("time").get()), want);
     }
@@ -105,7 +107,7 @@ TEST(AnnualDoubleNotice, TheDateLineShowsTheEventsRangeOrTheEndedText) {
         EventGiftWorld w;  // no row for the event: the activities answer none
         auto p = ActivityAnnualDoublePanel::open();
         ASSERT_TRUE(p);
-        const std::vector<std::pair<std::string, engine::Color3B>> want{{"panel_yy_activite_money_rank_3", kGold}};
+        const std::vector<std::pair<std::string, engine::Color3B>> want{{kh::test::english("panel_yy_activite_money_rank_3"), kGold}};
         EXPECT_EQ(annualRuns(p->layout->findPath("time").get()), want);
     }
 }
@@ -117,7 +119,8 @@ TEST(AnnualDoubleNotice, EachOfferLineHoldsItsFourTextsGreenAndWhiteByTurns) {
     for (int i = 1; i <= 3; ++i) {
         const std::string k = "panel_activity_annual_double_text_" + std::to_string(i) + "_";
         const std::vector<std::pair<std::string, engine::Color3B>> want{
-            {k + "1", kGreen}, {k + "2", kWhite}, {k + "3", kGreen}, {k + "4", kWhite}};
+            {kh::test::english(k + "1"), kGreen}, {kh::test::english(k + "2"), kWhite},
+            {kh::test::english(k + "3"), kGreen}, {kh::test::english(k + "4"), kWhite}};
         EXPECT_EQ(annualRuns(p->layout->findPath("total_" + std::to_string(i)).get()), want) << "line " << i;
         EXPECT_EQ(p->layout->findPath("btn_" + std::to_string(i) + "/txt_name")->getChildrenCount(), 0u);
     }
@@ -133,11 +136,11 @@ TEST(AnnualDoubleNotice, AnOfferLineHoldsTheCountOfTextsItIsAskedForAtItsOwnSize
         int index, count;
         std::vector<std::pair<std::string, engine::Color3B>> want;
     } cases[] = {
-        {2, 1, {{"panel_activity_annual_double_text_2_1", kGreen}}},
+        {2, 1, {{kh::test::english("panel_activity_annual_double_text_2_1"), kGreen}}},
         {3, 3,
-         {{"panel_activity_annual_double_text_3_1", kGreen},
-          {"panel_activity_annual_double_text_3_2", kWhite},
-          {"panel_activity_annual_double_text_3_3", kGreen}}},
+         {{kh::test::english("panel_activity_annual_double_text_3_1"), kGreen},
+          {kh::test::english("panel_activity_annual_double_text_3_2"), kWhite},
+          {kh::test::english("panel_activity_annual_double_text_3_3"), kGreen}}},
         {1, 0, {}},
     };
     for (const auto& c : cases) {

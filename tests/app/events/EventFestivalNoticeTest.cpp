@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
+
 #include "EventGiftWorld.h"
 #include "ActivityEntryTaps.h"
 #include "app/events/screens/Activity1111Panel.h"
@@ -56,9 +58,10 @@ TEST(FestivalNotice, TheRechargeButtonClosesTheNoticeBeforeTheRechargeScreenOpen
         auto* l = dynamic_cast<engine::Label*>(root->findPath(path).get());
         return l ? l->getString() : "<none>";
     };
-    EXPECT_EQ(textOf("btn_pay/txt_name"), "panel_activity1111_btn_pay");
-    EXPECT_EQ(textOf("txt_shuoming"), "panel_activity1111_txt_comment_6");
-    EXPECT_NE(textOf("txt_time").find("panel_activity1111_txt_comment_5"), std::string::npos) << textOf("txt_time");
+    EXPECT_EQ(textOf("btn_pay/txt_name"), kh::test::english("panel_activity1111_btn_pay"));
+    EXPECT_EQ(textOf("txt_shuoming"), kh::test::english("panel_activity1111_txt_comment_6"));
+    EXPECT_EQ(textOf("txt_time").rfind(kh::test::english("panel_activity1111_txt_comment_1"), 0), 0u) << textOf("txt_time");
+    EXPECT_NE(textOf("txt_time").find(":00"), std::string::npos) << textOf("txt_time");
     EXPECT_TRUE(root->findPath("neirong")->getChildByName("text")) << "the coloured block";
     EXPECT_TRUE(root->findPath("comment")->getChildByName("text")) << "the grey note";
     // A second opening keeps the one notice.

@@ -12,6 +12,7 @@
 #include "EventActivities.h"
 #include "ContestsFake.h"
 #include "MapWarsFake.h"
+#include "EnglishText.h"
 #include "ShippedCaptions.h"
 #include "SwitchAreaWorld.h"
 #include "app/events/EventModules.h"
@@ -21,7 +22,10 @@ namespace kh::test {
 class EventGiftWorld : public SwitchAreaWorld {
 public:
     explicit EventGiftWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
-        : SwitchAreaWorld(std::move(backend), options()) {}
+        : SwitchAreaWorld(std::move(backend), options()) {
+        // The screens and toasts read what an English player reads.
+        loadShippedScreenTexts();
+    }
 
     // A toast with the text of `key` was shown.
     bool toasted(const std::string& key) const {

@@ -86,7 +86,8 @@ TEST(OceanRoomRequests, TheStratagemScreenOpensBoxesAndUsesTheRoomsStratagems) {
         w.newToasts();
         auto row = oceanBattleJiCeDataLib::getDataById(c.kind);
         ASSERT_TRUE(row);
-        ASSERT_TRUE(w.pressLine<AtlanticeJiCePanel>(w.text(row->name) + " x1", 2)) << c.kind;
+        // The world's stratagem table names its rows in plain words.
+        ASSERT_TRUE(w.pressLine<AtlanticeJiCePanel>(row->name + " x1", 2)) << c.kind;
         EXPECT_EQ(w.sentCount("DceOceanBattle"), c.sent) << c.kind;
         if (c.sent) {
             EXPECT_EQ(w.lastRequest().opcode(), 26);

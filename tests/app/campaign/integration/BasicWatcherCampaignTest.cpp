@@ -5,6 +5,7 @@
 #include <google/protobuf/text_format.h>
 
 #include "EnglishText.h"
+#include "ShippedCaptions.h"
 #include "TempDir.h"
 #include "TextMessage.h"
 #include "../../base/ReplyFixture.h"
@@ -142,6 +143,7 @@ TEST(CampaignReplies, WorldCommandsEndTheWaitAndSpeakByCode) {
                  {"cmd: 7 res: 0", nullptr}};
     for (const auto& c : cases) {
         CampaignReplies r;
+        kh::test::loadShippedTexts({"ui_world_battle_error"});
         r.w.frame().LoadingFrame_NoImg_Show();
         r.w.deliver(parsed<msg::DseWorldWar>(c.text));
         EXPECT_FALSE((r.w.frame().shown() != LoadingFrame::Kind::None)) << c.text;

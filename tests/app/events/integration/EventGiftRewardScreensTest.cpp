@@ -222,7 +222,9 @@ TEST(EventGiftRewardDouble, TheEliteShortcutIsTakenOnceAndNeedsItsLevel) {
         EXPECT_FALSE(shortcut()) << "taken once";
         EXPECT_FALSE(d.goToSpecial.has_value());
     }
-    EXPECT_TRUE(w.toasted("ui_main_function_scientific")) << "below its level";
+    const std::string below =
+        kh::test::english("ui_main_function_scientific", {static_cast<long long>(RewardDoubleSystem::kSpecialLv)});
+    EXPECT_NE(std::find(w.toasts().begin(), w.toasts().end(), below), w.toasts().end()) << "below its level";
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "app/base/SceneSystem.h"
 #include "app/base/SenderHooks.h"
 #include "app/shell/managers/ModelManager.h"
+#include "EnglishText.h"
 #include "app/events/EventModules.h"
 #include "app/events/screens/GuildEventScreens.h"
 #include "engine/Button.h"
@@ -38,6 +39,8 @@ class EventGuildWorld : public FeatureWorld {
 public:
     explicit EventGuildWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
         : FeatureWorld(std::move(backend), options()) {
+        // The screens and toasts read what an English player reads.
+        loadShippedScreenTexts();
         state = devserver::standardWorld()["state"];
         clockAt(1700000000);
         // The start-up's init registers the activity models.

@@ -247,7 +247,9 @@ TEST_F(Radio, PiecesTakeTheirSlotsTextAndColourAndOthersStayWhite) {
     EXPECT_EQ(runs[1].rgb, 0xFF0000);
     EXPECT_EQ(runs[2].text, " found ");
     EXPECT_EQ(runs[2].rgb, 0xFFFFFF);
-    EXPECT_EQ(runs[3].text, "2") << "a slot without a text shows its number";
+    // Template 2's second slot names the blueprint of the broadcast's second
+    // value; a broadcast that gives none shows no bare slot number there.
+    EXPECT_EQ(runs[3].text, "");
     EXPECT_EQ(runs[3].rgb, 0x00FF00);
     EXPECT_FALSE(radio().makeEntry(record(2, 999))) << "a template without a row gives no entry";
     auto free = radio().makeEntry(record(1, 0, {}, "hello"));
