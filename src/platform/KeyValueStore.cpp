@@ -11,6 +11,9 @@ namespace kh::platform {
 
 namespace {
 
+// The one table of the store, made when the file has none.
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
+
 // Runs a statement; its result code (SQLITE_OK on success), logged when it fails.
 int exec(sqlite3* db, const char* sql) {
     char* err = nullptr;
@@ -121,8 +124,7 @@ KeyValueStore::Opened KeyValueStore::open() {
     // WAL with NORMAL sync: a commit reaches the operating system before the
     // call returns, so it survives a crash of the process, without an fsync per
     // write that would stall a frame.
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-                            "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"}) {
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kCreateTable}) {
         rc = exec(db_, sql);
         if (rc != SQLITE_OK) return fail(rc);
     }
@@ -172,7 +174,7 @@ bool KeyValueStore::openSnapshot() {
         }
         sqlite3_close(source);
     }
-    if (exec(db_, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)") != SQLITE_OK ||
+    if (exec(db_, kCreateTable) != SQLITE_OK ||
         !prepareStatements()) {
         closeStatements();
         sqlite3_close(db_);

@@ -117,21 +117,14 @@ void startup::load() {
 
     // A store that cannot be written (a full disk) serves what it held but
     // keeps nothing of this run: the player is told before playing on.
-    if (auto* store = platform::KeyValueStore::find(); store != nullptr && store->readOnly()) {
-        AlertRequest notice;
-        notice.text = lang("alert_store_not_saved");
-        notice.okLabel = lang("alert_ok");
-        Alerts::instance().openDialog(std::move(notice));
-    }
+    if (auto* store = platform::KeyValueStore::find(); store != nullptr && store->readOnly())
+        Alerts::instance().openDialog(AlertRequest::buttons(lang("alert_store_not_saved"), lang("alert_ok"), ""));
 
     // A settings file that cannot be read is named, so that a check failing
     // without its addresses is not taken for a network fault.
-    for (const std::string& problem : platform::BuildSettings::instance().problems()) {
-        AlertRequest notice;
-        notice.text = Config_LocaleText::instance().lang("alert_settings_unread", {problem});
-        notice.okLabel = lang("alert_ok");
-        Alerts::instance().openDialog(std::move(notice));
-    }
+    for (const std::string& problem : platform::BuildSettings::instance().problems())
+        Alerts::instance().openDialog(
+            AlertRequest::buttons(Config_LocaleText::instance().lang("alert_settings_unread", {problem}), lang("alert_ok"), ""));
 
     startup_versionSend();
 }
