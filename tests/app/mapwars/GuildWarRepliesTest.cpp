@@ -529,12 +529,7 @@ TEST_F(GuildWarReplies, ARepairsCountComesWithTheNextStateReply) {
 // the personal ranking (type 10), whose reply opens the ranking; its
 // formation command opens the fleet at its formation.
 TEST(GuildWarScreen, TheRankingAndFormationCommands) {
-    auto options = guildWarOptions();
-    options.features = [features = options.features](ModuleSet& set) {
-        features(set);
-        FleetFake::bindIn(set);
-    };
-    CampWarWorld w{std::make_unique<engine::HeadlessBackend>(), options};
+    CampWarWorld w{std::make_unique<engine::HeadlessBackend>(), guildWarOptions()};
     w.clockAt(kGuildNow);
     w.enterGuildWar(kGuildNow);
     w.frame();
