@@ -244,13 +244,13 @@ TEST(SdlRender, WithoutTheDefaultFontAnotherInstalledFontDrawsTheText) {
         bool drawn;
         const char* logged;
     };
-    const std::string installed = Sdl2Options{}.fallbackFont;
+    const std::string installed = kh::engine::Sdl2Options{}.fallbackFont;
     ASSERT_TRUE(std::filesystem::exists(installed)) << "the test needs " << installed;
     for (const Case& c : {Case{{"/nonexistent/b.ttf", installed}, true, "text is drawn with"},
                           Case{{"/nonexistent/b.ttf"}, false, "no font could be opened"}}) {
         std::vector<std::string> lines;
         kh::platform::ScopedLogSink sink([&](kh::platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
-        Sdl2Options opts;
+        kh::engine::Sdl2Options opts;
         opts.width = 480;
         opts.height = 320;
         opts.hidden = true;
@@ -259,9 +259,9 @@ TEST(SdlRender, WithoutTheDefaultFontAnotherInstalledFontDrawsTheText) {
         opts.fallbackFont = "/nonexistent/c.ttf";
         opts.otherFonts = c.others;
         std::string error;
-        auto backend = Sdl2Backend::create(opts, error);
+        auto backend = kh::engine::Sdl2Backend::create(opts, error);
         ASSERT_NE(backend, nullptr) << error;
-        const float width = backend->textMetrics().lineWidth("Harbour", FontSpec{"", 20});
+        const float width = backend->textMetrics().lineWidth("Harbour", kh::engine::FontSpec{"", 20});
         EXPECT_EQ(width > 0, c.drawn) << width;
         bool found = false;
         for (const auto& l : lines) found = found || l.find(c.logged) != std::string::npos;
