@@ -12,6 +12,20 @@
 #include "BattleFake.h"
 #include "FleetFake.h"
 #include "FuzzInput.h"
+#include "SceneNeedsFake.h"
+#include "TestPaths.h"
+#include "app/base/BaseKitNeeds.h"
+#include "app/kit/AlertFrame.h"
+#include "app/kit/AudioManager.h"
+#include "app/kit/FileManager.h"
+#include "app/kit/GuiManager.h"
+#include "app/kit/PlaceholderFrames.h"
+#include "platform/Files.h"
+#include "app/kit/UiLayers.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Scene.h"
 #include "app/base/CanUseSystem.h"
 #include "app/activities/ActivityModules.h"
 #include "app/campaign/CampaignMapData.h"
@@ -58,6 +72,14 @@ namespace {
 
 struct World {
     World() {
+        // The scene graph on the headless backend: the scene system and the
+        // screens' layers stand as in the client (a reply may lock touches).
+        engine.director().runWithScene(scene);
+        // The shipped resources and the development placeholders, as the
+        // client finds them; anything written goes below the build folder.
+        const std::string res = std::string(test::sourceDir()) + "/res";
+        set.add<platform::Files>(std::string(test::binaryDir()) + "/fuzz-writable", res)
+            .setSearchPaths({res, std::string(test::binaryDir()) + "/dev-res"});
         // The features' contracts this harness leaves out: their calls are
         // noted, not run (it looks for faults of the reply handlers).
         set.add<UnboundCalls>(nullptr);
@@ -74,7 +96,12 @@ struct World {
         set.add<Config>();
         set.add<Config_LocaleText>();
         set.add<LayoutLoader>();
+        set.addContract<KitNeeds, BaseKitNeeds>();
         set.add<GlobalSystem>();
+        set.add<GuiManager>();
+        set.add<FileManager>();
+        set.add<AudioManager>();
+        set.add<AlertFrameData>();
         set.add<ProtocolSlot>();
         set.add<TutorialManager>();
         set.add<ModelManager>();
@@ -87,6 +114,11 @@ struct World {
         set.add<DemoSystem>();
         set.add<CanUseSystem>();
         ports::addPortModules(set);
+        set.add<UiLayers>();
+        test::addFeatureScenes(set);
+        UiLayers::instance().attach(scene.get());
+        set.addContract<AlertView, AlertFrameView>();
+        PlaceholderFrames::install();
         // The battle and the fleet are not built here: fakes of their
         // contracts take what the replies ask of them.
         test::BattleFake::bindIn(set);
@@ -111,6 +143,8 @@ struct World {
         set.add<SocketSender>(*transport);
         watcher.init(*transport);
     }
+    engine::Engine engine{std::make_unique<engine::HeadlessBackend>()};
+    std::shared_ptr<engine::Scene> scene = engine::Scene::create();
     ModuleSet set;
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
     Transport* transport = nullptr;
