@@ -3,54 +3,40 @@
 // the table handles, taken modulo their count when it is not one), the rest
 // is its body. One client state serves the whole run, so later messages meet
 // the state earlier ones left (the hub's first arrival, kept replies, flags).
+//
+// The modules are the client's own, loaded in its module order over the
+// platform services the client gives them, on the headless engine and in its
+// base scene: a reply meets what it meets in the game.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "BattleFake.h"
-#include "FleetFake.h"
 #include "FuzzInput.h"
-#include "app/base/CanUseSystem.h"
-#include "app/activities/ActivityModules.h"
-#include "app/campaign/CampaignMapData.h"
-#include "app/campaign/CampaignModules.h"
-#include "app/contests/ContestModules.h"
-#include "app/events/EventModules.h"
-#include "app/mapwars/MapWarModules.h"
-#include "app/tutorial/DemoSystem.h"
-#include "app/campaign/MainWorldSystem.h"
-#include "app/shell/core/Alerts.h"
-#include "app/shell/core/GameTimer.h"
-#include "app/shell/core/LoadingFrame.h"
-#include "app/connection/Frames.h"
-#include "app/connection/IODefines.h"
-#include "app/requests/SocketSender.h"
-#include "app/connection/Transport.h"
-#include "app/connection/HeartBeat.h"
-#include "app/protocol/ProtocolMgr.h"
-#include "app/base/replies/BasicWatcher.h"
-#include "app/client/ReplyFamilies.h"
-#include "app/shell/managers/EventManager.h"
-#include "app/shell/managers/ModelManager.h"
-#include "app/base/TutorialManager.h"
-#include "app/models/AllModels.h"
-#include "app/models/ServerClock.h"
-#include "app/models/ports/ModelPorts.h"
-#include "app/models/tables/ModelTables.h"
-#include "app/shell/core/Config.h"
-#include "app/shell/utils/Config_LocaleText.h"
-#include "app/ports/PortModules.h"
-#include "app/kit/BasePanel.h"
-#include "app/kit/GlobalSystem.h"
-#include "app/kit/LayoutLoader.h"
+#include "TestPaths.h"
 #include "app/base/AppEnvironment.h"
-#include "platform/NativeBridge.h"
+#include "app/base/SceneSystem.h"
 #include "app/shell/core/StartupGlobals.h"
-#include "platform/Contract.h"
+#include "app/shell/managers/LibraryManager.h"
+#include "app/shell/utils/Config_LocaleText.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/client/ModuleOrder.h"
+#include "app/connection/Frames.h"
+#include "app/connection/Transport.h"
+#include "app/protocol/ProtocolMgr.h"
+#include "app/requests/SocketSender.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Scheduler.h"
+#include "platform/BuildSettings.h"
+#include "platform/Device.h"
+#include "platform/Downloader.h"
+#include "platform/Files.h"
+#include "platform/HttpClient.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
+#include "platform/NativeBridge.h"
 
 namespace kh::fuzz {
 
@@ -58,59 +44,44 @@ namespace {
 
 struct World {
     World() {
-        // The features' contracts this harness leaves out: their calls are
-        // noted, not run (it looks for faults of the reply handlers).
-        set.add<UnboundCalls>(nullptr);
-        // The client's settings store (the events keep their daily marks there), in memory.
-        set.add<platform::KeyValueStore>(":memory:");
+        // The shipped resources as the app package; anything written goes
+        // below the build folder. The settings store is in memory.
+        set.add<platform::Files>(std::string(test::binaryDir()) + "/fuzz-writable", std::string(test::sourceDir()));
+        set.add<platform::BuildSettings>();
+        auto& store = set.add<platform::KeyValueStore>(":memory:");
+        auto& http = set.add<platform::HttpClient>();
+        set.add<platform::Downloader>(http);
         set.add<platform::NativeBridge>();
-        set.add<AppEnvironment>();
-        set.add<GameTimer>(IntervalScheduler{}, [] { return 0LL; });
-        set.add<EventManager>();
-        set.add<LoadingFrame>();
-        set.add<Alerts>();
-        set.add<PanelStack>();
-        set.add<StartupGlobals>();
-        set.add<Config>();
-        set.add<Config_LocaleText>();
-        set.add<LayoutLoader>();
-        set.add<GlobalSystem>();
-        set.add<ProtocolSlot>();
-        set.add<TutorialManager>();
-        set.add<ModelManager>();
-        set.add<IODefines>();
-        set.add<HeartBeat>();
-        set.add<ServerClock>().setDeviceOffset(ServerClock::fixedOffset(0));
-        set.add<ModelPorts>();
-        set.add<ModelTables>();
-        addAllModels(set);
-        set.add<DemoSystem>();
-        set.add<CanUseSystem>();
-        ports::addPortModules(set);
-        // The battle and the fleet are not built here: fakes of their
-        // contracts take what the replies ask of them.
-        test::BattleFake::bindIn(set);
-        test::FleetFake::bindIn(set);
-        set.add<CampaignMapData>();  // with the scenes, before the campaign
-        addCampaignModules(set);
-        // The features whose contracts the replies call and whose controllers
-        // the replies hand their data to, in the client's order.
-        addActivityModelModules(set);
-        addActivityModules(set);
-        addActivityRewardModules(set);
-        addArenaModules(set);
-        addCrossServerModules(set);
-        addChampionshipModules(set);
-        addCampWarModules(set);
-        addOceanWarModules(set);
-        addEventModules(set);
-        MainWorldSystem::instance().init();
-        auto& watcher = set.add<BasicWatcher>(replyFamilies());
+        set.add<platform::Device>(&store);
+        auto& env = set.add<AppEnvironment>();
+        env.engine = &engine;
+        auto& scheduler = engine.scheduler();
+        env.scheduler.schedule = [&scheduler](std::function<void()> fn, double interval) {
+            return scheduler.schedule([fn = std::move(fn)](float) { fn(); }, static_cast<float>(interval));
+        };
+        env.scheduler.unschedule = [&scheduler](IntervalScheduler::Handle h) { scheduler.unschedule(h); };
+        env.platform = TargetPlatform::Linux;
+        env.updatePlatform = TargetPlatform::Linux;
+        env.random = [](int lo, int) { return lo; };
+        env.now = [] { return 1'700'000'000LL; };
+        ModuleOrder::standard().load(set);
+        // What the start does before the first scene, but the version check
+        // and the login: resources, settings, texts and tables.
+        auto& files = platform::Files::instance();
+        files.addSearchPath(files.packagedPath() / "res");
+        files.addSearchPath(std::string(test::binaryDir()) + "/dev-res");
+        set.add<StartupGlobals>().CONFIG_USE_SHADER = false;
+        Config_LocaleText::instance().init();
+        LibraryManager::instance().init();
+        SceneSystem::instance().initBaseScene();
+        // The connection as the start opens it, without a socket: frames
+        // come in through its receive path.
         ProtocolMgr::InitPkgMap(*map);
         transport = &set.add<Transport>(map, "fuzz.test", 8601);
         set.add<SocketSender>(*transport);
-        watcher.init(*transport);
+        BasicWatcher::instance().init(*transport);
     }
+    engine::Engine engine{std::make_unique<engine::HeadlessBackend>()};
     ModuleSet set;
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
     Transport* transport = nullptr;
@@ -138,8 +109,6 @@ void feedReply(const std::uint8_t* data, std::size_t size) {
     // each input: over a long run the replies that ask again would fill it.
     KH_FUZZ_CHECK(w.transport->queuedIds().size() < 64);
     w.transport->discardQueued();
-    test::BattleFake::instance().calls.clear();
-    test::FleetFake::instance().calls.clear();
 }
 
 }  // namespace kh::fuzz

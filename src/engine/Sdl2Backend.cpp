@@ -328,16 +328,40 @@ void Sdl2Backend::setTextureFilter(TextureHandle& texture, bool linear) {
     requestRedraw();
 }
 
+const std::string& Sdl2Backend::defaultFontFile() {
+    if (defaultFontFile_) return *defaultFontFile_;
+    std::vector<std::string> candidates{options_.defaultFont};
+    candidates.insert(candidates.end(), options_.otherFonts.begin(), options_.otherFonts.end());
+    std::string tried;
+    for (const auto& file : candidates) {
+        if (TTF_Font* probe = TTF_OpenFont(file.c_str(), 12)) {
+            TTF_CloseFont(probe);
+            defaultFontFile_ = file;
+            break;
+        }
+        tried += (tried.empty() ? "" : ", ") + file + " (" + TTF_GetError() + ")";
+    }
+    if (!defaultFontFile_) {
+        platform::logError("font: no font could be opened, so no text can be drawn; tried " + tried +
+                           ". Install fonts-dejavu-core.");
+        defaultFontFile_ = options_.defaultFont;
+    } else if (*defaultFontFile_ != options_.defaultFont) {
+        platform::logWarning("font: the default font cannot be opened: " + tried + "; text is drawn with " +
+                             *defaultFontFile_ + " instead");
+    }
+    return *defaultFontFile_;
+}
+
 TTF_Font* Sdl2Backend::font(const FontSpec& fontSpec) {
-    const std::string file = fontSpec.file.empty() ? options_.defaultFont : fontSpec.file;
+    const std::string file = fontSpec.file.empty() ? defaultFontFile() : fontSpec.file;
     const int size = std::max(1, static_cast<int>(std::lround(fontSpec.size)));
     auto key = std::make_pair(file, size);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(file.c_str(), size);
-    if (f == nullptr && file != options_.defaultFont) {
+    if (f == nullptr && file != defaultFontFile()) {
         platform::logWarning("font: cannot open " + file + ", using the default font");
-        f = TTF_OpenFont(options_.defaultFont.c_str(), size);
+        f = TTF_OpenFont(defaultFontFile().c_str(), size);
     }
     fonts_[key] = f;
     return f;

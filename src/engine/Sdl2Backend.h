@@ -9,6 +9,8 @@
 // Fonts: a label without a font file uses DejaVu Sans (fonts-dejavu-core);
 // characters a font lacks are drawn with WenQuanYi Micro Hei
 // (fonts-wqy-microhei), so the Chinese placeholder texts of the tables show.
+// Without the default font the first of `otherFonts` that opens takes its
+// place (logged once), so text is still drawn on a machine that lacks it.
 //
 // Blending: each BlendFunc becomes a custom SDL blend mode
 // (SDL_ComposeCustomBlendMode) when the renderer supports it. Otherwise:
@@ -20,6 +22,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +45,15 @@ struct Sdl2Options {
     bool hidden = false;
     std::string defaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::string fallbackFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    // Tried in order when the default font cannot be opened.
+    std::vector<std::string> otherFonts = {
+        "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+        "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+        "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+        "/usr/share/fonts/truetype/freefont/FreeSans.ttf",
+        "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+    };
     bool audio = true;
 };
 
@@ -82,6 +94,8 @@ public:
     // Fonts for the text metric: the font of a FontSpec and the fallback.
     TTF_Font* font(const FontSpec& fontSpec);
     TTF_Font* fallbackFont(float size);
+    // The default font, or the installed font that stands in for it.
+    const std::string& defaultFontFile();
     // Splits a line into runs of one font each (primary or fallback).
     std::vector<std::pair<std::string, TTF_Font*>> fontRuns(const std::string& utf8, const FontSpec& fontSpec);
 
@@ -131,6 +145,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::optional<std::string> defaultFontFile_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::unique_ptr<TextMetrics> metrics_;
     bool mouseDown_ = false;

@@ -38,6 +38,26 @@ void Files::setSearchPaths(std::vector<fs::path> folders) {
     for (auto& f : folders) addSearchPath(f);
 }
 
+std::vector<fs::path> Files::allPathsFor(std::string_view name) const {
+    std::vector<fs::path> out;
+    if (name.empty()) return out;
+    fs::path p{std::string(name)};
+    std::error_code ec;
+    if (p.is_absolute()) {
+        if (fs::is_regular_file(p, ec)) out.push_back(p);
+        return out;
+    }
+    auto add = [&](const fs::path& candidate) {
+        if (!fs::is_regular_file(candidate, ec)) return;
+        for (const auto& seen : out)
+            if (seen == candidate) return;
+        out.push_back(candidate);
+    };
+    for (const auto& folder : search_) add(folder / p);
+    add(packaged_ / p);
+    return out;
+}
+
 std::optional<fs::path> Files::fullPathFor(std::string_view name) const {
     if (name.empty()) return std::nullopt;
     fs::path p{std::string(name)};

@@ -35,6 +35,9 @@ public:
     // The first existing file for a relative name along the search paths; an
     // absolute name is returned as it is when it exists.
     std::optional<fs::path> fullPathFor(std::string_view name) const;
+    // Every existing file for a relative name, in the order fullPathFor looks
+    // (the first is fullPathFor's), so a damaged copy can give way to the next.
+    std::vector<fs::path> allPathsFor(std::string_view name) const;
 
     // The whole text of a file found through fullPathFor; empty when missing.
     std::string readText(std::string_view name) const;

@@ -25,6 +25,7 @@
 #include "engine/Sdl2Backend.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "platform/Log.h"
 #include "TestPaths.h"
 
 namespace kh::engine::test {
@@ -233,3 +234,37 @@ TEST(SdlRender, AFrameIsDrawnAgainOnlyWhenItsPixelsChange) {
 
 }  // namespace
 }  // namespace kh::engine::test
+
+// A machine without the default font still draws text: the first other
+// installed font that opens stands in for it, and the log says which. With
+// no font at all the log says so, rather than every label staying empty.
+TEST(SdlRender, WithoutTheDefaultFontAnotherInstalledFontDrawsTheText) {
+    struct Case {
+        std::vector<std::string> others;
+        bool drawn;
+        const char* logged;
+    };
+    const std::string installed = kh::engine::Sdl2Options{}.fallbackFont;
+    ASSERT_TRUE(std::filesystem::exists(installed)) << "the test needs " << installed;
+    for (const Case& c : {Case{{"/nonexistent/b.ttf", installed}, true, "text is drawn with"},
+                          Case{{"/nonexistent/b.ttf"}, false, "no font could be opened"}}) {
+        std::vector<std::string> lines;
+        kh::platform::ScopedLogSink sink([&](kh::platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
+        kh::engine::Sdl2Options opts;
+        opts.width = 480;
+        opts.height = 320;
+        opts.hidden = true;
+        opts.audio = false;
+        opts.defaultFont = "/nonexistent/a.ttf";
+        opts.fallbackFont = "/nonexistent/c.ttf";
+        opts.otherFonts = c.others;
+        std::string error;
+        auto backend = kh::engine::Sdl2Backend::create(opts, error);
+        ASSERT_NE(backend, nullptr) << error;
+        const float width = backend->textMetrics().lineWidth("Harbour", kh::engine::FontSpec{"", 20});
+        EXPECT_EQ(width > 0, c.drawn) << width;
+        bool found = false;
+        for (const auto& l : lines) found = found || l.find(c.logged) != std::string::npos;
+        EXPECT_TRUE(found) << c.logged;
+    }
+}

@@ -321,7 +321,7 @@ void addGuardModes() {
             if (auto* g = campaignModule<GuardSystem>()) g->ReEnterGuard();
         };
         // Back on the lines over the hub.
-        line.wayBack = [lines](BattleHost& host) {
+        line.wayBack = [lines = lines](BattleHost& host) {
             host.home();
             ActiveGamePanel::open();
             if (auto* g = campaignModule<GuardSystem>()) g->openLines(lines);

@@ -121,22 +121,87 @@ int cppVerNumberComp(const std::optional<std::string>& x, const std::optional<st
     return 0;
 }
 
-VersionComparison compareVersion(const VersionFile& oldFile, const VersionFile& newFile) {
+VersionComparison compareVersion(const VersionFile& oldFile, const VersionFile& newFile,
+                                 const std::set<std::string>& damaged) {
     VersionComparison out;
     if (verNumberComp(oldFile.vercpp, newFile.vercpp) == 1) {
         out.result = CompareResult::NativeTooOld;
         return out;
     }
-    if (verNumberComp(oldFile.verlua, newFile.verlua) == 0) {
+    const bool sameVersion = verNumberComp(oldFile.verlua, newFile.verlua) == 0;
+    if (sameVersion && damaged.empty()) {
         out.result = CompareResult::Newest;
         return out;
     }
-    out.result = CompareResult::Old;
     for (const auto& e : newFile.entries) {
+        const bool repair = damaged.count(e.file) != 0;
         const PackageEntry* old = oldFile.find(e.file);
-        if (old != nullptr && old->md5 == e.md5) continue;
+        if (!repair && (sameVersion || (old != nullptr && old->md5 == e.md5))) continue;
         out.packages.push_back(e);
         out.totalSize += e.size > 0 ? e.size : 0;
+    }
+    // A damaged package the new version no longer lists cannot be fetched:
+    // with nothing to fetch the installed version stands.
+    out.result = sameVersion && out.packages.empty() ? CompareResult::Newest : CompareResult::Old;
+    return out;
+}
+
+std::vector<InstalledFile> parseInstalledFiles(std::string_view text) {
+    std::vector<InstalledFile> out;
+    for (auto line : split(text, '\n')) {
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        InstalledFile f;
+        std::string_view rest = line;
+        std::string_view fields[4];
+        bool whole = true;
+        for (auto& field : fields) {
+            auto pos = rest.find(':');
+            if (pos == std::string_view::npos) {
+                whole = false;
+                break;
+            }
+            field = rest.substr(0, pos);
+            rest.remove_prefix(pos + 1);
+        }
+        auto size = whole ? wholeNumber(fields[2]) : std::nullopt;
+        if (!size || fields[0].empty() || !isSafePackageFile(fields[0]) || rest.empty()) continue;
+        // Only files below res/ of plain components are ever checked.
+        if (!rest.starts_with("res/") || !isSafePackagePath(rest)) continue;
+        out.push_back({std::string(fields[0]), std::string(fields[1]), *size, std::string(fields[3]), std::string(rest)});
+    }
+    return out;
+}
+
+std::string formatInstalledFiles(const std::vector<InstalledFile>& files) {
+    std::string out;
+    for (const auto& f : files)
+        out += f.package + ":" + f.packageMd5 + ":" + std::to_string(f.size) + ":" + f.md5 + ":" + f.path + "\n";
+    return out;
+}
+
+std::vector<InstalledFile> mergeInstalledFiles(const std::vector<InstalledFile>& earlier,
+                                               const std::vector<InstalledFile>& fresh,
+                                               const VersionFile& newFile) {
+    std::set<std::string> replaced;
+    for (const auto& f : fresh) replaced.insert(f.path);
+    std::vector<InstalledFile> out;
+    for (const auto& f : currentInstalledFiles(earlier, newFile))
+        if (replaced.count(f.path) == 0) out.push_back(f);
+    // Within the fresh lines, too, a later package's copy of a file wins.
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        bool later = false;
+        for (std::size_t k = i + 1; k < fresh.size() && !later; ++k) later = fresh[k].path == fresh[i].path;
+        if (!later) out.push_back(fresh[i]);
+    }
+    return out;
+}
+
+std::vector<InstalledFile> currentInstalledFiles(const std::vector<InstalledFile>& record,
+                                                 const VersionFile& installed) {
+    std::vector<InstalledFile> out;
+    for (const auto& f : record) {
+        const PackageEntry* p = installed.find(f.package);
+        if (p != nullptr && p->md5 == f.packageMd5) out.push_back(f);
     }
     return out;
 }

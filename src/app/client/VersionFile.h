@@ -13,6 +13,7 @@
 // is not a plain file name is refused as a whole.
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,35 @@ struct VersionComparison {
     long long totalSize = 0;  // sum of their listed sizes
 };
 
-VersionComparison compareVersion(const VersionFile& oldFile, const VersionFile& newFile);
+// Packages named in `damaged` (their installed files no longer match what was
+// installed) are planned again even when the versions match, so that a
+// damaged file is fetched again rather than served as it is.
+VersionComparison compareVersion(const VersionFile& oldFile, const VersionFile& newFile,
+                                 const std::set<std::string>& damaged = {});
+
+// The record of the files each package installed (versionFiles.txt): one line
+// package:packageMd5:size:md5:path per file, the path last. A file a later
+// package installed again belongs to the later one. Lines that do not parse
+// are dropped: the record only decides what is checked, never what is served.
+struct InstalledFile {
+    std::string package;     // the package's archive name, as in the version file
+    std::string packageMd5;  // the package's MD5 when it was installed
+    long long size = 0;
+    std::string md5;
+    std::string path;  // below the writable folder, "res/..."
+};
+
+std::vector<InstalledFile> parseInstalledFiles(std::string_view text);
+std::string formatInstalledFiles(const std::vector<InstalledFile>& files);
+// The record after an update: the earlier lines of packages the new version
+// file still lists with the same MD5 and whose file no fresh line replaces,
+// then the fresh lines.
+std::vector<InstalledFile> mergeInstalledFiles(const std::vector<InstalledFile>& earlier,
+                                               const std::vector<InstalledFile>& fresh,
+                                               const VersionFile& newFile);
+// The lines of the record that describe the installed version: their package
+// is listed in `installed` with the MD5 it had when the file was written.
+std::vector<InstalledFile> currentInstalledFiles(const std::vector<InstalledFile>& record,
+                                                 const VersionFile& installed);
 
 }  // namespace kh

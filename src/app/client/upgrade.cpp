@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <future>
+#include <set>
 
 #include "app/base/AppEnvironment.h"
 #include "app/shell/core/Alerts.h"
@@ -38,6 +39,10 @@ constexpr const char* kDownloadFolder = "version";
 constexpr const char* kStaging = "version/staging";
 constexpr const char* kCommit = "version/commit.txt";
 constexpr const char* kInstallStaging = "version-install";
+// What each installed package put where (see InstalledFile), and the record an
+// update in progress will install with its files.
+constexpr const char* kInstalledFiles = "versionFiles.txt";
+constexpr const char* kStagedFiles = "version/files.txt";
 
 void upgradeLog(const std::string& line) { platform::logInfo(line); }
 
@@ -58,6 +63,8 @@ bool isDesktop(TargetPlatform p) {
 struct FileWork {
     bool ok = true;
     std::vector<std::string> lines;
+    std::vector<InstalledFile> files;          // what an unpack put in its stage
+    std::set<std::string> damagedPackages;     // what a check of installed files found
     void fail(std::string line) {
         ok = false;
         lines.push_back(std::move(line));
@@ -76,11 +83,14 @@ bool settled(FileJob& job) {
     const double wait = AppEnvironment::instance().fileWorkWait;
     return job.wait_for(std::chrono::duration<double>(wait)) == std::future_status::ready;
 }
-// Prints the work's lines and gives whether it succeeded.
-bool collect(FileJob& job) {
+// Prints the work's lines and gives whether it succeeded; the rest of its
+// result goes to `result` when given.
+bool collect(FileJob& job, FileWork* result = nullptr) {
     FileWork done = job.get();
     for (const auto& line : done.lines) upgradeLog(line);
-    return done.ok;
+    bool ok = done.ok;
+    if (result) *result = std::move(done);
+    return ok;
 }
 
 // Moves every file below `from` to the same relative place below `to`,
@@ -120,7 +130,8 @@ FileWork checkPackage(const fs::path& archive, const PackageEntry& p) {
 }
 
 // Unpacks a package into its staging folder; every entry must lie below res/.
-FileWork unpackPackage(const fs::path& archive, const fs::path& stage) {
+// The work lists each file with its size and MD5, for the installed record.
+FileWork unpackPackage(const fs::path& archive, const fs::path& stage, const PackageEntry& p) {
     FileWork work;
     std::error_code ec;
     fs::remove_all(stage, ec);
@@ -135,7 +146,40 @@ FileWork unpackPackage(const fs::path& archive, const fs::path& stage) {
             }
         }
     }
+    if (work.ok) {
+        for (const auto& name : result.files) {
+            fs::path file = stage / name;
+            if (!fs::is_regular_file(file, ec)) continue;
+            auto md5 = Files::md5OfFile(file);
+            auto size = fs::file_size(file, ec);
+            if (!md5 || ec) continue;
+            work.files.push_back({p.file, p.md5, static_cast<long long>(size), *md5, name});
+        }
+    }
     if (!work.ok) fs::remove_all(stage, ec);
+    return work;
+}
+
+// Checks the installed files against their record: a file that is missing, of
+// another size or of another MD5 marks its package damaged.
+FileWork checkInstalledFiles(const fs::path& writable, const std::vector<InstalledFile>& files) {
+    FileWork work;
+    for (const auto& f : files) {
+        if (work.damagedPackages.count(f.package) != 0) continue;
+        fs::path path = writable / f.path;
+        std::error_code ec;
+        auto size = fs::file_size(path, ec);
+        std::string found;
+        if (ec) found = "missing";
+        else if (static_cast<long long>(size) != f.size)
+            found = std::to_string(size) + " bytes, expected " + std::to_string(f.size);
+        else if (auto md5 = Files::md5OfFile(path); !md5 || *md5 != f.md5)
+            found = "MD5 " + md5.value_or("(unreadable)") + ", expected " + f.md5;
+        if (found.empty()) continue;
+        work.damagedPackages.insert(f.package);
+        work.lines.push_back("upgrade: installed file " + f.path + " of " + f.package + " is damaged (" + found +
+                             "): the package is fetched again");
+    }
     return work;
 }
 
@@ -383,6 +427,11 @@ Procedure upgrade::rollForward(bool& done) {
     });
     while (!settled(job)) co_yield StepStatus::Waiting;
     if (!collect(job) || !record) co_return StepStatus::Success;
+    // The record of installed files goes with the files; an update committed
+    // before the record existed leaves the old record, whose lines no longer
+    // match the new version's packages and so are not checked.
+    if (auto files = Files::readFile(wr(kStagedFiles)))
+        if (!Files::writeFileAtomic(wr(kInstalledFiles), *files)) co_return StepStatus::Success;
     if (!Files::writeFileAtomic(wr(kVersion), *record)) co_return StepStatus::Success;
     removeFolder(kDownloadFolder);
     done = true;
@@ -395,6 +444,7 @@ Procedure upgrade::install() {
     auto installed = parseVersionFile(readText(kVersion));
     if (installed.file)
         for (const auto& e : installed.file->entries) removeFolder(e.path);
+    Files::removeFile(wr(kInstalledFiles));
     bool unpacked = false;
     [[maybe_unused]] StepStatus sub = StepStatus::Success;
     KH_RUN_SUB(unpackAppArchive(unpacked), sub);
@@ -423,6 +473,7 @@ Procedure upgrade::checkIsNewInstallIpa(bool& found) {
         if (package.file && ipa.file && verNumberComp(ipa.file->verlua, package.file->verlua) == 1) {
             found = true;
             for (const auto& e : package.file->entries) removeFolder(e.path);
+            Files::removeFile(wr(kInstalledFiles));
         }
     } else {
         copy(kVersion, kVersionIpa);
@@ -445,6 +496,7 @@ Procedure upgrade::checkInstallVersion(bool& restart) {
     auto before = parseVersionFile(readText(kVersionTmp));
     if (package.file && before.file && verNumberComp(before.file->verlua, package.file->verlua) == 1) {
         for (const auto& e : package.file->entries) removeFolder(e.path);
+        Files::removeFile(wr(kInstalledFiles));
         restart = true;
     } else {
         copy(kVersionTmp, kVersion);
@@ -518,7 +570,21 @@ Procedure upgrade::mainProcedure() {
     verNew_ = parseVersionFile(readText(kVersionNew)).file.value_or(VersionFile{});
     beacon("loadVersionFileSucc");
 
-    plan_ = compareVersion(verOld_, verNew_);
+    // Installed files are checked against what their packages installed, so a
+    // damaged one is fetched again instead of being served.
+    std::set<std::string> damaged;
+    {
+        auto files = currentInstalledFiles(parseInstalledFiles(readText(kInstalledFiles)), verOld_);
+        fs::path writable = Files::instance().writablePath();
+        FileJob job = offFrame(beforeFileWork, "check installed files",
+                               [writable, files] { return checkInstalledFiles(writable, files); });
+        while (!settled(job)) co_yield StepStatus::Waiting;
+        FileWork checked;
+        collect(job, &checked);
+        damaged = std::move(checked.damagedPackages);
+    }
+
+    plan_ = compareVersion(verOld_, verNew_, damaged);
     if (plan_.result == CompareResult::NativeTooOld) {
         setStatus("Please download the latest version.");
         co_return StepStatus::FullPackage;
@@ -555,6 +621,7 @@ Procedure upgrade::downloadProcedure() {
     co_yield StepStatus::Waiting;
     Files::createDirectory(wr(kDownloadFolder));
     const auto& packages = plan_.packages;
+    std::vector<InstalledFile> fresh;
     for (std::size_t i = 0; i < packages.size(); ++i) {
         const auto& p = packages[i];
         fs::path archive = wr(kDownloadFolder) / p.file;
@@ -563,10 +630,14 @@ Procedure upgrade::downloadProcedure() {
             // Kept from an earlier run: used when it still checks out.
             FileJob job = offFrame(beforeFileWork, "check and unpack", [archive, stage, p] {
                 FileWork work = checkPackage(archive, p);
-                return work.ok ? unpackPackage(archive, stage) : work;
+                return work.ok ? unpackPackage(archive, stage, p) : work;
             });
             while (!settled(job)) co_yield StepStatus::Waiting;
-            if (collect(job)) continue;
+            FileWork unpacked;
+            if (collect(job, &unpacked)) {
+                fresh.insert(fresh.end(), unpacked.files.begin(), unpacked.files.end());
+                continue;
+            }
         }
 
         co_yield StepStatus::Waiting;
@@ -594,13 +665,16 @@ Procedure upgrade::downloadProcedure() {
                 co_yield StepStatus::Waiting;
                 continue;
             }
-            FileJob unpack = offFrame(beforeFileWork, "unpack", [archive, stage] { return unpackPackage(archive, stage); });
+            FileJob unpack =
+                offFrame(beforeFileWork, "unpack", [archive, stage, p] { return unpackPackage(archive, stage, p); });
             while (!settled(unpack)) co_yield StepStatus::Waiting;
-            if (!collect(unpack)) {
+            FileWork unpacked;
+            if (!collect(unpack, &unpacked)) {
                 rotate();
                 co_yield StepStatus::Waiting;
                 continue;
             }
+            fresh.insert(fresh.end(), unpacked.files.begin(), unpacked.files.end());
             installed = true;
             break;
         }
@@ -617,7 +691,9 @@ Procedure upgrade::downloadProcedure() {
     }
     // Commit: the record first, then the files, then the installed version file.
     auto newText = Files::readFile(wr(kVersionNew));
-    bool committed = newText && writeCommitRecord(*newText);
+    auto record = mergeInstalledFiles(parseInstalledFiles(readText(kInstalledFiles)), fresh, verNew_);
+    bool committed =
+        newText && Files::writeFileAtomic(wr(kStagedFiles), formatInstalledFiles(record)) && writeCommitRecord(*newText);
     [[maybe_unused]] StepStatus sub = StepStatus::Success;
     if (committed) KH_RUN_SUB(rollForward(committed), sub);
     if (!committed) {

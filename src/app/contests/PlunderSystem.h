@@ -86,7 +86,6 @@ private:
     int kind_ = 0;
     std::string target_;
     std::tuple<std::string, int, int> chosen_;
-    int pos_ = 0, frame_ = 0;
     int refreshMark_ = 0;
 };
 

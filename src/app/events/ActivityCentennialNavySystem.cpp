@@ -30,7 +30,7 @@ void ActivityCentennialNavySystem::RequestNewDayRefresh() {
 }
 
 void ActivityCentennialNavySystem::record(const msg::DseCentennialNavy& pkg) {
-    if (!copyPkg) copyPkg.emplace();
+    if (!copyPkg) copyPkg = Kept{};
     auto& k = *copyPkg;
     if (pkg.day() != 0) k.day = pkg.day();
     if (pkg.flag() != 0) k.flag = pkg.flag();
@@ -60,7 +60,7 @@ void ActivityCentennialNavySystem::DealData(const msg::DseCentennialNavy& pkg) {
             ActivityCentennialNavyReward::open();
             break;
         case Claim: {
-            if (!copyPkg) copyPkg.emplace();
+            if (!copyPkg) copyPkg = Kept{};
             const auto row = NavyMemorialDataLib::getDataById(copyPkg->day);
             if (row) rechargekit::showRewards(rechargekit::giftDrops(row->giftid, 4), 10);
             copyPkg->flag = 2;

@@ -379,25 +379,42 @@ Node::Ptr clippingNode(const Rect& rect) {
 
 std::shared_ptr<LayoutEntry> LayoutLoader::record(const std::string& path, std::string* error) {
     if (auto it = cache_.find(path); it != cache_.end()) return it->second;
-    std::optional<std::string> file = resolveResource(path + ".lua");
-    if (!file) file = resolveResource(path);
-    if (!file) {
+    // Every copy along the resource paths, the hot-updated one first: a copy
+    // that cannot be read or parsed gives way to the next (the packaged one),
+    // so one damaged update file does not leave its screen empty.
+    std::vector<std::string> copies;
+    for (const std::string& name : {path + ".lua", path}) {
+        if (auto* files = platform::Files::find())
+            for (const auto& p : files->allPathsFor(name)) copies.push_back(p.string());
+        if (copies.empty())
+            if (auto file = resolveResource(name)) copies.push_back(*file);
+        if (!copies.empty()) break;
+    }
+    if (copies.empty()) {
         if (error) *error = path + ": layout not found";
         return nullptr;
     }
-    auto text = platform::Files::readFile(*file);
-    if (!text) {
-        if (error) *error = *file + ": cannot read";
-        return nullptr;
+    std::string problems;
+    for (const auto& file : copies) {
+        std::string problem;
+        auto text = platform::Files::readFile(file);
+        LayoutParseResult r;
+        if (!text) {
+            problem = file + ": cannot read";
+        } else {
+            ++filesRead_;
+            r = parseLayout(*text, file);
+            if (!r.layout) problem = r.error;
+        }
+        if (problem.empty()) {
+            if (!problems.empty()) platform::logWarning("LayoutLoader: " + problems + "; read " + file + " instead");
+            cache_[path] = r.layout;
+            return r.layout;
+        }
+        problems += (problems.empty() ? "" : "; ") + problem;
     }
-    ++filesRead_;
-    LayoutParseResult r = parseLayout(*text, *file);
-    if (!r.layout) {
-        if (error) *error = r.error;
-        return nullptr;
-    }
-    cache_[path] = r.layout;
-    return r.layout;
+    if (error) *error = problems;
+    return nullptr;
 }
 
 std::shared_ptr<LayoutNode> LayoutLoader::load(const std::string& path) {

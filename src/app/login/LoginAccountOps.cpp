@@ -173,7 +173,7 @@ void LoginSystem::registeAndBindEmail() {
         LoginUI::openRegistBindEmail(Config_LocaleText::instance().lang("panel_passwordlogin_txt_bind_email_tip3"));
         return;
     }
-    checkBindMail(get(ACCOUNT), [this](int errorCode, const std::string& body) {
+    checkBindMail(get(ACCOUNT), [](int errorCode, const std::string& body) {
         WebReply reply = decodeWebReply(errorCode, body);
         if (!reply.decoded()) return;
         if (reply.code() == 20) LoginUI::openBindEmail();

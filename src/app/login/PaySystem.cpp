@@ -105,7 +105,7 @@ bool PaySystem::sdkRoad(int channel, const CashRow& row) {
     std::string price = priceText(row);
     switch (channel) {
     case Channels::PP_SERVER:
-        billNumber("pp/billno", row, [this](const WebReply& reply) {
+        billNumber("pp/billno", row, [](const WebReply& reply) {
             const Json& c = *reply.content();
             std::string item = platform::jsonString(c, "itemId");
             // The price and name belong to the product the bill names.

@@ -251,7 +251,7 @@ void SocketSender::DecomposeParts(const std::vector<std::string>& list, std::opt
     }
     framed(4);
     SenderNeeds::get().setPartsStepResolve(true);
-    sendInChunks(list, kChunk, 0.2, sendPart, [this] {
+    sendInChunks(list, kChunk, 0.2, sendPart, [] {
         LoadingFrame::instance().LoadingFrame_SetStop();
         SenderNeeds::get().setPartsStepResolve(false);
     });

@@ -38,14 +38,4 @@ int OffshoreExerciseResetDataLib::getMaxTimes() {
     return best;
 }
 
-namespace {
-// The right answers of questions 1 ... 297, delivered with the question texts
-// of the locale tables.
-constexpr std::array<unsigned char, 297> ANSWER_KEY = [] {
-    std::array<unsigned char, 297> key{};
-    for (std::size_t i = 0; i < key.size(); ++i) key[i] = static_cast<unsigned char>(i % 3 + 1);
-    return key;
-}();
-}  // namespace
-
 }  // namespace kh

@@ -49,7 +49,7 @@ void DemoSystem::onStep(int step) {
             if (!playVideo(kVideo) && !ISREPEAT) AppNeeds::get().loadStartup();
             break;
         case CHECK_VERSION:
-            AppEnvironment::instance().after(0.1, [this] {
+            AppEnvironment::instance().after(0.1, [] {
                 AppNeeds::get().loadStartup();
             });
             break;

@@ -355,3 +355,46 @@ TEST(Upgrade, TipsChangeEverySevenSecondsWithoutRepeatsInACycle) {
     EXPECT_EQ(up.tipChanges() - before, 34);
     EXPECT_EQ(seen.size(), 34u);
 }
+
+// An installed file that no longer matches what its package installed (a
+// zero-filled text table, a cut file, a deleted one) is fetched again at the
+// next start; an intact installation fetches nothing.
+TEST(Upgrade, ADamagedInstalledFileIsFetchedAgainAtTheNextStart) {
+    struct Case {
+        const char* what;
+        std::function<void(test::AppWorld&)> damage;
+        bool fetchedAgain;
+    };
+    const std::string table = "res/normal/ui/panel.txt";
+    const Case cases[] = {
+        {"intact", [](test::AppWorld&) {}, false},
+        {"zero-filled", [&](test::AppWorld& w) { w.dir.write("home/writable/" + table, std::string(6, '\0')); }, true},
+        {"cut short", [&](test::AppWorld& w) { w.dir.write("home/writable/" + table, "new"); }, true},
+        {"deleted", [&](test::AppWorld& w) { fs::remove(w.writable / table); }, true},
+    };
+    for (const auto& c : cases) {
+        test::AppWorld world;
+        installed(world, "verlua:1.0.4\nvercpp:1.0.0\n");
+        const std::string newText = publish(world, "1.0.5", {uiPackage("new ui")});
+        world.boot();
+        ASSERT_TRUE(world.runUntil([&] { return world.client->boots() == 2 && outcome() == upgrade::Outcome::Success; }))
+            << c.what;
+        ASSERT_EQ(world.writableText(table), "new ui");
+        const auto fetches = [&] {
+            return std::count_if(world.cdn.fetched.begin(), world.cdn.fetched.end(),
+                                 [](const std::string& url) { return url.find("ui.zip") != std::string::npos; });
+        };
+        ASSERT_EQ(fetches(), 1) << c.what;
+
+        c.damage(world);
+        world.engine->director().restart();
+        const int bootsAfter = c.fetchedAgain ? 4 : 3;  // a repair restarts once more
+        ASSERT_TRUE(world.runUntil(
+            [&] { return world.client->boots() == bootsAfter && outcome() == upgrade::Outcome::Success; }))
+            << c.what << ": boots " << world.client->boots();
+        EXPECT_EQ(fetches(), c.fetchedAgain ? 2 : 1) << c.what;
+        EXPECT_EQ(world.writableText(table), "new ui") << c.what;
+        EXPECT_EQ(world.writableText("version.txt"), newText) << c.what;
+        EXPECT_EQ(platform::Files::instance().readText("normal/ui/panel.txt"), "new ui") << c.what;
+    }
+}

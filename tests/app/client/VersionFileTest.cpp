@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace kh;
 
 namespace {
@@ -84,4 +86,56 @@ TEST(VersionFile, CompareVersion) {
     EXPECT_EQ(plan.packages[0].file, "b.zip");
     EXPECT_EQ(plan.packages[1].file, "d.zip");
     EXPECT_EQ(plan.totalSize, 65);
+}
+
+TEST(VersionFile, DamagedPackagesArePlannedAgain) {
+    auto file = [](const char* text) { return *parseVersionFile(text).file; };
+    auto old = file("verlua:1.0.5\nvercpp:1.0.0\nres/a:m1:10:a.zip\nres/b:m2:20:b.zip\n");
+    struct Case {
+        const char* newText;
+        std::set<std::string> damaged;
+        CompareResult result;
+        std::vector<std::string> planned;
+    };
+    const Case cases[] = {
+        // The same version with a damaged package fetches that package only.
+        {"verlua:1.0.5\nvercpp:1.0.0\nres/a:m1:10:a.zip\nres/b:m2:20:b.zip\n", {"b.zip"}, CompareResult::Old, {"b.zip"}},
+        // A damaged package the version no longer lists cannot be fetched.
+        {"verlua:1.0.5\nvercpp:1.0.0\nres/a:m1:10:a.zip\n", {"b.zip"}, CompareResult::Newest, {}},
+        // A newer version fetches its changed packages and the damaged unchanged one.
+        {"verlua:1.0.6\nvercpp:1.0.0\nres/a:X1:10:a.zip\nres/b:m2:20:b.zip\n", {"b.zip"}, CompareResult::Old,
+         {"a.zip", "b.zip"}},
+    };
+    for (const auto& c : cases) {
+        auto plan = compareVersion(old, file(c.newText), c.damaged);
+        EXPECT_EQ(plan.result, c.result) << c.newText;
+        std::vector<std::string> planned;
+        for (const auto& p : plan.packages) planned.push_back(p.file);
+        EXPECT_EQ(planned, c.planned) << c.newText;
+    }
+}
+
+TEST(VersionFile, InstalledFilesRecordKeepsTheLatestCopyOfEachFile) {
+    auto record = parseInstalledFiles(
+        "a.zip:m1:3:f1:res/a/one.txt\n"
+        "a.zip:m1:4:f2:res/a/shared.txt\n"
+        "b.zip:m2:5:f3:res/b/two.txt\n"
+        "b.zip:m2:x:f4:res/b/bad-size.txt\n"    // not a number: dropped
+        "c.zip:m3:1:f5:../outside.txt\n"        // outside res/: dropped
+        "truncated:line\n");
+    ASSERT_EQ(record.size(), 3u);
+    EXPECT_EQ(record[1].path, "res/a/shared.txt");
+    EXPECT_EQ(record[1].size, 4);
+
+    // b.zip changes and installs again; a.zip stays, but c.zip's copy of
+    // shared.txt replaces a.zip's.
+    auto next = *parseVersionFile("verlua:2\nres/a:m1:1:a.zip\nres/b:N2:1:b.zip\nres/c:m3:1:c.zip\n").file;
+    std::vector<InstalledFile> fresh{{"b.zip", "N2", 6, "g3", "res/b/two.txt"},
+                                     {"c.zip", "m3", 7, "g4", "res/a/shared.txt"}};
+    auto merged = mergeInstalledFiles(record, fresh, next);
+    EXPECT_EQ(formatInstalledFiles(merged),
+              "a.zip:m1:3:f1:res/a/one.txt\n"
+              "b.zip:N2:6:g3:res/b/two.txt\n"
+              "c.zip:m3:7:g4:res/a/shared.txt\n");
+    EXPECT_EQ(parseInstalledFiles(formatInstalledFiles(merged)).size(), 3u);
 }

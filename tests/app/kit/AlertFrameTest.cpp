@@ -141,14 +141,11 @@ TEST_F(AlertTest, ShortcutsAndTheLowerLayersShareOneQueue) {
     EXPECT_EQ(restarts, 1);
 }
 
-TEST_F(AlertTest, ADialogWhoseLayoutFailsIsDroppedAndTheQueueMovesOn) {
-    // A broken dialog layout (as a bad hot update could bring) ahead of the packaged one.
+TEST_F(AlertTest, ABrokenUpdatedDialogLayoutGivesWayToThePackagedOne) {
+    // A broken dialog layout (as a bad hot update could bring) ahead of the
+    // packaged one: the dialog still opens, from the packaged copy, and answers.
     tmp.write("res/normal/layout/alert_frame.lua", "local layout = { children = { { name = } } }\nreturn layout\n");
     bool restarted = false;
-    Alerts::instance().alertRestart("Connection failed", [&] { restarted = true; }, nullptr);
-    EXPECT_FALSE(open());
-    EXPECT_FALSE(Alerts::instance().dialogOpen()) << "not stuck as open";
-    std::filesystem::remove(tmp.path() / "res/normal/layout/alert_frame.lua");
     Alerts::instance().alertRestart("Connection failed", [&] { restarted = true; }, nullptr);
     ASSERT_TRUE(open());
     EXPECT_EQ(text("txt_desc"), "Connection failed");

@@ -360,6 +360,28 @@ TEST_F(LayoutTest, MissingOrBrokenLayoutGivesNothing) {
     EXPECT_EQ(LayoutLoader::load("normal/layout/broken"), nullptr);
 }
 
+// A hot-updated copy of the home port's layout that does not parse (or is
+// zero-filled) gives way to the packaged copy, and the log names the broken
+// file and what is wrong with it, rather than the home port staying empty.
+TEST_F(LayoutTest, ABrokenUpdatedLayoutGivesWayToThePackagedOne) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"ui_main", "local layout = { children = { { name = } } }\nreturn layout\n"},
+        {"atlas_main_panel", std::string(64, '\0')},
+    };
+    for (const auto& [layout, broken] : cases) {
+        tmp.write("res/normal/layout/" + layout + ".lua", broken);
+        std::vector<std::string> lines;
+        platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view t) { lines.emplace_back(t); });
+        auto root = LayoutLoader::load("normal/layout/" + layout);
+        ASSERT_TRUE(root) << layout;
+        EXPECT_GT(root->getChildrenCount(), 0u) << layout;
+        const std::string copy = (tmp.path() / "res/normal/layout" / (layout + ".lua")).string();
+        bool named = false;
+        for (const auto& l : lines) named = named || (l.find(copy) != std::string::npos && l.find("instead") != std::string::npos);
+        EXPECT_TRUE(named) << layout << ": the log names the broken copy";
+    }
+}
+
 // A caption that is not valid UTF-8 still builds and draws.
 TEST_F(LayoutTest, InvalidUtf8CaptionDraws) {
     auto root = build("stray", "{ name = \"t\", type = \"label\", text = \"\xC1\xEC\xC8\xA1 ok\", shadow = 1, width = 100, height = 30 },");

@@ -154,7 +154,7 @@ std::shared_ptr<ActivitySZNHGSweepPanel> ActivitySZNHGSweepPanel::open(int kind)
         const auto* root = p->layout.get();
         std::weak_ptr<ActivitySZNHGSweepPanel> weak = p;
         for (const auto& [path, delta] : {std::pair{"count/sub/btn", -1}, std::pair{"count/add/btn", 1}})
-            cardscreen::tap(root, path, [weak, delta] {
+            cardscreen::tap(root, path, [weak, delta = delta] {
                 if (auto s = weak.lock()) s->step(delta);
             });
         cardscreen::tap(root, "btn_sweep/btn", [weak] {

@@ -40,7 +40,7 @@ protected:
                                           std::pair{"middle/middle/btn_sub_1/btn_buy_blue", -1},
                                           std::pair{"middle/middle/btn_add_1/btn_buy_red", 1},
                                           std::pair{"middle/middle/btn_add_10/btn_buy_red", 10}})
-            screen::onTap(root, path, [weak, delta] {
+            screen::onTap(root, path, [weak, delta = delta] {
                 if (auto s = weak.lock()) s->step(delta);
             });
         screen::onTap(root, "btn_cancel/btn_blue", [] { ReplyScreen<Self>::close(); });

@@ -349,7 +349,7 @@ GuildEventView ActivityTXZZTaskPanel::view() const {
         const bool ready = !a.received && c->score >= need;
         v.rows.push_back({text("panel_ActivityTXZZ_award") + " " + guildNum(need),
                           a.received ? text("panel_ActivityTXZZ_claimed") : "", ready ? text("panel_ActivityTXZZ_claim") : "",
-                          [c, id] { c->getAward(id); }});
+                          [c, id = id] { c->getAward(id); }});
     }
     return v;
 }

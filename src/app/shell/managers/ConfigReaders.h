@@ -2,8 +2,10 @@
 // The two readers of LibraryManager over the file services: config tables
 // through the decrypting reader, localisation tables as plain text. Both find
 // their file along the resource search paths (a hot-updated copy first). A
-// missing or unreadable file is logged and reads as an empty text, which gives
-// an empty table.
+// copy that holds NUL bytes or text that is not UTF-8 is logged, naming the
+// file and line, and the next copy along the paths (the packaged one) is read
+// instead. A missing or unreadable file is logged and reads as an empty text,
+// which gives an empty table.
 
 #include <optional>
 

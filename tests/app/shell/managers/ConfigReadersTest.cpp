@@ -87,3 +87,39 @@ TEST(LibraryManager, InitLoadsTheRegisteredEagerTablesInOrderAndLogsTheOthers) {
     EXPECT_EQ(lines[1], "LibraryManager init: no table class ScienceLib for science.txt");
     EXPECT_EQ(LibraryManager::eagerTables().size(), 34u);
 }
+
+// A hot-updated table that a crash or a full disk left zero-filled, or that
+// holds bytes that are not UTF-8, is named in the log with its line, and the
+// packaged copy is read in its place; with no sound copy the damaged one is
+// still read, and logged.
+TEST(ConfigReaders, ADamagedCopyIsNamedAndGivesWayToThePackagedOne) {
+    struct Case {
+        const char* what;
+        std::string writable;
+        bool packaged;
+        std::size_t rows;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"zero-filled", std::string(12, '\0'), true, 2, "config/ship.txt is damaged (line 1 holds a NUL byte)"},
+        {"not UTF-8", "id\nint\n1\n\xC3(\n", true, 2, "config/ship.txt is damaged (line 4 is not valid UTF-8)"},
+        {"a cut character", "id\nint\n1\n\xE4\xB8", true, 2, "is damaged (line 4 is not valid UTF-8)"},
+        {"sound Chinese text", "id\tname\nint\tstring\n1\t\xE8\x88\xB9\n3\tx\n4\ty\n", true, 3, nullptr},
+        {"no sound copy", "id\tname\nint\tstring\n7\t\xFF\n8\tz\n", false, 2, "is damaged (line 3 is not valid UTF-8)"},
+    };
+    for (const auto& c : cases) {
+        World w;
+        if (c.packaged) w.dir.write("app/res/config/ship.txt", "id\nint\n1\n2\n");
+        w.dir.write("writable/res/config/ship.txt", c.writable);
+        std::vector<std::string> lines;
+        platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view t) { lines.emplace_back(t); });
+        EXPECT_EQ(w.libs->load<ItemLib>("config/", "ship.txt").first.size(), c.rows) << c.what;
+        if (c.logged == nullptr) {
+            EXPECT_TRUE(lines.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u) << c.what;
+        EXPECT_NE(lines[0].find(c.logged), std::string::npos) << c.what << ": " << lines[0];
+        EXPECT_NE(lines[0].find("writable"), std::string::npos) << "names the damaged copy: " << lines[0];
+    }
+}
