@@ -21,6 +21,7 @@
 #include "app/shell/managers/LibraryManager.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/base/replies/BasicWatcher.h"
+#include "app/client/Client.h"
 #include "app/client/ModuleOrder.h"
 #include "app/connection/Frames.h"
 #include "app/connection/Transport.h"
@@ -28,7 +29,6 @@
 #include "app/requests/SocketSender.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
-#include "engine/Scheduler.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
 #include "platform/Downloader.h"
@@ -54,12 +54,7 @@ struct World {
         set.add<platform::NativeBridge>();
         set.add<platform::Device>(&store);
         auto& env = set.add<AppEnvironment>();
-        env.engine = &engine;
-        auto& scheduler = engine.scheduler();
-        env.scheduler.schedule = [&scheduler](std::function<void()> fn, double interval) {
-            return scheduler.schedule([fn = std::move(fn)](float) { fn(); }, static_cast<float>(interval));
-        };
-        env.scheduler.unschedule = [&scheduler](IntervalScheduler::Handle h) { scheduler.unschedule(h); };
+        scheduleOnEngine(env, engine);
         env.platform = TargetPlatform::Linux;
         env.updatePlatform = TargetPlatform::Linux;
         env.random = [](int lo, int) { return lo; };

@@ -81,12 +81,8 @@ void Client::buildEnvironment() {
     set.add<platform::Device>(&store);
 
     auto& env = set.add<AppEnvironment>();
-    env.engine = &engine_;
+    scheduleOnEngine(env, engine_);
     auto& scheduler = engine_.scheduler();
-    env.scheduler.schedule = [&scheduler](std::function<void()> fn, double interval) {
-        return scheduler.schedule([fn = std::move(fn)](float) { fn(); }, static_cast<float>(interval));
-    };
-    env.scheduler.unschedule = [&scheduler](IntervalScheduler::Handle h) { scheduler.unschedule(h); };
     env.platform = options_.platform.value_or(currentTargetPlatform());
     env.updatePlatform =
         updatePlatformSetting(buildSettings.getString("update/platform")).value_or(env.platform);
@@ -118,6 +114,15 @@ void Client::buildEnvironment() {
 
     // HTTP and downloads deliver their results from this poll, once a frame.
     scheduler.scheduleUpdate([&http](float) { http.poll(); });
+}
+
+void scheduleOnEngine(AppEnvironment& env, engine::Engine& engine) {
+    env.engine = &engine;
+    auto& scheduler = engine.scheduler();
+    env.scheduler.schedule = [&scheduler](std::function<void()> fn, double interval) {
+        return scheduler.schedule([fn = std::move(fn)](float) { fn(); }, static_cast<float>(interval));
+    };
+    env.scheduler.unschedule = [&scheduler](IntervalScheduler::Handle h) { scheduler.unschedule(h); };
 }
 
 void logUnboundContracts() {

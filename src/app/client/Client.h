@@ -72,4 +72,7 @@ private:
 // bound ("contract not bound yet: Name"), then their count.
 void logUnboundContracts();
 
+// The environment's timers run on the engine's scheduler (its frame clock).
+void scheduleOnEngine(AppEnvironment& env, engine::Engine& engine);
+
 }  // namespace kh
