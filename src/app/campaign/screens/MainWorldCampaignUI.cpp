@@ -17,6 +17,9 @@
 
 #include <utility>
 #include "app/ports/Events.h"
+#include "app/ports/Tutorial.h"
+#include "app/base/TutorialManager.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh {
 
@@ -38,6 +41,13 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
     LayoutNode* r = root_.get();
     onTap(r, "btn_close/btn", [] {
         AudioManager::playSound(SOUND_BTN);
+        // Home from the map ends the tutorial's hold on it: its first-run
+        // flag and its overlay go, and the pause it set at level 2.
+        if (auto* t = TutorialManager::find()) {
+            if (PlayerOptData::instance().getLevel() == 2) t->pause = false;
+            t->first = false;
+        }
+        ports::Tutorial::get().CleanPanel();
         if (auto* w = MainWorldSystem::find()) w->clearLookArea();
         SceneSystem::instance().initBaseScene();
     });

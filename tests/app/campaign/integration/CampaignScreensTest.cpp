@@ -6,6 +6,7 @@
 
 #include "CampaignSceneWorld.h"
 #include "app/campaign/BattleSweepSystem.h"
+#include "app/base/TutorialManager.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/screens/BattleSweepPanel.h"
 #include "app/campaign/screens/BuyStageCountPanel.h"
@@ -124,6 +125,29 @@ TEST(CampaignHud, ADailyTasksJumpGoesOnToTheWorldCampaignOnce) {
     const auto sent = w.sink->sent.size();
     enterCampaign();
     EXPECT_EQ(w.sink->sent.size(), sent) << "the jump is taken once";
+}
+
+// Leaving the map for the home port ends the tutorial's hold on it: the
+// first-run flag and the overlay go, and at level 2 the pause as well.
+TEST(CampaignHud, TheReturnHomeFreesTheTutorialsFlagsAndOverlay) {
+    for (const int level : {2, 3}) {
+        SCOPED_TRACE(level);
+        SceneWorld w;
+        campaignModules(w);
+        w.setPlayer(level);
+        enterCampaign();
+        auto* hud = MainWorldCampaignUI::current();
+        ASSERT_NE(hud, nullptr);
+        auto& t = TutorialManager::instance();
+        t.pause = true;
+        t.first = true;
+        w.tutorial->calls.clear();
+        SceneWorld::click(hud->root()->findPath("btn_close/btn").get());
+        EXPECT_EQ(t.pause, level != 2);
+        EXPECT_FALSE(t.first);
+        EXPECT_EQ(w.tutorial->count("CleanPanel"), 1);
+        EXPECT_EQ(MainWorldCampaignUI::current(), nullptr) << "the map is left";
+    }
 }
 
 TEST(CampaignHud, OperationsDoNothingWhileItIsNotShown) {
