@@ -13,6 +13,7 @@
 #include "app/campaign/screens/MainWorldCampaignUI.h"
 #include "app/campaign/screens/MainWorldUI.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/shell/core/Alerts.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/campaign/screens/WorldCampaignPanel.h"
 #include "engine/Label.h"
@@ -148,6 +149,25 @@ TEST(CampaignHud, TheReturnHomeFreesTheTutorialsFlagsAndOverlay) {
         EXPECT_EQ(w.tutorial->count("CleanPanel"), 1);
         EXPECT_EQ(MainWorldCampaignUI::current(), nullptr) << "the map is left";
     }
+}
+
+// The newest area reached shows the next area's arrow locked: a tap on it
+// says the area is not open yet and pages nowhere.
+TEST(CampaignHud, TheLockedNextArrowSaysTheAreaIsNotOpen) {
+    SceneWorld w;
+    campaignModules(w);
+    enterCampaign();
+    auto* hud = MainWorldCampaignUI::current();
+    ASSERT_NE(hud, nullptr);
+    auto* locked = hud->root()->findPath("btn_down/locked").get();
+    ASSERT_NE(locked, nullptr);
+    ASSERT_TRUE(locked->isVisible() && hud->root()->findPath("btn_down")->isVisible());
+    EXPECT_FALSE(hud->root()->findPath("btn_down/btn")->isVisible());
+    const int area = MainWorldSystem::instance().getLookArea();
+    SceneWorld::click(locked);
+    ASSERT_FALSE(Alerts::instance().toasts().empty());
+    EXPECT_EQ(Alerts::instance().toasts().back(), "This area is not open yet.");
+    EXPECT_EQ(MainWorldSystem::instance().getLookArea(), area);
 }
 
 TEST(CampaignHud, OperationsDoNothingWhileItIsNotShown) {
