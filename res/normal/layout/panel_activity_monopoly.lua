@@ -1,6 +1,6 @@
--- panel_activity_monopoly: the dice board (ActivityMonopolyPanel): the countdown, score and place, laps, dice left, the last roll and its rewards, the 30 cells round the board (cell_1 is position 0), the top ten (rows item_activity_monopoly, 333 x 37, in list_rank), the roll button and the pending reward's three choices.
+-- panel_activity_monopoly: the dice board (ActivityMonopolyPanel): the countdown, score and place, laps, dice left, the last roll and its rewards, the 30 cells round the board (cell_1 is position 0), the top ten (rows item_activity_monopoly, 333 x 37, in list_rank), the roll and eight-dice buttons and the pending reward's three choices.
 -- Atlas: ui_common.
--- names: background txt_title btn_close txt_time txt_score txt_circle txt_dice txt_steps txt_gifts cell_1 cell_2 cell_3 cell_4 cell_5 cell_6 cell_7 cell_8 cell_9 cell_10 cell_11 cell_12 cell_13 cell_14 cell_15 cell_16 cell_17 cell_18 cell_19 cell_20 cell_21 cell_22 cell_23 cell_24 cell_25 cell_26 cell_27 cell_28 cell_29 cell_30 list_rank btn_roll txt_roll btn_take txt_take btn_double1 txt_double1 btn_double2 txt_double2 btn_desc txt_desc
+-- names: background txt_title btn_close txt_time txt_score txt_circle txt_dice txt_steps txt_gifts cell_1 cell_2 cell_3 cell_4 cell_5 cell_6 cell_7 cell_8 cell_9 cell_10 cell_11 cell_12 cell_13 cell_14 cell_15 cell_16 cell_17 cell_18 cell_19 cell_20 cell_21 cell_22 cell_23 cell_24 cell_25 cell_26 cell_27 cell_28 cell_29 cell_30 list_rank btn_roll txt_roll btn_eight txt_eight btn_take txt_take btn_double1 txt_double1 btn_double2 txt_double2 btn_desc txt_desc
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -47,6 +47,8 @@ local layout = {
     { name = "list_rank", type = "list", x = 390, y = 30, width = 330, height = 380 },
     { name = "btn_roll", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 60, y = -250 },
     { name = "txt_roll", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -10, y = -250, width = 140, height = 40 },
+    { name = "btn_eight", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 240, y = -250 },
+    { name = "txt_eight", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 170, y = -250, width = 140, height = 40 },
     { name = "btn_take", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = -400, y = -140 },
     { name = "txt_take", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -470, y = -140, width = 140, height = 40 },
     { name = "btn_double1", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = -400, y = -200 },

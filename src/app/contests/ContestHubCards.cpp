@@ -1,6 +1,7 @@
 #include "app/contests/ContestHubCards.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -168,6 +169,15 @@ std::pair<bool, std::string> crossServerAge() {
     return {left <= 0, scenekit::text("panel_active_game_campBattle_desc_2_1", {left})};
 }
 
+// A one-shot hub link: armed by the screen that sends the player to the hub,
+// taken by the hub's next build, which then runs `open`.
+JumpTarget hubLink(int number, void (*open)()) {
+    auto armed = std::make_shared<bool>(false);
+    return {{JumpKind::HubLink, number}, {}, [armed, open] {
+                if (std::exchange(*armed, false)) open();
+            },
+            std::nullopt, [armed] { *armed = true; }};
+}
 
 void addArenaHubRecords() {
     auto& cards = ports::records<HubCard>();
@@ -187,12 +197,17 @@ void addArenaHubRecords() {
     auto& targets = ports::records<JumpTarget>();
     targets.add({mode(11), {}, startBiwu, HubList::Versus});
     targets.add({mode(20), {}, startBiwu});
+    // The daily task's (2) and the achievement's (19) link to the arena: the
+    // arena opens above the hub the link brought the player to.
+    targets.add(hubLink(2, [] { ArenaPanel::open(); }));
+    targets.add(hubLink(19, [] { ArenaPanel::open(); }));
 }
 
 void addPlunderHubRecords() {
     ports::records<HubCard>().add({"plunder", HubList::Versus, 0, "panel_active_game_newadd_title_1", "guard_new_add_2",
                                    [] { return ports::levelGate(level(), kPlunderLevel); }, {}, openPlunder});
     ports::records<JumpTarget>().add({mode(4), {}, getPlunderList, HubList::Versus});
+    ports::records<JumpTarget>().add(hubLink(1, getPlunderList));
 }
 
 void addCrossServerHubRecords() {

@@ -15,6 +15,18 @@ void ActivityMonopolySystem::sendRequestDice() {
     scenekit::send([](SocketSender& s) { s.DceMillionare(0, 0); });
 }
 
+bool ActivityMonopolySystem::sendEightDice() {
+    if (Gifts.size() < kEightDiceItems) return false;
+    std::vector<SocketSender::MillionaireItem> items;
+    std::vector<int> multiples;
+    for (std::size_t i = 0; i < kEightDiceItems; ++i) {
+        items.push_back({Gifts[i].item});
+        multiples.push_back(1);
+    }
+    scenekit::send([items, multiples](SocketSender& s) { s.DceEightMillionare(items, multiples); });
+    return true;
+}
+
 void ActivityMonopolySystem::sendRequestTimes(int k) {
     scenekit::send([k](SocketSender& s) { s.DceMillionare(1, k); });
 }

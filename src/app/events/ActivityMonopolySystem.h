@@ -5,6 +5,7 @@
 // the rewards and dice just rolled and the counters the board screen draws.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ public:
     // The catalogue opener (every open reply opens the board).
     void SendRequestData();
     void sendRequestDice();
+    // The eight-dice roll, which plays for the four rewards on show, each at
+    // the plain multiple; false, and nothing sent, while fewer than four show.
+    static constexpr std::size_t kEightDiceItems = 4;
+    bool sendEightDice();
     // Takes the pending cell reward plain (0) or at the first (1) or second (2) multiple.
     void sendRequestTimes(int k);
 

@@ -19,9 +19,17 @@ enum class JumpKind {
     // adviser's gain-resource items (2 pirate lines ... 28 guild boss):
     // `check` answers before the player leaves, `go` runs once the hub is up.
     HubMode,
-    // A link another screen left for the combat-mode hub: the hub, when it
-    // is built, runs every link's `go` by rising number; a `go` with no link
-    // left does nothing.
+    // A link another screen left for the combat-mode hub: the screen arms it
+    // (`arm`) and sends the player to the hub; the hub, when it is built,
+    // runs every link's `go` by rising number, and a `go` takes its link once
+    // (with none armed it does nothing). The numbers, in the hub's order:
+    // 1 plunder, 2 arena, 3 pirate lines, 4 transport lines, 5 oil field,
+    // 6 camp war, 7 cross-server camp war, 8-10 the guild war's ranking and
+    // panels, 11 armada, 12 armada ranking, 13 stage tower, 14 quiz,
+    // 15 offshore exercise, 16 fleet raid, 17 plane stages, 18 ocean cruise,
+    // then the achievements' 19 arena, 20 oil field, 21 pirate lines,
+    // 22 transport lines, 23 gold island, 24 plot copy, the refit screen's
+    // 25 fleet raid, and last (26) the adviser's jump.
     HubLink,
 };
 
@@ -39,7 +47,17 @@ struct JumpTarget {
     std::function<void()> go;
     // The hub's list the target is on (none: the list is left as it is).
     std::optional<HubList> list = std::nullopt;
+    // A hub link: arms it for the next hub build (none: armed by its owner).
+    std::function<void()> arm = {};
 };
+
+// Arms a hub link; false when no feature offers it.
+inline bool armHubLink(int number) {
+    const auto* t = records<JumpTarget>().find(JumpKey{JumpKind::HubLink, number});
+    if (!t || !t->arm) return false;
+    t->arm();
+    return true;
+}
 
 // The target of a number, or nullptr.
 inline const JumpTarget* jumpTarget(JumpKind kind, int number) {

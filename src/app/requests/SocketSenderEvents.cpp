@@ -405,7 +405,7 @@ void SocketSender::DceAlloySmeltOpt(std::optional<int> cmd, std::optional<int> i
 }
 
 void SocketSender::RequestPowerContestData(int type, std::optional<int> grade) {
-    outbox::send<msg::DcePowerRaceOp>(sink_, ID_DcePowerRaceOp, Clear::No, [&](auto& m) {
+    outbox::send<msg::DcePowerRaceOp>(sink_, ID_DcePowerRaceOp, Clear::Yes, [&](auto& m) {
         m.set_op_type(type);
         if (grade) m.set_power_grade(*grade);
     });
@@ -470,8 +470,11 @@ void SocketSender::DceAirPlaneFly(int op_type) {
     framed(1);
 }
 
+// The limit challenge, the urgent dispatch and recruit and the power race
+// send only what their operation sets: an info request after a claim carries
+// its operation alone, not the claim's day, task or grade again.
 void SocketSender::DceLimitChallenge(int opcode, std::optional<int> daynum, std::optional<int> reward_task_id) {
-    outbox::send<msg::DceLimitChallenge>(sink_, ID_DceLimitChallenge, Clear::No, [&](auto& m) {
+    outbox::send<msg::DceLimitChallenge>(sink_, ID_DceLimitChallenge, Clear::Yes, [&](auto& m) {
         m.set_opcode(opcode);
         if (daynum) m.set_daynum(*daynum);
         if (reward_task_id) m.set_reward_task_id(*reward_task_id);
@@ -479,7 +482,7 @@ void SocketSender::DceLimitChallenge(int opcode, std::optional<int> daynum, std:
 }
 
 void SocketSender::DceUrgentDispatch(int op_type, std::optional<int> challenge_id) {
-    outbox::send<msg::DceUrgentDispatch>(sink_, ID_DceUrgentDispatch, Clear::No, [&](auto& m) {
+    outbox::send<msg::DceUrgentDispatch>(sink_, ID_DceUrgentDispatch, Clear::Yes, [&](auto& m) {
         m.set_op_type(op_type);
         if (challenge_id) m.set_challenge_id(*challenge_id);
     });
@@ -487,7 +490,7 @@ void SocketSender::DceUrgentDispatch(int op_type, std::optional<int> challenge_i
 }
 
 void SocketSender::DceUrgentRecruit(int op_type, std::optional<int> challenge_id) {
-    outbox::send<msg::DceUrgentRecruit>(sink_, ID_DceUrgentRecruit, Clear::No, [&](auto& m) {
+    outbox::send<msg::DceUrgentRecruit>(sink_, ID_DceUrgentRecruit, Clear::Yes, [&](auto& m) {
         m.set_op_type(op_type);
         if (challenge_id) m.set_challenge_id(*challenge_id);
     });

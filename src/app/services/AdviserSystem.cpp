@@ -327,8 +327,9 @@ void AdviserSystem::goToWindow(int book, int index) {
 }
 
 void addAdviserHubLink() {
-    // The hub, once built, finishes the jump the adviser took there.
-    ports::records<ports::JumpTarget>().add({{ports::JumpKind::HubLink, 9}, {}, [] {
+    // The hub, once built and its other links run, finishes the jump the
+    // adviser took there.
+    ports::records<ports::JumpTarget>().add({{ports::JumpKind::HubLink, 26}, {}, [] {
                                                  if (auto* s = AdviserSystem::find()) s->EnterPanelForResource();
                                              }});
 }

@@ -80,7 +80,7 @@ private:
     bool built_ = false;
 };
 
-// The hub link (JumpTarget HubLink 9) by which the hub finishes the adviser's jump.
+// The hub link (JumpTarget HubLink 26, after the others) by which the hub finishes the adviser's jump.
 void addAdviserHubLink();
 
 }  // namespace kh

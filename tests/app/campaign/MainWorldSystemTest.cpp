@@ -94,13 +94,16 @@ TEST(CampaignMap, PagingStopsAtTheNewestAreaAndAtTheTableEnds) {
     EXPECT_EQ(early.world().getLookArea(), 11);
     early.clear();
     auto earlyHud = early.hud();
-    auto arrow = [&](const char* path) { return dynamic_cast<engine::Pressable*>(earlyHud->root()->findPath(path).get()); };
-    ASSERT_TRUE(arrow("btn_up/btn") && arrow("btn_down/btn"));
-    arrow("btn_up/btn")->setEnabled(false);
-    arrow("btn_down/btn")->setEnabled(true);
+    // A reached area's arrow leads on; an area not reached yet shows its locked arrow instead.
+    auto shown = [&](const char* path) {
+        auto node = earlyHud->root()->findPath(path);
+        return node && node->isVisible();
+    };
     early.world().checkAreaEnable(11);
-    EXPECT_TRUE(arrow("btn_up/btn")->isEnabled()) << "area 10 is reached";
-    EXPECT_FALSE(arrow("btn_down/btn")->isEnabled()) << "area 12 is not reached yet";
+    EXPECT_TRUE(shown("btn_up/btn")) << "area 10 is reached";
+    EXPECT_FALSE(shown("btn_up/locked"));
+    EXPECT_FALSE(shown("btn_down/btn")) << "area 12 is not reached yet";
+    EXPECT_TRUE(shown("btn_down/locked"));
 }
 
 TEST(CampaignMap, AChosenAreaStaysUntilAnUnlockIsPending) {

@@ -9,6 +9,8 @@
 #include "app/campaign/DramaEncounterUI.h"
 #include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/campaign/screens/AddCountNormalPanel.h"
+#include "app/ports/Campaign.h"
+#include "TouchPress.h"
 #include "app/campaign/screens/DramaEncounterScreens.h"
 #include "app/campaign/screens/PveScreenKit.h"
 #include "engine/Label.h"
@@ -308,6 +310,27 @@ TEST_F(PlotBoardScene, TheRollPurchaseChecksTheGemsAndSendsTheCount) {
     noSteps.set_sucess(4);
     w.deliver(noSteps);
     EXPECT_TRUE(AddCountNormalPanel::isOpen());
+}
+
+// The count dialog's limit names the most: an exchange with one left says so
+// when the player asks for more.
+TEST_F(PlotBoardScene, TheCountDialogsLimitNamesTheMost) {
+    w.text("panel_activity_czddh_txt_10", "At most #0# can be exchanged.");
+    ports::CountAsk ask;
+    ask.max = 1;
+    ask.plusOne = [](int q) { return std::pair{std::min(q + 1, 1), q + 1 > 1}; };
+    ask.plusTen = [](int q) { return std::pair{std::min(q + 10, 1), q >= 1}; };
+    ask.limitToast = "panel_activity_czddh_txt_10";
+    ports::Campaign::get().openCountAsk(ask);
+    auto dialog = AddCountNormalPanel::panel();
+    ASSERT_TRUE(dialog);
+    for (const char* button : {"middle/btn_add_1/btn", "middle/btn_add_10/btn"}) {
+        SCOPED_TRACE(button);
+        const auto mark = w.toasts().size();
+        ASSERT_TRUE(pressButton(dialog->layout->findPath(button).get()));
+        EXPECT_EQ(toastsSince(w, mark), (std::vector<std::string>{"At most 1 can be exchanged."}));
+        EXPECT_EQ(dialog->count(), 1);
+    }
 }
 
 TEST_F(PlotBoardScene, BuffTextsSumsAndAmounts) {

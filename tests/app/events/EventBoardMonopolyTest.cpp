@@ -4,6 +4,7 @@
 // results outside the known codes show nothing.
 
 #include "ActivityEntryTaps.h"
+#include "EnglishText.h"
 #include "EventBoardWorld.h"
 #include "app/events/ActivityMonopolySystem.h"
 #include "app/events/screens/BoardScreens.h"
@@ -129,6 +130,55 @@ TEST(EventBoardMonopoly, ResultsAndTakesShowTheirTexts) {
 // needed for the next dice and the laps to the next lap reward follow what
 // the open reply counted; one row per dice tier (the repeating tier says
 // "for every") and one per ranking reward, a single place or a range.
+// The eight-dice button plays for the four rewards on show; without a die,
+// or with fewer than four rewards shown, it sends nothing and says why.
+TEST(EventBoardMonopoly, TheEightDiceRollPlaysForTheFourRewardsOnShow) {
+    const std::string four =
+        "drop { droplist { type: 3 id: 11 count: 1 } droplist { type: 3 id: 12 count: 1 } "
+        "droplist { type: 3 id: 13 count: 1 } droplist { type: 3 id: 14 count: 1 } }";
+    const std::string three =
+        "drop { droplist { type: 3 id: 11 count: 1 } droplist { type: 3 id: 12 count: 1 } "
+        "droplist { type: 3 id: 13 count: 1 } }";
+    struct Case {
+        const char* what;
+        std::string reply;
+        bool sent;
+        std::string toastKey;  // empty: none
+    };
+    const Case cases[] = {
+        {"four rewards and dice", boardOpen(0, four), true, ""},
+        {"no die left", "cmd: 2 type: 0 res: 0 count: 0 " + four, false, "panel_activity_monopoly_no_dice"},
+        {"three rewards", boardOpen(0, three), false, "panel_activity_monopoly_eight_needs_four"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EventBoardWorld w;
+        loadShippedScreenTexts();
+        test::openActivityEntry(74);
+        w.deliverText<msg::DseMillionaire>(c.reply);
+        auto board = ActivityMonopolyPanel::panel();
+        ASSERT_TRUE(board);
+        auto* caption = dynamic_cast<engine::Label*>(board->layout->findPath("txt_eight").get());
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->getString(), english("panel_activity_monopoly_eight"));
+        w.frame();
+        w.clearSent();
+        ASSERT_TRUE(test::pressButton(board->layout->findPath("btn_eight").get()));
+        if (c.sent) {
+            ASSERT_EQ(w.sent(), std::vector<std::string>{"DceMillionaire"});
+            const auto& q = w.last<msg::DceMillionaire>();
+            EXPECT_EQ(q.cmd(), 0);
+            EXPECT_EQ(q.type(), 1);
+            EXPECT_EQ(std::vector<int>(q.multiple().begin(), q.multiple().end()), (std::vector<int>{1, 1, 1, 1}));
+            EXPECT_EQ(std::vector<int>(q.itemids().begin(), q.itemids().end()), (std::vector<int>{11, 12, 13, 14}));
+            EXPECT_TRUE(w.toasts().empty());
+        } else {
+            EXPECT_TRUE(w.sent().empty());
+            EXPECT_EQ(w.toasts(), std::vector<std::string>{english(c.toastKey)});
+        }
+    }
+}
+
 TEST(EventBoardMonopoly, TheDescriptionShowsTheNextDiceTheNextLapRewardAndTheTiers) {
     struct Case {
         int cash, circle;

@@ -24,6 +24,7 @@ TEST(EventBoardScreenshot, TheDiceBoardWithMarkersAndPlaces) {
     w.text("panel_activity_monopoly_circle", "Laps: #0#");
     w.text("panel_activity_monopoly_dice", "Dice left: #0#");
     w.text("panel_activity_monopoly_roll", "Roll");
+    w.text("panel_activity_monopoly_eight", "Eight dice");
     w.text("panel_activity_monopoly_desc", "Rules");
     w.text("panel_activity_monopoly_empty", "Empty");
     w.text("panel_activity_board_time", "Ends in #0#d #1#h #2#m #3#s");

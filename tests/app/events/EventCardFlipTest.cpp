@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "EventCardWorld.h"
 #include "app/events/CardFlipSystems.h"
 #include "app/events/screens/CardFlipScreens.h"
@@ -256,6 +257,7 @@ TEST(EventCardFlip, RefusedRepliesShowTheirTextAndKeepTheState) {
 
 TEST(EventCardFlip, TheBoardsButtonsSendTheTurnsAndDeals) {
     CardFlipWorld w;
+    test::loadShippedScreenTexts();
     w.open(109);
     w.deliverText<msg::DseCenterLuckyCard>("ret: 0 opcode: 1");
     w.deliverText<msg::DseCenterLuckyCard>("ret: 0 opcode: 5");
@@ -264,9 +266,10 @@ TEST(EventCardFlip, TheBoardsButtonsSendTheTurnsAndDeals) {
     EXPECT_TRUE(board->button("btn_start")->getParent()->isVisible());
     EXPECT_FALSE(board->button("btn_restart")->getParent()->isVisible());
     w.clearSent();
-    // Nothing is dealt: a card does not turn.
+    // Nothing is dealt: a card does not turn, and says why.
     test::cardTap(board->card(3));
     EXPECT_TRUE(w.sent().empty());
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"Deal the cards first."}));
     test::cardTap(board->button("btn_start"));
     EXPECT_EQ(w.last<msg::DceCenterLuckyCard>().opcode(), 2);
     w.deliverText<msg::DseCenterLuckyCard>(std::string("ret: 0 opcode: 2 ticketcount: 5 cardlist { ") + kDeal + " }");

@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "CampaignFake.h"
+#include "ContestsFake.h"
 #include "EventShopWorld.h"
+#include "ServicesFake.h"
+#include "TouchPress.h"
+#include "app/base/ScreenRows.h"
+#include "app/ports/JumpTargets.h"
 #include "app/events/ActivityAlloySmeltSystem.h"
 #include "app/events/screens/AlloySmeltScreens.h"
 
@@ -160,6 +165,59 @@ TEST_F(EventShopAlloy, AClaimMarksItsRowShowsTheRewardsAndTheTaskScreenListsBySt
     // A failed claim changes nothing.
     w.deliverText<msg::DseAlloySmeltOpt>("cmd: 5 res: 5");
     EXPECT_TRUE(w.toasted("panel_activity_alloy_res_5"));
+}
+
+// A mission in progress leads to where it is done: every panel closes, then
+// the campaign map, the hub with the link of its mode, or the adviser's jump.
+TEST(EventShopAlloyGo, EachCategoryGoesWhereItsMissionIsDone) {
+    struct Case {
+        int category;
+        std::vector<std::string> sent;
+        std::vector<std::string> services, contests;
+        std::vector<bool> hubLists;
+        std::vector<int> armedLinks;
+    };
+    const std::vector<std::string> overHub{"DceGoldIslandOpen", "DceStageList", "DceAlloyTowerOpt", "DceEnterArena"};
+    const Case cases[] = {
+        {2, {"DceStageList", "DceAllLastID"}, {}, {}, {}, {}},
+        {3, {"DceStageList", "DceAllLastID"}, {"setSpecial(1)"}, {}, {}, {}},
+        {4, overHub, {}, {"SetOpenArenaPanel(1)"}, {false}, {2}},
+        {5, {}, {"goToActiveGamePanel(4)"}, {}, {}, {}},
+        {6, overHub, {}, {"SetOpenArenaPanel(1)"}, {true}, {15}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        EventShopWorld w;
+        ContestsFake::bindIn(*w.modules);
+        std::vector<int> armed;
+        for (int link : {2, 15})
+            ports::records<ports::JumpTarget>().add(
+                {{ports::JumpKind::HubLink, link}, {}, [] {}, std::nullopt, [&armed, link] { armed.push_back(link); }});
+        w.table("AlloySmeltData.txt", kFurnaceRows);
+        w.table("alloyData.txt", kAlloyRows);
+        // A mission of category 1 and one of the case's category, both in
+        // progress, listed by id.
+        w.table("AlloySmeltChallenge.txt", "1\t1\t5\t0\t\n2\t" + std::to_string(c.category) + "\t5\t0\t\n");
+        w.switchOn(Alloy::kSwitch, "30|10|20|180|20|180");
+        Alloy::instance().requestDataAndOpenPanel();
+        w.deliverText<msg::DseAlloySmeltOpt>(kFurnacesReply);
+        Alloy::instance().openAlloySmeltReward();
+        w.deliverText<msg::DseAlloySmeltOpt>("cmd: 4 res: 0");
+        auto missions = ActivityAlloySmeltRewardPanel::panel();
+        ASSERT_TRUE(missions);
+        EXPECT_FALSE(pressButton(screen::rowNode(missions->list(), 1, "btn_blue/btn_blue"))) << "category 1 has no Go";
+        w.clearSent();
+        forgetCalls<ServicesFake, ContestsFake>();
+        w.campaign->hubLists.clear();
+
+        ASSERT_TRUE(pressButton(screen::rowNode(missions->list(), 2, "btn_blue/btn_blue")));
+        EXPECT_EQ(BasePanel::getPanelCount(), 0) << "every panel closes first";
+        EXPECT_EQ(w.sent(), c.sent);
+        EXPECT_EQ(ServicesFake::find()->calls, c.services);
+        EXPECT_EQ(ContestsFake::find()->calls, c.contests);
+        EXPECT_EQ(w.campaign->hubLists, c.hubLists);
+        EXPECT_EQ(armed, c.armedLinks);
+    }
 }
 
 TEST_F(EventShopAlloy, ThePourButtonsCostMetalOrGemsAndTheLastPhaseCutsTheTen) {

@@ -153,10 +153,10 @@ TEST(SocketSenderEvents, LimitedTimeEvents) {
          "show 1"},
         {"smelt ten", [](S& s) { s.DceAlloySmeltOpt(2, 7, true); }, kh::ID_DceAlloySmeltOpt,
          "cmd: 2 id: 7 ten: true", true, "show 1"},
-        {"power race grades", [](S& s) { s.RequestPowerContestData(0); }, kh::ID_DcePowerRaceOp, "op_type: 0", false,
+        {"power race grades", [](S& s) { s.RequestPowerContestData(0); }, kh::ID_DcePowerRaceOp, "op_type: 0", true,
          ""},
         {"power race claim", [](S& s) { s.RequestPowerContestData(1, 4); }, kh::ID_DcePowerRaceOp,
-         "op_type: 1 power_grade: 4", false, ""},
+         "op_type: 1 power_grade: 4", true, ""},
         {"anniversary fight", [](S& s) { s.DceAnniversaryReview(2, 3); }, kh::ID_DceAnniversaryReview,
          "opt: 2 stage: 3", true, ""},
         {"anniversary compose", [](S& s) { s.DceAnniversaryReview(3, std::nullopt, std::nullopt, 9); },
@@ -179,10 +179,10 @@ TEST(SocketSenderEvents, LimitedTimeEvents) {
          "opcode: 3 shopitemid: 6", true, "show 1", true},
         {"airplane fly", [](S& s) { s.DceAirPlaneFly(1); }, kh::ID_DceAirPlaneFly, "op_type: 1", false, "show 1", true},
         {"limit challenge claim", [](S& s) { s.DceLimitChallenge(2, 3, 301); }, kh::ID_DceLimitChallenge,
-         "opcode: 2 daynum: 3 reward_task_id: 301", false, ""},
+         "opcode: 2 daynum: 3 reward_task_id: 301", true, ""},
         {"urgent dispatch prize", [](S& s) { s.DceUrgentDispatch(2, 11); }, kh::ID_DceUrgentDispatch,
-         "op_type: 2 challenge_id: 11", false, "show 1", true},
-        {"urgent recruit data", [](S& s) { s.DceUrgentRecruit(0); }, kh::ID_DceUrgentRecruit, "op_type: 0", false,
+         "op_type: 2 challenge_id: 11", true, "show 1", true},
+        {"urgent recruit data", [](S& s) { s.DceUrgentRecruit(0); }, kh::ID_DceUrgentRecruit, "op_type: 0", true,
          "show 1", true},
         {"thunder bombing ten", [](S& s) { s.DceThunderBombingOp(2, 3); }, kh::ID_DceThunderBombingOp,
          "opt: 2 sub_type: 3", true, "noimg 1", true},
@@ -255,24 +255,30 @@ TEST(SocketSenderEvents, FieldsBetweenSends) {
              s.DceXmasSpecialGift(1);
          },
          kh::ID_DceXmasSpecialGift, "opcode: 1"},
-        {"limit challenge data carries the last claim",
+        {"limit challenge data after a claim carries the opcode alone",
          [](S& s) {
              s.DceLimitChallenge(2, 3, 301);
              s.DceLimitChallenge(1);
          },
-         kh::ID_DceLimitChallenge, "opcode: 1 daynum: 3 reward_task_id: 301"},
-        {"urgent dispatch data carries the last prize",
+         kh::ID_DceLimitChallenge, "opcode: 1"},
+        {"urgent dispatch data after a prize claim carries op_type alone",
          [](S& s) {
              s.DceUrgentDispatch(2, 11);
              s.DceUrgentDispatch(0);
          },
-         kh::ID_DceUrgentDispatch, "op_type: 0 challenge_id: 11"},
-        {"power race grades carry the last grade",
+         kh::ID_DceUrgentDispatch, "op_type: 0"},
+        {"power race grades after a claim carry op_type alone",
          [](S& s) {
              s.RequestPowerContestData(1, 4);
              s.RequestPowerContestData(0);
          },
-         kh::ID_DcePowerRaceOp, "op_type: 0 power_grade: 4"},
+         kh::ID_DcePowerRaceOp, "op_type: 0"},
+        {"urgent recruit data after a prize claim carries op_type alone",
+         [](S& s) {
+             s.DceUrgentRecruit(2, 7);
+             s.DceUrgentRecruit(0);
+         },
+         kh::ID_DceUrgentRecruit, "op_type: 0"},
         {"choice offer data after a choice sends id 0",
          [](S& s) {
              s.RequestNXWSOpt(3, 12);

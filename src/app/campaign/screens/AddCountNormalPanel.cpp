@@ -35,15 +35,18 @@ std::shared_ptr<AddCountNormalPanel> AddCountNormalPanel::open(Options options) 
 
 void AddCountNormalPanel::addOne() {
     auto [next, limit] = o_.plusOne ? o_.plusOne(count_) : std::pair<int, bool>{count_ + 1, false};
-    if (limit) reply::toast(o_.limitToast);
+    if (limit) limitReached();
     change(next);
 }
 
 void AddCountNormalPanel::addTen() {
     auto [next, limit] = o_.plusTen ? o_.plusTen(count_) : std::pair<int, bool>{count_ + 10, false};
-    if (limit) reply::toast(o_.limitToast);
+    if (limit) limitReached();
     change(next);
 }
+
+// The limit's text names the most that can be asked for.
+void AddCountNormalPanel::limitReached() const { reply::toast(o_.limitToast, {static_cast<long long>(o_.max)}); }
 
 void AddCountNormalPanel::subOne() { change(std::max(1, count_ - 1)); }
 

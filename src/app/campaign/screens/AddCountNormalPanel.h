@@ -42,6 +42,7 @@ public:
     std::string panelName() const override { return "AddCountNormalPanel"; }
 
 private:
+    void limitReached() const;
     void change(int next);
     void draw();
     Options o_;

@@ -17,6 +17,9 @@
 
 #include <utility>
 #include "app/ports/Events.h"
+#include "app/ports/Tutorial.h"
+#include "app/base/TutorialManager.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh {
 
@@ -38,6 +41,13 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
     LayoutNode* r = root_.get();
     onTap(r, "btn_close/btn", [] {
         AudioManager::playSound(SOUND_BTN);
+        // Home from the map ends the tutorial's hold on it: its first-run
+        // flag and its overlay go, and the pause it set at level 2.
+        if (auto* t = TutorialManager::find()) {
+            if (PlayerOptData::instance().getLevel() == 2) t->pause = false;
+            t->first = false;
+        }
+        ports::Tutorial::get().CleanPanel();
         if (auto* w = MainWorldSystem::find()) w->clearLookArea();
         SceneSystem::instance().initBaseScene();
     });
@@ -47,6 +57,13 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
     onTap(r, "btn_down/btn", [] {
         if (auto* w = MainWorldSystem::find()) w->downArea();
     });
+    // The locked arrows stand for an area beyond the newest reached: the next
+    // one says the area is not open yet, the previous one takes no touch.
+    for (const char* side : {"btn_up/locked", "btn_down/locked"}) {
+        show(r, side, false);
+        if (auto* b = find(r, side)) b->setColor({128, 128, 128});
+    }
+    onTap(r, "btn_down/locked", [] { scenekit::toast(scenekit::text("ui_mainWorld_notOpen")); });
     onTap(r, "tab_normal/btn", [] {
         if (auto* w = MainWorldSystem::find(); w && w->getCurrentBattleType() != MainWorldSystem::BATTLE_TYPE_NORMAL) w->sendEnterNormal();
     });
@@ -127,7 +144,9 @@ void MainWorldCampaignUI::setUpAndDownVisible(int side, bool on) {
 
 void MainWorldCampaignUI::setUpAndDownEnable(int side, bool on) {
     if (!liveCampaignUI) return;
-    if (auto* b = dynamic_cast<engine::Pressable*>(find(liveCampaignUI->root(), std::string(arrow(side)) + "/btn"))) b->setEnabled(on);
+    // The arrow leads on; its locked look stands in while the area is not reached.
+    show(liveCampaignUI->root(), std::string(arrow(side)) + "/btn", on);
+    show(liveCampaignUI->root(), std::string(arrow(side)) + "/locked", !on);
 }
 
 }  // namespace kh

@@ -8,6 +8,7 @@
 
 #include "app/base/SceneKit.h"
 #include "app/campaign/ChallengeShipSystem.h"
+#include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/DramaEncounterSystem.h"
 #include "app/campaign/FleetRaidSystem.h"
@@ -280,6 +281,30 @@ void addCards() {
                byLevel(GoldIslandSystem::kEnterLevel), goldCounter, openGold});
 }
 
+// A flag of its owner's, taken once (an unset optional flag reads as down).
+template <class Owner>
+bool takeFlag(bool Owner::*flag) {
+    auto* o = live<Owner>();
+    return o && std::exchange(o->*flag, false);
+}
+template <class Owner>
+bool takeFlag(std::optional<bool> Owner::*flag) {
+    auto* o = live<Owner>();
+    return o && std::exchange(o->*flag, false).value_or(false);
+}
+
+// The hub link `number` on its owner's flag: armed by setting the flag, run
+// by the hub's build, which takes it and opens the mode.
+template <class Owner, class Flag>
+JumpTarget flagLink(int number, Flag Owner::*flag, std::function<void()> open) {
+    return {{JumpKind::HubLink, number}, {}, [flag, open] {
+                if (takeFlag(flag)) open();
+            },
+            std::nullopt, [flag] {
+                if (auto* o = live<Owner>()) o->*flag = true;
+            }};
+}
+
 // The side modes the adviser's gain-resource items lead to, run once the hub is up.
 void addJumpTargets() {
     auto& targets = ports::records<JumpTarget>();
@@ -304,34 +329,38 @@ void addJumpTargets() {
                  openPlotEntry, HubList::Pve});
     targets.add({mode(26), {}, openTower, HubList::Pve});
 
-    // The daily tasks' and the refit screen's links into a side mode: each
-    // flag is taken once, before its mode opens above the hub.
-    auto link = [](int number) { return ports::JumpKey{JumpKind::HubLink, number}; };
-    auto taken = [](bool DayMissionSystem::*flag) {
-        auto* tasks = live<DayMissionSystem>();
-        return tasks && std::exchange(tasks->*flag, false);
-    };
-    targets.add({link(1), {}, [taken] {
-                     if (taken(&DayMissionSystem::zhsh_flag)) scenekit::send([](SocketSender& s) { s.EnterStageTower(); });
-                 }});
-    targets.add({link(2), {}, [taken] {
-                     if (taken(&DayMissionSystem::offshore_exercise_flag)) openExerciseOverHub();
-                 }});
-    targets.add({link(3), {}, [taken] {
+    // The daily tasks' and the achievements' links into a side mode: a screen
+    // arms one and opens the hub, whose build takes each armed flag once,
+    // before its mode opens above the hub.
+    auto pirates = [] { openLines(GuardSystem::PIRATE_TYPE); };
+    auto transport = [] { openLines(GuardSystem::TRAN_LINE_TYPE); };
+    targets.add(flagLink(3, &DayMissionSystem::haidao_flag, pirates));
+    targets.add(flagLink(4, &DayMissionSystem::yunshuxian_flag, transport));
+    targets.add(flagLink(5, &DayMissionSystem::youtian_flag, openOilField));
+    targets.add(flagLink(11, &DayMissionSystem::qijutou_flag, openArmada));
+    targets.add(flagLink(12, &DayMissionSystem::qijutourank_flag, [] {
+        if (auto* a = live<ChallengeShipSystem>()) a->socketRankList();
+    }));
+    targets.add(flagLink(13, &DayMissionSystem::zhsh_flag,
+                         [] { scenekit::send([](SocketSender& s) { s.EnterStageTower(); }); }));
+    targets.add(flagLink(14, &DayMissionSystem::question_flag, openQuestion));
+    targets.add(flagLink(15, &DayMissionSystem::offshore_exercise_flag, openExerciseOverHub));
+    targets.add(flagLink(16, &DayMissionSystem::fleet_raid_flag, openRaid));
+    targets.add(flagLink(17, &DayMissionSystem::leytebay_flag, openLeyte));
+    targets.add(flagLink(18, &DayMissionSystem::ocean_cruise_flag, openCruiseOverHub));
+    targets.add(flagLink(20, &ChengJiuSystem::swyt_flag, openOilField));
+    targets.add(flagLink(21, &ChengJiuSystem::hdbz_flag, pirates));
+    targets.add(flagLink(22, &ChengJiuSystem::dxyysx_flag, transport));
+    targets.add(flagLink(23, &ChengJiuSystem::goldIsland, [] { goldIslandOverHub(0, 0, false, std::nullopt); }));
+    targets.add(flagLink(24, &ChengJiuSystem::midwayIsland, openPlotEntry));
+    // The refit screen arms its own mark (the fleet's `setIfGotoFleet`).
+    targets.add({{JumpKind::HubLink, 25}, {}, [] {
                      auto& refit = ports::Fleet::get();
-                     const bool fromRefit = refit.ifGotoFleet();
-                     if (fromRefit) refit.setIfGotoFleet(false);
-                     if (taken(&DayMissionSystem::fleet_raid_flag) || fromRefit) openRaid();
-                 }});
-    targets.add({link(4), {}, [taken] {
-                     if (taken(&DayMissionSystem::leytebay_flag)) openLeyte();
-                 }});
-    targets.add({link(5), {}, [taken] {
-                     if (taken(&DayMissionSystem::ocean_cruise_flag)) openCruiseOverHub();
+                     if (!refit.ifGotoFleet()) return;
+                     refit.setIfGotoFleet(false);
+                     openRaid();
                  }});
 }
-
-
 
 void openCruiseOverHub() {
     gatedOverHub([] { return live<OceanCruiseSystem>() && OceanCruiseSystem::instance().OceanCruiseCanUse().first; },

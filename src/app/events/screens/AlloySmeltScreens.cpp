@@ -10,7 +10,13 @@
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/events/EventDrawSupport.h"
+#include "app/events/GoodsEventKit.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Contests.h"
+#include "app/ports/JumpTargets.h"
 #include "app/ports/Services.h"
+#include "app/requests/SocketSender.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
@@ -18,6 +24,11 @@
 namespace kh {
 
 namespace {
+
+// The hub's links and the adviser's mode number the missions' Go buttons use.
+constexpr int kArenaLink = 2;
+constexpr int kOffshoreExerciseLink = 15;
+constexpr int kPlunderMode = 4;
 
 constexpr int kAlloyDropType = 32;
 constexpr int kAlloyRulesId = 80;
@@ -52,6 +63,37 @@ void smeltRechargeOffer() {
         BasePanel::CloseAllPanel();
         ports::Services::get().openRecharge();
     });
+}
+
+// A mission's Go: every panel closes, then the player goes where the mission
+// is done (a mission of category 1 has no Go).
+void smeltGo(int category) {
+    BasePanel::CloseAllPanel();
+    // The combat-mode hub on one list, with the link that opens the mode above
+    // it, asked for as the adviser asks for it.
+    auto overHub = [](bool pveList, int link) {
+        ports::Campaign::get().setIsPVE(pveList);
+        ports::armHubLink(link);
+        ports::Contests::get().SetOpenArenaPanel(1);
+        if (auto* s = goodsevent::sender()) {
+            s->GoldIslandOpen(2, 1, true);
+            s->enterCampaign(3, 0);
+            s->enterArena();
+        }
+    };
+    switch (category) {
+        case 2:
+        case 3:
+            // The campaign map, on its elite part for category 3.
+            if (category == 3) ports::Services::get().setSpecial(1);
+            drawevent::wait(1, true);
+            if (auto* s = goodsevent::sender()) s->enterMainWorld();
+            break;
+        case 4: overHub(false, kArenaLink); break;
+        case 5: ports::Services::get().goToActiveGamePanel(kPlunderMode); break;
+        case 6: overHub(true, kOffshoreExerciseLink); break;
+        default: break;
+    }
 }
 
 }  // namespace
@@ -377,7 +419,8 @@ void ActivityAlloySmeltRewardPanel::new_() {
             shopui::onTap(&row, "btn_red/btn_red", [taskId] {
                 if (auto* sys = smelt()) sys->requestGetReward(taskId);
             });
-            shopui::onTap(&row, "btn_blue/btn_blue", [] { BasePanel::CloseAllPanel(); });
+            const int category = r.type;
+            shopui::onTap(&row, "btn_blue/btn_blue", [category] { smeltGo(category); });
         });
     addItemToListForShipYard(true);
     refreshRedPot();

@@ -87,6 +87,7 @@ public:
     static void refreshRedPot();
     // The rows shown, in order (ids).
     std::vector<int> shownIds() const;
+    const std::shared_ptr<List>& list() const { return list_; }
     std::string panelName() const override { return "ActivityAlloySmeltRewardPanel"; }
 
 private:

@@ -101,6 +101,12 @@ std::shared_ptr<ActivityMonopolyPanel> ActivityMonopolyPanel::open() {
         if (!m.IfHaveFreeTimes()) return reply::toast("panel_activity_monopoly_no_dice");
         m.sendRequestDice();
     });
+    screenpath::label(root, "txt_eight", screenpath::text("panel_activity_monopoly_eight"));
+    screenpath::onTap(root, "btn_eight", [] {
+        auto& m = ActivityMonopolySystem::instance();
+        if (!m.IfHaveFreeTimes()) return reply::toast("panel_activity_monopoly_no_dice");
+        if (!m.sendEightDice()) reply::toast("panel_activity_monopoly_eight_needs_four");
+    });
     auto take = [](int k) {
         return [k] {
             ifOpen([](ActivityMonopolyPanel& s) {

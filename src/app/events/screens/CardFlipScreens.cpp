@@ -12,14 +12,17 @@ namespace {
 
 std::string cardPath(int pos) { return "board/card_" + std::to_string(pos); }
 
-// The taps both boards share: a face-down card of a running deal turns, the
-// start and restart buttons deal anew.
+// The taps both boards share: a face-down card of a running deal turns (before
+// a deal the card says the cards must be dealt first), the start and restart
+// buttons deal anew.
 template <class System>
 void cardFlipWire(const LayoutNode* root, std::function<void()> start) {
     for (int pos = 1; pos <= 9; ++pos)
         cardscreen::tap(root, cardPath(pos) + "/btn", [pos] {
             auto* sys = System::find();
-            if (sys && sys->isStarted() && !sys->deal.openedAwards.contains(pos)) sys->sendOpenItem(pos);
+            if (!sys) return;
+            if (!sys->isStarted()) return reply::toast("panel_ActivityJDGZ_deal_first");
+            if (!sys->deal.openedAwards.contains(pos)) sys->sendOpenItem(pos);
         });
     cardscreen::tap(root, "btn_start/btn", std::move(start));
     cardscreen::tap(root, "btn_restart/btn", [] {

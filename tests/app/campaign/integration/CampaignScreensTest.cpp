@@ -6,12 +6,14 @@
 
 #include "CampaignSceneWorld.h"
 #include "app/campaign/BattleSweepSystem.h"
+#include "app/base/TutorialManager.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/screens/BattleSweepPanel.h"
 #include "app/campaign/screens/BuyStageCountPanel.h"
 #include "app/campaign/screens/MainWorldCampaignUI.h"
 #include "app/campaign/screens/MainWorldUI.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/shell/core/Alerts.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/campaign/screens/WorldCampaignPanel.h"
 #include "engine/Label.h"
@@ -124,6 +126,48 @@ TEST(CampaignHud, ADailyTasksJumpGoesOnToTheWorldCampaignOnce) {
     const auto sent = w.sink->sent.size();
     enterCampaign();
     EXPECT_EQ(w.sink->sent.size(), sent) << "the jump is taken once";
+}
+
+// Leaving the map for the home port ends the tutorial's hold on it: the
+// first-run flag and the overlay go, and at level 2 the pause as well.
+TEST(CampaignHud, TheReturnHomeFreesTheTutorialsFlagsAndOverlay) {
+    for (const int level : {2, 3}) {
+        SCOPED_TRACE(level);
+        SceneWorld w;
+        campaignModules(w);
+        w.setPlayer(level);
+        enterCampaign();
+        auto* hud = MainWorldCampaignUI::current();
+        ASSERT_NE(hud, nullptr);
+        auto& t = TutorialManager::instance();
+        t.pause = true;
+        t.first = true;
+        w.tutorial->calls.clear();
+        SceneWorld::click(hud->root()->findPath("btn_close/btn").get());
+        EXPECT_EQ(t.pause, level != 2);
+        EXPECT_FALSE(t.first);
+        EXPECT_EQ(w.tutorial->count("CleanPanel"), 1);
+        EXPECT_EQ(MainWorldCampaignUI::current(), nullptr) << "the map is left";
+    }
+}
+
+// The newest area reached shows the next area's arrow locked: a tap on it
+// says the area is not open yet and pages nowhere.
+TEST(CampaignHud, TheLockedNextArrowSaysTheAreaIsNotOpen) {
+    SceneWorld w;
+    campaignModules(w);
+    enterCampaign();
+    auto* hud = MainWorldCampaignUI::current();
+    ASSERT_NE(hud, nullptr);
+    auto* locked = hud->root()->findPath("btn_down/locked").get();
+    ASSERT_NE(locked, nullptr);
+    ASSERT_TRUE(locked->isVisible() && hud->root()->findPath("btn_down")->isVisible());
+    EXPECT_FALSE(hud->root()->findPath("btn_down/btn")->isVisible());
+    const int area = MainWorldSystem::instance().getLookArea();
+    SceneWorld::click(locked);
+    ASSERT_FALSE(Alerts::instance().toasts().empty());
+    EXPECT_EQ(Alerts::instance().toasts().back(), "This area is not open yet.");
+    EXPECT_EQ(MainWorldSystem::instance().getLookArea(), area);
 }
 
 TEST(CampaignHud, OperationsDoNothingWhileItIsNotShown) {

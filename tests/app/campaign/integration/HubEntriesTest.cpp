@@ -22,6 +22,7 @@
 #include "app/mapwars/MapWarModules.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Fleet.h"
+#include "app/ports/JumpTargets.h"
 #include "app/ports/MapWars.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -136,38 +137,45 @@ TEST_F(HubEntries, TheRowDragsToTheLastCardAndATouchTapsTheCardUnderIt) {
     EXPECT_NE(std::find(sent.begin(), sent.end(), "DceAirPlaneStageOpt"), sent.end());
 }
 
-TEST_F(HubEntries, AJumpFlagOpensItsModeOnceWhenTheHubIsBuilt) {
+TEST_F(HubEntries, AnArmedLinkOpensItsModeOnceWhenTheHubIsBuilt) {
     w.level(140);
-    auto& tasks = DayMissionSystem::instance();
     bool& refit = FleetFake::instance().gotoFleet;  // the refit screen's link, as the fleet keeps it
     struct Case {
         const char* what;
-        bool* flag;  // none: the refit screen's link
+        int link;  // 0: the refit screen's link
         std::string sent;
     };
     const std::vector<Case> cases = {
-        {"daily task: stage tower", &tasks.zhsh_flag, "DceEnterStageTower"},
-        {"daily task: offshore exercise", &tasks.offshore_exercise_flag, "DceAlloyTowerOpt"},
-        {"daily task: fleet raid", &tasks.fleet_raid_flag, "DceFleetRaidOpt"},
-        {"refit screen: fleet raid", nullptr, "DceFleetRaidOpt"},
-        {"daily task: plane stages", &tasks.leytebay_flag, "DceAirPlaneStageOpt"},
-        {"daily task: ocean cruise", &tasks.ocean_cruise_flag, "DceOceanCruisePortData"},
+        {"daily task: armada", 11, "DceArmadaData"},
+        {"daily task: armada ranking", 12, "DceRankList"},
+        {"daily task: stage tower", 13, "DceEnterStageTower"},
+        {"daily task: quiz", 14, "DceQuestionRank"},
+        {"daily task: offshore exercise", 15, "DceAlloyTowerOpt"},
+        {"daily task: fleet raid", 16, "DceFleetRaidOpt"},
+        {"daily task: plane stages", 17, "DceAirPlaneStageOpt"},
+        {"daily task: ocean cruise", 18, "DceOceanCruisePortData"},
+        {"achievement: gold island", 23, "DceGoldIslandOpen"},
+        {"refit screen: fleet raid", 0, "DceFleetRaidOpt"},
     };
     for (const auto& c : cases) {
         ActiveGamePanel::closePanelOnClick();
         w.frame();
-        (c.flag ? *c.flag : refit) = true;
+        if (c.link) {
+            ASSERT_TRUE(ports::armHubLink(c.link)) << c.what;
+        } else {
+            refit = true;
+        }
         w.clearSent();
         ASSERT_TRUE(ActiveGamePanel::open()) << c.what;
         const auto sent = w.sent();
-        EXPECT_NE(std::find(sent.begin(), sent.end(), c.sent), sent.end()) << c.what;
-        EXPECT_FALSE(c.flag ? *c.flag : refit) << c.what << ": the flag is taken";
+        EXPECT_NE(std::find(sent.begin(), sent.end(), c.sent), sent.end()) << c.what << ": " << ::testing::PrintToString(sent);
         ActiveGamePanel::closePanelOnClick();
         w.frame();
         w.clearSent();
         ActiveGamePanel::open();
         EXPECT_TRUE(w.sent().empty()) << c.what << ": the next hub opens no mode";
     }
+    EXPECT_FALSE(refit) << "the refit screen's mark is taken";
 }
 
 // Back from a battle, the cruise and the exercise come up over the hub again,

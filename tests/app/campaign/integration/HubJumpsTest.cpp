@@ -12,7 +12,9 @@
 #include "../PveWorld.h"
 #include "ToastHistory.h"
 #include "TouchPress.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/GuardScreens.h"
+#include "app/contests/screens/ArenaPanel.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/ports/Activities.h"
 #include "app/ports/JumpTargets.h"
@@ -99,6 +101,36 @@ TEST(HubJumps, TheHubFinishesTheAdvisersJumpOnceWithTheTargetsMode) {
 
 // A gain-resource item's check is its target's own: the days a camp battle
 // or the armada still waits, a guild for the guild war, the plot's own gate.
+// The contests' links, armed by the screen that sends the player to the hub:
+// the plunder's list, or the arena above the hub, once.
+TEST(HubJumps, TheContestsLinksOpenTheirModeAboveTheHubOnce) {
+    HubWorld w;
+    w.level(140);
+    struct Case {
+        int link;
+        const char* sent;  // among what the hub's build sends ("": nothing asked)
+        bool arena;        // the arena opens above the hub
+    } cases[] = {{1, "DcePartPieceList", false}, {2, "", true}, {19, "", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        for (int round = 0; round < 2; ++round) {
+            ArenaPanel::close();
+            ActiveGamePanel::closePanelOnClick();
+            w.frame();
+            if (round == 0) {
+                ASSERT_TRUE(ports::armHubLink(c.link));
+            }
+            w.clearSent();
+            ASSERT_TRUE(ActiveGamePanel::open());
+            const bool taken = round == 0;
+            EXPECT_EQ(*c.sent && has(w.sent(), c.sent), *c.sent && taken) << round;
+            EXPECT_EQ(ArenaPanel::isOpen(), c.arena && taken) << round;
+        }
+    }
+    ArenaPanel::close();
+    ActiveGamePanel::closePanelOnClick();
+}
+
 TEST(HubJumps, AGainItemIsCheckedByItsTargetAndARefusalExplainsItself) {
     HubWorld w;
     w.text("panel_active_game_campBattle_desc_2_1", "in #0# days");

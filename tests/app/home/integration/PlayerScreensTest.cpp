@@ -234,11 +234,15 @@ TEST_F(PlayerScreens, ThePlayerMenuAndTheComeBackGiftOpenFromTheirReplies) {
 
     TableFiles tables{*modules};
     tables.file("giftData.txt", "2\t88\t1\t1002\t3\n1\t88\t1\t1001\t5\n");
-    // The come-back reply hands the offer the gift's rows in index order.
+    ItemRow pack;
+    pack.name = "Gold Pack";
+    FixtureTables::instance().rows.item[1001] = pack;
+    // The come-back reply hands the offer the gift's rows in index order,
+    // each by its name; a reward no table names shows its number.
     ports::Home::get().openOldPlayerBack(88, giftPackageRows(88));
     auto gift = OldPlayerBackPanel::panel();
     ASSERT_NE(gift, nullptr);
-    EXPECT_EQ(labelText(*gift, "txt_item_1"), "1001 x5");
+    EXPECT_EQ(labelText(*gift, "txt_item_1"), "Gold Pack x5");
     EXPECT_EQ(labelText(*gift, "txt_item_2"), "1002 x3");
     ports::Home::get().closeOldPlayerBack();
     EXPECT_FALSE(OldPlayerBackPanel::isOpen());
