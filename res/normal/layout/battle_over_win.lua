@@ -1,6 +1,6 @@
 -- battle_over_win: the result screen of a won battle: grade, stars, experience, gold, drops, damage statistics.
 -- Opened by BattleOverPanel (every result screen of this kind); atlases ui_common, ui_mainbattle.
--- names: background txt_title result statistics btn_statistics btn_replay btn_ok btn_fight topLeft topLeft/btn topLeft/btn/btn_ok result/img_grade result/txt_exp result/txt_gold result/txt_no_drop result/star_1/light result/star_2/light result/star_3/light result/drop_1/txt_count result/drop_2/txt_count result/drop_3/txt_count result/drop_4/txt_count result/drop_5/txt_count statistics/row_1/txt_damage statistics/row_2/txt_damage statistics/row_3/txt_damage statistics/row_4/txt_damage statistics/row_5/txt_damage statistics/row_6/txt_damage
+-- names: background txt_title result statistics btn_statistics btn_replay btn_ok btn_fight btn_next topLeft topLeft/btn topLeft/btn/btn_ok result/img_grade result/txt_exp result/txt_gold result/txt_no_drop result/star_1/light result/star_2/light result/star_3/light result/drop_1/txt_count result/drop_2/txt_count result/drop_3/txt_count result/drop_4/txt_count result/drop_5/txt_count statistics/row_1/txt_damage statistics/row_2/txt_damage statistics/row_3/txt_damage statistics/row_4/txt_damage statistics/row_5/txt_damage statistics/row_6/txt_damage
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", scale9 = 1, x = -360, y = 0, width = 720, height = 460 },
@@ -101,6 +101,9 @@ local layout = {
     { name = "btn_replay_txt", type = "label", text = "Replay", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -150, y = -190, width = 140, height = 30 },
     { name = "btn_fight", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 80, y = -190 },
     { name = "btn_fight_txt", type = "label", text = "Fight again", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 10, y = -190, width = 140, height = 30 },
+    -- A won stage's way on to the stage after it, in the top corner.
+    { name = "btn_next", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 270, y = 185 },
+    { name = "btn_next_txt", type = "label", text = "battle_over_next_stage", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 200, y = 185, width = 140, height = 30 },
     -- The way back sits in the corner group the guided tutorial points at.
     { name = "topLeft", type = "node", x = 0, y = 0, children = {
       { name = "btn", type = "node", x = 0, y = 0, children = {

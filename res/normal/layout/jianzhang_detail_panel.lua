@@ -2,7 +2,7 @@
 -- art, name, country, level, military rank, speciality and two buff texts, the ways to training,
 -- promotion, dismissal and restore, and stepping through the captain list. Full-screen window.
 -- Atlases: ui_common, jianzhang.
--- names: txt_title btn_close img_bg img_frame img_country txt_name txt_country txt_level txt_rank txt_goodat txt_buff_1 txt_buff_2 txt_lock btn_upgrade txt_upgrade btn_promote txt_promote btn_fire txt_fire btn_restore txt_restore btn_prev txt_prev btn_next txt_next
+-- names: txt_title btn_close img_bg img_frame img_country txt_name txt_country txt_level txt_rank txt_goodat txt_buff_1 txt_buff_2 txt_lock btn_upgrade txt_upgrade btn_promote txt_promote btn_fire txt_fire btn_restore txt_restore btn_prev txt_prev btn_next txt_next btn_from txt_from
 local layout = {
   children = {
     { name = "bg", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -29,6 +29,8 @@ local layout = {
     { name = "txt_restore", type = "label", text = "Restore", size = 18, align = "center", color = 0xFFFFFFFF, x = 365, y = -163, width = 150, height = 26 },
     { name = "btn_prev", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -200, y = -250 },
     { name = "txt_prev", type = "label", text = "<", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -275, y = -263, width = 150, height = 26 },
+    { name = "btn_from", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = -250 },
+    { name = "txt_from", type = "label", text = "Source", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -75, y = -263, width = 150, height = 26 },
     { name = "btn_next", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 200, y = -250 },
     { name = "txt_next", type = "label", text = ">", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 125, y = -263, width = 150, height = 26 },
   },

@@ -42,6 +42,8 @@
 #include "app/campaign/screens/WorldCampaignPanel.h"
 #include "app/campaign/screens/ZonghengScreens.h"
 #include "app/kit/BasePanel.h"
+#include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/StageTables.h"
 #include "app/tables/VipTables.h"
@@ -178,17 +180,29 @@ void addStageModes() {
         if (ports::Tutorial::get().RUNNING()) host.setCurrentStage(10010);
         auto& battle = ports::Battle::get();
         if (next) {
+            const auto [exp, gold] = MainWorldSystem::firstClearRewards(*next);
+            battle.setFirstBaseData(exp, gold);
             host.setNextStage(true);
             if (auto* u = campaignModule<UnlockSystem>()) {
                 u->NextStageID = *next;
+                u->StageId = *next;
                 u->nextStageFight = true;
             }
             battle.sendMainBattleStart(*next);
             MainWorldStageSelectNormalPanel::setstageindex();
+            // The map behind the battle moves on to the next stage's campaign.
             if (auto* w = campaignModule<MainWorldSystem>()) w->enterCampaignOfStage(*next);
+            const auto place = StageDataLib::getAreaIdById(*next);
+            dispatchGameEvent(
+                EventDefines::MAINWORLD_SHOW_CAMPAIGN{StageDataLib::getCurrentActiveArea(place.area, place.campaign)});
+            dispatchGameEvent(EventDefines::MAINWORLD_BAKE{MainWorldSystem::BATTLE_TYPE_NORMAL, place.campaign});
         } else if (const auto current = host.currentStage()) {
             battle.sendMainBattleStart(*current);
         }
+    };
+    // A won stage offers the one after it.
+    stage.nextStage = [](std::optional<int> fought) -> std::optional<int> {
+        return fought ? MainWorldSystem::stageAfter(*fought) : std::nullopt;
     };
     // Back on the campaign map (the stage list again where a new section
     // opened); during the first-start demo, the home port.
@@ -226,7 +240,12 @@ void addStageModes() {
         if (next) {
             host.setNextStage(true);
             battle.sendMainSpecialBattleStart(*next);
-            if (auto* w = campaignModule<MainWorldSystem>()) w->sendEnterCampaign(0, MainWorldSystem::BATTLE_TYPE_SPECIAL);
+            if (auto* w = campaignModule<MainWorldSystem>()) {
+                w->sendEnterCampaign(0, MainWorldSystem::BATTLE_TYPE_SPECIAL);
+                w->clearLookArea();
+            }
+            // The elite stage the battle is fought for, as its screen hands it over.
+            dispatchGameEvent(EventDefines::MAINWORLD_BAKE{MainWorldSystem::BATTLE_TYPE_SPECIAL, *next});
         } else if (const auto current = host.currentSpecialStage()) {
             battle.sendMainSpecialBattleStart(*current);
         }

@@ -15,6 +15,10 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/tables/CampaignTables.h"
 #include "app/tables/StageTables.h"
+#include "app/tables/GuildTables.h"
+#include "app/tables/ShipTables.h"
+#include "app/tables/TalentTables.h"
+#include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/base/SceneKit.h"
@@ -310,6 +314,42 @@ void MainWorldSystem::enterCampaignOfStage(int stage) {
     const auto* e = stages() ? stages()->getNormalstageOptBy(stage) : nullptr;
     oldStar = e && e->serverData ? e->serverData->star() : 0;
     sendEnterCampaign(c, BATTLE_TYPE_NORMAL);
+}
+
+std::optional<int> MainWorldSystem::stageAfter(int stage) {
+    for (const auto& [id, row] : StageDataLib::getDataList())
+        if (id > stage) return static_cast<int>(id);
+    return std::nullopt;
+}
+
+std::pair<double, double> MainWorldSystem::firstClearRewards(int stage) {
+    const auto row = StageDataLib::getDataById(stage);
+    const double exp = row ? 2.0 * row->exp : 0, gold = row ? 2.0 * row->gold : 0;
+    double addExp = 0, addGold = 0;
+    // The rank's rights: type "1" raises the experience, "10" the gold, by a
+    // per-mille share (number type 1) or a fixed amount (2).
+    if (const auto rank = MilitaryRankDataLib::getDataByid(PlayerOptData::instance().getMilitaryranktype()))
+        for (const auto& id : rank->privilege) {
+            const auto right = MilitaryRightsDataLib::getDataByid(static_cast<int>(kh::toint(id)));
+            if (!right) continue;
+            auto raise = [&](double base) {
+                return right->numtype == 1 ? base * right->num / 1000.0 : right->numtype == 2 ? right->num : 0.0;
+            };
+            if (right->righttype == "1") addExp += raise(exp);
+            else if (right->righttype == "10") addGold += raise(gold);
+        }
+    const auto talents = TelentDataLib::getTotalData();
+    if (auto it = talents.find("expPercent"); it != talents.end())
+        if (const auto* rate = std::get_if<double>(&it->second)) addExp += exp * *rate;
+    // The guild's first science raises the gold, its second the experience.
+    const auto& sciences = GuildOptData::instance().getGuildScienceList();
+    auto science = [&](int id, double base) {
+        if (static_cast<int>(sciences.size()) < id || !GuildScienceLib::getGuildScienceById(id)) return 0.0;
+        return GuildScienceDataLib::bonusOf(id, sciences[static_cast<std::size_t>(id - 1)], base);
+    };
+    addGold += science(1, gold);
+    addExp += science(2, exp);
+    return {exp + std::ceil(addExp), gold + std::ceil(addGold)};
 }
 
 void MainWorldSystem::reCallPanel(int kind) {

@@ -99,6 +99,12 @@ public:
     void reCallPanel(int kind);
     // The result's next-stage button fights that stage: its campaign's list is asked again.
     void enterCampaignOfStage(int stage);
+    // The normal stage after `stage` in the table, none after the last.
+    static std::optional<int> stageAfter(int stage);
+    // The experience and gold a first clear of `stage` is expected to bring:
+    // twice the stage's own, with the rank's rights, the talents' experience
+    // rate and the guild's first two sciences added, the additions rounded up.
+    static std::pair<double, double> firstClearRewards(int stage);
     void DealChapterAward(const msg::DseStageList& reply);
     void setRewardState(int eliteStageId);
     // The oil-item alert when the bag holds oil items, else the oil supply screen.

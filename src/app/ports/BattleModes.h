@@ -267,6 +267,10 @@ struct BattleMode {
     int fightAgainLevel = 10;  // below it the fight again hides
     // The fight again; `next`: the stage to go on to (none: the same fight).
     std::function<void(BattleHost&, std::optional<int> next)> fightAgain{};
+    // The stage a won battle's next-stage control goes on to (through
+    // `fightAgain`), given the stage fought; none: the control hides. Shown
+    // under the fight again's rules.
+    std::function<std::optional<int>(std::optional<int> fought)> nextStage{};
 
     // ---- the way back ----
     std::function<void(BattleHost&)> wayBack{};

@@ -73,6 +73,16 @@ TEST_F(CruiseChooser, TheChoicesLeaveOutWhatIsAlreadyAtSea) {
     EXPECT_EQ(OceanCruiseChoosePanel::hoursOf(1), (std::vector<int>{4, 8}));
     EXPECT_EQ(p->candidates, std::vector<int>{301}) << "design 20 is at sea";
     EXPECT_EQ(p->captains, (std::vector<int>{0, 12})) << "none, or a captain not at sea";
+    // Arrows step between choices: a list of one shows none.
+    auto arrows = [&](const std::string& what) {
+        const bool prev = p->layout->findPath("btn_" + what + "_prev")->isVisible();
+        EXPECT_EQ(prev, p->layout->findPath("btn_" + what + "_next")->isVisible()) << what;
+        return prev;
+    };
+    EXPECT_FALSE(arrows("type")) << "one type";
+    EXPECT_TRUE(arrows("hours")) << "4 or 8 hours";
+    EXPECT_FALSE(arrows("item")) << "one ship";
+    EXPECT_TRUE(arrows("captain")) << "none or 12";
 
     // Island 5 takes an item from the bag.
     WarehouseOptData::instance().processData([] {
@@ -84,6 +94,7 @@ TEST_F(CruiseChooser, TheChoicesLeaveOutWhatIsAlreadyAtSea) {
     }().proplist());
     p = OceanCruiseChoosePanel::open(5);
     EXPECT_EQ(p->candidates, std::vector<int>{8});
+    EXPECT_FALSE(arrows("captain")) << "an item island sends no captain";
 }
 
 TEST_F(CruiseChooser, StartSendsTheChosenCruiseAndItsReplyClosesTheChooser) {

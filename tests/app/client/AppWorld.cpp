@@ -4,7 +4,10 @@
 #include <fstream>
 #include <thread>
 
+#include <google/protobuf/text_format.h>
+
 #include "CdnPublisher.h"
+#include "app/protocol/ProtocolMgr.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/shell/utils/LocaleTextFiles.h"
@@ -172,6 +175,23 @@ bool AppWorld::runUntil(const std::function<bool()>& pred, double limit) {
 void AppWorld::packageTables() {
     fs::copy(fs::path(kh::test::sourceDir()) / "res" / "config", app / "res" / "config",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+bool AppWorld::reply(const google::protobuf::Descriptor* type, const std::string& text, std::string* why) {
+    auto fail = [why](const std::string& reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    auto registry = ProtocolSlot::instance().pkgMap;
+    if (!registry) return fail("no registry");
+    const auto id = registry->IdOf(type);
+    if (!id) return fail("no id for " + type->name());
+    auto* pkg = registry->GetPkg(*id);
+    if (!google::protobuf::TextFormat::ParseFromString(text, pkg)) return fail("unreadable " + type->name());
+    const auto* handler = registry->GetPkgHandler(*id);
+    if (!handler) return fail("no handler for " + type->name());
+    (*handler)(*pkg);
+    return true;
 }
 
 void AppWorld::packageTable(const std::string& file, const std::string& rows) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <google/protobuf/descriptor.h>
 #include <nlohmann/json.hpp>
 
 #include "DevServerProcess.h"
@@ -69,6 +70,11 @@ public:
     void advance(double seconds);
     // Runs frames until pred holds or the real-time limit passes; gives pred's last value.
     bool runUntil(const std::function<bool()>& pred, double realSecondsLimit = 20);
+
+    // A server message through the client's receive path: the registry's
+    // shared object of `type` filled from `text` and handed to its handler.
+    // False (with the reason in `why`) when it cannot be delivered.
+    static bool reply(const google::protobuf::Descriptor* type, const std::string& text, std::string* why = nullptr);
 
     std::string status() const;
     std::string writableText(const std::string& relative) const;

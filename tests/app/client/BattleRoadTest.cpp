@@ -85,15 +85,8 @@ struct BattleRoad {
     // shared object filled from `text` and handed to the reply's handler.
     template <class T>
     void reply(const std::string& text) {
-        auto registry = ProtocolSlot::instance().pkgMap;
-        ASSERT_NE(registry, nullptr);
-        auto id = registry->IdOf(T::descriptor());
-        ASSERT_TRUE(id);
-        auto* pkg = registry->GetPkg(*id);
-        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, pkg));
-        const auto* handler = registry->GetPkgHandler(*id);
-        ASSERT_NE(handler, nullptr);
-        (*handler)(*pkg);
+        std::string why;
+        ASSERT_TRUE(test::AppWorld::reply(T::descriptor(), text, &why)) << why;
     }
 
     test::AppWorld world;

@@ -15,6 +15,15 @@
 #include "app/fleet/RefitSystem.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "fleet.pb.h"
+#include "equipment.pb.h"
+#include "app/base/SceneSystem.h"
+#include "app/connection/Transport.h"
+#include "app/fleet/screens/JingGongPanel.h"
+#include "app/kit/AlertFrame.h"
+#include "app/models/PlayerOptData.h"
+#include "app/shell/core/Alerts.h"
+#include "engine/Engine.h"
+#include "engine/TouchDispatcher.h"
 #include "app/base/AppNeeds.h"
 
 using namespace kh;
@@ -68,4 +77,54 @@ TEST_F(FleetWiring, ThePlainLineUpReplyReplacesTheTowerFleet) {
     EXPECT_EQ(tower.getFightShipDataByServerId("s-8"), nullptr);
 }
 
+// Precision equipment has no home-port button: its way in is the notice
+// the server's first-time flag makes due. At level 70 the next home port
+// shows it once; its OK asks for the lists and the screen opens on them.
+TEST(PrecisionWayIn, TheServersFirstTimeFlagShowsTheNoticeWhoseOkOpensThePrecisionScreen) {
+    test::AppWorld world;
+    world.settings(nlohmann::json{{"update", {{"platform", ""}}}});
+    world.packageTables();
+    world.boot();
+    world.advance(0.8);
+    AppNeeds::get().openConnection(ProtocolSlot::instance().pkgMap, "127.0.0.1", 9);
+    PlayerOptData::instance().setLevel(70);
+    auto deliver = [](const google::protobuf::Descriptor* type, const std::string& text) {
+        std::string why;
+        ASSERT_TRUE(test::AppWorld::reply(type, text, &why)) << why;
+    };
+    const std::string notice = "Precision equipment is open. Fit your ships with it.";
+    auto noticesShown = [&] {
+        int n = 0;
+        for (const auto& d : Alerts::instance().dialogs()) n += d.text == notice;
+        return n;
+    };
+    SceneSystem::instance().initBaseScene();
+    world.advance(1.5);
+    EXPECT_EQ(noticesShown(), 0) << "no notice before the server says it is due";
+
+    deliver(msg::DseSeikoSysFirstFlag::descriptor(), "");
+    SceneSystem::instance().initBaseScene();
+    ASSERT_TRUE(world.runUntil([&] { return noticesShown() == 1; }));
+    auto dialog = AlertFrame::current();
+    ASSERT_NE(dialog, nullptr);
+    auto ok = dialog->layout->findPath("btn_ok/btn_red");
+    ASSERT_NE(ok, nullptr);
+    world.advance(0.1);
+    const auto box = ok->getCascadeBoundingBox();
+    auto& touch = engine::Engine::current().touch();
+    touch.touchBegan({box.getMidX(), box.getMidY()});
+    touch.touchEnded({box.getMidX(), box.getMidY()});
+    const auto ids = Transport::instance().queuedIds();
+    const auto seikoList = ProtocolSlot::instance().pkgMap->IdOf(msg::DceSeikoList::descriptor());
+    ASSERT_TRUE(seikoList);
+    EXPECT_NE(std::find(ids.begin(), ids.end(), *seikoList), ids.end()) << "the precision pieces are asked for";
+    deliver(msg::DseSeikoList::descriptor(), "");
+    EXPECT_NE(JingGongPanel::panel(), nullptr) << "the screen opens on the list";
+
+    SceneSystem::instance().initBaseScene();
+    world.advance(1.5);
+    EXPECT_EQ(noticesShown(), 1) << "the notice is shown once per flag";
+}
+
 }  // namespace
+

@@ -253,6 +253,8 @@ TEST(FleetScreens, ThePartsScreenListsFitsLocksAndDecomposesTheChosenPart) {
     parts->choose("p-2");
     parts->decompose();
     EXPECT_TRUE(w.sent().empty()) << "a locked part is not decomposed";
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"A locked part cannot be decomposed: unlock it first"}));
+    w.clearSent();
     parts->choose("p-1");
     parts->upgrade();
     parts->lock();

@@ -20,6 +20,8 @@
 #include "app/ports/Fleet.h"
 #include "app/fleet/screens/ShipScreens.h"
 
+#include "app/fleet/screens/PartsPanel.h"
+
 namespace kh::test {
 namespace {
 
@@ -290,6 +292,35 @@ TEST(FleetSubScreens, TheProfileOpensOnTheFleetPositionsItAskedForAndRedrawsAfte
     p->close();
     w.deliverText("DseSoldierList", kSoldiers);
     EXPECT_FALSE(PersonInfPanel::isOpen()) << "the request is taken by the first reply";
+}
+
+// The parts list's decomposition: the chosen part goes to the server; with
+// no part, or a locked one, nothing is sent and the player is told why.
+TEST(FleetSubScreens, DecomposingSendsTheChosenPartAndSaysWhyWhenItCannot) {
+    FleetWorld w;
+    w.setPlayer(12);
+    auto p = PartsPanel::open();
+    ASSERT_NE(p, nullptr);
+    w.clearSent();
+    press(p, "btn_decompose");
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"Choose a part to decompose first"});
+
+    w.deliverText("DsePartsList", kParts);
+    const auto at = std::find(p->listed.begin(), p->listed.end(), "p-5");
+    ASSERT_NE(at, p->listed.end());
+    press(p, "list/part_" + std::to_string(at - p->listed.begin() + 1) + "/btn_pick");
+    ASSERT_EQ(p->chosen, "p-5");
+    w.clearSent();
+    press(p, "btn_decompose");
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"A locked part cannot be decomposed: unlock it first"});
+
+    press(p, "list/part_1/btn_pick");
+    w.clearSent();
+    press(p, "btn_decompose");
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceDecomposeParts"});
+    EXPECT_TRUE(w.toasts().empty());
 }
 
 TEST(FleetSubScreens, FittingOffersTheFreePartsAndSendsForTheShipsPosition) {

@@ -131,7 +131,12 @@ void BattleOverPanel::fill(const battleover::ResultKind& kind) {
     });
     const bool replay = battle && battle->checkReplayShow();
     const bool fight = battle && battle->checkFightisShow();
-    for (auto [name, show] : {std::pair{"btn_replay", replay}, std::pair{"btn_fight", fight}})
+    // A won stage goes on to the stage after it, under the fight again's rules.
+    const auto* mode = battle ? battle->mode() : nullptr;
+    const std::optional<int> nextStage =
+        kind.win && fight && mode && mode->nextStage ? mode->nextStage(battle->currentStage) : std::nullopt;
+    for (auto [name, show] : {std::pair{"btn_replay", replay}, std::pair{"btn_fight", fight},
+                              std::pair{"btn_next", nextStage.has_value()}})
         for (const std::string& n : {std::string(name), std::string(name) + "_txt"})
             if (auto b = root->findPath(n)) b->setVisible(show);
     screen::onTap(root, "btn_replay", [] {
@@ -145,6 +150,14 @@ void BattleOverPanel::fill(const battleover::ResultKind& kind) {
         battle.onemoreplay_flag_lost = !win;
         battle.quickFight();
     });
+    if (nextStage)
+        screen::onTap(root, "btn_next", [stage = *nextStage] {
+            // The next stage's start closes this screen.
+            auto& battle = BattleSystem::instance();
+            battle.onemoreplay_flag_win = true;
+            battle.onemoreplay_flag_lost = false;
+            battle.quickFight(stage);
+        });
     screen::onTap(root, "btn_ok", [] {
         close();
         BattleSystem::instance().existBattle();

@@ -171,7 +171,14 @@ void OceanCruiseChoosePanel::redraw() {
         itemName = shipName(item);
     }
     pvescreen::label(root, "txt_item", itemName);
-    for (const char* n : {"txt_captain_caption", "btn_captain_prev", "txt_captain", "btn_captain_next"}) pvescreen::show(root, n, !itemIsland);
+    for (const char* n : {"txt_captain_caption", "txt_captain"}) pvescreen::show(root, n, !itemIsland);
+    // A list's arrows show only where there is another choice to step to.
+    const std::pair<const char*, bool> arrows[] = {{"type", types.size() > 1},
+                                                   {"hours", hoursOf(t).size() > 1},
+                                                   {"item", candidates.size() > 1},
+                                                   {"captain", !itemIsland && captains.size() > 1}};
+    for (const auto& [what, more] : arrows)
+        for (const char* end : {"_prev", "_next"}) pvescreen::show(root, std::string("btn_") + what + end, more);
     pvescreen::label(root, "txt_captain", captainName(at(captains, captain)));
     pvescreen::label(root, "txt_cost", typeRow && !typeRow->costValue.empty()
                                            ? pvescreen::text("panel_ocean_cruise_cost", {typeRow->costValue})

@@ -1,6 +1,7 @@
 #include "app/fleet/screens/JianZhangDetailPanel.h"
 
 #include "app/fleet/JianZhangSystem.h"
+#include "app/fleet/PaperSystem.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/tables/CaptainTables.h"
 #include "app/fleet/screens/JianZhangHuanYuanPanel.h"
@@ -27,6 +28,9 @@ std::shared_ptr<JianZhangDetailPanel> JianZhangDetailPanel::open(int captainId) 
     screen::onTap(root, "btn_restore", on([](int id, auto&) { JianZhangHuanYuanPanel::open(id); }));
     screen::onTap(root, "btn_prev", on([](int, JianZhangDetailPanel& s) { s.step(-1); }));
     screen::onTap(root, "btn_next", on([](int, JianZhangDetailPanel& s) { s.step(1); }));
+    // Where the captain's pieces drop: opens once the campaign state has arrived.
+    screen::label(root, "txt_from", reply::text("panel_paper_from"));
+    screen::onTap(root, "btn_from", on([](int id, auto&) { PaperSystem::instance().showCaptainPicecFromPanel(id); }));
     return p;
 }
 

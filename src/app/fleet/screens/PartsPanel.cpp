@@ -1,6 +1,7 @@
 #include "app/fleet/screens/PartsPanel.h"
 
 #include "app/fleet/PartsSystem.h"
+#include "app/base/SceneKit.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/tables/PaperPartTables.h"
@@ -59,8 +60,10 @@ void PartsPanel::lock() {
 }
 
 void PartsPanel::decompose() {
+    // A decomposition that cannot go says why.
     auto p = partEntry(chosen);
-    if (!p || p->serverData.islocked()) return;
+    if (!p) return scenekit::toast(screen::text("panel_parts_decompose_none"));
+    if (p->serverData.islocked()) return scenekit::toast(screen::text("panel_parts_decompose_locked"));
     PartsSystem::instance().DecomposeParts({chosen});
 }
 

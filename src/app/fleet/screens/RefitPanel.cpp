@@ -78,10 +78,13 @@ std::shared_ptr<RefitPanel> RefitPanel::open(const std::string& shipId) {
         if (auto s = weak.lock()) RefitShipInfoPanel::open(s->shipId);
     });
     // The link to the fleet raid: the combat-mode hub takes the flag when it
-    // builds and opens the raid.
+    // builds and opens the raid. The fleet's screens under this one (the
+    // fleet, the ship, the ship change) close first: the hub and the modes it
+    // leads to stand on the home port, and none of them may be left over a
+    // battle started from there.
     screen::onTap(root, "btn_fleet", [] {
         if (auto* r = refit()) r->ifGotoFleet = true;
-        close();
+        BasePanel::CloseAllPanel();
         ports::Campaign::get().openActiveGamePanel();
     });
     p->shipId = ships.front()->id();

@@ -14,6 +14,8 @@
 #include "app/tables/VirtualBattleTables.h"
 #include "platform/Contract.h"
 #include "app/campaign/MainWorldSystem.h"
+#include "app/campaign/UnlockSystem.h"
+#include "app/models/GuildOptData.h"
 #include "app/base/TutorialManager.h"
 #include "engine/Label.h"
 #include "platform/KeyValueStore.h"
@@ -502,6 +504,61 @@ TEST(BattleSceneEnd, TheLossScreenOffersTheFightAgain) {
     w.tap(SceneWorld::worldOf(*fight));
     EXPECT_TRUE(w.battle().onemoreplay_flag_lost);
     EXPECT_FALSE(w.battle().onemoreplay_flag_win);
+}
+
+// A won campaign stage offers the stage after it from level 10 on: the
+// control asks for that stage's battle and for its campaign's stages, and
+// keeps what a first clear of it is expected to bring.
+TEST(BattleSceneEnd, AWonStagesNextStageControlFightsTheStageAfterItWithItsFirstClearRewards) {
+    // Every stage gives 100 experience and 200 gold: a first clear twice
+    // that, with rank 12's rights (experience +5%, gold +100) and the
+    // guild's first science (gold) and second (experience), 1% a level.
+    struct Case {
+        int level;
+        int stage;
+        const char* next;  // the stage offered; nullptr: no control
+        std::vector<int> guild = {};
+        double exp = 0, gold = 0;
+    } cases[] = {
+        {30, 110202, "120301", {}, 210, 500},  // the last stage of a chapter goes on to the next chapter
+        {30, 110101, "110102", {2, 3}, 216, 508},
+        {30, 110101, "110102", {3}, 210, 512},  // no second science: no experience from the guild
+        {9, 110101, nullptr},                   // below level 10, as the fight again
+        {30, 120302, nullptr},                  // the table's last stage
+    };
+    for (const auto& c : cases) {
+        BattleSceneWorld w;
+        w.set.add<MainWorldSystem>();
+        w.set.add<UnlockSystem>();
+        PlayerOptData::instance().setLevel(c.level);
+        PlayerOptData::instance().setMilitaryranktype(12);
+        if (!GuildOptData::find()) w.set.add<GuildOptData>();
+        google::protobuf::RepeatedField<int32_t> levels(c.guild.begin(), c.guild.end());
+        GuildOptData::instance().processGuildScienceList(levels);
+        w.battle().sendMainBattleStart(c.stage);
+        w.startRecorded(3);
+        ASSERT_TRUE(w.until([&] { return w.resultOpen(); }, 200)) << c.stage;
+        auto result = BattleOverPanel::panel();
+        auto next = result->layout->findPath("btn_next");
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->isVisible(), c.next != nullptr) << c.level << " " << c.stage;
+        if (c.next == nullptr) continue;
+        auto* caption = dynamic_cast<engine::Label*>(result->layout->findPath("btn_next_txt").get());
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getString(), "Next stage");
+        w.sink->clear();
+        w.frame();
+        w.tap(SceneWorld::worldOf(*next));
+        ASSERT_FALSE(w.sink->sent.empty()) << c.stage;
+        EXPECT_EQ(w.sink->sent.front(), "DceBattleStart");
+        EXPECT_NE(w.sink->texts.front().find(std::string("targetID: \"") + c.next + "\""), std::string::npos)
+            << w.sink->texts.front();
+        EXPECT_NE(std::find(w.sink->sent.begin(), w.sink->sent.end(), "DceStageList"), w.sink->sent.end())
+            << "the next stage's campaign is asked for";
+        EXPECT_TRUE(w.battle().isNextStage);
+        EXPECT_DOUBLE_EQ(w.battle().getFirstBaseExpData(), c.exp) << c.stage;
+        EXPECT_DOUBLE_EQ(w.battle().getFirstBaseGoldData(), c.gold) << c.stage;
+    }
 }
 
 // The result's statistics show the ranking: named rows, highest first.

@@ -11,6 +11,8 @@
 #include "app/fleet/screens/PaperPanel.h"
 #include "app/fleet/screens/ChangePanel.h"
 #include "app/fleet/screens/PaperPieceFromPanel.h"
+#include "app/fleet/screens/JianZhangDetailPanel.h"
+#include "app/base/BuffSystem.h"
 #include "app/fleet/screens/PaperPieceOutComePanel.h"
 #include "app/fleet/screens/PieceSelectPanel.h"
 #include "app/fleet/screens/QualityPanel.h"
@@ -79,6 +81,27 @@ TEST(PaperScreens, TheSourceScreenOpensWhenTheEliteListArrivesAndShowsWhichStage
     // While it is open, the campaign's lists do not enter the campaign map.
     ASSERT_TRUE(w.deliverText("DseStageList", "type: 1 campaignID: 1 stage { stageID: 110101 todayCount: 3 star: 3 }"));
     EXPECT_TRUE(PaperPieceFromPanel::isOpen());
+}
+
+// A captain's detail leads to where its pieces drop: the campaign state is
+// asked for (no blueprint pieces) and the source screen opens for the
+// captain when the elite list arrives.
+TEST(PaperScreens, TheCaptainDetailsSourceOpensTheCaptainsPieceSources) {
+    GearFleetWorld w;
+    w.set.add<BuffSystem>();  // the detail names the captain's buffs
+    w.setPlayer(20);
+    ASSERT_TRUE(w.deliverText("DseCaptainList", "captainlist { id: 101 upgradelevel: 3 }"));
+    auto detail = JianZhangDetailPanel::open(101);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(GearFleetWorld::label(*detail, "txt_from"), "Source");
+    w.clearSent();
+    press(detail, "btn_from");
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceStageList", "DceAllLastID", "DceStageList"}));
+    answerCampaign(w);
+    auto p = PaperPieceFromPanel::getPanel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->id, 101);
+    EXPECT_TRUE(p->captain);
 }
 
 TEST(PaperScreens, PickingAStageHandsItToTheCampaignMapAndEntersTheCampaign) {

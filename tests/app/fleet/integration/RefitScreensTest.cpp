@@ -9,6 +9,8 @@
 #include "app/fleet/screens/RefitGengHuanPanel.h"
 #include "app/fleet/screens/RefitPanel.h"
 #include "app/fleet/screens/RefitShipInfoPanel.h"
+#include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/ShipChangePanel.h"
 #include "engine/Label.h"
 
 namespace kh::test {
@@ -100,6 +102,24 @@ TEST(RefitScreens, TheSlotButtonsSendTheRefitOperationsAndAnUpgradeIntoANewBandI
     EXPECT_EQ(w.map->GetPkg<msg::DceShipRefitOp>().op_type(), 4);
     EXPECT_FALSE(w.map->GetPkg<msg::DceShipRefitOp>().confirm());
     EXPECT_FALSE(refit.ifSureAttr);
+}
+
+// The refit screen's link to the fleet raid leaves no screen of the fleet
+// under the combat-mode hub: a battle started from the hub would find them
+// still open over the battle scene.
+TEST(RefitScreens, TheLinkToTheFleetRaidClosesTheFleetsScreensBeforeTheHubOpens) {
+    GearFleetWorld w;
+    ASSERT_TRUE(w.deliverText("DseShipList", gearworld::ships()));
+    ASSERT_NE(MarinePanel::open(), nullptr);
+    ASSERT_NE(ShipChangePanel::open(1), nullptr);
+    auto p = RefitPanel::open("s-1005");
+    ASSERT_NE(p, nullptr);
+    press(p, "btn_fleet");
+    std::vector<std::string> open;
+    for (const auto& e : PanelStack::instance().Panel_Stack)
+        if (e.instance) open.push_back(e.instance->panelName());
+    EXPECT_EQ(open, std::vector<std::string>{"ActiveGamePanel"});
+    EXPECT_TRUE(RefitSystem::instance().ifGotoFleet) << "the hub opens the raid when it builds";
 }
 
 TEST(RefitScreens, ARefitReplyBecomesTheShipsRecordAndRedrawsTheScreenAFailedOneChangesNothing) {
