@@ -95,6 +95,8 @@ static void scheduleRun(bool reconnect) {
     home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
     EXPECT_FALSE(home->find("bottomLeft", "shop_flag")->isVisible());
+    // The first connection's note does not come back over the home port.
+    EXPECT_EQ(SceneSystem::instance().layer("scene")->getChildByName("placeholder"), nullptr);
     EXPECT_TRUE(test::settled());
 }
 

@@ -1,6 +1,6 @@
 -- guild_new_panel: the guild screen (GuildNewPanel): for a member the guild's name, level, experience, points, members and notice, the member list, the management, donation, activity, science and port buttons, the officers' mail and invitation buttons and the gift purchase; for a player without a guild the shell beneath the directory.
 -- Rows are guild_member_item under "list".
--- names: background top_bar txt_title btn_close txt_name txt_level txt_exp txt_point txt_members txt_notify txt_pos list txt_empty btn_manage btn_manage_txt btn_donate btn_donate_txt btn_houqin btn_houqin_txt btn_science btn_science_txt btn_port btn_port_txt btn_mail btn_mail_txt btn_invite btn_invite_txt btn_gift btn_gift_txt
+-- names: background top_bar txt_title btn_close txt_name txt_level txt_exp txt_point txt_members txt_notify txt_pos list txt_empty btn_manage btn_manage_txt btn_donate btn_donate_txt btn_houqin btn_houqin_txt btn_science btn_science_txt btn_port btn_port_txt btn_mail btn_mail_txt btn_invite btn_invite_txt btn_gift btn_gift_txt btn_shop btn_shop_txt
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -35,6 +35,8 @@ local layout = {
     { name = "btn_invite_txt", type = "label", text = "panel_guild_invite", size = 20, align = "center", color = 0xFFFFFFFF, x = 40, y = -165, width = 200, height = 30 },
     { name = "btn_gift", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 420, y = -150 },
     { name = "btn_gift_txt", type = "label", text = "panel_guild_gift", size = 20, align = "center", color = 0xFFFFFFFF, x = 320, y = -165, width = 200, height = 30 },
+    { name = "btn_shop", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -420, y = -60 },
+    { name = "btn_shop_txt", type = "label", text = "panel_guild_shop", size = 20, align = "center", color = 0xFFFFFFFF, x = -520, y = -75, width = 200, height = 30 },
   },
 }
 return layout

@@ -4,9 +4,11 @@
 #include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivityHub.h"
 #include "app/activities/ActivityModules.h"
+#include "app/activities/LoginBigGiftSystem.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/requests/SocketSender.h"
+#include "app/shell/managers/ModelManager.h"
 #include "app/tables/ProgressRewardTables.h"
 #include "app/ports/ActivityEntries.h"
 
@@ -87,6 +89,18 @@ void addActivityHubEntries() {
                  if (auto* hub = ActivityHub::find()) hub->setXSPQOpen(true);
                  requestActivityData();
              }});
+    // The precision-equipment box exchange: from the level of its switch's
+    // fourth value, it asks for the exchange score, whose reply opens the exchange.
+    bar.add({.key = 45, .nameKey = "panel_jonggong_baoxiang_dh_title", .normal = "main_jingong_dh_icon.png",
+             .press = "main_jinggong_dh_icon_p.png", .offered = offeredFromLevel(70), .open = [] {
+                 const auto rec = ModelManager::instance().getModelDataByID(45);
+                 if (ports::belowLevel(rec ? ports::switchPara(rec->para, 4) : 0, "panel_limit_captain_txt_6")) return;
+                 barSend([](SocketSender& s) { s.DceSeiKoScore(); });
+             }});
+    bar.add({.key = 57, .nameKey = "panel_activity_red_ship_title", .normal = "Super-conversion_03.png",
+             .press = "Super-conversion-prees_03.png", .open = [] { ActivityRedShipPanel::show(); }});
+    bar.add({.key = 63, .nameKey = "panel_ac_ttcg_title", .normal = "ac_ttcg_n.png", .press = "ac_ttcg_l.png",
+             .open = [] { ActivityTTCGPanel::show(); }});
     // The newcomer windows are listed by their own flags, without a switch.
     bar.add({.key = 995, .lead = 3, .nameKey = "panel_activity_trainee_title", .normal = "new_welfare_xbtg_n.png",
              .press = "new_welfare_xbtg_h.png", .needsSwitch = false, .offered = offeredByFlag,
@@ -118,6 +132,16 @@ void addActivityRewardEntries(WelfareSystem& w) {
              .press = "captain-change-icon_push.png", .offered = offeredFromLevel(50), .open = [&w] { w.openSuperDH(1); }});
     bar.add({.key = 37, .nameKey = "btn_limit_shop", .normal = "limit_shop_icon.png", .press = "limit_shop_icon_press.png",
              .open = [] { barSend([](SocketSender& s) { s.LimitTimeShopInfo(); }); }});
+    // The login gift calendar, for players registered before the time its switch's
+    // parameter names (the whole text as one number; a text that is none offers it to nobody).
+    bar.add({.key = 47, .nameKey = "panel_loginbiggift_title", .normal = "Login-to-turn-over-card_03.png",
+             .press = "Login-to-turn-over-card-prees_03.png",
+             .offered = [](const ports::ActivityEntryState& s) {
+                 return s.regTime < (s.para.find('|') == std::string::npos ? s.value(1) : 0);
+             },
+             .open = [] {
+                 if (auto* g = LoginBigGiftSystem::find()) g->openLoginBigGift();
+             }});
     bar.add({.key = 53, .nameKey = "panel_activity_czddh_title", .normal = "main_activity_czddh.png",
              .press = "main_activity_czddh_p.png",
              .offered = [](const ports::ActivityEntryState& s) { return s.value(1) <= s.daysOpen && s.level >= s.value(2); },

@@ -18,7 +18,11 @@ void addActivityTickRows(ActivityArea area) {
             });
             break;
         case ActivityArea::Hub:
-            ports::addTickRows({{390, "ActivityPanel.update", 1, [] { ActivityPanel::update(); }}});
+            // The general window, and the red warship's time left.
+            ports::addTickRows({
+                {390, "ActivityPanel.update", 1, [] { ActivityPanel::update(); }},
+                {391, "ActivityRedShipPanel.tick", 1, [] { ActivityRedShipPanel::refresh(); }},
+            });
             break;
         case ActivityArea::Rewards:
             // The online gift's and the newcomer offer's time left.

@@ -35,11 +35,15 @@ void LoginBigGiftSystem::claimLoginDay(int day) {
     if (auto* s = loginGiftSender()) s->DceLoginBigGift(day - 1);
 }
 
-void LoginBigGiftSystem::loginWindWords(int res) {
+void LoginBigGiftSystem::loginWindWords(std::optional<int> res) {
     const auto day = claimedDay_;
     claimedDay_.reset();
-    if (res != 0) {
-        reply::toastCode("panel_loginbiggift_comment_", res);
+    if (!res) {
+        reply::toast("panel_loginbiggift_comment_2");
+        return;
+    }
+    if (*res != 0) {
+        reply::toastCode("panel_loginbiggift_comment_", *res);
         return;
     }
     if (!day) return;  // a success nobody asked for has no day to show

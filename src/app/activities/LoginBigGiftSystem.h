@@ -25,8 +25,9 @@ public:
     void openLoginBigGift();  // arms the screen, shows the loading frame, asks for the days
     void setDayData(const msg::DseLoginBigGiftData& pkg);
     void claimLoginDay(int day);  // sends the claim of day `day` (from 1)
-    // The reply of a claim: 0 the reward display of the claimed day, else its toast.
-    void loginWindWords(int res);
+    // The reply of a claim: 0 the reward display of the claimed day, else its
+    // toast; a reply without a result code is refused with the general text.
+    void loginWindWords(std::optional<int> res);
     std::vector<LoginDay> loginDays() const;
     // The index in loginDays() of the first scroll position.
     int loginScrollIndex() const;

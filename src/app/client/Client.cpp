@@ -109,7 +109,11 @@ void Client::buildEnvironment() {
     env.appPackage = app;
     env.nativeVersion = buildSettings.getString("update/nativeVersion", "1.0.0");
     set.addContract<AppNeeds, ClientNeeds>().opener = gameConnectionOpener([] {
-        SceneSystem::instance().showPlaceholder("connected to the local server - the home port comes next");
+        // Only the first connection's picture says what comes next; a
+        // reconnect finds the player where they were, with no note over it.
+        auto& scenes = SceneSystem::instance();
+        if (scenes.shows(SceneClass::LoginScene))
+            scenes.showPlaceholder("connected to the local server - the home port comes next");
     });
 
     // HTTP and downloads deliver their results from this poll, once a frame.

@@ -74,15 +74,12 @@ const std::vector<Row>& table() {
     {.id = 39, .name = "btn_jinpailingxiu", .normal = "jinjian.png", .press = "jinjian_active.png"},
     {.id = 40, .normal = "reward_double.png", .press = "reward_double_active.png"},
     {.id = 43, .name = "panel_activity_tuangou_title", .normal = "main_tuangou_icon.png", .press = "main_tuangou_icon_p.png"},
-    {.id = 45, .name = "panel_jonggong_baoxiang_dh_title", .normal = "main_jingong_dh_icon.png", .press = "main_jinggong_dh_icon_p.png", .offered = ports::offeredFromLevel(70), .gate = {0, 4, "panel_limit_captain_txt_6"}},
     {.id = 46, .name = "panel_guard_zongheng_comment_1", .normal = "main_activity_zh_icon.png", .press = "main_activity_zh_icon_p.png"},
     {.id = 48, .name = "btn_CZFL_base", .normal = "ac_czfhl.png", .press = "ac_czfhl_light.png", .lead = 2},
     {.id = 49, .name = "btn_jinpailingxiu", .normal = "jinjian.png", .press = "jinjian_active.png"},
     {.id = 56, .name = "panel_fudai_ac_title", .normal = "shop_jing.png", .press = "shop_jing_active.png"},
-    {.id = 57, .name = "panel_activity_red_ship_title", .normal = "Super-conversion_03.png", .press = "Super-conversion-prees_03.png"},
     {.id = 59, .name = "panel_activity_recharge_gift", .normal = "duihuan.png", .press = "duihuan_active.png", .lead = 1},
     {.id = 61, .name = "panel_ac_ttxf_title", .normal = "daily_cost.png", .press = "daily_cost_active.png", .offered = [](const State& s) { return s.daysOpen >= s.value(3); }},
-    {.id = 63, .name = "panel_ac_ttcg_title", .normal = "ac_ttcg_n.png", .press = "ac_ttcg_l.png"},
     {.id = 64, .name = "panel_oceanic_treasure_title", .normal = "oceanic_treasure_icon.png", .press = "oceanic_treasure_active_icon.png"},
     {.id = 65, .name = "panel_oceanic_treasure_title", .normal = "oceanic_treasure_icon.png", .press = "oceanic_treasure_active_icon.png"},
     {.id = 69, .name = "panel_activity_power_contest_title", .normal = "zhanli.png", .press = "zhanli_active.png"},
@@ -176,11 +173,7 @@ void add(int id, Entry entry) {
 
 }  // namespace eventcatalogue
 
-// The entries whose event is not built yet: the bar shows them, and a tap
-// only notes that no event is behind them.
 void addEventCatalogueModules(ModuleSet&) {
-    for (int id : {45, 57, 63})
-        eventcatalogue::add(id, {[id] { platform::logInfo("no event behind activity entry " + std::to_string(id)); }, {}});
     addEventTickRows();
 }
 

@@ -21,6 +21,7 @@
 #include "app/ports/Campaign.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/screens/AdviserPanel.h"
+#include "app/services/screens/ShopPanel.h"
 
 namespace kh {
 
@@ -230,9 +231,13 @@ void AdviserSystem::EnterPanelForResource() {
     if (!enter_panel_flag_for_resource) return;
     const int index = *enter_panel_flag_for_resource;
     enter_panel_flag_for_resource.reset();
+    // The guild shop is the guild screen's: it opens over it.
+    if (index == 18) {
+        GuildShopPanel::open();
+        return;
+    }
     // The hub's list is chosen again for the modes it lists. A number without
-    // a target (18, the guild shop, has no screen in this client yet; 21 and
-    // 22 are dropped) opens nothing.
+    // a target (21 and 22 are dropped) opens nothing.
     chooseHubList(index);
     const auto* target = ports::jumpTarget(ports::JumpKind::HubMode, index);
     if (target && target->go) target->go();

@@ -10,6 +10,11 @@
 #include "app/ports/Activities.h"
 #include "EventsFake.h"
 #include "app/ports/Events.h"
+#include "ShippedCaptions.h"
+#include "TouchPress.h"
+#include "app/tables/ShopTables.h"
+#include "app/tables/TableEngine.h"
+#include "engine/Label.h"
 
 namespace kh::test {
 namespace {
@@ -111,6 +116,53 @@ TEST(ActivityPanelPages, TheMonthlySignInTakesTodaysEntryOnly) {
     p->showPage(Page::Oil);
     EXPECT_FALSE(p->layout->findPath("txt_signed")->isVisible());
     EXPECT_FALSE(p->layout->findPath("txt_signed_today")->isVisible());
+}
+
+// The mystery shop's offers come with the activity data: its page lists them
+// with their price and the bought ones stamped, and its button refreshes the
+// offers, saying whether a free refresh is left.
+TEST(ActivityPanelPages, TheMysteryShopPageListsItsOffersAndRefreshesThem) {
+    ActivityHubWorld w;
+    loadShippedTexts({"panel_activity_", "panel_shop_price_", "panel_monthSignIn_btn"});
+    w.table("misteryShopDropData.txt", "1\t11\t1\t1004\t2\t\t1\t50\n2\t12\t1\t1005\t1\t\t2\t30\n");
+    ports::Activities::get().setActivityPanelFlag(1);
+    w.deliver(monthData(2, true));
+    auto p = ActivityPanel::panel();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->menuRow(Page::Mystery), nullptr) << "no offers, no page";
+
+    auto pkg = monthData(2, true);
+    pkg.mutable_misteryshop()->set_freetimes(2);
+    auto* first = pkg.mutable_misteryshop()->add_shoplist();
+    first->set_id(1);
+    auto* second = pkg.mutable_misteryshop()->add_shoplist();
+    second->set_id(2);
+    second->set_hasbuy(true);
+    w.deliver(pkg);
+    ASSERT_NE(p->menuRow(Page::Mystery), nullptr);
+    p->showPage(Page::Mystery);
+    ASSERT_EQ(p->rows.size(), 2u);
+    const auto offer = MisteryShopDropLib::getDataByIndex(1);
+    ASSERT_TRUE(offer);
+    // The offer is named as the reward displays name it (its id where no table names it).
+    std::string name = library::DataTables::instance().displayItem(offer->type, offer->item, offer->count).name;
+    if (name.empty()) name = "1004";
+    EXPECT_EQ(p->rows[0].title, name + " x2 for 50 gold");
+    EXPECT_FALSE(p->rows[0].done);
+    EXPECT_TRUE(p->rows[1].done);
+    auto* label = dynamic_cast<engine::Label*>(p->layout->findPath("btn_sign/txt_name").get());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "Refresh (2 free)");
+    w.clearSent();
+    ASSERT_TRUE(pressButton(p->signButton()));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceMisteryShopRefresh"});
+
+    pkg.mutable_misteryshop()->set_freetimes(0);
+    w.deliver(pkg);
+    EXPECT_EQ(label->getString(), "Refresh for gems");
+    // The monthly sign-in's button keeps its own caption.
+    p->showPage(Page::MonthSign);
+    EXPECT_EQ(label->getString(), "Sign in");
 }
 
 TEST(ActivityPanelPages, TheArmamentPagesFollowTheirSwitches) {

@@ -9,6 +9,7 @@
 #include "ActivityEntryTaps.h"
 #include "WelfareWorld.h"
 #include "app/activities/LoginBigGiftSystem.h"
+#include "ShippedCaptions.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/activities/screens/ActivityListScreens.h"
@@ -299,6 +300,12 @@ TEST(WelfareReplies, TheLoginGiftCalendarScrollsAndShowsTheClaimedDay) {
     EXPECT_EQ(rewardShown(), "") << "no claimed day is remembered any more";
     w.deliverText<msg::DseLoginBigGift>("res: 4");
     EXPECT_TRUE(w.toasted("panel_loginbiggift_comment_4"));
+    EXPECT_FALSE(ActivityShowPanel::isOpen());
+    // A reply that carries no result is no success: the day's gift is not shown.
+    loadShippedTexts({"panel_loginbiggift_comment_2"});
+    LoginBigGiftSystem::instance().claimLoginDay(1);
+    w.deliverText<msg::DseLoginBigGift>("");
+    EXPECT_TRUE(w.toasted("The login gift cannot be claimed now."));
     EXPECT_FALSE(ActivityShowPanel::isOpen());
 }
 

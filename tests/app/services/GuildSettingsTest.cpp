@@ -4,12 +4,15 @@
 // code (the wait ends, a refusal keeps the screen and the guild's record),
 // and the management screen's buttons that lead there for the leader only.
 
+#include <algorithm>
+
 #include "GuildTestWorld.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/services/GuildTextRules.h"
 #include "app/services/screens/GuildScreens.h"
 #include "app/services/screens/GuildSettingsScreens.h"
+#include "app/services/screens/ShopPanel.h"
 #include "social.pb.h"
 #include "Typing.h"
 
@@ -45,6 +48,18 @@ protected:
     }
     GuildTestWorld w;
 };
+
+// A member's guild screen leads to the guild shop, which asks for the purchase counts.
+TEST_F(GuildSettings, TheGuildScreensShopButtonOpensTheGuildShop) {
+    auto g = GuildNewPanel::open();
+    ASSERT_TRUE(g);
+    w.frame();
+    w.clearSent();
+    ASSERT_TRUE(w.tap(GuildTestWorld::nodeAt(*g, "btn_shop")));
+    EXPECT_TRUE(GuildShopPanel::isOpen());
+    const auto sent = w.sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "DceShopData"), sent.end()) << ::testing::PrintToString(sent);
+}
 
 TEST_F(GuildSettings, TheEmblemReplyClosesTheScreenOnlyOnSuccess) {
     const struct {

@@ -130,7 +130,7 @@ void onLoginBigGiftData(msg::DseLoginBigGiftData& pkg) {
 
 void onLoginBigGift(msg::DseLoginBigGift& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (auto* w = LoginBigGiftSystem::find()) w->loginWindWords(pkg.res());
+    if (auto* w = LoginBigGiftSystem::find()) w->loginWindWords(pkg.has_res() ? std::optional<int>(pkg.res()) : std::nullopt);
 }
 
 // A newcomer tier's gift as a drop list.

@@ -9,6 +9,7 @@
 #include "app/activities/ActivityClock.h"
 #include "app/activities/ActivitySystem.h"
 #include "app/activities/WelfareSystem.h"
+#include "app/shell/managers/ModelManager.h"
 #include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
@@ -44,6 +45,16 @@ std::vector<ActivityListRow> giftRows(int giftId) {
 }
 
 SocketSender* listSender() { return SocketSender::find(); }
+
+// A countdown as the list screens show it: days only when there are any.
+std::string leftText(const Countdown& left) {
+    char buf[48];
+    if (left.days > 0)
+        std::snprintf(buf, sizeof buf, "%lldd %02d:%02d:%02d", left.days, left.hours, left.minutes, left.seconds);
+    else
+        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", left.hours, left.minutes, left.seconds);
+    return buf;
+}
 
 msg::DseActivityData& xfflKept() {
     static msg::DseActivityData kept;
@@ -115,6 +126,47 @@ engine::Node* rowButton(const std::shared_ptr<List>& list, int index) {
 std::string ActivityDownload::title() const { return reply::text("panel_activity_download_title"); }
 std::string ActivityDownload::info() const { return reply::text("panel_activity_download_info"); }
 
+// ---- the red warship and the daily orange blueprint ----
+
+std::string ActivityRedShipPanel::title() const { return reply::text("panel_activity_red_ship_title"); }
+std::string ActivityRedShipPanel::info() const {
+    const auto* flags = ActivityFlags::find();
+    const Countdown left = flags ? flags->countdownOf(kActivity) : Countdown{};
+    if (left.isZero()) return reply::text("panel_activity_red_ship_over");
+    return reply::text("panel_activity_red_ship_info", {leftText(left)});
+}
+
+std::shared_ptr<ActivityTTCGPanel> ActivityTTCGPanel::show() {
+    auto p = panel();
+    if (!p) {
+        p = build(kLayout, PANELTYPE_LVL_3);
+        if (!p) return nullptr;
+        std::weak_ptr<ActivityTTCGPanel> weak = p;
+        screen::onTap(p->layout.get(), "close", [] { close(); });
+        screen::onTap(p->layout.get(), "btn_qianwang/btn_pink", [weak] {
+            if (auto self = weak.lock()) self->go();
+        });
+    }
+    p->redraw();
+    return p;
+}
+
+void ActivityTTCGPanel::redraw() {
+    auto* root = layout.get();
+    screen::label(root, "middle_bg/txt_title", reply::text("panel_ac_ttcg_box"));
+    const auto rec = ModelManager::instance().getModelDataByID(kActivity);
+    const std::string dates = rec ? getActivityDateString(*rec, activityclock::now().zone) : std::string();
+    screen::label(root, "title_shijian", reply::text("panel_ac_ttcg_time", {dates}));
+    for (int i = 1; i <= 4; ++i)
+        screen::label(root, "middle_txt/txt_" + std::to_string(i), reply::text("panel_ac_ttcg_txt_" + std::to_string(i)));
+    screen::label(root, "btn_qianwang/txt_name", reply::text("panel_ac_ttcg_go"));
+}
+
+void ActivityTTCGPanel::go() {
+    close();
+    ports::Services::get().SetShopSystem_Open(1);
+}
+
 // ---- the newcomer limited offer ----
 
 std::string ActivityXSPQPanel::title() const { return reply::text("ActivityXSPQPanel_name"); }
@@ -123,12 +175,7 @@ std::string ActivityXSPQPanel::info() const {
     const auto* clock = ActivitySystem::find();
     const Window left = clock ? clock->getXSPQTime() : Window{};
     if (!left) return reply::text("panel_activity_xspq_info");
-    char buf[48];
-    if (left->days > 0)
-        std::snprintf(buf, sizeof buf, "%lldd %02d:%02d:%02d", left->days, left->hours, left->minutes, left->seconds);
-    else
-        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", left->hours, left->minutes, left->seconds);
-    return reply::text("panel_activity_xspq_info_left", {std::string(buf)});
+    return reply::text("panel_activity_xspq_info_left", {leftText(*left)});
 }
 std::vector<ActivityListRow> ActivityXSPQPanel::rows() const {
     return {{reply::text("ActivityXSPQPanel_name"), {}, reply::text("panel_activity_xspq_buy"), true, [] {

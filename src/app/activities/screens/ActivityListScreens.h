@@ -90,6 +90,36 @@ public:
     std::vector<ActivityListRow> rows() const { return {}; }
 };
 
+// The red warship of entry 57: a newcomer offer of the first 14 registration
+// days; it shows the time its window has left, which the once-a-second tick
+// keeps current.
+class ActivityRedShipPanel : public ActivityListScreen<ActivityRedShipPanel> {
+public:
+    static constexpr int kActivity = 57;
+    std::string panelName() const override { return "ActivityRedShipPanel"; }
+    std::string title() const;
+    std::string info() const;
+    std::vector<ActivityListRow> rows() const { return {}; }
+};
+
+// The daily orange blueprint of entry 63: the day's first ten-draw of senior
+// scouting gives an orange blueprint. It shows the offer and the event's
+// dates; its go button takes the player to the shop's scouting.
+class ActivityTTCGPanel : public ReplyScreen<ActivityTTCGPanel> {
+    friend class ReplyScreen<ActivityTTCGPanel>;
+
+public:
+    static constexpr int kActivity = 63;
+    static constexpr const char* kLayout = "alert_ttcg_open";
+    static std::shared_ptr<ActivityTTCGPanel> show();
+    std::string panelName() const override { return "ActivityTTCGPanel"; }
+    // Closes the notice and opens the shop, whose data reply shows it.
+    void go();
+
+private:
+    void redraw();
+};
+
 // The newcomer limited offer (activity 20): its one offer, bought through
 // the activity gift request.
 class ActivityXSPQPanel : public ActivityListScreen<ActivityXSPQPanel> {

@@ -10,6 +10,8 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/shell/core/Alerts.h"
 #include "app/requests/SocketSender.h"
+#include "app/tables/ShopTables.h"
+#include "app/tables/TableEngine.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/LayoutRowList.h"
 #include "app/ports/Events.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr float kActivityRowWidth = 804, kActivityRowHeight = 191;
 constexpr float kActivityMenuWidth = 182, kActivityMenuHeight = 88;
 constexpr int kStartDays = 7;
+constexpr int kMysteryCostGold = 1;  // a mystery offer's costType: 1 gold, else gems
 
 std::string panelText(const std::string& key, std::initializer_list<LangArg> args = {}) {
     return Config_LocaleText::instance().lang(key, args);
@@ -47,6 +50,7 @@ std::string pageName(ActivityPanel::Page page) {
         case ActivityPanel::Page::MonthSign: return panelText("panel_activity_page_monthsign");
         case ActivityPanel::Page::DailyRecharge: return panelText("panel_activity_page_mrcz");
         case ActivityPanel::Page::ArmamentExchange: return panelText("panel_activity_page_jxdh");
+        case ActivityPanel::Page::Mystery: return panelText("panel_activity_page_mystery");
     }
     return {};
 }
@@ -63,7 +67,8 @@ int ActivityPanel::giftId(Page page) {
         case Page::Trainee: return 6;
         case Page::MonthSign:
         case Page::DailyRecharge:
-        case Page::ArmamentExchange: return 0;  // their own requests
+        case Page::ArmamentExchange:
+        case Page::Mystery: return 0;  // their own requests
     }
     return 0;
 }
@@ -74,6 +79,7 @@ std::vector<ActivityPanel::Page> ActivityPanel::pagesOf(const msg::DseActivityDa
     if (view == ActivityPanelView::Trainee) out.push_back(Page::Trainee);
     if (armamentPorts() && ports::Events::get().dailyRechargeEnabled()) out.push_back(Page::DailyRecharge);
     if (armamentPorts() && ports::Events::get().armamentExchangeEnabled()) out.push_back(Page::ArmamentExchange);
+    if (pkg.misteryshop().shoplist_size() > 0) out.push_back(Page::Mystery);
     return out;
 }
 
@@ -127,6 +133,22 @@ std::vector<ActivityPanel::Row> ActivityPanel::rowsOf(Page page, const msg::DseA
                 out.push_back({g.name.empty() ? std::to_string(g.id) : g.name, g.valid > 0, false, g.id});
             break;
         }
+        case Page::Mystery: {
+            // One row per slot: the offer of the mystery shop's table, its price, bought or not.
+            for (const auto& slot : pkg.misteryshop().shoplist()) {
+                const auto offer = MisteryShopDropLib::getDataByIndex(slot.id());
+                if (!offer) continue;
+                const auto shown = library::DataTables::instance().displayItem(offer->type, offer->item, offer->count);
+                const std::string price = panelText(offer->costType == kMysteryCostGold ? "panel_shop_price_gold"
+                                                                                        : "panel_shop_price_cash",
+                                                    {static_cast<long long>(offer->costValue)});
+                out.push_back({panelText("panel_activity_mystery_offer",
+                                         {shown.name.empty() ? std::to_string(offer->item) : shown.name,
+                                          static_cast<long long>(offer->count), price}),
+                               false, slot.hasbuy(), slot.id()});
+            }
+            break;
+        }
     }
     return out;
 }
@@ -168,10 +190,12 @@ std::shared_ptr<ActivityPanel> ActivityPanel::new_(const msg::DseActivityData& p
                 if (self && i >= 1 && i <= static_cast<int>(self->pages.size()))
                     self->showPage(self->pages[static_cast<std::size_t>(i - 1)]);
             });
-        screen::label(root, "btn_sign/txt_name", panelText("panel_monthSignIn_btn"));
         screen::label(root, "txt_signed_today", panelText("panel_monthSignIn_repeat"));
         panelTap(root, "btn_sign/btn_red", [weak] {
-            if (auto self = weak.lock()) self->sign();
+            auto self = weak.lock();
+            if (!self) return;
+            if (self->page == Page::Mystery) self->refreshMystery();
+            else self->sign();
         });
         p->list_ = screen::rowList(
             root, "list", kRow, kActivityRowWidth, kActivityRowHeight,
@@ -185,13 +209,15 @@ std::shared_ptr<ActivityPanel> ActivityPanel::new_(const msg::DseActivityData& p
                 const auto& r = self->rows[static_cast<std::size_t>(i - 1)];
                 screen::label(&row, "title", r.title);
                 for (int c = 1; c <= 4; ++c) screenpath::show(&row, "item_" + std::to_string(c), false);
-                screenpath::show(&row, "btn", !r.done);
+                // The mystery shop's offers have no claim: a bought one shows its stamp.
+                screenpath::show(&row, "btn", !r.done && self->page != Page::Mystery);
                 screenpath::show(&row, "hav_flag", r.done);
                 screenpath::label(&row, "btn/txt_name",
                                   panelText(self->page == Page::ArmamentExchange ? "panel_activity_exchange"
                                             : self->page == Page::MonthSign      ? "panel_monthSignIn_btn"
                                                                                  : "panel_activity_claim"));
-                screenpath::label(&row, "hav_flag/comment", panelText("panel_activity_claimed"));
+                screenpath::label(&row, "hav_flag/comment", panelText(self->page == Page::Mystery ? "panel_activity_mystery_bought"
+                                                                                                  : "panel_activity_claimed"));
                 if (auto b = std::dynamic_pointer_cast<engine::Button>(row.findPath("btn/btn_red")))
                     b->setEnabled(r.claimable);
                 panelTap(&row, "btn/btn_red", [weak, i] {
@@ -207,8 +233,16 @@ void ActivityPanel::refreshPanel(const msg::DseActivityData& pkg, int code) {
     (void)code;
     ifOpen([&pkg](ActivityPanel& p) {
         p.data.CopyFrom(pkg);
-        p.redraw();
+        p.repage();
     });
+}
+
+void ActivityPanel::repage() {
+    // A switch that turned on or off, or offers that came or went, add or drop a page.
+    auto next = pagesOf(data, ActivityHub::instance().view());
+    if (std::find(next.begin(), next.end(), page) == next.end()) page = next.front();
+    pages = std::move(next);
+    redraw();
 }
 
 void ActivityPanel::applyClaim(msg::DseActivityData& data, Page page, int type) {
@@ -264,11 +298,7 @@ void ActivityPanel::update() {
     ifOpen([](ActivityPanel& p) {
         if (CanUseSystem::instance().getActivityData())
             p.data.CopyFrom(*CanUseSystem::instance().getActivityData());
-        // A switch that turned on or off adds or drops its page.
-        auto pages = pagesOf(p.data, ActivityHub::instance().view());
-        if (std::find(pages.begin(), pages.end(), p.page) == pages.end()) p.page = pages.front();
-        p.pages = std::move(pages);
-        p.redraw();
+        p.repage();
     });
 }
 
@@ -301,8 +331,15 @@ void ActivityPanel::redraw() {
     screenpath::show(root, "txt_signed", signPage);
     screen::label(root, "txt_signed",
                   panelText("panel_monthSignIn_count", {static_cast<long long>(data.monthsigntake())}));
-    screenpath::show(root, "btn_sign", signPage && canSign);
+    const bool mystery = page == Page::Mystery;
+    screenpath::show(root, "btn_sign", (signPage && canSign) || mystery);
     screenpath::show(root, "txt_signed_today", signPage && !canSign);
+    // The refresh says what it costs: a free one while any is left, else gems.
+    const int free = data.misteryshop().freetimes();
+    screen::label(root, "btn_sign/txt_name",
+                  !mystery   ? panelText("panel_monthSignIn_btn")
+                  : free > 0 ? panelText("panel_activity_mystery_refresh_free", {static_cast<long long>(free)})
+                             : panelText("panel_activity_mystery_refresh_gems"));
     if (menu_) menu_->reset();
     if (list_) list_->reset();
 }
@@ -347,6 +384,10 @@ void ActivityPanel::sign() {
         return;
     }
     if (auto* sender = SocketSender::find()) sender->DceMonthSignTake(data.monthsigntake() + 1);
+}
+
+void ActivityPanel::refreshMystery() {
+    if (auto* sender = SocketSender::find()) sender->misteryShopRefresh();
 }
 
 engine::Node* ActivityPanel::signButton() const { return layout ? layout->findPath("btn_sign/btn_red").get() : nullptr; }

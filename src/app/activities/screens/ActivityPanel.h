@@ -8,7 +8,8 @@
 // success marks the row taken in the kept welfare state and opens the reward display. The monthly
 // sign-in takes today's entry of the month; the armament pages (daily
 // recharge tasks, armament exchange) show while their switch is on and read
-// the lists their events keep.
+// the lists their events keep; the mystery shop page lists its offers and
+// refreshes them.
 
 #include <memory>
 #include <string>
@@ -28,7 +29,10 @@ public:
     static constexpr const char* kRow = "ActivityItem";
 
     // The pages, in menu order.
-    enum class Page { SignIn = 0, Oil = 1, Start = 2, Trainee = 3, MonthSign = 4, DailyRecharge = 5, ArmamentExchange = 6 };
+    enum class Page {
+        SignIn = 0, Oil = 1, Start = 2, Trainee = 3, MonthSign = 4, DailyRecharge = 5, ArmamentExchange = 6,
+        Mystery = 7,  // the mystery shop's offers, while the data holds any
+    };
     static constexpr int kSignDays = 30;
     // The refresh code of a sign-in or a VIP level change.
     static constexpr int kSignPage = 99;
@@ -77,7 +81,11 @@ public:
     void claim(int row);
     // Today's monthly sign-in: takes the next entry of the month.
     void sign();
-    // The monthly sign-in button (shown on its page while today's entry waits).
+    // The mystery shop's refresh: the offers are replaced by the server, whose
+    // next activity data brings them.
+    void refreshMystery();
+    // The page's own button below the rows: today's monthly sign-in (shown on
+    // its page while today's entry waits) or the mystery shop's refresh.
     engine::Node* signButton() const;
     // The menu row of a page, or nullptr when the menu does not offer it.
     engine::Node* menuRow(Page page) const;
@@ -88,6 +96,8 @@ public:
     msg::DseActivityData data;
 
     void redraw();
+    // The pages again from the data (staying on the page shown while it is offered), then a redraw.
+    void repage();
 
 private:
     std::shared_ptr<List> menu_, list_;

@@ -44,6 +44,8 @@ void onShopData(msg::DseShopData& pkg) {
         if (auto* shop = ShopSystem::find()) shop->openPanel();
         dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     }
+    // The guild shop shows what is left of its rows' limits.
+    if (guildShopOpen) GuildShopPanel::refresh();
     dispatchGameEvent(EventDefines::EVENT_LUEDUOLING_REFRESH{});
     ports::Events::get().RefreshPanel();
     ports::Events::get().refreshNewDuiHuan();

@@ -5,9 +5,11 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/GuildTables.h"
 #include "app/models/PlayerOptData.h"
+#include "app/services/AdviserSystem.h"
 #include "app/services/GuildTransportSystem.h"
 #include "app/services/screens/GuildActivityScreens.h"
 #include "app/services/screens/GuildSettingsScreens.h"
+#include "app/services/screens/ShopPanel.h"
 
 namespace kh {
 
@@ -105,8 +107,12 @@ std::shared_ptr<GuildNewPanel> GuildNewPanel::open() {
                 s.getGuildData();
             });
         });
+        screen::onTap(l, "btn_shop", [] { GuildShopPanel::open(); });
     }
     p->redraw();
+    // The adviser's jump to the guild shop waits for this screen.
+    if (auto* adviser = AdviserSystem::find(); adviser && adviser->enter_panel_flag_for_resource == 18)
+        adviser->EnterPanelForResource();
     return p;
 }
 
@@ -130,7 +136,7 @@ void GuildNewPanel::drawLabels() {
     const bool member = guildui::inGuild();
     for (const char* n : {"btn_manage", "btn_manage_txt", "btn_donate", "btn_donate_txt", "btn_houqin",
                           "btn_houqin_txt", "btn_science", "btn_science_txt", "btn_port", "btn_port_txt", "btn_gift",
-                          "btn_gift_txt"})
+                          "btn_gift_txt", "btn_shop", "btn_shop_txt"})
         guildui::show(l, n, member);
     auto* g = guildModel();
     const bool officer = member && g && (g->getGuildPos() == 0 || g->getGuildPos() == 1);

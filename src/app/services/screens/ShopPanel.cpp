@@ -7,10 +7,12 @@
 #include "app/shell/core/Alerts.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/tables/ShopTables.h"
+#include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShopOptData.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/WarehouseSystem.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 
@@ -48,6 +50,50 @@ ShopPanel::Row shopRowOf(const ShopDataLib& row) {
     return r;
 }
 
+// The rows of a shop screen under `path`: name, price, limit and the buy
+// button of each row `rows` gives.
+template <class Screen>
+std::shared_ptr<List> shopRows(LayoutNode* root, const std::string& path, std::weak_ptr<Screen> weak) {
+    auto count = [weak] {
+        auto self = weak.lock();
+        return self ? static_cast<int>(self->rows.size()) : 0;
+    };
+    return screen::rowList(root, path, ShopPanel::kRow, kShopRowWidth, kShopRowHeight, count, [weak](LayoutNode& row, int i) {
+        auto self = weak.lock();
+        if (!self || i < 1 || i > static_cast<int>(self->rows.size())) return;
+        const auto at = static_cast<std::size_t>(i - 1);
+        const auto& r = self->rows[at];
+        bagui::label(&row, "txt_name", r.name);
+        bagui::label(&row, "txt_price", r.price);
+        bagui::label(&row, "txt_limit", r.limit);
+        bagui::label(&row, "btn_buy/txt_name", bagui::text("panel_shop_buy"));
+        if (auto item = ShopDataLib::getShopDataById(r.id)) bagui::icon(&row, "img", bagui::shown(item->itemType, item->itemId).icon);
+        bagui::onTap(&row, "btn_buy/btn_red", [weak, at] {
+            if (auto s = weak.lock()) s->buy(at);
+        });
+    });
+}
+
+// The enabled rows of a row type, in the table's order.
+std::vector<ShopPanel::Row> rowsOfType(int type, const std::string& priceKey = {}) {
+    std::vector<ShopDataLib::Ptr> list = ShopDataLib::ofType(type);
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& r) { return !r || r->enable != 1; }), list.end());
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
+    std::vector<ShopPanel::Row> rows;
+    for (const auto& r : list) {
+        rows.push_back(shopRowOf(*r));
+        if (!priceKey.empty()) rows.back().price = bagui::text(priceKey, {bagui::ll(r->saleValue)});
+    }
+    return rows;
+}
+
+// A buy the client refuses shows why; any other goes to the server.
+void buyRow(const std::vector<ShopPanel::Row>& rows, std::size_t index) {
+    if (index >= rows.size()) return;
+    if (!rows[index].refusal.empty()) return reply::toast(rows[index].refusal);
+    ShopSystem::ShopItemBuyById(rows[index].id, 1);
+}
+
 }  // namespace
 
 std::shared_ptr<ShopPanel> ShopPanel::open() {
@@ -65,24 +111,7 @@ std::shared_ptr<ShopPanel> ShopPanel::open() {
                 if (auto s = weak.lock()) s->gotoTab(t);
             });
         }
-        auto count = [weak] {
-            auto self = weak.lock();
-            return self ? static_cast<int>(self->rows.size()) : 0;
-        };
-        p->list_ = screen::rowList(root, "huadong", kRow, kShopRowWidth, kShopRowHeight, count, [weak](LayoutNode& row, int i) {
-            auto self = weak.lock();
-            if (!self || i < 1 || i > static_cast<int>(self->rows.size())) return;
-            const auto at = static_cast<std::size_t>(i - 1);
-            const auto& r = self->rows[at];
-            bagui::label(&row, "txt_name", r.name);
-            bagui::label(&row, "txt_price", r.price);
-            bagui::label(&row, "txt_limit", r.limit);
-            bagui::label(&row, "btn_buy/txt_name", bagui::text("panel_shop_buy"));
-            if (auto item = ShopDataLib::getShopDataById(r.id)) bagui::icon(&row, "img", bagui::shown(item->itemType, item->itemId).icon);
-            bagui::onTap(&row, "btn_buy/btn_red", [weak, at] {
-                if (auto s = weak.lock()) s->buy(at);
-            });
-        });
+        p->list_ = shopRows(root, "huadong", weak);
         bagui::onTap(root, "panel_spy/panel_spy_zj", [weak] {
             if (auto s = weak.lock()) s->chooseSpy(2);
         });
@@ -108,11 +137,7 @@ void ShopPanel::gotoTab(int t) {
 }
 
 void ShopPanel::fill() {
-    std::vector<ShopDataLib::Ptr> list = ShopDataLib::ofType(kTabRowType[tab - 1]);
-    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& r) { return !r || r->enable != 1; }), list.end());
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
-    rows.clear();
-    for (const auto& r : list) rows.push_back(shopRowOf(*r));
+    rows = rowsOfType(kTabRowType[tab - 1]);
     auto* root = layout.get();
     const auto* player = PlayerOptData::find();
     bagui::label(root, "txt_gold", bagui::text("panel_shop_gold", {player ? player->getGoldByThousandsStr() : std::string("0")}));
@@ -139,11 +164,41 @@ void ShopPanel::scoutOnce() {
     if (auto* shop = ShopSystem::find()) shop->Spy2Ship(spyKind, 1, false, true);
 }
 
-void ShopPanel::buy(std::size_t index) {
-    if (index >= rows.size()) return;
-    if (!rows[index].refusal.empty()) return reply::toast(rows[index].refusal);
-    ShopSystem::ShopItemBuyById(rows[index].id, 1);
+void ShopPanel::buy(std::size_t index) { buyRow(rows, index); }
+
+// ---- the guild shop ----
+
+std::shared_ptr<GuildShopPanel> GuildShopPanel::open() {
+    const bool fresh = !isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    if (fresh) {
+        auto* root = p->layout.get();
+        bagui::label(root, "txt_title", bagui::text("panel_guild_shop_title"));
+        p->list_ = shopRows(root, "list", std::weak_ptr<GuildShopPanel>(p));
+        p->follow<EventDefines::EVENT_REFRESH_ITEM>();
+        // Marked open before the purchase counts are asked for, so their
+        // reply refreshes this screen and leaves the main shop shut.
+        GuildOptData::instance().setShopIsOpen(true);
+        if (auto* s = SocketSender::find()) s->getShopItemData();
+    }
+    p->fill();
+    return p;
 }
+
+void GuildShopPanel::closePanel() {
+    if (auto* g = GuildOptData::find()) g->setShopIsOpen(false);
+    BagShopScreen<GuildShopPanel>::closePanel();
+}
+
+void GuildShopPanel::fill() {
+    rows = rowsOfType(kRowType, "panel_guild_shop_price");
+    auto* root = layout.get();
+    bagui::label(root, "txt_none", rows.empty() ? bagui::text("panel_guild_shop_empty") : "");
+    if (list_) list_->reset();
+}
+
+void GuildShopPanel::buy(std::size_t index) { buyRow(rows, index); }
 
 void ShopPanel::Wind_Words(int res, int id) {
     if (res == 0) {

@@ -16,13 +16,6 @@
 
 namespace kh {
 
-// The guild shop's purchase results: the row bought with its count, or the
-// text of the refusal (1 not on sale, 2 limit reached, 3 not enough guild
-// contribution, 4 not in a guild, 5 guild level too low).
-struct GuildShopPanel {
-    static void Wind_Words(int res, int id, int count);
-};
-
 class ShopPanel : public BagShopScreen<ShopPanel> {
 public:
     static constexpr const char* kLayout = "shop_panel";
@@ -60,6 +53,32 @@ public:
     void chooseSpy(int kind);
     // One draw of the chosen card.
     void scoutOnce();
+
+private:
+    std::shared_ptr<List> list_;
+};
+
+// The guild shop: the rows of the shop table the guild sells (row type 3),
+// paid with guild contribution, with what is left of their limits. While it
+// is shown the guild model marks it open, so the shop data it asks for
+// (the purchase counts) refreshes it instead of opening the main shop.
+class GuildShopPanel : public BagShopScreen<GuildShopPanel> {
+public:
+    static constexpr const char* kLayout = "guild_shop_panel";
+    static constexpr int kRowType = 3;
+
+    static std::shared_ptr<GuildShopPanel> open();
+    std::string panelName() const override { return "GuildShopPanel"; }
+    void closePanel() override;
+
+    // The purchase results: the row bought with its count, or the text of the
+    // refusal (1 not on sale, 2 limit reached, 3 not enough guild
+    // contribution, 4 not in a guild, 5 guild level too low).
+    static void Wind_Words(int res, int id, int count);
+
+    std::vector<ShopPanel::Row> rows;
+    void fill() override;
+    void buy(std::size_t index);
 
 private:
     std::shared_ptr<List> list_;

@@ -16,6 +16,7 @@
 #include "../../home/integration/SceneWorld.h"
 #include "ShippedCaptions.h"
 #include "TestPaths.h"
+#include "TickRowRun.h"
 #include "TouchPress.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/events/EventModules.h"
@@ -23,6 +24,10 @@
 #include "app/ports/Activities.h"
 #include "app/services/ServicesModules.h"
 #include "app/shell/core/StartupGlobals.h"
+#include "app/shell/managers/ModelManager.h"
+#include "app/models/ServerClock.h"
+#include "app/models/PlayerOptData.h"
+#include "engine/Label.h"
 #include "platform/BuildSettings.h"
 
 namespace kh::test {
@@ -108,9 +113,14 @@ TEST(ActivityBar, TheOpenListFollowsTheRulesAndTheSortWeights) {
          [](BarScene& s) { s.online = {{119, on()}, {59, on()}, {48, on()}, {41, on()}, {7, on()}}; s.flags = {119, 41, 995, 996, 997, 998, 999}; },
          {119, 995, 48, 997, 59, 7, 41, 996, 998, 999}},
         {"the ids that have no entry",
-         [](BarScene& s) { s.online = {{35, on()}, {36, on()}, {44, on()}, {47, on("99999999999")}, {50, on()}, {51, on()},
+         [](BarScene& s) { s.online = {{35, on()}, {36, on()}, {44, on()}, {50, on()}, {51, on()},
                      {52, on()}, {55, on()}, {58, on()}, {86, on()}, {99, on()}, {100, on()}, {111, on()}}; s.level = 200; },
          {}},
+        {"the login gifts for a player registered before their time",
+         [](BarScene& s) { s.online = {{47, on("1600000000")}}; s.regTime = 1599999999; }, {47}},
+        {"the login gifts for a player registered at their time",
+         [](BarScene& s) { s.online = {{47, on("1600000000")}}; s.regTime = 1600000000; }, {}},
+        {"the login gifts whose time is no number", [](BarScene& s) { s.online = {{47, on("soon")}}; }, {}},
         {"the update reward waits for its red dot", [](BarScene& s) { s.online = {{72, on()}}; }, {}},
         {"the update reward with its red dot", [](BarScene& s) { s.online = {{72, on()}}; s.tips = {72}; }, {72}},
         {"the recharge exchange before its day", [](BarScene& s) { s.online = {{53, on("3|20")}}; s.level = 99; s.daysOpen = 2; }, {}},
@@ -182,9 +192,9 @@ TEST(ActivityBar, TheCatalogueHoldsEveryEntryOnceBuilt) {
                                                         {71, 85}, {88, 98}, {101, 104}, {106, 110}, {112, 115},
                                                         {117, 119}, {121, 123}, {995, 999}})
         for (int i = a; i <= b; ++i) expected.insert(i);
-    for (int i : {43, 45, 46, 48, 49, 53, 54, 55, 56, 57, 59, 68, 69, 126, 127}) expected.insert(i);
+    for (int i : {43, 45, 46, 47, 48, 49, 53, 54, 55, 56, 57, 59, 68, 69, 126, 127}) expected.insert(i);
     EXPECT_EQ(ids, expected);
-    EXPECT_EQ(list.size(), 97u);
+    EXPECT_EQ(list.size(), 98u);
     EXPECT_EQ(list.at(25).normal, "icon_hong_ac.png");
     EXPECT_EQ(list.at(25).press, "icon_hong.png");
     // The update reward reads in English as its screen's title does.
@@ -244,6 +254,7 @@ TEST(ActivityBar, ATapRunsTheOpenerItsFeatureRegistered) {
         {41, 1, {"DceLogOffRecoveryOp", "DceActivityData"}, "", view(ActivityPanelView::Normal)},
         {72, 1, {}, "", [] { return ActivityDownload::isOpen(); }},
         {53, 1, {"DceRechargeExchangeOpen"}, ""},
+        {47, 1, {"DceLoginBigGiftData"}, ""},
         {998, 1, {"DceRechargeSevenDayRequestData"}, ""},
         {108, 1, {"DceXmasSpecialGift"}, ""},
     };
@@ -270,37 +281,121 @@ TEST(ActivityBar, ATapRunsTheOpenerItsFeatureRegistered) {
     }
 }
 
+struct TouchCase {
+    int id;
+    std::vector<std::string> sent;  // what the touch sends
+    std::function<bool()> shown;    // the screen it opens, where it opens one itself
+};
+
 // The home port's bar through the engine's touch input: the bar button
 // unfolds the bar, the entry's button opens the screen its feature
-// registered (the gem gift: the activity framework's own, without a request).
+// registered or sends the request whose reply opens it: the gem gift, the
+// red warship and the daily orange blueprint open theirs without a request,
+// the precision box exchange asks for its score.
 TEST(ActivityBar, ATouchOnTheHomePortsBarOpensTheEntrysScreen) {
-    SceneWorld w;
-    addActivityModelModules(w.set);
-    addActivityModules(w.set);
-    addActivityRewardModules(w.set);
-    w.setBuildings();
-    w.setPlayer(30);
-    // The gem gift's switch is online.
-    auto& source = ActivityBar::instance().source();
-    source.onlineIds = [] { return std::vector<int>{7}; };
-    source.record = [](int id) { return id == 7 ? std::optional<SwitchRecord>(on()) : std::nullopt; };
-    w.scenes().initBaseScene();
-    w.frame();
-    auto* bar = BaseUIState::instance().screen->find("topLeft", "btn_limt_active/btn");
-    ASSERT_TRUE(pressButton(bar)) << "the bar button takes the touch";
-    for (int i = 0; i < 60 && BaseUIState::instance().limitButtons.empty(); ++i) w.frame();
-    // The gem gift's button, among the newcomer windows this player has.
-    const auto& open = BaseUIState::instance().limitOpenList;
-    const auto at = std::find(open.begin(), open.end(), 7);
-    ASSERT_NE(at, open.end()) << ::testing::PrintToString(open);
-    const auto index = static_cast<std::size_t>(at - open.begin());
-    ASSERT_LT(index, BaseUIState::instance().limitButtons.size());
-    auto* item = dynamic_cast<LayoutNode*>(BaseUIState::instance().limitButtons[index].get());
-    ASSERT_NE(item, nullptr);
-    w.sink->sent.clear();
-    ASSERT_TRUE(pressButton(item->findPath("btn").get())) << "the entry takes the touch";
-    EXPECT_TRUE(ActivtyGemPanel::isOpen());
-    EXPECT_TRUE(w.sink->sent.empty());
+    const std::vector<TouchCase> cases = {
+        {7, {}, [] { return ActivtyGemPanel::isOpen(); }},
+        {57, {}, [] { return ActivityRedShipPanel::isOpen(); }},
+        {63, {}, [] { return ActivityTTCGPanel::isOpen(); }},
+        {45, {"DceSeiKoScore"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SceneWorld w;
+        addActivityModelModules(w.set);
+        addActivityModules(w.set);
+        addActivityRewardModules(w.set);
+        w.setBuildings();
+        w.setPlayer(80);
+        // The entry's switch is online.
+        auto& source = ActivityBar::instance().source();
+        source.onlineIds = [id = c.id] { return std::vector<int>{id}; };
+        source.record = [id = c.id](int asked) {
+            return asked == id ? std::optional<SwitchRecord>(on()) : std::nullopt;
+        };
+        w.scenes().initBaseScene();
+        w.frame();
+        auto* bar = BaseUIState::instance().screen->find("topLeft", "btn_limt_active/btn");
+        ASSERT_TRUE(pressButton(bar)) << "the bar button takes the touch";
+        for (int i = 0; i < 60 && BaseUIState::instance().limitButtons.empty(); ++i) w.frame();
+        // The entry's button, among the newcomer windows this player has.
+        const auto& open = BaseUIState::instance().limitOpenList;
+        const auto at = std::find(open.begin(), open.end(), c.id);
+        ASSERT_NE(at, open.end()) << c.id << ": " << ::testing::PrintToString(open);
+        const auto index = static_cast<std::size_t>(at - open.begin());
+        ASSERT_LT(index, BaseUIState::instance().limitButtons.size());
+        auto* item = dynamic_cast<LayoutNode*>(BaseUIState::instance().limitButtons[index].get());
+        ASSERT_NE(item, nullptr);
+        w.clearCalls();
+        ASSERT_TRUE(pressButton(item->findPath("btn").get())) << c.id << ": the entry takes the touch";
+        if (c.shown) {
+            EXPECT_TRUE(c.shown()) << c.id;
+        }
+        EXPECT_EQ(w.sent(), c.sent) << c.id;
+    }
+}
+
+// The precision box exchange opens from the level its switch's fourth value
+// names; below it the player reads why and nothing is sent.
+TEST(ActivityBar, TheBoxExchangeOpensFromItsSwitchsLevel) {
+    BarWorld w;
+    loadShippedTexts({"panel_limit_captain_txt_6"});
+    msg::DseFuncSwitchNew m;
+    auto* row = m.add_funcswitchnew();
+    row->set_id(45);
+    row->set_group(45);
+    row->set_enable(true);
+    row->set_start_time(0);
+    row->set_end_time(2000000000);
+    row->set_para("1|2|3|85");
+    ModelManager::instance().NewupdateOnline(&m);
+    for (int level : {84, 85}) {
+        w.level(level);
+        w.clearSent();
+        const auto toasts = w.toasts().size();
+        ports::Activities::get().getActivity(45)->fun();
+        if (level < 85) {
+            EXPECT_TRUE(w.sent().empty());
+            ASSERT_EQ(w.toasts().size(), toasts + 1);
+            EXPECT_EQ(w.toasts().back(), "Reach level 85 to open the limited captains.");
+        } else {
+            EXPECT_EQ(w.sent(), std::vector<std::string>{"DceSeiKoScore"});
+            EXPECT_EQ(w.toasts().size(), toasts);
+        }
+    }
+}
+
+// The red warship shows the newcomer window's time left and keeps it current
+// every second; the daily orange blueprint's go button takes the player to
+// the shop, whose data it asks for, and the notice is gone.
+TEST(ActivityBar, TheRedWarshipCountsDownAndTheDailyOrangeLeadsToTheShop) {
+    BarWorld w;
+    loadShippedTexts({"panel_activity_red_ship_", "panel_ac_ttcg_"});
+    // 23:00:00 of the newcomer's fourteenth registration day: one hour is left.
+    const long long eleven = kNow - kNow % kDaySeconds + 23 * 3600;
+    w.clockAt(eleven);
+    PlayerOptData::instance().setRegDayCount(14);
+    ports::Activities::get().getActivity(57)->fun();
+    ASSERT_TRUE(ActivityRedShipPanel::isOpen());
+    EXPECT_EQ(ActivityRedShipPanel::panel()->info(), "A red warship offer for new captains. Ends in 01:00:00.");
+    ServerClock::instance().setServerTime(eleven + 1);
+    ASSERT_TRUE(runTickRow("ActivityRedShipPanel.tick"));
+    auto* info = dynamic_cast<engine::Label*>(ActivityRedShipPanel::panel()->layout->findPath("txt_info").get());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getString(), "A red warship offer for new captains. Ends in 00:59:59.");
+    // The next day the offer is over.
+    PlayerOptData::instance().setRegDayCount(15);
+    EXPECT_EQ(ActivityRedShipPanel::panel()->info(), "The red warship offer has ended.");
+
+    ports::Activities::get().getActivity(63)->fun();
+    ASSERT_TRUE(ActivityTTCGPanel::isOpen());
+    auto* go = ActivityTTCGPanel::panel()->layout->findPath("btn_qianwang/txt_name").get();
+    ASSERT_NE(dynamic_cast<engine::Label*>(go), nullptr);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(go)->getString(), "Go to scouting");
+    w.clearSent();
+    ASSERT_TRUE(pressButton(ActivityTTCGPanel::panel()->layout->findPath("btn_qianwang/btn_pink").get()));
+    EXPECT_FALSE(ActivityTTCGPanel::isOpen());
+    const auto sent = w.sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "DceShopData"), sent.end()) << ::testing::PrintToString(sent);
 }
 
 // The spending ranking and the continuous recharge open on the replies their bar entries asked for,

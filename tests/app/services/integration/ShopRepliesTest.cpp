@@ -16,7 +16,9 @@
 #include "app/fleet/screens/ShopSpyHavOnePanel.h"
 #include "app/services/AdviserSystem.h"
 #include "app/services/ServicesModules.h"
+#include "app/services/screens/GuildScreens.h"
 #include "app/services/screens/ShopSpyScreens.h"
+#include "app/models/PlayerOptData.h"
 #include "engine/Label.h"
 
 namespace kh::test {
@@ -67,6 +69,36 @@ TEST(ShopReplies, TheAdvisersShopJumpOpensTheShop) {
     w.deliverText("DseShopData", "");
     EXPECT_TRUE(ShopPanel::isOpen());
 }
+
+// The adviser's gain-resources jump to the guild shop opens the guild screen
+// and the guild shop over it. The shop lists the guild's rows at their
+// contribution price and asks for the purchase counts, whose reply leaves the
+// main shop shut; a buy goes to the server.
+TEST(ShopReplies, TheAdvisersGuildShopJumpOpensTheGuildShopOverTheGuildScreen) {
+    BagTestWorld w;
+    addMailModules(w.set);
+    PlayerOptData::instance().setHaveGuild(true);
+    w.clearSent();
+    AdviserSystem::instance().go(2, 18);
+    EXPECT_TRUE(GuildNewPanel::isOpen());
+    ASSERT_TRUE(GuildShopPanel::isOpen());
+    const auto sent = w.sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "DceShopData"), sent.end()) << ::testing::PrintToString(sent);
+    auto p = GuildShopPanel::panel();
+    ASSERT_EQ(p->rows.size(), 1u);
+    EXPECT_EQ(p->rows[0].name, "Speed-up (1 h)");
+    EXPECT_EQ(p->rows[0].price, "100 contribution");
+    w.deliverText("DseShopData", "");
+    EXPECT_FALSE(ShopPanel::isOpen());
+    EXPECT_TRUE(GuildShopPanel::isOpen());
+    w.clearSent();
+    p->buy(0);
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceBuy"});
+
+    GuildShopPanel::close();
+    EXPECT_FALSE(GuildOptData::instance().getShopIsOpen());
+}
+
 
 TEST(ShopReplies, TheShopDataOverTheGuildShopOrTheCampRankingOpensNothing) {
     for (bool guild : {true, false}) {
