@@ -81,6 +81,7 @@ void BM_HomePortIdleFrame(benchmark::State& state) {
     auto& b = w.engine->backend();
     const auto drawn = b.framesDrawn();
     const auto skipped = b.framesSkipped();
+    const auto quads = b.quadsHandedOver();
     int frame = 0;
     for (auto _ : state) {
         if (++frame % 30 == 0) tick.tick();
@@ -88,6 +89,8 @@ void BM_HomePortIdleFrame(benchmark::State& state) {
     }
     const double all = static_cast<double>(b.framesDrawn() - drawn + b.framesSkipped() - skipped);
     state.counters["drawn"] = all > 0 ? static_cast<double>(b.framesDrawn() - drawn) / all : 0;
+    // Quads drawn a frame: the SDL window redraws only what changed.
+    state.counters["quads"] = frame > 0 ? static_cast<double>(b.quadsHandedOver() - quads) / frame : 0;
 }
 BENCHMARK(BM_HomePortIdleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

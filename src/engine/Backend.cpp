@@ -21,6 +21,25 @@ bool sameQuad(const Quad& a, const Quad& b) {
     return true;
 }
 
+Rect bounds(const Quad& q) {
+    float x0 = q.v[0].pos.x, x1 = x0, y0 = q.v[0].pos.y, y1 = y0;
+    for (const auto& v : q.v) {
+        x0 = std::min(x0, v.pos.x); x1 = std::max(x1, v.pos.x);
+        y0 = std::min(y0, v.pos.y); y1 = std::max(y1, v.pos.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A quad drawn at the frame's top level, with the clip it was drawn under.
+struct TopQuad {
+    std::size_t index;
+    std::optional<Rect> clip;
+};
+
+// Quads snapped to whole pixels and filtered textures may colour a pixel
+// beyond a quad's exact box: the damage takes a margin of design units.
+constexpr float kDamageMargin = 2;
+
 }  // namespace
 
 TextureHandle::TextureHandle() : serial_(nextSerial()) {}
@@ -58,6 +77,76 @@ bool Backend::sameFrame(const Frame& x, const Frame& y) const {
     return true;
 }
 
+std::optional<Rect> Backend::damageBetween(const Frame& now, const Frame& before) const {
+    if (!(now.clear == before.clear) || before.ops.empty()) return std::nullopt;
+    // The top-level quads of each frame and the steps of its render-target
+    // passes; a pass that changed changes whatever its texture shows.
+    auto split = [](const Frame& f, std::vector<TopQuad>& top, std::vector<const Op*>& passes) {
+        int depth = 0;
+        std::optional<Rect> clip;
+        for (const Op& op : f.ops) {
+            switch (op.kind) {
+                case Op::Kind::BeginTarget: ++depth; break;
+                case Op::Kind::EndTarget:
+                    --depth;
+                    if (depth == 0) clip.reset();
+                    passes.push_back(&op);
+                    continue;
+                case Op::Kind::Clip: if (depth == 0) clip = op.rect; break;
+                case Op::Kind::NoClip: if (depth == 0) clip.reset(); break;
+                case Op::Kind::Batch:
+                    if (depth == 0)
+                        for (std::size_t q = op.first; q < op.first + op.count; ++q) top.push_back({q, clip});
+                    break;
+            }
+            if (depth > 0) passes.push_back(&op);
+        }
+    };
+    std::vector<TopQuad> a, b;
+    std::vector<const Op*> pa, pb;
+    split(now, a, pa);
+    split(before, b, pb);
+    if (pa.size() != pb.size()) return std::nullopt;
+    for (std::size_t i = 0; i < pa.size(); ++i) {
+        const Op& x = *pa[i];
+        const Op& y = *pb[i];
+        if (x.kind != y.kind || x.count != y.count) return std::nullopt;
+        if (x.kind == Op::Kind::Clip && !(x.rect == y.rect)) return std::nullopt;
+        if (x.kind == Op::Kind::BeginTarget &&
+            (x.targetSerial != y.targetSerial || !(x.size == y.size) || !(x.clear == y.clear)))
+            return std::nullopt;
+        if (x.kind == Op::Kind::Batch)
+            for (std::size_t k = 0; k < x.count; ++k)
+                if (now.serials[x.first + k] != before.serials[y.first + k] ||
+                    !sameQuad(now.quads[x.first + k], before.quads[y.first + k]))
+                    return std::nullopt;
+    }
+    auto alike = [&](const TopQuad& x, const TopQuad& y) {
+        return x.clip == y.clip && now.serials[x.index] == before.serials[y.index] &&
+               drawsAlike(now.quads[x.index], before.quads[y.index]);
+    };
+    std::size_t head = 0;
+    while (head < a.size() && head < b.size() && alike(a[head], b[head])) ++head;
+    std::size_t tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           alike(a[a.size() - 1 - tail], b[b.size() - 1 - tail]))
+        ++tail;
+    std::optional<Rect> damage;
+    auto cover = [&damage](const Frame& f, const TopQuad& t) {
+        Rect r = bounds(f.quads[t.index]);
+        r = {r.getMinX() - kDamageMargin, r.getMinY() - kDamageMargin, r.size.width + 2 * kDamageMargin,
+             r.size.height + 2 * kDamageMargin};
+        if (t.clip) r = r.intersection(*t.clip);
+        if (r.size.width <= 0 || r.size.height <= 0) return;
+        damage = damage ? damage->unionWithRect(r) : r;
+    };
+    for (std::size_t i = head; i < a.size() - tail; ++i) cover(now, a[i]);
+    for (std::size_t i = head; i < b.size() - tail; ++i) cover(before, b[i]);
+    // Steps that moved but changed no pixel (a clip that clips nothing
+    // away): the whole frame, as before there was damage.
+    return damage;
+}
+
 void Backend::beginFrame(Color4B clear) {
     pending_.clear();
     clip_.reset();
@@ -76,9 +165,14 @@ void Backend::record(Op op) {
     if (live_) replay(frame_.ops.back());
 }
 
+void Backend::handOver(const Quad* quads, std::size_t count) {
+    handedOver_ += count;
+    drawBatch(quads, count);
+}
+
 void Backend::replay(const Op& op) {
     switch (op.kind) {
-        case Op::Kind::Batch: drawBatch(frame_.quads.data() + op.first, op.count); break;
+        case Op::Kind::Batch: handOver(frame_.quads.data() + op.first, op.count); break;
         case Op::Kind::Clip: applyClip(&op.rect); break;
         case Op::Kind::NoClip: applyClip(nullptr); break;
         case Op::Kind::BeginTarget: onBeginRenderTarget(*op.target, op.size, op.clear); break;
@@ -86,17 +180,50 @@ void Backend::replay(const Op& op) {
     }
 }
 
-void Backend::goLive() {
+// At the top level every clip is narrowed to the damage and a batch sends
+// only its quads that touch it; render-target passes are drawn whole.
+void Backend::replayDamaged(const Op& op, const Rect& damage, int& depth) {
+    if (depth > 0 || op.kind == Op::Kind::BeginTarget) {
+        if (op.kind == Op::Kind::BeginTarget) ++depth;
+        if (op.kind == Op::Kind::EndTarget) --depth;
+        replay(op);
+        if (op.kind == Op::Kind::EndTarget && depth == 0) applyClip(&damage);
+        return;
+    }
+    switch (op.kind) {
+        case Op::Kind::Batch: {
+            touching_.clear();
+            for (std::size_t q = op.first; q < op.first + op.count; ++q)
+                if (bounds(frame_.quads[q]).intersectsRect(damage)) touching_.push_back(frame_.quads[q]);
+            if (!touching_.empty()) handOver(touching_.data(), touching_.size());
+            break;
+        }
+        case Op::Kind::Clip: {
+            const Rect r = op.rect.intersection(damage);
+            applyClip(&r);
+            break;
+        }
+        case Op::Kind::NoClip: applyClip(&damage); break;
+        case Op::Kind::BeginTarget:
+        case Op::Kind::EndTarget: break;
+    }
+}
+
+void Backend::goLive(const Rect* damage) {
     if (live_) return;
     live_ = true;
-    onBeginFrame(frame_.clear);
+    lastDamage_.reset();
+    if (damage != nullptr) lastDamage_ = *damage;
+    onBeginFrame(frame_.clear, damage);
     // drawBatch may ask batchCount() for the batch being drawn: count up as
     // the recorded batches go.
     const std::size_t total = batches_;
     batches_ = 0;
+    int depth = 0;
     for (const Op& op : frame_.ops) {
         if (op.kind == Op::Kind::Batch) ++batches_;
-        replay(op);
+        if (damage != nullptr) replayDamaged(op, *damage, depth);
+        else replay(op);
     }
     batches_ = total;
 }
@@ -111,7 +238,7 @@ void Backend::flush() {
     if (pending_.empty()) return;
     ++batches_;
     if (!inFrame_) {
-        drawBatch(pending_.data(), pending_.size());
+        handOver(pending_.data(), pending_.size());
         pending_.clear();
         return;
     }
@@ -190,7 +317,9 @@ void Backend::endFrame() {
         batches_ = last_.batches;
         return;
     }
-    goLive();
+    std::optional<Rect> damage;
+    if (!live_ && !redraw_ && keepsLastFrame()) damage = damageBetween(frame_, last_);
+    goLive(damage ? &*damage : nullptr);
     present();
     ++drawn_;
     redraw_ = false;

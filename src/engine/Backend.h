@@ -118,6 +118,15 @@ public:
     // the last frame stays on screen. Reading the frame (a screenshot), a
     // texture freed during the frame, requestRedraw() and the first frame
     // draw it in any case.
+    //
+    // A backend that keeps the pixels of the frame it drew last
+    // (keepsLastFrame) gets only what changed: the rectangle that covers the
+    // quads of this frame and of the last one that differ (the first and last
+    // quads that both frames draw alike in the same order bound them) is
+    // redrawn, every quad that touches it drawn again under a clip to it, the
+    // rest of the window left as it is. A change inside a render-target pass,
+    // another clear colour, or a frame gone live before its end (a screenshot,
+    // a texture freed) redraws the whole frame.
     void beginFrame(Color4B clear);
     void drawQuad(const Quad& quad);
     // Restricts drawing to a world rectangle; nullptr lifts the restriction.
@@ -136,6 +145,11 @@ public:
     // Frames handed to the backend, and frames skipped as unchanged.
     std::size_t framesDrawn() const { return drawn_; }
     std::size_t framesSkipped() const { return skipped_; }
+    // Quads handed to the backend's drawing so far, every frame counted.
+    std::size_t quadsHandedOver() const { return handedOver_; }
+    // The world rectangle the last drawn frame redrew; nothing when it drew
+    // the whole frame.
+    const std::optional<Rect>& lastDamage() const { return lastDamage_; }
 
     virtual std::unique_ptr<AudioEngine> createAudio() = 0;
 
@@ -143,7 +157,14 @@ protected:
     // A texture about to be destroyed: its pending quads are drawn first.
     void releasing(const TextureHandle* texture);
 
-    virtual void onBeginFrame(Color4B clear) = 0;
+    // A frame's drawing begins. With a damage rectangle (only when
+    // keepsLastFrame() said so) the last frame's pixels stay and only that
+    // rectangle is cleared; the backend keeps drawing clipped to it until the
+    // next applyClip.
+    virtual void onBeginFrame(Color4B clear, const Rect* damage) = 0;
+    // Whether the pixels of the last frame drawn are still there to be drawn
+    // over (a window whose back buffer is kept, a canvas texture).
+    virtual bool keepsLastFrame() const { return false; }
     // Whether two quads of a frame's top level (outside render-target
     // passes) come out as the same pixels: by default when they are equal;
     // a backend that snaps quads to whole pixels compares where they land.
@@ -179,11 +200,17 @@ private:
     };
     // The last frame drawn again: same steps, and each quad alike.
     bool sameFrame(const Frame& a, const Frame& b) const;
+    // What differs between a frame and the last one drawn, as a world
+    // rectangle; nothing when the whole frame must be drawn.
+    std::optional<Rect> damageBetween(const Frame& now, const Frame& before) const;
     void record(Op op);
     // Hands what the frame recorded so far to the backend; from then on the
-    // rest of the frame goes to it as it comes.
-    void goLive();
+    // rest of the frame goes to it as it comes. With a damage rectangle only
+    // the quads that touch it, clipped to it.
+    void goLive(const Rect* damage = nullptr);
     void replay(const Op& op);
+    void replayDamaged(const Op& op, const Rect& damage, int& depth);
+    void handOver(const Quad* quads, std::size_t count);
 
     std::vector<Quad> pending_;
     std::optional<Rect> clip_;
@@ -193,6 +220,9 @@ private:
     bool live_ = false;
     bool redraw_ = true;
     std::size_t drawn_ = 0, skipped_ = 0;
+    std::size_t handedOver_ = 0;
+    std::optional<Rect> lastDamage_;
+    std::vector<Quad> touching_;  // the quads of a batch that touch the damage
 };
 
 }  // namespace kh::engine

@@ -53,9 +53,10 @@ bool HeadlessBackend::rasterizeTextLine(const std::string& utf8, const FontSpec&
     return out.width > 0;
 }
 
-void HeadlessBackend::onBeginFrame(Color4B) {
+void HeadlessBackend::onBeginFrame(Color4B, const Rect* damage) {
     draws_.clear();
     clip_.reset();
+    if (damage != nullptr) clip_ = *damage;
 }
 
 void HeadlessBackend::drawBatch(const Quad* quads, std::size_t count) {

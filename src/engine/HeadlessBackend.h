@@ -31,8 +31,12 @@ public:
     explicit HeadlessBackend(Size pixelSize = {1136, 640});
 
     void setTextMetrics(std::unique_ptr<TextMetrics> metrics) { metrics_ = std::move(metrics); }
+    // A window that keeps its last frame, as the SDL backend's canvas does:
+    // a changed frame is drawn only where it changed.
+    void setKeepsLastFrame(bool keeps) { keepsLastFrame_ = keeps; }
     void injectEvent(InputEvent e) { queue_.push_back(std::move(e)); }
-    // Draw records of the last frame (and of render-texture passes since).
+    // Draw records of the last frame (and of render-texture passes since);
+    // of a frame drawn only where it changed, the quads drawn again.
     const std::vector<DrawRecord>& draws() const { return draws_; }
     // Lines of text rendered into textures so far.
     int textLinesRendered() const { return textLinesRendered_; }
@@ -62,7 +66,8 @@ public:
     std::unique_ptr<AudioEngine> createAudio() override;
 
 protected:
-    void onBeginFrame(Color4B) override;
+    void onBeginFrame(Color4B, const Rect* damage) override;
+    bool keepsLastFrame() const override { return keepsLastFrame_; }
     void drawBatch(const Quad* quads, std::size_t count) override;
     void applyClip(const Rect* world) override;
     void onBeginRenderTarget(TextureHandle&, Size, Color4B) override { offscreen_ = true; clip_.reset(); }
@@ -80,6 +85,7 @@ private:
     std::vector<DrawRecord> draws_;
     std::optional<Rect> clip_;
     bool offscreen_ = false;
+    bool keepsLastFrame_ = false;
     int textLinesRendered_ = 0;
     bool textInputActive_ = false;
 };

@@ -195,6 +195,7 @@ Sdl2Backend::~Sdl2Backend() {
     for (auto& [key, f] : fonts_)
         if (f != nullptr) TTF_CloseFont(f);
     fonts_.clear();
+    if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     TTF_Quit();
@@ -474,16 +475,44 @@ bool Sdl2Backend::drawsAlike(const Quad& a, const Quad& b) const {
     return true;
 }
 
-void Sdl2Backend::onBeginFrame(Color4B clear) {
-    SDL_SetRenderTarget(renderer_, nullptr);
+bool Sdl2Backend::keepsLastFrame() const {
+    if (canvas_ == nullptr || !canvasDrawn_) return false;
+    const Size px = pixelSize();
+    return static_cast<int>(px.width) == canvasW_ && static_cast<int>(px.height) == canvasH_;
+}
+
+void Sdl2Backend::onBeginFrame(Color4B clear, const Rect* damage) {
+    const Size px = pixelSize();
+    const int w = static_cast<int>(px.width), h = static_cast<int>(px.height);
+    if (canvas_ != nullptr && (w != canvasW_ || h != canvasH_)) {
+        SDL_DestroyTexture(canvas_);
+        canvas_ = nullptr;
+    }
+    if (canvas_ == nullptr && w > 0 && h > 0) {
+        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        canvasW_ = w;
+        canvasH_ = h;
+        canvasDrawn_ = false;
+        if (canvas_ != nullptr) SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+        else platform::logWarning(std::string("canvas: ") + SDL_GetError() + "; every frame is drawn whole");
+    }
+    if (canvas_ == nullptr) damage = nullptr;
+    SDL_SetRenderTarget(renderer_, windowTarget());
     targets_.clear();
     scale_ = windowScale_;
-    targetHeight_ = pixelSize().height;
+    targetHeight_ = px.height;
     windowHeight_ = targetHeight_;
-    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer_);
+    if (damage != nullptr) {
+        // Only the damage is cleared (a clear ignores the clip) and drawn.
+        applyClip(damage);
+        SDL_RenderFillRect(renderer_, nullptr);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+    }
+    canvasDrawn_ = canvas_ != nullptr;
 }
 
 void Sdl2Backend::drawBatch(const Quad* quads, std::size_t count) {
@@ -546,7 +575,7 @@ void Sdl2Backend::onBeginRenderTarget(TextureHandle& target, Size size, Color4B 
 void Sdl2Backend::onEndRenderTarget() {
     if (!targets_.empty()) targets_.pop_back();
     if (targets_.empty()) {
-        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderTarget(renderer_, windowTarget());
         scale_ = windowScale_;
         targetHeight_ = pixelSize().height;
     } else {
@@ -571,6 +600,11 @@ bool Sdl2Backend::writeScreenshot(const std::string& path) {
 }
 
 void Sdl2Backend::present() {
+    if (canvas_ != nullptr) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
     if (flushAfterPresent_ != nullptr) flushAfterPresent_();
 }

@@ -105,7 +105,11 @@ public:
     std::shared_ptr<const bool> aliveToken() const { return alive_; }
 
 protected:
-    void onBeginFrame(Color4B clear) override;
+    // Frames are drawn into a canvas texture of the window's size, copied to
+    // the window at present: the canvas keeps the last frame, so a change
+    // redraws its own rectangle only.
+    void onBeginFrame(Color4B clear, const Rect* damage) override;
+    bool keepsLastFrame() const override;
     // Upright quads are drawn snapped to whole pixels, so two that land on
     // the same pixels draw alike: a slow move redraws only when it shows.
     bool drawsAlike(const Quad& a, const Quad& b) const override;
@@ -141,6 +145,11 @@ private:
         float height;
     };
     std::vector<Target> targets_;
+    SDL_Texture* canvas_ = nullptr;  // nullptr: frames go straight to the window
+    int canvasW_ = 0, canvasH_ = 0;
+    bool canvasDrawn_ = false;       // holds a whole frame
+    // The window target: the canvas where there is one.
+    SDL_Texture* windowTarget() const { return canvas_; }
     // Reused between batches: one SDL_RenderGeometry call per batch.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -4,6 +4,7 @@
 // on the next frame.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,95 @@ TEST(IdleFrame, ARunningActionDrawsEveryFrameUntilItEnds) {
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(t.nextFrameDrawn()) << "frame " << i;
     for (int i = 0; i < 3; ++i) t.frame();
     EXPECT_FALSE(t.nextFrameDrawn());
+}
+
+// Under a backend that keeps its last frame, as the SDL window's canvas
+// does, a changed frame is drawn again only where it changed.
+struct KeptHarbour : Harbour {
+    KeptHarbour() {
+        backend->setKeepsLastFrame(true);
+        backend->requestRedraw();
+        settle();
+    }
+    // The world box the last frame drew the named quad in.
+    std::optional<Rect> drawnBox(const std::string& name) const {
+        for (const auto& d : backend->draws())
+            if (d.name == name && !d.offscreen) return d.bounds;
+        return std::nullopt;
+    }
+};
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+           inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+}
+
+TEST(IdleFrame, AFrameWithNothingChangedHandsNoQuadToTheBackend) {
+    KeptHarbour t;
+    const auto handed = t.backend->quadsHandedOver();
+    for (int i = 0; i < 5; ++i) t.frame();
+    EXPECT_EQ(t.backend->quadsHandedOver(), handed);
+}
+
+TEST(IdleFrame, AChangeRedrawsOnlyTheRectangleItCovers) {
+    struct Case {
+        const char* change;
+        std::function<void(KeptHarbour&)> make;
+        const char* changed;    // the quad that changed: its old and new boxes are redrawn
+        const char* untouched;  // a quad away from it, not drawn again
+    };
+    const std::vector<Case> cases = {
+        {"a label's text", [](KeptHarbour& t) { t.label->setString("Dock"); }, "label", "sprite"},
+        {"a label's text grown", [](KeptHarbour& t) { t.label->setString("Harbour of the Isles"); }, "label",
+         "sprite"},
+        {"a sprite moved", [](KeptHarbour& t) { t.sprite->setPosition(70, 60); }, "sprite", "label"},
+        {"a sprite hidden", [](KeptHarbour& t) { t.sprite->setVisible(false); }, "sprite", "label"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        KeptHarbour t;
+        t.label->setName("label");
+        t.sprite->setName("sprite");
+        t.backend->requestRedraw();
+        t.settle();
+        const auto before = t.drawnBox(c.changed);
+        ASSERT_TRUE(before);
+        ASSERT_TRUE(t.drawnBox(c.untouched));
+        c.make(t);
+        ASSERT_TRUE(t.nextFrameDrawn());
+        const auto& damage = t.backend->lastDamage();
+        ASSERT_TRUE(damage) << "the whole frame was drawn";
+        // What the change uncovered and what it now covers are drawn again.
+        EXPECT_TRUE(inside(*before, *damage));
+        if (const auto after = t.drawnBox(c.changed)) {
+            EXPECT_TRUE(inside(*after, *damage));
+        }
+        EXPECT_FALSE(t.drawnBox(c.untouched)) << "a quad away from the change was drawn again";
+        for (const auto& d : t.backend->draws()) EXPECT_EQ(d.clip, damage);
+        // Nothing changes after it: nothing more is drawn.
+        const auto handed = t.backend->quadsHandedOver();
+        t.frame();
+        EXPECT_EQ(t.backend->quadsHandedOver(), handed);
+    }
+}
+
+TEST(IdleFrame, WhatCannotBeBoundedRedrawsTheWholeFrame) {
+    struct Case {
+        const char* change;
+        std::function<void(KeptHarbour&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a redraw asked for", [](KeptHarbour& t) { t.backend->requestRedraw(); }},
+        {"a screenshot", [](KeptHarbour& t) { t.engine->director().requestScreenshot("unused.png"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        KeptHarbour t;
+        c.make(t);
+        ASSERT_TRUE(t.nextFrameDrawn());
+        EXPECT_FALSE(t.backend->lastDamage());
+        EXPECT_TRUE(t.drawnBox("")) << "the frame's quads were not all drawn";
+    }
 }
 
 }  // namespace
