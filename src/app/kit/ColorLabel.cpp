@@ -123,17 +123,26 @@ bool ColorLabel::add(const std::string& str, const std::string& font, Color3B co
         // A run takes at least one character, so the walk always advances, even
         // where nothing fits (twice the left offset wider than the label, or a
         // negative width).
+        // The run so far is the sum of its characters, each measured once
+        // (measuring the whole run again for every character made a long
+        // line cost its square); the finished run is measured whole.
+        float measured = 0;
+        bool endsMeasured = false;
         while (i < str.size() && (i == start || mPoint.x + runWidth <= mSize.width)) {
             int len = utf8CharLength(static_cast<unsigned char>(str[i]));
             std::size_t end = std::min(str.size(), i + static_cast<std::size_t>(len));
+            measured += Label::measure(str.substr(i, end - i), font, fontSize).width;
             if (len == 3) {
                 runWidth = stepWidth(runWidth, "", 3, fontSize, font);
+                endsMeasured = false;
             } else {
-                runWidth = stepWidth(runWidth, str.substr(start, end - start), len, fontSize, font);
+                runWidth = measured;
+                endsMeasured = true;
                 firstAfterWrap = false;
             }
             i = end;
         }
+        if (endsMeasured) runWidth = stepWidth(0, str.substr(start, i - start), 1, fontSize, font);
         (void)firstAfterWrap;
         placeRun(str.substr(start, i - start), runWidth, font, color, shadowed, drop, havDel);
         if (isNewLine) result = true;
