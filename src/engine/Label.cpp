@@ -70,7 +70,7 @@ void Label::draw(Renderer& renderer, const Transform& world, std::uint8_t opacit
         for (const auto& line : l.lines) {
             LineTexture lt;
             if (!line.text.empty()) {
-                auto handle = renderer.backend().renderTextLine(line.text, font_, lt.size);
+                auto handle = renderer.backend().renderTextLine(line.text, l.font, lt.size);
                 if (handle) lt.texture = std::make_shared<Texture>("", lt.size, std::move(handle));
             }
             rendered_.push_back(std::move(lt));

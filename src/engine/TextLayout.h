@@ -1,8 +1,15 @@
 #pragma once
 // Line breaking of label text: explicit "\n" breaks, and with a width limit
-// word wrap at spaces, around CJK characters (a line may break before or
-// after any of them) and, for a word longer than the width, between
-// characters.
+// word wrap at spaces and around CJK characters (a line may break before or
+// after any of them). A line never breaks inside a word: a word wider than
+// the whole line first makes the text smaller (down to kMinTextScale of its
+// size); still too wide, it is cut and ends with an ellipsis.
+//
+// The work is bounded by what can be drawn, not by the length of the text:
+// a layout holds at most kMaxLayoutHeight of lines and a line at most
+// kMaxLineWidth (a line without a width limit ends there with an ellipsis),
+// the text past them is never decoded, and each character is measured a
+// bounded number of times (words once, a cut word's characters once more).
 
 #include <string>
 #include <vector>
@@ -11,6 +18,13 @@
 #include "engine/Types.h"
 
 namespace kh::engine {
+
+// The tallest and widest text a label draws (design units): more than any
+// screen shows.
+inline constexpr float kMaxLayoutHeight = 2048;
+inline constexpr float kMaxLineWidth = 4096;
+// The smallest scale a too-long word may bring the text down to.
+inline constexpr float kMinTextScale = 0.7f;
 
 struct TextLine {
     std::string text;
@@ -21,6 +35,10 @@ struct TextLayout {
     std::vector<TextLine> lines;
     float lineHeight = 0;
     Size size;  // widest line x lines * lineHeight
+    // The font the lines are laid out (and drawn) in: the asked one, or a
+    // smaller size where a word would not fit its line.
+    FontSpec font;
+    bool truncated = false;  // a word or the text's end gave way to an ellipsis
 };
 
 // maxWidth <= 0 means no wrapping.

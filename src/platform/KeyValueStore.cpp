@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/TextCaps.h"
 
 namespace kh::platform {
 
@@ -192,7 +194,13 @@ std::optional<std::string> KeyValueStore::get(std::string_view key) const {
     int rc = sqlite3_step(select_);
     if (rc == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
-        out = std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select_, 0)));
+        // A value longer than any the client writes is damage or a hostile
+        // copy: the client reads only its start (never inside a character).
+        const auto bytes = static_cast<std::size_t>(sqlite3_column_bytes(select_, 0));
+        out = std::string(text ? text : "", std::min(bytes, kMaxListBytes + 4));
+        if (capUtf8(*out, kMaxListBytes))
+            logWarning("KeyValueStore: the value of " + std::string(key) + " is " + std::to_string(bytes) +
+                       " bytes, read as its first " + std::to_string(out->size()));
     } else if (rc != SQLITE_DONE) {
         logError(std::string("KeyValueStore: read failed: ") + sqlite3_errmsg(db_));
     }

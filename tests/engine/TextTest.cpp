@@ -31,16 +31,82 @@ protected:
     }
 };
 
-TEST_F(TextTest, WrapsAtSpacesCjkAndLongWords) {
-    using L = std::vector<std::string>;
-    EXPECT_EQ(lines("hello world", 0), L{"hello world"});
-    EXPECT_EQ(lines("hello world", 60), (L{"hello", "world"}));
-    EXPECT_EQ(lines("hello big world", 90), (L{"hello big", "world"}));
-    EXPECT_EQ(lines("abcdefghij", 40), (L{"abcd", "efgh", "ij"}));          // no space: cut between characters
-    EXPECT_EQ(lines("\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B", 30),  // four CJK characters
-              (L{"\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89", "\xE5\x9B\x9B"}));
-    EXPECT_EQ(lines("one\ntwo", 0), (L{"one", "two"}));
-    EXPECT_EQ(lines("", 100), L{""});
+// Half the font size per character (10 at size 20), so a smaller size gives
+// narrower words; counts what the layout asks it to measure.
+class CountingMetrics : public FixedTextMetrics {
+public:
+    float lineWidth(std::string_view utf8, const FontSpec& font) override {
+        ++calls;
+        bytes += utf8.size();
+        return FixedTextMetrics::lineWidth(utf8, font);
+    }
+    std::size_t calls = 0, bytes = 0;
+};
+
+const std::string kEllipsis = "\xE2\x80\xA6";
+
+TEST(TextLayoutTest, BreaksAtSpacesAndNeverInsideAWord) {
+    struct Case {
+        std::string text;
+        float width;
+        std::vector<std::string> lines;
+        float size;  // the font size the lines are drawn in
+    };
+    const std::string cjk = "\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B";  // four, 20 wide each
+    const Case cases[] = {
+        {"hello world", 0, {"hello world"}, 20},
+        {"hello world", 60, {"hello", "world"}, 20},
+        {"hello big world", 90, {"hello big", "world"}, 20},
+        {"Collect supplies", 100, {"Collect", "supplies"}, 20},
+        {"Online Experience", 60, {"Online", "Experie" + kEllipsis}, 14},
+        {"flee t", 0, {"flee t"}, 20},
+        {"fleet", 50, {"fleet"}, 20},                        // exactly its width
+        {"Experience", 80, {"Experience"}, 16},              // a little smaller, whole
+        {"abcdefghij", 40, {"abcd" + kEllipsis}, 14},        // smaller is not enough: cut
+        {"go abcdefghijkl on", 60, {"go", "abcdefg" + kEllipsis, "on"}, 14},
+        {"  indented", 0, {"  indented"}, 20},
+        {cjk, 60, {cjk.substr(0, 9), cjk.substr(9)}, 20},
+        {"one\ntwo", 0, {"one", "two"}, 20},
+        {"one\n", 0, {"one", ""}, 20},
+        {"", 100, {""}, 20},
+    };
+    for (const auto& c : cases) {
+        CountingMetrics m;
+        const TextLayout l = layoutText(c.text, {"", 20}, c.width, m);
+        std::vector<std::string> got;
+        for (const auto& line : l.lines) {
+            got.push_back(line.text);
+            if (c.width > 0) {
+                EXPECT_LE(line.width, c.width) << c.text;
+            }
+        }
+        EXPECT_EQ(got, c.lines) << c.text << " at " << c.width;
+        EXPECT_EQ(l.font.size, c.size) << c.text << " at " << c.width;
+    }
+}
+
+TEST(TextLayoutTest, AHugeTextCostsWhatALabelCanDraw) {
+    std::string words;
+    while (words.size() < 10'000'000) words += "sailor ";
+    const std::string oneWord(10'000'000, 'x');
+    std::string manyLines;
+    while (manyLines.size() < 10'000'000) manyLines += "ahoy\n";
+    struct Case {
+        const char* what;
+        const std::string& text;
+        float width;
+    };
+    for (const Case& c : {Case{"words", words, 300}, Case{"one word", oneWord, 300}, Case{"unwrapped", words, 0},
+                          Case{"lines", manyLines, 300}}) {
+        CountingMetrics m;
+        const TextLayout l = layoutText(c.text, {"", 20}, c.width, m);
+        EXPECT_LT(m.bytes, 100'000u) << c.what;  // a drawn screenful, not the 10 MB
+        EXPECT_LE(l.size.height, kMaxLayoutHeight) << c.what;
+        EXPECT_LE(l.size.width, c.width > 0 ? c.width : kMaxLineWidth) << c.what;
+        EXPECT_TRUE(l.truncated) << c.what;
+        ASSERT_FALSE(l.lines.empty()) << c.what;
+        EXPECT_TRUE(l.lines.back().text.ends_with(kEllipsis)) << c.what << ": " << l.lines.back().text;
+    }
 }
 
 TEST_F(TextTest, ContentSizeAfterLayoutAndMeasure) {

@@ -9,6 +9,7 @@
 #include "TempDir.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/TextCaps.h"
 
 using kh::platform::KeyValueStore;
 using kh::test::TempDir;
@@ -31,6 +32,20 @@ TEST(KeyValueStore, StringsAndBooleans) {
     EXPECT_EQ(store.getStringForKey("quote'; DROP TABLE kv; --"), std::string("a\0b", 3));
     EXPECT_TRUE(store.removeKey("OpenIdKey"));
     EXPECT_FALSE(store.hasKey("OpenIdKey"));
+}
+
+TEST(KeyValueStore, AHugeValueIsReadAsItsStartOnly) {
+    TempDir dir;
+    KeyValueStore store(dir / "kv.db");
+    // A server name of five million two-byte letters, as a damaged or hostile copy leaves it.
+    std::string name;
+    while (name.size() < 5'000'000) name += "\xC3\xA9";
+    ASSERT_TRUE(store.setStringForKey("region", name));
+    const std::string read = store.getStringForKey("region");
+    EXPECT_EQ(read.size(), kh::platform::kMaxListBytes);
+    EXPECT_EQ(read, name.substr(0, read.size()));
+    EXPECT_TRUE(store.setStringForKey("region", "North Sea"));
+    EXPECT_EQ(store.getStringForKey("region"), "North Sea");
 }
 
 TEST(KeyValueStore, AValueSurvivesACrashRightAfterTheWrite) {

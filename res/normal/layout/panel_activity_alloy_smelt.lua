@@ -4,7 +4,7 @@
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "panel_activity_alloy_smelt/panel_activity_alloy_smelt_bg.png", x = 0, y = 0, width = 1136, height = 640 },
-    { name = "close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 540, y = 295 },
+    { name = "close", type = "btn", img_normal = "ui_common/common_btn_close.png", img_down = "ui_common/common_btn_close_press.png", x = 540, y = 294 },
     { name = "left", type = "node", x = 0, y = 0, children = {
       { name = "time", type = "label", text = "", size = 16, align = "left", color = 0xFFFFFFFF, x = -550, y = 260, width = 330, height = 50 },
       { name = "own", type = "label", text = "Owned", size = 20, align = "left", color = 0xFFFFFFFF, x = -550, y = 200, width = 120, height = 28 },

@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
+#include "platform/TextCaps.h"
 #include "platform/NativeBridge.h"
 #include "platform/UrlEncode.h"
 
@@ -241,6 +242,7 @@ void startup::onVersionReply(int errorCode, const std::string& body) {
     failedTries_ = 0;
     print("===parseStr===:" + body);
     auto json = platform::parseJson(body);
+    if (json) platform::capJsonTexts(*json);
     if (!json || !json->is_object()) {
         setStatus("Connection failed");
         print("WebErrorCode!! Null Data!!");

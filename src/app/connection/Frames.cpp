@@ -1,10 +1,15 @@
 #include "app/connection/Frames.h"
 
 #include <exception>
+#include <vector>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/reflection.h>
 
 #include "app/shell/utils/CallStack.h"
 #include "platform/ByteBuffer.h"
 #include "platform/Log.h"
+#include "platform/TextCaps.h"
 
 namespace kh::frames {
 
@@ -93,6 +98,39 @@ void FrameCutter::clear() {
     failed_ = false;
 }
 
+std::size_t capMessageTexts(google::protobuf::Message& message) {
+    using google::protobuf::FieldDescriptor;
+    const google::protobuf::Reflection* r = message.GetReflection();
+    std::vector<const FieldDescriptor*> fields;
+    r->ListFields(message, &fields);
+    std::size_t cut = 0;
+    for (const FieldDescriptor* f : fields) {
+        if (f->type() == FieldDescriptor::TYPE_STRING) {
+            const std::size_t cap = platform::textCapFor(f->name());
+            const int n = f->is_repeated() ? r->FieldSize(message, f) : 1;
+            for (int i = 0; i < n; ++i) {
+                std::string scratch;
+                const std::string& held = f->is_repeated() ? r->GetRepeatedStringReference(message, f, i, &scratch)
+                                                           : r->GetStringReference(message, f, &scratch);
+                if (held.size() <= cap) continue;
+                std::string value = held;
+                platform::capUtf8(value, cap);
+                ++cut;
+                if (f->is_repeated()) r->SetRepeatedString(&message, f, i, std::move(value));
+                else r->SetString(&message, f, std::move(value));
+            }
+        } else if (f->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+            if (!f->is_repeated()) {
+                cut += capMessageTexts(*r->MutableMessage(&message, f));
+                continue;
+            }
+            for (int i = 0, n = r->FieldSize(message, f); i < n; ++i)
+                cut += capMessageTexts(*r->MutableRepeatedMessage(&message, f, i));
+        }
+    }
+    return cut;
+}
+
 DispatchResult dispatchFrame(const PkgMap& map, const InFrame& frame) {
     Pkg* pkg = map.GetPkgByType(frame.id);
     if (pkg == nullptr) {
@@ -105,6 +143,8 @@ DispatchResult dispatchFrame(const PkgMap& map, const InFrame& frame) {
         pkg->Clear();
         return DispatchResult::BadBody;
     }
+    if (const std::size_t cut = capMessageTexts(*pkg))
+        platform::logWarning(pkgName(*pkg) + ": " + std::to_string(cut) + " texts longer than their fields cut");
     const PkgHandler* handler = map.GetPkgHandler(frame.id);
     if (handler == nullptr || !*handler) return DispatchResult::NoHandler;
     try {

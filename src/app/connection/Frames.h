@@ -59,6 +59,10 @@ private:
     bool failed_ = false;
 };
 
+// Cuts every text of a message from the server to its field's cap
+// (platform/TextCaps.h), nested messages included; returns how many were cut.
+std::size_t capMessageTexts(google::protobuf::Message& message);
+
 enum class DispatchResult { Handled, NoHandler, NoObject, BadBody, HandlerFailed };
 
 // Parses the body into the registry's object of the id (replacing its previous

@@ -39,15 +39,26 @@ float stepWidth(float current, const std::string& soFar, int len, float fs, cons
 }
 }  // namespace
 
+// The rule of the label's widths, in one measurement: a three-byte character
+// is estimated, any other character measures the whole text up to it; so the
+// width is the measured text up to its last character of another length,
+// plus the estimates of the three-byte characters after it.
 float ColorLabel::getStrWidth(const std::string& str, float fs) {
-    float w = 0;
+    std::size_t measuredEnd = 0, trailingEstimated = 0;
     std::size_t i = 0;
     while (i < str.size()) {
-        int len = utf8CharLength(static_cast<unsigned char>(str[i]));
-        std::size_t end = std::min(str.size(), i + static_cast<std::size_t>(len));
-        w = stepWidth(w, str.substr(0, end), len, fs, "");
+        const int len = utf8CharLength(static_cast<unsigned char>(str[i]));
+        const std::size_t end = std::min(str.size(), i + static_cast<std::size_t>(len));
+        if (len == 3) {
+            ++trailingEstimated;
+        } else {
+            measuredEnd = end;
+            trailingEstimated = 0;
+        }
         i = end;
     }
+    float w = measuredEnd > 0 ? stepWidth(0, str.substr(0, measuredEnd), 1, fs, "") : 0;
+    for (std::size_t k = 0; k < trailingEstimated; ++k) w = stepWidth(w, "", 3, fs, "");
     return w;
 }
 
@@ -103,23 +114,35 @@ bool ColorLabel::add(const std::string& str, const std::string& font, Color3B co
         isNewLine = true;
     }
     while (i < str.size()) {
+        // Lines lower than any label draws are not laid out: a text of any
+        // length costs at most that many lines.
+        if (mSize.height - mPoint.y > engine::kMaxLayoutHeight) break;
         std::size_t start = i;
         float runWidth = (leftOffset && wrapped && mPoint.x == wrapX) ? *leftOffset : 0;
         bool firstAfterWrap = runWidth > 0;
         // A run takes at least one character, so the walk always advances, even
         // where nothing fits (twice the left offset wider than the label, or a
         // negative width).
+        // The run so far is the sum of its characters, each measured once
+        // (measuring the whole run again for every character made a long
+        // line cost its square); the finished run is measured whole.
+        float measured = 0;
+        bool endsMeasured = false;
         while (i < str.size() && (i == start || mPoint.x + runWidth <= mSize.width)) {
             int len = utf8CharLength(static_cast<unsigned char>(str[i]));
             std::size_t end = std::min(str.size(), i + static_cast<std::size_t>(len));
+            measured += Label::measure(str.substr(i, end - i), font, fontSize).width;
             if (len == 3) {
                 runWidth = stepWidth(runWidth, "", 3, fontSize, font);
+                endsMeasured = false;
             } else {
-                runWidth = stepWidth(runWidth, str.substr(start, end - start), len, fontSize, font);
+                runWidth = measured;
+                endsMeasured = true;
                 firstAfterWrap = false;
             }
             i = end;
         }
+        if (endsMeasured) runWidth = stepWidth(0, str.substr(start, i - start), 1, fontSize, font);
         (void)firstAfterWrap;
         placeRun(str.substr(start, i - start), runWidth, font, color, shadowed, drop, havDel);
         if (isNewLine) result = true;

@@ -1,5 +1,6 @@
 #include "app/kit/LayoutLoader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -455,6 +456,32 @@ void LayoutLoader::fillList(LayoutNode& container, const LayoutList* entries, in
         container.direct_[*name] = named;
         if (root.tree_.count(*name) == 0) root.tree_[*name] = named;
     }
+    centreCaptionsOnButtons(container);
+}
+
+// A caption on a button (the one text whose centre lies on a button beside
+// it, of one caption line's height and wider than an icon) stands on the
+// button's middle line: the tables give some captions the offset of a
+// picture that carries a rim at its bottom, which the drawn frames do not
+// have. A button with several texts on it is a row's backing: left alone.
+void LayoutLoader::centreCaptionsOnButtons(Node& container) {
+    constexpr float kIconSide = 80;
+    for (const auto& b : container.getChildren()) {
+        if (!dynamic_cast<Button*>(b.get())) continue;
+        const Rect box = b->getBoundingBox();
+        if (box.size.height > kIconSide || box.size.width <= kIconSide) continue;
+        Node* caption = nullptr;
+        int on = 0;
+        for (const auto& l : container.getChildren()) {
+            if (!dynamic_cast<Label*>(l.get())) continue;
+            const Rect text = l->getBoundingBox();
+            const float cx = text.getMidX(), cy = text.getMidY();
+            if (cx < box.getMinX() || cx > box.getMaxX() || cy < box.getMinY() || cy > box.getMaxY()) continue;
+            caption = l.get();
+            ++on;
+        }
+        if (on == 1) caption->setPositionY(caption->getPositionY() + box.getMidY() - caption->getBoundingBox().getMidY());
+    }
 }
 
 Node::Ptr LayoutLoader::buildEntry(LayoutEntry& e, int& windowType, LayoutNode& root) {
@@ -582,6 +609,16 @@ Node::Ptr LayoutLoader::buildEntry(LayoutEntry& e, int& windowType, LayoutNode& 
         const std::string downFrame = GlobalSystem::translatePicResType(e.text("img_down").value_or(""), true);
         auto btn = Button::create(normalFrame, downFrame);
         btn->setPosition(static_cast<float>(e.number("x").value_or(0)), static_cast<float>(e.number("y").value_or(0)));
+        if (fileNameOf(normal) == "common_btn_close.png" && windowType >= 2 && windowType <= 4) {
+            // A window's close button sits in its corner of the screen, all
+            // of it inside the screen, at every width the screen may have.
+            auto [left, right] = GlobalSystem::getLeftAndRight();
+            auto [top, bottom] = GlobalSystem::getTopAndBottom();
+            const Size size = btn->getContentSize();
+            const Vec2 p = btn->getPosition();
+            btn->setPosition(std::clamp(p.x, left + size.width / 2, right - size.width / 2),
+                             std::clamp(p.y, bottom + size.height / 2, top - size.height / 2));
+        }
         btn->setOpacity(alpha);
         setButtonType(*btn, 0);
         if (normalFrame == "#Close-button_03.png" || normalFrame == "#push_-figure_up_clouse_btn.png")

@@ -112,6 +112,7 @@ private:
     std::shared_ptr<LayoutNode> build(LayoutEntry& layout);
     void fillList(LayoutNode& container, const LayoutList* entries, int windowType, LayoutNode& root);
     engine::Node::Ptr buildEntry(LayoutEntry& e, int& windowType, LayoutNode& root);
+    static void centreCaptionsOnButtons(engine::Node& container);
 
     std::map<std::string, std::shared_ptr<LayoutEntry>> cache_;
     int filesRead_ = 0;

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -16,6 +18,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
+#include "engine/Utf8.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -26,7 +29,6 @@ namespace {
 // The largest side drawn; a bigger size in a layout is a full-screen backdrop.
 constexpr int kMaxSide = 2048;
 constexpr float kNameFontSize = 13;
-constexpr float kMarkFontSize = 14;
 constexpr int kUniformSide = 4;
 // The texture name of every placeholder frame, before the frame's name.
 constexpr std::string_view kPlaceholderTexture = "placeholder:";
@@ -146,45 +148,131 @@ std::string PlaceholderFrames::roleOf(const std::string& name, const FrameShape&
     return "panel";
 }
 
-std::string PlaceholderFrames::markOf(const std::string& name) {
+namespace {
+
+std::vector<std::string> nameWords(const std::string& name) {
     std::string base = name.size() > 4 && name.ends_with(".png") ? name.substr(0, name.size() - 4) : name;
     std::vector<std::string> words;
     std::string cur;
     for (char c : base + "_") {
-        if (c == '_' || c == '-' || c == ' ' || c == '.' || c == '/') {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '_' || c == '-' || c == ' ' || c == '.' || c == '/' || std::isdigit(u)) {
             if (!cur.empty()) words.push_back(cur);
             cur.clear();
         } else {
-            cur.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+            cur.push_back(static_cast<char>(std::tolower(u)));
         }
     }
-    auto has = [&](std::initializer_list<const char*> ws) {
-        for (const char* w : ws)
-            if (std::find(words.begin(), words.end(), w) != words.end()) return true;
-        return false;
-    };
-    if (has({"close", "clouse"})) return "X";
-    if (has({"left", "prev", "back"})) return "<";
-    if (has({"right", "next"})) return ">";
-    if (has({"add", "plus"})) return "+";
-    static const std::set<std::string> kStates = {"press", "pressed", "down", "normal", "active", "on", "off", "disable", "bg", "icon", "img", "btn", "open", "grey", "gray", "light", "dark", "new"};
-    std::string number, word;
-    for (auto it = words.rbegin(); it != words.rend(); ++it) {
-        const bool digits = std::all_of(it->begin(), it->end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-        if (digits) {
-            // A short number tells icons of a series apart ("grade 1"); a zero-led
-            // one is the file's own suffix ("_03").
-            if (number.empty() && word.empty() && it->size() <= 2 && (*it)[0] != '0') number = *it;
-            continue;
-        }
-        if (kStates.count(*it)) continue;
-        word = *it;
-        break;
-    }
-    std::string mark = word.empty() ? number : (number.empty() ? word : word + " " + number);
-    if (mark.size() > 10) mark = mark.substr(0, 10);
-    return mark;
+    return words;
 }
+
+constexpr Rgba kIconLight{235, 238, 245, 255};
+constexpr Rgba kIconGold{250, 205, 70, 255};
+constexpr Rgba kIconGem{110, 215, 250, 255};
+constexpr Rgba kIconOil{230, 150, 60, 255};
+constexpr Rgba kIconRed{240, 110, 100, 255};
+constexpr Rgba kIconGreen{130, 220, 120, 255};
+
+struct IconRow {
+    std::vector<const char*> words;  // the frame-name words that mean this control
+    char32_t glyph;                            // its picture in the icon font
+    Rgba colour;
+};
+
+// What a control is, from the words of its frame name (English and the
+// art's own pinyin), to its picture. The first row with a word of the name
+// wins, the name read from its end (its most telling word); a name with none
+// of them gets the neutral frame.
+const std::vector<IconRow>& iconTable() {
+    static const std::vector<IconRow> rows = {
+        {{"close", "clouse", "guanbi", "closebtn"}, 0xF156, kIconLight},
+        {{"back", "return", "fanhui", "left", "prev"}, 0xF141, kIconLight},
+        {{"right", "next"}, 0xF142, kIconLight},
+        {{"add", "plus", "jia"}, 0xF415, kIconGreen},
+        {{"gold", "coin", "jinbi", "money"}, 0xF178, kIconGold},
+        {{"gem", "gems", "diamond", "zuanshi", "zuan"}, 0xF1C8, kIconGem},
+        {{"oil", "youliao", "fuel", "food"}, 0xF3C7, kIconOil},
+        {{"vip"}, 0xF1A5, kIconGold},
+        {{"mail", "email", "youjian", "letter"}, 0xF1EE, kIconLight},
+        {{"bag", "beibao", "pack", "package"}, 0xF0D6, kIconLight},
+        {{"shop", "store", "shangdian", "mall", "buy", "market"}, 0xF110, kIconLight},
+        {{"fleet", "jiandui", "formation", "ship", "ships", "chuan"}, 0xF213, kIconLight},
+        {{"dock", "port", "gangkou", "harbor", "harbour"}, 0xF031, kIconLight},
+        {{"shipyard", "yard", "factory", "zaochuan", "build", "refinery"}, 0xF20F, kIconLight},
+        {{"arena", "jingji", "pvp", "fight", "pk"}, 0xF4E5, kIconRed},
+        {{"challenge", "tiaozhan", "biwu", "contest"}, 0xF23C, kIconLight},
+        {{"campaign", "stage", "guanka", "map", "chapter", "pve", "raid"}, 0xF34D, kIconLight},
+        {{"championship", "cup", "trophy", "champion"}, 0xF538, kIconGold},
+        {{"event", "events", "activity", "huodong", "limt", "limit", "xianshi", "festival"}, 0xF0ED, kIconLight},
+        {{"daily", "richang", "sign", "qiandao"}, 0xF0F0, kIconLight},
+        {{"settings", "setting", "shezhi", "config", "set", "system"}, 0xF493, kIconLight},
+        {{"chat", "liaotian", "talk", "message", "msg"}, 0xF369, kIconLight},
+        {{"ranking", "rank", "paihang", "paiming"}, 0xF128, kIconGold},
+        {{"claim", "get", "lingqu", "receive", "reward", "award", "gift", "libao", "chest"}, 0xF2A1, kIconGold},
+        {{"upgrade", "levelup", "shengji", "up", "lvup", "strengthen", "qianghua"}, 0xF05E, kIconGreen},
+        {{"friend", "friends", "haoyou", "social"}, 0xF00E, kIconLight},
+        {{"guild", "gonghui", "legion", "union", "alliance"}, 0xF498, kIconLight},
+        {{"tech", "science", "keji", "research", "talent", "talents"}, 0xF093, kIconGem},
+        {{"kf", "kefu", "help", "service", "question"}, 0xF2D6, kIconLight},
+        {{"tujian", "atlas", "book", "collection", "handbook"}, 0xF0BA, kIconLight},
+        {{"recharge", "pay", "chongzhi", "charge", "cash"}, 0xF114, kIconGold},
+        {{"task", "tasks", "mission", "renwu", "quest", "achievement", "chengjiu"}, 0xF14E, kIconLight},
+        {{"adviser", "advisor", "tips", "tip", "hint"}, 0xF335, kIconGold},
+        {{"captain", "head", "avatar", "player", "role", "touxiang", "staff"}, 0xF004, kIconLight},
+        {{"lock", "suo", "locked"}, 0xF33E, kIconLight},
+        {{"info", "detail", "details", "xiangqing", "look"}, 0xF2FD, kIconLight},
+        {{"search", "find", "sousuo"}, 0xF349, kIconLight},
+        {{"refresh", "shuaxin", "reset"}, 0xF450, kIconLight},
+        {{"exchange", "duihuan", "swap", "change", "trade"}, 0xF4E1, kIconLight},
+        {{"parts", "part", "equip", "equipment", "zhuangbei", "gear", "refit"}, 0xF5B7, kIconLight},
+        {{"power", "zhanli", "energy"}, 0xF241, kIconGold},
+        {{"card", "month", "yueka", "ticket"}, 0xF516, kIconGold},
+        {{"drawer", "closed", "menu", "more", "side", "bracket"}, 0xF35C, kIconLight},
+        {{"plane", "aircraft", "feiji", "air"}, 0xF01D, kIconLight},
+        {{"radar", "scout", "zhencha"}, 0xF437, kIconLight},
+        {{"attack", "assault", "zhandou", "combat", "target"}, 0xF1A3, kIconRed},
+        {{"world", "global", "earth", "cross", "kuafu", "ocean"}, 0xF1E7, kIconGem},
+        {{"broadcast", "notice", "gonggao", "news", "announce"}, 0xF0E6, kIconLight},
+        {{"sale", "discount", "zhekou"}, 0xF46F, kIconRed},
+        {{"lottery", "draw", "cards", "choujiang", "luck", "lucky", "flip"}, 0xF638, kIconGold},
+        {{"time", "timer", "clock", "shijian", "cd"}, 0xF51B, kIconLight},
+        {{"medal", "xunzhang", "honor", "honour"}, 0xF539, kIconGold},
+        {{"home", "city"}, 0xF2DC, kIconLight},
+        {{"check", "ok", "confirm", "queding", "yes", "done"}, 0xF12C, kIconGreen},
+        {{"list", "liebiao", "record", "log", "history"}, 0xF279, kIconLight},
+    };
+    return rows;
+}
+
+// The icon font when the developer build has not been told another.
+const std::string& defaultIconFont() {
+    static const std::string path =
+        "/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf";
+    return path;
+}
+
+std::string& iconFontPath() {
+    static std::string path = defaultIconFont();
+    return path;
+}
+
+}  // namespace
+
+std::optional<PlaceholderFrames::Icon> PlaceholderFrames::iconOf(const std::string& name) {
+    const std::vector<std::string> words = nameWords(name);
+    // A backing or frame is what a picture sits on, not a control.
+    for (const std::string& w : words)
+        if (w == "bg" || w == "frame" || w == "kuang" || w == "di" || w == "slot" || w == "cell") return std::nullopt;
+    for (auto it = words.rbegin(); it != words.rend(); ++it)
+        for (const IconRow& row : iconTable())
+            for (const char* w : row.words)
+                if (*it == w) return Icon{row.glyph, row.colour.r, row.colour.g, row.colour.b};
+    return std::nullopt;
+}
+
+void PlaceholderFrames::setIconFont(std::string path) { iconFontPath() = path.empty() ? defaultIconFont() : std::move(path); }
+
+const std::string& PlaceholderFrames::iconFont() { return iconFontPath(); }
 
 engine::ImageData PlaceholderFrames::draw(const std::string& name, const FrameShape& shape, engine::Backend& backend,
                                           bool withName) {
@@ -235,11 +323,12 @@ engine::ImageData PlaceholderFrames::draw(const std::string& name, const FrameSh
             for (int x = 0; x < img.width; ++x)
                 if (inStar(x + 0.5f, y + 0.5f, cx, cy, r)) fill(img, x, y, 1, 1, c);
     } else {
-        // Neutral frames by role: panels dark with a light rim, bars lower in
-        // contrast, icons a lighter tile, buttons blue with a bright rim.
+        // Neutral frames by role, all opaque (a panel hides what is under
+        // it, as its finished picture would): panels dark with a light rim,
+        // bars lower in contrast, icons a lighter tile, buttons blue with a bright rim.
         static const std::map<std::string, Look> kLooks = {
-            {"panel", {{120, 132, 150, 255}, {40, 46, 58, 230}, 2}},
-            {"bar", {{100, 110, 125, 255}, {58, 64, 76, 235}, 1}},
+            {"panel", {{120, 132, 150, 255}, {40, 46, 58, 255}, 2}},
+            {"bar", {{100, 110, 125, 255}, {58, 64, 76, 255}, 1}},
             {"icon", {{150, 160, 175, 255}, {78, 86, 100, 255}, 2}},
             {"button", {{175, 190, 210, 255}, {66, 88, 120, 255}, 2}},
             {"icon-button", {{175, 190, 210, 255}, {66, 88, 120, 255}, 2}},
@@ -249,15 +338,21 @@ engine::ImageData PlaceholderFrames::draw(const std::string& name, const FrameSh
         const int b = std::min({look.borderWidth, img.width / 4, img.height / 4});
         fill(img, b, b, img.width - 2 * b, img.height - 2 * b, look.inner);
     }
-    // Icons and icon buttons carry a short mark, so that they can be told
-    // apart; everything else leaves its middle to the caption a screen puts
-    // on it. The mark is drawn at its own size, centred, and only where it fits.
+    // Icons and icon buttons show what they are, from the icon set: the
+    // control's picture, centred, as large as the frame allows. Without the
+    // icon font (or a picture for the name) the neutral frame stands alone.
     engine::ImageData text;
-    if ((role == "icon" || role == "icon-button") && img.width >= 20 && img.height >= 16) {
-        const std::string mark = markOf(name);
-        if (!mark.empty() && backend.rasterizeTextLine(mark, {"", kMarkFontSize}, {235, 235, 240, 255}, text) &&
-            !text.rgba.empty() && text.width <= img.width - 4 && text.height <= img.height - 2)
-            blend(img, text, (img.width - text.width) / 2, (img.height - text.height) / 2, text.width, text.height);
+    if ((role == "icon" || role == "icon-button") && img.width >= 16 && img.height >= 16) {
+        const auto icon = iconOf(name);
+        std::error_code ec;
+        if (icon && std::filesystem::is_regular_file(iconFont(), ec)) {
+            std::string glyph;
+            engine::appendUtf8(glyph, icon->glyph);
+            const float size = std::floor(static_cast<float>(std::min(img.width, img.height)) * 0.62f);
+            if (backend.rasterizeTextLine(glyph, {iconFont(), size}, {icon->r, icon->g, icon->b, 255}, text) &&
+                !text.rgba.empty())
+                blend(img, text, (img.width - text.width) / 2, (img.height - text.height) / 2, text.width, text.height);
+        }
     }
     // The file name, for developers who ask for it.
     if (withName && img.width >= 16 && img.height >= 10) {

@@ -6,7 +6,8 @@
 // "name width height kind" line each. install() reads only that list; a
 // frame is drawn when a screen first asks for its name, as a small texture
 // of its own: a neutral frame for its role (panel, bar, icon, button, star;
-// icons and small buttons carry a short mark, the file name only with the
+// icons and small buttons show the picture of what they are from an icon
+// font, no part of their name; the file name only with the
 // developer setting KH_PLACEHOLDER_NAMES=1; the one-colour kinds "dark" and
 // "clear" are a few texels stretched over the frame; the kind "arrow" is a
 // bright pointer, its tip at the left; the kind "dot" a round red dot), and
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,9 +46,20 @@ public:
     // (a button of 80 or less each way), "star", "bar", "icon" (160 or less
     // each way) or "panel".
     static std::string roleOf(const std::string& name, const FrameShape& shape);
-    // The short mark of an icon: a symbol for close and arrow names, else the
-    // last telling word of the name with its number ("grade 1").
-    static std::string markOf(const std::string& name);
+    // The picture of an icon or small button: a glyph of the icon set and
+    // its colour, chosen by what the frame's name says the control is (gold,
+    // gems, oil, VIP, mail, bag, shop, fleet, dock, close, back ...). Nothing
+    // for a name that says none of them: it keeps the neutral frame.
+    struct Icon {
+        char32_t glyph = 0;
+        std::uint8_t r = 255, g = 255, b = 255;
+    };
+    static std::optional<Icon> iconOf(const std::string& name);
+    // The icon set's font file (a Debian package's; see scripts/install-deps).
+    // When it is not there, icons are neutral frames. An empty path restores
+    // the package's.
+    static void setIconFont(std::string path);
+    static const std::string& iconFont();
     // The pixels of one placeholder (text drawn through the backend); the
     // one-colour kinds give at most 4 x 4 texels. The file name is drawn only
     // when asked (KH_PLACEHOLDER_NAMES=1 for the installed frames).

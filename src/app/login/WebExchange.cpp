@@ -4,6 +4,7 @@
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "platform/Log.h"
+#include "platform/TextCaps.h"
 
 namespace kh {
 
@@ -26,8 +27,12 @@ WebReply decodeWebReply(int errorCode, const std::string& body) {
     if (errorCode != 0) return reply;
     auto parsed = platform::parseJson(body);
     // A reply without a numeric code is as unreadable as one that is not JSON.
-    if (parsed && parsed->is_object() && parsed->contains("code") && (*parsed)["code"].is_number())
+    if (parsed && parsed->is_object() && parsed->contains("code") && (*parsed)["code"].is_number()) {
+        // The account service's texts enter here: each cut to what its field shows.
+        if (const std::size_t cut = platform::capJsonTexts(*parsed))
+            platform::logWarning("web reply: " + std::to_string(cut) + " texts longer than their fields cut");
         reply.json = std::move(*parsed);
+    }
     return reply;
 }
 

@@ -8,6 +8,7 @@
 #include "MessageIds.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "login.pb.h"
+#include "social.pb.h"
 
 using namespace kh;
 
@@ -130,4 +131,40 @@ TEST(Dispatch, ParsesIntoTheSharedObjectAndGuardsHandlers) {
     EXPECT_TRUE(map.GetPkg<msg::DseNewDay>().res());
     EXPECT_EQ(run(ID_DseHeartbeat, "\xff\xff\xff"), frames::DispatchResult::BadBody);
     EXPECT_EQ(seen, (std::vector<std::string>{"heartbeat 42", "heartbeat 0", "heartbeat 13"}));
+}
+
+TEST(Dispatch, TextsLongerThanTheirFieldsAreCutWhereTheyEnter) {
+    PkgMap map;
+    ProtocolMgr::InitPkgMap(map);
+    const std::string huge(1'000'000, 'w');
+    // A name of two-byte letters, so a cut in the middle of one must back off.
+    std::string longName;
+    while (longName.size() < 1'000'000) longName += "\xC3\xA9";
+    msg::DseChatMsgLog log;
+    auto* line = log.add_msglist();
+    line->set_name(longName);
+    line->set_content(huge);
+    line->set_uid("42");
+    log.add_guildmsglist()->set_destname(huge);
+    std::size_t nameSize = 0, contentSize = 0, destSize = 0;
+    std::string uid;
+    map.SetPkgHandler<msg::DseChatMsgLog>([&](msg::DseChatMsgLog& m) {
+        nameSize = m.msglist(0).name().size();
+        contentSize = m.msglist(0).content().size();
+        uid = m.msglist(0).uid();
+        destSize = m.guildmsglist(0).destname().size();
+    });
+    const std::string body = log.SerializePartialAsString();
+    EXPECT_EQ(frames::dispatchFrame(map, frames::InFrame{ID_DseChatMsgLog, 0, body}), frames::DispatchResult::Handled);
+    EXPECT_EQ(nameSize, 128u);     // a name plate's worth, whole letters
+    EXPECT_EQ(contentSize, 4096u);  // a panel's worth of chat
+    EXPECT_EQ(destSize, 128u);
+    EXPECT_EQ(uid, "42");  // short texts stand as they came
+
+    msg::DseBroadcast b;
+    b.set_content(std::string(10'000'000, 'b'));
+    b.add_param("short");
+    EXPECT_EQ(frames::capMessageTexts(b), 1u);
+    EXPECT_EQ(b.content().size(), 4096u);
+    EXPECT_EQ(b.param(0), "short");
 }

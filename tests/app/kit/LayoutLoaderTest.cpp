@@ -174,8 +174,10 @@ TEST_F(LayoutTest, SpecialFramesAndCloseButtons) {
     EXPECT_EQ(root->getChild("close")->getPosition(), Vec2(right - 27, 156));
     EXPECT_EQ(root->getChild("bar")->getPositionY(), top - 27.5f);
     EXPECT_EQ(root->getChild("bar")->getContentSize(), Size(1386, 55));
-    EXPECT_EQ(root->getChild("close2")->getPosition(), Vec2(right - 27, top - 12));
-    EXPECT_EQ(root->getChild("close3")->getPosition(), Vec2(262, top - 12));
+    // At the top edge: all of the close button inside the screen.
+    const float closeHalf = root->getChild("close2")->getContentSize().height / 2;
+    EXPECT_EQ(root->getChild("close2")->getPosition(), Vec2(right - 27, top - closeHalf));
+    EXPECT_EQ(root->getChild("close3")->getPosition(), Vec2(262, top - closeHalf));
     EXPECT_EQ(root->getChild("tallbg")->getPosition(), Vec2(0, 0));
     // The window type of the inner list does not flow back out.
     EXPECT_EQ(root->getChild("close4")->getPosition(), Vec2(right - 27, 156));

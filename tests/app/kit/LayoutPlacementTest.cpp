@@ -11,6 +11,7 @@
 
 #include "UiFixture.h"
 #include "engine/Button.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "TestPaths.h"
@@ -147,6 +148,68 @@ TEST_F(LayoutPlacementTest, ButtonCaptionsSitOnTheirButton) {
         }
     });
     EXPECT_GE(captions, 20);
+}
+
+// Every caption on a button (the one text whose centre lies on a button of
+// one caption line's height and wider than an icon, beside it in its group)
+// stands on the button's middle line, whatever the button's frame: a caption
+// on the bottom edge reads as the next control's.
+TEST_F(LayoutPlacementTest, EveryButtonsCaptionSitsOnItsMiddleLine) {
+    int captions = 0;
+    eachLayout([&](const std::string& name, const Node& root, const std::vector<const Node*>& nodes) {
+        for (auto* n : nodes) {
+            auto* button = dynamic_cast<const Button*>(n);
+            const Node* group = n->getParent();
+            if (!button || !group || !n->isVisible()) continue;
+            const Rect b = boxIn(root, *n);
+            if (b.size.width <= 80 || b.size.height > 80) continue;  // an icon (caption under it) or a card
+            std::vector<const Label*> on;
+            for (const auto& sibling : group->getChildren()) {
+                auto* text = dynamic_cast<const Label*>(sibling.get());
+                if (!text) continue;
+                const Rect c = boxIn(root, *text);
+                const float cx = c.getMidX(), cy = c.getMidY();
+                if (cx >= b.getMinX() && cx <= b.getMaxX() && cy >= b.getMinY() && cy <= b.getMaxY()) on.push_back(text);
+            }
+            if (on.size() != 1 || on[0]->getString().empty()) continue;  // several texts: a row's backing
+            ++captions;
+            const Rect c = boxIn(root, *on[0]);
+            EXPECT_NEAR(c.getMidY(), b.getMidY(), 4.0f) << name << ": " << group->getName() << "/" << on[0]->getName()
+                                                        << " \"" << on[0]->getString() << "\" on " << n->getName();
+        }
+    });
+    EXPECT_GE(captions, 20);
+}
+
+// A window's close button, which the loader puts in the screen's corner, is
+// all inside the screen at the design width and at the widest phones'. (At
+// 3:2 the centred windows of the design width are themselves wider than the
+// screen.)
+TEST_F(LayoutPlacementTest, CloseButtonsStayInsideTheScreenAtEveryWidth) {
+    auto& settings = GlobalSystem::instance().settings;
+    const StartupSettings before = settings;
+    for (const float width : {1136.0f, 1386.0f}) {
+        // The screen's width as the start-up gives it for such a window.
+        settings.CONFIG_SIDE_BORDER = 1;
+        settings.CONFIG_RES_WIDTH = width;
+        const auto [left, right] = GlobalSystem::getLeftAndRight();
+        const auto [top, bottom] = GlobalSystem::getTopAndBottom();
+        int closes = 0;
+        eachLayout([&](const std::string& name, const Node& root, const std::vector<const Node*>& nodes) {
+            for (auto* n : nodes) {
+                auto* button = dynamic_cast<const Button*>(n);
+                auto frame = button && button->getRenderer() ? button->getRenderer()->getSpriteFrame() : nullptr;
+                if (!frame || frame->name != "common_btn_close.png" || n->getParent() != &root) continue;
+                ++closes;
+                const Rect b = boxIn(root, *n);
+                EXPECT_TRUE(b.getMinX() >= left && b.getMaxX() <= right && b.getMinY() >= bottom && b.getMaxY() <= top)
+                    << name << " at " << width << ": " << b.getMinX() << ".." << b.getMaxX() << ", " << b.getMinY()
+                    << ".." << b.getMaxY();
+            }
+        });
+        EXPECT_GE(closes, 20) << width;
+    }
+    settings = before;
 }
 
 // Every standard blue, orange or red button of a list row (the frames every screen

@@ -238,9 +238,11 @@ TEST_F(LayoutTablesTest, LookupsReachTheNodesTheirCodeExpects) {
         std::string where = c.where;
         if (where.empty()) continue;
         Vec2 want;
+        // At the top edge, all of the button inside the screen.
+        const float closeTop = static_cast<float>(top) - n->getContentSize().height / 2;
         if (where == "small") want = {static_cast<float>(right) - 27, 156};
-        else if (where == "bar") want = {static_cast<float>(right) - 27, static_cast<float>(top) - 12};
-        else if (where == "tall") want = {262, static_cast<float>(top) - 12};
+        else if (where == "bar") want = {static_cast<float>(right) - 27, closeTop};
+        else if (where == "tall") want = {262, closeTop};
         else want = {std::stof(where.substr(0, where.find(','))), std::stof(where.substr(where.find(',') + 1))};
         EXPECT_EQ(n->getPosition(), want);
     }

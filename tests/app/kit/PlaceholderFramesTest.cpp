@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/DisabledLook.h"
 #include "engine/SpriteFrameCache.h"
 #include "platform/Log.h"
+#include "TempDir.h"
 #include "TestPaths.h"
 
 using namespace kh;
@@ -138,20 +140,37 @@ TEST_F(PlaceholderTest, WithoutAListNothingIsInstalled) {
     EXPECT_FALSE(frameLoaded("Close-button_03.png"));
 }
 
-// A backend that draws: text comes back as a solid block of its colour.
+// A backend that draws: text comes back as a solid block of its colour; it
+// keeps what it was last asked to draw.
 class DrawingBackend : public HeadlessBackend {
 public:
     bool isHeadless() const override { return false; }
-    bool rasterizeTextLine(const std::string&, const FontSpec&, Color4B c, ImageData& out) override {
+    bool rasterizeTextLine(const std::string& text, const FontSpec& font, Color4B c, ImageData& out) override {
+        lastText = text;
+        lastFont = font.file;
         out.width = 4;
         out.height = 3;
         out.rgba.clear();
         for (int i = 0; i < 12; ++i) out.rgba.insert(out.rgba.end(), {c.r, c.g, c.b, c.a});
         return true;
     }
+    std::string lastText, lastFont;
 };
 
-TEST(PlaceholderPixels, EachRoleHasItsNeutralLookAndOnlyIconsCarryAMark) {
+// The icon font stands in as any file that is there: the drawing backend
+// above does not read it.
+class IconFontPresent {
+public:
+    IconFontPresent() {
+        std::ofstream(dir / "icons.ttf") << "font";
+        PlaceholderFrames::setIconFont((dir / "icons.ttf").string());
+    }
+    ~IconFontPresent() { PlaceholderFrames::setIconFont(""); }
+    kh::test::TempDir dir;
+};
+
+TEST(PlaceholderPixels, EachRoleHasItsNeutralLookAndOnlyIconsCarryAPicture) {
+    IconFontPresent font;
     DrawingBackend backend;
     auto pixel = [](const ImageData& img, int x, int y) {
         const std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4];
@@ -170,23 +189,34 @@ TEST(PlaceholderPixels, EachRoleHasItsNeutralLookAndOnlyIconsCarryAMark) {
         std::vector<int> border, inner;
     };
     const Case cases[] = {
-        {"common_bg_panel.png", {512, 512, "plain"}, "panel", {120, 132, 150, 255}, {40, 46, 58, 230}},
-        {"common_bg_bar.png", {1386, 55, "plain"}, "bar", {100, 110, 125, 255}, {58, 64, 76, 235}},
-        {"stat_bar.png", {300, 16, "plain"}, "bar", {100, 110, 125, 255}, {58, 64, 76, 235}},
+        {"common_bg_panel.png", {512, 512, "plain"}, "panel", {120, 132, 150, 255}, {40, 46, 58, 255}},
+        {"common_bg_bar.png", {1386, 55, "plain"}, "bar", {100, 110, 125, 255}, {58, 64, 76, 255}},
+        {"stat_bar.png", {300, 16, "plain"}, "bar", {100, 110, 125, 255}, {58, 64, 76, 255}},
         {"common_item_bg.png", {96, 96, "plain"}, "icon", {150, 160, 175, 255}, {78, 86, 100, 255}},
+        {"ui_main_gold.png", {96, 96, "plain"}, "icon", {150, 160, 175, 255}, {78, 86, 100, 255}},
         {"common_btn_blue.png", {150, 56, "button"}, "button", {175, 190, 210, 255}, {66, 88, 120, 255}},
         {"suo_open.png", {42, 40, "button"}, "icon-button", {175, 190, 210, 255}, {66, 88, 120, 255}},
     };
+    const std::map<std::string, std::vector<int>> pictures = {
+        {"ui_main_gold.png", {250, 205, 70, 255}},  // a gold coin
+        {"suo_open.png", {235, 238, 245, 255}},     // a lock
+    };
     for (const auto& c : cases) {
         EXPECT_EQ(PlaceholderFrames::roleOf(c.name, c.shape), c.role) << c.name;
+        backend.lastText.clear();
         const ImageData img = PlaceholderFrames::draw(c.name, c.shape, backend);
         ASSERT_EQ(img.rgba.size(), static_cast<std::size_t>(c.shape.width) * c.shape.height * 4) << c.name;
         EXPECT_EQ(pixel(img, 0, c.shape.height - 1), c.border) << c.name;
         EXPECT_EQ(pixel(img, 3, 3), c.inner) << c.name << ": no file name in the corner";
-        const bool marked = std::string(c.role) == "icon" || std::string(c.role) == "icon-button";
-        const std::vector<int> middle = marked ? std::vector<int>{235, 235, 240, 255} : c.inner;
-        EXPECT_EQ(pixel(img, c.shape.width / 2, c.shape.height / 2), middle)
-            << c.name << ": only icons carry a mark in their middle";
+        EXPECT_EQ(pixel(img, 3, 3)[3], 255) << c.name << ": opaque, nothing shows through";
+        const auto picture = pictures.find(c.name);
+        EXPECT_EQ(pixel(img, c.shape.width / 2, c.shape.height / 2),
+                  picture != pictures.end() ? picture->second : c.inner)
+            << c.name << ": only icons of a known control carry a picture in their middle";
+        // Nothing but the icon set's own glyph is drawn: no word of the name.
+        if (!backend.lastText.empty()) {
+            EXPECT_EQ(backend.lastFont, PlaceholderFrames::iconFont()) << c.name;
+        }
     }
     // With the developer setting, the file name sits in the top-left corner.
     EXPECT_EQ(pixel(PlaceholderFrames::draw("common_bg_panel.png", {512, 512, "plain"}, backend, true), 4, 3),
@@ -244,20 +274,42 @@ TEST(PlaceholderPixels, TheDisabledLookIsAGreyDarkerCopy) {
     }
 }
 
-// Icons and small buttons are told apart by a short mark.
-TEST(PlaceholderPixels, MarksNameWhatAnIconIs) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"common_btn_close.png", "X"},
-        {"ui_main_drawer_closed.png", "closed"},
-        {"common_btn_arrow_left_press.png", "<"},
-        {"campaign_arrow_right.png", ">"},
-        {"battle_over_grade_1.png", "grade 1"},
-        {"ui_common/suo_open.png", "suo"},
-        {"ocean_cruise_icon_open.png", "cruise"},
-        {"Indication-marks_03.png", "marks"},
-        {"fleet_raid_icon.png", "raid"},
+// What a control is decides its picture: the name's most telling word, in
+// English or the art's pinyin; backings and names that say nothing get none.
+TEST(PlaceholderPixels, IconsAreChosenByWhatTheControlIs) {
+    const std::pair<const char*, char32_t> cases[] = {
+        {"common_btn_close.png", 0xF156},       {"Close-button_03.png", 0xF156},
+        {"common_btn_arrow_left_press.png", 0xF141}, {"campaign_arrow_right.png", 0xF142},
+        {"ui_main_gold.png", 0xF178},           {"ui_main_gem.png", 0xF1C8},
+        {"ui_main_oil.png", 0xF3C7},            {"ui_main_vip.png", 0xF1A5},
+        {"ui_main_richang.png", 0xF0F0},        {"ui_main_limt.png", 0xF0ED},
+        {"ui_main_kf.png", 0xF2D6},             {"ui_main_paihang.png", 0xF128},
+        {"ui_main_tujian.png", 0xF0BA},         {"ui_main_drawer_closed.png", 0xF35C},
+        {"ui_main_fleet.png", 0xF213},          {"ui_main_arena.png", 0xF4E5},
+        {"ui_main_mail.png", 0xF1EE},           {"ui_main_bag.png", 0xF0D6},
+        {"ui_main_shop.png", 0xF110},           {"ui_main_settings.png", 0xF493},
+        {"ui_main_chat.png", 0xF369},           {"common_btn_upgrade.png", 0xF05E},
+        {"common_btn_claim.png", 0xF2A1},       {"ui_common/suo_open.png", 0xF33E},
     };
-    for (const auto& [name, mark] : cases) EXPECT_EQ(PlaceholderFrames::markOf(name), mark) << name;
+    for (const auto& [name, glyph] : cases) {
+        const auto icon = PlaceholderFrames::iconOf(name);
+        ASSERT_TRUE(icon) << name;
+        EXPECT_EQ(static_cast<std::uint32_t>(icon->glyph), static_cast<std::uint32_t>(glyph)) << name;
+    }
+    for (const char* name : {"common_item_bg.png", "battle_over_grade_1.png", "Indication-marks_03.png", "insets.png", "bench.png"})
+        EXPECT_FALSE(PlaceholderFrames::iconOf(name)) << name;
+}
+
+// Without the icon font at run time an icon is its neutral frame: nothing
+// is drawn in its middle, neither a picture nor a word.
+TEST(PlaceholderPixels, WithoutTheIconFontAnIconIsItsNeutralFrame) {
+    DrawingBackend backend;
+    PlaceholderFrames::setIconFont("/nonexistent/icons.ttf");
+    const ImageData img = PlaceholderFrames::draw("ui_main_gold.png", {96, 96, "plain"}, backend);
+    PlaceholderFrames::setIconFont("");
+    const std::uint8_t* middle = &img.rgba[(static_cast<std::size_t>(48) * img.width + 48) * 4];
+    EXPECT_EQ((std::vector<int>{middle[0], middle[1], middle[2], middle[3]}), (std::vector<int>{78, 86, 100, 255}));
+    EXPECT_EQ(backend.lastText, "");
 }
 
 // The red dot on buttons with something new has a small size of its own in

@@ -174,6 +174,38 @@ TEST_F(KitTest, ColorLabelRunsWrapAndMeasure) {
     }
 }
 
+// The headless metric, counting the bytes the rich text asks it to measure.
+class CountingMetrics : public FixedTextMetrics {
+public:
+    float lineWidth(std::string_view utf8, const FontSpec& font) override {
+        bytes += utf8.size();
+        return FixedTextMetrics::lineWidth(utf8, font);
+    }
+    std::size_t bytes = 0;
+};
+
+// A broadcast of any length costs the chat's one-line rich text what it can
+// show: its width is measured once, not once per character, and no line is
+// laid out below the tallest a label draws.
+TEST_F(KitTest, AHugeTextCostsTheRichTextWhatItShows) {
+    auto owned = std::make_unique<CountingMetrics>();
+    CountingMetrics* m = owned.get();
+    backend->setTextMetrics(std::move(owned));
+    const std::string text(20'000, 'a');
+    const float width = ColorLabel::getStrWidth(text, 20);
+    EXPECT_GT(width, 4000);  // as wide as a line is ever drawn, no wider
+    EXPECT_LE(width, kMaxLineWidth);
+    EXPECT_LE(m->bytes, 2 * text.size());
+
+    m->bytes = 0;
+    std::string broadcast;
+    while (broadcast.size() < 1'000'000) broadcast += "The fleet sails at dawn. ";
+    auto line = ColorLabel::create(1800, 16, 20);
+    line->addString(broadcast, "", Color3B::white(), false, std::nullopt, false);
+    EXPECT_LE(line->labelList.size(), 100u);
+    EXPECT_LT(m->bytes, 200'000u);
+}
+
 TEST_F(KitTest, ColorLabelAlwaysAdvancesWhereNothingFitsALine) {
     // Widths where nothing fits a line still place every character and end.
     auto all = [](const ColorLabel& l) {

@@ -108,8 +108,8 @@ TEST_F(HomeScreen, ShowsThePlayerFromTheModel) {
 }
 
 // Each button of the bottom bars carries the caption of its own feature,
-// right under its own picture, and its development picture names the same
-// feature, so a player never reads one button's caption under another's.
+// right under its own picture, and its development picture is the same
+// feature's icon, so a player never reads one button's caption under another's.
 TEST_F(HomeScreen, EachBottomButtonIsCaptionedUnderItsOwnPicture) {
     w.loadTexts();
     build();
@@ -157,7 +157,7 @@ TEST_F(HomeScreen, EachBottomButtonIsCaptionedUnderItsOwnPicture) {
             if (&other == &c || std::string(other.group) != c.group) continue;
             EXPECT_LT(distance(words, art), distance(words, box(other, other.button))) << "closer to " << other.node;
         }
-        // The development picture's mark names the captioned feature.
+        // The development picture is the captioned feature's icon.
         ASSERT_TRUE(button->getRenderer() && button->getRenderer()->getSpriteFrame() &&
                     button->getRenderer()->getSpriteFrame()->texture);
         std::string frame = button->getRenderer()->getSpriteFrame()->texture->path();
@@ -166,7 +166,9 @@ TEST_F(HomeScreen, EachBottomButtonIsCaptionedUnderItsOwnPicture) {
         frame = frame.substr(prefix.size());
         std::string lower = caption;
         for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        EXPECT_EQ(PlaceholderFrames::markOf(frame), lower) << frame;
+        const auto mine = PlaceholderFrames::iconOf(frame), named = PlaceholderFrames::iconOf(lower);
+        ASSERT_TRUE(mine && named) << frame << " for " << caption;
+        EXPECT_EQ(static_cast<std::uint32_t>(mine->glyph), static_cast<std::uint32_t>(named->glyph)) << frame;
     }
 }
 
