@@ -1,5 +1,6 @@
 #include "app/home/screens/OldPlayerBackPanel.h"
 
+#include "app/kit/DropNames.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
 
@@ -12,7 +13,7 @@ std::shared_ptr<OldPlayerBackPanel> OldPlayerBackPanel::open(int giftId, const s
     p->rows = rows;
     for (std::size_t i = 0; i < 4; ++i)
         screen::label(p->layout.get(), "txt_item_" + std::to_string(i + 1),
-                      i < rows.size() ? std::to_string(rows[i].item) + " x" + std::to_string(rows[i].count) : std::string());
+                      i < rows.size() ? dropLine(rows[i].type, rows[i].item, rows[i].count) : std::string());
     screen::onTap(p->layout.get(), "btn_get", [] {
         auto* sender = SocketSender::find();
         if (sender == nullptr) return;
