@@ -54,8 +54,8 @@ TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseStrategyOpt", "res: 5 type: 6", {}, {"need Chart"}, true},
         // Type 8 carries an achievement id in res: its announcement, not an error text.
         {"DseStrategyOpt", "res: 31 type: 8", {},
-         {"panel_science_science_tactic_cj_windFirst Drillpanel_science_science_tactic_cj_mark_1"
-          "panel_science_science_tactic_cj_attr5+20"},
+         {english("panel_science_science_tactic_cj_wind") + "First Drill" + english("panel_science_science_tactic_cj_mark_1") +
+          english("panel_science_science_tactic_cj_attr") + "5+20"},
          true},
         {"DseStrategyOpt", "res: 99 type: 8", {}, {}, true},
         // Talent levels change only with the list; an open talent screen redraws on it.
@@ -78,7 +78,7 @@ TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseMedalPromote", "result: 0 strid: '7'", {}, {english("panel_dec_promote_wind_0")}, true},
         {"DseMilitaryRankInfo", "hasreward: true",
          {"ModelNeeds.Home.refreshEntry(\"topLeft/btn_junxian/vip_img\")"}, {}, false},
-        {"DseMilitaryRankGetDailyReward", "issucess: true num: 5", {}, {english("panel_military_reward_got")}, true},
+        {"DseMilitaryRankGetDailyReward", "issucess: true num: 5", {}, {english("panel_military_reward_got", {5LL})}, true},
         // A promotion shows its text on the open rank screen only.
         {"DseMilitaryRankUpgrad", "issucess: true", {}, {}, true},
         {"DseMilitaryRankUpgrad", "issucess: false", {}, {english("panel_military_upgrade_fail")}, true},
