@@ -306,7 +306,12 @@ void onGuildWarResult(const msg::DceGuildBattleResult&, Exchange& ex) {
 
 }  // namespace
 
-void addGuildWarWorld(nlohmann::json& world) { world["state"][kGuildWarArea] = startingGuildWar(); }
+// The guild war's switch (36) is on: the client raises the war's start flag
+// only while it is.
+void addGuildWarWorld(nlohmann::json& world) {
+    world["state"][kGuildWarArea] = startingGuildWar();
+    addEventSwitch(world, 36);
+}
 
 void addGuildWarRules(Rules& rules) {
     rules.on<msg::DceGuildBattleEnter>(onGuildWarEnter);

@@ -1,6 +1,6 @@
--- allserver_zb_playoff_panel: the championship's knockout bracket (AllServerZBPlayoffPanel): five rounds from 32 servers, each match m<round>_<match> with its attacking (_a) and defending (_d) server, the winner marked; the champion with the final's replay, the cheer and the countdown.
+-- allserver_zb_playoff_panel: the championship's knockout bracket (AllServerZBPlayoffPanel): five rounds from 32 servers, each match m<round>_<match> with its attacking (_a) and defending (_d) server, the winner marked; the champion with the final's replay, the server cheered for, the server picked for a cheer with its arrows, the cheer and the countdown.
 -- Atlas: ui_common.
--- names: background txt_title btn_close txt_round_1 m1_1_a m1_1_d m1_2_a m1_2_d m1_3_a m1_3_d m1_4_a m1_4_d m1_5_a m1_5_d m1_6_a m1_6_d m1_7_a m1_7_d m1_8_a m1_8_d m1_9_a m1_9_d m1_10_a m1_10_d m1_11_a m1_11_d m1_12_a m1_12_d m1_13_a m1_13_d m1_14_a m1_14_d m1_15_a m1_15_d m1_16_a m1_16_d txt_round_2 m2_1_a m2_1_d m2_2_a m2_2_d m2_3_a m2_3_d m2_4_a m2_4_d m2_5_a m2_5_d m2_6_a m2_6_d m2_7_a m2_7_d m2_8_a m2_8_d txt_round_3 m3_1_a m3_1_d m3_2_a m3_2_d m3_3_a m3_3_d m3_4_a m3_4_d txt_round_4 m4_1_a m4_1_d m4_2_a m4_2_d txt_round_5 m5_1_a m5_1_d txt_champion btn_champion btn_champion_name txt_cheer btn_cheer btn_cheer_name txt_countdown
+-- names: background txt_title btn_close txt_round_1 m1_1_a m1_1_d m1_2_a m1_2_d m1_3_a m1_3_d m1_4_a m1_4_d m1_5_a m1_5_d m1_6_a m1_6_d m1_7_a m1_7_d m1_8_a m1_8_d m1_9_a m1_9_d m1_10_a m1_10_d m1_11_a m1_11_d m1_12_a m1_12_d m1_13_a m1_13_d m1_14_a m1_14_d m1_15_a m1_15_d m1_16_a m1_16_d txt_round_2 m2_1_a m2_1_d m2_2_a m2_2_d m2_3_a m2_3_d m2_4_a m2_4_d m2_5_a m2_5_d m2_6_a m2_6_d m2_7_a m2_7_d m2_8_a m2_8_d txt_round_3 m3_1_a m3_1_d m3_2_a m3_2_d m3_3_a m3_3_d m3_4_a m3_4_d txt_round_4 m4_1_a m4_1_d m4_2_a m4_2_d txt_round_5 m5_1_a m5_1_d txt_champion btn_champion btn_champion_name txt_cheer btn_server_prev txt_server btn_server_next btn_cheer btn_cheer_name txt_countdown
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_1.png", x = 0, y = 0 },
@@ -77,9 +77,12 @@ local layout = {
     { name = "btn_champion", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 420, y = 0 },
     { name = "btn_champion_name", type = "label", text = "Final replay", size = 20, align = "center", color = 0xFFFFFFFF, x = 340, y = 0, width = 160, height = 30 },
     { name = "txt_cheer", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, x = 300, y = -70, width = 240, height = 30 },
-    { name = "btn_cheer", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 420, y = -130 },
-    { name = "btn_cheer_name", type = "label", text = "Cheer", size = 20, align = "center", color = 0xFFFFFFFF, x = 340, y = -130, width = 160, height = 30 },
-    { name = "txt_countdown", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = 320, y = -200, width = 200, height = 30 },
+    { name = "btn_server_prev", type = "btn", img_normal = "ui_common/common_btn_arrow_left.png", img_down = "ui_common/common_btn_arrow_left_press.png", x = 310, y = -125 },
+    { name = "txt_server", type = "label", text = "", size = 18, align = "center", color = 0xE6B422FF, x = 340, y = -125, width = 160, height = 26 },
+    { name = "btn_server_next", type = "btn", img_normal = "ui_common/common_btn_arrow_right.png", img_down = "ui_common/common_btn_arrow_right_press.png", x = 530, y = -125 },
+    { name = "btn_cheer", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 420, y = -190 },
+    { name = "btn_cheer_name", type = "label", text = "Cheer", size = 20, align = "center", color = 0xFFFFFFFF, x = 340, y = -190, width = 160, height = 30 },
+    { name = "txt_countdown", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = 320, y = -255, width = 200, height = 30 },
   },
 }
 return layout

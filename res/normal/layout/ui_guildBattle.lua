@@ -1,6 +1,6 @@
--- ui_guildBattle: the island guild war's head-up screen (GuildBattleUI): morale, score, cooldown, time left, the guild's islands and the commands;
+-- ui_guildBattle: the island guild war's head-up screen (GuildBattleUI): morale, score, cooldown, time left, the guild's islands and the commands (repair, trustee, clear, home, rules, ranking, formation);
 -- the broadcast marquee, the column of quick messages and the chat red flag.
--- names: topLeft topLeft/txt_morale topLeft/txt_score topLeft/txt_islands topLeft/huadong topLeft/quickMsg bottomLeft bottomLeft/chat_flag topRight topRight/txt_cd topRight/txt_left topRight/batteInfo topRight/batteInfo/rank topRight/batteInfo/score bottomRight bottomRight/btn_blood bottomRight/btn_blood/btn bottomRight/btn_blood/txt_name bottomRight/btn_auto bottomRight/btn_auto/btn bottomRight/btn_auto/txt_name bottomRight/btn_clear bottomRight/btn_clear/btn bottomRight/btn_clear/txt_name bottomRight/btn_return bottomRight/btn_return/btn bottomRight/btn_return/txt_name bottomRight/btn_desc bottomRight/btn_desc/btn bottomRight/btn_desc/txt_name
+-- names: topLeft topLeft/txt_morale topLeft/txt_score topLeft/txt_islands topLeft/huadong topLeft/quickMsg bottomLeft bottomLeft/chat_flag topRight topRight/txt_cd topRight/txt_left topRight/batteInfo topRight/batteInfo/rank topRight/batteInfo/score bottomRight bottomRight/btn_blood bottomRight/btn_blood/btn bottomRight/btn_blood/txt_name bottomRight/btn_auto bottomRight/btn_auto/btn bottomRight/btn_auto/txt_name bottomRight/btn_clear bottomRight/btn_clear/btn bottomRight/btn_clear/txt_name bottomRight/btn_return bottomRight/btn_return/btn bottomRight/btn_return/txt_name bottomRight/btn_desc bottomRight/btn_desc/btn bottomRight/btn_desc/txt_name bottomRight/btn_paihangbang bottomRight/btn_paihangbang/btn bottomRight/btn_paihangbang/txt_name bottomRight/btn_marine bottomRight/btn_marine/btn bottomRight/btn_marine/txt_name
 local layout = {
   children = {
     { name = "topLeft", type = "node", x = 0, y = 0, children = {
@@ -41,6 +41,14 @@ local layout = {
       { name = "btn_desc", type = "node", x = -470, y = 50, children = {
         { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
         { name = "txt_name", type = "label", text = "Rules", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 34 }
+      } },
+      { name = "btn_paihangbang", type = "node", x = -470, y = 110, children = {
+        { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
+        { name = "txt_name", type = "label", text = "Ranking", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 34 }
+      } },
+      { name = "btn_marine", type = "node", x = -170, y = 170, children = {
+        { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
+        { name = "txt_name", type = "label", text = "Formation", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 34 }
       } }
     } }
   },

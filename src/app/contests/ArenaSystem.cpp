@@ -4,6 +4,7 @@
 
 #include "app/base/SceneKit.h"
 #include "app/contests/screens/ArenaPanel.h"
+#include "app/contests/screens/ArenaExchangePanel.h"
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
 #include "app/ports/Campaign.h"
@@ -71,6 +72,8 @@ void ArenaSystem::init() {
 void ArenaSystem::onEnter(const msg::DseArenaData& pkg) {
     rankData_.keep(pkg);
     if (ArenaPanel::isOpen()) ArenaPanel::refres(*rankData_);
+    // The exchange counts come with the arena data.
+    ArenaDuiHuanPanel::RefreshPanel();
 }
 
 void ArenaSystem::onList(const msg::DseArenaList& pkg) {

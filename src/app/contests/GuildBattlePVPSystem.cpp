@@ -796,6 +796,8 @@ void Self::onWorship(const msg::DseNewGuildBattleWorship& pkg) {
             worshiped = true;
             reply::toast("panel_GuildBattlePVPPanel_mobai_wind_4");
             if (GuildBattlePVPPanel::IsPanel()) GuildBattlePVPPanel::Init();
+            // The worship is made: its screen has nothing more to offer.
+            GuildBattlePVPMoBaiPanel::close();
             break;
         case 25: reply::toast("panel_GuildBattlePVPPanel_mobai_wind_1"); break;
         case 26: reply::toast("panel_GuildBattlePVPPanel_mobai_wind_2"); break;
@@ -807,6 +809,15 @@ void Self::onWorship(const msg::DseNewGuildBattleWorship& pkg) {
 void Self::onWorshipInfo(const msg::DseNewGuildBattleWorshipInfo& pkg) {
     isMoBai = pkg.worship();
     if (GuildBattlePVPPanel::IsPanel()) GuildBattlePVPPanel::Init();
+    GuildBattlePVPMoBaiPanel::RefreshPanel();
+}
+
+void Self::askWorshipInfo() {
+    scenekit::send([](SocketSender& s) { s.DceNewGuildBattleWorshipInfo(); });
+}
+
+void Self::worship(int kind) {
+    scenekit::send([kind](SocketSender& s) { s.DceNewGuildBattleWorship(kind); });
 }
 
 void Self::GetChampionList() {
@@ -831,11 +842,15 @@ void Self::onChampionMember(const msg::DseNewGuildBattleChampionMember& pkg) {
     GuildBattlePVPMoBaiMemberPanel::open();
 }
 
-std::vector<msg::NewGuildBattleGuildMember> Self::GetMoBaiNemberData() const {
-    if (!MatchInfo.has() || MatchInfo->guild2_size() == 0) return {};
+const msg::NewGuildBattleGuildJoiner* Self::championGuild() const {
+    if (!MatchInfo.has() || MatchInfo->guild2_size() == 0) return nullptr;
     const auto& final = MatchInfo->guild2(0);
     const long long champion = final.win() == 1 ? final.guild1() : final.win() == -1 ? final.guild2() : 0;
-    const auto* g = champion != 0 ? gtFind(MatchInfo->guildlist(), champion) : nullptr;
+    return champion != 0 ? gtFind(MatchInfo->guildlist(), champion) : nullptr;
+}
+
+std::vector<msg::NewGuildBattleGuildMember> Self::GetMoBaiNemberData() const {
+    const auto* g = championGuild();
     if (!g) return {};
     // Guards of NPC positions are not worshipped.
     std::vector<msg::NewGuildBattleGuildMember> out;

@@ -176,8 +176,15 @@ public:
     void SetChampionList(const msg::DseNewGuildBattleChampionList& pkg);
     void DceNewGuildBattleChampionMember(int season);
     void onChampionMember(const msg::DseNewGuildBattleChampionMember& pkg);
-    // The champion guild's players: the winner of the final's first pairing.
+    // The champion guild: the winner of the final's first pairing, from the
+    // match's guild list; nullptr before the final is decided.
+    const msg::NewGuildBattleGuildJoiner* championGuild() const;
+    // The champion guild's players.
     std::vector<msg::NewGuildBattleGuildMember> GetMoBaiNemberData() const;
+    // Worship of the champions: the worship screen asks for the player's
+    // worship state when it opens and sends the worship of the kind chosen.
+    void askWorshipInfo();
+    void worship(int kind);
     void setPlayerRankInfo(const msg::DseNewGuildBattlePlayerRankInfo& pkg);
     void setGuildRankInfo(const msg::DseNewGuildBattleGuildRankInfo& pkg);
 

@@ -10,6 +10,7 @@
 #include "app/mapwars/screens/CampWarPanels.h"
 #include "app/mapwars/screens/GlobalCampPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
+#include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
 #include "app/ports/Services.h"
 
@@ -42,7 +43,7 @@ const CampHudSide& GlobalCampBattleUI::globalSide() {
         41,
         21,
         false,
-        nullptr,  // the head picture takes taps but opens nothing here
+        [] { ports::Fleet::get().SetPersonInfPanel_Open(true); },  // the player's profile, as on the other war screens
         "ui_globalCampBattle_radioTitle",
         [] { ports::Services::get().openChat(5); },  // the war channel
         [] { GlobalCampBattleScene::moveToCurrentPosition(false); },

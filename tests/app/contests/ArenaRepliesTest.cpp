@@ -4,7 +4,11 @@
 // the arena screen's rows offer and send.
 
 #include "ArenaTestWorld.h"
+#include "ContestTap.h"
+#include "app/contests/screens/ArenaExchangePanel.h"
 #include "app/contests/screens/ArenaPanel.h"
+#include "app/kit/LayoutRowList.h"
+#include "engine/Label.h"
 #include "app/tables/VipTables.h"
 #include "app/models/PlayerOptData.h"
 
@@ -203,6 +207,47 @@ TEST(ArenaScreen, ASecondOpenKeepsTheScreenAndItsTabAndAListRedrawsIt) {
     w.deliver<msg::DseArenaList>(arenaPlayers("target8list", {{"30001", 120}, {"50000001", 110}, {"50000002", 115}}));
     EXPECT_EQ(ArenaPanel::panel(), p);
     EXPECT_EQ(w.arena().getItemList().size(), 3u);
+}
+
+// The arena's exchange button opens the honour exchange: each row of the
+// arena exchange table with its honour price, the rank and level it asks for
+// and the exchanges made of its limit; a row's button sends one exchange of
+// it, and the arena data that follows counts it.
+TEST(ArenaScreen, TheExchangeButtonOpensTheHonourExchangeAndARowExchangesOnce) {
+    ArenaTestWorld w;
+    w.deliver<msg::DseArenaData>("rank: 120 score: 900 remaincount: 3 exchangeids: 2 exchangetimes: 1");
+    w.deliver<msg::DseArenaList>(arenaPlayers("target8list", {{"30001", 120}}));
+    auto arena = ArenaPanel::open();
+    ASSERT_TRUE(arena);
+    w.frame();
+    ASSERT_TRUE(contestTap(*w.engine, arena->layout->findPath("top/btn_3/btn").get()));
+    auto p = ArenaDuiHuanPanel::panel();
+    ASSERT_TRUE(p) << "the honour exchange opened";
+    w.frame();
+    ASSERT_NE(p->rowList(), nullptr);
+    ASSERT_EQ(p->rowList()->getDisplayItems().size(), 3u);
+    auto rowText = [&p](int i, const char* path) {
+        auto row = std::dynamic_pointer_cast<LayoutRow>(p->rowList()->getItemAt(i));
+        auto* l = row ? dynamic_cast<engine::Label*>(row->node().findPath(path).get()) : nullptr;
+        return l ? l->getString() : std::string("<none>");
+    };
+    EXPECT_EQ(rowText(2, "txt_name"), "Small Gold Pack x5");
+    EXPECT_EQ(rowText(2, "txt_price"), "500 honour, rank 1000 or better, level 20");
+    EXPECT_EQ(rowText(2, "txt_limit"), "Exchanged 1/3");
+    EXPECT_EQ(rowText(1, "txt_limit"), "Exchanged 0/5") << "a row the data does not name counts 0";
+
+    w.clearSent();
+    auto row = std::dynamic_pointer_cast<LayoutRow>(p->rowList()->getItemAt(2));
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(contestTap(*w.engine, row->node().findPath("btn_buy/btn_red").get()));
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceArenaExchange"});
+    EXPECT_EQ(w.last<msg::DceArenaExchange>().id(), 2);
+    EXPECT_EQ(w.last<msg::DceArenaExchange>().count(), 1);
+    w.deliver<msg::DseArenaExchange>("id: 2 count: 1 res: 0");
+    EXPECT_EQ(rowText(2, "txt_limit"), "Exchanged 1/3") << "the count changes only with the next arena data";
+    w.deliver<msg::DseArenaData>("rank: 120 score: 900 remaincount: 3 exchangeids: 2 exchangetimes: 2");
+    w.frame();
+    EXPECT_EQ(rowText(2, "txt_limit"), "Exchanged 2/3");
 }
 
 TEST(ArenaScreen, ASweepWithoutItsRightNamesTheLevelAndTheFirstVipThatHasIt) {

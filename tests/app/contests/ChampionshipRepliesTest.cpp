@@ -2,6 +2,7 @@
 // reply's screens and phases, the match and its duel chain, the knockout
 // bracket and its champion, records, the hall of fame and the operations.
 
+#include <cstdlib>
 #include <ctime>
 
 #include "ChampionshipTestWorld.h"
@@ -288,6 +289,42 @@ TEST(ChampionshipReplies, TheOperationsAndTheContestCounter) {
     EXPECT_EQ(w.toasts()[before + 1], w.text("panel_allserver_zb_res_7"));
     EXPECT_EQ(w.toasts()[before + 2], w.text("panel_allserver_zb_42"));
     EXPECT_FALSE(w.framed());
+}
+
+// The bracket's cheer goes to the server the player picks among the
+// bracket's: it starts on his own server when that plays (else on the first),
+// the arrows step round the 32, and the recorded cheer shows.
+TEST(ChampionshipReplies, TheBracketCheersForTheServerThePlayerPicks) {
+    struct Case {
+        int ownRegion;
+        const char* firstShown;
+        int presses;  // + next, - previous
+        const char* picked;
+        int sent;
+    } cases[] = {
+        {103, "Server 103", 0, "Server 103", 103},   // his own server plays
+        {7, "Server 101", 1, "Server 102", 102},     // his own does not: the first
+        {7, "Server 101", -2, "Server 131", 131},    // round the end backwards
+    };
+    for (const auto& c : cases) {
+        ZbWorld w;
+        w.deliver<msg::DseGroupArenaData>("type: 1 res: 0 step: 0 region: " + std::to_string(c.ownRegion) + " " + zbBracketText(1, false));
+        auto p = AllServerZBPlayoffPanel::open();
+        ASSERT_TRUE(p);
+        w.frame();
+        EXPECT_EQ(w.labelOf(*p, "txt_server"), c.firstShown) << c.ownRegion;
+        for (int i = 0; i < std::abs(c.presses); ++i)
+            ASSERT_TRUE(w.tap(p->layout->findPath(c.presses > 0 ? "btn_server_next" : "btn_server_prev").get()));
+        EXPECT_EQ(w.labelOf(*p, "txt_server"), c.picked) << c.presses;
+        w.clearSent();
+        ASSERT_TRUE(w.tap(p->layout->findPath("btn_cheer").get()));
+        ASSERT_EQ(w.sent(), std::vector<std::string>{"DceGroupArenaOpt"});
+        EXPECT_EQ(w.last<msg::DceGroupArenaOpt>().type(), 2);
+        EXPECT_EQ(w.last<msg::DceGroupArenaOpt>().encourage_server(), c.sent);
+        w.deliver<msg::DseGroupArenaOpt>("type: 2 res: 0 encourage_server: " + std::to_string(c.sent));
+        EXPECT_EQ(w.labelOf(*p, "txt_cheer"), "You cheer for server " + std::to_string(c.sent));
+        EXPECT_EQ(w.labelOf(*p, "txt_server"), c.picked);
+    }
 }
 
 }  // namespace

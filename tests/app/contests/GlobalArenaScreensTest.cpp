@@ -83,5 +83,31 @@ TEST(GlobalArenaScreens, TheReportScreenAsksForTheReportsAndShowsThem) {
     EXPECT_EQ(CrossServerTestWorld::labelOf(*p, "txt_empty"), "");
 }
 
+// The science screen's rows each donate to their science: the upgrade names
+// the science and the level its row stands at, and the answer says what it gave.
+TEST(GlobalArenaScreens, AScienceRowsDonationAsksForTheUpgradeOfItsScience) {
+    CrossServerTestWorld w;
+    // Science 1 stands at level 4 in the science table.
+    w.table("robResourceScienceData.txt", "1\t1\t\t4\t0\t\ta\t1\t1\n");
+    w.arena().openGlobalAreanKjsPanel();
+    w.answer<msg::DceResourceScience>();
+    ASSERT_TRUE(GuardGloablAreanKJPanel::isOpen());
+    auto p = GuardGloablAreanKJPanel::panel();
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*p, "science_list/science_1/btn/txt_name"), "Donate");
+    w.frame();
+    w.clearSent();
+    w.clearToasts();
+    ASSERT_TRUE(w.tap(gaAt(*p, "science_list/science_1/btn/btn_red")));
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceUpscience"});
+    const auto& q = w.last<msg::DceResourceUpscience>();
+    EXPECT_EQ(q.type(), GuardGloablAreanKJPanel::kDonationKind);
+    EXPECT_EQ(q.id(), 1);
+    EXPECT_EQ(q.level(), 4) << "the level of science 1's table row";
+    EXPECT_FALSE(q.has_hascash());
+    w.answer<msg::DceResourceUpscience>();
+    EXPECT_EQ(w.newToasts(), std::vector<std::string>{"Science upgraded: +10 experience."});
+    EXPECT_FALSE(w.waiting());
+}
+
 }  // namespace
 }  // namespace kh::test

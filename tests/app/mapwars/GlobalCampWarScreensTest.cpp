@@ -8,6 +8,7 @@
 
 #include "EnglishText.h"
 #include "CampWarTestWorld.h"
+#include "FleetFake.h"
 #include "ServicesFake.h"
 #include "app/tables/GlobalCampBattleTables.h"
 #include "app/models/PlayerOptData.h"
@@ -117,6 +118,16 @@ TEST_F(GlobalCampScreens, TheChatButtonOpensTheWarChannelAndTheRulesAreTheWarsOw
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rules->getString(), kh::test::english("panel_ChristmasTreeDesPanel_desc_14"));
     EXPECT_NE(rules->getString(), kh::test::english("panel_ChristmasTreeDesPanel_desc_15"));
+}
+
+// The commander's portrait opens his own profile, as on the other war screens.
+TEST_F(GlobalCampScreens, ThePortraitOpensThePlayersProfile) {
+    enter();
+    ASSERT_NE(ui(), nullptr);
+    w.frame();
+    FleetFake::instance().calls.clear();
+    ASSERT_TRUE(press(node("topLeft/headImg/btn")));
+    EXPECT_TRUE(FleetFake::instance().called("SetPersonInfPanel_Open(1)"));
 }
 
 TEST_F(GlobalCampScreens, TapsActInTheAssignedCampAndNotInTrusteeMode) {

@@ -9,6 +9,10 @@
 
 #include "EnglishText.h"
 #include "CampWarTestWorld.h"
+#include "ContractFake.h"
+#include "FleetFake.h"
+#include "app/mapwars/screens/GuildWarPanels.h"
+#include "app/ports/Activities.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/models/ports/ModelPorts.h"
@@ -519,6 +523,67 @@ TEST_F(GuildWarReplies, ARepairsCountComesWithTheNextStateReply) {
     EXPECT_EQ(war().getBloodUseTimes(), bought);
     w.deliverText<msg::DseGuildBattleData>(R"(islandid: 1 bloodbuytimes: 4 bloodtimes: 3 endtime: "|23|59")");
     EXPECT_EQ(war().getBloodUseTimes(), 4);
+}
+
+// The guild war screen's ranking command asks for the war's guild ranking and
+// the personal ranking (type 10), whose reply opens the ranking; its
+// formation command opens the fleet at its formation.
+TEST(GuildWarScreen, TheRankingAndFormationCommands) {
+    CampWarWorld w{std::make_unique<engine::HeadlessBackend>(), guildWarOptions()};
+    w.clockAt(kGuildNow);
+    w.enterGuildWar(kGuildNow);
+    w.frame();
+    auto* ui = GuildBattleUI::getInstance();
+    ASSERT_NE(ui, nullptr);
+    auto label = [ui](const std::string& path) {
+        auto* l = dynamic_cast<engine::Label*>(warui::find(ui->root(), path));
+        return l ? l->getString() : std::string("<none>");
+    };
+    EXPECT_EQ(label("bottomRight/btn_paihangbang/txt_name"), "Ranking");
+    EXPECT_EQ(label("bottomRight/btn_marine/txt_name"), "Line-up");
+    w.clearSent();
+    ASSERT_TRUE(w.press(warui::find(ui->root(), "bottomRight/btn_paihangbang/btn")));
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildBattleRankList", "DceRankList"}));
+    EXPECT_EQ(w.last<msg::DceRankList>().type(), 10);
+    EXPECT_FALSE(GuildBattleRankPanel::isOpen());
+    // The personal ranking's reply reaches the war through the ranking's reply family.
+    msg::DseRankList personal;
+    personal.set_type(10);
+    GuildBattleSystem::instance().processPersonData(personal);
+    EXPECT_TRUE(GuildBattleRankPanel::isOpen());
+    GuildBattleRankPanel::close();
+
+    ASSERT_TRUE(w.press(warui::find(GuildBattleUI::getInstance()->root(), "bottomRight/btn_marine/btn")));
+    EXPECT_TRUE(FleetFake::instance().called("SetMarineSystem_Open(1, 1, 0)"));
+}
+
+// The guild war's switch as the activities hold it from the server's switch list.
+class GuildWarSwitch final : public ContractFake<GuildWarSwitch, ports::Activities> {
+public:
+    bool on = false;
+    bool getGuildBattleIsOpenFlag() override { return on; }
+};
+
+// Inside the fight of a war day (Tuesday 20:10, the settings' 20:00 to 21:00)
+// the start flag - the home port's guild-war button - rises for a guild member
+// of the war's level only while the guild war's switch is on.
+TEST(GuildWarStart, TheStartFlagRisesInTheFightOnlyWhileTheGuildWarsSwitchIsOn) {
+    constexpr long long kTuesdayFight = kGuildNow - (2 * 3600 + 3 * 60 + 20);
+    for (const bool on : {false, true}) {
+        auto options = guildWarOptions();
+        options.features = [features = options.features, on](ModuleSet& set) {
+            features(set);
+            GuildWarSwitch::bindIn(set).on = on;
+        };
+        CampWarWorld w{std::make_unique<engine::HeadlessBackend>(), options};
+        w.clockAt(kTuesdayFight);
+        w.level(30);
+        PlayerOptData::instance().setHaveGuild(true);
+        auto& war = GuildBattleSystem::instance();
+        war.checkNeedUpdate();
+        war.update();
+        EXPECT_EQ(war.isStart, on) << "switch " << on;
+    }
 }
 
 }  // namespace

@@ -67,6 +67,36 @@ TEST(OceanRoomRequests, TheSeasonScreenAsksForTheJournalAndWorships) {
     EXPECT_FALSE(w.pressLine<AtlanticePanel>("Champion Vance", 1)) << "respects are paid once";
 }
 
+// The award screen, asked for from the season screen, lists every login,
+// task, level and season reward of their tables: one the claim lists name is
+// marked collected, any other is collected with its kind's opcode and key.
+TEST(OceanRoomRequests, TheAwardScreenCollectsEachKindOfReward) {
+    RoomWorld w;
+    ASSERT_NE(AtlanticePanel::open(), nullptr);
+    ASSERT_TRUE(w.pressLine<AtlanticePanel>("Standings and rewards", 2));
+    ASSERT_EQ(w.lastRequest().opcode(), 105);
+    w.deliverText("opcode: 105 loginHasBeenGetRewardData: 1 lvlHasBeenGetRewardData: 2");
+    ASSERT_TRUE(AtlanticeAwardPanel::isOpen());
+    EXPECT_TRUE(w.hasLine<AtlanticeAwardPanel>("Login day 1: Ocean Battle Every Day Reward 1  (collected)"));
+    EXPECT_TRUE(w.hasLine<AtlanticeAwardPanel>("Battle level 2: Ocean Battle Level Reward 2  (collected)"));
+    EXPECT_FALSE(w.pressLine<AtlanticeAwardPanel>("Battle level 2:", 1)) << "a collected reward offers nothing";
+    const struct {
+        const char* line;
+        int opcode, key;
+    } cases[] = {
+        {"Login day 2:", 100, 2},
+        {"Task 3:", 101, 3},
+        {"Battle level 1:", 102, 1},
+        {"Season level 3:", 104, 3},
+    };
+    for (const auto& c : cases) {
+        w.clearSent();
+        ASSERT_TRUE(w.pressLine<AtlanticeAwardPanel>(c.line, 1)) << c.line;
+        EXPECT_EQ(w.lastRequest().opcode(), c.opcode) << c.line;
+        EXPECT_EQ(w.lastRequest().receiverewardlvl(), c.key) << c.line;
+    }
+}
+
 // The stratagem screen opens the boxes it holds and uses the room's
 // stratagems; the fleets' speed needs a fleet under way.
 TEST(OceanRoomRequests, TheStratagemScreenOpensBoxesAndUsesTheRoomsStratagems) {

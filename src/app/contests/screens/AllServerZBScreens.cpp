@@ -1,5 +1,7 @@
 #include "app/contests/screens/AllServerZBScreens.h"
 
+#include <algorithm>
+
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/AllServerZBSystem.h"
 #include "app/models/ServerClock.h"
@@ -162,10 +164,47 @@ void AllServerZBPlayoffPanel::wire() {
         auto* s = zbs();
         if (s && s->championVsid) s->requestBattleReview(*s->championVsid);
     });
+    choice_ = 0;
+    zbTap(*this, "btn_server_prev", [] { stepChoice(-1); });
+    zbTap(*this, "btn_server_next", [] { stepChoice(1); });
     zbTap(*this, "btn_cheer", [] {
         auto* s = zbs();
-        if (s && s->selfRegionID) s->requestHonor(*s->selfRegionID);
+        if (const int server = cheerChoice(); s && server != 0) s->requestHonor(server);
     });
+}
+
+std::vector<int> AllServerZBPlayoffPanel::cheerChoices() {
+    std::vector<int> out;
+    auto* s = zbs();
+    if (!s) return out;
+    if (!s->rivalMemberList.empty())
+        for (int region : s->rivalMemberList.front().regionList)
+            if (region != 0 && std::find(out.begin(), out.end(), region) == out.end()) out.push_back(region);
+    // Without a first round the servers of the knockout's entries stand in.
+    if (out.empty())
+        for (const auto& [region, member] : s->playoffMemberList)
+            if (region != 0) out.push_back(region);
+    return out;
+}
+
+int AllServerZBPlayoffPanel::cheerChoice() {
+    const auto choices = cheerChoices();
+    if (choices.empty()) return 0;
+    auto listed = [&choices](std::optional<int> r) { return r && std::find(choices.begin(), choices.end(), *r) != choices.end(); };
+    if (listed(choice_)) return choice_;
+    auto* s = zbs();
+    if (s && listed(s->honorServerId)) return *s->honorServerId;
+    if (s && listed(s->selfRegionID)) return *s->selfRegionID;
+    return choices.front();
+}
+
+void AllServerZBPlayoffPanel::stepChoice(int by) {
+    const auto choices = cheerChoices();
+    if (choices.empty()) return;
+    const auto at = std::find(choices.begin(), choices.end(), cheerChoice()) - choices.begin();
+    const auto n = static_cast<long>(choices.size());
+    choice_ = choices[static_cast<std::size_t>(((at + by) % n + n) % n)];
+    RefreshPanel();
 }
 
 void AllServerZBPlayoffPanel::draw() {
@@ -192,6 +231,8 @@ void AllServerZBPlayoffPanel::draw() {
     zbLabel(*this, "txt_cheer", s->honorServerId && *s->honorServerId != 0
                                     ? reply::text("panel_allserver_zb_cheer", {static_cast<long long>(*s->honorServerId)})
                                     : std::string{});
+    const int picked = cheerChoice();
+    zbLabel(*this, "txt_server", picked != 0 ? zbServer(picked) : std::string{});
     countdown();
 }
 

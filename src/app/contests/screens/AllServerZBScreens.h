@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/contests/screens/ContestScreen.h"
 #include "app/kit/List.h"
@@ -39,15 +40,25 @@ public:
     void closePanel() override;
 };
 
-// The knockout bracket of 32 servers and the cheer.
+// The knockout bracket of 32 servers and the cheer. The player picks the
+// server to cheer for among the bracket's (the arrows step through them,
+// starting from the one he cheers for, else his own, else the first) and
+// cheers for it.
 class AllServerZBPlayoffPanel : public ContestScreen<AllServerZBPlayoffPanel> {
 public:
     static constexpr const char* kLayout = "allserver_zb_playoff_panel";
     static constexpr const char* kName = "AllServerZBPlayoffPanel";
     static void RefreshDuiZhanPanel() { RefreshPanel(); }
+    // The servers of the bracket in its order, and the one picked (0: none).
+    static std::vector<int> cheerChoices();
+    static int cheerChoice();
     void wire() override;
     void draw() override;
     void countdown() override;
+
+private:
+    static void stepChoice(int by);
+    static inline int choice_ = 0;
 };
 
 // The last contest's champion and the other three of the semi-finals.

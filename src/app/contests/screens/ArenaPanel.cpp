@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "app/contests/screens/ArenaExchangePanel.h"
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/ScreenPaths.h"
@@ -20,7 +21,6 @@
 #include "app/kit/AudioManager.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
 #include "app/ports/Tutorial.h"
@@ -121,7 +121,7 @@ std::shared_ptr<ArenaPanel> ArenaPanel::open() {
         if (auto s = weak.lock()) s->showTab(true);
     });
     onTap(root, "top/btn_3/btn", [] {
-        if (isOpen()) ports::Events::get().openNewDuiHuan(1);
+        if (isOpen()) ArenaDuiHuanPanel::open();
     });
     auto* arena = ArenaSystem::find();
     p->drawStanding(arena ? arena->getRankData() : nullptr);
@@ -134,7 +134,7 @@ std::shared_ptr<ArenaPanel> ArenaPanel::open() {
                                    if (auto s = weak.lock()) s->drawRow(row, i);
                                });
     p->showTab(false);
-    if (openExchange_) ports::Events::get().openNewDuiHuan(1);
+    if (openExchange_) ArenaDuiHuanPanel::open();
     SceneSystem::instance().setAllTouchEnable(true);
     // The curtain of a return from battle opens once the screen stands; the
     // tutorial goes on once the list stands still.

@@ -312,9 +312,18 @@ void GuardGloablAreanKJPanel::redraw() {
     if (const auto* s = a ? a->getCurKjsData() : nullptr)
         for (const auto& sc : s->gamescience()) {
             if (rows.size() >= kGaListRows) break;
-            rows.push_back({screen::text("panel_guard_global_arean_txt_science") + " " + arenaui::num(sc.scienceid()),
+            // A donation of the first contribution kind upgrades the science
+            // from the level its table row stands at.
+            const int id = sc.scienceid();
+            const auto row = robResourceScienceDataLib::getItemById(id);
+            const int level = row ? row->level : 0;
+            rows.push_back({screen::text("panel_guard_global_arean_txt_science") + " " + arenaui::num(id),
                             screen::text("panel_guard_global_arean_txt_exp") + " " + arenaui::num(sc.scienceexp()),
-                            arenaui::num(sc.donatenum()), "", {}});
+                            arenaui::num(sc.donatenum()), screen::text("panel_guard_global_arean_btn_donate"), [id, level] {
+                                scenekit::send([id, level](SocketSender& s) {
+                                    s.ResourceUpscience(GuardGloablAreanKJPanel::kDonationKind, id, level);
+                                });
+                            }});
         }
     arenaui::fillRows(layout->getNode("science_list"), "science", rows, GuardGlobalAreanFightPanel::kRow);
 }

@@ -103,6 +103,8 @@ private:
 class GuardGloablAreanKJPanel : public ReplyScreen<GuardGloablAreanKJPanel> {
 public:
     static constexpr const char* kLayout = "guard_global_arean_kj_panel";
+    // The contribution kind a science row's donation sends.
+    static constexpr int kDonationKind = 1;
     static std::shared_ptr<GuardGloablAreanKJPanel> new_();
     static void updateCurKjList();
     std::string panelName() const override { return "GuardGloablAreanKJPanel"; }

@@ -115,6 +115,48 @@ void GuildBattlePVPMoBaiMemberPanel::draw() {
     if (list_) list_->reset();
 }
 
+// --- the worship of the champions ---------------------------------------------
+
+void GuildBattlePVPMoBaiPanel::openAndAsk() {
+    open();
+    if (auto* s = brGt()) s->askWorshipInfo();
+}
+
+void GuildBattlePVPMoBaiPanel::wire() {
+    list_ = layoutRowList(
+        layout.get(), "list", "guild_battle_pvp_rank_item", 748, 64,
+        [] { return brGt() ? static_cast<int>(brGt()->GetMoBaiNemberData().size()) : 0; },
+        [](LayoutNode& row, int i) {
+            auto* s = brGt();
+            if (!s) return;
+            const auto members = s->GetMoBaiNemberData();
+            if (i < 1 || i > static_cast<int>(members.size())) return;
+            const auto& m = members[static_cast<std::size_t>(i - 1)];
+            screen::label(&row, "txt_rank", std::to_string(i));
+            screen::label(&row, "txt_name", m.name());
+            screen::label(&row, "txt_star", std::to_string(m.power()));
+            if (auto b = row.findPath("btn_members")) b->setVisible(false);
+        });
+    screen::onTap(layout.get(), "btn_worship", [] {
+        if (auto* s = brGt()) s->worship(kWorshipKind);
+    });
+}
+
+void GuildBattlePVPMoBaiPanel::draw() {
+    auto* s = brGt();
+    if (!s) return;
+    screen::label(layout.get(), "txt_title", reply::text("panel_GuildBattlePVPPanel_worship_title"));
+    const auto* champion = s->championGuild();
+    screen::label(layout.get(), "txt_champion",
+                  champion ? reply::text("panel_GuildBattlePVPPanel_worship_champion", {champion->name()})
+                           : reply::text("panel_GuildBattlePVPPanel_worship_no_champion"));
+    screen::label(layout.get(), "txt_state", s->isMoBai ? reply::text("panel_GuildBattlePVPPanel_worship_done") : std::string{});
+    screen::label(layout.get(), "btn_worship_name", reply::text("panel_GuildBattlePVPPanel_btn_worship"));
+    if (auto b = layout->findPath("btn_worship")) b->setVisible(!s->isMoBai);
+    if (auto b = layout->findPath("btn_worship_name")) b->setVisible(!s->isMoBai);
+    if (list_) list_->reset();
+}
+
 // --- a guild's description ----------------------------------------------------
 
 void GuildBattlePVPGuildDescPanel::openFor(const std::string& guildId) {

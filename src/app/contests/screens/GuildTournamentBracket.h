@@ -5,7 +5,8 @@
 // button on a guild the player may back (the controller's support rules).
 // The description shows one guild of the match: name, server, level,
 // members, power, stars and points. The champion member screen lists the
-// players of a past champion guild.
+// players of a past champion guild; the worship screen those of the
+// current champion.
 
 #include <memory>
 #include <string>
@@ -38,6 +39,25 @@ class GuildBattlePVPMoBaiMemberPanel : public ContestScreen<GuildBattlePVPMoBaiM
 public:
     static constexpr const char* kLayout = "guild_battle_pvp_rank_panel";
     static constexpr const char* kName = "GuildBattlePVPMoBaiMemberPanel";
+    List* rowList() const { return list_.get(); }
+    void wire() override;
+    void draw() override;
+
+private:
+    std::shared_ptr<List> list_;
+};
+
+// The worship of the champions, reached in the worship phase from the main
+// screen's attack button: the champion guild and its players, the player's
+// worship state as the server last told it, and the worship button.
+class GuildBattlePVPMoBaiPanel : public ContestScreen<GuildBattlePVPMoBaiPanel> {
+public:
+    static constexpr const char* kLayout = "guild_battle_pvp_mobai_panel";
+    static constexpr const char* kName = "GuildBattlePVPMoBaiPanel";
+    // The kind of worship the button sends.
+    static constexpr int kWorshipKind = 1;
+    // Opens the screen and asks for the player's worship state.
+    static void openAndAsk();
     List* rowList() const { return list_.get(); }
     void wire() override;
     void draw() override;

@@ -47,6 +47,11 @@ void GuildBattlePVPPanel::wire() {
         auto* s = gts();
         if (!s) return;
         const int phase = s->GetGuildBattlePVPStep();
+        // After the season the same button leads to the worship of the champions.
+        if (phase == GuildBattlePVPSystem::mobai) {
+            GuildBattlePVPMoBaiPanel::openAndAsk();
+            return;
+        }
         if (phase < GuildBattlePVPSystem::yuxuan || phase > GuildBattlePVPSystem::Alljinji) {
             reply::toast("panel_GuildBattlePVPPanel_battleover_comment_4");
             return;
@@ -89,7 +94,8 @@ void GuildBattlePVPPanel::draw() {
     const int signedUp = s->PlayerInfo.has() ? s->PlayerInfo->members_size() : 0;
     gtLabel(*this, "txt_members", reply::text("panel_GuildBattlePVPPanel_signed_members", {static_cast<long long>(signedUp)}));
     gtLabel(*this, "btn_signup_name", reply::text("panel_GuildBattlePVPPanel_btn_signup"));
-    gtLabel(*this, "btn_fight_name", reply::text("panel_GuildBattlePVPPanel_btn_fight"));
+    gtLabel(*this, "btn_fight_name",
+            reply::text(phase == GuildBattlePVPSystem::mobai ? "panel_GuildBattlePVPPanel_btn_worship" : "panel_GuildBattlePVPPanel_btn_fight"));
     gtLabel(*this, "btn_report_name", reply::text("panel_GuildBattlePVPPanel_btn_report"));
     gtLabel(*this, "btn_schedule_name", reply::text("panel_GuildBattlePVPPanel_schedule_title"));
     gtLabel(*this, "btn_rank_name", reply::text("panel_GuildBattlePVPPanel_rank_title"));

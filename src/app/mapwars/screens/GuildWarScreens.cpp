@@ -1,5 +1,7 @@
 #include "app/mapwars/screens/GuildWarScreens.h"
 
+#include "app/ports/Fleet.h"
+
 #include <utility>
 
 #include "app/base/SceneKit.h"
@@ -342,6 +344,19 @@ GuildBattleUI::GuildBattleUI()
         if (auto* w = guildScreenWar()) w->returnHome();
     });
     warui::onTap(r, "bottomRight/btn_desc/btn", [] { ChristmasTreeDesPanel::open(10); });
+    // The ranking opens on the personal ranking's reply, which takes the flag.
+    warui::label(r, "bottomRight/btn_paihangbang/txt_name", warui::text("ui_mainWorld_rank"));
+    warui::onTap(r, "bottomRight/btn_paihangbang/btn", [] {
+        auto* w = guildScreenWar();
+        if (!w) return;
+        w->isOpenContributeRank = true;
+        scenekit::send([](SocketSender& s) {
+            s.guildBattleRankList();
+            s.GetRankList(10);
+        });
+    });
+    warui::label(r, "bottomRight/btn_marine/txt_name", warui::text("ui_mainWorld_change"));
+    warui::onTap(r, "bottomRight/btn_marine/btn", [] { ports::Fleet::get().SetMarineSystem_Open(true, true, false); });
     update();
 }
 

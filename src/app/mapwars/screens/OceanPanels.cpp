@@ -120,6 +120,27 @@ std::vector<OceanLine> oceanPortInfoLines(int port) {
     return out;
 }
 
+// One line per row of a reward table, in key order: the kind's caption with
+// the row's key and name, and a collect button (the kind's opcode with the
+// key) unless the key stands in the kind's claim list.
+template <class Table, class Key>
+void oceanRewardLines(std::vector<OceanLine>& out, int opcode, const google::protobuf::RepeatedField<int32_t>& claimed, Key key) {
+    std::vector<std::pair<int, std::string>> rows;
+    for (const auto& [id, row] : Table::getDataList())
+        if (row) rows.emplace_back(key(*row), row->name);
+    std::sort(rows.begin(), rows.end());
+    for (const auto& [level, name] : rows) {
+        OceanLine line{oceanText("panel_AtlanticeAwardPanel_kind_" + std::to_string(opcode), {static_cast<long long>(level), name}), {}};
+        if (std::find(claimed.begin(), claimed.end(), level) != claimed.end())
+            line.text += "  " + oceanText("panel_AtlanticeAwardPanel_collected");
+        else
+            line.buttons.push_back({"panel_AtlanticeAwardPanel_btn_get", [opcode, level] {
+                                        if (auto* c = oceanSys()) c->GetJiangLi(opcode, level);
+                                    }});
+        out.push_back(std::move(line));
+    }
+}
+
 }  // namespace
 
 std::string oceanPanelName(OceanPanel kind) {
@@ -358,6 +379,12 @@ std::vector<OceanLine> oceanLines(OceanPanel kind, int arg) {
                                {}});
             break;
         case OceanPanel::Award:
+            // The login, task, level and season rewards: every row of their
+            // table, collected when its key stands in the kind's claim list.
+            oceanRewardLines<oceanBattleEveryDayRewardDataLib>(out, 100, d.loginhasbeengetrewarddata(), [](const auto& r) { return r.level; });
+            oceanRewardLines<oceanBattleWeekDayRewardDataLib>(out, 101, d.activehasbeengetrewarddata(), [](const auto& r) { return r.id; });
+            oceanRewardLines<oceanBattleLevelRewardDataLib>(out, 102, d.lvlhasbeengetrewarddata(), [](const auto& r) { return r.level; });
+            oceanRewardLines<oceanBattleSeasonRewardDataLib>(out, 104, d.seasonhasbeengetrewarddata(), [](const auto& r) { return r.level; });
             for (const auto& st : d.stagerewarddata()) {
                 const int level = st.lvl();
                 OceanLine line{oceanText("panel_AtlanticeAwardPanel_stage", {st.nstage(), level}), {}};

@@ -9,6 +9,7 @@
 
 #include "GuildTournamentTestWorld.h"
 #include "ScopedTimeZone.h"
+#include "app/contests/screens/GuildTournamentBracket.h"
 #include "app/contests/screens/GuildTournamentScreens.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -40,6 +41,16 @@ void gtMembersArrive(GuildTournamentTestWorld& w) {
 std::string gtLabel(const BasePanel& p, const std::string& path) {
     auto* l = dynamic_cast<engine::Label*>(p.layout->findPath(path).get());
     return l ? l->getString() : "<none>";
+}
+
+// A touch at the centre of a screen's shown button; false when there is none.
+bool gtTouch(GuildTournamentTestWorld& w, const BasePanel& p, const std::string& name) {
+    auto* b = dynamic_cast<engine::Button*>(p.layout->findPath(name).get());
+    if (!b || !b->isVisible()) return false;
+    const engine::Vec2 at = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+    w.engine->touch().touchBegan(at);
+    w.engine->touch().touchEnded(at);
+    return true;
 }
 
 std::vector<std::string> gtChosen(S& s) {
@@ -361,15 +372,7 @@ TEST(GuildTournamentHonours, TheRankingAndTheHonoursOpenFromTheMainScreen) {
     w.deliver<msg::DseNewGuildBattlePlayerInfo>("uid: \"3000100001\"");
     auto main = GuildBattlePVPPanel::panel();
     ASSERT_TRUE(main);
-    // A touch at a main-screen button's centre.
-    auto touch = [&w, &main](const char* name) {
-        auto* b = dynamic_cast<engine::Button*>(main->layout->findPath(name).get());
-        if (!b) return false;
-        const engine::Vec2 p = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-        w.engine->touch().touchBegan(p);
-        w.engine->touch().touchEnded(p);
-        return true;
-    };
+    auto touch = [&w, &main](const char* name) { return gtTouch(w, *main, name); };
     w.deliver<msg::DseNewGuildBattleGuildRankInfo>("guildlist { guildid: \"7001\" name: \"Iron Tide\" star: 9 }");
     EXPECT_FALSE(GuildBattlePVPRankPanel::isOpen()) << "a ranking nobody asked for opens nothing";
 
@@ -391,6 +394,81 @@ TEST(GuildTournamentHonours, TheRankingAndTheHonoursOpenFromTheMainScreen) {
     ASSERT_TRUE(GuildBattlePVPRongyaoPanel::isOpen());
     ASSERT_EQ(w.gt().ChampionList.size(), 2u);
     EXPECT_EQ(w.gt().ChampionList[0].first.name(), "Second");
+}
+
+// After the season the main screen's attack button becomes the worship of the
+// champions: the worship screen asks for the player's state, shows the champion
+// of the final with its players (no guards), and its button worships once.
+TEST(GuildTournamentHonours, InTheWorshipPhaseTheMainScreenLeadsToTheWorshipOfTheChampions) {
+    ScopedTimeZone tz("UTC0");
+    GuildTournamentTestWorld w;
+    w.at(gbpvp::at({2027, 3, 25}, 12, 0));
+    w.state["guildTournament"]["phase"] = 6;  // the server's worship phase
+    w.gt().openMainPanel();
+    w.deliver<msg::DseNewGuildBattlePlayerInfo>("uid: \"3000100001\"");
+    w.deliver<msg::DseNewGuildBattleTips>("worshiped: false");
+    w.deliver<msg::DseNewGuildBattleMatchInfo>(
+        "guildlist { guildid: \"8001\" name: \"Golden Fleet\" playerlist { uid: \"4000100009\" name: \"Rook\" power: 7000 }"
+        " playerlist { uid: \"3\" name: \"guard\" } } guildlist { guildid: \"8002\" name: \"Grey Gulls\" }"
+        " guild2 { guild1: 8001 guild2: 8002 win: 1 }");
+    auto main = GuildBattlePVPPanel::panel();
+    ASSERT_TRUE(main);
+    EXPECT_EQ(gtLabel(*main, "btn_fight_name"), "Worship");
+    EXPECT_TRUE(main->layout->findPath("red_point")->isVisible()) << "the worship is still to be made";
+
+    auto touch = [&w](const BasePanel& p, const char* name) { return gtTouch(w, p, name); };
+    w.clearSent();
+    ASSERT_TRUE(touch(*main, "btn_fight"));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceNewGuildBattleWorshipInfo"});
+    auto panel = GuildBattlePVPMoBaiPanel::panel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(gtLabel(*panel, "txt_champion"), "Champion: Golden Fleet");
+    w.answer<msg::DceNewGuildBattleWorshipInfo>();
+    w.frame();
+    ASSERT_NE(panel->rowList(), nullptr);
+    EXPECT_EQ(panel->rowList()->getDisplayItems().size(), 1u) << "the guard's slot is not worshipped";
+    EXPECT_EQ(gtLabel(*panel, "txt_state"), "");
+
+    w.clearSent();
+    ASSERT_TRUE(touch(*panel, "btn_worship"));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceNewGuildBattleWorship"});
+    EXPECT_EQ(w.last<msg::DceNewGuildBattleWorship>().type(), GuildBattlePVPMoBaiPanel::kWorshipKind);
+    w.answer<msg::DceNewGuildBattleWorship>();
+    EXPECT_EQ(w.lastToast(), "Worship done.");
+    EXPECT_FALSE(GuildBattlePVPMoBaiPanel::isOpen());
+    EXPECT_FALSE(main->layout->findPath("red_point")->isVisible());
+
+    // Back on the worship screen the server's state says it is made.
+    ASSERT_TRUE(touch(*main, "btn_fight"));
+    w.answer<msg::DceNewGuildBattleWorshipInfo>();
+    panel = GuildBattlePVPMoBaiPanel::panel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(gtLabel(*panel, "txt_state"), "You have worshipped the champions.");
+    EXPECT_FALSE(panel->layout->findPath("btn_worship")->isVisible());
+}
+
+// A refused worship only says why; the worship screen and the red dot stay.
+TEST(GuildTournamentHonours, ARefusedWorshipSaysWhyAndKeepsTheWorshipToMake) {
+    ScopedTimeZone tz("UTC0");
+    GuildTournamentTestWorld w;
+    w.at(gbpvp::at({2027, 3, 25}, 12, 0));
+    w.deliver<msg::DseNewGuildBattleTips>("worshiped: false");
+    GuildBattlePVPMoBaiPanel::openAndAsk();
+    const struct {
+        int code;
+        const char* toast;
+    } cases[] = {
+        {25, "You have already worshipped today."},
+        {26, "Not enough gold to worship."},
+        {27, "Worship is not open now."},
+        {99, "The server answered with code 99."},
+    };
+    for (const auto& c : cases) {
+        w.deliver<msg::DseNewGuildBattleWorship>("result: " + std::to_string(c.code));
+        EXPECT_EQ(w.lastToast(), c.toast) << c.code;
+        EXPECT_TRUE(GuildBattlePVPMoBaiPanel::isOpen()) << c.code;
+        EXPECT_TRUE(w.gt().getGlobalGuildBattleMoBaiCanUse()) << c.code;
+    }
 }
 
 }  // namespace
