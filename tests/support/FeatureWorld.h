@@ -93,6 +93,7 @@ struct FeatureWorldOptions {
     bool shippedTables = false;   // tables read from the shipped res folder, below those of `files`
     bool storeAndBridge = false;  // a key-value store in the temporary folder and the native bridge
     bool bindTables = false;      // the model tables bound to their table files
+    bool shippedTexts = false;    // the shipped English texts loaded, as the client loads them
     std::string uid;              // the player's uid, when the area needs one
     std::vector<BasicWatcher::Family> families;      // the reply families the reply table registers, in order
     std::function<void(ModuleSet&)> afterModels;     // modules added right after the models
@@ -141,6 +142,7 @@ public:
                 nullptr);
         set.add<library::DataTables>();
         set.add<Config_LocaleText>();
+        if (o.shippedTexts) loadShippedEnglish();
         set.add<LayoutLoader>();
         set.addContract<KitNeeds, BaseKitNeeds>();
         set.add<GlobalSystem>();

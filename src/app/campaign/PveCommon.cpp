@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/kit/DropNames.h"
 #include "app/models/ServerClock.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/tables/GiftTables.h"
@@ -57,13 +58,6 @@ std::vector<RewardEntry> giftItems(int giftId) {
     return out;
 }
 
-std::string rewardName(int type, int item) {
-    auto shown = GlobalSystem::getDropDataByTypeAndId(type, item);
-    if (const auto* record = std::get_if<DropRecord>(&shown)) return record->name;
-    // A bare resource (gold, gems, science points) is named by its type.
-    if (const auto* resource = std::get_if<int>(&shown); resource)
-        return Config_LocaleText::instance().lang("panel_bag_ten_resource_" + std::to_string(*resource));
-    return {};
-}
+std::string rewardName(int type, int item) { return dropName(type, item); }
 
 }  // namespace kh::pve

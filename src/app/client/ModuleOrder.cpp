@@ -11,6 +11,7 @@
 #include "app/base/BaseKitNeeds.h"
 #include "app/client/GameConnection.h"
 #include "app/client/LoadingFrameView.h"
+#include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/tutorial/DemoModules.h"
 #include "app/login/LoginSystem.h"
@@ -174,13 +175,10 @@ ModuleOrder ModuleOrder::standard() {
             d.count = count;
             const DropDisplay shown = GlobalSystem::getDropDataByTypeAndId(type, item, count);
             if (const auto* r = std::get_if<DropRecord>(&shown)) {
-                d.name = r->name;
                 d.icon = r->icon;
                 d.quality = r->quality;
-            } else if (const auto* resource = std::get_if<int>(&shown)) {
-                // A bare resource (gold, gems, science points) is named by its type.
-                d.name = Config_LocaleText::instance().lang("panel_bag_ten_resource_" + std::to_string(*resource));
             }
+            d.name = dropName(type, item);
             return d;
         };
         library::registerTables(libraries);

@@ -57,17 +57,12 @@ void tenRewards(const msg::DropList& drops, int source) {
 
 }  // namespace kh::cardevent
 
+#include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Campaign.h"
 
 namespace kh::cardevent {
 
-std::string prizeText(const msg::DropData& drop) {
-    std::string name;
-    const auto shown = GlobalSystem::getDropDataByTypeAndId(drop.type(), drop.id(), drop.count());
-    if (const auto* rec = std::get_if<DropRecord>(&shown)) name = rec->name;
-    if (name.empty()) name = std::to_string(drop.id());
-    return name + " x" + std::to_string(drop.count());
-}
+std::string prizeText(const msg::DropData& drop) { return dropLine(drop.type(), drop.id(), drop.count()); }
 
 }  // namespace kh::cardevent

@@ -11,6 +11,9 @@
 #include "app/tables/CampBattleTables.h"
 #include "app/tables/CampaignTables.h"
 #include "app/tables/CaptainTables.h"
+#include "app/tables/GiftTables.h"
+#include "app/tables/GlobalCampBattleTables.h"
+#include "app/tables/GoldislandTables.h"
 #include "app/tables/GuildBattleTables.h"
 #include "app/tables/OceanBattleTables.h"
 #include "app/tables/RankRobTables.h"
@@ -23,6 +26,7 @@
 #include "app/tables/TextTables.h"
 #include "app/models/ChatOptData.h"
 #include "app/models/ServerClock.h"
+#include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/UiLayers.h"
 #include "app/ports/Home.h"
@@ -120,6 +124,37 @@ std::string radioOceanPort(const std::string& p) {
 }
 std::string radioCampPort(const std::string& p) { return radioName(CampBattleMapDataLib::getDataById(std::atoll(p.c_str()))); }
 std::string radioIsland(const std::string& p) { return radioName(GuildBattleMapDataLib::getDataById(std::atoi(p.c_str()))); }
+// The name of a reward, by its drop type and id, as the reward lists name it.
+std::string radioReward(const std::string& type, const std::string& item) {
+    return dropName(std::atoi(type.c_str()), std::atoi(item.c_str()));
+}
+// The name of the gold island of a layout cell.
+std::string radioGoldIsland(const std::string& p) {
+    const auto cell = GoldislandLayoutDataLib::getDataByid(std::atoi(p.c_str()));
+    if (!cell) return {};
+    const auto island = GoldislandDataLib::getDataByIslandId(static_cast<int>(cell->island_id));
+    return island ? island->island_name : std::string();
+}
+// The level band of a cross-server centre: "start-end" and its unit, or for
+// the top band of its server type its start alone; empty when no band holds it.
+std::string radioCentreLevel(const std::string& p) {
+    const auto found = GlobalCampBattleLevelDataLib::getCurrentLevelByCenterId(std::atoll(p.c_str()));
+    if (!found || !found->band) return {};
+    const auto& band = *found->band;
+    if (band.isMax()) return scenekit::text("ui_globalCampBattle_RewardPanel_max", {static_cast<long long>(band.startLevel)});
+    return std::to_string(band.startLevel) + "-" + std::to_string(band.endLevel) +
+           scenekit::text("ui_globalCampBattle_RewardPanel_ji");
+}
+// The tournament's level band of a 0-based band number: "start~end", or its
+// start alone for a band open to the top levels; empty for no band.
+std::string radioTournamentBand(const std::string& p) {
+    const auto& bands = KingfightDataLib::getItemData();
+    const auto n = radioNumber(p);
+    if (!n || *n < 0 || static_cast<std::size_t>(*n) >= bands.size()) return {};
+    const auto [start, end] = bands[static_cast<std::size_t>(*n)];
+    if (end >= 200) return scenekit::text("panel_guard_biwu_comment_66", {static_cast<long long>(start)});
+    return std::to_string(start) + "~" + std::to_string(end);
+}
 // The war boss of the parameter when the flag parameter reads "1", else the
 // parameter itself (a player's name).
 std::string radioNpcOrName(const std::string& p, const std::string& flag) {
@@ -172,6 +207,38 @@ std::map<int, std::string> RadioSystem::getParam(const std::vector<std::string>&
         s[2] = scenekit::text("panel_laohuji_comment_17");
     } else if (in({48, 49})) {
         s[1] = radioParam(p, 1), s[2] = radioIsland(radioParam(p, 2)), s[3] = radioParam(p, 3);
+    } else if (id == 25) {
+        s[2] = radioCentreLevel(radioParam(p, 2)), s[3] = radioParam(p, 3);
+    } else if (id == 65) {
+        s[2] = radioCentreLevel(radioParam(p, 2));
+        const long long centre = std::atoll(radioParam(p, 2).c_str());
+        const auto found = GlobalCampBattleLevelDataLib::getCurrentLevelByCenterId(centre);
+        s[3] = std::to_string(found && found->band ? GlobalCampBattleLevelDataLib::getIndexCenterByid(found->band->id, centre).first : 0);
+        s[4] = radioParam(p, 3);
+    } else if (id == 47) {
+        s[2] = radioTournamentBand(radioParam(p, 2));
+        s[3] = std::to_string(radioNumber(radioParam(p, 3)).value_or(0) + 1);
+    } else if (id == 53) {
+        s[2] = radioGoldIsland(radioParam(p, 2));
+    } else if (id == 89) {
+        // Sea 1 and sea 2 are named by the choice buttons' texts, the other way round.
+        const long long sea = radioNumber(radioParam(p, 2)).value_or(0) / 10000;
+        s[2] = sea == 1 ? scenekit::text("panel_guard_goldisland_choose_btn_2")
+               : sea == 2 ? scenekit::text("panel_guard_goldisland_choose_btn_1")
+                          : std::string();
+        s[3] = radioGoldIsland(radioParam(p, 2));
+    } else if (in({10, 38})) {
+        s[2] = radioReward(radioParam(p, 3), radioParam(p, 2));
+    } else if (in({39, 54, 69, 70})) {
+        s[2] = radioReward(radioParam(p, 2), radioParam(p, 3));
+    } else if (id == 16) {
+        // Gems read as their count; anything else by its reward name.
+        s[2] = radioParam(p, 2) == "4" ? radioParam(p, 4) + scenekit::text("panel_reward_txt_comment_2")
+                                       : radioReward(radioParam(p, 2), radioParam(p, 3));
+    } else if (id == 96) {
+        // The gift package's first row names the gift.
+        const auto rows = GiftDataLib::getListByGiftId(std::atoi(radioParam(p, 2).c_str()));
+        s[2] = rows.empty() ? std::string() : dropName(rows.front()->type, rows.front()->item);
     } else if (in({2, 22, 27, 30})) {
         s[2] = radioPaper(radioParam(p, 2));
     } else if (id == 102) {

@@ -100,7 +100,7 @@ TEST(RechargeReplies, TheDailyRechargeOpensOnlyWhenArmed) {
     EXPECT_TRUE(w.events->has("openLikeRecharge"));
     w.clearSent();
     w.deliverText<msg::DseRechargeSevenDayRequest>("result: 3");
-    EXPECT_TRUE(w.toasted("panel_activity_like_recharge_show_txt_3"));
+    EXPECT_TRUE(w.toasted(english("panel_activity_like_recharge_show_txt_3")));
     EXPECT_FALSE(w.events->has("setLikeRechargeData"));
 }
 

@@ -43,12 +43,12 @@ TEST(WelfareReplies, AClaimResultTakesTheFirstBranchOfItsId) {
     };
     const std::vector<Case> cases = {
         {"growth plan bought", 8, 0, true, "panel_activity_growup_buy_0", true},
-        {"growth plan reward refused", 9, 4, false, "panel_activity_growup_hav_4", false},
+        {"growth plan reward refused", 9, 4, false, "panel_activity_growup_hav_default", false},
         {"spending rebate", 10, 1, false, "panel_activity_wind_word_1", false},
-        {"activity 11", 11, 2, false, "panel_activity_sr_word_2", false},
+        {"activity 11", 11, 2, false, "panel_activity_sr_word_default", false},
         {"id 12 shows nothing", 12, 5, true, "", true},
         {"first-recharge gift taken", 7, 0, true, "open:SClibaoAcceptPanel", true},
-        {"first-recharge gift refused falls through", 7, 3, true, "panel_activity_wind_word_3", false},
+        {"first-recharge gift refused falls through", 7, 3, true, "panel_activity_wind_word_default", false},
         {"limited event taken", 20, 0, false, "panel_activity_xspq_wind_0", false},
         {"a claim with the display armed", 3, 0, true, "shown:3 1001x1", false},
         {"a claim without the display armed", 3, 0, false, "", false},
@@ -77,7 +77,7 @@ TEST(WelfareReplies, AClaimResultTakesTheFirstBranchOfItsId) {
         } else if (want == "open:SClibaoAcceptPanel") {
             EXPECT_TRUE(SClibaoAcceptPanel::isOpen());
         } else {
-            EXPECT_TRUE(w.toasted(want)) << ::testing::PrintToString(w.toasts());
+            EXPECT_TRUE(w.toasted(english(want))) << ::testing::PrintToString(w.toasts());
         }
         EXPECT_EQ(welfare.activityShowPanelFlag(), c.showFlagAfter);
     }
@@ -126,7 +126,8 @@ TEST(WelfareReplies, TheGeneralWelfareOpensOnlyWhenAskedAndShowsTheGiftTaken) {
         EXPECT_EQ(GeneralWelfarePanel::isOpen(), c.opens);
         EXPECT_EQ(rewardShown(), c.gift);
         if (*c.toast) {
-            EXPECT_TRUE(w.toasted(c.toast)) << ::testing::PrintToString(w.toasts());
+            const std::string toast = std::string(c.toast).starts_with("ERROR ") ? c.toast : english(c.toast);
+            EXPECT_TRUE(w.toasted(toast)) << ::testing::PrintToString(w.toasts());
         } else {
             EXPECT_TRUE(w.toasts().empty());
         }
@@ -191,7 +192,7 @@ TEST(WelfareReplies, TheMonthlySignInByResult) {
         EXPECT_EQ(CampaignFake::instance().called("openChest([1], 6)"), c.chest)
             << ::testing::PrintToString(CampaignFake::instance().calls);
         if (*c.toast) {
-            EXPECT_TRUE(w.toasted(c.toast));
+            EXPECT_TRUE(w.toasted(english(c.toast)));
         } else {
             EXPECT_TRUE(w.toasts().empty());
         }
@@ -205,7 +206,7 @@ TEST(WelfareReplies, TheNewcomerAndOnlineGifts) {
         const char* call;  // a port call, "open:" a screen, "toast:" a text ("" for nothing shown)
     };
     const std::vector<Case> cases = {
-        {"online gift", "bigtype: 1 res: 3", "toast:panel_zaixian_wind_3"},
+        {"online gift", "bigtype: 1 res: 3", "toast:panel_zaixian_wind_default"},
         {"tier with its own screen", "bigtype: 2 res: 0 smalltype: 2", "open:TraineeGetRewardPanel"},
         {"tier in the pack display", "bigtype: 2 res: 0 smalltype: 3", "Fleet.showDrops"},
         {"tier above 6", "bigtype: 2 res: 0 smalltype: 7", ""},
@@ -225,7 +226,7 @@ TEST(WelfareReplies, TheNewcomerAndOnlineGifts) {
         if (call == "open:TraineeGetRewardPanel") {
             EXPECT_TRUE(TraineeGetRewardPanel::isOpen());
         } else if (call.rfind("toast:", 0) == 0) {
-            EXPECT_TRUE(w.toasted(call.substr(6))) << ::testing::PrintToString(w.toasts());
+            EXPECT_TRUE(w.toasted(english(call.substr(6)))) << ::testing::PrintToString(w.toasts());
         } else if (!call.empty()) {
             // The fleet's reward display, with the welfare's source 7.
             EXPECT_EQ(w.fleet->count("showDrops"), 1) << ::testing::PrintToString(w.fleet->calls);
@@ -255,7 +256,7 @@ TEST(WelfareReplies, TheSecondDayGiftQueryOpensAndTheClaimToasts) {
     EXPECT_TRUE(w.toasts().empty());
     w.clearSent();
     w.deliverText<msg::DseRegSecondDayGift>("id: 2 res: 0");
-    EXPECT_TRUE(w.toasted("panel_next_day_activity_show_wind_0"));
+    EXPECT_TRUE(w.toasted(english("panel_next_day_activity_show_wind_0")));
     EXPECT_FALSE(w.events->has("openNextDay"));
 }
 
@@ -299,7 +300,7 @@ TEST(WelfareReplies, TheLoginGiftCalendarScrollsAndShowsTheClaimedDay) {
     w.deliverText<msg::DseLoginBigGift>("res: 0");
     EXPECT_EQ(rewardShown(), "") << "no claimed day is remembered any more";
     w.deliverText<msg::DseLoginBigGift>("res: 4");
-    EXPECT_TRUE(w.toasted("panel_loginbiggift_comment_4"));
+    EXPECT_TRUE(w.toasted(english("panel_loginbiggift_comment_default")));
     EXPECT_FALSE(ActivityShowPanel::isOpen());
     // A reply that carries no result is no success: the day's gift is not shown.
     loadShippedTexts({"panel_loginbiggift_comment_2"});
@@ -341,7 +342,7 @@ TEST(WelfareReplies, TheLoginGiftRowsClaimOnlyTheReadyDay) {
     };
     tapRow(rows[2]);
     EXPECT_EQ(w.sentCount("DceLoginBigGift"), 0) << "day 3 is not ready";
-    EXPECT_TRUE(w.toasted("panel_loginbiggift_not_ready"));
+    EXPECT_TRUE(w.toasted(english("panel_loginbiggift_not_ready")));
     tapRow(rows[1]);
     EXPECT_EQ(w.sentCount("DceLoginBigGift"), 1);
     EXPECT_EQ(w.last<msg::DceLoginBigGift>().daynum(), 1);
@@ -357,7 +358,7 @@ TEST(WelfareReplies, TheGroupBuyByOperationAndResult) {
         {"opt_type: 0 result: 0", "", "panel_activity_tuangou_show_text_0"},
         {"opt_type: 1 result: 0", "openTuanGou", ""},
         {"opt_type: 2 result: 0 opt_value: 5", "shown:888 1001x1", ""},
-        {"opt_type: 1 result: 4", "", "panel_activity_tuangou_show_text_4"},
+        {"opt_type: 1 result: 4", "", "panel_activity_tuangou_show_text_default"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -377,7 +378,7 @@ TEST(WelfareReplies, TheGroupBuyByOperationAndResult) {
             EXPECT_EQ(rewardShown(), "");
         }
         if (*c.toast) {
-            EXPECT_TRUE(w.toasted(c.toast));
+            EXPECT_TRUE(w.toasted(english(c.toast)));
         }
     }
 }

@@ -14,11 +14,18 @@ namespace kh::test {
 class WelfareWorld : public SwitchAreaWorld {
 public:
     explicit WelfareWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
-        : SwitchAreaWorld(std::move(backend), areaOptions(CanUse::Yes, families::activities(), [](ModuleSet& set) {
-                              // The hub's general window is the welfare window; the welfare adder follows it.
-                              addActivityModules(set);
-                              addActivityRewardModules(set);
-                          })) {}
+        : SwitchAreaWorld(std::move(backend), options()) {}
+
+private:
+    static FeatureWorldOptions options() {
+        auto o = areaOptions(CanUse::Yes, families::activities(), [](ModuleSet& set) {
+            // The hub's general window is the welfare window; the welfare adder follows it.
+            addActivityModules(set);
+            addActivityRewardModules(set);
+        });
+        o.shippedTexts = true;
+        return o;
+    }
 };
 
 }  // namespace kh::test

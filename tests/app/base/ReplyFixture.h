@@ -155,6 +155,9 @@ public:
         return out;
     }
     const std::vector<std::string>& toasts() const { return Alerts::instance().toasts(); }
+    // The shipped English texts and captions, as the client loads them: the
+    // toasts and screens read what an English player reads (english(key)).
+    void readShippedTexts() { loadShippedEnglish(); }
     LoadingFrame& frame() { return LoadingFrame::instance(); }
     bool logged(std::string_view part) const {
         for (const auto& l : logs)

@@ -26,28 +26,29 @@ struct GuardCase {
 
 TEST(GuardReplies, TheGuardShowsTheTextOfEachCodeAndEndsItsWait) {
     const std::vector<GuardCase> cases = {
-        {"DseResetGuard", "res: 0", 0, {"panel_oilfiled_reset_0"}},
-        {"DseResetGuard", "res: 1", 0, {"panel_oilfiled_reset_1"}},
-        {"DseResetGuard", "res: 2", 0, {"panel_oil_txt_windword_2"}},
-        {"DseResetGuard", "res: 3", 12, {"panel_oil_txt_windword_5"}},
-        {"DseResetGuard", "res: 3", 13, {"panel_oil_txt_windword_4"}},
-        {"DseResetGuard", "res: 4", 0, {"panel_oilfiled_buy_7"}},
+        {"DseResetGuard", "res: 0", 0, {english("panel_oilfiled_reset_0")}},
+        {"DseResetGuard", "res: 1", 0, {english("panel_oilfiled_reset_1")}},
+        {"DseResetGuard", "res: 2", 0, {english("panel_oil_txt_windword_2")}},
+        {"DseResetGuard", "res: 3", 12, {english("panel_oil_txt_windword_5")}},
+        {"DseResetGuard", "res: 3", 13, {english("panel_oil_txt_windword_4")}},
+        {"DseResetGuard", "res: 4", 0, {english("panel_oilfiled_buy_7")}},
         {"DseResetGuard", "res: 9", 0, {}},
-        {"DseBuyGuard", "res: 0 type: 3", 0, {"panel_oilfiled_skip_7"}},
-        {"DseBuyGuard", "res: 0 type: 1", 0, {"panel_oil_txt_windword_1"}},
-        {"DseBuyGuard", "res: 1", 12, {"panel_oil_txt_windword_5"}},
-        {"DseBuyGuard", "res: 3", 13, {"panel_oil_txt_windword_4"}},
-        {"DseBuyGuard", "res: 2", 0, {"panel_oil_txt_windword_2"}},
-        {"DseBuyGuard", "res: 4", 0, {"panel_oilfiled_buy_7"}},
-        {"DseBuyGuard", "res: 5", 0, {"panel_oilfiled_buy_8"}},
+        {"DseBuyGuard", "res: 0 type: 3", 0, {english("panel_oilfiled_skip_7")}},
+        {"DseBuyGuard", "res: 0 type: 1", 0, {english("panel_oil_txt_windword_1")}},
+        {"DseBuyGuard", "res: 1", 12, {english("panel_oil_txt_windword_5")}},
+        {"DseBuyGuard", "res: 3", 13, {english("panel_oil_txt_windword_4")}},
+        {"DseBuyGuard", "res: 2", 0, {english("panel_oil_txt_windword_2")}},
+        {"DseBuyGuard", "res: 4", 0, {english("panel_oilfiled_buy_7")}},
+        {"DseBuyGuard", "res: 5", 0, {english("panel_oilfiled_buy_8")}},
         {"DseBuyGuard", "res: 6", 0, {}},
-        {"DseGuardStage", "res: 0 sweep: true", 0, {"panel_oilfiled_skip_6"}},
-        {"DseGuardStage", "res: 0 sweep: false", 0, {"panel_oilfiled_txt_btn_3"}},
+        {"DseGuardStage", "res: 0 sweep: true", 0, {english("panel_oilfiled_skip_6")}},
+        {"DseGuardStage", "res: 0 sweep: false", 0, {english("panel_oilfiled_txt_btn_3")}},
         // Without guard data a failure explains nothing.
         {"DseGuardStage", "res: 1 endID: 3", 0, {}},
     };
     for (const auto& c : cases) {
         ReplyWorld w{families::campaign()};
+        w.readShippedTexts();
         PlayerOptData::instance().setViplevel(c.vip);
         const auto before = w.fakeCalls();  // the record starts with the reply
         w.frame().LoadingFrame_Show();
@@ -69,23 +70,24 @@ TEST(GuardReplies, TheSideModesRepliesGoWholeToTheirControllers) {
         std::function<bool(ReplyWorld&)> kept;  // the controller took the reply; none: nothing to look at
     };
     const std::vector<ModeCase> cases = {
-        {"DseAirPlaneStageOpt", "type: 2 result: 3", {"panel_plane_desc_err"}, {}},
+        {"DseAirPlaneStageOpt", "type: 2 result: 3", {english("panel_plane_desc_err")}, {}},
         {"DseAirPlaneStageOpt", "type: 1 result: 0 stage: 5", {}, [](ReplyWorld&) { return LeytebaySystem::instance().maxStage == 5; }},
-        {"DseArmadaData", "res: 2", {"panel_challengeship_wind_2"}, {}},
-        {"DseAlloyTowerOpt", "cmd: 1 res: 3", {"panel_offshore_exercise_result_3"}, {}},
+        {"DseArmadaData", "res: 2", {english("panel_challengeship_wind_2")}, {}},
+        {"DseAlloyTowerOpt", "cmd: 1 res: 3", {english("panel_offshore_exercise_result_3")}, {}},
         {"DseAlloyTowerOpt", "cmd: 1 res: 0 curstage: 4", {},
          [](ReplyWorld&) { return OffshoreExerciseSystem::instance().curstage == 4; }},
-        {"DseFullAssaultOp", "op_type: 1 res: 9", {"panel_assault_result_9"}, {}},
+        {"DseFullAssaultOp", "op_type: 1 res: 9", {english("panel_assault_result_9")}, {}},
         {"DseFullAssaultOp", "op_type: 1 res: 0", {}, [](ReplyWorld&) { return FullAssaultSystem::instance().cachePkg.has(); }},
-        {"DseOceanCruisePort", "ret: 30", {"panel_ocean_cruise_result_30"}, {}},
+        {"DseOceanCruisePort", "ret: 30", {english("panel_ocean_cruise_result_30")}, {}},
         {"DseOceanCruisePortData", "", {}, [](ReplyWorld&) { return OceanCruiseSystem::instance().islandsData.has_value(); }},
         // The achievement reward's drops are shown (the reply's own kind).
         {"DseOceanCruiseGetAchievementReward", "ret: 0", {},
          [](ReplyWorld& w) { return w.fleet->has("showDrops"); }},
-        {"DseFleetRaidOpt", "type: 4 res: 22", {"panel_fleet_raid_res_22"}, {}},
+        {"DseFleetRaidOpt", "type: 4 res: 22", {english("panel_fleet_raid_res_22")}, {}},
     };
     for (const auto& c : cases) {
         ReplyWorld w{families::campaign()};
+        w.readShippedTexts();
         w.set.add<LeytebaySystem>();
         w.set.add<ChallengeShipSystem>();
         w.set.add<OffshoreExerciseSystem>();
@@ -116,6 +118,7 @@ TEST(GuardReplies, AFailedStageNamesTheStageFromTheHeldGuardData) {
     };
     for (const auto& c : cases) {
         ReplyWorld w{families::campaign()};
+        w.readShippedTexts();
         auto& texts = Config_LocaleText::instance();
         texts.data["panel_oilfiled_skip_5"] = std::string("skip #0# (best)");
         texts.data["panel_oilfiled_skip_4"] = std::string("stage #0#");
@@ -133,6 +136,7 @@ TEST(GuardReplies, AFailedStageNamesTheStageFromTheHeldGuardData) {
 
 TEST(GuardReplies, TheGuardRankOpensTheOilFieldOnlyWhenAskedAndTakesTheFlag) {
     ReplyWorld w{families::campaign()};
+    w.readShippedTexts();
     auto& guard = w.set.add<GuardSystem>();
     msg::DseGetGuardRank rank;
     rank.set_rank(3);
@@ -145,6 +149,7 @@ TEST(GuardReplies, TheGuardRankOpensTheOilFieldOnlyWhenAskedAndTakesTheFlag) {
 
 TEST(GuardReplies, FirstWinRewardRefusalsShowTheirTextAndEndTheWait) {
     ReplyWorld w{families::campaign()};
+    w.readShippedTexts();
     w.set.add<GuardSystem>();
     for (int ret : {1, 2, 3}) {
         w.frame().LoadingFrame_NoImg_Show();
@@ -154,7 +159,7 @@ TEST(GuardReplies, FirstWinRewardRefusalsShowTheirTextAndEndTheWait) {
         w.deliver(pkg);
         EXPECT_EQ(w.frame().shown(), LoadingFrame::Kind::None);
     }
-    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"panel_oilfiled_first_reward_res_1", "panel_oilfiled_first_reward_res_2"}));
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{english("panel_oilfiled_first_reward_res_1"), english("panel_oilfiled_first_reward_res_2")}));
     EXPECT_FALSE(GuardSystem::instance().GuardOilRewardList);
 }
 

@@ -47,9 +47,9 @@ TEST(PlotCopyReplies, EachReplyReachesItsScreensAndShowsItsText) {
         ActiveGamePanel::open();
     };
     const std::vector<Case> cases = {
-        {"DsePlotCopyWarSweep", "res: 0 exp: 40", showedDrops, {"panel_guard_drama_lable_txt_comment_35"}},
-        {"DsePlotCopyWarSweep", "res: 5", nullptr, {"panel_guard_drama_lable_txt_showTxt_4"}},
-        {"DsePlotCopyWarSweep", "res: 2", nullptr, {"panel_guard_drama_lable_txt_comment_32"}},
+        {"DsePlotCopyWarSweep", "res: 0 exp: 40", showedDrops, {english("panel_guard_drama_lable_txt_comment_35", {40LL})}},
+        {"DsePlotCopyWarSweep", "res: 5", nullptr, {english("panel_guard_drama_lable_txt_showTxt_4")}},
+        {"DsePlotCopyWarSweep", "res: 2", nullptr, {english("panel_guard_drama_lable_txt_comment_32")}},
         {"DsePlotCopyWarData", "id: 3",
          [](PveWorld&) { return board().getCurPoltSerData() && board().getCurPoltSerData()->id() == 3; },
          {}},
@@ -62,7 +62,7 @@ TEST(PlotCopyReplies, EachReplyReachesItsScreensAndShowsItsText) {
          {}, hubUp},
         {"DsePlotCopyWarEnter", "errorcode: 7",
          [](PveWorld&) { return GuardDramaEncounterPanel::isOpen() && DramaEncounterScene::current() == nullptr; },
-         {"panel_guard_drama_lable_txt_showTxt_7"}, entryUp},
+         {english("panel_guard_drama_lable_txt_showTxt_default")}, entryUp},
         {"DsePlotCopyWarMove", "sucess: 2 hasbattle: 1 times: 1",
          [](PveWorld&) { return board().battleData.has() && GuardDramaEncounterOverPanel::isOpen(); }, {}},
         {"DsePlotCopyWarMove", "sucess: 0 hasbattle: 0 eventtype: 3 eventid: 12",
@@ -77,57 +77,58 @@ TEST(PlotCopyReplies, EachReplyReachesItsScreensAndShowsItsText) {
         {"DsePlotCopyWarMove", "sucess: 4",
          [](PveWorld&) { return AddCountNormalPanel::isOpen() && !board().battleData.has(); }, {}},
         {"DsePlotCopyWarMove", "sucess: 9", [](PveWorld&) { return !board().battleData.has(); },
-         {"panel_guard_drama_lable_txt_showTxt_9"}},
+         {english("panel_guard_drama_lable_txt_showTxt_default")}},
         {"DsePlotCopyWarRollStep", "errorcode: 0 nowstep: 4 lastfree: 1",
          [](PveWorld&) {
              const auto* s = board().getCurPoltSerData();
              return s && s->laststeps() == 4 && s->lastroll() == 1;
          },
-         {"panel_guard_drama_lable_txt_showTxt_100"}},
+         {english("panel_guard_drama_lable_txt_showTxt_100", {4LL})}},
         {"DsePlotCopyWarRollStep", "errorcode: 3", [](PveWorld&) { return board().getCurPoltSerData() == nullptr; },
-         {"panel_guard_drama_lable_txt_showTxt_3"}},
-        {"DseStageTowerSweep", "res: 4", nullptr, {"panel_guard_zongheng_sd_show_text_4"}},
-        {"DseFindEnemyForStageTower", "res: 2", nullptr, {"panel_guard_zongheng_fight_show_text_2"}},
-        {"DseStageTowerPurchaseAndResurr", "res: 3", nullptr, {"panel_guard_zongheng_buff_show_text_3"}},
-        {"DseStageTowerPurchaseAndResurr", "res: 0 type: 5", nullptr, {"panel_guard_zongheng_buff_show_text_0_1"}},
-        {"DseStageTowerPurchaseAndResurr", "res: 0 type: 3", nullptr, {"panel_guard_zongheng_buff_show_text_0_2"}},
+         {english("panel_guard_drama_lable_txt_showTxt_3")}},
+        {"DseStageTowerSweep", "res: 4", nullptr, {english("panel_guard_zongheng_sd_show_text_default")}},
+        {"DseFindEnemyForStageTower", "res: 2", nullptr, {english("panel_guard_zongheng_fight_show_text_default")}},
+        {"DseStageTowerPurchaseAndResurr", "res: 3", nullptr, {english("panel_guard_zongheng_buff_show_text_3")}},
+        {"DseStageTowerPurchaseAndResurr", "res: 0 type: 5", nullptr, {english("panel_guard_zongheng_buff_show_text_0_1")}},
+        {"DseStageTowerPurchaseAndResurr", "res: 0 type: 3", nullptr, {english("panel_guard_zongheng_buff_show_text_0_2")}},
         {"DseStageTowerPurchaseAndResurr", "res: 0 type: 1 batbuy: 1", showedDrops, {}},
         // The event's data texts count from 1, its handle texts from 0.
         {"DseStageTowerAcityData", "res: 1", [](PveWorld& w) { return !w.events->has("openTowerEvent"); },
-         {"panel_activity_zongheng_show_text_2"}},
+         {english("panel_activity_zongheng_show_text_2")}},
         {"DseStageTowerAcityData", "res: 0",
          [](PveWorld& w) { return w.events->has("openTowerEvent"); }, {}},
         {"DseStageTowerAcityHandle", "res: 1", [](PveWorld& w) { return !w.events->has("setTowerEventData"); },
-         {"panel_activity_zongheng_show_text_1"}},
+         {english("panel_activity_zongheng_show_text_1")}},
         {"DseStageTowerAcityHandle", "res: 0",
          [](PveWorld& w) { return w.events->has("setTowerEventData"); },
-         {"panel_oilfiled_reset_0"}},
+         {english("panel_oilfiled_reset_0")}},
         {"DseGetTacticForStageTower", "", [](PveWorld& w) { return w.fleet->has("openFormationPanel"); }, {}},
         // The tower's line-up answer carries a result that nothing reads: no text.
         {"DseSetTacticForStageTower", "result: 3", nullptr, {}},
         {"DseGoldIslandSearch", "islandid: -1", [](PveWorld& w) { return w.sent().empty(); },
-         {"panel_guard_goldisland_comment_22"}},
+         {english("panel_guard_goldisland_comment_22")}},
         {"DseGoldIslandOccupy", "sucess: 0 info { }",
          [](PveWorld&) {
              return GoldIslandSystem::instance().battleData.has() && BattleFake::instance().has("initGoldIslandBattleInit");
          },
          {}},
         {"DseGoldIslandOccupy", "sucess: 3", [](PveWorld&) { return !BattleFake::instance().has("initGoldIslandBattleInit"); },
-         {"panel_guard_goldisland_occupy_3"}},
+         {english("panel_guard_goldisland_occupy_3")}},
         {"DseGoldIslandInviteMemberlist", "", [](PveWorld&) { return !GoldIslandPlayerListPanel::isOpen(); },
-         {"panel_guard_goldisland_comment_for_show_3"}},
+         {english("panel_guard_goldisland_comment_for_show_3")}},
         {"DseGoldIslandInviteMemberlist", "list { }", [](PveWorld&) { return GoldIslandPlayerListPanel::isOpen(); }, {}},
-        {"DseGoldIslandDelayTime", "sucess: 2", nullptr, {"panel_guard_goldisland_comment_for_DelayTime_2"}},
-        {"DseGoldIslandHelp", "sucess: 1", nullptr, {"panel_guard_goldisland_comment_for_Help_1"}},
-        {"DseGoldIslandInviteHelp", "suecss: 4 type: 2", nullptr, {"panel_guard_goldisland_comment_for_InviteHelp_4"}},
-        {"DseGoldIslandApplyHelp", "sucess: 0", nullptr, {"panel_guard_goldisland_comment_for_ApplyHelp_0"}},
-        {"DseGoldIslandAgreeApply", "sucss: 3", nullptr, {"panel_guard_goldisland_comment_for_Help_3"}},
-        {"DseGoldIslandCancel", "sucess: 1", nullptr, {"panel_guard_goldisland_comment_for_Cancel_1"}},
-        {"DseGoldIslandCancelHelped", "sucess: 5", nullptr, {"panel_guard_goldisland_comment_for_Cancel_5"}},
+        {"DseGoldIslandDelayTime", "sucess: 2", nullptr, {english("panel_guard_goldisland_comment_for_DelayTime_default")}},
+        {"DseGoldIslandHelp", "sucess: 1", nullptr, {english("panel_guard_goldisland_comment_for_Help_1")}},
+        {"DseGoldIslandInviteHelp", "suecss: 4 type: 2", nullptr, {english("panel_guard_goldisland_comment_for_InviteHelp_default")}},
+        {"DseGoldIslandApplyHelp", "sucess: 0", nullptr, {english("panel_guard_goldisland_comment_for_ApplyHelp_0")}},
+        {"DseGoldIslandAgreeApply", "sucss: 3", nullptr, {english("panel_guard_goldisland_comment_for_Help_default")}},
+        {"DseGoldIslandCancel", "sucess: 1", nullptr, {english("panel_guard_goldisland_comment_for_Cancel_default")}},
+        {"DseGoldIslandCancelHelped", "sucess: 5", nullptr, {english("panel_guard_goldisland_comment_for_Cancel_default")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.text);
         BoardWorld w;
+        loadShippedEnglish();
         plotTables(w);
         if (c.before) c.before(w);
         w.frame();
@@ -155,6 +156,7 @@ TEST(PlotCopyReplies, TheRemainingAttemptsFollowTheCopysDailyCountAndNeverGoNega
     };
     for (const auto& c : cases) {
         PveWorld w;
+        loadShippedEnglish();
         plotTables(w);
         board().curPolt = c.plot;
         msg::DsePlotCopyWarOpen open;
@@ -172,6 +174,7 @@ TEST(PlotCopyReplies, TheRemainingAttemptsFollowTheCopysDailyCountAndNeverGoNega
 TEST(PlotCopyReplies, AStrongerEnemyIsAnnouncedAndAWeakerOneIsMetAtOnce) {
     for (int stronger : {5, 4}) {
         PveWorld w;
+        loadShippedEnglish();
         plotTables(w);
         PlayerOptData::instance().setPower(1000);
         board().curPolt = 1;
@@ -197,6 +200,7 @@ TEST(PlotCopyReplies, AStrongerEnemyIsAnnouncedAndAWeakerOneIsMetAtOnce) {
 
 TEST(PlotCopyReplies, AGoldIslandSearchOpensTheFoundSeaAndADataOnlyOpenKeepsTheData) {
     PveWorld w;
+    loadShippedEnglish();
     w.clearSent();
     msg::DseGoldIslandSearch search;
     search.set_islandid(20105);  // island 5 of sub-sea 1 of sea 2
@@ -226,6 +230,7 @@ TEST(PlotCopyReplies, AGoldIslandSearchOpensTheFoundSeaAndADataOnlyOpenKeepsTheD
 // frame) and then clears the mark, so the reply opens the screen: both waits end.
 TEST(PlotCopyReplies, AnOpenAfterADataOnlyFetchWhoseMarkWasClearedEndsItsFramedWait) {
     PveWorld w;
+    loadShippedEnglish();
     SocketSender::instance().GoldIslandOpen(2, 1, true, false);
     GuardGoldIslandPanel::setIsOpenActiveGame(false);
     ASSERT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::Framed);

@@ -64,7 +64,7 @@ TEST(ResourceContest, ARefusedAttackOpensItsDialogOrToasts) {
         {"the defender was just beaten", 3, 0, "This player has just been beaten. Choose another opponent.", {}},
         {"no attempts left, a second purchase to make", 4, 1, "Buy one more attack for 30 gems?", {}},
         {"no attempts left and none to buy", 4, 2, nullptr, {"No more attacks can be bought today."}},
-        {"another refusal", 7, 0, nullptr, {"panel_guard_global_arean_show_txt_attack_7"}},
+        {"another refusal", 7, 0, nullptr, {english("panel_guard_global_arean_show_txt_attack_default")}},
     };
     for (const auto& c : cases) {
         CrossServerTestWorld w;

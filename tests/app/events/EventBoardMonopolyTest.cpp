@@ -87,7 +87,7 @@ TEST(EventBoardMonopoly, RollsKeepTheDiceAndRewardsOfTheirKind) {
     EXPECT_EQ(m.score, 90);
     EXPECT_EQ(m.cash, 60) << "a roll keeps the recharge counted";
     EXPECT_EQ(m.currentPos, 9) << "the single die's walk is the screen's: from 5 by 4";
-    EXPECT_EQ(ActivityMonopolyPanel::panel()->lastRoll, "panel_activity_monopoly_rolled");
+    EXPECT_EQ(ActivityMonopolyPanel::panel()->lastRoll, english("panel_activity_monopoly_rolled", {4LL}));
 
     w.deliverText<msg::DseMillionaire>("cmd: 0 type: 1 res: 0 count: 2 currpos: 22 " + drops +
                                        "mulstep: 1 mulstep: 2 mulstep: 3 mulstep: 4 mulstep: 5 mulstep: 6 mulstep: 1 "
@@ -111,17 +111,17 @@ TEST(EventBoardMonopoly, ResultsAndTakesShowTheirTexts) {
         {"cmd: 0 res: 6", "panel_activity_monopoly_error_6"},
         {"cmd: 1 res: 7", ""},
         {"cmd: 1 type: 0 res: 0", "panel_activity_monopoly_get_reward"},
-        {"cmd: 1 type: 2 res: 0", "take x3"},
+        {"cmd: 1 type: 2 res: 0", "panel_activity_monopoly_get_double_reward"},
         {"cmd: 1 type: 3 res: 0", ""},
     };
     for (const auto& c : cases) {
         EventBoardWorld w;
-        w.text("panel_activity_monopoly_get_double_reward", "take x#0#");
         w.deliverText<msg::DseMillionaire>(c.reply);
         if (c.toast.empty())
             EXPECT_TRUE(w.toasts().empty()) << c.reply;
         else
-            EXPECT_TRUE(w.toasted(c.toast)) << c.reply;
+            EXPECT_TRUE(w.toasted(c.toast == "panel_activity_monopoly_get_double_reward" ? english(c.toast, {3LL}) : english(c.toast)))
+                << c.reply;
         EXPECT_FALSE(ActivityMonopolyPanel::isOpen()) << c.reply;
     }
 }

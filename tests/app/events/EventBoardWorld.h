@@ -42,6 +42,7 @@ private:
         o.captureLogs = true;
         o.storeAndBridge = true;
         o.uid = "10001";
+        o.shippedTexts = true;
         return o;
     }
     void tables() {

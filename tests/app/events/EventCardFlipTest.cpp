@@ -248,7 +248,7 @@ TEST(EventCardFlip, RefusedRepliesShowTheirTextAndKeepTheState) {
             w.deliverText<msg::DseModernMod>(refitReply(c.opcode, "cardlist { droplist { type: 1 id: 1 count: 1 } }", c.ret));
         else
             w.deliverText<msg::DseCenterLuckyCard>(failed);
-        EXPECT_EQ(w.toasts(), (std::vector<std::string>{c.toast})) << c.event << " " << c.opcode << " " << c.ret;
+        EXPECT_EQ(w.toasts(), (std::vector<std::string>{test::english(c.toast)})) << c.event << " " << c.opcode << " " << c.ret;
         EXPECT_FALSE(w.refit().isStarted() || w.lucky().isStarted()) << "a refused reply stores nothing";
         EXPECT_FALSE(JinDaiGaiZhuangPanel::isOpen() || XingYunFanPaiPanel::isOpen());
         EXPECT_FALSE(w.waiting()) << "the loading frame is down";

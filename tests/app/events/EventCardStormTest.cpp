@@ -54,7 +54,7 @@ TEST(EventCardStorm, ACoastalAttackThePlayerCannotPayIsRefusedOnTheClient) {
         w.clearSent();
         w.storm().Attack(c.type, false);
         EXPECT_EQ(w.sentCount("DceCoastalStormOp"), c.sent ? 1 : 0) << c.gems << " " << c.type;
-        EXPECT_EQ(w.toasted("GuildNewPortPanel_wind_7"), !c.sent);
+        EXPECT_EQ(w.toasted(test::english("GuildNewPortPanel_wind_7")), !c.sent);
         EXPECT_EQ(w.waiting(), c.sent) << "a sent attack waits for its reply";
         if (c.sent) {
             EXPECT_EQ(w.last<msg::DceCoastalStormOp>().opt(), 2);
@@ -92,9 +92,9 @@ TEST(EventCardStorm, TheFirstInfoReplyOpensTheScreenOnceAndLaterRepliesRefreshIt
 
     // A claim refreshes and says so; a refusal shows the code's text.
     w.deliverText<msg::DseCoastalStormOp>("opt: 1 res: 0 self_info { score: 250 gift_list: 1 gift_list: 2 }");
-    EXPECT_TRUE(w.toasted("ui_world_battle_get_suc"));
+    EXPECT_TRUE(w.toasted(test::english("ui_world_battle_get_suc")));
     w.deliverText<msg::DseCoastalStormOp>("opt: 1 res: 3");
-    EXPECT_TRUE(w.toasted("panel_ActivityHAFBAwardPanel_wind_3"));
+    EXPECT_TRUE(w.toasted(test::english("panel_ActivityHAFBAwardPanel_wind_3")));
     EXPECT_TRUE(w.storm().state.claimed(2)) << "a refusal stores nothing";
 }
 
@@ -102,7 +102,7 @@ TEST(EventCardStorm, ARefusedInfoReplyOpensNothingLater) {
     StormWorld w;
     w.open(127);
     w.deliverText<msg::DseThunderBombingOp>("opt: 0 res: 2");
-    EXPECT_TRUE(w.toasted("Activity_LTHZ_wind_2"));
+    EXPECT_TRUE(w.toasted(test::english("Activity_LTHZ_wind_2")));
     EXPECT_FALSE(ActivityLTHZPanel::isOpen());
     EXPECT_FALSE(w.waiting());
     // The day-change info reply that follows does not open the screen unasked.

@@ -21,13 +21,7 @@ inline bool cardTap(engine::Node* n) { return pressButton(n); }
 class EventCardWorld : public SwitchAreaWorld {
 public:
     explicit EventCardWorld(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::HeadlessBackend>())
-        : SwitchAreaWorld(std::move(backend), areaOptions(CanUse::No, families::events(), [](ModuleSet& set) {
-                              EventActivities::bindTo(set);
-                              addEventCatalogueModules(set);
-                              addEventCardModules(set);
-                          })) {
-        text("alert_buy_success", "Bought for #0# gold.");
-    }
+        : SwitchAreaWorld(std::move(backend), options()) {}
 
     // One switch, on, with its para, running until `end` (added to the ones switched on before).
     void switchOn(int id, const std::string& para, long long end = 2000000000) {
@@ -38,6 +32,15 @@ public:
     void open(int id) { test::openActivityEntry(id); }
 
 private:
+    static FeatureWorldOptions options() {
+        auto o = areaOptions(CanUse::No, families::events(), [](ModuleSet& set) {
+            EventActivities::bindTo(set);
+            addEventCatalogueModules(set);
+            addEventCardModules(set);
+        });
+        o.shippedTexts = true;
+        return o;
+    }
     msg::DseFuncSwich switches_;
 };
 

@@ -72,7 +72,7 @@ TEST_F(EventGoodsMilitary, FailedRepliesShowTheirTextAndKeepTheData) {
         else
             w.deliverText<msg::DseMilitaryGoodsData>("result: " + std::to_string(c.result));
         ASSERT_GT(w.toasts().size(), before);
-        EXPECT_EQ(w.toasts().back(), c.text);
+        EXPECT_EQ(w.toasts().back(), english(c.text));
         EXPECT_EQ(jzzb().pkgData()->rechargedata(0).state(), 1);
         EXPECT_EQ(jzzb().pkgData()->itmenum1(), 5);
         EXPECT_FALSE(activities().has("showGift"));
@@ -219,8 +219,8 @@ TEST_F(EventGoodsMilitary, TheTwinsNameTheirEntriesAndPages) {
     EXPECT_EQ(jzzb().getBtnStrByid(2), "Challenge");
     EXPECT_EQ(jzzb().getBtnStrByid(7), "Exchange");
     EXPECT_EQ(r.getUIPushButtonNORMALIMG(), "legion_packs.png");
-    EXPECT_EQ(r.getBtnStrByid(1), "panel_activity_riraru_jzzb_btn_1");
-    EXPECT_EQ(r.getBtnStrByid(0), "JZZB_ac_btn_4");
+    EXPECT_EQ(r.getBtnStrByid(1), english("panel_activity_riraru_jzzb_btn_1"));
+    EXPECT_EQ(r.getBtnStrByid(0), english("JZZB_ac_btn_4"));
     // Without the edition's row the normal world's names are empty.
     w.switches({{77, "7"}});
     EXPECT_EQ(jzzb().getTitleStr(), "");

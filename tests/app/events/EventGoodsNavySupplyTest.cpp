@@ -89,7 +89,7 @@ TEST_F(EventGoodsNavySupply, RepliesPerOpcode) {
     for (const Case c : {Case{1, 3, "panel_ShipsDetailpanelB_lock_fail"}, Case{2, 1, "panel_activity_recharge_gift_error_2"},
                          Case{2, 5, "panel_ShipsDetailpanelB_lock_fail"}, Case{3, 2, "panel_ShipsDetailpanelB_lock_fail"}}) {
         w.deliverText<msg::DseNavySupply>("opcode: " + std::to_string(c.opcode) + " ret: " + std::to_string(c.ret) + " score: 1");
-        EXPECT_EQ(w.toasts().back(), c.text);
+        EXPECT_EQ(w.toasts().back(), english(c.text));
         EXPECT_EQ(hjtg().score, 60);
     }
 }

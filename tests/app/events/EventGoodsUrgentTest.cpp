@@ -89,7 +89,7 @@ TEST_P(EventGoodsUrgent, AFailureKeepsTheStateAndShowsOneText) {
     const auto before = order();
     for (int op : {0, 1, 2, 3}) {
         GetParam().deliver(w, "res: 4 status: 0 op_type: " + std::to_string(op));
-        EXPECT_EQ(w.toasts().back(), "panel_plane_desc_err");
+        EXPECT_EQ(w.toasts().back(), english("panel_plane_desc_err"));
         EXPECT_EQ(sys.status, 1);
         EXPECT_EQ(order(), before);
     }

@@ -80,6 +80,7 @@ private:
         });
         o.bindTables = false;
         o.storeAndBridge = true;
+        o.shippedTexts = true;
         return o;
     }
 };

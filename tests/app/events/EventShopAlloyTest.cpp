@@ -96,7 +96,7 @@ TEST_F(EventShopAlloy, AFailedInfoShowsItsTextKeepsTheOpenFlagAndTheNextInfoOpen
     alloy().requestDataAndOpenPanel();
     w.deliverText<msg::DseAlloySmeltOpt>("cmd: 1 res: 3");
     w.deliverText<msg::DseAlloySmeltOpt>("cmd: 1 res: 11");
-    EXPECT_EQ(w.toasts(), std::vector<std::string>{"panel_activity_alloy_res_3"}) << "11 is past the known codes";
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{english("panel_activity_alloy_res_3")}) << "11 is past the known codes";
     EXPECT_FALSE(ActivityAlloySmeltPanel::isOpen());
     EXPECT_TRUE(alloy().ifOpenPanel);
     w.deliverText<msg::DseAlloySmeltOpt>(kFurnacesReply);
@@ -124,7 +124,7 @@ TEST_F(EventShopAlloy, APourWithAnEmptyListKeepsTheFurnacesAndASmeltOutPlaysOnTh
     // A smelted-out furnace opens no detail.
     ActivityAlloySmeltPanel::panel()->tapSlot(1);
     EXPECT_FALSE(ActivityAlloySmeltDetailPanel::isOpen());
-    EXPECT_TRUE(w.toasted("panel_activity_alloy_smelt_25"));
+    EXPECT_TRUE(w.toasted(english("panel_activity_alloy_smelt_25")));
 }
 
 TEST_F(EventShopAlloy, TaskStatesFollowTheFirstRecordOfTheirKind) {
@@ -164,7 +164,7 @@ TEST_F(EventShopAlloy, AClaimMarksItsRowShowsTheRewardsAndTheTaskScreenListsBySt
     EXPECT_EQ(ActivityAlloySmeltRewardPanel::panel()->shownIds(), (std::vector<int>{2, 1, 3})) << "the order stays";
     // A failed claim changes nothing.
     w.deliverText<msg::DseAlloySmeltOpt>("cmd: 5 res: 5");
-    EXPECT_TRUE(w.toasted("panel_activity_alloy_res_5"));
+    EXPECT_TRUE(w.toasted(english("panel_activity_alloy_res_5")));
 }
 
 // A mission in progress leads to where it is done: every panel closes, then
@@ -262,14 +262,14 @@ TEST_F(EventShopAlloy, APartialTenIsSentWithMetalAndItsToastCountsTheItemsPoured
     w.deliverText<msg::DseAlloySmeltOpt>("cmd: 2 res: 0 ten: true alloy_list { id: 101 } alloy_list { id: 201 } "
                                          "alloy_list { id: 301 } alloy_list { id: 405 smeltprof: 500 }");
     w.frame(0.9f);
-    EXPECT_TRUE(w.toasted("panel_activity_alloy_smelt_21")) << "the progress added";
+    EXPECT_TRUE(w.toasted(english("panel_activity_alloy_smelt_21", {30LL}))) << "three items of 10 each";
     EXPECT_EQ(alloy().fullItemCount, 0);
     // Full at the last phase: both buttons refuse.
     w.clearSent();
     ActivityAlloySmeltDetailPanel::panel()->addOne();
     ActivityAlloySmeltDetailPanel::panel()->addTen();
     EXPECT_TRUE(w.sent().empty());
-    EXPECT_TRUE(w.toasted("panel_activity_alloy_smelt_26"));
+    EXPECT_TRUE(w.toasted(english("panel_activity_alloy_smelt_26")));
 }
 
 TEST_F(EventShopAlloy, TooFewGemsOffersTheRechargeAndSendsNothing) {
@@ -324,7 +324,7 @@ TEST_F(EventShopAlloy, TheFurnaceScreenShowsChancesBeforeTheSmeltOutAndTheStampA
     EXPECT_FALSE(alloyShown("ten_dice_bg"));
     EXPECT_FALSE(alloyShown("right/alloy_1/pro"));
     EXPECT_TRUE(alloyShown("right/alloy_1/complete"));
-    EXPECT_EQ(alloyLabel("right/alloy_1/complete/txt"), "panel_activity_alloy_smelt_3") << "the top alloy's stamp";
+    EXPECT_EQ(alloyLabel("right/alloy_1/complete/txt"), english("panel_activity_alloy_smelt_3")) << "the top alloy's stamp";
 }
 
 }  // namespace

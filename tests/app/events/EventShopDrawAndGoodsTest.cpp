@@ -45,7 +45,7 @@ TEST(EventShopSpup, TheDrawnCountChoosesTheResultWindow) {
     EXPECT_TRUE(ShopSpyHavOneForSPUP::isOpen());
     w.deliverText<msg::DseLimitSpecialSpy>("type: 2 res: 2");
     w.deliverText<msg::DseLimitSpecialSpy>("type: 2 res: 4");
-    EXPECT_EQ(w.toasts(), std::vector<std::string>{"panel_activity_spup_res_2"}) << "4 shows nothing";
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{english("panel_activity_spup_res_2")}) << "4 shows nothing";
 }
 
 class EventShopCsyx : public ::testing::Test {
@@ -96,7 +96,7 @@ TEST_F(EventShopCsyx, ActionsPatchTheirRowsAndShowTheirRewards) {
     EXPECT_EQ(*csyx().rechargegiftnum, 3) << "raised by the number asked for";
     w.deliverText<msg::DsePlaneMilitaryGoodsAction>("actiontype: 2 result: 2 id: 1");
     w.deliverText<msg::DsePlaneMilitaryGoodsAction>("actiontype: 2 result: 5 id: 1");
-    EXPECT_EQ(w.toasts().back(), "panel_activity_csyx_res_2");
+    EXPECT_EQ(w.toasts().back(), english("panel_activity_csyx_res_2"));
     EXPECT_FALSE(w.waiting());
 }
 

@@ -43,7 +43,7 @@ TEST(EventShopMarket, TheBlackMarketKeepsItsOffersMarksAndRenewalCount) {
     w.deliverText<msg::DseUniversalBlackMarket>("eventtype: 1 res: 10");
     EXPECT_EQ(m.refreshCount, 4);
     EXPECT_EQ(m.offers, (std::vector<int>{5, 9, 7}));
-    EXPECT_EQ(w.toasts().back(), "panel_activity_global_black_market_res_3");
+    EXPECT_EQ(w.toasts().back(), english("panel_activity_global_black_market_res_3"));
     EXPECT_EQ(w.toasts().size(), 3u);
     // A sale shows the coins the screen counted and asks for the blueprints again.
     w.clearSent();
@@ -90,14 +90,15 @@ TEST(EventShopMarket, TheDiscountShopKeepsItsSlotsAndAnswersEachOperation) {
     w.deliverText<msg::DseLimitDiscountShop>("ret: 0 opcode: 1 malldata { mode: 2 itemids: [4, 5, 6] buyed: [1, 2] todayrefreshtimes: 10 }");
     EXPECT_TRUE(d.slots[0].bought);
     EXPECT_EQ(d.slots[2].offer, 6);
-    EXPECT_EQ(w.toasts(), std::vector<std::string>{"activity_limit_discount_shop_19"});
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{english("activity_limit_discount_shop_19")});
     EXPECT_TRUE(EventActivities::instance().has("LimitDiscountShopFlag(false)")) << "the tenth re-roll takes the dot off";
 
     w.deliverText<msg::DseLimitDiscountShop>("ret: 0 opcode: 4");
     w.deliverText<msg::DseLimitDiscountShop>("ret: 5 opcode: 1 malldata { mode: 1 }");
     w.deliverText<msg::DseLimitDiscountShop>("ret: 8 opcode: 1");
-    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"activity_limit_discount_shop_19", "activity_limit_discount_shop_13",
-                                                    "activity_limit_discount_shop_res_5"}));
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{english("activity_limit_discount_shop_19"),
+                                                    english("activity_limit_discount_shop_13"),
+                                                    english("activity_limit_discount_shop_res_5")}));
     EXPECT_EQ(d.mode, 2) << "a failure stores nothing";
     EXPECT_FALSE(w.waiting());
 }

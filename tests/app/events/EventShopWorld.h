@@ -55,6 +55,7 @@ private:
             addEventShopModules(set);
         });
         o.captureLogs = true;
+        o.shippedTexts = true;
         return o;
     }
 };

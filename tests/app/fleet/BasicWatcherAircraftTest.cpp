@@ -20,9 +20,11 @@ namespace {
 
 struct PlaneWorld {
     PlaneWorld() : tables(w.set) {
+        w.readShippedTexts();
         addFleetModules(w.set);
         addGearModules(w.set);
         planes = &w.set.add<PlaneSystem>();
+        tables.text("Config_planeData_1_10101", "Swordfish");
         refit = &w.set.add<RefitSystem>();
         // Build types: 1 items only (item 901), 2 junior (cd 3600, free item 911),
         // 3 senior (cd 7200, gems 100 / 900, gold 30), 4 items only.
@@ -53,24 +55,24 @@ TEST(AircraftReplies, EachReplyShowsItsToastsAsksTheOtherFeaturesAndEndsItsWait)
         // checked on the open screens (AircraftScreensTest). A claimed free
         // item sets the reminder of the next one that cools down (the junior's, in an hour).
         {"DseAirPlaneFreeItem", "res: 0 id: 1", {"Services.Send_Shop_PlaneCenter(3600)", "Home.showBuildFlag"},
-         {"panel_plane_desc_14"}, true},
+         {english("panel_plane_desc_14")}, true},
         {"DseAirPlaneFreeItem", "res: 0 id: 2", {"Services.Send_Shop_PlaneCenter(3600)", "Home.showBuildFlag"},
-         {"panel_plane_desc_15"}, true},
+         {english("panel_plane_desc_15")}, true},
         {"DseAirPlaneFreeItem", "res: 3 id: 1", {}, {}, true},
-        {"DseAirPlaneRnd", "res: 0 id: 3 mode: 2 randlist: [10101, 10101]", {}, {"alert_buy_success"}, true},
+        {"DseAirPlaneRnd", "res: 0 id: 3 mode: 2 randlist: [10101, 10101]", {}, {english("alert_buy_success", {300LL})}, true},
         {"DseAirPlaneRnd", "res: 0 id: 2 mode: 1 randlist: [10101]", {}, {}, true},
         {"DseAirPlaneRnd", "res: 4 id: 3 mode: 1", {}, {}, true},
         // The atlas's notice (its text and page: FleetRepliesTest).
-        {"DseAirPlanePaperAdd", "id: 10101 fight: 50", {}, {"panel_atlas_new_plane"}, true},
-        {"DseAirPlaneRetire", "res: 0 type: 1", {}, {"panel_plane_desc_6"}, true},
-        {"DseAirPlaneRetire", "res: 0 type: 2", {}, {"panel_plane_desc_9"}, true},
+        {"DseAirPlanePaperAdd", "id: 10101 fight: 50", {}, {english("panel_atlas_new_plane", {std::string("Swordfish"), 50LL})}, true},
+        {"DseAirPlaneRetire", "res: 0 type: 1", {}, {english("panel_plane_desc_6")}, true},
+        {"DseAirPlaneRetire", "res: 0 type: 2", {}, {english("panel_plane_desc_9")}, true},
         {"DseAirPlaneRetire", "res: 0 type: 3", {}, {}, true},
-        {"DseAirPlaneRetire", "res: 2 type: 1", {}, {"panel_plane_desc_err"}, true},
-        {"DseAirPlaneCompose", "res: 0", {}, {"panel_plane_desc_5"}, true},
-        {"DseAirPlaneCompose", "res: 5", {}, {"panel_plane_desc_7"}, true},
-        {"DseAirPlaneCompose", "res: 23", {}, {"panel_plane_detailtip_10"}, true},
-        {"DseAirPlaneCompose", "res: 9", {}, {"panel_plane_desc_err"}, true},
-        {"DseAirPlaneRemould", "res: 0 id: 'p1'", {}, {"panel_plane_desc_12"}, true},
+        {"DseAirPlaneRetire", "res: 2 type: 1", {}, {english("panel_plane_desc_err")}, true},
+        {"DseAirPlaneCompose", "res: 0", {}, {english("panel_plane_desc_5")}, true},
+        {"DseAirPlaneCompose", "res: 5", {}, {english("panel_plane_desc_7")}, true},
+        {"DseAirPlaneCompose", "res: 23", {}, {english("panel_plane_detailtip_10")}, true},
+        {"DseAirPlaneCompose", "res: 9", {}, {english("panel_plane_desc_err")}, true},
+        {"DseAirPlaneRemould", "res: 0 id: 'p1'", {}, {english("panel_plane_desc_12")}, true},
         {"DseAirPlaneRemould", "res: 3 id: 'p1'", {}, {}, true},
         // A refused placement shows its text.
         {"DseAirPlaneSetPos", "res: 0 team: 1", {}, {}, true},
@@ -80,21 +82,21 @@ TEST(AircraftReplies, EachReplyShowsItsToastsAsksTheOtherFeaturesAndEndsItsWait)
         {"DseUseAirPlaneGift", "sucess: true", {}, {}, true},
         // The refit screens' redraws, openings and closings on these replies are
         // checked on the open screens (integration/RefitScreensTest).
-        {"DseShipRefitOp", "op_type: 1 res: 0", {}, {"panel_refit_19"}, true},
-        {"DseShipRefitOp", "op_type: 2 res: 0", {}, {"panel_refit_20"}, true},
-        {"DseShipRefitOp", "op_type: 3 res: 0 slot_id: 5", {}, {"panel_refit_22"}, true},
-        {"DseShipRefitOp", "op_type: 3 res: 0 slot_id: 7", {}, {"panel_refit_25"}, true},
+        {"DseShipRefitOp", "op_type: 1 res: 0", {}, {english("panel_refit_19")}, true},
+        {"DseShipRefitOp", "op_type: 2 res: 0", {}, {english("panel_refit_20")}, true},
+        {"DseShipRefitOp", "op_type: 3 res: 0 slot_id: 5", {}, {english("panel_refit_22")}, true},
+        {"DseShipRefitOp", "op_type: 3 res: 0 slot_id: 7", {}, {english("panel_refit_25")}, true},
         {"DseShipRefitOp", "op_type: 3 res: 0 slot_id: 4", {}, {}, true},
-        {"DseShipRefitOp", "op_type: 4 res: 9", {}, {"panel_refit_result_9"}, true},
+        {"DseShipRefitOp", "op_type: 4 res: 9", {}, {english("panel_refit_result_9")}, true},
         {"DseShipRefitOp", "op_type: 4 res: 10", {}, {}, true},
         {"DseShipRefitOp", "op_type: 5 res: 0", {}, {}, true},
-        {"DseShipRefitOp", "op_type: 5 res: 2", {}, {"panel_refit_result_2"}, true},
+        {"DseShipRefitOp", "op_type: 5 res: 2", {}, {english("panel_refit_result_2")}, true},
         {"DseShipRefitFinalOp", "res: 0 opcode: 4", {}, {}, true},
         {"DseShipRefitFinalOp", "res: 0 opcode: 2", {}, {}, true},
         {"DseShipRefitFinalOp", "res: 0 opcode: 3", {}, {}, true},
         {"DseShipRefitFinalOp", "res: 0 opcode: 1", {}, {}, true},
-        {"DseShipRefitFinalOp", "res: 11 opcode: 4", {}, {"RefitSystem_error_11"}, true},
-        {"DseShipRefitFinalOp", "res: 12 opcode: 4", {}, {"panel_ActivityAtlanticeBattle_wind_100"}, true},
+        {"DseShipRefitFinalOp", "res: 11 opcode: 4", {}, {english("RefitSystem_error_11")}, true},
+        {"DseShipRefitFinalOp", "res: 12 opcode: 4", {}, {english("panel_ActivityAtlanticeBattle_wind_100", {12LL})}, true},
     };
     expectReplyCases<PlaneWorld>(cases, [](PlaneWorld& x) -> ReplyWorld& { return x.w; });
 }
@@ -141,7 +143,7 @@ TEST(AircraftReplies, BuildsRefreshTheOpenScreensAndAnnounceTheGoldTenTimesForTe
     pw.tables.text("alert_buy_success", "gold +#0#");
     ASSERT_TRUE(deliverText(w, "DseAirPlaneRnd", "res: 0 id: 3 mode: 2 randlist: [10101]"));
     ASSERT_TRUE(deliverText(w, "DseAirPlaneRnd", "res: 0 id: 2 mode: 2 randlist: [10101]"));
-    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"alert_buy_success", "gold +300"})) << "no toast for price -1";
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{english("alert_buy_success", {30LL}), "gold +300"})) << "no toast for price -1";
 }
 
 TEST(AircraftControls, BuildPricesNeverMixItemsAndGems) {
@@ -163,7 +165,7 @@ TEST(AircraftControls, BuildPricesNeverMixItemsAndGems) {
     EXPECT_FALSE(PlaneSystem::canBuy(3, 10));
     EXPECT_TRUE(PlaneSystem::showBuildResTip(3, 10));
     EXPECT_FALSE(PlaneSystem::showBuildResTip(4, 1));
-    EXPECT_EQ(pw.w.toasts(), std::vector<std::string>{"panel_plane_detailtip_16"});
+    EXPECT_EQ(pw.w.toasts(), std::vector<std::string>{english("panel_plane_detailtip_16")});
 }
 
 TEST(AircraftControls, StarUpRebuildPriceAndTimes) {
@@ -283,7 +285,7 @@ TEST(RefitControls, RequestsCarryTheirOperationAndTheConfirmIsKept) {
     EXPECT_FALSE(m.confirm()) << "each operation clears the shared request";
     pw.refit->ispromote = true;
     ASSERT_TRUE(deliverText(w, "DseShipRefitOp", "op_type: 2 res: 0"));
-    EXPECT_EQ(w.toasts().back(), "panel_refit_58");
+    EXPECT_EQ(w.toasts().back(), english("panel_refit_58"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ namespace {
 
 struct CaptainWorld {
     CaptainWorld() : tables(w.set) {
+        w.readShippedTexts();
         captains = &w.set.add<JianZhangSystem>();
         // Captain 101: country 2, BB and SS, buffs 9 and 12; promotion steps
         // 1-4 carry advanced buffs 501-504.
@@ -51,28 +52,28 @@ TEST(CaptainReplies, EachReplyShowsItsToastsCallsTheOtherFeaturesAndEndsItsWait)
     const std::vector<ReplyCase> cases = {
         {"DseCaptainPieceList", "captainpiecelist { id: 5 count: 3 }", {"ModelNeeds.Home.showBuildFlag"}, {}, false},
         {"DseUpdateCaptain", "captain { id: 101 upgradelevel: 4 }", {}, {}, false},
-        {"DseUpgradeCaptain", "res: 3 id: 101", {}, {"panel_jianzhang_upgrade_wind_3"}, true},
+        {"DseUpgradeCaptain", "res: 3 id: 101", {}, {english("panel_jianzhang_upgrade_wind_default")}, true},
         // An empty fleet is at its limits: no hint that more could be trained.
         {"DseUpgradeCaptain", "res: 0 alltactic: true", {}, {}, true},
-        {"DseUpgradeCaptain", "res: 2 alltactic: true", {}, {"panel_marine_all_cap_up_wind_2"}, true},
-        {"DseUpgradeCaptain", "res: 3 alltactic: true", {}, {"panel_marine_all_cap_up_wind_3"}, true},
-        {"DseUpgradeCaptain", "res: 5 alltactic: true", {}, {"panel_MarineAllUpgradePanel_result_wind_4"}, true},
-        {"DseUpgradeCaptain", "res: 9 alltactic: true", {}, {"panel_dftz_windwd_1"}, true},
-        {"DseComposeCaptain", "res: 1", {}, {"panel_jianzhang_hecheng_wind_1"}, true},
-        {"DseFireCaptain", "res: 0 id: 101", {}, {"panel_jianzhang_jiegu_wind_0"}, true},
-        {"DsePromoteCaptain", "res: 0 id: 101", {}, {"panel_jianzhang_jinsheng_wind_0"}, true},
+        {"DseUpgradeCaptain", "res: 2 alltactic: true", {}, {english("panel_marine_all_cap_up_wind_2")}, true},
+        {"DseUpgradeCaptain", "res: 3 alltactic: true", {}, {english("panel_marine_all_cap_up_wind_3")}, true},
+        {"DseUpgradeCaptain", "res: 5 alltactic: true", {}, {english("panel_MarineAllUpgradePanel_result_wind_4")}, true},
+        {"DseUpgradeCaptain", "res: 9 alltactic: true", {}, {english("panel_dftz_windwd_1", {9LL})}, true},
+        {"DseComposeCaptain", "res: 1", {}, {english("panel_jianzhang_hecheng_wind_1")}, true},
+        {"DseFireCaptain", "res: 0 id: 101", {}, {english("panel_jianzhang_jiegu_wind_0")}, true},
+        {"DsePromoteCaptain", "res: 0 id: 101", {}, {english("panel_jianzhang_jinsheng_wind_0")}, true},
         // The exchange's text belongs to its dialog, which is closed here.
         {"DseExchangeCaptain", "res: 4 id: 7 count: 2", {}, {}, true},
-        {"DseRecruitCaptain", "res: 0 captainid: 101 ishave: false", {}, {"panel_shop_zhaomu_wind_0"}, true},
+        {"DseRecruitCaptain", "res: 0 captainid: 101 ishave: false", {}, {english("panel_shop_zhaomu_wind_0")}, true},
         // A failure with points still shows the points.
-        {"DseRecruitCaptain", "res: 2 score: 30", {}, {"panel_shop_zhaomu_wind_2", "panel_shop_txt_windword_12"}, true},
+        {"DseRecruitCaptain", "res: 2 score: 30", {}, {english("panel_shop_zhaomu_wind_2"), english("panel_shop_txt_windword_12", {30LL})}, true},
         // An unexpected number of captains opens no result screen.
-        {"DseRecruitCaptain", "res: 0 captainid: 1 captainid: 2", {}, {"panel_shop_zhaomu_wind_0"}, true},
-        {"DseBuyRecruitItem", "res: 0", {}, {"panel_shop_buyzhaomu_wind_0"}, true},
-        {"DseEquipCaptain", "res: 0 captainid: 101 pos: 2", {}, {"panel_jianzhang_change_wind_0"}, true},
+        {"DseRecruitCaptain", "res: 0 captainid: 1 captainid: 2", {}, {english("panel_shop_zhaomu_wind_0")}, true},
+        {"DseBuyRecruitItem", "res: 0", {}, {english("panel_shop_buyzhaomu_wind_0")}, true},
+        {"DseEquipCaptain", "res: 0 captainid: 101 pos: 2", {}, {english("panel_jianzhang_change_wind_0")}, true},
         {"DseUseSuperCaptainGift", "sucess: true", {"Services.ForBoxOpenType"}, {}, true},
-        {"DseCaptainPieceSale", "res: 0", {}, {"panel_jianzhang_piece_sale_wind_0"}, true},
-        {"DseCaptainLockOpt", "sucess: 1", {}, {"panel_jianzhang_lock_wind_1"}, true},
+        {"DseCaptainPieceSale", "res: 0", {}, {english("panel_jianzhang_piece_sale_wind_0")}, true},
+        {"DseCaptainLockOpt", "sucess: 1", {}, {english("panel_jianzhang_lock_wind_1")}, true},
         {"DseCaptainExchange", "res: 0 mode: 3",
          {"Events.setCaptainExchangeData", "Activities.showJZSPPanel",
           "Events.UpdatePanelMMZM", "Events.UpdatePanelHQJH"},
@@ -84,7 +85,7 @@ TEST(CaptainReplies, EachReplyShowsItsToastsCallsTheOtherFeaturesAndEndsItsWait)
         {"DseCaptainExchange", "res: 0 mode: 9",
          {"Events.setCaptainExchangeData", "Events.showCaptainExchangeResult"}, {},
          true},
-        {"DseCaptainExchange", "res: 3 mode: 3", {}, {"panel_shipyard_shipbuild_show_new_error_1_3"}, true},
+        {"DseCaptainExchange", "res: 3 mode: 3", {}, {english("panel_shipyard_shipbuild_show_new_error_1_3")}, true},
     };
     expectReplyCases<CaptainWorld>(cases, [](CaptainWorld& x) -> ReplyWorld& { return x.w; });
 }
@@ -168,7 +169,8 @@ TEST(CaptainControls, RankTextsAndColours) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.rank);
-        EXPECT_EQ(JianZhangSystem::getJunxian(r.rank), r.name);
+        const auto shown = r.name ? std::optional<std::string>(english(*r.name)) : std::nullopt;
+        EXPECT_EQ(JianZhangSystem::getJunxian(r.rank), shown);
         EXPECT_EQ(JianZhangSystem::getPromoteLevel(r.rank), r.suffix);
         EXPECT_EQ(c.getJunxianCor(r.rank), r.colour);
     }
@@ -202,13 +204,15 @@ TEST(CaptainControls, SpecialityBitsAndTexts) {
     EXPECT_DOUBLE_EQ(JianZhangSystem::getBuffValue(13, 250), 25);
     EXPECT_DOUBLE_EQ(JianZhangSystem::getBuffValue(12, 250), 2.5);
     // Country 2, then the buff's name and 250 hundredths.
-    EXPECT_EQ(c.getBuffById_1(101), "panel_jianzhang_shuxing1_comment_1panel_jianzhang_shuxing1_guojia_2"
-                                    "panel_jianzhang_shuxing1_comment_2Hull+2.5%");
-    EXPECT_EQ(c.getBuffById_2(101), "panel_jianzhang_shuxing1_comment_3Battleship\xE3\x80\x81Submarinepanel_jianzhang_shuxing1_comment_4Speed+5%");
+    EXPECT_EQ(c.getBuffById_1(101), english("panel_jianzhang_shuxing1_comment_1") + english("panel_jianzhang_shuxing1_guojia_2") +
+                                        english("panel_jianzhang_shuxing1_comment_2") + "Hull+2.5%");
+    EXPECT_EQ(c.getBuffById_2(101), english("panel_jianzhang_shuxing1_comment_3") + "Battleship\xE3\x80\x81Submarine" +
+                                        english("panel_jianzhang_shuxing1_comment_4") + "Speed+5%");
     EXPECT_EQ(c.getBuffById_1(102), "Hull+1%") << "no country: no country text";
     EXPECT_EQ(JianZhangSystem::getAdd4Add5(502), "Salvo+2.5% when firing");
     EXPECT_EQ(JianZhangSystem::getAdd4Add5ForShort(502, 5),
-              "Salvopanel_jianzhang_detail_comment_23+2.5%panel_jianzhang_detail_comment_22");
+              "Salvo" + english("panel_jianzhang_detail_comment_23") + "+2.5%" +
+                  english("panel_jianzhang_detail_comment_22"));
     EXPECT_EQ(JianZhangSystem::getAdd4Add5ForSkillPanel(504), "+3%");
     EXPECT_EQ(JianZhangSystem::getAdd4Add5(999), "");
 }

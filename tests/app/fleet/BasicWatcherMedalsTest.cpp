@@ -20,6 +20,8 @@ namespace {
 
 struct MedalWorld {
     MedalWorld() : tables(w.set) {
+        w.readShippedTexts();
+        tables.text("Config_medalData_1_30601", "Anchor Cross");
         addFleetModules(w.set);
         addGearModules(w.set);
         data = &w.set.add<DecorationDataSystem>();
@@ -49,40 +51,40 @@ ReplyWorld& medalReplies(MedalWorld& x) { return x.w; }
 TEST(MedalReplies, EachReplyShowsItsToastsAsksTheOtherFeaturesAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
         // The atlas's notice (its text and page: FleetRepliesTest).
-        {"DseAddSoulOwnedPaper", "paperid: 3", {}, {"panel_atlas_new_medal"}, false},
+        {"DseAddSoulOwnedPaper", "paperid: 30601 newpower: 12", {}, {english("panel_atlas_new_medal", {std::string("Anchor Cross"), 12LL})}, false},
         {"DseSoulList", "soul { }", {"Home.refreshEntry(\"bottomRight/sys_btn/hav_flag_9\")"}, {}, true},
         {"DseSoul", "type: 4 res: 0", {}, {}, true},
         {"DseSoul", "type: 5 res: 0", {}, {}, true},
         {"DseSoulEat", "op_type: 0 res: 0", {}, {}, true},
-        {"DseSoulEat", "op_type: 0 res: 3", {}, {"panel_Decorationzhuanhua_wind_3"}, true},
-        {"DseSoulEat", "op_type: 0 res: 6", {}, {"login_txt_error_2"}, true},
-        {"DseSoulEat", "op_type: 1 res: 0", {}, {"panel_dec_upgrade_wind_0"}, true},
-        {"DseSoulEat", "op_type: 2 res: 2", {}, {"panel_dec_quality_wind_2"}, true},
-        {"DseEquipSoul", "res: 5", {}, {"DecEquipPanel_txt_tips_5"}, true},
+        {"DseSoulEat", "op_type: 0 res: 3", {}, {english("panel_Decorationzhuanhua_wind_3")}, true},
+        {"DseSoulEat", "op_type: 0 res: 6", {}, {english("login_txt_error_2", {6LL})}, true},
+        {"DseSoulEat", "op_type: 1 res: 0", {}, {english("panel_dec_upgrade_wind_0")}, true},
+        {"DseSoulEat", "op_type: 2 res: 2", {}, {english("panel_dec_quality_wind_2")}, true},
+        {"DseEquipSoul", "res: 5", {}, {english("DecEquipPanel_txt_tips_5")}, true},
         {"DseUnEquipSoul", "res: 3", {}, {}, true},
-        {"DseSoulLockOpt", "sucess: 1", {}, {"panel_dec_lock_wind_1"}, true},
-        {"DseSoulDecompose", "result: 0", {}, {"panel_dec_resolve_wind_0"}, true},
-        {"DseSoulRestore", "result: 0", {}, {"panel_dec_restore_done"}, true},
-        {"DseAutoEquipSoul", "res: 0 newlist: '9'", {}, {"panel_marine_auto_dec_done"}, true},
-        {"DseAutoEquipSoul", "res: 3", {}, {"panel_autoEquipSoul_res_3"}, true},
-        {"DseAutoEquipSoul", "res: 5", {}, {"panel_autoEquipSoul_res_6"}, true},
-        {"DseAutoEquipSoul", "res: 9", {}, {"panel_autoEquipSoul_res_5"}, true},
-        {"DseUnAutoEquipSoul", "res: 1", {}, {"panel_autoEquipSoul_res_2"}, true},
-        {"DseUnAutoEquipSoul", "res: 2", {}, {"panel_autoEquipSoul_res_5"}, true},
-        {"DseUnAutoEquipSoul", "res: 6", {}, {"panel_autoEquipSoul_res_7"}, true},
+        {"DseSoulLockOpt", "sucess: 1", {}, {english("panel_dec_lock_wind_1")}, true},
+        {"DseSoulDecompose", "result: 0", {}, {english("panel_dec_resolve_wind_0")}, true},
+        {"DseSoulRestore", "result: 0", {}, {english("panel_dec_restore_done", {0LL, 0LL})}, true},
+        {"DseAutoEquipSoul", "res: 0 newlist: '9'", {}, {english("panel_marine_auto_dec_done", {1LL, 0LL})}, true},
+        {"DseAutoEquipSoul", "res: 3", {}, {english("panel_autoEquipSoul_res_3")}, true},
+        {"DseAutoEquipSoul", "res: 5", {}, {english("panel_autoEquipSoul_res_6")}, true},
+        {"DseAutoEquipSoul", "res: 9", {}, {english("panel_autoEquipSoul_res_5")}, true},
+        {"DseUnAutoEquipSoul", "res: 1", {}, {english("panel_autoEquipSoul_res_2")}, true},
+        {"DseUnAutoEquipSoul", "res: 2", {}, {english("panel_autoEquipSoul_res_5")}, true},
+        {"DseUnAutoEquipSoul", "res: 6", {}, {english("panel_autoEquipSoul_res_7")}, true},
         {"DseUseSoulGift", "res: true", {}, {}, true},
         // The rune and alloy screens' redraws are checked on the open screens (RuneScreensTest, AlloyScreensTest).
         {"DseRunesUpgrade", "error: 0", {}, {}, true},
-        {"DseRunesUpgrade", "error: 5", {}, {"panel_fuwen_wind_6"}, true},
-        {"DseRunesUpgradeOnekey", "error: 8", {}, {"panel_fuwen_wind_14"}, true},
+        {"DseRunesUpgrade", "error: 5", {}, {english("panel_fuwen_wind_6")}, true},
+        {"DseRunesUpgradeOnekey", "error: 8", {}, {english("panel_fuwen_wind_14")}, true},
         {"DseRunesUpgradeOnekey", "error: 9", {}, {}, true},
-        {"DseRunesUpgradeOnekey", "error: 0", {}, {"panel_fuwen_wind_12"}, true},
+        {"DseRunesUpgradeOnekey", "error: 0", {}, {english("panel_fuwen_wind_12")}, true},
         {"DseAlloyPartsList", "autoexp: 1", {}, {}, true},
         // The detail screen's upgrade text shows on the open screen only.
         {"DseAlloyPartsOpt", "cmd: 2 res: 0", {}, {}, true},
-        {"DseAlloyPartsOpt", "cmd: 6 res: 0", {}, {"panel_alloy_fushion_success"}, true},
+        {"DseAlloyPartsOpt", "cmd: 6 res: 0", {}, {english("panel_alloy_fushion_success")}, true},
         {"DseAlloyPartsOpt", "cmd: 7 res: 0 point: 40", {}, {}, true},
-        {"DseAlloyPartsOpt", "cmd: 2 res: 4", {}, {"panel_alloy_alloy_opt_result_4"}, true},
+        {"DseAlloyPartsOpt", "cmd: 2 res: 4", {}, {english("panel_alloy_alloy_opt_result_4")}, true},
         // A refusal without its own text shows nothing.
         {"DseAlloyPartsOpt", "cmd: 2 res: 8", {}, {}, true},
         {"DseAlloyPartsOpt", "cmd: 12 res: 0", {}, {}, true},
@@ -240,7 +242,7 @@ TEST(AlloyControls, OneTouchFittingSendsOnlyForBetterAlloysAndCountsTheReplies) 
     EXPECT_TRUE(w.sent().empty());
     EXPECT_FALSE(a.IfInProcess);
     EXPECT_FALSE(a.IfShowChangeData);
-    EXPECT_EQ(w.toasts().back(), "panel_alloy_no_onekey_up_alloy");
+    EXPECT_EQ(w.toasts().back(), english("panel_alloy_no_onekey_up_alloy"));
 }
 
 TEST(AlloyControls, StatChangesRoundTowardsZeroAndSkipZeros) {

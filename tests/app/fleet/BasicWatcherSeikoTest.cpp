@@ -14,7 +14,10 @@ namespace kh::test {
 namespace {
 
 struct SeikoWorld {
-    SeikoWorld() { seiko = &w.set.add<JingGongSystem>(); }
+    SeikoWorld() {
+        w.readShippedTexts();
+        seiko = &w.set.add<JingGongSystem>();
+    }
     ReplyWorld w{families::fleet()};
     JingGongSystem* seiko = nullptr;
 };
@@ -28,20 +31,20 @@ TEST(SeikoReplies, EachReplyShowsItsToastsAsksTheOtherFeaturesAndEndsItsWait) {
         {"DseSeikoList", "Seiko { }", {}, {}, true},
         {"DseSeikoPieceList", "seikopiecelist { id: 3 count: 1 }", {}, {}, true},
         {"DseEquipSeiko", "res: 0", {}, {}, true},
-        {"DseEquipSeiko", "res: 2", {}, {"panel_jinggong_EquipSeiko_show_txt_2"}, true},
-        {"DseAutoEquipSeikoSoldier", "res: 3", {}, {"panel_jinggong_AutoEquipSeikoSoldier_show_txt_3"}, true},
+        {"DseEquipSeiko", "res: 2", {}, {english("panel_jinggong_EquipSeiko_show_txt_default")}, true},
+        {"DseAutoEquipSeikoSoldier", "res: 3", {}, {english("panel_jinggong_AutoEquipSeikoSoldier_show_txt_default")}, true},
         {"DseUnEquipSeiko", "res: 4", {}, {}, true},
-        {"DseRemouldSeiko", "res: 0", {}, {"panel_jinggong_RemouldSeiko_show_txt_0"}, true},
-        {"DseRemouldSeiko", "res: 5", {}, {"panel_jinggong_RemouldSeiko_show_txt_5"}, true},
-        {"DseUpgradeSeiko", "res: 0", {}, {"panel_jinggong_sj_show_cur_txt_0"}, true},
-        {"DseUpgradeSeiko", "res: 2", {}, {"panel_jinggong_sj_show_cur_txt_2"}, true},
+        {"DseRemouldSeiko", "res: 0", {}, {english("panel_jinggong_RemouldSeiko_show_txt_0")}, true},
+        {"DseRemouldSeiko", "res: 5", {}, {english("panel_jinggong_RemouldSeiko_show_txt_5")}, true},
+        {"DseUpgradeSeiko", "res: 0", {}, {english("panel_jinggong_sj_show_cur_txt_0")}, true},
+        {"DseUpgradeSeiko", "res: 2", {}, {english("panel_jinggong_sj_show_cur_txt_default")}, true},
         // An empty fleet is at its limits (the result screen is in FleetRepliesTest).
-        {"DseUpgradeSeiko", "res: 0 allseiko: true", {}, {"panel_MarineAllUpgradePanel_result_wind_7"}, true},
-        {"DseUpgradeSeiko", "res: 3 allseiko: true", {}, {"panel_MarineAllUpgradePanel_result_wind_10"}, true},
-        {"DseUpgradeSeiko", "res: 4 allseiko: true", {}, {"panel_MarineAllUpgradePanel_result_wind_10"}, true},
-        {"DseUpgradeSeiko", "res: 6 allseiko: true", {}, {"panel_MarineAllUpgradePanel_result_wind_12"}, true},
-        {"DseUpgradeSeiko", "res: 9 allseiko: true", {}, {"panel_dftz_windwd_1"}, true},
-        {"DseForgeSeiko", "res: 0", {}, {"panel_jinggong_ForgeSeiko_show_txt_0"}, true},
+        {"DseUpgradeSeiko", "res: 0 allseiko: true", {}, {english("panel_MarineAllUpgradePanel_result_wind_7")}, true},
+        {"DseUpgradeSeiko", "res: 3 allseiko: true", {}, {english("panel_MarineAllUpgradePanel_result_wind_10")}, true},
+        {"DseUpgradeSeiko", "res: 4 allseiko: true", {}, {english("panel_MarineAllUpgradePanel_result_wind_10")}, true},
+        {"DseUpgradeSeiko", "res: 6 allseiko: true", {}, {english("panel_MarineAllUpgradePanel_result_wind_12")}, true},
+        {"DseUpgradeSeiko", "res: 9 allseiko: true", {}, {english("panel_dftz_windwd_1", {9LL})}, true},
+        {"DseForgeSeiko", "res: 0", {}, {english("panel_jinggong_ForgeSeiko_show_txt_0")}, true},
         {"DseDecomposeSeiko", "res: 0", {}, {}, true},
         {"DseDecomposeSeiko", "res: 1", {}, {}, true},
         // A preview of one part, or of a list sent as one message, opens at once.
@@ -50,19 +53,19 @@ TEST(SeikoReplies, EachReplyShowsItsToastsAsksTheOtherFeaturesAndEndsItsWait) {
         {"DseReductionSeiko", "res: 0", {}, {}, true},
         {"DseUpdateSeiko", "seiko { id: 'x' }", {}, {}, true},
         {"DseComposeSeiko", "res: 0 id: 4", {}, {}, true},
-        {"DseComposeSeiko", "res: 2", {}, {"panel_jinggong_ComposeSeiko_show_txt_2"}, true},
-        {"DseSeikoLockOpt", "sucess: 1", {}, {"panel_jinggong_lock_wind_1"}, true},
+        {"DseComposeSeiko", "res: 2", {}, {english("panel_jinggong_ComposeSeiko_show_txt_default")}, true},
+        {"DseSeikoLockOpt", "sucess: 1", {}, {english("panel_jinggong_lock_wind_1")}, true},
         {"DseSeikoShopData", "freetimes: 2",
          {"Campaign.setShopData", "Campaign.showZonghengShop"}, {}, true},
-        {"DseSeikoShopHandle", "res: 0 type: 2", {}, {"panel_guard_zongheng_buy_show_text_0_2"}, true},
-        {"DseSeikoShopHandle", "res: 3 type: 2", {}, {"panel_guard_zongheng_buy_show_text_3"}, true},
+        {"DseSeikoShopHandle", "res: 0 type: 2", {}, {english("panel_guard_zongheng_buy_show_text_0_2")}, true},
+        {"DseSeikoShopHandle", "res: 3 type: 2", {}, {english("panel_guard_zongheng_buy_show_text_default")}, true},
         // The box and material exchanges' screens are the events'.
         {"DseSeiKoScore", "score: 5", {"Events.openJGBX"}, {}, true},
         {"DseSeiKoExchangeDataSync", "score: 5", {"Events.setJGBXData"}, {}, true},
-        {"DseSeiKoExchange", "result: 2", {}, {"panel_jonggong_baoxiang_dh_text_2"}, true},
+        {"DseSeiKoExchange", "result: 2", {}, {english("panel_jonggong_baoxiang_dh_text_default")}, true},
         // The material exchange closes no wait.
-        {"DseMaterialExchange", "res: 0", {"Events.refreshNewDuiHuan"}, {"panel_new_dh_exchange_show_txt_0"}, false},
-        {"DseMaterialExchange", "res: 1", {}, {"panel_new_dh_exchange_show_txt_1"}, false},
+        {"DseMaterialExchange", "res: 0", {"Events.refreshNewDuiHuan"}, {english("panel_new_dh_exchange_show_txt_0")}, false},
+        {"DseMaterialExchange", "res: 1", {}, {english("panel_new_dh_exchange_show_txt_1")}, false},
     };
     expectReplyCases<SeikoWorld>(cases, seikoReplies);
 }
@@ -116,7 +119,7 @@ TEST(SeikoReplies, TheSeikoScreenIsAskedForFromLevel70AndTakesTheList) {
     PlayerOptData::instance().setLevel(69);
     sw.seiko->openJingGongPanel();
     EXPECT_TRUE(w.sent().empty());
-    EXPECT_EQ(w.toasts(), std::vector<std::string>{"ui_main_function_scientific"});
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{english("ui_main_function_scientific", {70LL})});
     PlayerOptData::instance().setLevel(70);
     sw.seiko->openJingGongPanel();
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceShipList", "DceGetTactic", "DceSoldierList", "DceSeikoPieceList",

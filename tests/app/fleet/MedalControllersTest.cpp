@@ -40,6 +40,7 @@ struct FakeView : DecorationGenerateView {
 
 struct Medals {
     Medals() : tables(w.set) {
+        w.readShippedTexts();
         addFleetModules(w.set);
         w.set.add<DecorationDataSystem>();
         w.set.add<DecorationListSystem>();
@@ -226,7 +227,7 @@ TEST(MedalControllers, AFeedingsReplyGoesToTheUpgradeScreenNotToTheConversionScr
     reply.set_res(3);
     m.w.deliver(reply);
     EXPECT_TRUE(m.notes.empty());
-    EXPECT_EQ(m.w.toasts().back(), "panel_Decorationzhuanhua_wind_3");
+    EXPECT_EQ(m.w.toasts().back(), english("panel_Decorationzhuanhua_wind_3"));
 }
 
 TEST(MedalControllers, AFeedingWhoseWaitHasGivenUpDoesNotTakeALaterConversionReply) {
@@ -243,7 +244,7 @@ TEST(MedalControllers, AFeedingWhoseWaitHasGivenUpDoesNotTakeALaterConversionRep
     reply.set_res(3);
     m.w.deliver(reply);
     EXPECT_TRUE(m.notes.empty()) << "the upgrade screen is not told";
-    EXPECT_EQ(m.w.toasts().back(), "panel_Decorationzhuanhua_wind_3");
+    EXPECT_EQ(m.w.toasts().back(), english("panel_Decorationzhuanhua_wind_3"));
 }
 
 TEST(MedalControllers, PropertyValuesAndTheQualityFourHint) {

@@ -49,7 +49,7 @@ TEST_F(BlockList, AnAddIsRefusedLocallyAtFiftyAndSentBelow) {
     w.clearSent();
     shield().add("y");
     EXPECT_TRUE(w.sent().empty());
-    EXPECT_EQ(w.toasts().back(), "panel_chat_shield_limit");
+    EXPECT_EQ(w.toasts().back(), english("panel_chat_shield_limit"));
     serverList(50, 55);
     EXPECT_EQ(shield().shieldList.size(), 55u) << "the merge does not check the limit";
 }
@@ -80,7 +80,7 @@ TEST_F(BlockList, AddAndRemoveRepliesMoveTheMarkAndTellTheScreens) {
     EXPECT_EQ(events, 2);
     EXPECT_FALSE(shield().checkShield("9"));
     EXPECT_FALSE(sign->isVisible());
-    EXPECT_EQ(w.toasts().back(), "panel_friends_res_fail");
+    EXPECT_EQ(w.toasts().back(), english("panel_friends_res_fail", {4LL}));
     opt("9", 1);
     EXPECT_EQ(events, 2) << "removing a player not listed changes nothing";
 }

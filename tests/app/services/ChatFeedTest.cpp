@@ -57,8 +57,8 @@ TEST_F(Feed, TheThreeNewestOfTheLastFourOfEachChannelAreShown) {
     EXPECT_EQ(items[0].time, 50);
     EXPECT_EQ(items[1].time, 40);
     EXPECT_EQ(items[2].time, 30);
-    EXPECT_EQ(labelOf("txt_title1")->getString(), "panel_newchat_comment_2");
-    EXPECT_EQ(labelOf("txt_title2")->getString(), "panel_newchat_comment_4");
+    EXPECT_EQ(labelOf("txt_title1")->getString(), english("panel_newchat_comment_2"));
+    EXPECT_EQ(labelOf("txt_title2")->getString(), english("panel_newchat_comment_4"));
     EXPECT_EQ(labelOf("txt_content1")->getString(), "c50");
 }
 
@@ -70,8 +70,8 @@ TEST_F(Feed, NamesAreColouredByWhoSpokeAndPrivateLinesNameTheAddressee) {
     EXPECT_EQ(labelOf("txt_name1")->getString(), "N10001:");
     EXPECT_EQ(labelOf("txt_name1")->getColor(), (engine::Color3B{0, 204, 255}));
     EXPECT_EQ(labelOf("txt_name2")->getColor(), (engine::Color3B{255, 132, 50}));
-    EXPECT_EQ(labelOf("txt_name3")->getString(), "panel_newchat_comment_7D8:");
-    EXPECT_EQ(labelOf("txt_title3")->getString(), "panel_newchat_comment_5");
+    EXPECT_EQ(labelOf("txt_name3")->getString(), english("panel_newchat_comment_7") + "D8:");
+    EXPECT_EQ(labelOf("txt_title3")->getString(), english("panel_newchat_comment_5"));
 }
 
 // A line's text starts after its sender's name, whatever the name's length,
@@ -100,7 +100,7 @@ TEST_F(Feed, ABroadcastLineShowsItsRedTitleAndNoName) {
     r.content = "Docks open";
     r.time = 99;
     ChatOptData::instance().addWorldChat(r);
-    EXPECT_EQ(labelOf("txt_title1")->getString(), "panel_newchat_comment_1");
+    EXPECT_EQ(labelOf("txt_title1")->getString(), english("panel_newchat_comment_1"));
     EXPECT_EQ(labelOf("txt_title1")->getColor(), (engine::Color3B{255, 0, 0}));
     EXPECT_FALSE(labelOf("txt_name1")->isVisible());
     EXPECT_GT(strip->getChild("txt_label1")->getChildrenCount(), 0u);

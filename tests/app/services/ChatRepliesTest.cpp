@@ -62,7 +62,7 @@ TEST_F(ChatReplies, TheSendResultShowsItsTextAndAlwaysKeepsTheCount) {
         EXPECT_EQ(chat().getChatTimes(), c.res + 20) << c.res;
         if (c.toast) {
             ASSERT_EQ(w.toasts().size(), before + 1) << c.res;
-            EXPECT_EQ(w.toasts().back(), c.toast);
+            EXPECT_EQ(w.toasts().back(), english(c.toast));
         } else {
             EXPECT_EQ(w.toasts().size(), before) << c.res;
         }
@@ -71,7 +71,7 @@ TEST_F(ChatReplies, TheSendResultShowsItsTextAndAlwaysKeepsTheCount) {
     msg::DseChat ban;
     ban.set_res(11);
     w.deliver(ban);
-    EXPECT_EQ(w.toasts().back(), "panel_chat_ban");
+    EXPECT_EQ(w.toasts().back(), english("panel_chat_ban"));
     EXPECT_TRUE(chat().getBanned());
     msg::DseChat ok;
     ok.set_res(0);
@@ -153,7 +153,7 @@ TEST_F(ChatReplies, AComplaintShowsTheTextOfItsCodeFromZeroToSeven) {
         w.deliver(r);
         if (code >= 0 && code <= 7) {
             ASSERT_EQ(w.toasts().size(), before + 1);
-            EXPECT_EQ(w.toasts().back(), "panel_chat_report_" + std::to_string(code));
+            EXPECT_EQ(w.toasts().back(), english("panel_chat_report_" + std::to_string(code)));
         } else {
             EXPECT_EQ(w.toasts().size(), before) << code;
         }

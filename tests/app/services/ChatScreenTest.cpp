@@ -77,17 +77,17 @@ TEST_F(ChatScreen, NothingIsSentEmptyBannedOrToNobody) {
     p->input->insertText("hello");
     p->send();
     EXPECT_TRUE(w.sent().empty()) << "no private line names an addressee";
-    EXPECT_EQ(w.toasts().back(), "panel_chat_noname");
+    EXPECT_EQ(w.toasts().back(), english("panel_chat_noname"));
     p->showTab(0);
     p->input->setText("");
     p->send();
     EXPECT_TRUE(w.sent().empty());
-    EXPECT_EQ(w.toasts().back(), "panel_chat_empty") << "an empty line says why nothing went";
+    EXPECT_EQ(w.toasts().back(), english("panel_chat_empty")) << "an empty line says why nothing went";
     ChatOptData::instance().setBanned(true);
     p->input->insertText("hello");
     p->send();
     EXPECT_TRUE(w.sent().empty());
-    EXPECT_EQ(w.toasts().back(), "panel_chat_ban");
+    EXPECT_EQ(w.toasts().back(), english("panel_chat_ban"));
 }
 
 TEST_F(ChatScreen, TheShownTabRedrawsAsLinesArriveWithBlockedSendersMarked) {

@@ -134,16 +134,16 @@ TEST_F(FriendsReplies, ResultsShowTheirTextAndASuccessAsksAgainForTheListItChang
         w.deliver(r);
     };
     std::vector<Case> cases = {
-        {[&] { invite(0); }, "panel_friends_invite_ok", {"DceRecommandInviteList"}},
-        {[&] { invite(3); }, "panel_friends_res_fail", {}},
-        {[&] { accept(0); }, "panel_friends_accept_ok", {"DceInvitedList", "DceFriendList"}},
-        {[&] { remove(0); }, "panel_friends_delete_ok", {"DceFriendList"}},
-        {[&] { give(0); }, "panel_friends_give_ok", {"DceFriendList"}},
-        {[&] { give(2); }, "panel_friends_res_fail", {}},
-        {[&] { draw(0); }, "panel_friends_draw_ok", {"DceRecElectricList"}},
-        {[&] { drawAll(2); }, "panel_friends_drawall_ok", {"DceRecElectricList"}},
-        {[&] { drawAll(0); }, "panel_friends_drawall_ok", {"DceRecElectricList"}},
-        {[&] { drawAll(-1); }, "panel_friends_drawall_fail", {}},
+        {[&] { invite(0); }, english("panel_friends_invite_ok", {std::string("Northstar")}), {"DceRecommandInviteList"}},
+        {[&] { invite(3); }, english("panel_friends_res_fail", {3LL}), {}},
+        {[&] { accept(0); }, english("panel_friends_accept_ok"), {"DceInvitedList", "DceFriendList"}},
+        {[&] { remove(0); }, english("panel_friends_delete_ok", {std::string("Ironkeel")}), {"DceFriendList"}},
+        {[&] { give(0); }, english("panel_friends_give_ok", {std::string("Tidewatch")}), {"DceFriendList"}},
+        {[&] { give(2); }, english("panel_friends_res_fail", {2LL}), {}},
+        {[&] { draw(0); }, english("panel_friends_draw_ok"), {"DceRecElectricList"}},
+        {[&] { drawAll(2); }, english("panel_friends_drawall_ok", {2LL}), {"DceRecElectricList"}},
+        {[&] { drawAll(0); }, english("panel_friends_drawall_ok", {0LL}), {"DceRecElectricList"}},
+        {[&] { drawAll(-1); }, english("panel_friends_drawall_fail"), {}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         w.clearSent();

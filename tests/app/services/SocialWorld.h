@@ -26,6 +26,7 @@ private:
         FeatureWorldOptions o;
         o.families = families::services();
         o.uid = "10001";
+        o.shippedTexts = true;
         o.afterIODefines = [](ModuleSet& set) {
             kh::test::addFeatureScenes(set);
             set.add<CanUseSystem>();

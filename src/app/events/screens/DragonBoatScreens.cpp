@@ -1,6 +1,5 @@
 #include "app/events/screens/DragonBoatScreens.h"
 
-#include <cstdio>
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/CardEventKit.h"
@@ -55,10 +54,8 @@ std::string dragonBoatTimeLeft() {
     const auto rec = rechargekit::record(ActivityLZDSPanel::kId);
     const long long now = rechargekit::now();
     if (!rec || now <= 0) return {};
-    const long long left = std::max(0LL, rec->endTime - now);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", left / 3600, left / 60 % 60, left % 60);
-    return buf;
+    // An always-on race ends years away: its line reads as permanent.
+    return reply::countdownText("panel_ActivityLZDS_left_time", rec->endTime - now);
 }
 
 void ActivityLZDSPanel::dealPkg(const msg::DseDragonboatRace& pkg) {
@@ -91,7 +88,7 @@ GuildEventView ActivityLZDSPanel::view() const {
                reply::text("panel_ActivityLZDS_zongzi", {static_cast<long long>(s.zongzi)}),
                reply::text("panel_ActivityLZDS_score", {static_cast<long long>(s.todayScore), static_cast<long long>(s.totalScore),
                                                         static_cast<long long>(s.rank)})};
-    if (const auto left = dragonBoatTimeLeft(); !left.empty()) v.lines.push_back(reply::text("panel_ActivityLZDS_left") + left);
+    if (const auto left = dragonBoatTimeLeft(); !left.empty()) v.lines.push_back(left);
     for (const auto& b : s.boats) {
         const int id = b.boatid();
         v.rows.push_back({dragonBoatName(id), reply::text("panel_ActivityLZDS_km", {s.distance(id)}),
@@ -135,7 +132,7 @@ GuildEventView ActivityLZDSRacePanel::view() const {
     v.lines = {reply::text("panel_ActivityLZDS_km", {s ? s->distance(boat) : std::string("0")}),
                reply::text("panel_ActivityLZDS_zongzi", {static_cast<long long>(s ? s->zongzi : 0)})};
     if (s && s->lastAdd > 0) v.lines.push_back(reply::text("panel_ActivityLZDS_add", {static_cast<long long>(s->lastAdd)}));
-    if (const auto left = dragonBoatTimeLeft(); !left.empty()) v.lines.push_back(reply::text("panel_ActivityLZDS_left") + left);
+    if (const auto left = dragonBoatTimeLeft(); !left.empty()) v.lines.push_back(left);
     v.actions = {{"", "", reply::text("panel_ActivityLZDS_cheer"), [boat] { dragonBoatSend(DragonBoatState::kCheer, boat); }},
                  {"", "", reply::text("panel_ActivityLZDS_back"), [] { close(); }}};
     return v;

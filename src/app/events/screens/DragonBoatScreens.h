@@ -57,7 +57,8 @@ public:
     GuildEventView view() const;
 };
 
-// The time left of the race (its switch's end), as h:mm:ss; empty without a switch.
+// The line of the time left of the race (its switch's end), in days, hours,
+// minutes and seconds, "Permanent" above a year; empty without a switch.
 std::string dragonBoatTimeLeft();
 
 // Binds the screens' ports and puts the race in the event catalogue.

@@ -129,7 +129,7 @@ TEST(ActivityListScreens, TheOnlineGiftScreenClaimsTheDueGiftOnce) {
     w.deliverText<msg::DseWeal>("bigtype: 1 res: 2");
     EXPECT_TRUE(p->rows()[0].live);
     w.deliverText<msg::DseWeal>("bigtype: 1 res: 0");
-    EXPECT_TRUE(w.toasted("panel_zaixian_wind_0")) << ::testing::PrintToString(w.toasts());
+    EXPECT_TRUE(w.toasted(english("panel_zaixian_wind_0"))) << ::testing::PrintToString(w.toasts());
     EXPECT_FALSE(p->rows()[0].live) << "taken: the next gift comes with the player data";
 
     player.setplayergiftid(0);
@@ -141,7 +141,7 @@ TEST(ActivityListScreens, PurchaseAndRebateResultsShowTheirTextAndTheRebateAsksA
     WelfareWorld w;
     w.table("costReward.txt", "1\t60\t5001\n");
     w.deliverText<msg::DseActivity>("id: 20 res: 0");
-    EXPECT_TRUE(w.toasted("panel_activity_xspq_wind_0")) << ::testing::PrintToString(w.toasts());
+    EXPECT_TRUE(w.toasted(english("panel_activity_xspq_wind_0"))) << ::testing::PrintToString(w.toasts());
 
     struct Case {
         bool open;
@@ -153,7 +153,7 @@ TEST(ActivityListScreens, PurchaseAndRebateResultsShowTheirTextAndTheRebateAsksA
         if (c.open) ActivityXFFLPanel::open(msg::DseActivityData{});
         w.clearSent();
         w.deliverText<msg::DseActivity>("id: 10 res: " + std::to_string(c.res));
-        EXPECT_TRUE(w.toasted("panel_activity_wind_word_" + std::to_string(c.res)));
+        EXPECT_TRUE(w.toasted(english("panel_activity_wind_word_" + std::to_string(c.res))));
         EXPECT_EQ(w.sentCount("DceActivityData"), c.asks);
     }
 }

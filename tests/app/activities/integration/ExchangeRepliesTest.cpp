@@ -81,7 +81,7 @@ TEST(ExchangeReplies, AnExchangeResultShowsItsTextAndAlwaysRefreshes) {
         EXPECT_FALSE(w.waiting());
         if (*c.toast) {
             // A success names the exchanged entry (a code its text).
-            const std::string toast = c.code == 0 ? exchanged->first + c.toast : c.toast;
+            const std::string toast = c.code == 0 ? exchanged->first + c.toast : english(c.toast);
             EXPECT_TRUE(w.toasted(toast)) << ::testing::PrintToString(w.toasts());
         } else {
             EXPECT_TRUE(w.toasts().empty());
@@ -104,7 +104,7 @@ TEST(ExchangeReplies, TheRechargeExchangeOpensWhenArmedElseRefreshes) {
     EXPECT_TRUE(w.events->called("refreshRechargeExchange(true)"));
     EXPECT_TRUE(welfare.rechargeExchangeTimes().empty()) << "the state is replaced whole";
     w.deliverText<msg::DseRechargeExchange>("sucess: 0");
-    EXPECT_TRUE(w.toasted("panel_activity_czddh_show_txt_0"));
+    EXPECT_TRUE(w.toasted(english("panel_activity_czddh_show_txt_0")));
 }
 
 TEST(ExchangeReplies, TheNoticeAfterARechargeNeedsTheTierTheLevelAndTheServerAge) {
@@ -125,7 +125,6 @@ TEST(ExchangeReplies, TheNoticeAfterARechargeNeedsTheTierTheLevelAndTheServerAge
         SCOPED_TRACE(c.what);
         WelfareWorld w;
         w.table("cashData.txt", "1\tSmall\t0.99\t60\n2\tPack\t4.99\t300\n3\tMid\t9.99\t600\n7\tCard\t9.99\t600\n");
-        w.text("panel_activity_czddh_txt_13", "Recharged #0#");
         msg::DseFuncSwich sw;
         addSwitchRow(sw, 53, 0, 2147483647, "3|10");
         w.clockAt(1700000000, c.ageDays);
@@ -135,7 +134,7 @@ TEST(ExchangeReplies, TheNoticeAfterARechargeNeedsTheTierTheLevelAndTheServerAge
         msg::DseRechargeExchangeResult pkg;
         pkg.set_type(c.tier);
         w.deliver(pkg);
-        EXPECT_EQ(w.toasted("Recharged 4.99"), c.shown)
+        EXPECT_EQ(w.toasted(english("panel_activity_czddh_txt_13", {std::string("4.99")})), c.shown)
             << ::testing::PrintToString(w.toasts());
         if (!c.shown) {
             EXPECT_TRUE(w.toasts().empty());
@@ -153,7 +152,7 @@ TEST(ExchangeReplies, TheArmamentExchangeShowsOneTextForEveryFailure) {
         w.deliver(pkg);
         EXPECT_FALSE(w.waiting());
         EXPECT_TRUE(w.events->has("setArmamentExchangeData"));
-        EXPECT_EQ(w.toasted("panel_plane_desc_err"), res != 0);
+        EXPECT_EQ(w.toasted(english("panel_plane_desc_err")), res != 0);
     }
 }
 

@@ -51,7 +51,7 @@ TEST(EventBoardMarch, AFailedMarchShowsItsTextAndKeepsTheLastMarch) {
         w.deliverText<msg::DseMarch>("iften: 1 step: 9 res: " + std::to_string(c.res));
         EXPECT_EQ(MarchGachaSystem::instance().cachePkg()->step(), 3) << c.res;
         if (c.toast)
-            EXPECT_TRUE(w.toasted(c.toast)) << c.res;
+            EXPECT_TRUE(w.toasted(english(c.toast))) << c.res;
         else
             EXPECT_EQ(Alerts::instance().toasts().size(), before) << "code " << c.res << " shows nothing";
     }

@@ -56,7 +56,7 @@ TEST(EventBoardRiraru, TheOpenerOpensTheScreenAndAFailureLeavesItToTheNextReply)
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceSndWorldOpt"});
     EXPECT_EQ(w.last<msg::DceSndWorldOpt>().opt(), 1);
     w.deliverText<msg::DseSndWorldOpt>("opt: 1 result: 2");
-    EXPECT_TRUE(w.toasted("panel_activity_riraru_res_2"));
+    EXPECT_TRUE(w.toasted(english("panel_activity_riraru_res_2")));
     EXPECT_FALSE(ActivityRiraruPanel::isOpen());
     EXPECT_FALSE(w.waiting());
     w.deliverText<msg::DseSndWorldOpt>(riraruInfo(won(101)));
@@ -153,7 +153,7 @@ TEST(EventBoardRiraru, ComicsBuffsAndRewardsFollowTheStages) {
     ASSERT_TRUE(rewards);
     EXPECT_EQ(rewards->stages.size(), 10u) << "the chapter's ten stages";
     w.deliverText<msg::DseSndWorldOpt>("opt: 4 result: 0 stage: 101");
-    EXPECT_TRUE(w.toasted("panel_mail_txt_wind_1"));
+    EXPECT_TRUE(w.toasted(english("panel_mail_txt_wind_1")));
     EXPECT_TRUE(ActivityRiraruRewardPanel::isOpen()) << "the reward screen follows the claim";
     EXPECT_EQ(r.stage(101)->serverData.state, 2);
     EXPECT_FALSE(r.GetIfShowRedPotByChapter(1));
@@ -169,7 +169,7 @@ TEST(EventBoardRiraru, ComicsBuffsAndRewardsFollowTheStages) {
     EXPECT_EQ(r.GetBuffTotal().first, 0) << "no buff chosen: ids 41 and 42, totals 0";
     r.RequestChooseBuff(102, 2);
     w.deliverText<msg::DseSndWorldOpt>("opt: 5 result: 0 stage: 102");
-    EXPECT_TRUE(w.toasted("panel_activity_riraru_buff_2"));
+    EXPECT_TRUE(w.toasted(english("panel_activity_riraru_buff_2")));
     EXPECT_EQ(r.stage(102)->serverData.buff, 2);
 }
 

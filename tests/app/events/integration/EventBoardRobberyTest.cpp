@@ -93,7 +93,7 @@ TEST(EventBoardRobbery, BoxesShopsAndFailuresFollowTheReplies) {
     RobberyRun run;
     auto& r = ActivityLuckyRobberySystem::instance();
     run.w.deliverText<msg::DseLuckyRobbery>("opcode: 3 ret: 0 index: 1 extraindex: 1 typedata { index: 1 extrarewards: 1 extrarewards: 5 }");
-    EXPECT_TRUE(run.w.toasted("ui_world_battle_get_suc"));
+    EXPECT_TRUE(run.w.toasted(english("ui_world_battle_get_suc")));
     EXPECT_TRUE(r.ifGetBoxIndex(1, 1));
 
     // A shop reply nobody asked for changes nothing.
@@ -106,14 +106,14 @@ TEST(EventBoardRobbery, BoxesShopsAndFailuresFollowTheReplies) {
     EXPECT_EQ(r.boughtTimes(2), 1);
     r.requestShopDataExchange(1, 1);
     run.w.deliverText<msg::DseLuckyRobberyShop>("opcode: 2 ret: 0 data { index: 1 buytimes: 3 }");
-    EXPECT_TRUE(run.w.toasted("panel_activity_czddh_show_txt_0"));
+    EXPECT_TRUE(run.w.toasted(english("panel_activity_czddh_show_txt_0")));
     EXPECT_EQ(r.boughtTimes(1), 3);
     EXPECT_EQ(r.boughtTimes(2), 0) << "a row missing from the reply counts as never bought";
     EXPECT_EQ(ActivityLuckyRobberySystem::getLimitCountByIndex(1), 3);
 
     const auto tickets = r.params.ticketnum;
     run.w.deliverText<msg::DseLuckyRobbery>("opcode: 2 ret: 9 ticketnum: 0");
-    EXPECT_TRUE(run.w.toasted("panel_activity_lucky_robbery_res_9"));
+    EXPECT_TRUE(run.w.toasted(english("panel_activity_lucky_robbery_res_9")));
     EXPECT_EQ(r.params.ticketnum, tickets) << "a failure keeps the counts";
     const auto before = run.w.toasts().size();
     run.w.deliverText<msg::DseLuckyRobbery>("opcode: 2 ret: 10");
@@ -171,14 +171,14 @@ TEST(EventBoardRobbery, TheBoxScreenShowsEachBoxByItsDrawsAndClaimsTheTappedOne)
         // A refusal keeps the box as it was; the grant marks it claimed.
         const auto before = p->boxState(c.tap);
         run.w.deliverText<msg::DseLuckyRobbery>("opcode: 3 ret: 4 index: " + std::to_string(c.page));
-        EXPECT_TRUE(run.w.toasted("panel_activity_lucky_robbery_res_4"));
+        EXPECT_TRUE(run.w.toasted(english("panel_activity_lucky_robbery_res_4")));
         EXPECT_EQ(p->boxState(c.tap), before);
         const auto threshold = ActivityLuckyRobberySystem::boxThreshold(c.page, c.tap);
         ASSERT_TRUE(threshold);
         run.w.deliverText<msg::DseLuckyRobbery>("opcode: 3 ret: 0 index: " + std::to_string(c.page) +
                                                 " typedata { index: " + std::to_string(c.page) +
                                                 " totaltimes: 10 extrarewards: " + std::to_string(*threshold) + " }");
-        EXPECT_TRUE(run.w.toasted("ui_world_battle_get_suc"));
+        EXPECT_TRUE(run.w.toasted(english("ui_world_battle_get_suc")));
         EXPECT_EQ(p->boxState(c.tap), Box::Claimed);
         run.w.frame();
         EXPECT_TRUE(screen::rowNode(p->list(), c.tap, "hav_flag")->isVisible()) << "the row redrawn";
@@ -269,7 +269,7 @@ TEST(EventBoardRetrieve, TheListShowsWhatThePlayerMayClaimAndTheDotFollowsTheCla
     EXPECT_FALSE(r.getIfRedPot()) << "entry 3 is hidden, so nothing is left to claim";
 
     w.deliverText<msg::DseLogOffRecoveryOp>("opt: 1 result: 10");
-    EXPECT_TRUE(w.toasted("panel_activity_retrieve_res_10"));
+    EXPECT_TRUE(w.toasted(english("panel_activity_retrieve_res_10")));
     const auto before = w.toasts().size();
     w.deliverText<msg::DseLogOffRecoveryOp>("opt: 1 result: 11");
     EXPECT_EQ(w.toasts().size(), before) << "code 11 shows nothing";

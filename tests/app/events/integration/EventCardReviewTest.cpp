@@ -51,7 +51,7 @@ TEST(EventCardReview, EachEditionNamesItsEntryAndItsEnemies) {
         test::EventCardWorld w;
         w.switchOn(96, c.para);
         review().EnemyType = c.enemyType;
-        EXPECT_EQ(review().GetActivityName(), c.title) << c.para;
+        EXPECT_EQ(review().GetActivityName(), test::english(c.title)) << c.para;
         EXPECT_EQ(review().GetActivityNormalPic(), c.normal);
         EXPECT_EQ(review().GetActivityPressPic(), c.press);
         EXPECT_EQ(review().getActivityitemByType(1), c.item1);
@@ -91,7 +91,7 @@ TEST(EventCardReview, TheInfoReplyBuildsTheScreenOnceAndRefreshesAfter) {
     EXPECT_EQ(w.last<msg::DceAnniversaryReview>().opt(), 2);
     EXPECT_EQ(w.last<msg::DceAnniversaryReview>().stage(), 2);
     w.deliverText<msg::DseAnniversaryReview>("opt: 2 result: 3");
-    EXPECT_TRUE(w.toasted("panel_ActivitySZNHGBuyPanel_error_wind_3"));
+    EXPECT_TRUE(w.toasted(test::english("panel_ActivitySZNHGBuyPanel_error_wind_3")));
     EXPECT_EQ(review().getCountByID(17), 2);
 
     // A combine reply shows the combine screen only with a recipe.
@@ -182,7 +182,7 @@ TEST(EventCardReview, TheSweepDialogSendsOnlyAWonStageWithItsBooks) {
             EXPECT_EQ(sent.sweep(), c.sweep);
         }
         if (*c.toast) {
-            EXPECT_TRUE(w.toasted(c.toast)) << c.toast;
+            EXPECT_TRUE(w.toasted(test::english(c.toast))) << c.toast;
         }
         EXPECT_TRUE(ActivitySZNHGSweepPanel::isOpen()) << "only the sweep's result closes the dialog";
     }
@@ -201,7 +201,7 @@ TEST(EventCardReview, TheSweepsResultClosesTheDialogAndARefusalLeavesItOpen) {
     // The server refuses: its text, the stored state kept, the dialog still there.
     w.deliverText<msg::DseAnniversaryReview>("opt: 2 stage: 1 sweep: 1 result: 6");
     EXPECT_FALSE(w.waiting());
-    EXPECT_TRUE(w.toasted("panel_ActivitySZNHGBuyPanel_error_wind_6"));
+    EXPECT_TRUE(w.toasted(test::english("panel_ActivitySZNHGBuyPanel_error_wind_6")));
     EXPECT_EQ(review().booksOf(1), 2);
     EXPECT_TRUE(ActivitySZNHGSweepPanel::isOpen());
 

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "ActivityEntryTaps.h"
+#include "EnglishText.h"
 #include "HubGiftWorld.h"
+#include "SwitchList.h"
 #include "app/events/screens/DragonBoatScreens.h"
 #include "app/ports/Events.h"
 #include "festival.pb.h"
@@ -19,11 +21,8 @@ class DragonBoatWorld : public HubGiftWorld {
 public:
     DragonBoatWorld() {
         // id describe type number giftid
+        loadShippedEnglish();
         table("dragonBoatMissionReward.txt", "1\tCheer twice\t1\t2\t5001\n2\tCheer five times\t1\t5\t5002\n");
-        text("panel_ActivityLZDS_zongzi", "Dumplings: #0#");
-        text("panel_ActivityLZDS_km", "#0# km");
-        text("panel_ActivityLZDS_add", "+#0# km");
-        text("panel_ActivityLZDS_res_1", "No dumplings");
     }
 };
 
@@ -42,11 +41,11 @@ TEST(EventDragonBoat, TheStateOpensTheRaceWithItsBoatsAndTasks) {
     w.deliverText<msg::DseDragonboatRace>(kState);
     auto p = ActivityLZDSPanel::panel();
     ASSERT_TRUE(p);
-    EXPECT_TRUE(w.shows<ActivityLZDSPanel>("Dumplings: 3"));
+    EXPECT_TRUE(w.shows<ActivityLZDSPanel>(english("panel_ActivityLZDS_zongzi", {3LL})));
     const auto& rows = p->shown().rows;
     ASSERT_EQ(rows.size(), 4u) << "two boats, two tasks";
-    EXPECT_EQ(rows[0].state, "120 km");
-    EXPECT_EQ(rows[1].state, "0 km") << "an absent distance reads as none";
+    EXPECT_EQ(rows[0].state, english("panel_ActivityLZDS_km", {std::string("120")}));
+    EXPECT_EQ(rows[1].state, english("panel_ActivityLZDS_km", {std::string("0")})) << "an absent distance reads as none";
     EXPECT_FALSE(rows[2].action.empty()) << "two cheers of two: ready";
     EXPECT_TRUE(rows[3].action.empty()) << "two of five";
     w.clearSent();
@@ -57,8 +56,11 @@ TEST(EventDragonBoat, TheStateOpensTheRaceWithItsBoatsAndTasks) {
     // The claim's reply marks the row; what it does not carry stays.
     w.deliverText<msg::DseDragonboatRace>("opcode: 5 res: 0 taskreward: 1 droplist { droplist { type: 3 id: 0 count: 100 } }");
     EXPECT_TRUE(p->shown().rows[2].action.empty());
-    EXPECT_EQ(p->shown().rows[0].state, "120 km");
-    EXPECT_TRUE(w.shows<ActivityLZDSPanel>("Dumplings: 3"));
+    ASSERT_FALSE(w.toasts().empty());
+    EXPECT_EQ(w.toasts().back(), english("panel_ActivityLZDS_got", {english("panel_bag_ten_resource_3") + " x100"}))
+        << "the gold is named";
+    EXPECT_EQ(p->shown().rows[0].state, english("panel_ActivityLZDS_km", {std::string("120")}));
+    EXPECT_TRUE(w.shows<ActivityLZDSPanel>(english("panel_ActivityLZDS_zongzi", {3LL})));
 }
 
 TEST(EventDragonBoat, ACheerSendsItsBoatAndARefusalChangesNothing) {
@@ -75,13 +77,39 @@ TEST(EventDragonBoat, ACheerSendsItsBoatAndARefusalChangesNothing) {
     EXPECT_EQ(w.last<msg::DceDragonboatRace>().boatid(), 1);
     w.deliverText<msg::DseDragonboatRace>(
         "opcode: 2 res: 0 boatid: 1 addkilometre: 10 zongzinum: 2 boatdatas { boatid: 1 totalkilometre: \"130\" }");
-    EXPECT_TRUE(w.shows<ActivityLZDSRacePanel>("130 km"));
-    EXPECT_TRUE(w.shows<ActivityLZDSRacePanel>("+10 km"));
-    EXPECT_TRUE(w.shows<ActivityLZDSRacePanel>("Dumplings: 2"));
+    EXPECT_TRUE(w.shows<ActivityLZDSRacePanel>(english("panel_ActivityLZDS_km", {std::string("130")})));
+    EXPECT_TRUE(w.shows<ActivityLZDSRacePanel>(english("panel_ActivityLZDS_add", {10LL})));
+    EXPECT_TRUE(w.shows<ActivityLZDSRacePanel>(english("panel_ActivityLZDS_zongzi", {2LL})));
     w.deliverText<msg::DseDragonboatRace>("opcode: 2 res: 1 zongzinum: 0");
     ASSERT_FALSE(w.toasts().empty());
-    EXPECT_EQ(w.toasts().back(), "No dumplings");
-    EXPECT_TRUE(w.shows<ActivityLZDSRacePanel>("Dumplings: 2")) << "a refused cheer keeps the state";
+    EXPECT_EQ(w.toasts().back(), english("panel_ActivityLZDS_res_1"));
+    EXPECT_TRUE(w.shows<ActivityLZDSRacePanel>(english("panel_ActivityLZDS_zongzi", {2LL}))) << "a refused cheer keeps the state";
+}
+
+// The race's line of time left counts down to its switch's end; an always-on
+// race (its end at 2^31, years away) reads as permanent, not as thousands of hours.
+TEST(EventDragonBoat, TheTimeLeftCountsDownToTheSwitchsEndAndAnAlwaysOnRaceIsPermanent) {
+    constexpr long long kNow = 1798502400;
+    const struct {
+        long long end;
+        std::string line;
+    } cases[] = {
+        {kNow + 90061, english("panel_ActivityLZDS_left_time", {1LL, 1LL, 1LL, 1LL})},
+        {2147483647LL, english("panel_activity_time_permanent")},
+    };
+    for (const auto& c : cases) {
+        DragonBoatWorld w;
+        w.clockAt(kNow);
+        msg::DseFuncSwich list;
+        addSwitchRow(list, ActivityLZDSPanel::kId, 0, c.end);
+        w.deliver(list);
+        test::openActivityEntry(ActivityLZDSPanel::kId);
+        w.deliverText<msg::DseDragonboatRace>(kState);
+        ASSERT_TRUE(ActivityLZDSPanel::panel());
+        EXPECT_TRUE(w.shows<ActivityLZDSPanel>(c.line)) << c.line;
+        ActivityLZDSPanel::panel()->shown().rows[0].tap();
+        EXPECT_TRUE(w.shows<ActivityLZDSRacePanel>(c.line)) << "the cheering screen: " << c.line;
+    }
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(EventGoodsPowerContest, ClaimsMarkTheGradeInFlight) {
     // Two claims before the first reply: the first reply marks the later grade.
     pc().getRewardRequest(3000);
     w.deliverText<msg::DsePowerRaceOp>("op_type: 1 res: 0");
-    EXPECT_TRUE(w.toasted("panel_activity_power_contest_reward_suc"));
+    EXPECT_TRUE(w.toasted(english("panel_activity_power_contest_reward_suc")));
     EXPECT_TRUE(pc().CheckIfAlreadyGetReward(3000));
     EXPECT_FALSE(pc().lastGetRewardPower().has_value());
     w.deliverText<msg::DsePowerRaceOp>("op_type: 1 res: 0");

@@ -24,6 +24,7 @@ namespace {
 // levels 1-3, base 2000 with level 1) and two achievements.
 struct ProgressWorld {
     ProgressWorld() : tables(w.set) {
+        w.readShippedTexts();
         science = &w.set.add<ScienceSystem>();
         w.set.add<MilitarySystem>();
         tables.file("tacticTrainData.txt",
@@ -44,43 +45,43 @@ struct ProgressWorld {
 TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
         {"DseScienceList", "levels: 1 levels: 2", {"ModelNeeds.Home.showBuildFlag"}, {}, false},
-        {"DseUpgradeScience", "id: 5 res: 2", {}, {"panel_science_upgrade_res_2"}, false},
-        {"DseAutoUpgradeScience", "resa: 0 levela: 3", {}, {"panel_science_auto_res_0"}, true},
+        {"DseUpgradeScience", "id: 5 res: 2", {}, {english("panel_science_upgrade_res_default")}, false},
+        {"DseAutoUpgradeScience", "resa: 0 levela: 3", {}, {english("panel_science_auto_res_0")}, true},
         {"DseStrategyOpt", "res: 0 type: 1", {}, {}, true},
         {"DseStrategyOpt", "res: 0 type: 3", {}, {}, true},
-        {"DseStrategyOpt", "res: 7 type: 3", {}, {"panel_science_center_new_show_txt_7"}, true},
+        {"DseStrategyOpt", "res: 7 type: 3", {}, {english("panel_science_center_new_show_txt_default")}, true},
         {"DseStrategyOpt", "res: 4 type: 3", {}, {"need Manual"}, true},
         {"DseStrategyOpt", "res: 5 type: 6", {}, {"need Chart"}, true},
         // Type 8 carries an achievement id in res: its announcement, not an error text.
         {"DseStrategyOpt", "res: 31 type: 8", {},
-         {"panel_science_science_tactic_cj_windFirst Drillpanel_science_science_tactic_cj_mark_1"
-          "panel_science_science_tactic_cj_attr5+20"},
+         {english("panel_science_science_tactic_cj_wind") + "First Drill" + english("panel_science_science_tactic_cj_mark_1") +
+          english("panel_science_science_tactic_cj_attr") + "5+20"},
          true},
         {"DseStrategyOpt", "res: 99 type: 8", {}, {}, true},
         // Talent levels change only with the list; an open talent screen redraws on it.
         {"DseTalentList", "talentlist { talentID: 3 level: 2 }", {}, {}, true},
-        {"DseActivateTalent", "res: 0", {}, {"panel_telent_actRes0"}, true},
-        {"DseActivateTalent", "res: 4", {}, {"panel_telent_actRes4"}, true},
-        {"DseActivateTalent", "res: 6", {}, {"panel_jianzhang_upgrade_wind_4"}, true},
+        {"DseActivateTalent", "res: 0", {}, {english("panel_telent_actRes0")}, true},
+        {"DseActivateTalent", "res: 4", {}, {english("panel_telent_actRes4")}, true},
+        {"DseActivateTalent", "res: 6", {}, {english("panel_jianzhang_upgrade_wind_4")}, true},
         {"DseActivateTalent", "res: 7", {}, {}, true},
-        {"DseUpgradeTalent", "res: 0", {}, {"panel_telent_upgradeRes0"}, true},
-        {"DseUpgradeTalent", "res: 4", {}, {"panel_medal_limit"}, true},
-        {"DseUpgradeTalent", "res: 6", {}, {"panel_telent_actRes5"}, true},
-        {"DseUpgradeTalent", "res: 7", {}, {"panel_jianzhang_upgrade_wind_4"}, true},
+        {"DseUpgradeTalent", "res: 0", {}, {english("panel_telent_upgradeRes0")}, true},
+        {"DseUpgradeTalent", "res: 4", {}, {english("panel_medal_limit")}, true},
+        {"DseUpgradeTalent", "res: 6", {}, {english("panel_telent_actRes5")}, true},
+        {"DseUpgradeTalent", "res: 7", {}, {english("panel_jianzhang_upgrade_wind_4")}, true},
         {"DseUpgradeTalent", "res: 9", {}, {}, true},
         {"DseSetTalentRedBall", "talentlist: 4 bset: true", {}, {}, false},
         {"DseSetTalentRedBall", "talentlist: 4", {}, {}, false},
-        {"DseGetMedal", "res: 1", {}, {"panel_medal_limit"}, true},
-        {"DseGetMedal", "res: 2", {}, {"panel_medal_noCoin"}, true},
-        {"DseGetMedal", "res: 3", {}, {"panel_medal_noStar"}, true},
+        {"DseGetMedal", "res: 1", {}, {english("panel_medal_limit")}, true},
+        {"DseGetMedal", "res: 2", {}, {english("panel_medal_noCoin")}, true},
+        {"DseGetMedal", "res: 3", {}, {english("panel_medal_noStar")}, true},
         {"DseGetMedal", "res: 0", {}, {}, true},
-        {"DseMedalPromote", "result: 0 strid: '7'", {}, {"panel_dec_promote_wind_0"}, true},
+        {"DseMedalPromote", "result: 0 strid: '7'", {}, {english("panel_dec_promote_wind_0")}, true},
         {"DseMilitaryRankInfo", "hasreward: true",
          {"ModelNeeds.Home.refreshEntry(\"topLeft/btn_junxian/vip_img\")"}, {}, false},
-        {"DseMilitaryRankGetDailyReward", "issucess: true num: 5", {}, {"panel_military_reward_got"}, true},
+        {"DseMilitaryRankGetDailyReward", "issucess: true num: 5", {}, {english("panel_military_reward_got", {5LL})}, true},
         // A promotion shows its text on the open rank screen only.
         {"DseMilitaryRankUpgrad", "issucess: true", {}, {}, true},
-        {"DseMilitaryRankUpgrad", "issucess: false", {}, {"panel_military_upgrade_fail"}, true},
+        {"DseMilitaryRankUpgrad", "issucess: false", {}, {english("panel_military_upgrade_fail")}, true},
         // Without the open request the task screen is only refreshed.
         {"DseTaskRewardData", "totalscore: 40",
          {"Campaign.setTaskData", "Campaign.setJifenListData", "Campaign.setscoreData", "Campaign.MissionDataChange",
@@ -88,9 +89,9 @@ TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
          {}, true},
         {"DseGetTaskReward", "res: 0 index: 2", {"Campaign.wind_word"}, {}, true},
         {"DseAchievementData", "totalprogress: 3", {"Campaign.setAchievementData"}, {}, false},
-        {"DseAchievement", "res: 0", {"Campaign.refreshAchievements"}, {"panel_chengjiu_wind_1"}, true},
-        {"DseAchievement", "res: 3", {}, {"panel_chengjiu_wind_2"}, true},
-        {"DseChallengeTaskData", "ret: 6", {}, {"DayMissionTiaozhanPanel_wind_6"}, true},
+        {"DseAchievement", "res: 0", {"Campaign.refreshAchievements"}, {english("panel_chengjiu_wind_1")}, true},
+        {"DseAchievement", "res: 3", {}, {english("panel_chengjiu_wind_2")}, true},
+        {"DseChallengeTaskData", "ret: 6", {}, {english("DayMissionTiaozhanPanel_wind_default")}, true},
         {"DseChallengeTaskData", "ret: 0 opcode: 1",
          {"Campaign.setChallengeTaskData", "Campaign.refreshChallengeTaskScreens"},
          {}, true},
@@ -224,7 +225,7 @@ TEST(ProgressReplies, EachTacticAchievementIsAnnouncedOncePerProcess) {
     EXPECT_FALSE(TacticTrainOptData::instance().isAchieved(77));
     ASSERT_TRUE(deliverText(w, "DseStrategyOpt", "res: 2 type: 5 achievement_list: 31 achievement_list: 32"));
     ASSERT_EQ(w.toasts().size(), 3u) << "the failure text, then only the new achievement";
-    EXPECT_EQ(w.toasts()[1], "panel_science_center_new_show_txt_2");
+    EXPECT_EQ(w.toasts()[1], english("panel_science_center_new_show_txt_default"));
     EXPECT_NE(w.toasts()[2].find("6+30"), std::string::npos);
     // Other types record without announcing.
     ASSERT_TRUE(deliverText(w, "DseStrategyOpt", "res: 0 type: 3 achievement_list: 32"));

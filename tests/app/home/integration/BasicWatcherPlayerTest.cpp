@@ -22,12 +22,12 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
          {"Tutorial.ChoosePanelOpen", "Login.RoleRegister"},
          {},
          true},
-        {"DseSetRole", "res: 2", {}, {"panel_chooseperson_txt_windword"}, true},
+        {"DseSetRole", "res: 2", {}, {english("panel_chooseperson_txt_windword")}, true},
         // Any other code shows nothing, and the wait still ends.
         {"DseSetRole", "res: 1", {}, {}, true},
         {"DseGetWeakCamp", "camp: 3", {}, {}, true},
         {"DseRenameRole", "res: 4 name: 'X'", {"Fleet.showRenameResult(4)"}, {}, true},
-        {"DseChangeRole", "type: 1 res: 0", {}, {"panel_rehead_txt_0"}, true},
+        {"DseChangeRole", "type: 1 res: 0", {}, {english("panel_rehead_txt_0")}, true},
         // The camp change is the camp war's (below; its own tests hold the results).
         {"DseChangeRole", "type: 2 res: 0", {}, {}, true},
         {"DseIdentity", "type: 2 state: 1", {}, {}, false},
@@ -35,21 +35,26 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
          {"Services.SetPkgData(DsePushNotificationSetting)"}, {}, true},
         // The player menu opens on the chat text the services remembered.
         {"DseLoadPlayerInfo", "uid: '20001' name: 'Kongo'", {"Services.getMenuText"}, {}, true},
-        {"DseSearchPlayer", "uid: '-1'", {}, {"panel_friends_panel_2_comment_6"}, true},
+        {"DseSearchPlayer", "uid: '-1'", {}, {english("panel_friends_panel_2_comment_6")}, true},
         {"DseSearchPlayer", "uid: '20001' name: 'Kongo'", {}, {}, true},
         {"DseUserComeBackReward", "",
-         {"Home.closeOldPlayerBack"}, {"panel_reward_txt_window_0"}, true},
-        {"DsePromoteAward", "res: 0 type: 2", {}, {"panel_wxguanzhu_wind_1"}, true},
+         {"Home.closeOldPlayerBack"}, {english("panel_reward_txt_window_0")}, true},
+        {"DsePromoteAward", "res: 0 type: 2", {}, {english("panel_wxguanzhu_wind_1")}, true},
         {"DsePromoteAward", "res: 0 type: 1", {}, {}, true},
-        {"DsePromoteAward", "res: 1", {}, {"panel_wxguanzhu_wind_2"}, true},
-        {"DsePromoteAward", "res: 2", {}, {"panel_wxguanzhu_wind_3"}, true},
-        {"DsePromoteAward", "res: 7", {}, {"panel_wxguanzhu_wind_4"}, true},
+        {"DsePromoteAward", "res: 1", {}, {english("panel_wxguanzhu_wind_2")}, true},
+        {"DsePromoteAward", "res: 2", {}, {english("panel_wxguanzhu_wind_3")}, true},
+        {"DsePromoteAward", "res: 7", {}, {english("panel_wxguanzhu_wind_4")}, true},
         {"DseWechatShare", "res: false", {"Login.RealShare(false)"}, {}, true},
         {"DseUpgradeBuild", "ret: 2 id: 3", {}, {}, false},
         {"DseGetCenterGold", "type: 3 result: 2", {"Campaign.Supply_Wind_Words(2)"}, {}, false},
         {"DseBuyOil", "res: 1", {"Campaign.Wind_Words(1)"}, {}, false},
     };
-    expectReplyCases<ReplyWorld>(cases, [](ReplyWorld& x) -> ReplyWorld& { return x; });
+    // The reply table's production families, showing the shipped English texts.
+    struct EnglishWorld {
+        EnglishWorld() { w.readShippedTexts(); }
+        ReplyWorld w;
+    };
+    expectReplyCases<EnglishWorld>(cases, [](EnglishWorld& x) -> ReplyWorld& { return x.w; });
 }
 
 TEST(PlayerReplies, ARoleChangeOtherThanThePortraitGoesToTheCampWar) {

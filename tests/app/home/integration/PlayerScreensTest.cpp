@@ -4,6 +4,7 @@
 // home feature's contract reaches the screens once bound.
 
 #include "../../base/ReplyScreenFixture.h"
+#include "EnglishText.h"
 #include "TableFiles.h"
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
@@ -80,6 +81,20 @@ TEST_F(PlayerScreens, OperationsOnClosedScreensAreHarmlessAndOpenFlagsReadFalse)
     EXPECT_EQ(BasePanel::getPanelCount(), 0);
     EXPECT_EQ(Alerts::instance().toasts(),
               (std::vector<std::string>{"panel_rename_txt_3", "panel_oil_supply_get_1"}));
+}
+
+// The welcome-back gift names what it holds: the item table's name for an
+// item, the resource's own name for gold and gems, never a bare id.
+TEST_F(PlayerScreens, TheWelcomeBackGiftNamesItsItemsAndResources) {
+    loadShippedEnglish();
+    dynamic_cast<FixtureTables&>(ModelTables::get()).rows.item[1006] = ItemRow{1006, "Recruit Token", 3, "item_1006"};
+    auto p = OldPlayerBackPanel::open(88, {{1, 4, 0, 50}, {2, 1, 1006, 1}, {3, 3, 0, 300}});
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(labelText(*p, "txt_item_1"), english("panel_bag_ten_resource_4") + " x50");
+    EXPECT_EQ(labelText(*p, "txt_item_2"), "Recruit Token x1");
+    EXPECT_EQ(labelText(*p, "txt_item_3"), english("panel_bag_ten_resource_3") + " x300");
+    EXPECT_EQ(labelText(*p, "txt_item_4"), "") << "three rows fill three lines";
+    OldPlayerBackPanel::close();
 }
 
 TEST_F(PlayerScreens, ASuccessCodeClosesTheRenameAndPortraitScreensAndAFailureKeepsThem) {

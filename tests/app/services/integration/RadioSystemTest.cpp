@@ -237,6 +237,72 @@ TEST_F(Radio, ItemSlotsNameTheItemInItsQualityColour) {
     EXPECT_EQ(RadioSystem::getParam({"Ada", "999"}, 37, colors).at(2), "") << "an id of no row names nothing";
 }
 
+// The templates that announce a reward name it as the reward lists do: an
+// item by its table row, gold and gems by the resource's name, a gift package
+// by its first row; template 16 counts gems instead.
+TEST_F(Radio, RewardSlotsNameTheirRewards) {
+    dynamic_cast<FixtureTables&>(ModelTables::get()).rows.item[101] = ItemRow{101, "Spyglass", 3, "item_101"};
+    // index gift type item count
+    w.table("giftData.txt", "1\t700\t1\t101\t2\n");
+    const std::string gold = english("panel_bag_ten_resource_3");
+    struct Case {
+        int id;
+        std::vector<std::string> param;
+        std::string second;  // slot 2
+    } cases[] = {
+        {10, {"Ada", "101", "1"}, "Spyglass"},   // item p2 of type p3
+        {38, {"Ada", "0", "3"}, gold},
+        {39, {"Ada", "1", "101"}, "Spyglass"},   // type p2, item p3
+        {54, {"Ada", "3", "0"}, gold},
+        {69, {"Ada", "1", "101"}, "Spyglass"},
+        {70, {"Ada", "3", "0"}, gold},
+        {16, {"Ada", "1", "101", "5"}, "Spyglass"},
+        {16, {"Ada", "4", "0", "50"}, "50" + english("panel_reward_txt_comment_2")},
+        {96, {"Ada", "700"}, "Spyglass"},
+        {96, {"Ada", "701"}, ""},  // a gift of no rows names nothing
+    };
+    for (const auto& c : cases) {
+        std::map<int, std::string> colors;
+        const auto slots = RadioSystem::getParam(c.param, c.id, colors);
+        EXPECT_EQ(slots, (std::map<int, std::string>{{1, "Ada"}, {2, c.second}})) << c.id;
+    }
+}
+
+// The templates of the tournament, the gold islands and the cross-server war
+// name the level band, the island and its sea, and the centre's level band
+// and place instead of bare numbers.
+TEST_F(Radio, BandIslandAndCentreSlotsNameWhatTheNumbersStandFor) {
+    // id startL endL: bands 0, 1 and 2 (the last open to the top levels)
+    w.table("kingFightLevel.txt", "1\t1\t50\n2\t51\t120\n3\t121\t200\n");
+    // Layout cell 10203 holds island 7, whose row names it.
+    w.table("goldislandLayout.txt", "10203\t7\t1\t1\n");
+    w.table("goldisland.txt", "1\t7\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\tx\t0\t0\t0\n");
+    w.text("Config_goldisland_16_1", "Pearl Reef");
+    // Centres 11 and 12 in band 1 (levels 1-59), 13 in band 2, the top band.
+    w.table("globalCampBattleLevel.txt", "1\t|11|12\t1\t59\t100\t1\n2\t|13\t60\t200\t100\t1\n");
+    struct Case {
+        int id;
+        std::vector<std::string> param;
+        std::map<int, std::string> slots;
+    } cases[] = {
+        {47, {"Ada", "1", "2"}, {{1, "Ada"}, {2, "51~120"}, {3, "3"}}},
+        {47, {"Ada", "2", "0"}, {{1, "Ada"}, {2, english("panel_guard_biwu_comment_66", {121LL})}, {3, "1"}}},
+        {47, {"Ada", "3", "0"}, {{1, "Ada"}, {2, ""}, {3, "1"}}},
+        {53, {"Ada", "10203"}, {{1, "Ada"}, {2, "Pearl Reef"}}},
+        {89, {"Ada", "10203"}, {{1, "Ada"}, {2, english("panel_guard_goldisland_choose_btn_2")}, {3, "Pearl Reef"}}},
+        {89, {"Ada", "20203"}, {{1, "Ada"}, {2, english("panel_guard_goldisland_choose_btn_1")}, {3, ""}}},
+        {25, {"Ada", "12", "5"}, {{1, "Ada"}, {2, "1-59" + english("ui_globalCampBattle_RewardPanel_ji")}, {3, "5"}}},
+        {25, {"Ada", "13", "5"}, {{1, "Ada"}, {2, english("ui_globalCampBattle_RewardPanel_max", {60LL})}, {3, "5"}}},
+        {65, {"Ada", "12", "5"},
+         {{1, "Ada"}, {2, "1-59" + english("ui_globalCampBattle_RewardPanel_ji")}, {3, "2"}, {4, "5"}}},
+        {65, {"Ada", "99", "5"}, {{1, "Ada"}, {2, ""}, {3, "0"}, {4, "5"}}},  // a centre of no band
+    };
+    for (const auto& c : cases) {
+        std::map<int, std::string> colors;
+        EXPECT_EQ(RadioSystem::getParam(c.param, c.id, colors), c.slots) << c.id << " " << c.param[1];
+    }
+}
+
 TEST_F(Radio, PiecesTakeTheirSlotsTextAndColourAndOthersStayWhite) {
     auto e = radio().makeEntry(record(2, 1, {"Ada"}));
     ASSERT_TRUE(e);
