@@ -30,6 +30,7 @@ constexpr int kCsAttackScore = 10;
 constexpr int kCsCollectScore = 5;
 constexpr int kCsExchangeCost = 10;  // resource per exchanged good
 constexpr int kCsUpscienceExp = 10;
+constexpr int kCsResourceBuyCash = 20;  // gems for one more challenge
 
 json csIsland(int id, int page, const std::string& uid, const std::string& name, int level, int region,
             const std::string& guild, int gold) {
@@ -619,11 +620,22 @@ void world::addCrossServerRules(Rules& rules) {
         out.set_resource(static_cast<int>(csArena(ex).value("resourcenum", 0LL)));
         ex.reply(out);
     });
-    rules.on<msg::DceResourceBuy>([](const msg::DceResourceBuy&, Exchange& ex) {
+    // One more challenge of the resource contest for its fixed price in gems;
+    // without the gems nothing is bought (1).
+    rules.on<msg::DceResourceBuy>([](const msg::DceResourceBuy& q, Exchange& ex) {
         auto& a = csArena(ex);
-        a["rob_count"] = a.value("rob_count", 0LL) + 1;
         msg::DseResourceBuy out;
-        out.set_res(0);
+        out.set_cost(kCsResourceBuyCash);
+        out.set_res(world::playerFigure(ex.state(), "cash") >= kCsResourceBuyCash ? 0 : 1);
+        if (out.res() == 0) {
+            a["rob_count"] = a.value("rob_count", 0LL) + 1;
+            auto& r = csResource(ex);
+            r["challenges"] = r.value("challenges", 0) + 1;
+            auto& bought = r["bought"][std::to_string(q.type())];
+            bought = world::jsonInt(bought, 0) + 1;
+            world::addToPlayer(ex.state(), "cash", -kCsResourceBuyCash);
+            world::pushPlayer(ex);
+        }
         ex.reply(out);
     });
     answerInForm(rules, "DceResourceRefresh", {{"DseResourceRefresh", "res: 0"}});

@@ -767,6 +767,22 @@ const std::vector<Case>& serviceCases() {
              q.set_uidsecond("49999");
              EXPECT_EQ(answered<msg::DseGlobalArenaBattle>(a, q).res(), 1) << "no such member";
          }},
+        {"DceResourceBuy",  // a challenge bought with the gems held, then one without them
+         [](Account& a, int v) {
+             if (v == 1) a.state["player"]["cash"] = 5;
+             const long long cash = kh::devserver::world::playerFigure(a.state, "cash");
+             const auto left = [&a] {  // the contest's challenges, five before its first visit
+                 const auto& r = a.state["crossServer"]["resource"];
+                 return r.is_object() ? r.value("challenges", 0) : 5;
+             };
+             const int challenges = left();
+             msg::DceResourceBuy q;
+             q.set_type(1);
+             const auto r = answered<msg::DseResourceBuy>(a, q);
+             EXPECT_EQ(r.res(), v == 0 ? 0 : 1);
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), v == 0 ? cash - r.cost() : cash);
+             EXPECT_EQ(left(), v == 0 ? challenges + 1 : challenges);
+         }},
         {"DceGlobalArenaProstrate",  // the champion of two contest types, each worshipped once
          [](Account& a, int v) {
              msg::DceGlobalArenaProstrate q;
