@@ -30,6 +30,7 @@
 #include "world.pb.h"
 #include "battle.pb.h"
 #include "bag.pb.h"
+#include "mapwar.pb.h"
 #include "crossserver.pb.h"
 #include "social.pb.h"
 
@@ -766,6 +767,30 @@ const std::vector<Case>& serviceCases() {
              EXPECT_EQ(r.attackerwin(), v == 0) << "as the round's progress says";
              q.set_uidsecond("49999");
              EXPECT_EQ(answered<msg::DseGlobalArenaBattle>(a, q).res(), 1) << "no such member";
+         }},
+        {"DceOceanBattle opcode=20/21",  // port 3 scouted and its report read, then port 5
+         [](Account& a, int v) {
+             const int port = v == 0 ? 3 : 5;
+             msg::DceOceanBattle scout;
+             scout.set_opcode(20);
+             scout.set_roomid(7001);
+             scout.set_dstport(port);
+             const auto scouted = answered<msg::DseOceanBattle>(a, scout);
+             EXPECT_EQ(scouted.ret(), 0);
+             ASSERT_GT(scouted.scouts_size(), 0);
+             const auto& result = scouted.scouts(scouted.scouts_size() - 1);
+             EXPECT_EQ(result.portid(), port);
+             msg::DceOceanBattle view;
+             view.set_opcode(21);
+             view.set_roomid(7001);
+             view.set_scoutdataid(result.scoutinfoid());
+             const auto report = answered<msg::DseOceanBattle>(a, view);
+             EXPECT_EQ(report.ret(), 0);
+             EXPECT_EQ(report.scoutdata().uid(), v == 0 ? "npc3" : result.owner());
+             ASSERT_GT(report.scoutdata().fleets_size(), 0);
+             EXPECT_EQ(report.scoutdata().fleets(0).portid(), port) << "the report of the port scouted";
+             view.set_scoutdataid("s9-0");
+             EXPECT_NE(answered<msg::DseOceanBattle>(a, view).ret(), 0) << "no such result";
          }},
         {"DceResourceBuy",  // a challenge bought with the gems held, then one without them
          [](Account& a, int v) {
