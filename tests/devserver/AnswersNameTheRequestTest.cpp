@@ -961,7 +961,7 @@ TEST(AnswersNameTheRequest, ARefusedFittingChangesNothing) {
 //   the set named;
 // - DceUserComeBackReward: names nothing; the offer the account holds is
 //   granted once (ServerNoticesTest);
-// - DceSevenDaysExchangeData: a list, it names nothing;
+// - DceSevenDaysExchangeData, DceRechargeExchangeOpen: lists, they name nothing;
 // - DceStrategyOpt types 1, 2, 4, 5 and 7: the training state as it stands
 //   (the training operations themselves are not played: no costs table).
 
