@@ -29,6 +29,7 @@ nlohmann::json standardWorld() {
     nlohmann::json world = baseWorld();
     world::addBattleWorld(world);
     world::addShipsWorld(world);
+    world::addFleetWorkshopWorld(world);
     world::addGearWorld(world);
     world::addMedalWorld(world);
     world::addRefitWorld(world);
@@ -96,6 +97,7 @@ std::shared_ptr<const world::Rules> world::standardRules() {
         addEventDrawRules(*r);
         addEventGuildRules(*r);
         addEventGiftRules(*r);
+        addNoticeRules(*r);
         return r;
     }();
     return rules;
@@ -374,14 +376,30 @@ void world::addPlayerRules(Rules& rules) {
     // The requests of the home port's other buttons, each in its own form.
     answerInForm(rules, "DcePromoteAward", {{"DsePromoteAward", "res: 0"}});
     answerInForm(rules, "DceUpgradeBuild", {{"DseUpgradeBuild", "ret: 0"}});
-    answerInForm(rules, "DceUserComeBackReward", {{"DseUserComeBackReward", "sucess: true"}});
     answerInForm(rules, "DceWechatShare", {{"DseWechatShare", "res: true"}});
     answerInForm(rules, "DceAccBind", {{"DseAccBind", "res: 0"}});
     answerInForm(rules, "DceCluster", {{"DseCluster", "res: \"\""}});
     answerInForm(rules, "DceCombineProto", {{"DseCombineProto", "res: 0"}});
     answerInForm(rules, "DceGetWeakCamp", {{"DseGetWeakCamp", "camp: 2"}});
     answerInForm(rules, "DceIdentity", {{"DseIdentity", "needidentity: false force: false state: 1 isreward: false res: 0"}});
-    answerInForm(rules, "DcePushNotificationSetting", {{"DsePushNotificationSetting", "err: 0"}});
+    // The push settings: the switches and quiet hours a request names
+    // replace the kept ones (a request with no switches, as the device's
+    // token brings, keeps them; a quiet hour below 0 is not given), and the
+    // answer carries the settings as now kept.
+    rules.on<msg::DcePushNotificationSetting>([](const msg::DcePushNotificationSetting& q, Exchange& ex) {
+        auto kept = fromJson<msg::PushNotificationSetting>(ex.state()["push"]);
+        if (q.enable_size() > 0) *kept.mutable_enable() = q.enable();
+        if (q.has_mute_start() && q.mute_start() >= 0) kept.set_mute_start(q.mute_start());
+        if (q.has_mute_end() && q.mute_end() >= 0) kept.set_mute_end(q.mute_end());
+        if (q.has_token()) kept.set_token(q.token());
+        if (q.has_device_type()) kept.set_device_type(q.device_type());
+        if (q.has_channerl()) kept.set_channel(q.channerl());
+        ex.state()["push"] = toJson(kept);
+        msg::DsePushNotificationSetting r;
+        r.set_err(0);
+        *r.mutable_setting() = kept;
+        ex.reply(r);
+    });
     answerInForm(rules, "DceEnterArena", {{"DseEnterArena", "res: 0"}});
     answerInForm(rules, "DceMonthCardData", {{"DseMonthCardData", "res: 0"}});
     // The guild's sciences, until the guild keeps its own: none learnt.

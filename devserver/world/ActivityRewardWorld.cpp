@@ -22,6 +22,7 @@ namespace {
 using nlohmann::json;
 
 constexpr int kExchangeCost = 10;
+constexpr int kRechargeExchangeCost = 1;
 constexpr int kDropGold = 3;
 // Item and gem rewards go to the bag and the record; a reward of another kind is kept in the welfare state.
 constexpr int kChoiceDropItem = 1, kChoiceDropCash = 4, kChoiceDropKept = 10;
@@ -75,11 +76,14 @@ bool welfareTakeOnce(Exchange& ex, const std::string& key) {
 void addWelfareRules(Rules& rules) {
     rules.on<msg::DceActivityData>([](const msg::DceActivityData&, Exchange& ex) { ex.reply(welfareActivityData(ex)); });
     rules.on<msg::DceActivity>([](const msg::DceActivity& q, Exchange& ex) {
-        auto& claimed = welfareState(ex)["claimed"];
+        // A page's tiers (`type`) are claimed each on its own; a claim without one is the page's only gift.
+        auto& w = welfareState(ex);
+        auto& claimed = q.type() == 0 ? w["claimed"] : w["claimedTiers"][std::to_string(q.id())];
+        const int key = q.type() == 0 ? q.id() : q.type();
         msg::DseActivity r;
         r.set_id(q.id());
-        r.set_res(welfareHas(claimed, q.id()) ? 1 : 0);
-        if (r.res() == 0) claimed.push_back(q.id());
+        r.set_res(welfareHas(claimed, key) ? 1 : 0);
+        if (r.res() == 0) claimed.push_back(key);
         ex.reply(r);
     });
     rules.on<msg::DceMonthSignTake>([](const msg::DceMonthSignTake&, Exchange& ex) {
@@ -235,11 +239,11 @@ long long exchangePoints(Exchange& ex, const char* area) {
 }
 
 // Counts one exchange of `id` `times` times, if the points allow; 0 or 2.
-int exchangeSpend(Exchange& ex, const char* area, const char* counts, int id, int times) {
+int exchangeSpend(Exchange& ex, const char* area, const char* counts, int id, int times, int cost = kExchangeCost) {
     if (times < 1) times = 1;
     const long long points = exchangePoints(ex, area);
-    if (points < static_cast<long long>(kExchangeCost) * times) return 2;
-    welfareState(ex)[area] = points - static_cast<long long>(kExchangeCost) * times;
+    if (points < static_cast<long long>(cost) * times) return 2;
+    welfareState(ex)[area] = points - static_cast<long long>(cost) * times;
     auto& n = welfareState(ex)[counts][std::to_string(id)];
     n = jsonInt(n, 0) + times;
     return 0;
@@ -290,7 +294,8 @@ void addExchangeRules(Rules& rules) {
     });
     rules.on<msg::DceRechargeExchange>([](const msg::DceRechargeExchange& q, Exchange& ex) {
         msg::DseRechargeExchange r;
-        r.set_sucess(exchangeSpend(ex, "rechargePoints", "rechargeTimes", q.id(), q.exchangenum()));
+        // Each row of the recharge exchange costs the one point its screen shows.
+        r.set_sucess(exchangeSpend(ex, "rechargePoints", "rechargeTimes", q.id(), q.exchangenum(), kRechargeExchangeCost));
         r.set_id(q.id());
         r.set_exchangenum(q.exchangenum());
         ex.reply(r);
@@ -307,7 +312,7 @@ void addExchangeRules(Rules& rules) {
         ex.reply(r);
     });
     rules.on<msg::DceSevenDaysExchange>([](const msg::DceSevenDaysExchange& q, Exchange& ex) {
-        auto& got = welfareState(ex)[q.mode() == 1 ? "sevenVip" : "sevenCommon"];
+        auto& got = welfareState(ex)[q.mode() == 2 ? "sevenVip" : "sevenCommon"];  // 1 the common reward, 2 the VIP one
         msg::DseSevenDaysExchange r;
         r.set_reqid(q.id());
         r.set_mode(q.mode());

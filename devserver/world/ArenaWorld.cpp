@@ -61,7 +61,8 @@ msg::DseArenaList arenaLists(Exchange& ex) {
     *out.mutable_target8list() = arenaListOf(s["targets"]);
     const auto own = arenaData(ex);
     auto* me = out.mutable_target8list()->add_list();
-    fromJson(arenaPlayer(ex.uid(), playerRecord(ex.state()).name(), own.rank(), 20, own.score(), 15800), *me);
+    const auto record = playerRecord(ex.state());  // his row shows his own level and power
+    fromJson(arenaPlayer(ex.uid(), record.name(), own.rank(), record.level(), own.score(), record.power()), *me);
     return out;
 }
 

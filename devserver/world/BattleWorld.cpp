@@ -54,8 +54,11 @@ void addBattleRules(Rules& rules) {
         if (start.result() != 0) return;
         addToPlayer(ex.state(), "gold", start.gold());
         addToPlayer(ex.state(), "exp", start.exp());
+        const long long was = playerFigure(ex.state(), "level");
         levelUp(ex.state());
         pushPlayer(ex);
+        // The features that open on the way announce themselves.
+        announceLevelsReached(ex, was, playerFigure(ex.state(), "level"));
     });
 }
 

@@ -10,6 +10,7 @@
 // cheers, worship and the champions of past contests. Tests set the phase,
 // the start and the rest through /control/state.
 
+#include <algorithm>
 #include <google/protobuf/text_format.h>
 
 #include "RecordedBattle.h"
@@ -29,6 +30,7 @@ constexpr int kCsAttackScore = 10;
 constexpr int kCsCollectScore = 5;
 constexpr int kCsExchangeCost = 10;  // resource per exchanged good
 constexpr int kCsUpscienceExp = 10;
+constexpr int kCsResourceBuyCash = 20;  // gems for one more challenge
 
 json csIsland(int id, int page, const std::string& uid, const std::string& name, int level, int region,
             const std::string& guild, int gold) {
@@ -618,11 +620,22 @@ void world::addCrossServerRules(Rules& rules) {
         out.set_resource(static_cast<int>(csArena(ex).value("resourcenum", 0LL)));
         ex.reply(out);
     });
-    rules.on<msg::DceResourceBuy>([](const msg::DceResourceBuy&, Exchange& ex) {
+    // One more challenge of the resource contest for its fixed price in gems;
+    // without the gems nothing is bought (1).
+    rules.on<msg::DceResourceBuy>([](const msg::DceResourceBuy& q, Exchange& ex) {
         auto& a = csArena(ex);
-        a["rob_count"] = a.value("rob_count", 0LL) + 1;
         msg::DseResourceBuy out;
-        out.set_res(0);
+        out.set_cost(kCsResourceBuyCash);
+        out.set_res(world::playerFigure(ex.state(), "cash") >= kCsResourceBuyCash ? 0 : 1);
+        if (out.res() == 0) {
+            a["rob_count"] = a.value("rob_count", 0LL) + 1;
+            auto& r = csResource(ex);
+            r["challenges"] = r.value("challenges", 0) + 1;
+            auto& bought = r["bought"][std::to_string(q.type())];
+            bought = world::jsonInt(bought, 0) + 1;
+            world::addToPlayer(ex.state(), "cash", -kCsResourceBuyCash);
+            world::pushPlayer(ex);
+        }
         ex.reply(out);
     });
     answerInForm(rules, "DceResourceRefresh", {{"DseResourceRefresh", "res: 0"}});
@@ -658,14 +671,28 @@ void world::addCrossServerRules(Rules& rules) {
         for (const auto& f : w["playoffFights"]) fromJson(f, *out.add_enemypromotelist());
         ex.reply(out);
     });
-    rules.on<msg::DceGlobalArenaBattle>([](const msg::DceGlobalArenaBattle&, Exchange& ex) {
-        const auto [start, info] = csRecordedBattle();
+    // A play-off round between the two members named: the recorded battle
+    // with their names on its fleets, won as the round's progress says
+    // (rounds 1 and 3 by the first member, round 2 by the second).
+    rules.on<msg::DceGlobalArenaBattle>([](const msg::DceGlobalArenaBattle& q, Exchange& ex) {
+        auto& w = csWorldBattle(ex);
+        const json* left = csMember(w, q.uidone());
+        const json* right = csMember(w, q.uidsecond());
         msg::DseGlobalArenaBattle out;
+        if (!left || !right || q.round() < 1 || q.round() > 3) {
+            out.set_res(1);
+            return ex.reply(out);
+        }
+        const auto [start, info] = csRecordedBattle();
         out.set_res(0);
         *out.mutable_atktac() = start.atktac();
         *out.mutable_deftac() = start.deftac();
+        out.mutable_atktac()->set_uid(q.uidone());
+        out.mutable_atktac()->set_name(left->value("name", std::string()));
+        out.mutable_deftac()->set_uid(q.uidsecond());
+        out.mutable_deftac()->set_name(right->value("name", std::string()));
         *out.mutable_info() = info.info();
-        out.set_attackerwin(true);
+        out.set_attackerwin(q.round() != 2);
         ex.reply(out);
     });
     rules.on<msg::DceGlobalArenaBattleProgress>([](const msg::DceGlobalArenaBattleProgress& q, Exchange& ex) {
@@ -687,8 +714,22 @@ void world::addCrossServerRules(Rules& rules) {
         if (out.res() == 0) w["encouraged"] = true;
         ex.reply(out);
     });
-    answerInForm(rules, "DceGlobalArenaUpdateTactic", {{"DseGlobalArenaUpdateTactic", "res: 0"}});
-    answerInForm(rules, "DceGlobalArenaProstrate", {{"DseGlobalArenaProstrate", "res: 0"}});
+    // The fleet sent to the contest of a type is kept; one without ships is refused.
+    rules.on<msg::DceGlobalArenaUpdateTactic>([](const msg::DceGlobalArenaUpdateTactic& q, Exchange& ex) {
+        msg::DseGlobalArenaUpdateTactic out;
+        out.set_res(q.tactic().shiplist_size() == 0 ? 1 : 0);
+        if (out.res() == 0) csWorldBattle(ex)["tactics"][std::to_string(q.type())] = world::toJson(q.tactic());
+        ex.reply(out);
+    });
+    // The champion is worshipped once a type (the list of the types worshipped is kept).
+    rules.on<msg::DceGlobalArenaProstrate>([](const msg::DceGlobalArenaProstrate& q, Exchange& ex) {
+        auto& done = csWorldBattle(ex)["worshipped"];
+        if (!done.is_array()) done = json::array();
+        msg::DseGlobalArenaProstrate out;
+        out.set_res(std::find(done.begin(), done.end(), q.type()) != done.end() ? 1 : 0);
+        if (out.res() == 0) done.push_back(q.type());
+        ex.reply(out);
+    });
     rules.on<msg::DceGlobalArenaChamption>([](const msg::DceGlobalArenaChamption&, Exchange& ex) {
         msg::DseGlobalArenaChamption out;
         for (const auto& c : csWorldBattle(ex)["champions"]) fromJson(c, *out.add_champtionlist());

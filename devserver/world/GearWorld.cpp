@@ -604,10 +604,6 @@ void addGearFormRules(Rules& rules) {
     // oil barrels, recruit tokens and speed-ups of the sample item table.
     answerInForm(rules, "DcePropList",
                  {{"DsePropList", "proplist { id: 1003 count: 5 } proplist { id: 1006 count: 2 } proplist { id: 1004 count: 3 }"}});
-    answerInForm(rules, "DceStrategyOpt",
-                 {{"DseStrategyOpt", "res: 0 type: 1 reversepos: [5, 6] strategyData { applyid: 1 "
-                                     "strategys { shareid: 1003 isopen: true solos { soloid: 1001 soldierpos: 1 } } "
-                                     "strategys { shareid: 2000 isopen: false } }"}});
     answerInForm(rules, "DceReductionSeikoInfo",
                  {{"DseReductionSeikoInfo", "res: 0 type: 2 gold: 1200 remouldmaterial: 3 proplist { id: 1633 count: 2 }"}});
     answerInForm(rules, "DceSeiKoScore", {{"DseSeiKoScore", "itemnums: [2, 1, 0] score: 120"}});

@@ -2,15 +2,19 @@
 // notice, a battle report and a mail with two oil barrels attached, and an
 // award centre with one award waiting. The rules answer the mail lists from
 // the account's mailbox, move attached items and claimed awards into the bag
-// (state["bag"]["items"], item id to count), and take a mail to another
-// player. The home port's record icons list their battle reports (one
-// defence report under the first), and a report's battle replays as the
-// recorded battle.
+// (the stacks of state["bag"]["items"]), and take a mail to another player.
+// The home port's record icons list their battle reports (one defence report
+// under the first, already read), and a report's battle replays as the
+// recorded battle. After the login burst the server pushes the award list
+// while awards wait, and a notice of each report kind with an unread report
+// (a record marked "new").
 
+#include <algorithm>
 #include <string>
 
 #include <google/protobuf/text_format.h>
 
+#include "StateKit.h"
 #include "WorldParts.h"
 
 #include "RecordedBattle.h"
@@ -52,25 +56,6 @@ nlohmann::json* mailList(nlohmann::json& state, int type) {
     auto& list = state["mail"][type == 1 ? "system" : "items"];
     if (!list.is_array()) list = nlohmann::json::array();
     return &list;
-}
-
-void addToBag(nlohmann::json& state, int item, int count) {
-    auto& items = state["bag"]["items"];
-    if (!items.is_object()) items = nlohmann::json::object();
-    const std::string key = std::to_string(item);
-    items[key] = items.value(key, 0) + count;
-}
-
-msg::DsePropList bagOf(nlohmann::json& state) {
-    msg::DsePropList out;
-    const auto& items = state["bag"]["items"];
-    if (!items.is_object()) return out;
-    for (const auto& [id, count] : items.items()) {
-        auto* p = out.add_proplist();
-        p->set_id(std::stoi(id));
-        p->set_count(count.get<int>());
-    }
-    return out;
 }
 
 // The battle-report lists of the home port's record icons, by kind 1 to 5.
@@ -143,7 +128,7 @@ void addMailRules(Rules& rules) {
         for (auto& j : *list) {
             if (j.value("id", "") != q.id()) continue;
             if (j["props"].empty()) break;
-            for (const auto& p : j["props"]) addToBag(ex.state(), p.value("id", 0), p.value("count", 0));
+            for (const auto& p : j["props"]) addBagItem(ex.state(), p.value("id", 0), p.value("count", 0));
             j["props"] = nlohmann::json::array();
             j["readed"] = true;
             r.set_res(0);
@@ -152,7 +137,7 @@ void addMailRules(Rules& rules) {
             u.set_type(2);
             fillMail(j, *u.mutable_mail());
             ex.reply(u);
-            ex.reply(bagOf(ex.state()));
+            ex.reply(bagList(ex.state()));
             return;
         }
         r.set_res(1);  // no such mail, or its items were taken
@@ -171,11 +156,27 @@ void addMailRules(Rules& rules) {
         }
         ex.reply(r);
     });
+    // After the login burst: the award list while awards wait, and a notice
+    // of each report kind holding a report not yet read.
+    rules.also("DceUserData", [](Exchange& ex) {
+        if (!ex.state()["mail"]["awards"].empty()) ex.later(kAfterLoginBurst, awardsOf(ex.state()));
+        for (int type = 1; type <= 5; ++type) {
+            const auto& list = *recordList(ex.state(), type);
+            if (std::none_of(list.begin(), list.end(), [](const auto& r) { return r.value("new", false); })) continue;
+            msg::DseBattleRecordNotify n;
+            n.set_type(type);
+            ex.later(kAfterLoginBurst, n);
+        }
+    });
+    // The reports of a kind, read: none of them is new any more.
     rules.on<msg::DceBattleRecordNotifyList>([](const msg::DceBattleRecordNotifyList& q, Exchange& ex) {
         msg::DseBattleRecordNotifyList r;
         r.set_type(q.type());
         if (auto* list = recordList(ex.state(), q.type()))
-            for (const auto& j : *list) fillMail(j, *r.add_recordlist());
+            for (auto& j : *list) {
+                fillMail(j, *r.add_recordlist());
+                j.erase("new");
+            }
         ex.reply(r);
     });
     // A replay of a stored battle: the recorded battle, the player attacking.
@@ -220,7 +221,7 @@ void addMailRules(Rules& rules) {
                 x->set_type(d.value("type", kDropItem));
                 x->set_id(d.value("id", 0));
                 x->set_count(d.value("count", 0));
-                if (x->type() == kDropItem) addToBag(ex.state(), x->id(), x->count());
+                if (x->type() == kDropItem) addBagItem(ex.state(), x->id(), x->count());
             }
         }
         if (!any) {
@@ -232,7 +233,7 @@ void addMailRules(Rules& rules) {
         r.set_res(0);
         ex.reply(r);
         ex.reply(awardsOf(ex.state()));
-        ex.reply(bagOf(ex.state()));
+        ex.reply(bagList(ex.state()));
     });
 }
 

@@ -419,11 +419,24 @@ void onOceanBattle(const msg::DceOceanBattle& req, Exchange& ex) {
             break;
         }
         case 21: case 32: {
+            // 21: the report of a scouting result, named by its id; 32: a look at a port named.
+            int portid = req.dstport();
+            if (op == 21) {
+                const auto scouts = room.scouts();
+                const auto at = std::find_if(scouts.begin(), scouts.end(), [&](const auto& sc) {
+                    return sc.scoutinfoid() == req.scoutdataid();
+                });
+                if (at == scouts.end()) return oceanRefuse(ex, op, 3);
+                portid = at->portid();
+            }
+            const auto* port = oceanPort(room, portid);
+            if (!port) return oceanRefuse(ex, op, 3);
             auto* data = r.mutable_scoutdata();
+            data->set_uid(port->owner());
             data->set_cannonlevel(1);
             auto* f = data->add_fleets();
             f->set_fleetid(1);
-            f->set_portid(req.dstport());
+            f->set_portid(port->portid());
             break;
         }
         case 22: *r.mutable_battlelogs() = room.battlelogs(); break;

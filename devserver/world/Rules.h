@@ -93,6 +93,16 @@ public:
     void on(std::function<void(const M&, Exchange&)> rule) {
         on(M::descriptor()->name(), [rule](Exchange& ex) { rule(ex.request<M>(), ex); });
     }
+    // A second part's work on a request that already has its rule: the rule
+    // runs first, then `more` (unless the rule refused), both on one exchange.
+    void also(const std::string& request, Rule more) {
+        auto it = rules_.find(request);
+        if (it == rules_.end()) return on(request, std::move(more));
+        it->second = [first = std::move(it->second), more = std::move(more)](Exchange& ex) {
+            first(ex);
+            if (!ex.refused()) more(ex);
+        };
+    }
     const Rule* find(const std::string& request) const {
         auto it = rules_.find(request);
         return it == rules_.end() ? nullptr : &it->second;

@@ -92,30 +92,18 @@ void addShipsWorld(nlohmann::json& world) {
                                                    battleShip("s-1003", 130100, "Fubuki", 10) + " reserveshiplist " +
                                                    battleShip("s-1004", 130100, "Shirayuki", 8) + " }");
     r["DceAssistShip"] = {reply("DseAssistShip", "ret: 0")};
-    r["DceAutoEquipSoldier"] = {reply("DseAutoEquipSoldier", "pos: 1 res: 0")};
-    r["DceRemouldShip"] = {reply("DseRemouldShip", "id: \"s-1001\" res: 0")};
     r["DceShipLockOperation"] = {reply("DseShipLockOperation", "sucess: 0")};
     r["DceTrainInherit"] = {reply("DseTrainInherit", "type: 1 res: 0")};
     fleet["formations"] =
         textToJson<msg::DseShipFormationInfo>("data { id: 1 level: 2 } data { id: 2 level: 1 } starlevel: 1 selectformation: 1");
 
     // Blueprints, their pieces and draws.
-    r["DcePaperList"] = {reply("DsePaperList", "paperlist { id: 1101 count: 1 islock: false } paperlist { id: 1201 count: 2 islock: false }")};
     r["DcePaperPieceList"] = {reply("DsePaperPieceList", "paperpiecelist { id: 110101 count: 12 } paperpiecelist { id: 120101 count: 10 }")};
-    r["DcePaperChargeCount"] = {reply("DsePaperChargeCount", "paperchargecountdata { id: 1101 count: 1 }")};
-    r["DceChargePaper"] = {reply("DseChargePaper", "id: 1101 res: 0 wanneng: false count: 2")};
-    r["DceSalePaper"] = {reply("DseSalePaper", "res: 0")};
     r["DcePaperLockOperation"] = {reply("DsePaperLockOperation", "sucess: 0")};
     // The blueprint screen's exchange: an ordinary and a discounted conversion of Nagato's blueprint.
     r["DcePaperChange mode=1"] = {reply("DsePaperChange", "res: 0 mode: 1 rpaperid: 1201")};
     r["DcePaperChange mode=2"] = {reply("DsePaperChange", "res: 0 mode: 2 rpaperid: 1201")};
     r["DceOwnedPaper"] = {reply("DseOwnedPaper", "ownedpaper: [1101, 1201] ownedsoulpaper: [] ownedcaptainpaper: [] ownedairplanepaper: []")};
-    r["DceCollectionSuitOp"] = {reply("DseCollectionSuitOp", "op_type: 0 res: 0 suits { ship_suits { id: 1 level: 1 } }")};
-    r["DceCollectionSuitOp op_type=1"] = {reply("DseCollectionSuitOp", "op_type: 1 res: 0")};
-    r["DceCollectionSuitOp op_type=2"] = {reply("DseCollectionSuitOp", "op_type: 2 res: 0")};
-    r["DceCollectionSuitOp op_type=3"] = {reply("DseCollectionSuitOp", "op_type: 3 res: 0 can_act_ship: true can_act_cap: false")};
-    r["DceCollectionSuitOp op_type=4"] = {
-        reply("DseCollectionSuitOp", "op_type: 4 res: 0 drop_list { droplist { type: 1 id: 1001 count: 2 } }")};
     r["DceSpyData"] = {reply("DseSpyData", "midprice: 200 seniorprice: 800 tenprice: 7200 mid_ten_price: 1800")};
     r["DceBuySpyItem"] = {reply("DseBuySpyItem", "id: 1 mode: 1 res: 0")};
     r["DceUsePaperPieceGift"] = {reply("DseUsePaperPieceGift", "sucess: true")};
@@ -127,8 +115,6 @@ void addShipsWorld(nlohmann::json& world) {
                                "list { id: \"p-3\" partsid: 10104 upgradelevel: 5 upgradegold: \"500\" } "
                                "list { id: \"p-4\" partsid: 10105 upgradelevel: 1 upgradegold: \"100\" } "
                                "list { id: \"p-5\" partsid: 10102 upgradelevel: 1 upgradegold: \"100\" islocked: true } }");
-    r["DceRemouldParts"] = {reply("DseRemouldParts", "id: \"p-1\" all: false res: 0")};
-    r["DceDecomposeParts"] = {reply("DseDecomposeParts", "res: 0")};
     r["DcePartsOperation"] = {reply("DsePartsOperation", "res: 0 optype: 0")};
     r["DceReductionParts"] = {reply("DseReductionParts", "sucess: 0 point: 5 gold: \"100\" parttype: 1")};
     r["DceReductionPartsInfo"] = {reply("DseReductionPartsInfo", "sucess: true gold: \"100\" points: 5 itemid: 0")};
@@ -547,6 +533,7 @@ void addFleetRules(Rules& rules) {
     addShipRules(rules);
     addLineUpRules(rules);
     addPartRules(rules);
+    addFleetWorkshopRules(rules);
     addGearRules(rules);
     addMedalRules(rules);
 }

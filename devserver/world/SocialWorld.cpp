@@ -152,9 +152,16 @@ void addSocialRules(Rules& rules) {
         r.set_freetimes(std::max(0, kSocialFreeChats - static_cast<int>(socialState(ex).value("chattimes", 0))));
         ex.reply(r);
     });
-    rules.on<msg::DceComplainChat>([](const msg::DceComplainChat&, Exchange& ex) {
+    // A complaint about another commander's line is kept once per line; one
+    // about nobody, about oneself or a second one about the same line is refused.
+    rules.on<msg::DceComplainChat>([](const msg::DceComplainChat& q, Exchange& ex) {
+        auto& kept = socialState(ex)["complaints"];
+        if (!kept.is_array()) kept = json::array();
+        const json entry = {{"uid", q.uid()}, {"reason", q.reason()}, {"content", q.content()}};
         msg::DseComplainChat r;
-        r.set_result(0);
+        const bool again = std::find(kept.begin(), kept.end(), entry) != kept.end();
+        r.set_result(q.uid().empty() || q.uid() == ex.uid() || again ? 1 : 0);
+        if (r.result() == 0) kept.push_back(entry);
         ex.reply(r);
     });
     rules.on<msg::DceFriendList>([](const msg::DceFriendList&, Exchange& ex) {

@@ -21,6 +21,8 @@ inline nlohmann::json reply(const char* message, const std::string& text = "") {
 
 void addBattleWorld(nlohmann::json& world);
 void addShipsWorld(nlohmann::json& world);
+// The remoulds, decompositions, blueprint sales and purchases and the quick fitting (FleetWorkshopWorld.cpp).
+void addFleetWorkshopWorld(nlohmann::json& world);
 void addGearWorld(nlohmann::json& world);
 void addMedalWorld(nlohmann::json& world);
 // The alloys (RefitWorld.cpp); the refits work on the ships of addShipsWorld.
@@ -66,6 +68,8 @@ void addEventSwitch(nlohmann::json& world, int id, const std::string& para = "")
 // The login burst and the commander's record (StandardWorld.cpp).
 void addPlayerRules(Rules& rules);
 void addFleetRules(Rules& rules);
+// The workshop's rules on the fleet's ships, parts, blueprints and positions (called by addFleetRules).
+void addFleetWorkshopRules(Rules& rules);
 // The battle starts (BattleWorld.cpp).
 void addBattleRules(Rules& rules);
 // Captains, aircraft, science and the rest of the gear (GearWorld.cpp; called by addFleetRules).
@@ -111,5 +115,12 @@ void addEventDrawRules(Rules& rules);
 void addEventGuildRules(Rules& rules);
 void addEventGiftRules(Rules& rules);
 void addEventSeasonalRules(Rules& rules);
+// The first-time notices and the welcome-back offer (NoticeWorld.cpp; last of the rules).
+void addNoticeRules(Rules& rules);
+// The first-time notices of the marks a level-up from `from` to `to` passed, each once per account.
+void announceLevelsReached(Exchange& ex, long long from, long long to);
+// What the server pushes of its own accord after a login waits this long
+// after the record's request, so that it comes after the login burst.
+inline constexpr double kAfterLoginBurst = 2;
 
 }  // namespace kh::devserver::world

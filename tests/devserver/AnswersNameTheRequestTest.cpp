@@ -21,6 +21,7 @@
 #include <google/protobuf/text_format.h>
 
 #include "StandardAccount.h"
+#include "world/StateKit.h"
 #include "equipment.pb.h"
 #include "festival.pb.h"
 #include "fleet.pb.h"
@@ -28,6 +29,10 @@
 #include "lottery.pb.h"
 #include "world.pb.h"
 #include "battle.pb.h"
+#include "bag.pb.h"
+#include "mapwar.pb.h"
+#include "crossserver.pb.h"
+#include "social.pb.h"
 
 namespace {
 
@@ -65,6 +70,21 @@ msg::SeikoData pieceIn(Account& a, const std::string& id) {
     for (const auto& s : pieces.seiko().list())
         if (s.id() == id) return s;
     return {};
+}
+msg::PartsData partIn(Account& a, const std::string& id) {
+    const auto parts = a.answer<msg::DsePartsList>(msg::DcePartsList());
+    for (const auto& p : parts.parts().list())
+        if (p.id() == id) return p;
+    return {};
+}
+int blueprints(Account& a, int id) {
+    const auto papers = a.answer<msg::DsePaperList>(msg::DcePaperList());
+    for (const auto& p : papers.paperlist())
+        if (p.id() == id) return p.count();
+    return 0;
+}
+bool wears(const msg::SoldierData& at, const std::string& part) {
+    return std::find(at.partslist().begin(), at.partslist().end(), part) != at.partslist().end();
 }
 int formationLevel(Account& a, int id) {
     const auto info = a.answer<msg::DseShipFormationInfo>(msg::DceShipFormationInfo());
@@ -367,6 +387,142 @@ const std::vector<Case>& cases() {
              for (const auto& c : list.captainlist()) EXPECT_NE(c.id(), id);
              EXPECT_EQ(list.captainlist_size(), v == 0 ? 5 : 4);
          }},
+        {"DceRemouldShip",  // Shirayuki from its first form, Mutsu from its fifth
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "s-1004" : "s-1005";
+             const auto before = shipIn(a, id);
+             const int flagship = shipIn(a, "s-1001").shipid();
+             msg::DceRemouldShip q;
+             q.set_id(id);
+             const auto r = a.answer<msg::DseRemouldShip>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             const auto after = shipIn(a, id);
+             EXPECT_EQ(after.shipid(), before.shipid() + 1);
+             EXPECT_EQ(after.maxhp(), before.maxhp() + 100);
+             EXPECT_EQ(shipIn(a, "s-1001").shipid(), flagship) << "the other ships stay";
+         }},
+        {"DceRemouldParts",  // the free part p-4, then the worn p-2
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "p-4" : "p-2";
+             msg::DceRemouldParts q;
+             q.set_id(id);
+             const auto r = a.answer<msg::DseRemouldParts>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_EQ(partIn(a, id).remouldlevel(), 1);
+             EXPECT_EQ(partIn(a, "p-1").remouldlevel(), 0) << "the other parts stay";
+         }},
+        {"DceDecomposeParts",  // the free p-4, then p-3 taken off Kongo first
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "p-4" : "p-3";
+             if (v == 1) {
+                 msg::DceUnEquipParts off;
+                 off.set_partsid(id);
+                 off.set_pos(2);
+                 a.send(off);
+             }
+             msg::DceDecomposeParts q;
+             q.add_partsidlist(id);
+             const auto r = a.answer<msg::DseDecomposeParts>(q);
+             EXPECT_EQ(r.res(), 0);
+             ASSERT_EQ(r.partsidlist_size(), 1);
+             EXPECT_EQ(r.partsidlist(0), id);
+             EXPECT_TRUE(partIn(a, id).id().empty());
+             EXPECT_EQ(partIn(a, "p-5").id(), "p-5") << "the other parts stay";
+         }},
+        {"DceSalePaper",  // one of the two 1201 blueprints, then the only 1101
+         [](Account& a, int v) {
+             const int id = v == 0 ? 1201 : 1101;
+             const int before = blueprints(a, id), other = blueprints(a, 2302 - id);
+             const long long gold = kh::devserver::world::playerFigure(a.state, "gold");
+             msg::DceSalePaper q;
+             auto* p = q.add_paperlist();
+             p->set_id(id);
+             p->set_count(1);
+             EXPECT_EQ(a.answer<msg::DseSalePaper>(q).res(), 0);
+             EXPECT_EQ(blueprints(a, id), before - 1);
+             EXPECT_EQ(blueprints(a, 2302 - id), other);
+             EXPECT_GT(kh::devserver::world::playerFigure(a.state, "gold"), gold);
+         }},
+        {"DceChargePaper",  // a purchase of row 1201 (none bought yet), then of row 1101 (one bought)
+         [](Account& a, int v) {
+             const int id = v == 0 ? 1201 : 1101;
+             const int before = blueprints(a, id);
+             msg::DceChargePaper q;
+             q.set_id(id);
+             const auto r = a.answer<msg::DseChargePaper>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_EQ(r.count(), v == 0 ? 1 : 2);
+             EXPECT_EQ(blueprints(a, id), before + 1);
+             int counted = 0;
+             const auto counts = a.answer<msg::DsePaperChargeCount>(msg::DcePaperChargeCount());
+             for (const auto& c : counts.paperchargecountdata())
+                 if (c.id() == id) counted = c.count();
+             EXPECT_EQ(counted, r.count());
+         }},
+        {"DceAutoEquipSoldier",  // Fubuki at 3 takes the free p-4; Kongo at 2 the p-2 the flagship gave up
+         [](Account& a, int v) {
+             const int pos = v == 0 ? 3 : 2;
+             const std::string part = v == 0 ? "p-4" : "p-2";
+             if (v == 1) {
+                 msg::DceUnEquipParts off;
+                 off.set_partsid(part);
+                 off.set_pos(1);
+                 a.send(off);
+             }
+             msg::DceAutoEquipSoldier q;
+             q.set_pos(pos);
+             const auto r = a.answer<msg::DseAutoEquipSoldier>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.pos(), pos);
+             EXPECT_TRUE(wears(position(a, pos), part));
+             EXPECT_FALSE(wears(position(a, pos), "p-5")) << "a locked part stays free";
+             EXPECT_TRUE(wears(position(a, 3), "p-4"));
+         }},
+        {"DceCollectionSuitOp",  // ship set 2 activated and upgraded; captain set 5 activated, ship set 1 upgraded
+         [](Account& a, int v) {
+             const auto op = [&a](int type, int id, int kind) {
+                 msg::DceCollectionSuitOp q;
+                 q.set_op_type(type);
+                 q.set_id(id);
+                 q.set_type(kind);
+                 const auto r = a.answer<msg::DseCollectionSuitOp>(q);
+                 EXPECT_EQ(r.op_type(), type);
+                 return r;
+             };
+             const auto level = [](const auto& sets, int id) {
+                 for (const auto& s : sets)
+                     if (s.id() == id) return s.level();
+                 return 0;
+             };
+             EXPECT_EQ(op(1, v == 0 ? 2 : 5, v == 0 ? 1 : 2).res(), 0);
+             EXPECT_EQ(op(2, v == 0 ? 2 : 1, 1).res(), 0);
+             const auto list = op(0, 0, 0).suits();
+             EXPECT_EQ(level(list.ship_suits(), 2), v == 0 ? 2 : 2);
+             EXPECT_EQ(level(list.ship_suits(), 1), v == 0 ? 1 : 2);
+             EXPECT_EQ(level(list.captain_suits(), 5), v == 0 ? 0 : 1);
+             EXPECT_EQ(op(1, 2, 1).res(), 1) << "an active set is not activated again";
+         }},
+        {"DceStrategyOpt",  // the first tactic applied, then its training reset
+         [](Account& a, int v) {
+             msg::DceStrategyOpt q;
+             q.set_type(v == 0 ? 3 : 6);
+             q.set_parafirst(1);
+             const auto r = a.answer<msg::DseStrategyOpt>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             EXPECT_EQ(r.parafirst(), 1);
+             msg::DceStrategyOpt read;
+             read.set_type(1);
+             const auto state = a.answer<msg::DseStrategyOpt>(read).strategydata();
+             EXPECT_EQ(state.applyid(), 1);
+             EXPECT_EQ(state.strategys(0).shareid(), v == 0 ? 1003 : 1000);
+             EXPECT_EQ(state.strategys(0).solos(0).soloid(), v == 0 ? 1001 : 1000);
+             q.set_parafirst(2);
+             EXPECT_NE(a.answer<msg::DseStrategyOpt>(q).res(), 0) << "the locked tactic";
+         }},
         {"DceActivateTalent",
          [](Account& a, int v) {
              msg::DceActivateTalent q;
@@ -550,6 +706,164 @@ const std::vector<Case>& modeCases() {
 
 TEST(AnswersNameTheRequest, CampaignAndSideModesAnswerTheStageAsked) { sendEachTwice(modeCases()); }
 
+// The services' and activities' rules, each request sent twice naming two
+// tiers, days or kinds.
+const std::vector<Case>& serviceCases() {
+    static const std::vector<Case> all = {
+        {"DceActivity",  // two tiers of one welfare page, each claimed once
+         [](Account& a, int v) {
+             msg::DceActivity q;
+             q.set_id(40);
+             q.set_type(v == 0 ? 1 : 2);
+             const auto r = answered<msg::DseActivity>(a, q);
+             EXPECT_EQ(r.res(), 0) << "tier " << q.type();
+             EXPECT_EQ(r.id(), 40);
+             EXPECT_EQ(answered<msg::DseActivity>(a, q).res(), 1) << "taken once";
+         }},
+        {"DcePushNotificationSetting",  // two switches and quiet hours, then the device's token alone
+         [](Account& a, int v) {
+             msg::DcePushNotificationSetting q;
+             if (v == 0) {
+                 q.add_enable(true);
+                 q.add_enable(false);
+                 q.set_mute_start(22);
+                 q.set_mute_end(7);
+             } else {
+                 q.set_mute_start(-1);
+                 q.set_mute_end(-1);
+                 q.set_token("device-7");
+             }
+             const auto r = answered<msg::DsePushNotificationSetting>(a, q);
+             EXPECT_EQ(r.err(), 0);
+             ASSERT_EQ(r.setting().enable_size(), 2) << "a token alone keeps the switches";
+             EXPECT_FALSE(r.setting().enable(1));
+             EXPECT_EQ(r.setting().mute_start(), 22);
+             EXPECT_EQ(r.setting().mute_end(), 7);
+             EXPECT_EQ(r.setting().token(), v == 0 ? "" : "device-7");
+         }},
+        {"DceComplainChat",  // two lines of two commanders, each complained about once
+         [](Account& a, int v) {
+             msg::DceComplainChat q;
+             q.set_uid(v == 0 ? "30102" : "30103");
+             q.set_reason(1);
+             q.set_content(v == 0 ? "Fair winds, captains." : "Who is up for the campaign?");
+             EXPECT_EQ(answered<msg::DseComplainChat>(a, q).result(), 0);
+             EXPECT_EQ(answered<msg::DseComplainChat>(a, q).result(), 1) << "kept: not taken twice";
+             q.set_uid("30001");
+             EXPECT_EQ(answered<msg::DseComplainChat>(a, q).result(), 1) << "not about oneself";
+         }},
+        {"DceGlobalArenaBattle",  // round 1, then round 2 with the members the other way round
+         [](Account& a, int v) {
+             msg::DceGlobalArenaBattle q;
+             q.set_type(2);
+             q.set_uidone(v == 0 ? "40001" : "40002");
+             q.set_uidsecond(v == 0 ? "40002" : "40001");
+             q.set_round(v == 0 ? 1 : 2);
+             const auto r = answered<msg::DseGlobalArenaBattle>(a, q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.atktac().uid(), q.uidone());
+             EXPECT_EQ(r.atktac().name(), v == 0 ? "Tidewatch" : "Harbourmaster");
+             EXPECT_EQ(r.deftac().uid(), q.uidsecond());
+             EXPECT_EQ(r.attackerwin(), v == 0) << "as the round's progress says";
+             q.set_uidsecond("49999");
+             EXPECT_EQ(answered<msg::DseGlobalArenaBattle>(a, q).res(), 1) << "no such member";
+         }},
+        {"DceOceanBattle opcode=20/21",  // port 3 scouted and its report read, then port 5
+         [](Account& a, int v) {
+             const int port = v == 0 ? 3 : 5;
+             msg::DceOceanBattle scout;
+             scout.set_opcode(20);
+             scout.set_roomid(7001);
+             scout.set_dstport(port);
+             const auto scouted = answered<msg::DseOceanBattle>(a, scout);
+             EXPECT_EQ(scouted.ret(), 0);
+             ASSERT_GT(scouted.scouts_size(), 0);
+             const auto& result = scouted.scouts(scouted.scouts_size() - 1);
+             EXPECT_EQ(result.portid(), port);
+             msg::DceOceanBattle view;
+             view.set_opcode(21);
+             view.set_roomid(7001);
+             view.set_scoutdataid(result.scoutinfoid());
+             const auto report = answered<msg::DseOceanBattle>(a, view);
+             EXPECT_EQ(report.ret(), 0);
+             EXPECT_EQ(report.scoutdata().uid(), v == 0 ? "npc3" : result.owner());
+             ASSERT_GT(report.scoutdata().fleets_size(), 0);
+             EXPECT_EQ(report.scoutdata().fleets(0).portid(), port) << "the report of the port scouted";
+             view.set_scoutdataid("s9-0");
+             EXPECT_NE(answered<msg::DseOceanBattle>(a, view).ret(), 0) << "no such result";
+         }},
+        {"DceResourceBuy",  // a challenge bought with the gems held, then one without them
+         [](Account& a, int v) {
+             if (v == 1) a.state["player"]["cash"] = 5;
+             const long long cash = kh::devserver::world::playerFigure(a.state, "cash");
+             const auto left = [&a] {  // the contest's challenges, five before its first visit
+                 const auto& r = a.state["crossServer"]["resource"];
+                 return r.is_object() ? r.value("challenges", 0) : 5;
+             };
+             const int challenges = left();
+             msg::DceResourceBuy q;
+             q.set_type(1);
+             const auto r = answered<msg::DseResourceBuy>(a, q);
+             EXPECT_EQ(r.res(), v == 0 ? 0 : 1);
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), v == 0 ? cash - r.cost() : cash);
+             EXPECT_EQ(left(), v == 0 ? challenges + 1 : challenges);
+         }},
+        {"DceGlobalArenaProstrate",  // the champion of two contest types, each worshipped once
+         [](Account& a, int v) {
+             msg::DceGlobalArenaProstrate q;
+             q.set_type(v == 0 ? 1 : 2);
+             EXPECT_EQ(answered<msg::DseGlobalArenaProstrate>(a, q).res(), 0);
+             EXPECT_EQ(answered<msg::DseGlobalArenaProstrate>(a, q).res(), 1) << "once a type";
+         }},
+        {"DceGlobalArenaUpdateTactic",  // a fleet of one ship for type 1, of two for type 2
+         [](Account& a, int v) {
+             msg::DceGlobalArenaUpdateTactic q;
+             q.set_type(v == 0 ? 1 : 2);
+             for (int i = 0; i <= v; ++i) q.mutable_tactic()->add_shiplist()->set_id(i == 0 ? "s-1001" : "s-1002");
+             EXPECT_EQ(answered<msg::DseGlobalArenaUpdateTactic>(a, q).res(), 0);
+             const auto& kept = a.state["crossServer"]["worldBattle"]["tactics"][std::to_string(q.type())];
+             EXPECT_EQ(kept["shiplist"].size(), static_cast<std::size_t>(v + 1));
+             q.clear_tactic();
+             EXPECT_EQ(answered<msg::DseGlobalArenaUpdateTactic>(a, q).res(), 1) << "a fleet without ships";
+         }},
+        {"DceRechargeExchange",  // one of row 1, then three of row 2, a point each as the rows show
+         [](Account& a, int v) {
+             const auto open = [&a] { return answered<msg::DseRechargeExchangeOpen>(a, msg::DceRechargeExchangeOpen()); };
+             const int before = open().ownpoint();
+             msg::DceRechargeExchange q;
+             q.set_id(v == 0 ? 1 : 2);
+             q.set_exchangenum(v == 0 ? 1 : 3);
+             const auto r = answered<msg::DseRechargeExchange>(a, q);
+             EXPECT_EQ(r.sucess(), 0);
+             EXPECT_EQ(r.id(), q.id());
+             const auto after = open();
+             EXPECT_EQ(after.ownpoint(), before - q.exchangenum());
+             int times = 0;
+             for (const auto& u : after.exchangeunitinfo())
+                 if (u.id() == q.id()) times = u.times();
+             EXPECT_EQ(times, q.exchangenum());
+         }},
+        {"DceSevenDaysExchange",  // day 2's common reward, then its VIP one
+         [](Account& a, int v) {
+             msg::DceSevenDaysExchange q;
+             q.set_id(2);
+             q.set_mode(v == 0 ? 1 : 2);
+             const auto r = answered<msg::DseSevenDaysExchange>(a, q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.mode(), q.mode());
+             const auto data = answered<msg::DseSevenDaysExchangeData>(a, msg::DceSevenDaysExchangeData());
+             for (const auto& d : data.recvlist()) {
+                 if (d.id() != 2) continue;
+                 EXPECT_TRUE(d.recvcommon());
+                 EXPECT_EQ(d.recvvip(), v == 1) << "the common claim is not the VIP one";
+             }
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, ServicesAndActivitiesKeepWhatWasClaimed) { sendEachTwice(serviceCases()); }
+
 TEST(AnswersNameTheRequest, AGuardRewardBeyondTheBestStageIsRefused) {
     Account a;
     const auto before = a.state;
@@ -594,6 +908,29 @@ TEST(AnswersNameTheRequest, ARefusedFittingChangesNothing) {
              q.set_slot_id(4);
              return a.answer<msg::DseShipRefitOp>(q).res();
          }},
+        {"a remould of a ship not held", [](Account& a) {
+             msg::DceRemouldShip q;
+             q.set_id("s-9999");
+             return a.answer<msg::DseRemouldShip>(q).res();
+         }},
+        {"a worn part decomposed", [](Account& a) {
+             msg::DceDecomposeParts q;
+             q.add_partsidlist("p-4");
+             q.add_partsidlist("p-1");
+             return a.answer<msg::DseDecomposeParts>(q).res();
+         }},
+        {"more blueprints sold than held", [](Account& a) {
+             msg::DceSalePaper q;
+             auto* p = q.add_paperlist();
+             p->set_id(1101);
+             p->set_count(2);
+             return a.answer<msg::DseSalePaper>(q).res();
+         }},
+        {"a quick fitting of an empty position", [](Account& a) {
+             msg::DceAutoEquipSoldier q;
+             q.set_pos(9);
+             return a.answer<msg::DseAutoEquipSoldier>(q).res();
+         }},
         {"a piece to an empty position", [](Account& a) {
              msg::DceEquipSeiko q;
              q.set_seikoid("7001");
@@ -617,6 +954,15 @@ TEST(AnswersNameTheRequest, ARefusedFittingChangesNothing) {
 //   (StandardRulesTest checks the list that follows);
 // - DceUseSoulGift: the gift item's medals are drawn as an exploration's are;
 //   the answer (a flag) names nothing, the medals of the kind chosen show in
-//   the store that follows.
+//   the store that follows;
+// - DcePaperList, DcePaperChargeCount, DcePartsList: lists, they name nothing
+//   (the rows above read them after each change);
+// - DceCollectionSuitOp op_type 3: the atlas buttons' dots, the same whatever
+//   the set named;
+// - DceUserComeBackReward: names nothing; the offer the account holds is
+//   granted once (ServerNoticesTest);
+// - DceSevenDaysExchangeData, DceRechargeExchangeOpen: lists, they name nothing;
+// - DceStrategyOpt types 1, 2, 4, 5 and 7: the training state as it stands
+//   (the training operations themselves are not played: no costs table).
 
 }  // namespace

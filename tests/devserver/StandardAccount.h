@@ -20,15 +20,19 @@ inline constexpr long long kNow = 1798502400;
 struct Account {
     nlohmann::json state = devserver::standardWorld()["state"];
 
-    std::vector<std::shared_ptr<google::protobuf::Message>> send(const google::protobuf::Message& request) {
+    // The replies and pushes in order, each with the seconds it waits (0: now).
+    std::vector<devserver::world::Exchange::Out> exchange(const google::protobuf::Message& request) {
         const auto* rule = devserver::world::standardRules()->find(request.GetDescriptor()->name());
         EXPECT_NE(rule, nullptr) << request.GetDescriptor()->name();
         if (rule == nullptr) return {};
         devserver::world::Exchange ex(request, state, "30001", kNow);
         (*rule)(ex);
         EXPECT_TRUE(ex.errors().empty());
+        return ex.out();
+    }
+    std::vector<std::shared_ptr<google::protobuf::Message>> send(const google::protobuf::Message& request) {
         std::vector<std::shared_ptr<google::protobuf::Message>> out;
-        for (auto& o : ex.out()) out.push_back(o.message);
+        for (auto& o : exchange(request)) out.push_back(o.message);
         return out;
     }
     // The reply of type M to a request (empty when none came).

@@ -2,8 +2,8 @@
 // home port the drawer's mail button opens the mail screen on its system
 // tab; the item tab lists the supply mail, whose view's take button claims
 // the two oil barrels. The items reach the bag, as the warehouse model and
-// the server's state both show, and the mail shows as taken. A pushed award
-// list brings up the home screen's award button, which opens the award
+// the server's state both show, and the mail shows as taken. The award list
+// the server pushes after the login brings up the home screen's award button, which opens the award
 // centre; claiming all its awards shows what they gave and empties it. The
 // adviser button opens the adviser on its first book.
 
@@ -18,7 +18,6 @@
 #include "app/base/SceneSystem.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/home/BaseUI.h"
-#include "app/services/AwardCenterSystem.h"
 #include "app/services/screens/AdviserPanel.h"
 #include "app/services/screens/AwardCenterPanel.h"
 #include "app/services/screens/EmailPanel.h"
@@ -60,6 +59,13 @@ struct MailRun : test::DevRun {
         auto r = control.Get("/control/state?uid=10001");
         return r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
     }
+    // The count of an item in the server's bag (its stacks of {id, count}).
+    long long serverBagCount(int item) {
+        const auto state = serverState();
+        for (const auto& e : state["bag"]["items"])
+            if (e.value("id", 0) == item) return e.value("count", 0LL);
+        return 0;
+    }
 };
 
 }  // namespace
@@ -87,10 +93,12 @@ TEST(MailE2e, TheMailButtonOpensTheMailAndAnAttachmentReachesTheBag) {
     EXPECT_EQ(panel->reading->title, "Supplies");
     EXPECT_TRUE(run.node("view")->isVisible());
 
-    const long long before = run.bagCount(kOilBarrel);
+    const long long before = run.serverBagCount(kOilBarrel);
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return run.node("view/btn_take/btn_red"); }));
-    ASSERT_TRUE(w.runUntil([&] { return run.bagCount(kOilBarrel) == before + 2; }, 10)) << w.status();
-    EXPECT_EQ(run.serverState()["bag"]["items"][std::to_string(kOilBarrel)], before + 2);
+    ASSERT_TRUE(w.runUntil([&] { return run.bagCount(kOilBarrel) == before + 2; }, 10))
+        << run.bagCount(kOilBarrel) << " oil barrels, " << before << " before; " << w.status();
+    EXPECT_EQ(run.serverBagCount(kOilBarrel), before + 2);
+    EXPECT_GT(run.serverBagCount(1001), 0) << "the rest of the bag stays";
     ASSERT_TRUE(w.runUntil([&] { return panel->reading && panel->reading->proplist.empty(); }, 5));
     EXPECT_FALSE(run.node("view/btn_take")->isVisible()) << "a taken mail offers nothing more to take";
     EXPECT_TRUE(test::settled());
@@ -101,8 +109,7 @@ TEST(MailE2e, TheAwardButtonOpensTheAwardCentreAndAClaimEmptiesIt) {
     auto& w = run.world;
     ASSERT_TRUE(run.atHome()) << w.status();
     auto* home = BaseUIState::instance().screen;
-    // The list as the server pushes it: the button shows while awards wait.
-    AwardCenterSystem::instance().awardCenterRequest();
+    // The server pushes the list after the login burst: the button shows while awards wait.
     ASSERT_TRUE(w.runUntil([&] { return home->find("topRight", "btn_award_center")->isVisible(); }, 10)) << w.status();
     EXPECT_FALSE(AwardCenterPanel::isOpen()) << "a list nobody asked for opens nothing";
 
@@ -110,10 +117,11 @@ TEST(MailE2e, TheAwardButtonOpensTheAwardCentreAndAClaimEmptiesIt) {
     ASSERT_TRUE(w.runUntil([] { return AwardCenterPanel::isOpen(); }, 10)) << w.status();
     auto panel = AwardCenterPanel::panel();
     ASSERT_EQ(panel->awards.size(), 1u);
-    const long long before = run.bagCount(kOilBarrel);
+    const long long before = run.serverBagCount(kOilBarrel);
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return panel->layout->findPath("btn_all/btn_red").get(); }));
     ASSERT_TRUE(w.runUntil([] { return AwardAcceptPanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([&] { return run.bagCount(kOilBarrel) == before + 1; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return run.bagCount(kOilBarrel) == before + 1; }, 10))
+        << run.bagCount(kOilBarrel) << " oil barrels, " << before << " before; " << w.status();
     EXPECT_TRUE(run.serverState()["mail"]["awards"].empty());
     ASSERT_TRUE(test::pressWhenReady(w, [&] {
         return AwardAcceptPanel::panel()->layout->findPath("btn_ok/btn_red").get();

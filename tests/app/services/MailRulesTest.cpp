@@ -33,6 +33,13 @@ const M* as(const std::shared_ptr<google::protobuf::Message>& m) {
     return dynamic_cast<const M*>(m.get());
 }
 
+// The count of an item in the bag (its stacks of {id, count}).
+long long held(const nlohmann::json& state, int item) {
+    for (const auto& e : state["bag"]["items"])
+        if (e.value("id", 0) == item) return e.value("count", 0LL);
+    return 0;
+}
+
 msg::DseMailList list(nlohmann::json& state, int type) {
     msg::DceMailList q;
     q.set_type(type);
@@ -49,6 +56,9 @@ TEST(MailRules, TakingAnAttachmentMovesItIntoTheBagOnce) {
     ASSERT_EQ(items.maillist(0).proplist_size(), 1);
     const int item = items.maillist(0).proplist(0).id();
     const int count = items.maillist(0).proplist(0).count();
+    const long long before = held(state, item);
+    ASSERT_GT(held(state, 1001), 0) << "the bag holds other items";
+    const long long others = held(state, 1001);
 
     msg::DceGetMailProp take;
     take.set_id(items.maillist(0).id());
@@ -59,14 +69,15 @@ TEST(MailRules, TakingAnAttachmentMovesItIntoTheBagOnce) {
     ASSERT_TRUE(as<msg::DseUpdateMail>(out[1]));
     EXPECT_EQ(as<msg::DseUpdateMail>(out[1])->mail().proplist_size(), 0);
     ASSERT_TRUE(as<msg::DsePropList>(out[2]));
-    EXPECT_EQ(state["bag"]["items"][std::to_string(item)].get<int>(), count);
+    EXPECT_EQ(held(state, item), before + count);
+    EXPECT_EQ(held(state, 1001), others) << "the rest of the bag stays";
     EXPECT_EQ(list(state, 2).maillist(0).proplist_size(), 0) << "the next list shows the mail taken";
     EXPECT_TRUE(list(state, 2).maillist(0).readed());
 
     out = ask<msg::DseGetMailProp>(state, take);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(as<msg::DseGetMailProp>(out[0])->res(), 1) << "a second claim is refused";
-    EXPECT_EQ(state["bag"]["items"][std::to_string(item)].get<int>(), count);
+    EXPECT_EQ(held(state, item), before + count);
 }
 
 TEST(MailRules, MailsToOtherPlayers) {
