@@ -7,6 +7,7 @@
 #include "BattleFake.h"
 #include "CrossServerTestWorld.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
+#include "app/kit/GlobalSystem.h"
 
 namespace kh::test {
 namespace {
@@ -107,6 +108,35 @@ TEST(GlobalArenaScreens, AScienceRowsDonationAsksForTheUpgradeOfItsScience) {
     w.answer<msg::DceResourceUpscience>();
     EXPECT_EQ(w.newToasts(), std::vector<std::string>{"Science upgraded: +10 experience."});
     EXPECT_FALSE(w.waiting());
+}
+
+// A science upgrade's answer is told in a toast: green with the experience
+// the donation gave, white with the reason of a refusal.
+TEST(GlobalArenaScreens, AScienceUpgradesToastIsGreenOnlyWhenTheUpgradeIsMade) {
+    struct Case {
+        const char* reply;
+        const char* text;
+        engine::Color3B colour;
+    };
+    const Case cases[] = {
+        {"res: 0 addexp: 25 isuplevel: true", "Science upgraded: +25 experience.", {0, 255, 0}},
+        {"res: 3", "The science could not be upgraded.", engine::Color3B::white()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        CrossServerTestWorld w;
+        w.clearToasts();
+        w.deliver<msg::DseResourceUpscience>(c.reply);
+        EXPECT_EQ(w.newToasts(), std::vector<std::string>{c.text});
+        const auto& stack = GlobalSystem::instance().toastStack();
+        ASSERT_FALSE(stack.empty());
+        const auto toast = stack.back().lock();
+        ASSERT_TRUE(toast && !toast->getChildren().empty());
+        const auto* label = dynamic_cast<engine::Label*>(toast->getChildren().back().get());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), c.text);
+        EXPECT_EQ(label->getColor(), c.colour);
+    }
 }
 
 }  // namespace

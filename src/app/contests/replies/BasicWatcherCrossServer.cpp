@@ -13,6 +13,7 @@
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
+#include "app/kit/GlobalSystem.h"
 #include "arena.pb.h"
 #include "crossserver.pb.h"
 
@@ -61,10 +62,11 @@ void csOnResourceUpscience(msg::DseResourceUpscience& pkg) {
     WaitCloser wait(Wait::Framed);
     const std::string key = reply::codeKey("panel_guard_global_arean_show_txt_science_", pkg.res());
     if (pkg.res() == 0) {
-        reply::toast(key, {static_cast<long long>(pkg.addexp())});
+        // The one green toast of the contest: the experience the donation gave.
+        GlobalSystem::Wind_Words(nullptr, reply::text(key, {static_cast<long long>(pkg.addexp())}), 0, 255, 0, 0, 0, true);
         GuardGloablAreanKJPanel::updateCurKjList();
     } else {
-        reply::toast(key);
+        reply::toastCode("panel_guard_global_arean_show_txt_science_", pkg.res());
     }
 }
 
