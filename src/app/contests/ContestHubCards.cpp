@@ -169,15 +169,7 @@ std::pair<bool, std::string> crossServerAge() {
     return {left <= 0, scenekit::text("panel_active_game_campBattle_desc_2_1", {left})};
 }
 
-// A one-shot hub link: armed by the screen that sends the player to the hub,
-// taken by the hub's next build, which then runs `open`.
-JumpTarget hubLink(int number, void (*open)()) {
-    auto armed = std::make_shared<bool>(false);
-    return {{JumpKind::HubLink, number}, {}, [armed, open] {
-                if (std::exchange(*armed, false)) open();
-            },
-            std::nullopt, [armed] { *armed = true; }};
-}
+JumpTarget hubLink(int number, void (*open)()) { return ports::oneShotHubLink(number, open); }
 
 void addArenaHubRecords() {
     auto& cards = ports::records<HubCard>();

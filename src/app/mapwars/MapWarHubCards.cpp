@@ -54,6 +54,10 @@ void enterCampBattle() {
     scenekit::send([](SocketSender& s) { s.enterCampBattle(); });
 }
 
+void enterGlobalCampBattle() {
+    scenekit::loadingFrame(1);
+    scenekit::send([](SocketSender& s) { s.enterGlobalCampBattle(); });
+}
 
 void addMapWarHubRecords() {
     // The ocean battle: its entry names the level when it refuses.
@@ -73,11 +77,7 @@ void addMapWarHubRecords() {
     targets.add({mode(19), [] { return campAge<CampBattleBaseDataLib>("panel_active_game_txt_comment_1", false); },
                  enterCampBattle});
     targets.add({mode(8), [daysLeft] { return campAge<GlobalCampBattleBaseDataLib>(daysLeft, true); },
-                 [] {
-                     scenekit::loadingFrame(1);
-                     scenekit::send([](SocketSender& s) { s.enterGlobalCampBattle(); });
-                 },
-                 HubList::Versus});
+                 enterGlobalCampBattle, HubList::Versus});
     // The island guild battle: only for a guild member, and only while the
     // guild war runs.
     targets.add({mode(7),
@@ -96,6 +96,31 @@ void addMapWarHubRecords() {
                      });
                  },
                  HubList::Versus});
+
+    // The daily tasks' links into the camp battles (6, 7) and the island guild
+    // battle's contribution ranking (8) and its panels (9, 10), taken once by
+    // the hub's build.
+    targets.add(ports::oneShotHubLink(6, enterCampBattle));
+    targets.add(ports::oneShotHubLink(7, enterGlobalCampBattle));
+    targets.add(ports::oneShotHubLink(8, [] {
+        if (auto* w = GuildBattleSystem::find()) w->isOpenContributeRank = true;
+        scenekit::send([](SocketSender& s) {
+            s.getGuildData();
+            s.getGuildBattleData();
+        });
+    }));
+    for (const int panel : {1, 2})
+        targets.add(ports::oneShotHubLink(8 + panel, [panel] {
+            if (auto* w = GuildBattleSystem::find()) {
+                w->isOpenContributeRank = true;
+                w->isOpenPanelIndex = panel;
+            }
+            scenekit::send([](SocketSender& s) {
+                s.getGuildData();
+                s.enterGuildCampBattle();
+                s.getGuildBattleData();
+            });
+        }));
 }
 
 }  // namespace warhub

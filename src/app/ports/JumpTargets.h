@@ -5,6 +5,7 @@
 // what that caller does for an unknown number.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -57,6 +58,16 @@ inline bool armHubLink(int number) {
     if (!t || !t->arm) return false;
     t->arm();
     return true;
+}
+
+// A one-shot hub link of its own: armed by the screen that sends the player
+// to the hub, taken by the hub's next build, which then runs `open`.
+inline JumpTarget oneShotHubLink(int number, std::function<void()> open) {
+    auto armed = std::make_shared<bool>(false);
+    return {{JumpKind::HubLink, number}, {}, [armed, open = std::move(open)] {
+                if (std::exchange(*armed, false)) open();
+            },
+            std::nullopt, [armed] { *armed = true; }};
 }
 
 // The target of a number, or nullptr.

@@ -101,16 +101,20 @@ TEST(HubJumps, TheHubFinishesTheAdvisersJumpOnceWithTheTargetsMode) {
 
 // A gain-resource item's check is its target's own: the days a camp battle
 // or the armada still waits, a guild for the guild war, the plot's own gate.
-// The contests' links, armed by the screen that sends the player to the hub:
-// the plunder's list, or the arena above the hub, once.
-TEST(HubJumps, TheContestsLinksOpenTheirModeAboveTheHubOnce) {
+// The contests' and the wars' links, armed by the screen that sends the
+// player to the hub: the plunder's list, the arena above the hub, the camp
+// battles' entries, the guild battle's data and its panels, once.
+TEST(HubJumps, TheContestsAndWarsLinksOpenTheirModeAboveTheHubOnce) {
     HubWorld w;
     w.level(140);
     struct Case {
         int link;
         const char* sent;  // among what the hub's build sends ("": nothing asked)
         bool arena;        // the arena opens above the hub
-    } cases[] = {{1, "DcePartPieceList", false}, {2, "", true}, {19, "", true}};
+    } cases[] = {{1, "DcePartPieceList", false},      {2, "", true},
+                 {19, "", true},                      {6, "DceEnterCampBattle", false},
+                 {7, "DceEnterCenterCampBattle", false}, {8, "DceGuildBattleData", false},
+                 {9, "DceGuildBattleEnter", false},   {10, "DceGuildBattleEnter", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
         for (int round = 0; round < 2; ++round) {
