@@ -253,6 +253,9 @@ private:
         std::string scene;
         std::vector<std::string> panels;
         std::vector<std::string> toasts;
+        // How many toasts were shown so far: the history above keeps only the
+        // latest, so the same toast again on a full history leaves it as it was.
+        std::size_t toastsShown = 0;
         bool dialog = false;
         std::string look;
     };
@@ -390,7 +393,8 @@ private:
     View view() {
         noteClasses();
         visited_.insert(where());
-        return {sceneName(), panelNames(), Alerts::instance().toasts(), Alerts::instance().dialogOpen(), look()};
+        return {sceneName(), panelNames(), Alerts::instance().toasts(), Alerts::instance().toastsShown(),
+                Alerts::instance().dialogOpen(), look()};
     }
     static std::string where() {
         const auto& stack = PanelStack::instance().Panel_Stack;
@@ -855,7 +859,7 @@ private:
         if (after.scene != before.scene) return "scene " + after.scene;
         if (after.dialog && !before.dialog) return "dialog";
         if (!request.empty()) return "request " + request;
-        if (after.toasts != before.toasts) return "toast " + (after.toasts.empty() ? "" : after.toasts.back());
+        if (after.toastsShown != before.toastsShown) return "toast " + (after.toasts.empty() ? "" : after.toasts.back());
         if (after.look != before.look) return "changed";
         return "nothing";
     }
@@ -868,15 +872,11 @@ private:
                std::count(before.panels.begin(), before.panels.end(), top);
     }
 
-    // The toasts of `after` that `before` did not show.
+    // The toasts shown after `before`: the latest of `after`'s history, as
+    // many as were shown since.
     static std::vector<std::string> newToasts(const View& before, const View& after) {
-        std::multiset<std::string> old(before.toasts.begin(), before.toasts.end());
-        std::vector<std::string> out;
-        for (const auto& t : after.toasts) {
-            if (auto it = old.find(t); it != old.end()) old.erase(it);
-            else out.push_back(t);
-        }
-        return out;
+        const auto shown = std::min(after.toastsShown - before.toastsShown, after.toasts.size());
+        return {after.toasts.end() - static_cast<std::ptrdiff_t>(shown), after.toasts.end()};
     }
 
     void tap(const Control& c) {

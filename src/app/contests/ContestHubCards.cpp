@@ -73,7 +73,7 @@ void openPlunder() {
 
 void openBiwu() {
     auto* b = BiwuSystem::find();
-    if (!b || refused(b->getBiwuCanUse(true))) return;
+    if (!b || refused(b->getBiwuCanUse())) return;
     b->StarBiwuSystem();
 }
 

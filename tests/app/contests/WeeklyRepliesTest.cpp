@@ -288,5 +288,23 @@ TEST(WeeklyTournament, TheHubsCardTellsTheGateOrOpensTheTournament) {
     EXPECT_TRUE(GuardBiwuPanel::isOpen());
 }
 
+// Past the open-day countdown the card always asks the server: what the stored
+// phase allows is the reply's to say (signed up, not yet worshipped, it had
+// refused without a word).
+TEST(WeeklyTournament, TheHubsCardAsksTheServerWhateverThePhaseStored) {
+    ArenaTestWorld w;
+    const auto* card = ports::records<ports::HubCard>().find("biwu");
+    ASSERT_NE(card, nullptr);
+    w.level(40);
+    w.clockAt(1798848000, 30);
+    card->open();
+    w.deliver<msg::DseChallengeDataRequest>("state: 0 sign: true worship: false");
+    ASSERT_TRUE(GuardBiwuPanel::isOpen());
+    GuardBiwuPanel::close();
+    w.clearSent();
+    card->open();
+    EXPECT_GE(w.sentCount("DceChallengeDataRequest"), 1) << ::testing::PrintToString(w.sent());
+}
+
 }  // namespace
 }  // namespace kh::test
