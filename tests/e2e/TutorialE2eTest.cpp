@@ -30,6 +30,7 @@
 #include "app/battle/BattleSystem.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/MainWorldCampaignScene.h"
+#include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/home/BaseScene.h"
 #include "app/home/BaseUI.h"
@@ -609,6 +610,13 @@ static void lastRoundFromTheMap(TutorialRun& run) {
     // Back on the map, drawn once for each stage list that comes: the reward box.
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 30)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return !SceneSystem::instance().checkSceneIsLock() && test::settled(); }, 15)) << w.status();
+    // Where the battle opened a new section, the way back asked for the stage
+    // list again to reopen its panel: that list is answered before the map is
+    // touched, as a player's first touch comes after it.
+    ASSERT_TRUE(w.runUntil([] {
+        auto* m = MainWorldSystem::find();
+        return m == nullptr || !m->IsOpenNormalStagePanel.isSet();
+    }, 15)) << "the stage list asked for again is not answered";
     EXPECT_EQ(run.lastShown(), "onStep80_7");
     EXPECT_NE(TutorialSystem::instance().current(), nullptr) << "the reward box is pointed at";
 
