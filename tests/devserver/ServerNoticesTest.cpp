@@ -120,7 +120,8 @@ TEST(ServerNotices, ALevelUpAnnouncesTheFeaturesOpeningOnTheWayOnce) {
 TEST(ServerNotices, ANoticeHeldDueGoesAtTheNextLoginOnly) {
     Account a;
     a.state["notices"]["firstTimeDue"] = nlohmann::json::array({"DseSeikoSysFirstFlag"});
-    const auto* due = find(login(a), "DseSeikoSysFirstFlag");
+    const auto out = login(a);
+    const auto* due = find(out, "DseSeikoSysFirstFlag");
     ASSERT_NE(due, nullptr);
     EXPECT_GT(due->delay, 0);
     EXPECT_EQ(find(login(a), "DseSeikoSysFirstFlag"), nullptr);
@@ -132,7 +133,8 @@ TEST(ServerNotices, AReturningCommanderIsOfferedTheGiftUntilTheClaimGrantsIt) {
     a.state["comeback"] = {{"giftid", 901}, {"items", nlohmann::json::array({{{"id", 1003}, {"count", 3}}})}};
     const int before = oilHeld();
     for (int i = 0; i < 2; ++i) {
-        const auto* offer = find(login(a), "DseUserComeBack");
+        const auto out = login(a);
+        const auto* offer = find(out, "DseUserComeBack");
         ASSERT_NE(offer, nullptr) << "login " << i;
         EXPECT_GT(offer->delay, 0);
         EXPECT_EQ(static_cast<const msg::DseUserComeBack&>(*offer->message).giftid(), 901);
