@@ -117,6 +117,10 @@ public:
     void onStepSpecialStage(int campaign) override {
         note("onStepSpecialStage", {static_cast<long long>(campaign)});
     }
+    void onStepNormalStage(float x, float y, float width, float height) override {
+        note("onStepNormalStage", {static_cast<long long>(x), static_cast<long long>(y), static_cast<long long>(width),
+                                   static_cast<long long>(height)});
+    }
     void refreshPieceSources() override {
         note("refreshPieceSources");
     }

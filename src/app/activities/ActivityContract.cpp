@@ -65,6 +65,7 @@ void ActivityContract::RiraruJZZBFlag(bool on) {
     if (auto* d = dots()) d->RiraruJZZBFlag(on);
 }
 bool ActivityContract::getSopzkIsOpenFlag() { return flagOpen(35); }
+bool ActivityContract::getGuanzhuIsOpenFlag() { return flagOpen(51); }
 
 // ---- the activity models, flags and clock ----
 

@@ -20,6 +20,7 @@ public:
     void JZZBFlag(bool on) override;
     void RiraruJZZBFlag(bool on) override;
     bool getSopzkIsOpenFlag() override;
+    bool getGuanzhuIsOpenFlag() override;
 
     void resetForLogin() override;
     bool getTTXFIsOpenFlag() override;

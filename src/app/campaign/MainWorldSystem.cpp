@@ -129,6 +129,7 @@ void MainWorldSystem::initCampaign(const std::vector<int>& lastIds, const std::v
     // A blueprint source's stage is entered once: later map entries open the map as usual.
     if (const long long jump = ports::Fleet::get().Show_StageID(); jump > 0) {
         ports::Fleet::get().resetShow_StageID();
+        sourceStage_ = static_cast<int>(jump);
         IsOpenNormalStagePanel.set();
         sendEnterCampaign(splitStage(jump).campaign, BATTLE_TYPE_NORMAL);
     }

@@ -139,6 +139,9 @@ public:
 
     int oldStar = 0, newStar = 0;
     reply::OneShot IsOpenNormalStagePanel;
+    // The stage a blueprint source chose, kept from the map entry that took it
+    // until the stage screen it opens shows it (0: none); taken once.
+    int takeSourceStage() { return std::exchange(sourceStage_, 0); }
     bool IsGetNewFormation = false;
 
     // ---- world campaign ----
@@ -197,6 +200,7 @@ private:
     int bakeSpecial_ = 0;
     int openCampaign_ = 0;
     int normalStage_ = 0;
+    int sourceStage_ = 0;
 
     int overLastId_ = 0, overSpecialLastId_ = 0;
     std::map<int, std::pair<int, int>> overStages_;

@@ -165,6 +165,9 @@ void FleetContract::onStepSpecialStage(int campaign) {
     if (auto* e = engine::Engine::currentOrNull()) e->scheduler().scheduleOnce([point](float) { point(); }, 0.0f);
 }
 void FleetContract::refreshPieceSources() { PaperPieceFromPanel::refreshList(); }
+void FleetContract::onStepNormalStage(float x, float y, float width, float height) {
+    PaperSystem::CreateClippingNode({x, y}, width, height);
+}
 void FleetContract::refreshPieceOutcomes() { PaperPieceOutComePanel::refreshList(); }
 
 // ---- the gear ----

@@ -44,6 +44,7 @@ public:
     int Show_SpecialStageID() override;
     void resetShow_SpecialStageID() override;
     void onStepSpecialStage(int campaign) override;
+    void onStepNormalStage(float x, float y, float width, float height) override;
     void refreshPieceSources() override;
     void refreshPieceOutcomes() override;
 

@@ -13,6 +13,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/Alerts.h"
+#include "app/shell/core/Channels.h"
 #include "app/shell/core/Config.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/shell/core/StartupGlobals.h"
@@ -34,6 +35,7 @@
 #include "app/base/SceneKit.h"
 #include "app/home/Cursor.h"
 #include "app/home/screens/SmrzPanel.h"
+#include "app/home/screens/WXGuanZhuPanel.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/Tutorial.h"
 #include "engine/Button.h"
@@ -619,6 +621,7 @@ void BaseUI::buildSideButtons() {
     ShowMonthCard();
     build({"btn_guanwang", "BaseUI_GuanWang_BTN", &BaseUIState::posGuanwang, &BaseUIState::guanwangVisible, false});
     build({"btn_guanzhu", "BaseUI_GuanZhu_BTN", &BaseUIState::posGuanzhu, &BaseUIState::guanzhuVisible, false});
+    onClick(find("topRight", "btn_guanzhu/btn"), [] { follow(); });
     // Shown while its feature says so (a record of EverySecond).
     build({"btn_rushhour", "panel_rushhour_ui_main_title", &BaseUIState::posRushhour, &BaseUIState::rushhourVisible,
            true});
@@ -642,11 +645,27 @@ void BaseUI::placeRushhour() {
     Node* rush = find("topRight", "btn_rushhour");
     Node* month = find("topRight", "btn_month");
     if (!rush) return;
-    if (shown(month) || shown(find("topRight", "btn_award_center"))) {
+    // The follow button's place, while the follow button itself does not stand there.
+    if (shown(find("topRight", "btn_guanzhu"))) {
+        if (s.posRushhour) rush->setPosition(*s.posRushhour);
+    } else if (shown(month) || shown(find("topRight", "btn_award_center"))) {
         if (s.posGuanzhu) rush->setPosition(*s.posGuanzhu);
     } else if (month) {
         rush->setPosition(month->getPosition());
     }
+}
+
+bool BaseUI::followShown() {
+    const auto* p = PlayerOptData::find();
+    return p != nullptr && p->getLevel() > 9 && p->getpromoteaward() == 1 && !ports::Tutorial::get().isRun() &&
+           ports::Activities::get().getGuanzhuIsOpenFlag();
+}
+
+void BaseUI::follow() {
+    const int channel = StartupGlobals::instance().LOGIN_CHANNEL;
+    if (channel != Channels::APPSTORE_SERVER && channel != Channels::TENCETN_SERVER && channel != Channels::DRUV_LOCAL_SERVER)
+        if (auto* sender = SocketSender::find()) sender->DcePromoteAward(1);
+    WXGuanZhuPanel::open();
 }
 
 void BaseUI::sideButtonsTick() {
@@ -657,7 +676,8 @@ void BaseUI::sideButtonsTick() {
         if (s.awardVisible) placeAward();
     }
     show(find("topRight", "btn_guanwang"), false);
-    show(find("topRight", "btn_guanzhu"), false);
+    s.guanzhuVisible = followShown();
+    show(find("topRight", "btn_guanzhu"), s.guanzhuVisible);
     // Drawn from its record just before.
     s.rushhourVisible = shown(find("topRight", "btn_rushhour"));
     if (s.rushhourVisible) placeRushhour();

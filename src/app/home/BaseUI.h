@@ -186,6 +186,12 @@ private:
     void sideButtonsTick();
     void placeAward();
     void placeRushhour();
+    // The follow button stands while the follow award is switched on, for a
+    // commander above level 9 with his award not yet taken and no tutorial running.
+    static bool followShown();
+    // Its tap: the server hears the follow screen was opened (but on the
+    // channels that take no such report), and the screen opens.
+    static void follow();
     // Binds the control at group/path to the record of that key.
     void tapTo(const std::string& group, const std::string& path) const;
     // Draws a record's dot or visibility on the node at its key (none: nothing).

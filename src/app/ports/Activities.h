@@ -91,6 +91,11 @@ struct Activities : Contract<Activities> {
         unbound("getSopzkIsOpenFlag");
         return false;
     }
+    // Whether the follow award (activity 51) is switched on (the home port's follow button reads it).
+    virtual bool getGuanzhuIsOpenFlag() {
+        unbound("getGuanzhuIsOpenFlag");
+        return false;
+    }
 
     // ---- the activity models, flags and clock ----
     // A login burst begins (relogin or reconnect): the account's activity

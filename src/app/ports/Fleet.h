@@ -139,6 +139,12 @@ struct Fleet : Contract<Fleet> {
         (void)campaign;
         unbound("onStepSpecialStage");
     }
+    // The stage screen shows the stage a blueprint source chose: the pointer
+    // stands over its fight button (its centre in world space and its size).
+    virtual void onStepNormalStage(float x, float y, float width, float height) {
+        (void)x, (void)y, (void)width, (void)height;
+        unbound("onStepNormalStage");
+    }
     // The campaign's lists changed: the open piece-source and piece-outcome screens redraw.
     virtual void refreshPieceSources() { unbound("refreshPieceSources"); }
     virtual void refreshPieceOutcomes() { unbound("refreshPieceOutcomes"); }

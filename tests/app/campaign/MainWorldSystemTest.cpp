@@ -60,6 +60,34 @@ TEST(CampaignMap, ABlueprintSourcesStageIsEnteredOnlyOnce) {
     EXPECT_EQ(std::count(w.sent().begin(), w.sent().end(), "DceStageList"), 0) << "a later map entry opens the map only";
 }
 
+// The stage screen that a blueprint source's map entry opens shows that stage
+// chosen, with the pointer over its fight; a later opening shows the stage to
+// fight next and no pointer.
+TEST(CampaignMap, TheStageScreenOfABlueprintSourceShowsItsStageWithThePointer) {
+    CampaignWorld w;
+    auto& paper = FleetFake::instance();
+    paper.stageId = 110101;
+    w.enter({110103});
+    paper.calls.clear();
+    w.stageList(1, 1, {record(110101, 3), record(110102, 1)});
+    w.endTalk();
+    ASSERT_TRUE(MainWorldStageSelectNormalPanel::isOpen());
+    EXPECT_EQ(MainWorldStageSelectNormalPanel::panel()->selected(), 110101);
+    const auto pointers = std::count_if(paper.calls.begin(), paper.calls.end(),
+                                        [](const std::string& c) { return c.rfind("onStepNormalStage", 0) == 0; });
+    EXPECT_EQ(pointers, 1) << ::testing::PrintToString(paper.calls);
+    MainWorldStageSelectNormalPanel::close();
+
+    paper.calls.clear();
+    w.world().IsOpenNormalStagePanel.set();
+    w.stageList(1, 1, {record(110101, 3), record(110102, 1)});
+    w.endTalk();
+    ASSERT_TRUE(MainWorldStageSelectNormalPanel::isOpen());
+    EXPECT_EQ(MainWorldStageSelectNormalPanel::panel()->selected(), 110103);
+    EXPECT_FALSE(std::any_of(paper.calls.begin(), paper.calls.end(),
+                             [](const std::string& c) { return c.rfind("onStepNormalStage", 0) == 0; }));
+}
+
 TEST(CampaignMap, EnteringMarksUnlocksOfCompletedCampaignsSoTheyNeverPlay) {
     CampaignWorld w;
     w.enter({110103});

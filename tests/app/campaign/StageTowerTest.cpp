@@ -143,5 +143,24 @@ TEST_F(StageTower, TheListScreensCloseByTheirConfirm) {
     }
 }
 
+// The sweep result's confirm leads on to the swept stages' buffs while some
+// are still to buy, and only closes when none is.
+TEST_F(StageTower, TheSweepResultsConfirmOpensTheBuffsStillToBuy) {
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "every buff bought" : "a buff to buy");
+        msg::DseStageTowerData data;
+        data.add_stagelist();
+        data.add_stagelist()->set_hadbuy(bought);
+        tower().setData(data);
+        auto p = GuardZonghengSDResultPanel::open();
+        ASSERT_NE(p, nullptr);
+        press(p->layout->findPath("btn_ok/btn_red"));
+        w.frame();
+        EXPECT_FALSE(GuardZonghengSDResultPanel::isOpen());
+        EXPECT_EQ(GuardZonghengSDBuffPanel::isOpen(), !bought);
+        GuardZonghengSDBuffPanel::close();
+    }
+}
+
 }  // namespace
 }  // namespace kh::test

@@ -8,6 +8,7 @@
 #include "ChampionshipTestWorld.h"
 #include "ContestTestClock.h"
 #include "ScopedTimeZone.h"
+#include "app/base/ScreenPaths.h"
 #include "app/contests/screens/AllServerZBScreens.h"
 
 namespace kh::test {
@@ -90,6 +91,37 @@ TEST(ChampionshipReplies, TheBracketDerivesTheNextRoundOnlyWhenTheLastIsComplete
         EXPECT_EQ(next.rivalList.front().vsid, 0);
         EXPECT_EQ(next.rivalIndex.at(c.wantNext[0]), c.wantNext[1]);
         EXPECT_EQ(next.battleIndex.at(c.wantNext[3]), 2);
+    }
+}
+
+// The bracket offers the final's replay only once the final is fought, the
+// cheer only with a server to cheer for and its arrows only with another to
+// step to: a control that could do nothing is not shown.
+TEST(ChampionshipReplies, TheBracketShowsOnlyTheControlsThatHaveSomethingToDo) {
+    struct Case {
+        const char* bracket;  // the state reply's bracket, if any
+        int rounds;
+        bool champion, cheer, arrows;
+    } cases[] = {
+        {"none", -1, false, false, false},
+        {"servers only", 0, false, true, false},
+        {"two rounds", 2, false, true, true},
+        {"final fought", 5, true, true, true},
+    };
+    for (const auto& c : cases) {
+        ZbWorld w;
+        w.deliver<msg::DseGroupArenaData>("type: 1 res: 0 step: 0 region: 7 " + (c.rounds < 0 ? std::string() : zbBracketText(c.rounds)));
+        auto p = AllServerZBPlayoffPanel::open();
+        ASSERT_TRUE(p) << c.bracket;
+        w.frame();
+        const auto* root = p->layout.get();
+        for (const char* name : {"btn_champion", "btn_champion_name"})
+            EXPECT_EQ(screenpath::shown(root, name), c.champion) << c.bracket << ": " << name;
+        for (const char* name : {"btn_cheer", "btn_cheer_name"})
+            EXPECT_EQ(screenpath::shown(root, name), c.cheer) << c.bracket << ": " << name;
+        for (const char* name : {"btn_server_prev", "btn_server_next"})
+            EXPECT_EQ(screenpath::shown(root, name), c.arrows) << c.bracket << ": " << name;
+        AllServerZBPlayoffPanel::close();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/tables/CampaignTables.h"
 #include "app/tables/StageTables.h"
 #include "app/models/MainStageOptData.h"
+#include "app/ports/Fleet.h"
 #include "app/ports/Tutorial.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
@@ -62,6 +63,9 @@ StageView MainWorldStageSelectNormalPanel::viewOf(int stageId) {
 }
 
 std::shared_ptr<MainWorldStageSelectNormalPanel> MainWorldStageSelectNormalPanel::open(int campaignId) {
+    // Opened again over itself (another campaign's list), the screen keeps
+    // its buttons: they read the campaign and the stage at the tap.
+    const bool fresh = !isOpen();
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->campaign_ = campaignId;
@@ -74,30 +78,47 @@ std::shared_ptr<MainWorldStageSelectNormalPanel> MainWorldStageSelectNormalPanel
     const auto* stages = StageDataLib::getStageListByCampaign(campaignId);
     UnlockSystem::instance().StageCount = stages ? static_cast<int>(stages->size()) : 0;
     std::weak_ptr<MainWorldStageSelectNormalPanel> weak = p;
-    onTap(p->layout.get(), "btn_fight/btn", [weak] {
+    if (fresh) wire(weak);
+    // The stage a blueprint source chose is the one shown, with the pointer
+    // over its fight.
+    if (const int source = MainWorldSystem::instance().takeSourceStage(); source > 0) {
+        if (const auto* e = entryOf(source); e && !e->isLock) p->selected_ = source;
+        if (auto* fight = find(p->layout.get(), "btn_fight/btn")) {
+            const auto size = fight->getContentSize();
+            const auto centre = fight->convertToWorldSpace({size.width / 2, size.height / 2});
+            ports::Fleet::get().onStepNormalStage(centre.x, centre.y, size.width, size.height);
+        }
+    }
+    p->redraw();
+    // While the guided tutorial runs, its next step points at the fight button.
+    ports::Tutorial::get().stagesShown();
+    return p;
+}
+
+void MainWorldStageSelectNormalPanel::wire(const std::weak_ptr<MainWorldStageSelectNormalPanel>& weak) {
+    auto* root = weak.lock()->layout.get();
+    onTap(root, "btn_fight/btn", [weak] {
         auto s = weak.lock();
-        const auto* e = s ? entryOf(s->selected_) : nullptr;
-        if (!e) return;
+        if (!s) return;
+        // A campaign none of whose stages is open has nothing to fight.
+        const auto* e = entryOf(s->selected_);
+        if (!e || e->isLock) return scenekit::toast(scenekit::text("panel_stage_locked"));
         const auto row = StageDataLib::getDataById(e->baseData.id);
         MainWorldSystem::instance().sendNormalBattle(*e, s->campaign_, row ? row->exp : 0, row ? row->gold : 0);
     });
-    onTap(p->layout.get(), "btn_sweep/btn", [weak] {
+    onTap(root, "btn_sweep/btn", [weak] {
         auto s = weak.lock();
         if (!s) return;
         auto& sweeps = BattleSweepSystem::instance();
         sweeps.BattleSweepSystem_Open.set();
         sweeps.openPanel(s->selected_, s->campaign_);
     });
-    onTap(p->layout.get(), "btn_buy/btn", [weak] {
+    onTap(root, "btn_buy/btn", [weak] {
         auto s = weak.lock();
         if (!s) return;
         if (StageCountSystem::instance().BuyCheck(s->selected_, s->campaign_))
             scenekit::toast(scenekit::text("panel_stage_buy_not_needed"));
     });
-    p->redraw();
-    // While the guided tutorial runs, its next step points at the fight button.
-    ports::Tutorial::get().stagesShown();
-    return p;
 }
 
 void MainWorldStageSelectNormalPanel::select(int stageId) {

@@ -25,6 +25,7 @@ public:
     static StageView viewOf(int stageId);
 
 private:
+    static void wire(const std::weak_ptr<MainWorldStageSelectNormalPanel>& weak);
     void redraw();
     int campaign_ = 0;
     int selected_ = 0;

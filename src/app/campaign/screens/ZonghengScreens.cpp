@@ -1,4 +1,6 @@
 #include "app/campaign/screens/ZonghengScreens.h"
+
+#include "app/base/ScreenPaths.h"
 #include "app/base/SceneKit.h"
 
 #include "app/campaign/PveCommon.h"
@@ -189,7 +191,7 @@ std::shared_ptr<GuardZonghengSDResultPanel> GuardZonghengSDResultPanel::open() {
         if (!t) return 0;
         return static_cast<int>(t->getSDstagelist().size()) + (t->getSDfreeboxlist().empty() ? 0 : 1);
     };
-    return buildList(
+    auto p = buildList(
         pvescreen::text("panel_guard_zongheng_sd_title"), count,
         [](int i) {
             auto* t = tower();
@@ -199,6 +201,13 @@ std::shared_ptr<GuardZonghengSDResultPanel> GuardZonghengSDResultPanel::open() {
             return Row{pvescreen::text("panel_guard_zongheng_free_boxes"), pvescreen::dropsText(t->getSDfreeboxlist()), ""};
         },
         nullptr);
+    // The confirm leads on to the buffs of the swept stages still to buy.
+    if (p)
+        screenpath::rebind(p->layout.get(), "btn_ok/btn_red", [] {
+            close();
+            if (auto* t = tower(); t && !t->getSDBuffList().empty()) GuardZonghengSDBuffPanel::open();
+        });
+    return p;
 }
 
 std::shared_ptr<GuardZonghengSDBZOpenPanel> GuardZonghengSDBZOpenPanel::open(const msg::DropList& drops, int mode) {

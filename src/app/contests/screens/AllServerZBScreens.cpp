@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/base/ScreenPaths.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/contests/AllServerZBSystem.h"
 #include "app/models/ServerClock.h"
@@ -233,6 +234,14 @@ void AllServerZBPlayoffPanel::draw() {
                                     : std::string{});
     const int picked = cheerChoice();
     zbLabel(*this, "txt_server", picked != 0 ? zbServer(picked) : std::string{});
+    // The final's replay stands once the final has been fought; the cheer
+    // once the bracket names a server to cheer for, its arrows once there is
+    // another to step to.
+    const bool final = s->championVsid.has_value() && *s->championVsid != 0;
+    const auto choices = cheerChoices();
+    for (const char* name : {"btn_champion", "btn_champion_name"}) screenpath::show(layout.get(), name, final);
+    for (const char* name : {"btn_cheer", "btn_cheer_name"}) screenpath::show(layout.get(), name, !choices.empty());
+    for (const char* name : {"btn_server_prev", "btn_server_next"}) screenpath::show(layout.get(), name, choices.size() > 1);
     countdown();
 }
 

@@ -90,6 +90,33 @@ TEST_F(CampaignScreens, TheFightButtonStartsTheChosenStage) {
     EXPECT_EQ(MainWorldSystem::instance().getNormalStageData(), 110103);
 }
 
+// A campaign with no stage open to fight (none of its stages is in the
+// table) says so at its fight button and starts nothing; the screen opened
+// again over itself for another campaign starts that campaign's stage once.
+TEST_F(CampaignScreens, TheFightOfACampaignWithNoOpenStageSaysItIsLocked) {
+    auto& c = MainWorldSystem::instance();
+    c.IsOpenNormalStagePanel.set();
+    c.openCampaignPanel(parsed<msg::DseStageList>("type: 1 campaignID: 99"));
+    panel = MainWorldStageSelectNormalPanel::panel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->campaignId(), 99);
+    w.sink->sent.clear();
+    const auto shown = Alerts::instance().toastsShown();
+    SceneWorld::click(panel->layout->findPath("btn_fight/btn").get());
+    EXPECT_TRUE(w.sink->sent.empty());
+    ASSERT_EQ(Alerts::instance().toastsShown(), shown + 1);
+    EXPECT_EQ(Alerts::instance().toasts().back(), "Locked");
+
+    c.IsOpenNormalStagePanel.set();
+    c.openCampaignPanel(parsed<msg::DseStageList>("type: 1 campaignID: 1 stage { stageID: 110101 star: 3 }"));
+    ASSERT_EQ(MainWorldStageSelectNormalPanel::panel(), panel);
+    EXPECT_EQ(panel->campaignId(), 1);
+    w.sink->sent.clear();
+    SceneWorld::click(panel->layout->findPath("btn_fight/btn").get());
+    EXPECT_EQ(w.sink->sent, (std::vector<std::string>{"DceBattleStart"}));
+    EXPECT_EQ(MainWorldSystem::instance().getNormalStageData(), 110102);
+}
+
 TEST(WorldCampaignScreens, AnOpenPeriodBuildsTheMapAndAStageScreenSendsItsCommands) {
     SceneWorld w;
     campaignModules(w);

@@ -12,6 +12,8 @@
 #include "ContestsFake.h"
 #include "MapWarsFake.h"
 #include "SceneWorld.h"
+#include "app/shell/core/Channels.h"
+#include "app/home/screens/WXGuanZhuPanel.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/shell/events/EventDefines.h"
@@ -575,6 +577,61 @@ TEST_F(HomeScreen, SideButtonsPlacement) {
     ui->update();
     EXPECT_FALSE(visible("topRight", "btn_award_center"));
     EXPECT_FLOAT_EQ(at("topRight", "btn_rushhour")->getPositionY(), monthPlace.y);
+}
+
+// The follow button stands while the follow award is switched on, for a
+// commander above level 9 whose award waits and whom no tutorial leads; its
+// tap tells the server (but on the channels that take no such report) and
+// opens the follow screen.
+TEST_F(HomeScreen, TheFollowButtonStandsOnlyWhileItsAwardWaitsAndOpensTheFollowScreen) {
+    struct Case {
+        const char* what;
+        bool on;
+        int level, award;
+        bool tutorial, shown;
+    } cases[] = {
+        {"all met", true, 10, 1, false, true},
+        {"switched off", false, 10, 1, false, false},
+        {"level 9", true, 9, 1, false, false},
+        {"award taken", true, 10, 0, false, false},
+        {"a tutorial runs", true, 10, 1, true, false},
+    };
+    auto& activities = HomePortActivities::instance();
+    auto& p = PlayerOptData::instance();
+    for (const auto& c : cases) {
+        activities.followAward = c.on;
+        p.setLevel(c.level);
+        p.setpromoteaward(c.award);
+        w.tutorial->running = c.tutorial;
+        build();
+        ui->update();
+        EXPECT_EQ(visible("topRight", "btn_guanzhu"), c.shown) << c.what;
+    }
+    w.tutorial->running = false;
+    activities.followAward = true;
+    p.setLevel(10);
+    p.setpromoteaward(1);
+    struct Tap {
+        int channel;
+        std::vector<std::string> sent;
+    } taps[] = {
+        {Channels::DRUV_LOCAL_SERVER + 1, {"DcePromoteAward"}},
+        {Channels::APPSTORE_SERVER, {}},
+        {Channels::TENCETN_SERVER, {}},
+        {Channels::DRUV_LOCAL_SERVER, {}},
+    };
+    for (const auto& t : taps) {
+        StartupGlobals::instance().LOGIN_CHANNEL = t.channel;
+        build();
+        ui->update();
+        ASSERT_TRUE(visible("topRight", "btn_guanzhu")) << t.channel;
+        ASSERT_NE(at("topRight", "btn_guanzhu/btn"), nullptr);
+        w.clearCalls();
+        SceneWorld::click(at("topRight", "btn_guanzhu/btn"));
+        EXPECT_EQ(w.sent(), t.sent) << t.channel;
+        EXPECT_TRUE(WXGuanZhuPanel::isOpen()) << t.channel;
+        WXGuanZhuPanel::close();
+    }
 }
 
 TEST_F(HomeScreen, AwardChangesShowOnTheNextRefresh) {

@@ -54,6 +54,7 @@ class HomePortActivities : public Module<HomePortActivities>, public ports::Acti
 public:
     bool limitWar = false;
     bool openingWindow = false;
+    bool followAward = false;  // the follow award's switch
     std::vector<int> getOpenList() override { return {}; }
     std::optional<ports::ActivityButton> getActivity(int) override { return std::nullopt; }
     bool getTipList(int) override { return false; }
@@ -62,6 +63,7 @@ public:
     bool isopen() override { return false; }
     bool getLimitWarFlag() override { return limitWar; }
     bool getSopzkIsOpenFlag() override { return false; }
+    bool getGuanzhuIsOpenFlag() override { return followAward; }
 };
 
 class SceneWorld {
