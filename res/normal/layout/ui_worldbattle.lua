@@ -2,7 +2,7 @@
 -- season's dates, the way home, the chapter map, the line-up, the one-key
 -- fight and the quick sweep.
 -- Screen, 1136 x 640 around the centre. Atlases: ui_mainworld_campaign, ui_common.
--- names: top top/txt_title top/btn_normal top/btn_special topRight topRight/btn txt_title bottom bottom/areaButton bottom/areaButton/btn bottom/areaButton/txt_mapButton bottom/btn_rank bottom/btn_rank/btn bottom/btn_rank/txt_rank bottom/btn_change bottom/btn_change/btn bottom/btn_change/txt_change bottom/btn_quick bottom/btn_quick/btn_red bottom/btn_quick/txt_name
+-- names: top top/txt_title top/btn_normal top/btn_special topRight txt_title bottom bottom/areaButton bottom/areaButton/btn bottom/areaButton/txt_mapButton bottom/btn_rank bottom/btn_rank/btn bottom/btn_rank/txt_rank bottom/btn_change bottom/btn_change/btn bottom/btn_change/txt_change bottom/btn_quick bottom/btn_quick/btn_red bottom/btn_quick/txt_name
 local layout = {
   children = {
     { name = "top", type = "node", x = 0, y = 292, children = {
