@@ -130,6 +130,7 @@ public:
             if (PanelStack::instance().Panel_Stack.empty() && sceneName().rfind("BaseScene", 0) == 0) {
                 backTried_.clear();
                 triedAgain_.clear();
+                unfolded_.clear();
             }
             if (!guardLines_.empty()) {
                 for (const auto& line : guardLines_) find(judge::invariant::kGuard, where(), "-", "guard: " + line);
@@ -160,6 +161,7 @@ public:
             }
             backTried_.clear();
             triedAgain_.clear();
+            unfolded_.clear();
             tap(*next);
         }
         std::vector<std::string> out;
@@ -1063,6 +1065,15 @@ private:
             backTried_.clear();
             return true;
         }
+        // A fold hides part of its screen, the way out among it (the command
+        // buttons of a war map): pressed again it brings them back. Each
+        // control whose last tap here changed the screen is pressed once more,
+        // the latest first, before the screen is called one with no way out.
+        if (auto fold = lastFold(top)) {
+            unfolded_.insert(fold->key);
+            tap(*fold);
+            return !stopped();
+        }
         const std::string what = !panels.empty() ? "a screen with no control of its own that closes it"
                                                  : "a scene that no control leaves";
         if (find(judge::invariant::kNoWayOut, top, "-", what)) return restart("no way out of " + top);
@@ -1109,6 +1120,21 @@ private:
 
     // The top screen's ways back within reach not tapped on this way back:
     // its controls named to close or go back, and those that left it before.
+    // The control of `top` in reach whose last tap there changed the screen
+    // and left it standing, the latest such tap first, not pressed again as
+    // a fold since the last fresh control.
+    std::optional<Control> lastFold(const std::string& top) {
+        std::set<std::string> seen;
+        for (auto r = records_.rbegin(); r != records_.rend(); ++r) {
+            if (r->where != top || !seen.insert(r->control).second || r->outcome != "changed") continue;
+            const std::string key = top + " | " + r->control;
+            if (unfolded_.contains(key)) continue;
+            for (auto& n : engine::Engine::current().touch().targets())
+                if (pathOf(*n) == r->control && reachable(*n)) return Control{n, key};
+        }
+        return std::nullopt;
+    }
+
     std::vector<Control> waysBack(const std::string& top) {
         std::vector<Control> ways;
         for (auto& n : engine::Engine::current().touch().targets()) {
@@ -1235,6 +1261,7 @@ private:
     std::set<std::string> watchedBy_, wayOutSought_, guidedRounds_;  // what reached() reads
     std::set<std::string> backTried_;  // the ways back tapped since the last fresh control
     std::set<std::string> triedAgain_;  // the screens whose ways back were tried once more since then
+    std::set<std::string> unfolded_;    // the folds pressed again since then
     std::set<std::string> visited_;
     std::set<std::string> tappedKeys_;
     std::set<std::string> classes_;

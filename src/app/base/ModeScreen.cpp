@@ -6,6 +6,8 @@
 #include "app/shell/core/Config.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/GuiManager.h"
+#include "app/models/PlayerOptData.h"
+#include "app/tables/ShipTables.h"
 #include "app/ports/Services.h"
 #include "engine/Label.h"
 #include "platform/Log.h"
@@ -67,6 +69,32 @@ void release(const std::vector<std::string>& atlases) { GuiManager::removeResour
 void showChatFlag(LayoutNode* root) {
     auto flag = root ? root->findPath("bottomLeft/chat_flag") : nullptr;
     if (flag) flag->setVisible(CanUseSystem::instance().getChatUseFlag());
+}
+
+void showHead(LayoutNode* root) {
+    auto* p = PlayerOptData::find();
+    auto head = root && p ? root->findPath("topLeft/headImg") : nullptr;
+    if (!head) return;
+    auto face = scenekit::image(scenekit::headPath() + "head_yuan-" + std::to_string(p->getHead()) + scenekit::resFormat());
+    face->setName("face");
+    head->addChild(face);
+}
+
+void showMilitaryRank(LayoutNode* root, float scale) {
+    auto* p = PlayerOptData::find();
+    auto m = root && p ? root->findPath("topLeft/military") : nullptr;
+    if (!m) return;
+    m->removeAllChildren();
+    const auto& ranks = MilitaryRankDataLib::getData();
+    // The player's rank is a rank id (the lowest rank's is that of the row of index 1).
+    auto row = MilitaryRankDataLib::getDataByid(p->getMilitaryranktype());
+    const bool lowest = ranks.empty() || !row || row->id == ranks.begin()->second->id;
+    m->setVisible(!lowest);
+    if (lowest) return;
+    auto badge = scenekit::image(scenekit::uiPath() + "ui_main/" + row->picture + ".png");
+    badge->setName("rank");
+    badge->setScale(scale);
+    m->addChild(badge);
 }
 
 void stopMarquee() { ports::Services::get().setRunFlag(0); }

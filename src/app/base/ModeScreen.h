@@ -65,6 +65,12 @@ std::shared_ptr<LayoutNode> build(const std::string& className, const std::strin
 void release(const std::vector<std::string>& atlases);
 // The chat red flag (bottomLeft/chat_flag) after the chat's can-use flag.
 void showChatFlag(LayoutNode* root);
+// The player block of a mode screen's top-left corner: the circular head
+// picture in topLeft/headImg (once, at construction), and the military rank's
+// picture in topLeft/military, at `scale`, none at the lowest rank or a rank
+// without a row.
+void showHead(LayoutNode* root);
+void showMilitaryRank(LayoutNode* root, float scale = 0.4f);
 // Stops the broadcast run of a marquee screen that is cleared.
 void stopMarquee();
 // Enters the home port's scene.

@@ -118,10 +118,12 @@ CampBattleUI::CampBattleUI(const CampHudSide& side)
     }
     warui::label(r, "topLeft/txt_shiqiTitle", warui::text("ui_campBattle_over_shiqiTitle"));
     warui::label(r, "topLeft/txt_zhangongTitle", warui::text("ui_campBattle_zgRank_zgTitle"));
+    modescreen::showHead(r);
     warui::onTap(r, "topLeft/headImg/btn", side_.headTap ? side_.headTap : +[] {});
     warui::label(r, "topLeft/txt_user_lvl", uiNum(PlayerOptData::instance().getLevel()));
     warui::label(r, "bottomLeft/btn_go/txt_name", warui::text("ui_campBattle_go"));
     warui::onTap(r, "bottomLeft/btn_go/btn_red", side_.goMine);
+    if (auto* bg = warui::find(r, "bottomLeft/btn_chat/bg")) bg->setScale(0.85f);
     warui::label(r, "bottomLeft/btn_chat/txt_name", warui::text(side_.chatKey));
     warui::onTap(r, "bottomLeft/btn_chat/btn_chat", side_.chat);
     warui::label(r, "bottomLeft/txt_currentTitle", warui::text("ui_campBattle_currentPortTitle"));
@@ -201,6 +203,7 @@ void CampBattleUI::update() {
     if (side_.nameEverySecond || !nameSet_) warui::label(r, "topLeft/txt_userName", p.getName());
     nameSet_ = true;
     warui::label(r, "topLeft/txt_fighting_capacity", warui::text("ui_main_power", {static_cast<long long>(p.getPower())}));
+    modescreen::showMilitaryRank(r);
     for (int c = 1; c <= 3; ++c) {
         const msg::CampData* camp = nullptr;
         if (v->camps)
@@ -298,8 +301,7 @@ void CampBattleUI::toggleCommands() {
     auto* r = root_.get();
     warui::show(r, "bottomRightBtn/img", !commandsOpen_);
     warui::show(r, "bottomRightBtn/img_2", commandsOpen_);
-    for (const char* b : {"btn_desc", "btn_zhanbao", "btn_zhenrong", "btn_paihangbang", "btn_return"})
-        warui::show(r, std::string("bottomRight/") + b, commandsOpen_);
+    for (const auto& c : side_.commands) warui::show(r, std::string("bottomRight/") + c.node, commandsOpen_);
 }
 
 }  // namespace kh

@@ -11,6 +11,7 @@
 #include "FleetFake.h"
 #include "ServicesFake.h"
 #include "app/tables/GlobalCampBattleTables.h"
+#include "app/tables/ShipTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/mapwars/CampWarRules.h"
@@ -73,9 +74,14 @@ protected:
         auto& s = SceneSystem::instance();
         return s.currentScene && s.currentScene->className() == scene && s.currentUI && s.currentUI->className() == screen;
     }
+    // A tap on a port, dragged first to the middle of the screen, clear of the head-up screen's controls.
     void tap(int port) {
         auto* scene = GlobalCampBattleScene::panel();
-        scene->mapLayer()->stopAllActions();
+        auto* map = scene->mapLayer();
+        map->stopAllActions();
+        const auto size = w.engine->director().getVisibleSize();
+        const auto was = scene->portNodes().at(port).node->convertToWorldSpace({0, 0});
+        map->setPosition(map->getPosition().x + size.width / 2 - was.x, map->getPosition().y + size.height / 2 - was.y);
         const auto at = scene->portNodes().at(port).node->convertToWorldSpace({0, 0});
         auto& t = w.engine->touch();
         t.touchBegan(at);
@@ -153,6 +159,21 @@ TEST_F(GlobalCampScreens, TapsActInTheAssignedCampAndNotInTrusteeMode) {
     }
 }
 
+// The player block holds the head picture, and the military rank's picture
+// above the lowest rank, by the rank's id.
+TEST_F(GlobalCampScreens, ThePlayerBlockShowsTheHeadAndTheMilitaryRankAboveTheLowest) {
+    const auto lowest = MilitaryRankDataLib::getDataByindex(1), next = MilitaryRankDataLib::getDataByindex(2);
+    ASSERT_TRUE(lowest && next);
+    enter();
+    EXPECT_NE(node("topLeft/headImg")->getChildByName("face"), nullptr);
+    for (const auto& [rank, shownRank] : {std::pair{lowest->id, false}, std::pair{next->id, true}}) {
+        PlayerOptData::instance().setMilitaryranktype(rank);
+        ui()->update();
+        EXPECT_EQ(shown("topLeft/military"), shownRank) << rank;
+        EXPECT_EQ(node("topLeft/military")->getChildByName("rank") != nullptr, shownRank) << rank;
+    }
+}
+
 TEST_F(GlobalCampScreens, MoraleColoursStartAt41And21) {
     struct Case {
         int morale;
@@ -217,6 +238,17 @@ TEST_F(GlobalCampScreens, ACollapsedPanelStaysCollapsedThroughADeathCooldown) {
     EXPECT_FALSE(ui()->isDead());
     EXPECT_TRUE(shown("topRight/optBtn"));
     EXPECT_FALSE(shown("topRight/optPanel"));
+}
+
+// The command toggle folds the war's own five command buttons, the rewards
+// among them, and unfolds them again.
+TEST_F(GlobalCampScreens, TheCommandToggleFoldsAndUnfoldsTheFiveCommands) {
+    enter();
+    const char* commands[] = {"btn_desc", "btn_zhanbao", "btn_jiangli", "btn_paihangbang", "btn_return"};
+    for (bool open : {false, true}) {
+        ASSERT_TRUE(press(node("bottomRightBtn/btn")));
+        for (const char* c : commands) EXPECT_EQ(shown(std::string("bottomRight/") + c), open) << c << (open ? " unfolded" : " folded");
+    }
 }
 
 TEST_F(GlobalCampScreens, TrusteeIgnoresTheOperationsAndAClearWithoutCooldownSendsNothing) {

@@ -1,15 +1,18 @@
 #include "app/campaign/screens/WorldBattleUI.h"
 
+#include <ctime>
+
 #include "app/campaign/MainWorldSystem.h"
 #include "app/base/SceneSystem.h"
+#include "app/tables/StageTables.h"
 #include "app/tables/VipTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
 #include "app/campaign/screens/QuickSweepScreens.h"
-#include "app/base/ReplyScreen.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/ports/Fleet.h"
 #include "engine/Pressable.h"
-#include "platform/Log.h"
 
 namespace kh {
 
@@ -19,23 +22,67 @@ namespace {
 
 WorldBattleUI* liveWorldBattleUI = nullptr;
 
+bool hasQuickSweepVip() {
+    const auto need = ViplDataLib::getworldQuickSweep();
+    return need && PlayerOptData::instance().getViplevel() >= *need;
+}
+
+// Below the quick sweep's VIP level the one-key fight says which level opens it.
+bool refusedBelowVip() {
+    if (hasQuickSweepVip()) return false;
+    scenekit::toast(scenekit::text("panel_onekey_supply_vip_unopen",
+                                   {LangArg(static_cast<long long>(ViplDataLib::getworldQuickSweep().value_or(0)))}));
+    return true;
+}
+
 }  // namespace
 
 WorldBattleUI::WorldBattleUI() {
     root_ = loadScreen(kLayout, "WorldBattleUI");
     container = root_;
     liveWorldBattleUI = this;
-    setText(root_.get(), "txt_title", numText("ui_world_battle_title"));
-    setText(root_.get(), "btn_onekey/txt_name", numText("ui_world_battle_btn_onekey"));
-    onTap(root_.get(), "btn_close/btn", [] {
-        MainWorldSystem::instance().sendEnterNormal();
+    LayoutNode* r = root_.get();
+    show(r, "top/btn_normal", false);
+    show(r, "top/btn_special", false);
+    setText(r, "top/txt_title", numText("ui_world_battle_title"));
+    // Home: the chapter maps open again at their first areas.
+    onTap(r, "topRight", [] {
+        if (auto* w = MainWorldSystem::find()) w->clearLookArea();
+        SceneSystem::instance().initBaseScene();
     });
-    onTap(root_.get(), "btn_onekey/btn", [] {
-        if (oneKeyAllowed()) MainWorldSystem::instance().OneKeyFight();
+    // The chapter map of the kind last shown.
+    setText(r, "bottom/areaButton/txt_mapButton", numText("ui_world_battle_area_title"));
+    onTap(r, "bottom/areaButton/btn", [] {
+        auto& c = MainWorldSystem::instance();
+        if (c.getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_SPECIAL) c.sendEnterSpecial();
+        else c.sendEnterNormal();
     });
-    setText(root_.get(), "btn_quick/txt_name", numText("ui_world_battle_btn_quick"));
-    onTap(root_.get(), "btn_quick/btn", [] { QuickWorldSweepPanel::tryOpen(); });
+    setText(r, "bottom/btn_rank/txt_rank", numText("ui_campBattle_onekey"));
+    onTap(r, "bottom/btn_rank/btn", [] {
+        if (oneKeyAllowed()) openOneKeyDialog();
+    });
+    setText(r, "bottom/btn_change/txt_change", numText("ui_mainWorld_change"));
+    onTap(r, "bottom/btn_change/btn", [] { ports::Fleet::get().SetMarineSystem_Open(true, true, false); });
+    setText(r, "bottom/btn_quick/txt_name", numText("ui_mainWorld_quick_sweep"));
+    onTap(r, "bottom/btn_quick/btn_red", [] { QuickWorldSweepPanel::tryOpen(); });
+    auto& c = MainWorldSystem::instance();
+    const auto* pkg = c.worldCampaignPkg();
+    if (pkg) {
+        const auto base = StageWorldBaseDataLib::getDataByTime();
+        const auto d = seasonDays(pkg->time(), base ? base->duraTime : 0);
+        setText(r, "txt_title", scenekit::text("ui_world_battle_open_time", {LangArg(static_cast<long long>(d.fromMonth)),
+                                                                             LangArg(static_cast<long long>(d.fromDay)),
+                                                                             LangArg(static_cast<long long>(d.toMonth)),
+                                                                             LangArg(static_cast<long long>(d.toDay)),
+                                                                             LangArg(24LL)}));
+    }
     ResetOneKeyBtn();
+    // The one-key dialog opens by itself once a run, when the fight is offered.
+    if (pkg && hasQuickSweepVip() && pkg->quick_sweep() == 0 && pkg->worldwar_history() && pkg->nobuff_stage_max() != 0 &&
+        c.isShowAlert) {
+        c.isShowAlert = false;
+        openOneKeyDialog();
+    }
 }
 
 WorldBattleUI::~WorldBattleUI() {
@@ -51,13 +98,8 @@ void WorldBattleUI::clear() {
 WorldBattleUI* WorldBattleUI::current() { return liveWorldBattleUI; }
 
 bool WorldBattleUI::oneKeyAllowed() {
+    if (refusedBelowVip()) return false;
     const auto* pkg = MainWorldSystem::instance().worldCampaignPkg();
-    const auto need = ViplDataLib::getworldQuickSweep();
-    const int vip = PlayerOptData::instance().getViplevel();
-    if (!need || vip < *need) {
-        scenekit::toast(scenekit::text("panel_onekey_supply_vip_unopen", {LangArg(static_cast<long long>(need.value_or(0)))}));
-        return false;
-    }
     if (!pkg || !pkg->worldwar_history()) {
         scenekit::toast(scenekit::text("panel_AlertWorldCampaignOneKey_com_4"));
         return false;
@@ -69,10 +111,31 @@ bool WorldBattleUI::oneKeyAllowed() {
     return true;
 }
 
+void WorldBattleUI::openOneKeyDialog() {
+    GlobalSystem::alertNormal(scenekit::text("panel_AlertWorldCampaignOneKey_com_1"), [] {
+        if (auto* c = MainWorldSystem::find()) c->OneKeyFight();
+    });
+}
+
+WorldBattleUI::SeasonDays WorldBattleUI::seasonDays(long long startMs, int days) {
+    auto monthDay = [](long long t, int& month, int& day) {
+        const std::time_t tt = static_cast<std::time_t>(t);
+        std::tm local{};
+        localtime_r(&tt, &local);
+        month = local.tm_mon + 1;
+        day = local.tm_mday;
+    };
+    SeasonDays d{};
+    const long long start = startMs / 1000;
+    monthDay(start + 1, d.fromMonth, d.fromDay);
+    monthDay(start + static_cast<long long>(days) * 86400 - 1, d.toMonth, d.toDay);
+    return d;
+}
+
 void WorldBattleUI::ResetOneKeyBtn() {
     if (!liveWorldBattleUI) return;
     const auto* pkg = MainWorldSystem::instance().worldCampaignPkg();
-    if (auto* b = dynamic_cast<engine::Pressable*>(find(liveWorldBattleUI->root(), "btn_onekey/btn")))
+    if (auto* b = dynamic_cast<engine::Pressable*>(find(liveWorldBattleUI->root(), "bottom/btn_rank/btn")))
         b->setEnabled(!(pkg && pkg->quick_sweep() == 1));
 }
 

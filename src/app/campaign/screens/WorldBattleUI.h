@@ -1,8 +1,12 @@
 #pragma once
-// The world campaign map's head-up display: the period's title, the one-key
-// fight and the way back to the campaign.
+// The world campaign map's head-up display: the title and the season's dates,
+// the way home, the chapter map of the kind last shown, the line-up, the
+// one-key fight (asked first in its dialog) and the quick sweep. Its
+// once-a-second refresh is empty: the campaign controller changes it when a
+// reply arrives.
 
 #include <memory>
+#include <string>
 
 #include "app/kit/LayoutLoader.h"
 #include "app/base/SceneObject.h"
@@ -11,7 +15,7 @@ namespace kh {
 
 class WorldBattleUI : public SceneObject {
 public:
-    static constexpr const char* kLayout = "ui_world_battle";
+    static constexpr const char* kLayout = "ui_worldbattle";
     WorldBattleUI();
     ~WorldBattleUI() override;
     std::string className() const override { return "WorldBattleUI"; }
@@ -21,6 +25,15 @@ public:
     static void ResetOneKeyBtn();
     // Whether the one-key fight may start; shows the refusal otherwise.
     static bool oneKeyAllowed();
+    // The one-key dialog: it asks before the fight is sent.
+    static void openOneKeyDialog();
+    // The season's dates: the month and day of its first and of its last
+    // second on the device's calendar, from its start (milliseconds since
+    // the epoch) and its length in days.
+    struct SeasonDays {
+        int fromMonth, fromDay, toMonth, toDay;
+    };
+    static SeasonDays seasonDays(long long startMs, int days);
     LayoutNode* root() const { return root_.get(); }
 
 private:

@@ -4,6 +4,8 @@
 // operations while it is not shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CampaignSceneWorld.h"
 #include "app/campaign/BattleSweepSystem.h"
 #include "app/base/TutorialManager.h"
@@ -15,7 +17,12 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
+#include "app/campaign/screens/WorldBattleUI.h"
 #include "app/campaign/screens/WorldCampaignPanel.h"
+#include "app/tables/StageTables.h"
+#include "app/tables/VipTables.h"
+#include "EnglishText.h"
+#include <ctime>
 #include "engine/Label.h"
 
 namespace kh::test {
@@ -139,6 +146,147 @@ TEST(WorldCampaignScreens, AnOpenPeriodBuildsTheMapAndAStageScreenSendsItsComman
     SceneWorld::click(panel->layout->findPath("btn_fight/btn").get());
     EXPECT_EQ(w.sink->sent, (std::vector<std::string>{"DceWorldWar", "DceBattleStart"}));
     EXPECT_EQ(c.getEnterWorldCampaignDataID(), 10001);
+}
+
+// The world campaign's head-up display as its controls act: the season's
+// dates, the one-key fight asked first (by itself once a run), the VIP
+// refusal, home, the chapter map of the kind last shown and the line-up.
+class WorldBattleHud : public ::testing::Test {
+protected:
+    void SetUp() override {
+        campaignModules(w);
+        addBattleModules(w.set);
+        need = ViplDataLib::getworldQuickSweep().value_or(0);
+    }
+    // Local midnight of 14 November 2023, the season's start.
+    static long long seasonStart() {
+        std::tm t{};
+        t.tm_year = 123;
+        t.tm_mon = 10;
+        t.tm_mday = 14;
+        t.tm_isdst = -1;
+        return static_cast<long long>(std::mktime(&t));
+    }
+    // Enters the open season with these fields of the data reply.
+    void enter(int vip, const std::string& fields) {
+        PlayerOptData::instance().setViplevel(vip);
+        PlayerOptData::instance().setServerTime(seasonStart() + 3600);
+        auto& c = MainWorldSystem::instance();
+        c.setIfOpenWorldCampaign(true);
+        c.setDataPkg(parsed<msg::DseStageList>("type: 40 res: 0 time: " + std::to_string(seasonStart() * 1000) + " " + fields +
+                                               " stage { stageID: 10001 star: 3 bossindex: 1 }"));
+        ASSERT_NE(WorldBattleUI::current(), nullptr);
+    }
+    LayoutNode* hud() { return WorldBattleUI::current()->root(); }
+    std::string textOf(const std::string& path) {
+        auto* l = dynamic_cast<engine::Label*>(hud()->findPath(path).get());
+        return l ? l->getString() : "<none>";
+    }
+    void press(const std::string& path) { SceneWorld::click(hud()->findPath(path).get()); }
+    static bool dialogAsks() {
+        const auto& d = Alerts::instance().openRequest();
+        return d && d->text == english("panel_AlertWorldCampaignOneKey_com_1");
+    }
+    static void cancelDialog() {
+        if (Alerts::instance().dialogOpen()) Alerts::instance().pressCancel();
+    }
+    SceneWorld w;
+    int need = 0;
+};
+
+TEST_F(WorldBattleHud, TheTitleAndTheSeasonsDaysFromItsFirstToItsLastSecond) {
+    enter(0, "");
+    const auto base = StageWorldBaseDataLib::getDataByTime();
+    ASSERT_TRUE(base);
+    ASSERT_EQ(base->duraTime, 7) << "the shipped season lasts a week";
+    EXPECT_EQ(textOf("top/txt_title"), english("ui_world_battle_title"));
+    EXPECT_EQ(textOf("txt_title"), english("ui_world_battle_open_time", {LangArg(11LL), LangArg(14LL), LangArg(11LL),
+                                                                         LangArg(20LL), LangArg(24LL)}));
+    EXPECT_EQ(textOf("bottom/btn_rank/txt_rank"), english("ui_campBattle_onekey"));
+    EXPECT_EQ(textOf("bottom/areaButton/txt_mapButton"), english("ui_world_battle_area_title"));
+    EXPECT_FALSE(hud()->findPath("top/btn_normal")->isVisible());
+}
+
+TEST_F(WorldBattleHud, TheOneKeyFightAsksFirstAndItsDialogOpensByItselfOnce) {
+    ASSERT_GT(need, 0);
+    enter(need, "worldwar_history: true nobuff_stage_max: 10003 quick_sweep: 0");
+    ASSERT_TRUE(dialogAsks()) << "offered, the fight asks by itself";
+    w.clearCalls();
+    cancelDialog();
+    EXPECT_TRUE(w.sent().empty()) << "cancelled, nothing is fought";
+    press("bottom/btn_rank/btn");
+    ASSERT_TRUE(dialogAsks());
+    Alerts::instance().pressOk();
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceWorldWar"}));
+    cancelDialog();
+    SceneSystem::instance().initBaseScene();
+    enter(need, "worldwar_history: true nobuff_stage_max: 10003 quick_sweep: 0");
+    EXPECT_FALSE(Alerts::instance().dialogOpen()) << "the dialog opens by itself once a run";
+}
+
+TEST_F(WorldBattleHud, TheOneKeyFightsRefusalsSayWhyAndOpenNoDialog) {
+    struct Case {
+        const char* name;
+        bool enoughVip;
+        const char* fields;
+        std::string toast;
+    };
+    const Case cases[] = {
+        {"below the VIP level", false, "worldwar_history: true nobuff_stage_max: 10003",
+         english("panel_onekey_supply_vip_unopen", {LangArg(static_cast<long long>(need))})},
+        {"no campaign finished", true, "worldwar_history: false nobuff_stage_max: 10003",
+         english("panel_AlertWorldCampaignOneKey_com_4")},
+        {"no stage to fight", true, "worldwar_history: true nobuff_stage_max: 0", english("panel_AlertWorldCampaignOneKey_com_3")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWorldSystem::instance().isShowAlert = true;
+        enter(c.enoughVip ? need : need - 1, c.fields);
+        EXPECT_FALSE(Alerts::instance().dialogOpen()) << "the dialog does not open by itself";
+        w.clearCalls();
+        press("bottom/btn_rank/btn");
+        EXPECT_FALSE(Alerts::instance().dialogOpen());
+        EXPECT_EQ(w.toasts(), (std::vector<std::string>{c.toast}));
+        EXPECT_TRUE(w.sent().empty());
+        SceneSystem::instance().initBaseScene();
+    }
+}
+
+TEST_F(WorldBattleHud, TheChapterMapOfTheKindLastShown) {
+    struct Case {
+        const char* name;
+        bool elite;
+        std::vector<std::string> sent;
+        int type;
+    };
+    const Case cases[] = {
+        {"after the normal chapters", false, {"DceStageList", "DceAllLastID"}, 4},
+        {"after the elite chapters", true, {"DceGuildScienceList", "DceStageList"}, MainWorldSystem::BATTLE_TYPE_SPECIAL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enterCampaign();
+        if (c.elite) MainWorldSystem::instance().initSpecialCampaign({});
+        enter(0, "");
+        w.clearCalls();
+        press("bottom/areaButton/btn");
+        EXPECT_EQ(w.sent(), c.sent);
+        const auto& texts = w.sink->texts;
+        const auto at = std::find(w.sink->sent.rbegin(), w.sink->sent.rend(), "DceStageList");
+        ASSERT_NE(at, w.sink->sent.rend());
+        EXPECT_NE(texts[static_cast<std::size_t>(w.sink->sent.rend() - at - 1)].find("type: " + std::to_string(c.type)),
+                  std::string::npos);
+    }
+}
+
+TEST_F(WorldBattleHud, HomeAndTheLineUp) {
+    enter(0, "");
+    w.clearCalls();
+    press("bottom/btn_change/btn");
+    EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Fleet.SetMarineSystem_Open(1, 1, 0)"}));
+    press("topRight");
+    ASSERT_TRUE(w.scenes().currentScene);
+    EXPECT_EQ(w.scenes().currentScene->className(), "BaseScene");
 }
 
 TEST(CampaignHud, ADailyTasksJumpGoesOnToTheWorldCampaignOnce) {
