@@ -39,6 +39,23 @@ struct WorldFileAt {
     std::string path;
 };
 
+// The standard world in a file with every event open, those its schedule
+// leaves closed included: a case that goes through the whole bar.
+struct EveryActivityWorld {
+    EveryActivityWorld() {
+        auto w = devserver::standardWorld();
+        openEveryActivity(w["state"]);
+        path = dir.write("every_activity.json", w.dump()).string();
+    }
+    std::vector<std::string> serverArgs(std::vector<std::string> more = {}) const {
+        std::vector<std::string> args = {"--quiet", "--world", path};
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+    TempDir dir;
+    std::string path;
+};
+
 struct DevRun {
     explicit DevRun(std::vector<std::string> serverArgs = {"--quiet"}) : DevRun(nullptr, std::move(serverArgs)) {}
     // The same, with the test account's standard state changed by `seed`
