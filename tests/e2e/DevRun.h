@@ -42,10 +42,11 @@ struct WorldFileAt {
 // The standard world in a file with every event open, those its schedule
 // leaves closed included: a case that goes through the whole bar.
 struct EveryActivityWorld {
+    // A change of the standard world, so that --player-level still applies.
     EveryActivityWorld() {
-        auto w = devserver::standardWorld();
-        openEveryActivity(w["state"]);
-        path = dir.write("every_activity.json", w.dump()).string();
+        const nlohmann::json change = {{"extends", "standard"},
+                                       {"merge", {{"state", {{"switches", {{"everyActivity", true}}}}}}}};
+        path = dir.write("every_activity.json", change.dump()).string();
     }
     std::vector<std::string> serverArgs(std::vector<std::string> more = {}) const {
         std::vector<std::string> args = {"--quiet", "--world", path};
