@@ -60,6 +60,7 @@ nlohmann::json standardWorld() {
     world::addEventDrawWorld(world);
     world::addEventGuildWorld(world);
     world::addEventGiftWorld(world);
+    world::scheduleActivities(world);
     world["rules"] = "standard";
     return world;
 }

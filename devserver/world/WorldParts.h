@@ -63,6 +63,10 @@ void addEventGiftWorld(nlohmann::json& world);
 void addEventSeasonalWorld(nlohmann::json& world);
 // Adds a switch row (a feature or activity model) to the login burst, open over the whole clock.
 void addEventSwitch(nlohmann::json& world, int id, const std::string& para = "");
+// The standard world's schedule: a dozen events open, each ending a few days
+// after the login's day, and the game's own systems; every other event's row
+// goes to state["switches"]["closed"], sent only with "everyActivity".
+void scheduleActivities(nlohmann::json& world);
 
 // The rules of the features (Rules.h), called by standardRules().
 // The login burst and the commander's record (StandardWorld.cpp).

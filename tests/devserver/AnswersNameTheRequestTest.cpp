@@ -752,6 +752,21 @@ const std::vector<Case>& serviceCases() {
              q.set_uid("30001");
              EXPECT_EQ(answered<msg::DseComplainChat>(a, q).result(), 1) << "not about oneself";
          }},
+        {"DceSendMail",  // two letters to two commanders, each kept as sent; none to oneself
+         [](Account& a, int v) {
+             msg::DceSendMail q;
+             q.set_uid(v == 0 ? "30102" : "30103");
+             q.set_text(v == 0 ? "Meet at dawn." : "The convoy sails at noon.");
+             EXPECT_EQ(answered<msg::DseSendMail>(a, q).result(), 0);
+             const auto& sent = a.state["mail"]["sent"];
+             ASSERT_EQ(sent.size(), static_cast<std::size_t>(v + 1));
+             EXPECT_EQ(sent.back()["uid"], q.uid());
+             EXPECT_EQ(sent.back()["text"], q.text());
+             q.set_uid("30001");
+             const auto before = a.state;
+             EXPECT_EQ(answered<msg::DseSendMail>(a, q).result(), 5) << "not to oneself";
+             EXPECT_EQ(a.state, before) << "a refusal keeps nothing";
+         }},
         {"DceGlobalArenaBattle",  // round 1, then round 2 with the members the other way round
          [](Account& a, int v) {
              msg::DceGlobalArenaBattle q;
@@ -962,6 +977,8 @@ TEST(AnswersNameTheRequest, ARefusedFittingChangesNothing) {
 // - DceUserComeBackReward: names nothing; the offer the account holds is
 //   granted once (ServerNoticesTest);
 // - DceSevenDaysExchangeData, DceRechargeExchangeOpen: lists, they name nothing;
+// - DceResourceEnter: names nothing (the client sends it empty); the answer
+//   opens the contest's main screen with the resource the account holds;
 // - DceStrategyOpt types 1, 2, 4, 5 and 7: the training state as it stands
 //   (the training operations themselves are not played: no costs table).
 

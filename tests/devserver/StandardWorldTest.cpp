@@ -157,6 +157,22 @@ TEST(WorldChange, EveryWorldFileApplies) {
     EXPECT_GT(files, 0);
 }
 
+// The explorer's worlds of the whole bar open every event the standard
+// world keeps, those its schedule leaves closed included.
+TEST(WorldChange, TheWholeBarWorldsOpenTheEventsOffTheSchedule) {
+    for (const char* name : {"switches-all", "bar-full-empty"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(std::filesystem::path(kh::test::sourceDir()) / "devserver" / "worlds" / (std::string(name) + ".json"));
+        const auto file = nlohmann::json::parse(in, nullptr, false);
+        nlohmann::json world;
+        std::string error;
+        ASSERT_TRUE(kh::devserver::changedStandardWorld(file, world, error)) << error;
+        const auto& switches = world["state"]["switches"];
+        EXPECT_FALSE(switches["closed"].empty());
+        EXPECT_TRUE(switches.value("everyActivity", false));
+    }
+}
+
 // A world one fight from a level: the won battle's experience reaches the
 // mark and the pushed record carries the new level; short of it, the old one.
 TEST(WorldChange, ALevelUpMarkRaisesTheLevelAtItsExperience) {

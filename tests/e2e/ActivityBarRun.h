@@ -4,7 +4,9 @@
 // home port to an event: the bar button, then the entry's own button.
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include <httplib.h>
 
@@ -89,6 +91,32 @@ inline ::testing::AssertionResult pressBarEntry(AppWorld& w, int id) {
         if (auto unfolded = unfoldActivityBar(w, id); !unfolded) return unfolded;
     return tapListedEntry(w, id);
 }
+
+// The events `ids`, which the standard world's schedule leaves closed, opened
+// in the account's `state` as the world keeps them (parameters and starts).
+inline void openActivities(nlohmann::json& state, const std::vector<int>& ids) {
+    auto& closed = state["switches"]["closed"];
+    auto& rows = state["switches"]["rows"];
+    for (int id : ids) {
+        const auto row = std::find_if(closed.begin(), closed.end(), [id](const nlohmann::json& r) { return r.value("id", 0) == id; });
+        ASSERT_TRUE(row != closed.end()) << "no closed event " << id;
+        rows.push_back(*row);
+        closed.erase(row);
+    }
+}
+
+// A seed of the account's state that opens the closed events `ids`, then runs `then`.
+inline std::function<void(nlohmann::json&)> opening(std::vector<int> ids,
+                                                    std::function<void(nlohmann::json&)> then = nullptr) {
+    return [ids = std::move(ids), then = std::move(then)](nlohmann::json& s) {
+        openActivities(s, ids);
+        if (then) then(s);
+    };
+}
+
+// Every event the world knows opened in the account's `state`, as in the
+// explorer's world of every activity.
+inline void openEveryActivity(nlohmann::json& state) { state["switches"]["everyActivity"] = true; }
 
 // The switches of `ids`, open from `start` to the end of time.
 inline void openSwitches(httplib::Client& control, std::initializer_list<int> ids, long long start = 0) {

@@ -39,6 +39,24 @@ struct WorldFileAt {
     std::string path;
 };
 
+// The standard world in a file with every event open, those its schedule
+// leaves closed included: a case that goes through the whole bar.
+struct EveryActivityWorld {
+    // A change of the standard world, so that --player-level still applies.
+    EveryActivityWorld() {
+        const nlohmann::json change = {{"extends", "standard"},
+                                       {"merge", {{"state", {{"switches", {{"everyActivity", true}}}}}}}};
+        path = dir.write("every_activity.json", change.dump()).string();
+    }
+    std::vector<std::string> serverArgs(std::vector<std::string> more = {}) const {
+        std::vector<std::string> args = {"--quiet", "--world", path};
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+    TempDir dir;
+    std::string path;
+};
+
 struct DevRun {
     explicit DevRun(std::vector<std::string> serverArgs = {"--quiet"}) : DevRun(nullptr, std::move(serverArgs)) {}
     // The same, with the test account's standard state changed by `seed`

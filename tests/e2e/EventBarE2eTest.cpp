@@ -45,7 +45,7 @@ TEST(EventBarE2e, EachEventOfTheBarOpensItsScreenAndClosesAgain) {
         int entry;
         const char* screen;
         std::function<std::shared_ptr<BasePanel>()> open;
-        std::function<void(nlohmann::json&)> seed = {};  // the account, when the standard one does not list it
+        std::function<void(nlohmann::json&)> seed = {};  // the account, when the standard one does not suit it
     };
     const auto level60 = [](nlohmann::json& s) { s["player"]["level"] = 60; };
     const auto newServer = [](nlohmann::json& s) {
@@ -66,7 +66,8 @@ TEST(EventBarE2e, EachEventOfTheBarOpensItsScreenAndClosesAgain) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
         // A fresh login for each: the bar folds up again on a second tap of its button.
-        test::DevRun run(c.seed);
+        // The event off the standard schedule opened as the world keeps it.
+        test::DevRun run(test::opening({c.entry}, c.seed));
         auto& w = run.world;
         ASSERT_TRUE(run.homeSettled()) << w.status();
         ASSERT_TRUE(run.tapActivityEntry(c.entry)) << "entry " << c.entry << " is listed and takes the tap: " << w.status();

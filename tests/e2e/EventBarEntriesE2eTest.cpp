@@ -17,6 +17,7 @@
 
 #include "ActivityBarRun.h"
 #include "../app/client/AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/events/ActivityJTLBSystem.h"
@@ -75,8 +76,11 @@ void openEach(test::AppWorld& w, const std::vector<BarEntry>& entries) {
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
 
+// The areas go through the whole bar: every event open, those the standard
+// schedule leaves closed included.
 struct BarRun {
-    test::DevServerProcess server{{"--quiet", "--player-level", "140"}};
+    test::EveryActivityWorld every;
+    test::DevServerProcess server{every.serverArgs({"--player-level", "140"})};
     test::AppWorld w{true};
     BarRun() {
         w.settings(test::directConnect(server));

@@ -27,11 +27,22 @@
 using namespace kh;
 
 // The client booted against a devserver whose schedule opens the events
-// `ids` (from `start` on; the standard schedule when there are none).
+// `ids` (from `start` on; the standard schedule when there are none), or
+// every event the world knows.
 struct SmallEventRun {
     explicit SmallEventRun(std::initializer_list<int> ids, long long start = 0)
         : server({"--quiet"}), control("127.0.0.1", server.port()), w(true) {
         if (ids.size() > 0) test::openSwitches(control, ids, start);
+        boot();
+    }
+    struct EveryEvent {};
+    explicit SmallEventRun(EveryEvent) : server({"--quiet"}), control("127.0.0.1", server.port()), w(true) {
+        auto state = devserver::standardWorld()["state"];
+        test::openEveryActivity(state);
+        control.Post("/control/state?uid=10001", state.dump(), "application/json");
+        boot();
+    }
+    void boot() {
         w.settings(test::directConnect(server));
         w.packageTables();
         w.boot();
@@ -138,10 +149,10 @@ TEST(EventBarSmallEventsE2e, TheOlympicsEntryOpensTheGamesAndAShotIsFired) {
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
 
-// The standard world's own schedule lists these events on the bar, so they
-// open in ./run as they come; hero paean is opened from it.
-TEST(EventBarSmallEventsE2e, TheStandardScheduleListsTheseEventsOnTheBar) {
-    SmallEventRun run({});
+// The world of every event lists these events on the bar beside the rest,
+// so they open in ./run with every event on; hero paean is opened from it.
+TEST(EventBarSmallEventsE2e, TheWorldOfEveryEventListsTheseEventsOnTheBar) {
+    SmallEventRun run(SmallEventRun::EveryEvent{});
     auto& w = run.w;
     auto& control = run.control;
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();

@@ -106,7 +106,7 @@ TEST(EventBoardE2e, ARefusedRollShowsItsTextAndTakesNoDie) {
 }
 
 TEST(EventBoardE2e, TheMarchEntryOpensTheMarchAndAMarchMovesItOn) {
-    BoardRun run;
+    BoardRun run(test::opening({MarchGachaSystem::kSwitch}));
     auto& w = run.world;
     ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.openEntry(MarchGachaSystem::kSwitch, [] { return MarchGachaPanel::isOpen(); })) << w.status();
@@ -132,7 +132,7 @@ TEST(EventBoardE2e, TheMarchEntryOpensTheMarchAndAMarchMovesItOn) {
 }
 
 TEST(EventBoardE2e, ARiraruFightPlaysItsBattleAndTheExitReopensTheStages) {
-    BoardRun run;
+    BoardRun run(test::opening({ActivityRiraruSystem::kSwitch}));
     auto& w = run.world;
     ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.openEntry(ActivityRiraruSystem::kSwitch, [] { return ActivityRiraruPanel::isOpen(); })) << w.status();
@@ -156,7 +156,7 @@ TEST(EventBoardE2e, ARiraruFightPlaysItsBattleAndTheExitReopensTheStages) {
 }
 
 TEST(EventBoardE2e, TheLuckyRobberysBoxScreenClaimsTheBoxItsDrawsReached) {
-    BoardRun run;
+    BoardRun run(test::opening({ActivityLuckyRobberySystem::kSwitch}));
     auto& w = run.world;
     ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.openEntry(ActivityLuckyRobberySystem::kSwitch, [] { return ActivityLuckyRobberyPanel::isOpen(); }))
@@ -203,9 +203,9 @@ TEST(EventBoardE2e, TheLuckyRobberysBoxScreenClaimsTheBoxItsDrawsReached) {
 }
 
 TEST(EventBoardE2e, AWonRiraruStageTakesTheBuffChosenInItsWindow) {
-    BoardRun run([](nlohmann::json& s) {
+    BoardRun run(test::opening({ActivityRiraruSystem::kSwitch}, [](nlohmann::json& s) {
         s["events"]["riraru"]["stages"]["101"] = {{"winnum", 1}, {"boxaccepted", 0}, {"buffchose", 0}};
-    });
+    }));
     auto& w = run.world;
     ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.openEntry(ActivityRiraruSystem::kSwitch, [] { return ActivityRiraruPanel::isOpen(); })) << w.status();

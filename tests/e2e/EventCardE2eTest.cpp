@@ -37,8 +37,11 @@ using namespace kh;
 
 namespace {
 
+// The card events (the lucky flip, the attack board, the card edition) are
+// off the standard schedule: each run opens them.
 struct CardRun : test::DevRun {
-    using test::DevRun::DevRun;
+    explicit CardRun(std::function<void(nlohmann::json&)> seed = nullptr)
+        : DevRun(test::opening({96, 97, 109}, std::move(seed))) {}
     // From the home port, the lucky flip's board, settled.
     bool openBoard() {
         return homeSettled() && tapActivityEntry(109) && world.runUntil([] { return XingYunFanPaiPanel::isOpen(); }, 10) &&

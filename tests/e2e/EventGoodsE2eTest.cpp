@@ -31,6 +31,8 @@ namespace {
 using test::press;
 
 struct GoodsRun : test::DevRun {
+    // The military goods are off the standard schedule: the run opens them.
+    GoodsRun() : DevRun(test::opening({77})) {}
     bool atHome() {
         return world.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20) &&
                world.runUntil([] { return test::settled(); }, 15) && BaseUIState::instance().screen != nullptr;

@@ -28,6 +28,8 @@ using namespace kh;
 namespace {
 
 struct FlowerRun : test::DevRun {
+    // The flower giving is off the standard schedule: the run opens it.
+    FlowerRun() : DevRun(test::opening({ActivityGHSYSystem::kId})) {}
     // Unfolds the activity bar and taps the flower giving's entry.
     bool openFlowers() {
         return tapActivityEntry(ActivityGHSYSystem::kId) && world.runUntil([] { return ActivityGHSYPanel::isOpen(); }, 10) &&

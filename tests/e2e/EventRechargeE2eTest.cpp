@@ -12,6 +12,7 @@
 #include <httplib.h>
 
 #include "../app/client/AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "ActivityBarRun.h"
 #include "E2eKit.h"
@@ -62,9 +63,11 @@ TEST(EventRechargeE2e, TheBarEntryOpensTheFiveDayRechargeAndTodaysLoginGiftIsCla
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }
 
-// The bar entries of the area (the rebate, 48, waits for the server's sixth day).
+// The bar entries of the area (the rebate, 48, waits for the server's sixth
+// day), every event open, those the standard schedule leaves closed included.
 TEST(EventRechargeE2e, EveryEntryOfTheAreaOpensItsScreen) {
-    test::DevServerProcess server({"--quiet"});
+    const test::EveryActivityWorld every;
+    test::DevServerProcess server(every.serverArgs());
     test::AppWorld w(true);
     w.settings(test::directConnect(server));
     w.packageTables();

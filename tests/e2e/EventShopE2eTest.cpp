@@ -54,10 +54,10 @@ TEST(EventShopE2e, TheDiscountShopBuysAnOfferAndMarksItBought) {
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
 
-// With every event of the standard world on, the furnace's entry is on the
+// With every event the world knows open, the furnace's entry is on the
 // bar's sixth row.
 TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
-    test::DevRun run;
+    test::DevRun run(test::openEveryActivity);
     auto& w = run.world;
     ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.tapActivityEntry(ActivityAlloySmeltSystem::kSwitch)) << w.status();
@@ -84,7 +84,7 @@ TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
 }
 
 TEST(EventShopE2e, ThePlaneGoodsClaimTheFirstLoginDay) {
-    test::DevRun run;
+    test::DevRun run(test::opening({ActivityCSYXSystem::kSwitch}));
     auto& w = run.world;
     ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.tapActivityEntry(ActivityCSYXSystem::kSwitch)) << w.status();
@@ -103,7 +103,7 @@ TEST(EventShopE2e, ThePlaneGoodsClaimTheFirstLoginDay) {
 }
 
 TEST(EventShopE2e, TheBlackMarketExchangesAnOfferAndShowsWhatItGave) {
-    test::DevRun run;
+    test::DevRun run(test::opening({ActivityGlobalBlackMarketSystem::kSwitch}));
     auto& w = run.world;
     ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.tapActivityEntry(ActivityGlobalBlackMarketSystem::kSwitch)) << w.status();

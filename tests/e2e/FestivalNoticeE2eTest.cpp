@@ -16,7 +16,7 @@
 using namespace kh;
 
 TEST(FestivalNoticeE2e, TheBarOpensTheNoticeAndItsButtonLeadsToTheRechargeScreen) {
-    test::DevRun run;
+    test::DevRun run(test::opening({Activity1111Panel::kEntry}));
     auto& w = run.world;
     ASSERT_TRUE(run.homeSettled()) << w.status();
     ASSERT_TRUE(run.tapActivityEntry(Activity1111Panel::kEntry)) << w.status();

@@ -52,6 +52,8 @@ TEST(EventRechargeRules, TheOffersRenewalAndTheLuckBoxPoints) {
 
 TEST(EventRechargeRules, TheLoginBurstListsTheAreasSwitchesAndStartsTheFiveDaysToday) {
     StandardRuleRun r;
+    // Every event open: the area's events off the standard schedule are listed too.
+    r.state["switches"]["everyActivity"] = true;
     const auto burst = r.ask("DceUserData");
     for (const char* id : {"index: 95", "index: 81", "index: 82", "index: 80", "index: 61", "index: 124", "index: 125"})
         EXPECT_TRUE(repliedWith(burst, id)) << id;

@@ -45,10 +45,12 @@ public:
         clockAt(1700000000);
         // The start-up's init registers the activity models.
         ActivityFlags::instance().registerModels();
-        // The switches of the login burst: the event ids and their parameters.
+        // The switches of the login burst with every event open: the event
+        // ids and their parameters, those off the standard schedule included.
         msg::DseFuncSwich list;
-        for (const auto& row : state["switches"]["rows"])
-            addSwitchRow(list, row.value("id", 0), 0, 2147483647, row.value("para", ""));
+        for (const char* kept : {"rows", "closed"})
+            for (const auto& row : state["switches"][kept])
+                addSwitchRow(list, row.value("id", 0), 0, 2147483647, row.value("para", ""));
         deliver(list);
         clearSent();
     }
