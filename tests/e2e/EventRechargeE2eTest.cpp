@@ -3,7 +3,8 @@
 // event; its entry opens the event on today, its first day; today's login
 // gift is claimed, the server remembers it and the row shows it claimed; the
 // screen closes and nothing is left waiting. Every other entry of the area
-// opens its screen from the bar as well.
+// opens its screen from the bar as well. The recharge exchange's sold-out
+// goods say so when pressed.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "ActivityBarRun.h"
 #include "E2eKit.h"
 #include "app/events/ActivityAnnualRechargeSystem.h"
+#include "app/events/screens/ActivityCHDDHPanel.h"
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/BasePanel.h"
@@ -95,5 +97,28 @@ TEST(EventRechargeE2e, EveryEntryOfTheAreaOpensItsScreen) {
         e.close();
         ASSERT_TRUE(w.runUntil([&e] { return !e.open(); }, 5));
     }
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+// The recharge exchange's first goods, exchanged once of the one allowed,
+// show their stamp; pressed, they say they are sold out and nothing is sent.
+TEST(EventRechargeE2e, TheRechargeExchangesSoldOutGoodsSaySoWhenPressed) {
+    test::DevRun run([](nlohmann::json& s) {
+        s["welfare"]["rechargePoints"] = 50;
+        s["welfare"]["rechargeTimes"]["1"] = 1;
+    });
+    auto& w = run.world;
+    ASSERT_TRUE(run.seeded);
+    ASSERT_TRUE(test::pressBarEntry(w, 53)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityCHDDHPanel::isOpen(); }, 10)) << w.status();
+    auto cell = [](const std::string& path) {
+        auto p = ActivityCHDDHPanel::panel();
+        return p ? test::listRowNode(p->rowList(), 0, "item_1/" + path) : nullptr;
+    };
+    ASSERT_TRUE(w.runUntil([&] { return cell("flag") != nullptr; }, 5));
+    EXPECT_TRUE(cell("flag")->isVisible()) << "the stamp of the sold-out goods";
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return cell("btn/btn"); }));
+    EXPECT_TRUE(w.runUntil([] { return test::toasted("Sold out"); }, 5)) << w.status();
+    EXPECT_TRUE(test::received(run.control, "DceRechargeExchange").empty());
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 }

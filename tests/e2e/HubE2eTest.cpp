@@ -1,7 +1,10 @@
 // The combat-mode hub end to end against the devserver's standard world,
 // headless: from the home port's PvE button to the hub and its ocean-cruise
 // card, pressed through the engine's touch input as a player presses them,
-// to the cruise screen on the island reply, with no wait or touch lock left.
+// to the cruise screen on the island reply, with no wait or touch lock left;
+// the cruise screen's one-key send and achievement claims; the cards'
+// attempt counters and the plot card's name; the close button's word to
+// the home port's PvE dot.
 
 #include <gtest/gtest.h>
 
@@ -13,13 +16,18 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
+#include "app/campaign/DramaEncounterSystem.h"
+#include "app/tables/TowerPlotTables.h"
+#include "engine/Label.h"
 #include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/OceanCruiseScreens.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
+#include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"
 
@@ -28,6 +36,8 @@ using namespace kh;
 namespace {
 
 struct HubRun : test::DevRun {
+    HubRun() = default;
+    explicit HubRun(const std::function<void(nlohmann::json&)>& seed) : DevRun(seed) {}
     // Nothing waits on the screen and every touch reaches the game.
     static std::string leftUp() {
         std::string out;
@@ -62,6 +72,19 @@ TEST(HubE2e, ThePvEButtonOpensTheHubAndTheCruiseCardItsScreen) {
     for (const char* mode : {"cruise", "offshore", "raid", "leyte", "tower"})
         EXPECT_NE(std::find(modes.begin(), modes.end(), mode), modes.end()) << mode;
     ASSERT_EQ(modes.front(), "cruise");
+    // The edge lines stand above the cards, 29 points in from the screen's
+    // sides, the left one facing the other way.
+    const float half = engine::Engine::current().director().getVisibleSize().width / 2;
+    auto* left = test::at(*hub, "leftLine");
+    auto* right = test::at(*hub, "rightLine");
+    auto* cards = test::at(*hub, "cards");
+    ASSERT_TRUE(left && right && cards);
+    EXPECT_FLOAT_EQ(left->getPosition().x, -(half - 29));
+    EXPECT_FLOAT_EQ(right->getPosition().x, half - 29);
+    EXPECT_LT(left->getScaleX(), 0.0f);
+    EXPECT_GT(right->getScaleX(), 0.0f);
+    EXPECT_GT(left->getLocalZOrder(), cards->getLocalZOrder());
+    EXPECT_GT(right->getLocalZOrder(), cards->getLocalZOrder());
 
     ASSERT_TRUE(test::touchCentre(test::at(*hub, "cards/cruise/btn_card")));
     ASSERT_TRUE(w.runUntil([] { return OceanCruisePanel::isOpen(); }, 10)) << w.status();
@@ -69,4 +92,142 @@ TEST(HubE2e, ThePvEButtonOpensTheHubAndTheCruiseCardItsScreen) {
     EXPECT_FALSE(test::received(run.control, "DceOceanCruisePortData").empty());
     ASSERT_TRUE(w.runUntil([] { return HubRun::leftUp().empty(); }, 10)) << HubRun::leftUp();
     EXPECT_TRUE(w.engine->touch().isEnabled());
+}
+
+// The cruise screen's buttons answer a finger: the one-key send with no
+// island planned says why it sends nothing, and an achievement's claim
+// button claims that achievement (the world has 12 cruise hours and the
+// first achievement claimed, so the second and third can be claimed).
+TEST(HubE2e, TheCruiseScreensOneKeySendAndAchievementClaimAnswerTheirButtons) {
+    HubRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    test::playerAtLevel(run.control, 20);
+
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_TRUE(test::pressWhenReady(w, [home] { return home->find("bottomRight", "btn_challenge/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(test::touchWhenReady(w, [] { return test::at(*ActiveGamePanel::panel(), "cards/cruise/btn_card"); }));
+    ASSERT_TRUE(w.runUntil([] { return OceanCruisePanel::isOpen(); }, 10)) << w.status();
+
+    const std::string nothingPlanned = "Nothing to send: plan a cruise for an idle island first.";
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*OceanCruisePanel::panel(), "btn_onekey/btn_red"); }));
+    EXPECT_TRUE(w.runUntil([&] { return test::toasted(nothingPlanned); }, 5)) << w.status();
+    EXPECT_TRUE(test::received(run.control, "DceOceanCruisePort").empty()) << "an empty plan sends no order";
+
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*OceanCruisePanel::panel(), "btn_achieve/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return OceanCruiseAchievePanel::isOpen(); }, 10)) << w.status();
+    auto claimOf = [](int achievement, const std::string& path = "btn_red/btn_red") {
+        auto p = OceanCruiseAchievePanel::panel();
+        return p ? test::listRowNode(p->rowList(), achievement - 1, path) : nullptr;
+    };
+    ASSERT_TRUE(w.runUntil([&] { return claimOf(1, "btn_red") != nullptr; }, 5));
+    EXPECT_FALSE(claimOf(1, "btn_red")->isVisible()) << "the first is claimed already";
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return claimOf(3); }));
+    ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceOceanCruiseGetAchievementReward").empty(); }, 10));
+    const auto sent = test::received(run.control, "DceOceanCruiseGetAchievementReward");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("id: 3"), std::string::npos) << sent[0];
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
+namespace {
+
+// The text of a card's node on the open hub ("" when it is not there).
+std::string cardText(const std::string& card, const std::string& path) {
+    auto hub = ActiveGamePanel::panel();
+    auto* n = hub ? test::at(*hub, "cards/" + card + "/" + path) : nullptr;
+    auto* label = dynamic_cast<engine::Label*>(n);
+    return label ? label->getString() : std::string{};
+}
+
+// From the settled home port at `level`, the PvE button pressed and the hub open.
+::testing::AssertionResult pveHubAt(HubRun& run, int level) {
+    auto& w = run.world;
+    if (!run.homeSettled()) return ::testing::AssertionFailure() << "home port: " << w.status();
+    test::playerAtLevel(run.control, level);
+    auto* home = BaseUIState::instance().screen;
+    if (!test::pressWhenReady(w, [home] { return home->find("bottomRight", "btn_challenge/btn"); }))
+        return ::testing::AssertionFailure() << "the PvE button takes no touch";
+    if (!w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) return ::testing::AssertionFailure() << w.status();
+    if (!w.runUntil([] { return test::settled(); }, 10)) return ::testing::AssertionFailure() << w.status();
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// The pirate and transport-line cards count the day's attempts of their three
+// lines (two each, none fought in this world), the plot card those of the
+// current plot (three in this world's answer) and bears that plot's name.
+TEST(HubE2e, TheCardsCountTheirAttemptsAndThePlotCardBearsItsPlot) {
+    HubRun run;
+    ASSERT_TRUE(pveHubAt(run, 140));
+    EXPECT_EQ(cardText("pirate", "comment/txt_comment"), "Attempts left: 6 today");
+    EXPECT_EQ(cardText("line", "comment/txt_comment"), "Attempts left: 6 today");
+    EXPECT_EQ(cardText("drama", "comment/txt_comment"), "Attempts left: 3 today");
+    auto plot = PlotInstanceBaseDataLib::getItemById(DramaEncounterSystem::instance().getCurPolt());
+    ASSERT_TRUE(plot);
+    EXPECT_EQ(cardText("drama", "txt_gameName"), plot->name.empty() ? "Plot Encounter" : plot->name);
+}
+
+// Every card of both lists tells what its mode is below its counter line;
+// the arena card counts its fights as the others count their attempts.
+TEST(HubE2e, TheCardsOfBothListsDescribeTheirModes) {
+    HubRun run;
+    ASSERT_TRUE(pveHubAt(run, 140));
+    struct Card {
+        const char* key;
+        const char* description;
+    };
+    for (const auto& c : {Card{"pirate", "Drive the pirates off the sea lanes and take their loot."},
+                          Card{"line", "Escort the supply convoys for ship parts and gold."},
+                          Card{"defence", "Hold the oil field against wave after wave of raiders."},
+                          Card{"race", "Bet on the fleet race and share its prize."},
+                          Card{"question", "Answer the naval quiz for rewards every day."},
+                          Card{"armada", "Challenge the great armada together with the whole server."}})
+        EXPECT_EQ(cardText(c.key, "txt_desc"), c.description) << c.key;
+    auto plot = PlotInstanceBaseDataLib::getItemById(DramaEncounterSystem::instance().getCurPolt());
+    ASSERT_TRUE(plot);
+    EXPECT_EQ(cardText("drama", "txt_desc"),
+              plot->name + ": cross the story board by dice and battle; the best win rare rewards at the end of each plot.");
+
+    ASSERT_TRUE(test::pressWhenReady(run.world, [] { return test::at(*ActiveGamePanel::panel(), "topRight"); }));
+    ASSERT_TRUE(run.world.runUntil([] { return !ActiveGamePanel::isOpen() && test::settled(); }, 10));
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_TRUE(test::pressWhenReady(run.world, [home] { return home->find("bottomRight", "btn_ship/btn"); }));
+    ASSERT_TRUE(run.world.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << run.world.status();
+    for (const auto& c : {Card{"arena", "Climb the arena ranking for a daily reward by rank."},
+                          Card{"plunder", "Plunder other commanders for the pieces of ship parts."},
+                          Card{"gold", "Take and guard a gold island to mine gold every hour."},
+                          Card{"biwu", "Fight the commanders of your server each week; the best win rare rewards and the "
+                                       "champion's title."},
+                          Card{"global", "Fight the commanders of every server in the global arena."}})
+        EXPECT_EQ(cardText(c.key, "txt_desc"), c.description) << c.key;
+    // The arena card counts the day's fights the arena data leaves (five here).
+    EXPECT_EQ(cardText("arena", "comment/txt_comment"), "Attempts left: 5 today");
+}
+
+// The hub's close button tells the home port's PvE dot whether oil-field
+// attacks are left: the day's count from the oil field's level on, none below it.
+TEST(HubE2e, TheCloseButtonTellsTheHomePortWhetherOilFieldAttacksAreLeft) {
+    struct Case {
+        int level, attacks;
+        bool dot;
+    };
+    for (const auto& c : {Case{30, 3, true}, Case{30, 0, false}, Case{24, 3, false}}) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << ", " << c.attacks << " attacks");
+        // The user record of the login burst holds the day's oil-field attacks.
+        HubRun run([&c](nlohmann::json& s) {
+            s["player"]["level"] = c.level;
+            s["player"]["guardcount"] = c.attacks;
+        });
+        ASSERT_TRUE(run.seeded);
+        ASSERT_TRUE(pveHubAt(run, c.level));
+        ASSERT_EQ(PlayerOptData::instance().getGuardcount(), c.attacks);
+        // The dot's flag as the hub found it, the other way round.
+        CanUseSystem::instance().setGuardUseFlag(!c.dot);
+        ASSERT_TRUE(test::pressWhenReady(run.world, [] { return test::at(*ActiveGamePanel::panel(), "topRight"); }));
+        ASSERT_TRUE(run.world.runUntil([] { return !ActiveGamePanel::isOpen(); }, 5));
+        EXPECT_EQ(CanUseSystem::instance().getGuardUseFlag(), c.dot);
+    }
 }

@@ -170,10 +170,12 @@ TEST(TutorialBranchE2e, TheLevel10BranchLeadsFromTheResultThroughTheEventsToTheS
 }
 
 // The branch of level 11: the result's way back, the challenge button, the
-// hub's first card with its arrow on screen, and the card's screen, whose
-// first island moves the branch on; a control that the screen lacks leaves
-// the player free, and once back on the bare home port the branch is over.
-TEST(TutorialBranchE2e, TheLevel11BranchLeadsThroughTheHubAndLetsThePlayerGoWhereAControlIsMissing) {
+// hub's first card with its arrow on screen, the card's screen, whose first
+// island moves the branch on, and the island's screen, whose pirate fight
+// moves it on again; the island still cruising offers no send, so the
+// branch waits for it, and once the player is back on the bare home port
+// the branch is over.
+TEST(TutorialBranchE2e, TheLevel11BranchLeadsThroughTheHubToTheIslandsPirateAndLetsThePlayerGo) {
     BranchRun run("levelup-11", 10);
     ASSERT_TRUE(run.fightToLevelUp());
     ASSERT_TRUE(run.closeLevelUp());
@@ -195,14 +197,31 @@ TEST(TutorialBranchE2e, TheLevel11BranchLeadsThroughTheHubAndLetsThePlayerGoWher
     ASSERT_TRUE(run.touchWindow());
     // The card's screen: its first island is next.
     ASSERT_TRUE(run.pointing("lvl11_onStep06")) << "on " << topName();
-    const std::string modeScreen = topName();
-    EXPECT_NE(modeScreen, "ActiveGamePanel");
+    EXPECT_EQ(topName(), "OceanCruisePanel");
     ASSERT_TRUE(run.touchWindow());
 
-    // The screen has no fight control to point at: nothing covers it, and
-    // the player leaves it for the home port, where the branch is over.
-    ASSERT_TRUE(run.app.runUntil([] { return TutorialSystem::instance().waiting() == "lvl11_onStep07"; }, 10)) << run.status();
+    // The island's screen: its pirate is to be fought.
+    ASSERT_TRUE(run.pointing("lvl11_onStep07")) << "on " << topName();
+    EXPECT_EQ(topName(), "OceanIslandPanel");
+    const engine::Rect window = TutorialSystem::instance().current()->touchWindow();
+    auto* fight = topNode("btn_pirate/btn_red");
+    ASSERT_NE(fight, nullptr);
+    const engine::Rect fightBox = fight->getCascadeBoundingBox();
+    EXPECT_TRUE(fightBox.containsPoint({window.getMidX(), window.getMidY()})) << "the window lies on the fight";
+    ASSERT_TRUE(run.touchWindow());
+    ASSERT_TRUE(run.app.runUntil([] { return test::sceneIs("BattleScene", "BattleUI"); }, 20)) << run.status();
+    // The fight moved the branch on: the send of a ship waits for its button.
+    ASSERT_TRUE(run.app.runUntil([] { return TutorialSystem::instance().waiting() == "lvl11_onStep09"; }, 10))
+        << run.status();
     EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
+
+    // The fight over, its way back leads to the island again; the player
+    // closes the screens to the bare home port, where the branch is over.
+    BattleSystem::instance().setBattleSpeed(3);
+    ASSERT_TRUE(run.app.runUntil([] { return BattleOverPanel::panel() != nullptr; }, 90)) << run.status();
+    ASSERT_TRUE(test::pressWhenReady(run.app, [] { return topNode("topLeft/btn/btn_ok"); }, 20)) << run.status();
+    ASSERT_TRUE(run.app.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && topName() == "OceanIslandPanel"; }, 30))
+        << run.status() << " on " << topName();
     for (int i = 0; i < 4 && BasePanel::getPanelCount() > 0; ++i) {
         const std::string name = topName();
         ASSERT_TRUE(test::pressWhenReady(run.app, [&] {

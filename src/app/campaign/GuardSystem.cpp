@@ -105,6 +105,9 @@ void GuardSystem::SetActiveGameData(const msg::DseStageList& pkg) {
     const int level = pve::playerLevel();
     for (int line = 1; line <= 6; ++line)
         if (auto needs = lineNeeds(line); needs && level < needs->first) lineAttempts_[static_cast<std::size_t>(line)] = 0;
+    // The hub's pirate and transport-line cards count them.
+    ActiveGamePanel::refreshCard("pirate");
+    ActiveGamePanel::refreshCard("line");
 }
 
 int GuardSystem::getGuardRemainTimes(int line) const {

@@ -91,13 +91,14 @@ void OceanCruiseSystem::RequesStartCruise(int port, int hours, int type, int ite
     scenekit::send([=](SocketSender& s) { s.RequestOceanCruiseStart(port, hours, type, item, captain); });
 }
 
-void OceanCruiseSystem::RequestOnekeyStart() {
+bool OceanCruiseSystem::RequestOnekeyStart() {
     std::vector<SocketSender::CruiseEntry> entries;
     for (const auto& p : GetOnekeySendData())
         if (p.cruiseduration > 0 && p.cruisetype > 0 && p.itemid > 0)
             entries.push_back({p.id, p.cruiseduration, p.cruisetype, p.itemid, p.captainid});
-    if (entries.empty()) return;
+    if (entries.empty()) return false;
     scenekit::send([entries](SocketSender& s) { s.RequestOceanCruiseOnekeyStart(entries); });
+    return true;
 }
 
 void OceanCruiseSystem::RequestAchievement() {

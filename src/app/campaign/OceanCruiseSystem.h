@@ -61,7 +61,8 @@ public:
     void RequsetIslandData();
     void RequestOpenPanel();
     void RequesStartCruise(int port, int hours, int type, int item, std::optional<int> captain = std::nullopt);
-    void RequestOnekeyStart();
+    // Sends the stored plan of every held, idle island; false (nothing sent) when none has one.
+    bool RequestOnekeyStart();
     void RequestAchievement();
     void RequestOpenAchievementPage();
     void RequestIslandRewardData(int port);

@@ -171,6 +171,11 @@ std::pair<bool, std::string> crossServerAge() {
 
 JumpTarget hubLink(int number, void (*open)()) { return ports::oneShotHubLink(number, open); }
 
+// A card's description of those pieces.
+std::function<std::string()> described(std::vector<std::string> keys) {
+    return ports::pieces([](const std::string& k) { return scenekit::text(k); }, std::move(keys));
+}
+
 void addArenaHubRecords() {
     auto& cards = ports::records<HubCard>();
     cards.add({"arena", HubList::Versus, 1, "panel_arena_txt_title", "arena",
@@ -179,13 +184,17 @@ void addArenaHubRecords() {
                    g.ribbon = ports::Events::get().GetIfAnnualDoubleOneOpen();
                    return g;
                },
+               // "Attempts left: N today", the day's arena fights.
                [](LayoutNode&) {
                    auto* a = ArenaSystem::find();
-                   return scenekit::text("panel_arena_txt_comment_3") + " " + std::to_string(std::max(0, a ? a->remaincount() : 0));
+                   return scenekit::text("panel_active_game_defence_desc_2") + std::to_string(std::max(0, a ? a->remaincount() : 0)) +
+                          scenekit::text("panel_active_game_defence_desc_2_3");
                },
-               openArena});
+               openArena, {}, described({"panel_active_game_arena_desc_1", "panel_active_game_arena_desc_1_2"})});
     cards.add({"biwu", HubList::Versus, 5, "panel_guard_biwu_title", "guard_biwu",
-               [] { return ports::levelGate(level(), kBiwuLevel); }, {}, openBiwu});
+               [] { return ports::levelGate(level(), kBiwuLevel); }, {}, openBiwu, {},
+               described({"panel_guard_biwu_comment_83", "panel_guard_biwu_comment_84", "panel_guard_biwu_comment_85",
+                          "panel_guard_biwu_comment_86"})});
     auto& targets = ports::records<JumpTarget>();
     targets.add({mode(11), {}, startBiwu, HubList::Versus});
     targets.add({mode(20), {}, startBiwu});
@@ -197,7 +206,8 @@ void addArenaHubRecords() {
 
 void addPlunderHubRecords() {
     ports::records<HubCard>().add({"plunder", HubList::Versus, 0, "panel_active_game_newadd_title_1", "guard_new_add_2",
-                                   [] { return ports::levelGate(level(), kPlunderLevel); }, {}, openPlunder});
+                                   [] { return ports::levelGate(level(), kPlunderLevel); }, {}, openPlunder, {},
+                                   described({"panel_active_game_newadd_desc_1", "panel_active_game_newadd_desc_1_2"})});
     ports::records<JumpTarget>().add({mode(4), {}, getPlunderList, HubList::Versus});
     ports::records<JumpTarget>().add(hubLink(1, getPlunderList));
 }
@@ -206,8 +216,11 @@ void addCrossServerHubRecords() {
     auto& cards = ports::records<HubCard>();
     // The cross-server contests check their own gates on a tap.
     cards.add({"global", HubList::Versus, 4, "panel_guard_global_arean_title", "global_arean", {}, {},
-               [] { openGlobalArean(false); }});
-    cards.add({"worldbattle", HubList::Versus, 5, "panel_active_game_newadd_title_4", "shijie", {}, {}, openWorldBattle});
+               [] { openGlobalArean(false); }, {},
+               described({"panel_guard_global_arean_txt_36", "panel_guard_global_arean_txt_37"})});
+    cards.add({"worldbattle", HubList::Versus, 5, "panel_active_game_newadd_title_4", "shijie", {}, {}, openWorldBattle, {},
+               described({"panel_guildBattle_ui_5", "panel_active_game_globalCampBattle_desc_1_2",
+                          "panel_active_game_globalCampBattle_desc_1_3", "panel_active_game_globalCampBattle_desc_1_4"})});
     ports::records<JumpTarget>().add({mode(12), crossServerAge, openWorldBattle, HubList::Versus});
 }
 
@@ -224,14 +237,17 @@ void addChampionshipHubRecords() {
                {}, openChampionship});
     // The peak challenge's card: grey with the gate's text while it refuses.
     cards.add({"dianfengtiaozhan", HubList::Versus, 11, "panel_dftz_title", "dianfengtiaozhan_ac_icon",
-               [] { return ports::textGate(peakGate(), false); }, {}, openPeak});
+               [] { return ports::textGate(peakGate(), false); }, {}, openPeak, {},
+               described({"panel_dftz_ac_txt_1", "panel_dftz_ac_txt_2"})});
 }
 
 void addGuildTournamentHubRecords() {
     // The guild tournament's card: grey with the gate's text, which a tap shows.
     ports::records<HubCard>().add({"guildtournament", HubList::Versus, 20, "panel_GuildBattlePVPPanel_main_title",
                                    "arean_games_globalGuildBattle", [] { return ports::textGate(guildTournamentGate(), true); },
-                                   {}, openGuildTournament});
+                                   {}, openGuildTournament, {},
+                                   described({"panel_globalGuildBattle_txt_82", "panel_guard_biwu_comment_84",
+                                              "panel_guard_biwu_comment_85", "panel_globalGuildBattle_txt_72"})});
     ports::records<JumpTarget>().add({mode(27), {}, openGuildTournament, HubList::Versus});
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kh {
 class LayoutNode;
@@ -43,7 +44,23 @@ struct HubCard {
     std::function<std::string(LayoutNode& card)> counter;
     // Runs on a tap of a card without a refusal.
     std::function<void()> open;
+    // The title as it reads now, for a card whose title is not a fixed key
+    // (none: the text of `title`).
+    std::function<std::string()> shownTitle = {};
+    // The card's description below its counter line (none: empty).
+    std::function<std::string()> description = {};
 };
+
+// A description made of localised pieces read one after the other, each
+// looked up by `text` when the card is built.
+template <class Text>
+std::function<std::string()> pieces(Text text, std::vector<std::string> keys) {
+    return [text, keys = std::move(keys)] {
+        std::string out;
+        for (const auto& k : keys) out += text(k);
+        return out;
+    };
+}
 
 // The gate of a mode that opens at a level: closed and named below it.
 inline HubCardGate levelGate(int level, int needed) {

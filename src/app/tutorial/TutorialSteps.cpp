@@ -386,10 +386,13 @@ std::map<std::string, Row> rows() {
     r["lvl11_onStep03"] = topLeft();
     r["lvl11_onStep04"] = hud(kChallenge, Adjust::Box95);
     r["lvl11_onStep05"] = used(accessor(hubCard, panel));
+    // The card is the ocean cruise: its first island, then on the island's
+    // screen the fight against its pirate and, the island taken, the button
+    // that sends a ship on a cruise.
     r["lvl11_onStep06"] = used(top({"island_1"}));
-    r["lvl11_onStep07"] = used(top({"attack", "btn"}));
+    r["lvl11_onStep07"] = used(top({"btn_pirate", "btn_red"}));
     r["lvl11_onStep08"] = empty();
-    r["lvl11_onStep09"] = used(top({"green"}));
+    r["lvl11_onStep09"] = used(top({"btn_send", "btn_blue"}));
     r["lvl11_onStep10"] = ender();
     // level 12
     r["lvl12_onStep01"] = empty();

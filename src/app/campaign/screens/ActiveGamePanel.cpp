@@ -5,7 +5,10 @@
 #include <optional>
 #include <utility>
 
+#include "app/base/CanUseSystem.h"
+#include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
+#include "app/ports/Home.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"
 #include "app/ports/Services.h"
@@ -99,6 +102,15 @@ void ActiveGamePanel::build() {
                      pvescreen::text(isPVE ? "panel_guard_biwu_btn_name_1" : "panel_active_game_title"));
     for (const char* n : {"topLeft", "top/main/txt_oil", "top/main/oil_back", "top/main/oilbg"})
         pvescreen::show(root, n, false);
+    // The edge lines stand above the cards, 29 points in from the screen's
+    // sides; the left one faces the other way.
+    for (const char* n : {"leftLine", "rightLine"})
+        if (auto line = root->getChild(n)) {
+            const bool left = n[0] == 'l';
+            line->setLocalZOrder(100);
+            if (left) line->setScaleX(-std::abs(line->getScaleX()));
+            line->setPositionX((left ? -1 : 1) * (screenWidth() / 2 - 29));
+        }
     cards_ = hubCards(isPVE ? ports::HubList::Pve : ports::HubList::Versus);
     auto row = root->findPath("cards");
     cardNodes_.clear();
@@ -116,12 +128,13 @@ void ActiveGamePanel::build() {
         x += kCardWidth;
         row->addChild(node);
         cardNodes_.push_back(node);
-        pvescreen::label(node.get(), "txt_gameName", pvescreen::text(c.card.title));
+        pvescreen::label(node.get(), "txt_gameName", c.card.shownTitle ? c.card.shownTitle() : pvescreen::text(c.card.title));
         pvescreen::show(node.get(), "img_open", !c.gate.locked);
         pvescreen::show(node.get(), "img_locked", c.gate.locked);
         for (const char* n : {"topLeft", "topRight", "right_top_bg", "right_top_label"})
             pvescreen::show(node.get(), n, false);
         if (c.gate.ribbon) drawRibbon(node.get(), c.gate.locked);
+        pvescreen::label(node.get(), "txt_desc", c.card.description ? c.card.description() : std::string{});
         fillCounter(c);
         pvescreen::onTap(node.get(), "btn_card", [i] { tapCard(i); });
     }
@@ -202,7 +215,16 @@ void ActiveGamePanel::tapCard(std::size_t index) {
     if (c.card.open) c.card.open();
 }
 
-void ActiveGamePanel::closePanelOnClick() { close(); }
+// The close button: the home port's PvE dot learns first whether oil-field
+// attacks are left (none below the oil field's level), then the hub closes.
+void ActiveGamePanel::closePanelOnClick() {
+    if (!panel()) return;
+    const auto* player = PlayerOptData::find();
+    const int attacks = !player || player->getLevel() < kOilFieldLevel ? 0 : player->getGuardcount();
+    if (auto* flags = CanUseSystem::find()) flags->setGuardUseFlag(attacks != 0);
+    ports::Home::get().refreshEntry("bottomRight/hav_flag_5");
+    close();
+}
 
 void ActiveGamePanel::refreshCard(const std::string& mode) {
     ifOpen([&mode](ActiveGamePanel& p) {

@@ -44,6 +44,7 @@ public:
     // The auto-fight states of the camp, cross-server camp and guild wars, and
     // whether the guild war's preparation is done.
     static std::array<bool, 4> autoFlags;
+    static constexpr int kOilFieldLevel = 25;  // below it the close counts no oil-field attacks
     static constexpr int kBadgeRefreshAt = 20 * 3600 + 20 * 60;  // 20:20:00, server clock
     std::string panelName() const override { return "ActiveGamePanel"; }
     const std::vector<ShownCard>& cards() const { return cards_; }

@@ -45,7 +45,9 @@ std::shared_ptr<OceanCruisePanel> OceanCruisePanel::open() {
             if (auto* c = OceanCruiseSystem::find()) c->RequestIslandRewardData(id);
         });
     pvescreen::onTap(root, "btn_onekey/btn_red", [] {
-        if (auto* c = OceanCruiseSystem::find()) c->RequestOnekeyStart();
+        // Nothing planned for an idle island: say so instead of sending an empty order.
+        if (auto* c = OceanCruiseSystem::find(); c && !c->RequestOnekeyStart())
+            scenekit::toast(pvescreen::text("panel_ocean_cruise_onekey_none"));
     });
     pvescreen::onTap(root, "btn_all/btn_red", [] {
         if (auto* c = OceanCruiseSystem::find()) c->RequestGetAllIslandReward();
@@ -186,14 +188,15 @@ std::shared_ptr<OceanCruiseAchievePanel> OceanCruiseAchievePanel::open() {
             pvescreen::show(&row, "btn_red", canClaim);
             pvescreen::show(&row, "bg_lingqu", taken);
             pvescreen::label(&row, "btn_red/txt_name", pvescreen::text("panel_day_mission_btn_claim"));
-        });
-        if (p->list_)
-            p->list_->setOnTapFunc([](ListRow& row, int, float, float) {
-                auto* c = OceanCruiseSystem::find();
-                auto a = oceanCruiseAchievementDataLib::getDataById(row.getIndex());
-                if (c && a && !c->alreadyAchieve.count(a->id) && c->totalCruiseHour.value_or(0) >= a->parameter)
-                    c->RequestGetAchieveReward(a->id);
+            // The claim button takes its own touch; a row drawn again for
+            // another achievement claims that one.
+            screenpath::rebind(&row, "btn_red/btn_red", [id = achievement->id] {
+                auto* cruise = OceanCruiseSystem::find();
+                auto a = oceanCruiseAchievementDataLib::getDataById(id);
+                if (cruise && a && !cruise->alreadyAchieve.count(a->id) && cruise->totalCruiseHour.value_or(0) >= a->parameter)
+                    cruise->RequestGetAchieveReward(a->id);
             });
+        });
     }
     pvescreen::label(p->layout.get(), "txt_title", pvescreen::text("panel_ocean_cruise_btn_achieve"));
     pvescreen::label(p->layout.get(), "btn_ok/txt_name", pvescreen::text("alert_content"));

@@ -50,6 +50,7 @@ public:
     // An achievement's reward was claimed: its row shows the stamp.
     static void getAchieveReward(int id);
     std::string panelName() const override { return "OceanCruiseAchievePanel"; }
+    List* rowList() const { return list_.get(); }
 
 private:
     std::shared_ptr<List> list_;

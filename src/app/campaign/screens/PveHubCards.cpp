@@ -33,6 +33,8 @@
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"
+#include "app/shell/core/Config.h"
+#include "engine/Label.h"
 
 namespace kh {
 
@@ -108,12 +110,40 @@ std::string countLine(const char* before, int n, const char* after) {
     return pvescreen::text(before) + std::to_string(std::max(0, n)) + pvescreen::text(after);
 }
 
+// "Attempts left: N today" of the pirate lines (1 to 3) or the transport
+// lines (4 to 6): the day's attempts of the hub's stage list.
+std::string linesCounter(int first) {
+    auto* guard = live<GuardSystem>();
+    int left = 0;
+    for (int line = first; guard && line < first + 3; ++line) left += guard->getGuardRemainTimes(line);
+    return countLine("panel_active_game_defence_desc_2", left, "panel_active_game_defence_desc_2_3");
+}
+
 std::string defenceCounter(LayoutNode&) {
     auto* guard = live<GuardSystem>();
     if (guard && guard->ifShowRewardRedPot()) return pvescreen::text("panel_active_game_defence_desc_7");
     const int n = PlayerOptData::instance().getGuardcount();
     return pvescreen::text("panel_active_game_defence_desc_3") + std::to_string(n) +
            pvescreen::text("panel_active_game_defence_desc_2_3");
+}
+
+// The race card's badge on its picture while the bets are taken: whether
+// the player has bet, green once placed, red until then. The card has no
+// counter line.
+std::string raceBadge(LayoutNode& card) {
+    auto* picture = card.getChild("imageContainer").get();
+    if (!picture) return {};
+    if (auto old = picture->getChildByName("badge")) old->removeFromParent();
+    if (!RaceShipSystem::isGuessTime() || level() < RaceShipSystem::enterLevel()) return {};
+    const bool bet = RaceShipSystem::isGuessed();
+    auto badge = engine::Label::create(pvescreen::text(bet ? "panel_raceship_question_yixiazhu" : "panel_raceship_question_weixiazhu"),
+                                       Config::instance().RES_FONT_UI_PATH, 18, {150, 24}, engine::TextHAlign::Center,
+                                       engine::TextVAlign::Center);
+    badge->setName("badge");
+    badge->setColor(bet ? engine::Color3B{0, 255, 0} : engine::Color3B{255, 0, 0});
+    badge->setPosition({-75, -12});
+    picture->addChild(badge, 998);
+    return {};
 }
 
 // The gold island's two status lines: whether the player holds and guards an
@@ -196,6 +226,11 @@ void goldIslandOverHub(int sea, int page, bool dataOnly, std::optional<bool> fla
     scenekit::send([sea, page, dataOnly, flag](SocketSender& s) { s.GoldIslandOpen(sea, page, dataOnly, flag.value_or(true)); });
 }
 
+// A card's description of those pieces.
+std::function<std::string()> described(std::vector<std::string> keys) {
+    return ports::pieces([](const std::string& k) { return pvescreen::text(k); }, std::move(keys));
+}
+
 void addCards() {
     auto& cards = ports::records<HubCard>();
     auto byLevel = [](int needed) { return [needed] { return ports::levelGate(level(), needed); }; };
@@ -206,17 +241,20 @@ void addCards() {
             return g;
         };
     };
-    cards.add({"pirate", HubList::Pve, 2, "panel_pirate_text_title_1", "pirate", withRibbon(1), {},
-               [] { openLines(GuardSystem::PIRATE_TYPE); }});
-    cards.add({"line", HubList::Pve, 3, "panel_pirate_text_title_2", "stage_tran_line", withRibbon(4), {},
-               [] { openLines(GuardSystem::TRAN_LINE_TYPE); }});
+    cards.add({"pirate", HubList::Pve, 2, "panel_pirate_text_title_1", "pirate", withRibbon(1),
+               [](LayoutNode&) { return linesCounter(1); }, [] { openLines(GuardSystem::PIRATE_TYPE); }, {},
+               described({"panel_active_game_transportLine_comment_2_1", "panel_active_game_transportLine_comment_2_2"})});
+    cards.add({"line", HubList::Pve, 3, "panel_pirate_text_title_2", "stage_tran_line", withRibbon(4),
+               [](LayoutNode&) { return linesCounter(4); }, [] { openLines(GuardSystem::TRAN_LINE_TYPE); }, {},
+               described({"panel_active_game_pirate_comment_2_1", "panel_active_game_pirate_comment_2_2"})});
     cards.add({"defence", HubList::Pve, 6, "panel_active_game_defence_title", "defence",
                [] {
                    auto g = ports::levelGate(level(), kOilLevel);
                    g.ribbon = annualDouble();
                    return g;
                },
-               defenceCounter, openDefence});
+               defenceCounter, openDefence, {},
+               described({"panel_active_game_defence_desc_1", "panel_active_game_defence_desc_1_2"})});
     // The race card looks open on the level alone but sorts among the closed
     // ones while the race is switched off.
     cards.add({"race", HubList::Pve, 7, "panel_raceship_title", "jianduijingcai_rukou",
@@ -225,21 +263,43 @@ void addCards() {
                    g.open = g.open && RaceShipSystem::isEnabled();
                    return g;
                },
-               {},
+               raceBadge,
                [] {
                    if (auto* r = live<RaceShipSystem>()) r->enter();
-               }});
+               },
+               {}, described({"panel_active_game_raceship_comment_2_1"})});
     cards.add({"drama", HubList::Pve, 10, "panel_guard_drama_title", "polt_copy_icon",
                [] {
                    auto* d = live<DramaEncounterSystem>();
                    const bool open = d && d->PoltCopyIsOpen().first;
                    return HubCardGate{open, !open, 0};
                },
-               {}, openPlotEntry});
+               // The current plot's attempts left today.
+               [](LayoutNode&) {
+                   return countLine("panel_active_game_defence_desc_2", DramaEncounterSystem::getCurPoltLastTimes(),
+                                    "panel_active_game_defence_desc_2_3");
+               },
+               openPlotEntry,
+               // Titled by the current plot.
+               [] {
+                   auto* d = live<DramaEncounterSystem>();
+                   auto plot = d ? d->getCurPoltBaseData() : nullptr;
+                   return plot && !plot->name.empty() ? plot->name : pvescreen::text("panel_guard_drama_title");
+               },
+               // The plot's name, then what the copy holds.
+               [] {
+                   auto* d = live<DramaEncounterSystem>();
+                   auto plot = d ? d->getCurPoltBaseData() : nullptr;
+                   return pvescreen::text("panel_guard_biwu_comment_92", {plot ? plot->name : std::string{}}) +
+                          pvescreen::text("panel_guard_drama_lable_txt_comment_22_1") +
+                          pvescreen::text("panel_guard_biwu_comment_85") + pvescreen::text("panel_guard_drama_lable_txt_comment_22");
+               }});
     cards.add({"armada", HubList::Pve, 11, "panel_active_game_newadd_title_3", "challengeship_bg_2", armadaGate,
-               [](LayoutNode&) { return armadaSchedule(); }, openArmada});
+               [](LayoutNode&) { return armadaSchedule(); }, openArmada, {},
+               described({"panel_challengs_ui_1", "panel_challengs_ui_2"})});
     cards.add({"question", HubList::Pve, 12, "panel_question_txt_title", "question", {},
-               [](LayoutNode&) { return pvescreen::text("panel_active_game_questiontxt_comment_1"); }, openQuestion});
+               [](LayoutNode&) { return pvescreen::text("panel_active_game_questiontxt_comment_1"); }, openQuestion, {},
+               described({"panel_active_game_questiontxt_comment_2", "panel_active_game_questiontxt_comment_2_2"})});
     // The modes gated by a level alone; a tap on a closed one runs its entry,
     // which names the level.
     cards.add({"cruise", HubList::Pve, 1, "panel_ocean_cruise_title", "ocean_cruise_icon",
@@ -278,7 +338,8 @@ void addCards() {
                },
                openLeyte});
     cards.add({"gold", HubList::Versus, 9, "panel_guard_goldisland_title", "gold_island",
-               byLevel(GoldIslandSystem::kEnterLevel), goldCounter, openGold});
+               byLevel(GoldIslandSystem::kEnterLevel), goldCounter, openGold, {},
+               described({"panel_guard_goldisland_comment_20", "panel_guard_goldisland_comment_21"})});
 }
 
 // A flag of its owner's, taken once (an unset optional flag reads as down).

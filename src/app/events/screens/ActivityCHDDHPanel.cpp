@@ -152,7 +152,11 @@ void ActivityCHDDHPanel::redraw(bool ret) {
 void ActivityCHDDHPanel::press(int index) {
     if (index < 1 || index > static_cast<int>(entries.size())) return;
     const auto e = entries[static_cast<std::size_t>(index - 1)];
-    if (e.soldOut()) return;
+    // A sold-out entry is not exchanged; its stamp's words say why.
+    if (e.soldOut()) {
+        reply::toast("panel_activity_czddh_txt_12");
+        return;
+    }
     const int points = czddhPoints();
     if (e.row->saleValue > points) {
         reply::toast("panel_activity_czddh_show_txt_5");

@@ -47,6 +47,7 @@ public:
     std::optional<int> chosen;  // the entry being exchanged
     std::string panelName() const override { return "ActivityCHDDHPanel"; }
     void closePanel() override;
+    List* rowList() const { return list_.get(); }
 
 private:
     void redraw(bool ret);

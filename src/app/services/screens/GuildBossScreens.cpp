@@ -181,7 +181,9 @@ void bindGuildBossPorts() {
                                               return ports::textGate(
                                                   b ? b->getGuildBossCanUse() : std::pair<bool, std::string>{false, ""}, true);
                                           },
-                                          {}, open});
+                                          {}, open, {},
+                                          ports::pieces([](const std::string& k) { return scenekit::text(k); },
+                                                        {"panel_guard_guild_boss_12", "panel_guard_guild_boss_13"})});
     ports::records<ports::JumpTarget>().add({{ports::JumpKind::HubMode, 28}, {}, open, ports::HubList::Pve});
 }
 

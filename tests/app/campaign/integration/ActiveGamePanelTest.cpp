@@ -14,6 +14,8 @@
 #include "app/ports/HubCards.h"
 #include "app/ports/Records.h"
 #include "engine/TouchDispatcher.h"
+#include "lottery.pb.h"
+#include "world.pb.h"
 
 namespace kh::test {
 namespace {
@@ -212,6 +214,71 @@ TEST_F(HubCards, ARegisteredCardShowsAtItsOrderWithItsGateAndATapRunsItsOpener) 
     touch.touchBegan(centre);
     touch.touchEnded(centre);
     EXPECT_EQ(opened, 1);
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The race card's badge while the bets are taken (from 00:00 to 23:00 here):
+// no bet yet in red, a bet placed in green once the bet's reply says so;
+// outside the bets, or below the race's level, no badge.
+TEST(HubRaceBadge, TheRaceCardSaysWhetherThePlayerHasBetWhileTheBetsAreTaken) {
+    ActiveGamePanel::isPVE = true;
+    HubWorld w;
+    gateTables(w);
+    w.table("FleetsGuessBase.txt", tableRow(11, {{1, "1"}, {2, "1"}, {3, "28"}, {4, "|0|0"}, {5, "|23|0"}}));
+    for (const char* key : {"panel_raceship_question_yixiazhu", "panel_raceship_question_weixiazhu"}) w.text(key, w.text(key));
+    auto badge = []() -> engine::Label* {
+        auto hub = ActiveGamePanel::panel();
+        engine::Node* n = hub ? hub->layout->getChildByName("cards") : nullptr;
+        for (const char* name : {"race", "imageContainer", "badge"}) n = n ? n->getChildByName(name) : nullptr;
+        return dynamic_cast<engine::Label*>(n);
+    };
+    w.level(40);
+    ASSERT_TRUE(w.openHub(true));
+    ASSERT_NE(badge(), nullptr);
+    EXPECT_EQ(badge()->getString(), w.text("panel_raceship_question_weixiazhu"));
+    EXPECT_EQ(badge()->getColor(), (engine::Color3B{255, 0, 0}));
+    w.deliverText<msg::DseFleetGuess>("opcode: 2 ret: 0 fleetid: 3");
+    ASSERT_NE(badge(), nullptr);
+    EXPECT_EQ(badge()->getString(), w.text("panel_raceship_question_yixiazhu"));
+    EXPECT_EQ(badge()->getColor(), (engine::Color3B{0, 255, 0}));
+
+    w.level(20);
+    ASSERT_TRUE(w.openHub(true));
+    EXPECT_EQ(badge(), nullptr) << "below the race's level";
+    w.level(40);
+    w.clockAt(kTuesdayMidnight + 23 * 3600 + 60);
+    ASSERT_TRUE(w.openHub(true));
+    EXPECT_EQ(badge(), nullptr) << "the race under way takes no bets";
+}
+
+}  // namespace
+}  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The pirate and transport-line cards count the day's attempts of their
+// three lines, two a line less the fights of the day's stage list, and count
+// again when a later stage list comes while the hub is open.
+TEST(HubLineCounters, ThePirateAndTransportCardsCountTheirLinesAttemptsAsTheStageListsCome) {
+    ActiveGamePanel::isPVE = true;
+    HubWorld w;
+    gateTables(w);
+    for (const char* key : {"panel_active_game_defence_desc_2", "panel_active_game_defence_desc_2_3"}) w.text(key, w.text(key));
+    auto left = [&w](int n) { return w.text("panel_active_game_defence_desc_2") + std::to_string(n) + w.text("panel_active_game_defence_desc_2_3"); };
+    w.level(40);
+    w.deliverText<msg::DseStageList>("type: 3");
+    ASSERT_TRUE(w.openHub(true));
+    EXPECT_EQ(w.counter("pirate"), left(6));
+    EXPECT_EQ(w.counter("line"), left(6));
+    w.deliverText<msg::DseStageList>("type: 3 stage { stageID: 1 todayCount: 1 } stage { stageID: 5 todayCount: 2 }");
+    EXPECT_EQ(w.counter("pirate"), left(5));
+    EXPECT_EQ(w.counter("line"), left(4));
 }
 
 }  // namespace

@@ -481,7 +481,7 @@ TEST(EventRechargePointsExchange, OneExchangeGoesAtOnceTheOthersAskTheCount) {
     p->press(1);
     EXPECT_EQ(w.sentCount("DceRechargeExchange"), 0);
     EXPECT_TRUE(w.campaign->called("openCountAsk(999)")) << ::testing::PrintToString(w.campaign->calls);
-    // Sold out after the server's count: nothing happens.
+    // Sold out after the server's count: nothing is sent.
     w.deliverText<msg::DseRechargeExchangeOpen>("ownpoint: 15 exchangeunitinfo { id: 1 times: 1 }");
     EXPECT_TRUE(p->entries[1].soldOut());
     w.clearSent();
