@@ -185,23 +185,28 @@ void addWelfareRules(Rules& rules) {
         ex.reply(r);
     });
     rules.on<msg::DceLogOffRecoveryOp>([](const msg::DceLogOffRecoveryOp& q, Exchange& ex) {
-        auto& got = welfareState(ex)["recovered"];
+        // An entry is recovered once for gold, then once more for gems.
+        auto& gold = welfareState(ex)["recovered"];
+        auto& gems = welfareState(ex)["recoveredGems"];
         msg::DseLogOffRecoveryOp r;
         r.set_opt(q.opt());
         r.set_index(q.index());
         r.set_result(0);
         r.set_recoveryday(1);
         if (q.opt() == 1 || q.opt() == 2) {
-            if (welfareHas(got, q.index())) {
-                r.set_result(1);
+            auto& way = q.opt() == 1 ? gold : gems;
+            if (welfareHas(way, q.index())) {
+                r.set_result(2);  // already recovered that way
+            } else if (q.opt() == 2 && !welfareHas(gold, q.index())) {
+                r.set_result(7);  // the gold recovery first
             } else {
-                got.push_back(q.index());
+                way.push_back(q.index());
                 *r.mutable_drop_list() = welfareGold(2000);
             }
         }
         auto* one = r.add_recovery_item_list();
         one->set_id(1);
-        one->set_state(welfareHas(got, 1) ? 1 : 0);
+        one->set_state(welfareHas(gems, 1) ? 2 : welfareHas(gold, 1) ? 1 : 0);
         *one->mutable_droplist() = welfareGold(2000);
         ex.reply(r);
     });

@@ -20,6 +20,8 @@
 #include "app/base/SceneSystem.h"
 #include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/home/BaseUI.h"
+#include "app/kit/BasePanel.h"
+#include "engine/Label.h"
 
 using namespace kh;
 
@@ -80,6 +82,41 @@ TEST(WelfareE2e, ARefusedSignInShowsItsTextAndChangesNothing) {
     ASSERT_TRUE(w.runUntil([&] { return test::toasted(refused); }, 10));
     EXPECT_FALSE(BagChestOpenPanel::isOpen());
     EXPECT_EQ(run.serverSigned(), 2);
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+// The rewards missed while away, a page of the welfare window: recovered for
+// gold, then once more for gems, each time showing what it gave; then done.
+TEST(WelfareE2e, AMissedRewardIsRecoveredForGoldThenForGems) {
+    WelfareRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.atHome()) << w.status();
+    ASSERT_TRUE(run.openWelfare()) << w.status();
+    auto p = ActivityPanel::panel();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(test::touchWhenReady(w, [&] { return p->menuRow(ActivityPanel::Page::Recovery); })) << w.status();
+    ASSERT_EQ(p->page, ActivityPanel::Page::Recovery);
+    ASSERT_EQ(p->rows.size(), 1u);
+    auto caption = [&p] {
+        auto* b = p->claimButton();
+        auto* l = b ? dynamic_cast<engine::Label*>(b->getParent()->getChildByName("txt_name")) : nullptr;
+        return l ? l->getString() : std::string();
+    };
+    auto shows = [](const char* name) {
+        const auto& stack = PanelStack::instance().Panel_Stack;
+        return !stack.empty() && stack.back().instance->panelName() == name;
+    };
+    const char* ways[] = {"panel_activity_recovery_gold", "panel_activity_recovery_gems"};
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(w.runUntil([&] { return caption().rfind(kh::test::english(way, {1LL}), 0) == 0; }, 10)) << caption();
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->claimButton(); }));
+        ASSERT_TRUE(w.runUntil([&] { return shows("BagTenOpenPanel"); }, 10)) << "the recovery shows what it gave";
+        ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+        PanelStack::instance().Panel_Stack.back().instance->closePanel();
+    }
+    ASSERT_TRUE(w.runUntil([&] { return !p->rows.empty() && p->rows[0].done; }, 10)) << "recovered both ways";
+    EXPECT_EQ(p->claimButton(), nullptr);
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
 }
 

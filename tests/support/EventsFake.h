@@ -85,6 +85,9 @@ public:
     std::vector<ports::ArmamentTaskView> tasksAnswer{};
     std::vector<ports::ArmamentTaskView> tasks() override { return tasksAnswer; }
     void requestChanllengeAward(int id) override { note("requestChanllengeAward", {id}); }
+    std::vector<ports::RecoveryView> recoveryListAnswer{};
+    std::vector<ports::RecoveryView> recoveryList() override { return recoveryListAnswer; }
+    void requestRetrieve(int opt, int id) override { note("requestRetrieve", {opt, id}); }
     void luckyBagWindWords(int res) override { note("luckyBagWindWords", {res}); }
     void RefreshPanel() override { note("RefreshPanel"); }
     void askRechargeGift(long long on) override { note("askRechargeGift", {on}); }

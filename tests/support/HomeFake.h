@@ -16,6 +16,7 @@ public:
     void setOwnedPaperFirstFlag(bool on) override { note("setOwnedPaperFirstFlag", on); }
     void setOwnedCapFirstFlag(bool on) override { note("setOwnedCapFirstFlag", on); }
     void setOwnedMedalFirstFlag(bool on) override { note("setOwnedMedalFirstFlag", on); }
+    void ifCursorShowRedPot(bool show) override { note("ifCursorShowRedPot", show); }
     void setOwnedJGFirstFlag(bool on) override { note("setOwnedJGFirstFlag", on); }
     void setOwnedFormationFirstFlag(bool on) override { note("setOwnedFormationFirstFlag", on); }
     void setJianZhangFirstFlag(bool on) override { note("setJianZhangFirstFlag", on); }

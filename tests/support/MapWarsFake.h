@@ -29,6 +29,13 @@ public:
     void open() override { note("open"); }
     void DealChangeCamp(const msg::DseChangeRole& pkg) override { note("DealChangeCamp", {pkg.type()}); }
     void ShowPart() override { note("ShowPart"); }
+    // A war report by its war (0 camp, 1 cross-server camp, 2 guild) and id, with its line kept.
+    void addReportList(ReportWar war, int id, const std::vector<std::string>& param, const std::string& line) override {
+        (void)param;
+        note("addReportList", {static_cast<int>(war), id});
+        reportLines.push_back(line);
+    }
+    std::vector<std::string> reportLines;
     void clientAskData(long long on) override { note("clientAskData", {on}); }
     void needOpenGuildBattle(long long on) override { note("needOpenGuildBattle", {on}); }
     bool isContributeRankOpen() override { return contributeRankOpen; }

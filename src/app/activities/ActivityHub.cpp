@@ -14,6 +14,7 @@
 #include "app/tables/ContestShopTables.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
+#include "app/ports/Home.h"
 #include "app/ports/Login.h"
 #include "arena.pb.h"
 #include "festival.pb.h"
@@ -81,8 +82,10 @@ void ActivityHub::openActivityPanel(const msg::DseActivityData& pkg) {
     cjzjOpen_.take();
     cjzjRefresh_.take();
     // While the cursor gift is disabled its refresh request stays set.
+    // Its dot on the assistant cursor shows while a day's or a week's gift waits.
     if (ports::Events::get().cursorGiftIfOpen()) {
         if (cursor_.take()) ports::Events::get().refreshCursorGift(pkg);
+        ports::Home::get().ifCursorShowRedPot(pkg.daygiftenable() == 0 || pkg.weekgiftenable() == 0);
     }
 }
 

@@ -223,6 +223,21 @@ void EventsContract::requestChanllengeAward(int id) {
     if (auto* m = ActivityMRCZSystem::find()) m->requestChanllengeAward(id);
 }
 
+std::vector<ports::RecoveryView> EventsContract::recoveryList() {
+    std::vector<ports::RecoveryView> out;
+    if (auto* r = ActivityRetrieveSystem::find())
+        for (const auto& e : r->getGiftList()) {
+            ports::RecoveryView v{e.id, e.state, e.costCoin, e.costCash, e.name, {}};
+            for (const auto& d : e.dataItem) v.rewards.push_back({d.type, d.item, d.count});
+            out.push_back(std::move(v));
+        }
+    return out;
+}
+
+void EventsContract::requestRetrieve(int opt, int id) {
+    if (auto* r = ActivityRetrieveSystem::find()) r->requestRetrieve(opt, id);
+}
+
 // ---- replies other features hand over, and their screens ----
 
 void EventsContract::luckyBagWindWords(int res) { ActivityFDPanel::Wind_Words(res); }

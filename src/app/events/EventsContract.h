@@ -71,6 +71,8 @@ public:
     bool dailyRechargeEnabled() override;
     std::vector<ports::ArmamentTaskView> tasks() override;
     void requestChanllengeAward(int id) override;
+    std::vector<ports::RecoveryView> recoveryList() override;
+    void requestRetrieve(int opt, int id) override;
 
     void luckyBagWindWords(int res) override;
     void RefreshPanel() override;

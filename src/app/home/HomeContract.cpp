@@ -22,6 +22,7 @@ void HomeContract::setOwnedCapFirstFlag(bool on) { BaseUI::setOwnedCapFirstFlag(
 void HomeContract::setOwnedMedalFirstFlag(bool on) { BaseUI::setOwnedMedalFirstFlag(on); }
 void HomeContract::setOwnedJGFirstFlag(bool on) { BaseUI::setOwnedJGFirstFlag(on); }
 void HomeContract::setOwnedFormationFirstFlag(bool on) { BaseUI::setOwnedFormationFirstFlag(on); }
+void HomeContract::ifCursorShowRedPot(bool show) { BaseUI::ifCursorShowRedPot(show); }
 void HomeContract::setJianZhangFirstFlag(bool on) { BaseUI::setJianZhangFirstFlag(on); }
 void HomeContract::setTelentFirstFlag(bool on) { BaseUI::setTelentFirstFlag(on); }
 void HomeContract::refreshEntry(const std::string& key) { BaseUI::refreshEntry(key); }

@@ -19,6 +19,7 @@ public:
     void setOwnedMedalFirstFlag(bool on) override;
     void setOwnedJGFirstFlag(bool on) override;
     void setOwnedFormationFirstFlag(bool on) override;
+    void ifCursorShowRedPot(bool show) override;
     void setJianZhangFirstFlag(bool on) override;
     void setTelentFirstFlag(bool on) override;
     void refreshEntry(const std::string& key) override;

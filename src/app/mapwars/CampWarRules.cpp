@@ -96,6 +96,13 @@ void addReport(std::vector<Report>& list, Report r, long long now) {
     std::stable_sort(list.begin(), list.end(), [](const Report& a, const Report& b) { return a.serverTime > b.serverTime; });
 }
 
+std::string reportText(const std::string& kind, const Report& r) {
+    std::string out = kind;
+    if (!r.line.empty()) return out + " " + r.line;
+    for (const auto& param : r.params) out += " " + param;
+    return out;
+}
+
 std::vector<Report> reportTab(const std::vector<Report>& list, int kind) {
     std::vector<Report> out;
     for (const auto& r : list) {

@@ -118,12 +118,16 @@ void takeCamps(const CampList& list, Models* models, std::map<int, msg::CampData
     for (const auto& [id, c] : camps) ranking.push_back(c);
 }
 
-// A war report: a camp-war broadcast with its parameters and arrival time.
+// A war report: a war broadcast with its parameters, its arrival time and
+// the line the broadcast reads as (its slots named), when the radio gave one.
 struct Report {
     int id = 0;
     std::vector<std::string> params;
     long long serverTime = 0;
+    std::string line;
 };
+// What a report row reads: the report's kind, then its line (or its bare parameters).
+std::string reportText(const std::string& kind, const Report& r);
 inline constexpr std::size_t kReportLimit = 50;
 // Adds a report stamped `now`, dropping the oldest beyond the limit; newest first.
 void addReport(std::vector<Report>& list, Report r, long long now);

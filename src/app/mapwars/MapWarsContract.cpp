@@ -2,6 +2,7 @@
 
 #include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/mapwars/CampBattleSystem.h"
+#include "app/mapwars/GlobalCampBattleSystem.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/PortModels.h"
 #include "app/mapwars/screens/CampChangePanels.h"
@@ -31,6 +32,19 @@ void MapWarsContract::updateRankList(const msg::DseRankList& pkg) { GlobalCampBa
 void MapWarsContract::open() { ChangeCampPanel::open(); }
 void MapWarsContract::DealChangeCamp(const msg::DseChangeRole& pkg) { CampBattleSystem::DealChangeCamp(pkg); }
 void MapWarsContract::ShowPart() { ChangeCampPanel::ShowPart(); }
+
+// ---- the war reports ----
+
+void MapWarsContract::addReportList(ReportWar war, int id, const std::vector<std::string>& param, const std::string& line) {
+    campwar::Report report{id, param, 0, line};
+    if (war == ReportWar::Camp) {
+        if (auto* w = CampBattleSystem::find()) w->addReportList(std::move(report));
+    } else if (war == ReportWar::GlobalCamp) {
+        if (auto* w = GlobalCampBattleSystem::find()) w->addReportList(std::move(report));
+    } else if (auto* w = GuildBattleSystem::find()) {
+        w->addReportList(std::move(report));
+    }
+}
 
 // ---- the island guild battle ----
 

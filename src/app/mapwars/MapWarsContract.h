@@ -20,6 +20,8 @@ public:
     void DealChangeCamp(const msg::DseChangeRole& pkg) override;
     void ShowPart() override;
 
+    void addReportList(ReportWar war, int id, const std::vector<std::string>& param, const std::string& line) override;
+
     void clientAskData(long long on) override;
     void needOpenGuildBattle(long long on) override;
     bool isContributeRankOpen() override;

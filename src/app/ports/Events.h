@@ -55,6 +55,17 @@ struct ArmamentGoodView {
     int id = 0, valid = 0;
     std::string name;
 };
+// A reward missed while away, a row of the general activity window's
+// recovery page: its name, what it gives, its two costs and its state
+// (0 waiting, 1 recovered for gold and open to the gems' recovery, 2 done).
+struct RecoveryView {
+    struct Reward {
+        int type = 0, item = 0, count = 0;
+    };
+    int id = 0, state = 0, costCoin = 0, costCash = 0;
+    std::string name;
+    std::vector<Reward> rewards;
+};
 
 struct Events : Contract<Events> {
     static constexpr const char* kContractName = "Events";
@@ -177,6 +188,13 @@ struct Events : Contract<Events> {
         return {};
     }
     virtual void requestChanllengeAward(int /*id*/) { unbound("requestChanllengeAward"); }
+    // The recovery page: the rewards missed while away that this player may
+    // recover, and a recovery (opt 1 for gold, 2 for gems) of one of them.
+    virtual std::vector<RecoveryView> recoveryList() {
+        unbound("recoveryList");
+        return {};
+    }
+    virtual void requestRetrieve(int /*opt*/, int /*id*/) { unbound("requestRetrieve"); }
 
     // ---- replies other features hand over, and their screens ----
     // The lucky-bag shop (activity 56): a purchase's result and the shop data.

@@ -40,6 +40,8 @@ struct Home : Contract<Home> {
     virtual void setOwnedMedalFirstFlag(bool on) { (void)on, unbound("setOwnedMedalFirstFlag"); }
     virtual void setOwnedJGFirstFlag(bool on) { (void)on, unbound("setOwnedJGFirstFlag"); }
     virtual void setOwnedFormationFirstFlag(bool on) { (void)on, unbound("setOwnedFormationFirstFlag"); }
+    // The assistant cursor's red dot: the cursor gift has a gift waiting.
+    virtual void ifCursorShowRedPot(bool show) { (void)show, unbound("ifCursorShowRedPot"); }
     virtual void setJianZhangFirstFlag(bool on) { (void)on, unbound("setJianZhangFirstFlag"); }
     virtual void setTelentFirstFlag(bool on) { (void)on, unbound("setTelentFirstFlag"); }
     // Redraws a control or a red dot, and those below it, by its record's

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Contract.h"
 
@@ -42,6 +43,16 @@ struct MapWars : Contract<MapWars> {
     virtual void open() { unbound("open"); }
     virtual void DealChangeCamp(const msg::DseChangeRole& pkg) { (void)pkg; unbound("DealChangeCamp"); }
     virtual void ShowPart() { unbound("ShowPart"); }
+
+    // ---- the war reports of the broadcast radio ----
+    // The war screens whose report list a broadcast may enter.
+    enum class ReportWar { Camp, GlobalCamp, Guild };
+    // A broadcast of the war whose screen is shown, for that war's report
+    // list: its template id, parameters and the line it reads as.
+    virtual void addReportList(ReportWar war, int id, const std::vector<std::string>& param, const std::string& line) {
+        (void)war, (void)id, (void)param, (void)line;
+        unbound("addReportList");
+    }
 
     // ---- the island guild battle ----
     virtual void clientAskData(long long on) { (void)on; unbound("clientAskData"); }

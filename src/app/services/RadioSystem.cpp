@@ -30,6 +30,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/UiLayers.h"
 #include "app/ports/Home.h"
+#include "app/ports/MapWars.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
@@ -92,6 +93,22 @@ bool radioWarEchoes(RadioWar war, const RadioRecord& r) {
     if (war == RadioWar::Guild) return radioIn({48, 49, 50}, r.id);
     if (r.id == 15) return radioNumber(radioParam(r.param, 3)) == 31;
     return radioIn({13, 14, 18, 19, 20}, r.id);
+}
+
+// Those it keeps in its report list.
+bool radioWarReports(RadioWar war, int id) {
+    if (war == RadioWar::Guild) return id >= 48 && id <= 52;
+    return radioIn({11, 12, 13, 14, 15, 20}, id);
+}
+
+// Hands a war's broadcast to that war's report list, as the line it reads.
+void radioReport(RadioWar war, const RadioRecord& record, const RadioEntry& entry) {
+    if (!ports::MapWars::bound()) return;
+    std::string line;
+    for (const auto& run : RadioSystem::runs(entry)) line += run.text;
+    using War = ports::MapWars::ReportWar;
+    const War to = war == RadioWar::Camp ? War::Camp : war == RadioWar::GlobalCamp ? War::GlobalCamp : War::Guild;
+    ports::MapWars::get().addReportList(to, record.id, record.param, line);
 }
 
 int radioBannerOf(int id) {
@@ -443,8 +460,9 @@ void RadioSystem::addRadio(const RadioRecord& record, bool IsChatLog) {
         showBanner(b);
     }
     if (war != RadioWar::None) {
-        // On a war screen the war's own news crosses its marquee and enters its chat; the
-        // rest of its broadcasts go to its report list, which the war keeps.
+        // On a war screen the war's reports go to its report list, which the war
+        // keeps; its own news crosses its marquee and enters its chat.
+        if (radioWarReports(war, record.id)) radioReport(war, record, *entry);
         if (!radioWarEchoes(war, record)) return;
         if (!IsChatLog) queue(*entry);
         if (!chat) return;

@@ -73,6 +73,32 @@ TEST(ActivityHub, TheCursorGiftsRequestWaitsWhileTheGiftIsOff) {
     EXPECT_TRUE(w.events->has("refreshCursorGift"));
 }
 
+// The activity data lights the assistant cursor's dot while the cursor gift
+// has a day's or a week's gift waiting (a flag 0), and puts it out when both
+// were taken; while the gift is off the dot is left alone.
+TEST(ActivityHub, TheCursorsDotFollowsTheCursorGiftsWaitingGifts) {
+    struct Case {
+        bool giftOn;
+        const char* data;
+        const char* call;  // "" none
+    } cases[] = {
+        {true, "daygiftenable: 0 weekgiftenable: 1", "ifCursorShowRedPot(true)"},
+        {true, "daygiftenable: 1 weekgiftenable: 0", "ifCursorShowRedPot(true)"},
+        {true, "daygiftenable: 1 weekgiftenable: 1", "ifCursorShowRedPot(false)"},
+        {false, "daygiftenable: 0 weekgiftenable: 0", ""},
+    };
+    for (const auto& c : cases) {
+        ActivityHubWorld w;
+        w.events->cursorGiftIfOpenAnswer = c.giftOn;
+        w.home->calls.clear();
+        w.deliverText<msg::DseActivityData>(c.data);
+        std::vector<std::string> dots;
+        for (const auto& call : w.home->calls)
+            if (call.starts_with("ifCursorShowRedPot")) dots.push_back(call);
+        EXPECT_EQ(dots, *c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{}) << c.data;
+    }
+}
+
 struct AlloyCase {
     int cmd, res;
     bool asked;

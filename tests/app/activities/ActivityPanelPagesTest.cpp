@@ -165,6 +165,40 @@ TEST(ActivityPanelPages, TheMysteryShopPageListsItsOffersAndRefreshesThem) {
     EXPECT_EQ(label->getString(), "Sign in");
 }
 
+// The rewards missed while away: a page while any is listed, a row each with
+// what it gives; a waiting one is recovered for gold, one recovered for gold
+// once more for gems, a done one shows its stamp.
+TEST(ActivityPanelPages, TheRecoveryPageRecoversForGoldThenForGems) {
+    ActivityHubWorld w;
+    loadShippedTexts({"panel_activity_", "panel_monthSignIn_btn"});
+    ports::Activities::get().setActivityPanelFlag(1);
+    w.deliver(monthData(0, false));
+    auto p = ActivityPanel::panel();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->menuRow(Page::Recovery), nullptr) << "nothing missed, no page";
+
+    w.events->recoveryListAnswer = {{1, 0, 100, 20, "Arena", {{1, 1004, 2}}},
+                                    {2, 1, 300, 60, "Patrol", {{1, 1005, 1}}},
+                                    {3, 2, 100, 20, "Campaign", {{1, 1004, 1}}}};
+    ports::Activities::get().update();
+    ASSERT_NE(p->menuRow(Page::Recovery), nullptr);
+    p->showPage(Page::Recovery);
+    ASSERT_EQ(p->rows.size(), 3u);
+    std::string item = library::DataTables::instance().displayItem(1, 1004, 2).name;
+    if (item.empty()) item = "1004";
+    EXPECT_EQ(p->rows[0].title, "Arena: " + item + " x2");
+    EXPECT_EQ(ActivityPanel::recoveryButton(1), "Recover (100 gold)");
+    EXPECT_EQ(ActivityPanel::recoveryButton(2), "Recover again (60 gems)");
+    EXPECT_TRUE(p->rows[2].done);
+    w.events->calls.clear();
+    w.clearSent();
+    ASSERT_TRUE(pressButton(p->claimButton()));
+    p->claim(2);
+    p->claim(3);  // recovered both ways already
+    EXPECT_EQ(w.events->calls, (std::vector<std::string>{"requestRetrieve(1, 1)", "requestRetrieve(2, 2)"}));
+    EXPECT_TRUE(w.sent().empty()) << "no activity gift request";
+}
+
 TEST(ActivityPanelPages, TheArmamentPagesFollowTheirSwitches) {
     struct Case {
         bool mrcz, jxdh;

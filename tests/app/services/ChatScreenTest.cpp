@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "SocialWorld.h"
+#include "TouchPress.h"
 #include "app/ports/Services.h"
 #include "app/base/CanUseSystem.h"
 #include "app/models/ChatOptData.h"
@@ -59,6 +60,43 @@ TEST_F(ChatScreen, ThePrivateTabClearsTheMarksAndWritesToTheOtherParty) {
 
 // A tab's red dot shows only while it has lines not seen: the private line lights the private
 // tab, the tab opened on has none, the others stay dark.
+// A tab pressed shows its own channel: that channel's lines only, its own
+// selection mark, and a line written there goes to that channel. The screen
+// opens on the camp tab, as the camp war's chat button opens it; the tab
+// already shown, pressed again, leaves the screen as it is.
+TEST_F(ChatScreen, EachTabPressedShowsItsOwnChannelAndWritesToIt) {
+    const char* lines[4] = {"world line", "guild line", "private line", "camp line"};
+    for (int t = 0; t < 4; ++t) w.deliver(chatScreenLine(t, std::to_string(30200 + t), lines[t]));
+    auto p = open(3);
+    w.frame();
+    auto shownLines = [&p] {
+        std::vector<std::string> out;
+        for (const auto& row : p->layout->getChild("list")->getChildren())
+            if (auto* content = dynamic_cast<engine::Label*>(row->getChildByName("content")))
+                out.push_back(content->getString());
+        return out;
+    };
+    auto selected = [&p] {
+        std::vector<int> out;
+        for (int t = 0; t < 4; ++t)
+            if (p->layout->getChild("tab_sel_" + std::to_string(t))->isVisible()) out.push_back(t);
+        return out;
+    };
+    ASSERT_EQ(shownLines(), std::vector<std::string>{"camp line"});
+    for (int t : {0, 1, 2, 3, 3}) {
+        ASSERT_TRUE(pressButton(p->layout->getChild("tab_" + std::to_string(t)).get())) << "tab " << t;
+        EXPECT_EQ(shownLines(), std::vector<std::string>{lines[t]}) << "tab " << t;
+        EXPECT_EQ(selected(), std::vector<int>{t});
+        EXPECT_EQ(ChatNewPanel::getOpenType(), t);
+        w.clearSent();
+        p->input->insertText("ahoy");
+        p->send();
+        ASSERT_EQ(w.sent(), (std::vector<std::string>{"DceChat"})) << "tab " << t;
+        EXPECT_EQ(w.last<msg::DceChat>().type(), t);
+        EXPECT_EQ(w.last<msg::DceChat>().uid(), t == 2 ? "30202" : "") << "only a private line names its addressee";
+    }
+}
+
 TEST_F(ChatScreen, TheTabsRedDotsFollowTheLinesNotSeen) {
     w.deliver(chatScreenLine(2, "30101", "hi"));
     auto p = open(0);

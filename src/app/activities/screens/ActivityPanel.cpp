@@ -51,6 +51,7 @@ std::string pageName(ActivityPanel::Page page) {
         case ActivityPanel::Page::DailyRecharge: return panelText("panel_activity_page_mrcz");
         case ActivityPanel::Page::ArmamentExchange: return panelText("panel_activity_page_jxdh");
         case ActivityPanel::Page::Mystery: return panelText("panel_activity_page_mystery");
+        case ActivityPanel::Page::Recovery: return panelText("panel_activity_page_recovery");
     }
     return {};
 }
@@ -68,7 +69,8 @@ int ActivityPanel::giftId(Page page) {
         case Page::MonthSign:
         case Page::DailyRecharge:
         case Page::ArmamentExchange:
-        case Page::Mystery: return 0;  // their own requests
+        case Page::Mystery:
+        case Page::Recovery: return 0;  // their own requests
     }
     return 0;
 }
@@ -80,6 +82,7 @@ std::vector<ActivityPanel::Page> ActivityPanel::pagesOf(const msg::DseActivityDa
     if (armamentPorts() && ports::Events::get().dailyRechargeEnabled()) out.push_back(Page::DailyRecharge);
     if (armamentPorts() && ports::Events::get().armamentExchangeEnabled()) out.push_back(Page::ArmamentExchange);
     if (pkg.misteryshop().shoplist_size() > 0) out.push_back(Page::Mystery);
+    if (armamentPorts() && !ports::Events::get().recoveryList().empty()) out.push_back(Page::Recovery);
     return out;
 }
 
@@ -149,8 +152,31 @@ std::vector<ActivityPanel::Row> ActivityPanel::rowsOf(Page page, const msg::DseA
             }
             break;
         }
+        case Page::Recovery: {
+            // One row per reward missed: its name and what it gives; it waits while not done.
+            if (!armamentPorts()) break;
+            for (const auto& e : ports::Events::get().recoveryList()) {
+                std::string gives;
+                for (const auto& r : e.rewards) {
+                    const auto shown = library::DataTables::instance().displayItem(r.type, r.item, r.count);
+                    gives += (gives.empty() ? "" : ", ") + (shown.name.empty() ? std::to_string(r.item) : shown.name) +
+                             " x" + std::to_string(r.count);
+                }
+                out.push_back({panelText("panel_activity_recovery_row", {e.name, gives}), e.state != 2, e.state == 2, e.id});
+            }
+            break;
+        }
     }
     return out;
+}
+
+std::string ActivityPanel::recoveryButton(int id) {
+    if (!armamentPorts()) return {};
+    for (const auto& e : ports::Events::get().recoveryList())
+        if (e.id == id)
+            return e.state == 0 ? panelText("panel_activity_recovery_gold", {static_cast<long long>(e.costCoin)})
+                                : panelText("panel_activity_recovery_gems", {static_cast<long long>(e.costCash)});
+    return {};
 }
 
 std::shared_ptr<ActivityPanel> ActivityPanel::new_(const msg::DseActivityData& pkg, ActivityPanelView view) {
@@ -213,11 +239,14 @@ std::shared_ptr<ActivityPanel> ActivityPanel::new_(const msg::DseActivityData& p
                 screenpath::show(&row, "btn", !r.done && self->page != Page::Mystery);
                 screenpath::show(&row, "hav_flag", r.done);
                 screenpath::label(&row, "btn/txt_name",
-                                  panelText(self->page == Page::ArmamentExchange ? "panel_activity_exchange"
-                                            : self->page == Page::MonthSign      ? "panel_monthSignIn_btn"
-                                                                                 : "panel_activity_claim"));
-                screenpath::label(&row, "hav_flag/comment", panelText(self->page == Page::Mystery ? "panel_activity_mystery_bought"
-                                                                                                  : "panel_activity_claimed"));
+                                  self->page == Page::Recovery ? recoveryButton(r.type)
+                                                               : panelText(self->page == Page::ArmamentExchange ? "panel_activity_exchange"
+                                                                           : self->page == Page::MonthSign      ? "panel_monthSignIn_btn"
+                                                                                                                : "panel_activity_claim"));
+                screenpath::label(&row, "hav_flag/comment",
+                                  panelText(self->page == Page::Mystery    ? "panel_activity_mystery_bought"
+                                            : self->page == Page::Recovery ? "panel_activity_recovery_done"
+                                                                           : "panel_activity_claimed"));
                 if (auto b = std::dynamic_pointer_cast<engine::Button>(row.findPath("btn/btn_red")))
                     b->setEnabled(r.claimable);
                 panelTap(&row, "btn/btn_red", [weak, i] {
@@ -364,6 +393,12 @@ void ActivityPanel::claim(int row) {
             return;
         case Page::ArmamentExchange:
             if (armamentPorts()) ports::Events::get().requestGetItem(r.type);
+            return;
+        case Page::Recovery:
+            // A reward waiting is recovered for gold first; once that is done, for gems.
+            if (!armamentPorts()) return;
+            for (const auto& e : ports::Events::get().recoveryList())
+                if (e.id == r.type) return ports::Events::get().requestRetrieve(e.state == 0 ? 1 : 2, e.id);
             return;
         default: break;
     }

@@ -9,7 +9,8 @@
 // sign-in takes today's entry of the month; the armament pages (daily
 // recharge tasks, armament exchange) show while their switch is on and read
 // the lists their events keep; the mystery shop page lists its offers and
-// refreshes them.
+// refreshes them; the recovery page lists the rewards missed while away,
+// each recovered first for gold, then for gems.
 
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ public:
     enum class Page {
         SignIn = 0, Oil = 1, Start = 2, Trainee = 3, MonthSign = 4, DailyRecharge = 5, ArmamentExchange = 6,
         Mystery = 7,  // the mystery shop's offers, while the data holds any
+        Recovery = 8,  // the rewards missed while away, while any is listed
     };
     static constexpr int kSignDays = 30;
     // The refresh code of a sign-in or a VIP level change.
@@ -70,6 +72,8 @@ public:
     static void showPanelByIndex(int index);
     std::string panelName() const override { return "ActivityPanel"; }
 
+    // The caption of a recovery row's button: its gold cost while it waits, else its gems.
+    static std::string recoveryButton(int id);
     // The rows of a page from the data.
     static std::vector<Row> rowsOf(Page page, const msg::DseActivityData& pkg);
     // The pages the menu offers: the start page while the data holds start days.

@@ -82,10 +82,7 @@ void fillEnd(LayoutNode* r, const WarSummary& s) {
 void drawReportRows(LayoutNode* r, const std::vector<campwar::Report>& list, std::size_t rows) {
     for (std::size_t i = 0; i < rows; ++i) {
         std::string line;
-        if (i < list.size()) {
-            line = text("panel_campBattle_report_" + panelNum(list[i].id));
-            for (const auto& param : list[i].params) line += " " + param;
-        }
+        if (i < list.size()) line = campwar::reportText(text("panel_campBattle_report_" + panelNum(list[i].id)), list[i]);
         label(r, "row_" + panelNum(static_cast<long long>(i + 1)), line);
     }
     label(r, "txt_empty", list.empty() ? text("panel_campBattle_report_none") : "");

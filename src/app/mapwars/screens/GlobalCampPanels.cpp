@@ -60,9 +60,7 @@ std::shared_ptr<GlobalCampBattleReportListPanel> GlobalCampBattleReportListPanel
     const auto list = w ? w->getBattleReportList(0) : std::vector<campwar::Report>{};
     std::string lines;
     for (const auto& rep : list) {
-        lines += warui::text("panel_campBattle_report_" + globalPanelNum(rep.id));
-        for (const auto& param : rep.params) lines += " " + param;
-        lines += "\n";
+        lines += campwar::reportText(warui::text("panel_campBattle_report_" + globalPanelNum(rep.id)), rep) + "\n";
     }
     warui::label(r, "txt_1", list.empty() ? warui::text("panel_campBattle_report_none") : lines);
     return p;

@@ -17,6 +17,8 @@
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/CampBattleUI.h"
 #include "app/mapwars/screens/CampWarPanels.h"
+#include "app/mapwars/screens/GlobalCampPanels.h"
+#include "app/ports/MapWars.h"
 #include "engine/Label.h"
 
 namespace kh::test {
@@ -37,6 +39,28 @@ protected:
     bool toasted(const std::string& key) const { return w.toastedKey(key); }
     CampWarWorld w;
 };
+
+// The radio hands each war its reports: the report screens read them newest
+// first, each as its kind and the line the broadcast reads.
+TEST_F(CampWarReplies, TheRadiosReportsReachTheirWarsReportScreens) {
+    using War = ports::MapWars::ReportWar;
+    auto& wars = ports::MapWars::get();
+    wars.addReportList(War::Camp, 11, {"3", "Ada"}, "Ada attacks Port 3");
+    w.clockAt(kNow + 5);
+    wars.addReportList(War::Camp, 13, {"Bo"}, "Bo took Port 4");
+    wars.addReportList(War::GlobalCamp, 12, {"9"}, "Cy holds Port 9");
+    ASSERT_TRUE(CampBattleReportListPanel::open());
+    auto* r = CampBattleReportListPanel::panel()->layout.get();
+    auto row = [r](const char* name) { return r->getChildAs<engine::Label>(name)->getString(); };
+    EXPECT_EQ(row("row_1"), english("panel_campBattle_report_13") + " Bo took Port 4");
+    EXPECT_EQ(row("row_2"), english("panel_campBattle_report_11") + " Ada attacks Port 3");
+    EXPECT_EQ(row("row_3"), "");
+    CampBattleReportListPanel::close();
+    ASSERT_TRUE(GlobalCampBattleReportListPanel::open());
+    auto* g = GlobalCampBattleReportListPanel::panel()->layout.get();
+    EXPECT_EQ(g->getChildAs<engine::Label>("txt_1")->getString(),
+              english("panel_campBattle_report_12") + " Cy holds Port 9\n");
+}
 
 TEST_F(CampWarReplies, EntryOpensTheMapAndTakesTheCooldownOnce) {
     w.enterWar("portid: 4 morale: 80 cd: " + std::to_string(kNow + 25) + " camplist { campid: 1 portlist { portid: 4 } }");

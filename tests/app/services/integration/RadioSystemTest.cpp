@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "../SocialWorld.h"
 #include "EnglishText.h"
+#include "MapWarsFake.h"
 #include "ShippedCaptions.h"
 #include "../../client/ProductionReplies.h"
 #include "app/base/ModeScreen.h"
@@ -130,6 +133,44 @@ TEST_F(Radio, AWarScreenTakesOnlyItsWarsBroadcasts) {
         EXPECT_EQ(chat().getGlobalCampChat().size() - global, c.globalCamp) << what;
         EXPECT_EQ(chat().getGuildChat().size() - guild, c.guild) << what;
         EXPECT_EQ(chat().getWorldChat().size() - world, c.world) << what;
+    }
+    SceneSystem::instance().currentUI = nullptr;
+}
+
+// On a war screen the war's reports, shown or not and of the history too,
+// go to that war's report list as the lines they read; elsewhere none does.
+TEST_F(Radio, AWarScreenKeepsItsWarsReportsInItsReportList) {
+    auto& wars = MapWarsFake::bindIn(*w.modules);
+    struct Case {
+        std::optional<SceneClass> screen;
+        RadioRecord r;
+        bool history;
+        const char* call;  // "" none
+    } cases[] = {
+        {SceneClass::CampBattleUI, record(2, 11, {"a", "b"}), false, "addReportList(0, 11)"},
+        {SceneClass::CampBattleUI, record(2, 13, {"Ada", "1", "c", "d"}), false, "addReportList(0, 13)"},
+        {SceneClass::CampBattleUI, record(2, 15, {"a", "b", "7"}), false, "addReportList(0, 15)"},
+        {SceneClass::CampBattleUI, record(2, 20, {"a", "b"}), true, "addReportList(0, 20)"},
+        {SceneClass::CampBattleUI, record(2, 18, {"a", "b"}), false, ""},  // news, no report
+        {SceneClass::CampBattleUI, record(2, 17, {"a", "b"}), false, ""},  // accepted, goes nowhere
+        {SceneClass::GlobalCampBattleUI, record(2, 12, {"a", "b", "c"}), false, "addReportList(1, 12)"},
+        {SceneClass::GuildBattleUI, record(2, 51, {"a", "b", "c"}), false, "addReportList(2, 51)"},
+        {SceneClass::GuildBattleUI, record(2, 48, {"a", "b", "c"}), false, "addReportList(2, 48)"},
+        {SceneClass::GuildBattleUI, record(2, 13, {"a", "b", "c"}), false, ""},  // the camp war's
+        {std::nullopt, record(2, 13, {"a", "b", "c", "d"}), false, ""},        // no war screen
+    };
+    for (const auto& c : cases) {
+        SceneSystem::instance().currentUI = c.screen ? SceneSystem::instance().makeObject(*c.screen) : nullptr;
+        radio().clearList();
+        radio().isRunRadio = true;
+        wars.calls.clear(), wars.reportLines.clear();
+        radio().addRadio(c.r, c.history);
+        const std::string what = "id " + std::to_string(c.r.id);
+        EXPECT_EQ(wars.calls, *c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{}) << what;
+        // The line names what the numbers stand for: a port taken by Ada's camp.
+        if (c.r.id == 13 && *c.call) {
+            EXPECT_EQ(wars.reportLines, std::vector<std::string>{"Ada and " + english("panel_personinf_txt_camp_1")});
+        }
     }
     SceneSystem::instance().currentUI = nullptr;
 }
