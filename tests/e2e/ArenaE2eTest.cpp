@@ -19,6 +19,7 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/contests/ArenaSystem.h"
 #include "app/contests/screens/ArenaPanel.h"
+#include "app/fleet/screens/MarinePanel.h"
 #include "app/connection/IODefines.h"
 #include "app/models/PlayerOptData.h"
 #include "app/kit/LayoutRowList.h"
@@ -87,4 +88,52 @@ TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturn
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 15)) << test::settled();
     EXPECT_EQ(ArenaSystem::instance().getRankData()->rank(), targetRank) << "the win took the rank above";
     EXPECT_EQ(ArenaSystem::instance().remaincount(), 4);
+}
+
+// The look button of a top-ten player shows that player's fleet on the
+// fleet screen over the arena; its close takes the fleet screen away at the
+// first press and leaves the arena on top with touches free, and a second
+// look does the same.
+TEST(ArenaE2e, TheLookButtonShowsAFleetWhoseCloseReturnsToTheArena) {
+    ArenaRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    test::playerAtLevel(run.control, 20);
+
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(press(home->find("bottomRight", "btn_ship/btn")));
+    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    ASSERT_TRUE(test::touchCentre(test::at(*ActiveGamePanel::panel(), "cards/arena/btn_card")));
+    ASSERT_TRUE(w.runUntil([] { return ArenaPanel::isOpen(); }, 10)) << w.status();
+    auto arena = ArenaPanel::panel();
+    // The top ten: each row's button is a look.
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*arena, "top/btn_2/btn"); }));
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        const auto scouts = test::received(run.control, "DceScoutSoldier").size();
+        // The first row with its look button shown.
+        ASSERT_TRUE(test::pressWhenReady(w, [&]() -> engine::Node* {
+            for (const auto& d : arena->rowList()->getDisplayItems())
+                if (auto* row = dynamic_cast<LayoutRow*>(d.item.get()))
+                    if (auto look = row->node().findPath("btn_look"); look && look->isVisible())
+                        return row->node().findPath("btn_look/btn_blue").get();
+            return nullptr;
+        })) << "no row's look button takes a press";
+        ASSERT_TRUE(w.runUntil([&] { return test::received(run.control, "DceScoutSoldier").size() > scouts; }, 10));
+        ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen() && bool(test::settled()); }, 15)) << w.status();
+        EXPECT_EQ(PanelStack::instance().Panel_Stack.back().instance.get(), MarinePanel::panel().get())
+            << "the fleet screen is the top screen";
+
+        ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*MarinePanel::panel(), "btn_close"); }));
+        // What the burst still had to answer comes in and must not bring the screen back.
+        ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+        EXPECT_FALSE(w.runUntil([] { return MarinePanel::isOpen(); }, 2)) << "one press of the close takes the fleet screen away";
+        ASSERT_FALSE(PanelStack::instance().Panel_Stack.empty());
+        EXPECT_EQ(PanelStack::instance().Panel_Stack.back().instance.get(), arena.get()) << "the arena is on top again";
+        EXPECT_TRUE(engine::Engine::current().touch().isEnabled());
+    }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/AudioManager.h"
@@ -429,12 +430,60 @@ std::shared_ptr<LayoutNode> LayoutLoader::load(const std::string& path) {
     return instance().build(*rec);
 }
 
+std::shared_ptr<LayoutNode> LayoutLoader::loadRow(const std::string& path, Size row) {
+    auto root = load(path);
+    if (!root || row.height <= 0) return root;
+    const float top = row.height / 2, bottom = -row.height / 2;
+    std::function<void(Node&)> walk = [&](Node& n) {
+        for (const auto& c : n.getChildren()) {
+            walk(*c);
+            auto* text = dynamic_cast<Label*>(c.get());
+            if (!text) continue;
+            const Size size = text->getContentSize();
+            if (size.height <= 0 || size.height > row.height) continue;
+            const float lo = root->convertToNodeSpace(text->convertToWorldSpace({0, 0})).y;
+            const float hi = root->convertToNodeSpace(text->convertToWorldSpace({0, size.height})).y;
+            const float dy = std::max(0.0f, bottom - std::min(lo, hi)) - std::max(0.0f, std::max(lo, hi) - top);
+            if (dy != 0) text->setPositionY(text->getPositionY() + dy);
+        }
+    };
+    walk(*root);
+    return root;
+}
+
 std::shared_ptr<LayoutNode> LayoutLoader::build(LayoutEntry& layout) {
     auto root = std::make_shared<LayoutNode>();
     root->root_ = true;
+    closes_.clear();
     fillList(*root, layout.list("children"), 1, *root);
+    keepWindowEdgesOnScreen(*root, closes_);
+    closes_.clear();
     root->setPosition(0, 0);
     return root;
+}
+
+// A window's close button (the close frame, anywhere in the table) and its
+// title are all inside the screen at every width the engine gives it (960 at
+// 3:2, 1136, 1386): a window of the design width is wider than a 3:2 screen,
+// and its corner button would be cut or lost. The root stands at the
+// screen's centre.
+void LayoutLoader::keepWindowEdgesOnScreen(LayoutNode& root, const std::vector<Button*>& closes) {
+    const auto [left, right] = GlobalSystem::getLeftAndRight();
+    const auto [top, bottom] = GlobalSystem::getTopAndBottom();
+    for (Button* b : closes) {
+        const Size size = b->getContentSize();
+        const Vec2 lo = root.convertToNodeSpace(b->convertToWorldSpace({0, 0}));
+        const Vec2 hi = root.convertToNodeSpace(b->convertToWorldSpace({size.width, size.height}));
+        const float dx = std::max(0.0f, left - std::min(lo.x, hi.x)) - std::max(0.0f, std::max(lo.x, hi.x) - right);
+        const float dy = std::max(0.0f, bottom - std::min(lo.y, hi.y)) - std::max(0.0f, std::max(lo.y, hi.y) - top);
+        b->setPosition(b->getPositionX() + dx, b->getPositionY() + dy);
+    }
+    // The window's title, as narrow as the screen or narrower, moves in the same way.
+    auto title = root.getChild("txt_title");
+    if (!dynamic_cast<Label*>(title.get())) return;
+    const Rect box = title->getBoundingBox();
+    if (box.size.width > right - left) return;
+    title->setPositionX(title->getPositionX() + std::max(0.0f, left - box.getMinX()) - std::max(0.0f, box.getMaxX() - right));
 }
 
 void LayoutLoader::fillList(LayoutNode& container, const LayoutList* entries, int windowType, LayoutNode& root) {
@@ -609,16 +658,7 @@ Node::Ptr LayoutLoader::buildEntry(LayoutEntry& e, int& windowType, LayoutNode& 
         const std::string downFrame = GlobalSystem::translatePicResType(e.text("img_down").value_or(""), true);
         auto btn = Button::create(normalFrame, downFrame);
         btn->setPosition(static_cast<float>(e.number("x").value_or(0)), static_cast<float>(e.number("y").value_or(0)));
-        if (fileNameOf(normal) == "common_btn_close.png" && windowType >= 2 && windowType <= 4) {
-            // A window's close button sits in its corner of the screen, all
-            // of it inside the screen, at every width the screen may have.
-            auto [left, right] = GlobalSystem::getLeftAndRight();
-            auto [top, bottom] = GlobalSystem::getTopAndBottom();
-            const Size size = btn->getContentSize();
-            const Vec2 p = btn->getPosition();
-            btn->setPosition(std::clamp(p.x, left + size.width / 2, right - size.width / 2),
-                             std::clamp(p.y, bottom + size.height / 2, top - size.height / 2));
-        }
+        if (fileNameOf(normal) == "common_btn_close.png") closes_.push_back(btn.get());
         btn->setOpacity(alpha);
         setButtonType(*btn, 0);
         if (normalFrame == "#Close-button_03.png" || normalFrame == "#push_-figure_up_clouse_btn.png")

@@ -102,6 +102,11 @@ public:
     // nullptr when the file is missing or does not parse (logged with file,
     // line and column).
     static std::shared_ptr<LayoutNode> load(const std::string& path);
+    // load() for a list row of the given size, centred on the table's
+    // origin: a text that would cross the row's top or bottom edge (where
+    // the next row is drawn over it) moves in until all of its line box is
+    // inside the row.
+    static std::shared_ptr<LayoutNode> loadRow(const std::string& path, engine::Size row);
 
     // The kept record of a layout (read on first use).
     std::shared_ptr<LayoutEntry> record(const std::string& path, std::string* error = nullptr);
@@ -113,9 +118,12 @@ private:
     void fillList(LayoutNode& container, const LayoutList* entries, int windowType, LayoutNode& root);
     engine::Node::Ptr buildEntry(LayoutEntry& e, int& windowType, LayoutNode& root);
     static void centreCaptionsOnButtons(engine::Node& container);
+    // Moves each window close button of a built table, and its title, all inside the screen.
+    static void keepWindowEdgesOnScreen(LayoutNode& root, const std::vector<engine::Button*>& closes);
 
     std::map<std::string, std::shared_ptr<LayoutEntry>> cache_;
     int filesRead_ = 0;
+    std::vector<engine::Button*> closes_;  // the close buttons of the table being built
 };
 
 }  // namespace kh

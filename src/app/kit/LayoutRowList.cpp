@@ -24,8 +24,8 @@ std::shared_ptr<List> layoutRowList(const LayoutNode* root, const std::string& l
     o.item_width = rowWidth;
     o.item_height = rowHeight;
     const std::string path = Config::instance().LAYOUT_PATH + rowLayout;
-    o.create_item_func = [path, bind]() -> ListRowPtr {
-        auto node = LayoutLoader::load(path);
+    o.create_item_func = [path, bind, rowWidth, rowHeight]() -> ListRowPtr {
+        auto node = LayoutLoader::loadRow(path, {rowWidth, rowHeight});
         if (!node) return nullptr;
         return std::make_shared<LayoutRow>(node, bind);
     };

@@ -109,6 +109,20 @@ PlaceholderFrames::List PlaceholderFrames::parse(std::string_view text) {
     return out;
 }
 
+const PlaceholderFrames::FrameShape* PlaceholderFrames::find(const List& list, std::string_view name) {
+    if (auto it = list.find(name); it != list.end()) return &it->second;
+    // A family of names ("Picture-*.png": every portrait): the listed name
+    // before and after its star frames the asked one.
+    for (const auto& [listed, shape] : list) {
+        const auto star = listed.find('*');
+        if (star == std::string::npos) continue;
+        const std::string_view head = std::string_view(listed).substr(0, star);
+        const std::string_view tail = std::string_view(listed).substr(star + 1);
+        if (name.size() > head.size() + tail.size() && name.starts_with(head) && name.ends_with(tail)) return &shape;
+    }
+    return nullptr;
+}
+
 namespace {
 
 bool hasWord(const std::string& name, std::initializer_list<const char*> words) {
@@ -140,7 +154,10 @@ struct Look {
 std::string PlaceholderFrames::roleOf(const std::string& name, const FrameShape& shape) {
     if (shape.kind == "clear" || shape.kind == "dark" || shape.kind == "arrow" || shape.kind == "dot") return shape.kind;
     const int small = std::min(shape.width, shape.height), large = std::max(shape.width, shape.height);
-    if (shape.kind == "button") return large <= 80 ? "icon-button" : "button";
+    // A small button much wider than tall is a plate for a caption or a
+    // picture the screen puts on it (an icon is square): no icon of its own.
+    if (shape.kind == "button")
+        return large <= 80 && 2 * shape.width < 3 * shape.height ? "icon-button" : "button";
     if (hasWord(name, {"star"}) && large <= 160) return "star";
     if (small <= 64 && shape.width >= 3 * shape.height) return "bar";
     if (hasWord(name, {"bar"}) && small <= 80) return "bar";
@@ -218,7 +235,7 @@ const std::vector<IconRow>& iconTable() {
         {{"recharge", "pay", "chongzhi", "charge", "cash"}, 0xF114, kIconGold},
         {{"task", "tasks", "mission", "renwu", "quest", "achievement", "chengjiu"}, 0xF14E, kIconLight},
         {{"adviser", "advisor", "tips", "tip", "hint"}, 0xF335, kIconGold},
-        {{"captain", "head", "avatar", "player", "role", "touxiang", "staff"}, 0xF004, kIconLight},
+        {{"captain", "head", "avatar", "player", "role", "touxiang", "staff", "picture", "portrait"}, 0xF004, kIconLight},
         {{"lock", "suo", "locked"}, 0xF33E, kIconLight},
         {{"info", "detail", "details", "xiangqing", "look"}, 0xF2FD, kIconLight},
         {{"search", "find", "sousuo"}, 0xF349, kIconLight},
@@ -385,17 +402,17 @@ bool PlaceholderFrames::install() {
         const std::string_view suffix = engine::kDisabledLookMark;
         const bool disabledLook = asked.ends_with(suffix);
         const std::string name = disabledLook ? asked.substr(0, asked.size() - suffix.size()) : asked;
-        auto it = list->find(name);
-        if (it == list->end()) return nullptr;
+        const FrameShape* shape = find(*list, name);
+        if (shape == nullptr) return nullptr;
         if (disabledLook) {
             auto base = eng->frames().getSpriteFrameByName(name);
             if (!base || !base->texture || !base->texture->path().starts_with(kPlaceholderTexture)) return nullptr;
         }
         engine::Backend& backend = eng->backend();
-        engine::ImageData img = draw(name, it->second, backend, withNames);
+        engine::ImageData img = draw(name, *shape, backend, withNames);
         if (disabledLook) dim(img);
         // The frame's size, whatever the texels: the texture is drawn over all of it.
-        const engine::Size size{static_cast<float>(it->second.width), static_cast<float>(it->second.height)};
+        const engine::Size size{static_cast<float>(shape->width), static_cast<float>(shape->height)};
         auto texture = std::make_shared<engine::Texture>(std::string(kPlaceholderTexture) + asked, size, backend.createTexture(img));
         auto frame = engine::SpriteFrame::fromTexture(std::move(texture));
         frame->name = asked;

@@ -42,8 +42,12 @@ public:
     static bool install();
     // The list's lines; unreadable lines are skipped.
     static List parse(std::string_view text);
+    // The shape of a frame name: its own line, else the line of a family of
+    // names it belongs to (a "*" in the listed name stands for any text, so
+    // "Picture-*.png" gives every portrait); nullptr when neither is listed.
+    static const FrameShape* find(const List& list, std::string_view name);
     // The role a frame is drawn for: "clear", "dark", "arrow", "dot", "button", "icon-button"
-    // (a button of 80 or less each way), "star", "bar", "icon" (160 or less
+    // (a button of 80 or less each way and less than 1.5 times as wide as tall), "star", "bar", "icon" (160 or less
     // each way) or "panel".
     static std::string roleOf(const std::string& name, const FrameShape& shape);
     // The picture of an icon or small button: a glyph of the icon set and

@@ -183,6 +183,28 @@ TEST(FleetScreens, TheFleetScreenShowsPositionsOneToFourteenAndPlacesAChosenShip
     EXPECT_EQ(MarinePanel::GetShipPos(), 2);
 }
 
+// The fleet screen asked for again while it is open (another soldier-list
+// burst: a look at another fleet, the adviser's link) stays one screen whose
+// buttons act once a press, and one press of its close takes it away.
+TEST(FleetScreens, TheFleetScreenAskedForWhileOpenStaysOneScreenWhoseButtonsActOnce) {
+    FleetWorld w;
+    w.deliverText("DseShipList", fleetworld::kShips);
+    for (int burst = 1; burst <= 2; ++burst) {
+        MarineSystem::instance().SetMarineSystem_Open(true);
+        w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1001' } captionid: 's-1001'");
+    }
+    auto fleet = MarinePanel::panel();
+    ASSERT_NE(fleet, nullptr);
+    int screens = 0;
+    for (const auto& e : PanelStack::instance().Panel_Stack) screens += e.instance.get() == fleet.get();
+    EXPECT_EQ(screens, 1);
+    w.clearSent();
+    press(fleet, "btn_upgrade_all");
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceUpgradeShip"}) << "one request a press";
+    press(fleet, "btn_close");
+    EXPECT_FALSE(MarinePanel::isOpen());
+}
+
 TEST(FleetScreens, TheFleetScreenUpgradesTheLineUpsCaptainsAndSeikoPiecesUnderAWaitTheirRepliesEnd) {
     FleetWorld w;
     w.deliverText("DseShipList", fleetworld::kShips);

@@ -1,8 +1,9 @@
 // Where the committed layout tables put their controls, checked on every table
 // at once with the placeholder frames' sizes: a red dot marks a corner of its
-// button instead of covering the caption, and a list row's buttons stay
-// inside the row, so the next row or the list's edge does not cut them,
-// and a button's caption stands on it.
+// button instead of covering the caption, a list row's buttons and texts stay
+// inside the row, so the next row or the list's edge does not cut them, a
+// button's caption stands on it, the chosen tab's marker leaves the captions
+// free, and a window's close and title are on the screen at every width.
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -181,35 +182,110 @@ TEST_F(LayoutPlacementTest, EveryButtonsCaptionSitsOnItsMiddleLine) {
     EXPECT_GE(captions, 20);
 }
 
-// A window's close button, which the loader puts in the screen's corner, is
-// all inside the screen at the design width and at the widest phones'. (At
-// 3:2 the centred windows of the design width are themselves wider than the
-// screen.)
-TEST_F(LayoutPlacementTest, CloseButtonsStayInsideTheScreenAtEveryWidth) {
+// The horizontal extent of a label's drawn text in the root's coordinates.
+std::pair<float, float> placedTextSpan(const Node& root, const Label& l) {
+    const Rect box = boxIn(root, l);
+    const float w = std::min(box.size.width > 0 ? box.size.width : 1e9f, l.layout().size.width);
+    switch (l.getHorizontalAlignment()) {
+        case TextHAlign::Center: return {box.getMidX() - w / 2, box.getMidX() + w / 2};
+        case TextHAlign::Right: return {box.getMaxX() - w, box.getMaxX()};
+        default: return {box.getMinX(), box.getMinX() + w};
+    }
+}
+
+// A window's close button, wherever its table puts it, and its title's text
+// are all inside the screen at each width the engine gives the screen (960
+// at 3:2, 1136 at 16:9, 1386 at the widest phones'): a window of the design
+// width is wider than a 3:2 screen, and the player must still reach its
+// close and read its title.
+TEST_F(LayoutPlacementTest, CloseButtonsAndTitlesStayInsideTheScreenAtEveryWidth) {
     auto& settings = GlobalSystem::instance().settings;
     const StartupSettings before = settings;
-    for (const float width : {1136.0f, 1386.0f}) {
+    for (const float width : {960.0f, 1136.0f, 1386.0f}) {
         // The screen's width as the start-up gives it for such a window.
         settings.CONFIG_SIDE_BORDER = 1;
         settings.CONFIG_RES_WIDTH = width;
         const auto [left, right] = GlobalSystem::getLeftAndRight();
         const auto [top, bottom] = GlobalSystem::getTopAndBottom();
-        int closes = 0;
+        int closes = 0, titles = 0;
         eachLayout([&](const std::string& name, const Node& root, const std::vector<const Node*>& nodes) {
+            if (rowSize(name)) return;  // a list row lies inside its window, not on the screen's edge
             for (auto* n : nodes) {
                 auto* button = dynamic_cast<const Button*>(n);
                 auto frame = button && button->getRenderer() ? button->getRenderer()->getSpriteFrame() : nullptr;
-                if (!frame || frame->name != "common_btn_close.png" || n->getParent() != &root) continue;
-                ++closes;
-                const Rect b = boxIn(root, *n);
-                EXPECT_TRUE(b.getMinX() >= left && b.getMaxX() <= right && b.getMinY() >= bottom && b.getMaxY() <= top)
-                    << name << " at " << width << ": " << b.getMinX() << ".." << b.getMaxX() << ", " << b.getMinY()
-                    << ".." << b.getMaxY();
+                if (frame && frame->name == "common_btn_close.png") {
+                    ++closes;
+                    const Rect b = boxIn(root, *n);
+                    EXPECT_TRUE(b.getMinX() >= left - 0.5f && b.getMaxX() <= right + 0.5f && b.getMinY() >= bottom - 0.5f &&
+                                b.getMaxY() <= top + 0.5f)
+                        << name << ": " << n->getName() << " at " << width << ": " << b.getMinX() << ".." << b.getMaxX()
+                        << ", " << b.getMinY() << ".." << b.getMaxY();
+                }
+                auto* title = dynamic_cast<const Label*>(n);
+                if (!title || n->getName() != "txt_title" || n->getParent() != &root || title->getString().empty()) continue;
+                ++titles;
+                const auto [from, to] = placedTextSpan(root, *title);
+                EXPECT_TRUE(from >= left - 0.5f && to <= right + 0.5f)
+                    << name << ": the title \"" << title->getString() << "\" at " << width << ": " << from << ".." << to;
             }
         });
         EXPECT_GE(closes, 20) << width;
+        EXPECT_GE(titles, 20) << width;
     }
     settings = before;
+}
+
+// The marker of the chosen tab (the tab marker frame) marks the tab without
+// covering the caption of any tab: it is drawn after the captions.
+TEST_F(LayoutPlacementTest, TheChosenTabsMarkerLeavesTheCaptionsFree) {
+    int markers = 0;
+    eachLayout([&](const std::string& name, const Node& root, const std::vector<const Node*>& nodes) {
+        for (auto* n : nodes) {
+            auto* s = dynamic_cast<const Sprite*>(n);
+            if (!s || !s->getSpriteFrame() || s->getSpriteFrame()->name != "common_tab_select.png") continue;
+            ++markers;
+            const Rect marker = boxIn(root, *n);
+            for (auto* other : nodes) {
+                auto* caption = dynamic_cast<const Label*>(other);
+                if (!caption || caption->getString().empty()) continue;
+                const auto [from, to] = placedTextSpan(root, *caption);
+                const Rect box = boxIn(root, *other);
+                const float lineTop = box.getMidY() + caption->layout().size.height / 2;
+                const float lineBottom = box.getMidY() - caption->layout().size.height / 2;
+                const bool covers = marker.getMinX() < to && marker.getMaxX() > from && marker.getMinY() < lineTop &&
+                                    marker.getMaxY() > lineBottom;
+                EXPECT_FALSE(covers) << name << ": " << n->getName() << " covers " << other->getName() << " \""
+                                     << caption->getString() << "\"";
+            }
+        }
+    });
+    EXPECT_GE(markers, 5);
+}
+
+// Every text of a list row, built as the lists build their rows, lies
+// inside the row's height: the next row is drawn over whatever crosses the
+// row's bottom edge (a reward's name under its picture).
+TEST_F(LayoutPlacementTest, RowTextsStayInsideTheirRow) {
+    int rows = 0, texts = 0;
+    for (const auto& name : layoutNames()) {
+        const auto size = rowSize(name);
+        if (!size) continue;
+        auto root = LayoutLoader::loadRow("normal/layout/" + name, *size);
+        if (!root) continue;
+        ++rows;
+        std::vector<const Node*> nodes;
+        collect(*root, nodes);
+        for (auto* n : nodes) {
+            if (!dynamic_cast<const Label*>(n) || n->getContentSize().height > size->height) continue;
+            ++texts;
+            const Rect b = boxIn(*root, *n);
+            EXPECT_TRUE(b.getMinY() >= -size->height / 2 - 0.5f && b.getMaxY() <= size->height / 2 + 0.5f)
+                << name << ": " << n->getName() << " (" << b.getMinY() << ".." << b.getMaxY() << ") in a row of height "
+                << size->height;
+        }
+    }
+    EXPECT_GE(rows, 30);
+    EXPECT_GE(texts, 100);
 }
 
 // Every standard blue, orange or red button of a list row (the frames every screen

@@ -169,6 +169,29 @@ public:
     kh::test::TempDir dir;
 };
 
+// A listed family of names ("*" for any text) frames every name of it; a
+// name of its own line keeps that line.
+TEST(PlaceholderList, AFamilyOfNamesFramesEachOfItsNames) {
+    const auto list = PlaceholderFrames::parse(
+        "Picture-*.png 80 80 plain\n"
+        "Picture-7.png 40 40 button\n"
+        "common_btn_close.png 52 52 button\n");
+    struct Row {
+        const char* name;
+        int w;  // 0: not listed
+    };
+    const Row rows[] = {{"Picture-101.png", 80}, {"Picture-0.png", 80}, {"Picture-7.png", 40},
+                        {"Picture-.png", 0},     {"Picture-3.jpg", 0},  {"xPicture-3.png", 0},
+                        {"Close-button_03.png", 0}};
+    for (const Row& r : rows) {
+        const auto* shape = PlaceholderFrames::find(list, r.name);
+        ASSERT_EQ(shape != nullptr, r.w != 0) << r.name;
+        if (shape) {
+            EXPECT_EQ(shape->width, r.w) << r.name;
+        }
+    }
+}
+
 TEST(PlaceholderPixels, EachRoleHasItsNeutralLookAndOnlyIconsCarryAPicture) {
     IconFontPresent font;
     DrawingBackend backend;
@@ -196,6 +219,8 @@ TEST(PlaceholderPixels, EachRoleHasItsNeutralLookAndOnlyIconsCarryAPicture) {
         {"ui_main_gold.png", {96, 96, "plain"}, "icon", {150, 160, 175, 255}, {78, 86, 100, 255}},
         {"common_btn_blue.png", {150, 56, "button"}, "button", {175, 190, 210, 255}, {66, 88, 120, 255}},
         {"suo_open.png", {42, 40, "button"}, "icon-button", {175, 190, 210, 255}, {66, 88, 120, 255}},
+        // A plate the screen puts a picture and a number on: no icon of its own under them.
+        {"ui_main_vip_btn.png", {60, 36, "button"}, "button", {175, 190, 210, 255}, {66, 88, 120, 255}},
     };
     const std::map<std::string, std::vector<int>> pictures = {
         {"ui_main_gold.png", {250, 205, 70, 255}},  // a gold coin
@@ -290,6 +315,7 @@ TEST(PlaceholderPixels, IconsAreChosenByWhatTheControlIs) {
         {"ui_main_shop.png", 0xF110},           {"ui_main_settings.png", 0xF493},
         {"ui_main_chat.png", 0xF369},           {"common_btn_upgrade.png", 0xF05E},
         {"common_btn_claim.png", 0xF2A1},       {"ui_common/suo_open.png", 0xF33E},
+        {"Picture-101.png", 0xF004},
     };
     for (const auto& [name, glyph] : cases) {
         const auto icon = PlaceholderFrames::iconOf(name);

@@ -29,6 +29,13 @@ int openPositions() {
 }  // namespace
 
 std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
+    // Asked for again while open: the open screen shows the models afresh,
+    // its buttons wired once.
+    if (auto open = panel()) {
+        open->tag = tag;
+        open->fill();
+        return open;
+    }
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->tag = tag;
