@@ -402,7 +402,7 @@ TEST_F(TaskLists, AnAchievementClaimReplyShowsItsOutcome) {
     msg::DseAchievement refused;
     refused.set_res(3);
     w.deliver(refused);
-    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"panel_chengjiu_wind_1", "panel_chengjiu_wind_2"}));
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{english("panel_chengjiu_wind_1"), english("panel_chengjiu_wind_2")}));
 }
 
 // ---- screens ----
@@ -429,7 +429,7 @@ TEST_F(TaskLists, TheTaskScreenShowsClaimOutcomesAndAsksForTheDataAgain) {
     msg::DseGetTaskReward refused;
     refused.set_res(2);
     DayMissionPanel::wind_word(refused);
-    EXPECT_EQ(w.toasts().back(), "panel_day_mission_wind_fail_2");
+    EXPECT_EQ(w.toasts().back(), english("panel_day_mission_wind_fail_2"));
     EXPECT_TRUE(w.sent().empty());
 
     msg::DseGetTaskReward ok;
