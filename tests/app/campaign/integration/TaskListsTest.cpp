@@ -332,7 +332,7 @@ TEST_F(TaskLists, ChallengeRepliesKeepTheListAndShowRefusalsAndRewards) {
     refused.set_ret(4);
     *refused.add_datas() = challengeTask(999, false, false);
     w.deliver(refused);
-    EXPECT_EQ(w.toasts().back(), "DayMissionTiaozhanPanel_wind_4");
+    EXPECT_EQ(w.toasts().back(), english("DayMissionTiaozhanPanel_wind_4"));
     EXPECT_EQ(c.Data->datas(0).taskid(), 203);
 
     // A claim with drops shows them and keeps the list.
