@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "TestPaths.h"
 #include "app/shell/managers/LibraryManager.h"
@@ -98,6 +99,13 @@ inline std::string english(std::string_view key, std::initializer_list<LangArg> 
         return "<no text: " + std::string(key) + ">";
     }
     return shippedEnglish().lang(key, args);
+}
+
+// The English texts of keys, in their order (a case's expected toasts).
+inline std::vector<std::string> englishTexts(const std::vector<std::string>& keys) {
+    std::vector<std::string> out;
+    for (const auto& k : keys) out.push_back(english(k));
+    return out;
 }
 
 }  // namespace kh::test

@@ -13,4 +13,16 @@ std::string dropName(int type, int id);
 // "name xcount", the drop's id standing in for a name no table gives.
 std::string dropLine(int type, int id, int count);
 
+// The lines of a list of drops (anything with `type()`, `id()` and `count()`:
+// a reply's drop list or a vector of its drops), joined by `separator`.
+template <class Drops>
+std::string dropsLine(const Drops& drops, const std::string& separator = ", ") {
+    std::string out;
+    for (const auto& d : drops) {
+        if (!out.empty()) out += separator;
+        out += dropLine(d.type(), d.id(), d.count());
+    }
+    return out;
+}
+
 }  // namespace kh

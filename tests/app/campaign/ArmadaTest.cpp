@@ -24,7 +24,7 @@ TEST(Armada, EveryReplyOpensTheScreenWithItsDataAndARefusalShowsItsText) {
         armada.setData(reply);
         EXPECT_TRUE(ChallengeShipPanel::isOpen()) << c.res;
         EXPECT_EQ(armada.getData()->canchallengetimes(), c.res + 1) << c.res;
-        EXPECT_EQ(std::vector<std::string>(w.toasts().begin() + static_cast<long>(before), w.toasts().end()), c.toasts);
+        EXPECT_EQ(std::vector<std::string>(w.toasts().begin() + static_cast<long>(before), w.toasts().end()), englishTexts(c.toasts));
         ChallengeShipPanel::close();
         w.frame();
     }

@@ -157,10 +157,10 @@ TEST_F(DefenceModes, FightAgainChecksLevelAttemptsAndOilBeforeItSends) {
         std::string toast;
     };
     const std::vector<Case> cases{
-        {"below the line's level", 9, 2, 50, 0, {}, "panel_pirate_text_disciple_lv_4"},
-        {"no attempts left", 30, 0, 50, 0, {}, "panel_pirate_wind_1"},
-        {"too little oil", 30, 2, 14, 0, {}, "panel_pirate_wind_2"},
-        {"too little oil, oil items in the bag", 30, 2, 14, 1, {}, "panel_pirate_wind_2"},
+        {"below the line's level", 9, 2, 50, 0, {}, english("panel_pirate_text_disciple_lv_4", {10LL})},
+        {"no attempts left", 30, 0, 50, 0, {}, english("panel_pirate_wind_1")},
+        {"too little oil", 30, 2, 14, 0, {}, english("panel_pirate_wind_2")},
+        {"too little oil, oil items in the bag", 30, 2, 14, 1, {}, english("panel_pirate_wind_2")},
         {"everything in order", 30, 2, 15, 0, {"DceBattleStart"}, ""},
     };
     for (const auto& c : cases) {
@@ -222,7 +222,7 @@ TEST_F(DefenceModes, FightAgainCountsTheHubsAttemptsAndOffersTheBagsOilItems) {
     w.deliver(list);
     guard().ReEnterGuard();
     EXPECT_TRUE(w.sent().empty());
-    EXPECT_EQ(w.toasts().back(), "panel_pirate_wind_1") << "both attempts of the day are used";
+    EXPECT_EQ(w.toasts().back(), english("panel_pirate_wind_1")) << "both attempts of the day are used";
 
     one->set_todaycount(0);
     w.deliver(list);

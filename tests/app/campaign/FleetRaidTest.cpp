@@ -43,7 +43,7 @@ TEST_F(FleetRaid, RepliesOpenTheirScreensOnceAndRefusalsShowTheirCode) {
     // A refused data reply opens nothing and leaves the screen for the next.
     raid().RequestFleetRaidData();
     raid().DealData(reply(1, 7));
-    EXPECT_EQ(w.toasts().back(), "panel_fleet_raid_res_7");
+    EXPECT_EQ(w.toasts().back(), english("panel_fleet_raid_res_7"));
     EXPECT_FALSE(FleetRaidPanel::isOpen());
     auto data = reply(1);
     data.mutable_fleetdata()->set_attacktimes(3);
@@ -65,7 +65,7 @@ TEST_F(FleetRaid, ABoughtAttackSweepsAtOnceUnlessNoAttackIsLeft) {
         auto bought = reply(5);
         bought.mutable_fleetdata()->set_attacktimes(attacks);
         raid().DealData(bought);
-        EXPECT_EQ(w.toasts().back(), "ui_world_battle_buy_buff_suc");
+        EXPECT_EQ(w.toasts().back(), english("ui_world_battle_buy_buff_suc"));
         EXPECT_EQ(w.sentCount("DceFleetRaidOpt"), attacks == 0 ? 0 : 1) << attacks;
     }
     EXPECT_EQ(w.last<msg::DceFleetRaidOpt>().type(), 4);
@@ -86,7 +86,7 @@ TEST_F(FleetRaid, AChallengeKeepsItsFirstKillRewardsAndASaveClosesTheFleetEditor
     auto saved = reply(2);
     for (const char* id : {"s1", "0", "s3"}) saved.mutable_fleetdata()->add_shipids(id);
     raid().DealData(saved);
-    EXPECT_EQ(w.toasts().back(), "panel_fleet_raid_21");
+    EXPECT_EQ(w.toasts().back(), english("panel_fleet_raid_21"));
     EXPECT_FALSE(FleetRaidFormationPanel::isOpen());
     ASSERT_TRUE(raid().formation);
     EXPECT_EQ((*raid().formation)[0].idStr, "s1");
@@ -96,7 +96,7 @@ TEST_F(FleetRaid, AChallengeKeepsItsFirstKillRewardsAndASaveClosesTheFleetEditor
     FleetRaidFormationPanel::open();
     raid().ifAutoFormation = true;
     raid().DealData(saved);
-    EXPECT_EQ(w.toasts().back(), "panel_fleet_raid_34");
+    EXPECT_EQ(w.toasts().back(), english("panel_fleet_raid_34"));
     EXPECT_TRUE(FleetRaidFormationPanel::isOpen());
 }
 

@@ -80,7 +80,7 @@ TEST_F(FullAssault, TheUltimateRewardKeepsTheTaskAndShowsFourItems) {
     EXPECT_EQ(board().cachePkg->progress(), 3);
     EXPECT_TRUE(board().cachePkg->red_point());
     EXPECT_TRUE(board().cachePkg->got_ultimate_reward());
-    EXPECT_EQ(w.toasts().back(), "panel_stage_reward_get_success");
+    EXPECT_EQ(w.toasts().back(), english("panel_stage_reward_get_success"));
     EXPECT_TRUE(w.fleet->has("showDrops"));
 }
 
@@ -88,7 +88,7 @@ TEST_F(FullAssault, TheBoardOpensOnceAndRefusalsShowTheirCode) {
     ports::openHomeEntry("bottomLeft/btn_assault/btn_adviser");  // the home port's button
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceFullAssaultOp"});
     board().DealData(reply(0, 4));
-    EXPECT_EQ(w.toasts().back(), "panel_assault_result_4");
+    EXPECT_EQ(w.toasts().back(), english("panel_assault_result_4"));
     EXPECT_FALSE(FullAssaultPanel::isOpen());
     // The refusal left the board for the next successful reply.
     board().DealData(reply(0));

@@ -34,7 +34,7 @@ TEST_F(OffshoreExercise, TheLastStageIsRefusedBeforeAnyRequest) {
     drill().curstage = 3;
     drill().ReqeustEnterBattle();
     EXPECT_TRUE(w.sent().empty());
-    EXPECT_EQ(w.toasts().back(), "panel_offshore_exercise_end");
+    EXPECT_EQ(w.toasts().back(), english("panel_offshore_exercise_end"));
     drill().curstage = 2;
     drill().ReqeustEnterBattle();
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceAlloyTowerOpt"});
@@ -76,7 +76,7 @@ TEST_F(OffshoreExercise, SilentRefreshesOpenNothingAndTheCardsDataRequestOpensTh
     drill().RequestSilentData();
     drill().RequsetData();
     drill().DealData(reply(0, 4));
-    EXPECT_EQ(w.toasts().back(), "panel_offshore_exercise_result_4");
+    EXPECT_EQ(w.toasts().back(), english("panel_offshore_exercise_result_4"));
     EXPECT_FALSE(OffshoreExercisePanel::isOpen());
     drill().DealData(data);
     EXPECT_TRUE(OffshoreExercisePanel::isOpen());
@@ -89,7 +89,7 @@ TEST_F(OffshoreExercise, ABoughtRunStartsAtOnceAndARefusedOneStartsNothing) {
     w.clearSent();
     drill().DealData(reply(2, 3));
     EXPECT_TRUE(w.sent().empty());
-    EXPECT_EQ(w.toasts().back(), "panel_offshore_exercise_result_3");
+    EXPECT_EQ(w.toasts().back(), english("panel_offshore_exercise_result_3"));
     // Every reply redraws the exercise's card on the open hub.
     ActiveGamePanel::isPVE = true;
     auto hub = ActiveGamePanel::open();

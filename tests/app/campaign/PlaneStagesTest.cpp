@@ -146,7 +146,7 @@ TEST_F(PlaneStages, ClearingRewardsOpenTheirScreenAndAResetShowsItsText) {
     reset.set_freeresetcnt(1);
     planes().SetPkgData(reset);
     EXPECT_EQ(planes().usedFreeResetTimes, 1);
-    EXPECT_EQ(w.toasts().back(), "Leytebay_txt_desc_23");
+    EXPECT_EQ(w.toasts().back(), english("Leytebay_txt_desc_23"));
 }
 
 }  // namespace

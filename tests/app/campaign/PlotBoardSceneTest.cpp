@@ -95,7 +95,7 @@ TEST_F(PlotBoardScene, TheEnterReplySwitchesToTheBoardAndARefusalStays) {
     refused.set_errorcode(3);
     const auto mark = w.toasts().size();
     w.deliver(refused);
-    EXPECT_EQ(toastsSince(w, mark), (std::vector<std::string>{"panel_guard_drama_lable_txt_showTxt_3"}));
+    EXPECT_EQ(toastsSince(w, mark), (std::vector<std::string>{english("panel_guard_drama_lable_txt_showTxt_3")}));
     EXPECT_TRUE(GuardDramaEncounterPanel::isOpen());
     EXPECT_EQ(DramaEncounterScene::current(), nullptr);
     enter(data(1));
@@ -291,7 +291,7 @@ TEST_F(PlotBoardScene, TheRollPurchaseChecksTheGemsAndSendsTheCount) {
     auto mark = w.toasts().size();
     DramaEncounterUI::showBuyCount();
     EXPECT_FALSE(AddCountNormalPanel::isOpen());
-    EXPECT_EQ(toastsSince(w, mark), (std::vector<std::string>{"ui_globalCampBattle_clearCDError3"}));
+    EXPECT_EQ(toastsSince(w, mark), (std::vector<std::string>{english("ui_globalCampBattle_clearCDError3")}));
     PlayerOptData::instance().setCash(100);
     DramaEncounterUI::showBuyCount();
     auto dialog = AddCountNormalPanel::panel();

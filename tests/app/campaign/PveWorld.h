@@ -44,6 +44,7 @@ private:
         FeatureWorldOptions o;
         o.families = families::campaign();
         o.storeAndBridge = true;
+        o.shippedTexts = true;
         o.features = [](ModuleSet& set) {
             // The fleet's screens and the fights the side modes open are the
             // fleet's and the battle's: fakes of their contracts record them.

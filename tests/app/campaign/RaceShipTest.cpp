@@ -105,7 +105,7 @@ TEST_F(RaceShip, TheInfoReplyOpensTheGuessScreenUnlessItCameFromTheDayChange) {
         w.deliver(info(c.ret, 0));
         EXPECT_EQ(RaceShipGuessPanel::isOpen(), c.opens) << c.what;
         EXPECT_EQ(race().next_day_flag, c.flagAfter) << c.what;
-        EXPECT_EQ(toastsSince(w, mark), c.toasts) << c.what;
+        EXPECT_EQ(toastsSince(w, mark), englishTexts(c.toasts)) << c.what;
         // A refusal keeps what was known.
         EXPECT_EQ(race().myShipId, c.ret == 0 ? 0 : 9) << c.what;
     }
@@ -163,7 +163,7 @@ TEST_F(RaceShip, BetsAndShotsShowTheirOutcome) {
         m.set_ret(c.ret);
         m.set_fleetid(3);
         w.deliver(m);
-        EXPECT_EQ(toastsSince(w, mark), c.toasts) << c.what;
+        EXPECT_EQ(toastsSince(w, mark), englishTexts(c.toasts)) << c.what;
         EXPECT_EQ(ServicesFake::instance().count("Send_Shop_OceanJianDui"), c.alarm ? 1 : 0) << c.what;
     }
     EXPECT_EQ(race().myShipId, 3);

@@ -5,7 +5,7 @@
 
 #include "../base/ReplyScreenFixture.h"
 #include "ContractFakes.h"
-#include "../base/ReplyScreenFixture.h"
+#include "EnglishText.h"
 #include "app/ports/PortModules.h"
 #include "app/fleet/GearModules.h"
 #include "app/fleet/JianZhangSystem.h"
@@ -41,6 +41,8 @@ namespace {
 class GearScreens : public ReplyScreenTest {
 protected:
     GearScreens() {
+        // The toasts and screens read what an English player reads.
+        loadShippedEnglish();
         modules->add<EventManager>();
         ports::addPortModules(*modules);
         bindContractFakes(*modules);
@@ -54,7 +56,7 @@ TEST_F(GearScreens, RefreshesOfClosedScreensDoNothing) {
     PlaneCenterPanel::refreshPlaneNum();
     PlaneCenterPanel::refreshFreeTimeCount();
     EXPECT_EQ(BasePanel::getPanelCount(), 0);
-    EXPECT_EQ(Alerts::instance().toasts(), std::vector<std::string>{"panel_jianzhang_hecheng_wind_1"});
+    EXPECT_EQ(Alerts::instance().toasts(), std::vector<std::string>{english("panel_jianzhang_hecheng_wind_1")});
 }
 
 TEST_F(GearScreens, TheCaptainScreenPagesItsCardsAndTrainsTheCaptainOfACard) {
@@ -72,7 +74,7 @@ TEST_F(GearScreens, TheCaptainScreenPagesItsCardsAndTrainsTheCaptainOfACard) {
     EXPECT_EQ(p->pageCount(), 2);
     EXPECT_EQ(labelText(p->layout.get(), "txt_page"), "1/2");
     LayoutNode* card = p->layout->getNode("item_1");
-    EXPECT_EQ(labelText(card, "txt_rank"), "panel_jianzhang_junxian_7+1");
+    EXPECT_EQ(labelText(card, "txt_rank"), english("panel_jianzhang_junxian_7") + "+1");
     p->showPage(1);
     EXPECT_TRUE(p->layout->getNode("item_2")->isVisible());
     EXPECT_FALSE(p->layout->getNode("item_3")->isVisible()) << "the second page holds two captains";
@@ -98,7 +100,7 @@ TEST_F(GearScreens, TheAircraftCentreOpensOnTheListAndShowsTheHangar) {
     PlaneSystem::instance().openPlaneCenter();
     auto p = PlaneCenterPanel::panel();
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(labelText(p->layout.get(), "txt_count"), "panel_plane_count");
+    EXPECT_EQ(labelText(p->layout.get(), "txt_count"), english("panel_plane_count", {1LL, static_cast<long long>(PlaneSystem::getPlaneMax())}));
     EXPECT_NE(labelText(p->layout.get(), "txt_plane_1").find("100103"), std::string::npos);
     EXPECT_EQ(labelText(p->layout.get(), "txt_plane_2"), "");
     p->closePanel();
@@ -120,7 +122,7 @@ TEST_F(GearScreens, TheMedalListOpensWithItsListAndPagesAndTheSeikoScreenRefresh
     auto p = DecorationListPanel::panel();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->tab(), 2);
-    EXPECT_EQ(labelText(p->layout->getNode("row_1"), "txt_state"), "panel_dec_fitted");
+    EXPECT_EQ(labelText(p->layout->getNode("row_1"), "txt_state"), english("panel_dec_fitted"));
     EXPECT_EQ(labelText(p->layout.get(), "txt_page"), "1/2");
     EXPECT_FALSE(p->layout->getChild("btn_next")->isVisible()) << "the exploration tab hides the list's paging";
     frame();
@@ -166,7 +168,7 @@ TEST_F(GearScreens, TheScienceCentreOpensOnItsTabAndResearchesFromARow) {
     EXPECT_FALSE(p->layout->getNode("row_1")->isVisible()) << "no tactics trained yet";
     p->closePanel();
     ScienceCenterPanel::Wind_Words(1, 1, 2);
-    EXPECT_EQ(Alerts::instance().toasts().back(), "panel_science_upgrade_res_1");
+    EXPECT_EQ(Alerts::instance().toasts().back(), english("panel_science_upgrade_res_1"));
 }
 
 // A research list longer than the rows goes on over pages: a row researches

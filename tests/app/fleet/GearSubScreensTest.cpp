@@ -12,6 +12,7 @@
 #include "FeatureFamilies.h"
 #include "GearTables.h"
 #include "../base/ReplyScreenFixture.h"
+#include "EnglishText.h"
 #include "app/ports/PortModules.h"
 #include "app/base/BuffSystem.h"
 #include "app/base/CanUseSystem.h"
@@ -58,6 +59,8 @@ namespace {
 class GearSubScreens : public ReplyScreenTest {
 protected:
     GearSubScreens() : tables(*modules) {
+        // The toasts and screens read what an English player reads.
+        loadShippedEnglish();
         modules->add<EventManager>();
         ports::addPortModules(*modules);
         bindContractFakes(*modules);
@@ -122,7 +125,7 @@ TEST_F(GearSubScreens, CaptainActionsSendOrRefuse) {
         const auto m = mark();
         c.act();
         EXPECT_EQ(sentSince(m), c.sent[0] ? std::vector<std::string>{c.sent} : std::vector<std::string>{}) << c.what;
-        EXPECT_EQ(toastSince(m), c.toast) << c.what;
+        EXPECT_EQ(toastSince(m), c.toast[0] ? english(c.toast) : "") << c.what;
         BasePanel::CloseAllPanel();
     }
     EXPECT_EQ(map->GetPkg<msg::DceFireCaptain>().type(), JianZhangHuanYuanPanel::kRestoreType) << "the last one restored";
@@ -152,13 +155,13 @@ TEST_F(GearSubScreens, APromotionReplyShowsTheMarkedCaptainOnlyOnSuccess) {
     auto m = mark();
     deliver<msg::DsePromoteCaptain>("res: 4 id: 101");
     EXPECT_FALSE(RedJianZhangGetPanel::isOpen()) << "a refusal shows no red captain";
-    EXPECT_EQ(toastSince(m), "panel_jianzhang_jinsheng_wind_4");
+    EXPECT_EQ(toastSince(m), english("panel_jianzhang_jinsheng_wind_default")) << "code 4 reads the general text";
     EXPECT_TRUE(c.isRedJZ) << "and keeps the mark";
     deliver<msg::DsePromoteCaptain>("res: 0 id: 101");
     auto red = RedJianZhangGetPanel::panel();
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->captain(), 101);
-    EXPECT_EQ(toastSince(m), "panel_jianzhang_red_wind_0");
+    EXPECT_EQ(toastSince(m), english("panel_jianzhang_red_wind_0"));
     EXPECT_FALSE(c.isRedJZ);
     EXPECT_FALSE(c.RedJZ_id);
     BasePanel::CloseAllPanel();
@@ -170,7 +173,7 @@ TEST_F(GearSubScreens, APromotionReplyShowsTheMarkedCaptainOnlyOnSuccess) {
     ASSERT_NE(advanced, nullptr);
     EXPECT_EQ(advanced->captain(), 102);
     EXPECT_FALSE(RedJianZhangGetPanel::isOpen());
-    EXPECT_EQ(toastSince(m), "panel_jianzhang_jinsheng_wind_0");
+    EXPECT_EQ(toastSince(m), english("panel_jianzhang_jinsheng_wind_0"));
     EXPECT_FALSE(c.ShenZaoJZ_id);
 }
 
@@ -179,7 +182,7 @@ TEST_F(GearSubScreens, TheCaptainDetailStepsOpensItsScreensAndClosesForADismisse
     auto p = JianZhangDetailPanel::open(101);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(labelText(*p, "txt_level"), "Lv.12");
-    EXPECT_EQ(labelText(*p, "txt_rank"), "panel_jianzhang_junxian_7+1");
+    EXPECT_EQ(labelText(*p, "txt_rank"), english("panel_jianzhang_junxian_7") + "+1");
     p->step(-1);
     EXPECT_EQ(p->captain(), 102) << "stepping wraps around";
     frame();
@@ -222,7 +225,7 @@ TEST_F(GearSubScreens, TheAssignmentListsThePositionsAndAssignsAFreeCaptain) {
     deliver<msg::DseEquipCaptain>("res: 0 captainid: 103 pos: 2");
     EXPECT_FALSE(JianZhangChangePanel::isOpen());
     deliver<msg::DseSoldierList>("soldierlist { shipid: 's1' captainid: 101 } soldierlist { shipid: 's2' captainid: 103 }");
-    EXPECT_EQ(labelText(all->layout->getNode("row_2"), "txt_level"), "Config_captainData_1_103");
+    EXPECT_EQ(labelText(all->layout->getNode("row_2"), "txt_level"), english("Config_captainData_1_103"));
 }
 
 TEST_F(GearSubScreens, ThePiecesComposeWhatTheyCoverSellAKindAndRedrawOnThePieceList) {
@@ -235,10 +238,10 @@ TEST_F(GearSubScreens, ThePiecesComposeWhatTheyCoverSellAKindAndRedrawOnThePiece
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->kinds().size(), 2u) << "a piece without its captain is left out";
     EXPECT_EQ(labelText(p->layout->getNode("row_1"), "txt_level"), "50/50");
-    EXPECT_EQ(labelText(p->layout->getNode("row_1"), "txt_state"), "panel_jianzhang_piece_owned");
+    EXPECT_EQ(labelText(p->layout->getNode("row_1"), "txt_state"), english("panel_jianzhang_piece_owned"));
     auto m = mark();
     p->composeRow(2);
-    EXPECT_EQ(toastSince(m), "panel_jianzhang_piece_short");
+    EXPECT_EQ(toastSince(m), english("panel_jianzhang_piece_short", {60LL}));
     EXPECT_TRUE(sentSince(m).empty());
     p->composeRow(1);
     EXPECT_EQ(sentSince(m), std::vector<std::string>{"DceComposeCaptain"});
@@ -252,7 +255,7 @@ TEST_F(GearSubScreens, ThePiecesComposeWhatTheyCoverSellAKindAndRedrawOnThePiece
     EXPECT_EQ(p->kinds().size(), 1u);
     EXPECT_FALSE(p->layout->getNode("row_2")->isVisible());
     deliver<msg::DseCaptainPieceSale>("res: 0");
-    EXPECT_EQ(Alerts::instance().toasts().back(), "panel_jianzhang_piece_sale_wind_0");
+    EXPECT_EQ(Alerts::instance().toasts().back(), english("panel_jianzhang_piece_sale_wind_0"));
 }
 
 // The captain screen opens twice on its own road (at once and on the captain
@@ -301,7 +304,7 @@ TEST_F(GearSubScreens, TheSeikoDetailStepsBetweenTheFilledSlotsOfItsShip) {
     fleet("soldierlist { shipid: 's1' seikolist: ['a', '0', 'c', 'd'] }");
     auto p = JingGongDetilPanel::open("c");
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(labelText(*p, "txt_state"), "panel_jinggong_fitted_at");
+    EXPECT_EQ(labelText(*p, "txt_state"), english("panel_jinggong_fitted_at", {1LL}));
     EXPECT_EQ(labelText(*p, "txt_remould_lv"), "+0");
     EXPECT_EQ(labelText(*p, "txt_remould"), "Remould") << "the button keeps its caption";
     EXPECT_TRUE(p->layout->getChild("btn_prev")->isVisible());
@@ -351,7 +354,7 @@ TEST_F(GearSubScreens, SeikoActionsSendOrRefuse) {
         const auto m = mark();
         c.act();
         EXPECT_EQ(sentSince(m), c.sent[0] ? std::vector<std::string>{c.sent} : std::vector<std::string>{}) << c.what;
-        EXPECT_EQ(toastSince(m), c.toast) << c.what;
+        EXPECT_EQ(toastSince(m), c.toast[0] ? english(c.toast) : "") << c.what;
         BasePanel::CloseAllPanel();
     }
     EXPECT_EQ(map->GetPkg<msg::DceUpgradeSeiko>().all(), 1);
@@ -481,7 +484,7 @@ TEST_F(GearSubScreens, TheTacticDetailAppliesResetsAndRedrawsOnTheReply) {
         if (c.reuse) p->reuse();
         else p->use();
         EXPECT_EQ(sentSince(m), c.sent[0] ? std::vector<std::string>{c.sent} : std::vector<std::string>{}) << c.index;
-        EXPECT_EQ(toastSince(m), c.toast) << c.index;
+        EXPECT_EQ(toastSince(m), c.toast[0] ? english(c.toast) : "") << c.index;
         p->closePanel();
     }
     EXPECT_EQ(map->GetPkg<msg::DceStrategyOpt>().type(), 3);

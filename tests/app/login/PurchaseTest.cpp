@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "LoginFixture.h"
 #include "platform/Log.h"
 #include "app/login/AccountSignIns.h"
@@ -83,28 +84,30 @@ TEST(PaySystem, ChecksBeforeAnyRoad) {
     LoginFixture::Options o;
     o.channel = 12;  // UC: an SDK road
     LoginFixture f(o);
+    loadShippedTexts({"panel_vippay_"});
     auto& pay = PaySystem::instance();
     catalogue(f);
     f.io().uid = "20001";
     PlayerOptData::instance().setMonthCardDate(5);
     pay.Recharge(7);  // remaining days equal to the limit
-    EXPECT_EQ(f.lastToast(), "panel_vippay_monthLimit");
+    EXPECT_EQ(f.lastToast(), english("panel_vippay_monthLimit", {5LL}));
     EXPECT_TRUE(androidCalls("UCHelper").empty());
     PlayerOptData::instance().setMonthCardDate(4);
     pay.Recharge(7);
     EXPECT_EQ(androidCalls("UCHelper").size(), 3u);
     pay.Recharge(42);  // not offered
     EXPECT_EQ(androidCalls("UCHelper").size(), 3u);
-    EXPECT_EQ(f.lastToast(), "panel_vippay_store_unavailable");
+    EXPECT_EQ(f.lastToast(), english("panel_vippay_store_unavailable"));
 }
 
 TEST(PaySystem, ABuildWithoutAStoreSaysSo) {
     LoginFixture::Options o;
     o.channel = Channels::DRUV_LOCAL_SERVER;
     LoginFixture f(o);
+    loadShippedTexts({"panel_vippay_"});
     catalogue(f);
     PaySystem::instance().Recharge(3);
-    EXPECT_EQ(f.lastToast(), "panel_vippay_store_unavailable");
+    EXPECT_EQ(f.lastToast(), english("panel_vippay_store_unavailable"));
 }
 
 TEST(PaySystem, VisitorWithoutDeviceIdMustBindFirstOnTheAppStore) {
@@ -115,6 +118,7 @@ TEST(PaySystem, VisitorWithoutDeviceIdMustBindFirstOnTheAppStore) {
         kv.setStringForKey(LoginSystem::OPENID_VISITOR, "v-1");
     };
     LoginFixture f(o);
+    loadShippedTexts({"panel_vippay_"});
     auto& pay = PaySystem::instance();
     catalogue(f);
     std::vector<std::string> logged;
@@ -131,7 +135,7 @@ TEST(PaySystem, VisitorWithoutDeviceIdMustBindFirstOnTheAppStore) {
     StartupGlobals::instance().VISITOR_IMEI = "idfa-1";
     const auto callsBefore = platform::NativeBridge::instance().calls().size();
     pay.Recharge(3);
-    EXPECT_EQ(f.lastToast(), "panel_vippay_store_unavailable");
+    EXPECT_EQ(f.lastToast(), english("panel_vippay_store_unavailable"));
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
     EXPECT_EQ(platform::NativeBridge::instance().calls().size(), callsBefore);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "EnglishText.h"
 #include "ModelWorld.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
@@ -18,10 +19,11 @@ TEST(GuildOptData, EmptyGuildIdClearsTheOldGuild) {
     guild.set_name("Navy");
     guild.add_loglist()->set_name("first");
     guild.add_loglist()->set_name("second");
+    loadShippedTexts({"panel_guild_noDeclaration"});
     g.processData(guild);
     EXPECT_TRUE(PlayerOptData::instance().getHaveGuild());
     EXPECT_EQ(g.getLogList()[0].name(), "second");
-    EXPECT_EQ(g.getGuildDeclaration(), "panel_guild_noDeclaration");
+    EXPECT_EQ(g.getGuildDeclaration(), english("panel_guild_noDeclaration"));
     g.processData(msg::DseGuildData());
     EXPECT_EQ(g.getGuildId(), std::optional<std::string>(""));
     EXPECT_EQ(g.getGuildName(), "");
@@ -317,8 +319,9 @@ TEST(ChristmasOptData, RepliesStoreAndToast) {
     EXPECT_EQ(m.getScore(), std::optional<int>(40));
     msg::DseChristmasMineralStart dig;
     dig.set_result(9);
+    loadShippedTexts({"panel_christmasTreature_"});
     m.readTreatureStart(dig);
-    EXPECT_EQ(Alerts::instance().toasts(), std::vector<std::string>{"panel_christmasTreature_notEnough"});
+    EXPECT_EQ(Alerts::instance().toasts(), std::vector<std::string>{english("panel_christmasTreature_notEnough")});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MessageIds.h"
+#include "EnglishText.h"
 #include "RequestFixture.h"
 
 namespace {
@@ -314,6 +315,7 @@ TEST(SocketSenderEvents, LimitedCaptainNeedsLevelFifty) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         kh::test::World w;
+        kh::test::loadShippedTexts({"panel_limit_captain_txt_6"});
         w.needs->level = c.level;
         (w.sender->*c.call)(1);
         const bool allowed = c.level >= 50;
@@ -321,7 +323,7 @@ TEST(SocketSenderEvents, LimitedCaptainNeedsLevelFifty) {
         EXPECT_EQ(w.frames(), allowed ? "show 1" : "");
         EXPECT_EQ(w.alerts->toasts().size(), allowed ? 0u : 1u);
         if (!allowed) {
-            EXPECT_EQ(w.alerts->toasts()[0], "panel_limit_captain_txt_6");
+            EXPECT_EQ(w.alerts->toasts()[0], kh::test::english("panel_limit_captain_txt_6", {50LL}));
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "app/events/ActivityRiraruSystem.h"
 #include "app/events/BoardKit.h"
 #include "app/events/MarchGachaSystem.h"
+#include "app/kit/DropNames.h"
 #include "app/connection/IODefines.h"
 #include "app/tables/CampaignTables.h"
 #include "app/tables/EventGoodsTables.h"
@@ -26,15 +27,8 @@ namespace {
 
 long long boardNum(int v) { return static_cast<long long>(v); }
 
-std::string boardDrops(const std::vector<msg::DropData>& drops) {
-    std::string out;
-    for (const auto& d : drops) {
-        const auto item = board::displayItem(d.type(), d.id(), d.count());
-        if (!out.empty()) out += ", ";
-        out += (item.name.empty() ? std::to_string(d.id()) : item.name) + " x" + std::to_string(d.count());
-    }
-    return out;
-}
+// The line of a table's reward item (a gift's or a prize cell's).
+std::string itemLine(const library::DataTables::DisplayItem& it) { return dropLine(it.type, it.item, it.count); }
 
 // The countdown of a switch's window: days, hours, minutes, seconds left.
 std::string boardCountdown(int switchId) {
@@ -79,10 +73,9 @@ void MarchGachaPanel::redraw() {
     screenpath::label(root, "txt_price", screenpath::text("panel_activity_march_gacha_price", {one, ten}));
     const auto* last = m->cachePkg();
     if (!last) return screenpath::label(root, "txt_result", "");
-    std::vector<msg::DropData> drops(last->droplist().droplist().begin(), last->droplist().droplist().end());
     screenpath::label(root, "txt_result",
           screenpath::text("panel_activity_march_gacha_result", {boardNum(last->step()), boardNum(last->doublenum())}));
-    screenpath::label(root, "txt_drops", boardDrops(drops));
+    screenpath::label(root, "txt_drops", dropsLine(last->droplist().droplist()));
 }
 
 // ---- dice board ----
@@ -184,13 +177,7 @@ void ActivityMonopolyPanel::redraw() {
     screenpath::label(root, "txt_dice", screenpath::text("panel_activity_monopoly_dice", {boardNum(m->FreeTimes)}));
     screenpath::label(root, "txt_steps", lastRoll);
     std::string gifts;
-    for (const auto& g : m->Gifts) {
-        msg::DropData d;
-        d.set_type(g.type);
-        d.set_id(g.item);
-        d.set_count(g.count);
-        gifts += (gifts.empty() ? "" : ", ") + boardDrops({d});
-    }
+    for (const auto& g : m->Gifts) gifts += (gifts.empty() ? "" : ", ") + dropLine(g.type, g.item, g.count);
     screenpath::label(root, "txt_gifts", gifts);
     for (int c = 0; c < ActivityMonopolySystem::kCells; ++c) {
         const auto idx = static_cast<std::size_t>(c);
@@ -332,7 +319,7 @@ void ActivityLuckyRobberyPanel::refreshPage() { ifOpen([](ActivityLuckyRobberyPa
 void ActivityLuckyRobberyPanel::startActionOne(int start, int cell, const std::vector<msg::DropData>& drops) {
     ifOpen([&](ActivityLuckyRobberyPanel& p) {
         p.lastStart = start;
-        p.lastDraw = screenpath::text("panel_activity_lucky_robbery_stop", {boardNum(cell)}) + " " + boardDrops(drops);
+        p.lastDraw = screenpath::text("panel_activity_lucky_robbery_stop", {boardNum(cell)}) + " " + dropsLine(drops);
         p.redraw();
         ports::Campaign::get().openChest(drops, p.page == 1 ? ActivityLuckyRobberySystem::kPageOneSource
                                                             : ActivityLuckyRobberySystem::kPageTwoSource);
@@ -345,7 +332,7 @@ void ActivityLuckyRobberyPanel::startActionFive(int start, const std::vector<int
         p.lastStart = start;
         std::string stops;
         for (int c : cells) stops += (stops.empty() ? "" : " ") + std::to_string(c);
-        p.lastDraw = screenpath::text("panel_activity_lucky_robbery_stop", {stops}) + " " + boardDrops(drops);
+        p.lastDraw = screenpath::text("panel_activity_lucky_robbery_stop", {stops}) + " " + dropsLine(drops);
         p.redraw();
         std::vector<library::DataTables::DisplayItem> items;
         for (const auto& d : drops)
@@ -373,8 +360,7 @@ std::shared_ptr<ActivityLuckyRobberyFivePanel> ActivityLuckyRobberyFivePanel::op
     const std::vector<library::DataTables::DisplayItem>& items, int) {
     std::string body;
     for (const auto& i : items)
-        body += (body.empty() ? "" : "\n") + (i.name.empty() ? std::to_string(i.item) : i.name) + " x" +
-                std::to_string(i.count);
+        body += (body.empty() ? "" : "\n") + itemLine(i);
     auto p = notice(screenpath::text("panel_activity_lucky_robbery_five"), body);
     if (p) p->items = items;
     return p;
@@ -388,7 +374,7 @@ std::shared_ptr<ActivityLuckyRobberyDescPanel> ActivityLuckyRobberyDescPanel::op
                                     {LuckyRobberyRechargeDataLib::getRestByCash(cash)});
     for (const auto& cell : LuckyRobberyDataLib::getDataByLuckyType(type)) {
         std::string prize;
-        for (const auto& it : cell.item) prize += (prize.empty() ? "" : ", ") + it.name + " x" + std::to_string(it.count);
+        for (const auto& it : cell.item) prize += (prize.empty() ? "" : ", ") + itemLine(it);
         body += "\n" + screenpath::text(cell.rare ? "panel_activity_lucky_robbery_desc_rare" : "panel_activity_lucky_robbery_desc_cell",
                                         {boardNum(cell.index), prize});
     }
@@ -418,7 +404,7 @@ std::shared_ptr<ActivityLuckyRobberyExchangePanel> ActivityLuckyRobberyExchangeP
             const auto& o = all[static_cast<std::size_t>(i - 1)];
             const auto& r = ActivityLuckyRobberySystem::instance();
             std::string name;
-            for (const auto& it : o.itemList) name += (name.empty() ? "" : ", ") + it.name + " x" + std::to_string(it.count);
+            for (const auto& it : o.itemList) name += (name.empty() ? "" : ", ") + itemLine(it);
             screenpath::label(&row, "txt_name", name);
             screenpath::label(&row, "txt_cost", screenpath::text("panel_activity_lucky_robbery_cost", {boardNum(o.costValue)}));
             screenpath::label(&row, "txt_times", std::to_string(r.boughtTimes(o.index)) + "/" +
@@ -460,7 +446,7 @@ std::shared_ptr<ActivityLuckyRobberyBoxPanel> ActivityLuckyRobberyBoxPanel::open
                                                                  {boardNum(rec ? rec->totaltimes : 0), boardNum(need)}));
             std::string gift;
             for (const auto& it : GiftDataLib::getItemListByGiftId(ActivityLuckyRobberySystem::boxGiftId(type, box)))
-                gift += (gift.empty() ? "" : ", ") + it.name + " x" + std::to_string(it.count);
+                gift += (gift.empty() ? "" : ", ") + itemLine(it);
             screenpath::label(&row, "txt_gift", gift);
             const auto state = s->boxState(box);
             screenpath::show(&row, "btn_get", state != Box::Claimed);
@@ -673,8 +659,8 @@ std::shared_ptr<RiraruSweepResultPanel> RiraruSweepResultPanel::open(const msg::
     std::string body;
     int n = 0;
     for (const auto& f : sweep.battlelist()) {
-        std::vector<msg::DropData> drops(f.droplist().droplist().begin(), f.droplist().droplist().end());
-        body += (body.empty() ? "" : "\n") + screenpath::text("panel_activity_riraru_sweep_fight", {boardNum(++n)}) + " " + boardDrops(drops);
+        body += (body.empty() ? "" : "\n") + screenpath::text("panel_activity_riraru_sweep_fight", {boardNum(++n)}) + " " +
+                dropsLine(f.droplist().droplist());
     }
     auto p = notice(screenpath::text("panel_activity_riraru_sweep"), body);
     if (p) p->fights.assign(sweep.battlelist().begin(), sweep.battlelist().end());

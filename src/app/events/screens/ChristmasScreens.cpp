@@ -5,6 +5,7 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GiftEventKit.h"
+#include "app/kit/DropNames.h"
 #include "app/models/ChristmasOptData.h"
 
 namespace kh {
@@ -65,7 +66,7 @@ GuildEventView ChristmasTreePanel::view() const {
         const std::string wait = christmasCountdown(left);
         v.lines.push_back(wait.empty() ? text("panel_christmas_tree_paid") : text("panel_christmas_tree_next_free", {wait}));
     }
-    if (!m->getDropList().empty()) v.lines.push_back(text("panel_christmas_tree_drawn", {guildscreen::dropsLine(m->getDropList())}));
+    if (!m->getDropList().empty()) v.lines.push_back(text("panel_christmas_tree_drawn", {kh::dropsLine(m->getDropList())}));
     for (int k = 1; m->getIsHaveById(k); ++k) {
         const bool taken = *m->getIsHaveById(k);
         GuildEventRow r;

@@ -9,6 +9,7 @@
 #include "app/events/ActivityHJTGSystem.h"
 #include "app/events/ActivityPowerContestSystem.h"
 #include "app/events/JZZBSystem.h"
+#include "app/kit/DropNames.h"
 #include "app/tables/ContestShopTables.h"
 #include "app/tables/EventGoodsTables.h"
 #include "app/tables/GiftTables.h"
@@ -27,7 +28,7 @@ std::string goodsGiftName(int giftId) {
     const auto items = GiftDataLib::getItemListByGiftId(giftId);
     if (items.empty()) return reply::text("panel_goods_gift", {static_cast<long long>(giftId)});
     const auto& it = items.front();
-    return (it.name.empty() ? goodsNum(it.item) : it.name) + " x" + goodsNum(it.count);
+    return dropLine(it.type, it.item, it.count);
 }
 
 template <class Rows>
@@ -132,7 +133,8 @@ std::vector<GoodsScreenRow> militaryGoodsRows(MilitaryGoodsSystem& sys, int page
             default: {
                 const int done = d ? goodsCount(d->exchangedata(), id).value_or(0) : 0;
                 GoodsScreenRow row;
-                row.name = (r.text.empty() ? goodsNum(r.gift) : r.text) + " x" + goodsNum(std::max(1, r.scale));
+                row.name = r.text.empty() ? dropLine(r.itemType, r.gift, std::max(1, r.scale))
+                                         : r.text + " x" + goodsNum(std::max(1, r.scale));
                 row.state = reply::text("panel_goods_cost", {static_cast<long long>(r.need), static_cast<long long>(r.need2)}) +
                             "  " + goodsNum(done) + "/" + goodsNum(r.limit);
                 row.button = reply::text("panel_goods_exchange");

@@ -14,6 +14,7 @@
 #include "app/events/ActivityTXZZSystem.h"
 #include "app/events/ActivityZDYZSystem.h"
 #include "app/events/ActivityZZCCSystem.h"
+#include "app/kit/DropNames.h"
 #include "app/tables/FestivalTables.h"
 #include "app/tables/TableEngine.h"
 #include "engine/Button.h"
@@ -42,23 +43,6 @@ std::string guildYesNo(bool v, const char* yes, const char* no) { return text(v 
 
 namespace guildscreen {
 
-namespace {
-template <class Drops>
-std::string dropsLineOf(const Drops& drops) {
-    std::string out;
-    for (const auto& d : drops) {
-        std::string name;
-        name = library::DataTables::instance().displayItem(d.type(), d.id(), d.count()).name;
-        if (name.empty()) name = guildNum(d.id());
-        if (!out.empty()) out += ", ";
-        out += name + " x" + guildNum(d.count());
-    }
-    return out;
-}
-}  // namespace
-
-std::string dropsLine(const msg::DropList& drops) { return dropsLineOf(drops.droplist()); }
-std::string dropsLine(const std::vector<msg::DropData>& drops) { return dropsLineOf(drops); }
 
 std::shared_ptr<List> rowList(LayoutNode* root, std::function<const GuildEventView*()> view) {
     return screen::rowList(
@@ -100,7 +84,7 @@ void ActivityGHSYPanel::showAward(int flower, bool ten) {
     ifOpen([&](ActivityGHSYPanel& p) {
         const auto* c = ActivityGHSYSystem::find();
         p.award = text("panel_ActivityGHSY_award") + " " + guildNum(flower) + (ten ? " x10: " : ": ") +
-                  (c ? guildscreen::dropsLine(c->dropList) : std::string());
+                  (c ? kh::dropsLine(c->dropList.droplist()) : std::string());
         p.redraw();
     });
 }
@@ -327,7 +311,7 @@ GuildEventView ActivityTXZZPanel::view() const {
 void ActivityTXZZTaskPanel::showAwards() {
     ifOpen([](ActivityTXZZTaskPanel& p) {
         const auto* c = ActivityTXZZSystem::find();
-        p.award = c ? guildscreen::dropsLine(c->dropList) : std::string();
+        p.award = c ? kh::dropsLine(c->dropList.droplist()) : std::string();
         p.redraw();
     });
 }

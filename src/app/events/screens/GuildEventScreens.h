@@ -51,9 +51,6 @@ std::shared_ptr<List> rowList(LayoutNode* root, std::function<const GuildEventVi
 void render(LayoutNode* root, const GuildEventView& view, List* list);
 // The action button n (1..3) of a built screen.
 engine::Node* actionButton(const LayoutNode* root, int n);
-// Drops as one line of "name x count" (a drop without a name shows its id).
-std::string dropsLine(const msg::DropList& drops);
-std::string dropsLine(const std::vector<msg::DropData>& drops);
 }  // namespace guildscreen
 
 template <class Self>

@@ -3,6 +3,7 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/GiftEventKit.h"
+#include "app/kit/DropNames.h"
 #include "app/requests/SocketSender.h"
 
 namespace kh {
@@ -40,7 +41,7 @@ void OceanicTreasurePanel::RefreshByPkg(const msg::DseOceanExploration& pkg) {
     s->freeUsed = pkg.usefreecount();
     s->rank = pkg.rank();
     if (pkg.has_data()) s->ranking.assign(pkg.data().list().begin(), pkg.data().list().end());
-    if (pkg.cmd() == kExplore) s->lastDrops = guildscreen::dropsLine(pkg.droplist());
+    if (pkg.cmd() == kExplore) s->lastDrops = kh::dropsLine(pkg.droplist().droplist());
     if (pkg.cmd() == kInfo && s->needOpen) {
         s->needOpen = false;
         new_();

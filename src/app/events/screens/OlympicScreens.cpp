@@ -3,6 +3,7 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/GiftEventKit.h"
+#include "app/kit/DropNames.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/EventGoodsTables.h"
 
@@ -63,7 +64,7 @@ GuildEventView OlympicPanel::view() const {
         goods.set_type(row->ItemType);
         goods.set_id(row->ItemId);
         goods.set_count(row->ItemCount);
-        GuildEventRow r{guildscreen::dropsLine(std::vector<msg::DropData>{goods}),
+        GuildEventRow r{dropLine(goods.type(), goods.id(), goods.count()),
                         reply::text("panel_olympic_price", {olympicNum(row->CostCoupon), olympicNum(bought), olympicNum(row->DayLimit)}),
                         "", {}};
         if (bought < row->DayLimit && s->coupon >= row->CostCoupon) {

@@ -2,6 +2,7 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GiftEventKit.h"
+#include "app/kit/DropNames.h"
 #include "app/requests/SocketSender.h"
 
 namespace kh {
@@ -56,7 +57,7 @@ GuildEventView ActivityLiPaoPanel::view() const {
             prize.set_type(w.proptype());
             prize.set_id(w.propitem());
             prize.set_count(1);
-            v.rows.push_back({w.name(), guildscreen::dropsLine(std::vector<msg::DropData>{prize}), "", {}});
+            v.rows.push_back({w.name(), dropLine(prize.type(), prize.id(), prize.count()), "", {}});
         }
     v.actions = {{"", "", reply::text("panel_activity_lipao_fire_free"), [] { fireSalute(kFree); }},
                  {"", "", reply::text("panel_activity_lipao_fire_vip"), [] { fireSalute(kVip); }},

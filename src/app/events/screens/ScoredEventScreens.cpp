@@ -2,6 +2,7 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GiftEventKit.h"
+#include "app/kit/DropNames.h"
 #include "app/requests/SocketSender.h"
 
 namespace kh {
@@ -21,7 +22,7 @@ void ScoredEventPanel<Self, Data, Action, Rank>::showResult(const Action& pkg) {
         s->score = pkg.score();
         s->rank = pkg.rank();
         s->freeTimes = pkg.freetimes();
-        s->lastResult = guildscreen::dropsLine(pkg.droplist());
+        s->lastResult = kh::dropsLine(pkg.droplist().droplist());
     }
     GuildEventScreen<Self>::refresh();
 }

@@ -2,6 +2,7 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GiftEventKit.h"
+#include "app/kit/DropNames.h"
 
 namespace kh {
 
@@ -76,7 +77,7 @@ void ActivityXHFLPanel::refresh(const msg::DseAlloyActivityOpt& pkg) {
     }
     ifOpen([&pkg](ActivityXHFLPanel& p) {
         p.kept.CopyFrom(pkg);
-        p.received = pkg.drop().droplist_size() > 0 ? guildscreen::dropsLine(pkg.drop()) : std::string();
+        p.received = pkg.drop().droplist_size() > 0 ? kh::dropsLine(pkg.drop().droplist()) : std::string();
         p.redraw();
     });
 }

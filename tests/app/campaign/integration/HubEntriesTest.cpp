@@ -102,7 +102,9 @@ TEST_F(HubEntries, EachCardSendsItsModeRequestOrNamesItsLevel) {
         } else {
             EXPECT_TRUE(sent.empty()) << c.mode << " at " << c.level;
             ASSERT_EQ(shown.size(), 1u) << c.mode << " at " << c.level;
-            EXPECT_EQ(shown.front().rfind(c.toast, 0), 0u) << shown.front();
+            // The English text up to the level it names.
+            const std::string text = english(c.toast);
+            EXPECT_EQ(shown.front().rfind(text.substr(0, text.find('#')), 0), 0u) << shown.front();
         }
     }
 }

@@ -332,7 +332,7 @@ TEST_F(TaskLists, ChallengeRepliesKeepTheListAndShowRefusalsAndRewards) {
     refused.set_ret(4);
     *refused.add_datas() = challengeTask(999, false, false);
     w.deliver(refused);
-    EXPECT_EQ(w.toasts().back(), "DayMissionTiaozhanPanel_wind_4");
+    EXPECT_EQ(w.toasts().back(), english("DayMissionTiaozhanPanel_wind_4"));
     EXPECT_EQ(c.Data->datas(0).taskid(), 203);
 
     // A claim with drops shows them and keeps the list.
@@ -402,7 +402,7 @@ TEST_F(TaskLists, AnAchievementClaimReplyShowsItsOutcome) {
     msg::DseAchievement refused;
     refused.set_res(3);
     w.deliver(refused);
-    EXPECT_EQ(w.toasts(), (std::vector<std::string>{"panel_chengjiu_wind_1", "panel_chengjiu_wind_2"}));
+    EXPECT_EQ(w.toasts(), (std::vector<std::string>{english("panel_chengjiu_wind_1"), english("panel_chengjiu_wind_2")}));
 }
 
 // ---- screens ----
@@ -429,7 +429,7 @@ TEST_F(TaskLists, TheTaskScreenShowsClaimOutcomesAndAsksForTheDataAgain) {
     msg::DseGetTaskReward refused;
     refused.set_res(2);
     DayMissionPanel::wind_word(refused);
-    EXPECT_EQ(w.toasts().back(), "panel_day_mission_wind_fail_2");
+    EXPECT_EQ(w.toasts().back(), english("panel_day_mission_wind_fail_2"));
     EXPECT_TRUE(w.sent().empty());
 
     msg::DseGetTaskReward ok;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CampaignFake.h"
+#include "EnglishText.h"
 #include "EventDrawTestWorld.h"
 #include "app/events/LuckGirlSystem.h"
 #include "app/events/screens/EventDrawScreens.h"
@@ -39,6 +40,7 @@ TEST(EventDrawLuckGirl, TheTokenStockGatesTheDraws) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.free) + "+" + std::to_string(c.paid) + " for " + std::to_string(c.times));
         EventDrawGoddessWorld w;
+        loadShippedTexts({"panel_luckgirl_"});
         w.bag({{2101, c.free}, {2102, c.paid}});
         w.clearSent();
         w.goddess().CostTen(c.times);
@@ -47,7 +49,7 @@ TEST(EventDrawLuckGirl, TheTokenStockGatesTheDraws) {
             EXPECT_EQ(w.last<msg::DceLuckyGoddnessForCharge>().type(), c.type);
         }
         const bool short_ = c.free + c.paid < (c.times == 10 ? 10 : 1);
-        EXPECT_EQ(w.toasted("panel_luckgirl_not_enough"), short_) << ::testing::PrintToString(w.toasts());
+        EXPECT_EQ(w.toasted(english("panel_luckgirl_not_enough", {static_cast<long long>(c.times)})), short_) << ::testing::PrintToString(w.toasts());
     }
 }
 
@@ -60,6 +62,7 @@ TEST(EventDrawLuckGirl, APurchaseNeedsThePriceInGems) {
     for (const Case& c : std::vector<Case>{{1, 100, true, 1}, {1, 99, false, 0}, {10, 900, true, 2}, {10, 899, false, 0}}) {
         SCOPED_TRACE(std::to_string(c.times) + " for " + std::to_string(c.gems));
         EventDrawGoddessWorld w;
+        loadShippedTexts({"panel_luckgirl_"});
         w.gems(c.gems);
         w.clearSent();
         w.goddess().buyLuckGirlItem(c.times);
@@ -68,7 +71,7 @@ TEST(EventDrawLuckGirl, APurchaseNeedsThePriceInGems) {
             EXPECT_EQ(w.last<msg::DceLuckyGodBuyItem>().id(), c.id);
             EXPECT_EQ(w.last<msg::DceLuckyGodBuyItem>().mode(), 2);
         } else {
-            EXPECT_TRUE(w.toasted("panel_luckgirl_wind_1001"));
+            EXPECT_TRUE(w.toasted(english("panel_luckgirl_wind_1001")));
         }
     }
 }
@@ -172,11 +175,12 @@ TEST(EventDrawLuckGirl, APurchaseReplyShowsItsCodeAndABoughtTokenIsDrawnAtOnce) 
 
 TEST(EventDrawLuckGirl, OneMoreWithTooFewTokensStillShowsTheNextResultDirectly) {
     EventDrawGoddessWorld w;
+    loadShippedTexts({"panel_luckgirl_"});
     w.open();
     w.clearSent();
     w.goddess().OneMoreLuck();
     EXPECT_EQ(w.sentCount("DceLuckyGoddnessForCharge"), 0);
-    EXPECT_TRUE(w.toasted("panel_luckgirl_not_enough"));
+    EXPECT_TRUE(w.toasted(english("panel_luckgirl_not_enough", {1LL})));
     EXPECT_TRUE(w.goddess().oneMoreTime);
     w.deliverText<msg::DseLuckyGoddessForFree>("res: 0 reallist { droplist { type: 1 id: 1004 count: 1 } }");
     EXPECT_TRUE(CampaignFake::instance().has("openChest"));
@@ -185,6 +189,7 @@ TEST(EventDrawLuckGirl, OneMoreWithTooFewTokensStillShowsTheNextResultDirectly) 
 
 TEST(EventDrawLuckGirl, ThePointRewardsOpenTheirScreenAndClaimTheFirstOpenOne) {
     EventDrawGoddessWorld w;
+    loadShippedTexts({"panel_luckgirl_"});
     w.deliverText<msg::DseGoddessRewardData>("points: 120 rewardlist: 1");
     ASSERT_TRUE(LuckgirlRewardPanel::isOpen());
     EXPECT_EQ(w.goddess().points, 120);
@@ -195,7 +200,7 @@ TEST(EventDrawLuckGirl, ThePointRewardsOpenTheirScreenAndClaimTheFirstOpenOne) {
     EXPECT_EQ(w.sentCount("DceGoddessReward"), 1);
     EXPECT_EQ(w.last<msg::DceGoddessReward>().index(), 2);
     w.deliverText<msg::DseGoddessReward>("res: 1");
-    EXPECT_TRUE(w.toasted("panel_luckgirl_reward_res_1"));
+    EXPECT_TRUE(w.toasted(english("panel_luckgirl_reward_res_1")));
 }
 
 }  // namespace

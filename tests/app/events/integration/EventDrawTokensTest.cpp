@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "EventDrawTestWorld.h"
 #include "app/events/TokenDrawSystems.h"
 #include "app/events/screens/EventDrawScreens.h"
@@ -82,13 +83,14 @@ TEST(EventDrawGhostShip, TheResultGoesToItsWindowByReqidAndCount) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
         EventDrawTestWorld w;
+        loadShippedTexts({"panel_tanbao_res_"});
         w.raiseWait(false);
         w.deliverText<msg::DseGhostShip>(c.reply);
         EXPECT_FALSE(w.waiting());
         EXPECT_EQ(TanbaoOpenOnePanel::isOpen(), c.one);
         EXPECT_EQ(TanbaoOpenTenPanel::isOpen(), c.ten);
         if (*c.toast) {
-            EXPECT_TRUE(w.toasted(c.toast)) << ::testing::PrintToString(w.toasts());
+            EXPECT_TRUE(w.toasted(english(c.toast))) << ::testing::PrintToString(w.toasts());
         }
     }
 }
@@ -103,11 +105,12 @@ TEST(EventDrawGoldLeader, TheSecondEntryBelowLevelFiftyShowsTheToastAndSendsNoth
     for (const Case& c : std::vector<Case>{{49, 49, false}, {49, 50, true}, {39, 10, true}}) {
         SCOPED_TRACE(std::to_string(c.entry) + " at " + std::to_string(c.level));
         EventDrawTestWorld w;
+        loadShippedTexts({"panel_jinpailingxiu_", "panel_xianshi_"});
         w.level(c.level);
         w.clearSent();
         w.tapEntry(c.entry);
         EXPECT_EQ(w.sentCount("DceGoldLeaderInfo"), c.sent ? 1 : 0);
-        EXPECT_EQ(w.toasted("panel_jinpailingxiu_comment_26"), !c.sent);
+        EXPECT_EQ(w.toasted(english("panel_jinpailingxiu_comment_26")), !c.sent);
         EXPECT_EQ(JinPaiLingXiuSystem::instance().Open, c.sent);
         if (c.sent) {
             EXPECT_EQ(w.last<msg::DceGoldLeaderInfo>().funcid(), c.entry);
@@ -117,9 +120,10 @@ TEST(EventDrawGoldLeader, TheSecondEntryBelowLevelFiftyShowsTheToastAndSendsNoth
 
 TEST(EventDrawGoldLeader, AFailedInfoLeavesTheScreenArmedForTheNextOne) {
     EventDrawTestWorld w;
+    loadShippedTexts({"panel_jinpailingxiu_", "panel_xianshi_"});
     w.tapEntry(39);
     w.deliverText<msg::DseGoldLeaderInfo>("sucess: 1 funcid: 39");
-    EXPECT_TRUE(w.toasted("panel_jinpailingxiu_comment_22"));
+    EXPECT_TRUE(w.toasted(english("panel_jinpailingxiu_comment_22")));
     EXPECT_FALSE(JinPaiLingXiuPanel::isOpen());
     EXPECT_TRUE(JinPaiLingXiuSystem::instance().Open);
     EXPECT_FALSE(w.waiting());
@@ -132,7 +136,7 @@ TEST(EventDrawGoldLeader, AFailedInfoLeavesTheScreenArmedForTheNextOne) {
     w.deliverText<msg::DseGoldLeaderGetOrder>("sucess: 0 funcid: 39");
     EXPECT_EQ(JinPaiLingXiuSystem::instance().PkgData()->lasttime(), 0);
     EXPECT_EQ(JinPaiLingXiuPanel::panel()->lasttime, 0);
-    EXPECT_TRUE(w.toasted("panel_jinpailingxiu_comment_30"));
+    EXPECT_TRUE(w.toasted(english("panel_jinpailingxiu_comment_30")));
 }
 
 TEST(EventDrawGoldLeader, AnExplorationBuysTheMissingOrdersFirstInTheSameStep) {
@@ -178,9 +182,10 @@ TEST(EventDrawGoldLeader, RepliesShowTheirTexts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EventDrawTestWorld w;
+        loadShippedTexts({"panel_jinpailingxiu_"});
         w.raiseWait(false);
         c.deliver(w);
-        EXPECT_TRUE(w.toasted(c.toast)) << ::testing::PrintToString(w.toasts());
+        EXPECT_TRUE(w.toasted(english(c.toast))) << ::testing::PrintToString(w.toasts());
         EXPECT_FALSE(w.waiting());
     }
 }
@@ -246,6 +251,7 @@ TEST(EventDrawLimitedShip, TheDrawPicksBlueWhileAFreeDrawIsThere) {
 
 TEST(EventDrawLimitedShip, TheRankListOpensTheScreenAndTheDrawGoesToItsResultScreen) {
     EventDrawTestWorld w;
+    loadShippedTexts({"panel_jinpailingxiu_", "panel_xianshi_"});
     w.clearSent();
     w.tapEntry(13);
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DcePaperPieceList", "DceLimitShipData", "DceRankList"}));
@@ -269,7 +275,7 @@ TEST(EventDrawLimitedShip, TheRankListOpensTheScreenAndTheDrawGoesToItsResultScr
     EXPECT_EQ(XianshizhanjianSystem::instance().mode, 2);
 
     w.deliverText<msg::DseLimitShip>("res: 1 mode: 1");
-    EXPECT_TRUE(w.toasted("panel_xianshi_res_1"));
+    EXPECT_TRUE(w.toasted(english("panel_xianshi_res_1")));
     EXPECT_EQ(XianshizhanjianSystem::instance().mode, 2) << "a refused draw keeps the last mode";
 }
 
@@ -284,8 +290,9 @@ namespace {
 // screen. Each is shown as far as it goes.
 TEST(EventDrawTokens, RepliesMissingWhatTheyReadStillShowWhatTheyHave) {
     EventDrawTestWorld w;
+    loadShippedTexts({"panel_jinpailingxiu_", "panel_xianshi_"});
     w.deliverText<msg::DseGoldLeaderGetOrder>("sucess: 0 funcid: 39");
-    EXPECT_TRUE(w.toasted("panel_jinpailingxiu_comment_30"));
+    EXPECT_TRUE(w.toasted(english("panel_jinpailingxiu_comment_30")));
     EXPECT_EQ(JinPaiLingXiuSystem::instance().PkgData(), nullptr);
 
     w.deliverText<msg::DseLimitShip>("res: 0 mode: 1 paperlist: 501 score: 10");

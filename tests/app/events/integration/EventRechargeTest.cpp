@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ActivityEntryTaps.h"
+#include "EnglishText.h"
 #include "EventRechargeWorld.h"
 #include "app/base/CanUseSystem.h"
 #include "app/events/ActivityAnnualRechargeSystem.h"
@@ -95,6 +96,7 @@ TEST(EventRechargeAnnual, TheDayStatesFollowTheServersRecordsAndToday) {
 
 TEST(EventRechargeAnnual, AFailedInfoShowsItsTextAndTheNextSuccessOpensTheScreen) {
     EventRechargeWorld w;
+    loadShippedTexts({"panel_activity_annual_recharge_", "panel_activity_festival_gift_", "panel_plane_desc_err", "panel_yy_activite_yy_show_word_", "panel_activity_czddh_show_txt_"});
     rechargeDays(w);
     w.clockAt(kStart + 2 * kDay + 3600);
     w.switches({{95, kStart + 100, kStart + 10 * kDay, ""}});
@@ -103,7 +105,7 @@ TEST(EventRechargeAnnual, AFailedInfoShowsItsTextAndTheNextSuccessOpensTheScreen
     test::openActivityEntry(95);
     EXPECT_EQ(w.sentCount("DceRechargeLoginOp"), 1);
     w.deliverText<msg::DseRechargeLoginOp>("op_type: 0 res: 3");
-    EXPECT_TRUE(w.toasted("panel_activity_annual_recharge_res_3"));
+    EXPECT_TRUE(w.toasted(english("panel_activity_annual_recharge_res_3")));
     EXPECT_FALSE(ActivityAnnualRechargePanel::isOpen());
     w.deliverText<msg::DseRechargeLoginOp>("op_type: 0 res: 9");
     EXPECT_EQ(w.toasts().size(), 1u) << "an unknown code shows nothing";
@@ -117,7 +119,7 @@ TEST(EventRechargeAnnual, AFailedInfoShowsItsTextAndTheNextSuccessOpensTheScreen
     EXPECT_TRUE(p->rows[0].top);
     // A later tab only tells the player to wait.
     p->selectDay(4);
-    EXPECT_TRUE(w.toasted("panel_activity_annual_recharge_please_wait"));
+    EXPECT_TRUE(w.toasted(english("panel_activity_annual_recharge_please_wait")));
     EXPECT_EQ(p->selectedDay, 3);
     // Today's login gift is claimed at once, without make-up.
     w.clearSent();
@@ -176,6 +178,7 @@ TEST(EventRechargeAnnual, APastDaysGiftAsksFirstAndTheScreenClosesAfterTheLastDa
 
 TEST(EventRechargeFestival, OnlyThePagesPacksTakeStatesAndAClaimShowsItsGift) {
     EventRechargeWorld w;
+    loadShippedTexts({"panel_activity_annual_recharge_", "panel_activity_festival_gift_", "panel_plane_desc_err", "panel_yy_activite_yy_show_word_", "panel_activity_czddh_show_txt_"});
     w.table("HolidayPack.txt", "1\t501\tA\t100\t1\t6\t3\ti\t2\n2\t502\tB\t101\t2\t6\t3\ti\t2\n3\t601\tC\t102\t1\t6\t3\ti\t1\n");
     w.switches({{81, 0, 2'000'000'000, "2"}});
     auto& f = ActivityFestivalGiftSystem::instance();
@@ -189,7 +192,7 @@ TEST(EventRechargeFestival, OnlyThePagesPacksTakeStatesAndAClaimShowsItsGift) {
     EXPECT_EQ(f.stateOf(501), ActivityFestivalGiftSystem::Claimed);
     EXPECT_TRUE(w.fleet->has("showDrops"));
     w.deliverText<msg::DseHolidayPackOp>("op_type: 1 res: 4");
-    EXPECT_TRUE(w.toasted("panel_activity_festival_gift_result_4"));
+    EXPECT_TRUE(w.toasted(english("panel_activity_festival_gift_result_4")));
 }
 
 TEST(EventRechargeNavy, AZeroDayKeepsTheStoredDayAndAClaimMarksItTaken) {
@@ -247,6 +250,7 @@ TEST(EventRechargePick, TheFreeFlagThePickAndTheNewDayWindow) {
 
 TEST(EventRechargeArmament, TheListsAreOrderedAndADisabledSwitchSendsNothing) {
     EventRechargeWorld w;
+    loadShippedTexts({"panel_activity_annual_recharge_", "panel_activity_festival_gift_", "panel_plane_desc_err", "panel_yy_activite_yy_show_word_", "panel_activity_czddh_show_txt_"});
     w.table("ArmamentDailyRecharge.txt", "1\t10\t100\t1\t99\n2\t20\t100\t1\t99\n3\t30\t100\t1\t99\n");
     w.table("ArmamentExchange.txt", "1\t1\t100\t5\t0\t1\t5\ti\tA\n2\t1\t100\t5\t0\t1\t1\ti\tB\n3\t1\t100\t5\t0\t1\t3\ti\tC\n");
     auto& mrcz = ActivityMRCZSystem::instance();
@@ -262,7 +266,7 @@ TEST(EventRechargeArmament, TheListsAreOrderedAndADisabledSwitchSendsNothing) {
     EXPECT_TRUE(mrcz.tasks.empty());
     EXPECT_FALSE(CanUseSystem::instance().getArmamentDailyRechargeFlag());
     w.deliverText<msg::DseArmamentDailyRecharge>("op_type: 1 res: 2");
-    EXPECT_TRUE(w.toasted("panel_plane_desc_err"));
+    EXPECT_TRUE(w.toasted(english("panel_plane_desc_err")));
 
     // A claim and an exchange show their prizes in the reward display under their switch.
     // The reward display as the player sees it: its switch and its items (type, item, count).
@@ -342,6 +346,7 @@ TEST(EventRechargeSevenDay, TheHolidayMarkerChoosesTheVariant) {
 
 TEST(EventRechargeLuckBox, TheToastMultipliesTheHandedCountByTheReply) {
     EventRechargeWorld w;
+    loadShippedTexts({"panel_activity_annual_recharge_", "panel_activity_festival_gift_", "panel_plane_desc_err", "panel_yy_activite_yy_show_word_", "panel_activity_czddh_show_txt_"});
     w.text("panel_DHtrade_wind_3", "Got #0#");
     auto& b = BaoxiangDHSystem::instance();
     w.clearSent();
@@ -352,7 +357,7 @@ TEST(EventRechargeLuckBox, TheToastMultipliesTheHandedCountByTheReply) {
     ASSERT_EQ(w.toasts().size(), 1u);
     EXPECT_TRUE(w.toasts()[0].ends_with(" X 10")) << w.toasts()[0];
     w.deliverText<msg::DseLuckBoxPointExchange>("sucess: 2");
-    EXPECT_TRUE(w.toasted("panel_yy_activite_yy_show_word_2"));
+    EXPECT_TRUE(w.toasted(english("panel_yy_activite_yy_show_word_2")));
 }
 
 TEST(EventRechargeDailySpend, TheSilentFetchQueryAndClaim) {
@@ -376,6 +381,7 @@ TEST(EventRechargeDailySpend, TheSilentFetchQueryAndClaim) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EventRechargeWorld w;
+        loadShippedTexts({"panel_ac_ttxf_wind_"});
         auto& t = TTXFActivitySystem::instance();
         t.firstlogin = c.silent;
         if (c.asked) test::openActivityEntry(61);
@@ -384,7 +390,7 @@ TEST(EventRechargeDailySpend, TheSilentFetchQueryAndClaim) {
         EXPECT_EQ(ActivityTTXFPanel::isOpen(), c.opens);
         EXPECT_EQ(ActivityTTXFGetPanel::isOpen(), c.claimWindow);
         if (*c.toast)
-            EXPECT_TRUE(w.toasted(c.toast)) << ::testing::PrintToString(w.toasts());
+            EXPECT_TRUE(w.toasted(english(c.toast))) << ::testing::PrintToString(w.toasts());
         else
             EXPECT_TRUE(w.toasts().empty());
         // A refused query keeps the open request: the next success opens the screen.
@@ -463,6 +469,7 @@ TEST(EventRechargePointsExchange, TheEntriesTheirOrderAndTheirGates) {
 
 TEST(EventRechargePointsExchange, OneExchangeGoesAtOnceTheOthersAskTheCount) {
     EventRechargeWorld w;
+    loadShippedTexts({"panel_activity_annual_recharge_", "panel_activity_festival_gift_", "panel_plane_desc_err", "panel_yy_activite_yy_show_word_", "panel_activity_czddh_show_txt_"});
     czddhTable(w);
     PlayerOptData::instance().setLevel(20);
     test::openActivityEntry(53);
@@ -490,7 +497,7 @@ TEST(EventRechargePointsExchange, OneExchangeGoesAtOnceTheOthersAskTheCount) {
     // Points short: the toast, nothing sent.
     w.deliverText<msg::DseRechargeExchangeOpen>("ownpoint: 5");
     p->press(1);
-    EXPECT_TRUE(w.toasted("panel_activity_czddh_show_txt_5"));
+    EXPECT_TRUE(w.toasted(english("panel_activity_czddh_show_txt_5")));
     EXPECT_EQ(w.sentCount("DceRechargeExchange"), 0);
 }
 

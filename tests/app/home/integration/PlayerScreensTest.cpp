@@ -54,6 +54,8 @@ namespace {
 class PlayerScreens : public ReplyScreenTest {
 protected:
     PlayerScreens() {
+        // The toasts and screens read what an English player reads.
+        loadShippedEnglish();
         // The home feature's contract and the identity screen's kept state
         // reach the screens as in the game; the tutorial and the player
         // services are left out (the tutorial not running).
@@ -80,7 +82,7 @@ TEST_F(PlayerScreens, OperationsOnClosedScreensAreHarmlessAndOpenFlagsReadFalse)
     OilSupplyPanel::Supply_Wind_Words(1);
     EXPECT_EQ(BasePanel::getPanelCount(), 0);
     EXPECT_EQ(Alerts::instance().toasts(),
-              (std::vector<std::string>{"panel_rename_txt_3", "panel_oil_supply_get_1"}));
+              (std::vector<std::string>{english("panel_rename_txt_3"), english("panel_oil_supply_get_1")}));
 }
 
 // The welcome-back gift names what it holds: the item table's name for an
@@ -221,8 +223,8 @@ TEST_F(PlayerScreens, TheIdentityAndSettingsScreensRedrawFromTheirRepliesOnlyWhi
     // New settings kept by the services: their redraw shows them.
     services->alarmSettings = ports::AlarmSettings{{true, false}, 22, 7};
     home.refreshAlarmSettings();
-    EXPECT_EQ(labelText(*alarm, "txt_switch_1"), "panel_set_alarm_on");
-    EXPECT_EQ(labelText(*alarm, "txt_switch_2"), "panel_set_alarm_off");
+    EXPECT_EQ(labelText(*alarm, "txt_switch_1"), english("panel_set_alarm_on"));
+    EXPECT_EQ(labelText(*alarm, "txt_switch_2"), english("panel_set_alarm_off"));
     EXPECT_EQ(labelText(*alarm, "txt_quiet"), "22:00 - 7:59");
     SetAlarmPanel::close();
     EXPECT_FALSE(home.isAlarmSettingsOpen());
