@@ -129,8 +129,9 @@ void oceanRewardLines(std::vector<OceanLine>& out, int opcode, const google::pro
     for (const auto& [id, row] : Table::getDataList())
         if (row) rows.emplace_back(key(*row), row->name);
     std::sort(rows.begin(), rows.end());
-    for (const auto& [level, name] : rows) {
-        OceanLine line{oceanText("panel_AtlanticeAwardPanel_kind_" + std::to_string(opcode), {static_cast<long long>(level), name}), {}};
+    for (const auto& row : rows) {
+        const int level = row.first;
+        OceanLine line{oceanText("panel_AtlanticeAwardPanel_kind_" + std::to_string(opcode), {static_cast<long long>(level), row.second}), {}};
         if (std::find(claimed.begin(), claimed.end(), level) != claimed.end())
             line.text += "  " + oceanText("panel_AtlanticeAwardPanel_collected");
         else
