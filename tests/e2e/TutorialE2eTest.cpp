@@ -736,7 +736,9 @@ TEST_P(TutorialCampaignE2e, TheCampaignRunsByTouchToTheNextPhase) {
     EXPECT_EQ(TutorialSystem::instance().current(), nullptr) << "nothing is pointed at on the map";
 
     // The stage list closed and the map's way home; the home port resumes at the next phase.
-    ASSERT_TRUE(MainWorldStageSelectNormalPanel::isOpen()) << "the battle leads back to the stages";
+    // The stage list opens on the answer to the list the way back asks for, which may come after the map.
+    ASSERT_TRUE(w.runUntil([] { return MainWorldStageSelectNormalPanel::isOpen(); }, 10))
+        << "the battle leads back to the stages";
     ASSERT_TRUE(press(MainWorldStageSelectNormalPanel::panel()->layout->findPath("btn_close").get()));
     ASSERT_TRUE(w.runUntil([] { return !MainWorldStageSelectNormalPanel::isOpen(); }, 5)) << w.status();
     ASSERT_TRUE(press(ports::findTutorialAnchor("MainWorldCampaignUI.getGuidestepClose")));
