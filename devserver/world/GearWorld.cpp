@@ -518,6 +518,9 @@ void addSeikoRules(Rules& rules) {
             r.add_sucids(s->id());
             r.add_suclevels(s->upgradelevel());
         }
+        const long long gold = kSeikoUpgradeGold * static_cast<long long>(raised.size());
+        // The line-up's result tells what it took, as the ships' and captains' do.
+        if (q.allseiko()) r.set_goldcost(std::to_string(gold));
         keep(ex.state(), "gear", "seiko", seiko);
         r.set_res(0);
         ex.reply(r);
@@ -526,7 +529,7 @@ void addSeikoRules(Rules& rules) {
             *u.mutable_seiko() = *s;
             ex.reply(u);
         }
-        gearWorldSpend(ex, kSeikoUpgradeGold * static_cast<long long>(raised.size()));
+        gearWorldSpend(ex, gold);
     });
     // A remould raises the piece named one remould level.
     rules.on<msg::DceRemouldSeiko>([](const msg::DceRemouldSeiko& q, Exchange& ex) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "../app/client/AppWorld.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
@@ -37,8 +38,8 @@ TEST(AnnualDoubleNoticeE2e, TheBarOpensTheNoticeWhoseOffersAreGatedAndLeadToTheH
     auto notice = ActivityAnnualDoublePanel::panel();
     // The activity framework gives the event's dates: the date line is not the ended text.
     const auto dates = engine::dumpNodeTree(*notice->layout->findPath("time"));
-    EXPECT_NE(dates.find(scenekit::text("panel_activity_zongheng_text_1")), std::string::npos) << dates;
-    EXPECT_EQ(dates.find(scenekit::text("panel_yy_activite_money_rank_3")), std::string::npos) << dates;
+    EXPECT_NE(dates.find(kh::test::english("panel_activity_zongheng_text_1")), std::string::npos) << dates;
+    EXPECT_EQ(dates.find(kh::test::english("panel_yy_activite_money_rank_3")), std::string::npos) << dates;
     const auto toasts = Alerts::instance().toasts().size();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return notice->layout->findPath("btn_3/btn").get(); }));
     ASSERT_TRUE(w.runUntil([&] { return Alerts::instance().toasts().size() > toasts; }, 10)) << "the gate's toast";

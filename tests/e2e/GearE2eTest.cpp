@@ -4,7 +4,8 @@
 // raised level in the list, and a refused upgrade shows its text and changes
 // nothing; the airport opens the aircraft centre, a build shows its result
 // and joins the hangar, and the formation fits the new aircraft to a team;
-// the captain shop recruits ten captains and shows them, and exchanges one.
+// the captain shop recruits ten captains and shows them, and exchanges one;
+// the line-up's precision upgrade tells the gold it took.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,8 @@
 #include "app/fleet/screens/PlaneBuySelectPanel.h"
 #include "app/fleet/screens/PlaneCenterPanel.h"
 #include "app/fleet/screens/PlaneFormationPanel.h"
+#include "app/fleet/screens/ShipScreens.h"
+#include "app/models/PlayerOptData.h"
 #include "engine/Label.h"
 #include "TestPaths.h"
 
@@ -225,4 +228,24 @@ TEST(GearE2e, TheCaptainShopRecruitsTenCaptainsAndExchangesOne) {
     // Now used up: a second exchange is refused on the spot.
     EXPECT_FALSE(captainshop::tryExchange(1));
     EXPECT_EQ(toasts.back(), kh::test::english("panel_jianzhang_duihuan_limit"));
+}
+
+TEST(GearE2e, TheLineUpsPrecisionUpgradeTellsTheGoldItTook) {
+    GearRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.reachHomePort()) << w.status();
+    const double before = PlayerOptData::instance().getGold();
+
+    // A piece fitted to the first position, then the whole line-up's pieces raised.
+    SocketSender::instance().GetEquipSeiko("7002", 1);
+    SocketSender::instance().GetUpgradeSeiko("", 0, true);
+    ASSERT_TRUE(w.runUntil([&] { return MarineAllUpgradeResultPanel::isOpen() && PlayerOptData::instance().getGold() < before; },
+                           10))
+        << w.status();
+    const auto spent = static_cast<long long>(before - PlayerOptData::instance().getGold());
+    auto gold = MarineAllUpgradeResultPanel::panel()->layout->getChildAs<engine::Label>("txt_gold");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->getString(), kh::test::english("panel_all_upgrade_result_gold_material",
+                                                   {std::to_string(spent), std::string("0")}))
+        << "the gold the player lost, and no material";
 }

@@ -13,6 +13,7 @@
 
 #include <httplib.h>
 
+#include "EnglishText.h"
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -89,7 +90,7 @@ void enterRoom(OceanRun& run) {
     ASSERT_TRUE(w.runUntil([] { return AtlanticePanel::isOpen(); }, 10)) << w.status();
 
     // Enter: the room's map with the player at Port Royal.
-    const std::string enter = scenekit::text("panel_AtlanticePanel_room");
+    const std::string enter = kh::test::english("panel_AtlanticePanel_room");
     ASSERT_TRUE(test::pressWhenReady(w, [&] {
         return OceanRun::lineButton(*AtlanticePanel::panel()->layout, enter, "btn_1/btn");
     }));
@@ -165,7 +166,7 @@ TEST(OceanWarE2e, TheFleetScreenGathersTortugasGarrisonAtPortRoyal) {
     // The gathering screen over the fleet screen, Tortuga picked, Gather.
     ASSERT_TRUE(test::pressWhenReady(w, [] {
         return OceanRun::lineButton(*AtlanticeJianDuiPanel::panel()->layout,
-                                    scenekit::text("panel_AtlanticeJianDuiPanel_gather_line"), "btn_1/btn");
+                                    kh::test::english("panel_AtlanticeJianDuiPanel_gather_line"), "btn_1/btn");
     }));
     ASSERT_TRUE(w.runUntil([] { return AtlanticeJiJiePanel::isOpen(); }, 5)) << w.status();
     ASSERT_TRUE(run.pressFirstLine<AtlanticeJiJiePanel>("btn_1/btn"));
@@ -207,13 +208,13 @@ TEST(OceanWarE2e, ThePortScreenOpensThePortInformationAndItsSwitch) {
 
     // Its switch turns the automatic upgrade on.
     const auto& lines = AtlanticePortInFoPanel::panel()->lines;
-    ASSERT_EQ(lines.back().text, scenekit::text("panel_AtlanticePortInFoPanel_auto_off"));
+    ASSERT_EQ(lines.back().text, kh::test::english("panel_AtlanticePortInFoPanel_auto_off"));
     ASSERT_TRUE(test::pressWhenReady(w, [&] {
         return OceanRun::lineButton(*AtlanticePortInFoPanel::panel()->layout, lines.back().text, "btn_1/btn");
     }));
     auto& s = AtlanticeBattleSystem::instance();
     ASSERT_TRUE(w.runUntil([&s] { return s.getPortData(1) && s.getPortData(1)->autoupgradebuild() == 1; }, 10)) << w.status();
-    EXPECT_EQ(AtlanticePortInFoPanel::panel()->lines.back().text, scenekit::text("panel_AtlanticePortInFoPanel_auto_on"));
+    EXPECT_EQ(AtlanticePortInFoPanel::panel()->lines.back().text, kh::test::english("panel_AtlanticePortInFoPanel_auto_on"));
     const auto sent = test::received(run.control, "DceOceanBattle");
     ASSERT_FALSE(sent.empty());
     EXPECT_NE(sent.back().find("opcode: 35"), std::string::npos) << sent.back();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/base/SceneKit.h"
+#include "app/base/replies/ReplyConventions.h"
 #include "app/contests/screens/GlobalGuildBattleRosterScreens.h"
 #include "app/contests/screens/GlobalGuildBattleScreens.h"
 #include "app/connection/IODefines.h"
@@ -138,7 +139,8 @@ void GlobalGuildBattleSystem::DealSign(const msg::DseGlobalGuildBattleSign& pkg,
         }
         GlobalGuildBattlePanel::refreshPanel();
     }
-    scenekit::toast(scenekit::text("panel_globalGuildBattle_show_Sign_err_" + std::to_string(pkg.res())));
+    // Every code, success included, has its toast; a refusal without a text of its own reads as the general one.
+    reply::toastCode("panel_globalGuildBattle_show_Sign_err_", pkg.res());
 }
 
 void GlobalGuildBattleSystem::DealAdjust(const msg::DseGlobalGuildBattleAdjust& pkg) {

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "app/kit/GlobalSystem.h"
+#include "app/models/tables/ModelTables.h"
 #include "app/shell/utils/Config_LocaleText.h"
 
 namespace kh {
@@ -13,6 +14,11 @@ std::string dropName(int type, int id) {
     if (const auto* resource = std::get_if<int>(&shown))
         return Config_LocaleText::instance().lang("panel_bag_ten_resource_" + std::to_string(*resource));
     return {};
+}
+
+std::string captainName(int captainId) {
+    const auto row = tables().CaptainDataLib_getDataBtId(captainId);
+    return row ? row->name : std::string();
 }
 
 std::string dropLine(int type, int id, int count) {

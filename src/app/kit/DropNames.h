@@ -10,6 +10,8 @@ namespace kh {
 
 // The drop's name; empty when no table names it.
 std::string dropName(int type, int id);
+// A captain's name as the captain table gives it; empty when no row names it.
+std::string captainName(int captainId);
 // "name xcount", the drop's id standing in for a name no table gives.
 std::string dropLine(int type, int id, int count);
 

@@ -3,6 +3,7 @@
 // entered), the exchange toasts, the copies the controller keeps, and what
 // the arena screen's rows offer and send.
 
+#include "EnglishText.h"
 #include "ArenaTestWorld.h"
 #include "ContestTap.h"
 #include "app/contests/screens/ArenaExchangePanel.h"
@@ -265,7 +266,7 @@ TEST(ArenaScreen, ASweepWithoutItsRightNamesTheLevelAndTheFirstVipThatHasIt) {
     p->sweep(w.arena().getItemList().back());
     EXPECT_TRUE(w.sent().empty());
     ASSERT_FALSE(w.toasts().empty());
-    EXPECT_EQ(w.toasts().back(), scenekit::text("panel_jjc_sweep_wind_1", {90LL, first}));
+    EXPECT_EQ(w.toasts().back(), english("panel_jjc_sweep_wind_1", {90LL, first}));
     // At level 90 the sweep goes out with the sweep mark.
     w.level(90);
     p->sweep(w.arena().getItemList().back());

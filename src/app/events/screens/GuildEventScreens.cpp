@@ -109,6 +109,14 @@ GuildEventView ActivityGHSYPanel::view() const {
 
 // ---- captain exchange
 
+namespace {
+// A captain of the exchange by the captain table's name (its number where the table has no row).
+std::string exchangeCaptain(int id) {
+    if (std::string name = captainName(id); !name.empty()) return name;
+    return text("panel_ActivityJZDH_captain") + " " + guildNum(id);
+}
+}  // namespace
+
 void ActivityJZDHPanel::showMMZMResult() {
     ifOpen([](ActivityJZDHPanel& p) {
         p.result = text("panel_ActivityJZDH_done");
@@ -122,7 +130,7 @@ void ActivityJZDHPanel::CleanJGTab() {
 
 void ActivityJZDHPanel::showResult(const msg::DseCaptainExchange& pkg) {
     ifOpen([&](ActivityJZDHPanel& p) {
-        p.result = text("panel_ActivityJZDH_done") + " " + guildNum(pkg.rightid());
+        p.result = text("panel_ActivityJZDH_done") + " " + exchangeCaptain(pkg.rightid());
         p.redraw();
     });
 }
@@ -136,7 +144,7 @@ GuildEventView ActivityJZDHPanel::view() const {
                    text("panel_ActivityJZDH_discount") + " " + guildNum(c->discount_count),
                result};
     for (int id : c->CaptainList)
-        v.rows.push_back({text("panel_ActivityJZDH_captain") + " " + guildNum(id), "",
+        v.rows.push_back({exchangeCaptain(id), "",
                           text("panel_ActivityJZDH_exchange"), [c, id] { c->MMZMSocket(ActivityJZDHSystem::kExchange, id); }});
     v.actions = {{"", "", text("panel_ActivityJZDH_refresh"), [c] { c->updateMMZM(); }},
                  {"", "", text("panel_ActivityJZDH_pieces"), [c] { c->MMJGSocket({}, true); }}};

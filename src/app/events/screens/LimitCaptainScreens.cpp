@@ -5,8 +5,8 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/EventCatalogue.h"
 #include "app/events/GiftEventKit.h"
+#include "app/kit/DropNames.h"
 #include "app/requests/SocketSender.h"
-#include "app/tables/CaptainTables.h"
 
 namespace kh {
 
@@ -104,7 +104,7 @@ namespace {
 
 // A recruited captain by name (its id when the table does not know it).
 std::string limitCaptainName(int captain) {
-    if (const auto c = CaptainDataLib::getDataBtId(captain); c && !c->name.empty()) return c->name;
+    if (std::string name = captainName(captain); !name.empty()) return name;
     return reply::text("panel_limit_captain_captain", {static_cast<long long>(captain)});
 }
 

@@ -39,7 +39,12 @@ bool SmrzPanel::needShowPanel() {
 void SmrzPanel::draw() {
     const auto& k = state();
     if (!k) return;
-    screen::label(layout.get(), "txt_state", screen::text("panel_smrz_state_" + std::to_string(k->state())));
+    // The check's state in words: done, still to do, or to do before play goes on. The server's
+    // own state number has no meaning the player could read.
+    const char* shown = !k->needidentity() ? "panel_smrz_state_verified"
+                        : k->force()       ? "panel_smrz_state_required"
+                                           : "panel_smrz_state_open";
+    screen::label(layout.get(), "txt_state", screen::text(shown));
     screen::label(layout.get(), "txt_reward", screen::text(k->isreward() ? "panel_smrz_reward_taken" : "panel_smrz_reward_open"));
 }
 

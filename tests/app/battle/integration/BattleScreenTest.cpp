@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "EnglishText.h"
 #include "BattleSceneWorld.h"
 #include "app/battle/BattleUI.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
@@ -252,7 +253,7 @@ TEST_F(BattleScreen, TheRevealCaptionsTheOffshoreStageAndNothingReachesAGoneScre
     w.advance(0.5);
     auto* caption = dynamic_cast<engine::Label*>(root->getChildByName("stageCaption"));
     ASSERT_TRUE(caption);
-    EXPECT_EQ(caption->getString(), scenekit::text("panel_offshore_exercise_stage_name", {5LL}));
+    EXPECT_EQ(caption->getString(), english("panel_offshore_exercise_stage_name", {5LL}));
     w.advance(1.5);
     EXPECT_TRUE(shown("bottomLeft"));
     EXPECT_TRUE(shown("bottomRight"));

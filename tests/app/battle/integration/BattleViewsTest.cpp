@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "EnglishText.h"
 #include "BattleSceneWorld.h"
 #include "CampaignFake.h"
 #include "TouchPress.h"
@@ -62,10 +63,10 @@ TEST(BattleTitle, NameModesSwitchPlayerShipsOnlyAndFallBackToTheDefaultName) {
 
     ViewUnitTitle cruiser(shipRecord("s2", true, 604010));
     cruiser.ChangeShipName(true);
-    EXPECT_EQ(cruiser.nameText(), scenekit::text("shipOptData_name"));
+    EXPECT_EQ(cruiser.nameText(), english("shipOptData_name"));
     ViewUnitTitle other(shipRecord("s3", true, 110101));
     other.ChangeShipName(true);
-    EXPECT_EQ(other.nameText(), scenekit::text("shipOptData_name_2"));
+    EXPECT_EQ(other.nameText(), english("shipOptData_name_2"));
 
     auto npc = shipRecord("e1", false, 9001, BattleShipOptData::TYPE_NPC);
     npc->serverData.set_name("Ghost");
@@ -76,7 +77,7 @@ TEST(BattleTitle, NameModesSwitchPlayerShipsOnlyAndFallBackToTheDefaultName) {
     auto flag = shipRecord("s4", true, 604011);
     flag->isCaptain = true;
     ViewUnitTitle captain(flag);
-    EXPECT_EQ(captain.nameText(), scenekit::text("ui_main_battleCaptainTile", {std::string("Class 604011")}));
+    EXPECT_EQ(captain.nameText(), english("ui_main_battleCaptainTile", {std::string("Class 604011")}));
 }
 
 TEST(BattleSceneNames, TheNameButtonTwiceReturnsToTheClassNames) {
@@ -85,11 +86,11 @@ TEST(BattleSceneNames, TheNameButtonTwiceReturnsToTheClassNames) {
     auto& titles = w.scene()->titlePool;
     BattleScene::ChangeShipName();
     EXPECT_TRUE(BattleSceneState::instance().ChangeNameType);
-    EXPECT_EQ(titles["s1"]->nameText(), scenekit::text("ui_main_battleCaptainTile", {std::string("Resolute")}));
+    EXPECT_EQ(titles["s1"]->nameText(), english("ui_main_battleCaptainTile", {std::string("Resolute")}));
     BattleScene::ChangeShipName();
     EXPECT_FALSE(BattleSceneState::instance().ChangeNameType);
     EXPECT_EQ(titles["s1"]->nameText(),
-              scenekit::text("ui_main_battleCaptainTile", {titles["s1"]->data->baseData->name}));
+              english("ui_main_battleCaptainTile", {titles["s1"]->data->baseData->name}));
 }
 
 TEST(BattleView, SmokeFollowsTheShareOfHitPointsAndNeverFalls) {

@@ -7,6 +7,7 @@
 // the marked members as a sign-up and then as an adjustment.
 
 #include "../../client/ProductionReplies.h"  // the guild's member list comes with the services' replies
+#include "EnglishText.h"
 #include "../CrossServerTestWorld.h"
 #include "ScreenshotCompare.h"
 #include "ScopedTimeZone.h"
@@ -104,7 +105,7 @@ TEST(GlobalGuildBattleRosterScreens, CheerAndWorshipRepliesReportTheirOutcomeAnd
         c.deliver(w);
         w.frame();
         EXPECT_FALSE(w.waiting()) << "the reply ends the wait on every path";
-        EXPECT_EQ(w.lastToast(), c.arg < 0 ? scenekit::text(c.toast) : scenekit::text(c.toast, {c.arg}));
+        EXPECT_EQ(w.lastToast(), c.arg < 0 ? english(c.toast) : english(c.toast, {c.arg}));
         if (cheer) {
             EXPECT_EQ(GlobalGuildBattleZhuweiPanel::cheered(), c.marked ? "g-guard" : "");
             auto z = GlobalGuildBattleZhuweiPanel::panel();
@@ -122,14 +123,14 @@ TEST(GlobalGuildBattleRosterScreens, TheDevserverTakesACheerAndAWorshipOnceEach)
     ASSERT_TRUE(main);
     SocketSender::instance().getGlobalGuildBattleEncourage("g-guard");
     w.answer<msg::DceGlobalGuildBattleEncourage>();
-    EXPECT_EQ(w.lastToast(), scenekit::text("panel_globalGuildBattle_zhuwei_ok", {3LL}));
+    EXPECT_EQ(w.lastToast(), english("panel_globalGuildBattle_zhuwei_ok", {3LL}));
     SocketSender::instance().getGlobalGuildBattleEncourage("g-7");
     w.answer<msg::DceGlobalGuildBattleEncourage>();
-    EXPECT_EQ(w.lastToast(), scenekit::text("panel_globalGuildBattle_zhuwei_err_1"));
+    EXPECT_EQ(w.lastToast(), english("panel_globalGuildBattle_zhuwei_err_1"));
     for (const char* expected : {"panel_globalGuildBattle_mobai_ok", "panel_globalGuildBattle_mobai_err_1"}) {
         SocketSender::instance().getGlobalGuildBattleProstrate(1);
         w.answer<msg::DceGlobalGuildBattleProstrate>();
-        EXPECT_EQ(w.lastToast(), scenekit::text(expected));
+        EXPECT_EQ(w.lastToast(), english(expected));
     }
     // The next data reply carries both.
     SocketSender::instance().getGlobalGuildBattleData();
@@ -183,7 +184,7 @@ TEST(GlobalGuildBattleRosterScreens, AChampionsMembersAndCardOpenFromTheHonourPa
     EXPECT_FALSE(w.waiting());
     EXPECT_FALSE(GlobalGuildBattleInfoPanel::isOpen());
     EXPECT_TRUE(w.g().IS_LOOK_PANEL_OPEN);
-    EXPECT_EQ(w.lastToast(), scenekit::text("panel_globalGuildBattle_txt_76"));
+    EXPECT_EQ(w.lastToast(), english("panel_globalGuildBattle_txt_76"));
     EXPECT_EQ(w.lastToast(), "The guild could not be scouted.") << "the refusal names the scouting, not a sign-up";
 }
 
@@ -205,7 +206,7 @@ TEST(GlobalGuildBattleRosterScreens, TheRosterSignsUpTheMarkedMembersThenAdjusts
     ASSERT_TRUE(w.tap(screen::rowNode(roster->rowList(), 4, "refuseBt/btn_blue")));
     w.frame();
     EXPECT_EQ(GlobalGuildBattleMemberPanel::chooseCount(), 3);
-    EXPECT_EQ(CrossServerTestWorld::labelOf(*roster, "txt_count"), scenekit::text("panel_globalGuildBattle_member_count", {3LL}));
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*roster, "txt_count"), english("panel_globalGuildBattle_member_count", {3LL}));
     EXPECT_TRUE(screen::rowNode(roster->rowList(), 4, "agreeBt")->isVisible());
     ASSERT_TRUE(w.tapAt(*roster, "btn_ok/btn_blue"));
     const auto& sign = w.last<msg::DceGlobalGuildBattleSign>();
@@ -214,7 +215,9 @@ TEST(GlobalGuildBattleRosterScreens, TheRosterSignsUpTheMarkedMembersThenAdjusts
     w.answer<msg::DceGlobalGuildBattleSign>();
     EXPECT_FALSE(w.waiting());
     EXPECT_TRUE(w.g().isSign);
-    EXPECT_EQ(w.lastToast(), scenekit::text("panel_globalGuildBattle_show_Sign_err_0"));
+    EXPECT_EQ(w.lastToast(), english("panel_globalGuildBattle_show_Sign_err_0"));
+    w.deliver<msg::DseGlobalGuildBattleSign>("res: 7");
+    EXPECT_EQ(w.lastToast(), english("panel_globalGuildBattle_show_Sign_err_default")) << "a refusal without a text of its own";
     GlobalGuildBattleMemberPanel::closeCurWindow();
     w.frame();
     EXPECT_EQ(CrossServerTestWorld::labelOf(*main, "btn_baoming/txt_name"), w.text("panel_globalGuildBattle_btn_adjust"));
@@ -239,7 +242,7 @@ TEST(GlobalGuildBattleRosterScreens, TheRosterSignsUpTheMarkedMembersThenAdjusts
     w.clearSent();
     ASSERT_TRUE(w.tapAt(*roster, "btn_ok/btn_blue"));
     EXPECT_TRUE(w.sent().empty());
-    EXPECT_EQ(w.lastToast(), scenekit::text("panel_globalGuildBattle_member_none"));
+    EXPECT_EQ(w.lastToast(), english("panel_globalGuildBattle_member_none"));
 }
 
 TEST(GlobalGuildBattleRosterScreenshot, TheCheerScreen) {

@@ -5,6 +5,7 @@
 // screens in order and the versus rows.
 
 #include "../../client/ProductionReplies.h"  // the guild's member list comes with the services' replies
+#include "EnglishText.h"
 #include "../ContestTestClock.h"
 #include "../CrossServerTestWorld.h"
 #include "BattleFake.h"
@@ -184,7 +185,7 @@ TEST(GlobalGuildBattle, ScoutRepliesServeTheWaitingScreensInOrderAndVersusRowsAr
     ASSERT_EQ(g.Guild_VS_data.size(), 3u);
     EXPECT_EQ(g.Guild_VS_data[2].rank, 3);
     EXPECT_EQ(g.Guild_VS_data[2].res, 2);
-    EXPECT_EQ(g.Guild_VS_data[2].title, scenekit::text("panel_globalGuildBattle_txt_57", {3LL}));
+    EXPECT_EQ(g.Guild_VS_data[2].title, english("panel_globalGuildBattle_txt_57", {3LL}));
     EXPECT_EQ(g.Guild_VS_data[0].Rregion, 3);
 }
 

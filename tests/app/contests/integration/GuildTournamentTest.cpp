@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "GuildTournamentTestWorld.h"
 #include "ScopedTimeZone.h"
 #include "app/contests/screens/GuildTournamentBracket.h"
@@ -175,7 +176,7 @@ TEST(GuildTournamentSignUp, TheEligibleMembersAndWhatEachSignUpReplyDoesToTheCho
     {
         auto panel = GuildBattlePVPMemberPanel::open();
         ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(gtLabel(*panel, "txt_count"), reply::text("panel_GuildBattlePVPPanel_choose_count", {1LL}))
+        EXPECT_EQ(gtLabel(*panel, "txt_count"), english("panel_GuildBattlePVPPanel_choose_count", {1LL}))
             << "a signed-up member below the limit is not counted";
         GuildBattlePVPMemberPanel::close();
     }

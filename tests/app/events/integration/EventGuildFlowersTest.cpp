@@ -5,12 +5,16 @@
 // and the switch on. The captain exchange opens from the activity hub's
 // request and redraws by the reply's mode.
 
+#include <fstream>
+#include <iterator>
+
 #include "ActivityEntryTaps.h"
 #include "EventGuildWorld.h"
 #include "app/activities/ActivityHub.h"
 #include "app/events/ActivityGHSYSystem.h"
 #include "app/events/ActivityJZDHSystem.h"
 #include "app/ports/Events.h"
+#include "app/tables/CaptainTables.h"
 #include "fleet.pb.h"
 
 namespace kh::test {
@@ -113,18 +117,28 @@ TEST(EventGuildFlowers, TheDayChangeAsksOnlyWhileTheScreenIsOpenAndTheSwitchOn) 
 
 TEST(EventGuildCaptainExchange, TheHubsRequestOpensTheScreenAndTheModeDecidesTheRedraw) {
     EventGuildWorld w;
+    // The shipped captains and their names: the screen names each captain as the player knows it.
+    std::ifstream captains(std::string(kh::test::sourceDir()) + "/res/config/captainData.txt", std::ios::binary);
+    w.files["config/captainData.txt"] = std::string(std::istreambuf_iterator<char>(captains), {});
+    loadShippedTexts({"Config_captainData_"});
+    CaptainDataLib::processData("config/", "captainData.txt");  // read anew from the file just given
     ASSERT_NE(ActivityHub::find(), nullptr);
     ActivityHub::instance().openJZDHPanel();
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCaptainList", "DceCaptainPieceList", "DceCaptainExchange"}));
-    w.deliver<msg::DseCaptainExchange>("res: 0 mode: 3 free_reset: 1 cap_list: [101, 102] discount_count: 2");
+    w.deliver<msg::DseCaptainExchange>("res: 0 mode: 3 free_reset: 1 cap_list: [101, 102, 9999] discount_count: 2");
     ASSERT_TRUE(ActivityJZDHPanel::isOpen());
     EXPECT_TRUE(ports::Events::get().captainExchangeIsOpen());
-    EXPECT_EQ(ActivityJZDHSystem::instance().CaptainList, (std::vector<int>{101, 102}));
-    EXPECT_EQ(ActivityJZDHPanel::panel()->shown().rows.size(), 2u);
+    EXPECT_EQ(ActivityJZDHSystem::instance().CaptainList, (std::vector<int>{101, 102, 9999}));
+    std::vector<std::string> names;
+    for (const auto& row : ActivityJZDHPanel::panel()->shown().rows) names.push_back(row.name);
+    EXPECT_EQ(names, (std::vector<std::string>{english("Config_captainData_1_101"), english("Config_captainData_1_102"),
+                                               english("panel_ActivityJZDH_captain") + " 9999"}))
+        << "a captain the table does not know keeps its number";
 
-    // Another mode's success goes to the result.
-    w.deliver<msg::DseCaptainExchange>("res: 0 mode: 8 rightid: 55 cap_list: [103]");
-    EXPECT_NE(ActivityJZDHPanel::panel()->result.find("55"), std::string::npos);
+    // Another mode's success goes to the result, naming the captain received.
+    w.deliver<msg::DseCaptainExchange>("res: 0 mode: 8 rightid: 103 cap_list: [103]");
+    EXPECT_EQ(ActivityJZDHPanel::panel()->result,
+              english("panel_ActivityJZDH_done") + " " + english("Config_captainData_1_103"));
     // A failure shows the text of its code and stores nothing.
     w.deliver<msg::DseCaptainExchange>("res: 2 mode: 5 cap_list: [999]");
     EXPECT_TRUE(w.toasted("panel_shipyard_shipbuild_show_new_error_1_2"));

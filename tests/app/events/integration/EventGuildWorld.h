@@ -89,6 +89,7 @@ private:
         o.families = replyFamilies();
         o.uid = "30001";
         o.storeAndBridge = true;
+        o.bindTables = true;  // the screens look rows up as the client does
         o.afterModels = [](ModuleSet& set) {
             set.add<ModelManager>();
             auto& env = SwitchEnvironmentFake::bindIn(set);

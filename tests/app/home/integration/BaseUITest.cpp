@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "EnglishText.h"
 #include "ContestsFake.h"
 #include "MapWarsFake.h"
 #include "SceneWorld.h"
@@ -147,7 +148,7 @@ TEST_F(HomeScreen, EachBottomButtonIsCaptionedUnderItsOwnPicture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(path(c, c.button));
         const std::string caption = textOf(c.group, path(c, c.caption).c_str());
-        EXPECT_EQ(caption, scenekit::text(c.key));
+        EXPECT_EQ(caption, english(c.key));
         auto* button = dynamic_cast<engine::Button*>(at(c.group, path(c, c.button).c_str()));
         ASSERT_NE(button, nullptr);
         // Under its own picture: centred below it, and nearer to it than to

@@ -202,16 +202,28 @@ TEST_F(PlayerScreens, ThePortraitChangeOffersTheCampsPortraitsAndSendsTheChosenO
 TEST_F(PlayerScreens, TheIdentityAndSettingsScreensRedrawFromTheirRepliesOnlyWhileOpen) {
     msg::DseIdentity id;
     id.set_state(2);
+    id.set_needidentity(true);
     id.set_birthtime(19900101);
     SmrzPanel::processData(id);  // closed: kept, nothing drawn
     auto smrz = SmrzPanel::open();
     ASSERT_NE(smrz, nullptr);
-    EXPECT_EQ(labelText(*smrz, "txt_state"), "panel_smrz_state_2");
+    EXPECT_EQ(labelText(*smrz, "txt_state"), english("panel_smrz_state_open"));
     for (const char* name : {"txt_state", "txt_reward"})
         EXPECT_EQ(labelText(*smrz, name).find("19900101"), std::string::npos) << "the birth date is never shown";
-    id.set_state(3);
-    SmrzPanel::processData(id);
-    EXPECT_EQ(labelText(*smrz, "txt_state"), "panel_smrz_state_3");
+    // The state the player reads follows the check, whatever number the server gives it.
+    struct Case {
+        int state;
+        bool need, force;
+        const char* shown;
+    };
+    for (const Case& c : {Case{3, true, true, "panel_smrz_state_required"}, Case{3, false, false, "panel_smrz_state_verified"},
+                          Case{7, false, true, "panel_smrz_state_verified"}}) {
+        id.set_state(c.state);
+        id.set_needidentity(c.need);
+        id.set_force(c.force);
+        SmrzPanel::processData(id);
+        EXPECT_EQ(labelText(*smrz, "txt_state"), english(c.shown)) << c.state << " " << c.need << " " << c.force;
+    }
     SmrzPanel::close();
     frame();
 

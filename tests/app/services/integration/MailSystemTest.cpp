@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "../MailWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "app/shell/events/EventDefines.h"
@@ -265,13 +266,14 @@ TEST(MailReplay, TheTrackedSideAndTheWinnerFollowTheReviewKind) {
 // battle mode gives it: the stage its defender held, once a report is kept.
 TEST(MailReplay, TheBattleReadsTheReplayedReportsDefenderOnlyOnceAReportIsKept) {
     MailWorld w;
+    loadShippedTexts({"panel_oilfiled_battle_ui_txt_"});  // the caption as the player reads it
     const auto* mode = ports::records<ports::BattleMode>().find(ports::BattleTypes::BATTLE_TYPE_EMAIL_REPLAY);
     ASSERT_TRUE(mode && mode->stageCaption);
     EmailSystem::instance().SetReviewType(2);
     EmailSystem::instance().SetBroadCastId(99);
     EXPECT_EQ(mode->stageCaption(), std::nullopt);
     w.deliverText<msg::DseBattleReview>("res: 0 info { roundlist { } } atkTac { uid: 'atk' } defTac { uid: '12' } attackerWin: true");
-    EXPECT_EQ(mode->stageCaption(), scenekit::text("panel_oilfiled_battle_ui_txt_1", {std::string("12")}));
+    EXPECT_EQ(mode->stageCaption(), english("panel_oilfiled_battle_ui_txt_1", {std::string("12")}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "TutorialTestWorld.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/ColorLabel.h"
@@ -27,6 +28,7 @@ engine::Vec2 centreOf(engine::Node* n) {
 
 TEST(TutorialOverlay, TouchesReachTheHighlightedButtonOnlyAfterTheDialogue) {
     TutorialTestWorld w;
+    w.loadTexts();  // the dialogue as the player reads it
     w.home(12, 27);  // resumes at counter 28: the campaign button, with one line
     ASSERT_EQ(w.lastShown(), "onStep28");
     auto* overlay = w.overlay();
@@ -34,7 +36,7 @@ TEST(TutorialOverlay, TouchesReachTheHighlightedButtonOnlyAfterTheDialogue) {
     auto* button = dynamic_cast<engine::Button*>(BaseUI::getInstance()->find("bottomRight", "btn_campaign/btn_campaign"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(overlay->phase(), TutorialOverlay::Phase::Dialogue);
-    EXPECT_EQ(overlay->shownLine(), scenekit::text("onStep28"));
+    EXPECT_EQ(overlay->shownLine(), kh::test::english("onStep28"));
     const Vec2 inside = centreOf(button);
     EXPECT_TRUE(overlay->touchWindow().containsPoint(inside));
     EXPECT_FALSE(w.touchAt(inside, button)) << "the dialogue takes the touch, even inside the window";
@@ -53,6 +55,7 @@ TEST(TutorialOverlay, TouchesReachTheHighlightedButtonOnlyAfterTheDialogue) {
 
 TEST(TutorialOverlay, AThreeLineDialogueSwapsPortraitsThenPointsBelowTheControl) {
     TutorialTestWorld w;
+    w.loadTexts();  // the dialogue as the player reads it
     w.home(12, 150);
     const auto screen = TutorialOverlay::screenSize();
     auto overlay = TutorialOverlay::CreateClippingNode({480, 320}, 100, 50, engine::Rect(430, 295, 100, 50), "onStep01");
@@ -65,7 +68,7 @@ TEST(TutorialOverlay, AThreeLineDialogueSwapsPortraitsThenPointsBelowTheControl)
                           {"onStep01_2", screen.width / 2 + 360},  // the player's own head on the right
                           {"onStep01_3", screen.width / 2 - 360}};
     for (const auto& l : lines) {
-        EXPECT_EQ(overlay->shownLine(), scenekit::text(l.key));
+        EXPECT_EQ(overlay->shownLine(), kh::test::english(l.key));
         ASSERT_NE(overlay->portrait(), nullptr);
         EXPECT_FLOAT_EQ(overlay->portrait()->getPositionX(), l.portraitX) << l.key;
         EXPECT_EQ(overlay->phase(), TutorialOverlay::Phase::Dialogue);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "TutorialTestWorld.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/ports/Activities.h"
@@ -264,6 +265,7 @@ TEST(TutorialBranches, EachBranchRunsItsPositionsInOrderAndPassesItsEmptyOnes) {
 
 TEST(TutorialBranches, TheLevel20DialogueEndsTheBranchOnItsFirstTouch) {
     TutorialTestWorld w;
+    w.loadTexts();  // the dialogue as the player reads it
     w.home(30, 150);
     w.tutorial().setBranch(1013);
     // The panel closed at position 3 stands in as closed.
@@ -272,7 +274,7 @@ TEST(TutorialBranches, TheLevel20DialogueEndsTheBranchOnItsFirstTouch) {
     ASSERT_EQ(w.lastShown(), "lvl20_onStep04");
     auto* dialogue = w.overlay();
     ASSERT_NE(dialogue, nullptr) << "on the home port's screen";
-    EXPECT_EQ(dialogue->shownLine(), scenekit::text("lvl20_onStep05"));
+    EXPECT_EQ(dialogue->shownLine(), kh::test::english("lvl20_onStep05"));
     auto* button = dynamic_cast<engine::Button*>(BaseUI::getInstance()->find("bottomRight", "btn_campaign/btn_campaign"));
     ASSERT_NE(button, nullptr);
     const auto box = button->getCascadeBoundingBox();
