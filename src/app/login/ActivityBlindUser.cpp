@@ -3,6 +3,7 @@
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/shell/core/StartupGlobals.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/tables/GiftTables.h"
 #include "app/kit/AudioManager.h"
 #include "app/login/LoginSystem.h"
@@ -28,8 +29,12 @@ std::shared_ptr<int>& bindAlive() {
     return alive;
 }
 
-void blindToast(const char* text) {
-    Alerts::instance().Wind_Words(text);
+std::string blindText(const std::string& key, std::initializer_list<LangArg> args = {}) {
+    return Config_LocaleText::instance().lang(key, args);
+}
+
+void blindToast(const char* key) {
+    Alerts::instance().Wind_Words(blindText(key));
 }
 
 std::string blindHost() {
@@ -45,18 +50,17 @@ std::string blindChannel() { return std::to_string(login_local::loginChannel());
 
 }  // namespace
 
-const std::array<ActivityBlindUser::Question, ActivityBlindUser::kQuestions>& ActivityBlindUser::questions() {
-    static const std::array<Question, kQuestions> list{{
-        {"您通常在什么时间段玩游戏？", {"早上", "中午", "晚上", "深夜"}},
-        {"您最喜欢哪种玩法？", {"主线战役", "竞技场", "军团战", "阵营战"}},
-        {"您最不喜欢哪种玩法？", {"主线战役", "竞技场", "军团战", "阵营战"}},
-        {"您在活动中最想获得什么？", {"钻石", "舰船图纸", "舰长", "装备"}},
-        {"您希望增加哪类新玩法？", {"玩家对战环境玩法", "玩家对战玩法", "特色日常玩法", "厌倦了现有玩法"}},
-    }};
-    return list;
+std::string ActivityBlindUser::questionText(int n) {
+    return blindText("panel_activity_blind_question_" + std::to_string(n));
 }
 
-std::string ActivityBlindUser::progressLine(int n) { return "第" + std::to_string(n) + "题，共5题"; }
+std::string ActivityBlindUser::answerText(int n, int a) {
+    return blindText("panel_activity_blind_answer_" + std::to_string(n) + "_" + std::to_string(a));
+}
+
+std::string ActivityBlindUser::progressLine(int n) {
+    return blindText("panel_activity_blind_progress", {static_cast<long long>(n)});
+}
 
 std::string ActivityBlindUser::checkAddress() {
     const std::string host = blindHost();
@@ -104,8 +108,8 @@ void ActivityBlindUser::sendBlind() {
     auto p = panel();
     const std::string account = p && p->account_ ? p->account_->getText() : std::string{};
     const std::string password = p && p->password_ ? p->password_->getText() : std::string{};
-    if (account.empty()) return blindToast("帐号不能为空");
-    if (password.empty()) return blindToast("密码不能为空");
+    if (account.empty()) return blindToast("panel_activity_blind_no_account");
+    if (password.empty()) return blindToast("panel_activity_blind_no_password");
     const std::string url = bindAddress();
     LoadingFrame::instance().LoadingFrame_Show();
     auto done = [](const WebReply& reply) {
@@ -116,16 +120,16 @@ void ActivityBlindUser::sendBlind() {
         }
         switch (reply.code()) {
             case 0:
-                blindToast("绑定成功！");
+                blindToast("panel_activity_blind_bound");
                 IsBlind = true;
                 close();
                 return;
             case kBound:
-                blindToast("账号已绑定！");
+                blindToast("panel_activity_blind_already_bound");
                 IsBlind = true;
                 return;
-            case kBadParameters: return blindToast("参数有误！");
-            default: return blindToast("绑定错误");  // a reply that is not JSON too
+            case kBadParameters: return blindToast("panel_activity_blind_bad_parameters");
+            default: return blindToast("panel_activity_blind_failed");  // a reply that is not JSON too
         }
     };
     if (url.empty()) return done(decodeWebReply(-1, {}));
@@ -141,7 +145,7 @@ std::shared_ptr<ActivityBlindUser> ActivityBlindUser::new_() {
     auto* root = p->layout.get();
     screen::onTap(root, "close", [] { close(); });
     screen::onTap(dynamic_cast<LayoutNode*>(root->findPath("edit/confirmBt").get()), "btn_red", [] { sendBlind(); });
-    screen::label(dynamic_cast<LayoutNode*>(root->findPath("edit/confirmBt").get()), "txt_name", "绑定");
+    screen::label(dynamic_cast<LayoutNode*>(root->findPath("edit/confirmBt").get()), "txt_name", blindText("panel_activity_blind_bind"));
     if (auto* edit = root->findPath("edit").get()) edit->setVisible(false);
     p->wireAnswers();
     p->question_ = 1;
@@ -162,6 +166,9 @@ std::shared_ptr<ActivityBlindUser> ActivityBlindUser::new_() {
                 d->set_id(row->item);
                 d->set_count(row->count);
             }
+            // A gift the shipped table holds no rows for has nothing to show:
+            // the player is told so rather than left with a tap that does nothing.
+            if (drops.droplist_size() == 0) return blindToast("panel_activity_blind_no_reward");
             ports::Services::get().showGift(drops);
         };
         award->addTouchListener(std::move(l));
@@ -171,13 +178,12 @@ std::shared_ptr<ActivityBlindUser> ActivityBlindUser::new_() {
 
 void ActivityBlindUser::nextQuestion() {
     if (question_ < 1 || question_ > kQuestions || !layout) return;
-    const auto& q = questions()[static_cast<std::size_t>(question_ - 1)];
     auto* group = layout->getNode("question");
-    screen::label(group, "question", q.text);
+    screen::label(group, "question", questionText(question_));
     screen::label(group, "last", progressLine(question_));
     for (int i = 1; i <= 4; ++i) {
         auto* a = group ? group->getNode("answer" + std::to_string(i)) : nullptr;
-        screen::label(a, "txt", q.answers[static_cast<std::size_t>(i - 1)]);
+        screen::label(a, "txt", answerText(question_, i));
         if (auto* mark = a ? a->getChild("selcet").get() : nullptr) mark->setVisible(false);
     }
 }
@@ -224,7 +230,7 @@ void ActivityBlindUser::wireAnswers() {
 }
 
 void ActivityBlindUser::addBoxes() {
-    auto box = [](const char* holder) {
+    auto box = [](const std::string& holder) {
         auto b = engine::EditBox::create({300, 40}, "#transparent.png");
         b->setPlaceHolder(holder);
         b->setMaxLength(35);
@@ -232,8 +238,8 @@ void ActivityBlindUser::addBoxes() {
         b->setFontColor({255, 255, 255});
         return b;
     };
-    account_ = box("账号");
-    password_ = box("密码");
+    account_ = box(blindText("panel_activity_blind_account"));
+    password_ = box(blindText("panel_activity_blind_password"));
     password_->setSensitive(true);  // shown masked
     if (auto at = layout->findPath("edit/txtbg")) at->addChild(account_);
     if (auto at = layout->findPath("edit/txtbg2")) at->addChild(password_);

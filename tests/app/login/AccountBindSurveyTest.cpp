@@ -43,6 +43,8 @@ public:
         FeatureWorldOptions o;
         o.storeAndBridge = true;
         o.uid = "20001";
+        o.shippedTexts = true;
+        o.shippedTables = true;
         o.features = [this, base](ModuleSet& set) {
             set.add<platform::BuildSettings>();
             auto& env = set.add<AppEnvironment>();
@@ -173,8 +175,12 @@ TEST_F(BindSurvey, FiveQuestionsThenTheForm) {
     auto s = open();
     ASSERT_TRUE(s);
     EXPECT_FALSE(node("edit")->isVisible());
-    EXPECT_EQ(label("question/last"), "第1题，共5题");
-    EXPECT_EQ(label("question/question"), ActivityBlindUser::questions()[0].text);
+    // The survey reads in English: the first question, its answers and its progress line.
+    EXPECT_EQ(label("question/question"), "When do you usually play?");
+    EXPECT_EQ(label("question/last"), "Question 1 of 5");
+    std::vector<std::string> answers;
+    for (int i = 1; i <= 4; ++i) answers.push_back(label("question/answer" + std::to_string(i) + "/txt"));
+    EXPECT_EQ(answers, (std::vector<std::string>{"Morning", "Midday", "Evening", "Late at night"}));
     // A touch that ends off the answer only takes the highlight away.
     touch(centreOf("question/answer2/normal"), {1, 1});
     EXPECT_EQ(s->question(), 1);
@@ -183,8 +189,9 @@ TEST_F(BindSurvey, FiveQuestionsThenTheForm) {
     touch(at, at);
     touch(at, at);
     EXPECT_EQ(s->question(), 3);
-    EXPECT_EQ(label("question/last"), "第3题，共5题");
-    EXPECT_EQ(label("question/answer1/txt"), ActivityBlindUser::questions()[2].answers[0]);
+    EXPECT_EQ(label("question/last"), "Question 3 of 5");
+    EXPECT_EQ(label("question/question"), "Which mode do you like least?");
+    EXPECT_EQ(label("question/answer1/txt"), "Campaign");
     touch(at, at);
     touch(at, at);
     EXPECT_TRUE(node("question")->isVisible());
@@ -197,6 +204,9 @@ TEST_F(BindSurvey, FiveQuestionsThenTheForm) {
     EXPECT_TRUE(s->passwordBox()->isSensitive());
     EXPECT_FALSE(s->accountBox()->isSensitive());
     EXPECT_EQ(s->accountBox()->getMaxLength(), 35);
+    EXPECT_EQ(s->accountBox()->getPlaceHolder(), "Account");
+    EXPECT_EQ(s->passwordBox()->getPlaceHolder(), "Password");
+    EXPECT_EQ(label("edit/confirmBt/txt_name"), "Bind");
     // A second open gives the open survey; a tap outside does not close it.
     EXPECT_EQ(open(), s);
     EXPECT_FALSE(s->isShadowClose);
@@ -208,10 +218,10 @@ TEST_F(BindSurvey, EmptyBoxesAreRefusedBeforeAnythingIsSent) {
     // The form's button.
     const auto confirm = centreOf("edit/confirmBt/btn_red");
     touch(confirm, confirm);
-    EXPECT_EQ(lastToast(), "帐号不能为空");
+    EXPECT_EQ(lastToast(), english("panel_activity_blind_no_account"));
     s->accountBox()->setText("captain");
     ActivityBlindUser::sendBlind();
-    EXPECT_EQ(lastToast(), "密码不能为空");
+    EXPECT_EQ(lastToast(), english("panel_activity_blind_no_password"));
     EXPECT_TRUE(addresses.empty());
 }
 
@@ -233,7 +243,7 @@ TEST_F(BindSurvey, TheBindSendsItsDataInTheBodyAndNeverLogsThePassword) {
     EXPECT_EQ(got[0]["form"], json::parse(R"(["passwd"])"));
     for (const auto& line : world_->logs) EXPECT_EQ(line.find("p@ss"), std::string::npos) << line;
     // Code 0: bound, the survey closes.
-    EXPECT_EQ(lastToast(), "绑定成功！");
+    EXPECT_EQ(lastToast(), "Account bound!");
     EXPECT_TRUE(ActivityBlindUser::IsBlind);
     EXPECT_FALSE(ActivityBlindUser::isOpen());
     EXPECT_FALSE(LoadingFrame::instance().waiting());
@@ -245,11 +255,12 @@ TEST_F(BindSurvey, TheBindSendsItsDataInTheBodyAndNeverLogsThePassword) {
 TEST_F(BindSurvey, TheWebHostsCodes) {
     struct Case {
         int code;
-        const char* toast;
+        const char* toastKey;
         bool bound, open;
     };
-    for (const Case& c : {Case{33, "账号已绑定！", true, true}, Case{4, "参数有误！", false, true},
-                          Case{9, "绑定错误", false, true}}) {
+    for (const Case& c : {Case{33, "panel_activity_blind_already_bound", true, true},
+                          Case{4, "panel_activity_blind_bad_parameters", false, true},
+                          Case{9, "panel_activity_blind_failed", false, true}}) {
         SCOPED_TRACE(c.code);
         ActivityBlindUser::IsBlind = false;
         auto s = open();
@@ -258,7 +269,7 @@ TEST_F(BindSurvey, TheWebHostsCodes) {
         s->passwordBox()->setText("secret");
         chooseCode("active/iosjailbreak/bind", c.code);
         ActivityBlindUser::sendBlind();
-        EXPECT_EQ(lastToast(), c.toast);
+        EXPECT_EQ(lastToast(), english(c.toastKey));
         EXPECT_EQ(ActivityBlindUser::IsBlind, c.bound);
         EXPECT_EQ(ActivityBlindUser::isOpen(), c.open);
         // The form keeps its values.
@@ -266,6 +277,18 @@ TEST_F(BindSurvey, TheWebHostsCodes) {
         ActivityBlindUser::close();
         world_->frame();
     }
+}
+
+TEST_F(BindSurvey, TheRewardPreviewOfAGiftWithoutRowsSaysSo) {
+    // The shipped gift table holds no rows for the binding's gift: a tap on
+    // the preview tells the player so instead of doing nothing.
+    ASSERT_TRUE(open());
+    const auto toasts = Alerts::instance().toasts().size();
+    const auto at = centreOf("awawrd");
+    touch(at, at);
+    ASSERT_EQ(Alerts::instance().toasts().size(), toasts + 1);
+    EXPECT_EQ(lastToast(), english("panel_activity_blind_no_reward"));
+    EXPECT_TRUE(ActivityBlindUser::isOpen());
 }
 
 TEST_F(BindSurvey, ATransportFailureLeavesTheFormAsItWas) {
