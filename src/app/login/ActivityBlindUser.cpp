@@ -29,12 +29,8 @@ std::shared_ptr<int>& bindAlive() {
     return alive;
 }
 
-std::string blindText(const std::string& key, std::initializer_list<LangArg> args = {}) {
-    return Config_LocaleText::instance().lang(key, args);
-}
-
-void blindToast(const char* key) {
-    Alerts::instance().Wind_Words(blindText(key));
+void blindToast(const char* text) {
+    Alerts::instance().Wind_Words(text);
 }
 
 std::string blindHost() {
@@ -50,17 +46,18 @@ std::string blindChannel() { return std::to_string(login_local::loginChannel());
 
 }  // namespace
 
-std::string ActivityBlindUser::questionText(int n) {
-    return blindText("panel_activity_blind_question_" + std::to_string(n));
+const std::array<ActivityBlindUser::Question, ActivityBlindUser::kQuestions>& ActivityBlindUser::questions() {
+    static const std::array<Question, kQuestions> list{{
+        {"您通常在什么时间段玩游戏？", {"早上", "中午", "晚上", "深夜"}},
+        {"您最喜欢哪种玩法？", {"主线战役", "竞技场", "军团战", "阵营战"}},
+        {"您最不喜欢哪种玩法？", {"主线战役", "竞技场", "军团战", "阵营战"}},
+        {"您在活动中最想获得什么？", {"钻石", "舰船图纸", "舰长", "装备"}},
+        {"您希望增加哪类新玩法？", {"玩家对战环境玩法", "玩家对战玩法", "特色日常玩法", "厌倦了现有玩法"}},
+    }};
+    return list;
 }
 
-std::string ActivityBlindUser::answerText(int n, int a) {
-    return blindText("panel_activity_blind_answer_" + std::to_string(n) + "_" + std::to_string(a));
-}
-
-std::string ActivityBlindUser::progressLine(int n) {
-    return blindText("panel_activity_blind_progress", {static_cast<long long>(n)});
-}
+std::string ActivityBlindUser::progressLine(int n) { return "第" + std::to_string(n) + "题，共5题"; }
 
 std::string ActivityBlindUser::checkAddress() {
     const std::string host = blindHost();
@@ -108,8 +105,8 @@ void ActivityBlindUser::sendBlind() {
     auto p = panel();
     const std::string account = p && p->account_ ? p->account_->getText() : std::string{};
     const std::string password = p && p->password_ ? p->password_->getText() : std::string{};
-    if (account.empty()) return blindToast("panel_activity_blind_no_account");
-    if (password.empty()) return blindToast("panel_activity_blind_no_password");
+    if (account.empty()) return blindToast("帐号不能为空");
+    if (password.empty()) return blindToast("密码不能为空");
     const std::string url = bindAddress();
     LoadingFrame::instance().LoadingFrame_Show();
     auto done = [](const WebReply& reply) {
@@ -120,16 +117,16 @@ void ActivityBlindUser::sendBlind() {
         }
         switch (reply.code()) {
             case 0:
-                blindToast("panel_activity_blind_bound");
+                blindToast("绑定成功！");
                 IsBlind = true;
                 close();
                 return;
             case kBound:
-                blindToast("panel_activity_blind_already_bound");
+                blindToast("账号已绑定！");
                 IsBlind = true;
                 return;
-            case kBadParameters: return blindToast("panel_activity_blind_bad_parameters");
-            default: return blindToast("panel_activity_blind_failed");  // a reply that is not JSON too
+            case kBadParameters: return blindToast("参数有误！");
+            default: return blindToast("绑定错误");  // a reply that is not JSON too
         }
     };
     if (url.empty()) return done(decodeWebReply(-1, {}));
@@ -145,7 +142,7 @@ std::shared_ptr<ActivityBlindUser> ActivityBlindUser::new_() {
     auto* root = p->layout.get();
     screen::onTap(root, "close", [] { close(); });
     screen::onTap(dynamic_cast<LayoutNode*>(root->findPath("edit/confirmBt").get()), "btn_red", [] { sendBlind(); });
-    screen::label(dynamic_cast<LayoutNode*>(root->findPath("edit/confirmBt").get()), "txt_name", blindText("panel_activity_blind_bind"));
+    screen::label(dynamic_cast<LayoutNode*>(root->findPath("edit/confirmBt").get()), "txt_name", "绑定");
     if (auto* edit = root->findPath("edit").get()) edit->setVisible(false);
     p->wireAnswers();
     p->question_ = 1;
@@ -168,7 +165,8 @@ std::shared_ptr<ActivityBlindUser> ActivityBlindUser::new_() {
             }
             // A gift the shipped table holds no rows for has nothing to show:
             // the player is told so rather than left with a tap that does nothing.
-            if (drops.droplist_size() == 0) return blindToast("panel_activity_blind_no_reward");
+            if (drops.droplist_size() == 0)
+                return Alerts::instance().Wind_Words(Config_LocaleText::instance().lang("panel_activity_blind_no_reward"));
             ports::Services::get().showGift(drops);
         };
         award->addTouchListener(std::move(l));
@@ -178,12 +176,13 @@ std::shared_ptr<ActivityBlindUser> ActivityBlindUser::new_() {
 
 void ActivityBlindUser::nextQuestion() {
     if (question_ < 1 || question_ > kQuestions || !layout) return;
+    const auto& q = questions()[static_cast<std::size_t>(question_ - 1)];
     auto* group = layout->getNode("question");
-    screen::label(group, "question", questionText(question_));
+    screen::label(group, "question", q.text);
     screen::label(group, "last", progressLine(question_));
     for (int i = 1; i <= 4; ++i) {
         auto* a = group ? group->getNode("answer" + std::to_string(i)) : nullptr;
-        screen::label(a, "txt", answerText(question_, i));
+        screen::label(a, "txt", q.answers[static_cast<std::size_t>(i - 1)]);
         if (auto* mark = a ? a->getChild("selcet").get() : nullptr) mark->setVisible(false);
     }
 }
@@ -230,7 +229,7 @@ void ActivityBlindUser::wireAnswers() {
 }
 
 void ActivityBlindUser::addBoxes() {
-    auto box = [](const std::string& holder) {
+    auto box = [](const char* holder) {
         auto b = engine::EditBox::create({300, 40}, "#transparent.png");
         b->setPlaceHolder(holder);
         b->setMaxLength(35);
@@ -238,8 +237,8 @@ void ActivityBlindUser::addBoxes() {
         b->setFontColor({255, 255, 255});
         return b;
     };
-    account_ = box(blindText("panel_activity_blind_account"));
-    password_ = box(blindText("panel_activity_blind_password"));
+    account_ = box("账号");
+    password_ = box("密码");
     password_->setSensitive(true);  // shown masked
     if (auto at = layout->findPath("edit/txtbg")) at->addChild(account_);
     if (auto at = layout->findPath("edit/txtbg2")) at->addChild(password_);

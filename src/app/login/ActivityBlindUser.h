@@ -11,6 +11,7 @@
 // sends everything, the password included, in a form body, never in the
 // address. No address, reply or box text is written to the log.
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -56,10 +57,13 @@ public:
     engine::EditBox* passwordBox() const { return password_.get(); }
     std::string panelName() const override { return "ActivityBlindUser"; }
 
-    // The survey's texts as the player reads them: question n (1 to 5), its
-    // answer a (1 to 4), and its progress line.
-    static std::string questionText(int n);
-    static std::string answerText(int n, int a);
+    // The fixed texts of the survey (the client's own, not localised).
+    struct Question {
+        const char* text;
+        std::array<const char*, 4> answers;
+    };
+    static const std::array<Question, kQuestions>& questions();
+    // The progress line of question n.
     static std::string progressLine(int n);
     // The address of the check, and the address and form of the bind.
     static std::string checkAddress();
