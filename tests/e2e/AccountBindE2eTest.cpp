@@ -42,6 +42,11 @@ TEST(AccountBindE2e, TheBarOffersTheSurveyAndTheBindCarriesItsDataInTheBody) {
     ASSERT_TRUE(test::tapBarEntry(w, ActivityBlindUser::kActivityId)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityBlindUser::isOpen(); }, 5)) << w.status();
     auto p = ActivityBlindUser::panel();
+    // The binding's gift has no rows in the shipped gift table: its preview
+    // says so rather than doing nothing.
+    ASSERT_TRUE(test::touchWhenReady(w, [&] { return test::at(*p, "awawrd"); }));
+    EXPECT_TRUE(w.runUntil([] { return test::toasted("The binding reward's contents cannot be shown yet."); }, 5));
+    EXPECT_TRUE(ActivityBlindUser::isOpen());
 
     // Five answers, then the form.
     for (int i = 1; i <= ActivityBlindUser::kQuestions; ++i) {

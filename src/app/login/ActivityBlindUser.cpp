@@ -3,6 +3,7 @@
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/shell/core/StartupGlobals.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/tables/GiftTables.h"
 #include "app/kit/AudioManager.h"
 #include "app/login/LoginSystem.h"
@@ -162,6 +163,10 @@ std::shared_ptr<ActivityBlindUser> ActivityBlindUser::new_() {
                 d->set_id(row->item);
                 d->set_count(row->count);
             }
+            // A gift the shipped table holds no rows for has nothing to show:
+            // the player is told so rather than left with a tap that does nothing.
+            if (drops.droplist_size() == 0)
+                return Alerts::instance().Wind_Words(Config_LocaleText::instance().lang("panel_activity_blind_no_reward"));
             ports::Services::get().showGift(drops);
         };
         award->addTouchListener(std::move(l));

@@ -14,6 +14,7 @@
 #include "app/ports/Events.h"
 #include "EventGoodsWorld.h"
 #include "TickRowRun.h"
+#include "engine/Label.h"
 
 namespace kh::test {
 namespace {
@@ -290,6 +291,30 @@ TEST_F(EventGoodsMilitary, TheExchangeDialogStepsWithinTheTokensHeld) {
     ASSERT_EQ(w.sentCount("DceMilitaryGoodsAction"), 1);
     EXPECT_EQ(w.last<msg::DceMilitaryGoodsAction>().actiontype(), 3);
     EXPECT_EQ(w.last<msg::DceMilitaryGoodsAction>().times(), 3);
+}
+
+// An exchange row without a name of its own names its goods as the drop
+// tables do (gold by the resource's name), and goods no table names as
+// unknown goods: the row and the quantity dialog never show a bare id.
+TEST_F(EventGoodsMilitary, TheExchangeGoodsReadTheirNameNeverTheirId) {
+    w.files["config/JPMilitarygoodsExchange.txt"] =
+        "h\nh\n1\t3\t0\t300\t\t9003\t2\t9004\t2\t5\n2\t1\t1\t1\t\t9003\t1\t9004\t1\t1\n";
+    ASSERT_TRUE(test::openActivityEntry(98));
+    w.deliverText<msg::DseSndWorldMilitaryGoodsData>(kGoodsData);
+    auto p = ActivityRiraruJZZBPanel::panel();
+    ASSERT_NE(p, nullptr);
+    p->showPage(4);
+    const auto rows = p->rows();
+    std::vector<std::string> names;
+    for (const auto& r : rows) names.push_back(r.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Gold x300", "Unknown goods x1"}));
+    ASSERT_EQ(rows.size(), 2u);
+    rows[1].tap();
+    auto alert = ActivityJZZBExchangeAlert::panel();
+    ASSERT_NE(alert, nullptr);
+    auto* asked = dynamic_cast<engine::Label*>(alert->layout->findPath("middle/txt_introduce").get());
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->getString(), "How many \"Unknown goods\" to exchange:");
 }
 
 }  // namespace

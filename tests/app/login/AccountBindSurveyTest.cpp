@@ -8,6 +8,7 @@
 
 #include "ActivityEntryTaps.h"
 #include "DevServer.h"
+#include "EnglishText.h"
 #include "FeatureWorld.h"
 #include "Options.h"
 #include "ScreenshotCompare.h"
@@ -42,6 +43,8 @@ public:
         const std::string base = "http://127.0.0.1:" + std::to_string(server_->httpPort());
         FeatureWorldOptions o;
         o.storeAndBridge = true;
+        o.shippedTexts = true;
+        o.shippedTables = true;
         o.uid = "20001";
         o.features = [this, base](ModuleSet& set) {
             set.add<platform::BuildSettings>();
@@ -266,6 +269,18 @@ TEST_F(BindSurvey, TheWebHostsCodes) {
         ActivityBlindUser::close();
         world_->frame();
     }
+}
+
+TEST_F(BindSurvey, TheRewardPreviewOfAGiftWithoutRowsSaysSo) {
+    // The shipped gift table holds no rows for the binding's gift: a tap on
+    // the preview tells the player so instead of doing nothing.
+    ASSERT_TRUE(open());
+    const auto toasts = Alerts::instance().toasts().size();
+    const auto at = centreOf("awawrd");
+    touch(at, at);
+    ASSERT_EQ(Alerts::instance().toasts().size(), toasts + 1);
+    EXPECT_EQ(lastToast(), kh::test::english("panel_activity_blind_no_reward"));
+    EXPECT_TRUE(ActivityBlindUser::isOpen());
 }
 
 TEST_F(BindSurvey, ATransportFailureLeavesTheFormAsItWas) {

@@ -31,6 +31,15 @@ std::string goodsGiftName(int giftId) {
     return dropLine(it.type, it.item, it.count);
 }
 
+// The goods of an exchange row as the player reads them: the row's own name,
+// else the name the drop tables give them, else "unknown goods" (a row whose
+// goods no table names shows no bare id).
+std::string goodsExchangeName(const MilitaryGoodsRow& r) {
+    if (!r.text.empty()) return r.text;
+    const std::string name = dropName(r.itemType, r.gift);
+    return name.empty() ? reply::text("panel_goods_unknown") : name;
+}
+
 template <class Rows>
 int goodsState(const Rows& rows, int id) {
     for (const auto& r : rows)
@@ -133,8 +142,7 @@ std::vector<GoodsScreenRow> militaryGoodsRows(MilitaryGoodsSystem& sys, int page
             default: {
                 const int done = d ? goodsCount(d->exchangedata(), id).value_or(0) : 0;
                 GoodsScreenRow row;
-                row.name = r.text.empty() ? dropLine(r.itemType, r.gift, std::max(1, r.scale))
-                                         : r.text + " x" + goodsNum(std::max(1, r.scale));
+                row.name = goodsExchangeName(r) + " x" + goodsNum(std::max(1, r.scale));
                 row.state = reply::text("panel_goods_cost", {static_cast<long long>(r.need), static_cast<long long>(r.need2)}) +
                             "  " + goodsNum(done) + "/" + goodsNum(r.limit);
                 row.button = reply::text("panel_goods_exchange");
@@ -227,7 +235,7 @@ int ActivityJZZBExchangeAlert::maxCount() const {
 
 std::string ActivityJZZBExchangeAlert::what() const {
     const auto row = sys_ ? jzzbExchangeRowOf(*sys_, rowId) : std::nullopt;
-    return row ? (row->text.empty() ? goodsNum(row->gift) : row->text) : std::string();
+    return row ? goodsExchangeName(*row) : std::string();
 }
 
 int ActivityJZZBExchangeAlert::unitCost(int k) const {
