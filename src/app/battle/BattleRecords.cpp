@@ -2,6 +2,7 @@
 
 #include "app/battle/BattleSystem.h"
 #include "app/ports/BattleModes.h"
+#include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/connection/IODefines.h"
 #include "app/tables/ArenaTables.h"
@@ -149,11 +150,10 @@ std::vector<DropOptData> DropOptData::processData(const std::vector<msg::DropDat
         if (std::holds_alternative<std::monostate>(shown)) continue;
         DropOptData rec;
         rec.serverData = d;
-        if (const auto* r = std::get_if<DropRecord>(&shown)) {
-            rec.name = r->name;
-            rec.icon = r->icon;
-            rec.quality = r->quality;
-        }
+        // An amount (gold, oil) has no row: the kit names it and gives its icon.
+        rec.name = dropName(d.type(), d.id());
+        rec.icon = dropIcon(d.type(), d.id());
+        rec.quality = dropQuality(d.type(), d.id());
         out.push_back(std::move(rec));
     }
     return out;

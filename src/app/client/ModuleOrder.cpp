@@ -117,6 +117,17 @@ void bindModelPorts(ModelPorts& p) {
 }
 }  // namespace
 
+library::DataTables::DisplayItem rewardItem(int type, int item, int count) {
+    library::DataTables::DisplayItem d;
+    d.type = type;
+    d.item = item;
+    d.count = count;
+    d.name = dropName(type, item);
+    d.icon = dropIcon(type, item);
+    d.quality = dropQuality(type, item);
+    return d;
+}
+
 void ModuleOrder::add(int position, std::string name, Loader load) {
     entries_.push_back(Entry{position, std::move(name), std::move(load)});
 }
@@ -168,19 +179,7 @@ ModuleOrder ModuleOrder::standard() {
         // Reward lists show their items as the kit's drop lookup describes
         // them. The kit sits above the tables and its lookup reads the
         // settings and the features' activity items too, so it is bound here.
-        tables.itemByData = [](int type, int item, int count) {
-            library::DataTables::DisplayItem d;
-            d.type = type;
-            d.item = item;
-            d.count = count;
-            const DropDisplay shown = GlobalSystem::getDropDataByTypeAndId(type, item, count);
-            if (const auto* r = std::get_if<DropRecord>(&shown)) {
-                d.icon = r->icon;
-                d.quality = r->quality;
-            }
-            d.name = dropName(type, item);
-            return d;
-        };
+        tables.itemByData = rewardItem;
         library::registerTables(libraries);
         // The models' row lookups, answered from these tables.
         set.addContract<ModelTables, ModelTableLookups>();

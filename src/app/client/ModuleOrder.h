@@ -14,9 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "app/tables/TableEngine.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
+
+// A reward list's entry as the data tables hand it to the screens: the name
+// and icon the kit's drop names give, the quality of the drop's row.
+library::DataTables::DisplayItem rewardItem(int type, int item, int count);
 
 class ModuleOrder {
 public:

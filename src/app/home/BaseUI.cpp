@@ -314,7 +314,17 @@ void BaseUI::wireTopLeft() {
 }
 
 void BaseUI::wireBottomLeft() {
-    if (Node* shop = find("bottomLeft", "btn_shop")) shop->setScale(1.2f);
+    if (Node* shop = find("bottomLeft", "btn_shop")) {
+        constexpr float kShopScale = 1.2f;
+        shop->setScale(kShopScale);
+        // The picture grows, not its caption: it keeps the size and the place
+        // under the button that the other bottom captions have, inside the
+        // button's lower edge and the window.
+        if (Node* caption = find("bottomLeft", "btn_shop/txt_name")) {
+            caption->setScale(caption->getScale() / kShopScale);
+            caption->setPosition({caption->getPositionX() / kShopScale, caption->getPositionY() / kShopScale});
+        }
+    }
     setText(find("bottomLeft", "btn_shop/txt_name"), text("btn_shop"));
     tapTo("bottomLeft", "btn_shop/btn_shop");
     Node* adviser = find("bottomLeft", "btn_adviser/btn_adviser");

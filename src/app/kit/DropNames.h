@@ -1,8 +1,8 @@
 #pragma once
-// The name a player reads for a drop: the name its table row gives, or, for a
-// bare resource (gold, gems, science points), the resource's own name. Every
-// list of rewards names its drops through here, so that no screen shows an
-// id where a name belongs.
+// The name and icon a player sees for a drop: the ones its table row gives,
+// or, for an amount (gold, gems, science points, oil, honour and the other
+// points), the amount's own name and icon. Every list of rewards names its
+// drops through here, so that no screen shows an id where a name belongs.
 
 #include <string>
 
@@ -12,6 +12,10 @@ namespace kh {
 std::string dropName(int type, int id);
 // A captain's name as the captain table gives it; empty when no row names it.
 std::string captainName(int captainId);
+// The drop's icon frame, without its extension; empty when it has none.
+std::string dropIcon(int type, int id);
+// The grade of the drop's row; 0 for an amount or a drop no row describes.
+int dropQuality(int type, int id);
 // "name xcount", the drop's id standing in for a name no table gives.
 std::string dropLine(int type, int id, int count);
 

@@ -11,6 +11,7 @@
 #include "app/events/screens/CardFlipScreens.h"
 #include "app/tables/LotteryTables.h"
 #include "app/tables/PaperPartTables.h"
+#include "engine/Label.h"
 
 using namespace kh;
 
@@ -252,6 +253,31 @@ TEST(EventCardFlip, RefusedRepliesShowTheirTextAndKeepTheState) {
         EXPECT_FALSE(w.refit().isStarted() || w.lucky().isStarted()) << "a refused reply stores nothing";
         EXPECT_FALSE(JinDaiGaiZhuangPanel::isOpen() || XingYunFanPaiPanel::isOpen());
         EXPECT_FALSE(w.waiting()) << "the loading frame is down";
+    }
+}
+
+// A turned card shows its prize as the player reads it: an item by its name
+// (the server deals the small gold pack), an amount by the amount's name,
+// each with its count; a card still face down shows "?".
+TEST(EventCardFlip, ATurnedCardNamesItsPrize) {
+    CardFlipWorld w;
+    w.table("item.txt", "1001\t\t2\t1\t0\t1\t0\t\t1\t100\t0\t0\t0\t0\t0\ticon_item_gold_s\t\t0\t1\t1\t0\t1\n");
+    w.open(109);
+    w.deliverText<msg::DseCenterLuckyCard>("ret: 0 opcode: 5");
+    auto board = XingYunFanPaiPanel::panel();
+    ASSERT_TRUE(board);
+    w.deliverText<msg::DseCenterLuckyCard>(
+        std::string("ret: 0 opcode: 3 cardlist { ") + kDeal +
+        " } openedpos: 1 openedpos: 4 openedpos: 8 realopenedpos: 1 realopenedpos: 2 realopenedpos: 3 "
+        "openedreward { droplist { type: 1 id: 1001 count: 2 } droplist { type: 3 id: 0 count: 300 } "
+        "droplist { type: 14 id: 0 count: 50 } }");
+    const std::pair<int, const char*> cards[] = {
+        {1, "Small Gold Pack x2"}, {4, "Gold x300"}, {8, "Oil x50"}, {2, "?"}};
+    for (const auto& [pos, line] : cards) {
+        auto* label = dynamic_cast<engine::Label*>(
+            board->layout->findPath("board/card_" + std::to_string(pos) + "/txt_prize").get());
+        ASSERT_NE(label, nullptr) << pos;
+        EXPECT_EQ(label->getString(), line) << pos;
     }
 }
 

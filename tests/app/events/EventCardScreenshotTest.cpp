@@ -27,14 +27,16 @@ TEST(EventCardScreenshot, TheLuckyFlipBoardWithTwoCardsTurned) {
     w.text("panel_ActivityJDGZ_left", "Cards left: #0#");
     w.text("panel_ActivityXYFP_next", "#0# more gems to the next ticket");
     w.text("panel_ActivityXYFP_own_rank", "Your place: #0#   Score: #1#");
+    // The server deals small gold packs (item 1001).
+    w.table("item.txt", "1001\t\t2\t1\t0\t1\t0\t\t1\t100\t0\t0\t0\t0\t0\ticon_item_gold_s\t\t0\t1\t1\t0\t1\n");
     w.open(109);
     std::string deal = "cardlist {";
-    for (int k = 1; k <= 9; ++k) deal += " droplist { type: 1 id: 1 count: " + std::to_string(k * 100) + " }";
+    for (int k = 1; k <= 9; ++k) deal += " droplist { type: 1 id: 1001 count: " + std::to_string(k) + " }";
     deal += " }";
     w.deliverText<msg::DseCenterLuckyCard>("ret: 0 opcode: 1 ticketcount: 3 totalcash: 3200 " + deal +
                                            " openedpos: 2 openedpos: 7 realopenedpos: 1 realopenedpos: 2 "
-                                           "openedreward { droplist { type: 1 id: 1 count: 100 } "
-                                           "droplist { type: 1 id: 1 count: 200 } }");
+                                           "openedreward { droplist { type: 1 id: 1001 count: 1 } "
+                                           "droplist { type: 1 id: 1001 count: 2 } }");
     w.deliverText<msg::DseCenterLuckyCard>(
         "ret: 0 opcode: 5 rankdata { rank: 4 name: 'Me' score: 12 } rankdata { rank: 1 name: 'Ace' score: 90 } "
         "rankdata { rank: 2 name: 'Bo' score: 60 }");

@@ -3,9 +3,11 @@
 #include <map>
 
 #include "../models/FixtureTables.h"
+#include "EnglishText.h"
 #include "UiFixture.h"
 #include "app/kit/ColorLabel.h"
 #include "app/kit/ColorText.h"
+#include "app/kit/DropNames.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -94,6 +96,53 @@ TEST_F(LookupTest, DropRecordsByType) {
         return r;
     };
     EXPECT_EQ(record(GlobalSystem::getDropDataByTypeAndId(77, 5, 3)).name, "5/77");
+}
+
+// Every kind of drop reads as a name and shows an icon: the amounts (which
+// have no row) by their own English name and picture, the whole things the
+// general resolver would only number (a medal, a captain, an alloy part) by
+// their rows. A drop no table knows keeps its id in its line.
+TEST_F(LookupTest, DropNamesNameEveryKindOfDrop) {
+    kh::test::loadShippedScreenTexts();
+    rows.alloy[70] = AlloyRow{70, "Alloy plate", 4};
+    needs->drop = [](int id, int type) -> std::optional<DropRecord> {
+        DropRecord r;
+        r.name = "Reward " + std::to_string(type) + "-" + std::to_string(id);
+        return r;
+    };
+    struct Case {
+        int type, id;
+        const char* line;  // what the player reads for 5 of it
+        bool icon;  // an amount's own picture
+    };
+    const Case cases[] = {
+        {DROP_TYPE_ITEM, 7, "Oil drum x5", false},
+        {DROP_TYPE_GOLD, 0, "Gold x5", true},
+        {DROP_TYPE_CASH, 0, "Gems x5", true},
+        {DROP_TYPE_SCIENCE, 0, "Science points x5", true},
+        {DROP_TYPE_OIL, 0, "Oil x5", true},
+        {DROP_TYPE_HONOR, 0, "Honour x5", true},
+        {DROP_TYPE_SHENGWANG, 0, "Prestige x5", true},
+        {DROP_TYPE_GUARD_BIWU, 0, "Tournament points x5", true},
+        {DROP_TYPE_JINGGONG_POINT, 0, "Precision equipment points x5", true},
+        {DROP_TYPE_GONGXUN, 0, "Merit x5", true},
+        {DROP_TYPE_XUNZHANG, 50, "Star x5", false},
+        {DROP_TYPE_CAPTAIN, 60, "Nelson x5", false},
+        {32, 70, "Alloy plate x5", false},
+        {DROP_TYPE_ITEM, 404, "404 x5", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(dropLine(c.type, c.id, 5), c.line);
+        if (!c.icon) continue;
+        const std::string icon = dropIcon(c.type, c.id);
+        ASSERT_FALSE(icon.empty());
+        // The picture exists: the development art draws every frame the kit names.
+        EXPECT_NE(Sprite::createWithSpriteFrameName("#" + icon + ".png"), nullptr) << icon;
+    }
+    EXPECT_EQ(dropIcon(DROP_TYPE_ITEM, 7), "item_7") << "a row's own icon";
+    EXPECT_EQ(dropQuality(DROP_TYPE_ITEM, 7), 3);
+    EXPECT_EQ(dropQuality(DROP_TYPE_GOLD, 0), 0);
 }
 
 TEST_F(LookupTest, MissingRowsLogAndGiveNothing) {

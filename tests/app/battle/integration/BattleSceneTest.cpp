@@ -489,6 +489,31 @@ TEST(BattleSceneEnd, FightAgainClosesTheResultScreenAndTheNextOneShowsTheNextBat
     EXPECT_FALSE(w.battle().onemoreplay_flag_win) << "the flag is spent";
 }
 
+// The win screen names each drop of the recorded battle as the player reads
+// it, under its icon: the two items by their rows, the 300 gold (an amount,
+// which has no row) by its own name.
+TEST(BattleSceneEnd, TheWinScreenNamesEveryDropUnderItsIcon) {
+    BattleSceneWorld w;
+    PlayerOptData::instance().setLevel(30);
+    w.startRecorded(3);
+    ASSERT_TRUE(w.until([&] { return w.resultOpen(); }, 200));
+    auto panel = BattleOverPanel::panel();
+    const std::pair<const char*, const char*> drops[] = {{"Small Gold Pack", "x2"}, {"Oil Barrel", "x5"}, {"Gold", "x300"}};
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        auto cell = panel->layout->findPath("result/drop_" + std::to_string(i));
+        ASSERT_TRUE(cell && cell->isVisible());
+        auto* group = dynamic_cast<LayoutNode*>(cell.get());
+        ASSERT_NE(group, nullptr);
+        auto* name = dynamic_cast<engine::Label*>(group->findPath("txt_name").get());
+        auto* count = dynamic_cast<engine::Label*>(group->findPath("txt_count").get());
+        ASSERT_TRUE(name && count);
+        EXPECT_EQ(name->getString(), drops[i - 1].first);
+        EXPECT_EQ(count->getString(), drops[i - 1].second);
+        EXPECT_NE(cell->getChildByName("icon_img"), nullptr);
+    }
+}
+
 // A lost battle offers the fight again as a won one does.
 TEST(BattleSceneEnd, TheLossScreenOffersTheFightAgain) {
     BattleSceneWorld w;

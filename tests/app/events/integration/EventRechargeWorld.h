@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "EnglishText.h"
 #include "SwitchAreaWorld.h"
+#include "app/client/ModuleOrder.h"
 #include "app/client/ReplyFamilies.h"
 #include "app/activities/ActivityModules.h"
 #include "app/base/SenderHooks.h"
@@ -28,14 +30,14 @@ public:
                               addSenderHooks(set);
                           })) {}
 
-    // Drop types 3, 4 and 14 named Gold, Gems and Oil (the screenshots' rewards).
-    static void nameItems() {
-        library::DataTables::instance().itemByData = [](int type, int item, int count) {
-            const char* names[] = {"", "", "", "Gold", "Gems", "", "", "", "", "", "", "", "", "", "Oil"};
-            const char* icons[] = {"", "", "", "gold", "gem", "", "", "", "", "", "", "", "", "", "oil"};
-            return library::DataTables::DisplayItem{type, item, count, type < 15 ? names[type] : "",
-                                                    type < 15 ? icons[type] : "", 0};
-        };
+    // Rewards named and drawn as the client wires its reward lists, the
+    // amounts these events grant (gold, gems, oil) in the shipped English.
+    void nameItems() {
+        library::DataTables::instance().itemByData = rewardItem;
+        for (int type : {3, 4, 14}) {
+            const std::string key = "panel_bag_ten_resource_" + std::to_string(type);
+            text(key, english(key));
+        }
     }
     // One switch row: id, start, end (converted time), para.
     struct SwitchRow {

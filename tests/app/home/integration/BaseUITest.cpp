@@ -110,6 +110,29 @@ TEST_F(HomeScreen, ShowsThePlayerFromTheModel) {
     EXPECT_NE(at("topLeft", "btn_limt_active"), nullptr);
 }
 
+// The bottom bars' captions are one size, inside the window: the shop's
+// button is drawn larger than the others, its caption is not, so it sits
+// on the line of the adviser's beside it, clear of the window's edge.
+TEST_F(HomeScreen, TheBottomCaptionsAreOneSizeInsideTheWindow) {
+    w.loadTexts();
+    build();
+    const engine::Rect adviser = at("bottomLeft", "btn_adviser/txt_name")->getCascadeBoundingBox();
+    const std::pair<const char*, const char*> captions[] = {
+        {"bottomLeft", "btn_shop/txt_name"},         {"bottomLeft", "btn_adviser/txt_name"},
+        {"bottomRight", "btn_campaign/txt_name"},    {"bottomRight", "btn_marine/txt_name"},
+        {"bottomRight", "btn_challenge/btn_name"},   {"bottomRight", "config_btn/name"},
+    };
+    for (const auto& [group, path] : captions) {
+        SCOPED_TRACE(path);
+        const engine::Rect box = at(group, path)->getCascadeBoundingBox();
+        EXPECT_GE(box.getMinY(), 0.0f);
+        EXPECT_NEAR(box.size.height, adviser.size.height, 0.5f);
+        EXPECT_NEAR(box.size.width, adviser.size.width, 0.5f);
+    }
+    const engine::Rect shop = at("bottomLeft", "btn_shop/txt_name")->getCascadeBoundingBox();
+    EXPECT_NEAR(shop.getMinY(), adviser.getMinY(), 0.5f) << "on the adviser's line";
+}
+
 // Each button of the bottom bars carries the caption of its own feature,
 // right under its own picture, and its development picture is the same
 // feature's icon, so a player never reads one button's caption under another's.
