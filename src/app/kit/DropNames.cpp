@@ -39,9 +39,7 @@ std::string wholeThingName(int type, int id) {
     case DROP_TYPE_XUNZHANG:
         if (auto row = t.MedalDecDataLib_getDataById(id)) return row->name;
         return {};
-    case DROP_TYPE_CAPTAIN:
-        if (auto row = t.CaptainDataLib_getDataBtId(id)) return row->name;
-        return {};
+    case DROP_TYPE_CAPTAIN: return captainName(id);
     case kAlloyPartDrop:
         if (auto row = t.AlloyDataLib_getDataById(id)) return row->alloyname;
         return {};
