@@ -139,5 +139,30 @@ TEST_F(GoldIslandHelp, AfterABattleTheDataOnlyFetchOpensTheScreenOnceItsMarkIsCl
     EXPECT_EQ(GuardGoldIslandPanel::panel()->page, 4);
 }
 
+TEST_F(GoldIslandHelp, AReplyNamingASeaOrPageTheScreenLacksKeepsThePageShown) {
+    // An island's id is sea * 10000 + page * 100 + place: a sea from outside
+    // the screen's range would overflow it and name islands of no page.
+    goldIslandOverHub(3, 4, true, false);
+    GuardGoldIslandPanel::setIsOpenActiveGame(false);
+    msg::DseGoldIslandOpen reply;
+    reply.set_seatype(3);
+    reply.set_subtype(4);
+    w.deliver(reply);
+    ASSERT_TRUE(GuardGoldIslandPanel::isOpen());
+    struct Case {
+        int sea, page;            // as the reply names them
+        int shownSea, shownPage;  // what the screen shows after it
+    };
+    for (const Case& c : {Case{183512791, 2, 3, 2}, Case{0, -7, 3, 2}, Case{4, 6, 3, 2}, Case{2, 2147483647, 2, 2},
+                          Case{1, 5, 1, 5}}) {
+        reply.set_seatype(c.sea);
+        reply.set_subtype(c.page);
+        w.deliver(reply);
+        w.frame(0.1f);
+        EXPECT_EQ(GuardGoldIslandPanel::panel()->sea, c.shownSea) << c.sea << "/" << c.page;
+        EXPECT_EQ(GuardGoldIslandPanel::panel()->page, c.shownPage) << c.sea << "/" << c.page;
+    }
+}
+
 }  // namespace
 }  // namespace kh::test

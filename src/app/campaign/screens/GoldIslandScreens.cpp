@@ -85,9 +85,10 @@ std::shared_ptr<GuardGoldIslandPanel> GuardGoldIslandPanel::open(const msg::DseG
         if (!p) return nullptr;
         p->wire();
     }
-    // A reply without a sea keeps the page shown (a refresh after an action).
-    if (pkg.has_seatype() && pkg.seatype() > 0) p->sea = pkg.seatype();
-    if (pkg.has_subtype() && pkg.subtype() > 0) p->page = pkg.subtype();
+    // A reply without a sea keeps the page shown (a refresh after an action),
+    // and so does one naming a sea or page the screen does not have.
+    if (pkg.has_seatype() && pkg.seatype() >= 1 && pkg.seatype() <= kSeas) p->sea = pkg.seatype();
+    if (pkg.has_subtype() && pkg.subtype() >= 1 && pkg.subtype() <= kPagesOfSea) p->page = pkg.subtype();
     if (auto* g = gold()) {
         g->setCurSeaIndex(p->sea);
         g->setCurIslandIndex(p->page);
