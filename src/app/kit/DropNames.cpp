@@ -76,10 +76,11 @@ int dropQuality(int type, int id) {
     return 0;
 }
 
-std::string dropLine(int type, int id, int count) {
+std::string dropShownName(int type, int id) {
     std::string name = dropName(type, id);
-    if (name.empty()) name = std::to_string(id);
-    return name + " x" + std::to_string(count);
+    return name.empty() ? std::to_string(id) : name;
 }
+
+std::string dropLine(int type, int id, int count) { return dropShownName(type, id) + " x" + std::to_string(count); }
 
 }  // namespace kh

@@ -16,7 +16,9 @@ std::string captainName(int captainId);
 std::string dropIcon(int type, int id);
 // The grade of the drop's row; 0 for an amount or a drop no row describes.
 int dropQuality(int type, int id);
-// "name xcount", the drop's id standing in for a name no table gives.
+// The drop's name, its id standing in for a name no table gives.
+std::string dropShownName(int type, int id);
+// "name xcount", named as `dropShownName` names it.
 std::string dropLine(int type, int id, int count);
 
 // The lines of a list of drops (anything with `type()`, `id()` and `count()`:

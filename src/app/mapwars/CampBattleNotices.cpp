@@ -5,6 +5,7 @@
 #include "app/tables/ShopTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
+#include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/ports/Fleet.h"
@@ -57,12 +58,7 @@ void CampBattleSystem::Wind_Words(int res, int id, int) {
     switch (res) {
         case 0: {
             auto row = ShopDataLib::getShopDataById(id);
-            std::string name;
-            if (row) {
-                auto d = GlobalSystem::getDropDataByTypeAndId(row->itemType, row->itemId);
-                if (const auto* r = std::get_if<DropRecord>(&d)) name = r->name;
-                else if (const auto* resource = std::get_if<int>(&d)) name = reply::text("panel_bag_ten_resource_" + std::to_string(*resource));
-            }
+            const std::string name = row ? dropShownName(row->itemType, row->itemId) : std::string();
             Alerts::instance().Wind_Words(reply::text("panel_shop_txt_windword_0") + name);
             return;
         }

@@ -4,6 +4,8 @@
 // fight-again checks of the pirate and transport lines.
 
 #include "app/campaign/screens/AlertLueduolingBuy.h"
+
+#include <functional>
 #include "PveWorld.h"
 #include "TextMessage.h"
 #include "app/base/AppEnvironment.h"
@@ -16,6 +18,7 @@
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Records.h"
+#include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 
 namespace kh::test {
@@ -256,6 +259,28 @@ TEST_F(DefenceModes, APirateSweepReplacesThePirateScreenByItsResult) {
     mode->sweep(parsed<msg::DseBattleStartBySweep>("battlelist { type: 4 } battlelist { type: 4 }"));
     EXPECT_FALSE(GuardPiratePanel::isOpen());
     EXPECT_TRUE(BattleSweepResultPanel::isOpen());
+}
+
+// The sweep result names each fight's drops as the player reads them: an
+// amount by its own name, a drop no table names by its id.
+TEST_F(DefenceModes, TheSweepResultNamesEachDrop) {
+    auto p = BattleSweepResultPanel::open(parsed<msg::DseBattleStartBySweep>(
+        "battlelist { type: 4 droplist { droplist { type: 3 count: 100 } droplist { type: 14 count: 50 } "
+        "droplist { type: 15 count: 20 } } } battlelist { type: 4 droplist { droplist { type: 99 id: 7 count: 1 } } }"));
+    ASSERT_TRUE(p);
+    // Each fight's drop row holds its cells item_1 to item_3, the unused ones hidden.
+    std::vector<std::string> names;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+        for (int k = 1; k <= 3; ++k) {
+            auto cell = n.getChildByName("item_" + std::to_string(k));
+            if (!cell || !cell->isVisible()) continue;
+            if (const auto* l = dynamic_cast<const engine::Label*>(cell->getChildByName("txt_name")))
+                names.push_back(l->getString());
+        }
+        for (const auto& c : n.getChildren()) walk(*c);
+    };
+    walk(*p->layout);
+    EXPECT_EQ(names, (std::vector<std::string>{"Gold", "Oil", "Honour", "7"}));
 }
 
 TEST_F(DefenceModes, ASecondOpenKeepsOneActionPerButton) {

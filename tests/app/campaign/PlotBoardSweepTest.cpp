@@ -116,7 +116,7 @@ TEST_F(PlotBoardSweep, ThePreviewListsThePlotsRewardKindsWithTheirExperienceAndU
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].name, "Raiders");
     EXPECT_EQ(rows[0].exp, 300);
-    EXPECT_EQ(rows[0].rewards, std::vector<std::string>{"99:7 x1"});
+    EXPECT_EQ(rows[0].rewards, std::vector<std::string>{"7 x1"}) << "a drop no table names, by its id";
     EXPECT_EQ(rows[1].name, "Flagship");
     EXPECT_EQ(rows[1].exp, 400) << "a boss battle gives 40 % of the plot's experience";
     EXPECT_EQ(rows[1].rewards, (std::vector<std::string>{"Gold x100", "Gold x200", "Gold x300", "Gold x400"}));
@@ -141,14 +141,21 @@ TEST_F(PlotBoardSweep, TheChestDisplayShowsEachDropAndTheNewestDropsReplaceTheSh
     EXPECT_EQ(BagChestOpenPanel::open(std::vector<msg::DropData>{}, 0, 6), nullptr) << "nothing found, nothing shown";
     EXPECT_FALSE(BagChestOpenPanel::isOpen());
 
-    auto p = BagChestOpenPanel::open({drop(1, 1001, 2), drop(3, 0, 500), drop(99, 7, 1)}, 0, 6);
+    auto p = BagChestOpenPanel::open({drop(1, 1001, 2), drop(3, 0, 500), drop(14, 0, 50), drop(15, 0, 20), drop(99, 7, 1)}, 0, 6);
     ASSERT_TRUE(p);
-    ASSERT_EQ(p->entries.size(), 3u);
+    ASSERT_EQ(p->entries.size(), 5u);
     EXPECT_EQ(p->entries[0].name, "Repair Kit");
     EXPECT_EQ(p->entries[0].desc, "Mends one ship.");
-    EXPECT_EQ(p->entries[1].name, "Gold");
+    EXPECT_EQ(p->entries[0].icon, "icon_box");
+    // Every amount by its own name and picture.
+    const std::pair<const char*, const char*> amounts[] = {{"Gold", "icon_drop_gold"}, {"Oil", "icon_drop_oil"},
+                                                           {"Honour", "icon_drop_honour"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(p->entries[i + 1].name, amounts[i].first);
+        EXPECT_EQ(p->entries[i + 1].icon, amounts[i].second);
+    }
     EXPECT_EQ(p->entries[1].count, 500);
-    EXPECT_EQ(p->entries[2].name, "99:7") << "a drop nothing knows still shows";
+    EXPECT_EQ(p->entries[4].name, "7") << "a drop nothing names still shows, by its id";
     EXPECT_FALSE(shownAt(*p, "btn_one"));
 
     // A claim while it is shown: the same screen, the new drops.

@@ -29,11 +29,14 @@ struct CardFlipWorld : test::EventCardWorld {
     ActivityXYFPSystem& lucky() { return ActivityXYFPSystem::instance(); }
 };
 
-// Nine prizes of 100, 200 ... 900 gold.
+// Nine prizes, as the server deals them: 100, 200 ... 900 of the small gold
+// pack (item 1001).
 const char* kDeal =
-    "droplist { type: 1 id: 1 count: 100 } droplist { type: 1 id: 1 count: 200 } droplist { type: 1 id: 1 count: 300 } "
-    "droplist { type: 1 id: 1 count: 400 } droplist { type: 1 id: 1 count: 500 } droplist { type: 1 id: 1 count: 600 } "
-    "droplist { type: 1 id: 1 count: 700 } droplist { type: 1 id: 1 count: 800 } droplist { type: 1 id: 1 count: 900 }";
+    "droplist { type: 1 id: 1001 count: 100 } droplist { type: 1 id: 1001 count: 200 } "
+    "droplist { type: 1 id: 1001 count: 300 } droplist { type: 1 id: 1001 count: 400 } "
+    "droplist { type: 1 id: 1001 count: 500 } droplist { type: 1 id: 1001 count: 600 } "
+    "droplist { type: 1 id: 1001 count: 700 } droplist { type: 1 id: 1001 count: 800 } "
+    "droplist { type: 1 id: 1001 count: 900 }";
 
 std::string refitReply(int opcode, const std::string& data, int ret = 0, int opentimes = 0) {
     return "ret: " + std::to_string(ret) + " opcode: " + std::to_string(opcode) + " opentimes: " +

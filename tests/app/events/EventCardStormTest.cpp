@@ -23,6 +23,8 @@ struct StormWorld : test::EventCardWorld {
         switchOn(127, "0|20|180|30|300|0|0|7|8");
         table("coastalStormSocre.txt", "1\t100\t1\n2\t200\t1\n3\t300\t1\n");
         table("thunderBombingSocre.txt", "1\t100\t1\n2\t200\t1\n3\t300\t1\n");
+        // The prize the server deals: the small gold pack.
+        table("item.txt", "1001\t\t2\t1\t0\t1\t0\t\t1\t100\t0\t0\t0\t0\t0\ticon_item_gold_s\t\t0\t1\t1\t0\t1\n");
         clearSent();
     }
     void gems(int n) { PlayerOptData::instance().setCash(n); }
@@ -80,8 +82,9 @@ TEST(EventCardStorm, TheFirstInfoReplyOpensTheScreenOnceAndLaterRepliesRefreshIt
 
     // An attack result shows its drops on the open screen; a ranking opens its screen.
     w.deliverText<msg::DseCoastalStormOp>(
-        "opt: 2 res: 0 sub_type: 1 gift_score: 4 self_info { score: 250 gift_list: 1 } drop_list { droplist { type: 1 id: 1 count: 100 } }");
-    EXPECT_EQ(ActivityHAFBPanel::panel()->result, "1 x100");
+        "opt: 2 res: 0 sub_type: 1 gift_score: 4 self_info { score: 250 gift_list: 1 } drop_list { droplist { type: 1 id: 1001 count: 100 } "
+        "droplist { type: 14 id: 0 count: 50 } }");
+    EXPECT_EQ(ActivityHAFBPanel::panel()->result, "Small Gold Pack x100, Oil x50");
     EXPECT_TRUE(w.storm().FGWJFlagFunc());
     w.deliverText<msg::DseCoastalStormOp>(
         "opt: 3 res: 0 gift_score: 9 rank: 2 rank_list { name: 'Ace' score: 900 } self_info { score: 250 }");
@@ -139,7 +142,7 @@ TEST(EventCardStorm, AThunderShotsDropsGoToTheirWindowAndAPaidShotSaysWhatItCost
         EXPECT_EQ(w.last<msg::DceThunderBombingOp>().sub_type(), c.times == 1 ? 2 : 3);
         EXPECT_EQ(w.thunder().isCostGem, c.freeBomb == 0);
         w.deliverText<msg::DseThunderBombingOp>("opt: 2 res: 0 sub_type: " + std::to_string(c.times == 1 ? 2 : 3) +
-                                                " drop_list { droplist { type: 1 id: 1 count: 100 } }");
+                                                " drop_list { droplist { type: 1 id: 1001 count: 100 } }");
         EXPECT_EQ(w.thunder().FightType, c.times);
         auto calls = test::FleetFake::instance().named();
         for (const auto& c : test::CampaignFake::instance().named()) calls.push_back(c);
@@ -161,7 +164,7 @@ TEST(EventCardStorm, AThunderShotsDropsGoToTheirWindowAndAPaidShotSaysWhatItCost
             EXPECT_TRUE(source("Fleet.showDrops(", "27)"));
         }
         if (!*c.window) {
-            EXPECT_EQ(ActivityLTHZPanel::panel()->result, "1 x100");
+            EXPECT_EQ(ActivityLTHZPanel::panel()->result, "Small Gold Pack x100");
         }
         EXPECT_EQ(w.toasts(), *c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
     }

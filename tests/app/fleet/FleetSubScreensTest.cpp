@@ -494,11 +494,12 @@ TEST(FleetSubScreens, TheSetViewActsOnASetByItsStateAndAsksForTheListAfterEachCh
     EXPECT_EQ(w.sentCount("DceCollectionSuitOp"), 2);
     w.deliverText("DseCollectionSuitOp",
                   "op_type: 4 res: 0 drop_list { droplist { type: 1 id: 1001 count: 2 } droplist { type: 3 count: 500 } "
-                  "droplist { type: 77 id: 5 count: 1 } }");
+                  "droplist { type: 14 count: 50 } droplist { type: 15 count: 20 } droplist { type: 77 id: 5 count: 1 } }");
     auto r = BagTenOpenPanel::panel();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->kind, 19);
-    EXPECT_EQ(r->items, (std::vector<std::pair<std::string, int>>{{"Small Gold Pack", 2}, {"Gold", 500}, {"Item 77-5", 1}}));
+    EXPECT_EQ(r->items, (std::vector<std::pair<std::string, int>>{{"Small Gold Pack", 2}, {"Gold", 500}, {"Oil", 50}, {"Honour", 20}, {"5", 1}}))
+        << "every amount by its name, a thing no table names by its id";
     w.deliverText("DseCollectionSuitOp", "op_type: 0 res: 0 suits { ship_suits { id: 4 level: 1 } }");
     EXPECT_FALSE(visible(*v, "btn_reset")) << "nothing above level 1 to reset";
 }

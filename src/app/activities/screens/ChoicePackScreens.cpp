@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/kit/DropNames.h"
 #include "app/base/ScreenPaths.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/requests/SocketSender.h"
@@ -42,12 +43,10 @@ std::vector<GiftItem> rewardsOf(int pack) {
 
 namespace {
 
-// A reward's name: the drop lookup's, else the resource's name (gold, gems ...), else its id.
+// A reward's name: the kit's, else the gift table's, else its id.
 std::string choiceName(const GiftItem& it) {
-    if (!it.name.empty()) return it.name;
-    const std::string key = "panel_bag_ten_resource_" + std::to_string(it.type);
-    const std::string resource = screen::text(key);
-    return resource != key ? resource : std::to_string(it.item);
+    if (std::string name = dropName(it.type, it.item); !name.empty()) return name;
+    return it.name.empty() ? std::to_string(it.item) : it.name;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/campaign/screens/BagChestOpenPanel.h"
 
+#include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/tables/ItemDataLib.h"
 #include "app/campaign/screens/PveScreenKit.h"
@@ -22,17 +23,8 @@ std::string itemDesc(const msg::DropData& drop) {
 }  // namespace
 
 BagChestOpenPanel::Entry BagChestOpenPanel::entryOf(const msg::DropData& drop) {
-    Entry e{drop.type(), drop.id(), drop.count(), {}, {}, {}};
-    auto shown = GlobalSystem::getDropDataByTypeAndId(drop.type(), drop.id(), drop.count());
-    if (const auto* record = std::get_if<DropRecord>(&shown)) {
-        e.name = record->name;
-        e.icon = record->icon;
-        e.desc = itemDesc(drop);
-    } else if (const auto* resource = std::get_if<int>(&shown)) {
-        e.name = pvescreen::text("panel_bag_ten_resource_" + std::to_string(*resource));
-    }
-    if (e.name.empty()) e.name = std::to_string(drop.type()) + ":" + std::to_string(drop.id());
-    return e;
+    return {drop.type(), drop.id(), drop.count(), dropShownName(drop.type(), drop.id()), itemDesc(drop),
+            dropIcon(drop.type(), drop.id())};
 }
 
 std::shared_ptr<BagChestOpenPanel> BagChestOpenPanel::open(const msg::DropList& drops, int itemId, int kind) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
 
@@ -14,11 +15,7 @@ namespace {
 
 constexpr float kTitleHeight = 80, kDropsHeight = 142, kListHeight = 400;
 
-std::string dropName(const msg::DropData& d) {
-    const auto shown = GlobalSystem::getDropDataByTypeAndId(d.type(), d.id(), d.count());
-    if (const auto* r = std::get_if<DropRecord>(&shown)) return r->name;
-    return numText("panel_sweep_drop_" + std::to_string(d.type()));
-}
+std::string dropName(const msg::DropData& d) { return dropShownName(d.type(), d.id()); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/kit/DropNames.h"
 #include "app/ports/Tutorial.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/requests/SocketSender.h"
@@ -34,11 +35,7 @@ const WorldStageData* worldStage(int stage) {
 // "name xN, name xN" of a gift's items.
 std::string itemsText(const std::vector<pve::RewardEntry>& items) {
     std::string out;
-    for (const auto& i : items) {
-        const std::string name = pve::rewardName(i.type, i.item);
-        out += (out.empty() ? "" : ", ") + (name.empty() ? std::to_string(i.type) + ":" + std::to_string(i.item) : name) +
-               " x" + std::to_string(i.count);
-    }
+    for (const auto& i : items) out += (out.empty() ? "" : ", ") + dropLine(i.type, i.item, i.count);
     return out;
 }
 

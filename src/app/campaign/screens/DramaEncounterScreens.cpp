@@ -2,6 +2,7 @@
 
 #include "app/campaign/DramaEncounterSystem.h"
 #include "app/campaign/PveCommon.h"
+#include "app/kit/DropNames.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/tables/TowerPlotTables.h"
@@ -102,7 +103,7 @@ std::shared_ptr<GuardDramaEncounterAlertPanel> GuardDramaEncounterAlertPanel::op
             if (event && event->giftId > 0) {
                 std::string items;
                 for (const auto& it : pve::giftItems(event->giftId))
-                    items += (items.empty() ? "" : ", ") + pve::rewardName(it.type, it.item) + " x" + std::to_string(it.count);
+                    items += (items.empty() ? "" : ", ") + dropLine(it.type, it.item, it.count);
                 label(root, "comment_5", items);
             }
             show(root, "btn_1", false);

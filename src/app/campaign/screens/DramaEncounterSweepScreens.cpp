@@ -2,6 +2,7 @@
 
 #include "app/campaign/DramaEncounterSystem.h"
 #include "app/campaign/PveCommon.h"
+#include "app/kit/DropNames.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/TowerPlotTables.h"
 #include "app/base/SceneKit.h"
@@ -89,9 +90,7 @@ std::vector<GuardDramaEncounterYLPanel::Row> GuardDramaEncounterYLPanel::rows() 
         Row r{kind, row->name, expOfKind(kind, expAll), {}};
         for (const auto& item : pve::giftItems(row->reward)) {
             if (static_cast<int>(r.rewards.size()) == kSlots) break;
-            std::string name = pve::rewardName(item.type, item.item);
-            if (name.empty()) name = std::to_string(item.type) + ":" + std::to_string(item.item);
-            r.rewards.push_back(name + " x" + std::to_string(item.count));
+            r.rewards.push_back(dropLine(item.type, item.item, item.count));
         }
         out.push_back(std::move(r));
     }

@@ -2,6 +2,7 @@
 
 #include "app/campaign/FullAssaultSystem.h"
 #include "app/campaign/PveCommon.h"
+#include "app/kit/DropNames.h"
 #include "app/tables/FullAssaultTables.h"
 #include "app/campaign/screens/PveScreenKit.h"
 
@@ -41,7 +42,7 @@ void FullAssaultPanel::redraw() {
     if (task) {
         std::string rewards;
         for (const auto& i : pve::giftItems(task->giftID))
-            rewards += (rewards.empty() ? "" : ", ") + pve::rewardName(i.type, i.item) + " x" + std::to_string(i.count);
+            rewards += (rewards.empty() ? "" : ", ") + dropLine(i.type, i.item, i.count);
         pvescreen::label(root, "txt_reward", rewards);
     }
     pvescreen::label(root, "txt_today", pvescreen::text("panel_assault_today", {static_cast<long long>(s ? s->today_reward_count() : 0)}));

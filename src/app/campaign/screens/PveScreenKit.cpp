@@ -1,5 +1,6 @@
 #include "app/campaign/screens/PveScreenKit.h"
 
+#include "app/kit/DropNames.h"
 #include "app/campaign/PveCommon.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/base/ReplyScreen.h"
@@ -12,13 +13,7 @@ namespace kh::pvescreen {
 namespace {
 template <class Drops>
 std::string dropsOf(const Drops& drops) {
-    std::string out;
-    for (const auto& d : drops) {
-        std::string name = pve::rewardName(d.type(), d.id());
-        if (name.empty()) name = std::to_string(d.type()) + ":" + std::to_string(d.id());
-        out += (out.empty() ? "" : ", ") + name + " x" + std::to_string(d.count());
-    }
-    return out;
+    return dropsLine(drops);
 }
 }  // namespace
 

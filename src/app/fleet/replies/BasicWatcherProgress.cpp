@@ -7,6 +7,7 @@
 
 #include <variant>
 
+#include "app/kit/DropNames.h"
 #include "app/ports/Home.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/fleet/MilitarySystem.h"
@@ -233,10 +234,7 @@ void starRewardToasts(int kind) {
     auto row = ChallengeTaskStarRewardDataLib::getDataById(kind);
     if (!row) return;
     for (const auto& item : GiftDataLib::getListByGiftId(row->Reward)) {
-        std::string name;
-        auto shown = GlobalSystem::getDropDataByTypeAndId(item->type, item->item, item->count);
-        if (const auto* r = std::get_if<DropRecord>(&shown)) name = r->name;
-        std::string line = reply::text("panel_day_mission_wind_1") + name;
+        std::string line = reply::text("panel_day_mission_wind_1") + dropShownName(item->type, item->item);
         // Items, merit and medals show how many.
         if (item->type == DROP_TYPE_ITEM || item->type == DROP_TYPE_GONGXUN || item->type == DROP_TYPE_XUNZHANG)
             line += "X" + std::to_string(item->count);

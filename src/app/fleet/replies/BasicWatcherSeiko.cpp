@@ -6,6 +6,7 @@
 
 #include <variant>
 
+#include "app/kit/DropNames.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Events.h"
 #include "app/ports/Home.h"
@@ -209,9 +210,7 @@ void onSeiKoExchange(msg::DseSeiKoExchange& pkg) {
     if (pkg.result() != 0) return reply::toastCode("panel_jonggong_baoxiang_dh_text_", pkg.result());
     auto row = SeikoExchangeDataLib::getListById(pkg.type());
     if (!row) return;
-    std::string name;
-    auto shown = GlobalSystem::getDropDataByTypeAndId(row->itemtype, row->itemid, row->itemcount);
-    if (const auto* r = std::get_if<DropRecord>(&shown)) name = r->name;
+    const std::string name = dropShownName(row->itemtype, row->itemid);
     // A virtual currency counts its exchanges, other rewards their items.
     const long long unit = row->itemtype == DROP_TYPE_VIRTUAL ? 1 : row->itemcount;
     // The name's text, then " X " and the units of all the exchanges.

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/fleet/AtlasSystem.h"
+#include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/tables/DiscountShopTables.h"
 #include "app/tables/PaperPartTables.h"
@@ -222,16 +223,7 @@ std::shared_ptr<BagTenOpenPanel> BagTenOpenPanel::new_(const msg::DropList& drop
     if (!p) return nullptr;
     p->kind = kind;
     p->items.clear();
-    for (const auto& d : drops.droplist()) {
-        auto shown = GlobalSystem::getDropDataByTypeAndId(d.type(), d.id(), d.count());
-        std::string name;
-        if (const auto* rec = std::get_if<DropRecord>(&shown)) name = rec->name;
-        else if (const auto* resource = std::get_if<int>(&shown))
-            name = fleetui::text("panel_bag_ten_resource_" + std::to_string(*resource));
-        if (name.empty())
-            name = fleetui::text("panel_bag_ten_unknown", {static_cast<long long>(d.type()), static_cast<long long>(d.id())});
-        p->items.emplace_back(name, d.count());
-    }
+    for (const auto& d : drops.droplist()) p->items.emplace_back(dropShownName(d.type(), d.id()), d.count());
     auto* root = p->layout.get();
     screen::label(root, "btn_ok_txt", fleetui::text("panel_ok"));
     screen::onTap(root, "btn_ok", [] { close(); });

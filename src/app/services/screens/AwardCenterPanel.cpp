@@ -1,5 +1,6 @@
 #include "app/services/screens/AwardCenterPanel.h"
 
+#include "app/kit/DropNames.h"
 #include "app/tables/ItemTables.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/services/AwardCenterSystem.h"
@@ -11,14 +12,7 @@ namespace kh {
 namespace ms = mailscreen;
 
 std::string awardDropsText(const msg::DropList& drops) {
-    std::string out;
-    for (const auto& d : drops.droplist()) {
-        std::string name = std::to_string(d.type()) + ":" + std::to_string(d.id());
-        const DropDisplay shown = GlobalSystem::getDropDataByTypeAndId(d.type(), d.id(), d.count());
-        if (const auto* r = std::get_if<DropRecord>(&shown); r && !r->name.empty()) name = r->name;
-        out += (out.empty() ? "" : ", ") + name + " x" + std::to_string(d.count());
-    }
-    return out;
+    return dropsLine(drops.droplist());
 }
 
 std::shared_ptr<AwardCenterPanel> AwardCenterPanel::open(const std::vector<msg::AwardData>& list) {

@@ -1,7 +1,6 @@
 #include "app/services/screens/BagShopKit.h"
 
-#include <variant>
-
+#include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
 #include "engine/Sprite.h"
 
@@ -9,14 +8,8 @@ namespace kh::bagui {
 
 Shown shown(int type, int id) {
     Shown s;
-    auto d = GlobalSystem::getDropDataByTypeAndId(type, id);
-    if (const auto* r = std::get_if<DropRecord>(&d)) {
-        s.name = r->name;
-        s.icon = r->icon;
-    } else if (const auto* resource = std::get_if<int>(&d)) {
-        s.name = text("panel_bag_ten_resource_" + std::to_string(*resource));
-    }
-    if (s.name.empty()) s.name = std::to_string(type) + ":" + std::to_string(id);
+    s.name = dropShownName(type, id);
+    s.icon = dropIcon(type, id);
     return s;
 }
 

@@ -87,6 +87,31 @@ TEST(ChoicePacks, EachPackItemOpensItsOwnScreenWithItsRewards) {
     }
 }
 
+// Each cell names its reward as the player reads it: an amount by the
+// amount's own name, not as an unknown reward.
+TEST(ChoicePacks, EachCellNamesItsReward) {
+    ChoiceWorld w;
+    w.table("giftData.txt",
+            "3\t5002\t14\t0\t500\n"
+            "4\t5002\t15\t0\t20\n"
+            "14\t5006\t19\t0\t5\n"
+            "15\t5006\t1\t1002\t2\n"
+            "16\t5006\t1\t4242\t1\n");
+    const std::pair<int, std::vector<std::string>> packs[] = {
+        {kPackItem98, {"Oil", "Honour"}},
+        {kPackItem328, {"Merit", "Large Gold Pack", "4242"}},  // a reward no table names: its id
+    };
+    for (const auto& [item, names] : packs) {
+        auto& a = ports::Activities::get();
+        ASSERT_TRUE(a.openChoicePack98(item) || a.openChoicePack328(item)) << item;
+        auto p = openChoice();
+        ASSERT_TRUE(p) << item;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            EXPECT_EQ(choiceLabel(*p, "item_" + std::to_string(i + 1) + "/item_name"), names[i]) << item << " " << i;
+        p->closePanel();
+    }
+}
+
 TEST(ChoicePacks, TheChosenRewardGoesOutInTheBagsUseRequest) {
     ChoiceWorld w;
     ASSERT_TRUE(ports::Activities::get().openChoicePack328(kPackItem328));

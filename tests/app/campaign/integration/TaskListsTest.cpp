@@ -321,6 +321,10 @@ TEST_F(TaskLists, ChallengeTasksSplitIntoTheirGroups) {
 
 TEST_F(TaskLists, ChallengeRepliesKeepTheListAndShowRefusalsAndRewards) {
     w.table("ChallengeTaskStarReward.txt", tableRow(4, {{1, "1"}, {2, "2"}, {3, "2"}, {4, "201"}}));
+    // The star box's package: gold, oil and merit.
+    w.table("giftData.txt", tableRow(5, {{1, "4"}, {2, "201"}, {3, "3"}, {4, "0"}, {5, "1000"}}) +
+                                tableRow(5, {{1, "5"}, {2, "201"}, {3, "14"}, {4, "0"}, {5, "50"}}) +
+                                tableRow(5, {{1, "6"}, {2, "201"}, {3, "19"}, {4, "0"}, {5, "5"}}));
     w.text("panel_day_mission_wind_1", "Got ");
     auto& c = DayMissionTiaoZhanSystem::instance();
     msg::DseChallengeTaskData list;
@@ -346,7 +350,8 @@ TEST_F(TaskLists, ChallengeRepliesKeepTheListAndShowRefusalsAndRewards) {
     EXPECT_TRUE(BagTenOpenPanel::isOpen()) << "the fleet's reward display shows the drops";
     EXPECT_EQ(c.Data->datas_size(), 1);
 
-    // A star box: one toast per item of its package (gold shows no count).
+    // A star box: one toast per item of its package, each named (gold and oil
+    // show no count, merit does).
     w.clearSent();
     c.Accept(5);
     EXPECT_EQ(c.accpettype, 1);
@@ -356,8 +361,8 @@ TEST_F(TaskLists, ChallengeRepliesKeepTheListAndShowRefusalsAndRewards) {
     const auto before = w.toasts().size();
     claimed.set_opcode(3);
     w.deliver(claimed);
-    ASSERT_EQ(w.toasts().size(), before + 1);
-    EXPECT_EQ(w.toasts().back(), "Got ");
+    EXPECT_EQ(std::vector<std::string>(w.toasts().begin() + static_cast<std::ptrdiff_t>(before), w.toasts().end()),
+              (std::vector<std::string>{"Got Gold", "Got Oil", "Got MeritX5"}));
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
 }
 

@@ -111,15 +111,18 @@ TEST(ProgressReplies, StarRewardToastsCountItemsMeritAndMedals) {
     auto& w = pw.w;
     pw.tables.text("panel_day_mission_wind_1", "Got ");
     pw.tables.file("ChallengeTaskStarReward.txt", "7\t1\t3\t900\n");
+    pw.tables.file("medalData.txt", "1\t\t1\t2\t1\t1\t5\t10\ta\t\t1\t1\t1\t\ta\ta\t1\ta\ta\t1\t\t1\t\t1\t1\t1\t1\ta\n");
+    pw.tables.text("Config_medalData_1_1", "Star Medal");
     // Gift 900: two manuals, 50 merit, 4 medals, 1000 gold.
     pw.tables.file("giftData.txt", "1\t900\t1\t1365\t2\n2\t900\t" + std::to_string(DROP_TYPE_GONGXUN) +
                                        "\t0\t50\n3\t900\t" + std::to_string(DROP_TYPE_XUNZHANG) +
-                                       "\t0\t4\n4\t900\t3\t0\t1000\n");
+                                       "\t1\t4\n4\t900\t3\t0\t1000\n");
     w.campaign->starReward = 7;
     const auto before = w.toasts().size();
     ASSERT_TRUE(deliverText(w, "DseChallengeTaskData", "ret: 0 opcode: 3 droplist { droplist { type: 1 id: 5 count: 2 } }"));
     const std::vector<std::string> shown(w.toasts().begin() + static_cast<long>(before), w.toasts().end());
-    EXPECT_EQ(shown, (std::vector<std::string>{"Got ManualX2", "Got X50", "Got X4", "Got "}));
+    // Each named, merit and gold by their own names.
+    EXPECT_EQ(shown, (std::vector<std::string>{"Got ManualX2", "Got MeritX50", "Got Star MedalX4", "Got Gold"}));
 }
 
 TEST(ProgressReplies, TheScienceCentreDecomposesPartsAsThePartsControllerDoes) {

@@ -105,12 +105,19 @@ TEST(CampWarNotices, TheWarShopsPurchaseResultShowsItsText) {
         EXPECT_EQ(w.toasts(), c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{shipped(c.toast)}) << c.res;
         EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None) << c.res;
     }
-    CampWarWorld w;
-    w.deliver(parsed<msg::DseBuy>("id: 102 count: 1 res: 0"));
-    ASSERT_EQ(w.toasts().size(), 1u);
-    const std::string bought = shipped("panel_shop_txt_windword_0");
-    EXPECT_EQ(w.toasts()[0].rfind(bought, 0), 0u);
-    EXPECT_GT(w.toasts()[0].size(), bought.size()) << "the bought item is named";
+    // A purchase names what was bought: an item by its row, an amount by the
+    // amount's own name, a thing no table names by its id.
+    const std::pair<int, const char*> bought[] = {
+        {102, "Bought: Speed-up (1 h)"}, {201, "Bought: Oil"}, {202, "Bought: Honour"}, {203, "Bought: 99999"}};
+    for (const auto& [id, toast] : bought) {
+        CampWarWorld w;
+        w.table("shopData.txt", "102\t1\t1\t1004\t\t4\t100\t1\t1\t1\t0\t0\t0\t0\t1\t1\n"
+                                "201\t1\t14\t0\t\t4\t100\t1\t2\t1\t0\t0\t0\t0\t1\t50\n"
+                                "202\t1\t15\t0\t\t4\t100\t1\t3\t1\t0\t0\t0\t0\t1\t20\n"
+                                "203\t1\t1\t99999\t\t4\t100\t1\t4\t1\t0\t0\t0\t0\t1\t1\n");
+        w.deliver(parsed<msg::DseBuy>("id: " + std::to_string(id) + " count: 1 res: 0"));
+        EXPECT_EQ(w.toasts(), std::vector<std::string>{toast}) << id;
+    }
 }
 
 }  // namespace

@@ -101,6 +101,25 @@ TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
     }
 }
 
+// The gift result names each drop as the player reads it: an item by its
+// row, every amount by the amount's own name and picture, a thing no table
+// names by its id.
+TEST(BagReplies, TheGiftResultNamesEachDrop) {
+    BagTestWorld w;
+    w.deliverText("DseUseProp",
+                  "id: 1006 res: 0 droplist { droplist { type: 1 id: 1004 count: 2 } droplist { type: 14 count: 50 } "
+                  "droplist { type: 15 count: 20 } droplist { type: 19 count: 5 } droplist { type: 1 id: 99999 count: 1 } }");
+    auto p = VipBagOpenPanel::panel();
+    ASSERT_TRUE(p);
+    std::vector<std::pair<std::string, int>> rows;
+    for (const auto& r : p->rows) rows.emplace_back(r.name, r.count);
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, int>>{
+                        {"Speed-up (1 h)", 2}, {"Oil", 50}, {"Honour", 20}, {"Merit", 5}, {"99999", 1}}));
+    ASSERT_EQ(p->rows.size(), 5u);
+    EXPECT_EQ(p->rows[1].icon, "icon_drop_oil");
+    EXPECT_EQ(p->rows[2].icon, "icon_drop_honour");
+}
+
 TEST(BagReplies, AUseOrASaleLeavesTheModelToTheNextBagList) {
     BagTestWorld w;
     w.deliverText("DsePropList", "proplist { id: 1010 count: 6 }");
