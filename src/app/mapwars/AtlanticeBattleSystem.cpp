@@ -396,7 +396,7 @@ std::string AtlanticeBattleSystem::broadcastText(const OceanChatEntry& e) {
     for (const auto& word : e.content) {
         const long long slot = library::toint(word);
         auto it = slot > 0 ? e.pkgParam.find(static_cast<int>(slot)) : e.pkgParam.end();
-        line += it != e.pkgParam.end() && !it->second.empty() ? it->second : word;
+        line += it != e.pkgParam.end() ? it->second : word;
     }
     return line;
 }

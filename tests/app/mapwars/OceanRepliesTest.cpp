@@ -239,6 +239,16 @@ TEST(OceanReplies, RoomBroadcastsFillTheirSlotsByTheirTemplate) {
     }
 }
 
+// A numbered piece shows its slot's text, an empty one too (a name of no
+// row reads as nothing, not as the slot's number); a piece without a slot
+// shows itself.
+TEST(OceanReplies, ABroadcastReadsItsSlotsTextsEvenEmptyOnes) {
+    OceanChatEntry e;
+    e.content = {"", "1", " spied on ", "3", " at ", "4", ""};
+    e.pkgParam = {{1, "Reyes"}, {3, ""}};
+    EXPECT_EQ(AtlanticeBattleSystem::broadcastText(e), "Reyes spied on  at 4");
+}
+
 TEST(OceanReplies, EachChatListKeepsItsLastFifteen) {
     OceanWorld w;
     for (int i = 1; i <= 15; ++i)
