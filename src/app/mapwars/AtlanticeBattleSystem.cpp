@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/base/BroadcastSlots.h"
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/replies/ReplyConventions.h"
@@ -395,39 +396,32 @@ std::string AtlanticeBattleSystem::broadcastText(const OceanChatEntry& e) {
     for (const auto& word : e.content) {
         const long long slot = library::toint(word);
         auto it = slot > 0 ? e.pkgParam.find(static_cast<int>(slot)) : e.pkgParam.end();
-        line += it != e.pkgParam.end() && !it->second.empty() ? it->second : word;
+        line += it != e.pkgParam.end() ? it->second : word;
     }
     return line;
 }
 
-std::map<int, std::string> AtlanticeBattleSystem::broadcastSlots(int type, const std::vector<std::string>& param) {
-    auto at = [&param](std::size_t i) { return i < param.size() ? param[i] : std::string(); };
-    // A port named by its id shows by the name of its row of the ocean map.
-    auto port = [](const std::string& id) {
-        auto row = oceanBattleMapDataLib::getDataById(static_cast<int>(library::toint(id)));
-        return row ? scenekit::text(row->name) : id;
-    };
-    switch (type) {
-        case 110: return {{1, at(0)}, {2, port(at(1))}, {3, at(2)}};
-        case 111: return {{1, port(at(0))}};
-        case 112:
-        case 113: return {{1, at(0)}, {2, port(at(1))}};
-        case 114: return {{1, at(0)}, {2, at(0)}};
-        default: break;
-    }
-    std::map<int, std::string> slots;
-    for (std::size_t i = 0; i < param.size(); ++i) slots[static_cast<int>(i) + 1] = param[i];
-    return slots;
+std::map<int, std::string> AtlanticeBattleSystem::broadcastSlots(int type, const std::vector<std::string>& param,
+                                                                std::map<int, std::string>& color) {
+    return broadcast::slotTexts(param, type, color);
 }
 
 void AtlanticeBattleSystem::addRadio(const msg::NOceanBattleBroadcastMessage& b) {
     OceanChatEntry e;
     e.ChatType = 1;
     e.id = b.broadcasttype();
-    if (auto row = BroadCastDataLib::getDataContentById(e.id)) e.color = oceanListOf(row->color);
+    std::map<int, std::string> colors;
+    if (auto row = BroadCastDataLib::getDataContentById(e.id)) {
+        for (std::size_t k = 0; k < row->color.size(); ++k) colors[static_cast<int>(k) + 1] = row->color[k];
+    }
     if (const auto* words = BroadCastDataLib::getContent(e.id)) e.content = *words;
     e.param = {b.param1(), b.param2(), b.param3()};
-    e.pkgParam = broadcastSlots(e.id, e.param);
+    e.pkgParam = broadcastSlots(e.id, e.param, colors);
+    // The colours by slot, as the template recoloured them (white where it took one away).
+    for (const auto& [slot, rgb] : colors) {
+        if (static_cast<std::size_t>(slot) > e.color.size()) e.color.resize(static_cast<std::size_t>(slot), "ffffff");
+        e.color[static_cast<std::size_t>(slot) - 1] = rgb;
+    }
     e.time = b.createtime();
     addBroadcast(std::move(e));
 }

@@ -160,9 +160,11 @@ public:
     void addRadio(const msg::NOceanBattleBroadcastMessage& b);
     void addRadio(const msg::NOceanBattleChatMessage& c);
     void addBroadcast(OceanChatEntry e);
-    // The slot texts of a broadcast of template `type` from its parameters
-    // (the templates 110 to 114 name ports and repeat slots by their own rules).
-    static std::map<int, std::string> broadcastSlots(int type, const std::vector<std::string>& param);
+    // The slot texts of a broadcast of template `type` from its parameters, as
+    // the home port's radio fills them (the templates 110 to 114 name ports and
+    // repeat slots); may recolour slots of `color`.
+    static std::map<int, std::string> broadcastSlots(int type, const std::vector<std::string>& param,
+                                                     std::map<int, std::string>& color);
     // A broadcast's text: its template's pieces, a numbered piece showing its slot.
     static std::string broadcastText(const OceanChatEntry& e);
     void addPersonChat(OceanChatEntry e);

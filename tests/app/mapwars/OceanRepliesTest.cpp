@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "OceanWorld.h"
 #include "app/shell/core/LoadingFrame.h"
 
@@ -211,8 +212,10 @@ TEST(OceanReplies, TheRoomRestartsTheChatAndLaterPushesAddToIt) {
     EXPECT_TRUE(s.getbroadcastList().empty() && s.getpersonalChatList().empty() && s.getworldChatList().empty());
 }
 
-// A broadcast of the room fills its slots by its template: the templates
-// 110 to 114 name ports by the ocean map and repeat or drop parameters.
+// A broadcast of the room fills its slots by its template as the home port's
+// radio does: the templates 110 to 114 name ports by the ocean map and repeat
+// or drop parameters; template 1 names the spy kind of its second parameter
+// and the blueprint of its third (none here) instead of showing the numbers.
 TEST(OceanReplies, RoomBroadcastsFillTheirSlotsByTheirTemplate) {
     struct Case {
         int type;
@@ -222,7 +225,7 @@ TEST(OceanReplies, RoomBroadcastsFillTheirSlotsByTheirTemplate) {
                  {112, {{1, "Reyes"}, {2, "Tortuga"}}},
                  {113, {{1, "Reyes"}, {2, "Tortuga"}}},
                  {114, {{1, "Reyes"}, {2, "Reyes"}}},
-                 {1, {{1, "Reyes"}, {2, "2"}, {3, "40"}}}};
+                 {1, {{1, "Reyes"}, {2, english("panel_shop_txt_spy_zj_name")}, {3, ""}}}};
     for (const auto& c : cases) {
         OceanWorld w;
         w.room(kOceanNow);
@@ -234,6 +237,16 @@ TEST(OceanReplies, RoomBroadcastsFillTheirSlotsByTheirTemplate) {
         ASSERT_NE(it, list.end()) << c.type;
         EXPECT_EQ(it->pkgParam, c.slots) << c.type;
     }
+}
+
+// A numbered piece shows its slot's text, an empty one too (a name of no
+// row reads as nothing, not as the slot's number); a piece without a slot
+// shows itself.
+TEST(OceanReplies, ABroadcastReadsItsSlotsTextsEvenEmptyOnes) {
+    OceanChatEntry e;
+    e.content = {"", "1", " spied on ", "3", " at ", "4", ""};
+    e.pkgParam = {{1, "Reyes"}, {3, ""}};
+    EXPECT_EQ(AtlanticeBattleSystem::broadcastText(e), "Reyes spied on  at 4");
 }
 
 TEST(OceanReplies, EachChatListKeepsItsLastFifteen) {

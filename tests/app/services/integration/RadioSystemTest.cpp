@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 
 #include "../SocialWorld.h"
 #include "EnglishText.h"
@@ -341,6 +342,176 @@ TEST_F(Radio, BandIslandAndCentreSlotsNameWhatTheNumbersStandFor) {
     for (const auto& c : cases) {
         std::map<int, std::string> colors;
         EXPECT_EQ(RadioSystem::getParam(c.param, c.id, colors), c.slots) << c.id << " " << c.param[1];
+    }
+}
+
+// Every template, as a player reads it: a template that writes each slot its
+// rule fills, fed the values its broadcast carries, reads names, ranks, camps
+// and counts in every slot, none left as a marker or a bare number, each in
+// its colour (the row's, or the one the template gives the slot).
+TEST_F(Radio, EveryTemplateReadsEverySlotItFillsInItsColour) {
+    loadShippedTexts({"panel_personinf_txt_camp_", "panel_jianzhang_junxian_", "panel_laohuji_comment_",
+                      "panel_shop_txt_spy_", "panel_newchat_radio_comp_", "panel_luckgirl_txt_comment_",
+                      "panel_guard_goldisland_choose_btn_", "panel_guard_biwu_comment_", "ui_globalCampBattle_RewardPanel_",
+                      "panel_reward_txt_comment_", "radiosystemRefit_region", "panel_bag_ten_resource_"});
+    // One named row in every table a slot reads (localised names: Config_<file>_1_<id>).
+    auto named = [this](const std::string& file, const std::string& row, const std::string& id, const std::string& name,
+                        int column = 1) {
+        w.table(file + ".txt", row + "\n");
+        w.text("Config_" + file + "_" + std::to_string(column) + "_" + id, name);
+    };
+    named("paperData", "20\tx", "20", "Hood Plans");
+    named("parts", "7\tx", "7", "Gun Mount");
+    named("captainData", "9\tx", "9", "Nelson");
+    named("medalData", "3\tx", "3", "Iron Cross");
+    named("seiko", "4\tx", "4", "Rangefinder");
+    named("stageData", "1203\tx", "1203", "Cape Storm");
+    named("areaData", "12\tx", "12", "North Sea");
+    named("oceanBattleMap", "8\tx", "8", "Scapa");
+    named("campBattleMapData", "2\tx", "2", "Port Arthur");
+    named("campBattleNPCData", "5\t1\tp\tx", "5", "Pirate Lord", 3);
+    named("GuildBattleMapData", "3\tx", "3", "Coral Isle");
+    w.table("rankStar.txt", "5\tx\n6\tx\n");
+    w.text("Config_rankStar_1_5", "Gold Star");
+    w.text("Config_rankStar_1_6", "Silver Star");
+    // Ship 30 of quality 6, ship 31 of quality 5.
+    w.table("shipData.txt", "30\tx\t0\t0\t6\n31\tx\t0\t0\t5\n");
+    w.text("Config_shipData_1_30", "Bismarck");
+    w.text("Config_shipData_1_31", "Yamato");
+    // Item 101 of quality 3 (blue), 102 of quality 6 (no colour).
+    w.table("item.txt", "101\tx\t1\t3\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"
+                        "102\tx\t1\t6\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n");
+    w.text("Config_item_1_101", "Spyglass");
+    w.text("Config_item_1_102", "Relic");
+    dynamic_cast<FixtureTables&>(ModelTables::get()).rows.item[101] = ItemRow{101, "Spyglass", 3, "item_101"};
+    w.table("giftData.txt", "1\t700\t1\t101\t2\n");
+    w.table("kingFightLevel.txt", "1\t1\t50\n2\t51\t120\n3\t121\t200\n");
+    w.table("goldislandLayout.txt", "10203\t7\t1\t1\n");
+    w.table("goldisland.txt", "1\t7\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\tx\t0\t0\t0\n");
+    w.text("Config_goldisland_16_1", "Pearl Reef");
+    w.table("globalCampBattleLevel.txt", "1\t|11|12\t1\t59\t100\t1\n2\t|13\t60\t200\t100\t1\n");
+
+    // Every template writes its slots 1..n apart and colours slot k with the k-th colour of its row.
+    const char* rowColor[] = {"aaaaaa", "bbbbbb", "cccccc", "dddddd", "eeeeee", "999999"};
+    std::string rows;
+    for (int id = 1; id <= 115; ++id) rows += std::to_string(id) + "\t0\tt\t5\t0\tc\t|aaaaaa|bbbbbb|cccccc|dddddd|eeeeee|999999\n";
+    w.table("broadcast.txt", rows);
+
+    const std::string blue = english("panel_personinf_txt_camp_1"), red = english("panel_personinf_txt_camp_2"),
+                      green = english("panel_personinf_txt_camp_3");
+    const std::string lv = english("ui_globalCampBattle_RewardPanel_ji");
+    struct Case {
+        std::vector<int> ids;
+        std::vector<std::string> param;
+        std::vector<std::string> slots;     // the texts of slots 1, 2, ... as read
+        std::map<int, int> colors = {};     // slots the template colours otherwise (-1: white)
+    } cases[] = {
+        {{1}, {"Ada", "2", "20"}, {"Ada", english("panel_shop_txt_spy_zj_name"), "Hood Plans"}},
+        {{2, 22, 27, 30}, {"Ada", "20"}, {"Ada", "Hood Plans"}},
+        {{3}, {"Ada", "101", "2", "7"}, {"Ada", "Spyglass", "Gun Mount"}, {{2, 0x00C6FF}}},
+        {{3}, {"Ada", "102", "1", "20"}, {"Ada", "Relic", "Hood Plans"}, {{2, -1}}},
+        {{4, 21, 23, 24, 29, 34, 40, 57, 66, 75}, {"Ada", "40"}, {"Ada", "40"}},
+        {{5}, {"Ada", "30", "31"}, {"Ada", "Bismarck", "Yamato"}},
+        {{31}, {"Ada", "30", "31"}, {"Ada", "Bismarck", "Yamato"}, {{2, 0xF42B0A}}},
+        {{31}, {"Ada", "31", "30"}, {"Ada", "Yamato", "Bismarck"}},
+        {{6}, {"Ada", "7", "3", "4", "1"}, {"Ada", "Gun Mount+3", "Gun Mount+4"}, {{2, 0xF42B0A}, {3, 0xF42B0A}}},
+        {{6}, {"Ada", "7", "3", "4", "0"}, {"Ada", "Gun Mount+3", "Gun Mount+4"}},
+        {{7, 79, 88}, {"Ada", "b", "c"}, {"Ada", "b", "c"}},
+        {{8}, {"Ada", "101", "3"}, {"Ada", "Spyglass", "3"}, {{2, 0x00C6FF}}},
+        {{9, 72, 77, 80, 81, 82, 83, 84, 90, 92, 107, 108, 109}, {"Ada", "x"}, {"Ada"}},
+        {{10, 38}, {"Ada", "101", "1"}, {"Ada", "Spyglass"}},
+        {{11}, {"2", "Ada", "1", "3", "4", "0"}, {"Port Arthur", "Ada", blue, "-3", "+4"}, {{3, 0x00C6FF}}},
+        {{11}, {"2", "5", "2", "3", "4", "1"}, {"Port Arthur", "Pirate Lord", red, "-3", "+4"}, {{3, 0xFF2729}}},
+        {{12}, {"5", "2", "2", "3", "1"}, {"Pirate Lord", red, "Port Arthur", "-3"}, {{2, 0xFF2729}}},
+        {{13}, {"Ada", "3", "2", "40"}, {"Ada", green, "Port Arthur", "40"}, {{2, 0x00F445}}},
+        {{14}, {"Ada", "1", "2", "40", "2", "9", "0"}, {"Ada", blue, "Port Arthur", "40", red, "9"},
+         {{2, 0x00C6FF}, {5, 0xFF2729}}},
+        {{15}, {"5", "1", "2", "1"}, {"Pirate Lord", blue, "Port Arthur", blue}, {{2, 0x00C6FF}, {4, 0x00C6FF}}},
+        {{16}, {"Ada", "1", "101", "5"}, {"Ada", "Spyglass"}},
+        {{16}, {"Ada", "4", "0", "50"}, {"Ada", "50" + english("panel_reward_txt_comment_2")}},
+        {{20}, {"Ada", "5", "12", "0"}, {"Ada", "Pirate Lord", "12"}},
+        {{25}, {"Ada", "12", "5"}, {"Ada", "1-59" + lv, "5"}},
+        {{26}, {"Ada", "101"}, {"Ada", "Spyglass"}},
+        {{26}, {"Ada", "7"}, {"Ada", "Gun Mount"}},
+        {{28, 33, 41}, {"Ada", "7"}, {"Ada", "Gun Mount"}},
+        {{32}, {"Ada", "07", "1", "050", "99"},
+         {"7", "Ada", english("panel_laohuji_comment_11"), "50", english("panel_laohuji_comment_16")}},
+        {{35, 55, 67}, {"Ada", "3"}, {"Ada", "Iron Cross"}},
+        {{36}, {"Ada"}, {"Ada", english("panel_laohuji_comment_17", {std::string()})}},
+        {{37, 105}, {"Ada", "101"}, {"Ada", "Spyglass"}},
+        {{39, 54, 69, 70}, {"Ada", "1", "101"}, {"Ada", "Spyglass"}},
+        {{42, 44, 45, 46}, {"Ada", "9"}, {"Ada", "Nelson"}},
+        {{43, 68}, {"Ada", "9", "3"}, {"Ada", "Nelson", english("panel_jianzhang_junxian_3")}},
+        {{47}, {"Ada", "1", "2"}, {"Ada", "51~120", "3"}},
+        {{48, 49}, {"Ada", "3", "7"}, {"Ada", "Coral Isle", "7"}},
+        {{50}, {"Ada", "3", "7", "8"}, {"Ada", "Coral Isle", "7", "8"}},
+        {{51}, {"3", "Ada", "Bo", "4", "5"}, {"Coral Isle", "Ada", "Bo", "-4", "+5"}},
+        {{52}, {"Ada", "Bo", "3", "4"}, {"Ada", "Bo", "Coral Isle", "-4"}},
+        {{53}, {"Ada", "10203"}, {"Ada", "Pearl Reef"}},
+        {{56}, {"Ada", "5"}, {"Ada", "5" + english("panel_luckgirl_txt_comment_29", {std::string()})}},
+        {{58}, {"Ada", "101", "4"}, {"Ada", "Spyglass", "Rangefinder"}, {{2, 0x00C6FF}}},
+        {{59, 61, 62, 63, 93}, {"Ada", "4"}, {"Ada", "Rangefinder"}},
+        {{60}, {"Ada", "4", "2", "3"}, {"Ada", "Rangefinder+2", "Rangefinder+3"}},
+        {{60}, {"Ada", "4", "0", "1"}, {"Ada", "Rangefinder", "Rangefinder+1"}},
+        {{64}, {"Ada", "3", "1", "2"}, {"Ada", "Iron Cross+1", "Iron Cross+2"}},
+        {{91}, {"Ada", "3", "2"}, {"Ada", "Iron Cross+2", "Iron Cross+2"}},
+        {{65}, {"Ada", "12", "5"}, {"Ada", "1-59" + lv, "2", "5"}},
+        {{71}, {"Ada", "b", "c", "d", "e"}, {"Ada", "b", "c", "d", "e"}},
+        {{73}, {"Ada", "7", "2"}, {"Ada", "Gun Mount+2", "Gun Mount+2"}},
+        {{74, 78}, {"Ada", "b", "c", "d"}, {"Ada", "b", "c", "d"}},
+        {{76}, {"Ada", "4"}, {"Ada", "Rangefinder+5", "Rangefinder"}},
+        {{85}, {"1", "b", "c"}, {english("panel_newchat_radio_comp_1"), "b", "c"}, {{1, 0x058DDB}}},
+        {{85}, {"2", "b", "c"}, {english("panel_newchat_radio_comp_2"), "b", "c"}, {{1, 0xFF0000}}},
+        {{86}, {"Ada", "1203"}, {"Ada", "Cape Storm", "North Sea"}},
+        {{87}, {"Ada", "1203"}, {"Ada", "Cape Storm"}},
+        {{89}, {"Ada", "10203"}, {"Ada", english("panel_guard_goldisland_choose_btn_2"), "Pearl Reef"}},
+        {{94, 95, 97, 98, 99, 100, 101}, {"Ada", "b", "c"}, {"Ada", "c"}},
+        {{96}, {"Ada", "700"}, {"Ada", "Spyglass"}},
+        {{102}, {"Ada", "b", "20"}, {"Ada", "Hood Plans"}},
+        {{103}, {"Ada", "5"}, {"Ada", "Gold Star"}},
+        {{104}, {"Ada", "5", "6"}, {"Ada", "Gold Star", "Silver Star"}},
+        {{106}, {"Ada", "9", "8"}, {"Ada", "Nelson", "Nelson+1"}},
+        {{106}, {"Ada", "9", "10"}, {"Ada", "Nelson+2", "Nelson+3"}},
+        {{110}, {"Ada", "8", "c"}, {"Ada", "Scapa", "c"}},
+        {{111}, {"8"}, {"Scapa"}},
+        {{112, 113}, {"Ada", "8"}, {"Ada", "Scapa"}},
+        {{114}, {"Ada"}, {"Ada", "Ada"}},
+        {{115}, {"12", "Ada", "30"}, {english("radiosystemRefit_region", {std::string("12")}) + "Ada", "Bismarck"}},
+    };
+    // The templates: their slots apart, "#1# / #2# / ...".
+    for (const auto& c : cases) {
+        std::string content;
+        for (std::size_t k = 1; k <= c.slots.size(); ++k) content += (k > 1 ? " / #" : "#") + std::to_string(k) + "#";
+        for (int id : c.ids) w.text("Config_broadcast_5_" + std::to_string(id), content);
+    }
+    std::set<int> covered;
+    for (const auto& c : cases) {
+        for (int id : c.ids) {
+            covered.insert(id);
+            std::string expected;
+            for (std::size_t k = 1; k <= c.slots.size(); ++k) expected += (k > 1 ? " / " : "") + c.slots[k - 1];
+            auto e = radio().makeEntry(record(2, id, c.param));
+            ASSERT_TRUE(e) << id;
+            std::string line;
+            const auto runs = RadioSystem::runs(*e);
+            for (const auto& run : runs) line += run.text;
+            EXPECT_EQ(line, expected) << "template " << id;
+            EXPECT_EQ(line.find('#'), std::string::npos) << "template " << id << " shows a text's own slot: " << line;
+            for (std::size_t j = 0; j < e->content.size() && j < runs.size(); ++j) {
+                const int slot = std::atoi(e->content[j].c_str());
+                if (slot < 1) continue;
+                const auto other = c.colors.find(slot);
+                const int rgb = other == c.colors.end()               ? std::stoi(rowColor[slot - 1], nullptr, 16)
+                                : other->second < 0 ? 0xFFFFFF : other->second;
+                EXPECT_EQ(runs[j].rgb, rgb) << "template " << id << " slot " << slot;
+            }
+        }
+    }
+    // Every template but those that fill no slot at all (17, 18, 19).
+    for (int id = 1; id <= 115; ++id) {
+        if (id < 17 || id > 19) {
+            EXPECT_TRUE(covered.count(id)) << "template " << id << " has no case";
+        }
     }
 }
 
