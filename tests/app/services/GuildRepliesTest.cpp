@@ -344,6 +344,25 @@ TEST(GuildReplies, TheDiceAndDinnerRepliesKeepTheServersStateWhateverTheirCode) 
     EXPECT_EQ(w.toasts().size(), toasts);
 }
 
+// A refused opening of the dice (the guild's level too low) names the level the dice need and
+// leaves the dice screen asked for: the next accepted state opens it, a state nobody asked for does not.
+TEST(GuildReplies, ARefusedDiceOpeningLeavesTheDiceScreenAskedFor) {
+    GuildTestWorld w;
+    w.table("guildDiceBaseData.txt", "1\t4\t5\t1\t1\t1\t1\n");  // from guild level 4
+    auto& a = GuildActivitySystem::instance();
+    w.deliver<msg::DseGuildRoller>("eventtype: 1 res: 0 usetimes: 1");
+    EXPECT_FALSE(GuildNewShaiZiPanel::isOpen()) << "nobody asked for the dice screen";
+    a.openShaiZi();
+    w.deliver<msg::DseGuildRoller>("eventtype: 1 res: 2");
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"The dice open at guild level 4."});
+    EXPECT_FALSE(GuildNewShaiZiPanel::isOpen());
+    EXPECT_TRUE(a.ShaiZiPanelOpen.isSet()) << "a refused opening keeps the screen asked for";
+    w.deliver<msg::DseGuildRoller>("eventtype: 1 res: 0 usetimes: 1 weekpoint: 4");
+    ASSERT_TRUE(GuildNewShaiZiPanel::isOpen());
+    EXPECT_FALSE(a.ShaiZiPanelOpen.isSet());
+    EXPECT_EQ(w.labelOf(*GuildNewShaiZiPanel::panel(), "txt_point"), "4");
+}
+
 // The home port's dot refresh, every second, lights the activity hub's marks on the rows it has:
 // the rows are not built again.
 TEST(GuildReplies, TheDotRefreshRedrawsTheActivityHubsMarksNotItsRows) {
