@@ -547,7 +547,7 @@ void onDinnerOpen(const msg::DceGuildDinnerOpen& q, Exchange& ex) {
                 i->set_dinnertype(d.value("type", 1));
                 i->set_uid(ex.uid());
                 i->set_name(playerName(ex));
-                i->set_num(1);
+                i->set_num(d.value("num", 1));
             }
     }
     ex.reply(r);
@@ -560,7 +560,19 @@ void onDinner(const msg::DceGuildDinner& q, Exchange& ex) {
     auto& dinner = guildState(ex)["dinner"];
     if (!ownGuild(ex)) r.set_res(1);
     else if (dinner.value("usetimes", 0) >= kDinners) r.set_res(3);
-    else {
+    else if (q.eventtype() == 2) {
+        // Joining a laid dinner: one guest more, one of the day's dinners used.
+        r.set_dinnerid(q.dinnerid());
+        json* laid = nullptr;
+        if (dinner.contains("dinners"))
+            for (auto& d : dinner["dinners"])
+                if (d.value("id", "") == q.dinnerid()) laid = &d;
+        if (laid) {
+            (*laid)["num"] = laid->value("num", 1) + 1;
+            dinner["usetimes"] = dinner.value("usetimes", 0) + 1;
+        }
+        r.set_res(laid ? 0 : 4);  // 4: that dinner is over
+    } else {
         const int n = dinner.value("usetimes", 0) + 1;
         dinner["usetimes"] = n;
         dinner["dinners"].push_back({{"id", "d" + std::to_string(n)}, {"type", q.type()}});

@@ -221,6 +221,24 @@ TEST_F(GuildRules, DiceDinnerAndCoffersCountTheirDailyUses) {
     EXPECT_EQ(answer<msg::DseGuildBossEnter>(req<msg::DceGuildBossEnter>()).bosstype(), 0);
 }
 
+// A laid dinner is joined by its id: the guest counts and uses one of the day's dinners; a dinner
+// that is not laid is over.
+TEST_F(GuildRules, ALaidDinnerIsJoinedByItsId) {
+    answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7001\""));
+    const auto laid = answer<msg::DseGuildDinner>(req<msg::DceGuildDinner>("eventtype: 1 type: 1"));
+    ASSERT_EQ(laid.res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildDinner>(req<msg::DceGuildDinner>("eventtype: 2 dinnerid: \"d9\"")).res(), 4);
+    const auto joined = answer<msg::DseGuildDinner>(req<msg::DceGuildDinner>("eventtype: 2 dinnerid: \"" + laid.dinnerid() + "\""));
+    EXPECT_EQ(joined.res(), 0);
+    EXPECT_EQ(joined.dinnerid(), laid.dinnerid());
+    const auto state = answer<msg::DseGuildDinnerOpen>(req<msg::DceGuildDinnerOpen>("ifsendaward: 1"));
+    EXPECT_EQ(state.usetimes(), 2);
+    ASSERT_EQ(state.dinfo_size(), 1);
+    EXPECT_EQ(state.dinfo(0).num(), 2);
+    EXPECT_EQ(answer<msg::DseGuildDinner>(req<msg::DceGuildDinner>("eventtype: 2 dinnerid: \"" + laid.dinnerid() + "\"")).res(), 3)
+        << "no dinners left today";
+}
+
 // The guild boss: a commander opens one, each attack takes its hit points
 // down and is ranked, the killing blow pushes the notice and ends the boss.
 TEST_F(GuildRules, TheGuildBossOpensTakesAttacksAndDies) {
