@@ -73,6 +73,20 @@ std::string guildScreens() {
     return ::testing::AssertionSuccess();
 }
 
+// From the home port: the guild building, the directory's founding button, and the commander
+// leads a guild of the first emblem, with nothing waiting.
+::testing::AssertionResult foundAGuild(test::AppWorld& w) {
+    if (auto r = touchTheGuildBuilding(w); !r) return r;
+    if (!test::pressWhenReady(w, [&] { return test::at(*GuildJoinPanel::panel(), "btn_create"); }))
+        return ::testing::AssertionFailure() << "no founding button";
+    if (!w.runUntil([] { return !GuildJoinPanel::isOpen() && GuildOptData::instance().getGuildPos() == 0 &&
+                                GuildOptData::instance().getGuildMedal() == 1; }, 30))
+        return ::testing::AssertionFailure() << guildScreens();
+    if (!w.runUntil([] { return test::settled(); }, 10)) return ::testing::AssertionFailure() << w.status();
+    return ::testing::AssertionSuccess();
+}
+
+
 }  // namespace
 
 TEST(GuildE2e, TheGuildBuildingLeadsToTheDirectoryAJoinedGuildAndADonation) {
@@ -139,12 +153,7 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     const auto text = [](const char* key) { return kh::test::english(key); };
 
     // The guild building, the directory, and a guild of the commander's own.
-    ASSERT_TRUE(touchTheGuildBuilding(w));
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*GuildJoinPanel::panel(), "btn_create"); }));
-    ASSERT_TRUE(w.runUntil([] { return !GuildJoinPanel::isOpen() && GuildOptData::instance().getGuildPos() == 0 &&
-                                       GuildOptData::instance().getGuildMedal() == 1; }, 30))
-        << guildScreens();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    ASSERT_TRUE(foundAGuild(w));
     auto guild = GuildNewPanel::panel();
     ASSERT_TRUE(guild);
 
@@ -225,11 +234,7 @@ TEST(GuildE2e, TheFounderDismissesTheGuildAfterAConfirmationAndWithdrawsThePendi
         return s["guild"]["directory"].empty() ? json::object() : s["guild"]["directory"].back();
     };
 
-    ASSERT_TRUE(touchTheGuildBuilding(w));
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*GuildJoinPanel::panel(), "btn_create"); }));
-    ASSERT_TRUE(w.runUntil([] { return !GuildJoinPanel::isOpen() && GuildOptData::instance().getGuildPos() == 0; }, 30))
-        << guildScreens();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    ASSERT_TRUE(foundAGuild(w));
     auto guild = GuildNewPanel::panel();
     ASSERT_TRUE(guild);
     ASSERT_TRUE(w.runUntil([&] { return !guildLabel(*guild, "txt_name").empty(); }, 10)) << guildScreens();
