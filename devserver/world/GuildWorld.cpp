@@ -158,6 +158,8 @@ msg::DseGuildData guildRecord(Exchange& ex) {
     r.set_verifyoption(g->value("verify", 0));
     r.set_activepoint(g->value("exp", 0));
     r.set_guildpoint(g->value("point", 0));
+    r.set_dismisstime(static_cast<int>(g->value("dismisstime", 0LL)));
+    r.set_dismisstype(g->value("dismisstype", 0));
     return r;
 }
 
@@ -294,7 +296,12 @@ void onApproval(const msg::DceGuildApproval& q, Exchange& ex) {
 
 // ---- management
 
-void onGuildData(const msg::DceGuildData&, Exchange& ex) { ex.reply(guildRecord(ex)); }
+void settleDismissal(Exchange& ex);
+
+void onGuildData(const msg::DceGuildData&, Exchange& ex) {
+    settleDismissal(ex);
+    ex.reply(guildRecord(ex));
+}
 
 void onExpel(const msg::DceGuildExpel& q, Exchange& ex) {
     json* g = ownGuild(ex);
@@ -317,9 +324,24 @@ void onQuit(const msg::DceGuildQuit&, Exchange& ex) {
     replyRes<msg::DseGuildQuit>(ex, 0);
 }
 
+// A dismissal takes effect a day after the leader asks for it; until then the guild stands
+// and the leader may withdraw it.
+constexpr long long kDismissDelay = 24 * 3600;
+
 void onDismiss(const msg::DceGuildDismiss&, Exchange& ex) {
     json* g = ownGuild(ex);
     if (!g || ownPos(ex) != 0) return replyRes<msg::DseGuildDismiss>(ex, 1);
+    if (g->value("dismisstime", 0LL) != 0) return replyRes<msg::DseGuildDismiss>(ex, 2);
+    (*g)["dismisstime"] = ex.now() + kDismissDelay;
+    (*g)["dismisstype"] = 1;
+    replyRes<msg::DseGuildDismiss>(ex, 0);
+}
+
+// A dismissal whose time has come: the guild leaves the directory and the player the guild.
+void settleDismissal(Exchange& ex) {
+    json* g = ownGuild(ex);
+    const long long at = g ? g->value("dismisstime", 0LL) : 0;
+    if (at == 0 || ex.now() < at) return;
     const std::string id = g->value("id", "");
     leaveGuild(ex, *g);
     auto& dir = guildState(ex)["directory"];
@@ -328,7 +350,6 @@ void onDismiss(const msg::DceGuildDismiss&, Exchange& ex) {
             dir.erase(it);
             break;
         }
-    replyRes<msg::DseGuildDismiss>(ex, 0);
 }
 
 void onVerify(const msg::DceSetVerifyOptions& q, Exchange& ex) {
@@ -547,7 +568,7 @@ void onDinnerOpen(const msg::DceGuildDinnerOpen& q, Exchange& ex) {
                 i->set_dinnertype(d.value("type", 1));
                 i->set_uid(ex.uid());
                 i->set_name(playerName(ex));
-                i->set_num(1);
+                i->set_num(d.value("num", 1));
             }
     }
     ex.reply(r);
@@ -560,7 +581,19 @@ void onDinner(const msg::DceGuildDinner& q, Exchange& ex) {
     auto& dinner = guildState(ex)["dinner"];
     if (!ownGuild(ex)) r.set_res(1);
     else if (dinner.value("usetimes", 0) >= kDinners) r.set_res(3);
-    else {
+    else if (q.eventtype() == 2) {
+        // Joining a laid dinner: one guest more, one of the day's dinners used.
+        r.set_dinnerid(q.dinnerid());
+        json* laid = nullptr;
+        if (dinner.contains("dinners"))
+            for (auto& d : dinner["dinners"])
+                if (d.value("id", "") == q.dinnerid()) laid = &d;
+        if (laid) {
+            (*laid)["num"] = laid->value("num", 1) + 1;
+            dinner["usetimes"] = dinner.value("usetimes", 0) + 1;
+        }
+        r.set_res(laid ? 0 : 4);  // 4: that dinner is over
+    } else {
         const int n = dinner.value("usetimes", 0) + 1;
         dinner["usetimes"] = n;
         dinner["dinners"].push_back({{"id", "d" + std::to_string(n)}, {"type", q.type()}});
@@ -746,10 +779,17 @@ void onBuyGift(const msg::DceGuildBuyGift& q, Exchange& ex) {
     ex.reply(r);
 }
 
-// A dismissal is immediate in this world, so there is never one to cancel.
+// The leader withdraws a pending dismissal (2: none is pending).
 void onDismissCancel(const msg::DceGuildDismissCancel&, Exchange& ex) {
     msg::DseGuildDismissCancel r;
-    r.set_res(ownPos(ex) == 0 ? 2 : 1);
+    json* g = ownGuild(ex);
+    if (!g || ownPos(ex) != 0) r.set_res(1);
+    else if (g->value("dismisstime", 0LL) == 0) r.set_res(2);
+    else {
+        g->erase("dismisstime");
+        g->erase("dismisstype");
+        r.set_res(0);
+    }
     ex.reply(r);
 }
 

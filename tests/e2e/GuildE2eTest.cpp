@@ -4,7 +4,8 @@
 // with its members, and a donation spends the commander's gold on the server
 // and raises the guild's figures on the screen. A commander who founds a
 // guild leads it: from the management screen the emblem, the name and the
-// notice change on the server and come back with the guild's record.
+// notice change on the server and come back with the guild's record; a dismissal,
+// once confirmed, stays pending on the server and the same button withdraws it.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "app/connection/IODefines.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
+#include "app/shell/core/Alerts.h"
 #include "app/home/BaseScene.h"
 #include "app/services/screens/GuildScreens.h"
 #include "app/services/screens/GuildSettingsScreens.h"
@@ -70,6 +72,20 @@ std::string guildScreens() {
     if (!w.runUntil([] { return GuildJoinPanel::isOpen(); }, 10)) return ::testing::AssertionFailure() << w.status();
     return ::testing::AssertionSuccess();
 }
+
+// From the home port: the guild building, the directory's founding button, and the commander
+// leads a guild of the first emblem, with nothing waiting.
+::testing::AssertionResult foundAGuild(test::AppWorld& w) {
+    if (auto r = touchTheGuildBuilding(w); !r) return r;
+    if (!test::pressWhenReady(w, [&] { return test::at(*GuildJoinPanel::panel(), "btn_create"); }))
+        return ::testing::AssertionFailure() << "no founding button";
+    if (!w.runUntil([] { return !GuildJoinPanel::isOpen() && GuildOptData::instance().getGuildPos() == 0 &&
+                                GuildOptData::instance().getGuildMedal() == 1; }, 30))
+        return ::testing::AssertionFailure() << guildScreens();
+    if (!w.runUntil([] { return test::settled(); }, 10)) return ::testing::AssertionFailure() << w.status();
+    return ::testing::AssertionSuccess();
+}
+
 
 }  // namespace
 
@@ -137,12 +153,7 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     const auto text = [](const char* key) { return kh::test::english(key); };
 
     // The guild building, the directory, and a guild of the commander's own.
-    ASSERT_TRUE(touchTheGuildBuilding(w));
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*GuildJoinPanel::panel(), "btn_create"); }));
-    ASSERT_TRUE(w.runUntil([] { return !GuildJoinPanel::isOpen() && GuildOptData::instance().getGuildPos() == 0 &&
-                                       GuildOptData::instance().getGuildMedal() == 1; }, 30))
-        << guildScreens();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    ASSERT_TRUE(foundAGuild(w));
     auto guild = GuildNewPanel::panel();
     ASSERT_TRUE(guild);
 
@@ -206,4 +217,55 @@ TEST(GuildE2e, TheFounderChangesTheEmblemAndTheNameFromTheManagementScreen) {
     w.runUntil([&] { return guildLabel(*guild, "txt_notify") == "Sail at dawn"; }, 10);
     EXPECT_EQ(guildLabel(*guild, "txt_notify"), "Sail at dawn");
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+// The founder's dismissal: asked for after a confirmation, it is pending on the server, the
+// founder stays in the guild, and the management screen's same button withdraws it.
+TEST(GuildE2e, TheFounderDismissesTheGuildAfterAConfirmationAndWithdrawsThePendingDismissal) {
+    test::DevServerProcess server({"--quiet"});
+    test::AppWorld w(true);
+    httplib::Client control("127.0.0.1", server.port());
+    ASSERT_TRUE(bootAtHomePort(w, server));
+    PlayerOptData::instance().setLevel(18);
+    const auto text = [](const char* key) { return kh::test::english(key); };
+    const auto serverGuild = [&] {
+        auto state = control.Get(("/control/state?uid=" + IODefines::instance().uid).c_str());
+        const auto s = state ? json::parse(state->body) : json::object();
+        return s["guild"]["directory"].empty() ? json::object() : s["guild"]["directory"].back();
+    };
+
+    ASSERT_TRUE(foundAGuild(w));
+    auto guild = GuildNewPanel::panel();
+    ASSERT_TRUE(guild);
+    ASSERT_TRUE(w.runUntil([&] { return !guildLabel(*guild, "txt_name").empty(); }, 10)) << guildScreens();
+    const std::string name = guildLabel(*guild, "txt_name");
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*guild, "btn_manage"); }));
+    ASSERT_TRUE(w.runUntil([] { return GuildManagePanel::isOpen() && test::settled(); }, 10)) << guildScreens();
+    auto manage = GuildManagePanel::panel();
+    EXPECT_EQ(guildLabel(*manage, "btn_quit_txt"), text("panel_guild_dismiss"));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*manage, "btn_quit"); }));
+    ASSERT_TRUE(Alerts::instance().dialogOpen()) << "a dismissal is confirmed first";
+    EXPECT_TRUE(test::received(control, "DceGuildDismiss").empty());
+    Alerts::instance().pressOk();
+    ASSERT_TRUE(w.runUntil([&] { return test::toasted(text("panel_guild_dismissSuccess")); }, 10)) << guildScreens();
+    EXPECT_FALSE(GuildManagePanel::isOpen());
+    ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildDismisstime() != 0; }, 10))
+        << "the record brings the pending dismissal: " << guildScreens();
+    EXPECT_TRUE(PlayerOptData::instance().getHaveGuild());
+    EXPECT_EQ(guildLabel(*guild, "txt_name"), name) << "the guild stands while its dismissal is pending";
+    EXPECT_NE(serverGuild().value("dismisstime", 0LL), 0);
+
+    // The same button, now "Keep the guild", withdraws it on the server.
+    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*guild, "btn_manage"); }));
+    ASSERT_TRUE(w.runUntil([] { return GuildManagePanel::isOpen() && test::settled(); }, 10)) << guildScreens();
+    manage = GuildManagePanel::panel();
+    EXPECT_EQ(guildLabel(*manage, "btn_quit_txt"), text("panel_guild_dismissCancel"));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*manage, "btn_quit"); }));
+    ASSERT_TRUE(w.runUntil([] { return GuildOptData::instance().getGuildDismisstime() == 0; }, 10)) << guildScreens();
+    EXPECT_EQ(test::received(control, "DceGuildDismissCancel").size(), 1u);
+    EXPECT_EQ(serverGuild().value("dismisstime", 0LL), 0);
+    ASSERT_TRUE(w.runUntil([&] { return guildLabel(*manage, "btn_quit_txt") == text("panel_guild_dismiss"); }, 10))
+        << guildScreens();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The guild's daily activities as the server last told them: the dinner
 // state, the dice state and the dice ranking, for the activity screen, the
-// dinner screen and the dice screen. A reply that failed leaves the state
-// it would have replaced as it was.
+// dinner screen and the dice screen. Each reply is kept as the server sent
+// it, refused ones too.
 
 #include "app/base/replies/ReplyConventions.h"
 #include "platform/ModuleSet.h"

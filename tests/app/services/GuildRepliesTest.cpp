@@ -344,6 +344,54 @@ TEST(GuildReplies, TheDiceAndDinnerRepliesKeepTheServersStateWhateverTheirCode) 
     EXPECT_EQ(w.toasts().size(), toasts);
 }
 
+// The dinner screen lists the laid dinners: the host, the guests against the seats of the kind,
+// and a button that joins that dinner by its id, the kind left unset.
+TEST(GuildReplies, TheDinnerScreenListsTheLaidDinnersAndJoinsOne) {
+    GuildTestWorld w;
+    w.table("guildBanquet.txt", "1\t10\t0\t0\t0\t0\t1\n2\t20\t0\t0\t0\t0\t1\n");
+    w.deliver<msg::DseGuildDinnerOpen>(
+        "res: 0 usetimes: 0 ifsendaward: 2 dinfo { dinnerid: \"d1\" dinnertype: 1 name: \"Ada\" num: 3 } "
+        "dinfo { dinnerid: \"d2\" dinnertype: 2 name: \"Bo\" num: 1 }");
+    ASSERT_TRUE(GuildNewYanHuiPanel::isOpen());
+    auto p = GuildNewYanHuiPanel::panel();
+    EXPECT_EQ(w.labelOf(*p, "list/dinner_1/txt_name"), "Ada");
+    EXPECT_EQ(w.labelOf(*p, "list/dinner_1/txt_count"), "3/10");
+    EXPECT_EQ(w.labelOf(*p, "list/dinner_2/txt_name"), "Bo");
+    EXPECT_EQ(w.labelOf(*p, "list/dinner_2/txt_count"), "1/20");
+    EXPECT_EQ(w.labelOf(*p, "list/dinner_2/txt_btn"), "Join");
+    // A join after a lay: the kind of the lay is not sent again.
+    w.clearSent();
+    ASSERT_TRUE(w.tap(w.nodeAt(*p, "btn_open")));
+    ASSERT_TRUE(w.tap(w.nodeAt(*p, "list/dinner_2/btn_blue")));
+    EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildDinner", "DceGuildDinner"}));
+    const auto& join = w.last<msg::DceGuildDinner>();
+    EXPECT_EQ(join.eventtype(), 2);
+    EXPECT_EQ(join.dinnerid(), "d2");
+    EXPECT_FALSE(join.has_type());
+    // The next state, with no dinner laid: the list is empty.
+    w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 1 ifsendaward: 1");
+    EXPECT_EQ(w.nodeAt(*p, "list/dinner_1"), nullptr);
+}
+
+// A refused opening of the dice (the guild's level too low) names the level the dice need and
+// leaves the dice screen asked for: the next accepted state opens it, a state nobody asked for does not.
+TEST(GuildReplies, ARefusedDiceOpeningLeavesTheDiceScreenAskedFor) {
+    GuildTestWorld w;
+    w.table("guildDiceBaseData.txt", "1\t4\t5\t1\t1\t1\t1\n");  // from guild level 4
+    auto& a = GuildActivitySystem::instance();
+    w.deliver<msg::DseGuildRoller>("eventtype: 1 res: 0 usetimes: 1");
+    EXPECT_FALSE(GuildNewShaiZiPanel::isOpen()) << "nobody asked for the dice screen";
+    a.openShaiZi();
+    w.deliver<msg::DseGuildRoller>("eventtype: 1 res: 2");
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{"The dice open at guild level 4."});
+    EXPECT_FALSE(GuildNewShaiZiPanel::isOpen());
+    EXPECT_TRUE(a.ShaiZiPanelOpen.isSet()) << "a refused opening keeps the screen asked for";
+    w.deliver<msg::DseGuildRoller>("eventtype: 1 res: 0 usetimes: 1 weekpoint: 4");
+    ASSERT_TRUE(GuildNewShaiZiPanel::isOpen());
+    EXPECT_FALSE(a.ShaiZiPanelOpen.isSet());
+    EXPECT_EQ(w.labelOf(*GuildNewShaiZiPanel::panel(), "txt_point"), "4");
+}
+
 // The home port's dot refresh, every second, lights the activity hub's marks on the rows it has:
 // the rows are not built again.
 TEST(GuildReplies, TheDotRefreshRedrawsTheActivityHubsMarksNotItsRows) {

@@ -28,12 +28,13 @@ protected:
         EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &q)) << text;
         return q;
     }
-    // The one reply of a request, as the rule of its name answers it on this state.
+    static constexpr long long kNow = 1800000000;
+    // The one reply of a request, as the rule of its name answers it on this state (at `now`).
     template <class R>
-    R answer(const google::protobuf::Message& q) {
+    R answer(const google::protobuf::Message& q, long long now = kNow) {
         const auto* rule = devserver::world::standardRules()->find(q.GetDescriptor()->name());
         EXPECT_NE(rule, nullptr) << q.GetDescriptor()->name();
-        Exchange ex(q, state, "30001", 1800000000);
+        Exchange ex(q, state, "30001", now);
         if (rule) (*rule)(ex);
         R r;
         EXPECT_EQ(ex.out().size(), 1u) << q.GetDescriptor()->name();
@@ -115,8 +116,20 @@ TEST_F(GuildRules, AFoundedGuildIsLedByThePlayerWhoAnswersItsApplicationsAndDism
     EXPECT_EQ(answer<msg::DseSetVerifyOptions>(req<msg::DceSetVerifyOptions>("option: 1")).res(), 0);
     EXPECT_EQ(answer<msg::DseGuildData>(req<msg::DceGuildData>()).verifyoption(), 1);
     EXPECT_EQ(answer<msg::DseGuildQuit>(req<msg::DceGuildQuit>()).res(), 2) << "the leader cannot just leave";
+    // A dismissal is pending for a day: the guild stands, and the leader may withdraw it.
+    EXPECT_EQ(answer<msg::DseGuildDismissCancel>(req<msg::DceGuildDismissCancel>()).res(), 2) << "none pending";
     EXPECT_EQ(answer<msg::DseGuildDismiss>(req<msg::DceGuildDismiss>()).res(), 0);
-    EXPECT_EQ(answer<msg::DseGuildData>(req<msg::DceGuildData>()).id(), "");
+    EXPECT_EQ(answer<msg::DseGuildDismiss>(req<msg::DceGuildDismiss>()).res(), 2) << "already pending";
+    guild = answer<msg::DseGuildData>(req<msg::DceGuildData>());
+    EXPECT_EQ(guild.name(), "Sea Dogs");
+    EXPECT_EQ(guild.dismisstime(), kNow + 24 * 3600);
+    EXPECT_EQ(answer<msg::DseGuildDismissCancel>(req<msg::DceGuildDismissCancel>()).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildData>(req<msg::DceGuildData>(), kNow + 24 * 3600).dismisstime(), 0)
+        << "a withdrawn dismissal never takes effect";
+    // Dismissed again: a day later the guild is gone.
+    EXPECT_EQ(answer<msg::DseGuildDismiss>(req<msg::DceGuildDismiss>()).res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildData>(req<msg::DceGuildData>(), kNow + 24 * 3600 - 1).name(), "Sea Dogs");
+    EXPECT_EQ(answer<msg::DseGuildData>(req<msg::DceGuildData>(), kNow + 24 * 3600).id(), "");
     EXPECT_EQ(answer<msg::DseGuildList>(req<msg::DceGuildList>("page: 1")).guildlist().guildlist_size(), 3);
 }
 
@@ -219,6 +232,24 @@ TEST_F(GuildRules, DiceDinnerAndCoffersCountTheirDailyUses) {
     EXPECT_EQ(answer<msg::DseGuildCoffersDonate>(req<msg::DceGuildCoffersDonate>("donatetype: 1")).result(), 0);
     EXPECT_EQ(answer<msg::DseGuildCoffersData>(req<msg::DceGuildCoffersData>()).construction(), 510);
     EXPECT_EQ(answer<msg::DseGuildBossEnter>(req<msg::DceGuildBossEnter>()).bosstype(), 0);
+}
+
+// A laid dinner is joined by its id: the guest counts and uses one of the day's dinners; a dinner
+// that is not laid is over.
+TEST_F(GuildRules, ALaidDinnerIsJoinedByItsId) {
+    answer<msg::DseGuildApply>(req<msg::DceGuildApply>("uid: \"7001\""));
+    const auto laid = answer<msg::DseGuildDinner>(req<msg::DceGuildDinner>("eventtype: 1 type: 1"));
+    ASSERT_EQ(laid.res(), 0);
+    EXPECT_EQ(answer<msg::DseGuildDinner>(req<msg::DceGuildDinner>("eventtype: 2 dinnerid: \"d9\"")).res(), 4);
+    const auto joined = answer<msg::DseGuildDinner>(req<msg::DceGuildDinner>("eventtype: 2 dinnerid: \"" + laid.dinnerid() + "\""));
+    EXPECT_EQ(joined.res(), 0);
+    EXPECT_EQ(joined.dinnerid(), laid.dinnerid());
+    const auto state = answer<msg::DseGuildDinnerOpen>(req<msg::DceGuildDinnerOpen>("ifsendaward: 1"));
+    EXPECT_EQ(state.usetimes(), 2);
+    ASSERT_EQ(state.dinfo_size(), 1);
+    EXPECT_EQ(state.dinfo(0).num(), 2);
+    EXPECT_EQ(answer<msg::DseGuildDinner>(req<msg::DceGuildDinner>("eventtype: 2 dinnerid: \"" + laid.dinnerid() + "\"")).res(), 3)
+        << "no dinners left today";
 }
 
 // The guild boss: a commander opens one, each attack takes its hit points

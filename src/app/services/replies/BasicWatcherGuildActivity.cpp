@@ -152,7 +152,7 @@ void onRoller(msg::DseGuildRoller& pkg) {
         }
         default: toast("GuildNewPanel_shaizi_wind_3"); break;
     }
-    a->ShaiZiPanelOpen.take();
+    // A refused opening leaves the dice screen asked for: the next accepted state opens it.
 }
 
 void onTransformation(msg::DseGuildTransformation& pkg) {

@@ -162,6 +162,29 @@ void GuildNewYanHuiPanel::redraw() {
     screen::label(layout.get(), "txt_times", d ? activityNum(d->usetimes()) : "");
     screen::label(layout.get(), "txt_dinners", d ? activityNum(d->dinfo_size()) : "");
     screen::label(layout.get(), "txt_players", d ? activityNum(d->pinfo_size()) : "");
+    std::vector<std::shared_ptr<LayoutNode>> rows;
+    if (d)
+        for (const auto& dinner : d->dinfo()) {
+            if (static_cast<int>(rows.size()) >= kRows) break;
+            auto r = guildui::row(kRow);
+            if (!r) continue;
+            // The two backgrounds take turns down the list.
+            guildui::show(r.get(), rows.size() % 2 == 0 ? "bg_2" : "bg_1", false);
+            const auto kind = GuildBanquetDataLib::getDataById(dinner.dinnertype());
+            screen::label(r.get(), "txt_name", dinner.name());
+            screen::label(r.get(), "txt_comment", screen::text("GuildNewPanel_yanhui_guests"));
+            screen::label(r.get(), "txt_count",
+                          activityNum(dinner.num()) + (kind ? "/" + activityNum(kind->count) : ""));
+            screen::label(r.get(), "txt_comment_2",
+                          scenekit::text("GuildNewPanel_yanhui_kind", {static_cast<long long>(dinner.dinnertype())}));
+            screen::label(r.get(), "txt_btn", screen::text("GuildNewPanel_yanhui_join"));
+            const std::string id = dinner.dinnerid();
+            screen::onTap(r.get(), "btn_blue", [id] {
+                scenekit::send([id](SocketSender& s) { s.DceGuildDinner(kJoin, std::nullopt, id); });
+            });
+            rows.push_back(r);
+        }
+    guildui::fillList(layout->getNode("list"), "dinner", rows, 135.0f);
 }
 
 // ---- GuildNewShaiZiPanel

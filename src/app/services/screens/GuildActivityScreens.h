@@ -41,6 +41,11 @@ private:
 class GuildNewYanHuiPanel : public ReplyScreen<GuildNewYanHuiPanel> {
 public:
     static constexpr const char* kLayout = "guild_yanhui_panel";
+    // One laid dinner: its host, its guests against the kind's seats, and the button that joins it.
+    static constexpr const char* kRow = "guild_yanhui_left_item";
+    static constexpr int kRows = 2;
+    // The request that joins a laid dinner (laying one is action 1).
+    static constexpr int kJoin = 2;
     static std::shared_ptr<GuildNewYanHuiPanel> new_();
     static bool IsOpen() { return isOpen(); }
     static void refresh();
