@@ -54,6 +54,7 @@ public:
         record("proposeRoleName", {portrait});
         return proposedName;
     }
+    void SendAll() override { record("SendAll"); }
     ports::AlarmSettings getAlarmSettings() override {
         record("getAlarmSettings");
         return alarmSettings;

@@ -56,6 +56,9 @@ struct Services : Contract<Services> {
         unbound("getAlarmSettings");
         return {};
     }
+    // Arms the reminders again under the kept settings (the settings screen
+    // closing: the replies it drew armed nothing).
+    virtual void SendAll() { unbound("SendAll"); }
     virtual void Send_Shop_OceanCruise(long long /*second*/) { unbound("Send_Shop_OceanCruise"); }
     virtual void Send_Shop_OceanJianDui() { unbound("Send_Shop_OceanJianDui"); }
     // The aircraft centre's next free build item.

@@ -54,6 +54,10 @@ void ServicesContract::SetPkgData(const msg::DsePushNotificationSetting& pkg) {
     if (auto* s = SetAlarmSystem::find()) s->SetPkgData(pkg);
 }
 
+void ServicesContract::SendAll() {
+    if (auto* s = SetAlarmSystem::find()) s->SendAll();
+}
+
 ports::AlarmSettings ServicesContract::getAlarmSettings() {
     auto* s = SetAlarmSystem::find();
     if (!s) return {};
