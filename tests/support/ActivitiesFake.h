@@ -20,6 +20,7 @@ public:
     // A drop no table names shows nothing here.
     std::optional<DropRecord> unnamedDrop(int, int) override { return std::nullopt; }
     void registerModels() override { note("registerModels"); }
+    bool isopen() override { return false; }  // the general activity window stays closed
 };
 
 }  // namespace kh::test

@@ -37,6 +37,7 @@ public:
     void UCExitGame(const std::string& text) override { note("UCExitGame", text); }
     void openChoosePerson(int camp) override { note("openChoosePerson", camp); }
     void openReHead() override { note("openReHead"); }
+    void openAlarmSettings() override { note("openAlarmSettings"); }
     void openOldPlayerBack(int giftId, const std::vector<ports::GiftRow>& rows) override {
         note("openOldPlayerBack", giftId, rows);
         lastGifts = rows;

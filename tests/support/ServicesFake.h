@@ -49,6 +49,12 @@ public:
     void Send_Shop_PlaneCenter(long long second) override { record("Send_Shop_PlaneCenter", {second}); }
     void Send_SevenDay_Back() override { record("Send_SevenDay_Back"); }
     void SetPkgData(const msg::DsePushNotificationSetting& pkg) override { recordWith("SetPkgData", pkg); }
+    std::string proposedName;  // proposeRoleName
+    std::string proposeRoleName(int portrait) override {
+        record("proposeRoleName", {portrait});
+        return proposedName;
+    }
+    void SendAll() override { record("SendAll"); }
     ports::AlarmSettings getAlarmSettings() override {
         record("getAlarmSettings");
         return alarmSettings;

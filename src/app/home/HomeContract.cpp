@@ -56,6 +56,8 @@ bool HomeContract::isAlarmSettingsOpen() { return SetAlarmPanel::isOpen(); }
 
 void HomeContract::refreshAlarmSettings() { SetAlarmPanel::refresh(); }
 
+void HomeContract::openAlarmSettings() { SetAlarmPanel::open(); }
+
 // Not after a lost encounter battle, not while the tutorial runs or a level
 // branch is active, not over the activity screen, and only while the guild
 // tournament's fight description is open.

@@ -39,6 +39,7 @@ public:
     void closeOldPlayerBack() override;
     bool isAlarmSettingsOpen() override;
     void refreshAlarmSettings() override;
+    void openAlarmSettings() override;
     bool scenePictureAllowed() override;
     void foldActivityBars() override;
     void stackEmptied() override;

@@ -89,6 +89,7 @@ struct Home : Contract<Home> {
         return false;
     }
     virtual void refreshAlarmSettings() { unbound("refreshAlarmSettings"); }
+    virtual void openAlarmSettings() { unbound("openAlarmSettings"); }
 
     // ---- the panel stack ----
     // Whether the first panel over the scene may replace the live scene by its

@@ -56,10 +56,22 @@ struct Services : Contract<Services> {
         unbound("getAlarmSettings");
         return {};
     }
+    // Arms the reminders again under the kept settings (the settings screen
+    // closing: the replies it drew armed nothing).
+    virtual void SendAll() { unbound("SendAll"); }
     virtual void Send_Shop_OceanCruise(long long /*second*/) { unbound("Send_Shop_OceanCruise"); }
     virtual void Send_Shop_OceanJianDui() { unbound("Send_Shop_OceanJianDui"); }
     // The aircraft centre's next free build item.
     virtual void Send_Shop_PlaneCenter(long long /*second*/) { unbound("Send_Shop_PlaneCenter"); }
+
+    // ---- role names ----
+    // A random role name for a portrait of the role creation (its number
+    // within the camp picks the sex: 1 and 2 male, 3 and 4 female); empty
+    // when no name can be proposed.
+    virtual std::string proposeRoleName(int /*portrait*/) {
+        unbound("proposeRoleName");
+        return {};
+    }
 
     // ---- the bag ----
     virtual long long getItemCount(long long /*id*/) {

@@ -16,6 +16,8 @@ PlayerNameSystem::PlayerNameSystem() {
 }
 
 void PlayerNameSystem::init() {
+    if (built_) return;
+    built_ = true;
     std::vector<std::pair<int, NameRow>> given;
     for (int id = 1;; ++id) {
         auto row = PlayerNameDataLib::getNameDataById(id);

@@ -26,6 +26,8 @@ public:
     static constexpr int kTries = 64;  // candidates drawn before the numbered name
 
     PlayerNameSystem();
+    // Builds the lists from the name table, once: the role creation may ask
+    // for a name before the main tick's start does.
     void init();
     void setSexName(int id) { sex = id < 3 ? 2 : 3; }
     std::string getPalyerChooseName();
@@ -44,6 +46,7 @@ public:
     int familyLength = 0, givenLength = 0;
 
 private:
+    bool built_ = false;
     // A position of a list of n that differs from `last` when the list allows it.
     int drawPosition(int n, int last) const;
 };

@@ -6,6 +6,7 @@
 #include "app/services/ChatSystem.h"
 #include "app/services/EmailSystem.h"
 #include "app/services/FriendsSystem.h"
+#include "app/services/PlayerNameSystem.h"
 #include "app/services/GuildTransportSystem.h"
 #include "app/services/RadioSystem.h"
 #include "app/services/ShareSystem.h"
@@ -53,10 +54,22 @@ void ServicesContract::SetPkgData(const msg::DsePushNotificationSetting& pkg) {
     if (auto* s = SetAlarmSystem::find()) s->SetPkgData(pkg);
 }
 
+void ServicesContract::SendAll() {
+    if (auto* s = SetAlarmSystem::find()) s->SendAll();
+}
+
 ports::AlarmSettings ServicesContract::getAlarmSettings() {
     auto* s = SetAlarmSystem::find();
     if (!s) return {};
     return ports::AlarmSettings{s->switches, s->Ltime, s->Rtime};
+}
+
+std::string ServicesContract::proposeRoleName(int portrait) {
+    auto* names = PlayerNameSystem::find();
+    if (!names) return {};
+    names->init();
+    names->setSexName(portrait % 100);
+    return names->getPalyerChooseName();
 }
 
 long long ServicesContract::getItemCount(long long id) { return WarehouseSystem::getItemCount(static_cast<int>(id)); }

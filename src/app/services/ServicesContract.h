@@ -18,6 +18,8 @@ public:
     void Send_SevenDay_Back() override;
     void SetPkgData(const msg::DsePushNotificationSetting& pkg) override;
     ports::AlarmSettings getAlarmSettings() override;
+    void SendAll() override;
+    std::string proposeRoleName(int portrait) override;
     long long getItemCount(long long id) override;
     int ForBoxOpenType() override;
     void setForBoxOpenType(int kind) override;

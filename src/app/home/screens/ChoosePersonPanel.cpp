@@ -1,6 +1,7 @@
 #include "app/home/screens/ChoosePersonPanel.h"
 
 #include "app/base/SceneKit.h"
+#include "app/ports/Services.h"
 #include "app/requests/SocketSender.h"
 #include "engine/Button.h"
 #include "engine/EditBox.h"
@@ -51,11 +52,13 @@ void ChoosePersonPanel::addCards() {
     }
 }
 
-// The name entry over the name field; the random mode proposes a name.
+// The name entry over the name field; the random mode proposes a name once
+// a portrait is chosen (the name follows the portrait's sex).
 void ChoosePersonPanel::addNameBox() {
     engine::Node::Ptr field = layout->getChild("txt_name");
     if (!field) return;
-    name = randomflag ? kProposedName : "";
+    name.clear();
+    proposed.clear();
     if (auto old = field->getChildByName("edit_name")) old->removeFromParent();
     auto edit = engine::EditBox::create({380, 40}, "#transparent.png");
     edit->setName("edit_name");
@@ -74,6 +77,16 @@ void ChoosePersonPanel::addNameBox() {
 void ChoosePersonPanel::choose(int portrait) {
     for (int p : portraits)
         if (p == portrait) chosen = portrait;
+    // A name the player typed stays; a proposal follows the portrait.
+    if (randomflag && chosen != 0 && (name.empty() || name == proposed)) {
+        proposed = ports::Services::get().proposeRoleName(chosen);
+        if (!proposed.empty()) {
+            name = proposed;
+            if (auto field = layout->getChild("txt_name"))
+                if (auto* edit = dynamic_cast<engine::EditBox*>(field->getChildByName("edit_name")))
+                    edit->setText(name);
+        }
+    }
     // The chosen card stands out.
     if (LayoutNode* cards = layout->getNode("cards"))
         for (int p : portraits)

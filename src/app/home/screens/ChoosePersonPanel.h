@@ -17,14 +17,16 @@ public:
     static std::shared_ptr<ChoosePersonPanel> open(int camp);
     static void Close() { close(); }
     // The random mode of the next open: the camp is the one the server
-    // proposed, and a name is proposed too.
+    // proposed, and a name is proposed too: a random one of the name
+    // table for the sex of the portrait chosen, drawn again when another
+    // portrait is chosen while the field still holds the proposal.
     static void setRandom(bool on) { randomNext_ = on; }
-    static constexpr const char* kProposedName = "Captain";
 
     int camp = 0;
     int chosen = 0;                // the portrait id chosen, 0 for none
     std::vector<int> portraits;    // camp x 100 + 1..4
     std::string name;              // the name typed
+    std::string proposed;          // the last name proposed, empty for none
     bool randomflag = false;       // the camp is the one the server proposed
     // Chooses a card, as a tap on it does.
     void choose(int portrait);

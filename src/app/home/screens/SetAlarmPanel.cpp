@@ -1,18 +1,35 @@
 #include "app/home/screens/SetAlarmPanel.h"
 
 #include "app/ports/Services.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 
 std::shared_ptr<SetAlarmPanel> SetAlarmPanel::open() {
+    const bool fresh = !isOpen();
     auto p = build(kLayout);
     if (!p) return nullptr;
+    if (fresh)
+        for (int k = 1; k <= kSwitches; ++k) screen::onTap(p->layout.get(), "btn_switch_" + std::to_string(k), [k] { toggle(k); });
     p->draw();
     return p;
 }
 
 void SetAlarmPanel::refresh() {
     ifOpen([](SetAlarmPanel& p) { p.draw(); });
+}
+
+void SetAlarmPanel::toggle(int k) {
+    if (k < 1 || k > kSwitches) return;
+    auto a = ports::Services::get().getAlarmSettings();
+    a.switches.resize(kSwitches, false);  // a switch the server left out counts as off
+    a.switches[static_cast<std::size_t>(k - 1)] = !a.switches[static_cast<std::size_t>(k - 1)];
+    if (auto* sender = SocketSender::find()) sender->DcePushNotificationSetting(a.switches, a.Ltime, a.Rtime);
+}
+
+void SetAlarmPanel::closePanel() {
+    ReplyScreen<SetAlarmPanel>::closePanel();
+    ports::Services::get().SendAll();
 }
 
 void SetAlarmPanel::draw() {

@@ -2,7 +2,9 @@
 // The notification settings: the switches and the quiet hours kept by the
 // player services, redrawn by every settings reply while open. While the
 // screen is open a reply does not re-arm the reminders (the services ask
-// ports::Home::isAlarmSettingsOpen).
+// ports::Home::isAlarmSettingsOpen). A tap on a switch sends the 19
+// switches with that one turned over and the quiet hours; the server's answer
+// redraws the screen. Closing it arms the reminders under what it holds.
 
 #include "app/base/ReplyScreen.h"
 
@@ -14,6 +16,10 @@ public:
     static std::shared_ptr<SetAlarmPanel> open();
     static void refresh();
     std::string panelName() const override { return "SetAlarmPanel"; }
+    void closePanel() override;
+    static constexpr int kSwitches = 19;
+    // Asks the server to turn switch k (1-19) over.
+    static void toggle(int k);
 
 private:
     void draw();

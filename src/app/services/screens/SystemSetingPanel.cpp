@@ -1,6 +1,7 @@
 #include "app/services/screens/SystemSetingPanel.h"
 
 #include "app/kit/AudioManager.h"
+#include "app/ports/Home.h"
 #include "engine/AudioEngine.h"
 #include "engine/Engine.h"
 
@@ -18,6 +19,8 @@ std::shared_ptr<SystemSetingPanel> SystemSetingPanel::new_() {
         setEffectVolume(!getEffectVolume());
         if (auto self = weak.lock()) self->draw();
     });
+    // The notifications have their own screen.
+    screen::onTap(p->layout.get(), "btn_alarm", [] { ports::Home::get().openAlarmSettings(); });
     p->draw();
     return p;
 }
@@ -47,6 +50,8 @@ void SystemSetingPanel::draw() {
     screen::label(root, "txt_music", screen::text("panel_system_setting_music"));
     screen::label(root, "txt_effect", screen::text("panel_system_setting_effect"));
     screen::label(root, "btn_music_txt", screen::text(getbgVolume() ? "panel_set_alarm_on" : "panel_set_alarm_off"));
+    screen::label(root, "txt_alarm", screen::text("panel_set_alarm_title"));
+    screen::label(root, "btn_alarm_txt", screen::text("panel_system_setting_open"));
     screen::label(root, "btn_effect_txt", screen::text(getEffectVolume() ? "panel_set_alarm_on" : "panel_set_alarm_off"));
 }
 

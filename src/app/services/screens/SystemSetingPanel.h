@@ -1,6 +1,7 @@
 #pragma once
 // The settings of the home port's settings button: the music and the sound
-// effects, each on or off: the audio manager's two stored switches.
+// effects, each on or off: the audio manager's two stored switches; its
+// notifications button opens the notification settings.
 
 #include <memory>
 #include <string>

@@ -10,6 +10,7 @@
 #include "TestPaths.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/ports/Home.h"
+#include "app/services/PlayerNameSystem.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 
@@ -22,6 +23,8 @@ TEST(DemoScreenshot, ThePortraitAndNameScreenOfTheProposedCamp) {
     test::AppWorld w(false, std::move(backend));
     w.boot();
     w.advance(0.5);
+    // The proposed name is drawn in turn, so the picture stays the same.
+    PlayerNameSystem::instance().random = [next = 0](int lo, int hi) mutable { return lo + next++ % (hi - lo + 1); };
     ports::Home::get().openChoosePerson(2);
     auto panel = ChoosePersonPanel::panel();
     ASSERT_NE(panel, nullptr);

@@ -1,0 +1,70 @@
+// The role creation's name proposal with the production wiring: a touch on a
+// portrait card proposes a random name of the name table for that
+// portrait's sex (family name, a full stop, given name), another portrait
+// draws again while the field still holds the proposal, and a name the
+// player typed stays.
+
+#include <gtest/gtest.h>
+
+#include "../../client/AppWorld.h"
+#include "TouchPress.h"
+#include "app/home/screens/ChoosePersonPanel.h"
+#include "app/ports/Home.h"
+#include "app/services/PlayerNameSystem.h"
+#include "app/shell/utils/Config_LocaleText.h"
+#include "engine/EditBox.h"
+
+using namespace kh;
+
+namespace {
+
+// Family names 1-2 for both sexes; given names: 3 male, 4 female.
+std::string nameRows() {
+    return "1\t\t1\t3\t1\t0\n"
+           "2\t\t1\t5\t1\t0\n"
+           "3\t\t2\t3\t2\t0\n"
+           "4\t\t2\t3\t3\t0\n";
+}
+
+engine::Node* cardButton(ChoosePersonPanel& p, int portrait) {
+    auto* card = p.layout->getNode("cards")->getChildByName("card_" + std::to_string(portrait));
+    return card ? card->getChildByName("btn_choose") : nullptr;
+}
+
+std::string field(ChoosePersonPanel& p) {
+    auto* edit = dynamic_cast<engine::EditBox*>(p.layout->getChild("txt_name")->getChildByName("edit_name"));
+    return edit ? edit->getText() : "<no field>";
+}
+
+TEST(RoleNameProposal, APortraitTouchProposesANameOfItsSex) {
+    test::AppWorld w;
+    w.packageTables();
+    w.packageTable("namePlayerData.txt", nameRows());
+    w.boot();
+    w.advance(0.5);
+    auto& texts = Config_LocaleText::instance().data;
+    for (auto [id, name] : {std::pair{1, "Ash"}, {2, "Birch"}, {3, "Bob"}, {4, "Ann"}})
+        texts["Config_namePlayerData_1_" + std::to_string(id)] = std::string(name);
+
+    ports::Home::get().openChoosePerson(2);
+    auto p = ChoosePersonPanel::panel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->name, "") << "no proposal before a portrait gives the sex";
+
+    ASSERT_TRUE(test::pressButton(cardButton(*p, 202)));  // a male portrait
+    EXPECT_EQ(p->chosen, 202);
+    EXPECT_TRUE(p->name == "Ash.Bob" || p->name == "Birch.Bob") << p->name;
+    EXPECT_EQ(field(*p), p->name) << "the proposal stands in the name field";
+
+    ASSERT_TRUE(test::pressButton(cardButton(*p, 204)));  // a female portrait
+    EXPECT_TRUE(p->name == "Ash.Ann" || p->name == "Birch.Ann") << p->name;
+    EXPECT_EQ(field(*p), p->name);
+
+    // A typed name is the player's: another portrait keeps it.
+    p->name = "Nagato";
+    ASSERT_TRUE(test::pressButton(cardButton(*p, 201)));
+    EXPECT_EQ(p->name, "Nagato");
+    ChoosePersonPanel::Close();
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// The notification settings as a player meets them: the settings button's
+// screen opens them, a touch on a switch asks the server to turn it over
+// (the local server keeps it and answers with the settings), the answer
+// redraws the open screen without arming reminders, and closing the screen
+// arms them under the new switches.
+
+#include "../MailWorld.h"
+#include "ActivitiesFake.h"
+#include "GameServer.h"
+#include "WorldRuleAnswer.h"
+#include "app/models/PlayerOptData.h"
+#include "EnglishText.h"
+#include "TouchPress.h"
+#include "app/home/HomeContract.h"
+#include "app/home/screens/SetAlarmPanel.h"
+#include "app/models/ServerClock.h"
+#include "app/ports/HomeEntries.h"
+#include "app/services/AlarmSystem.h"
+#include "app/services/screens/SystemSetingPanel.h"
+#include "engine/Label.h"
+#include "login.pb.h"
+#include "platform/NativeBridge.h"
+
+namespace kh::test {
+namespace {
+
+std::string caption(BasePanel& p, const std::string& name) {
+    auto* l = dynamic_cast<engine::Label*>(p.layout->getChild(name).get());
+    return l ? l->getString() : "<no label>";
+}
+
+bool nativeSentId(int id) {
+    for (const auto& c : platform::NativeBridge::instance().calls())
+        if (c.method == "send" && c.args[3].get<int>() == id) return true;
+    return false;
+}
+
+TEST(AlarmSettingsScreen, ASwitchTouchGoesToTheServerAndClosingArmsTheReminders) {
+    MailWorld w;
+    w.modules->bind<ports::Home>(w.modules->add<HomeContract>());
+    ActivitiesFake::bindIn(*w.modules);  // the home entries ask whether an event is on
+    auto state = devserver::standardWorld()["state"];
+    loadShippedTexts({"panel_set_alarm", "panel_system_setting"});
+    ASSERT_NE(SetAlarmSystem::find(), nullptr);
+    w.clockAt(1798502400LL + 3600);  // a Tuesday, 01:00
+    PlayerOptData::instance().setOil(10);
+
+    ports::openHomeEntry("bottomRight/config_btn/btn");
+    auto settings = SystemSetingPanel::panel();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(caption(*settings, "txt_alarm"), english("panel_set_alarm_title"));
+    ASSERT_TRUE(pressButton(settings->layout->getChild("btn_alarm").get()));
+    auto alarm = SetAlarmPanel::panel();
+    ASSERT_NE(alarm, nullptr) << "the settings' notifications button opens their screen";
+    EXPECT_EQ(caption(*alarm, "txt_switch_3"), english("panel_set_alarm_on")) << "oil full is on by default";
+
+    w.clearSent();
+    ASSERT_TRUE(pressButton(alarm->layout->getChild("btn_switch_3").get()));
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DcePushNotificationSetting"});
+    const auto& q = w.map->GetPkg<msg::DcePushNotificationSetting>();
+    ASSERT_EQ(q.enable_size(), 19);
+    EXPECT_FALSE(q.enable(2)) << "switch 3 turned over";
+    EXPECT_TRUE(q.enable(1)) << "the others as they were";
+    EXPECT_FALSE(q.has_token()) << "a settings change carries no token";
+
+    const auto before = platform::NativeBridge::instance().calls().size();
+    answerWithWorldRule(*w.transport, *w.map, state, "30001", "DcePushNotificationSetting", q.ShortDebugString());
+    EXPECT_EQ(caption(*alarm, "txt_switch_3"), english("panel_set_alarm_off")) << "the server's answer is drawn";
+    EXPECT_FALSE(SetAlarmSystem::isOn(3));
+    EXPECT_EQ(platform::NativeBridge::instance().calls().size(), before) << "nothing is armed while the screen is open";
+    EXPECT_FALSE(state["push"]["enable"][2].get<bool>()) << "the local server keeps the change";
+
+    ASSERT_TRUE(pressButton(alarm->layout->getChild("btn_close").get()));
+    w.frame();
+    EXPECT_FALSE(SetAlarmPanel::isOpen());
+    EXPECT_TRUE(nativeSentId(1)) << "closing arms the daily reminders";
+    EXPECT_FALSE(nativeSentId(3)) << "oil full is off now";
+}
+
+}  // namespace
+}  // namespace kh::test
