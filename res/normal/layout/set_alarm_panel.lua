@@ -1,5 +1,5 @@
 -- set_alarm_panel: the notification settings (SetAlarmPanel): 19 switches and the quiet hours.
--- names: background txt_title btn_close txt_switch_1 txt_switch_2 txt_switch_3 txt_switch_4 txt_switch_5 txt_switch_6 txt_switch_7 txt_switch_8 txt_switch_9 txt_switch_10 txt_switch_11 txt_switch_12 txt_switch_13 txt_switch_14 txt_switch_15 txt_switch_16 txt_switch_17 txt_switch_18 txt_switch_19 btn_switch_1 ... btn_switch_19 txt_quiet
+-- names: background txt_title btn_close txt_switch_1 txt_switch_2 txt_switch_3 txt_switch_4 txt_switch_5 txt_switch_6 txt_switch_7 txt_switch_8 txt_switch_9 txt_switch_10 txt_switch_11 txt_switch_12 txt_switch_13 txt_switch_14 txt_switch_15 txt_switch_16 txt_switch_17 txt_switch_18 txt_switch_19 btn_switch_1 btn_switch_2 btn_switch_3 btn_switch_4 btn_switch_5 btn_switch_6 btn_switch_7 btn_switch_8 btn_switch_9 btn_switch_10 btn_switch_11 btn_switch_12 btn_switch_13 btn_switch_14 btn_switch_15 btn_switch_16 btn_switch_17 btn_switch_18 btn_switch_19 txt_quiet
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -480, y = 0, scale9 = 1, width = 960, height = 560 },
