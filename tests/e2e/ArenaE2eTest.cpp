@@ -33,20 +33,29 @@ using test::press;
 
 struct ArenaRun : test::DevRun {};
 
+// From the home port, a commander at level 20 opens the combat-mode hub and
+// waits until its answers are in.
+::testing::AssertionResult toTheHubAtLevel20(ArenaRun& run) {
+    auto& w = run.world;
+    if (!w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20))
+        return ::testing::AssertionFailure() << "no home port: " << w.status();
+    if (!w.runUntil([] { return bool(test::settled()); }, 10)) return test::settled();
+    test::playerAtLevel(run.control, 20);
+    auto* home = BaseUIState::instance().screen;
+    if (home == nullptr) return ::testing::AssertionFailure() << "the home port has no screen";
+    if (!press(home->find("bottomRight", "btn_ship/btn"))) return ::testing::AssertionFailure() << "no hub button";
+    if (!w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10))
+        return ::testing::AssertionFailure() << "the hub did not open: " << w.status();
+    if (!w.runUntil([] { return bool(test::settled()); }, 10)) return test::settled();
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
 TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturns) {
     ArenaRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
-    test::playerAtLevel(run.control, 20);
-
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(press(home->find("bottomRight", "btn_ship/btn")));
-    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    ASSERT_TRUE(toTheHubAtLevel20(run));
     ASSERT_NE(ArenaSystem::instance().getRankData(), nullptr) << "the entry's standing arrived with the hub";
     EXPECT_EQ(ArenaSystem::instance().getRankData()->rank(), 120);
 
@@ -97,15 +106,7 @@ TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturn
 TEST(ArenaE2e, TheLookButtonShowsAFleetWhoseCloseReturnsToTheArena) {
     ArenaRun run;
     auto& w = run.world;
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
-    test::playerAtLevel(run.control, 20);
-
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(press(home->find("bottomRight", "btn_ship/btn")));
-    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    ASSERT_TRUE(toTheHubAtLevel20(run));
     ASSERT_TRUE(test::touchCentre(test::at(*ActiveGamePanel::panel(), "cards/arena/btn_card")));
     ASSERT_TRUE(w.runUntil([] { return ArenaPanel::isOpen(); }, 10)) << w.status();
     auto arena = ArenaPanel::panel();

@@ -51,6 +51,17 @@ protected:
         w.engine->touch().touchBegan({r.getMidX(), r.getMidY()});
         w.engine->touch().touchEnded({r.getMidX(), r.getMidY()});
     }
+    // What the battle's return does: the entry as a data-only fetch, then the
+    // mark cleared; the server's answer then opens the screen on sea 3, page 4.
+    bool openedAfterABattleOnSeaThreePageFour() {
+        goldIslandOverHub(3, 4, true, false);
+        GuardGoldIslandPanel::setIsOpenActiveGame(false);
+        msg::DseGoldIslandOpen reply;
+        reply.set_seatype(3);
+        reply.set_subtype(4);
+        w.deliver(reply);
+        return GuardGoldIslandPanel::isOpen();
+    }
     PveWorld w;
 };
 
@@ -127,14 +138,7 @@ TEST_F(GoldIslandHelp, BelowItsLevelTheHubEntrySendsNothing) {
 }
 
 TEST_F(GoldIslandHelp, AfterABattleTheDataOnlyFetchOpensTheScreenOnceItsMarkIsCleared) {
-    // What the battle's return does: the entry as a data-only fetch, then the mark cleared.
-    goldIslandOverHub(3, 4, true, false);
-    GuardGoldIslandPanel::setIsOpenActiveGame(false);
-    msg::DseGoldIslandOpen reply;
-    reply.set_seatype(3);
-    reply.set_subtype(4);
-    w.deliver(reply);
-    ASSERT_TRUE(GuardGoldIslandPanel::isOpen());
+    ASSERT_TRUE(openedAfterABattleOnSeaThreePageFour());
     EXPECT_EQ(GuardGoldIslandPanel::panel()->sea, 3);
     EXPECT_EQ(GuardGoldIslandPanel::panel()->page, 4);
 }
@@ -142,13 +146,8 @@ TEST_F(GoldIslandHelp, AfterABattleTheDataOnlyFetchOpensTheScreenOnceItsMarkIsCl
 TEST_F(GoldIslandHelp, AReplyNamingASeaOrPageTheScreenLacksKeepsThePageShown) {
     // An island's id is sea * 10000 + page * 100 + place: a sea from outside
     // the screen's range would overflow it and name islands of no page.
-    goldIslandOverHub(3, 4, true, false);
-    GuardGoldIslandPanel::setIsOpenActiveGame(false);
+    ASSERT_TRUE(openedAfterABattleOnSeaThreePageFour());
     msg::DseGoldIslandOpen reply;
-    reply.set_seatype(3);
-    reply.set_subtype(4);
-    w.deliver(reply);
-    ASSERT_TRUE(GuardGoldIslandPanel::isOpen());
     struct Case {
         int sea, page;            // as the reply names them
         int shownSea, shownPage;  // what the screen shows after it
