@@ -223,6 +223,7 @@ void DianFengTiaoZhanSystem::CloseAll() {
     DianFengTiaozhanBattleInfoPanel::close();
     DianFengTiaozhanBuyCountPanel::close();
     DianFengTiaozhanMoBaiPanel::close();
+    DianFengTiaozhanWeiBaoMingPanel::close();
 }
 
 void DianFengTiaoZhanSystem::rebuild() {
@@ -416,7 +417,10 @@ void DianFengTiaoZhanSystem::onOperation(const msg::DseTeamOperation& pkg) {
             } else if (FirstBattle()) {
                 OpenPanel();
                 if (pkg.isautomatch() && DianFengTiaozhanPanel::isOpen()) DianFengTiaozhanPanel::Init();
-                else DianFengTiaozhanPanel::Update();
+                else {
+                    DianFengTiaozhanPanel::Update();
+                    DianFengTiaozhanWeiBaoMingPanel::Update();
+                }
             } else {
                 isopen = false;
                 dftzToast("panel_dftz_error_2");
@@ -474,6 +478,7 @@ void DianFengTiaoZhanSystem::onMailRespond(const msg::DseTeamMailRespond& pkg) {
 
 void DianFengTiaoZhanSystem::onAutoMatch(const msg::DseTeamAutoMatch& pkg) {
     if (pkg.result() == 0) {
+        DianFengTiaozhanWeiBaoMingPanel::close();
         dftzFrame();
         if (auto* s = dftzSender()) s->DceTeamOperation(7);
         return;
@@ -538,6 +543,7 @@ void DianFengTiaoZhanSystem::onBuyRewardCount(const msg::DseTeamBuyRewardCount& 
         reward_times = pkg.rewardcount();
         DianFengTiaozhanPanel::Update();
         DianFengTiaozhanZuDuiPanel::Update();
+        DianFengTiaozhanWeiBaoMingPanel::Update();
         DianFengTiaozhanBuyCountPanel::update();
         return dftzToast("panel_dftz_buytimes_wind_1");
     case 1: return dftzToast("panel_dftz_wind_wd_4");

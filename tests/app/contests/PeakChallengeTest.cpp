@@ -384,6 +384,44 @@ TEST(PeakChallenge, TheRankingOpensTheWorshipOfItsFirstWhoseReplyRedrawsIt) {
     }
 }
 
+TEST(PeakChallenge, SigningUpAloneAsksOnItsOwnScreenWhichATakenSignUpCloses) {
+    PeakWorld w;
+    w.peak().SocketOpen();
+    w.deliver<msg::DseTeamOperation>("opetype: 7 result: 0 reward_times: 2");
+    ASSERT_TRUE(DianFengTiaozhanPanel::isOpen());
+    ASSERT_EQ(w.peak().GetPanelType(), 1);
+    w.clearSent();
+    ASSERT_TRUE(w.tap(DianFengTiaozhanPanel::panel()->layout->findPath("btn_auto").get()));
+    auto sign = DianFengTiaozhanWeiBaoMingPanel::panel();
+    ASSERT_TRUE(sign);
+    EXPECT_TRUE(w.sent().empty()) << "nothing is signed up before its button";
+    EXPECT_EQ(ChampionshipTestWorld::labelOf(*sign, "txt_state"), "Sign up alone and the server puts you in a team for the next match.");
+    EXPECT_EQ(ChampionshipTestWorld::labelOf(*sign, "txt_hours"), "Matches are fought from 20:00 to 22:00.");
+    EXPECT_EQ(ChampionshipTestWorld::labelOf(*sign, "txt_times"), "Reward times 2");
+    w.frame();
+    ASSERT_TRUE(w.tap(sign->layout->findPath("btn_sign/btn_red").get()));
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceTeamAutoMatch"});
+    EXPECT_TRUE(w.framed());
+
+    // A refusal leaves the screen up and asks for nothing more.
+    w.clearSent();
+    w.deliver<msg::DseTeamAutoMatch>("result: 2");
+    EXPECT_EQ(w.toasts().back(), "You are in a team.");
+    EXPECT_TRUE(DianFengTiaozhanWeiBaoMingPanel::isOpen());
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_FALSE(w.framed());
+    // A bought reward time shows on it.
+    w.deliver<msg::DseTeamBuyRewardCount>("result: 0 rewardcount: 3 buycount: 1");
+    EXPECT_EQ(ChampionshipTestWorld::labelOf(*sign, "txt_times"), "Reward times 3");
+
+    w.deliver<msg::DseTeamAutoMatch>("result: 0");
+    EXPECT_FALSE(DianFengTiaozhanWeiBaoMingPanel::isOpen());
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceTeamOperation"});
+    EXPECT_EQ(w.last<msg::DceTeamOperation>().opetype(), 7);
+    w.deliver<msg::DseTeamOperation>("opetype: 7 result: 0 isautomatch: true");
+    EXPECT_EQ(w.peak().GetPanelType(), 0);
+}
+
 TEST(PeakChallengeRecords, AReplayTakesItsPlayersFromTheRecordTheDetailShowsElseFromTheLastRecord) {
     PeakWorld w;
     peakOpenInTeam(w);

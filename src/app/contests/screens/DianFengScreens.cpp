@@ -54,7 +54,7 @@ void DianFengTiaozhanPanel::wire() {
     screen::onTap(layout.get(), "btn_members", [] { DianFengTiaozhanZuDuiPanel::open(); });
     tap("btn_quick", [](auto& s) { s.FastJoinTeam(); });
     tap("btn_list", [](auto& s) { s.GetTeamList(); });
-    tap("btn_auto", [](auto& s) { s.AutoFight(); });
+    screen::onTap(layout.get(), "btn_auto", [] { DianFengTiaozhanWeiBaoMingPanel::open(); });
     tap("btn_ready", [](auto& s) {
         const auto* me = s.DianFengTiaoZhanSystem_pkgData.has() ? dfSelfMember(*s.DianFengTiaoZhanSystem_pkgData) : nullptr;
         if (me && me->isready()) s.CancelReadyTeam();
@@ -207,6 +207,28 @@ void DianFengTiaozhanRankPanel::draw() {
                                    : std::string{});
     dfLabel(*this, "txt_worshipped", s->isworship ? reply::text("panel_dftz_mobai_done") : std::string{});
     if (list_) list_->reset();
+}
+
+// --- signing up alone -----------------------------------------------------------
+
+void DianFengTiaozhanWeiBaoMingPanel::wire() {
+    screen::onTap(layout.get(), "btn_sign/btn_red", [] {
+        if (auto* s = dfs()) s->AutoFight();
+    });
+}
+
+void DianFengTiaozhanWeiBaoMingPanel::draw() {
+    auto* s = dfs();
+    if (!s) return;
+    const bool signedUp = s->DianFengTiaoZhanSystem_pkgData.has() && s->DianFengTiaoZhanSystem_pkgData->isautomatch();
+    dfLabel(*this, "txt_title", reply::text("panel_dftz_sign_title"));
+    dfLabel(*this, "txt_state", reply::text(signedUp ? "panel_dftz_sign_done" : "panel_dftz_sign_note"));
+    const auto set = s->settings();
+    dfLabel(*this, "txt_hours", set ? reply::text("panel_dftz_sign_hours", {static_cast<long long>(set->startHour), static_cast<long long>(set->endHour)})
+                                    : std::string{});
+    dfLabel(*this, "txt_times", reply::text("panel_dftz_times", {static_cast<long long>(s->reward_times)}));
+    dfLabel(*this, "btn_sign/txt_name", reply::text("panel_dftz_sign_go"));
+    dfShow(*this, "btn_sign", !signedUp && !s->hasTeam());
 }
 
 // --- worship ------------------------------------------------------------------

@@ -58,6 +58,18 @@ private:
     std::shared_ptr<List> list_;
 };
 
+// Signing up alone for automatic matching: what it means, the fight hours,
+// the reward times left and the sign-up button; a sign-up the server takes
+// closes it (the main screen then shows the player signed up).
+class DianFengTiaozhanWeiBaoMingPanel : public ContestScreen<DianFengTiaozhanWeiBaoMingPanel> {
+public:
+    static constexpr const char* kLayout = "dianfengtiaozhan_weibaoming_panel";
+    static constexpr const char* kName = "DianFengTiaozhanWeiBaoMingPanel";
+    static void Update() { RefreshPanel(); }
+    void wire() override;
+    void draw() override;
+};
+
 // The worship of the first-ranked captain: two kinds, each with its cost from
 // the contest's settings; the worship reply redraws it.
 class DianFengTiaozhanMoBaiPanel : public ContestScreen<DianFengTiaozhanMoBaiPanel> {
