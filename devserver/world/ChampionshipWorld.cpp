@@ -9,17 +9,27 @@
 // the hall of fame answer from the same bracket; a cheer is remembered.
 //
 // The peak challenge: state["peak"] holds the player's team (the player and
-// two captains of the world, who are always ready), the ready mark, the
+// two captains of the world, who are always ready, until the leader removes
+// or moves them: "members" in slot order, "leader" once the player joined
+// another's team, "invited" the friends invited), the ready mark, the
 // matching and lock flags, the solo sign-up, the score, the reward times and
 // the records. A match of a ready team is fought at once: a team battle of
 // three duels (the recorded battle) pushed in its three parts, won, 30
-// points and one record more. Reward times cost nothing and are five at most.
+// points and one record more. Reward times cost the gems of the sample
+// prices (50, 100, 200, 300, 500; VIP 3, 5 and 8 for the last three), five
+// purchases at most.
+// Three teams are open to join (601-603); 603 asks for its password ("reef"):
+// searched for by its number the list answers 2, a join with another
+// password is refused with 5.
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include <google/protobuf/text_format.h>
 
 #include "RecordedBattle.h"
+#include "StateKit.h"
 #include "WorldParts.h"
 #include "battle.pb.h"
 #include "crossserver.pb.h"
@@ -208,27 +218,54 @@ json& peakState(Exchange& ex) { return ex.state()["peak"]; }
 
 const char* const kPeakMates[][2] = {{"40001", "Tidewatch"}, {"40002", "Harbourmaster"}};
 
+// The team's members in slot order: kept once the team changed, else the
+// commander with the two crew mates who are always ready.
+json& peakMembers(Exchange& ex) {
+    json& p = peakState(ex);
+    json& m = p["members"];
+    if (!m.is_array()) {
+        m = json::array({{{"uid", ex.uid()}, {"name", "Commander"}, {"level", 60}}});
+        for (const auto& mate : kPeakMates) m.push_back({{"uid", mate[0]}, {"name", mate[1]}, {"level", 55}});
+    }
+    return m;
+}
+
+// The team's leader: the commander, unless they joined another's team.
+std::string peakLeader(Exchange& ex) {
+    json& p = peakState(ex);
+    return p.contains("leader") && p["leader"].is_string() ? p["leader"].get<std::string>() : ex.uid();
+}
+
+// The slot (0-based) of a member, or -1.
+int peakSlotOf(Exchange& ex, const std::string& uid) {
+    const json& m = peakMembers(ex);
+    for (std::size_t i = 0; i < m.size(); ++i)
+        if (m[i].value("uid", std::string{}) == uid) return static_cast<int>(i);
+    return -1;
+}
+
+// The teams open to join: 601-603 led by 41001-41003; 603 asks for its password.
+constexpr int kPeakFirstTeam = 601, kPeakTeams = 3, kPeakLockedTeam = 603;
+constexpr const char* kPeakLockedPassword = "reef";
+std::string peakTeamLeader(int team) { return std::to_string(41000 + team - kPeakFirstTeam + 1); }
+
 msg::DseTeamOperation peakRecord(Exchange& ex, int op) {
     json& p = peakState(ex);
     msg::DseTeamOperation out;
     out.set_result(0);
     out.set_opetype(op);
     const bool team = p.value("team", false);
-    out.set_leader(team ? ex.uid() : "0");
-    if (team) {
-        auto* me = out.add_memlist();
-        me->set_uid(ex.uid());
-        me->set_name("Commander");
-        me->set_level(60);
-        me->set_isready(p.value("ready", false));
-        for (const auto& m : kPeakMates) {
-            auto* mate = out.add_memlist();
-            mate->set_uid(m[0]);
-            mate->set_name(m[1]);
-            mate->set_level(55);
-            mate->set_isready(true);
+    out.set_leader(team ? peakLeader(ex) : "0");
+    if (team)
+        for (const auto& m : peakMembers(ex)) {
+            auto* mem = out.add_memlist();
+            const std::string uid = m.value("uid", std::string{});
+            mem->set_uid(uid);
+            mem->set_name(m.value("name", std::string{}));
+            mem->set_level(m.value("level", 0));
+            // The commander's mark is theirs to set; the others are always ready.
+            mem->set_isready(uid == ex.uid() ? p.value("ready", false) : true);
         }
-    }
     out.set_ismatch(p.value("match", false));
     out.set_match_time(p.value("match", false) ? 30 : 0);
     out.set_version(static_cast<int>(jsonInt(p.value("version", json(1)), 1)));
@@ -240,7 +277,7 @@ msg::DseTeamOperation peakRecord(Exchange& ex, int op) {
     out.set_buycount(static_cast<int>(jsonInt(p.value("buycount", json(0)))));
     out.set_isworship(p.value("worship", false));
     out.set_islock(p.value("lock", false));
-    out.set_teamid(team ? 501 : 0);
+    out.set_teamid(team ? static_cast<int>(jsonInt(p.value("teamid", json(501)), 501)) : 0);
     if (p.value("results", false))
         for (int i = 1; i <= 3; ++i) {
             auto* r = out.add_rankdata();
@@ -330,31 +367,81 @@ void addPeakRules(Rules& rules) {
             out.set_result(code);
             ex.reply(out);
         };
+        const bool leads = team && peakLeader(ex) == ex.uid();
         switch (op) {
         case 1:
-        case 2:
         case 11:
             if (team) return refuse(op == 11 ? 2 : 1);
             p["team"] = true;
             p["ready"] = false;
             p["automatch"] = false;
+            // A new team: the commander leads it with the two crew mates.
+            p.erase("members");
+            p.erase("leader");
+            p.erase("invited");
+            p["teamid"] = 501;
             break;
-        case 3:
-            if (!team) return refuse(1);
+        case 2: {
+            if (team) return refuse(1);
+            int joined = 0;
+            for (int t = kPeakFirstTeam; t < kPeakFirstTeam + kPeakTeams; ++t)
+                if (peakTeamLeader(t) == req.memid() && (req.teamid() == 0 || req.teamid() == t)) joined = t;
+            if (joined == 0) return refuse(1);
+            if (joined == kPeakLockedTeam && req.password() != kPeakLockedPassword) return refuse(5);
+            p["team"] = true;
+            p["ready"] = false;
+            p["automatch"] = false;
+            p["leader"] = req.memid();
+            p["teamid"] = joined;
+            p["members"] = json::array({{{"uid", req.memid()}, {"name", "Squadron lead"}, {"level", 58}},
+                                        {{"uid", ex.uid()}, {"name", "Commander"}, {"level", 60}}});
             break;
+        }
+        case 3: {
+            // The leader removes another member of the team.
+            const int slot = peakSlotOf(ex, req.memid());
+            if (!leads || slot < 0 || req.memid() == ex.uid()) return refuse(1);
+            peakMembers(ex).erase(static_cast<std::size_t>(slot));
+            break;
+        }
+        case 10: {
+            // The leader moves a member to another slot (1 to the team's size).
+            json& m = peakMembers(ex);
+            const int slot = peakSlotOf(ex, req.memid());
+            if (!leads || slot < 0) return refuse(1);
+            if (req.newpos() < 1 || req.newpos() > static_cast<int>(m.size())) return refuse(2);
+            json moved = m[static_cast<std::size_t>(slot)];
+            m.erase(static_cast<std::size_t>(slot));
+            m.insert(m.begin() + (req.newpos() - 1), moved);
+            break;
+        }
         case 4:
             if (!team) return refuse(1);
             p["team"] = false;
             p["match"] = false;
             p["lock"] = false;
+            p.erase("members");
+            p.erase("leader");
+            p.erase("invited");
             break;
+        case 6: {
+            // A friend of the commander, not invited yet, into a team with room.
+            if (!team) return refuse(1);
+            const auto& friends = ex.state()["social"]["friends"];
+            const bool isFriend = friends.is_array() && std::any_of(friends.begin(), friends.end(), [&](const json& f) {
+                return f.contains("info") && f["info"].value("uid", std::string{}) == req.memid();
+            });
+            json& invited = p["invited"];
+            if (!invited.is_array()) invited = json::array();
+            const bool again = std::find(invited.begin(), invited.end(), json(req.memid())) != invited.end();
+            if (!isFriend || again || peakMembers(ex).size() >= 5) return refuse(3);
+            invited.push_back(req.memid());
+            break;
+        }
         case 5:
         case 12:
             if (!team) return refuse(1);
             p["ready"] = op == 5;
-            break;
-        case 6:
-            if (!team) return refuse(1);
             break;
         case 8: {
             if (!team) return refuse(1);
@@ -403,15 +490,19 @@ void addPeakRules(Rules& rules) {
     rules.on<msg::DceTeamDataList>([](const msg::DceTeamDataList& req, Exchange& ex) {
         msg::DseTeamDataList out;
         out.set_res(0);
-        for (int i = 1; i <= 3; ++i) {
-            if (req.teamid() != 0 && req.teamid() != 600 + i) continue;
+        for (int i = 1; i <= kPeakTeams; ++i) {
+            const int team = kPeakFirstTeam + i - 1;
+            if (req.teamid() != 0 && req.teamid() != team) continue;
             auto* t = out.add_teamlist();
-            t->set_leader(std::to_string(41000 + i));
+            t->set_leader(peakTeamLeader(team));
             t->set_name("Squadron " + std::to_string(i));
             t->set_level(50 + i);
             t->set_memnum(i);
-            t->set_teamid(600 + i);
+            t->set_teamid(team);
+            // The team searched for by its number asks for its password.
+            if (req.teamid() == kPeakLockedTeam) out.set_res(2);
         }
+        if (req.teamid() != 0 && out.teamlist_size() == 0) out.set_res(1);
         ex.reply(out);
     });
     rules.on<msg::DceTeamMailRespond>([](const msg::DceTeamMailRespond&, Exchange& ex) {
@@ -464,27 +555,44 @@ void addPeakRules(Rules& rules) {
         }
         ex.reply(out);
     });
-    rules.on<msg::DceTeamRankWorship>([](const msg::DceTeamRankWorship&, Exchange& ex) {
+    rules.on<msg::DceTeamRankWorship>([](const msg::DceTeamRankWorship& req, Exchange& ex) {
+        // Once a day: kind 1 for the sample's 100000 gold, kind 2 for its 200 gems.
         json& p = peakState(ex);
         msg::DseTeamRankWorship out;
-        out.set_result(p.value("worship", false) ? 1 : 0);
-        p["worship"] = true;
+        const bool great = req.type() == 2;
+        const char* figure = great ? "cash" : "gold";
+        const long long cost = great ? 200 : 100000;
+        if (p.value("worship", false)) out.set_result(1);
+        else if (playerFigure(ex.state(), figure) < cost) out.set_result(3);
+        else {
+            addToPlayer(ex.state(), figure, -cost);
+            p["worship"] = true;
+            out.set_result(0);
+        }
         ex.reply(out);
+        if (out.result() == 0) pushPlayer(ex);
     });
     rules.on<msg::DceTeamBuyRewardCount>([](const msg::DceTeamBuyRewardCount&, Exchange& ex) {
+        // The n-th purchase of the shipped sample prices: gems and the VIP it needs.
+        static constexpr int kCosts[] = {50, 100, 200, 300, 500}, kVip[] = {0, 0, 3, 5, 8};
         json& p = peakState(ex);
         msg::DseTeamBuyRewardCount out;
+        const long long bought = jsonInt(p.value("buycount", json(0)));
         const long long times = jsonInt(p.value("reward_times", json(3)), 3);
-        if (times >= 5) {
-            out.set_result(2);
-            return ex.reply(out);
+        if (bought >= static_cast<long long>(std::size(kCosts))) out.set_result(4);
+        else if (playerFigure(ex.state(), "viplevel") < kVip[bought]) out.set_result(3);
+        else if (playerFigure(ex.state(), "cash") < kCosts[bought]) out.set_result(2);
+        else {
+            addToPlayer(ex.state(), "cash", -kCosts[bought]);
+            p["reward_times"] = times + 1;
+            p["buycount"] = bought + 1;
+            out.set_result(0);
+            out.set_rewardcount(static_cast<int>(times + 1));
+            out.set_buycount(static_cast<int>(bought + 1));
         }
-        p["reward_times"] = times + 1;
-        p["buycount"] = jsonInt(p.value("buycount", json(0))) + 1;
-        out.set_result(0);
-        out.set_rewardcount(static_cast<int>(times + 1));
-        out.set_buycount(static_cast<int>(jsonInt(p["buycount"])));
         ex.reply(out);
+        // The gems spent, in the commander's record.
+        if (out.result() == 0) pushPlayer(ex);
     });
     rules.on<msg::DceTeamBubble>([](const msg::DceTeamBubble&, Exchange& ex) {
         msg::DseTeamBubble out;

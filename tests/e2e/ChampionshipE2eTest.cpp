@@ -8,7 +8,11 @@
 // week's results out (the world's state), its main screen opens on the
 // results page whatever the weekday, and its ranking button brings the
 // ranking; its exchange button the exchange, whose row's buy spends the
-// achievement points on the server.
+// achievement points on the server. Inside the weekly window a team is
+// created from the main screen, arranged from the team screen (a member
+// removed, another moved, a friend invited) and left, each kept by the server.
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +22,10 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "GameServer.h"
+#include "app/kit/AlertFrame.h"
+#include "app/shell/core/Alerts.h"
+#include "app/contests/screens/DianFengTeamScreens.h"
 #include "engine/Director.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
@@ -69,6 +77,15 @@ bool zbTapCardWhenReady(test::AppWorld& w, const std::string& path) {
 
 // No loading frame, cloud cover or touch lock is left up.
 bool zbSettled() { return test::settled() && !LoadingFrame::instance().cloudUp(); }
+
+// The client booted against the server, at rest in the home port.
+void zbBootHome(test::AppWorld& w, const test::DevServerProcess& server) {
+    w.settings(test::directConnect(server));
+    w.packageTables();
+    w.boot();
+    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+}
 
 // From the home port's PvP button through the hub's peak-challenge card to its main screen.
 void zbOpenPeakFromHub(test::AppWorld& w) {
@@ -137,11 +154,8 @@ TEST(PeakChallengeE2e, TheHubCardOpensTheResultsAndTheRanking) {
     test::DevServerProcess server({"--quiet"});
     test::AppWorld w(true);
     httplib::Client control("127.0.0.1", server.port());
-    w.settings(test::directConnect(server));
-    w.packageTables();
-    w.boot();
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+    zbBootHome(w, server);
+    if (::testing::Test::HasFatalFailure()) return;
     PlayerOptData::instance().setLevel(60);
     // This week's results are out and the commander leads a team.
     auto state = nlohmann::json::parse(control.Get("/control/state?uid=" + IODefines::instance().uid)->body);
@@ -205,5 +219,116 @@ TEST(PeakExchangeE2e, TheMainScreensExchangeSpendsTheAchievementPointsOnARow) {
     EXPECT_NE(points->getString().find("150"), std::string::npos) << points->getString();
     EXPECT_EQ(run.state()["peak"]["achive"].get<long long>(), 150);
     EXPECT_EQ(heldOf(), heldBefore + 1) << "row " << row << " gave its item";
+    EXPECT_TRUE(w.engine->touch().isEnabled());
+}
+
+namespace {
+
+// Saturday 2023-11-18 20:10 in the server's zone (8 hours east): inside the
+// peak challenge's window of the shipped settings (Friday 20:00 to Sunday 22:00).
+constexpr long long kPeakSaturday = 1700309400;
+
+std::string peakWorld(const std::filesystem::path& dir) {
+    auto world = devserver::standardWorld();
+    world["time"] = kPeakSaturday;
+    world["state"]["player"]["level"] = 60;
+    const auto path = dir / "peak_world.json";
+    std::ofstream(path) << world.dump();
+    return path.string();
+}
+
+// The account's peak-challenge state on the server; the uids of its team in slot order.
+nlohmann::json peakState(httplib::Client& control) {
+    return nlohmann::json::parse(control.Get("/control/state?uid=" + IODefines::instance().uid)->body)["peak"];
+}
+
+std::vector<std::string> peakMembers(httplib::Client& control) {
+    const auto peak = peakState(control);
+    std::vector<std::string> out;
+    if (peak.value("team", false))
+        for (const auto& m : peak["members"]) out.push_back(m.value("uid", std::string{}));
+    return out;
+}
+
+// The caption of a row's label on a list screen.
+std::string peakRowText(const std::shared_ptr<List>& list, int row, const std::string& path) {
+    auto* l = dynamic_cast<engine::Label*>(screen::rowNode(list, row, path));
+    return l ? l->getString() : "<none>";
+}
+
+}  // namespace
+
+TEST(PeakChallengeE2e, ATeamIsCreatedArrangedAndLeftThroughItsScreens) {
+    test::AppWorld w(true);
+    test::DevServerProcess server({"--quiet", "--world", peakWorld(w.dir.path())});
+    httplib::Client control("127.0.0.1", server.port());
+    zbBootHome(w, server);
+    if (::testing::Test::HasFatalFailure()) return;
+    const std::string self = IODefines::instance().uid;
+    auto& peak = DianFengTiaoZhanSystem::instance();
+
+    zbOpenPeakFromHub(w);
+    if (::testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(peak.GetPanelType(), 1) << "no team yet";
+    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
+
+    // Create: the dialog asks first.
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DianFengTiaozhanPanel::panel(), "btn_create"); }));
+    ASSERT_TRUE(w.runUntil([] { return AlertFrame::current() != nullptr; }, 5)) << "no dialog";
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return AlertFrame::current() ? test::at(*AlertFrame::current(), "btn_ok/btn_red") : nullptr; }));
+    ASSERT_TRUE(w.runUntil([&] { return peak.GetPanelType() == 2 && DianFengTiaozhanPanel::isOpen() && zbSettled(); }, 10)) << w.status();
+    EXPECT_FALSE(DianfengtiaozhanCreatTeamAlert::isOpen());
+    EXPECT_EQ(peakMembers(control), (std::vector<std::string>{self, "40001", "40002"}));
+
+    // The team screen shows the team, the leader starred.
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DianFengTiaozhanPanel::panel(), "btn_members"); }));
+    ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanZuDuiPanel::isOpen(); }, 10)) << w.status();
+    auto rows = [] { return DianFengTiaozhanZuDuiPanel::panel()->rowList(); };
+    ASSERT_TRUE(w.runUntil([&] { return screen::rowNode(rows(), 3, "name_1") != nullptr; }, 10)) << w.status();
+    EXPECT_EQ(peakRowText(rows(), 1, "name_1"), "Commander *");
+    EXPECT_EQ(peakRowText(rows(), 2, "name_1"), "Tidewatch");
+    EXPECT_EQ(peakRowText(rows(), 3, "name_1"), "Harbourmaster");
+
+    // Remove the second member through its options.
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(rows(), 2, "btn_blue/btn_blue"); }));
+    ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanZuDuiCaoZuoPanel::isOpen(); }, 10));
+    auto actions = [] { return DianFengTiaozhanZuDuiCaoZuoPanel::panel()->rowList(); };
+    ASSERT_TRUE(w.runUntil([&] { return screen::rowNode(actions(), 1, "name_1") != nullptr; }, 10));
+    EXPECT_EQ(peakRowText(actions(), 1, "name_1"), "Remove from the team");
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(actions(), 1, "btn_blue/btn_blue"); }));
+    ASSERT_TRUE(w.runUntil([&] { return !DianFengTiaozhanZuDuiCaoZuoPanel::isOpen() && zbSettled(); }, 10)) << w.status();
+    EXPECT_EQ(peakMembers(control), (std::vector<std::string>{self, "40002"}));
+    ASSERT_TRUE(w.runUntil([&] { return peakRowText(rows(), 2, "name_1") == "Harbourmaster"; }, 10));
+    EXPECT_EQ(screen::rowNode(rows(), 3, "name_1"), nullptr) << "two rows left";
+
+    // Move the remaining mate to the first slot.
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(rows(), 2, "btn_blue/btn_blue"); }));
+    ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanZuDuiCaoZuoPanel::isOpen(); }, 10));
+    ASSERT_TRUE(w.runUntil([&] { return peakRowText(actions(), 2, "name_1") == "Move to slot 1"; }, 10));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(actions(), 2, "btn_blue/btn_blue"); }));
+    ASSERT_TRUE(w.runUntil([&] { return peakRowText(rows(), 1, "name_1") == "Harbourmaster" && zbSettled(); }, 10)) << w.status();
+    EXPECT_EQ(peakMembers(control), (std::vector<std::string>{"40002", self}));
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DianFengTiaozhanZuDuiCaoZuoPanel::panel(), "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !DianFengTiaozhanZuDuiCaoZuoPanel::isOpen(); }, 10));
+
+    // Invite a friend from the friends the team screen asks for.
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DianFengTiaozhanZuDuiPanel::panel(), "btn_search"); }));
+    ASSERT_TRUE(w.runUntil([] { return DianFengTiaozhanZuDuiFriendPanel::isOpen(); }, 10)) << w.status();
+    auto friends = [] { return DianFengTiaozhanZuDuiFriendPanel::panel()->rowList(); };
+    ASSERT_TRUE(w.runUntil([&] { return peakRowText(friends(), 1, "name_1") == "Tidewatch"; }, 10));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(friends(), 1, "btn_blue/btn_blue"); }));
+    ASSERT_TRUE(w.runUntil([&] { return !Alerts::instance().toasts().empty() && Alerts::instance().toasts().back() == "Invitation sent."; }, 10))
+        << w.status();
+    EXPECT_EQ(peakState(control)["invited"], nlohmann::json::array({"30101"}));
+    EXPECT_EQ(peakMembers(control), (std::vector<std::string>{"40002", self})) << "an invitation changes no member";
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DianFengTiaozhanZuDuiFriendPanel::panel(), "btn_close"); }));
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DianFengTiaozhanZuDuiPanel::panel(), "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !DianFengTiaozhanZuDuiPanel::isOpen() && !DianFengTiaozhanZuDuiFriendPanel::isOpen(); }, 10));
+
+    // Leave: the main screen is back on its no-team page.
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DianFengTiaozhanPanel::panel(), "btn_quit"); }));
+    ASSERT_TRUE(w.runUntil([&] { return peak.GetPanelType() == 1 && zbSettled(); }, 10)) << w.status();
+    EXPECT_FALSE(peakState(control).value("team", true));
+    EXPECT_TRUE(peakMembers(control).empty());
     EXPECT_TRUE(w.engine->touch().isEnabled());
 }

@@ -36,6 +36,11 @@ public:
     void closePeakBattleInfo() override { note("closePeakBattleInfo"); }
     void closePeakMatching() override { note("closePeakMatching"); }
     void peakExchangeResult(int res) override { note("peakExchangeResult", {res}); }
+    bool peakFriendListAnswer = false;
+    bool peakFriendList(const msg::DseFriendList&) override {
+        note("peakFriendList");
+        return peakFriendListAnswer;
+    }
     bool chatbattleAnswer = false;
     bool chatbattle() override { return chatbattleAnswer; }
     void clearChatbattle() override { note("clearChatbattle"); }

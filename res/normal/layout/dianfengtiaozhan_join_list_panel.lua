@@ -1,4 +1,4 @@
--- dianfengtiaozhan_join_list_panel: the joinable teams of the peak challenge (DianFengTiaozhanJoinListPanel), rows dftz_battleinfo_item (748 x 76) in "list", each with its join button, and the search by team number. The team (DianFengTiaozhanZuDuiPanel) and a member's operations (DianFengTiaozhanZuDuiCaoZuoPanel) use it too.
+-- dianfengtiaozhan_join_list_panel: the joinable teams of the peak challenge (DianFengTiaozhanJoinListPanel), rows dftz_battleinfo_item (748 x 76) in "list", each with its join button, and the search by team number. The team (DianFengTiaozhanZuDuiPanel, whose search button invites friends), a member's operations (DianFengTiaozhanZuDuiCaoZuoPanel) and the friends to invite (DianFengTiaozhanZuDuiFriendPanel) use it too.
 -- Atlas: ui_common.
 -- names: background txt_title btn_close list txt_empty btn_search btn_search_name
 local layout = {

@@ -85,6 +85,10 @@ bool ContestsContract::SelfIsInLeft() {
 void ContestsContract::closePeakBattleInfo() { DianFengTiaozhanBattleInfoDescPanel::close(); }
 void ContestsContract::closePeakMatching() { DianFengTiaozhanZuDuiPiPeiPanel::close(); }
 void ContestsContract::peakExchangeResult(int res) { DianFengTiaozhanDHPanel::Wind_Words(res); }
+bool ContestsContract::peakFriendList(const msg::DseFriendList& pkg) {
+    auto* s = DianFengTiaoZhanSystem::find();
+    return s != nullptr && s->takeFriendList(pkg);
+}
 
 // ---- the global arena ----
 

@@ -32,6 +32,7 @@ public:
     void closePeakBattleInfo() override;
     void closePeakMatching() override;
     void peakExchangeResult(int res) override;
+    bool peakFriendList(const msg::DseFriendList& pkg) override;
 
     bool chatbattle() override;
     void clearChatbattle() override;

@@ -216,10 +216,14 @@ void DianFengTiaoZhanSystem::SpeTimeFunc() {
 }
 
 void DianFengTiaoZhanSystem::CloseAll() {
+    DianFengTiaozhanZuDuiCaoZuoPanel::close();
     DianFengTiaozhanDHPanel::close();
     DianFengTiaozhanRankPanel::close();
     DianFengTiaozhanBattleInfoDescPanel::close();
     DianFengTiaozhanBattleInfoPanel::close();
+    DianFengTiaozhanBuyCountPanel::close();
+    DianFengTiaozhanMoBaiPanel::close();
+    DianFengTiaozhanWeiBaoMingPanel::close();
 }
 
 void DianFengTiaoZhanSystem::rebuild() {
@@ -232,9 +236,9 @@ void DianFengTiaoZhanSystem::rebuild() {
 // --- team operations ---------------------------------------------------------
 
 void DianFengTiaoZhanSystem::operation(int op, std::optional<std::string> memid, std::optional<int> newpos,
-                                       std::optional<int> teamNumber) {
+                                       std::optional<int> teamNumber, std::optional<std::string> typedPassword) {
     dftzFrame();
-    if (auto* s = dftzSender()) s->DceTeamOperation(op, memid, newpos, teamNumber);
+    if (auto* s = dftzSender()) s->DceTeamOperation(op, memid, newpos, teamNumber, std::move(typedPassword));
 }
 void DianFengTiaoZhanSystem::CreatTeam() {
     countdown = 0;
@@ -248,9 +252,23 @@ void DianFengTiaoZhanSystem::JoinTeam(const std::string& leader) {
     countdown = 0;
     operation(2, leader);
 }
-void DianFengTiaoZhanSystem::JoinTeamByPassWord(const std::string& leader, const std::string& /*typed*/) {
+void DianFengTiaoZhanSystem::JoinTeamByPassWord(const std::string& leader, const std::string& typed) {
     countdown = 0;
-    operation(2, leader);
+    operation(2, leader, std::nullopt, std::nullopt, typed);
+}
+void DianFengTiaoZhanSystem::GetFriendList() {
+    friendpanelopen = true;
+    dftzFrame();
+    if (auto* s = dftzSender()) s->DceTeamDataFriend();
+}
+bool DianFengTiaoZhanSystem::takeFriendList(const msg::DseFriendList& pkg) {
+    if (!friendpanelopen) return false;
+    friendpanelopen = false;
+    friendData.keep(pkg);
+    // The friends come over the purchase dialog's place.
+    DianFengTiaozhanBuyCountPanel::close();
+    DianFengTiaozhanZuDuiFriendPanel::open();
+    return true;
 }
 void DianFengTiaoZhanSystem::QuitTeam() {
     countdown = 0;
@@ -323,6 +341,8 @@ void DianFengTiaoZhanSystem::SetPkgData(const msg::DseTeamOperation& pkg) {
     if (r.has_password()) password = r.password();
     else password.reset();
     DianFengTiaozhanZuDuiPanel::Update();
+    // A member's options follow the member's new slot.
+    DianFengTiaozhanZuDuiCaoZuoPanel::RefreshPanel();
 }
 
 void DianFengTiaoZhanSystem::SetPkgFreshData(const msg::DseTeamData& pkg) {
@@ -338,6 +358,7 @@ void DianFengTiaoZhanSystem::SetPkgFreshData(const msg::DseTeamData& pkg) {
     islock = pkg.islock();
     version = pkg.version();
     DianFengTiaozhanZuDuiPanel::Update();
+    DianFengTiaozhanZuDuiCaoZuoPanel::RefreshPanel();
 }
 
 void DianFengTiaoZhanSystem::onOperation(const msg::DseTeamOperation& pkg) {
@@ -382,7 +403,8 @@ void DianFengTiaoZhanSystem::onOperation(const msg::DseTeamOperation& pkg) {
         return DianFengTiaozhanPanel::Update();
     case 6:
         if (res != 0) return keyed({{1, "panel_dftz_wind_wd_2"}});
-        return dftzToast("panel_dftz_pipei_comment_13");
+        dftzToast("panel_dftz_pipei_comment_13");
+        return DianFengTiaozhanZuDuiFriendPanel::Update();
     case 7:
         if (res == 0) {
             SetPkgData(pkg);
@@ -395,7 +417,10 @@ void DianFengTiaoZhanSystem::onOperation(const msg::DseTeamOperation& pkg) {
             } else if (FirstBattle()) {
                 OpenPanel();
                 if (pkg.isautomatch() && DianFengTiaozhanPanel::isOpen()) DianFengTiaozhanPanel::Init();
-                else DianFengTiaozhanPanel::Update();
+                else {
+                    DianFengTiaozhanPanel::Update();
+                    DianFengTiaozhanWeiBaoMingPanel::Update();
+                }
             } else {
                 isopen = false;
                 dftzToast("panel_dftz_error_2");
@@ -453,6 +478,7 @@ void DianFengTiaoZhanSystem::onMailRespond(const msg::DseTeamMailRespond& pkg) {
 
 void DianFengTiaoZhanSystem::onAutoMatch(const msg::DseTeamAutoMatch& pkg) {
     if (pkg.result() == 0) {
+        DianFengTiaozhanWeiBaoMingPanel::close();
         dftzFrame();
         if (auto* s = dftzSender()) s->DceTeamOperation(7);
         return;
@@ -500,6 +526,8 @@ void DianFengTiaoZhanSystem::onWorship(const msg::DseTeamRankWorship& pkg) {
         isworship = true;
         worshiptips = false;
         DianFengTiaozhanRankPanel::RefreshPanel();
+        DianFengTiaozhanMoBaiPanel::update();
+        DianFengTiaozhanPanel::Update();
         return dftzToast("panel_dftz_mobai_comment_9");
     case 1: return dftzToast("panel_dftz_wind_wd_12");
     case 2: return dftzToast("panel_dftz_wind_wd_13");
@@ -514,6 +542,9 @@ void DianFengTiaoZhanSystem::onBuyRewardCount(const msg::DseTeamBuyRewardCount& 
         BuyCount = pkg.buycount();
         reward_times = pkg.rewardcount();
         DianFengTiaozhanPanel::Update();
+        DianFengTiaozhanZuDuiPanel::Update();
+        DianFengTiaozhanWeiBaoMingPanel::Update();
+        DianFengTiaozhanBuyCountPanel::update();
         return dftzToast("panel_dftz_buytimes_wind_1");
     case 1: return dftzToast("panel_dftz_wind_wd_4");
     case 2: return dftzToast("panel_dftz_wind_wd_14");

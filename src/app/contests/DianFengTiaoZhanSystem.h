@@ -14,6 +14,7 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "crossserver.pb.h"
+#include "social.pb.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -54,6 +55,8 @@ public:
     std::optional<std::string> password;
     int countdown = 0;
     bool friendpanelopen = false;
+    // The last friend list asked for to invite a friend.
+    reply::Kept<msg::DseFriendList> friendData;
     reply::Kept<msg::DseTeamDataList> TeamListData;
     bool IsTiaoJianFlag = false;
     // The team battle.
@@ -97,18 +100,23 @@ public:
     bool getShowActiviPanel() const { return IS_SHOW_ACTIVI_PANEL; }
     // Team operations.
     void operation(int op, std::optional<std::string> memid = std::nullopt, std::optional<int> newpos = std::nullopt,
-                   std::optional<int> teamNumber = std::nullopt);
+                   std::optional<int> teamNumber = std::nullopt, std::optional<std::string> typedPassword = std::nullopt);
     void CreatTeam();
     void JoinTeam(const std::string& leader);
     void JoinTeamBySearch(const std::string& leader, int team);
-    // The join request has no place for the typed password: the server
-    // checks the team's password against the leader's team.
+    // The typed password goes with the leader's id; the server admits the
+    // player only when it is that team's password.
     void JoinTeamByPassWord(const std::string& leader, const std::string& typed);
     void KickOffTeam(const std::string& member) { operation(3, member); }
     void ReSetPosition(const std::string& member, int slot) { operation(10, member, slot); }
     void QuitTeam();
     void ReadyTeam() { operation(5); }
     void InviteFriend(const std::string& id) { operation(6, id); }
+    // The friends to invite: the next friend list is the invitation picker's.
+    void GetFriendList();
+    // A friend list that arrives: the picker's when it was asked for (kept,
+    // the picker opens), else false and the friends screen's.
+    bool takeFriendList(const msg::DseFriendList& pkg);
     void StarPipei() { operation(8); }
     void Cancel() { operation(9); }
     void FastJoinTeam();

@@ -14,6 +14,7 @@
 
 namespace kh::msg {
 class DseBattleStartBySweep;
+class DseFriendList;
 class DseCaptureOneKeyCompose;
 class DseRankList;
 class DseRobberyList;
@@ -82,6 +83,13 @@ struct Contests : Contract<Contests> {
     virtual void closePeakMatching() { unbound("closePeakMatching"); }
     // The purchase result of a row of the peak challenge's exchange (shop type 7).
     virtual void peakExchangeResult(int res) { (void)res; unbound("peakExchangeResult"); }
+    // A friend list the peak challenge asked for to invite a friend: true when
+    // its picker took it. Without the contests every list is the friends
+    // screen's, so the least behaviour answers false and reports nothing.
+    virtual bool peakFriendList(const msg::DseFriendList& pkg) {
+        (void)pkg;
+        return false;
+    }
 
     // ---- the global arena ----
     virtual bool chatbattle() {

@@ -38,9 +38,11 @@ public:
     void GetSoulPieceDataList();
     void GetPlunderList();
     // Peak-challenge team operation; every field is set on every call ("" and 0
-    // when not given), so nothing of an earlier operation goes out again.
+    // when not given), so nothing of an earlier operation goes out again; the
+    // password is the one typed for a join, "" for every other send.
     void DceTeamOperation(NumText opetype, std::optional<std::string> memid = std::nullopt,
-                          std::optional<int> newpos = std::nullopt, std::optional<int> teamid = std::nullopt);
+                          std::optional<int> newpos = std::nullopt, std::optional<int> teamid = std::nullopt,
+                          std::optional<std::string> password = std::nullopt);
 
     // Player record, clock and role.
     void checkDays();

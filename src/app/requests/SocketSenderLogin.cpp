@@ -56,12 +56,13 @@ void SocketSender::GetSoulPieceDataList() { outbox::send<msg::DceSoulPieceList>(
 void SocketSender::GetPlunderList() { outbox::send<msg::DcePartPieceList>(sink_, ID_DcePartPieceList); }
 
 void SocketSender::DceTeamOperation(NumText opetype, std::optional<std::string> memid, std::optional<int> newpos,
-                                    std::optional<int> teamid) {
+                                    std::optional<int> teamid, std::optional<std::string> password) {
     outbox::send<msg::DceTeamOperation>(sink_, ID_DceTeamOperation, Clear::No, [&](auto& m) {
         m.set_opetype(opetype.whole());
         m.set_memid(memid.value_or(""));
         m.set_newpos(newpos.value_or(0));
         m.set_teamid(teamid.value_or(0));
+        m.set_password(password.value_or(""));
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include "GameServer.h"
 #include "Rules.h"
+#include "StateKit.h"
 #include "arena.pb.h"
 #include "battle.pb.h"
 #include "crossserver.pb.h"
@@ -120,17 +121,125 @@ TEST_F(ContestRules, PeakLockWorshipAndRewardTimes) {
     answer<msg::DseTeamOperation>(req<msg::DceTeamOperation>("opetype: 1"));
     EXPECT_EQ(answer<msg::DseTeamLock>(req<msg::DceTeamLock>("lock: true")).result(), 0);
     EXPECT_TRUE(answer<msg::DseTeamOperation>(req<msg::DceTeamOperation>("opetype: 7")).islock());
+    // Worship once, for its cost: gold for the first kind, gems for the great one.
+    state["player"]["cash"] = 150;
+    EXPECT_EQ(answer<msg::DseTeamRankWorship>(req<msg::DceTeamRankWorship>("type: 2")).result(), 3) << "200 gems";
+    EXPECT_EQ(devserver::world::playerFigure(state, "cash"), 150);
+    const long long gold = devserver::world::playerFigure(state, "gold");
     EXPECT_EQ(answer<msg::DseTeamRankWorship>(req<msg::DceTeamRankWorship>("type: 1")).result(), 0);
+    EXPECT_EQ(devserver::world::playerFigure(state, "gold"), gold - 100000);
     EXPECT_EQ(answer<msg::DseTeamRankWorship>(req<msg::DceTeamRankWorship>("type: 2")).result(), 1);
+    EXPECT_EQ(devserver::world::playerFigure(state, "cash"), 150) << "a refusal spends nothing";
+    // The n-th purchase costs the gems of the sample prices and asks for its VIP level.
     struct Case {
+        int vip, cash;
         int result, rewardcount, buycount;
-    } cases[] = {{0, 4, 1}, {0, 5, 2}, {2, 0, 0}};
+        long long cashAfter;
+    } cases[] = {
+        {1, 880, 0, 4, 1, 830}, {1, 830, 0, 5, 2, 730}, {1, 730, 3, 0, 0, 730},  // the third asks for VIP 3
+        {3, 150, 2, 0, 0, 150},                                                // 200 gems
+        {3, 250, 0, 6, 3, 50},   {8, 5000, 0, 7, 4, 4700}, {8, 4700, 0, 8, 5, 4200},
+        {8, 4200, 4, 0, 0, 4200},  // five at most
+    };
     for (const auto& c : cases) {
+        state["player"]["viplevel"] = c.vip;
+        state["player"]["cash"] = c.cash;
         const auto b = answer<msg::DseTeamBuyRewardCount>(req<msg::DceTeamBuyRewardCount>());
-        EXPECT_EQ(b.result(), c.result);
-        EXPECT_EQ(b.rewardcount(), c.rewardcount);
-        EXPECT_EQ(b.buycount(), c.buycount);
+        EXPECT_EQ(b.result(), c.result) << c.cash;
+        EXPECT_EQ(b.rewardcount(), c.rewardcount) << c.cash;
+        EXPECT_EQ(b.buycount(), c.buycount) << c.cash;
+        EXPECT_EQ(devserver::world::playerFigure(state, "cash"), c.cashAfter) << c.cash;
     }
+    const auto kept = answer<msg::DseTeamOperation>(req<msg::DceTeamOperation>("opetype: 7"));
+    EXPECT_EQ(kept.reward_times(), 8);
+    EXPECT_EQ(kept.buycount(), 5);
+}
+
+// The team the state fetch shows: "leader: member member ...".
+std::string peakTeamOf(const msg::DseTeamOperation& r) {
+    std::string out = r.leader() + ":";
+    for (const auto& m : r.memlist()) out += " " + m.uid();
+    return out;
+}
+
+TEST_F(ContestRules, ThePeakLeaderArrangesTheTeamAndEveryRefusalLeavesItAsItWas) {
+    auto op = [&](const std::string& text) { return answer<msg::DseTeamOperation>(req<msg::DceTeamOperation>(text)); };
+    auto team = [&] { return peakTeamOf(op("opetype: 7")); };
+    EXPECT_EQ(op("opetype: 1").result(), 0);
+    ASSERT_EQ(team(), "30001: 30001 40001 40002");
+    struct Case {
+        const char* request;
+        int result;
+        std::string team;  // afterwards
+    } cases[] = {
+        {"opetype: 3 memid: \"40001\"", 0, "30001: 30001 40002"},
+        {"opetype: 3 memid: \"30001\"", 1, "30001: 30001 40002"},  // oneself
+        {"opetype: 3 memid: \"49999\"", 1, "30001: 30001 40002"},  // not in the team
+        {"opetype: 10 memid: \"40002\" newpos: 1", 0, "30001: 40002 30001"},
+        {"opetype: 10 memid: \"40002\" newpos: 3", 2, "30001: 40002 30001"},  // past the team's size
+        {"opetype: 10 memid: \"30001\" newpos: 0", 2, "30001: 40002 30001"},
+        {"opetype: 10 memid: \"49999\" newpos: 1", 1, "30001: 40002 30001"},
+        {"opetype: 1", 1, "30001: 40002 30001"},  // already in a team
+        {"opetype: 4", 0, "0:"},
+        {"opetype: 4", 1, "0:"},
+        {"opetype: 3 memid: \"40002\"", 1, "0:"},
+    };
+    for (const auto& c : cases) {
+        const auto r = op(c.request);
+        EXPECT_EQ(r.result(), c.result) << c.request;
+        EXPECT_EQ(team(), c.team) << c.request;
+    }
+    EXPECT_EQ(op("opetype: 1").result(), 0);
+    EXPECT_EQ(team(), "30001: 30001 40001 40002") << "a new team starts whole again";
+}
+
+TEST_F(ContestRules, APeakFriendIsInvitedOnceAndOnlyAFriend) {
+    auto op = [&](const std::string& text) { return answer<msg::DseTeamOperation>(req<msg::DceTeamOperation>(text)); };
+    EXPECT_EQ(op("opetype: 6 memid: \"30101\"").result(), 1) << "no team to invite into";
+    ASSERT_EQ(op("opetype: 1").result(), 0);
+    EXPECT_EQ(op("opetype: 6 memid: \"49999\"").result(), 3) << "not a friend";
+    EXPECT_EQ(op("opetype: 6 memid: \"30101\"").result(), 0);
+    EXPECT_EQ(op("opetype: 6 memid: \"30101\"").result(), 3) << "invited already";
+    EXPECT_EQ(state["peak"]["invited"], json::array({"30101"}));
+    EXPECT_EQ(peakTeamOf(op("opetype: 7")), "30001: 30001 40001 40002") << "an invitation changes no member";
+}
+
+TEST_F(ContestRules, APeakTeamOfTheListIsJoinedByItsLeaderAndTheLockedOneByItsPassword) {
+    auto op = [&](const std::string& text) { return answer<msg::DseTeamOperation>(req<msg::DceTeamOperation>(text)); };
+    auto list = [&](int teamid) {
+        return answer<msg::DseTeamDataList>(req<msg::DceTeamDataList>("teamid: " + std::to_string(teamid)));
+    };
+    EXPECT_EQ(list(0).res(), 0);
+    EXPECT_EQ(list(0).teamlist_size(), 3);
+    EXPECT_EQ(list(603).res(), 2) << "the team searched for asks for its password";
+    ASSERT_EQ(list(603).teamlist_size(), 1);
+    EXPECT_EQ(list(603).teamlist(0).leader(), "41003");
+    EXPECT_EQ(list(999).res(), 1) << "no such team";
+
+    struct Case {
+        const char* request;
+        int result;
+    } refused[] = {
+        {"opetype: 2 memid: \"41003\" teamid: 603", 5},                       // no password
+        {"opetype: 2 memid: \"41003\" teamid: 603 password: \"shoal\"", 5},  // a wrong one
+        {"opetype: 2 memid: \"49999\"", 1},                                   // nobody leads such a team
+        {"opetype: 2 memid: \"41001\" teamid: 603", 1},                       // that leader leads another
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(op(c.request).result(), c.result) << c.request;
+        EXPECT_EQ(peakTeamOf(op("opetype: 7")), "0:") << c.request;
+    }
+    EXPECT_EQ(op("opetype: 2 memid: \"41003\" teamid: 603 password: \"reef\"").result(), 0);
+    const auto joined = op("opetype: 7");
+    EXPECT_EQ(peakTeamOf(joined), "41003: 41003 30001");
+    EXPECT_EQ(joined.teamid(), 603);
+    // A member who does not lead removes and moves nobody.
+    EXPECT_EQ(op("opetype: 3 memid: \"41003\"").result(), 1);
+    EXPECT_EQ(op("opetype: 10 memid: \"30001\" newpos: 1").result(), 1);
+    EXPECT_EQ(peakTeamOf(op("opetype: 7")), "41003: 41003 30001");
+    EXPECT_EQ(op("opetype: 4").result(), 0);
+    EXPECT_EQ(op("opetype: 2 memid: \"41001\"").result(), 0) << "an open team needs no password";
+    EXPECT_EQ(peakTeamOf(op("opetype: 7")), "41001: 41001 30001");
 }
 
 // The cross-server guild battle's sign-up, roster, cheer and worship are

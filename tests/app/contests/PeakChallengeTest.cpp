@@ -17,6 +17,8 @@
 #include "app/contests/screens/DianFengTeamScreens.h"
 #include "app/ports/Contests.h"
 #include "app/shell/core/Alerts.h"
+#include "app/kit/AlertFrame.h"
+#include "social.pb.h"
 
 namespace kh::test {
 namespace {
@@ -287,6 +289,139 @@ void peakOpenInTeam(PeakWorld& w) {
     ASSERT_TRUE(DianFengTiaozhanPanel::isOpen());
 }
 
+TEST(PeakChallenge, TheMainScreensBuyButtonOpensThePurchaseWhichShowsTheNextPriceAndRedrawsOnItsReply) {
+    PeakWorld w;
+    peakOpenInTeam(w);
+    w.clearSent();
+    ASSERT_TRUE(w.tap(DianFengTiaozhanPanel::panel()->layout->findPath("btn_buy").get()));
+    auto buy = DianFengTiaozhanBuyCountPanel::panel();
+    ASSERT_TRUE(buy) << "the button opens the purchase";
+    EXPECT_TRUE(w.sent().empty()) << "nothing is bought before its button";
+    // A line the dialog writes into one of its text places.
+    auto text = [&buy](const char* place, const char* line) {
+        auto node = buy->layout->findPath(place);
+        auto* l = node ? dynamic_cast<engine::Label*>(node->getChildByName(line)) : nullptr;
+        return l ? l->getString() : std::string("<none>");
+    };
+    EXPECT_EQ(ChampionshipTestWorld::labelOf(*buy, "txt_title"), "Reward times");
+    EXPECT_EQ(text("txt_times", "bought"), "Bought so far: 0");
+    EXPECT_EQ(text("txt_introduce", "price"), "The next one costs 50 gems.");
+    EXPECT_EQ(text("txt_introduce", "vip"), "");
+
+    w.frame();
+    ASSERT_TRUE(w.tap(buy->layout->findPath("btn_buy/btn_red").get()));
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceTeamBuyRewardCount"});
+    EXPECT_TRUE(w.framed());
+    struct Case {
+        const char* reply;
+        const char* toast;
+        const char* bought;
+        const char* price;
+        const char* vip;
+        bool canBuy;
+    } cases[] = {
+        {"result: 0 rewardcount: 5 buycount: 2", "Reward times bought.", "Bought so far: 2", "The next one costs 200 gems.", "VIP 3 is needed.", true},
+        // A refusal keeps the counts and what the dialog shows.
+        {"result: 2 rewardcount: 9 buycount: 4", "You do not have enough gems.", "Bought so far: 2", "The next one costs 200 gems.", "VIP 3 is needed.", true},
+        {"result: 7", "Failed (7)", "Bought so far: 2", "The next one costs 200 gems.", "VIP 3 is needed.", true},
+        {"result: 0 rewardcount: 8 buycount: 5", "Reward times bought.", "Bought so far: 5", "No more reward times can be bought.", "", false},
+    };
+    for (const auto& c : cases) {
+        w.deliver<msg::DseTeamBuyRewardCount>(c.reply);
+        ASSERT_TRUE(DianFengTiaozhanBuyCountPanel::isOpen()) << c.reply;
+        EXPECT_EQ(w.toasts().back(), c.toast) << c.reply;
+        EXPECT_EQ(text("txt_times", "bought"), c.bought) << c.reply;
+        EXPECT_EQ(text("txt_introduce", "price"), c.price) << c.reply;
+        EXPECT_EQ(text("txt_introduce", "vip"), c.vip) << c.reply;
+        EXPECT_EQ(buy->layout->findPath("btn_buy")->isVisible(), c.canBuy) << c.reply;
+        EXPECT_FALSE(w.framed()) << c.reply;
+    }
+    EXPECT_EQ(w.peak().reward_times, 8);
+
+    // The friends to invite come in its place.
+    w.peak().GetFriendList();
+    EXPECT_TRUE(ports::Contests::get().peakFriendList(w.parse<msg::DseFriendList>("")));
+    EXPECT_FALSE(DianFengTiaozhanBuyCountPanel::isOpen());
+    EXPECT_TRUE(DianFengTiaozhanZuDuiFriendPanel::isOpen());
+}
+
+TEST(PeakChallenge, TheRankingOpensTheWorshipOfItsFirstWhoseReplyRedrawsIt) {
+    PeakWorld w;
+    peakOpenInTeam(w);
+    w.deliver<msg::DseTeamBattleRank>("myrank: 4 rankdata { uid: \"41\" name: \"Cap One\" score: 900 } rankdata { uid: \"42\" name: \"Cap Two\" score: 800 }");
+    auto rank = DianFengTiaozhanRankPanel::panel();
+    ASSERT_TRUE(rank);
+    ASSERT_TRUE(w.tap(rank->layout->findPath("btn_mobai_1").get()));
+    auto mobai = DianFengTiaozhanMoBaiPanel::panel();
+    ASSERT_TRUE(mobai);
+    auto text = [&mobai](const char* path) { return ChampionshipTestWorld::labelOf(*mobai, path); };
+    EXPECT_EQ(text("txt_champion"), "Cap One, first with 900 points");
+    EXPECT_EQ(text("txt_cost_1"), "100000 gold");
+    EXPECT_EQ(text("txt_cost_2"), "200 gems");
+    EXPECT_EQ(text("txt_done"), "");
+    w.frame();
+    w.clearSent();
+    ASSERT_TRUE(w.tap(mobai->layout->findPath("btn_mobai_2").get()));
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceTeamRankWorship"});
+    EXPECT_EQ(w.last<msg::DceTeamRankWorship>().type(), 2);
+    EXPECT_TRUE(w.framed());
+
+    struct Case {
+        const char* reply;
+        const char* toast;
+        bool worshipped;
+    } cases[] = {{"result: 3", "You do not have enough gems.", false},
+                 {"result: 9", "Failed (9)", false},
+                 {"result: 0", "You worshipped the champions.", true}};
+    for (const auto& c : cases) {
+        w.deliver<msg::DseTeamRankWorship>(c.reply);
+        EXPECT_EQ(w.toasts().back(), c.toast) << c.reply;
+        EXPECT_EQ(w.peak().isworship, c.worshipped) << c.reply;
+        EXPECT_EQ(text("txt_done"), c.worshipped ? "You have worshipped today." : "") << c.reply;
+        EXPECT_EQ(mobai->layout->findPath("btn_mobai_1")->isVisible(), !c.worshipped) << c.reply;
+        EXPECT_EQ(mobai->layout->findPath("btn_mobai_2")->isVisible(), !c.worshipped) << c.reply;
+        EXPECT_FALSE(w.framed()) << c.reply;
+    }
+}
+
+TEST(PeakChallenge, SigningUpAloneAsksOnItsOwnScreenWhichATakenSignUpCloses) {
+    PeakWorld w;
+    w.peak().SocketOpen();
+    w.deliver<msg::DseTeamOperation>("opetype: 7 result: 0 reward_times: 2");
+    ASSERT_TRUE(DianFengTiaozhanPanel::isOpen());
+    ASSERT_EQ(w.peak().GetPanelType(), 1);
+    w.clearSent();
+    ASSERT_TRUE(w.tap(DianFengTiaozhanPanel::panel()->layout->findPath("btn_auto").get()));
+    auto sign = DianFengTiaozhanWeiBaoMingPanel::panel();
+    ASSERT_TRUE(sign);
+    EXPECT_TRUE(w.sent().empty()) << "nothing is signed up before its button";
+    EXPECT_EQ(ChampionshipTestWorld::labelOf(*sign, "txt_state"), "Sign up alone and the server puts you in a team for the next match.");
+    EXPECT_EQ(ChampionshipTestWorld::labelOf(*sign, "txt_hours"), "Matches are fought from 20:00 to 22:00.");
+    EXPECT_EQ(ChampionshipTestWorld::labelOf(*sign, "txt_times"), "Reward times 2");
+    w.frame();
+    ASSERT_TRUE(w.tap(sign->layout->findPath("btn_sign/btn_red").get()));
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceTeamAutoMatch"});
+    EXPECT_TRUE(w.framed());
+
+    // A refusal leaves the screen up and asks for nothing more.
+    w.clearSent();
+    w.deliver<msg::DseTeamAutoMatch>("result: 2");
+    EXPECT_EQ(w.toasts().back(), "You are in a team.");
+    EXPECT_TRUE(DianFengTiaozhanWeiBaoMingPanel::isOpen());
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_FALSE(w.framed());
+    // A bought reward time shows on it.
+    w.deliver<msg::DseTeamBuyRewardCount>("result: 0 rewardcount: 3 buycount: 1");
+    EXPECT_EQ(ChampionshipTestWorld::labelOf(*sign, "txt_times"), "Reward times 3");
+
+    w.deliver<msg::DseTeamAutoMatch>("result: 0");
+    EXPECT_FALSE(DianFengTiaozhanWeiBaoMingPanel::isOpen());
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceTeamOperation"});
+    EXPECT_EQ(w.last<msg::DceTeamOperation>().opetype(), 7);
+    w.deliver<msg::DseTeamOperation>("opetype: 7 result: 0 isautomatch: true");
+    EXPECT_EQ(w.peak().GetPanelType(), 0);
+}
+
 TEST(PeakChallengeRecords, AReplayTakesItsPlayersFromTheRecordTheDetailShowsElseFromTheLastRecord) {
     PeakWorld w;
     peakOpenInTeam(w);
@@ -510,6 +645,86 @@ TEST(PeakChallengeTeam, TheSearchAsksForOneTeamByItsNumber) {
     EXPECT_TRUE(w.sent().empty()) << "nothing typed";
     ASSERT_EQ(w.toasts().size(), before + 1);
     EXPECT_EQ(w.toasts().back(), "Enter a team number.");
+}
+
+TEST(PeakChallengeTeam, TheTeamScreenInvitesAFriendOfTheListItAskedFor) {
+    PeakWorld w;
+    peakOpenTeamOfTwo(w, "30001");
+    const auto list = w.parse<msg::DseFriendList>(
+        "friendlist { info { uid: \"50001\" name: \"Ann\" level: 40 } } friendlist { info { uid: \"50002\" name: \"Bo\" level: 41 } }");
+    // A friend list nobody of the peak challenge asked for is the friends screen's.
+    EXPECT_FALSE(ports::Contests::get().peakFriendList(list));
+    EXPECT_FALSE(DianFengTiaozhanZuDuiFriendPanel::isOpen());
+
+    ASSERT_TRUE(w.tap(DianFengTiaozhanPanel::panel()->layout->findPath("btn_members").get()));
+    auto team = DianFengTiaozhanZuDuiPanel::panel();
+    ASSERT_TRUE(team);
+    w.frame();
+    EXPECT_EQ(ChampionshipTestWorld::labelOf(*team, "btn_search_name"), "Invite friends");
+    w.clearSent();
+    ASSERT_TRUE(w.tap(team->layout->findPath("btn_search").get()));
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceFriendList"});
+    EXPECT_EQ(w.last<msg::DceFriendList>().optype(), 1);
+    EXPECT_TRUE(w.framed());
+
+    // The list it asked for opens the picker, once.
+    EXPECT_TRUE(ports::Contests::get().peakFriendList(list));
+    auto picker = DianFengTiaozhanZuDuiFriendPanel::panel();
+    ASSERT_TRUE(picker);
+    EXPECT_FALSE(ports::Contests::get().peakFriendList(w.parse<msg::DseFriendList>(""))) << "the next list is the friends screen's";
+    ASSERT_TRUE(w.peak().friendData.has());
+    EXPECT_EQ(w.peak().friendData->friendlist_size(), 2);
+    w.frame();
+    EXPECT_EQ(ChampionshipTestWorld::labelOf(*picker, "txt_title"), "Invite a friend");
+    auto* name = dynamic_cast<engine::Label*>(screen::rowNode(picker->rowList(), 2, "name_1"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "Bo");
+
+    w.clearSent();
+    ASSERT_TRUE(w.tap(screen::rowNode(picker->rowList(), 2, "btn_blue/btn_blue")));
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceTeamOperation"});
+    EXPECT_EQ(w.last<msg::DceTeamOperation>().opetype(), 6);
+    EXPECT_EQ(w.last<msg::DceTeamOperation>().memid(), "50002");
+    EXPECT_EQ(w.last<msg::DceTeamOperation>().password(), "");
+
+    // Sent or refused, the invitation leaves the team as it was.
+    struct Case {
+        const char* reply;
+        const char* toast;
+    } cases[] = {{"opetype: 6 result: 0 leader: \"x\"", "Invitation sent."},
+                 {"opetype: 6 result: 1 leader: \"x\"", "The Peak Challenge is not in its fight hours."},
+                 {"opetype: 6 result: 3 leader: \"x\"", "Failed (3)"}};
+    for (const auto& c : cases) {
+        w.deliver<msg::DseTeamOperation>(c.reply);
+        ASSERT_FALSE(w.toasts().empty()) << c.reply;
+        EXPECT_EQ(w.toasts().back(), c.toast) << c.reply;
+        EXPECT_EQ(w.peak().DianFengTiaoZhanSystem_pkgData->leader(), "30001") << c.reply;
+        EXPECT_EQ(w.peak().DianFengTiaoZhanSystem_pkgData->memlist_size(), 2) << c.reply;
+        EXPECT_TRUE(DianFengTiaozhanZuDuiFriendPanel::isOpen()) << c.reply;
+        EXPECT_FALSE(w.framed()) << c.reply;
+    }
+}
+
+TEST(PeakChallengeTeam, APasswordJoinCarriesTheTypedPasswordAndTheNextJoinNone) {
+    PeakWorld w;
+    w.deliver<msg::DseTeamDataList>("res: 2 teamlist { leader: \"41003\" name: \"Fleet\" teamid: 603 }");
+    auto list = DianFengTiaozhanJoinListPanel::panel();
+    ASSERT_TRUE(list);
+    w.frame();
+    ASSERT_TRUE(w.tap(screen::rowNode(list->rowList(), 1, "btn_blue/btn_blue")));
+    ASSERT_TRUE(DianfengtiaozhanPassWordJoinAlert::isOpen());
+    AlertFrameData::instance().entered = "reef";
+    w.clearSent();
+    pressKeptOpenOk();
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceTeamOperation"});
+    const auto join = w.last<msg::DceTeamOperation>();
+    EXPECT_EQ(join.opetype(), 2);
+    EXPECT_EQ(join.memid(), "41003");
+    EXPECT_EQ(join.password(), "reef");
+
+    // Another operation on the same shared request carries no password.
+    w.peak().JoinTeam("41001");
+    EXPECT_EQ(w.last<msg::DceTeamOperation>().password(), "");
 }
 
 }  // namespace

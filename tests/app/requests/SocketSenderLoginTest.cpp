@@ -29,11 +29,13 @@ TEST(SocketSenderLogin, BurstRequests) {
         {"medal pieces", [](auto& s) { s.GetSoulPieceDataList(); }, kh::ID_DceSoulPieceList, ""},
         {"part pieces", [](auto& s) { s.GetPlunderList(); }, kh::ID_DcePartPieceList, ""},
         {"team state", [](auto& s) { s.DceTeamOperation(7); }, kh::ID_DceTeamOperation,
-         "opetype: 7 memid: \"\" newpos: 0 teamid: 0"},
+         "opetype: 7 memid: \"\" newpos: 0 teamid: 0 password: \"\""},
         {"join a searched team", [](auto& s) { s.DceTeamOperation(2, "9000001", std::nullopt, 55); },
-         kh::ID_DceTeamOperation, "opetype: 2 memid: \"9000001\" newpos: 0 teamid: 55"},
+         kh::ID_DceTeamOperation, "opetype: 2 memid: \"9000001\" newpos: 0 teamid: 55 password: \"\""},
+        {"join with a typed password", [](auto& s) { s.DceTeamOperation(2, "9000001", std::nullopt, 55, "reef"); },
+         kh::ID_DceTeamOperation, "opetype: 2 memid: \"9000001\" newpos: 0 teamid: 55 password: \"reef\""},
         {"operation code as digits", [](auto& s) { s.DceTeamOperation("10", "9000001", 3); }, kh::ID_DceTeamOperation,
-         "opetype: 10 memid: \"9000001\" newpos: 3 teamid: 0"},
+         "opetype: 10 memid: \"9000001\" newpos: 3 teamid: 0 password: \"\""},
     });
 }
 
@@ -62,7 +64,13 @@ TEST(SocketSenderLogin, PlainJoinAfterASearchedJoinSendsTeamZero) {
              s.DceTeamOperation(2, "9000001", std::nullopt, 55);
              s.DceTeamOperation(2, "9000002");
          },
-         kh::ID_DceTeamOperation, "opetype: 2 memid: \"9000002\" newpos: 0 teamid: 0"},
+         kh::ID_DceTeamOperation, "opetype: 2 memid: \"9000002\" newpos: 0 teamid: 0 password: \"\""},
+        {"a join after a password join carries no password",
+         [](auto& s) {
+             s.DceTeamOperation(2, "9000001", std::nullopt, 55, "reef");
+             s.DceTeamOperation(2, "9000002");
+         },
+         kh::ID_DceTeamOperation, "opetype: 2 memid: \"9000002\" newpos: 0 teamid: 0 password: \"\""},
     });
 }
 

@@ -6,7 +6,10 @@
 #include "app/contests/screens/DianFengTeamScreens.h"
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
+#include "app/base/SceneKit.h"
 #include "app/kit/LayoutRowList.h"
+#include "engine/Label.h"
+#include "app/tables/GuildBattleTables.h"
 
 namespace kh {
 
@@ -51,7 +54,7 @@ void DianFengTiaozhanPanel::wire() {
     screen::onTap(layout.get(), "btn_members", [] { DianFengTiaozhanZuDuiPanel::open(); });
     tap("btn_quick", [](auto& s) { s.FastJoinTeam(); });
     tap("btn_list", [](auto& s) { s.GetTeamList(); });
-    tap("btn_auto", [](auto& s) { s.AutoFight(); });
+    screen::onTap(layout.get(), "btn_auto", [] { DianFengTiaozhanWeiBaoMingPanel::open(); });
     tap("btn_ready", [](auto& s) {
         const auto* me = s.DianFengTiaoZhanSystem_pkgData.has() ? dfSelfMember(*s.DianFengTiaoZhanSystem_pkgData) : nullptr;
         if (me && me->isready()) s.CancelReadyTeam();
@@ -65,7 +68,7 @@ void DianFengTiaozhanPanel::wire() {
     tap("btn_lock", [](auto& s) { s.DceTeamLock(!s.islock); });
     tap("btn_record", [](auto& s) { s.BattleInfo(); });
     tap("btn_rank", [](auto& s) { s.DceTeamBattleRank(); });
-    tap("btn_buy", [](auto& s) { s.DceTeamBuyRewardCount(); });
+    screen::onTap(layout.get(), "btn_buy", [] { DianFengTiaozhanBuyCountPanel::open(); });
     screen::onTap(layout.get(), "btn_dh", [] { DianFengTiaozhanDHPanel::open(); });
 }
 
@@ -189,13 +192,9 @@ void DianFengTiaozhanRankPanel::wire() {
             screen::label(&row, "ft_number", dfNum(r.power()));
             screen::label(&row, "region", dfNum(i));
         });
-    for (int kind = 1; kind <= 2; ++kind)
-        screen::onTap(layout.get(), "btn_mobai_" + std::to_string(kind), [kind] {
-            auto* s = dfs();
-            if (!s) return;
-            if (!s->MoBaiCheck()) return reply::toast("panel_dftz_mobai_closed");
-            s->DceTeamRankWorship(kind);
-        });
+    // The worship has its own screen, with its two kinds and their costs.
+    screen::onTap(layout.get(), "btn_mobai_1", [] { DianFengTiaozhanMoBaiPanel::open(); });
+    dfButton(*this, "btn_mobai_2", false);
 }
 
 void DianFengTiaozhanRankPanel::draw() {
@@ -208,6 +207,107 @@ void DianFengTiaozhanRankPanel::draw() {
                                    : std::string{});
     dfLabel(*this, "txt_worshipped", s->isworship ? reply::text("panel_dftz_mobai_done") : std::string{});
     if (list_) list_->reset();
+}
+
+// --- signing up alone -----------------------------------------------------------
+
+void DianFengTiaozhanWeiBaoMingPanel::wire() {
+    screen::onTap(layout.get(), "btn_sign/btn_red", [] {
+        if (auto* s = dfs()) s->AutoFight();
+    });
+}
+
+void DianFengTiaozhanWeiBaoMingPanel::draw() {
+    auto* s = dfs();
+    if (!s) return;
+    const bool signedUp = s->DianFengTiaoZhanSystem_pkgData.has() && s->DianFengTiaoZhanSystem_pkgData->isautomatch();
+    dfLabel(*this, "txt_title", reply::text("panel_dftz_sign_title"));
+    dfLabel(*this, "txt_state", reply::text(signedUp ? "panel_dftz_sign_done" : "panel_dftz_sign_note"));
+    const auto set = s->settings();
+    dfLabel(*this, "txt_hours", set ? reply::text("panel_dftz_sign_hours", {static_cast<long long>(set->startHour), static_cast<long long>(set->endHour)})
+                                    : std::string{});
+    dfLabel(*this, "txt_times", reply::text("panel_dftz_times", {static_cast<long long>(s->reward_times)}));
+    dfLabel(*this, "btn_sign/txt_name", reply::text("panel_dftz_sign_go"));
+    dfShow(*this, "btn_sign", !signedUp && !s->hasTeam());
+}
+
+// --- worship ------------------------------------------------------------------
+
+void DianFengTiaozhanMoBaiPanel::wire() {
+    for (int kind = 1; kind <= 2; ++kind)
+        screen::onTap(layout.get(), "btn_mobai_" + std::to_string(kind), [kind] {
+            auto* s = dfs();
+            if (!s) return;
+            if (!s->MoBaiCheck()) return reply::toast("panel_dftz_mobai_closed");
+            s->DceTeamRankWorship(kind);
+        });
+}
+
+void DianFengTiaozhanMoBaiPanel::draw() {
+    auto* s = dfs();
+    if (!s) return;
+    dfLabel(*this, "txt_title", reply::text("panel_dftz_mobai_title"));
+    // The first of the ranking asked for, else of the contest's state.
+    const msg::TeamBattleRank* first = nullptr;
+    if (s->RankInfoData.has() && s->RankInfoData->rankdata_size() > 0) first = &s->RankInfoData->rankdata(0);
+    else if (s->DianFengTiaoZhanSystem_pkgData.has() && s->DianFengTiaoZhanSystem_pkgData->rankdata_size() > 0)
+        first = &s->DianFengTiaoZhanSystem_pkgData->rankdata(0);
+    dfLabel(*this, "txt_champion", first ? reply::text("panel_dftz_mobai_champion", {first->name(), static_cast<long long>(first->score())})
+                                         : reply::text("panel_dftz_mobai_nobody"));
+    const auto row = GlobalTeambattleBasedataLib::getItemById(1);
+    dfLabel(*this, "txt_cost_1", reply::text("panel_dftz_mobai_cost_1", {static_cast<long long>(row ? row->prostrateCost1 : 0)}));
+    dfLabel(*this, "txt_cost_2", reply::text("panel_dftz_mobai_cost_2", {static_cast<long long>(row ? row->prostrateCost2 : 0)}));
+    dfLabel(*this, "btn_mobai_1_name", reply::text("panel_dftz_mobai_go_1"));
+    dfLabel(*this, "btn_mobai_2_name", reply::text("panel_dftz_mobai_go_2"));
+    dfLabel(*this, "txt_done", s->isworship ? reply::text("panel_dftz_mobai_done") : std::string{});
+    const bool open = !s->isworship && first != nullptr;
+    dfButton(*this, "btn_mobai_1", open);
+    dfButton(*this, "btn_mobai_2", open);
+}
+
+// --- the purchase of reward times ---------------------------------------------
+
+void DianFengTiaozhanBuyCountPanel::wire() {
+    screen::onTap(layout.get(), "btn_buy/btn_red", [] {
+        if (auto* s = dfs()) s->DceTeamBuyRewardCount();
+    });
+    screen::onTap(layout.get(), "btn_cancel/btn_blue", [] { close(); });
+}
+
+namespace {
+
+// A line of text in one of the dialog's text places (a plain node), `row` lines down.
+void dfNodeLine(BasePanel& p, const std::string& place, const std::string& name, int row, const std::string& text) {
+    auto node = p.layout->findPath(place);
+    if (!node) return;
+    auto line = std::dynamic_pointer_cast<engine::Label>(node->getChildPtrByName(name));
+    if (!line) {
+        line = scenekit::label(text, 20, {255, 255, 255}, {}, engine::TextHAlign::Left);
+        line->setName(name);
+        line->setAnchorPoint({0, 0.5f});
+        line->setPosition({0, -30.0f * static_cast<float>(row)});
+        node->addChild(line);
+    }
+    line->setString(text);
+}
+
+}  // namespace
+
+void DianFengTiaozhanBuyCountPanel::draw() {
+    auto* s = dfs();
+    if (!s) return;
+    dfLabel(*this, "txt_title", reply::text("panel_dftz_buy_title"));
+    dfLabel(*this, "btn_buy/txt_name", reply::text("panel_dftz_buy_go"));
+    dfLabel(*this, "btn_cancel/txt_name", reply::text("alert_cancel"));
+    dfNodeLine(*this, "txt_times", "left", 0, reply::text("panel_dftz_times", {static_cast<long long>(s->reward_times)}));
+    dfNodeLine(*this, "txt_times", "bought", 1, reply::text("panel_dftz_buy_bought", {static_cast<long long>(s->BuyCount)}));
+    // The next purchase is the row of its number; past the last row nothing more is sold.
+    const auto row = GlobalTeambattleRewardTimesDataLib::getItemById(s->BuyCount + 1);
+    dfNodeLine(*this, "txt_introduce", "price", 0,
+               row ? reply::text("panel_dftz_buy_price", {static_cast<long long>(row->Costs)}) : reply::text("panel_dftz_buy_none"));
+    dfNodeLine(*this, "txt_introduce", "vip", 1,
+               row && row->NeedVip > 0 ? reply::text("panel_dftz_buy_vip", {static_cast<long long>(row->NeedVip)}) : std::string{});
+    dfShow(*this, "btn_buy", static_cast<bool>(row));
 }
 
 }  // namespace kh

@@ -1,8 +1,8 @@
 #pragma once
 // The peak challenge's screens (operations in ContestScreen.h): the main
 // screen, whose page follows the player's place in the contest (signed up
-// alone, no team, in a team, results out), the team list, the records and
-// the ranking with its worship.
+// alone, no team, in a team, results out), the team list, the records, the
+// ranking and the worship it opens, and the purchase of reward times.
 
 #include <memory>
 #include <string>
@@ -56,6 +56,41 @@ public:
 
 private:
     std::shared_ptr<List> list_;
+};
+
+// Signing up alone for automatic matching: what it means, the fight hours,
+// the reward times left and the sign-up button; a sign-up the server takes
+// closes it (the main screen then shows the player signed up).
+class DianFengTiaozhanWeiBaoMingPanel : public ContestScreen<DianFengTiaozhanWeiBaoMingPanel> {
+public:
+    static constexpr const char* kLayout = "dianfengtiaozhan_weibaoming_panel";
+    static constexpr const char* kName = "DianFengTiaozhanWeiBaoMingPanel";
+    static void Update() { RefreshPanel(); }
+    void wire() override;
+    void draw() override;
+};
+
+// The worship of the first-ranked captain: two kinds, each with its cost from
+// the contest's settings; the worship reply redraws it.
+class DianFengTiaozhanMoBaiPanel : public ContestScreen<DianFengTiaozhanMoBaiPanel> {
+public:
+    static constexpr const char* kLayout = "dianfengtiaozhan_mobai_panel";
+    static constexpr const char* kName = "DianFengTiaozhanMoBaiPanel";
+    static void update() { RefreshPanel(); }
+    void wire() override;
+    void draw() override;
+};
+
+// The purchase of reward times: the times left and bought, the next
+// purchase's price and the VIP level it needs (the row of the purchase's
+// number), the buy button; the purchase reply redraws it.
+class DianFengTiaozhanBuyCountPanel : public ContestScreen<DianFengTiaozhanBuyCountPanel> {
+public:
+    static constexpr const char* kLayout = "alert_dianfengtiaozhan_buy_count";
+    static constexpr const char* kName = "DianFengTiaozhanBuyCountPanel";
+    static void update() { RefreshPanel(); }
+    void wire() override;
+    void draw() override;
 };
 
 }  // namespace kh

@@ -181,11 +181,18 @@ void DianFengTiaozhanZuDuiPanel::wire() {
             const std::string uid = m.uid();
             contestRowTap(row, "btn_blue/btn_blue", [uid] { DianFengTiaozhanZuDuiCaoZuoPanel::open(uid); });
         });
+    // The shared layout's search button asks here for the friends to invite.
+    for (const char* name : {"btn_search", "btn_search_name"})
+        if (auto n = layout->findPath(name)) n->setVisible(true);
+    screen::onTap(layout.get(), "btn_search", [] {
+        if (auto* s = dfDetailSys()) s->GetFriendList();
+    });
     if (auto* s = dfDetailSys()) s->ZuDuiFresh();
 }
 
 void DianFengTiaozhanZuDuiPanel::draw() {
     screen::label(layout.get(), "txt_title", dfText("panel_dftz_team"));
+    screen::label(layout.get(), "btn_search_name", dfText("panel_dftz_invite_friends"));
     screen::label(layout.get(), "txt_empty", dfTeam() && dfTeam()->memlist_size() > 0 ? "" : dfText("panel_dftz_team_empty"));
     if (list_) list_->reset();
 }
@@ -256,6 +263,41 @@ void DianFengTiaozhanZuDuiCaoZuoPanel::draw() {
                             }});
     }
     screen::label(layout.get(), "txt_empty", m ? "" : dfText("panel_dftz_team_empty"));
+    if (list_) list_->reset();
+}
+
+// ---- the friends to invite ----
+
+namespace {
+
+const msg::DseFriendList* dfFriends() {
+    auto* s = dfDetailSys();
+    return s && s->friendData.has() ? &*s->friendData : nullptr;
+}
+
+}  // namespace
+
+void DianFengTiaozhanZuDuiFriendPanel::wire() {
+    list_ = dfRows(
+        *this, [] { return dfFriends() ? dfFriends()->friendlist_size() : 0; },
+        [](LayoutNode& row, int i) {
+            const auto* f = dfFriends();
+            if (!f || i < 1 || i > f->friendlist_size()) return;
+            const auto& info = f->friendlist(i - 1).info();
+            screen::label(&row, "name_1", info.name());
+            screen::label(&row, "name_2", "Lv." + std::to_string(info.level()));
+            screen::label(&row, "btn_blue/txt_name", dfText("panel_dftz_invite"));
+            if (auto flag = row.findPath("red_flag")) flag->setVisible(false);
+            const std::string uid = info.uid();
+            contestRowTap(row, "btn_blue/btn_blue", [uid] {
+                if (auto* s = dfDetailSys()) s->InviteFriend(uid);
+            });
+        });
+}
+
+void DianFengTiaozhanZuDuiFriendPanel::draw() {
+    screen::label(layout.get(), "txt_title", dfText("panel_dftz_friends_title"));
+    screen::label(layout.get(), "txt_empty", dfFriends() && dfFriends()->friendlist_size() > 0 ? "" : dfText("panel_dftz_friends_empty"));
     if (list_) list_->reset();
 }
 

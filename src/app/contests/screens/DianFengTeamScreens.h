@@ -98,6 +98,22 @@ private:
     std::shared_ptr<List> list_;
 };
 
+// The friends the player may invite into the team (the last friend list the
+// picker asked for), one row a friend with its invite button.
+class DianFengTiaozhanZuDuiFriendPanel : public ContestScreen<DianFengTiaozhanZuDuiFriendPanel> {
+public:
+    static constexpr const char* kLayout = "dianfengtiaozhan_join_list_panel";
+    static constexpr const char* kName = "DianFengTiaozhanZuDuiFriendPanel";
+    static void Update() { RefreshPanel(); }
+    const std::shared_ptr<List>& rowList() const { return list_; }
+
+    void wire() override;
+    void draw() override;
+
+private:
+    std::shared_ptr<List> list_;
+};
+
 // The dialogs of the team: each stays up while its request waits, and its reply closes it.
 struct DianfengtiaozhanCreatTeamAlert {
     static void new_();

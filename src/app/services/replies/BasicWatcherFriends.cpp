@@ -10,6 +10,7 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/models/ChatOptData.h"
+#include "app/ports/Contests.h"
 #include "app/ports/Home.h"
 #include "app/services/FriendsSystem.h"
 #include "app/services/NewChatSystem.h"
@@ -35,7 +36,8 @@ void friendsRedDot() {
 
 void onFriendList(msg::DseFriendList& pkg) {
     WaitCloser wait(Wait::Framed);
-    // The peak-challenge picker is not built yet: every list goes to the friends holder.
+    // The list the peak challenge asked for to invite a friend is its picker's.
+    if (ports::Contests::get().peakFriendList(pkg)) return;
     FriendsSystem::instance().openFriendsPanel(pkg);
     dispatchGameEvent(EventDefines::EVENT_FRIENDS_REFRESH{});
 }
