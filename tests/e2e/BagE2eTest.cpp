@@ -2,7 +2,9 @@
 // headless, from the home port by real taps: the bag button opens the bag
 // with the world's stacks; using a gold pack takes one out and pays its
 // gold; the shop button opens the shop, a purchase in gems lowers the
-// balance shown and puts the item into the bag; nothing is left waiting.
+// balance shown and puts the item into the bag; the shop's recruitment tab
+// opens the captain recruitment and its VIP gifts tab lists the gifts;
+// nothing is left waiting.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 #include "app/home/BaseUI.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/screens/BagPanel.h"
+#include "app/fleet/screens/JianZhangShopPanel.h"
 #include "app/services/screens/ShopPanel.h"
 #include "engine/Label.h"
 
@@ -63,5 +66,27 @@ TEST(BagE2e, TheBagUsesAnItemAndTheShopSellsOne) {
     EXPECT_TRUE(test::toasted(ShopPanel::boughtText(1)));
     EXPECT_TRUE(test::shows(*shop->layout, "Gems " + std::to_string(gems - 20)));
     EXPECT_EQ(shop->rows[0].limit, "Today 4/5");
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 5));
+}
+
+TEST(BagE2e, TheShopsRecruitmentAndVipGiftTabsShowTheirPages) {
+    BagRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.openShop()) << w.status();
+    auto shop = ShopPanel::panel();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 5));
+
+    // The recruitment tab: its page, with the captain recruitment over the shop.
+    ASSERT_TRUE(run.tap(test::at(*shop, "btn_tab_4/btn_blue")));
+    ASSERT_TRUE(w.runUntil([] { return JianZhangShopPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_TRUE(test::shows(*shop->layout, "Recruit captains with recruitment orders or gems."));
+    JianZhangShopPanel::close();
+
+    // The VIP gifts tab: the commander at VIP 1 may claim that level's gift.
+    ASSERT_TRUE(run.tap(test::at(*shop, "btn_tab_6/btn_blue")));
+    ASSERT_TRUE(w.runUntil([&] { return shop->tab == 6; }, 5));
+    EXPECT_TRUE(test::shows(*shop->layout, "VIP 1 free gift"));
+    EXPECT_TRUE(test::shows(*shop->layout, "Ready to claim"));
+    EXPECT_TRUE(test::shows(*shop->layout, "From VIP 2"));
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 5));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The end-to-end run of the bag's cases: the home port reached and settled,
-// taps after the frames before the finger have run, and the bag opened from
-// its home-port button.
+// taps after the frames before the finger have run, and the bag and the shop
+// opened from their home-port buttons.
 
 #include <string>
 #include <type_traits>
@@ -11,6 +11,7 @@
 #include "app/home/BaseUI.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/services/screens/BagPanel.h"
+#include "app/services/screens/ShopPanel.h"
 
 namespace kh::test {
 
@@ -24,6 +25,12 @@ struct BagRun : test::DevRun {
         if (!home() || BaseUIState::instance().screen == nullptr) return false;
         return tap(BaseUIState::instance().screen->find("bottomRight", "btn_paper/btn_warehouse")) &&
                world.runUntil([] { return BagPanel::isOpen(); }, 10);
+    }
+    // The home port reached and settled, then its shop button tapped: true once the shop is open.
+    bool openShop() {
+        if (!home() || BaseUIState::instance().screen == nullptr) return false;
+        return tap(BaseUIState::instance().screen->find("bottomLeft", "btn_shop/btn_shop")) &&
+               world.runUntil([] { return ShopPanel::isOpen(); }, 10);
     }
     bool tap(engine::Node* node) {
         return test::pressWhenReady(world, [node] { return node; });

@@ -21,6 +21,7 @@ public:
     std::optional<DropRecord> unnamedDrop(int, int) override { return std::nullopt; }
     void registerModels() override { note("registerModels"); }
     bool isopen() override { return false; }  // the general activity window stays closed
+    bool getSopzkIsOpenFlag() override { return false; }  // no shop discount runs
 };
 
 }  // namespace kh::test

@@ -147,6 +147,7 @@ public:
     void OpenPanelSocket() override {
         note("OpenPanelSocket");
     }
+    void openCaptainShop() override { note("openCaptainShop"); }
     void openJingGongPanel() override {
         note("openJingGongPanel");
     }
@@ -168,6 +169,11 @@ public:
     }
     void openFormationPanel() override {
         note("openFormationPanel");
+    }
+    // "showItemDrops(number of drops, item, mode)".
+    void showItemDrops(const msg::DropList& drops, int itemId, int mode) override {
+        note("showItemDrops", {static_cast<long long>(drops.droplist_size()), static_cast<long long>(itemId),
+                               static_cast<long long>(mode)});
     }
     // "showDrops(number of drops, source)".
     void showDrops(const msg::DropList& drops, int source) override {

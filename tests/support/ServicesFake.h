@@ -103,6 +103,7 @@ public:
     void setRunFlag(long long on) override { record("setRunFlag", {on}); }
     void showRadio() override { record("showRadio"); }
     void SetShopSystem_Open(long long tab) override { record("SetShopSystem_Open", {tab}); }
+    void refreshVipShopPage() override { record("refreshVipShopPage"); }
     void marchDraw(bool ten) override { record("marchDraw", {ten ? 1 : 0}); }
     ports::DailyDiscountView getTttjData() override {
         record("getTttjData");

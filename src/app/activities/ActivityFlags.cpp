@@ -6,6 +6,7 @@
 #include "app/activities/ActivityRedDots.h"
 #include "app/activities/ActivityRules.h"
 #include "app/ports/Home.h"
+#include "app/ports/Services.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/ServerClock.h"
@@ -135,6 +136,7 @@ bool isSelfClosing(int id) {
 }
 
 // The activities whose flag the shop's red dot shows or follows.
+constexpr int kShopDiscount = 35;
 bool refreshesShopDot(int id) { return id == 35 || id == 37 || id == 39 || id == 48 || id == 49; }
 
 // The model the switch registry drives: the activity's flag, read through its rule.
@@ -227,6 +229,8 @@ void ActivityFlags::setOpen(int id, bool value) {
     if (id < 0 || id >= kFlagSlots || !hasActivityModel(id)) return;
     flags_[static_cast<std::size_t>(id)] = value;
     if (refreshesShopDot(id) ) ports::Home::get().refreshEntry("bottomLeft/shop_flag");
+    // The shop discount also shows on the shop's VIP page.
+    if (id == kShopDiscount && ports::Services::bound()) ports::Services::get().refreshVipShopPage();
 }
 
 Countdown ActivityFlags::getExcessTimeById(int id) const {

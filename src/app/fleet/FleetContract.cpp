@@ -19,6 +19,7 @@
 #include "app/fleet/screens/DecorationGiftPanels.h"
 #include "app/fleet/screens/DockPanel.h"
 #include "app/fleet/screens/FormationGetPanel.h"
+#include "app/fleet/screens/JianZhangShopPanel.h"
 #include "app/fleet/screens/FormationPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/PaperPieceFromPanel.h"
@@ -59,6 +60,9 @@ void FleetContract::OpenTuJianSocket(int kind) {
 
 // Kind 0: the plain reward list.
 void FleetContract::showDrops(const msg::DropList& drops, int source) { BagTenOpenPanel::new_(drops, source); }
+void FleetContract::showItemDrops(const msg::DropList& drops, int itemId, int mode) {
+    BagTenOpenPanel::new_(drops, 0, itemId, mode);
+}
 void FleetContract::showBlueprintDraw(const std::vector<int>& papers, bool ten, int kind) {
     if (auto* paper = PaperSystem::find()) paper->showDraw(papers, ten, kind);
 }
@@ -194,6 +198,7 @@ void FleetContract::OpenPanelSocket() {
 void FleetContract::openJingGongPanel() {
     JingGongSystem::with([](JingGongSystem& s) { s.openJingGongPanel(); });
 }
+void FleetContract::openCaptainShop() { JianZhangShopPanel::open(); }
 void FleetContract::onEnterRequest() {
     DecorationListSystem::onEnterRequest();
 }

@@ -18,6 +18,7 @@ public:
     void clearPkg() override;
     void OpenTuJianSocket(int kind) override;
     void showDrops(const msg::DropList& drops, int source) override;
+    void showItemDrops(const msg::DropList& drops, int itemId, int mode) override;
     void showBlueprintDraw(const std::vector<int>& papers, bool ten, int kind) override;
     void SetPersonInfPanel_Open(bool flag) override;
 
@@ -55,6 +56,7 @@ public:
     void openNewSciencePanel(int tab) override;
     void OpenPanelSocket() override;
     void openJingGongPanel() override;
+    void openCaptainShop() override;
     void onEnterRequest() override;
     bool unlock() override;
     void openPanel(int tab) override;

@@ -48,6 +48,9 @@ struct Fleet : Contract<Fleet> {
     // The reward display of drops (the atlas's screen): a sweep's or a mode's
     // (source 0), or another feature's reward with the source it shows.
     virtual void showDrops(const msg::DropList& /*drops*/, int /*source*/) { unbound("showDrops"); }
+    // The batch use of a bag item: what `itemId` gave, in the reward display
+    // named after it; `mode` 1 for the second batch use, else 0.
+    virtual void showItemDrops(const msg::DropList& /*drops*/, int /*itemId*/, int /*mode*/) { unbound("showItemDrops"); }
     // The player's profile screen (the home port's; the fleet builds it).
     virtual void SetPersonInfPanel_Open(bool flag) {
         (void)flag;
@@ -173,6 +176,8 @@ struct Fleet : Contract<Fleet> {
     }
     virtual void OpenPanelSocket() { unbound("OpenPanelSocket"); }
     virtual void openJingGongPanel() { unbound("openJingGongPanel"); }
+    // The captain recruitment: the captain shop's recruit and exchange screen.
+    virtual void openCaptainShop() { unbound("openCaptainShop"); }
     virtual void onEnterRequest() { unbound("onEnterRequest"); }
     // Whether the medals are open to the player (their level).
     virtual bool unlock() {

@@ -147,8 +147,10 @@ struct Services : Contract<Services> {
     virtual void showRadio() { unbound("showRadio"); }
 
     // ---- the shops ----
-    // Opens the shop: 0 and 1 on the remembered tab, 2 to 6 on that tab.
+    // Opens the shop: 0 and 1 on the remembered tab, 2 to 6 on that tab (2 on the first page).
     virtual void SetShopSystem_Open(long long /*tab*/) { unbound("SetShopSystem_Open"); }
+    // The shop discount's flag changed: the open shop's VIP page redraws (nothing while it is not shown).
+    virtual void refreshVipShopPage() { unbound("refreshVipShopPage"); }
     // The march gacha's blueprint draw, one or ten, at the march price.
     virtual void marchDraw(bool /*ten*/) { unbound("marchDraw"); }
     // The daily discount shop's record, and its ranking (asked of the server).

@@ -21,6 +21,7 @@
 #include "app/services/screens/GuildBossScreens.h"
 #include "app/services/screens/GuildScreens.h"
 #include "app/services/screens/PlayerServiceScreens.h"
+#include "app/services/screens/ShopPanel.h"
 #include "app/services/screens/ShopSpyScreens.h"
 #include "app/services/screens/VipBagOpenPanel.h"
 
@@ -180,6 +181,8 @@ void ServicesContract::SetShopSystem_Open(long long tab) {
     shop->SetShopSystem_Open(true, tab > 1 ? static_cast<int>(tab) : 0);
     shop->requestShopData();
 }
+
+void ServicesContract::refreshVipShopPage() { ShopPanel::refreshVipPage(); }
 
 // The march gacha's draw buttons: blueprint draw 3 with the march mark.
 void ServicesContract::marchDraw(bool ten) {

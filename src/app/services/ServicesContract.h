@@ -49,6 +49,7 @@ public:
     void setRunFlag(long long on) override;
     void showRadio() override;
     void SetShopSystem_Open(long long tab) override;
+    void refreshVipShopPage() override;
     void marchDraw(bool ten) override;
     ports::DailyDiscountView getTttjData() override;
     void openTttjRankPanel() override;

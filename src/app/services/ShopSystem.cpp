@@ -4,6 +4,7 @@
 
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/ModelManager.h"
+#include "app/shell/utils/Config_LocaleText.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/SpyOptData.h"
 #include "app/kit/BasePanel.h"
@@ -25,7 +26,11 @@ void ShopSystem::SetShopSystem_Open(bool open, int tab) {
 void ShopSystem::openPanel() {
     if (!open_) return;
     open_ = false;
-    if (auto p = ShopPanel::open()) p->gotoTab(ShopSystem_Type);
+    // The general goods' tab opens the shop on its first page, as the special
+    // offers do; the tab given stays remembered.
+    const int remembered = ShopSystem_Type;
+    if (auto p = ShopPanel::open()) p->gotoTab(remembered == putong ? tegong : remembered);
+    ShopSystem_Type = remembered;
 }
 
 void ShopSystem::openShop() {
@@ -84,6 +89,21 @@ void buyThenDraw(SocketSender& s, int price, int code, int mode, const std::func
     draw();
 }
 
+// The gem prices and draw-item purchase codes of the mid-grade (2) and senior (3) draws.
+DrawPrice drawPriceOf(int id) {
+    const auto& data = SpyOptData::instance().GetServerData();
+    return id == 2 ? DrawPrice{data.midprice(), data.mid_ten_price(), 2, 6}
+                   : DrawPrice{data.seniorprice(), data.tenprice(), 3, 5};
+}
+
+// The draw of `id` paid with gems: its draw items bought, then the draw.
+void buyItemsThenDraw(int id, int mod, bool tencount) {
+    auto& s = SocketSender::instance();
+    const DrawPrice price = drawPriceOf(id);
+    buyThenDraw(s, tencount ? price.ten : price.one, tencount ? price.tenCode : price.oneCode, price.mode,
+                [&s, id, mod, tencount] { s.ShopSpy(id, mod, tencount); });
+}
+
 }  // namespace
 
 ShopSystem::MarchPrices ShopSystem::marchPrices() {
@@ -115,17 +135,28 @@ void ShopSystem::Spy2Ship(int id, int mod, bool tencount, bool flag, bool ifMarc
         return buyThenDraw(s, price, tencount ? 5 : 3, 3, [&s, id, mod, tencount] { s.ShopSpy(id, mod, tencount, 1); });
     }
     if (id != 2 && id != 3) return;
-    const auto& data = SpyOptData::instance().GetServerData();
-    const DrawPrice price = id == 2 ? DrawPrice{data.midprice(), data.mid_ten_price(), 2, 6}
-                                    : DrawPrice{data.seniorprice(), data.tenprice(), 3, 5};
     const long long tickets = id == 2 ? WarehouseSystem::getItemCount(1007) + WarehouseSystem::getItemCount(1259)
                                       : WarehouseSystem::getItemCount(1008) + WarehouseSystem::getItemCount(1260);
     // The tutorial's scouting draw stores its step with the draw.
     if (id == 2 && !tencount && tickets > 0 && tutorialScouting())
         return ports::Tutorial::get().SetGuideStep19(id, mod, tencount, 19);
     if (tickets > 0 && (!tencount || tickets >= kTen)) return draw();
-    if (tencount) return buyThenDraw(s, price.ten, price.tenCode, price.mode, draw);
-    buyThenDraw(s, price.one, price.oneCode, price.mode, draw);
+    buyItemsThenDraw(id, mod, tencount);
+}
+
+void ShopSystem::offerDrawItems(int id, int mod, bool tencount) {
+    spyBuyPathway = 1;
+    if (id != 2 && id != 3) return;
+    const DrawPrice price = drawPriceOf(id);
+    const std::string ask = Config_LocaleText::instance().lang("panel_shop_spy_buy_ask", {static_cast<long long>(tencount ? price.ten : price.one)});
+    GlobalSystem::alertNormal(ask, [id, mod, tencount] {
+        auto* shop = ShopSystem::find();
+        if (!shop) return;
+        // The draw's result screen waits for the draw, as a draw from the shop arms it.
+        if (tencount) shop->tenDrawFlag = true;
+        else shop->oneDrawFlag = true;
+        buyItemsThenDraw(id, mod, tencount);
+    });
 }
 
 void bindShopPorts() {

@@ -17,7 +17,8 @@ public:
     void SetShopSystem_Open(bool open, int tab = 0);
     bool isArmed() const { return open_; }
     int ShopSystem_Type = tegong;
-    // On the shop data: opens the shop screen once when armed, on the remembered tab.
+    // On the shop data: opens the shop screen once when armed, on the
+    // remembered tab (the first page for tabs 1 and 2).
     void openPanel();
 
     // The opening requests: the captain-recruit data, the draw data, the bag,
@@ -45,6 +46,11 @@ public:
     bool oneDrawFlag = false, tenDrawFlag = false;
     // Where the draw-item purchase was asked from: 1 when a draw lacked its items.
     int spyBuyPathway = 0;
+    // A draw the server refused for want of draw items: asks whether to buy
+    // them with gems for that draw (one or ten); OK buys them and draws, short
+    // of gems it shows the pay alert. Only the mid-grade and senior draws
+    // have draw items to buy.
+    void offerDrawItems(int id, int mod, bool tencount);
 
     // The march draw's prices from the switch parameter "single|ten|discounted single|discounted ten".
     struct MarchPrices {

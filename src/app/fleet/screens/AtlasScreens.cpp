@@ -7,6 +7,7 @@
 #include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/tables/DiscountShopTables.h"
+#include "app/tables/ItemDataLib.h"
 #include "app/tables/PaperPartTables.h"
 #include "app/base/SceneKit.h"
 #include "app/fleet/screens/FleetLines.h"
@@ -218,10 +219,12 @@ void AtlasCollectUpgrade::showParticle() {
     fleetui::effect(p->layout.get(), "panel_atlas_collection_upgrade_suc", "atlas_collect_upgrade");
 }
 
-std::shared_ptr<BagTenOpenPanel> BagTenOpenPanel::new_(const msg::DropList& drops, int kind) {
+std::shared_ptr<BagTenOpenPanel> BagTenOpenPanel::new_(const msg::DropList& drops, int kind, int itemId, int mode) {
     auto p = build(kLayout);
     if (!p) return nullptr;
     p->kind = kind;
+    p->itemId = itemId;
+    p->mode = mode;
     p->items.clear();
     for (const auto& d : drops.droplist()) p->items.emplace_back(dropShownName(d.type(), d.id()), d.count());
     auto* root = p->layout.get();
@@ -233,7 +236,8 @@ std::shared_ptr<BagTenOpenPanel> BagTenOpenPanel::new_(const msg::DropList& drop
 
 void BagTenOpenPanel::fill() {
     auto* root = layout.get();
-    screen::label(root, "txt_title", fleetui::text("panel_bag_ten_title"));
+    const auto item = itemId > 0 ? ItemDataLib::getItemById(itemId) : nullptr;
+    screen::label(root, "txt_title", item ? fleetui::text("panel_bag_ten_title_item", {item->name}) : fleetui::text("panel_bag_ten_title"));
     std::vector<fleetui::Line> lines;
     for (const auto& [name, count] : items) lines.push_back({name, "x" + std::to_string(count)});
     fleetui::lines(root->getNode("list"), lines, "drop_", kLines, 40.0f);

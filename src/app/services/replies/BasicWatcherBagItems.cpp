@@ -63,7 +63,7 @@ void walletUsed(const msg::DseUseProp& pkg, const ItemDataLib& item) {
 
 void batchOrElse(const msg::DseUseProp& pkg, bool orVipBag, int randomId) {
     if (pkg.useten() == 1 || pkg.useten() == 2) {
-        ports::Fleet::get().showDrops(pkg.droplist(), 0);
+        ports::Fleet::get().showItemDrops(pkg.droplist(), pkg.id(), pkg.useten() == 2 ? 1 : 0);
     } else if (orVipBag) {
         VipBagOpenPanel::new_(pkg.droplist(), randomId - 1);
     } else if (auto* w = WarehouseSystem::find()) {

@@ -173,9 +173,8 @@ void onSpy(msg::DseSpy& pkg) {
     } else if (pkg.id() == 4) {
         reply::toast("panel_shop_spy_txt_windword_9");
     } else if (pkg.res() == 3) {
-        // Short of draw items: the draw-item purchase, asked from the draw.
-        if (auto* shop = ShopSystem::find()) shop->spyBuyPathway = 1;
-        reply::toast("panel_shop_spy_no_item");
+        // Short of draw items: the offer to buy them for the draw.
+        if (auto* shop = ShopSystem::find()) shop->offerDrawItems(pkg.id(), pkg.mode(), pkg.tencount());
     } else {
         reply::toast("panel_shop_spy_res", {static_cast<long long>(pkg.res())});
     }

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "app/ports/Activities.h"
+#include "app/ports/Fleet.h"
 #include "app/ports/Tutorial.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/tables/ShopTables.h"
+#include "app/tables/VipTables.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShopOptData.h"
@@ -20,7 +23,9 @@ namespace {
 
 constexpr float kShopRowWidth = 1051, kShopRowHeight = 110;
 // The row types of the main shop's three tabs.
-constexpr int kTabRowType[ShopPanel::kTabs] = {1, 2, 8};
+constexpr int kTabRowType[ShopPanel::kRowTabs] = {1, 2, 8};
+// The medal list's exploration tab.
+constexpr int kMedalExploreTab = 2;
 
 std::string shopItemName(const ShopDataLib& row) {
     const std::string name = !row.name.empty() ? row.name : bagui::shown(row.itemType, row.itemId).name;
@@ -66,8 +71,11 @@ std::shared_ptr<List> shopRows(LayoutNode* root, const std::string& path, std::w
         bagui::label(&row, "txt_name", r.name);
         bagui::label(&row, "txt_price", r.price);
         bagui::label(&row, "txt_limit", r.limit);
+        bagui::show(&row, "btn_buy", r.buyable);
         bagui::label(&row, "btn_buy/txt_name", bagui::text("panel_shop_buy"));
-        if (auto item = ShopDataLib::getShopDataById(r.id)) bagui::icon(&row, "img", bagui::shown(item->itemType, item->itemId).icon);
+        // A gift row names no shop row.
+        if (auto item = r.buyable ? ShopDataLib::getShopDataById(r.id) : nullptr)
+            bagui::icon(&row, "img", bagui::shown(item->itemType, item->itemId).icon);
         bagui::onTap(&row, "btn_buy/btn_red", [weak, at] {
             if (auto s = weak.lock()) s->buy(at);
         });
@@ -84,6 +92,28 @@ std::vector<ShopPanel::Row> rowsOfType(int type, const std::string& priceKey = {
         rows.push_back(shopRowOf(*r));
         if (!priceKey.empty()) rows.back().price = bagui::text(priceKey, {bagui::ll(r->saleValue)});
     }
+    return rows;
+}
+
+// Each VIP level's free gift and its state: waiting to be claimed, above the
+// player's VIP level, or not to be claimed now.
+std::vector<ShopPanel::Row> vipGiftRows() {
+    std::vector<ShopPanel::Row> rows;
+    const auto* shop = ShopOptData::find();
+    const auto* player = PlayerOptData::find();
+    const int vip = player ? player->getViplevel() : 0;
+    for (const auto& [level, row] : ViplDataLib::getDataList()) {
+        if (!row) continue;
+        ShopPanel::Row r;
+        r.id = row->level;
+        r.buyable = false;
+        r.name = bagui::text("panel_shop_vipgift_row", {bagui::ll(row->level)});
+        if (shop && shop->IsCanGetVipHaoLiById(row->level)) r.limit = bagui::text("panel_shop_vipgift_ready");
+        else if (row->level > vip) r.limit = bagui::text("panel_shop_vipgift_level", {bagui::ll(row->level)});
+        else r.limit = bagui::text("panel_shop_vipgift_none");
+        rows.push_back(std::move(r));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
     return rows;
 }
 
@@ -111,6 +141,9 @@ std::shared_ptr<ShopPanel> ShopPanel::open() {
                 if (auto s = weak.lock()) s->gotoTab(t);
             });
         }
+        bagui::onTap(root, "btn_go/btn_red", [weak] {
+            if (auto s = weak.lock()) s->openTabScreen();
+        });
         p->list_ = shopRows(root, "huadong", weak);
         bagui::onTap(root, "panel_spy/panel_spy_zj", [weak] {
             if (auto s = weak.lock()) s->chooseSpy(2);
@@ -131,19 +164,38 @@ std::shared_ptr<ShopPanel> ShopPanel::open() {
 }
 
 void ShopPanel::gotoTab(int t) {
-    if (auto* shop = ShopSystem::find()) shop->ShopSystem_Type = t;
     tab = t >= 1 && t <= kTabs ? t : 1;
+    if (auto* shop = ShopSystem::find()) shop->ShopSystem_Type = tab;
     fill();
+    openTabScreen();
+}
+
+void ShopPanel::openTabScreen() const {
+    if (tab == kRecruitTab) ports::Fleet::get().openCaptainShop();
+    else if (tab == kExploreTab) ports::Fleet::get().openPanel(kMedalExploreTab);
+}
+
+void ShopPanel::refreshVipPage() {
+    auto p = panel();
+    if (p && p->tab == kVipTab) p->fill();
 }
 
 void ShopPanel::fill() {
-    rows = rowsOfType(kTabRowType[tab - 1]);
+    if (tab <= kRowTabs) rows = rowsOfType(kTabRowType[tab - 1]);
+    else if (tab == kVipGiftTab) rows = vipGiftRows();
+    else rows.clear();
     auto* root = layout.get();
+    const bool page = tab == kRecruitTab || tab == kExploreTab;
+    bagui::show(root, "btn_go", page);
+    bagui::label(root, "txt_page", page ? bagui::text("panel_shop_page_" + std::to_string(tab)) : std::string());
+    bagui::label(root, "btn_go/txt_name", page ? bagui::text("panel_shop_go_" + std::to_string(tab)) : std::string());
+    const bool discount = tab == kVipTab && ports::Activities::bound() && ports::Activities::get().getSopzkIsOpenFlag();
+    bagui::label(root, "txt_discount", discount ? bagui::text("panel_shop_vip_discount") : std::string());
     const auto* player = PlayerOptData::find();
     bagui::label(root, "txt_gold", bagui::text("panel_shop_gold", {player ? player->getGoldByThousandsStr() : std::string("0")}));
     bagui::label(root, "txt_cash", bagui::text("panel_shop_cash", {bagui::ll(player ? player->getCash() : 0)}));
     bagui::label(root, "txt_tab", bagui::text("panel_shop_tab_" + std::to_string(tab)));
-    bagui::label(root, "txt_none", rows.empty() ? bagui::text("panel_shop_empty") : "");
+    bagui::label(root, "txt_none", rows.empty() && !page ? bagui::text("panel_shop_empty") : "");
     // The scouting cards with the draw items held for each.
     bagui::label(root, "panel_spy/txt_zj",
                  bagui::text("panel_shop_spy_mid", {WarehouseSystem::getItemCount(1007) + WarehouseSystem::getItemCount(1259)}));

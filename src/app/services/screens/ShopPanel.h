@@ -1,7 +1,11 @@
 #pragma once
-// The shop screen: three tabs of the main shop (special offers, general
-// goods, VIP goods), the rows of the open tab with their price and what is
-// left of their day and week limits, and the player's gold and gems. A buy
+// The shop screen: six tabs. Three hold the main shop's rows (special
+// offers, general goods, VIP goods, the last with the shop discount's notice
+// while it runs), each with its price and what is left of its day and week
+// limits; the captain recruitment and the medal exploration pages lead to
+// their screens, which switching to them opens; the VIP gifts page lists each
+// VIP level's free gift and whether it waits to be claimed. The player's gold
+// and gems stand above. A buy
 // is refused on the client when the level, the VIP level or a limit stops
 // it; the server decides the rest. Its scouting entry draws one blueprint of
 // the chosen card (mid-grade or senior scouting). It redraws on the shop data, on every
@@ -21,7 +25,10 @@ public:
     static constexpr const char* kLayout = "shop_panel";
     static constexpr const char* kRow = "shop_item";
     static constexpr int kCostGold = 1;  // costType: 1 gold, else gems
-    static constexpr int kTabs = 3;
+    static constexpr int kTabs = 6;
+    // The tabs that list shop rows; the others are pages of their own.
+    static constexpr int kRowTabs = 3;
+    static constexpr int kVipTab = 3, kRecruitTab = 4, kExploreTab = 5, kVipGiftTab = 6;
 
     static std::shared_ptr<ShopPanel> open();
     std::string panelName() const override { return "ShopPanel"; }
@@ -33,16 +40,22 @@ public:
     // The per-second draw display; nothing while the screen is closed.
     static void revelSpyShow();
 
-    // Opens tab 1 to 6 (4 to 6, the recruitment, exploration and VIP gifts,
-    // show the special offers); the shop controller remembers it.
+    // Switches to tab 1 to 6 (any other: the first), which the shop
+    // controller remembers; the recruitment and exploration tabs open their
+    // screens over the shop.
     void gotoTab(int tab);
-    int tab = 1;  // the tab shown (1 to 3)
+    int tab = 1;  // the tab shown (1 to 6)
+    // The VIP page redraws when it is shown; nothing otherwise.
+    static void refreshVipPage();
+    // The screen a page tab leads to (the recruitment or the exploration).
+    void openTabScreen() const;
 
     struct Row {
         int id = 0;
         std::string name, price, limit;
         std::string refusal;  // the toast key when the client refuses a buy, else empty
         long long limitLeft = -1;
+        bool buyable = true;  // false: a row that only informs (a VIP gift's state)
     };
     std::vector<Row> rows;
     void fill() override;

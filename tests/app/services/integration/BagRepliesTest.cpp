@@ -101,6 +101,24 @@ TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
     }
 }
 
+// A batch use's result names the item used and is told which batch use it
+// was: the first gives its mode 0, the second its mode 1.
+TEST(BagReplies, ABatchUsesResultNamesTheItemAndTakesItsMode) {
+    const struct {
+        int useten, mode;
+    } cases[] = {{1, 0}, {2, 1}};
+    for (const auto& c : cases) {
+        BagTestWorld w;
+        ASSERT_TRUE(w.deliverText("DseUseProp", "id: 1007 res: 0 useten: " + std::to_string(c.useten) +
+                                                    " droplist { droplist { type: 1 id: 1005 count: 1 } }"));
+        auto p = BagTenOpenPanel::panel();
+        ASSERT_NE(p, nullptr) << c.useten;
+        EXPECT_EQ(FleetWorld::label(*p, "txt_title"), "Blueprint Chest opened") << c.useten;
+        EXPECT_EQ(p->itemId, 1007) << c.useten;
+        EXPECT_EQ(p->mode, c.mode) << c.useten;
+    }
+}
+
 // The gift result names each drop as the player reads it: an item by its
 // row, every amount by the amount's own name and picture, a thing no table
 // names by its id.

@@ -2,9 +2,13 @@
 // on the standard world: the rows show the stacks; a use and a sale go out
 // from a row's buttons and the open bag asks for the bag again after their
 // replies; the sale dialog steps within the stack; the shop's tabs, prices
-// and limits, its refusals on the client and its purchase.
+// and limits, its refusals on the client and its purchase; the recruitment,
+// exploration and VIP gift pages.
 
 #include "BagTestWorld.h"
+#include "app/fleet/GearModules.h"
+#include "app/fleet/screens/DecorationListPanel.h"
+#include "app/fleet/screens/JianZhangShopPanel.h"
 
 namespace kh::test {
 namespace {
@@ -95,6 +99,76 @@ TEST(BagScreens, TheShopShowsItsTabsAndBuysWhatTheClientAllows) {
     EXPECT_EQ(p->rows[0].limit, "Today 4/5");
     EXPECT_EQ(w.held(1004), 21);
     EXPECT_EQ(ShopSystem::instance().ShopSystem_Type, 1);
+}
+
+// The recruitment and exploration tabs show their page and open their screens
+// over the shop, as does the page's button; the VIP gifts tab lists each VIP
+// level's free gift with its state and no buy button. The shop remembers the
+// tab it shows.
+TEST(BagScreens, TheShopsRecruitmentExplorationAndVipGiftTabsShowTheirPages) {
+    BagTestWorld w;
+    addGearModules(w.set);
+    w.openShop();
+    w.answer("DceCaptainData");
+    auto p = ShopPanel::panel();
+    ASSERT_NE(p, nullptr);
+    const std::vector<std::string> names = {"Offers", "Goods", "VIP", "Recruit", "Explore", "VIP Gifts"};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(FleetWorld::label(*p, "btn_tab_" + std::to_string(i + 1) + "/txt_name"), names[i]);
+    EXPECT_FALSE(screenpath::shown(p->layout.get(), "btn_go")) << "a tab of rows has no page button";
+
+    press(p, "btn_tab_4/btn_blue");
+    EXPECT_EQ(p->tab, 4);
+    EXPECT_EQ(ShopSystem::instance().ShopSystem_Type, 4);
+    EXPECT_EQ(FleetWorld::label(*p, "txt_page"), "Recruit captains with recruitment orders or gems.");
+    EXPECT_EQ(FleetWorld::label(*p, "txt_none"), "") << "a page is not an empty list";
+    EXPECT_TRUE(p->rows.empty());
+    EXPECT_TRUE(JianZhangShopPanel::isOpen());
+    JianZhangShopPanel::close();
+    EXPECT_EQ(FleetWorld::label(*p, "btn_go/txt_name"), "Recruit");
+    press(p, "btn_go/btn_red");
+    EXPECT_TRUE(JianZhangShopPanel::isOpen()) << "the page's button opens it again";
+    JianZhangShopPanel::close();
+
+    w.clearSent();
+    press(p, "btn_tab_5/btn_blue");
+    EXPECT_EQ(FleetWorld::label(*p, "txt_page"), "Send your captains exploring for medals.");
+    EXPECT_EQ(w.sentCount("DceSoulList"), 1) << "the medal lists are asked for";
+    for (const auto& request : w.sent()) w.answer(request);
+    auto medals = DecorationListPanel::panel();
+    ASSERT_NE(medals, nullptr);
+    EXPECT_EQ(medals->tab(), 2) << "on the exploration";
+    DecorationListPanel::close();
+
+    press(p, "btn_tab_6/btn_blue");
+    EXPECT_EQ(ShopSystem::instance().ShopSystem_Type, 6);
+    EXPECT_FALSE(screenpath::shown(p->layout.get(), "btn_go"));
+    ASSERT_EQ(p->rows.size(), 16u) << "one gift for each VIP level of the table";
+    // The world's gift states are [0, 3] and the commander is at VIP 1.
+    const struct {
+        std::size_t row;
+        const char* name;
+        const char* state;
+    } gifts[] = {
+        {0, "VIP 0 free gift", "Nothing to claim now"},
+        {1, "VIP 1 free gift", "Ready to claim"},
+        {2, "VIP 2 free gift", "From VIP 2"},
+        {15, "VIP 15 free gift", "From VIP 15"},
+    };
+    for (const auto& g : gifts) {
+        EXPECT_EQ(p->rows[g.row].name, g.name);
+        EXPECT_EQ(p->rows[g.row].limit, g.state) << g.name;
+        EXPECT_FALSE(p->rows[g.row].buyable) << g.name;
+    }
+    auto* buy = rowNode(*p->layout, "VIP 1 free gift", "btn_buy");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_FALSE(buy->isVisible()) << "a gift row has no buy button";
+
+    // Opening the shop again returns to the tab last shown.
+    p->closePanel();
+    w.openShop();
+    ASSERT_TRUE(ShopPanel::isOpen());
+    EXPECT_EQ(ShopPanel::panel()->tab, 6);
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ public:
                         std::to_string(count) + ")");
     }
     void openDiscountShop() override { calls.push_back("openDiscountShop"); }
+    bool shopDiscount = false;  // the shop discount (activity 35) runs
+    bool getSopzkIsOpenFlag() override { return shopDiscount; }
     void RefreshPanel() override { calls.push_back("RefreshPanel"); }
     void refreshItem() override { calls.push_back("refreshItem"); }
     void RefreshRank() override { calls.push_back("RefreshRank"); }

@@ -11,7 +11,9 @@
 #include "ContestsFake.h"
 #include "MapWarsFake.h"
 #include "app/models/GuildOptData.h"
+#include "app/fleet/GearModules.h"
 #include "app/fleet/PaperSystem.h"
+#include "app/fleet/screens/JianZhangShopPanel.h"
 #include "app/fleet/screens/PaperPanel.h"
 #include "app/fleet/screens/ShopSpyHavOnePanel.h"
 #include "app/services/AdviserSystem.h"
@@ -31,11 +33,11 @@ TEST(ShopReplies, TheShopDataOpensTheShopOnceOnTheRememberedTab) {
     EXPECT_TRUE(ShopOptData::instance().OnceItemById(3).has_value());
     EXPECT_EQ(ShopOptData::instance().DayItemById(1)->count(), 2);
 
-    ports::Services::get().SetShopSystem_Open(2);
+    ports::Services::get().SetShopSystem_Open(3);
     w.deliverText("DseShopData", "shopdata { todaybuylist { id: 1 count: 5 } }");
     auto p = ShopPanel::panel();
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->tab, 2);
+    EXPECT_EQ(p->tab, 3);
     EXPECT_FALSE(ShopSystem::instance().isArmed());
     EXPECT_FALSE(ShopOptData::instance().OnceItemById(3).has_value()) << "the lists are replaced";
     p->gotoTab(1);
@@ -47,6 +49,29 @@ TEST(ShopReplies, TheShopDataOpensTheShopOnceOnTheRememberedTab) {
     w.deliverText("DseShopData", "");
     ASSERT_TRUE(ShopPanel::isOpen());
     EXPECT_EQ(ShopPanel::panel()->tab, 1) << "no tab given keeps the last one";
+}
+
+// The page the shop opens on for the tab given: tabs 1 and 2 the first page,
+// 3 to 6 their own, the recruitment and exploration with their screens over
+// the shop; the tab given stays remembered.
+TEST(ShopReplies, TheShopOpensOnThePageOfTheTabGiven) {
+    const struct {
+        int given, shown;
+        bool recruitment, exploration;
+    } cases[] = {{2, 1, false, false}, {3, 3, false, false}, {4, 4, true, false}, {5, 5, false, true}, {6, 6, false, false}};
+    for (const auto& c : cases) {
+        BagTestWorld w;
+        addGearModules(w.set);
+        ports::Services::get().SetShopSystem_Open(c.given);
+        w.clearSent();
+        w.deliverText("DseShopData", "");
+        auto p = ShopPanel::panel();
+        ASSERT_NE(p, nullptr) << c.given;
+        EXPECT_EQ(p->tab, c.shown) << c.given;
+        EXPECT_EQ(ShopSystem::instance().ShopSystem_Type, c.given);
+        EXPECT_EQ(JianZhangShopPanel::isOpen(), c.recruitment) << c.given;
+        EXPECT_EQ(w.sentCount("DceSoulList"), c.exploration ? 1 : 0) << c.given;
+    }
 }
 
 // A task shortcut opens the shop: it arms it and asks for the data whose reply opens it.
@@ -239,7 +264,7 @@ TEST(ShopReplies, ABlueprintDrawShowsItsResultAndARefusalSaysWhy) {
         {"DseSpy", "id: 2 res: 0 hundred: true", {}, "", true},
         {"DseSpy", "id: 1 res: 3", {"Not enough spy reports"}, ""},
         {"DseSpy", "id: 4 res: 5", {"Not enough senior spy reports"}, ""},
-        {"DseSpy", "id: 2 res: 3", {"Not enough draw items"}, ""},
+        {"DseSpy", "id: 2 res: 3", {}, ""},  // the offer to buy the draw items (below)
         {"DseSpy", "id: 2 res: 5", {"The draw failed (5)"}, ""},
         {"DseBuySpyItem", "id: 1 mode: 2 res: 0", {"Draw items bought."}, ""},
         {"DseBuySpyItem", "id: 1 mode: 2 res: 1", {"Not enough gems."}, ""},
@@ -259,6 +284,52 @@ TEST(ShopReplies, ABlueprintDrawShowsItsResultAndARefusalSaysWhy) {
             ASSERT_NE(first, nullptr);
             EXPECT_EQ(static_cast<engine::Label*>(first)->getString(), c.result);
             EXPECT_EQ(result->ten, std::string(c.text).find("tencount: true") != std::string::npos);
+        }
+    }
+}
+
+// A mid-grade or senior draw refused for want of draw items asks whether to
+// buy them with gems for that draw: OK buys them and draws again, with the
+// result screen waiting; short of gems the OK leads to the pay alert; the
+// draws without draw items to buy say why instead.
+TEST(ShopReplies, ADrawShortOfItsDrawItemsOffersToBuyThem) {
+    const struct {
+        const char* reply;
+        int cash;
+        const char* ask;  // "" when nothing is offered
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"id: 2 mode: 1 res: 3", 200, "Not enough draw items. Buy them for 200 gems and draw?", {"DceBuySpyItem", "DceSpy"}},
+        {"id: 3 mode: 1 res: 3 tencount: true", 7200, "Not enough draw items. Buy them for 7200 gems and draw?",
+         {"DceBuySpyItem", "DceSpy"}},
+        {"id: 3 mode: 1 res: 3", 799, "Not enough draw items. Buy them for 800 gems and draw?", {}},
+        {"id: 1 mode: 1 res: 3", 99999, "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        BagTestWorld w;
+        w.deliverText("DseSpyData", "midprice: 200 seniorprice: 800 tenprice: 7200 mid_ten_price: 1800");
+        PlayerOptData::instance().setCash(c.cash);
+        auto& shop = ShopSystem::instance();
+        shop.oneDrawFlag = shop.tenDrawFlag = false;
+        const auto dialogs = Alerts::instance().dialogs().size();
+        ASSERT_TRUE(w.deliverText("DseSpy", c.reply));
+        if (!*c.ask) {
+            EXPECT_EQ(Alerts::instance().dialogs().size(), dialogs);
+            continue;
+        }
+        ASSERT_TRUE(Alerts::instance().dialogOpen());
+        EXPECT_EQ(Alerts::instance().dialogs().back().text, c.ask);
+        EXPECT_EQ(shop.spyBuyPathway, 1);
+        w.clearSent();
+        Alerts::instance().pressOk();
+        EXPECT_EQ(w.sent(), c.sent);
+        if (c.sent.empty()) {
+            EXPECT_TRUE(Alerts::instance().dialogOpen()) << "the pay alert";
+            EXPECT_EQ(Alerts::instance().dialogs().back().text, "Not enough gems. Top up now?");
+        } else {
+            const bool ten = std::string(c.reply).find("tencount") != std::string::npos;
+            EXPECT_EQ(ten ? shop.tenDrawFlag : shop.oneDrawFlag, true);
         }
     }
 }
