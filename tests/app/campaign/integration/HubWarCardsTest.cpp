@@ -125,6 +125,7 @@ TEST(HubWarCards, TheCampBattlesBadgeFollowsTheAutoFightFlagUntilEightTwentyInTh
     EXPECT_EQ(war.badge("camp")->getColor(), (engine::Color3B{255, 0, 0}));
     ports::Campaign::get().SetAutoFlag(true, false, false, false);
     EXPECT_EQ(ActiveGamePanel::panel(), hub) << "the hub is not rebuilt";
+    ASSERT_NE(war.badge("camp"), nullptr);
     EXPECT_EQ(war.badgeText("camp"), "Auto battle set");
     EXPECT_EQ(war.badge("camp")->getColor(), (engine::Color3B{0, 255, 0}));
     w.clockAt(kTuesdayMidnight + 20 * 3600 + 20 * 60);
@@ -185,9 +186,9 @@ TEST(HubWarCards, TheGuildWarsBadgeSaysPreparedInBlueAndAutoFightInGreen) {
         ASSERT_TRUE(war.w.openHub(false));
         ports::Campaign::get().SetAutoFlag(false, false, c.autoFight, c.prepared);
         EXPECT_EQ(war.badgeText("guild"), c.badge);
-        if (!c.badge.empty()) {
-            EXPECT_EQ(war.badge("guild")->getColor(), c.colour);
-        }
+        if (c.badge.empty()) continue;
+        ASSERT_NE(war.badge("guild"), nullptr);
+        EXPECT_EQ(war.badge("guild")->getColor(), c.colour);
     }
 }
 
