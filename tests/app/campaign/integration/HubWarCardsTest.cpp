@@ -133,6 +133,25 @@ TEST(HubWarCards, TheCampBattlesBadgeFollowsTheAutoFightFlagUntilEightTwentyInTh
     EXPECT_EQ(war.badge("camp"), nullptr) << "gone at 20:20:00";
 }
 
+// The tick redraws the badges during the six seconds from 20:20:00 to
+// 20:20:05 only: a badge drawn at 20:19:59 is gone after a tick then, and
+// stays after a later tick until the hub is built again.
+TEST(HubWarCards, TheTickRedrawsTheBadgesFromEightTwentyForSixSeconds) {
+    struct Case {
+        int second;  // after 20:20:00
+        bool badgeLeft;
+    };
+    for (const auto& c : {Case{0, false}, Case{5, false}, Case{6, true}}) {
+        SCOPED_TRACE(::testing::Message() << "20:20:0" << c.second);
+        WarWorld war(40, 4, true, kTuesdayMidnight + kAt201959);
+        ASSERT_TRUE(war.w.openHub(false));
+        ASSERT_NE(war.badge("camp"), nullptr);
+        war.w.clockAt(kTuesdayMidnight + 20 * 3600 + 20 * 60 + c.second);
+        ActiveGamePanel::tick();
+        EXPECT_EQ(war.badge("camp") != nullptr, c.badgeLeft);
+    }
+}
+
 // Where no war card carries a badge: after 20:20:00, on another weekday,
 // below the VIP level, on a locked card.
 TEST(HubWarCards, NoBadgeOutsideItsDaysHoursVipLevelOrOnALockedCard) {
