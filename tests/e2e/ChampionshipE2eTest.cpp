@@ -1,10 +1,10 @@
 // The all-server championship end to end against the devserver's standard
-// world, headless: from the home port's PvP button to the combat-mode hub and
-// its championship card, pressed through the engine's touch input; the state
+// world, headless: from the home port's cross-server list and its
+// championship entry, pressed through the engine's touch input; the state
 // reply opens the championship (the last contest's top four while no contest
 // runs, the front screen while one does), whose buttons lead on to the
 // knockout bracket and a replay of the final (or the server's records), with
-// no wait or touch lock left. The peak challenge's card likewise: with this
+// no wait or touch lock left. The peak challenge's hub card: with this
 // week's results out (the world's state), its main screen opens on the
 // results page whatever the weekday, and its ranking button brings the
 // ranking; its exchange button the exchange, whose row's buy spends the
@@ -19,6 +19,7 @@
 #include <httplib.h>
 
 #include "../app/client/AppWorld.h"
+#include "CrossServerList.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -29,6 +30,7 @@
 #include "engine/Director.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/contests/KFActivitySystem.h"
 #include "app/contests/AllServerZBSystem.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
 #include "app/base/ScreenRows.h"
@@ -107,7 +109,9 @@ struct ZbRun : test::DevRun {
 
 }  // namespace
 
-TEST(ChampionshipE2e, TheHubCardOpensTheChampionshipAndItsBracket) {
+// The championship has no card on the hub: the home port's cross-server list
+// opens it.
+TEST(ChampionshipE2e, TheCrossServerListOpensTheChampionshipAndItsBracket) {
     ZbRun run;
     auto& w = run.world;
     ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20)) << w.status();
@@ -116,11 +120,7 @@ TEST(ChampionshipE2e, TheHubCardOpensTheChampionshipAndItsBracket) {
 
     auto* home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(test::press(home->find("bottomRight", "btn_ship/btn")));
-    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
-
-    ASSERT_TRUE(zbTapCardWhenReady(w, "cards/allserverzb/btn_card")) << w.status();
+    ASSERT_TRUE(test::pressCrossServerItem(w, kfactivity::KFA_order_index_ALLSERVER_ZB));
     ASSERT_TRUE(w.runUntil([] { return AllServerZBTopFourPanel::isOpen() || AllServerZBIntroPanel::isOpen(); }, 10))
         << w.status();
     EXPECT_FALSE(test::received(run.control, "DceGroupArenaData").empty());

@@ -36,7 +36,9 @@ struct CrossRun : test::DevRun {
         ASSERT_TRUE(world.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20))
             << world.status();
         ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
-        PlayerOptData::instance().setLevel(90);
+        // The server's own record too: the cards take their look from the
+        // level the hub is built with.
+        test::playerAtLevel(control, 90);
         auto* home = BaseUIState::instance().screen;
         ASSERT_NE(home, nullptr);
         ASSERT_TRUE(press(home->find("bottomRight", "btn_ship/btn")));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <httplib.h>
 
 #include "../app/client/AppWorld.h"
@@ -135,7 +137,7 @@ TEST(ExplorerJudge, TheListsHoldOneClaimALine) {
     }
 }
 
-// The combat hub's cards run past the screen's right edge: the last one is
+// The combat hub's cards run past the screen's right edge: the last open one is
 // out of reach until a drag of the card row brings it in, and then a tap on
 // it opens its mode's screen.
 TEST(ExplorerE2e, ADragBringsTheHubCardPastTheScreensEdgeIntoReach) {
@@ -145,7 +147,10 @@ TEST(ExplorerE2e, ADragBringsTheHubCardPastTheScreensEdgeIntoReach) {
 
     auto hub = ActiveGamePanel::panel();
     ASSERT_FALSE(hub->cards().empty());
-    const std::string last = hub->cards().back().card.key;
+    // The last card that opens its mode (a locked one only says why).
+    const auto open = std::find_if(hub->cards().rbegin(), hub->cards().rend(), [](const ShownCard& c) { return !c.gate.locked; });
+    ASSERT_NE(open, hub->cards().rend());
+    const std::string last = open->card.key;
     auto* found = test::at(*hub, "cards/" + last + "/btn_card");
     ASSERT_NE(found, nullptr) << last;
     auto card = found->shared_from_this();

@@ -22,7 +22,7 @@ TEST(GuildBossE2e, TheHubCardOpensABossThatTheCommanderRanksAndAttacks) {
     test::GuildCommanderRun run;
     auto& w = run.world;
     ASSERT_TRUE(run.commanderAtHome(30)) << w.status();
-    ASSERT_TRUE(run.tapHubCard("guildboss")) << w.status();
+    ASSERT_TRUE(run.tapHubCard("guildboss", true)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return GuardGuildBossPanel::isOpen(); }, 10)) << w.status();
 
     // The first boss of the table is opened; the fight screen shows it.

@@ -45,10 +45,11 @@ struct GuildCommanderRun : DevRun {
         if (!world.runUntil([] { return GuildOptData::instance().getGuildId().value_or("") == "7001"; }, 10)) return false;
         return world.runUntil([] { return bool(settled()); }, 10);
     }
-    // The home port's combat button, then the hub's card of `mode`; false when either is missing.
-    bool tapHubCard(const std::string& mode) {
+    // The home port's combat button (the PvE one with `pve`), then the hub's
+    // card of `mode`; false when either is missing.
+    bool tapHubCard(const std::string& mode, bool pve = false) {
         auto* home = BaseUIState::instance().screen;
-        if (!home || !press(home->find("bottomRight", "btn_ship/btn"))) return false;
+        if (!home || !press(home->find("bottomRight", pve ? "btn_challenge/btn" : "btn_ship/btn"))) return false;
         if (!world.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) return false;
         if (!world.runUntil([] { return bool(settled()); }, 10)) return false;
         auto* card = at(*ActiveGamePanel::panel(), "cards/" + mode + "/btn_card");

@@ -3,8 +3,9 @@
 // card, pressed through the engine's touch input as a player presses them,
 // to the cruise screen on the island reply, with no wait or touch lock left;
 // the cruise screen's one-key send and achievement claims; the cards'
-// attempt counters and the plot card's name; the close button's word to
-// the home port's PvE dot.
+// attempt counters and the plot card's name; the versus list's camp-battle
+// card pressed to its war; the close button's word to the home port's PvE
+// dot.
 
 #include <gtest/gtest.h>
 
@@ -65,12 +66,16 @@ TEST(HubE2e, ThePvEButtonOpensTheHubAndTheCruiseCardItsScreen) {
     ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return HubRun::leftUp().empty(); }, 10)) << HubRun::leftUp();
 
-    // Every side mode has its card; the cruise, open from level 11, comes first.
+    // The side modes' cards, the cruise first (the level-11 tutorial leads
+    // through the first card to it); the stage tower, the offshore exercise,
+    // the fleet raid and the plane stages have none.
     auto hub = ActiveGamePanel::panel();
     std::vector<std::string> modes;
     for (const auto& c : hub->cards()) modes.push_back(c.card.key);
-    for (const char* mode : {"cruise", "offshore", "raid", "leyte", "tower"})
-        EXPECT_NE(std::find(modes.begin(), modes.end(), mode), modes.end()) << mode;
+    std::vector<std::string> sorted = modes;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::string>{"armada", "cruise", "defence", "drama", "guildboss", "line", "pirate",
+                                                "question", "race"}));
     ASSERT_EQ(modes.front(), "cruise");
     // The edge lines stand above the cards, 29 points in from the screen's
     // sides, the left one facing the other way.
@@ -141,14 +146,15 @@ std::string cardText(const std::string& card, const std::string& path) {
     return label ? label->getString() : std::string{};
 }
 
-// From the settled home port at `level`, the PvE button pressed and the hub open.
-::testing::AssertionResult pveHubAt(HubRun& run, int level) {
+// From the settled home port at `level`, the PvE button (the PvP one without
+// `pve`) pressed and the hub open.
+::testing::AssertionResult hubAt(HubRun& run, int level, bool pve = true) {
     auto& w = run.world;
     if (!run.homeSettled()) return ::testing::AssertionFailure() << "home port: " << w.status();
     test::playerAtLevel(run.control, level);
     auto* home = BaseUIState::instance().screen;
-    if (!test::pressWhenReady(w, [home] { return home->find("bottomRight", "btn_challenge/btn"); }))
-        return ::testing::AssertionFailure() << "the PvE button takes no touch";
+    if (!test::pressWhenReady(w, [home, pve] { return home->find("bottomRight", pve ? "btn_challenge/btn" : "btn_ship/btn"); }))
+        return ::testing::AssertionFailure() << "the combat button takes no touch";
     if (!w.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) return ::testing::AssertionFailure() << w.status();
     if (!w.runUntil([] { return test::settled(); }, 10)) return ::testing::AssertionFailure() << w.status();
     return ::testing::AssertionSuccess();
@@ -161,7 +167,7 @@ std::string cardText(const std::string& card, const std::string& path) {
 // current plot (three in this world's answer) and bears that plot's name.
 TEST(HubE2e, TheCardsCountTheirAttemptsAndThePlotCardBearsItsPlot) {
     HubRun run;
-    ASSERT_TRUE(pveHubAt(run, 140));
+    ASSERT_TRUE(hubAt(run, 140));
     EXPECT_EQ(cardText("pirate", "comment/txt_comment"), "Attempts left: 6 today");
     EXPECT_EQ(cardText("line", "comment/txt_comment"), "Attempts left: 6 today");
     EXPECT_EQ(cardText("drama", "comment/txt_comment"), "Attempts left: 3 today");
@@ -174,7 +180,7 @@ TEST(HubE2e, TheCardsCountTheirAttemptsAndThePlotCardBearsItsPlot) {
 // the arena card counts its fights as the others count their attempts.
 TEST(HubE2e, TheCardsOfBothListsDescribeTheirModes) {
     HubRun run;
-    ASSERT_TRUE(pveHubAt(run, 140));
+    ASSERT_TRUE(hubAt(run, 140));
     struct Card {
         const char* key;
         const char* description;
@@ -207,6 +213,25 @@ TEST(HubE2e, TheCardsOfBothListsDescribeTheirModes) {
     EXPECT_EQ(cardText("arena", "comment/txt_comment"), "Attempts left: 5 today");
 }
 
+// The PvP button's hub shows the camp battle's card, open for a commander of
+// level 40 on a server past its begin days; pressed through the touch input,
+// it asks the server for the war, and nothing waits on the screen after the
+// answer.
+TEST(HubE2e, ThePvPListsCampBattleCardAsksForItsWar) {
+    HubRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(hubAt(run, 40, false));
+    std::vector<std::string> modes;
+    for (const auto& c : ActiveGamePanel::panel()->cards()) modes.push_back(c.card.key);
+    for (const char* war : {"camp", "crossCamp", "guild"})
+        EXPECT_NE(std::find(modes.begin(), modes.end(), war), modes.end()) << war;
+    EXPECT_EQ(cardText("camp", "txt_gameName"), "Pacific");
+    EXPECT_EQ(cardText("camp", "comment/txt_comment"), "Starts daily at 20:0");
+    ASSERT_TRUE(test::touchWhenReady(w, [] { return test::at(*ActiveGamePanel::panel(), "cards/camp/btn_card"); }));
+    ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceEnterCampBattle").empty(); }, 10)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+}
+
 // The hub's close button tells the home port's PvE dot whether oil-field
 // attacks are left: the day's count from the oil field's level on, none below it.
 TEST(HubE2e, TheCloseButtonTellsTheHomePortWhetherOilFieldAttacksAreLeft) {
@@ -222,7 +247,7 @@ TEST(HubE2e, TheCloseButtonTellsTheHomePortWhetherOilFieldAttacksAreLeft) {
             s["player"]["guardcount"] = c.attacks;
         });
         ASSERT_TRUE(run.seeded);
-        ASSERT_TRUE(pveHubAt(run, c.level));
+        ASSERT_TRUE(hubAt(run, c.level));
         ASSERT_EQ(PlayerOptData::instance().getGuardcount(), c.attacks);
         // The dot's flag as the hub found it, the other way round.
         CanUseSystem::instance().setGuardUseFlag(!c.dot);

@@ -12,6 +12,7 @@
 
 #include "EnglishText.h"
 #include "../app/client/AppWorld.h"
+#include "CrossServerList.h"
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
@@ -61,17 +62,7 @@ void rushOpenLadder(RushHourRun& run) {
     test::playerAtLevel(run.control, 50);
     PlayerOptData::instance().setLevel(50);
 
-    auto* home = BaseUIState::instance().screen;
-    ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(w.runUntil([home] { return home->find("topLeft", "btn_kf_active")->isVisible(); }, 5)) << w.status();
-    ASSERT_TRUE(press(home->find("topLeft", "btn_kf_active/btn")));
-    auto& bar = BaseUIState::instance();
-    ASSERT_TRUE(w.runUntil([&bar] { return bar.kfUnfolded && !bar.kfButtons.empty(); }, 5)) << w.status();
-    std::size_t at = bar.kfOpenList.size();
-    for (std::size_t i = 0; i < bar.kfOpenList.size(); ++i)
-        if (bar.kfOpenList[i] == kfactivity::KFA_order_index_JFSK) at = i;
-    ASSERT_LT(at, bar.kfButtons.size()) << "the ladder is listed";
-    ASSERT_TRUE(press(bar.kfButtons[at]->getChildByName("btn")));
+    ASSERT_TRUE(test::pressCrossServerItem(w, kfactivity::KFA_order_index_JFSK));
     ASSERT_TRUE(w.runUntil([] { return RushHourPanel::isOpen(); }, 10)) << w.status();
     EXPECT_FALSE(ActiveGamePanel::isOpen()) << "the list opens the ladder alone";
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();

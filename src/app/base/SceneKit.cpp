@@ -122,6 +122,17 @@ void onMapTouches(engine::Node& node, std::function<void(engine::Vec2)> began, s
 
 int playerLevel() { return PlayerOptData::instance().getLevel(); }
 
+void cardBadge(LayoutNode& card, const std::string& s, engine::Color3B color) {
+    auto* picture = card.getChild("imageContainer").get();
+    if (!picture) return;
+    if (auto old = picture->getChildByName("badge")) old->removeFromParent();
+    if (s.empty()) return;
+    auto badge = label(s, 18, color, {150, 24});
+    badge->setName("badge");
+    badge->setPosition({-75, -12});
+    picture->addChild(badge, 998);
+}
+
 long long serverDaysLeft(long long day) {
     const long long start = serverOpenedAt().value_or(0);
     return day - (start > 0 ? (serverNow() - start) / 86400 : 0);

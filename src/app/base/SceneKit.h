@@ -85,6 +85,10 @@ void onMapTouches(engine::Node& node, std::function<void(engine::Vec2)> began, s
 // The player's level (0 without the player model).
 int playerLevel();
 
+// The badge over a hub card's picture (`imageContainer`, under tag 998):
+// the old one removed, then, with a text, one line of it in that colour.
+void cardBadge(LayoutNode& card, const std::string& text, engine::Color3B color);
+
 // The days until the server has run `day` whole days (0 or less: it has),
 // counting from the server's opening, or from 0 while that is unknown.
 long long serverDaysLeft(long long day);

@@ -130,6 +130,8 @@ void CampaignContract::SetAutoFlag(bool camp, bool crossCamp, bool guild, bool g
     for (const char* mode : {"camp", "crossCamp", "guild"}) ActiveGamePanel::refreshCard(mode);
 }
 
+std::array<bool, 4> CampaignContract::getAutoFlags() { return ActiveGamePanel::autoFlags; }
+
 void CampaignContract::requestRefresh() {
     if (auto* f = FullAssaultSystem::find()) f->requestRefresh();
 }

@@ -39,6 +39,7 @@ public:
     void createLite_Defence_update() override;
     void fun_jjc_update() override;
     void SetAutoFlag(bool camp, bool crossCamp, bool guild, bool guildPrepared) override;
+    std::array<bool, 4> getAutoFlags() override;
     void requestRefresh() override;
     void RequsetIslandData() override;
     void RequestAchievement() override;

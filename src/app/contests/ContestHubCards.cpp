@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "app/base/SceneKit.h"
-#include "app/contests/AllServerZBSystem.h"
 #include "app/contests/ArenaSystem.h"
 #include "app/contests/BiwuSystem.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
@@ -19,6 +17,7 @@
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/contests/screens/CrossServerScreens.h"
 #include "app/tables/GlobalArenaTables.h"
+#include "app/models/PlayerOptData.h"
 #include "app/ports/Events.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
@@ -38,7 +37,6 @@ using ports::JumpTarget;
 
 constexpr int kArenaLevel = 15;
 constexpr int kPlunderLevel = 19;
-constexpr int kBiwuLevel = 40;  // the weekly tournament's level
 
 int level() { return scenekit::playerLevel(); }
 void openHub() { ports::Campaign::get().openActiveGamePanel(); }
@@ -123,19 +121,6 @@ void backToWorldBattle() {
     }
 }
 
-std::tuple<bool, std::string, std::string> championshipGate() {
-    auto* s = AllServerZBSystem::find();
-    return s ? s->ifLightInZhengbaPanel() : std::tuple<bool, std::string, std::string>{false, "", ""};
-}
-
-void openChampionship() {
-    const auto [lit, text, tapText] = championshipGate();
-    if (!lit) return scenekit::toast(text);
-    if (!tapText.empty()) return scenekit::toast(tapText);
-    openHub();
-    if (auto* s = AllServerZBSystem::find()) s->requestNormalData();
-}
-
 std::pair<bool, std::string> peakGate() {
     auto* s = DianFengTiaoZhanSystem::find();
     return s ? s->getBattleCanUse() : std::pair<bool, std::string>{false, ""};
@@ -178,7 +163,7 @@ std::function<std::string()> described(std::vector<std::string> keys) {
 
 void addArenaHubRecords() {
     auto& cards = ports::records<HubCard>();
-    cards.add({"arena", HubList::Versus, 1, "panel_arena_txt_title", "arena",
+    cards.add({"arena", HubList::Versus, 5, "panel_active_game_arena_title", "arena",
                [] {
                    auto g = ports::levelGate(level(), kArenaLevel);
                    g.ribbon = ports::Events::get().GetIfAnnualDoubleOneOpen();
@@ -191,8 +176,14 @@ void addArenaHubRecords() {
                           scenekit::text("panel_active_game_defence_desc_2_3");
                },
                openArena, {}, described({"panel_active_game_arena_desc_1", "panel_active_game_arena_desc_1_2"})});
-    cards.add({"biwu", HubList::Versus, 5, "panel_guard_biwu_title", "guard_biwu",
-               [] { return ports::levelGate(level(), kBiwuLevel); }, {}, openBiwu, {},
+    // The weekly tournament: grey with its gate's text (its level, or the days
+    // until it first opens), which a tap shows.
+    cards.add({"biwu", HubList::Versus, 17, "panel_guard_biwu_title", "guard_biwu",
+               [] {
+                   auto* b = BiwuSystem::find();
+                   return ports::textGate(b ? b->getBiwuCanUse() : std::pair<bool, std::string>{false, ""}, false);
+               },
+               [](LayoutNode&) { return scenekit::text("panel_guard_biwu_comment_82"); }, openBiwu, {},
                described({"panel_guard_biwu_comment_83", "panel_guard_biwu_comment_84", "panel_guard_biwu_comment_85",
                           "panel_guard_biwu_comment_86"})});
     auto& targets = ports::records<JumpTarget>();
@@ -205,8 +196,16 @@ void addArenaHubRecords() {
 }
 
 void addPlunderHubRecords() {
-    ports::records<HubCard>().add({"plunder", HubList::Versus, 0, "panel_active_game_newadd_title_1", "guard_new_add_2",
-                                   [] { return ports::levelGate(level(), kPlunderLevel); }, {}, openPlunder, {},
+    // The plunder card counts the plunder tokens.
+    ports::records<HubCard>().add({"plunder", HubList::Versus, 4, "panel_active_game_newadd_title_1", "guard_new_add_2",
+                                   [] { return ports::levelGate(level(), kPlunderLevel); },
+                                   [](LayoutNode&) {
+                                       const auto* player = PlayerOptData::find();
+                                       return scenekit::text("panel_active_game_lueduo_1") +
+                                              std::to_string(player ? player->getElectric() : 0) +
+                                              scenekit::text("panel_active_game_lueduo_1_2");
+                                   },
+                                   openPlunder, {},
                                    described({"panel_active_game_newadd_desc_1", "panel_active_game_newadd_desc_1_2"})});
     ports::records<JumpTarget>().add({mode(4), {}, getPlunderList, HubList::Versus});
     ports::records<JumpTarget>().add(hubLink(1, getPlunderList));
@@ -214,11 +213,23 @@ void addPlunderHubRecords() {
 
 void addCrossServerHubRecords() {
     auto& cards = ports::records<HubCard>();
-    // The cross-server contests check their own gates on a tap.
-    cards.add({"global", HubList::Versus, 4, "panel_guard_global_arean_title", "global_arean", {}, {},
-               [] { openGlobalArean(false); }, {},
+    // The global arena: its gate's text is the counter line, open or not.
+    auto globalGate = [] {
+        auto* arena = GlobalAreanSystem::find();
+        return arena ? arena->getGlobalAreanCanUse() : std::pair<bool, std::string>{false, ""};
+    };
+    cards.add({"global", HubList::Versus, 16, "panel_guard_global_arean_title", "guard_global_arean_icon",
+               [globalGate] { return ports::textGate(globalGate(), false); },
+               [globalGate](LayoutNode&) { return globalGate().second; }, [] { openGlobalArean(false); }, {},
                described({"panel_guard_global_arean_txt_36", "panel_guard_global_arean_txt_37"})});
-    cards.add({"worldbattle", HubList::Versus, 5, "panel_active_game_newadd_title_4", "shijie", {}, {}, openWorldBattle, {},
+    // The world battle waits for its server age, then for its level.
+    cards.add({"worldbattle", HubList::Versus, 18, "panel_active_game_newadd_title_4", "worldbattle_zhengba_bg",
+               [] {
+                   auto row = GlobalArenaBaseDataLib::getDataById(1);
+                   return ports::ageLevelGate(row ? scenekit::serverDaysLeft(row->beginDay) : 0, level(),
+                                              row ? row->reqLevel : 0);
+               },
+               {}, openWorldBattle, {},
                described({"panel_guildBattle_ui_5", "panel_active_game_globalCampBattle_desc_1_2",
                           "panel_active_game_globalCampBattle_desc_1_3", "panel_active_game_globalCampBattle_desc_1_4"})});
     ports::records<JumpTarget>().add({mode(12), crossServerAge, openWorldBattle, HubList::Versus});
@@ -226,18 +237,11 @@ void addCrossServerHubRecords() {
 
 void addChampionshipHubRecords() {
     auto& cards = ports::records<HubCard>();
-    // The championship's card: grey with the gate's text until the server is
-    // old enough and the first contest has begun; the tap decides the rest.
-    cards.add({"allserverzb", HubList::Versus, 10, "panel_allserver_zb_title", "guard_allserver_zb_icon",
-               [] {
-                   const auto [lit, text, tapText] = championshipGate();
-                   (void)tapText;
-                   return HubCardGate{lit && text.empty(), !lit || !text.empty(), 0, text};
-               },
-               {}, openChampionship});
-    // The peak challenge's card: grey with the gate's text while it refuses.
-    cards.add({"dianfengtiaozhan", HubList::Versus, 11, "panel_dftz_title", "dianfengtiaozhan_ac_icon",
-               [] { return ports::textGate(peakGate(), false); }, {}, openPeak, {},
+    // The all-server championship has no card: the cross-server activity
+    // list opens it. The peak challenge's card: grey with the gate's text while it refuses.
+    cards.add({"dianfengtiaozhan", HubList::Versus, 22, "panel_dftz_main_title", "dianfengtiaozhan_ac_icon",
+               [] { return ports::textGate(peakGate(), false); },
+               [](LayoutNode&) { return scenekit::text("panel_dftz_ac_game_comment_1"); }, openPeak, {},
                described({"panel_dftz_ac_txt_1", "panel_dftz_ac_txt_2"})});
 }
 

@@ -5,6 +5,7 @@
 // and binds it where its modules are added; until then each call does its
 // least behaviour below (see platform/Contract.h).
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -99,6 +100,11 @@ struct Campaign : Contract<Campaign> {
     // camp battle, the guild battle and its preparation.
     virtual void SetAutoFlag(bool /*camp*/, bool /*crossCamp*/, bool /*guild*/, bool /*guildPrepared*/) {
         unbound("SetAutoFlag");
+    }
+    // The four as the last red-dot tips gave them (all false before the first).
+    virtual std::array<bool, 4> getAutoFlags() {
+        unbound("getAutoFlags");
+        return {};
     }
 
     // ---- the side modes ----

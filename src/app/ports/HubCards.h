@@ -67,6 +67,25 @@ inline HubCardGate levelGate(int level, int needed) {
     return {level >= needed, level < needed, needed};
 }
 
+// The gate of a mode that waits for the server's age, then for a level: the
+// counter line names the days left or the level; a tap says not yet, or
+// names the level.
+inline HubCardGate ageLevelGate(long long daysLeft, int level, int needed) {
+    HubCardGate g;
+    if (daysLeft > 0) {
+        g.lockLine = "panel_active_game_campBattle_desc_2_1";
+        g.lockArg = static_cast<int>(daysLeft);
+        g.refusal = "panel_active_game_txt_comment_1";
+    } else if (level < needed) {
+        g.lockLine = "panel_active_game_campBattle_desc_2_2";
+        g.lockArg = needed;
+        g.refusal = "ui_main_function_scientific";
+    }
+    g.locked = !g.refusal.empty();
+    g.open = !g.locked;
+    return g;
+}
+
 // The gate of a mode with its own gate (open, its text): grey with the text
 // while it refuses; with `tapShows`, a tap shows the text instead of opening.
 inline HubCardGate textGate(const std::pair<bool, std::string>& gate, bool tapShows) {

@@ -90,19 +90,19 @@ TEST_F(OffshoreExercise, ABoughtRunStartsAtOnceAndARefusedOneStartsNothing) {
     drill().DealData(reply(2, 3));
     EXPECT_TRUE(w.sent().empty());
     EXPECT_EQ(w.toasts().back(), english("panel_offshore_exercise_result_3"));
-    // Every reply redraws the exercise's card on the open hub.
+    // The exercise has no card on the hub: a reply while the hub is open
+    // adds none and leaves its cards as they are.
     ActiveGamePanel::isPVE = true;
     auto hub = ActiveGamePanel::open();
     ASSERT_TRUE(hub);
-    engine::Node* n = hub->layout.get();
-    for (const char* name : {"cards", "offshore", "comment", "txt_comment"}) n = n ? n->getChildByName(name) : nullptr;
-    auto* line = dynamic_cast<engine::Label*>(n);
-    ASSERT_NE(line, nullptr);
-    line->setString("before");
+    auto* row = hub->layout->getChildByName("cards");
+    ASSERT_NE(row, nullptr);
+    const auto cards = row->getChildren().size();
     const auto before = w.toasts().size();
     drill().DealData(reply(2, 6));
     EXPECT_EQ(w.toasts().size(), before);
-    EXPECT_NE(line->getString(), "before");
+    EXPECT_EQ(row->getChildByName("offshore"), nullptr);
+    EXPECT_EQ(row->getChildren().size(), cards);
 }
 
 TEST_F(OffshoreExercise, AStartShowsTheExercisePageAndAResetReturnsToTheDescription) {

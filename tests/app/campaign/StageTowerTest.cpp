@@ -108,7 +108,7 @@ TEST_F(StageTower, EnemiesWithShortIdsAreBuiltIn) {
     EXPECT_FALSE(ZonghengSystem::isNpc("1234567890"));
 }
 
-TEST_F(StageTower, TheHubCardChecksTheLevelAndAsksForTheShopAndTheTower) {
+TEST_F(StageTower, ItsEntryChecksTheLevelAndAsksForTheShopAndTheTower) {
     w.level(69);
     ZonghengSystem::instance().enter();
     EXPECT_TRUE(w.sent().empty());

@@ -85,24 +85,11 @@ std::string armadaSchedule() {
 // The armada waits for its server age first, then for its level; an unknown
 // server age leaves the decision to the armada's reply.
 HubCardGate armadaGate() {
-    HubCardGate g;
     auto row = bigSevenDataLib::getData();
-    const int needed = row ? row->level : 0;
-    int daysLeft = 0;
+    long long daysLeft = 0;
     if (row)
-        if (auto age = pve::serverAgeDays()) daysLeft = row->delayDay - static_cast<int>(*age);
-    if (daysLeft > 0) {
-        g.lockLine = "panel_active_game_campBattle_desc_2_1";
-        g.lockArg = daysLeft;
-        g.refusal = "panel_active_game_txt_comment_1";
-    } else if (level() < needed) {
-        g.lockLine = "panel_active_game_campBattle_desc_2_2";
-        g.lockArg = needed;
-        g.refusal = "ui_main_function_scientific";
-    }
-    g.locked = !g.refusal.empty();
-    g.open = !g.locked;
-    return g;
+        if (auto age = pve::serverAgeDays()) daysLeft = row->delayDay - static_cast<long long>(*age);
+    return ports::ageLevelGate(daysLeft, level(), row ? row->level : 0);
 }
 
 // "before", the count, "after": the counter line of the cards that count runs.
@@ -131,18 +118,12 @@ std::string defenceCounter(LayoutNode&) {
 // the player has bet, green once placed, red until then. The card has no
 // counter line.
 std::string raceBadge(LayoutNode& card) {
-    auto* picture = card.getChild("imageContainer").get();
-    if (!picture) return {};
-    if (auto old = picture->getChildByName("badge")) old->removeFromParent();
-    if (!RaceShipSystem::isGuessTime() || level() < RaceShipSystem::enterLevel()) return {};
+    const bool shown = RaceShipSystem::isGuessTime() && level() >= RaceShipSystem::enterLevel();
     const bool bet = RaceShipSystem::isGuessed();
-    auto badge = engine::Label::create(pvescreen::text(bet ? "panel_raceship_question_yixiazhu" : "panel_raceship_question_weixiazhu"),
-                                       Config::instance().RES_FONT_UI_PATH, 18, {150, 24}, engine::TextHAlign::Center,
-                                       engine::TextVAlign::Center);
-    badge->setName("badge");
-    badge->setColor(bet ? engine::Color3B{0, 255, 0} : engine::Color3B{255, 0, 0});
-    badge->setPosition({-75, -12});
-    picture->addChild(badge, 998);
+    scenekit::cardBadge(card,
+                        !shown ? std::string{}
+                               : pvescreen::text(bet ? "panel_raceship_question_yixiazhu" : "panel_raceship_question_weixiazhu"),
+                        bet ? engine::Color3B{0, 255, 0} : engine::Color3B{255, 0, 0});
     return {};
 }
 
@@ -300,8 +281,12 @@ void addCards() {
     cards.add({"question", HubList::Pve, 12, "panel_question_txt_title", "question", {},
                [](LayoutNode&) { return pvescreen::text("panel_active_game_questiontxt_comment_1"); }, openQuestion, {},
                described({"panel_active_game_questiontxt_comment_2", "panel_active_game_questiontxt_comment_2_2"})});
-    // The modes gated by a level alone; a tap on a closed one runs its entry,
-    // which names the level.
+    // The ocean cruise stands first, ahead of the other side modes: the
+    // level-11 tutorial leads a new commander through the first card of this
+    // list to the cruise's islands. Its entry names the level when it refuses.
+    // The stage tower, the offshore exercise, the fleet raid and the plane
+    // stages have no card: their battles' way back, the daily tasks' links
+    // and the adviser open them over the hub.
     cards.add({"cruise", HubList::Pve, 1, "panel_ocean_cruise_title", "ocean_cruise_icon",
                byLevel(OceanCruiseSystem::kEnterLevel),
                [](LayoutNode&) {
@@ -310,33 +295,6 @@ void addCards() {
                    return state > 0 ? pvescreen::text("panel_ocean_cruise_warn_" + std::to_string(state)) : std::string{};
                },
                openCruiseOverHub});
-    cards.add({"tower", HubList::Pve, 8, "panel_guard_zongheng_comment_1", "guard_zongheng_main_icon",
-               byLevel(ZonghengSystem::kEnterLevel), {}, openTower});
-    cards.add({"offshore", HubList::Pve, 23, "panel_offshore_exercise_title", "offshore_exercise_icon",
-               byLevel(OffshoreExerciseSystem::kEnterLevel),
-               [](LayoutNode&) {
-                   auto* o = live<OffshoreExerciseSystem>();
-                   return o ? countLine("panel_fleet_raid_6_1", o->runsLeft(), "panel_fleet_raid_7") : std::string{};
-               },
-               openExerciseOverHub});
-    cards.add({"raid", HubList::Pve, 25, "panel_fleet_raid_1", "fleet_raid_icon",
-               [] {
-                   auto row = FleetRaidBaseDataLib::getFirstData();
-                   return ports::levelGate(level(), row ? row->reqLevel : 0);
-               },
-               [](LayoutNode&) {
-                   auto* f = live<FleetRaidSystem>();
-                   return f ? countLine("panel_fleet_raid_6_1", f->attacksLeft(), "panel_fleet_raid_7") : std::string{};
-               },
-               openRaid});
-    cards.add({"leyte", HubList::Pve, 28, "Leytebay_title", "leytebay", byLevel(LeytebaySystem::enterLevel),
-               [](LayoutNode&) {
-                   auto* l = live<LeytebaySystem>();
-                   return l ? countLine("panel_active_game_defence_desc_3", l->freeResetsLeft(),
-                                        "panel_active_game_defence_desc_2_3")
-                            : std::string{};
-               },
-               openLeyte});
     cards.add({"gold", HubList::Versus, 9, "panel_guard_goldisland_title", "gold_island",
                byLevel(GoldIslandSystem::kEnterLevel), goldCounter, openGold, {},
                described({"panel_guard_goldisland_comment_20", "panel_guard_goldisland_comment_21"})});

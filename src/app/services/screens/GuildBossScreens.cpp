@@ -174,7 +174,7 @@ void bindGuildBossPorts() {
     auto open = [] {
         if (auto* b = gbBoss()) b->openFromHub();
     };
-    ports::records<ports::HubCard>().add({"guildboss", ports::HubList::Versus, 21, "panel_guard_guild_boss_1",
+    ports::records<ports::HubCard>().add({"guildboss", ports::HubList::Pve, 21, "panel_guard_guild_boss_1",
                                           "guard_guild_boss_main_icon",
                                           [] {
                                               auto* b = gbBoss();

@@ -47,20 +47,22 @@ TEST_F(HubCards, OrderAndLockFollowTheGates) {
         bool raceOn;
         const char* expected;  // display order, "*" marks a card drawn locked
     };
+    // The eight side modes and the ocean cruise, which the level-11 tutorial
+    // leads to through the first card; the guild boss stays closed without a
+    // guild. The stage tower, the offshore exercise, the fleet raid and the
+    // plane stages have no card.
     const Case cases[] = {
-        {"new player: only quiz and armada open", 11, true,
-         "cruise armada question raid pirate* line* defence* race* tower* drama* offshore* leyte*"},
+        {"below every level: the quiz alone open", 9, true,
+         "question cruise* pirate* line* defence* race* drama* armada* guildboss*"},
+        {"the cruise and the armada open", 11, true, "cruise armada question pirate* line* defence* race* drama* guildboss*"},
         {"pirates reached, transport line not yet", 20, true,
-         "cruise pirate armada question raid line* defence* race* tower* drama* offshore* leyte*"},
-        {"oil field opens at 25 exactly", 25, true,
-         "cruise pirate defence drama armada question raid line* race* tower* offshore* leyte*"},
+         "cruise pirate armada question line* defence* race* drama* guildboss*"},
+        {"oil field opens at 25 exactly", 25, true, "cruise pirate defence drama armada question line* race* guildboss*"},
         {"race switched off: drawn open, sorted with the closed", 40, false,
-         "cruise pirate line defence drama armada question raid race tower* offshore* leyte*"},
-        {"level 40: the tower, the exercise and the plane stages still closed", 40, true,
-         "cruise pirate line defence race drama armada question raid tower* offshore* leyte*"},
-        {"the tower opens at 70 exactly", 70, true,
-         "cruise pirate line defence race tower drama armada question raid offshore* leyte*"},
-        {"everything open", 140, true, "cruise pirate line defence race tower drama armada question offshore raid leyte"},
+         "cruise pirate line defence drama armada question race guildboss*"},
+        {"level 40", 40, true, "cruise pirate line defence race drama armada question guildboss*"},
+        {"level 140: still no card of the tower, the exercise, the raid or the plane stages", 140, true,
+         "cruise pirate line defence race drama armada question guildboss*"},
     };
     for (const auto& c : cases) {
         HubWorld w;
@@ -79,8 +81,7 @@ TEST_F(HubCards, ALockedCardNamesItsLevelAndAnOpenOneShowsItsCounter) {
     ASSERT_TRUE(w.openHub(true));
     const std::map<std::string, std::string> want = {
         {"pirate", "level 20"}, {"line", "level 30"},    {"defence", "level 25"}, {"race", "level 28"},
-        {"drama", ""},          {"cruise", "level 11"},   {"tower", "level 70"},   {"offshore", "level 100"},
-        {"leyte", "level 140"}, {"question", "quiz at noon"},
+        {"drama", ""},          {"cruise", "level 11"},   {"question", "quiz at noon"},
     };
     for (const auto& [mode, line] : want) EXPECT_EQ(w.counter(mode), line) << mode;
 }
@@ -121,28 +122,29 @@ TEST_F(HubCards, TheArmadaWaitsForItsServerAgeThenItsLevel) {
     }
 }
 
-TEST_F(HubCards, TheRaidLevelComesFromItsTableAndTheVersusListHoldsItsCards) {
-    HubWorld w;
-    gateTables(w);
-    w.table("FleetRaidBaseData.txt", tableRow(7, {{1, "1"}, {2, "31"}}));
-    w.level(30);
-    ASSERT_TRUE(w.openHub(true));
-    EXPECT_EQ(w.shownCards(), "cruise pirate line defence race drama armada question tower* offshore* raid* leyte*");
+// The versus list holds eleven cards: plunder, arena, gold island, the two
+// camp battles, the guild war, the global arena, the tournament, the world
+// battle, the guild tournament and the peak challenge; open cards first,
+// each group by its sort number; then the ocean battle's card, its only way
+// in. The championship and the guild boss have none.
+TEST_F(HubCards, TheVersusListHoldsItsElevenCardsOpenFirst) {
     struct Case {
         int level;
+        bool guild;
         const char* expected;
     };
-    // The cross-server contests check their own gates when tapped, so their
-    // cards stand open; the championship's and the peak challenge's cards
-    // follow their contests' gates, which refuse while no contest has begun,
-    // the guild boss's without a guild, and the guild tournament's below its
-    // level of 18. Open cards come first, each group by its sort number.
     for (const auto& c :
-         {Case{14, "global worldbattle plunder* arena* biwu* atlantice* gold* allserverzb* dianfengtiaozhan* guildtournament* guildboss*"},
-          Case{18, "arena global worldbattle atlantice guildtournament plunder* biwu* gold* allserverzb* dianfengtiaozhan* guildboss*"},
-          Case{36, "plunder arena global worldbattle atlantice guildtournament biwu* gold* allserverzb* dianfengtiaozhan* guildboss*"},
-          Case{37, "plunder arena global worldbattle atlantice gold guildtournament biwu* allserverzb* dianfengtiaozhan* guildboss*"},
-          Case{40, "plunder arena global biwu worldbattle atlantice gold guildtournament allserverzb* dianfengtiaozhan* guildboss*"}}) {
+         {Case{14, false,
+               "plunder* arena* gold* camp* crossCamp* guild* global* biwu* worldbattle* guildtournament* dianfengtiaozhan* "
+               "atlantice*"},
+          Case{30, true,
+               "plunder arena camp guild guildtournament atlantice gold* crossCamp* global* biwu* worldbattle* dianfengtiaozhan*"},
+          Case{50, true,
+               "plunder arena gold camp crossCamp guild biwu worldbattle guildtournament atlantice global* dianfengtiaozhan*"}}) {
+        HubWorld w;
+        gateTables(w);
+        hubWarTables(w);
+        PlayerOptData::instance().setHaveGuild(c.guild);
         w.level(c.level);
         ASSERT_TRUE(w.openHub(false)) << c.level;
         EXPECT_EQ(w.shownCards(), c.expected) << c.level;
@@ -195,12 +197,12 @@ TEST_F(HubCards, ARegisteredCardShowsAtItsOrderWithItsGateAndATapRunsItsOpener) 
     w.level(40);
     ASSERT_TRUE(w.openHub(false));
     EXPECT_EQ(w.shownCards(),
-              "plunder arena global biwu worldbattle atlantice gold guildtournament trial* allserverzb* dianfengtiaozhan* guildboss*");
+              "plunder arena gold camp crossCamp biwu worldbattle guildtournament atlantice trial* guild* global* dianfengtiaozhan*");
     EXPECT_EQ(w.counter("trial"), "level 45");
     open = true;
     ASSERT_TRUE(w.openHub(false));
     EXPECT_EQ(w.shownCards(),
-              "plunder arena trial global biwu worldbattle atlantice gold guildtournament allserverzb* dianfengtiaozhan* guildboss*");
+              "trial plunder arena gold camp crossCamp biwu worldbattle guildtournament atlantice guild* global* dianfengtiaozhan*");
     EXPECT_EQ(w.counter("trial"), "three left");
     ASSERT_TRUE(w.openHub(true));
     EXPECT_EQ(w.shownCards().find("trial"), std::string::npos) << "a versus card is not on the side-mode list";

@@ -1,7 +1,7 @@
 // The hub's side-mode and versus cards with the modes registered as the
 // client registers them: a tap on an open card sends that mode's request and
 // keeps the hub beneath; a tap on a closed one names the level and sends
-// nothing. The modes' replies redraw their card's counter line.
+// nothing. The modes without a card open from their links.
 
 #include <algorithm>
 
@@ -14,6 +14,7 @@
 #include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/PveHubCards.h"
 #include "app/contests/ContestHubCards.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/contests/WorldBattleSystem.h"
@@ -70,13 +71,6 @@ TEST_F(HubEntries, EachCardSendsItsModeRequestOrNamesItsLevel) {
     const std::vector<Case> cases = {
         {"cruise", false, 11, {"DceOceanCruisePortData"}, ""},
         {"cruise", false, 10, {}, "panel_offshore_exercise_level_not_enough"},
-        {"offshore", false, 100, {"DceAlloyTowerOpt"}, ""},
-        {"offshore", false, 99, {}, "panel_offshore_exercise_level_not_enough"},
-        {"raid", false, 140, {"DceGetTactic", "DceFleetRaidOpt"}, ""},
-        {"leyte", false, 140, {"DceAirPlaneStageOpt"}, ""},
-        {"leyte", false, 139, {}, "ui_main_function_scientific"},
-        {"tower", false, 70, {"DceEnterStageTower"}, ""},
-        {"tower", false, 69, {}, "ui_main_function_scientific"},
         {"gold", true, 37, {"DceGoldIslandOpen"}, ""},
         {"gold", true, 36, {}, "ui_main_function_scientific"},
     };
@@ -112,6 +106,11 @@ TEST_F(HubEntries, EachCardSendsItsModeRequestOrNamesItsLevel) {
 // The cards past the screen's edge are reached by dragging the row; a touch
 // that drags taps nothing, one that does not taps the card under it.
 TEST_F(HubEntries, TheRowDragsToTheLastCardAndATouchTapsTheCardUnderIt) {
+    // The plot copy open on a Tuesday noon and the fleet race switched on:
+    // every side-mode card is open and the quiz comes last.
+    w.table("plotInstanceBaseData.txt", tableRow(20, {{1, "1"}, {3, "25"}, {7, "|2|0"}}));
+    w.table("FleetsGuessBase.txt", tableRow(11, {{1, "1"}, {2, "1"}, {3, "28"}}));
+    w.clockAt(kTuesdayMidnight + 12 * 3600);
     w.level(140);
     ASSERT_TRUE(ActiveGamePanel::open());
     auto hub = ActiveGamePanel::panel();
@@ -122,7 +121,9 @@ TEST_F(HubEntries, TheRowDragsToTheLastCardAndATouchTapsTheCardUnderIt) {
         return engine::Vec2{r.getMidX(), r.getMidY()};
     };
     const float screen = w.engine->director().getVisibleSize().width;
-    ASSERT_GT(centre("leyte").x, screen) << "the last card starts past the edge";
+    const std::string last = hub->cards().back().card.key;
+    ASSERT_EQ(last, "question");
+    ASSERT_GT(centre(last).x, screen) << "the last card starts past the edge";
 
     w.clearSent();
     const auto from = centre("pirate");
@@ -130,13 +131,13 @@ TEST_F(HubEntries, TheRowDragsToTheLastCardAndATouchTapsTheCardUnderIt) {
     for (int step = 1; step <= 20; ++step) touch.touchMoved({from.x - 100.0f * static_cast<float>(step), from.y});
     touch.touchEnded({from.x - 2000, from.y});
     EXPECT_TRUE(w.sent().empty()) << "a drag taps no card";
-    const auto leyte = centre("leyte");
-    ASSERT_LT(leyte.x, screen) << "the row stops with its last card on the screen";
+    const auto end = centre(last);
+    ASSERT_LT(end.x, screen) << "the row stops with its last card on the screen";
 
-    touch.touchBegan(leyte);
-    touch.touchEnded(leyte);
+    touch.touchBegan(end);
+    touch.touchEnded(end);
     const auto sent = w.sent();
-    EXPECT_NE(std::find(sent.begin(), sent.end(), "DceAirPlaneStageOpt"), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "DceQuestionRank"), sent.end());
 }
 
 TEST_F(HubEntries, AnArmedLinkOpensItsModeOnceWhenTheHubIsBuilt) {
@@ -209,27 +210,68 @@ TEST_F(HubEntries, ReturnsFromABattleReopenTheHubBeneathTheMode) {
     }
 }
 
-TEST_F(HubEntries, TheModesRedrawTheirCountersOnTheOpenHub) {
+// The side modes without a card (the offshore exercise, the fleet raid, the
+// plane stages, the stage tower) open over the hub from their links, each
+// with its own gate; their replies while the hub is open change no card.
+TEST_F(HubEntries, TheModesWithoutACardOpenFromTheirLinksAndLeaveTheCardsAsTheyAre) {
+    struct Case {
+        const char* what;
+        int link;  // the daily task's link; 0: the adviser's tower shortcut
+        int level;
+        std::string sent, toast;
+    };
+    const std::vector<Case> cases = {
+        {"offshore exercise", 15, 100, "DceAlloyTowerOpt", ""},
+        {"offshore exercise below its level", 15, 99, "", "panel_offshore_exercise_level_not_enough"},
+        {"fleet raid", 16, 140, "DceFleetRaidOpt", ""},
+        {"plane stages", 17, 140, "DceAirPlaneStageOpt", ""},
+        {"plane stages below their level", 17, 139, "", "ui_main_function_scientific"},
+        {"stage tower", 0, 70, "DceEnterStageTower", ""},
+        {"stage tower below its level", 0, 69, "", "ui_main_function_scientific"},
+    };
+    for (const auto& c : cases) {
+        ActiveGamePanel::closePanelOnClick();
+        w.frame();
+        w.level(c.level);
+        w.clearSent();
+        const auto before = toastMark();
+        if (c.link) {
+            ASSERT_TRUE(ports::armHubLink(c.link)) << c.what;
+            ASSERT_TRUE(ActiveGamePanel::open()) << c.what;
+        } else {
+            openTower();
+        }
+        const auto sent = w.sent();
+        const auto shown = toastsSince(before);
+        if (c.toast.empty()) {
+            EXPECT_NE(std::find(sent.begin(), sent.end(), c.sent), sent.end()) << c.what << ": " << ::testing::PrintToString(sent);
+            EXPECT_TRUE(ActiveGamePanel::isOpen()) << c.what << ": the hub lies beneath the mode";
+        } else {
+            ASSERT_EQ(shown.size(), 1u) << c.what;
+            const std::string text = english(c.toast);
+            EXPECT_EQ(shown.front().rfind(text.substr(0, text.find('#')), 0), 0u) << shown.front();
+        }
+    }
+
+    ActiveGamePanel::closePanelOnClick();
+    w.frame();
     w.level(140);
-    w.text("panel_fleet_raid_6_1", "left ");
-    w.text("panel_fleet_raid_7", " runs");
-    w.text("panel_active_game_defence_desc_3", "resets ");
-    w.text("panel_active_game_defence_desc_2_3", "");
     ASSERT_TRUE(ActiveGamePanel::open());
+    std::vector<std::string> before;
+    for (const auto& c : ActiveGamePanel::panel()->cards()) before.push_back(c.card.key);
     msg::DseAlloyTowerOpt exercise;
     exercise.set_cmd(0);
-    exercise.set_buyresetcount(3);
     exercise.set_resetcount(1);
     OffshoreExerciseSystem::instance().DealData(exercise);
-    EXPECT_EQ(counter("offshore"), "left " + std::to_string(OffshoreExerciseSystem::instance().runsLeft()) + " runs");
     msg::DseAirPlaneStageOpt plane;
     plane.set_type(1);
     plane.set_freeresetcnt(1);
     LeytebaySystem::instance().SetPkgData(plane);
-    EXPECT_EQ(counter("leyte"), "resets 1");
-    plane.set_freeresetcnt(2);
-    LeytebaySystem::instance().SetPkgData(plane);
-    EXPECT_EQ(counter("leyte"), "resets 0");
+    std::vector<std::string> after;
+    for (const auto& c : ActiveGamePanel::panel()->cards()) after.push_back(c.card.key);
+    EXPECT_EQ(after, before);
+    for (const char* mode : {"offshore", "raid", "leyte", "tower"})
+        EXPECT_EQ(std::find(after.begin(), after.end(), mode), after.end()) << mode << " has no card";
 }
 
 // The versus entries that battles' returns call, owned by the contests and
