@@ -83,13 +83,14 @@ int be16(const std::string& s, std::size_t at) {
 void setNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
 // Writes a chosen result code into a reply: the named field, or the first of
-// the usual result names the message has; integer, enum or flag (0 is true).
+// the usual result names the message has (a reply whose only result is its
+// error code carries it there); integer, enum or flag (0 is true).
 // False when the message has no such field.
 bool setResultField(google::protobuf::Message& m, int code, const std::string& field) {
     const auto* d = m.GetDescriptor();
     const google::protobuf::FieldDescriptor* f = nullptr;
     if (!field.empty()) f = d->FindFieldByName(field);
-    for (const char* name : {"res", "result", "ret", "code", "state"}) {
+    for (const char* name : {"res", "result", "ret", "code", "state", "errorcode"}) {
         if (f != nullptr) break;
         f = d->FindFieldByName(name);
     }

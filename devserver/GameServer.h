@@ -127,8 +127,8 @@ public:
     // gets no answer); false when a message is unknown or its text is bad.
     bool script(const std::string& request, std::vector<GameWorld::Reply> replies, std::string& error);
     // Every later reply to this request carries `code` in its result field
-    // (`field`, or the first of "res", "result", "ret", "code", "state" the
-    // message has); -1 clears it. Lets a test choose a failure. The request
+    // (`field`, or the first of "res", "result", "ret", "code", "state",
+    // "errorcode" the message has); -1 clears it. Lets a test choose a failure. The request
     // may carry conditions as a reply key does ("DceBattleStart type=3"): the
     // choice with the most met conditions holds.
     void setResult(const std::string& request, int code, const std::string& field);

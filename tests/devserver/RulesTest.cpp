@@ -16,6 +16,7 @@
 #include "arena.pb.h"
 #include "battle.pb.h"
 #include "social.pb.h"
+#include "world.pb.h"
 #include "login.pb.h"
 
 namespace {
@@ -205,6 +206,37 @@ TEST(ChosenResults, ARefusalWithConditionsRefusesOnlyTheRequestsThatMeetThem) {
     EXPECT_EQ(start(3), 5) << "the choice with the condition met holds";
     server.setResult("DceBattleStart type=3", -1, "");
     EXPECT_EQ(start(3), 7);
+}
+
+// A refusal reaches a reply whose only result is its error code (a plot
+// copy's entry): the reply comes, carrying the code chosen.
+TEST(ChosenResults, ARefusalOfAReplyWithAnErrorCodeCarriesTheCode) {
+    auto rules = std::make_shared<world::Rules>();
+    rules->on<kh::msg::DcePlotCopyWarEnter>([](const kh::msg::DcePlotCopyWarEnter& q, world::Exchange& ex) {
+        kh::msg::DsePlotCopyWarEnter reply;
+        reply.set_id(q.id());
+        ex.reply(reply);
+    });
+    GameWorld w;
+    w.rules = rules;
+    GameServer server(w);
+    std::string error;
+    ASSERT_TRUE(server.start(0, error)) << error;
+    BareClient a(server.port(), "30001");
+    auto enter = [&a] {
+        kh::msg::DcePlotCopyWarEnter q;
+        q.set_id(2);
+        a.request(q);
+        std::string body;
+        EXPECT_EQ(a.next(&body), "DsePlotCopyWarEnter");
+        kh::msg::DsePlotCopyWarEnter r;
+        r.ParseFromString(body);
+        EXPECT_EQ(r.id(), 2);
+        return r.errorcode();
+    };
+    EXPECT_EQ(enter(), 0);
+    server.setResult("DcePlotCopyWarEnter", 3, "");
+    EXPECT_EQ(enter(), 3);
 }
 
 // Each ranking asked for (the modes' and the home port's all-game one) is

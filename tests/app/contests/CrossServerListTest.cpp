@@ -46,6 +46,16 @@ TEST(CrossServerList, ListsTheContestsWhoseGatesAreOpenInOrder) {
     EXPECT_EQ(list.count(9), 0u) << "the Atlantic battle has no item";
 }
 
+// Each item of the list is named in words, as the player reads it: no item
+// shows its text's key.
+TEST(CrossServerList, EveryItemIsNamedInWords) {
+    CrossServerTestWorld w{EveryContest{}};
+    for (const auto& [id, item] : kfactivity::getActivityList()) {
+        EXPECT_FALSE(item.name.empty()) << id;
+        EXPECT_EQ(item.name.find('_'), std::string::npos) << id << " reads " << item.name;
+    }
+}
+
 TEST(CrossServerList, ThePeakChallengesTipsLightItsItemAndTheButtonFromLevel75) {
     struct Case {
         const char* name;

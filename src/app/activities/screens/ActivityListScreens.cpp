@@ -190,11 +190,13 @@ void ActivityXSPQPanel::Wind(int res) {
 
 // ---- rewards of drop types no table names ----
 
+// Its name is the general one of a reward the client cannot name: the kind
+// and id mean nothing to a player.
 DropRecord unnamedDropRecord(int id, int type) {
     DropRecord r;
     r.type = type;
     r.id = id;
-    r.name = reply::text("panel_activity_unknown_item", {static_cast<long long>(type), static_cast<long long>(id)});
+    r.name = reply::text("panel_bag_ten_unknown");
     return r;
 }
 

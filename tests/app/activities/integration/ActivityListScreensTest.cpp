@@ -17,6 +17,7 @@
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/ports/Activities.h"
 #include "app/models/PlayerOptData.h"
+#include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
 #include "ServicesFake.h"
 
@@ -158,16 +159,19 @@ TEST(ActivityListScreens, PurchaseAndRebateResultsShowTheirTextAndTheRebateAsksA
     }
 }
 
-TEST(ActivityListScreens, ARewardOfADropTypeNoTableNamesShowsAPlainRecord) {
+// A reward of a kind no table names reads as a reward the client cannot
+// name, in words: not its kind and id, nor a key; a reward line of it too.
+TEST(ActivityListScreens, ARewardOfADropTypeNoTableNamesReadsTheGeneralText) {
     WelfareWorld w;
-    w.text("panel_activity_unknown_item", "Reward #0#-#1#");
     ASSERT_NE(GlobalSystem::find(), nullptr);
-    const auto d = GlobalSystem::getDropDataByTypeAndId(987, 42, 3);
+    const auto d = GlobalSystem::getDropDataByTypeAndId(77, 5, 3);
     ASSERT_TRUE(std::holds_alternative<DropRecord>(d));
     const auto& r = std::get<DropRecord>(d);
-    EXPECT_EQ(r.type, 987);
-    EXPECT_EQ(r.id, 42);
-    EXPECT_EQ(r.name, "Reward 987-42");
+    EXPECT_EQ(r.type, 77);
+    EXPECT_EQ(r.id, 5);
+    EXPECT_EQ(r.name, english("panel_bag_ten_unknown"));
+    EXPECT_EQ(r.name.find_first_of("0123456789#_"), std::string::npos) << r.name;
+    EXPECT_EQ(dropLine(77, 5, 3), english("panel_bag_ten_unknown") + " x3");
 }
 
 TEST(ActivityListScreens, TheSuperExchangeSendsOneExchangeAndNamesItInTheResult) {
