@@ -222,18 +222,12 @@ void RadioSystem::showRadio() {
         // A screen without a marquee holds the queue until the next scene switch.
         if (!home && !modescreen::currentMarquee()) return;
         ports::RadioMessage m;
+        m.id = e.id.value_or(0);
         m.type = e.type;
         m.content = e.content;
         m.color = e.color;
         m.pkgParam = e.pkgParam;
-        if (e.id == 85 && e.type == 2) {
-            // The camp's colour on the second piece.
-            const auto camp = broadcast::number(broadcast::param(e.param, 1));
-            if (e.content.size() >= 2) {
-                if (const auto n = broadcast::number(e.content[1]); n && m.color.count(static_cast<int>(*n)))
-                    m.color[static_cast<int>(*n)] = camp == 1 ? "058ddb" : camp == 2 ? "ff0000" : "00ff00";
-            }
-        }
+        m.param = e.param;
         ports::Home::get().showRadio(m);
         return;
     }
@@ -258,28 +252,12 @@ void RadioSystem::clearList() {
 }
 
 std::vector<RadioRun> RadioSystem::runs(const RadioEntry& e, bool banner) {
-    std::vector<RadioRun> out;
     if (e.type != 2) {
         const auto c = e.color.find(0);
-        out.push_back({e.content.empty() ? std::string() : e.content.front(),
-                       c == e.color.end() ? 0xFF0000 : GlobalSystem::getRGBBy16(c->second)});
-        return out;
+        return {{e.content.empty() ? std::string() : e.content.front(),
+                 c == e.color.end() ? 0xFF0000 : GlobalSystem::getRGBBy16(c->second)}};
     }
-    const auto camp = broadcast::number(broadcast::param(e.param, 1));
-    for (std::size_t j = 0; j < e.content.size(); ++j) {
-        const std::string& piece = e.content[j];
-        RadioRun run{piece, 0xFFFFFF};
-        if (const auto n = broadcast::number(piece)) {
-            const int slot = static_cast<int>(*n);
-            if (auto c = e.color.find(slot); c != e.color.end()) {
-                run.rgb = GlobalSystem::getRGBBy16(c->second);
-                if (!banner && e.id == 85 && j == 1) run.rgb = camp == 1 ? 0x058DDB : camp == 2 ? 0xFF0000 : 0x00FF00;
-            }
-            if (auto t = e.pkgParam.find(slot); t != e.pkgParam.end()) run.text = t->second;
-        }
-        out.push_back(std::move(run));
-    }
-    return out;
+    return broadcast::pieceRuns(e.id.value_or(0), e.content, e.color, e.pkgParam, e.param, banner);
 }
 
 void RadioSystem::showBanner(int which) {

@@ -429,6 +429,7 @@ TEST_F(Radio, EveryTemplateReadsEverySlotItFillsInItsColour) {
         {{15}, {"5", "1", "2", "1"}, {"Pirate Lord", blue, "Port Arthur", blue}, {{2, 0x00C6FF}, {4, 0x00C6FF}}},
         {{16}, {"Ada", "1", "101", "5"}, {"Ada", "Spyglass"}},
         {{16}, {"Ada", "4", "0", "50"}, {"Ada", "50" + english("panel_reward_txt_comment_2")}},
+        {{16}, {"Ada", "04", "0", "50"}, {"Ada", "50" + english("panel_reward_txt_comment_2")}},
         {{20}, {"Ada", "5", "12", "0"}, {"Ada", "Pirate Lord", "12"}},
         {{25}, {"Ada", "12", "5"}, {"Ada", "1-59" + lv, "5"}},
         {{26}, {"Ada", "101"}, {"Ada", "Spyglass"}},
@@ -596,6 +597,29 @@ TEST_F(Radio, OutsideTheHomePortOnlyAModeScreenWithAMarqueeTakesTheBroadcast) {
         SceneSystem::instance().currentUI = nullptr;
         screen->clear();
     }
+}
+
+// The marquee draws a camp broadcast (85) by the one piece rule: it is handed
+// the template's own colours with the broadcast's id and parameters, and the
+// camp's colour lands on the second piece alone.
+TEST_F(Radio, TheMarqueeIsHandedACampBroadcastWithItsTemplatesOwnColours) {
+    auto screen = std::make_shared<MarqueeHud>(true);
+    SceneSystem::instance().currentUI = screen;
+    radio().clearList();
+    w.home->radios.clear();
+    radio().addRadio(record(2, 85, {"2", "b", "c"}));
+    ASSERT_EQ(w.home->radios.size(), 1u);
+    const auto& m = w.home->radios.front();
+    EXPECT_EQ(m.id, 85);
+    EXPECT_EQ(m.param, (std::vector<std::string>{"2", "b", "c"}));
+    EXPECT_EQ(m.color, (std::map<int, std::string>{{1, "aaaaaa"}, {2, "bbbbbb"}}));
+    const auto runs = broadcast::pieceRuns(m.id, m.content, m.color, m.pkgParam, m.param);
+    ASSERT_EQ(runs.size(), 5u);  // "", 1, " and ", 2, ""
+    EXPECT_EQ(runs[1].text, english("panel_newchat_radio_comp_2"));
+    EXPECT_EQ(runs[1].rgb, 0xFF0000);
+    EXPECT_EQ(runs[3].rgb, 0xBBBBBB);
+    SceneSystem::instance().currentUI = nullptr;
+    screen->clear();
 }
 
 // The client's answer to the scene switch: a switch drops what the marquee
