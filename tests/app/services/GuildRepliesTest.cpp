@@ -333,7 +333,9 @@ TEST(GuildReplies, TheDiceAndDinnerRepliesKeepTheServersStateWhateverTheirCode) 
             EXPECT_EQ(w.labelOf(*p, row + "txt_mingci"), places[i].place);
             EXPECT_EQ(w.labelOf(*p, row + "txt_name"), places[i].name);
             EXPECT_EQ(w.labelOf(*p, row + "txt_point"), places[i].points);
-            EXPECT_EQ(w.nodeAt(*p, row + "img_gem")->isVisible(), places[i].gems.has_value()) << places[i].name;
+            const auto gem = w.nodeAt(*p, row + "img_gem");
+            ASSERT_NE(gem, nullptr) << places[i].name;
+            EXPECT_EQ(gem->isVisible(), places[i].gems.has_value()) << places[i].name;
             if (places[i].gems) {
                 EXPECT_EQ(w.labelOf(*p, row + "txt_gem"), *places[i].gems);
             }
@@ -401,7 +403,9 @@ TEST(GuildReplies, TheDinnerScreenListsTheLaidDinnersAndJoinsOne) {
         const std::string row = "guests/guest_" + std::to_string(i + 1) + "/";
         EXPECT_EQ(w.labelOf(*p, row + "txt_name"), guests[i].name);
         EXPECT_EQ(w.labelOf(*p, row + "txt_lvl"), guests[i].level);
-        EXPECT_EQ(w.nodeAt(*p, row + "txt_faqizhe")->isVisible(), guests[i].host) << guests[i].name;
+        const auto mark = w.nodeAt(*p, row + "txt_faqizhe");
+        ASSERT_NE(mark, nullptr) << guests[i].name;
+        EXPECT_EQ(mark->isVisible(), guests[i].host) << guests[i].name;
         if (guests[i].host) {
             EXPECT_EQ(w.labelOf(*p, row + "txt_faqizhe"), "Host");
         }
