@@ -18,6 +18,8 @@
 #include "app/client/ClientSceneNeeds.h"
 #include "app/models/ChatOptData.h"
 #include "app/ports/Home.h"
+#include "engine/Label.h"
+#include "app/kit/UiLayers.h"
 #include "app/services/RadioSystem.h"
 #include "login.pb.h"
 
@@ -200,6 +202,26 @@ TEST_F(Radio, ContestTemplatesTakeTheirBannerQueueAndTheMarquee) {
     EXPECT_TRUE(radio().bannerRunning[0]);
     EXPECT_TRUE(radio().banners[1].empty());
     EXPECT_FALSE(radio().bannerRunning[1]);
+}
+
+// A contest banner is its layout over every screen: the background, and the
+// strip its line crosses.
+TEST_F(Radio, AContestBannerShowsItsBackgroundAndCrossesItsStrip) {
+    w.text("Config_broadcast_5_57", "#1# wins #2#");
+    radio().addRadio(record(2, 57, {"Ada", "the arena"}));
+    engine::Node* alert = UiLayers::instance().layer(UiLayers::Alert);
+    ASSERT_NE(alert, nullptr);
+    auto* banner = dynamic_cast<LayoutNode*>(alert->getChildByName("radio_banner"));
+    ASSERT_NE(banner, nullptr) << "the banner is its layout";
+    EXPECT_NE(banner->getChild("bg"), nullptr) << "the banner's background";
+    engine::Node* strip = banner->getChild("huadong").get();
+    ASSERT_NE(strip, nullptr);
+    engine::Node* line = strip->getChildByName("radio_line");
+    ASSERT_NE(line, nullptr) << "the line crosses the strip";
+    std::string text;
+    for (const auto& c : line->getChildren())
+        if (auto* l = dynamic_cast<engine::Label*>(c.get())) text += l->getString();
+    EXPECT_EQ(text, "Ada wins the arena");
 }
 
 TEST_F(Radio, SlotTextsFollowTheTemplateId) {
