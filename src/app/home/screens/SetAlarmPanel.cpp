@@ -58,8 +58,11 @@ void SetAlarmPanel::draw() {
     screen::label(layout.get(), "txt_quiet_end",
                   a.Rtime >= 0 && a.Rtime <= 24 ? scenekit::text("panel_set_alarm_quiet_end", {static_cast<long long>(a.Rtime)})
                                                 : screen::text("panel_set_alarm_quiet_unset"));
+    // A first hour equal to the last mutes every reminder that minds the quiet hours.
     screen::label(layout.get(), "txt_quiet",
-                  quiet ? std::to_string(a.Ltime) + ":00 - " + std::to_string(a.Rtime) + ":59" : screen::text("panel_set_alarm_no_quiet"));
+                  !quiet                ? screen::text("panel_set_alarm_no_quiet")
+                  : a.Ltime == a.Rtime ? screen::text("panel_set_alarm_quiet_all")
+                                       : std::to_string(a.Ltime) + ":00 - " + std::to_string(a.Rtime) + ":59");
 }
 
 }  // namespace kh

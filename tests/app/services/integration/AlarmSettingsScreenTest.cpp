@@ -104,7 +104,10 @@ TEST(AlarmSettingsScreen, TheQuietButtonsMoveTheQuietHoursOnThroughTheServer) {
     EXPECT_EQ(q.enable_size(), 19) << "the switches go along";
     EXPECT_EQ(caption(*alarm, "txt_quiet_start"), "Quiet from 0:00");
     EXPECT_EQ(caption(*alarm, "txt_quiet_end"), english("panel_set_alarm_quiet_unset"));
-    for (int i = 0; i < 7; ++i) q = press("btn_quiet_end");
+    q = press("btn_quiet_end");
+    EXPECT_EQ(q.mute_end(), 0);
+    EXPECT_EQ(caption(*alarm, "txt_quiet"), english("panel_set_alarm_quiet_all")) << "the same first and last hour mute all day";
+    for (int i = 0; i < 6; ++i) q = press("btn_quiet_end");
     EXPECT_EQ(q.mute_start(), 0);
     EXPECT_EQ(q.mute_end(), 6);
     EXPECT_EQ(caption(*alarm, "txt_quiet_end"), "Quiet until 6:59");
