@@ -383,15 +383,17 @@ void world::addPlayerRules(Rules& rules) {
     answerInForm(rules, "DceCombineProto", {{"DseCombineProto", "res: 0"}});
     answerInForm(rules, "DceGetWeakCamp", {{"DseGetWeakCamp", "camp: 2"}});
     answerInForm(rules, "DceIdentity", {{"DseIdentity", "needidentity: false force: false state: 1 isreward: false res: 0"}});
-    // The push settings: the switches and quiet hours a request names
-    // replace the kept ones (a request with no switches, as the device's
-    // token brings, keeps them; a quiet hour below 0 is not given), and the
-    // answer carries the settings as now kept.
+    // The push settings: the switches and quiet hours a settings request
+    // names replace the kept ones, an unset quiet hour (-1) included; a
+    // request with no switches, as the device's token brings, keeps them.
+    // The answer carries the settings as now kept.
     rules.on<msg::DcePushNotificationSetting>([](const msg::DcePushNotificationSetting& q, Exchange& ex) {
         auto kept = fromJson<msg::PushNotificationSetting>(ex.state()["push"]);
-        if (q.enable_size() > 0) *kept.mutable_enable() = q.enable();
-        if (q.has_mute_start() && q.mute_start() >= 0) kept.set_mute_start(q.mute_start());
-        if (q.has_mute_end() && q.mute_end() >= 0) kept.set_mute_end(q.mute_end());
+        if (q.enable_size() > 0) {
+            *kept.mutable_enable() = q.enable();
+            if (q.has_mute_start()) kept.set_mute_start(q.mute_start());
+            if (q.has_mute_end()) kept.set_mute_end(q.mute_end());
+        }
         if (q.has_token()) kept.set_token(q.token());
         if (q.has_device_type()) kept.set_device_type(q.device_type());
         if (q.has_channerl()) kept.set_channel(q.channerl());

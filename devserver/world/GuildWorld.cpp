@@ -569,9 +569,23 @@ void onDinnerOpen(const msg::DceGuildDinnerOpen& q, Exchange& ex) {
                 i->set_uid(ex.uid());
                 i->set_name(playerName(ex));
                 i->set_num(d.value("num", 1));
+                // The guests of the dinner the commander is at, its host among them.
+                if (d.value("id", "") == dinner.value("at", "") && d.contains("guests")) {
+                    r.set_openuid(ex.uid());
+                    for (const auto& g : d["guests"]) {
+                        auto* p = r.add_pinfo();
+                        p->set_uid(g.value("uid", ""));
+                        p->set_name(g.value("name", ""));
+                        p->set_level(g.value("level", 1));
+                    }
+                }
             }
     }
     ex.reply(r);
+}
+
+json dinnerGuest(Exchange& ex) {
+    return {{"uid", ex.uid()}, {"name", playerName(ex)}, {"level", static_cast<int>(stateInt(ex.state(), "/player/level", 12))}};
 }
 
 void onDinner(const msg::DceGuildDinner& q, Exchange& ex) {
@@ -591,12 +605,17 @@ void onDinner(const msg::DceGuildDinner& q, Exchange& ex) {
         if (laid) {
             (*laid)["num"] = laid->value("num", 1) + 1;
             dinner["usetimes"] = dinner.value("usetimes", 0) + 1;
+            bool seated = false;
+            for (const auto& g : (*laid)["guests"]) seated = seated || g.value("uid", "") == ex.uid();
+            if (!seated) (*laid)["guests"].push_back(dinnerGuest(ex));
+            dinner["at"] = q.dinnerid();
         }
         r.set_res(laid ? 0 : 4);  // 4: that dinner is over
     } else {
         const int n = dinner.value("usetimes", 0) + 1;
         dinner["usetimes"] = n;
-        dinner["dinners"].push_back({{"id", "d" + std::to_string(n)}, {"type", q.type()}});
+        dinner["dinners"].push_back({{"id", "d" + std::to_string(n)}, {"type", q.type()}, {"guests", json::array({dinnerGuest(ex)})}});
+        dinner["at"] = "d" + std::to_string(n);
         r.set_dinnerid("d" + std::to_string(n));
         r.set_res(0);
     }

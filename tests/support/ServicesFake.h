@@ -47,6 +47,7 @@ public:
     void Send_Shop_OceanCruise(long long second) override { record("Send_Shop_OceanCruise", {second}); }
     void Send_Shop_OceanJianDui() override { record("Send_Shop_OceanJianDui"); }
     void Send_Shop_PlaneCenter(long long second) override { record("Send_Shop_PlaneCenter", {second}); }
+    void Send_Guard_Oil(long long second) override { record("Send_Guard_Oil", {second}); }
     void Send_SevenDay_Back() override { record("Send_SevenDay_Back"); }
     void SetPkgData(const msg::DsePushNotificationSetting& pkg) override { recordWith("SetPkgData", pkg); }
     std::string proposedName;  // proposeRoleName

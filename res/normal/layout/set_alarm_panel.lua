@@ -1,5 +1,6 @@
 -- set_alarm_panel: the notification settings (SetAlarmPanel): 19 switches and the quiet hours.
--- names: background txt_title btn_close txt_switch_1 txt_switch_2 txt_switch_3 txt_switch_4 txt_switch_5 txt_switch_6 txt_switch_7 txt_switch_8 txt_switch_9 txt_switch_10 txt_switch_11 txt_switch_12 txt_switch_13 txt_switch_14 txt_switch_15 txt_switch_16 txt_switch_17 txt_switch_18 txt_switch_19 btn_switch_1 btn_switch_2 btn_switch_3 btn_switch_4 btn_switch_5 btn_switch_6 btn_switch_7 btn_switch_8 btn_switch_9 btn_switch_10 btn_switch_11 btn_switch_12 btn_switch_13 btn_switch_14 btn_switch_15 btn_switch_16 btn_switch_17 btn_switch_18 btn_switch_19 txt_quiet
+-- The two quiet buttons move the quiet hours' first and last hour on by one.
+-- names: background txt_title btn_close txt_switch_1 txt_switch_2 txt_switch_3 txt_switch_4 txt_switch_5 txt_switch_6 txt_switch_7 txt_switch_8 txt_switch_9 txt_switch_10 txt_switch_11 txt_switch_12 txt_switch_13 txt_switch_14 txt_switch_15 txt_switch_16 txt_switch_17 txt_switch_18 txt_switch_19 btn_switch_1 btn_switch_2 btn_switch_3 btn_switch_4 btn_switch_5 btn_switch_6 btn_switch_7 btn_switch_8 btn_switch_9 btn_switch_10 btn_switch_11 btn_switch_12 btn_switch_13 btn_switch_14 btn_switch_15 btn_switch_16 btn_switch_17 btn_switch_18 btn_switch_19 btn_quiet_start txt_quiet_start btn_quiet_end txt_quiet_end txt_quiet
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -480, y = 0, scale9 = 1, width = 960, height = 560 },
@@ -43,6 +44,10 @@ local layout = {
     { name = "txt_switch_18", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -210, y = -30, width = 200, height = 30 },
     { name = "btn_switch_19", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 100, y = -15 },
     { name = "txt_switch_19", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = 0, y = -30, width = 200, height = 30 },
+    { name = "btn_quiet_start", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -200, y = -120 },
+    { name = "txt_quiet_start", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -300, y = -135, width = 200, height = 30 },
+    { name = "btn_quiet_end", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 200, y = -120 },
+    { name = "txt_quiet_end", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = 100, y = -135, width = 200, height = 30 },
     { name = "txt_quiet", type = "label", text = "", size = 20, align = "center", color = 0xFFFFFFFF, x = -300, y = -200, width = 600, height = 30 },
   },
 }

@@ -175,7 +175,7 @@ std::map<int, std::string> slotTexts(const std::vector<std::string>& p, int id, 
         s[2] = radioReward(param(p, 2), param(p, 3));
     } else if (id == 16) {
         // Gems read as their count; anything else by its reward name.
-        s[2] = param(p, 2) == "4" ? param(p, 4) + scenekit::text("panel_reward_txt_comment_2")
+        s[2] = number(param(p, 2)) == 4 ? param(p, 4) + scenekit::text("panel_reward_txt_comment_2")
                                        : radioReward(param(p, 2), param(p, 3));
     } else if (id == 96) {
         // The gift package's first row names the gift.
@@ -307,5 +307,26 @@ std::map<int, std::string> slotTexts(const std::vector<std::string>& p, int id, 
     return s;
 }
 
+
+std::vector<Run> pieceRuns(int id, const std::vector<std::string>& pieces, const std::map<int, std::string>& color,
+                           const std::map<int, std::string>& slots, const std::vector<std::string>& param,
+                           bool banner) {
+    std::vector<Run> out;
+    out.reserve(pieces.size());
+    const auto camp = number(broadcast::param(param, 1));
+    for (std::size_t j = 0; j < pieces.size(); ++j) {
+        Run run{pieces[j], 0xFFFFFF};
+        if (const auto n = number(pieces[j])) {
+            const int slot = static_cast<int>(*n);
+            if (auto c = color.find(slot); c != color.end()) {
+                run.rgb = GlobalSystem::getRGBBy16(c->second);
+                if (!banner && id == 85 && j == 1) run.rgb = camp == 1 ? 0x058DDB : camp == 2 ? 0xFF0000 : 0x00FF00;
+            }
+            if (auto t = slots.find(slot); t != slots.end()) run.text = t->second;
+        }
+        out.push_back(std::move(run));
+    }
+    return out;
+}
 
 }  // namespace kh::broadcast

@@ -6,12 +6,18 @@
 #include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/models/GuardOptData.h"
+#include "app/ports/Services.h"
 
 namespace kh {
 
 void CampaignModelNeeds::openGuardOilField() { GuardOilFieldPanel::open(); }
 void CampaignModelNeeds::updateGuardOilField() { GuardOilFieldPanel::updateUI(); }
-void CampaignModelNeeds::setGuardOilFieldDiffTime(long long remaining) { GuardOilFieldPanel::setDiffTime(remaining); }
+// A running sweep: its time left shows on the oil field, and the player is
+// reminded when it ends.
+void CampaignModelNeeds::setGuardOilFieldDiffTime(long long remaining) {
+    GuardOilFieldPanel::setDiffTime(remaining);
+    ports::Services::get().Send_Guard_Oil(remaining);
+}
 
 void CampaignModelNeeds::openGuardOilRank() {
     auto* guard = GuardSystem::find();

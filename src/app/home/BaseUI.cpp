@@ -8,6 +8,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "app/base/BroadcastSlots.h"
 #include "app/base/ModeScreen.h"
 #include "app/base/CanUseSystem.h"
 #include "app/kit/GlobalSystem.h"
@@ -539,27 +540,19 @@ void BaseUI::showRadio(const RadioMessage& r) {
         ports::Services::get().clearList();
         return;
     }
-    const float W = node->getContentSize().width + 200;
+    // A pass crosses the marquee's width W and a lead of 400 beyond it.
+    const float W = node->getContentSize().width;
+    const float L = W + 400;
     using namespace engine;
     Node::Ptr moving;
     Vec2 target;
     if (r.type == 2) {
         auto line = Node::create();
         float x = 0;
-        for (const auto& token : r.content) {
-            Color3B c{255, 255, 255};
-            std::string t = token;
-            char* end = nullptr;
-            const long idx = std::strtol(token.c_str(), &end, 10);
-            const bool numeric = !token.empty() && end && *end == '\0';
-            if (numeric) {
-                if (auto it = r.color.find(static_cast<int>(idx)); it != r.color.end() && it->second.size() >= 6) {
-                    const int rgb = GlobalSystem::getRGBBy16(it->second);
-                    c = {static_cast<std::uint8_t>(rgb >> 16 & 0xFF), static_cast<std::uint8_t>(rgb >> 8 & 0xFF),
-                         static_cast<std::uint8_t>(rgb & 0xFF)};
-                }
-                if (auto it = r.pkgParam.find(static_cast<int>(idx)); it != r.pkgParam.end()) t = it->second;
-            }
+        for (const auto& run : broadcast::pieceRuns(r.id, r.content, r.color, r.pkgParam, r.param)) {
+            const Color3B c{static_cast<std::uint8_t>(run.rgb >> 16 & 0xFF), static_cast<std::uint8_t>(run.rgb >> 8 & 0xFF),
+                            static_cast<std::uint8_t>(run.rgb & 0xFF)};
+            const std::string& t = run.text;
             auto l = label(t, 18, c);
             l->setAnchorPoint({0, 0.5f});
             l->setPosition(x, 0);
@@ -568,7 +561,7 @@ void BaseUI::showRadio(const RadioMessage& r) {
         }
         line->setPosition(W / 2, 15);
         moving = line;
-        target = {-2 * W, 15};
+        target = {-(W + x), 15};
     } else {
         const std::string t = r.content.empty() ? std::string() : r.content.front();
         Color3B c{255, 255, 255};
@@ -577,11 +570,11 @@ void BaseUI::showRadio(const RadioMessage& r) {
             c = {static_cast<std::uint8_t>(rgb >> 16 & 0xFF), static_cast<std::uint8_t>(rgb >> 8 & 0xFF),
                  static_cast<std::uint8_t>(rgb & 0xFF)};
         }
-        auto l = label(t, 18, c, {W, 24}, TextHAlign::Left);
+        auto l = label(t, 18, c, {L, 24}, TextHAlign::Left);
         l->setAnchorPoint({0, 1});
-        l->setPosition(W, 0);
+        l->setPosition(L, 0);
         moving = l;
-        target = {-2 * W, 0};
+        target = {-2 * L, 0};
     }
     moving->setName("radio");
     if (homeNode) node->setPositionY(0);

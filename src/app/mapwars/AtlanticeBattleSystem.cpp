@@ -393,11 +393,7 @@ void AtlanticeBattleSystem::Tick() {
 
 std::string AtlanticeBattleSystem::broadcastText(const OceanChatEntry& e) {
     std::string line;
-    for (const auto& word : e.content) {
-        const long long slot = library::toint(word);
-        auto it = slot > 0 ? e.pkgParam.find(static_cast<int>(slot)) : e.pkgParam.end();
-        line += it != e.pkgParam.end() ? it->second : word;
-    }
+    for (const auto& run : broadcast::pieceRuns(e.id, e.content, {}, e.pkgParam, e.param)) line += run.text;
     return line;
 }
 

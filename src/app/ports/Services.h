@@ -63,6 +63,8 @@ struct Services : Contract<Services> {
     virtual void Send_Shop_OceanJianDui() { unbound("Send_Shop_OceanJianDui"); }
     // The aircraft centre's next free build item.
     virtual void Send_Shop_PlaneCenter(long long /*second*/) { unbound("Send_Shop_PlaneCenter"); }
+    // The oil field's running sweep, `second` seconds before it ends.
+    virtual void Send_Guard_Oil(long long /*second*/) { unbound("Send_Guard_Oil"); }
 
     // ---- role names ----
     // A random role name for a portrait of the role creation (its number

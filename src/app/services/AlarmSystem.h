@@ -51,6 +51,7 @@ public:
 
     void Send_Shop_PlaneCenter(long long second) { sendDelay(28, second); }
     void Send_Shop_OceanCruise(long long second) { sendDelay(29, second); }
+    void Send_Guard_Oil(long long second) { sendDelay(31, second); }
     void Send_Shop_OceanJianDui() { sendAtHour(30); }
     void Send_12_1230_18();
     bool Send_Oil_Check();

@@ -6,6 +6,7 @@
 
 #include "app/base/BroadcastSlots.h"
 #include "app/base/ModeScreen.h"
+#include "app/base/ReplyScreen.h"
 #include "app/base/SceneKit.h"
 #include "app/base/SceneObject.h"
 #include "app/base/SceneSystem.h"
@@ -14,9 +15,11 @@
 #include "app/models/ChatOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/kit/LayoutLoader.h"
 #include "app/kit/UiLayers.h"
 #include "app/ports/Home.h"
 #include "app/ports/MapWars.h"
+#include "engine/Animation.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
@@ -222,18 +225,12 @@ void RadioSystem::showRadio() {
         // A screen without a marquee holds the queue until the next scene switch.
         if (!home && !modescreen::currentMarquee()) return;
         ports::RadioMessage m;
+        m.id = e.id.value_or(0);
         m.type = e.type;
         m.content = e.content;
         m.color = e.color;
         m.pkgParam = e.pkgParam;
-        if (e.id == 85 && e.type == 2) {
-            // The camp's colour on the second piece.
-            const auto camp = broadcast::number(broadcast::param(e.param, 1));
-            if (e.content.size() >= 2) {
-                if (const auto n = broadcast::number(e.content[1]); n && m.color.count(static_cast<int>(*n)))
-                    m.color[static_cast<int>(*n)] = camp == 1 ? "058ddb" : camp == 2 ? "ff0000" : "00ff00";
-            }
-        }
+        m.param = e.param;
         ports::Home::get().showRadio(m);
         return;
     }
@@ -258,42 +255,47 @@ void RadioSystem::clearList() {
 }
 
 std::vector<RadioRun> RadioSystem::runs(const RadioEntry& e, bool banner) {
-    std::vector<RadioRun> out;
     if (e.type != 2) {
         const auto c = e.color.find(0);
-        out.push_back({e.content.empty() ? std::string() : e.content.front(),
-                       c == e.color.end() ? 0xFF0000 : GlobalSystem::getRGBBy16(c->second)});
-        return out;
+        return {{e.content.empty() ? std::string() : e.content.front(),
+                 c == e.color.end() ? 0xFF0000 : GlobalSystem::getRGBBy16(c->second)}};
     }
-    const auto camp = broadcast::number(broadcast::param(e.param, 1));
-    for (std::size_t j = 0; j < e.content.size(); ++j) {
-        const std::string& piece = e.content[j];
-        RadioRun run{piece, 0xFFFFFF};
-        if (const auto n = broadcast::number(piece)) {
-            const int slot = static_cast<int>(*n);
-            if (auto c = e.color.find(slot); c != e.color.end()) {
-                run.rgb = GlobalSystem::getRGBBy16(c->second);
-                if (!banner && e.id == 85 && j == 1) run.rgb = camp == 1 ? 0x058DDB : camp == 2 ? 0xFF0000 : 0x00FF00;
-            }
-            if (auto t = e.pkgParam.find(slot); t != e.pkgParam.end()) run.text = t->second;
-        }
-        out.push_back(std::move(run));
-    }
-    return out;
+    return broadcast::pieceRuns(e.id.value_or(0), e.content, e.color, e.pkgParam, e.param, banner);
 }
 
 void RadioSystem::showBanner(int which) {
     const auto i = static_cast<std::size_t>(which);
     if (bannerRunning[i] || banners[i].empty()) return;
-    bannerRunning[i] = true;
     auto* layers = UiLayers::find();
     engine::Node* alert = layers ? layers->layer(UiLayers::Alert) : nullptr;
+    // Without the layer nothing can run: the queue waits for the next start.
     if (!alert) return;
+    bannerRunning[i] = true;
     using namespace engine;
-    auto banner = Node::create();
+    // The banner's layout: its background, the stars' place and the strip the
+    // line crosses; without it the line crosses a bare node of the strip's size.
+    auto layout = LayoutLoader::load(screen::layoutPath() + "guard_biwu_radio");
+    Node::Ptr banner = layout ? Node::Ptr(layout) : Node::create();
     banner->setName("radio_banner");
     banner->setPosition(0, 80);
+    if (Node* stars = layout ? layout->getChild("tx_img").get() : nullptr) {
+        const std::string atlas = scenekit::uiPath() + "panel_guard_biwu/guard_biwu_star_tx";
+        int tag = 111;
+        for (const float y : {-35.0f, 40.0f}) {
+            auto anim = GlobalSystem::addAnimationByPics(atlas + ".plist", atlas + scenekit::resFormat(), 0,
+                                                         "guard_biwu_star_", 1, 20, 1.0f);
+            if (!anim) break;
+            anim->sprite->setPositionY(y);
+            anim->sprite->setTag(tag++);
+            anim->sprite->runAction(RepeatForever::create(Animate::create(anim->animation)));
+            stars->addChild(anim->sprite);
+        }
+    }
+    Node* strip = layout ? layout->getChild("huadong").get() : nullptr;
+    if (!strip) strip = banner.get();
+    strip->setPositionY(0);
     auto line = Node::create();
+    line->setName("radio_line");
     float x = 0;
     for (const auto& run : runs(banners[i].front(), true)) {
         auto l = scenekit::label(run.text, 48,
@@ -304,9 +306,9 @@ void RadioSystem::showBanner(int which) {
         x += l->getContentSize().width;
         line->addChild(l);
     }
-    const float w = 765;
+    const float w = strip != banner.get() && strip->getContentSize().width > 0 ? strip->getContentSize().width : 765;
     line->setPosition(w / 2, 30);
-    banner->addChild(line);
+    strip->addChild(line);
     alert->addChild(banner);
     std::weak_ptr<Node> weak = banner;
     line->runAction(Sequence::create({MoveTo::create(static_cast<float>(kPassSeconds), Vec2{-(w + x), 30}),

@@ -4,16 +4,15 @@
 // entries, queues them for the marquee of the home port, echoes them into the
 // chat channels, and keeps the three contest banner queues (templates 47, 57
 // and 75). One pass of the marquee lasts 20 s; the home marquee shows a
-// random tip whenever nothing waits.
-//
-// The war screens (camp war, cross-server camp war, guild war) are not built
-// yet: every record is taken as if none of them were open.
+// random tip whenever nothing waits. While a war screen (camp war,
+// cross-server camp war, guild war) is open only that war's broadcasts count.
 
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/base/BroadcastSlots.h"
 #include "app/models/ChatOptData.h"
 #include "login.pb.h"
 #include "engine/Node.h"
@@ -37,10 +36,7 @@ struct RadioEntry {
 
 // One coloured run of a drawn entry (the piece rule shared by the marquee,
 // the banner and the chat screens).
-struct RadioRun {
-    std::string text;
-    int rgb = 0xFFFFFF;
-};
+using RadioRun = broadcast::Run;
 
 class RadioSystem : public Module<RadioSystem> {
 public:

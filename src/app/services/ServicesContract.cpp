@@ -47,6 +47,10 @@ void ServicesContract::Send_Shop_PlaneCenter(long long second) {
     if (auto* a = AlarmSystem::find()) a->Send_Shop_PlaneCenter(second);
 }
 
+void ServicesContract::Send_Guard_Oil(long long second) {
+    if (auto* a = AlarmSystem::find()) a->Send_Guard_Oil(second);
+}
+
 void ServicesContract::Send_SevenDay_Back() {
     if (auto* a = AlarmSystem::find()) a->Send_SevenDay_Back();
 }

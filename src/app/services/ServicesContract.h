@@ -15,6 +15,7 @@ public:
     void Send_Shop_OceanCruise(long long second) override;
     void Send_Shop_OceanJianDui() override;
     void Send_Shop_PlaneCenter(long long second) override;
+    void Send_Guard_Oil(long long second) override;
     void Send_SevenDay_Back() override;
     void SetPkgData(const msg::DsePushNotificationSetting& pkg) override;
     ports::AlarmSettings getAlarmSettings() override;

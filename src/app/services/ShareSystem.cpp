@@ -125,13 +125,12 @@ void ShareSystem::onShareReward(int errorCode, const std::string& body) {
         return;
     }
     const long long code = json->contains("code") && (*json)["code"].is_number() ? (*json)["code"].get<long long>() : -1;
-    if (code == 0) {
-        if (store) store->setBoolForKey(key("first_share"), true);
-        return;
-    }
-    // A refused claim: the player is told why, and the prompts may show again.
-    if (store) store->setBoolForKey(key("first_share"), false);
-    shareToast(shareLang("ShareSystem_refused", {code}));
+    // A refused claim is silent, and the prompts stay off: the flag was set when the claim went out.
+    if (code == 0 && store) store->setBoolForKey(key("first_share"), true);
+}
+
+void ShareSystem::showShareAlert(const std::optional<std::string>& msg) {
+    shareText = msg ? *msg : shareLang("Share_Dec_1");
 }
 
 void ShareSystem::setFirstGameTime() {

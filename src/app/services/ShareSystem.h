@@ -2,8 +2,8 @@
 // Share prompts and the share reward: on the four share channels, from level
 // 20, at most three prompts a day of each kind until the first share; the
 // share through the channel's bridge (the stand-in on the desktop); and the
-// one-time reward claimed from the activity web host. A refused claim shows
-// the host's code and lets the prompts come back.
+// one-time reward claimed from the activity web host. A refused claim is
+// silent and the prompts stay off (the claim sent ends them).
 
 #include <optional>
 #include <string>
@@ -22,6 +22,9 @@ public:
 
     static bool isShareChannel();
     bool needShow(int type);
+    // The text the next share sends: `msg`, else the game's own invitation.
+    // It opens nothing; the caller opens the share prompt.
+    void showShareAlert(const std::optional<std::string>& msg = std::nullopt);
     void ToShare();
     void requestShareReward();
     // The web host's answer to a claim (transport error code, body).

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include "PveWorld.h"
+#include "ServicesFake.h"
 #include "TextMessage.h"
 #include "app/base/AppEnvironment.h"
 #include "app/campaign/GuardSystem.h"
@@ -148,6 +149,33 @@ TEST_F(DefenceModes, TheOilFieldEntryArmsItsScreenAndAsksForTheGuard) {
     guard().openGuardOilPanel(0);
     EXPECT_TRUE(GuardOilFieldPanel::isOpen());
     EXPECT_FALSE(guard().getGuardOilPanelFlag());
+}
+
+// A running sweep of the oil field (18 s a stage) arms the reminder of its
+// end for the time it has left; a finished one arms none.
+TEST_F(DefenceModes, ARunningSweepArmsTheReminderOfItsEnd) {
+    auto& services = ServicesFake::instance();
+    const long long now = 1798502400LL;
+    w.clockAt(now);
+    struct Case {
+        const char* what;
+        long long ago;  // seconds since the sweep of stages 3 to 7 started
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {"just started", 0, {"Send_Guard_Oil(90)"}},
+        {"40 s in", 40, {"Send_Guard_Oil(50)"}},
+        {"over", 95, {}},
+    };
+    for (const auto& c : cases) {
+        services.calls.clear();
+        msg::DseEnterGuard g;
+        g.set_sweepstart(3);
+        g.set_sweepend(7);
+        g.set_sweeptime(static_cast<int>(now - c.ago));
+        w.deliver(g);
+        EXPECT_EQ(services.calls, c.calls) << c.what;
+    }
 }
 
 // The line's attempts come from the hub's stage list, the oil items from the bag.

@@ -5,10 +5,12 @@
 // had when they fail (the boss entry, the dice, the dinner, a dismissal).
 
 #include <functional>
+#include <optional>
 
 #include "EnglishText.h"
 #include "GuildTestWorld.h"
 #include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/base/CanUseSystem.h"
 #include "app/ports/HomeEntries.h"
 #include "engine/Button.h"
@@ -308,11 +310,44 @@ TEST(GuildReplies, TheDiceAndDinnerRepliesKeepTheServersStateWhateverTheirCode) 
     GuildTestWorld w;
     auto& a = GuildActivitySystem::instance();
     a.openShaiZi();
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::NoImage) << "the open waits for the dice's state";
     w.deliver<msg::DseGuildRoller>("eventtype: 1 res: 0 weekpoint: 7 usetimes: 1 rollnum: [1, 2, 4]");
     ASSERT_TRUE(GuildNewShaiZiPanel::isOpen()) << "the asked-for dice state opens the dice screen";
-    w.deliver<msg::DseGuildRollerRank>("ranklist { list { rank: 1 name: \"Ada\" score: 12 } list { rank: 2 name: \"Bo\" score: 7 } }");
-    EXPECT_EQ(w.labelOf(*GuildNewShaiZiPanel::panel(), "txt_ranking"), "1. Ada  12 points\n2. Bo  7 points");
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    EXPECT_EQ(w.labelOf(*GuildNewShaiZiPanel::panel(), "txt_ranking"), "No rolls this week yet.");
+    // The week's ranking: a row a place, with the player, the points and the place's gems.
+    w.table("guildDiceReward.txt", "1\t1\t1\t11\n2\t2\t2\t12\n");
+    // index, package, drop type, item, count: the first place's package holds 50 gems, the second's only gold.
+    w.table("giftData.txt", "1\t11\t4\t0\t50\n2\t11\t1\t1004\t2\n3\t12\t3\t0\t100\n");
+        w.deliver<msg::DseGuildRollerRank>("ranklist { list { rank: 1 name: \"Ada\" score: 12 } list { rank: 2 name: \"Bo\" score: 7 } }");
+    {
+        auto p = GuildNewShaiZiPanel::panel();
+        EXPECT_EQ(w.labelOf(*p, "txt_ranking"), "");
+        struct Place {
+            std::string name, points, place;
+            std::optional<std::string> gems;
+        };
+        const std::vector<Place> places = {{"Ada", "12", "1", "50"}, {"Bo", "7", "2", std::nullopt}};
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const std::string row = "ranking/rank_" + std::to_string(i + 1) + "/";
+            EXPECT_EQ(w.labelOf(*p, row + "txt_mingci"), places[i].place);
+            EXPECT_EQ(w.labelOf(*p, row + "txt_name"), places[i].name);
+            EXPECT_EQ(w.labelOf(*p, row + "txt_point"), places[i].points);
+            const auto gem = w.nodeAt(*p, row + "img_gem");
+            ASSERT_NE(gem, nullptr) << places[i].name;
+            EXPECT_EQ(gem->isVisible(), places[i].gems.has_value()) << places[i].name;
+            if (places[i].gems) {
+                EXPECT_EQ(w.labelOf(*p, row + "txt_gem"), *places[i].gems);
+            }
+        }
+        EXPECT_EQ(w.nodeAt(*p, "ranking/rank_3"), nullptr);
+    }
+    // A roll waits for its outcome; a refused one ends the wait too.
+    ASSERT_TRUE(w.tap(w.nodeAt(*GuildNewShaiZiPanel::panel(), "btn_roll")));
+    EXPECT_EQ(w.last<msg::DceGuildRoller>().eventtype(), 2);
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::NoImage);
     w.deliver<msg::DseGuildRoller>("eventtype: 2 res: 1 weekpoint: 7 usetimes: 3");
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
     EXPECT_EQ(a.ShaiZiData->usetimes(), 3) << "a refused roll's state is the server's too";
     EXPECT_EQ(GuildNewShaiZiPanel::panel()->rolls, 0) << "no roll was made";
     w.deliver<msg::DseGuildRoller>("eventtype: 2 res: 0 weekpoint: 12 usetimes: 2 rollnum: [3, 1, 1]");
@@ -327,14 +362,17 @@ TEST(GuildReplies, TheDiceAndDinnerRepliesKeepTheServersStateWhateverTheirCode) 
     ASSERT_TRUE(GuildNewYanHuiPanel::isOpen());
     EXPECT_EQ(w.labelOf(*GuildNewYanHuiPanel::panel(), "txt_dinners"), "0");
 
-    // A dinner laid: the state asked for after it redraws the open screen.
+    // A dinner laid: the state is asked for the dinner screen, whose answer redraws it.
     w.clearSent();
     w.deliver<msg::DseGuildDinner>("eventtype: 1 type: 1 res: 0");
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGuildDinnerOpen"});
-    EXPECT_EQ(w.last<msg::DceGuildDinnerOpen>().ifsendaward(), 1);
-    w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 1 ifsendaward: 1 dinfo { dinnerid: \"d1\" }");
+    EXPECT_EQ(w.last<msg::DceGuildDinnerOpen>().ifsendaward(), 2);
+    w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 1 ifsendaward: 2 dinfo { dinnerid: \"d1\" }");
     EXPECT_EQ(w.labelOf(*GuildNewYanHuiPanel::panel(), "txt_dinners"), "1");
     EXPECT_EQ(w.labelOf(*GuildNewYanHuiPanel::panel(), "txt_times"), "1");
+    // A state for the logistics alone leaves the dinner screen as it was.
+    w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 2 ifsendaward: 1 dinfo { dinnerid: \"d1\" } dinfo { dinnerid: \"d2\" }");
+    EXPECT_EQ(w.labelOf(*GuildNewYanHuiPanel::panel(), "txt_dinners"), "1");
 
     // The dinner's award comes as a dialog, not a toast.
     const auto toasts = w.toasts().size();
@@ -351,9 +389,28 @@ TEST(GuildReplies, TheDinnerScreenListsTheLaidDinnersAndJoinsOne) {
     w.table("guildBanquet.txt", "1\t10\t0\t0\t0\t0\t1\n2\t20\t0\t0\t0\t0\t1\n");
     w.deliver<msg::DseGuildDinnerOpen>(
         "res: 0 usetimes: 0 ifsendaward: 2 dinfo { dinnerid: \"d1\" dinnertype: 1 name: \"Ada\" num: 3 } "
-        "dinfo { dinnerid: \"d2\" dinnertype: 2 name: \"Bo\" num: 1 }");
+        "dinfo { dinnerid: \"d2\" dinnertype: 2 name: \"Bo\" num: 1 } openuid: \"u1\" "
+        "pinfo { uid: \"u2\" level: 31 name: \"Cy\" } pinfo { uid: \"u1\" level: 12 name: \"Ada\" }");
     ASSERT_TRUE(GuildNewYanHuiPanel::isOpen());
     auto p = GuildNewYanHuiPanel::panel();
+    // The guests the server sent, each with the level; the host is marked, a guest is not.
+    struct Guest {
+        std::string name, level;
+        bool host;
+    };
+    const std::vector<Guest> guests = {{"Cy", "Lv.31", false}, {"Ada", "Lv.12", true}};
+    for (std::size_t i = 0; i < guests.size(); ++i) {
+        const std::string row = "guests/guest_" + std::to_string(i + 1) + "/";
+        EXPECT_EQ(w.labelOf(*p, row + "txt_name"), guests[i].name);
+        EXPECT_EQ(w.labelOf(*p, row + "txt_lvl"), guests[i].level);
+        const auto mark = w.nodeAt(*p, row + "txt_faqizhe");
+        ASSERT_NE(mark, nullptr) << guests[i].name;
+        EXPECT_EQ(mark->isVisible(), guests[i].host) << guests[i].name;
+        if (guests[i].host) {
+            EXPECT_EQ(w.labelOf(*p, row + "txt_faqizhe"), "Host");
+        }
+    }
+    EXPECT_EQ(w.nodeAt(*p, "guests/guest_3"), nullptr);
     EXPECT_EQ(w.labelOf(*p, "list/dinner_1/txt_name"), "Ada");
     EXPECT_EQ(w.labelOf(*p, "list/dinner_1/txt_count"), "3/10");
     EXPECT_EQ(w.labelOf(*p, "list/dinner_2/txt_name"), "Bo");
@@ -369,8 +426,9 @@ TEST(GuildReplies, TheDinnerScreenListsTheLaidDinnersAndJoinsOne) {
     EXPECT_EQ(join.dinnerid(), "d2");
     EXPECT_FALSE(join.has_type());
     // The next state, with no dinner laid: the list is empty.
-    w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 1 ifsendaward: 1");
+    w.deliver<msg::DseGuildDinnerOpen>("res: 0 usetimes: 1 ifsendaward: 2");
     EXPECT_EQ(w.nodeAt(*p, "list/dinner_1"), nullptr);
+    EXPECT_EQ(w.nodeAt(*p, "guests/guest_1"), nullptr) << "nor are there guests";
 }
 
 // A refused opening of the dice (the guild's level too low) names the level the dice need and

@@ -248,6 +248,10 @@ TEST_F(GuildRules, ALaidDinnerIsJoinedByItsId) {
     EXPECT_EQ(state.usetimes(), 2);
     ASSERT_EQ(state.dinfo_size(), 1);
     EXPECT_EQ(state.dinfo(0).num(), 2);
+    // The guests of the dinner the commander is at: the commander, its host, once.
+    ASSERT_EQ(state.pinfo_size(), 1);
+    EXPECT_FALSE(state.openuid().empty());
+    EXPECT_EQ(state.pinfo(0).uid(), state.openuid());
     EXPECT_EQ(answer<msg::DseGuildDinner>(req<msg::DceGuildDinner>("eventtype: 2 dinnerid: \"" + laid.dinnerid() + "\"")).res(), 3)
         << "no dinners left today";
 }

@@ -118,6 +118,17 @@ TEST(SharePrompts, ThreeADayOfEachKindFromLevelTwentyUntilTheFirstShare) {
     EXPECT_FALSE(share.needShow(2));
 }
 
+// The text a share sends: the one given, else the game's own invitation.
+TEST(SharePrompts, TheShareSendsTheGivenTextOrTheGamesInvitation) {
+    ShareWorld w;
+    w.text("Share_Dec_1", "Join me at sea!");
+    auto& share = ShareSystem::instance();
+    share.showShareAlert("My new cruiser");
+    EXPECT_EQ(share.shareText, "My new cruiser");
+    share.showShareAlert();
+    EXPECT_EQ(share.shareText, "Join me at sea!");
+}
+
 TEST(ShareReward, TheClaimsAnswers) {
     struct Case {
         const char* what;
@@ -128,14 +139,13 @@ TEST(ShareReward, TheClaimsAnswers) {
     };
     const std::vector<Case> cases = {
         {"granted", 0, "{\"code\": 0}", true, ""},
-        {"refused: the code is shown and the prompts come back", 0, "{\"code\": 3}", false, "refused 3"},
+        {"refused: silent, and the prompts stay off", 0, "{\"code\": 3}", true, ""},
         {"a transport error", 7, "", true, "error 7"},
         {"an unreadable answer", 0, "<html>", true, "unreadable"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ShareWorld w;
-        w.text("ShareSystem_refused", "refused #0#");
         w.text("login_txt_error", "error #0#");
         w.text("login_txt_error_3", "unreadable");
         auto& share = ShareSystem::instance();

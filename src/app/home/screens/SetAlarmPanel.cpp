@@ -1,5 +1,6 @@
 #include "app/home/screens/SetAlarmPanel.h"
 
+#include "app/base/SceneKit.h"
 #include "app/ports/Services.h"
 #include "app/requests/SocketSender.h"
 
@@ -9,8 +10,11 @@ std::shared_ptr<SetAlarmPanel> SetAlarmPanel::open() {
     const bool fresh = !isOpen();
     auto p = build(kLayout);
     if (!p) return nullptr;
-    if (fresh)
+    if (fresh) {
         for (int k = 1; k <= kSwitches; ++k) screen::onTap(p->layout.get(), "btn_switch_" + std::to_string(k), [k] { toggle(k); });
+        screen::onTap(p->layout.get(), "btn_quiet_start", [] { stepQuiet(false); });
+        screen::onTap(p->layout.get(), "btn_quiet_end", [] { stepQuiet(true); });
+    }
     p->draw();
     return p;
 }
@@ -27,6 +31,16 @@ void SetAlarmPanel::toggle(int k) {
     if (auto* sender = SocketSender::find()) sender->DcePushNotificationSetting(a.switches, a.Ltime, a.Rtime);
 }
 
+int SetAlarmPanel::nextQuietHour(int hour) { return hour < 0 || hour > 23 ? (hour < 0 ? 0 : -1) : hour == 23 ? -1 : hour + 1; }
+
+void SetAlarmPanel::stepQuiet(bool end) {
+    auto a = ports::Services::get().getAlarmSettings();
+    a.switches.resize(kSwitches, false);  // a switch the server left out counts as off
+    int& hour = end ? a.Rtime : a.Ltime;
+    hour = nextQuietHour(hour);
+    if (auto* sender = SocketSender::find()) sender->DcePushNotificationSetting(a.switches, a.Ltime, a.Rtime);
+}
+
 void SetAlarmPanel::closePanel() {
     ReplyScreen<SetAlarmPanel>::closePanel();
     ports::Services::get().SendAll();
@@ -38,8 +52,17 @@ void SetAlarmPanel::draw() {
         screen::label(layout.get(), "txt_switch_" + std::to_string(i + 1),
                       screen::text(a.switches[i] ? "panel_set_alarm_on" : "panel_set_alarm_off"));
     const bool quiet = a.Ltime >= 0 && a.Ltime <= 24 && a.Rtime >= 0 && a.Rtime <= 24;
+    screen::label(layout.get(), "txt_quiet_start",
+                  a.Ltime >= 0 && a.Ltime <= 24 ? scenekit::text("panel_set_alarm_quiet_start", {static_cast<long long>(a.Ltime)})
+                                                : screen::text("panel_set_alarm_quiet_unset"));
+    screen::label(layout.get(), "txt_quiet_end",
+                  a.Rtime >= 0 && a.Rtime <= 24 ? scenekit::text("panel_set_alarm_quiet_end", {static_cast<long long>(a.Rtime)})
+                                                : screen::text("panel_set_alarm_quiet_unset"));
+    // A first hour equal to the last mutes every reminder that minds the quiet hours.
     screen::label(layout.get(), "txt_quiet",
-                  quiet ? std::to_string(a.Ltime) + ":00 - " + std::to_string(a.Rtime) + ":59" : screen::text("panel_set_alarm_no_quiet"));
+                  !quiet                ? screen::text("panel_set_alarm_no_quiet")
+                  : a.Ltime == a.Rtime ? screen::text("panel_set_alarm_quiet_all")
+                                       : std::to_string(a.Ltime) + ":00 - " + std::to_string(a.Rtime) + ":59");
 }
 
 }  // namespace kh

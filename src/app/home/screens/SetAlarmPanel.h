@@ -3,7 +3,8 @@
 // player services, redrawn by every settings reply while open. While the
 // screen is open a reply does not re-arm the reminders (the services ask
 // ports::Home::isAlarmSettingsOpen). A tap on a switch sends the 19
-// switches with that one turned over and the quiet hours; the server's answer
+// switches with that one turned over and the quiet hours, a tap on a quiet
+// button the switches with that quiet hour moved on; the server's answer
 // redraws the screen. Closing it arms the reminders under what it holds.
 
 #include "app/base/ReplyScreen.h"
@@ -20,6 +21,10 @@ public:
     static constexpr int kSwitches = 19;
     // Asks the server to turn switch k (1-19) over.
     static void toggle(int k);
+    // Asks the server to move the quiet hours' first (or, with `end`, last)
+    // hour on by one: unset, 0, 1, ... 23, unset again.
+    static void stepQuiet(bool end);
+    static int nextQuietHour(int hour);
 
 private:
     void draw();

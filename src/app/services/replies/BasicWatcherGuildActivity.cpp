@@ -103,11 +103,8 @@ void onDinnerOpen(msg::DseGuildDinnerOpen& pkg) {
     // The server's dinner state as it stands, whatever its code.
     a->YanHuiData.keep(pkg);
     GuildNewHouqinPanel::refresh();
-    if (pkg.ifsendaward() != 2) {
-        // The state asked for after a dinner was laid or joined: the open dinner screen shows it.
-        GuildNewYanHuiPanel::refresh();
-        return;
-    }
+    // Only the state asked for the dinner screen (2) opens and redraws it.
+    if (pkg.ifsendaward() != 2) return;
     GuildNewYanHuiPanel::new_();
     GuildNewYanHuiPanel::refresh();
     if (pkg.ifaward() != 0 && GuildNewYanHuiPanel::IsOpen()) GuildNewYanHuiPanel::showAward(pkg.ifaward());
@@ -127,8 +124,9 @@ void onDinner(msg::DseGuildDinner& pkg) {
         case 7: toast("GuildNewPanel_yanhui_wind_8"); break;
         default: toast("GuildNewPanel_yanhui_wind_5"); break;
     }
-    // A laid dinner or a joined one: the state again.
-    if (pkg.res() == 0) scenekit::send([](SocketSender& s) { s.DceGuildDinnerOpen(1); });
+    // A laid dinner or a joined one: the state again, for the dinner screen
+    // (open already, it redraws; a reward the server has for the player shows).
+    if (pkg.res() == 0) scenekit::send([](SocketSender& s) { s.DceGuildDinnerOpen(2); });
 }
 
 void onRoller(msg::DseGuildRoller& pkg) {

@@ -1,13 +1,17 @@
 #include "app/services/screens/GuildActivityScreens.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneKit.h"
 #include "app/shell/core/Alerts.h"
+#include "app/shell/core/LoadingFrame.h"
 #include "app/tables/GuildContestTables.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/GuildTables.h"
+#include "app/tables/GiftTables.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/models/GuildOptData.h"
 #include "app/services/GuildActivitySystem.h"
 #include "app/services/screens/GuildScreens.h"
@@ -24,6 +28,22 @@ GuildActivitySystem* activities() { return GuildActivitySystem::find(); }
 int diceLeft(const msg::DseGuildRoller& dice) {
     const auto row = guildDiceBaseDataLib::getDataById(1);
     return std::max(0, (row ? row->dayTime : 0) - dice.usetimes());
+}
+
+// The side lists (the dinner's guests, the dice ranking) stand in the screen's
+// right column, their rows drawn at this scale.
+constexpr float kSideScale = 0.6f;
+constexpr float kSideStep = 40.0f;
+
+// The gems of the reward package of a place of the dice ranking; nothing when the place has none.
+std::optional<long long> diceGems(int place) {
+    const int gift = guildDiceRewardDataLib::getGiffIdByRank(place);
+    if (gift <= 0) return std::nullopt;
+    long long gems = 0;
+    bool any = false;
+    for (const auto& row : GiftDataLib::getListByGiftId(gift))
+        if (row && row->type == DROP_TYPE_CASH) gems += row->count, any = true;
+    return any ? std::optional<long long>(gems) : std::nullopt;
 }
 
 }  // namespace
@@ -185,6 +205,22 @@ void GuildNewYanHuiPanel::redraw() {
             rows.push_back(r);
         }
     guildui::fillList(layout->getNode("list"), "dinner", rows, 135.0f);
+    // The players at the dinner the server sent the guests of; its host marked.
+    std::vector<std::shared_ptr<LayoutNode>> guests;
+    if (d)
+        for (const auto& player : d->pinfo()) {
+            if (static_cast<int>(guests.size()) >= kGuests) break;
+            auto r = guildui::row(kGuestRow);
+            if (!r) continue;
+            const bool host = !d->openuid().empty() && player.uid() == d->openuid();
+            screen::label(r.get(), "txt_faqizhe", host ? screen::text("GuildNewPanel_yanhui_host") : std::string());
+            guildui::show(r.get(), "txt_faqizhe", host);
+            screen::label(r.get(), "txt_name", player.name());
+            screen::label(r.get(), "txt_lvl", scenekit::text("GuildNewPanel_yanhui_level", {static_cast<long long>(player.level())}));
+            r->setScale(kSideScale);
+            guests.push_back(r);
+        }
+    guildui::fillList(layout->getNode("guests"), "guest", guests, kSideStep * kSideScale);
 }
 
 // ---- GuildNewShaiZiPanel
@@ -195,6 +231,7 @@ std::shared_ptr<GuildNewShaiZiPanel> GuildNewShaiZiPanel::new_() {
     if (!p) return nullptr;
     if (!wasOpen)
         screen::onTap(p->layout.get(), "btn_roll", [] {
+            LoadingFrame::instance().LoadingFrame_NoImg_Show();
             scenekit::send([](SocketSender& s) { s.DceGuildRoller(2); });
         });
     p->redraw();
@@ -223,14 +260,27 @@ void GuildNewShaiZiPanel::redraw() {
     if (d)
         for (int n : d->rollnum()) dice += (dice.empty() ? "" : " ") + activityNum(n);
     screen::label(l, "txt_dice", dice);
-    // The week's ranking of the guild's dice, one line a player.
-    std::string ranking;
+    // The week's ranking of the guild's dice, one row a place.
+    std::vector<std::shared_ptr<LayoutNode>> ranking;
     if (const auto* rank = a ? a->ShaiZiDataRank.get() : nullptr)
-        for (const auto& p : rank->ranklist().list())
-            ranking += (ranking.empty() ? "" : "\n") +
-                       scenekit::text("GuildNewPanel_shaizi_rank_row", {static_cast<long long>(p.rank()), p.name(),
-                                                                      static_cast<long long>(p.score())});
-    screen::label(l, "txt_ranking", ranking.empty() ? screen::text("GuildNewPanel_shaizi_rank_empty") : ranking);
+        for (const auto& p : rank->ranklist().list()) {
+            if (static_cast<int>(ranking.size()) >= kRanks) break;
+            auto r = guildui::row(kRankRow);
+            if (!r) continue;
+            // The two backgrounds take turns down the list.
+            guildui::show(r.get(), ranking.size() % 2 == 0 ? "bg_2" : "bg_1", false);
+            screen::label(r.get(), "txt_mingci", activityNum(p.rank()));
+            screen::label(r.get(), "txt_name", p.name());
+            screen::label(r.get(), "txt_point", activityNum(p.score()));
+            const auto gems = diceGems(p.rank());
+            screen::label(r.get(), "txt_gem", gems ? activityNum(*gems) : std::string());
+            guildui::show(r.get(), "txt_gem", gems.has_value());
+            guildui::show(r.get(), "img_gem", gems.has_value());
+            r->setScale(kSideScale);
+            ranking.push_back(r);
+        }
+    screen::label(l, "txt_ranking", ranking.empty() ? screen::text("GuildNewPanel_shaizi_rank_empty") : std::string());
+    guildui::fillList(layout->getNode("ranking"), "rank", ranking, kSideStep * kSideScale);
 }
 
 // ---- GuildScienceCenterPanel

@@ -44,6 +44,9 @@ public:
     // One laid dinner: its host, its guests against the kind's seats, and the button that joins it.
     static constexpr const char* kRow = "guild_yanhui_left_item";
     static constexpr int kRows = 2;
+    // One player at the dinner the server sent the guests of: the host marked, the name and the level.
+    static constexpr const char* kGuestRow = "guild_yanhui_right_item";
+    static constexpr int kGuests = 10;
     // The request that joins a laid dinner (laying one is action 1).
     static constexpr int kJoin = 2;
     static std::shared_ptr<GuildNewYanHuiPanel> new_();
@@ -60,6 +63,9 @@ private:
 class GuildNewShaiZiPanel : public ReplyScreen<GuildNewShaiZiPanel> {
 public:
     static constexpr const char* kLayout = "guild_shaizi_panel";
+    // One place of the week's ranking: the place, the player, the points and the place's gems.
+    static constexpr const char* kRankRow = "guild_shaizi_item";
+    static constexpr int kRanks = 10;
     static std::shared_ptr<GuildNewShaiZiPanel> new_();
     // The roll: the dice show the numbers of the last roll.
     static void ShowTeXiao();

@@ -801,6 +801,37 @@ TEST_F(HomeScreen, MarqueeTemplatedBroadcast) {
     EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Services.setRunFlag(0)", "Services.clearList"}));
 }
 
+// Template 85 names a camp in its first slot: the line's second piece takes
+// that camp's colour, and the same slot further on keeps the template's own.
+TEST_F(HomeScreen, MarqueeCampBroadcastColoursOnlyItsSecondPieceByTheCamp) {
+    build();
+    struct Case {
+        std::string camp;
+        engine::Color3B second;
+    };
+    for (const Case& c : std::vector<Case>{{"1", {5, 141, 219}}, {"2", {255, 0, 0}}, {"3", {0, 255, 0}}}) {
+        RadioMessage r;
+        r.id = 85;
+        r.type = 2;
+        r.content = {"", "1", " holds ", "2", " against ", "1", ""};
+        r.color = {{1, "aaaaaa"}, {2, "bbbbbb"}};
+        r.pkgParam = {{1, "Camp"}, {2, "Scapa"}};
+        r.param = {c.camp, "Scapa"};
+        BaseUI::showRadio(r);
+        Node* line = BaseUI::getHuadong()->getChildByName("radio");
+        ASSERT_NE(line, nullptr);
+        ASSERT_EQ(line->getChildrenCount(), 7u);
+        auto run = [&](std::size_t i) { return dynamic_cast<engine::Label*>(line->getChildren()[i].get()); };
+        EXPECT_EQ(run(1)->getString(), "Camp");
+        EXPECT_EQ(run(1)->getColor(), c.second) << "camp " << c.camp;
+        EXPECT_EQ(run(3)->getColor(), (engine::Color3B{0xbb, 0xbb, 0xbb}));
+        EXPECT_EQ(run(5)->getString(), "Camp");
+        EXPECT_EQ(run(5)->getColor(), (engine::Color3B{0xaa, 0xaa, 0xaa})) << "camp " << c.camp;
+        EXPECT_EQ(run(2)->getColor(), (engine::Color3B{255, 255, 255}));
+        BaseUI::getHuadong()->removeAllChildren();
+    }
+}
+
 // The shop asks for the captains, the scouting and the bag before its goods,
 // and opens on the goods' reply.
 TEST_F(HomeScreen, ShopOpenerOrder) {

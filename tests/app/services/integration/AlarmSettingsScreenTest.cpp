@@ -77,5 +77,51 @@ TEST(AlarmSettingsScreen, ASwitchTouchGoesToTheServerAndClosingArmsTheReminders)
     EXPECT_FALSE(nativeSentId(3)) << "oil full is off now";
 }
 
+// The quiet hours: each touch on a quiet button asks the server for that hour
+// moved on by one, from unset through 0 to 23 and back to unset, the switches
+// going along unchanged; the server's answer is drawn.
+TEST(AlarmSettingsScreen, TheQuietButtonsMoveTheQuietHoursOnThroughTheServer) {
+    MailWorld w;
+    w.modules->bind<ports::Home>(w.modules->add<HomeContract>());
+    ActivitiesFake::bindIn(*w.modules);
+    auto state = devserver::standardWorld()["state"];
+    loadShippedTexts({"panel_set_alarm", "panel_system_setting"});
+    auto alarm = SetAlarmPanel::open();
+    ASSERT_NE(alarm, nullptr);
+    EXPECT_EQ(caption(*alarm, "txt_quiet_start"), english("panel_set_alarm_quiet_unset"));
+    EXPECT_EQ(caption(*alarm, "txt_quiet"), english("panel_set_alarm_no_quiet"));
+    const auto press = [&](const char* button) {
+        w.clearSent();
+        if (!pressButton(alarm->layout->getChild(button).get())) return msg::DcePushNotificationSetting{};
+        const auto q = w.map->GetPkg<msg::DcePushNotificationSetting>();
+        answerWithWorldRule(*w.transport, *w.map, state, "30001", "DcePushNotificationSetting", q.ShortDebugString());
+        return q;
+    };
+    auto q = press("btn_quiet_start");
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DcePushNotificationSetting"});
+    EXPECT_EQ(q.mute_start(), 0);
+    EXPECT_EQ(q.mute_end(), -1);
+    EXPECT_EQ(q.enable_size(), 19) << "the switches go along";
+    EXPECT_EQ(caption(*alarm, "txt_quiet_start"), "Quiet from 0:00");
+    EXPECT_EQ(caption(*alarm, "txt_quiet_end"), english("panel_set_alarm_quiet_unset"));
+    q = press("btn_quiet_end");
+    EXPECT_EQ(q.mute_end(), 0);
+    EXPECT_EQ(caption(*alarm, "txt_quiet"), english("panel_set_alarm_quiet_all")) << "the same first and last hour mute all day";
+    for (int i = 0; i < 6; ++i) q = press("btn_quiet_end");
+    EXPECT_EQ(q.mute_start(), 0);
+    EXPECT_EQ(q.mute_end(), 6);
+    EXPECT_EQ(caption(*alarm, "txt_quiet_end"), "Quiet until 6:59");
+    EXPECT_EQ(caption(*alarm, "txt_quiet"), "0:00 - 6:59");
+    for (int hour = 1; hour <= 23; ++hour) q = press("btn_quiet_start");
+    EXPECT_EQ(q.mute_start(), 23);
+    EXPECT_EQ(caption(*alarm, "txt_quiet_start"), "Quiet from 23:00");
+    q = press("btn_quiet_start");
+    EXPECT_EQ(q.mute_start(), -1) << "after the last hour the start is unset again";
+    EXPECT_EQ(caption(*alarm, "txt_quiet_start"), english("panel_set_alarm_quiet_unset"));
+    EXPECT_EQ(caption(*alarm, "txt_quiet"), english("panel_set_alarm_no_quiet"));
+    EXPECT_EQ(state["push"]["mute_start"].get<int>(), -1) << "the local server keeps the unset hour";
+    EXPECT_EQ(SetAlarmSystem::instance().Rtime, 6);
+}
+
 }  // namespace
 }  // namespace kh::test

@@ -18,6 +18,8 @@
 #include "app/client/ClientSceneNeeds.h"
 #include "app/models/ChatOptData.h"
 #include "app/ports/Home.h"
+#include "engine/Label.h"
+#include "app/kit/UiLayers.h"
 #include "app/services/RadioSystem.h"
 #include "login.pb.h"
 
@@ -200,6 +202,26 @@ TEST_F(Radio, ContestTemplatesTakeTheirBannerQueueAndTheMarquee) {
     EXPECT_TRUE(radio().bannerRunning[0]);
     EXPECT_TRUE(radio().banners[1].empty());
     EXPECT_FALSE(radio().bannerRunning[1]);
+}
+
+// A contest banner is its layout over every screen: the background, and the
+// strip its line crosses.
+TEST_F(Radio, AContestBannerShowsItsBackgroundAndCrossesItsStrip) {
+    w.text("Config_broadcast_5_57", "#1# wins #2#");
+    radio().addRadio(record(2, 57, {"Ada", "the arena"}));
+    engine::Node* alert = UiLayers::instance().layer(UiLayers::Alert);
+    ASSERT_NE(alert, nullptr);
+    auto* banner = dynamic_cast<LayoutNode*>(alert->getChildByName("radio_banner"));
+    ASSERT_NE(banner, nullptr) << "the banner is its layout";
+    EXPECT_NE(banner->getChild("bg"), nullptr) << "the banner's background";
+    engine::Node* strip = banner->getChild("huadong").get();
+    ASSERT_NE(strip, nullptr);
+    engine::Node* line = strip->getChildByName("radio_line");
+    ASSERT_NE(line, nullptr) << "the line crosses the strip";
+    std::string text;
+    for (const auto& c : line->getChildren())
+        if (auto* l = dynamic_cast<engine::Label*>(c.get())) text += l->getString();
+    EXPECT_EQ(text, "Ada wins the arena");
 }
 
 TEST_F(Radio, SlotTextsFollowTheTemplateId) {
@@ -429,6 +451,7 @@ TEST_F(Radio, EveryTemplateReadsEverySlotItFillsInItsColour) {
         {{15}, {"5", "1", "2", "1"}, {"Pirate Lord", blue, "Port Arthur", blue}, {{2, 0x00C6FF}, {4, 0x00C6FF}}},
         {{16}, {"Ada", "1", "101", "5"}, {"Ada", "Spyglass"}},
         {{16}, {"Ada", "4", "0", "50"}, {"Ada", "50" + english("panel_reward_txt_comment_2")}},
+        {{16}, {"Ada", "04", "0", "50"}, {"Ada", "50" + english("panel_reward_txt_comment_2")}},
         {{20}, {"Ada", "5", "12", "0"}, {"Ada", "Pirate Lord", "12"}},
         {{25}, {"Ada", "12", "5"}, {"Ada", "1-59" + lv, "5"}},
         {{26}, {"Ada", "101"}, {"Ada", "Spyglass"}},
@@ -596,6 +619,29 @@ TEST_F(Radio, OutsideTheHomePortOnlyAModeScreenWithAMarqueeTakesTheBroadcast) {
         SceneSystem::instance().currentUI = nullptr;
         screen->clear();
     }
+}
+
+// The marquee draws a camp broadcast (85) by the one piece rule: it is handed
+// the template's own colours with the broadcast's id and parameters, and the
+// camp's colour lands on the second piece alone.
+TEST_F(Radio, TheMarqueeIsHandedACampBroadcastWithItsTemplatesOwnColours) {
+    auto screen = std::make_shared<MarqueeHud>(true);
+    SceneSystem::instance().currentUI = screen;
+    radio().clearList();
+    w.home->radios.clear();
+    radio().addRadio(record(2, 85, {"2", "b", "c"}));
+    ASSERT_EQ(w.home->radios.size(), 1u);
+    const auto& m = w.home->radios.front();
+    EXPECT_EQ(m.id, 85);
+    EXPECT_EQ(m.param, (std::vector<std::string>{"2", "b", "c"}));
+    EXPECT_EQ(m.color, (std::map<int, std::string>{{1, "aaaaaa"}, {2, "bbbbbb"}}));
+    const auto runs = broadcast::pieceRuns(m.id, m.content, m.color, m.pkgParam, m.param);
+    ASSERT_EQ(runs.size(), 5u);  // "", 1, " and ", 2, ""
+    EXPECT_EQ(runs[1].text, english("panel_newchat_radio_comp_2"));
+    EXPECT_EQ(runs[1].rgb, 0xFF0000);
+    EXPECT_EQ(runs[3].rgb, 0xBBBBBB);
+    SceneSystem::instance().currentUI = nullptr;
+    screen->clear();
 }
 
 // The client's answer to the scene switch: a switch drops what the marquee
