@@ -161,7 +161,7 @@ void shipsWorldSpend(Exchange& ex, long long gold) {
 }
 
 // Ships: the list, a build, upgrades (one ship, or every ship of the line-up),
-// training, renaming and retiring.
+// training, renaming and retiring (not of a ship at a fleet position).
 void addShipRules(Rules& rules) {
     answerKept<msg::DceShipList, msg::DseShipList>(rules, "fleet", "ships");
     rules.on<msg::DceCreateShip>([](const msg::DceCreateShip& q, Exchange& ex) {
@@ -279,6 +279,13 @@ void addShipRules(Rules& rules) {
         msg::DseRetireShip r;
         r.set_id(q.id());
         r.set_type(q.type());
+        // A ship that holds a fleet position stays ("A ship in the fleet cannot be retired").
+        const auto soldiers = kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers");
+        for (const auto& at : soldiers.soldierlist())
+            if (at.shipid() == q.id()) {
+                r.set_res(1);
+                return ex.reply(r);
+            }
         auto& list = *ships.mutable_shiplist();
         const auto before = list.size();
         for (int i = 0; i < list.size(); ++i)

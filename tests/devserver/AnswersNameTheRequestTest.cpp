@@ -531,6 +531,110 @@ const std::vector<Case>& cases() {
              const auto talents = a.answer<msg::DseTalentList>(msg::DceTalentList());
              for (const auto& t : talents.talentlist()) EXPECT_EQ(t.level(), 1);
          }},
+        {"DceUpgradeShip",  // one ship by its id: it alone gains a level
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "s-1002" : "s-1004";
+             const std::string other = v == 0 ? "s-1004" : "s-1002";
+             const int level = shipIn(a, id).level(), otherLevel = shipIn(a, other).level();
+             msg::DceUpgradeShip q;
+             q.set_id(id);
+             const auto r = a.answer<msg::DseUpgradeShip>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_EQ(shipIn(a, id).level(), level + 1);
+             EXPECT_EQ(shipIn(a, other).level(), otherLevel);
+         }},
+        {"DceRenameShip",
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "s-1002" : "s-1003";
+             const std::string name = v == 0 ? "Haruna" : "Yukikaze";
+             msg::DceRenameShip q;
+             q.set_shipid(id);
+             q.set_name(name);
+             const auto r = a.answer<msg::DseRenameShip>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.shipid(), id);
+             EXPECT_EQ(r.name(), name);
+             EXPECT_EQ(shipIn(a, id).name(), name);
+             EXPECT_EQ(shipIn(a, "s-1002").name(), "Haruna") << "the first rename stays";
+         }},
+        {"DceRetireShip",  // two ships that sit at no fleet position
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "s-1004" : "s-1005";
+             msg::DceRetireShip q;
+             q.set_id(id);
+             q.set_type(1);
+             const auto r = a.answer<msg::DseRetireShip>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_TRUE(shipIn(a, id).id().empty());
+             EXPECT_EQ(shipIn(a, v == 0 ? "s-1005" : "s-1003").id(), v == 0 ? "s-1005" : "s-1003") << "another ship stays";
+         }},
+        {"DceSetSoldier",  // a ship onto a position: the position names it, the others keep theirs
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "s-1004" : "s-1005";
+             const int pos = v == 0 ? 4 : 2;
+             msg::DceSetSoldier q;
+             q.set_shipid(id);
+             q.set_pos(pos);
+             const auto r = a.answer<msg::DseSetSoldier>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.shipid(), id);
+             EXPECT_EQ(r.pos(), pos);
+             EXPECT_EQ(position(a, pos).shipid(), id);
+             EXPECT_EQ(position(a, 1).shipid(), "s-1001");
+             if (v == 1) {
+                 EXPECT_EQ(position(a, 4).shipid(), "s-1004");
+             }
+         }},
+        {"DceEquipCaptain",  // a captain onto a position's ship
+         [](Account& a, int v) {
+             const int id = v == 0 ? 102 : 104;
+             const int pos = v == 0 ? 2 : 1;
+             msg::DceEquipCaptain q;
+             q.set_captainid(id);
+             q.set_pos(pos);
+             const auto r = a.answer<msg::DseEquipCaptain>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.captainid(), id);
+             EXPECT_EQ(r.pos(), pos);
+             EXPECT_EQ(position(a, pos).captainid(), id);
+             if (v == 1) {
+                 EXPECT_EQ(position(a, 2).captainid(), 102);
+             }
+         }},
+        {"DceUpgradeCaptain",  // one captain by its id: it alone gains a level
+         [](Account& a, int v) {
+             const int id = v == 0 ? 102 : 104;
+             const auto levelOf = [&a](int captain) {
+                 const auto list = a.answer<msg::DseCaptainList>(msg::DceCaptainList());
+                 for (const auto& c : list.captainlist())
+                     if (c.id() == captain) return c.upgradelevel();
+                 return -1;
+             };
+             const int level = levelOf(id), other = levelOf(v == 0 ? 104 : 102);
+             msg::DceUpgradeCaptain q;
+             q.set_id(id);
+             const auto r = a.answer<msg::DseUpgradeCaptain>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_EQ(levelOf(id), level + 1);
+             EXPECT_EQ(levelOf(v == 0 ? 104 : 102), other);
+         }},
+        {"DceUpgradeScience",  // the science named, by its number
+         [](Account& a, int v) {
+             const int id = v == 0 ? 2 : 1;
+             const auto before = a.answer<msg::DseScienceList>(msg::DceScienceList());
+             ASSERT_GE(before.levels_size(), 2);
+             msg::DceUpgradeScience q;
+             q.set_id(id);
+             const auto r = a.answer<msg::DseUpgradeScience>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             const auto after = a.answer<msg::DseScienceList>(msg::DceScienceList());
+             for (int i = 0; i < before.levels_size(); ++i)
+                 EXPECT_EQ(after.levels(i), before.levels(i) + (i == id - 1 ? 1 : 0)) << "science " << i + 1;
+         }},
     };
     return all;
 }
@@ -945,6 +1049,12 @@ TEST(AnswersNameTheRequest, ARefusedFittingChangesNothing) {
              msg::DceAutoEquipSoldier q;
              q.set_pos(9);
              return a.answer<msg::DseAutoEquipSoldier>(q).res();
+         }},
+        {"a ship of a fleet position retired", [](Account& a) {
+             msg::DceRetireShip q;
+             q.set_id("s-1002");
+             q.set_type(1);
+             return a.answer<msg::DseRetireShip>(q).res();
          }},
         {"a piece to an empty position", [](Account& a) {
              msg::DceEquipSeiko q;
