@@ -356,6 +356,14 @@ void addLineUpRules(Rules& rules) {
     });
 }
 
+// Whether a fleet position's ship wears the part.
+bool partWorn(const msg::DseSoldierList& soldiers, const std::string& part) {
+    for (const auto& s : soldiers.soldierlist())
+        for (const auto& id : s.partslist())
+            if (id == part) return true;
+    return false;
+}
+
 // Parts: upgrades of the part named (or of every part the line-up wears),
 // fitting to and taking off a fleet position's ship.
 void addPartRules(Rules& rules) {
@@ -368,12 +376,8 @@ void addPartRules(Rules& rules) {
         r.set_alltactic(q.alltactic());
         long long gold = 0;
         std::vector<msg::PartsData*> raised;
-        for (auto& p : *parts.mutable_parts()->mutable_list()) {
-            bool worn = false;
-            for (const auto& s : soldiers.soldierlist())
-                for (const auto& id : s.partslist()) worn = worn || id == p.id();
-            if (q.alltactic() ? worn : p.id() == q.id()) raised.push_back(&p);
-        }
+        for (auto& p : *parts.mutable_parts()->mutable_list())
+            if (q.alltactic() ? partWorn(soldiers, p.id()) : p.id() == q.id()) raised.push_back(&p);
         if (!q.alltactic()) r.set_id(q.id());
         if (raised.empty()) {
             r.set_res(1);
@@ -411,11 +415,17 @@ void addPartRules(Rules& rules) {
         if (done) keep(ex.state(), "fleet", "soldiers", soldiers);
         return done;
     };
+    // A part held and worn by no ship is fitted; one worn elsewhere is refused with 2.
     rules.on<msg::DceEquipParts>([fit](const msg::DceEquipParts& q, Exchange& ex) {
         msg::DseEquipParts r;
         r.set_partsid(q.partsid());
         r.set_pos(q.pos());
-        r.set_res(fit(ex, q.partsid(), q.pos(), true) ? 0 : 1);
+        const auto parts = kept<msg::DsePartsList>(ex.state(), "fleet", "parts");
+        const auto& list = parts.parts().list();
+        const bool held = std::any_of(list.begin(), list.end(), [&q](const msg::PartsData& p) { return p.id() == q.partsid(); });
+        if (!held) r.set_res(1);
+        else if (partWorn(kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers"), q.partsid())) r.set_res(2);
+        else r.set_res(fit(ex, q.partsid(), q.pos(), true) ? 0 : 1);
         ex.reply(r);
     });
     rules.on<msg::DceUnEquipParts>([fit](const msg::DceUnEquipParts& q, Exchange& ex) {

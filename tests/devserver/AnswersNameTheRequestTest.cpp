@@ -621,6 +621,33 @@ const std::vector<Case>& cases() {
              EXPECT_EQ(levelOf(id), level + 1);
              EXPECT_EQ(levelOf(v == 0 ? 104 : 102), other);
          }},
+        {"DceEquipParts",  // a free part onto a position's ship
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "p-4" : "p-5";
+             const int pos = v == 0 ? 3 : 2;
+             msg::DceEquipParts q;
+             q.set_partsid(id);
+             q.set_pos(pos);
+             const auto r = a.answer<msg::DseEquipParts>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.partsid(), id);
+             EXPECT_EQ(r.pos(), pos);
+             EXPECT_TRUE(wears(position(a, pos), id));
+             EXPECT_FALSE(wears(position(a, 1), id));
+         }},
+        {"DceUpgradeParts",  // one part by its id: it alone gains a level
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "p-2" : "p-4";
+             const std::string other = v == 0 ? "p-4" : "p-2";
+             const int level = partIn(a, id).upgradelevel(), otherLevel = partIn(a, other).upgradelevel();
+             msg::DceUpgradeParts q;
+             q.set_id(id);
+             const auto r = a.answer<msg::DseUpgradeParts>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_EQ(partIn(a, id).upgradelevel(), level + 1);
+             EXPECT_EQ(partIn(a, other).upgradelevel(), otherLevel);
+         }},
         {"DceUpgradeScience",  // the science named, by its number
          [](Account& a, int v) {
              const int id = v == 0 ? 2 : 1;
@@ -1049,6 +1076,18 @@ TEST(AnswersNameTheRequest, ARefusedFittingChangesNothing) {
              msg::DceAutoEquipSoldier q;
              q.set_pos(9);
              return a.answer<msg::DseAutoEquipSoldier>(q).res();
+         }},
+        {"a part worn at another position", [](Account& a) {
+             msg::DceEquipParts q;
+             q.set_partsid("p-3");
+             q.set_pos(3);
+             return a.answer<msg::DseEquipParts>(q).res();
+         }},
+        {"a part not held", [](Account& a) {
+             msg::DceEquipParts q;
+             q.set_partsid("p-99");
+             q.set_pos(3);
+             return a.answer<msg::DseEquipParts>(q).res();
          }},
         {"a ship of a fleet position retired", [](Account& a) {
              msg::DceRetireShip q;
