@@ -648,6 +648,69 @@ const std::vector<Case>& cases() {
              EXPECT_EQ(partIn(a, id).upgradelevel(), level + 1);
              EXPECT_EQ(partIn(a, other).upgradelevel(), otherLevel);
          }},
+        {"DceSetTactic",  // the line-up named, in its order
+         [](Account& a, int v) {
+             const std::vector<std::string> ids = v == 0 ? std::vector<std::string>{"s-1003", "s-1001"}
+                                                         : std::vector<std::string>{"s-1004", "s-1002", "s-1005"};
+             msg::DceSetTactic q;
+             for (const auto& id : ids) q.add_shipids(id);
+             EXPECT_EQ(a.answer<msg::DseSetTactic>(q).result(), 0);
+             const auto tactic = a.answer<msg::DseGetTactic>(msg::DceGetTactic());
+             std::vector<std::string> kept;
+             for (const auto& s : tactic.tactic().shiplist()) kept.push_back(s.id());
+             EXPECT_EQ(kept, ids);
+         }},
+        {"DcePromoteCaptain",  // one captain by its id: it alone is promoted
+         [](Account& a, int v) {
+             const int id = v == 0 ? 102 : 106;
+             const auto promotion = [&a](int captain) {
+                 const auto list = a.answer<msg::DseCaptainList>(msg::DceCaptainList());
+                 for (const auto& c : list.captainlist())
+                     if (c.id() == captain) return c.promotelevel();
+                 return -1;
+             };
+             const int before = promotion(id), other = promotion(v == 0 ? 106 : 102);
+             msg::DcePromoteCaptain q;
+             q.set_id(id);
+             const auto r = a.answer<msg::DsePromoteCaptain>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_EQ(promotion(id), before + 1);
+             EXPECT_EQ(promotion(v == 0 ? 106 : 102), other);
+         }},
+        {"DceAirPlaneSetPos",  // aircraft into the team named; an aircraft flies in one team
+         [](Account& a, int v) {
+             const int team = v == 0 ? 2 : 3;
+             const std::vector<std::string> ids = v == 0 ? std::vector<std::string>{"9003"}
+                                                         : std::vector<std::string>{"9004", "9001"};
+             msg::DceAirPlaneSetPos q;
+             q.set_team(team);
+             for (const auto& id : ids) q.add_id(id);
+             const auto r = a.answer<msg::DseAirPlaneSetPos>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.team(), team);
+             const auto teams = a.answer<msg::DseAirPlaneTeamList>(msg::DceAirPlaneTeamList());
+             ASSERT_GE(teams.teamlist_size(), 3);
+             const auto& in = teams.teamlist(team - 1).soldierlist();
+             EXPECT_EQ(std::vector<std::string>(in.begin(), in.end()), ids);
+             const auto& first = teams.teamlist(0).soldierlist();
+             const std::vector<std::string> stays = v == 0 ? std::vector<std::string>{"9001", "9002"}
+                                                           : std::vector<std::string>{"9002"};
+             EXPECT_EQ(std::vector<std::string>(first.begin(), first.end()), stays);
+         }},
+        {"DceSoulRestore",  // the medal named gives back its points
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "5002" : "5004";
+             const int points = medalIn(a, id).point();
+             ASSERT_GT(points, 0);
+             msg::DceSoulRestore q;
+             q.set_id(id);
+             const auto r = a.answer<msg::DseSoulRestore>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.exp(), points);
+             EXPECT_EQ(medalIn(a, id).point(), 0);
+             EXPECT_EQ(medalIn(a, "5001").point(), 120) << "another medal keeps its points";
+         }},
         {"DceUpgradeScience",  // the science named, by its number
          [](Account& a, int v) {
              const int id = v == 0 ? 2 : 1;
