@@ -439,20 +439,10 @@ void addPartRules(Rules& rules) {
 
 }  // namespace
 
-// Blueprint exchanges and draws in their own form: the mode asked for; a
-// draw gives one blueprint, ten (tencount) or a hundred (hundred).
+// Blueprint exchanges in their own form: the mode asked for (the draws are
+// the workshop's).
 void addBlueprintRules(Rules& rules) {
     answerInForm(rules, "DcePaperChange", {{"DsePaperChange", "res: 0 mode: 3 changepaperleft: 2"}});
-    rules.on<msg::DceSpy>([](const msg::DceSpy& q, Exchange& ex) {
-        msg::DseSpy r;
-        copyForm(q, r);
-        r.set_res(0);
-        const int n = q.hundred() ? 100 : q.tencount() ? 10 : 1;
-        static const int kPapers[] = {1301, 1101, 1201};
-        for (int i = 0; i < n; ++i) r.add_paperlist(kPapers[i % 3]);
-        r.set_score(10 * n);
-        ex.reply(r);
-    });
 }
 
 namespace {

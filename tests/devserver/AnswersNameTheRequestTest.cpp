@@ -711,6 +711,23 @@ const std::vector<Case>& cases() {
              EXPECT_EQ(medalIn(a, id).point(), 0);
              EXPECT_EQ(medalIn(a, "5001").point(), 120) << "another medal keeps its points";
          }},
+        {"DceSpy",  // a single draw, then a ten draw: the blueprints drawn are held after
+         [](Account& a, int v) {
+             const int held[] = {blueprints(a, 1301), blueprints(a, 1101), blueprints(a, 1201)};
+             msg::DceSpy q;
+             q.set_id(2);
+             q.set_mode(1);
+             q.set_tencount(v == 1);
+             const auto r = a.answer<msg::DseSpy>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.tencount(), v == 1);
+             ASSERT_EQ(r.paperlist_size(), v == 0 ? 1 : 10);
+             int drawn[3] = {0, 0, 0};
+             const int ids[] = {1301, 1101, 1201};
+             for (int id : r.paperlist())
+                 for (int k = 0; k < 3; ++k) drawn[k] += id == ids[k] ? 1 : 0;
+             for (int k = 0; k < 3; ++k) EXPECT_EQ(blueprints(a, ids[k]), held[k] + drawn[k]) << ids[k];
+         }},
         {"DceUpgradeScience",  // the science named, by its number
          [](Account& a, int v) {
              const int id = v == 0 ? 2 : 1;
