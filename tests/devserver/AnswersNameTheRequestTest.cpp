@@ -728,6 +728,25 @@ const std::vector<Case>& cases() {
                  for (int k = 0; k < 3; ++k) drawn[k] += id == ids[k] ? 1 : 0;
              for (int k = 0; k < 3; ++k) EXPECT_EQ(blueprints(a, ids[k]), held[k] + drawn[k]) << ids[k];
          }},
+        {"DceRecruitCaptain",  // ten recruitments twice: a new captain joins the first time, comes held the second
+         [](Account& a, int) {
+             msg::DceRecruitCaptain q;
+             q.set_id(1);
+             q.set_mode(2);
+             const auto held = [&a](int captain) {
+                 const auto list = a.answer<msg::DseCaptainList>(msg::DceCaptainList());
+                 return std::count_if(list.captainlist().begin(), list.captainlist().end(),
+                                      [captain](const msg::CaptainData& c) { return c.id() == captain; });
+             };
+             const bool before = held(107) > 0;
+             const auto r = a.answer<msg::DseRecruitCaptain>(q);
+             EXPECT_EQ(r.res(), 0);
+             ASSERT_EQ(r.captainid_size(), 10);
+             ASSERT_EQ(r.ishave_size(), 10);
+             EXPECT_EQ(r.captainid(6), 107);
+             EXPECT_EQ(r.ishave(6), before);
+             EXPECT_EQ(held(107), 1) << "held once, whichever draw brought it";
+         }},
         {"DceUpgradeScience",  // the science named, by its number
          [](Account& a, int v) {
              const int id = v == 0 ? 2 : 1;
