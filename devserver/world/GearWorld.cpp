@@ -465,6 +465,15 @@ void addAircraftRules(Rules& rules) {
         if (r.res() == 0) {
             keep(ex.state(), "gear", "planes", planes);
             ex.reply(planes);
+            // An aircraft retired leaves the team it flew in.
+            auto teams = kept<msg::DseAirPlaneTeamList>(ex.state(), "gear", "teams");
+            for (auto& team : *teams.mutable_teamlist()) {
+                auto& ids = *team.mutable_soldierlist();
+                for (int i = 0; i < ids.size(); ++i)
+                    if (std::find(r.id().begin(), r.id().end(), ids.Get(i)) != r.id().end()) ids.DeleteSubrange(i--, 1);
+            }
+            keep(ex.state(), "gear", "teams", teams);
+            ex.reply(teams);
         }
         ex.reply(r);
     });

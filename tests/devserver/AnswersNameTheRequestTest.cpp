@@ -698,6 +698,29 @@ const std::vector<Case>& cases() {
                                                            : std::vector<std::string>{"9002"};
              EXPECT_EQ(std::vector<std::string>(first.begin(), first.end()), stays);
          }},
+        {"DceAirPlaneRetire",  // a free aircraft, then one of a team, which leaves its team
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "9003" : "9001";
+             msg::DceAirPlaneRetire q;
+             q.add_id(id);
+             q.set_type(1);
+             const auto r = a.answer<msg::DseAirPlaneRetire>(q);
+             EXPECT_EQ(r.res(), 0);
+             ASSERT_EQ(r.id_size(), 1);
+             EXPECT_EQ(r.id(0), id);
+             const auto planes = a.answer<msg::DseAirPlaneList>(msg::DceAirPlaneList());
+             std::vector<std::string> hangar;
+             for (const auto& p : planes.planelist()) hangar.push_back(p.id());
+             const std::vector<std::string> left = v == 0 ? std::vector<std::string>{"9001", "9002", "9004"}
+                                                          : std::vector<std::string>{"9002", "9004"};
+             EXPECT_EQ(hangar, left);
+             const auto teams = a.answer<msg::DseAirPlaneTeamList>(msg::DceAirPlaneTeamList());
+             ASSERT_GE(teams.teamlist_size(), 1);
+             const auto& first = teams.teamlist(0).soldierlist();
+             const std::vector<std::string> flying = v == 0 ? std::vector<std::string>{"9001", "9002"}
+                                                            : std::vector<std::string>{"9002"};
+             EXPECT_EQ(std::vector<std::string>(first.begin(), first.end()), flying);
+         }},
         {"DceSoulRestore",  // the medal named gives back its points
          [](Account& a, int v) {
              const std::string id = v == 0 ? "5002" : "5004";
