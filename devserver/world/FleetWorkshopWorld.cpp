@@ -44,6 +44,15 @@ std::set<std::string> wornParts(const msg::DseSoldierList& soldiers) {
     return out;
 }
 
+// `n` blueprints of `id` more in the list (a row of its own when none was held).
+void gainPapers(msg::DsePaperList& papers, int id, int n) {
+    for (auto& p : *papers.mutable_paperlist())
+        if (p.id() == id) return p.set_count(p.count() + n);
+    auto& row = *papers.add_paperlist();
+    row.set_id(id);
+    row.set_count(n);
+}
+
 msg::PartsData* partIn(msg::DsePartsList& parts, const std::string& id) {
     for (auto& p : *parts.mutable_parts()->mutable_list())
         if (p.id() == id) return &p;
@@ -175,6 +184,26 @@ void addFleetWorkshopRules(Rules& rules) {
         pushPlayer(ex);
     });
 
+    // A draw in its own form gives one blueprint, ten (tencount) or a hundred
+    // (hundred), in turn of three kinds; they join the blueprints held, whose
+    // list follows.
+    rules.on<msg::DceSpy>([](const msg::DceSpy& q, Exchange& ex) {
+        auto papers = kept<msg::DsePaperList>(ex.state(), "fleet", "papers");
+        msg::DseSpy r;
+        copyForm(q, r);
+        r.set_res(0);
+        const int n = q.hundred() ? 100 : q.tencount() ? 10 : 1;
+        static const int kPapers[] = {1301, 1101, 1201};
+        for (int i = 0; i < n; ++i) {
+            r.add_paperlist(kPapers[i % 3]);
+            gainPapers(papers, kPapers[i % 3], 1);
+        }
+        r.set_score(10 * n);
+        keep(ex.state(), "fleet", "papers", papers);
+        ex.reply(r);
+        ex.reply(papers);
+    });
+
     // A purchase of the purchase row named: one blueprint of that id more,
     // and the row's purchase count, which the next count list shows.
     rules.on<msg::DceChargePaper>([](const msg::DceChargePaper& q, Exchange& ex) {
@@ -196,14 +225,7 @@ void addFleetWorkshopRules(Rules& rules) {
             row->set_id(q.id());
         }
         row->set_count(row->count() + 1);
-        msg::PaperData* paper = nullptr;
-        for (auto& p : *papers.mutable_paperlist())
-            if (p.id() == q.id()) paper = &p;
-        if (paper == nullptr) {
-            paper = papers.add_paperlist();
-            paper->set_id(q.id());
-        }
-        paper->set_count(paper->count() + 1);
+        gainPapers(papers, q.id(), 1);
         keep(ex.state(), "fleet", "paperCharges", counts);
         keep(ex.state(), "fleet", "papers", papers);
         r.set_res(0);

@@ -24,18 +24,6 @@ void set(nlohmann::json& world, const char* request, nlohmann::json replies) {
     world["replies"][request] = std::move(replies);
 }
 
-// `n` recruited captains drawn in turn from the sample captains 101-106 (all
-// held by the standard player) and 107, which is new.
-std::string recruited(int n) {
-    std::string ids, have;
-    for (int i = 0; i < n; ++i) {
-        const int id = i % 7 == 6 ? 107 : 101 + (i * 5) % 6;
-        ids += (i ? ", " : "") + std::to_string(id);
-        have += std::string(i ? ", " : "") + (id == 107 ? "false" : "true");
-    }
-    return "res: 0 captainid: [" + ids + "] ishave: [" + have + "]";
-}
-
 // Six captains of the sample captain table, the first two trained a while.
 void addCaptains(nlohmann::json& w) {
     w["state"]["gear"]["captains"] = textToJson<msg::DseCaptainList>(
@@ -59,10 +47,6 @@ void addCaptains(nlohmann::json& w) {
     for (int id = 2; id <= 4; ++id)
         set(w, ("DceExchangeCaptain id=" + std::to_string(id)).c_str(),
             {reply("DseExchangeCaptain", "id: " + std::to_string(id) + " res: 0 count: 2")});
-    // One, ten (mode 2) and a hundred (mode 3) recruitments; captains the
-    // player holds come flagged.
-    set(w, "DceRecruitCaptain mode=2", {reply("DseRecruitCaptain", recruited(10) + " score: 100")});
-    set(w, "DceRecruitCaptain mode=3", {reply("DseRecruitCaptain", recruited(100) + " score: 1000")});
     set(w, "DceBuyRecruitItem", {reply("DseBuyRecruitItem", "res: 0")});
     set(w, "DceCaptainLockOpt", {reply("DseCaptainLockOpt", "sucess: 0")});
     // A sale takes the first kind's pieces: the piece list comes before the result.
@@ -315,11 +299,23 @@ void addCaptainRules(Rules& rules) {
         msg::DseRecruitCaptain r;
         r.set_res(0);
         auto list = kept<msg::DseCaptainList>(ex.state(), "gear", "captains");
+        // A captain not held joins the captains at the first level; drawn
+        // again (in this recruitment or a later one) it comes flagged as held.
+        bool joined = false;
         for (int i = 0; i < n; ++i) {
             const int id = i % 7 == 6 ? 107 : 101 + (i * 5 + 2) % 6;
             r.add_captainid(id);
-            r.add_ishave(gearWorldCaptain(list, id) != nullptr);
+            const bool have = gearWorldCaptain(list, id) != nullptr;
+            r.add_ishave(have);
+            if (have) continue;
+            auto& c = *list.add_captainlist();
+            c.set_id(id);
+            c.set_upgradelevel(1);
+            c.set_promotelevel(1);
+            gearWorldPushCaptain(ex, c);
+            joined = true;
         }
+        if (joined) keep(ex.state(), "gear", "captains", list);
         r.set_score(10 * n);
         // A single draw uses the kind's free draw: its clock starts now.
         if (n == 1) {
@@ -469,6 +465,15 @@ void addAircraftRules(Rules& rules) {
         if (r.res() == 0) {
             keep(ex.state(), "gear", "planes", planes);
             ex.reply(planes);
+            // An aircraft retired leaves the team it flew in.
+            auto teams = kept<msg::DseAirPlaneTeamList>(ex.state(), "gear", "teams");
+            for (auto& team : *teams.mutable_teamlist()) {
+                auto& ids = *team.mutable_soldierlist();
+                for (int i = 0; i < ids.size(); ++i)
+                    if (std::find(r.id().begin(), r.id().end(), ids.Get(i)) != r.id().end()) ids.DeleteSubrange(i--, 1);
+            }
+            keep(ex.state(), "gear", "teams", teams);
+            ex.reply(teams);
         }
         ex.reply(r);
     });

@@ -161,7 +161,7 @@ void shipsWorldSpend(Exchange& ex, long long gold) {
 }
 
 // Ships: the list, a build, upgrades (one ship, or every ship of the line-up),
-// training, renaming and retiring.
+// training, renaming and retiring (not of a ship at a fleet position).
 void addShipRules(Rules& rules) {
     answerKept<msg::DceShipList, msg::DseShipList>(rules, "fleet", "ships");
     rules.on<msg::DceCreateShip>([](const msg::DceCreateShip& q, Exchange& ex) {
@@ -279,6 +279,13 @@ void addShipRules(Rules& rules) {
         msg::DseRetireShip r;
         r.set_id(q.id());
         r.set_type(q.type());
+        // A ship that holds a fleet position stays ("A ship in the fleet cannot be retired").
+        const auto soldiers = kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers");
+        for (const auto& at : soldiers.soldierlist())
+            if (at.shipid() == q.id()) {
+                r.set_res(1);
+                return ex.reply(r);
+            }
         auto& list = *ships.mutable_shiplist();
         const auto before = list.size();
         for (int i = 0; i < list.size(); ++i)
@@ -349,6 +356,14 @@ void addLineUpRules(Rules& rules) {
     });
 }
 
+// Whether a fleet position's ship wears the part.
+bool partWorn(const msg::DseSoldierList& soldiers, const std::string& part) {
+    for (const auto& s : soldiers.soldierlist())
+        for (const auto& id : s.partslist())
+            if (id == part) return true;
+    return false;
+}
+
 // Parts: upgrades of the part named (or of every part the line-up wears),
 // fitting to and taking off a fleet position's ship.
 void addPartRules(Rules& rules) {
@@ -361,12 +376,8 @@ void addPartRules(Rules& rules) {
         r.set_alltactic(q.alltactic());
         long long gold = 0;
         std::vector<msg::PartsData*> raised;
-        for (auto& p : *parts.mutable_parts()->mutable_list()) {
-            bool worn = false;
-            for (const auto& s : soldiers.soldierlist())
-                for (const auto& id : s.partslist()) worn = worn || id == p.id();
-            if (q.alltactic() ? worn : p.id() == q.id()) raised.push_back(&p);
-        }
+        for (auto& p : *parts.mutable_parts()->mutable_list())
+            if (q.alltactic() ? partWorn(soldiers, p.id()) : p.id() == q.id()) raised.push_back(&p);
         if (!q.alltactic()) r.set_id(q.id());
         if (raised.empty()) {
             r.set_res(1);
@@ -404,11 +415,17 @@ void addPartRules(Rules& rules) {
         if (done) keep(ex.state(), "fleet", "soldiers", soldiers);
         return done;
     };
+    // A part held and worn by no ship is fitted; one worn elsewhere is refused with 2.
     rules.on<msg::DceEquipParts>([fit](const msg::DceEquipParts& q, Exchange& ex) {
         msg::DseEquipParts r;
         r.set_partsid(q.partsid());
         r.set_pos(q.pos());
-        r.set_res(fit(ex, q.partsid(), q.pos(), true) ? 0 : 1);
+        const auto parts = kept<msg::DsePartsList>(ex.state(), "fleet", "parts");
+        const auto& list = parts.parts().list();
+        const bool held = std::any_of(list.begin(), list.end(), [&q](const msg::PartsData& p) { return p.id() == q.partsid(); });
+        if (!held) r.set_res(1);
+        else if (partWorn(kept<msg::DseSoldierList>(ex.state(), "fleet", "soldiers"), q.partsid())) r.set_res(2);
+        else r.set_res(fit(ex, q.partsid(), q.pos(), true) ? 0 : 1);
         ex.reply(r);
     });
     rules.on<msg::DceUnEquipParts>([fit](const msg::DceUnEquipParts& q, Exchange& ex) {
@@ -422,20 +439,10 @@ void addPartRules(Rules& rules) {
 
 }  // namespace
 
-// Blueprint exchanges and draws in their own form: the mode asked for; a
-// draw gives one blueprint, ten (tencount) or a hundred (hundred).
+// Blueprint exchanges in their own form: the mode asked for (the draws are
+// the workshop's).
 void addBlueprintRules(Rules& rules) {
     answerInForm(rules, "DcePaperChange", {{"DsePaperChange", "res: 0 mode: 3 changepaperleft: 2"}});
-    rules.on<msg::DceSpy>([](const msg::DceSpy& q, Exchange& ex) {
-        msg::DseSpy r;
-        copyForm(q, r);
-        r.set_res(0);
-        const int n = q.hundred() ? 100 : q.tencount() ? 10 : 1;
-        static const int kPapers[] = {1301, 1101, 1201};
-        for (int i = 0; i < n; ++i) r.add_paperlist(kPapers[i % 3]);
-        r.set_score(10 * n);
-        ex.reply(r);
-    });
 }
 
 namespace {

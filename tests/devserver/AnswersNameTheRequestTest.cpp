@@ -531,6 +531,259 @@ const std::vector<Case>& cases() {
              const auto talents = a.answer<msg::DseTalentList>(msg::DceTalentList());
              for (const auto& t : talents.talentlist()) EXPECT_EQ(t.level(), 1);
          }},
+        {"DceUpgradeShip",  // one ship by its id: it alone gains a level
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "s-1002" : "s-1004";
+             const std::string other = v == 0 ? "s-1004" : "s-1002";
+             const int level = shipIn(a, id).level(), otherLevel = shipIn(a, other).level();
+             msg::DceUpgradeShip q;
+             q.set_id(id);
+             const auto r = a.answer<msg::DseUpgradeShip>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_EQ(shipIn(a, id).level(), level + 1);
+             EXPECT_EQ(shipIn(a, other).level(), otherLevel);
+         }},
+        {"DceRenameShip",
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "s-1002" : "s-1003";
+             const std::string name = v == 0 ? "Haruna" : "Yukikaze";
+             msg::DceRenameShip q;
+             q.set_shipid(id);
+             q.set_name(name);
+             const auto r = a.answer<msg::DseRenameShip>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.shipid(), id);
+             EXPECT_EQ(r.name(), name);
+             EXPECT_EQ(shipIn(a, id).name(), name);
+             EXPECT_EQ(shipIn(a, "s-1002").name(), "Haruna") << "the first rename stays";
+         }},
+        {"DceRetireShip",  // two ships that sit at no fleet position
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "s-1004" : "s-1005";
+             msg::DceRetireShip q;
+             q.set_id(id);
+             q.set_type(1);
+             const auto r = a.answer<msg::DseRetireShip>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_TRUE(shipIn(a, id).id().empty());
+             EXPECT_EQ(shipIn(a, v == 0 ? "s-1005" : "s-1003").id(), v == 0 ? "s-1005" : "s-1003") << "another ship stays";
+         }},
+        {"DceSetSoldier",  // a ship onto a position: the position names it, the others keep theirs
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "s-1004" : "s-1005";
+             const int pos = v == 0 ? 4 : 2;
+             msg::DceSetSoldier q;
+             q.set_shipid(id);
+             q.set_pos(pos);
+             const auto r = a.answer<msg::DseSetSoldier>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.shipid(), id);
+             EXPECT_EQ(r.pos(), pos);
+             EXPECT_EQ(position(a, pos).shipid(), id);
+             EXPECT_EQ(position(a, 1).shipid(), "s-1001");
+             if (v == 1) {
+                 EXPECT_EQ(position(a, 4).shipid(), "s-1004");
+             }
+         }},
+        {"DceEquipCaptain",  // a captain onto a position's ship
+         [](Account& a, int v) {
+             const int id = v == 0 ? 102 : 104;
+             const int pos = v == 0 ? 2 : 1;
+             msg::DceEquipCaptain q;
+             q.set_captainid(id);
+             q.set_pos(pos);
+             const auto r = a.answer<msg::DseEquipCaptain>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.captainid(), id);
+             EXPECT_EQ(r.pos(), pos);
+             EXPECT_EQ(position(a, pos).captainid(), id);
+             if (v == 1) {
+                 EXPECT_EQ(position(a, 2).captainid(), 102);
+             }
+         }},
+        {"DceUpgradeCaptain",  // one captain by its id: it alone gains a level
+         [](Account& a, int v) {
+             const int id = v == 0 ? 102 : 104;
+             const auto levelOf = [&a](int captain) {
+                 const auto list = a.answer<msg::DseCaptainList>(msg::DceCaptainList());
+                 for (const auto& c : list.captainlist())
+                     if (c.id() == captain) return c.upgradelevel();
+                 return -1;
+             };
+             const int level = levelOf(id), other = levelOf(v == 0 ? 104 : 102);
+             msg::DceUpgradeCaptain q;
+             q.set_id(id);
+             const auto r = a.answer<msg::DseUpgradeCaptain>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_EQ(levelOf(id), level + 1);
+             EXPECT_EQ(levelOf(v == 0 ? 104 : 102), other);
+         }},
+        {"DceEquipParts",  // a free part onto a position's ship
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "p-4" : "p-5";
+             const int pos = v == 0 ? 3 : 2;
+             msg::DceEquipParts q;
+             q.set_partsid(id);
+             q.set_pos(pos);
+             const auto r = a.answer<msg::DseEquipParts>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.partsid(), id);
+             EXPECT_EQ(r.pos(), pos);
+             EXPECT_TRUE(wears(position(a, pos), id));
+             EXPECT_FALSE(wears(position(a, 1), id));
+         }},
+        {"DceUpgradeParts",  // one part by its id: it alone gains a level
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "p-2" : "p-4";
+             const std::string other = v == 0 ? "p-4" : "p-2";
+             const int level = partIn(a, id).upgradelevel(), otherLevel = partIn(a, other).upgradelevel();
+             msg::DceUpgradeParts q;
+             q.set_id(id);
+             const auto r = a.answer<msg::DseUpgradeParts>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_EQ(partIn(a, id).upgradelevel(), level + 1);
+             EXPECT_EQ(partIn(a, other).upgradelevel(), otherLevel);
+         }},
+        {"DceSetTactic",  // the line-up named, in its order
+         [](Account& a, int v) {
+             const std::vector<std::string> ids = v == 0 ? std::vector<std::string>{"s-1003", "s-1001"}
+                                                         : std::vector<std::string>{"s-1004", "s-1002", "s-1005"};
+             msg::DceSetTactic q;
+             for (const auto& id : ids) q.add_shipids(id);
+             EXPECT_EQ(a.answer<msg::DseSetTactic>(q).result(), 0);
+             const auto tactic = a.answer<msg::DseGetTactic>(msg::DceGetTactic());
+             std::vector<std::string> kept;
+             for (const auto& s : tactic.tactic().shiplist()) kept.push_back(s.id());
+             EXPECT_EQ(kept, ids);
+         }},
+        {"DcePromoteCaptain",  // one captain by its id: it alone is promoted
+         [](Account& a, int v) {
+             const int id = v == 0 ? 102 : 106;
+             const auto promotion = [&a](int captain) {
+                 const auto list = a.answer<msg::DseCaptainList>(msg::DceCaptainList());
+                 for (const auto& c : list.captainlist())
+                     if (c.id() == captain) return c.promotelevel();
+                 return -1;
+             };
+             const int before = promotion(id), other = promotion(v == 0 ? 106 : 102);
+             msg::DcePromoteCaptain q;
+             q.set_id(id);
+             const auto r = a.answer<msg::DsePromoteCaptain>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_EQ(promotion(id), before + 1);
+             EXPECT_EQ(promotion(v == 0 ? 106 : 102), other);
+         }},
+        {"DceAirPlaneSetPos",  // aircraft into the team named; an aircraft flies in one team
+         [](Account& a, int v) {
+             const int team = v == 0 ? 2 : 3;
+             const std::vector<std::string> ids = v == 0 ? std::vector<std::string>{"9003"}
+                                                         : std::vector<std::string>{"9004", "9001"};
+             msg::DceAirPlaneSetPos q;
+             q.set_team(team);
+             for (const auto& id : ids) q.add_id(id);
+             const auto r = a.answer<msg::DseAirPlaneSetPos>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.team(), team);
+             const auto teams = a.answer<msg::DseAirPlaneTeamList>(msg::DceAirPlaneTeamList());
+             ASSERT_GE(teams.teamlist_size(), 3);
+             const auto& in = teams.teamlist(team - 1).soldierlist();
+             EXPECT_EQ(std::vector<std::string>(in.begin(), in.end()), ids);
+             const auto& first = teams.teamlist(0).soldierlist();
+             const std::vector<std::string> stays = v == 0 ? std::vector<std::string>{"9001", "9002"}
+                                                           : std::vector<std::string>{"9002"};
+             EXPECT_EQ(std::vector<std::string>(first.begin(), first.end()), stays);
+         }},
+        {"DceAirPlaneRetire",  // a free aircraft, then one of a team, which leaves its team
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "9003" : "9001";
+             msg::DceAirPlaneRetire q;
+             q.add_id(id);
+             q.set_type(1);
+             const auto r = a.answer<msg::DseAirPlaneRetire>(q);
+             EXPECT_EQ(r.res(), 0);
+             ASSERT_EQ(r.id_size(), 1);
+             EXPECT_EQ(r.id(0), id);
+             const auto planes = a.answer<msg::DseAirPlaneList>(msg::DceAirPlaneList());
+             std::vector<std::string> hangar;
+             for (const auto& p : planes.planelist()) hangar.push_back(p.id());
+             const std::vector<std::string> left = v == 0 ? std::vector<std::string>{"9001", "9002", "9004"}
+                                                          : std::vector<std::string>{"9002", "9004"};
+             EXPECT_EQ(hangar, left);
+             const auto teams = a.answer<msg::DseAirPlaneTeamList>(msg::DceAirPlaneTeamList());
+             ASSERT_GE(teams.teamlist_size(), 1);
+             const auto& first = teams.teamlist(0).soldierlist();
+             const std::vector<std::string> flying = v == 0 ? std::vector<std::string>{"9001", "9002"}
+                                                            : std::vector<std::string>{"9002"};
+             EXPECT_EQ(std::vector<std::string>(first.begin(), first.end()), flying);
+         }},
+        {"DceSoulRestore",  // the medal named gives back its points
+         [](Account& a, int v) {
+             const std::string id = v == 0 ? "5002" : "5004";
+             const int points = medalIn(a, id).point();
+             ASSERT_GT(points, 0);
+             msg::DceSoulRestore q;
+             q.set_id(id);
+             const auto r = a.answer<msg::DseSoulRestore>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.exp(), points);
+             EXPECT_EQ(medalIn(a, id).point(), 0);
+             EXPECT_EQ(medalIn(a, "5001").point(), 120) << "another medal keeps its points";
+         }},
+        {"DceSpy",  // a single draw, then a ten draw: the blueprints drawn are held after
+         [](Account& a, int v) {
+             const int held[] = {blueprints(a, 1301), blueprints(a, 1101), blueprints(a, 1201)};
+             msg::DceSpy q;
+             q.set_id(2);
+             q.set_mode(1);
+             q.set_tencount(v == 1);
+             const auto r = a.answer<msg::DseSpy>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.tencount(), v == 1);
+             ASSERT_EQ(r.paperlist_size(), v == 0 ? 1 : 10);
+             int drawn[3] = {0, 0, 0};
+             const int ids[] = {1301, 1101, 1201};
+             for (int id : r.paperlist())
+                 for (int k = 0; k < 3; ++k) drawn[k] += id == ids[k] ? 1 : 0;
+             for (int k = 0; k < 3; ++k) EXPECT_EQ(blueprints(a, ids[k]), held[k] + drawn[k]) << ids[k];
+         }},
+        {"DceRecruitCaptain",  // ten recruitments twice: a new captain joins the first time, comes held the second
+         [](Account& a, int) {
+             msg::DceRecruitCaptain q;
+             q.set_id(1);
+             q.set_mode(2);
+             const auto held = [&a](int captain) {
+                 const auto list = a.answer<msg::DseCaptainList>(msg::DceCaptainList());
+                 return std::count_if(list.captainlist().begin(), list.captainlist().end(),
+                                      [captain](const msg::CaptainData& c) { return c.id() == captain; });
+             };
+             const bool before = held(107) > 0;
+             const auto r = a.answer<msg::DseRecruitCaptain>(q);
+             EXPECT_EQ(r.res(), 0);
+             ASSERT_EQ(r.captainid_size(), 10);
+             ASSERT_EQ(r.ishave_size(), 10);
+             EXPECT_EQ(r.captainid(6), 107);
+             EXPECT_EQ(r.ishave(6), before);
+             EXPECT_EQ(held(107), 1) << "held once, whichever draw brought it";
+         }},
+        {"DceUpgradeScience",  // the science named, by its number
+         [](Account& a, int v) {
+             const int id = v == 0 ? 2 : 1;
+             const auto before = a.answer<msg::DseScienceList>(msg::DceScienceList());
+             ASSERT_GE(before.levels_size(), 2);
+             msg::DceUpgradeScience q;
+             q.set_id(id);
+             const auto r = a.answer<msg::DseUpgradeScience>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             const auto after = a.answer<msg::DseScienceList>(msg::DceScienceList());
+             for (int i = 0; i < before.levels_size(); ++i)
+                 EXPECT_EQ(after.levels(i), before.levels(i) + (i == id - 1 ? 1 : 0)) << "science " << i + 1;
+         }},
     };
     return all;
 }
@@ -945,6 +1198,24 @@ TEST(AnswersNameTheRequest, ARefusedFittingChangesNothing) {
              msg::DceAutoEquipSoldier q;
              q.set_pos(9);
              return a.answer<msg::DseAutoEquipSoldier>(q).res();
+         }},
+        {"a part worn at another position", [](Account& a) {
+             msg::DceEquipParts q;
+             q.set_partsid("p-3");
+             q.set_pos(3);
+             return a.answer<msg::DseEquipParts>(q).res();
+         }},
+        {"a part not held", [](Account& a) {
+             msg::DceEquipParts q;
+             q.set_partsid("p-99");
+             q.set_pos(3);
+             return a.answer<msg::DseEquipParts>(q).res();
+         }},
+        {"a ship of a fleet position retired", [](Account& a) {
+             msg::DceRetireShip q;
+             q.set_id("s-1002");
+             q.set_type(1);
+             return a.answer<msg::DseRetireShip>(q).res();
          }},
         {"a piece to an empty position", [](Account& a) {
              msg::DceEquipSeiko q;

@@ -224,12 +224,7 @@ TEST(FleetE2e, FitAFreePartFromTheFleetScreenUpgradeItAndSeeRefusals) {
     ASSERT_TRUE(w.runUntil([] { return test::toasted("The part cannot be fitted to this ship"); }, 10)) << w.status();
     EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
     ASSERT_TRUE(control.Get("/control/result?request=DceEquipParts&code=-1"));
-    // The server's positions change with the fitting; the test tells the devserver what it now holds.
-    json script = {{"request", "DceSoldierList"},
-                   {"replies", json::array({{{"message", "DseSoldierList"},
-                                             {"text", "soldierlist { shipid: \"s-1001\" partslist: [\"p-1\", \"p-2\", \"p-4\", \"0\"] } "
-                                                      "captionid: \"s-1001\""}}})}};
-    ASSERT_TRUE(control.Post("/control/script", script.dump(), "application/json"));
+    // The flagship's positions as the server keeps them after the fitting.
     fit->fit("p-4");
     ASSERT_TRUE(w.runUntil([] { return test::toasted("The part was fitted") && fleetui::partPosition("p-4") == 1; }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] {

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "app/fleet/FleetKit.h"
+#include "app/fleet/PaperSystem.h"
+#include "app/tables/ShipTables.h"
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/GameTimer.h"
 #include "app/kit/BasePanel.h"
@@ -95,8 +97,15 @@ void ShipSystem::BuildingShipByid(int id, const std::string& name) {
 }
 
 void ShipSystem::RemouldShipByid(const std::string& id) {
+    remouldAsked_ = id;
     // The request shows its own frame after sending.
     if (auto* s = fleet::sender()) s->RemouldShipById(id);
+}
+
+void ShipSystem::showRemouldWants() {
+    auto ship = ShipOptData::instance().getShipDataByServerId(remouldAsked_);
+    auto row = ship ? ShipDataLib::getShipDataById(ship->shipid()) : nullptr;
+    if (row && row->drawingId > 0) PaperSystem::instance().showPieceOutComePanel(row->drawingId, ship);
 }
 
 void ShipSystem::GetTactic() {

@@ -46,6 +46,9 @@ public:
     // ---- ship actions ----
     void BuildingShipByid(int id, const std::string& name);
     void RemouldShipByid(const std::string& id);
+    // A remould refused for want of blueprints: the outcome screen of the ship
+    // last asked for tells what its remould yields and where the blueprints drop.
+    void showRemouldWants();
     void GetTactic();
     void SetTactic(const std::vector<std::string>& shipids);
     void UpgradeShipByid(const std::string& id, bool all);
@@ -70,6 +73,7 @@ public:
 
 private:
     int arming_ = 0;
+    std::string remouldAsked_;  // the ship of the last remould asked for
 };
 
 // The rename of a ship or of the player's role; the replies hand `res` to

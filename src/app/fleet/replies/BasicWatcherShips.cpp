@@ -93,8 +93,13 @@ void onDelShip(msg::DseDelShip& pkg) {
 }
 
 void onRemouldShip(msg::DseRemouldShip& pkg) {
-    WaitCloser wait(Wait::Framed);
-    ShiptransformPanel::Wind_Words(pkg.res());
+    {
+        WaitCloser wait(Wait::Framed);
+        ShiptransformPanel::Wind_Words(pkg.res());
+    }
+    // Short of blueprints ("Not enough blueprints to remould"): after the
+    // remould's frame is down, the outcome screen arms with a frame of its own.
+    if (pkg.res() == 1) ShipSystem::instance().showRemouldWants();
 }
 
 void onUpgradeShip(msg::DseUpgradeShip& pkg) {

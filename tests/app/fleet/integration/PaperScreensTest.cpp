@@ -7,6 +7,7 @@
 #include "GearFleetWorld.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/fleet/PaperSystem.h"
+#include "app/fleet/ShipSystem.h"
 #include "app/kit/UiLayers.h"
 #include "app/fleet/screens/PaperPanel.h"
 #include "app/fleet/screens/ChangePanel.h"
@@ -166,6 +167,39 @@ TEST(PaperScreens, ACaptainsSourcesAndARemouldsOutcome) {
     EXPECT_EQ(GearFleetWorld::label(*outcome, "txt_cost"), "Cost: 1000 gold, 2 blueprints");
     EXPECT_EQ(GearFleetWorld::label(*outcome, "list/stage_1/txt_state"), "Today 0/5");
     EXPECT_FALSE(PaperPieceFromPanel::isOpen()) << "only the outcome screen was armed";
+}
+
+// The dock's remould of Nagato (blueprint 1101) answered: only a refusal for
+// want of blueprints arms the outcome screen, which opens on the campaign's answers.
+TEST(PaperScreens, ARemouldShortOfBlueprintsShowsWhatItYieldsAndWhereTheyDrop) {
+    struct Case {
+        int res;
+        const char* toast;
+        bool outcome;
+    };
+    const Case cases[] = {
+        {1, "Not enough blueprints to remould", true},
+        {0, "The ship was remoulded", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.res);
+        GearFleetWorld w;
+        w.setPlayer(20);
+        ASSERT_TRUE(w.deliverText("DseShipList", fleetworld::kShips));
+        ShipSystem::instance().RemouldShipByid("s-1001");
+        w.clearSent();
+        ASSERT_TRUE(w.deliverText("DseRemouldShip", "res: " + std::to_string(c.res)));
+        EXPECT_EQ(w.toasts(), std::vector<std::string>{c.toast});
+        EXPECT_EQ(PaperSystem::instance().getPieceOutPanelIsOpen(), c.outcome);
+        EXPECT_EQ(w.sentCount("DceAllLastID"), c.outcome ? 1 : 0) << "the campaign state is asked for";
+        answerCampaign(w);
+        auto outcome = PaperPieceOutComePanel::panel();
+        ASSERT_EQ(outcome != nullptr, c.outcome);
+        if (!outcome) continue;
+        EXPECT_EQ(outcome->paperId, 1101);
+        EXPECT_EQ(GearFleetWorld::label(*outcome, "txt_from"), "Nagato");
+        EXPECT_EQ(GearFleetWorld::label(*outcome, "txt_cost"), "Cost: 1000 gold, 2 blueprints");
+    }
 }
 
 TEST(PaperScreens, TheGradeAndExchangeDialogs) {
