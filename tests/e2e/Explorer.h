@@ -56,6 +56,7 @@
 #include "../app/client/AppWorld.h"
 #include "ExplorerJudge.h"
 #include "app/base/SceneSystem.h"
+#include "app/battle/BattleSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/kit/BasePanel.h"
@@ -95,7 +96,19 @@ public:
         std::string where;    // the screen or scene it was on
         std::string control;  // its path of names
         std::string outcome;  // "opened X", "closed X", "scene X", "request DceY", "toast", "dialog", "nothing"
+        std::string screenCase;  // which of the cases of a screen class that serves several (caseOf)
+        // The screen with its case: "BattleOverPanel (battle type 14)", else the screen.
+        std::string screenWithCase() const { return screenCase.empty() ? where : where + " (" + screenCase + ")"; }
     };
+    // What tells apart the cases of one screen class that serves several,
+    // where a control may rightly do nothing in one case and not in another:
+    // the result screen of a fight, by the fight's battle type. Empty for
+    // every other screen.
+    static std::string caseOf(const std::string& screen) {
+        if (screen == "BattleOverPanel")
+            if (auto* b = BattleSystem::find()) return "battle type " + std::to_string(b->getBattleType());
+        return "";
+    }
     // What a walk found against an invariant.
     struct Finding {
         std::string invariant;  // judge::invariant
@@ -890,6 +903,7 @@ private:
         const View before = view();
         const std::string here = before.panels.empty() ? before.scene : before.panels.back();
         const std::string control = c.key.substr(c.key.find(" | ") + 3);
+        const std::string screenCase = caseOf(here);
         visited_.insert(here);
         tappedKeys_.insert(c.key);
         const std::size_t sentFrom = sent_.size();
@@ -902,7 +916,7 @@ private:
         settle(here, control, sentFrom, tappedAt);
         if (stopped()) return;
         const View after = view();
-        records_.push_back({here, control, outcome(before, after, tapsRequest(sentFrom, tappedAt))});
+        records_.push_back({here, control, outcome(before, after, tapsRequest(sentFrom, tappedAt)), screenCase});
         for (const auto& t : newToasts(before, after)) judgeText(t, here, "a toast after " + control);
         judgeShownTexts();
         const std::string& did = records_.back().outcome;
@@ -952,7 +966,7 @@ private:
         const auto& d = Alerts::instance().openRequest();
         const std::string text = d ? d->text : "?";
         judgeText(text, where(), "the dialog");
-        records_.push_back({"dialog", text, d && !d->cancelLabel.empty() ? "cancel" : "ok"});
+        records_.push_back({"dialog", text, d && !d->cancelLabel.empty() ? "cancel" : "ok", ""});
         const View before = view();
         const std::size_t sentFrom = sent_.size();
         const double at = manualTime_;
@@ -987,7 +1001,7 @@ private:
         world_.engine->touch().touchEnded(middle);
         settle(here, "", sentFrom, at);
         const View after = view();
-        records_.push_back({here, "(the screen)", outcome(before, after, tapsRequest(sentFrom, at))});
+        records_.push_back({here, "(the screen)", outcome(before, after, tapsRequest(sentFrom, at)), ""});
         for (const auto& t : newToasts(before, after)) judgeText(t, here, "a toast after a touch on the screen");
         judgeShownTexts();
         return true;
@@ -1211,7 +1225,7 @@ private:
                 return scene == startScene_ || scene == "BaseScene";
             }, 30);
         ++restarts_;
-        records_.push_back({"(restart)", why, booted ? "restarted" : "no start"});
+        records_.push_back({"(restart)", why, booted ? "restarted" : "no start", ""});
         tried_.clear();
         stuck_.clear();
         roundStart_ = records_.size();

@@ -137,6 +137,24 @@ TEST(ExplorerJudge, TheListsHoldOneClaimALine) {
     }
 }
 
+// One result screen serves every kind of fight: the armada's Fight again
+// rightly does nothing (the armada's fights start from its own screen), but
+// the same button after a stage, an elite stage, the pirates, plunder or the
+// world campaign starts a fight, and doing nothing there is a fault the walk
+// reports.
+TEST(ExplorerJudge, TheArmadasIdleFightAgainCoversNoOtherResult) {
+    const auto inert = test::judge::inertList();
+    struct Case {
+        int battleType;
+        bool inert;
+    };
+    const Case cases[] = {{14, true}, {1, false}, {2, false}, {4, false}, {8, false}, {40, false}};
+    for (const auto& c : cases) {
+        const test::Explorer::Record tap{"BattleOverPanel", "btn_fight", "nothing", "battle type " + std::to_string(c.battleType)};
+        EXPECT_EQ(test::judge::isInert(inert, tap.screenWithCase(), tap.control), c.inert) << tap.screenWithCase();
+    }
+}
+
 // The combat hub's cards run past the screen's right edge: the last open one is
 // out of reach until a drag of the card row brings it in, and then a tap on
 // it opens its mode's screen.

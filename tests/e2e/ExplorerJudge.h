@@ -291,6 +291,12 @@ inline std::vector<Inert> inertList(std::vector<std::string>* problems = nullptr
     }
     return out;
 }
+// Whether doing nothing is right for the control on the screen: the screen
+// as the walk names it, with its case where one class serves several
+// ("BattleOverPanel (battle type 14)").
+inline bool isInert(const std::vector<Inert>& list, const std::string& screen, const std::string& control) {
+    return std::any_of(list.begin(), list.end(), [&](const Inert& i) { return i.screen == screen && i.control == control; });
+}
 
 // The prescribed literal texts in Han characters.
 inline std::set<std::string> allowedHan(std::vector<std::string>* problems = nullptr) {

@@ -275,19 +275,18 @@ TEST(ExplorerWalk, World) {
     }
 
     // A control that did nothing is inert (doing nothing is right), known (a
-    // fault to mend), or a finding.
+    // fault to mend), or a finding; on a screen of several cases (a fight's
+    // result, by its battle type), in the case it was tapped in.
     std::set<std::string> didNothing, didSomething;
     for (const auto& r : explorer.records()) {
         if (r.where == "dialog" || r.where == "(restart)" || r.control == "(the screen)") continue;
-        (r.outcome == "nothing" ? didNothing : didSomething).insert(r.where + " | " + r.control);
+        (r.outcome == "nothing" ? didNothing : didSomething).insert(r.screenWithCase() + " | " + r.control);
     }
     std::vector<test::Explorer::Finding> nothing;
     for (const auto& key : didNothing) {
         const auto bar = key.find(" | ");
         const std::string screen = key.substr(0, bar), control = key.substr(bar + 3);
-        if (std::any_of(inert.begin(), inert.end(),
-                        [&](const test::judge::Inert& i) { return i.screen == screen && i.control == control; }))
-            continue;
+        if (test::judge::isInert(inert, screen, control)) continue;
         const bool isKnown = knownAs(test::judge::invariant::kNothing, screen, control);
         table << (isKnown ? "known: " : "found: ") << test::judge::invariant::kNothing << " | " << screen << " | "
               << control << "\n";

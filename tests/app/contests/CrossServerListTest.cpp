@@ -46,13 +46,17 @@ TEST(CrossServerList, ListsTheContestsWhoseGatesAreOpenInOrder) {
     EXPECT_EQ(list.count(9), 0u) << "the Atlantic battle has no item";
 }
 
-// Each item of the list is named in words, as the player reads it: no item
-// shows its text's key.
-TEST(CrossServerList, EveryItemIsNamedInWords) {
+// Each item of the list reads its contest's name, never the key of its text.
+TEST(CrossServerList, EveryItemReadsItsContestsName) {
     CrossServerTestWorld w{EveryContest{}};
-    for (const auto& [id, item] : kfactivity::getActivityList()) {
-        EXPECT_FALSE(item.name.empty()) << id;
-        EXPECT_EQ(item.name.find('_'), std::string::npos) << id << " reads " << item.name;
+    const auto& list = kfactivity::getActivityList();
+    const std::pair<int, const char*> cases[] = {
+        {1, "Cross-server Guild Battle"}, {2, "Global Arena"},     {3, "Weekly Tournament"}, {4, "Cross-server Arena"},
+        {5, "Guild Tournament"},          {6, "Peak Challenge"},   {7, "Rush hour"},         {8, "All-Server Championship"},
+    };
+    for (const auto& [id, name] : cases) {
+        ASSERT_EQ(list.count(id), 1u) << id;
+        EXPECT_EQ(list.at(id).name, name) << "item " << id;
     }
 }
 

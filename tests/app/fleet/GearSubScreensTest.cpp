@@ -202,6 +202,28 @@ TEST_F(GearSubScreens, TheCaptainDetailStepsOpensItsScreensAndClosesForADismisse
     EXPECT_EQ(BasePanel::getPanelCount(), 0);
 }
 
+// A dismissal is answered by its result, then by the captain list without
+// the captains dismissed: the detail of one of them closes, so no button of
+// it acts on a captain the player no longer has; the detail of a captain the
+// list keeps stays and shows the list's record.
+TEST_F(GearSubScreens, TheCaptainListAfterADismissalClosesTheDismissedCaptainsDetail) {
+    struct Case {
+        int shown;
+        bool staysOpen;
+    };
+    for (const auto& c : {Case{102, false}, Case{101, true}}) {
+        captains("captainlist { id: 101 upgradelevel: 4 } captainlist { id: 102 upgradelevel: 3 }");
+        ASSERT_NE(JianZhangDetailPanel::open(c.shown), nullptr);
+        deliver<msg::DseFireCaptain>("res: 0 id: 102");
+        deliver<msg::DseCaptainList>("captainlist { id: 101 upgradelevel: 5 }");
+        EXPECT_EQ(JianZhangDetailPanel::isOpen(), c.staysOpen) << "the detail of captain " << c.shown;
+        if (auto p = JianZhangDetailPanel::panel()) {
+            EXPECT_EQ(labelText(*p, "txt_level"), "Lv.5");
+            p->closePanel();
+        }
+    }
+}
+
 TEST_F(GearSubScreens, TheAssignmentListsThePositionsAndAssignsAFreeCaptain) {
     captains("captainlist { id: 101 } captainlist { id: 102 } captainlist { id: 103 }");
     fleet("soldierlist { shipid: 's1' captainid: 101 } soldierlist { shipid: 's2' captainid: 0 }");

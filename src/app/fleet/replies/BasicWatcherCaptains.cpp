@@ -48,7 +48,7 @@ void refreshItems() {
 
 JianZhangSystem* captains() { return JianZhangSystem::find(); }
 JianZhangOptData* roster() { return JianZhangOptData::find(); }
-// The piece list and the captain updates redraw the detail and the pieces.
+// The captain and piece lists and the captain updates redraw the detail and the pieces.
 void redrawCaptainScreens() {
     JianZhangDetailPanel::Fresh();
     JianzhangPieceExchangePanel::refresh();
@@ -61,8 +61,10 @@ void captainBoxResult(const msg::DseUseSuperCaptainGift& pkg) {
     Dialog::selectResult(pkg.sucess());
 }
 
+// The list follows a dismissal: the detail of a captain no longer in it closes.
 void onCaptainList(msg::DseCaptainList& pkg) {
     if (auto* r = roster()) r->processData(pkg.captainlist());
+    redrawCaptainScreens();
     refreshItems();
 }
 

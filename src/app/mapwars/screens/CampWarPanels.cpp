@@ -5,6 +5,7 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/screens/WarScreenKit.h"
+#include "engine/Pressable.h"
 
 namespace kh {
 
@@ -176,6 +177,11 @@ void CampBattleReportListPanel::select(int k) {
     auto* w = CampBattleSystem::find();
     const auto list = w ? w->getBattleReportList(k) : std::vector<campwar::Report>{};
     warpanels::drawReportRows(layout.get(), list, kRows);
+    // The tab shown stands out, switched off: with no reports every tab reads
+    // the same line, and the tabs alone tell which selection it is.
+    for (int t = 0; t < 4; ++t)
+        if (auto b = std::dynamic_pointer_cast<engine::Pressable>(layout->findPath("btn_tab" + panelNum(t) + "/btn")))
+            b->setEnabled(t != kind);
 }
 
 // ---- rules

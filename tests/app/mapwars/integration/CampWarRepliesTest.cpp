@@ -20,6 +20,8 @@
 #include "app/mapwars/screens/GlobalCampPanels.h"
 #include "app/ports/MapWars.h"
 #include "engine/Label.h"
+#include "engine/Pressable.h"
+#include "TouchPress.h"
 
 namespace kh::test {
 namespace {
@@ -60,6 +62,43 @@ TEST_F(CampWarReplies, TheRadiosReportsReachTheirWarsReportScreens) {
     auto* g = GlobalCampBattleReportListPanel::panel()->layout.get();
     EXPECT_EQ(g->getChildAs<engine::Label>("txt_1")->getString(),
               english("panel_campBattle_report_12") + " Cy holds Port 9\n");
+}
+
+// The report screen's tabs (All, Attacks, Defences, Others) each show their
+// reports, and the tab shown stands out switched off: with no reports of a
+// kind its tab reads the same empty line as another's, and only the tabs
+// tell the player which selection is on view.
+TEST_F(CampWarReplies, TheReportTabsShowTheirReportsAndWhichTabIsOnView) {
+    ports::MapWars::get().addReportList(ports::MapWars::ReportWar::Camp, 11, {"3", "Ada"}, "Ada attacks Port 3");
+    ASSERT_TRUE(CampBattleReportListPanel::open());
+    auto* r = CampBattleReportListPanel::panel()->layout.get();
+    auto tab = [r](int t) { return r->findPath("btn_tab" + std::to_string(t) + "/btn").get(); };
+    auto shown = [&] {
+        std::string out;
+        for (int t = 0; t < 4; ++t)
+            if (!dynamic_cast<engine::Pressable*>(tab(t))->isEnabled()) out += std::to_string(t);
+        return out;
+    };
+    auto line = [r](const char* name) { return r->getChildAs<engine::Label>(name)->getString(); };
+    struct Case {
+        int tab;
+        std::string row1, empty;
+    };
+    const Case cases[] = {
+        {2, "", english("panel_campBattle_report_none")},
+        {1, english("panel_campBattle_report_11") + " Ada attacks Port 3", ""},
+        {3, "", english("panel_campBattle_report_none")},
+        {0, english("panel_campBattle_report_11") + " Ada attacks Port 3", ""},
+    };
+    EXPECT_EQ(shown(), "0") << "the report screen opens on All";
+    for (const auto& c : cases) {
+        ASSERT_TRUE(pressButton(tab(c.tab))) << "tab " << c.tab;
+        EXPECT_EQ(shown(), std::to_string(c.tab)) << "after tab " << c.tab;
+        EXPECT_EQ(line("row_1"), c.row1) << "tab " << c.tab;
+        EXPECT_EQ(line("txt_empty"), c.empty) << "tab " << c.tab;
+    }
+    // The tab on view takes no touch.
+    EXPECT_FALSE(pressButton(tab(0)));
 }
 
 TEST_F(CampWarReplies, EntryOpensTheMapAndTakesTheCooldownOnce) {
