@@ -66,7 +66,7 @@ constexpr int kDefinedRecords = 267;
 // field that its own text disowns (every message was checked against its
 // table: names, numbers, labels and types). The test holds the tables' count;
 // the stated total is one short of what the tables define.
-constexpr int kDefinedFields = 4574;
+constexpr int kDefinedFields = 4575;
 constexpr int kDeclaredDefaults = 73;
 constexpr int kRequiredFields = 47;
 constexpr int kMessagesWithRequired = 40;

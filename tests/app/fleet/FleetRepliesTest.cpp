@@ -193,7 +193,7 @@ TEST(BlueprintReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseChargePaper", "id: 1101 res: 1 count: 3", {}, {"Not enough gems"}, true},
         {"DseSalePaper", "res: 0", {}, {"The blueprints were sold"}, false},
         {"DsePaperLockOperation", "sucess: 0", {}, {"Done"}, true},
-        {"DsePaperChange", "res: 2 mode: 1", {}, {"panel_shipyard_shipbuild_show_new_error_2"}, true},
+        {"DsePaperChange", "res: 2 mode: 1", {}, {"The blueprint could not be exchanged."}, true},
         {"DsePaperChange", "res: 0 mode: 1", {}, {"The blueprint was exchanged"}, true},
         {"DsePaperChange", "res: 0 mode: 3 changepaperleft: 4", {}, {}, true},
         {"DseOwnedPaper", "ownedpaper: [1101]", {}, {}, true},
