@@ -195,6 +195,8 @@ void MilitaryGoodsSystem::onData(const msg::DseMilitaryGoodsData& pkg) {
         return;
     }
     setPkg(pkg);
+    // The catalogue's dot follows the new data on the next second.
+    isfirst = true;
     if (isOpen && twin_.openScreen) twin_.openScreen();
 }
 

@@ -58,7 +58,8 @@ public:
     void OpenBagChestData(const msg::DseMilitaryGoodsAction& pkg);
     void UpdateRedFlag();
     // Asks the main tick for one red-flag update (its row clears the mark):
-    // set at the start, so the first second of the game draws the dot.
+    // set at the start, so the first second of the game draws the dot, and
+    // by every successful data reply, so the dot follows the new data.
     bool isfirst = true;
 
     // The replies, as their handlers pass them on.

@@ -205,6 +205,11 @@ bool AtlanticeBattleSystem::isAlly(int portId) const {
     return player && player->ally();
 }
 
+std::string AtlanticeBattleSystem::portName(int id) {
+    auto row = oceanBattleMapDataLib::getDataById(id);
+    return row ? scenekit::text(row->name) : std::to_string(id);
+}
+
 int AtlanticeBattleSystem::A_StartFunc(int from, int to, bool transport) const {
     auto near = [](int port) {
         std::vector<int> out;

@@ -82,6 +82,8 @@ public:
     static int YunShuTimeFunc(int hops) { return sea::transportTime(hops); }
     // The player's uid.
     static std::string selfUid();
+    // A port's name from the sea map, else its id.
+    static std::string portName(int id);
     // Entry by level: true, or false with the refusal text.
     std::pair<bool, std::string> getBattleCanUse() const;
     // The room clock of the map screen at the raw server time.
@@ -104,6 +106,7 @@ public:
     int JianDuiPanelPortId = 0, UserJiceType = 0, ACtionPortId = 0, BattlePanelType = 0, BattleFightPortID = 0,
         FightPortIDForPos = 0;
     bool CannonBattleBackFunc = false, LineFreshFlag = false, autofight = false;
+    // The name the last team built for a port battle was given (the defender's).
     std::string defTeamName;
     void setShowActiviPanel(bool f) { showActiviPanel_ = f; }
     bool getShowActiviPanel() const { return showActiviPanel_; }

@@ -84,11 +84,18 @@ void addOceanWarBattleModes() {
         else if (o)
             o->OpenPanel();
     };
+    // A port no player holds is defended by its garrison, named after the
+    // port fought for. The name of the team built last (the defender's) is
+    // kept for the screens of the replay.
     cannon.side = [](const msg::TacticInfo& t, bool left) {
         namespace sides = ports::battlesides;
-        return sides::leftIsPlayer(t, left, sides::kindByLength(t.uid()), [&] {
-            return t.uid().size() < 10 ? scenekit::text("panel_AtlanticeBattlePanel_name") : t.name();
+        auto side = sides::leftIsPlayer(t, left, sides::kindByLength(t.uid()), [&] {
+            if (t.uid().size() >= 10) return t.name();
+            const int port = ocean() ? ocean()->BattleFightPortID : 0;
+            return scenekit::text("panel_AtlanticeBattlePanel_name", {AtlanticeBattleSystem::portName(port)});
         });
+        if (auto* o = ocean()) o->defTeamName = side.name;
+        return side;
     };
     ports::addBattleMode(std::move(cannon));
 }

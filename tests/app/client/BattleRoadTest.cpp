@@ -33,6 +33,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/contests/ArenaSystem.h"
+#include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/contests/screens/PlunderScreens.h"
 #include "app/connection/Transport.h"
@@ -281,4 +282,32 @@ TEST(BattleRoad, ThePlotFleetIsNamedByItsPlotRow) {
     // The shipped name of plot fleet 3.
     EXPECT_EQ(BattleSystem::instance().enemy->name, "Story Enemy 3");
     EXPECT_EQ(DramaEncounterSystem::instance().getValue(), std::make_pair(std::string("Story Enemy 3"), 4321));
+}
+
+// A port battle of the ocean battle: a port no player holds is defended by
+// its garrison, named after the port fought for; a player's fleet keeps its
+// name. The defender's name, built last, stays with the ocean battle.
+TEST(BattleRoad, APortBattlesDefenderIsNamedAfterThePortOrItsPlayer) {
+    msg::DseBattleStart recorded;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(devserver::world::kRecordedBattleStart, &recorded));
+    struct Case {
+        const char* uid;
+        const char* name;
+        const char* shown;
+    };
+    for (const Case c : {Case{"7", "fleet 7", "Tortuga defender"},
+                         Case{"u000123456789", "Ironbeard", "Ironbeard"}}) {
+        SCOPED_TRACE(c.uid);
+        BattleRoad road;
+        auto* ocean = AtlanticeBattleSystem::find();
+        ASSERT_NE(ocean, nullptr);
+        ocean->BattleFightPortID = 2;  // the port of the battle the map started
+        auto def = recorded.deftac();
+        def.set_uid(c.uid);
+        def.set_name(c.name);
+        BattleSystem::instance().initCannonBattleInit(recorded.atktac(), def, 0);
+        ASSERT_TRUE(BattleSystem::instance().enemy);
+        EXPECT_EQ(BattleSystem::instance().enemy->name, c.shown);
+        EXPECT_EQ(ocean->defTeamName, c.shown);
+    }
 }

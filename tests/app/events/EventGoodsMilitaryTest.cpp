@@ -4,6 +4,8 @@
 // action. The Riraru twin runs the same logic on its own messages.
 
 #include <array>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -199,6 +201,41 @@ TEST_F(EventGoodsMilitary, TheFirstTickUpdatesTheDotOnce) {
     activities().calls.clear();
     ASSERT_TRUE(runTickRow("JZZBSystem.UpdateRedFlag"));
     EXPECT_FALSE(activities().has("JZZBFlag")) << "once only";
+}
+
+// A data reply asks the next second for one dot update, so the dot follows
+// the data: here the event came online after the first second had cleared
+// it. A failed data reply changes nothing.
+TEST_F(EventGoodsMilitary, TheDotFollowsEachDataReplyOnTheNextSecond) {
+    struct Case {
+        const char* row;
+        int entry;
+        const char* flag;
+        std::function<void(const std::string&)> deliver;
+    };
+    const std::vector<Case> cases = {
+        {"JZZBSystem.UpdateRedFlag", 77, "JZZBFlag",
+         [&](const std::string& t) { w.deliverText<msg::DseMilitaryGoodsData>(t); }},
+        {"RiraruJZZBSystem.UpdateRedFlag", 98, "RiraruJZZBFlag",
+         [&](const std::string& t) { w.deliverText<msg::DseSndWorldMilitaryGoodsData>(t); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        const std::string on = std::string(c.flag) + "(true)", off = std::string(c.flag) + "(false)";
+        w.models[c.entry]->on = false;
+        ASSERT_TRUE(runTickRow(c.row));  // the first second, with the event closed
+        w.models[c.entry]->on = true;
+        activities().calls.clear();
+        c.deliver("result: 1");
+        ASSERT_TRUE(runTickRow(c.row));
+        EXPECT_FALSE(activities().has(on) || activities().has(off)) << "a failed reply brings no update";
+        c.deliver(kGoodsData);
+        ASSERT_TRUE(runTickRow(c.row));
+        EXPECT_TRUE(activities().has(on)) << ::testing::PrintToString(activities().calls);
+        activities().calls.clear();
+        ASSERT_TRUE(runTickRow(c.row));
+        EXPECT_FALSE(activities().has(on) || activities().has(off)) << "once per reply";
+    }
 }
 
 TEST_F(EventGoodsMilitary, TheTipsReplyOnlyEverLightsTheDot) {

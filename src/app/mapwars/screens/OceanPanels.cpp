@@ -25,10 +25,7 @@ AtlanticeBattleSystem* oceanSys() { return AtlanticeBattleSystem::find(); }
 
 std::string oceanText(const std::string& key, std::initializer_list<LangArg> args = {}) { return scenekit::text(key, args); }
 
-std::string oceanPortName(int id) {
-    auto row = oceanBattleMapDataLib::getDataById(id);
-    return row ? scenekit::text(row->name) : std::to_string(id);
-}
+std::string oceanPortName(int id) { return AtlanticeBattleSystem::portName(id); }
 
 long long oceanNow() { return ServerClock::instance().getOldServerTime(); }
 
