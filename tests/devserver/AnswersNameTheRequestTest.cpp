@@ -1536,6 +1536,20 @@ const std::vector<Case>& guildCases() {
              q.set_uid("40003");
              EXPECT_EQ(a.answer<msg::DseGuildInvite>(q).res(), 3) << "a member of a guild";
          }},
+        {"DceGuildMail",  // two mails to the members, each kept as sent; none past 200 characters
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceGuildMail q;
+             q.set_text(v == 0 ? "Boss tonight" : "Donate before the reset");
+             EXPECT_EQ(a.answer<msg::DseGuildMail>(q).result(), 0);
+             const auto& sent = a.state["mail"]["sent"];
+             ASSERT_EQ(sent.size(), static_cast<std::size_t>(v + 1));
+             EXPECT_EQ(sent.back().value("text", ""), q.text());
+             EXPECT_EQ(sent.back().value("guild", ""), "7001");
+             q.set_text(std::string(201, 'x'));
+             EXPECT_EQ(a.answer<msg::DseGuildMail>(q).result(), 2);
+             EXPECT_EQ(sent.size(), static_cast<std::size_t>(v + 1)) << "a refused mail is not kept";
+         }},
     };
     return all;
 }
