@@ -1556,6 +1556,82 @@ const std::vector<Case>& guildCases() {
 
 TEST(AnswersNameTheRequest, GuildRulesAnswerTheMemberGuildOrKindAsked) { sendEachTwice(guildCases()); }
 
+// The mailbox's rules: the standard world's mailbox holds a welcome notice
+// (m1) and a battle report (m2) under the system mails, a mail with two oil
+// barrels (m3) under the item mails, one defence report (r1) under the first
+// record icon and one award (a1, a barrel) in the award centre.
+long long barrels(Account& a) {
+    for (const auto& i : a.state["bag"]["items"])
+        if (i.value("id", 0) == 1003) return i.value("count", 0LL);
+    return 0;
+}
+
+const std::vector<Case>& mailCases() {
+    static const std::vector<Case> all = {
+        {"DceMailList",
+         [](Account& a, int v) {
+             msg::DceMailList q;
+             q.set_type(v + 1);
+             const auto r = a.answer<msg::DseMailList>(q);
+             EXPECT_EQ(r.type(), q.type());
+             std::vector<std::string> ids;
+             for (const auto& m : r.maillist()) ids.push_back(m.id());
+             const std::vector<std::string> listed = v == 0 ? std::vector<std::string>{"m1", "m2"}
+                                                            : std::vector<std::string>{"m3"};
+             EXPECT_EQ(ids, listed);
+         }},
+        {"DceGetMailProp",  // the items of the mail that has them, then of one without
+         [](Account& a, int v) {
+             const long long held = barrels(a);
+             msg::DceGetMailProp q;
+             q.set_id(v == 0 ? "m3" : "m1");
+             const auto r = a.answer<msg::DseGetMailProp>(q);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(r.res(), v);
+             EXPECT_EQ(barrels(a), held + (v == 0 ? 2 : 0));
+             EXPECT_EQ(a.answer<msg::DseGetMailProp>(q).res(), 1) << "taken once";
+             EXPECT_EQ(barrels(a), held + (v == 0 ? 2 : 0));
+         }},
+        {"DceBattleRecordNotifyList",  // the defence reports, then a kind with none
+         [](Account& a, int v) {
+             a.state["mail"]["records"]["1"][0]["new"] = true;
+             msg::DceBattleRecordNotifyList q;
+             q.set_type(v + 1);
+             const auto r = a.answer<msg::DseBattleRecordNotifyList>(q);
+             EXPECT_EQ(r.type(), q.type());
+             ASSERT_EQ(r.recordlist_size(), v == 0 ? 1 : 0);
+             if (v == 0) {
+                 EXPECT_EQ(r.recordlist(0).id(), "r1");
+             }
+             EXPECT_EQ(a.state["mail"]["records"]["1"][0].contains("new"), v == 1) << "read: the kind asked for alone";
+         }},
+        {"DceBattleReview",  // a report of a record icon, then one of the mailbox
+         [](Account& a, int v) {
+             msg::DceBattleReview q;
+             q.set_id(v == 0 ? "r1" : "m2");
+             const auto r = a.answer<msg::DseBattleReview>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), q.id());
+             q.set_id(v == 0 ? "m1" : "r9");
+             EXPECT_EQ(a.answer<msg::DseBattleReview>(q).res(), 1) << "no battle of that id";
+         }},
+        {"DceGetAward",  // the award waiting, then the same again
+         [](Account& a, int v) {
+             const long long held = barrels(a);
+             msg::DceGetAward q;
+             q.set_id("a1");
+             const auto r = a.answer<msg::DseGetAward>(q);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(r.res(), v);
+             EXPECT_EQ(barrels(a), held + (v == 0 ? 1 : 0));
+             EXPECT_EQ(a.answer<msg::DseAwardCenter>(msg::DceAwardCenter()).awardlist_size(), 0);
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, MailRulesAnswerTheMailKindOrReportAsked) { sendEachTwice(mailCases()); }
+
 // Requests of these rules whose answer rightly ignores what they name:
 // - DceSoulList, DceShipList, DceSoldierList, DceSeikoList, DceAlloyPartsList,
 //   DceShipFormationInfo, DceAirPlaneData, DceTalentList: lists, they name nothing;
@@ -1582,6 +1658,9 @@ TEST(AnswersNameTheRequest, GuildRulesAnswerTheMemberGuildOrKindAsked) { sendEac
 //   after each change);
 // - DceGuildQuit, DceGuildDismiss, DceGuildDismissCancel, DceGuildUpgrade,
 //   DceGuildSalary: name nothing; they act on the commander's own guild
-//   (GuildRulesTest follows the record they change).
+//   (GuildRulesTest follows the record they change);
+// - DceAwardCenter: the award list as it stands, it names nothing (the award
+//   row above reads it after the claim);
+// - DceShareBattleInfo: names nothing; the latest friendly spar is shared.
 
 }  // namespace
