@@ -1626,11 +1626,31 @@ const std::vector<Case>& mailCases() {
              EXPECT_EQ(barrels(a), held + (v == 0 ? 1 : 0));
              EXPECT_EQ(a.answer<msg::DseAwardCenter>(msg::DceAwardCenter()).awardlist_size(), 0);
          }},
+        {"DceChat",  // a line on the world channel, then one on the guild's: each echoed and kept on its own
+         [](Account& a, int v) {
+             msg::DceChat q;
+             q.set_type(v);
+             q.set_content(v == 0 ? "Fair winds" : "Ready for the boss");
+             const auto out = a.send(q);
+             const msg::DseChatMsg* echo = nullptr;
+             for (const auto& m : out)
+                 if (echo == nullptr) echo = dynamic_cast<const msg::DseChatMsg*>(m.get());
+             ASSERT_NE(echo, nullptr);
+             EXPECT_EQ(echo->type(), q.type());
+             EXPECT_EQ(echo->content(), q.content());
+             EXPECT_EQ(echo->uid(), "30001");
+             const auto& kept = a.state["social"]["chat"][v == 0 ? "world" : "guild"];
+             EXPECT_TRUE(std::any_of(kept.begin(), kept.end(),
+                                     [&q](const auto& l) { return l.value("content", "") == q.content(); }));
+             const auto& other = a.state["social"]["chat"][v == 0 ? "guild" : "world"];
+             EXPECT_TRUE(std::none_of(other.begin(), other.end(),
+                                      [&q](const auto& l) { return l.value("content", "") == q.content(); }));
+         }},
     };
     return all;
 }
 
-TEST(AnswersNameTheRequest, MailRulesAnswerTheMailKindOrReportAsked) { sendEachTwice(mailCases()); }
+TEST(AnswersNameTheRequest, MailAndChatRulesAnswerTheMailKindReportOrChannelAsked) { sendEachTwice(mailCases()); }
 
 // Requests of these rules whose answer rightly ignores what they name:
 // - DceSoulList, DceShipList, DceSoldierList, DceSeikoList, DceAlloyPartsList,
@@ -1661,6 +1681,7 @@ TEST(AnswersNameTheRequest, MailRulesAnswerTheMailKindOrReportAsked) { sendEachT
 //   (GuildRulesTest follows the record they change);
 // - DceAwardCenter: the award list as it stands, it names nothing (the award
 //   row above reads it after the claim);
-// - DceShareBattleInfo: names nothing; the latest friendly spar is shared.
+// - DceShareBattleInfo: names nothing; the latest friendly spar is shared;
+// - DceChatData: the day's free lines as they stand, it names nothing.
 
 }  // namespace
