@@ -460,10 +460,17 @@ void onRename(const msg::DceRenameGuild& q, Exchange& ex) {
     replyRes<msg::DseRenameGuild>(ex, 0);
 }
 
+// An officer's mail to the members: kept with the mails sent, its guild named.
 void onGuildMail(const msg::DceGuildMail& q, Exchange& ex) {
     msg::DseGuildMail r;
-    if (!ownGuild(ex) || !guildOfficer(ex)) r.set_result(1);
+    json* g = ownGuild(ex);
+    if (!g || !guildOfficer(ex)) r.set_result(1);
     else r.set_result(q.text().size() > 200 ? 2 : 0);
+    if (r.result() == 0) {
+        auto& sent = ex.state()["mail"]["sent"];
+        if (!sent.is_array()) sent = json::array();
+        sent.push_back({{"guild", g->value("id", "")}, {"text", q.text()}});
+    }
     ex.reply(r);
 }
 

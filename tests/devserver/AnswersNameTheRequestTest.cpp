@@ -1233,6 +1233,425 @@ TEST(AnswersNameTheRequest, ARefusedFittingChangesNothing) {
     }
 }
 
+// The guild's rules. Most need the commander at the head of a guild with
+// members: Iron Tide handed to the account (Tidewatch steps down), with its
+// deputy 40002, member 40003 and two applicants.
+void leadIronTide(Account& a) {
+    auto& g = a.state["guild"]["directory"][0];
+    g["members"][0]["pos"] = 2;
+    g["members"].push_back({{"uid", "30001"}, {"name", "Commander"}, {"level", 12}, {"pos", 0}, {"power", 15800},
+                            {"totalcontribute", 0}, {"online", true}});
+    g["applicants"].push_back({{"uid", "40012"}, {"name", "Greenhorn"}, {"level", 9}, {"power", 4000}});
+    a.state["guild"]["joined"] = "7001";
+}
+int memberPos(Account& a, const std::string& uid) {
+    const auto list = a.answer<msg::DseGuildMemberList>(msg::DceGuildMemberList());
+    for (const auto& m : list.memberlist())
+        if (m.uid() == uid) return m.pos();
+    return -1;
+}
+bool applicant(Account& a, const std::string& uid) {
+    const auto list = a.answer<msg::DseGuildApplyList>(msg::DceGuildApplyList());
+    for (const auto& m : list.applylist())
+        if (m.uid() == uid) return true;
+    return false;
+}
+msg::DseGuildData guild(Account& a) { return a.answer<msg::DseGuildData>(msg::DceGuildData()); }
+std::vector<std::string> appliedTo(Account& a) {
+    std::vector<std::string> ids;
+    const auto list = a.answer<msg::DseApplyList>(msg::DceApplyList());
+    for (const auto& g : list.guildlist().guildlist()) ids.push_back(g.id());
+    return ids;
+}
+
+const std::vector<Case>& guildCases() {
+    static const std::vector<Case> all = {
+        {"DceSearchGuild",
+         [](Account& a, int v) {
+             msg::DceSearchGuild q;
+             q.set_id(v == 0 ? "7001" : "7003");
+             const auto r = a.answer<msg::DseSearchGuild>(q);
+             EXPECT_EQ(r.data().id(), q.id());
+             EXPECT_EQ(r.data().name(), v == 0 ? "Iron Tide" : "Grey Wolves");
+         }},
+        {"DceGuildList",  // the directory is one page
+         [](Account& a, int v) {
+             msg::DceGuildList q;
+             q.set_page(v + 1);
+             const auto r = a.answer<msg::DseGuildList>(q);
+             EXPECT_EQ(r.page(), q.page());
+             EXPECT_EQ(r.guildlist().guildlist_size(), v == 0 ? 3 : 0);
+         }},
+        {"DceGuildApply",  // two guilds that approve: each application kept
+         [](Account& a, int v) {
+             msg::DceGuildApply q;
+             q.set_uid(v == 0 ? "7002" : "7003");
+             const auto r = a.answer<msg::DseGuildApply>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.uid(), q.uid());
+             EXPECT_FALSE(r.isverified());
+             const std::vector<std::string> kept = v == 0 ? std::vector<std::string>{"7002"}
+                                                          : std::vector<std::string>{"7002", "7003"};
+             EXPECT_EQ(appliedTo(a), kept);
+             EXPECT_EQ(a.answer<msg::DseGuildApply>(q).res(), 5) << "not twice";
+         }},
+        {"DceGuildCancelApply",
+         [](Account& a, int v) {
+             if (v == 0)
+                 for (const char* id : {"7002", "7003"}) {
+                     msg::DceGuildApply apply;
+                     apply.set_uid(id);
+                     a.send(apply);
+                 }
+             msg::DceGuildCancelApply q;
+             q.set_uid(v == 0 ? "7003" : "7002");
+             const auto r = a.answer<msg::DseGuildCancelApply>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.uid(), q.uid());
+             const std::vector<std::string> kept = v == 0 ? std::vector<std::string>{"7002"} : std::vector<std::string>{};
+             EXPECT_EQ(appliedTo(a), kept);
+         }},
+        {"DceCreateGuild",  // founded, then (having left it) another of another name and emblem
+         [](Account& a, int v) {
+             if (v == 1) a.state["guild"]["joined"] = "";
+             const long long gold = kh::devserver::world::playerFigure(a.state, "gold");
+             msg::DceCreateGuild q;
+             q.set_name(v == 0 ? "Sea Hawks" : "Coral Reef");
+             q.set_medal(v == 0 ? 3 : 5);
+             EXPECT_EQ(a.answer<msg::DseCreateGuild>(q).res(), 0);
+             const auto g = guild(a);
+             EXPECT_EQ(g.name(), q.name());
+             EXPECT_EQ(g.medal(), q.medal());
+             EXPECT_EQ(g.pos(), 0);
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "gold"), gold - 200000);
+             EXPECT_EQ(a.answer<msg::DseCreateGuild>(q).res(), 1) << "one guild at a time";
+         }},
+        {"DceGuildApproval",  // one applicant admitted, the other refused
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceGuildApproval q;
+             q.set_uid(v == 0 ? "40011" : "40012");
+             q.set_type(v);
+             const auto r = a.answer<msg::DseGuildApproval>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             EXPECT_FALSE(applicant(a, q.uid()));
+             EXPECT_EQ(memberPos(a, q.uid()), v == 0 ? 2 : -1);
+             EXPECT_EQ(applicant(a, "40012"), v == 0) << "the other applicant waits";
+         }},
+        {"DceGuildExpel",
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceGuildExpel q;
+             q.set_uid(v == 0 ? "40003" : "40002");
+             EXPECT_EQ(a.answer<msg::DseGuildExpel>(q).res(), 0);
+             EXPECT_EQ(memberPos(a, q.uid()), -1);
+             EXPECT_EQ(memberPos(a, "40002"), v == 0 ? 1 : -1);
+         }},
+        {"DceGuildFireDeputy",  // the deputy, then the one appointed after
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             const std::string uid = v == 0 ? "40002" : "40003";
+             if (v == 1) {
+                 msg::DceGuildSetDeputy set;
+                 set.set_uid(uid);
+                 EXPECT_EQ(a.answer<msg::DseGuildSetDeputy>(set).res(), 0);
+             }
+             msg::DceGuildFireDeputy q;
+             q.set_uid(uid);
+             EXPECT_EQ(a.answer<msg::DseGuildFireDeputy>(q).res(), 0);
+             EXPECT_EQ(memberPos(a, uid), 2);
+             EXPECT_EQ(a.answer<msg::DseGuildFireDeputy>(q).res(), 1) << "no longer a deputy";
+         }},
+        {"DceGuildSetDeputy",  // one deputy at a time
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceGuildFireDeputy off;
+             off.set_uid(v == 0 ? "40002" : "40003");
+             a.send(off);
+             msg::DceGuildSetDeputy q;
+             q.set_uid(v == 0 ? "40003" : "40002");
+             EXPECT_EQ(a.answer<msg::DseGuildSetDeputy>(q).res(), 0);
+             EXPECT_EQ(memberPos(a, q.uid()), 1);
+             EXPECT_EQ(memberPos(a, off.uid()), 2);
+         }},
+        {"DceGuildDemise",  // handed to the deputy; the commander, a member now, cannot hand it on
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceGuildDemise q;
+             q.set_uid(v == 0 ? "40002" : "40003");
+             EXPECT_EQ(a.answer<msg::DseGuildDemise>(q).res(), v);
+             EXPECT_EQ(memberPos(a, "40002"), 0);
+             EXPECT_EQ(memberPos(a, "40003"), 2);
+             EXPECT_EQ(memberPos(a, "30001"), 2);
+         }},
+        {"DceSetVerifyOptions",
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceSetVerifyOptions q;
+             q.set_option(v == 0 ? 1 : 0);
+             EXPECT_EQ(a.answer<msg::DseSetVerifyOptions>(q).res(), 0);
+             EXPECT_EQ(guild(a).verifyoption(), q.option());
+         }},
+        {"DceModifyNotify",
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceModifyNotify q;
+             q.set_notify(v == 0 ? "Boss at nine" : "Dinner at eight");
+             EXPECT_EQ(a.answer<msg::DseModifyNotify>(q).res(), 0);
+             EXPECT_EQ(guild(a).notify(), q.notify());
+         }},
+        {"DceModifyDeclaration",
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceModifyDeclaration q;
+             q.set_delcartion(v == 0 ? "Active captains wanted" : "All welcome");
+             EXPECT_EQ(a.answer<msg::DseModifyDeclaration>(q).res(), 0);
+             EXPECT_EQ(guild(a).declaration(), q.delcartion());
+         }},
+        {"DceGuildSetMedal",
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceGuildSetMedal q;
+             q.set_id(v == 0 ? 4 : 7);
+             EXPECT_EQ(a.answer<msg::DseGuildSetMedal>(q).res(), 0);
+             EXPECT_EQ(guild(a).medal(), q.id());
+         }},
+        {"DceRenameGuild",  // the record and the directory both carry the new name
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceRenameGuild q;
+             q.set_name(v == 0 ? "Iron Gale" : "Salt Spray");
+             EXPECT_EQ(a.answer<msg::DseRenameGuild>(q).res(), 0);
+             EXPECT_EQ(guild(a).name(), q.name());
+             msg::DceSearchGuild search;
+             search.set_id("7001");
+             EXPECT_EQ(a.answer<msg::DseSearchGuild>(search).data().name(), q.name());
+         }},
+        {"DceGuildDonate",  // gold, then gems: each the cost and the gains of its kind
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             const auto before = guild(a);
+             const char* figure = v == 0 ? "gold" : "cash";
+             const long long held = kh::devserver::world::playerFigure(a.state, figure);
+             msg::DceGuildDonate q;
+             q.set_type(v + 1);
+             EXPECT_EQ(a.answer<msg::DseGuildDonate>(q).res(), 0);
+             const auto after = guild(a);
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, figure), held - (v == 0 ? 10000 : 20));
+             EXPECT_EQ(after.activepoint(), before.activepoint() + (v == 0 ? 10 : 30));
+             EXPECT_EQ(after.guildpoint(), before.guildpoint() + (v == 0 ? 10 : 30));
+             EXPECT_EQ(after.donatetimes(), v + 1);
+         }},
+        {"DceUpgradeGuildScience",
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             const auto levels = [&a] { return a.answer<msg::DseGuildScienceList>(msg::DceGuildScienceList()); };
+             const auto before = levels();
+             const int points = guild(a).guildpoint();
+             msg::DceUpgradeGuildScience q;
+             q.set_id(v == 0 ? 1 : 4);
+             const auto r = a.answer<msg::DseUpgradeGuildScience>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), q.id());
+             const auto after = levels();
+             ASSERT_EQ(after.levels_size(), before.levels_size());
+             for (int i = 0; i < after.levels_size(); ++i)
+                 EXPECT_EQ(after.levels(i), before.levels(i) + (i == q.id() - 1 ? 1 : 0)) << "science " << i + 1;
+             EXPECT_EQ(guild(a).guildpoint(), points - 50);
+         }},
+        {"DceGuildRoller",  // a look at the dice, then a roll
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceGuildRoller q;
+             q.set_eventtype(v + 1);
+             const auto r = a.answer<msg::DseGuildRoller>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.eventtype(), q.eventtype());
+             EXPECT_EQ(r.usetimes(), v);
+             EXPECT_EQ(r.rollnum_size(), v == 0 ? 0 : 3);
+             int sum = 0;
+             for (int n : r.rollnum()) sum += n;
+             EXPECT_EQ(r.weekpoint(), sum);
+         }},
+        {"DceGuildDinner",  // two dinners laid, of two kinds
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceGuildDinner q;
+             q.set_eventtype(1);
+             q.set_type(v == 0 ? 1 : 2);
+             const auto r = a.answer<msg::DseGuildDinner>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             const auto open = a.answer<msg::DseGuildDinnerOpen>(msg::DceGuildDinnerOpen());
+             EXPECT_EQ(open.usetimes(), v + 1);
+             ASSERT_EQ(open.dinfo_size(), v + 1);
+             EXPECT_EQ(open.dinfo(v).dinnerid(), r.dinnerid());
+             EXPECT_EQ(open.dinfo(v).dinnertype(), q.type());
+         }},
+        {"DceGuildCoffersDonate",  // gold, then gems into the coffers
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             const auto coffers = [&a] { return a.answer<msg::DseGuildCoffersData>(msg::DceGuildCoffersData()); };
+             const auto before = coffers();
+             msg::DceGuildCoffersDonate q;
+             q.set_donatetype(v + 1);
+             const auto r = a.answer<msg::DseGuildCoffersDonate>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.donatetype(), q.donatetype());
+             const auto after = coffers();
+             EXPECT_EQ(std::stoll(after.gold()), std::stoll(before.gold()) + (v == 0 ? 10000 : 0));
+             EXPECT_EQ(after.cash(), before.cash() + (v == 0 ? 0 : 20));
+             EXPECT_EQ(after.construction(), before.construction() + 10);
+         }},
+        {"DceGuildBossOpen",  // the boss asked for, then a second refused while it runs
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceGuildBossOpen q;
+             q.set_bosstype(v == 0 ? 2 : 3);
+             const auto r = a.answer<msg::DseGuildBossOpen>(q);
+             EXPECT_EQ(r.res(), v == 0 ? 0 : 4);
+             const auto in = a.answer<msg::DseGuildBossEnter>(msg::DceGuildBossEnter());
+             EXPECT_EQ(in.bosstype(), 2);
+             EXPECT_EQ(in.guildbossinfo().bosstotalblood(), "200000");
+             EXPECT_EQ(in.opendnum(), 1);
+         }},
+        {"DceGuildBuyGift",  // a small gift, then a large one the points left do not pay
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceGuildBuyGift q;
+             q.set_type(v + 1);
+             EXPECT_EQ(a.answer<msg::DseGuildBuyGift>(q).res(), v == 0 ? 0 : 3);
+             EXPECT_EQ(guild(a).guildpoint(), 200);
+         }},
+        {"DceGuildInvite",
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceGuildInvite q;
+             q.set_uid(v == 0 ? "50001" : "50002");
+             EXPECT_EQ(a.answer<msg::DseGuildInvite>(q).res(), 0);
+             const auto& invited = a.state["guild"]["invited"];
+             ASSERT_EQ(invited.size(), static_cast<std::size_t>(v + 1));
+             EXPECT_EQ(invited.back(), q.uid());
+             q.set_uid("40003");
+             EXPECT_EQ(a.answer<msg::DseGuildInvite>(q).res(), 3) << "a member of a guild";
+         }},
+        {"DceGuildMail",  // two mails to the members, each kept as sent; none past 200 characters
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceGuildMail q;
+             q.set_text(v == 0 ? "Boss tonight" : "Donate before the reset");
+             EXPECT_EQ(a.answer<msg::DseGuildMail>(q).result(), 0);
+             const auto& sent = a.state["mail"]["sent"];
+             ASSERT_EQ(sent.size(), static_cast<std::size_t>(v + 1));
+             EXPECT_EQ(sent.back().value("text", ""), q.text());
+             EXPECT_EQ(sent.back().value("guild", ""), "7001");
+             q.set_text(std::string(201, 'x'));
+             EXPECT_EQ(a.answer<msg::DseGuildMail>(q).result(), 2);
+             EXPECT_EQ(sent.size(), static_cast<std::size_t>(v + 1)) << "a refused mail is not kept";
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, GuildRulesAnswerTheMemberGuildOrKindAsked) { sendEachTwice(guildCases()); }
+
+// The mailbox's rules: the standard world's mailbox holds a welcome notice
+// (m1) and a battle report (m2) under the system mails, a mail with two oil
+// barrels (m3) under the item mails, one defence report (r1) under the first
+// record icon and one award (a1, a barrel) in the award centre.
+long long barrels(Account& a) {
+    for (const auto& i : a.state["bag"]["items"])
+        if (i.value("id", 0) == 1003) return i.value("count", 0LL);
+    return 0;
+}
+
+const std::vector<Case>& mailCases() {
+    static const std::vector<Case> all = {
+        {"DceMailList",
+         [](Account& a, int v) {
+             msg::DceMailList q;
+             q.set_type(v + 1);
+             const auto r = a.answer<msg::DseMailList>(q);
+             EXPECT_EQ(r.type(), q.type());
+             std::vector<std::string> ids;
+             for (const auto& m : r.maillist()) ids.push_back(m.id());
+             const std::vector<std::string> listed = v == 0 ? std::vector<std::string>{"m1", "m2"}
+                                                            : std::vector<std::string>{"m3"};
+             EXPECT_EQ(ids, listed);
+         }},
+        {"DceGetMailProp",  // the items of the mail that has them, then of one without
+         [](Account& a, int v) {
+             const long long held = barrels(a);
+             msg::DceGetMailProp q;
+             q.set_id(v == 0 ? "m3" : "m1");
+             const auto r = a.answer<msg::DseGetMailProp>(q);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(r.res(), v);
+             EXPECT_EQ(barrels(a), held + (v == 0 ? 2 : 0));
+             EXPECT_EQ(a.answer<msg::DseGetMailProp>(q).res(), 1) << "taken once";
+             EXPECT_EQ(barrels(a), held + (v == 0 ? 2 : 0));
+         }},
+        {"DceBattleRecordNotifyList",  // the defence reports, then a kind with none
+         [](Account& a, int v) {
+             a.state["mail"]["records"]["1"][0]["new"] = true;
+             msg::DceBattleRecordNotifyList q;
+             q.set_type(v + 1);
+             const auto r = a.answer<msg::DseBattleRecordNotifyList>(q);
+             EXPECT_EQ(r.type(), q.type());
+             ASSERT_EQ(r.recordlist_size(), v == 0 ? 1 : 0);
+             if (v == 0) {
+                 EXPECT_EQ(r.recordlist(0).id(), "r1");
+             }
+             EXPECT_EQ(a.state["mail"]["records"]["1"][0].contains("new"), v == 1) << "read: the kind asked for alone";
+         }},
+        {"DceBattleReview",  // a report of a record icon, then one of the mailbox
+         [](Account& a, int v) {
+             msg::DceBattleReview q;
+             q.set_id(v == 0 ? "r1" : "m2");
+             const auto r = a.answer<msg::DseBattleReview>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), q.id());
+             q.set_id(v == 0 ? "m1" : "r9");
+             EXPECT_EQ(a.answer<msg::DseBattleReview>(q).res(), 1) << "no battle of that id";
+         }},
+        {"DceGetAward",  // the award waiting, then the same again
+         [](Account& a, int v) {
+             const long long held = barrels(a);
+             msg::DceGetAward q;
+             q.set_id("a1");
+             const auto r = a.answer<msg::DseGetAward>(q);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(r.res(), v);
+             EXPECT_EQ(barrels(a), held + (v == 0 ? 1 : 0));
+             EXPECT_EQ(a.answer<msg::DseAwardCenter>(msg::DceAwardCenter()).awardlist_size(), 0);
+         }},
+        {"DceChat",  // a line on the world channel, then one on the guild's: each echoed and kept on its own
+         [](Account& a, int v) {
+             msg::DceChat q;
+             q.set_type(v);
+             q.set_content(v == 0 ? "Fair winds" : "Ready for the boss");
+             const auto out = a.send(q);
+             const msg::DseChatMsg* echo = nullptr;
+             for (const auto& m : out)
+                 if (echo == nullptr) echo = dynamic_cast<const msg::DseChatMsg*>(m.get());
+             ASSERT_NE(echo, nullptr);
+             EXPECT_EQ(echo->type(), q.type());
+             EXPECT_EQ(echo->content(), q.content());
+             EXPECT_EQ(echo->uid(), "30001");
+             const auto& kept = a.state["social"]["chat"][v == 0 ? "world" : "guild"];
+             EXPECT_TRUE(std::any_of(kept.begin(), kept.end(),
+                                     [&q](const auto& l) { return l.value("content", "") == q.content(); }));
+             const auto& other = a.state["social"]["chat"][v == 0 ? "guild" : "world"];
+             EXPECT_TRUE(std::none_of(other.begin(), other.end(),
+                                      [&q](const auto& l) { return l.value("content", "") == q.content(); }));
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, MailAndChatRulesAnswerTheMailKindReportOrChannelAsked) { sendEachTwice(mailCases()); }
+
 // Requests of these rules whose answer rightly ignores what they name:
 // - DceSoulList, DceShipList, DceSoldierList, DceSeikoList, DceAlloyPartsList,
 //   DceShipFormationInfo, DceAirPlaneData, DceTalentList: lists, they name nothing;
@@ -1252,5 +1671,17 @@ TEST(AnswersNameTheRequest, ARefusedFittingChangesNothing) {
 //   opens the contest's main screen with the resource the account holds;
 // - DceStrategyOpt types 1, 2, 4, 5 and 7: the training state as it stands
 //   (the training operations themselves are not played: no costs table).
+// - DceGuildData, DceGuildMemberList, DceGuildApplyList, DceApplyList,
+//   DceGuildScienceList, DceGuildCoffersData, DceGuildBossEnter,
+//   DceGuildBossRank, DceGuildRollerRank, DceGuildDinnerOpen: the guild's
+//   records as they stand, they name nothing (the guild rows above read them
+//   after each change);
+// - DceGuildQuit, DceGuildDismiss, DceGuildDismissCancel, DceGuildUpgrade,
+//   DceGuildSalary: name nothing; they act on the commander's own guild
+//   (GuildRulesTest follows the record they change);
+// - DceAwardCenter: the award list as it stands, it names nothing (the award
+//   row above reads it after the claim);
+// - DceShareBattleInfo: names nothing; the latest friendly spar is shared;
+// - DceChatData: the day's free lines as they stand, it names nothing.
 
 }  // namespace
