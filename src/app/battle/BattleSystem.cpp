@@ -126,6 +126,10 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
             case 19: show("panel_guard_guild_boss_27"); return;
             case 20: show("panel_guard_guild_boss_28"); return;
             case 21: show("panel_guildBattle_contribute_25"); return;
+            // The cruise's refusals read the same whatever battle asked.
+            case 30: case 31: case 32: case 33: case 34:
+                show("panel_ocean_cruise_result_" + std::to_string(result));
+                return;
             default:
                 // Code 10 (the server's quiet refusal) and codes without a
                 // meaning here show nothing and leave the touches as they are:

@@ -565,13 +565,7 @@ void addExerciseModes() {
 
     ports::addBattleEntry(BattleEntry{
         .key = T::BATTLE_TYPE_OCEAN_CRUISE,
-        .enter = [](const msg::DseBattleStart&) { return T::BATTLE_TYPE_OCEAN_CRUISE; },
-        // The cruise's refusals (30-34) are the cruise's to show.
-        .refused = [](int result) -> std::optional<std::string> {
-            if (result < 30 || result > 34) return std::nullopt;
-            OceanCruiseSystem::ShowError(result);
-            return std::string();
-        }});
+        .enter = [](const msg::DseBattleStart&) { return T::BATTLE_TYPE_OCEAN_CRUISE; }});
     auto cruise = seaMode(T::BATTLE_TYPE_OCEAN_CRUISE, [] {
         OceanIslandPanel::close();
         OceanCruisePanel::close();

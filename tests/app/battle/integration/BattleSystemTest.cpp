@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "SenderNeedsFake.h"
 #include "BattleWorld.h"
 #include "app/base/CanUseSystem.h"
@@ -120,31 +121,35 @@ TEST(BattleStepper, PlayKeepsACopySoAReplayHasItsRounds) {
 TEST(BattleStart, RefusalsShowTheirTextAndGiveTouchesBack) {
     struct Case {
         int type, result;
-        std::string toast;
+        std::string toast;      // what the player reads, empty for nothing
         bool oilShort = false;  // the oil supply screen is offered for a shortage
     };
     const std::vector<Case> cases = {
-        {9, 1, "panel_oilfiled_battle_err1"},
-        {1, 1, "battleResult_1"},
-        {47, 2, "Leytebay_txt_desc_28"},
-        {8, 3, "battleResult_qiangduo"},
+        {9, 1, "This oil-field battle cannot start."},
+        {1, 1, "This battle is not open yet."},
+        {47, 2, "No attacks left today."},
+        {8, 3, "No plunder token is left: the plunder cannot start."},
         {1, 3, "", true},
-        {1, 6, "battleResult_6"},
-        {1, 24, "battleResult_24"},
-        {1, 19, "panel_guard_guild_boss_27"},
-        // The cruise's refusals are the cruise's to show: its text, no other.
-        {44, 31, "panel_ocean_cruise_result_31"},
+        {1, 6, "The battle could not be started (code 6)."},
+        {1, 24, "This opponent cannot be challenged right now (code 24). The arena list has been refreshed."},
+        {1, 19, "The boss may not be attacked at this hour."},
+        // The cruise's refusals read the same from the cruise and from any other battle.
+        {44, 31, "The ocean cruise order was refused (code 31)."},
+        {1, 30, "The ocean cruise order was refused (code 30)."},
+        {3, 34, "The ocean cruise order was refused (code 34)."},
         // The quiet refusal and codes without a meaning show nothing.
         {1, 10, ""},
+        {1, 35, ""},
         {1, 77, ""},
     };
     for (const auto& c : cases) {
         BattleWorld w;
+        loadShippedTexts({"battleResult_", "panel_oilfiled_", "Leytebay_", "panel_guard_guild_boss_", "panel_ocean_cruise_"});
         w.battle().onBattleEnter(startReply(c.type, c.result));
         // The texts shown, the battle's toasts and the modes' own (the alert history).
         const std::vector<std::string>& shown = Alerts::instance().toasts();
         EXPECT_EQ(shown, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast})
-            << c.result << ": one text at most";
+            << c.type << "/" << c.result << ": one text at most";
         EXPECT_EQ(w.campaign->oilSupplyOpens, c.oilShort ? std::vector<int>{1} : std::vector<int>{}) << c.result;
         EXPECT_FALSE(w.battle().battleInfoCopy) << "a refusal keeps no copy";
         EXPECT_FALSE(w.battle().battleResult) << c.result;
