@@ -5,13 +5,13 @@
 // once the cooldown is over, sees the battle's result and is back on the map
 // with the port taken.
 
-#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include <httplib.h>
 
 #include "../app/client/AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"
@@ -28,18 +28,9 @@ using namespace kh;
 
 namespace {
 
-// Tuesday 20:10 in the server's zone (8 hours east), inside the war of the
+// Tuesday 2023-11-14 20:10 on the server's clock, inside the war of the
 // shipped settings (Tuesdays, Thursdays and Saturdays from 20:00 to 21:00).
-constexpr long long kWarTuesday = 1699963800;
-
-std::string warWorld(const std::filesystem::path& dir) {
-    auto world = devserver::standardWorld();
-    world["time"] = kWarTuesday;
-    world["state"]["player"]["level"] = 25;
-    const auto path = dir / "camp_war_world.json";
-    std::ofstream(path) << world.dump();
-    return path.string();
-}
+constexpr long long kWarTuesday = 1699992600;
 
 // Taps the port's node through the engine's touch input.
 // A tap on a port of the war map once the map has come to rest.
@@ -55,7 +46,8 @@ void tapPort(test::AppWorld& w, int id) {
 
 TEST(CampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBackOnTheMap) {
     test::AppWorld w(true);
-    test::DevServerProcess server({"--quiet", "--world", warWorld(w.dir.path())});
+    const test::WorldFileAt world(kWarTuesday, 25);
+    test::DevServerProcess server(world.serverArgs());
     httplib::Client control("127.0.0.1", server.port());
     w.settings(test::directConnect(server));
     w.packageTables();

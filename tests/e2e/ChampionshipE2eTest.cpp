@@ -12,7 +12,6 @@
 // created from the main screen, arranged from the team screen (a member
 // removed, another moved, a friend invited) and left, each kept by the server.
 
-#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -224,18 +223,9 @@ TEST(PeakExchangeE2e, TheMainScreensExchangeSpendsTheAchievementPointsOnARow) {
 
 namespace {
 
-// Saturday 2023-11-18 20:10 in the server's zone (8 hours east): inside the
-// peak challenge's window of the shipped settings (Friday 20:00 to Sunday 22:00).
-constexpr long long kPeakSaturday = 1700309400;
-
-std::string peakWorld(const std::filesystem::path& dir) {
-    auto world = devserver::standardWorld();
-    world["time"] = kPeakSaturday;
-    world["state"]["player"]["level"] = 60;
-    const auto path = dir / "peak_world.json";
-    std::ofstream(path) << world.dump();
-    return path.string();
-}
+// Saturday 2023-11-18 20:10 on the server's clock: inside the peak
+// challenge's window of the shipped settings (Friday 20:00 to Sunday 22:00).
+constexpr long long kPeakSaturday = 1700338200;
 
 // The account's peak-challenge state on the server; the uids of its team in slot order.
 nlohmann::json peakState(httplib::Client& control) {
@@ -260,7 +250,8 @@ std::string peakRowText(const std::shared_ptr<List>& list, int row, const std::s
 
 TEST(PeakChallengeE2e, ATeamIsCreatedArrangedAndLeftThroughItsScreens) {
     test::AppWorld w(true);
-    test::DevServerProcess server({"--quiet", "--world", peakWorld(w.dir.path())});
+    const test::WorldFileAt world(kPeakSaturday, 60);
+    test::DevServerProcess server(world.serverArgs());
     httplib::Client control("127.0.0.1", server.port());
     zbBootHome(w, server);
     if (::testing::Test::HasFatalFailure()) return;

@@ -27,11 +27,16 @@ namespace kh::test {
 
 // The standard world in a file, its clock standing at an instant whose UTC
 // fields are the server's wall clock (the world's zone taken off): a case
-// whose client reads a calendar starts on the day it needs.
+// whose client reads a calendar starts on the day it needs. With `level`
+// the commander has that level; `change`, when given, changes the account's
+// state further.
 struct WorldFileAt {
-    explicit WorldFileAt(long long wall) {
+    explicit WorldFileAt(long long wall, int level = 0,
+                         const std::function<void(nlohmann::json& state)>& change = nullptr) {
         auto w = devserver::standardWorld();
         w["time"] = wall - w.value("zone", 0) * 3600LL;
+        if (level > 0) w["state"]["player"]["level"] = level;
+        if (change) change(w["state"]);
         path = dir.write("world_at.json", w.dump()).string();
     }
     std::vector<std::string> serverArgs() const { return {"--quiet", "--world", path}; }

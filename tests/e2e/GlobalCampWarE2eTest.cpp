@@ -7,11 +7,11 @@
 // channel and its rules, goes back to the home port, and no loading frame or
 // touch lock is left up.
 
-#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "../app/client/AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"
@@ -30,23 +30,15 @@ using namespace kh;
 
 namespace {
 
-// Wednesday 20:40 in the server's zone (8 hours east).
-constexpr long long kGlobalWarWednesday = 1699963800 + 86400 + 1800;
-
-std::string globalWarWorld(const std::filesystem::path& dir) {
-    auto world = devserver::standardWorld();
-    world["time"] = kGlobalWarWednesday;
-    world["state"]["player"]["level"] = 25;
-    const auto path = dir / "global_camp_war_world.json";
-    std::ofstream(path) << world.dump();
-    return path.string();
-}
+// Wednesday 2023-11-15 20:40 on the server's clock.
+constexpr long long kGlobalWarWednesday = 1700080800;
 
 }  // namespace
 
 TEST(GlobalCampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBack) {
     test::AppWorld w(true);
-    test::DevServerProcess server({"--quiet", "--world", globalWarWorld(w.dir.path())});
+    const test::WorldFileAt world(kGlobalWarWednesday, 25);
+    test::DevServerProcess server(world.serverArgs());
     w.settings(test::directConnect(server));
     w.packageTables();
     w.boot();

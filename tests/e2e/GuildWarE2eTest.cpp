@@ -5,13 +5,13 @@
 // fleet on the island, now the guild's. Entered in the fight's last ten
 // seconds, the war's end brings the end-of-war panel over the map.
 
-#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include <httplib.h>
 
 #include "../app/client/AppWorld.h"
+#include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"
@@ -27,21 +27,18 @@ using namespace kh;
 
 namespace {
 
-// Tuesday 20:10 in the server's zone (8 hours east), inside the fight of the
+// Tuesday 2023-11-14 20:10 on the server's clock, inside the fight of the
 // shipped settings (Tuesdays and Saturdays from 20:00 to 21:00).
-constexpr long long kFightTuesday = 1699963800;
+constexpr long long kFightTuesday = 1699992600;
 
-std::string guildWarWorld(const std::filesystem::path& dir, long long at = kFightTuesday) {
-    auto world = devserver::standardWorld();
-    world["time"] = at;
-    world["state"]["player"]["level"] = 30;
-    world["state"]["player"]["haveGuild"] = true;
-    world["state"]["guild"]["joined"] = "7001";
-    // The devserver's fight ends with the settings' at 21:00.
-    world["state"]["guildWar"]["schedule"]["endtime"] = "|21|0";
-    const auto path = dir / "guild_war_world.json";
-    std::ofstream(path) << world.dump();
-    return path.string();
+// The standard world at `at` with a level-30 commander in guild 7001.
+test::WorldFileAt guildWarWorld(long long at = kFightTuesday) {
+    return test::WorldFileAt(at, 30, [](nlohmann::json& state) {
+        state["player"]["haveGuild"] = true;
+        state["guild"]["joined"] = "7001";
+        // The devserver's fight ends with the settings' at 21:00.
+        state["guildWar"]["schedule"]["endtime"] = "|21|0";
+    });
 }
 
 engine::Node* guildWarButton() {
@@ -54,7 +51,8 @@ engine::Node* guildWarButton() {
 
 TEST(GuildWarE2e, FromTheHomePortOntoTheIslandMapAndAnAttack) {
     test::AppWorld w(true);
-    test::DevServerProcess server({"--quiet", "--world", guildWarWorld(w.dir.path())});
+    const auto world = guildWarWorld();
+    test::DevServerProcess server(world.serverArgs());
     httplib::Client control("127.0.0.1", server.port());
     w.settings(test::directConnect(server));
     w.packageTables();
@@ -87,7 +85,8 @@ TEST(GuildWarE2e, FromTheHomePortOntoTheIslandMapAndAnAttack) {
 TEST(GuildWarE2e, TheEndOfTheFightShowsTheEndPanelOverTheMap) {
     // 20:59:50: ten seconds of fighting left.
     test::AppWorld w(true);
-    test::DevServerProcess server({"--quiet", "--world", guildWarWorld(w.dir.path(), kFightTuesday + 49 * 60 + 50)});
+    const auto world = guildWarWorld(kFightTuesday + 49 * 60 + 50);
+    test::DevServerProcess server(world.serverArgs());
     httplib::Client control("127.0.0.1", server.port());
     w.settings(test::directConnect(server));
     w.packageTables();
