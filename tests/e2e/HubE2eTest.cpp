@@ -23,7 +23,17 @@
 #include "app/tables/TowerPlotTables.h"
 #include "engine/Label.h"
 #include "app/campaign/OceanCruiseSystem.h"
+#include "app/battle/BattleScene.h"
+#include "app/battle/BattleSystem.h"
+#include "app/battle/screens/BattleOverPanels.h"
+#include "app/campaign/GuardSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/GuardScreens.h"
+#include "app/connection/IODefines.h"
+#include "app/contests/ArenaSystem.h"
+#include "app/contests/screens/ArenaPanel.h"
+#include "app/contests/screens/PlunderScreens.h"
+#include "app/kit/LayoutRowList.h"
 #include "app/campaign/screens/OceanCruiseScreens.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/models/PlayerOptData.h"
@@ -254,5 +264,121 @@ TEST(HubE2e, TheCloseButtonTellsTheHomePortWhetherOilFieldAttacksAreLeft) {
         ASSERT_TRUE(test::pressWhenReady(run.world, [] { return test::at(*ActiveGamePanel::panel(), "topRight"); }));
         ASSERT_TRUE(run.world.runUntil([] { return !ActiveGamePanel::isOpen(); }, 5));
         EXPECT_EQ(CanUseSystem::instance().getGuardUseFlag(), c.dot);
+    }
+}
+
+namespace {
+
+// A battle the hub offers: the hub's list and card, the mode's screen, a
+// control pressed there on the way to the fight (none when the fight is on
+// it) and the screen it opens, the control that starts the fight, the screen
+// the way back shows and a control on it.
+struct HubBattle {
+    const char* name;
+    bool pve;
+    const char* card;
+    std::function<bool()> modeOpen;
+    std::function<engine::Node*()> toFight;
+    std::function<bool()> fightOpen;
+    std::function<engine::Node*()> fight;
+    std::function<bool()> backOpen;
+    std::function<engine::Node*()> backControl;
+};
+
+engine::Node* onOpen(bool open, const std::shared_ptr<BasePanel>& p, const std::string& path) {
+    return open && p ? test::at(*p, path) : nullptr;
+}
+
+// The fight button of the arena row just above the player's own.
+engine::Node* arenaFight() {
+    auto arena = ArenaPanel::panel();
+    if (!arena) return nullptr;
+    const auto& rows = ArenaSystem::instance().getItemList();
+    std::size_t own = 0;
+    while (own < rows.size() && rows[own].serverData.uid() != IODefines::instance().uid) ++own;
+    if (own == 0 || own >= rows.size()) return nullptr;
+    for (const auto& d : arena->rowList()->getDisplayItems())
+        if (d.index == static_cast<int>(own) - 1)
+            if (auto* row = dynamic_cast<LayoutRow*>(d.item.get())) return row->node().findPath("btn_fight/btn_red").get();
+    return nullptr;
+}
+
+// The plunder button of the first piece row that lacks a piece.
+engine::Node* plunderPiece() {
+    auto pieces = PlunderPanel::panel();
+    if (!pieces) return nullptr;
+    for (std::size_t i = 0; i < pieces->rows().size(); ++i)
+        if (pieces->rows()[i].firstMissing != 0)
+            return test::listRowNode(pieces->rowList(), static_cast<int>(i), "btn_plunder/btn");
+    return nullptr;
+}
+
+}  // namespace
+
+// Every battle the hub offers at level 140, pressed through the engine's
+// touch input from its card to its fight: a tap beside its result screen
+// leaves the screen up, and the result's OK leads back to the mode's screen
+// with the touches free within the curtain's own play (no watchdog), so that
+// a tap right after the return reaches a control there.
+TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
+    const auto pirateLines = [](int type) {
+        return [type] { return GuardPiratePanel::isOpen() && GuardPiratePanel::panel()->type == type; };
+    };
+    const auto pirateLine = [pirateLines](int type) {
+        return [open = pirateLines(type)] { return onOpen(open(), GuardPiratePanel::panel(), "line_1/btn"); };
+    };
+    const auto oilFight = [] { return onOpen(GuardOilFieldPanel::isOpen(), GuardOilFieldPanel::panel(), "btn_fight/btn_red"); };
+    const std::vector<HubBattle> battles = {
+        {"pirate lines", true, "pirate", pirateLines(GuardSystem::PIRATE_TYPE), {}, {}, pirateLine(GuardSystem::PIRATE_TYPE),
+         pirateLines(GuardSystem::PIRATE_TYPE), pirateLine(GuardSystem::PIRATE_TYPE)},
+        {"transport lines", true, "line", pirateLines(GuardSystem::TRAN_LINE_TYPE), {}, {},
+         pirateLine(GuardSystem::TRAN_LINE_TYPE), pirateLines(GuardSystem::TRAN_LINE_TYPE),
+         pirateLine(GuardSystem::TRAN_LINE_TYPE)},
+        {"oil field", true, "defence", [] { return GuardOilFieldPanel::isOpen(); }, {}, {}, oilFight,
+         [] { return GuardOilFieldPanel::isOpen(); }, oilFight},
+        {"arena", false, "arena", [] { return ArenaPanel::isOpen(); }, {}, {}, arenaFight,
+         [] { return ArenaPanel::isOpen(); }, arenaFight},
+        {"plunder", false, "plunder", [] { return PlunderPanel::isOpen(); }, plunderPiece,
+         [] { return PlunderFightPanel::isOpen(); },
+         [] { return test::listRowNode(PlunderFightPanel::panel()->rowList(), 0, "btn_fight/btn"); },
+         [] { return PlunderPanel::isOpen() && !PlunderFightPanel::isOpen(); }, plunderPiece},
+    };
+    for (const auto& b : battles) {
+        SCOPED_TRACE(b.name);
+        HubRun run;
+        auto& w = run.world;
+        ASSERT_TRUE(hubAt(run, 140, b.pve));
+        ASSERT_TRUE(test::touchWhenReady(w, [&] { return test::at(*ActiveGamePanel::panel(), std::string("cards/") + b.card + "/btn_card"); }));
+        ASSERT_TRUE(w.runUntil(b.modeOpen, 10)) << w.status();
+        if (b.toFight) {
+            ASSERT_TRUE(test::pressWhenReady(w, b.toFight)) << w.status();
+            ASSERT_TRUE(w.runUntil(b.fightOpen, 10)) << w.status();
+        }
+        ASSERT_TRUE(test::pressWhenReady(w, b.fight)) << w.status();
+        ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
+                                           !BattleScene::current()->units.empty(); },
+                               20))
+            << w.status();
+        BattleSystem::instance().setBattleSpeed(3);
+        ASSERT_TRUE(w.runUntil([] { return BattleOverPanel::panel() != nullptr; }, 60)) << w.status();
+        auto result = BattleOverPanel::panel();
+
+        // A tap in the screen's corner, beside the result's box, leaves it up.
+        ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+        ASSERT_GT(result->layout->getCascadeBoundingBox().origin.x, 4.0f) << "the corner lies beside the result";
+        test::tapAt({2, 2});
+        EXPECT_FALSE(w.runUntil([&] { return BattleOverPanel::panel() != result; }, 1)) << "the tap closed the result";
+
+        // Its OK leads back; the frames are game time, 30 to the second.
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return result->layout->findPath("btn_ok").get(); }));
+        int frames = 0;
+        ASSERT_TRUE(w.runUntil([&] { return ++frames, test::sceneIs("BaseScene", "BaseUI") && b.backOpen() && test::settled() &&
+                                                     !SceneSystem::instance().checkSceneIsLock(); },
+                               30))
+            << w.status() << " " << HubRun::leftUp();
+        EXPECT_LT(frames, 3 * 30) << "the way back waited for the curtain's watchdog";
+        auto* control = b.backControl();
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(test::takesTouchAt(control, test::centreOf(*control))) << "a tap right after the return is not taken";
     }
 }
