@@ -17,6 +17,7 @@
 #include "DevRun.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
+#include "GuildCommanderRun.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/DramaEncounterSystem.h"
@@ -28,12 +29,14 @@
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/ChallengeShipPanel.h"
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/connection/IODefines.h"
 #include "app/contests/ArenaSystem.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/contests/screens/PlunderScreens.h"
 #include "app/kit/LayoutRowList.h"
+#include "app/services/screens/GuildBossScreens.h"
 #include "app/campaign/screens/OceanCruiseScreens.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/models/PlayerOptData.h"
@@ -276,6 +279,7 @@ namespace {
 struct HubBattle {
     const char* name;
     bool pve;
+    bool guild;  // the mode is a guild's: the commander leads one
     const char* card;
     std::function<bool()> modeOpen;
     std::function<engine::Node*()> toFight;
@@ -327,28 +331,45 @@ TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
     const auto pirateLine = [pirateLines](int type) {
         return [open = pirateLines(type)] { return onOpen(open(), GuardPiratePanel::panel(), "line_1/btn"); };
     };
+    const auto armadaFight = [] {
+        return onOpen(ChallengeShipPanel::isOpen(), ChallengeShipPanel::panel(), "btn_fight/btn_red");
+    };
+    const auto bossFight = [] {
+        return onOpen(GuardGuildBossFightPanel::isOpen(), GuardGuildBossFightPanel::panel(), "btn_fight");
+    };
     const auto oilFight = [] { return onOpen(GuardOilFieldPanel::isOpen(), GuardOilFieldPanel::panel(), "btn_fight/btn_red"); };
     const std::vector<HubBattle> battles = {
-        {"pirate lines", true, "pirate", pirateLines(GuardSystem::PIRATE_TYPE), {}, {}, pirateLine(GuardSystem::PIRATE_TYPE),
+        {"pirate lines", true, false, "pirate", pirateLines(GuardSystem::PIRATE_TYPE), {}, {}, pirateLine(GuardSystem::PIRATE_TYPE),
          pirateLines(GuardSystem::PIRATE_TYPE), pirateLine(GuardSystem::PIRATE_TYPE)},
-        {"transport lines", true, "line", pirateLines(GuardSystem::TRAN_LINE_TYPE), {}, {},
+        {"transport lines", true, false, "line", pirateLines(GuardSystem::TRAN_LINE_TYPE), {}, {},
          pirateLine(GuardSystem::TRAN_LINE_TYPE), pirateLines(GuardSystem::TRAN_LINE_TYPE),
          pirateLine(GuardSystem::TRAN_LINE_TYPE)},
-        {"oil field", true, "defence", [] { return GuardOilFieldPanel::isOpen(); }, {}, {}, oilFight,
+        {"oil field", true, false, "defence", [] { return GuardOilFieldPanel::isOpen(); }, {}, {}, oilFight,
          [] { return GuardOilFieldPanel::isOpen(); }, oilFight},
-        {"arena", false, "arena", [] { return ArenaPanel::isOpen(); }, {}, {}, arenaFight,
+        {"arena", false, false, "arena", [] { return ArenaPanel::isOpen(); }, {}, {}, arenaFight,
          [] { return ArenaPanel::isOpen(); }, arenaFight},
-        {"plunder", false, "plunder", [] { return PlunderPanel::isOpen(); }, plunderPiece,
+        {"plunder", false, false, "plunder", [] { return PlunderPanel::isOpen(); }, plunderPiece,
          [] { return PlunderFightPanel::isOpen(); },
          [] { return test::listRowNode(PlunderFightPanel::panel()->rowList(), 0, "btn_fight/btn"); },
          [] { return PlunderPanel::isOpen() && !PlunderFightPanel::isOpen(); }, plunderPiece},
+        {"armada", true, false, "armada", [] { return ChallengeShipPanel::isOpen(); }, {}, {}, armadaFight,
+         [] { return ChallengeShipPanel::isOpen(); }, armadaFight},
+        {"guild boss", true, true, "guildboss", [] { return GuardGuildBossPanel::isOpen(); },
+         [] { return test::listRowNode(GuardGuildBossPanel::panel()->rowList(), 0, "btn_blue/btn_blue"); },
+         [] { return GuardGuildBossFightPanel::isOpen(); }, bossFight, [] { return GuardGuildBossFightPanel::isOpen(); },
+         bossFight},
     };
     for (const auto& b : battles) {
         SCOPED_TRACE(b.name);
-        HubRun run;
+        test::GuildCommanderRun run;
         auto& w = run.world;
-        ASSERT_TRUE(hubAt(run, 140, b.pve));
-        ASSERT_TRUE(test::touchWhenReady(w, [&] { return test::at(*ActiveGamePanel::panel(), std::string("cards/") + b.card + "/btn_card"); }));
+        if (b.guild) {
+            ASSERT_TRUE(run.commanderAtHome(140)) << w.status();
+        } else {
+            ASSERT_TRUE(run.homeSettled()) << w.status();
+            test::playerAtLevel(run.control, 140);
+        }
+        ASSERT_TRUE(run.tapHubCard(b.card, b.pve)) << w.status();
         ASSERT_TRUE(w.runUntil(b.modeOpen, 10)) << w.status();
         if (b.toFight) {
             ASSERT_TRUE(test::pressWhenReady(w, b.toFight)) << w.status();
