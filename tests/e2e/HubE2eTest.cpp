@@ -30,12 +30,14 @@
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/ChallengeShipPanel.h"
+#include "app/campaign/screens/GoldIslandScreens.h"
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/connection/IODefines.h"
 #include "app/contests/ArenaSystem.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/contests/screens/PlunderScreens.h"
 #include "app/kit/LayoutRowList.h"
+#include "app/shell/core/Alerts.h"
 #include "app/services/screens/GuildBossScreens.h"
 #include "app/campaign/screens/OceanCruiseScreens.h"
 #include "app/shell/core/LoadingFrame.h"
@@ -287,6 +289,7 @@ struct HubBattle {
     std::function<engine::Node*()> fight;
     std::function<bool()> backOpen;
     std::function<engine::Node*()> backControl;
+    bool confirmed = false;  // the fight is confirmed in a dialog first
 };
 
 engine::Node* onOpen(bool open, const std::shared_ptr<BasePanel>& p, const std::string& path) {
@@ -337,6 +340,9 @@ TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
     const auto bossFight = [] {
         return onOpen(GuardGuildBossFightPanel::isOpen(), GuardGuildBossFightPanel::panel(), "btn_fight");
     };
+    const auto goldIsland = [] {
+        return onOpen(GuardGoldIslandPanel::isOpen(), GuardGoldIslandPanel::panel(), "island_2/btn");
+    };
     const auto oilFight = [] { return onOpen(GuardOilFieldPanel::isOpen(), GuardOilFieldPanel::panel(), "btn_fight/btn_red"); };
     const std::vector<HubBattle> battles = {
         {"pirate lines", true, false, "pirate", pirateLines(GuardSystem::PIRATE_TYPE), {}, {}, pirateLine(GuardSystem::PIRATE_TYPE),
@@ -360,6 +366,8 @@ TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
          [] { return onOpen(OceanIslandPanel::isOpen(), OceanIslandPanel::panel(), "btn_pirate/btn_red"); },
          [] { return OceanCruisePanel::isOpen(); },
          [] { return onOpen(OceanCruisePanel::isOpen(), OceanCruisePanel::panel(), "island_1/btn"); }},
+        {"gold islands", false, false, "gold", [] { return GuardGoldIslandPanel::isOpen(); }, {}, {}, goldIsland,
+         [] { return GuardGoldIslandPanel::isOpen(); }, goldIsland, true},
         {"guild boss", true, true, "guildboss", [] { return GuardGuildBossPanel::isOpen(); },
          [] { return test::listRowNode(GuardGuildBossPanel::panel()->rowList(), 0, "btn_blue/btn_blue"); },
          [] { return GuardGuildBossFightPanel::isOpen(); }, bossFight, [] { return GuardGuildBossFightPanel::isOpen(); },
@@ -382,6 +390,10 @@ TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
             ASSERT_TRUE(w.runUntil(b.fightOpen, 10)) << w.status();
         }
         ASSERT_TRUE(test::pressWhenReady(w, b.fight)) << w.status();
+        if (b.confirmed) {
+            ASSERT_TRUE(w.runUntil([] { return Alerts::instance().dialogOpen(); }, 10)) << w.status();
+            Alerts::instance().pressOk();
+        }
         ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
                                            !BattleScene::current()->units.empty(); },
                                20))
