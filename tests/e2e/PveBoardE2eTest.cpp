@@ -120,7 +120,14 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
     EXPECT_EQ(battleover::openName(), "BattleOverQiangduoWinPanel");
     EXPECT_FALSE(board.getBattleLostFlag());
     ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok")));
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("DramaEncounterScene", "DramaEncounterUI"); }, 30)) << w.status();
+    // Back on the board with the touches free within the curtain's own play,
+    // long before its watchdog (the frames are game time, 30 to the second).
+    int frames = 0;
+    ASSERT_TRUE(w.runUntil([&] { return ++frames, test::sceneIs("DramaEncounterScene", "DramaEncounterUI") && test::settled() &&
+                                                 !SceneSystem::instance().checkSceneIsLock(); },
+                           30))
+        << w.status();
+    EXPECT_LT(frames, 3 * 30) << "the way back waited for the curtain's watchdog";
 
     // A sweep of the plot with two stars: an attempt fewer and the drops shown.
     const int attempts = DramaEncounterSystem::getCurPoltLastTimes();
