@@ -192,7 +192,7 @@ void addCrossServerBattleModes() {
     bout.wayBack = [](BattleHost& host) {
         host.home();
         const auto* w = WorldBattleSystem::find();
-        if (w != nullptr && w->PanelType == 1) WorldBattlePanel::new_();
+        if (w != nullptr && w->PanelType == 1) openWorldBattleWhereLeft();
         else backToWorldBattle();
     };
     bout.side = sides::named;

@@ -108,8 +108,7 @@ void backToGlobalGuildBattle() {
     if (battle->getGlobalGuildBattleCanUse().first) battle->openMainPanel();
 }
 
-void backToWorldBattle() {
-    openHub();
+void openWorldBattleWhereLeft() {
     WorldBattlePanel::new_();
     const auto* w = WorldBattleSystem::find();
     switch (w ? w->OpenPath : 0) {
@@ -119,6 +118,11 @@ void backToWorldBattle() {
         case 4: WorldBattlePanel::onDuoFuJinRuClicked(); break;
         default: break;
     }
+}
+
+void backToWorldBattle() {
+    openHub();
+    openWorldBattleWhereLeft();
 }
 
 std::pair<bool, std::string> peakGate() {
@@ -268,6 +272,7 @@ void backToPlunder() { contesthub::openPlunder(); }
 void backToGlobalArean(bool fromContest) { contesthub::openGlobalArean(fromContest); }
 void backToGlobalGuildBattle() { contesthub::backToGlobalGuildBattle(); }
 void backToWorldBattle() { contesthub::backToWorldBattle(); }
+void openWorldBattleWhereLeft() { contesthub::openWorldBattleWhereLeft(); }
 void setGlobalAreanOverHub(bool overHub) { contesthub::globalAreanOverHub = overHub; }
 
 }  // namespace kh

@@ -20,6 +20,8 @@ void backToGlobalArean(bool fromContest);
 void backToGlobalGuildBattle();
 // The cross-server arena: the hub, the arena, then the sub-screen the replay came from.
 void backToWorldBattle();
+// The same without the hub: the arena and the sub-screen the replay came from.
+void openWorldBattleWhereLeft();
 // Whether the global arena opens over the hub (the cross-server list clears it).
 void setGlobalAreanOverHub(bool overHub);
 

@@ -246,7 +246,7 @@ long long ContestsContract::OpenPath() {
     return w ? w->OpenPath : 0;
 }
 
-void ContestsContract::showWorldBattlePanel() { WorldBattlePanel::new_(); }
+void ContestsContract::showWorldBattlePanel() { openWorldBattleWhereLeft(); }
 void ContestsContract::onDuoFuJinRuClicked() { WorldBattlePanel::onDuoFuJinRuClicked(); }
 
 void ContestsContract::setIsFirstOpen(bool on) {

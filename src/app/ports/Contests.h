@@ -204,6 +204,7 @@ struct Contests : Contract<Contests> {
         unbound("OpenPath");
         return 0;
     }
+    // The cross-server arena's screen with the sub-screen of OpenPath over it.
     virtual void showWorldBattlePanel() { unbound("showWorldBattlePanel"); }
     virtual void onDuoFuJinRuClicked() { unbound("onDuoFuJinRuClicked"); }
     // The login found the player below the contest's level: the next data

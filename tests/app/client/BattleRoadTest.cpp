@@ -35,7 +35,10 @@
 #include "app/contests/ArenaSystem.h"
 #include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/contests/screens/ArenaPanel.h"
+#include "app/contests/WorldBattleSystem.h"
+#include "app/contests/screens/CrossServerScreens.h"
 #include "app/contests/screens/PlunderScreens.h"
+#include "app/services/EmailSystem.h"
 #include "app/connection/Transport.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "app/shell/events/EventDefines.h"
@@ -169,6 +172,41 @@ TEST(BattleRoad, LeavingForTheHomePortOpensTheCurtainAndReturnsToTheMode) {
         for (int id : c.requests) EXPECT_TRUE(road.requested(id)) << c.type << ": request " << id;
         if (c.hub) { EXPECT_TRUE(ActiveGamePanel::isOpen()) << c.type; }
         if (c.shown) { EXPECT_TRUE(c.shown()) << c.type; }
+    }
+}
+
+// A replayed bout of the cross-server arena, and a stored report of it
+// reviewed from the mail, go back to the arena's screen with the sub-screen
+// the replay was opened from over it.
+TEST(BattleRoad, LeavingACrossServerArenaReplayReopensItsSubScreen) {
+    struct Case {
+        const char* name;
+        int type;
+        int path;
+        std::function<bool()> shown;
+    };
+    const auto ownFights = [] { return WorldBattlePanel::isOpen() && WorldBattleMyFightPanel::isOpen(); };
+    const auto secondBracket = [] {
+        return WorldBattlePanel::isOpen() && WorldBattleDuiZhenPanel::isOpen() && WorldBattleDuiZhenPanel::panel()->mode == 1;
+    };
+    const std::vector<Case> cases = {
+        {"bout, own fights", BattleSystem::BATTLE_TYPE_WORLDBATTLE_REPLAY, 1, ownFights},
+        {"bout, second bracket", BattleSystem::BATTLE_TYPE_WORLDBATTLE_REPLAY, 3, secondBracket},
+        {"reviewed report, own fights", BattleSystem::BATTLE_TYPE_EMAIL_REPLAY, 1, ownFights},
+        {"reviewed report, second bracket", BattleSystem::BATTLE_TYPE_EMAIL_REPLAY, 3, secondBracket},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleRoad road;
+        WorldBattleSystem::instance().PanelType = 1;  // opened from the cross-server list
+        WorldBattleSystem::instance().OpenPath = c.path;
+        EmailSystem::instance().SetReviewType(7);
+        BattleSystem::instance().battleType = c.type;
+        BattleSystem::instance().existBattle();
+        road.world.advance(1.5);
+        ASSERT_TRUE(SceneSystem::instance().currentScene);
+        EXPECT_EQ(SceneSystem::instance().currentScene->className(), "BaseScene");
+        EXPECT_TRUE(c.shown());
     }
 }
 
