@@ -22,7 +22,6 @@ public:
     bool getSopzkIsOpenFlag() override;
     bool getGuanzhuIsOpenFlag() override;
 
-    void resetForLogin() override;
     bool getTTXFIsOpenFlag() override;
     void TTXFFlag(bool on) override;
     bool getGuildBattleIsOpenFlag() override;

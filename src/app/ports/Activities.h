@@ -98,9 +98,6 @@ struct Activities : Contract<Activities> {
     }
 
     // ---- the activity models, flags and clock ----
-    // A login burst begins (relogin or reconnect): the account's activity
-    // state (flags, red dots, open requests, kept replies) is cleared.
-    virtual void resetForLogin() { unbound("resetForLogin"); }
     // The daily spend's entry: whether it is switched on, and its red dot.
     virtual bool getTTXFIsOpenFlag() {
         unbound("getTTXFIsOpenFlag");
