@@ -181,6 +181,9 @@ std::map<int, int> ActivityContract::getCzddhData() {
     return w ? w->rechargeExchangeTimes() : std::map<int, int>{};
 }
 void ActivityContract::showGift(int activityId, int giftId, int count) { ActivityShowPanel::open(activityId, giftId, count); }
+void ActivityContract::armRewardDisplay(int giftId) {
+    if (auto* w = WelfareSystem::find()) w->setActivityShowPanelFlag(true, giftId);
+}
 std::optional<DropRecord> ActivityContract::unnamedDrop(int id, int type) { return unnamedDropRecord(id, type); }
 void ActivityContract::showList(int activityId, const std::vector<std::array<int, 3>>& rewards) {
     ActivityShowPanel::openList(activityId, rewards);
