@@ -2,8 +2,9 @@
 // devserver's standard world, headless, from the home port by real taps: the
 // account's schedule opens some activities and has closed one; the bar
 // button unfolds the bar with the open activities; the trainee welfare
-// entry opens the general activity window, whose sign-in the server takes;
-// the window closes and nothing is left waiting.
+// entry opens the general activity window, whose monthly sign-in the server
+// takes and whose sign-in gift stays claimed past the window's redraws; the
+// window closes and nothing is left waiting.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/activities/screens/WelfareScreens.h"
 #include "app/home/BaseUI.h"
+#include "app/models/ServerClock.h"
 #include "engine/Label.h"
 
 using namespace kh;
@@ -74,6 +76,19 @@ TEST(ActivityE2e, TheBarListsTheScheduleAndTheWindowsClaimComesBackClaimed) {
         // What the sign-in gave, shown over the window.
         PanelStack::instance().Panel_Stack.back().instance->closePanel();
     }
+
+    // The sign-in gift: its claim comes back "Claimed.", and the window's
+    // one-second redraw keeps the row claimed, so no second claim can go out.
+    ASSERT_TRUE(test::touchWhenReady(w, [&] { return p->menuRow(ActivityPanel::Page::SignIn); }));
+    ASSERT_EQ(p->page, ActivityPanel::Page::SignIn);
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->claimButton(); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Claimed."); }, 10)) << w.status();
+    const long long claimedAt = ServerClock::instance().getOldServerTime();
+    ASSERT_TRUE(w.runUntil([&] { return ServerClock::instance().getOldServerTime() >= claimedAt + 2; }, 10));
+    EXPECT_EQ(p->claimButton(), nullptr) << "the claim button does not come back";
+    ASSERT_EQ(p->rows.size(), 1u);
+    EXPECT_TRUE(p->rows[0].done);
+    EXPECT_EQ(test::received(control, "DceActivity").size(), 1u);
 
     // Close: nothing is left waiting.
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));

@@ -2,8 +2,8 @@
 // schedule set through /control/state reaches the client's activity models in
 // the login burst; the shop-discount activity lights the home port's shop red
 // dot, the server-open time gives the days open, and the tips light their
-// activity dots. After a reconnect only the new burst counts. No loading
-// frame or touch lock is left up.
+// activity dots. A reconnect keeps the activity state until the new burst
+// rewrites what it names. No loading frame or touch lock is left up.
 
 #include <gtest/gtest.h>
 
@@ -70,31 +70,39 @@ static void scheduleRun(bool reconnect) {
     EXPECT_TRUE(ActivityRedDots::instance().getTipList(14));
     EXPECT_TRUE(test::settled());
     if (!reconnect) return;
+    ASSERT_TRUE(world.runUntil([&] { return !test::received(control, "DceActivityData").empty(); }, 10))
+        << "the first recharge's data is asked for inside its window";
 
-    // The connection drops; the account's new burst names neither the shop
-    // discount nor the wheel's dot, and nothing of the first login stays.
-    state["switches"]["rows"] = nlohmann::json::array({{{"id", 41}}});
+    // The connection drops; the account's new burst switches the shop
+    // discount off, names no grouped row and no wheel dot. The flags and dots
+    // live for the process: 53, which no new list names, stays open, the
+    // switched-off discount and the dot its tips leave out go out, and the
+    // first recharge's once-a-run request is not sent again.
+    state["switches"]["rows"] = nlohmann::json::array({{{"id", 41}}, {{"id", 35}, {"enable", false}}});
+    state["switches"]["grouped"] = nlohmann::json::array();
     state["switches"]["functips"] = nlohmann::json::object();
     ASSERT_TRUE(control.Post("/control/state?uid=10001", state.dump(), "application/json"));
     ASSERT_TRUE(control.Get("/control/reset"));
     ASSERT_TRUE(control.Get("/control/drop"));
-    // The new login's list has arrived once 41, cleared at the login, is on
-    // again and the shop discount of the first login is gone (the new burst's
-    // rows may come a few frames after its request: the wait lasts until they
-    // did, or fails).
+    // The new burst's rows may come a few frames after its request: the wait
+    // lasts until the discount is off, or fails.
     ASSERT_TRUE(world.runUntil(
         [&] {
-            return !test::received(control, "DceUserData").empty() && flags.storedFlag(41) && !flags.isOpen(35) &&
-                   settledHere();
+            return !test::received(control, "DceUserData").empty() && !flags.isOpen(35) && settledHere();
         },
         30))
         << world.status();
-    EXPECT_FALSE(flags.isOpen(35));
-    EXPECT_FALSE(flags.isOpen(53));
-    EXPECT_FALSE(ActivityRedDots::instance().getTipList(14));
+    EXPECT_TRUE(flags.isOpen(41));
+    EXPECT_TRUE(flags.isOpen(53)) << "a model no new list names keeps its flag";
+    EXPECT_FALSE(ActivityRedDots::instance().getTipList(14)) << "the new tips leave the wheel out";
     home = BaseUIState::instance().screen;
     ASSERT_NE(home, nullptr);
     EXPECT_FALSE(home->find("bottomLeft", "shop_flag")->isVisible());
+    // The main tick that would send it runs each second: two seconds of the
+    // server's clock after the burst give it its chances.
+    const long long burst = ServerClock::instance().getOldServerTime();
+    ASSERT_TRUE(world.runUntil([&] { return ServerClock::instance().getOldServerTime() >= burst + 2; }, 10));
+    EXPECT_TRUE(test::received(control, "DceActivityData").empty()) << "the first recharge's request goes out once a run";
     // The first connection's note does not come back over the home port.
     EXPECT_EQ(SceneSystem::instance().layer("scene")->getChildByName("placeholder"), nullptr);
     EXPECT_TRUE(test::settled());
@@ -102,4 +110,4 @@ static void scheduleRun(bool reconnect) {
 
 TEST(ActivityModelE2e, TheAccountsScheduleOpensItsActivitiesAtTheHomePort) { scheduleRun(false); }
 
-TEST(ActivityModelE2e, AfterAReconnectOnlyTheNewBurstCounts) { scheduleRun(true); }
+TEST(ActivityModelE2e, AfterAReconnectTheActivityStateLastsUntilTheNewBurstRewritesIt) { scheduleRun(true); }

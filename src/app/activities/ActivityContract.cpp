@@ -69,14 +69,6 @@ bool ActivityContract::getGuanzhuIsOpenFlag() { return flagOpen(51); }
 
 // ---- the activity models, flags and clock ----
 
-// The burst's switch lists replace the previous login's wholly: a list names
-// only what it opens, so a kept one re-applied before the new one arrives
-// would leave its activities open for good.
-void ActivityContract::resetForLogin() {
-    if (auto* m = ModelManager::find()) m->forgetLists();
-    if (auto* f = ActivityFlags::find()) f->resetForLogin();
-    if (auto* d = dots()) d->resetForLogin();
-}
 bool ActivityContract::getTTXFIsOpenFlag() { return flagOpen(61); }
 void ActivityContract::TTXFFlag(bool on) {
     if (auto* d = dots()) d->TTXFFlag(on);
@@ -189,6 +181,9 @@ std::map<int, int> ActivityContract::getCzddhData() {
     return w ? w->rechargeExchangeTimes() : std::map<int, int>{};
 }
 void ActivityContract::showGift(int activityId, int giftId, int count) { ActivityShowPanel::open(activityId, giftId, count); }
+void ActivityContract::armRewardDisplay(int giftId) {
+    if (auto* w = WelfareSystem::find()) w->setActivityShowPanelFlag(true, giftId);
+}
 std::optional<DropRecord> ActivityContract::unnamedDrop(int id, int type) { return unnamedDropRecord(id, type); }
 void ActivityContract::showList(int activityId, const std::vector<std::array<int, 3>>& rewards) {
     ActivityShowPanel::openList(activityId, rewards);
@@ -213,7 +208,7 @@ void ActivityContract::refreshSpendRebate() { ActivityXFFLPanel::refresh(); }
 
 void ActivityContract::registerModels() {
     ActivityFlags::instance().registerModels();
-    ActivityRedDots::instance().resetForLogin();
+    ActivityRedDots::instance().startDots();
 }
 
 }  // namespace kh

@@ -22,7 +22,6 @@ public:
     bool getSopzkIsOpenFlag() override;
     bool getGuanzhuIsOpenFlag() override;
 
-    void resetForLogin() override;
     bool getTTXFIsOpenFlag() override;
     void TTXFFlag(bool on) override;
     bool getGuildBattleIsOpenFlag() override;
@@ -60,6 +59,7 @@ public:
     int getCzddhNum() override;
     std::map<int, int> getCzddhData() override;
     void showGift(int activityId, int giftId, int count) override;
+    void armRewardDisplay(int giftId) override;
     std::optional<DropRecord> unnamedDrop(int id, int type) override;
     void showList(int activityId, const std::vector<std::array<int, 3>>& rewards) override;
     void rechargePointOpen() override;

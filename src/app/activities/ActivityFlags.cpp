@@ -306,17 +306,4 @@ std::string getActivityDateString(const SwitchRecord& r, int zone) {
            text("panel_reward_txt_comment_oil_2_4", {static_cast<long long>(to.hour + 1)});
 }
 
-void ActivityFlags::resetForLogin() {
-    bool shopDotShown = false;
-    for (int id = 0; id < kFlagSlots; ++id) shopDotShown = shopDotShown || (refreshesShopDot(id) && flags_[static_cast<std::size_t>(id)]);
-    std::fill(flags_.begin(), flags_.end(), false);
-    // No later switch pass calls a setter of a flag its list leaves out.
-    if (shopDotShown ) ports::Home::get().refreshEntry("bottomLeft/shop_flag");
-    moneyRankRequested_ = false;
-    superDHRequested_ = false;
-    firstRechargeSent_ = false;
-    rankData_.reset();
-    superData_.reset();
-}
-
 }  // namespace kh

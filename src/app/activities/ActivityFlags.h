@@ -10,9 +10,9 @@
 // the power contest outside its run and the daily challenge by registration
 // age and level. The rules only close; a flag the switch left off stays off.
 //
-// Everything here belongs to the logged-in account: resetForLogin clears
-// flags, requests and data at the start of every login burst (relogin or
-// reconnect), which brings the switch lists again.
+// Everything here lives for the process: a reconnect or a relogin keeps the
+// flags, the open requests and the kept data until the next switch lists and
+// replies rewrite them, and the first-recharge request goes out once a run.
 
 #include <functional>
 #include <memory>
@@ -113,9 +113,6 @@ public:
     std::function<void(std::optional<int>)> openSuperDHPanel;
     // Whether the super-supply controller holds a pack of the player's.
     std::function<bool()> holdsSuperSupplyPack = [] { return false; };
-
-    // Clears the account's flags, requests and data (a new login).
-    void resetForLogin();
 
 private:
     struct Models;

@@ -181,7 +181,7 @@ void ActivityRedDots::JXTZlag(bool flag, std::optional<bool> isXG) {
     dots_[119] = flag;
 }
 
-void ActivityRedDots::resetForLogin() {
+void ActivityRedDots::startDots() {
     dots_.clear();
     JZZBFlag(true);
     RiraruJZZBFlag(true);

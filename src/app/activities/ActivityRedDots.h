@@ -3,8 +3,8 @@
 // ids 996-999 included), off until a rule sets it. The tips message
 // (DseActiveTips) rewrites most of them; the controllers and a few local
 // rules set the others. Only the gem activity's dot survives a restart
-// ("ZSDFS_OPEN_TIME" and "ZSDFS_FLAG" in the key-value store). A new login
-// clears them (resetForLogin), so one account's dots never show for another.
+// ("ZSDFS_OPEN_TIME" and "ZSDFS_FLAG" in the key-value store). They live for
+// the process: a reconnect or a relogin keeps them until the next tips.
 
 #include <map>
 #include <optional>
@@ -49,7 +49,7 @@ public:
     void XSPQlag(bool v) { dots_[103] = v; }
 
     // The start state: every dot off but 77 and 98.
-    void resetForLogin();
+    void startDots();
 
 private:
     std::map<int, bool> dots_;

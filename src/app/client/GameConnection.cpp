@@ -54,9 +54,8 @@ void GameConnectionNeeds::heartBeat() { if (auto* s = SocketSender::find()) s->h
 
 void GameConnectionNeeds::getAutherData() {
     if (loggedIn) loggedIn();
-    // The burst brings the account's switches and dots again; nothing of
-    // a previous login may show meanwhile.
-    ports::Activities::get().resetForLogin();
+    // The activity models, flags and dots live for the process: the burst's
+    // switch lists and tips rewrite what they name, the rest stays as it was.
     if (auto* s = SocketSender::find()) s->getAutherData();
 }
 

@@ -98,9 +98,6 @@ struct Activities : Contract<Activities> {
     }
 
     // ---- the activity models, flags and clock ----
-    // A login burst begins (relogin or reconnect): the account's activity
-    // state (flags, red dots, open requests, kept replies) is cleared.
-    virtual void resetForLogin() { unbound("resetForLogin"); }
     // The daily spend's entry: whether it is switched on, and its red dot.
     virtual bool getTTXFIsOpenFlag() {
         unbound("getTTXFIsOpenFlag");
@@ -200,6 +197,9 @@ struct Activities : Contract<Activities> {
     }
     // The reward display: activity id, gift id, count.
     virtual void showGift(int /*activityId*/, int /*giftId*/, int /*count*/) { unbound("showGift"); }
+    // Arms the reward display for a claim about to be sent: its successful
+    // reply shows `giftId` (the daily recharge's day claims).
+    virtual void armRewardDisplay(int /*giftId*/) { unbound("armRewardDisplay"); }
     // The display record of a drop type no data table names (none: nothing to show).
     virtual std::optional<DropRecord> unnamedDrop(int /*id*/, int /*type*/) {
         unbound("unnamedDrop");

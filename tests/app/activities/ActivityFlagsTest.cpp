@@ -1,5 +1,5 @@
 // The open flags as the switch registry drives them through the models, their
-// gates, the open-on-reply requests and what a new login clears.
+// gates and the open-on-reply requests.
 
 #include <gtest/gtest.h>
 
@@ -32,12 +32,12 @@ TEST_F(ActivityFlagsTest, EveryRegisteredIdHasItsOwnModelAndFlag) {
     // Switching each id on alone opens that flag and no other.
     for (const auto& row : activityModelRows()) {
         if (flagRuleOf(row.id) != FlagRule::Plain) continue;
-        w.flags->resetForLogin();
         w.switches({{row.id}});
         for (const auto& other : activityModelRows()) {
             if (flagRuleOf(other.id) != FlagRule::Plain) continue;
             ASSERT_EQ(w.flags->isOpen(other.id), other.id == row.id) << row.id << " opened " << other.id;
         }
+        w.switches({{row.id, false}});
     }
 }
 
@@ -60,11 +60,6 @@ TEST_F(ActivityFlagsTest, ShopActivitiesRefreshTheShopDotOnlyWhenTheirFlagChange
     EXPECT_EQ(shopDotRefreshes(), 2) << "no change, no call";
     w.switches({{37, false}});
     EXPECT_EQ(shopDotRefreshes(), 3);
-    // A new login clears 35, which no later list may name again.
-    w.flags->resetForLogin();
-    EXPECT_EQ(shopDotRefreshes(), 4);
-    w.flags->resetForLogin();
-    EXPECT_EQ(shopDotRefreshes(), 4) << "nothing of the shop was on";
 }
 
 TEST_F(ActivityFlagsTest, DailyChallengeIsGatedByRegistrationAgeLevelAndParameter) {
@@ -126,29 +121,6 @@ TEST_F(ActivityFlagsTest, OpenRequestsAreTakenByTheFirstReply) {
         w.flags->openYYActivityMoneyRankPanel();
     }
     EXPECT_EQ(rankOpened, 1) << "the second reply only replaces the data";
-}
-
-TEST_F(ActivityFlagsTest, ANewLoginForgetsThePreviousAccountsActivities) {
-    w.switches({{12}, {14}});
-    w.flags->setYYActivitySuperDHFlag(true);
-    msg::DseConsumeExchangeData data;
-    data.set_spyscore(7);
-    w.flags->setDHSuperData(data);
-    w.flags->setTHRankData(msg::RankPlayerList());
-    w.dots->setTip(12, true);
-
-    w.flags->resetForLogin();
-    w.dots->resetForLogin();
-    EXPECT_FALSE(w.flags->isOpen(12));
-    EXPECT_FALSE(w.flags->isOpen(14));
-    EXPECT_FALSE(w.flags->superDHRequested());
-    EXPECT_FALSE(w.flags->getDHSuperData());
-    EXPECT_EQ(w.flags->getTHRankData(), nullptr);
-    EXPECT_FALSE(w.dots->getTipList(12));
-
-    // The new account's lists open its own activities again.
-    w.switches({{12}});
-    EXPECT_TRUE(w.flags->isOpen(12));
 }
 
 TEST_F(ActivityFlagsTest, TheDateRangeReadsTheServersCalendar) {

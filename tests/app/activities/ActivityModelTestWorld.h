@@ -80,7 +80,7 @@ public:
         dots = &set.add<ActivityRedDots>();
         home = &HomeFake::bindIn(set);  // the home port, whose dots the flags redraw
         flags->registerModels();
-        dots->resetForLogin();
+        dots->startDots();
     }
 
     void at(long long raw) { clock->setServerTime(raw); }

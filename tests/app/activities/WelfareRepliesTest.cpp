@@ -83,6 +83,35 @@ TEST(WelfareReplies, AClaimResultTakesTheFirstBranchOfItsId) {
     }
 }
 
+// The daily recharge's day claim arms the reward display with the day's
+// gift; a granted claim shows it and spends the arming, a refusal leaves it
+// for the next grant.
+TEST(WelfareReplies, TheDailyRechargeShowsTheArmedGiftOfAGrantedClaim) {
+    struct Case {
+        const char* what;
+        bool armed;
+        const char* reply;
+        const char* shown;
+        const char* thenShown;  // what a grant after it shows
+    };
+    const std::vector<Case> cases = {
+        {"granted", true, "result: 0", "1000 1001x2", ""},
+        {"refused", true, "result: 3", "", "1000 1001x2"},
+        {"granted, unasked", false, "result: 0", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WelfareWorld w;
+        w.table("giftData.txt", "1\t502\t1\t1001\t2\n");
+        if (c.armed) ports::Activities::get().armRewardDisplay(502);
+        w.deliverText<msg::DseRechargeSevenDayRequest>(c.reply);
+        EXPECT_EQ(rewardShown(), c.shown);
+        ActivityShowPanel::close();
+        w.deliverText<msg::DseRechargeSevenDayRequest>("result: 0");
+        EXPECT_EQ(rewardShown(), c.thenShown);
+    }
+}
+
 TEST(WelfareReplies, TheFloatingMenuPacksAskAgainOnlyWhileTheirScreenIsOpen) {
     for (bool open : {false, true}) {
         SCOPED_TRACE(open ? "open" : "closed");

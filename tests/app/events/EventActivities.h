@@ -69,6 +69,7 @@ public:
         if (done) done(false);
     }
 
+    void armRewardDisplay(int giftId) override { calls.push_back("armRewardDisplay(" + list({giftId}) + ")"); }
     void showGift(int activityId, int giftId, int count) override {
         calls.push_back("showGift(" + list({activityId, giftId, count}) + ")");
     }

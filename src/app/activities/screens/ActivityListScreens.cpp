@@ -13,6 +13,7 @@
 #include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
+#include "app/kit/DropNames.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/DiscountShopTables.h"
 #include "app/tables/EventGoodsTables.h"
@@ -400,6 +401,15 @@ std::vector<ActivityListRow> ActivtyGemPanel::rows() const {
 
 // ---- the shared exchange ----
 
+namespace {
+// A captain exchange row by the captain it gives, as the captain table names
+// it; a row the table does not know keeps its number.
+std::string captainRowName(int id) {
+    if (std::string name = captainName(id); !name.empty()) return name;
+    return reply::text("panel_activity_superdh_captain_row", {static_cast<long long>(id)});
+}
+}  // namespace
+
 std::shared_ptr<SuperDHPanel> SuperDHPanel::open(int kind) {
     auto p = show();
     if (p) {
@@ -419,7 +429,7 @@ void SuperDHPanel::refreshDaDUiHuan() {
 void SuperDHPanel::exchange(int id) {
     if (kind == 1) {
         // The captain exchange's rows are the server's: one exchange of the row.
-        exchangeMemory().superShown = std::make_pair(reply::text("panel_activity_superdh_captain_row", {static_cast<long long>(id)}), 1);
+        exchangeMemory().superShown = std::make_pair(captainRowName(id), 1);
         exchanging = id;
         if (auto* s = listSender()) s->getSuperCapExchange(id, 1);
         return;
@@ -460,9 +470,9 @@ std::vector<ActivityListRow> SuperDHPanel::rows() const {
     for (const int id : ids) {
         const int times = timesOf(id);
         auto row = kind == 0 ? ConsumeExchangeDataLib::getListById(id) : nullptr;
-        // A captain exchange row has no table here: it is named by its number and the server
-        // decides whether the points pay for it.
-        std::string name = reply::text("panel_activity_superdh_captain_row", {static_cast<long long>(id)});
+        // A captain exchange row has no price table here: it is named by its captain and the
+        // server decides whether the points pay for it.
+        std::string name = kind == 1 ? captainRowName(id) : std::string();
         bool live = kind == 1;
         if (row) {
             name = itemName(library::DataTables::instance().displayItem(row->type, row->propid, row->propcount));

@@ -163,7 +163,11 @@ GuildEventView ActivityLikeRecharge::view() const {
         if (state == 1) {
             r.action = text("panel_activity_like_recharge_take");
             r.tap = [day] {
-                if (auto* s = giftkit::sender()) s->GetReChargeEveryGift(day);
+                auto* s = giftkit::sender();
+                if (!s) return;
+                // The day's gift is shown once the server grants it.
+                if (const auto row = RechargeEveryDayDataLib::getItemById(day)) ports::Activities::get().armRewardDisplay(row->giftid);
+                s->GetReChargeEveryGift(day);
             };
         }
         v.rows.push_back(std::move(r));

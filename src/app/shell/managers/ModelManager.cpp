@@ -153,12 +153,6 @@ void ModelManager::NewupdateOnline(const msg::DseFuncSwitchNew* message) {
     apply(verdicts);
 }
 
-void ModelManager::forgetLists() {
-    oldList_.reset();
-    newMessage_.reset();
-    slots_.clear();
-}
-
 SwitchRecord ModelManager::recordOf(const Row& row) const {
     return SwitchRecord{row.day, SwitchEnvironment::get().timeZoneChange(row.start), SwitchEnvironment::get().timeZoneChange(row.end), row.start, row.end,
                         row.enable, row.plat, row.para};

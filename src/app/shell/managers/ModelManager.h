@@ -78,11 +78,6 @@ public:
     void updateOnline(const msg::DseFuncSwich* list = nullptr);
     void NewupdateOnline(const msg::DseFuncSwitchNew* message = nullptr);
     std::optional<SwitchRecord> getModelDataByID(int id) const;
-    // Forgets the kept lists at the start of a login burst: they belong to the
-    // previous login, and a pass before the new lists arrive (the home port's
-    // tick, the player record's pass) must not turn their switches on again.
-    // The models are left as they are; their owners clear them.
-    void forgetLists();
 
     // 1-based position of value among the "|"-separated elements, or -1.
     static int indexOftable(std::string_view list, std::string_view value);

@@ -291,13 +291,16 @@ struct TouchCase {
 // unfolds the bar, the entry's button opens the screen its feature
 // registered or sends the request whose reply opens it: the gem gift, the
 // red warship and the daily orange blueprint open theirs without a request,
-// the precision box exchange asks for its score.
+// the precision box exchange asks for its score, the spending ranking for
+// the ranking of spending and the continuous recharge for its standing.
 TEST(ActivityBar, ATouchOnTheHomePortsBarOpensTheEntrysScreen) {
     const std::vector<TouchCase> cases = {
         {7, {}, [] { return ActivtyGemPanel::isOpen(); }},
         {57, {}, [] { return ActivityRedShipPanel::isOpen(); }},
         {63, {}, [] { return ActivityTTCGPanel::isOpen(); }},
         {45, {"DceSeiKoScore"}, nullptr},
+        {8, {"DceRankList"}, nullptr},
+        {62, {"DceChargeGoGoGo"}, nullptr},
     };
     for (const auto& c : cases) {
         SceneWorld w;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "ShippedCaptions.h"
 
 #include "../WelfareWorld.h"
@@ -19,6 +22,8 @@
 #include "app/models/PlayerOptData.h"
 #include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/tables/CaptainTables.h"
+#include "TestPaths.h"
 #include "ServicesFake.h"
 
 namespace kh::test {
@@ -207,22 +212,33 @@ TEST(ActivityListScreens, TheSuperExchangeSendsOneExchangeAndNamesItInTheResult)
 // send the captain exchange's own request.
 TEST(ActivityListScreens, TheCaptainExchangeRowsExchangeThroughTheirOwnRequest) {
     WelfareWorld w;
-    loadShippedTexts({"panel_activity_superdh_", "panel_DHtrade_"});
+    // The shipped captains: a row names the captain it gives as the player knows it.
+    std::ifstream captains(std::string(kh::test::sourceDir()) + "/res/config/captainData.txt", std::ios::binary);
+    w.files["config/captainData.txt"] = std::string(std::istreambuf_iterator<char>(captains), {});
+    loadShippedTexts({"panel_activity_superdh_", "panel_DHtrade_", "Config_captainData_"});
+    CaptainDataLib::processData("config/", "captainData.txt");
     PlayerOptData::instance().setLevel(60);
     test::openActivityEntry(34);
-    w.deliverText<msg::DseSuperExchangeInfo>("point: 30 items { id: 7 num: 1 } items { id: 9 num: 0 }");
+    w.deliverText<msg::DseSuperExchangeInfo>("point: 30 items { id: 101 num: 1 } items { id: 9999 num: 0 }");
     auto p = SuperDHPanel::panel();
     ASSERT_TRUE(p);
     auto rows = p->rows();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].name, "Captain exchange 7");
+    EXPECT_EQ(rows[0].name, english("Config_captainData_1_101"));
+    EXPECT_EQ(rows[1].name, "Captain exchange 9999") << "a captain the table does not know keeps its number";
     EXPECT_TRUE(rows[0].live);
     EXPECT_EQ(rows[0].button, "Exchange");
     w.clearSent();
     rows[1].tap();
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceSuperExchangeItem"});
-    EXPECT_EQ(w.last<msg::DceSuperExchangeItem>().id(), 9);
+    EXPECT_EQ(w.last<msg::DceSuperExchangeItem>().id(), 9999);
     EXPECT_EQ(w.last<msg::DceSuperExchangeItem>().exchangenum(), 1);
+    // The result names the captain exchanged.
+    rows[0].tap();
+    w.deliverText<msg::DseSuperExchangeItem>("sucess: 0 num: 1");
+    ASSERT_FALSE(w.toasts().empty());
+    EXPECT_NE(w.toasts().back().find(english("Config_captainData_1_101")), std::string::npos)
+        << ::testing::PrintToString(w.toasts());
 }
 
 TEST(ActivityListScreens, TheRechargePointsRememberTheGoodsOnceAndCloseWhenMarked) {

@@ -1,7 +1,7 @@
 // The activity models with the production adder and the production reply
 // table: the login replies set the server-open clock, the switches and the
 // dots, the home port's ports read the flags, the main tick's first-recharge
-// request goes out once, and a new login clears the account's activity state.
+// request goes out once, and a later list rewrites only what it names.
 
 #include <gtest/gtest.h>
 
@@ -106,25 +106,11 @@ TEST_F(ActivityModelReplies, TheFirstRechargeDataIsAskedForOnceInsideItsWindow) 
     EXPECT_EQ(w.sentCount("DceActivityData"), 1) << "none follows in the same login";
 }
 
-TEST_F(ActivityModelReplies, ANewLoginClearsThePreviousAccountsState) {
-    const long long now = ServerClock::instance().getOldServerTime();
-    w.deliver(switches({12}, now - 60, now + 86400));
-    msg::DseActiveTips tips;
-    tips.mutable_functips()->set_luckywheel(true);
-    w.deliver(tips);
-    ASSERT_TRUE(ActivityFlags::instance().isOpen(12));
-
-    ports::Activities::get().resetForLogin();
-    EXPECT_FALSE(ActivityFlags::instance().isOpen(12));
-    EXPECT_FALSE(ActivityRedDots::instance().getTipList(14));
-    EXPECT_TRUE(ActivityRedDots::instance().getTipList(77));
-}
-
-// A reconnect's burst: the home port's tick (and the player record's pass)
-// may run the switch pass after the login cleared the flags and before the
-// new lists arrive. The previous login's lists must not open their
-// activities again then, since the new lists name only what they open.
-TEST_F(ActivityModelReplies, APassBeforeTheNewBurstsListsReopensNothingOfThePreviousLogin) {
+// Between two lists (a reconnect's burst before its lists arrive) the home
+// port's tick runs the pass on the kept lists, which open what they opened.
+// A new old-style list replaces the kept one; an id the new lists do not name
+// keeps the flag the last list gave it.
+TEST_F(ActivityModelReplies, ANewListRewritesWhatItNamesAndKeepsTheRest) {
     const long long now = ServerClock::instance().getOldServerTime();
     w.deliver(switches({35, 41}, now - 60, now + 86400));
     msg::DseFuncSwitchNew grouped;
@@ -139,18 +125,17 @@ TEST_F(ActivityModelReplies, APassBeforeTheNewBurstsListsReopensNothingOfThePrev
     auto& flags = ActivityFlags::instance();
     ASSERT_TRUE(flags.isOpen(35) && flags.isOpen(41) && flags.isOpen(53));
 
-    ports::Activities::get().resetForLogin();
-    ModelManager::instance().updateOnline();  // the tick, before the new lists
-    EXPECT_FALSE(flags.isOpen(35));
-    EXPECT_FALSE(flags.isOpen(53));
-    EXPECT_FALSE(ModelManager::instance().getModelDataByID(35).has_value()) << "the old record is gone too";
+    ModelManager::instance().updateOnline();  // the tick, before new lists
+    EXPECT_TRUE(flags.isOpen(35) && flags.isOpen(41) && flags.isOpen(53));
 
-    w.deliver(switches({41}, now - 60, now + 86400));
+    auto next = switches({41, 35}, now - 60, now + 86400);
+    next.set_enable(1, false);
+    w.deliver(next);
     w.deliver(msg::DseFuncSwitchNew());
     ModelManager::instance().updateOnline();
     EXPECT_TRUE(flags.isOpen(41));
-    EXPECT_FALSE(flags.isOpen(35));
-    EXPECT_FALSE(flags.isOpen(53));
+    EXPECT_FALSE(flags.isOpen(35)) << "the new list switches it off";
+    EXPECT_TRUE(flags.isOpen(53)) << "named by no list since, it keeps its state";
 }
 
 }  // namespace

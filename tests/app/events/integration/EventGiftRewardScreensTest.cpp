@@ -119,6 +119,7 @@ TEST(EventGiftGroupBuy, JoiningOffersTheGoodsUpToTheirTimes) {
 
 TEST(EventGiftSevenDayRecharge, AReadyDayIsTakenOnceAndARefusalKeepsTheDays) {
     EventGiftWorld w;
+    w.table("rechargeEveryday.txt", "1\t1\t501\n2\t1\t502\n");
     w.deliverText<msg::DseRechargeSevenDayRequestData>(
         "data { everydaystate: [2, 1, 0, 0, 0, 0, 0] isultimatetake: false } continueday: 2");
     ports::Events::get().openLikeRecharge();
@@ -131,6 +132,7 @@ TEST(EventGiftSevenDayRecharge, AReadyDayIsTakenOnceAndARefusalKeepsTheDays) {
     p->shown().rows[1].tap();
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceRechargeSevenDayRequest"});
     EXPECT_EQ(w.last<msg::DceRechargeSevenDayRequest>().day(), 2);
+    EXPECT_TRUE(EventActivities::instance().has("armRewardDisplay(502)")) << "the day's gift is shown once granted";
 
     w.deliverText<msg::DseRechargeSevenDayRequest>("result: 3");
     EXPECT_TRUE(w.toasted("panel_activity_like_recharge_show_txt_3"));
