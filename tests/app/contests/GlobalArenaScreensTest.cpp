@@ -139,5 +139,100 @@ TEST(GlobalArenaScreens, AScienceUpgradesToastIsGreenOnlyWhenTheUpgradeIsMade) {
     }
 }
 
+// The resource contest's information: the page the server holds, an attempt
+// bought at the next cost row's price and the opponents refreshed, each
+// followed by the server's page again; without a row left nothing is sent.
+TEST(GlobalArenaScreens, TheResourceInformationBuysAnAttemptAndRefreshesItsOpponents) {
+    CrossServerTestWorld w;
+    w.table("robResourceCost.txt", "1\t1\n2\t1\n3\t1\n");
+    w.state["player"]["cash"] = 50;
+    w.arena().openIslandPage(1);
+    w.answer<msg::DceRobGoldOp>();
+    auto fight = GuardGlobalAreanFightPanel::panel();
+    ASSERT_TRUE(fight);
+    w.frame();
+    w.clearSent();
+    ASSERT_TRUE(w.tap(gaAt(*fight, "btn_info/btn_red")));
+    ASSERT_TRUE(GlobalGuardAreanInfoPanel::isOpen());
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceData"});
+    w.answer<msg::DceResourceData>();
+    auto info = GlobalGuardAreanInfoPanel::panel();
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "txt_attempts"), "Attempts left 5");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "txt_bought"), "Attempts bought 0");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "btn_buy/txt_name"), "Buy: 1 gems");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "enemy_list/enemy_1/txt_1"), "Gull Reef");
+
+    w.frame();
+    w.clearSent();
+    w.clearToasts();
+    ASSERT_TRUE(w.tap(gaAt(*info, "enemy_list/enemy_2/btn/btn_red")));
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceAttack"});
+    EXPECT_EQ(w.last<msg::DceResourceAttack>().defenduid(), "90102") << "the opponent of the row";
+    EXPECT_EQ(w.last<msg::DceResourceAttack>().rank(), 48);
+
+    w.clearSent();
+    ASSERT_TRUE(w.tap(gaAt(*info, "btn_buy/btn_red")));
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceBuy"});
+    EXPECT_EQ(w.last<msg::DceResourceBuy>().type(), 1);
+    w.clearSent();
+    w.answer<msg::DceResourceBuy>();
+    EXPECT_EQ(w.newToasts(), std::vector<std::string>{"Bought."});
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceData"}) << "the bought attempt's page";
+    w.answer<msg::DceResourceData>();
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "txt_attempts"), "Attempts left 6");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "txt_bought"), "Attempts bought 1");
+    EXPECT_EQ(w.state["player"]["cash"], 49);
+
+    w.frame();
+    w.clearSent();
+    w.clearToasts();
+    ASSERT_TRUE(w.tap(gaAt(*info, "btn_refresh/btn_red")));
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceRefresh"});
+    w.clearSent();
+    w.answer<msg::DceResourceRefresh>();
+    EXPECT_EQ(w.newToasts(), std::vector<std::string>{"The opponents have been refreshed."});
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceData"}) << "the new opponents' page";
+    w.answer<msg::DceResourceData>();
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "enemy_list/enemy_1/txt_1"), "Coral Warden");
+
+    // Every row bought: the button says so and a tap only tells the player.
+    w.deliver<msg::DseResourceData>("res: 0 buychanlengnum: 3");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "btn_buy/txt_name"), "Sold out");
+    w.frame();
+    w.clearSent();
+    w.clearToasts();
+    ASSERT_TRUE(w.tap(gaAt(*info, "btn_buy/btn_red")));
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_EQ(w.newToasts(), std::vector<std::string>{"No more attacks can be bought today."});
+}
+
+// A refused purchase or refresh asks for no page and reads the reason in English.
+TEST(GlobalArenaScreens, ARefusedPurchaseOrRefreshKeepsThePage) {
+    struct Case {
+        const char* reply;
+        std::string toast;
+    };
+    const Case cases[] = {
+        {"buy 1", "Not enough gems to buy an attempt."},
+        {"buy 2", "No more attempts can be bought today."},
+        {"buy 9", "The purchase was refused."},
+        {"refresh 1", "Not enough gems to refresh the opponents."},
+        {"refresh 9", "The opponents could not be refreshed."},
+    };
+    for (const auto& c : cases) {
+        CrossServerTestWorld w;
+        ASSERT_TRUE(GlobalGuardAreanInfoPanel::new_());
+        w.clearSent();
+        w.clearToasts();
+        const std::string what = c.reply;
+        const std::string res = "res: " + what.substr(what.find(' ') + 1);
+        if (what.starts_with("buy")) w.deliver<msg::DseResourceBuy>(res);
+        else w.deliver<msg::DseResourceRefresh>(res);
+        EXPECT_TRUE(w.sent().empty()) << c.reply;
+        EXPECT_EQ(w.newToasts(), std::vector<std::string>{c.toast}) << c.reply;
+        GlobalGuardAreanInfoPanel::close();
+    }
+}
+
 }  // namespace
 }  // namespace kh::test

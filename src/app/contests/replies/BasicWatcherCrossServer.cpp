@@ -98,6 +98,7 @@ void csOnResourceData(msg::DseResourceData& pkg) {
     a->initCurData(pkg);
     GuardGlobalAreanFightPanel::refresh();
     GuardGlobalAreanDHPanel::refreshNumber();
+    GlobalGuardAreanInfoPanel::initLabel();
     if (a->getOverflag()) GuardGlobalAreanEndPanel::new_();
 }
 
@@ -123,12 +124,14 @@ void csOnResourceReport(msg::DseResourceReport& pkg) {
 
 void csOnResourceBuy(msg::DseResourceBuy& pkg) {
     WaitCloser wait(Wait::Framed);
+    if (pkg.res() == 0) GlobalGuardAreanInfoPanel::askForPage();
     reply::toastCode("panel_guard_global_arean_show_txt_buy_", pkg.res());
 }
 
 void csOnResourceRefresh(msg::DseResourceRefresh& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (pkg.res() == 0) GuardGlobalAreanFightPanel::refresh();
+    // The new opponents are the server's: its page is asked for again.
+    if (pkg.res() == 0) GlobalGuardAreanInfoPanel::askForPage();
     reply::toastCode("panel_guard_global_arean_show_txt_refresh_", pkg.res());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The global arena's screens: the main screen (GuardGlobalAreanPanel), the
 // island pages (GuardGlobalAreanFightPanel, which also shows the info strip
-// of the current record), the rank list (GuardGlobalAreanPRank), the reports
+// of the current record), the resource contest's information with its
+// opponents (GlobalGuardAreanInfoPanel), the rank list (GuardGlobalAreanPRank), the reports
 // (GuardGlobalAreanZBPanel), the science (GuardGloablAreanKJPanel) and the
 // exchange (GuardGlobalAreanDHPanel). They draw from GlobalAreanSystem; the
 // refreshes do nothing while a screen is closed.
@@ -71,6 +72,27 @@ public:
     static void refresh();
     std::string panelName() const override { return "GuardGlobalAreanFightPanel"; }
     int page() const;
+
+private:
+    void redraw();
+};
+
+// The resource contest's information: the resource held, the place, the
+// attempts left and bought, the opponents offered with an attack each, the
+// purchase of one more attempt (the next row of the cost table; none left:
+// the player is told) and the refresh of the opponents.
+class GlobalGuardAreanInfoPanel : public ReplyScreen<GlobalGuardAreanInfoPanel> {
+public:
+    static constexpr const char* kLayout = "guard_global_arean_info_panel";
+    // Opens the screen and asks for the contest's page.
+    static std::shared_ptr<GlobalGuardAreanInfoPanel> new_();
+    static void initLabel() { refresh(); }
+    static void refreshPanelByCurData() { refresh(); }
+    static void refresh();
+    // After a purchase or a refresh the server's page is asked for again, for
+    // the counts and the opponents it now holds; nothing while closed.
+    static void askForPage();
+    std::string panelName() const override { return "GlobalGuardAreanInfoPanel"; }
 
 private:
     void redraw();
