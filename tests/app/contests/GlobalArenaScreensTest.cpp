@@ -84,9 +84,10 @@ TEST(GlobalArenaScreens, TheReportScreenAsksForTheReportsAndShowsThem) {
     EXPECT_EQ(CrossServerTestWorld::labelOf(*p, "txt_empty"), "");
 }
 
-// The science screen's rows each donate to their science: the upgrade names
-// the science and the level its row stands at, and the answer says what it gave.
-TEST(GlobalArenaScreens, AScienceRowsDonationAsksForTheUpgradeOfItsScience) {
+// The science screen's rows each open their science's donation dialog: the
+// donation names the science and the level its row stands at, the answer says
+// what it gave, and the dialog then shows the experience the server holds.
+TEST(GlobalArenaScreens, AScienceRowsDialogDonatesToItsScience) {
     CrossServerTestWorld w;
     // Science 1 stands at level 4 in the science table.
     w.table("robResourceScienceData.txt", "1\t1\t\t4\t0\t\ta\t1\t1\n");
@@ -97,17 +98,34 @@ TEST(GlobalArenaScreens, AScienceRowsDonationAsksForTheUpgradeOfItsScience) {
     EXPECT_EQ(CrossServerTestWorld::labelOf(*p, "science_list/science_1/btn/txt_name"), "Donate");
     w.frame();
     w.clearSent();
-    w.clearToasts();
     ASSERT_TRUE(w.tap(gaAt(*p, "science_list/science_1/btn/btn_red")));
+    EXPECT_TRUE(w.sent().empty()) << "the row opens the dialog; the dialog donates";
+    ASSERT_TRUE(GuardGlobalAreanKjBuyPanel::isOpen());
+    auto dialog = GuardGlobalAreanKjBuyPanel::panel();
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*dialog, "txt_level"), "Level 4");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*dialog, "txt_exp"), "Experience 40");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*dialog, "txt_donations"), "Donations 3");
+
+    w.frame();
+    w.clearToasts();
+    ASSERT_TRUE(w.tap(gaAt(*dialog, "btn_donate/btn_red")));
     ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceUpscience"});
     const auto& q = w.last<msg::DceResourceUpscience>();
     EXPECT_EQ(q.type(), GuardGloablAreanKJPanel::kDonationKind);
     EXPECT_EQ(q.id(), 1);
     EXPECT_EQ(q.level(), 4) << "the level of science 1's table row";
     EXPECT_FALSE(q.has_hascash());
+    w.clearSent();
     w.answer<msg::DceResourceUpscience>();
     EXPECT_EQ(w.newToasts(), std::vector<std::string>{"Science upgraded: +10 experience."});
-    EXPECT_FALSE(w.waiting());
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceScience"}) << "the sciences after the donation";
+    w.answer<msg::DceResourceScience>();
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*dialog, "txt_exp"), "Experience 50");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*dialog, "txt_donations"), "Donations 4");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*dialog, "txt_levelup"), "") << "no level gained";
+
+    w.deliver<msg::DseResourceUpscience>("res: 0 addexp: 25 isuplevel: true");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*dialog, "txt_levelup"), "The science rose a level!");
 }
 
 // A science upgrade's answer is told in a toast: green with the experience

@@ -370,20 +370,71 @@ void GuardGloablAreanKJPanel::redraw() {
     if (const auto* s = a ? a->getCurKjsData() : nullptr)
         for (const auto& sc : s->gamescience()) {
             if (rows.size() >= kGaListRows) break;
-            // A donation of the first contribution kind upgrades the science
-            // from the level its table row stands at.
+            // A row's donation is made in its science's dialog.
             const int id = sc.scienceid();
-            const auto row = robResourceScienceDataLib::getItemById(id);
-            const int level = row ? row->level : 0;
             rows.push_back({screen::text("panel_guard_global_arean_txt_science") + " " + arenaui::num(id),
                             screen::text("panel_guard_global_arean_txt_exp") + " " + arenaui::num(sc.scienceexp()),
-                            arenaui::num(sc.donatenum()), screen::text("panel_guard_global_arean_btn_donate"), [id, level] {
-                                scenekit::send([id, level](SocketSender& s) {
-                                    s.ResourceUpscience(GuardGloablAreanKJPanel::kDonationKind, id, level);
-                                });
-                            }});
+                            arenaui::num(sc.donatenum()), screen::text("panel_guard_global_arean_btn_donate"),
+                            [id] { GuardGlobalAreanKjBuyPanel::new_(id); }});
         }
     arenaui::fillRows(layout->getNode("science_list"), "science", rows, GuardGlobalAreanFightPanel::kRow);
+}
+
+// ---- GuardGlobalAreanKjBuyPanel
+
+std::shared_ptr<GuardGlobalAreanKjBuyPanel> GuardGlobalAreanKjBuyPanel::new_(int scienceId) {
+    const bool wasOpen = isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->scienceId_ = scienceId;
+    if (!wasOpen) {
+        std::weak_ptr<GuardGlobalAreanKjBuyPanel> weak = p;
+        arenaui::caption(p->layout.get(), "btn_donate", "", [weak] {
+            auto s = weak.lock();
+            if (!s) return;
+            // The donation upgrades the science from the level its table row stands at.
+            const int id = s->scienceId_;
+            const auto row = robResourceScienceDataLib::getItemById(id);
+            const int level = row ? row->level : 0;
+            scenekit::send([id, level](SocketSender& q) { q.ResourceUpscience(GuardGloablAreanKJPanel::kDonationKind, id, level); });
+        });
+    }
+    screen::label(p->layout.get(), "txt_levelup", "");
+    p->redraw();
+    return p;
+}
+
+void GuardGlobalAreanKjBuyPanel::refresh() {
+    ifOpen([](GuardGlobalAreanKjBuyPanel& p) { p.redraw(); });
+}
+
+void GuardGlobalAreanKjBuyPanel::updateCurPanel() {
+    if (!isOpen()) return;
+    refresh();
+    scenekit::send([](SocketSender& s) { s.ResourceScience(); });
+}
+
+void GuardGlobalAreanKjBuyPanel::showParticial() {
+    ifOpen([](GuardGlobalAreanKjBuyPanel& p) {
+        screen::label(p.layout.get(), "txt_levelup", screen::text("panel_guard_global_arean_txt_levelup"));
+    });
+}
+
+void GuardGlobalAreanKjBuyPanel::redraw() {
+    auto* a = gaArena();
+    auto* l = layout.get();
+    const auto row = robResourceScienceDataLib::getItemById(scienceId_);
+    const msg::ResourceScince* held = nullptr;
+    if (const auto* s = a ? a->getCurKjsData() : nullptr)
+        for (const auto& sc : s->gamescience())
+            if (sc.scienceid() == scienceId_) {
+                held = &sc;
+                break;
+            }
+    screen::label(l, "txt_name", row && !row->name.empty() ? row->name : screen::text("panel_guard_global_arean_txt_science") + " " + arenaui::num(scienceId_));
+    screen::label(l, "txt_level", screen::text("panel_guard_global_arean_txt_level") + " " + (row ? arenaui::num(row->level) : "-"));
+    screen::label(l, "txt_exp", screen::text("panel_guard_global_arean_txt_exp") + " " + (held ? arenaui::num(held->scienceexp()) : "-"));
+    screen::label(l, "txt_donations", screen::text("panel_guard_global_arean_txt_donations") + " " + (held ? arenaui::num(held->donatenum()) : "-"));
 }
 
 // ---- GuardGlobalAreanDHPanel

@@ -3,7 +3,8 @@
 // island pages (GuardGlobalAreanFightPanel, which also shows the info strip
 // of the current record), the resource contest's information with its
 // opponents (GlobalGuardAreanInfoPanel), the rank list (GuardGlobalAreanPRank), the reports
-// (GuardGlobalAreanZBPanel), the science (GuardGloablAreanKJPanel) and the
+// (GuardGlobalAreanZBPanel), the science (GuardGloablAreanKJPanel) with its donation
+// dialog (GuardGlobalAreanKjBuyPanel) and the
 // exchange (GuardGlobalAreanDHPanel). They draw from GlobalAreanSystem; the
 // refreshes do nothing while a screen is closed.
 
@@ -133,6 +134,25 @@ public:
 
 private:
     void redraw();
+};
+
+// The donation to one science: its level, experience and donations, the
+// donation of the science screen's contribution kind, and the level-up note
+// after a donation that raised the level.
+class GuardGlobalAreanKjBuyPanel : public ReplyScreen<GuardGlobalAreanKjBuyPanel> {
+public:
+    static constexpr const char* kLayout = "guard_global_arean_kj_buy_panel";
+    static std::shared_ptr<GuardGlobalAreanKjBuyPanel> new_(int scienceId);
+    // After a donation: the sciences are asked for again, for the experience
+    // the server now holds; nothing while closed.
+    static void updateCurPanel();
+    static void showParticial();
+    static void refresh();
+    std::string panelName() const override { return "GuardGlobalAreanKjBuyPanel"; }
+
+private:
+    void redraw();
+    int scienceId_ = 0;
 };
 
 class GuardGlobalAreanDHPanel : public ReplyScreen<GuardGlobalAreanDHPanel> {
