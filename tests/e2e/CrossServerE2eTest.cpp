@@ -47,6 +47,18 @@ struct CrossRun : test::DevRun {
         ASSERT_TRUE(world.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << world.status();
         ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
     }
+    // From the hub's global-arena card to its main screen, then to the first island page.
+    void openGlobalArena() {
+        ASSERT_TRUE(touch(test::at(*ActiveGamePanel::panel(), "cards/global/btn_card")));
+        ASSERT_TRUE(world.runUntil([] { return GuardGlobalAreanPanel::isOpen(); }, 10)) << world.status();
+        ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    }
+    void openIslands() {
+        auto main = GuardGlobalAreanPanel::panel();
+        ASSERT_TRUE(test::pressWhenReady(world, [&] { return test::at(*main, "btn_islands/btn_red"); }));
+        ASSERT_TRUE(world.runUntil([] { return GuardGlobalAreanFightPanel::isOpen(); }, 10)) << world.status();
+        ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    }
     // A touch on the node's centre through the engine's touch input (the hub's
     // card row takes the touches above its cards).
     bool touch(engine::Node* node) {
@@ -64,17 +76,10 @@ TEST(CrossServerE2e, TheHubsGlobalArenaCardOpensTheContestAndAnAttackPlaysItsBat
     CrossRun run;
     auto& w = run.world;
     ASSERT_NO_FATAL_FAILURE(run.openVersusHub());
-    auto hub = ActiveGamePanel::panel();
-    ASSERT_TRUE(run.touch(test::at(*hub, "cards/global/btn_card")));
-    ASSERT_TRUE(w.runUntil([] { return GuardGlobalAreanPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_NO_FATAL_FAILURE(run.openGlobalArena());
     EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the hub stays beneath the contest";
     ASSERT_FALSE(test::received(run.control, "DceRobGoldOp").empty());
-    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
-
-    auto main = GuardGlobalAreanPanel::panel();
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*main, "btn_islands/btn_red"); }));
-    ASSERT_TRUE(w.runUntil([] { return GuardGlobalAreanFightPanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    ASSERT_NO_FATAL_FAILURE(run.openIslands());
 
     auto fight = GuardGlobalAreanFightPanel::panel();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*fight, "island_list/island_2/btn/btn_red"); }));
@@ -89,13 +94,8 @@ TEST(CrossServerE2e, TheResourceContestBuysAnAttemptAndRefreshesItsOpponentsOnTh
     CrossRun run;
     auto& w = run.world;
     ASSERT_NO_FATAL_FAILURE(run.openVersusHub());
-    ASSERT_TRUE(run.touch(test::at(*ActiveGamePanel::panel(), "cards/global/btn_card")));
-    ASSERT_TRUE(w.runUntil([] { return GuardGlobalAreanPanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
-    auto main = GuardGlobalAreanPanel::panel();
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*main, "btn_islands/btn_red"); }));
-    ASSERT_TRUE(w.runUntil([] { return GuardGlobalAreanFightPanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    ASSERT_NO_FATAL_FAILURE(run.openGlobalArena());
+    ASSERT_NO_FATAL_FAILURE(run.openIslands());
     auto fight = GuardGlobalAreanFightPanel::panel();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*fight, "btn_info/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return GlobalGuardAreanInfoPanel::isOpen(); }, 10)) << w.status();
