@@ -224,6 +224,31 @@ TEST(GlobalArenaScreens, TheResourceInformationBuysAnAttemptAndRefreshesItsOppon
     EXPECT_EQ(w.newToasts(), std::vector<std::string>{"No more attacks can be bought today."});
 }
 
+// The information follows the kept data: an operation's reply redraws it, a
+// battle's (op 5) and a refused one do not.
+TEST(GlobalArenaScreens, TheResourceInformationFollowsTheArenasReplies) {
+    struct Case {
+        const char* reply;
+        const char* rank;
+    };
+    const Case cases[] = {
+        {"op_type: 9 res: 0 rank: 7", "Rank 7"},
+        {"op_type: 9 res: 2 rank: 7", "Rank 30"},
+        {"op_type: 5 res: 0 rank: 7", "Rank 30"},
+    };
+    for (const auto& c : cases) {
+        CrossServerTestWorld w;
+        BattleFake::instance().calls.clear();
+        auto info = GlobalGuardAreanInfoPanel::new_();
+        ASSERT_TRUE(info);
+        w.deliver<msg::DseResourceData>("res: 0 rank: 30");
+        ASSERT_EQ(CrossServerTestWorld::labelOf(*info, "txt_rank"), "Rank 30");
+        w.deliver<msg::DseRobGoldOp>(c.reply);
+        EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "txt_rank"), c.rank) << c.reply;
+        GlobalGuardAreanInfoPanel::close();
+    }
+}
+
 // A refused purchase or refresh asks for no page and reads the reason in English.
 TEST(GlobalArenaScreens, ARefusedPurchaseOrRefreshKeepsThePage) {
     struct Case {
