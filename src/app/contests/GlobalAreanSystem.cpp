@@ -180,6 +180,10 @@ void GlobalAreanSystem::setBattleData(const msg::DseRobGoldOp& pkg) {
 }
 
 void GlobalAreanSystem::initCurData(const msg::DseResourceData& pkg) {
+    // The week's end is told by the first page that arrives after it, once.
+    const bool over = isOver();
+    over_ = over && !overTold_;
+    overTold_ = over;
     if (pkg.res() != 0) return;
     cur().buychanlengnum = pkg.buychanlengnum();
     cur().challengnum = pkg.challengnum();

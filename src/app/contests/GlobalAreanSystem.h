@@ -138,7 +138,9 @@ private:
     std::optional<std::vector<msg::buyinfo>> exchange_;
     Reports reports_;
     reply::OneShot opening_, rankOpen_, scienceOpen_, exchangeOpen_;
-    bool fromReport_ = false, over_ = false, redDot_ = false;
+    bool fromReport_ = false, redDot_ = false;
+    // Set by the first page after the week's end; told: the end was shown in this end window.
+    bool over_ = false, overTold_ = false;
 };
 
 }  // namespace kh
