@@ -11,6 +11,7 @@
 // the start and the rest through /control/state.
 
 #include <algorithm>
+#include <iterator>
 #include <google/protobuf/text_format.h>
 
 #include "RecordedBattle.h"
@@ -30,7 +31,6 @@ constexpr int kCsAttackScore = 10;
 constexpr int kCsCollectScore = 5;
 constexpr int kCsExchangeCost = 10;  // resource per exchanged good
 constexpr int kCsUpscienceExp = 10;
-constexpr int kCsResourceBuyCash = 20;  // gems for one more challenge
 
 json csIsland(int id, int page, const std::string& uid, const std::string& name, int level, int region,
             const std::string& guild, int gold) {
@@ -360,10 +360,36 @@ msg::DseGlobalGuildBattleData csGuildBattleData(world::Exchange& ex) {
 // The resource contest: state["crossServer"]["resource"] holds the player's
 // resource, rank, attempts (five) and reports; an attack wins 10 resource
 // and moves the player one rank up.
+// The purchases of attempts cost the gems of the shipped cost table's rows,
+// one row a purchase; a refresh of the opponents costs gems too and brings
+// the next pair of the pool.
 json& csResource(world::Exchange& ex) {
     auto& s = ex.state()["crossServer"]["resource"];
-    if (!s.is_object()) s = {{"num", 100}, {"rank", 50}, {"challenges", 5}, {"reports", json::array()}};
+    if (!s.is_object())
+        s = {{"num", 100},        {"rank", 50},     {"challenges", 5}, {"reports", json::array()},
+             {"buys", 0},         {"buyCosts", json::array({1, 1, 1})}, {"refreshCost", 5}, {"opponents", 0}};
     return s;
+}
+
+// The opponents offered: two of the pool, the pair moving on with each refresh.
+void csResourceEnemies(const json& r, int rank, msg::DseResourceData& out) {
+    static const struct {
+        const char* uid;
+        const char* name;
+        int level, power;
+    } pool[] = {{"90101", "Gull Reef", 30, 20000}, {"90102", "Storm Petrel", 34, 26000},
+                {"90103", "Coral Warden", 38, 31000}, {"90104", "Kelp Rider", 27, 17000}};
+    constexpr int kPool = static_cast<int>(std::size(pool));
+    const int first = static_cast<int>(world::jsonInt(r.value("opponents", json(0)), 0)) * 2 % kPool;
+    for (int i = 0; i < 2; ++i) {
+        const auto& p = pool[(first + i) % kPool];
+        auto* e = out.add_enemylist();
+        e->set_uid(p.uid);
+        e->set_name(p.name);
+        e->set_level(p.level);
+        e->set_power(p.power);
+        e->set_rank(std::max(1, rank - 1 - i));
+    }
 }
 
 void csAddGuildBattleRules(world::Rules& rules) {
@@ -516,22 +542,17 @@ void csAddGuildBattleRules(world::Rules& rules) {
         out.set_resourcenum(r.value("num", 0));
         out.set_rank(r.value("rank", 0));
         out.set_challengnum(r.value("challenges", 0));
-        out.set_buychanlengnum(0);
+        out.set_buychanlengnum(static_cast<int>(world::jsonInt(r.value("buys", json(0)), 0)));
         out.set_cdtime(0);
-        auto* e = out.add_enemylist();
-        e->set_uid("90101");
-        e->set_name("Gull Reef");
-        e->set_level(30);
-        e->set_power(20000);
-        e->set_rank(r.value("rank", 0) - 1);
+        csResourceEnemies(r, r.value("rank", 0), out);
         ex.reply(out);
     });
-    // An attack: 1 with no attempts left; a win takes 10 resource and the rank above.
+    // An attack: 4 with no attempts left; a win takes 10 resource and the rank above.
     rules.on<msg::DceResourceAttack>([](const msg::DceResourceAttack& q, world::Exchange& ex) {
         auto& r = csResource(ex);
         msg::DseResourceAttack out;
         if (r.value("challenges", 0) <= 0) {
-            out.set_res(1);
+            out.set_res(4);
             ex.reply(out);
             return;
         }
@@ -620,25 +641,42 @@ void world::addCrossServerRules(Rules& rules) {
         out.set_resource(static_cast<int>(csArena(ex).value("resourcenum", 0LL)));
         ex.reply(out);
     });
-    // One more challenge of the resource contest for its fixed price in gems;
-    // without the gems nothing is bought (1).
-    rules.on<msg::DceResourceBuy>([](const msg::DceResourceBuy& q, Exchange& ex) {
-        auto& a = csArena(ex);
+    // One more attempt of the resource contest for the gems of its purchase's
+    // row: 2 when every row is bought, 1 without the gems; a refusal buys nothing.
+    rules.on<msg::DceResourceBuy>([](const msg::DceResourceBuy&, Exchange& ex) {
+        auto& r = csResource(ex);
         msg::DseResourceBuy out;
-        out.set_cost(kCsResourceBuyCash);
-        out.set_res(world::playerFigure(ex.state(), "cash") >= kCsResourceBuyCash ? 0 : 1);
+        const long long buys = world::jsonInt(r.value("buys", json(0)), 0);
+        const json& costs = r["buyCosts"];
+        if (!costs.is_array() || buys >= static_cast<long long>(costs.size())) {
+            out.set_res(2);
+            return ex.reply(out);
+        }
+        const long long cost = world::jsonInt(costs[static_cast<std::size_t>(buys)], 0);
+        out.set_cost(static_cast<int>(cost));
+        out.set_res(world::playerFigure(ex.state(), "cash") >= cost ? 0 : 1);
         if (out.res() == 0) {
-            a["rob_count"] = a.value("rob_count", 0LL) + 1;
-            auto& r = csResource(ex);
             r["challenges"] = r.value("challenges", 0) + 1;
-            auto& bought = r["bought"][std::to_string(q.type())];
-            bought = world::jsonInt(bought, 0) + 1;
-            world::addToPlayer(ex.state(), "cash", -kCsResourceBuyCash);
+            r["buys"] = buys + 1;
+            world::addToPlayer(ex.state(), "cash", -cost);
             world::pushPlayer(ex);
         }
         ex.reply(out);
     });
-    answerInForm(rules, "DceResourceRefresh", {{"DseResourceRefresh", "res: 0"}});
+    // A new pair of opponents for the refresh's gems; 1 without them, nothing changed.
+    rules.on<msg::DceResourceRefresh>([](const msg::DceResourceRefresh&, Exchange& ex) {
+        auto& r = csResource(ex);
+        msg::DseResourceRefresh out;
+        const long long cost = world::jsonInt(r.value("refreshCost", json(0)), 0);
+        out.set_cost(static_cast<int>(cost));
+        out.set_res(world::playerFigure(ex.state(), "cash") >= cost ? 0 : 1);
+        if (out.res() == 0) {
+            r["opponents"] = world::jsonInt(r.value("opponents", json(0)), 0) + 1;
+            world::addToPlayer(ex.state(), "cash", -cost);
+            world::pushPlayer(ex);
+        }
+        ex.reply(out);
+    });
 
     // ---- the cross-server arena
     rules.on<msg::DceGlobalArenaServer>([](const msg::DceGlobalArenaServer&, Exchange& ex) {

@@ -1060,21 +1060,46 @@ const std::vector<Case>& serviceCases() {
              view.set_scoutdataid("s9-0");
              EXPECT_NE(answered<msg::DseOceanBattle>(a, view).ret(), 0) << "no such result";
          }},
-        {"DceResourceBuy",  // a challenge bought with the gems held, then one without them
+        {"DceResourceBuy",  // an attempt bought with the gems held, then one without them
          [](Account& a, int v) {
-             if (v == 1) a.state["player"]["cash"] = 5;
+             if (v == 1) a.state["player"]["cash"] = 0;
              const long long cash = kh::devserver::world::playerFigure(a.state, "cash");
-             const auto left = [&a] {  // the contest's challenges, five before its first visit
+             const auto left = [&a] {  // the contest's attempts and purchases, five and none before its first visit
                  const auto& r = a.state["crossServer"]["resource"];
-                 return r.is_object() ? r.value("challenges", 0) : 5;
+                 return r.is_object() ? std::pair{r.value("challenges", 0), r.value("buys", 0)} : std::pair{5, 0};
              };
-             const int challenges = left();
+             const auto before = left();
              msg::DceResourceBuy q;
              q.set_type(1);
              const auto r = answered<msg::DseResourceBuy>(a, q);
              EXPECT_EQ(r.res(), v == 0 ? 0 : 1);
+             EXPECT_EQ(r.cost(), 1) << "the first purchase's row";
              EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), v == 0 ? cash - r.cost() : cash);
-             EXPECT_EQ(left(), v == 0 ? challenges + 1 : challenges);
+             EXPECT_EQ(left(), v == 0 ? std::pair(before.first + 1, before.second + 1) : before);
+             const auto page = a.answer<msg::DseResourceData>(msg::DceResourceData());
+             EXPECT_EQ(page.buychanlengnum(), left().second) << "the page counts the purchases";
+         }},
+        {"DceResourceRefresh",  // new opponents for the gems held, then none without them
+         [](Account& a, int v) {
+             const auto names = [&a] {
+                 std::vector<std::string> out;
+                 const auto page = a.answer<msg::DseResourceData>(msg::DceResourceData());
+                 for (const auto& e : page.enemylist()) out.push_back(e.name());
+                 return out;
+             };
+             const auto before = names();
+             ASSERT_FALSE(before.empty());
+             if (v == 1) a.state["player"]["cash"] = 0;
+             const long long cash = kh::devserver::world::playerFigure(a.state, "cash");
+             const auto r = answered<msg::DseResourceRefresh>(a, msg::DceResourceRefresh());
+             EXPECT_EQ(r.res(), v == 0 ? 0 : 1);
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), v == 0 ? cash - r.cost() : cash);
+             if (v == 0) {
+                 EXPECT_GT(r.cost(), 0);
+                 EXPECT_NE(names(), before) << "other opponents";
+             } else {
+                 EXPECT_EQ(names(), before) << "a refused refresh keeps them";
+             }
          }},
         {"DceGlobalArenaProstrate",  // the champion of two contest types, each worshipped once
          [](Account& a, int v) {
@@ -1131,6 +1156,19 @@ const std::vector<Case>& serviceCases() {
 }
 
 TEST(AnswersNameTheRequest, ServicesAndActivitiesKeepWhatWasClaimed) { sendEachTwice(serviceCases()); }
+
+// The resource contest sells as many attempts as its cost rows, then refuses (2) and takes nothing.
+TEST(AnswersNameTheRequest, TheResourceContestsPurchasesEndWithItsCostRows) {
+    Account a;
+    a.state["player"]["cash"] = 100;
+    msg::DceResourceBuy q;
+    q.set_type(1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(a.answer<msg::DseResourceBuy>(q).res(), 0) << i;
+    const long long cash = kh::devserver::world::playerFigure(a.state, "cash");
+    EXPECT_EQ(a.answer<msg::DseResourceBuy>(q).res(), 2);
+    EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "cash"), cash);
+    EXPECT_EQ(a.state["crossServer"]["resource"].value("challenges", 0), 8);
+}
 
 TEST(AnswersNameTheRequest, AGuardRewardBeyondTheBestStageIsRefused) {
     Account a;

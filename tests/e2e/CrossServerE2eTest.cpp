@@ -2,7 +2,9 @@
 // world, headless: from the home port's versus button to the combat-mode
 // hub, whose global-arena card opens the contest's main screen on the
 // server's reply; its islands button opens the first island page, and an
-// attack on a rival's island plays its battle. The cross-server arena's card
+// attack on a rival's island plays its battle; the island page's way to the
+// resource contest buys an attempt and refreshes the opponents, each paid on
+// the server. The cross-server arena's card
 // opens its main screen, whose sign-up reaches the server. Every step is
 // pressed through the engine's touch input, and nothing is left waiting.
 
@@ -45,6 +47,18 @@ struct CrossRun : test::DevRun {
         ASSERT_TRUE(world.runUntil([] { return ActiveGamePanel::isOpen(); }, 10)) << world.status();
         ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
     }
+    // From the hub's global-arena card to its main screen, then to the first island page.
+    void openGlobalArena() {
+        ASSERT_TRUE(touch(test::at(*ActiveGamePanel::panel(), "cards/global/btn_card")));
+        ASSERT_TRUE(world.runUntil([] { return GuardGlobalAreanPanel::isOpen(); }, 10)) << world.status();
+        ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    }
+    void openIslands() {
+        auto main = GuardGlobalAreanPanel::panel();
+        ASSERT_TRUE(test::pressWhenReady(world, [&] { return test::at(*main, "btn_islands/btn_red"); }));
+        ASSERT_TRUE(world.runUntil([] { return GuardGlobalAreanFightPanel::isOpen(); }, 10)) << world.status();
+        ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    }
     // A touch on the node's centre through the engine's touch input (the hub's
     // card row takes the touches above its cards).
     bool touch(engine::Node* node) {
@@ -62,17 +76,10 @@ TEST(CrossServerE2e, TheHubsGlobalArenaCardOpensTheContestAndAnAttackPlaysItsBat
     CrossRun run;
     auto& w = run.world;
     ASSERT_NO_FATAL_FAILURE(run.openVersusHub());
-    auto hub = ActiveGamePanel::panel();
-    ASSERT_TRUE(run.touch(test::at(*hub, "cards/global/btn_card")));
-    ASSERT_TRUE(w.runUntil([] { return GuardGlobalAreanPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_NO_FATAL_FAILURE(run.openGlobalArena());
     EXPECT_TRUE(ActiveGamePanel::isOpen()) << "the hub stays beneath the contest";
     ASSERT_FALSE(test::received(run.control, "DceRobGoldOp").empty());
-    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
-
-    auto main = GuardGlobalAreanPanel::panel();
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*main, "btn_islands/btn_red"); }));
-    ASSERT_TRUE(w.runUntil([] { return GuardGlobalAreanFightPanel::isOpen(); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    ASSERT_NO_FATAL_FAILURE(run.openIslands());
 
     auto fight = GuardGlobalAreanFightPanel::panel();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*fight, "island_list/island_2/btn/btn_red"); }));
@@ -81,6 +88,40 @@ TEST(CrossServerE2e, TheHubsGlobalArenaCardOpensTheContestAndAnAttackPlaysItsBat
     EXPECT_NE(sent.back().find("op_type: 5"), std::string::npos) << sent.back();
     EXPECT_FALSE(GuardGlobalAreanFightPanel::isOpen()) << "the battle closes the contest's screens";
     EXPECT_TRUE(test::settled());
+}
+
+TEST(CrossServerE2e, TheResourceContestBuysAnAttemptAndRefreshesItsOpponentsOnTheServer) {
+    CrossRun run;
+    auto& w = run.world;
+    ASSERT_NO_FATAL_FAILURE(run.openVersusHub());
+    ASSERT_NO_FATAL_FAILURE(run.openGlobalArena());
+    ASSERT_NO_FATAL_FAILURE(run.openIslands());
+    auto fight = GuardGlobalAreanFightPanel::panel();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*fight, "btn_info/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return GlobalGuardAreanInfoPanel::isOpen(); }, 10)) << w.status();
+    auto info = GlobalGuardAreanInfoPanel::panel();
+    ASSERT_TRUE(w.runUntil([&] { return test::shows(*info->layout, "Gull Reef"); }, 10)) << "the server's opponents";
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+
+    const auto cashOf = [&] { return test::serverState(run.control)["player"].value("cash", 0LL); };
+    const long long cash = cashOf();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*info, "btn_buy/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Bought."); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return test::shows(*info->layout, "Attempts bought 1"); }, 10)) << "the page after the purchase";
+    auto resource = test::serverState(run.control)["crossServer"]["resource"];
+    EXPECT_EQ(resource.value("buys", 0), 1);
+    EXPECT_EQ(resource.value("challenges", 0), 6);
+    EXPECT_EQ(cashOf(), cash - 1) << "the first purchase's row";
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*info, "btn_refresh/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("The opponents have been refreshed."); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return test::shows(*info->layout, "Coral Warden"); }, 10)) << "the new opponents";
+    EXPECT_FALSE(test::shows(*info->layout, "Gull Reef"));
+    resource = test::serverState(run.control)["crossServer"]["resource"];
+    EXPECT_EQ(resource.value("opponents", 0), 1);
+    EXPECT_EQ(cashOf(), cash - 1 - 5) << "the refresh's gems";
+    EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 }
 
 TEST(CrossServerE2e, TheHubsCrossServerArenaCardOpensTheContestAndItsSignUpReachesTheServer) {

@@ -1,5 +1,5 @@
--- guard_global_arean_fight_panel: the global arena's island pages (GuardGlobalAreanFightPanel): the page, attacks left and score, the islands of the page with their holders and gold, an attack on each, the page arrows and the collection of the held island's gold.
--- names: background btn_close txt_title txt_page txt_count txt_score txt_event island_list btn_prev btn_prev/btn_red btn_prev/txt_name btn_next btn_next/btn_red btn_next/txt_name btn_collect btn_collect/btn_red btn_collect/txt_name btn_back btn_back/btn_red btn_back/txt_name
+-- guard_global_arean_fight_panel: the global arena's island pages (GuardGlobalAreanFightPanel): the page, attacks left and score, the islands of the page with their holders and gold, an attack on each, the page arrows, the collection of the held island's gold and the way to the resource contest's information.
+-- names: background btn_close txt_title txt_page txt_count txt_score txt_event island_list btn_prev btn_prev/btn_red btn_prev/txt_name btn_next btn_next/btn_red btn_next/txt_name btn_collect btn_collect/btn_red btn_collect/txt_name btn_back btn_back/btn_red btn_back/txt_name btn_info btn_info/btn_red btn_info/txt_name
 local layout = {
   children = {
     { name = "background", type = "sprite", img = "ui_common/common_bg_panel.png", x = -500, y = 0, scale9 = 1, width = 1000, height = 600 },
@@ -25,6 +25,10 @@ local layout = {
     { name = "btn_back", type = "node", x = 370, y = -240, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
       { name = "txt_name", type = "label", text = "Main", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
+    } },
+    { name = "btn_info", type = "node", x = 10, y = -240, children = {
+      { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "Resources", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = 0, width = 140, height = 30 },
     } },
   },
 }

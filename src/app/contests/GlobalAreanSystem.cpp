@@ -140,7 +140,10 @@ void GlobalAreanSystem::initCurData(const msg::DseRobGoldOp& pkg) {
         eventGold_ = pkg.add_gold();
         if (op != 5) GuardGlobalAreanFightPanel::showTSGoods();
     }
-    if (op != 5) GuardGlobalAreanFightPanel::refreshPanelByCurData();
+    if (op != 5) {
+        GuardGlobalAreanFightPanel::refreshPanelByCurData();
+        GlobalGuardAreanInfoPanel::refreshPanelByCurData();
+    }
 }
 
 void GlobalAreanSystem::showResultTxt(const msg::DseRobGoldOp& pkg) const {
@@ -177,8 +180,13 @@ void GlobalAreanSystem::setBattleData(const msg::DseRobGoldOp& pkg) {
 }
 
 void GlobalAreanSystem::initCurData(const msg::DseResourceData& pkg) {
+    // The week's end is told by the first page that arrives after it, once.
+    const bool over = isOver();
+    over_ = over && !overTold_;
+    overTold_ = over;
     if (pkg.res() != 0) return;
     cur().buychanlengnum = pkg.buychanlengnum();
+    cur().challengnum = pkg.challengnum();
     cur().resourcenum = pkg.resourcenum();
     cur().rank = pkg.rank();
     enemies_.assign(pkg.enemylist().begin(), pkg.enemylist().end());
@@ -200,7 +208,7 @@ void GlobalAreanSystem::onResourceAttack(const msg::DseResourceAttack& pkg) {
     if (res == 3) return GuardGlobalAreanClearPanel::new_();
     if (res == 4) {
         // The next purchase's row: none left means no attempt can be bought.
-        const int next = (cur_ ? cur_->buychanlengnum.value_or(0) : 0) + 1;
+        const int next = nextPurchase();
         if (robResourceCostDataLib::getDataById(next)) return GuardGlobalAreanBuyAttacksPanel::new_(next);
         return reply::toast("panel_guard_global_arean_txt_35");
     }

@@ -22,8 +22,8 @@ public:
     // The current record: what the last main-page or island-page reply said.
     struct CurData {
         std::optional<int> lv_seg_id, score, page, rob_count, rank, resourcenum;
-        // The resource contest's attempts bought so far.
-        std::optional<int> buychanlengnum;
+        // The resource contest's attempts bought so far, and those left.
+        std::optional<int> buychanlengnum, challengnum;
         std::optional<bool> worshiped, chat_red_point, has_new_battle;
     };
     struct BattleRecord {
@@ -107,6 +107,8 @@ public:
     bool isShowFlag() const { return redDot_; }
     void setGlobalAreanFlag(bool v) { redDot_ = v; }
     int getCurdhServerCountByid(int id) const;
+    // The purchase of attempts that comes next (those bought so far + 1).
+    int nextPurchase() const { return (cur_ ? cur_->buychanlengnum.value_or(0) : 0) + 1; }
 
     // ---- time and gate
     std::pair<bool, std::string> getGlobalAreanCanUse() const;
@@ -136,7 +138,9 @@ private:
     std::optional<std::vector<msg::buyinfo>> exchange_;
     Reports reports_;
     reply::OneShot opening_, rankOpen_, scienceOpen_, exchangeOpen_;
-    bool fromReport_ = false, over_ = false, redDot_ = false;
+    bool fromReport_ = false, redDot_ = false;
+    // Set by the first page after the week's end; told: the end was shown in this end window.
+    bool over_ = false, overTold_ = false;
 };
 
 }  // namespace kh

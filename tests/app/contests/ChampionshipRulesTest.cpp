@@ -288,7 +288,7 @@ TEST_F(ContestRules, ResourceAttacksSpendTheirAttemptsAndAreReported) {
         EXPECT_EQ(hit.res(), 0);
         EXPECT_EQ(hit.resourceget(), 10);
     }
-    EXPECT_EQ(answer<msg::DseResourceAttack>(req<msg::DceResourceAttack>("defenduid: \"90101\"")).res(), 1) << "none left";
+    EXPECT_EQ(answer<msg::DseResourceAttack>(req<msg::DceResourceAttack>("defenduid: \"90101\"")).res(), 4) << "none left";
     data = answer<msg::DseResourceData>(req<msg::DceResourceData>());
     EXPECT_EQ(data.challengnum(), 0);
     EXPECT_EQ(data.resourcenum(), 150);

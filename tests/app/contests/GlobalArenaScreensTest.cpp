@@ -84,9 +84,10 @@ TEST(GlobalArenaScreens, TheReportScreenAsksForTheReportsAndShowsThem) {
     EXPECT_EQ(CrossServerTestWorld::labelOf(*p, "txt_empty"), "");
 }
 
-// The science screen's rows each donate to their science: the upgrade names
-// the science and the level its row stands at, and the answer says what it gave.
-TEST(GlobalArenaScreens, AScienceRowsDonationAsksForTheUpgradeOfItsScience) {
+// The science screen's rows each open their science's donation dialog: the
+// donation names the science and the level its row stands at, the answer says
+// what it gave, and the dialog then shows the experience the server holds.
+TEST(GlobalArenaScreens, AScienceRowsDialogDonatesToItsScience) {
     CrossServerTestWorld w;
     // Science 1 stands at level 4 in the science table.
     w.table("robResourceScienceData.txt", "1\t1\t\t4\t0\t\ta\t1\t1\n");
@@ -97,17 +98,34 @@ TEST(GlobalArenaScreens, AScienceRowsDonationAsksForTheUpgradeOfItsScience) {
     EXPECT_EQ(CrossServerTestWorld::labelOf(*p, "science_list/science_1/btn/txt_name"), "Donate");
     w.frame();
     w.clearSent();
-    w.clearToasts();
     ASSERT_TRUE(w.tap(gaAt(*p, "science_list/science_1/btn/btn_red")));
+    EXPECT_TRUE(w.sent().empty()) << "the row opens the dialog; the dialog donates";
+    ASSERT_TRUE(GuardGlobalAreanKjBuyPanel::isOpen());
+    auto dialog = GuardGlobalAreanKjBuyPanel::panel();
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*dialog, "txt_level"), "Level 4");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*dialog, "txt_exp"), "Experience 40");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*dialog, "txt_donations"), "Donations 3");
+
+    w.frame();
+    w.clearToasts();
+    ASSERT_TRUE(w.tap(gaAt(*dialog, "btn_donate/btn_red")));
     ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceUpscience"});
     const auto& q = w.last<msg::DceResourceUpscience>();
     EXPECT_EQ(q.type(), GuardGloablAreanKJPanel::kDonationKind);
     EXPECT_EQ(q.id(), 1);
     EXPECT_EQ(q.level(), 4) << "the level of science 1's table row";
     EXPECT_FALSE(q.has_hascash());
+    w.clearSent();
     w.answer<msg::DceResourceUpscience>();
     EXPECT_EQ(w.newToasts(), std::vector<std::string>{"Science upgraded: +10 experience."});
-    EXPECT_FALSE(w.waiting());
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceScience"}) << "the sciences after the donation";
+    w.answer<msg::DceResourceScience>();
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*dialog, "txt_exp"), "Experience 50");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*dialog, "txt_donations"), "Donations 4");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*dialog, "txt_levelup"), "") << "no level gained";
+
+    w.deliver<msg::DseResourceUpscience>("res: 0 addexp: 25 isuplevel: true");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*dialog, "txt_levelup"), "The science rose a level!");
 }
 
 // A science upgrade's answer is told in a toast: green with the experience
@@ -136,6 +154,126 @@ TEST(GlobalArenaScreens, AScienceUpgradesToastIsGreenOnlyWhenTheUpgradeIsMade) {
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getString(), c.text);
         EXPECT_EQ(label->getColor(), c.colour);
+    }
+}
+
+// The resource contest's information: the page the server holds, an attempt
+// bought at the next cost row's price and the opponents refreshed, each
+// followed by the server's page again; without a row left nothing is sent.
+TEST(GlobalArenaScreens, TheResourceInformationBuysAnAttemptAndRefreshesItsOpponents) {
+    CrossServerTestWorld w;
+    w.table("robResourceCost.txt", "1\t1\n2\t1\n3\t1\n");
+    w.state["player"]["cash"] = 50;
+    w.arena().openIslandPage(1);
+    w.answer<msg::DceRobGoldOp>();
+    auto fight = GuardGlobalAreanFightPanel::panel();
+    ASSERT_TRUE(fight);
+    w.frame();
+    w.clearSent();
+    ASSERT_TRUE(w.tap(gaAt(*fight, "btn_info/btn_red")));
+    ASSERT_TRUE(GlobalGuardAreanInfoPanel::isOpen());
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceData"});
+    w.answer<msg::DceResourceData>();
+    auto info = GlobalGuardAreanInfoPanel::panel();
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "txt_attempts"), "Attempts left 5");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "txt_bought"), "Attempts bought 0");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "btn_buy/txt_name"), "Buy: 1 gems");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "enemy_list/enemy_1/txt_1"), "Gull Reef");
+
+    w.frame();
+    w.clearSent();
+    w.clearToasts();
+    ASSERT_TRUE(w.tap(gaAt(*info, "enemy_list/enemy_2/btn/btn_red")));
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceAttack"});
+    EXPECT_EQ(w.last<msg::DceResourceAttack>().defenduid(), "90102") << "the opponent of the row";
+    EXPECT_EQ(w.last<msg::DceResourceAttack>().rank(), 48);
+
+    w.clearSent();
+    ASSERT_TRUE(w.tap(gaAt(*info, "btn_buy/btn_red")));
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceBuy"});
+    EXPECT_EQ(w.last<msg::DceResourceBuy>().type(), 1);
+    w.clearSent();
+    w.answer<msg::DceResourceBuy>();
+    EXPECT_EQ(w.newToasts(), std::vector<std::string>{"Bought."});
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceData"}) << "the bought attempt's page";
+    w.answer<msg::DceResourceData>();
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "txt_attempts"), "Attempts left 6");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "txt_bought"), "Attempts bought 1");
+    EXPECT_EQ(w.state["player"]["cash"], 49);
+
+    w.frame();
+    w.clearSent();
+    w.clearToasts();
+    ASSERT_TRUE(w.tap(gaAt(*info, "btn_refresh/btn_red")));
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceRefresh"});
+    w.clearSent();
+    w.answer<msg::DceResourceRefresh>();
+    EXPECT_EQ(w.newToasts(), std::vector<std::string>{"The opponents have been refreshed."});
+    ASSERT_EQ(w.sent(), std::vector<std::string>{"DceResourceData"}) << "the new opponents' page";
+    w.answer<msg::DceResourceData>();
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "enemy_list/enemy_1/txt_1"), "Coral Warden");
+
+    // Every row bought: the button says so and a tap only tells the player.
+    w.deliver<msg::DseResourceData>("res: 0 buychanlengnum: 3");
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "btn_buy/txt_name"), "Sold out");
+    w.frame();
+    w.clearSent();
+    w.clearToasts();
+    ASSERT_TRUE(w.tap(gaAt(*info, "btn_buy/btn_red")));
+    EXPECT_TRUE(w.sent().empty());
+    EXPECT_EQ(w.newToasts(), std::vector<std::string>{"No more attacks can be bought today."});
+}
+
+// The information follows the kept data: an operation's reply redraws it, a
+// battle's (op 5) and a refused one do not.
+TEST(GlobalArenaScreens, TheResourceInformationFollowsTheArenasReplies) {
+    struct Case {
+        const char* reply;
+        const char* rank;
+    };
+    const Case cases[] = {
+        {"op_type: 9 res: 0 rank: 7", "Rank 7"},
+        {"op_type: 9 res: 2 rank: 7", "Rank 30"},
+        {"op_type: 5 res: 0 rank: 7", "Rank 30"},
+    };
+    for (const auto& c : cases) {
+        CrossServerTestWorld w;
+        BattleFake::instance().calls.clear();
+        auto info = GlobalGuardAreanInfoPanel::new_();
+        ASSERT_TRUE(info);
+        w.deliver<msg::DseResourceData>("res: 0 rank: 30");
+        ASSERT_EQ(CrossServerTestWorld::labelOf(*info, "txt_rank"), "Rank 30");
+        w.deliver<msg::DseRobGoldOp>(c.reply);
+        EXPECT_EQ(CrossServerTestWorld::labelOf(*info, "txt_rank"), c.rank) << c.reply;
+        GlobalGuardAreanInfoPanel::close();
+    }
+}
+
+// A refused purchase or refresh asks for no page and reads the reason in English.
+TEST(GlobalArenaScreens, ARefusedPurchaseOrRefreshKeepsThePage) {
+    struct Case {
+        const char* reply;
+        std::string toast;
+    };
+    const Case cases[] = {
+        {"buy 1", "Not enough gems to buy an attempt."},
+        {"buy 2", "No more attempts can be bought today."},
+        {"buy 9", "The purchase was refused."},
+        {"refresh 1", "Not enough gems to refresh the opponents."},
+        {"refresh 9", "The opponents could not be refreshed."},
+    };
+    for (const auto& c : cases) {
+        CrossServerTestWorld w;
+        ASSERT_TRUE(GlobalGuardAreanInfoPanel::new_());
+        w.clearSent();
+        w.clearToasts();
+        const std::string what = c.reply;
+        const std::string res = "res: " + what.substr(what.find(' ') + 1);
+        if (what.starts_with("buy")) w.deliver<msg::DseResourceBuy>(res);
+        else w.deliver<msg::DseResourceRefresh>(res);
+        EXPECT_TRUE(w.sent().empty()) << c.reply;
+        EXPECT_EQ(w.newToasts(), std::vector<std::string>{c.toast}) << c.reply;
+        GlobalGuardAreanInfoPanel::close();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "ScopedTimeZone.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
 #include "app/ports/Contests.h"
+#include "app/shell/core/Alerts.h"
 
 namespace kh::test {
 namespace {
@@ -82,6 +83,33 @@ TEST(GlobalArenaClock, TheWeekEndsOnItsEndDayAtTheEndTimeInEveryDeviceZone) {
             gaServerAt(kGaSundayMidnight + c.sinceSunday);
             EXPECT_EQ(w.arena().isOver(), c.over) << zone << ": " << c.name;
         }
+    }
+}
+
+// The resource contest's page after the week's end opens the end dialog,
+// once in the end window; a page before the end opens nothing.
+TEST(GlobalArenaClock, ThePageAfterTheWeeksEndTellsTheEndOnce) {
+    struct Case {
+        const char* name;
+        long long sinceSunday;
+        std::vector<std::string> dialogs;  // the dialogs of two pages in a row
+    };
+    const Case cases[] = {
+        {"Sunday 22:29", 22 * 3600 + 29 * 60, {"<no dialog>", "<no dialog>"}},
+        {"Sunday 22:31", 22 * 3600 + 31 * 60, {"This week's resource contest is over.", "<no dialog>"}},
+    };
+    for (const auto& c : cases) {
+        CrossServerTestWorld w;
+        w.table("robGoldBaseData.txt", globalArenaRow(1, 30, 3, 1, 0, "|22|30"));
+        gaServerAt(kGaSundayMidnight + c.sinceSunday);
+        std::vector<std::string> shown;
+        for (int i = 0; i < 2; ++i) {
+            w.deliver<msg::DseResourceData>("res: 0 resourcenum: 5");
+            const auto& open = Alerts::instance().openRequest();
+            shown.push_back(open ? open->text : "<no dialog>");
+            if (open) Alerts::instance().pressOk();
+        }
+        EXPECT_EQ(shown, c.dialogs) << c.name;
     }
 }
 

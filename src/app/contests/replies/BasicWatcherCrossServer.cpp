@@ -55,6 +55,7 @@ void csOnResourceScience(msg::DseResourceScience& pkg) {
     if (!a) return;
     a->setCurKjsData(pkg);
     GuardGloablAreanKJPanel::updateCurKjList();
+    GuardGlobalAreanKjBuyPanel::refresh();
     a->showGlobalAreanKjsPanel();
 }
 
@@ -64,7 +65,8 @@ void csOnResourceUpscience(msg::DseResourceUpscience& pkg) {
     if (pkg.res() == 0) {
         // The one green toast of the contest: the experience the donation gave.
         GlobalSystem::Wind_Words(nullptr, reply::text(key, {static_cast<long long>(pkg.addexp())}), 0, 255, 0, 0, 0, true);
-        GuardGloablAreanKJPanel::updateCurKjList();
+        GuardGlobalAreanKjBuyPanel::updateCurPanel();
+        if (pkg.isuplevel()) GuardGlobalAreanKjBuyPanel::showParticial();
     } else {
         reply::toastCode("panel_guard_global_arean_show_txt_science_", pkg.res());
     }
@@ -98,6 +100,7 @@ void csOnResourceData(msg::DseResourceData& pkg) {
     a->initCurData(pkg);
     GuardGlobalAreanFightPanel::refresh();
     GuardGlobalAreanDHPanel::refreshNumber();
+    GlobalGuardAreanInfoPanel::initLabel();
     if (a->getOverflag()) GuardGlobalAreanEndPanel::new_();
 }
 
@@ -123,12 +126,14 @@ void csOnResourceReport(msg::DseResourceReport& pkg) {
 
 void csOnResourceBuy(msg::DseResourceBuy& pkg) {
     WaitCloser wait(Wait::Framed);
+    if (pkg.res() == 0) GlobalGuardAreanInfoPanel::askForPage();
     reply::toastCode("panel_guard_global_arean_show_txt_buy_", pkg.res());
 }
 
 void csOnResourceRefresh(msg::DseResourceRefresh& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (pkg.res() == 0) GuardGlobalAreanFightPanel::refresh();
+    // The new opponents are the server's: its page is asked for again.
+    if (pkg.res() == 0) GlobalGuardAreanInfoPanel::askForPage();
     reply::toastCode("panel_guard_global_arean_show_txt_refresh_", pkg.res());
 }
 

@@ -158,6 +158,7 @@ std::shared_ptr<GuardGlobalAreanFightPanel> GuardGlobalAreanFightPanel::new_() {
             auto s = weak.lock();
             if (auto* a = gaArena(); s && a) a->sendOp(7, s->page());
         });
+        arenaui::caption(l, "btn_info", "", [] { GlobalGuardAreanInfoPanel::new_(); });
         arenaui::caption(l, "btn_back", "", [weak] {
             if (auto* a = gaArena()) {
                 if (auto s = weak.lock()) a->curPageCount = s->page();
@@ -208,6 +209,63 @@ void GuardGlobalAreanFightPanel::redraw() {
             rows.push_back(std::move(r));
         }
     arenaui::fillRows(l->getNode("island_list"), "island", rows, kRow);
+}
+
+// ---- GlobalGuardAreanInfoPanel
+
+std::shared_ptr<GlobalGuardAreanInfoPanel> GlobalGuardAreanInfoPanel::new_() {
+    const bool wasOpen = isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    if (!wasOpen) {
+        auto* l = p->layout.get();
+        arenaui::caption(l, "btn_buy", "", [] {
+            auto* a = gaArena();
+            if (!a || !robResourceCostDataLib::getDataById(a->nextPurchase())) return scenekit::toast(scenekit::text("panel_guard_global_arean_txt_35"));
+            scenekit::send([](SocketSender& s) { s.ResourceBuy(1); });
+        });
+        arenaui::caption(l, "btn_refresh", "", [] { scenekit::send([](SocketSender& s) { s.ResourceRefresh(); }); });
+        // The page comes without a wait of its own.
+        scenekit::send([](SocketSender& s) { s.ResourceData(); });
+    }
+    p->redraw();
+    return p;
+}
+
+void GlobalGuardAreanInfoPanel::refresh() {
+    ifOpen([](GlobalGuardAreanInfoPanel& p) { p.redraw(); });
+}
+
+void GlobalGuardAreanInfoPanel::askForPage() {
+    if (isOpen()) scenekit::send([](SocketSender& s) { s.ResourceData(); });
+}
+
+void GlobalGuardAreanInfoPanel::redraw() {
+    auto* a = gaArena();
+    auto* l = layout.get();
+    const auto* d = a && a->getCurData() ? &*a->getCurData() : nullptr;
+    screen::label(l, "txt_resource", screen::text("panel_guard_global_arean_txt_resource") + " " + (d ? gaOptNum(d->resourcenum) : "-"));
+    screen::label(l, "txt_rank", screen::text("panel_guard_global_arean_txt_rank") + " " + (d ? gaOptNum(d->rank) : "-"));
+    screen::label(l, "txt_attempts", screen::text("panel_guard_global_arean_txt_attempts") + " " + (d ? gaOptNum(d->challengnum) : "-"));
+    screen::label(l, "txt_bought", screen::text("panel_guard_global_arean_txt_attempts_bought") + " " + (d ? gaOptNum(d->buychanlengnum) : "-"));
+    // The price of the next purchase on its button; none left: the plain caption.
+    const auto row = a ? robResourceCostDataLib::getDataById(a->nextPurchase()) : nullptr;
+    screen::label(l, "btn_buy/txt_name",
+                  row ? scenekit::text("panel_guard_global_arean_btn_buy_attempt", {static_cast<long long>(row->cost)})
+                      : screen::text("panel_guard_global_arean_btn_buy_none"));
+    std::vector<arenaui::Row> rows;
+    if (a)
+        for (const auto& e : a->getEnemyList()) {
+            if (rows.size() >= kGaListRows) break;
+            const std::string uid = e.uid();
+            const int rank = e.rank();
+            rows.push_back({e.name(), "Lv." + arenaui::num(e.level()) + "  " + screen::text("panel_guard_global_arean_txt_power") + " " + arenaui::num(e.power()),
+                            screen::text("panel_guard_global_arean_txt_rank") + " " + arenaui::num(rank),
+                            screen::text("panel_guard_global_arean_txt_attack"), [uid, rank] {
+                                scenekit::send([&](SocketSender& s) { s.ResourceAttack(uid, rank); });
+                            }});
+        }
+    arenaui::fillRows(l->getNode("enemy_list"), "enemy", rows, GuardGlobalAreanFightPanel::kRow);
 }
 
 // ---- GuardGlobalAreanPRank
@@ -312,20 +370,71 @@ void GuardGloablAreanKJPanel::redraw() {
     if (const auto* s = a ? a->getCurKjsData() : nullptr)
         for (const auto& sc : s->gamescience()) {
             if (rows.size() >= kGaListRows) break;
-            // A donation of the first contribution kind upgrades the science
-            // from the level its table row stands at.
+            // A row's donation is made in its science's dialog.
             const int id = sc.scienceid();
-            const auto row = robResourceScienceDataLib::getItemById(id);
-            const int level = row ? row->level : 0;
             rows.push_back({screen::text("panel_guard_global_arean_txt_science") + " " + arenaui::num(id),
                             screen::text("panel_guard_global_arean_txt_exp") + " " + arenaui::num(sc.scienceexp()),
-                            arenaui::num(sc.donatenum()), screen::text("panel_guard_global_arean_btn_donate"), [id, level] {
-                                scenekit::send([id, level](SocketSender& s) {
-                                    s.ResourceUpscience(GuardGloablAreanKJPanel::kDonationKind, id, level);
-                                });
-                            }});
+                            arenaui::num(sc.donatenum()), screen::text("panel_guard_global_arean_btn_donate"),
+                            [id] { GuardGlobalAreanKjBuyPanel::new_(id); }});
         }
     arenaui::fillRows(layout->getNode("science_list"), "science", rows, GuardGlobalAreanFightPanel::kRow);
+}
+
+// ---- GuardGlobalAreanKjBuyPanel
+
+std::shared_ptr<GuardGlobalAreanKjBuyPanel> GuardGlobalAreanKjBuyPanel::new_(int scienceId) {
+    const bool wasOpen = isOpen();
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->scienceId_ = scienceId;
+    if (!wasOpen) {
+        std::weak_ptr<GuardGlobalAreanKjBuyPanel> weak = p;
+        arenaui::caption(p->layout.get(), "btn_donate", "", [weak] {
+            auto s = weak.lock();
+            if (!s) return;
+            // The donation upgrades the science from the level its table row stands at.
+            const int id = s->scienceId_;
+            const auto row = robResourceScienceDataLib::getItemById(id);
+            const int level = row ? row->level : 0;
+            scenekit::send([id, level](SocketSender& q) { q.ResourceUpscience(GuardGloablAreanKJPanel::kDonationKind, id, level); });
+        });
+    }
+    screen::label(p->layout.get(), "txt_levelup", "");
+    p->redraw();
+    return p;
+}
+
+void GuardGlobalAreanKjBuyPanel::refresh() {
+    ifOpen([](GuardGlobalAreanKjBuyPanel& p) { p.redraw(); });
+}
+
+void GuardGlobalAreanKjBuyPanel::updateCurPanel() {
+    if (!isOpen()) return;
+    refresh();
+    scenekit::send([](SocketSender& s) { s.ResourceScience(); });
+}
+
+void GuardGlobalAreanKjBuyPanel::showParticial() {
+    ifOpen([](GuardGlobalAreanKjBuyPanel& p) {
+        screen::label(p.layout.get(), "txt_levelup", screen::text("panel_guard_global_arean_txt_levelup"));
+    });
+}
+
+void GuardGlobalAreanKjBuyPanel::redraw() {
+    auto* a = gaArena();
+    auto* l = layout.get();
+    const auto row = robResourceScienceDataLib::getItemById(scienceId_);
+    const msg::ResourceScince* held = nullptr;
+    if (const auto* s = a ? a->getCurKjsData() : nullptr)
+        for (const auto& sc : s->gamescience())
+            if (sc.scienceid() == scienceId_) {
+                held = &sc;
+                break;
+            }
+    screen::label(l, "txt_name", row && !row->name.empty() ? row->name : screen::text("panel_guard_global_arean_txt_science") + " " + arenaui::num(scienceId_));
+    screen::label(l, "txt_level", screen::text("panel_guard_global_arean_txt_level") + " " + (row ? arenaui::num(row->level) : "-"));
+    screen::label(l, "txt_exp", screen::text("panel_guard_global_arean_txt_exp") + " " + (held ? arenaui::num(held->scienceexp()) : "-"));
+    screen::label(l, "txt_donations", screen::text("panel_guard_global_arean_txt_donations") + " " + (held ? arenaui::num(held->donatenum()) : "-"));
 }
 
 // ---- GuardGlobalAreanDHPanel

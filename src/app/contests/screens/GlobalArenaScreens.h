@@ -1,8 +1,10 @@
 #pragma once
 // The global arena's screens: the main screen (GuardGlobalAreanPanel), the
 // island pages (GuardGlobalAreanFightPanel, which also shows the info strip
-// of the current record), the rank list (GuardGlobalAreanPRank), the reports
-// (GuardGlobalAreanZBPanel), the science (GuardGloablAreanKJPanel) and the
+// of the current record), the resource contest's information with its
+// opponents (GlobalGuardAreanInfoPanel), the rank list (GuardGlobalAreanPRank), the reports
+// (GuardGlobalAreanZBPanel), the science (GuardGloablAreanKJPanel) with its donation
+// dialog (GuardGlobalAreanKjBuyPanel) and the
 // exchange (GuardGlobalAreanDHPanel). They draw from GlobalAreanSystem; the
 // refreshes do nothing while a screen is closed.
 
@@ -76,6 +78,27 @@ private:
     void redraw();
 };
 
+// The resource contest's information: the resource held, the place, the
+// attempts left and bought, the opponents offered with an attack each, the
+// purchase of one more attempt (the next row of the cost table; none left:
+// the player is told) and the refresh of the opponents.
+class GlobalGuardAreanInfoPanel : public ReplyScreen<GlobalGuardAreanInfoPanel> {
+public:
+    static constexpr const char* kLayout = "guard_global_arean_info_panel";
+    // Opens the screen and asks for the contest's page.
+    static std::shared_ptr<GlobalGuardAreanInfoPanel> new_();
+    static void initLabel() { refresh(); }
+    static void refreshPanelByCurData() { refresh(); }
+    static void refresh();
+    // After a purchase or a refresh the server's page is asked for again, for
+    // the counts and the opponents it now holds; nothing while closed.
+    static void askForPage();
+    std::string panelName() const override { return "GlobalGuardAreanInfoPanel"; }
+
+private:
+    void redraw();
+};
+
 class GuardGlobalAreanPRank : public ReplyScreen<GuardGlobalAreanPRank> {
 public:
     static constexpr const char* kLayout = "guard_global_arean_prank";
@@ -111,6 +134,25 @@ public:
 
 private:
     void redraw();
+};
+
+// The donation to one science: its level, experience and donations, the
+// donation of the science screen's contribution kind, and the level-up note
+// after a donation that raised the level.
+class GuardGlobalAreanKjBuyPanel : public ReplyScreen<GuardGlobalAreanKjBuyPanel> {
+public:
+    static constexpr const char* kLayout = "guard_global_arean_kj_buy_panel";
+    static std::shared_ptr<GuardGlobalAreanKjBuyPanel> new_(int scienceId);
+    // After a donation: the sciences are asked for again, for the experience
+    // the server now holds; nothing while closed.
+    static void updateCurPanel();
+    static void showParticial();
+    static void refresh();
+    std::string panelName() const override { return "GuardGlobalAreanKjBuyPanel"; }
+
+private:
+    void redraw();
+    int scienceId_ = 0;
 };
 
 class GuardGlobalAreanDHPanel : public ReplyScreen<GuardGlobalAreanDHPanel> {
