@@ -7,10 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
@@ -26,6 +33,7 @@
 #include "app/home/BaseUI.h"
 #include "app/kit/BasePanel.h"
 #include "app/models/PlayerOptData.h"
+#include "app/ports/TutorialAnchors.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "app/tutorial/TutorialSteps.h"
 #include "app/tutorial/TutorialSystem.h"
@@ -40,6 +48,18 @@ using test::press;
 
 std::string worldFile(const std::string& name) { return test::sourceDir() + "/devserver/worlds/" + name + ".json"; }
 
+// A level-up world whose commander still plays the main tutorial: its stored
+// guide step is `guideStep` (a new player's progress, not the finished 150).
+std::string worldWithGuideStep(const std::string& name, int guideStep) {
+    std::ifstream in(worldFile(name));
+    nlohmann::json world = nlohmann::json::parse(in);
+    world["merge"]["state"]["player"]["guidestep"] = guideStep;
+    const auto path = std::filesystem::temp_directory_path() /
+                      (name + "-guide" + std::to_string(guideStep) + "-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(path) << world.dump();
+    return path.string();
+}
+
 // The class of the panel on top ("" with none).
 std::string topName() {
     auto& stack = PanelStack::instance().Panel_Stack;
@@ -53,8 +73,9 @@ engine::Node* topNode(const std::string& path) {
 
 struct BranchRun {
     // A commander of `level` in the level-up world one won fight below the next level.
-    BranchRun(const std::string& world, int level)
-        : server({"--quiet", "--world", worldFile(world), "--player-level", std::to_string(level)}), app(true) {
+    BranchRun(const std::string& world, int level) : BranchRun(level, worldFile(world)) {}
+    BranchRun(int level, const std::string& file)
+        : server({"--quiet", "--world", file, "--player-level", std::to_string(level)}), app(true) {
         app.settings(test::directConnect(server));
         app.packageTables();
         app.boot();
@@ -127,6 +148,26 @@ struct BranchRun {
             return testing::AssertionFailure() << "no way home: " << status();
         return testing::AssertionSuccess();
     }
+    // From the fight to the branch's first step on the home port: the fight
+    // won, the level-up notice closed, the result's way back pointed at and
+    // touched, home from the campaign map, and the branch's step 04 pointed at.
+    testing::AssertionResult homeAfterTheLevelUp(int level) {
+        const std::string branch = "lvl" + std::to_string(level) + "_onStep0";
+        const std::vector<std::function<testing::AssertionResult()>> road = {
+            [&] { return fightToLevelUp(); },
+            [&] { return closeLevelUp(); },
+            [&] { return pointing(branch + "3"); },
+            [&] {
+                if (topName() == "BattleOverWinPanel") return touchWindow();
+                return testing::AssertionFailure() << "the way back is not on the result but on " << topName();
+            },
+            [&] { return homeFromTheCampaign(); },
+            [&] { return pointing(branch + "4"); },
+        };
+        for (const auto& leg : road)
+            if (auto result = leg(); !result) return result;
+        return testing::AssertionSuccess();
+    }
     testing::AssertionResult closeLevelUp() {
         if (!test::pressWhenReady(app, [] { return topNode("btn_ok/btn_red"); }))
             return testing::AssertionFailure() << "no OK on the notice: " << status();
@@ -141,17 +182,10 @@ struct BranchRun {
 
 TEST(TutorialBranchE2e, TheLevel10BranchLeadsFromTheResultThroughTheEventsToTheShipyard) {
     BranchRun run("levelup-10", 9);
-    ASSERT_TRUE(run.fightToLevelUp());
-    ASSERT_TRUE(run.closeLevelUp());
-    // The notice closed: the result's way back is pointed at.
-    ASSERT_TRUE(run.pointing("lvl10_onStep03"));
-    EXPECT_EQ(topName(), "BattleOverWinPanel");
-    ASSERT_TRUE(run.touchWindow());
-
-    // The way back leads to the campaign map; from there the player goes home,
-    // where the branch points at the events button.
-    ASSERT_TRUE(run.homeFromTheCampaign());
-    ASSERT_TRUE(run.pointing("lvl10_onStep04")) << "the first entry to the home port";
+    // The notice closed, the result's way back is pointed at; it leads to the
+    // campaign map, and from there the player goes home, where the branch
+    // points at the events button.
+    ASSERT_TRUE(run.homeAfterTheLevelUp(10));
     ASSERT_TRUE(run.touchWindow());
     // The events' level gift page opens with its claim pointed at.
     ASSERT_TRUE(run.pointing("lvl10_onStep05"));
@@ -177,12 +211,7 @@ TEST(TutorialBranchE2e, TheLevel10BranchLeadsFromTheResultThroughTheEventsToTheS
 // the branch is over.
 TEST(TutorialBranchE2e, TheLevel11BranchLeadsThroughTheHubToTheIslandsPirateAndLetsThePlayerGo) {
     BranchRun run("levelup-11", 10);
-    ASSERT_TRUE(run.fightToLevelUp());
-    ASSERT_TRUE(run.closeLevelUp());
-    ASSERT_TRUE(run.pointing("lvl11_onStep03"));
-    ASSERT_TRUE(run.touchWindow());
-    ASSERT_TRUE(run.homeFromTheCampaign());
-    ASSERT_TRUE(run.pointing("lvl11_onStep04"));
+    ASSERT_TRUE(run.homeAfterTheLevelUp(11));
     ASSERT_TRUE(run.touchWindow());
 
     // The hub's first card, its arrow within the screen.
@@ -236,4 +265,70 @@ TEST(TutorialBranchE2e, TheLevel11BranchLeadsThroughTheHubToTheIslandsPirateAndL
     auto* home = BaseUIState::instance().screen;
     EXPECT_TRUE(test::pressWhenReady(run.app, [&] { return home->find("bottomRight", "btn_challenge/btn"); }))
         << "the port answers again";
+}
+
+// A commander who still plays the main tutorial (its stored guide step that
+// of the step-80 block's end, not the finished 150) takes the whole branch
+// of level 10: past the events, the shipyard's build leads to the fleet
+// button (not over it), the fourth cell's place button lies in the window,
+// the placed ship's own screen carries the refit steps, and the branch ends
+// with the port answering again.
+TEST(TutorialBranchE2e, TheLevel10BranchOfANewPlayerRunsFromTheShipyardToTheRefitAndEnds) {
+    BranchRun run(9, worldWithGuideStep("levelup-10", 82));
+    ASSERT_TRUE(run.homeAfterTheLevelUp(10));
+    ASSERT_TRUE(run.touchWindow());
+    ASSERT_TRUE(run.pointing("lvl10_onStep05"));
+    ASSERT_TRUE(run.touchWindow());
+    ASSERT_TRUE(test::pressWhenReady(run.app, [] { return topName() == "BagChestOpenPanel" ? topNode("btn_buy/btn_red") : nullptr; }))
+        << run.status() << " on " << topName();
+    ASSERT_TRUE(test::pressWhenReady(run.app, [] { return topName() == "ActivityPanel" ? topNode("btn_close") : nullptr; }))
+        << run.status() << " on " << topName();
+
+    // The shipyard: a point of the building inside the window opens it.
+    ASSERT_TRUE(run.pointing("lvl10_onStep08"));
+    const auto yard = test::pressPointOf(4);
+    ASSERT_TRUE(yard.has_value());
+    ASSERT_TRUE(TutorialSystem::instance().current()->touchWindow().containsPoint(*yard));
+    test::tapAt(*yard);
+    ASSERT_TRUE(run.pointing("lvl10_onStep09"));
+    EXPECT_EQ(topName(), "ShipyardPanel");
+    ASSERT_TRUE(run.touchWindow());
+
+    // Built, the shipyard closes and the fleet button is pointed at.
+    ASSERT_TRUE(run.pointing("lvl10_onStep12")) << "on " << topName();
+    EXPECT_EQ(BasePanel::getPanelCount(), 0u);
+    ASSERT_TRUE(run.touchWindow());
+    ASSERT_TRUE(run.pointing("lvl10_onStep13"));
+    EXPECT_EQ(topName(), "MarinePanel");
+    auto* cell = ports::findTutorialAnchor("MarinePanel.getTutorial_4");
+    ASSERT_NE(cell, nullptr);
+    auto* place = cell->getParent()->getChildByName("btn_change");
+    ASSERT_NE(place, nullptr);
+    const engine::Rect placeBox = place->getCascadeBoundingBox();
+    ASSERT_TRUE(TutorialSystem::instance().current()->touchWindow().containsPoint({placeBox.getMidX(), placeBox.getMidY()}))
+        << "the fourth cell's place button lies in the window";
+    test::tapAt({placeBox.getMidX(), placeBox.getMidY()});
+    ASSERT_TRUE(run.pointing("lvl10_onStep14"));
+    EXPECT_EQ(topName(), "ShipChangePanel");
+    ASSERT_TRUE(run.touchWindow());
+
+    // Placed: the ship's own screen, which its picture opens, is next.
+    ASSERT_TRUE(run.app.runUntil([] { return TutorialSystem::instance().waiting() == "lvl10_onStep16" && topName() == "MarinePanel"; }, 10))
+        << run.status() << " on " << topName();
+    EXPECT_EQ(TutorialSystem::instance().current(), nullptr) << "nothing pointed at over the fleet";
+    ASSERT_TRUE(test::pressWhenReady(run.app, [] {
+        auto* c = ports::findTutorialAnchor("MarinePanel.getTutorial_4");
+        return c ? c->getParent()->getChildByName("btn_ship") : nullptr;
+    }));
+    ASSERT_TRUE(run.pointing("lvl10_onStep16"));
+    EXPECT_EQ(topName(), "MarineShipPanel");
+    ASSERT_TRUE(run.touchWindow());
+    ASSERT_TRUE(run.pointing("lvl10_onStep17"));
+    ASSERT_TRUE(run.touchWindow());
+    ASSERT_TRUE(run.pointing("lvl10_onStep18"));
+    EXPECT_EQ(topName(), "RefitGaiZaoPanel");
+    ASSERT_TRUE(run.touchWindow());
+    ASSERT_TRUE(run.app.runUntil([] { return TutorialManager::instance().branch_type == 0; }, 10)) << run.status();
+    EXPECT_EQ(run.lastShown(), "lvl10_onStep19");
+    EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
 }

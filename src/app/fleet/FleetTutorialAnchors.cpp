@@ -4,6 +4,7 @@
 
 #include "app/fleet/FleetModules.h"
 #include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
@@ -88,6 +89,12 @@ void addFleetTutorialAnchors() {
     // The fleet screen's cells stand in a fixed grid: there is no scrolled
     // row to bring back before a cell is measured.
     addTutorialAction("MarinePanel.LeftPositionChange", [] {});
+    // The ship's own screen, opened from the placed ship's picture: the ship
+    // it shows, in the middle.
+    point("MarineShipPanel.middle", []() -> engine::Node* {
+        auto p = MarineShipPanel::panel();
+        return p && p->layout ? p->layout->getNode("middle") : nullptr;
+    });
     point("ShipChangePanel.getGuidestep", a::firstShipChoice);
     point("ShipChangePanel.getGuidestep_2", a::firstShipChoice);
     point("PartsChangePanel.getGuidestep", a::firstPartFit);

@@ -47,7 +47,6 @@ enum class Adjust {
     Box95,        // touch 95 x 95 from B's origin
     Refinery,     // P 20 right and 20 up, 190 x 90, touch the highlight
     Right10Down5, // P and B 10 right and 5 down
-    Up200,        // P and B 200 up
     Middle300,    // centre y 300.95, height 295; touch from screen y 150, 295 high
     Tech,         // P 20 down, 200 x 100, touch the highlight
     Fixed70,      // 70 x 70 at P, touch B
@@ -183,6 +182,7 @@ const auto stageRewardClose = anchorNamed("NormalStageRewardPanel.getGuidestepCl
 const auto shipyardSecond = anchorNamed("ShipyardPanel.getGuidestep_2");
 const auto marineFourth = anchorNamed("MarinePanel.getTutorial_4");
 const auto lineupSecond = anchorNamed("ShipChangePanel.getGuidestep_2");
+const auto shipScreenMiddle = anchorNamed("MarineShipPanel.middle");
 const auto scienceUpgrade = anchorNamed("ScienceCenterPanel.getGuidestep");
 const auto activityClaim = anchorNamed("ActivityPanel.getGuidestep");
 const auto plunderFight = anchorNamed("PlunderFightPanel.getGuidestep");
@@ -371,14 +371,19 @@ std::map<std::string, Row> rows() {
     r["lvl10_onStep10"] = empty();
     r["lvl10_onStep11"] = closer(closeShipyard);
     r["lvl10_onStep12"] = hud(kMarine, Adjust::Up5);
-    r["lvl10_onStep13"] = accessor(marineFourth, panel, Adjust::Up200);
+    // The fleet's cells stand in a fixed grid (nothing scrolls them), so the
+    // windows stay on the fourth cell where it is measured.
+    r["lvl10_onStep13"] = accessor(marineFourth, panel);
     r["lvl10_onStep13"].before = actionNamed("MarinePanel.LeftPositionChange");
     r["lvl10_onStep14"] = accessor(lineupSecond, panel);
     r["lvl10_onStep15"] = empty();
     r["lvl10_onStep15"].kind = Kind::Rerun;
-    r["lvl10_onStep16"] = top({"middle"}, Adjust::Middle300);
-    r["lvl10_onStep17"] = top({"btn_red1"});
-    r["lvl10_onStep18"] = used(top({"btn_red"}));
+    // The placed ship's own screen, which its picture in the fleet opens:
+    // the ship, its refit button, and the refit's draw on the screen that
+    // button opens (neither screen moves the tutorial itself).
+    r["lvl10_onStep16"] = used(accessor(shipScreenMiddle, panel, Adjust::Middle300));
+    r["lvl10_onStep17"] = used(top({"btn_red1"}));
+    r["lvl10_onStep18"] = used(top({"btn_change"}));
     r["lvl10_onStep19"] = ender();
     // level 11
     r["lvl11_onStep01"] = empty();
@@ -588,10 +593,6 @@ Windows adjust(const TutorialSteps::Measure& m, Adjust a) {
         case Adjust::Right10Down5:
             w.centre = {m.p.x + 10, m.p.y - 5};
             w.touch.origin = {m.b.origin.x + 10, m.b.origin.y - 5};
-            break;
-        case Adjust::Up200:
-            w.centre.y += 200;
-            w.touch.origin.y += 200;
             break;
         case Adjust::Middle300:
             w.centre.y = 300.95f;

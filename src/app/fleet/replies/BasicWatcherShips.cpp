@@ -18,6 +18,7 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/CanUseSystem.h"
+#include "app/base/TutorialManager.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/tables/TalentTables.h"
 #include "app/shell/managers/EventManager.h"
@@ -68,10 +69,12 @@ void onCreateShip(msg::DseCreateShip& pkg) {
     WaitCloser wait(Wait::Framed);
     ShipyardPanel::Wind_Words(1, pkg.res());
     // The ship is built: the tutorial passes the step that waited for the
-    // answer, and its next one closes the shipyard.
+    // answer, and its next one closes the shipyard. A level branch runs on
+    // through its empty position to the close by itself: a second call there
+    // would pass over the fleet button the close leads to.
     if (pkg.res() == 0) {
         nextTutorialStep();
-        nextTutorialStep();
+        if (TutorialManager::instance().branch_type == 0) nextTutorialStep();
     }
 }
 
