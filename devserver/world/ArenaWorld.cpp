@@ -5,7 +5,9 @@
 // NPCs) and one enemy; his own record stands among the targets. A fight is
 // the recorded battle (a win): one challenge fewer, and a win over a player
 // ranked above takes that player's rank, who drops to the player's old one;
-// the new standing and lists follow the battle. No challenges left: the
+// the new standing and lists follow the battle. A sweep of a player is as
+// many won fights in a row as challenges are left, at most five, answered
+// by the standing after it and one sweep reply. No challenges left: the
 // start is refused with code 2. An exchange costs nothing and counts one.
 //
 // The tournament is in its sign-up phase: sign-up, worship of the two last
@@ -33,6 +35,10 @@ using nlohmann::json;
 
 constexpr int kArenaFightType = 3;
 constexpr int kNoChallengesLeft = 2;
+constexpr int kArenaSweepFights = 5;
+constexpr int kArenaWinScore = 20;
+constexpr int kArenaSweepHonour = 30;
+constexpr int kArenaSweepGold = 500;
 constexpr int kBiwuPoints = 10;
 constexpr int kBiwuBoughtFights = 5;
 
@@ -83,7 +89,7 @@ void arenaWin(Exchange& ex, const std::string& targetUid) {
                 data.set_rank(theirs);
                 data.set_toprank(std::min(data.toprank() == 0 ? theirs : data.toprank(), theirs));
             }
-    data.set_score(data.score() + 20);
+    data.set_score(data.score() + kArenaWinScore);
     s["data"] = toJson(data);
 }
 
@@ -136,6 +142,26 @@ void addArenaFights(Rules& rules) {
             refused.set_type(kArenaFightType);
             refused.set_result(kNoChallengesLeft);
             ex.reply(refused);
+            return;
+        }
+        if (q.sweep() != 0) {
+            // A sweep: as many won fights in a row as challenges are left, at most five.
+            const int fights = std::min(kArenaSweepFights, data.remaincount());
+            msg::DseBattleStartBySweep sweep;
+            for (int i = 0; i < fights; ++i) {
+                auto* f = sweep.add_battlelist();
+                f->set_type(kArenaFightType);
+                f->set_result(0);
+                f->set_targetid(q.targetid());
+                f->set_score(kArenaWinScore);
+                f->set_militaryhonour(kArenaSweepHonour);
+                f->set_gold(kArenaSweepGold);
+            }
+            data.set_remaincount(data.remaincount() - fights);
+            data.set_score(data.score() + kArenaWinScore * fights);
+            arenaState(ex)["data"] = toJson(data);
+            arenaStanding(ex);
+            ex.reply(sweep);
             return;
         }
         data.set_remaincount(data.remaincount() - 1);

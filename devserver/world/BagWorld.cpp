@@ -3,7 +3,7 @@
 // request. A use takes the stacks it opens out of the bag and puts in what
 // they give; a sale and a purchase pay in state["player"] gold or gems; each
 // change of the bag or the balance is pushed (the bag list, the player
-// record) so the next screen shows it. No balance rules: prices, drops and
+// record, the arena's standing) so the next screen shows it. No balance rules: prices, drops and
 // limits are fixed.
 //
 // Result codes: a use 1 (not held), a sale 1 (not held); a purchase 1 (no
@@ -17,6 +17,7 @@
 
 #include "StateKit.h"
 #include "WorldParts.h"
+#include "arena.pb.h"
 #include "bag.pb.h"
 #include "login.pb.h"
 
@@ -27,6 +28,8 @@ namespace {
 using nlohmann::json;
 
 constexpr int kDropItem = 1, kDropGold = 3, kDropCash = 4, kDropOil = 14;
+// The arena's challenges that a ticket pack gives (the drop's type is only read here).
+constexpr int kDropArenaChallenges = 0;
 
 // The bag's stacks in the order the server lists them.
 json bagItems() {
@@ -44,6 +47,7 @@ json useDrops() {
             {"1006", json::array({{kDropItem, 1004, 2}, {kDropItem, 1010, 1}})},
             {"1007", json::array({{kDropItem, 1005, 1}, {kDropItem, 1010, 2}})},
             {"1076", json::array({{kDropOil, 0, 25}})},
+            {"1121", json::array({{kDropArenaChallenges, 0, 2}})},
             {"1522", json::array({{kDropCash, 0, 300}})}};
 }
 
@@ -70,6 +74,14 @@ long long oil(Exchange& ex) { return playerFigure(ex.state(), "oil"); }
 void addGold(Exchange& ex, long long by) { ex.state()["player"]["gold"] = std::to_string(std::max(0LL, gold(ex) + by)); }
 void addCash(Exchange& ex, long long by) { ex.state()["player"]["cash"] = std::max(0LL, cash(ex) + by); }
 void addOil(Exchange& ex, long long by) { ex.state()["player"]["oil"] = std::max(0LL, oil(ex) + by); }
+// More challenges in the arena today; the new standing is pushed.
+void addArenaChallenges(Exchange& ex, int by) {
+    auto& data = ex.state()["arena"]["data"];
+    auto standing = fromJson<msg::DseArenaData>(data);
+    standing.set_remaincount(standing.remaincount() + by);
+    data = toJson(standing);
+    ex.reply(standing);
+}
 
 
 long long held(Exchange& ex, int id) { return bagHeld(ex.state(), id); }
@@ -125,7 +137,8 @@ void useProp(const msg::DceUseProp& q, Exchange& ex) {
             if (type == kDropGold) addGold(ex, count);
             if (type == kDropCash) addCash(ex, count);
             if (type == kDropOil) addOil(ex, count);
-            balance = balance || type != kDropItem;
+            if (type == kDropArenaChallenges) addArenaChallenges(ex, count);
+            balance = balance || (type != kDropItem && type != kDropArenaChallenges);
         }
     }
     r.set_res(0);

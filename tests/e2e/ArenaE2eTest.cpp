@@ -17,8 +17,11 @@
 #include "app/battle/BattleSystem.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/campaign/screens/AlertLueduolingBuy.h"
 #include "app/contests/ArenaSystem.h"
 #include "app/contests/screens/ArenaPanel.h"
+#include "app/contests/screens/ArenaSweepResultPanel.h"
+#include "app/fleet/screens/FormationPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/connection/IODefines.h"
 #include "app/models/PlayerOptData.h"
@@ -31,16 +34,18 @@ namespace {
 
 using test::press;
 
-struct ArenaRun : test::DevRun {};
+struct ArenaRun : test::DevRun {
+    using DevRun::DevRun;
+};
 
-// From the home port, a commander at level 20 opens the combat-mode hub and
+// From the home port, a commander at `level` opens the combat-mode hub and
 // waits until its answers are in.
-::testing::AssertionResult toTheHubAtLevel20(ArenaRun& run) {
+::testing::AssertionResult toTheHubAtLevel(ArenaRun& run, int level) {
     auto& w = run.world;
     if (!w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20))
         return ::testing::AssertionFailure() << "no home port: " << w.status();
     if (!w.runUntil([] { return bool(test::settled()); }, 10)) return test::settled();
-    test::playerAtLevel(run.control, 20);
+    test::playerAtLevel(run.control, level);
     auto* home = BaseUIState::instance().screen;
     if (home == nullptr) return ::testing::AssertionFailure() << "the home port has no screen";
     if (!press(home->find("bottomRight", "btn_ship/btn"))) return ::testing::AssertionFailure() << "no hub button";
@@ -55,7 +60,7 @@ struct ArenaRun : test::DevRun {};
 TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturns) {
     ArenaRun run;
     auto& w = run.world;
-    ASSERT_TRUE(toTheHubAtLevel20(run));
+    ASSERT_TRUE(toTheHubAtLevel(run, 20));
     ASSERT_NE(ArenaSystem::instance().getRankData(), nullptr) << "the entry's standing arrived with the hub";
     EXPECT_EQ(ArenaSystem::instance().getRankData()->rank(), 120);
 
@@ -106,7 +111,7 @@ TEST(ArenaE2e, TheHubsArenaCardOpensTheArenaAndAChallengePlaysItsBattleAndReturn
 TEST(ArenaE2e, TheLookButtonShowsAFleetWhoseCloseReturnsToTheArena) {
     ArenaRun run;
     auto& w = run.world;
-    ASSERT_TRUE(toTheHubAtLevel20(run));
+    ASSERT_TRUE(toTheHubAtLevel(run, 20));
     ASSERT_TRUE(test::touchCentre(test::at(*ActiveGamePanel::panel(), "cards/arena/btn_card")));
     ASSERT_TRUE(w.runUntil([] { return ArenaPanel::isOpen(); }, 10)) << w.status();
     auto arena = ArenaPanel::panel();
@@ -137,4 +142,82 @@ TEST(ArenaE2e, TheLookButtonShowsAFleetWhoseCloseReturnsToTheArena) {
         EXPECT_EQ(PanelStack::instance().Panel_Stack.back().instance.get(), arena.get()) << "the arena is on top again";
         EXPECT_TRUE(engine::Engine::current().touch().isEnabled());
     }
+}
+
+namespace {
+
+// The shown row of the fight tab whose record has `uid`, at `path`.
+engine::Node* arenaRowOf(ArenaPanel& arena, const std::string& uid, const std::string& path) {
+    const auto& rows = ArenaSystem::instance().getItemList();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].serverData.uid() == uid) return test::listRowNode(arena.rowList(), static_cast<int>(i), path);
+    return nullptr;
+}
+
+}  // namespace
+
+// A sweep of a player ranked below, after the tabs were switched and the
+// player's own row went to the formation and back: five fights go out as one
+// sweep, the result lists them, and the challenges are spent on the server.
+// A sweep with none left offers the arena ticket pack, whose use gives two.
+TEST(ArenaE2e, ASweepAfterTheTabsAndTheFormationFightsFiveTimesAndThenOffersTicketPacks) {
+    // One arena ticket pack in the bag that the login brings.
+    ArenaRun run([](nlohmann::json& s) { s["bag"]["items"].push_back({{"id", 1121}, {"count", 1}}); });
+    auto& w = run.world;
+    ASSERT_TRUE(toTheHubAtLevel(run, 90));
+    ASSERT_TRUE(test::touchCentre(test::at(*ActiveGamePanel::panel(), "cards/arena/btn_card")));
+    ASSERT_TRUE(w.runUntil([] { return ArenaPanel::isOpen(); }, 10)) << w.status();
+    auto arena = ArenaPanel::panel();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*arena, "top/btn_2/btn"); }));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*arena, "top/btn_1/btn"); }));
+    const std::string own = IODefines::instance().uid;
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return arenaRowOf(*arena, own, "btn_fight/btn_red"); }))
+        << "the own row's formation button takes no press";
+    // The formation over the fleet screen; each close goes one screen back.
+    ASSERT_TRUE(w.runUntil([] { return FormationPanel::isOpen() && bool(test::settled()); }, 15)) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*FormationPanel::panel(), "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !FormationPanel::isOpen() && bool(test::settled()); }, 15)) << w.status();
+    if (MarinePanel::isOpen()) {
+        ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*MarinePanel::panel(), "btn_close"); }));
+        ASSERT_TRUE(w.runUntil([] { return !MarinePanel::isOpen() && bool(test::settled()); }, 15)) << w.status();
+    }
+    ASSERT_FALSE(PanelStack::instance().Panel_Stack.empty());
+    ASSERT_EQ(PanelStack::instance().Panel_Stack.back().instance.get(), arena.get()) << "the arena is on top again";
+
+    // The enemy ranked 125, below the player's 120.
+    const std::string below = "40000301";
+    auto pressSweep = [&] {
+        return test::pressWhenReady(w, [&]() -> engine::Node* {
+            auto* sweep = arenaRowOf(*arena, below, "btn_sweep");
+            return sweep && sweep->isVisible() ? arenaRowOf(*arena, below, "btn_sweep/btn_blue") : nullptr;
+        });
+    };
+    ASSERT_TRUE(pressSweep()) << "the sweep of the row below takes no press";
+    ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceBattleStart").empty(); }, 10)) << w.status();
+    const auto sent = test::received(run.control, "DceBattleStart").back();
+    EXPECT_NE(sent.find("sweep: 1"), std::string::npos) << sent;
+    EXPECT_NE(sent.find(below), std::string::npos) << sent;
+
+    ASSERT_TRUE(w.runUntil([] { return ArenaSweepResultPanel::isOpen(); }, 10)) << w.status();
+    auto result = ArenaSweepResultPanel::panel();
+    ASSERT_TRUE(w.runUntil([&] { return test::shows(*result->layout, "Fight 5"); }, 5)) << "the fifth fight is listed";
+    EXPECT_TRUE(test::shows(*result->layout, "Challenges left: 0"));
+    EXPECT_EQ(run.state()["arena"]["data"].value("remaincount", -1), 0) << "the five challenges are spent";
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*result, "btn_ok"); }));
+    ASSERT_TRUE(w.runUntil([] { return !ArenaSweepResultPanel::isOpen() && bool(test::settled()); }, 10)) << test::settled();
+    ASSERT_TRUE(ArenaPanel::isOpen()) << "the arena is shown again";
+
+    // None left: the sweep offers the ticket pack instead of fighting.
+    ASSERT_TRUE(pressSweep());
+    ASSERT_TRUE(w.runUntil([] { return AlertLueduolingBuy::isOpen(); }, 5)) << "the spent sweep opens no ticket offer";
+    auto offer = AlertLueduolingBuy::panel();
+    EXPECT_TRUE(test::shows(*offer->layout, "Arena ticket packs"));
+    EXPECT_TRUE(test::shows(*offer->layout, "Arena Ticket Pack"));
+    EXPECT_EQ(test::received(run.control, "DceBattleStart").size(), 1u) << "nothing is fought without challenges";
+    ASSERT_TRUE(w.runUntil([&] { return test::shows(*test::at(*offer, "item_panel"), "1"); }, 10)) << "the pack held is shown";
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*offer, "btn_red/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Arena tickets +2"); }, 10)) << w.status();
+    EXPECT_EQ(run.state()["arena"]["data"].value("remaincount", -1), 2);
+    ASSERT_TRUE(w.runUntil([] { return ArenaSystem::instance().remaincount() == 2; }, 5));
+    EXPECT_TRUE(test::shows(*arena->layout, "Challenges left: 2")) << "the arena shows the challenges the pack gave";
 }

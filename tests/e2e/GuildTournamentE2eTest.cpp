@@ -2,7 +2,8 @@
 // headless: a captain of a guild opens the combat-mode hub from the home
 // port, taps the guild tournament's card (the player record opens the main
 // screen), chooses a member on the member screen and signs the guild up,
-// with no wait or touch lock left.
+// with no wait or touch lock left; in the worship phase its attack button
+// leads to the worship of the champions.
 
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "GuildCommanderRun.h"
 #include "GuildSeasonRow.h"
 #include "app/contests/GuildBattlePVPSystem.h"
+#include "app/contests/screens/GuildTournamentBracket.h"
 #include "app/contests/screens/GuildTournamentScreens.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
@@ -71,4 +73,53 @@ TEST(GuildTournamentE2e, TheHubCardOpensTheTournamentAndSignsTheGuildUp) {
     EXPECT_EQ(run.state()["guildTournament"]["signedUp"].size(), 1u);
     ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
     EXPECT_TRUE(GuildBattlePVPPanel::IsPanel());
+}
+
+namespace {
+
+// Midnight of 29 December 2026 on the server's wall clock, days after the
+// season's last fights: the worship of the champions.
+constexpr long long kGtWorshipDay = 1798502400;
+constexpr const char* kGtWorshipSeason =
+    "1\t|2026|12|14\t|2026|12|17\t|2026|12|17\t|2026|12|19\t|2026|12|19\t|2026|12|21\t|2026|12|21\t|2026|12|23\t|2026|12|23\t1\t"
+    "|20|00\t|21|00\t|22|00\n";
+
+// The guild commander's run in the worship phase, the server's tournament there too.
+struct GtWorshipRun : test::WorldFileAt, test::GuildCommanderRun {
+    GtWorshipRun()
+        : WorldFileAt(kGtWorshipDay),
+          GuildCommanderRun([](nlohmann::json& s) { s["guildTournament"]["phase"] = 6; }, serverArgs(),
+                            [](test::AppWorld& w) { w.packageTable("NewGuildBattleData.txt", kGtWorshipSeason); }) {}
+};
+
+}  // namespace
+
+// In the worship phase the main screen's attack button leads to the worship
+// screen, which asks for the player's worship state; its worship button
+// worships the champions once and closes, back on the main screen.
+TEST(GuildTournamentE2e, TheWorshipPhaseLeadsToTheWorshipOfTheChampions) {
+    GtWorshipRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.commanderAtHome(30)) << w.status();
+    ASSERT_TRUE(run.tapHubCard("guildtournament")) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return GuildBattlePVPPanel::IsPanel(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    ASSERT_EQ(GuildBattlePVPSystem::instance().GetGuildBattlePVPStep(), GuildBattlePVPSystem::mobai);
+
+    const auto asked = test::received(run.control, "DceNewGuildBattleWorshipInfo").size();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*GuildBattlePVPPanel::panel(), "btn_fight"); }));
+    ASSERT_TRUE(w.runUntil([] { return GuildBattlePVPMoBaiPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return test::received(run.control, "DceNewGuildBattleWorshipInfo").size() > asked; }, 10))
+        << "the worship screen asks for the player's worship state";
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+
+    auto mobai = GuildBattlePVPMoBaiPanel::panel();
+    ASSERT_TRUE(test::shows(*mobai->layout, "Worship"));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*mobai, "btn_worship"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Worship done."); }, 10)) << w.status();
+    EXPECT_EQ(test::received(run.control, "DceNewGuildBattleWorship").size(), 1u);
+    EXPECT_TRUE(run.state()["guildTournament"].value("worshiped", false)) << "the server counts the worship";
+    EXPECT_TRUE(w.runUntil([] { return !GuildBattlePVPMoBaiPanel::isOpen(); }, 10)) << "a done worship is offered no more";
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+    EXPECT_TRUE(GuildBattlePVPPanel::IsPanel()) << "the main screen is shown again";
 }

@@ -352,9 +352,10 @@ void addGuardModes() {
             });
         };
         if (type == T::BATTLE_TYPE_PRESSURE)
-            // A pirate line's sweep: the pirate screen gives way to the sweep's
+            // A pirate line's sweep spends its won fights' attempts; the pirate screen gives way to the sweep's
             // result, which lists its battles and drops as every sweep result does.
             line.sweep = [](const msg::DseBattleStartBySweep& pkg) {
+                if (auto* g = campaignModule<GuardSystem>()) g->DealSweepResult(pkg);
                 GuardPiratePanel::close();
                 BattleSweepResultPanel::open(pkg);
             };

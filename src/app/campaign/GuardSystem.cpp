@@ -110,6 +110,16 @@ void GuardSystem::SetActiveGameData(const msg::DseStageList& pkg) {
     ActiveGamePanel::refreshCard("line");
 }
 
+void GuardSystem::DealSweepResult(const msg::DseBattleStartBySweep& sweep) {
+    for (const auto& b : sweep.battlelist()) {
+        if (b.result() != 0) continue;
+        const int line = numberOf(b.targetid());
+        if (line >= 1 && line <= 6) --lineAttempts_[static_cast<std::size_t>(line)];
+    }
+    ActiveGamePanel::refreshCard("pirate");
+    ActiveGamePanel::refreshCard("line");
+}
+
 int GuardSystem::getGuardRemainTimes(int line) const {
     return line >= 1 && line <= 6 ? lineAttempts_[static_cast<std::size_t>(line)] : 0;
 }

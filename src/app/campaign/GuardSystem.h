@@ -12,6 +12,7 @@
 
 #include "app/tables/TableEngine.h"
 #include "arena.pb.h"
+#include "battle.pb.h"
 #include "festival.pb.h"
 #include "login.pb.h"
 #include "platform/ModuleSet.h"
@@ -77,6 +78,9 @@ public:
     // two a day less the record's fights, none below the line's level.
     void SetActiveGameData(const msg::DseStageList& pkg);
     int getGuardRemainTimes(int line) const;
+    // A line sweep's fights: each won fight (result 0) takes one of its line's
+    // attempts (the line by the record's target "1" to "6"); others change nothing.
+    void DealSweepResult(const msg::DseBattleStartBySweep& sweep);
 
     // ---- oil field ----
     void setGuardOilPanelFlag(bool flag) { oilPanelFlag_ = flag; }

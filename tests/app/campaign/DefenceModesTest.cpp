@@ -289,6 +289,27 @@ TEST_F(DefenceModes, APirateSweepReplacesThePirateScreenByItsResult) {
     EXPECT_TRUE(BattleSweepResultPanel::isOpen());
 }
 
+// A line sweep's won fights spend the attempts of their line; a lost fight
+// and a record of no line spend none.
+TEST_F(DefenceModes, ALineSweepSpendsAnAttemptForEachWonFight) {
+    w.level(15);
+    msg::DseStageList list;
+    list.set_type(3);
+    w.deliver(list);
+    ASSERT_EQ(guard().getGuardRemainTimes(1), 2);
+    const auto* mode = ports::records<ports::BattleMode>().find(ports::BattleTypes::BATTLE_TYPE_PRESSURE);
+    ASSERT_TRUE(mode && mode->sweep);
+    mode->sweep(parsed<msg::DseBattleStartBySweep>(
+        "battlelist { type: 4 targetID: \"1\" result: 0 } battlelist { type: 4 targetID: \"1\" result: 1 } "
+        "battlelist { type: 4 targetID: \"1\" result: 0 } battlelist { type: 4 targetID: \"2\" result: 0 } "
+        "battlelist { type: 4 targetID: \"12\" result: 0 }"));
+    struct Attempts {
+        int line, left;
+    };
+    for (const auto& a : {Attempts{1, 0}, Attempts{2, 1}, Attempts{3, 2}})
+        EXPECT_EQ(guard().getGuardRemainTimes(a.line), a.left) << "line " << a.line;
+}
+
 // The sweep result names each fight's drops as the player reads them: an
 // amount by its own name, a drop no table names by its id.
 TEST_F(DefenceModes, TheSweepResultNamesEachDrop) {

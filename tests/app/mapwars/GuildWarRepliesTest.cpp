@@ -511,6 +511,10 @@ TEST_F(GuildWarReplies, IslandPlatesNameTheirHoldersAsTheyStandToThePlayer) {
     EXPECT_EQ(map->islandNodes().at(1).headEffect, nullptr);
     w.deliverText<msg::DseGuildBattleBuy>("res: 0");
     EXPECT_NE(map->islandNodes().at(1).headEffect, nullptr) << "the repair shows over the player's head";
+    // The guild's standing on the head-up screen lists the islands it holds.
+    war().update();
+    ASSERT_FALSE(war().getOwnIsland().empty());
+    EXPECT_EQ(screenText("topRight/batteInfo/island"), "Islands held: " + war().getOwnIsland());
 }
 
 // A repair bought gives its charges at once; how many were bought the
@@ -523,6 +527,27 @@ TEST_F(GuildWarReplies, ARepairsCountComesWithTheNextStateReply) {
     EXPECT_EQ(war().getBloodUseTimes(), bought);
     w.deliverText<msg::DseGuildBattleData>(R"(islandid: 1 bloodbuytimes: 4 bloodtimes: 3 endtime: "|23|59")");
     EXPECT_EQ(war().getBloodUseTimes(), 4);
+}
+
+// The repair button tells the charges left while there are any, else the
+// price of the next repair in gems, which each repair bought raises.
+TEST_F(GuildWarReplies, TheRepairButtonShowsItsChargesOrItsPrice) {
+    enterBySender();
+    struct Case {
+        const char* state;
+        const char* shown;
+        bool gem;
+    } cases[] = {{"bloodbuytimes: 1 bloodtimes: 2", "Repairs 2/3", false},
+                 {"bloodbuytimes: 0 bloodtimes: 0", "20", true},
+                 {"bloodbuytimes: 2 bloodtimes: 0", "40", true}};
+    for (const auto& c : cases) {
+        w.deliverText<msg::DseGuildBattleData>(std::string("islandid: 1 endtime: \"|23|59\" ") + c.state);
+        war().update();
+        EXPECT_EQ(screenText("bottomRight/btn_blood/txt_desc"), c.shown) << c.state;
+        auto* ui = GuildBattleUI::getInstance();
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(warui::shown(ui->root(), "bottomRight/btn_blood/zuan"), c.gem) << c.state;
+    }
 }
 
 // The guild war screen's ranking command asks for the war's guild ranking and
@@ -541,6 +566,7 @@ TEST(GuildWarScreen, TheRankingAndFormationCommands) {
     };
     EXPECT_EQ(label("bottomRight/btn_paihangbang/txt_name"), "Ranking");
     EXPECT_EQ(label("bottomRight/btn_marine/txt_name"), "Line-up");
+    EXPECT_EQ(label("bottomRight/btn_return/txt_name"), "Return");
     w.clearSent();
     ASSERT_TRUE(w.press(warui::find(ui->root(), "bottomRight/btn_paihangbang/btn")));
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGuildBattleRankList", "DceRankList"}));

@@ -17,8 +17,29 @@ int AlertLueduolingBuy::held(int item) {
     return pve::bagCount(item);
 }
 
+namespace {
+
+// The item each kind offers and its texts.
+struct PackKind {
+    int kind, item;
+    const char* title;  // the alert's title
+    const char* none;   // the toast when no pack is left
+};
+constexpr PackKind kPackKinds[] = {
+    {AlertLueduolingBuy::kArenaKind, AlertLueduolingBuy::kArenaItem, "panel_lueduoling_title_arena", "panel_lueduoling_none_arena"},
+    {AlertLueduolingBuy::kOilKind, AlertLueduolingBuy::kOilItem, "panel_lueduoling_title_oil", "panel_lueduoling_none"},
+};
+
+const PackKind* packKind(int kind) {
+    for (const auto& k : kPackKinds)
+        if (k.kind == kind) return &k;
+    return nullptr;
+}
+
+}  // namespace
+
 std::shared_ptr<AlertLueduolingBuy> AlertLueduolingBuy::open(int kind) {
-    if (kind != kOilKind) {
+    if (!packKind(kind)) {
         platform::logLine(platform::LogLevel::Info, "AlertLueduolingBuy: no item for kind " + std::to_string(kind));
         return nullptr;
     }
@@ -34,30 +55,40 @@ std::shared_ptr<AlertLueduolingBuy> AlertLueduolingBuy::open(int kind) {
             auto self = weak.lock();
             if (!self) return;
             const int item = self->item;
-            if (held(item) <= 0) return scenekit::toast(numText("panel_lueduoling_none"));
+            if (held(item) <= 0) {
+                const auto* k = packKind(self->kind);
+                return scenekit::toast(numText(k ? k->none : "panel_lueduoling_none"));
+            }
             scenekit::send([item](SocketSender& s) { s.BagItemUse(item); });
         });
         p->itemsUsed_ = listenGameEvent<EventDefines::EVENT_LUEDUOLING_REFRESH>(
             [weak](const EventDefines::EVENT_LUEDUOLING_REFRESH&) {
-                if (auto self = weak.lock()) self->redraw();
+                if (auto self = weak.lock()) self->redraw(true);
             });
+        // The bag as the server holds it, asked for when the alert opens.
+        p->bagRead_ = listenGameEvent<EventDefines::EVENT_REFRESH_ITEM>([weak](const EventDefines::EVENT_REFRESH_ITEM&) {
+            if (auto self = weak.lock()) self->redraw(false);
+        });
     }
     p->kind = kind;
-    p->item = kOilItem;
-    p->redraw();
+    p->item = packKind(kind)->item;
+    p->redraw(false);
+    // The oil's opener has looked into the bag already; the arena's has not.
+    if (kind == kArenaKind) scenekit::send([](SocketSender& s) { s.getBagItemData(); });
     return p;
 }
 
-void AlertLueduolingBuy::redraw() {
+void AlertLueduolingBuy::redraw(bool afterUse) {
     const int count = held(item);
-    if (count <= 0 && isOnStack()) {
+    if (afterUse && count <= 0 && isOnStack()) {
         // The last pack was used: nothing is left to offer.
         closePanel();
         return;
     }
     LayoutNode* r = layout.get();
     const auto row = ItemDataLib::getItemById(item);
-    setText(r, "txt_name", numText("panel_lueduoling_title_oil"));
+    const auto* k = packKind(kind);
+    setText(r, "txt_name", numText(k ? k->title : "panel_lueduoling_title_oil"));
     setText(r, "item_panel/txt_name", row ? row->name : std::to_string(item));
     setText(r, "item_panel/txt_desc", row ? row->desc : std::string{});
     setText(r, "item_panel/txt_count_comment", numText("panel_lueduoling_count"));
@@ -71,6 +102,7 @@ void AlertLueduolingBuy::redraw() {
 
 void AlertLueduolingBuy::closePanel() {
     itemsUsed_.reset();
+    bagRead_.reset();
     ReplyScreen::closePanel();
 }
 

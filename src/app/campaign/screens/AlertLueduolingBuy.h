@@ -1,8 +1,9 @@
 #pragma once
-// The item alert that a shortage opens instead of a fight: kind 3 is the oil
+// The item alert that a shortage opens instead of a fight: kind 2 is the
+// arena's challenges spent (arena ticket packs, item 1121), kind 3 the oil
 // shortage of a campaign fight, a sweep or a defence line when the bag holds
 // oil packs (item 1076). It shows the item and the packs held, and uses one;
-// it is redrawn after every item use and closes when none is left.
+// it is redrawn after every item use and closes when the last was used.
 
 #include <memory>
 
@@ -14,6 +15,8 @@ namespace kh {
 class AlertLueduolingBuy : public ReplyScreen<AlertLueduolingBuy> {
 public:
     static constexpr const char* kLayout = "alert_lueduoling_buy";
+    static constexpr int kArenaKind = 2;
+    static constexpr int kArenaItem = 1121;
     static constexpr int kOilKind = 3;
     static constexpr int kOilItem = 1076;
     // Opens for a kind of item; kinds without an item here are logged and open nothing.
@@ -25,8 +28,9 @@ public:
     std::string panelName() const override { return "AlertLueduolingBuy"; }
 
 private:
-    void redraw();
-    Subscription itemsUsed_;
+    // After a use, an alert whose last pack went closes.
+    void redraw(bool afterUse);
+    Subscription itemsUsed_, bagRead_;
 };
 
 }  // namespace kh

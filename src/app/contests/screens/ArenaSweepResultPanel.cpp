@@ -19,6 +19,8 @@ std::string sweepLeftLine() {
 }  // namespace
 
 std::shared_ptr<ArenaSweepResultPanel> ArenaSweepResultPanel::open(const msg::DseBattleStartBySweep& sweep) {
+    // The sweep's fights ran on the server: the result takes touches again.
+    SceneSystem::instance().setAllTouchEnable(true);
     auto p = buildWithConfirm(kLayout);
     if (!p) return nullptr;
     p->fights.assign(sweep.battlelist().begin(), sweep.battlelist().end());

@@ -1,7 +1,7 @@
 #pragma once
 // The result of an arena sweep: one row per fight (its number, honour, score
-// and gold, won or lost) and the challenges left. Touches are still locked
-// when it opens; its confirm button closes it and gives them back.
+// and gold, won or lost) and the challenges left. The sweep locked touches;
+// the result gives them back as it opens, and its confirm button closes it.
 
 #include <memory>
 #include <string>

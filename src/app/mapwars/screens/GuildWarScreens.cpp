@@ -17,6 +17,7 @@
 #include "app/kit/GuiManager.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/mapwars/GuildBattleSystem.h"
+#include "app/mapwars/CampWarRules.h"
 #include "app/mapwars/PortModels.h"
 #include "app/mapwars/screens/CampWarPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
@@ -25,6 +26,7 @@
 #include "engine/EaseActions.h"
 #include "engine/Engine.h"
 #include "engine/InstantActions.h"
+#include "engine/Label.h"
 #include "engine/IntervalActions.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
@@ -306,7 +308,10 @@ GuildBattleUI::GuildBattleUI()
     warui::label(r, "bottomRight/btn_blood/txt_name", warui::text("panel_guildBattle_ui_blood"));
     warui::label(r, "bottomRight/btn_auto/txt_name", warui::text("panel_guildBattle_ui_auto"));
     warui::label(r, "bottomRight/btn_clear/txt_name", warui::text("panel_guildBattle_ui_clear"));
-    warui::label(r, "bottomRight/btn_return/txt_name", warui::text("panel_guildBattle_ui_return"));
+    warui::label(r, "bottomRight/btn_return/txt_name", warui::text("ui_campBattle_return"));
+    // The islands held run down from the label's top, one name after another.
+    if (auto island = std::dynamic_pointer_cast<engine::Label>(r->findPath("topRight/batteInfo/island")))
+        island->setVerticalAlignment(engine::TextVAlign::Top);
     warui::label(r, "bottomRight/btn_desc/txt_name", warui::text("panel_oilfiled_txt_btn_1"));
     warui::onTap(r, "bottomRight/btn_blood/btn", [] {
         if (auto* w = guildScreenWar()) w->buyBlood();
@@ -386,7 +391,16 @@ void GuildBattleUI::update() {
     warui::label(r, "topLeft/txt_morale", warui::text("panel_guildBattle_ui_morale", {static_cast<long long>(w->getMorale()),
                                                                                        static_cast<long long>(w->getMoraleLmt())}));
     warui::label(r, "topLeft/txt_score", warui::text("panel_guildBattle_ui_score", {static_cast<long long>(w->getScore())}));
-    warui::label(r, "topLeft/txt_islands", warui::text("panel_guildBattle_ui_islands", {w->getOwnIsland()}));
+    warui::label(r, "topRight/batteInfo/island", warui::text("panel_guildBattle_ui_2") + w->getOwnIsland());
+    // The repair: the charges left while there are any, else its price in gems.
+    if (const auto row = GuildBattleBaseDataLib::getData()) {
+        const bool charges = w->getBloodTimes() > 0;
+        warui::label(r, "bottomRight/btn_blood/txt_desc",
+                     charges ? warui::text("ui_campbattle_bloodTimeDesc", {static_cast<long long>(w->getBloodTimes())}) + "/" +
+                                   std::to_string(row->bloodTimes)
+                             : std::to_string(campwar::repairPrice(w->getBloodUseTimes(), row->bloodCostPlus, row->bloodCost)));
+        warui::show(r, "bottomRight/btn_blood/zuan", !charges);
+    }
     // The cooldown names its kind: refitting after a defeat, else the plain cooldown.
     const std::string cdTitle = warui::text(w->getCdType() == 2 ? "ui_campBattle_cdType3" : "ui_campBattle_cdTitle");
     warui::label(r, "topRight/txt_cd", w->getCdTime() > 0 ? cdTitle + " " + campwar::clockText(w->getCdTime()) : std::string());

@@ -228,7 +228,7 @@ TEST_F(WorldCampaignPurchases, BuffsAndTheStarGiftShowTheirScreens) {
 }
 
 TEST_F(CampaignAwards, TheOilPackAlertUsesAPackAndClosesWhenNoneIsLeft) {
-    EXPECT_FALSE(AlertLueduolingBuy::open(2)) << "no item for that kind";
+    EXPECT_FALSE(AlertLueduolingBuy::open(5)) << "no item for that kind";
     WarehouseOptData::instance().processData(parsed<msg::DsePropList>("proplist { id: 1076 count: 1 }").proplist());
     AlertLueduolingBuy::open(3);
     auto alert = AlertLueduolingBuy::panel();
