@@ -22,8 +22,9 @@ using namespace kh;
 
 namespace {
 
-// 20:10 in the server's zone (8 hours east) on a Tuesday and on a Saturday.
+// 20:10 in the server's zone (8 hours east) on a Tuesday, a Wednesday and a Saturday.
 constexpr long long kTuesdayEvening = 1699963800;
+constexpr long long kWednesdayEvening = kTuesdayEvening + 86400;
 constexpr long long kSaturdayEvening = 1700309400;
 
 // The standard world at `time` with a commander of level 30 whose tasks 1 to
@@ -55,6 +56,8 @@ TEST(DailyTaskJumpE2e, ATasksGoLeadsOverTheHubToWhereTheTaskIsDone) {
     const JumpCase cases[] = {
         {"the camp war task on a Tuesday evening", kTuesdayEvening, 11,
          [] { return test::sceneIs("CampBattleScene", "CampBattleUI"); }},
+        {"the cross-server camp war task on a Wednesday evening", kWednesdayEvening, 12,
+         [] { return test::sceneIs("GlobalCampBattleScene", "GlobalCampBattleUI"); }},
         {"the armada task on a Saturday", kSaturdayEvening, 14, [] { return ChallengeShipPanel::isOpen(); }},
         {"the every-day task, which has no mode of its own", kTuesdayEvening, 15,
          [] { return ActiveGamePanel::isOpen() && !ChallengeShipPanel::isOpen() && !test::sceneIs("CampBattleScene"); }},
