@@ -5,6 +5,7 @@
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/DayMissionTiaoZhanSystem.h"
 #include "app/campaign/PveCommon.h"
+#include "app/ports/JumpTargets.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/tables/CruiseTaskTables.h"
@@ -28,6 +29,19 @@ RowState stateOf(int taskId) {
     if (s->taskClaimable(taskId)) return RowState::Claim;
     if (s->taskToDo(taskId)) return RowState::ToDo;
     return RowState::Idle;
+}
+
+// The hub link a task's Go arms, so that the hub opens the mode where the
+// task is done: the war-calendar tasks lead to their wars (0: none, the Go
+// leaves the player on the hub).
+int hubLinkOf(int taskId) {
+    switch (taskId) {
+        case 11: return 6;   // the camp war
+        case 12: return 7;   // the cross-server camp war
+        case 13: return 8;   // the guild war's contribution ranking
+        case 14: return 11;  // the armada challenge
+        default: return 0;
+    }
 }
 
 }  // namespace
@@ -72,6 +86,7 @@ std::shared_ptr<DayMissionPanel> DayMissionPanel::open() {
                 case RowState::ToDo:
                     s->IsInDayMission = true;
                     close();
+                    if (const int link = hubLinkOf(taskId)) ports::armHubLink(link);
                     ActiveGamePanel::open();
                     break;
                 default: break;
