@@ -242,6 +242,9 @@ struct KeyHelper {
     std::string name;
     std::size_t arg = 0;
     bool composes = false;
+    // A composition that reads the family's general text for a code without
+    // a text of its own (toastCode, codeText).
+    bool fallsBack = false;
 };
 
 // The last identifier of a parameter ("const char* key" gives "key") when its
@@ -262,6 +265,9 @@ std::vector<KeyHelper> keyHelpers(const std::string& code, std::set<std::string>
 // Whether `body` hands the parameter `param` to a lookup as its key (false:
 // to a composition as its prefix), if it does either.
 std::optional<bool> handsOnAsKey(const std::string& body, const std::string& param);
+// Whether `body` hands the parameter `param` as the prefix to a composition
+// that falls back on the family's general text.
+bool handsOnToFallBack(const std::string& body, const std::string& param);
 
 // The helpers `code` defines; `defined` gets the names of every lambda and
 // function it defines, key helpers or not.
@@ -294,7 +300,7 @@ std::vector<KeyHelper> keyHelpers(const std::string& code, std::set<std::string>
         for (std::size_t i = 0; i < params.size(); ++i) {
             const std::string param = textParameterName(params[i]);
             if (param.empty()) continue;
-            if (const auto key = handsOnAsKey(body, param)) out.push_back({name, i, !*key});
+            if (const auto key = handsOnAsKey(body, param)) out.push_back({name, i, !*key, !*key && handsOnToFallBack(body, param)});
         }
     };
     for (auto it = std::sregex_iterator(code.begin(), code.end(), lambda); it != std::sregex_iterator(); ++it)
@@ -322,7 +328,7 @@ std::vector<KeyHelper> helpersFor(const std::string& code) {
     std::vector<KeyHelper> out = keyHelpers(code, &own);
     for (const auto& h : fromHeaders)
         if (!own.count(h.name) && std::none_of(out.begin(), out.end(), [&h](const KeyHelper& o) {
-                return o.name == h.name && o.arg == h.arg && o.composes == h.composes;
+                return o.name == h.name && o.arg == h.arg && o.composes == h.composes && o.fallsBack == h.fallsBack;
             }))
             out.push_back(h);
     return out;
@@ -364,6 +370,13 @@ std::optional<bool> handsOnAsKey(const std::string& body, const std::string& par
     const std::regex plus("\\b" + param + R"re(\s*\+\s*std::to_string\s*\()re");
     if (std::regex_search(body, plus)) return false;
     return std::nullopt;
+}
+
+bool handsOnToFallBack(const std::string& body, const std::string& param) {
+    for (const char* composer : {"toastCode", "codeText"})
+        for (const auto& c : callsOf(body, composer))
+            if (!c.member && !c.args.empty() && trimmed(c.args[0]) == param) return true;
+    return false;
 }
 
 TEST(SourceLint, EveryLiteralTextKeyHasItsShippedText) {
@@ -484,6 +497,9 @@ struct ComposedUse {
     std::string prefix;
     std::string where;
     std::vector<long long> guarded;
+    // Composed by toastCode or codeText (or a helper of theirs): a code without
+    // a text of its own reads the family's general text.
+    bool fallsBack = false;
 };
 
 // The calls that take a key prefix and a code, and the literal prefix followed
@@ -520,7 +536,11 @@ std::vector<ComposedUse> composedKeyUses(const SourceFile& f) {
             if (std::regex_search(before, g, guard) && g[1] == value)
                 for (long long v = std::stoll(g[2]); v <= std::stoll(g[3]) && v - std::stoll(g[2]) < 1000; ++v)
                     guarded.push_back(v);
-            uses.push_back({(*it)[1], f.path + ":" + std::to_string(f.lineOf(at)), guarded});
+            // A prefix built from pieces ("..._" + kind + "_") is a family of families: its
+            // general texts are those of each piece, which the scan cannot name.
+            const bool wholePrefix = re == &call && !args.empty() && trimmed(args[0]) == "\"" + (*it)[1].str() + "\"";
+            const bool fallsBack = wholePrefix && code.compare(at, std::strlen("codeKey"), "codeKey") != 0;
+            uses.push_back({(*it)[1], f.path + ":" + std::to_string(f.lineOf(at)), guarded, fallsBack});
         }
     }
     // The file's helpers that compose a key from a prefix they are given.
@@ -529,16 +549,17 @@ std::vector<ComposedUse> composedKeyUses(const SourceFile& f) {
         for (const auto& c : callsOf(code, h.name)) {
             if (c.member || h.arg >= c.args.size()) continue;
             for (const auto& prefix : literalKeys(c.args[h.arg]))
-                if (!prefix.empty()) uses.push_back({prefix, f.path + ":" + std::to_string(f.lineOf(c.at)), {}});
+                if (!prefix.empty()) uses.push_back({prefix, f.path + ":" + std::to_string(f.lineOf(c.at)), {}, h.fallsBack});
         }
     }
     return uses;
 }
 
-// The values of composed_text_keys.txt by prefix.
-std::map<std::string, std::vector<long long>> listedComposedValues() {
-    std::map<std::string, std::vector<long long>> out;
-    const std::string text = readText(kSource / "tests/app/tables/data/composed_text_keys.txt");
+// Each "prefix<TAB>rest" line of a list of the lint's data folder (comments
+// and blank lines left out).
+template <class F>
+void forEachListedPrefix(const char* file, F&& f) {
+    const std::string text = readText(kSource / "tests/app/tables/data" / file);
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
@@ -547,8 +568,15 @@ std::map<std::string, std::vector<long long>> listedComposedValues() {
         at = end + 1;
         const auto tab = line.find('\t');
         if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
-        auto& values = out[line.substr(0, tab)];
-        std::string list = line.substr(tab + 1);
+        f(line.substr(0, tab), line.substr(tab + 1));
+    }
+}
+
+// The values of composed_text_keys.txt by prefix.
+std::map<std::string, std::vector<long long>> listedComposedValues() {
+    std::map<std::string, std::vector<long long>> out;
+    forEachListedPrefix("composed_text_keys.txt", [&out](const std::string& prefix, const std::string& list) {
+        auto& values = out[prefix];
         for (std::size_t p = 0; p <= list.size();) {
             std::size_t q = list.find(',', p);
             if (q == std::string::npos) q = list.size();
@@ -559,7 +587,7 @@ std::map<std::string, std::vector<long long>> listedComposedValues() {
             for (long long v = a; v <= b; ++v) values.push_back(v);
             p = q + 1;
         }
-    }
+    });
     return out;
 }
 
@@ -593,37 +621,93 @@ TEST(SourceLint, EveryComposedTextKeyHasItsShippedTextForEachValue) {
     EXPECT_GT(bounded.size(), 20u) << "the scan finds the guarded families";
 }
 
+// The key of a family's general text as the replies read it: the prefix,
+// with a "_" after it when it ends otherwise, and "default".
+std::string generalTextKey(const std::string& prefix) {
+    return prefix + (prefix.empty() || prefix.back() == '_' ? "" : "_") + "default";
+}
+
+// The families of composed_without_general_text.txt: prefix and reason.
+std::map<std::string, std::string> familiesWithoutGeneralText() {
+    std::map<std::string, std::string> out;
+    forEachListedPrefix("composed_without_general_text.txt",
+                        [&out](const std::string& prefix, const std::string& reason) { out[prefix] = trimmed(reason); });
+    return out;
+}
+
+// A code the server sends outside the values a family knows reads the
+// family's general text ("..._default"); without one the player reads the
+// bare key. Every prefix handed to toastCode or codeText (or a helper of
+// theirs) has that text, unless the list of families without one names it
+// with its reason; a family listed must still be composed that way, and not
+// have the text after all.
+TEST(SourceLint, EveryFamilyOfResultCodesHasItsGeneralText) {
+    const auto keys = shippedKeys();
+    const auto exempt = familiesWithoutGeneralText();
+    std::map<std::string, std::string> families;  // prefix, first use
+    for (const auto& f : appSources()) {
+        if (f.path == "src/app/base/replies/ReplyConventions.cpp") continue;  // the helpers themselves
+        for (const auto& u : composedKeyUses(f))
+            if (u.fallsBack) families.emplace(u.prefix, u.where);
+    }
+    ASSERT_GT(families.size(), 100u) << "the scan finds the families";
+    for (const auto& [prefix, where] : families) {
+        const std::string key = generalTextKey(prefix);
+        if (exempt.count(prefix)) {
+            EXPECT_FALSE(keys.count(key)) << "\"" << prefix << "\" is listed without a general text, but \"" << key << "\" is shipped";
+            continue;
+        }
+        if (!keys.count(key)) ADD_FAILURE() << where << ": no shipped text for \"" << key << "\", the general text of \"" << prefix << "\"";
+    }
+    for (const auto& [prefix, reason] : exempt) {
+        EXPECT_TRUE(families.count(prefix)) << "composed_without_general_text.txt names \"" << prefix << "\", which no toastCode or codeText composes";
+        EXPECT_FALSE(reason.empty()) << "\"" << prefix << "\" is listed without its reason";
+    }
+}
+
 // The scan of composed keys: which uses and guards it reads.
 TEST(SourceLint, TheComposedKeyScanReadsPrefixesAndTheirGuards) {
     struct Case {
         const char* code;
         std::string prefix;
         std::vector<long long> guarded;
+        bool fallsBack;  // read through toastCode or codeText
     };
     const Case cases[] = {
-        {"if (code >= 1 && code <= 3) reply::toastCode(\"panel_a_\", code);", "panel_a_", {1, 2, 3}},
+        {"if (code >= 1 && code <= 3) reply::toastCode(\"panel_a_\", code);", "panel_a_", {1, 2, 3}, true},
         {"if (pkg.res() >= 30 && pkg.res() <= 31)\n    reply::toast(\"panel_b_\" + std::to_string(pkg.res()));",
          "panel_b_",
-         {30, 31}},
-        {"screen::toastCode(\"panel_c_\", res);", "panel_c_", {}},
-        {"if (t >= 1 && t <= 4) toast(\"panel_e_\" + std::to_string(12 + t));", "panel_e_", {}},
+         {30, 31},
+         false},
+        {"screen::toastCode(\"panel_c_\", res);", "panel_c_", {}, true},
+        {"label->setText(reply::codeText(\"panel_i_\", res));", "panel_i_", {}, true},
+        {"if (t >= 1 && t <= 4) toast(\"panel_e_\" + std::to_string(12 + t));", "panel_e_", {}, false},
         {"if (t >= 1 && t <= 3) return \"tutorial_\" + std::to_string(t) + \".png\"; text(\"panel_f\" + std::to_string(t));",
          "panel_f",
-         {1, 2, 3}},
-        {"const auto key = reply::codeKey(\"panel_d_\", n);", "panel_d_", {}},
+         {1, 2, 3},
+         false},
+        {"const auto key = reply::codeKey(\"panel_d_\", n);", "panel_d_", {}, false},
+        {"screen::toastCode(\"panel_k_\" + kindName(kind), res);", "panel_k_", {}, false},
         // A helper handed the prefix: its callers name the families.
         {"void resultOf(const std::string& prefix, int res) { screen::toastCode(prefix, res); }\nresultOf(\"panel_g_\", r);",
          "panel_g_",
-         {}},
+         {},
+         true},
         {"auto keyOf = [](const char* prefix, int n) { return prefix + std::to_string(n); };\nx = keyOf(\"panel_h_\", 2);",
          "panel_h_",
-         {}},
+         {},
+         false},
+        {"auto keyOf = [](const char* prefix, int n) { return reply::codeKey(prefix, n); };\nx = keyOf(\"panel_j_\", 2);",
+         "panel_j_",
+         {},
+         false},
     };
     for (const auto& c : cases) {
         const auto uses = composedKeyUses({"case.cpp", withoutComments(c.code)});
         ASSERT_EQ(uses.size(), 1u) << c.code;
         EXPECT_EQ(uses[0].prefix, c.prefix) << c.code;
         EXPECT_EQ(uses[0].guarded, c.guarded) << c.code;
+        EXPECT_EQ(uses[0].fallsBack, c.fallsBack) << c.code;
     }
 }
 
