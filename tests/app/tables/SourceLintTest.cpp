@@ -543,6 +543,14 @@ std::vector<ComposedUse> composedKeyUses(const SourceFile& f) {
             uses.push_back({(*it)[1], f.path + ":" + std::to_string(f.lineOf(at)), guarded, fallsBack});
         }
     }
+    // A composition choosing between two literal prefixes ("c ? "a_" : "b_"").
+    for (const char* composer : {"toastCode", "codeKey", "codeText"})
+        for (const auto& c : callsOf(code, composer)) {
+            if (c.member || c.args.empty() || trimmed(c.args[0]).front() == '"') continue;
+            for (const auto& prefix : literalKeys(c.args[0]))
+                if (!prefix.empty())
+                    uses.push_back({prefix, f.path + ":" + std::to_string(f.lineOf(c.at)), {}, std::strcmp(composer, "codeKey") != 0});
+        }
     // The file's helpers that compose a key from a prefix they are given.
     for (const auto& h : helpersFor(code)) {
         if (!h.composes) continue;
@@ -709,6 +717,17 @@ TEST(SourceLint, TheComposedKeyScanReadsPrefixesAndTheirGuards) {
         EXPECT_EQ(uses[0].guarded, c.guarded) << c.code;
         EXPECT_EQ(uses[0].fallsBack, c.fallsBack) << c.code;
     }
+}
+
+// A composition choosing between two literal prefixes composes both families.
+TEST(SourceLint, TheComposedKeyScanReadsBothPrefixesOfAChoice) {
+    const auto uses = composedKeyUses({"case.cpp", "screen::toastCode(undo ? \"panel_l_\" : \"panel_m_\", res);"});
+    std::vector<std::string> prefixes;
+    for (const auto& u : uses) {
+        prefixes.push_back(u.prefix);
+        EXPECT_TRUE(u.fallsBack) << u.prefix;
+    }
+    EXPECT_EQ(prefixes, (std::vector<std::string>{"panel_l_", "panel_m_"}));
 }
 
 // The table holds each key once: of two rows of one key the later wins, so
