@@ -84,13 +84,14 @@ void setNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONB
 
 // Writes a chosen result code into a reply: the named field, or the first of
 // the usual result names the message has (a reply whose only result is its
-// error code carries it there); integer, enum or flag (0 is true).
+// error code, its error or its success code carries it there); integer, enum
+// or flag (0 is true).
 // False when the message has no such field.
 bool setResultField(google::protobuf::Message& m, int code, const std::string& field) {
     const auto* d = m.GetDescriptor();
     const google::protobuf::FieldDescriptor* f = nullptr;
     if (!field.empty()) f = d->FindFieldByName(field);
-    for (const char* name : {"res", "result", "ret", "code", "state", "errorcode"}) {
+    for (const char* name : {"res", "result", "ret", "code", "state", "errorcode", "error", "sucess"}) {
         if (f != nullptr) break;
         f = d->FindFieldByName(name);
     }

@@ -208,35 +208,46 @@ TEST(ChosenResults, ARefusalWithConditionsRefusesOnlyTheRequestsThatMeetThem) {
     EXPECT_EQ(start(3), 7);
 }
 
-// A refusal reaches a reply whose only result is its error code (a plot
-// copy's entry): the reply comes, carrying the code chosen.
+// A refusal reaches a reply whose only result is an error code of its own
+// name (a plot copy's entry, the recharge gift's points exchange, the
+// recharge exchange): the reply comes, carrying the code chosen there.
 TEST(ChosenResults, ARefusalOfAReplyWithAnErrorCodeCarriesTheCode) {
+    struct Case {
+        const char* request;
+        const char* reply;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"DcePlotCopyWarEnter", "DsePlotCopyWarEnter", "errorcode"},
+        {"DceRechargeGiftExchange", "DseRechargeGiftExchange", "error"},
+        {"DceRechargeExchange", "DseRechargeExchange", "sucess"},
+    };
     auto rules = std::make_shared<world::Rules>();
-    rules->on<kh::msg::DcePlotCopyWarEnter>([](const kh::msg::DcePlotCopyWarEnter& q, world::Exchange& ex) {
-        kh::msg::DsePlotCopyWarEnter reply;
-        reply.set_id(q.id());
-        ex.reply(reply);
-    });
+    for (const auto& c : cases) {
+        const std::string reply = c.reply;
+        rules->on(c.request, [reply](world::Exchange& ex) { ex.reply(reply); });
+    }
     GameWorld w;
     w.rules = rules;
     GameServer server(w);
     std::string error;
     ASSERT_TRUE(server.start(0, error)) << error;
     BareClient a(server.port(), "30001");
-    auto enter = [&a] {
-        kh::msg::DcePlotCopyWarEnter q;
-        q.set_id(2);
-        a.request(q);
+    auto ask = [&a](const Case& c) -> int {
+        std::unique_ptr<google::protobuf::Message> q(kh::devserver::messageByName(c.request)->prototype().New());
+        a.request(*q);
         std::string body;
-        EXPECT_EQ(a.next(&body), "DsePlotCopyWarEnter");
-        kh::msg::DsePlotCopyWarEnter r;
-        r.ParseFromString(body);
-        EXPECT_EQ(r.id(), 2);
-        return r.errorcode();
+        if (a.next(&body) != c.reply) return -1;
+        std::unique_ptr<google::protobuf::Message> r(kh::devserver::messageByName(c.reply)->prototype().New());
+        r->ParseFromString(body);
+        return r->GetReflection()->GetInt32(*r, r->GetDescriptor()->FindFieldByName(c.field));
     };
-    EXPECT_EQ(enter(), 0);
-    server.setResult("DcePlotCopyWarEnter", 3, "");
-    EXPECT_EQ(enter(), 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        EXPECT_EQ(ask(c), 0);
+        server.setResult(c.request, 3, "");
+        EXPECT_EQ(ask(c), 3);
+    }
 }
 
 // Each ranking asked for (the modes' and the home port's all-game one) is

@@ -4,6 +4,7 @@
 
 #include "BattleFake.h"
 #include "CrossServerTestWorld.h"
+#include "EnglishText.h"
 #include "ScopedTimeZone.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
 #include "app/ports/Contests.h"
@@ -238,7 +239,8 @@ TEST(GlobalArenaReplies, ReportsAreKeptOnSuccessAndAFailedShareClearsTheReplayMa
     EXPECT_EQ(w.arena().getCurzbData().zbList.size(), 1u);
     EXPECT_FALSE(w.arena().chatbattle);
     EXPECT_FALSE(w.arena().ifBattleReview);
-    EXPECT_EQ(w.newToasts(), std::vector<std::string>{"panel_guard_global_arean_txt_share_2"});
+    // A refused share has no text of its own: it reads the family's general one, never its key.
+    EXPECT_EQ(w.newToasts(), std::vector<std::string>{kh::test::english("panel_guard_global_arean_txt_share_default")});
     w.deliver<msg::DseRobGoldChatOp>("op_type: 0 res: 0");
     EXPECT_TRUE(w.arena().getCurzbData().chatList.empty()) << "a success without lists empties them";
 }

@@ -30,6 +30,7 @@
 #include "app/fleet/screens/JianZhangShopPanel.h"
 #include "app/fleet/screens/JianzhangPanel.h"
 #include "app/fleet/screens/PieceSelectPanel.h"
+#include "EnglishText.h"
 #include "TestPaths.h"
 
 namespace kh::test {
@@ -191,10 +192,15 @@ TEST_F(CaptainShop, TheExchangeDialogShowsTheOfferAndClosesOnSuccess) {
     dialog->confirm();
     EXPECT_EQ(sentSince(m), std::vector<std::string>{"DceExchangeCaptain"});
     EXPECT_EQ(map->GetPkg<msg::DceExchangeCaptain>().id(), 1);
-    // A refusal keeps the dialog; the success closes it.
-    deliver<msg::DseExchangeCaptain>("res: 2 id: 1");
-    EXPECT_EQ(Alerts::instance().toasts().back(), "panel_jianzhang_duihuan_wind_2");
-    EXPECT_TRUE(JianXhangDuiHuanPanel::isOpen());
+    // A refusal keeps the dialog, read as the player reads it: the code's
+    // text, or for a code the exchange does not know the family's general
+    // one; the success closes it.
+    loadShippedTexts({"panel_jianzhang_duihuan_wind_"});
+    for (const auto& [code, key] : {std::pair{2, "panel_jianzhang_duihuan_wind_2"}, {9, "panel_jianzhang_duihuan_wind_default"}}) {
+        deliver<msg::DseExchangeCaptain>("res: " + std::to_string(code) + " id: 1");
+        EXPECT_EQ(Alerts::instance().toasts().back(), english(key)) << code;
+        EXPECT_TRUE(JianXhangDuiHuanPanel::isOpen()) << code;
+    }
     deliver<msg::DseExchangeCaptain>("res: 0 id: 1 count: 1");
     EXPECT_FALSE(JianXhangDuiHuanPanel::isOpen());
     m = mark();

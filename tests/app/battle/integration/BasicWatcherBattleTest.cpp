@@ -3,6 +3,7 @@
 
 #include "../../base/ReplyFixture.h"
 #include "BattleModeKit.h"
+#include "EnglishText.h"
 #include "../../base/ReplyFixture.h"
 #include "app/battle/BattleResultSystem.h"
 #include "app/campaign/BattleSweepSystem.h"
@@ -160,10 +161,16 @@ TEST(BattleReplies, TheSparTellsTheFriendsItsResultAndSharesToastEveryCode) {
     w.deliver(fight);
     EXPECT_EQ(w.services->calls, (std::vector<std::string>{"FightPlayerResult(0)", "FightPlayerResult(2)"}));
 
+    // Every code toasts: the share's success, and a refusal whose code has no
+    // text of its own reads the family's general text, never the code's key.
+    loadShippedTexts({"panel_qiecuo_fenxiang_sm_txt_"});
     msg::DseShareBattleInfo share;
-    share.set_result(0);
-    w.deliver(share);
-    EXPECT_EQ(w.toasts().back(), "panel_qiecuo_fenxiang_sm_txt_0");
+    for (const auto& [code, shown] : {std::pair{0, "The battle was shared."}, std::pair{7, "The battle could not be shared."}}) {
+        share.set_result(code);
+        w.deliver(share);
+        ASSERT_FALSE(w.toasts().empty());
+        EXPECT_EQ(w.toasts().back(), shown) << "result " << code;
+    }
 }
 
 TEST(BattleReplies, ReportListsAndScouting) {

@@ -85,6 +85,26 @@ TEST_F(PlayerScreens, OperationsOnClosedScreensAreHarmlessAndOpenFlagsReadFalse)
               (std::vector<std::string>{english("panel_rename_txt_3"), english("panel_oil_supply_get_1")}));
 }
 
+// A result code the rename and portrait screens do not know reads its
+// family's general text, not the code's key.
+TEST_F(PlayerScreens, AnUnknownResultCodeReadsItsFamilysGeneralText) {
+    struct Case {
+        void (*windWords)(int);
+        const char* general;
+    };
+    const Case cases[] = {
+        {&RenamePanel::Wind_Words, "panel_rename_txt_default"},
+        {&ReHeadPanel::Wind_Words, "panel_rehead_txt_default"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.general);
+        const std::size_t before = Alerts::instance().toastsShown();
+        c.windWords(9);
+        ASSERT_EQ(Alerts::instance().toastsShown(), before + 1);
+        EXPECT_EQ(Alerts::instance().toasts().back(), english(c.general));
+    }
+}
+
 // The welcome-back gift names what it holds: the item table's name for an
 // item, the resource's own name for gold and gems, never a bare id.
 TEST_F(PlayerScreens, TheWelcomeBackGiftNamesItsItemsAndResources) {
