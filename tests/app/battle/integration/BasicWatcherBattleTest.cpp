@@ -137,6 +137,7 @@ TEST(BattleReplies, SweepsOpenTheResultOfTheFirstBattlesType) {
 
 TEST(BattleReplies, AReviewWithoutRoundsTellsThePlayer) {
     ReplyWorld w{families::battle()};
+    loadShippedTexts({"panel_mail_txt_wind_"});
     ChatOptData::instance().chatbattle = true;
     msg::DseBattleReview review;
     review.mutable_info();
@@ -144,7 +145,7 @@ TEST(BattleReplies, AReviewWithoutRoundsTellsThePlayer) {
     EXPECT_FALSE(ChatOptData::instance().chatbattle);
     EXPECT_FALSE(w.services->has("setPkg"));
     ASSERT_FALSE(w.toasts().empty());
-    EXPECT_EQ(w.toasts().back(), "panel_mail_txt_wind_4");
+    EXPECT_EQ(w.toasts().back(), english("panel_mail_txt_wind_4"));
 
     review.mutable_info()->add_roundlist();
     w.deliver(review);
