@@ -164,7 +164,25 @@ void shipsWorldSpend(Exchange& ex, long long gold) {
 // training, renaming and retiring (not of a ship at a fleet position).
 void addShipRules(Rules& rules) {
     answerKept<msg::DceShipList, msg::DseShipList>(rules, "fleet", "ships");
+    // A build takes one blueprint of the ship (in the sample blueprint table
+    // blueprint 1101 builds ship 110100); with none held it is refused.
     rules.on<msg::DceCreateShip>([](const msg::DceCreateShip& q, Exchange& ex) {
+        auto papers = kept<msg::DsePaperList>(ex.state(), "fleet", "papers");
+        msg::PaperData* paper = nullptr;
+        for (auto& p : *papers.mutable_paperlist())
+            if (p.id() * 100 == q.shipid() && p.count() > 0) paper = &p;
+        if (paper == nullptr) {
+            msg::DseCreateShip refused;
+            refused.set_res(1);
+            return ex.reply(refused);
+        }
+        paper->set_count(paper->count() - 1);
+        if (paper->count() == 0) {
+            auto& list = *papers.mutable_paperlist();
+            list.erase(std::remove_if(list.begin(), list.end(), [](const msg::PaperData& p) { return p.count() <= 0; }),
+                       list.end());
+        }
+        keep(ex.state(), "fleet", "papers", papers);
         auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
         const long long n = stateInt(ex.state(), "/fleet/builtShips") + 1;
         ex.state()["fleet"]["builtShips"] = n;
@@ -187,6 +205,7 @@ void addShipRules(Rules& rules) {
         msg::DseAddShip add;
         *add.mutable_ship() = s;
         ex.reply(add);
+        ex.reply(papers);
         shipsWorldSpend(ex, kShipBuildGold);
     });
     rules.on<msg::DceUpgradeShip>([](const msg::DceUpgradeShip& q, Exchange& ex) {

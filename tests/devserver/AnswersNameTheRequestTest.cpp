@@ -752,7 +752,8 @@ const std::vector<Case>& cases() {
              for (int k = 0; k < 3; ++k) EXPECT_EQ(blueprints(a, ids[k]), held[k] + drawn[k]) << ids[k];
          }},
         {"DceRecruitCaptain",  // ten recruitments twice: a new captain joins the first time, comes held the second
-         [](Account& a, int) {
+         [](Account& a, int v) {
+             if (v == 0) a.state["player"]["cash"] = 2000;  // gems for two tens
              msg::DceRecruitCaptain q;
              q.set_id(1);
              q.set_mode(2);
@@ -1550,11 +1551,57 @@ const std::vector<Case>& guildCases() {
              EXPECT_EQ(a.answer<msg::DseGuildMail>(q).result(), 2);
              EXPECT_EQ(sent.size(), static_cast<std::size_t>(v + 1)) << "a refused mail is not kept";
          }},
+        {"DceGuildDonateRewardOp",  // the day's figure after a gold donation, then the claim after a gem one
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceGuildDonate donate;
+             donate.set_type(v + 1);
+             EXPECT_EQ(a.answer<msg::DseGuildDonate>(donate).res(), 0);
+             msg::DceGuildDonateRewardOp q;
+             q.set_op_type(v);
+             const auto r = a.answer<msg::DseGuildDonateRewardOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.op_type(), v);
+             EXPECT_EQ(r.today_donate(), v == 0 ? 310 : 340) << "300 given earlier today, then 10 and 30";
+             EXPECT_EQ(r.rewarded(), v);
+         }},
     };
     return all;
 }
 
 TEST(AnswersNameTheRequest, GuildRulesAnswerTheMemberGuildOrKindAsked) { sendEachTwice(guildCases()); }
+
+// The donation reward is the day's: on the next server day the figure starts
+// from nothing, the reward taken the day before is there again and is refused
+// until the new day's donations reach it.
+TEST(AnswersNameTheRequest, TheDonationRewardCountsTheDaysDonationsOnly) {
+    Account a;
+    leadIronTide(a);
+    msg::DceGuildDonateRewardOp claim;
+    claim.set_op_type(1);
+    EXPECT_EQ(a.answer<msg::DseGuildDonateRewardOp>(claim).res(), 0);
+    // The account's day moves back one: what it did is yesterday's.
+    auto& today = a.state["guild"]["donatedToday"];
+    today["day"] = today["day"].get<long long>() - 86400;
+    auto& reward = a.state["events"]["donationReward"];
+    reward["rewardedDay"] = reward["rewardedDay"].get<long long>() - 86400;
+    msg::DceGuildDonateRewardOp info;
+    info.set_op_type(0);
+    const auto fresh = a.answer<msg::DseGuildDonateRewardOp>(info);
+    EXPECT_EQ(fresh.today_donate(), 0);
+    EXPECT_EQ(fresh.rewarded(), 0);
+    EXPECT_EQ(a.answer<msg::DseGuildDonateRewardOp>(claim).res(), 3) << "nothing donated today";
+    msg::DceGuildDonate donate;
+    donate.set_type(3);  // 100 gems: 120 of contribution
+    EXPECT_EQ(a.answer<msg::DseGuildDonate>(donate).res(), 0);
+    EXPECT_EQ(a.answer<msg::DseGuildDonateRewardOp>(claim).res(), 3) << "120 of the 200 needed";
+    donate.set_type(3);
+    EXPECT_EQ(a.answer<msg::DseGuildDonate>(donate).res(), 0);
+    const auto taken = a.answer<msg::DseGuildDonateRewardOp>(claim);
+    EXPECT_EQ(taken.res(), 0);
+    EXPECT_EQ(taken.today_donate(), 240);
+    EXPECT_EQ(taken.rewarded(), 1);
+}
 
 // The mailbox's rules: the standard world's mailbox holds a welcome notice
 // (m1) and a battle report (m2) under the system mails, a mail with two oil
