@@ -1699,6 +1699,329 @@ const std::vector<Case>& mailCases() {
 
 TEST(AnswersNameTheRequest, MailAndChatRulesAnswerTheMailKindReportOrChannelAsked) { sendEachTwice(mailCases()); }
 
+// The friends' rules: the standard world's commander has three friends
+// (30101 Tidewatch, 30102 Saltmarsh, 30103 Ironkeel; electricity sent to
+// 30102 today), an invitation from 30201 Greyfin, two recommended players
+// (30301 Northstar, 30302 Brineheart), a gift of electricity from 30101 with
+// five draws left, and 30401 Loudmouth on the block list.
+std::vector<std::string> uidsOf(const nlohmann::json& list, bool info) {
+    std::vector<std::string> out;
+    for (const auto& p : list) out.push_back(info ? p["info"].value("uid", "") : p.value("uid", ""));
+    return out;
+}
+std::vector<std::string> friendUids(Account& a) {
+    std::vector<std::string> out;
+    const auto list = a.answer<msg::DseFriendList>(msg::DceFriendList());
+    for (const auto& f : list.friendlist()) out.push_back(f.info().uid());
+    return out;
+}
+bool holds(const std::vector<std::string>& list, const std::string& uid) {
+    return std::find(list.begin(), list.end(), uid) != list.end();
+}
+// A second invitation, from 30202 Seaspray.
+void secondInvitation(Account& a) {
+    a.state["social"]["invited"].push_back(
+        {{"info", {{"uid", "30202"}, {"name", "Seaspray"}, {"level", 17}, {"power", 9900}}}, {"time", kNow - 60}});
+}
+
+const std::vector<Case>& friendCases() {
+    static const std::vector<Case> all = {
+        {"DceInviteFriend",  // each recommended player invited leaves the recommendations alone
+         [](Account& a, int v) {
+             msg::DceInviteFriend q;
+             q.set_uid(v == 0 ? "30301" : "30302");
+             q.set_name(v == 0 ? "Northstar" : "Brineheart");
+             const auto r = a.answer<msg::DseInviteFriend>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.name(), q.name());
+             const auto left = uidsOf(a.state["social"]["recommend"], false);
+             EXPECT_FALSE(holds(left, q.uid()));
+             EXPECT_EQ(holds(left, "30302"), v == 0);
+             q.set_uid(v == 0 ? "30101" : "30103");
+             EXPECT_EQ(a.answer<msg::DseInviteFriend>(q).result(), 1) << "a friend already";
+         }},
+        {"DceAddFriend",  // the invitation accepted becomes a friend, the other stays an invitation
+         [](Account& a, int v) {
+             if (v == 0) secondInvitation(a);
+             msg::DceAddFriend q;
+             q.set_uid(v == 0 ? "30201" : "30202");
+             EXPECT_EQ(a.answer<msg::DseAddFriend>(q).result(), 0);
+             EXPECT_TRUE(holds(friendUids(a), q.uid()));
+             EXPECT_EQ(holds(friendUids(a), "30202"), v == 1);
+             const auto invited = a.answer<msg::DseInvitedList>(msg::DceInvitedList());
+             EXPECT_EQ(invited.invitedlist_size(), 1 - v);
+             EXPECT_EQ(a.answer<msg::DseAddFriend>(q).result(), 1) << "accepted once";
+             EXPECT_EQ(friendUids(a).size(), 4u + v);
+         }},
+        {"DceRefuseAddFriend",
+         [](Account& a, int v) {
+             if (v == 0) secondInvitation(a);
+             msg::DceRefuseAddFriend q;
+             q.set_uid(v == 0 ? "30202" : "30201");
+             q.set_name(v == 0 ? "Seaspray" : "Greyfin");
+             const auto r = a.answer<msg::DseRefuseAddFriend>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.name(), q.name());
+             EXPECT_FALSE(holds(friendUids(a), q.uid())) << "refused, not a friend";
+             const auto invited = uidsOf(a.state["social"]["invited"], true);
+             EXPECT_FALSE(holds(invited, q.uid()));
+             EXPECT_EQ(holds(invited, "30201"), v == 0);
+             EXPECT_EQ(a.answer<msg::DseRefuseAddFriend>(q).result(), 1) << "no such invitation now";
+         }},
+        {"DceDeleteFriend",
+         [](Account& a, int v) {
+             msg::DceDeleteFriend q;
+             q.set_uid(v == 0 ? "30101" : "30103");
+             q.set_name(v == 0 ? "Tidewatch" : "Ironkeel");
+             const auto r = a.answer<msg::DseDeleteFriend>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.name(), q.name());
+             const auto left = friendUids(a);
+             EXPECT_EQ(left.size(), 2u - v);
+             EXPECT_FALSE(holds(left, q.uid()));
+             EXPECT_TRUE(holds(left, "30102"));
+             EXPECT_EQ(a.answer<msg::DseDeleteFriend>(q).result(), 1) << "no longer a friend";
+         }},
+        {"DceSendElectric",  // to one friend, then to another; a second send to the same is refused
+         [](Account& a, int v) {
+             msg::DceSendElectric q;
+             q.set_type(0);
+             q.set_uid(v == 0 ? "30101" : "30103");
+             q.set_name(v == 0 ? "Tidewatch" : "Ironkeel");
+             const auto r = a.answer<msg::DseSendElectric>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.name(), q.name());
+             EXPECT_EQ(r.type(), 0);
+             const auto list = a.answer<msg::DseFriendList>(msg::DceFriendList());
+             for (const auto& f : list.friendlist())
+                 EXPECT_EQ(f.issend(), f.info().uid() == "30102" || f.info().uid() == q.uid() ||
+                                           (v == 1 && f.info().uid() == "30101"))
+                     << f.info().uid();
+             EXPECT_EQ(a.answer<msg::DseSendElectric>(q).result(), 2) << "sent today";
+         }},
+        {"DceDrawElectric",  // the gift of the friend named, each draw one electricity and one draw
+         [](Account& a, int v) {
+             if (v == 0)
+                 a.state["social"]["gifts"].push_back(
+                     {{"info", {{"uid", "30103"}, {"name", "Ironkeel"}}}, {"time", kNow - 30}});
+             msg::DceDrawElectric q;
+             q.set_uid(v == 0 ? "30103" : "30101");
+             const auto r = a.answer<msg::DseDrawElectric>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.drawnum(), 4 - v);
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "electric"), 41 + v);
+             const auto gifts = a.answer<msg::DseRecElectricList>(msg::DceRecElectricList());
+             ASSERT_EQ(gifts.electriclist_size(), 1 - v);
+             if (v == 0) {
+                 EXPECT_EQ(gifts.electriclist(0).info().uid(), "30101");
+             }
+             EXPECT_EQ(a.answer<msg::DseDrawElectric>(q).result(), 1) << "drawn once";
+         }},
+        {"DceBlackListOpt",  // a friend blocked, then the old entry unblocked
+         [](Account& a, int v) {
+             msg::DceBlackListOpt q;
+             q.set_type(v);
+             q.set_uid(v == 0 ? "30103" : "30401");
+             const auto out = a.send(q);
+             ASSERT_FALSE(out.empty());
+             const auto* r = dynamic_cast<const msg::DseBlackListOpt*>(out[0].get());
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->res(), 0);
+             EXPECT_EQ(r->uid(), q.uid());
+             EXPECT_EQ(r->type(), v);
+             std::vector<std::string> blocked;
+             const auto list = a.answer<msg::DseBlackList>(msg::DceBlackList());
+             for (const auto& b : list.blacklist()) blocked.push_back(b.uid());
+             EXPECT_EQ(holds(blocked, q.uid()), v == 0);
+             EXPECT_TRUE(holds(blocked, "30103"));
+             if (v == 0) {
+                 EXPECT_EQ(list.blacklist(1).name(), "Ironkeel") << "the friend's own record";
+             }
+             EXPECT_EQ(a.answer<msg::DseBlackListOpt>(q).res(), 1) << (v == 0 ? "blocked already" : "not blocked");
+             // The entry pushed after a block says whether the player blocked is a friend.
+             q.set_type(0);
+             q.set_uid(v == 0 ? "30101" : "30999");
+             EXPECT_EQ(a.answer<msg::DseBlackList>(q).blacklist(0).isfriend(), v == 0) << q.uid();
+         }},
+        {"DceSearchPlayer",  // a recommended player, then a friend, each by name
+         [](Account& a, int v) {
+             msg::DceSearchPlayer q;
+             q.set_name(v == 0 ? "Northstar" : "Tidewatch");
+             const auto r = a.answer<msg::DseSearchPlayer>(q);
+             EXPECT_EQ(r.uid(), v == 0 ? "30301" : "30101");
+             EXPECT_EQ(r.name(), q.name());
+             q.set_name(v == 0 ? "Nobody" : "tidewatch");
+             EXPECT_EQ(a.answer<msg::DseSearchPlayer>(q).uid(), "-1");
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, FriendRulesAnswerThePlayerAsked) { sendEachTwice(friendCases()); }
+
+// The welfare pages' rules: the standard account has signed in twice this
+// month, not yet today, and holds 1,250,000 gold.
+long long gold(Account& a) { return kh::devserver::world::playerFigure(a.state, "gold"); }
+msg::DseActivityData welfare(Account& a) { return a.answer<msg::DseActivityData>(msg::DceActivityData()); }
+// The account's server day moves back one: what it did today is yesterday's.
+void dayPasses(Account& a, const char* key) {
+    auto& w = a.state["welfare"];
+    ASSERT_TRUE(w.contains(key) && w[key].is_number()) << key << ": no day kept";
+    w[key] = w[key].get<long long>() - 86400;
+}
+
+const std::vector<Case>& welfareCases() {
+    static const std::vector<Case> all = {
+        {"DceMonthSignTake",  // today's sign-in, then tomorrow's; a second one on a day is refused
+         [](Account& a, int v) {
+             if (v == 1) dayPasses(a, "signedDay");
+             EXPECT_EQ(welfare(a).monthsign_cantake(), 1);
+             const long long held = gold(a);
+             const auto r = a.answer<msg::DseMonthSignTake>(msg::DceMonthSignTake());
+             EXPECT_EQ(r.result(), 0);
+             ASSERT_EQ(r.droplist().droplist_size(), 1);
+             EXPECT_EQ(gold(a), held + r.droplist().droplist(0).count()) << "the gold shown is granted";
+             EXPECT_EQ(welfare(a).monthsigntake(), 3 + v);
+             EXPECT_EQ(welfare(a).monthsign_cantake(), 0);
+             EXPECT_EQ(a.answer<msg::DseMonthSignTake>(msg::DceMonthSignTake()).result(), 1) << "signed in today";
+             EXPECT_EQ(gold(a), held + 5000);
+             EXPECT_EQ(welfare(a).monthsigntake(), 3 + v);
+         }},
+        {"DceActivity",  // the day's gift, then the week's; each claimed once
+         [](Account& a, int v) {
+             msg::DceActivity q;
+             q.set_id(15 + v);
+             const auto r = a.answer<msg::DseActivity>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), q.id());
+             const auto data = welfare(a);
+             EXPECT_EQ(data.daygiftenable(), 1);
+             EXPECT_EQ(data.weekgiftenable(), v);
+             EXPECT_EQ(a.answer<msg::DseActivity>(q).res(), 1) << "taken";
+         }},
+        {"DceGeneralWelfareOp",  // a free tier, then the recharge tier of the same id
+         [](Account& a, int v) {
+             msg::DceGeneralWelfareOp q;
+             q.set_op_type(v + 1);
+             q.set_reward_id(3);
+             const auto r = a.answer<msg::DseGeneralWelfareOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.op_type(), q.op_type());
+             EXPECT_EQ(r.reward_id(), 3);
+             EXPECT_EQ(r.got_free_ids_size(), 1);
+             EXPECT_EQ(r.got_recharge_ids_size(), v);
+             EXPECT_EQ(a.answer<msg::DseGeneralWelfareOp>(q).res(), 2) << "taken";
+         }},
+        {"DceWeal",  // two gifts of one page, each taken once
+         [](Account& a, int v) {
+             msg::DceWeal q;
+             q.set_bigtype(2);
+             q.set_smalltype(v + 1);
+             const auto r = a.answer<msg::DseWeal>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.bigtype(), 2);
+             EXPECT_EQ(r.smalltype(), q.smalltype());
+             EXPECT_EQ(a.answer<msg::DseWeal>(q).res(), 1) << "taken";
+         }},
+        {"DceLoginBigGift",  // the day that is ready, then one that is not
+         [](Account& a, int v) {
+             msg::DceLoginBigGift q;
+             q.set_daynum(v);
+             EXPECT_EQ(a.answer<msg::DseLoginBigGift>(q).res(), v);
+             const auto days = a.answer<msg::DseLoginBigGiftData>(msg::DceLoginBigGiftData());
+             ASSERT_EQ(days.receivelist_size(), 7);
+             EXPECT_EQ(days.receivelist(0), 1) << "taken";
+             EXPECT_EQ(days.receivelist(1), 0) << "not ready, left as it was";
+         }},
+        {"DceHolidayPackOp",
+         [](Account& a, int v) {
+             msg::DceHolidayPackOp q;
+             q.set_op_type(1);
+             q.set_type(v == 0 ? 2 : 1);
+             const auto r = a.answer<msg::DseHolidayPackOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             ASSERT_EQ(r.reward_list_size(), v + 1);
+             EXPECT_EQ(r.reward_list(v), q.type());
+             EXPECT_EQ(a.answer<msg::DseHolidayPackOp>(q).res(), 1) << "taken";
+         }},
+        {"DceLogOffRecoveryOp",  // an entry recovered for gold, then again for gems; each gold granted
+         [](Account& a, int v) {
+             const long long held = gold(a);
+             msg::DceLogOffRecoveryOp q;
+             q.set_opt(v + 1);
+             q.set_index(1);
+             const auto r = a.answer<msg::DseLogOffRecoveryOp>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.opt(), q.opt());
+             EXPECT_EQ(r.index(), 1);
+             ASSERT_EQ(r.recovery_item_list_size(), 1);
+             EXPECT_EQ(r.recovery_item_list(0).state(), v + 1);
+             EXPECT_EQ(gold(a), held + 2000);
+             EXPECT_EQ(a.answer<msg::DseLogOffRecoveryOp>(q).result(), 2) << "recovered that way";
+             EXPECT_EQ(gold(a), held + 2000) << "a refusal grants nothing";
+         }},
+        {"DceMonthCard",  // today's gems, then tomorrow's
+         [](Account& a, int v) {
+             if (v == 1) dayPasses(a, "monthCardDay");
+             EXPECT_EQ(a.answer<msg::DseMonthCard>(msg::DceMonthCard()).res(), 0);
+             EXPECT_EQ(a.answer<msg::DseMonthCard>(msg::DceMonthCard()).res(), 1) << "taken today";
+         }},
+        {"DceConsumeExchange",  // one of a row, then three of another, from the 200 points
+         [](Account& a, int v) {
+             msg::DceConsumeExchange q;
+             q.set_id(v == 0 ? 4 : 7);
+             q.set_exchangenum(v == 0 ? 1 : 3);
+             const auto r = a.answer<msg::DseConsumeExchange>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.reqid(), q.id());
+             EXPECT_EQ(r.num(), q.exchangenum());
+             const auto data = a.answer<msg::DseConsumeExchangeData>(msg::DceConsumeExchangeData());
+             EXPECT_EQ(data.spyscore(), v == 0 ? 190 : 160);
+             ASSERT_EQ(data.spyexchange_ids_size(), v + 1);
+             for (int i = 0; i < data.spyexchange_ids_size(); ++i)
+                 EXPECT_EQ(data.spyexchange_times(i), data.spyexchange_ids(i) == 4 ? 1 : 3);
+             q.set_exchangenum(20);
+             EXPECT_EQ(a.answer<msg::DseConsumeExchange>(q).res(), 2) << "200 points wanted";
+             EXPECT_EQ(a.answer<msg::DseConsumeExchangeData>(msg::DceConsumeExchangeData()).spyscore(),
+                       data.spyscore());
+         }},
+        {"DceSuperExchangeItem",
+         [](Account& a, int v) {
+             msg::DceSuperExchangeItem q;
+             q.set_id(v == 0 ? 2 : 5);
+             q.set_exchangenum(v + 1);
+             const auto r = a.answer<msg::DseSuperExchangeItem>(q);
+             EXPECT_EQ(r.sucess(), 0);
+             EXPECT_EQ(r.num(), q.exchangenum());
+             const auto info = a.answer<msg::DseSuperExchangeInfo>(msg::DceSuperExchangeInfo());
+             EXPECT_EQ(info.point(), v == 0 ? 190 : 170);
+             ASSERT_EQ(info.items_size(), v + 1);
+             for (const auto& it : info.items()) EXPECT_EQ(it.num(), it.id() == 2 ? 1 : 2);
+         }},
+        {"DceArmamentExchange",  // two rows, each its own count; the gold shown is granted
+         [](Account& a, int v) {
+             const long long held = gold(a);
+             msg::DceArmamentExchange q;
+             q.set_op_type(1);
+             q.set_exchange_id(v == 0 ? 2 : 3);
+             const auto r = a.answer<msg::DseArmamentExchange>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.op_type(), 1);
+             ASSERT_EQ(r.exchange_list_size(), 3);
+             for (const auto& e : r.exchange_list())
+                 EXPECT_EQ(e.valid_num(), e.exchange_id() == 2 || (v == 1 && e.exchange_id() == 3) ? 4 : 5)
+                     << e.exchange_id();
+             EXPECT_EQ(r.armament_ticket(), 190 - 10 * v);
+             ASSERT_EQ(r.exchangeprizes().droplist_size(), 1);
+             EXPECT_EQ(gold(a), held + r.exchangeprizes().droplist(0).count());
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, WelfareRulesAnswerTheGiftDayOrRowAsked) { sendEachTwice(welfareCases()); }
+
 // Requests of these rules whose answer rightly ignores what they name:
 // - DceSoulList, DceShipList, DceSoldierList, DceSeikoList, DceAlloyPartsList,
 //   DceShipFormationInfo, DceAirPlaneData, DceTalentList: lists, they name nothing;
@@ -1730,5 +2053,9 @@ TEST(AnswersNameTheRequest, MailAndChatRulesAnswerTheMailKindReportOrChannelAske
 //   row above reads it after the claim);
 // - DceShareBattleInfo: names nothing; the latest friendly spar is shared;
 // - DceChatData: the day's free lines as they stand, it names nothing.
+// - DceFriendList, DceRecommandInviteList, DceInvitedList, DceRecElectricList,
+//   DceBlackList: the friends' lists as they stand, they name nothing (the
+//   friend rows above read them after each change);
+// - DceDrawAllElectric: names nothing; it draws every gift the draws left allow.
 
 }  // namespace
