@@ -2022,6 +2022,220 @@ const std::vector<Case>& welfareCases() {
 
 TEST(AnswersNameTheRequest, WelfareRulesAnswerTheGiftDayOrRowAsked) { sendEachTwice(welfareCases()); }
 
+// The bag's and the shops' rules: the standard bag holds 5 gold chests
+// (1001, 5,000 gold each), 12 of 1003, 20 of 1004, 4 of 1006, 6 of 1010 and 3
+// oil barrels (1076, 25 oil each); the commander 880 gems and 95 oil.
+long long item(Account& a, int id) { return kh::devserver::world::bagHeld(a.state, id); }
+long long gems(Account& a) { return kh::devserver::world::playerFigure(a.state, "cash"); }
+
+const std::vector<Case>& shopCases() {
+    static const std::vector<Case> all = {
+        {"DceUseProp",  // one gold chest, then all the oil barrels at once
+         [](Account& a, int v) {
+             const int id = v == 0 ? 1001 : 1076;
+             const char* figure = v == 0 ? "gold" : "oil";
+             const long long before = kh::devserver::world::playerFigure(a.state, figure);
+             msg::DceUseProp q;
+             q.set_id(id);
+             q.set_useten(v);
+             const auto r = a.answer<msg::DseUseProp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_EQ(r.droplist().droplist_size(), v == 0 ? 1 : 3);
+             EXPECT_EQ(item(a, id), v == 0 ? 4 : 0);
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, figure), before + (v == 0 ? 5000 : 75));
+             EXPECT_EQ(item(a, v == 0 ? 1076 : 1001), v == 0 ? 3 : 4) << "the other item stays";
+         }},
+        {"DceSellProp",  // two of one stack, then a whole other stack; a stack sold out sells no more
+         [](Account& a, int v) {
+             const int id = v == 0 ? 1003 : 1010;
+             const long long before = gold(a);
+             msg::DceSellProp q;
+             q.set_id(id);
+             q.set_count(v == 0 ? 2 : 6);
+             const auto r = a.answer<msg::DseSellProp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_EQ(r.count(), q.count());
+             EXPECT_EQ(item(a, id), v == 0 ? 10 : 0);
+             EXPECT_EQ(gold(a), before + (v == 0 ? 400 : 600));
+             q.set_count(11);
+             EXPECT_EQ(a.answer<msg::DseSellProp>(q).res(), 1) << "more than is held";
+             EXPECT_EQ(gold(a), before + (v == 0 ? 400 : 600));
+         }},
+        {"DceBuy",  // a row paid in gold, then one in gems with its limit of one a day
+         [](Account& a, int v) {
+             const int goods = v == 0 ? 1010 : 1006;
+             const long long held = item(a, goods), g = gold(a), c = gems(a);
+             msg::DceBuy q;
+             q.set_id(v == 0 ? 2 : 3);
+             q.set_count(1);
+             const auto r = a.answer<msg::DseBuy>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(item(a, goods), held + (v == 0 ? 5 : 1));
+             EXPECT_EQ(gold(a), g - (v == 0 ? 5000 : 0));
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 120));
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseBuy>(q).res(), 2) << "the day's one bought";
+                 EXPECT_EQ(gems(a), c - 120);
+                 // The next server day the limit starts again.
+                 auto& shop = a.state["bag"]["shop"];
+                 ASSERT_TRUE(shop.contains("day") && shop["day"].is_number()) << "no day kept";
+                 shop["day"] = shop["day"].get<long long>() - 86400;
+                 EXPECT_EQ(a.answer<msg::DseBuy>(q).res(), 0);
+                 EXPECT_EQ(item(a, goods), held + 2);
+             }
+         }},
+        {"DceLimitTimeShopBuy",
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceLimitTimeShopBuy q;
+             q.set_id(v == 0 ? 1 : 2);
+             q.set_num(v + 1);
+             const auto r = a.answer<msg::DseLimitTimeShopBuy>(q);
+             EXPECT_EQ(r.sucess(), 0);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(r.num(), q.num());
+             EXPECT_EQ(gems(a), c - 100 * q.num());
+             const auto info = a.answer<msg::DseLimitTimeShopInfo>(msg::DceLimitTimeShopInfo());
+             ASSERT_EQ(info.items_size(), v + 1);
+             for (const auto& i : info.items()) EXPECT_EQ(i.count(), i.id()) << "row " << i.id();
+             q.set_num(3);
+             EXPECT_EQ(a.answer<msg::DseLimitTimeShopBuy>(q).sucess(), 1) << "past the three allowed";
+             EXPECT_EQ(gems(a), c - 100 * (v + 1));
+         }},
+        {"DceLimitDiscountShop",  // the first offer, then the third; each bought once
+         [](Account& a, int v) {
+             const long long held = item(a, 1004), c = gems(a);
+             msg::DceLimitDiscountShop q;
+             q.set_opcode(2);
+             q.set_index(v == 0 ? 1 : 3);
+             const auto r = a.answer<msg::DseLimitDiscountShop>(q);
+             EXPECT_EQ(r.ret(), 0);
+             EXPECT_EQ(r.opcode(), 2);
+             EXPECT_EQ(item(a, 1004), held + q.index());
+             EXPECT_EQ(gems(a), c - 50);
+             EXPECT_EQ(a.answer<msg::DseLimitDiscountShop>(q).ret(), 1) << "bought";
+             msg::DceLimitDiscountShop open;
+             open.set_opcode(1);
+             const auto mall = a.answer<msg::DseLimitDiscountShop>(open).malldata();
+             ASSERT_EQ(mall.buyed_size(), v + 1);
+             EXPECT_EQ(mall.buyed(v), q.index());
+         }},
+        {"DceUniversalBlackMarket",  // an offer exchanged, then blueprints sold
+         [](Account& a, int v) {
+             msg::DceUniversalBlackMarket q;
+             if (v == 0) {
+                 q.set_eventtype(4);
+                 q.set_exchangeid(2);
+                 const auto r = a.answer<msg::DseUniversalBlackMarket>(q);
+                 EXPECT_EQ(r.res(), 0);
+                 EXPECT_EQ(r.eventtype(), 4);
+                 EXPECT_EQ(a.answer<msg::DseUniversalBlackMarket>(q).res(), 3) << "exchanged";
+                 return;
+             }
+             q.set_eventtype(2);
+             q.add_paperids(1201);
+             q.add_papernums(2);
+             EXPECT_EQ(a.answer<msg::DseUniversalBlackMarket>(q).res(), 0);
+             EXPECT_EQ(blueprints(a, 1201), 0) << "the blueprints sold are gone";
+             EXPECT_EQ(item(a, 1465), 20);
+             q.set_paperids(0, 1101);  // one held
+             EXPECT_EQ(a.answer<msg::DseUniversalBlackMarket>(q).res(), 1);
+             EXPECT_EQ(blueprints(a, 1101), 1) << "a refused sale takes nothing";
+             EXPECT_EQ(item(a, 1465), 20);
+         }},
+        {"DceDayDayExchange",
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceDayDayExchange q;
+             q.set_id(v == 0 ? 1 : 4);
+             const auto r = a.answer<msg::DseDayDayExchange>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(r.point(), 10 * (v + 1));
+             EXPECT_EQ(gems(a), c - 30);
+             const auto shop = a.answer<msg::DseDayDayOpen>(msg::DceDayDayOpen());
+             for (int i = 0; i < shop.idlist_size(); ++i)
+                 EXPECT_EQ(shop.idtimes(i), shop.idlist(i) == 1 || (v == 1 && shop.idlist(i) == 4) ? 1 : 0)
+                     << shop.idlist(i);
+             q.set_id(9);
+             EXPECT_EQ(a.answer<msg::DseDayDayExchange>(q).res(), 1) << "not among the goods";
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, BagAndShopRulesAnswerTheItemRowOrOfferAsked) { sendEachTwice(shopCases()); }
+
+// The camp war's rules: the war runs all day; the commander (camp 1) is at
+// its home port 1 with 100 morale; port 4 is camp 1's, port 5 camp 3's.
+msg::DseCampBattleData campWar(Account& a) { return a.answer<msg::DseCampBattleData>(msg::DceCampBattleData()); }
+int campHolding(const msg::DseCampBattleData& d, int port) {
+    for (const auto& c : d.camplist())
+        for (const auto& p : c.portlist())
+            if (p.portid() == port) return c.campid();
+    return 0;
+}
+
+const std::vector<Case>& campWarCases() {
+    static const std::vector<Case> all = {
+        {"DceCampBattleMove",  // a move onto an own port, then an attack on camp 3's next to it
+         [](Account& a, int v) {
+             msg::DceCampBattleMove q;
+             q.set_target(v == 0 ? 4 : 5);
+             const auto out = a.exchange(q);
+             ASSERT_FALSE(out.empty());
+             const auto* r = dynamic_cast<const msg::DseCampBattleMove*>(out[0].message.get());
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->res(), 0);
+             EXPECT_EQ(r->actiontype(), v);
+             const msg::DseBattleStart* fight = nullptr;
+             for (const auto& o : out)
+                 if (auto* b = dynamic_cast<const msg::DseBattleStart*>(o.message.get())) fight = b;
+             ASSERT_EQ(fight != nullptr, v == 1) << "a battle for an attack alone";
+             if (fight != nullptr) {
+                 EXPECT_EQ(fight->targetid(), "5");
+             }
+             const auto d = campWar(a);
+             EXPECT_EQ(d.portid(), q.target());
+             EXPECT_EQ(campHolding(d, 5), v == 0 ? 3 : 1);
+             EXPECT_EQ(d.morale(), v == 0 ? 100 : 90);
+             q.set_target(v == 0 ? 2 : 6);  // not a neighbour of where the fleet is
+             EXPECT_EQ(a.answer<msg::DseCampBattleMove>(q).res(), 1);
+             EXPECT_EQ(campWar(a).portid(), v == 0 ? 4 : 5) << "a refused move stays";
+         }},
+        {"DceCampBattleBuy",  // scouting, then repairs, each at its own price
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceCampBattleBuy q;
+             q.set_type(v + 1);
+             const auto r = a.answer<msg::DseCampBattleBuy>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             EXPECT_EQ(gems(a), c - (v == 0 ? 20 : 50));
+             const auto d = campWar(a);
+             EXPECT_EQ(d.detecttime(), kNow + 300);
+             EXPECT_EQ(d.bloodtimes(), v == 0 ? 0 : 3);
+             EXPECT_EQ(a.answer<msg::DseCampBattleBuy>(q).res(), 5) << "still running";
+             EXPECT_EQ(gems(a), c - (v == 0 ? 20 : 50));
+         }},
+        {"DceCampBattleSetTrustee",  // on, then off again
+         [](Account& a, int v) {
+             msg::DceCampBattleSetTrustee q;
+             q.set_isopen(v == 0);
+             const auto r = a.answer<msg::DseCampBattleSetTrustee>(q);
+             EXPECT_EQ(r.issucess(), 0);
+             EXPECT_EQ(r.setorcancel(), q.isopen());
+             EXPECT_EQ(kh::devserver::world::playerRecord(a.state).campbattletrusteeship(), q.isopen());
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, CampWarRulesAnswerThePortOrPurchaseAsked) { sendEachTwice(campWarCases()); }
+
 // Requests of these rules whose answer rightly ignores what they name:
 // - DceSoulList, DceShipList, DceSoldierList, DceSeikoList, DceAlloyPartsList,
 //   DceShipFormationInfo, DceAirPlaneData, DceTalentList: lists, they name nothing;
@@ -2057,5 +2271,13 @@ TEST(AnswersNameTheRequest, WelfareRulesAnswerTheGiftDayOrRowAsked) { sendEachTw
 //   DceBlackList: the friends' lists as they stand, they name nothing (the
 //   friend rows above read them after each change);
 // - DceDrawAllElectric: names nothing; it draws every gift the draws left allow.
+// - DcePropList, DceShopData, DceLimitTimeShopInfo, DceDayDayOpen, DceDayDayRank,
+//   DceDayDayPointAndRank, DceDayDayOrange: the bag and the shops as they
+//   stand, they name nothing (the shop rows above read them after each change);
+// - DceMisteryShopRefresh, DceDayDayDiscountRefresh, DceDayDayGoodsRefresh:
+//   name nothing; each refreshes the one shop, free or for its fixed gems.
+// - DceEnterCampBattle, DceCampBattleData, DceCampBattleResult,
+//   DceClearCampBattleCD: name nothing; the camp war as it stands (the camp
+//   war rows above read it after each change), its results, its cool-down cleared.
 
 }  // namespace
