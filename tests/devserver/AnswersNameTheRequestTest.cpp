@@ -2236,6 +2236,62 @@ const std::vector<Case>& campWarCases() {
 
 TEST(AnswersNameTheRequest, CampWarRulesAnswerThePortOrPurchaseAsked) { sendEachTwice(campWarCases()); }
 
+// The island guild war: it runs on the test's day; the commander's fleet is at
+// island 1 (its guild's), islands 2 and 3 next to it are empty.
+msg::DseGuildBattleData islandWar(Account& a) { return a.answer<msg::DseGuildBattleData>(msg::DceGuildBattleData()); }
+
+const std::vector<Case>& islandWarCases() {
+    static const std::vector<Case> all = {
+        {"DceGuildBattleMove",  // an attack on an empty island, then, the cool-down over, a move home
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             else a.state["guildWar"]["cd"] = 0;
+             msg::DceGuildBattleMove q;
+             q.set_target(v == 0 ? 2 : 1);
+             const auto r = a.answer<msg::DseGuildBattleMove>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.actiontype(), v == 0 ? 2 : 0);
+             const auto d = islandWar(a);
+             EXPECT_EQ(d.islandid(), q.target());
+             EXPECT_EQ(d.morale(), 90) << "the attack alone costs morale";
+             const auto& second = d.islandlist(1);
+             ASSERT_EQ(second.islandid(), 2);
+             ASSERT_EQ(second.guildlist_size(), 1) << "island 2 taken";
+             EXPECT_EQ(second.guildlist(0).guildid(), "7001");
+             EXPECT_EQ(d.islandlist(2).guildlist_size(), 0) << "island 3 not";
+             q.set_target(3);
+             EXPECT_EQ(a.answer<msg::DseGuildBattleMove>(q).res(), v == 0 ? 1 : 4)
+                 << (v == 0 ? "not a neighbour" : "cooling down");
+             EXPECT_EQ(islandWar(a).islandid(), v == 0 ? 2 : 1);
+         }},
+        {"DceGuildBattleAuto",  // the automatic battle on, then off
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceGuildBattleAuto q;
+             q.set_aim(1 - v);
+             const auto r = a.answer<msg::DseGuildBattleAuto>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.req(), q.aim());
+             EXPECT_EQ(a.answer<msg::DseGuildBattleEnter>(msg::DceGuildBattleEnter()).battlestat(), q.aim());
+         }},
+        {"DceClearGuildBattleCD",  // a cool-down cleared free, then one for gems
+         [](Account& a, int v) {
+             a.state["guildWar"]["cd"] = kNow + 25;
+             const long long c = gems(a);
+             msg::DceClearGuildBattleCD q;
+             q.set_type(v + 1);
+             EXPECT_EQ(a.answer<msg::DseClearGuildBattleCD>(q).res(), 0);
+             EXPECT_EQ(islandWar(a).cd(), 0);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 20));
+             EXPECT_EQ(a.answer<msg::DseClearGuildBattleCD>(q).res(), 2) << "no cool-down to clear";
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 20));
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEachTwice(islandWarCases()); }
+
 // Requests of these rules whose answer rightly ignores what they name:
 // - DceSoulList, DceShipList, DceSoldierList, DceSeikoList, DceAlloyPartsList,
 //   DceShipFormationInfo, DceAirPlaneData, DceTalentList: lists, they name nothing;
@@ -2279,5 +2335,9 @@ TEST(AnswersNameTheRequest, CampWarRulesAnswerThePortOrPurchaseAsked) { sendEach
 // - DceEnterCampBattle, DceCampBattleData, DceCampBattleResult,
 //   DceClearCampBattleCD: name nothing; the camp war as it stands (the camp
 //   war rows above read it after each change), its results, its cool-down cleared.
+// - DceGuildBattleEnter, DceGuildBattleData, DceGuildBattleSignUpList,
+//   DceGuildBattleRankList, DceGuildBattleResult, DceGuildBattleSignUp,
+//   DceGuildBattlePrepare, DceGuildBattleBuy: name nothing; the island war as
+//   it stands, the own guild's sign-up and readiness, a repair at its price.
 
 }  // namespace
