@@ -2169,6 +2169,77 @@ const std::vector<Case>& shopCases() {
 
 TEST(AnswersNameTheRequest, BagAndShopRulesAnswerTheItemRowOrOfferAsked) { sendEachTwice(shopCases()); }
 
+// The events' shops: four smelting furnaces (101 empty, 201 at 50 of its
+// 100), no metal in the bag; plane goods of two login days with gift packs 1
+// (three left) and 2 (one left); the limited blueprint draw's first draw free.
+int furnaceProgress(const msg::DseAlloySmeltOpt& r, int id) {
+    for (const auto& f : r.alloy_list())
+        if (f.id() == id) return f.smeltprof();
+    return -1;
+}
+
+const std::vector<Case>& eventShopCases() {
+    static const std::vector<Case> all = {
+        {"DceAlloySmeltOpt",  // a pour into each of two furnaces, paid in gems
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceAlloySmeltOpt q;
+             q.set_cmd(2);
+             q.set_id(v == 0 ? 101 : 201);
+             const auto r = a.answer<msg::DseAlloySmeltOpt>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.cmd(), 2);
+             EXPECT_EQ(furnaceProgress(r, 101), 10);
+             EXPECT_EQ(furnaceProgress(r, 201), v == 0 ? 50 : 60);
+             EXPECT_EQ(gems(a), c - 20);
+             q.set_id(999);
+             EXPECT_EQ(a.answer<msg::DseAlloySmeltOpt>(q).res(), 1) << "no such furnace";
+             EXPECT_EQ(gems(a), c - 20);
+         }},
+        {"DcePlaneMilitaryGoodsAction",  // a gift pack bought, then a login day claimed
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DcePlaneMilitaryGoodsAction q;
+             q.set_actiontype(v == 0 ? 2 : 1);
+             q.set_id(v == 0 ? 1 : 2);
+             const auto r = a.answer<msg::DsePlaneMilitaryGoodsAction>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.actiontype(), q.actiontype());
+             EXPECT_EQ(r.id(), q.id());
+             const auto data = a.answer<msg::DsePlaneMilitaryGoodsData>(msg::DcePlaneMilitaryGoodsData());
+             EXPECT_EQ(data.discountdata(0).count(), 2) << "pack 1";
+             EXPECT_EQ(data.discountdata(1).count(), 1) << "pack 2";
+             EXPECT_EQ(data.logingiftlist_size(), v);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 30 : 0));
+             q.set_id(v == 0 ? 3 : 2);
+             EXPECT_EQ(a.answer<msg::DsePlaneMilitaryGoodsAction>(q).result(), 1 + (v == 0)) << "none left, or claimed";
+             EXPECT_EQ(gems(a), c - (v == 0 ? 30 : 0));
+         }},
+        {"DceLimitSpecialSpy",  // the free draw, then a paid one; each blueprint drawn is held
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceLimitSpecialSpy q;
+             q.set_type(2);
+             q.set_times(1);
+             const auto r = a.answer<msg::DseLimitSpecialSpy>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), 2);
+             ASSERT_EQ(r.paperids_size(), 1);
+             EXPECT_EQ(r.paperids(0), 11 + v);
+             EXPECT_EQ(blueprints(a, r.paperids(0)), 1);
+             EXPECT_EQ(blueprints(a, 11), 1) << "the first draw's stays";
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 100));
+             EXPECT_FALSE(r.isfree());
+             q.set_times(10);
+             EXPECT_EQ(a.answer<msg::DseLimitSpecialSpy>(q).res(), 1) << "900 gems wanted";
+             EXPECT_EQ(blueprints(a, 13), 0);
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, EventShopRulesAnswerTheFurnacePackOrDrawAsked) { sendEachTwice(eventShopCases()); }
+
 // The camp war's rules: the war runs all day; the commander (camp 1) is at
 // its home port 1 with 100 morale; port 4 is camp 1's, port 5 camp 3's.
 msg::DseCampBattleData campWar(Account& a) { return a.answer<msg::DseCampBattleData>(msg::DceCampBattleData()); }
@@ -2339,5 +2410,7 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 //   DceGuildBattleRankList, DceGuildBattleResult, DceGuildBattleSignUp,
 //   DceGuildBattlePrepare, DceGuildBattleBuy: name nothing; the island war as
 //   it stands, the own guild's sign-up and readiness, a repair at its price.
+// - DcePlaneMilitaryGoodsData: the plane goods as they stand, it names nothing
+//   (the event shop rows above read it after each change).
 
 }  // namespace
