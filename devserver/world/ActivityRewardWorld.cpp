@@ -26,6 +26,8 @@ constexpr int kRechargeExchangeCost = 1;
 constexpr int kDropGold = 3;
 // The gold of a sign-in, of a recovered entry and of an armament exchange.
 constexpr long long kSignInGold = 5000, kRecoveryGold = 2000, kArmamentGold = 3000;
+// The gold of a recharge day, of a recharge gift and of an armament task.
+constexpr long long kSevenDayGold = 1000, kRechargeGiftGold = 8000, kArmamentTaskGold = 1500;
 // Item and gem rewards go to the bag and the record; a reward of another kind is kept in the welfare state.
 constexpr int kChoiceDropItem = 1, kChoiceDropCash = 4, kChoiceDropKept = 10;
 // A choice pack's use: 1 the pack is not held, 2 the choice is not one the pack offers.
@@ -384,13 +386,16 @@ void addRechargeRules(Rules& rules) {
     rules.on<msg::DceRechargeSevenDayRequest>([sevenDay](const msg::DceRechargeSevenDayRequest& q, Exchange& ex) {
         auto& got = welfareState(ex)["rechargeDays"];
         msg::DseRechargeSevenDayRequest r;
-        r.set_result(welfareHas(got, q.day()) ? 1 : 0);
+        // 3 taken already; 1 a day not reached (only the first is, in this world).
+        const int state = q.day() >= 1 && q.day() <= 7 ? sevenDay(ex).everydaystate(q.day() - 1) : 0;
+        r.set_result(state == 2 ? 3 : state == 1 ? 0 : 1);
         if (r.result() == 0) {
             got.push_back(q.day());
-            *r.mutable_droplist() = welfareGold(1000);
+            *r.mutable_droplist() = welfareGold(kSevenDayGold);
         }
         *r.mutable_data() = sevenDay(ex);
         ex.reply(r);
+        if (r.result() == 0) welfareGrantGold(ex, kSevenDayGold);
     });
     const auto backGift = [](Exchange& ex) {
         msg::DseRechargeBackGiftData d;
@@ -413,7 +418,10 @@ void addRechargeRules(Rules& rules) {
         auto& got = welfareState(ex)["backGift"];
         msg::DseRechargeBackGift r;
         r.set_id(q.id());
-        r.set_res(welfareHas(got, q.id()) ? 1 : 0);
+        // 1 claimed already, 2 a rebate whose recharge is not met.
+        const auto data = backGift(ex);
+        const bool met = q.id() >= 1 && q.id() <= data.backgiftlist_size() && data.backgiftlist(q.id() - 1).meetget();
+        r.set_res(welfareHas(got, q.id()) ? 1 : met ? 0 : 2);
         if (r.res() == 0) got.push_back(q.id());
         ex.reply(backGift(ex));
         ex.reply(r);
@@ -458,9 +466,10 @@ void addRechargeRules(Rules& rules) {
         msg::DseRechargeGiftGain r;
         if (q.times() == taken + 1 && q.times() <= giftRecharges(ex, q.cashid())) {
             got = taken + 1;
-            *r.mutable_list() = welfareGold(8000);
+            *r.mutable_list() = welfareGold(kRechargeGiftGold);
         }
         ex.reply(r);
+        if (r.list().droplist_size() > 0) welfareGrantGold(ex, kRechargeGiftGold);
     });
     rules.on<msg::DceChargeGoGoGo>([](const msg::DceChargeGoGoGo&, Exchange& ex) {
         msg::DseChargeGoGoGo r;
@@ -492,12 +501,15 @@ void addRechargeRules(Rules& rules) {
         msg::DseArmamentDailyRecharge r;
         r.set_op_type(q.op_type());
         r.set_res(0);
+        // The first task is done (its recharge made); 1 claimed already, 2 not done.
         if (q.op_type() == 1) {
             if (welfareHas(got, q.task_id())) {
                 r.set_res(1);
+            } else if (q.task_id() != 1) {
+                r.set_res(2);
             } else {
                 got.push_back(q.task_id());
-                *r.mutable_taskprizes() = welfareGold(1500);
+                *r.mutable_taskprizes() = welfareGold(kArmamentTaskGold);
             }
         }
         for (int id = 1; id <= 3; ++id) {
@@ -508,6 +520,7 @@ void addRechargeRules(Rules& rules) {
             t->set_status(welfareHas(got, id) ? 2 : id == 1 ? 1 : 0);
         }
         ex.reply(r);
+        if (r.taskprizes().droplist_size() > 0) welfareGrantGold(ex, kArmamentTaskGold);
     });
     rules.on<msg::DceDailyConsume>([](const msg::DceDailyConsume& q, Exchange& ex) {
         auto& w = welfareState(ex);

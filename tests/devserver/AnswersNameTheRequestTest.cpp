@@ -2022,6 +2022,95 @@ const std::vector<Case>& welfareCases() {
 
 TEST(AnswersNameTheRequest, WelfareRulesAnswerTheGiftDayOrRowAsked) { sendEachTwice(welfareCases()); }
 
+// The recharge events: of the seven recharge days the first is reached; of
+// the three rebates the first is met; product 2 was recharged twice, product
+// 4 once; of the three armament tasks the first is done.
+const std::vector<Case>& rechargeCases() {
+    static const std::vector<Case> all = {
+        {"DceRechargeSevenDayRequest",  // the day reached, then one not reached
+         [](Account& a, int v) {
+             const long long held = gold(a);
+             msg::DceRechargeSevenDayRequest q;
+             q.set_day(v == 0 ? 1 : 3);
+             const auto r = a.answer<msg::DseRechargeSevenDayRequest>(q);
+             EXPECT_EQ(r.result(), v == 0 ? 0 : 1);
+             EXPECT_EQ(r.data().everydaystate(0), 2) << "day 1 taken";
+             EXPECT_EQ(r.data().everydaystate(2), 0) << "day 3 not reached";
+             EXPECT_EQ(gold(a), held + (v == 0 ? 1000 : 0));
+             q.set_day(1);
+             EXPECT_EQ(a.answer<msg::DseRechargeSevenDayRequest>(q).result(), 3) << "taken";
+             EXPECT_EQ(gold(a), held + (v == 0 ? 1000 : 0));
+         }},
+        {"DceRechargeBackGift",  // the met rebate, then one not met
+         [](Account& a, int v) {
+             msg::DceRechargeBackGift q;
+             q.set_id(v == 0 ? 1 : 2);
+             const auto r = a.answer<msg::DseRechargeBackGift>(q);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(r.res(), v == 0 ? 0 : 2);
+             const auto data = a.answer<msg::DseRechargeBackGiftData>(q);
+             EXPECT_TRUE(data.backgiftlist(0).hadget());
+             EXPECT_FALSE(data.backgiftlist(1).hadget());
+         }},
+        {"DceRechargeGiftGain",  // each product's next gift, the gold granted
+         [](Account& a, int v) {
+             const long long held = gold(a);
+             msg::DceRechargeGiftGain q;
+             q.set_cashid(v == 0 ? 2 : 4);
+             q.set_times(1);
+             const auto r = a.answer<msg::DseRechargeGiftGain>(q);
+             ASSERT_EQ(r.list().droplist_size(), 1);
+             EXPECT_EQ(gold(a), held + r.list().droplist(0).count());
+             const auto info = a.answer<msg::DseRechargeGiftInfo>(msg::DceRechargeGiftInfo());
+             EXPECT_EQ(info.get(0), v == 0 ? 1 : 2) << "product 2 (its second gift taken after the first send)";
+             EXPECT_EQ(info.get(1), v) << "product 4";
+             q.set_times(2);
+             EXPECT_EQ(a.answer<msg::DseRechargeGiftGain>(q).list().droplist_size(), v == 0 ? 1 : 0)
+                 << (v == 0 ? "recharged twice" : "recharged once");
+         }},
+        {"DceArmamentDailyRecharge",  // the done task, then one not done
+         [](Account& a, int v) {
+             const long long held = gold(a);
+             msg::DceArmamentDailyRecharge q;
+             q.set_op_type(1);
+             q.set_task_id(v == 0 ? 1 : 2);
+             const auto r = a.answer<msg::DseArmamentDailyRecharge>(q);
+             EXPECT_EQ(r.res(), v == 0 ? 0 : 2);
+             EXPECT_EQ(r.task_liat(0).status(), 2);
+             EXPECT_EQ(r.task_liat(1).status(), 0);
+             EXPECT_EQ(gold(a), held + (v == 0 ? 1500 : 0));
+         }},
+        {"DceRechargeLoginOp",
+         [](Account& a, int v) {
+             msg::DceRechargeLoginOp q;
+             q.set_op_type(1);
+             q.set_day(v == 0 ? 2 : 4);
+             const auto r = a.answer<msg::DseRechargeLoginOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.op_type(), 1);
+             for (const auto& d : r.day_list())
+                 EXPECT_EQ(d.got_login_reward(), d.day() == 2 || (v == 1 && d.day() == 4)) << d.day();
+         }},
+        {"DceRechargeGiftExchange",
+         [](Account& a, int v) {
+             msg::DceRechargeGiftExchange q;
+             q.set_exchangeid(v == 0 ? 3 : 6);
+             q.set_times(v + 1);
+             const auto r = a.answer<msg::DseRechargeGiftExchange>(q);
+             EXPECT_EQ(r.error(), 0);
+             EXPECT_EQ(r.times(), q.times());
+             const auto info = a.answer<msg::DseRechargeGiftInfo>(msg::DceRechargeGiftInfo());
+             EXPECT_EQ(info.points(), v == 0 ? 190 : 170);
+             ASSERT_EQ(info.exchangeid_size(), v + 1);
+             for (int i = 0; i < info.exchangeid_size(); ++i)
+                 EXPECT_EQ(info.extimes(i), info.exchangeid(i) == 3 ? 1 : 2);
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, RechargeEventRulesAnswerTheDayRebateOrTaskAsked) { sendEachTwice(rechargeCases()); }
+
 // The bag's and the shops' rules: the standard bag holds 5 gold chests
 // (1001, 5,000 gold each), 12 of 1003, 20 of 1004, 4 of 1006, 6 of 1010 and 3
 // oil barrels (1076, 25 oil each); the commander 880 gems and 95 oil.
@@ -2412,5 +2501,10 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 //   it stands, the own guild's sign-up and readiness, a repair at its price.
 // - DcePlaneMilitaryGoodsData: the plane goods as they stand, it names nothing
 //   (the event shop rows above read it after each change).
+// - DceActivityData, DceLoginBigGiftData, DceConsumeExchangeData,
+//   DceSuperExchangeInfo, DceRechargeSevenDayRequestData, DceRechargeBackGiftEnter,
+//   DceRechargeGiftInfo, DceChargeGoGoGo: the welfare and recharge pages as
+//   they stand, they name nothing (the welfare and recharge rows above read
+//   them after each claim).
 
 }  // namespace
