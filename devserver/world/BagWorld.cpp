@@ -324,13 +324,9 @@ void blackMarket(const msg::DceUniversalBlackMarket& q, Exchange& ex) {
             }
             long long sold = 0;
             for (int i = 0; i < q.paperids_size(); ++i) {
-                auto* p = heldPapers(q.paperids(i));
-                p->set_count(p->count() - q.papernums(i));
+                addPapers(papers, q.paperids(i), -q.papernums(i));
                 sold += q.papernums(i);
             }
-            auto& list = *papers.mutable_paperlist();
-            list.erase(std::remove_if(list.begin(), list.end(), [](const msg::PaperData& p) { return p.count() <= 0; }),
-                       list.end());
             keep(ex.state(), "fleet", "papers", papers);
             addItem(ex, 1465, 10 * sold);
             ex.reply(r);

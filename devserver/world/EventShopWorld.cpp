@@ -269,14 +269,7 @@ void spupDraw(const msg::DceLimitSpecialSpy& q, world::Exchange& ex) {
             for (int i = 0; i < times; ++i) {
                 const int id = kShopSpyPapers[(next + i) % 10];
                 r.add_paperids(id);
-                msg::PaperData* row = nullptr;
-                for (auto& p : *papers.mutable_paperlist())
-                    if (p.id() == id) row = &p;
-                if (row == nullptr) {
-                    row = papers.add_paperlist();
-                    row->set_id(id);
-                }
-                row->set_count(row->count() + 1);
+                world::addPapers(papers, id, 1);
             }
             world::keep(ex.state(), "fleet", "papers", papers);
             s["next"] = (next + times) % 10;

@@ -168,20 +168,14 @@ void addShipRules(Rules& rules) {
     // blueprint 1101 builds ship 110100); with none held it is refused.
     rules.on<msg::DceCreateShip>([](const msg::DceCreateShip& q, Exchange& ex) {
         auto papers = kept<msg::DsePaperList>(ex.state(), "fleet", "papers");
-        msg::PaperData* paper = nullptr;
-        for (auto& p : *papers.mutable_paperlist())
-            if (p.id() * 100 == q.shipid() && p.count() > 0) paper = &p;
-        if (paper == nullptr) {
+        const auto paper = std::find_if(papers.paperlist().begin(), papers.paperlist().end(),
+                                        [&q](const msg::PaperData& p) { return p.id() * 100 == q.shipid() && p.count() > 0; });
+        if (paper == papers.paperlist().end()) {
             msg::DseCreateShip refused;
             refused.set_res(1);
             return ex.reply(refused);
         }
-        paper->set_count(paper->count() - 1);
-        if (paper->count() == 0) {
-            auto& list = *papers.mutable_paperlist();
-            list.erase(std::remove_if(list.begin(), list.end(), [](const msg::PaperData& p) { return p.count() <= 0; }),
-                       list.end());
-        }
+        addPapers(papers, paper->id(), -1);
         keep(ex.state(), "fleet", "papers", papers);
         auto ships = kept<msg::DseShipList>(ex.state(), "fleet", "ships");
         const long long n = stateInt(ex.state(), "/fleet/builtShips") + 1;
