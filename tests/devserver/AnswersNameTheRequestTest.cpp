@@ -2329,6 +2329,76 @@ const std::vector<Case>& eventShopCases() {
 
 TEST(AnswersNameTheRequest, EventShopRulesAnswerTheFurnacePackOrDrawAsked) { sendEachTwice(eventShopCases()); }
 
+// The urgent recruit and the urgent dispatch: the package not bought yet,
+// challenge 1 reached. The package bought, then the challenge's prize, which
+// joins the bag; the prize before the package is refused.
+template <class Request, class Reply>
+Case urgentCase(const char* name) {
+    return {name, [](Account& a, int v) {
+                const long long held = item(a, 1004);
+                Request q;
+                q.set_op_type(v + 1);
+                q.set_challenge_id(1);
+                if (v == 0) {
+                    Request early;
+                    early.set_op_type(2);
+                    early.set_challenge_id(1);
+                    EXPECT_EQ(a.answer<Reply>(early).res(), 2) << "the package first";
+                }
+                const auto r = a.answer<Reply>(q);
+                EXPECT_EQ(r.res(), 0);
+                EXPECT_EQ(r.op_type(), q.op_type());
+                EXPECT_EQ(r.status(), 1);
+                EXPECT_EQ(r.challenge_list(0).status(), v == 0 ? 1 : 2);
+                EXPECT_EQ(item(a, 1004), held + (v == 0 ? 0 : 2));
+                EXPECT_EQ(a.answer<Reply>(q).res(), v == 0 ? 1 : 2) << "bought, or claimed";
+                EXPECT_EQ(item(a, 1004), held + (v == 0 ? 0 : 2));
+            }};
+}
+
+const std::vector<Case>& eventGoodsCases() {
+    static const std::vector<Case> all = {
+        urgentCase<msg::DceUrgentRecruit, msg::DseUrgentRecruit>("DceUrgentRecruit"),
+        urgentCase<msg::DceUrgentDispatch, msg::DseUrgentDispatch>("DceUrgentDispatch"),
+        {"DceNavySupply",  // the award earned, then a shop item for 10 of the 100 score
+         [](Account& a, int v) {
+             const long long held = item(a, 1010);
+             msg::DceNavySupply q;
+             q.set_opcode(v + 2);
+             q.set_id(1);
+             q.set_shopitemid(7);
+             const auto r = a.answer<msg::DseNavySupply>(q);
+             EXPECT_EQ(r.ret(), 0);
+             EXPECT_EQ(r.opcode(), q.opcode());
+             EXPECT_EQ(item(a, 1010), held + (v == 0 ? 3 : 0)) << "the award joins the bag";
+             EXPECT_EQ(r.items(0).times(), 1);
+             EXPECT_EQ(r.score(), v == 0 ? 100 : 90);
+             EXPECT_EQ(r.shopitems_size(), v);
+             if (v == 0) {
+                 EXPECT_EQ(a.answer<msg::DseNavySupply>(q).ret(), 1) << "earned once";
+                 EXPECT_EQ(item(a, 1010), held + 3);
+             }
+         }},
+        {"DcePowerRaceOp",  // two grades up to the commander's power; one beyond it refused
+         [](Account& a, int v) {
+             msg::DcePowerRaceOp q;
+             q.set_op_type(1);
+             q.set_power_grade(v == 0 ? 3000 : 5000);
+             const auto r = a.answer<msg::DsePowerRaceOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             ASSERT_EQ(r.got_grades_size(), v + 1);
+             EXPECT_EQ(r.got_grades(v), q.power_grade());
+             EXPECT_EQ(a.answer<msg::DsePowerRaceOp>(q).res(), 1) << "claimed";
+             q.set_power_grade(8000);
+             EXPECT_EQ(a.answer<msg::DsePowerRaceOp>(q).res(), 1) << "beyond the power";
+             EXPECT_EQ(a.answer<msg::DsePowerRaceOp>(q).got_grades_size(), v + 1);
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, EventGoodsRulesAnswerTheChallengeAwardOrGradeAsked) { sendEachTwice(eventGoodsCases()); }
+
 // The camp war's rules: the war runs all day; the commander (camp 1) is at
 // its home port 1 with 100 morale; port 4 is camp 1's, port 5 camp 3's.
 msg::DseCampBattleData campWar(Account& a) { return a.answer<msg::DseCampBattleData>(msg::DceCampBattleData()); }
