@@ -2399,6 +2399,43 @@ const std::vector<Case>& eventGoodsCases() {
 
 TEST(AnswersNameTheRequest, EventGoodsRulesAnswerTheChallengeAwardOrGradeAsked) { sendEachTwice(eventGoodsCases()); }
 
+// The guild events: packs 1-3 bought, 1 claimed; the world cup's matches 2-4 undecided, none cheered.
+const std::vector<Case>& guildEventCases() {
+    static const std::vector<Case> all = {
+        {"DceGuildPackOp",  // packs 2 and 3 claimed in turn; one claimed or not bought is refused
+         [](Account& a, int v) {
+             msg::DceGuildPackOp q;
+             q.set_op_type(1);
+             q.set_type(v + 2);
+             const auto r = a.answer<msg::DseGuildPackOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             EXPECT_EQ(std::vector<int>(r.reward_list().begin(), r.reward_list().end()),
+                       v == 0 ? std::vector<int>({1, 2}) : std::vector<int>({1, 2, 3}));
+             EXPECT_EQ(a.answer<msg::DseGuildPackOp>(q).res(), 2) << "claimed";
+             q.set_type(4);
+             EXPECT_EQ(a.answer<msg::DseGuildPackOp>(q).res(), 1) << "not bought";
+         }},
+        {"DceWorldCup",  // a cheer for the home side of match 2, then for the visitors of match 3
+         [](Account& a, int v) {
+             msg::DceWorldCup q;
+             q.set_opcode(1);
+             q.set_param(v + 2);
+             q.set_num(v + 1);
+             const auto r = a.answer<msg::DseWorldCup>(q);
+             EXPECT_EQ(r.opcode(), 1);
+             EXPECT_EQ(r.param(), q.param());
+             for (const auto& m : r.world_cup_data().guessing_data()) {
+                 const int cheered = m.match_id() == 2 ? 1 : m.match_id() == 3 && v == 1 ? 2 : 0;
+                 EXPECT_EQ(m.cheer_team(), cheered) << "match " << m.match_id();
+             }
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, GuildEventRulesAnswerThePackOrMatchAsked) { sendEachTwice(guildEventCases()); }
+
 // The camp war's rules: the war runs all day; the commander (camp 1) is at
 // its home port 1 with 100 morale; port 4 is camp 1's, port 5 camp 3's.
 msg::DseCampBattleData campWar(Account& a) { return a.answer<msg::DseCampBattleData>(msg::DceCampBattleData()); }
