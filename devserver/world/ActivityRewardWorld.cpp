@@ -24,6 +24,10 @@ using nlohmann::json;
 constexpr int kExchangeCost = 10;
 constexpr int kRechargeExchangeCost = 1;
 constexpr int kDropGold = 3;
+// The gold of a sign-in, of a recovered entry and of an armament exchange.
+constexpr long long kSignInGold = 5000, kRecoveryGold = 2000, kArmamentGold = 3000;
+// The gold of a recharge day, of a recharge gift and of an armament task.
+constexpr long long kSevenDayGold = 1000, kRechargeGiftGold = 8000, kArmamentTaskGold = 1500;
 // Item and gem rewards go to the bag and the record; a reward of another kind is kept in the welfare state.
 constexpr int kChoiceDropItem = 1, kChoiceDropCash = 4, kChoiceDropKept = 10;
 // A choice pack's use: 1 the pack is not held, 2 the choice is not one the pack offers.
@@ -47,6 +51,12 @@ msg::DropList welfareGold(int count) {
     return d;
 }
 
+// Whether the daily mark `key` was set on the server day of `ex`.
+bool welfareToday(Exchange& ex, const char* key) {
+    const auto& w = welfareState(ex);
+    return w.contains(key) && jsonInt(w[key], -1) == ex.dayStart();
+}
+
 msg::DseActivityData welfareActivityData(Exchange& ex) {
     auto& w = welfareState(ex);
     msg::DseActivityData m;
@@ -56,13 +66,19 @@ msg::DseActivityData welfareActivityData(Exchange& ex) {
     m.set_signin_received(false);
     m.set_level(12);
     m.set_monthsigntake(static_cast<int>(jsonInt(w["monthsigntake"], 0)));
-    m.set_monthsign_cantake(jsonInt(w["signedToday"], 0) ? 0 : 1);
+    m.set_monthsign_cantake(welfareToday(ex, "signedDay") ? 0 : 1);
     m.set_isfirst_gift(1);
     m.set_cashtype(1);
     // The cursor's day and week gifts (activities 15 and 16): 0 while not taken.
     m.set_daygiftenable(welfareHas(w["claimed"], 15) ? 1 : 0);
     m.set_weekgiftenable(welfareHas(w["claimed"], 16) ? 1 : 0);
     return m;
+}
+
+// The gold of a drop granted: into the record, which the server pushes.
+void welfareGrantGold(Exchange& ex, long long gold) {
+    addToPlayer(ex.state(), "gold", gold);
+    pushPlayer(ex);
 }
 
 // Marks `key` taken once; false when it already was.
@@ -89,17 +105,20 @@ void addWelfareRules(Rules& rules) {
     rules.on<msg::DceMonthSignTake>([](const msg::DceMonthSignTake&, Exchange& ex) {
         auto& w = welfareState(ex);
         msg::DseMonthSignTake r;
-        if (jsonInt(w["signedToday"], 0)) {
+        // One sign-in a server day, each worth the gold it shows.
+        const bool signed_ = welfareToday(ex, "signedDay");
+        if (signed_) {
             r.set_result(1);
         } else {
-            w["signedToday"] = 1;
+            w["signedDay"] = ex.dayStart();
             w["monthsigntake"] = jsonInt(w["monthsigntake"], 0) + 1;
             r.set_result(0);
-            *r.mutable_droplist() = welfareGold(5000);
+            *r.mutable_droplist() = welfareGold(kSignInGold);
         }
         ex.reply(r);
         // The server follows a sign-in with the welfare state it changed.
         ex.reply(welfareActivityData(ex));
+        if (!signed_) welfareGrantGold(ex, kSignInGold);
     });
     rules.on<msg::DceGeneralWelfareOp>([](const msg::DceGeneralWelfareOp& q, Exchange& ex) {
         auto& w = welfareState(ex);
@@ -201,18 +220,22 @@ void addWelfareRules(Rules& rules) {
                 r.set_result(7);  // the gold recovery first
             } else {
                 way.push_back(q.index());
-                *r.mutable_drop_list() = welfareGold(2000);
+                *r.mutable_drop_list() = welfareGold(kRecoveryGold);
             }
         }
         auto* one = r.add_recovery_item_list();
         one->set_id(1);
         one->set_state(welfareHas(gems, 1) ? 2 : welfareHas(gold, 1) ? 1 : 0);
-        *one->mutable_droplist() = welfareGold(2000);
+        *one->mutable_droplist() = welfareGold(kRecoveryGold);
         ex.reply(r);
+        if (r.drop_list().droplist_size() > 0) welfareGrantGold(ex, kRecoveryGold);
     });
     rules.on<msg::DceMonthCard>([](const msg::DceMonthCard&, Exchange& ex) {
         msg::DseMonthCard r;
-        r.set_res(welfareTakeOnce(ex, "monthCardToday") ? 0 : 1);
+        // The month card's gems are taken once a server day.
+        const bool taken = welfareToday(ex, "monthCardDay");
+        if (!taken) welfareState(ex)["monthCardDay"] = ex.dayStart();
+        r.set_res(taken ? 1 : 0);
         ex.reply(r);
     });
     rules.on<msg::DceTuanGouOpt>([](const msg::DceTuanGouOpt& q, Exchange& ex) {
@@ -331,7 +354,7 @@ void addExchangeRules(Rules& rules) {
         r.set_res(0);
         if (q.op_type() == 1) {
             r.set_res(exchangeSpend(ex, "armamentTickets", "armamentTimes", q.exchange_id(), 1));
-            if (r.res() == 0) *r.mutable_exchangeprizes() = welfareGold(3000);
+            if (r.res() == 0) *r.mutable_exchangeprizes() = welfareGold(kArmamentGold);
         }
         for (int id = 1; id <= 3; ++id) {
             auto* e = r.add_exchange_list();
@@ -341,6 +364,7 @@ void addExchangeRules(Rules& rules) {
         }
         r.set_armament_ticket(static_cast<int>(exchangePoints(ex, "armamentTickets")));
         ex.reply(r);
+        if (r.exchangeprizes().droplist_size() > 0) welfareGrantGold(ex, kArmamentGold);
     });
 }
 
@@ -362,13 +386,16 @@ void addRechargeRules(Rules& rules) {
     rules.on<msg::DceRechargeSevenDayRequest>([sevenDay](const msg::DceRechargeSevenDayRequest& q, Exchange& ex) {
         auto& got = welfareState(ex)["rechargeDays"];
         msg::DseRechargeSevenDayRequest r;
-        r.set_result(welfareHas(got, q.day()) ? 1 : 0);
+        // 3 taken already; 1 a day not reached (only the first is, in this world).
+        const int state = q.day() >= 1 && q.day() <= 7 ? sevenDay(ex).everydaystate(q.day() - 1) : 0;
+        r.set_result(state == 2 ? 3 : state == 1 ? 0 : 1);
         if (r.result() == 0) {
             got.push_back(q.day());
-            *r.mutable_droplist() = welfareGold(1000);
+            *r.mutable_droplist() = welfareGold(kSevenDayGold);
         }
         *r.mutable_data() = sevenDay(ex);
         ex.reply(r);
+        if (r.result() == 0) welfareGrantGold(ex, kSevenDayGold);
     });
     const auto backGift = [](Exchange& ex) {
         msg::DseRechargeBackGiftData d;
@@ -391,7 +418,10 @@ void addRechargeRules(Rules& rules) {
         auto& got = welfareState(ex)["backGift"];
         msg::DseRechargeBackGift r;
         r.set_id(q.id());
-        r.set_res(welfareHas(got, q.id()) ? 1 : 0);
+        // 1 claimed already, 2 a rebate whose recharge is not met.
+        const auto data = backGift(ex);
+        const bool met = q.id() >= 1 && q.id() <= data.backgiftlist_size() && data.backgiftlist(q.id() - 1).meetget();
+        r.set_res(welfareHas(got, q.id()) ? 1 : met ? 0 : 2);
         if (r.res() == 0) got.push_back(q.id());
         ex.reply(backGift(ex));
         ex.reply(r);
@@ -436,9 +466,10 @@ void addRechargeRules(Rules& rules) {
         msg::DseRechargeGiftGain r;
         if (q.times() == taken + 1 && q.times() <= giftRecharges(ex, q.cashid())) {
             got = taken + 1;
-            *r.mutable_list() = welfareGold(8000);
+            *r.mutable_list() = welfareGold(kRechargeGiftGold);
         }
         ex.reply(r);
+        if (r.list().droplist_size() > 0) welfareGrantGold(ex, kRechargeGiftGold);
     });
     rules.on<msg::DceChargeGoGoGo>([](const msg::DceChargeGoGoGo&, Exchange& ex) {
         msg::DseChargeGoGoGo r;
@@ -470,12 +501,15 @@ void addRechargeRules(Rules& rules) {
         msg::DseArmamentDailyRecharge r;
         r.set_op_type(q.op_type());
         r.set_res(0);
+        // The first task is done (its recharge made); 1 claimed already, 2 not done.
         if (q.op_type() == 1) {
             if (welfareHas(got, q.task_id())) {
                 r.set_res(1);
+            } else if (q.task_id() != 1) {
+                r.set_res(2);
             } else {
                 got.push_back(q.task_id());
-                *r.mutable_taskprizes() = welfareGold(1500);
+                *r.mutable_taskprizes() = welfareGold(kArmamentTaskGold);
             }
         }
         for (int id = 1; id <= 3; ++id) {
@@ -486,6 +520,7 @@ void addRechargeRules(Rules& rules) {
             t->set_status(welfareHas(got, id) ? 2 : id == 1 ? 1 : 0);
         }
         ex.reply(r);
+        if (r.taskprizes().droplist_size() > 0) welfareGrantGold(ex, kArmamentTaskGold);
     });
     rules.on<msg::DceDailyConsume>([](const msg::DceDailyConsume& q, Exchange& ex) {
         auto& w = welfareState(ex);
@@ -547,7 +582,7 @@ bool useChoicePack(const msg::DceUseProp& q, Exchange& ex) {
 void addActivityRewardWorld(nlohmann::json& world) {
     // The welfare state is this part's: the activity data is answered from it, not from a fixed reply.
     if (world.contains("replies")) world["replies"].erase("DceActivityData");
-    world["state"]["welfare"] = {{"monthsigntake", 2}, {"signedToday", 0}};
+    world["state"]["welfare"] = {{"monthsigntake", 2}};
     // One of each choice pack in the bag.
     for (int id : {1951, 1952}) world["state"]["bag"]["items"].push_back({{"id", id}, {"count", 1}});
 }

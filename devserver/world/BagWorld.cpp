@@ -19,6 +19,7 @@
 #include "WorldParts.h"
 #include "arena.pb.h"
 #include "bag.pb.h"
+#include "fleet.pb.h"
 #include "login.pb.h"
 
 namespace kh::devserver::world {
@@ -91,7 +92,16 @@ void addItem(Exchange& ex, int id, long long by) { addBagItem(ex.state(), id, by
 
 msg::DsePropList propList(Exchange& ex) { return bagList(ex.state()); }
 
+// The main shop's purchases of the day: counted from nothing again on each server day.
+void shopNewDay(Exchange& ex) {
+    auto& shop = ex.state()["bag"]["shop"];
+    if (shop.contains("day") && jsonInt(shop["day"]) == ex.dayStart()) return;
+    if (shop.contains("day")) shop["today"] = json::object();
+    shop["day"] = ex.dayStart();
+}
+
 msg::DseShopData shopData(Exchange& ex) {
+    shopNewDay(ex);
     msg::DseShopData m;
     auto* d = m.mutable_shopdata();
     const auto& shop = ex.state()["bag"]["shop"];
@@ -169,6 +179,7 @@ void buy(const msg::DceBuy& q, Exchange& ex) {
     const auto rows = shopRows();
     const std::string key = std::to_string(q.id());
     const int count = std::max(1, q.count());
+    shopNewDay(ex);
     auto& shop = ex.state()["bag"]["shop"];
     if (!rows.contains(key)) {
         r.set_res(1);
@@ -305,14 +316,35 @@ void blackMarket(const msg::DceUniversalBlackMarket& q, Exchange& ex) {
             for (const auto& id : b["bought"]) r.add_bought_ids(id.get<int>());
             break;
         case 2: {
-            if (q.paperids_size() == 0) {
+            // The blueprints sold leave the blueprint list; a sale of more than is held sells nothing.
+            auto papers = kept<msg::DsePaperList>(ex.state(), "fleet", "papers");
+            const auto heldPapers = [&papers](int id) -> msg::PaperData* {
+                for (auto& p : *papers.mutable_paperlist())
+                    if (p.id() == id) return &p;
+                return nullptr;
+            };
+            bool known = q.paperids_size() > 0 && q.paperids_size() == q.papernums_size();
+            for (int i = 0; known && i < q.paperids_size(); ++i) {
+                const auto* p = heldPapers(q.paperids(i));
+                long long asked = 0;
+                for (int j = 0; j < q.paperids_size(); ++j)
+                    if (q.paperids(j) == q.paperids(i)) asked += q.papernums(j);
+                known = p != nullptr && q.papernums(i) > 0 && !p->islock() && asked <= p->count();
+            }
+            if (!known) {
                 r.set_res(1);
                 break;
             }
             long long sold = 0;
-            for (int n : q.papernums()) sold += n;
+            for (int i = 0; i < q.paperids_size(); ++i) {
+                addPapers(papers, q.paperids(i), -q.papernums(i));
+                sold += q.papernums(i);
+            }
+            keep(ex.state(), "fleet", "papers", papers);
             addItem(ex, 1465, 10 * sold);
-            break;
+            ex.reply(r);
+            ex.reply(papers);
+            return ex.reply(propList(ex));
         }
         case 3:
             b["refreshes"] = b.value("refreshes", 0) + 1;

@@ -9,7 +9,8 @@
 // urgent events: the package costs nothing here; a second purchase gets 1,
 // a task not ready 2, the item before the package 3. The navy supply: one
 // pack with one award earned; a shop item costs 10 score; an award not earned
-// gets 1, a purchase beyond the score 2.
+// gets 1, a purchase beyond the score 2. The items a prize or an award shows
+// join the bag.
 
 #include <algorithm>
 #include <string>
@@ -141,6 +142,11 @@ void goodsUrgentRules(world::Rules& rules, const char* key) {
         d.set_res(res);
         if (res == 0) world::keep(ex.state(), "events", key, d);
         ex.reply(d);
+        // The prizes shown join the bag.
+        if (res == 0 && d.challengeprizes().droplist_size() > 0) {
+            for (const auto& drop : d.challengeprizes().droplist()) world::addBagItem(ex.state(), drop.id(), drop.count());
+            ex.reply(world::bagList(ex.state()));
+        }
     });
 }
 
@@ -210,6 +216,11 @@ void goodsNavyRules(world::Rules& rules) {
             world::keep(ex.state(), "events", "navy_supply", keptState);
         }
         ex.reply(d);
+        // The award shown joins the bag.
+        if (ret == 0 && d.droplist().droplist_size() > 0) {
+            for (const auto& drop : d.droplist().droplist()) world::addBagItem(ex.state(), drop.id(), drop.count());
+            ex.reply(world::bagList(ex.state()));
+        }
     });
 }
 

@@ -338,12 +338,19 @@ void onDonateReward(const msg::DceGuildDonateRewardOp& q, Exchange& ex) {
     copyForm(q, r);
     r.set_op_type(q.op_type());
     r.set_res(0);
+    // The reward is the day's: taken on an earlier day, it is there again.
+    if (jsonInt(s["rewarded"]) != 0 && s.contains("rewardedDay") && jsonInt(s["rewardedDay"]) != ex.dayStart())
+        s["rewarded"] = 0;
+    const long long today = donatedToday(ex);
     if (q.op_type() == 1) {
         if (jsonInt(s["rewarded"]) != 0) r.set_res(2);
-        else if (jsonInt(s["today"]) < kDonationNeeded) r.set_res(3);
-        else s["rewarded"] = 1;
+        else if (today < kDonationNeeded) r.set_res(3);
+        else {
+            s["rewarded"] = 1;
+            s["rewardedDay"] = ex.dayStart();
+        }
     }
-    r.set_today_donate(static_cast<int>(jsonInt(s["today"])));
+    r.set_today_donate(static_cast<int>(today));
     r.set_rewarded(static_cast<int>(jsonInt(s["rewarded"])));
     ex.reply(r);
 }
@@ -407,7 +414,7 @@ void world::addEventGuildWorld(nlohmann::json& world) {
                            {"free", json::array({3, 1, 0})}};
     e["lanterns"] = {{"team", 0}, {"sweet", 1200}, {"salty", 1100}, {"score", 150},
                      {"gifts", json::array()}, {"tasks", {{"1", 100}, {"2", 50}}}};
-    e["donationReward"] = {{"today", 300}, {"rewarded", 0}};
+    e["donationReward"] = {{"rewarded", 0}};
     e["worldCup"] = {{"score", 50},
                      {"matches", json::array({guildMatch(1, "Brazil", "France", 1), guildMatch(2, "Spain", "Japan"),
                                               guildMatch(3, "Germany", "Mexico"), guildMatch(4, "England", "Chile")})}};

@@ -21,6 +21,7 @@
 #include "WorldParts.h"
 #include "bag.pb.h"
 #include "festival.pb.h"
+#include "fleet.pb.h"
 #include "lottery.pb.h"
 
 namespace kh::devserver {
@@ -263,14 +264,24 @@ void spupDraw(const msg::DceLimitSpecialSpy& q, world::Exchange& ex) {
             if (free) s["free"] = false;
             else world::addToPlayer(ex.state(), "cash", -price);
             int next = s.value("next", 0);
-            for (int i = 0; i < times; ++i) r.add_paperids(kShopSpyPapers[(next + i) % 10]);
+            // The blueprints drawn join the blueprint list.
+            auto papers = world::kept<msg::DsePaperList>(ex.state(), "fleet", "papers");
+            for (int i = 0; i < times; ++i) {
+                const int id = kShopSpyPapers[(next + i) % 10];
+                r.add_paperids(id);
+                world::addPapers(papers, id, 1);
+            }
+            world::keep(ex.state(), "fleet", "papers", papers);
             s["next"] = (next + times) % 10;
             s["draws"] = s.value("draws", 0) + times;
         }
     }
     r.set_isfree(s.value("free", true));
     ex.reply(r);
-    if (q.type() == 2 && r.res() == 0) world::pushPlayer(ex);
+    if (q.type() == 2 && r.res() == 0) {
+        world::pushPlayer(ex);
+        ex.reply(world::kept<msg::DsePaperList>(ex.state(), "fleet", "papers"));
+    }
 }
 
 }  // namespace

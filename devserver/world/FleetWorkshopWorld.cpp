@@ -44,15 +44,6 @@ std::set<std::string> wornParts(const msg::DseSoldierList& soldiers) {
     return out;
 }
 
-// `n` blueprints of `id` more in the list (a row of its own when none was held).
-void gainPapers(msg::DsePaperList& papers, int id, int n) {
-    for (auto& p : *papers.mutable_paperlist())
-        if (p.id() == id) return p.set_count(p.count() + n);
-    auto& row = *papers.add_paperlist();
-    row.set_id(id);
-    row.set_count(n);
-}
-
 msg::PartsData* partIn(msg::DsePartsList& parts, const std::string& id) {
     for (auto& p : *parts.mutable_parts()->mutable_list())
         if (p.id() == id) return &p;
@@ -171,11 +162,7 @@ void addFleetWorkshopRules(Rules& rules) {
             r.set_res(1);
             return ex.reply(r);
         }
-        auto& list = *papers.mutable_paperlist();
-        for (auto& p : list)
-            if (asked.count(p.id()) > 0) p.set_count(p.count() - asked[p.id()]);
-        list.erase(std::remove_if(list.begin(), list.end(), [](const msg::PaperData& p) { return p.count() <= 0; }),
-                   list.end());
+        for (const auto& [id, n] : asked) addPapers(papers, id, -n);
         keep(ex.state(), "fleet", "papers", papers);
         r.set_res(0);
         ex.reply(r);
@@ -196,7 +183,7 @@ void addFleetWorkshopRules(Rules& rules) {
         static const int kPapers[] = {1301, 1101, 1201};
         for (int i = 0; i < n; ++i) {
             r.add_paperlist(kPapers[i % 3]);
-            gainPapers(papers, kPapers[i % 3], 1);
+            addPapers(papers, kPapers[i % 3], 1);
         }
         r.set_score(10 * n);
         keep(ex.state(), "fleet", "papers", papers);
@@ -225,7 +212,7 @@ void addFleetWorkshopRules(Rules& rules) {
             row->set_id(q.id());
         }
         row->set_count(row->count() + 1);
-        gainPapers(papers, q.id(), 1);
+        addPapers(papers, q.id(), 1);
         keep(ex.state(), "fleet", "paperCharges", counts);
         keep(ex.state(), "fleet", "papers", papers);
         r.set_res(0);

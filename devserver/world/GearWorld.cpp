@@ -47,7 +47,6 @@ void addCaptains(nlohmann::json& w) {
     for (int id = 2; id <= 4; ++id)
         set(w, ("DceExchangeCaptain id=" + std::to_string(id)).c_str(),
             {reply("DseExchangeCaptain", "id: " + std::to_string(id) + " res: 0 count: 2")});
-    set(w, "DceBuyRecruitItem", {reply("DseBuyRecruitItem", "res: 0")});
     set(w, "DceCaptainLockOpt", {reply("DseCaptainLockOpt", "sucess: 0")});
     // A sale takes the first kind's pieces: the piece list comes before the result.
     set(w, "DceCaptainPieceSale",
@@ -157,6 +156,21 @@ namespace {
 constexpr long long kCaptainUpgradeGold = 500;
 constexpr long long kScienceUpgradeGold = 2000;
 constexpr long long kSeikoUpgradeGold = 300;
+// The recruitment kinds of the recruitment table (1 junior, 2 senior): the
+// free draw's cool-down, the recruitment item, and the gems of one draw and
+// of ten when the bag holds too few items.
+struct RecruitKind {
+    int id;
+    long long cooldown;
+    int item;
+    long long gems, gemsForTen;
+};
+constexpr RecruitKind kRecruitKinds[] = {{1, 86400, 1006, 80, 720}, {2, 172800, 1009, 280, 2520}};
+const RecruitKind* recruitKind(int id) {
+    for (const auto& k : kRecruitKinds)
+        if (k.id == id) return &k;
+    return nullptr;
+}
 // The hour between two free build items of one kind.
 constexpr long long kFreeBuildCooldown = 3600;
 
@@ -297,6 +311,22 @@ void addCaptainRules(Rules& rules) {
         auto data = kept<msg::DseCaptainData>(ex.state(), "gear", "captainData");
         const int n = q.mode() == 3 ? 100 : q.mode() == 2 ? 10 : 1;
         msg::DseRecruitCaptain r;
+        const RecruitKind* kind = recruitKind(q.id());
+        if (kind == nullptr) {
+            r.set_res(1);
+            return ex.reply(r);
+        }
+        // What the draws take: a single draw is free once the kind's free
+        // draw has cooled down; else the recruitment items pay when the bag
+        // holds enough of them, else gems.
+        const long long last = q.id() == 2 ? data.seniorlasttime() : data.juniorlasttime();
+        const bool free = n == 1 && ex.now() >= last + kind->cooldown;
+        const bool items = !free && bagHeld(ex.state(), kind->item) >= n;
+        const long long gems = free || items ? 0 : n == 1 ? kind->gems : kind->gemsForTen * ((n + 9) / 10);
+        if (gems > 0 && playerFigure(ex.state(), "cash") < gems) {
+            r.set_res(1);
+            return ex.reply(r);
+        }
         r.set_res(0);
         auto list = kept<msg::DseCaptainList>(ex.state(), "gear", "captains");
         // A captain not held joins the captains at the first level; drawn
@@ -317,14 +347,40 @@ void addCaptainRules(Rules& rules) {
         }
         if (joined) keep(ex.state(), "gear", "captains", list);
         r.set_score(10 * n);
-        // A single draw uses the kind's free draw: its clock starts now.
-        if (n == 1) {
+        // The free draw used: its clock starts now.
+        if (free) {
             if (q.id() == 2) data.set_seniorlasttime(static_cast<std::int32_t>(ex.now()));
             else data.set_juniorlasttime(static_cast<std::int32_t>(ex.now()));
             keep(ex.state(), "gear", "captainData", data);
         }
         ex.reply(r);
         ex.reply(data);
+        if (items) {
+            addBagItem(ex.state(), kind->item, -n);
+            ex.reply(bagList(ex.state()));
+        }
+        if (gems > 0) {
+            addToPlayer(ex.state(), "cash", -gems);
+            pushPlayer(ex);
+        }
+    });
+    // A recruitment item bought with gems (`id` the item, `mode` the count).
+    rules.on<msg::DceBuyRecruitItem>([](const msg::DceBuyRecruitItem& q, Exchange& ex) {
+        const RecruitKind* kind = nullptr;
+        for (const auto& k : kRecruitKinds)
+            if (k.item == q.id()) kind = &k;
+        const long long count = std::max(1, q.mode());
+        msg::DseBuyRecruitItem r;
+        if (kind == nullptr || playerFigure(ex.state(), "cash") < kind->gems * count) {
+            r.set_res(1);
+            return ex.reply(r);
+        }
+        r.set_res(0);
+        ex.reply(r);
+        addBagItem(ex.state(), kind->item, count);
+        ex.reply(bagList(ex.state()));
+        addToPlayer(ex.state(), "cash", -kind->gems * count);
+        pushPlayer(ex);
     });
 }
 

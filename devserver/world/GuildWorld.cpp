@@ -474,6 +474,19 @@ void onGuildMail(const msg::DceGuildMail& q, Exchange& ex) {
     ex.reply(r);
 }
 
+}  // namespace
+
+long long donatedToday(Exchange& ex) {
+    json& today = guildState(ex)["donatedToday"];
+    if (!today.is_object()) return 0;
+    // A figure the world starts with (no day kept) belongs to the day it is first read on.
+    if (!today.contains("day")) today["day"] = ex.dayStart();
+    if (jsonInt(today["day"]) != ex.dayStart()) return 0;
+    return jsonInt(today.value("points", json(0)));
+}
+
+namespace {
+
 // The donation kinds of the donation table: cost (gold or gems) and the guild's gains.
 struct GuildDonation {
     bool gems;
@@ -494,6 +507,10 @@ void onDonate(const msg::DceGuildDonate& q, Exchange& ex) {
     (*g)["exp"] = g->value("exp", 0) + kind.exp;
     (*g)["point"] = g->value("point", 0) + kind.point;
     guildState(ex)["donatetimes"] = stateInt(ex.state(), "/guild/donatetimes") + 1;
+    // The day's donation figure (the contribution given today) starts again each server day.
+    json& today = guildState(ex)["donatedToday"];
+    const long long figure = donatedToday(ex);
+    today = {{"day", ex.dayStart()}, {"points", figure + kind.point}};
     if (json* m = ownMember(ex, *g)) (*m)["totalcontribute"] = m->value("totalcontribute", 0) + kind.point;
     replyRes<msg::DseGuildDonate>(ex, 0);
 }
@@ -868,6 +885,7 @@ void addGuildWorld(json& world) {
                                {"joined", ""},
                                {"quittime", 0},
                                {"donatetimes", 0},
+                               {"donatedToday", {{"points", 300}}},
                                {"dice", {{"usetimes", 0}, {"weekpoint", 0}}},
                                {"dinner", {{"usetimes", 0}, {"dinners", json::array()}}},
                                {"coffers", {{"construction", 500}, {"gold", 2000000LL}, {"cash", 300}, {"salary", false}}}};

@@ -323,8 +323,9 @@ void addSocialRules(Rules& rules) {
             r.set_res(it != list.end() ? 1 : 0);
             if (it == list.end()) {
                 json who = socialPlayer(q.uid().c_str(), q.uid().c_str(), 1, 0);
+                bool isFriend = false;
                 for (const auto& f : s["friends"])
-                    if (f["info"].value("uid", "") == q.uid()) who = f["info"];
+                    if (f["info"].value("uid", "") == q.uid()) who = f["info"], isFriend = true;
                 list.push_back(who);
                 msg::DseBlackList added;
                 auto* b = added.add_blacklist();
@@ -332,7 +333,7 @@ void addSocialRules(Rules& rules) {
                 b->set_name(who.value("name", ""));
                 b->set_level(who.value("level", 1));
                 b->set_power(who.value("power", 0));
-                b->set_isfriend(true);
+                b->set_isfriend(isFriend);
                 ex.reply(r);
                 return ex.reply(added);
             }

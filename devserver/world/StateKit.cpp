@@ -5,6 +5,7 @@
 
 #include "bag.pb.h"
 #include "battle.pb.h"
+#include "fleet.pb.h"
 #include "login.pb.h"
 
 namespace kh::devserver::world {
@@ -189,6 +190,21 @@ void addBagItem(nlohmann::json& state, int id, long long by) {
         return;
     }
     if (by > 0) list.push_back({{"id", id}, {"count", by}});
+}
+
+void addPapers(msg::DsePaperList& papers, int id, long long by) {
+    auto& list = *papers.mutable_paperlist();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->id() != id) continue;
+        const long long now = it->count() + by;
+        if (now <= 0) list.erase(it);
+        else it->set_count(static_cast<std::int32_t>(now));
+        return;
+    }
+    if (by <= 0) return;
+    auto& row = *papers.add_paperlist();
+    row.set_id(id);
+    row.set_count(static_cast<std::int32_t>(by));
 }
 
 msg::DsePropList bagList(const nlohmann::json& state) {

@@ -16,6 +16,7 @@
 namespace kh::msg {
 class DseUserData;
 class DsePropList;
+class DsePaperList;
 }
 
 namespace kh::devserver::world {
@@ -67,6 +68,9 @@ void pushPlayer(Exchange& ex);
 long long bagHeld(const nlohmann::json& state, int id);
 void addBagItem(nlohmann::json& state, int id, long long by);
 msg::DsePropList bagList(const nlohmann::json& state);
+// `by` more blueprints of `id` in a blueprint list (a row of its own when
+// none was held; a negative `by` takes, and a row at 0 leaves the list).
+void addPapers(msg::DsePaperList& papers, int id, long long by);
 
 // A request answered with the kept message state[area][key] as it stands.
 template <class Request, class Kept>

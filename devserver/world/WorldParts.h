@@ -121,6 +121,9 @@ void addEventGiftRules(Rules& rules);
 void addEventSeasonalRules(Rules& rules);
 // The first-time notices and the welcome-back offer (NoticeWorld.cpp; last of the rules).
 void addNoticeRules(Rules& rules);
+// The contribution the account's guild donations gave on the server day of
+// `ex` (0 on a day without one) (GuildWorld.cpp).
+long long donatedToday(Exchange& ex);
 // The first-time notices of the marks a level-up from `from` to `to` passed, each once per account.
 void announceLevelsReached(Exchange& ex, long long from, long long to);
 // What the server pushes of its own accord after a login waits this long

@@ -752,7 +752,8 @@ const std::vector<Case>& cases() {
              for (int k = 0; k < 3; ++k) EXPECT_EQ(blueprints(a, ids[k]), held[k] + drawn[k]) << ids[k];
          }},
         {"DceRecruitCaptain",  // ten recruitments twice: a new captain joins the first time, comes held the second
-         [](Account& a, int) {
+         [](Account& a, int v) {
+             if (v == 0) a.state["player"]["cash"] = 2000;  // gems for two tens
              msg::DceRecruitCaptain q;
              q.set_id(1);
              q.set_mode(2);
@@ -1588,11 +1589,57 @@ const std::vector<Case>& guildCases() {
              EXPECT_EQ(a.answer<msg::DseGuildMail>(q).result(), 2);
              EXPECT_EQ(sent.size(), static_cast<std::size_t>(v + 1)) << "a refused mail is not kept";
          }},
+        {"DceGuildDonateRewardOp",  // the day's figure after a gold donation, then the claim after a gem one
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceGuildDonate donate;
+             donate.set_type(v + 1);
+             EXPECT_EQ(a.answer<msg::DseGuildDonate>(donate).res(), 0);
+             msg::DceGuildDonateRewardOp q;
+             q.set_op_type(v);
+             const auto r = a.answer<msg::DseGuildDonateRewardOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.op_type(), v);
+             EXPECT_EQ(r.today_donate(), v == 0 ? 310 : 340) << "300 given earlier today, then 10 and 30";
+             EXPECT_EQ(r.rewarded(), v);
+         }},
     };
     return all;
 }
 
 TEST(AnswersNameTheRequest, GuildRulesAnswerTheMemberGuildOrKindAsked) { sendEachTwice(guildCases()); }
+
+// The donation reward is the day's: on the next server day the figure starts
+// from nothing, the reward taken the day before is there again and is refused
+// until the new day's donations reach it.
+TEST(AnswersNameTheRequest, TheDonationRewardCountsTheDaysDonationsOnly) {
+    Account a;
+    leadIronTide(a);
+    msg::DceGuildDonateRewardOp claim;
+    claim.set_op_type(1);
+    EXPECT_EQ(a.answer<msg::DseGuildDonateRewardOp>(claim).res(), 0);
+    // The account's day moves back one: what it did is yesterday's.
+    auto& today = a.state["guild"]["donatedToday"];
+    today["day"] = today["day"].get<long long>() - 86400;
+    auto& reward = a.state["events"]["donationReward"];
+    reward["rewardedDay"] = reward["rewardedDay"].get<long long>() - 86400;
+    msg::DceGuildDonateRewardOp info;
+    info.set_op_type(0);
+    const auto fresh = a.answer<msg::DseGuildDonateRewardOp>(info);
+    EXPECT_EQ(fresh.today_donate(), 0);
+    EXPECT_EQ(fresh.rewarded(), 0);
+    EXPECT_EQ(a.answer<msg::DseGuildDonateRewardOp>(claim).res(), 3) << "nothing donated today";
+    msg::DceGuildDonate donate;
+    donate.set_type(3);  // 100 gems: 120 of contribution
+    EXPECT_EQ(a.answer<msg::DseGuildDonate>(donate).res(), 0);
+    EXPECT_EQ(a.answer<msg::DseGuildDonateRewardOp>(claim).res(), 3) << "120 of the 200 needed";
+    donate.set_type(3);
+    EXPECT_EQ(a.answer<msg::DseGuildDonate>(donate).res(), 0);
+    const auto taken = a.answer<msg::DseGuildDonateRewardOp>(claim);
+    EXPECT_EQ(taken.res(), 0);
+    EXPECT_EQ(taken.today_donate(), 240);
+    EXPECT_EQ(taken.rewarded(), 1);
+}
 
 // The mailbox's rules: the standard world's mailbox holds a welcome notice
 // (m1) and a battle report (m2) under the system mails, a mail with two oil
@@ -1690,6 +1737,866 @@ const std::vector<Case>& mailCases() {
 
 TEST(AnswersNameTheRequest, MailAndChatRulesAnswerTheMailKindReportOrChannelAsked) { sendEachTwice(mailCases()); }
 
+// The friends' rules: the standard world's commander has three friends
+// (30101 Tidewatch, 30102 Saltmarsh, 30103 Ironkeel; electricity sent to
+// 30102 today), an invitation from 30201 Greyfin, two recommended players
+// (30301 Northstar, 30302 Brineheart), a gift of electricity from 30101 with
+// five draws left, and 30401 Loudmouth on the block list.
+std::vector<std::string> uidsOf(const nlohmann::json& list, bool info) {
+    std::vector<std::string> out;
+    for (const auto& p : list) out.push_back(info ? p["info"].value("uid", "") : p.value("uid", ""));
+    return out;
+}
+std::vector<std::string> friendUids(Account& a) {
+    std::vector<std::string> out;
+    const auto list = a.answer<msg::DseFriendList>(msg::DceFriendList());
+    for (const auto& f : list.friendlist()) out.push_back(f.info().uid());
+    return out;
+}
+bool holds(const std::vector<std::string>& list, const std::string& uid) {
+    return std::find(list.begin(), list.end(), uid) != list.end();
+}
+// A second invitation, from 30202 Seaspray.
+void secondInvitation(Account& a) {
+    a.state["social"]["invited"].push_back(
+        {{"info", {{"uid", "30202"}, {"name", "Seaspray"}, {"level", 17}, {"power", 9900}}}, {"time", kNow - 60}});
+}
+
+const std::vector<Case>& friendCases() {
+    static const std::vector<Case> all = {
+        {"DceInviteFriend",  // each recommended player invited leaves the recommendations alone
+         [](Account& a, int v) {
+             msg::DceInviteFriend q;
+             q.set_uid(v == 0 ? "30301" : "30302");
+             q.set_name(v == 0 ? "Northstar" : "Brineheart");
+             const auto r = a.answer<msg::DseInviteFriend>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.name(), q.name());
+             const auto left = uidsOf(a.state["social"]["recommend"], false);
+             EXPECT_FALSE(holds(left, q.uid()));
+             EXPECT_EQ(holds(left, "30302"), v == 0);
+             q.set_uid(v == 0 ? "30101" : "30103");
+             EXPECT_EQ(a.answer<msg::DseInviteFriend>(q).result(), 1) << "a friend already";
+         }},
+        {"DceAddFriend",  // the invitation accepted becomes a friend, the other stays an invitation
+         [](Account& a, int v) {
+             if (v == 0) secondInvitation(a);
+             msg::DceAddFriend q;
+             q.set_uid(v == 0 ? "30201" : "30202");
+             EXPECT_EQ(a.answer<msg::DseAddFriend>(q).result(), 0);
+             EXPECT_TRUE(holds(friendUids(a), q.uid()));
+             EXPECT_EQ(holds(friendUids(a), "30202"), v == 1);
+             const auto invited = a.answer<msg::DseInvitedList>(msg::DceInvitedList());
+             EXPECT_EQ(invited.invitedlist_size(), 1 - v);
+             EXPECT_EQ(a.answer<msg::DseAddFriend>(q).result(), 1) << "accepted once";
+             EXPECT_EQ(friendUids(a).size(), 4u + v);
+         }},
+        {"DceRefuseAddFriend",
+         [](Account& a, int v) {
+             if (v == 0) secondInvitation(a);
+             msg::DceRefuseAddFriend q;
+             q.set_uid(v == 0 ? "30202" : "30201");
+             q.set_name(v == 0 ? "Seaspray" : "Greyfin");
+             const auto r = a.answer<msg::DseRefuseAddFriend>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.name(), q.name());
+             EXPECT_FALSE(holds(friendUids(a), q.uid())) << "refused, not a friend";
+             const auto invited = uidsOf(a.state["social"]["invited"], true);
+             EXPECT_FALSE(holds(invited, q.uid()));
+             EXPECT_EQ(holds(invited, "30201"), v == 0);
+             EXPECT_EQ(a.answer<msg::DseRefuseAddFriend>(q).result(), 1) << "no such invitation now";
+         }},
+        {"DceDeleteFriend",
+         [](Account& a, int v) {
+             msg::DceDeleteFriend q;
+             q.set_uid(v == 0 ? "30101" : "30103");
+             q.set_name(v == 0 ? "Tidewatch" : "Ironkeel");
+             const auto r = a.answer<msg::DseDeleteFriend>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.name(), q.name());
+             const auto left = friendUids(a);
+             EXPECT_EQ(left.size(), 2u - v);
+             EXPECT_FALSE(holds(left, q.uid()));
+             EXPECT_TRUE(holds(left, "30102"));
+             EXPECT_EQ(a.answer<msg::DseDeleteFriend>(q).result(), 1) << "no longer a friend";
+         }},
+        {"DceSendElectric",  // to one friend, then to another; a second send to the same is refused
+         [](Account& a, int v) {
+             msg::DceSendElectric q;
+             q.set_type(0);
+             q.set_uid(v == 0 ? "30101" : "30103");
+             q.set_name(v == 0 ? "Tidewatch" : "Ironkeel");
+             const auto r = a.answer<msg::DseSendElectric>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.name(), q.name());
+             EXPECT_EQ(r.type(), 0);
+             const auto list = a.answer<msg::DseFriendList>(msg::DceFriendList());
+             for (const auto& f : list.friendlist())
+                 EXPECT_EQ(f.issend(), f.info().uid() == "30102" || f.info().uid() == q.uid() ||
+                                           (v == 1 && f.info().uid() == "30101"))
+                     << f.info().uid();
+             EXPECT_EQ(a.answer<msg::DseSendElectric>(q).result(), 2) << "sent today";
+         }},
+        {"DceDrawElectric",  // the gift of the friend named, each draw one electricity and one draw
+         [](Account& a, int v) {
+             if (v == 0)
+                 a.state["social"]["gifts"].push_back(
+                     {{"info", {{"uid", "30103"}, {"name", "Ironkeel"}}}, {"time", kNow - 30}});
+             msg::DceDrawElectric q;
+             q.set_uid(v == 0 ? "30103" : "30101");
+             const auto r = a.answer<msg::DseDrawElectric>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.drawnum(), 4 - v);
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, "electric"), 41 + v);
+             const auto gifts = a.answer<msg::DseRecElectricList>(msg::DceRecElectricList());
+             ASSERT_EQ(gifts.electriclist_size(), 1 - v);
+             if (v == 0) {
+                 EXPECT_EQ(gifts.electriclist(0).info().uid(), "30101");
+             }
+             EXPECT_EQ(a.answer<msg::DseDrawElectric>(q).result(), 1) << "drawn once";
+         }},
+        {"DceBlackListOpt",  // a friend blocked, then the old entry unblocked
+         [](Account& a, int v) {
+             msg::DceBlackListOpt q;
+             q.set_type(v);
+             q.set_uid(v == 0 ? "30103" : "30401");
+             const auto out = a.send(q);
+             ASSERT_FALSE(out.empty());
+             const auto* r = dynamic_cast<const msg::DseBlackListOpt*>(out[0].get());
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->res(), 0);
+             EXPECT_EQ(r->uid(), q.uid());
+             EXPECT_EQ(r->type(), v);
+             std::vector<std::string> blocked;
+             const auto list = a.answer<msg::DseBlackList>(msg::DceBlackList());
+             for (const auto& b : list.blacklist()) blocked.push_back(b.uid());
+             EXPECT_EQ(holds(blocked, q.uid()), v == 0);
+             EXPECT_TRUE(holds(blocked, "30103"));
+             if (v == 0) {
+                 EXPECT_EQ(list.blacklist(1).name(), "Ironkeel") << "the friend's own record";
+             }
+             EXPECT_EQ(a.answer<msg::DseBlackListOpt>(q).res(), 1) << (v == 0 ? "blocked already" : "not blocked");
+             // The entry pushed after a block says whether the player blocked is a friend.
+             q.set_type(0);
+             q.set_uid(v == 0 ? "30101" : "30999");
+             EXPECT_EQ(a.answer<msg::DseBlackList>(q).blacklist(0).isfriend(), v == 0) << q.uid();
+         }},
+        {"DceSearchPlayer",  // a recommended player, then a friend, each by name
+         [](Account& a, int v) {
+             msg::DceSearchPlayer q;
+             q.set_name(v == 0 ? "Northstar" : "Tidewatch");
+             const auto r = a.answer<msg::DseSearchPlayer>(q);
+             EXPECT_EQ(r.uid(), v == 0 ? "30301" : "30101");
+             EXPECT_EQ(r.name(), q.name());
+             q.set_name(v == 0 ? "Nobody" : "tidewatch");
+             EXPECT_EQ(a.answer<msg::DseSearchPlayer>(q).uid(), "-1");
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, FriendRulesAnswerThePlayerAsked) { sendEachTwice(friendCases()); }
+
+// The welfare pages' rules: the standard account has signed in twice this
+// month, not yet today, and holds 1,250,000 gold.
+long long gold(Account& a) { return kh::devserver::world::playerFigure(a.state, "gold"); }
+msg::DseActivityData welfare(Account& a) { return a.answer<msg::DseActivityData>(msg::DceActivityData()); }
+// The account's server day moves back one: what it did today is yesterday's.
+void dayPasses(Account& a, const char* key) {
+    auto& w = a.state["welfare"];
+    ASSERT_TRUE(w.contains(key) && w[key].is_number()) << key << ": no day kept";
+    w[key] = w[key].get<long long>() - 86400;
+}
+
+const std::vector<Case>& welfareCases() {
+    static const std::vector<Case> all = {
+        {"DceMonthSignTake",  // today's sign-in, then tomorrow's; a second one on a day is refused
+         [](Account& a, int v) {
+             if (v == 1) dayPasses(a, "signedDay");
+             EXPECT_EQ(welfare(a).monthsign_cantake(), 1);
+             const long long held = gold(a);
+             const auto r = a.answer<msg::DseMonthSignTake>(msg::DceMonthSignTake());
+             EXPECT_EQ(r.result(), 0);
+             ASSERT_EQ(r.droplist().droplist_size(), 1);
+             EXPECT_EQ(gold(a), held + r.droplist().droplist(0).count()) << "the gold shown is granted";
+             EXPECT_EQ(welfare(a).monthsigntake(), 3 + v);
+             EXPECT_EQ(welfare(a).monthsign_cantake(), 0);
+             EXPECT_EQ(a.answer<msg::DseMonthSignTake>(msg::DceMonthSignTake()).result(), 1) << "signed in today";
+             EXPECT_EQ(gold(a), held + 5000);
+             EXPECT_EQ(welfare(a).monthsigntake(), 3 + v);
+         }},
+        {"DceActivity",  // the day's gift, then the week's; each claimed once
+         [](Account& a, int v) {
+             msg::DceActivity q;
+             q.set_id(15 + v);
+             const auto r = a.answer<msg::DseActivity>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), q.id());
+             const auto data = welfare(a);
+             EXPECT_EQ(data.daygiftenable(), 1);
+             EXPECT_EQ(data.weekgiftenable(), v);
+             EXPECT_EQ(a.answer<msg::DseActivity>(q).res(), 1) << "taken";
+         }},
+        {"DceGeneralWelfareOp",  // a free tier, then the recharge tier of the same id
+         [](Account& a, int v) {
+             msg::DceGeneralWelfareOp q;
+             q.set_op_type(v + 1);
+             q.set_reward_id(3);
+             const auto r = a.answer<msg::DseGeneralWelfareOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.op_type(), q.op_type());
+             EXPECT_EQ(r.reward_id(), 3);
+             EXPECT_EQ(r.got_free_ids_size(), 1);
+             EXPECT_EQ(r.got_recharge_ids_size(), v);
+             EXPECT_EQ(a.answer<msg::DseGeneralWelfareOp>(q).res(), 2) << "taken";
+         }},
+        {"DceWeal",  // two gifts of one page, each taken once
+         [](Account& a, int v) {
+             msg::DceWeal q;
+             q.set_bigtype(2);
+             q.set_smalltype(v + 1);
+             const auto r = a.answer<msg::DseWeal>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.bigtype(), 2);
+             EXPECT_EQ(r.smalltype(), q.smalltype());
+             EXPECT_EQ(a.answer<msg::DseWeal>(q).res(), 1) << "taken";
+         }},
+        {"DceLoginBigGift",  // the day that is ready, then one that is not
+         [](Account& a, int v) {
+             msg::DceLoginBigGift q;
+             q.set_daynum(v);
+             EXPECT_EQ(a.answer<msg::DseLoginBigGift>(q).res(), v);
+             const auto days = a.answer<msg::DseLoginBigGiftData>(msg::DceLoginBigGiftData());
+             ASSERT_EQ(days.receivelist_size(), 7);
+             EXPECT_EQ(days.receivelist(0), 1) << "taken";
+             EXPECT_EQ(days.receivelist(1), 0) << "not ready, left as it was";
+         }},
+        {"DceHolidayPackOp",
+         [](Account& a, int v) {
+             msg::DceHolidayPackOp q;
+             q.set_op_type(1);
+             q.set_type(v == 0 ? 2 : 1);
+             const auto r = a.answer<msg::DseHolidayPackOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             ASSERT_EQ(r.reward_list_size(), v + 1);
+             EXPECT_EQ(r.reward_list(v), q.type());
+             EXPECT_EQ(a.answer<msg::DseHolidayPackOp>(q).res(), 1) << "taken";
+         }},
+        {"DceLogOffRecoveryOp",  // an entry recovered for gold, then again for gems; each gold granted
+         [](Account& a, int v) {
+             const long long held = gold(a);
+             msg::DceLogOffRecoveryOp q;
+             q.set_opt(v + 1);
+             q.set_index(1);
+             const auto r = a.answer<msg::DseLogOffRecoveryOp>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.opt(), q.opt());
+             EXPECT_EQ(r.index(), 1);
+             ASSERT_EQ(r.recovery_item_list_size(), 1);
+             EXPECT_EQ(r.recovery_item_list(0).state(), v + 1);
+             EXPECT_EQ(gold(a), held + 2000);
+             EXPECT_EQ(a.answer<msg::DseLogOffRecoveryOp>(q).result(), 2) << "recovered that way";
+             EXPECT_EQ(gold(a), held + 2000) << "a refusal grants nothing";
+         }},
+        {"DceMonthCard",  // today's gems, then tomorrow's
+         [](Account& a, int v) {
+             if (v == 1) dayPasses(a, "monthCardDay");
+             EXPECT_EQ(a.answer<msg::DseMonthCard>(msg::DceMonthCard()).res(), 0);
+             EXPECT_EQ(a.answer<msg::DseMonthCard>(msg::DceMonthCard()).res(), 1) << "taken today";
+         }},
+        {"DceConsumeExchange",  // one of a row, then three of another, from the 200 points
+         [](Account& a, int v) {
+             msg::DceConsumeExchange q;
+             q.set_id(v == 0 ? 4 : 7);
+             q.set_exchangenum(v == 0 ? 1 : 3);
+             const auto r = a.answer<msg::DseConsumeExchange>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.reqid(), q.id());
+             EXPECT_EQ(r.num(), q.exchangenum());
+             const auto data = a.answer<msg::DseConsumeExchangeData>(msg::DceConsumeExchangeData());
+             EXPECT_EQ(data.spyscore(), v == 0 ? 190 : 160);
+             ASSERT_EQ(data.spyexchange_ids_size(), v + 1);
+             for (int i = 0; i < data.spyexchange_ids_size(); ++i)
+                 EXPECT_EQ(data.spyexchange_times(i), data.spyexchange_ids(i) == 4 ? 1 : 3);
+             q.set_exchangenum(20);
+             EXPECT_EQ(a.answer<msg::DseConsumeExchange>(q).res(), 2) << "200 points wanted";
+             EXPECT_EQ(a.answer<msg::DseConsumeExchangeData>(msg::DceConsumeExchangeData()).spyscore(),
+                       data.spyscore());
+         }},
+        {"DceSuperExchangeItem",
+         [](Account& a, int v) {
+             msg::DceSuperExchangeItem q;
+             q.set_id(v == 0 ? 2 : 5);
+             q.set_exchangenum(v + 1);
+             const auto r = a.answer<msg::DseSuperExchangeItem>(q);
+             EXPECT_EQ(r.sucess(), 0);
+             EXPECT_EQ(r.num(), q.exchangenum());
+             const auto info = a.answer<msg::DseSuperExchangeInfo>(msg::DceSuperExchangeInfo());
+             EXPECT_EQ(info.point(), v == 0 ? 190 : 170);
+             ASSERT_EQ(info.items_size(), v + 1);
+             for (const auto& it : info.items()) EXPECT_EQ(it.num(), it.id() == 2 ? 1 : 2);
+         }},
+        {"DceArmamentExchange",  // two rows, each its own count; the gold shown is granted
+         [](Account& a, int v) {
+             const long long held = gold(a);
+             msg::DceArmamentExchange q;
+             q.set_op_type(1);
+             q.set_exchange_id(v == 0 ? 2 : 3);
+             const auto r = a.answer<msg::DseArmamentExchange>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.op_type(), 1);
+             ASSERT_EQ(r.exchange_list_size(), 3);
+             for (const auto& e : r.exchange_list())
+                 EXPECT_EQ(e.valid_num(), e.exchange_id() == 2 || (v == 1 && e.exchange_id() == 3) ? 4 : 5)
+                     << e.exchange_id();
+             EXPECT_EQ(r.armament_ticket(), 190 - 10 * v);
+             ASSERT_EQ(r.exchangeprizes().droplist_size(), 1);
+             EXPECT_EQ(gold(a), held + r.exchangeprizes().droplist(0).count());
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, WelfareRulesAnswerTheGiftDayOrRowAsked) { sendEachTwice(welfareCases()); }
+
+// The recharge events: of the seven recharge days the first is reached; of
+// the three rebates the first is met; product 2 was recharged twice, product
+// 4 once; of the three armament tasks the first is done.
+const std::vector<Case>& rechargeCases() {
+    static const std::vector<Case> all = {
+        {"DceRechargeSevenDayRequest",  // the day reached, then one not reached
+         [](Account& a, int v) {
+             const long long held = gold(a);
+             msg::DceRechargeSevenDayRequest q;
+             q.set_day(v == 0 ? 1 : 3);
+             const auto r = a.answer<msg::DseRechargeSevenDayRequest>(q);
+             EXPECT_EQ(r.result(), v == 0 ? 0 : 1);
+             EXPECT_EQ(r.data().everydaystate(0), 2) << "day 1 taken";
+             EXPECT_EQ(r.data().everydaystate(2), 0) << "day 3 not reached";
+             EXPECT_EQ(gold(a), held + (v == 0 ? 1000 : 0));
+             q.set_day(1);
+             EXPECT_EQ(a.answer<msg::DseRechargeSevenDayRequest>(q).result(), 3) << "taken";
+             EXPECT_EQ(gold(a), held + (v == 0 ? 1000 : 0));
+         }},
+        {"DceRechargeBackGift",  // the met rebate, then one not met
+         [](Account& a, int v) {
+             msg::DceRechargeBackGift q;
+             q.set_id(v == 0 ? 1 : 2);
+             const auto r = a.answer<msg::DseRechargeBackGift>(q);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(r.res(), v == 0 ? 0 : 2);
+             const auto data = a.answer<msg::DseRechargeBackGiftData>(q);
+             EXPECT_TRUE(data.backgiftlist(0).hadget());
+             EXPECT_FALSE(data.backgiftlist(1).hadget());
+         }},
+        {"DceRechargeGiftGain",  // each product's next gift, the gold granted
+         [](Account& a, int v) {
+             const long long held = gold(a);
+             msg::DceRechargeGiftGain q;
+             q.set_cashid(v == 0 ? 2 : 4);
+             q.set_times(1);
+             const auto r = a.answer<msg::DseRechargeGiftGain>(q);
+             ASSERT_EQ(r.list().droplist_size(), 1);
+             EXPECT_EQ(gold(a), held + r.list().droplist(0).count());
+             const auto info = a.answer<msg::DseRechargeGiftInfo>(msg::DceRechargeGiftInfo());
+             EXPECT_EQ(info.get(0), v == 0 ? 1 : 2) << "product 2 (its second gift taken after the first send)";
+             EXPECT_EQ(info.get(1), v) << "product 4";
+             q.set_times(2);
+             EXPECT_EQ(a.answer<msg::DseRechargeGiftGain>(q).list().droplist_size(), v == 0 ? 1 : 0)
+                 << (v == 0 ? "recharged twice" : "recharged once");
+         }},
+        {"DceArmamentDailyRecharge",  // the done task, then one not done
+         [](Account& a, int v) {
+             const long long held = gold(a);
+             msg::DceArmamentDailyRecharge q;
+             q.set_op_type(1);
+             q.set_task_id(v == 0 ? 1 : 2);
+             const auto r = a.answer<msg::DseArmamentDailyRecharge>(q);
+             EXPECT_EQ(r.res(), v == 0 ? 0 : 2);
+             EXPECT_EQ(r.task_liat(0).status(), 2);
+             EXPECT_EQ(r.task_liat(1).status(), 0);
+             EXPECT_EQ(gold(a), held + (v == 0 ? 1500 : 0));
+         }},
+        {"DceRechargeLoginOp",
+         [](Account& a, int v) {
+             msg::DceRechargeLoginOp q;
+             q.set_op_type(1);
+             q.set_day(v == 0 ? 2 : 4);
+             const auto r = a.answer<msg::DseRechargeLoginOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.op_type(), 1);
+             for (const auto& d : r.day_list())
+                 EXPECT_EQ(d.got_login_reward(), d.day() == 2 || (v == 1 && d.day() == 4)) << d.day();
+         }},
+        {"DceRechargeGiftExchange",
+         [](Account& a, int v) {
+             msg::DceRechargeGiftExchange q;
+             q.set_exchangeid(v == 0 ? 3 : 6);
+             q.set_times(v + 1);
+             const auto r = a.answer<msg::DseRechargeGiftExchange>(q);
+             EXPECT_EQ(r.error(), 0);
+             EXPECT_EQ(r.times(), q.times());
+             const auto info = a.answer<msg::DseRechargeGiftInfo>(msg::DceRechargeGiftInfo());
+             EXPECT_EQ(info.points(), v == 0 ? 190 : 170);
+             ASSERT_EQ(info.exchangeid_size(), v + 1);
+             for (int i = 0; i < info.exchangeid_size(); ++i)
+                 EXPECT_EQ(info.extimes(i), info.exchangeid(i) == 3 ? 1 : 2);
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, RechargeEventRulesAnswerTheDayRebateOrTaskAsked) { sendEachTwice(rechargeCases()); }
+
+// The bag's and the shops' rules: the standard bag holds 5 gold chests
+// (1001, 5,000 gold each), 12 of 1003, 20 of 1004, 4 of 1006, 6 of 1010 and 3
+// oil barrels (1076, 25 oil each); the commander 880 gems and 95 oil.
+long long item(Account& a, int id) { return kh::devserver::world::bagHeld(a.state, id); }
+long long gems(Account& a) { return kh::devserver::world::playerFigure(a.state, "cash"); }
+
+const std::vector<Case>& shopCases() {
+    static const std::vector<Case> all = {
+        {"DceUseProp",  // one gold chest, then all the oil barrels at once
+         [](Account& a, int v) {
+             const int id = v == 0 ? 1001 : 1076;
+             const char* figure = v == 0 ? "gold" : "oil";
+             const long long before = kh::devserver::world::playerFigure(a.state, figure);
+             msg::DceUseProp q;
+             q.set_id(id);
+             q.set_useten(v);
+             const auto r = a.answer<msg::DseUseProp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_EQ(r.droplist().droplist_size(), v == 0 ? 1 : 3);
+             EXPECT_EQ(item(a, id), v == 0 ? 4 : 0);
+             EXPECT_EQ(kh::devserver::world::playerFigure(a.state, figure), before + (v == 0 ? 5000 : 75));
+             EXPECT_EQ(item(a, v == 0 ? 1076 : 1001), v == 0 ? 3 : 4) << "the other item stays";
+         }},
+        {"DceSellProp",  // two of one stack, then a whole other stack; a stack sold out sells no more
+         [](Account& a, int v) {
+             const int id = v == 0 ? 1003 : 1010;
+             const long long before = gold(a);
+             msg::DceSellProp q;
+             q.set_id(id);
+             q.set_count(v == 0 ? 2 : 6);
+             const auto r = a.answer<msg::DseSellProp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), id);
+             EXPECT_EQ(r.count(), q.count());
+             EXPECT_EQ(item(a, id), v == 0 ? 10 : 0);
+             EXPECT_EQ(gold(a), before + (v == 0 ? 400 : 600));
+             q.set_count(11);
+             EXPECT_EQ(a.answer<msg::DseSellProp>(q).res(), 1) << "more than is held";
+             EXPECT_EQ(gold(a), before + (v == 0 ? 400 : 600));
+         }},
+        {"DceBuy",  // a row paid in gold, then one in gems with its limit of one a day
+         [](Account& a, int v) {
+             const int goods = v == 0 ? 1010 : 1006;
+             const long long held = item(a, goods), g = gold(a), c = gems(a);
+             msg::DceBuy q;
+             q.set_id(v == 0 ? 2 : 3);
+             q.set_count(1);
+             const auto r = a.answer<msg::DseBuy>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(item(a, goods), held + (v == 0 ? 5 : 1));
+             EXPECT_EQ(gold(a), g - (v == 0 ? 5000 : 0));
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 120));
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseBuy>(q).res(), 2) << "the day's one bought";
+                 EXPECT_EQ(gems(a), c - 120);
+                 // The next server day the limit starts again.
+                 auto& shop = a.state["bag"]["shop"];
+                 ASSERT_TRUE(shop.contains("day") && shop["day"].is_number()) << "no day kept";
+                 shop["day"] = shop["day"].get<long long>() - 86400;
+                 EXPECT_EQ(a.answer<msg::DseBuy>(q).res(), 0);
+                 EXPECT_EQ(item(a, goods), held + 2);
+             }
+         }},
+        {"DceLimitTimeShopBuy",
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceLimitTimeShopBuy q;
+             q.set_id(v == 0 ? 1 : 2);
+             q.set_num(v + 1);
+             const auto r = a.answer<msg::DseLimitTimeShopBuy>(q);
+             EXPECT_EQ(r.sucess(), 0);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(r.num(), q.num());
+             EXPECT_EQ(gems(a), c - 100 * q.num());
+             const auto info = a.answer<msg::DseLimitTimeShopInfo>(msg::DceLimitTimeShopInfo());
+             ASSERT_EQ(info.items_size(), v + 1);
+             for (const auto& i : info.items()) EXPECT_EQ(i.count(), i.id()) << "row " << i.id();
+             q.set_num(3);
+             EXPECT_EQ(a.answer<msg::DseLimitTimeShopBuy>(q).sucess(), 1) << "past the three allowed";
+             EXPECT_EQ(gems(a), c - 100 * (v + 1));
+         }},
+        {"DceLimitDiscountShop",  // the first offer, then the third; each bought once
+         [](Account& a, int v) {
+             const long long held = item(a, 1004), c = gems(a);
+             msg::DceLimitDiscountShop q;
+             q.set_opcode(2);
+             q.set_index(v == 0 ? 1 : 3);
+             const auto r = a.answer<msg::DseLimitDiscountShop>(q);
+             EXPECT_EQ(r.ret(), 0);
+             EXPECT_EQ(r.opcode(), 2);
+             EXPECT_EQ(item(a, 1004), held + q.index());
+             EXPECT_EQ(gems(a), c - 50);
+             EXPECT_EQ(a.answer<msg::DseLimitDiscountShop>(q).ret(), 1) << "bought";
+             msg::DceLimitDiscountShop open;
+             open.set_opcode(1);
+             const auto mall = a.answer<msg::DseLimitDiscountShop>(open).malldata();
+             ASSERT_EQ(mall.buyed_size(), v + 1);
+             EXPECT_EQ(mall.buyed(v), q.index());
+         }},
+        {"DceUniversalBlackMarket",  // an offer exchanged, then blueprints sold
+         [](Account& a, int v) {
+             msg::DceUniversalBlackMarket q;
+             if (v == 0) {
+                 q.set_eventtype(4);
+                 q.set_exchangeid(2);
+                 const auto r = a.answer<msg::DseUniversalBlackMarket>(q);
+                 EXPECT_EQ(r.res(), 0);
+                 EXPECT_EQ(r.eventtype(), 4);
+                 EXPECT_EQ(a.answer<msg::DseUniversalBlackMarket>(q).res(), 3) << "exchanged";
+                 return;
+             }
+             q.set_eventtype(2);
+             q.add_paperids(1201);
+             q.add_papernums(2);
+             EXPECT_EQ(a.answer<msg::DseUniversalBlackMarket>(q).res(), 0);
+             EXPECT_EQ(blueprints(a, 1201), 0) << "the blueprints sold are gone";
+             EXPECT_EQ(item(a, 1465), 20);
+             q.set_paperids(0, 1101);  // one held
+             EXPECT_EQ(a.answer<msg::DseUniversalBlackMarket>(q).res(), 1);
+             EXPECT_EQ(blueprints(a, 1101), 1) << "a refused sale takes nothing";
+             EXPECT_EQ(item(a, 1465), 20);
+         }},
+        {"DceDayDayExchange",
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceDayDayExchange q;
+             q.set_id(v == 0 ? 1 : 4);
+             const auto r = a.answer<msg::DseDayDayExchange>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.id(), q.id());
+             EXPECT_EQ(r.point(), 10 * (v + 1));
+             EXPECT_EQ(gems(a), c - 30);
+             const auto shop = a.answer<msg::DseDayDayOpen>(msg::DceDayDayOpen());
+             for (int i = 0; i < shop.idlist_size(); ++i)
+                 EXPECT_EQ(shop.idtimes(i), shop.idlist(i) == 1 || (v == 1 && shop.idlist(i) == 4) ? 1 : 0)
+                     << shop.idlist(i);
+             q.set_id(9);
+             EXPECT_EQ(a.answer<msg::DseDayDayExchange>(q).res(), 1) << "not among the goods";
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, BagAndShopRulesAnswerTheItemRowOrOfferAsked) { sendEachTwice(shopCases()); }
+
+// The events' shops: four smelting furnaces (101 empty, 201 at 50 of its
+// 100), no metal in the bag; plane goods of two login days with gift packs 1
+// (three left) and 2 (one left); the limited blueprint draw's first draw free.
+int furnaceProgress(const msg::DseAlloySmeltOpt& r, int id) {
+    for (const auto& f : r.alloy_list())
+        if (f.id() == id) return f.smeltprof();
+    return -1;
+}
+
+const std::vector<Case>& eventShopCases() {
+    static const std::vector<Case> all = {
+        {"DceAlloySmeltOpt",  // a pour into each of two furnaces, paid in gems
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceAlloySmeltOpt q;
+             q.set_cmd(2);
+             q.set_id(v == 0 ? 101 : 201);
+             const auto r = a.answer<msg::DseAlloySmeltOpt>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.cmd(), 2);
+             EXPECT_EQ(furnaceProgress(r, 101), 10);
+             EXPECT_EQ(furnaceProgress(r, 201), v == 0 ? 50 : 60);
+             EXPECT_EQ(gems(a), c - 20);
+             q.set_id(999);
+             EXPECT_EQ(a.answer<msg::DseAlloySmeltOpt>(q).res(), 1) << "no such furnace";
+             EXPECT_EQ(gems(a), c - 20);
+         }},
+        {"DcePlaneMilitaryGoodsAction",  // a gift pack bought, then a login day claimed
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DcePlaneMilitaryGoodsAction q;
+             q.set_actiontype(v == 0 ? 2 : 1);
+             q.set_id(v == 0 ? 1 : 2);
+             const auto r = a.answer<msg::DsePlaneMilitaryGoodsAction>(q);
+             EXPECT_EQ(r.result(), 0);
+             EXPECT_EQ(r.actiontype(), q.actiontype());
+             EXPECT_EQ(r.id(), q.id());
+             const auto data = a.answer<msg::DsePlaneMilitaryGoodsData>(msg::DcePlaneMilitaryGoodsData());
+             EXPECT_EQ(data.discountdata(0).count(), 2) << "pack 1";
+             EXPECT_EQ(data.discountdata(1).count(), 1) << "pack 2";
+             EXPECT_EQ(data.logingiftlist_size(), v);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 30 : 0));
+             q.set_id(v == 0 ? 3 : 2);
+             EXPECT_EQ(a.answer<msg::DsePlaneMilitaryGoodsAction>(q).result(), 1 + (v == 0)) << "none left, or claimed";
+             EXPECT_EQ(gems(a), c - (v == 0 ? 30 : 0));
+         }},
+        {"DceLimitSpecialSpy",  // the free draw, then a paid one; each blueprint drawn is held
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceLimitSpecialSpy q;
+             q.set_type(2);
+             q.set_times(1);
+             const auto r = a.answer<msg::DseLimitSpecialSpy>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), 2);
+             ASSERT_EQ(r.paperids_size(), 1);
+             EXPECT_EQ(r.paperids(0), 11 + v);
+             EXPECT_EQ(blueprints(a, r.paperids(0)), 1);
+             EXPECT_EQ(blueprints(a, 11), 1) << "the first draw's stays";
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 100));
+             EXPECT_FALSE(r.isfree());
+             q.set_times(10);
+             EXPECT_EQ(a.answer<msg::DseLimitSpecialSpy>(q).res(), 1) << "900 gems wanted";
+             EXPECT_EQ(blueprints(a, 13), 0);
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, EventShopRulesAnswerTheFurnacePackOrDrawAsked) { sendEachTwice(eventShopCases()); }
+
+// The urgent recruit and the urgent dispatch: the package not bought yet,
+// challenge 1 reached. The package bought, then the challenge's prize, which
+// joins the bag; the prize before the package is refused.
+template <class Request, class Reply>
+Case urgentCase(const char* name) {
+    return {name, [](Account& a, int v) {
+                const long long held = item(a, 1004);
+                Request q;
+                q.set_op_type(v + 1);
+                q.set_challenge_id(1);
+                if (v == 0) {
+                    Request early;
+                    early.set_op_type(2);
+                    early.set_challenge_id(1);
+                    EXPECT_EQ(a.answer<Reply>(early).res(), 2) << "the package first";
+                }
+                const auto r = a.answer<Reply>(q);
+                EXPECT_EQ(r.res(), 0);
+                EXPECT_EQ(r.op_type(), q.op_type());
+                EXPECT_EQ(r.status(), 1);
+                EXPECT_EQ(r.challenge_list(0).status(), v == 0 ? 1 : 2);
+                EXPECT_EQ(item(a, 1004), held + (v == 0 ? 0 : 2));
+                EXPECT_EQ(a.answer<Reply>(q).res(), v == 0 ? 1 : 2) << "bought, or claimed";
+                EXPECT_EQ(item(a, 1004), held + (v == 0 ? 0 : 2));
+            }};
+}
+
+const std::vector<Case>& eventGoodsCases() {
+    static const std::vector<Case> all = {
+        urgentCase<msg::DceUrgentRecruit, msg::DseUrgentRecruit>("DceUrgentRecruit"),
+        urgentCase<msg::DceUrgentDispatch, msg::DseUrgentDispatch>("DceUrgentDispatch"),
+        {"DceNavySupply",  // the award earned, then a shop item for 10 of the 100 score
+         [](Account& a, int v) {
+             const long long held = item(a, 1010);
+             msg::DceNavySupply q;
+             q.set_opcode(v + 2);
+             q.set_id(1);
+             q.set_shopitemid(7);
+             const auto r = a.answer<msg::DseNavySupply>(q);
+             EXPECT_EQ(r.ret(), 0);
+             EXPECT_EQ(r.opcode(), q.opcode());
+             EXPECT_EQ(item(a, 1010), held + (v == 0 ? 3 : 0)) << "the award joins the bag";
+             EXPECT_EQ(r.items(0).times(), 1);
+             EXPECT_EQ(r.score(), v == 0 ? 100 : 90);
+             EXPECT_EQ(r.shopitems_size(), v);
+             if (v == 0) {
+                 EXPECT_EQ(a.answer<msg::DseNavySupply>(q).ret(), 1) << "earned once";
+                 EXPECT_EQ(item(a, 1010), held + 3);
+             }
+         }},
+        {"DcePowerRaceOp",  // two grades up to the commander's power; one beyond it refused
+         [](Account& a, int v) {
+             msg::DcePowerRaceOp q;
+             q.set_op_type(1);
+             q.set_power_grade(v == 0 ? 3000 : 5000);
+             const auto r = a.answer<msg::DsePowerRaceOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             ASSERT_EQ(r.got_grades_size(), v + 1);
+             EXPECT_EQ(r.got_grades(v), q.power_grade());
+             EXPECT_EQ(a.answer<msg::DsePowerRaceOp>(q).res(), 1) << "claimed";
+             q.set_power_grade(8000);
+             EXPECT_EQ(a.answer<msg::DsePowerRaceOp>(q).res(), 1) << "beyond the power";
+             EXPECT_EQ(a.answer<msg::DsePowerRaceOp>(q).got_grades_size(), v + 1);
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, EventGoodsRulesAnswerTheChallengeAwardOrGradeAsked) { sendEachTwice(eventGoodsCases()); }
+
+// The guild events: packs 1-3 bought, 1 claimed; the world cup's matches 2-4 undecided, none cheered.
+const std::vector<Case>& guildEventCases() {
+    static const std::vector<Case> all = {
+        {"DceGuildPackOp",  // packs 2 and 3 claimed in turn; one claimed or not bought is refused
+         [](Account& a, int v) {
+             msg::DceGuildPackOp q;
+             q.set_op_type(1);
+             q.set_type(v + 2);
+             const auto r = a.answer<msg::DseGuildPackOp>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             EXPECT_EQ(std::vector<int>(r.reward_list().begin(), r.reward_list().end()),
+                       v == 0 ? std::vector<int>({1, 2}) : std::vector<int>({1, 2, 3}));
+             EXPECT_EQ(a.answer<msg::DseGuildPackOp>(q).res(), 2) << "claimed";
+             q.set_type(4);
+             EXPECT_EQ(a.answer<msg::DseGuildPackOp>(q).res(), 1) << "not bought";
+         }},
+        {"DceWorldCup",  // a cheer for the home side of match 2, then for the visitors of match 3
+         [](Account& a, int v) {
+             msg::DceWorldCup q;
+             q.set_opcode(1);
+             q.set_param(v + 2);
+             q.set_num(v + 1);
+             const auto r = a.answer<msg::DseWorldCup>(q);
+             EXPECT_EQ(r.opcode(), 1);
+             EXPECT_EQ(r.param(), q.param());
+             for (const auto& m : r.world_cup_data().guessing_data()) {
+                 const int cheered = m.match_id() == 2 ? 1 : m.match_id() == 3 && v == 1 ? 2 : 0;
+                 EXPECT_EQ(m.cheer_team(), cheered) << "match " << m.match_id();
+             }
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, GuildEventRulesAnswerThePackOrMatchAsked) { sendEachTwice(guildEventCases()); }
+
+// The camp war's rules: the war runs all day; the commander (camp 1) is at
+// its home port 1 with 100 morale; port 4 is camp 1's, port 5 camp 3's.
+msg::DseCampBattleData campWar(Account& a) { return a.answer<msg::DseCampBattleData>(msg::DceCampBattleData()); }
+int campHolding(const msg::DseCampBattleData& d, int port) {
+    for (const auto& c : d.camplist())
+        for (const auto& p : c.portlist())
+            if (p.portid() == port) return c.campid();
+    return 0;
+}
+
+const std::vector<Case>& campWarCases() {
+    static const std::vector<Case> all = {
+        {"DceCampBattleMove",  // a move onto an own port, then an attack on camp 3's next to it
+         [](Account& a, int v) {
+             msg::DceCampBattleMove q;
+             q.set_target(v == 0 ? 4 : 5);
+             const auto out = a.exchange(q);
+             ASSERT_FALSE(out.empty());
+             const auto* r = dynamic_cast<const msg::DseCampBattleMove*>(out[0].message.get());
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->res(), 0);
+             EXPECT_EQ(r->actiontype(), v);
+             const msg::DseBattleStart* fight = nullptr;
+             for (const auto& o : out)
+                 if (auto* b = dynamic_cast<const msg::DseBattleStart*>(o.message.get())) fight = b;
+             ASSERT_EQ(fight != nullptr, v == 1) << "a battle for an attack alone";
+             if (fight != nullptr) {
+                 EXPECT_EQ(fight->targetid(), "5");
+             }
+             const auto d = campWar(a);
+             EXPECT_EQ(d.portid(), q.target());
+             EXPECT_EQ(campHolding(d, 5), v == 0 ? 3 : 1);
+             EXPECT_EQ(d.morale(), v == 0 ? 100 : 90);
+             q.set_target(v == 0 ? 2 : 6);  // not a neighbour of where the fleet is
+             EXPECT_EQ(a.answer<msg::DseCampBattleMove>(q).res(), 1);
+             EXPECT_EQ(campWar(a).portid(), v == 0 ? 4 : 5) << "a refused move stays";
+         }},
+        {"DceCampBattleBuy",  // scouting, then repairs, each at its own price
+         [](Account& a, int v) {
+             const long long c = gems(a);
+             msg::DceCampBattleBuy q;
+             q.set_type(v + 1);
+             const auto r = a.answer<msg::DseCampBattleBuy>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.type(), q.type());
+             EXPECT_EQ(gems(a), c - (v == 0 ? 20 : 50));
+             const auto d = campWar(a);
+             EXPECT_EQ(d.detecttime(), kNow + 300);
+             EXPECT_EQ(d.bloodtimes(), v == 0 ? 0 : 3);
+             EXPECT_EQ(a.answer<msg::DseCampBattleBuy>(q).res(), 5) << "still running";
+             EXPECT_EQ(gems(a), c - (v == 0 ? 20 : 50));
+         }},
+        {"DceCampBattleSetTrustee",  // on, then off again
+         [](Account& a, int v) {
+             msg::DceCampBattleSetTrustee q;
+             q.set_isopen(v == 0);
+             const auto r = a.answer<msg::DseCampBattleSetTrustee>(q);
+             EXPECT_EQ(r.issucess(), 0);
+             EXPECT_EQ(r.setorcancel(), q.isopen());
+             EXPECT_EQ(kh::devserver::world::playerRecord(a.state).campbattletrusteeship(), q.isopen());
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, CampWarRulesAnswerThePortOrPurchaseAsked) { sendEachTwice(campWarCases()); }
+
+// The island guild war: it runs on the test's day; the commander's fleet is at
+// island 1 (its guild's), islands 2 and 3 next to it are empty.
+msg::DseGuildBattleData islandWar(Account& a) { return a.answer<msg::DseGuildBattleData>(msg::DceGuildBattleData()); }
+
+const std::vector<Case>& islandWarCases() {
+    static const std::vector<Case> all = {
+        {"DceGuildBattleMove",  // an attack on an empty island, then, the cool-down over, a move home
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             else a.state["guildWar"]["cd"] = 0;
+             msg::DceGuildBattleMove q;
+             q.set_target(v == 0 ? 2 : 1);
+             const auto r = a.answer<msg::DseGuildBattleMove>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.actiontype(), v == 0 ? 2 : 0);
+             const auto d = islandWar(a);
+             EXPECT_EQ(d.islandid(), q.target());
+             EXPECT_EQ(d.morale(), 90) << "the attack alone costs morale";
+             const auto& second = d.islandlist(1);
+             ASSERT_EQ(second.islandid(), 2);
+             ASSERT_EQ(second.guildlist_size(), 1) << "island 2 taken";
+             EXPECT_EQ(second.guildlist(0).guildid(), "7001");
+             EXPECT_EQ(d.islandlist(2).guildlist_size(), 0) << "island 3 not";
+             q.set_target(3);
+             EXPECT_EQ(a.answer<msg::DseGuildBattleMove>(q).res(), v == 0 ? 1 : 4)
+                 << (v == 0 ? "not a neighbour" : "cooling down");
+             EXPECT_EQ(islandWar(a).islandid(), v == 0 ? 2 : 1);
+         }},
+        {"DceGuildBattleAuto",  // the automatic battle on, then off
+         [](Account& a, int v) {
+             if (v == 0) leadIronTide(a);
+             msg::DceGuildBattleAuto q;
+             q.set_aim(1 - v);
+             const auto r = a.answer<msg::DseGuildBattleAuto>(q);
+             EXPECT_EQ(r.res(), 0);
+             EXPECT_EQ(r.req(), q.aim());
+             EXPECT_EQ(a.answer<msg::DseGuildBattleEnter>(msg::DceGuildBattleEnter()).battlestat(), q.aim());
+         }},
+        {"DceClearGuildBattleCD",  // a cool-down cleared free, then one for gems
+         [](Account& a, int v) {
+             a.state["guildWar"]["cd"] = kNow + 25;
+             const long long c = gems(a);
+             msg::DceClearGuildBattleCD q;
+             q.set_type(v + 1);
+             EXPECT_EQ(a.answer<msg::DseClearGuildBattleCD>(q).res(), 0);
+             EXPECT_EQ(islandWar(a).cd(), 0);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 20));
+             EXPECT_EQ(a.answer<msg::DseClearGuildBattleCD>(q).res(), 2) << "no cool-down to clear";
+             EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 20));
+         }},
+    };
+    return all;
+}
+
+TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEachTwice(islandWarCases()); }
+
 // Requests of these rules whose answer rightly ignores what they name:
 // - DceSoulList, DceShipList, DceSoldierList, DceSeikoList, DceAlloyPartsList,
 //   DceShipFormationInfo, DceAirPlaneData, DceTalentList: lists, they name nothing;
@@ -1721,5 +2628,28 @@ TEST(AnswersNameTheRequest, MailAndChatRulesAnswerTheMailKindReportOrChannelAske
 //   row above reads it after the claim);
 // - DceShareBattleInfo: names nothing; the latest friendly spar is shared;
 // - DceChatData: the day's free lines as they stand, it names nothing.
+// - DceFriendList, DceRecommandInviteList, DceInvitedList, DceRecElectricList,
+//   DceBlackList: the friends' lists as they stand, they name nothing (the
+//   friend rows above read them after each change);
+// - DceDrawAllElectric: names nothing; it draws every gift the draws left allow.
+// - DcePropList, DceShopData, DceLimitTimeShopInfo, DceDayDayOpen, DceDayDayRank,
+//   DceDayDayPointAndRank, DceDayDayOrange: the bag and the shops as they
+//   stand, they name nothing (the shop rows above read them after each change);
+// - DceMisteryShopRefresh, DceDayDayDiscountRefresh, DceDayDayGoodsRefresh:
+//   name nothing; each refreshes the one shop, free or for its fixed gems.
+// - DceEnterCampBattle, DceCampBattleData, DceCampBattleResult,
+//   DceClearCampBattleCD: name nothing; the camp war as it stands (the camp
+//   war rows above read it after each change), its results, its cool-down cleared.
+// - DceGuildBattleEnter, DceGuildBattleData, DceGuildBattleSignUpList,
+//   DceGuildBattleRankList, DceGuildBattleResult, DceGuildBattleSignUp,
+//   DceGuildBattlePrepare, DceGuildBattleBuy: name nothing; the island war as
+//   it stands, the own guild's sign-up and readiness, a repair at its price.
+// - DcePlaneMilitaryGoodsData: the plane goods as they stand, it names nothing
+//   (the event shop rows above read it after each change).
+// - DceActivityData, DceLoginBigGiftData, DceConsumeExchangeData,
+//   DceSuperExchangeInfo, DceRechargeSevenDayRequestData, DceRechargeBackGiftEnter,
+//   DceRechargeGiftInfo, DceChargeGoGoGo: the welfare and recharge pages as
+//   they stand, they name nothing (the welfare and recharge rows above read
+//   them after each claim).
 
 }  // namespace

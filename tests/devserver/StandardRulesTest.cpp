@@ -17,6 +17,7 @@
 #include "lottery.pb.h"
 #include "StandardAccount.h"
 #include "world/Rules.h"
+#include "world/StateKit.h"
 
 namespace {
 
@@ -93,14 +94,24 @@ TEST(StandardRules, AnUpgradeRaisesWhatWasNamedAndNothingElse) {
     }
 }
 
+// A build takes one blueprint of the ship it builds: the standard account
+// holds two of blueprint 1201 (ship 120100), one of 1101 and none of 1301.
 TEST(StandardRules, ABuiltShipIsInTheNextShipListAndCanBePlaced) {
     Account a;
+    const auto papers = [&a](int id) {
+        const auto list = a.answer<msg::DsePaperList>(msg::DcePaperList());
+        for (const auto& p : list.paperlist())
+            if (p.id() == id) return p.count();
+        return 0;
+    };
     msg::DceCreateShip build;
-    build.set_shipid(130100);
+    build.set_shipid(120100);
     build.set_name("Fubuki");
     const auto added = a.answer<msg::DseAddShip>(build);
     EXPECT_EQ(added.ship().id(), "s-2001");
+    EXPECT_EQ(papers(1201), 1);
     EXPECT_EQ(a.answer<msg::DseAddShip>(build).ship().id(), "s-2002") << "each build a ship of its own";
+    EXPECT_EQ(papers(1201), 0);
     const auto ships = a.answer<msg::DseShipList>(msg::DceShipList());
     ASSERT_EQ(ships.shiplist_size(), 7);
     EXPECT_EQ(ships.shiplist(5).id(), "s-2001");
@@ -110,7 +121,21 @@ TEST(StandardRules, ABuiltShipIsInTheNextShipListAndCanBePlaced) {
     place.set_pos(4);
     EXPECT_EQ(a.answer<msg::DseSetSoldier>(place).res(), 0);
     EXPECT_EQ(a.answer<msg::DseSoldierList>(msg::DceSoldierList()).soldierlist(3).shipid(), "s-2001");
-    EXPECT_EQ(a.answer<msg::DseUserData>(build).gold(), "1247000") << "three builds at a fixed 1000 gold each";
+    EXPECT_EQ(a.answer<msg::DseUserData>(msg::DceUserData()).gold(), "1248000") << "two builds at a fixed 1000 gold each";
+
+    // No blueprint left of 120100, none ever of 130100: refused, nothing built, nothing taken.
+    for (int ship : {120100, 130100}) {
+        SCOPED_TRACE(ship);
+        build.set_shipid(ship);
+        const auto out = a.send(build);
+        ASSERT_EQ(out.size(), 1u) << "the refusal alone, no ship added";
+        const auto* r = dynamic_cast<const msg::DseCreateShip*>(out[0].get());
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->res(), 1);
+        EXPECT_EQ(a.answer<msg::DseShipList>(msg::DceShipList()).shiplist_size(), 7);
+        EXPECT_EQ(a.answer<msg::DseUserData>(msg::DceUserData()).gold(), "1248000");
+        EXPECT_EQ(papers(1101), 1) << "another ship's blueprint stays";
+    }
 }
 
 // What each action leaves shows in the list the screens ask for next.
@@ -256,6 +281,63 @@ TEST(StandardRules, TheFreeRecruitIsUsedOnce) {
     one.set_mode(1);
     EXPECT_EQ(a.answer<msg::DseRecruitCaptain>(one).captainid_size(), 1);
     EXPECT_EQ(a.answer<msg::DseCaptainData>(msg::DceCaptainData()).juniorlasttime(), kNow) << "the free draw's clock starts";
+}
+
+// A recruitment takes what the shop shows it costs: nothing for a single
+// draw whose free draw is ready, else the kind's recruitment items when the
+// bag holds enough, else gems; short of both it is refused and takes nothing.
+// The standard account holds 880 gems, 4 junior (1006) and 1 senior (1009)
+// recruitment items.
+TEST(StandardRules, ARecruitmentTakesTheFreeDrawItsItemsOrGems) {
+    struct Step {
+        int kind, mode;
+        int res;
+        long long gems, juniorItems, seniorItems;  // held after the step
+    };
+    const Step steps[] = {
+        {1, 1, 0, 880, 4, 1},  // the junior free draw
+        {1, 1, 0, 880, 3, 1},  // the free draw cools down: an item pays
+        {2, 1, 0, 880, 3, 1},  // the senior free draw
+        {2, 1, 0, 880, 3, 0},  // the one senior item
+        {2, 1, 0, 600, 3, 0},  // no senior item left: 280 gems
+    };
+    Account a;
+    const auto captains = [&a] { return a.answer<msg::DseCaptainList>(msg::DceCaptainList()).captainlist_size(); };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const auto& s = steps[i];
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        msg::DceRecruitCaptain q;
+        q.set_id(s.kind);
+        q.set_mode(s.mode);
+        EXPECT_EQ(a.answer<msg::DseRecruitCaptain>(q).res(), s.res);
+        EXPECT_EQ(world::playerFigure(a.state, "cash"), s.gems);
+        EXPECT_EQ(world::bagHeld(a.state, 1006), s.juniorItems);
+        EXPECT_EQ(world::bagHeld(a.state, 1009), s.seniorItems);
+    }
+    // Ten junior draws: three items do not cover them and 600 gems do not pay 720.
+    const int held = captains();
+    msg::DceRecruitCaptain ten;
+    ten.set_id(1);
+    ten.set_mode(2);
+    const auto refused = a.answer<msg::DseRecruitCaptain>(ten);
+    EXPECT_EQ(refused.res(), 1);
+    EXPECT_EQ(refused.captainid_size(), 0);
+    EXPECT_EQ(captains(), held) << "a refused recruitment brings no captain";
+    EXPECT_EQ(world::playerFigure(a.state, "cash"), 600);
+    EXPECT_EQ(world::bagHeld(a.state, 1006), 3);
+    // Ten more items bought at 80 gems each would leave 600 - 800: the purchase is refused too.
+    msg::DceBuyRecruitItem buy;
+    buy.set_id(1006);
+    buy.set_mode(10);
+    EXPECT_EQ(a.answer<msg::DseBuyRecruitItem>(buy).res(), 1);
+    EXPECT_EQ(world::bagHeld(a.state, 1006), 3);
+    buy.set_mode(7);
+    EXPECT_EQ(a.answer<msg::DseBuyRecruitItem>(buy).res(), 0);
+    EXPECT_EQ(world::playerFigure(a.state, "cash"), 40);
+    EXPECT_EQ(world::bagHeld(a.state, 1006), 10);
+    EXPECT_EQ(a.answer<msg::DseRecruitCaptain>(ten).res(), 0) << "ten items pay ten draws";
+    EXPECT_EQ(world::bagHeld(a.state, 1006), 0);
+    EXPECT_EQ(world::playerFigure(a.state, "cash"), 40);
 }
 
 TEST(StandardRules, TheRecordAtTheNextLoginHoldsWhatTheRulesChanged) {

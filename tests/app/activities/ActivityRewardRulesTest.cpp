@@ -27,7 +27,7 @@ TEST(ActivityRewardRules, AClaimIsRememberedAndASecondOneRefused) {
         {"DceGetThreeYearGift", "", "ret: 0", "ret: 1"},
         {"DceMonthCard", "", "res: 0", "res: 1"},
         {"DceSevenDaysExchange", "id: 2 mode: 1", "res: 0", "res: 1"},
-        {"DceRechargeSevenDayRequest", "day: 1", "result: 0", "result: 1"},
+        {"DceRechargeSevenDayRequest", "day: 1", "result: 0", "result: 3"},
         {"DceRechargeBackGift", "id: 1", "DseRechargeBackGift{res: 0", "DseRechargeBackGift{res: 1"},
         {"DceRechargeLoginOp", "op_type: 1 day: 2", "res: 0", "res: 1"},
         {"DceArmamentDailyRecharge", "op_type: 1 task_id: 1", "res: 0", "res: 1"},
@@ -47,9 +47,10 @@ TEST(ActivityRewardRules, TheSignInIsFollowedByTheWelfareStateItChanged) {
     StandardRuleRun r;
     EXPECT_TRUE(repliedWith(r.ask("DceActivityData"), "monthsigntake: 2 monthsign_cantake: 1"));
     const auto out = r.ask("DceMonthSignTake", "time: 3");
-    ASSERT_EQ(out.size(), 2u);
+    ASSERT_EQ(out.size(), 3u);
     EXPECT_TRUE(repliedWith({out[0]}, "droplist { droplist { type: 3 id: 0 count: 5000 } }")) << out[0];
     EXPECT_TRUE(repliedWith({out[1]}, "monthsigntake: 3 monthsign_cantake: 0")) << out[1];
+    EXPECT_TRUE(repliedWith({out[2]}, "gold: \"1255000\"")) << "then the record with the gold: " << out[2];
 }
 
 TEST(ActivityRewardRules, ExchangesArePaidFromFixedPoints) {
