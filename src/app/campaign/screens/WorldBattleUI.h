@@ -1,6 +1,6 @@
 #pragma once
 // The world campaign map's head-up display: the title and the season's dates,
-// the way home, the chapter map of the kind last shown, the line-up, the
+// the rules, the way home, the chapter map of the kind last shown, the line-up, the
 // one-key fight (asked first in its dialog) and the quick sweep. Its
 // once-a-second refresh is empty: the campaign controller changes it when a
 // reply arrives.

@@ -279,8 +279,11 @@ TEST_F(WorldBattleHud, TheChapterMapOfTheKindLastShown) {
     }
 }
 
-TEST_F(WorldBattleHud, HomeAndTheLineUp) {
+TEST_F(WorldBattleHud, TheRulesTheLineUpAndHome) {
     enter(0, "");
+    w.clearCalls();
+    press("shuoming");
+    EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Events.openDesc(47)"}));
     w.clearCalls();
     press("bottom/btn_change/btn");
     EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Fleet.SetMarineSystem_Open(1, 1, 0)"}));
