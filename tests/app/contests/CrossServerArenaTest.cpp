@@ -9,6 +9,7 @@
 #include "CrossServerTestWorld.h"
 #include "app/contests/KFActivitySystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh::test {
 namespace {
@@ -200,20 +201,21 @@ TEST(CrossServerArenaReplays, ABoutIsReplayedOnlyOnSuccessAndProgressNeedsBouts)
 namespace kh::test {
 namespace {
 
-// The contest in its first cheering window, its main screen open, two playoff players listed.
+// The contest in its first cheering window, its main screen open, two players in
+// its bracket (the playoff list not fetched).
 struct CheeringRun {
     CrossServerTestWorld w;
     CheeringRun() {
         const long long cheerFrom = kWbStart + 4 * kContestDay + 20 * 3600 + 180 * 5 + 60 * 4;
         WorldBattleSystem::instance().firstOpen = true;
-        w.deliver<msg::DseGlobalArenaData>("res: 0 step: 5 starttime: \"" + std::to_string(kWbStart) + "\" promote { chamption: 1 }");
+        w.deliver<msg::DseGlobalArenaData>("res: 0 step: 5 starttime: \"" + std::to_string(kWbStart) +
+                                           "\" promote { chamption: 1 top32list { uid: \"7\" name: \"Ann\" } "
+                                           "top32list { uid: \"8\" name: \"Bo\" } }");
         // The home port's list button asks for its dot: the cheer check goes out, and is answered.
         kfactivity::getActiveFlag();
         EXPECT_EQ(w.sentCount("DceGlobalArenaCheckEncourage"), 1);
         w.deliver<msg::DseGlobalArenaCheckEncourage>("isencourage: false issignup: true");
         ServerClock::instance().setServerTime(cheerFrom);
-        w.deliver<msg::DseGlobalArenaPlayOffList>("playofflist { uid: \"7\" name: \"Ann\" } playofflist { uid: \"8\" name: \"Bo\" }");
-        WorldBattle32Panel::close();
         WorldBattlePanel::HuaMianFresh();
     }
     bool cheerDot() {
@@ -265,6 +267,51 @@ TEST(CrossServerArenaCheering, ARefusedCheerKeepsTheDotAndTheWorshipScreenSendsI
     w.clearToasts();
     w.deliver<msg::DseGlobalArenaProstrate>("res: 0");
     EXPECT_EQ(w.newToasts(), std::vector<std::string>{"You have worshipped the champion."});
+}
+
+// Worship is open before the contest and after its last day while the bracket
+// has a champion and the player has not worshipped: a worship the server takes
+// ends its dot, a refused one leaves it.
+TEST(CrossServerArenaWorship, AWorshipTheServerTakesEndsTheWorshipDot) {
+    struct Case {
+        const char* name;
+        int res;
+        std::string toast;
+        bool dotAfter;
+    };
+    const Case cases[] = {
+        {"taken", 0, "You have worshipped the champion.", false},
+        {"refused", 1, "You have already worshipped the champion.", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheeringRun run;
+        auto& w = run.w;
+        PlayerOptData::instance().setisprostrate(false);
+        ServerClock::instance().setServerTime(kWbStart - 60);
+        ASSERT_TRUE(w.world().MoBaiCanUse());
+        ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*WorldBattlePanel::panel(), "btn_worship/btn_red")));
+        ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*WorldBattleMobaiPanel::panel(), "list/row_1/btn/btn_red")));
+        w.clearToasts();
+        w.deliver<msg::DseGlobalArenaProstrate>("res: " + std::to_string(c.res));
+        EXPECT_EQ(w.newToasts(), std::vector<std::string>{c.toast});
+        EXPECT_EQ(w.world().MoBaiCanUse(), c.dotAfter);
+    }
+}
+
+// The bracket on screen follows the contest's state as it comes.
+TEST(CrossServerArenaScreen, TheBracketOnScreenFollowsTheNextContestState) {
+    CheeringRun run;
+    auto& w = run.w;
+    ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*WorldBattlePanel::panel(), "btn_bracket/btn_red")));
+    auto bracket = WorldBattleDuiZhenPanel::panel();
+    ASSERT_TRUE(bracket);
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*bracket, "list/row_1/txt_1"), "Ann  -  Bo");
+    w.deliver<msg::DseGlobalArenaData>("res: 0 step: 9 starttime: \"" + std::to_string(kWbStart) +
+                                       "\" promote { top32list { uid: \"7\" name: \"Ann\" } "
+                                       "top32list { uid: \"9\" name: \"Cy\" } }");
+    ASSERT_TRUE(WorldBattleDuiZhenPanel::isOpen());
+    EXPECT_EQ(CrossServerTestWorld::labelOf(*bracket, "list/row_1/txt_1"), "Ann  -  Cy");
 }
 
 TEST(CrossServerArenaScreen, TheStartIsShownAsADate) {

@@ -6,6 +6,7 @@
 #include "app/base/SceneKit.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
+#include "app/models/PlayerOptData.h"
 #include "app/shell/core/Alerts.h"
 
 namespace kh {
@@ -246,15 +247,18 @@ std::shared_ptr<WorldBattleZhuWeiPanel> WorldBattleZhuWeiPanel::new_() {
     return wbOpenList<WorldBattleZhuWeiPanel>([] { return build(kLayout); }, "panel_worldbattle_title_cheer");
 }
 
+// The players to cheer for are the bracket's, which come with the contest's
+// state: the playoff list is fetched only by its own screen.
 void WorldBattleZhuWeiPanel::redraw() {
     std::vector<arenaui::Row> rows;
-    if (auto* w = wbArena())
-        for (const auto& m : w->playoff32list()) {
+    auto* w = wbArena();
+    const auto* d = w ? w->data() : nullptr;
+    if (d && d->has_promote())
+        for (const auto& m : d->promote().top32list()) {
             if (rows.size() >= kWbRows) break;
             const std::string uid = m.uid();
-            rows.push_back({m.name(), "S" + arenaui::num(m.region()) + "  Lv." + arenaui::num(m.level()),
-                            arenaui::num(m.win()) + " - " + arenaui::num(m.lose()), screen::text("panel_worldbattle_txt_cheer"),
-                            [uid] {
+            rows.push_back({m.name(), "S" + arenaui::num(m.region()) + "  Lv." + arenaui::num(m.level()), w->GetTitle(uid),
+                            screen::text("panel_worldbattle_txt_cheer"), [uid] {
                                 if (auto* s = wbArena()) s->encourage(1, uid);
                             }});
         }
@@ -286,6 +290,8 @@ void WorldBattleMobaiPanel::redraw() {
 
 void WorldBattleMobaiPanel::wind_word(const msg::DseGlobalArenaProstrate& pkg) {
     screen::toastCode("panel_worldbattle_mobai_", pkg.res());
+    // Worshipped: the worship dot goes until the next login says otherwise.
+    if (pkg.res() == 0) PlayerOptData::instance().setisprostrate(true);
     WorldBattlePanel::HuaMianFresh();
 }
 
