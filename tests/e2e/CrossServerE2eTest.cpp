@@ -120,3 +120,39 @@ TEST(CrossServerE2e, TheHomePortsCrossServerListOpensTheGlobalArenaWithoutTheHub
     EXPECT_FALSE(ActiveGamePanel::isOpen()) << "the list opens the contest alone";
     EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 }
+
+// The cheering screen lists the players of the bracket the contest's state
+// brought (the playoff list never fetched), and a cheer for one reaches the
+// server and says it was counted; closed, it leaves the player on the
+// contest's main screen, whose worship screen worships the champion.
+TEST(CrossServerE2e, TheCrossServerArenasCheeringAndWorshipScreensReachTheServer) {
+    CrossRun run;
+    auto& w = run.world;
+    ASSERT_NO_FATAL_FAILURE(run.openVersusHub());
+    PlayerOptData::instance().setLevel(90);
+    ASSERT_TRUE(run.touch(test::at(*ActiveGamePanel::panel(), "cards/worldbattle/btn_card")));
+    ASSERT_TRUE(w.runUntil([] { return WorldBattlePanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*WorldBattlePanel::panel(), "btn_cheer/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return WorldBattleZhuWeiPanel::isOpen(); }, 10)) << w.status();
+    auto cheer = WorldBattleZhuWeiPanel::panel();
+    EXPECT_TRUE(test::shows(*cheer->layout, "Tidewatch"));
+    EXPECT_TRUE(test::shows(*cheer->layout, "Harbourmaster"));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*cheer, "list/row_2/btn/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceGlobalArenaEncourage").empty(); }, 10)) << w.status();
+    EXPECT_NE(test::received(run.control, "DceGlobalArenaEncourage").back().find("40002"), std::string::npos);
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Your cheer was counted."); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*cheer, "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !WorldBattleZhuWeiPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_TRUE(WorldBattlePanel::isOpen()) << "the way back is the contest's main screen";
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*WorldBattlePanel::panel(), "btn_worship/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return WorldBattleMobaiPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*WorldBattleMobaiPanel::panel(), "list/row_1/btn/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("You have worshipped the champion."); }, 10)) << w.status();
+    EXPECT_EQ(PlayerOptData::instance().getisprostrate(), std::optional<bool>(true));
+    EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+}

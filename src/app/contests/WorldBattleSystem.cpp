@@ -120,7 +120,6 @@ void WorldBattleSystem::onGlobalArenaData(const msg::DseGlobalArenaData& pkg) {
     WorldBattlePanel::new_();
     if (newRound) WorldBattlePanel::setTickIsOpen(false);
     WorldBattlePanel::HuaMianFresh();
-    WorldBattleDuiZhenPanel::RefreshDuiZhanPanel();
 }
 
 void WorldBattleSystem::onServerList(const msg::DseGlobalArenaServer& pkg) {

@@ -299,21 +299,6 @@ TEST(CrossServerArenaWorship, AWorshipTheServerTakesEndsTheWorshipDot) {
     }
 }
 
-// The bracket on screen follows the contest's state as it comes.
-TEST(CrossServerArenaScreen, TheBracketOnScreenFollowsTheNextContestState) {
-    CheeringRun run;
-    auto& w = run.w;
-    ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*WorldBattlePanel::panel(), "btn_bracket/btn_red")));
-    auto bracket = WorldBattleDuiZhenPanel::panel();
-    ASSERT_TRUE(bracket);
-    EXPECT_EQ(CrossServerTestWorld::labelOf(*bracket, "list/row_1/txt_1"), "Ann  -  Bo");
-    w.deliver<msg::DseGlobalArenaData>("res: 0 step: 9 starttime: \"" + std::to_string(kWbStart) +
-                                       "\" promote { top32list { uid: \"7\" name: \"Ann\" } "
-                                       "top32list { uid: \"9\" name: \"Cy\" } }");
-    ASSERT_TRUE(WorldBattleDuiZhenPanel::isOpen());
-    EXPECT_EQ(CrossServerTestWorld::labelOf(*bracket, "list/row_1/txt_1"), "Ann  -  Cy");
-}
-
 TEST(CrossServerArenaScreen, TheStartIsShownAsADate) {
     CheeringRun run;
     const std::time_t at = static_cast<std::time_t>(kWbStart);

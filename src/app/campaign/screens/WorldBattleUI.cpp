@@ -141,8 +141,9 @@ WorldBattleUI::SeasonDays WorldBattleUI::seasonDays(long long startMs, int days)
 void WorldBattleUI::ResetOneKeyBtn() {
     if (!liveWorldBattleUI) return;
     const auto* pkg = MainWorldSystem::instance().worldCampaignPkg();
-    if (auto* b = dynamic_cast<engine::Pressable*>(find(liveWorldBattleUI->root(), "bottom/btn_rank/btn")))
-        b->setEnabled(!(pkg && pkg->quick_sweep() == 1));
+    // Once disabled it stays so for the life of the screen.
+    if (!pkg || pkg->quick_sweep() != 1) return;
+    if (auto* b = dynamic_cast<engine::Pressable*>(find(liveWorldBattleUI->root(), "bottom/btn_rank/btn"))) b->setEnabled(false);
 }
 
 }  // namespace kh

@@ -21,7 +21,8 @@ public:
     std::string className() const override { return "WorldBattleUI"; }
     void clear() override;
     static WorldBattleUI* current();
-    // The one-key button is disabled while the server says quick_sweep 1.
+    // The one-key button is disabled once the server says quick_sweep 1; this
+    // screen never enables it again.
     static void ResetOneKeyBtn();
     // Whether the one-key fight may start; shows the refusal otherwise.
     static bool oneKeyAllowed();

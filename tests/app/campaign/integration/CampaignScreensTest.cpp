@@ -20,6 +20,7 @@
 #include "app/campaign/screens/WorldBattleUI.h"
 #include "app/campaign/screens/WorldCampaignPanel.h"
 #include "app/tables/StageTables.h"
+#include "engine/Pressable.h"
 #include "app/tables/VipTables.h"
 #include "EnglishText.h"
 #include <ctime>
@@ -250,6 +251,22 @@ TEST_F(WorldBattleHud, TheOneKeyFightsRefusalsSayWhyAndOpenNoDialog) {
         EXPECT_TRUE(w.sent().empty());
         SceneSystem::instance().initBaseScene();
     }
+}
+
+// Once the server has said the one-key fight is spent, its button stays
+// disabled on this screen, whatever a later reply of the fight says.
+TEST_F(WorldBattleHud, TheOneKeyButtonOnceDisabledStaysDisabled) {
+    enter(0, "quick_sweep: 1");
+    auto* button = dynamic_cast<engine::Pressable*>(hud()->findPath("bottom/btn_rank/btn").get());
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    auto& c = MainWorldSystem::instance();
+    c.OneKeyFight();
+    c.setDataPkg(parsed<msg::DseStageList>("type: 40 res: 0 quick_sweep: 0 time: " + std::to_string(seasonStart() * 1000) +
+                                           " stage { stageID: 10001 star: 3 bossindex: 1 }"));
+    c.showSweepResult(parsed<msg::DseBattleStartBySweep>("battlelist { type: 40 }"));
+    ASSERT_NE(WorldBattleUI::current(), nullptr);
+    EXPECT_FALSE(button->isEnabled());
 }
 
 TEST_F(WorldBattleHud, TheChapterMapOfTheKindLastShown) {
