@@ -234,9 +234,9 @@ TEST(CrossServerArenaCheering, TheCheerScreenCheersForAPlayoffPlayerAndTheDotCle
     ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*WorldBattlePanel::panel(), "btn_cheer/btn_red")));
     ASSERT_TRUE(WorldBattleZhuWeiPanel::isOpen());
     auto cheer = WorldBattleZhuWeiPanel::panel();
-    EXPECT_EQ(CrossServerTestWorld::labelOf(*cheer, "list/row_2/txt_1"), "Bo");
+    EXPECT_EQ(CrossServerTestWorld::rowLabel(*cheer, 2, "txt_1"), "Bo");
     w.clearSent();
-    ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*cheer, "list/row_2/btn/btn_red")));
+    ASSERT_TRUE(w.tap(CrossServerTestWorld::rowAt(*cheer, 2, "btn/btn_red")));
     ASSERT_EQ(w.sent(), std::vector<std::string>{"DceGlobalArenaEncourage"});
     EXPECT_EQ(w.last<msg::DceGlobalArenaEncourage>().uid(), "8");
     EXPECT_EQ(w.last<msg::DceGlobalArenaEncourage>().type(), 1);
@@ -261,7 +261,7 @@ TEST(CrossServerArenaCheering, ARefusedCheerKeepsTheDotAndTheWorshipScreenSendsI
     ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*WorldBattlePanel::panel(), "btn_worship/btn_red")));
     ASSERT_TRUE(WorldBattleMobaiPanel::isOpen());
     w.clearSent();
-    ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*WorldBattleMobaiPanel::panel(), "list/row_2/btn/btn_red")));
+    ASSERT_TRUE(w.tap(CrossServerTestWorld::rowAt(*WorldBattleMobaiPanel::panel(), 2, "btn/btn_red")));
     ASSERT_EQ(w.sent(), std::vector<std::string>{"DceGlobalArenaProstrate"});
     EXPECT_EQ(w.last<msg::DceGlobalArenaProstrate>().type(), 2);
     w.clearToasts();
@@ -291,7 +291,7 @@ TEST(CrossServerArenaWorship, AWorshipTheServerTakesEndsTheWorshipDot) {
         ServerClock::instance().setServerTime(kWbStart - 60);
         ASSERT_TRUE(w.world().MoBaiCanUse());
         ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*WorldBattlePanel::panel(), "btn_worship/btn_red")));
-        ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*WorldBattleMobaiPanel::panel(), "list/row_1/btn/btn_red")));
+        ASSERT_TRUE(w.tap(CrossServerTestWorld::rowAt(*WorldBattleMobaiPanel::panel(), 1, "btn/btn_red")));
         w.clearToasts();
         w.deliver<msg::DseGlobalArenaProstrate>("res: " + std::to_string(c.res));
         EXPECT_EQ(w.newToasts(), std::vector<std::string>{c.toast});
