@@ -247,6 +247,11 @@ TEST(CrossServerArenaCheering, TheCheerScreenCheersForAPlayoffPlayerAndTheDotCle
     EXPECT_FALSE(w.world().RedFlagCanUser());
     EXPECT_FALSE(run.cheerDot()) << "the main screen's dot clears with the cheer";
     EXPECT_FALSE(w.waiting());
+
+    // The answer draws the rows again in place: a press sends one cheer, not one per drawing.
+    w.clearSent();
+    ASSERT_TRUE(w.tap(CrossServerTestWorld::rowAt(*cheer, 2, "btn/btn_red")));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGlobalArenaEncourage"});
 }
 
 TEST(CrossServerArenaCheering, ARefusedCheerKeepsTheDotAndTheWorshipScreenSendsItsKind) {
