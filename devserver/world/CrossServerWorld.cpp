@@ -745,11 +745,15 @@ void world::addCrossServerRules(Rules& rules) {
         }
         ex.reply(out);
     });
+    // One cheer a contest, for a playoff player: the one cheered for is kept.
     rules.on<msg::DceGlobalArenaEncourage>([](const msg::DceGlobalArenaEncourage& q, Exchange& ex) {
         auto& w = csWorldBattle(ex);
         msg::DseGlobalArenaEncourage out;
         out.set_res(w.value("encouraged", false) || !csMember(w, q.uid()) ? 1 : 0);
-        if (out.res() == 0) w["encouraged"] = true;
+        if (out.res() == 0) {
+            w["encouraged"] = true;
+            w["cheered"] = q.uid();
+        }
         ex.reply(out);
     });
     // The fleet sent to the contest of a type is kept; one without ships is refused.

@@ -23,6 +23,7 @@
 #include "app/contests/screens/GlobalArenaScreens.h"
 #include "app/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
+#include "app/base/ScreenRows.h"
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"
 
@@ -33,6 +34,8 @@ namespace {
 using test::press;
 
 struct CrossRun : test::DevRun {
+    using test::DevRun::DevRun;
+    CrossRun() = default;
     // From the settled home port to the versus hub.
     void openVersusHub() {
         ASSERT_TRUE(world.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20))
@@ -61,6 +64,16 @@ struct CrossRun : test::DevRun {
     }
     // A touch on the node's centre through the engine's touch input (the hub's
     // card row takes the touches above its cards).
+    // From the hub's cross-server arena card to the contest's cheering screen.
+    void openCheering() {
+        ASSERT_NO_FATAL_FAILURE(openVersusHub());
+        PlayerOptData::instance().setLevel(90);
+        ASSERT_TRUE(touch(test::at(*ActiveGamePanel::panel(), "cards/worldbattle/btn_card")));
+        ASSERT_TRUE(world.runUntil([] { return WorldBattlePanel::isOpen(); }, 10)) << world.status();
+        ASSERT_TRUE(world.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+        ASSERT_TRUE(test::pressWhenReady(world, [&] { return test::at(*WorldBattlePanel::panel(), "btn_cheer/btn_red"); }));
+        ASSERT_TRUE(world.runUntil([] { return WorldBattleZhuWeiPanel::isOpen(); }, 10)) << world.status();
+    }
     bool touch(engine::Node* node) {
         if (node == nullptr || !node->isVisible()) return false;
         const engine::Rect r = node->getCascadeBoundingBox();
@@ -159,5 +172,85 @@ TEST(CrossServerE2e, TheHomePortsCrossServerListOpensTheGlobalArenaWithoutTheHub
     ASSERT_TRUE(press(bar.kfButtons.front()->getChildByName("btn")));
     ASSERT_TRUE(w.runUntil([] { return GuardGlobalAreanPanel::isOpen(); }, 10)) << w.status();
     EXPECT_FALSE(ActiveGamePanel::isOpen()) << "the list opens the contest alone";
+    EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+}
+
+// The cheering screen lists the players of the bracket the contest's state
+// brought (the playoff list never fetched), and a cheer for one reaches the
+// server and says it was counted; closed, it leaves the player on the
+// contest's main screen, whose worship screen worships the champion.
+TEST(CrossServerE2e, TheCrossServerArenasCheeringAndWorshipScreensReachTheServer) {
+    CrossRun run;
+    auto& w = run.world;
+    ASSERT_NO_FATAL_FAILURE(run.openCheering());
+    auto cheer = WorldBattleZhuWeiPanel::panel();
+    EXPECT_TRUE(test::shows(*cheer->layout, "Tidewatch"));
+    EXPECT_TRUE(test::shows(*cheer->layout, "Harbourmaster"));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(cheer->rowList(), 2, "btn/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceGlobalArenaEncourage").empty(); }, 10)) << w.status();
+    EXPECT_NE(test::received(run.control, "DceGlobalArenaEncourage").back().find("40002"), std::string::npos);
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Your cheer was counted."); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*cheer, "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !WorldBattleZhuWeiPanel::isOpen(); }, 10)) << w.status();
+    EXPECT_TRUE(WorldBattlePanel::isOpen()) << "the way back is the contest's main screen";
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*WorldBattlePanel::panel(), "btn_worship/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return WorldBattleMobaiPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(WorldBattleMobaiPanel::panel()->rowList(), 1, "btn/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("You have worshipped the champion."); }, 10)) << w.status();
+    EXPECT_EQ(PlayerOptData::instance().getisprostrate(), std::optional<bool>(true));
+    EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
+}
+
+// A full playoff of 32 players: the cheering screen's list is dragged by a
+// finger until its last row shows, and the cheer pressed there is the one
+// the server keeps; the answer leaves the list where it was dragged.
+TEST(CrossServerE2e, TheCheeringScreenReachesEveryPlayoffPlayerByDraggingItsList) {
+    CrossRun run([](nlohmann::json& s) {
+        auto& wb = s["crossServer"]["worldBattle"];
+        wb["playoff"] = nlohmann::json::array();
+        wb["promote"]["top32list"] = nlohmann::json::array();
+        for (int i = 1; i <= 32; ++i) {
+            const nlohmann::json m = {{"uid", std::to_string(41000 + i)}, {"name", "Corsair " + std::to_string(i)}, {"region", 2},
+                                      {"level", 40}, {"win", 0}, {"lose", 0}};
+            wb["playoff"].push_back(m);
+            wb["promote"]["top32list"].push_back(m);
+        }
+    });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    ASSERT_NO_FATAL_FAILURE(run.openCheering());
+    auto cheer = WorldBattleZhuWeiPanel::panel();
+    ASSERT_TRUE(test::shows(*cheer->layout, "Corsair 1"));
+    EXPECT_FALSE(test::shows(*cheer->layout, "Corsair 32")) << "the last row lies below the list's window";
+
+    // The finger drags the rows up inside the list, each drag waited out until the rows rest.
+    auto lastRow = [&]() -> engine::Node* {
+        for (const auto& d : cheer->rowList() ? cheer->rowList()->getDisplayItems() : std::vector<List::DisplayItem>{})
+            if (auto* row = dynamic_cast<LayoutRow*>(d.item.get()); row && test::shows(row->node(), "Corsair 32"))
+                return row->node().findPath("btn/btn_red").get();
+        return nullptr;
+    };
+    auto firstShown = [&] {
+        const auto rows = cheer->rowList() ? cheer->rowList()->getDisplayItems() : std::vector<List::DisplayItem>{};
+        return rows.empty() ? engine::Vec2{} : test::centreOf(*rows.front().item->view());
+    };
+    // From the first row's text, left of its button, three rows up.
+    const engine::Vec2 from = firstShown() + engine::Vec2{-200, 0};
+    for (int drag = 0; drag < 20 && !lastRow(); ++drag) {
+        test::dragFinger(w, from, {from.x, from.y + 270});
+        ASSERT_TRUE(test::restsAt(w, firstShown)) << w.status();
+    }
+    ASSERT_NE(lastRow(), nullptr) << "the 32nd player's row is reached";
+
+    ASSERT_TRUE(test::pressWhenReady(w, lastRow));
+    ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceGlobalArenaEncourage").empty(); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Your cheer was counted."); }, 10)) << w.status();
+    EXPECT_NE(lastRow(), nullptr) << "the cheer's answer leaves the list where the player dragged it";
+    const auto wb = run.state()["crossServer"]["worldBattle"];
+    EXPECT_EQ(wb.value("cheered", std::string()), "41032");
+    EXPECT_TRUE(wb.value("encouraged", false));
     EXPECT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 }

@@ -9,6 +9,7 @@
 #include "CrossServerTestWorld.h"
 #include "app/contests/KFActivitySystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
+#include "app/models/PlayerOptData.h"
 
 namespace kh::test {
 namespace {
@@ -200,20 +201,21 @@ TEST(CrossServerArenaReplays, ABoutIsReplayedOnlyOnSuccessAndProgressNeedsBouts)
 namespace kh::test {
 namespace {
 
-// The contest in its first cheering window, its main screen open, two playoff players listed.
+// The contest in its first cheering window, its main screen open, two players in
+// its bracket (the playoff list not fetched).
 struct CheeringRun {
     CrossServerTestWorld w;
     CheeringRun() {
         const long long cheerFrom = kWbStart + 4 * kContestDay + 20 * 3600 + 180 * 5 + 60 * 4;
         WorldBattleSystem::instance().firstOpen = true;
-        w.deliver<msg::DseGlobalArenaData>("res: 0 step: 5 starttime: \"" + std::to_string(kWbStart) + "\" promote { chamption: 1 }");
+        w.deliver<msg::DseGlobalArenaData>("res: 0 step: 5 starttime: \"" + std::to_string(kWbStart) +
+                                           "\" promote { chamption: 1 top32list { uid: \"7\" name: \"Ann\" } "
+                                           "top32list { uid: \"8\" name: \"Bo\" } }");
         // The home port's list button asks for its dot: the cheer check goes out, and is answered.
         kfactivity::getActiveFlag();
         EXPECT_EQ(w.sentCount("DceGlobalArenaCheckEncourage"), 1);
         w.deliver<msg::DseGlobalArenaCheckEncourage>("isencourage: false issignup: true");
         ServerClock::instance().setServerTime(cheerFrom);
-        w.deliver<msg::DseGlobalArenaPlayOffList>("playofflist { uid: \"7\" name: \"Ann\" } playofflist { uid: \"8\" name: \"Bo\" }");
-        WorldBattle32Panel::close();
         WorldBattlePanel::HuaMianFresh();
     }
     bool cheerDot() {
@@ -232,9 +234,9 @@ TEST(CrossServerArenaCheering, TheCheerScreenCheersForAPlayoffPlayerAndTheDotCle
     ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*WorldBattlePanel::panel(), "btn_cheer/btn_red")));
     ASSERT_TRUE(WorldBattleZhuWeiPanel::isOpen());
     auto cheer = WorldBattleZhuWeiPanel::panel();
-    EXPECT_EQ(CrossServerTestWorld::labelOf(*cheer, "list/row_2/txt_1"), "Bo");
+    EXPECT_EQ(CrossServerTestWorld::rowLabel(*cheer, 2, "txt_1"), "Bo");
     w.clearSent();
-    ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*cheer, "list/row_2/btn/btn_red")));
+    ASSERT_TRUE(w.tap(CrossServerTestWorld::rowAt(*cheer, 2, "btn/btn_red")));
     ASSERT_EQ(w.sent(), std::vector<std::string>{"DceGlobalArenaEncourage"});
     EXPECT_EQ(w.last<msg::DceGlobalArenaEncourage>().uid(), "8");
     EXPECT_EQ(w.last<msg::DceGlobalArenaEncourage>().type(), 1);
@@ -245,6 +247,11 @@ TEST(CrossServerArenaCheering, TheCheerScreenCheersForAPlayoffPlayerAndTheDotCle
     EXPECT_FALSE(w.world().RedFlagCanUser());
     EXPECT_FALSE(run.cheerDot()) << "the main screen's dot clears with the cheer";
     EXPECT_FALSE(w.waiting());
+
+    // The answer draws the rows again in place: a press sends one cheer, not one per drawing.
+    w.clearSent();
+    ASSERT_TRUE(w.tap(CrossServerTestWorld::rowAt(*cheer, 2, "btn/btn_red")));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceGlobalArenaEncourage"});
 }
 
 TEST(CrossServerArenaCheering, ARefusedCheerKeepsTheDotAndTheWorshipScreenSendsItsKind) {
@@ -259,12 +266,42 @@ TEST(CrossServerArenaCheering, ARefusedCheerKeepsTheDotAndTheWorshipScreenSendsI
     ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*WorldBattlePanel::panel(), "btn_worship/btn_red")));
     ASSERT_TRUE(WorldBattleMobaiPanel::isOpen());
     w.clearSent();
-    ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*WorldBattleMobaiPanel::panel(), "list/row_2/btn/btn_red")));
+    ASSERT_TRUE(w.tap(CrossServerTestWorld::rowAt(*WorldBattleMobaiPanel::panel(), 2, "btn/btn_red")));
     ASSERT_EQ(w.sent(), std::vector<std::string>{"DceGlobalArenaProstrate"});
     EXPECT_EQ(w.last<msg::DceGlobalArenaProstrate>().type(), 2);
     w.clearToasts();
     w.deliver<msg::DseGlobalArenaProstrate>("res: 0");
     EXPECT_EQ(w.newToasts(), std::vector<std::string>{"You have worshipped the champion."});
+}
+
+// Worship is open before the contest and after its last day while the bracket
+// has a champion and the player has not worshipped: a worship the server takes
+// ends its dot, a refused one leaves it.
+TEST(CrossServerArenaWorship, AWorshipTheServerTakesEndsTheWorshipDot) {
+    struct Case {
+        const char* name;
+        int res;
+        std::string toast;
+        bool dotAfter;
+    };
+    const Case cases[] = {
+        {"taken", 0, "You have worshipped the champion.", false},
+        {"refused", 1, "You have already worshipped the champion.", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheeringRun run;
+        auto& w = run.w;
+        PlayerOptData::instance().setisprostrate(false);
+        ServerClock::instance().setServerTime(kWbStart - 60);
+        ASSERT_TRUE(w.world().MoBaiCanUse());
+        ASSERT_TRUE(w.tap(CrossServerTestWorld::nodeAt(*WorldBattlePanel::panel(), "btn_worship/btn_red")));
+        ASSERT_TRUE(w.tap(CrossServerTestWorld::rowAt(*WorldBattleMobaiPanel::panel(), 1, "btn/btn_red")));
+        w.clearToasts();
+        w.deliver<msg::DseGlobalArenaProstrate>("res: " + std::to_string(c.res));
+        EXPECT_EQ(w.newToasts(), std::vector<std::string>{c.toast});
+        EXPECT_EQ(w.world().MoBaiCanUse(), c.dotAfter);
+    }
 }
 
 TEST(CrossServerArenaScreen, TheStartIsShownAsADate) {

@@ -27,6 +27,7 @@
 #include "app/contests/ContestModules.h"
 #include "app/contests/GlobalAreanSystem.h"
 #include "app/contests/WorldBattleSystem.h"
+#include "app/base/ScreenRows.h"
 #include "app/kit/BasePanel.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -130,6 +131,17 @@ public:
     }
     static std::string labelOf(const BasePanel& p, const std::string& path) {
         auto* l = dynamic_cast<engine::Label*>(nodeAt(p, path));
+        return l ? l->getString() : "<none>";
+    }
+
+    // The node at `path` in the shown row `index` (from 1) of a screen's scroll list.
+    template <class Screen>
+    static engine::Node* rowAt(const Screen& p, int index, const std::string& path) {
+        return screen::rowNode(p.rowList(), index, path);
+    }
+    template <class Screen>
+    static std::string rowLabel(const Screen& p, int index, const std::string& path) {
+        auto* l = dynamic_cast<engine::Label*>(rowAt(p, index, path));
         return l ? l->getString() : "<none>";
     }
 

@@ -11,6 +11,7 @@
 #include "app/campaign/screens/CampaignScreenKit.h"
 #include "app/campaign/screens/QuickSweepScreens.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
 #include "engine/Pressable.h"
 
@@ -21,6 +22,9 @@ using namespace campaignkit;
 namespace {
 
 WorldBattleUI* liveWorldBattleUI = nullptr;
+
+// The rules page of the world campaign.
+constexpr long long kRulesPage = 47;
 
 bool hasQuickSweepVip() {
     const auto need = ViplDataLib::getworldQuickSweep();
@@ -45,6 +49,8 @@ WorldBattleUI::WorldBattleUI() {
     show(r, "top/btn_normal", false);
     show(r, "top/btn_special", false);
     setText(r, "top/txt_title", numText("ui_world_battle_title"));
+    // The campaign's rules.
+    onTap(r, "shuoming", [] { ports::Events::get().openDesc(kRulesPage); });
     // Home: the chapter maps open again at their first areas.
     onTap(r, "topRight", [] {
         if (auto* w = MainWorldSystem::find()) w->clearLookArea();
@@ -135,8 +141,9 @@ WorldBattleUI::SeasonDays WorldBattleUI::seasonDays(long long startMs, int days)
 void WorldBattleUI::ResetOneKeyBtn() {
     if (!liveWorldBattleUI) return;
     const auto* pkg = MainWorldSystem::instance().worldCampaignPkg();
-    if (auto* b = dynamic_cast<engine::Pressable*>(find(liveWorldBattleUI->root(), "bottom/btn_rank/btn")))
-        b->setEnabled(!(pkg && pkg->quick_sweep() == 1));
+    // Once disabled it stays so for the life of the screen.
+    if (!pkg || pkg->quick_sweep() != 1) return;
+    if (auto* b = dynamic_cast<engine::Pressable*>(find(liveWorldBattleUI->root(), "bottom/btn_rank/btn"))) b->setEnabled(false);
 }
 
 }  // namespace kh

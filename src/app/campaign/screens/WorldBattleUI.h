@@ -1,6 +1,6 @@
 #pragma once
 // The world campaign map's head-up display: the title and the season's dates,
-// the way home, the chapter map of the kind last shown, the line-up, the
+// the rules, the way home, the chapter map of the kind last shown, the line-up, the
 // one-key fight (asked first in its dialog) and the quick sweep. Its
 // once-a-second refresh is empty: the campaign controller changes it when a
 // reply arrives.
@@ -21,7 +21,8 @@ public:
     std::string className() const override { return "WorldBattleUI"; }
     void clear() override;
     static WorldBattleUI* current();
-    // The one-key button is disabled while the server says quick_sweep 1.
+    // The one-key button is disabled once the server says quick_sweep 1; this
+    // screen never enables it again.
     static void ResetOneKeyBtn();
     // Whether the one-key fight may start; shows the refusal otherwise.
     static bool oneKeyAllowed();

@@ -53,16 +53,10 @@ void ContestExchange<Self>::wire() {
     auto* root = this->layout.get();
     screen::onTap(root, "close", [] { Self::close(); });
     std::weak_ptr<Self> weak = std::static_pointer_cast<Self>(this->shared_from_this());
-    list_ = screen::rowList(
-        root, "list", "contest_exchange_item", kExchangeRowWidth, kExchangeRowHeight,
-        [weak] {
-            auto s = weak.lock();
-            return s ? static_cast<int>(s->rows_.size()) : 0;
-        },
-        [weak](LayoutNode& row, int i) {
-            auto s = weak.lock();
-            if (!s || i < 1 || i > static_cast<int>(s->rows_.size())) return;
-            const auto& r = *s->rows_[static_cast<std::size_t>(i - 1)];
+    list_ = screen::rowListOf<ContestExchange<Self>, ShopDataLib::Ptr>(
+        root, "list", "contest_exchange_item", kExchangeRowWidth, kExchangeRowHeight, weak, &ContestExchange<Self>::rows_,
+        [weak](LayoutNode& row, const ShopDataLib::Ptr& record, int) {
+            const auto& r = *record;
             screen::label(&row, "txt_name", exchange::rowName(r) + " x" + std::to_string(std::max(1, r.itemCount)));
             screen::label(&row, "txt_price", screenpath::text(Self::kPoints, {static_cast<long long>(r.saleValue)}));
             screen::label(&row, "txt_limit",

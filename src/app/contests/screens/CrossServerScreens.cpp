@@ -4,33 +4,45 @@
 #include <vector>
 
 #include "app/base/SceneKit.h"
+#include "app/base/ScreenRows.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
+#include "app/models/PlayerOptData.h"
 #include "app/shell/core/Alerts.h"
 
 namespace kh {
 
 namespace {
 
-constexpr std::size_t kWbRows = 5;
+// A row of the list item's layout, one above the next.
+constexpr float kWbRowWidth = 900.0f;
+constexpr float kWbRowHeight = 90.0f;
 
 WorldBattleSystem* wbArena() { return WorldBattleSystem::find(); }
 
-
-
-// Builds a list screen on the shared layout with its title, or returns the open one.
+// Builds a list screen on the shared layout with its title and its scroll
+// list of the rows it draws, or returns the open one.
 template <class Screen, class Build>
 std::shared_ptr<Screen> wbOpenList(Build build, const std::string& titleKey) {
     auto p = build();
     if (!p) return nullptr;
     screen::label(p->layout.get(), "txt_title", screen::text(titleKey));
+    if (!p->list_) {
+        p->list_ = screen::rowListOf<Screen, arenaui::Row>(
+            p->layout.get(), "list", Screen::kRow, kWbRowWidth, kWbRowHeight, p, &Screen::rows_,
+            [](LayoutNode& row, const arenaui::Row& r, int) { arenaui::bindRow(row, r); });
+    }
     p->redraw();
     return p;
 }
 
-void wbShowRows(LayoutNode* layout, const std::vector<arenaui::Row>& rows) {
-    arenaui::fillRows(layout->getNode("list"), "row", rows, "guard_global_arean_list_item");
-    screen::label(layout, "txt_empty", rows.empty() ? screen::text("panel_worldbattle_txt_empty") : "");
+template <class Screen>
+void wbShowRows(Screen& s, std::vector<arenaui::Row> rows) {
+    // The same number of rows is drawn again where the player has scrolled to.
+    const bool sameCount = rows.size() == s.rows_.size();
+    s.rows_ = std::move(rows);
+    if (s.list_) sameCount ? s.list_->updateCurrentItemsData() : s.list_->reset();
+    screen::label(s.layout.get(), "txt_empty", s.rows_.empty() ? screen::text("panel_worldbattle_txt_empty") : "");
 }
 
 }  // namespace
@@ -138,11 +150,10 @@ void WorldBattle32Panel::redraw() {
     std::vector<arenaui::Row> rows;
     if (auto* w = wbArena())
         for (const auto& m : w->playoff32list()) {
-            if (rows.size() >= kWbRows) break;
             rows.push_back({m.name(), "S" + arenaui::num(m.region()) + "  Lv." + arenaui::num(m.level()),
                             arenaui::num(m.win()) + " - " + arenaui::num(m.lose()), w->GetTitle(m.uid()), {}});
         }
-    wbShowRows(layout.get(), rows);
+    wbShowRows(*this, std::move(rows));
 }
 
 std::shared_ptr<WorldBattleMyFightPanel> WorldBattleMyFightPanel::new_() {
@@ -153,7 +164,6 @@ void WorldBattleMyFightPanel::redraw() {
     std::vector<arenaui::Row> rows;
     if (auto* w = wbArena())
         for (const auto& f : w->myFightlist) {
-            if (rows.size() >= kWbRows) break;
             const std::string kind = screen::text(f.fighttype == 1 ? "panel_worldbattle_txt_audition" : "panel_worldbattle_txt_playoff");
             const std::string uid = f.uid;
             const int round = f.round;
@@ -166,7 +176,7 @@ void WorldBattleMyFightPanel::redraw() {
                                 }
                             }});
         }
-    wbShowRows(layout.get(), rows);
+    wbShowRows(*this, std::move(rows));
 }
 
 std::shared_ptr<WorldBattleDuiZhenPanel> WorldBattleDuiZhenPanel::new_(int m) {
@@ -190,7 +200,7 @@ void WorldBattleDuiZhenPanel::redraw() {
     if (w && mode == 0 && w->IsRep && w->rep()) promote = &w->rep()->promote();
     else if (w && w->data() && w->data()->has_promote()) promote = &w->data()->promote();
     if (promote)
-        for (int i = 0; i + 1 < promote->top32list_size() && rows.size() < kWbRows; i += 2) {
+        for (int i = 0; i + 1 < promote->top32list_size(); i += 2) {
             const auto& a = promote->top32list(i);
             const auto& b = promote->top32list(i + 1);
             const std::string ua = a.uid(), ub = b.uid();
@@ -202,7 +212,7 @@ void WorldBattleDuiZhenPanel::redraw() {
                                 }
                             }});
         }
-    wbShowRows(layout.get(), rows);
+    wbShowRows(*this, std::move(rows));
 }
 
 std::shared_ptr<WorldBattleZhanKuangPanel> WorldBattleZhanKuangPanel::new_() {
@@ -213,7 +223,7 @@ void WorldBattleZhanKuangPanel::redraw() {
     std::vector<arenaui::Row> rows;
     auto* w = wbArena();
     if (const auto* p = w ? w->otherPlayerData() : nullptr)
-        for (int i = 0; i < p->iswin_size() && rows.size() < kWbRows; ++i) {
+        for (int i = 0; i < p->iswin_size(); ++i) {
             const std::string left = p->memberleft().uid(), right = p->memberright().uid();
             const int round = i + 1;
             rows.push_back({p->memberleft().name() + "  -  " + p->memberright().name(),
@@ -223,7 +233,7 @@ void WorldBattleZhanKuangPanel::redraw() {
                                 if (auto* s = wbArena()) s->requestBattle(left, right, round);
                             }});
         }
-    wbShowRows(layout.get(), rows);
+    wbShowRows(*this, std::move(rows));
 }
 
 std::shared_ptr<WorldBattleRongYao> WorldBattleRongYao::new_() {
@@ -234,10 +244,9 @@ void WorldBattleRongYao::redraw() {
     std::vector<arenaui::Row> rows;
     if (auto* w = wbArena())
         for (const auto& c : w->champtionlist()) {
-            if (rows.size() >= kWbRows) break;
             rows.push_back({c.name(), "S" + arenaui::num(c.region()), "", "", {}});
         }
-    wbShowRows(layout.get(), rows);
+    wbShowRows(*this, std::move(rows));
 }
 
 // ---- cheering and worship
@@ -246,19 +255,21 @@ std::shared_ptr<WorldBattleZhuWeiPanel> WorldBattleZhuWeiPanel::new_() {
     return wbOpenList<WorldBattleZhuWeiPanel>([] { return build(kLayout); }, "panel_worldbattle_title_cheer");
 }
 
+// The players to cheer for are the bracket's, which come with the contest's
+// state: the playoff list is fetched only by its own screen.
 void WorldBattleZhuWeiPanel::redraw() {
     std::vector<arenaui::Row> rows;
-    if (auto* w = wbArena())
-        for (const auto& m : w->playoff32list()) {
-            if (rows.size() >= kWbRows) break;
+    auto* w = wbArena();
+    const auto* d = w ? w->data() : nullptr;
+    if (d && d->has_promote())
+        for (const auto& m : d->promote().top32list()) {
             const std::string uid = m.uid();
-            rows.push_back({m.name(), "S" + arenaui::num(m.region()) + "  Lv." + arenaui::num(m.level()),
-                            arenaui::num(m.win()) + " - " + arenaui::num(m.lose()), screen::text("panel_worldbattle_txt_cheer"),
-                            [uid] {
+            rows.push_back({m.name(), "S" + arenaui::num(m.region()) + "  Lv." + arenaui::num(m.level()), w->GetTitle(uid),
+                            screen::text("panel_worldbattle_txt_cheer"), [uid] {
                                 if (auto* s = wbArena()) s->encourage(1, uid);
                             }});
         }
-    wbShowRows(layout.get(), rows);
+    wbShowRows(*this, std::move(rows));
 }
 
 void WorldBattleZhuWeiPanel::Wind_word(int res) {
@@ -281,11 +292,13 @@ void WorldBattleMobaiPanel::redraw() {
                         screen::text("panel_worldbattle_txt_worship"), [kind] {
                             if (auto* w = wbArena()) w->prostrate(kind);
                         }});
-    wbShowRows(layout.get(), rows);
+    wbShowRows(*this, std::move(rows));
 }
 
 void WorldBattleMobaiPanel::wind_word(const msg::DseGlobalArenaProstrate& pkg) {
     screen::toastCode("panel_worldbattle_mobai_", pkg.res());
+    // Worshipped: the worship dot goes until the next login says otherwise.
+    if (pkg.res() == 0) PlayerOptData::instance().setisprostrate(true);
     WorldBattlePanel::HuaMianFresh();
 }
 

@@ -10,8 +10,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/base/ReplyScreen.h"
+#include "app/contests/screens/GlobalArenaScreens.h"
+#include "app/kit/List.h"
 #include "crossserver.pb.h"
 
 namespace kh {
@@ -34,12 +37,18 @@ private:
     void redraw();
 };
 
-// The list screens share their layout and their drawing; each fills its rows.
+// The list screens share their layout and their drawing; each fills its rows,
+// which a scroll list shows (every row reached by dragging the list).
 template <class Self>
 class WorldBattleListScreen : public ReplyScreen<Self> {
 public:
     static constexpr const char* kLayout = "worldbattle_list_panel";
     static constexpr const char* kRow = "guard_global_arean_list_item";
+    const std::shared_ptr<List>& rowList() const { return list_; }
+    const std::vector<arenaui::Row>& rows() const { return rows_; }
+
+    std::vector<arenaui::Row> rows_;
+    std::shared_ptr<List> list_;
 };
 
 class WorldBattle32Panel : public WorldBattleListScreen<WorldBattle32Panel> {

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/base/SceneKit.h"
+#include "app/base/ScreenPaths.h"
 #include "app/contests/GlobalAreanSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/core/Alerts.h"
@@ -53,18 +54,23 @@ void fillRows(LayoutNode* list, const std::string& prefix, const std::vector<Row
             platform::logError(std::string(rowLayout) + ": the row cannot be built");
             return;
         }
-        const Row& row = rows[i];
-        screen::label(r.get(), "txt_1", row.line1);
-        screen::label(r.get(), "txt_2", row.line2);
-        screen::label(r.get(), "txt_3", row.value);
-        if (auto* btn = r->getNode("btn")) {
-            btn->setVisible(static_cast<bool>(row.action));
-            if (row.action) caption(r.get(), "btn", row.caption, row.action);
-        }
+        bindRow(*r, rows[i]);
         r->setName(prefix + "_" + std::to_string(i + 1));
         r->setPosition(0, -static_cast<float>(i) * kGaRowStep);
         list->addChild(r);
     }
+}
+
+void bindRow(LayoutNode& r, const Row& row) {
+    screen::label(&r, "txt_1", row.line1);
+    screen::label(&r, "txt_2", row.line2);
+    screen::label(&r, "txt_3", row.value);
+    auto* btn = r.getNode("btn");
+    if (btn == nullptr) return;
+    btn->setVisible(static_cast<bool>(row.action));
+    if (!row.caption.empty()) screen::label(btn, "txt_name", row.caption);
+    // A list's rows are bound again to other records: the earlier action goes.
+    screenpath::rebind(&r, "btn/btn_red", row.action);
 }
 
 void caption(LayoutNode* parent, const std::string& name, const std::string& text, std::function<void()> fn) {

@@ -28,6 +28,8 @@ struct Row {
 inline std::string num(long long v) { return std::to_string(v); }
 // An instant of the shifted server clock as its wall clock reads it ("2026-12-29 12:00").
 std::string dateTime(long long shifted, const char* format = "%Y-%m-%d %H:%M");
+// Shows the row in a row layout of the list item's names (txt_1 txt_2 txt_3 btn).
+void bindRow(LayoutNode& row, const Row& r);
 // Fills the list node with the rows (named prefix_1, prefix_2 ...), top down.
 void fillRows(LayoutNode* list, const std::string& prefix, const std::vector<Row>& rows, const char* rowLayout);
 // The caption button `name` (a group of the push button btn_red and its label) runs fn.

@@ -20,6 +20,7 @@
 #include "app/campaign/screens/WorldBattleUI.h"
 #include "app/campaign/screens/WorldCampaignPanel.h"
 #include "app/tables/StageTables.h"
+#include "engine/Pressable.h"
 #include "app/tables/VipTables.h"
 #include "EnglishText.h"
 #include <ctime>
@@ -252,6 +253,22 @@ TEST_F(WorldBattleHud, TheOneKeyFightsRefusalsSayWhyAndOpenNoDialog) {
     }
 }
 
+// Once the server has said the one-key fight is spent, its button stays
+// disabled on this screen, whatever a later reply of the fight says.
+TEST_F(WorldBattleHud, TheOneKeyButtonOnceDisabledStaysDisabled) {
+    enter(0, "quick_sweep: 1");
+    auto* button = dynamic_cast<engine::Pressable*>(hud()->findPath("bottom/btn_rank/btn").get());
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    auto& c = MainWorldSystem::instance();
+    c.OneKeyFight();
+    c.setDataPkg(parsed<msg::DseStageList>("type: 40 res: 0 quick_sweep: 0 time: " + std::to_string(seasonStart() * 1000) +
+                                           " stage { stageID: 10001 star: 3 bossindex: 1 }"));
+    c.showSweepResult(parsed<msg::DseBattleStartBySweep>("battlelist { type: 40 }"));
+    ASSERT_NE(WorldBattleUI::current(), nullptr);
+    EXPECT_FALSE(button->isEnabled());
+}
+
 TEST_F(WorldBattleHud, TheChapterMapOfTheKindLastShown) {
     struct Case {
         const char* name;
@@ -279,8 +296,11 @@ TEST_F(WorldBattleHud, TheChapterMapOfTheKindLastShown) {
     }
 }
 
-TEST_F(WorldBattleHud, HomeAndTheLineUp) {
+TEST_F(WorldBattleHud, TheRulesTheLineUpAndHome) {
     enter(0, "");
+    w.clearCalls();
+    press("shuoming");
+    EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Events.openDesc(47)"}));
     w.clearCalls();
     press("bottom/btn_change/btn");
     EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Fleet.SetMarineSystem_Open(1, 1, 0)"}));
