@@ -26,8 +26,9 @@ TEST(EventGoodsRules, ClaimsAreRememberedAndASecondOneRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.request);
         StandardRuleRun run;
+        // A granted claim may push the bag after its answer; the refusal pushes nothing.
         const auto first = run.ask(c.request, c.text);
-        ASSERT_EQ(first.size(), 1u);
+        ASSERT_FALSE(first.empty());
         EXPECT_TRUE(repliedWith(first, c.first)) << first[0];
         const auto again = run.ask(c.request, c.text);
         ASSERT_EQ(again.size(), 1u);

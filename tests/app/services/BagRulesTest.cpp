@@ -111,7 +111,7 @@ TEST(BagRules, TheSpecialShopsAnswerEachOperationInItsOwnForm) {
     EXPECT_TRUE(has(r.ask("DceUniversalBlackMarket", "eventtype: 1"), "ids: 1 ids: 2 ids: 3 ids: 4"));
     EXPECT_TRUE(has(r.ask("DceUniversalBlackMarket", "eventtype: 4 exchangeid: 3 exchangenum: 1"), "bought_ids: 3"));
     EXPECT_TRUE(has(r.ask("DceUniversalBlackMarket", "eventtype: 4 exchangeid: 3 exchangenum: 1"), "res: 3"));
-    EXPECT_TRUE(has(r.ask("DceUniversalBlackMarket", "eventtype: 2 paperids: 7 papernums: 2"), "eventtype: 2"));
+    EXPECT_TRUE(has(r.ask("DceUniversalBlackMarket", "eventtype: 2 paperids: 1201 papernums: 2"), "eventtype: 2"));
     EXPECT_EQ(r.count(1465), 20);
     EXPECT_TRUE(has(r.ask("DceUniversalBlackMarket", "eventtype: 3"), "refreshnum: 1"));
 
