@@ -10,10 +10,12 @@
 #include "EventShopWorld.h"
 #include "ServicesFake.h"
 #include "TouchPress.h"
+#include "app/base/QualitySystem.h"
 #include "app/base/ScreenRows.h"
 #include "app/ports/JumpTargets.h"
 #include "app/events/ActivityAlloySmeltSystem.h"
 #include "app/events/screens/AlloySmeltScreens.h"
+#include "engine/Sprite.h"
 
 namespace kh::test {
 namespace {
@@ -325,6 +327,43 @@ TEST_F(EventShopAlloy, TheFurnaceScreenShowsChancesBeforeTheSmeltOutAndTheStampA
     EXPECT_FALSE(alloyShown("right/alloy_1/pro"));
     EXPECT_TRUE(alloyShown("right/alloy_1/complete"));
     EXPECT_EQ(alloyLabel("right/alloy_1/complete/txt"), english("panel_activity_alloy_smelt_3")) << "the top alloy's stamp";
+}
+
+// The smelt-out's grade stays to the end: the result window opens as the
+// alloy smelting's own (kind 23) once the furnace animation ends, and the
+// furnace's stamp names the grade in its colour on its own mark.
+TEST_F(EventShopAlloy, TheSmeltOutsStampAndResultKeepTheGradeObtained) {
+    struct Case {
+        int parts;
+        const char* key;
+        int quality;
+        const char* mark;
+    };
+    const Case cases[] = {
+        {101, "panel_activity_alloy_smelt_1", 2, "panel_activity_alloy_smelt_mark_green"},
+        {103, "panel_activity_alloy_smelt_2", 4, "panel_activity_alloy_smelt_mark_purple"},
+        {105, "panel_activity_alloy_smelt_3", 5, "panel_activity_alloy_smelt_mark_orange"},
+    };
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parts);
+        CampaignFake::instance().calls.clear();
+        alloy().requestAlloySmeltOut(101);
+        w.deliverText<msg::DseAlloySmeltOpt>("cmd: 3 res: 0 alloy_list { id: 101 alloypartsid: " + std::to_string(c.parts) +
+                                             " } alloy_list { id: 201 smeltprof: 50 } alloy_list { id: 301 } "
+                                             "alloy_list { id: 405 smeltprof: 470 }");
+        for (int k = 0; k < 100 && !CampaignFake::instance().has("openChest"); ++k) w.frame(0.1f);
+        EXPECT_TRUE(CampaignFake::instance().called("openChest([1], 23)")) << "the alloy smelting's result window";
+        EXPECT_EQ(alloyLabel("right/alloy_1/complete/txt"), english(c.key));
+        auto p = ActivityAlloySmeltPanel::panel();
+        ASSERT_TRUE(p);
+        auto txt = p->layout->findPath("right/alloy_1/complete/txt");
+        ASSERT_TRUE(txt);
+        EXPECT_EQ(txt->getColor(), *QualitySystem::getCCC3ByQuality(c.quality)) << "the grade's colour";
+        auto mark = std::dynamic_pointer_cast<engine::Sprite>(p->layout->findPath("right/alloy_1/complete/mark"));
+        ASSERT_TRUE(mark && mark->getSpriteFrame());
+        EXPECT_NE(mark->getSpriteFrame()->name.find(c.mark), std::string::npos) << mark->getSpriteFrame()->name;
+    }
 }
 
 }  // namespace
