@@ -316,6 +316,13 @@ TEST_F(EventShopAlloy, TheFurnaceScreenShowsChancesBeforeTheSmeltOutAndTheStampA
     EXPECT_EQ(alloyLabel("right/alloy_2/attr3"), "") << "no third row";
     EXPECT_TRUE(alloyShown("right/alloy_1/pro"));
     EXPECT_FALSE(alloyShown("right/alloy_1/complete"));
+    // The bars fill from the left to the progress: none, half, 470 of 500.
+    for (const auto& [slot, filled] : {std::pair{1, 0.0f}, {2, 0.5f}, {4, 0.94f}}) {
+        auto bar = ActivityAlloySmeltPanel::panel()->layout->findPath("right/alloy_" + std::to_string(slot) + "/pro_img/bar");
+        ASSERT_TRUE(bar);
+        EXPECT_NEAR(bar->getScaleX(), filled, 1e-4) << slot;
+        EXPECT_FLOAT_EQ(bar->getAnchorPoint().x, 0) << "filled from the left";
+    }
     alloy().requestAlloySmeltOut(101);
     w.deliverText<msg::DseAlloySmeltOpt>("cmd: 3 res: 0 alloy_list { id: 101 alloypartsid: 105 } alloy_list { id: 201 smeltprof: 50 } "
                                          "alloy_list { id: 301 } alloy_list { id: 405 smeltprof: 470 }");

@@ -164,6 +164,13 @@ void ActivityAlloySmeltPanel::drawSlot(int n, const ActivityAlloySmeltSystem::Fu
     for (const char* k : {"ok_pro_bg", "ok_pro_img", "ok_pro", "phase_complete", "complete"}) shopui::show(root, at + k, out);
     const auto percent = reply::text("panel_activity_alloy_smelt_17", {static_cast<long long>(std::floor(f.percent()))});
     smeltTint(root, at + (out ? "ok_pro" : "pro"), 2);
+    // The bar fills from its left end to the unrounded percent.
+    if (auto bar = root->findPath(at + (out ? "ok_pro_img/bar" : "pro_img/bar"))) {
+        const float width = bar->getContentSize().width;
+        bar->setAnchorPoint({0, 0.5f});
+        bar->setPositionX(-width / 2);
+        bar->setScaleX(static_cast<float>(std::clamp(f.percent(), 0.0, 100.0) / 100.0));
+    }
     if (!out) {
         shopui::setText(root, at + "pro", percent);
         shopui::setText(root, at + "attr1", smeltChanceText(f.rates.R1rate, f.R1Data));
