@@ -2,7 +2,8 @@
 // headless: from the home port the activity bar's entry opens the event;
 // the discount shop buys an offer, shows what it gave and marks the offer
 // bought; the alloy furnace takes a pour, paid with gems while the bag
-// holds no metal, and shows its new progress; the plane goods claim the day's
+// holds no metal, and shows its new progress, and its tasks' Go lead to
+// the campaign map or the arena; the plane goods claim the day's
 // login reward and the black market exchanges an offer, each shown in its
 // reward window. Nothing waits afterwards: no loading frame, no touch lock.
 
@@ -26,6 +27,8 @@
 #include "app/events/screens/AlloySmeltScreens.h"
 #include "app/events/screens/ShopEventScreens.h"
 #include "app/home/BaseUI.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/contests/screens/ArenaPanel.h"
 
 using namespace kh;
 
@@ -81,6 +84,46 @@ TEST(EventShopE2e, TheAlloyFurnaceTakesAPourPaidWithGems) {
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*detail, "top"); }));
     ASSERT_TRUE(w.runUntil([] { return !ActivityAlloySmeltDetailPanel::isOpen(); }, 5));
     EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+}
+
+// A task in progress has a Go that closes the furnace and its task list and
+// goes where the task is done: the pours' task has none, the smelt-outs'
+// opens the campaign map, the arena task the hub with the arena above it.
+TEST(EventShopE2e, TheFurnaceTasksGoWhereTheyAreDone) {
+    struct Case {
+        int row;
+        std::function<bool()> arrived;
+        const char* where;
+    };
+    const Case cases[] = {
+        {2, [] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, "the campaign map"},
+        {3, [] { return ActiveGamePanel::isOpen() && ArenaPanel::isOpen(); }, "the arena over the hub"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        test::DevRun run([](nlohmann::json& s) {
+            test::openEveryActivity(s);
+            s["player"]["level"] = 22;
+        });
+        auto& w = run.world;
+        ASSERT_TRUE(run.homeSettled()) << w.status();
+        ASSERT_TRUE(run.tapActivityEntry(ActivityAlloySmeltSystem::kSwitch)) << w.status();
+        ASSERT_TRUE(w.runUntil([] { return ActivityAlloySmeltPanel::isOpen(); }, 10)) << w.status();
+        auto furnaces = ActivityAlloySmeltPanel::panel();
+        ASSERT_TRUE(test::touchWhenReady(w, [&] { return test::at(*furnaces, "left/mission_bg"); }));
+        ASSERT_TRUE(w.runUntil([] { return ActivityAlloySmeltRewardPanel::isOpen(); }, 10)) << w.status();
+        auto tasks = ActivityAlloySmeltRewardPanel::panel();
+        ASSERT_TRUE(w.runUntil([&] { return screen::rowNode(tasks->list(), c.row, "btn_blue/btn_blue") != nullptr; }, 10));
+        auto* none = screen::rowNode(tasks->list(), 1, "btn_blue");
+        ASSERT_NE(none, nullptr);
+        EXPECT_FALSE(none->isVisible()) << "the pours' task has no Go";
+
+        ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(tasks->list(), c.row, "btn_blue/btn_blue"); }));
+        ASSERT_TRUE(w.runUntil(c.arrived, 20)) << w.status();
+        EXPECT_FALSE(ActivityAlloySmeltRewardPanel::isOpen());
+        EXPECT_FALSE(ActivityAlloySmeltPanel::isOpen());
+        EXPECT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
+    }
 }
 
 TEST(EventShopE2e, ThePlaneGoodsClaimTheFirstLoginDay) {

@@ -319,9 +319,17 @@ TEST_F(EventGoodsMilitary, TheExchangeDialogStepsWithinTheTokensHeld) {
     EXPECT_EQ(alert->maxCount(), 5);
     alert->step(10);
     EXPECT_EQ(alert->quantity, 5);
+    EXPECT_TRUE(w.toasts().empty());
+    // A step past either end keeps the count and says why.
+    for (int delta : {1, 10}) alert->step(delta);
+    EXPECT_EQ(alert->quantity, 5);
+    EXPECT_EQ(w.toasts(), std::vector<std::string>(2, "No more than 5 can be exchanged now."));
     alert->step(-1);
     alert->step(-10);
     EXPECT_EQ(alert->quantity, 1);
+    alert->step(-1);
+    EXPECT_EQ(alert->quantity, 1);
+    EXPECT_EQ(w.toasts().back(), "At least one is exchanged.");
     alert->step(2);
     alert->exchange();
     EXPECT_FALSE(ActivityJZZBExchangeAlert::isOpen());

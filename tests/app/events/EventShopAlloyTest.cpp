@@ -10,10 +10,12 @@
 #include "EventShopWorld.h"
 #include "ServicesFake.h"
 #include "TouchPress.h"
+#include "app/base/QualitySystem.h"
 #include "app/base/ScreenRows.h"
 #include "app/ports/JumpTargets.h"
 #include "app/events/ActivityAlloySmeltSystem.h"
 #include "app/events/screens/AlloySmeltScreens.h"
+#include "engine/Sprite.h"
 
 namespace kh::test {
 namespace {
@@ -314,6 +316,13 @@ TEST_F(EventShopAlloy, TheFurnaceScreenShowsChancesBeforeTheSmeltOutAndTheStampA
     EXPECT_EQ(alloyLabel("right/alloy_2/attr3"), "") << "no third row";
     EXPECT_TRUE(alloyShown("right/alloy_1/pro"));
     EXPECT_FALSE(alloyShown("right/alloy_1/complete"));
+    // The bars fill from the left to the progress: none, half, 470 of 500.
+    for (const auto& [slot, filled] : {std::pair{1, 0.0f}, {2, 0.5f}, {4, 0.94f}}) {
+        auto bar = ActivityAlloySmeltPanel::panel()->layout->findPath("right/alloy_" + std::to_string(slot) + "/pro_img/bar");
+        ASSERT_TRUE(bar);
+        EXPECT_NEAR(bar->getScaleX(), filled, 1e-4) << slot;
+        EXPECT_FLOAT_EQ(bar->getAnchorPoint().x, 0) << "filled from the left";
+    }
     alloy().requestAlloySmeltOut(101);
     w.deliverText<msg::DseAlloySmeltOpt>("cmd: 3 res: 0 alloy_list { id: 101 alloypartsid: 105 } alloy_list { id: 201 smeltprof: 50 } "
                                          "alloy_list { id: 301 } alloy_list { id: 405 smeltprof: 470 }");
@@ -325,6 +334,43 @@ TEST_F(EventShopAlloy, TheFurnaceScreenShowsChancesBeforeTheSmeltOutAndTheStampA
     EXPECT_FALSE(alloyShown("right/alloy_1/pro"));
     EXPECT_TRUE(alloyShown("right/alloy_1/complete"));
     EXPECT_EQ(alloyLabel("right/alloy_1/complete/txt"), english("panel_activity_alloy_smelt_3")) << "the top alloy's stamp";
+}
+
+// The smelt-out's grade stays to the end: the result window opens as the
+// alloy smelting's own (kind 23) once the furnace animation ends, and the
+// furnace's stamp names the grade in its colour on its own mark.
+TEST_F(EventShopAlloy, TheSmeltOutsStampAndResultKeepTheGradeObtained) {
+    struct Case {
+        int parts;
+        const char* key;
+        int quality;
+        const char* mark;
+    };
+    const Case cases[] = {
+        {101, "panel_activity_alloy_smelt_1", 2, "panel_activity_alloy_smelt_mark_green"},
+        {103, "panel_activity_alloy_smelt_2", 4, "panel_activity_alloy_smelt_mark_purple"},
+        {105, "panel_activity_alloy_smelt_3", 5, "panel_activity_alloy_smelt_mark_orange"},
+    };
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parts);
+        CampaignFake::instance().calls.clear();
+        alloy().requestAlloySmeltOut(101);
+        w.deliverText<msg::DseAlloySmeltOpt>("cmd: 3 res: 0 alloy_list { id: 101 alloypartsid: " + std::to_string(c.parts) +
+                                             " } alloy_list { id: 201 smeltprof: 50 } alloy_list { id: 301 } "
+                                             "alloy_list { id: 405 smeltprof: 470 }");
+        for (int k = 0; k < 100 && !CampaignFake::instance().has("openChest"); ++k) w.frame(0.1f);
+        EXPECT_TRUE(CampaignFake::instance().called("openChest([1], 23)")) << "the alloy smelting's result window";
+        EXPECT_EQ(alloyLabel("right/alloy_1/complete/txt"), english(c.key));
+        auto p = ActivityAlloySmeltPanel::panel();
+        ASSERT_TRUE(p);
+        auto txt = p->layout->findPath("right/alloy_1/complete/txt");
+        ASSERT_TRUE(txt);
+        EXPECT_EQ(txt->getColor(), *QualitySystem::getCCC3ByQuality(c.quality)) << "the grade's colour";
+        auto mark = std::dynamic_pointer_cast<engine::Sprite>(p->layout->findPath("right/alloy_1/complete/mark"));
+        ASSERT_TRUE(mark && mark->getSpriteFrame());
+        EXPECT_NE(mark->getSpriteFrame()->name.find(c.mark), std::string::npos) << mark->getSpriteFrame()->name;
+    }
 }
 
 }  // namespace

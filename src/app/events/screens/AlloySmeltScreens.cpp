@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/base/QualitySystem.h"
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/EventShopKit.h"
@@ -20,6 +21,7 @@
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
+#include "engine/Sprite.h"
 
 namespace kh {
 
@@ -31,6 +33,7 @@ constexpr int kOffshoreExerciseLink = 15;
 constexpr int kPlunderMode = 4;
 
 constexpr int kAlloyDropType = 32;
+constexpr int kAlloyChestKind = 23;
 constexpr int kAlloyRulesId = 80;
 constexpr float kAlloyOutSeconds = 1.0f;
 constexpr float kAlloyToastSeconds = 0.8f;
@@ -50,6 +53,13 @@ int smeltPara(int n) { return shopkit::switchPara(ActivityAlloySmeltSystem::kSwi
 // A chance row: the rate, then the candidate's name.
 std::string smeltChanceText(double rate, const AlloyDataLib::Ptr& alloy) {
     return reply::text("panel_activity_alloy_smelt_18", {shopui::number(rate)}) + " " + (alloy ? alloy->alloyname : std::string());
+}
+
+// A label at `path` in the colour of a quality grade.
+void smeltTint(const LayoutNode* root, const std::string& path, int quality) {
+    auto n = root ? root->findPath(path) : nullptr;
+    if (!n) return;
+    if (auto c = QualitySystem::getCCC3ByQuality(quality)) n->setColor(*c);
 }
 
 void smeltAfter(LayoutNode* node, float seconds, std::function<void()> fn) {
@@ -114,10 +124,15 @@ void ActivityAlloySmeltPanel::new_() {
         AudioManager::playSound(SOUND_BTN);
         if (auto* s = smelt()) s->openAlloySmeltReward();
     });
-    for (int n = 1; n <= ActivityAlloySmeltSystem::kFurnaces; ++n)
-        shopui::onTap(root, "right/alloy_" + std::to_string(n) + "/bg", [weak, n] {
+    for (int n = 1; n <= ActivityAlloySmeltSystem::kFurnaces; ++n) {
+        const std::string at = "right/alloy_" + std::to_string(n) + "/";
+        shopui::onTap(root, at + "bg", [weak, n] {
             if (auto self = weak.lock()) self->tapSlot(n);
         });
+        // The stamp is pressed on aslant, its text more so.
+        if (auto stamp = root->findPath(at + "complete")) stamp->setRotation(-15);
+        if (auto txt = root->findPath(at + "complete/txt")) txt->setRotation(-17);
+    }
     shopui::setText(root, "left/time", reply::text("panel_activity_zongheng_text_1") + shopkit::dateRange(ActivityAlloySmeltSystem::kSwitch));
     shopui::setText(root, "right/alloy_title", reply::text("panel_activity_alloy_smelt_7"));
     shopui::setText(root, "left/own", reply::text("panel_shop_spy_hav_txt_7"));
@@ -148,6 +163,14 @@ void ActivityAlloySmeltPanel::drawSlot(int n, const ActivityAlloySmeltSystem::Fu
     for (const char* k : {"pro_bg", "pro_img", "pro", "attr1", "attr2", "attr3"}) shopui::show(root, at + k, !out);
     for (const char* k : {"ok_pro_bg", "ok_pro_img", "ok_pro", "phase_complete", "complete"}) shopui::show(root, at + k, out);
     const auto percent = reply::text("panel_activity_alloy_smelt_17", {static_cast<long long>(std::floor(f.percent()))});
+    smeltTint(root, at + (out ? "ok_pro" : "pro"), 2);
+    // The bar fills from its left end to the unrounded percent.
+    if (auto bar = root->findPath(at + (out ? "ok_pro_img/bar" : "pro_img/bar"))) {
+        const float width = bar->getContentSize().width;
+        bar->setAnchorPoint({0, 0.5f});
+        bar->setPositionX(-width / 2);
+        bar->setScaleX(static_cast<float>(std::clamp(f.percent(), 0.0, 100.0) / 100.0));
+    }
     if (!out) {
         shopui::setText(root, at + "pro", percent);
         shopui::setText(root, at + "attr1", smeltChanceText(f.rates.R1rate, f.R1Data));
@@ -155,8 +178,26 @@ void ActivityAlloySmeltPanel::drawSlot(int n, const ActivityAlloySmeltSystem::Fu
         shopui::setText(root, at + "attr3", f.R3Data ? smeltChanceText(f.rates.R3rate, f.R3Data) : std::string());
         return;
     }
-    static const char* kStamp[] = {"", "panel_activity_alloy_smelt_1", "panel_activity_alloy_smelt_2", "panel_activity_alloy_smelt_3"};
-    shopui::setText(root, at + "complete/txt", f.outResult >= 1 && f.outResult <= 3 ? reply::text(kStamp[f.outResult]) : "");
+    // The stamp of the grade obtained: base green, advanced purple, top orange.
+    struct Stamp {
+        const char* mark;
+        const char* key;
+        int quality;
+    };
+    static const Stamp kStamps[] = {{"panel_activity_alloy_smelt_mark_green", "panel_activity_alloy_smelt_1", 2},
+                                    {"panel_activity_alloy_smelt_mark_purple", "panel_activity_alloy_smelt_2", 4},
+                                    {"panel_activity_alloy_smelt_mark_orange", "panel_activity_alloy_smelt_3", 5}};
+    const Stamp* stamp = f.outResult >= 1 && f.outResult <= 3 ? &kStamps[f.outResult - 1] : nullptr;
+    shopui::setText(root, at + "complete/txt", stamp ? reply::text(stamp->key) : "");
+    shopui::show(root, at + "complete/mark", stamp != nullptr);
+    if (stamp) {
+        if (auto mark = std::dynamic_pointer_cast<engine::Sprite>(root->findPath(at + "complete/mark"))) {
+            const auto size = mark->getContentSize();
+            mark->setSpriteFrame(GlobalSystem::translatePicResType(std::string("panel_activity_alloy_smelt/") + stamp->mark + ".png", true));
+            mark->setContentSize(size);
+        }
+        smeltTint(root, at + "complete/txt", stamp->quality);
+    }
     shopui::setText(root, at + "ok_pro", percent);
     shopui::setText(root, at + "phase_complete",
                     reply::text("panel_activity_alloy_smelt_16", {static_cast<long long>(f.phase)}) +
@@ -181,7 +222,7 @@ void ActivityAlloySmeltPanel::playOutAction(int alloyPartsId, int outResult) {
         if (!self || !self->isOnStack()) return;
         shopui::show(self->layout.get(), "ten_dice_bg", false);
         (void)outResult;
-        shopkit::showChest({shopkit::drop(kAlloyDropType, alloyPartsId, 1)}, 0);
+        shopkit::showChest({shopkit::drop(kAlloyDropType, alloyPartsId, 1)}, kAlloyChestKind);
         self->redraw();
     });
 }

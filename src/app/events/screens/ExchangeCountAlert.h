@@ -18,8 +18,17 @@ namespace kh {
 template <class Self>
 class ExchangeCountAlert : public ReplyScreen<Self> {
 public:
+    // A step past either end says why the count stays (with a most of 1,
+    // every step does).
     void step(int delta) {
-        quantity = std::clamp(quantity + delta, 1, self().maxCount());
+        const int most = self().maxCount();
+        const int next = std::clamp(quantity + delta, 1, most);
+        if (next == quantity) {
+            if (delta > 0) reply::toast("panel_goods_exchange_most", {static_cast<long long>(most)});
+            else reply::toast("panel_goods_exchange_least");
+            return;
+        }
+        quantity = next;
         redraw();
     }
     void exchange() {
