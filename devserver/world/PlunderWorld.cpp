@@ -139,7 +139,7 @@ void plunderCompose(Exchange& ex, const char* kind, int pieceId) {
 constexpr int kOneKeyFights = 5;
 constexpr int kGiftElectric = 5, kTokenElectric = 10;
 constexpr int kPlunderToken = 1132;
-constexpr int kDropPiece = 6;  // the drop kind of a piece
+constexpr int kDropPartPiece = 9, kDropMedalPiece = 11;  // the drop kinds of the two pieces
 
 void plunderOneKey(const msg::DceRobberyOneKey& q, Exchange& ex) {
     msg::DseRobberyOneKey r;
@@ -167,7 +167,7 @@ void plunderOneKey(const msg::DceRobberyOneKey& q, Exchange& ex) {
     r.set_robtime(static_cast<int>(fights));
     r.set_getnum(static_cast<int>(fights));
     auto* d = r.mutable_droplist()->add_droplist();
-    d->set_type(kDropPiece);
+    d->set_type(q.type() == 2 ? kDropMedalPiece : kDropPartPiece);
     d->set_id(q.id());
     d->set_count(static_cast<int>(fights));
     r.set_res(0);

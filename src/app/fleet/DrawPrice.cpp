@@ -1,5 +1,7 @@
 #include "app/fleet/DrawPrice.h"
 
+#include "app/kit/DropNames.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/WarehouseOptData.h"
 
@@ -23,6 +25,11 @@ long long DrawPrice::gemPrice(int times) const {
 bool DrawPrice::canPay(int times) const {
     if (coveredByItems(times)) return true;
     return gemPriced() && playerGems() >= gemPrice(times);
+}
+
+std::string DrawPrice::costLine(int times) const {
+    const bool items = !gemPriced() || coveredByItems(times);
+    return dropLine(items ? DROP_TYPE_ITEM : DROP_TYPE_CASH, items ? itemId : 0, static_cast<int>(cost(times)));
 }
 
 }  // namespace kh

@@ -4,6 +4,8 @@
 // free item), else gems. Items and gems are never mixed: ten draws with
 // fewer than ten items are priced in gems in full.
 
+#include <string>
+
 namespace kh {
 
 struct DrawPrice {
@@ -23,6 +25,9 @@ struct DrawPrice {
     bool canPay(int times) const;
     // What `times` draws take: the item count when items pay, else the gems.
     long long cost(int times) const { return !gemPriced() || coveredByItems(times) ? times : gemPrice(times); }
+    // What `times` draws take as a player reads it: "<draw item> xN" when
+    // items pay, else "Gems xN", named as the reward lists name them.
+    std::string costLine(int times) const;
 };
 
 // The bag count of an item (0 for none or without a bag).

@@ -259,6 +259,11 @@ long long PlaneSystem::getCostItemNum(int buildType, int times) {
     return row ? buildPrice(*row).cost(times) : times;
 }
 
+std::string PlaneSystem::getCostText(int buildType, int times) {
+    auto row = PlaneBuildDataLib::getDataById(buildType);
+    return row ? buildPrice(*row).costLine(times) : std::string();
+}
+
 std::string PlaneSystem::getCostItemIconByType(int buildType) {
     return buildType >= 1 && buildType <= 4 ? kCostIcons[buildType - 1] : std::string();
 }

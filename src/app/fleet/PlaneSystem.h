@@ -71,6 +71,8 @@ public:
     static long long getPlayerBuildItemOrCashNumByType(int buildType, int times = 1);
     static long long getCostItemNum(int buildType, int times = 1);
     static std::string getCostItemIcon(int buildType, int times = 1);
+    // "<build item> xN" or "Gems xN": what `times` builds take, as the build screens write it.
+    static std::string getCostText(int buildType, int times = 1);
     static std::string getCostItemIconByType(int buildType);
     static bool showBuildResTip(int buildType, int times);
     static bool isMaxStar(int planeTableId);

@@ -29,6 +29,7 @@
 #include "app/fleet/screens/PlaneStarupPanel.h"
 #include "app/fleet/screens/PlaneTeamFormPanel.h"
 #include "fleet.pb.h"
+#include "EnglishText.h"
 
 namespace kh::test {
 namespace {
@@ -50,6 +51,10 @@ protected:
                                          GearTables::row(18, {{1, "10102"}, {4, "4"}, {14, "-1"}}));
         tables.text("Config_planeData_1_10101", "Hellcat");
         tables.text("Config_planeData_1_10102", "Corsair");
+        tables.file("item.txt", GearTables::row(22, {{1, "901"}}) + GearTables::row(22, {{1, "903"}}));
+        tables.text("Config_item_1_901", "Build Order");
+        tables.text("Config_item_1_903", "Senior Build Order");
+        loadShippedTexts({"panel_bag_ten_resource_"});
     }
     // The hangar: aircraft "a" ... of type 10101, and team 1 holding `team`.
     void hangar(const std::vector<std::string>& ids, const std::vector<std::string>& team) {
@@ -201,7 +206,7 @@ TEST_F(AircraftScreens, TheCentreOpensTheBuildChoiceWhichTheBuildResultCloses) {
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->buildType(), 3);
     EXPECT_TRUE(PlaneSystem::instance().openBuySelectPanel);
-    EXPECT_EQ(labelText(*choice, "txt_cost_ten"), "zzl_4_s x10");
+    EXPECT_EQ(labelText(*choice, "txt_cost_ten"), "Senior Build Order x10");
     EXPECT_TRUE(sentSince(before).empty()) << "the choice sends nothing by itself";
 
     msg::DseAirPlaneRnd one;
@@ -232,6 +237,36 @@ TEST_F(AircraftScreens, TheCentreOpensTheBuildChoiceWhichTheBuildResultCloses) {
     EXPECT_FALSE(PlaneBuyOnePanel::isOpen());
     EXPECT_TRUE(cards->layout->getNode("item_1")->isVisible());
     EXPECT_FALSE(cards->layout->getNode("item_2")->isVisible());
+}
+
+// The build costs read what pays in words: the build item's name while the
+// bag's items cover the builds, else the gems, never an icon's frame name.
+TEST_F(AircraftScreens, TheBuildCostsNameTheItemOrTheGemsThatPay) {
+    const std::string gems = english("panel_bag_ten_resource_4");
+    const struct {
+        const char* what;
+        int type, held;
+        std::string centre, one, ten;
+    } cases[] = {
+        {"items cover ten builds", 3, 20, "Senior Build Order x1", "Senior Build Order x1", "Senior Build Order x10"},
+        {"items cover one build only", 3, 5, "Senior Build Order x1", "Senior Build Order x1", gems + " x900"},
+        {"no items: gems pay", 3, 0, gems + " x100", gems + " x100", gems + " x900"},
+        {"an items-only kind names its item", 1, 0, "Build Order x1", "Build Order x1", "Build Order x10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bag(c.type == 1 ? 901 : 903, c.held);
+        PlaneSystem::instance().openPlaneCenter();
+        auto centre = PlaneCenterPanel::panel();
+        ASSERT_NE(centre, nullptr);
+        EXPECT_EQ(labelText(centre->layout->getNode("build_" + std::to_string(c.type)), "txt_cost"), c.centre);
+        auto choice = PlaneBuySelectPanel::open(c.type);
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(labelText(*choice, "txt_cost_one"), c.one);
+        EXPECT_EQ(labelText(*choice, "txt_cost_ten"), c.ten);
+        PlaneBuySelectPanel::close();
+        PlaneCenterPanel::close();
+    }
 }
 
 TEST_F(AircraftScreens, TheStarupRefusesATopStarAndMissingGoldOrMaterial) {

@@ -52,11 +52,12 @@ protected:
         // Exchanges: 1 gives captain 104 for 2 junior souls once; 2 captain 105 for
         // 1 senior soul without limit; 3 item 1006 x5 for 9 junior souls twice.
         tables.file("CaptainRecruitExchange.txt", "1\t2\t1\t104\t1\t1\n2\t1\t2\t105\t1\t0\n3\t9\t1\t1006\t5\t2\n");
-        std::ifstream in(std::string(kh::test::sourceDir()) + "/res/config/captainData.txt", std::ios::binary);
-        tables.files["config/captainData.txt"] = std::string(std::istreambuf_iterator<char>(in), {});
-        for (const auto& [id, name] : std::vector<std::pair<int, const char*>>{
-                 {101, "Admiral Hale"}, {103, "Commodore Ashby"}, {104, "Captain Ivers"}, {106, "Captain Reyes"}, {107, "Captain Lindqvist"}})
-            tables.text("Config_captainData_1_" + std::to_string(id), name);
+        // The shipped captains and items, so that the screens read the names a player reads.
+        for (const char* file : {"captainData.txt", "item.txt"}) {
+            std::ifstream in(std::string(kh::test::sourceDir()) + "/res/config/" + file, std::ios::binary);
+            tables.files[std::string("config/") + file] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        loadShippedTexts({"Config_captainData_", "Config_item_", "panel_bag_ten_resource_"});
         PlayerOptData::instance().setServerTime(kNow);
         captainData("juniorcaptain: 2 seniorcaptain: 1 juniorlasttime: 0 seniorlasttime: 0");
     }
@@ -121,9 +122,9 @@ TEST_F(CaptainShop, TheShopShowsCostsFreeTimeAndSoulsAndBuysItems) {
     EXPECT_EQ(labelText(junior, "txt_free"), "panel_jianzhang_shop_free_in") << "a key without its text shows the key";
     EXPECT_EQ(captainshop::freeIn(1), 125);
     EXPECT_EQ(captainshop::freeIn(2), std::nullopt) << "the senior kind has no free recruitment";
-    EXPECT_EQ(labelText(junior, "txt_cost_one"), "1006 x1") << "an item pays one (the item has no name row)";
-    EXPECT_EQ(labelText(junior, "txt_cost_ten"), "panel_jianzhang_shop_gem x720");
-    EXPECT_EQ(labelText(junior, "txt_cost_hundred"), "panel_jianzhang_shop_gem x7200");
+    EXPECT_EQ(labelText(junior, "txt_cost_one"), "Recruit Token x1") << "an item pays one";
+    EXPECT_EQ(labelText(junior, "txt_cost_ten"), english("panel_bag_ten_resource_4") + " x720");
+    EXPECT_EQ(labelText(junior, "txt_cost_hundred"), english("panel_bag_ten_resource_4") + " x7200");
 
     // Buying an item costs one recruitment's gems.
     auto m = mark();
@@ -140,7 +141,7 @@ TEST_F(CaptainShop, TheShopShowsCostsFreeTimeAndSoulsAndBuysItems) {
     // The item refresh redraws the held count.
     bag(1006, 12);
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
-    EXPECT_EQ(labelText(junior, "txt_cost_ten"), "1006 x10");
+    EXPECT_EQ(labelText(junior, "txt_cost_ten"), "Recruit Token x10");
 }
 
 TEST_F(CaptainShop, TheExchangeAllowsWhatIsLeftAndAffordable) {
@@ -176,8 +177,19 @@ TEST_F(CaptainShop, TheExchangeDialogShowsTheOfferAndClosesOnSuccess) {
     captainData("juniorcaptain: 5");
     auto shop = JianZhangShopPanel::open();
     ASSERT_TRUE(shop);
-    EXPECT_EQ(labelText(shop->layout->getNode("exchange_1"), "txt_name"), "Captain Ivers x1");
-    EXPECT_EQ(labelText(shop->layout->getNode("exchange_3"), "txt_name"), "1006 x5");
+    // Each row and its dialog name what the exchange gives: a captain from the
+    // captain table, an item from the item table, never the bare id.
+    const struct {
+        int exchange;
+        const char* gives;
+    } offers[] = {{1, "Captain Ivers x1"}, {2, "Admiral Castell x1"}, {3, "Recruit Token x5"}};
+    for (const auto& o : offers) {
+        SCOPED_TRACE(o.exchange);
+        EXPECT_EQ(labelText(shop->layout->getNode("exchange_" + std::to_string(o.exchange)), "txt_name"), o.gives);
+        ASSERT_TRUE(JianXhangDuiHuanPanel::open(o.exchange));
+        EXPECT_EQ(labelText(*JianXhangDuiHuanPanel::panel(), "txt_times"), o.gives);
+        JianXhangDuiHuanPanel::close();
+    }
     EXPECT_FALSE(shop->layout->getNode("exchange_4")->isVisible()) << "three exchanges: the fourth row is hidden";
 
     ASSERT_TRUE(JianXhangDuiHuanPanel::open(1));

@@ -4,10 +4,9 @@
 #include "app/base/ScreenPaths.h"
 #include "app/contests/PlunderSystem.h"
 #include "app/requests/SocketSender.h"
-#include "app/tables/ItemDataLib.h"
-#include "app/tables/PaperPartTables.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/kit/BasePanel.h"
+#include "app/kit/DropNames.h"
 #include "engine/CheckBox.h"
 
 namespace kh {
@@ -36,9 +35,9 @@ void optionBox(const LayoutNode* root, const std::string& path, bool PlunderSyst
     });
 }
 
-std::string dropName(const msg::DropData& d) {
-    if (auto item = ItemDataLib::getItemById(d.id()); item && !item->name.empty()) return item->name;
-    if (auto piece = PartspiecesDataLib::getDataByid(d.id()); piece && !piece->name.empty()) return piece->name;
+// A drop as the reward lists name it, by its kind and id.
+std::string shownDrop(const msg::DropData& d) {
+    if (std::string name = dropName(d.type(), d.id()); !name.empty()) return name;
     return text("panel_auto_plunder_drop_id", {static_cast<long long>(d.id())});
 }
 
@@ -82,7 +81,7 @@ std::string AlertAutoPlunderResultPanel::drops(const msg::DseRobberyOneKey& pkg)
     std::string out;
     for (const auto& d : pkg.droplist().droplist()) {
         if (!out.empty()) out += ", ";
-        out += dropName(d) + " x" + std::to_string(d.count());
+        out += shownDrop(d) + " x" + std::to_string(d.count());
     }
     return out.empty() ? text("panel_auto_plunder_nothing") : out;
 }

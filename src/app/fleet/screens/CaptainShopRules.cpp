@@ -1,9 +1,10 @@
 #include "app/fleet/screens/CaptainShopRules.h"
 
 #include "app/fleet/JianZhangSystem.h"
+#include "app/kit/DropNames.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/tables/CaptainTables.h"
-#include "app/tables/ItemDataLib.h"
 #include "app/models/PlayerOptData.h"
 
 namespace kh::captainshop {
@@ -14,9 +15,14 @@ JianZhangSystem* controller() { return JianZhangSystem::find(); }
 
 }  // namespace
 
-std::string itemName(int itemId) {
-    auto row = ItemDataLib::getItemById(itemId);
-    return row && !row->name.empty() ? row->name : std::to_string(itemId);
+std::string itemName(int itemId) { return dropShownName(DROP_TYPE_ITEM, itemId); }
+
+std::string exchangeGives(int exchangeId) {
+    auto row = CaptainRecruitExchangeDataLib::getListById(exchangeId);
+    if (!row) return {};
+    // The exchange gives a captain when the captain table has its id, else an item.
+    const int type = CaptainDataLib::getDataBtId(row->propid) ? DROP_TYPE_CAPTAIN : DROP_TYPE_ITEM;
+    return dropLine(type, row->propid, row->propcount);
 }
 
 int modeFor(int times) {
@@ -48,8 +54,7 @@ std::string costText(int kind, int times) {
     auto p = price(kind);
     if (!p) return {};
     if (times == 1 && freeIn(kind) == 0) return reply::text("panel_jianzhang_shop_free");
-    const bool items = !p->gemPriced() || p->coveredByItems(times);
-    return (items ? itemName(p->itemId) : reply::text("panel_jianzhang_shop_gem")) + " x" + std::to_string(p->cost(times));
+    return p->costLine(times);
 }
 
 bool tryRecruit(int kind, int times) {

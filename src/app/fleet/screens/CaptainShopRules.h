@@ -25,6 +25,9 @@ std::optional<DrawPrice> price(int kind);
 std::optional<long long> freeIn(int kind);
 // An item's name (its id when the table has none).
 std::string itemName(int itemId);
+// "<captain or item> xN": what an exchange gives, named as the reward lists
+// name it; empty for an exchange outside the table.
+std::string exchangeGives(int exchangeId);
 // "<item or gems> xN": what `times` recruitments take, the free one included.
 std::string costText(int kind, int times);
 // Recruits `times` captains of a kind when the player can pay (a due free

@@ -6,7 +6,6 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/tables/CaptainTables.h"
 #include "app/fleet/screens/CaptainShopRules.h"
-#include "app/fleet/screens/CaptainTexts.h"
 
 namespace kh {
 
@@ -41,8 +40,7 @@ void JianXhangDuiHuanPanel::draw() {
     screen::label(layout.get(), "txt_introduce", reply::text("panel_jianzhang_duihuan_title"));
     screen::label(layout.get(), "comment_name", reply::text("panel_jianzhang_duihuan_gives"));
     screen::label(layout.get(), "txt_times",
-                  (captain ? captaintext::tableName(row->propid) : captainshop::itemName(row->propid)) + " x" +
-                      std::to_string(row->propcount));
+                  captainshop::exchangeGives(id_));
     screen::label(layout.get(), "hc_comment_1", reply::text("panel_jianzhang_duihuan_spend_" + std::to_string(row->type)));
     screen::label(layout.get(), "hc_comment_2", std::to_string(row->money));
     std::string held = reply::text("panel_jianzhang_duihuan_held_" + std::to_string(row->type), {captainshop::souls(row->type)});

@@ -8,7 +8,6 @@
 #include "app/tables/CaptainTables.h"
 #include "app/fleet/screens/FleetScreen.h"
 #include "app/fleet/screens/CaptainShopRules.h"
-#include "app/fleet/screens/CaptainTexts.h"
 #include "app/fleet/screens/JianXhangDuiHuanPanel.h"
 
 namespace kh {
@@ -43,12 +42,6 @@ void drawKind(LayoutNode* node, int kind) {
     screen::label(node, "txt_cost_one", captainshop::costText(kind, 1));
     screen::label(node, "txt_cost_ten", captainshop::costText(kind, 10));
     screen::label(node, "txt_cost_hundred", captainshop::costText(kind, 100));
-}
-
-std::string exchangeGives(const CaptainRecruitExchangeDataLib& row) {
-    const std::string what = CaptainDataLib::getDataBtId(row.propid) ? captaintext::tableName(row.propid)
-                                                                      : captainshop::itemName(row.propid);
-    return what + " x" + std::to_string(row.propcount);
 }
 
 }  // namespace
@@ -126,7 +119,7 @@ void JianZhangShopPanel::redraw() {
         auto row = at < ids.size() ? CaptainRecruitExchangeDataLib::getListById(ids[at]) : nullptr;
         rowNode->setVisible(row != nullptr);
         if (!row) continue;
-        screen::label(rowNode, "txt_name", exchangeGives(*row));
+        screen::label(rowNode, "txt_name", captainshop::exchangeGives(row->id));
         screen::label(rowNode, "txt_cost",
                       reply::text("panel_jianzhang_duihuan_cost_" + std::to_string(row->type), {static_cast<long long>(row->money)}));
         const long long made = captainshop::exchangesMade(row->id);

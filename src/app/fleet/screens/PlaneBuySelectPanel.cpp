@@ -7,14 +7,6 @@
 
 namespace kh {
 
-namespace {
-
-std::string cost(int type, int times) {
-    return PlaneSystem::getCostItemIcon(type, times) + " x" + std::to_string(PlaneSystem::getCostItemNum(type, times));
-}
-
-}  // namespace
-
 std::shared_ptr<PlaneBuySelectPanel> PlaneBuySelectPanel::open(int buildType) {
     close();  // a second open builds afresh: its buttons are wired once
     auto p = build(kLayout);
@@ -57,8 +49,8 @@ void PlaneBuySelectPanel::draw() {
     screen::label(layout.get(), "txt_title", row && !row->name.empty() ? row->name : reply::text("panel_plane_build_title"));
     screen::label(layout.get(), "txt_have",
                   reply::text("panel_plane_build_have", {static_cast<long long>(PlaneSystem::getPlayerBuildItemNumByType(type_))}));
-    screen::label(layout.get(), "txt_cost_one", cost(type_, 1));
-    screen::label(layout.get(), "txt_cost_ten", cost(type_, 10));
+    screen::label(layout.get(), "txt_cost_one", PlaneSystem::getCostText(type_, 1));
+    screen::label(layout.get(), "txt_cost_ten", PlaneSystem::getCostText(type_, 10));
 }
 
 }  // namespace kh

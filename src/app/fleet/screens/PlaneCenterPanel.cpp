@@ -98,7 +98,7 @@ void PlaneCenterPanel::drawCount() {
 void PlaneCenterPanel::drawBuilds() {
     for (int type = 1; type <= 4; ++type)
         screen::label(layout->getNode("build_" + std::to_string(type)), "txt_cost",
-                      PlaneSystem::getCostItemIcon(type) + " x" + std::to_string(PlaneSystem::getCostItemNum(type)));
+                      PlaneSystem::getCostText(type));
 }
 
 void PlaneCenterPanel::drawFreeTimes() {

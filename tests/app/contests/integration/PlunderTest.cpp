@@ -14,6 +14,7 @@
 #include "app/contests/screens/AutoPlunderScreens.h"
 #include "app/contests/screens/PlunderScreens.h"
 #include "ServicesFake.h"
+#include "EnglishText.h"
 
 namespace kh::test {
 namespace {
@@ -289,6 +290,31 @@ TEST(PlunderOneKey, TheDevserversRunWinsThePieceAndTheReportShowsItOrItsRefusalC
     EXPECT_FALSE(AlertAutoPlunderResultPanel::isOpen());
     EXPECT_EQ(w.newToasts(), std::vector<std::string>{w.text("panel_AlertAutoPlunderPanel_result_wind_1")});
     EXPECT_FALSE(w.waiting());
+}
+
+// The report names each drop by its kind and id as the reward lists do: an
+// amount by its own name, a piece by its row, one no table names by its number.
+TEST(PlunderOneKey, TheReportNamesEachDropByItsKind) {
+    PlunderTestWorld w;
+    loadShippedTexts({"panel_bag_ten_resource_", "panel_auto_plunder_drop_id"});
+    const auto rudder = PartspiecesDataLib::getDataByid(1010102);
+    ASSERT_TRUE(rudder);
+    const struct {
+        const char* what;
+        std::string drop, shown;
+    } cases[] = {
+        {"a part piece", "type: 9 id: 1010102 count: 3", rudder->name + " x3"},
+        {"gold", "type: 3 id: 0 count: 500", english("panel_bag_ten_resource_3") + " x500"},
+        {"gems", "type: 4 id: 0 count: 20", english("panel_bag_ten_resource_4") + " x20"},
+        {"a piece no table names", "type: 9 id: 4040404 count: 1", english("panel_auto_plunder_drop_id", {4040404}) + " x1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.deliver<msg::DseRobberyOneKey>("res: 0 robtime: 1 getnum: 1 droplist { droplist { " + c.drop + " } }");
+        auto report = AlertAutoPlunderResultPanel::panel();
+        ASSERT_TRUE(report);
+        EXPECT_EQ(CrossServerTestWorld::labelOf(*report, "txt_drops"), c.shown);
+    }
 }
 
 }  // namespace
