@@ -532,13 +532,13 @@ TEST(TutorialE2e, ACommanderAtTheSkillsPhaseUpgradesTheNormalSkillThreeTimes) {
 // the ship's way back, which leads to the home port's next control.
 TEST(TutorialE2e, ACommanderAtTheRefitPhaseRemouldsAPartAndStartsTheLastRound) {
     TutorialRun run(78);
-    ASSERT_TRUE(run.throughFleet("onStep76", "onStep77", "up/weapon/bg"));
-    ASSERT_TRUE(run.pressOnShip("onStep78", "btn_red1"));
-    ASSERT_TRUE(run.pressOnShip("onStep79", "btn_red"));
-    EXPECT_TRUE(run.storedAsCheckpoint("DceRemouldParts", 82));
-    ASSERT_TRUE(run.pressOnShip("onStep80_1", "back"));
-    const std::string next = run.lastShown() == "onStep80_4" ? "onStep80_4" : "onStep80_2";
-    EXPECT_TRUE(run.backHomeAt(next));
+    ASSERT_TRUE(run.throughTheRefit());
+    // The last round opens on the campaign button, or on the limited events'
+    // button when the schedule has one; on a busy machine the step after the
+    // back press may show a few frames late.
+    ASSERT_TRUE(run.world.runUntil([&] { return run.lastShown() == "onStep80_2" || run.lastShown() == "onStep80_4"; }, 15))
+        << "shown " << run.lastShown() << ": " << run.world.status();
+    EXPECT_TRUE(run.backHomeAt(run.lastShown()));
 }
 
 // The training phase: the flagship's picture in the fleet, its training view,
