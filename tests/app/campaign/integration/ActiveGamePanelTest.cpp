@@ -383,3 +383,40 @@ TEST(HubArmadaLine, TheOpenArmadaCardNamesItsWeekdaysAndHour) {
 
 }  // namespace
 }  // namespace kh::test
+
+namespace kh::test {
+namespace {
+
+// The guild tournament's card follows the tournament's own gate (level 18):
+// below it the card is grey with the gate's text, which a tap shows; from it
+// the card is open with no counter line and a tap goes past the gate to the
+// tournament.
+TEST(HubGuildTournamentCard, TheCardFollowsTheTournamentsLevelGate) {
+    ActiveGamePanel::isPVE = false;
+    struct Case {
+        int level;
+        bool locked;
+        const char* line;
+    };
+    for (const auto& c : {Case{17, true, "Opens at level 18"}, Case{18, false, ""}, Case{40, false, ""}}) {
+        HubWorld w;
+        gateTables(w);
+        hubWarTables(w);
+        w.text("ui_main_function_scientific", w.text("ui_main_function_scientific"));
+        w.level(c.level);
+        ASSERT_TRUE(w.openHub(false)) << c.level;
+        EXPECT_EQ(w.shown("guildtournament", "img_locked"), c.locked) << c.level;
+        EXPECT_EQ(w.counter("guildtournament"), c.line) << c.level;
+        const auto cards = ActiveGamePanel::panel()->cards();
+        const auto at =
+            std::find_if(cards.begin(), cards.end(), [](const ShownCard& s) { return s.card.key == "guildtournament"; });
+        ASSERT_NE(at, cards.end());
+        const auto mark = toastMark();
+        ActiveGamePanel::tapCard(static_cast<std::size_t>(at - cards.begin()));
+        const auto toasts = toastsSince(mark);
+        EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "Opens at level 18"), c.locked ? 1 : 0) << c.level;
+    }
+}
+
+}  // namespace
+}  // namespace kh::test
