@@ -20,7 +20,8 @@
 // purchases at most.
 // Three teams are open to join (601-603); 603 asks for its password ("reef"):
 // searched for by its number the list answers 2, a join with another
-// password is refused with 5.
+// password is refused with 5. An accepted invitation mail (a system mail of
+// template 5 whose "team" is one of them) seats the player in that team.
 
 #include <algorithm>
 #include <iterator>
@@ -249,6 +250,32 @@ constexpr int kPeakFirstTeam = 601, kPeakTeams = 3, kPeakLockedTeam = 603;
 constexpr const char* kPeakLockedPassword = "reef";
 std::string peakTeamLeader(int team) { return std::to_string(41000 + team - kPeakFirstTeam + 1); }
 
+// The player joins the open team `team` as its second member, not ready.
+void peakSeatInTeam(Exchange& ex, int team) {
+    json& p = peakState(ex);
+    p["team"] = true;
+    p["ready"] = false;
+    p["automatch"] = false;
+    p["leader"] = peakTeamLeader(team);
+    p["teamid"] = team;
+    p["members"] = json::array({{{"uid", peakTeamLeader(team)}, {"name", "Squadron lead"}, {"level", 58}},
+                                {{"uid", ex.uid()}, {"name", "Commander"}, {"level", 60}}});
+}
+
+// A team invitation is a system mail of this template; its "team" names the
+// open team whose leader invites.
+constexpr int kPeakInvitationMail = 5;
+
+// The team of the invitation mail `id`, or 0 when there is no such invitation.
+int peakInvitationTeam(Exchange& ex, const std::string& id) {
+    const json& state = ex.state();
+    if (!state.contains("mail") || !state["mail"].contains("system")) return 0;
+    for (const auto& m : state["mail"]["system"])
+        if (m.value("id", std::string{}) == id && m.value("mailid", 0) == kPeakInvitationMail)
+            return static_cast<int>(jsonInt(m.value("team", json(0))));
+    return 0;
+}
+
 msg::DseTeamOperation peakRecord(Exchange& ex, int op) {
     json& p = peakState(ex);
     msg::DseTeamOperation out;
@@ -388,13 +415,7 @@ void addPeakRules(Rules& rules) {
                 if (peakTeamLeader(t) == req.memid() && (req.teamid() == 0 || req.teamid() == t)) joined = t;
             if (joined == 0) return refuse(1);
             if (joined == kPeakLockedTeam && req.password() != kPeakLockedPassword) return refuse(5);
-            p["team"] = true;
-            p["ready"] = false;
-            p["automatch"] = false;
-            p["leader"] = req.memid();
-            p["teamid"] = joined;
-            p["members"] = json::array({{{"uid", req.memid()}, {"name", "Squadron lead"}, {"level", 58}},
-                                        {{"uid", ex.uid()}, {"name", "Commander"}, {"level", 60}}});
+            peakSeatInTeam(ex, joined);
             break;
         }
         case 3: {
@@ -505,11 +526,18 @@ void addPeakRules(Rules& rules) {
         if (req.teamid() != 0 && out.teamlist_size() == 0) out.set_res(1);
         ex.reply(out);
     });
-    rules.on<msg::DceTeamMailRespond>([](const msg::DceTeamMailRespond&, Exchange& ex) {
-        json& p = peakState(ex);
+    // Accepting an invitation mail seats the player in the inviter's team:
+    // 4 no such invitation, 1 its team is not open, 5 the player has a team.
+    rules.on<msg::DceTeamMailRespond>([](const msg::DceTeamMailRespond& req, Exchange& ex) {
         msg::DseTeamMailRespond out;
-        out.set_result(p.value("team", false) ? 5 : 0);
-        if (out.result() == 0) p["team"] = true;
+        const int team = peakInvitationTeam(ex, req.mailid());
+        if (team == 0) out.set_result(4);
+        else if (team < kPeakFirstTeam || team >= kPeakFirstTeam + kPeakTeams) out.set_result(1);
+        else if (peakState(ex).value("team", false)) out.set_result(5);
+        else {
+            out.set_result(0);
+            peakSeatInTeam(ex, team);
+        }
         ex.reply(out);
     });
     rules.on<msg::DceTeamAutoMatch>([](const msg::DceTeamAutoMatch&, Exchange& ex) {

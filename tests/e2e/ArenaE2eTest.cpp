@@ -19,6 +19,7 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/AlertLueduolingBuy.h"
 #include "app/contests/ArenaSystem.h"
+#include "app/contests/screens/ArenaExchangePanel.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/contests/screens/ArenaSweepResultPanel.h"
 #include "app/fleet/screens/FormationPanel.h"
@@ -27,6 +28,8 @@
 #include "app/models/PlayerOptData.h"
 #include "app/kit/LayoutRowList.h"
 #include "app/home/BaseUI.h"
+#include "app/services/AdviserSystem.h"
+#include "app/services/screens/AdviserPanel.h"
 
 using namespace kh;
 
@@ -220,4 +223,32 @@ TEST(ArenaE2e, ASweepAfterTheTabsAndTheFormationFightsFiveTimesAndThenOffersTick
     EXPECT_EQ(run.state()["arena"]["data"].value("remaincount", -1), 2);
     ASSERT_TRUE(w.runUntil([] { return ArenaSystem::instance().remaincount() == 2; }, 5));
     EXPECT_TRUE(test::shows(*arena->layout, "Challenges left: 2")) << "the arena shows the challenges the pack gave";
+}
+
+// The adviser's arena-shop advice (the gain-resources book's jump 17) goes
+// over the combat-mode hub to the arena with its honour exchange open over
+// it, and the hand-off is taken as it is used.
+TEST(ArenaE2e, TheAdvisersArenaShopAdviceOpensTheArenaOverItsExchange) {
+    ArenaRun run(nullptr, {"--quiet"}, [](test::AppWorld& w) {
+        w.packageTable("AdviserGainResourceData.txt", "1\t1\t17\t1\t5\t1\tadviser_icon_gold\t\t\n");
+    });
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    test::playerAtLevel(run.control, 20);
+    auto* home = BaseUIState::instance().screen;
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return home->find("bottomLeft", "btn_adviser/btn_adviser"); }));
+    ASSERT_TRUE(w.runUntil([] { return AdviserPanel::isOpen(); }, 5)) << w.status();
+    auto adviser = AdviserPanel::panel();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return adviser->layout->findPath("book_2").get(); }));
+    ASSERT_TRUE(w.runUntil([&] { return adviser->book == 2; }, 5));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::listRowNode(adviser->itemList(), 0, "btn_go/btn_red"); }))
+        << "the advice's go takes no press";
+
+    ASSERT_TRUE(w.runUntil([] { return ActiveGamePanel::isOpen() && ArenaPanel::isOpen() && ArenaDuiHuanPanel::isOpen(); },
+                           15))
+        << w.status();
+    EXPECT_TRUE(test::shows(*ArenaDuiHuanPanel::panel()->layout, "Honour Exchange"));
+    EXPECT_TRUE(test::shows(*ArenaPanel::panel()->layout, "Arena"));
+    EXPECT_FALSE(AdviserSystem::instance().openArenaShop_flag.value_or(false)) << "the hand-off is taken";
+    ASSERT_TRUE(w.runUntil([] { return bool(test::settled()); }, 10)) << test::settled();
 }

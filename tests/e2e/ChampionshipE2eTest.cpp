@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <httplib.h>
 
 #include "../app/client/AppWorld.h"
@@ -40,6 +42,7 @@
 #include "app/connection/IODefines.h"
 #include "app/models/PlayerOptData.h"
 #include "app/home/BaseUI.h"
+#include "app/services/screens/EmailPanel.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
@@ -232,6 +235,17 @@ nlohmann::json peakState(httplib::Client& control) {
     return nlohmann::json::parse(control.Get("/control/state?uid=" + IODefines::instance().uid)->body)["peak"];
 }
 
+// A server of the standard world on that Saturday with a commander of level
+// 60 (the account's state changed by `change`, when given) and the client.
+struct PeakSaturdayRun {
+    explicit PeakSaturdayRun(const std::function<void(nlohmann::json& state)>& change = nullptr)
+        : world(kPeakSaturday, 60, change), server(world.serverArgs()), control("127.0.0.1", server.port()) {}
+    test::AppWorld w{true};
+    const test::WorldFileAt world;
+    test::DevServerProcess server;
+    httplib::Client control;
+};
+
 std::vector<std::string> peakMembers(httplib::Client& control) {
     const auto peak = peakState(control);
     std::vector<std::string> out;
@@ -249,11 +263,10 @@ std::string peakRowText(const std::shared_ptr<List>& list, int row, const std::s
 }  // namespace
 
 TEST(PeakChallengeE2e, ATeamIsCreatedArrangedAndLeftThroughItsScreens) {
-    test::AppWorld w(true);
-    const test::WorldFileAt world(kPeakSaturday, 60);
-    test::DevServerProcess server(world.serverArgs());
-    httplib::Client control("127.0.0.1", server.port());
-    zbBootHome(w, server);
+    PeakSaturdayRun run;
+    auto& w = run.w;
+    auto& control = run.control;
+    zbBootHome(w, run.server);
     if (::testing::Test::HasFatalFailure()) return;
     const std::string self = IODefines::instance().uid;
     auto& peak = DianFengTiaoZhanSystem::instance();
@@ -322,4 +335,70 @@ TEST(PeakChallengeE2e, ATeamIsCreatedArrangedAndLeftThroughItsScreens) {
     EXPECT_FALSE(peakState(control).value("team", true));
     EXPECT_TRUE(peakMembers(control).empty());
     EXPECT_TRUE(w.engine->touch().isEnabled());
+}
+
+// An invitation mail in the system mails is accepted from its view: the
+// server seats the player in the inviter's team (the inviter leads it), the
+// mail screen closes and the peak challenge opens on the team page. Accepting
+// it again is refused with the server's reason and changes nothing.
+TEST(PeakChallengeE2e, AnAcceptedInvitationMailSeatsThePlayerInTheInvitersTeam) {
+    PeakSaturdayRun run([](nlohmann::json& state) {
+        state["mail"]["system"].push_back({{"id", "inv1"}, {"text", ""}, {"time", 1700330000}, {"mailid", 5},
+                                           {"readed", false}, {"params", {"Squadron lead"}},
+                                           {"props", nlohmann::json::array()}, {"team", 601}});
+    });
+    auto& w = run.w;
+    auto& control = run.control;
+    zbBootHome(w, run.server);
+    if (::testing::Test::HasFatalFailure()) return;
+    const std::string self = IODefines::instance().uid;
+    auto& peak = DianFengTiaoZhanSystem::instance();
+
+    // From the home port's drawer to the mail screen and the invitation's view.
+    auto toMail = [&]() -> ::testing::AssertionResult {
+        auto* home = BaseUIState::instance().screen;
+        // The drawer's button opens or closes it; its picture shows while it is closed.
+        auto* closed = home->find("bottomRight", "sys_btn/open_btn/img");
+        if (closed && closed->isVisible() &&
+            !test::pressWhenReady(w, [&] { return home->find("bottomRight", "sys_btn/open_btn/btn"); }))
+            return ::testing::AssertionFailure() << "the drawer takes no press";
+        if (!test::pressWhenReady(w, [&] { return home->find("bottomRight", "gongneng_btn/mail_btn/btn"); }))
+            return ::testing::AssertionFailure() << "the mail button takes no press";
+        auto invitation = [](const std::vector<MailDisplay>& mails) {
+            return std::find_if(mails.begin(), mails.end(), [](const MailDisplay& m) { return m.id == "inv1"; });
+        };
+        if (!w.runUntil([&] { return EmailPanel::isOpen() && invitation(EmailPanel::panel()->mails()) != EmailPanel::panel()->mails().end(); }, 10))
+            return ::testing::AssertionFailure() << "no invitation on the mail screen: "
+                                                 << (EmailPanel::isOpen() ? EmailPanel::panel()->mails().size() : 0) << " mails";
+        auto panel = EmailPanel::panel();
+        const auto mails = panel->mails();
+        const auto at = invitation(mails);
+        const int index = static_cast<int>(at - mails.begin());
+        if (!test::pressWhenReady(w, [&] { return test::listRowNode(panel->mailList(), index, "btn_red/btn_red"); }))
+            return ::testing::AssertionFailure() << "the invitation's row takes no press";
+        if (!panel->reading || panel->reading->id != "inv1") return ::testing::AssertionFailure() << "not the invitation";
+        return ::testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(toMail()) << w.status();
+    auto mail = EmailPanel::panel();
+    EXPECT_EQ(ZbRun::label(*mail, "view/txt_title"), "Team invitation");
+    EXPECT_EQ(ZbRun::label(*mail, "view/txt_body"), "Squadron lead invites you to join a peak challenge team.");
+    EXPECT_EQ(ZbRun::label(*mail, "view/btn_accept/txt_name"), "Accept");
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*mail, "view/btn_accept/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([&] { return !EmailPanel::isOpen() && DianFengTiaozhanPanel::isOpen() && peak.GetPanelType() == 2 && zbSettled(); }, 10))
+        << w.status();
+    EXPECT_EQ(peakState(control).value("leader", std::string{}), "41001");
+    EXPECT_EQ(peakMembers(control), (std::vector<std::string>{"41001", self}));
+    EXPECT_EQ(test::received(control, "DceTeamMailRespond").size(), 1u);
+
+    // Again from the mail: refused, the team as it was and the mail screen still there.
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*DianFengTiaozhanPanel::panel(), "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !DianFengTiaozhanPanel::isOpen() && zbSettled(); }, 10)) << w.status();
+    const auto before = peakState(control);
+    ASSERT_TRUE(toMail()) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*EmailPanel::panel(), "view/btn_accept/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("You are already in that team."); }, 10)) << w.status();
+    EXPECT_TRUE(EmailPanel::isOpen());
+    EXPECT_EQ(peakState(control), before);
+    EXPECT_TRUE(w.runUntil([] { return zbSettled(); }, 10)) << test::settled();
 }

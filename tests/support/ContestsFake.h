@@ -35,6 +35,7 @@ public:
     bool SelfIsInLeft() override { return SelfIsInLeftAnswer; }
     void closePeakBattleInfo() override { note("closePeakBattleInfo"); }
     void closePeakMatching() override { note("closePeakMatching"); }
+    void DceTeamMailRespond(const std::string& mailid) override { note("DceTeamMailRespond(" + mailid + ")"); }
     void peakExchangeResult(int res) override { note("peakExchangeResult", {res}); }
     bool peakFriendListAnswer = false;
     bool peakFriendList(const msg::DseFriendList&) override {

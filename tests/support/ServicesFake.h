@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ContractFake.h"
@@ -44,6 +45,16 @@ public:
     void Wind_Words_AlloyAutoResolve() override { record("Wind_Words_AlloyAutoResolve"); }
     void setSpecial(long long on) override { record("setSpecial", {on}); }
     void goToActiveGamePanel(int index) override { record("goToActiveGamePanel", {index}); }
+    // The adviser's arena hand-offs: each answered once, then cleared.
+    bool arenaShop = false, arenaShopByActivity = false;
+    bool takeArenaShopFlag() override {
+        record("takeArenaShopFlag");
+        return std::exchange(arenaShop, false);
+    }
+    bool takeArenaShopByActivityFlag() override {
+        record("takeArenaShopByActivityFlag");
+        return std::exchange(arenaShopByActivity, false);
+    }
     void Send_Shop_OceanCruise(long long second) override { record("Send_Shop_OceanCruise", {second}); }
     void Send_Shop_OceanJianDui() override { record("Send_Shop_OceanJianDui"); }
     void Send_Shop_PlaneCenter(long long second) override { record("Send_Shop_PlaneCenter", {second}); }

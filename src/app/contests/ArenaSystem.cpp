@@ -8,6 +8,7 @@
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/Services.h"
 #include "app/shell/events/EventDefines.h"
 
 namespace kh {
@@ -105,6 +106,16 @@ void ArenaSystem::OpenArenaPanel() {
     if (openHub_) {
         openHub_ = false;
         ports::Campaign::get().openActiveGamePanel();
+    }
+    // A world without the player services has no adviser to hand off.
+    if (!ports::Services::bound()) return;
+    if (ports::Services::get().takeArenaShopFlag()) {
+        ArenaPanel::setDHPanelFlag(true);
+        ArenaPanel::open();
+    }
+    if (ports::Services::get().takeArenaShopByActivityFlag()) {
+        ArenaPanel::setDHPanelFlag(false);
+        ArenaPanel::open();
     }
 }
 

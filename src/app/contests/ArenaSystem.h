@@ -48,10 +48,12 @@ public:
     const std::vector<msg::RankPlayer>& getTarget8list() const { return targets_; }
     int remaincount() const { return rankData_.has() ? rankData_->remaincount() : 0; }
 
+    void setIsOpenArenaFlag(bool v) { openArenaShop_ = v; }
     void setIsOpenArenaRankFlag(bool v) { openArena_ = v; }
     void SetOpenArenaPanel(bool v) { openHub_ = v; }
-    // Opens what the flags ask for: the arena with its exchange, the arena,
-    // the combat-mode hub; each flag is taken.
+    // Opens what the flags ask for, each flag taken: the arena with its
+    // exchange, the arena, the combat-mode hub, then the adviser's hand-offs
+    // (the arena over its exchange, the arena on its fight list).
     void OpenArenaPanel();
 
     // The opponent of the next fight, remembered for the fight-again button.

@@ -84,6 +84,9 @@ bool ContestsContract::SelfIsInLeft() {
 
 void ContestsContract::closePeakBattleInfo() { DianFengTiaozhanBattleInfoDescPanel::close(); }
 void ContestsContract::closePeakMatching() { DianFengTiaozhanZuDuiPiPeiPanel::close(); }
+void ContestsContract::DceTeamMailRespond(const std::string& mailid) {
+    if (auto* s = DianFengTiaoZhanSystem::find()) s->DceTeamMailRespond(mailid);
+}
 void ContestsContract::peakExchangeResult(int res) { DianFengTiaozhanDHPanel::Wind_Words(res); }
 bool ContestsContract::peakFriendList(const msg::DseFriendList& pkg) {
     auto* s = DianFengTiaoZhanSystem::find();

@@ -31,6 +31,7 @@ public:
     bool SelfIsInLeft() override;
     void closePeakBattleInfo() override;
     void closePeakMatching() override;
+    void DceTeamMailRespond(const std::string& mailid) override;
     void peakExchangeResult(int res) override;
     bool peakFriendList(const msg::DseFriendList& pkg) override;
 

@@ -81,6 +81,12 @@ struct Contests : Contract<Contests> {
     }
     virtual void closePeakBattleInfo() { unbound("closePeakBattleInfo"); }
     virtual void closePeakMatching() { unbound("closePeakMatching"); }
+    // Accepts a team invitation mail (the mail's id): the player joins the
+    // inviter's team.
+    virtual void DceTeamMailRespond(const std::string& mailid) {
+        (void)mailid;
+        unbound("DceTeamMailRespond");
+    }
     // The purchase result of a row of the peak challenge's exchange (shop type 7).
     virtual void peakExchangeResult(int res) { (void)res; unbound("peakExchangeResult"); }
     // A friend list the peak challenge asked for to invite a friend: true when

@@ -45,6 +45,16 @@ struct Services : Contract<Services> {
     virtual void setSpecial(long long /*on*/) { unbound("setSpecial"); }
     // Opens the combat-mode hub on the list of a mode (by its adviser index) and then the mode.
     virtual void goToActiveGamePanel(int /*index*/) { unbound("goToActiveGamePanel"); }
+    // The adviser's hand-offs to the arena screen, each cleared as it is read:
+    // open the arena over its exchange shop; open it on its fight list.
+    virtual bool takeArenaShopFlag() {
+        unbound("takeArenaShopFlag");
+        return false;
+    }
+    virtual bool takeArenaShopByActivityFlag() {
+        unbound("takeArenaShopByActivityFlag");
+        return false;
+    }
 
     // ---- reminders, in seconds from now ----
     // The come-back reminder, seven days ahead.

@@ -35,6 +35,9 @@ struct MailDisplay {
 class EmailSystem : public Module<EmailSystem> {
 public:
     // Review kinds of a replayed report.
+    // The template of a peak challenge team invitation (p1 the inviter's name),
+    // which the player accepts from the mail's view.
+    static constexpr int kTeamInvitationMail = 5;
     static constexpr int kReviewMail = 0;
     static constexpr int kReviewBroadcast = 2;
     static constexpr int kReviewArena = 3;

@@ -35,6 +35,20 @@ void ServicesContract::goToActiveGamePanel(int index) {
     if (auto* a = AdviserSystem::find()) a->goToActiveGamePanel(index);
 }
 
+namespace {
+bool takeFlag(std::optional<bool> AdviserSystem::*flag) {
+    auto* a = AdviserSystem::find();
+    if (!a) return false;
+    const bool on = (a->*flag).value_or(false);
+    (a->*flag).reset();
+    return on;
+}
+}  // namespace
+
+bool ServicesContract::takeArenaShopFlag() { return takeFlag(&AdviserSystem::openArenaShop_flag); }
+
+bool ServicesContract::takeArenaShopByActivityFlag() { return takeFlag(&AdviserSystem::openArenaShopByActivity_flag); }
+
 void ServicesContract::Send_Shop_OceanCruise(long long second) {
     if (auto* a = AlarmSystem::find()) a->Send_Shop_OceanCruise(second);
 }

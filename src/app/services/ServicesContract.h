@@ -12,6 +12,8 @@ class ServicesContract final : public Module<ServicesContract>, public ports::Se
 public:
     void setSpecial(long long on) override;
     void goToActiveGamePanel(int index) override;
+    bool takeArenaShopFlag() override;
+    bool takeArenaShopByActivityFlag() override;
     void Send_Shop_OceanCruise(long long second) override;
     void Send_Shop_OceanJianDui() override;
     void Send_Shop_PlaneCenter(long long second) override;

@@ -3,6 +3,8 @@
 // entered), the exchange toasts, the copies the controller keeps, and what
 // the arena screen's rows offer and send.
 
+#include <functional>
+
 #include "EnglishText.h"
 #include "ArenaTestWorld.h"
 #include "ContestTap.h"
@@ -82,6 +84,41 @@ TEST(ArenaReplies, OnlyAnEntryResultOfOneOpensWhatWasArmedAndTheHubOpensOnce) {
         // The list after the entry opens nothing more: the flag was taken.
         w.deliver<msg::DseArenaList>(arenaPlayers("target8list", {{"30001", 120}}));
         EXPECT_EQ(CampaignFake::instance().hubOpens, 1) << "res " << c.res;
+    }
+}
+
+// Who armed the opening decides whether the arena comes with its honour
+// exchange over it; each arming is used once.
+TEST(ArenaReplies, TheArenaOpensWithOrWithoutItsExchangeAsItsOpenerAsked) {
+    struct Case {
+        const char* name;
+        std::function<void()> arm;
+        bool exchange;
+    };
+    const Case cases[] = {
+        {"the arena's own exchange flag", [] { ArenaSystem::instance().setIsOpenArenaFlag(true); }, true},
+        {"the adviser's arena shop", [] { ServicesFake::instance().arenaShop = true; }, true},
+        {"the adviser's arena by an activity, after an exchange opening",
+         [] {
+             ArenaPanel::setDHPanelFlag(true);
+             ServicesFake::instance().arenaShopByActivity = true;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArenaTestWorld w;
+        w.deliver<msg::DseArenaData>("rank: 120 score: 900 remaincount: 5");
+        c.arm();
+        w.deliver<msg::DseEnterArena>("res: 1");
+        EXPECT_TRUE(ArenaPanel::isOpen());
+        EXPECT_EQ(ArenaDuiHuanPanel::isOpen(), c.exchange);
+        EXPECT_EQ(CampaignFake::instance().hubOpens, 0) << "nobody asked for the hub";
+        ArenaDuiHuanPanel::close();
+        ArenaPanel::close();
+        w.deliver<msg::DseEnterArena>("res: 1");
+        EXPECT_FALSE(ArenaPanel::isOpen()) << "the arming was taken";
+        ArenaPanel::setDHPanelFlag(false);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "CampaignFake.h"
 #include "SceneNeedsFake.h"
+#include "ServicesFake.h"
 #include "TextMessage.h"
 #include "FeatureWorld.h"
 #include "TickRowRun.h"
@@ -56,6 +57,8 @@ private:
         o.features = [](ModuleSet& set) {
             addArenaModules(set);
             addCampaignFake(set);
+            // The adviser's hand-offs to the arena screen, none armed.
+            ServicesFake::bindIn(set);
             for (const char* file : kLocaleTextFiles) {
                 std::ifstream texts(std::string(kh::test::sourceDir()) + "/res/normal/localization/en/" + file);
                 for (std::string line; std::getline(texts, line);)

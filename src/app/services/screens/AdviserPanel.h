@@ -22,6 +22,8 @@ public:
     int book = 1;
     int typePosition = 1;  // 1-based among the book's types
     std::string panelName() const override { return "AdviserPanel"; }
+    // The selected type's advice rows.
+    List* itemList() const { return items_.get(); }
 
 private:
     int typeCount() const;

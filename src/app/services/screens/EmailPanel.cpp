@@ -6,6 +6,7 @@
 #include "app/tables/ItemDataLib.h"
 #include "app/models/EmailOptData.h"
 #include "app/models/ServerClock.h"
+#include "app/ports/Contests.h"
 #include "app/kit/AlertFrame.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/services/screens/MailScreenKit.h"
@@ -175,6 +176,12 @@ void EmailPanel::wire() {
     ms::onTap(layout.get(), "view/btn_reply/btn_blue", [weak] {
         if (auto self = weak.lock()) self->reply();
     });
+    // A team invitation: joining the inviter's team; the reply closes the mail screen.
+    ms::onTap(layout.get(), "view/btn_accept/btn_red", [weak] {
+        auto self = weak.lock();
+        if (self && self->reading && self->reading->mailid == EmailSystem::kTeamInvitationMail)
+            ports::Contests::get().DceTeamMailRespond(self->reading->id);
+    });
     ms::label(layout.get(), "txt_title", ms::text("ui_main_mail"));
     ms::label(layout.get(), "tab_1_txt", ms::text("panel_mail_tab_1"));
     ms::label(layout.get(), "tab_2_txt", ms::text("panel_mail_tab_2"));
@@ -184,6 +191,7 @@ void EmailPanel::wire() {
     ms::label(layout.get(), "view/btn_replay/txt_name", ms::text("panel_mail_btn_replay"));
     ms::label(layout.get(), "view/btn_back/txt_name", ms::text("panel_mail_btn_back"));
     ms::label(layout.get(), "view/btn_reply/txt_name", ms::text("panel_mail_btn_reply"));
+    ms::label(layout.get(), "view/btn_accept/txt_name", ms::text("panel_mail_btn_accept"));
 }
 
 void EmailPanel::selectTab(int t) {
@@ -245,6 +253,7 @@ void EmailPanel::drawMail() {
     ms::show(layout.get(), "view/hav_flag", isItemTab(tab) && m.proplist.empty());
     ms::show(layout.get(), "view/btn_replay", tab == 2);
     ms::show(layout.get(), "view/btn_reply", m.uid.has_value());
+    ms::show(layout.get(), "view/btn_accept", m.type == 1 && m.mailid == EmailSystem::kTeamInvitationMail);
 }
 
 void EmailPanel::reply() {

@@ -47,6 +47,8 @@ public:
     int tab = 1;
     std::optional<MailDisplay> reading;  // the mail in the view
     std::string panelName() const override { return "EmailPanel"; }
+    // The list of the tabs without items.
+    List* mailList() const { return list_.get(); }
 
 private:
     void wire();
