@@ -8,7 +8,8 @@
 //
 // Result codes: a use 1 (not held), a sale 1 (not held); a purchase 1 (no
 // such row), 2 (the day's or week's limit reached), 3 (too little gold),
-// 4 (too few gems).
+// 4 (too few gems); a limited-time purchase 1 (past the times allowed), 2
+// (too few gems), 3 (no such row).
 
 #include <algorithm>
 #include <string>
@@ -225,6 +226,11 @@ void misteryRefresh(Exchange& ex) {
 
 // Limited-time shop rows of limitshop.txt: price in gems and the times allowed.
 constexpr int kLimitPrice = 100, kLimitTimes = 3;
+// What one purchase of a row gives: the row's gift of giftData.txt (row 1: gift 5001).
+struct LimitGift {
+    int row, gold, item, count;
+};
+constexpr LimitGift kLimitGifts[] = {{1, 20000, 1004, 2}};
 
 msg::DseLimitTimeShopInfo limitInfo(Exchange& ex) {
     msg::DseLimitTimeShopInfo r;
@@ -243,13 +249,20 @@ void limitBuy(const msg::DceLimitTimeShopBuy& q, Exchange& ex) {
     auto& limit = ex.state()["bag"]["limit"];
     const std::string key = std::to_string(q.id());
     const int num = std::max(1, q.num());
-    if (limit.value(key, 0) + num > kLimitTimes) r.set_sucess(1);
+    const LimitGift* gift = nullptr;
+    for (const auto& g : kLimitGifts)
+        if (g.row == q.id()) gift = &g;
+    if (!gift) r.set_sucess(3);
+    else if (limit.value(key, 0) + num > kLimitTimes) r.set_sucess(1);
     else if (cash(ex) < kLimitPrice * num) r.set_sucess(2);
     if (r.sucess() != 0) return ex.reply(r);
     addCash(ex, -kLimitPrice * num);
+    addGold(ex, static_cast<long long>(gift->gold) * num);
+    addItem(ex, gift->item, static_cast<long long>(gift->count) * num);
     limit[key] = limit.value(key, 0) + num;
     ex.reply(r);
     pushPlayer(ex);
+    ex.reply(propList(ex));
 }
 
 // The limited discount shop: three offers (rows of LimitDiscountShop.txt) at 50 gems each.

@@ -2214,23 +2214,29 @@ const std::vector<Case>& shopCases() {
                  EXPECT_EQ(item(a, goods), held + 2);
              }
          }},
-        {"DceLimitTimeShopBuy",
+        {"DceLimitTimeShopBuy",  // row 1 once, then twice more; each gives gift 5001 (20000 gold, two 1004)
          [](Account& a, int v) {
-             const long long c = gems(a);
+             const long long c = gems(a), g = gold(a), held = item(a, 1004);
              msg::DceLimitTimeShopBuy q;
-             q.set_id(v == 0 ? 1 : 2);
+             q.set_id(1);
              q.set_num(v + 1);
              const auto r = a.answer<msg::DseLimitTimeShopBuy>(q);
              EXPECT_EQ(r.sucess(), 0);
              EXPECT_EQ(r.id(), q.id());
              EXPECT_EQ(r.num(), q.num());
              EXPECT_EQ(gems(a), c - 100 * q.num());
+             EXPECT_EQ(gold(a), g + 20000 * q.num()) << "the gift's gold";
+             EXPECT_EQ(item(a, 1004), held + 2 * q.num()) << "the gift's items";
              const auto info = a.answer<msg::DseLimitTimeShopInfo>(msg::DceLimitTimeShopInfo());
-             ASSERT_EQ(info.items_size(), v + 1);
-             for (const auto& i : info.items()) EXPECT_EQ(i.count(), i.id()) << "row " << i.id();
-             q.set_num(3);
+             ASSERT_EQ(info.items_size(), 1);
+             EXPECT_EQ(info.items(0).count(), v == 0 ? 1 : 3);
+             q.set_num(v == 0 ? 3 : 1);
              EXPECT_EQ(a.answer<msg::DseLimitTimeShopBuy>(q).sucess(), 1) << "past the three allowed";
+             q.set_id(2);
+             q.set_num(1);
+             EXPECT_NE(a.answer<msg::DseLimitTimeShopBuy>(q).sucess(), 0) << "no such row";
              EXPECT_EQ(gems(a), c - 100 * (v + 1));
+             EXPECT_EQ(item(a, 1004), held + 2 * (v + 1));
          }},
         {"DceLimitDiscountShop",  // the first offer, then the third; each bought once
          [](Account& a, int v) {
