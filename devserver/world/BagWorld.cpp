@@ -317,7 +317,17 @@ void limitDiscount(const msg::DceLimitDiscountShop& q, Exchange& ex) {
 }
 
 // The black market: four offers (rows of the black-market exchange table); a
-// sale of blueprints pays 10 of item 1465 per blueprint.
+// sale of blueprints pays 10 of item 1465 per blueprint, and an offer is paid
+// in that currency. Codes: 1 a sale of blueprints not held, 2 no such offer,
+// 3 exchanged already, 4 no such operation, 5 too little currency.
+constexpr int kMarketCurrency = 1465;
+// Rows of GlobalBlackMarketExchange.txt: the item given, its count, the currency asked.
+struct BlackMarketOffer {
+    int id, item, count, price;
+};
+constexpr BlackMarketOffer kBlackMarketOffers[] = {{1, 1001, 1, 10}, {2, 1002, 2, 20}, {3, 1003, 3, 30},
+                                                   {4, 1004, 4, 40}, {5, 1005, 5, 50}, {6, 1006, 6, 60},
+                                                   {7, 1001, 7, 70}, {8, 1002, 8, 80}};
 void blackMarket(const msg::DceUniversalBlackMarket& q, Exchange& ex) {
     auto& b = ex.state()["bag"]["blackmarket"];
     msg::DseUniversalBlackMarket r;
@@ -354,7 +364,7 @@ void blackMarket(const msg::DceUniversalBlackMarket& q, Exchange& ex) {
                 sold += q.papernums(i);
             }
             keep(ex.state(), "fleet", "papers", papers);
-            addItem(ex, 1465, 10 * sold);
+            addItem(ex, kMarketCurrency, 10 * sold);
             ex.reply(r);
             ex.reply(papers);
             return ex.reply(propList(ex));
@@ -370,12 +380,21 @@ void blackMarket(const msg::DceUniversalBlackMarket& q, Exchange& ex) {
             auto& bought = b["bought"];
             const int id = q.exchangeid();
             const auto& offers = b["offers"];
-            if (std::find(offers.begin(), offers.end(), id) == offers.end()) r.set_res(2);
+            const BlackMarketOffer* offer = nullptr;
+            for (const auto& o : kBlackMarketOffers)
+                if (o.id == id) offer = &o;
+            if (!offer || std::find(offers.begin(), offers.end(), id) == offers.end()) r.set_res(2);
             else if (std::find(bought.begin(), bought.end(), id) != bought.end()) r.set_res(3);
+            else if (bagHeld(ex.state(), kMarketCurrency) < offer->price) r.set_res(5);
             if (r.res() != 0) break;
+            addItem(ex, kMarketCurrency, -offer->price);
+            addItem(ex, offer->item, offer->count);
             bought.push_back(id);
+            r.set_exchangeid(id);
+            r.set_exchangenum(1);
             r.add_bought_ids(id);
-            break;
+            ex.reply(r);
+            return ex.reply(propList(ex));
         }
         default: r.set_res(4); break;
     }

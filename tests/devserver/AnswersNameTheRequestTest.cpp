@@ -2256,16 +2256,24 @@ const std::vector<Case>& shopCases() {
              ASSERT_EQ(mall.buyed_size(), v + 1);
              EXPECT_EQ(mall.buyed(v), q.index());
          }},
-        {"DceUniversalBlackMarket",  // an offer exchanged, then blueprints sold
+        {"DceUniversalBlackMarket",  // an offer bought with the market's currency, then blueprints sold for it
          [](Account& a, int v) {
              msg::DceUniversalBlackMarket q;
              if (v == 0) {
+                 kh::devserver::world::addBagItem(a.state, 1465, 25);
+                 const long long held = item(a, 1002), third = item(a, 1003);
                  q.set_eventtype(4);
-                 q.set_exchangeid(2);
+                 q.set_exchangeid(2);  // two of item 1002 for 20
                  const auto r = a.answer<msg::DseUniversalBlackMarket>(q);
                  EXPECT_EQ(r.res(), 0);
                  EXPECT_EQ(r.eventtype(), 4);
+                 EXPECT_EQ(item(a, 1002), held + 2);
+                 EXPECT_EQ(item(a, 1465), 5);
                  EXPECT_EQ(a.answer<msg::DseUniversalBlackMarket>(q).res(), 3) << "exchanged";
+                 q.set_exchangeid(3);  // 30 asked, 5 held
+                 EXPECT_NE(a.answer<msg::DseUniversalBlackMarket>(q).res(), 0) << "too little currency";
+                 EXPECT_EQ(item(a, 1003), third);
+                 EXPECT_EQ(item(a, 1465), 5);
                  return;
              }
              q.set_eventtype(2);
@@ -2273,11 +2281,11 @@ const std::vector<Case>& shopCases() {
              q.add_papernums(2);
              EXPECT_EQ(a.answer<msg::DseUniversalBlackMarket>(q).res(), 0);
              EXPECT_EQ(blueprints(a, 1201), 0) << "the blueprints sold are gone";
-             EXPECT_EQ(item(a, 1465), 20);
+             EXPECT_EQ(item(a, 1465), 25);
              q.set_paperids(0, 1101);  // one held
              EXPECT_EQ(a.answer<msg::DseUniversalBlackMarket>(q).res(), 1);
              EXPECT_EQ(blueprints(a, 1101), 1) << "a refused sale takes nothing";
-             EXPECT_EQ(item(a, 1465), 20);
+             EXPECT_EQ(item(a, 1465), 25);
          }},
         {"DceDayDayExchange",
          [](Account& a, int v) {
