@@ -2412,15 +2412,23 @@ Case urgentCase(const char* name) {
                     early.set_op_type(2);
                     early.set_challenge_id(1);
                     EXPECT_EQ(a.answer<Reply>(early).res(), 2) << "the package first";
+                    const auto cash = a.state["player"]["cash"];
+                    a.state["player"]["cash"] = 49;
+                    EXPECT_NE(a.answer<Reply>(q).res(), 0) << "the package's 50 gems wanted";
+                    EXPECT_EQ(gems(a), 49);
+                    a.state["player"]["cash"] = cash;
                 }
+                const long long c = gems(a);
                 const auto r = a.answer<Reply>(q);
                 EXPECT_EQ(r.res(), 0);
                 EXPECT_EQ(r.op_type(), q.op_type());
                 EXPECT_EQ(r.status(), 1);
                 EXPECT_EQ(r.challenge_list(0).status(), v == 0 ? 1 : 2);
                 EXPECT_EQ(item(a, 1004), held + (v == 0 ? 0 : 2));
+                EXPECT_EQ(gems(a), c - (v == 0 ? 50 : 0)) << "the package's price";
                 EXPECT_EQ(a.answer<Reply>(q).res(), v == 0 ? 1 : 2) << "bought, or claimed";
                 EXPECT_EQ(item(a, 1004), held + (v == 0 ? 0 : 2));
+                EXPECT_EQ(gems(a), c - (v == 0 ? 50 : 0));
             }};
 }
 
