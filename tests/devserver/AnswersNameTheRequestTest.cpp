@@ -2524,10 +2524,15 @@ int campHolding(const msg::DseCampBattleData& d, int port) {
 
 const std::vector<Case>& campWarCases() {
     static const std::vector<Case> all = {
-        {"DceCampBattleMove",  // a move onto an own port, then an attack on camp 3's next to it
+        {"DceCampBattleMove",  // a move onto an own port, then, the cool-down cleared, an attack on camp 3's next to it
          [](Account& a, int v) {
              msg::DceCampBattleMove q;
              q.set_target(v == 0 ? 4 : 5);
+             if (v == 1) {
+                 EXPECT_EQ(a.answer<msg::DseCampBattleMove>(q).res(), 4) << "the move's cool-down runs";
+                 EXPECT_EQ(campWar(a).portid(), 4);
+                 EXPECT_EQ(a.answer<msg::DseClearCampBattleCD>(msg::DceClearCampBattleCD()).res(), 0);
+             }
              const auto out = a.exchange(q);
              ASSERT_FALSE(out.empty());
              const auto* r = dynamic_cast<const msg::DseCampBattleMove*>(out[0].message.get());
@@ -2563,6 +2568,21 @@ const std::vector<Case>& campWarCases() {
              EXPECT_EQ(d.bloodtimes(), v == 0 ? 0 : 3);
              EXPECT_EQ(a.answer<msg::DseCampBattleBuy>(q).res(), 5) << "still running";
              EXPECT_EQ(gems(a), c - (v == 0 ? 20 : 50));
+         }},
+        {"DceClearCampBattleCD",  // a running cool-down cleared for 10 gems; with 9 gems it stays
+         [](Account& a, int v) {
+             a.state["campWar"]["cd"] = kNow + 25;
+             if (v == 1) a.state["player"]["cash"] = 9;
+             const long long c = gems(a);
+             const auto r = a.answer<msg::DseClearCampBattleCD>(msg::DceClearCampBattleCD());
+             EXPECT_EQ(r.res(), v == 0 ? 0 : 3);
+             EXPECT_EQ(campWar(a).cd(), v == 0 ? 0 : kNow + 25);
+             EXPECT_EQ(gems(a), c - (v == 0 ? 10 : 0));
+             if (v == 0) {
+                 EXPECT_EQ(a.answer<msg::DseClearCampBattleCD>(msg::DceClearCampBattleCD()).res(), 1)
+                     << "no cool-down to clear";
+                 EXPECT_EQ(gems(a), c - 10);
+             }
          }},
         {"DceCampBattleSetTrustee",  // on, then off again
          [](Account& a, int v) {
@@ -2675,9 +2695,9 @@ TEST(AnswersNameTheRequest, IslandWarRulesAnswerTheIslandOrKindAsked) { sendEach
 //   stand, they name nothing (the shop rows above read them after each change);
 // - DceMisteryShopRefresh, DceDayDayDiscountRefresh, DceDayDayGoodsRefresh:
 //   name nothing; each refreshes the one shop, free or for its fixed gems.
-// - DceEnterCampBattle, DceCampBattleData, DceCampBattleResult,
-//   DceClearCampBattleCD: name nothing; the camp war as it stands (the camp
-//   war rows above read it after each change), its results, its cool-down cleared.
+// - DceEnterCampBattle, DceCampBattleData, DceCampBattleResult: name nothing;
+//   the camp war as it stands (the camp war rows above read it after each
+//   change), its results.
 // - DceGuildBattleEnter, DceGuildBattleData, DceGuildBattleSignUpList,
 //   DceGuildBattleRankList, DceGuildBattleResult, DceGuildBattleSignUp,
 //   DceGuildBattlePrepare, DceGuildBattleBuy: name nothing; the island war as
